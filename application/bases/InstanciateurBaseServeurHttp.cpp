@@ -20,6 +20,7 @@
 #include "storage/cadre/CvlRuzBaseServeurHttp.h"
 #include "storage/debug/ImplDebugRuzBase.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
+#include "timetable/caches/CachesCalculMrv.h"
 #include "transport/client/InterlocuteurReseau.h"
 #include "transport/client/ProxiesBaseCliente.h"
 #include "transport/ordres/OrdresBaseUtilisateurs.h"
@@ -53,6 +54,9 @@ void TInstanciateurBaseServeurHttp::InstancierBase(int32_t, std::unique_ptr<TBas
   image->SetInstanciateur(TRef<TCustomInstanciateurBase>(this));
   image->SetFabriquesConvertisseurs(FabriquesConvertisseursBaseMrv());
   CreerCompteursVerrouillagesMorvex(*base);
+  // The calculation caches follow the tables once the base is open; a base made for another use
+  // than serving (its construction flag set) follows nothing.
+  TMrvCachesCalcul::Installer(*base, *image, base->ParametreCreation() == 0);
   // The server shows nothing: what the debug object would display goes to its journal.
   TDebugRuzBase::TypeJournal journal = FJournal;
   TDebugRuzBase::TypeAffichage afficher;

@@ -1,0 +1,317 @@
+#include "timetable/caches/CachesCalculMrv.h"
+
+#include "foundation/invocation/InvocateurMultiple.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/Requetes_Domaines.h"
+#include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
+#include "schooldata/cours/Requetes_CacheOccupation.h"
+#include "schooldata/cours/Requetes_CacheRessourceOccupation.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/tables/ServiceDeBase.h"
+#include "storage/tables/calendrier/ServiceGestionFrequences.h"
+
+namespace calvane {
+
+namespace {
+
+template <class X>
+X* TableDesCaches(const TBaseXi& ABase) {
+  return dynamic_cast<X*>(ABase.GetTableFromType(X::ClasseStatique()));
+}
+
+bool CoursNormalPlace(const TypeCours& ACours) {
+  return ACours.Etat == Impose || ACours.Etat == Pose;
+}
+
+// What a table event carries: the operation, the row number (0 when none)
+// and, before a creation or a modification, the new row.
+template <class T>
+const T* NouvelArticle(const std::any& AArg) {
+  const auto* article = std::any_cast<const void*>(&AArg);
+  return article && *article ? static_cast<const T*>(*article) : nullptr;
+}
+
+// The row a table event is about before it changes: the new row of a creation,
+// the stored row otherwise.
+template <class T, class X>
+const T* ArticleConcerne(X& ATable, TypeOperation AOperation, int32_t ANumero,
+                         const std::any& AArg) {
+  if (AOperation == cNotifAvantCreation) return NouvelArticle<T>(AArg);
+  if (ANumero <= 0 || !ATable.ArticleExiste(static_cast<uint32_t>(ANumero))) return nullptr;
+  return &ATable.Donnees(static_cast<uint32_t>(ANumero));
+}
+
+}  // namespace
+
+class TMrvCachesCalcul::TRelais : public TObjetInterfacable, public virtual INotifieurCSCache {
+  CALVANE_CLASSE(TRelais, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, INotifieurCSCache)
+
+ public:
+  explicit TRelais(TMrvCachesCalcul& ACaches) : FCaches(&ACaches) {}
+  void Oublier() { FCaches = nullptr; }
+  void ApresChamboulementBase() override {
+    if (FCaches) FCaches->ApresChamboulementBase();
+  }
+  void ApresModificationPeriodes() override {
+    if (FCaches) FCaches->ApresModificationPeriodes();
+  }
+
+ private:
+  TMrvCachesCalcul* FCaches;
+};
+
+TMrvCachesCalcul::TMrvCachesCalcul(TBaseXiMrv& ABase, bool AAbonnerTables) : FBase(ABase) {
+  if (const TRef<IInvocateurMultipleInterface> notifieur =
+          FBase.Invocateurs().InvocateurDe<INotifieurCSCache>()) {
+    const TRef<TRelais> relais = Creer<TRelais>(*this);
+    FRelais = TRef<IInterface>(static_cast<INotifieurCSCache*>(relais.get()));
+    notifieur->Abonner(FRelais);
+  }
+  if (AAbonnerTables) AbonnerTables(true);
+}
+
+TMrvCachesCalcul::~TMrvCachesCalcul() {
+  if (FAbonneTables) AbonnerTables(false);
+  RetirerNotifieur();
+}
+
+TMrvCachesCalcul& TMrvCachesCalcul::Installer(TBaseXiMrv& ABase, TRuzBase& AImage,
+                                              bool AAbonnerTables) {
+  std::unique_ptr<TMrvCachesCalcul> caches = CreerPossede<TMrvCachesCalcul>(ABase, AAbonnerTables);
+  TMrvCachesCalcul& resultat = *caches;
+  ABase.AttacherObjet(ClasseStatique(), caches.release(), true);
+  // The image may outlive the base: each event finds the caches through the
+  // base the image holds at that moment.
+  AImage.AbonnerEvenements([](TRuzBase& ARuzBase, TypeEvenementRuzBase AEvenement) {
+    auto* base = dynamic_cast<TBaseXiMrv*>(ARuzBase.GetBaseXi());
+    if (TMrvCachesCalcul* caches = base ? De(*base) : nullptr)
+      caches->SurEvenementRuzBase(ARuzBase, AEvenement);
+  });
+  return resultat;
+}
+
+TMrvCachesCalcul* TMrvCachesCalcul::De(TBaseXiMrv& ABase) {
+  return dynamic_cast<TMrvCachesCalcul*>(ABase.ObjetAttache(ClasseStatique()));
+}
+
+void TMrvCachesCalcul::RetirerNotifieur() {
+  if (!FRelais) return;
+  const TRef<IInterface> relais = std::move(FRelais);
+  FRelais = nullptr;
+  dynamic_cast<TRelais&>(*relais).Oublier();
+  if (const TRef<IInvocateurMultipleInterface> notifieur =
+          FBase.Invocateurs().InvocateurDe<INotifieurCSCache>())
+    notifieur->Desabonner(relais);
+}
+
+void TMrvCachesCalcul::SurEvenementRuzBase(TRuzBase& ARuzBase, TypeEvenementRuzBase AEvenement) {
+  switch (AEvenement) {
+    case TypeEvenementRuzBase::evt_AvantLectureDonnees:
+      Fermer();
+      break;
+    case TypeEvenementRuzBase::evt_FinLectureDonnees:
+      FOuvert = true;
+      Ouvrir();
+      break;
+    case TypeEvenementRuzBase::evt_FinLectureBase: {
+      // A differential read brings only part of the rows: the holiday weeks
+      // and the frequencies are those of the last whole read.
+      if (!ARuzBase.Etat(TRuzBase::kEtatLectureFluxPartielle)) TraitementApresChargement(FDejaLue);
+      FDejaLue = true;
+      InvaliderCaches();
+      break;
+    }
+    case TypeEvenementRuzBase::evt_AvantFermetureBase:
+      Fermer();
+      RetirerNotifieur();
+      FOuvert = false;
+      FDejaLue = false;
+      break;
+    default:
+      break;
+  }
+}
+
+void TMrvCachesCalcul::ApresChamboulementBase() {
+  if (FOuvert) {
+    Fermer();
+    Ouvrir();
+  }
+  InvaliderCaches();
+}
+
+// The placement engine's objects (constraint sets, relaxations, the violation
+// manager) are made here once the engine runs on the server; the caches of
+// the query objects need nothing more than being emptied.
+void TMrvCachesCalcul::Ouvrir() {}
+void TMrvCachesCalcul::Fermer() {}
+
+void TMrvCachesCalcul::InvaliderCaches() {
+  if (auto* occupation = FBase.Requetes<TRequetesCacheOccupation>()) occupation->Reinitialiser();
+  if (auto* domaines = FBase.Requetes<TRequetesDomaines>()) domaines->ConsommerRecalcul();
+  if (auto* occupations = FBase.Requetes<TRequetesCacheRessourceOccupation>())
+    occupations->InvaliderTout({});
+}
+
+void TMrvCachesCalcul::TraitementApresChargement(bool ARelecture) {
+  if (ARelecture) {
+    if (auto* domaines = FBase.Requetes<TRequetesDomaines>()) domaines->ConsommerRecalcul();
+    return;
+  }
+  MajSemainesFerieesApresChargement();
+}
+
+void TMrvCachesCalcul::MajSemainesFerieesApresChargement() {
+  auto* domaines = FBase.Requetes<TRequetesDomaines>();
+  if (!domaines) return;
+  TypeDomaine ancien;
+  TypeDomaine nouveau;
+  domaines->ActualiserDomaineSemainesFermees(ancien, nouveau);
+  if (nouveau.EstVide()) return;
+  const TRef<IServiceGestionFrequences> frequences =
+      ServiceDeBase<IServiceGestionFrequences>(&FBase);
+  if (!frequences) return;
+  // A load never fails on the frequencies: they are brought up to date at the next change.
+  try {
+    bool deposes = false;
+    frequences->MajDomainesFrequencesApresModifSemainesFeriees(TypeDomaine{}, nouveau, false, false,
+                                                               deposes);
+  } catch (...) {
+  }
+}
+
+void TMrvCachesCalcul::AbonnerTables(bool AAbonner) {
+  TPublisherBaseXi& publisher = FBase.Publisher();
+  const auto abonner = [&](const TCustomXi* ATable, const TypeCallbackNotification& ARappel) {
+    if (!ATable) return;
+    if (AAbonner)
+      publisher.AbonnerATable(ATable, cNotifGenerique, 0, ARappel);
+    else
+      publisher.DesabonnerDeTable(ATable, cNotifGenerique, 0, ARappel);
+  };
+  abonner(TableDesCaches<TXiCours>(FBase),
+          TypeCallbackNotification::Methode<&TMrvCachesCalcul::SurCours>(this));
+  abonner(TableDesCaches<TXiRelationCoursRessource>(FBase),
+          TypeCallbackNotification::Methode<&TMrvCachesCalcul::SurRelationCoursRessource>(this));
+  abonner(TableDesCaches<TXiRelationRessourceEleve>(FBase),
+          TypeCallbackNotification::Methode<&TMrvCachesCalcul::SurRelationRessourceEleve>(this));
+  abonner(TableDesCaches<TXiRelationPartiesDeClasse>(FBase),
+          TypeCallbackNotification::Methode<&TMrvCachesCalcul::SurRelationPartiesDeClasse>(this));
+  FAbonneTables = AAbonner;
+}
+
+bool TMrvCachesCalcul::CoursAvecClasseOuPartie(uint32_t ACours) const {
+  auto* liens = TableDesCaches<TXiRelationCoursRessource>(FBase);
+  if (!liens) return false;
+  for (uint32_t numero : liens->ListeNumeros()) {
+    const TypeRelationCoursRessource& lien = liens->Donnees(numero);
+    if (lien.NumeroCours == ACours && (lien.GenreRessource == TypeGenreRessource::Classe ||
+                                       lien.GenreRessource == TypeGenreRessource::PartieDivision))
+      return true;
+  }
+  return false;
+}
+
+void TMrvCachesCalcul::SurCours(TPublisher&, const TypeSegments& AEvenement, std::any& AArg) {
+  int32_t numero = 0;
+  const TypeOperation operation = TPublisherStd::OpEtArticle(AEvenement, numero);
+  auto* cours = TableDesCaches<TXiCours>(FBase);
+  if (!cours || numero <= 0) return;
+  const uint32_t numeroCours = static_cast<uint32_t>(numero);
+  const bool existe = cours->ArticleExiste(numeroCours);
+  auto* occupations = FBase.Requetes<TRequetesCacheRessourceOccupation>();
+  bool normal = false;
+  switch (operation) {
+    case cNotifApresCreation:
+    case cNotifAvantSuppression:
+      if (!existe) return;
+      normal = cours->Donnees(numeroCours).StatutCours == EnseignementNormal;
+      if (normal && occupations) occupations->InvaliderRessourcesDeCours(numeroCours, {});
+      break;
+    case cNotifAvantModification: {
+      const TypeCours* nouveau = NouvelArticle<TypeCours>(AArg);
+      if (!existe || !nouveau) return;
+      const TypeCours& ancien = cours->Donnees(numeroCours);
+      normal =
+          ancien.StatutCours == EnseignementNormal || nouveau->StatutCours == EnseignementNormal;
+      if (!normal) return;
+      if (occupations) {
+        if (!(ancien.DomainePotentiel == nouveau->DomainePotentiel) ||
+            ancien.Duree != nouveau->Duree || ancien.Periode != nouveau->Periode ||
+            ancien.NumeroPonderation != nouveau->NumeroPonderation ||
+            ancien.NumeroAlternance != nouveau->NumeroAlternance)
+          occupations->InvaliderRessourcesDeCours(numeroCours, {});
+        else if (CoursNormalPlace(ancien) != CoursNormalPlace(*nouveau))
+          occupations->InvaliderRessourcesDeCours(numeroCours, {eIROC_DureePlacee});
+      }
+      // Only a course of the normal teaching counts in the half-board occupation.
+      normal = ancien.StatutCours == EnseignementNormal;
+      break;
+    }
+    default:
+      return;
+  }
+  if (normal && CoursAvecClasseOuPartie(numeroCours))
+    if (auto* occupation = FBase.Requetes<TRequetesCacheOccupation>()) occupation->Reinitialiser();
+}
+
+void TMrvCachesCalcul::SurRelationCoursRessource(TPublisher&, const TypeSegments& AEvenement,
+                                                 std::any& AArg) {
+  int32_t numero = 0;
+  const TypeOperation operation = TPublisherStd::OpEtArticle(AEvenement, numero);
+  auto* liens = TableDesCaches<TXiRelationCoursRessource>(FBase);
+  auto* occupations = FBase.Requetes<TRequetesCacheRessourceOccupation>();
+  if (!liens || !occupations || numero <= 0 || !liens->ArticleExiste(static_cast<uint32_t>(numero)))
+    return;
+  const TypeRelationCoursRessource& lien = liens->Donnees(static_cast<uint32_t>(numero));
+  if (operation == cNotifAvantModification) {
+    const auto* nouveau = NouvelArticle<TypeRelationCoursRessource>(AArg);
+    if (!nouveau || (lien.NumeroCours == nouveau->NumeroCours &&
+                     lien.NumeroRessource == nouveau->NumeroRessource &&
+                     lien.GenreRessource == nouveau->GenreRessource &&
+                     lien.DomaineRelation == nouveau->DomaineRelation &&
+                     lien.NumeroAlternance == nouveau->NumeroAlternance &&
+                     lien.NumeroMatiere == nouveau->NumeroMatiere))
+      return;
+  } else if (operation != cNotifApresCreation && operation != cNotifAvantSuppression) {
+    return;
+  }
+  occupations->Invalider(lien.GenreRessource, lien.NumeroRessource, {});
+}
+
+void TMrvCachesCalcul::SurRelationRessourceEleve(TPublisher&, const TypeSegments& AEvenement,
+                                                 std::any& AArg) {
+  int32_t numero = 0;
+  const TypeOperation operation = TPublisherStd::OpEtArticle(AEvenement, numero);
+  if (operation != cNotifAvantCreation && operation != cNotifAvantModification &&
+      operation != cNotifAvantSuppression)
+    return;
+  auto* relations = TableDesCaches<TXiRelationRessourceEleve>(FBase);
+  if (!relations) return;
+  const auto* relation =
+      ArticleConcerne<TypeRelationRessourceEleve>(*relations, operation, numero, AArg);
+  const auto* nouveau = operation == cNotifAvantModification
+                            ? NouvelArticle<TypeRelationRessourceEleve>(AArg)
+                            : nullptr;
+  const bool partie =
+      (relation && relation->GenreRessource == TypeGenreRessource::PartieDivision) ||
+      (nouveau && nouveau->GenreRessource == TypeGenreRessource::PartieDivision);
+  if (partie && FBase.RequetesEleve()) FBase.RequetesEleve()->ReinitialiserCaches();
+}
+
+void TMrvCachesCalcul::SurRelationPartiesDeClasse(TPublisher&, const TypeSegments& AEvenement,
+                                                  std::any&) {
+  int32_t numero = 0;
+  const TypeOperation operation = TPublisherStd::OpEtArticle(AEvenement, numero);
+  if (operation != cNotifAvantCreation && operation != cNotifAvantModification &&
+      operation != cNotifAvantSuppression)
+    return;
+  if (FBase.RequetesEleve()) FBase.RequetesEleve()->ReinitialiserCaches();
+}
+
+}  // namespace calvane

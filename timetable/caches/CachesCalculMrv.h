@@ -1,0 +1,72 @@
+#pragma once
+
+// The calculation caches of an open school base. While the base is open they
+// follow the tables they are computed from, so that the occupation figures
+// of resources, the half-board occupation and the pupils' linked class parts
+// never outlive a change of the rows they were counted from; after each read
+// of the base they bring the frequencies up to date with the holiday weeks.
+
+#include <any>
+#include <cstdint>
+
+#include "foundation/evenements/Publisher.h"
+#include "foundation/objet/ObjetInterfacable.h"
+#include "foundation/stockage/RuzBase.h"
+#include "timetable/caches/NotifieurCSCache.h"
+
+namespace calvane {
+
+class TBaseXiMrv;
+class TCustomXi;
+
+class TMrvCachesCalcul : public TObjetInterfacable, public virtual INotifieurCSCache {
+  CALVANE_CLASSE(TMrvCachesCalcul, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, INotifieurCSCache)
+
+ public:
+  // Listens to the base's multicast INotifieurCSCache and, when asked, to
+  // the tables the caches depend on.
+  TMrvCachesCalcul(TBaseXiMrv& ABase, bool AAbonnerTables);
+  ~TMrvCachesCalcul() override;
+
+  // Makes the caches of the base, kept in its registry under their class
+  // (owned by the base), and has them follow the events of its image.
+  static TMrvCachesCalcul& Installer(TBaseXiMrv& ABase, TRuzBase& AImage, bool AAbonnerTables);
+  // The caches the base keeps; null for none.
+  static TMrvCachesCalcul* De(TBaseXiMrv& ABase);
+
+  void SurEvenementRuzBase(TRuzBase& ARuzBase, TypeEvenementRuzBase AEvenement);
+
+  // INotifieurCSCache.
+  void ApresChamboulementBase() override;
+  void ApresModificationPeriodes() override {}
+
+  bool Ouvert() const { return FOuvert; }
+
+ private:
+  void Fermer();
+  void Ouvrir();
+  void InvaliderCaches();
+  void TraitementApresChargement(bool ARelecture);
+  void MajSemainesFerieesApresChargement();
+  void RetirerNotifieur();
+  class TRelais;
+
+  void SurCours(TPublisher&, const TypeSegments& AEvenement, std::any& AArg);
+  void SurRelationCoursRessource(TPublisher&, const TypeSegments& AEvenement, std::any& AArg);
+  void SurRelationRessourceEleve(TPublisher&, const TypeSegments& AEvenement, std::any& AArg);
+  void SurRelationPartiesDeClasse(TPublisher&, const TypeSegments& AEvenement, std::any& AArg);
+  void AbonnerTables(bool AAbonner);
+  bool CoursAvecClasseOuPartie(uint32_t ACours) const;
+
+  TBaseXiMrv& FBase;
+  bool FOuvert = false;
+  bool FAbonneTables = false;
+  // What the base's multicast invoker holds: it would keep the caches alive
+  // after the base freed them, so it holds a relay that forgets them instead.
+  TRef<IInterface> FRelais;
+  // A read of the base ended since it was opened: the next one is a reload.
+  bool FDejaLue = false;
+};
+
+}  // namespace calvane

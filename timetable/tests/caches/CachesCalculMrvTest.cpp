@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+#include "foundation/stockage/RuzBase.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/Requetes_Domaines.h"
+#include "schooldata/calendrier/TableMrv_Alternance.h"
+#include "schooldata/cours/Requetes_CacheRessourceOccupation.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_Modalite.h"
+#include "schooldata/cours/TableMrv_Ponderation.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/cadre/CvlRuzBaseServeurHttp.h"
+#include "storage/tables/DemarrageStockageScolaire.h"
+#include "storage/tables/InstanciateursTablesMrv.h"
+#include "storage/tables/calendrier/ServiceGestionFrequences.h"
+#include "storage/tests/ServicesBaseEssai.h"
+#include "timetable/caches/CachesCalculMrv.h"
+
+namespace calvane {
+namespace {
+
+// The frequencies service of the base, counting what the caches ask of it.
+class TFrequencesCachesEssai : public TObjetInterfacable, public virtual IServiceGestionFrequences {
+  CALVANE_CLASSE(TFrequencesCachesEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceGestionFrequences)
+
+ public:
+  void MajDomainesFrequencesApresModifSemainesFeriees(const TypeDomaine& AAncien,
+                                                      const TypeDomaine& ANouveau, bool, bool,
+                                                      bool&) override {
+    ++Appels;
+    Ancien = AAncien;
+    Nouveau = ANouveau;
+    if (Refuser) throw std::runtime_error("fréquences refusées");
+  }
+  int Appels = 0;
+  TypeDomaine Ancien;
+  TypeDomaine Nouveau;
+  bool Refuser = false;
+};
+
+const TypeVersion kVersionCaches{24, 0, 0, 0};
+
+// The server's image, whose events the test raises as a load would.
+class TImageCachesEssai : public TCvlRuzBaseServeurHttp {
+ public:
+  using TCvlRuzBaseServeurHttp::TCvlRuzBaseServeurHttp;
+  using TRuzBase::ActiverEtat;
+  using TRuzBase::Publier;
+};
+
+// A school base of the server with its stored tables, so that the tables' changes are told.
+class CachesCalculMrv : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnregistrerStockageScolaire(); }
+  void SetUp() override {
+    FImage = CreerPossede<TImageCachesEssai>(*FBase, kVersionCaches, InstanciateursTablesMrv(),
+                                             TContexteAcceptationFichierMrv{});
+    FImage->InstancierPourVersion(kVersionCaches, false);
+    FServices = std::make_unique<essai::TServicesBaseEssai>(*FBase);
+    FServices->Ajouter<IServiceGestionFrequences>(FFrequences);
+    // The rows a new course points to.
+    auto& alternances = TableDeBase<TXiAlternance>(*FBase);
+    alternances.DefinirAlternancePredefinie(
+        OCA_Vide, alternances.Creer(TypeAlternance{0, OCA_Vide, "", 0, {}, {}}));
+    auto& matieres = TableDeBase<TXiMatiere>(*FBase);
+    matieres.SetMatiereVide(matieres.Creer(matieres.NouvelArticle()));
+    auto& modalites = TableDeBase<TXiModalite>(*FBase);
+    modalites.SetModaliteCG(modalites.Creer(TypeModalite{0, OCMod_Pre_CG, 0, "CG", "CG"}));
+    auto& ponderations = TableDeBase<TXiPonderation>(*FBase);
+    ponderations.SetPonderationParDefaut(ponderations.Creer(TypePonderation{0, 1, 1, false}));
+  }
+  void TearDown() override {
+    FServices.reset();
+    FImage.reset();
+  }
+
+  TMrvCachesCalcul& Installer(bool AAbonnerTables) {
+    return TMrvCachesCalcul::Installer(*FBase, *FImage, AAbonnerTables);
+  }
+  void Evenement(TypeEvenementRuzBase AEvenement) { FImage->Publier(AEvenement); }
+  TRequetesCacheRessourceOccupation& Occupations() {
+    return *FBase->Requetes<TRequetesCacheRessourceOccupation>();
+  }
+  uint32_t NouveauGroupe() {
+    auto& groupes = TableDeBase<TXiGroupe>(*FBase);
+    TypeGroupe groupe = groupes.NouvelArticle();
+    groupe.NomCALVANE = "G" + std::to_string(groupes.NombreArticles() + 1);
+    groupe.NomZAV = groupe.NomCALVANE;
+    return groupes.Creer(groupe);
+  }
+  // Fills the occupation figure of the group, so that the cache holds an entry for it.
+  void Compter(uint32_t AGroupe) {
+    Occupations().Occupation(TypeGenreRessource::Groupe, AGroupe, TypeDomaine::Plein());
+    Occupations().DureePlaceeSemaine(TypeGenreRessource::Groupe, AGroupe, 1);
+    ASSERT_FALSE(Occupations().Calcules(TypeGenreRessource::Groupe, AGroupe).Vide());
+  }
+
+  std::unique_ptr<TBaseXiMrv> FBase = CreerBaseXi<TBaseXiMrv>();
+  std::unique_ptr<TImageCachesEssai> FImage;
+  std::unique_ptr<essai::TServicesBaseEssai> FServices;
+  TRef<TFrequencesCachesEssai> FFrequences = Creer<TFrequencesCachesEssai>();
+
+  bool DureePlaceeComptee(uint32_t AGroupe) {
+    return Occupations().Calcules(TypeGenreRessource::Groupe, AGroupe).Contient(eIROC_DureePlacee);
+  }
+  bool Compte(uint32_t AGroupe) {
+    return !Occupations().Calcules(TypeGenreRessource::Groupe, AGroupe).Vide();
+  }
+  uint32_t Cours() {
+    auto& cours = TableDeBase<TXiCours>(*FBase);
+    return cours.Creer(cours.NouvelArticle());
+  }
+  uint32_t Lien(uint32_t ACours, uint32_t AGroupe) {
+    auto& liens = TableDeBase<TXiRelationCoursRessource>(*FBase);
+    TypeRelationCoursRessource lien = liens.NouvelArticle();
+    lien.NumeroCours = ACours;
+    lien.NumeroRessource = AGroupe;
+    lien.GenreRessource = TypeGenreRessource::Groupe;
+    return liens.Creer(lien);
+  }
+};
+
+// A group's counted occupation is dropped when a course link names it (created, changed in what
+// the count reads, deleted); a change of nothing counted keeps it; another group's figures stay.
+TEST_F(CachesCalculMrv, ACourseLinkOfAGroupDropsItsCountedOccupationOnly) {
+  Installer(true);
+  const uint32_t cours = Cours();
+  const uint32_t groupe = NouveauGroupe();
+  const uint32_t autre = NouveauGroupe();
+  Compter(groupe);
+  Compter(autre);
+  const uint32_t lien = Lien(cours, groupe);
+  EXPECT_FALSE(Compte(groupe));
+  EXPECT_TRUE(Compte(autre));
+
+  auto& liens = TableDeBase<TXiRelationCoursRessource>(*FBase);
+  Compter(groupe);
+  TypeRelationCoursRessource change = liens.Donnees(lien);
+  change.RessourceObligatoire = !change.RessourceObligatoire;
+  liens.Modifier(lien, change);
+  EXPECT_TRUE(Compte(groupe)) << "a field the count does not read";
+  change.DomaineRelation = TypeDomaine::DepuisMot(0b110);
+  liens.Modifier(lien, change);
+  EXPECT_FALSE(Compte(groupe));
+
+  Compter(groupe);
+  liens.Supprimer(lien);
+  EXPECT_FALSE(Compte(groupe));
+  EXPECT_TRUE(Compte(autre));
+}
+
+// A course of the normal teaching changed in its weeks or length drops the figures of its
+// resources; placed or unplaced it drops no occupation time; moved within its placed state it
+// keeps them; a substitute's change drops nothing.
+TEST_F(CachesCalculMrv, ACourseChangeDropsItsResourcesFiguresWhenTheCountReadsIt) {
+  Installer(true);
+  auto& table = TableDeBase<TXiCours>(*FBase);
+  const uint32_t cours = Cours();
+  const uint32_t groupe = NouveauGroupe();
+  Lien(cours, groupe);
+
+  struct Cas {
+    const char* Nom;
+    void (*Changer)(TypeCours&);
+    bool GardeOccupation;
+    bool GardeDureePlacee;
+  };
+  const Cas cas[] = {
+      {"a new place while placed", [](TypeCours& c) { c.Place += 3; }, true, true},
+      {"a new length", [](TypeCours& c) { c.Duree += 2; }, false, false},
+      {"new potential weeks",
+       [](TypeCours& c) { c.DomainePotentiel = TypeDomaine::DepuisMot(0b1010); }, false, false},
+      // Only classes and class parts keep placed durations: a group keeps its figures.
+      {"unplaced", [](TypeCours& c) { c.Etat = EnEchec; }, true, true},
+      {"moved while unplaced", [](TypeCours& c) { c.Place += 1; }, true, true},
+      {"placed again", [](TypeCours& c) { c.Etat = Pose; }, true, true},
+  };
+  TypeCours depart = table.Donnees(cours);
+  depart.Etat = Pose;
+  table.Modifier(cours, depart);
+  for (const Cas& c : cas) {
+    Compter(groupe);
+    TypeCours change = table.Donnees(cours);
+    c.Changer(change);
+    table.Modifier(cours, change);
+    EXPECT_EQ(Compte(groupe), c.GardeOccupation) << c.Nom;
+    EXPECT_EQ(DureePlaceeComptee(groupe), c.GardeDureePlacee) << c.Nom;
+  }
+
+  TypeCours remplacement = table.Donnees(cours);
+  remplacement.StatutCours = EnseignementRemplacement;
+  table.Modifier(cours, remplacement);
+  Compter(groupe);
+  remplacement.Duree += 1;
+  table.Modifier(cours, remplacement);
+  EXPECT_TRUE(Compte(groupe)) << "a substitute before and after";
+}
+
+// A base made with its construction flag gets no table subscriptions: its caches are still
+// emptied at the end of each read.
+TEST_F(CachesCalculMrv, WithoutTableSubscriptionsOnlyTheReadsEmptyTheCaches) {
+  Installer(false);
+  const uint32_t groupe = NouveauGroupe();
+  Compter(groupe);
+  Lien(Cours(), groupe);
+  EXPECT_TRUE(Compte(groupe));
+  Evenement(TypeEvenementRuzBase::evt_FinLectureBase);
+  EXPECT_FALSE(Compte(groupe));
+}
+
+// After a first whole read the frequencies follow the weeks without an open day; a reload, a
+// partial read or a refusing service changes nothing of the load.
+TEST_F(CachesCalculMrv, AWholeFirstReadBringsTheFrequenciesToTheClosedWeeks) {
+  TMrvCachesCalcul& caches = Installer(true);
+  Evenement(TypeEvenementRuzBase::evt_AvantLectureDonnees);
+  Evenement(TypeEvenementRuzBase::evt_FinLectureDonnees);
+  EXPECT_TRUE(caches.Ouvert());
+  FFrequences->Refuser = true;
+  EXPECT_NO_THROW(Evenement(TypeEvenementRuzBase::evt_FinLectureBase));
+  TypeDomaine fermees;
+  FBase->Requetes<TRequetesDomaines>()->DomaineSemainesFermees(fermees);
+  ASSERT_FALSE(fermees.EstVide()) << "the fixture's calendar has weeks without an open day";
+  EXPECT_EQ(FFrequences->Appels, 1);
+  EXPECT_TRUE(FFrequences->Ancien.EstVide());
+  EXPECT_EQ(FFrequences->Nouveau, fermees);
+
+  Evenement(TypeEvenementRuzBase::evt_FinLectureBase);
+  EXPECT_EQ(FFrequences->Appels, 1) << "a reload";
+
+  Evenement(TypeEvenementRuzBase::evt_AvantFermetureBase);
+  EXPECT_FALSE(caches.Ouvert());
+  FImage->ActiverEtat(TRuzBase::kEtatLectureFluxPartielle);
+  Evenement(TypeEvenementRuzBase::evt_FinLectureBase);
+  EXPECT_EQ(FFrequences->Appels, 1) << "a partial read";
+}
+
+// A deep change told through the base's multicast invoker empties every cache; once the base
+// is closed the caches no longer listen.
+TEST_F(CachesCalculMrv, ADeepChangeOfTheBaseEmptiesTheCachesUntilTheBaseCloses) {
+  Installer(true);
+  const uint32_t groupe = NouveauGroupe();
+  const auto chambouler = [&] {
+    FBase->Invocateurs()
+        .InvocateurDe<INotifieurCSCache>()
+        ->Invocateur<INotifieurCSCache>()
+        ->ApresChamboulementBase();
+  };
+  Compter(groupe);
+  chambouler();
+  EXPECT_FALSE(Compte(groupe));
+  Evenement(TypeEvenementRuzBase::evt_AvantFermetureBase);
+  Compter(groupe);
+  chambouler();
+  EXPECT_TRUE(Compte(groupe));
+}
+
+}  // namespace
+}  // namespace calvane
