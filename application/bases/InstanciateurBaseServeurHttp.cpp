@@ -1,6 +1,7 @@
 #include "application/bases/InstanciateurBaseServeurHttp.h"
 
 #include "application/bases/CablageServicesBaseServeurHttp.h"
+#include "application/bases/CacheFichiersExternesServeur.h"
 #include "application/bases/I_ServiceBasePubliee.h"
 #include "application/messages/GestionMessageALireClient.h"
 #include "application/options/OptionsWrapperCommunProduitsServeurHttp.h"
@@ -57,6 +58,8 @@ void TInstanciateurBaseServeurHttp::InstancierBase(int32_t, std::unique_ptr<TBas
   // The calculation caches follow the tables once the base is open; a base made for another use
   // than serving (its construction flag set) follows nothing.
   TMrvCachesCalcul::Installer(*base, *image, base->ParametreCreation() == 0);
+  // The server's own copy of the files that the data server publishes.
+  InstallerCacheFichiersExternes(*base, *image);
   // The server shows nothing: what the debug object would display goes to its journal.
   TDebugRuzBase::TypeJournal journal = FJournal;
   TDebugRuzBase::TypeAffichage afficher;

@@ -43,8 +43,12 @@ void LierServicesBaseMrv(TListeProxiesServicesInvocables& AListeCliente,
   }
   CopierProxiesPresents(AListeCliente, AListeLocale, KInterfacesServicesToujoursServeur);
   CopierProxiesPresents(AListeLocale, AListeCliente, KInterfacesServicesToujoursLocales);
-  static const TDescriptionServiceLocalMrv fichierExterne{
-      0, "TServiceFichierExterne", TypeConstructeurServiceLocalMrv::Commun, 10, {}};
+  // The external-file service serves the callers of this process through a local proxy.
+  static const TDescriptionServiceLocalMrv fichierExterne{0,
+                                                          "TServiceFichierExterne",
+                                                          TypeConstructeurServiceLocalMrv::Commun,
+                                                          10,
+                                                          {{"IServiceFichierExterne", false}}};
   TContexteServiceLocalMrv contexte{AListeCliente, ARuzBase, ABase, fichierExterne.Constructeur};
   CreerServiceLocalMrv(fichierExterne, contexte);
 }

@@ -8,22 +8,6 @@
 
 namespace calvane {
 
-void TPublisherListeBases::NotifierListeBases(TypeEvenementListeBase AEvenement,
-                                              TypeCoupleBaseXiRuzBase& ACouple) {
-  std::any argument = &ACouple;
-  Notifier({TQSEvent::NomValeur(AEvenement)}, argument);
-}
-
-bool TPublisherListeBases::QuelEvenementListeBases(std::string_view ASegment,
-                                                   TypeEvenementListeBase& AEvenement) {
-  for (TypeEvenementListeBase evenement : {ELB_AjoutCreation, ELB_AjoutManuel, ELB_Suppression}) {
-    if (TQSEvent::NomValeur(evenement) != ASegment) continue;
-    AEvenement = evenement;
-    return true;
-  }
-  return false;
-}
-
 TListeRuzBases::TListeRuzBases(TRef<IInstanciateurBase> AInstanciateur,
                                TObservateurListeRuzBases AObservateur)
     : FInstanciateur(std::move(AInstanciateur)), FObservateur(std::move(AObservateur)) {}
@@ -122,10 +106,6 @@ int32_t TListeRuzBases::PremierRangLibre(int32_t AExclu) {
 void TListeRuzBases::LibererTout() {
   for (size_t rang = FBases.size(); rang-- > 0;) SupprimerBase(static_cast<int32_t>(rang));
   FBases.clear();
-}
-
-TRef<IListeRuzBases> ListeRuzBases() {
-  return TSingletonDictionnaireExtensions::Extension<IListeRuzBases>();
 }
 
 }  // namespace calvane

@@ -53,8 +53,12 @@ const TGenreFichierExterne* GenreDeNumero(uint32_t AGenre) {
 void DeclarerRacinesFichiersExternes(TXiFichierExterne& AFichiers,
                                      const TDossiersFichiersExternes& ADossiers,
                                      uint32_t AIdentificateurBase) {
+  AFichiers.SetRepertoireRollBack(ADossiers.DossierDonnees.empty()
+                                      ? std::string()
+                                      : Joindre(ADossiers.DossierDonnees, "_SysTransaction"));
   for (const TGenreFichierExterne& genre : KGenres) {
     std::string principal;
+    TypeOptionsGenreFichierExterne options;
     switch (genre.Principal) {
       case TypeDossierPrincipal::Donnees:
         principal = ADossiers.DossierDonnees;
@@ -64,16 +68,19 @@ void DeclarerRacinesFichiersExternes(TXiFichierExterne& AFichiers,
         break;
       case TypeDossierPrincipal::CacheServeur:
         // The server reads a configured folder where the data server writes the
-        // files; otherwise it keeps its own copies.
+        // files; otherwise it keeps its own copies, in step with the data server's.
+        options.Inclure(OGFEX_APublier);
         if (ADossiers.RepertoireConfigure) principal = ADossiers.RepertoireConfigure(genre.Genre);
-        if (principal.empty())
+        if (principal.empty()) {
           principal = Joindre(ADossiers.DossierDonnees, "CacheFichiersExternes");
+          options.Inclure(OGFEX_ASynchroniser).Inclure(OGFEX_SuppressionFichiersObsoletes);
+        }
         break;
     }
     std::string sousRepertoire = genre.SousRepertoire;
     if (genre.ParBase && AIdentificateurBase != 0)
       sousRepertoire = Joindre(sousRepertoire, std::to_string(AIdentificateurBase));
-    TInfosGenreFichierExterne infos{genre.Genre, principal, sousRepertoire};
+    TInfosGenreFichierExterne infos{genre.Genre, principal, sousRepertoire, options};
     // The program's own folders come with it; the others are made here. A folder that
     // cannot be made leaves the kind's files unreadable, not the base.
     if (!principal.empty() && genre.Principal != TypeDossierPrincipal::Programme) {

@@ -1,5 +1,6 @@
 #include "application/programme/EnregistrementsDemarrage.h"
 
+#include "application/bases/CacheFichiersExternesServeur.h"
 #include "application/bases/FabriquesFacadesCoursMrv.h"
 #include "application/bases/FabriquesServicesParametresMrv.h"
 #include "application/bases/I_ServiceBasePubliee.h"
@@ -24,6 +25,7 @@
 #include "foundation/stockage/RapportVerification.h"
 #include "foundation/stockage/ResultatBase.h"
 #include "http/flux/FluxSerialisable.h"
+#include "services/fichiers/OrdreTelechargementFichierExterne.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/saisie/ResultatSaisieHttp.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -92,6 +94,9 @@ void EnregistrerUnitesServeur() {
   // The local services of a school base that run in this process.
   EnregistrerFabriquesServicesParametresMrv();
   EnregistrerFabriquesFacadesCoursMrv();
+  EnregistrerFabriqueServiceFichierExterne();
+  // The download of the external files from the data server.
+  EnregistrerOrdreTelechargementFichierExterne();
   // Texts of the web helpers.
   EnregistrerUtilitaireDivers();
   EnregistrerObjChargeTAF();

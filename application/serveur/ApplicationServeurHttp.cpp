@@ -8,6 +8,7 @@
 #include "application/administration/GestionAdministrationADistanceServeurHttp.h"
 #include "application/administration/ParametresServiceWebAdmin.h"
 #include "application/administration/ServiceASAuthentification.h"
+#include "application/bases/CacheFichiersExternesServeur.h"
 #include "application/bases/GestionnaireRuzBaseAffichee.h"
 #include "application/bases/IdentificationBaseXiMrv.h"
 #include "application/bases/InstanciateurBaseServeurHttp.h"
@@ -253,6 +254,7 @@ const std::vector<A::TypeEtapeLiberation>& TApplicationServeurHttp::EtapesLibera
       {"IGestionClientDonnees", nullptr},
       {{}, &A::LibererModuleClientDonnees},
       {"IJournalException", nullptr},
+      {"IGestionnaireCacheFichiersExternes", nullptr},
       {"IListeRuzBases", nullptr},
       {"IIdentificationBaseXiMrv", nullptr},
       {"IInstanciateurProgression", nullptr},
@@ -464,6 +466,9 @@ void TApplicationServeurHttp::CreerListeRuzBases() {
         globales->AffecterGlobales(ARang, ABaseXi);
         SuivreBaseListe(ARang, ABaseXi);
       }));
+  // The web spaces ask for the copy of the external files of the base that the server shows.
+  Enregistrer<IGestionnaireCacheFichiersExternes>("IGestionnaireCacheFichiersExternes",
+                                                  Creer<TCacheFichiersExternesBaseAffichee>());
 }
 
 void TApplicationServeurHttp::CreerJournalApplication() {

@@ -1,5 +1,7 @@
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "foundation/erreurs/Exception.h"
@@ -55,6 +57,20 @@ std::string TXiFichierExterne::GetRepertoireRacine(int32_t AGenre) const {
   if (AGenre < 0) return {};
   auto i = FGenres.find(static_cast<uint32_t>(AGenre));
   return i == FGenres.end() ? std::string() : i->second.GetRepertoireRacine();
+}
+
+bool TXiFichierExterne::GenreAvecOption(uint32_t AGenre,
+                                        TypeOptionGenreFichierExterne AOption) const {
+  const auto i = FGenres.find(AGenre);
+  return i != FGenres.end() && i->second.FOptions.Contient(AOption);
+}
+
+std::vector<uint32_t> TXiFichierExterne::GenresAvecOption(
+    TypeOptionGenreFichierExterne AOption) const {
+  std::vector<uint32_t> genres;
+  for (const auto& [genre, infos] : FGenres)
+    if (infos.FOptions.Contient(AOption)) genres.push_back(genre);
+  return genres;
 }
 
 std::string TXiFichierExterne::GetSousRepertoireGenre(int32_t AGenre) const {
@@ -140,8 +156,14 @@ bool TXiFichierExterne::FichierPhysiqueAJour(uint32_t ANumero, bool& AIdentique)
   std::string octets;
   if (!LireFichierExterneEntier(chemin, octets)) return false;
   const TypeFichierExterne& fichier = Donnees(ANumero);
+  // A checksum recorded in lower case describes the same content.
+  const std::string checksum = ChecksumOctets(octets);
   AIdentique = static_cast<int64_t>(octets.size()) == fichier.Taille &&
-               ChecksumOctets(octets) == fichier.Checksum;
+               std::equal(checksum.begin(), checksum.end(), fichier.Checksum.begin(),
+                          fichier.Checksum.end(), [](char A, char B) {
+                            return std::toupper(static_cast<unsigned char>(A)) ==
+                                   std::toupper(static_cast<unsigned char>(B));
+                          });
   return true;
 }
 

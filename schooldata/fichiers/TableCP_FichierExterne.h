@@ -9,7 +9,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "foundation/collections/Ensemble.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -31,11 +33,23 @@ struct TCacheFichiersExternes {
   std::string FCheminFichierBase;
 };
 
+// What the server does with the files of a kind: keep its own copy in step
+// with the data server's, purge the files no row describes, publish them.
+enum TypeOptionGenreFichierExterne : uint8_t {
+  OGFEX_ASynchroniser,
+  OGFEX_SuppressionFichiersObsoletes,
+  OGFEX_APublier
+};
+BOOST_DESCRIBE_ENUM(TypeOptionGenreFichierExterne, OGFEX_ASynchroniser,
+                    OGFEX_SuppressionFichiersObsoletes, OGFEX_APublier)
+using TypeOptionsGenreFichierExterne = TEnsemble<TypeOptionGenreFichierExterne>;
+
 // The folders of one kind of external file.
 struct TInfosGenreFichierExterne {
   uint32_t FGenre = 0;
   std::string FRepertoireRacinePrincipal;
   std::string FSousRepertoireGenre;
+  TypeOptionsGenreFichierExterne FOptions;
   // The main root joined with the kind's sub-folder.
   std::string GetRepertoireRacine() const;
 };
@@ -52,6 +66,16 @@ class TXiFichierExterne : public TXiMrv<TypeFichierExterne> {
   std::string GetRepertoireRacine(int32_t AGenre) const;
   // The kind's sub-folder under its main root; empty for a kind the configuration does not know.
   std::string GetSousRepertoireGenre(int32_t AGenre) const;
+  // Whether the configuration gives the kind that option.
+  bool GenreAvecOption(uint32_t AGenre, TypeOptionGenreFichierExterne AOption) const;
+  // The kinds with that option, in increasing order.
+  std::vector<uint32_t> GenresAvecOption(TypeOptionGenreFichierExterne AOption) const;
+
+  // Where the previous contents of the files wait until the changes are final.
+  void SetRepertoireRollBack(std::string ARepertoire) {
+    FRepertoireRollBack = std::move(ARepertoire);
+  }
+  const std::string& GetRepertoireRollBack() const { return FRepertoireRollBack; }
 
   TIndex* IndexGenreChemin() const { return FIndexGenreChemin; }
 
@@ -104,6 +128,7 @@ class TXiFichierExterne : public TXiMrv<TypeFichierExterne> {
  private:
   std::unique_ptr<TCacheFichiersExternes> FCache;
   std::string FNomFichierBase;
+  std::string FRepertoireRollBack;
   TIndex* FIndexGenreChemin;
   std::map<uint32_t, TInfosGenreFichierExterne> FGenres;
 };

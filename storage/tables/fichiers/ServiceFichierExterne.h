@@ -1,8 +1,9 @@
 #pragma once
 
-// What the stored external-file table and the loading code ask of the base's
-// external-file service: its rollback of unfinished changes, and the row of a
-// file already in the base's folder.
+// What the stored external-file table, the loading code and the server's copy
+// of the external files ask of the base's external-file service: its rollback
+// of unfinished changes, the row of a file already in the base's folder, and
+// the physical files of the rows.
 
 #include <cstdint>
 #include <string>
@@ -23,6 +24,19 @@ struct IServiceFichierExterne : virtual IInterface {
   virtual void CreerEnregistrement(const std::string& ANomFichierRelatif, uint32_t AGenre,
                                    int64_t ATaille, const std::string& ACheckSum,
                                    uint32_t& ANumeroCree) = 0;
+  // Writes the bytes as the row's file, replacing any; the row's size and
+  // checksum follow unless only the file is to be written.
+  virtual void ModifierFichier(uint32_t ANumeroFichierExterne, const std::string& AOctets,
+                               bool AFichierPhysiqueSeulement) = 0;
+  // Moves a file within the root folder of its kind; false when it failed.
+  virtual bool RenommerFichierPhysique(const std::string& AAncienFichierRelatif,
+                                       const std::string& ANouveauFichierRelatif,
+                                       uint32_t AGenre) = 0;
+  // Deletes the row's file only; false for a missing row or a refused deletion.
+  virtual bool SupprimerFichierPhysique(uint32_t ANumeroFichierExterne) = 0;
+  // In the folders of the kinds kept in step that purge their obsolete files,
+  // deletes every file that no row describes and the folders left empty.
+  virtual void SupprimerFichiersObsoletes() = 0;
 };
 
 }  // namespace calvane

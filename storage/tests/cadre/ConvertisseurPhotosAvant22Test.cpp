@@ -41,6 +41,12 @@ class TFichiersExternesPhotosEssai : public TObjetInterfacable,
     ANumeroCree =
         FTable.Creer(TypeFichierExterne{0, AGenre, ANomFichierRelatif, ATaille, ACheckSum});
   }
+  void ModifierFichier(uint32_t, const std::string&, bool) override {}
+  bool RenommerFichierPhysique(const std::string&, const std::string&, uint32_t) override {
+    return false;
+  }
+  bool SupprimerFichierPhysique(uint32_t) override { return false; }
+  void SupprimerFichiersObsoletes() override {}
   std::vector<std::string> Appels;
   std::string Refuse;
 

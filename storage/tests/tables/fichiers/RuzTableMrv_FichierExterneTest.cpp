@@ -39,6 +39,12 @@ class TServiceFichierExterneEssai : public TObjetInterfacable,
     Appels.push_back("CreerEnregistrement " + ANomFichierRelatif);
     ANumeroCree = 0;
   }
+  void ModifierFichier(uint32_t, const std::string&, bool) override {}
+  bool RenommerFichierPhysique(const std::string&, const std::string&, uint32_t) override {
+    return false;
+  }
+  bool SupprimerFichierPhysique(uint32_t) override { return false; }
+  void SupprimerFichiersObsoletes() override {}
   std::vector<std::string> Appels;
 };
 
