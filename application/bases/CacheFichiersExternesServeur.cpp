@@ -1,11 +1,18 @@
 #include "application/bases/CacheFichiersExternesServeur.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
 #include "application/bases/ProxiesServicesLocauxMrv.h"
+#include "application/journaux/JournalEvenements.h"
 #include "foundation/base/BaseXi.h"
 #include "foundation/stockage/RuzBase.h"
+#include "platform/dossiers/Dossiers.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "services/fichiers/GestionnaireCacheFichiersExternes.h"
 #include "services/fichiers/ImplServiceCP_FichierExterne.h"
+#include "shared/systeme/ObjRegistre.h"
 #include "storage/cadre/I_ListeRuzBases.h"
 
 namespace calvane {
@@ -22,6 +29,54 @@ TGestionnaireCacheFichiersExternes* CacheBaseAffichee() {
   TBaseXi* base = liste ? liste->GetBaseXi(liste->GetRangBaseAffichee()) : nullptr;
   return base ? TGestionnaireCacheFichiersExternes::De(*base) : nullptr;
 }
+
+// The cache's journal, an HTML journal beside the server's data, with its two categories.
+class TJournalCacheFichiersExternes : public TObjetInterfacable,
+                                      public virtual IJournauxEvenements {
+  CALVANE_CLASSE(TJournalCacheFichiersExternes, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IJournauxEvenements)
+
+ public:
+  TJournalCacheFichiersExternes(const std::string& ASousDossier, int32_t AAnalyse,
+                                int32_t ATacheDeFond)
+      : FJournal(DossierDonneesApplication(), "JournalCache", ASousDossier) {
+    FJournal.AjouterCategorie("Analyse", "Analyse", AAnalyse, 2, false, 100, "");
+    FJournal.AjouterCategorie("TacheDeFond", "TacheDeFond", ATacheDeFond, 2, false, 101, "");
+  }
+  void Ecrire(const std::string& ACategorie, const std::string& APriorite, int32_t ANiveau,
+              const std::string& ADetail, const std::string& AInfos) override {
+    FJournal.Ecrire(ACategorie, APriorite, ANiveau, ADetail, AInfos);
+  }
+
+ private:
+  TJournalEvenementsHTML FJournal;
+};
+
+int32_t NiveauJournalCache(const std::string& AValeur, const std::string& ANom) {
+  std::istringstream paires(AValeur);
+  std::string paire;
+  while (std::getline(paires, paire, ',')) {
+    const size_t egal = paire.find('=');
+    if (egal == std::string::npos || paire.substr(0, egal) != ANom) continue;
+    return std::atoi(paire.substr(egal + 1).c_str());
+  }
+  return 0;
+}
+
+}  // namespace
+
+// The user's session setting "JournalCacheFichiersExternes" ("Analyse=n,TacheDeFond=m") opens
+// the journal when one of the two levels is above 0.
+TRef<IJournauxEvenements> OuvrirJournalCacheFichiersExternes(const std::string& ANomBase,
+                                                             const std::string& AReglage) {
+  const int32_t analyse = NiveauJournalCache(AReglage, "Analyse");
+  const int32_t tacheDeFond = NiveauJournalCache(AReglage, "TacheDeFond");
+  if (analyse + tacheDeFond <= 0) return {};
+  return Creer<TJournalCacheFichiersExternes>(std::filesystem::path(ANomBase).stem().string(),
+                                              analyse, tacheDeFond);
+}
+
+namespace {
 
 TRef<IInterface> CreerServiceFichierExterne(const TContexteServiceLocalMrv& AContexte) {
   for (IInterface* candidat : {AContexte.RuzBase, AContexte.Base})
@@ -51,9 +106,11 @@ void InstallerCacheFichiersExternes(TBaseXi& ABase, TRuzBase& AImage) {
   AImage.AbonnerEvenements([](TRuzBase& ARuzBase, TypeEvenementRuzBase AEvenement) {
     TGestionnaireCacheFichiersExternes* cache = CacheDeLImage(ARuzBase);
     if (!cache) return;
-    if (AEvenement == TypeEvenementRuzBase::evt_FinLectureBase)
+    if (AEvenement == TypeEvenementRuzBase::evt_FinLectureBase) {
+      cache->SetJournal(OuvrirJournalCacheFichiersExternes(
+          ARuzBase.GetNomBase(), LireSession("JournalCacheFichiersExternes")));
       cache->Demarrer(ARuzBase.GetNomBase());
-    else if (AEvenement == TypeEvenementRuzBase::evt_AvantFermetureBase)
+    } else if (AEvenement == TypeEvenementRuzBase::evt_AvantFermetureBase)
       cache->Arreter();
   });
 }

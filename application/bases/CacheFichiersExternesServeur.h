@@ -5,7 +5,10 @@
 // closes; the base's external-file service works on the server's copies; the
 // web spaces reach the cache of the base they show.
 
+#include <string>
+
 #include "foundation/objet/ObjetInterfacable.h"
+#include "foundation/texte/I_JournalEvenements.h"
 #include "http/espaces/I_GestionnaireCacheFichiersExternes.h"
 
 namespace calvane {
@@ -15,6 +18,11 @@ class TRuzBase;
 
 // Gives the base its cache, kept in the base's registry, and has it follow the image's reads.
 void InstallerCacheFichiersExternes(TBaseXi& ABase, TRuzBase& AImage);
+
+// The cache's journal as the user's session setting asks for it (its text, as
+// "Analyse=1,TacheDeFond=2"); null when both levels are 0.
+TRef<IJournauxEvenements> OuvrirJournalCacheFichiersExternes(const std::string& ANomBase,
+                                                             const std::string& AReglage);
 
 // Registers the maker of the external-file service of a server's base.
 void EnregistrerFabriqueServiceFichierExterne();

@@ -46,6 +46,15 @@ using TypeOptionsGenreFichierExterne = TEnsemble<TypeOptionGenreFichierExterne>;
 
 // The folders of one kind of external file.
 struct TInfosGenreFichierExterne {
+  TInfosGenreFichierExterne() = default;
+  TInfosGenreFichierExterne(uint32_t AGenre, std::string ARepertoireRacinePrincipal,
+                            std::string ASousRepertoireGenre,
+                            TypeOptionsGenreFichierExterne AOptions = {})
+      : FGenre(AGenre),
+        FRepertoireRacinePrincipal(std::move(ARepertoireRacinePrincipal)),
+        FSousRepertoireGenre(std::move(ASousRepertoireGenre)),
+        FOptions(AOptions) {}
+
   uint32_t FGenre = 0;
   std::string FRepertoireRacinePrincipal;
   std::string FSousRepertoireGenre;

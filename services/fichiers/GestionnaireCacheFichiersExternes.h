@@ -17,6 +17,7 @@
 #include "foundation/objet/ObjetInterfacable.h"
 #include "http/espaces/I_GestionnaireCacheFichiersExternes.h"
 #include "services/fichiers/GestionnaireTelechargementFichierExterne.h"
+#include "foundation/texte/I_JournalEvenements.h"
 #include "services/fichiers/TableInfosFichierCache.h"
 
 namespace calvane {

@@ -22,6 +22,7 @@
 //                                               first stream transfer is asked
 //   --journal FICHIER                           one line per request served
 //   --exception-service CLASSE:MESSAGE          raised by every journalled invocation
+//   --fichiers-externes DOSSIER                 the external files served, one per Ident
 //
 // Each pushed command is a network notification holding one creation command
 // of the datum "ELEVE", of Ident 1 to N in push order, journalled
@@ -31,7 +32,8 @@
 // server's service to the data server. Any other service invocation is answered
 // with an empty result and journalled as "SERVICE {guid} METHODE slot",
 // followed by the method's name when the interface is known here. The order
-// that signals the unloading of a base is journalled as "DECHARGEMENT BASE".
+// that signals the unloading of a base is journalled as "DECHARGEMENT BASE"; each
+// request for a chunk of an external file as "TELECHARGEMENT FICHIER EXTERNE".
 
 #include <algorithm>
 #include <chrono>
@@ -58,6 +60,7 @@
 #include "foundation/serialisation/Flux.h"
 #include "foundation/stockage/CommandeModification.h"
 #include "platform/essai/ServeurEssai.h"
+#include "services/fichiers/OrdreTelechargementFichierExterne.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "shared/communication/EntiersCanal.h"
 #include "shared/communication/InterlocuteurDistant.h"
@@ -70,7 +73,6 @@
 #include "transport/ordres/OrdresBaseUtilisateurs.h"
 #include "transport/tests/PairEssai.h"
 #include "web/saisie/I_ServiceTrelvix.h"
-
 namespace calvane {
 namespace {
 
@@ -189,6 +191,44 @@ std::optional<Octets> ExecuterOrdre(const Octets& AEnveloppe) {
   TMemoryStream reponse;
   TBinaryFormatter ecrivain(reponse);
   ecrivain.EcrireObjet(static_cast<IFSModeReponse*>(ordre.get()), TFSModeReponse::Format());
+  return OctetsDe(reponse);
+}
+
+// The folder of the external files the stand-in serves, one file per Ident; empty for none.
+std::string GDossierFichiersExternes;
+
+// Answers a request for a chunk of an external file from the served folder: the bytes from the
+// position asked for, or "no such file".
+Octets RepondreTelechargement(const Octets& AEnveloppe) {
+  constexpr size_t kEntete = 277;
+  TMemoryStream flux(std::string_view(reinterpret_cast<const char*>(AEnveloppe.data()) + kEntete,
+                                      AEnveloppe.size() - kEntete));
+  TBinaryFormatter formateur(flux);
+  uint8_t reponseAttendue = 0;
+  formateur.LireBoolean(reponseAttendue);
+  std::unique_ptr<TOrdreReseau> ordre =
+      formateur.LireInstance<TOrdreReseau>(TFSModeRequete::Format());
+  auto* telechargement = dynamic_cast<TOrdreTelechargementFichierExterne*>(ordre.get());
+  if (!telechargement) throw Exception("Ordre de téléchargement illisible");
+  std::ifstream fichier(
+      GDossierFichiersExternes + "/" + std::to_string(telechargement->FIdentFichier),
+      std::ios::binary);
+  if (GDossierFichiersExternes.empty() || !fichier) {
+    telechargement->FCompteRendu = CRFEX_FichierInexistant;
+  } else {
+    const std::string octets{std::istreambuf_iterator<char>(fichier), {}};
+    const auto debut = static_cast<size_t>(std::max<int64_t>(telechargement->FPosition, 0));
+    if (debut < octets.size()) {
+      const size_t taille =
+          std::min(octets.size() - debut,
+                   static_cast<size_t>(std::max<int64_t>(telechargement->FTailleATelecharger, 0)));
+      telechargement->FFlux.assign(octets.begin() + static_cast<std::ptrdiff_t>(debut),
+                                   octets.begin() + static_cast<std::ptrdiff_t>(debut + taille));
+    }
+  }
+  TMemoryStream reponse;
+  TBinaryFormatter ecrivain(reponse);
+  ecrivain.EcrireObjet(static_cast<IFSModeReponse*>(telechargement), TFSModeReponse::Format());
   return OctetsDe(reponse);
 }
 
@@ -389,6 +429,14 @@ void Servir(TConnexionEssai& AConnexion, const TScenario& AScenario) {
       if (reponse)
         essai::Ecrire(AConnexion, essai::OrdreChiffre(cle, CM_REPONDRE_OrdreReseau, kConnexion,
                                                       essai::EnveloppeReponse(nom, *reponse)));
+    } else if (nom == "TORDRETELECHARGEMENTFICHIEREXTERNE") {
+      const Octets enveloppe = ordre->Donnees;
+      const std::optional<Octets> reponse = GExecuteur->Executer(
+          [&enveloppe] { return std::optional<Octets>(RepondreTelechargement(enveloppe)); });
+      Noter(AScenario, "TELECHARGEMENT FICHIER EXTERNE");
+      if (reponse)
+        essai::Ecrire(AConnexion, essai::OrdreChiffre(cle, CM_REPONDRE_OrdreReseau, kConnexion,
+                                                      essai::EnveloppeReponse(nom, *reponse)));
     } else if (nom == "TCOMMANDESIGNALERDECHARGEMENTBASE") {
       Noter(AScenario, "DECHARGEMENT BASE");
     } else if (nom == "TCOMMANDERECUPERERBASEUTILISATEURS") {
@@ -433,6 +481,7 @@ int Executer(const std::vector<std::string>& AArguments) {
   EnregistrerClassesExceptionSerialisable();
   EnregistrerCryptageXml();
   EnregistrerCommandeModification();
+  EnregistrerOrdreTelechargementFichierExterne();
   TScenario scenario;
   int32_t notifications = 0;
   TScenarioFlux flux;
@@ -483,6 +532,8 @@ int Executer(const std::vector<std::string>& AArguments) {
       GExceptionInvocations = valeur;
     } else if (option == "--notifications-pendant-chargement") {
       notifications = std::clamp(std::atoi(valeur.c_str()), 0, 1000);
+    } else if (option == "--fichiers-externes") {
+      GDossierFichiersExternes = valeur;
     } else if (option == "--journal") {
       flux.Journal = valeur;
       scenario.Journal = valeur;

@@ -64,6 +64,27 @@ void EcrireBasePubliee(const TypeVersion& AVersion, const std::filesystem::path&
   image.Reset();
 }
 
+// The image of a school base at AVersion holding one photo row of AContenu, written to
+// AFichier; answers the photo's Ident.
+uint32_t EcrireBaseAvecPhoto(const TypeVersion& AVersion, const std::filesystem::path& AFichier,
+                             const std::string& AContenu) {
+  std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
+  base->ReinitialiserParametres();
+  TRef<TRuzBaseMrv> image = Creer<TRuzBaseMrv>(*base, 0, Creer<TListeRuzFormatterClassMrv>(),
+                                               AVersion, InstanciateursTablesMrv());
+  image->InstancierPourVersion(AVersion, false);
+  auto& fichiers = TableDeBase<TXiFichierExterne>(*base);
+  const uint32_t photo = fichiers.Creer(
+      TypeFichierExterne{0, 10, "eleves/zoe.jpg", static_cast<int64_t>(AContenu.size()),
+                         TXiFichierExterne::ChecksumOctets(AContenu)});
+  const uint32_t ident = fichiers.Donnees(photo).Ident;
+  TMemoryStream flux;
+  EcrireImageBase(*image, flux);
+  std::ofstream(AFichier, std::ios::binary) << flux.Octets();
+  image.Reset();
+  return ident;
+}
+
 std::vector<std::string> Lignes(const std::filesystem::path& AFichier) {
   std::vector<std::string> lignes;
   std::ifstream fichier(AFichier);
@@ -229,6 +250,63 @@ TEST(ChargementBaseApplicationServeurHttp, TheWholeDemoSchoolIsLoadedAsServed) {
   }
   application->Arreter();
   application->LibererObjets();
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// A photo of the published base, which the data server holds, reaches the server's own copy in
+// chunks once the base is loaded, with the content the row describes.
+TEST(ChargementBaseApplicationServeurHttp, APublishedPhotoIsFetchedIntoTheServersCopy) {
+  essai::TEnvironnementServeur environnement("serveur-photo");
+  EnregistrerUnitesServeur();
+  EnregistrerDonneesScolaires();
+  EnregistrerStockageScolaire();
+  const TypeVersion version = CreerInformationApplicationServeurHttp(TypeVersion{})->Version();
+  std::string contenu(70000, '\0');
+  for (size_t i = 0; i < contenu.size(); ++i) contenu[i] = static_cast<char>(i * 13 + 1);
+  const std::filesystem::path image = environnement.Dossier() / "photo.base";
+  const uint32_t ident = EcrireBaseAvecPhoto(version, image, contenu);
+  const std::filesystem::path servis = environnement.Dossier() / "servis";
+  std::filesystem::create_directories(servis);
+  std::ofstream(servis / std::to_string(ident), std::ios::binary) << contenu;
+  const std::filesystem::path journal = environnement.Dossier() / "donnees.journal";
+  TProgrammeEnfant donnees =
+      LancerProgramme(CALVANE_SERVEUR_DONNEES_ESSAI,
+                      {"--version", version.EnChaine(), "--base", image.string(), "--entete",
+                       "Base publiée", "--identifiant-base", kIdentifiantBase,
+                       "--fichiers-externes", servis.string(), "--journal", journal.string()},
+                      std::chrono::seconds(20));
+  const std::unique_ptr<TProgrammeEnfant, void (*)(TProgrammeEnfant*)> fin(
+      &donnees, [](TProgrammeEnfant* AProgramme) { TerminerProgramme(AProgramme->Processus); });
+  ASSERT_EQ(donnees.PremiereLigne.rfind("PORT ", 0), 0u) << donnees.PremiereLigne;
+
+  TBouclePrincipale boucle;
+  auto application = CreerPossede<essai::TApplicationSansConsole>(
+      &boucle, TLigneDeCommande({"/opt/ServeurHttpCalvane"}));
+  TMachineAEtatsServeurHttp* machine = DemarrerJusquABaseChargee(
+      *application, boucle, donnees.PremiereLigne.substr(5), std::chrono::seconds(30));
+  ASSERT_TRUE(machine->EstBaseChargee()) << JournauxExceptions(environnement.Dossier());
+  TBaseXi* base = ListeRuzBases()->GetBaseXi(0);
+  ASSERT_NE(base, nullptr);
+  auto& fichiers = TableDeBase<TXiFichierExterne>(*base);
+  const uint32_t numero = fichiers.NumeroDIdent(ident);
+  ASSERT_NE(numero, 0u);
+  bool echu = false;
+  const auto minuterie =
+      boucle.DemarrerMinuterie(std::chrono::seconds(20), false, [&] { echu = true; });
+  while (!fichiers.FichierPhysiquePresent(numero) && !echu) boucle.TraiterUnMessage();
+  boucle.ArreterMinuterie(minuterie);
+  EXPECT_TRUE(fichiers.FichierPhysiquePresent(numero)) << fichiers.CheminPhysique(numero);
+  application->Arreter();
+  application->LibererObjets();
+  size_t demandes = 0;
+  for (const std::string& ligne : Lignes(journal))
+    if (ligne == "TELECHARGEMENT FICHIER EXTERNE") ++demandes;
+  EXPECT_EQ(demandes, 2u) << "70,000 bytes in two chunks";
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "application/bases/CacheFichiersExternesServeur.h"
+#include "application/bases/InstanciateurBaseServeurHttp.h"
+#include "foundation/objet/QSFactoryGUID.h"
+#include "platform/dossiers/Dossiers.h"
+#include "services/fichiers/GestionnaireCacheFichiersExternes.h"
+
+namespace calvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The session setting opens the journal with one level per category: "Analyse" at 1 and
+// "TacheDeFond" at 0 write the start only.
+TEST(JournalCacheFichiersExternes, TheSessionSettingGivesEachCategoryItsLevel) {
+  EXPECT_FALSE(OuvrirJournalCacheFichiersExternes("base.xi", ""));
+  EXPECT_FALSE(OuvrirJournalCacheFichiersExternes("base.xi", "Analyse=0,TacheDeFond=0"));
+  EXPECT_FALSE(OuvrirJournalCacheFichiersExternes("base.xi", "Analyse=x"));
+
+  const std::string nom = "journal_cache_" + TQSFactoryGUID::CreateGUIDHexa();
+  const fs::path dossier = fs::path(DossierDonneesApplication()) / nom;
+  {
+    TRef<IJournauxEvenements> journal =
+        OuvrirJournalCacheFichiersExternes(nom + ".xi", "Analyse=1,TacheDeFond=0");
+    ASSERT_TRUE(journal);
+    journal->Ecrire("Analyse", "Informations", 1, "3 fichiers externes à analyser", "Démarrage");
+    journal->Ecrire("Analyse", "Informations", 2, "PHOTO/a.jpg", "Fichier ok");
+    journal->Ecrire("TacheDeFond", "Avertissement", 1, "PHOTO/b.jpg", "Mise en erreur");
+  }
+  std::ifstream fichier(dossier / "JournalCache.log");
+  const std::string texte{std::istreambuf_iterator<char>(fichier), {}};
+  fs::remove_all(dossier);
+  EXPECT_NE(texte.find("Démarrage"), std::string::npos);
+  EXPECT_EQ(texte.find("Fichier ok"), std::string::npos);
+  EXPECT_EQ(texte.find("Mise en erreur"), std::string::npos);
+}
+
+// Each base the server makes holds its cache of external files.
+TEST(CacheFichiersExternesServeur, EachBaseOfTheServerHoldsItsCache) {
+  TInstanciateurBaseServeurHttp instanciateur{TypeVersion{}, "ServeurHttpCalvane", nullptr};
+  std::unique_ptr<TBaseXi> base;
+  TRef<TRuzBase> image;
+  instanciateur.InstancierBase(0, base, image);
+  ASSERT_TRUE(base);
+  TGestionnaireCacheFichiersExternes* cache = TGestionnaireCacheFichiersExternes::De(*base);
+  ASSERT_NE(cache, nullptr);
+  EXPECT_FALSE(cache->Actif()) << "started once the base is read";
+  image.Reset();
+}
+
+}  // namespace
+}  // namespace calvane
