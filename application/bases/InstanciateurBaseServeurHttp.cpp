@@ -3,6 +3,7 @@
 #include "application/bases/CablageServicesBaseServeurHttp.h"
 #include "application/bases/CacheFichiersExternesServeur.h"
 #include "application/bases/I_ServiceBasePubliee.h"
+#include "application/bases/SuiviIdentificateurBaseFichiersExternes.h"
 #include "application/messages/GestionMessageALireClient.h"
 #include "application/options/OptionsWrapperCommunProduitsServeurHttp.h"
 #include "application/options/OptionsWrapperMorvex.h"
@@ -81,6 +82,12 @@ void TInstanciateurBaseServeurHttp::InstancierBase(int32_t, std::unique_ptr<TBas
       DeclarerRacinesFichiersExternes(TableDeBase<TXiFichierExterne>(*baseMrv), dossiers,
                                       propriete ? propriete->GetIdentificateurBase() : 0);
     });
+    // And follows it when the data server gives the base another one.
+    base->AttacherObjet(
+        TSuiviIdentificateurBaseFichiersExternes::ClasseStatique(),
+        CreerPossede<TSuiviIdentificateurBaseFichiersExternes>(*base, FDossiersFichiersExternes)
+            .release(),
+        true);
   }
   if (FJournal) {
     image->AbonnerEvenements([journal = FJournal](TRuzBase&, TypeEvenementRuzBase AEvenement) {

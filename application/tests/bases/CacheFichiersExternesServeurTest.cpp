@@ -8,6 +8,11 @@
 #include "application/bases/InstanciateurBaseServeurHttp.h"
 #include "foundation/objet/QSFactoryGUID.h"
 #include "platform/dossiers/Dossiers.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "schooldata/parametres/BlocsBaseXiMrv.h"
+#include "schooldata/parametres/ParametresPropriete.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/fichiers/GestionnaireCacheFichiersExternes.h"
 
 namespace calvane {
@@ -51,6 +56,35 @@ TEST(CacheFichiersExternesServeur, EachBaseOfTheServerHoldsItsCache) {
   ASSERT_NE(cache, nullptr);
   EXPECT_FALSE(cache->Actif()) << "started once the base is read";
   image.Reset();
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The kinds' folders of a base hold its identifier, and follow it when it changes.
+TEST(CacheFichiersExternesServeur, TheFoldersFollowTheBasesIdentifier) {
+  const fs::path dossier =
+      fs::temp_directory_path() / ("identifiant_fichiers_" + TQSFactoryGUID::CreateGUIDHexa());
+  TInstanciateurBaseServeurHttp instanciateur{TypeVersion{}, "ServeurHttpCalvane", nullptr};
+  instanciateur.SetDossiersFichiersExternes({(dossier / "Donnees").string() + "/", {}, {}});
+  std::unique_ptr<TBaseXi> base;
+  TRef<TRuzBase> image;
+  instanciateur.InstancierBase(0, base, image);
+  auto& mrv = dynamic_cast<TBaseXiMrv&>(*base);
+  ASSERT_NE(mrv.Blocs().Propriete, nullptr);
+  auto& fichiers = TableDeBase<TXiFichierExterne>(mrv);
+  EXPECT_TRUE(fichiers.GetRepertoireRacine(10).ends_with("PHOTO"))
+      << fichiers.GetRepertoireRacine(10);
+  mrv.Blocs().Propriete->SetIdentificateurBase(1234);
+  EXPECT_TRUE(fichiers.GetRepertoireRacine(10).ends_with("PHOTO/1234"))
+      << fichiers.GetRepertoireRacine(10);
+  EXPECT_TRUE(fichiers.GetRepertoireRacine(1).ends_with("DocJoint/1234"));
+  image.Reset();
+  base.reset();
+  fs::remove_all(dossier);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "application/bases/CablageServicesBaseServeurHttp.h"
 #include "application/bases/FabriquesFacadesCoursMrv.h"
+#include "application/bases/CacheFichiersExternesServeur.h"
 #include "application/bases/FabriquesServicesParametresMrv.h"
 #include "application/bases/LiaisonServicesBaseMrv.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
@@ -191,6 +192,7 @@ class ServicesLocauxMrv : public ::testing::Test {
     // The program's own factories stand again for the cases that follow.
     EnregistrerFabriquesServicesParametresMrv();
     EnregistrerFabriquesFacadesCoursMrv();
+    EnregistrerFabriqueServiceFichierExterne();
     ServicesCreesEssai().clear();
   }
 
