@@ -4,6 +4,9 @@
 
 #include "foundation/base/BaseXi.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
@@ -156,8 +159,14 @@ std::vector<uint32_t> TRequetesEspacesBase::ElevesDeResponsable(uint32_t ARespon
   return eleves;
 }
 
-bool TRequetesEspacesBase::ClassePublieBrevet(uint32_t) {
-  return false;
+bool TRequetesEspacesBase::ClassePublieBrevet(uint32_t AEleve) {
+  auto* base = dynamic_cast<TBaseXiMrv*>(&FBase);
+  auto* classes = TableEspacesBase<TXiClasse>(FBase);
+  TRequetesEleve* requetes = base ? base->RequetesEleve() : nullptr;
+  if (AEleve == 0 || !classes || !requetes) return false;
+  TypeClasse classe;
+  return classes->LireArticleSiExistant(requetes->ClasseDEleveSurAnnee(AEleve), classe) &&
+         classe.PublierBrevet;
 }
 
 bool TRequetesEspacesBase::EleveAvecCompetences(uint32_t) {

@@ -13,9 +13,9 @@ class TBaseXi;
 
 // What the login and the set-up of the spaces read of a loaded school base: the publication
 // settings tree, the school's name and password rules, the teachers' web profiles, the pupils
-// of a responsible person (the existing pupils of its links, in link order, each once). What
-// the base does not hold yet answers the cautious way: no published exam sheet nor competence
-// tab, no teacher tab right.
+// of a responsible person (the existing pupils of its links, in link order, each once), whether
+// the class of a pupil's year publishes its exam sheet. What the base does not hold yet answers
+// the cautious way: no competence tab, no teacher tab right.
 class TRequetesEspacesBase : public TObjetInterfacable, public virtual IRequetesEspacesBase {
   CALVANE_CLASSE(TRequetesEspacesBase, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IRequetesEspacesBase)

@@ -29,9 +29,13 @@
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_NatureSanction.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+#include "schooldata/viescolaire/TableMrv_ObservationIndividuEleve.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
+#include "schooldata/visu/RequetesVisu_Personnel.h"
+#include "schooldata/visu/RequetesVisu_Professeur.h"
 #include "schooldata/visu/RequetesVisu_ServiceNotation.h"
+#include "schooldata/visu/Type_ModeNomEtPrenom.h"
 #include "sessions/notes/HttpChaineNote.h"
 
 namespace calvane {
@@ -212,6 +216,24 @@ TypeVieScolaireAccueilENT TDonneesAccueilENTBase::VieScolaire(uint32_t AEleve, T
       entree.Duree = static_cast<int32_t>(std::lround(sanction.NombreDeJours));
       entree.Publiable = sanction.PublicationWeb;
       vie.Sanctions.push_back(std::move(entree));
+    }
+  }
+
+  if (auto* observations = TableAccueilENT<TXiObservationIndividuEleve>(FBase)) {
+    auto* visuProfesseurs = base->Requetes<TRequetesVisuProfesseur>();
+    auto* visuPersonnels = base->Requetes<TRequetesVisuPersonnel>();
+    for (const uint32_t numero : observations->ObservationsDEleve(AEleve)) {
+      const TypeObservationIndividuEleve& observation = observations->Donnees(numero);
+      if (observation.DTObservation < ADebut || observation.DTObservation >= AFin + 1) continue;
+      TypeObservationAccueilENT entree;
+      entree.Date = observation.DTObservation;
+      if (observation.GenreIndividu == GIA_Professeur && visuProfesseurs)
+        entree.Demandeur = visuProfesseurs->Nom(observation.NumeroIndividu, MNP_Civ_Prenom_Nom);
+      else if (observation.GenreIndividu == GIA_Personnel && visuPersonnels)
+        entree.Demandeur = visuPersonnels->Nom(observation.NumeroIndividu, MNP_Civ_Prenom_Nom);
+      entree.Observation = observation.Commentaire;
+      entree.PublicationWeb = observation.PublicationWeb;
+      vie.Observations.push_back(std::move(entree));
     }
   }
 

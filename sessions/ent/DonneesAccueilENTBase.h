@@ -8,9 +8,9 @@ class TBaseXi;
 
 // The ENT home data's view of a loaded school base: the school year, the children of a
 // responsible person with their logins, the pupil's grades, absences, lateness and infirmary
-// visits, punitions and sanctions with the school-life publication settings. What the base
-// does not give the spaces yet (acquisition levels, homework book, observations) answers
-// empty, so those entries stay out. Main thread.
+// visits, punitions, sanctions and observations with the school-life publication settings. What
+// the base does not give the spaces yet (acquisition levels, homework book) answers empty, so
+// those entries stay out. Main thread.
 class TDonneesAccueilENTBase : public TObjetInterfacable, public virtual IDonneesAccueilENT {
   CALVANE_CLASSE(TDonneesAccueilENTBase, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IDonneesAccueilENT)
@@ -37,9 +37,10 @@ class TDonneesAccueilENTBase : public TObjetInterfacable, public virtual IDonnee
   std::vector<TypeTravailAFaireAccueilENT> TravauxAFaire(uint32_t, TDateTime, TDateTime) override {
     return {};
   }
-  // Absences, lateness, punitions (the exclusions from lessons, then the others), sanctions
-  // and infirmary visits of the period, each punition and sanction with its publication
-  // flag; observations are not read yet.
+  // Absences, lateness, punitions (the exclusions from lessons, then the others), sanctions,
+  // observations (by date, signed by their teacher or staff author; the base keeps no subject
+  // nor private flag for them) and infirmary visits of the period, each punition, sanction and
+  // observation with its publication flag.
   TypeVieScolaireAccueilENT VieScolaire(uint32_t AEleve, TDateTime ADebut, TDateTime AFin) override;
   // The options of the school-life tab; observations for the parents' space only.
   TypePublicationVieScolaireAccueilENT PublicationVieScolaire(TypeGenreEspace AEspace) override;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
@@ -10,6 +11,7 @@
 #include "schooldata/professeurs/TableMrv_Statut.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
+#include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "schooldata/tests/tables/BaseTablesEssai.h"
 #include "sessions/authentification/RequetesEspacesBase.h"
 
@@ -175,6 +177,33 @@ TEST_F(RequetesEspacesBaseTest, PasswordRulesComeFromTheConfiguration) {
   configuration.SetTailleMinMotDePasse(9);
   TRequetesEspacesBase requetes(*FBase);
   EXPECT_EQ(requetes.TailleMinMotDePasse(), 9);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The exam sheet follows the flag of the class the pupil is in this year.
+TEST(RequetesEspacesBaseBrevet, APupilsExamSheetIsPublishedWhenHisClassPublishesIt) {
+  essai::TBaseXiMrvEssai ecole;
+  const uint32_t publiee = ecole.NouvelleClasse("3A");
+  const uint32_t nonPubliee = ecole.NouvelleClasse("3B");
+  TypeClasse classe = ecole.Table<TXiClasse>().Donnees(nonPubliee);
+  classe.PublierBrevet = false;
+  ecole.Table<TXiClasse>().Modifier(nonPubliee, classe);
+  const uint32_t lea = ecole.NouvelEleve("LEA");
+  const uint32_t tom = ecole.NouvelEleve("TOM");
+  const uint32_t sansClasse = ecole.NouvelEleve("SANS");
+  ecole.Membre(lea, TypeGenreRessource::Classe, publiee);
+  ecole.Membre(tom, TypeGenreRessource::Classe, nonPubliee);
+
+  TRequetesEspacesBase requetes(*ecole.FBase);
+  EXPECT_TRUE(requetes.ClassePublieBrevet(lea));
+  EXPECT_FALSE(requetes.ClassePublieBrevet(tom));
+  EXPECT_FALSE(requetes.ClassePublieBrevet(sansClasse));
+  EXPECT_FALSE(requetes.ClassePublieBrevet(0));
 }
 
 }  // namespace

@@ -41,6 +41,8 @@
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_NatureSanction.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+#include "schooldata/viescolaire/TableMrv_Observation.h"
+#include "schooldata/viescolaire/TableMrv_ObservationIndividuEleve.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "sessions/ent/DonneesAccueilENTBase.h"
@@ -382,6 +384,51 @@ TEST_F(DonneesAccueilENTBaseTest, PunitionsAndSanctionsOfThePeriodWithTheirReaso
   EXPECT_NE(sanctionsEcrites[0].find("<Nature>Avertissement</Nature>"), std::string::npos);
   EXPECT_NE(sanctionsEcrites[0].find("<Motif>Insulte</Motif>"), std::string::npos);
   EXPECT_NE(sanctionsEcrites[0].find("<Duree>2</Duree>"), std::string::npos);
+}
+
+// The pupil's observations of the period, by date, signed by their author, each with its
+// publication flag; another pupil's and those outside the period stay out.
+TEST_F(DonneesAccueilENTBaseTest, ObservationsOfThePeriodAreSignedByTheirAuthor) {
+  auto& genres = TableDeBase<TXiObservation>(*FBase);
+  TypeObservation genre;
+  genre.Libelle = "Observation aux parents";
+  genre.GenreObservation = OVS_ObservationParent;
+  const uint32_t auxParents = genres.Creer(genre);
+  const uint32_t professeur = TableDeBase<TXiService>(*FBase).Donnees(FService).NumeroProfesseur;
+  auto& observations = TableDeBase<TXiObservationIndividuEleve>(*FBase);
+  const auto observation = [&](uint32_t AEleve, TDateTime ADate, const std::string& ATexte,
+                               bool APubliee) {
+    TypeObservationIndividuEleve ligne = observations.NouvelArticle();
+    ligne.NumeroObservation = auxParents;
+    ligne.GenreIndividu = GIA_Professeur;
+    ligne.NumeroIndividu = professeur;
+    ligne.NumeroEleve = AEleve;
+    ligne.DTObservation = ADate;
+    ligne.Commentaire = ATexte;
+    ligne.PublicationWeb = APubliee;
+    observations.Creer(ligne);
+  };
+  const TDateTime debut = EncoderDate(2025, 11, 10);
+  const TDateTime fin = EncoderDate(2025, 12, 10);
+  observation(FEleve, EncoderDate(2025, 12, 3) + 0.5, "Bavardages", true);
+  observation(FEleve, EncoderDate(2025, 11, 20) + 0.25, "Oubli", false);
+  observation(FEleve, EncoderDate(2025, 12, 10) + 0.75, "Dernier jour", true);
+  observation(FEleve, EncoderDate(2025, 11, 9), "Trop tot", true);
+  observation(FEleve, EncoderDate(2025, 12, 11), "Trop tard", true);
+  observation(FAutreEleve, EncoderDate(2025, 12, 1), "Autre eleve", true);
+
+  TRef<TDonneesAccueilENTBase> donnees = Creer<TDonneesAccueilENTBase>(*FBase);
+  const std::vector<TypeObservationAccueilENT> lues =
+      donnees->VieScolaire(FEleve, debut, fin).Observations;
+  ASSERT_EQ(lues.size(), 3u);
+  EXPECT_EQ(lues[0].Observation, "Oubli");
+  EXPECT_FALSE(lues[0].PublicationWeb);
+  EXPECT_EQ(lues[1].Observation, "Bavardages");
+  EXPECT_TRUE(lues[1].PublicationWeb);
+  EXPECT_DOUBLE_EQ(lues[1].Date, EncoderDate(2025, 12, 3) + 0.5);
+  EXPECT_NE(lues[1].Demandeur.find("DUPONT"), std::string::npos) << lues[1].Demandeur;
+  EXPECT_FALSE(lues[1].Privee);
+  EXPECT_EQ(lues[2].Observation, "Dernier jour");
 }
 
 TEST_F(DonneesAccueilENTBaseTest, ObservationsArePublishedToParentsOnly) {
