@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/base/BaseXi.h"
+#include "foundation/temps/CustomTime.h"
 #include "schooldata/absences/Requetes_AbsenceEleve.h"
 #include "schooldata/absences/Requetes_Retard.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
@@ -12,7 +13,16 @@
 #include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
+#include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
+#include "schooldata/cahierdetexte/TableMrv_DocumentJoint.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationDocumentJointTAF.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationTravailAFaireEleve.h"
+#include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/cours/Requetes_CoursDEleve.h"
+#include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
@@ -131,6 +141,139 @@ std::vector<TypeDevoirAccueilENT> TDonneesAccueilENTBase::Devoirs(uint32_t AElev
     devoirs.push_back(std::move(entree));
   }
   return devoirs;
+}
+
+std::vector<TypeDocumentJointAccueilENT> TDonneesAccueilENTBase::DocumentsDeLElement(
+    int32_t AGenre, uint32_t AElement) {
+  std::vector<TypeDocumentJointAccueilENT> documents;
+  auto* relations = TableAccueilENT<TXiRelationDocumentJointTAF>(FBase);
+  auto* tableDocuments = TableAccueilENT<TXiDocumentJoint>(FBase);
+  if (!relations || !tableDocuments) return documents;
+  for (const uint32_t numero :
+       relations->DocumentsDElement(static_cast<TypeGenreElementCDT>(AGenre), AElement)) {
+    TypeDocumentJoint document;
+    if (!tableDocuments->LireArticleSiExistant(numero, document)) continue;
+    documents.push_back({document.LienExterne.LibellePublie,
+                         static_cast<int32_t>(document.LienExterne.NatureDocument)});
+  }
+  return documents;
+}
+
+std::optional<TypeCahierDeTextesAccueilENT> TDonneesAccueilENTBase::LireCahierDeTextes(
+    uint32_t ANumero, int32_t ASemaine) {
+  auto* base = dynamic_cast<TBaseXiMrv*>(&FBase);
+  auto* cahiers = TableAccueilENT<TXiCahierDeTexte>(FBase);
+  auto* tableCours = TableAccueilENT<TXiCours>(FBase);
+  auto* coursDEleve = base ? base->Requetes<TRequetesCoursDEleve>() : nullptr;
+  TypeCahierDeTexte cahier;
+  TypeCours cours;
+  if (!cahiers || !tableCours || !coursDEleve || !cahiers->LireArticleSiExistant(ANumero, cahier) ||
+      !tableCours->LireArticleSiExistant(cahier.NumeroCours, cours))
+    return std::nullopt;
+  TypeCahierDeTextesAccueilENT entree;
+  entree.Numero = ANumero;
+  if (auto* matieres = TableAccueilENT<TXiMatiere>(FBase); matieres && cours.NumeroMatiere != 0)
+    entree.Matiere = matieres->Libelle(cours.NumeroMatiere);
+  entree.DateCours = coursDEleve->DateDeCoursEnSemaine(cahier.NumeroCours, ASemaine);
+  // An unpublished row shows once its course has begun.
+  const TDateTime debut =
+      coursDEleve->DateDeCoursEnSemaine(cahier.NumeroCours, cahier.Domaine.PremiereSemaine());
+  const TDateTime maintenant = FMaintenant ? FMaintenant() : TUtilitaireDateTime::Maintenant();
+  entree.Visible = cahier.Publie || (debut > 0 && maintenant >= debut);
+  auto* elements = TableAccueilENT<TXiRelationCahierDeTexteElement>(FBase);
+  auto* contenus = TableAccueilENT<TXiContenuDeCours>(FBase);
+  auto* categories = TableAccueilENT<TXiCategorieCahierDeTexte>(FBase);
+  if (elements && contenus) {
+    for (const uint32_t numero :
+         elements->ElementsDeCahierDeTexte(ANumero, tGECDT_ContenuDeCours)) {
+      TypeContenuDeCours contenu;
+      if (!contenus->LireArticleSiExistant(numero, contenu)) continue;
+      TypeContenuCoursAccueilENT ligne;
+      ligne.Titre = contenu.Titre;
+      TypeCategorieCahierDeTexte categorie;
+      if (categories && categories->LireArticleSiExistant(contenu.NumeroCategorie, categorie))
+        ligne.Categorie = categorie.Libelle;
+      ligne.Descriptif = contenu.Libelle;
+      ligne.Documents = DocumentsDeLElement(tGECDT_ContenuDeCours, numero);
+      entree.Contenus.push_back(std::move(ligne));
+    }
+  }
+  return entree;
+}
+
+std::vector<TypeCahierDeTextesAccueilENT> TDonneesAccueilENTBase::CahiersDeTextesDesCours(
+    uint32_t AEleve, TDateTime ADebut, TDateTime AFin) {
+  std::vector<TypeCahierDeTextesAccueilENT> resultat;
+  auto* base = dynamic_cast<TBaseXiMrv*>(&FBase);
+  auto* coursDEleve = base ? base->Requetes<TRequetesCoursDEleve>() : nullptr;
+  auto* cahiers = TableAccueilENT<TXiCahierDeTexte>(FBase);
+  const auto* annee = ParametresDeBaseSiPresent<TParametresAnnee>(FBase);
+  if (!coursDEleve || !cahiers || !annee || AEleve == 0) return resultat;
+  const TypeDomaine semaines = annee->DomaineEntreDates(std::floor(ADebut), std::floor(AFin));
+  const TypeEnsembleCardinal cours = coursDEleve->CoursDEleveEntreDates(
+      AEleve, std::floor(ADebut), std::floor(AFin), 0, {Impose, Pose}, {},
+      {EnseignementNormal, EnseignementRemplacement, EnseignementAnnule, EnseignementPermanence,
+       EnseignementHistorique});
+  for (const uint32_t numeroCours : cours) {
+    for (int32_t semaine = 1; semaine <= 52; ++semaine) {
+      if (!semaines.Contient(semaine)) continue;
+      for (const uint32_t numero : *cahiers) {
+        const TypeCahierDeTexte& cahier = cahiers->Donnees(numero);
+        if (cahier.NumeroCours != numeroCours || !cahier.Domaine.Contient(semaine)) continue;
+        if (std::optional<TypeCahierDeTextesAccueilENT> entree =
+                LireCahierDeTextes(numero, semaine))
+          resultat.push_back(std::move(*entree));
+        break;
+      }
+    }
+  }
+  return resultat;
+}
+
+std::optional<TypeCahierDeTextesAccueilENT> TDonneesAccueilENTBase::CahierDeTextes(
+    uint32_t ANumero) {
+  auto* cahiers = TableAccueilENT<TXiCahierDeTexte>(FBase);
+  if (!cahiers || !cahiers->ArticleExiste(ANumero)) return std::nullopt;
+  return LireCahierDeTextes(ANumero, cahiers->Donnees(ANumero).Domaine.PremiereSemaine());
+}
+
+std::vector<TypeTravailAFaireAccueilENT> TDonneesAccueilENTBase::TravauxAFaire(uint32_t AEleve,
+                                                                               TDateTime ADebut,
+                                                                               TDateTime AFin) {
+  std::vector<TypeTravailAFaireAccueilENT> resultat;
+  auto* base = dynamic_cast<TBaseXiMrv*>(&FBase);
+  auto* coursDEleve = base ? base->Requetes<TRequetesCoursDEleve>() : nullptr;
+  auto* travaux = TableAccueilENT<TXiTravailAFaire>(FBase);
+  auto* elements = TableAccueilENT<TXiRelationCahierDeTexteElement>(FBase);
+  auto* cahiers = TableAccueilENT<TXiCahierDeTexte>(FBase);
+  auto* eleves = TableAccueilENT<TXiRelationTravailAFaireEleve>(FBase);
+  if (!coursDEleve || !travaux || !elements || !cahiers || AEleve == 0) return resultat;
+  const double premier = std::floor(ADebut);
+  const double dernier = std::floor(AFin);
+  for (const uint32_t numero : *travaux) {
+    const TypeTravailAFaire& travail = travaux->Donnees(numero);
+    const double jour = std::floor(travail.Date);
+    if (jour < premier || jour > dernier) continue;
+    const uint32_t numeroCahier = elements->CahierDeTexteDElement(tGECDT_TravailAFaire, numero);
+    if (!cahiers->ArticleExiste(numeroCahier)) continue;
+    const TypeCahierDeTexte& cahier = cahiers->Donnees(numeroCahier);
+    const std::vector<uint32_t> nommes =
+        eleves ? eleves->ElevesDeTravailAFaire(numero) : std::vector<uint32_t>();
+    const bool concerne =
+        nommes.empty()
+            ? coursDEleve->EleveSuitCoursDansDomaine(AEleve, cahier.NumeroCours, 0, cahier.Domaine)
+            : std::find(nommes.begin(), nommes.end(), AEleve) != nommes.end();
+    if (!concerne) continue;
+    const std::optional<TypeCahierDeTextesAccueilENT> ligne = CahierDeTextes(numeroCahier);
+    if (!ligne || !ligne->Visible) continue;
+    TypeTravailAFaireAccueilENT entree;
+    entree.CahierDeTextes = numeroCahier;
+    entree.Descriptif = travail.Libelle;
+    entree.PourLe = travail.Date;
+    entree.Documents = DocumentsDeLElement(tGECDT_TravailAFaire, numero);
+    resultat.push_back(std::move(entree));
+  }
+  return resultat;
 }
 
 TypeVieScolaireAccueilENT TDonneesAccueilENTBase::VieScolaire(uint32_t AEleve, TDateTime ADebut,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,13 @@
 #include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
+#include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
+#include "schooldata/cahierdetexte/TableMrv_DocumentJoint.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationDocumentJointTAF.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationTravailAFaireEleve.h"
+#include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
@@ -38,6 +46,7 @@
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_NatureSanction.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
@@ -442,6 +451,166 @@ TEST_F(DonneesAccueilENTBaseTest, ObservationsArePublishedToParentsOnly) {
   EXPECT_FALSE(eleve.PublierObservations);
   EXPECT_TRUE(parent.PublierSanctions && eleve.PublierSanctions);
   EXPECT_FALSE(parent.PublierAbsences || parent.PublierPunitions);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// A school base with a maths course on Mondays (weeks 14 to 16: 1, 8 and 15 December 2025)
+// of the pupil's class, and its homework book; today is Wednesday 10 December 2025.
+class CahierDeTextesAccueilENTBaseTest : public ::testing::Test {
+ protected:
+  CahierDeTextesAccueilENTBaseTest() {
+    const uint32_t classe = FEcole.NouvelleClasse("3A");
+    FEleve = FEcole.NouvelEleve("ARNAUD");
+    FAutreEleve = FEcole.NouvelEleve("BERNARD");
+    FEcole.Membre(FEleve, TypeGenreRessource::Classe, classe);
+    FEcole.Membre(FAutreEleve, TypeGenreRessource::Classe, classe);
+    FCours = FEcole.NouveauCours(essai::kLundiBaseXiMrv, essai::SemainesBaseXiMrv(14, 16),
+                                 FEcole.NouvelleMatiere("MATHS"));
+    FEcole.Lien(FCours, TypeGenreRessource::Classe, classe);
+    auto& categories = FEcole.Table<TXiCategorieCahierDeTexte>();
+    TypeCategorieCahierDeTexte categorie = categories.NouvelArticle();
+    categorie.Libelle = "Cours";
+    FCategorie = categories.Creer(categorie);
+    // The teacher who attaches the documents.
+    FEcole.Table<TXiStatut>().Creer(TypeStatut{0, OCST_Pre_Definitif, "Définitif", STP_Definitif});
+    auto& professeurs = FEcole.Table<TXiProfesseur>();
+    TypeProfesseur professeur = professeurs.NouvelArticle();
+    professeur.Nom = "DUPONT";
+    professeur.NumeroAutorisation = *FEcole.Table<TXiAutorisationProfesseur>().begin();
+    professeur.NumeroAuthentifiant = professeur.NumeroAuthentifiantENT =
+        professeur.NumeroAuthentifiantDalvarin = FEcole.FCompte;
+    auto& contraintes = FEcole.Table<TXiContraintesProfesseur>();
+    professeur.NumeroContraintes = contraintes.Creer(contraintes.NouvelArticle());
+    FProfesseur = professeurs.Creer(professeur);
+  }
+
+  uint32_t Cahier(int32_t ASemaine, bool APublie) {
+    auto& cahiers = FEcole.Table<TXiCahierDeTexte>();
+    TypeCahierDeTexte cahier = cahiers.NouvelArticle();
+    cahier.NumeroCours = FCours;
+    cahier.Domaine.AjouterSemaine(ASemaine);
+    cahier.Publie = APublie;
+    return cahiers.Creer(cahier);
+  }
+  void Element(uint32_t ACahier, TypeGenreElementCDT AGenre, uint32_t AElement) {
+    auto& elements = FEcole.Table<TXiRelationCahierDeTexteElement>();
+    TypeRelationCahierDeTexteElement element = elements.NouvelArticle();
+    element.NumeroCahierDeTexte = ACahier;
+    element.GenreElementCDT = AGenre;
+    element.NumeroElementCDT = AElement;
+    elements.Creer(element);
+  }
+  void Contenu(uint32_t ACahier, const std::string& ATitre, const std::string& ADescriptif) {
+    auto& contenus = FEcole.Table<TXiContenuDeCours>();
+    TypeContenuDeCours contenu = contenus.NouvelArticle();
+    contenu.NumeroCategorie = FCategorie;
+    contenu.Titre = ATitre;
+    contenu.Libelle = ADescriptif;
+    const uint32_t numero = contenus.Creer(contenu);
+    Element(ACahier, tGECDT_ContenuDeCours, numero);
+    auto& documents = FEcole.Table<TXiDocumentJoint>();
+    TypeDocumentJoint document = documents.NouvelArticle();
+    document.LienExterne.NatureDocument = DJ_URL;
+    document.LienExterne.LibellePublie = "Site " + ATitre;
+    document.LienExterne.AdressePhysique = "https://exemple.fr/" + ATitre;
+    document.NumeroProfesseur = FProfesseur;
+    FEcole.Table<TXiRelationDocumentJointTAF>().Creer(
+        TypeRelationDocumentJointTAF{0, documents.Creer(document), tGECDT_ContenuDeCours, numero});
+  }
+  void Travail(uint32_t ACahier, TDateTime APourLe, const std::string& ATexte,
+               uint32_t AEleveNomme = 0) {
+    auto& travaux = FEcole.Table<TXiTravailAFaire>();
+    TypeTravailAFaire travail = travaux.NouvelArticle();
+    travail.Date = APourLe;
+    travail.Libelle = ATexte;
+    const uint32_t numero = travaux.Creer(travail);
+    Element(ACahier, tGECDT_TravailAFaire, numero);
+    if (AEleveNomme != 0)
+      FEcole.Table<TXiRelationTravailAFaireEleve>().Creer(
+          TypeRelationTravailAFaireEleve{0, AEleveNomme, numero, 0});
+  }
+
+  std::string Composer() {
+    const TDateTime aujourdhui = EncoderDate(2025, 12, 10);
+    TRequeteHttpAccueilENT requete(
+        TRef<IDonneesAccueilENT>(
+            Creer<TDonneesAccueilENTBase>(*FEcole.FBase, [=] { return aujourdhui + 0.5; })),
+        [](const TypePageAccueilENT&) { return std::string(); }, {}, [=] { return aujourdhui; });
+    const std::string texte = requete.ComposerAccueilENT(Espace_Eleve, FEleve);
+    const size_t debut = texte.find("<PageCahierDeTextes>");
+    const size_t fin = texte.find("</PageCahierDeTextes>");
+    if (debut == std::string::npos || fin == std::string::npos) return texte;
+    std::string page = texte.substr(debut, fin - debut);
+    std::string compact;
+    bool blanc = false;
+    for (const char caractere : page) {
+      if (caractere == '\n' || caractere == '\r') {
+        blanc = true;
+        continue;
+      }
+      if (blanc && caractere == ' ') continue;
+      blanc = false;
+      compact += caractere;
+    }
+    return compact;
+  }
+
+  essai::TBaseXiMrvEssai FEcole;
+  uint32_t FEleve = 0, FAutreEleve = 0, FCours = 0, FCategorie = 0, FProfesseur = 0;
+};
+
+TEST_F(CahierDeTextesAccueilENTBaseTest, TheLastSixDaysCoursesAndTheWorkDueThisWeekOfTheBase) {
+  const uint32_t avant = Cahier(14, true);  // 1 December: before the six days
+  Contenu(avant, "Fractions", "Chapitre 2");
+  const uint32_t lundi = Cahier(15, false);  // 8 December: not published, but the course is over
+  Contenu(lundi, "Equations", "Chapitre 3");
+  const uint32_t suivant = Cahier(16, false);  // 15 December: not published, not begun
+  Travail(lundi, EncoderDate(2025, 12, 12), "Exercice 4");
+  Travail(lundi, EncoderDate(2025, 12, 13), "Exercice pour un autre", FAutreEleve);
+  Travail(lundi, EncoderDate(2025, 12, 20), "Trop tard");
+  Travail(suivant, EncoderDate(2025, 12, 15), "Pas encore visible");
+  Travail(avant, EncoderDate(2025, 12, 11), "Relire le cours", FEleve);
+
+  EXPECT_EQ(Composer(),
+            "<PageCahierDeTextes><Titre>Cahier de textes</Titre>"
+            "<CahierDeTextes><Matiere>MATHS</Matiere><Date>2025-12-08</Date>"
+            "<ContenuDeCours><Titre>Equations</Titre><Categorie>Cours</Categorie>"
+            "<Descriptif>Chapitre 3</Descriptif><SiteInternet>Site Equations</SiteInternet>"
+            "</ContenuDeCours></CahierDeTextes>"
+            "<CahierDeTextes><Matiere>MATHS</Matiere><Date>2025-12-08</Date>"
+            "<TravailAFaire><Descriptif>Exercice 4</Descriptif><PourLe>2025-12-12</PourLe>"
+            "</TravailAFaire></CahierDeTextes>"
+            "<CahierDeTextes><Matiere>MATHS</Matiere><Date>2025-12-01</Date>"
+            "<TravailAFaire><Descriptif>Relire le cours</Descriptif><PourLe>2025-12-11</PourLe>"
+            "</TravailAFaire></CahierDeTextes>");
+}
+
+// The rows a pupil's courses have over the dates, week by week, even those the pupils do not
+// see yet (the document leaves them out).
+TEST_F(CahierDeTextesAccueilENTBaseTest, TheRowsOfThePupilsCoursesWeekByWeek) {
+  const uint32_t semaine14 = Cahier(14, true);
+  const uint32_t semaine16 = Cahier(16, false);
+  TRef<TDonneesAccueilENTBase> donnees =
+      Creer<TDonneesAccueilENTBase>(*FEcole.FBase, [] { return EncoderDate(2025, 12, 10) + 0.5; });
+  const std::vector<TypeCahierDeTextesAccueilENT> cahiers = donnees->CahiersDeTextesDesCours(
+      FEleve, EncoderDate(2025, 11, 24), EncoderDate(2025, 12, 19));
+  ASSERT_EQ(cahiers.size(), 2u);
+  EXPECT_EQ(cahiers[0].Numero, semaine14);
+  EXPECT_TRUE(cahiers[0].Visible);
+  EXPECT_EQ(std::floor(cahiers[0].DateCours), EncoderDate(2025, 12, 1));
+  EXPECT_EQ(cahiers[1].Numero, semaine16);
+  EXPECT_FALSE(cahiers[1].Visible);
+  EXPECT_EQ(std::floor(cahiers[1].DateCours), EncoderDate(2025, 12, 15));
+  EXPECT_TRUE(donnees
+                  ->CahiersDeTextesDesCours(FEcole.NouvelEleve("SANS CLASSE"),
+                                            EncoderDate(2025, 11, 24), EncoderDate(2025, 12, 19))
+                  .empty());
+  EXPECT_FALSE(donnees->CahierDeTextes(9999).has_value());
 }
 
 }  // namespace
