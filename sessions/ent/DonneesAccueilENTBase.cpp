@@ -20,6 +20,17 @@
 #include "schooldata/cahierdetexte/TableMrv_RelationDocumentJointTAF.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationTravailAFaireEleve.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
+#include "schooldata/competences/TableMrv_Competence.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationEleveCompetence.h"
+#include "schooldata/competences/TableMrv_RelationEleveElementPilier.h"
+#include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationEleveSousItem.h"
+#include "schooldata/competences/TableMrv_RelationEvaluationEleve.h"
+#include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
+#include "schooldata/competences/TableMrv_SousItem.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/cours/Requetes_CoursDEleve.h"
 #include "schooldata/cours/TableMrv_Cours.h"
@@ -141,6 +152,146 @@ std::vector<TypeDevoirAccueilENT> TDonneesAccueilENTBase::Devoirs(uint32_t AElev
     devoirs.push_back(std::move(entree));
   }
   return devoirs;
+}
+
+std::vector<TypeAcquisitionAccueilENT> TDonneesAccueilENTBase::Acquisitions(uint32_t AEleve) {
+  std::vector<TypeAcquisitionAccueilENT> resultat;
+  auto* base = dynamic_cast<TBaseXiMrv*>(&FBase);
+  auto* niveaux = TableAccueilENT<TXiNiveauDAcquisition>(FBase);
+  if (!base || !niveaux || AEleve == 0) return resultat;
+  auto* piliers = TableAccueilENT<TXiPilierDeCompetence>(FBase);
+  auto* elements = TableAccueilENT<TXiElementPilierDeCompetence>(FBase);
+  auto* competences = TableAccueilENT<TXiCompetence>(FBase);
+  auto* sousItems = TableAccueilENT<TXiSousItem>(FBase);
+  auto* relationsPiliers = TableAccueilENT<TXiRelationElevePilierDeCompetence>(FBase);
+  auto* visuServices = base->Requetes<TRequetesVisuServiceNotation>();
+
+  const auto libelleService = [&](uint32_t AService) {
+    return AService != 0 && visuServices ? visuServices->LibelleService(AService) : std::string();
+  };
+  // The entry's pillar and step from a domain of competences.
+  const auto depuisElement = [&](uint32_t AElement, TypeAcquisitionAccueilENT& AEntree) {
+    TypeElementPilierDeCompetence element;
+    if (!elements || !elements->LireArticleSiExistant(AElement, element)) return;
+    AEntree.Pilier = element.NumeroPilierDeCompetence;
+    AEntree.Palier = element.NumeroPalier;
+  };
+  const auto elementDeCompetence = [&](uint32_t ACompetence) -> uint32_t {
+    TypeCompetence competence;
+    return competences && competences->LireArticleSiExistant(ACompetence, competence)
+               ? competence.NumeroElementPilierDeCompetence
+               : 0;
+  };
+  // The pupil's pillar relation gives the step, the pillar and the service when it names them.
+  const auto depuisRelationPilier = [&](uint32_t ARelation, TypeAcquisitionAccueilENT& AEntree) {
+    TypeRelationElevePilierDeCompetence relation;
+    if (!relationsPiliers || !relationsPiliers->LireArticleSiExistant(ARelation, relation)) return;
+    if (relation.NumeroPilierDeCompetence != 0) AEntree.Pilier = relation.NumeroPilierDeCompetence;
+    if (relation.NumeroPalier != 0) AEntree.Palier = relation.NumeroPalier;
+    AEntree.Service = relation.NumeroService;
+    AEntree.Matiere = libelleService(relation.NumeroService);
+  };
+  // Completes the entry with its level and pillar label and keeps it; left out without a level.
+  const auto garder = [&](TypeAcquisitionAccueilENT&& AEntree, uint32_t ANiveau) {
+    TypeNiveauDAcquisition niveau;
+    if (!niveaux->LireArticleSiExistant(ANiveau, niveau)) return;
+    AEntree.Niveau.Genre = static_cast<int32_t>(niveau.OrigineCreation);
+    AEntree.Niveau.Libelle = niveau.Libelle;
+    AEntree.Niveau.EstDate = AEntree.Date > 0;
+    TypePilierDeCompetence pilier;
+    if (piliers && piliers->LireArticleSiExistant(AEntree.Pilier, pilier))
+      AEntree.Competence = pilier.Libelle;
+    resultat.push_back(std::move(AEntree));
+  };
+
+  if (auto* domaines = TableAccueilENT<TXiRelationEleveElementPilier>(FBase);
+      domaines && elements) {
+    for (const uint32_t numero : *domaines) {
+      const TypeRelationEleveElementPilier& ligne = domaines->Donnees(numero);
+      TypeElementPilierDeCompetence element;
+      if (ligne.NumeroEleve != AEleve ||
+          !elements->LireArticleSiExistant(ligne.NumeroElementPilier, element))
+        continue;
+      TypeAcquisitionAccueilENT entree;
+      entree.GenreElement = 2;
+      entree.Intitule = element.Libelle;
+      entree.Date = ligne.Date;
+      depuisElement(ligne.NumeroElementPilier, entree);
+      depuisRelationPilier(ligne.NumeroRelationElevePilier, entree);
+      garder(std::move(entree), ligne.NumeroNiveauDAcquisition);
+    }
+  }
+  if (auto* items = TableAccueilENT<TXiRelationEleveCompetence>(FBase); items && competences) {
+    for (const uint32_t numero : *items) {
+      const TypeRelationEleveCompetence& ligne = items->Donnees(numero);
+      TypeCompetence competence;
+      if (ligne.NumeroEleve != AEleve ||
+          !competences->LireArticleSiExistant(ligne.NumeroCompetence, competence))
+        continue;
+      TypeAcquisitionAccueilENT entree;
+      entree.GenreElement = 3;
+      entree.Intitule = competence.Libelle;
+      entree.Date = ligne.DateEvaluation;
+      depuisElement(competence.NumeroElementPilierDeCompetence, entree);
+      depuisRelationPilier(ligne.NumeroRelationElevePilier, entree);
+      garder(std::move(entree), ligne.NumeroNiveauDAcquisition);
+    }
+  }
+  if (auto* items = TableAccueilENT<TXiRelationEleveSousItem>(FBase); items && sousItems) {
+    for (const uint32_t numero : *items) {
+      const TypeRelationEleveSousItem& ligne = items->Donnees(numero);
+      TypeSousItem sousItem;
+      if (ligne.NumeroEleve != AEleve ||
+          !sousItems->LireArticleSiExistant(ligne.NumeroSousItem, sousItem))
+        continue;
+      TypeAcquisitionAccueilENT entree;
+      entree.GenreElement = 4;
+      entree.Intitule = sousItem.Libelle;
+      entree.Date = ligne.Date;
+      depuisElement(elementDeCompetence(sousItem.NumeroCompetence), entree);
+      depuisRelationPilier(ligne.NumeroRelationElevePilier, entree);
+      garder(std::move(entree), ligne.NumeroNiveauDAcquisition);
+    }
+  }
+  auto* evaluations = TableAccueilENT<TXiEvaluation>(FBase);
+  auto* evaluationsItems = TableAccueilENT<TXiRelationEvaluationSousItem>(FBase);
+  if (auto* evalues = TableAccueilENT<TXiRelationEvaluationEleve>(FBase);
+      evalues && evaluations && evaluationsItems) {
+    auto* matieres = TableAccueilENT<TXiMatiere>(FBase);
+    for (const uint32_t numero : *evalues) {
+      const TypeRelationEvaluationEleve& ligne = evalues->Donnees(numero);
+      TypeRelationEvaluationSousItem item;
+      TypeEvaluation evaluation;
+      if (ligne.NumeroEleve != AEleve ||
+          !evaluationsItems->LireArticleSiExistant(ligne.NumeroRelationEvaluationSousItem, item) ||
+          item.GenreEvaluation != tGE_Evaluation ||
+          !evaluations->LireArticleSiExistant(item.NumeroEvaluation, evaluation))
+        continue;
+      TypeAcquisitionAccueilENT entree;
+      entree.GenreElement = 5;
+      entree.Intitule = evaluation.Libelle;
+      entree.Date = ligne.DateEvaluation;
+      TypeSousItem sousItem;
+      TypeCompetence competence;
+      uint32_t element = item.NumeroElementPilierDeCompetence;
+      if (sousItems && item.NumeroSousItem != 0 &&
+          sousItems->LireArticleSiExistant(item.NumeroSousItem, sousItem)) {
+        entree.Item = sousItem.Libelle;
+        if (element == 0) element = elementDeCompetence(sousItem.NumeroCompetence);
+      } else if (competences &&
+                 competences->LireArticleSiExistant(item.NumeroCompetence, competence)) {
+        entree.Item = competence.Libelle;
+        if (element == 0) element = competence.NumeroElementPilierDeCompetence;
+      }
+      depuisElement(element, entree);
+      entree.Service = evaluation.NumeroService;
+      entree.Matiere = libelleService(evaluation.NumeroService);
+      if (entree.Matiere.empty() && matieres && evaluation.NumeroMatiere != 0)
+        entree.Matiere = matieres->Libelle(evaluation.NumeroMatiere);
+      garder(std::move(entree), ligne.NumeroNiveauDAcquisition);
+    }
+  }
+  return resultat;
 }
 
 std::vector<TypeDocumentJointAccueilENT> TDonneesAccueilENTBase::DocumentsDeLElement(

@@ -11,8 +11,7 @@ class TBaseXi;
 // The ENT home data's view of a loaded school base: the school year, the children of a
 // responsible person with their logins, the pupil's grades, absences, lateness and infirmary
 // visits, punitions, sanctions and observations with the school-life publication settings, the
-// homework book. What the base does not give the spaces yet (acquisition levels) answers empty,
-// so those entries stay out. Main thread.
+// homework book and the competence levels. Main thread.
 class TDonneesAccueilENTBase : public TObjetInterfacable, public virtual IDonneesAccueilENT {
   CALVANE_CLASSE(TDonneesAccueilENTBase, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IDonneesAccueilENT)
@@ -32,7 +31,11 @@ class TDonneesAccueilENTBase : public TObjetInterfacable, public virtual IDonnee
   // grade table; the grade and the scale as the web client writes them, the grading service's
   // label, the assessment's main period and whether it is one of the pupil's classes' periods.
   std::vector<TypeDevoirAccueilENT> Devoirs(uint32_t AEleve) override;
-  std::vector<TypeAcquisitionAccueilENT> Acquisitions(uint32_t) override { return {}; }
+  // The pupil's acquisition levels, in the order of their tables: domains, competence items,
+  // sub-items, then the levels of assessments; each with its pillar, its label, the subject of
+  // the pupil's pillar relation (of the assessment's service for an assessment) and the page's
+  // step, pillar and service. A row without a readable level is left out.
+  std::vector<TypeAcquisitionAccueilENT> Acquisitions(uint32_t AEleve) override;
   // The homework-book rows of the pupil's courses (placed or imposed, of the timetable's
   // teaching kinds), course by course and week by week over the weeks of the dates, each with
   // its course's subject and date in that week, its course contents and whether the pupils see

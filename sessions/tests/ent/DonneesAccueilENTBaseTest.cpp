@@ -21,6 +21,18 @@
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
+#include "schooldata/competences/TableMrv_Competence.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
+#include "schooldata/competences/TableMrv_Palier.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationEleveCompetence.h"
+#include "schooldata/competences/TableMrv_RelationEleveElementPilier.h"
+#include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationEleveSousItem.h"
+#include "schooldata/competences/TableMrv_RelationEvaluationEleve.h"
+#include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
+#include "schooldata/competences/TableMrv_SousItem.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
@@ -393,6 +405,120 @@ TEST_F(DonneesAccueilENTBaseTest, PunitionsAndSanctionsOfThePeriodWithTheirReaso
   EXPECT_NE(sanctionsEcrites[0].find("<Nature>Avertissement</Nature>"), std::string::npos);
   EXPECT_NE(sanctionsEcrites[0].find("<Motif>Insulte</Motif>"), std::string::npos);
   EXPECT_NE(sanctionsEcrites[0].find("<Duree>2</Duree>"), std::string::npos);
+}
+
+// The pupil's levels of a domain, a competence item, a sub-item and an assessment, each named
+// with its pillar; the item's subject is that of the pupil's pillar relation, the assessment's
+// that of its service. A row without a level and another pupil's stay out.
+TEST_F(DonneesAccueilENTBaseTest, CompetenceLevelsOfThePupilWithTheirPillarAndSubject) {
+  auto& niveaux = TableDeBase<TXiNiveauDAcquisition>(*FBase);
+  TypeNiveauDAcquisition niveau = niveaux.NouvelArticle();
+  niveau.OrigineCreation = OCNDA_Acquis;
+  niveau.Libelle = "Acquis";
+  const uint32_t acquis = niveaux.Creer(niveau);
+  TypePalier ligneDuPalier;
+  ligneDuPalier.Libelle = "Palier 3";
+  const uint32_t palier = TableDeBase<TXiPalier>(*FBase).Creer(ligneDuPalier);
+  TypePilierDeCompetence pilier;
+  pilier.Libelle = "Maîtrise de la langue";
+  const uint32_t numeroPilier = TableDeBase<TXiPilierDeCompetence>(*FBase).Creer(pilier);
+  TypeElementPilierDeCompetence element;
+  element.NumeroPilierDeCompetence = numeroPilier;
+  element.NumeroPalier = palier;
+  element.Libelle = "Lire";
+  const uint32_t domaine = TableDeBase<TXiElementPilierDeCompetence>(*FBase).Creer(element);
+  TypeCompetence competence;
+  competence.NumeroElementPilierDeCompetence = domaine;
+  competence.Libelle = "Lire un texte";
+  const uint32_t item = TableDeBase<TXiCompetence>(*FBase).Creer(competence);
+  TypeSousItem sousItem;
+  sousItem.NumeroCompetence = item;
+  sousItem.Libelle = "Lire à voix haute";
+  const uint32_t numeroSousItem = TableDeBase<TXiSousItem>(*FBase).Creer(sousItem);
+  TypeRelationElevePilierDeCompetence relationPilier;
+  relationPilier.NumeroEleve = FEleve;
+  relationPilier.NumeroPilierDeCompetence = numeroPilier;
+  relationPilier.NumeroPalier = palier;
+  relationPilier.NumeroService = FService;
+  const uint32_t duPilier =
+      TableDeBase<TXiRelationElevePilierDeCompetence>(*FBase).Creer(relationPilier);
+
+  TableDeBase<TXiRelationEleveElementPilier>(*FBase).Creer(
+      TypeRelationEleveElementPilier{0, FEleve, domaine, 0, acquis, EncoderDate(2025, 11, 5), ""});
+  auto& items = TableDeBase<TXiRelationEleveCompetence>(*FBase);
+  TypeRelationEleveCompetence ligneItem;
+  ligneItem.NumeroEleve = FEleve;
+  ligneItem.NumeroCompetence = item;
+  ligneItem.NumeroRelationElevePilier = duPilier;
+  ligneItem.NumeroNiveauDAcquisition = acquis;
+  ligneItem.DateEvaluation = EncoderDate(2025, 11, 20);
+  items.Creer(ligneItem);
+  ligneItem.NumeroNiveauDAcquisition = 0;  // no level
+  items.Creer(ligneItem);
+  ligneItem.NumeroNiveauDAcquisition = acquis;
+  ligneItem.NumeroEleve = FAutreEleve;
+  items.Creer(ligneItem);
+  TypeRelationEleveSousItem ligneSousItem;
+  ligneSousItem.NumeroEleve = FEleve;
+  ligneSousItem.NumeroSousItem = numeroSousItem;
+  ligneSousItem.NumeroNiveauDAcquisition = acquis;
+  ligneSousItem.Date = EncoderDate(2025, 12, 1);
+  TableDeBase<TXiRelationEleveSousItem>(*FBase).Creer(ligneSousItem);
+  TypeEvaluation evaluation;
+  evaluation.Libelle = "Dictée";
+  evaluation.NumeroService = FService;
+  TypeRelationEvaluationSousItem evalue;
+  evalue.NumeroEvaluation = TableDeBase<TXiEvaluation>(*FBase).Creer(evaluation);
+  evalue.NumeroCompetence = item;
+  TypeRelationEvaluationEleve ligneEvaluation;
+  ligneEvaluation.NumeroRelationEvaluationSousItem =
+      TableDeBase<TXiRelationEvaluationSousItem>(*FBase).Creer(evalue);
+  ligneEvaluation.NumeroEleve = FEleve;
+  ligneEvaluation.NumeroNiveauDAcquisition = acquis;
+  ligneEvaluation.DateEvaluation = EncoderDate(2025, 12, 5);
+  TableDeBase<TXiRelationEvaluationEleve>(*FBase).Creer(ligneEvaluation);
+
+  TRef<TDonneesAccueilENTBase> donnees = Creer<TDonneesAccueilENTBase>(*FBase);
+  const std::vector<TypeAcquisitionAccueilENT> lus = donnees->Acquisitions(FEleve);
+  ASSERT_EQ(lus.size(), 4u);
+  const std::string matiere = lus[3].Matiere;
+  EXPECT_FALSE(matiere.empty());
+  struct Attendu {
+    int32_t Genre;
+    const char* Intitule;
+    const char* Item;
+    bool AvecMatiere;
+    uint32_t Service;
+    TDateTime Date;
+  };
+  const Attendu attendus[] = {
+      {2, "Lire", "", false, 0, EncoderDate(2025, 11, 5)},
+      {3, "Lire un texte", "", true, FService, EncoderDate(2025, 11, 20)},
+      {4, "Lire à voix haute", "", false, 0, EncoderDate(2025, 12, 1)},
+      {5, "Dictée", "Lire un texte", true, FService, EncoderDate(2025, 12, 5)},
+  };
+  for (size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(lus[i].GenreElement, attendus[i].Genre);
+    EXPECT_EQ(lus[i].Intitule, attendus[i].Intitule);
+    EXPECT_EQ(lus[i].Item, attendus[i].Item);
+    EXPECT_EQ(lus[i].Competence, "Maîtrise de la langue");
+    EXPECT_EQ(lus[i].Matiere, attendus[i].AvecMatiere ? matiere : std::string());
+    EXPECT_EQ(lus[i].Service, attendus[i].Service);
+    EXPECT_EQ(lus[i].Pilier, numeroPilier);
+    EXPECT_EQ(lus[i].Palier, palier);
+    EXPECT_DOUBLE_EQ(lus[i].Date, attendus[i].Date);
+    EXPECT_EQ(lus[i].Niveau.Libelle, "Acquis");
+    EXPECT_EQ(lus[i].Niveau.Genre, static_cast<int32_t>(OCNDA_Acquis));
+  }
+  // In the document the assessment comes first, then the items, then the domain.
+  const std::string texte = Composer();
+  const size_t dictee = texte.find("<Intitule>Dictée</Intitule>");
+  const size_t lire = texte.find("<Intitule>Lire</Intitule>");
+  ASSERT_NE(dictee, std::string::npos) << texte;
+  ASSERT_NE(lire, std::string::npos) << texte;
+  EXPECT_LT(dictee, texte.find("<Intitule>Lire à voix haute</Intitule>"));
+  EXPECT_LT(texte.find("<Intitule>Lire un texte</Intitule>"), lire);
 }
 
 // The pupil's observations of the period, by date, signed by their author, each with its
