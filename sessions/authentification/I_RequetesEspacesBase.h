@@ -10,6 +10,13 @@
 
 namespace calvane {
 
+// A subject an inspector follows, with its teachers.
+struct TypeMatiereInspecteurEspace {
+  uint32_t Discipline = 0;
+  std::vector<uint32_t> Professeurs;
+  bool operator==(const TypeMatiereInspecteurEspace&) const = default;
+};
+
 // What the login and the set-up of a space read of the loaded school base beyond its user
 // and account tables: the publication settings of the spaces, the links between people
 // and the rights of profiles.
@@ -41,6 +48,14 @@ struct IRequetesEspacesBase : virtual IInterface {
   // The first flag of the teacher's web authorisations: the web space opens.
   virtual bool ProfesseurAccesInternet(uint32_t AProfesseur) = 0;
   virtual bool ProfesseurADroitOnglet(uint32_t AProfesseur, uint8_t AOnglet) = 0;
+  // The pupils of the internships the tutor follows, each once, in the order of the
+  // internships.
+  virtual std::vector<uint32_t> ElevesDeMaitreDeStage(uint32_t AMaitreDeStage) = 0;
+  // The name of the tutor's company; empty when none.
+  virtual std::string RaisonSocialeDeMaitreDeStage(uint32_t AMaitreDeStage) = 0;
+  // The subjects the inspector follows, in the order of the subjects, each with its existing
+  // teachers.
+  virtual std::vector<TypeMatiereInspecteurEspace> MatieresDInspecteur(uint32_t AInspecteur) = 0;
 
  protected:
   ~IRequetesEspacesBase() = default;

@@ -29,6 +29,12 @@ const TXmlUtilitaireXi* UtilitaireDeLEspace(TXmlDonnee& AXmlDonnee, TypeGenreEsp
     case TGenreMiseEnPlace::Mobile_Eleve:
       AGenre = TypeHttpRessource::HttpRessource_Eleve;
       return AXmlDonnee.FEleve;
+    case TGenreMiseEnPlace::Espace_Entreprise:
+      AGenre = TypeHttpRessource::HttpRessource_MaitreDeStage;
+      return AXmlDonnee.FMaitreDeStage;
+    case TGenreMiseEnPlace::Espace_Academie:
+      AGenre = TypeHttpRessource::HttpRessource_InspecteurPedagogique;
+      return AXmlDonnee.FInspecteurPedagogique;
     default:
       AGenre = TypeHttpRessource::HttpRessource_Aucune;
       return nullptr;
@@ -60,17 +66,20 @@ void TMiseEnPlaceEspace::Refuser(TParametresConsultationHttp& AParametres,
   TJSONUtilitaire::SetObjet(&AParametres.Reponse, "Acces", "", AGenre);
 }
 
-void TMiseEnPlaceEspace::DecrireUtilisateur(TParametresConsultationHttp& AParametres) {
+boost::json::object* TMiseEnPlaceEspace::DecrireUtilisateur(
+    TParametresConsultationHttp& AParametres, bool AImbrique) {
   TypeHttpRessource genre{};
   const TXmlUtilitaireXi* utilitaire =
       UtilitaireDeLEspace(FContexte.XmlDonnee, AParametres.Session.FGenreEspace, genre);
-  if (!utilitaire) return;
+  if (!utilitaire) return nullptr;
   const uint32_t numero = AParametres.Session.FNumeroUtilisateur;
   AParametres.Reponse["ressource"] =
       utilitaire->ArticleToJSON(numero, {}, static_cast<int64_t>(genre), -1, true);
   boost::json::object* ressource =
       utilitaire->CreerNoeud(AParametres.Reponse, "Ressource", numero, static_cast<int64_t>(genre));
-  utilitaire->CreerNoeud(*ressource, "Ressource", numero, static_cast<int64_t>(genre));
+  if (AImbrique)
+    utilitaire->CreerNoeud(*ressource, "Ressource", numero, static_cast<int64_t>(genre));
+  return ressource;
 }
 
 bool TMiseEnPlaceEspace::MettreEnPlace(TParametresConsultationHttp& AParametres) {
@@ -85,12 +94,9 @@ bool TMiseEnPlaceEspace::MettreEnPlace(TParametresConsultationHttp& AParametres)
     case TGenreMiseEnPlace::Mobile_Eleve:
       return Eleve(AParametres);
     case TGenreMiseEnPlace::Espace_Entreprise:
-      // The tutors' internships are not held by this base: no pupil to look at.
-      Refuser(AParametres, AccesRefuse_SansRessource);
-      return false;
+      return MaitreDeStage(AParametres);
     case TGenreMiseEnPlace::Espace_Academie:
-      Refuser(AParametres, AccesRefuse_InspecteurSansProfesseur);
-      return false;
+      return Inspecteur(AParametres);
     case TGenreMiseEnPlace::Espace_Etablissement:
       Refuser(AParametres, AccesRefuse_ProfilSansEspace);
       return false;
@@ -178,6 +184,77 @@ bool TMiseEnPlaceEspace::Eleve(TParametresConsultationHttp& AParametres) {
     Desactiver(AParametres, NumeroOnglet(TypeGenreOngletInternet::Onglet_Competences_Releve));
   if (!FContexte.Requetes.ClassePublieBrevet(eleve))
     Desactiver(AParametres, NumeroOnglet(TypeGenreOngletInternet::Onglet_FicheBrevet));
+  FermetureJeton(AParametres);
+  return true;
+}
+
+bool TMiseEnPlaceEspace::MaitreDeStage(TParametresConsultationHttp& AParametres) {
+  const uint32_t maitre = AParametres.Session.FNumeroUtilisateur;
+  const std::vector<uint32_t> eleves = FContexte.Requetes.ElevesDeMaitreDeStage(maitre);
+  if (eleves.empty()) {
+    Refuser(AParametres, AccesRefuse_SansRessource);
+    return false;
+  }
+  boost::json::object* ressource = DecrireUtilisateur(AParametres, false);
+  if (ressource)
+    (*ressource)["Information"] = FContexte.Requetes.RaisonSocialeDeMaitreDeStage(maitre);
+  boost::json::array liste;
+  boost::json::array imbriques;
+  if (FContexte.XmlDonnee.FEleve) {
+    const auto genre = static_cast<int64_t>(TypeHttpRessource::HttpRessource_Eleve);
+    for (uint32_t eleve : eleves) {
+      liste.push_back(FContexte.XmlDonnee.FEleve->ArticleToJSON(eleve, {}, genre, -1, true));
+      imbriques.push_back(FContexte.XmlDonnee.FEleve->ArticleToJSON(eleve, {}, genre, -1, true));
+    }
+  }
+  if (boost::json::value* objet = AParametres.Reponse.if_contains("ressource"))
+    objet->get_object()["listeRessources"] = std::move(liste);
+  if (ressource) (*ressource)["Ressource"] = std::move(imbriques);
+  FermetureJeton(AParametres);
+  return true;
+}
+
+bool TMiseEnPlaceEspace::Inspecteur(TParametresConsultationHttp& AParametres) {
+  const std::vector<TypeMatiereInspecteurEspace> matieres =
+      FContexte.Requetes.MatieresDInspecteur(AParametres.Session.FNumeroUtilisateur);
+  boost::json::object* ressource = DecrireUtilisateur(AParametres, false);
+  const TXmlUtilitaireXi* professeurs = FContexte.XmlDonnee.FProfesseur;
+  const auto genreProfesseur = static_cast<int64_t>(TypeHttpRessource::HttpRessource_Enseignant);
+  const auto ecrireProfesseurs = [&](boost::json::object& AParent,
+                                     const TypeMatiereInspecteurEspace& AMatiere) {
+    boost::json::array liste;
+    if (professeurs)
+      for (uint32_t professeur : AMatiere.Professeurs)
+        liste.push_back(professeurs->ArticleToJSON(professeur, {}, genreProfesseur, -1, true));
+    AParent["Ressource"] = std::move(liste);
+  };
+  size_t nombreProfesseurs = 0;
+  for (const TypeMatiereInspecteurEspace& matiere : matieres)
+    nombreProfesseurs += matiere.Professeurs.size();
+  if (ressource && nombreProfesseurs > 0) {
+    if (matieres.size() > 1) {
+      // One group per subject, holding its teachers.
+      boost::json::array groupes;
+      for (const TypeMatiereInspecteurEspace& matiere : matieres) {
+        boost::json::object groupe = FContexte.XmlDonnee.FDiscipline
+                                         ? FContexte.XmlDonnee.FDiscipline->ArticleToJSON(
+                                               matiere.Discipline, {}, -1, -1, true)
+                                         : boost::json::object();
+        ecrireProfesseurs(groupe, matiere);
+        groupes.push_back(std::move(groupe));
+      }
+      (*ressource)["GroupeRessources"] = std::move(groupes);
+    } else {
+      ecrireProfesseurs(*ressource, matieres.front());
+    }
+  }
+  if (nombreProfesseurs == 0) {
+    Refuser(AParametres, AccesRefuse_InspecteurSansProfesseur);
+    AParametres.Reponse.erase("Cle");
+    AParametres.Reponse.erase("Ressource");
+    AParametres.Reponse.erase("ressource");
+    return false;
+  }
   FermetureJeton(AParametres);
   return true;
 }

@@ -73,6 +73,8 @@ class TXmlDonnee {
   TXmlUtilitaireXi* FResponsable = nullptr;
   TXmlUtilitaireXi* FProfesseur = nullptr;
   TXmlUtilitaireXi* FInspecteurPedagogique = nullptr;
+  TXmlUtilitaireXi* FMaitreDeStage = nullptr;
+  TXmlUtilitaireXi* FDiscipline = nullptr;
   TXmlUtilitaireXi* FMatiere = nullptr;
   TXmlUtilitaireXi* FSalle = nullptr;
   TXmlUtilitaireXi* FNiveau = nullptr;

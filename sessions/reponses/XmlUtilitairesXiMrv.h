@@ -9,11 +9,13 @@
 namespace calvane {
 
 class TXiClasse;
+class TXiDiscipline;
 class TXiEleve;
 class TXiEtablissement;
 class TXiGroupe;
 class TXiInspecteurPedagogique;
 class TXiJourFerie;
+class TXiMaitreDeStage;
 class TXiMatiere;
 class TXiNiveau;
 class TXiPilierDeCompetence;
@@ -49,6 +51,8 @@ CALVANE_XML_UTILITAIRE_XI(TXmlUtilitaireXiSalle, TXiSalle)
 CALVANE_XML_UTILITAIRE_XI(TXmlUtilitaireXiNiveau, TXiNiveau)
 CALVANE_XML_UTILITAIRE_XI(TXmlUtilitaireXiEtablissement, TXiEtablissement)
 CALVANE_XML_UTILITAIRE_XI(TXmlUtilitaireXiPilierDeCompetence, TXiPilierDeCompetence)
+CALVANE_XML_UTILITAIRE_XI(TXmlUtilitaireXiMaitreDeStage, TXiMaitreDeStage)
+CALVANE_XML_UTILITAIRE_XI(TXmlUtilitaireXiDiscipline, TXiDiscipline)
 
 #undef CALVANE_XML_UTILITAIRE_XI
 

@@ -52,6 +52,13 @@ class TRequetesEspacesEssai : public TObjetInterfacable, public virtual IRequete
   bool EleveAvecCompetences(uint32_t AEleve) override { return Competences.contains(AEleve); }
   bool ProfesseurAccesInternet(uint32_t) override { return AccesInternet; }
   bool ProfesseurADroitOnglet(uint32_t, uint8_t) override { return true; }
+  std::vector<uint32_t> ElevesDeMaitreDeStage(uint32_t AMaitre) override {
+    return ElevesEnStage[AMaitre];
+  }
+  std::string RaisonSocialeDeMaitreDeStage(uint32_t) override { return RaisonSociale; }
+  std::vector<TypeMatiereInspecteurEspace> MatieresDInspecteur(uint32_t AInspecteur) override {
+    return Matieres[AInspecteur];
+  }
 
   std::map<TypeGenreEspace, std::vector<uint8_t>> Onglets;
   std::set<TypeGenreEspace> Publies;
@@ -59,6 +66,9 @@ class TRequetesEspacesEssai : public TObjetInterfacable, public virtual IRequete
   std::set<uint32_t> Brevet;
   std::set<uint32_t> Competences;
   bool AccesInternet = true;
+  std::map<uint32_t, std::vector<uint32_t>> ElevesEnStage;
+  std::string RaisonSociale;
+  std::map<uint32_t, std::vector<TypeMatiereInspecteurEspace>> Matieres;
 };
 
 class TDialogueServeurEssai : public TObjetInterfacable,
