@@ -67,6 +67,8 @@
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "sessions/ent/DonneesAccueilENTBase.h"
+#include "sessions/reponses/UtilitaireHttpPage.h"
+#include "sessions/reponses/XmlDonnee.h"
 
 namespace calvane {
 namespace {
@@ -405,6 +407,30 @@ TEST_F(DonneesAccueilENTBaseTest, PunitionsAndSanctionsOfThePeriodWithTheirReaso
   EXPECT_NE(sanctionsEcrites[0].find("<Nature>Avertissement</Nature>"), std::string::npos);
   EXPECT_NE(sanctionsEcrites[0].find("<Motif>Insulte</Motif>"), std::string::npos);
   EXPECT_NE(sanctionsEcrites[0].find("<Duree>2</Duree>"), std::string::npos);
+}
+
+// With the spaces' page descriptions, a grade of a period of the pupil's class opens the
+// transcript tab on the pupil and the period, named by their permanent identifiers.
+TEST_F(DonneesAccueilENTBaseTest, EntriesLinkToTheirPageThroughThePageDescriptions) {
+  Devoir(5, FTrimestre, ComposerNote(12, 0));
+  Devoir(6, FBrevetBlanc, ComposerNote(14, 0));
+  TXmlDonnee xml(*FBase);
+  const TUtilitaireHttpPage pages(xml, false, "0123456789abcdef");
+  TRequeteHttpAccueilENT requete(TRef<IDonneesAccueilENT>(Creer<TDonneesAccueilENTBase>(*FBase)),
+                                 LienPageAccueilENT(pages, *FBase), {},
+                                 [] { return EncoderDate(2025, 12, 10); });
+  const std::string texte = requete.ComposerAccueilENT(Espace_Eleve, FEleve);
+  const std::string eleve = std::to_string(TableDeBase<TXiEleve>(*FBase).IdentDeNumero(FEleve));
+  const std::string trimestre =
+      std::to_string(TableDeBase<TXiPeriodeNotation>(*FBase).IdentDeNumero(FTrimestre));
+  EXPECT_NE(texte.find("<Devoir page=\"{&quot;Onglet&quot;:12,&quot;Membre&quot;:" + eleve +
+                       ",&quot;Periode&quot;:" + trimestre + "}\">"),
+            std::string::npos)
+      << texte;
+  // The mock exam's period is not one of the class: the home tab, on the pupil.
+  EXPECT_NE(texte.find("<Devoir page=\"{&quot;Onglet&quot;:7,&quot;Membre&quot;:" + eleve + ","),
+            std::string::npos)
+      << texte;
 }
 
 // The pupil's levels of a domain, a competence item, a sub-item and an assessment, each named
