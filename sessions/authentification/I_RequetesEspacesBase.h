@@ -17,6 +17,13 @@ struct TypeMatiereInspecteurEspace {
   bool operator==(const TypeMatiereInspecteurEspace&) const = default;
 };
 
+// The flags of a teacher's web profile that the set-up of his space reads: the publisher's
+// e-textbooks are open to him; he may use the main teacher's functions on the web.
+struct TypeProfilInternetEspace {
+  bool IManuelNathan = false;
+  bool ProfesseurPrincipal = false;
+};
+
 // What the login and the set-up of a space read of the loaded school base beyond its user
 // and account tables: the publication settings of the spaces, the links between people
 // and the rights of profiles.
@@ -48,6 +55,9 @@ struct IRequetesEspacesBase : virtual IInterface {
   // The first flag of the teacher's web authorisations: the web space opens.
   virtual bool ProfesseurAccesInternet(uint32_t AProfesseur) = 0;
   virtual bool ProfesseurADroitOnglet(uint32_t AProfesseur, uint8_t AOnglet) = 0;
+  virtual TypeProfilInternetEspace ProfilInternetProfesseur(uint32_t AProfesseur) = 0;
+  // The Configuration parameter "GestionB2I": the B2I tabs are in use.
+  virtual bool GestionB2I() = 0;
   // The pupils of the internships the tutor follows, each once, in the order of the
   // internships.
   virtual std::vector<uint32_t> ElevesDeMaitreDeStage(uint32_t AMaitreDeStage) = 0;

@@ -1,6 +1,7 @@
 #include "sessions/authentification/MiseEnPlaceEspace.h"
 
 #include <boost/json.hpp>
+#include <utility>
 
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/reponses/XmlDonnee.h"
@@ -117,8 +118,11 @@ bool TMiseEnPlaceEspace::Professeur(TParametresConsultationHttp& AParametres) {
       TJSONUtilitaire::GetCardinal(TJSONUtilitaire::GetObjet(&AParametres.Donnees, "Connexion"),
                                    "G", connexion) &&
       connexion == static_cast<uint32_t>(TypeGenreConnexionEspace::ConnexionEspace_Allegee);
+  const TypeProfilInternetEspace profil = FContexte.Requetes.ProfilInternetProfesseur(professeur);
+  if (profil.IManuelNathan) session.FAutoriserNathan = true;
   DecrireUtilisateur(AParametres);
   const bool parJeton = session.FNumeroJeton != 0 || !session.FCleJeton.empty();
+  const bool gestionB2I = FContexte.Requetes.GestionB2I();
   const TOngletsMiseEnPlace publies = FContexte.Requetes.OngletsPublies(session.FGenreEspace);
   for (int onglet = 0; onglet <= TOngletsMiseEnPlace::kMax; ++onglet) {
     const auto numero = static_cast<uint8_t>(onglet);
@@ -131,9 +135,30 @@ bool TMiseEnPlaceEspace::Professeur(TParametresConsultationHttp& AParametres) {
         !(allegee &&
           numero != NumeroOnglet(TypeGenreOngletInternet::Onglet_Saisie_CahierDeTextes) &&
           numero != NumeroOnglet(TypeGenreOngletInternet::Onglet_Saisie_Absences)) &&
-        !(parJeton && numero == NumeroOnglet(TypeGenreOngletInternet::Onglet_Compte));
+        !(parJeton && numero == NumeroOnglet(TypeGenreOngletInternet::Onglet_Compte)) &&
+        !(!gestionB2I && (numero == NumeroOnglet(TypeGenreOngletInternet::Onglet_B2I_ParEleve) ||
+                          numero == NumeroOnglet(TypeGenreOngletInternet::Onglet_B2I_ParPilier))) &&
+        !(!session.FAutoriserNathan &&
+          numero == NumeroOnglet(TypeGenreOngletInternet::Onglet_IManuels));
     if (!garde) Desactiver(AParametres, numero);
   }
+  // The shortcuts of the teacher's entry pages, in the desktop space.
+  boost::json::array raccourcis;
+  for (const auto& [onglet, libelle] :
+       {std::pair{TypeGenreOngletInternet::Onglet_Saisie_CahierDeTextes,
+                  "Saisie du cahier de textes"},
+        std::pair{TypeGenreOngletInternet::Onglet_Saisie_Notes, "Saisie des notes"},
+        std::pair{TypeGenreOngletInternet::Onglet_Evaluation, "Saisie des évaluations"},
+        std::pair{TypeGenreOngletInternet::Onglet_Saisie_Absences, "Saisie des absences"},
+        std::pair{TypeGenreOngletInternet::Onglet_Saisie_AppreciationsBulletin,
+                  "Saisie des appréciations"}}) {
+    boost::json::object raccourci;
+    raccourci["G"] = static_cast<int64_t>(NumeroOnglet(onglet));
+    raccourci["L"] = libelle;
+    raccourcis.push_back(std::move(raccourci));
+  }
+  if (session.FGenreEspace == TGenreMiseEnPlace::Espace_Professeur)
+    AParametres.Reponse["listeOngletsNavigationZAV"] = std::move(raccourcis);
   if (allegee &&
       !session.FOngletsAutorises.Contient(
           NumeroOnglet(TypeGenreOngletInternet::Onglet_Saisie_CahierDeTextes)) &&
@@ -146,6 +171,9 @@ bool TMiseEnPlaceEspace::Professeur(TParametresConsultationHttp& AParametres) {
     Refuser(AParametres, AccesRefuse_SansOnglet);
     return false;
   }
+  if (profil.ProfesseurPrincipal)
+    session.FOngletsAutorises.Inclure(
+        NumeroOnglet(TypeGenreOngletInternet::Onglet_Saisie_AppreciationsReleve));
   return true;
 }
 

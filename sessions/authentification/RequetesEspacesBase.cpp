@@ -193,6 +193,23 @@ bool TRequetesEspacesBase::ProfesseurADroitOnglet(uint32_t, uint8_t) {
   return false;
 }
 
+TypeProfilInternetEspace TRequetesEspacesBase::ProfilInternetProfesseur(uint32_t AProfesseur) {
+  auto* professeurs = TableEspacesBase<TXiProfesseur>(FBase);
+  auto* profils = TableEspacesBase<TXiAutorisationProfesseur>(FBase);
+  TypeProfesseur professeur;
+  TypeAutorisationProfesseur profil;
+  if (!professeurs || !profils || !professeurs->LireArticleSiExistant(AProfesseur, professeur) ||
+      !profils->LireArticleSiExistant(professeur.NumeroAutorisation, profil))
+    return {};
+  return {profil.AutInternet.ActivationIManuelNathan,
+          profil.AutInternet.AutProfPrincipal.SaisieAppGenerale};
+}
+
+bool TRequetesEspacesBase::GestionB2I() {
+  const auto* configuration = ParametresDeBaseSiPresent<TParametresConfiguration>(FBase);
+  return configuration && configuration->GetGestionB2I();
+}
+
 std::vector<uint32_t> TRequetesEspacesBase::ElevesDeMaitreDeStage(uint32_t AMaitreDeStage) {
   std::vector<uint32_t> eleves;
   auto* relations = TableEspacesBase<TXiRelationStageMaitreDeStage>(FBase);

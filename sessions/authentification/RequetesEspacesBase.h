@@ -35,6 +35,8 @@ class TRequetesEspacesBase : public TObjetInterfacable, public virtual IRequetes
   bool EleveAvecCompetences(uint32_t AEleve) override;
   bool ProfesseurAccesInternet(uint32_t AProfesseur) override;
   bool ProfesseurADroitOnglet(uint32_t AProfesseur, uint8_t AOnglet) override;
+  TypeProfilInternetEspace ProfilInternetProfesseur(uint32_t AProfesseur) override;
+  bool GestionB2I() override;
   std::vector<uint32_t> ElevesDeMaitreDeStage(uint32_t AMaitreDeStage) override;
   std::string RaisonSocialeDeMaitreDeStage(uint32_t AMaitreDeStage) override;
   std::vector<TypeMatiereInspecteurEspace> MatieresDInspecteur(uint32_t AInspecteur) override;

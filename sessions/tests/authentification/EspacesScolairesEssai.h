@@ -52,6 +52,8 @@ class TRequetesEspacesEssai : public TObjetInterfacable, public virtual IRequete
   bool EleveAvecCompetences(uint32_t AEleve) override { return Competences.contains(AEleve); }
   bool ProfesseurAccesInternet(uint32_t) override { return AccesInternet; }
   bool ProfesseurADroitOnglet(uint32_t, uint8_t) override { return true; }
+  TypeProfilInternetEspace ProfilInternetProfesseur(uint32_t) override { return Profil; }
+  bool GestionB2I() override { return B2I; }
   std::vector<uint32_t> ElevesDeMaitreDeStage(uint32_t AMaitre) override {
     return ElevesEnStage[AMaitre];
   }
@@ -66,6 +68,8 @@ class TRequetesEspacesEssai : public TObjetInterfacable, public virtual IRequete
   std::set<uint32_t> Brevet;
   std::set<uint32_t> Competences;
   bool AccesInternet = true;
+  TypeProfilInternetEspace Profil;
+  bool B2I = false;
   std::map<uint32_t, std::vector<uint32_t>> ElevesEnStage;
   std::string RaisonSociale;
   std::map<uint32_t, std::vector<TypeMatiereInspecteurEspace>> Matieres;

@@ -156,6 +156,46 @@ TEST_F(MiseEnPlaceEspaceTest, AReducedTeacherConnectionKeepsOnlyItsTwoEntryTabs)
   EXPECT_EQ(AccesMiseEnPlace(appel.Reponse), 2);
 }
 
+// The teacher's profile and the school's settings decide the B2I and e-textbook tabs; a main
+// teacher gets tab 30; the desktop space lists the five entry shortcuts.
+TEST_F(MiseEnPlaceEspaceTest, TheTeachersProfileAndTheB2ISettingNarrowTheTabs) {
+  struct Cas {
+    bool B2I;
+    bool IManuel;
+    bool Principal;
+    std::vector<int64_t> Inactifs;
+  };
+  const Cas cas[] = {
+      {false, false, false, {50, 51, 79}},
+      {true, false, false, {79}},
+      {false, true, true, {50, 51}},
+      {true, true, false, {}},
+  };
+  FRegistre->Requetes->Onglets[TG::Espace_Professeur] = {16, 50, 51, 79};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.B2I) + std::to_string(c.IManuel) + std::to_string(c.Principal));
+    FRegistre->Requetes->B2I = c.B2I;
+    FRegistre->Requetes->Profil = {c.IManuel, c.Principal};
+    auto session = Session(TG::Espace_Professeur);
+    session->FNumeroUtilisateur = 1;
+    session->FOngletsAutorises = FRegistre->Requetes->OngletsPublies(TG::Espace_Professeur);
+    TAppelMiseEnPlace appel;
+    TParametresConsultationHttp consultation{*session,          *FConnexion,    appel.Reponse,
+                                             appel.NonSec,      appel.Fichiers, appel.Donnees,
+                                             "Authentification"};
+    ASSERT_TRUE(TMiseEnPlaceEspace(FRegistre->Contexte).MettreEnPlace(consultation));
+    EXPECT_EQ(OngletsInactifs(appel.Reponse), c.Inactifs);
+    EXPECT_EQ(session->FAutoriserNathan, c.IManuel);
+    EXPECT_EQ(session->FOngletsAutorises.Contient(30), c.Principal);
+    const boost::json::array& raccourcis = appel.Reponse.at("listeOngletsNavigationZAV").as_array();
+    ASSERT_EQ(raccourcis.size(), 5u);
+    EXPECT_EQ(raccourcis[0].at("G"), 28);
+    EXPECT_EQ(raccourcis[0].at("L"), "Saisie du cahier de textes");
+    EXPECT_EQ(raccourcis[2].at("G"), 56);
+    EXPECT_EQ(raccourcis[4].at("L"), "Saisie des appréciations");
+  }
+}
+
 TEST_F(MiseEnPlaceEspaceTest, AUserTokenOpensTheSpaceOnceAndWithoutTheAccountTab) {
   FRegistre->Requetes->Onglets[TG::Espace_Eleve] = {7, 21, 22};
   TypeMrvJetonConnexionUtilisateur court;

@@ -150,7 +150,11 @@ TEST_F(RequetesEspacesBaseTest, TeacherWebAccessFollowsTheProfile) {
   TypeAutorisationProfesseur profil = profils.NouvelArticle();
   profil.Libelle = "Avec web";
   profil.AutInternet.SaisieNotes = true;
+  profil.AutInternet.ActivationIManuelNathan = true;
+  profil.AutInternet.AutProfPrincipal.SaisieAppGenerale = true;
   const uint32_t avecWeb = profils.Creer(profil);
+  profil.AutInternet.ActivationIManuelNathan = false;
+  profil.AutInternet.AutProfPrincipal.SaisieAppGenerale = false;
   profil.Libelle = "Sans web";
   profil.AutInternet.SaisieNotes = false;
   const uint32_t sansWeb = profils.Creer(profil);
@@ -178,6 +182,17 @@ TEST_F(RequetesEspacesBaseTest, TeacherWebAccessFollowsTheProfile) {
   EXPECT_TRUE(requetes.ProfesseurAccesInternet(dupont));
   EXPECT_FALSE(requetes.ProfesseurAccesInternet(durand));
   EXPECT_FALSE(requetes.ProfesseurAccesInternet(9999));
+  // The e-textbook and main-teacher flags of the web profile.
+  EXPECT_TRUE(requetes.ProfilInternetProfesseur(dupont).IManuelNathan);
+  EXPECT_TRUE(requetes.ProfilInternetProfesseur(dupont).ProfesseurPrincipal);
+  EXPECT_FALSE(requetes.ProfilInternetProfesseur(durand).IManuelNathan);
+  EXPECT_FALSE(requetes.ProfilInternetProfesseur(durand).ProfesseurPrincipal);
+  EXPECT_FALSE(requetes.ProfilInternetProfesseur(9999).IManuelNathan);
+  auto& configuration = ParametresDeBase<TParametresConfiguration>(*FBase);
+  configuration.SetGestionB2I(false);
+  EXPECT_FALSE(requetes.GestionB2I());
+  configuration.SetGestionB2I(true);
+  EXPECT_TRUE(requetes.GestionB2I());
 }
 
 TEST_F(RequetesEspacesBaseTest, PasswordRulesComeFromTheConfiguration) {
