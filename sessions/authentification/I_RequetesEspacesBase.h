@@ -52,6 +52,8 @@ struct IRequetesEspacesBase : virtual IInterface {
   virtual bool ClassePublieBrevet(uint32_t AEleve) = 0;
   // Whether the pupil has the competence tab.
   virtual bool EleveAvecCompetences(uint32_t AEleve) = 0;
+  // Whether the pupil holds a licence of one of the publisher's e-textbooks.
+  virtual bool EleveAvecIManuel(uint32_t AEleve) = 0;
   // The first flag of the teacher's web authorisations: the web space opens.
   virtual bool ProfesseurAccesInternet(uint32_t AProfesseur) = 0;
   virtual bool ProfesseurADroitOnglet(uint32_t AProfesseur, uint8_t AOnglet) = 0;

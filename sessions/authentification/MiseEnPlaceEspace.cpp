@@ -189,9 +189,12 @@ bool TMiseEnPlaceEspace::Parent(TParametresConsultationHttp& AParametres) {
   bool avecCompetences = false;
   bool avecBrevet = false;
   for (uint32_t eleve : eleves) {
-    if (FContexte.XmlDonnee.FEleve)
-      liste.push_back(FContexte.XmlDonnee.FEleve->ArticleToJSON(
-          eleve, {}, static_cast<int64_t>(TypeHttpRessource::HttpRessource_Eleve), -1, true));
+    if (FContexte.XmlDonnee.FEleve) {
+      boost::json::object objet = FContexte.XmlDonnee.FEleve->ArticleToJSON(
+          eleve, {}, static_cast<int64_t>(TypeHttpRessource::HttpRessource_Eleve), -1, true);
+      AutoriserIManuel(AParametres, objet, eleve);
+      liste.push_back(std::move(objet));
+    }
     avecCompetences = avecCompetences || FContexte.Requetes.EleveAvecCompetences(eleve);
     avecBrevet = avecBrevet || FContexte.Requetes.ClassePublieBrevet(eleve);
   }
@@ -205,9 +208,18 @@ bool TMiseEnPlaceEspace::Parent(TParametresConsultationHttp& AParametres) {
   return true;
 }
 
+void TMiseEnPlaceEspace::AutoriserIManuel(TParametresConsultationHttp& AParametres,
+                                          boost::json::object& AEleve, uint32_t ANumero) {
+  if (!FContexte.Requetes.EleveAvecIManuel(ANumero)) return;
+  AEleve["autoriserConnexionIManuel"] = true;
+  AParametres.Session.FAutoriserNathan = true;
+}
+
 bool TMiseEnPlaceEspace::Eleve(TParametresConsultationHttp& AParametres) {
   const uint32_t eleve = AParametres.Session.FNumeroUtilisateur;
   DecrireUtilisateur(AParametres);
+  if (boost::json::value* ressource = AParametres.Reponse.if_contains("ressource"))
+    AutoriserIManuel(AParametres, ressource->get_object(), eleve);
   if (!FContexte.Requetes.EleveAvecCompetences(eleve))
     Desactiver(AParametres, NumeroOnglet(TypeGenreOngletInternet::Onglet_Competences_Releve));
   if (!FContexte.Requetes.ClassePublieBrevet(eleve))

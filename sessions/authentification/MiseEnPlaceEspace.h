@@ -37,6 +37,10 @@ class TMiseEnPlaceEspace {
   // "OngletInactif" with the tab, and the tab out of the session's set.
   static void Desactiver(TParametresConsultationHttp& AParametres, uint8_t AOnglet);
   static void FermetureJeton(TParametresConsultationHttp& AParametres);
+  // A pupil holding a publisher's e-textbook: "autoriserConnexionIManuel" on his row object and
+  // the session's e-textbook flag.
+  void AutoriserIManuel(TParametresConsultationHttp& AParametres, boost::json::object& AEleve,
+                        uint32_t ANumero);
   static void Refuser(TParametresConsultationHttp& AParametres, TypeAccesRefuseEspace AGenre);
   // "ressource" and "Ressource" of the user, the latter holding the user's row again when
   // AImbrique; the "Ressource" element, null for a space without users' table.

@@ -14,6 +14,7 @@
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_RelationIManuelProprietaire.h"
 #include "schooldata/professeurs/TableMrv_RelationInspecteurDiscipline.h"
 #include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
@@ -176,6 +177,16 @@ bool TRequetesEspacesBase::ClassePublieBrevet(uint32_t AEleve) {
 }
 
 bool TRequetesEspacesBase::EleveAvecCompetences(uint32_t) {
+  return false;
+}
+
+bool TRequetesEspacesBase::EleveAvecIManuel(uint32_t AEleve) {
+  auto* licences = TableEspacesBase<TXiRelationIManuelProprietaire>(FBase);
+  if (AEleve == 0 || !licences) return false;
+  for (uint32_t numero : *licences) {
+    const TypeRelationIManuelProprietaire& licence = licences->Donnees(numero);
+    if (licence.GenreProprietaire == PIM_Eleve && licence.NumeroProprietaire == AEleve) return true;
+  }
   return false;
 }
 

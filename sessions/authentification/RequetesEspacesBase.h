@@ -33,6 +33,7 @@ class TRequetesEspacesBase : public TObjetInterfacable, public virtual IRequetes
   std::vector<uint32_t> ElevesDeResponsable(uint32_t AResponsable) override;
   bool ClassePublieBrevet(uint32_t AEleve) override;
   bool EleveAvecCompetences(uint32_t AEleve) override;
+  bool EleveAvecIManuel(uint32_t AEleve) override;
   bool ProfesseurAccesInternet(uint32_t AProfesseur) override;
   bool ProfesseurADroitOnglet(uint32_t AProfesseur, uint8_t AOnglet) override;
   TypeProfilInternetEspace ProfilInternetProfesseur(uint32_t AProfesseur) override;

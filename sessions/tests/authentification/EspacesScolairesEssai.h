@@ -50,6 +50,7 @@ class TRequetesEspacesEssai : public TObjetInterfacable, public virtual IRequete
   }
   bool ClassePublieBrevet(uint32_t AEleve) override { return Brevet.contains(AEleve); }
   bool EleveAvecCompetences(uint32_t AEleve) override { return Competences.contains(AEleve); }
+  bool EleveAvecIManuel(uint32_t AEleve) override { return IManuels.contains(AEleve); }
   bool ProfesseurAccesInternet(uint32_t) override { return AccesInternet; }
   bool ProfesseurADroitOnglet(uint32_t, uint8_t) override { return true; }
   TypeProfilInternetEspace ProfilInternetProfesseur(uint32_t) override { return Profil; }
@@ -67,6 +68,7 @@ class TRequetesEspacesEssai : public TObjetInterfacable, public virtual IRequete
   std::map<uint32_t, std::vector<uint32_t>> Enfants;
   std::set<uint32_t> Brevet;
   std::set<uint32_t> Competences;
+  std::set<uint32_t> IManuels;
   bool AccesInternet = true;
   TypeProfilInternetEspace Profil;
   bool B2I = false;

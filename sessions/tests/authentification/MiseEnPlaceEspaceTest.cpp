@@ -108,6 +108,42 @@ TEST_F(MiseEnPlaceEspaceTest, AParentKeepsTheExamSheetWhenOneChildsClassPublishe
   EXPECT_EQ(OngletsInactifs(authentification2.Reponse), (std::vector<int64_t>{32, 34, 45}));
 }
 
+// A child holding a publisher's e-textbook is marked so and opens the session's e-textbook
+// flag, for his parent as for himself; without one neither.
+TEST_F(MiseEnPlaceEspaceTest, AChildWithAPublishersTextbookOpensTheSessionsTextbookFlag) {
+  const uint32_t frere =
+      FBase.CreerUtilisateur<TXiEleve>("theo.durand", "x", GConnex_Eleves, 1, "DURAND", "Théo");
+  FRegistre->Requetes->Enfants[FBase.Responsable] = {FBase.Eleve, frere};
+  FRegistre->Requetes->IManuels = {frere};
+  auto parent = Session(TG::Espace_Parent);
+  TAppelMiseEnPlace identification, authentification;
+  ASSERT_TRUE(Identifier(*parent, "parent.durand", identification));
+  ASSERT_TRUE(Authentifier(*parent, FCleParent, authentification));
+  const boost::json::array& enfants =
+      authentification.Reponse.at("ressource").at("listeRessources").as_array();
+  ASSERT_EQ(enfants.size(), 2u);
+  EXPECT_FALSE(enfants[0].as_object().contains("autoriserConnexionIManuel"));
+  EXPECT_EQ(enfants[1].at("autoriserConnexionIManuel"), true);
+  EXPECT_TRUE(parent->FAutoriserNathan);
+
+  const auto eleve = [&](bool AAvecManuel) {
+    FRegistre->Requetes->IManuels.clear();
+    if (AAvecManuel) FRegistre->Requetes->IManuels = {FBase.Eleve};
+    auto session = Session(TG::Espace_Eleve);
+    TAppelMiseEnPlace appel;
+    TParametresConsultationHttp consultation{*session,          *FConnexion,    appel.Reponse,
+                                             appel.NonSec,      appel.Fichiers, appel.Donnees,
+                                             "Authentification"};
+    session->FNumeroUtilisateur = FBase.Eleve;
+    EXPECT_TRUE(TMiseEnPlaceEspace(FRegistre->Contexte).MettreEnPlace(consultation));
+    EXPECT_EQ(appel.Reponse.at("ressource").as_object().contains("autoriserConnexionIManuel"),
+              AAvecManuel);
+    return session->FAutoriserNathan;
+  };
+  EXPECT_TRUE(eleve(true));
+  EXPECT_FALSE(eleve(false));
+}
+
 TEST_F(MiseEnPlaceEspaceTest, AParentWithoutPupilIsRefusedAndStaysIdentified) {
   auto session = Session(TG::Espace_Parent);
   TAppelMiseEnPlace identification, authentification;

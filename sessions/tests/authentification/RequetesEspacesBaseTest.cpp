@@ -12,6 +12,7 @@
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_RelationIManuelProprietaire.h"
 #include "schooldata/professeurs/TableMrv_RelationInspecteurDiscipline.h"
 #include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
 #include "schooldata/professeurs/TableMrv_Statut.h"
@@ -208,7 +209,8 @@ TEST_F(RequetesEspacesBaseTest, PasswordRulesComeFromTheConfiguration) {
 namespace calvane {
 namespace {
 
-// The exam sheet follows the flag of the class the pupil is in this year.
+// The exam sheet follows the flag of the class the pupil is in this year; a pupil holds an
+// e-textbook by a licence of his own.
 TEST(RequetesEspacesBaseBrevet, APupilsExamSheetIsPublishedWhenHisClassPublishesIt) {
   essai::TBaseXiMrvEssai ecole;
   const uint32_t publiee = ecole.NouvelleClasse("3A");
@@ -222,11 +224,24 @@ TEST(RequetesEspacesBaseBrevet, APupilsExamSheetIsPublishedWhenHisClassPublishes
   ecole.Membre(lea, TypeGenreRessource::Classe, publiee);
   ecole.Membre(tom, TypeGenreRessource::Classe, nonPubliee);
 
+  // A licence of a pupil, and one of a teacher of the same number as another pupil.
+  auto& licences = ecole.Table<TXiRelationIManuelProprietaire>();
+  TypeRelationIManuelProprietaire licence = licences.NouvelArticle();
+  licence.GenreProprietaire = PIM_Eleve;
+  licence.NumeroProprietaire = lea;
+  licences.Creer(licence);
+  licence.GenreProprietaire = PIM_Professeur;
+  licence.NumeroProprietaire = tom;
+  licences.Creer(licence);
+
   TRequetesEspacesBase requetes(*ecole.FBase);
   EXPECT_TRUE(requetes.ClassePublieBrevet(lea));
   EXPECT_FALSE(requetes.ClassePublieBrevet(tom));
   EXPECT_FALSE(requetes.ClassePublieBrevet(sansClasse));
   EXPECT_FALSE(requetes.ClassePublieBrevet(0));
+  EXPECT_TRUE(requetes.EleveAvecIManuel(lea));
+  EXPECT_FALSE(requetes.EleveAvecIManuel(tom));
+  EXPECT_FALSE(requetes.EleveAvecIManuel(sansClasse));
 }
 
 }  // namespace
