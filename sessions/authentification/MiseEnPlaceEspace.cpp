@@ -205,6 +205,16 @@ bool TMiseEnPlaceEspace::Parent(TParametresConsultationHttp& AParametres) {
   if (!avecBrevet)
     Desactiver(AParametres, NumeroOnglet(TypeGenreOngletInternet::Onglet_FicheBrevet));
   FermetureJeton(AParametres);
+  // The reasons a parent may give for an absence or a lateness.
+  const auto motifs = [&AParametres](const char* ANom, const TXmlUtilitaireXi* AUtilitaire) {
+    if (!AUtilitaire) return;
+    boost::json::array liste;
+    for (uint32_t numero : AUtilitaire->Xi())
+      liste.push_back(AUtilitaire->ArticleToJSON(numero, {}, -1, -1, true));
+    AParametres.Reponse[ANom] = std::move(liste);
+  };
+  motifs("listeMotifsAbsences", FContexte.XmlDonnee.FMotifAbsenceEleve);
+  motifs("listeMotifsRetards", FContexte.XmlDonnee.FMotifRetard);
   return true;
 }
 

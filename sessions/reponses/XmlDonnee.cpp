@@ -1,6 +1,8 @@
 #include "sessions/reponses/XmlDonnee.h"
 
 #include "foundation/base/BaseXi.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/absences/TableMrv_MotifRetard.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
@@ -53,6 +55,10 @@ TXmlDonnee::TXmlDonnee(TBaseXi& ABase) {
                                                                     R::HttpRessource_MaitreDeStage);
   // Subjects, disciplines, establishments and periods have no builder by kind.
   creer.operator()<TXmlUtilitaireXiDiscipline, TXiDiscipline>(FDiscipline, R::HttpRessource_Aucune);
+  creer.operator()<TXmlUtilitaireXiMotifAbsenceEleve, TXiMotifAbsenceEleve>(
+      FMotifAbsenceEleve, R::HttpRessource_Aucune);
+  creer.operator()<TXmlUtilitaireXiMotifRetard, TXiMotifRetard>(FMotifRetard,
+                                                                R::HttpRessource_Aucune);
   creer.operator()<TXmlUtilitaireXiMatiere, TXiMatiere>(FMatiere, R::HttpRessource_Aucune);
   creer.operator()<TXmlUtilitaireXiSalle, TXiSalle>(FSalle, R::HttpRessource_Salle);
   creer.operator()<TXmlUtilitaireXiNiveau, TXiNiveau>(FNiveau, R::HttpRessource_Niveau);

@@ -75,6 +75,8 @@ class TXmlDonnee {
   TXmlUtilitaireXi* FInspecteurPedagogique = nullptr;
   TXmlUtilitaireXi* FMaitreDeStage = nullptr;
   TXmlUtilitaireXi* FDiscipline = nullptr;
+  TXmlUtilitaireXi* FMotifAbsenceEleve = nullptr;
+  TXmlUtilitaireXi* FMotifRetard = nullptr;
   TXmlUtilitaireXi* FMatiere = nullptr;
   TXmlUtilitaireXi* FSalle = nullptr;
   TXmlUtilitaireXi* FNiveau = nullptr;

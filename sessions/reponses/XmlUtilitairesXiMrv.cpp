@@ -1,5 +1,7 @@
 #include "sessions/reponses/XmlUtilitairesXiMrv.h"
 
+#include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/absences/TableMrv_MotifRetard.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
@@ -57,6 +59,9 @@ CALVANE_XML_UTILITAIRE_XI_LIBELLE(TXmlUtilitaireXiMaitreDeStage, TXiMaitreDeStag
 // A discipline without a label of its own shows its name.
 CALVANE_XML_UTILITAIRE_XI_LIBELLE(TXmlUtilitaireXiDiscipline, TXiDiscipline,
                                   ligne.Libelle.empty() ? ligne.Nom : ligne.Libelle)
+CALVANE_XML_UTILITAIRE_XI_LIBELLE(TXmlUtilitaireXiMotifAbsenceEleve, TXiMotifAbsenceEleve,
+                                  ligne.Libelle)
+CALVANE_XML_UTILITAIRE_XI_LIBELLE(TXmlUtilitaireXiMotifRetard, TXiMotifRetard, ligne.Libelle)
 
 #undef CALVANE_XML_UTILITAIRE_XI_LIBELLE
 

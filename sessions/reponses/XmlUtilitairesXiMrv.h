@@ -17,6 +17,8 @@ class TXiInspecteurPedagogique;
 class TXiJourFerie;
 class TXiMaitreDeStage;
 class TXiMatiere;
+class TXiMotifAbsenceEleve;
+class TXiMotifRetard;
 class TXiNiveau;
 class TXiPilierDeCompetence;
 class TXiProfesseur;
@@ -53,6 +55,8 @@ CALVANE_XML_UTILITAIRE_XI(TXmlUtilitaireXiEtablissement, TXiEtablissement)
 CALVANE_XML_UTILITAIRE_XI(TXmlUtilitaireXiPilierDeCompetence, TXiPilierDeCompetence)
 CALVANE_XML_UTILITAIRE_XI(TXmlUtilitaireXiMaitreDeStage, TXiMaitreDeStage)
 CALVANE_XML_UTILITAIRE_XI(TXmlUtilitaireXiDiscipline, TXiDiscipline)
+CALVANE_XML_UTILITAIRE_XI(TXmlUtilitaireXiMotifAbsenceEleve, TXiMotifAbsenceEleve)
+CALVANE_XML_UTILITAIRE_XI(TXmlUtilitaireXiMotifRetard, TXiMotifRetard)
 
 #undef CALVANE_XML_UTILITAIRE_XI
 

@@ -4,6 +4,8 @@
 #include <boost/json.hpp>
 
 #include "http/tests/EchangeEssai.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/absences/TableMrv_MotifRetard.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
@@ -142,6 +144,35 @@ TEST_F(MiseEnPlaceEspaceTest, AChildWithAPublishersTextbookOpensTheSessionsTextb
   };
   EXPECT_TRUE(eleve(true));
   EXPECT_FALSE(eleve(false));
+}
+
+// A parent's space lists the absence and lateness reasons of the school.
+TEST_F(MiseEnPlaceEspaceTest, AParentGetsTheAbsenceAndLatenessReasons) {
+  auto& motifsAbsence = FBase.Base->Table<TXiMotifAbsenceEleve>();
+  TypeMotifAbsenceEleve maladie = motifsAbsence.NouvelArticle();
+  maladie.Libelle = "Maladie";
+  motifsAbsence.Creer(maladie);
+  auto& motifsRetard = FBase.Base->Table<TXiMotifRetard>();
+  TypeMotifRetard transport = motifsRetard.NouvelArticle();
+  transport.Libelle = "Transport";
+  motifsRetard.Creer(transport);
+  FRegistre->Requetes->Enfants[FBase.Responsable] = {FBase.Eleve};
+  auto parent = Session(TG::Espace_Parent);
+  TAppelMiseEnPlace identification, authentification;
+  ASSERT_TRUE(Identifier(*parent, "parent.durand", identification));
+  ASSERT_TRUE(Authentifier(*parent, FCleParent, authentification));
+  const auto libelles = [&](const char* ANom) {
+    std::vector<std::string> liste;
+    for (const auto& motif : authentification.Reponse.at(ANom).as_array())
+      liste.emplace_back(motif.at("L").as_string());
+    return liste;
+  };
+  const std::vector<std::string> absences = libelles("listeMotifsAbsences");
+  EXPECT_EQ(absences.size(), motifsAbsence.NombreArticles());
+  EXPECT_NE(std::find(absences.begin(), absences.end(), "Maladie"), absences.end());
+  const std::vector<std::string> retards = libelles("listeMotifsRetards");
+  EXPECT_EQ(retards.size(), motifsRetard.NombreArticles());
+  EXPECT_NE(std::find(retards.begin(), retards.end(), "Transport"), retards.end());
 }
 
 TEST_F(MiseEnPlaceEspaceTest, AParentWithoutPupilIsRefusedAndStaysIdentified) {
