@@ -3,6 +3,7 @@
 #include "foundation/base/BaseXi.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
@@ -76,8 +77,12 @@ uint32_t UtilisateurDeLAuthentifiant(TBaseXi& ABase, TypeGenreEspace AGenreEspac
       if (auto* inspecteurs = TableAuthentification<TXiInspecteurPedagogique>(ABase))
         return PremierAvecAuthentifiant(*inspecteurs, ANumeroAuthentifiant);
       return 0;
+    case TypeTableUtilisateursEspace::MaitresDeStage:
+      if (auto* maitres = TableAuthentification<TXiMaitreDeStage>(ABase))
+        return PremierAvecAuthentifiant(*maitres, ANumeroAuthentifiant);
+      return 0;
     default:
-      // Tutors and staff have no table in this base yet.
+      // Staff members do not log in yet: their space has no set-up.
       return 0;
   }
 }
@@ -99,6 +104,9 @@ uint32_t IdentDeLUtilisateur(TBaseXi& ABase, TypeGenreEspace AGenreEspace, uint3
       break;
     case TypeTableUtilisateursEspace::InspecteursPedagogiques:
       xi = TableAuthentification<TXiInspecteurPedagogique>(ABase);
+      break;
+    case TypeTableUtilisateursEspace::MaitresDeStage:
+      xi = TableAuthentification<TXiMaitreDeStage>(ABase);
       break;
     default:
       break;

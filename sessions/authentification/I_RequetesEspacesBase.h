@@ -10,6 +10,20 @@
 
 namespace calvane {
 
+// A subject an inspector follows, with its teachers.
+struct TypeMatiereInspecteurEspace {
+  uint32_t Discipline = 0;
+  std::vector<uint32_t> Professeurs;
+  bool operator==(const TypeMatiereInspecteurEspace&) const = default;
+};
+
+// The flags of a teacher's web profile that the set-up of his space reads: the publisher's
+// e-textbooks are open to him; he may use the main teacher's functions on the web.
+struct TypeProfilInternetEspace {
+  bool IManuelNathan = false;
+  bool ProfesseurPrincipal = false;
+};
+
 // What the login and the set-up of a space read of the loaded school base beyond its user
 // and account tables: the publication settings of the spaces, the links between people
 // and the rights of profiles.
@@ -38,9 +52,22 @@ struct IRequetesEspacesBase : virtual IInterface {
   virtual bool ClassePublieBrevet(uint32_t AEleve) = 0;
   // Whether the pupil has the competence tab.
   virtual bool EleveAvecCompetences(uint32_t AEleve) = 0;
+  // Whether the pupil holds a licence of one of the publisher's e-textbooks.
+  virtual bool EleveAvecIManuel(uint32_t AEleve) = 0;
   // The first flag of the teacher's web authorisations: the web space opens.
   virtual bool ProfesseurAccesInternet(uint32_t AProfesseur) = 0;
   virtual bool ProfesseurADroitOnglet(uint32_t AProfesseur, uint8_t AOnglet) = 0;
+  virtual TypeProfilInternetEspace ProfilInternetProfesseur(uint32_t AProfesseur) = 0;
+  // The Configuration parameter "GestionB2I": the B2I tabs are in use.
+  virtual bool GestionB2I() = 0;
+  // The pupils of the internships the tutor follows, each once, in the order of the
+  // internships.
+  virtual std::vector<uint32_t> ElevesDeMaitreDeStage(uint32_t AMaitreDeStage) = 0;
+  // The name of the tutor's company; empty when none.
+  virtual std::string RaisonSocialeDeMaitreDeStage(uint32_t AMaitreDeStage) = 0;
+  // The subjects the inspector follows, in the order of the subjects, each with its existing
+  // teachers.
+  virtual std::vector<TypeMatiereInspecteurEspace> MatieresDInspecteur(uint32_t AInspecteur) = 0;
 
  protected:
   ~IRequetesEspacesBase() = default;

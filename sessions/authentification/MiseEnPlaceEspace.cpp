@@ -1,7 +1,9 @@
 #include "sessions/authentification/MiseEnPlaceEspace.h"
 
 #include <boost/json.hpp>
+#include <utility>
 
+#include "foundation/xi/XiClientServeur.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/reponses/XmlDonnee.h"
 
@@ -29,6 +31,12 @@ const TXmlUtilitaireXi* UtilitaireDeLEspace(TXmlDonnee& AXmlDonnee, TypeGenreEsp
     case TGenreMiseEnPlace::Mobile_Eleve:
       AGenre = TypeHttpRessource::HttpRessource_Eleve;
       return AXmlDonnee.FEleve;
+    case TGenreMiseEnPlace::Espace_Entreprise:
+      AGenre = TypeHttpRessource::HttpRessource_MaitreDeStage;
+      return AXmlDonnee.FMaitreDeStage;
+    case TGenreMiseEnPlace::Espace_Academie:
+      AGenre = TypeHttpRessource::HttpRessource_InspecteurPedagogique;
+      return AXmlDonnee.FInspecteurPedagogique;
     default:
       AGenre = TypeHttpRessource::HttpRessource_Aucune;
       return nullptr;
@@ -60,17 +68,20 @@ void TMiseEnPlaceEspace::Refuser(TParametresConsultationHttp& AParametres,
   TJSONUtilitaire::SetObjet(&AParametres.Reponse, "Acces", "", AGenre);
 }
 
-void TMiseEnPlaceEspace::DecrireUtilisateur(TParametresConsultationHttp& AParametres) {
+boost::json::object* TMiseEnPlaceEspace::DecrireUtilisateur(
+    TParametresConsultationHttp& AParametres, bool AImbrique) {
   TypeHttpRessource genre{};
   const TXmlUtilitaireXi* utilitaire =
       UtilitaireDeLEspace(FContexte.XmlDonnee, AParametres.Session.FGenreEspace, genre);
-  if (!utilitaire) return;
+  if (!utilitaire) return nullptr;
   const uint32_t numero = AParametres.Session.FNumeroUtilisateur;
   AParametres.Reponse["ressource"] =
       utilitaire->ArticleToJSON(numero, {}, static_cast<int64_t>(genre), -1, true);
   boost::json::object* ressource =
       utilitaire->CreerNoeud(AParametres.Reponse, "Ressource", numero, static_cast<int64_t>(genre));
-  utilitaire->CreerNoeud(*ressource, "Ressource", numero, static_cast<int64_t>(genre));
+  if (AImbrique)
+    utilitaire->CreerNoeud(*ressource, "Ressource", numero, static_cast<int64_t>(genre));
+  return ressource;
 }
 
 bool TMiseEnPlaceEspace::MettreEnPlace(TParametresConsultationHttp& AParametres) {
@@ -85,12 +96,9 @@ bool TMiseEnPlaceEspace::MettreEnPlace(TParametresConsultationHttp& AParametres)
     case TGenreMiseEnPlace::Mobile_Eleve:
       return Eleve(AParametres);
     case TGenreMiseEnPlace::Espace_Entreprise:
-      // The tutors' internships are not held by this base: no pupil to look at.
-      Refuser(AParametres, AccesRefuse_SansRessource);
-      return false;
+      return MaitreDeStage(AParametres);
     case TGenreMiseEnPlace::Espace_Academie:
-      Refuser(AParametres, AccesRefuse_InspecteurSansProfesseur);
-      return false;
+      return Inspecteur(AParametres);
     case TGenreMiseEnPlace::Espace_Etablissement:
       Refuser(AParametres, AccesRefuse_ProfilSansEspace);
       return false;
@@ -111,8 +119,11 @@ bool TMiseEnPlaceEspace::Professeur(TParametresConsultationHttp& AParametres) {
       TJSONUtilitaire::GetCardinal(TJSONUtilitaire::GetObjet(&AParametres.Donnees, "Connexion"),
                                    "G", connexion) &&
       connexion == static_cast<uint32_t>(TypeGenreConnexionEspace::ConnexionEspace_Allegee);
+  const TypeProfilInternetEspace profil = FContexte.Requetes.ProfilInternetProfesseur(professeur);
+  if (profil.IManuelNathan) session.FAutoriserNathan = true;
   DecrireUtilisateur(AParametres);
   const bool parJeton = session.FNumeroJeton != 0 || !session.FCleJeton.empty();
+  const bool gestionB2I = FContexte.Requetes.GestionB2I();
   const TOngletsMiseEnPlace publies = FContexte.Requetes.OngletsPublies(session.FGenreEspace);
   for (int onglet = 0; onglet <= TOngletsMiseEnPlace::kMax; ++onglet) {
     const auto numero = static_cast<uint8_t>(onglet);
@@ -125,9 +136,30 @@ bool TMiseEnPlaceEspace::Professeur(TParametresConsultationHttp& AParametres) {
         !(allegee &&
           numero != NumeroOnglet(TypeGenreOngletInternet::Onglet_Saisie_CahierDeTextes) &&
           numero != NumeroOnglet(TypeGenreOngletInternet::Onglet_Saisie_Absences)) &&
-        !(parJeton && numero == NumeroOnglet(TypeGenreOngletInternet::Onglet_Compte));
+        !(parJeton && numero == NumeroOnglet(TypeGenreOngletInternet::Onglet_Compte)) &&
+        !(!gestionB2I && (numero == NumeroOnglet(TypeGenreOngletInternet::Onglet_B2I_ParEleve) ||
+                          numero == NumeroOnglet(TypeGenreOngletInternet::Onglet_B2I_ParPilier))) &&
+        !(!session.FAutoriserNathan &&
+          numero == NumeroOnglet(TypeGenreOngletInternet::Onglet_IManuels));
     if (!garde) Desactiver(AParametres, numero);
   }
+  // The shortcuts of the teacher's entry pages, in the desktop space.
+  boost::json::array raccourcis;
+  for (const auto& [onglet, libelle] :
+       {std::pair{TypeGenreOngletInternet::Onglet_Saisie_CahierDeTextes,
+                  "Saisie du cahier de textes"},
+        std::pair{TypeGenreOngletInternet::Onglet_Saisie_Notes, "Saisie des notes"},
+        std::pair{TypeGenreOngletInternet::Onglet_Evaluation, "Saisie des évaluations"},
+        std::pair{TypeGenreOngletInternet::Onglet_Saisie_Absences, "Saisie des absences"},
+        std::pair{TypeGenreOngletInternet::Onglet_Saisie_AppreciationsBulletin,
+                  "Saisie des appréciations"}}) {
+    boost::json::object raccourci;
+    raccourci["G"] = static_cast<int64_t>(NumeroOnglet(onglet));
+    raccourci["L"] = libelle;
+    raccourcis.push_back(std::move(raccourci));
+  }
+  if (session.FGenreEspace == TGenreMiseEnPlace::Espace_Professeur)
+    AParametres.Reponse["listeOngletsNavigationZAV"] = std::move(raccourcis);
   if (allegee &&
       !session.FOngletsAutorises.Contient(
           NumeroOnglet(TypeGenreOngletInternet::Onglet_Saisie_CahierDeTextes)) &&
@@ -140,6 +172,9 @@ bool TMiseEnPlaceEspace::Professeur(TParametresConsultationHttp& AParametres) {
     Refuser(AParametres, AccesRefuse_SansOnglet);
     return false;
   }
+  if (profil.ProfesseurPrincipal)
+    session.FOngletsAutorises.Inclure(
+        NumeroOnglet(TypeGenreOngletInternet::Onglet_Saisie_AppreciationsReleve));
   return true;
 }
 
@@ -155,9 +190,12 @@ bool TMiseEnPlaceEspace::Parent(TParametresConsultationHttp& AParametres) {
   bool avecCompetences = false;
   bool avecBrevet = false;
   for (uint32_t eleve : eleves) {
-    if (FContexte.XmlDonnee.FEleve)
-      liste.push_back(FContexte.XmlDonnee.FEleve->ArticleToJSON(
-          eleve, {}, static_cast<int64_t>(TypeHttpRessource::HttpRessource_Eleve), -1, true));
+    if (FContexte.XmlDonnee.FEleve) {
+      boost::json::object objet = FContexte.XmlDonnee.FEleve->ArticleToJSON(
+          eleve, {}, static_cast<int64_t>(TypeHttpRessource::HttpRessource_Eleve), -1, true);
+      AutoriserIManuel(AParametres, objet, eleve);
+      liste.push_back(std::move(objet));
+    }
     avecCompetences = avecCompetences || FContexte.Requetes.EleveAvecCompetences(eleve);
     avecBrevet = avecBrevet || FContexte.Requetes.ClassePublieBrevet(eleve);
   }
@@ -168,16 +206,106 @@ bool TMiseEnPlaceEspace::Parent(TParametresConsultationHttp& AParametres) {
   if (!avecBrevet)
     Desactiver(AParametres, NumeroOnglet(TypeGenreOngletInternet::Onglet_FicheBrevet));
   FermetureJeton(AParametres);
+  // The reasons a parent may give for an absence or a lateness.
+  const auto motifs = [&AParametres](const char* ANom, const TXmlUtilitaireXi* AUtilitaire) {
+    if (!AUtilitaire) return;
+    boost::json::array liste;
+    for (uint32_t numero : AUtilitaire->Xi())
+      liste.push_back(AUtilitaire->ArticleToJSON(numero, {}, -1, -1, true));
+    AParametres.Reponse[ANom] = std::move(liste);
+  };
+  motifs("listeMotifsAbsences", FContexte.XmlDonnee.FMotifAbsenceEleve);
+  motifs("listeMotifsRetards", FContexte.XmlDonnee.FMotifRetard);
   return true;
+}
+
+void TMiseEnPlaceEspace::AutoriserIManuel(TParametresConsultationHttp& AParametres,
+                                          boost::json::object& AEleve, uint32_t ANumero) {
+  if (!FContexte.Requetes.EleveAvecIManuel(ANumero)) return;
+  AEleve["autoriserConnexionIManuel"] = true;
+  AParametres.Session.FAutoriserNathan = true;
 }
 
 bool TMiseEnPlaceEspace::Eleve(TParametresConsultationHttp& AParametres) {
   const uint32_t eleve = AParametres.Session.FNumeroUtilisateur;
   DecrireUtilisateur(AParametres);
+  if (boost::json::value* ressource = AParametres.Reponse.if_contains("ressource"))
+    AutoriserIManuel(AParametres, ressource->get_object(), eleve);
   if (!FContexte.Requetes.EleveAvecCompetences(eleve))
     Desactiver(AParametres, NumeroOnglet(TypeGenreOngletInternet::Onglet_Competences_Releve));
   if (!FContexte.Requetes.ClassePublieBrevet(eleve))
     Desactiver(AParametres, NumeroOnglet(TypeGenreOngletInternet::Onglet_FicheBrevet));
+  FermetureJeton(AParametres);
+  return true;
+}
+
+bool TMiseEnPlaceEspace::MaitreDeStage(TParametresConsultationHttp& AParametres) {
+  const uint32_t maitre = AParametres.Session.FNumeroUtilisateur;
+  const std::vector<uint32_t> eleves = FContexte.Requetes.ElevesDeMaitreDeStage(maitre);
+  if (eleves.empty()) {
+    Refuser(AParametres, AccesRefuse_SansRessource);
+    return false;
+  }
+  boost::json::object* ressource = DecrireUtilisateur(AParametres, false);
+  if (ressource)
+    (*ressource)["Information"] = FContexte.Requetes.RaisonSocialeDeMaitreDeStage(maitre);
+  boost::json::array liste;
+  boost::json::array imbriques;
+  if (FContexte.XmlDonnee.FEleve) {
+    const auto genre = static_cast<int64_t>(TypeHttpRessource::HttpRessource_Eleve);
+    for (uint32_t eleve : eleves) {
+      liste.push_back(FContexte.XmlDonnee.FEleve->ArticleToJSON(eleve, {}, genre, -1, true));
+      imbriques.push_back(FContexte.XmlDonnee.FEleve->ArticleToJSON(eleve, {}, genre, -1, true));
+    }
+  }
+  if (boost::json::value* objet = AParametres.Reponse.if_contains("ressource"))
+    objet->get_object()["listeRessources"] = std::move(liste);
+  if (ressource) (*ressource)["Ressource"] = std::move(imbriques);
+  FermetureJeton(AParametres);
+  return true;
+}
+
+bool TMiseEnPlaceEspace::Inspecteur(TParametresConsultationHttp& AParametres) {
+  const std::vector<TypeMatiereInspecteurEspace> matieres =
+      FContexte.Requetes.MatieresDInspecteur(AParametres.Session.FNumeroUtilisateur);
+  boost::json::object* ressource = DecrireUtilisateur(AParametres, false);
+  const TXmlUtilitaireXi* professeurs = FContexte.XmlDonnee.FProfesseur;
+  const auto genreProfesseur = static_cast<int64_t>(TypeHttpRessource::HttpRessource_Enseignant);
+  const auto ecrireProfesseurs = [&](boost::json::object& AParent,
+                                     const TypeMatiereInspecteurEspace& AMatiere) {
+    boost::json::array liste;
+    if (professeurs)
+      for (uint32_t professeur : AMatiere.Professeurs)
+        liste.push_back(professeurs->ArticleToJSON(professeur, {}, genreProfesseur, -1, true));
+    AParent["Ressource"] = std::move(liste);
+  };
+  size_t nombreProfesseurs = 0;
+  for (const TypeMatiereInspecteurEspace& matiere : matieres)
+    nombreProfesseurs += matiere.Professeurs.size();
+  if (ressource && nombreProfesseurs > 0) {
+    if (matieres.size() > 1) {
+      // One group per subject, holding its teachers.
+      boost::json::array groupes;
+      for (const TypeMatiereInspecteurEspace& matiere : matieres) {
+        boost::json::object groupe = FContexte.XmlDonnee.FDiscipline
+                                         ? FContexte.XmlDonnee.FDiscipline->ArticleToJSON(
+                                               matiere.Discipline, {}, -1, -1, true)
+                                         : boost::json::object();
+        ecrireProfesseurs(groupe, matiere);
+        groupes.push_back(std::move(groupe));
+      }
+      (*ressource)["GroupeRessources"] = std::move(groupes);
+    } else {
+      ecrireProfesseurs(*ressource, matieres.front());
+    }
+  }
+  if (nombreProfesseurs == 0) {
+    Refuser(AParametres, AccesRefuse_InspecteurSansProfesseur);
+    AParametres.Reponse.erase("Cle");
+    AParametres.Reponse.erase("Ressource");
+    AParametres.Reponse.erase("ressource");
+    return false;
+  }
   FermetureJeton(AParametres);
   return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <boost/json/object.hpp>
+
 #include "sessions/authentification/ContexteRequetesAuthentification.h"
 #include "sessions/espaces/TypeGenreOngletInternet.h"
 #include "sessions/scolaire/I_GestionnaireRequetesHttpMrv.h"
@@ -30,11 +32,20 @@ class TMiseEnPlaceEspace {
   bool Professeur(TParametresConsultationHttp& AParametres);
   bool Parent(TParametresConsultationHttp& AParametres);
   bool Eleve(TParametresConsultationHttp& AParametres);
+  bool MaitreDeStage(TParametresConsultationHttp& AParametres);
+  bool Inspecteur(TParametresConsultationHttp& AParametres);
   // "OngletInactif" with the tab, and the tab out of the session's set.
   static void Desactiver(TParametresConsultationHttp& AParametres, uint8_t AOnglet);
   static void FermetureJeton(TParametresConsultationHttp& AParametres);
+  // A pupil holding a publisher's e-textbook: "autoriserConnexionIManuel" on his row object and
+  // the session's e-textbook flag.
+  void AutoriserIManuel(TParametresConsultationHttp& AParametres, boost::json::object& AEleve,
+                        uint32_t ANumero);
   static void Refuser(TParametresConsultationHttp& AParametres, TypeAccesRefuseEspace AGenre);
-  void DecrireUtilisateur(TParametresConsultationHttp& AParametres);
+  // "ressource" and "Ressource" of the user, the latter holding the user's row again when
+  // AImbrique; the "Ressource" element, null for a space without users' table.
+  boost::json::object* DecrireUtilisateur(TParametresConsultationHttp& AParametres,
+                                          bool AImbrique = true);
 
   TContexteRequetesAuthentification& FContexte;
 };

@@ -4,14 +4,24 @@
 
 #include "foundation/base/BaseXi.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/entreprises/TableMrv_Entreprise.h"
+#include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_RelationIManuelProprietaire.h"
+#include "schooldata/professeurs/TableMrv_RelationInspecteurDiscipline.h"
+#include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
+#include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
+#include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/notes/HttpChaineNote.h"
 
@@ -156,11 +166,27 @@ std::vector<uint32_t> TRequetesEspacesBase::ElevesDeResponsable(uint32_t ARespon
   return eleves;
 }
 
-bool TRequetesEspacesBase::ClassePublieBrevet(uint32_t) {
-  return false;
+bool TRequetesEspacesBase::ClassePublieBrevet(uint32_t AEleve) {
+  auto* base = dynamic_cast<TBaseXiMrv*>(&FBase);
+  auto* classes = TableEspacesBase<TXiClasse>(FBase);
+  TRequetesEleve* requetes = base ? base->RequetesEleve() : nullptr;
+  if (AEleve == 0 || !classes || !requetes) return false;
+  TypeClasse classe;
+  return classes->LireArticleSiExistant(requetes->ClasseDEleveSurAnnee(AEleve), classe) &&
+         classe.PublierBrevet;
 }
 
 bool TRequetesEspacesBase::EleveAvecCompetences(uint32_t) {
+  return false;
+}
+
+bool TRequetesEspacesBase::EleveAvecIManuel(uint32_t AEleve) {
+  auto* licences = TableEspacesBase<TXiRelationIManuelProprietaire>(FBase);
+  if (AEleve == 0 || !licences) return false;
+  for (uint32_t numero : *licences) {
+    const TypeRelationIManuelProprietaire& licence = licences->Donnees(numero);
+    if (licence.GenreProprietaire == PIM_Eleve && licence.NumeroProprietaire == AEleve) return true;
+  }
   return false;
 }
 
@@ -176,6 +202,72 @@ bool TRequetesEspacesBase::ProfesseurAccesInternet(uint32_t AProfesseur) {
 
 bool TRequetesEspacesBase::ProfesseurADroitOnglet(uint32_t, uint8_t) {
   return false;
+}
+
+TypeProfilInternetEspace TRequetesEspacesBase::ProfilInternetProfesseur(uint32_t AProfesseur) {
+  auto* professeurs = TableEspacesBase<TXiProfesseur>(FBase);
+  auto* profils = TableEspacesBase<TXiAutorisationProfesseur>(FBase);
+  TypeProfesseur professeur;
+  TypeAutorisationProfesseur profil;
+  if (!professeurs || !profils || !professeurs->LireArticleSiExistant(AProfesseur, professeur) ||
+      !profils->LireArticleSiExistant(professeur.NumeroAutorisation, profil))
+    return {};
+  return {profil.AutInternet.ActivationIManuelNathan,
+          profil.AutInternet.AutProfPrincipal.SaisieAppGenerale};
+}
+
+bool TRequetesEspacesBase::GestionB2I() {
+  const auto* configuration = ParametresDeBaseSiPresent<TParametresConfiguration>(FBase);
+  return configuration && configuration->GetGestionB2I();
+}
+
+std::vector<uint32_t> TRequetesEspacesBase::ElevesDeMaitreDeStage(uint32_t AMaitreDeStage) {
+  std::vector<uint32_t> eleves;
+  auto* relations = TableEspacesBase<TXiRelationStageMaitreDeStage>(FBase);
+  auto* stages = TableEspacesBase<TXiStage>(FBase);
+  auto* tableEleves = TableEspacesBase<TXiEleve>(FBase);
+  if (AMaitreDeStage == 0 || !relations || !stages || !tableEleves) return eleves;
+  for (uint32_t numero : *relations) {
+    const TypeRelationStageMaitreDeStage& relation = relations->Donnees(numero);
+    TypeStage stage;
+    if (relation.NumeroMaitreDeStage != AMaitreDeStage ||
+        !stages->LireArticleSiExistant(relation.NumeroStage, stage) ||
+        !tableEleves->ArticleExiste(stage.NumeroEleve) ||
+        std::find(eleves.begin(), eleves.end(), stage.NumeroEleve) != eleves.end())
+      continue;
+    eleves.push_back(stage.NumeroEleve);
+  }
+  return eleves;
+}
+
+std::string TRequetesEspacesBase::RaisonSocialeDeMaitreDeStage(uint32_t AMaitreDeStage) {
+  auto* maitres = TableEspacesBase<TXiMaitreDeStage>(FBase);
+  auto* entreprises = TableEspacesBase<TXiEntreprise>(FBase);
+  TypeMaitreDeStage maitre;
+  TypeEntreprise entreprise;
+  if (!maitres || !entreprises || !maitres->LireArticleSiExistant(AMaitreDeStage, maitre) ||
+      !entreprises->LireArticleSiExistant(maitre.NumeroEntreprise, entreprise))
+    return {};
+  return entreprise.RaisonSociale;
+}
+
+std::vector<TypeMatiereInspecteurEspace> TRequetesEspacesBase::MatieresDInspecteur(
+    uint32_t AInspecteur) {
+  std::vector<TypeMatiereInspecteurEspace> matieres;
+  auto* disciplines = TableEspacesBase<TXiRelationInspecteurDiscipline>(FBase);
+  auto* professeursDisciplines = TableEspacesBase<TXiRelationProfesseurDiscipline>(FBase);
+  auto* professeurs = TableEspacesBase<TXiProfesseur>(FBase);
+  if (AInspecteur == 0 || !disciplines || !professeursDisciplines || !professeurs) return matieres;
+  for (uint32_t discipline : disciplines->DisciplinesDInspecteur(AInspecteur)) {
+    TypeMatiereInspecteurEspace matiere{discipline, {}};
+    for (uint32_t professeur : professeursDisciplines->ProfesseursDeDiscipline(discipline))
+      if (professeurs->ArticleExiste(professeur) &&
+          std::find(matiere.Professeurs.begin(), matiere.Professeurs.end(), professeur) ==
+              matiere.Professeurs.end())
+        matiere.Professeurs.push_back(professeur);
+    matieres.push_back(std::move(matiere));
+  }
+  return matieres;
 }
 
 }  // namespace calvane

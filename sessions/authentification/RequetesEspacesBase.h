@@ -13,9 +13,9 @@ class TBaseXi;
 
 // What the login and the set-up of the spaces read of a loaded school base: the publication
 // settings tree, the school's name and password rules, the teachers' web profiles, the pupils
-// of a responsible person (the existing pupils of its links, in link order, each once). What
-// the base does not hold yet answers the cautious way: no published exam sheet nor competence
-// tab, no teacher tab right.
+// of a responsible person (the existing pupils of its links, in link order, each once), whether
+// the class of a pupil's year publishes its exam sheet. What the base does not hold yet answers
+// the cautious way: no competence tab, no teacher tab right.
 class TRequetesEspacesBase : public TObjetInterfacable, public virtual IRequetesEspacesBase {
   CALVANE_CLASSE(TRequetesEspacesBase, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IRequetesEspacesBase)
@@ -33,8 +33,14 @@ class TRequetesEspacesBase : public TObjetInterfacable, public virtual IRequetes
   std::vector<uint32_t> ElevesDeResponsable(uint32_t AResponsable) override;
   bool ClassePublieBrevet(uint32_t AEleve) override;
   bool EleveAvecCompetences(uint32_t AEleve) override;
+  bool EleveAvecIManuel(uint32_t AEleve) override;
   bool ProfesseurAccesInternet(uint32_t AProfesseur) override;
   bool ProfesseurADroitOnglet(uint32_t AProfesseur, uint8_t AOnglet) override;
+  TypeProfilInternetEspace ProfilInternetProfesseur(uint32_t AProfesseur) override;
+  bool GestionB2I() override;
+  std::vector<uint32_t> ElevesDeMaitreDeStage(uint32_t AMaitreDeStage) override;
+  std::string RaisonSocialeDeMaitreDeStage(uint32_t AMaitreDeStage) override;
+  std::vector<TypeMatiereInspecteurEspace> MatieresDInspecteur(uint32_t AInspecteur) override;
 
  private:
   TBaseXi& FBase;

@@ -7,12 +7,18 @@
 #include <fstream>
 #include <set>
 
+#include "foundation/base/BaseXi.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/serialisation/FluxTexte.h"
 #include "foundation/temps/CustomTime.h"
 #include "http/commun/DateHeure.h"
 #include "http/espaces/FichierDansDossier.h"
 #include "http/espaces/I_OptionsProduitEspaces.h"
+#include "schooldata/competences/TableMrv_Palier.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "sessions/reponses/UtilitaireHttpPage.h"
 
 namespace calvane {
 
@@ -379,6 +385,28 @@ void TRequeteHttpAccueilENT::ComposerVieScolaire(std::string& ATexte, TypeGenreE
     }
   }
   FermerAccueilENT(ATexte, ANiveau, "PageVieScolaire");
+}
+
+TRequeteHttpAccueilENT::TypeLienPage LienPageAccueilENT(const TUtilitaireHttpPage& APages,
+                                                        TBaseXi& ABase) {
+  return [APages, &ABase](const TypePageAccueilENT& APage) {
+    const auto article = [&ABase](const TClasse& AClasse, uint32_t ANumero) {
+      TypeHttpPageArticle resultat;
+      auto* table = ANumero != 0 ? ABase.GetTableFromType(AClasse) : nullptr;
+      if (table && table->ArticleExiste(ANumero)) resultat = {table->IdentDeNumero(ANumero), table};
+      return resultat;
+    };
+    TypeHttpPage page;
+    page.GenreEspace = APage.Espace;
+    page.GenreOnglet = APage.Onglet;
+    page.Membre = article(TXiEleve::ClasseStatique(), APage.Membre);
+    page.Periode = article(TXiPeriodeNotation::ClasseStatique(), APage.Periode);
+    page.Palier = article(TXiPalier::ClasseStatique(), APage.Palier);
+    page.Service = article(TXiService::ClasseStatique(), APage.Service);
+    page.Date = APage.Date;
+    std::string texte;
+    return APages.PageVersChaine(page, texte) ? texte : std::string();
+  };
 }
 
 }  // namespace calvane

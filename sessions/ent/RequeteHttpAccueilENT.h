@@ -211,4 +211,14 @@ class TRequeteHttpAccueilENT {
   TDateTime FDerniereDate = 0;
 };
 
+class TBaseXi;
+class TUtilitaireHttpPage;
+
+// The link text of a home-data entry as the spaces' page descriptions write it: the space, the
+// tab, the pupil as member, the period, the step and the service by their rows' permanent
+// identifiers (rows that do not exist are left out), the date. The descriptions of the pages
+// are copied; the base must outlive the function.
+TRequeteHttpAccueilENT::TypeLienPage LienPageAccueilENT(const TUtilitaireHttpPage& APages,
+                                                        TBaseXi& ABase);
+
 }  // namespace calvane

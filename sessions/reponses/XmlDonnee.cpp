@@ -1,12 +1,16 @@
 #include "sessions/reponses/XmlDonnee.h"
 
 #include "foundation/base/BaseXi.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/absences/TableMrv_MotifRetard.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
@@ -47,7 +51,14 @@ TXmlDonnee::TXmlDonnee(TBaseXi& ABase) {
                           R::HttpRessource_Enseignant);
   creer.operator()<TXmlUtilitaireXiInspecteurPedagogique, TXiInspecteurPedagogique>(
       FInspecteurPedagogique, R::HttpRessource_InspecteurPedagogique);
-  // Subjects, establishments and periods have no builder by kind.
+  creer.operator()<TXmlUtilitaireXiMaitreDeStage, TXiMaitreDeStage>(FMaitreDeStage,
+                                                                    R::HttpRessource_MaitreDeStage);
+  // Subjects, disciplines, establishments and periods have no builder by kind.
+  creer.operator()<TXmlUtilitaireXiDiscipline, TXiDiscipline>(FDiscipline, R::HttpRessource_Aucune);
+  creer.operator()<TXmlUtilitaireXiMotifAbsenceEleve, TXiMotifAbsenceEleve>(
+      FMotifAbsenceEleve, R::HttpRessource_Aucune);
+  creer.operator()<TXmlUtilitaireXiMotifRetard, TXiMotifRetard>(FMotifRetard,
+                                                                R::HttpRessource_Aucune);
   creer.operator()<TXmlUtilitaireXiMatiere, TXiMatiere>(FMatiere, R::HttpRessource_Aucune);
   creer.operator()<TXmlUtilitaireXiSalle, TXiSalle>(FSalle, R::HttpRessource_Salle);
   creer.operator()<TXmlUtilitaireXiNiveau, TXiNiveau>(FNiveau, R::HttpRessource_Niveau);

@@ -73,6 +73,10 @@ class TXmlDonnee {
   TXmlUtilitaireXi* FResponsable = nullptr;
   TXmlUtilitaireXi* FProfesseur = nullptr;
   TXmlUtilitaireXi* FInspecteurPedagogique = nullptr;
+  TXmlUtilitaireXi* FMaitreDeStage = nullptr;
+  TXmlUtilitaireXi* FDiscipline = nullptr;
+  TXmlUtilitaireXi* FMotifAbsenceEleve = nullptr;
+  TXmlUtilitaireXi* FMotifRetard = nullptr;
   TXmlUtilitaireXi* FMatiere = nullptr;
   TXmlUtilitaireXi* FSalle = nullptr;
   TXmlUtilitaireXi* FNiveau = nullptr;

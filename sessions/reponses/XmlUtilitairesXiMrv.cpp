@@ -1,10 +1,14 @@
 #include "sessions/reponses/XmlUtilitairesXiMrv.h"
 
+#include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/absences/TableMrv_MotifRetard.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
@@ -50,6 +54,14 @@ CALVANE_XML_UTILITAIRE_XI_LIBELLE(TXmlUtilitaireXiNiveau, TXiNiveau, ligne.Libel
 CALVANE_XML_UTILITAIRE_XI_LIBELLE(TXmlUtilitaireXiEtablissement, TXiEtablissement, ligne.Nom)
 CALVANE_XML_UTILITAIRE_XI_LIBELLE(TXmlUtilitaireXiPilierDeCompetence, TXiPilierDeCompetence,
                                   ligne.Libelle)
+CALVANE_XML_UTILITAIRE_XI_LIBELLE(TXmlUtilitaireXiMaitreDeStage, TXiMaitreDeStage,
+                                  NomEtPrenomXmlUtilitaire(ligne.Nom, ligne.Prenoms, true))
+// A discipline without a label of its own shows its name.
+CALVANE_XML_UTILITAIRE_XI_LIBELLE(TXmlUtilitaireXiDiscipline, TXiDiscipline,
+                                  ligne.Libelle.empty() ? ligne.Nom : ligne.Libelle)
+CALVANE_XML_UTILITAIRE_XI_LIBELLE(TXmlUtilitaireXiMotifAbsenceEleve, TXiMotifAbsenceEleve,
+                                  ligne.Libelle)
+CALVANE_XML_UTILITAIRE_XI_LIBELLE(TXmlUtilitaireXiMotifRetard, TXiMotifRetard, ligne.Libelle)
 
 #undef CALVANE_XML_UTILITAIRE_XI_LIBELLE
 

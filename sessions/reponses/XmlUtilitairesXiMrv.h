@@ -9,12 +9,16 @@
 namespace calvane {
 
 class TXiClasse;
+class TXiDiscipline;
 class TXiEleve;
 class TXiEtablissement;
 class TXiGroupe;
 class TXiInspecteurPedagogique;
 class TXiJourFerie;
+class TXiMaitreDeStage;
 class TXiMatiere;
+class TXiMotifAbsenceEleve;
+class TXiMotifRetard;
 class TXiNiveau;
 class TXiPilierDeCompetence;
 class TXiProfesseur;
@@ -49,6 +53,10 @@ CALVANE_XML_UTILITAIRE_XI(TXmlUtilitaireXiSalle, TXiSalle)
 CALVANE_XML_UTILITAIRE_XI(TXmlUtilitaireXiNiveau, TXiNiveau)
 CALVANE_XML_UTILITAIRE_XI(TXmlUtilitaireXiEtablissement, TXiEtablissement)
 CALVANE_XML_UTILITAIRE_XI(TXmlUtilitaireXiPilierDeCompetence, TXiPilierDeCompetence)
+CALVANE_XML_UTILITAIRE_XI(TXmlUtilitaireXiMaitreDeStage, TXiMaitreDeStage)
+CALVANE_XML_UTILITAIRE_XI(TXmlUtilitaireXiDiscipline, TXiDiscipline)
+CALVANE_XML_UTILITAIRE_XI(TXmlUtilitaireXiMotifAbsenceEleve, TXiMotifAbsenceEleve)
+CALVANE_XML_UTILITAIRE_XI(TXmlUtilitaireXiMotifRetard, TXiMotifRetard)
 
 #undef CALVANE_XML_UTILITAIRE_XI
 

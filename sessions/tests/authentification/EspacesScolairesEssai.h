@@ -50,15 +50,31 @@ class TRequetesEspacesEssai : public TObjetInterfacable, public virtual IRequete
   }
   bool ClassePublieBrevet(uint32_t AEleve) override { return Brevet.contains(AEleve); }
   bool EleveAvecCompetences(uint32_t AEleve) override { return Competences.contains(AEleve); }
+  bool EleveAvecIManuel(uint32_t AEleve) override { return IManuels.contains(AEleve); }
   bool ProfesseurAccesInternet(uint32_t) override { return AccesInternet; }
   bool ProfesseurADroitOnglet(uint32_t, uint8_t) override { return true; }
+  TypeProfilInternetEspace ProfilInternetProfesseur(uint32_t) override { return Profil; }
+  bool GestionB2I() override { return B2I; }
+  std::vector<uint32_t> ElevesDeMaitreDeStage(uint32_t AMaitre) override {
+    return ElevesEnStage[AMaitre];
+  }
+  std::string RaisonSocialeDeMaitreDeStage(uint32_t) override { return RaisonSociale; }
+  std::vector<TypeMatiereInspecteurEspace> MatieresDInspecteur(uint32_t AInspecteur) override {
+    return Matieres[AInspecteur];
+  }
 
   std::map<TypeGenreEspace, std::vector<uint8_t>> Onglets;
   std::set<TypeGenreEspace> Publies;
   std::map<uint32_t, std::vector<uint32_t>> Enfants;
   std::set<uint32_t> Brevet;
   std::set<uint32_t> Competences;
+  std::set<uint32_t> IManuels;
   bool AccesInternet = true;
+  TypeProfilInternetEspace Profil;
+  bool B2I = false;
+  std::map<uint32_t, std::vector<uint32_t>> ElevesEnStage;
+  std::string RaisonSociale;
+  std::map<uint32_t, std::vector<TypeMatiereInspecteurEspace>> Matieres;
 };
 
 class TDialogueServeurEssai : public TObjetInterfacable,

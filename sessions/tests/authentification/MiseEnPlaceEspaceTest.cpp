@@ -4,6 +4,13 @@
 #include <boost/json.hpp>
 
 #include "http/tests/EchangeEssai.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/absences/TableMrv_MotifRetard.h"
+#include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
+#include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
+#include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
+#include "schooldata/professeurs/TableMrv_Statut.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/tests/authentification/EspacesScolairesEssai.h"
 
@@ -103,6 +110,71 @@ TEST_F(MiseEnPlaceEspaceTest, AParentKeepsTheExamSheetWhenOneChildsClassPublishe
   EXPECT_EQ(OngletsInactifs(authentification2.Reponse), (std::vector<int64_t>{32, 34, 45}));
 }
 
+// A child holding a publisher's e-textbook is marked so and opens the session's e-textbook
+// flag, for his parent as for himself; without one neither.
+TEST_F(MiseEnPlaceEspaceTest, AChildWithAPublishersTextbookOpensTheSessionsTextbookFlag) {
+  const uint32_t frere =
+      FBase.CreerUtilisateur<TXiEleve>("theo.durand", "x", GConnex_Eleves, 1, "DURAND", "Théo");
+  FRegistre->Requetes->Enfants[FBase.Responsable] = {FBase.Eleve, frere};
+  FRegistre->Requetes->IManuels = {frere};
+  auto parent = Session(TG::Espace_Parent);
+  TAppelMiseEnPlace identification, authentification;
+  ASSERT_TRUE(Identifier(*parent, "parent.durand", identification));
+  ASSERT_TRUE(Authentifier(*parent, FCleParent, authentification));
+  const boost::json::array& enfants =
+      authentification.Reponse.at("ressource").at("listeRessources").as_array();
+  ASSERT_EQ(enfants.size(), 2u);
+  EXPECT_FALSE(enfants[0].as_object().contains("autoriserConnexionIManuel"));
+  EXPECT_EQ(enfants[1].at("autoriserConnexionIManuel"), true);
+  EXPECT_TRUE(parent->FAutoriserNathan);
+
+  const auto eleve = [&](bool AAvecManuel) {
+    FRegistre->Requetes->IManuels.clear();
+    if (AAvecManuel) FRegistre->Requetes->IManuels = {FBase.Eleve};
+    auto session = Session(TG::Espace_Eleve);
+    TAppelMiseEnPlace appel;
+    TParametresConsultationHttp consultation{*session,          *FConnexion,    appel.Reponse,
+                                             appel.NonSec,      appel.Fichiers, appel.Donnees,
+                                             "Authentification"};
+    session->FNumeroUtilisateur = FBase.Eleve;
+    EXPECT_TRUE(TMiseEnPlaceEspace(FRegistre->Contexte).MettreEnPlace(consultation));
+    EXPECT_EQ(appel.Reponse.at("ressource").as_object().contains("autoriserConnexionIManuel"),
+              AAvecManuel);
+    return session->FAutoriserNathan;
+  };
+  EXPECT_TRUE(eleve(true));
+  EXPECT_FALSE(eleve(false));
+}
+
+// A parent's space lists the absence and lateness reasons of the school.
+TEST_F(MiseEnPlaceEspaceTest, AParentGetsTheAbsenceAndLatenessReasons) {
+  auto& motifsAbsence = FBase.Base->Table<TXiMotifAbsenceEleve>();
+  TypeMotifAbsenceEleve maladie = motifsAbsence.NouvelArticle();
+  maladie.Libelle = "Maladie";
+  motifsAbsence.Creer(maladie);
+  auto& motifsRetard = FBase.Base->Table<TXiMotifRetard>();
+  TypeMotifRetard transport = motifsRetard.NouvelArticle();
+  transport.Libelle = "Transport";
+  motifsRetard.Creer(transport);
+  FRegistre->Requetes->Enfants[FBase.Responsable] = {FBase.Eleve};
+  auto parent = Session(TG::Espace_Parent);
+  TAppelMiseEnPlace identification, authentification;
+  ASSERT_TRUE(Identifier(*parent, "parent.durand", identification));
+  ASSERT_TRUE(Authentifier(*parent, FCleParent, authentification));
+  const auto libelles = [&](const char* ANom) {
+    std::vector<std::string> liste;
+    for (const auto& motif : authentification.Reponse.at(ANom).as_array())
+      liste.emplace_back(motif.at("L").as_string());
+    return liste;
+  };
+  const std::vector<std::string> absences = libelles("listeMotifsAbsences");
+  EXPECT_EQ(absences.size(), motifsAbsence.NombreArticles());
+  EXPECT_NE(std::find(absences.begin(), absences.end(), "Maladie"), absences.end());
+  const std::vector<std::string> retards = libelles("listeMotifsRetards");
+  EXPECT_EQ(retards.size(), motifsRetard.NombreArticles());
+  EXPECT_NE(std::find(retards.begin(), retards.end(), "Transport"), retards.end());
+}
+
 TEST_F(MiseEnPlaceEspaceTest, AParentWithoutPupilIsRefusedAndStaysIdentified) {
   auto session = Session(TG::Espace_Parent);
   TAppelMiseEnPlace identification, authentification;
@@ -149,6 +221,46 @@ TEST_F(MiseEnPlaceEspaceTest, AReducedTeacherConnectionKeepsOnlyItsTwoEntryTabs)
                                            "Authentification"};
   EXPECT_FALSE(TMiseEnPlaceEspace(FRegistre->Contexte).MettreEnPlace(consultation));
   EXPECT_EQ(AccesMiseEnPlace(appel.Reponse), 2);
+}
+
+// The teacher's profile and the school's settings decide the B2I and e-textbook tabs; a main
+// teacher gets tab 30; the desktop space lists the five entry shortcuts.
+TEST_F(MiseEnPlaceEspaceTest, TheTeachersProfileAndTheB2ISettingNarrowTheTabs) {
+  struct Cas {
+    bool B2I;
+    bool IManuel;
+    bool Principal;
+    std::vector<int64_t> Inactifs;
+  };
+  const Cas cas[] = {
+      {false, false, false, {50, 51, 79}},
+      {true, false, false, {79}},
+      {false, true, true, {50, 51}},
+      {true, true, false, {}},
+  };
+  FRegistre->Requetes->Onglets[TG::Espace_Professeur] = {16, 50, 51, 79};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.B2I) + std::to_string(c.IManuel) + std::to_string(c.Principal));
+    FRegistre->Requetes->B2I = c.B2I;
+    FRegistre->Requetes->Profil = {c.IManuel, c.Principal};
+    auto session = Session(TG::Espace_Professeur);
+    session->FNumeroUtilisateur = 1;
+    session->FOngletsAutorises = FRegistre->Requetes->OngletsPublies(TG::Espace_Professeur);
+    TAppelMiseEnPlace appel;
+    TParametresConsultationHttp consultation{*session,          *FConnexion,    appel.Reponse,
+                                             appel.NonSec,      appel.Fichiers, appel.Donnees,
+                                             "Authentification"};
+    ASSERT_TRUE(TMiseEnPlaceEspace(FRegistre->Contexte).MettreEnPlace(consultation));
+    EXPECT_EQ(OngletsInactifs(appel.Reponse), c.Inactifs);
+    EXPECT_EQ(session->FAutoriserNathan, c.IManuel);
+    EXPECT_EQ(session->FOngletsAutorises.Contient(30), c.Principal);
+    const boost::json::array& raccourcis = appel.Reponse.at("listeOngletsNavigationZAV").as_array();
+    ASSERT_EQ(raccourcis.size(), 5u);
+    EXPECT_EQ(raccourcis[0].at("G"), 28);
+    EXPECT_EQ(raccourcis[0].at("L"), "Saisie du cahier de textes");
+    EXPECT_EQ(raccourcis[2].at("G"), 56);
+    EXPECT_EQ(raccourcis[4].at("L"), "Saisie des appréciations");
+  }
 }
 
 TEST_F(MiseEnPlaceEspaceTest, AUserTokenOpensTheSpaceOnceAndWithoutTheAccountTab) {
@@ -283,6 +395,97 @@ TEST_F(MiseEnPlaceEspaceTest, ALoginStoredWithModeThreeKeysLowerCaseWithAccents)
   ASSERT_TRUE(CleDeLAuthentifiant(
       *FBase.Base, FBase.Base->Table<TXiEleve>().Donnees(FBase.Eleve).NumeroAuthentifiant, cle));
   EXPECT_EQ(cle, "élodie.martinSecret1");
+}
+
+// A tutor logs in with his account: the pupils of his internships are the resources he looks
+// at, his company's name is the "Information"; without any internship pupil he is refused.
+TEST_F(MiseEnPlaceEspaceTest, ATutorLooksAtThePupilsOfHisInternships) {
+  const uint32_t maitre = FBase.CreerUtilisateur<TXiMaitreDeStage>(
+      "tuteur.bernard", "Stage3", GConnex_MaitresStages, 1, "BERNARD", "Luc");
+  FRegistre->Requetes->RaisonSociale = "Garage Bernard";
+  auto refuse = Session(TG::Espace_Entreprise);
+  TAppelMiseEnPlace identification, authentification;
+  ASSERT_TRUE(Identifier(*refuse, "tuteur.bernard", identification));
+  EXPECT_EQ(refuse->FNumeroUtilisateur, maitre);
+  EXPECT_FALSE(Authentifier(*refuse, "tuteur.bernardStage3", authentification));
+  EXPECT_EQ(AccesMiseEnPlace(authentification.Reponse), 5);
+  EXPECT_FALSE(authentification.Reponse.contains("Cle"));
+
+  FRegistre->Requetes->ElevesEnStage[maitre] = {FBase.Eleve};
+  auto session = Session(TG::Espace_Entreprise);
+  TAppelMiseEnPlace identification2, authentification2;
+  ASSERT_TRUE(Identifier(*session, "tuteur.bernard", identification2));
+  ASSERT_TRUE(Authentifier(*session, "tuteur.bernardStage3", authentification2))
+      << boost::json::serialize(authentification2.Reponse);
+  const boost::json::object& reponse = authentification2.Reponse;
+  EXPECT_TRUE(reponse.contains("Cle"));
+  EXPECT_EQ(reponse.at("ressource").at("L"), "BERNARD L.");
+  EXPECT_EQ(reponse.at("ressource").at("G"), 32);
+  const boost::json::array& eleves = reponse.at("ressource").at("listeRessources").as_array();
+  ASSERT_EQ(eleves.size(), 1u);
+  EXPECT_EQ(eleves[0].at("L"), "MARTIN Élodie");
+  EXPECT_EQ(eleves[0].at("G"), 4);
+  EXPECT_EQ(reponse.at("Ressource").at("Information"), "Garage Bernard");
+  EXPECT_EQ(reponse.at("Ressource").at("Ressource").as_array().size(), 1u);
+  EXPECT_EQ(OngletsInactifs(reponse), (std::vector<int64_t>{32}));
+}
+
+// An inspector with one subject gets its teachers under his own element; with two, one group
+// per subject; with no teacher at all he is refused with "Acces" 3 and no description.
+TEST_F(MiseEnPlaceEspaceTest, AnInspectorSeesTheTeachersOfHisSubjects) {
+  const uint32_t inspecteur = FBase.CreerUtilisateur<TXiInspecteurPedagogique>(
+      "inspecteur.roux", "Academie4", GConnex_Academie, 1, "ROUX", "Anne");
+  FBase.Base->Table<TXiStatut>().Creer(
+      TypeStatut{0, OCST_Pre_Definitif, "Définitif", STP_Definitif});
+  const auto professeur = [&](const std::string& ANom, const std::string& APrenom) {
+    auto& professeurs = FBase.Base->Table<TXiProfesseur>();
+    TypeProfesseur ligne = professeurs.NouvelArticle();
+    ligne.Nom = ANom;
+    ligne.Prenom = APrenom;
+    ligne.NumeroAutorisation = *FBase.Base->Table<TXiAutorisationProfesseur>().begin();
+    ligne.NumeroAuthentifiant = ligne.NumeroAuthentifiantENT = ligne.NumeroAuthentifiantDalvarin =
+        FBase.Base->Table<TXiEleve>().Donnees(FBase.Eleve).NumeroAuthentifiant;
+    auto& contraintes = FBase.Base->Table<TXiContraintesProfesseur>();
+    ligne.NumeroContraintes = contraintes.Creer(contraintes.NouvelArticle());
+    return professeurs.Creer(ligne);
+  };
+  const uint32_t dupont = professeur("DUPONT", "Marc");
+  const uint32_t durand = professeur("DURAND", "Lise");
+  const auto authentifier = [&](TAppelMiseEnPlace& AAppel) {
+    auto session = Session(TG::Espace_Academie);
+    TAppelMiseEnPlace identification;
+    EXPECT_TRUE(Identifier(*session, "inspecteur.roux", identification));
+    EXPECT_EQ(session->FNumeroUtilisateur, inspecteur);
+    return Authentifier(*session, "inspecteur.rouxAcademie4", AAppel);
+  };
+
+  FRegistre->Requetes->Matieres[inspecteur] = {{7, {}}};
+  TAppelMiseEnPlace sansProfesseur;
+  EXPECT_FALSE(authentifier(sansProfesseur));
+  EXPECT_EQ(AccesMiseEnPlace(sansProfesseur.Reponse), 3);
+  EXPECT_FALSE(sansProfesseur.Reponse.contains("Ressource"));
+  EXPECT_FALSE(sansProfesseur.Reponse.contains("Cle"));
+
+  FRegistre->Requetes->Matieres[inspecteur] = {{7, {dupont, durand}}};
+  TAppelMiseEnPlace uneMatiere;
+  ASSERT_TRUE(authentifier(uneMatiere)) << boost::json::serialize(uneMatiere.Reponse);
+  const boost::json::object& ressource = uneMatiere.Reponse.at("Ressource").as_object();
+  EXPECT_EQ(ressource.at("G"), 33);
+  EXPECT_FALSE(ressource.contains("GroupeRessources"));
+  const boost::json::array& professeurs = ressource.at("Ressource").as_array();
+  ASSERT_EQ(professeurs.size(), 2u);
+  EXPECT_EQ(professeurs[0].at("L"), "DUPONT M.");
+  EXPECT_EQ(professeurs[1].at("G"), 3);
+
+  FRegistre->Requetes->Matieres[inspecteur] = {{7, {dupont}}, {8, {}}};
+  TAppelMiseEnPlace deuxMatieres;
+  ASSERT_TRUE(authentifier(deuxMatieres));
+  const boost::json::object& groupee = deuxMatieres.Reponse.at("Ressource").as_object();
+  EXPECT_FALSE(groupee.contains("Ressource"));
+  const boost::json::array& groupes = groupee.at("GroupeRessources").as_array();
+  ASSERT_EQ(groupes.size(), 2u);
+  EXPECT_EQ(groupes[0].at("Ressource").as_array().size(), 1u);
+  EXPECT_TRUE(groupes[1].at("Ressource").as_array().empty());
 }
 
 }  // namespace

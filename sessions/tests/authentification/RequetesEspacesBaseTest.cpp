@@ -3,13 +3,24 @@
 #include <string>
 #include <vector>
 
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/entreprises/TableMrv_Entreprise.h"
+#include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
+#include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
+#include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_RelationIManuelProprietaire.h"
+#include "schooldata/professeurs/TableMrv_RelationInspecteurDiscipline.h"
+#include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
 #include "schooldata/professeurs/TableMrv_Statut.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
+#include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
+#include "schooldata/stages/TableMrv_Stage.h"
+#include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "schooldata/tests/tables/BaseTablesEssai.h"
 #include "sessions/authentification/RequetesEspacesBase.h"
 
@@ -140,7 +151,11 @@ TEST_F(RequetesEspacesBaseTest, TeacherWebAccessFollowsTheProfile) {
   TypeAutorisationProfesseur profil = profils.NouvelArticle();
   profil.Libelle = "Avec web";
   profil.AutInternet.SaisieNotes = true;
+  profil.AutInternet.ActivationIManuelNathan = true;
+  profil.AutInternet.AutProfPrincipal.SaisieAppGenerale = true;
   const uint32_t avecWeb = profils.Creer(profil);
+  profil.AutInternet.ActivationIManuelNathan = false;
+  profil.AutInternet.AutProfPrincipal.SaisieAppGenerale = false;
   profil.Libelle = "Sans web";
   profil.AutInternet.SaisieNotes = false;
   const uint32_t sansWeb = profils.Creer(profil);
@@ -168,6 +183,17 @@ TEST_F(RequetesEspacesBaseTest, TeacherWebAccessFollowsTheProfile) {
   EXPECT_TRUE(requetes.ProfesseurAccesInternet(dupont));
   EXPECT_FALSE(requetes.ProfesseurAccesInternet(durand));
   EXPECT_FALSE(requetes.ProfesseurAccesInternet(9999));
+  // The e-textbook and main-teacher flags of the web profile.
+  EXPECT_TRUE(requetes.ProfilInternetProfesseur(dupont).IManuelNathan);
+  EXPECT_TRUE(requetes.ProfilInternetProfesseur(dupont).ProfesseurPrincipal);
+  EXPECT_FALSE(requetes.ProfilInternetProfesseur(durand).IManuelNathan);
+  EXPECT_FALSE(requetes.ProfilInternetProfesseur(durand).ProfesseurPrincipal);
+  EXPECT_FALSE(requetes.ProfilInternetProfesseur(9999).IManuelNathan);
+  auto& configuration = ParametresDeBase<TParametresConfiguration>(*FBase);
+  configuration.SetGestionB2I(false);
+  EXPECT_FALSE(requetes.GestionB2I());
+  configuration.SetGestionB2I(true);
+  EXPECT_TRUE(requetes.GestionB2I());
 }
 
 TEST_F(RequetesEspacesBaseTest, PasswordRulesComeFromTheConfiguration) {
@@ -175,6 +201,135 @@ TEST_F(RequetesEspacesBaseTest, PasswordRulesComeFromTheConfiguration) {
   configuration.SetTailleMinMotDePasse(9);
   TRequetesEspacesBase requetes(*FBase);
   EXPECT_EQ(requetes.TailleMinMotDePasse(), 9);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The exam sheet follows the flag of the class the pupil is in this year; a pupil holds an
+// e-textbook by a licence of his own.
+TEST(RequetesEspacesBaseBrevet, APupilsExamSheetIsPublishedWhenHisClassPublishesIt) {
+  essai::TBaseXiMrvEssai ecole;
+  const uint32_t publiee = ecole.NouvelleClasse("3A");
+  const uint32_t nonPubliee = ecole.NouvelleClasse("3B");
+  TypeClasse classe = ecole.Table<TXiClasse>().Donnees(nonPubliee);
+  classe.PublierBrevet = false;
+  ecole.Table<TXiClasse>().Modifier(nonPubliee, classe);
+  const uint32_t lea = ecole.NouvelEleve("LEA");
+  const uint32_t tom = ecole.NouvelEleve("TOM");
+  const uint32_t sansClasse = ecole.NouvelEleve("SANS");
+  ecole.Membre(lea, TypeGenreRessource::Classe, publiee);
+  ecole.Membre(tom, TypeGenreRessource::Classe, nonPubliee);
+
+  // A licence of a pupil, and one of a teacher of the same number as another pupil.
+  auto& licences = ecole.Table<TXiRelationIManuelProprietaire>();
+  TypeRelationIManuelProprietaire licence = licences.NouvelArticle();
+  licence.GenreProprietaire = PIM_Eleve;
+  licence.NumeroProprietaire = lea;
+  licences.Creer(licence);
+  licence.GenreProprietaire = PIM_Professeur;
+  licence.NumeroProprietaire = tom;
+  licences.Creer(licence);
+
+  TRequetesEspacesBase requetes(*ecole.FBase);
+  EXPECT_TRUE(requetes.ClassePublieBrevet(lea));
+  EXPECT_FALSE(requetes.ClassePublieBrevet(tom));
+  EXPECT_FALSE(requetes.ClassePublieBrevet(sansClasse));
+  EXPECT_FALSE(requetes.ClassePublieBrevet(0));
+  EXPECT_TRUE(requetes.EleveAvecIManuel(lea));
+  EXPECT_FALSE(requetes.EleveAvecIManuel(tom));
+  EXPECT_FALSE(requetes.EleveAvecIManuel(sansClasse));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// A tutor's pupils are those of the internships he is tutor of, each once, existing ones only.
+TEST(RequetesEspacesBaseStages, ATutorsPupilsAreThoseOfHisInternshipsAndHisCompanyNamesHim) {
+  essai::TBaseXiMrvEssai ecole;
+  const uint32_t lea = ecole.NouvelEleve("LEA");
+  const uint32_t tom = ecole.NouvelEleve("TOM");
+  const uint32_t zoe = ecole.NouvelEleve("ZOE");
+  TypeEntreprise entreprise = ecole.Table<TXiEntreprise>().NouvelArticle();
+  entreprise.RaisonSociale = "Garage Bernard";
+  auto& maitres = ecole.Table<TXiMaitreDeStage>();
+  TypeMaitreDeStage maitre = maitres.NouvelArticle();
+  maitre.Nom = "BERNARD";
+  maitre.NumeroEntreprise = ecole.Table<TXiEntreprise>().Creer(entreprise);
+  const uint32_t bernard = maitres.Creer(maitre);
+  maitre.Nom = "SANS ENTREPRISE";
+  maitre.NumeroEntreprise = 0;
+  const uint32_t autre = maitres.Creer(maitre);
+  auto& stages = ecole.Table<TXiStage>();
+  auto& tuteurs = ecole.Table<TXiRelationStageMaitreDeStage>();
+  const auto stage = [&](uint32_t AEleve, uint32_t AMaitre) {
+    TypeStage ligne = stages.NouvelArticle();
+    ligne.NumeroEleve = AEleve;
+    TypeRelationStageMaitreDeStage relation = tuteurs.NouvelArticle();
+    relation.NumeroStage = stages.Creer(ligne);
+    relation.NumeroMaitreDeStage = AMaitre;
+    tuteurs.Creer(relation);
+  };
+  stage(tom, bernard);
+  stage(lea, bernard);
+  stage(tom, bernard);
+  stage(zoe, autre);
+
+  TRequetesEspacesBase requetes(*ecole.FBase);
+  EXPECT_EQ(requetes.ElevesDeMaitreDeStage(bernard), (std::vector<uint32_t>{tom, lea}));
+  EXPECT_EQ(requetes.ElevesDeMaitreDeStage(autre), (std::vector<uint32_t>{zoe}));
+  EXPECT_TRUE(requetes.ElevesDeMaitreDeStage(0).empty());
+  EXPECT_EQ(requetes.RaisonSocialeDeMaitreDeStage(bernard), "Garage Bernard");
+  EXPECT_EQ(requetes.RaisonSocialeDeMaitreDeStage(autre), "");
+}
+
+// An inspector's subjects in the order of the subjects, each with its teachers.
+TEST(RequetesEspacesBaseInspecteur, TheSubjectsOfAnInspectorWithTheirTeachers) {
+  essai::TBaseXiMrvEssai ecole;
+  TypeInspecteurPedagogique inspecteur;
+  inspecteur.Nom = "ROUX";
+  inspecteur.NumeroAuthentifiant = inspecteur.NumeroAuthentifiantENT = ecole.FCompte;
+  const uint32_t roux = ecole.Table<TXiInspecteurPedagogique>().Creer(inspecteur);
+  ecole.Table<TXiStatut>().Creer(TypeStatut{0, OCST_Pre_Definitif, "Définitif", STP_Definitif});
+  const auto professeur = [&](const std::string& ANom) {
+    auto& professeurs = ecole.Table<TXiProfesseur>();
+    TypeProfesseur ligne = professeurs.NouvelArticle();
+    ligne.Nom = ANom;
+    ligne.NumeroAutorisation = *ecole.Table<TXiAutorisationProfesseur>().begin();
+    ligne.NumeroAuthentifiant = ligne.NumeroAuthentifiantENT = ligne.NumeroAuthentifiantDalvarin =
+        ecole.FCompte;
+    auto& contraintes = ecole.Table<TXiContraintesProfesseur>();
+    ligne.NumeroContraintes = contraintes.Creer(contraintes.NouvelArticle());
+    return professeurs.Creer(ligne);
+  };
+  const uint32_t dupont = professeur("DUPONT");
+  const uint32_t durand = professeur("DURAND");
+  auto& disciplines = ecole.Table<TXiDiscipline>();
+  const uint32_t lettres = disciplines.Creer(TypeDiscipline{0, "L", 0, "Lettres"});
+  const uint32_t histoire = disciplines.Creer(TypeDiscipline{0, "H", 0, "Histoire"});
+  const uint32_t sansProfesseur = disciplines.Creer(TypeDiscipline{0, "A", 0, "Arts"});
+  auto& suivies = ecole.Table<TXiRelationInspecteurDiscipline>();
+  for (uint32_t discipline : {histoire, sansProfesseur, lettres})
+    suivies.Creer(TypeRelationInspecteurDiscipline{0, roux, discipline});
+  auto& enseignees = ecole.Table<TXiRelationProfesseurDiscipline>();
+  enseignees.Creer(TypeRelationProfesseurDiscipline{0, durand, lettres, {}});
+  enseignees.Creer(TypeRelationProfesseurDiscipline{0, dupont, lettres, {}});
+  enseignees.Creer(TypeRelationProfesseurDiscipline{0, dupont, histoire, {}});
+
+  TRequetesEspacesBase requetes(*ecole.FBase);
+  const std::vector<TypeMatiereInspecteurEspace> matieres = requetes.MatieresDInspecteur(roux);
+  ASSERT_EQ(matieres.size(), 3u);
+  EXPECT_EQ(matieres[0].Discipline, lettres);
+  EXPECT_EQ(matieres[0].Professeurs.size(), 2u);
+  EXPECT_EQ(matieres[1], (TypeMatiereInspecteurEspace{histoire, {dupont}}));
+  EXPECT_EQ(matieres[2], (TypeMatiereInspecteurEspace{sansProfesseur, {}}));
+  EXPECT_TRUE(requetes.MatieresDInspecteur(0).empty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,28 @@
 #include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
+#include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
+#include "schooldata/cahierdetexte/TableMrv_DocumentJoint.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationDocumentJointTAF.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationTravailAFaireEleve.h"
+#include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
+#include "schooldata/competences/TableMrv_Competence.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
+#include "schooldata/competences/TableMrv_Palier.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationEleveCompetence.h"
+#include "schooldata/competences/TableMrv_RelationEleveElementPilier.h"
+#include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationEleveSousItem.h"
+#include "schooldata/competences/TableMrv_RelationEvaluationEleve.h"
+#include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
+#include "schooldata/competences/TableMrv_SousItem.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
@@ -38,12 +58,17 @@
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_NatureSanction.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+#include "schooldata/viescolaire/TableMrv_Observation.h"
+#include "schooldata/viescolaire/TableMrv_ObservationIndividuEleve.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "sessions/ent/DonneesAccueilENTBase.h"
+#include "sessions/reponses/UtilitaireHttpPage.h"
+#include "sessions/reponses/XmlDonnee.h"
 
 namespace calvane {
 namespace {
@@ -384,6 +409,189 @@ TEST_F(DonneesAccueilENTBaseTest, PunitionsAndSanctionsOfThePeriodWithTheirReaso
   EXPECT_NE(sanctionsEcrites[0].find("<Duree>2</Duree>"), std::string::npos);
 }
 
+// With the spaces' page descriptions, a grade of a period of the pupil's class opens the
+// transcript tab on the pupil and the period, named by their permanent identifiers.
+TEST_F(DonneesAccueilENTBaseTest, EntriesLinkToTheirPageThroughThePageDescriptions) {
+  Devoir(5, FTrimestre, ComposerNote(12, 0));
+  Devoir(6, FBrevetBlanc, ComposerNote(14, 0));
+  TXmlDonnee xml(*FBase);
+  const TUtilitaireHttpPage pages(xml, false, "0123456789abcdef");
+  TRequeteHttpAccueilENT requete(TRef<IDonneesAccueilENT>(Creer<TDonneesAccueilENTBase>(*FBase)),
+                                 LienPageAccueilENT(pages, *FBase), {},
+                                 [] { return EncoderDate(2025, 12, 10); });
+  const std::string texte = requete.ComposerAccueilENT(Espace_Eleve, FEleve);
+  const std::string eleve = std::to_string(TableDeBase<TXiEleve>(*FBase).IdentDeNumero(FEleve));
+  const std::string trimestre =
+      std::to_string(TableDeBase<TXiPeriodeNotation>(*FBase).IdentDeNumero(FTrimestre));
+  EXPECT_NE(texte.find("<Devoir page=\"{&quot;Onglet&quot;:12,&quot;Membre&quot;:" + eleve +
+                       ",&quot;Periode&quot;:" + trimestre + "}\">"),
+            std::string::npos)
+      << texte;
+  // The mock exam's period is not one of the class: the home tab, on the pupil.
+  EXPECT_NE(texte.find("<Devoir page=\"{&quot;Onglet&quot;:7,&quot;Membre&quot;:" + eleve + ","),
+            std::string::npos)
+      << texte;
+}
+
+// The pupil's levels of a domain, a competence item, a sub-item and an assessment, each named
+// with its pillar; the item's subject is that of the pupil's pillar relation, the assessment's
+// that of its service. A row without a level and another pupil's stay out.
+TEST_F(DonneesAccueilENTBaseTest, CompetenceLevelsOfThePupilWithTheirPillarAndSubject) {
+  auto& niveaux = TableDeBase<TXiNiveauDAcquisition>(*FBase);
+  TypeNiveauDAcquisition niveau = niveaux.NouvelArticle();
+  niveau.OrigineCreation = OCNDA_Acquis;
+  niveau.Libelle = "Acquis";
+  const uint32_t acquis = niveaux.Creer(niveau);
+  TypePalier ligneDuPalier;
+  ligneDuPalier.Libelle = "Palier 3";
+  const uint32_t palier = TableDeBase<TXiPalier>(*FBase).Creer(ligneDuPalier);
+  TypePilierDeCompetence pilier;
+  pilier.Libelle = "Maîtrise de la langue";
+  const uint32_t numeroPilier = TableDeBase<TXiPilierDeCompetence>(*FBase).Creer(pilier);
+  TypeElementPilierDeCompetence element;
+  element.NumeroPilierDeCompetence = numeroPilier;
+  element.NumeroPalier = palier;
+  element.Libelle = "Lire";
+  const uint32_t domaine = TableDeBase<TXiElementPilierDeCompetence>(*FBase).Creer(element);
+  TypeCompetence competence;
+  competence.NumeroElementPilierDeCompetence = domaine;
+  competence.Libelle = "Lire un texte";
+  const uint32_t item = TableDeBase<TXiCompetence>(*FBase).Creer(competence);
+  TypeSousItem sousItem;
+  sousItem.NumeroCompetence = item;
+  sousItem.Libelle = "Lire à voix haute";
+  const uint32_t numeroSousItem = TableDeBase<TXiSousItem>(*FBase).Creer(sousItem);
+  TypeRelationElevePilierDeCompetence relationPilier;
+  relationPilier.NumeroEleve = FEleve;
+  relationPilier.NumeroPilierDeCompetence = numeroPilier;
+  relationPilier.NumeroPalier = palier;
+  relationPilier.NumeroService = FService;
+  const uint32_t duPilier =
+      TableDeBase<TXiRelationElevePilierDeCompetence>(*FBase).Creer(relationPilier);
+
+  TableDeBase<TXiRelationEleveElementPilier>(*FBase).Creer(
+      TypeRelationEleveElementPilier{0, FEleve, domaine, 0, acquis, EncoderDate(2025, 11, 5), ""});
+  auto& items = TableDeBase<TXiRelationEleveCompetence>(*FBase);
+  TypeRelationEleveCompetence ligneItem;
+  ligneItem.NumeroEleve = FEleve;
+  ligneItem.NumeroCompetence = item;
+  ligneItem.NumeroRelationElevePilier = duPilier;
+  ligneItem.NumeroNiveauDAcquisition = acquis;
+  ligneItem.DateEvaluation = EncoderDate(2025, 11, 20);
+  items.Creer(ligneItem);
+  ligneItem.NumeroNiveauDAcquisition = 0;  // no level
+  items.Creer(ligneItem);
+  ligneItem.NumeroNiveauDAcquisition = acquis;
+  ligneItem.NumeroEleve = FAutreEleve;
+  items.Creer(ligneItem);
+  TypeRelationEleveSousItem ligneSousItem;
+  ligneSousItem.NumeroEleve = FEleve;
+  ligneSousItem.NumeroSousItem = numeroSousItem;
+  ligneSousItem.NumeroNiveauDAcquisition = acquis;
+  ligneSousItem.Date = EncoderDate(2025, 12, 1);
+  TableDeBase<TXiRelationEleveSousItem>(*FBase).Creer(ligneSousItem);
+  TypeEvaluation evaluation;
+  evaluation.Libelle = "Dictée";
+  evaluation.NumeroService = FService;
+  TypeRelationEvaluationSousItem evalue;
+  evalue.NumeroEvaluation = TableDeBase<TXiEvaluation>(*FBase).Creer(evaluation);
+  evalue.NumeroCompetence = item;
+  TypeRelationEvaluationEleve ligneEvaluation;
+  ligneEvaluation.NumeroRelationEvaluationSousItem =
+      TableDeBase<TXiRelationEvaluationSousItem>(*FBase).Creer(evalue);
+  ligneEvaluation.NumeroEleve = FEleve;
+  ligneEvaluation.NumeroNiveauDAcquisition = acquis;
+  ligneEvaluation.DateEvaluation = EncoderDate(2025, 12, 5);
+  TableDeBase<TXiRelationEvaluationEleve>(*FBase).Creer(ligneEvaluation);
+
+  TRef<TDonneesAccueilENTBase> donnees = Creer<TDonneesAccueilENTBase>(*FBase);
+  const std::vector<TypeAcquisitionAccueilENT> lus = donnees->Acquisitions(FEleve);
+  ASSERT_EQ(lus.size(), 4u);
+  const std::string matiere = lus[3].Matiere;
+  EXPECT_FALSE(matiere.empty());
+  struct Attendu {
+    int32_t Genre;
+    const char* Intitule;
+    const char* Item;
+    bool AvecMatiere;
+    uint32_t Service;
+    TDateTime Date;
+  };
+  const Attendu attendus[] = {
+      {2, "Lire", "", false, 0, EncoderDate(2025, 11, 5)},
+      {3, "Lire un texte", "", true, FService, EncoderDate(2025, 11, 20)},
+      {4, "Lire à voix haute", "", false, 0, EncoderDate(2025, 12, 1)},
+      {5, "Dictée", "Lire un texte", true, FService, EncoderDate(2025, 12, 5)},
+  };
+  for (size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(lus[i].GenreElement, attendus[i].Genre);
+    EXPECT_EQ(lus[i].Intitule, attendus[i].Intitule);
+    EXPECT_EQ(lus[i].Item, attendus[i].Item);
+    EXPECT_EQ(lus[i].Competence, "Maîtrise de la langue");
+    EXPECT_EQ(lus[i].Matiere, attendus[i].AvecMatiere ? matiere : std::string());
+    EXPECT_EQ(lus[i].Service, attendus[i].Service);
+    EXPECT_EQ(lus[i].Pilier, numeroPilier);
+    EXPECT_EQ(lus[i].Palier, palier);
+    EXPECT_DOUBLE_EQ(lus[i].Date, attendus[i].Date);
+    EXPECT_EQ(lus[i].Niveau.Libelle, "Acquis");
+    EXPECT_EQ(lus[i].Niveau.Genre, static_cast<int32_t>(OCNDA_Acquis));
+  }
+  // In the document the assessment comes first, then the items, then the domain.
+  const std::string texte = Composer();
+  const size_t dictee = texte.find("<Intitule>Dictée</Intitule>");
+  const size_t lire = texte.find("<Intitule>Lire</Intitule>");
+  ASSERT_NE(dictee, std::string::npos) << texte;
+  ASSERT_NE(lire, std::string::npos) << texte;
+  EXPECT_LT(dictee, texte.find("<Intitule>Lire à voix haute</Intitule>"));
+  EXPECT_LT(texte.find("<Intitule>Lire un texte</Intitule>"), lire);
+}
+
+// The pupil's observations of the period, by date, signed by their author, each with its
+// publication flag; another pupil's and those outside the period stay out.
+TEST_F(DonneesAccueilENTBaseTest, ObservationsOfThePeriodAreSignedByTheirAuthor) {
+  auto& genres = TableDeBase<TXiObservation>(*FBase);
+  TypeObservation genre;
+  genre.Libelle = "Observation aux parents";
+  genre.GenreObservation = OVS_ObservationParent;
+  const uint32_t auxParents = genres.Creer(genre);
+  const uint32_t professeur = TableDeBase<TXiService>(*FBase).Donnees(FService).NumeroProfesseur;
+  auto& observations = TableDeBase<TXiObservationIndividuEleve>(*FBase);
+  const auto observation = [&](uint32_t AEleve, TDateTime ADate, const std::string& ATexte,
+                               bool APubliee) {
+    TypeObservationIndividuEleve ligne = observations.NouvelArticle();
+    ligne.NumeroObservation = auxParents;
+    ligne.GenreIndividu = GIA_Professeur;
+    ligne.NumeroIndividu = professeur;
+    ligne.NumeroEleve = AEleve;
+    ligne.DTObservation = ADate;
+    ligne.Commentaire = ATexte;
+    ligne.PublicationWeb = APubliee;
+    observations.Creer(ligne);
+  };
+  const TDateTime debut = EncoderDate(2025, 11, 10);
+  const TDateTime fin = EncoderDate(2025, 12, 10);
+  observation(FEleve, EncoderDate(2025, 12, 3) + 0.5, "Bavardages", true);
+  observation(FEleve, EncoderDate(2025, 11, 20) + 0.25, "Oubli", false);
+  observation(FEleve, EncoderDate(2025, 12, 10) + 0.75, "Dernier jour", true);
+  observation(FEleve, EncoderDate(2025, 11, 9), "Trop tot", true);
+  observation(FEleve, EncoderDate(2025, 12, 11), "Trop tard", true);
+  observation(FAutreEleve, EncoderDate(2025, 12, 1), "Autre eleve", true);
+
+  TRef<TDonneesAccueilENTBase> donnees = Creer<TDonneesAccueilENTBase>(*FBase);
+  const std::vector<TypeObservationAccueilENT> lues =
+      donnees->VieScolaire(FEleve, debut, fin).Observations;
+  ASSERT_EQ(lues.size(), 3u);
+  EXPECT_EQ(lues[0].Observation, "Oubli");
+  EXPECT_FALSE(lues[0].PublicationWeb);
+  EXPECT_EQ(lues[1].Observation, "Bavardages");
+  EXPECT_TRUE(lues[1].PublicationWeb);
+  EXPECT_DOUBLE_EQ(lues[1].Date, EncoderDate(2025, 12, 3) + 0.5);
+  EXPECT_NE(lues[1].Demandeur.find("DUPONT"), std::string::npos) << lues[1].Demandeur;
+  EXPECT_FALSE(lues[1].Privee);
+  EXPECT_EQ(lues[2].Observation, "Dernier jour");
+}
+
 TEST_F(DonneesAccueilENTBaseTest, ObservationsArePublishedToParentsOnly) {
   OptionVieScolaire("PublierObservations");
   OptionVieScolaire("PublierSanctions");
@@ -395,6 +603,166 @@ TEST_F(DonneesAccueilENTBaseTest, ObservationsArePublishedToParentsOnly) {
   EXPECT_FALSE(eleve.PublierObservations);
   EXPECT_TRUE(parent.PublierSanctions && eleve.PublierSanctions);
   EXPECT_FALSE(parent.PublierAbsences || parent.PublierPunitions);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// A school base with a maths course on Mondays (weeks 14 to 16: 1, 8 and 15 December 2025)
+// of the pupil's class, and its homework book; today is Wednesday 10 December 2025.
+class CahierDeTextesAccueilENTBaseTest : public ::testing::Test {
+ protected:
+  CahierDeTextesAccueilENTBaseTest() {
+    const uint32_t classe = FEcole.NouvelleClasse("3A");
+    FEleve = FEcole.NouvelEleve("ARNAUD");
+    FAutreEleve = FEcole.NouvelEleve("BERNARD");
+    FEcole.Membre(FEleve, TypeGenreRessource::Classe, classe);
+    FEcole.Membre(FAutreEleve, TypeGenreRessource::Classe, classe);
+    FCours = FEcole.NouveauCours(essai::kLundiBaseXiMrv, essai::SemainesBaseXiMrv(14, 16),
+                                 FEcole.NouvelleMatiere("MATHS"));
+    FEcole.Lien(FCours, TypeGenreRessource::Classe, classe);
+    auto& categories = FEcole.Table<TXiCategorieCahierDeTexte>();
+    TypeCategorieCahierDeTexte categorie = categories.NouvelArticle();
+    categorie.Libelle = "Cours";
+    FCategorie = categories.Creer(categorie);
+    // The teacher who attaches the documents.
+    FEcole.Table<TXiStatut>().Creer(TypeStatut{0, OCST_Pre_Definitif, "Définitif", STP_Definitif});
+    auto& professeurs = FEcole.Table<TXiProfesseur>();
+    TypeProfesseur professeur = professeurs.NouvelArticle();
+    professeur.Nom = "DUPONT";
+    professeur.NumeroAutorisation = *FEcole.Table<TXiAutorisationProfesseur>().begin();
+    professeur.NumeroAuthentifiant = professeur.NumeroAuthentifiantENT =
+        professeur.NumeroAuthentifiantDalvarin = FEcole.FCompte;
+    auto& contraintes = FEcole.Table<TXiContraintesProfesseur>();
+    professeur.NumeroContraintes = contraintes.Creer(contraintes.NouvelArticle());
+    FProfesseur = professeurs.Creer(professeur);
+  }
+
+  uint32_t Cahier(int32_t ASemaine, bool APublie) {
+    auto& cahiers = FEcole.Table<TXiCahierDeTexte>();
+    TypeCahierDeTexte cahier = cahiers.NouvelArticle();
+    cahier.NumeroCours = FCours;
+    cahier.Domaine.AjouterSemaine(ASemaine);
+    cahier.Publie = APublie;
+    return cahiers.Creer(cahier);
+  }
+  void Element(uint32_t ACahier, TypeGenreElementCDT AGenre, uint32_t AElement) {
+    auto& elements = FEcole.Table<TXiRelationCahierDeTexteElement>();
+    TypeRelationCahierDeTexteElement element = elements.NouvelArticle();
+    element.NumeroCahierDeTexte = ACahier;
+    element.GenreElementCDT = AGenre;
+    element.NumeroElementCDT = AElement;
+    elements.Creer(element);
+  }
+  void Contenu(uint32_t ACahier, const std::string& ATitre, const std::string& ADescriptif) {
+    auto& contenus = FEcole.Table<TXiContenuDeCours>();
+    TypeContenuDeCours contenu = contenus.NouvelArticle();
+    contenu.NumeroCategorie = FCategorie;
+    contenu.Titre = ATitre;
+    contenu.Libelle = ADescriptif;
+    const uint32_t numero = contenus.Creer(contenu);
+    Element(ACahier, tGECDT_ContenuDeCours, numero);
+    auto& documents = FEcole.Table<TXiDocumentJoint>();
+    TypeDocumentJoint document = documents.NouvelArticle();
+    document.LienExterne.NatureDocument = DJ_URL;
+    document.LienExterne.LibellePublie = "Site " + ATitre;
+    document.LienExterne.AdressePhysique = "https://exemple.fr/" + ATitre;
+    document.NumeroProfesseur = FProfesseur;
+    FEcole.Table<TXiRelationDocumentJointTAF>().Creer(
+        TypeRelationDocumentJointTAF{0, documents.Creer(document), tGECDT_ContenuDeCours, numero});
+  }
+  void Travail(uint32_t ACahier, TDateTime APourLe, const std::string& ATexte,
+               uint32_t AEleveNomme = 0) {
+    auto& travaux = FEcole.Table<TXiTravailAFaire>();
+    TypeTravailAFaire travail = travaux.NouvelArticle();
+    travail.Date = APourLe;
+    travail.Libelle = ATexte;
+    const uint32_t numero = travaux.Creer(travail);
+    Element(ACahier, tGECDT_TravailAFaire, numero);
+    if (AEleveNomme != 0)
+      FEcole.Table<TXiRelationTravailAFaireEleve>().Creer(
+          TypeRelationTravailAFaireEleve{0, AEleveNomme, numero, 0});
+  }
+
+  std::string Composer() {
+    const TDateTime aujourdhui = EncoderDate(2025, 12, 10);
+    TRequeteHttpAccueilENT requete(
+        TRef<IDonneesAccueilENT>(
+            Creer<TDonneesAccueilENTBase>(*FEcole.FBase, [=] { return aujourdhui + 0.5; })),
+        [](const TypePageAccueilENT&) { return std::string(); }, {}, [=] { return aujourdhui; });
+    const std::string texte = requete.ComposerAccueilENT(Espace_Eleve, FEleve);
+    const size_t debut = texte.find("<PageCahierDeTextes>");
+    const size_t fin = texte.find("</PageCahierDeTextes>");
+    if (debut == std::string::npos || fin == std::string::npos) return texte;
+    std::string page = texte.substr(debut, fin - debut);
+    std::string compact;
+    bool blanc = false;
+    for (const char caractere : page) {
+      if (caractere == '\n' || caractere == '\r') {
+        blanc = true;
+        continue;
+      }
+      if (blanc && caractere == ' ') continue;
+      blanc = false;
+      compact += caractere;
+    }
+    return compact;
+  }
+
+  essai::TBaseXiMrvEssai FEcole;
+  uint32_t FEleve = 0, FAutreEleve = 0, FCours = 0, FCategorie = 0, FProfesseur = 0;
+};
+
+TEST_F(CahierDeTextesAccueilENTBaseTest, TheLastSixDaysCoursesAndTheWorkDueThisWeekOfTheBase) {
+  const uint32_t avant = Cahier(14, true);  // 1 December: before the six days
+  Contenu(avant, "Fractions", "Chapitre 2");
+  const uint32_t lundi = Cahier(15, false);  // 8 December: not published, but the course is over
+  Contenu(lundi, "Equations", "Chapitre 3");
+  const uint32_t suivant = Cahier(16, false);  // 15 December: not published, not begun
+  Travail(lundi, EncoderDate(2025, 12, 12), "Exercice 4");
+  Travail(lundi, EncoderDate(2025, 12, 13), "Exercice pour un autre", FAutreEleve);
+  Travail(lundi, EncoderDate(2025, 12, 20), "Trop tard");
+  Travail(suivant, EncoderDate(2025, 12, 15), "Pas encore visible");
+  Travail(avant, EncoderDate(2025, 12, 11), "Relire le cours", FEleve);
+
+  EXPECT_EQ(Composer(),
+            "<PageCahierDeTextes><Titre>Cahier de textes</Titre>"
+            "<CahierDeTextes><Matiere>MATHS</Matiere><Date>2025-12-08</Date>"
+            "<ContenuDeCours><Titre>Equations</Titre><Categorie>Cours</Categorie>"
+            "<Descriptif>Chapitre 3</Descriptif><SiteInternet>Site Equations</SiteInternet>"
+            "</ContenuDeCours></CahierDeTextes>"
+            "<CahierDeTextes><Matiere>MATHS</Matiere><Date>2025-12-08</Date>"
+            "<TravailAFaire><Descriptif>Exercice 4</Descriptif><PourLe>2025-12-12</PourLe>"
+            "</TravailAFaire></CahierDeTextes>"
+            "<CahierDeTextes><Matiere>MATHS</Matiere><Date>2025-12-01</Date>"
+            "<TravailAFaire><Descriptif>Relire le cours</Descriptif><PourLe>2025-12-11</PourLe>"
+            "</TravailAFaire></CahierDeTextes>");
+}
+
+// The rows a pupil's courses have over the dates, week by week, even those the pupils do not
+// see yet (the document leaves them out).
+TEST_F(CahierDeTextesAccueilENTBaseTest, TheRowsOfThePupilsCoursesWeekByWeek) {
+  const uint32_t semaine14 = Cahier(14, true);
+  const uint32_t semaine16 = Cahier(16, false);
+  TRef<TDonneesAccueilENTBase> donnees =
+      Creer<TDonneesAccueilENTBase>(*FEcole.FBase, [] { return EncoderDate(2025, 12, 10) + 0.5; });
+  const std::vector<TypeCahierDeTextesAccueilENT> cahiers = donnees->CahiersDeTextesDesCours(
+      FEleve, EncoderDate(2025, 11, 24), EncoderDate(2025, 12, 19));
+  ASSERT_EQ(cahiers.size(), 2u);
+  EXPECT_EQ(cahiers[0].Numero, semaine14);
+  EXPECT_TRUE(cahiers[0].Visible);
+  EXPECT_EQ(std::floor(cahiers[0].DateCours), EncoderDate(2025, 12, 1));
+  EXPECT_EQ(cahiers[1].Numero, semaine16);
+  EXPECT_FALSE(cahiers[1].Visible);
+  EXPECT_EQ(std::floor(cahiers[1].DateCours), EncoderDate(2025, 12, 15));
+  EXPECT_TRUE(donnees
+                  ->CahiersDeTextesDesCours(FEcole.NouvelEleve("SANS CLASSE"),
+                                            EncoderDate(2025, 11, 24), EncoderDate(2025, 12, 19))
+                  .empty());
+  EXPECT_FALSE(donnees->CahierDeTextes(9999).has_value());
 }
 
 }  // namespace

@@ -144,6 +144,28 @@ INSTANTIATE_TEST_SUITE_P(
         CasUtilisateurENT{"EleveNumeroPartage", UI_Eleve, "999", 0}),
     [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
 
+// What the portals' web service hands the ENT: the token's row in decimal, one space, its key.
+TEST_F(MrvHttpEnt, GetHttpEntAnswersTheTokensRowAndKey) {
+  const TypeMarquageXiti marquage{1, 2, 3, 4, 5, "perso"};
+  const std::string reponse = FJetons.CreerUnJetonUtilisateurENT("555", marquage, UI_Eleve);
+  const size_t espace = reponse.find(' ');
+  ASSERT_NE(espace, std::string::npos) << reponse;
+  const std::string rang = reponse.substr(0, espace);
+  ASSERT_FALSE(rang.empty());
+  EXPECT_EQ(rang.find_first_not_of("0123456789"), std::string::npos) << reponse;
+  const uint32_t jeton = Numero(reponse);
+  EXPECT_EQ(std::to_string(jeton), rang);
+  EXPECT_EQ(reponse.substr(espace + 1), FJetons.AccederJetonParNumeroArticleJeton(jeton));
+  EXPECT_EQ(reponse.size() - espace - 1, 16u);
+  EXPECT_EQ(FJetons.AccederNumeroArticleUtilisateurParNumeroArticleJeton(jeton), 22u);
+  EXPECT_EQ(FJetons.GetIdConnexion(jeton), "555");
+  EXPECT_EQ(FJetons.AccederMarquageXitiParNumeroArticleJeton(jeton).ID_PERSO, "perso");
+  // A second token has its own row and key.
+  const std::string autre = FJetons.CreerUnJetonUtilisateurENT("555", {}, UI_Eleve);
+  EXPECT_NE(Numero(autre), jeton);
+  EXPECT_NE(autre.substr(autre.find(' ') + 1), reponse.substr(espace + 1));
+}
+
 TEST_F(MrvHttpEnt, TheLoginKindLooksUpTheAccountsAndAnUnknownKindIsRefused) {
   FParametres->FTypes = {0, 0, 1};
   EXPECT_NE(FJetons.CreerUnJetonUtilisateurENT("lmartin", {}, UI_Eleve).find(' '),

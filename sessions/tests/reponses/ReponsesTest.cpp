@@ -3,6 +3,8 @@
 #include <boost/json.hpp>
 
 #include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
+#include "schooldata/matieres/TableMrv_Discipline.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/tests/authentification/EspacesScolairesEssai.h"
 
@@ -102,6 +104,30 @@ TEST_F(XmlDonneeTest, ARowWrittenUnderALentCipherReadsAsZeroOnceItIsWithdrawn) {
   EXPECT_EQ(numero, 0u);
   EXPECT_EQ(reponse.at("Eleve").at("L"), "MARTIN Élodie");
   EXPECT_EQ(reponse.at("Eleve").at("G"), 4);
+}
+
+// Labels of the tutors' and disciplines' builders: a tutor as name and first-name initial, a
+// discipline by its label or, without one, by its name.
+TEST_F(XmlDonneeTest, TutorsAndDisciplinesAreLabelledByTheirBuilders) {
+  auto& disciplines = FBase.Base->Table<TXiDiscipline>();
+  const uint32_t avecLibelle = disciplines.Creer(TypeDiscipline{0, "L", 0, "Lettres"});
+  const uint32_t sansLibelle = disciplines.Creer(TypeDiscipline{0, "HG", 0, ""});
+  auto& maitres = FBase.Base->Table<TXiMaitreDeStage>();
+  TypeMaitreDeStage maitre = maitres.NouvelArticle();
+  maitre.Nom = "BERNARD";
+  maitre.Prenoms = "Émile";
+  maitre.NumeroAuthentifiant = maitre.NumeroAuthentifiantENT =
+      FBase.Base->Table<TXiEleve>().Donnees(FBase.Eleve).NumeroAuthentifiant;
+  const uint32_t bernard = maitres.Creer(maitre);
+  TXmlDonnee donnee(*FBase.Base);
+  ASSERT_NE(donnee.FDiscipline, nullptr);
+  ASSERT_NE(donnee.FMaitreDeStage, nullptr);
+  EXPECT_EQ(donnee.FDiscipline->StrLibelle(avecLibelle), "Lettres");
+  EXPECT_EQ(donnee.FDiscipline->StrLibelle(sansLibelle), "HG");
+  EXPECT_EQ(donnee.FDiscipline->StrLibelle(0), "");
+  EXPECT_EQ(donnee.FMaitreDeStage->StrLibelle(bernard), "BERNARD É.");
+  EXPECT_EQ(donnee.UtilitaireParGenre(TypeHttpRessource::HttpRessource_MaitreDeStage),
+            donnee.FMaitreDeStage);
 }
 
 TEST_F(XmlDonneeTest, OutsideACallIdentifiersArePlainDecimal) {
