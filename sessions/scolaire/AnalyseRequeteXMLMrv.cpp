@@ -1,9 +1,19 @@
 #include "sessions/scolaire/AnalyseRequeteXMLMrv.h"
 
 #include "http/journaux/CustomJournal.h"
+#include "schooldata/cahierdetexte/TableMrv_DocumentJoint.h"
+#include "schooldata/eleves/TableMrv_DocJointEleve.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
+#include "schooldata/internet/TablesMrv_InternetActualites.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_QCM.h"
+#include "schooldata/visu/RequetesVisu_PublicationSurInternet.h"
 #include "sessions/authentification/RequetesEspacesBase.h"
+#include "sessions/json/JSONUtilitaire.h"
 #include "sessions/polling/Polling.h"
 #include "sessions/reponses/UtilitaireHttpPage.h"
+#include "sessions/reponses/XmlUtilitaireXi.h"
 #include "sessions/saisie/UtilitaireHttpDialogueServeur.h"
 #include "sessions/scolaire/SessionUtilisateurXmlMrv.h"
 
@@ -135,6 +145,85 @@ bool TAnalyseRequeteXMLMrv::DecoderParametrePage(uint32_t ANumeroSession,
   if (!page.PageVersJSON(AParametrePage, TypeHttpPage{}, texte)) return false;
   parametres->FPageInitiale = std::move(texte);
   return true;
+}
+
+namespace {
+
+// The kinds of element that name a row with an external file.
+constexpr uint32_t KGenreFichierEleve = 4;
+constexpr uint32_t KGenreFichierDocumentJoint = 48;
+constexpr uint32_t KGenreFichierInternetCategorie = 49;
+constexpr uint32_t KGenreFichierDocJointEtablissement = 50;
+constexpr uint32_t KGenreFichierQCM = 55;
+constexpr uint32_t KGenreFichierDocJointEleve = 59;
+constexpr uint32_t KGenreFichierDevoir = 60;
+
+// The external file of the row of X that the element names, read by AFichier; 0 without
+// the table or the row.
+template <class X, class F>
+uint32_t FichierDeLElement(TBaseXi& ABase, const TXmlDonnee& AXmlDonnee,
+                           const boost::json::object& AElement, F AFichier) {
+  auto* table = dynamic_cast<X*>(ABase.GetTableFromType(X::ClasseStatique()));
+  if (!table) return 0;
+  TXmlUtilitaireXi lecteur(*table, nullptr);
+  lecteur.SetXmlDonnee(&AXmlDonnee);
+  uint32_t numero = 0;
+  if (!lecteur.GetNumeroJSON(&AElement, numero) || !table->ArticleExiste(numero)) return 0;
+  return AFichier(table->Donnees(numero));
+}
+
+}  // namespace
+
+uint32_t TAnalyseRequeteXMLMrv::GetNumeroFichierExterne(const std::string& AFlux,
+                                                        uint32_t ANumeroSession) {
+  TGestionnaireRequetesHttp* registre = Registre();
+  TParametresHttpSessionMrv* parametres = ParametresSessionMrv(TrouverSession(ANumeroSession));
+  if (!FBaseXi || !registre || !parametres) return 0;
+  const std::string texte = DecrypterFlux(AFlux, ANumeroSession);
+  TXmlDonnee& xmlDonnee = registre->XmlDonnee();
+  TPretCryptageXml pret(xmlDonnee, parametres->FCryptageXml.get());
+  const std::optional<boost::json::object> element = TJSONUtilitaire::Parse(texte);
+  uint32_t genre = 0;
+  if (!element || !TJSONUtilitaire::GetCardinal(&*element, "G", genre)) return 0;
+  TBaseXi& base = *FBaseXi;
+  const auto lien = [](const auto& AArticle) { return AArticle.LienExterne.NumeroFichierExterne; };
+  const auto fichier = [](const auto& AArticle) { return AArticle.NumeroFichierExterne; };
+  switch (genre) {
+    case KGenreFichierEleve:
+      return FichierDeLElement<TXiEleve>(base, xmlDonnee, *element, [](const TypeEleve& AEleve) {
+        return AEleve.NumeroFichierExternePhoto;
+      });
+    case KGenreFichierDocumentJoint:
+      return FichierDeLElement<TXiDocumentJoint>(base, xmlDonnee, *element, lien);
+    case KGenreFichierInternetCategorie:
+      return FichierDeLElement<TXiInternetCategorie>(base, xmlDonnee, *element, fichier);
+    case KGenreFichierDocJointEtablissement:
+      return FichierDeLElement<TXiDocJointEtablissement>(base, xmlDonnee, *element, lien);
+    case KGenreFichierQCM:
+      return FichierDeLElement<TXiQCM>(base, xmlDonnee, *element, fichier);
+    case KGenreFichierDocJointEleve:
+      return FichierDeLElement<TXiDocJointEleve>(base, xmlDonnee, *element, lien);
+    case KGenreFichierDevoir:
+      return FichierDeLElement<TXiDevoir>(base, xmlDonnee, *element, [](const TypeDevoir& ADevoir) {
+        return ADevoir.NumeroFichierExterneCorrige;
+      });
+    default:
+      return 0;
+  }
+}
+
+uint32_t TAnalyseRequeteXMLMrv::GetNumeroFichierExterneDocument(uint32_t AGenre, uint32_t AIdent) {
+  if (!FBaseXi || AGenre != KGenreFichierDocumentJoint || AIdent == 0) return 0;
+  auto* documents = dynamic_cast<TXiDocumentJoint*>(
+      FBaseXi->GetTableFromType(TXiDocumentJoint::ClasseStatique()));
+  if (!documents) return 0;
+  const uint32_t numero = documents->AIdent() ? documents->NumeroDIdent(AIdent) : AIdent;
+  if (numero == 0 || !documents->ArticleExiste(numero)) return 0;
+  return documents->Donnees(numero).LienExterne.NumeroFichierExterne;
+}
+
+std::string TAnalyseRequeteXMLMrv::GetNomEspace(TypeGenreEspace AGenreEspace) const {
+  return TRequetesVisuPublicationSurInternet::LibelleEspace(static_cast<uint32_t>(AGenreEspace));
 }
 
 TRef<TGestionnaireRequetesHttp> TAnalyseRequeteXMLMrv::CreerGestionnaireRequetes(TBaseXi& ABase) {

@@ -67,6 +67,16 @@ class TAnalyseRequeteXMLMrv : public TAnalyseRequeteXML {
   // session's row cipher: the page the session is to open once authenticated. False (and the
   // session keeps none) without registry or session, or when the parameter does not decode.
   bool DecoderParametrePage(uint32_t ANumeroSession, const std::string& AParametrePage);
+  // The external file of the row that an element of a reply names, the element's JSON text
+  // enciphered for the session: a pupil's photograph (kind 4), an attached document (48), a
+  // news category (49), an establishment document (50), a quiz (55), a pupil's document (59)
+  // or an assignment's correction (60). 0 for any other kind, an element that does not read, a
+  // missing row, or without base, registry or session.
+  uint32_t GetNumeroFichierExterne(const std::string& AFlux, uint32_t ANumeroSession);
+  // The external file of the attached document (kind 48 only) of that identifier; else 0.
+  uint32_t GetNumeroFichierExterneDocument(uint32_t AGenre, uint32_t AIdent);
+  // The space's display text of the web publication.
+  std::string GetNomEspace(TypeGenreEspace AGenreEspace) const override;
 
  protected:
   // The registry of a base; a product with more requests makes its own.
