@@ -1,5 +1,6 @@
 #include "sessions/scolaire/AnalyseRequeteXMLMrv.h"
 
+#include "foundation/invocation/InvocateurMultipleCS.h"
 #include "http/journaux/CustomJournal.h"
 #include "schooldata/cahierdetexte/TableMrv_DocumentJoint.h"
 #include "schooldata/eleves/TableMrv_DocJointEleve.h"
@@ -15,9 +16,38 @@
 #include "sessions/reponses/UtilitaireHttpPage.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
 #include "sessions/saisie/UtilitaireHttpDialogueServeur.h"
+#include "sessions/scolaire/I_NotifieurCSSaisieTrelvix.h"
 #include "sessions/scolaire/SessionUtilisateurXmlMrv.h"
 
 namespace calvane {
+
+// Hands the answers of the data server that the base's notifications bring to the analyser,
+// as long as the analyser lives.
+class TRelaisReponsesSaisieMrv : public TObjetInterfacable,
+                                 public virtual INotifieurCSSaisieTrelvix {
+  CALVANE_CLASSE(TRelaisReponsesSaisieMrv, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, INotifieurCSSaisieTrelvix)
+
+ public:
+  explicit TRelaisReponsesSaisieMrv(TAnalyseRequeteXMLMrv& AAnalyse) : FAnalyse(&AAnalyse) {}
+  void Oublier() { FAnalyse = nullptr; }
+
+  void Saisie(uint32_t ANumeroSession, uint32_t AIdSaisie, const std::string& AJSON,
+              int32_t AIdentConnexion) override {
+    if (FAnalyse) FAnalyse->Saisie(ANumeroSession, AIdSaisie, AJSON, AIdentConnexion);
+  }
+  void TraceExceptionSaisie(const std::string& AMessage, int32_t AIdentConnexion) override {
+    if (FAnalyse) FAnalyse->TraceExceptionSaisie(AMessage, AIdentConnexion);
+  }
+  void ReponseModifierIDNathan(uint32_t ANumeroSession, uint32_t AIdSaisie, bool AEchec,
+                               int32_t AIdentConnexion) override {
+    if (FAnalyse)
+      FAnalyse->ReponseModifierIDNathan(ANumeroSession, AIdSaisie, AEchec, AIdentConnexion);
+  }
+
+ private:
+  TAnalyseRequeteXMLMrv* FAnalyse;
+};
 
 TAnalyseRequeteXMLMrv::TAnalyseRequeteXMLMrv(TRef<IBlackListServeurHttp> ABlackList,
                                              TOptionsDialogueHttp AOptions,
@@ -25,9 +55,12 @@ TAnalyseRequeteXMLMrv::TAnalyseRequeteXMLMrv(TRef<IBlackListServeurHttp> ABlackL
                                              TEnvironnementRegistresScolaires AEnvironnement,
                                              const THorlogeSessions& AHorloge)
     : TAnalyseRequeteXML(std::move(ABlackList), std::move(AOptions), ACleRsa, AHorloge),
-      FEnvironnement(std::move(AEnvironnement)) {}
+      FEnvironnement(std::move(AEnvironnement)),
+      FRelaisSaisie(Creer<TRelaisReponsesSaisieMrv>(*this)) {}
 
 TAnalyseRequeteXMLMrv::~TAnalyseRequeteXMLMrv() {
+  // A base that still notifies reaches nothing.
+  FRelaisSaisie->Oublier();
   // The sessions hold the registry, which reads the base's queries.
   LibererToutesLesSessions();
   SetGestionnaireRequetes({});
@@ -48,8 +81,10 @@ void TAnalyseRequeteXMLMrv::SetBaseXi(TBaseXi* ABase) {
   if (FEnvironnement.SuivreDonneesClientCas) FEnvironnement.SuivreDonneesClientCas({});
   FRequetesEspaces.Reset();
   FBaseScolaire.Reset();
+  Desabonner();
   FBaseXi = ABase;
   if (!FBaseXi) return;
+  Abonner();
   if (TRef<TGestionnaireRequetesHttp> registre = CreerGestionnaireRequetes(*FBaseXi)) {
     SetGestionnaireRequetes(TRef<IGestionnaireRequetesHttp>(registre.get()));
     if (FEnvironnement.SuivreDonneesClientCas)
@@ -81,6 +116,18 @@ TParametresHttpSessionMrv* ParametresSessionMrv(TSessionXML* ASession) {
 }
 
 }  // namespace
+
+void TAnalyseRequeteXMLMrv::Abonner() {
+  if (FBaseXi)
+    FBaseXi->Invocateurs().InvocateurDe<INotifieurCSSaisieTrelvix>()->Abonner(
+        TRef<IInterface>(static_cast<INotifieurCSSaisieTrelvix*>(FRelaisSaisie.get())));
+}
+
+void TAnalyseRequeteXMLMrv::Desabonner() {
+  if (FBaseXi)
+    FBaseXi->Invocateurs().InvocateurDe<INotifieurCSSaisieTrelvix>()->Desabonner(
+        TRef<IInterface>(static_cast<INotifieurCSSaisieTrelvix*>(FRelaisSaisie.get())));
+}
 
 bool TAnalyseRequeteXMLMrv::ConnexionCourante(int32_t AIdentConnexion) const {
   return FEnvironnement.IdentConnexion && AIdentConnexion == FEnvironnement.IdentConnexion();

@@ -10,6 +10,7 @@
 namespace calvane {
 
 class TBaseXi;
+class TRelaisReponsesSaisieMrv;
 
 // What the registries of the loaded bases are made with, beyond the base itself.
 struct TEnvironnementRegistresScolaires {
@@ -55,7 +56,9 @@ class TAnalyseRequeteXMLMrv : public TAnalyseRequeteXML {
   TGestionnaireRequetesHttp* Registre() const;
 
   // The data server's answers to the web entries, heard only from the server's current
-  // connection. An answer to a session that is gone is journalled in "Saisie".
+  // connection; they arrive as notifications of the loaded base, to which the analyser
+  // listens while the base is its own. An answer to a session that is gone is journalled in
+  // "Saisie".
   void Saisie(uint32_t ANumeroSession, uint32_t AIdSaisie, const std::string& AJSON,
               int32_t AIdentConnexion);
   void TraceExceptionSaisie(const std::string& AMessage, int32_t AIdentConnexion);
@@ -92,12 +95,17 @@ class TAnalyseRequeteXMLMrv : public TAnalyseRequeteXML {
 
  private:
   bool ConnexionCourante(int32_t AIdentConnexion) const;
+  // Listens to the answers that the base's notifications bring, or stops listening.
+  void Abonner();
+  void Desabonner();
 
   TEnvironnementRegistresScolaires FEnvironnement;
   TBaseXi* FBaseXi = nullptr;
   // What the registry of the loaded base reads; kept as long as it.
   TRef<IBaseScolaireEspaces> FBaseScolaire;
   TRef<IRequetesEspacesBase> FRequetesEspaces;
+  // What the base's notifications reach; it forgets the analyser when the analyser goes.
+  TRef<TRelaisReponsesSaisieMrv> FRelaisSaisie;
 };
 
 }  // namespace calvane

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "foundation/invocation/InvocateurMultipleCS.h"
+#include "foundation/invocation/TableServiceInvocable.h"
 #include "http/tests/EchangeEssai.h"
 #include "schooldata/cahierdetexte/TableMrv_DocumentJoint.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
@@ -22,6 +24,7 @@
 #include "sessions/polling/Polling.h"
 #include "sessions/reponses/UtilitaireHttpPage.h"
 #include "sessions/scolaire/AnalyseRequeteXMLMrv.h"
+#include "sessions/scolaire/I_NotifieurCSSaisieTrelvix.h"
 #include "sessions/scolaire/SessionUtilisateurXmlMrv.h"
 #include "sessions/tests/ClientEssai.h"
 #include "sessions/tests/requetes/RequetesEssai.h"
@@ -444,6 +447,67 @@ TEST_F(AnalyseRequeteXMLMrvTest, AnElementOfAReplyGivesTheExternalFileOfItsRow) 
   EXPECT_EQ(analyse->GetNumeroFichierExterneDocument(48, ident + 1000), 0u);
   analyse->SetBaseXi(nullptr);
   EXPECT_EQ(analyse->GetNumeroFichierExterneDocument(48, ident), 0u);
+}
+
+// The data server's answers arrive as notifications of the base the analyser serves; those of
+// a base it no longer serves, or sent after it went, reach nothing.
+TEST_F(AnalyseRequeteXMLMrvTest, TheAnswersToTheEntriesArriveAsNotificationsOfTheServedBase) {
+  TRef<TJournalRequetesEssai> journal = Creer<TJournalRequetesEssai>("Saisie");
+  const auto notifier = [](essai::TBaseTablesEssai& ABase) {
+    return ABase.Invocateurs()
+        .InvocateurDe<INotifieurCSSaisieTrelvix>()
+        ->Invocateur<INotifieurCSSaisieTrelvix>();
+  };
+  uint32_t numero = 0;
+  {
+    auto analyse = Analyse(FDialogue.get());
+    analyse->SetBaseXi(FBase.get());
+    numero = analyse->CreerSession(*FConnexion, TGenreAnalyseMrvEssai::Espace_Eleve);
+    TParametresHttpSessionMrv& parametres =
+        dynamic_cast<TSessionUtilisateurXmlMrv&>(
+            analyse->TrouverSession(numero)->SessionUtilisateur())
+            .ParametresMrv();
+    TAppelRequeteEssai appel(parametres, "SaisieNotes", RacineSigneeEssai(5, 3), FHorloge);
+    uint32_t identifiant = 0;
+    ASSERT_TRUE(
+        FDialogue->SaisieTrelvix(*appel.Parametres, true, 1000, "1", "c1", false, identifiant));
+    notifier(*FBase)->Saisie(numero, identifiant, R"({"Reponse":{"ok":2}})", 7);
+    bool fin = true;
+    std::string envoye;
+    std::optional<boost::json::object> reponse;
+    EXPECT_TRUE(FDialogue->DemandeClientReponseServeur(identifiant, numero, fin, envoye, reponse));
+    ASSERT_TRUE(reponse);
+    EXPECT_EQ(boost::json::serialize(*reponse), R"({"Reponse":{"ok":2}})");
+
+    journal->Lignes.clear();
+    notifier(*FBase)->TraceExceptionSaisie("premiere", 7);
+    notifier(*FBase)->ReponseModifierIDNathan(numero + 1, 9, false, 7);
+    analyse->SetBaseXi(FAutreBase.get());
+    notifier(*FBase)->TraceExceptionSaisie("ancienne base", 7);
+    notifier(*FAutreBase)->TraceExceptionSaisie("seconde", 7);
+    analyse->SetBaseXi(nullptr);
+    notifier(*FAutreBase)->TraceExceptionSaisie("sans base", 7);
+    analyse->SetBaseXi(FAutreBase.get());
+  }
+  notifier(*FAutreBase)->TraceExceptionSaisie("analyse partie", 7);
+  EXPECT_EQ(journal->Lignes,
+            (std::vector<std::string>{
+                "Exception sur le serveur : premiere",
+                "  [TAnalyseRequeteXMLMrv.ReponseModifierIDNathan] Reponse serveur - Session " +
+                    std::to_string(numero + 1) + " n'existe plus - IdSaisie : 9",
+                "Exception sur le serveur : seconde"}));
+}
+
+TEST(NotifieurCSSaisieTrelvixTable, MethodesDansLOrdreDuFil) {
+  const TTableServiceInvocable& table = INotifieurCSSaisieTrelvix::Table();
+  EXPECT_EQ(table.Guid, TGUID::Depuis("{371B7180-9100-4032-8320-018224F6D3EE}"));
+  const std::vector<std::pair<std::string, size_t>> methodes = {
+      {"Saisie", 4}, {"TraceExceptionSaisie", 2}, {"ReponseModifierIDNathan", 4}};
+  ASSERT_EQ(table.Methodes.size(), methodes.size() + 3);
+  for (size_t i = 0; i < methodes.size(); ++i) {
+    EXPECT_EQ(table.Methodes[i + 3].Nom, methodes[i].first);
+    EXPECT_EQ(table.Methodes[i + 3].Parametres.size(), methodes[i].second) << methodes[i].first;
+  }
 }
 
 }  // namespace
