@@ -2,7 +2,9 @@
 
 #include <boost/json.hpp>
 #include <cmath>
+#include <filesystem>
 
+#include "platform/fichiers/FichierPrive.h"
 #include "sessions/json/JSONUtilitaire.h"
 
 namespace calvane {
@@ -35,6 +37,26 @@ TParametresHttpRequeteCP::TParametresHttpRequeteCP(TParametresHttpSession& APara
       FConnexionHttp(AConnexionHttp),
       FHorloge(AHorloge) {
   LireStructure();
+  if (const std::string dossier = FParametresHttpSession.DossierDebugRequete(FNomRequete);
+      !dossier.empty())
+    EcrireParametresDebug((std::filesystem::path(dossier) / "Requetes").string());
+}
+
+std::string TParametresHttpRequeteCP::NomFichierDebug() const {
+  return FEstUneAttente ? FNomRequete + "_Attente" : FNomRequete;
+}
+
+void TParametresHttpRequeteCP::EcrireParametresDebug(const std::string& ADossier) const {
+  TJSONUtilitaire::CreerFichierJSON(&FJSONRacineParametres, ADossier, NomFichierDebug());
+  if (FNoeudParametres && FNoeudParametres.NombreFils() > 0)
+    EcrireFichierPrive((std::filesystem::path(ADossier) / (NomFichierDebug() + ".xml")).string(),
+                       FXmlDonneeParametres.EnTexte());
+}
+
+void TParametresHttpRequeteCP::SauverParametresSaisie() const {
+  if (const std::string dossier = FParametresHttpSession.DossierDebugRequete(FNomRequete);
+      !dossier.empty())
+    EcrireParametresDebug((std::filesystem::path(dossier) / "Requetes" / "Saisies").string());
 }
 
 void TParametresHttpRequeteCP::LireStructure() {
@@ -89,6 +111,10 @@ void TParametresHttpRequeteCP::Terminer() {
   }
   if (!FJSONSignatureReponse.empty())
     FJSONRacineReponse["_Signature_"] = std::move(FJSONSignatureReponse);
+  if (const std::string dossier = FParametresHttpSession.DossierDebugRequete(FNomRequete);
+      !dossier.empty())
+    TJSONUtilitaire::CreerFichierJSONStockageDefaut(
+        &FJSONRacineReponse, dossier, FNomRequete + "Reponse" + (FEstUneAttente ? "_Attente" : ""));
 }
 
 bool TParametresHttpRequeteCP::TempsAttenteSuperieur(int64_t ADureeEnS) const {
