@@ -35,11 +35,11 @@ TParametresHttpRequeteCP::TParametresHttpRequeteCP(TParametresHttpSession& APara
       FJSONRacineReponse(AJSONReponseChiffre),
       FJSONReponse(ObjetDonneesReponse(AJSONReponseChiffre)),
       FConnexionHttp(AConnexionHttp),
-      FHorloge(AHorloge) {
+      FHorloge(AHorloge),
+      FDossierDebug(AParametresSession.DossierDebugRequete(FNomRequete)) {
   LireStructure();
-  if (const std::string dossier = FParametresHttpSession.DossierDebugRequete(FNomRequete);
-      !dossier.empty())
-    EcrireParametresDebug((std::filesystem::path(dossier) / "Requetes").string());
+  if (!FDossierDebug.empty())
+    EcrireParametresDebug((std::filesystem::path(FDossierDebug) / "Requetes").string());
 }
 
 std::string TParametresHttpRequeteCP::NomFichierDebug() const {
@@ -54,9 +54,8 @@ void TParametresHttpRequeteCP::EcrireParametresDebug(const std::string& ADossier
 }
 
 void TParametresHttpRequeteCP::SauverParametresSaisie() const {
-  if (const std::string dossier = FParametresHttpSession.DossierDebugRequete(FNomRequete);
-      !dossier.empty())
-    EcrireParametresDebug((std::filesystem::path(dossier) / "Requetes" / "Saisies").string());
+  if (!FDossierDebug.empty())
+    EcrireParametresDebug((std::filesystem::path(FDossierDebug) / "Requetes" / "Saisies").string());
 }
 
 void TParametresHttpRequeteCP::LireStructure() {
@@ -111,10 +110,10 @@ void TParametresHttpRequeteCP::Terminer() {
   }
   if (!FJSONSignatureReponse.empty())
     FJSONRacineReponse["_Signature_"] = std::move(FJSONSignatureReponse);
-  if (const std::string dossier = FParametresHttpSession.DossierDebugRequete(FNomRequete);
-      !dossier.empty())
+  if (!FDossierDebug.empty())
     TJSONUtilitaire::CreerFichierJSONStockageDefaut(
-        &FJSONRacineReponse, dossier, FNomRequete + "Reponse" + (FEstUneAttente ? "_Attente" : ""));
+        &FJSONRacineReponse, FDossierDebug,
+        FNomRequete + "Reponse" + (FEstUneAttente ? "_Attente" : ""));
 }
 
 bool TParametresHttpRequeteCP::TempsAttenteSuperieur(int64_t ADureeEnS) const {

@@ -82,6 +82,9 @@ class TParametresHttpRequeteCP {
 
   const THorlogeSessions& FHorloge;
   bool FTermine = false;
+  // Where the debug files of the call go, taken from the session when the call is made; empty
+  // for none.
+  const std::string FDossierDebug;
 };
 
 }  // namespace calvane

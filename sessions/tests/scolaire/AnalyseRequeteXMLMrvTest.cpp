@@ -467,10 +467,12 @@ TEST_F(AnalyseRequeteXMLMrvTest, TheAnswersToTheEntriesArriveAsNotificationsOfTh
         dynamic_cast<TSessionUtilisateurXmlMrv&>(
             analyse->TrouverSession(numero)->SessionUtilisateur())
             .ParametresMrv();
-    TAppelRequeteEssai appel(parametres, "SaisieNotes", RacineSigneeEssai(5, 3), FHorloge);
     uint32_t identifiant = 0;
-    ASSERT_TRUE(
-        FDialogue->SaisieTrelvix(*appel.Parametres, true, 1000, "1", "c1", false, identifiant));
+    {
+      TAppelRequeteEssai appel(parametres, "SaisieNotes", RacineSigneeEssai(5, 3), FHorloge);
+      ASSERT_TRUE(
+          FDialogue->SaisieTrelvix(*appel.Parametres, true, 1000, "1", "c1", false, identifiant));
+    }
     notifier(*FBase)->Saisie(numero, identifiant, R"({"Reponse":{"ok":2}})", 7);
     bool fin = true;
     std::string envoye;
