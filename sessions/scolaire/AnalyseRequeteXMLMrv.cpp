@@ -56,7 +56,11 @@ TAnalyseRequeteXMLMrv::TAnalyseRequeteXMLMrv(TRef<IBlackListServeurHttp> ABlackL
                                              const THorlogeSessions& AHorloge)
     : TAnalyseRequeteXML(std::move(ABlackList), std::move(AOptions), ACleRsa, AHorloge),
       FEnvironnement(std::move(AEnvironnement)),
-      FRelaisSaisie(Creer<TRelaisReponsesSaisieMrv>(*this)) {}
+      FRelaisSaisie(Creer<TRelaisReponsesSaisieMrv>(*this)) {
+  FGestionnaireEvenements.InvocateurDeMethode<void(TExpirationSaisieHttp&)>()->Abonner(
+      TPtrMethode<void(TExpirationSaisieHttp&)>::De<&TAnalyseRequeteXMLMrv::SurExpirationSaisie>(
+          this));
+}
 
 TAnalyseRequeteXMLMrv::~TAnalyseRequeteXMLMrv() {
   // A base that still notifies reaches nothing.
@@ -170,6 +174,10 @@ void TAnalyseRequeteXMLMrv::ReponseModifierIDNathan(uint32_t ANumeroSession, uin
     return;
   }
   if (Registre()) TerminerModificationIDNathan(*parametres, AIdSaisie, AEchec);
+}
+
+void TAnalyseRequeteXMLMrv::SurExpirationSaisie(TExpirationSaisieHttp& AExpiration) {
+  SurErreurSaisie(AExpiration.NumeroSession, std::to_string(AExpiration.IdSaisie));
 }
 
 void TAnalyseRequeteXMLMrv::SurErreurSaisie(uint32_t ANumeroSession, const std::string& AIdSaisie) {

@@ -6,6 +6,7 @@
 
 #include "sessions/dialogue/AnalyseRequeteXML.h"
 #include "sessions/requetes/GestionnaireRequetesHttp.h"
+#include "sessions/saisie/UtilitaireHttpDialogueServeur.h"
 
 namespace calvane {
 
@@ -66,6 +67,9 @@ class TAnalyseRequeteXMLMrv : public TAnalyseRequeteXML {
                                int32_t AIdentConnexion);
   // An entry of the session could not be made: its polling queue is told so.
   void SurErreurSaisie(uint32_t ANumeroSession, const std::string& AIdSaisie);
+  // The analyser's event manager: the web-write dialogues publish on it, and an entry that
+  // waited too long for its answer is told to its session's polling queue as failed.
+  TGestionnaireInvocateursMultiples& GestionnaireEvenements() { return FGestionnaireEvenements; }
   // The page parameter of the address a session's page was asked with, read with the
   // session's row cipher: the page the session is to open once authenticated. False (and the
   // session keeps none) without registry or session, or when the parameter does not decode.
@@ -98,8 +102,10 @@ class TAnalyseRequeteXMLMrv : public TAnalyseRequeteXML {
   // Listens to the answers that the base's notifications bring, or stops listening.
   void Abonner();
   void Desabonner();
+  void SurExpirationSaisie(TExpirationSaisieHttp& AExpiration);
 
   TEnvironnementRegistresScolaires FEnvironnement;
+  TGestionnaireInvocateursMultiples FGestionnaireEvenements;
   TBaseXi* FBaseXi = nullptr;
   // What the registry of the loaded base reads; kept as long as it.
   TRef<IBaseScolaireEspaces> FBaseScolaire;

@@ -500,6 +500,39 @@ TEST_F(AnalyseRequeteXMLMrvTest, TheAnswersToTheEntriesArriveAsNotificationsOfTh
                 "Exception sur le serveur : seconde"}));
 }
 
+// An entry that waited too long for the data server's answer is told failed to the polling
+// queue of its session, through the analyser's event manager on which its dialogue publishes.
+TEST_F(AnalyseRequeteXMLMrvTest, AnEntryThatExpiresIsToldFailedToItsSessionsPollingQueue) {
+  FOptions.ActiverPolling = true;
+  auto analyse = Analyse(FDialogue.get());
+  TDialogueRequetesEssai dialogue(&analyse->GestionnaireEvenements(), nullptr, FHorloge);
+  analyse->SetBaseXi(FBase.get());
+  const uint32_t numero = analyse->CreerSession(*FConnexion, TGenreAnalyseMrvEssai::Espace_Eleve);
+  TParametresHttpSessionMrv& parametres = dynamic_cast<TSessionUtilisateurXmlMrv&>(
+                                              analyse->TrouverSession(numero)->SessionUtilisateur())
+                                              .ParametresMrv();
+  uint32_t identifiant = 0;
+  {
+    TAppelRequeteEssai appel(parametres, "SaisieNotes", RacineSigneeEssai(5, 3), FHorloge);
+    ASSERT_TRUE(
+        dialogue.SaisieTrelvix(*appel.Parametres, true, 1000, "1", "c1", false, identifiant));
+  }
+  TRef<TEchangeConnexionHttp> attente = EchangeEssai(TRequeteEssai{});
+  std::optional<boost::json::object> reponse;
+  // Still young: nothing is told.
+  FHorloge.Avancer(29);
+  dialogue.NettoyerPileAttente();
+  EXPECT_EQ(dialogue.GetNbrSaisiesEnAttente(), 1u);
+  FHorloge.Avancer(2);
+  dialogue.NettoyerPileAttente();
+  EXPECT_EQ(dialogue.GetNbrSaisiesEnAttente(), 0u);
+  parametres.FPolling->Traiter(*attente, reponse);
+  ASSERT_TRUE(reponse);
+  EXPECT_EQ(boost::json::serialize(*reponse), R"({"T":[{"T":"ReponseSaisie","C":{"id":")" +
+                                                  std::to_string(identifiant) +
+                                                  R"(","donnees":{"_erreurSaisie_":true}}}]})");
+}
+
 TEST(NotifieurCSSaisieTrelvixTable, MethodesDansLOrdreDuFil) {
   const TTableServiceInvocable& table = INotifieurCSSaisieTrelvix::Table();
   EXPECT_EQ(table.Guid, TGUID::Depuis("{371B7180-9100-4032-8320-018224F6D3EE}"));
