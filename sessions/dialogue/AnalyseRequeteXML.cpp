@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "foundation/serialisation/FluxTexte.h"
 #include "http/espaces/SessionErreur.h"
 #include "http/journaux/CustomJournal.h"
 #include "platform/aleatoire/OctetsAleatoires.h"
@@ -336,20 +337,32 @@ std::string TAnalyseRequeteXML::DecrypterFlux(const std::string& AFlux, uint32_t
   }
 }
 
+void TAnalyseRequeteXML::ListerSessionsParEspace(
+    std::map<TypeGenreEspace, size_t>& AEspaces) const {
+  std::map<TypeGenreEspace, std::set<uint32_t>> utilisateurs;
+  for (const auto& [numero, session] : FSessions)
+    if (session->Authentifie())
+      utilisateurs[session->SessionUtilisateur().GenreEspace()].insert(
+          session->Parametres().FIdentUtilisateur);
+  AEspaces.clear();
+  for (const auto& [genre, liste] : utilisateurs) AEspaces[genre] = liste.size();
+}
+
+std::string TAnalyseRequeteXML::GetNomEspace(TypeGenreEspace AGenreEspace) const {
+  return std::to_string(static_cast<int>(AGenreEspace));
+}
+
 std::string TAnalyseRequeteXML::GetXMLConnexions() {
   std::string texte =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?><?xml-stylesheet "
       "href=\"Journaux/ConnexionsEnCours.xsl\" type=\"text/xsl\"?><Connexions>";
   if (FSessions.empty()) return texte + "<Message>Aucune connexion en cours</Message></Connexions>";
-  std::map<int, std::set<uint32_t>> utilisateurs;
-  for (const auto& [numero, session] : FSessions)
-    if (session->Authentifie())
-      utilisateurs[static_cast<int>(session->SessionUtilisateur().GenreEspace())].insert(
-          session->Parametres().FIdentUtilisateur);
+  std::map<TypeGenreEspace, size_t> espaces;
+  ListerSessionsParEspace(espaces);
   texte += "<ListeEspaces>";
-  for (const auto& [genre, liste] : utilisateurs)
-    texte +=
-        "<Espace G=\"" + std::to_string(genre) + "\" N=\"" + std::to_string(liste.size()) + "\" />";
+  for (const auto& [genre, nombre] : espaces)
+    texte += "<Espace G=\"" + EchapperXml(GetNomEspace(genre), true) + "\" N=\"" +
+             std::to_string(nombre) + "\" />";
   texte += "</ListeEspaces><ListeConnexions>";
   for (const auto& [numero, session] : FSessions) texte += session->GetConnexionPourJournal();
   return texte + "</ListeConnexions></Connexions>";

@@ -82,6 +82,11 @@ class TAnalyseRequeteXML : public TObjetInterfacable, public virtual IAnalyseReq
   // The exclusive mode of the data server changed. Errors are journalled, never raised.
   void OnChangementModeExclusif(bool AModeExclusif, bool AModificationsValidees);
   std::string GetXMLConnexions();
+  // For each space that has authenticated sessions, the number of distinct users in them.
+  void ListerSessionsParEspace(std::map<TypeGenreEspace, size_t>& AEspaces) const;
+  // The space's name as the connections document shows it; the product's analyser gives its
+  // display text, this one the space's number.
+  virtual std::string GetNomEspace(TypeGenreEspace AGenreEspace) const;
   // A text enciphered for the session (its key once authenticated, its vector, no
   // compression); empty on any failure or for an unknown session.
   std::string DecrypterFlux(const std::string& AFlux, uint32_t ANumeroSession);

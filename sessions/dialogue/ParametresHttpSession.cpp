@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "foundation/objet/Guid.h"
+#include "foundation/objet/OptionsLibrairies.h"
 
 namespace calvane {
 
@@ -80,6 +81,16 @@ void TParametresHttpSession::NettoyerSession() {
   if (FJetonUrlUnique &&
       FHorloge.TicksMillisecondes() - FJetonUrlUnique->TickDepart >= KDureeUrlUniqueMs)
     FJetonUrlUnique.reset();
+}
+
+std::string TParametresHttpSession::DossierDebugRequete(const std::string& ANomRequete) const {
+  if (!OptionsLibrairies().debug || FDossierDebug.empty()) return {};
+  if (ANomRequete == "Identification" || ANomRequete == "Authentification") return {};
+  std::string nom = ANomRequete;
+  for (char& c : nom) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (nom.find("motdepasse") != std::string::npos || nom.find("mdp") != std::string::npos)
+    return {};
+  return FDossierDebug;
 }
 
 }  // namespace calvane

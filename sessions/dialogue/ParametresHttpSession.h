@@ -48,6 +48,10 @@ class TParametresHttpSession : public TObjetInterfacable {
                              std::string& AContentType, std::string& ACharset);
   // Drops a one-time content older than two minutes.
   void NettoyerSession();
+  // Where the debug files of a request of the session go: empty when the libraries' debug
+  // option is off, the session has no debug folder, or the request's data hold a password
+  // (the identification, the authentication and every password change).
+  std::string DossierDebugRequete(const std::string& ANomRequete) const;
 
   uint32_t FNumeroSession;
   TRef<ICryptageXml> FCryptageXml;
@@ -66,6 +70,8 @@ class TParametresHttpSession : public TObjetInterfacable {
   bool FAvecNotifications = false;
   bool FFermerApresReponse = false;
   TypeEtatModeExclusifHttp FEtatModeExclusif;
+  // The application's debug folder, as the session table was given it; empty for none.
+  std::string FDossierDebug;
   std::unique_ptr<TJetonUrlUniqueStream> FJetonUrlUnique;
 
  private:

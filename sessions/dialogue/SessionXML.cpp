@@ -5,7 +5,6 @@
 #include <cmath>
 #include <filesystem>
 
-#include "foundation/objet/OptionsLibrairies.h"
 #include "foundation/serialisation/FluxTexte.h"
 #include "foundation/texte/Utf16.h"
 #include "http/journaux/CustomJournal.h"
@@ -35,14 +34,6 @@ std::string HeureTexte(TDateTime ADate) {
   return texte;
 }
 
-// Requests whose data hold passwords are never written to the debug files.
-bool DonneesSensibles(const std::string& ANom) {
-  if (ANom == "Identification" || ANom == "Authentification") return true;
-  std::string nom = ANom;
-  for (char& c : nom) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return nom.find("motdepasse") != std::string::npos || nom.find("mdp") != std::string::npos;
-}
-
 }  // namespace
 
 bool TSessionXML::TrouverInterface(const TGUID& AIid, void** AObj) {
@@ -65,6 +56,8 @@ TSessionXML::TSessionXML(IConnexionHttp& AClient, uint32_t ANumeroSession, std::
       FBlackListServeurHttp(std::move(ABlackListServeurHttp)),
       FOptions(AOptions),
       FHorloge(AHorloge) {
+  // The requests and the entries of the session write their debug files there.
+  FSessionUtilisateur->Parametres().FDossierDebug = FOptions.DossierDebug;
   std::string adresse = AClient.GetAdresseIP();
   std::string relais = AClient.GetXForwardedFor();
   if (!relais.empty()) {
@@ -188,9 +181,9 @@ std::string TSessionXML::ConstruireReponse(IConnexionHttp& AClient,
                                                        std::to_string(tailleChiffre) + " octets");
   if (!ANonSec.empty()) reponse["donneesNonSec"] = ANonSec;
   AClient.SetContentType("application/json");
-  if (OptionsLibrairies().debug && !FOptions.DossierDebug.empty() &&
-      !DonneesSensibles(AParametres.Nom))
-    TJSONUtilitaire::CreerFichierJSONStockageDefaut(&reponse, FOptions.DossierDebug,
+  if (const std::string dossier = Parametres().DossierDebugRequete(AParametres.Nom);
+      !dossier.empty())
+    TJSONUtilitaire::CreerFichierJSONStockageDefaut(&reponse, dossier,
                                                     AParametres.Nom + "_racine_Reponse");
   return boost::json::serialize(reponse);
 }

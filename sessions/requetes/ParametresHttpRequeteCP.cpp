@@ -2,7 +2,9 @@
 
 #include <boost/json.hpp>
 #include <cmath>
+#include <filesystem>
 
+#include "platform/fichiers/FichierPrive.h"
 #include "sessions/json/JSONUtilitaire.h"
 
 namespace calvane {
@@ -33,8 +35,27 @@ TParametresHttpRequeteCP::TParametresHttpRequeteCP(TParametresHttpSession& APara
       FJSONRacineReponse(AJSONReponseChiffre),
       FJSONReponse(ObjetDonneesReponse(AJSONReponseChiffre)),
       FConnexionHttp(AConnexionHttp),
-      FHorloge(AHorloge) {
+      FHorloge(AHorloge),
+      FDossierDebug(AParametresSession.DossierDebugRequete(FNomRequete)) {
   LireStructure();
+  if (!FDossierDebug.empty())
+    EcrireParametresDebug((std::filesystem::path(FDossierDebug) / "Requetes").string());
+}
+
+std::string TParametresHttpRequeteCP::NomFichierDebug() const {
+  return FEstUneAttente ? FNomRequete + "_Attente" : FNomRequete;
+}
+
+void TParametresHttpRequeteCP::EcrireParametresDebug(const std::string& ADossier) const {
+  TJSONUtilitaire::CreerFichierJSON(&FJSONRacineParametres, ADossier, NomFichierDebug());
+  if (FNoeudParametres && FNoeudParametres.NombreFils() > 0)
+    EcrireFichierPrive((std::filesystem::path(ADossier) / (NomFichierDebug() + ".xml")).string(),
+                       FXmlDonneeParametres.EnTexte());
+}
+
+void TParametresHttpRequeteCP::SauverParametresSaisie() const {
+  if (!FDossierDebug.empty())
+    EcrireParametresDebug((std::filesystem::path(FDossierDebug) / "Requetes" / "Saisies").string());
 }
 
 void TParametresHttpRequeteCP::LireStructure() {
@@ -89,6 +110,10 @@ void TParametresHttpRequeteCP::Terminer() {
   }
   if (!FJSONSignatureReponse.empty())
     FJSONRacineReponse["_Signature_"] = std::move(FJSONSignatureReponse);
+  if (!FDossierDebug.empty())
+    TJSONUtilitaire::CreerFichierJSONStockageDefaut(
+        &FJSONRacineReponse, FDossierDebug,
+        FNomRequete + "Reponse" + (FEstUneAttente ? "_Attente" : ""));
 }
 
 bool TParametresHttpRequeteCP::TempsAttenteSuperieur(int64_t ADureeEnS) const {

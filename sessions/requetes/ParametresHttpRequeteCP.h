@@ -41,8 +41,12 @@ class TParametresHttpRequeteCP {
   boost::json::array* CreerTableauImagesBase64();
   // Appends the base64 text to "fichiers" and answers the file variable naming its place.
   boost::json::object CreerJSONFichierBase64(const std::string& ABase64);
-  // Puts the reply together (done by the destructor; at most once).
+  // Puts the reply together (done by the destructor; at most once); with the debug files on,
+  // writes it as "<request>Reponse" ("_Attente" after for a repeat) under "Requetes".
   void Terminer();
+  // With the debug files on: the request root, and the parameters XML when it has content,
+  // written under "Requetes/Saisies" after the request's name.
+  void SauverParametresSaisie() const;
 
   const std::string FNomRequete;
   TParametresHttpSession& FParametresHttpSession;
@@ -71,9 +75,16 @@ class TParametresHttpRequeteCP {
 
  private:
   void LireStructure();
+  // The request root and its parameters XML under the folder, named after the request.
+  void EcrireParametresDebug(const std::string& ADossier) const;
+  // The request's name, and "_Attente" for a repeat.
+  std::string NomFichierDebug() const;
 
   const THorlogeSessions& FHorloge;
   bool FTermine = false;
+  // Where the debug files of the call go, taken from the session when the call is made; empty
+  // for none.
+  const std::string FDossierDebug;
 };
 
 }  // namespace calvane

@@ -82,6 +82,7 @@ bool TUtilitaireHttpDialogueServeur::SaisieTrelvix(TParametresHttpRequeteCP& APa
       Tracer("SaisieAvecReponse - GenreSaisie : " + AGenreSaisie + " - IDSaisie : " +
              std::to_string(AIdSaisie) + "  - Session : " + std::to_string(session) +
              " - IDClientLeger : " + AIDSaisieClientLeger);
+    AParametres.SauverParametresSaisie();
 
     std::optional<TypeConteneurDictionnaire> fichiers;
     if (auto trouve = FPiecesJointes.find(AIDSaisieClientLeger); trouve != FPiecesJointes.end()) {

@@ -1,13 +1,53 @@
 #include "sessions/scolaire/AnalyseRequeteXMLMrv.h"
 
+#include "foundation/invocation/InvocateurMultipleCS.h"
 #include "http/journaux/CustomJournal.h"
+#include "schooldata/cahierdetexte/TableMrv_DocumentJoint.h"
+#include "schooldata/eleves/TableMrv_DocJointEleve.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
+#include "schooldata/internet/TablesMrv_InternetActualites.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_QCM.h"
+#include "schooldata/visu/RequetesVisu_PublicationSurInternet.h"
 #include "sessions/authentification/RequetesEspacesBase.h"
+#include "sessions/json/JSONUtilitaire.h"
 #include "sessions/polling/Polling.h"
 #include "sessions/reponses/UtilitaireHttpPage.h"
+#include "sessions/reponses/XmlUtilitaireXi.h"
 #include "sessions/saisie/UtilitaireHttpDialogueServeur.h"
+#include "sessions/scolaire/I_NotifieurCSSaisieTrelvix.h"
 #include "sessions/scolaire/SessionUtilisateurXmlMrv.h"
 
 namespace calvane {
+
+// Hands the answers of the data server that the base's notifications bring to the analyser,
+// as long as the analyser lives.
+class TRelaisReponsesSaisieMrv : public TObjetInterfacable,
+                                 public virtual INotifieurCSSaisieTrelvix {
+  CALVANE_CLASSE(TRelaisReponsesSaisieMrv, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, INotifieurCSSaisieTrelvix)
+
+ public:
+  explicit TRelaisReponsesSaisieMrv(TAnalyseRequeteXMLMrv& AAnalyse) : FAnalyse(&AAnalyse) {}
+  void Oublier() { FAnalyse = nullptr; }
+
+  void Saisie(uint32_t ANumeroSession, uint32_t AIdSaisie, const std::string& AJSON,
+              int32_t AIdentConnexion) override {
+    if (FAnalyse) FAnalyse->Saisie(ANumeroSession, AIdSaisie, AJSON, AIdentConnexion);
+  }
+  void TraceExceptionSaisie(const std::string& AMessage, int32_t AIdentConnexion) override {
+    if (FAnalyse) FAnalyse->TraceExceptionSaisie(AMessage, AIdentConnexion);
+  }
+  void ReponseModifierIDNathan(uint32_t ANumeroSession, uint32_t AIdSaisie, bool AEchec,
+                               int32_t AIdentConnexion) override {
+    if (FAnalyse)
+      FAnalyse->ReponseModifierIDNathan(ANumeroSession, AIdSaisie, AEchec, AIdentConnexion);
+  }
+
+ private:
+  TAnalyseRequeteXMLMrv* FAnalyse;
+};
 
 TAnalyseRequeteXMLMrv::TAnalyseRequeteXMLMrv(TRef<IBlackListServeurHttp> ABlackList,
                                              TOptionsDialogueHttp AOptions,
@@ -15,9 +55,16 @@ TAnalyseRequeteXMLMrv::TAnalyseRequeteXMLMrv(TRef<IBlackListServeurHttp> ABlackL
                                              TEnvironnementRegistresScolaires AEnvironnement,
                                              const THorlogeSessions& AHorloge)
     : TAnalyseRequeteXML(std::move(ABlackList), std::move(AOptions), ACleRsa, AHorloge),
-      FEnvironnement(std::move(AEnvironnement)) {}
+      FEnvironnement(std::move(AEnvironnement)),
+      FRelaisSaisie(Creer<TRelaisReponsesSaisieMrv>(*this)) {
+  FGestionnaireEvenements.InvocateurDeMethode<void(TExpirationSaisieHttp&)>()->Abonner(
+      TPtrMethode<void(TExpirationSaisieHttp&)>::De<&TAnalyseRequeteXMLMrv::SurExpirationSaisie>(
+          this));
+}
 
 TAnalyseRequeteXMLMrv::~TAnalyseRequeteXMLMrv() {
+  // A base that still notifies reaches nothing.
+  FRelaisSaisie->Oublier();
   // The sessions hold the registry, which reads the base's queries.
   LibererToutesLesSessions();
   SetGestionnaireRequetes({});
@@ -38,8 +85,10 @@ void TAnalyseRequeteXMLMrv::SetBaseXi(TBaseXi* ABase) {
   if (FEnvironnement.SuivreDonneesClientCas) FEnvironnement.SuivreDonneesClientCas({});
   FRequetesEspaces.Reset();
   FBaseScolaire.Reset();
+  Desabonner();
   FBaseXi = ABase;
   if (!FBaseXi) return;
+  Abonner();
   if (TRef<TGestionnaireRequetesHttp> registre = CreerGestionnaireRequetes(*FBaseXi)) {
     SetGestionnaireRequetes(TRef<IGestionnaireRequetesHttp>(registre.get()));
     if (FEnvironnement.SuivreDonneesClientCas)
@@ -71,6 +120,18 @@ TParametresHttpSessionMrv* ParametresSessionMrv(TSessionXML* ASession) {
 }
 
 }  // namespace
+
+void TAnalyseRequeteXMLMrv::Abonner() {
+  if (FBaseXi)
+    FBaseXi->Invocateurs().InvocateurDe<INotifieurCSSaisieTrelvix>()->Abonner(
+        TRef<IInterface>(static_cast<INotifieurCSSaisieTrelvix*>(FRelaisSaisie.get())));
+}
+
+void TAnalyseRequeteXMLMrv::Desabonner() {
+  if (FBaseXi)
+    FBaseXi->Invocateurs().InvocateurDe<INotifieurCSSaisieTrelvix>()->Desabonner(
+        TRef<IInterface>(static_cast<INotifieurCSSaisieTrelvix*>(FRelaisSaisie.get())));
+}
 
 bool TAnalyseRequeteXMLMrv::ConnexionCourante(int32_t AIdentConnexion) const {
   return FEnvironnement.IdentConnexion && AIdentConnexion == FEnvironnement.IdentConnexion();
@@ -115,6 +176,10 @@ void TAnalyseRequeteXMLMrv::ReponseModifierIDNathan(uint32_t ANumeroSession, uin
   if (Registre()) TerminerModificationIDNathan(*parametres, AIdSaisie, AEchec);
 }
 
+void TAnalyseRequeteXMLMrv::SurExpirationSaisie(TExpirationSaisieHttp& AExpiration) {
+  SurErreurSaisie(AExpiration.NumeroSession, std::to_string(AExpiration.IdSaisie));
+}
+
 void TAnalyseRequeteXMLMrv::SurErreurSaisie(uint32_t ANumeroSession, const std::string& AIdSaisie) {
   TParametresHttpSessionMrv* parametres = ParametresSessionMrv(TrouverSession(ANumeroSession));
   if (!parametres || !parametres->FPolling) return;
@@ -135,6 +200,85 @@ bool TAnalyseRequeteXMLMrv::DecoderParametrePage(uint32_t ANumeroSession,
   if (!page.PageVersJSON(AParametrePage, TypeHttpPage{}, texte)) return false;
   parametres->FPageInitiale = std::move(texte);
   return true;
+}
+
+namespace {
+
+// The kinds of element that name a row with an external file.
+constexpr uint32_t KGenreFichierEleve = 4;
+constexpr uint32_t KGenreFichierDocumentJoint = 48;
+constexpr uint32_t KGenreFichierInternetCategorie = 49;
+constexpr uint32_t KGenreFichierDocJointEtablissement = 50;
+constexpr uint32_t KGenreFichierQCM = 55;
+constexpr uint32_t KGenreFichierDocJointEleve = 59;
+constexpr uint32_t KGenreFichierDevoir = 60;
+
+// The external file of the row of X that the element names, read by AFichier; 0 without
+// the table or the row.
+template <class X, class F>
+uint32_t FichierDeLElement(TBaseXi& ABase, const TXmlDonnee& AXmlDonnee,
+                           const boost::json::object& AElement, F AFichier) {
+  auto* table = dynamic_cast<X*>(ABase.GetTableFromType(X::ClasseStatique()));
+  if (!table) return 0;
+  TXmlUtilitaireXi lecteur(*table, nullptr);
+  lecteur.SetXmlDonnee(&AXmlDonnee);
+  uint32_t numero = 0;
+  if (!lecteur.GetNumeroJSON(&AElement, numero) || !table->ArticleExiste(numero)) return 0;
+  return AFichier(table->Donnees(numero));
+}
+
+}  // namespace
+
+uint32_t TAnalyseRequeteXMLMrv::GetNumeroFichierExterne(const std::string& AFlux,
+                                                        uint32_t ANumeroSession) {
+  TGestionnaireRequetesHttp* registre = Registre();
+  TParametresHttpSessionMrv* parametres = ParametresSessionMrv(TrouverSession(ANumeroSession));
+  if (!FBaseXi || !registre || !parametres) return 0;
+  const std::string texte = DecrypterFlux(AFlux, ANumeroSession);
+  TXmlDonnee& xmlDonnee = registre->XmlDonnee();
+  TPretCryptageXml pret(xmlDonnee, parametres->FCryptageXml.get());
+  const std::optional<boost::json::object> element = TJSONUtilitaire::Parse(texte);
+  uint32_t genre = 0;
+  if (!element || !TJSONUtilitaire::GetCardinal(&*element, "G", genre)) return 0;
+  TBaseXi& base = *FBaseXi;
+  const auto lien = [](const auto& AArticle) { return AArticle.LienExterne.NumeroFichierExterne; };
+  const auto fichier = [](const auto& AArticle) { return AArticle.NumeroFichierExterne; };
+  switch (genre) {
+    case KGenreFichierEleve:
+      return FichierDeLElement<TXiEleve>(base, xmlDonnee, *element, [](const TypeEleve& AEleve) {
+        return AEleve.NumeroFichierExternePhoto;
+      });
+    case KGenreFichierDocumentJoint:
+      return FichierDeLElement<TXiDocumentJoint>(base, xmlDonnee, *element, lien);
+    case KGenreFichierInternetCategorie:
+      return FichierDeLElement<TXiInternetCategorie>(base, xmlDonnee, *element, fichier);
+    case KGenreFichierDocJointEtablissement:
+      return FichierDeLElement<TXiDocJointEtablissement>(base, xmlDonnee, *element, lien);
+    case KGenreFichierQCM:
+      return FichierDeLElement<TXiQCM>(base, xmlDonnee, *element, fichier);
+    case KGenreFichierDocJointEleve:
+      return FichierDeLElement<TXiDocJointEleve>(base, xmlDonnee, *element, lien);
+    case KGenreFichierDevoir:
+      return FichierDeLElement<TXiDevoir>(base, xmlDonnee, *element, [](const TypeDevoir& ADevoir) {
+        return ADevoir.NumeroFichierExterneCorrige;
+      });
+    default:
+      return 0;
+  }
+}
+
+uint32_t TAnalyseRequeteXMLMrv::GetNumeroFichierExterneDocument(uint32_t AGenre, uint32_t AIdent) {
+  if (!FBaseXi || AGenre != KGenreFichierDocumentJoint || AIdent == 0) return 0;
+  auto* documents = dynamic_cast<TXiDocumentJoint*>(
+      FBaseXi->GetTableFromType(TXiDocumentJoint::ClasseStatique()));
+  if (!documents) return 0;
+  const uint32_t numero = documents->AIdent() ? documents->NumeroDIdent(AIdent) : AIdent;
+  if (numero == 0 || !documents->ArticleExiste(numero)) return 0;
+  return documents->Donnees(numero).LienExterne.NumeroFichierExterne;
+}
+
+std::string TAnalyseRequeteXMLMrv::GetNomEspace(TypeGenreEspace AGenreEspace) const {
+  return TRequetesVisuPublicationSurInternet::LibelleEspace(static_cast<uint32_t>(AGenreEspace));
 }
 
 TRef<TGestionnaireRequetesHttp> TAnalyseRequeteXMLMrv::CreerGestionnaireRequetes(TBaseXi& ABase) {

@@ -6,10 +6,12 @@
 
 #include "sessions/dialogue/AnalyseRequeteXML.h"
 #include "sessions/requetes/GestionnaireRequetesHttp.h"
+#include "sessions/saisie/UtilitaireHttpDialogueServeur.h"
 
 namespace calvane {
 
 class TBaseXi;
+class TRelaisReponsesSaisieMrv;
 
 // What the registries of the loaded bases are made with, beyond the base itself.
 struct TEnvironnementRegistresScolaires {
@@ -55,7 +57,9 @@ class TAnalyseRequeteXMLMrv : public TAnalyseRequeteXML {
   TGestionnaireRequetesHttp* Registre() const;
 
   // The data server's answers to the web entries, heard only from the server's current
-  // connection. An answer to a session that is gone is journalled in "Saisie".
+  // connection; they arrive as notifications of the loaded base, to which the analyser
+  // listens while the base is its own. An answer to a session that is gone is journalled in
+  // "Saisie".
   void Saisie(uint32_t ANumeroSession, uint32_t AIdSaisie, const std::string& AJSON,
               int32_t AIdentConnexion);
   void TraceExceptionSaisie(const std::string& AMessage, int32_t AIdentConnexion);
@@ -63,10 +67,23 @@ class TAnalyseRequeteXMLMrv : public TAnalyseRequeteXML {
                                int32_t AIdentConnexion);
   // An entry of the session could not be made: its polling queue is told so.
   void SurErreurSaisie(uint32_t ANumeroSession, const std::string& AIdSaisie);
+  // The analyser's event manager: the web-write dialogues publish on it, and an entry that
+  // waited too long for its answer is told to its session's polling queue as failed.
+  TGestionnaireInvocateursMultiples& GestionnaireEvenements() { return FGestionnaireEvenements; }
   // The page parameter of the address a session's page was asked with, read with the
   // session's row cipher: the page the session is to open once authenticated. False (and the
   // session keeps none) without registry or session, or when the parameter does not decode.
   bool DecoderParametrePage(uint32_t ANumeroSession, const std::string& AParametrePage);
+  // The external file of the row that an element of a reply names, the element's JSON text
+  // enciphered for the session: a pupil's photograph (kind 4), an attached document (48), a
+  // news category (49), an establishment document (50), a quiz (55), a pupil's document (59)
+  // or an assignment's correction (60). 0 for any other kind, an element that does not read, a
+  // missing row, or without base, registry or session.
+  uint32_t GetNumeroFichierExterne(const std::string& AFlux, uint32_t ANumeroSession);
+  // The external file of the attached document (kind 48 only) of that identifier; else 0.
+  uint32_t GetNumeroFichierExterneDocument(uint32_t AGenre, uint32_t AIdent);
+  // The space's display text of the web publication.
+  std::string GetNomEspace(TypeGenreEspace AGenreEspace) const override;
 
  protected:
   // The registry of a base; a product with more requests makes its own.
@@ -82,12 +99,19 @@ class TAnalyseRequeteXMLMrv : public TAnalyseRequeteXML {
 
  private:
   bool ConnexionCourante(int32_t AIdentConnexion) const;
+  // Listens to the answers that the base's notifications bring, or stops listening.
+  void Abonner();
+  void Desabonner();
+  void SurExpirationSaisie(TExpirationSaisieHttp& AExpiration);
 
   TEnvironnementRegistresScolaires FEnvironnement;
+  TGestionnaireInvocateursMultiples FGestionnaireEvenements;
   TBaseXi* FBaseXi = nullptr;
   // What the registry of the loaded base reads; kept as long as it.
   TRef<IBaseScolaireEspaces> FBaseScolaire;
   TRef<IRequetesEspacesBase> FRequetesEspaces;
+  // What the base's notifications reach; it forgets the analyser when the analyser goes.
+  TRef<TRelaisReponsesSaisieMrv> FRelaisSaisie;
 };
 
 }  // namespace calvane

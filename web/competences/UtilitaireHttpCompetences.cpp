@@ -40,6 +40,7 @@
 #include "schooldata/profils/Requetes_Autorisation.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/visu/RequetesVisu_Competence.h"
+#include "schooldata/visu/RequetesVisu_Evaluation.h"
 #include "schooldata/visu/RequetesVisu_Personnel.h"
 #include "schooldata/visu/RequetesVisu_ServiceNotation.h"
 #include "sessions/dialogue/ExceptionsConsultationHttp.h"
@@ -1005,8 +1006,8 @@ void TUtilitaireHttpCompetences::AjouterListeEvaluations(
   auto& paliers = TableDeBase<TXiPalier>(FBaseXi);
   auto& piliers = TableDeBase<TXiPilierDeCompetence>(FBaseXi);
   const TRequetesVisuPersonnel* visuPersonnels = FBaseXi.Requetes<TRequetesVisuPersonnel>();
+  const TRequetesVisuEvaluation* visuEvaluations = FBaseXi.Requetes<TRequetesVisuEvaluation>();
   auto& personnels = TableDeBase<TXiPersonnel>(FBaseXi);
-  auto& professeurs = TableDeBase<TXiProfesseur>(FBaseXi);
   TXmlUtilitaireLibelle<TXiEvaluation, &TypeEvaluation::Libelle> utilitaire(evaluations,
                                                                             FXmlDonnee);
   TXmlUtilitaireXi utilitaireService(services, nullptr);
@@ -1052,9 +1053,9 @@ void TUtilitaireHttpCompetences::AjouterListeEvaluations(
         informations = visuPersonnels ? visuPersonnels->Nom(evaluation.NumeroIndividu,
                                                             KModeNomAuteurEvaluation)
                                       : personnels.Donnees(evaluation.NumeroIndividu).Nom;
-      else if (evaluation.GenreIndividu == GIA_Professeur &&
-               professeurs.ArticleExiste(evaluation.NumeroIndividu))
-        informations = professeurs.Donnees(evaluation.NumeroIndividu).Nom;
+      else if (visuEvaluations)
+        // Any other author: the evaluation's subject and the teachers of its service.
+        informations = visuEvaluations->Auteur(0, numero, false);
       N::CreerString(noeud, "Informations", informations);
       const TypeElementPilierDeCompetence* premier =
           liensEvaluation.empty() ? nullptr : elementDuLien(liensEvaluation.front());

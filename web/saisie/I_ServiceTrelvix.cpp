@@ -2,6 +2,7 @@
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"
+#include "sessions/scolaire/I_NotifieurCSSaisieTrelvix.h"
 
 namespace calvane {
 
@@ -10,6 +11,8 @@ CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceTrelvix, CALVANE_METHODES_IServi
 void EnregistrerServiceTrelvix() {
   EnregistrerDictionnaireFlux();
   TRegistreInterfacesInvocables::Enregistrer(IServiceTrelvix::Table());
+  // The answers to the entries come back through it.
+  EnregistrerNotifieurCSSaisieTrelvix();
 }
 
 }  // namespace calvane

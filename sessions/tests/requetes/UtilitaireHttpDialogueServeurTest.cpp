@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
+#include <filesystem>
+#include <fstream>
 
 #include "foundation/invocation/InvocateurMultiple.h"
+#include "foundation/objet/OptionsLibrairies.h"
 #include "http/tests/EchangeEssai.h"
+#include "platform/fichiers/FichierPrive.h"
 #include "sessions/tests/requetes/RequetesEssai.h"
 
 namespace calvane {
@@ -260,6 +264,51 @@ TEST_F(DialogueSaisie, SendingFailureIsJournalledAndAnsweredFalse) {
   EXPECT_EQ(FDialogue->GetNbrSaisiesEnAttente(), 0u);
   EXPECT_EQ(FJournal->Lignes.back(),
             "Exception SaisieAvecReponse - GenreSaisie : 1 - IDSaisie : 1 - IDClientLeger : c1");
+}
+
+// With the libraries' debug option, a request writes its root, its parameters XML and its
+// reply under the session's debug folder, and an entry its parameters under "Saisies", all
+// owner-only; the requests that carry a password, and any request with the option off, write
+// nothing.
+TEST_F(DialogueSaisie, DebugFilesOfTheRequestsAndEntriesGoToTheSessionsDebugFolder) {
+  namespace fs = std::filesystem;
+  const fs::path dossier = fs::temp_directory_path() / "calvane-debug-requetes-essai";
+  fs::remove_all(dossier);
+  const bool debug = OptionsLibrairies().debug;
+  FSession->FDossierDebug = dossier.string();
+  const auto appeler = [&](const std::string& ANom, bool ASaisie) {
+    TAppelRequeteEssai appel(*FSession, ANom, RacineSigneeEssai(5, 3, "<P><L/></P>"), FHorloge);
+    uint32_t identifiant = 0;
+    if (ASaisie)
+      EXPECT_TRUE(
+          FDialogue->SaisieTrelvix(*appel.Parametres, false, 1000, "1", "c1", false, identifiant));
+    appel.Terminer();
+  };
+  appeler("ListeEleves", false);
+  OptionsLibrairies().debug = true;
+  appeler("SaisieNotes", true);
+  appeler("SaisieMotDePasse", true);
+  appeler("Authentification", false);
+  OptionsLibrairies().debug = debug;
+
+  const fs::path requetes = dossier / "Requetes";
+  for (const fs::path& fichier :
+       {requetes / "SaisieNotes.json", requetes / "SaisieNotes.xml",
+        requetes / "SaisieNotesReponse.json", requetes / "Saisies" / "SaisieNotes.json",
+        requetes / "Saisies" / "SaisieNotes.xml"}) {
+    EXPECT_TRUE(fs::exists(fichier)) << fichier;
+    EXPECT_EQ(ModeFichier(fichier.string()), 0600) << fichier;
+  }
+  const boost::json::value racine = [&] {
+    std::ifstream flux(requetes / "Saisies" / "SaisieNotes.json");
+    return boost::json::parse(std::string(std::istreambuf_iterator<char>(flux), {}));
+  }();
+  EXPECT_EQ(racine.at("_Signature_").at("onglet"), 3);
+  size_t fichiers = 0;
+  for (const auto& entree : fs::recursive_directory_iterator(dossier))
+    if (entree.is_regular_file()) ++fichiers;
+  EXPECT_EQ(fichiers, 5u);
+  fs::remove_all(dossier);
 }
 
 }  // namespace

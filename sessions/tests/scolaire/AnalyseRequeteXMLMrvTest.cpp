@@ -1,14 +1,32 @@
 #include <gtest/gtest.h>
 
+#include "foundation/invocation/InvocateurMultipleCS.h"
+#include "foundation/invocation/TableServiceInvocable.h"
 #include "http/tests/EchangeEssai.h"
+#include "schooldata/cahierdetexte/TableMrv_DocumentJoint.h"
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/eleves/TableMrv_DocJointEleve.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_RegimeSortie.h"
+#include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "schooldata/internet/TablesMrv_InternetActualites.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_QCM.h"
+#include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_Statut.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/tests/tables/BaseTablesEssai.h"
 #include "sessions/polling/Polling.h"
 #include "sessions/reponses/UtilitaireHttpPage.h"
 #include "sessions/scolaire/AnalyseRequeteXMLMrv.h"
+#include "sessions/scolaire/I_NotifieurCSSaisieTrelvix.h"
 #include "sessions/scolaire/SessionUtilisateurXmlMrv.h"
+#include "sessions/tests/ClientEssai.h"
 #include "sessions/tests/requetes/RequetesEssai.h"
 
 namespace calvane {
@@ -288,6 +306,243 @@ TEST_F(AnalyseRequeteXMLMrvTest, AFailedEntryIsToldToTheSessionsPollingQueue) {
   EXPECT_EQ(boost::json::serialize(*reponse),
             R"({"T":[{"T":"ReponseSaisie","C":{"id":"500_1700000000000","donnees":)"
             R"({"_erreurSaisie_":true}}}]})");
+}
+
+// The connections document names each space by its display text and counts the distinct users
+// of its authenticated sessions; a session not yet authenticated counts in no space.
+TEST_F(AnalyseRequeteXMLMrvTest, TheConnectionsDocumentNamesTheSpacesAndCountsTheirUsers) {
+  auto analyse = Analyse(FDialogue.get());
+  analyse->SetBaseXi(FBase.get());
+  const auto ouvrir = [&](TypeGenreEspace AEspace, uint32_t AUtilisateur) {
+    TSessionXML* session = analyse->TrouverSession(analyse->CreerSession(*FConnexion, AEspace));
+    session->Parametres().FIdentUtilisateur = AUtilisateur;
+    if (AUtilisateur != 0) session->Parametres().SetAuthentifie(true);
+  };
+  ouvrir(TypeGenreEspace::Espace_Eleve, 11);
+  ouvrir(TypeGenreEspace::Espace_Eleve, 11);
+  ouvrir(TypeGenreEspace::Espace_Eleve, 12);
+  ouvrir(TypeGenreEspace::Espace_Parent, 21);
+  ouvrir(TypeGenreEspace::Espace_Professeur, 0);
+  std::map<TypeGenreEspace, size_t> espaces;
+  analyse->ListerSessionsParEspace(espaces);
+  EXPECT_EQ(espaces, (std::map<TypeGenreEspace, size_t>{{TypeGenreEspace::Espace_Parent, 1},
+                                                        {TypeGenreEspace::Espace_Eleve, 2}}));
+  const std::string texte = analyse->GetXMLConnexions();
+  EXPECT_NE(texte.find("<Espace G=\"Espace Élèves\" N=\"2\" />"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("<Espace G=\"Espace Parents\" N=\"1\" />"), std::string::npos) << texte;
+  EXPECT_EQ(texte.find("Espace Professeurs"), std::string::npos) << texte;
+}
+
+// An element of a reply, enciphered for its session, names the row whose external file a
+// download asks for.
+TEST_F(AnalyseRequeteXMLMrvTest, AnElementOfAReplyGivesTheExternalFileOfItsRow) {
+  FOptions.ChiffrementNumeroRessource = true;
+  auto& fichiers = FBase->Table<TXiFichierExterne>();
+  uint32_t rang = 0;
+  const auto fichier = [&] {
+    return fichiers.Creer(TypeFichierExterne{0, 2, "f" + std::to_string(++rang) + ".pdf", 0, ""});
+  };
+  struct TCas {
+    uint32_t Genre;
+    TXiClientServeur_* Table;
+    uint32_t Ligne;
+    uint32_t Fichier;
+  };
+  std::vector<TCas> cas;
+  const auto ajouter = [&]<class X>(uint32_t AGenre, auto AEcrire) {
+    auto& table = FBase->Table<X>();
+    auto article = table.NouvelArticle();
+    const uint32_t numero = fichier();
+    AEcrire(article, numero);
+    cas.push_back({AGenre, &table, table.Creer(article), numero});
+  };
+  const auto lien = [](auto& AArticle, uint32_t AFichier) {
+    AArticle.LienExterne.NatureDocument = DJ_Fichier;
+    AArticle.LienExterne.NumeroFichierExterne = AFichier;
+  };
+  const auto direct = [](auto& AArticle, uint32_t AFichier) {
+    AArticle.NumeroFichierExterne = AFichier;
+  };
+  // What a pupil's row points to.
+  FBase->Table<TXiStatut>().Creer(TypeStatut{0, OCST_Pre_Definitif, "Définitif", STP_Definitif});
+  auto& regimes = FBase->Table<TXiRegimeSortie>();
+  regimes.RegimeSortieVide = regimes.Creer(TypeRegimeSortie{0, "", ""});
+  auto& comptes = FBase->Table<TXiAuthentifiant>();
+  TypeAuthentifiant compte = comptes.NouvelArticle();
+  compte.GenreConnexion = GConnex_Eleves;
+  compte.Login.Creer("eleve");
+  const uint32_t numeroCompte = comptes.Creer(compte);
+  ajouter.operator()<TXiEleve>(4, [numeroCompte](TypeEleve& AEleve, uint32_t AFichier) {
+    AEleve.Nom = "MARTIN";
+    AEleve.NumeroAuthentifiant = numeroCompte;
+    AEleve.NumeroAuthentifiantENT = numeroCompte;
+    AEleve.NumeroFichierExternePhoto = AFichier;
+  });
+  compte.GenreConnexion = GConnex_PersonnelProfs;
+  compte.Login.Creer("professeur");
+  auto& professeurs = FBase->Table<TXiProfesseur>();
+  TypeProfesseur professeur = professeurs.NouvelArticle();
+  professeur.Nom = "LEROY";
+  professeur.NumeroAuthentifiant = comptes.Creer(compte);
+  professeur.NumeroAuthentifiantENT = professeur.NumeroAuthentifiant;
+  professeur.NumeroAuthentifiantDalvarin = professeur.NumeroAuthentifiant;
+  professeur.NumeroAutorisation = *FBase->Table<TXiAutorisationProfesseur>().begin();
+  auto& contraintes = FBase->Table<TXiContraintesProfesseur>();
+  professeur.NumeroContraintes = contraintes.Creer(contraintes.NouvelArticle());
+  const uint32_t enseignant = professeurs.Creer(professeur);
+  ajouter.operator()<TXiDocumentJoint>(48, [&](TypeDocumentJoint& ADocument, uint32_t AFichier) {
+    lien(ADocument, AFichier);
+    ADocument.NumeroProfesseur = enseignant;
+  });
+  ajouter.operator()<TXiInternetCategorie>(49, direct);
+  ajouter.operator()<TXiDocJointEtablissement>(50, lien);
+  ajouter.operator()<TXiQCM>(55, direct);
+  ajouter.operator()<TXiDocJointEleve>(59, [&](TypeDocJointEleve& ADocument, uint32_t AFichier) {
+    lien(ADocument, AFichier);
+    ADocument.NumeroEleve = cas[0].Ligne;
+  });
+  ajouter.operator()<TXiDevoir>(60, [](TypeDevoir& ADevoir, uint32_t AFichier) {
+    ADevoir.NumeroFichierExterneCorrige = AFichier;
+  });
+
+  auto analyse = Analyse(FDialogue.get());
+  analyse->SetBaseXi(FBase.get());
+  const uint32_t numero = analyse->CreerSession(*FConnexion, TGenreAnalyseMrvEssai::Espace_Eleve);
+  TParametresHttpSessionMrv& parametres = dynamic_cast<TSessionUtilisateurXmlMrv&>(
+                                              analyse->TrouverSession(numero)->SessionUtilisateur())
+                                              .ParametresMrv();
+  ASSERT_NE(parametres.FCryptageXml, nullptr);
+  const auto element = [&](uint32_t AGenre, TXiClientServeur_* ATable, uint32_t ALigne) {
+    boost::json::object objet;
+    objet["N"] = parametres.FCryptageXml->ChiffrerNumero(ATable->IdentDeNumero(ALigne),
+                                                         std::string(ATable->Classe().Nom));
+    objet["G"] = AGenre;
+    return TClientEssai::Chiffrer(boost::json::serialize(objet), "",
+                                  parametres.FVecteurInitialisationAES);
+  };
+  for (const TCas& c : cas) {
+    EXPECT_NE(c.Fichier, 0u);
+    EXPECT_EQ(analyse->GetNumeroFichierExterne(element(c.Genre, c.Table, c.Ligne), numero),
+              c.Fichier)
+        << c.Table->Classe().Nom;
+    // Another kind reads no row; another session cannot read the element.
+    EXPECT_EQ(analyse->GetNumeroFichierExterne(element(47, c.Table, c.Ligne), numero), 0u);
+    EXPECT_EQ(analyse->GetNumeroFichierExterne(element(c.Genre, c.Table, c.Ligne), numero + 1), 0u);
+  }
+  // An identifier of no row names nothing.
+  boost::json::object absent;
+  absent["N"] = parametres.FCryptageXml->ChiffrerNumero(999999, "TXiDocumentJoint");
+  absent["G"] = 48;
+  EXPECT_EQ(
+      analyse->GetNumeroFichierExterne(TClientEssai::Chiffrer(boost::json::serialize(absent), "",
+                                                              parametres.FVecteurInitialisationAES),
+                                       numero),
+      0u);
+  EXPECT_EQ(analyse->GetNumeroFichierExterne("ZZ", numero), 0u);
+
+  const TCas& document = cas[1];
+  const uint32_t ident = FBase->Table<TXiDocumentJoint>().IdentDeNumero(document.Ligne);
+  EXPECT_EQ(analyse->GetNumeroFichierExterneDocument(48, ident), document.Fichier);
+  EXPECT_EQ(analyse->GetNumeroFichierExterneDocument(59, ident), 0u);
+  EXPECT_EQ(analyse->GetNumeroFichierExterneDocument(48, ident + 1000), 0u);
+  analyse->SetBaseXi(nullptr);
+  EXPECT_EQ(analyse->GetNumeroFichierExterneDocument(48, ident), 0u);
+}
+
+// The data server's answers arrive as notifications of the base the analyser serves; those of
+// a base it no longer serves, or sent after it went, reach nothing.
+TEST_F(AnalyseRequeteXMLMrvTest, TheAnswersToTheEntriesArriveAsNotificationsOfTheServedBase) {
+  TRef<TJournalRequetesEssai> journal = Creer<TJournalRequetesEssai>("Saisie");
+  const auto notifier = [](essai::TBaseTablesEssai& ABase) {
+    return ABase.Invocateurs()
+        .InvocateurDe<INotifieurCSSaisieTrelvix>()
+        ->Invocateur<INotifieurCSSaisieTrelvix>();
+  };
+  uint32_t numero = 0;
+  {
+    auto analyse = Analyse(FDialogue.get());
+    analyse->SetBaseXi(FBase.get());
+    numero = analyse->CreerSession(*FConnexion, TGenreAnalyseMrvEssai::Espace_Eleve);
+    TParametresHttpSessionMrv& parametres =
+        dynamic_cast<TSessionUtilisateurXmlMrv&>(
+            analyse->TrouverSession(numero)->SessionUtilisateur())
+            .ParametresMrv();
+    uint32_t identifiant = 0;
+    {
+      TAppelRequeteEssai appel(parametres, "SaisieNotes", RacineSigneeEssai(5, 3), FHorloge);
+      ASSERT_TRUE(
+          FDialogue->SaisieTrelvix(*appel.Parametres, true, 1000, "1", "c1", false, identifiant));
+    }
+    notifier(*FBase)->Saisie(numero, identifiant, R"({"Reponse":{"ok":2}})", 7);
+    bool fin = true;
+    std::string envoye;
+    std::optional<boost::json::object> reponse;
+    EXPECT_TRUE(FDialogue->DemandeClientReponseServeur(identifiant, numero, fin, envoye, reponse));
+    ASSERT_TRUE(reponse);
+    EXPECT_EQ(boost::json::serialize(*reponse), R"({"Reponse":{"ok":2}})");
+
+    journal->Lignes.clear();
+    notifier(*FBase)->TraceExceptionSaisie("premiere", 7);
+    notifier(*FBase)->ReponseModifierIDNathan(numero + 1, 9, false, 7);
+    analyse->SetBaseXi(FAutreBase.get());
+    notifier(*FBase)->TraceExceptionSaisie("ancienne base", 7);
+    notifier(*FAutreBase)->TraceExceptionSaisie("seconde", 7);
+    analyse->SetBaseXi(nullptr);
+    notifier(*FAutreBase)->TraceExceptionSaisie("sans base", 7);
+    analyse->SetBaseXi(FAutreBase.get());
+  }
+  notifier(*FAutreBase)->TraceExceptionSaisie("analyse partie", 7);
+  EXPECT_EQ(journal->Lignes,
+            (std::vector<std::string>{
+                "Exception sur le serveur : premiere",
+                "  [TAnalyseRequeteXMLMrv.ReponseModifierIDNathan] Reponse serveur - Session " +
+                    std::to_string(numero + 1) + " n'existe plus - IdSaisie : 9",
+                "Exception sur le serveur : seconde"}));
+}
+
+// An entry that waited too long for the data server's answer is told failed to the polling
+// queue of its session, through the analyser's event manager on which its dialogue publishes.
+TEST_F(AnalyseRequeteXMLMrvTest, AnEntryThatExpiresIsToldFailedToItsSessionsPollingQueue) {
+  FOptions.ActiverPolling = true;
+  auto analyse = Analyse(FDialogue.get());
+  TDialogueRequetesEssai dialogue(&analyse->GestionnaireEvenements(), nullptr, FHorloge);
+  analyse->SetBaseXi(FBase.get());
+  const uint32_t numero = analyse->CreerSession(*FConnexion, TGenreAnalyseMrvEssai::Espace_Eleve);
+  TParametresHttpSessionMrv& parametres = dynamic_cast<TSessionUtilisateurXmlMrv&>(
+                                              analyse->TrouverSession(numero)->SessionUtilisateur())
+                                              .ParametresMrv();
+  uint32_t identifiant = 0;
+  {
+    TAppelRequeteEssai appel(parametres, "SaisieNotes", RacineSigneeEssai(5, 3), FHorloge);
+    ASSERT_TRUE(
+        dialogue.SaisieTrelvix(*appel.Parametres, true, 1000, "1", "c1", false, identifiant));
+  }
+  TRef<TEchangeConnexionHttp> attente = EchangeEssai(TRequeteEssai{});
+  std::optional<boost::json::object> reponse;
+  // Still young: nothing is told.
+  FHorloge.Avancer(29);
+  dialogue.NettoyerPileAttente();
+  EXPECT_EQ(dialogue.GetNbrSaisiesEnAttente(), 1u);
+  FHorloge.Avancer(2);
+  dialogue.NettoyerPileAttente();
+  EXPECT_EQ(dialogue.GetNbrSaisiesEnAttente(), 0u);
+  parametres.FPolling->Traiter(*attente, reponse);
+  ASSERT_TRUE(reponse);
+  EXPECT_EQ(boost::json::serialize(*reponse), R"({"T":[{"T":"ReponseSaisie","C":{"id":")" +
+                                                  std::to_string(identifiant) +
+                                                  R"(","donnees":{"_erreurSaisie_":true}}}]})");
+}
+
+TEST(NotifieurCSSaisieTrelvixTable, MethodesDansLOrdreDuFil) {
+  const TTableServiceInvocable& table = INotifieurCSSaisieTrelvix::Table();
+  EXPECT_EQ(table.Guid, TGUID::Depuis("{371B7180-9100-4032-8320-018224F6D3EE}"));
+  const std::vector<std::pair<std::string, size_t>> methodes = {
+      {"Saisie", 4}, {"TraceExceptionSaisie", 2}, {"ReponseModifierIDNathan", 4}};
+  ASSERT_EQ(table.Methodes.size(), methodes.size() + 3);
+  for (size_t i = 0; i < methodes.size(); ++i) {
+    EXPECT_EQ(table.Methodes[i + 3].Nom, methodes[i].first);
+    EXPECT_EQ(table.Methodes[i + 3].Parametres.size(), methodes[i].second) << methodes[i].first;
+  }
 }
 
 }  // namespace

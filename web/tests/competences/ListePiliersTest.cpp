@@ -651,7 +651,8 @@ TEST_F(ListePiliersTest, EvaluationListWithItsLinksOfTheAskedPillars) {
   lien(lireTexte, FCompetenceFrancais, elementFrancais);
   lien(0, comprendre, elementLangue);
 
-  // Only the French pillar asked, with the details.
+  // Only the French pillar asked, with the details; a teacher's evaluation without service
+  // names neither subject nor teacher.
   TypeEnsembleCardinal piliers;
   piliers.Add(FFrancais);
   FCompetences->AjouterListeEvaluations(FRacine, {controle, 9999}, true, piliers);
@@ -663,7 +664,7 @@ TEST_F(ListePiliersTest, EvaluationListWithItsLinksOfTheAskedPillars) {
           "<AcquiseParDefaut T=\"2\">false</AcquiseParDefaut>"
           "<Classe G=\"1\" N=\"" +
           N<TXiClasse>(classe) +
-          "\" L=\"3A\"/><Informations T=\"3\">MARTIN</Informations>"
+          "\" L=\"3A\"/><Informations T=\"3\"> - </Informations>"
           "<Palier N=\"" +
           N<TXiPalier>(FPalier) + "\" L=\"Palier 3\"/><Competence G=\"28\" N=\"" +
           N<TXiSousItem>(lireTexte) + "\" L=\"Lire un texte\"><Pilier G=\"1\" N=\"" +
@@ -748,6 +749,40 @@ TEST_F(ListePiliersTest, AnEvaluationOfAStaffMemberIsSignedWithHisFirstNameAndNa
   const TNoeudXml evaluation =
       TXmlNoeudsReponse::Fils(TXmlNoeudsReponse::Fils(FRacine, "ListeEvaluations"), "Evaluation");
   EXPECT_EQ(TXmlNoeudsReponse::Fils(evaluation, "Informations").Texte(), "Anne LEROY");
+}
+
+// Another author's evaluation is described by its service's subject and teachers.
+TEST_F(ListePiliersTest, AnEvaluationOfATeacherIsDescribedByItsSubjectAndTeachers) {
+  auto& matieres = TableDeBase<TXiMatiere>(*FBase);
+  TypeMatiere matiere = matieres.NouvelArticle();
+  matiere.Libelle = "ANGLAIS";
+  auto& services = TableDeBase<TXiService>(*FBase);
+  TypeService service = services.NouvelArticle();
+  service.GenreService = GS_Matiere;
+  service.NumeroMatiere = matieres.Creer(matiere);
+  service.NumeroProfesseur = FPersonnes.Professeur("MARTIN");
+  service.NumeroClasse = FPersonnes.Classe("3A");
+  auto& evaluations = TableDeBase<TXiEvaluation>(*FBase);
+  TypeEvaluation ligne = evaluations.NouvelArticle();
+  ligne.Libelle = "Oral";
+  ligne.GenreRessource = TypeGenreRessource::Classe;
+  ligne.NumeroRessource = service.NumeroClasse;
+  ligne.GenreIndividu = GIA_Professeur;
+  ligne.NumeroIndividu = service.NumeroProfesseur;
+  ligne.NumeroService = services.Creer(service);
+  const uint32_t oral = evaluations.Creer(ligne);
+  // Without a service, neither subject nor teacher.
+  ligne.Libelle = "Sans service";
+  ligne.NumeroService = 0;
+  const uint32_t sansService = evaluations.Creer(ligne);
+  FCompetences->AjouterListeEvaluations(FRacine, {oral, sansService}, true, {});
+  std::vector<std::string> informations;
+  for (const TNoeudXml& evaluation : TXmlNoeudsReponse::Fils(FRacine, "ListeEvaluations").Fils())
+    if (evaluation.Nom() == "Evaluation")
+      informations.push_back(TXmlNoeudsReponse::Fils(evaluation, "Informations").Texte());
+  ASSERT_EQ(informations.size(), 2u);
+  EXPECT_TRUE(informations[0].starts_with("ANGLAIS - MARTIN")) << informations[0];
+  EXPECT_EQ(informations[1], " - ");
 }
 
 TEST_F(EleveCompetencesTest, CompetencePageReadsItsParametersAndWritesThePage) {
