@@ -20,6 +20,7 @@
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
 #include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/calendrier/Requetes_JourFerie.h"
@@ -164,6 +165,7 @@
 #include "schooldata/notation/Requetes_PeriodeNotation.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_CoefficientGeneral.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_InfosLivretScolaireEleve.h"
 #include "schooldata/notation/TableMrv_ModaliteGEP.h"
@@ -831,7 +833,8 @@ void TBaseXiMrv::CreerRequetes() {
       });
   CreerRequetesMrv<TRequetesEtiquetteCours>(TableDeBase<TXiEtiquetteCours>(*this),
                                             TableDeBase<TXiRelationCoursEtiquette>(*this));
-  CreerRequetesMrv<TRequetesObservationIndividuEleve>();
+  CreerRequetesMrv<TRequetesObservationIndividuEleve>(
+      annee, matieres, TableDeBase<TXiObservationIndividuEleve>(*this), coursDEleve, places);
 
   CreerRequetesMrv<TRequetesPassageInfirmerie>(TableDeBase<TXiPassageInfirmerie>(*this), cours,
                                                matieres, places, coursDEleve, requetesCours, annee);
@@ -863,7 +866,10 @@ void TBaseXiMrv::CreerRequetes() {
   CreerRequetesMrv<TRequetesAgenda>();
   CreerRequetesMrv<TRequetesCahierDeTexte>();
   CreerRequetesMrv<TRequetesCompetence>();
-  CreerRequetesMrv<TRequetesExecutionQCM>();
+  CreerRequetesMrv<TRequetesExecutionQCM>(
+      TableDeBase<TXiDevoir>(*this), TableDeBase<TXiTravailAFaire>(*this),
+      TableDeBase<TXiRelationCahierDeTexteElement>(*this), TableDeBase<TXiExecutionQCM>(*this),
+      TableDeBase<TXiQCM>(*this), TableDeBase<TXiRelationExecutionQCMRepondant>(*this));
   CreerRequetesMrv<TRequetesLivretScolaire>();
   CreerRequetesMrv<TRequetesNotation>();
   CreerRequetesMrv<TRequetesStage>();

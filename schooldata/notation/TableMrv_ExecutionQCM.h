@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "foundation/temps/Duree.h"
 #include "schooldata/tables/XiMrv.h"
@@ -50,6 +51,15 @@ BOOST_DESCRIBE_STRUCT(TypeExecutionQCM, (),
 
 class TXiExecutionQCM : public TXiMrv<TypeExecutionQCM> {
   CALVANE_CLASSE(TXiExecutionQCM, TXiMrv<TypeExecutionQCM>)
+
+ public:
+  TXiExecutionQCM();
+
+  // The runs of a quiz, by row number.
+  std::vector<uint32_t> ExecutionsDeQCM(uint32_t ANumeroQCM);
+
+ private:
+  TIndex* FIndexQCM;
 };
 
 void EnregistrerTableMrv_ExecutionQCM(TCatalogueTablesMrv& ACatalogue);
