@@ -14,6 +14,7 @@
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
+#include "schooldata/annee/TableMrv_AnneePrecedente.h"
 #include "schooldata/cahierdetexte/GenreClasseurEdition.h"
 #include "schooldata/cahierdetexte/GenreElementCDT.h"
 #include "schooldata/cahierdetexte/Requetes_CahierDeTexte.h"
@@ -232,7 +233,12 @@
 #include "schooldata/stages/Requetes_SessionDeStage.h"
 #include "schooldata/stages/Requetes_Stage.h"
 #include "schooldata/stages/TableMrv_DatesSession.h"
+#include "schooldata/stages/TableMrv_DatesStage.h"
+#include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
+#include "schooldata/stages/TableMrv_RelationStagePeriodeNotation.h"
+#include "schooldata/stages/TableMrv_RelationStageProfesseur.h"
 #include "schooldata/stages/TableMrv_SessionDeStage.h"
+#include "schooldata/stages/TableMrv_SessionDeStageHistorique.h"
 #include "schooldata/stages/TableMrv_SiegeSocial.h"
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/stages/TableMrv_SuiviStage.h"
@@ -872,7 +878,13 @@ void TBaseXiMrv::CreerRequetes() {
       TableDeBase<TXiQCM>(*this), TableDeBase<TXiRelationExecutionQCMRepondant>(*this));
   CreerRequetesMrv<TRequetesLivretScolaire>();
   CreerRequetesMrv<TRequetesNotation>();
-  CreerRequetesMrv<TRequetesStage>();
+  CreerRequetesMrv<TRequetesStage>(TSourcesRequetesStage{
+      TableDeBase<TXiStage>(*this), TableDeBase<TXiDatesStage>(*this),
+      TableDeBase<TXiRelationStageMaitreDeStage>(*this),
+      TableDeBase<TXiRelationStageProfesseur>(*this),
+      TableDeBase<TXiRelationStagePeriodeNotation>(*this), TableDeBase<TXiDatesSession>(*this),
+      TableDeBase<TXiSessionDeStageHistorique>(*this), TableDeBase<TXiAnneePrecedente>(*this),
+      annee, eleves});
 
   auto& absencesEleves = CreerRequetesMrv<TRequetesAbsenceEleve>(
       TableDeBase<TXiAbsenceEleve>(*this), TableDeBase<TXiMotifAbsenceEleve>(*this), grille, annee,
