@@ -445,6 +445,15 @@ bool TRequetesExecutionQCM::EstDeRevision(uint32_t ANumeroExecution) const {
              tGECDT_TravailAFaire;
 }
 
+bool TRequetesExecutionQCM::EstTravailAFaire(uint32_t ANumeroExecution) const {
+  if (!FExecutions.ArticleExiste(ANumeroExecution)) return false;
+  const TypeExecutionQCM& execution = FExecutions.Donnees(ANumeroExecution);
+  return execution.NumeroDevoir == 0 && execution.NumeroRelationCDTElement != 0 &&
+         FRelationsCDT.ArticleExiste(execution.NumeroRelationCDTElement) &&
+         FRelationsCDT.Donnees(execution.NumeroRelationCDTElement).GenreElementCDT ==
+             tGECDT_TravailAFaire;
+}
+
 bool TRequetesExecutionQCM::ExecutionVerrouillee(uint32_t ANumeroExecution) const {
   if (ANumeroExecution == 0 || EstDeRevision(ANumeroExecution)) return false;
   return !FRepondants.RelationsDExecution(ANumeroExecution).empty();

@@ -106,6 +106,8 @@ class TRequetesExecutionQCM : public TRequetesXi {
   // A run attached to a lesson's element that is not a homework, or whose
   // link no longer exists.
   bool EstDeRevision(uint32_t ANumeroExecution) const;
+  // A run attached to a homework, not to an assessment.
+  bool EstTravailAFaire(uint32_t ANumeroExecution) const;
   // The date of the run's assessment, or the due date of its homework.
   TDateTime DateTravailExecution(uint32_t ANumeroExecution) const;
   // The run's time limit has passed since the respondent started.

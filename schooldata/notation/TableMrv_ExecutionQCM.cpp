@@ -8,6 +8,18 @@ TXiExecutionQCM::TXiExecutionQCM() {
   CreerIndex(false, {"NumeroRelationCDTElement"});
   CreerIndex(false, {"DateDebutPublication"});
   FIndexQCM = CreerIndex(false, {"NumeroQCM"});
+  FIndexDevoir = CreerIndexFiltre({"NumeroDevoir"}, &TXiExecutionQCM::PredicatIndexDevoir);
+}
+
+int32_t TXiExecutionQCM::PredicatIndexDevoir(const TypeExecutionQCM& AExecution) const {
+  return AExecution.NumeroDevoir != 0 ? modeUnique : modeNonIndexe;
+}
+
+uint32_t TXiExecutionQCM::ExecutionDeDevoir(uint32_t ANumeroDevoir) {
+  if (ANumeroDevoir == 0) return 0;
+  TypeExecutionQCM cle;
+  cle.NumeroDevoir = ANumeroDevoir;
+  return FIndexDevoir->ChercherNumero(cle, 1);
 }
 
 std::vector<uint32_t> TXiExecutionQCM::ExecutionsDeQCM(uint32_t ANumeroQCM) {

@@ -57,9 +57,15 @@ class TXiExecutionQCM : public TXiMrv<TypeExecutionQCM> {
 
   // The runs of a quiz, by row number.
   std::vector<uint32_t> ExecutionsDeQCM(uint32_t ANumeroQCM);
+  // The one run of an assessment; 0 when none or for assessment 0.
+  uint32_t ExecutionDeDevoir(uint32_t ANumeroDevoir);
+  // Runs given as a graded assessment are unique per assessment; the
+  // others are outside the index.
+  int32_t PredicatIndexDevoir(const TypeExecutionQCM& AExecution) const;
 
  private:
   TIndex* FIndexQCM;
+  TIndex* FIndexDevoir;
 };
 
 void EnregistrerTableMrv_ExecutionQCM(TCatalogueTablesMrv& ACatalogue);

@@ -303,7 +303,15 @@ TEST_F(RequetesExecutionQCMTest, ARunIsLockedOnceAnsweredUnlessItIsRevisionMater
   EXPECT_FALSE(Q().ExecutionVerrouillee(orpheline));
   EXPECT_FALSE(Q().ExecutionVerrouillee(FExecution));
   EXPECT_TRUE(Q().QCMVerrouille(FQCM));
-
+  EXPECT_TRUE(Q().EstTravailAFaire(maison));
+  EXPECT_FALSE(Q().EstTravailAFaire(revision));
+  EXPECT_FALSE(Q().EstTravailAFaire(evaluation));
+  // An assessment has one run at most; runs without one are outside the rule.
+  EXPECT_EQ(Table<TXiExecutionQCM>().ExecutionDeDevoir(
+                Table<TXiExecutionQCM>().Donnees(evaluation).NumeroDevoir),
+            evaluation);
+  EXPECT_ANY_THROW(Table<TXiExecutionQCM>().Creer(Table<TXiExecutionQCM>().Donnees(evaluation)));
+  EXPECT_NE(Table<TXiExecutionQCM>().Creer(Table<TXiExecutionQCM>().Donnees(FExecution)), 0u);
   EXPECT_EQ(Q().DateTravailExecution(evaluation), EncoderDate(2026, 1, 20));
   EXPECT_EQ(Q().DateTravailExecution(maison), EncoderDate(2026, 2, 2));
   EXPECT_EQ(Q().DateTravailExecution(revision), 0);
