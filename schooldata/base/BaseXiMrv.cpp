@@ -22,6 +22,7 @@
 #include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
 #include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationTravailAFaireEleve.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/calendrier/Requetes_JourFerie.h"
@@ -870,7 +871,11 @@ void TBaseXiMrv::CreerRequetes() {
           TableDeBase<TXiRelationClassePP>(*this), composantes, &requetesGroupes, &equipes,
           &servicesNotation});
   CreerRequetesMrv<TRequetesAgenda>();
-  CreerRequetesMrv<TRequetesCahierDeTexte>();
+  CreerRequetesMrv<TRequetesCahierDeTexte>(TSourcesRequetesCahierDeTexte{
+      TableDeBase<TXiCahierDeTexte>(*this), TableDeBase<TXiTravailAFaire>(*this),
+      TableDeBase<TXiRelationCahierDeTexteElement>(*this),
+      TableDeBase<TXiRelationTravailAFaireEleve>(*this), cours, substituts, places, eleves,
+      coursDEleve, requetesCours, emploiDuTemps});
   CreerRequetesMrv<TRequetesCompetence>();
   CreerRequetesMrv<TRequetesExecutionQCM>(
       TableDeBase<TXiDevoir>(*this), TableDeBase<TXiTravailAFaire>(*this),
