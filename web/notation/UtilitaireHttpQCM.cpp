@@ -4,8 +4,14 @@
 #include <cmath>
 
 #include "foundation/objet/DictionnaireExtensions.h"
+#include "foundation/texte/ChaineRessource.h"
 #include "http/espaces/I_GestionnaireCacheFichiersExternes.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/cahierdetexte/Requetes_CahierDeTexte.h"
+#include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/notation/Requetes_ExecutionQCM.h"
@@ -16,6 +22,7 @@
 #include "schooldata/notation/TableMrv_QCMEditeur.h"
 #include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/visu/RequetesVisu_Cours.h"
 #include "schooldata/visu/RequetesVisu_Ressource.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/reponses/XmlDonnee.h"
@@ -27,6 +34,9 @@ namespace {
 
 using TJSONQ = TJSONUtilitaire;
 
+inline constexpr TChaineRessource kRSTAFCahierDetache{
+    "MrvUtilitaireHttpQCM_RS_TAFCahierDetache", 77300,
+    "Le travail à faire est dans un cahier de texte détaché !"};
 // Row references of the quiz tables, which have no builder of their own in the replies.
 class TXmlUtilitaireXiQCM : public TXmlUtilitaireXi {
  public:
@@ -231,8 +241,49 @@ std::optional<boost::json::object> TUtilitaireHttpQCM::ExecutionQCMToJSON(
     TJSONQ::SetInteger(&objet, "nombreDePoints",
                        static_cast<uint16_t>(requetes.TotalPointsExecution(ANumeroExecutionQCM)));
   }
-  if (deDevoir) AjouterRessourcesDevoir(objet, execution.NumeroDevoir);
+  if (deDevoir)
+    AjouterRessourcesDevoir(objet, execution.NumeroDevoir);
+  else
+    AjouterRessourcesCahierDeTexte(objet, ANumeroExecutionQCM);
   return objet;
+}
+
+void TUtilitaireHttpQCM::AjouterRessourcesCahierDeTexte(boost::json::object& AObjet,
+                                                        uint32_t ANumeroExecutionQCM) const {
+  boost::json::array* professeurs = TJSONQ::CreerTableau(&AObjet, "listeProfesseurs");
+  const auto& requetes = *FBaseXi.Requetes<TRequetesExecutionQCM>();
+  auto& executions = TableDeBase<TXiExecutionQCM>(FBaseXi);
+  auto& liens = TableDeBase<TXiRelationCahierDeTexteElement>(FBaseXi);
+  auto& cahiers = TableDeBase<TXiCahierDeTexte>(FBaseXi);
+  // The homework of a homework run, else the lesson content.
+  const uint32_t lien = executions.Donnees(ANumeroExecutionQCM).NumeroRelationCDTElement;
+  const TypeGenreElementCDT genre =
+      requetes.EstTravailAFaire(ANumeroExecutionQCM) ? tGECDT_TravailAFaire : tGECDT_ContenuDeCours;
+  const uint32_t element = liens.ArticleExiste(lien) && liens.Donnees(lien).GenreElementCDT == genre
+                               ? liens.Donnees(lien).NumeroElementCDT
+                               : 0;
+  const uint32_t cahier = element != 0 ? liens.CahierDeTexteDElement(genre, element) : 0;
+  std::string nomPublic = ChaineRessource(kRSTAFCahierDetache);
+  if (element != 0 && FBaseXi.Requetes<TRequetesCahierDeTexte>()->EstCahierValide(cahier)) {
+    const uint32_t cours = cahiers.Donnees(cahier).NumeroCours;
+    TypeDomaine semaine;
+    semaine.AjouterSemaine(cahiers.Semaine(cahier));
+    nomPublic.clear();
+    if (const auto* visu = FBaseXi.Requetes<TRequetesVisuCours>())
+      nomPublic = visu->PublicCours(cours, semaine, 0, true, ", ");
+    auto& tousLesCours = TableDeBase<TXiCours>(FBaseXi);
+    if (tousLesCours.ArticleExiste(cours)) {
+      AjouterReferenceQCM(FXmlDonnee, AObjet, "matiere", tousLesCours.Donnees(cours).NumeroMatiere,
+                          TypeHttpRessource::HttpRessource_Matiere);
+      const TypeEnsemblesRessources ressources =
+          TableDeBase<TXiRelationCoursRessource>(FBaseXi).RessourcesDeCoursParGenre(cours, semaine);
+      for (uint32_t professeur : ressources[Professeur].Items())
+        if (std::optional<boost::json::object> reference =
+                FXmlDonnee.ArticleToJSON(professeur, TypeHttpRessource::HttpRessource_Enseignant))
+          TJSONQ::AddElement(professeurs, std::move(*reference));
+    }
+  }
+  TJSONQ::SetString(&AObjet, "nomPublic", nomPublic);
 }
 
 void TUtilitaireHttpQCM::AjouterRessourcesDevoir(boost::json::object& AObjet,
@@ -256,6 +307,11 @@ void TUtilitaireHttpQCM::AjouterRessourcesDevoir(boost::json::object& AObjet,
     }
   }
   TJSONQ::SetString(&AObjet, "nomPublic", nomPublic);
+}
+
+void EnregistrerUtilitaireHttpQCM() {
+  static constexpr std::array<TChaineRessource, 1> chaines{kRSTAFCahierDetache};
+  DeclarerChainesRessources(chaines);
 }
 
 }  // namespace calvane

@@ -41,8 +41,12 @@ class TUtilitaireHttpQCM : public TConteneurHttp {
 
  private:
   void AjouterRessourcesDevoir(boost::json::object& AObjet, uint32_t ANumeroDevoir) const;
-
+  void AjouterRessourcesCahierDeTexte(boost::json::object& AObjet,
+                                      uint32_t ANumeroExecutionQCM) const;
   const THorlogeSessions& FHorloge;
 };
+
+// Declares the texts of the quiz replies.
+void EnregistrerUtilitaireHttpQCM();
 
 }  // namespace calvane

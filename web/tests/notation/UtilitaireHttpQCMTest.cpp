@@ -218,5 +218,14 @@ TEST_F(UtilitaireHttpQCMTest, TeacherSeesTheLockAndTheSettings) {
   EXPECT_FALSE(FUtilitaire->ExecutionDeDevoirToJSON(0, 0));
 }
 
+TEST_F(UtilitaireHttpQCMTest, HomeworkOfAnEntryWithoutLessonNamesTheDetachedBook) {
+  const boost::json::object maison =
+      *FUtilitaire->ExecutionQCMToJSON(Execution(0, Lien(tGECDT_TravailAFaire), 45990, 46010), 0);
+  EXPECT_EQ(maison.at("nomPublic"), "Le travail à faire est dans un cahier de texte détaché !");
+  EXPECT_TRUE(maison.at("listeProfesseurs").as_array().empty());
+  EXPECT_FALSE(A(maison, "matiere"));
+  EXPECT_FALSE(A(maison, "ramenerSur20"));
+}
+
 }  // namespace
 }  // namespace calvane
