@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <numeric>
 
 #include "foundation/temps/CustomTime.h"
 #include "foundation/texte/Chaine.h"
@@ -72,6 +73,38 @@ std::vector<std::string> TextesReponsesQCM(const TNoeudXml& AQuestion) {
   for (const TNoeudXml& reponse : FilsNommesQCM(AQuestion, "reponse"))
     resultat.push_back(reponse.Texte());
   return resultat;
+}
+
+// The exact sum of the fractions gathered by denominator, over their least
+// common multiple: a product of the denominators in a 64-bit numerator kept
+// to 32 bits would wrap for a quiz of a few questions with many fields each.
+// Past 80 bits (so that the numerator stays well inside 128) the terms are
+// summed as reals.
+double SommeFractionsQCM(const TDictionnaireFractions& ATermes) {
+  using TEntier = unsigned __int128;
+  constexpr TEntier kMaximum = TEntier{1} << 80;
+  TEntier multiple = 1;
+  bool exact = true;
+  for (const auto& terme : ATermes) {
+    const TEntier facteur =
+        terme.first / std::gcd(static_cast<uint64_t>(multiple % terme.first), terme.first);
+    if (multiple > kMaximum / facteur) {
+      exact = false;
+      break;
+    }
+    multiple *= facteur;
+  }
+  if (exact) {
+    __int128 numerateur = 0;
+    for (const auto& [denominateur, somme] : ATermes)
+      numerateur += static_cast<__int128>(somme) * static_cast<__int128>(multiple / denominateur);
+    return static_cast<double>(static_cast<long double>(numerateur) /
+                               static_cast<long double>(multiple));
+  }
+  long double somme = 0;
+  for (const auto& [denominateur, numerateur] : ATermes)
+    somme += static_cast<long double>(numerateur) / static_cast<long double>(denominateur);
+  return static_cast<double>(somme);
 }
 
 }  // namespace
@@ -281,11 +314,16 @@ bool TRequetesExecutionQCM::EvaluerReponse(const TNoeudXml& AReponse,
     std::vector<int32_t> permutation;
     if (!LirePermutation(AReponse, permutation)) return true;
     int32_t compte = 0;
+    // A position given twice counts once: repeating a right answer does not
+    // stand for the other right answers.
+    std::vector<bool> donnees(permutation.size(), false);
     for (const std::string& reponse : reponses) {
       int32_t affichee = 0;
       if (!EntierQCM(SansBlancs(reponse), affichee) || affichee < 1 ||
-          static_cast<size_t>(affichee) > permutation.size())
+          static_cast<size_t>(affichee) > permutation.size() ||
+          donnees[static_cast<size_t>(affichee - 1)])
         continue;
+      donnees[static_cast<size_t>(affichee - 1)] = true;
       const int32_t position = permutation[static_cast<size_t>(affichee - 1)];
       if (position < 0 || static_cast<size_t>(position) >= valeurs.size()) continue;
       const int32_t valeur = LireValeurEntiere(valeurs[static_cast<size_t>(position)]);
@@ -351,18 +389,7 @@ uint16_t TRequetesExecutionQCM::NoteRepondant(uint32_t ANumeroRelation) const {
     if (fraction.Numerateur == 0 || fraction.Denominateur == 0) continue;
     (*termes)[fraction.Denominateur] += fraction.Numerateur;
   }
-  double note = 0;
-  if (points >= 1 && !termes->empty()) {
-    uint64_t produit = 1;
-    for (const auto& terme : *termes) produit *= terme.first;
-    uint64_t numerateur = 0;
-    for (const auto& [denominateur, somme] : *termes)
-      numerateur += static_cast<uint64_t>(static_cast<int64_t>(somme)) * (produit / denominateur);
-    TFraction total;
-    total.Numerateur = static_cast<int32_t>(static_cast<uint32_t>(numerateur));
-    total.Denominateur = produit;
-    note = total.ToDouble();
-  }
+  const double note = points >= 1 && !termes->empty() ? SommeFractionsQCM(*termes) : 0;
   const double unites = std::floor(note);
   const auto centiemes = static_cast<uint16_t>((note - unites) * 100);
   return static_cast<uint16_t>(centiemes + 256 * (static_cast<uint32_t>(unites) & 0xFF));

@@ -117,6 +117,7 @@ TEST_F(RequetesExecutionQCMTest, EachKindOfQuestionIsEvaluatedByItsRule) {
       {"both right answers", Question(0, 0, 1, {"1", "2"}, ordre), true, RQ_Juste, 4, 2},
       {"a right and a wrong answer", Question(0, 0, 1, {"1", "3"}, ordre), true, RQ_Faux, 0, 1},
       {"one right answer of two", Question(0, 0, 1, {"2"}, ordre), true, RQ_Faux, 0, 1},
+      {"one right answer given twice", Question(0, 0, 1, {"1", "1"}, ordre), true, RQ_Faux, 0, 1},
       {"an answer order that is not a number", Question(0, 0, 1, {"1"}, {"x"}), true, RQ_NonEvalue,
        0, 1},
       {"spaces do not count", Question(1, 1, 1, {"  Le  Mont   Blanc "}), true, RQ_Juste, 2, 1},
@@ -178,6 +179,27 @@ TEST_F(RequetesExecutionQCMTest, MarkSumsTheFractionsOverTheProductOfTheirDenomi
   // No answers document at all.
   EXPECT_EQ(Q().NoteRepondant(Repondant(execution, "")), 0);
   EXPECT_EQ(Q().NoteRepondant(9999), 0xFFFF);
+}
+
+TEST_F(RequetesExecutionQCMTest, MarkStaysExactWhenTheDenominatorsMultiplyPastThirtyTwoBits) {
+  // Seven cloze questions of 20 points, all right, with 7, 11, 13, 17, 19,
+  // 23 and 29 fields: 140 points, whereas the product of the denominators
+  // times the points does not fit a 32-bit numerator.
+  const int32_t champs[] = {7, 11, 13, 17, 19, 23, 29};
+  std::string solutions = "<solutions>";
+  std::string reponses;
+  for (int32_t i = 0; i < 7; ++i) {
+    solutions += "<question id=\"" + std::to_string(i) + "\" grade=\"20\" format=\"cloze\">";
+    std::vector<std::string> textes;
+    for (int32_t champ = 0; champ < champs[i]; ++champ) {
+      solutions += "<reponse value=\"c" + std::to_string(champ) + "\"/>";
+      textes.push_back("c" + std::to_string(champ));
+    }
+    solutions += "</question>";
+    reponses += Question(i, i, 1, textes);
+  }
+  const uint32_t execution = Execution(QCM(solutions + "</solutions>", 7));
+  EXPECT_EQ(Q().NoteRepondant(Repondant(execution, Reponses(reponses))), 140 * 256);
 }
 
 TEST_F(RequetesExecutionQCMTest, ResultsAreCountedPerKindOfResult) {
