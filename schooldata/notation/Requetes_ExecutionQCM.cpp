@@ -1,5 +1,6 @@
 #include "schooldata/notation/Requetes_ExecutionQCM.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -490,6 +491,30 @@ bool TRequetesExecutionQCM::QCMVerrouille(uint32_t ANumeroQCM) const {
   for (uint32_t execution : FExecutions.ExecutionsDeQCM(ANumeroQCM))
     if (ExecutionVerrouillee(execution)) return true;
   return false;
+}
+
+uint32_t TRequetesExecutionQCM::ExecutionDeTravailAFaire(uint32_t ANumeroTravailAFaire,
+                                                         uint32_t& ANumeroRelation) const {
+  ANumeroRelation = 0;
+  for (uint32_t lien :
+       FRelationsCDT.RelationsDElement(tGECDT_TravailAFaire, ANumeroTravailAFaire)) {
+    const std::vector<uint32_t> executions = FExecutions.ExecutionsDeRelationCDTElement(lien);
+    if (executions.empty()) continue;
+    ANumeroRelation = lien;
+    return executions.front();
+  }
+  return 0;
+}
+
+std::vector<uint32_t> TRequetesExecutionQCM::ExecutionsDeContenuDeCours(
+    uint32_t ANumeroContenu) const {
+  std::vector<uint32_t> resultat;
+  for (uint32_t lien : FRelationsCDT.RelationsDElement(tGECDT_ContenuDeCours, ANumeroContenu))
+    for (uint32_t execution : FExecutions.ExecutionsDeRelationCDTElement(lien))
+      resultat.push_back(execution);
+  std::sort(resultat.begin(), resultat.end());
+  resultat.erase(std::unique(resultat.begin(), resultat.end()), resultat.end());
+  return resultat;
 }
 
 TDateTime TRequetesExecutionQCM::DateTravailExecution(uint32_t ANumeroExecution) const {

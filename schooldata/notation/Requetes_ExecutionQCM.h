@@ -108,6 +108,11 @@ class TRequetesExecutionQCM : public TRequetesXi {
   bool EstDeRevision(uint32_t ANumeroExecution) const;
   // A run attached to a homework, not to an assessment.
   bool EstTravailAFaire(uint32_t ANumeroExecution) const;
+  // The first run attached to one of the homework's links, with that link;
+  // 0 and no link when none.
+  uint32_t ExecutionDeTravailAFaire(uint32_t ANumeroTravailAFaire, uint32_t& ANumeroRelation) const;
+  // The runs attached to any link of the lesson content, sorted, once each.
+  std::vector<uint32_t> ExecutionsDeContenuDeCours(uint32_t ANumeroContenu) const;
   // The date of the run's assessment, or the due date of its homework.
   TDateTime DateTravailExecution(uint32_t ANumeroExecution) const;
   // The run's time limit has passed since the respondent started.

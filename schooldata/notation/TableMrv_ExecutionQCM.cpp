@@ -5,7 +5,7 @@
 namespace calvane {
 
 TXiExecutionQCM::TXiExecutionQCM() {
-  CreerIndex(false, {"NumeroRelationCDTElement"});
+  FIndexLien = CreerIndex(false, {"NumeroRelationCDTElement"});
   CreerIndex(false, {"DateDebutPublication"});
   FIndexQCM = CreerIndex(false, {"NumeroQCM"});
   FIndexDevoir = CreerIndexFiltre({"NumeroDevoir"}, &TXiExecutionQCM::PredicatIndexDevoir);
@@ -13,6 +13,12 @@ TXiExecutionQCM::TXiExecutionQCM() {
 
 int32_t TXiExecutionQCM::PredicatIndexDevoir(const TypeExecutionQCM& AExecution) const {
   return AExecution.NumeroDevoir != 0 ? modeUnique : modeNonIndexe;
+}
+
+std::vector<uint32_t> TXiExecutionQCM::ExecutionsDeRelationCDTElement(uint32_t ANumeroRelation) {
+  TypeExecutionQCM cle;
+  cle.NumeroRelationCDTElement = ANumeroRelation;
+  return FIndexLien->NumerosPourCle(cle, 1);
 }
 
 uint32_t TXiExecutionQCM::ExecutionDeDevoir(uint32_t ANumeroDevoir) {

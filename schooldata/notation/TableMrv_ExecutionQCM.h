@@ -57,6 +57,8 @@ class TXiExecutionQCM : public TXiMrv<TypeExecutionQCM> {
 
   // The runs of a quiz, by row number.
   std::vector<uint32_t> ExecutionsDeQCM(uint32_t ANumeroQCM);
+  // The runs attached to a homework-book link, by row number.
+  std::vector<uint32_t> ExecutionsDeRelationCDTElement(uint32_t ANumeroRelation);
   // The one run of an assessment; 0 when none or for assessment 0.
   uint32_t ExecutionDeDevoir(uint32_t ANumeroDevoir);
   // Runs given as a graded assessment are unique per assessment; the
@@ -65,6 +67,7 @@ class TXiExecutionQCM : public TXiMrv<TypeExecutionQCM> {
 
  private:
   TIndex* FIndexQCM;
+  TIndex* FIndexLien;
   TIndex* FIndexDevoir;
 };
 

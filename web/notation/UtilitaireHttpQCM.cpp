@@ -156,6 +156,24 @@ std::optional<boost::json::object> TUtilitaireHttpQCM::ExecutionDeDevoirToJSON(
                             ANumeroEleve);
 }
 
+std::optional<boost::json::object> TUtilitaireHttpQCM::ExecutionDeTravailAFaireToJSON(
+    uint32_t ANumeroTravailAFaire, uint32_t ANumeroEleve) const {
+  uint32_t lien = 0;
+  return ExecutionQCMToJSON(FBaseXi.Requetes<TRequetesExecutionQCM>()->ExecutionDeTravailAFaire(
+                                ANumeroTravailAFaire, lien),
+                            ANumeroEleve);
+}
+
+void TUtilitaireHttpQCM::AjouterExecutionsDeContenuDeCours(uint32_t ANumeroContenuDeCours,
+                                                           uint32_t ANumeroEleve,
+                                                           boost::json::object& AObjet) const {
+  boost::json::array* liste = TJSONQ::CreerTableau(&AObjet, "ListeExecutionsQCM");
+  for (uint32_t execution :
+       FBaseXi.Requetes<TRequetesExecutionQCM>()->ExecutionsDeContenuDeCours(ANumeroContenuDeCours))
+    if (std::optional<boost::json::object> objet = ExecutionQCMToJSON(execution, ANumeroEleve))
+      TJSONQ::AddElement(liste, std::move(*objet));
+}
+
 std::optional<boost::json::object> TUtilitaireHttpQCM::ExecutionQCMToJSON(
     uint32_t ANumeroExecutionQCM, uint32_t ANumeroEleve) const {
   auto& executions = TableDeBase<TXiExecutionQCM>(FBaseXi);

@@ -31,6 +31,12 @@ class TUtilitaireHttpQCM : public TConteneurHttp {
   // The same for the run of an assessment.
   std::optional<boost::json::object> ExecutionDeDevoirToJSON(uint32_t ANumeroDevoir,
                                                              uint32_t ANumeroEleve) const;
+  // The same for the run of a homework.
+  std::optional<boost::json::object> ExecutionDeTravailAFaireToJSON(uint32_t ANumeroTravailAFaire,
+                                                                    uint32_t ANumeroEleve) const;
+  // "ListeExecutionsQCM": the run of every run of the lesson content.
+  void AjouterExecutionsDeContenuDeCours(uint32_t ANumeroContenuDeCours, uint32_t ANumeroEleve,
+                                         boost::json::object& AObjet) const;
   // The quiz with its settings and points; APosition below 0 writes no "P"; none for a
   // missing quiz.
   std::optional<boost::json::object> QCMToJSON(uint32_t ANumeroQCM, int64_t APosition) const;

@@ -312,7 +312,8 @@ TEST_F(RequetesExecutionQCMTest, ARunIsLockedOnceAnsweredUnlessItIsRevisionMater
   devoir.DateDevoir = EncoderDate(2026, 1, 20);
   const uint32_t evaluation = Execution(FQCM, Table<TXiDevoir>().Creer(devoir));
   const uint32_t maison = Execution(FQCM, 0, lien(tGECDT_TravailAFaire, devoirMaison));
-  const uint32_t revision = Execution(FQCM, 0, lien(tGECDT_ContenuDeCours, 1));
+  const uint32_t lienContenu = lien(tGECDT_ContenuDeCours, 1);
+  const uint32_t revision = Execution(FQCM, 0, lienContenu);
   const uint32_t orpheline = Execution(FQCM, 0, 9999);
 
   EXPECT_FALSE(Q().QCMVerrouille(FQCM));
@@ -338,6 +339,16 @@ TEST_F(RequetesExecutionQCMTest, ARunIsLockedOnceAnsweredUnlessItIsRevisionMater
   EXPECT_EQ(Q().DateTravailExecution(maison), EncoderDate(2026, 2, 2));
   EXPECT_EQ(Q().DateTravailExecution(revision), 0);
   EXPECT_EQ(Q().DateTravailExecution(9999), 0);
+
+  // The runs of a homework and of a lesson content, through their links.
+  uint32_t lienTrouve = 0;
+  EXPECT_EQ(Q().ExecutionDeTravailAFaire(devoirMaison, lienTrouve), maison);
+  EXPECT_EQ(lienTrouve, Table<TXiExecutionQCM>().Donnees(maison).NumeroRelationCDTElement);
+  EXPECT_EQ(Q().ExecutionDeTravailAFaire(9999, lienTrouve), 0u);
+  EXPECT_EQ(lienTrouve, 0u);
+  const uint32_t autreContenu = Execution(FQCM, 0, lien(tGECDT_ContenuDeCours, 1));
+  EXPECT_EQ(Q().ExecutionsDeContenuDeCours(1), (std::vector<uint32_t>{revision, autreContenu}));
+  EXPECT_TRUE(Q().ExecutionsDeContenuDeCours(2).empty());
 }
 
 TEST(XMLCompresseQCM, KindsAreReadFromTheirXmlNames) {

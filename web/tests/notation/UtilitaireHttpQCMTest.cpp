@@ -225,6 +225,15 @@ TEST_F(UtilitaireHttpQCMTest, HomeworkOfAnEntryWithoutLessonNamesTheDetachedBook
   EXPECT_TRUE(maison.at("listeProfesseurs").as_array().empty());
   EXPECT_FALSE(A(maison, "matiere"));
   EXPECT_FALSE(A(maison, "ramenerSur20"));
+
+  // Homework 1 and lesson content 1 carry the runs of their links.
+  EXPECT_EQ(FUtilitaire->ExecutionDeTravailAFaireToJSON(1, 0)->at("estUnTAF"), true);
+  EXPECT_FALSE(FUtilitaire->ExecutionDeTravailAFaireToJSON(2, 0));
+  Execution(0, Lien(tGECDT_ContenuDeCours), 0, 0);
+  Execution(0, Lien(tGECDT_ContenuDeCours), 0, 0);
+  boost::json::object contenu;
+  FUtilitaire->AjouterExecutionsDeContenuDeCours(1, 0, contenu);
+  EXPECT_EQ(contenu.at("ListeExecutionsQCM").as_array().size(), 2u);
 }
 
 }  // namespace
