@@ -14,12 +14,15 @@
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
+#include "schooldata/annee/TableMrv_AnneePrecedente.h"
 #include "schooldata/cahierdetexte/GenreClasseurEdition.h"
 #include "schooldata/cahierdetexte/GenreElementCDT.h"
 #include "schooldata/cahierdetexte/Requetes_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
 #include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationTravailAFaireEleve.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/calendrier/Requetes_JourFerie.h"
@@ -164,6 +167,7 @@
 #include "schooldata/notation/Requetes_PeriodeNotation.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_CoefficientGeneral.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_InfosLivretScolaireEleve.h"
 #include "schooldata/notation/TableMrv_ModaliteGEP.h"
@@ -230,7 +234,12 @@
 #include "schooldata/stages/Requetes_SessionDeStage.h"
 #include "schooldata/stages/Requetes_Stage.h"
 #include "schooldata/stages/TableMrv_DatesSession.h"
+#include "schooldata/stages/TableMrv_DatesStage.h"
+#include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
+#include "schooldata/stages/TableMrv_RelationStagePeriodeNotation.h"
+#include "schooldata/stages/TableMrv_RelationStageProfesseur.h"
 #include "schooldata/stages/TableMrv_SessionDeStage.h"
+#include "schooldata/stages/TableMrv_SessionDeStageHistorique.h"
 #include "schooldata/stages/TableMrv_SiegeSocial.h"
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/stages/TableMrv_SuiviStage.h"
@@ -831,7 +840,8 @@ void TBaseXiMrv::CreerRequetes() {
       });
   CreerRequetesMrv<TRequetesEtiquetteCours>(TableDeBase<TXiEtiquetteCours>(*this),
                                             TableDeBase<TXiRelationCoursEtiquette>(*this));
-  CreerRequetesMrv<TRequetesObservationIndividuEleve>();
+  CreerRequetesMrv<TRequetesObservationIndividuEleve>(
+      annee, matieres, TableDeBase<TXiObservationIndividuEleve>(*this), coursDEleve, places);
 
   CreerRequetesMrv<TRequetesPassageInfirmerie>(TableDeBase<TXiPassageInfirmerie>(*this), cours,
                                                matieres, places, coursDEleve, requetesCours, annee);
@@ -861,12 +871,25 @@ void TBaseXiMrv::CreerRequetes() {
           TableDeBase<TXiRelationClassePP>(*this), composantes, &requetesGroupes, &equipes,
           &servicesNotation});
   CreerRequetesMrv<TRequetesAgenda>();
-  CreerRequetesMrv<TRequetesCahierDeTexte>();
+  CreerRequetesMrv<TRequetesCahierDeTexte>(TSourcesRequetesCahierDeTexte{
+      TableDeBase<TXiCahierDeTexte>(*this), TableDeBase<TXiTravailAFaire>(*this),
+      TableDeBase<TXiRelationCahierDeTexteElement>(*this),
+      TableDeBase<TXiRelationTravailAFaireEleve>(*this), cours, substituts, places, eleves,
+      coursDEleve, requetesCours, emploiDuTemps});
   CreerRequetesMrv<TRequetesCompetence>();
-  CreerRequetesMrv<TRequetesExecutionQCM>();
+  CreerRequetesMrv<TRequetesExecutionQCM>(
+      TableDeBase<TXiDevoir>(*this), TableDeBase<TXiTravailAFaire>(*this),
+      TableDeBase<TXiRelationCahierDeTexteElement>(*this), TableDeBase<TXiExecutionQCM>(*this),
+      TableDeBase<TXiQCM>(*this), TableDeBase<TXiRelationExecutionQCMRepondant>(*this));
   CreerRequetesMrv<TRequetesLivretScolaire>();
   CreerRequetesMrv<TRequetesNotation>();
-  CreerRequetesMrv<TRequetesStage>();
+  CreerRequetesMrv<TRequetesStage>(TSourcesRequetesStage{
+      TableDeBase<TXiStage>(*this), TableDeBase<TXiDatesStage>(*this),
+      TableDeBase<TXiRelationStageMaitreDeStage>(*this),
+      TableDeBase<TXiRelationStageProfesseur>(*this),
+      TableDeBase<TXiRelationStagePeriodeNotation>(*this), TableDeBase<TXiDatesSession>(*this),
+      TableDeBase<TXiSessionDeStageHistorique>(*this), TableDeBase<TXiAnneePrecedente>(*this),
+      annee, eleves});
 
   auto& absencesEleves = CreerRequetesMrv<TRequetesAbsenceEleve>(
       TableDeBase<TXiAbsenceEleve>(*this), TableDeBase<TXiMotifAbsenceEleve>(*this), grille, annee,

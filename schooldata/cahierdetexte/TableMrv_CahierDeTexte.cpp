@@ -4,6 +4,23 @@
 
 namespace calvane {
 
+uint32_t TXiCahierDeTexte::CahierDeCoursEtSemaine(uint32_t ACours, int32_t ASemaine) {
+  if (ACours == 0) return 0;
+  TypeCahierDeTexte cle;
+  cle.NumeroCours = ACours;
+  cle.Domaine.AjouterSemaine(ASemaine);
+  return FIndexCours->ChercherNumero(cle, 2);
+}
+
+int32_t TXiCahierDeTexte::Semaine(uint32_t ACahier) const {
+  return ArticleExiste(ACahier) ? Donnees(ACahier).Domaine.PremiereSemaine() : 0;
+}
+
+bool TXiCahierDeTexte::EstDetache(uint32_t ACahier) const {
+  return ArticleExiste(ACahier) && Donnees(ACahier).NumeroDetachementCDT != 0 &&
+         Donnees(ACahier).NumeroCours == 0;
+}
+
 uint32_t TXiCategorieCahierDeTexte::CategorieDOrigine(
     TypeOrigineCreationCategorieCahierDeTexte AOrigine) {
   TypeCategorieCahierDeTexte cle;

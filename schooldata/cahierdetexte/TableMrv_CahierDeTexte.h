@@ -28,6 +28,20 @@ BOOST_DESCRIBE_STRUCT(TypeCahierDeTexte, (),
 
 class TXiCahierDeTexte : public TXiMrv<TypeCahierDeTexte> {
   CALVANE_CLASSE(TXiCahierDeTexte, TXiMrv<TypeCahierDeTexte>)
+
+ public:
+  TXiCahierDeTexte() { FIndexCours = CreerIndex(false, {"NumeroCours", "Domaine"}); }
+
+  // The entry of the course for exactly that one week; 0 for course 0 or
+  // when none (an entry over several weeks is never found).
+  uint32_t CahierDeCoursEtSemaine(uint32_t ACours, int32_t ASemaine);
+  // The first week of the entry; 0 when missing.
+  int32_t Semaine(uint32_t ACahier) const;
+  // An entry of a detached lesson rather than of a course.
+  bool EstDetache(uint32_t ACahier) const;
+
+ private:
+  TIndex* FIndexCours;
 };
 
 enum TypeOrigineCreationCategorieCahierDeTexte : uint8_t {

@@ -33,6 +33,14 @@ std::vector<uint32_t> TXiRelationCahierDeTexteElement::RelationsDeCahierDeTexte(
   return FIndexCahier->NumerosPourCle(cle, 2);
 }
 
+std::vector<uint32_t> TXiRelationCahierDeTexteElement::RelationsDElement(TypeGenreElementCDT AGenre,
+                                                                         uint32_t ANumeroElement) {
+  TypeRelationCahierDeTexteElement cle;
+  cle.GenreElementCDT = AGenre;
+  cle.NumeroElementCDT = ANumeroElement;
+  return FIndexElement->NumerosPourCle(cle, 2);
+}
+
 uint32_t TXiRelationCahierDeTexteElement::CahierDeTexteDElement(TypeGenreElementCDT AGenre,
                                                                 uint32_t ANumeroElement) {
   TypeRelationCahierDeTexteElement cle;

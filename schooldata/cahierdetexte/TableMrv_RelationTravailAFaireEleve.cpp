@@ -12,6 +12,14 @@ TXiRelationTravailAFaireEleve::TXiRelationTravailAFaireEleve(TXiEleve& AEleves,
   FIndexTravail = CreerIndex(false, {"NumeroTravailAFaire", "NumeroEleve"});
 }
 
+uint32_t TXiRelationTravailAFaireEleve::RelationDeTravailAFaireEtEleve(
+    uint32_t ANumeroTravailAFaire, uint32_t AEleve) {
+  TypeRelationTravailAFaireEleve cle;
+  cle.NumeroTravailAFaire = ANumeroTravailAFaire;
+  cle.NumeroEleve = AEleve;
+  return FIndexTravail->ChercherNumero(cle, 2);
+}
+
 void TXiRelationTravailAFaireEleve::DeclarerReferencements() {
   DeclarerReferencement("NumeroEleve", &FEleves, false);
   DeclarerReferencement("NumeroTravailAFaire", &FTravaux, false);

@@ -34,6 +34,12 @@ class TXiRelationTravailAFaireEleve : public TXiMrv<TypeRelationTravailAFaireEle
 
   // The pupils linked to the homework, ascending row numbers.
   std::vector<uint32_t> ElevesDeTravailAFaire(uint32_t ANumeroTravailAFaire);
+  // The row of that pupil for the homework; 0 when he is not listed.
+  uint32_t RelationDeTravailAFaireEtEleve(uint32_t ANumeroTravailAFaire, uint32_t AEleve);
+  // A homework listing no pupil is for every pupil of its lesson.
+  bool EstPourTousLesEleves(uint32_t ANumeroTravailAFaire) {
+    return ElevesDeTravailAFaire(ANumeroTravailAFaire).empty();
+  }
 
  private:
   TXiEleve& FEleves;

@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "foundation/temps/Duree.h"
 #include "schooldata/tables/XiMrv.h"
@@ -50,6 +51,24 @@ BOOST_DESCRIBE_STRUCT(TypeExecutionQCM, (),
 
 class TXiExecutionQCM : public TXiMrv<TypeExecutionQCM> {
   CALVANE_CLASSE(TXiExecutionQCM, TXiMrv<TypeExecutionQCM>)
+
+ public:
+  TXiExecutionQCM();
+
+  // The runs of a quiz, by row number.
+  std::vector<uint32_t> ExecutionsDeQCM(uint32_t ANumeroQCM);
+  // The runs attached to a homework-book link, by row number.
+  std::vector<uint32_t> ExecutionsDeRelationCDTElement(uint32_t ANumeroRelation);
+  // The one run of an assessment; 0 when none or for assessment 0.
+  uint32_t ExecutionDeDevoir(uint32_t ANumeroDevoir);
+  // Runs given as a graded assessment are unique per assessment; the
+  // others are outside the index.
+  int32_t PredicatIndexDevoir(const TypeExecutionQCM& AExecution) const;
+
+ private:
+  TIndex* FIndexQCM;
+  TIndex* FIndexLien;
+  TIndex* FIndexDevoir;
 };
 
 void EnregistrerTableMrv_ExecutionQCM(TCatalogueTablesMrv& ACatalogue);

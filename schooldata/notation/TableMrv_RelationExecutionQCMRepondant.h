@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "schooldata/notation/TypeXMLCompresse.h"
 #include "schooldata/tables/XiMrv.h"
@@ -37,6 +38,22 @@ BOOST_DESCRIBE_STRUCT(TypeRelationExecutionQCMRepondant, (),
 
 class TXiRelationExecutionQCMRepondant : public TXiMrv<TypeRelationExecutionQCMRepondant> {
   CALVANE_CLASSE(TXiRelationExecutionQCMRepondant, TXiMrv<TypeRelationExecutionQCMRepondant>)
+
+ public:
+  TXiRelationExecutionQCMRepondant();
+
+  // The row of that respondent in the run; 0 when none.
+  uint32_t RelationDeRepondant(uint32_t ANumeroExecution, TypeGenreRepondantQuestionnaire AGenre,
+                               uint32_t ANumeroRepondant);
+  // The rows of a run, by respondent.
+  std::vector<uint32_t> RelationsDExecution(uint32_t ANumeroExecution);
+  // The rows of a respondent, by row number.
+  std::vector<uint32_t> RelationsDeRepondant(TypeGenreRepondantQuestionnaire AGenre,
+                                             uint32_t ANumero);
+
+ private:
+  TIndex* FIndexExecution;
+  TIndex* FIndexRepondant;
 };
 
 void EnregistrerTableMrv_RelationExecutionQCMRepondant(TCatalogueTablesMrv& ACatalogue);

@@ -8,6 +8,13 @@ namespace calvane {
 TXiDatesSession::TXiDatesSession(TXiSessionDeStage& ASessionDeStages)
     : FSessionDeStages(ASessionDeStages) {
   FIndexSession = CreerIndex(false, {"NumeroSession", "DateDebut"});
+  FIndexFin = CreerIndex(false, {"NumeroSession", "!DateFin"});
+}
+
+std::vector<uint32_t> TXiDatesSession::DatesDeSession(uint32_t ASession) {
+  TypeDatesSession cle;
+  cle.NumeroSession = ASession;
+  return FIndexFin->NumerosPourCle(cle, 1);
 }
 
 void TXiDatesSession::DeclarerReferencements() {

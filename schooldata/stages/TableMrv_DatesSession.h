@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "foundation/serialisation/InfoType.h"
 #include "schooldata/tables/XiMrv.h"
@@ -29,9 +30,13 @@ class TXiDatesSession : public TXiMrv<TypeDatesSession> {
 
   void DeclarerReferencements() override;
 
+  // The session's periods, the latest-ending first.
+  std::vector<uint32_t> DatesDeSession(uint32_t ASession);
+
  private:
   TXiSessionDeStage& FSessionDeStages;
   TIndex* FIndexSession;
+  TIndex* FIndexFin;
 };
 
 void EnregistrerTableMrv_DatesSession(TCatalogueTablesMrv& ACatalogue);

@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "foundation/serialisation/InfoType.h"
 #include "schooldata/tables/XiMrv.h"
@@ -29,9 +30,16 @@ class TXiDatesStage : public TXiMrv<TypeDatesStage> {
 
   void DeclarerReferencements() override;
 
+  // The internship's periods, the latest-ending first.
+  std::vector<uint32_t> DatesDeStage(uint32_t AStage);
+  // Every period of the base by increasing first day.
+  std::vector<uint32_t> DatesParDebut();
+
  private:
   TXiStage& FStages;
   TIndex* FIndexStage;
+  TIndex* FIndexFin;
+  TIndex* FIndexDebut;
 };
 
 void EnregistrerTableMrv_DatesStage(TCatalogueTablesMrv& ACatalogue);

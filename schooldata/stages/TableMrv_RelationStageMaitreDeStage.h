@@ -6,6 +6,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
@@ -29,12 +30,27 @@ class TXiRelationStageMaitreDeStage : public TXiMrv<TypeRelationStageMaitreDeSta
   CALVANE_CLASSE(TXiRelationStageMaitreDeStage, TXiMrv<TypeRelationStageMaitreDeStage>)
 
  public:
-  explicit TXiRelationStageMaitreDeStage(TXiStage& AStages) : FStages(AStages) {}
+  explicit TXiRelationStageMaitreDeStage(TXiStage& AStages) : FStages(AStages) {
+    CreerIndex(true, {"NumeroStage", "NumeroMaitreDeStage"});
+    FIndexMaitre = CreerIndex(false, {"NumeroMaitreDeStage", "NumeroStage"});
+    CreerIndex(false, {"NumeroStage", "OrdreHierarchique"});
+  }
 
   void DeclarerReferencements() override;
 
+  // The tutor's internships, by internship.
+  std::vector<uint32_t> StagesDeMaitreDeStage(uint32_t AMaitre) {
+    TypeRelationStageMaitreDeStage cle;
+    cle.NumeroMaitreDeStage = AMaitre;
+    std::vector<uint32_t> stages;
+    for (uint32_t numero : FIndexMaitre->NumerosPourCle(cle, 1))
+      stages.push_back(Donnees(numero).NumeroStage);
+    return stages;
+  }
+
  private:
   TXiStage& FStages;
+  TIndex* FIndexMaitre;
 };
 
 void EnregistrerTableMrv_RelationStageMaitreDeStage(TCatalogueTablesMrv& ACatalogue);

@@ -26,13 +26,24 @@ class TXiRelationStagePeriodeNotation : public TXiMrv<TypeRelationStagePeriodeNo
 
  public:
   TXiRelationStagePeriodeNotation(TXiStage& AStages, TXiPeriodeNotation& APeriodeNotations)
-      : FStages(AStages), FPeriodeNotations(APeriodeNotations) {}
+      : FStages(AStages), FPeriodeNotations(APeriodeNotations) {
+    FIndexStage = CreerIndex(true, {"NumeroStage", "NumeroPeriodeNotation"});
+    CreerIndex(false, {"NumeroPeriodeNotation"});
+  }
 
   void DeclarerReferencements() override;
+
+  bool EstStageDePeriodeNotation(uint32_t AStage, uint32_t APeriode) {
+    TypeRelationStagePeriodeNotation cle;
+    cle.NumeroStage = AStage;
+    cle.NumeroPeriodeNotation = APeriode;
+    return FIndexStage->ChercherNumero(cle, 2) != 0;
+  }
 
  private:
   TXiStage& FStages;
   TXiPeriodeNotation& FPeriodeNotations;
+  TIndex* FIndexStage;
 };
 
 void EnregistrerTableMrv_RelationStagePeriodeNotation(TCatalogueTablesMrv& ACatalogue);

@@ -6,6 +6,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
@@ -30,13 +31,35 @@ class TXiRelationStageProfesseur : public TXiMrv<TypeRelationStageProfesseur> {
 
  public:
   TXiRelationStageProfesseur(TXiStage& AStages, TXiProfesseur& AProfesseurs)
-      : FStages(AStages), FProfesseurs(AProfesseurs) {}
+      : FStages(AStages), FProfesseurs(AProfesseurs) {
+    FIndexStage = CreerIndex(true, {"NumeroStage", "NumeroProfesseur"});
+    FIndexOrdre = CreerIndex(false, {"NumeroStage", "OrdreHierarchique"});
+    CreerIndex(false, {"NumeroProfesseur", "NumeroStage"});
+  }
 
   void DeclarerReferencements() override;
+
+  // The internship's referent teachers, by rank.
+  std::vector<uint32_t> ProfesseursDeStage(uint32_t AStage) {
+    TypeRelationStageProfesseur cle;
+    cle.NumeroStage = AStage;
+    std::vector<uint32_t> professeurs;
+    for (uint32_t numero : FIndexOrdre->NumerosPourCle(cle, 1))
+      professeurs.push_back(Donnees(numero).NumeroProfesseur);
+    return professeurs;
+  }
+  bool EstProfesseurDeStage(uint32_t AStage, uint32_t AProfesseur) {
+    TypeRelationStageProfesseur cle;
+    cle.NumeroStage = AStage;
+    cle.NumeroProfesseur = AProfesseur;
+    return FIndexStage->ChercherNumero(cle, 2) != 0;
+  }
 
  private:
   TXiStage& FStages;
   TXiProfesseur& FProfesseurs;
+  TIndex* FIndexStage;
+  TIndex* FIndexOrdre;
 };
 
 void EnregistrerTableMrv_RelationStageProfesseur(TCatalogueTablesMrv& ACatalogue);

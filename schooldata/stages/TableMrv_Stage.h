@@ -6,6 +6,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/serialisation/InfoType.h"
 #include "schooldata/tables/XiMrv.h"
@@ -17,6 +18,10 @@ class TXiEleve;
 class TXiSessionDeStage;
 class TXiSujetDeStage;
 class TXiSessionDeStageHistorique;
+
+// The state of an internship on a date; computed, never stored.
+enum TypeEtatStage : uint8_t { ST_AVenir, ST_EnCours, ST_Interrompu, ST_Termine };
+BOOST_DESCRIBE_ENUM(TypeEtatStage, ST_AVenir, ST_EnCours, ST_Interrompu, ST_Termine)
 
 struct TypeStage {
   uint32_t Ident = 0;
@@ -54,15 +59,33 @@ class TXiStage : public TXiMrv<TypeStage> {
       : FEleves(AEleves),
         FSessionDeStages(ASessionDeStages),
         FSujetDeStages(ASujetDeStages),
-        FSessionDeStageHistoriques(ASessionDeStageHistoriques) {}
+        FSessionDeStageHistoriques(ASessionDeStageHistoriques) {
+    FIndexSession = CreerIndex(false, {"NumeroSessionDeStage", "NumeroEleve"});
+    CreerIndex(false, {"NumeroEntreprise"});
+    CreerIndex(false, {"NumeroOffreDeStage"});
+    FIndexEleve = CreerIndex(false, {"NumeroEleve"});
+    CreerIndex(false, {"NumeroSessionStageHistorique"});
+    CreerIndex(false, {"NumeroSujetDeStage"});
+  }
 
   void DeclarerReferencements() override;
+
+  // All the pupil's internships, historical ones included, in index order.
+  std::vector<uint32_t> StagesDEleve(uint32_t AEleve);
+  // The same without the historical ones unless asked.
+  std::vector<uint32_t> StagesDEleveSelonHistorique(uint32_t AEleve, bool AAvecHistoriques);
+  // The internships of the session, by pupil.
+  std::vector<uint32_t> StagesDeSession(uint32_t ASession);
+  // Of a past year: a historical session and no session of this year.
+  bool EstStageHistorique(uint32_t AStage) const;
 
  private:
   TXiEleve& FEleves;
   TXiSessionDeStage& FSessionDeStages;
   TXiSujetDeStage& FSujetDeStages;
   TXiSessionDeStageHistorique& FSessionDeStageHistoriques;
+  TIndex* FIndexSession;
+  TIndex* FIndexEleve;
 };
 
 void EnregistrerTableMrv_Stage(TCatalogueTablesMrv& ACatalogue);

@@ -15,6 +15,8 @@
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/messages/MessageAEnvoyer.h"
+#include "schooldata/notation/Requetes_ExecutionQCM.h"
+#include "schooldata/notation/TypeXMLCompresse.h"
 #include "schooldata/parametres/BlocsBaseXiMrv.h"
 #include "schooldata/stockage/RuzParametresMrv_ArticlesSupprimesDalvarin.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
@@ -172,6 +174,28 @@ void Messages(std::span<const uint8_t> AOctets) {
 
 // Rows to delete for the grade book, read against a stored base of classes
 // and pupils, then written back.
+// A compressed XML field of a quiz row: read, then each of its elements
+// evaluated as an answered question against the document's own elements
+// taken as the right answers.
+void XMLCompresse(std::span<const uint8_t> AOctets) {
+  TypeXMLCompresse champ;
+  champ.FBuffer.assign(AOctets.begin(), AOctets.end());
+  const std::optional<TDocumentXml> document = LireDocumentXMLCompresse(champ);
+  if (!document || !document->ElementDocument()) return;
+  const std::vector<TNoeudXml> questions = document->ElementDocument().Fils();
+  for (const TNoeudXml& question : questions) {
+    if (question.Type() != TypeNoeudXml::Element) continue;
+    TypeResultatQuestion resultat = RQ_NonEvalue;
+    int32_t fichier = -1;
+    uint16_t bareme = 0;
+    TFraction fraction;
+    TRequetesExecutionQCM::EvaluerReponse(question, questions, resultat, fichier, bareme, fraction);
+    std::vector<int32_t> permutation;
+    TRequetesExecutionQCM::LirePermutation(question, permutation);
+  }
+  EcrireDocumentXMLCompresse(champ, *document);
+}
+
 void ArticlesSupprimes(std::span<const uint8_t> AOctets) {
   static const bool enregistre = [] {
     EnregistrerStockage();
@@ -200,6 +224,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"schooldata_parametres_ecole", &ParametresEcole},
     {"schooldata_messages", &Messages},
     {"schooldata_articles_supprimes", &ArticlesSupprimes},
+    {"schooldata_xml_compresse", &XMLCompresse},
 };
 
 }  // namespace

@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+#include <string>
+
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/notation/Requetes_ExecutionQCM.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_ExecutionQCM.h"
+#include "schooldata/notation/TableMrv_NoteDEleve.h"
+#include "schooldata/notation/TableMrv_QCM.h"
+#include "schooldata/notation/TableMrv_QCMEditeur.h"
+#include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "sessions/reponses/XmlDonnee.h"
+#include "web/notation/UtilitaireHttpQCM.h"
+#include "web/tests/WebEssai.h"
+
+namespace calvane {
+namespace {
+
+// Now is day 46000 at 6:00. A quiz of a publisher with two questions of 3 points, of which
+// one is drawn.
+class UtilitaireHttpQCMTest : public ::testing::Test {
+ protected:
+  UtilitaireHttpQCMTest() {
+    CreerLignesSpecialesWebEssai(*FBase);
+    auto& editeurs = TableDeBase<TXiQCMEditeur>(*FBase);
+    FEditeur = editeurs.Creer(TypeQCMEditeur{0, "Éditions du Lac"});
+    TypeQCM qcm = TableDeBase<TXiQCM>(*FBase).NouvelArticle();
+    qcm.Libelle = "Les volcans";
+    qcm.GenreProprietaire = GPQ_Editeur;
+    qcm.NumeroProprietaire = FEditeur;
+    qcm.NombreQuestionsTotal = 2;
+    qcm.NombreQuestionsSoumises = 1;
+    qcm.DureeMaxQCM = TypeDuree::Minutes(20.4);
+    EcrireDocumentXMLCompresse(
+        qcm.Solutions,
+        TDocumentXml::Charger("<solutions>"
+                              "<question id=\"0\" grade=\"3\" format=\"shortanswer\">"
+                              "<reponse value=\"Etna\"/></question>"
+                              "<question id=\"1\" grade=\"3\" format=\"shortanswer\">"
+                              "<reponse value=\"Vésuve\"/></question></solutions>"));
+    FQCM = TableDeBase<TXiQCM>(*FBase).Creer(qcm);
+  }
+
+  uint32_t Execution(uint32_t ADevoir, uint32_t ALien, TDateTime ADebut, TDateTime AFin) {
+    TypeExecutionQCM execution = TableDeBase<TXiExecutionQCM>(*FBase).NouvelArticle();
+    execution.NumeroQCM = FQCM;
+    execution.NumeroDevoir = ADevoir;
+    execution.NumeroRelationCDTElement = ALien;
+    execution.DateDebutPublication = ADebut;
+    execution.DateFinPublication = AFin;
+    execution.NombreQuestionsSoumises = 1;
+    return TableDeBase<TXiExecutionQCM>(*FBase).Creer(execution);
+  }
+  uint32_t Lien(TypeGenreElementCDT AGenre) {
+    auto& cahiers = TableDeBase<TXiCahierDeTexte>(*FBase);
+    TypeRelationCahierDeTexteElement lien =
+        TableDeBase<TXiRelationCahierDeTexteElement>(*FBase).NouvelArticle();
+    lien.NumeroCahierDeTexte = cahiers.Creer(cahiers.NouvelArticle());
+    lien.GenreElementCDT = AGenre;
+    lien.NumeroElementCDT = 1;
+    return TableDeBase<TXiRelationCahierDeTexteElement>(*FBase).Creer(lien);
+  }
+  // Each assessment in a class of its own.
+  uint32_t Devoir(const char* AClasse = "4B") {
+    auto& classes = TableDeBase<TXiClasse>(*FBase);
+    TypeClasse classe = classes.NouvelArticle();
+    classe.Nom = AClasse;
+    // Rows made without their table's checks take their Ident from us.
+    classe.Ident = 900 + ++FIdents;
+    TypeService service = TableDeBase<TXiService>(*FBase).NouvelArticle();
+    service.Ident = 900 + ++FIdents;
+    service.NumeroClasse = classes.TCustomXi::Creer(&classe);
+    TypeDevoir devoir = TableDeBase<TXiDevoir>(*FBase).NouvelArticle();
+    devoir.Ident = 900 + ++FIdents;
+    devoir.NumeroService = TableDeBase<TXiService>(*FBase).TCustomXi::Creer(&service);
+    devoir.RamenerSur20 = true;
+    return TableDeBase<TXiDevoir>(*FBase).TCustomXi::Creer(&devoir);
+  }
+  uint32_t Repondant(uint32_t AExecution, uint32_t AEleve, TypeEtatExecutionQCMPourRepondant AEtat,
+                     const std::string& AReponses) {
+    TypeRelationExecutionQCMRepondant relation =
+        TableDeBase<TXiRelationExecutionQCMRepondant>(*FBase).NouvelArticle();
+    relation.NumeroExecutionQCM = AExecution;
+    relation.NumeroRepondant = AEleve;
+    relation.EtatExecutionQCM = AEtat;
+    EcrireDocumentXMLCompresse(relation.Reponses, TDocumentXml::Charger(AReponses));
+    return TableDeBase<TXiRelationExecutionQCMRepondant>(*FBase).Creer(relation);
+  }
+  static bool A(const boost::json::object& AObjet, const char* ANom) {
+    return AObjet.contains(ANom);
+  }
+
+  THorlogeWebEssai FHorloge;
+  std::unique_ptr<TBaseXiMrv> FBase = CreerBaseXi<TBaseXiMrv>();
+  TXmlDonnee FXmlDonnee{*FBase};
+  TRef<TUtilitaireHttpQCM> FUtilitaire = Creer<TUtilitaireHttpQCM>(*FBase, FXmlDonnee, FHorloge);
+  uint32_t FIdents = 0;
+  uint32_t FEditeur = 0;
+  uint32_t FQCM = 0;
+};
+
+TEST_F(UtilitaireHttpQCMTest, QuizObjectCarriesItsOwnerSettingsAndPoints) {
+  const std::optional<boost::json::object> qcm = FUtilitaire->QCMToJSON(FQCM, 4);
+  ASSERT_TRUE(qcm);
+  EXPECT_EQ(qcm->at("L"), "Les volcans");
+  EXPECT_EQ(qcm->at("G"), 55);
+  EXPECT_EQ(qcm->at("P"), 4);
+  EXPECT_EQ(qcm->at("proprietaire").as_object().at("L"), "Éditions du Lac");
+  EXPECT_EQ(qcm->at("nbQuestionsTotal"), 2);
+  EXPECT_EQ(qcm->at("nombreDePoints"), 3);
+  EXPECT_EQ(qcm->at("nombreDePointsTotal"), 6);
+  EXPECT_EQ(qcm->at("avecQuestionsSoumises"), true);
+  // 20.4 minutes are written as 20.
+  EXPECT_EQ(qcm->at("dureeMaxQCM"), 20);
+  EXPECT_EQ(qcm->at("estVerrouille"), false);
+  EXPECT_FALSE(A(*qcm, "matiere"));
+  EXPECT_FALSE(A(*FUtilitaire->QCMToJSON(FQCM, -1), "P"));
+  EXPECT_FALSE(FUtilitaire->QCMToJSON(9999, 0));
+
+  // Once a pupil answered an assessment run, the quiz is locked.
+  Repondant(Execution(Devoir(), 0, 45990, 46010), 1, EQR_EnCours, "<reponses/>");
+  EXPECT_EQ(FUtilitaire->QCMToJSON(FQCM, 0)->at("estVerrouille"), true);
+}
+
+TEST_F(UtilitaireHttpQCMTest, EachKindOfRunHasItsPublicationWindow) {
+  struct TCas {
+    const char* Nom;
+    uint32_t Execution;
+    bool Attendu;
+  };
+  // Today is day 46000, 6:00.
+  const TCas cas[] = {
+      {"a homework run ending today at midnight",
+       Execution(0, Lien(tGECDT_TravailAFaire), 45990, 46000), true},
+      {"a homework run ended yesterday", Execution(0, Lien(tGECDT_TravailAFaire), 45990, 45999),
+       false},
+      {"a homework run not started yet", Execution(0, Lien(tGECDT_TravailAFaire), 46000.5, 46010),
+       false},
+      {"an assessment run ended at 5:00", Execution(Devoir("4A"), 0, 45990, 46000.2), false},
+      {"an assessment run until 7:00", Execution(Devoir("4C"), 0, 45990, 46000.3), true},
+      {"revision material", Execution(0, Lien(tGECDT_ContenuDeCours), 0, 0), true},
+      {"a run attached to nothing", Execution(0, 0, 45990, 46010), false},
+  };
+  for (const TCas& un : cas) {
+    EXPECT_EQ(FUtilitaire->ExecutionQCMToJSON(un.Execution, 0)->at("estEnPublication"), un.Attendu)
+        << un.Nom;
+  }
+}
+
+TEST_F(UtilitaireHttpQCMTest, PupilSeesHisProgressOrHisResults) {
+  const uint32_t devoir = Devoir();
+  const uint32_t evaluation = Execution(devoir, 0, 45990, 45995);
+  // Not started: neither state nor next question, and no settings once closed.
+  const boost::json::object absent = *FUtilitaire->ExecutionQCMToJSON(evaluation, 1);
+  EXPECT_FALSE(A(absent, "etatCloture"));
+  EXPECT_FALSE(A(absent, "indiceProchaineQuestion"));
+  EXPECT_FALSE(A(absent, "autoriserLaNavigation"));
+  EXPECT_EQ(absent.at("estLieADevoir"), true);
+  EXPECT_EQ(absent.at("ramenerSur20"), true);
+  EXPECT_EQ(absent.at("nomPublic"), "4B");
+  EXPECT_EQ(absent.at("QCM").as_object().at("nbQuestionsTotal"), 2);
+
+  Repondant(evaluation, 2, EQR_EnCours,
+            "<reponses><question idpresente=\"0\" idfichier=\"1\" etat=\"1\">"
+            "<reponse>Vésuve</reponse></question>"
+            "<question idpresente=\"1\" idfichier=\"0\" etat=\"0\"/></reponses>");
+  const boost::json::object enCours = *FUtilitaire->ExecutionQCMToJSON(evaluation, 2);
+  EXPECT_EQ(enCours.at("etatCloture"), EQR_EnCours);
+  EXPECT_EQ(enCours.at("indiceProchaineQuestion"), 1);
+  EXPECT_FALSE(A(enCours, "nbQuestFaites"));
+
+  Repondant(evaluation, 3, EQR_Termine,
+            "<reponses><question idpresente=\"0\" idfichier=\"1\" etat=\"1\">"
+            "<reponse>Vésuve</reponse></question>"
+            "<question idpresente=\"1\" idfichier=\"0\" etat=\"1\"/></reponses>");
+  auto& notes = TableDeBase<TXiNoteDEleve>(*FBase);
+  TypeNoteDEleve note = notes.NouvelArticle();
+  note.NumeroDevoir = devoir;
+  note.NumeroEleve = 3;
+  note.Note = 3 * 256;
+  note.Ident = 900 + ++FIdents;
+  notes.TCustomXi::Creer(&note);
+  const boost::json::object fini = *FUtilitaire->ExecutionQCMToJSON(evaluation, 3);
+  EXPECT_EQ(fini.at("etatCloture"), EQR_Termine);
+  EXPECT_EQ(fini.at("nbQuestFaites"), 2);
+  EXPECT_EQ(fini.at("nbQuestRepondues"), 1);
+  EXPECT_EQ(fini.at("nbQuestBonnes"), 1);
+  EXPECT_TRUE(A(fini, "noteQCM"));
+  EXPECT_FALSE(A(fini, "indiceProchaineQuestion"));
+  EXPECT_FALSE(A(fini, "estRejouable"));
+  // Finished: the settings are shown although the run is closed.
+  EXPECT_EQ(fini.at("nombreDePoints"), 3);
+
+  const uint32_t revision = Execution(0, Lien(tGECDT_ContenuDeCours), 0, 0);
+  Repondant(revision, 3, EQR_DureeMaxDepassee, "<reponses/>");
+  const boost::json::object rejouable = *FUtilitaire->ExecutionQCMToJSON(revision, 3);
+  EXPECT_EQ(rejouable.at("estRejouable"), true);
+  EXPECT_FALSE(A(rejouable, "noteQCM"));
+  EXPECT_FALSE(FUtilitaire->ExecutionQCMToJSON(9999, 3));
+}
+
+TEST_F(UtilitaireHttpQCMTest, TeacherSeesTheLockAndTheSettings) {
+  const uint32_t devoir = Devoir();
+  const uint32_t evaluation = Execution(devoir, 0, 45990, 45995);
+  EXPECT_EQ(FUtilitaire->ExecutionDeDevoirToJSON(devoir, 0)->at("estVerrouille"), false);
+  Repondant(evaluation, 2, EQR_EnCours, "<reponses/>");
+  const boost::json::object professeur = *FUtilitaire->ExecutionDeDevoirToJSON(devoir, 0);
+  EXPECT_EQ(professeur.at("G"), 56);
+  EXPECT_EQ(professeur.at("estVerrouille"), true);
+  EXPECT_EQ(professeur.at("nombreQuestionsSoumises"), 1);
+  EXPECT_FALSE(A(professeur, "etatCloture"));
+  EXPECT_FALSE(FUtilitaire->ExecutionDeDevoirToJSON(0, 0));
+}
+
+TEST_F(UtilitaireHttpQCMTest, HomeworkOfAnEntryWithoutLessonNamesTheDetachedBook) {
+  const boost::json::object maison =
+      *FUtilitaire->ExecutionQCMToJSON(Execution(0, Lien(tGECDT_TravailAFaire), 45990, 46010), 0);
+  EXPECT_EQ(maison.at("nomPublic"), "Le travail à faire est dans un cahier de texte détaché !");
+  EXPECT_TRUE(maison.at("listeProfesseurs").as_array().empty());
+  EXPECT_FALSE(A(maison, "matiere"));
+  EXPECT_FALSE(A(maison, "ramenerSur20"));
+
+  // Homework 1 and lesson content 1 carry the runs of their links.
+  EXPECT_EQ(FUtilitaire->ExecutionDeTravailAFaireToJSON(1, 0)->at("estUnTAF"), true);
+  EXPECT_FALSE(FUtilitaire->ExecutionDeTravailAFaireToJSON(2, 0));
+  Execution(0, Lien(tGECDT_ContenuDeCours), 0, 0);
+  Execution(0, Lien(tGECDT_ContenuDeCours), 0, 0);
+  boost::json::object contenu;
+  FUtilitaire->AjouterExecutionsDeContenuDeCours(1, 0, contenu);
+  EXPECT_EQ(contenu.at("ListeExecutionsQCM").as_array().size(), 2u);
+}
+
+}  // namespace
+}  // namespace calvane
