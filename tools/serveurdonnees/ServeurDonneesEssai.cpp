@@ -22,6 +22,8 @@
 //                                               first stream transfer is asked
 //   --journal FICHIER                           one line per request served
 //   --exception-service CLASSE:MESSAGE          raised by every journalled invocation
+//   --retard-reponses MS                        each answer to an order of the logged-in
+//                                               session is written MS milliseconds late
 //
 // Each pushed command is a network notification holding one creation command
 // of the datum "ELEVE", of Ident 1 to N in push order, journalled
@@ -98,6 +100,8 @@ struct TScenario {
   double DureeDeconnexion = 0;
   // The orders pushed when the first stream transfer is asked, built on the main thread.
   std::vector<Octets> Notifications;
+  // How late the session's answers are written.
+  std::chrono::milliseconds RetardReponses{0};
 };
 
 // The pupils' datum of the pushed commands: only its name is written.
@@ -382,6 +386,7 @@ void Servir(TConnexionEssai& AConnexion, const TScenario& AScenario) {
                       essai::OrdreChiffre(cle, CM_ENVOYER_OrdreReseau, kConnexion, notification));
       Noter(AScenario, "NOTIFICATIONS " + std::to_string(AScenario.Notifications.size()));
     }
+    if (AScenario.RetardReponses.count() > 0) std::this_thread::sleep_for(AScenario.RetardReponses);
     if (EstOrdreFlux(nom) || nom == kOrdreInvocation) {
       const Octets enveloppe = ordre->Donnees;
       const std::optional<Octets> reponse =
@@ -483,6 +488,9 @@ int Executer(const std::vector<std::string>& AArguments) {
       GExceptionInvocations = valeur;
     } else if (option == "--notifications-pendant-chargement") {
       notifications = std::clamp(std::atoi(valeur.c_str()), 0, 1000);
+    } else if (option == "--retard-reponses") {
+      scenario.RetardReponses =
+          std::chrono::milliseconds(std::clamp(std::atoi(valeur.c_str()), 0, 60000));
     } else if (option == "--journal") {
       flux.Journal = valeur;
       scenario.Journal = valeur;
