@@ -15,6 +15,10 @@
 //   --deconnexion CAUSE:DUREE                   pushed once the users are read
 //   --identifiant-base TEXTE                    the published base's identifier (empty)
 //   --base FICHIER, --entete TEXTE              the published base's image and header text
+//   --base-demo                                 a small demonstration base made here by the
+//                                               school base's writer, at the server program's
+//                                               version (also the data server's, unless given);
+//                                               "VERSION A.B.C.D" follows the port line
 //   --parametres FICHIER                        the user parameters sent with it
 //   --taille-annoncee N, --echec-bloc N         a wrong announced size, a failing chunk
 //   --bloc-trop-long                            chunks longer than asked
@@ -63,6 +67,7 @@
 #include "sessions/cryptage/CryptageXml.h"
 #include "shared/communication/EntiersCanal.h"
 #include "shared/communication/InterlocuteurDistant.h"
+#include "tools/serveurdonnees/BaseDemoEssai.h"
 #include "tools/serveurdonnees/ExecuteurPrincipal.h"
 #include "tools/serveurdonnees/FluxServeurDonneesEssai.h"
 #include "tools/serveurdonnees/ListesServicesEssai.h"
@@ -102,6 +107,8 @@ struct TScenario {
   std::vector<Octets> Notifications;
   // How late the session's answers are written.
   std::chrono::milliseconds RetardReponses{0};
+  // The demonstration's session lasts as long as its client: no silence ends it.
+  bool SessionSansDelai = false;
 };
 
 // The pupils' datum of the pushed commands: only its name is written.
@@ -371,6 +378,7 @@ void Servir(TConnexionEssai& AConnexion, const TScenario& AScenario) {
     cleLue = "Cle-de-session-essai";
   } while (session->empty());
   const std::string cle = *session;
+  if (AScenario.SessionSansDelai) AConnexion.SetDelaiLecture(-1);
   bool notifie = false;
   // Orders of the session, until the client goes.
   // Heartbeats and other frames that carry no order are passed over.
@@ -441,11 +449,21 @@ int Executer(const std::vector<std::string>& AArguments) {
   TScenario scenario;
   int32_t notifications = 0;
   TScenarioFlux flux;
+  bool demo = false;
   std::vector<std::string> arguments = AArguments;
-  // The one option without a value.
+  // The options without a value.
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--bloc-trop-long");
       seul != arguments.end()) {
     flux.BlocTropLong = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo");
+      seul != arguments.end()) {
+    demo = true;
+    flux.Base = ImageBaseDemo();
+    scenario.Version = VersionBaseDemo();
+    scenario.IdentifiantBase = "BASE-DEMO";
+    scenario.SessionSansDelai = true;
     arguments.erase(seul);
   }
   for (size_t i = 0; i + 1 < arguments.size(); i += 2) {
@@ -514,6 +532,8 @@ int Executer(const std::vector<std::string>& AArguments) {
     }
   });
   std::printf("PORT %u\n", static_cast<unsigned>(serveur.Port()));
+  // The demonstration's server is configured for that version.
+  if (demo) std::printf("VERSION %s\n", scenario.Version.EnChaine().c_str());
   std::fflush(stdout);
   executeur.Boucler();
 }
