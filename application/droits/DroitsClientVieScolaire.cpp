@@ -26,7 +26,8 @@ const TypeEnsembleDroitsVieScolaire& MasqueNiveauxRestreintConsult() {
   return masque;
 }
 
-void EcrireNombre(uint32_t ANombre, size_t APremier, TypeEnsembleDroitsVieScolaire& AEnsemble) {
+void EcrireNombreDroitsVieScolaire(uint32_t ANombre, size_t APremier,
+                                   TypeEnsembleDroitsVieScolaire& AEnsemble) {
   AEnsemble.reset();
   uint32_t reste = ANombre;
   for (size_t exposant = 5; exposant >= 1; --exposant) {
@@ -39,7 +40,8 @@ void EcrireNombre(uint32_t ANombre, size_t APremier, TypeEnsembleDroitsVieScolai
   if (reste == 1) AEnsemble.set(APremier);
 }
 
-uint32_t LireNombre(const TypeEnsembleDroitsVieScolaire& AEnsemble, size_t APremier) {
+uint32_t LireNombreDroitsVieScolaire(const TypeEnsembleDroitsVieScolaire& AEnsemble,
+                                     size_t APremier) {
   uint32_t nombre = 0;
   for (size_t exposant = 0; exposant < 6; ++exposant)
     if (AEnsemble.test(APremier + exposant)) nombre += 1u << exposant;
@@ -66,22 +68,22 @@ std::vector<uint8_t> TDroitsClientVieScolaire::EnsembleDroitsEnTableau(
 
 void TDroitsClientVieScolaire::EcrireNombreDroits1(uint32_t ANombre,
                                                    TypeEnsembleDroitsVieScolaire& AEnsemble) {
-  EcrireNombre(ANombre, kPremierElementNombre1, AEnsemble);
+  EcrireNombreDroitsVieScolaire(ANombre, kPremierElementNombre1, AEnsemble);
 }
 
 void TDroitsClientVieScolaire::EcrireNombreDroits2(uint32_t ANombre,
                                                    TypeEnsembleDroitsVieScolaire& AEnsemble) {
-  EcrireNombre(ANombre, kPremierElementNombre2, AEnsemble);
+  EcrireNombreDroitsVieScolaire(ANombre, kPremierElementNombre2, AEnsemble);
 }
 
 uint32_t TDroitsClientVieScolaire::LireNombreDroits1(
     const TypeEnsembleDroitsVieScolaire& AEnsemble) {
-  return LireNombre(AEnsemble, kPremierElementNombre1);
+  return LireNombreDroitsVieScolaire(AEnsemble, kPremierElementNombre1);
 }
 
 uint32_t TDroitsClientVieScolaire::LireNombreDroits2(
     const TypeEnsembleDroitsVieScolaire& AEnsemble) {
-  return LireNombre(AEnsemble, kPremierElementNombre2);
+  return LireNombreDroitsVieScolaire(AEnsemble, kPremierElementNombre2);
 }
 
 TypeEnsembleDroitsVieScolaire TDroitsClientVieScolaire::DroitsDuProfil(

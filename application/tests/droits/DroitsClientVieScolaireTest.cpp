@@ -7,15 +7,15 @@
 namespace calvane {
 namespace {
 
-std::vector<size_t> Elements(const TypeEnsembleDroitsVieScolaire& AEnsemble) {
+std::vector<size_t> ElementsDroitsVieScolaire(const TypeEnsembleDroitsVieScolaire& AEnsemble) {
   std::vector<size_t> elements;
   for (size_t element = 0; element < AEnsemble.size(); ++element)
     if (AEnsemble.test(element)) elements.push_back(element);
   return elements;
 }
 
-size_t NombreDansPlages(const TypeEnsembleDroitsVieScolaire& AEnsemble, size_t ADebut,
-                        size_t AFin) {
+size_t NombreDroitsVieScolaireDansPlage(const TypeEnsembleDroitsVieScolaire& AEnsemble,
+                                        size_t ADebut, size_t AFin) {
   size_t nombre = 0;
   for (size_t element = ADebut; element <= AFin; ++element) nombre += AEnsemble.test(element);
   return nombre;
@@ -38,12 +38,12 @@ TEST(DroitsClientVieScolaire, NumbersAreWrittenAsWeightsInTheirSixElements) {
     TypeEnsembleDroitsVieScolaire ensemble;
     ensemble.set(3);  // emptied first
     TDroitsClientVieScolaire::EcrireNombreDroits1(c.Nombre, ensemble);
-    EXPECT_EQ(Elements(ensemble), c.Premier) << c.Nombre;
+    EXPECT_EQ(ElementsDroitsVieScolaire(ensemble), c.Premier) << c.Nombre;
     EXPECT_EQ(TDroitsClientVieScolaire::LireNombreDroits1(ensemble), c.Relu) << c.Nombre;
     TDroitsClientVieScolaire::EcrireNombreDroits2(c.Nombre, ensemble);
     std::vector<size_t> second;
     for (const size_t element : c.Premier) second.push_back(element + 6);
-    EXPECT_EQ(Elements(ensemble), second) << c.Nombre;
+    EXPECT_EQ(ElementsDroitsVieScolaire(ensemble), second) << c.Nombre;
     EXPECT_EQ(TDroitsClientVieScolaire::LireNombreDroits2(ensemble), c.Relu) << c.Nombre;
   }
 }
@@ -64,20 +64,21 @@ TEST(DroitsClientVieScolaire, EachLevelHasItsDefaults) {
   EXPECT_FALSE(consult.test(222));
   EXPECT_EQ(TDroitsClientVieScolaire::LireNombreDroits1(consult), 52u);
   EXPECT_EQ(TDroitsClientVieScolaire::LireNombreDroits2(consult), 52u);
-  EXPECT_EQ(NombreDansPlages(consult, 140, 191), 52u);
+  EXPECT_EQ(NombreDroitsVieScolaireDansPlage(consult, 140, 191), 52u);
   EXPECT_EQ(consult.count(), 52u + 5u + 6u);
 }
 
 TEST(DroitsClientVieScolaire, TheMaskOfALevelBoundsWhatAGroupHolds) {
   TypeEnsembleDroitsVieScolaire stockes;
   for (const size_t element : {8, 135, 145, 200, 222}) stockes.set(element);
-  EXPECT_EQ(Elements(TDroitsClientVieScolaire::MasquerDroits(GA_Consult, stockes)),
+  EXPECT_EQ(ElementsDroitsVieScolaire(TDroitsClientVieScolaire::MasquerDroits(GA_Consult, stockes)),
             (std::vector<size_t>{145, 222}));
-  EXPECT_EQ(Elements(TDroitsClientVieScolaire::MasquerDroits(GA_ModifRestreinte, stockes)),
+  EXPECT_EQ(ElementsDroitsVieScolaire(
+                TDroitsClientVieScolaire::MasquerDroits(GA_ModifRestreinte, stockes)),
             (std::vector<size_t>{145, 222}));
-  EXPECT_EQ(Elements(TDroitsClientVieScolaire::MasquerDroits(GA_Modif, stockes)),
+  EXPECT_EQ(ElementsDroitsVieScolaire(TDroitsClientVieScolaire::MasquerDroits(GA_Modif, stockes)),
             (std::vector<size_t>{8, 145}));
-  EXPECT_EQ(Elements(TDroitsClientVieScolaire::MasquerDroits(GA_Admin, stockes)),
+  EXPECT_EQ(ElementsDroitsVieScolaire(TDroitsClientVieScolaire::MasquerDroits(GA_Admin, stockes)),
             (std::vector<size_t>{8, 145}));
 }
 
@@ -94,7 +95,8 @@ TEST(DroitsClientVieScolaire, TheSetTravelsAsItsThirtyTwoBytes) {
   EXPECT_EQ(octets, attendus);
   EXPECT_EQ(TDroitsClientVieScolaire::Lire(octets), ensemble);
   // A short array reads as empty past its end; bytes past the 32nd are not read.
-  EXPECT_EQ(Elements(TDroitsClientVieScolaire::Lire({0x02})), (std::vector<size_t>{1}));
+  EXPECT_EQ(ElementsDroitsVieScolaire(TDroitsClientVieScolaire::Lire({0x02})),
+            (std::vector<size_t>{1}));
   std::vector<uint8_t> longs(40, 0xFF);
   EXPECT_EQ(TDroitsClientVieScolaire::Lire(longs).count(), 256u);
 }

@@ -14,7 +14,7 @@ TypeDroitsProfZAV Emploi(const TypeDroitsGenreClientMetier& ADroits) {
   return TypeDroitsProfZAV::Lire(ADroits[GCM_ZAV]);
 }
 
-TypeEnsembleDroitsVieScolaire VieScolaire(const TypeDroitsGenreClientMetier& ADroits) {
+TypeEnsembleDroitsVieScolaire DroitsVieScolaireLus(const TypeDroitsGenreClientMetier& ADroits) {
   EXPECT_EQ(ADroits[GCM_VIESCOLAIRE].size(), TDroitsClientVieScolaire::kTaille);
   return TDroitsClientVieScolaire::Lire(ADroits[GCM_VIESCOLAIRE]);
 }
@@ -48,7 +48,8 @@ TEST(InitialisationDroitBUDeMRV, EachKindGetsTheDefaultsOfBothClients) {
     EXPECT_TRUE(emploi.Droits1.test(200) && emploi.Droits2.test(230)) << c.Genre;
     EXPECT_EQ(emploi.Limites, c.Limites) << c.Genre;
     // The school-life array is replaced by the kind's defaults.
-    EXPECT_EQ(VieScolaire(droits), TDroitsClientVieScolaire::DroitsDuProfil(c.Genre)) << c.Genre;
+    EXPECT_EQ(DroitsVieScolaireLus(droits), TDroitsClientVieScolaire::DroitsDuProfil(c.Genre))
+        << c.Genre;
   }
 }
 
@@ -88,7 +89,7 @@ TEST(InitialisationDroitBUDeMRV, StaffFunctionGroupsGetTheirOwnSchoolLifeRights)
     initialisation->DroitsGroupe(c.Genre, c.Groupe, droits);
     TypeEnsembleDroitsVieScolaire attendus;
     for (const size_t droit : c.Droits) attendus.set(droit);
-    EXPECT_EQ(VieScolaire(droits), attendus) << c.Groupe;
+    EXPECT_EQ(DroitsVieScolaireLus(droits), attendus) << c.Groupe;
   }
   const std::pair<std::string, TypeGenreAutorisation> autres[] = {
       {"Administration", GA_Admin},
@@ -99,7 +100,7 @@ TEST(InitialisationDroitBUDeMRV, StaffFunctionGroupsGetTheirOwnSchoolLifeRights)
     initialisation->DroitsGroupe(genre, groupe, droits);
     TypeEnsembleDroitsVieScolaire attendus = TDroitsClientVieScolaire::DroitsDuProfil(genre);
     attendus.reset(34);
-    EXPECT_EQ(VieScolaire(droits), attendus) << groupe;
+    EXPECT_EQ(DroitsVieScolaireLus(droits), attendus) << groupe;
   }
 }
 
@@ -139,7 +140,7 @@ TEST(InitialisationDroitBUDeMRV, CompletingKeepsAStoredSchoolLifeSetWithinItsKin
     TypeDroitsGenreClientMetier droits;
     droits[GCM_VIESCOLAIRE] = TDroitsClientVieScolaire::EnsembleDroitsEnTableau(stockes);
     initialisation->CompleterDroits(genre, droits);
-    const TypeEnsembleDroitsVieScolaire completes = VieScolaire(droits);
+    const TypeEnsembleDroitsVieScolaire completes = DroitsVieScolaireLus(droits);
     EXPECT_EQ(completes.test(8), garde8) << genre;
     EXPECT_TRUE(completes.test(145)) << genre;
     EXPECT_FALSE(completes.test(200)) << genre;
