@@ -32,6 +32,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
 #include "shared/application/InformationApplication.h"
+#include "shared/communication/GestionnaireInterlocuteurs.h"
 #include "storage/cadre/RuzBaseMrv.h"
 #include "storage/cadre/RuzFormattersMrv.h"
 #include "storage/tables/DemarrageStockageScolaire.h"
@@ -261,6 +262,16 @@ TEST(ChargementBaseApplicationServeurHttp,
     EXPECT_TRUE(publication.EspacePublie(Espace_Eleve));
     EXPECT_TRUE(publication.EspacePublie(Espace_Parent));
     EXPECT_FALSE(publication.EspacePublie(Espace_Professeur));
+    // What the data server pushes is read in the loaded base.
+    const TRef<IGestionnaireInterlocuteurs> interlocuteurs =
+        TSingletonDictionnaireExtensions::Extension<IGestionnaireInterlocuteurs>();
+    ASSERT_NE(interlocuteurs, nullptr);
+    const TRef<IInterlocuteur> serveur = interlocuteurs->GetInterlocuteur(1);
+    ASSERT_NE(serveur, nullptr);
+    ASSERT_NE(serveur->GetContexteSerialisation(), nullptr);
+    EXPECT_EQ(serveur->GetContexteSerialisation()->GetObjetNomme("ELEVE"),
+              ListeRuzBases()->GetRuzBase(0)->GetObjetNomme("ELEVE"));
+    EXPECT_NE(ListeRuzBases()->GetRuzBase(0)->GetObjetNomme("ELEVE"), nullptr);
   }
   application->Arreter();
   application->LibererObjets();
