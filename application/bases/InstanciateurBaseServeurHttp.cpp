@@ -127,6 +127,40 @@ constexpr uint32_t kTypeClientServicesServeur = 8;
 
 }  // namespace
 
+namespace {
+
+// The published base as the data server's interlocutor reads with it, without holding it.
+class TContexteBasePublieeServeurHttp final : public TObjetInterfacable,
+                                              public virtual IContexteSerialisation {
+  CALVANE_CLASSE(TContexteBasePublieeServeurHttp, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IContexteSerialisation)
+
+ public:
+  explicit TContexteBasePublieeServeurHttp(TRuzBase& ABase) : FBase(&ABase) {}
+  TObjetSerialisable* GetObjetNomme(const std::string& ANom) override {
+    return FBase ? FBase->GetObjetNomme(ANom) : nullptr;
+  }
+  void Oublier() { FBase = nullptr; }
+
+ private:
+  TRuzBase* FBase;
+};
+
+}  // namespace
+
+void TInstanciateurBaseServeurHttp::SurPublication(TRuzBase* ABase) {
+  if (auto* ancien = dynamic_cast<TContexteBasePublieeServeurHttp*>(FContextePublie.get()))
+    ancien->Oublier();
+  const TRef<IInterlocuteur> interlocuteur = InterlocuteurBase();
+  if (interlocuteur && FContextePublie &&
+      interlocuteur->GetContexteSerialisation().get() == FContextePublie.get())
+    interlocuteur->SetContexteSerialisation(nullptr);
+  FContextePublie.Reset();
+  if (!ABase) return;
+  FContextePublie = Creer<TContexteBasePublieeServeurHttp>(*ABase);
+  if (interlocuteur) interlocuteur->SetContexteSerialisation(FContextePublie);
+}
+
 TRef<IInterlocuteur> TInstanciateurBaseServeurHttp::InterlocuteurBase() {
   const TRef<IGestionnaireInterlocuteurs> gestionnaire =
       TSingletonDictionnaireExtensions::Extension<IGestionnaireInterlocuteurs>();

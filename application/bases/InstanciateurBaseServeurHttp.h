@@ -55,12 +55,21 @@ class TInstanciateurBaseServeurHttp : public TCustomInstanciateurBaseMorvex,
     FDossiersFichiersExternes = std::move(ADossiers);
   }
 
+ protected:
+  // The data server's interlocutor is where a base is published: while a base is published,
+  // what comes from the data server (pushed modification commands, row numbers of service
+  // calls) is read in that base; once it is withdrawn, in none. The interlocutor does not
+  // keep the base alive: the base withdraws itself when it goes.
+  void SurPublication(TRuzBase* ABase) override;
+
  private:
   TypeVersion FVersionProgramme;
   std::string FNomApplication;
   TypeJournal FJournal;
   const TLigneDeCommande& FLigneDeCommande;
   TDossiersFichiersExternes FDossiersFichiersExternes;
+  // The context handed to the interlocutor for the published base; emptied on withdrawal.
+  TRef<IContexteSerialisation> FContextePublie;
 };
 
 }  // namespace calvane

@@ -12,7 +12,9 @@
 #include "foundation/erreurs/Exception.h"
 #include "foundation/invocation/ServiceInvocable.h"
 #include "foundation/objet/DictionnaireExtensions.h"
+#include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "platform/fichiers/Arborescence.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "shared/application/I_ContexteExecution.h"
 #include "shared/application/LigneDeCommande.h"
@@ -20,6 +22,7 @@
 #include "shared/options/OptionsWrapperCommunProduits.h"
 #include "shared/systeme/ImplParametresServiceNT.h"
 #include "shared/systeme/ServiceNTQuelm.h"
+#include "transport/communication/TypesCommunication.h"
 
 namespace calvane {
 
@@ -213,11 +216,56 @@ TClientBasNiveauSvcMaj::~TClientBasNiveauSvcMaj() {
   }
 }
 
+namespace {
+
+const TLancementADistance& LancementSvcMaj(const TypeEnvironnementClientSvcMaj& AEnvironnement) {
+  return AEnvironnement.Lancement ? *AEnvironnement.Lancement
+                                  : TSingletonLancementADistance::GetLancementADistance();
+}
+
+// Whether the user can really write in the folder: a file made there and removed again.
+bool DroitEcritureReelSvcMaj(const std::string& ADossier) {
+  if (ADossier.empty() || !arborescence::EstDossier(ADossier)) return false;
+  const std::string essai = arborescence::CreerFichierUnique(ADossier, ".ecriture-maj-");
+  return !essai.empty() && arborescence::Supprimer(essai);
+}
+
+// The distribution country as the update service names it.
+std::string NomPaysDistributionSvcMaj(uint8_t APays) {
+  switch (static_cast<TypePaysDistribution>(APays & 0x7F)) {
+    case TypePaysDistribution::ITALIE:
+      return "ITALIE";
+    case TypePaysDistribution::BELGIQUE:
+      return "BELGIQUE";
+    case TypePaysDistribution::SUISSE:
+      return "SUISSE";
+    case TypePaysDistribution::PAYSBAS:
+      return "PAYSBAS";
+    case TypePaysDistribution::ALLEMAGNE:
+      return "ALLEMAGNE";
+    case TypePaysDistribution::ANGLETERRE:
+      return "ANGLETERRE";
+    case TypePaysDistribution::MAROC:
+      return "MAROC";
+    case TypePaysDistribution::FRANCE:
+    default:
+      return "FRANCE";
+  }
+}
+
+}  // namespace
+
 void TClientBasNiveauSvcMaj::ChargerParametres(const TypeParamClientSvcMaj& AParamDefaut) {
   FParam = AParamDefaut;
   TNoeudXml racine = FParametres->GetRacine();
   if (racine && DeserialiserDepuisXml(racine, FParam)) return;
-  if (!OptionsCommunProduits().ActiverMajAutomatiqueParDefaut) {
+  // Automatic updates are off by default unless the products allow them, and for a local copy
+  // of a program whose remote folder its user cannot write in: the update could not replace it.
+  const TLancementADistance& lancement = LancementSvcMaj(FEnvironnement);
+  if (!OptionsCommunProduits().ActiverMajAutomatiqueParDefaut ||
+      (lancement.EstInitialementLanceSurDisqueDistant() &&
+       !DroitEcritureReelSvcMaj(
+           std::filesystem::path(lancement.ExeOriginalDistant()).parent_path().string()))) {
     FParam.OptionsMaj.Exclure(osmMajAutomatique);
     FParam.MajDemarrage = false;
   }
@@ -235,14 +283,21 @@ void TClientBasNiveauSvcMaj::RemplirDescription() {
     FInfo.NomCommercial = FInformation->NomComplet();
     FInfo.Version = FInformation->Version();
   }
-  FInfo.PaysDistrib = "FRANCE";
-  const TLigneDeCommande& ligne = TLigneDeCommande::Processus();
+  FInfo.PaysDistrib = NomPaysDistributionSvcMaj(PaysDistribution());
   std::error_code erreur;
-  FInfo.NomExecutable = std::filesystem::read_symlink("/proc/self/exe", erreur).string();
-  FInfo.LigneDeCommande.clear();
-  for (const std::string& mot : ligne.Mots()) {
-    if (!FInfo.LigneDeCommande.empty()) FInfo.LigneDeCommande += ' ';
-    FInfo.LigneDeCommande += mot;
+  // The local copy of a remote program is described as that program, started as it first was:
+  // the update service updates the remote one.
+  const TLancementADistance& lancement = LancementSvcMaj(FEnvironnement);
+  if (lancement.EstInitialementLanceSurDisqueDistant() && !lancement.ExeOriginalDistant().empty()) {
+    FInfo.NomExecutable = lancement.ExeOriginalDistant();
+    FInfo.LigneDeCommande = lancement.LigneDeCommandeOriginale();
+  } else {
+    FInfo.NomExecutable = std::filesystem::read_symlink("/proc/self/exe", erreur).string();
+    FInfo.LigneDeCommande.clear();
+    for (const std::string& mot : TLigneDeCommande::Processus().Mots()) {
+      if (!FInfo.LigneDeCommande.empty()) FInfo.LigneDeCommande += ' ';
+      FInfo.LigneDeCommande += mot;
+    }
   }
   FInfo.CheminDemarrage = std::filesystem::current_path(erreur).string();
   // The service's name, for a program that runs as a service and knows its service settings.

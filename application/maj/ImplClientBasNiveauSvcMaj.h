@@ -10,6 +10,7 @@
 #include "foundation/parametres/I_PersistanceParametresApplicatif.h"
 #include "platform/tubes/PointDAttacheTubes.h"
 #include "shared/application/InformationApplication.h"
+#include "shared/application/LigneDeCommande.h"
 #include "shared/application/ServicesApplication.h"
 #include "shared/communication/GestionAttenteMaxInterlocuteurServiceCommunication.h"
 #include "shared/communication/InterlocuteurServiceCommunication.h"
@@ -57,6 +58,9 @@ struct TypeEnvironnementClientSvcMaj {
   std::optional<bool> LancePourMaj;
   // How long Connecter waits for the service.
   uint32_t DelaiConnexionMs = 3000;
+  // How the program was launched (from a remote disk, or as the local copy of a program
+  // there); null: the process's own launch. Not owned; it outlives the client.
+  const TLancementADistance* Lancement = nullptr;
 };
 
 class TServiceReconnexionServeurSvcMaj;

@@ -43,6 +43,7 @@
 #include "web/listes/UtilitaireHttpListe.h"
 #include "web/listes/UtilitaireHttpListePeriodesNotation.h"
 #include "web/listes/UtilitaireListeDeProfesseur.h"
+#include "web/notation/UtilitaireHttpQCM.h"
 #include "web/saisie/I_ServiceTrelvix.h"
 #include "web/utilitaires/UtilitaireDivers.h"
 #include "web/viescolaire/UtilitaireHttpAbsence.h"
@@ -103,6 +104,7 @@ void EnregistrerUnitesServeur() {
   EnregistrerUtilitaireHttpAbsence();
   EnregistrerUtilitaireHttpActualite();
   EnregistrerUtilitaireHttpBulletin();
+  EnregistrerUtilitaireHttpQCM();
   EnregistrerUtilitaireHttpCompetences();
   EnregistrerUtilitaireHttpListe();
   EnregistrerUtilitaireHttpListePeriodesNotation();

@@ -154,7 +154,8 @@ TUtilitaireHttpDialogueServeur* TAnalyseRequeteXMLCvl::CreerDialogue(TBaseXi& AB
   FXmlDonneeDialogue = std::make_unique<TXmlDonnee>(ABase);
   TIdentConnexion ident = FIdentConnexion;
   FDialogue = std::make_unique<TUtilitaireHttpDialogueServeurMrv>(
-      *base, *FXmlDonneeDialogue, nullptr, FBlackList, [ident] { return ident ? ident() : 0; },
+      *base, *FXmlDonneeDialogue, &GestionnaireEvenements(), FBlackList,
+      [ident] { return ident ? ident() : 0; },
       TUtilitaireHttpDialogueServeurMrv::TFournisseurService{}, Horloge());
   return FDialogue.get();
 }

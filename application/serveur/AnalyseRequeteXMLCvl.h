@@ -49,8 +49,13 @@ class TAnalyseRequeteXMLCvl : public TAnalyseRequeteXMLMrv,
   TypeJetonPageEspace JetonConnexion(const std::string& AIdentifiant, bool AConsommer) override;
   std::string CleJetonEnt(uint32_t ANumeroArticleJeton) override;
   std::string GetXMLConnexions() override { return TAnalyseRequeteXML::GetXMLConnexions(); }
-  uint32_t NumeroFichierExterneDeSession(const std::string&, uint32_t) override { return 0; }
-  uint32_t NumeroFichierExterneGadget(uint32_t, uint32_t) override { return 0; }
+  uint32_t NumeroFichierExterneDeSession(const std::string& AFlux,
+                                         uint32_t ANumeroSession) override {
+    return GetNumeroFichierExterne(AFlux, ANumeroSession);
+  }
+  uint32_t NumeroFichierExterneGadget(uint32_t AGenre, uint32_t AIdent) override {
+    return GetNumeroFichierExterneDocument(AGenre, AIdent);
+  }
   bool NombreSaisiesEnAttente(int32_t& ANombre) override;
 
  protected:

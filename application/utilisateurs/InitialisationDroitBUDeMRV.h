@@ -5,10 +5,11 @@
 
 namespace calvane {
 
-// The rights given to the groups of the users base. The timetabling client's rights are the
-// defaults of the group's authorisation kind, restricted to that kind. The school-life client
-// keeps its own rights layout: its array is left as it is (empty for a new group), for that
-// client to fill.
+// The rights given to the groups of the users base, for both business clients. By kind: the
+// defaults of the group's authorisation kind (the timetabling client's restricted to that kind).
+// By the name of a default group: the staff functions' groups get school-life rights of their
+// own, the other groups their kind's set without the sending of SMS; the "Modification" and
+// consultation groups keep 52 in each timetabling limit.
 class TInitialisationDroitBUDeMRV : public TObjetInterfacable,
                                     public virtual IInitialisationDroitBUDeMRV {
   CALVANE_CLASSE(TInitialisationDroitBUDeMRV, TObjetInterfacable)
@@ -23,8 +24,8 @@ class TInitialisationDroitBUDeMRV : public TObjetInterfacable,
                           TypeDroitsGenreClientMetier& ADroits) override;
   void DroitsGroupe(TypeGenreAutorisation AGenre, const std::string& ANomGroupe,
                     TypeDroitsGenreClientMetier& ADroits) override;
-  // A missing timetabling array gets the kind's defaults; a present one is restricted to what
-  // the kind allows.
+  // A missing array gets the kind's defaults; a present one is restricted to what the kind
+  // allows.
   void CompleterDroits(TypeGenreAutorisation AGenre, TypeDroitsGenreClientMetier& ADroits) override;
 };
 

@@ -78,6 +78,9 @@ class TConnexion : public TConnexionEssai {
     return FTLS ? FTLS->SujetCertificatPair() : std::string();
   }
 
+  void SetDelaiLecture(int32_t AMillisecondes) override {
+    FDelaiLecture = AMillisecondes < 0 ? -1 : AMillisecondes;
+  }
   void Fermer() override {
     if (FDescripteur >= 0) ::close(FDescripteur);
     FDescripteur = -1;
@@ -100,7 +103,7 @@ class TConnexion : public TConnexionEssai {
   std::string RecevoirClair() {
     if (FDescripteur < 0) return {};
     pollfd attente{FDescripteur, POLLIN, 0};
-    if (::poll(&attente, 1, 5000) <= 0) return {};
+    if (::poll(&attente, 1, FDelaiLecture) <= 0) return {};
     char tampon[16384];
     const ssize_t n = ::recv(FDescripteur, tampon, sizeof(tampon), 0);
     return n > 0 ? std::string(tampon, static_cast<size_t>(n)) : std::string();
@@ -115,6 +118,7 @@ class TConnexion : public TConnexionEssai {
   }
 
   int FDescripteur;
+  int FDelaiLecture = 5000;
   std::string FTampon;
   std::unique_ptr<TSessionTLS> FTLS;
 };

@@ -15,6 +15,7 @@
 #include "sessions/ent/DonneesAccueilENTBase.h"
 #include "sessions/ent/UtilisateursENTBase.h"
 #include "sessions/espaces/TypeGenreOngletInternet.h"
+#include "sessions/reponses/UtilitaireHttpPage.h"
 #include "sessions/saisie/UtilitaireHttpDialogueServeur.h"
 #include "sessions/scolaire/SessionUtilisateurXmlMrv.h"
 
@@ -211,7 +212,10 @@ TRef<IDonneesClientCas> TGestionnaireRequetesHttp::DonneesClientCas() {
 
 std::string TGestionnaireRequetesHttp::ComposerAccueilENT(TypeGenreEspace AGenreEspace,
                                                           uint32_t AUtilisateur) {
-  TRequeteHttpAccueilENT requete(Creer<TDonneesAccueilENTBase>(FDependances.Base), nullptr);
+  const TUtilitaireHttpPage pages(XmlDonnee(), FDependances.ChiffrerAttributPage,
+                                  FDependances.ClePage);
+  TRequeteHttpAccueilENT requete(Creer<TDonneesAccueilENTBase>(FDependances.Base),
+                                 LienPageAccueilENT(pages, FDependances.Base));
   return requete.ComposerAccueilENT(AGenreEspace, AUtilisateur);
 }
 

@@ -38,6 +38,9 @@ struct TDependancesGestionnaireRequetesHttp {
   // Tells the data server that a user has authenticated; nothing is told without it.
   std::function<void(uint32_t, TypeGenreEspace)> NotifierAuthentification;
   const THorlogeSessions& Horloge = THorlogeSessions::Systeme();
+  // How the links' page parameters are written (the ENT home data links its entries).
+  bool ChiffrerAttributPage = true;
+  std::string ClePage;
 };
 
 // The request registry of a published school base: each request name maps to one long-lived

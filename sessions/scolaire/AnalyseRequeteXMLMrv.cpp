@@ -289,7 +289,8 @@ TRef<TGestionnaireRequetesHttp> TAnalyseRequeteXMLMrv::CreerGestionnaireRequetes
   if (FEnvironnement.BaseScolaire) FBaseScolaire = FEnvironnement.BaseScolaire(ABase);
   return TGestionnaireRequetesHttp::CreerRegistre(TDependancesGestionnaireRequetesHttp{
       ABase, FBaseScolaire.get(), *FRequetesEspaces, *dialogue, FEnvironnement.Version, nullptr,
-      FEnvironnement.DialogueAuthentification, FEnvironnement.NotifierAuthentification, Horloge()});
+      FEnvironnement.DialogueAuthentification, FEnvironnement.NotifierAuthentification, Horloge(),
+      Options().ChiffrerAttributPage, Options().ClePage});
 }
 
 std::unique_ptr<TSessionUtilisateurXml> TAnalyseRequeteXMLMrv::CreerSessionUtilisateur(

@@ -15,6 +15,10 @@
 //   --deconnexion CAUSE:DUREE                   pushed once the users are read
 //   --identifiant-base TEXTE                    the published base's identifier (empty)
 //   --base FICHIER, --entete TEXTE              the published base's image and header text
+//   --base-demo                                 a small demonstration base made here by the
+//                                               school base's writer, at the server program's
+//                                               version (also the data server's, unless given);
+//                                               "VERSION A.B.C.D" follows the port line
 //   --parametres FICHIER                        the user parameters sent with it
 //   --taille-annoncee N, --echec-bloc N         a wrong announced size, a failing chunk
 //   --bloc-trop-long                            chunks longer than asked
@@ -23,6 +27,8 @@
 //   --journal FICHIER                           one line per request served
 //   --exception-service CLASSE:MESSAGE          raised by every journalled invocation
 //   --fichiers-externes DOSSIER                 the external files served, one per Ident
+//   --retard-reponses MS                        each answer to an order of the logged-in
+//                                               session is written MS milliseconds late
 //
 // Each pushed command is a network notification holding one creation command
 // of the datum "ELEVE", of Ident 1 to N in push order, journalled
@@ -64,6 +70,7 @@
 #include "sessions/cryptage/CryptageXml.h"
 #include "shared/communication/EntiersCanal.h"
 #include "shared/communication/InterlocuteurDistant.h"
+#include "tools/serveurdonnees/BaseDemoEssai.h"
 #include "tools/serveurdonnees/ExecuteurPrincipal.h"
 #include "tools/serveurdonnees/FluxServeurDonneesEssai.h"
 #include "tools/serveurdonnees/ListesServicesEssai.h"
@@ -100,6 +107,10 @@ struct TScenario {
   double DureeDeconnexion = 0;
   // The orders pushed when the first stream transfer is asked, built on the main thread.
   std::vector<Octets> Notifications;
+  // How late the session's answers are written.
+  std::chrono::milliseconds RetardReponses{0};
+  // The demonstration's session lasts as long as its client: no silence ends it.
+  bool SessionSansDelai = false;
 };
 
 // The pupils' datum of the pushed commands: only its name is written.
@@ -407,6 +418,7 @@ void Servir(TConnexionEssai& AConnexion, const TScenario& AScenario) {
     cleLue = "Cle-de-session-essai";
   } while (session->empty());
   const std::string cle = *session;
+  if (AScenario.SessionSansDelai) AConnexion.SetDelaiLecture(-1);
   bool notifie = false;
   // Orders of the session, until the client goes.
   // Heartbeats and other frames that carry no order are passed over.
@@ -422,6 +434,7 @@ void Servir(TConnexionEssai& AConnexion, const TScenario& AScenario) {
                       essai::OrdreChiffre(cle, CM_ENVOYER_OrdreReseau, kConnexion, notification));
       Noter(AScenario, "NOTIFICATIONS " + std::to_string(AScenario.Notifications.size()));
     }
+    if (AScenario.RetardReponses.count() > 0) std::this_thread::sleep_for(AScenario.RetardReponses);
     if (EstOrdreFlux(nom) || nom == kOrdreInvocation) {
       const Octets enveloppe = ordre->Donnees;
       const std::optional<Octets> reponse =
@@ -485,11 +498,21 @@ int Executer(const std::vector<std::string>& AArguments) {
   TScenario scenario;
   int32_t notifications = 0;
   TScenarioFlux flux;
+  bool demo = false;
   std::vector<std::string> arguments = AArguments;
-  // The one option without a value.
+  // The options without a value.
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--bloc-trop-long");
       seul != arguments.end()) {
     flux.BlocTropLong = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo");
+      seul != arguments.end()) {
+    demo = true;
+    flux.Base = ImageBaseDemo();
+    scenario.Version = VersionBaseDemo();
+    scenario.IdentifiantBase = "BASE-DEMO";
+    scenario.SessionSansDelai = true;
     arguments.erase(seul);
   }
   for (size_t i = 0; i + 1 < arguments.size(); i += 2) {
@@ -534,6 +557,9 @@ int Executer(const std::vector<std::string>& AArguments) {
       notifications = std::clamp(std::atoi(valeur.c_str()), 0, 1000);
     } else if (option == "--fichiers-externes") {
       GDossierFichiersExternes = valeur;
+    } else if (option == "--retard-reponses") {
+      scenario.RetardReponses =
+          std::chrono::milliseconds(std::clamp(std::atoi(valeur.c_str()), 0, 60000));
     } else if (option == "--journal") {
       flux.Journal = valeur;
       scenario.Journal = valeur;
@@ -557,6 +583,8 @@ int Executer(const std::vector<std::string>& AArguments) {
     }
   });
   std::printf("PORT %u\n", static_cast<unsigned>(serveur.Port()));
+  // The demonstration's server is configured for that version.
+  if (demo) std::printf("VERSION %s\n", scenario.Version.EnChaine().c_str());
   std::fflush(stdout);
   executeur.Boucler();
 }

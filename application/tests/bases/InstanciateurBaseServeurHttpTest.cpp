@@ -24,6 +24,8 @@
 #include "shared/application/LigneDeCommande.h"
 #include "shared/communication/GestionnaireInterlocuteurs.h"
 #include "storage/cadre/CvlRuzBaseServeurHttp.h"
+#include "transport/client/InterlocuteurReseau.h"
+#include "transport/ordres/OrdreReseau.h"
 
 namespace calvane {
 namespace {
@@ -128,6 +130,58 @@ TEST(InstanciateurBaseServeurHttpServices, WithoutADataServerTheBaseIsLeftUnwire
   EXPECT_NO_THROW(instanciateur.SignalerDechargementBase(*image));
   image.Reset();
   base.reset();
+}
+
+// The data server's interlocutor reads what the data server pushes (modification commands) in
+// the published base, and in no base once it is withdrawn: without it every pushed command of
+// the running server was dropped. The interlocutor does not keep the base alive.
+TEST(InstanciateurBaseServeurHttpPublication, TheDataServersInterlocutorReadsInThePublishedBase) {
+  EnregistrerClassesOrdreReseau();
+  auto interlocuteurs = Creer<TGestionnaireInterlocuteurs>();
+  const int32_t genre = 1;
+  const TRef<IInterlocuteur> interlocuteur =
+      Creer<TInterlocuteurServeur>(genre, std::vector<TQsClientServeur*>{}, 0);
+  interlocuteurs->RecenserInterlocuteur(std::span(&genre, 1), interlocuteur);
+  TSingletonDictionnaireExtensions::Ajouter<IGestionnaireInterlocuteurs>(
+      TRef<IGestionnaireInterlocuteurs>(interlocuteurs));
+  const TRef<TInstanciateurBaseServeurHttp> instanciateur =
+      Creer<TInstanciateurBaseServeurHttp>(TypeVersion{24, 0, 5, 0}, "ServeurHttpCalvane");
+  std::unique_ptr<TBaseXi> base;
+  TRef<TRuzBase> image;
+  instanciateur->InstancierBase(1, base, image);
+  image->InstancierPourVersion(TypeVersion{24, 0, 5, 0}, false);
+  ASSERT_EQ(interlocuteur->GetContexteSerialisation(), nullptr);
+  ASSERT_NE(image->GetObjetNomme("ELEVE"), nullptr);
+
+  instanciateur->Publier(*image);
+  const TRef<IContexteSerialisation> contexte = interlocuteur->GetContexteSerialisation();
+  ASSERT_NE(contexte, nullptr);
+  EXPECT_EQ(contexte->GetObjetNomme("ELEVE"), image->GetObjetNomme("ELEVE"));
+  // A pushed command read with that context keeps its bytes, to be replayed on the base.
+  TRef<TNotificationsReseau> poussee = Creer<TNotificationsReseau>();
+  TypeCommandeSerialisee commande;
+  commande.Flux = {1, 2, 3};
+  commande.Actions.Inclure(TypeActionCommandeSerialisee::ACS_DiffusionClient);
+  poussee->FCommandes.push_back(commande);
+  TMemoryStream flux;
+  TBinaryFormatter ecrivain(flux);
+  poussee->EcrireRequete(ecrivain);
+  flux.SetPosition(0);
+  TBinaryFormatter lecteur(flux);
+  lecteur.SetContexte(contexte);
+  TRef<TNotificationsReseau> recue = Creer<TNotificationsReseau>();
+  recue->LireRequete(lecteur);
+  EXPECT_EQ(recue->OctetsRecus(), (std::vector<uint8_t>{1, 2, 3}));
+  recue.Reset();
+
+  // The base goes: it withdraws itself, and the context kept elsewhere names nothing.
+  image.Reset();
+  base.reset();
+  EXPECT_EQ(interlocuteur->GetContexteSerialisation(), nullptr);
+  EXPECT_EQ(contexte->GetObjetNomme("ELEVE"), nullptr);
+  EXPECT_EQ(instanciateur->GetBasePubliee(), nullptr);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
+  interlocuteurs->Vider();
 }
 
 // The server's bases take their file object from the instantiator, which

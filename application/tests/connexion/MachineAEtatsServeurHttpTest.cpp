@@ -166,6 +166,37 @@ TEST_F(MachineServeurHttp, LoginRefusedForAnotherReasonIsRetriedLikeAReconnectio
   EXPECT_EQ(logins(), 2u);
 }
 
+// Queued states wait while an order awaits its answer. The order is sent without
+// waiting, so the idle step runs meanwhile: a synchronous order's wait runs no
+// idle step, and could not show it.
+TEST_F(MachineServeurHttp, QueuedStatesWaitWhileAnAsynchronousOrderAwaitsItsAnswer) {
+  Lancer({"--retard-reponses", "1500"}, true, false);
+  ASSERT_TRUE(Attendre([&] { return FMachine->EstBaseChargee(); }));
+  ASSERT_TRUE(Attendre([&] { return FModule->GetClient().NombreOrdresEnAttente() == 0; }));
+  TRef<TInterlocuteurServeur> interlocuteur = Creer<TInterlocuteurServeur>(
+      kInterlocuteurServeurDonnees, std::vector<TQsClientServeur*>{&FModule->GetClient()}, 0);
+  TRef<TCommandeRecupererBaseUtilisateurs> ordre =
+      Creer<TCommandeRecupererBaseUtilisateurs>(TypeContenuBaseUtilisateurs::CBU_Utilisateurs);
+  TRef<IErreur> erreur;
+  interlocuteur->EnvoyerAsynchrone(*ordre, 0, erreur);
+  ASSERT_FALSE(erreur) << erreur->GetMessage();
+  ASSERT_EQ(FModule->GetClient().NombreOrdresEnAttente(), 1u);
+  FEtats.clear();
+  FMachine->EntrerLogue();
+  Pomper(std::chrono::milliseconds(700));
+  EXPECT_EQ(Etat(), "TEtatServeurHttpBaseChargee");
+  EXPECT_EQ(FMachine->NombreEtatsEnAttente(), 1u);
+  EXPECT_EQ(FModule->GetClient().NombreOrdresEnAttente(), 1u);
+  // The answer comes: the queued state is entered, then the base is loaded again.
+  ASSERT_TRUE(Attendre([&] {
+    return FModule->GetClient().NombreOrdresEnAttente() == 0 && FMachine->EstBaseChargee() &&
+           FMachine->NombreEtatsEnAttente() == 0;
+  })) << testing::PrintToString(FEtats);
+  EXPECT_EQ(FEtats, (TLignes{"TEtatServeurHttpBaseChargee", "TEtatServeurHttpLogue",
+                             "TEtatServeurHttpBaseChargee"}));
+  interlocuteur.Reset();
+}
+
 TEST_F(MachineServeurHttp, PasswordFileReplacesTheStoredPasswordOnce) {
   auto fichier = Creer<TFichierMDPSPRPourServiceNT>(FDossier, TypeVersion{10, 0, 3, 1});
   EXPECT_EQ(fichier->Chemin(), FDossier + "/D7FCF6F1-E8D3-4026-903B-1B8E96BE24FC-10-0");

@@ -15,6 +15,7 @@
 #include "foundation/erreurs/Exception.h"
 #include "foundation/erreurs/ExceptionSerialisable.h"
 #include "foundation/invocation/ImplServiceGestionProxies.h"
+#include "foundation/objet/ProduitsQuelm.h"
 #include "platform/processus/ProgrammeEnfant.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/internet/SessionWinHttp.h"
@@ -229,6 +230,80 @@ TEST_F(ClientSvcMaj, TheDescriptionNamesTheServiceWhenTheProgramRunsAsOne) {
     TSingletonDictionnaireExtensions::SupprimerExtension(IParametresServicesNT::IID);
   }
   TSingletonServiceNTQuelm::DefinirMotsLigneDeCommande({});
+}
+
+// The local copy of a program on a remote disk is described as that remote program, with the
+// command line it was first started with; any other program as itself.
+TEST_F(ClientSvcMaj, TheLocalCopyOfARemoteProgramIsDescribedAsTheRemoteOne) {
+  const std::string distant = (FDossier / "partage" / "ServeurHttpCalvane").string();
+  const TLancementADistance copie(
+      TLigneDeCommande({"/tmp/copie/ServeurHttpCalvane", "-CopieLocale", "-ExeOriginal", distant,
+                        "-Contexte", "Lycee", "-Port", "8090"}),
+      false);
+  const TLancementADistance direct(TLigneDeCommande({"/opt/ServeurHttpCalvane", "-Port", "8090"}),
+                                   false);
+  TypeEnvironnementClientSvcMaj environnement = Environnement();
+  environnement.DelaiConnexionMs = 50;
+  environnement.Lancement = &copie;
+  auto client = Creer<TClientBasNiveauSvcMajNonGraphiqueAvecBase>(
+      CreerInformationApplicationServeurHttp(KVersionProgrammeSvcMaj), false, ParamServeur(),
+      environnement);
+  EXPECT_EQ(client->GetInfoMaj().NomExecutable, distant);
+  EXPECT_EQ(client->GetInfoMaj().LigneDeCommande, copie.LigneDeCommandeOriginale());
+  EXPECT_EQ(client->GetInfoMaj().LigneDeCommande.rfind(distant + " -Port 8090", 0), 0u);
+  environnement.Lancement = &direct;
+  client = Creer<TClientBasNiveauSvcMajNonGraphiqueAvecBase>(
+      CreerInformationApplicationServeurHttp(KVersionProgrammeSvcMaj), false, ParamServeur(),
+      environnement);
+  EXPECT_NE(client->GetInfoMaj().NomExecutable, distant);
+  EXPECT_FALSE(client->GetInfoMaj().NomExecutable.empty());
+}
+
+// With automatic updates allowed by the products, a local copy of a remote program keeps them
+// by default only when its user can really write in the remote program's folder.
+TEST_F(ClientSvcMaj, ALocalCopyKeepsAutomaticUpdatesOnlyWhenItsRemoteFolderIsWritable) {
+  OptionsCommunProduits().ActiverMajAutomatiqueParDefaut = true;
+  fs::create_directories(FDossier / "partage");
+  struct {
+    const char* Nom;
+    fs::path Dossier;
+    bool Automatique;
+  } cas[] = {
+      {"dossier accessible", FDossier / "partage", true},
+      {"dossier inaccessible", FDossier / "absent", false},
+  };
+  for (const auto& c : cas) {
+    const TLancementADistance copie(
+        TLigneDeCommande({"/tmp/copie/ServeurHttpCalvane", "-CopieLocale", "-ExeOriginal",
+                          (c.Dossier / "ServeurHttpCalvane").string()}),
+        false);
+    fs::remove(FDossier / "ParametresMaj.xcfg");
+    TypeEnvironnementClientSvcMaj environnement = Environnement();
+    environnement.DelaiConnexionMs = 50;
+    environnement.Lancement = &copie;
+    auto client = Creer<TClientBasNiveauSvcMajNonGraphiqueAvecBase>(
+        CreerInformationApplicationServeurHttp(KVersionProgrammeSvcMaj), false, ParamServeur(),
+        environnement);
+    EXPECT_EQ(client->GetParam().OptionsMaj.Contient(osmMajAutomatique), c.Automatique) << c.Nom;
+    EXPECT_EQ(client->GetParam().MajDemarrage, c.Automatique) << c.Nom;
+  }
+  // The check leaves nothing in the folder.
+  EXPECT_TRUE(fs::is_empty(FDossier / "partage"));
+}
+
+// The distribution country is the program's own.
+TEST_F(ClientSvcMaj, TheDescriptionNamesTheProgramsDistributionCountry) {
+  TypeEnvironnementClientSvcMaj environnement = Environnement();
+  environnement.DelaiConnexionMs = 50;
+  const std::pair<uint8_t, const char*> cas[] = {{0, "FRANCE"}, {2, "BELGIQUE"}, {0x83, "SUISSE"}};
+  for (const auto& [pays, nom] : cas) {
+    DefinirPaysDistribution(pays);
+    auto client = Creer<TClientBasNiveauSvcMajNonGraphiqueAvecBase>(
+        CreerInformationApplicationServeurHttp(KVersionProgrammeSvcMaj), false, ParamServeur(),
+        environnement);
+    EXPECT_EQ(client->GetInfoMaj().PaysDistrib, nom) << int(pays);
+  }
+  ReinitialiserPaysDistribution();
 }
 
 TEST_F(ClientSvcMaj, WithoutAServiceEveryOperationRaisesTheConnectionMessage) {

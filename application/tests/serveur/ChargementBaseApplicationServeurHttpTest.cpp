@@ -20,6 +20,7 @@
 #include "application/tests/serveur/EnvironnementEssai.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/stockage/RuzBaseEcriture.h"
+#include "http/espaces/Type_GenreEspace.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/ProgrammeEnfant.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -27,9 +28,11 @@
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/parametres/ParametresPropriete.h"
+#include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
 #include "shared/application/InformationApplication.h"
+#include "shared/communication/GestionnaireInterlocuteurs.h"
 #include "storage/cadre/RuzBaseMrv.h"
 #include "storage/cadre/RuzFormattersMrv.h"
 #include "storage/tables/DemarrageStockageScolaire.h"
@@ -247,6 +250,49 @@ TEST(ChargementBaseApplicationServeurHttp, TheWholeDemoSchoolIsLoadedAsServed) {
     EXPECT_EQ(remplies, 206);
     // The demo's pupils are there, in both classes.
     EXPECT_EQ(TableDeBase<TXiEleve>(*ListeRuzBases()->GetBaseXi(0)).NombreArticles(), 12u);
+  }
+  application->Arreter();
+  application->LibererObjets();
+}
+
+// The demonstration's base (scripts/demo): the stand-in makes it with the school base's writer
+// at this program's version and serves it; the server loads it with its pupil, and the pupils'
+// and parents' spaces are the published ones.
+TEST(ChargementBaseApplicationServeurHttp,
+     TheStandInsDemonstrationBaseLoadsWithTwoPublishedSpaces) {
+  essai::TEnvironnementServeur environnement("serveur-base-demo");
+  EnregistrerUnitesServeur();
+  EnregistrerDonneesScolaires();
+  EnregistrerStockageScolaire();
+  TProgrammeEnfant donnees =
+      LancerProgramme(CALVANE_SERVEUR_DONNEES_ESSAI, {"--base-demo"}, std::chrono::seconds(60));
+  const std::unique_ptr<TProgrammeEnfant, void (*)(TProgrammeEnfant*)> fin(
+      &donnees, [](TProgrammeEnfant* AProgramme) { TerminerProgramme(AProgramme->Processus); });
+  ASSERT_EQ(donnees.PremiereLigne.rfind("PORT ", 0), 0u) << donnees.PremiereLigne;
+
+  TBouclePrincipale boucle;
+  auto application = CreerPossede<essai::TApplicationSansConsole>(
+      &boucle, TLigneDeCommande({"/opt/ServeurHttpCalvane"}));
+  TMachineAEtatsServeurHttp* machine = DemarrerJusquABaseChargee(
+      *application, boucle, donnees.PremiereLigne.substr(5), std::chrono::seconds(60));
+  EXPECT_TRUE(machine->EstBaseChargee()) << JournauxExceptions(environnement.Dossier());
+  if (machine->EstBaseChargee()) {
+    TBaseXi& base = *ListeRuzBases()->GetBaseXi(0);
+    EXPECT_EQ(TableDeBase<TXiEleve>(base).NombreArticles(), 1u);
+    auto& publication = TableDeBase<TXiPublicationSurInternet>(base);
+    EXPECT_TRUE(publication.EspacePublie(Espace_Eleve));
+    EXPECT_TRUE(publication.EspacePublie(Espace_Parent));
+    EXPECT_FALSE(publication.EspacePublie(Espace_Professeur));
+    // What the data server pushes is read in the loaded base.
+    const TRef<IGestionnaireInterlocuteurs> interlocuteurs =
+        TSingletonDictionnaireExtensions::Extension<IGestionnaireInterlocuteurs>();
+    ASSERT_NE(interlocuteurs, nullptr);
+    const TRef<IInterlocuteur> serveur = interlocuteurs->GetInterlocuteur(1);
+    ASSERT_NE(serveur, nullptr);
+    ASSERT_NE(serveur->GetContexteSerialisation(), nullptr);
+    EXPECT_EQ(serveur->GetContexteSerialisation()->GetObjetNomme("ELEVE"),
+              ListeRuzBases()->GetRuzBase(0)->GetObjetNomme("ELEVE"));
+    EXPECT_NE(ListeRuzBases()->GetRuzBase(0)->GetObjetNomme("ELEVE"), nullptr);
   }
   application->Arreter();
   application->LibererObjets();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "application/droits/ConvertisseurDroitProfDeZAV.h"
+#include "application/droits/DroitsClientVieScolaire.h"
 #include "application/utilisateurs/InitialisationDroitBUDeMRV.h"
 
 namespace calvane {
@@ -13,7 +14,12 @@ TypeDroitsProfZAV Emploi(const TypeDroitsGenreClientMetier& ADroits) {
   return TypeDroitsProfZAV::Lire(ADroits[GCM_ZAV]);
 }
 
-TEST(InitialisationDroitBUDeMRV, EachKindGetsItsDefaultsAndTheSchoolLifeArrayIsLeftAlone) {
+TypeEnsembleDroitsVieScolaire DroitsVieScolaireLus(const TypeDroitsGenreClientMetier& ADroits) {
+  EXPECT_EQ(ADroits[GCM_VIESCOLAIRE].size(), TDroitsClientVieScolaire::kTaille);
+  return TDroitsClientVieScolaire::Lire(ADroits[GCM_VIESCOLAIRE]);
+}
+
+TEST(InitialisationDroitBUDeMRV, EachKindGetsTheDefaultsOfBothClients) {
   struct Cas {
     TypeGenreAutorisation Genre;
     // First-set rights that tell the kinds apart.
@@ -41,7 +47,9 @@ TEST(InitialisationDroitBUDeMRV, EachKindGetsItsDefaultsAndTheSchoolLifeArrayIsL
     // Rights reserved for later versions are always granted.
     EXPECT_TRUE(emploi.Droits1.test(200) && emploi.Droits2.test(230)) << c.Genre;
     EXPECT_EQ(emploi.Limites, c.Limites) << c.Genre;
-    EXPECT_EQ(droits[GCM_VIESCOLAIRE], (std::vector<uint8_t>{7, 7})) << c.Genre;
+    // The school-life array is replaced by the kind's defaults.
+    EXPECT_EQ(DroitsVieScolaireLus(droits), TDroitsClientVieScolaire::DroitsDuProfil(c.Genre))
+        << c.Genre;
   }
 }
 
@@ -57,6 +65,43 @@ TEST(InitialisationDroitBUDeMRV, TheTwoDefaultGroupsKeep52InEveryLimit) {
   TypeDroitsGenreClientMetier autre;
   initialisation->DroitsGroupe(GA_Consult, "Surveillants", autre);
   EXPECT_EQ(Emploi(autre).Limites, (std::array<int32_t, 4>{0, 1, 0, 1}));
+}
+
+// The staff functions' groups start from an empty school-life set and get the rights of their
+// function; the other default groups get their kind's set without the sending of SMS (34).
+TEST(InitialisationDroitBUDeMRV, StaffFunctionGroupsGetTheirOwnSchoolLifeRights) {
+  struct Cas {
+    const char* Groupe;
+    TypeGenreAutorisation Genre;
+    std::vector<size_t> Droits;
+  };
+  const Cas cas[] = {
+      {"CPE", GA_Modif, {8, 34, 140, 145}},
+      {"Surveillants", GA_Modif, {140, 145}},
+      {"Conseillers d'orientation", GA_Modif, {140, 145}},
+      {"Encadrement social", GA_Modif, {140, 145}},
+      {"Infirmier(e)", GA_Modif, {140, 145}},
+      {"Conseil de classe", GA_Modif, {62, 106, 140}},
+  };
+  TRef<TInitialisationDroitBUDeMRV> initialisation = Creer<TInitialisationDroitBUDeMRV>();
+  for (const Cas& c : cas) {
+    TypeDroitsGenreClientMetier droits;
+    initialisation->DroitsGroupe(c.Genre, c.Groupe, droits);
+    TypeEnsembleDroitsVieScolaire attendus;
+    for (const size_t droit : c.Droits) attendus.set(droit);
+    EXPECT_EQ(DroitsVieScolaireLus(droits), attendus) << c.Groupe;
+  }
+  const std::pair<std::string, TypeGenreAutorisation> autres[] = {
+      {"Administration", GA_Admin},
+      {NomGroupeModification(), GA_Modif},
+      {NomGroupeConsultation(), GA_Consult}};
+  for (const auto& [groupe, genre] : autres) {
+    TypeDroitsGenreClientMetier droits;
+    initialisation->DroitsGroupe(genre, groupe, droits);
+    TypeEnsembleDroitsVieScolaire attendus = TDroitsClientVieScolaire::DroitsDuProfil(genre);
+    attendus.reset(34);
+    EXPECT_EQ(DroitsVieScolaireLus(droits), attendus) << groupe;
+  }
 }
 
 TEST(InitialisationDroitBUDeMRV, CompletingGivesDefaultsToAMissingArrayAndRestrictsAPresentOne) {
@@ -80,6 +125,26 @@ TEST(InitialisationDroitBUDeMRV, CompletingGivesDefaultsToAMissingArrayAndRestri
   EXPECT_FALSE(completes.Droits1.test(3));
   EXPECT_TRUE(completes.Droits1.test(162));
   EXPECT_EQ(completes.Limites, (std::array<int32_t, 4>{5, 6, 7, 8}));
+  EXPECT_EQ(vides[GCM_VIESCOLAIRE], defauts[GCM_VIESCOLAIRE]);
+}
+
+// A stored school-life set is kept within what its kind may hold: a consultation group loses
+// element 8, a modification group keeps it.
+TEST(InitialisationDroitBUDeMRV, CompletingKeepsAStoredSchoolLifeSetWithinItsKindsMask) {
+  TRef<TInitialisationDroitBUDeMRV> initialisation = Creer<TInitialisationDroitBUDeMRV>();
+  TypeEnsembleDroitsVieScolaire stockes;
+  stockes.set(8);
+  stockes.set(145);
+  stockes.set(200);
+  for (const auto& [genre, garde8] : {std::pair{GA_Consult, false}, std::pair{GA_Modif, true}}) {
+    TypeDroitsGenreClientMetier droits;
+    droits[GCM_VIESCOLAIRE] = TDroitsClientVieScolaire::EnsembleDroitsEnTableau(stockes);
+    initialisation->CompleterDroits(genre, droits);
+    const TypeEnsembleDroitsVieScolaire completes = DroitsVieScolaireLus(droits);
+    EXPECT_EQ(completes.test(8), garde8) << genre;
+    EXPECT_TRUE(completes.test(145)) << genre;
+    EXPECT_FALSE(completes.test(200)) << genre;
+  }
 }
 
 }  // namespace

@@ -48,7 +48,9 @@ class GestionnaireRequetesHttpTest : public ::testing::Test {
         nullptr,
         nullptr,
         [this](uint32_t ANumero, TypeGenreEspace) { FNotifies.push_back(ANumero); },
-        FHorloge});
+        FHorloge,
+        false,
+        {}});
   }
   void TearDown() override { FRegistre.Reset(); }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+// A small school base for demonstrations, written by the school base's own writer at the
+// server program's version: its settings, the pupils' and the parents' spaces published with a
+// few tabs, a pupil and her father with their logins.
+
+#include <cstdint>
+#include <vector>
+
+#include "foundation/serialisation/Version.h"
+
+namespace calvane {
+
+// The version of the server program that the demonstration serves.
+TypeVersion VersionBaseDemo();
+// The image of the base, as the data server hands it out.
+std::vector<uint8_t> ImageBaseDemo();
+
+}  // namespace calvane
