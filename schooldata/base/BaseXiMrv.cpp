@@ -42,12 +42,15 @@
 #include "schooldata/competences/Requetes_SousItemEleve.h"
 #include "schooldata/competences/TableMrv_Competence.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/competences/TableMrv_InfosBrevetEleve.h"
+#include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationEleveCompetence.h"
 #include "schooldata/competences/TableMrv_RelationEleveElementPilier.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationEleveSousItem.h"
+#include "schooldata/competences/TableMrv_RelationEvaluationEleve.h"
 #include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
 #include "schooldata/competences/TableMrv_RelationPalierPilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_SousItem.h"
@@ -852,7 +855,26 @@ void TBaseXiMrv::CreerRequetes() {
   CreerRequetesMrv<TRequetesBrevet>(TableDeBase<TXiRelationMetaMatiereEleve>(*this),
                                     servicesNotation, annee, matieres,
                                     TableDeBase<TXiService>(*this));
-  CreerRequetesMrv<TRequetesCompetenceEleve>();
+  CreerRequetesMrv<TRequetesCompetenceEleve>(TSourcesCompetenceEleve{
+      .Annee = annee,
+      .NiveauxDAcquisition = TableDeBase<TXiNiveauDAcquisition>(*this),
+      .Paliers = TableDeBase<TXiPalier>(*this),
+      .Piliers = TableDeBase<TXiPilierDeCompetence>(*this),
+      .Matieres = matieres,
+      .Eleves = TableDeBase<TXiEleve>(*this),
+      .RequetesEleve = eleves,
+      .RequetesGroupe = requetesGroupes,
+      .Composantes = composantes,
+      .ElevesPiliers = TableDeBase<TXiRelationElevePilierDeCompetence>(*this),
+      .ElevesCompetences = TableDeBase<TXiRelationEleveCompetence>(*this),
+      .ElevesElements = TableDeBase<TXiRelationEleveElementPilier>(*this),
+      .ElevesSousItems = TableDeBase<TXiRelationEleveSousItem>(*this),
+      .Evaluations = TableDeBase<TXiEvaluation>(*this),
+      .RelationsEvaluations = TableDeBase<TXiRelationEvaluationSousItem>(*this),
+      .NiveauxEleves = TableDeBase<TXiRelationEvaluationEleve>(*this),
+      .InfosBrevet = TableDeBase<TXiInfosBrevetEleve>(*this),
+      .Services = TableDeBase<TXiService>(*this),
+      .ServicesNotation = servicesNotation});
   auto& equipes =
       CreerRequetesMrv<TRequetesEquipePedagogique>(eleves, TableDeBase<TXiRelationClassePP>(*this));
   CreerRequetesMrv<TRequetesAutorisation>(

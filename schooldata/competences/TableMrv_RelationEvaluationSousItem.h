@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "schooldata/competences/TypeGenreEvaluation.h"
 #include "schooldata/tables/XiMrv.h"
@@ -27,6 +28,21 @@ BOOST_DESCRIBE_STRUCT(TypeRelationEvaluationSousItem, (),
 
 class TXiRelationEvaluationSousItem : public TXiMrv<TypeRelationEvaluationSousItem> {
   CALVANE_CLASSE(TXiRelationEvaluationSousItem, TXiMrv<TypeRelationEvaluationSousItem>)
+
+ public:
+  TXiRelationEvaluationSousItem();
+
+  std::vector<uint32_t> ListerRelationsDeLEvaluation(TypeGenreEvaluation AGenre,
+                                                     uint32_t AEvaluation);
+  std::vector<uint32_t> ListerRelationsDuSousItem(uint32_t ASousItem);
+  // 0 for a missing row.
+  uint32_t GetEvaluation(uint32_t ARelation) const;
+  // The row exists and designates an evaluation of an earlier year.
+  bool EstRelationHistorique(uint32_t ARelation) const;
+
+ private:
+  TIndex* FIndexEvaluationSousItem;
+  TIndex* FIndexSousItem;
 };
 
 void EnregistrerTableMrv_RelationEvaluationSousItem(TCatalogueTablesMrv& ACatalogue);
