@@ -146,6 +146,7 @@
 #include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/matieres/TableMrv_DisciplineGEP.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
 #include "schooldata/matieres/TableMrv_RelationMetaMatiereEleve.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
@@ -167,9 +168,13 @@
 #include "schooldata/notation/Requetes_Notation.h"
 #include "schooldata/notation/Requetes_PeriodeNotation.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
+#include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
 #include "schooldata/notation/TableMrv_CoefficientGeneral.h"
+#include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_InfosLivretScolaireEleve.h"
+#include "schooldata/notation/TableMrv_ItemLivretScolaire.h"
+#include "schooldata/notation/TableMrv_LivretScolaire.h"
 #include "schooldata/notation/TableMrv_ModaliteGEP.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_QCM.h"
@@ -185,6 +190,7 @@
 #include "schooldata/parametres/ParametresAbsenceEleve.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/parametres/ParametresDalvarin.h"
+#include "schooldata/parametres/ParametresImpression.h"
 #include "schooldata/parametres/ParametresNotation.h"
 #include "schooldata/parametres/Requetes_SuppressionArticleDalvarin.h"
 #include "schooldata/personnels/Requetes_Personnel.h"
@@ -889,7 +895,26 @@ void TBaseXiMrv::CreerRequetes() {
   CreerRequetesMrv<TRequetesCahierDeTexte>();
   CreerRequetesMrv<TRequetesCompetence>();
   CreerRequetesMrv<TRequetesExecutionQCM>();
-  CreerRequetesMrv<TRequetesLivretScolaire>();
+  CreerRequetesMrv<TRequetesLivretScolaire>(
+      TSourcesLivretScolaire{.Enseignements = TableDeBase<TXiEnseignementLivretScolaire>(*this),
+                             .Correspondances = TableDeBase<TXiCorrespondanceLivretScolaire>(*this),
+                             .Items = TableDeBase<TXiItemLivretScolaire>(*this),
+                             .Evaluations = TableDeBase<TXiEvaluationLivretScolaire>(*this),
+                             .AppreciationsAnnuelles = TableDeBase<TXiAppreciationAnnuelle>(*this),
+                             .Eleves = TableDeBase<TXiEleve>(*this),
+                             .Classes = classes,
+                             .Niveaux = TableDeBase<TXiNiveau>(*this),
+                             .MetaMatieres = TableDeBase<TXiMetaMatiere>(*this),
+                             .Services = TableDeBase<TXiService>(*this),
+                             .PeriodesNotation = TableDeBase<TXiPeriodeNotation>(*this),
+                             .Annee = annee,
+                             .Configuration = configuration,
+                             .Impression = ParametresDeBase<TParametresImpression>(*this),
+                             .RequetesEleve = eleves,
+                             .RequetesGroupe = requetesGroupes,
+                             .ServicesNotation = servicesNotation,
+                             .Appreciations = *Requetes<TRequetesAppreciation>(),
+                             .Devoirs = *Requetes<TRequetesDevoir>()});
   CreerRequetesMrv<TRequetesNotation>();
   CreerRequetesMrv<TRequetesStage>();
 
