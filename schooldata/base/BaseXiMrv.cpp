@@ -46,6 +46,7 @@
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationEleveCompetence.h"
 #include "schooldata/competences/TableMrv_RelationEleveElementPilier.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
@@ -893,7 +894,19 @@ void TBaseXiMrv::CreerRequetes() {
           &servicesNotation});
   CreerRequetesMrv<TRequetesAgenda>();
   CreerRequetesMrv<TRequetesCahierDeTexte>();
-  CreerRequetesMrv<TRequetesCompetence>();
+  CreerRequetesMrv<TRequetesCompetence>(
+      TSourcesCompetence{.Paliers = TableDeBase<TXiPalier>(*this),
+                         .Piliers = TableDeBase<TXiPilierDeCompetence>(*this),
+                         .PaliersPiliers = TableDeBase<TXiRelationPalierPilierDeCompetence>(*this),
+                         .ClassesPiliers = TableDeBase<TXiRelationClassePilierDeCompetence>(*this),
+                         .Evaluations = TableDeBase<TXiEvaluation>(*this),
+                         .EvaluationsHistoriques = TableDeBase<TXiEvaluationHistorique>(*this),
+                         .RelationsEvaluations = TableDeBase<TXiRelationEvaluationSousItem>(*this),
+                         .Services = TableDeBase<TXiService>(*this),
+                         .Matieres = matieres,
+                         .MetaMatieres = TableDeBase<TXiMetaMatiere>(*this),
+                         .RequetesEleve = eleves,
+                         .RequetesGroupe = requetesGroupes});
   CreerRequetesMrv<TRequetesExecutionQCM>();
   CreerRequetesMrv<TRequetesLivretScolaire>(
       TSourcesLivretScolaire{.Enseignements = TableDeBase<TXiEnseignementLivretScolaire>(*this),

@@ -1,3 +1,164 @@
 #include "schooldata/competences/Requetes_Competence.h"
 
-// The class only holds what the base gives it.
+#include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/competences/TableMrv_Palier.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
+#include "schooldata/competences/TableMrv_RelationPalierPilierDeCompetence.h"
+#include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/groupes/Requetes_Groupe.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/notation/TableMrv_Service.h"
+
+namespace calvane {
+
+TypeEnsembleCardinal TRequetesCompetence::ListerRelationsPalierPilierDeLaClasse(uint32_t AClasse) {
+  TypeEnsembleCardinal relations;
+  if (AClasse == 0) return relations;
+  auto& paliersPiliers = FSources.PaliersPiliers;
+  for (uint32_t numero : FSources.ClassesPiliers.ListerRelationsDeLaClasse(AClasse)) {
+    const TypeRelationClassePilierDeCompetence& ligne = FSources.ClassesPiliers.Donnees(numero);
+    for (uint32_t relation : paliersPiliers.ListeNumeros()) {
+      const TypeRelationPalierPilierDeCompetence& palierPilier = paliersPiliers.Donnees(relation);
+      if (palierPilier.NumeroPalier == ligne.NumeroPalier &&
+          palierPilier.NumeroPilierDeCompetence == ligne.NumeroPilierDeCompetence)
+        relations.Add(relation);
+    }
+  }
+  return relations;
+}
+
+bool TRequetesCompetence::GroupeAvecRelation(uint32_t AGroupe, uint32_t APilier, uint32_t APalier) {
+  for (uint32_t classe : FSources.RequetesGroupe.ClassesDeGroupe(AGroupe))
+    if (FSources.ClassesPiliers.ChercherRelation(classe, APilier, APalier) != 0) return true;
+  return false;
+}
+
+std::vector<uint32_t> TRequetesCompetence::ListerRelationsDuGroupe(uint32_t AGroupe) {
+  std::vector<uint32_t> relations;
+  for (uint32_t classe : FSources.RequetesGroupe.ClassesDeGroupe(AGroupe))
+    for (uint32_t relation : FSources.ClassesPiliers.ListerRelationsDeLaClasse(classe))
+      relations.push_back(relation);
+  return relations;
+}
+
+std::vector<uint32_t> TRequetesCompetence::ListerRelationsDuGroupeEtDuPilier(uint32_t AGroupe,
+                                                                             uint32_t APilier) {
+  std::vector<uint32_t> relations;
+  for (uint32_t classe : FSources.RequetesGroupe.ClassesDeGroupe(AGroupe))
+    for (uint32_t relation :
+         FSources.ClassesPiliers.ListerRelationsDeLaClasseEtDuPilier(classe, APilier))
+      relations.push_back(relation);
+  return relations;
+}
+
+bool TRequetesCompetence::EstPalier2PourMATH(uint32_t APalier, uint32_t APilier) {
+  return APalier != 0 && APalier == FSources.Paliers.ChercherParCode("P2") &&
+         FSources.Piliers.EstPilierMATH(APilier);
+}
+
+uint32_t TRequetesCompetence::PilierDuService(uint32_t AService) {
+  if (!FSources.Services.ArticleExiste(AService)) return 0;
+  const uint32_t metaMatiere =
+      FSources.Matieres.NumeroMetaMatiere(FSources.Services.GetMatiere(AService));
+  return FSources.MetaMatieres.ArticleExiste(metaMatiere)
+             ? FSources.MetaMatieres.Donnees(metaMatiere).NumeroPilierDeCompetence
+             : 0;
+}
+
+TypeEnsembleCardinal TRequetesCompetence::ListerElevesDeLaClassePourPilierEtPalier(
+    uint32_t AClasse, uint32_t APilier, uint32_t APalier) {
+  if (FSources.ClassesPiliers.ChercherRelation(AClasse, APilier, APalier) == 0) return {};
+  return FSources.RequetesEleve.ElevesDontClasseSurAnnee(AClasse);
+}
+
+TypeEnsembleCardinal TRequetesCompetence::ListerElevesDuGroupePourPilierEtPalier(uint32_t AGroupe,
+                                                                                 uint32_t APilier,
+                                                                                 uint32_t APalier) {
+  TypeEnsembleCardinal eleves;
+  for (uint32_t eleve :
+       FSources.RequetesEleve.ElevesDeRessourceSurAnnee(TypeGenreRessource::Groupe, AGroupe, 0)) {
+    const uint32_t classe = FSources.RequetesEleve.ClasseDEleveSurAnnee(eleve);
+    if (FSources.ClassesPiliers.ChercherRelation(classe, APilier, APalier) != 0) eleves.Add(eleve);
+  }
+  return eleves;
+}
+
+TypeEnsembleCardinal TRequetesCompetence::ListerElevesDuGroupePourPilier(uint32_t AGroupe,
+                                                                         uint32_t APilier) {
+  TypeEnsembleCardinal eleves;
+  for (uint32_t eleve :
+       FSources.RequetesEleve.ElevesDeRessourceSurAnnee(TypeGenreRessource::Groupe, AGroupe, 0))
+    if (FSources.ClassesPiliers.ClasseAvecPilier(FSources.RequetesEleve.ClasseDEleveSurAnnee(eleve),
+                                                 APilier))
+      eleves.Add(eleve);
+  return eleves;
+}
+
+std::vector<uint32_t> TRequetesCompetence::ListerEvaluationsSansRelation(
+    TypeGenreEvaluation AGenre, std::span<const uint32_t> AEvaluations) {
+  std::vector<uint32_t> evaluations;
+  for (uint32_t evaluation : AEvaluations)
+    if (FSources.RelationsEvaluations.ListerRelationsDeLEvaluation(AGenre, evaluation).empty())
+      evaluations.push_back(evaluation);
+  return evaluations;
+}
+
+bool TRequetesCompetence::EvaluationCreeParPersonnel(TypeGenreEvaluation AGenre,
+                                                     uint32_t AEvaluation) {
+  return AGenre == tGE_EvaluationHistorique
+             ? FSources.EvaluationsHistoriques.EstCreeParPersonnel(AEvaluation)
+             : FSources.Evaluations.EstCreeParPersonnel(AEvaluation);
+}
+
+bool TRequetesCompetence::EvaluationDuService(uint32_t AEvaluation, uint32_t AService) {
+  return FSources.Evaluations.ArticleExiste(AEvaluation) &&
+         (AService == 0 || FSources.Evaluations.Donnees(AEvaluation).NumeroService == AService);
+}
+
+bool TRequetesCompetence::EvaluationHistoriqueDuService(uint32_t AEvaluationHistorique,
+                                                        uint32_t AService) {
+  auto& historiques = FSources.EvaluationsHistoriques;
+  return historiques.ArticleExiste(AEvaluationHistorique) &&
+         (AService == 0 || FSources.Services.GetNumeroMatiere(AService) ==
+                               historiques.Donnees(AEvaluationHistorique).NumeroMatiere);
+}
+
+bool TRequetesCompetence::EvaluationVisiblePourRessource(uint32_t AEvaluation, uint32_t AService,
+                                                         bool AAvecGroupesDeLaClasse,
+                                                         uint32_t ARessource,
+                                                         TypeGenreRessource AGenre) {
+  if (!FSources.Evaluations.ArticleExiste(AEvaluation)) return false;
+  if (AService != 0 && FSources.Evaluations.Donnees(AEvaluation).NumeroService != AService)
+    return false;
+  if (AGenre == TypeGenreRessource::Classe) {
+    if (FSources.Evaluations.ClasseDeLEvaluation(AEvaluation) == ARessource) return true;
+    if (!AAvecGroupesDeLaClasse) return false;
+    const uint32_t groupe = FSources.Evaluations.GroupeDeLEvaluation(AEvaluation);
+    for (uint32_t groupeDeLaClasse : FSources.RequetesGroupe.GroupesDeClasse(ARessource))
+      if (groupeDeLaClasse == groupe) return true;
+    return false;
+  }
+  if (AGenre == TypeGenreRessource::Groupe)
+    return FSources.Evaluations.GroupeDeLEvaluation(AEvaluation) == ARessource;
+  return false;
+}
+
+bool TRequetesCompetence::EleveConcerneParEvaluation(uint32_t AEvaluation, uint32_t AEleve) {
+  if (!FSources.Evaluations.ArticleExiste(AEvaluation)) return false;
+  const TDateTime date = FSources.Evaluations.GetDateValidation(AEvaluation);
+  const uint32_t classe = FSources.Evaluations.ClasseDeLEvaluation(AEvaluation);
+  if (classe != 0 && FSources.RequetesEleve.EleveDansClasseALaDate(AEleve, classe, date))
+    return true;
+  const uint32_t groupe = FSources.Evaluations.GroupeDeLEvaluation(AEvaluation);
+  return groupe != 0 && FSources.RequetesEleve.EleveDansGroupeALaDate(AEleve, groupe, date);
+}
+
+bool TRequetesCompetence::PersonnelPeutValiderCompetences(uint32_t /*APersonnel*/,
+                                                          uint32_t /*APilier*/) const {
+  return false;
+}
+
+}  // namespace calvane

@@ -52,6 +52,26 @@ bool TXiEvaluation::RessourceDeLEvaluation(uint32_t AEvaluation, TypeGenreRessou
   return ARessource != 0;
 }
 
+uint32_t TXiEvaluation::ClasseDeLEvaluation(uint32_t AEvaluation) const {
+  if (!ArticleExiste(AEvaluation)) return 0;
+  const TypeEvaluation& evaluation = Donnees(AEvaluation);
+  if (evaluation.GenreIndividu == GIA_Personnel)
+    return evaluation.GenreRessource == TypeGenreRessource::Classe ? evaluation.NumeroRessource : 0;
+  if (evaluation.GenreIndividu == GIA_Professeur)
+    return FServices.GetClasse(evaluation.NumeroService);
+  return 0;
+}
+
+uint32_t TXiEvaluation::GroupeDeLEvaluation(uint32_t AEvaluation) const {
+  if (!ArticleExiste(AEvaluation)) return 0;
+  const TypeEvaluation& evaluation = Donnees(AEvaluation);
+  if (evaluation.GenreIndividu == GIA_Personnel)
+    return evaluation.GenreRessource == TypeGenreRessource::Groupe ? evaluation.NumeroRessource : 0;
+  if (evaluation.GenreIndividu == GIA_Professeur)
+    return FServices.GetGroupe(evaluation.NumeroService);
+  return 0;
+}
+
 std::vector<uint32_t> TXiEvaluation::EvaluationsDeRessourceEtServices(
     TypeGenreRessource AGenre, uint32_t ARessource, const std::vector<uint32_t>& AServices) {
   TypeEnsembleCardinal evaluations;

@@ -64,6 +64,13 @@ class TXiEvaluation : public TXiMrv<TypeEvaluation> {
   // The class's (group's) own evaluations and those of its services, those
   // that also have a group (class) included; by number.
   std::vector<uint32_t> ListerEvaluationsDeLaClasse(uint32_t AClasse);
+  // A staff member's evaluation of a class (group), or the class (group) of a
+  // teacher's service; 0 otherwise.
+  uint32_t ClasseDeLEvaluation(uint32_t AEvaluation) const;
+  uint32_t GroupeDeLEvaluation(uint32_t AEvaluation) const;
+  bool EstCreeParPersonnel(uint32_t AEvaluation) const {
+    return ArticleExiste(AEvaluation) && Donnees(AEvaluation).GenreIndividu == GIA_Personnel;
+  }
   std::vector<uint32_t> ListerEvaluationsDuGroupe(uint32_t AGroupe);
 
  private:
@@ -95,6 +102,13 @@ BOOST_DESCRIBE_STRUCT(TypeEvaluationHistorique, (),
 
 class TXiEvaluationHistorique : public TXiMrv<TypeEvaluationHistorique> {
   CALVANE_CLASSE(TXiEvaluationHistorique, TXiMrv<TypeEvaluationHistorique>)
+
+ public:
+  bool EstCreeParPersonnel(uint32_t AEvaluation) const {
+    return ArticleExiste(AEvaluation) &&
+           (Donnees(AEvaluation).GenreIndividu == GIA_Personnel ||
+            Donnees(AEvaluation).GenreIndividu == GIA_PersonnelHistorique);
+  }
 };
 
 void EnregistrerTableMrv_Evaluation(TCatalogueTablesMrv& ACatalogue);

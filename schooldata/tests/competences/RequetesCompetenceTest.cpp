@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "schooldata/competences/Requetes_Competence.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/competences/TableMrv_Palier.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
+#include "schooldata/competences/TableMrv_RelationPalierPilierDeCompetence.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/tests/base/BaseXiMrvEssai.h"
+
+namespace calvane {
+namespace {
+
+using Numeros = std::vector<uint32_t>;
+
+// 3A works on MATH and LVE-A2 at P3, 4B on MATH at P2; G1 is built on 3A and
+// 4B, G2 on 4B. Martin and Durand are in 3A, Leroy in 4B: all three are in G1.
+class RequetesCompetenceTest : public ::testing::Test, public essai::TBaseXiMrvEssai {
+ protected:
+  RequetesCompetenceTest() {
+    FMath = Pilier("MATH", 1);
+    FLangue = Pilier("LVE-A2", 2);
+    FP2 = Palier("P2", 2);
+    FP3 = Palier("P3", 3);
+    F3A = NouvelleClasse("3A");
+    F4B = NouvelleClasse("4B");
+    FG1 = Groupe("G1", {F3A, F4B});
+    FG2 = Groupe("G2", {F4B});
+    F3AMath = ClassePilier(F3A, FMath, FP3);
+    F3ALangue = ClassePilier(F3A, FLangue, FP3);
+    F4BMath = ClassePilier(F4B, FMath, FP2);
+    FP3Math = PalierPilier(FP3, FMath, 1);
+    FP3Langue = PalierPilier(FP3, FLangue, 2);
+    FP2Math = PalierPilier(FP2, FMath, 1);
+    PalierPilier(FP2, FLangue, 2);
+    FMartin = NouvelEleve("MARTIN");
+    FLeroy = NouvelEleve("LEROY");
+    FDurand = NouvelEleve("DURAND");
+    Membre(FMartin, TypeGenreRessource::Classe, F3A);
+    Membre(FMartin, TypeGenreRessource::Groupe, FG1);
+    Membre(FLeroy, TypeGenreRessource::Classe, F4B);
+    Membre(FLeroy, TypeGenreRessource::Groupe, FG1);
+    Membre(FDurand, TypeGenreRessource::Classe, F3A);
+  }
+
+  TRequetesCompetence& Competences() { return Requetes<TRequetesCompetence>(); }
+
+  uint32_t Pilier(const char* ACode, int32_t AOrdre) {
+    TypePilierDeCompetence pilier = Table<TXiPilierDeCompetence>().NouvelArticle();
+    pilier.Code = ACode;
+    pilier.Libelle = ACode;
+    pilier.Ordre = AOrdre;
+    return Table<TXiPilierDeCompetence>().Creer(pilier);
+  }
+  uint32_t Palier(const char* ACode, int32_t AOrdre) {
+    TypePalier palier;
+    palier.Code = ACode;
+    palier.Libelle = ACode;
+    palier.Ordre = AOrdre;
+    return Table<TXiPalier>().Creer(palier);
+  }
+  uint32_t Groupe(const char* ANom, std::initializer_list<uint32_t> AClasses) {
+    TypeGroupe groupe = Table<TXiGroupe>().NouvelArticle();
+    groupe.NomCALVANE = ANom;
+    groupe.NomZAV = ANom;
+    const uint32_t numero = Table<TXiGroupe>().Creer(groupe);
+    for (uint32_t classe : AClasses) {
+      TypeRelationGroupeComposante composante;
+      composante.NumeroGroupe = numero;
+      composante.GenreComposante = TypeGenreRessource::Classe;
+      composante.NumeroComposante = classe;
+      Table<TXiRelationGroupeComposante>().Creer(composante);
+    }
+    return numero;
+  }
+  uint32_t ClassePilier(uint32_t AClasse, uint32_t APilier, uint32_t APalier) {
+    TypeRelationClassePilierDeCompetence relation;
+    relation.NumeroClasse = AClasse;
+    relation.NumeroPilierDeCompetence = APilier;
+    relation.NumeroPalier = APalier;
+    return Table<TXiRelationClassePilierDeCompetence>().Creer(relation);
+  }
+  uint32_t PalierPilier(uint32_t APalier, uint32_t APilier, int32_t AOrdre) {
+    TypeRelationPalierPilierDeCompetence relation;
+    relation.NumeroPalier = APalier;
+    relation.NumeroPilierDeCompetence = APilier;
+    relation.OrdreDansPalier = AOrdre;
+    return Table<TXiRelationPalierPilierDeCompetence>().Creer(relation);
+  }
+  uint32_t Evaluation(TypeGenreIndividuAuteur AAuteur, TypeGenreRessource AGenre,
+                      uint32_t ARessource, uint32_t AService = 0) {
+    auto& evaluations = Table<TXiEvaluation>();
+    TypeEvaluation evaluation = evaluations.NouvelArticle();
+    evaluation.GenreIndividu = AAuteur;
+    evaluation.NumeroIndividu = 1;
+    evaluation.GenreRessource = AGenre;
+    evaluation.NumeroRessource = ARessource;
+    evaluation.NumeroService = AService;
+    evaluation.DateValidation = EncoderDate(2025, 11, 3);
+    return evaluations.Creer(evaluation);
+  }
+  uint32_t ServiceDe3A() {
+    TypeMetaMatiere meta = Table<TXiMetaMatiere>().NouvelArticle();
+    meta.Libelle = "MATHEMATIQUES";
+    meta.Ordre = 100;
+    meta.NumeroPilierDeCompetence = FMath;
+    const uint32_t matiere = NouvelleMatiere("Maths");
+    TypeMatiere ligne = Table<TXiMatiere>().Donnees(matiere);
+    ligne.NumeroMetaMatiere = Table<TXiMetaMatiere>().Creer(meta);
+    Table<TXiMatiere>().Modifier(matiere, ligne);
+    TypeProfesseur professeur = Table<TXiProfesseur>().NouvelArticle();
+    professeur.Ident = 301;
+    professeur.Nom = "P1";
+    auto& services = Table<TXiService>();
+    TypeService service = services.NouvelArticle();
+    service.GenreService = GS_Matiere;
+    service.NumeroMatiere = matiere;
+    service.NumeroClasse = F3A;
+    service.NumeroProfesseur = Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
+    return services.Creer(service);
+  }
+
+  uint32_t FMath = 0;
+  uint32_t FLangue = 0;
+  uint32_t FP2 = 0;
+  uint32_t FP3 = 0;
+  uint32_t F3A = 0;
+  uint32_t F4B = 0;
+  uint32_t FG1 = 0;
+  uint32_t FG2 = 0;
+  uint32_t F3AMath = 0;
+  uint32_t F3ALangue = 0;
+  uint32_t F4BMath = 0;
+  uint32_t FP3Math = 0;
+  uint32_t FP3Langue = 0;
+  uint32_t FP2Math = 0;
+  uint32_t FMartin = 0;
+  uint32_t FLeroy = 0;
+  uint32_t FDurand = 0;
+};
+
+TEST_F(RequetesCompetenceTest, AClassOrGroupWorksOnThePillarsOfItsClassRows) {
+  auto& competences = Competences();
+  EXPECT_EQ(competences.ListerRelationsPalierPilierDeLaClasse(F3A).Items(),
+            (Numeros{FP3Math, FP3Langue}));
+  EXPECT_EQ(competences.ListerRelationsPalierPilierDeLaClasse(F4B).Items(), Numeros{FP2Math});
+  EXPECT_EQ(competences.ListerRelationsPalierPilierDeLaClasse(0).Count(), 0);
+  const struct {
+    const char* Nom;
+    uint32_t Groupe;
+    uint32_t Pilier;
+    uint32_t Palier;
+    bool Attendu;
+  } cas[] = {
+      {"through 4B", FG1, FMath, FP2, true},
+      {"through 3A", FG1, FLangue, FP3, true},
+      {"no class has it at that stage", FG1, FLangue, FP2, false},
+      {"4B alone has no language", FG2, FLangue, FP3, false},
+      {"a missing group", 999, FMath, FP2, false},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(competences.GroupeAvecRelation(c.Groupe, c.Pilier, c.Palier), c.Attendu) << c.Nom;
+  EXPECT_EQ(competences.ListerRelationsDuGroupe(FG1), (Numeros{F3AMath, F3ALangue, F4BMath}));
+  EXPECT_EQ(competences.ListerRelationsDuGroupeEtDuPilier(FG1, FMath), (Numeros{F3AMath, F4BMath}));
+  EXPECT_TRUE(competences.GroupeAvecRelations(FG2));
+  EXPECT_TRUE(competences.GroupeAvecPilier(FG1, FLangue));
+  EXPECT_FALSE(competences.GroupeAvecPilier(FG2, FLangue));
+  EXPECT_TRUE(competences.EstPalier2PourMATH(FP2, FMath));
+  EXPECT_FALSE(competences.EstPalier2PourMATH(FP3, FMath));
+  EXPECT_FALSE(competences.EstPalier2PourMATH(FP2, FLangue));
+}
+
+TEST_F(RequetesCompetenceTest, ThePupilsOfAPillarAreThoseWhoseClassWorksOnIt) {
+  auto& competences = Competences();
+  EXPECT_EQ(competences.ListerElevesDeLaClassePourPilierEtPalier(F3A, FMath, FP3).Items(),
+            (Numeros{FMartin, FDurand}));
+  EXPECT_EQ(competences.ListerElevesDeLaClassePourPilierEtPalier(F3A, FMath, FP2).Count(), 0);
+  EXPECT_EQ(competences.ListerElevesDuGroupePourPilierEtPalier(FG1, FMath, FP3).Items(),
+            (Numeros{FMartin, FDurand}));
+  EXPECT_EQ(competences.ListerElevesDuGroupePourPilierEtPalier(FG1, FMath, FP2).Items(),
+            Numeros{FLeroy});
+  EXPECT_EQ(competences.ListerElevesDuGroupePourPilier(FG1, FLangue).Items(),
+            (Numeros{FMartin, FDurand}));
+  EXPECT_EQ(competences.ListerElevesDuGroupePourPilier(FG2, FLangue).Count(), 0);
+  EXPECT_EQ(competences.ListerElevesDuGroupePourPilier(FG1, FMath).Items(),
+            (Numeros{FMartin, FLeroy, FDurand}));
+}
+
+TEST_F(RequetesCompetenceTest, AnEvaluationIsVisibleForItsClassItsGroupAndTheClassGroups) {
+  const uint32_t service = ServiceDe3A();
+  EXPECT_EQ(Competences().PilierDuService(service), FMath);
+  EXPECT_EQ(Competences().PilierDuService(999), 0u);
+  const uint32_t deClasse = Evaluation(GIA_Personnel, TypeGenreRessource::Classe, F3A);
+  const uint32_t deGroupe = Evaluation(GIA_Personnel, TypeGenreRessource::Groupe, FG1);
+  const uint32_t duService = Evaluation(GIA_Professeur, TypeGenreRessource::Classe, 0, service);
+  const struct {
+    const char* Nom;
+    uint32_t Evaluation;
+    uint32_t Service;
+    bool AvecGroupes;
+    uint32_t Ressource;
+    TypeGenreRessource Genre;
+    bool Attendu;
+  } cas[] = {
+      {"a staff member's class evaluation", deClasse, 0, false, F3A, TypeGenreRessource::Classe,
+       true},
+      {"another class", deClasse, 0, false, F4B, TypeGenreRessource::Classe, false},
+      {"a teacher's evaluation, through its service's class", duService, 0, false, F3A,
+       TypeGenreRessource::Classe, true},
+      {"the service given is its own", duService, service, false, F3A, TypeGenreRessource::Classe,
+       true},
+      {"another service given", deClasse, service, false, F3A, TypeGenreRessource::Classe, false},
+      {"a class's group, groups left out", deGroupe, 0, false, F3A, TypeGenreRessource::Classe,
+       false},
+      {"a class's group, groups taken", deGroupe, 0, true, F3A, TypeGenreRessource::Classe, true},
+      {"the group itself", deGroupe, 0, false, FG1, TypeGenreRessource::Groupe, true},
+      {"a class evaluation is not a group's", deClasse, 0, false, FG1, TypeGenreRessource::Groupe,
+       false},
+      {"a room", deClasse, 0, true, F3A, TypeGenreRessource::Salle, false},
+      {"a missing evaluation", 999, 0, true, F3A, TypeGenreRessource::Classe, false},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(Competences().EvaluationVisiblePourRessource(c.Evaluation, c.Service, c.AvecGroupes,
+                                                           c.Ressource, c.Genre),
+              c.Attendu)
+        << c.Nom;
+
+  EXPECT_TRUE(Competences().EleveConcerneParEvaluation(deClasse, FDurand));
+  EXPECT_FALSE(Competences().EleveConcerneParEvaluation(deClasse, FLeroy));
+  EXPECT_TRUE(Competences().EleveConcerneParEvaluation(deGroupe, FLeroy));
+  EXPECT_TRUE(Competences().EleveConcerneParEvaluation(deGroupe, FDurand));
+  const uint32_t deG2 = Evaluation(GIA_Personnel, TypeGenreRessource::Groupe, FG2);
+  EXPECT_FALSE(Competences().EleveConcerneParEvaluation(deG2, FDurand));
+  EXPECT_TRUE(Competences().EleveConcerneParEvaluation(duService, FMartin));
+  EXPECT_FALSE(Competences().EleveConcerneParEvaluation(999, FMartin));
+
+  EXPECT_TRUE(Competences().EvaluationDuService(duService, service));
+  EXPECT_TRUE(Competences().EvaluationDuService(deClasse, 0));
+  EXPECT_FALSE(Competences().EvaluationDuService(deClasse, service));
+  EXPECT_TRUE(Competences().EvaluationCreeParPersonnel(tGE_Evaluation, deClasse));
+  EXPECT_FALSE(Competences().EvaluationCreeParPersonnel(tGE_Evaluation, duService));
+}
+
+TEST_F(RequetesCompetenceTest, AnEvaluationWithoutLinksAndEarlierYearsEvaluations) {
+  const uint32_t liee = Evaluation(GIA_Personnel, TypeGenreRessource::Classe, F3A);
+  const uint32_t seule = Evaluation(GIA_Personnel, TypeGenreRessource::Classe, F3A);
+  TypeRelationEvaluationSousItem lien;
+  lien.NumeroEvaluation = liee;
+  lien.NumeroSousItem = 5;
+  Table<TXiRelationEvaluationSousItem>().Creer(lien);
+  const uint32_t evaluations[] = {liee, seule};
+  EXPECT_EQ(Competences().ListerEvaluationsSansRelation(tGE_Evaluation, evaluations),
+            Numeros{seule});
+  EXPECT_EQ(Competences().ListerEvaluationsSansRelation(tGE_EvaluationHistorique, evaluations),
+            (Numeros{liee, seule}))
+      << "the link is of the current year";
+
+  const uint32_t service = ServiceDe3A();
+  TypeEvaluationHistorique historique;
+  historique.GenreIndividu = GIA_PersonnelHistorique;
+  historique.NumeroMatiere = Table<TXiService>().GetNumeroMatiere(service);
+  const uint32_t ancienne = Table<TXiEvaluationHistorique>().Creer(historique);
+  EXPECT_TRUE(Competences().EvaluationCreeParPersonnel(tGE_EvaluationHistorique, ancienne));
+  EXPECT_TRUE(Competences().EvaluationHistoriqueDuService(ancienne, service));
+  EXPECT_TRUE(Competences().EvaluationHistoriqueDuService(ancienne, 0));
+  EXPECT_FALSE(Competences().EvaluationHistoriqueDuService(999, 0));
+  historique = Table<TXiEvaluationHistorique>().Donnees(ancienne);
+  historique.NumeroMatiere = NouvelleMatiere("Latin");
+  Table<TXiEvaluationHistorique>().Modifier(ancienne, historique);
+  EXPECT_FALSE(Competences().EvaluationHistoriqueDuService(ancienne, service));
+  for (uint32_t pilier : {FMath, FLangue, 0u})
+    EXPECT_FALSE(Competences().PersonnelPeutValiderCompetences(7, pilier));
+}
+
+}  // namespace
+}  // namespace calvane
