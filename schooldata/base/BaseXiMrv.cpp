@@ -197,6 +197,7 @@
 #include "schooldata/personnels/Requetes_Personnel.h"
 #include "schooldata/personnels/TableMrv_FonctionPersonnel.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/previsionnel/Requetes_CoursPrevisionnel.h"
 #include "schooldata/previsionnel/Requetes_Previsionnels.h"
 #include "schooldata/previsionnel/TableMrv_ClassePrev.h"
@@ -894,19 +895,20 @@ void TBaseXiMrv::CreerRequetes() {
           &servicesNotation});
   CreerRequetesMrv<TRequetesAgenda>();
   CreerRequetesMrv<TRequetesCahierDeTexte>();
-  CreerRequetesMrv<TRequetesCompetence>(
-      TSourcesCompetence{.Paliers = TableDeBase<TXiPalier>(*this),
-                         .Piliers = TableDeBase<TXiPilierDeCompetence>(*this),
-                         .PaliersPiliers = TableDeBase<TXiRelationPalierPilierDeCompetence>(*this),
-                         .ClassesPiliers = TableDeBase<TXiRelationClassePilierDeCompetence>(*this),
-                         .Evaluations = TableDeBase<TXiEvaluation>(*this),
-                         .EvaluationsHistoriques = TableDeBase<TXiEvaluationHistorique>(*this),
-                         .RelationsEvaluations = TableDeBase<TXiRelationEvaluationSousItem>(*this),
-                         .Services = TableDeBase<TXiService>(*this),
-                         .Matieres = matieres,
-                         .MetaMatieres = TableDeBase<TXiMetaMatiere>(*this),
-                         .RequetesEleve = eleves,
-                         .RequetesGroupe = requetesGroupes});
+  CreerRequetesMrv<TRequetesCompetence>(TSourcesCompetence{
+      .Paliers = TableDeBase<TXiPalier>(*this),
+      .Piliers = TableDeBase<TXiPilierDeCompetence>(*this),
+      .PaliersPiliers = TableDeBase<TXiRelationPalierPilierDeCompetence>(*this),
+      .ClassesPiliers = TableDeBase<TXiRelationClassePilierDeCompetence>(*this),
+      .Evaluations = TableDeBase<TXiEvaluation>(*this),
+      .EvaluationsHistoriques = TableDeBase<TXiEvaluationHistorique>(*this),
+      .RelationsEvaluations = TableDeBase<TXiRelationEvaluationSousItem>(*this),
+      .Services = TableDeBase<TXiService>(*this),
+      .Matieres = matieres,
+      .MetaMatieres = TableDeBase<TXiMetaMatiere>(*this),
+      .RequetesEleve = eleves,
+      .RequetesGroupe = requetesGroupes,
+      .PersonnelsRessources = TableDeBase<TXiRelationPersonnelRessource>(*this)});
   CreerRequetesMrv<TRequetesExecutionQCM>();
   CreerRequetesMrv<TRequetesLivretScolaire>(
       TSourcesLivretScolaire{.Enseignements = TableDeBase<TXiEnseignementLivretScolaire>(*this),

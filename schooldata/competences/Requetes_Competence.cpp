@@ -1,5 +1,7 @@
 #include "schooldata/competences/Requetes_Competence.h"
 
+#include <algorithm>
+
 #include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
@@ -11,6 +13,7 @@
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 
 namespace calvane {
 
@@ -154,6 +157,47 @@ bool TRequetesCompetence::EleveConcerneParEvaluation(uint32_t AEvaluation, uint3
     return true;
   const uint32_t groupe = FSources.Evaluations.GroupeDeLEvaluation(AEvaluation);
   return groupe != 0 && FSources.RequetesEleve.EleveDansGroupeALaDate(AEleve, groupe, date);
+}
+
+bool TRequetesCompetence::ClasseAvecUnDesPiliers(uint32_t AClasse, uint32_t APalier,
+                                                 std::span<const uint32_t> APiliers) {
+  for (uint32_t pilier : APiliers)
+    if (FSources.ClassesPiliers.ChercherRelation(AClasse, pilier, APalier) != 0) return true;
+  return false;
+}
+
+bool TRequetesCompetence::GroupeAvecUnDesPiliers(uint32_t AGroupe, uint32_t APalier,
+                                                 std::span<const uint32_t> APiliers) {
+  for (uint32_t pilier : APiliers)
+    if (GroupeAvecRelation(AGroupe, pilier, APalier)) return true;
+  return false;
+}
+
+bool TRequetesCompetence::ServiceConcerneParPiliers(uint32_t AService, uint32_t AProfesseur,
+                                                    uint32_t APalier,
+                                                    std::span<const uint32_t> APiliers) {
+  if (!FSources.Services.ArticleExiste(AService)) return false;
+  if (AProfesseur != 0) {
+    const std::vector<uint32_t> professeurs =
+        FSources.Services.ListerProfesseursEnCoEnseignement(AService, true);
+    if (std::find(professeurs.begin(), professeurs.end(), AProfesseur) == professeurs.end())
+      return false;
+  }
+  if (const uint32_t classe = FSources.Services.GetClasse(AService); classe != 0)
+    return ClasseAvecUnDesPiliers(classe, APalier, APiliers);
+  return GroupeAvecUnDesPiliers(FSources.Services.GetGroupe(AService), APalier, APiliers);
+}
+
+bool TRequetesCompetence::ServiceConcerneParPiliersPourPersonnel(
+    uint32_t AService, uint32_t APersonnel, uint32_t APalier, std::span<const uint32_t> APiliers) {
+  if (!FSources.Services.ArticleExiste(AService)) return false;
+  const uint32_t classe = FSources.Services.GetClasse(AService);
+  if (classe != 0 && FSources.PersonnelsRessources.EstPersonnelDeClasse(APersonnel, classe))
+    return ClasseAvecUnDesPiliers(classe, APalier, APiliers);
+  const uint32_t groupe = FSources.Services.GetGroupe(AService);
+  if (FSources.RequetesGroupe.EstGroupeDePersonnel(APersonnel, groupe))
+    return GroupeAvecUnDesPiliers(groupe, APalier, APiliers);
+  return false;
 }
 
 bool TRequetesCompetence::PersonnelPeutValiderCompetences(uint32_t /*APersonnel*/,

@@ -27,6 +27,7 @@ class TXiPilierDeCompetence;
 class TXiRelationClassePilierDeCompetence;
 class TXiRelationEvaluationSousItem;
 class TXiRelationPalierPilierDeCompetence;
+class TXiRelationPersonnelRessource;
 class TXiService;
 
 // What the competence queries read; the base gives them all and they own none.
@@ -43,6 +44,7 @@ struct TSourcesCompetence {
   TXiMetaMatiere& MetaMatieres;
   TRequetesEleve& RequetesEleve;
   TRequetesGroupe& RequetesGroupe;
+  TXiRelationPersonnelRessource& PersonnelsRessources;
 };
 
 class TRequetesCompetence : public TRequetesXi {
@@ -91,10 +93,22 @@ class TRequetesCompetence : public TRequetesXi {
                                       TypeGenreRessource AGenre);
   // The pupil is in the evaluation's class, else in its group, on its date.
   bool EleveConcerneParEvaluation(uint32_t AEvaluation, uint32_t AEleve);
+  // The service's class (else its group's classes) works on one of the
+  // pillars at the stage; false when a teacher given does not teach it.
+  bool ServiceConcerneParPiliers(uint32_t AService, uint32_t AProfesseur, uint32_t APalier,
+                                 std::span<const uint32_t> APiliers);
+  // The same through the class or the group's classes the staff member is linked to.
+  bool ServiceConcerneParPiliersPourPersonnel(uint32_t AService, uint32_t APersonnel,
+                                              uint32_t APalier, std::span<const uint32_t> APiliers);
   // A staff member never validates competences.
   bool PersonnelPeutValiderCompetences(uint32_t APersonnel, uint32_t APilier) const;
 
  private:
+  bool ClasseAvecUnDesPiliers(uint32_t AClasse, uint32_t APalier,
+                              std::span<const uint32_t> APiliers);
+  bool GroupeAvecUnDesPiliers(uint32_t AGroupe, uint32_t APalier,
+                              std::span<const uint32_t> APiliers);
+
   TSourcesCompetence FSources;
 };
 

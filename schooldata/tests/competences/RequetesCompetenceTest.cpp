@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <span>
 #include <vector>
 
 #include "schooldata/competences/Requetes_Competence.h"
@@ -13,6 +14,7 @@
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 
@@ -278,6 +280,61 @@ TEST_F(RequetesCompetenceTest, AnEvaluationWithoutLinksAndEarlierYearsEvaluation
   EXPECT_FALSE(Competences().EvaluationHistoriqueDuService(ancienne, service));
   for (uint32_t pilier : {FMath, FLangue, 0u})
     EXPECT_FALSE(Competences().PersonnelPeutValiderCompetences(7, pilier));
+}
+
+TEST_F(RequetesCompetenceTest, AServiceConcernsThePillarsOfItsClassOrItsGroupsClasses) {
+  const uint32_t deClasse = ServiceDe3A();
+  const uint32_t professeur = Table<TXiService>().GetProfesseur(deClasse);
+  auto& services = Table<TXiService>();
+  TypeService ligne = services.Donnees(deClasse);
+  ligne.Ident = 0;
+  ligne.NumeroClasse = 0;
+  ligne.NumeroGroupe = FG2;
+  ligne.IdentServicePere = 0;
+  const uint32_t deGroupe = services.Creer(ligne);
+  const uint32_t math[] = {FMath};
+  const uint32_t langue[] = {FLangue};
+  const uint32_t lesDeux[] = {FLangue, FMath};
+  const struct {
+    const char* Nom;
+    uint32_t Service;
+    uint32_t Professeur;
+    uint32_t Palier;
+    std::span<const uint32_t> Piliers;
+    bool Attendu;
+  } cas[] = {
+      {"3A works on MATH at P3", deClasse, 0, FP3, math, true},
+      {"not at P2", deClasse, 0, FP2, math, false},
+      {"its teacher", deClasse, professeur, FP3, langue, true},
+      {"another teacher", deClasse, professeur + 1, FP3, math, false},
+      {"a group service tests the group's classes", deGroupe, 0, FP2, lesDeux, true},
+      {"4B has no language", deGroupe, 0, FP2, langue, false},
+      {"no pillar", deClasse, 0, FP3, {}, false},
+      {"a missing service", 999, 0, FP3, math, false},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(Competences().ServiceConcerneParPiliers(c.Service, c.Professeur, c.Palier, c.Piliers),
+              c.Attendu)
+        << c.Nom;
+
+  // Staff member 7 is linked to 4B only.
+  TypeRelationPersonnelRessource lien;
+  lien.Ident = 401;
+  lien.NumeroPersonnel = 7;
+  lien.GenreRessource = TypeGenreRessource::Classe;
+  lien.NumeroRessource = F4B;
+  Table<TXiRelationPersonnelRessource>().TCustomXi::Creer(&lien);
+  EXPECT_FALSE(Competences().ServiceConcerneParPiliersPourPersonnel(deClasse, 7, FP3, math))
+      << "not linked to 3A";
+  EXPECT_TRUE(Competences().ServiceConcerneParPiliersPourPersonnel(deGroupe, 7, FP2, math));
+  EXPECT_FALSE(Competences().ServiceConcerneParPiliersPourPersonnel(deGroupe, 8, FP2, math));
+  TypeRelationPersonnelRessource lien3A;
+  lien3A.Ident = 402;
+  lien3A.NumeroPersonnel = 7;
+  lien3A.GenreRessource = TypeGenreRessource::Classe;
+  lien3A.NumeroRessource = F3A;
+  ASSERT_NE(Table<TXiRelationPersonnelRessource>().TCustomXi::Creer(&lien3A), 0u);
+  EXPECT_TRUE(Competences().ServiceConcerneParPiliersPourPersonnel(deClasse, 7, FP3, math));
 }
 
 }  // namespace
