@@ -100,6 +100,64 @@ TypeEnsembleCardinal TRequetesCompetence::ListerElevesDuGroupePourPilier(uint32_
   return eleves;
 }
 
+std::vector<uint32_t> TRequetesCompetence::ListerEvaluationsDuServiceAuPalier(uint32_t AService,
+                                                                              uint32_t APalier) {
+  std::vector<uint32_t> evaluations;
+  for (uint32_t evaluation : FSources.Evaluations.ListerEvaluationsDuService(AService))
+    if (FSources.RelationsEvaluations.EvaluationPorteSurLePalier(tGE_Evaluation, evaluation,
+                                                                 APalier))
+      evaluations.push_back(evaluation);
+  return evaluations;
+}
+
+std::vector<uint32_t> TRequetesCompetence::ListerEvaluationsDeLAuteurSurLaRessourceAuPalier(
+    uint32_t AIndividu, TypeGenreIndividuAuteur AGenreIndividu, uint32_t APalier,
+    TypeGenreRessource AGenreRessource, uint32_t ARessource) {
+  std::vector<uint32_t> evaluations;
+  for (uint32_t evaluation :
+       FSources.Evaluations.ListerEvaluationsDeLAuteur(AGenreIndividu, AIndividu)) {
+    const TypeEvaluation& ligne = FSources.Evaluations.Donnees(evaluation);
+    if (ligne.GenreRessource == AGenreRessource && ligne.NumeroRessource == ARessource &&
+        FSources.RelationsEvaluations.EvaluationPorteSurLePalier(tGE_Evaluation, evaluation,
+                                                                 APalier))
+      evaluations.push_back(evaluation);
+  }
+  return evaluations;
+}
+
+bool TRequetesCompetence::EvaluationConcerneLaRessource(TypeGenreEvaluation AGenre,
+                                                        uint32_t AEvaluation, uint32_t ARessource,
+                                                        TypeGenreRessource AGenreRessource) {
+  if (AEvaluation == 0 || ARessource == 0) return false;
+  uint32_t auteur = 0;
+  if (AGenre == tGE_EvaluationHistorique) {
+    if (FSources.EvaluationsHistoriques.ArticleExiste(AEvaluation))
+      auteur = FSources.EvaluationsHistoriques.Donnees(AEvaluation).NumeroIndividu;
+  } else if (FSources.Evaluations.ArticleExiste(AEvaluation)) {
+    auteur = FSources.Evaluations.Donnees(AEvaluation).NumeroIndividu;
+  }
+  const std::vector<uint32_t> piliers =
+      FSources.RelationsEvaluations.ListerPiliersDeLEvaluation(AGenre, AEvaluation);
+  const uint32_t palier = FSources.RelationsEvaluations.PalierDeLEvaluation(AGenre, AEvaluation);
+  const bool parPersonnel = EvaluationCreeParPersonnel(AGenre, AEvaluation);
+  if (AGenreRessource == TypeGenreRessource::Classe) {
+    if (parPersonnel && !FSources.PersonnelsRessources.EstPersonnelDeClasse(auteur, ARessource))
+      return false;
+    return ClasseAvecUnDesPiliers(ARessource, palier, piliers);
+  }
+  if (parPersonnel && !FSources.RequetesGroupe.EstGroupeDePersonnel(auteur, ARessource))
+    return false;
+  return GroupeAvecUnDesPiliers(ARessource, palier, piliers);
+}
+
+bool TRequetesCompetence::EvaluationPorteSurLVEA2(TypeGenreEvaluation AGenre,
+                                                  uint32_t AEvaluation) {
+  const uint32_t langue = FSources.Piliers.PilierLVEA2();
+  const std::vector<uint32_t> piliers =
+      FSources.RelationsEvaluations.ListerPiliersDeLEvaluation(AGenre, AEvaluation);
+  return langue != 0 && std::find(piliers.begin(), piliers.end(), langue) != piliers.end();
+}
+
 std::vector<uint32_t> TRequetesCompetence::ListerEvaluationsSansRelation(
     TypeGenreEvaluation AGenre, std::span<const uint32_t> AEvaluations) {
   std::vector<uint32_t> evaluations;

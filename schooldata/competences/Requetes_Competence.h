@@ -13,6 +13,7 @@
 #include "foundation/collections/EnsembleCardinal.h"
 #include "schooldata/competences/TypeGenreEvaluation.h"
 #include "schooldata/ressources/GenreRessource.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 
 namespace calvane {
 
@@ -78,6 +79,18 @@ class TRequetesCompetence : public TRequetesXi {
                                                               uint32_t APalier);
   TypeEnsembleCardinal ListerElevesDuGroupePourPilier(uint32_t AGroupe, uint32_t APilier);
 
+  // The service's evaluations, by title, that bear on the stage.
+  std::vector<uint32_t> ListerEvaluationsDuServiceAuPalier(uint32_t AService, uint32_t APalier);
+  // The author's evaluations of that very resource that bear on the stage.
+  std::vector<uint32_t> ListerEvaluationsDeLAuteurSurLaRessourceAuPalier(
+      uint32_t AIndividu, TypeGenreIndividuAuteur AGenreIndividu, uint32_t APalier,
+      TypeGenreRessource AGenreRessource, uint32_t ARessource);
+  // The resource works on one of the evaluation's pillars at its stage; a
+  // staff member's evaluation besides needs him linked to the class (to one
+  // of the group's classes).
+  bool EvaluationConcerneLaRessource(TypeGenreEvaluation AGenre, uint32_t AEvaluation,
+                                     uint32_t ARessource, TypeGenreRessource AGenreRessource);
+  bool EvaluationPorteSurLVEA2(TypeGenreEvaluation AGenre, uint32_t AEvaluation);
   // Those of the evaluations that no link names any more.
   std::vector<uint32_t> ListerEvaluationsSansRelation(TypeGenreEvaluation AGenre,
                                                       std::span<const uint32_t> AEvaluations);

@@ -9,7 +9,7 @@ namespace calvane {
 TXiEvaluation::TXiEvaluation(TXiService& AServices) : FServices(AServices) {
   FIndexServiceLibelle = CreerIndex(false, {"NumeroService", "Libelle"});
   CreerIndex(false, {"!EstExtrait", "NumeroService", "Libelle"});
-  CreerIndex(false, {"GenreIndividu", "NumeroIndividu", "Libelle"});
+  FIndexAuteur = CreerIndex(false, {"GenreIndividu", "NumeroIndividu", "Libelle"});
   FIndexRessource = CreerIndex(false, {"GenreRessource", "NumeroRessource"});
   CreerIndex(false, {"NumeroMatiere"});
 }
@@ -26,6 +26,14 @@ std::vector<uint32_t> TXiEvaluation::ListerEvaluationsDuService(uint32_t AServic
   TypeEvaluation cle;
   cle.NumeroService = AService;
   return FIndexServiceLibelle->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiEvaluation::ListerEvaluationsDeLAuteur(TypeGenreIndividuAuteur AGenre,
+                                                                uint32_t AIndividu) {
+  TypeEvaluation cle;
+  cle.GenreIndividu = AGenre;
+  cle.NumeroIndividu = AIndividu;
+  return FIndexAuteur->NumerosPourCle(cle, 2);
 }
 
 TDateTime TXiEvaluation::GetDateValidation(uint32_t AEvaluation) const {

@@ -55,6 +55,8 @@ class TXiEvaluation : public TXiMrv<TypeEvaluation> {
                                                      uint32_t ARessource);
   // By title.
   std::vector<uint32_t> ListerEvaluationsDuService(uint32_t AService);
+  std::vector<uint32_t> ListerEvaluationsDeLAuteur(TypeGenreIndividuAuteur AGenre,
+                                                   uint32_t AIndividu);
   // The null date for a missing row.
   TDateTime GetDateValidation(uint32_t AEvaluation) const;
   // The row's own resource, else its service's group, else its service's
@@ -81,6 +83,7 @@ class TXiEvaluation : public TXiMrv<TypeEvaluation> {
   TXiService& FServices;
   TIndex* FIndexServiceLibelle;
   TIndex* FIndexRessource;
+  TIndex* FIndexAuteur;
 };
 
 struct TypeEvaluationHistorique {

@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "schooldata/competences/Requetes_Competence.h"
+#include "schooldata/competences/TableMrv_Competence.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
 #include "schooldata/competences/TableMrv_RelationPalierPilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_SousItem.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
@@ -335,6 +337,105 @@ TEST_F(RequetesCompetenceTest, AServiceConcernsThePillarsOfItsClassOrItsGroupsCl
   lien3A.NumeroRessource = F3A;
   ASSERT_NE(Table<TXiRelationPersonnelRessource>().TCustomXi::Creer(&lien3A), 0u);
   EXPECT_TRUE(Competences().ServiceConcerneParPiliersPourPersonnel(deClasse, 7, FP3, math));
+}
+
+// A competence of (pillar, stage) and a sub-item of it.
+struct TCompetenceEssai {
+  uint32_t Competence = 0;
+  uint32_t SousItem = 0;
+};
+
+TEST_F(RequetesCompetenceTest, AnEvaluationBearsOnThePillarsAndStageOfItsLinks) {
+  auto competenceDe = [&](uint32_t APilier, uint32_t APalier) {
+    TypeElementPilierDeCompetence element;
+    element.NumeroPilierDeCompetence = APilier;
+    element.NumeroPalier = APalier;
+    TypeCompetence competence;
+    competence.NumeroElementPilierDeCompetence =
+        Table<TXiElementPilierDeCompetence>().Creer(element);
+    TypeSousItem sousItem;
+    TCompetenceEssai resultat;
+    sousItem.NumeroCompetence = resultat.Competence = Table<TXiCompetence>().Creer(competence);
+    resultat.SousItem = Table<TXiSousItem>().Creer(sousItem);
+    return resultat;
+  };
+  auto& liens = Table<TXiRelationEvaluationSousItem>();
+  auto lier = [&](uint32_t AEvaluation, uint32_t ASousItem, uint32_t ACompetence,
+                  uint32_t AElement = 0) {
+    TypeRelationEvaluationSousItem lien;
+    lien.NumeroEvaluation = AEvaluation;
+    lien.NumeroSousItem = ASousItem;
+    lien.NumeroCompetence = ACompetence;
+    lien.NumeroElementPilierDeCompetence = AElement;
+    return liens.Creer(lien);
+  };
+  const TCompetenceEssai mathP3 = competenceDe(FMath, FP3);
+  const TCompetenceEssai langueP3 = competenceDe(FLangue, FP3);
+  const TCompetenceEssai mathP2 = competenceDe(FMath, FP2);
+
+  const uint32_t service = ServiceDe3A();
+  // The teacher's evaluation of 3A: a language sub-item, then a Maths competence, at P3.
+  const uint32_t duService = Evaluation(GIA_Professeur, TypeGenreRessource::Classe, 0, service);
+  const uint32_t lienSousItem = lier(duService, langueP3.SousItem, 0);
+  lier(duService, 0, mathP3.Competence);
+  const uint32_t lienElement = lier(duService, 0, 0, 1);
+  EXPECT_EQ(liens.GetPilier(lienSousItem), FLangue);
+  EXPECT_EQ(liens.GetPalier(lienSousItem), FP3);
+  EXPECT_EQ(liens.GetPilier(lienElement), 0u) << "a link naming only an element";
+  EXPECT_EQ(liens.GetPalier(lienElement), 0u);
+  EXPECT_EQ(liens.ListerPiliersDeLEvaluation(tGE_Evaluation, duService), (Numeros{FMath, FLangue}))
+      << "the rows come by sub-item: the competence row first";
+  EXPECT_EQ(liens.PalierDeLEvaluation(tGE_Evaluation, duService), FP3);
+  EXPECT_TRUE(Competences().EvaluationPorteSurLVEA2(tGE_Evaluation, duService));
+  EXPECT_EQ(Competences().ListerEvaluationsDuServiceAuPalier(service, FP3), Numeros{duService});
+  EXPECT_TRUE(Competences().ListerEvaluationsDuServiceAuPalier(service, FP2).empty());
+
+  // Staff member 1 marks 4B at P2 on Maths; he is linked to 4B only.
+  const uint32_t duPersonnel = Evaluation(GIA_Personnel, TypeGenreRessource::Classe, F4B);
+  lier(duPersonnel, mathP2.SousItem, 0);
+  EXPECT_FALSE(Competences().EvaluationPorteSurLVEA2(tGE_Evaluation, duPersonnel));
+  EXPECT_EQ(Competences().ListerEvaluationsDeLAuteurSurLaRessourceAuPalier(
+                1, GIA_Personnel, FP2, TypeGenreRessource::Classe, F4B),
+            Numeros{duPersonnel});
+  EXPECT_TRUE(Competences()
+                  .ListerEvaluationsDeLAuteurSurLaRessourceAuPalier(1, GIA_Personnel, FP3,
+                                                                    TypeGenreRessource::Classe, F4B)
+                  .empty());
+  const struct {
+    const char* Nom;
+    uint32_t Evaluation;
+    uint32_t Ressource;
+    TypeGenreRessource Genre;
+    bool Attendu;
+  } avantLien[] = {
+      {"3A works on Maths at P3", duService, F3A, TypeGenreRessource::Classe, true},
+      {"4B works on Maths only at P2", duService, F4B, TypeGenreRessource::Classe, false},
+      {"G1 through 3A", duService, FG1, TypeGenreRessource::Groupe, true},
+      {"G2 has only 4B", duService, FG2, TypeGenreRessource::Groupe, false},
+      {"a staff member not linked to the class", duPersonnel, F4B, TypeGenreRessource::Classe,
+       false},
+      {"nor to the group's classes", duPersonnel, FG2, TypeGenreRessource::Groupe, false},
+      {"no evaluation", 0, F3A, TypeGenreRessource::Classe, false},
+      {"no resource", duService, 0, TypeGenreRessource::Classe, false},
+  };
+  for (const auto& c : avantLien)
+    EXPECT_EQ(Competences().EvaluationConcerneLaRessource(tGE_Evaluation, c.Evaluation, c.Ressource,
+                                                          c.Genre),
+              c.Attendu)
+        << c.Nom;
+  TypeRelationPersonnelRessource lienPersonnel;
+  lienPersonnel.Ident = 401;
+  lienPersonnel.NumeroPersonnel = 1;
+  lienPersonnel.GenreRessource = TypeGenreRessource::Classe;
+  lienPersonnel.NumeroRessource = F4B;
+  ASSERT_NE(Table<TXiRelationPersonnelRessource>().TCustomXi::Creer(&lienPersonnel), 0u);
+  EXPECT_TRUE(Competences().EvaluationConcerneLaRessource(tGE_Evaluation, duPersonnel, F4B,
+                                                          TypeGenreRessource::Classe));
+  EXPECT_TRUE(Competences().EvaluationConcerneLaRessource(tGE_Evaluation, duPersonnel, FG2,
+                                                          TypeGenreRessource::Groupe));
+  EXPECT_FALSE(Competences().EvaluationConcerneLaRessource(tGE_Evaluation, duPersonnel, F3A,
+                                                           TypeGenreRessource::Classe))
+      << "whatever the pillars";
 }
 
 }  // namespace
