@@ -895,20 +895,21 @@ void TBaseXiMrv::CreerRequetes() {
           &servicesNotation});
   CreerRequetesMrv<TRequetesAgenda>();
   CreerRequetesMrv<TRequetesCahierDeTexte>();
-  CreerRequetesMrv<TRequetesCompetence>(TSourcesCompetence{
-      .Paliers = TableDeBase<TXiPalier>(*this),
-      .Piliers = TableDeBase<TXiPilierDeCompetence>(*this),
-      .PaliersPiliers = TableDeBase<TXiRelationPalierPilierDeCompetence>(*this),
-      .ClassesPiliers = TableDeBase<TXiRelationClassePilierDeCompetence>(*this),
-      .Evaluations = TableDeBase<TXiEvaluation>(*this),
-      .EvaluationsHistoriques = TableDeBase<TXiEvaluationHistorique>(*this),
-      .RelationsEvaluations = TableDeBase<TXiRelationEvaluationSousItem>(*this),
-      .Services = TableDeBase<TXiService>(*this),
-      .Matieres = matieres,
-      .MetaMatieres = TableDeBase<TXiMetaMatiere>(*this),
-      .RequetesEleve = eleves,
-      .RequetesGroupe = requetesGroupes,
-      .PersonnelsRessources = TableDeBase<TXiRelationPersonnelRessource>(*this)});
+  CreerRequetesMrv<TRequetesCompetence>(
+      TSourcesCompetence{.Paliers = TableDeBase<TXiPalier>(*this),
+                         .Piliers = TableDeBase<TXiPilierDeCompetence>(*this),
+                         .PaliersPiliers = TableDeBase<TXiRelationPalierPilierDeCompetence>(*this),
+                         .ClassesPiliers = TableDeBase<TXiRelationClassePilierDeCompetence>(*this),
+                         .Evaluations = TableDeBase<TXiEvaluation>(*this),
+                         .EvaluationsHistoriques = TableDeBase<TXiEvaluationHistorique>(*this),
+                         .RelationsEvaluations = TableDeBase<TXiRelationEvaluationSousItem>(*this),
+                         .Services = TableDeBase<TXiService>(*this),
+                         .Matieres = matieres,
+                         .MetaMatieres = TableDeBase<TXiMetaMatiere>(*this),
+                         .RequetesEleve = eleves,
+                         .RequetesGroupe = requetesGroupes,
+                         .PersonnelsRessources = TableDeBase<TXiRelationPersonnelRessource>(*this),
+                         .ElevesPiliers = TableDeBase<TXiRelationElevePilierDeCompetence>(*this)});
   CreerRequetesMrv<TRequetesExecutionQCM>();
   CreerRequetesMrv<TRequetesLivretScolaire>(
       TSourcesLivretScolaire{.Enseignements = TableDeBase<TXiEnseignementLivretScolaire>(*this),

@@ -6,6 +6,7 @@
 #include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
 #include "schooldata/competences/TableMrv_RelationPalierPilierDeCompetence.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
@@ -156,6 +157,85 @@ bool TRequetesCompetence::EvaluationPorteSurLVEA2(TypeGenreEvaluation AGenre,
   const std::vector<uint32_t> piliers =
       FSources.RelationsEvaluations.ListerPiliersDeLEvaluation(AGenre, AEvaluation);
   return langue != 0 && std::find(piliers.begin(), piliers.end(), langue) != piliers.end();
+}
+
+namespace {
+
+void AjouterServiceCompetenceUneFois(std::vector<uint32_t>& AServices, uint32_t AService) {
+  if (AService != 0 && std::find(AServices.begin(), AServices.end(), AService) == AServices.end())
+    AServices.push_back(AService);
+}
+
+}  // namespace
+
+std::vector<uint32_t> TRequetesCompetence::ServicesLVEA2DeLEleve(uint32_t AEleve,
+                                                                 uint32_t APalier) {
+  std::vector<uint32_t> services;
+  const uint32_t langue = FSources.Piliers.PilierLVEA2();
+  if (AEleve == 0 || langue == 0) return services;
+  const std::vector<uint32_t> relations =
+      APalier == 0
+          ? FSources.ElevesPiliers.ListerRelationsDeLEleveDuPilier(AEleve, langue)
+          : FSources.ElevesPiliers.ListerRelationsDeLEleveDuPilierAuPalier(AEleve, langue, APalier);
+  for (uint32_t relation : relations) {
+    const uint32_t service = FSources.ElevesPiliers.GetService(relation);
+    if (FSources.Services.GetClasse(service) != 0)
+      AjouterServiceCompetenceUneFois(services, service);
+  }
+  return services;
+}
+
+std::vector<uint32_t> TRequetesCompetence::ListerServicesLVEA2DeLaClasse(uint32_t AClasse) {
+  std::vector<uint32_t> services;
+  for (uint32_t eleve : FSources.RequetesEleve.ElevesDontClasseSurAnnee(AClasse))
+    for (uint32_t service : ServicesLVEA2DeLEleve(eleve, 0))
+      AjouterServiceCompetenceUneFois(services, service);
+  return services;
+}
+
+std::vector<uint32_t> TRequetesCompetence::ListerServicesLVEA2DeLaClasseAuPalier(
+    uint32_t AClasse, uint32_t APalier, bool ASansServicesDeClasseEtDeGroupe) {
+  std::vector<uint32_t> services;
+  for (uint32_t eleve : FSources.RequetesEleve.ElevesDontClasseSurAnnee(AClasse))
+    for (uint32_t service : ServicesLVEA2DeLEleve(eleve, APalier))
+      if (!ASansServicesDeClasseEtDeGroupe ||
+          !FSources.Services.EstUnServiceDeClasseEtDeGroupe(service))
+        AjouterServiceCompetenceUneFois(services, service);
+  return services;
+}
+
+std::vector<uint32_t> TRequetesCompetence::ListerServicesLVEA2DuGroupe(uint32_t AGroupe) {
+  std::vector<uint32_t> services;
+  for (uint32_t eleve : ListerElevesDuGroupePourPilier(AGroupe, FSources.Piliers.PilierLVEA2()))
+    for (uint32_t service : ServicesLVEA2DeLEleve(eleve, 0))
+      AjouterServiceCompetenceUneFois(services, service);
+  return services;
+}
+
+std::vector<uint32_t> TRequetesCompetence::ListerServicesLVEA2DuGroupeAuPalier(
+    uint32_t AGroupe, uint32_t APalier, bool AVersServicesDeGroupe) {
+  std::vector<uint32_t> services;
+  for (uint32_t eleve :
+       ListerElevesDuGroupePourPilierEtPalier(AGroupe, FSources.Piliers.PilierLVEA2(), APalier))
+    for (uint32_t service : ServicesLVEA2DeLEleve(eleve, APalier))
+      AjouterServiceCompetenceUneFois(
+          services,
+          AVersServicesDeGroupe && FSources.Services.EstUnServiceDeClasseEtDeGroupe(service)
+              ? FSources.Services.ServiceDeGroupeCorrespondant(service)
+              : service);
+  return services;
+}
+
+bool TRequetesCompetence::RessourceAvecServiceDeMatiereLVE(uint32_t ARessource, uint32_t APalier,
+                                                           TypeGenreRessource AGenre) {
+  std::vector<uint32_t> services;
+  if (AGenre == TypeGenreRessource::Groupe)
+    services = ListerServicesLVEA2DuGroupeAuPalier(ARessource, APalier, false);
+  else if (AGenre == TypeGenreRessource::Classe)
+    services = ListerServicesLVEA2DeLaClasseAuPalier(ARessource, APalier, false);
+  for (uint32_t service : services)
+    if (FSources.Services.EstUnServiceDeMatiere(service)) return true;
+  return false;
 }
 
 std::vector<uint32_t> TRequetesCompetence::ListerEvaluationsSansRelation(

@@ -26,6 +26,7 @@ class TXiMetaMatiere;
 class TXiPalier;
 class TXiPilierDeCompetence;
 class TXiRelationClassePilierDeCompetence;
+class TXiRelationElevePilierDeCompetence;
 class TXiRelationEvaluationSousItem;
 class TXiRelationPalierPilierDeCompetence;
 class TXiRelationPersonnelRessource;
@@ -46,6 +47,7 @@ struct TSourcesCompetence {
   TRequetesEleve& RequetesEleve;
   TRequetesGroupe& RequetesGroupe;
   TXiRelationPersonnelRessource& PersonnelsRessources;
+  TXiRelationElevePilierDeCompetence& ElevesPiliers;
 };
 
 class TRequetesCompetence : public TRequetesXi {
@@ -91,6 +93,21 @@ class TRequetesCompetence : public TRequetesXi {
   bool EvaluationConcerneLaRessource(TypeGenreEvaluation AGenre, uint32_t AEvaluation,
                                      uint32_t ARessource, TypeGenreRessource AGenreRessource);
   bool EvaluationPorteSurLVEA2(TypeGenreEvaluation AGenre, uint32_t AEvaluation);
+  // The language-pillar services (with a class) of the pupils of the class
+  // over the year, or of the group's pupils whose class works on that pillar
+  // (at the stage), first seen first. A class-and-group service is left out
+  // (ASansServicesDeClasseEtDeGroupe) or replaced by its group service
+  // (AVersServicesDeGroupe).
+  std::vector<uint32_t> ListerServicesLVEA2DeLaClasse(uint32_t AClasse);
+  std::vector<uint32_t> ListerServicesLVEA2DeLaClasseAuPalier(uint32_t AClasse, uint32_t APalier,
+                                                              bool ASansServicesDeClasseEtDeGroupe);
+  std::vector<uint32_t> ListerServicesLVEA2DuGroupe(uint32_t AGroupe);
+  std::vector<uint32_t> ListerServicesLVEA2DuGroupeAuPalier(uint32_t AGroupe, uint32_t APalier,
+                                                            bool AVersServicesDeGroupe);
+  // One of those services of the class or group at the stage is a subject service.
+  bool RessourceAvecServiceDeMatiereLVE(uint32_t ARessource, uint32_t APalier,
+                                        TypeGenreRessource AGenre);
+
   // Those of the evaluations that no link names any more.
   std::vector<uint32_t> ListerEvaluationsSansRelation(TypeGenreEvaluation AGenre,
                                                       std::span<const uint32_t> AEvaluations);
@@ -117,6 +134,8 @@ class TRequetesCompetence : public TRequetesXi {
   bool PersonnelPeutValiderCompetences(uint32_t APersonnel, uint32_t APilier) const;
 
  private:
+  // The pupil's language-pillar services with a class, at the stage (any for 0).
+  std::vector<uint32_t> ServicesLVEA2DeLEleve(uint32_t AEleve, uint32_t APalier);
   bool ClasseAvecUnDesPiliers(uint32_t AClasse, uint32_t APalier,
                               std::span<const uint32_t> APiliers);
   bool GroupeAvecUnDesPiliers(uint32_t AGroupe, uint32_t APalier,

@@ -13,6 +13,14 @@ TXiRelationElevePilierDeCompetence::TXiRelationElevePilierDeCompetence() {
   CreerIndex(false, {"NumeroPalier"});
 }
 
+std::vector<uint32_t> TXiRelationElevePilierDeCompetence::ListerRelationsDeLEleveDuPilier(
+    uint32_t AEleve, uint32_t APilier) {
+  TypeRelationElevePilierDeCompetence cle;
+  cle.NumeroEleve = AEleve;
+  cle.NumeroPilierDeCompetence = APilier;
+  return FIndexElevePilierPalierService->NumerosPourCle(cle, 2);
+}
+
 std::vector<uint32_t> TXiRelationElevePilierDeCompetence::ListerRelationsDeLEleveDuPilierAuPalier(
     uint32_t AEleve, uint32_t APilier, uint32_t APalier) {
   TypeRelationElevePilierDeCompetence cle;

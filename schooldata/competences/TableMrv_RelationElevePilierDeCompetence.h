@@ -33,6 +33,8 @@ class TXiRelationElevePilierDeCompetence : public TXiMrv<TypeRelationElevePilier
  public:
   TXiRelationElevePilierDeCompetence();
 
+  // By stage, then service.
+  std::vector<uint32_t> ListerRelationsDeLEleveDuPilier(uint32_t AEleve, uint32_t APilier);
   // One row per service, by service.
   std::vector<uint32_t> ListerRelationsDeLEleveDuPilierAuPalier(uint32_t AEleve, uint32_t APilier,
                                                                 uint32_t APalier);

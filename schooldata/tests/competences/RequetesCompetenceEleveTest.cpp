@@ -27,7 +27,7 @@ namespace {
 
 using Numeros = std::vector<uint32_t>;
 
-TDateTime Jour(int32_t AAnnee, int32_t AMois, int32_t AJour) {
+TDateTime JourCompetenceEleve(int32_t AAnnee, int32_t AMois, int32_t AJour) {
   return EncoderDate(AAnnee, AMois, AJour);
 }
 
@@ -51,11 +51,11 @@ class RequetesCompetenceEleveTest : public ::testing::Test, public essai::TBaseX
     Membre(FMartin, TypeGenreRessource::Classe, F3A);
     Membre(FMartin, TypeGenreRessource::Groupe, FG1);
     Membre(FDurand, TypeGenreRessource::Classe, F3A);
-    FE1 = Evaluation(TypeGenreRessource::Classe, F3A, Jour(2025, 10, 10));
-    FE2 = Evaluation(TypeGenreRessource::Classe, F3A, Jour(2025, 11, 20));
-    FE3 = Evaluation(TypeGenreRessource::Groupe, FG1, Jour(2025, 12, 5));
-    FE4 = Evaluation(TypeGenreRessource::Classe, F4B, Jour(2026, 1, 15));
-    FE5 = Evaluation(TypeGenreRessource::Classe, F3A, Jour(2026, 2, 1));
+    FE1 = Evaluation(TypeGenreRessource::Classe, F3A, JourCompetenceEleve(2025, 10, 10));
+    FE2 = Evaluation(TypeGenreRessource::Classe, F3A, JourCompetenceEleve(2025, 11, 20));
+    FE3 = Evaluation(TypeGenreRessource::Groupe, FG1, JourCompetenceEleve(2025, 12, 5));
+    FE4 = Evaluation(TypeGenreRessource::Classe, F4B, JourCompetenceEleve(2026, 1, 15));
+    FE5 = Evaluation(TypeGenreRessource::Classe, F3A, JourCompetenceEleve(2026, 2, 1));
     FMartinE1 = NiveauDEleve(FMartin, Lien(FE1), FAcquis);
     FMartinE2 = NiveauDEleve(FMartin, Lien(FE2), FAbsent);
     NiveauDEleve(FMartin, Lien(FE3), 0);
@@ -123,8 +123,8 @@ class RequetesCompetenceEleveTest : public ::testing::Test, public essai::TBaseX
     return Table<TXiPilierDeCompetence>().Creer(pilier);
   }
 
-  const TDateTime FDebut = Jour(2025, 9, 1);
-  const TDateTime FFin = Jour(2026, 7, 3);
+  const TDateTime FDebut = JourCompetenceEleve(2025, 9, 1);
+  const TDateTime FFin = JourCompetenceEleve(2026, 7, 3);
   int32_t FCompteur = 0;
   uint32_t FAcquis = 0;
   uint32_t FAbsent = 0;
@@ -156,15 +156,16 @@ TEST_F(RequetesCompetenceEleveTest, TheLastDateInAResourceCountsItsRelatedGroups
     TDateTime Attendu;
   } cas[] = {
       {"a class finds the group its pupil attended; the earlier year's link is skipped", FMartin,
-       F3A, TypeGenreRessource::Classe, FDebut, FFin, Jour(2025, 12, 5)},
+       F3A, TypeGenreRessource::Classe, FDebut, FFin, JourCompetenceEleve(2025, 12, 5)},
       {"the absent level never moves the date", FMartin, F3A, TypeGenreRessource::Classe, FDebut,
-       Jour(2025, 11, 30), Jour(2025, 10, 10)},
+       JourCompetenceEleve(2025, 11, 30), JourCompetenceEleve(2025, 10, 10)},
       {"a level dated on both bounds counts", FMartin, F3A, TypeGenreRessource::Classe,
-       Jour(2025, 10, 10), Jour(2025, 10, 10), Jour(2025, 10, 10)},
+       JourCompetenceEleve(2025, 10, 10), JourCompetenceEleve(2025, 10, 10),
+       JourCompetenceEleve(2025, 10, 10)},
       {"a group, at level 0", FMartin, FG1, TypeGenreRessource::Groupe, FDebut, FFin,
-       Jour(2025, 12, 5)},
+       JourCompetenceEleve(2025, 12, 5)},
       {"a class the pupil is not in", FMartin, F4B, TypeGenreRessource::Classe, FDebut, FFin,
-       Jour(2026, 1, 15)},
+       JourCompetenceEleve(2026, 1, 15)},
       {"another genre has no related group", FMartin, F3A, TypeGenreRessource::Salle, FDebut, FFin,
        0},
       {"a not-evaluated level only", FDurand, F4B, TypeGenreRessource::Classe, FDebut, FFin, 0},
@@ -178,7 +179,7 @@ TEST_F(RequetesCompetenceEleveTest, TheLastDateInAResourceCountsItsRelatedGroups
   const uint32_t classes[] = {F4B, F3A};
   EXPECT_EQ(Requetes().DateDerniereEvaluationDEleveDansLesRessources(
                 FMartin, classes, TypeGenreRessource::Classe, FDebut, FFin),
-            Jour(2026, 1, 15));
+            JourCompetenceEleve(2026, 1, 15));
   EXPECT_EQ(Requetes().DateDerniereEvaluationDEleveDansLesRessources(
                 FMartin, {}, TypeGenreRessource::Classe, FDebut, FFin),
             0);
@@ -189,21 +190,21 @@ TEST_F(RequetesCompetenceEleveTest, TheDatesOutsideResourcesCountOtherGenres) {
   const uint32_t classes[] = {F3A, F4B};
   EXPECT_EQ(requetes.DateDerniereEvaluationOuValidationNonAbsDEleveSaufPourLaRessourceEntreLesDates(
                 FMartin, F3A, TypeGenreRessource::Classe, FDebut, FFin),
-            Jour(2026, 1, 15));
+            JourCompetenceEleve(2026, 1, 15));
   EXPECT_EQ(
       requetes.DateDerniereEvaluationOuValidationNonAbsDEleveSaufPourLesRessourcesEntreLesDates(
           FMartin, classes, TypeGenreRessource::Classe, FDebut, FFin),
-      Jour(2025, 12, 5))
+      JourCompetenceEleve(2025, 12, 5))
       << "the group is of another genre";
   EXPECT_EQ(
       requetes.DateDerniereEvaluationOuValidationNonAbsDEleveEntreLesDates(FMartin, FDebut, FFin),
-      Jour(2026, 1, 15));
+      JourCompetenceEleve(2026, 1, 15));
   EXPECT_EQ(
       requetes.DatePremiereEvaluationOuValidationNonAbsDEleveEntreLesDates(FMartin, FDebut, FFin),
-      Jour(2025, 10, 10));
+      JourCompetenceEleve(2025, 10, 10));
   EXPECT_EQ(requetes.DatePremiereEvaluationOuValidationNonAbsDEleveSaufPourLaRessourceEntreLesDates(
                 FMartin, F3A, TypeGenreRessource::Classe, FDebut, FFin),
-            Jour(2025, 12, 5));
+            JourCompetenceEleve(2025, 12, 5));
   EXPECT_EQ(
       requetes.DatePremiereEvaluationOuValidationNonAbsDEleveEntreLesDates(FLeroy, FDebut, FFin),
       TRequetesCompetenceEleve::kDatePlusGrande)
@@ -221,7 +222,7 @@ TEST_F(RequetesCompetenceEleveTest, APupilsEvaluationsInAResourceOverAPeriod) {
             (Numeros{FE1, FE2}))
       << "absent kept, the earlier year's link still left out";
   EXPECT_EQ(requetes.ListerToutesEvaluationsDEleveDansLaRessourceEntre(
-                FMartin, F3A, TypeGenreRessource::Classe, Jour(2025, 11, 1), FFin),
+                FMartin, F3A, TypeGenreRessource::Classe, JourCompetenceEleve(2025, 11, 1), FFin),
             Numeros{FE2});
   const uint32_t classes[] = {F3A};
   EXPECT_EQ(requetes
@@ -231,14 +232,14 @@ TEST_F(RequetesCompetenceEleveTest, APupilsEvaluationsInAResourceOverAPeriod) {
             (Numeros{FMartinE1, FMartinE2}));
   const uint32_t groupes[] = {FG1};
   EXPECT_EQ(requetes.ListerDatesEvaluationsDEleveDansLesGroupes(FMartin, groupes, FDebut, FFin),
-            std::vector<TDateTime>{Jour(2025, 12, 5)});
+            std::vector<TDateTime>{JourCompetenceEleve(2025, 12, 5)});
   const uint32_t autres[] = {FG1 + 1};
   EXPECT_TRUE(
       requetes.ListerDatesEvaluationsDEleveDansLesGroupes(FMartin, autres, FDebut, FFin).empty());
-  EXPECT_TRUE(
-      requetes
-          .ListerDatesEvaluationsDEleveDansLesGroupes(FMartin, groupes, FDebut, Jour(2025, 12, 4))
-          .empty());
+  EXPECT_TRUE(requetes
+                  .ListerDatesEvaluationsDEleveDansLesGroupes(FMartin, groupes, FDebut,
+                                                              JourCompetenceEleve(2025, 12, 4))
+                  .empty());
 }
 
 TEST_F(RequetesCompetenceEleveTest, TheLevelsOfAResourcesEvaluationsAreOfTheCurrentYear) {
@@ -266,24 +267,24 @@ TEST_F(RequetesCompetenceEleveTest, TheMostRecentResultsComeFirstWithinTheLimit)
     resultat.NumeroEleve = FLeroy;
     resultat.NumeroCompetence = 700 + static_cast<uint32_t>(jour);
     resultat.NumeroRelationElevePilier = 1;
-    resultat.DateEvaluation = Jour(2025, 10, jour);
+    resultat.DateEvaluation = JourCompetenceEleve(2025, 10, jour);
     resultats.push_back(competences.Creer(resultat));
   }
   TypeRelationEleveSousItem sousItem;
   sousItem.NumeroEleve = FLeroy;
   sousItem.NumeroSousItem = 800;
   sousItem.NumeroRelationElevePilier = 1;
-  sousItem.Date = Jour(2025, 10, 9);
+  sousItem.Date = JourCompetenceEleve(2025, 10, 9);
   const uint32_t resultatSousItem = Table<TXiRelationEleveSousItem>().Creer(sousItem);
   auto& elements = Table<TXiRelationEleveElementPilier>();
   TypeRelationEleveElementPilier element;
   element.NumeroEleve = FLeroy;
   element.NumeroElementPilier = 900;
   element.NumeroRelationElevePilier = 1;
-  element.Date = Jour(2025, 10, 8);
+  element.Date = JourCompetenceEleve(2025, 10, 8);
   const uint32_t resultatElement = elements.Creer(element);
   element.NumeroElementPilier = 901;
-  element.Date = Jour(2025, 8, 20);
+  element.Date = JourCompetenceEleve(2025, 8, 20);
   elements.Creer(element);
 
   auto resume = [](const std::vector<TypeNiveauDAcquisitionDate>& AListe) {
@@ -306,7 +307,7 @@ TEST_F(RequetesCompetenceEleveTest, TheMostRecentResultsComeFirstWithinTheLimit)
   liste.clear();
   Requetes().ListerDerniersResultatsDates(FMartin, 10, liste);
   ASSERT_EQ(liste.size(), 4u) << "the earlier year's link is not dated";
-  EXPECT_EQ(liste.front().Date, Jour(2026, 1, 15));
+  EXPECT_EQ(liste.front().Date, JourCompetenceEleve(2026, 1, 15));
   EXPECT_EQ(liste.front().Genre, TDC_RelationESI);
 }
 
@@ -360,7 +361,7 @@ TEST_F(RequetesCompetenceEleveTest, AValidationIsPreventedByADepartureOrAMissing
   palier.Libelle = "Palier 3";
   const uint32_t p3 = Table<TXiPalier>().Creer(palier);
   TypeEleve parti = Table<TXiEleve>().Donnees(FDurand);
-  parti.DateSortieEtablissement = Jour(2025, 12, 20);
+  parti.DateSortieEtablissement = JourCompetenceEleve(2025, 12, 20);
   Table<TXiEleve>().Modifier(FDurand, parti);
   // Martin's exam information at P3 names a pupil/pillar result with service 77.
   TypeRelationElevePilierDeCompetence relation;

@@ -9,6 +9,7 @@
 #include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
 #include "schooldata/competences/TableMrv_RelationPalierPilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_SousItem.h"
@@ -436,6 +437,59 @@ TEST_F(RequetesCompetenceTest, AnEvaluationBearsOnThePillarsAndStageOfItsLinks) 
   EXPECT_FALSE(Competences().EvaluationConcerneLaRessource(tGE_Evaluation, duPersonnel, F3A,
                                                            TypeGenreRessource::Classe))
       << "whatever the pillars";
+}
+
+TEST_F(RequetesCompetenceTest, TheLanguageServicesOfAClassOrGroupComeFromItsPupilsRows) {
+  TypeProfesseur professeur = Table<TXiProfesseur>().NouvelArticle();
+  professeur.Ident = 302;
+  professeur.Nom = "P2";
+  const uint32_t prof = Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
+  const uint32_t anglais = NouvelleMatiere("Anglais");
+  auto service = [&](uint32_t AClasse, uint32_t AGroupe) {
+    TypeService ligne = Table<TXiService>().NouvelArticle();
+    ligne.GenreService = GS_Matiere;
+    ligne.NumeroMatiere = anglais;
+    ligne.NumeroClasse = AClasse;
+    ligne.NumeroGroupe = AGroupe;
+    ligne.NumeroProfesseur = prof;
+    return Table<TXiService>().Creer(ligne);
+  };
+  const uint32_t deClasse = service(F3A, 0);
+  const uint32_t deGroupe = service(0, FG1);
+  const uint32_t deClasseEtDeGroupe = service(F3A, FG1);
+  auto resultat = [&](uint32_t AEleve, uint32_t AService) {
+    TypeRelationElevePilierDeCompetence ligne;
+    ligne.NumeroEleve = AEleve;
+    ligne.NumeroPilierDeCompetence = FLangue;
+    ligne.NumeroPalier = FP3;
+    ligne.NumeroService = AService;
+    Table<TXiRelationElevePilierDeCompetence>().Creer(ligne);
+  };
+  resultat(FMartin, deClasseEtDeGroupe);
+  resultat(FDurand, deClasse);
+  resultat(FDurand, deGroupe);
+  resultat(FLeroy, deClasse);
+
+  auto& competences = Competences();
+  EXPECT_EQ(competences.ListerServicesLVEA2DeLaClasse(F3A), (Numeros{deClasseEtDeGroupe, deClasse}))
+      << "the group-only service has no class";
+  EXPECT_EQ(competences.ListerServicesLVEA2DeLaClasseAuPalier(F3A, FP3, false),
+            (Numeros{deClasseEtDeGroupe, deClasse}));
+  EXPECT_EQ(competences.ListerServicesLVEA2DeLaClasseAuPalier(F3A, FP3, true), Numeros{deClasse});
+  EXPECT_TRUE(competences.ListerServicesLVEA2DeLaClasseAuPalier(F3A, FP2, false).empty());
+  EXPECT_EQ(competences.ListerServicesLVEA2DuGroupe(FG1), (Numeros{deClasseEtDeGroupe, deClasse}))
+      << "Leroy's class 4B does not work on the language pillar";
+  EXPECT_EQ(competences.ListerServicesLVEA2DuGroupeAuPalier(FG1, FP3, true),
+            (Numeros{deGroupe, deClasse}));
+  EXPECT_EQ(competences.ListerServicesLVEA2DuGroupeAuPalier(FG1, FP3, false),
+            (Numeros{deClasseEtDeGroupe, deClasse}));
+  EXPECT_TRUE(competences.ListerServicesLVEA2DuGroupe(FG2).empty());
+  EXPECT_TRUE(competences.RessourceAvecServiceDeMatiereLVE(F3A, FP3, TypeGenreRessource::Classe));
+  EXPECT_TRUE(competences.RessourceAvecServiceDeMatiereLVE(FG1, FP3, TypeGenreRessource::Groupe));
+  EXPECT_TRUE(competences.RessourceAvecServiceDeMatiereLVE(F4B, FP3, TypeGenreRessource::Classe))
+      << "a class counts its pupils' rows whatever its own pillars";
+  EXPECT_FALSE(competences.RessourceAvecServiceDeMatiereLVE(F4B, FP2, TypeGenreRessource::Classe));
+  EXPECT_FALSE(competences.RessourceAvecServiceDeMatiereLVE(F3A, FP3, TypeGenreRessource::Salle));
 }
 
 }  // namespace
