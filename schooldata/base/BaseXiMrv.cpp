@@ -45,12 +45,16 @@
 #include "schooldata/competences/Requetes_SousItemEleve.h"
 #include "schooldata/competences/TableMrv_Competence.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/competences/TableMrv_InfosBrevetEleve.h"
+#include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationEleveCompetence.h"
 #include "schooldata/competences/TableMrv_RelationEleveElementPilier.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationEleveSousItem.h"
+#include "schooldata/competences/TableMrv_RelationEvaluationEleve.h"
 #include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
 #include "schooldata/competences/TableMrv_RelationPalierPilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_SousItem.h"
@@ -146,7 +150,9 @@
 #include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/matieres/TableMrv_DisciplineGEP.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
+#include "schooldata/matieres/TableMrv_RelationMetaMatiereEleve.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/moyennes/Requetes_CalculMoyenne.h"
@@ -166,10 +172,14 @@
 #include "schooldata/notation/Requetes_Notation.h"
 #include "schooldata/notation/Requetes_PeriodeNotation.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
+#include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
 #include "schooldata/notation/TableMrv_CoefficientGeneral.h"
+#include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_InfosLivretScolaireEleve.h"
+#include "schooldata/notation/TableMrv_ItemLivretScolaire.h"
+#include "schooldata/notation/TableMrv_LivretScolaire.h"
 #include "schooldata/notation/TableMrv_ModaliteGEP.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_QCM.h"
@@ -185,11 +195,13 @@
 #include "schooldata/parametres/ParametresAbsenceEleve.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/parametres/ParametresDalvarin.h"
+#include "schooldata/parametres/ParametresImpression.h"
 #include "schooldata/parametres/ParametresNotation.h"
 #include "schooldata/parametres/Requetes_SuppressionArticleDalvarin.h"
 #include "schooldata/personnels/Requetes_Personnel.h"
 #include "schooldata/personnels/TableMrv_FonctionPersonnel.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/previsionnel/Requetes_CoursPrevisionnel.h"
 #include "schooldata/previsionnel/Requetes_Previsionnels.h"
 #include "schooldata/previsionnel/TableMrv_ClassePrev.h"
@@ -858,8 +870,29 @@ void TBaseXiMrv::CreerRequetes() {
   auto& servicesNotation = CreerRequetesMrv<TRequetesServiceNotation>(
       annee, TableDeBase<TXiService>(*this), TableDeBase<TXiRelationPeriodeNotationService>(*this),
       eleves);
-  CreerRequetesMrv<TRequetesBrevet>();
-  CreerRequetesMrv<TRequetesCompetenceEleve>();
+  CreerRequetesMrv<TRequetesBrevet>(TableDeBase<TXiRelationMetaMatiereEleve>(*this),
+                                    servicesNotation, annee, matieres,
+                                    TableDeBase<TXiService>(*this));
+  CreerRequetesMrv<TRequetesCompetenceEleve>(TSourcesCompetenceEleve{
+      .Annee = annee,
+      .NiveauxDAcquisition = TableDeBase<TXiNiveauDAcquisition>(*this),
+      .Paliers = TableDeBase<TXiPalier>(*this),
+      .Piliers = TableDeBase<TXiPilierDeCompetence>(*this),
+      .Matieres = matieres,
+      .Eleves = TableDeBase<TXiEleve>(*this),
+      .RequetesEleve = eleves,
+      .RequetesGroupe = requetesGroupes,
+      .Composantes = composantes,
+      .ElevesPiliers = TableDeBase<TXiRelationElevePilierDeCompetence>(*this),
+      .ElevesCompetences = TableDeBase<TXiRelationEleveCompetence>(*this),
+      .ElevesElements = TableDeBase<TXiRelationEleveElementPilier>(*this),
+      .ElevesSousItems = TableDeBase<TXiRelationEleveSousItem>(*this),
+      .Evaluations = TableDeBase<TXiEvaluation>(*this),
+      .RelationsEvaluations = TableDeBase<TXiRelationEvaluationSousItem>(*this),
+      .NiveauxEleves = TableDeBase<TXiRelationEvaluationEleve>(*this),
+      .InfosBrevet = TableDeBase<TXiInfosBrevetEleve>(*this),
+      .Services = TableDeBase<TXiService>(*this),
+      .ServicesNotation = servicesNotation});
   auto& equipes =
       CreerRequetesMrv<TRequetesEquipePedagogique>(eleves, TableDeBase<TXiRelationClassePP>(*this));
   CreerRequetesMrv<TRequetesAutorisation>(
@@ -876,12 +909,45 @@ void TBaseXiMrv::CreerRequetes() {
       TableDeBase<TXiRelationCahierDeTexteElement>(*this),
       TableDeBase<TXiRelationTravailAFaireEleve>(*this), cours, substituts, places, eleves,
       coursDEleve, requetesCours, emploiDuTemps});
-  CreerRequetesMrv<TRequetesCompetence>();
+  CreerRequetesMrv<TRequetesCompetence>(
+      TSourcesCompetence{.Paliers = TableDeBase<TXiPalier>(*this),
+                         .Piliers = TableDeBase<TXiPilierDeCompetence>(*this),
+                         .PaliersPiliers = TableDeBase<TXiRelationPalierPilierDeCompetence>(*this),
+                         .ClassesPiliers = TableDeBase<TXiRelationClassePilierDeCompetence>(*this),
+                         .Evaluations = TableDeBase<TXiEvaluation>(*this),
+                         .EvaluationsHistoriques = TableDeBase<TXiEvaluationHistorique>(*this),
+                         .RelationsEvaluations = TableDeBase<TXiRelationEvaluationSousItem>(*this),
+                         .Services = TableDeBase<TXiService>(*this),
+                         .Matieres = matieres,
+                         .MetaMatieres = TableDeBase<TXiMetaMatiere>(*this),
+                         .RequetesEleve = eleves,
+                         .RequetesGroupe = requetesGroupes,
+                         .PersonnelsRessources = TableDeBase<TXiRelationPersonnelRessource>(*this),
+                         .ElevesPiliers = TableDeBase<TXiRelationElevePilierDeCompetence>(*this)});
   CreerRequetesMrv<TRequetesExecutionQCM>(
       TableDeBase<TXiDevoir>(*this), TableDeBase<TXiTravailAFaire>(*this),
       TableDeBase<TXiRelationCahierDeTexteElement>(*this), TableDeBase<TXiExecutionQCM>(*this),
       TableDeBase<TXiQCM>(*this), TableDeBase<TXiRelationExecutionQCMRepondant>(*this));
-  CreerRequetesMrv<TRequetesLivretScolaire>();
+  CreerRequetesMrv<TRequetesLivretScolaire>(
+      TSourcesLivretScolaire{.Enseignements = TableDeBase<TXiEnseignementLivretScolaire>(*this),
+                             .Correspondances = TableDeBase<TXiCorrespondanceLivretScolaire>(*this),
+                             .Items = TableDeBase<TXiItemLivretScolaire>(*this),
+                             .Evaluations = TableDeBase<TXiEvaluationLivretScolaire>(*this),
+                             .AppreciationsAnnuelles = TableDeBase<TXiAppreciationAnnuelle>(*this),
+                             .Eleves = TableDeBase<TXiEleve>(*this),
+                             .Classes = classes,
+                             .Niveaux = TableDeBase<TXiNiveau>(*this),
+                             .MetaMatieres = TableDeBase<TXiMetaMatiere>(*this),
+                             .Services = TableDeBase<TXiService>(*this),
+                             .PeriodesNotation = TableDeBase<TXiPeriodeNotation>(*this),
+                             .Annee = annee,
+                             .Configuration = configuration,
+                             .Impression = ParametresDeBase<TParametresImpression>(*this),
+                             .RequetesEleve = eleves,
+                             .RequetesGroupe = requetesGroupes,
+                             .ServicesNotation = servicesNotation,
+                             .Appreciations = *Requetes<TRequetesAppreciation>(),
+                             .Devoirs = *Requetes<TRequetesDevoir>()});
   CreerRequetesMrv<TRequetesNotation>();
   CreerRequetesMrv<TRequetesStage>(TSourcesRequetesStage{
       TableDeBase<TXiStage>(*this), TableDeBase<TXiDatesStage>(*this),

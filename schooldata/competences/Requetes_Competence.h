@@ -1,17 +1,147 @@
 #pragma once
 
-// Competences across classes, groups and services: its questions come with the work on them; the
-// base makes it in its place already.
+// Competences across classes, groups and services: which pillars a class or a
+// group works on at a stage, which pupils take part in a pillar, and which
+// evaluations concern a resource, a service or a pupil. Every operation is a
+// read.
+
+#include <cstdint>
+#include <span>
+#include <vector>
 
 #include "foundation/base/BaseXi.h"
+#include "foundation/collections/EnsembleCardinal.h"
+#include "schooldata/competences/TypeGenreEvaluation.h"
+#include "schooldata/ressources/GenreRessource.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 
 namespace calvane {
+
+class TRequetesEleve;
+class TRequetesGroupe;
+class TXiEvaluation;
+class TXiEvaluationHistorique;
+class TXiMatiere;
+class TXiMetaMatiere;
+class TXiPalier;
+class TXiPilierDeCompetence;
+class TXiRelationClassePilierDeCompetence;
+class TXiRelationElevePilierDeCompetence;
+class TXiRelationEvaluationSousItem;
+class TXiRelationPalierPilierDeCompetence;
+class TXiRelationPersonnelRessource;
+class TXiService;
+
+// What the competence queries read; the base gives them all and they own none.
+struct TSourcesCompetence {
+  TXiPalier& Paliers;
+  TXiPilierDeCompetence& Piliers;
+  TXiRelationPalierPilierDeCompetence& PaliersPiliers;
+  TXiRelationClassePilierDeCompetence& ClassesPiliers;
+  TXiEvaluation& Evaluations;
+  TXiEvaluationHistorique& EvaluationsHistoriques;
+  TXiRelationEvaluationSousItem& RelationsEvaluations;
+  TXiService& Services;
+  TXiMatiere& Matieres;
+  TXiMetaMatiere& MetaMatieres;
+  TRequetesEleve& RequetesEleve;
+  TRequetesGroupe& RequetesGroupe;
+  TXiRelationPersonnelRessource& PersonnelsRessources;
+  TXiRelationElevePilierDeCompetence& ElevesPiliers;
+};
 
 class TRequetesCompetence : public TRequetesXi {
   CALVANE_CLASSE(TRequetesCompetence, TRequetesXi)
 
  public:
-  TRequetesCompetence() = default;
+  explicit TRequetesCompetence(const TSourcesCompetence& ASources) : FSources(ASources) {}
+
+  // The stage-pillar rows of the (stage, pillar) of the class's rows; empty for class 0.
+  TypeEnsembleCardinal ListerRelationsPalierPilierDeLaClasse(uint32_t AClasse);
+  // One of the group's classes works on the pillar at the stage.
+  bool GroupeAvecRelation(uint32_t AGroupe, uint32_t APilier, uint32_t APalier);
+  // The class-pillar rows of the group's classes, class by class.
+  std::vector<uint32_t> ListerRelationsDuGroupe(uint32_t AGroupe);
+  bool GroupeAvecRelations(uint32_t AGroupe) { return !ListerRelationsDuGroupe(AGroupe).empty(); }
+  std::vector<uint32_t> ListerRelationsDuGroupeEtDuPilier(uint32_t AGroupe, uint32_t APilier);
+  bool GroupeAvecPilier(uint32_t AGroupe, uint32_t APilier) {
+    return !ListerRelationsDuGroupeEtDuPilier(AGroupe, APilier).empty();
+  }
+  // The stage is "P2" and the pillar "MATH".
+  bool EstPalier2PourMATH(uint32_t APalier, uint32_t APilier);
+  // The pillar of the meta-subject of the service's subject; 0 for a missing service.
+  uint32_t PilierDuService(uint32_t AService);
+
+  // The class's pupils over the year when it works on the pillar at the stage.
+  TypeEnsembleCardinal ListerElevesDeLaClassePourPilierEtPalier(uint32_t AClasse, uint32_t APilier,
+                                                                uint32_t APalier);
+  // The group's pupils over the year whose class over the year works on the
+  // pillar at the stage (at any stage).
+  TypeEnsembleCardinal ListerElevesDuGroupePourPilierEtPalier(uint32_t AGroupe, uint32_t APilier,
+                                                              uint32_t APalier);
+  TypeEnsembleCardinal ListerElevesDuGroupePourPilier(uint32_t AGroupe, uint32_t APilier);
+
+  // The service's evaluations, by title, that bear on the stage.
+  std::vector<uint32_t> ListerEvaluationsDuServiceAuPalier(uint32_t AService, uint32_t APalier);
+  // The author's evaluations of that very resource that bear on the stage.
+  std::vector<uint32_t> ListerEvaluationsDeLAuteurSurLaRessourceAuPalier(
+      uint32_t AIndividu, TypeGenreIndividuAuteur AGenreIndividu, uint32_t APalier,
+      TypeGenreRessource AGenreRessource, uint32_t ARessource);
+  // The resource works on one of the evaluation's pillars at its stage; a
+  // staff member's evaluation besides needs him linked to the class (to one
+  // of the group's classes).
+  bool EvaluationConcerneLaRessource(TypeGenreEvaluation AGenre, uint32_t AEvaluation,
+                                     uint32_t ARessource, TypeGenreRessource AGenreRessource);
+  bool EvaluationPorteSurLVEA2(TypeGenreEvaluation AGenre, uint32_t AEvaluation);
+  // The language-pillar services (with a class) of the pupils of the class
+  // over the year, or of the group's pupils whose class works on that pillar
+  // (at the stage), first seen first. A class-and-group service is left out
+  // (ASansServicesDeClasseEtDeGroupe) or replaced by its group service
+  // (AVersServicesDeGroupe).
+  std::vector<uint32_t> ListerServicesLVEA2DeLaClasse(uint32_t AClasse);
+  std::vector<uint32_t> ListerServicesLVEA2DeLaClasseAuPalier(uint32_t AClasse, uint32_t APalier,
+                                                              bool ASansServicesDeClasseEtDeGroupe);
+  std::vector<uint32_t> ListerServicesLVEA2DuGroupe(uint32_t AGroupe);
+  std::vector<uint32_t> ListerServicesLVEA2DuGroupeAuPalier(uint32_t AGroupe, uint32_t APalier,
+                                                            bool AVersServicesDeGroupe);
+  // One of those services of the class or group at the stage is a subject service.
+  bool RessourceAvecServiceDeMatiereLVE(uint32_t ARessource, uint32_t APalier,
+                                        TypeGenreRessource AGenre);
+
+  // Those of the evaluations that no link names any more.
+  std::vector<uint32_t> ListerEvaluationsSansRelation(TypeGenreEvaluation AGenre,
+                                                      std::span<const uint32_t> AEvaluations);
+  bool EvaluationCreeParPersonnel(TypeGenreEvaluation AGenre, uint32_t AEvaluation);
+  // The evaluation exists and the service is 0 or its own.
+  bool EvaluationDuService(uint32_t AEvaluation, uint32_t AService);
+  // The row exists and the service is 0 or of the row's subject.
+  bool EvaluationHistoriqueDuService(uint32_t AEvaluationHistorique, uint32_t AService);
+  // Of the class (or, with AAvecGroupesDeLaClasse, of a group built on it or
+  // its parts) or of the group; false when a service given is not its own.
+  bool EvaluationVisiblePourRessource(uint32_t AEvaluation, uint32_t AService,
+                                      bool AAvecGroupesDeLaClasse, uint32_t ARessource,
+                                      TypeGenreRessource AGenre);
+  // The pupil is in the evaluation's class, else in its group, on its date.
+  bool EleveConcerneParEvaluation(uint32_t AEvaluation, uint32_t AEleve);
+  // The service's class (else its group's classes) works on one of the
+  // pillars at the stage; false when a teacher given does not teach it.
+  bool ServiceConcerneParPiliers(uint32_t AService, uint32_t AProfesseur, uint32_t APalier,
+                                 std::span<const uint32_t> APiliers);
+  // The same through the class or the group's classes the staff member is linked to.
+  bool ServiceConcerneParPiliersPourPersonnel(uint32_t AService, uint32_t APersonnel,
+                                              uint32_t APalier, std::span<const uint32_t> APiliers);
+  // A staff member never validates competences.
+  bool PersonnelPeutValiderCompetences(uint32_t APersonnel, uint32_t APilier) const;
+
+ private:
+  // The pupil's language-pillar services with a class, at the stage (any for 0).
+  std::vector<uint32_t> ServicesLVEA2DeLEleve(uint32_t AEleve, uint32_t APalier);
+  bool ClasseAvecUnDesPiliers(uint32_t AClasse, uint32_t APalier,
+                              std::span<const uint32_t> APiliers);
+  bool GroupeAvecUnDesPiliers(uint32_t AGroupe, uint32_t APalier,
+                              std::span<const uint32_t> APiliers);
+
+  TSourcesCompetence FSources;
 };
 
 }  // namespace calvane

@@ -1,12 +1,107 @@
 #include "schooldata/competences/TableMrv_Evaluation.h"
 
+#include "foundation/collections/EnsembleCardinal.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 
+TXiEvaluation::TXiEvaluation(TXiService& AServices) : FServices(AServices) {
+  FIndexServiceLibelle = CreerIndex(false, {"NumeroService", "Libelle"});
+  CreerIndex(false, {"!EstExtrait", "NumeroService", "Libelle"});
+  FIndexAuteur = CreerIndex(false, {"GenreIndividu", "NumeroIndividu", "Libelle"});
+  FIndexRessource = CreerIndex(false, {"GenreRessource", "NumeroRessource"});
+  CreerIndex(false, {"NumeroMatiere"});
+}
+
+std::vector<uint32_t> TXiEvaluation::ListerEvaluationsDeRessource(TypeGenreRessource AGenre,
+                                                                  uint32_t ARessource) {
+  TypeEvaluation cle;
+  cle.GenreRessource = AGenre;
+  cle.NumeroRessource = ARessource;
+  return FIndexRessource->NumerosPourCle(cle, 2);
+}
+
+std::vector<uint32_t> TXiEvaluation::ListerEvaluationsDuService(uint32_t AService) {
+  TypeEvaluation cle;
+  cle.NumeroService = AService;
+  return FIndexServiceLibelle->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiEvaluation::ListerEvaluationsDeLAuteur(TypeGenreIndividuAuteur AGenre,
+                                                                uint32_t AIndividu) {
+  TypeEvaluation cle;
+  cle.GenreIndividu = AGenre;
+  cle.NumeroIndividu = AIndividu;
+  return FIndexAuteur->NumerosPourCle(cle, 2);
+}
+
+TDateTime TXiEvaluation::GetDateValidation(uint32_t AEvaluation) const {
+  return ArticleExiste(AEvaluation) ? Donnees(AEvaluation).DateValidation : 0;
+}
+
+bool TXiEvaluation::RessourceDeLEvaluation(uint32_t AEvaluation, TypeGenreRessource& AGenre,
+                                           uint32_t& ARessource) const {
+  AGenre = TypeGenreRessource::Classe;
+  ARessource = 0;
+  if (!ArticleExiste(AEvaluation)) return false;
+  const TypeEvaluation& evaluation = Donnees(AEvaluation);
+  if (evaluation.NumeroRessource != 0) {
+    AGenre = evaluation.GenreRessource;
+    ARessource = evaluation.NumeroRessource;
+    return true;
+  }
+  if (const uint32_t groupe = FServices.GetGroupe(evaluation.NumeroService); groupe != 0) {
+    AGenre = TypeGenreRessource::Groupe;
+    ARessource = groupe;
+  } else {
+    ARessource = FServices.GetClasse(evaluation.NumeroService);
+  }
+  return ARessource != 0;
+}
+
+uint32_t TXiEvaluation::ClasseDeLEvaluation(uint32_t AEvaluation) const {
+  if (!ArticleExiste(AEvaluation)) return 0;
+  const TypeEvaluation& evaluation = Donnees(AEvaluation);
+  if (evaluation.GenreIndividu == GIA_Personnel)
+    return evaluation.GenreRessource == TypeGenreRessource::Classe ? evaluation.NumeroRessource : 0;
+  if (evaluation.GenreIndividu == GIA_Professeur)
+    return FServices.GetClasse(evaluation.NumeroService);
+  return 0;
+}
+
+uint32_t TXiEvaluation::GroupeDeLEvaluation(uint32_t AEvaluation) const {
+  if (!ArticleExiste(AEvaluation)) return 0;
+  const TypeEvaluation& evaluation = Donnees(AEvaluation);
+  if (evaluation.GenreIndividu == GIA_Personnel)
+    return evaluation.GenreRessource == TypeGenreRessource::Groupe ? evaluation.NumeroRessource : 0;
+  if (evaluation.GenreIndividu == GIA_Professeur)
+    return FServices.GetGroupe(evaluation.NumeroService);
+  return 0;
+}
+
+std::vector<uint32_t> TXiEvaluation::EvaluationsDeRessourceEtServices(
+    TypeGenreRessource AGenre, uint32_t ARessource, const std::vector<uint32_t>& AServices) {
+  TypeEnsembleCardinal evaluations;
+  evaluations.AddNotSorted(ListerEvaluationsDeRessource(AGenre, ARessource));
+  for (uint32_t service : AServices) evaluations.AddNotSorted(ListerEvaluationsDuService(service));
+  return evaluations.Items();
+}
+
+std::vector<uint32_t> TXiEvaluation::ListerEvaluationsDeLaClasse(uint32_t AClasse) {
+  return EvaluationsDeRessourceEtServices(TypeGenreRessource::Classe, AClasse,
+                                          FServices.ListerServicesDeClasse(AClasse, true));
+}
+
+std::vector<uint32_t> TXiEvaluation::ListerEvaluationsDuGroupe(uint32_t AGroupe) {
+  return EvaluationsDeRessourceEtServices(TypeGenreRessource::Groupe, AGroupe,
+                                          FServices.ListerServicesDeGroupe(AGroupe, true));
+}
+
 void EnregistrerTableMrv_Evaluation(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiEvaluationHistorique>();
-  ACatalogue.Enregistrer<TXiEvaluation>();
+  ACatalogue.Enregistrer<TXiEvaluation>(
+      [](TBaseXi& ABase) { return CreerPossede<TXiEvaluation>(TableDeBase<TXiService>(ABase)); });
 }
 
 }  // namespace calvane

@@ -6,6 +6,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/objet/Guid.h"
 #include "foundation/serialisation/InfoTypeGuid.h"
@@ -16,6 +17,7 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiService;
 
 struct TypeEvaluation {
   uint32_t Ident = 0;
@@ -44,6 +46,44 @@ BOOST_DESCRIBE_STRUCT(TypeEvaluation, (),
 
 class TXiEvaluation : public TXiMrv<TypeEvaluation> {
   CALVANE_CLASSE(TXiEvaluation, TXiMrv<TypeEvaluation>)
+
+ public:
+  // Keeps the services for its whole life.
+  explicit TXiEvaluation(TXiService& AServices);
+
+  std::vector<uint32_t> ListerEvaluationsDeRessource(TypeGenreRessource AGenre,
+                                                     uint32_t ARessource);
+  // By title.
+  std::vector<uint32_t> ListerEvaluationsDuService(uint32_t AService);
+  std::vector<uint32_t> ListerEvaluationsDeLAuteur(TypeGenreIndividuAuteur AGenre,
+                                                   uint32_t AIndividu);
+  // The null date for a missing row.
+  TDateTime GetDateValidation(uint32_t AEvaluation) const;
+  // The row's own resource, else its service's group, else its service's
+  // class; false (with Classe and 0) when none or the row is missing.
+  bool RessourceDeLEvaluation(uint32_t AEvaluation, TypeGenreRessource& AGenre,
+                              uint32_t& ARessource) const;
+  // The class's (group's) own evaluations and those of its services, those
+  // that also have a group (class) included; by number.
+  std::vector<uint32_t> ListerEvaluationsDeLaClasse(uint32_t AClasse);
+  // A staff member's evaluation of a class (group), or the class (group) of a
+  // teacher's service; 0 otherwise.
+  uint32_t ClasseDeLEvaluation(uint32_t AEvaluation) const;
+  uint32_t GroupeDeLEvaluation(uint32_t AEvaluation) const;
+  bool EstCreeParPersonnel(uint32_t AEvaluation) const {
+    return ArticleExiste(AEvaluation) && Donnees(AEvaluation).GenreIndividu == GIA_Personnel;
+  }
+  std::vector<uint32_t> ListerEvaluationsDuGroupe(uint32_t AGroupe);
+
+ private:
+  std::vector<uint32_t> EvaluationsDeRessourceEtServices(TypeGenreRessource AGenre,
+                                                         uint32_t ARessource,
+                                                         const std::vector<uint32_t>& AServices);
+
+  TXiService& FServices;
+  TIndex* FIndexServiceLibelle;
+  TIndex* FIndexRessource;
+  TIndex* FIndexAuteur;
 };
 
 struct TypeEvaluationHistorique {
@@ -65,6 +105,13 @@ BOOST_DESCRIBE_STRUCT(TypeEvaluationHistorique, (),
 
 class TXiEvaluationHistorique : public TXiMrv<TypeEvaluationHistorique> {
   CALVANE_CLASSE(TXiEvaluationHistorique, TXiMrv<TypeEvaluationHistorique>)
+
+ public:
+  bool EstCreeParPersonnel(uint32_t AEvaluation) const {
+    return ArticleExiste(AEvaluation) &&
+           (Donnees(AEvaluation).GenreIndividu == GIA_Personnel ||
+            Donnees(AEvaluation).GenreIndividu == GIA_PersonnelHistorique);
+  }
 };
 
 void EnregistrerTableMrv_Evaluation(TCatalogueTablesMrv& ACatalogue);

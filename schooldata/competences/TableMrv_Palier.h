@@ -27,6 +27,12 @@ BOOST_DESCRIBE_STRUCT(TypePalier, (),
 
 class TXiPalier : public TXiMrv<TypePalier> {
   CALVANE_CLASSE(TXiPalier, TXiMrv<TypePalier>)
+
+ public:
+  // The stage of that code, 0 when none. A base holds a handful of stages: the
+  // rows are walked.
+  uint32_t ChercherParCode(const std::string& ACode) const;
+  uint32_t GetPalier3() const { return ChercherParCode("P3"); }
 };
 
 void EnregistrerTableMrv_Palier(TCatalogueTablesMrv& ACatalogue);

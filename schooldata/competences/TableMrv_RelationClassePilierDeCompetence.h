@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
@@ -22,6 +23,21 @@ BOOST_DESCRIBE_STRUCT(TypeRelationClassePilierDeCompetence, (),
 
 class TXiRelationClassePilierDeCompetence : public TXiMrv<TypeRelationClassePilierDeCompetence> {
   CALVANE_CLASSE(TXiRelationClassePilierDeCompetence, TXiMrv<TypeRelationClassePilierDeCompetence>)
+
+ public:
+  TXiRelationClassePilierDeCompetence();
+
+  // 0 when none.
+  uint32_t ChercherRelation(uint32_t AClasse, uint32_t APilier, uint32_t APalier);
+  // By pillar, then stage.
+  std::vector<uint32_t> ListerRelationsDeLaClasse(uint32_t AClasse);
+  std::vector<uint32_t> ListerRelationsDeLaClasseEtDuPilier(uint32_t AClasse, uint32_t APilier);
+  bool ClasseAvecPilier(uint32_t AClasse, uint32_t APilier) {
+    return !ListerRelationsDeLaClasseEtDuPilier(AClasse, APilier).empty();
+  }
+
+ private:
+  TIndex* FIndexClassePilierPalier;
 };
 
 void EnregistrerTableMrv_RelationClassePilierDeCompetence(TCatalogueTablesMrv& ACatalogue);

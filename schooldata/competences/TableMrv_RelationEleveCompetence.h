@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
@@ -32,6 +33,15 @@ BOOST_DESCRIBE_STRUCT(TypeRelationEleveCompetence, (),
 
 class TXiRelationEleveCompetence : public TXiMrv<TypeRelationEleveCompetence> {
   CALVANE_CLASSE(TXiRelationEleveCompetence, TXiMrv<TypeRelationEleveCompetence>)
+
+ public:
+  TXiRelationEleveCompetence();
+
+  // The pupil's rows in the order of the unique index.
+  std::vector<uint32_t> ListerRelationsDeLEleve(uint32_t AEleve);
+
+ private:
+  TIndex* FIndexes[5];
 };
 
 void EnregistrerTableMrv_RelationEleveCompetence(TCatalogueTablesMrv& ACatalogue);

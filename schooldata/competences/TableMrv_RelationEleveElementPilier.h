@@ -5,6 +5,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
@@ -27,6 +28,15 @@ BOOST_DESCRIBE_STRUCT(TypeRelationEleveElementPilier, (),
 
 class TXiRelationEleveElementPilier : public TXiMrv<TypeRelationEleveElementPilier> {
   CALVANE_CLASSE(TXiRelationEleveElementPilier, TXiMrv<TypeRelationEleveElementPilier>)
+
+ public:
+  TXiRelationEleveElementPilier();
+
+  // The pupil's rows in the order of the unique index.
+  std::vector<uint32_t> ListerRelationsDeLEleve(uint32_t AEleve);
+
+ private:
+  TIndex* FIndexes[4];
 };
 
 void EnregistrerTableMrv_RelationEleveElementPilier(TCatalogueTablesMrv& ACatalogue);

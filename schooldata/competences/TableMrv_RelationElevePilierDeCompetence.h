@@ -5,6 +5,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
@@ -28,6 +29,22 @@ BOOST_DESCRIBE_STRUCT(TypeRelationElevePilierDeCompetence, (),
 
 class TXiRelationElevePilierDeCompetence : public TXiMrv<TypeRelationElevePilierDeCompetence> {
   CALVANE_CLASSE(TXiRelationElevePilierDeCompetence, TXiMrv<TypeRelationElevePilierDeCompetence>)
+
+ public:
+  TXiRelationElevePilierDeCompetence();
+
+  // By stage, then service.
+  std::vector<uint32_t> ListerRelationsDeLEleveDuPilier(uint32_t AEleve, uint32_t APilier);
+  // One row per service, by service.
+  std::vector<uint32_t> ListerRelationsDeLEleveDuPilierAuPalier(uint32_t AEleve, uint32_t APilier,
+                                                                uint32_t APalier);
+  // 0 for a missing row.
+  uint32_t GetService(uint32_t ARelation) const {
+    return ArticleExiste(ARelation) ? Donnees(ARelation).NumeroService : 0;
+  }
+
+ private:
+  TIndex* FIndexElevePilierPalierService;
 };
 
 void EnregistrerTableMrv_RelationElevePilierDeCompetence(TCatalogueTablesMrv& ACatalogue);

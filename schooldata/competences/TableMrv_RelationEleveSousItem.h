@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
@@ -30,6 +31,16 @@ BOOST_DESCRIBE_STRUCT(TypeRelationEleveSousItem, (),
 
 class TXiRelationEleveSousItem : public TXiMrv<TypeRelationEleveSousItem> {
   CALVANE_CLASSE(TXiRelationEleveSousItem, TXiMrv<TypeRelationEleveSousItem>)
+
+ public:
+  TXiRelationEleveSousItem();
+
+  // The pupil's rows in the order of the unique index.
+  std::vector<uint32_t> ListerRelationsDeLEleve(uint32_t AEleve);
+  std::vector<uint32_t> ListerRelationsDuSousItem(uint32_t ASousItem);
+
+ private:
+  TIndex* FIndexes[5];
 };
 
 void EnregistrerTableMrv_RelationEleveSousItem(TCatalogueTablesMrv& ACatalogue);

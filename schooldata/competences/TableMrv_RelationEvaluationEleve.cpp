@@ -4,6 +4,32 @@
 
 namespace calvane {
 
+TXiRelationEvaluationEleve::TXiRelationEvaluationEleve() {
+  FIndexRelationEleve = CreerIndex(true, {"NumeroRelationEvaluationSousItem", "NumeroEleve"});
+  FIndexEleveRelation = CreerIndex(false, {"NumeroEleve", "NumeroRelationEvaluationSousItem"});
+  CreerIndex(false, {"NumeroNiveauDAcquisition"});
+}
+
+uint32_t TXiRelationEvaluationEleve::ChercherRelation(uint32_t ARelationESI, uint32_t AEleve) {
+  TypeRelationEvaluationEleve cle;
+  cle.NumeroRelationEvaluationSousItem = ARelationESI;
+  cle.NumeroEleve = AEleve;
+  return FIndexRelationEleve->ChercherNumero(cle);
+}
+
+std::vector<uint32_t> TXiRelationEvaluationEleve::ListerRelationsDeLEleve(uint32_t AEleve) {
+  TypeRelationEvaluationEleve cle;
+  cle.NumeroEleve = AEleve;
+  return FIndexEleveRelation->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiRelationEvaluationEleve::ListerRelationsDeLaRelationESI(
+    uint32_t ARelationESI) {
+  TypeRelationEvaluationEleve cle;
+  cle.NumeroRelationEvaluationSousItem = ARelationESI;
+  return FIndexRelationEleve->NumerosPourCle(cle, 1);
+}
+
 void EnregistrerTableMrv_RelationEvaluationEleve(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiRelationEvaluationEleve>();
 }

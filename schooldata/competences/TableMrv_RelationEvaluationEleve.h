@@ -5,6 +5,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
@@ -26,6 +27,20 @@ BOOST_DESCRIBE_STRUCT(TypeRelationEvaluationEleve, (),
 
 class TXiRelationEvaluationEleve : public TXiMrv<TypeRelationEvaluationEleve> {
   CALVANE_CLASSE(TXiRelationEvaluationEleve, TXiMrv<TypeRelationEvaluationEleve>)
+
+ public:
+  TXiRelationEvaluationEleve();
+
+  // 0 when none.
+  uint32_t ChercherRelation(uint32_t ARelationESI, uint32_t AEleve);
+  // In link order.
+  std::vector<uint32_t> ListerRelationsDeLEleve(uint32_t AEleve);
+  // In pupil order.
+  std::vector<uint32_t> ListerRelationsDeLaRelationESI(uint32_t ARelationESI);
+
+ private:
+  TIndex* FIndexRelationEleve;
+  TIndex* FIndexEleveRelation;
 };
 
 void EnregistrerTableMrv_RelationEvaluationEleve(TCatalogueTablesMrv& ACatalogue);

@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "schooldata/competences/TypeGenreEvaluation.h"
 #include "schooldata/tables/XiMrv.h"
@@ -12,6 +13,10 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiCompetence;
+class TXiElementPilierDeCompetence;
+class TXiSousItem;
+struct TypeElementPilierDeCompetence;
 
 struct TypeRelationEvaluationSousItem {
   uint32_t Ident = 0;
@@ -27,6 +32,41 @@ BOOST_DESCRIBE_STRUCT(TypeRelationEvaluationSousItem, (),
 
 class TXiRelationEvaluationSousItem : public TXiMrv<TypeRelationEvaluationSousItem> {
   CALVANE_CLASSE(TXiRelationEvaluationSousItem, TXiMrv<TypeRelationEvaluationSousItem>)
+
+ public:
+  // Keeps the referential's tables for its whole life.
+  TXiRelationEvaluationSousItem(TXiSousItem& ASousItems, TXiCompetence& ACompetences,
+                                TXiElementPilierDeCompetence& AElements);
+
+  std::vector<uint32_t> ListerRelationsDeLEvaluation(TypeGenreEvaluation AGenre,
+                                                     uint32_t AEvaluation);
+  std::vector<uint32_t> ListerRelationsDuSousItem(uint32_t ASousItem);
+  // 0 for a missing row.
+  uint32_t GetEvaluation(uint32_t ARelation) const;
+  // The row exists and designates an evaluation of an earlier year.
+  bool EstRelationHistorique(uint32_t ARelation) const;
+  // The pillar and stage of the competence assessed, directly or through its
+  // sub-item; 0 for a row that names only an element.
+  uint32_t GetPilier(uint32_t ARelation) const;
+  uint32_t GetPalier(uint32_t ARelation) const;
+  // Some row of the evaluation has that stage.
+  bool EvaluationPorteSurLePalier(TypeGenreEvaluation AGenre, uint32_t AEvaluation,
+                                  uint32_t APalier);
+  // The distinct non-zero pillars of the evaluation's rows, first seen first.
+  std::vector<uint32_t> ListerPiliersDeLEvaluation(TypeGenreEvaluation AGenre,
+                                                   uint32_t AEvaluation);
+  // The stage of the evaluation's first row, 0 without rows.
+  uint32_t PalierDeLEvaluation(TypeGenreEvaluation AGenre, uint32_t AEvaluation);
+
+ private:
+  // The element of the row's competence, null when a link of the chain is missing.
+  const TypeElementPilierDeCompetence* ElementDeLaRelation(uint32_t ARelation) const;
+
+  TXiSousItem& FSousItems;
+  TXiCompetence& FCompetences;
+  TXiElementPilierDeCompetence& FElements;
+  TIndex* FIndexEvaluationSousItem;
+  TIndex* FIndexSousItem;
 };
 
 void EnregistrerTableMrv_RelationEvaluationSousItem(TCatalogueTablesMrv& ACatalogue);

@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
@@ -23,6 +24,24 @@ BOOST_DESCRIBE_STRUCT(TypeRelationMetaMatiereEleve, (),
 
 class TXiRelationMetaMatiereEleve : public TXiMrv<TypeRelationMetaMatiereEleve> {
   CALVANE_CLASSE(TXiRelationMetaMatiereEleve, TXiMrv<TypeRelationMetaMatiereEleve>)
+
+ public:
+  TXiRelationMetaMatiereEleve();
+
+  // 0 when none.
+  uint32_t ChercherRelation(uint32_t AMetaMatiere, uint32_t AMatiere, uint32_t AEleve);
+  std::vector<uint32_t> ListerParMetaMatiere(uint32_t AMetaMatiere);
+  std::vector<uint32_t> ListerParEleve(uint32_t AEleve);
+  std::vector<uint32_t> ListerParMatiere(uint32_t AMatiere);
+  // The pair's rows by subject, whatever their creation order.
+  std::vector<uint32_t> ListerParMetaMatiereEtEleve(uint32_t AMetaMatiere, uint32_t AEleve);
+
+ private:
+  TIndex* FIndexMetaMatiereMatiereEleve;
+  TIndex* FIndexMetaMatiereServiceEleve;
+  TIndex* FIndexEleve;
+  TIndex* FIndexMatiere;
+  TIndex* FIndexService;
 };
 
 void EnregistrerTableMrv_RelationMetaMatiereEleve(TCatalogueTablesMrv& ACatalogue);

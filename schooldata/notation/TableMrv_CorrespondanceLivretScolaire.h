@@ -5,7 +5,9 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
+#include "foundation/collections/EnsembleCardinal.h"
 #include "schooldata/tables/XiMrv.h"
 #include "schooldata/valeurs/GenreEnseignement.h"
 
@@ -25,6 +27,21 @@ BOOST_DESCRIBE_STRUCT(TypeCorrespondanceLivretScolaire, (),
 
 class TXiCorrespondanceLivretScolaire : public TXiMrv<TypeCorrespondanceLivretScolaire> {
   CALVANE_CLASSE(TXiCorrespondanceLivretScolaire, TXiMrv<TypeCorrespondanceLivretScolaire>)
+
+ public:
+  TXiCorrespondanceLivretScolaire();
+
+  // By pupil.
+  std::vector<uint32_t> ListerParMetaMatiereEtGenre(uint32_t AMetaMatiere,
+                                                    TypeGenreEnseignement AGenre);
+  TypeEnsembleCardinal ServicesDeLEleve(uint32_t AMetaMatiere, TypeGenreEnseignement AGenre,
+                                        uint32_t AEleve);
+  // One entry per row, by pupil: a service mapped for several pupils repeats.
+  std::vector<uint32_t> ServicesDeMetaMatiereEtGenre(uint32_t AMetaMatiere,
+                                                     TypeGenreEnseignement AGenre);
+
+ private:
+  TIndex* FIndexGenreMetaMatiereEleve;
 };
 
 void EnregistrerTableMrv_CorrespondanceLivretScolaire(TCatalogueTablesMrv& ACatalogue);

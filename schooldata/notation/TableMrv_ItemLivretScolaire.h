@@ -5,6 +5,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
@@ -23,6 +24,22 @@ BOOST_DESCRIBE_STRUCT(TypeItemLivretScolaire, (),
 
 class TXiItemLivretScolaire : public TXiMrv<TypeItemLivretScolaire> {
   CALVANE_CLASSE(TXiItemLivretScolaire, TXiMrv<TypeItemLivretScolaire>)
+
+ public:
+  TXiItemLivretScolaire() {
+    FIndexEnseignementRang =
+        CreerIndex(true, {"NumeroEnseignementLivretScolaire", "RangAffichage"});
+  }
+
+  // By rank.
+  std::vector<uint32_t> ListerItemsDeLEnseignement(uint32_t AEnseignement) {
+    TypeItemLivretScolaire cle;
+    cle.NumeroEnseignementLivretScolaire = AEnseignement;
+    return FIndexEnseignementRang->NumerosPourCle(cle, 1);
+  }
+
+ private:
+  TIndex* FIndexEnseignementRang;
 };
 
 void EnregistrerTableMrv_ItemLivretScolaire(TCatalogueTablesMrv& ACatalogue);

@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 #include "schooldata/valeurs/GenreEnseignement.h"
@@ -25,6 +26,15 @@ BOOST_DESCRIBE_STRUCT(TypeEnseignementLivretScolaire, (),
 
 class TXiEnseignementLivretScolaire : public TXiMrv<TypeEnseignementLivretScolaire> {
   CALVANE_CLASSE(TXiEnseignementLivretScolaire, TXiMrv<TypeEnseignementLivretScolaire>)
+
+ public:
+  TXiEnseignementLivretScolaire();
+
+  // By rank.
+  std::vector<uint32_t> ListerParFiliereEtGenre(uint32_t AFiliere, TypeGenreEnseignement AGenre);
+
+ private:
+  TIndex* FIndexFiliereGenreRang;
 };
 
 struct TypeEvaluationLivretScolaire {
@@ -38,6 +48,15 @@ BOOST_DESCRIBE_STRUCT(TypeEvaluationLivretScolaire, (),
 
 class TXiEvaluationLivretScolaire : public TXiMrv<TypeEvaluationLivretScolaire> {
   CALVANE_CLASSE(TXiEvaluationLivretScolaire, TXiMrv<TypeEvaluationLivretScolaire>)
+
+ public:
+  TXiEvaluationLivretScolaire();
+
+  // 0 when the pupil has no row for the item.
+  int32_t GetEvaluation(uint32_t AEleve, uint32_t AItem);
+
+ private:
+  TIndex* FIndexEleveItem;
 };
 
 void EnregistrerTableMrv_LivretScolaire(TCatalogueTablesMrv& ACatalogue);
