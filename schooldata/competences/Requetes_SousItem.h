@@ -39,9 +39,9 @@ class TRequetesSousItem : public TRequetesXi {
   std::vector<uint32_t> SousItemsDElement(uint32_t AElement) const;
 
  private:
-  TXiPalier& FPaliers;
+  [[maybe_unused]] TXiPalier& FPaliers;
   TXiCompetence& FCompetences;
-  TXiElementPilierDeCompetence& FElements;
+  [[maybe_unused]] TXiElementPilierDeCompetence& FElements;
   TXiSousItem& FSousItems;
   TXiPilierDeCompetence& FPiliers;
 };

@@ -31,12 +31,12 @@ class TRequetesVisuAbsenceRessource : public TRequetesVisu {
         FLibellesHoraires(ALibellesHoraires) {}
 
  private:
-  const IParametresGrille& FGrille;
-  const TRequetesVisuProfesseur& FProfesseurs;
-  const TRequetesVisuClasse& FClasses;
-  TRequetesAbsenceRessource& FAbsences;
-  TXiPartieDeClasse& FParties;
-  TXiLibelleHoraire& FLibellesHoraires;
+  [[maybe_unused]] const IParametresGrille& FGrille;
+  [[maybe_unused]] const TRequetesVisuProfesseur& FProfesseurs;
+  [[maybe_unused]] const TRequetesVisuClasse& FClasses;
+  [[maybe_unused]] TRequetesAbsenceRessource& FAbsences;
+  [[maybe_unused]] TXiPartieDeClasse& FParties;
+  [[maybe_unused]] TXiLibelleHoraire& FLibellesHoraires;
 };
 
 }  // namespace calvane

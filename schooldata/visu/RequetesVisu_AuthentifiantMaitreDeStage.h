@@ -17,7 +17,7 @@ class TRequetesVisuAuthentifiantMaitreDeStage : public TRequetesVisu {
       : FAuthentifiants(AAuthentifiants) {}
 
  private:
-  TRequetesAuthentifiantMaitreDeStage& FAuthentifiants;
+  [[maybe_unused]] TRequetesAuthentifiantMaitreDeStage& FAuthentifiants;
 };
 
 }  // namespace calvane

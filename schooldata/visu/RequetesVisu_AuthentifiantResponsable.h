@@ -16,7 +16,7 @@ class TRequetesVisuAuthentifiantResponsable : public TRequetesVisu {
       : FAuthentifiants(AAuthentifiants) {}
 
  private:
-  TRequetesAuthentifiantResponsable& FAuthentifiants;
+  [[maybe_unused]] TRequetesAuthentifiantResponsable& FAuthentifiants;
 };
 
 }  // namespace calvane

@@ -19,9 +19,9 @@ class TRequetesVisuClassePrev : public TRequetesVisu {
       : FClassesPrev(AClassesPrev), FVisuMEF(AVisuMEF), FNiveaux(ANiveaux) {}
 
  private:
-  TXiClassePrev& FClassesPrev;
-  TRequetesVisuMEF& FVisuMEF;
-  TXiNiveau& FNiveaux;
+  [[maybe_unused]] TXiClassePrev& FClassesPrev;
+  [[maybe_unused]] TRequetesVisuMEF& FVisuMEF;
+  [[maybe_unused]] TXiNiveau& FNiveaux;
 };
 
 }  // namespace calvane

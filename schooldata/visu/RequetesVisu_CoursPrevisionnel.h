@@ -16,7 +16,7 @@ class TRequetesVisuCoursPrevisionnel : public TRequetesVisu {
       : FCoursPrevisionnels(ACoursPrevisionnels) {}
 
  private:
-  TXiCoursPrevisionnel& FCoursPrevisionnels;
+  [[maybe_unused]] TXiCoursPrevisionnel& FCoursPrevisionnels;
 };
 
 }  // namespace calvane

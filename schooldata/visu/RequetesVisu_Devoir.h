@@ -17,8 +17,8 @@ class TRequetesVisuDevoir : public TRequetesVisu {
       : FDevoirs(ADevoirs), FServices(AServices) {}
 
  private:
-  TXiDevoir& FDevoirs;
-  const TRequetesVisuServiceNotation& FServices;
+  [[maybe_unused]] TXiDevoir& FDevoirs;
+  [[maybe_unused]] const TRequetesVisuServiceNotation& FServices;
 };
 
 }  // namespace calvane

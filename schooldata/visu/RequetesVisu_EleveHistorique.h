@@ -16,7 +16,7 @@ class TRequetesVisuEleveHistorique : public TRequetesVisu {
       : FHistoriques(AHistoriques) {}
 
  private:
-  TXiEleveHistorique& FHistoriques;
+  [[maybe_unused]] TXiEleveHistorique& FHistoriques;
 };
 
 }  // namespace calvane

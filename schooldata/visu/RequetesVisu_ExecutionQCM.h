@@ -17,8 +17,8 @@ class TRequetesVisuExecutionQCM : public TRequetesVisu {
       : FQCM(AQCM), FExecutions(AExecutions) {}
 
  private:
-  TXiQCM& FQCM;
-  TXiExecutionQCM& FExecutions;
+  [[maybe_unused]] TXiQCM& FQCM;
+  [[maybe_unused]] TXiExecutionQCM& FExecutions;
 };
 
 }  // namespace calvane

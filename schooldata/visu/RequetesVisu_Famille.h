@@ -19,9 +19,9 @@ class TRequetesVisuFamille : public TRequetesVisu {
       : FFamilles(AFamilles), FSousFamilles(ASousFamilles), FRelations(ARelations) {}
 
  private:
-  TXiFamille& FFamilles;
-  TXiSousFamille& FSousFamilles;
-  TXiRelationFamille& FRelations;
+  [[maybe_unused]] TXiFamille& FFamilles;
+  [[maybe_unused]] TXiSousFamille& FSousFamilles;
+  [[maybe_unused]] TXiRelationFamille& FRelations;
 };
 
 }  // namespace calvane

@@ -16,7 +16,7 @@ class TRequetesVisuHoraireSession : public TRequetesXi {
       : FHorairesSession(AHorairesSession) {}
 
  private:
-  TXiHoraireSession& FHorairesSession;
+  [[maybe_unused]] TXiHoraireSession& FHorairesSession;
 };
 
 }  // namespace calvane

@@ -15,8 +15,8 @@ class TRequetesVisuMEF : public TRequetesVisu {
   TRequetesVisuMEF(TXiMEF& AMEF, TXiNiveau& ANiveaux) : FMEF(AMEF), FNiveaux(ANiveaux) {}
 
  private:
-  TXiMEF& FMEF;
-  TXiNiveau& FNiveaux;
+  [[maybe_unused]] TXiMEF& FMEF;
+  [[maybe_unused]] TXiNiveau& FNiveaux;
 };
 
 }  // namespace calvane

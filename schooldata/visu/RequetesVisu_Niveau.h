@@ -17,8 +17,8 @@ class TRequetesVisuNiveau : public TRequetesVisu {
       : FClasses(AClasses), FNiveaux(ANiveaux) {}
 
  private:
-  TXiClasse& FClasses;
-  TRequetesNiveau& FNiveaux;
+  [[maybe_unused]] TXiClasse& FClasses;
+  [[maybe_unused]] TRequetesNiveau& FNiveaux;
 };
 
 }  // namespace calvane

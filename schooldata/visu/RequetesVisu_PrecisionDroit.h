@@ -31,12 +31,12 @@ class TRequetesVisuPrecisionDroit : public TRequetesVisu {
         FCopies(ACopies) {}
 
  private:
-  TXiPrecisionDroit& FPrecisions;
-  const TRequetesVisuProfesseur& FVisuProfesseurs;
-  TXiAutorisationProfesseur& FAutorisations;
-  TXiProfesseur& FProfesseurs;
-  TXiCopieGroupeUtilisateur& FCopiesGroupes;
-  TXiCopieUtilisateur& FCopies;
+  [[maybe_unused]] TXiPrecisionDroit& FPrecisions;
+  [[maybe_unused]] const TRequetesVisuProfesseur& FVisuProfesseurs;
+  [[maybe_unused]] TXiAutorisationProfesseur& FAutorisations;
+  [[maybe_unused]] TXiProfesseur& FProfesseurs;
+  [[maybe_unused]] TXiCopieGroupeUtilisateur& FCopiesGroupes;
+  [[maybe_unused]] TXiCopieUtilisateur& FCopies;
 };
 
 }  // namespace calvane

@@ -16,7 +16,7 @@ class TRequetesVisuProfils : public TRequetesVisu {
       : FAutorisations(AAutorisations) {}
 
  private:
-  TXiAutorisationProfesseur& FAutorisations;
+  [[maybe_unused]] TXiAutorisationProfesseur& FAutorisations;
 };
 
 }  // namespace calvane

@@ -20,10 +20,10 @@ class TRequetesVisuQCM : public TRequetesVisu {
       : FQCM(AQCM), FProfesseurs(AProfesseurs), FPersonnels(APersonnels), FEditeurs(AEditeurs) {}
 
  private:
-  TXiQCM& FQCM;
-  const TRequetesVisuProfesseur& FProfesseurs;
-  const TRequetesVisuPersonnel& FPersonnels;
-  TXiQCMEditeur& FEditeurs;
+  [[maybe_unused]] TXiQCM& FQCM;
+  [[maybe_unused]] const TRequetesVisuProfesseur& FProfesseurs;
+  [[maybe_unused]] const TRequetesVisuPersonnel& FPersonnels;
+  [[maybe_unused]] TXiQCMEditeur& FEditeurs;
 };
 
 }  // namespace calvane

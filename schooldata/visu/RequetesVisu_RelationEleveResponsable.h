@@ -18,8 +18,8 @@ class TRequetesVisuRelationEleveResponsable : public TRequetesVisu {
       : FRelations(ARelations), FResponsables(AResponsables) {}
 
  private:
-  TXiRelationEleveResponsable& FRelations;
-  const TRequetesVisuResponsable& FResponsables;
+  [[maybe_unused]] TXiRelationEleveResponsable& FRelations;
+  [[maybe_unused]] const TRequetesVisuResponsable& FResponsables;
 };
 
 }  // namespace calvane

@@ -46,7 +46,7 @@ class TRequetesVisuRessourceEx : public TRequetesXi {
   explicit TRequetesVisuRessourceEx(const TSourcesVisuRessourceEx& ASources) : FSources(ASources) {}
 
  private:
-  TSourcesVisuRessourceEx FSources;
+  [[maybe_unused]] TSourcesVisuRessourceEx FSources;
 };
 
 }  // namespace calvane

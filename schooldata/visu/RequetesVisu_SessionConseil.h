@@ -24,10 +24,10 @@ class TRequetesVisuSessionConseil : public TRequetesVisu {
         FHoraires(AHoraires) {}
 
  private:
-  TXiSessionConseil& FSessions;
-  const TRequetesVisuHoraireSession& FVisuHoraires;
-  TXiPeriodeNotation& FPeriodes;
-  TXiHoraireSession& FHoraires;
+  [[maybe_unused]] TXiSessionConseil& FSessions;
+  [[maybe_unused]] const TRequetesVisuHoraireSession& FVisuHoraires;
+  [[maybe_unused]] TXiPeriodeNotation& FPeriodes;
+  [[maybe_unused]] TXiHoraireSession& FHoraires;
 };
 
 }  // namespace calvane

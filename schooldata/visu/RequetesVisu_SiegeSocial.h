@@ -20,9 +20,9 @@ class TRequetesVisuSiegeSocial : public TRequetesXi {
       : FSieges(ASieges), FCompagnies(ACompagnies), FCoordonnees(ACoordonnees) {}
 
  private:
-  TXiSiegeSocial& FSieges;
-  TXiCompagnieAssurance& FCompagnies;
-  const TRequetesVisuCoordonnees& FCoordonnees;
+  [[maybe_unused]] TXiSiegeSocial& FSieges;
+  [[maybe_unused]] TXiCompagnieAssurance& FCompagnies;
+  [[maybe_unused]] const TRequetesVisuCoordonnees& FCoordonnees;
 };
 
 }  // namespace calvane

@@ -15,7 +15,7 @@ class TRequetesVisuSituation : public TRequetesVisu {
   explicit TRequetesVisuSituation(TXiSituation& ASituations) : FSituations(ASituations) {}
 
  private:
-  TXiSituation& FSituations;
+  [[maybe_unused]] TXiSituation& FSituations;
 };
 
 }  // namespace calvane
