@@ -12,12 +12,18 @@
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/niveaux/TableMrv_RelationExamenScolaireMetaMatiere.h"
+#include "schooldata/parametres/ParametresConfiguration.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
+#include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/tables/ServiceDeBase.h"
 #include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/absences/ServiceParametresGrille.h"
+#include "storage/tables/annee/ServiceParametresConfiguration.h"
 #include "storage/tables/calendrier/ServiceGestionFrequences.h"
 #include "storage/tables/niveaux/ServiceRelationExamenScolaireMetaMatiere.h"
+#include "storage/tables/profils/ServiceAutorisationProfesseur.h"
+#include "storage/tables/salles/ServiceSalle.h"
 
 namespace calvane {
 
@@ -151,6 +157,69 @@ void TListePatcheursRuzBaseMorvex::SupprimerRelationsExamensMetaMatiereVieScolai
   }
 }
 
+void TListePatcheursRuzBaseMorvex::FixerNombreDOccurencesSalles() {
+  constexpr int32_t occurences = 100;
+  const TRef<IServiceSalle> service = ServiceDeBase<IServiceSalle>(FBaseMrv);
+  auto* salles = dynamic_cast<TXiSalle*>(FBaseMrv->GetTableFromType(TXiSalle::ClasseStatique()));
+  if (!service || !salles) return;
+  for (uint32_t salle : salles->ListeNumeros()) {
+    if (!salles->ArticleExiste(salle) || salles->Donnees(salle).NombreDOccurences == occurences)
+      continue;
+    try {
+      service->ModifierNombreDOccurences(salle, occurences);
+    } catch (const std::exception&) {
+    }
+  }
+}
+
+void TListePatcheursRuzBaseMorvex::LimiterTailleDocJointProfilsProfesseurs() {
+  constexpr int32_t tailleMax = 5000;
+  const TRef<IServiceAutorisationProfesseur> service =
+      ServiceDeBase<IServiceAutorisationProfesseur>(FBaseMrv);
+  auto* profils = dynamic_cast<TXiAutorisationProfesseur*>(
+      FBaseMrv->GetTableFromType(TXiAutorisationProfesseur::ClasseStatique()));
+  if (!service || !profils) return;
+  for (uint32_t profil : profils->ListeNumeros()) {
+    if (!profils->ArticleExiste(profil)) continue;
+    TypeAutorisationProfesseur article = profils->Donnees(profil);
+    bool sansLimite = false;
+    for (TypeAutorisationCahierDeTexte* droits :
+         {&article.AutModeEnseignant.AutCahierDeTexte, &article.AutInternet.AutCahierDeTexte})
+      if (droits->TailleMaxDocJoint == 0) {
+        droits->TailleMaxDocJoint = tailleMax;
+        sansLimite = true;
+      }
+    if (!sansLimite) continue;
+    try {
+      service->ModifierSurModele(profil, article);
+    } catch (const std::exception&) {
+    }
+  }
+}
+
+void TListePatcheursRuzBaseMorvex::FixerTailleMaxDocJointEtablissement() {
+  constexpr int32_t tailleMax = 2048;
+  const TRef<IServiceParametresConfiguration> service =
+      ServiceDeBase<IServiceParametresConfiguration>(FBaseMrv);
+  const auto* configuration = ParametresDeBaseSiPresent<TParametresConfiguration>(*FBaseMrv);
+  if (!service || !configuration || configuration->GetTailleMaxDocJointEtablissement() == tailleMax)
+    return;
+  try {
+    service->ModifierTailleMaxDocJointEtablissement(tailleMax);
+  } catch (const std::exception&) {
+  }
+}
+
+void TListePatcheursRuzBaseMorvex::FixerDureeSequenceNulle() {
+  const TRef<IServiceParametresGrille> service = ServiceDeBase<IServiceParametresGrille>(FBaseMrv);
+  const auto* grille = ParametresDeBaseSiPresent<TParametresGrille>(*FBaseMrv);
+  if (!service || !grille || grille->GetDureeSequence().FValeur != 0) return;
+  try {
+    service->ModifierDureeSequence(static_cast<double>(TypeDuree::Heures(1)));
+  } catch (const std::exception&) {
+  }
+}
+
 void TListePatcheursRuzBaseMorvex::EnregistrerPatchs() {
   using V = IVerificateursDonnees;
   const TypeProduitsQuelmSorbalint m = ProduitsPatch({PQS_MORVEX});
@@ -212,7 +281,20 @@ void TListePatcheursRuzBaseMorvex::EnregistrerPatchs() {
        {},
        &TListePatcheursRuzBaseMorvex::RecalculerDomainesFrequences},
       {mc, sans, sans, s, {&V::VerifierSuperpositionsAbsencesRessource}},
+      {c, sans, {23, 0, 0, 0}, s, {}, &TListePatcheursRuzBaseMorvex::FixerNombreDOccurencesSalles},
       {c, sans, {24}, s, {&V::VerifierSuperpositionCours}},
+      {mc,
+       sans,
+       {24, 0, 5, 0},
+       s,
+       {},
+       &TListePatcheursRuzBaseMorvex::LimiterTailleDocJointProfilsProfesseurs},
+      {mc,
+       sans,
+       {24, 0, 5, 0},
+       aucune,
+       {},
+       &TListePatcheursRuzBaseMorvex::FixerTailleMaxDocJointEtablissement},
       {mzc,
        {24},
        {24, 0, 5, 5},
@@ -220,6 +302,7 @@ void TListePatcheursRuzBaseMorvex::EnregistrerPatchs() {
        {&V::VerifierDomainesCoursHorsPotentiel, &V::VerifierDomaineRelationHorsPotentiel}},
       {mzc, sans, {24, 0, 5, 6}, aucune, {&V::VerifierSaisiesSansProfPrimaire}},
       {mzc, sans, {24, 0, 5, 6}, aucune, {&V::VerifierDossierProgressionRacineOrdreNonAssigne}},
+      {mc, sans, sans, s, {}, &TListePatcheursRuzBaseMorvex::FixerDureeSequenceNulle},
       {mzc,
        sans,
        {24, 0, 5, 9},

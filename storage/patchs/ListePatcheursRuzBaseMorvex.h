@@ -63,6 +63,16 @@ class TListePatcheursRuzBaseMorvex : public TCustomListePatcheursRuzBaseMorvex {
   // The links of the school exams to the school-life meta-subject deleted:
   // that meta-subject is not examined.
   void SupprimerRelationsExamensMetaMatiereVieScolaire();
+  // Every room given 100 occurrences, so that any number of courses may
+  // share it.
+  void FixerNombreDOccurencesSalles();
+  // The teacher profiles whose homework-book rights set no attachment size
+  // limit, in class or on the web, given the limit of 5000.
+  void LimiterTailleDocJointProfilsProfesseurs();
+  // The school's attachment size limit set to 2048.
+  void FixerTailleMaxDocJointEtablissement();
+  // A grid whose sequences last nothing given sequences of one hour.
+  void FixerDureeSequenceNulle();
 
  protected:
   void EnregistrerPatchs() override;

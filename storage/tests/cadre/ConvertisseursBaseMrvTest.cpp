@@ -378,6 +378,7 @@ class TServicesBrevetEssai : public TObjetInterfacable,
                        AMeta.LibelleLong + (AForcer ? " force" : ""));
   }
   void ModifierDomaineVerrouillageSemaines(const TypeDomaine&) override {}
+  void ModifierTailleMaxDocJointEtablissement(int32_t) override {}
   void ModifierMiseAJourBrevet(bool AValeur) override {
     FJournal.push_back("mise a jour brevet " + std::to_string(AValeur));
   }
