@@ -7,11 +7,21 @@
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/etablissements/TableMrv_Etablissement.h"
+#include "schooldata/etablissements/TableMrv_RelationEtablissementLV1.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/groupes/ServiceGroupe.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/matieres/TableMrv_LV1.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/matieres/TableMrv_RelationMatiereEleve.h"
 #include "schooldata/niveaux/TableMrv_RelationExamenScolaireMetaMatiere.h"
+#include "schooldata/orientation/TableMrv_Option.h"
+#include "schooldata/orientation/TableMrv_RelationOrientationEtablissement.h"
+#include "schooldata/orientation/TableMrv_RelationSpecialiteOption.h"
+#include "schooldata/orientation/TableMrv_Specialite.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/salles/TableMrv_Salle.h"
@@ -21,7 +31,11 @@
 #include "storage/tables/absences/ServiceParametresGrille.h"
 #include "storage/tables/annee/ServiceParametresConfiguration.h"
 #include "storage/tables/calendrier/ServiceGestionFrequences.h"
+#include "storage/tables/etablissements/ServiceRelationEtablissementLV1.h"
+#include "storage/tables/matieres/ServiceRelationMatiereEleve.h"
 #include "storage/tables/niveaux/ServiceRelationExamenScolaireMetaMatiere.h"
+#include "storage/tables/orientation/ServiceRelationOrientationEtablissement.h"
+#include "storage/tables/orientation/ServiceRelationSpecialiteOption.h"
 #include "storage/tables/profils/ServiceAutorisationProfesseur.h"
 #include "storage/tables/salles/ServiceSalle.h"
 
@@ -40,6 +54,30 @@ struct TypePatchVerification {
   // A patch through the school services instead of the checks.
   void (TListePatcheursRuzBaseMorvex::*Service)() = nullptr;
 };
+
+// Whether ANumero names no row of table X of the base; a base without that
+// table tells nothing.
+template <class X>
+bool ArticleManquantPatchMorvex(TBaseXi& ABase, uint32_t ANumero) {
+  const auto* table = ABase.GetTableFromType(X::ClasseStatique());
+  return table && (ANumero == 0 || !table->ArticleExiste(ANumero));
+}
+
+// Deletes through the service I the rows of the link table X that AOrphelin
+// picks; a refused row stays and the next one is still deleted.
+template <class I, class X, class P>
+void SupprimerLiensOrphelinsPatchMorvex(TBaseXiMrv& ABase, P AOrphelin) {
+  const TRef<I> service = ServiceDeBase<I>(&ABase);
+  auto* liens = dynamic_cast<X*>(ABase.GetTableFromType(X::ClasseStatique()));
+  if (!service || !liens) return;
+  for (uint32_t lien : liens->ListeNumeros()) {
+    if (!liens->ArticleExiste(lien) || !AOrphelin(liens->Donnees(lien))) continue;
+    try {
+      service->Supprimer(lien);
+    } catch (const std::exception&) {
+    }
+  }
+}
 
 }  // namespace
 
@@ -157,6 +195,38 @@ void TListePatcheursRuzBaseMorvex::SupprimerRelationsExamensMetaMatiereVieScolai
   }
 }
 
+void TListePatcheursRuzBaseMorvex::SupprimerRelationsOrientationEtablissementOrphelines() {
+  SupprimerLiensOrphelinsPatchMorvex<IServiceRelationOrientationEtablissement,
+                                     TXiRelationOrientationEtablissement>(
+      *FBaseMrv, [this](const TypeRelationOrientationEtablissement& ALien) {
+        return ArticleManquantPatchMorvex<TXiEtablissement>(*FBaseMrv, ALien.NumeroEtablissement);
+      });
+}
+
+void TListePatcheursRuzBaseMorvex::SupprimerRelationsMatiereEleveOrphelines() {
+  SupprimerLiensOrphelinsPatchMorvex<IServiceRelationMatiereEleve, TXiRelationMatiereEleve>(
+      *FBaseMrv, [this](const TypeRelationMatiereEleve& ALien) {
+        return ArticleManquantPatchMorvex<TXiMatiere>(*FBaseMrv, ALien.NumeroMatiere) ||
+               ArticleManquantPatchMorvex<TXiEleve>(*FBaseMrv, ALien.NumeroEleve);
+      });
+}
+
+void TListePatcheursRuzBaseMorvex::SupprimerRelationsEtablissementLV1Orphelines() {
+  SupprimerLiensOrphelinsPatchMorvex<IServiceRelationEtablissementLV1, TXiRelationEtablissementLV1>(
+      *FBaseMrv, [this](const TypeRelationEtablissementLV1& ALien) {
+        return ArticleManquantPatchMorvex<TXiEtablissement>(*FBaseMrv, ALien.NumeroEtablissement) ||
+               ArticleManquantPatchMorvex<TXiLV1>(*FBaseMrv, ALien.NumeroLV1);
+      });
+}
+
+void TListePatcheursRuzBaseMorvex::SupprimerRelationsSpecialiteOptionOrphelines() {
+  SupprimerLiensOrphelinsPatchMorvex<IServiceRelationSpecialiteOption, TXiRelationSpecialiteOption>(
+      *FBaseMrv, [this](const TypeRelationSpecialiteOption& ALien) {
+        return ArticleManquantPatchMorvex<TXiSpecialite>(*FBaseMrv, ALien.NumeroSpecialite) ||
+               ArticleManquantPatchMorvex<TXiOption>(*FBaseMrv, ALien.NumeroOption);
+      });
+}
+
 void TListePatcheursRuzBaseMorvex::FixerNombreDOccurencesSalles() {
   constexpr int32_t occurences = 100;
   const TRef<IServiceSalle> service = ServiceDeBase<IServiceSalle>(FBaseMrv);
@@ -250,6 +320,24 @@ void TListePatcheursRuzBaseMorvex::EnregistrerPatchs() {
       {mz, sans, {24, 0, 1, 3}, aucune, {&V::VerifierDoublonsCorrespondanceProfesseurs}},
       {mz, sans, {24, 0, 5, 10}, aucune, {&V::VerifierDoublonsCorrespondanceMatieres}},
       {mz, sans, {24, 0, 5, 6}, aucune, {&V::CorrigerServicePrevisionnelDureeNegative}},
+      {mc,
+       sans,
+       sans,
+       s,
+       {},
+       &TListePatcheursRuzBaseMorvex::SupprimerRelationsOrientationEtablissementOrphelines},
+      {mc,
+       sans,
+       sans,
+       s,
+       {},
+       &TListePatcheursRuzBaseMorvex::SupprimerRelationsMatiereEleveOrphelines},
+      {mc,
+       sans,
+       sans,
+       s,
+       {},
+       &TListePatcheursRuzBaseMorvex::SupprimerRelationsEtablissementLV1Orphelines},
       {mc, sans, sans, s, {&V::VerifierPeriodeNotationActive}},
       {mc, sans, sans, aucune, {&V::VerifierLesReferencementsDesAuthentifiants}},
       {mc, sans, sans, s, {&V::VerifierRelationDevoirServiceDeDevoir}},
@@ -274,6 +362,12 @@ void TListePatcheursRuzBaseMorvex::EnregistrerPatchs() {
       {c, sans, {23, 0, 0, 7}, s, {&V::VerifierAuthentifiantCASDesResponsablesNonUtilises}},
       {mc, sans, sans, s, {&V::VerifierTravauxAFaireHorsAnnee}},
       {mc, sans, sans, sd, {&V::VerifierChevauchementAbsence}},
+      {mc,
+       sans,
+       sans,
+       s,
+       {},
+       &TListePatcheursRuzBaseMorvex::SupprimerRelationsSpecialiteOptionOrphelines},
       {c,
        sans,
        {22, 0, 0, 0},

@@ -63,6 +63,14 @@ class TListePatcheursRuzBaseMorvex : public TCustomListePatcheursRuzBaseMorvex {
   // The links of the school exams to the school-life meta-subject deleted:
   // that meta-subject is not examined.
   void SupprimerRelationsExamensMetaMatiereVieScolaire();
+  // The links whose other side is gone, deleted: orientations of no
+  // establishment; subject choices of a missing subject or pupil; first
+  // languages of a missing establishment or language; options of a missing
+  // speciality or option.
+  void SupprimerRelationsOrientationEtablissementOrphelines();
+  void SupprimerRelationsMatiereEleveOrphelines();
+  void SupprimerRelationsEtablissementLV1Orphelines();
+  void SupprimerRelationsSpecialiteOptionOrphelines();
   // Every room given 100 occurrences, so that any number of courses may
   // share it.
   void FixerNombreDOccurencesSalles();
