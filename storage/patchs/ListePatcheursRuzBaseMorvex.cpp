@@ -3,10 +3,13 @@
 #include <vector>
 
 #include "foundation/erreurs/Exception.h"
+#include "schooldata/absences/TableMrv_AbsenceRepas.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
+#include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/eleves/ServiceEleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/etablissements/TableMrv_RelationEtablissementLV1.h"
@@ -27,6 +30,7 @@
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/tables/ServiceDeBase.h"
+#include "storage/tables/absences/ServiceAbsenceRepas.h"
 #include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/absences/ServiceParametresGrille.h"
 #include "storage/tables/annee/ServiceParametresConfiguration.h"
@@ -227,6 +231,45 @@ void TListePatcheursRuzBaseMorvex::SupprimerRelationsSpecialiteOptionOrphelines(
       });
 }
 
+void TListePatcheursRuzBaseMorvex::AutoriserEmailEleves() {
+  const TRef<IServiceEleve> service = ServiceDeBase<IServiceEleve>(FBaseMrv);
+  auto* eleves = dynamic_cast<TXiEleve*>(FBaseMrv->GetTableFromType(TXiEleve::ClasseStatique()));
+  auto* coordonnees =
+      dynamic_cast<TXiCoordonnees*>(FBaseMrv->GetTableFromType(TXiCoordonnees::ClasseStatique()));
+  if (!service || !eleves || !coordonnees) return;
+  std::vector<uint32_t> sansEmail;
+  for (uint32_t eleve : eleves->ListeNumeros()) {
+    if (!eleves->ArticleExiste(eleve)) continue;
+    const uint32_t contact = eleves->Donnees(eleve).NumeroCoordonnees;
+    if (contact != 0 && coordonnees->ArticleExiste(contact) &&
+        coordonnees->Donnees(contact).EmailAutorise)
+      continue;
+    sansEmail.push_back(eleve);
+  }
+  if (sansEmail.empty()) return;
+  try {
+    service->ModifierEmailAutoriseTableau(sansEmail, true, OOT_ContinuerSiErreur);
+  } catch (const std::exception&) {
+  }
+}
+
+void TListePatcheursRuzBaseMorvex::SupprimerAbsencesRepasHorsJoursOuvres() {
+  const TRef<IServiceAbsenceRepas> service = ServiceDeBase<IServiceAbsenceRepas>(FBaseMrv);
+  const auto* grille = ParametresDeBaseSiPresent<TParametresGrille>(*FBaseMrv);
+  auto* absences =
+      dynamic_cast<TXiAbsenceRepas*>(FBaseMrv->GetTableFromType(TXiAbsenceRepas::ClasseStatique()));
+  if (!service || !grille || !absences) return;
+  for (uint32_t absence : absences->ListeNumeros()) {
+    if (!absences->ArticleExiste(absence) ||
+        grille->EstJourOuvreDeDate(absences->Donnees(absence).DateRepas))
+      continue;
+    try {
+      service->Supprimer(absence);
+    } catch (const std::exception&) {
+    }
+  }
+}
+
 void TListePatcheursRuzBaseMorvex::FixerNombreDOccurencesSalles() {
   constexpr int32_t occurences = 100;
   const TRef<IServiceSalle> service = ServiceDeBase<IServiceSalle>(FBaseMrv);
@@ -368,6 +411,7 @@ void TListePatcheursRuzBaseMorvex::EnregistrerPatchs() {
        s,
        {},
        &TListePatcheursRuzBaseMorvex::SupprimerRelationsSpecialiteOptionOrphelines},
+      {c, sans, {21, 0, 0, 2}, aucune, {}, &TListePatcheursRuzBaseMorvex::AutoriserEmailEleves},
       {c,
        sans,
        {22, 0, 0, 0},
@@ -377,6 +421,12 @@ void TListePatcheursRuzBaseMorvex::EnregistrerPatchs() {
       {mc, sans, sans, s, {&V::VerifierSuperpositionsAbsencesRessource}},
       {c, sans, {23, 0, 0, 0}, s, {}, &TListePatcheursRuzBaseMorvex::FixerNombreDOccurencesSalles},
       {c, sans, {24}, s, {&V::VerifierSuperpositionCours}},
+      {c,
+       sans,
+       {23, 0, 0, 0},
+       aucune,
+       {},
+       &TListePatcheursRuzBaseMorvex::SupprimerAbsencesRepasHorsJoursOuvres},
       {mc,
        sans,
        {24, 0, 5, 0},

@@ -71,6 +71,11 @@ class TListePatcheursRuzBaseMorvex : public TCustomListePatcheursRuzBaseMorvex {
   void SupprimerRelationsMatiereEleveOrphelines();
   void SupprimerRelationsEtablissementLV1Orphelines();
   void SupprimerRelationsSpecialiteOptionOrphelines();
+  // E-mail allowed for every pupil who has no contact row or whose contact
+  // row does not allow it, in one call.
+  void AutoriserEmailEleves();
+  // The canteen absences dated on a day the grid does not work deleted.
+  void SupprimerAbsencesRepasHorsJoursOuvres();
   // Every room given 100 occurrences, so that any number of courses may
   // share it.
   void FixerNombreDOccurencesSalles();
