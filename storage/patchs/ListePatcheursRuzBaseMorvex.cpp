@@ -6,6 +6,7 @@
 #include "schooldata/absences/TableMrv_AbsenceRepas.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
@@ -26,8 +27,11 @@
 #include "schooldata/orientation/TableMrv_RelationSpecialiteOption.h"
 #include "schooldata/orientation/TableMrv_Specialite.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
+#include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/salles/TableMrv_Salle.h"
+#include "schooldata/stages/TableMrv_RelationStagePeriodeNotation.h"
+#include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/tables/ServiceDeBase.h"
 #include "storage/tables/absences/ServiceAbsenceRepas.h"
@@ -40,8 +44,10 @@
 #include "storage/tables/niveaux/ServiceRelationExamenScolaireMetaMatiere.h"
 #include "storage/tables/orientation/ServiceRelationOrientationEtablissement.h"
 #include "storage/tables/orientation/ServiceRelationSpecialiteOption.h"
+#include "storage/tables/personnels/ServiceRelationPersonnelRessource.h"
 #include "storage/tables/profils/ServiceAutorisationProfesseur.h"
 #include "storage/tables/salles/ServiceSalle.h"
+#include "storage/tables/stages/ServiceRelationStagePeriodeNotation.h"
 
 namespace calvane {
 
@@ -270,6 +276,31 @@ void TListePatcheursRuzBaseMorvex::SupprimerAbsencesRepasHorsJoursOuvres() {
   }
 }
 
+void TListePatcheursRuzBaseMorvex::SupprimerRelationsPersonnelClasseVide() {
+  const auto* classes =
+      dynamic_cast<TXiClasse*>(FBaseMrv->GetTableFromType(TXiClasse::ClasseStatique()));
+  if (!classes || classes->NumeroClasseVide == 0) return;
+  const uint32_t classeVide = classes->NumeroClasseVide;
+  SupprimerLiensOrphelinsPatchMorvex<IServiceRelationPersonnelRessource,
+                                     TXiRelationPersonnelRessource>(
+      *FBaseMrv, [classeVide](const TypeRelationPersonnelRessource& ALien) {
+        return ALien.GenreRessource == TypeGenreRessource::Classe &&
+               ALien.NumeroRessource == classeVide;
+      });
+}
+
+void TListePatcheursRuzBaseMorvex::SupprimerRelationsPeriodeNotationStagesHistoriques() {
+  auto* stages = dynamic_cast<TXiStage*>(FBaseMrv->GetTableFromType(TXiStage::ClasseStatique()));
+  if (!stages) return;
+  SupprimerLiensOrphelinsPatchMorvex<IServiceRelationStagePeriodeNotation,
+                                     TXiRelationStagePeriodeNotation>(
+      *FBaseMrv, [stages](const TypeRelationStagePeriodeNotation& ALien) {
+        if (!stages->ArticleExiste(ALien.NumeroStage)) return false;
+        const TypeStage& stage = stages->Donnees(ALien.NumeroStage);
+        return stage.NumeroSessionStageHistorique != 0 && stage.NumeroSessionDeStage == 0;
+      });
+}
+
 void TListePatcheursRuzBaseMorvex::FixerNombreDOccurencesSalles() {
   constexpr int32_t occurences = 100;
   const TRef<IServiceSalle> service = ServiceDeBase<IServiceSalle>(FBaseMrv);
@@ -427,6 +458,18 @@ void TListePatcheursRuzBaseMorvex::EnregistrerPatchs() {
        aucune,
        {},
        &TListePatcheursRuzBaseMorvex::SupprimerAbsencesRepasHorsJoursOuvres},
+      {c,
+       sans,
+       {23, 0, 0, 5},
+       s,
+       {},
+       &TListePatcheursRuzBaseMorvex::SupprimerRelationsPersonnelClasseVide},
+      {c,
+       sans,
+       {23, 0, 0, 9},
+       aucune,
+       {},
+       &TListePatcheursRuzBaseMorvex::SupprimerRelationsPeriodeNotationStagesHistoriques},
       {mc,
        sans,
        {24, 0, 5, 0},

@@ -76,6 +76,11 @@ class TListePatcheursRuzBaseMorvex : public TCustomListePatcheursRuzBaseMorvex {
   void AutoriserEmailEleves();
   // The canteen absences dated on a day the grid does not work deleted.
   void SupprimerAbsencesRepasHorsJoursOuvres();
+  // The staff members' links to the placeholder class deleted.
+  void SupprimerRelationsPersonnelClasseVide();
+  // The grading periods of the historical internships (of a past year's
+  // session, of none of this year) deleted.
+  void SupprimerRelationsPeriodeNotationStagesHistoriques();
   // Every room given 100 occurrences, so that any number of courses may
   // share it.
   void FixerNombreDOccurencesSalles();
