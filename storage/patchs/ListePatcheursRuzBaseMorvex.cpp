@@ -9,6 +9,7 @@
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_EtiquetteCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/eleves/ServiceEleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
@@ -39,6 +40,7 @@
 #include "storage/tables/absences/ServiceParametresGrille.h"
 #include "storage/tables/annee/ServiceParametresConfiguration.h"
 #include "storage/tables/calendrier/ServiceGestionFrequences.h"
+#include "storage/tables/cours/ServiceEtiquetteCours.h"
 #include "storage/tables/etablissements/ServiceRelationEtablissementLV1.h"
 #include "storage/tables/matieres/ServiceRelationMatiereEleve.h"
 #include "storage/tables/niveaux/ServiceRelationExamenScolaireMetaMatiere.h"
@@ -259,6 +261,21 @@ void TListePatcheursRuzBaseMorvex::AutoriserEmailEleves() {
   }
 }
 
+void TListePatcheursRuzBaseMorvex::RestaurerOrigineEtiquetteChangementSalle() {
+  const TRef<IServiceEtiquetteCours> service = ServiceDeBase<IServiceEtiquetteCours>(FBaseMrv);
+  auto* etiquettes = dynamic_cast<TXiEtiquetteCours*>(
+      FBaseMrv->GetTableFromType(TXiEtiquetteCours::ClasseStatique()));
+  if (!service || !etiquettes || etiquettes->GetNumeroStd(OCEC_Pre_ChangementSalle) != 0) return;
+  const uint32_t etiquette = etiquettes->EtiquetteDeRaison("Changement de salle");
+  if (etiquette == 0) return;
+  TypeEtiquetteCours article = etiquettes->Donnees(etiquette);
+  article.OrigineCreation = OCEC_Pre_ChangementSalle;
+  try {
+    service->ModifierSurModele(etiquette, article);
+  } catch (const std::exception&) {
+  }
+}
+
 void TListePatcheursRuzBaseMorvex::SupprimerAbsencesRepasHorsJoursOuvres() {
   const TRef<IServiceAbsenceRepas> service = ServiceDeBase<IServiceAbsenceRepas>(FBaseMrv);
   const auto* grille = ParametresDeBaseSiPresent<TParametresGrille>(*FBaseMrv);
@@ -452,6 +469,12 @@ void TListePatcheursRuzBaseMorvex::EnregistrerPatchs() {
       {mc, sans, sans, s, {&V::VerifierSuperpositionsAbsencesRessource}},
       {c, sans, {23, 0, 0, 0}, s, {}, &TListePatcheursRuzBaseMorvex::FixerNombreDOccurencesSalles},
       {c, sans, {24}, s, {&V::VerifierSuperpositionCours}},
+      {c,
+       sans,
+       {21, 0, 0, 13},
+       aucune,
+       {},
+       &TListePatcheursRuzBaseMorvex::RestaurerOrigineEtiquetteChangementSalle},
       {c,
        sans,
        {23, 0, 0, 0},

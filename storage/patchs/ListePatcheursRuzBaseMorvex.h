@@ -74,6 +74,9 @@ class TListePatcheursRuzBaseMorvex : public TCustomListePatcheursRuzBaseMorvex {
   // E-mail allowed for every pupil who has no contact row or whose contact
   // row does not allow it, in one call.
   void AutoriserEmailEleves();
+  // The course label "Changement de salle" made the built-in room-change
+  // label again when no label holds that origin.
+  void RestaurerOrigineEtiquetteChangementSalle();
   // The canteen absences dated on a day the grid does not work deleted.
   void SupprimerAbsencesRepasHorsJoursOuvres();
   // The staff members' links to the placeholder class deleted.
