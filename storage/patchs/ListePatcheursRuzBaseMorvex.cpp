@@ -4,7 +4,9 @@
 
 #include "foundation/erreurs/Exception.h"
 #include "schooldata/absences/TableMrv_AbsenceRepas.h"
+#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
@@ -38,6 +40,7 @@
 #include "storage/tables/absences/ServiceAbsenceRepas.h"
 #include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/absences/ServiceParametresGrille.h"
+#include "storage/tables/annee/ServiceParametresAnnee.h"
 #include "storage/tables/annee/ServiceParametresConfiguration.h"
 #include "storage/tables/calendrier/ServiceGestionFrequences.h"
 #include "storage/tables/cours/ServiceEtiquetteCours.h"
@@ -204,6 +207,18 @@ void TListePatcheursRuzBaseMorvex::SupprimerRelationsExamensMetaMatiereVieScolai
       service->Supprimer(relation);
     } catch (const std::exception&) {
     }
+  }
+}
+
+void TListePatcheursRuzBaseMorvex::ReecrireLibelleAnneeScolaire() {
+  const TRef<IServiceParametresAnnee> service = ServiceDeBase<IServiceParametresAnnee>(FBaseMrv);
+  const auto* annee = ParametresDeBaseSiPresent<TParametresAnnee>(*FBaseMrv);
+  if (!service || !annee) return;
+  const std::string libelle = TMethodesCalendrier::StrAnneeScolaire(annee->GetPremiereDate());
+  if (annee->GetAnneeScolaire() == libelle) return;
+  try {
+    service->ModifierAnneeScolaire(libelle);
+  } catch (const std::exception&) {
   }
 }
 
@@ -407,6 +422,12 @@ void TListePatcheursRuzBaseMorvex::EnregistrerPatchs() {
       {z, sans, {22, 0, 1, 10}, aucune, {&V::VerifierSiAnnulationsInvalides}},
       {z, sans, {22, 0, 1, 12}, aucune, {&V::VerifierComposantesGroupeDeRelation}},
       {z, sans, {24, 0, 0, 0}, aucune, {&V::VerifierRelationPeriodeNotationClasse}},
+      {mz,
+       sans,
+       {23, 0, 0, 0},
+       aucune,
+       {},
+       &TListePatcheursRuzBaseMorvex::ReecrireLibelleAnneeScolaire},
       {m, {24}, {24, 0, 1, 2}, aucune, {&V::VerifierChoixSemaineNonVide}},
       {mz, sans, {24, 0, 1, 3}, aucune, {&V::VerifierDoublonsCorrespondanceProfesseurs}},
       {mz, sans, {24, 0, 5, 10}, aucune, {&V::VerifierDoublonsCorrespondanceMatieres}},

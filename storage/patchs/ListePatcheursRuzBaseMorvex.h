@@ -63,6 +63,9 @@ class TListePatcheursRuzBaseMorvex : public TCustomListePatcheursRuzBaseMorvex {
   // The links of the school exams to the school-life meta-subject deleted:
   // that meta-subject is not examined.
   void SupprimerRelationsExamensMetaMatiereVieScolaire();
+  // The school year's label written again from its first date, when it
+  // says otherwise.
+  void ReecrireLibelleAnneeScolaire();
   // The links whose other side is gone, deleted: orientations of no
   // establishment; subject choices of a missing subject or pupil; first
   // languages of a missing establishment or language; options of a missing
