@@ -3,7 +3,11 @@
 #include <vector>
 
 #include "foundation/erreurs/Exception.h"
+#include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_AbsenceInternat.h"
 #include "schooldata/absences/TableMrv_AbsenceRepas.h"
+#include "schooldata/absences/TableMrv_Retard.h"
+#include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
@@ -40,6 +44,7 @@
 #include "storage/tables/absences/ServiceAbsenceRepas.h"
 #include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/absences/ServiceParametresGrille.h"
+#include "storage/tables/absences/ServiceSuiviAbsenceRetard.h"
 #include "storage/tables/annee/ServiceParametresAnnee.h"
 #include "storage/tables/annee/ServiceParametresConfiguration.h"
 #include "storage/tables/calendrier/ServiceGestionFrequences.h"
@@ -252,6 +257,40 @@ void TListePatcheursRuzBaseMorvex::SupprimerRelationsSpecialiteOptionOrphelines(
         return ArticleManquantPatchMorvex<TXiSpecialite>(*FBaseMrv, ALien.NumeroSpecialite) ||
                ArticleManquantPatchMorvex<TXiOption>(*FBaseMrv, ALien.NumeroOption);
       });
+}
+
+void TListePatcheursRuzBaseMorvex::SupprimerSuivisAbsenceRetardOrphelins() {
+  const TRef<IServiceSuiviAbsenceRetard> service =
+      ServiceDeBase<IServiceSuiviAbsenceRetard>(FBaseMrv);
+  auto* suivis = dynamic_cast<TXiSuiviAbsenceRetard*>(
+      FBaseMrv->GetTableFromType(TXiSuiviAbsenceRetard::ClasseStatique()));
+  if (!service || !suivis) return;
+  std::vector<uint32_t> orphelins;
+  for (uint32_t suivi : suivis->ListeNumeros()) {
+    if (!suivis->ArticleExiste(suivi)) continue;
+    const TypeSuiviAbsenceRetard& article = suivis->Donnees(suivi);
+    bool manquant = false;
+    switch (article.GenreAbsenceRetard) {
+      case GAR_Absence:
+        manquant = ArticleManquantPatchMorvex<TXiAbsenceEleve>(*FBaseMrv, article.NumeroElement);
+        break;
+      case GAR_Retard:
+        manquant = ArticleManquantPatchMorvex<TXiRetard>(*FBaseMrv, article.NumeroElement);
+        break;
+      case GAR_AbsenceRepas:
+        manquant = ArticleManquantPatchMorvex<TXiAbsenceRepas>(*FBaseMrv, article.NumeroElement);
+        break;
+      case GAR_AbsenceInternat:
+        manquant = ArticleManquantPatchMorvex<TXiAbsenceInternat>(*FBaseMrv, article.NumeroElement);
+        break;
+    }
+    if (manquant) orphelins.push_back(suivi);
+  }
+  if (orphelins.empty()) return;
+  try {
+    service->SupprimerTableau(orphelins, OOT_ContinuerSiErreur);
+  } catch (const std::exception&) {
+  }
 }
 
 void TListePatcheursRuzBaseMorvex::AutoriserEmailEleves() {
@@ -480,6 +519,7 @@ void TListePatcheursRuzBaseMorvex::EnregistrerPatchs() {
        s,
        {},
        &TListePatcheursRuzBaseMorvex::SupprimerRelationsSpecialiteOptionOrphelines},
+      {mc, sans, sans, s, {}, &TListePatcheursRuzBaseMorvex::SupprimerSuivisAbsenceRetardOrphelins},
       {c, sans, {21, 0, 0, 2}, aucune, {}, &TListePatcheursRuzBaseMorvex::AutoriserEmailEleves},
       {c,
        sans,

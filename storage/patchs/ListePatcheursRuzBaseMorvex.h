@@ -74,6 +74,9 @@ class TListePatcheursRuzBaseMorvex : public TCustomListePatcheursRuzBaseMorvex {
   void SupprimerRelationsMatiereEleveOrphelines();
   void SupprimerRelationsEtablissementLV1Orphelines();
   void SupprimerRelationsSpecialiteOptionOrphelines();
+  // The follow-ups of absences, lateness, canteen and boarding absences
+  // whose absence or lateness is gone deleted, in one call.
+  void SupprimerSuivisAbsenceRetardOrphelins();
   // E-mail allowed for every pupil who has no contact row or whose contact
   // row does not allow it, in one call.
   void AutoriserEmailEleves();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "schooldata/absences/TableMrv_AbsenceRepas.h"
+#include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/eleves/ServiceEleve.h"
@@ -18,24 +19,28 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/patchs/ListePatcheursRuzBaseMorvex.h"
 #include "storage/tables/absences/ServiceAbsenceRepas.h"
+#include "storage/tables/absences/ServiceSuiviAbsenceRetard.h"
 #include "storage/tests/ServicesBaseEssai.h"
 
 namespace calvane {
 namespace {
 
-// The pupil and canteen-absence services, each call noted; the absences of
-// AbsencesRefusees are refused, and so is the e-mail call when
-// RefuserEmail.
+// The pupil, canteen-absence and follow-up services, each call noted; the
+// absences of AbsencesRefusees are refused, and so are the e-mail call when
+// RefuserEmail and the follow-up call when RefuserSuivis.
 class TServicesPatchsElevesEssai : public TObjetInterfacable,
                                    public virtual IServiceEleve,
-                                   public virtual IServiceAbsenceRepas {
+                                   public virtual IServiceAbsenceRepas,
+                                   public virtual IServiceSuiviAbsenceRetard {
   CALVANE_CLASSE(TServicesPatchsElevesEssai, TObjetInterfacable)
-  CALVANE_INTERFACES(TObjetInterfacable, IServiceEleve, IServiceAbsenceRepas)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceEleve, IServiceAbsenceRepas,
+                     IServiceSuiviAbsenceRetard)
 
  public:
   std::vector<std::string> Appels;
   std::set<uint32_t> AbsencesRefusees;
   bool RefuserEmail = false;
+  bool RefuserSuivis = false;
 
   void ModifierNumeroFiliere(uint32_t, uint32_t) override { Appels.push_back("Filiere"); }
   TRef<IResultat> ModifierExamenScolaireTableau(const std::vector<uint32_t>&, uint32_t,
@@ -53,6 +58,14 @@ class TServicesPatchsElevesEssai : public TObjetInterfacable,
     if (RefuserEmail) throw std::runtime_error("refus");
     return nullptr;
   }
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ASuivis,
+                                   TypeOptionOperationTableau AOption) override {
+    std::string appel = "SupprimerSuivis";
+    for (const uint32_t suivi : ASuivis) appel += " " + std::to_string(suivi);
+    Appels.push_back(appel + " : " + std::to_string(AOption));
+    if (RefuserSuivis) throw std::runtime_error("refus");
+    return nullptr;
+  }
   void Supprimer(uint32_t AAbsence) override {
     Appels.push_back("SupprimerAbsenceRepas " + std::to_string(AAbsence));
     if (AbsencesRefusees.contains(AAbsence)) throw std::runtime_error("refus");
@@ -62,7 +75,9 @@ class TServicesPatchsElevesEssai : public TObjetInterfacable,
 // Four pupils: without a contact row, allowed e-mail, refused e-mail, and
 // with a contact row that is gone. Canteen absences on Monday 2 September
 // 2024 (a working day), Sunday 8 September (not one), Monday again and
-// Sunday again.
+// Sunday again. Follow-ups of the first canteen absence, of a canteen
+// absence that is gone, of no lateness, and of an absence bearing the first
+// canteen absence's number.
 class PatchsServicesEleves : public testing::Test {
  protected:
   static constexpr TDateTime Lundi = 45537;
@@ -71,6 +86,7 @@ class PatchsServicesEleves : public testing::Test {
   PatchsServicesEleves() {
     FServices.Ajouter<IServiceEleve>(FFaux);
     FServices.Ajouter<IServiceAbsenceRepas>(FFaux);
+    FServices.Ajouter<IServiceSuiviAbsenceRetard>(FFaux);
 
     auto& coordonnees = TableDeBase<TXiCoordonnees>(*FBase);
     auto Contact = [&](bool AEmailAutorise) {
@@ -109,7 +125,24 @@ class PatchsServicesEleves : public testing::Test {
       const uint32_t numero = absences.TCustomXi::Creer(&absence);
       EXPECT_NE(numero, 0u);
       if (date == Dimanche || date == Dimanche + 7) FAbsencesDimanche.push_back(numero);
+      if (FPremiereAbsence == 0) FPremiereAbsence = numero;
     }
+
+    auto& suivis = TableDeBase<TXiSuiviAbsenceRetard>(*FBase);
+    FSuivisOrphelins = "SupprimerSuivis";
+    for (const auto& [genre, element, orphelin] :
+         {std::tuple{GAR_AbsenceRepas, FPremiereAbsence, false},
+          std::tuple{GAR_AbsenceRepas, 999u, true}, std::tuple{GAR_Retard, 0u, true},
+          std::tuple{GAR_Absence, FPremiereAbsence, true}}) {
+      TypeSuiviAbsenceRetard suivi = suivis.NouvelArticle();
+      suivi.Ident = FIdent++;
+      suivi.GenreAbsenceRetard = genre;
+      suivi.NumeroElement = element;
+      const uint32_t numero = suivis.TCustomXi::Creer(&suivi);
+      EXPECT_NE(numero, 0u);
+      if (orphelin) FSuivisOrphelins += " " + std::to_string(numero);
+    }
+    FSuivisOrphelins += " : " + std::to_string(OOT_ContinuerSiErreur);
   }
 
   TRef<IErreur> Appliquer(uint8_t AProduit, const TypeVersion& AVersion, bool AConversion) {
@@ -138,6 +171,9 @@ class PatchsServicesEleves : public testing::Test {
   // " <pupil>" for each pupil whose e-mail is not allowed, in row order.
   std::string FElevesSansEmail;
   std::vector<uint32_t> FAbsencesDimanche;
+  uint32_t FPremiereAbsence = 0;
+  // The call that deletes the follow-ups whose element is gone.
+  std::string FSuivisOrphelins;
 };
 
 struct TCasPatchsServicesEleves {
@@ -145,6 +181,7 @@ struct TCasPatchsServicesEleves {
   uint8_t Produit;
   TypeVersion Version;
   bool Conversion;
+  bool Suivis;
   bool Email;
   bool AbsencesRepas;
 };
@@ -157,6 +194,7 @@ TEST_P(PatchsServicesElevesSelonLaBase, RunOnTheirProductsAndVersions) {
   const TCasPatchsServicesEleves& cas = GetParam();
   EXPECT_FALSE(Appliquer(cas.Produit, cas.Version, cas.Conversion));
   std::vector<std::string> attendus;
+  if (cas.Suivis) attendus.push_back(FSuivisOrphelins);
   if (cas.Email) attendus.push_back(AppelEmail());
   if (cas.AbsencesRepas) {
     const std::vector<std::string> absences = AppelsAbsences();
@@ -168,24 +206,32 @@ TEST_P(PatchsServicesElevesSelonLaBase, RunOnTheirProductsAndVersions) {
 INSTANTIATE_TEST_SUITE_P(
     Cas, PatchsServicesElevesSelonLaBase,
     testing::Values(
-        // E-mail: the third product before 21.0.0.2; canteen absences: the
-        // third product before 23.0.0.0; neither on converted later bases.
-        TCasPatchsServicesEleves{"Calvane21_0_0_1", PQS_CALVANE, {21, 0, 0, 1}, false, true, true},
-        TCasPatchsServicesEleves{"Calvane21_0_0_2", PQS_CALVANE, {21, 0, 0, 2}, false, false, true},
+        // Follow-ups: converted bases of the first and third products;
+        // e-mail: the third product before 21.0.0.2; canteen absences: the
+        // third product before 23.0.0.0.
         TCasPatchsServicesEleves{
-            "Calvane23_0_0_0Converti", PQS_CALVANE, {23, 0, 0, 0}, true, false, false},
-        TCasPatchsServicesEleves{"Morvex21_0_0_1", PQS_MORVEX, {21, 0, 0, 1}, false, false, false},
-        TCasPatchsServicesEleves{"Zav21_0_0_1", PQS_ZAV, {21, 0, 0, 1}, false, false, false}),
+            "Calvane21_0_0_1", PQS_CALVANE, {21, 0, 0, 1}, false, false, true, true},
+        TCasPatchsServicesEleves{
+            "Calvane21_0_0_2", PQS_CALVANE, {21, 0, 0, 2}, false, false, false, true},
+        TCasPatchsServicesEleves{
+            "Calvane23_0_0_0Converti", PQS_CALVANE, {23, 0, 0, 0}, true, true, false, false},
+        TCasPatchsServicesEleves{
+            "Morvex21_0_0_1", PQS_MORVEX, {21, 0, 0, 1}, false, false, false, false},
+        TCasPatchsServicesEleves{
+            "Morvex24_0_0_0Converti", PQS_MORVEX, {24, 0, 0, 0}, true, true, false, false},
+        TCasPatchsServicesEleves{
+            "Zav21_0_0_1Converti", PQS_ZAV, {21, 0, 0, 1}, true, false, false, false}),
     [](const testing::TestParamInfo<TCasPatchsServicesEleves>& AInfo) { return AInfo.param.Nom; });
 
-// A refused e-mail call and a refused absence stop nothing and report
-// nothing.
+// A refused follow-up call, a refused e-mail call and a refused absence
+// stop nothing and report nothing.
 TEST_F(PatchsServicesEleves, RefusalsStopNothingAndAreNotReported) {
   ASSERT_EQ(FAbsencesDimanche.size(), 2u);
+  FFaux->RefuserSuivis = true;
   FFaux->RefuserEmail = true;
   FFaux->AbsencesRefusees = {FAbsencesDimanche[0]};
-  EXPECT_FALSE(Appliquer(PQS_CALVANE, {21, 0, 0, 1}, false));
-  std::vector<std::string> attendus{AppelEmail()};
+  EXPECT_FALSE(Appliquer(PQS_CALVANE, {21, 0, 0, 1}, true));
+  std::vector<std::string> attendus{FSuivisOrphelins, AppelEmail()};
   const std::vector<std::string> absences = AppelsAbsences();
   attendus.insert(attendus.end(), absences.begin(), absences.end());
   EXPECT_EQ(FFaux->Appels, attendus);
