@@ -28,6 +28,8 @@
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/matieres/TableMrv_RelationMatiereEleve.h"
+#include "schooldata/niveaux/ServiceFiliere.h"
+#include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/niveaux/TableMrv_RelationExamenScolaireMetaMatiere.h"
 #include "schooldata/orientation/TableMrv_Option.h"
 #include "schooldata/orientation/TableMrv_RelationOrientationEtablissement.h"
@@ -330,6 +332,26 @@ void TListePatcheursRuzBaseMorvex::RestaurerOrigineEtiquetteChangementSalle() {
   }
 }
 
+void TListePatcheursRuzBaseMorvex::RestaurerLibellesCourtsFilieresPredefinies() {
+  const TRef<IServiceFiliere> service = ServiceDeBase<IServiceFiliere>(FBaseMrv);
+  auto* filieres =
+      dynamic_cast<TXiFiliere*>(FBaseMrv->GetTableFromType(TXiFiliere::ClasseStatique()));
+  if (!service || !filieres) return;
+  for (uint32_t filiere : filieres->ListeNumeros()) {
+    if (!filieres->ArticleExiste(filiere)) continue;
+    const TypeFiliere& article = filieres->Donnees(filiere);
+    if (article.OrigineCreation < OCF_Pre_College_6eme ||
+        article.OrigineCreation > OCF_Pre_Lycee_TermSTMG)
+      continue;
+    const std::string libelle(kLibellesFilieres[article.OrigineCreation]);
+    if (article.LibelleCourt == libelle) continue;
+    try {
+      service->ModifierLibelleCourt(filiere, libelle);
+    } catch (const std::exception&) {
+    }
+  }
+}
+
 void TListePatcheursRuzBaseMorvex::SupprimerAbsencesRepasHorsJoursOuvres() {
   const TRef<IServiceAbsenceRepas> service = ServiceDeBase<IServiceAbsenceRepas>(FBaseMrv);
   const auto* grille = ParametresDeBaseSiPresent<TParametresGrille>(*FBaseMrv);
@@ -536,6 +558,12 @@ void TListePatcheursRuzBaseMorvex::EnregistrerPatchs() {
        aucune,
        {},
        &TListePatcheursRuzBaseMorvex::RestaurerOrigineEtiquetteChangementSalle},
+      {c,
+       sans,
+       {23, 0, 0, 0},
+       aucune,
+       {},
+       &TListePatcheursRuzBaseMorvex::RestaurerLibellesCourtsFilieresPredefinies},
       {c,
        sans,
        {23, 0, 0, 0},

@@ -83,6 +83,8 @@ class TListePatcheursRuzBaseMorvex : public TCustomListePatcheursRuzBaseMorvex {
   // The course label "Changement de salle" made the built-in room-change
   // label again when no label holds that origin.
   void RestaurerOrigineEtiquetteChangementSalle();
+  // The predefined curricula given back their built-in short labels.
+  void RestaurerLibellesCourtsFilieresPredefinies();
   // The canteen absences dated on a day the grid does not work deleted.
   void SupprimerAbsencesRepasHorsJoursOuvres();
   // The staff members' links to the placeholder class deleted.
