@@ -31,6 +31,7 @@
 #include "schooldata/niveaux/ServiceFiliere.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/niveaux/TableMrv_RelationExamenScolaireMetaMatiere.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/orientation/TableMrv_Option.h"
 #include "schooldata/orientation/TableMrv_RelationOrientationEtablissement.h"
 #include "schooldata/orientation/TableMrv_RelationSpecialiteOption.h"
@@ -54,6 +55,7 @@
 #include "storage/tables/etablissements/ServiceRelationEtablissementLV1.h"
 #include "storage/tables/matieres/ServiceRelationMatiereEleve.h"
 #include "storage/tables/niveaux/ServiceRelationExamenScolaireMetaMatiere.h"
+#include "storage/tables/notation/ServiceService.h"
 #include "storage/tables/orientation/ServiceRelationOrientationEtablissement.h"
 #include "storage/tables/orientation/ServiceRelationSpecialiteOption.h"
 #include "storage/tables/personnels/ServiceRelationPersonnelRessource.h"
@@ -225,6 +227,21 @@ void TListePatcheursRuzBaseMorvex::ReecrireLibelleAnneeScolaire() {
   if (annee->GetAnneeScolaire() == libelle) return;
   try {
     service->ModifierAnneeScolaire(libelle);
+  } catch (const std::exception&) {
+  }
+}
+
+void TListePatcheursRuzBaseMorvex::SupprimerTousServicesNotation() {
+  const TRef<IServiceService> service = ServiceDeBase<IServiceService>(FBaseMrv);
+  auto* services =
+      dynamic_cast<TXiService*>(FBaseMrv->GetTableFromType(TXiService::ClasseStatique()));
+  if (!service || !services) return;
+  std::vector<uint32_t> tous;
+  for (uint32_t numero : services->ListeNumeros())
+    if (services->ArticleExiste(numero)) tous.push_back(numero);
+  if (tous.empty()) return;
+  try {
+    service->SupprimerTableau(tous, false, OOT_ContinuerSiErreur);
   } catch (const std::exception&) {
   }
 }
@@ -492,6 +509,12 @@ void TListePatcheursRuzBaseMorvex::EnregistrerPatchs() {
       {m, {24}, {24, 0, 1, 2}, aucune, {&V::VerifierChoixSemaineNonVide}},
       {mz, sans, {24, 0, 1, 3}, aucune, {&V::VerifierDoublonsCorrespondanceProfesseurs}},
       {mz, sans, {24, 0, 5, 10}, aucune, {&V::VerifierDoublonsCorrespondanceMatieres}},
+      {mz,
+       {24},
+       {24, 0, 1, 4},
+       aucune,
+       {},
+       &TListePatcheursRuzBaseMorvex::SupprimerTousServicesNotation},
       {mz, sans, {24, 0, 5, 6}, aucune, {&V::CorrigerServicePrevisionnelDureeNegative}},
       {mc,
        sans,

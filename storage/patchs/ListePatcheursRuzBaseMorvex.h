@@ -66,6 +66,9 @@ class TListePatcheursRuzBaseMorvex : public TCustomListePatcheursRuzBaseMorvex {
   // The school year's label written again from its first date, when it
   // says otherwise.
   void ReecrireLibelleAnneeScolaire();
+  // Every teaching service deleted, with its content, in one call; no
+  // group goes with them.
+  void SupprimerTousServicesNotation();
   // The links whose other side is gone, deleted: orientations of no
   // establishment; subject choices of a missing subject or pupil; first
   // languages of a missing establishment or language; options of a missing
