@@ -13,6 +13,9 @@
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationPalierPilierDeCompetence.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_EtiquetteCours.h"
@@ -51,6 +54,8 @@
 #include "storage/tables/annee/ServiceParametresAnnee.h"
 #include "storage/tables/annee/ServiceParametresConfiguration.h"
 #include "storage/tables/calendrier/ServiceGestionFrequences.h"
+#include "storage/tables/competences/ServiceRelationElevePilierDeCompetence.h"
+#include "storage/tables/competences/ServiceRelationPalierPilierDeCompetence.h"
 #include "storage/tables/cours/ServiceEtiquetteCours.h"
 #include "storage/tables/etablissements/ServiceRelationEtablissementLV1.h"
 #include "storage/tables/matieres/ServiceRelationMatiereEleve.h"
@@ -312,6 +317,29 @@ void TListePatcheursRuzBaseMorvex::SupprimerSuivisAbsenceRetardOrphelins() {
   }
 }
 
+void TListePatcheursRuzBaseMorvex::SupprimerRelationsElevePilierLVEA2SansService() {
+  const TRef<IServiceRelationElevePilierDeCompetence> service =
+      ServiceDeBase<IServiceRelationElevePilierDeCompetence>(FBaseMrv);
+  auto* piliers = dynamic_cast<TXiPilierDeCompetence*>(
+      FBaseMrv->GetTableFromType(TXiPilierDeCompetence::ClasseStatique()));
+  auto* relations = dynamic_cast<TXiRelationElevePilierDeCompetence*>(
+      FBaseMrv->GetTableFromType(TXiRelationElevePilierDeCompetence::ClasseStatique()));
+  if (!service || !piliers || !relations) return;
+  const uint32_t lvea2 = piliers->PilierLVEA2();
+  if (lvea2 == 0) return;
+  for (uint32_t relation : relations->ListeNumeros()) {
+    if (!relations->ArticleExiste(relation)) continue;
+    const TypeRelationElevePilierDeCompetence& article = relations->Donnees(relation);
+    if (article.NumeroPilierDeCompetence != lvea2 ||
+        !ArticleManquantPatchMorvex<TXiService>(*FBaseMrv, article.NumeroService))
+      continue;
+    try {
+      service->Supprimer(relation, false);
+    } catch (const std::exception&) {
+    }
+  }
+}
+
 void TListePatcheursRuzBaseMorvex::AutoriserEmailEleves() {
   const TRef<IServiceEleve> service = ServiceDeBase<IServiceEleve>(FBaseMrv);
   auto* eleves = dynamic_cast<TXiEleve*>(FBaseMrv->GetTableFromType(TXiEleve::ClasseStatique()));
@@ -409,6 +437,23 @@ void TListePatcheursRuzBaseMorvex::SupprimerRelationsPeriodeNotationStagesHistor
         const TypeStage& stage = stages->Donnees(ALien.NumeroStage);
         return stage.NumeroSessionStageHistorique != 0 && stage.NumeroSessionDeStage == 0;
       });
+}
+
+void TListePatcheursRuzBaseMorvex::ValiderDomaineRelationsPalierPilierImportees() {
+  const TRef<IServiceRelationPalierPilierDeCompetence> service =
+      ServiceDeBase<IServiceRelationPalierPilierDeCompetence>(FBaseMrv);
+  auto* relations = dynamic_cast<TXiRelationPalierPilierDeCompetence*>(
+      FBaseMrv->GetTableFromType(TXiRelationPalierPilierDeCompetence::ClasseStatique()));
+  if (!service || !relations) return;
+  for (uint32_t relation : relations->ListeNumeros()) {
+    if (!relations->ArticleExiste(relation)) continue;
+    const TypeRelationPalierPilierDeCompetence& article = relations->Donnees(relation);
+    if (!article.LectureSeule || !article.DepuisXML || article.AvecValidationDomaine) continue;
+    try {
+      service->ModifierAvecValidationDomaine(relation, true);
+    } catch (const std::exception&) {
+    }
+  }
 }
 
 void TListePatcheursRuzBaseMorvex::FixerNombreDOccurencesSalles() {
@@ -565,6 +610,12 @@ void TListePatcheursRuzBaseMorvex::EnregistrerPatchs() {
        {},
        &TListePatcheursRuzBaseMorvex::SupprimerRelationsSpecialiteOptionOrphelines},
       {mc, sans, sans, s, {}, &TListePatcheursRuzBaseMorvex::SupprimerSuivisAbsenceRetardOrphelins},
+      {mc,
+       sans,
+       sans,
+       s,
+       {},
+       &TListePatcheursRuzBaseMorvex::SupprimerRelationsElevePilierLVEA2SansService},
       {c, sans, {21, 0, 0, 2}, aucune, {}, &TListePatcheursRuzBaseMorvex::AutoriserEmailEleves},
       {c,
        sans,
@@ -605,6 +656,12 @@ void TListePatcheursRuzBaseMorvex::EnregistrerPatchs() {
        aucune,
        {},
        &TListePatcheursRuzBaseMorvex::SupprimerRelationsPeriodeNotationStagesHistoriques},
+      {c,
+       sans,
+       {23, 0, 0, 9},
+       aucune,
+       {},
+       &TListePatcheursRuzBaseMorvex::ValiderDomaineRelationsPalierPilierImportees},
       {mc,
        sans,
        {24, 0, 5, 0},

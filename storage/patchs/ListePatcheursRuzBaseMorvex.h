@@ -80,6 +80,9 @@ class TListePatcheursRuzBaseMorvex : public TCustomListePatcheursRuzBaseMorvex {
   // The follow-ups of absences, lateness, canteen and boarding absences
   // whose absence or lateness is gone deleted, in one call.
   void SupprimerSuivisAbsenceRetardOrphelins();
+  // The pupils' results on the LVE-A2 pillar that belong to no teaching
+  // service deleted; locked results are kept.
+  void SupprimerRelationsElevePilierLVEA2SansService();
   // E-mail allowed for every pupil who has no contact row or whose contact
   // row does not allow it, in one call.
   void AutoriserEmailEleves();
@@ -95,6 +98,9 @@ class TListePatcheursRuzBaseMorvex : public TCustomListePatcheursRuzBaseMorvex {
   // The grading periods of the historical internships (of a past year's
   // session, of none of this year) deleted.
   void SupprimerRelationsPeriodeNotationStagesHistoriques();
+  // The read-only level-pillar links imported from the reference file made
+  // to validate the domain.
+  void ValiderDomaineRelationsPalierPilierImportees();
   // Every room given 100 occurrences, so that any number of courses may
   // share it.
   void FixerNombreDOccurencesSalles();
