@@ -12,6 +12,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
+#include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
@@ -46,6 +47,7 @@
 #include "schooldata/stages/TableMrv_RelationStagePeriodeNotation.h"
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "shared/application/InformationApplication.h"
 #include "storage/tables/ServiceDeBase.h"
 #include "storage/tables/absences/ServiceAbsenceRepas.h"
 #include "storage/tables/absences/ServiceCours.h"
@@ -53,6 +55,7 @@
 #include "storage/tables/absences/ServiceSuiviAbsenceRetard.h"
 #include "storage/tables/annee/ServiceParametresAnnee.h"
 #include "storage/tables/annee/ServiceParametresConfiguration.h"
+#include "storage/tables/calendrier/ServiceAlternance.h"
 #include "storage/tables/calendrier/ServiceGestionFrequences.h"
 #include "storage/tables/competences/ServiceRelationElevePilierDeCompetence.h"
 #include "storage/tables/competences/ServiceRelationPalierPilierDeCompetence.h"
@@ -82,6 +85,8 @@ struct TypePatchVerification {
   std::vector<TCustomListePatcheursRuzBaseMorvex::TypeVerification> Verifications;
   // A patch through the school services instead of the checks.
   void (TListePatcheursRuzBaseMorvex::*Service)() = nullptr;
+  // Bases before the running program's version (VersionMax unused).
+  bool JusquAuProgramme = false;
 };
 
 // Whether ANumero names no row of table X of the base; a base without that
@@ -143,6 +148,27 @@ void TCustomListePatcheursRuzBaseMorvex::Verifier(TypeVerification AVerification
   if (!mere) return;
   for (const TRef<IResultat>& resultat : mere->GetResultats())
     AjouterErreurPatch(Interroger<IErreur>(resultat));
+}
+
+void TListePatcheursRuzBaseMorvex::RestaurerAlternanceVide() {
+  const TRef<IServiceAlternance> service = ServiceDeBase<IServiceAlternance>(FBaseMrv);
+  auto* alternances =
+      dynamic_cast<TXiAlternance*>(FBaseMrv->GetTableFromType(TXiAlternance::ClasseStatique()));
+  if (!service || !alternances) return;
+  uint32_t vide = 0;
+  for (uint32_t alternance : alternances->ListeNumeros())
+    if (alternances->ArticleExiste(alternance) &&
+        alternances->Donnees(alternance).OrigineCreation == OCA_Vide)
+      vide = alternance;
+  try {
+    if (vide == 0) {
+      uint32_t cree = 0;
+      service->Creer(OCA_Vide, "", 0, TypeChoixFrequencePlace{H}, TypeDomaine::Vide(), cree);
+    } else if (!alternances->Donnees(vide).DomaineAlternance.EstVide()) {
+      service->ModifierDomaineAlternance(vide, TypeDomaine::Vide());
+    }
+  } catch (const std::exception&) {
+  }
 }
 
 void TListePatcheursRuzBaseMorvex::RecalculerGenreNotationGroupes() {
@@ -534,10 +560,11 @@ void TListePatcheursRuzBaseMorvex::EnregistrerPatchs() {
   const TypeVersion sans;
   // In the order of application.
   const TypePatchVerification patchs[] = {
-      {mz, sans, sans, aucune, {}, &TListePatcheursRuzBaseMorvex::SupprimerCoursSansRessources},
+      {mz, sans, sans, aucune, {}, &TListePatcheursRuzBaseMorvex::RestaurerAlternanceVide, true},
       {z, sans, {20, 0, 1, 2}, aucune, {&V::VerifierPrecisionDeGroupeSiUnSeulProfesseur}},
       {z, sans, {20, 0, 1, 3}, aucune, {&V::VerifierPeriodeDomaineDeRelationCoursRessource}},
       {z, sans, {20, 0, 1, 9}, aucune, {&V::VerifierCoherenceRelationStructureMatiereMEF}},
+      {mz, sans, sans, aucune, {}, &TListePatcheursRuzBaseMorvex::SupprimerCoursSansRessources},
       {z, sans, {22}, aucune, {}, &TListePatcheursRuzBaseMorvex::RecalculerGenreNotationGroupes},
       {z, sans, {22}, aucune, {&V::VerifierAnnulationsSousFerie}},
       {z, sans, {22, 0, 1, 6}, aucune, {&V::VerifierPlacesEtDoublonIndisponibiliteConseil}},
@@ -697,12 +724,23 @@ void TListePatcheursRuzBaseMorvex::EnregistrerPatchs() {
        &TListePatcheursRuzBaseMorvex::SupprimerRelationsExamensMetaMatiereVieScolaire},
       {m, sans, {24, 0, 5, 17}, s, {&V::VerifierGenreFichierExterneAssocieAuDocumentJoint}},
   };
-  for (const TypePatchVerification& patch : patchs)
+  // Up to the running program's version: without it there is no range to
+  // run in.
+  const TRef<IInformationApplication> information = InformationApplication();
+  const TypeVersion app = information ? information->Version() : TypeVersion{};
+  for (const TypePatchVerification& patch : patchs) {
+    if (patch.JusquAuProgramme) {
+      if (app == TypeVersion{}) continue;
+      AjouterPatch(patch.Produits, app, patch.Options,
+                   [this, service = patch.Service] { (this->*service)(); });
+      continue;
+    }
     AjouterPatch(patch.Produits, patch.VersionMin, patch.VersionMax, patch.Options,
                  [this, verifications = patch.Verifications, service = patch.Service] {
                    for (const TypeVerification verification : verifications) Verifier(verification);
                    if (service) (this->*service)();
                  });
+  }
 }
 
 }  // namespace calvane

@@ -49,6 +49,9 @@ class TListePatcheursRuzBaseMorvex : public TCustomListePatcheursRuzBaseMorvex {
 
   // Service patches, silent: a refusal of the service leaves the row as it
   // is and the patch goes on; without the service there is nothing to run.
+  // The predefined empty alternation created when missing, its weeks
+  // emptied when it has any.
+  void RestaurerAlternanceVide();
   // The grading kind of every group computed again.
   void RecalculerGenreNotationGroupes();
   // The courses' week sets computed again from the weeks without an open
