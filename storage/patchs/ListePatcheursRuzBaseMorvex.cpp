@@ -23,6 +23,7 @@
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/eleves/ServiceEleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/etablissements/TableMrv_RelationEtablissementLV1.h"
 #include "schooldata/grille/ParametresGrille.h"
@@ -43,6 +44,7 @@
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
+#include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/stages/TableMrv_RelationStagePeriodeNotation.h"
 #include "schooldata/stages/TableMrv_Stage.h"
@@ -68,6 +70,7 @@
 #include "storage/tables/orientation/ServiceRelationSpecialiteOption.h"
 #include "storage/tables/personnels/ServiceRelationPersonnelRessource.h"
 #include "storage/tables/profils/ServiceAutorisationProfesseur.h"
+#include "storage/tables/releves/ServiceBulletin.h"
 #include "storage/tables/salles/ServiceSalle.h"
 #include "storage/tables/stages/ServiceRelationStagePeriodeNotation.h"
 
@@ -168,6 +171,44 @@ void TListePatcheursRuzBaseMorvex::RestaurerAlternanceVide() {
       service->ModifierDomaineAlternance(vide, TypeDomaine::Vide());
     }
   } catch (const std::exception&) {
+  }
+}
+
+void TListePatcheursRuzBaseMorvex::DonnerEnteteParDefautBulletins() {
+  const TRef<IServiceBulletin> service = ServiceDeBase<IServiceBulletin>(FBaseMrv);
+  auto* bulletins =
+      dynamic_cast<TXiBulletin*>(FBaseMrv->GetTableFromType(TXiBulletin::ClasseStatique()));
+  auto* entetes = dynamic_cast<TXiEntete*>(FBaseMrv->GetTableFromType(TXiEntete::ClasseStatique()));
+  if (!service || !bulletins || !entetes) return;
+  const uint32_t principal = entetes->EntetePrincipal();
+  if (principal == 0 || !entetes->ArticleExiste(principal)) return;
+  for (uint32_t bulletin : bulletins->ListeNumeros()) {
+    if (!bulletins->ArticleExiste(bulletin)) continue;
+    const uint32_t entete = bulletins->Donnees(bulletin).NumeroEntete;
+    if (entete != 0 && entetes->ArticleExiste(entete)) continue;
+    try {
+      service->ModifierNumeroEntete(bulletin, principal);
+    } catch (const std::exception&) {
+    }
+  }
+}
+
+void TListePatcheursRuzBaseMorvex::LimiterAppreciationsGeneralesBulletins() {
+  constexpr uint32_t maximum = 3;
+  const TRef<IServiceBulletin> service = ServiceDeBase<IServiceBulletin>(FBaseMrv);
+  auto* bulletins =
+      dynamic_cast<TXiBulletin*>(FBaseMrv->GetTableFromType(TXiBulletin::ClasseStatique()));
+  if (!service || !bulletins) return;
+  for (uint32_t bulletin : bulletins->ListeNumeros()) {
+    if (!bulletins->ArticleExiste(bulletin) ||
+        bulletins->Donnees(bulletin).NombreAppreciationsGenerales <= maximum)
+      continue;
+    TypeBulletin article = bulletins->Donnees(bulletin);
+    article.NombreAppreciationsGenerales = maximum;
+    try {
+      service->Modifier(bulletin, article);
+    } catch (const std::exception&) {
+    }
   }
 }
 
@@ -564,6 +605,7 @@ void TListePatcheursRuzBaseMorvex::EnregistrerPatchs() {
       {z, sans, {20, 0, 1, 2}, aucune, {&V::VerifierPrecisionDeGroupeSiUnSeulProfesseur}},
       {z, sans, {20, 0, 1, 3}, aucune, {&V::VerifierPeriodeDomaineDeRelationCoursRessource}},
       {z, sans, {20, 0, 1, 9}, aucune, {&V::VerifierCoherenceRelationStructureMatiereMEF}},
+      {z, {20}, {22}, aucune, {}, &TListePatcheursRuzBaseMorvex::DonnerEnteteParDefautBulletins},
       {mz, sans, sans, aucune, {}, &TListePatcheursRuzBaseMorvex::SupprimerCoursSansRessources},
       {z, sans, {22}, aucune, {}, &TListePatcheursRuzBaseMorvex::RecalculerGenreNotationGroupes},
       {z, sans, {22}, aucune, {&V::VerifierAnnulationsSousFerie}},
@@ -695,6 +737,12 @@ void TListePatcheursRuzBaseMorvex::EnregistrerPatchs() {
        s,
        {},
        &TListePatcheursRuzBaseMorvex::LimiterTailleDocJointProfilsProfesseurs},
+      {c,
+       sans,
+       {23, 0, 0, 13},
+       aucune,
+       {},
+       &TListePatcheursRuzBaseMorvex::LimiterAppreciationsGeneralesBulletins},
       {mc,
        sans,
        {24, 0, 5, 0},

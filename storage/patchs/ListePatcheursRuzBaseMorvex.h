@@ -52,6 +52,9 @@ class TListePatcheursRuzBaseMorvex : public TCustomListePatcheursRuzBaseMorvex {
   // The predefined empty alternation created when missing, its weeks
   // emptied when it has any.
   void RestaurerAlternanceVide();
+  // The report-card models whose letterhead is gone given the principal
+  // letterhead.
+  void DonnerEnteteParDefautBulletins();
   // The grading kind of every group computed again.
   void RecalculerGenreNotationGroupes();
   // The courses' week sets computed again from the weeks without an open
@@ -110,6 +113,8 @@ class TListePatcheursRuzBaseMorvex : public TCustomListePatcheursRuzBaseMorvex {
   // The teacher profiles whose homework-book rights set no attachment size
   // limit, in class or on the web, given the limit of 5000.
   void LimiterTailleDocJointProfilsProfesseurs();
+  // The report-card models with more than 3 general appraisals cut to 3.
+  void LimiterAppreciationsGeneralesBulletins();
   // The school's attachment size limit set to 2048.
   void FixerTailleMaxDocJointEtablissement();
   // A grid whose sequences last nothing given sequences of one hour.
