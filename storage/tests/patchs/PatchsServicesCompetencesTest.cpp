@@ -58,7 +58,7 @@ class PatchsServicesCompetences : public testing::Test {
     FServices.Ajouter<IServiceRelationPalierPilierDeCompetence>(FFaux);
 
     auto& piliers = TableDeBase<TXiPilierDeCompetence>(*FBase);
-    auto Pilier = [&](const std::string& ACode, int32_t AOrdre) {
+    auto nouveauPilier = [&](const std::string& ACode, int32_t AOrdre) {
       TypePilierDeCompetence pilier = piliers.NouvelArticle();
       pilier.Ident = FIdent++;
       pilier.Code = ACode;
@@ -68,8 +68,8 @@ class PatchsServicesCompetences : public testing::Test {
       EXPECT_NE(numero, 0u);
       return numero;
     };
-    const uint32_t lvea2 = Pilier("LVE-A2", 1);
-    const uint32_t maths = Pilier("MATH", 2);
+    const uint32_t lvea2 = nouveauPilier("LVE-A2", 1);
+    const uint32_t maths = nouveauPilier("MATH", 2);
     EXPECT_EQ(piliers.PilierLVEA2(), lvea2);
 
     auto& services = TableDeBase<TXiService>(*FBase);

@@ -89,7 +89,7 @@ class PatchsServicesEleves : public testing::Test {
     FServices.Ajouter<IServiceSuiviAbsenceRetard>(FFaux);
 
     auto& coordonnees = TableDeBase<TXiCoordonnees>(*FBase);
-    auto Contact = [&](bool AEmailAutorise) {
+    auto nouveauContact = [&](bool AEmailAutorise) {
       TypeCoordonnees contact = coordonnees.NouvelArticle();
       contact.Ident = FIdent++;
       contact.EmailAutorise = AEmailAutorise;
@@ -97,8 +97,8 @@ class PatchsServicesEleves : public testing::Test {
       EXPECT_NE(numero, 0u);
       return numero;
     };
-    const uint32_t autorise = Contact(true);
-    const uint32_t refuse = Contact(false);
+    const uint32_t autorise = nouveauContact(true);
+    const uint32_t refuse = nouveauContact(false);
     auto& eleves = TableDeBase<TXiEleve>(*FBase);
     for (const auto& [contact, email] : {std::pair{0u, false}, std::pair{autorise, true},
                                          std::pair{refuse, false}, std::pair{777u, false}}) {

@@ -78,7 +78,7 @@ class PatchsServicesPersonnelStages : public testing::Test {
         Creer<TServiceStagePeriodeNotationEssai>(FJournal));
 
     auto& classes = TableDeBase<TXiClasse>(*FBase);
-    auto NouvelleClasse = [&](TypeOrigineCreationClasse AOrigine, const std::string& ANom) {
+    auto nouvelleClasse = [&](TypeOrigineCreationClasse AOrigine, const std::string& ANom) {
       TypeClasse classe = classes.NouvelArticle();
       classe.Ident = FIdent++;
       classe.OrigineCreation = AOrigine;
@@ -87,8 +87,8 @@ class PatchsServicesPersonnelStages : public testing::Test {
       EXPECT_NE(numero, 0u);
       return numero;
     };
-    const uint32_t vide = NouvelleClasse(OCCL_Vide, "");
-    const uint32_t reelle = NouvelleClasse(OCCL_Utilisateur, "3A");
+    const uint32_t vide = nouvelleClasse(OCCL_Vide, "");
+    const uint32_t reelle = nouvelleClasse(OCCL_Utilisateur, "3A");
     classes.NumeroClasseVide = vide;
 
     auto& personnels = TableDeBase<TXiPersonnel>(*FBase);
