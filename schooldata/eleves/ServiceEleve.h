@@ -19,6 +19,11 @@ struct IServiceEleve : virtual IInterface {
   virtual TRef<IResultat> ModifierExamenScolaireTableau(const std::vector<uint32_t>& ATableauEleves,
                                                         uint32_t ANumeroExamenScolaire,
                                                         TypeOptionOperationTableau AOption) = 0;
+  // Allows or forbids e-mail to every pupil of the array, through their
+  // contact rows; the result tells the pupils refused.
+  virtual TRef<IResultat> ModifierEmailAutoriseTableau(const std::vector<uint32_t>& ATableauEleves,
+                                                       bool AEmailAutorise,
+                                                       TypeOptionOperationTableau AOption) = 0;
 };
 
 }  // namespace calvane

@@ -12,10 +12,12 @@
 namespace calvane {
 
 struct IServiceFiliere : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{29CD92A2-B343-430B-BE17-A59C80177A57}");
+  static constexpr TGUID IID = TGUID::Depuis("{C75F00F6-BF95-4B49-A337-6B4E1E978314}");
   // Creates a user curriculum of that kind and labels; answers its number.
   virtual uint32_t Creer(TypeGenreFiliere AGenre, const std::string& ALibelleCourt,
                          const std::string& ALibelleLong) = 0;
+  // Sets the curriculum's short label, predefined or not.
+  virtual void ModifierLibelleCourt(uint32_t ANumeroFiliere, const std::string& ALibelleCourt) = 0;
 };
 
 }  // namespace calvane

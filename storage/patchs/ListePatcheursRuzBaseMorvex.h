@@ -49,6 +49,12 @@ class TListePatcheursRuzBaseMorvex : public TCustomListePatcheursRuzBaseMorvex {
 
   // Service patches, silent: a refusal of the service leaves the row as it
   // is and the patch goes on; without the service there is nothing to run.
+  // The predefined empty alternation created when missing, its weeks
+  // emptied when it has any.
+  void RestaurerAlternanceVide();
+  // The report-card models whose letterhead is gone given the principal
+  // letterhead.
+  void DonnerEnteteParDefautBulletins();
   // The grading kind of every group computed again.
   void RecalculerGenreNotationGroupes();
   // The courses' week sets computed again from the weeks without an open
@@ -63,6 +69,56 @@ class TListePatcheursRuzBaseMorvex : public TCustomListePatcheursRuzBaseMorvex {
   // The links of the school exams to the school-life meta-subject deleted:
   // that meta-subject is not examined.
   void SupprimerRelationsExamensMetaMatiereVieScolaire();
+  // The school year's label written again from its first date, when it
+  // says otherwise.
+  void ReecrireLibelleAnneeScolaire();
+  // Every teaching service deleted, with its content, in one call; no
+  // group goes with them.
+  void SupprimerTousServicesNotation();
+  // The links whose other side is gone, deleted: orientations of no
+  // establishment; subject choices of a missing subject or pupil; first
+  // languages of a missing establishment or language; options of a missing
+  // speciality or option.
+  void SupprimerRelationsOrientationEtablissementOrphelines();
+  void SupprimerRelationsMatiereEleveOrphelines();
+  void SupprimerRelationsEtablissementLV1Orphelines();
+  void SupprimerRelationsSpecialiteOptionOrphelines();
+  // The follow-ups of absences, lateness, canteen and boarding absences
+  // whose absence or lateness is gone deleted, in one call.
+  void SupprimerSuivisAbsenceRetardOrphelins();
+  // The pupils' results on the LVE-A2 pillar that belong to no teaching
+  // service deleted; locked results are kept.
+  void SupprimerRelationsElevePilierLVEA2SansService();
+  // E-mail allowed for every pupil who has no contact row or whose contact
+  // row does not allow it, in one call.
+  void AutoriserEmailEleves();
+  // The course label "Changement de salle" made the built-in room-change
+  // label again when no label holds that origin.
+  void RestaurerOrigineEtiquetteChangementSalle();
+  // The predefined curricula given back their built-in short labels.
+  void RestaurerLibellesCourtsFilieresPredefinies();
+  // The canteen absences dated on a day the grid does not work deleted.
+  void SupprimerAbsencesRepasHorsJoursOuvres();
+  // The staff members' links to the placeholder class deleted.
+  void SupprimerRelationsPersonnelClasseVide();
+  // The grading periods of the historical internships (of a past year's
+  // session, of none of this year) deleted.
+  void SupprimerRelationsPeriodeNotationStagesHistoriques();
+  // The read-only level-pillar links imported from the reference file made
+  // to validate the domain.
+  void ValiderDomaineRelationsPalierPilierImportees();
+  // Every room given 100 occurrences, so that any number of courses may
+  // share it.
+  void FixerNombreDOccurencesSalles();
+  // The teacher profiles whose homework-book rights set no attachment size
+  // limit, in class or on the web, given the limit of 5000.
+  void LimiterTailleDocJointProfilsProfesseurs();
+  // The report-card models with more than 3 general appraisals cut to 3.
+  void LimiterAppreciationsGeneralesBulletins();
+  // The school's attachment size limit set to 2048.
+  void FixerTailleMaxDocJointEtablissement();
+  // A grid whose sequences last nothing given sequences of one hour.
+  void FixerDureeSequenceNulle();
 
  protected:
   void EnregistrerPatchs() override;

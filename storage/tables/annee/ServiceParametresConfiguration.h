@@ -12,6 +12,8 @@ struct IServiceParametresConfiguration : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{6863822B-4D95-4C01-A239-280E8EFEE3B2}");
   // Sets the weeks locked against changes; the empty set lifts the lock.
   virtual void ModifierDomaineVerrouillageSemaines(const TypeDomaine& ADomaineVerrouillage) = 0;
+  // The largest document the school accepts as an attachment.
+  virtual void ModifierTailleMaxDocJointEtablissement(int32_t ATailleMaxDocJointEtablissement) = 0;
   // Whether the exam update of older bases is still to be done.
   virtual void ModifierMiseAJourBrevet(bool AMiseAJourBrevet) = 0;
 };

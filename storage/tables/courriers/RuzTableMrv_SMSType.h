@@ -94,7 +94,7 @@ class TRuzSMSTypeMrvAvant23_0_0
 
 // What the default models ask of the SMS model service.
 struct IServiceSMSType : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{2E6D9B14-7C3A-4F81-A5E0-B83F16C47D29}");
+  static constexpr TGUID IID = TGUID::Depuis("{C8B6AE89-BA3B-4E4C-A4F0-1BCFB0615126}");
   virtual uint32_t Creer(int32_t AOrigine, int32_t AGenre, int32_t ACategorie,
                          const std::string& ALibelle, const std::string& ATexte,
                          const TypeProduitsMessage& AProduits, uint32_t AOptionsVisibilite) = 0;

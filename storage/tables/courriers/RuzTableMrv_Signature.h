@@ -47,7 +47,7 @@ class TRuzSignature : public TRuzSignatureCP {
 
 // What the default signatures ask of the signature service.
 struct IServiceSignature : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{9B47E2C8-05D1-4E6A-8F3B-C1A6D7204E95}");
+  static constexpr TGUID IID = TGUID::Depuis("{14BFDC82-D5A8-4160-B899-66FEB389E6B5}");
   virtual uint32_t Creer(const std::string& ALibelle, const std::vector<uint8_t>& ALogo) = 0;
 };
 

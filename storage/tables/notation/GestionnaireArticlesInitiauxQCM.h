@@ -26,7 +26,7 @@ inline constexpr int32_t kGenreFichierQCMEditeurs = 16;
 
 // What the installation asks of the quiz service.
 struct IServiceQCM : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{5C0F2B7E-8D41-4A6E-9B3C-1E7A2D904F61}");
+  static constexpr TGUID IID = TGUID::Depuis("{F3A2AD6B-1546-4DD8-90A2-23ED3EAC80F1}");
   virtual void Supprimer(uint32_t ANumeroQCM) = 0;
   // Deletes the quizzes together, going on after one that is refused.
   virtual void SupprimerTableau(const std::vector<uint32_t>& ATableauQCMs) = 0;
@@ -35,7 +35,7 @@ struct IServiceQCM : virtual IInterface {
 // What the installation asks of the publisher service: the number of the
 // publisher created.
 struct IServiceQCMEditeur : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{A3E91D52-47B0-4C8F-8E26-5F1B0C7D3A94}");
+  static constexpr TGUID IID = TGUID::Depuis("{24AB902B-8C7B-452B-AD9E-757E9B68E74D}");
   virtual uint32_t Creer(const std::string& ANomEditeur) = 0;
 };
 

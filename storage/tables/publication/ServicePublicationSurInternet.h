@@ -15,7 +15,7 @@
 namespace calvane {
 
 struct IServicePublicationSurInternet : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{6B0E3A52-1C4D-4F0B-9E3F-2A7C5D1E8B40}");
+  static constexpr TGUID IID = TGUID::Depuis("{31A1F17D-0981-4547-8E5A-BDBE8DB05EAA}");
   // A node whose value, rank and publication are also its defaults, none of
   // them flagged as changed.
   virtual uint32_t Creer(uint32_t AIdentPere, const std::string& ANom, uint32_t AIndice,

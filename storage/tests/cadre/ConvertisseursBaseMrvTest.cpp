@@ -354,6 +354,10 @@ class TServicesBrevetEssai : public TObjetInterfacable,
  public:
   explicit TServicesBrevetEssai(std::vector<std::string>& AJournal) : FJournal(AJournal) {}
   void ModifierNumeroFiliere(uint32_t, uint32_t) override {}
+  TRef<IResultat> ModifierEmailAutoriseTableau(const std::vector<uint32_t>&, bool,
+                                               TypeOptionOperationTableau) override {
+    return nullptr;
+  }
   TRef<IResultat> ModifierExamenScolaireTableau(const std::vector<uint32_t>& ATableau,
                                                 uint32_t AExamen,
                                                 TypeOptionOperationTableau AOption) override {
@@ -378,6 +382,7 @@ class TServicesBrevetEssai : public TObjetInterfacable,
                        AMeta.LibelleLong + (AForcer ? " force" : ""));
   }
   void ModifierDomaineVerrouillageSemaines(const TypeDomaine&) override {}
+  void ModifierTailleMaxDocJointEtablissement(int32_t) override {}
   void ModifierMiseAJourBrevet(bool AValeur) override {
     FJournal.push_back("mise a jour brevet " + std::to_string(AValeur));
   }

@@ -65,6 +65,7 @@ class TServicesPatchsEcoleEssai : public TObjetInterfacable,
 
   void ModifierPlacesParSequence(uint32_t) override { Appels.push_back("PlacesParSequence"); }
   void ModifierSequencesParJour(uint32_t) override { Appels.push_back("SequencesParJour"); }
+  void ModifierDureeSequence(double) override { Appels.push_back("DureeSequence"); }
   void ModifierGrilleImposeeparZAV(bool) override { Appels.push_back("GrilleImposee"); }
   void ModifierPlaceDemiJourneeAbsence(uint32_t AValeur) override {
     Appels.push_back("PlaceDemiJournee " + std::to_string(AValeur));
@@ -76,9 +77,9 @@ class TServicesPatchsEcoleEssai : public TObjetInterfacable,
 };
 
 // Courses of every status, with and without a resource; a grid whose
-// afternoon starts two places after the lunch break; the school-life and a
-// school's own meta-subject, and three exam links: to the school life, to the
-// other one, to the school life again.
+// afternoon starts two places after the lunch break, with sequences of one
+// hour; the school-life and a school's own meta-subject, and three exam
+// links: to the school life, to the other one, to the school life again.
 class PatchsServicesEcole : public testing::Test {
  protected:
   PatchsServicesEcole() {
@@ -113,6 +114,7 @@ class PatchsServicesEcole : public testing::Test {
     auto& grille = ParametresDeBase<TParametresGrille>(*FBase);
     FFinDemiPension = grille.GetFinDemiPension();
     grille.SetPlaceDemiJourneeAbsence(FFinDemiPension + 2);
+    grille.SetDureeSequence(TypeDuree::Heures(1));
 
     auto& metaMatieres = TableDeBase<TXiMetaMatiere>(*FBase);
     uint32_t vieScolaire = metaMatieres.MetaMatiereVieScolaire();

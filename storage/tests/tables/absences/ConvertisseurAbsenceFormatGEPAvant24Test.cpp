@@ -53,6 +53,10 @@ class TServiceGrilleEssai : public TObjetInterfacable, public virtual IServicePa
     FJournal.push_back("SequencesParJour " + std::to_string(AValeur));
     FGrille.SetSequencesParJour(AValeur);
   }
+  void ModifierDureeSequence(double AValeur) override {
+    FJournal.push_back("DureeSequence " + std::to_string(AValeur));
+    FGrille.SetDureeSequence(TypeDuree(AValeur));
+  }
   void ModifierPlaceDemiJourneeAbsence(uint32_t AValeur) override {
     FJournal.push_back("PlaceDemiJourneeAbsence " + std::to_string(AValeur));
     FGrille.SetPlaceDemiJourneeAbsence(AValeur);

@@ -471,6 +471,10 @@ class TServiceEleveEssai : public TObjetInterfacable, public virtual IServiceEle
                                                 TypeOptionOperationTableau) override {
     return nullptr;
   }
+  TRef<IResultat> ModifierEmailAutoriseTableau(const std::vector<uint32_t>&, bool,
+                                               TypeOptionOperationTableau) override {
+    return nullptr;
+  }
   void ModifierNumeroFiliere(uint32_t ANumeroEleve, uint32_t ANumeroFiliere) override {
     Appels.push_back(std::to_string(ANumeroEleve) + " " + std::to_string(ANumeroFiliere));
   }

@@ -106,6 +106,7 @@ class TServicesCalendrierGroupesEssai : public TObjetInterfacable,
   bool RefuserGenre = false;
 
   void ModifierMiseAJourBrevet(bool) override {}
+  void ModifierTailleMaxDocJointEtablissement(int32_t) override {}
   void ModifierDomaineVerrouillageSemaines(const TypeDomaine& ADomaine) override {
     FAppels.push_back("Verrou " + ADomaine.ToString());
   }

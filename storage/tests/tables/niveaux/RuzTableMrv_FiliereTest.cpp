@@ -206,6 +206,7 @@ class TServiceFiliereEssai : public TObjetInterfacable, public virtual IServiceF
 
  public:
   explicit TServiceFiliereEssai(TXiFiliere& AFilieres) : FFilieres(AFilieres) {}
+  void ModifierLibelleCourt(uint32_t, const std::string&) override {}
   uint32_t Creer(TypeGenreFiliere AGenre, const std::string& ALibelleCourt,
                  const std::string& ALibelleLong) override {
     Appels.push_back(std::to_string(AGenre) + " " + ALibelleCourt + "|" + ALibelleLong);
