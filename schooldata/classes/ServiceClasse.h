@@ -13,7 +13,7 @@
 namespace calvane {
 
 struct IServiceClasse : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{E8B5EFFF-C6A5-45C3-A388-5D63A00FAE12}");
+  static constexpr TGUID IID = TGUID::Depuis("{ECAB7DF9-CED8-4049-AB50-A04794F1D752}");
   // Creates a class of that name; the flag asks for the base's empty class.
   virtual void Creer(const std::string& ANom, bool ACreationClasseParDefaut,
                      uint32_t& ANumeroCree) = 0;

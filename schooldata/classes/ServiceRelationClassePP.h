@@ -10,7 +10,7 @@
 namespace calvane {
 
 struct IServiceRelationClassePP : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{AFDEA92F-77D9-487D-8ECA-2E78CB65EBD6}");
+  static constexpr TGUID IID = TGUID::Depuis("{5B770AFA-D8BC-4911-8A64-C1CB0C37F199}");
   // Makes the teacher a principal teacher of the class.
   virtual void Creer(uint32_t ANumeroClasse, uint32_t ANumeroProfesseur, uint32_t& ANumeroCree) = 0;
 };

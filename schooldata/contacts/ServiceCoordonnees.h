@@ -11,7 +11,7 @@
 namespace calvane {
 
 struct IServiceCoordonnees : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{8B7D4FBB-4F43-46A3-99B4-B426AF619D64}");
+  static constexpr TGUID IID = TGUID::Depuis("{A578CE04-FFDE-4CDA-A579-E4A09393AEA9}");
   // Rewrites the contact row's fields from the record.
   virtual void ModifierSurModele(uint32_t ANumeroCoordonnees,
                                  const TypeCoordonnees& ACoordonnees) = 0;

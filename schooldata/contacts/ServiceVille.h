@@ -11,7 +11,7 @@
 namespace calvane {
 
 struct IServiceVille : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{AC1941CF-F0D8-4285-80CB-6A94D964E17E}");
+  static constexpr TGUID IID = TGUID::Depuis("{EBB30121-CDF0-490C-B863-C402429402F1}");
   // Creates a town of that name in the department.
   virtual void Creer(const std::string& ALibelle, uint32_t ANumeroDepartement,
                      uint32_t& ANumeroCree) = 0;

@@ -12,7 +12,7 @@
 namespace calvane {
 
 struct IServiceEleve : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{4C50EF8B-AB50-4C81-ADFE-44EC5A7D97C8}");
+  static constexpr TGUID IID = TGUID::Depuis("{66101DE7-68FE-43DE-9B9E-8861782EB307}");
   // Sets the pupil's curriculum (0: none).
   virtual void ModifierNumeroFiliere(uint32_t ANumeroEleve, uint32_t ANumeroFiliere) = 0;
   // Gives every pupil of the array the exam; the result tells the pupils refused.

@@ -12,7 +12,7 @@
 namespace calvane {
 
 struct IServiceMaitreDeStage : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{5639BACF-FC54-4111-97BA-13F1B7633594}");
+  static constexpr TGUID IID = TGUID::Depuis("{FD68ADDC-ABCA-46D9-B306-DDEEFDF575FF}");
   // Creates a tutor with its own contact row and its default login accounts;
   // answers its number.
   virtual uint32_t CreerAvecInfosCompletAuthDefaut(

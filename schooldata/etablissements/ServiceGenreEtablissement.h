@@ -11,7 +11,7 @@
 namespace calvane {
 
 struct IServiceGenreEtablissement : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{FA207077-C37C-4AEF-B78B-33D4CE87AD63}");
+  static constexpr TGUID IID = TGUID::Depuis("{ECA97140-38F5-4B91-98D6-327B0E6BED90}");
   virtual uint32_t Creer(const std::string& ALibelle) = 0;
 };
 

@@ -12,7 +12,7 @@
 namespace calvane {
 
 struct IServiceFonctionProf : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{2DA0A41E-B181-4976-8828-75B55DB3A6BE}");
+  static constexpr TGUID IID = TGUID::Depuis("{03824899-2966-4E65-B15C-9917DF15E18D}");
   // Creates a teacher function of that origin and label; answers its number.
   virtual uint32_t Creer(TypeOrigineCreationFonctionProf AOrigine, const std::string& ALibelle) = 0;
 };

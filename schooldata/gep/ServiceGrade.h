@@ -11,7 +11,7 @@
 namespace calvane {
 
 struct IServiceGrade : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{59CEEE97-D47E-470B-BCB8-F74070610116}");
+  static constexpr TGUID IID = TGUID::Depuis("{971DCD28-F38C-49A1-A3D3-57EF0189B288}");
   // Creates a grade of that label; answers its number.
   virtual uint32_t Creer(const std::string& ALibelle) = 0;
 };

@@ -12,7 +12,7 @@
 namespace calvane {
 
 struct IServiceMatiere : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{585A0C2D-AA87-4A9F-A6C1-47CCD45A4391}");
+  static constexpr TGUID IID = TGUID::Depuis("{EAC648A8-4D88-4286-8112-393EB9E6ED5F}");
   // Creates a user subject; the flags ask for its default sub-subjects and
   // for its constraint rows.
   virtual void Creer(const std::string& ALibelle, const std::string& ACode,

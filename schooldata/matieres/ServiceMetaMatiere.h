@@ -12,7 +12,7 @@
 namespace calvane {
 
 struct IServiceMetaMatiere : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{2C8FCC87-1CC7-417E-84BD-58CB21E5FCAC}");
+  static constexpr TGUID IID = TGUID::Depuis("{690CA196-816F-42EB-B26A-23D8C6E0844B}");
   virtual void Creer(const std::string& ALibelle, const std::string& ALibelleLong,
                      uint32_t ANumeroPilier, uint32_t& ANumeroCree) = 0;
   // The undesignated meta-subject, found or created.

@@ -8,7 +8,7 @@
 namespace calvane {
 
 struct IServiceLivretScolaire : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{C74220E6-FC50-48E5-8BFC-4DE95F7B2CE6}");
+  static constexpr TGUID IID = TGUID::Depuis("{4B804665-BE1D-4970-BA2A-B69BDEB2BB91}");
   // Fills the booklet reference tables of the base from the official list.
   virtual void SynchroniserBaseDepuisXml() = 0;
 };

@@ -11,7 +11,7 @@
 namespace calvane {
 
 struct IServiceFonctionPersonnel : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{2421330B-C624-4461-914E-4C0394C15E6B}");
+  static constexpr TGUID IID = TGUID::Depuis("{349D6FF9-7F23-4731-B64B-477C2D3FA955}");
   // Creates a function from the row given; answers its number.
   virtual uint32_t CreerSurModele(const TypeFonctionPersonnel& AFonction) = 0;
 };

@@ -11,7 +11,7 @@
 namespace calvane {
 
 struct IServicePersonnel : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{826DC3E6-279E-43B8-823F-BE5631BAE9F0}");
+  static constexpr TGUID IID = TGUID::Depuis("{E6592149-5F80-40D7-B140-92A19E16BE52}");
   // Creates a staff member with its default login accounts.
   virtual void Creer(const std::string& ANom, const std::string& APrenom,
                      uint32_t& ANumeroCree) = 0;

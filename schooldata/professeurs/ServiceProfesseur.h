@@ -13,7 +13,7 @@
 namespace calvane {
 
 struct IServiceProfesseur : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{8B9AC486-1544-4220-8460-028B66AB3327}");
+  static constexpr TGUID IID = TGUID::Depuis("{EC6B8085-A288-4704-8259-1B63EF9B8D09}");
   // Relates the teacher to a discipline, which brings him those hours.
   virtual void AjouterDiscipline(uint32_t ANumeroProfesseur, uint32_t ANumeroDiscipline,
                                  const TypeDuree& AApportHoraire, uint32_t& ANumeroCree) = 0;

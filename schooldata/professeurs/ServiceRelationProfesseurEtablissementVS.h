@@ -11,7 +11,7 @@
 namespace calvane {
 
 struct IServiceRelationProfesseurEtablissementVS : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{FFDBBCF1-D4FF-42F0-B55F-3400D1CB36C0}");
+  static constexpr TGUID IID = TGUID::Depuis("{D6D9115A-AC85-44ED-BA3F-F9127FE75B3B}");
   virtual void Creer(uint32_t ANumeroProfesseur, uint32_t ANumeroEtablissement,
                      uint32_t& ANumeroCree) = 0;
 };
