@@ -598,7 +598,7 @@ void TBaseXiMrv::CreerRequetes() {
   CreerRequetesMrv<TRequetesAuthentifiantResponsable>(authentifiants, configuration,
                                                       TableDeBase<TXiResponsable>(*this));
   CreerRequetesMrv<TRequetesCalculMoyenne>(ParametresDeBase<TParametresNotation>(*this));
-  CreerRequetesMrv<TRequetesCoefficient>(TableDeBase<TXiService>(*this),
+  auto& coefficients = CreerRequetesMrv<TRequetesCoefficient>(TableDeBase<TXiService>(*this),
                                          TableDeBase<TXiPeriodeNotation>(*this),
                                          TableDeBase<TXiCoefficientGeneral>(*this));
   CreerRequetesMrv<TRequetesContraintes>(professeurs, salles, groupes, parties,
@@ -847,7 +847,8 @@ void TBaseXiMrv::CreerRequetes() {
                                       TableDeBase<TXiNatureSanction>(*this), places, grille);
   auto& servicesNotation = CreerRequetesMrv<TRequetesServiceNotation>(
       annee, TableDeBase<TXiService>(*this), TableDeBase<TXiRelationPeriodeNotationService>(*this),
-      eleves);
+      eleves, TableDeBase<TXiPeriodeNotation>(*this), TableDeBase<TXiCoefficientGeneral>(*this),
+      coefficients);
   CreerRequetesMrv<TRequetesBrevet>();
   CreerRequetesMrv<TRequetesCompetenceEleve>();
   auto& equipes =

@@ -13,7 +13,10 @@
 namespace calvane {
 
 class TParametresAnnee;
+class TRequetesCoefficient;
 class TRequetesEleve;
+class TXiCoefficientGeneral;
+class TXiPeriodeNotation;
 class TXiRelationPeriodeNotationService;
 class TXiService;
 
@@ -24,7 +27,9 @@ class TRequetesServiceNotation : public TRequetesXi {
   // Keeps the references for its whole life and owns none.
   TRequetesServiceNotation(TParametresAnnee& AAnnee, TXiService& AServices,
                            TXiRelationPeriodeNotationService& APeriodesServices,
-                           TRequetesEleve& AEleves);
+                           TRequetesEleve& AEleves, TXiPeriodeNotation& APeriodes,
+                           TXiCoefficientGeneral& ACoefficientsGeneraux,
+                           TRequetesCoefficient& ACoefficients);
 
   // The services of the pupil's classes over the span that have no group,
   // and the class-and-group services of the groups he is in while he is in
@@ -41,11 +46,23 @@ class TRequetesServiceNotation : public TRequetesXi {
   // The same for at least one pupil of the class over the year.
   bool EstProfesseurDUnServiceDeClasse(uint32_t AProfesseur, uint32_t APeriode, uint32_t AClasse);
 
+  // The service whose grades this one takes; without one, the subject
+  // service above the first of its sub-services that has a class and a group.
+  uint32_t ServiceRattachementEffectif(uint32_t AService);
+  // The general weight of the service for a period, a simulation or a
+  // coefficient set; a group service takes the first of its class shares
+  // that has one. The default weight when none applies.
+  uint16_t CoefficientGeneralDuService(uint32_t AService, uint32_t APeriode, uint32_t ASimulation,
+                                       uint32_t AJeu);
+
  private:
   TParametresAnnee& FAnnee;
   TXiService& FServices;
   TXiRelationPeriodeNotationService& FPeriodesServices;
   TRequetesEleve& FEleves;
+  TXiPeriodeNotation& FPeriodes;
+  TXiCoefficientGeneral& FCoefficientsGeneraux;
+  TRequetesCoefficient& FCoefficients;
 };
 
 }  // namespace calvane
