@@ -16,6 +16,7 @@
 #include "schooldata/cahierdetexte/GenreClasseurEdition.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
+#include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
@@ -301,6 +302,44 @@ TEST_F(PetitesRequetesBaseXiMrv, PrecisionsOfACourseOverItsWeeks) {
   EXPECT_EQ(requetes.PrecisionsDeCours(cours, SemainesBaseXiMrv(5, 5)),
             (std::vector<uint32_t>{deux, un}));
   EXPECT_TRUE(requetes.PrecisionsDeCours(cours, SemainesBaseXiMrv(20, 25)).empty());
+}
+
+TEST_F(PetitesRequetesBaseXiMrv, APrecisionIsOnePerLinkAndGroupAndStartsFromTheReservedRows) {
+  auto& precisions = Table<TXiSaisiePrecision>();
+  const TypeSaisiePrecision nouvelle = precisions.NouvelArticle();
+  EXPECT_EQ(nouvelle.NumeroMatierePrecisee, Table<TXiMatiere>().MatiereVide());
+  EXPECT_EQ(nouvelle.NumeroAlternancePrecisee,
+            Table<TXiAlternance>().AlternancePredefinie(OCA_Vide));
+  EXPECT_EQ(nouvelle.NumeroPonderationPrecisee, Table<TXiPonderation>().PonderationParDefaut());
+  EXPECT_NE(nouvelle.NumeroMatierePrecisee, 0u);
+  EXPECT_NE(nouvelle.NumeroAlternancePrecisee, 0u);
+  EXPECT_NE(nouvelle.NumeroPonderationPrecisee, 0u);
+
+  const uint32_t classe = NouvelleClasse("3A");
+  const uint32_t lien =
+      Lien(NouveauCours(2, SemainesBaseXiMrv(1, 10)), TypeGenreRessource::Classe, classe);
+  const uint32_t maths = NouvelleMatiere("Maths");
+  TypeSaisiePrecision article = nouvelle;
+  article.NumeroRelationCoursRessource = lien;
+  article.IndiceGroupePrecision = 2;
+  article.NumeroMatierePrecisee = maths;
+  const uint32_t deux = precisions.Creer(article);
+  article.IndiceGroupePrecision = 1;
+  article.NumeroMatierePrecisee = nouvelle.NumeroMatierePrecisee;
+  const uint32_t un = precisions.Creer(article);
+  EXPECT_ANY_THROW(precisions.Creer(article));
+  // Every reference but the imposed partition is required.
+  TypeSaisiePrecision sansLien = nouvelle;
+  sansLien.IndiceGroupePrecision = 3;
+  EXPECT_ANY_THROW(precisions.Creer(sansLien));
+  EXPECT_EQ(precisions.PrecisionDeRelationEtGroupe(lien, 2), deux);
+  EXPECT_EQ(precisions.PrecisionDeRelationEtGroupe(lien, 3), 0u);
+  EXPECT_EQ(precisions.PrecisionsDeRelation(lien), (std::vector<uint32_t>{un, deux}));
+  EXPECT_EQ(precisions.NumerosDeMatiere(maths), std::vector<uint32_t>{deux});
+  EXPECT_EQ(precisions.NumerosDePonderation(nouvelle.NumeroPonderationPrecisee),
+            (std::vector<uint32_t>{deux, un}));
+  EXPECT_EQ(precisions.NumerosDePartition(0), (std::vector<uint32_t>{deux, un}));
+  EXPECT_TRUE(precisions.NumerosDAlternance(999).empty());
 }
 
 TEST_F(PetitesRequetesBaseXiMrv, TheNationalGroupOfACourseIsItsFirstGroupService) {
