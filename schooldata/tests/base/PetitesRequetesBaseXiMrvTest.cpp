@@ -369,6 +369,39 @@ TEST_F(PetitesRequetesBaseXiMrv, TheNationalGroupOfACourseIsItsFirstGroupService
   EXPECT_EQ(requetes.NomGroupeGEPDeCours(3), "");
 }
 
+TEST_F(PetitesRequetesBaseXiMrv, ANationalServiceIsOnePerKeyAndFoundByGroupKindAndSubject) {
+  auto& services = Table<TXiServiceGEP>();
+  auto service = [this](TypeGenreGroupeServiceGEP AGenre, uint32_t AGroupe, uint32_t AMatiere,
+                        uint32_t ADiscipline, uint32_t AProfesseur) {
+    TypeServiceGEP article;
+    article.NumeroEtablissement = 1;
+    article.GenreGroupe = AGenre;
+    article.NumeroGroupe = AGroupe;
+    article.NumeroMatiere = AMatiere;
+    article.NumeroModalite = 4;
+    article.NumeroDiscipline = ADiscipline;
+    article.NumeroProfesseur = AProfesseur;
+    return Ligne<TXiServiceGEP>(article);
+  };
+  const uint32_t division = service(EstUneDivisionGEP, 5, 2, 8, 3);
+  const uint32_t groupe = service(EstUnGroupeGEP, 5, 2, 9, 3);
+  const uint32_t autre = service(EstUnGroupeGEP, 6, 7, 0, 0);
+  // The same key again is refused.
+  EXPECT_EQ(service(EstUnGroupeGEP, 5, 2, 1, 3), 0u);
+  EXPECT_EQ(services.ServiceDeCle(1, 3, EstUnGroupeGEP, 5, 2, 4, SansModalite), groupe);
+  EXPECT_EQ(services.ServiceDeCle(1, 3, EstUnGroupeGEP, 5, 2, 4, Obligatoire), 0u);
+  EXPECT_EQ(services.ServicesDeGroupeGEP(5), std::vector<uint32_t>{groupe});
+  EXPECT_EQ(services.ServicesDeDivisionGEP(5), std::vector<uint32_t>{division});
+  EXPECT_EQ(services.ServicesDeMatiere(2), (std::vector<uint32_t>{division, groupe}));
+  EXPECT_EQ(services.ServicesDeProfesseur(0), std::vector<uint32_t>{autre});
+  EXPECT_EQ(services.ServicesDeDiscipline(9), std::vector<uint32_t>{groupe});
+  EXPECT_EQ(services.ServicesDEtablissement(1).size(), 3u);
+  EXPECT_EQ(services.ServicesDeModalite(4).size(), 3u);
+  // The subject's first service in (subject, kind, group) order is the division's.
+  EXPECT_EQ(services.DisciplineDeMatiere(2), 8u);
+  EXPECT_EQ(services.DisciplineDeMatiere(99), 0u);
+}
+
 TEST_F(PetitesRequetesBaseXiMrv, PrivateIdentifiersOfGuardians) {
   auto& requetes = Requetes<TRequetesSconet>();
   const uint32_t valide = Responsable(1, 123);
