@@ -163,6 +163,8 @@
 #include "schooldata/notation/Requetes_Notation.h"
 #include "schooldata/notation/Requetes_PeriodeNotation.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
+#include "schooldata/notation/TableMrv_Appreciation.h"
+#include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
 #include "schooldata/notation/TableMrv_CoefficientGeneral.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_InfosLivretScolaireEleve.h"
@@ -585,7 +587,10 @@ void TBaseXiMrv::CreerRequetes() {
   FAlternanceDeCours = [&alternances, &cours](uint32_t ACours) {
     return alternances.AlternanceDeCours(cours.Donnees(ACours));
   };
-  CreerRequetesMrv<TRequetesAppreciation>();
+  CreerRequetesMrv<TRequetesAppreciation>(
+      TableDeBase<TXiAppreciation>(*this), TableDeBase<TXiRelationPeriodeNotationClasse>(*this),
+      TableDeBase<TXiBulletin>(*this), TableDeBase<TXiAppreciationAnnuelle>(*this),
+      TableDeBase<TXiService>(*this));
   CreerRequetesMrv<TRequetesAuthentifiantEleve>(authentifiants, configuration,
                                                 TableDeBase<TXiEleve>(*this));
   CreerRequetesMrv<TRequetesAuthentifiantInspecteur>(authentifiants, configuration,
