@@ -12,7 +12,6 @@
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_Service.h"
-#include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
@@ -42,17 +41,11 @@ class RequetesAppreciationTest : public ::testing::Test, public essai::TBaseXiMr
     relation.NumeroBulletin = FBulletin;
     relations.Creer(relation);
 
-    TypeAuthentifiant compte = Table<TXiAuthentifiant>().NouvelArticle();
-    compte.Login.Creer("profs");
-    const uint32_t compteProfs = Table<TXiAuthentifiant>().Creer(compte);
+    // A teacher row written without the checks of its many references.
     TypeProfesseur prof = Table<TXiProfesseur>().NouvelArticle();
+    prof.Ident = Table<TXiProfesseur>().NouvelIdent();
     prof.Nom = "P1";
-    prof.NumeroAuthentifiant = compteProfs;
-    prof.NumeroAuthentifiantENT = compteProfs;
-    prof.NumeroAuthentifiantDalvarin = compteProfs;
-    auto& contraintes = Table<TXiContraintesProfesseur>();
-    prof.NumeroContraintes = contraintes.Creer(contraintes.NouvelArticle());
-    FProf = Table<TXiProfesseur>().Creer(prof);
+    FProf = Table<TXiProfesseur>().TCustomXi::Creer(&prof);
     FMaths = NouvelleMatiere("Maths");
     FService = Service(GS_Matiere, FMaths, 0);
     FAlgebre = Service(GS_SousMatiere, SousMatiere("Algebre"), FService);
