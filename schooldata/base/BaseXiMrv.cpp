@@ -169,9 +169,11 @@
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_InfosLivretScolaireEleve.h"
 #include "schooldata/notation/TableMrv_ModaliteGEP.h"
+#include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_QCMEditeur.h"
+#include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
@@ -603,9 +605,9 @@ void TBaseXiMrv::CreerRequetes() {
   CreerRequetesMrv<TRequetesAuthentifiantResponsable>(authentifiants, configuration,
                                                       TableDeBase<TXiResponsable>(*this));
   CreerRequetesMrv<TRequetesCalculMoyenne>(ParametresDeBase<TParametresNotation>(*this));
-  auto& coefficients = CreerRequetesMrv<TRequetesCoefficient>(TableDeBase<TXiService>(*this),
-                                         TableDeBase<TXiPeriodeNotation>(*this),
-                                         TableDeBase<TXiCoefficientGeneral>(*this));
+  auto& coefficients = CreerRequetesMrv<TRequetesCoefficient>(
+      TableDeBase<TXiService>(*this), TableDeBase<TXiPeriodeNotation>(*this),
+      TableDeBase<TXiCoefficientGeneral>(*this));
   CreerRequetesMrv<TRequetesContraintes>(professeurs, salles, groupes, parties,
                                          TableDeBase<TXiContraintesClasse>(*this), classes,
                                          TableDeBase<TXiContraintesProfesseur>(*this));
@@ -621,7 +623,10 @@ void TBaseXiMrv::CreerRequetes() {
                                                TableDeBase<TXiClassePrev>(*this));
   CreerRequetesMrv<TRequetesDEP>(TableDeBase<TXiDemiJourneeFermeeDEP>(*this), annee,
                                  ParametresDeBase<TParametresDEP>(*this));
-  CreerRequetesMrv<TRequetesDevoir>();
+  CreerRequetesMrv<TRequetesDevoir>(
+      TableDeBase<TXiDevoir>(*this), TableDeBase<TXiNoteDEleve>(*this),
+      TableDeBase<TXiRelationPeriodeNotationClasse>(*this),
+      TableDeBase<TXiRelationDevoirService>(*this), TableDeBase<TXiService>(*this));
   auto& domaines = CreerRequetesMrv<TRequetesDomaines>(calendriers, periodesCalendrier,
                                                        relationsCalendrier, feries, annee, grille);
   CreerRequetesMrv<TRequetesDossierMedicalEleve>(

@@ -1,11 +1,100 @@
 #include "schooldata/notation/TableMrv_Devoir.h"
 
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/notes/Note.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 
+namespace {
+
+// The weight and the scale of a missing assessment: one.
+constexpr uint16_t kUnDevoir = 256;
+
+}  // namespace
+
+TXiDevoir::TXiDevoir(TXiService& AServices, TXiFichierExterne& AFichiers)
+    : FServices(AServices), FFichiers(AFichiers) {
+  FIndexServiceDate = CreerIndex(false, {"NumeroService", "DateDevoir"});
+  FIndexDate = CreerIndex(false, {"DateDevoir"});
+  FIndexExtraits = CreerIndex(false, {"!EstExtraitPeriode", "!EstExtraitListe"});
+  FIndexCreation = CreerIndex(false, {"DateCreation", "NumeroService"});
+  FIndexFichier = CreerIndex(false, {"NumeroFichierExterneCorrige"});
+}
+
+void TXiDevoir::DeclarerReferencements() {
+  DeclarerReferencement("NumeroFichierExterneCorrige", &FFichiers, true);
+  DeclarerReferencement("NumeroService", &FServices, false);
+}
+
+void TXiDevoir::InitialiserNouvelArticle(TypeDevoir& AArticle) const {
+  TXiMrv<TypeDevoir>::InitialiserNouvelArticle(AArticle);
+  AArticle.IdentifiantGUID = TGUID::Nouveau();
+  AArticle.Moyenne = KNoteSansValeur;
+  AArticle.EcartSup = 0;
+  AArticle.EcartInf = 0;
+  AArticle.EstExtraitListe = true;
+  AArticle.EstExtraitPeriode = true;
+  AArticle.DateOrigine = 0;
+}
+
+TDateTime TXiDevoir::GetDateDevoir(uint32_t ADevoir) const {
+  return ArticleExiste(ADevoir) ? Donnees(ADevoir).DateDevoir : 0;
+}
+
+uint32_t TXiDevoir::GetService(uint32_t ADevoir) const {
+  return ArticleExiste(ADevoir) ? Donnees(ADevoir).NumeroService : 0;
+}
+
+uint16_t TXiDevoir::GetCoefficient(uint32_t ADevoir) const {
+  return ArticleExiste(ADevoir) ? Donnees(ADevoir).Coefficient : kUnDevoir;
+}
+
+uint16_t TXiDevoir::GetBareme(uint32_t ADevoir) const {
+  return ArticleExiste(ADevoir) ? Donnees(ADevoir).Bareme : kUnDevoir;
+}
+
+bool TXiDevoir::GetRamenerSur20(uint32_t ADevoir) const {
+  return ArticleExiste(ADevoir) && Donnees(ADevoir).RamenerSur20;
+}
+
+bool TXiDevoir::GetAPSABrevet(uint32_t ADevoir) const {
+  return ArticleExiste(ADevoir) && Donnees(ADevoir).APSABrevet;
+}
+
+uint32_t TXiDevoir::GetFichierCorrige(uint32_t ADevoir) const {
+  return ArticleExiste(ADevoir) ? Donnees(ADevoir).NumeroFichierExterneCorrige : 0;
+}
+
+bool TXiDevoir::EstPublie(uint32_t ADevoir, TDateTime ADate) const {
+  if (ADate == 0) return true;
+  return ArticleExiste(ADevoir) && ADate >= Donnees(ADevoir).DatePublication;
+}
+
+std::vector<uint32_t> TXiDevoir::ListerDevoirsDuService(uint32_t AService) {
+  TypeDevoir cle;
+  cle.NumeroService = AService;
+  return FIndexServiceDate->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiDevoir::ListerParDate() {
+  return FIndexDate->ListeNumeros().Items();
+}
+
+uint32_t TXiDevoir::ChercherParDateCreation(uint32_t AService, TDateTime ADateCreation) {
+  TypeDevoir cle;
+  cle.DateCreation = ADateCreation;
+  cle.NumeroService = AService;
+  const std::vector<uint32_t> numeros = FIndexCreation->NumerosPourCle(cle, 2);
+  return numeros.empty() ? 0 : numeros.front();
+}
+
 void EnregistrerTableMrv_Devoir(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiDevoir>();
+  ACatalogue.Enregistrer<TXiDevoir>([](TBaseXi& ABase) {
+    return CreerPossede<TXiDevoir>(TableDeBase<TXiService>(ABase),
+                                   TableDeBase<TXiFichierExterne>(ABase));
+  });
 }
 
 }  // namespace calvane

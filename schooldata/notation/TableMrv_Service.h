@@ -136,6 +136,8 @@ class TXiService : public TXiMrv<TypeService> {
   // Sets, by row number.
   std::vector<uint32_t> ListerSousServices(uint32_t AService);
   std::vector<uint32_t> ListerServicesDeSousMatiere(uint32_t AService);
+  // The services whose grades this one takes, by index order.
+  std::vector<uint32_t> ListerServicesRattachesA(uint32_t AService);
   std::vector<uint32_t> ListerProfesseursDuService(uint32_t AService);
   bool EstProfesseurDuService(uint32_t AService, uint32_t AProfesseur);
   std::vector<uint32_t> ListerProfesseursEnCoEnseignement(uint32_t AService, bool AAvecTitulaire);
