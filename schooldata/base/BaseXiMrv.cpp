@@ -858,7 +858,7 @@ void TBaseXiMrv::CreerRequetes() {
   auto& servicesNotation = CreerRequetesMrv<TRequetesServiceNotation>(
       annee, TableDeBase<TXiService>(*this), TableDeBase<TXiRelationPeriodeNotationService>(*this),
       eleves, TableDeBase<TXiPeriodeNotation>(*this), TableDeBase<TXiCoefficientGeneral>(*this),
-      coefficients);
+      coefficients, TableDeBase<TXiDevoir>(*this), TableDeBase<TXiRelationDevoirService>(*this));
   CreerRequetesMrv<TRequetesBrevet>();
   CreerRequetesMrv<TRequetesCompetenceEleve>();
   auto& equipes =
@@ -876,7 +876,10 @@ void TBaseXiMrv::CreerRequetes() {
   CreerRequetesMrv<TRequetesCompetence>();
   CreerRequetesMrv<TRequetesExecutionQCM>();
   CreerRequetesMrv<TRequetesLivretScolaire>();
-  CreerRequetesMrv<TRequetesNotation>();
+  CreerRequetesMrv<TRequetesNotation>(annee, eleves, servicesNotation,
+                                      TableDeBase<TXiRelationGroupeComposante>(*this),
+                                      TableDeBase<TXiService>(*this), TableDeBase<TXiDevoir>(*this),
+                                      TableDeBase<TXiNoteDEleve>(*this));
   CreerRequetesMrv<TRequetesStage>();
 
   auto& absencesEleves = CreerRequetesMrv<TRequetesAbsenceEleve>(

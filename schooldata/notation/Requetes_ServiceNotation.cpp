@@ -4,7 +4,9 @@
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/notation/Requetes_Coefficient.h"
 #include "schooldata/notation/TableMrv_CoefficientGeneral.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
 
@@ -14,14 +16,45 @@ TRequetesServiceNotation::TRequetesServiceNotation(
     TParametresAnnee& AAnnee, TXiService& AServices,
     TXiRelationPeriodeNotationService& APeriodesServices, TRequetesEleve& AEleves,
     TXiPeriodeNotation& APeriodes, TXiCoefficientGeneral& ACoefficientsGeneraux,
-    TRequetesCoefficient& ACoefficients)
+    TRequetesCoefficient& ACoefficients, TXiDevoir& ADevoirs,
+    TXiRelationDevoirService& ADevoirsServices)
     : FAnnee(AAnnee),
       FServices(AServices),
       FPeriodesServices(APeriodesServices),
       FEleves(AEleves),
       FPeriodes(APeriodes),
       FCoefficientsGeneraux(ACoefficientsGeneraux),
-      FCoefficients(ACoefficients) {}
+      FCoefficients(ACoefficients),
+      FDevoirs(ADevoirs),
+      FDevoirsServices(ADevoirsServices) {}
+
+bool TRequetesServiceNotation::RelationDevoirDeLEleve(uint32_t AEleve, uint32_t ADevoir,
+                                                      uint32_t& ARelation) {
+  ARelation = 0;
+  if (!FDevoirs.ArticleExiste(ADevoir)) return false;
+  const TypeEnsembleCardinal classes =
+      FEleves.ClassesDEleveALaDate(AEleve, FDevoirs.Donnees(ADevoir).DateDevoir);
+  if (classes.Count() != 1) return false;
+  const uint32_t classe = classes.Items().front();
+  for (uint32_t relation : FDevoirsServices.ListerRelationsDuDevoir(ADevoir))
+    if (FServices.GetClasse(FDevoirsServices.Donnees(relation).NumeroService) == classe) {
+      ARelation = relation;
+      return true;
+    }
+  return false;
+}
+
+uint32_t TRequetesServiceNotation::NumeroRelationDevoirDeLEleve(uint32_t AEleve, uint32_t ADevoir) {
+  uint32_t relation = 0;
+  RelationDevoirDeLEleve(AEleve, ADevoir, relation);
+  return relation;
+}
+
+uint32_t TRequetesServiceNotation::ServiceDuDevoirPourEleve(uint32_t AEleve, uint32_t ADevoir) {
+  uint32_t relation = 0;
+  if (!RelationDevoirDeLEleve(AEleve, ADevoir, relation)) return 0;
+  return FDevoirsServices.Donnees(relation).NumeroService;
+}
 
 uint32_t TRequetesServiceNotation::ServiceRattachementEffectif(uint32_t AService) {
   if (const uint32_t rattachement = FServices.GetServiceRattachement(AService)) return rattachement;

@@ -16,6 +16,8 @@ class TParametresAnnee;
 class TRequetesCoefficient;
 class TRequetesEleve;
 class TXiCoefficientGeneral;
+class TXiDevoir;
+class TXiRelationDevoirService;
 class TXiPeriodeNotation;
 class TXiRelationPeriodeNotationService;
 class TXiService;
@@ -29,7 +31,8 @@ class TRequetesServiceNotation : public TRequetesXi {
                            TXiRelationPeriodeNotationService& APeriodesServices,
                            TRequetesEleve& AEleves, TXiPeriodeNotation& APeriodes,
                            TXiCoefficientGeneral& ACoefficientsGeneraux,
-                           TRequetesCoefficient& ACoefficients);
+                           TRequetesCoefficient& ACoefficients, TXiDevoir& ADevoirs,
+                           TXiRelationDevoirService& ADevoirsServices);
 
   // The services of the pupil's classes over the span that have no group,
   // and the class-and-group services of the groups he is in while he is in
@@ -45,6 +48,13 @@ class TRequetesServiceNotation : public TRequetesXi {
                                        uint32_t AEleve);
   // The same for at least one pupil of the class over the year.
   bool EstProfesseurDUnServiceDeClasse(uint32_t AProfesseur, uint32_t APeriode, uint32_t AClasse);
+
+  // The assessment's link to the service of the pupil's one class on its
+  // date; false, with 0, when the assessment is missing, the pupil is not in
+  // exactly one class then, or no link's service is of that class.
+  bool RelationDevoirDeLEleve(uint32_t AEleve, uint32_t ADevoir, uint32_t& ARelation);
+  uint32_t NumeroRelationDevoirDeLEleve(uint32_t AEleve, uint32_t ADevoir);
+  uint32_t ServiceDuDevoirPourEleve(uint32_t AEleve, uint32_t ADevoir);
 
   // The service whose grades this one takes; without one, the subject
   // service above the first of its sub-services that has a class and a group.
@@ -63,6 +73,8 @@ class TRequetesServiceNotation : public TRequetesXi {
   TXiPeriodeNotation& FPeriodes;
   TXiCoefficientGeneral& FCoefficientsGeneraux;
   TRequetesCoefficient& FCoefficients;
+  TXiDevoir& FDevoirs;
+  TXiRelationDevoirService& FDevoirsServices;
 };
 
 }  // namespace calvane

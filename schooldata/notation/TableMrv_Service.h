@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/temps/Duree.h"
+#include "schooldata/ressources/GenreRessource.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -101,6 +102,12 @@ class TXiService : public TXiMrv<TypeService> {
   }
   // The subject, through its sub-subject for a sub-subject service.
   uint32_t GetMatiere(uint32_t AService) const;
+  // The group for Groupe, the class for Classe; 0 otherwise.
+  uint32_t GetRessourceDuGenre(uint32_t AService, TypeGenreRessource AGenre) const {
+    if (AGenre == TypeGenreRessource::Groupe) return GetGroupe(AService);
+    if (AGenre == TypeGenreRessource::Classe) return GetClasse(AService);
+    return 0;
+  }
   uint32_t GetServicePere(uint32_t AService);
   // The service whose grades this one takes, 0 when none.
   uint32_t GetServiceRattachement(uint32_t AService);

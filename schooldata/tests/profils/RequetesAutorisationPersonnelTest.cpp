@@ -23,7 +23,9 @@
 #include "schooldata/notation/Requetes_Coefficient.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_CoefficientGeneral.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
@@ -402,7 +404,9 @@ class DroitsSurLesEleves : public DroitsCombines {
                                              FRequetesEleve,
                                              Table<TXiPeriodeNotation>(),
                                              Table<TXiCoefficientGeneral>(),
-                                             *FBase->Requetes<TRequetesCoefficient>()};
+                                             *FBase->Requetes<TRequetesCoefficient>(),
+                                             Table<TXiDevoir>(),
+                                             Table<TXiRelationDevoirService>()};
   TRequetesGroupe FGroupes{ParametresDeBase<TParametresAnnee>(*FBase),
                            Table<TXiClasse>(),
                            Table<TXiGroupe>(),
