@@ -72,6 +72,24 @@ bool TXiDevoir::EstPublie(uint32_t ADevoir, TDateTime ADate) const {
   return ArticleExiste(ADevoir) && ADate >= Donnees(ADevoir).DatePublication;
 }
 
+bool TXiDevoir::EstVisibleDansReleve(uint32_t ADevoir, uint32_t AClasse) const {
+  if (!ArticleExiste(ADevoir)) return false;
+  uint32_t service = Donnees(ADevoir).NumeroService;
+  if (FServices.EstUnServiceDeGroupe(service))
+    for (uint32_t enfant : FServices.ListerEnfants(service))
+      if (FServices.GetClasse(enfant) == AClasse) service = enfant;
+  return FServices.EstVisibleDansReleve(service);
+}
+
+bool TXiDevoir::ServiceADesDevoirs(uint32_t AService) {
+  if (!FServices.ArticleExiste(AService)) return false;
+  if (!ListerDevoirsDuService(AService).empty()) return true;
+  if (!FServices.EstUnServiceDeMatiere(AService)) return false;
+  for (uint32_t sousService : FServices.ListerServicesDeSousMatiere(AService))
+    if (!ListerDevoirsDuService(sousService).empty()) return true;
+  return false;
+}
+
 std::vector<uint32_t> TXiDevoir::ListerDevoirsDuService(uint32_t AService) {
   TypeDevoir cle;
   cle.NumeroService = AService;

@@ -74,6 +74,12 @@ class TXiDevoir : public TXiMrv<TypeDevoir> {
   // Always for the date 0; otherwise from its publication date on.
   bool EstPublie(uint32_t ADevoir, TDateTime ADate) const;
 
+  // Whether its service shows in the transcript; a group service answers by
+  // the last of its children in the class.
+  bool EstVisibleDansReleve(uint32_t ADevoir, uint32_t AClasse) const;
+  // The service, or one of a subject service's sub-subject services, owns assessments.
+  bool ServiceADesDevoirs(uint32_t AService);
+
   // The service's own assessments, by date.
   std::vector<uint32_t> ListerDevoirsDuService(uint32_t AService);
   int32_t NombreDevoirsDuService(uint32_t AService) {

@@ -130,6 +130,28 @@ TDateTime TXiNoteDEleve::DatePremiereNoteDeLEleve(uint32_t AEleve, TDateTime ADa
                                                          ADateFin);
 }
 
+std::vector<uint32_t> TXiNoteDEleve::ListerDerniersDevoirsDeLEleve(
+    uint32_t AEleve, uint32_t AClasse, bool ANumeriquesSeulement, bool AVisiblesDansReleve,
+    int32_t ANombreMax, TDateTime ADateLimite) {
+  std::vector<uint32_t> devoirs;
+  const auto nombreMax = static_cast<size_t>(std::max(ANombreMax, 0));
+  for (uint32_t devoir : ListerDevoirsDeLEleve(AEleve)) {
+    if (!FDevoirs.ArticleExiste(devoir)) continue;
+    if (ANumeriquesSeulement && !EstNoteNumerique(ChercherNote(devoir, AEleve))) continue;
+    if (AVisiblesDansReleve && !FDevoirs.EstVisibleDansReleve(devoir, AClasse)) continue;
+    const TDateTime publication = FDevoirs.Donnees(devoir).DatePublication;
+    if (publication > ADateLimite) continue;
+    // Before the first one published no later, so that a newcomer goes before equal dates.
+    const auto position = std::find_if(devoirs.begin(), devoirs.end(), [&](uint32_t AAutre) {
+      return FDevoirs.Donnees(AAutre).DatePublication <= publication;
+    });
+    if (static_cast<size_t>(position - devoirs.begin()) >= nombreMax) continue;
+    devoirs.insert(position, devoir);
+    if (devoirs.size() > nombreMax) devoirs.pop_back();
+  }
+  return devoirs;
+}
+
 void EnregistrerTableMrv_NoteDEleve(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiNoteDEleve>([](TBaseXi& ABase) {
     return CreerPossede<TXiNoteDEleve>(TableDeBase<TXiEleve>(ABase), TableDeBase<TXiDevoir>(ABase));

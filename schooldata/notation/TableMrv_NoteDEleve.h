@@ -70,6 +70,15 @@ class TXiNoteDEleve : public TXiMrv<TypeNoteDEleve> {
   TDateTime DateDerniereNoteDeLEleve(uint32_t AEleve, TDateTime ADateDebut, TDateTime ADateFin);
   TDateTime DatePremiereNoteDeLEleve(uint32_t AEleve, TDateTime ADateDebut, TDateTime ADateFin);
 
+  // The pupil's assessments published by ADateLimite, the most recently
+  // published first, at most ANombreMax; with ANumeriquesSeulement only
+  // those of a numeric grade, with AVisiblesDansReleve only those the
+  // class's transcript shows.
+  std::vector<uint32_t> ListerDerniersDevoirsDeLEleve(uint32_t AEleve, uint32_t AClasse,
+                                                      bool ANumeriquesSeulement,
+                                                      bool AVisiblesDansReleve, int32_t ANombreMax,
+                                                      TDateTime ADateLimite);
+
   // What the earliest-date questions answer when there is no date.
   static constexpr TDateTime kAucuneDate = 9223372036854775808.0;
 

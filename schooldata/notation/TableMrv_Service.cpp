@@ -189,6 +189,17 @@ std::vector<uint32_t> TXiService::ListerServicesRattachesA(uint32_t AService) {
   return FIndexRattachement->NumerosPourCle(cle, 1);
 }
 
+std::vector<uint32_t> TXiService::ListerEnfants(uint32_t AService) {
+  std::vector<uint32_t> enfants;
+  if (!ArticleExiste(AService)) return enfants;
+  TypeService cle;
+  cle.IdentServicePere = Donnees(AService).Ident;
+  for (uint32_t numero : FIndexPere->NumerosPourCle(cle, 1))
+    if (numero != AService) enfants.push_back(numero);
+  TrierSansDoublonsServices(enfants);
+  return enfants;
+}
+
 std::vector<uint32_t> TXiService::ListerServicesDeSousMatiere(uint32_t AService) {
   std::vector<uint32_t> services;
   if (!ArticleExiste(AService)) return services;

@@ -145,6 +145,11 @@ class TXiService : public TXiMrv<TypeService> {
   std::vector<uint32_t> ListerServicesDeSousMatiere(uint32_t AService);
   // The services whose grades this one takes, by index order.
   std::vector<uint32_t> ListerServicesRattachesA(uint32_t AService);
+  // Every service whose parent it is, of any genre, itself left out (set).
+  std::vector<uint32_t> ListerEnfants(uint32_t AService);
+  bool EstVisibleDansReleve(uint32_t AService) const {
+    return ArticleExiste(AService) && Donnees(AService).VisibleDansReleve;
+  }
   std::vector<uint32_t> ListerProfesseursDuService(uint32_t AService);
   bool EstProfesseurDuService(uint32_t AService, uint32_t AProfesseur);
   std::vector<uint32_t> ListerProfesseursEnCoEnseignement(uint32_t AService, bool AAvecTitulaire);

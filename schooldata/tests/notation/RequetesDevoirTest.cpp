@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "schooldata/base/BaseXiMrv.h"
@@ -167,6 +168,55 @@ TEST_F(RequetesDevoirTest, AGradeReadsAsSignedAndAbsencesHaveNoDate) {
   EXPECT_EQ(notes.ListerNotesDeLEleveEntreDates(FEleve1, debut, EncoderDate(2025, 9, 15)),
             Numeros{absent});
   EXPECT_TRUE(notes.ListerNotesDeLEleveEntreDates(FEleve1, -10, 0).empty());
+}
+
+TEST_F(RequetesDevoirTest, ThePupilsLatestAssessmentsAreTheMostRecentlyPublished) {
+  auto& notes = Table<TXiNoteDEleve>();
+  // Published the day after 1, 2, 3, 4 and 5 September; the one of the 3rd
+  // is published on the same day as the one of the 4th, which, found later,
+  // goes before it.
+  Numeros devoirs;
+  for (int32_t jour = 1; jour <= 5; ++jour) {
+    devoirs.push_back(Devoir(FServiceA, jour));
+    Note(devoirs.back(), FEleve1, jour == 2 ? KNoteAbsent : 10 * 256);
+  }
+  TypeDevoir troisieme = Table<TXiDevoir>().Donnees(devoirs[2]);
+  troisieme.DatePublication = EncoderDate(2025, 9, 5);
+  Table<TXiDevoir>().Modifier(devoirs[2], troisieme);
+  const TDateTime limite = EncoderDate(2025, 12, 1);
+  EXPECT_EQ(notes.ListerDerniersDevoirsDeLEleve(FEleve1, F3A, false, false, 3, limite),
+            (Numeros{devoirs[4], devoirs[3], devoirs[2]}));
+  // The absence is not numeric; nothing is published before 3 September.
+  EXPECT_EQ(
+      notes.ListerDerniersDevoirsDeLEleve(FEleve1, F3A, true, false, 10, EncoderDate(2025, 9, 3)),
+      Numeros{devoirs[0]});
+  EXPECT_EQ(notes.ListerDerniersDevoirsDeLEleve(FEleve1, F3A, false, true, 1, limite),
+            Numeros{devoirs[4]});
+  // A service hidden from the transcript.
+  TypeService service = Table<TXiService>().Donnees(FServiceA);
+  service.VisibleDansReleve = false;
+  Table<TXiService>().Modifier(FServiceA, service);
+  EXPECT_TRUE(notes.ListerDerniersDevoirsDeLEleve(FEleve1, F3A, false, true, 3, limite).empty());
+  EXPECT_EQ(notes.ListerDerniersDevoirsDeLEleve(FEleve1, F3A, false, false, 1, limite).size(), 1u);
+}
+
+TEST_F(RequetesDevoirTest, AGroupAssessmentShowsInATranscriptAsTheShareOfTheClass) {
+  auto& devoirs = Table<TXiDevoir>();
+  const uint32_t devoir = Devoir(FServiceDeGroupe, 10);
+  // Only the share in 3B shows; the group service itself does not.
+  for (const auto& [service, visible] :
+       {std::pair{FServiceDeGroupe, false}, std::pair{FPartA, false}, std::pair{FPartB, true}}) {
+    TypeService ligne = Table<TXiService>().Donnees(service);
+    ligne.VisibleDansReleve = visible;
+    Table<TXiService>().Modifier(service, ligne);
+  }
+  EXPECT_TRUE(devoirs.EstVisibleDansReleve(devoir, F3B));
+  EXPECT_FALSE(devoirs.EstVisibleDansReleve(devoir, F3A));
+  EXPECT_FALSE(devoirs.EstVisibleDansReleve(999, F3B));
+  EXPECT_TRUE(devoirs.ServiceADesDevoirs(FServiceDeGroupe));
+  EXPECT_FALSE(devoirs.ServiceADesDevoirs(FPartB));
+  EXPECT_FALSE(devoirs.ServiceADesDevoirs(999));
+  EXPECT_EQ(Table<TXiService>().ListerEnfants(FServiceDeGroupe), (Numeros{FPartA, FPartB}));
 }
 
 TEST_F(RequetesDevoirTest, ALinkCountsInTheFirstTermAndIsOnePerAssessmentAndService) {
