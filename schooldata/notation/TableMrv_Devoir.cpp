@@ -1,5 +1,11 @@
 #include "schooldata/notation/TableMrv_Devoir.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "foundation/temps/CustomTime.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/notes/Note.h"
@@ -106,6 +112,22 @@ uint32_t TXiDevoir::ChercherParDateCreation(uint32_t AService, TDateTime ADateCr
   cle.NumeroService = AService;
   const std::vector<uint32_t> numeros = FIndexCreation->NumerosPourCle(cle, 2);
   return numeros.empty() ? 0 : numeros.front();
+}
+
+void TXiDevoir::RendreDateCreationUnique(TypeDevoir& AArticle, uint32_t ADevoir) {
+  constexpr double kMillisecondesParJour = 86400000.0;
+  for (;;) {
+    TypeDevoir cle;
+    cle.DateCreation = AArticle.DateCreation;
+    cle.NumeroService = AArticle.NumeroService;
+    const std::vector<uint32_t> memes = FIndexCreation->NumerosPourCle(cle, 2);
+    if (std::none_of(memes.begin(), memes.end(),
+                     [ADevoir](uint32_t ANumero) { return ANumero != ADevoir; }))
+      return;
+    AArticle.DateCreation = std::floor(TUtilitaireDateTime::Maintenant() * kMillisecondesParJour) /
+                            kMillisecondesParJour;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }
 
 void EnregistrerTableMrv_Devoir(TCatalogueTablesMrv& ACatalogue) {

@@ -88,6 +88,9 @@ class TXiDevoir : public TXiMrv<TypeDevoir> {
   // All assessments by date.
   std::vector<uint32_t> ListerParDate();
   uint32_t ChercherParDateCreation(uint32_t AService, TDateTime ADateCreation);
+  // Moves the record's creation time to the present, a millisecond apart,
+  // while another assessment of its service has it; the caller writes it.
+  void RendreDateCreationUnique(TypeDevoir& AArticle, uint32_t ADevoir);
 
  private:
   TXiService& FServices;

@@ -142,6 +142,30 @@ TEST_F(RequetesDevoirTest, ANewAssessmentHasItsOwnIdentityAndNoAverageYet) {
   EXPECT_TRUE(devoirs.EstPublie(devoir, EncoderDate(2025, 9, 11)));
 }
 
+TEST_F(RequetesDevoirTest, TwoAssessmentsOfAServiceCreatedInTheSameMillisecondGetTwoTimes) {
+  auto& devoirs = Table<TXiDevoir>();
+  const TDateTime instant = EncoderDate(2025, 9, 1) + 0.5;
+  TypeDevoir premier = devoirs.NouvelArticle();
+  premier.NumeroService = FServiceA;
+  premier.DateCreation = instant;
+  devoirs.RendreDateCreationUnique(premier, 0);
+  EXPECT_EQ(premier.DateCreation, instant);
+  const uint32_t numero = devoirs.Creer(premier);
+  TypeDevoir second = premier;
+  devoirs.RendreDateCreationUnique(second, 0);
+  EXPECT_NE(second.DateCreation, instant);
+  const uint32_t autre = devoirs.Creer(second);
+  EXPECT_EQ(devoirs.ChercherParDateCreation(FServiceA, instant), numero);
+  EXPECT_EQ(devoirs.ChercherParDateCreation(FServiceA, second.DateCreation), autre);
+  // Its own row does not count, nor another service's.
+  devoirs.RendreDateCreationUnique(premier, numero);
+  EXPECT_EQ(premier.DateCreation, instant);
+  TypeDevoir ailleurs = premier;
+  ailleurs.NumeroService = FServiceB;
+  devoirs.RendreDateCreationUnique(ailleurs, 0);
+  EXPECT_EQ(ailleurs.DateCreation, instant);
+}
+
 TEST_F(RequetesDevoirTest, AGradeReadsAsSignedAndAbsencesHaveNoDate) {
   auto& notes = Table<TXiNoteDEleve>();
   const uint32_t premier = Devoir(FServiceA, 10);
