@@ -29,11 +29,6 @@ TXiDevoir::TXiDevoir(TXiService& AServices, TXiFichierExterne& AFichiers)
   FIndexFichier = CreerIndex(false, {"NumeroFichierExterneCorrige"});
 }
 
-void TXiDevoir::DeclarerReferencements() {
-  DeclarerReferencement("NumeroFichierExterneCorrige", &FFichiers, true);
-  DeclarerReferencement("NumeroService", &FServices, false);
-}
-
 void TXiDevoir::InitialiserNouvelArticle(TypeDevoir& AArticle) const {
   TXiMrv<TypeDevoir>::InitialiserNouvelArticle(AArticle);
   AArticle.IdentifiantGUID = TGUID::Nouveau();

@@ -59,7 +59,6 @@ class TXiDevoir : public TXiMrv<TypeDevoir> {
   // Keeps both tables for its whole life.
   TXiDevoir(TXiService& AServices, TXiFichierExterne& AFichiers);
 
-  void DeclarerReferencements() override;
   // A fresh identity, no average yet, taken into the lists and the period.
   void InitialiserNouvelArticle(TypeDevoir& AArticle) const override;
 

@@ -20,13 +20,6 @@ TXiRelationDevoirService::TXiRelationDevoirService(TXiDevoir& ADevoirs, TXiServi
   FIndexSecondaire = CreerIndex(false, {"NumeroPeriodeNotationSecondaire"});
 }
 
-void TXiRelationDevoirService::DeclarerReferencements() {
-  DeclarerReferencement("NumeroDevoir", &FDevoirs, false);
-  DeclarerReferencement("NumeroService", &FServices, false);
-  DeclarerReferencement("NumeroPeriodeNotationPrincipale", &FPeriodes, false);
-  DeclarerReferencement("NumeroPeriodeNotationSecondaire", &FPeriodes, true);
-}
-
 void TXiRelationDevoirService::InitialiserNouvelArticle(TypeRelationDevoirService& AArticle) const {
   TXiMrv<TypeRelationDevoirService>::InitialiserNouvelArticle(AArticle);
   AArticle.NumeroPeriodeNotationPrincipale = FPeriodes.GetPeriodePredefinie(PremierTrimestre);

@@ -35,7 +35,6 @@ class TXiRelationDevoirService : public TXiMrv<TypeRelationDevoirService> {
   TXiRelationDevoirService(TXiDevoir& ADevoirs, TXiService& AServices,
                            TXiPeriodeNotation& APeriodes);
 
-  void DeclarerReferencements() override;
   // A new link counts in the first term.
   void InitialiserNouvelArticle(TypeRelationDevoirService& AArticle) const override;
 

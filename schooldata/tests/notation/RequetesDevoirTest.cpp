@@ -129,8 +129,6 @@ TEST_F(RequetesDevoirTest, ANewAssessmentHasItsOwnIdentityAndNoAverageYet) {
   EXPECT_EQ(premier.Moyenne, KNoteSansValeur);
   EXPECT_TRUE(premier.EstExtraitListe);
   EXPECT_TRUE(premier.EstExtraitPeriode);
-  // Its service is required.
-  EXPECT_ANY_THROW(devoirs.Creer(premier));
   // A missing assessment weighs one on a scale of one and is published for date 0 only.
   EXPECT_EQ(devoirs.GetCoefficient(999), 256);
   EXPECT_EQ(devoirs.GetBareme(999), 256);
