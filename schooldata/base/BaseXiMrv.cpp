@@ -172,6 +172,7 @@
 #include "schooldata/notation/Requetes_Notation.h"
 #include "schooldata/notation/Requetes_PeriodeNotation.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
+#include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
 #include "schooldata/notation/TableMrv_CoefficientGeneral.h"
 #include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
@@ -181,9 +182,11 @@
 #include "schooldata/notation/TableMrv_ItemLivretScolaire.h"
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
 #include "schooldata/notation/TableMrv_ModaliteGEP.h"
+#include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_QCMEditeur.h"
+#include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
@@ -606,7 +609,10 @@ void TBaseXiMrv::CreerRequetes() {
   FAlternanceDeCours = [&alternances, &cours](uint32_t ACours) {
     return alternances.AlternanceDeCours(cours.Donnees(ACours));
   };
-  CreerRequetesMrv<TRequetesAppreciation>();
+  CreerRequetesMrv<TRequetesAppreciation>(
+      TableDeBase<TXiAppreciation>(*this), TableDeBase<TXiRelationPeriodeNotationClasse>(*this),
+      TableDeBase<TXiBulletin>(*this), TableDeBase<TXiAppreciationAnnuelle>(*this),
+      TableDeBase<TXiService>(*this));
   CreerRequetesMrv<TRequetesAuthentifiantEleve>(authentifiants, configuration,
                                                 TableDeBase<TXiEleve>(*this));
   CreerRequetesMrv<TRequetesAuthentifiantInspecteur>(authentifiants, configuration,
@@ -619,9 +625,9 @@ void TBaseXiMrv::CreerRequetes() {
   CreerRequetesMrv<TRequetesAuthentifiantResponsable>(authentifiants, configuration,
                                                       TableDeBase<TXiResponsable>(*this));
   CreerRequetesMrv<TRequetesCalculMoyenne>(ParametresDeBase<TParametresNotation>(*this));
-  CreerRequetesMrv<TRequetesCoefficient>(TableDeBase<TXiService>(*this),
-                                         TableDeBase<TXiPeriodeNotation>(*this),
-                                         TableDeBase<TXiCoefficientGeneral>(*this));
+  auto& coefficients = CreerRequetesMrv<TRequetesCoefficient>(
+      TableDeBase<TXiService>(*this), TableDeBase<TXiPeriodeNotation>(*this),
+      TableDeBase<TXiCoefficientGeneral>(*this));
   CreerRequetesMrv<TRequetesContraintes>(professeurs, salles, groupes, parties,
                                          TableDeBase<TXiContraintesClasse>(*this), classes,
                                          TableDeBase<TXiContraintesProfesseur>(*this));
@@ -637,7 +643,10 @@ void TBaseXiMrv::CreerRequetes() {
                                                TableDeBase<TXiClassePrev>(*this));
   CreerRequetesMrv<TRequetesDEP>(TableDeBase<TXiDemiJourneeFermeeDEP>(*this), annee,
                                  ParametresDeBase<TParametresDEP>(*this));
-  CreerRequetesMrv<TRequetesDevoir>();
+  CreerRequetesMrv<TRequetesDevoir>(
+      TableDeBase<TXiDevoir>(*this), TableDeBase<TXiNoteDEleve>(*this),
+      TableDeBase<TXiRelationPeriodeNotationClasse>(*this),
+      TableDeBase<TXiRelationDevoirService>(*this), TableDeBase<TXiService>(*this));
   auto& domaines = CreerRequetesMrv<TRequetesDomaines>(calendriers, periodesCalendrier,
                                                        relationsCalendrier, feries, annee, grille);
   CreerRequetesMrv<TRequetesDossierMedicalEleve>(
@@ -869,7 +878,8 @@ void TBaseXiMrv::CreerRequetes() {
                                       TableDeBase<TXiNatureSanction>(*this), places, grille);
   auto& servicesNotation = CreerRequetesMrv<TRequetesServiceNotation>(
       annee, TableDeBase<TXiService>(*this), TableDeBase<TXiRelationPeriodeNotationService>(*this),
-      eleves);
+      eleves, TableDeBase<TXiPeriodeNotation>(*this), TableDeBase<TXiCoefficientGeneral>(*this),
+      coefficients, TableDeBase<TXiDevoir>(*this), TableDeBase<TXiRelationDevoirService>(*this));
   CreerRequetesMrv<TRequetesBrevet>(TableDeBase<TXiRelationMetaMatiereEleve>(*this),
                                     servicesNotation, annee, matieres,
                                     TableDeBase<TXiService>(*this));
@@ -948,7 +958,10 @@ void TBaseXiMrv::CreerRequetes() {
                              .ServicesNotation = servicesNotation,
                              .Appreciations = *Requetes<TRequetesAppreciation>(),
                              .Devoirs = *Requetes<TRequetesDevoir>()});
-  CreerRequetesMrv<TRequetesNotation>();
+  CreerRequetesMrv<TRequetesNotation>(annee, eleves, servicesNotation,
+                                      TableDeBase<TXiRelationGroupeComposante>(*this),
+                                      TableDeBase<TXiService>(*this), TableDeBase<TXiDevoir>(*this),
+                                      TableDeBase<TXiNoteDEleve>(*this));
   CreerRequetesMrv<TRequetesStage>(TSourcesRequetesStage{
       TableDeBase<TXiStage>(*this), TableDeBase<TXiDatesStage>(*this),
       TableDeBase<TXiRelationStageMaitreDeStage>(*this),

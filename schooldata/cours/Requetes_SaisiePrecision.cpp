@@ -10,10 +10,8 @@ namespace calvane {
 std::vector<int32_t> TRequetesSaisiePrecision::IndicesDeGroupesDeRelation(
     uint32_t ARelation) const {
   std::vector<int32_t> indices;
-  for (uint32_t numero : FPrecisions.ListeNumeros())
-    if (FPrecisions.ArticleExiste(numero) &&
-        FPrecisions.Donnees(numero).NumeroRelationCoursRessource == ARelation)
-      indices.push_back(FPrecisions.Donnees(numero).IndiceGroupePrecision);
+  for (uint32_t numero : FPrecisions.PrecisionsDeRelation(ARelation))
+    indices.push_back(FPrecisions.Donnees(numero).IndiceGroupePrecision);
   std::sort(indices.begin(), indices.end());
   indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
   return indices;
@@ -21,13 +19,11 @@ std::vector<int32_t> TRequetesSaisiePrecision::IndicesDeGroupesDeRelation(
 
 std::vector<uint32_t> TRequetesSaisiePrecision::PrecisionsDeCours(
     uint32_t ACours, const TypeDomaine& ADomaine) const {
-  const std::vector<uint32_t> liens = FLiens.NumerosDeCoursDansDomaine(ACours, ADomaine);
   std::vector<uint32_t> precisions;
-  for (uint32_t numero : FPrecisions.ListeNumeros())
-    if (FPrecisions.ArticleExiste(numero) &&
-        std::find(liens.begin(), liens.end(),
-                  FPrecisions.Donnees(numero).NumeroRelationCoursRessource) != liens.end())
-      precisions.push_back(numero);
+  for (uint32_t lien : FLiens.NumerosDeCoursDansDomaine(ACours, ADomaine))
+    for (uint32_t numero : FPrecisions.PrecisionsDeRelation(lien)) precisions.push_back(numero);
+  std::sort(precisions.begin(), precisions.end());
+  precisions.erase(std::unique(precisions.begin(), precisions.end()), precisions.end());
   return precisions;
 }
 

@@ -7,6 +7,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/temps/TypeDomaine.h"
 #include "schooldata/tables/XiMrv.h"
@@ -14,6 +15,11 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiAlternance;
+class TXiMatiere;
+class TXiPartition;
+class TXiPonderation;
+class TXiRelationCoursRessource;
 
 enum TypeFormePrecision : uint8_t {
   fpRessourcePrimaire,
@@ -45,6 +51,38 @@ BOOST_DESCRIBE_STRUCT(TypeSaisiePrecision, (),
 
 class TXiSaisiePrecision : public TXiMrv<TypeSaisiePrecision> {
   CALVANE_CLASSE(TXiSaisiePrecision, TXiMrv<TypeSaisiePrecision>)
+
+ public:
+  // Keeps the five tables for its whole life.
+  TXiSaisiePrecision(TXiAlternance& AAlternances, TXiRelationCoursRessource& ALiens,
+                     TXiPonderation& APonderations, TXiPartition& APartitions,
+                     TXiMatiere& AMatieres);
+
+  void DeclarerReferencements() override;
+  // A new precision takes the empty subject, the empty alternation and the
+  // default weighting.
+  void InitialiserNouvelArticle(TypeSaisiePrecision& AArticle) const override;
+
+  // 0 when the link has no precision of that group index.
+  uint32_t PrecisionDeRelationEtGroupe(uint32_t ARelation, int32_t AIndice);
+  // By group index.
+  std::vector<uint32_t> PrecisionsDeRelation(uint32_t ARelation);
+  std::vector<uint32_t> NumerosDAlternance(uint32_t AAlternance);
+  std::vector<uint32_t> NumerosDeMatiere(uint32_t AMatiere);
+  std::vector<uint32_t> NumerosDePartition(uint32_t APartition);
+  std::vector<uint32_t> NumerosDePonderation(uint32_t APonderation);
+
+ private:
+  TXiAlternance& FAlternances;
+  TXiRelationCoursRessource& FLiens;
+  TXiPonderation& FPonderations;
+  TXiPartition& FPartitions;
+  TXiMatiere& FMatieres;
+  TIndex* FIndexRelationGroupe;
+  TIndex* FIndexAlternance;
+  TIndex* FIndexMatiere;
+  TIndex* FIndexPartition;
+  TIndex* FIndexPonderation;
 };
 
 void EnregistrerTableMrv_SaisiePrecision(TCatalogueTablesMrv& ACatalogue);

@@ -6,6 +6,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/tables/XiMrv.h"
@@ -13,6 +14,12 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiDisciplineGEP;
+class TXiEtablissementBase;
+class TXiGroupeGEP;
+class TXiMatiereGEP;
+class TXiModaliteGEP;
+class TXiProfesseurGEP;
 
 enum TypeGenreGroupeServiceGEP : uint8_t { EstUneDivisionGEP, EstUnGroupeGEP };
 BOOST_DESCRIBE_ENUM(TypeGenreGroupeServiceGEP, EstUneDivisionGEP, EstUnGroupeGEP)
@@ -44,6 +51,52 @@ BOOST_DESCRIBE_STRUCT(TypeServiceGEP, (),
 
 class TXiServiceGEP : public TXiMrv<TypeServiceGEP> {
   CALVANE_CLASSE(TXiServiceGEP, TXiMrv<TypeServiceGEP>)
+
+ public:
+  // Keeps the tables for its whole life.
+  TXiServiceGEP(TXiDisciplineGEP& ADisciplines, TXiProfesseurGEP& AProfesseurs,
+                TXiModaliteGEP& AModalites, TXiMatiereGEP& AMatieres, TXiGroupeGEP& AGroupes,
+                TXiEtablissementBase& AEtablissements);
+
+  void DeclarerReferencements() override;
+
+  // The row of the whole key; 0 when none.
+  uint32_t ServiceDeCle(uint32_t AEtablissement, uint32_t AProfesseur,
+                        TypeGenreGroupeServiceGEP AGenreGroupe, uint32_t AGroupe, uint32_t AMatiere,
+                        uint32_t AModalite, TypeModaliteDElection AModaliteDElection);
+  std::vector<uint32_t> ServicesDeDiscipline(uint32_t ADiscipline);
+  std::vector<uint32_t> ServicesDEtablissement(uint32_t AEtablissement);
+  std::vector<uint32_t> ServicesDeMatiere(uint32_t AMatiere);
+  std::vector<uint32_t> ServicesDeModalite(uint32_t AModalite);
+  std::vector<uint32_t> ServicesDeProfesseur(uint32_t AProfesseur);
+  std::vector<uint32_t> ServicesDeGroupeGEP(uint32_t AGroupe);
+  std::vector<uint32_t> ServicesDeDivisionGEP(uint32_t ADivision);
+  // The discipline of the subject's first service; 0 when none.
+  uint32_t DisciplineDeMatiere(uint32_t AMatiere);
+  static bool EstUnGroupe(const TypeServiceGEP& AService) {
+    return AService.GenreGroupe == EstUnGroupeGEP;
+  }
+  static void DefinirGenreGroupe(TypeServiceGEP& AService, TypeGenreGroupeServiceGEP AGenre) {
+    AService.GenreGroupe = AGenre;
+  }
+
+ private:
+  std::vector<uint32_t> ServicesDeGroupeDeGenre(uint32_t AGroupe, bool AGroupeGEP);
+
+  TXiDisciplineGEP& FDisciplines;
+  TXiProfesseurGEP& FProfesseurs;
+  TXiModaliteGEP& FModalites;
+  TXiMatiereGEP& FMatieres;
+  TXiGroupeGEP& FGroupes;
+  TXiEtablissementBase& FEtablissements;
+  TIndex* FIndexMatiereGroupe;
+  TIndex* FIndexCle;
+  TIndex* FIndexEtablissementMatricule;
+  TIndex* FIndexMatiereModalite;
+  TIndex* FIndexDiscipline;
+  TIndex* FIndexGroupe;
+  TIndex* FIndexModalite;
+  TIndex* FIndexProfesseur;
 };
 
 void EnregistrerTableMrv_ServiceGEP(TCatalogueTablesMrv& ACatalogue);

@@ -13,7 +13,12 @@
 namespace calvane {
 
 class TParametresAnnee;
+class TRequetesCoefficient;
 class TRequetesEleve;
+class TXiCoefficientGeneral;
+class TXiDevoir;
+class TXiRelationDevoirService;
+class TXiPeriodeNotation;
 class TXiRelationPeriodeNotationService;
 class TXiService;
 
@@ -24,7 +29,10 @@ class TRequetesServiceNotation : public TRequetesXi {
   // Keeps the references for its whole life and owns none.
   TRequetesServiceNotation(TParametresAnnee& AAnnee, TXiService& AServices,
                            TXiRelationPeriodeNotationService& APeriodesServices,
-                           TRequetesEleve& AEleves);
+                           TRequetesEleve& AEleves, TXiPeriodeNotation& APeriodes,
+                           TXiCoefficientGeneral& ACoefficientsGeneraux,
+                           TRequetesCoefficient& ACoefficients, TXiDevoir& ADevoirs,
+                           TXiRelationDevoirService& ADevoirsServices);
 
   // The services of the pupil's classes over the span that have no group,
   // and the class-and-group services of the groups he is in while he is in
@@ -41,11 +49,32 @@ class TRequetesServiceNotation : public TRequetesXi {
   // The same for at least one pupil of the class over the year.
   bool EstProfesseurDUnServiceDeClasse(uint32_t AProfesseur, uint32_t APeriode, uint32_t AClasse);
 
+  // The assessment's link to the service of the pupil's one class on its
+  // date; false, with 0, when the assessment is missing, the pupil is not in
+  // exactly one class then, or no link's service is of that class.
+  bool RelationDevoirDeLEleve(uint32_t AEleve, uint32_t ADevoir, uint32_t& ARelation);
+  uint32_t NumeroRelationDevoirDeLEleve(uint32_t AEleve, uint32_t ADevoir);
+  uint32_t ServiceDuDevoirPourEleve(uint32_t AEleve, uint32_t ADevoir);
+
+  // The service whose grades this one takes; without one, the subject
+  // service above the first of its sub-services that has a class and a group.
+  uint32_t ServiceRattachementEffectif(uint32_t AService);
+  // The general weight of the service for a period, a simulation or a
+  // coefficient set; a group service takes the first of its class shares
+  // that has one. The default weight when none applies.
+  uint16_t CoefficientGeneralDuService(uint32_t AService, uint32_t APeriode, uint32_t ASimulation,
+                                       uint32_t AJeu);
+
  private:
   TParametresAnnee& FAnnee;
   TXiService& FServices;
   TXiRelationPeriodeNotationService& FPeriodesServices;
   TRequetesEleve& FEleves;
+  TXiPeriodeNotation& FPeriodes;
+  TXiCoefficientGeneral& FCoefficientsGeneraux;
+  TRequetesCoefficient& FCoefficients;
+  TXiDevoir& FDevoirs;
+  TXiRelationDevoirService& FDevoirsServices;
 };
 
 }  // namespace calvane

@@ -1,5 +1,6 @@
 #include "schooldata/notation/TableMrv_Appreciation.h"
 
+#include "foundation/chiffrement/LoginChiffre.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
@@ -24,6 +25,44 @@ void TXiAppreciation::DeclarerReferencements() {
   DeclarerReferencement("NumeroEleve", &FEleves, true);
   DeclarerReferencement("NumeroPeriodeNotation", &FPeriodes, true);
   DeclarerReferencement("NumeroService", &FServices, true);
+}
+
+uint32_t TXiAppreciation::ChercherAppreciation(uint32_t AEleve, uint32_t AClasse, uint32_t AService,
+                                               uint32_t APeriode, uint32_t ARang) {
+  TypeAppreciation cle;
+  cle.NumeroEleve = AEleve;
+  cle.NumeroClasse = AClasse;
+  cle.NumeroService = AService;
+  cle.NumeroPeriodeNotation = APeriode;
+  cle.Rang = ARang;
+  return FIndexCle->ChercherNumero(cle);
+}
+
+std::vector<uint32_t> TXiAppreciation::ListerAppreciationsDuService(uint32_t AService) {
+  TypeAppreciation cle;
+  cle.NumeroService = AService;
+  return FIndexService->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiAppreciation::ListerAppreciationsDeLEleveEtDuService(uint32_t AEleve,
+                                                                              uint32_t AService) {
+  TypeAppreciation cle;
+  cle.NumeroEleve = AEleve;
+  cle.NumeroService = AService;
+  return FIndexEleveService->NumerosPourCle(cle, 2);
+}
+
+std::string TXiAppreciation::TexteAppreciation(uint32_t AService, uint32_t AEleve, uint32_t ARang,
+                                               uint32_t AClasse, uint32_t APeriode,
+                                               bool AAvecSousServices) {
+  std::string texte;
+  const uint32_t appreciation = ChercherAppreciation(AEleve, AClasse, AService, APeriode, ARang);
+  if (appreciation != 0) texte = std::string(ChaineSansBlancs(Donnees(appreciation).Intitule));
+  if (!AAvecSousServices || !FServices.ArticleExiste(AService)) return texte;
+  if (!FServices.Donnees(AService).EstEnCoEnseignement && !texte.empty()) return texte;
+  for (uint32_t sousService : FServices.ListerServicesDeSousMatiere(AService))
+    texte += " " + TexteAppreciation(sousService, AEleve, ARang, AClasse, APeriode, true);
+  return texte;
 }
 
 void EnregistrerTableMrv_Appreciation(TCatalogueTablesMrv& ACatalogue) {

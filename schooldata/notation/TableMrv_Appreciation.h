@@ -6,6 +6,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 #include "schooldata/valeurs/TypeEvolution.h"
@@ -45,6 +46,18 @@ class TXiAppreciation : public TXiMrv<TypeAppreciation> {
   void DeclarerReferencements() override;
 
   TIndex* IndexCle() const { return FIndexCle; }
+
+  // The row of the full key, 0 when none.
+  uint32_t ChercherAppreciation(uint32_t AEleve, uint32_t AClasse, uint32_t AService,
+                                uint32_t APeriode, uint32_t ARang);
+  // Rows in index order.
+  std::vector<uint32_t> ListerAppreciationsDuService(uint32_t AService);
+  std::vector<uint32_t> ListerAppreciationsDeLEleveEtDuService(uint32_t AEleve, uint32_t AService);
+  // The trimmed text of the row; with AAvecSousServices, a co-taught service
+  // or one without text of its own adds, each after one blank, the texts of
+  // its sub-subject services.
+  std::string TexteAppreciation(uint32_t AService, uint32_t AEleve, uint32_t ARang,
+                                uint32_t AClasse, uint32_t APeriode, bool AAvecSousServices);
 
  private:
   TXiEleve& FEleves;

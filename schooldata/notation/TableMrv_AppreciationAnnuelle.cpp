@@ -29,6 +29,20 @@ void TXiAppreciationAnnuelle::DeclarerReferencements() {
   DeclarerReferencement("NumeroService", &FServices, true);
 }
 
+std::vector<uint32_t> TXiAppreciationAnnuelle::ListerParEleveEtService(uint32_t AEleve,
+                                                                       uint32_t AService) {
+  TypeAppreciationAnnuelle cle;
+  cle.NumeroEleve = AEleve;
+  cle.NumeroService = AService;
+  return FIndexEleveServiceMetaMatiere->NumerosPourCle(cle, 2);
+}
+
+std::vector<uint32_t> TXiAppreciationAnnuelle::ListerParService(uint32_t AService) {
+  TypeAppreciationAnnuelle cle;
+  cle.NumeroService = AService;
+  return FIndexService->NumerosPourCle(cle, 1);
+}
+
 void EnregistrerTableMrv_AppreciationAnnuelle(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiAppreciationAnnuelle>([](TBaseXi& ABase) {
     return CreerPossede<TXiAppreciationAnnuelle>(

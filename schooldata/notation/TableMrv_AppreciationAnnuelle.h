@@ -5,6 +5,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
@@ -41,6 +42,10 @@ class TXiAppreciationAnnuelle : public TXiMrv<TypeAppreciationAnnuelle> {
   void DeclarerReferencements() override;
 
   TIndex* IndexCle() const { return FIndexCle; }
+
+  // Rows in index order.
+  std::vector<uint32_t> ListerParEleveEtService(uint32_t AEleve, uint32_t AService);
+  std::vector<uint32_t> ListerParService(uint32_t AService);
 
  private:
   TXiEleve& FEleves;

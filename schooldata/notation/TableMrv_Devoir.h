@@ -6,6 +6,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/objet/Guid.h"
 #include "foundation/serialisation/InfoTypeGuid.h"
@@ -14,6 +15,8 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiFichierExterne;
+class TXiService;
 
 struct TypeDevoir {
   uint32_t Ident = 0;
@@ -51,6 +54,51 @@ BOOST_DESCRIBE_STRUCT(TypeDevoir, (),
 
 class TXiDevoir : public TXiMrv<TypeDevoir> {
   CALVANE_CLASSE(TXiDevoir, TXiMrv<TypeDevoir>)
+
+ public:
+  // Keeps both tables for its whole life.
+  TXiDevoir(TXiService& AServices, TXiFichierExterne& AFichiers);
+
+  // A fresh identity, no average yet, taken into the lists and the period.
+  void InitialiserNouvelArticle(TypeDevoir& AArticle) const override;
+
+  // Row readers: the stated default for a missing row.
+  TDateTime GetDateDevoir(uint32_t ADevoir) const;
+  uint32_t GetService(uint32_t ADevoir) const;
+  uint16_t GetCoefficient(uint32_t ADevoir) const;
+  uint16_t GetBareme(uint32_t ADevoir) const;
+  bool GetRamenerSur20(uint32_t ADevoir) const;
+  bool GetAPSABrevet(uint32_t ADevoir) const;
+  uint32_t GetFichierCorrige(uint32_t ADevoir) const;
+  // Always for the date 0; otherwise from its publication date on.
+  bool EstPublie(uint32_t ADevoir, TDateTime ADate) const;
+
+  // Whether its service shows in the transcript; a group service answers by
+  // the last of its children in the class.
+  bool EstVisibleDansReleve(uint32_t ADevoir, uint32_t AClasse) const;
+  // The service, or one of a subject service's sub-subject services, owns assessments.
+  bool ServiceADesDevoirs(uint32_t AService);
+
+  // The service's own assessments, by date.
+  std::vector<uint32_t> ListerDevoirsDuService(uint32_t AService);
+  int32_t NombreDevoirsDuService(uint32_t AService) {
+    return static_cast<int32_t>(ListerDevoirsDuService(AService).size());
+  }
+  // All assessments by date.
+  std::vector<uint32_t> ListerParDate();
+  uint32_t ChercherParDateCreation(uint32_t AService, TDateTime ADateCreation);
+  // Moves the record's creation time to the present, a millisecond apart,
+  // while another assessment of its service has it; the caller writes it.
+  void RendreDateCreationUnique(TypeDevoir& AArticle, uint32_t ADevoir);
+
+ private:
+  TXiService& FServices;
+  TXiFichierExterne& FFichiers;
+  TIndex* FIndexServiceDate;
+  TIndex* FIndexDate;
+  TIndex* FIndexExtraits;
+  TIndex* FIndexCreation;
+  TIndex* FIndexFichier;
 };
 
 void EnregistrerTableMrv_Devoir(TCatalogueTablesMrv& ACatalogue);

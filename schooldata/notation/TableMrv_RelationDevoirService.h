@@ -5,12 +5,16 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiDevoir;
+class TXiPeriodeNotation;
+class TXiService;
 
 struct TypeRelationDevoirService {
   uint32_t Ident = 0;
@@ -25,6 +29,39 @@ BOOST_DESCRIBE_STRUCT(TypeRelationDevoirService, (),
 
 class TXiRelationDevoirService : public TXiMrv<TypeRelationDevoirService> {
   CALVANE_CLASSE(TXiRelationDevoirService, TXiMrv<TypeRelationDevoirService>)
+
+ public:
+  // Keeps the three tables for its whole life.
+  TXiRelationDevoirService(TXiDevoir& ADevoirs, TXiService& AServices,
+                           TXiPeriodeNotation& APeriodes);
+
+  // A new link counts in the first term.
+  void InitialiserNouvelArticle(TypeRelationDevoirService& AArticle) const override;
+
+  // 0 when the assessment is not shared with the service.
+  uint32_t ChercherRelation(uint32_t ADevoir, uint32_t AService);
+  std::vector<uint32_t> ListerRelationsDuDevoir(uint32_t ADevoir);
+  std::vector<uint32_t> ListerRelationsDuService(uint32_t AService);
+  std::vector<uint32_t> ListerRelationsDePeriodePrincipale(uint32_t APeriode);
+  std::vector<uint32_t> ListerRelationsDePeriodeSecondaire(uint32_t APeriode);
+  std::vector<uint32_t> ListerServicesDuDevoir(uint32_t ADevoir);
+  std::vector<uint32_t> ListerDevoirsDuService(uint32_t AService);
+  // The first service of the assessment; 0 when none.
+  uint32_t ServiceDuDevoir(uint32_t ADevoir);
+  // The main and second periods of its links, sorted; a link without a
+  // second period adds 0.
+  std::vector<uint32_t> ListerPeriodesDuDevoir(uint32_t ADevoir);
+
+ private:
+  TXiDevoir& FDevoirs;
+  TXiService& FServices;
+  TXiPeriodeNotation& FPeriodes;
+  TIndex* FIndexDevoirService;
+  TIndex* FIndexServiceDevoir;
+  TIndex* FIndexServicePrincipale;
+  TIndex* FIndexServiceSecondaire;
+  TIndex* FIndexPrincipale;
+  TIndex* FIndexSecondaire;
 };
 
 void EnregistrerTableMrv_RelationDevoirService(TCatalogueTablesMrv& ACatalogue);

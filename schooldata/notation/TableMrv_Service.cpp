@@ -182,6 +182,24 @@ std::vector<uint32_t> TXiService::ListerSousServices(uint32_t AService) {
   return sousServices;
 }
 
+std::vector<uint32_t> TXiService::ListerServicesRattachesA(uint32_t AService) {
+  if (!ArticleExiste(AService)) return {};
+  TypeService cle;
+  cle.IdentServiceRattachement = Donnees(AService).Ident;
+  return FIndexRattachement->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiService::ListerEnfants(uint32_t AService) {
+  std::vector<uint32_t> enfants;
+  if (!ArticleExiste(AService)) return enfants;
+  TypeService cle;
+  cle.IdentServicePere = Donnees(AService).Ident;
+  for (uint32_t numero : FIndexPere->NumerosPourCle(cle, 1))
+    if (numero != AService) enfants.push_back(numero);
+  TrierSansDoublonsServices(enfants);
+  return enfants;
+}
+
 std::vector<uint32_t> TXiService::ListerServicesDeSousMatiere(uint32_t AService) {
   std::vector<uint32_t> services;
   if (!ArticleExiste(AService)) return services;

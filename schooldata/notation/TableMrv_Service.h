@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/temps/Duree.h"
+#include "schooldata/ressources/GenreRessource.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -101,6 +102,12 @@ class TXiService : public TXiMrv<TypeService> {
   }
   // The subject, through its sub-subject for a sub-subject service.
   uint32_t GetMatiere(uint32_t AService) const;
+  // The group for Groupe, the class for Classe; 0 otherwise.
+  uint32_t GetRessourceDuGenre(uint32_t AService, TypeGenreRessource AGenre) const {
+    if (AGenre == TypeGenreRessource::Groupe) return GetGroupe(AService);
+    if (AGenre == TypeGenreRessource::Classe) return GetClasse(AService);
+    return 0;
+  }
   uint32_t GetServicePere(uint32_t AService);
   // The service whose grades this one takes, 0 when none.
   uint32_t GetServiceRattachement(uint32_t AService);
@@ -136,6 +143,13 @@ class TXiService : public TXiMrv<TypeService> {
   // Sets, by row number.
   std::vector<uint32_t> ListerSousServices(uint32_t AService);
   std::vector<uint32_t> ListerServicesDeSousMatiere(uint32_t AService);
+  // The services whose grades this one takes, by index order.
+  std::vector<uint32_t> ListerServicesRattachesA(uint32_t AService);
+  // Every service whose parent it is, of any genre, itself left out (set).
+  std::vector<uint32_t> ListerEnfants(uint32_t AService);
+  bool EstVisibleDansReleve(uint32_t AService) const {
+    return ArticleExiste(AService) && Donnees(AService).VisibleDansReleve;
+  }
   std::vector<uint32_t> ListerProfesseursDuService(uint32_t AService);
   bool EstProfesseurDuService(uint32_t AService, uint32_t AProfesseur);
   std::vector<uint32_t> ListerProfesseursEnCoEnseignement(uint32_t AService, bool AAvecTitulaire);

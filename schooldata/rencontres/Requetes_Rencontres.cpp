@@ -2,10 +2,12 @@
 
 #include <set>
 
+#include "schooldata/absences/Requetes_AbsenceRessource.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/rencontres/TableMrv_RelationRencontreResponsable.h"
 #include "schooldata/rencontres/TableMrv_Rencontre.h"
+#include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 
 namespace calvane {
 
@@ -47,17 +49,68 @@ std::vector<uint32_t> TRequetesRencontres::ClassesDEleveDansSession(uint32_t AEl
 
 std::vector<uint32_t> TRequetesRencontres::RencontresDeResponsableEnSession(
     uint32_t AResponsable, uint32_t ASession) const {
-  std::set<uint32_t> rencontres;
-  for (uint32_t numero : FRencontresResponsables.ListeNumeros()) {
-    if (!FRencontresResponsables.ArticleExiste(numero)) continue;
-    const TypeRelationRencontreResponsable& relation = FRencontresResponsables.Donnees(numero);
-    if (relation.NumeroResponsable != AResponsable ||
-        !FRencontres.ArticleExiste(relation.NumeroRencontre))
-      continue;
-    if (FRencontres.Donnees(relation.NumeroRencontre).NumeroSessionRencontre == ASession)
-      rencontres.insert(relation.NumeroRencontre);
+  const std::vector<uint32_t> rencontres =
+      FRencontresResponsables.RencontresDeResponsableDansSession(AResponsable, ASession);
+  const std::set<uint32_t> triees(rencontres.begin(), rencontres.end());
+  return {triees.begin(), triees.end()};
+}
+
+bool TRequetesRencontres::AUnCoupleDeResponsablesLegaux(uint32_t AEleve) const {
+  int32_t legaux = 0;
+  for (uint32_t numero : FRelationsResponsables.ListeNumeros()) {
+    if (!FRelationsResponsables.ArticleExiste(numero)) continue;
+    const TypeRelationEleveResponsable& relation = FRelationsResponsables.Donnees(numero);
+    if (relation.NumeroEleve == AEleve &&
+        (relation.ResponsableLegal == 1 || relation.ResponsableLegal == 2))
+      ++legaux;
   }
-  return {rencontres.begin(), rencontres.end()};
+  return legaux == 2;
+}
+
+template <class F>
+bool TRequetesRencontres::UneRencontreDontLesResponsables(uint32_t AEleve, uint32_t ASession,
+                                                          F AGarder) const {
+  if (!AUnCoupleDeResponsablesLegaux(AEleve)) return false;
+  for (uint32_t rencontre : FRencontres.RencontresDEleveDansSession(AEleve, ASession))
+    if (AGarder(FRencontresResponsables.RelationsDeRencontre(rencontre).size())) return true;
+  return false;
+}
+
+bool TRequetesRencontres::UneRencontreAvecPlusieursResponsables(uint32_t AEleve,
+                                                                uint32_t ASession) const {
+  return UneRencontreDontLesResponsables(AEleve, ASession,
+                                         [](size_t ANombre) { return ANombre > 1; });
+}
+
+bool TRequetesRencontres::UneRencontreAvecUnSeulResponsable(uint32_t AEleve,
+                                                            uint32_t ASession) const {
+  return UneRencontreDontLesResponsables(AEleve, ASession,
+                                         [](size_t ANombre) { return ANombre == 1; });
+}
+
+bool TRequetesRencontres::AUnAutreEnfantEnRencontre(uint32_t AResponsable, uint32_t AEleve,
+                                                    uint32_t ASession) const {
+  std::set<uint32_t> enfants;
+  for (uint32_t numero : FRelationsResponsables.ListeNumeros()) {
+    if (!FRelationsResponsables.ArticleExiste(numero)) continue;
+    const TypeRelationEleveResponsable& relation = FRelationsResponsables.Donnees(numero);
+    if (relation.NumeroResponsable == AResponsable && relation.NumeroEleve != AEleve &&
+        (relation.ResponsableLegal == 1 || relation.ResponsableLegal == 2))
+      enfants.insert(relation.NumeroEleve);
+  }
+  for (uint32_t rencontre : FRencontres.RencontresDeSession(ASession))
+    if (FRencontres.ArticleExiste(rencontre) &&
+        enfants.contains(FRencontres.Donnees(rencontre).NumeroEleve))
+      return true;
+  return false;
+}
+
+bool TRequetesRencontres::ProfesseurAbsentLeJourDeSession(uint32_t AProfesseur,
+                                                          uint32_t ASession) const {
+  if (!FSessions.ArticleExiste(ASession) || !FSessions.SansProfesseurAbsentDeSession(ASession))
+    return false;
+  return FAbsencesRessources.EstAbsenteLeJour(TypeGenreRessource::Professeur, AProfesseur,
+                                              FSessions.Donnees(ASession).Jour);
 }
 
 }  // namespace calvane

@@ -54,8 +54,23 @@ class TRequetesRencontres : public TRequetesXi {
   // The guardian's meetings of the session, sorted.
   std::vector<uint32_t> RencontresDeResponsableEnSession(uint32_t AResponsable,
                                                          uint32_t ASession) const;
+  // For a pupil with exactly two legal guardians: one of his meetings of the
+  // session has more than one guardian, or exactly one.
+  bool UneRencontreAvecPlusieursResponsables(uint32_t AEleve, uint32_t ASession) const;
+  bool UneRencontreAvecUnSeulResponsable(uint32_t AEleve, uint32_t ASession) const;
+  // A meeting of the session concerns another child of whom the guardian is
+  // legal guardian of rank 1 or 2.
+  bool AUnAutreEnfantEnRencontre(uint32_t AResponsable, uint32_t AEleve, uint32_t ASession) const;
+  // The session spares absent teachers and the teacher is absent on its day.
+  bool ProfesseurAbsentLeJourDeSession(uint32_t AProfesseur, uint32_t ASession) const;
 
  private:
+  // The pupil has exactly two guardians of legal rank 1 or 2.
+  bool AUnCoupleDeResponsablesLegaux(uint32_t AEleve) const;
+  // One of the pupil's meetings of the session has a guardian count the test keeps.
+  template <class F>
+  bool UneRencontreDontLesResponsables(uint32_t AEleve, uint32_t ASession, F AGarder) const;
+
   TXiRelationEleveResponsable& FRelationsResponsables;
   TRequetesAbsenceRessource& FAbsencesRessources;
   TRequetesEleve& FRequetesEleve;

@@ -34,8 +34,7 @@ int32_t NonUrgenceDeVoeux(TypeVoeuRencontre AVoeuProfesseur, TypeVoeuRencontre A
 TXiRencontre::TXiRencontre(TXiSessionRencontre& ASessions, TXiEleve& AEleves,
                            TXiProfesseur& AProfesseurs)
     : FSessions(ASessions), FEleves(AEleves), FProfesseurs(AProfesseurs) {
-  FIndexSession =
-      CreerIndex(false, {"NumeroSessionRencontre", "NumeroEleve", "NumeroProfesseur"});
+  FIndexSession = CreerIndex(false, {"NumeroSessionRencontre", "NumeroEleve", "NumeroProfesseur"});
   FIndexEleve = CreerIndex(false, {"NumeroEleve", "NumeroSessionRencontre", "NumeroProfesseur"});
   FIndexProfesseur =
       CreerIndex(false, {"NumeroProfesseur", "NumeroSessionRencontre", "NumeroEleve"});

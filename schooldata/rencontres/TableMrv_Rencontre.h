@@ -70,8 +70,7 @@ class TXiRencontre : public TXiMrv<TypeRencontre> {
   std::vector<uint32_t> RencontresDeSessionEtEleve(uint32_t ASession, uint32_t AEleve,
                                                    uint32_t AProfesseur);
   std::vector<uint32_t> RencontresDEleveDansSession(uint32_t AEleve, uint32_t ASession);
-  std::vector<uint32_t> RencontresDeProfesseurDansSession(uint32_t AProfesseur,
-                                                          uint32_t ASession);
+  std::vector<uint32_t> RencontresDeProfesseurDansSession(uint32_t AProfesseur, uint32_t ASession);
   // In increasing number.
   std::vector<uint32_t> SessionsDeProfesseur(uint32_t AProfesseur);
   std::vector<uint32_t> SessionsDEleve(uint32_t AEleve);

@@ -30,8 +30,7 @@ TXiPunition::TXiPunition(TXiEleve& AEleves, TXiLettreType& ALettresTypes, TXiMat
       FSMSTypes(ASMSTypes) {
   FIndexEleveDate = CreerIndex(false, {"NumeroEleve", "DateDemande"});
   FIndexNatureDate = CreerIndex(false, {"NumeroNaturePunition", "DateDemande"});
-  FIndexEleveNatureDate =
-      CreerIndex(false, {"NumeroEleve", "NumeroNaturePunition", "DateDemande"});
+  FIndexEleveNatureDate = CreerIndex(false, {"NumeroEleve", "NumeroNaturePunition", "DateDemande"});
   FIndexElevePlaceNature =
       CreerIndex(false, {"NumeroEleve", "PlaceDemandee", "NumeroNaturePunition"});
   FIndexDate = CreerIndex(false, {"DateDemande"});
@@ -219,6 +218,17 @@ std::vector<uint32_t> TXiPunition::ExclusionsDeCoursDEleveALaDate(uint32_t AElev
   cle.NumeroNaturePunition = exclusion;
   cle.DateDemande = ADate;
   return FIndexEleveNatureDate->NumerosPourCle(cle, 3);
+}
+
+uint32_t TXiPunition::ExclusionDeCoursDEleveDemandeeALaPlace(uint32_t AEleve, uint32_t APlace) {
+  const uint32_t exclusion = FNatures.GetNatureExclusionCours();
+  if (exclusion == 0) return 0;
+  TypePunition cle;
+  cle.NumeroEleve = AEleve;
+  cle.PlaceDemandee = APlace;
+  cle.NumeroNaturePunition = exclusion;
+  const std::vector<uint32_t> numeros = FIndexElevePlaceNature->NumerosPourCle(cle, 3);
+  return numeros.empty() ? 0 : numeros.front();
 }
 
 std::vector<uint32_t> TXiPunition::ExclusionsDeCoursDEleveSurPlaces(uint32_t AEleve,

@@ -113,13 +113,15 @@ class TXiPunition : public TXiMrv<TypePunition> {
   std::vector<uint32_t> PunitionsDePlusDUnAn(TDateTime AAujourdhui);
   std::vector<uint32_t> PunitionsDePlusDUnAn();
   std::vector<uint32_t> ExclusionsDeCoursDEleveALaDate(uint32_t AEleve, TDateTime ADate);
+  // The first course exclusion of the pupil asked for at exactly that year
+  // place; 0 when none.
+  uint32_t ExclusionDeCoursDEleveDemandeeALaPlace(uint32_t AEleve, uint32_t APlace);
   // By request date.
   std::vector<uint32_t> ExclusionsDeCoursDEleveSurPlaces(uint32_t AEleve, uint32_t APremiere,
                                                          uint32_t ADerniere);
   // Asked for by the teacher on that very date, exclusions from a course (by
   // genre) left out; by request date.
-  std::vector<uint32_t> PunitionsDeProfesseurPourEleveALaDate(uint32_t AEleve,
-                                                              uint32_t AProfesseur,
+  std::vector<uint32_t> PunitionsDeProfesseurPourEleveALaDate(uint32_t AEleve, uint32_t AProfesseur,
                                                               TDateTime ADate);
 
  private:

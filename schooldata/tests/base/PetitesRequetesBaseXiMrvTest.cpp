@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,10 +11,12 @@
 #include "foundation/serialisation/InfoType.h"
 #include "http/espaces/Type_GenreEspace.h"
 #include "schooldata/absences/Requetes_SuiviAbsenceRetard.h"
+#include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
 #include "schooldata/cahierdetexte/GenreClasseurEdition.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
+#include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
@@ -30,6 +33,7 @@
 #include "schooldata/courriers/TableMrv_LettreEnvoyee.h"
 #include "schooldata/courriers/TableMrv_LettreType.h"
 #include "schooldata/cours/Requetes_SaisiePrecision.h"
+#include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/cours/TableMrv_SaisiePrecision.h"
 #include "schooldata/eleves/Requetes_DossierMedicalEleve.h"
@@ -47,6 +51,8 @@
 #include "schooldata/gep/TableMrv_RelationProfesseurGEPDisciplineGEP.h"
 #include "schooldata/gep/TableMrv_ServiceGEP.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/grille/Requetes_Places.h"
+#include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/groupes/TableMrv_GroupeGEP.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
@@ -68,6 +74,7 @@
 #include "schooldata/rencontres/TableMrv_Rencontre.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "schooldata/responsables/Requetes_Profession.h"
+#include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/responsables/TableMrv_ResponsableGEP.h"
 #include "schooldata/salles/Requetes_Salle.h"
@@ -297,6 +304,44 @@ TEST_F(PetitesRequetesBaseXiMrv, PrecisionsOfACourseOverItsWeeks) {
   EXPECT_TRUE(requetes.PrecisionsDeCours(cours, SemainesBaseXiMrv(20, 25)).empty());
 }
 
+TEST_F(PetitesRequetesBaseXiMrv, APrecisionIsOnePerLinkAndGroupAndStartsFromTheReservedRows) {
+  auto& precisions = Table<TXiSaisiePrecision>();
+  const TypeSaisiePrecision nouvelle = precisions.NouvelArticle();
+  EXPECT_EQ(nouvelle.NumeroMatierePrecisee, Table<TXiMatiere>().MatiereVide());
+  EXPECT_EQ(nouvelle.NumeroAlternancePrecisee,
+            Table<TXiAlternance>().AlternancePredefinie(OCA_Vide));
+  EXPECT_EQ(nouvelle.NumeroPonderationPrecisee, Table<TXiPonderation>().PonderationParDefaut());
+  EXPECT_NE(nouvelle.NumeroMatierePrecisee, 0u);
+  EXPECT_NE(nouvelle.NumeroAlternancePrecisee, 0u);
+  EXPECT_NE(nouvelle.NumeroPonderationPrecisee, 0u);
+
+  const uint32_t classe = NouvelleClasse("3A");
+  const uint32_t lien =
+      Lien(NouveauCours(2, SemainesBaseXiMrv(1, 10)), TypeGenreRessource::Classe, classe);
+  const uint32_t maths = NouvelleMatiere("Maths");
+  TypeSaisiePrecision article = nouvelle;
+  article.NumeroRelationCoursRessource = lien;
+  article.IndiceGroupePrecision = 2;
+  article.NumeroMatierePrecisee = maths;
+  const uint32_t deux = precisions.Creer(article);
+  article.IndiceGroupePrecision = 1;
+  article.NumeroMatierePrecisee = nouvelle.NumeroMatierePrecisee;
+  const uint32_t un = precisions.Creer(article);
+  EXPECT_ANY_THROW(precisions.Creer(article));
+  // Every reference but the imposed partition is required.
+  TypeSaisiePrecision sansLien = nouvelle;
+  sansLien.IndiceGroupePrecision = 3;
+  EXPECT_ANY_THROW(precisions.Creer(sansLien));
+  EXPECT_EQ(precisions.PrecisionDeRelationEtGroupe(lien, 2), deux);
+  EXPECT_EQ(precisions.PrecisionDeRelationEtGroupe(lien, 3), 0u);
+  EXPECT_EQ(precisions.PrecisionsDeRelation(lien), (std::vector<uint32_t>{un, deux}));
+  EXPECT_EQ(precisions.NumerosDeMatiere(maths), std::vector<uint32_t>{deux});
+  EXPECT_EQ(precisions.NumerosDePonderation(nouvelle.NumeroPonderationPrecisee),
+            (std::vector<uint32_t>{deux, un}));
+  EXPECT_EQ(precisions.NumerosDePartition(0), (std::vector<uint32_t>{deux, un}));
+  EXPECT_TRUE(precisions.NumerosDAlternance(999).empty());
+}
+
 TEST_F(PetitesRequetesBaseXiMrv, TheNationalGroupOfACourseIsItsFirstGroupService) {
   auto& groupes = Table<TXiGroupeGEP>();
   TypeGroupeGEP groupe;
@@ -322,6 +367,39 @@ TEST_F(PetitesRequetesBaseXiMrv, TheNationalGroupOfACourseIsItsFirstGroupService
   EXPECT_EQ(requetes.NomGroupeGEPDeCours(1), "");
   EXPECT_EQ(requetes.NomGroupeGEPDeCours(2), "G-LV2");
   EXPECT_EQ(requetes.NomGroupeGEPDeCours(3), "");
+}
+
+TEST_F(PetitesRequetesBaseXiMrv, ANationalServiceIsOnePerKeyAndFoundByGroupKindAndSubject) {
+  auto& services = Table<TXiServiceGEP>();
+  auto service = [this](TypeGenreGroupeServiceGEP AGenre, uint32_t AGroupe, uint32_t AMatiere,
+                        uint32_t ADiscipline, uint32_t AProfesseur) {
+    TypeServiceGEP article;
+    article.NumeroEtablissement = 1;
+    article.GenreGroupe = AGenre;
+    article.NumeroGroupe = AGroupe;
+    article.NumeroMatiere = AMatiere;
+    article.NumeroModalite = 4;
+    article.NumeroDiscipline = ADiscipline;
+    article.NumeroProfesseur = AProfesseur;
+    return Ligne<TXiServiceGEP>(article);
+  };
+  const uint32_t division = service(EstUneDivisionGEP, 5, 2, 8, 3);
+  const uint32_t groupe = service(EstUnGroupeGEP, 5, 2, 9, 3);
+  const uint32_t autre = service(EstUnGroupeGEP, 6, 7, 0, 0);
+  // The same key again is refused.
+  EXPECT_EQ(service(EstUnGroupeGEP, 5, 2, 1, 3), 0u);
+  EXPECT_EQ(services.ServiceDeCle(1, 3, EstUnGroupeGEP, 5, 2, 4, SansModalite), groupe);
+  EXPECT_EQ(services.ServiceDeCle(1, 3, EstUnGroupeGEP, 5, 2, 4, Obligatoire), 0u);
+  EXPECT_EQ(services.ServicesDeGroupeGEP(5), std::vector<uint32_t>{groupe});
+  EXPECT_EQ(services.ServicesDeDivisionGEP(5), std::vector<uint32_t>{division});
+  EXPECT_EQ(services.ServicesDeMatiere(2), (std::vector<uint32_t>{division, groupe}));
+  EXPECT_EQ(services.ServicesDeProfesseur(0), std::vector<uint32_t>{autre});
+  EXPECT_EQ(services.ServicesDeDiscipline(9), std::vector<uint32_t>{groupe});
+  EXPECT_EQ(services.ServicesDEtablissement(1).size(), 3u);
+  EXPECT_EQ(services.ServicesDeModalite(4).size(), 3u);
+  // The subject's first service in (subject, kind, group) order is the division's.
+  EXPECT_EQ(services.DisciplineDeMatiere(2), 8u);
+  EXPECT_EQ(services.DisciplineDeMatiere(99), 0u);
 }
 
 TEST_F(PetitesRequetesBaseXiMrv, PrivateIdentifiersOfGuardians) {
@@ -597,6 +675,123 @@ TEST_F(PetitesRequetesBaseXiMrv, AGuardiansMeetingsOfOneSession) {
   EXPECT_EQ(requetes.RencontresDeResponsableEnSession(8, 2), std::vector<uint32_t>{});
 }
 
+// Pupil 1 has legal guardians 7 and 8; pupil 2 only 7, pupil 3 is 8's child
+// without legal rank, pupil 4 is 7's child of rank 2.
+class RencontresResponsablesBaseXiMrv : public PetitesRequetesBaseXiMrv {
+ protected:
+  RencontresResponsablesBaseXiMrv() {
+    Lien(1, 7, 1);
+    Lien(1, 8, 2);
+    Lien(1, 9, 0);
+    Lien(2, 7, 1);
+    Lien(3, 8, 0);
+    Lien(4, 7, 2);
+  }
+  void Lien(uint32_t AEleve, uint32_t AResponsable, uint32_t ARang) {
+    TypeRelationEleveResponsable relation;
+    relation.NumeroEleve = AEleve;
+    relation.NumeroResponsable = AResponsable;
+    relation.ResponsableLegal = ARang;
+    Ligne<TXiRelationEleveResponsable>(relation);
+  }
+  uint32_t Rencontre(uint32_t ASession, uint32_t AEleve, std::vector<uint32_t> AResponsables,
+                     uint32_t AProfesseur = 0) {
+    TypeRencontre article;
+    article.NumeroSessionRencontre = ASession;
+    article.NumeroEleve = AEleve;
+    article.NumeroProfesseur = AProfesseur;
+    const uint32_t rencontre = Ligne<TXiRencontre>(article);
+    for (uint32_t responsable : AResponsables)
+      Ligne<TXiRelationRencontreResponsable>(
+          TypeRelationRencontreResponsable{0, rencontre, responsable});
+    return rencontre;
+  }
+};
+
+TEST_F(RencontresResponsablesBaseXiMrv,
+       GuardiansComeTogetherOrApartOnlyForACoupleOfLegalGuardians) {
+  Rencontre(1, 1, {7, 8});
+  Rencontre(2, 1, {7});
+  Rencontre(1, 2, {7, 9});
+  Rencontre(3, 1, {});
+  auto& requetes = Requetes<TRequetesRencontres>();
+  const struct {
+    const char* Nom;
+    uint32_t Eleve;
+    uint32_t Session;
+    bool Plusieurs;
+    bool UnSeul;
+  } cas[] = {
+      {"both guardians at one meeting", 1, 1, true, false},
+      {"one guardian at the meeting", 1, 2, false, true},
+      // A guardian's count of 0 is neither.
+      {"nobody at the meeting", 1, 3, false, false},
+      {"a single legal guardian", 2, 1, false, false},
+      {"no meeting in the session", 1, 4, false, false},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(requetes.UneRencontreAvecPlusieursResponsables(c.Eleve, c.Session), c.Plusieurs)
+        << c.Nom;
+    EXPECT_EQ(requetes.UneRencontreAvecUnSeulResponsable(c.Eleve, c.Session), c.UnSeul) << c.Nom;
+  }
+}
+
+TEST_F(RencontresResponsablesBaseXiMrv, AnotherChildCountsOnlyWhenTheGuardianIsItsLegalGuardian) {
+  Rencontre(1, 3, {8});
+  Rencontre(2, 4, {7});
+  Rencontre(2, 1, {7, 8});
+  auto& requetes = Requetes<TRequetesRencontres>();
+  // Pupil 3 is 8's child without rank: not another child of 8's.
+  EXPECT_FALSE(requetes.AUnAutreEnfantEnRencontre(8, 1, 1));
+  EXPECT_TRUE(requetes.AUnAutreEnfantEnRencontre(7, 1, 2));
+  // The pupil asked about is left out.
+  EXPECT_FALSE(requetes.AUnAutreEnfantEnRencontre(7, 4, 1));
+  EXPECT_TRUE(requetes.AUnAutreEnfantEnRencontre(8, 4, 2));
+}
+
+TEST_F(RencontresResponsablesBaseXiMrv, TheGuardiansMeetingTablesQuestions) {
+  const uint32_t avecProfesseur = Rencontre(1, 1, {7, 8}, 5);
+  const uint32_t autre = Rencontre(1, 2, {7}, 6);
+  Rencontre(2, 1, {7}, 5);
+  auto& relations = Table<TXiRelationRencontreResponsable>();
+  EXPECT_EQ(relations.ResponsablesDeRencontre(avecProfesseur), (std::vector<uint32_t>{7, 8}));
+  EXPECT_TRUE(relations.EstResponsableDeRencontre(autre, 7));
+  EXPECT_FALSE(relations.EstResponsableDeRencontre(autre, 8));
+  EXPECT_EQ(relations.RencontresDeResponsablePourEleve(7, 2, 1), std::vector<uint32_t>{autre});
+  EXPECT_TRUE(relations.ARencontreAvecProfesseur(1, 8, 5, 1));
+  EXPECT_FALSE(relations.ARencontreAvecProfesseur(1, 8, 6, 1));
+  EXPECT_FALSE(relations.ARencontreAvecProfesseur(2, 8, 5, 1));
+  // A guardian attends a meeting once.
+  EXPECT_EQ(Ligne<TXiRelationRencontreResponsable>(TypeRelationRencontreResponsable{0, autre, 7}),
+            0u);
+}
+
+TEST_F(PetitesRequetesBaseXiMrv, ATeacherAbsentOnTheSessionsDayCountsOnlyWhenTheSessionSparesThem) {
+  auto session = [this](bool ASansProfesseurAbsent) {
+    TypeSessionRencontre article;
+    article.Libelle = "S" + std::to_string(++FSessionsRencontre);
+    article.Jour = LundiBaseXiMrv(3);
+    article.SansProfesseurAbsent = ASansProfesseurAbsent;
+    return Ligne<TXiSessionRencontre>(article);
+  };
+  const uint32_t sansAbsents = session(true);
+  const uint32_t avecAbsents = session(false);
+  // Teacher 5 is away the whole of that Monday.
+  const auto premiere =
+      static_cast<uint32_t>(Requetes<TRequetesPlaces>().PremierePlaceDeDate(LundiBaseXiMrv(3)));
+  TypeAbsenceRessource absence;
+  absence.GenreRessource = TypeGenreRessource::Professeur;
+  absence.NumeroRessource = 5;
+  absence.PlaceDebut = premiere;
+  absence.PlaceFin = premiere + 9;
+  ASSERT_NE(Ligne<TXiAbsenceRessource>(absence), 0u);
+  auto& requetes = Requetes<TRequetesRencontres>();
+  EXPECT_TRUE(requetes.ProfesseurAbsentLeJourDeSession(5, sansAbsents));
+  EXPECT_FALSE(requetes.ProfesseurAbsentLeJourDeSession(5, avecAbsents));
+  EXPECT_FALSE(requetes.ProfesseurAbsentLeJourDeSession(6, sansAbsents));
+  EXPECT_FALSE(requetes.ProfesseurAbsentLeJourDeSession(5, 999));
+}
+
 }  // namespace
 }  // namespace calvane
 
@@ -708,6 +903,218 @@ TEST_F(PunitionsBaseXiMrv, APunishmentsLengthAndWhatIsLeftToSchedule) {
             (std::vector<uint32_t>{FReporteeDedans, FExclusionDansPeriode}));
   EXPECT_EQ(requetes.SeancesDeNaturesProgrammables(true),
             (std::vector<uint32_t>{FDansPeriode, FReporteeDehors}));
+}
+
+TEST_F(PunitionsBaseXiMrv, ASessionsSlotRunsFromTheGridsStartAndStopsAtTheDaysEnd) {
+  // The day starts at 8:00; slots last one hour, ten a day.
+  TypeLibelleHoraire debut;
+  debut.Horaire = 8.0 / 24;
+  Ligne<TXiLibelleHoraire>(debut);
+  auto& requetes = Requetes<TRequetesPunition>();
+  auto seance = [this](uint32_t APlace, double AMinutes, TDateTime ADate) {
+    TypeProgrammationPunition article;
+    article.NumeroPunition = FPunitionRetenue;
+    article.DateExecution = ADate;
+    article.PlaceExecution = APlace + 1;
+    article.DureeExecution = TypeDuree::Minutes(AMinutes);
+    return Ligne<TXiProgrammationPunition>(article);
+  };
+  const struct {
+    const char* Nom;
+    uint32_t Place;
+    double Minutes;
+    double HeureDebut;
+    double HeureFin;
+    uint32_t PlaceFin;
+    bool HorsGrille;
+  } cas[] = {
+      // Day place 3 starts at 11:00; 90 minutes reach into the next slot.
+      {"over two slots", 3, 90, 11, 12.5, 4, false},
+      {"within the last slot", 9, 30, 17, 17.5, 9, false},
+      {"past the grid's last slot", 9, 90, 17, 18.5, 10, true},
+      {"after the last slot", 10, 30, 18, 18.5, 10, true},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TypeInfosProgrammationRetenue infos;
+    requetes.HorairesDeSeance(seance(c.Place, c.Minutes, FD + 0.4), false, infos);
+    ASSERT_TRUE(infos.EstProgrammee());
+    EXPECT_EQ(infos.Date, FD);
+    EXPECT_EQ(infos.PlaceDebut, c.Place);
+    EXPECT_NEAR(infos.HoraireDebut * 24, c.HeureDebut, 1e-9);
+    EXPECT_NEAR(infos.HoraireFin * 24, c.HeureFin, 1e-9);
+    EXPECT_EQ(infos.PlaceFin, c.PlaceFin);
+    EXPECT_EQ(infos.HorsGrille, c.HorsGrille);
+  }
+  // A session running past midnight ends at 23:59:59.059.
+  TypeInfosProgrammationRetenue infos;
+  requetes.HorairesDeSeance(seance(8, 600, FD), false, infos);
+  EXPECT_NEAR(infos.HoraireFin * 86400, 86399.059, 1e-6);
+  // Undated, it has a slot only when forced; a course exclusion never has one.
+  const uint32_t nonDatee = seance(2, 60, 0);
+  requetes.HorairesDeSeance(nonDatee, false, infos);
+  EXPECT_FALSE(infos.EstProgrammee());
+  EXPECT_EQ(infos.PlaceDebut, 0u);
+  requetes.HorairesDeSeance(nonDatee, true, infos);
+  EXPECT_EQ(infos.PlaceDebut, 2u);
+  EXPECT_NEAR(infos.HoraireDebut * 24, 10, 1e-9);
+  requetes.HorairesDeSeance(FExclusionDansPeriode, true, infos);
+  EXPECT_EQ(infos.PlaceDebut, 0u);
+  EXPECT_EQ(infos.HoraireFin, 0);
+}
+
+TEST_F(PunitionsBaseXiMrv, APupilsSessionsOnASlotOverlapItStrictly) {
+  TypeLibelleHoraire debut;
+  debut.Horaire = 8.0 / 24;
+  Ligne<TXiLibelleHoraire>(debut);
+  auto& requetes = Requetes<TRequetesPunition>();
+  auto heure = [](double AHeure) { return AHeure / 24; };
+  // Pupil 1's detention of the day runs from 11:00 to 12:30.
+  const struct {
+    const char* Nom;
+    double Debut;
+    double Fin;
+    bool Trouvee;
+  } cas[] = {
+      {"overlapping its end", 12, 13, true},
+      {"touching its end", 12.5, 14, false},
+      {"touching its start", 9, 11, false},
+      {"inside it", 11.5, 12, true},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(requetes.SeancesDEleveSurCreneau(1, FD, FD + heure(c.Debut), heure(c.Fin)),
+              c.Trouvee ? std::vector<uint32_t>{FDansPeriode} : std::vector<uint32_t>{})
+        << c.Nom;
+  EXPECT_TRUE(requetes.SeancesDEleveSurCreneau(2, FD, heure(8), heure(18)).empty());
+}
+
+// Pupil FEleve of class 3A has maths with a real teacher on Mondays, slots 2
+// and 3, all year; course exclusions of that pupil in week 3.
+class ExclusionsBaseXiMrv : public PetitesRequetesBaseXiMrv {
+ protected:
+  ExclusionsBaseXiMrv() {
+    const uint32_t classe = NouvelleClasse("3A");
+    FEleve = NouvelEleve("Petit");
+    FAutreEleve = NouvelEleve("Grand");
+    Membre(FEleve, TypeGenreRessource::Classe, classe);
+    FMaths = NouvelleMatiere("Maths");
+    TypeProfesseur professeur = Table<TXiProfesseur>().NouvelArticle();
+    professeur.Nom = "Martin";
+    FProfesseur = Ligne<TXiProfesseur>(professeur);
+    FCours = NouveauCours(essai::kLundiBaseXiMrv, SemainesBaseXiMrv(1, 40), FMaths);
+    Lien(FCours, TypeGenreRessource::Classe, classe);
+    Lien(FCours, TypeGenreRessource::Professeur, FProfesseur);
+    TypeNaturePunition nature = Table<TXiNaturePunition>().NouvelArticle();
+    nature.Libelle = "Exclusion de cours";
+    nature.OrigineCreation = OCNP_Pre_ExclusionCours;
+    nature.GenrePunition = GP_ExclusionCours;
+    FNature = Ligne<TXiNaturePunition>(nature);
+    // Only the course's second place.
+    FPendantCours = Exclusion(Place(3, 3), 1);
+    // Two places where the pupil has no course.
+    FHorsCours = Exclusion(Place(3, 6), 2);
+  }
+  uint32_t Place(int32_t ASemaine, uint32_t APlaceLundi) {
+    return Requetes<TRequetesPlaces>().PlaceAnnee(APlaceLundi, ASemaine);
+  }
+  uint32_t Exclusion(uint32_t APlace, uint32_t ADuree) {
+    TypePunition punition;
+    punition.NumeroEleve = FEleve;
+    punition.NumeroNaturePunition = FNature;
+    punition.PlaceDemandee = APlace;
+    punition.DureePunition = ADuree;
+    punition.DateDemande = Requetes<TRequetesPlaces>().DateDePlace(APlace);
+    return Ligne<TXiPunition>(punition);
+  }
+
+  uint32_t FEleve = 0;
+  uint32_t FAutreEleve = 0;
+  uint32_t FMaths = 0;
+  uint32_t FProfesseur = 0;
+  uint32_t FCours = 0;
+  uint32_t FNature = 0;
+  uint32_t FPendantCours = 0;
+  uint32_t FHorsCours = 0;
+};
+
+TEST_F(ExclusionsBaseXiMrv, ThePupilsCourseAtAPlaceAndWhatIsLeftOfIt) {
+  auto& requetes = Requetes<TRequetesPunition>();
+  const struct {
+    const char* Nom;
+    uint32_t Place;
+    uint32_t Restantes;
+    uint32_t Cours;
+  } cas[] = {
+      {"first place of the course", Place(3, 2), 2, FCours},
+      {"last place of the course", Place(3, 3), 1, FCours},
+      {"no course there", Place(3, 5), 1, 0},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    uint32_t matiere = 99;
+    uint32_t professeur = 99;
+    uint32_t cours = 99;
+    EXPECT_EQ(requetes.PlacesRestantesDuCoursDEleve(FEleve, c.Place, matiere, professeur, cours),
+              c.Restantes);
+    EXPECT_EQ(cours, c.Cours);
+    EXPECT_EQ(matiere, c.Cours ? FMaths : 0);
+    EXPECT_EQ(professeur, c.Cours ? FProfesseur : 0);
+  }
+  uint32_t cours = 0;
+  EXPECT_EQ(requetes.CoursDExclusion(FPendantCours), FCours);
+  EXPECT_EQ(requetes.MatiereDExclusion(FPendantCours, cours), FMaths);
+  EXPECT_EQ(cours, FCours);
+  EXPECT_EQ(requetes.CoursDExclusion(FHorsCours), 0u);
+  EXPECT_EQ(requetes.MatiereDExclusion(FHorsCours, cours), 0u);
+  EXPECT_EQ(cours, 0u);
+}
+
+TEST_F(ExclusionsBaseXiMrv, AnExclusionAtAPlaceIsTheCoursesOrOneWhosePlacesCoverIt) {
+  auto& requetes = Requetes<TRequetesPunition>();
+  const struct {
+    const char* Nom;
+    uint32_t Place;
+    uint32_t Attendue;
+    bool Couvre;
+  } cas[] = {
+      // The course's exclusion answers even where its places do not reach.
+      {"course's first place", Place(3, 2), FPendantCours, false},
+      {"course's second place", Place(3, 3), FPendantCours, true},
+      {"asked for at the place", Place(3, 6), FHorsCours, true},
+      {"covered by the day's exclusion", Place(3, 7), FHorsCours, true},
+      {"after the exclusion's places", Place(3, 8), 0, false},
+      {"the course another week", Place(4, 2), 0, false},
+  };
+  for (const auto& c : cas) {
+    bool couvre = !c.Couvre;
+    EXPECT_EQ(requetes.ExclusionDeCoursALaPlace(FEleve, c.Place, couvre), c.Attendue) << c.Nom;
+    EXPECT_EQ(couvre, c.Couvre) << c.Nom;
+  }
+  EXPECT_EQ(requetes.ExclusionDeCoursPendantCours(FEleve, FCours, 3), FPendantCours);
+  EXPECT_EQ(requetes.ExclusionDeCoursPendantCours(FEleve, FCours, 4), 0u);
+  EXPECT_EQ(requetes.ExclusionDeCoursPendantCours(0, FCours, 3), 0u);
+  EXPECT_TRUE(requetes.UnDesElevesExcluALaPlace({FAutreEleve, FEleve}, Place(3, 2), false));
+  EXPECT_FALSE(requetes.UnDesElevesExcluALaPlace({FAutreEleve, FEleve}, Place(3, 2), true));
+  EXPECT_FALSE(requetes.UnDesElevesExcluALaPlace({FAutreEleve}, Place(3, 3), false));
+}
+
+TEST_F(ExclusionsBaseXiMrv, PlacesMissedPerSubjectCountOnlyCoursesThatWereHeld) {
+  // Excluded from the whole course in weeks 4 and 5; the course is
+  // cancelled in week 5.
+  Exclusion(Place(4, 2), 2);
+  Exclusion(Place(5, 2), 2);
+  TypeAnnulationCours annulation;
+  annulation.NumeroCours = FCours;
+  annulation.GenreCauseAnnulation = cacManuelle;
+  annulation.DomaineAnnulation = SemainesBaseXiMrv(5, 5);
+  Ligne<TXiAnnulationCours>(annulation);
+  auto& requetes = Requetes<TRequetesPunition>();
+  std::map<uint32_t, uint32_t> parMatiere{{999, 1}};
+  requetes.DureesDExclusionParMatiere(FEleve, parMatiere, LundiBaseXiMrv(3), LundiBaseXiMrv(5) + 4);
+  EXPECT_EQ(parMatiere, (std::map<uint32_t, uint32_t>{{FMaths, 3}}));
+  // The last day's places all count.
+  requetes.DureesDExclusionParMatiere(FEleve, parMatiere, LundiBaseXiMrv(4), LundiBaseXiMrv(4));
+  EXPECT_EQ(parMatiere, (std::map<uint32_t, uint32_t>{{FMaths, 2}}));
 }
 
 }  // namespace

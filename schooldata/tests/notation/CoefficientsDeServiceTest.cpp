@@ -8,6 +8,7 @@
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/notation/Requetes_Coefficient.h"
+#include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_CoefficientGeneral.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_Service.h"
@@ -184,6 +185,68 @@ TEST_F(CoefficientsDeService, AGroupServiceWithAShareWithoutRowWeighsOne) {
   EXPECT_TRUE(unique);
   EXPECT_EQ(FRequetes.CoefficientDuService(FServiceDeGroupe, 0, FTrimestre1, 0), 256);
   EXPECT_EQ(FRequetes.CoefficientDuService(FPartA, 0, FTrimestre1, 0), 512);
+}
+
+// The weight the grading services read: a group service takes the first of
+// its class shares that has one, where the coefficient lookup finds none.
+TEST_F(CoefficientsDeService, AGradingServicesGeneralWeightTakesTheFirstShareThatHasOne) {
+  auto& notation = *FBase->Requetes<TRequetesServiceNotation>();
+  Coefficient(2 * 256, FClasseA, FTrimestre1);
+  Coefficient(3 * 256, FClasseB, FTrimestre1);
+  Coefficient(4 * 256, FClasseA, FTrimestre1, 5);
+  Coefficient(6 * 256, 0, FTrimestre1, 0, 7);
+  Coefficient(5 * 256, FClasseB, FPeriodeEcole);
+  const struct {
+    const char* Nom;
+    uint32_t Service;
+    uint32_t Periode;
+    uint32_t Jeu;
+    uint32_t Simulation;
+    uint16_t Attendu;
+  } cas[] = {
+      {"group shares of 2 and 3", FServiceDeGroupe, FTrimestre1, 0, 0, 512},
+      {"only the second share has one", FServiceDeGroupe, FPeriodeEcole, 0, 0, 1280},
+      {"a class service", FServiceDeClasse, FTrimestre1, 0, 0, 512},
+      {"second term is kept against the first", FServiceDeClasse, FTrimestre2, 0, 0, 512},
+      {"a set of the class", FServiceDeClasse, FTrimestre1, 5, 0, 1024},
+      {"a set on a group service without class", FServiceDeGroupe, FTrimestre1, 5, 0, 256},
+      {"a simulation", FServiceDeGroupe, FTrimestre1, 0, 7, 1536},
+      {"a missing service", 999, FTrimestre1, 0, 0, 256},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(notation.CoefficientGeneralDuService(c.Service, c.Periode, c.Simulation, c.Jeu),
+              c.Attendu)
+        << c.Nom;
+  // The coefficient lookup itself refuses the disagreeing shares.
+  EXPECT_EQ(FRequetes.CoefficientDuService(FServiceDeGroupe, 0, FTrimestre1, 0), 0xFFFF);
+}
+
+TEST_F(CoefficientsDeService,
+       TheEffectiveAttachmentIsTheNamedServiceOrTheSubjectServiceAboveAShare) {
+  auto& notation = *FBase->Requetes<TRequetesServiceNotation>();
+  const uint32_t rattache = Service(FClasseB, 0);
+  TypeService ligne = FServices.Donnees(rattache);
+  ligne.IdentServiceRattachement = FServices.IdentDeNumero(FServiceDeClasse);
+  FServices.Modifier(rattache, ligne);
+  // A sub-subject service of the group under its subject service, with a
+  // sub-subject share in class A.
+  auto sousService = [this](uint32_t APere, uint32_t AClasse) {
+    TypeService service = FServices.NouvelArticle();
+    service.Ident = FServices.NouvelIdent();
+    service.GenreService = GS_SousMatiere;
+    service.NumeroClasse = AClasse;
+    service.NumeroGroupe = FServices.Donnees(FServiceDeGroupe).NumeroGroupe;
+    service.NumeroProfesseur = FProf;
+    service.IdentServicePere = FServices.IdentDeNumero(APere);
+    return FServices.TCustomXi::Creer(&service);
+  };
+  const uint32_t sousMatiere = sousService(FServiceDeGroupe, 0);
+  sousService(sousMatiere, FClasseA);
+  EXPECT_EQ(notation.ServiceRattachementEffectif(rattache), FServiceDeClasse);
+  EXPECT_EQ(notation.ServiceRattachementEffectif(sousMatiere), FServiceDeGroupe);
+  // A subject service's shares are subject services: no attachment.
+  EXPECT_EQ(notation.ServiceRattachementEffectif(FServiceDeGroupe), 0u);
+  EXPECT_EQ(notation.ServiceRattachementEffectif(999), 0u);
 }
 
 }  // namespace

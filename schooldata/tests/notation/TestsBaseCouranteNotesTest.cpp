@@ -26,7 +26,9 @@ class TestsBaseCouranteNotes : public ::testing::Test {
     B.Membre(FEleve, Classe, B.FClasseA, JourRequetesEleve(9, 1));
     TypeDevoir devoir = FDevoirs.NouvelArticle();
     devoir.DateDevoir = JourRequetesEleve(10, 6);
-    FDevoir = FDevoirs.Creer(devoir);
+    // No service: written without the checks of its references.
+    devoir.Ident = FDevoirs.NouvelIdent();
+    FDevoir = FDevoirs.TCustomXi::Creer(&devoir);
     auto& singleton = TSingletonBaseCouranteNotes::Instance();
     singleton.Definir({{nullptr, nullptr}, {B.FBase.get(), B.FRequetes.get()}}, 1);
     singleton.SetDevoirCourantPourClasse([this](TBaseXi&, uint32_t AClasse) {

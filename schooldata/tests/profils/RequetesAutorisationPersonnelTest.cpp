@@ -20,8 +20,12 @@
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/notation/Requetes_Coefficient.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
+#include "schooldata/notation/TableMrv_CoefficientGeneral.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
@@ -394,9 +398,15 @@ class DroitsSurLesEleves : public DroitsCombines {
 
   TRequetesEleve& FRequetesEleve = *FBase->RequetesEleve();
   TRequetesEquipePedagogique FEquipe{FRequetesEleve, Table<TXiRelationClassePP>()};
-  TRequetesServiceNotation FServicesNotation{
-      ParametresDeBase<TParametresAnnee>(*FBase), Table<TXiService>(),
-      Table<TXiRelationPeriodeNotationService>(), FRequetesEleve};
+  TRequetesServiceNotation FServicesNotation{ParametresDeBase<TParametresAnnee>(*FBase),
+                                             Table<TXiService>(),
+                                             Table<TXiRelationPeriodeNotationService>(),
+                                             FRequetesEleve,
+                                             Table<TXiPeriodeNotation>(),
+                                             Table<TXiCoefficientGeneral>(),
+                                             *FBase->Requetes<TRequetesCoefficient>(),
+                                             Table<TXiDevoir>(),
+                                             Table<TXiRelationDevoirService>()};
   TRequetesGroupe FGroupes{ParametresDeBase<TParametresAnnee>(*FBase),
                            Table<TXiClasse>(),
                            Table<TXiGroupe>(),
