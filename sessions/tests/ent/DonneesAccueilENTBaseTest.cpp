@@ -479,8 +479,12 @@ TEST_F(DonneesAccueilENTBaseTest, CompetenceLevelsOfThePupilWithTheirPillarAndSu
   ligneItem.NumeroNiveauDAcquisition = acquis;
   ligneItem.DateEvaluation = EncoderDate(2025, 11, 20);
   items.Creer(ligneItem);
+  // One row of a pupil per item: the row without a level is another item's.
+  competence.Libelle = "Lire une consigne";
+  ligneItem.NumeroCompetence = TableDeBase<TXiCompetence>(*FBase).Creer(competence);
   ligneItem.NumeroNiveauDAcquisition = 0;  // no level
   items.Creer(ligneItem);
+  ligneItem.NumeroCompetence = item;
   ligneItem.NumeroNiveauDAcquisition = acquis;
   ligneItem.NumeroEleve = FAutreEleve;
   items.Creer(ligneItem);
