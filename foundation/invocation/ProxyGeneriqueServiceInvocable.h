@@ -79,11 +79,10 @@ class TProxyGeneriqueServiceInvocable final : public TProxyServiceInvocable,
   // Sends the call of a method made on the service interface.
   void AppelerADistance(int32_t AIndice, const TCadreAppel& ACadre);
   // A warm call of plain values to a generic proxy of this process through a
-  // local invoker: the same bytes, packed on the stack and answered by the
-  // other proxy's compiled skeleton in place. False (nothing done) when the
-  // call must take the general path.
-  // Nothing of this proxy is touched once the call is made: the call may let
-  // it go.
+  // local invoker: the same bytes, written, read and answered by the code
+  // compiled for the method (the other proxy's relay). False (nothing done)
+  // when the call must take the general path. Nothing of this proxy is
+  // touched once the call is made: the call may let it go.
   bool AppelerLocalDirect(int32_t AIndice, const TCadreAppel& ACadre);
   // The receiving side of that call: true when the method's plan is warm for
   // exactly that compiled call on the current implementation.
@@ -152,7 +151,7 @@ class TProxyGeneriqueServiceInvocable final : public TProxyServiceInvocable,
     // Checked against the interface's table by the skeleton side.
     bool VerifieContreTable = false;
     // Checked against its local declaration by the sending side, with a
-    // compiled call whose values fit the stack's bytes.
+    // compiled call of the plan's layout.
     bool EnvoiDirect = false;
     // A serialiser of the method writes according to the whole call: it is
     // shown the call before the values are written.
