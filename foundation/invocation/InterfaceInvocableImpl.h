@@ -16,6 +16,7 @@
 // frame). The per-method code is one small function and one case; the templates
 // below are instantiated once per signature.
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <span>
@@ -71,6 +72,9 @@ struct TMethodeDeclaree {
   const char* Nom;
   const char* NomsParametres;
   void (*Declarer)(TTableServiceInvocable& ATable, const char* ANom, const char* ANoms);
+  // The method's whole call between two sides of this process, for a method
+  // of plain values only (else null).
+  void (*Relayer)(void* ACible, const TCadreAppel& ACadre);
 };
 
 // A value that may go as its native bytes: the description still has to say so.
@@ -98,6 +102,17 @@ template <class R, class... P>
 constexpr bool kAppelDirect =
     kResultatDirect<R> && (kParametreDirect<P> && ...) &&
     sizeof...(P) + (std::is_void_v<R> ? 0 : 1) <= TAppelDirectTable::kMaximum;
+
+// The bytes of a result on the wire (none for a procedure).
+template <class R>
+constexpr size_t TailleResultat() {
+  if constexpr (std::is_void_v<R>)
+    return 0;
+  else
+    return sizeof(std::remove_cv_t<R>);
+}
+template <class R>
+constexpr size_t kTailleResultat = TailleResultat<R>();
 
 // A plain value from its bytes: any byte reads as a Boolean 0 or 1.
 template <class T>
@@ -132,35 +147,42 @@ void DeballerAppelDirect(const uint8_t* AOctets, const TCadreAppel& ACadre) {
 
 template <class R, class... P, size_t... Is>
 void ExecuterAppelDirectAvec(void (*ASquelette)(void*, int32_t, const TCadreAppel&), void* ACible,
-                             int32_t AIndice, std::vector<uint8_t>& AOctets,
-                             std::index_sequence<Is...>) {
+                             int32_t AIndice, uint8_t* AOctets, std::index_sequence<Is...>) {
   [[maybe_unused]] constexpr std::array<size_t, sizeof...(P) + 1> positions = [] {
     std::array<size_t, sizeof...(P) + 1> p{};
     const size_t tailles[] = {sizeof(P)..., 0};
     for (size_t i = 0; i < sizeof...(P); ++i) p[i + 1] = p[i] + tailles[i];
     return p;
   }();
-  std::tuple<P...> valeurs{LireDirect<P>(AOctets.data() + positions[Is])...};
+  std::tuple<P...> valeurs{LireDirect<P>(AOctets + positions[Is])...};
   if constexpr (std::is_void_v<R>) {
     void* adresses[] = {&std::get<Is>(valeurs)..., nullptr};
     ASquelette(ACible, AIndice, TCadreAppel{adresses, sizeof...(P)});
-    AOctets.clear();
   } else {
     using TResultat = std::remove_cv_t<R>;
     TResultat resultat{};
     void* adresses[] = {&resultat, &std::get<Is>(valeurs)...};
     ASquelette(ACible, AIndice, TCadreAppel{adresses, sizeof...(P) + 1});
     // The parameters are all read: their memory takes the result.
-    AOctets.resize(sizeof(TResultat));
-    std::memcpy(AOctets.data(), &resultat, sizeof(TResultat));
+    std::memcpy(AOctets, &resultat, sizeof(TResultat));
   }
+}
+
+template <class R, class... P>
+void ExecuterAppelDirectBrut(void (*ASquelette)(void*, int32_t, const TCadreAppel&), void* ACible,
+                             int32_t AIndice, uint8_t* AOctets) {
+  ExecuterAppelDirectAvec<R, typename TDeclarationDe<P>::Type...>(
+      ASquelette, ACible, AIndice, AOctets, std::index_sequence_for<P...>{});
 }
 
 template <class R, class... P>
 void ExecuterAppelDirect(void (*ASquelette)(void*, int32_t, const TCadreAppel&), void* ACible,
                          int32_t AIndice, std::vector<uint8_t>& AOctets) {
-  ExecuterAppelDirectAvec<R, typename TDeclarationDe<P>::Type...>(
-      ASquelette, ACible, AIndice, AOctets, std::index_sequence_for<P...>{});
+  constexpr size_t sortie = kTailleResultat<R>;
+  // Room for the result, the parameters' bytes kept.
+  if (AOctets.size() < sortie) AOctets.resize(sortie);
+  ExecuterAppelDirectBrut<R, P...>(ASquelette, ACible, AIndice, AOctets.data());
+  AOctets.resize(sortie);
 }
 
 template <class R, class... P>
@@ -195,6 +217,51 @@ void DeclarerMethode(TTableServiceInvocable& ATable, const char* ANom, const cha
   ATable.AjouterMethode(ANom, TypeResultat<R>(), declarations);
   ATable.Methodes.back().Direct = AppelDirect<R, P...>();
 }
+
+// The whole call of one method of plain values between two sides of this
+// process: the frame's parameters written as the bytes that travel, read back
+// as the skeleton reads them, the method called on its interface, its result
+// written as its bytes and read back into the frame. One per such method, so
+// that the call needs neither the skeleton's switch nor a frame of its own.
+template <class I, class M, M AMethode>
+struct TRelaisMethode;
+
+template <class I, class C, class R, class... P, R (C::*AMethode)(P...)>
+struct TRelaisMethode<I, R (C::*)(P...), AMethode> {
+  template <size_t... Is>
+  static void RelayerAvec(void* ACible, const TCadreAppel& ACadre, std::index_sequence<Is...>) {
+    constexpr size_t entree = (sizeof(typename TDeclarationDe<P>::Type) + ... + 0);
+    constexpr size_t sortie = kTailleResultat<R>;
+    alignas(16) uint8_t octets[std::max<size_t>({entree, sortie, 1})];
+    EmballerAppelDirect<R, P...>(ACadre, octets);
+    [[maybe_unused]] constexpr std::array<size_t, sizeof...(P) + 1> positions = [] {
+      std::array<size_t, sizeof...(P) + 1> p{};
+      const size_t tailles[] = {sizeof(typename TDeclarationDe<P>::Type)..., 0};
+      for (size_t i = 0; i < sizeof...(P); ++i) p[i + 1] = p[i] + tailles[i];
+      return p;
+    }();
+    std::tuple<typename TDeclarationDe<P>::Type...> valeurs{
+        LireDirect<typename TDeclarationDe<P>::Type>(octets + positions[Is])...};
+    C* cible = static_cast<I*>(ACible);
+    if constexpr (std::is_void_v<R>) {
+      (cible->*AMethode)(std::get<Is>(valeurs)...);
+    } else {
+      const std::remove_cv_t<R> resultat = (cible->*AMethode)(std::get<Is>(valeurs)...);
+      // The parameters are all read: their memory takes the result.
+      std::memcpy(octets, &resultat, sortie);
+    }
+    DeballerAppelDirect<R>(octets, ACadre);
+  }
+  static void Relayer(void* ACible, const TCadreAppel& ACadre) {
+    RelayerAvec(ACible, ACadre, std::index_sequence_for<P...>{});
+  }
+  static constexpr void (*kRelayer)(void*, const TCadreAppel&) = [] {
+    if constexpr (kAppelDirect<R, P...>)
+      return &Relayer;
+    else
+      return static_cast<void (*)(void*, const TCadreAppel&)>(nullptr);
+  }();
+};
 
 template <class P>
 std::remove_reference_t<P>& Argument(void* AAdresse) {
@@ -286,7 +353,9 @@ class TEntreesInterfaceDe : public TEntreesInterface, public virtual I {
 #define CALVANE_PP_DECLARATION(Resultat, Nom, ...)                                         \
   {#Nom, "" CALVANE_PP_POUR_CHAQUE(CALVANE_PP_NOM, _, __VA_ARGS__),                        \
    &::calvane::detail::DeclarerMethode<Resultat CALVANE_PP_POUR_CHAQUE(CALVANE_PP_TYPE, _, \
-                                                                       __VA_ARGS__)>},
+                                                                       __VA_ARGS__)>,      \
+   ::calvane::detail::TRelaisMethode<Interface, decltype(&Interface::Nom),                 \
+                                     &Interface::Nom>::kRelayer},
 
 #define CALVANE_PP_AUTORISATION(Interface_, autorisation) \
   CALVANE_PP_APPELER(CALVANE_PP_AUTORISATION_I, Interface_, CALVANE_PP_DEPLIER autorisation)
@@ -323,11 +392,13 @@ class TEntreesInterfaceDe : public TEntreesInterface, public virtual I {
                                                                                              \
     static ::calvane::TTableServiceInvocable Construire() {                                  \
       static constexpr ::calvane::detail::TMethodeDeclaree kMethodes[] = {                   \
-          METHODES(CALVANE_PP_DECLARATION){nullptr, nullptr, nullptr}};                      \
+          METHODES(CALVANE_PP_DECLARATION){nullptr, nullptr, nullptr, nullptr}};             \
       ::calvane::TTableServiceInvocable table;                                               \
       table.Commencer(Interface::IID, #I);                                                   \
-      for (const ::calvane::detail::TMethodeDeclaree* m = kMethodes; m->Nom; ++m)            \
+      for (const ::calvane::detail::TMethodeDeclaree* m = kMethodes; m->Nom; ++m) {          \
         m->Declarer(table, m->Nom, m->NomsParametres);                                       \
+        table.Methodes.back().Direct.Relayer = m->Relayer;                                   \
+      }                                                                                      \
       CALVANE_PP_POUR_CHAQUE(CALVANE_PP_AUTORISATION, Interface, __VA_ARGS__)                \
       table.CreerEntrees = &CreerEntrees;                                                    \
       table.Executer = &Executer;                                                            \

@@ -9,11 +9,7 @@
 
 namespace calvane {
 
-namespace {
-
-// An exception of the call comes back as it would over a link: written, read
-// back as its class (or as a serialisable exception with its message), raised.
-[[noreturn]] void RelancerCommeSurUnLien(const std::exception& AException) {
+void TInvocateurLocal::RelancerCommeSurUnLien(const std::exception& AException) {
   TMemoryStream flux;
   {
     TBinaryFormatter ecriture(flux);
@@ -26,8 +22,6 @@ namespace {
   std::terminate();  // Lever raises: never reached
 }
 
-}  // namespace
-
 TOctets TInvocateurLocal::InvoquerService(const TGUID& AService, int32_t AMethode,
                                           TOctets AParametres, bool, uint32_t) {
   try {
@@ -39,7 +33,7 @@ TOctets TInvocateurLocal::InvoquerService(const TGUID& AService, int32_t AMethod
 }
 
 void TInvocateurLocal::InvoquerEnPlace(const TGUID& AService, int32_t AMethode, TOctets& AOctets) {
-  if (FGestion || FCible.GetGestionDonneesAnnexes()) {
+  if (AvecDonneesAnnexes()) {
     AOctets = InvoquerService(AService, AMethode, std::move(AOctets), false, 0);
     return;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <typeinfo>
 
 #include "foundation/invocation/ProxyServiceInvocable.h"
@@ -41,6 +42,14 @@ class TInvocateurLocal final : public TObjetInterfacable, public virtual IInvoca
   void SetGestionDonneesAnnexes(TRef<IGestionDonneesAnnexes> AGestion) override {
     FGestion = std::move(AGestion);
   }
+
+  // The list that answers the calls.
+  TListeProxiesServicesInvocables& Cible() const { return FCible; }
+  // True when annex data travel with the calls, on either side.
+  bool AvecDonneesAnnexes() const { return FGestion || FCible.AvecGestionDonneesAnnexes(); }
+  // An exception of a call comes back as it would over a link: written, read
+  // back as its class (or as a serialisable exception with its message), raised.
+  [[noreturn]] static void RelancerCommeSurUnLien(const std::exception& AException);
 
   // The invoker as a local one, or null; cheap enough for every call.
   static TInvocateurLocal* De(IInvocateurService* AInvocateur) {

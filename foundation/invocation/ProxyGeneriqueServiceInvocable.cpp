@@ -61,7 +61,82 @@ struct TLiberationCadre {
 
 }  // namespace
 
+TConcentrateurServiceInvocable::TConcentrateurServiceInvocable(
+    TProxyGeneriqueServiceInvocable& AProxy)
+    : FProxy(AProxy) {
+  FRetientSesAppels = true;
+}
+
+// Counts a direct call on the proxy's implementation for its life, and lets go
+// of the implementations replaced meanwhile once the last such call returns.
+struct TAppelDirectEnCours {
+  TProxyGeneriqueServiceInvocable& Proxy;
+  explicit TAppelDirectEnCours(TProxyGeneriqueServiceInvocable& AProxy) : Proxy(AProxy) {
+    ++Proxy.FAppelsDirects;
+  }
+  ~TAppelDirectEnCours() {
+    if (--Proxy.FAppelsDirects == 0 && !Proxy.FImplementationsRetenues.empty()) [[unlikely]] {
+      std::vector<TRef<IInterface>> retenues;
+      retenues.swap(Proxy.FImplementationsRetenues);
+    }
+  }
+  TAppelDirectEnCours(const TAppelDirectEnCours&) = delete;
+  TAppelDirectEnCours& operator=(const TAppelDirectEnCours&) = delete;
+};
+
+[[gnu::always_inline]] inline bool TProxyGeneriqueServiceInvocable::PretPourAppelDirect(
+    int32_t AIndice, const TAppelDirectTable& AAppel) const {
+  if (!FCible || !FImplementation || FImplementation.get() != FImplementationCible ||
+      static_cast<size_t>(AIndice) >= FPlans.size())
+    return false;
+  const TPlanDirect& plan = FPlans[static_cast<size_t>(AIndice)];
+  return plan.VerifieContreTable && plan.Direct && plan.Appel == &AAppel && AAppel.Relayer;
+}
+
+[[gnu::always_inline]] inline void TProxyGeneriqueServiceInvocable::ExecuterDirectLocal(
+    int32_t AIndice, const TCadreAppel& ACadre) {
+  // Held for the call: the call may remove this proxy from its list, or
+  // replace its implementation (held then until the call returns).
+  const TRef<TProxyGeneriqueServiceInvocable> garde(this);
+  const TAppelDirectEnCours enCours(*this);
+  const TPlanDirect& plan = FPlans[static_cast<size_t>(AIndice)];
+  try {
+    plan.Appel->Relayer(FCible, ACadre);
+  } catch (const std::exception& e) {
+    TInvocateurLocal::RelancerCommeSurUnLien(e);
+  }
+}
+
+[[gnu::always_inline]] inline bool TProxyGeneriqueServiceInvocable::AppelerLocalDirect(
+    int32_t AIndice, const TCadreAppel& ACadre) {
+  if (!FInvocateurLocal || static_cast<size_t>(AIndice) >= FPlans.size()) return false;
+  const TPlanDirect& plan = FPlans[static_cast<size_t>(AIndice)];
+  if (!plan.EnvoiDirect || ACadre.Nombre != plan.Nombre) return false;
+  const TInvocateurLocal& invocateur = *FInvocateurLocal;
+  if (invocateur.AvecDonneesAnnexes()) return false;
+  const TListeProxiesServicesInvocables& liste = invocateur.Cible();
+  TProxyGeneriqueServiceInvocable* serveur = FServeurLocal;
+  if (!serveur || FVersionServeurLocal != liste.Version()) [[unlikely]] {
+    FServeurLocal = nullptr;
+    IProxyServiceInvocable* trouve = liste.ProxyTrouve(FGuidService);
+    if (!trouve || typeid(*trouve) != typeid(TProxyGeneriqueServiceInvocable)) return false;
+    // The complete object is exactly this class: its address is the object's.
+    serveur = static_cast<TProxyGeneriqueServiceInvocable*>(dynamic_cast<void*>(trouve));
+    FServeurLocal = serveur;
+    FVersionServeurLocal = liste.Version();
+  }
+  if (!serveur->PretPourAppelDirect(AIndice, *plan.Appel)) return false;
+  // The same bytes as the general path, written and read by the code compiled
+  // for the method on both sides (the one table of this process).
+  serveur->ExecuterDirectLocal(AIndice, ACadre);
+  return true;
+}
+
 void TConcentrateurServiceInvocable::Invoquer(int32_t AIndice, const TCadreAppel& ACadre) {
+  if (FProxy.AppelerLocalDirect(AIndice, ACadre)) return;
+  // The concentrator counts through the proxy, which the call may let go. The
+  // proxy's class is final: its count is reached without a virtual call.
+  const TRef<TProxyGeneriqueServiceInvocable> garde(&FProxy);
   FProxy.AppelerADistance(AIndice, ACadre);
 }
 
@@ -114,9 +189,15 @@ bool TProxyGeneriqueServiceInvocable::TrouverInterface(const TGUID& AIid, void**
 void TProxyGeneriqueServiceInvocable::SetInvocateur(TRef<IInvocateurService> AInvocateur) {
   TProxyServiceInvocable::SetInvocateur(std::move(AInvocateur));
   FInvocateurLocal = TInvocateurLocal::De(FInvocateur.get());
+  FServeurLocal = nullptr;
 }
 
 void TProxyGeneriqueServiceInvocable::SetImplementation(TRef<IInterface> AImplementation) {
+  if (FAppelsDirects > 0) {
+    // A direct call runs on the former one: held until it returns.
+    FImplementationsRetenues.push_back(FImplementation);
+    FImplementationsRetenues.push_back(FCibleTenue);
+  }
   TProxyServiceInvocable::SetImplementation(std::move(AImplementation));
   FCibleTenue.Reset();
   FImplementationCible = nullptr;
@@ -267,7 +348,10 @@ void TProxyGeneriqueServiceInvocable::AppelerADistance(int32_t AIndice, const TC
   TInfoMethodeServiceInvocable& methode = MethodeConformeDIndice(AIndice);
   if (ACadre.Nombre != static_cast<size_t>(methode.GetNombreParametres()))
     detail::MethodeInconnue(FGuidService, AIndice);
-  const TPlanDirect& plan = PlanDirect(AIndice, methode);
+  TPlanDirect& plan = PlanDirect(AIndice, methode);
+  // The method matches its declaration (checked above, against the same
+  // description as the plan): its next calls may go straight.
+  if (plan.Appel && plan.Nombre == ACadre.Nombre) plan.EnvoiDirect = true;
   if (plan.Direct) {
     AppelerDirect(AIndice, methode, plan, ACadre);
     return;

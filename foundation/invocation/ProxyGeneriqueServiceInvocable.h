@@ -21,8 +21,8 @@ class TConcentrateurServiceInvocable : public TConcentrateurDInterface {
   CALVANE_CLASSE(TConcentrateurServiceInvocable, TConcentrateurDInterface)
 
  public:
-  explicit TConcentrateurServiceInvocable(TProxyGeneriqueServiceInvocable& AProxy)
-      : FProxy(AProxy) {}
+  explicit TConcentrateurServiceInvocable(TProxyGeneriqueServiceInvocable& AProxy);
+  // Holds the proxy for the call, which may let it go.
   void Invoquer(int32_t AIndice, const TCadreAppel& ACadre) override;
 
  private:
@@ -34,8 +34,8 @@ class TConcentrateurServiceInvocable : public TConcentrateurDInterface {
 // back, in reverse order), and Executer runs an incoming call on the
 // implementation through the interface's skeleton. Written as the base's fields
 // then the description, so that the peer rebuilds it.
-class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable,
-                                        public virtual IAvecInfoServiceInvocable {
+class TProxyGeneriqueServiceInvocable final : public TProxyServiceInvocable,
+                                              public virtual IAvecInfoServiceInvocable {
   CALVANE_OBJET_SERIALISABLE(TProxyGeneriqueServiceInvocable, TProxyServiceInvocable)
 
  public:
@@ -78,6 +78,16 @@ class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable,
   void Initialiser(TRef<IInfoServiceInvocable> ADescription);
   // Sends the call of a method made on the service interface.
   void AppelerADistance(int32_t AIndice, const TCadreAppel& ACadre);
+  // A warm call of plain values to a generic proxy of this process through a
+  // local invoker: the same bytes, written, read and answered by the code
+  // compiled for the method (the other proxy's relay). False (nothing done)
+  // when the call must take the general path. Nothing of this proxy is
+  // touched once the call is made: the call may let it go.
+  bool AppelerLocalDirect(int32_t AIndice, const TCadreAppel& ACadre);
+  // The receiving side of that call: true when the method's plan is warm for
+  // exactly that compiled call on the current implementation.
+  bool PretPourAppelDirect(int32_t AIndice, const TAppelDirectTable& AAppel) const;
+  void ExecuterDirectLocal(int32_t AIndice, const TCadreAppel& ACadre);
   TInfoMethodeServiceInvocable& Methode(int32_t AIndice);
   int32_t NombreMethodesDecrites() {
     return FInfo ? static_cast<int32_t>(FInfo->FMethodes.size())
@@ -106,11 +116,21 @@ class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable,
   // The invoker when it is a local one (set with it), whose calls take the
   // bytes in place.
   TInvocateurLocal* FInvocateurLocal = nullptr;
+  // The generic proxy that the local invoker's list held for this service, at
+  // that list's version: found again only when the list has changed.
+  TProxyGeneriqueServiceInvocable* FServeurLocal = nullptr;
+  uint64_t FVersionServeurLocal = 0;
   bool FFluxAppelOccupe = false;
   TRef<IInterface> FCibleTenue;
   IInterface* FImplementationCible = nullptr;
   void* FCible = nullptr;
   std::vector<std::unique_ptr<TCadreExecution>> FCadres;
+  // The direct calls running on this proxy's implementation: an implementation
+  // replaced meanwhile is held until the last of them returns, so that none of
+  // them needs to hold it.
+  int32_t FAppelsDirects = 0;
+  std::vector<TRef<IInterface>> FImplementationsRetenues;
+  friend struct TAppelDirectEnCours;
 
   // A method whose values are all plain bytes (ordinals, Boolean, floats,
   // Int64, GUIDs: raw serialisers bound to a native type of the same size)
@@ -124,11 +144,15 @@ class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable,
     bool Sortant = false;
     bool Booleen = false;  // any byte from the peer reads as 0 or 1
   };
-  struct TPlanDirect {
+  // A power of two in size: the plans are reached by index on every call.
+  struct alignas(64) TPlanDirect {
     bool Calcule = false;
     bool Direct = false;
     // Checked against the interface's table by the skeleton side.
     bool VerifieContreTable = false;
+    // Checked against its local declaration by the sending side, with a
+    // compiled call of the plan's layout.
+    bool EnvoiDirect = false;
     // A serialiser of the method writes according to the whole call: it is
     // shown the call before the values are written.
     bool SelonAppel = false;

@@ -40,19 +40,6 @@ bool TListeProxiesServicesInvocables::ProxyRecense(const TGUID& AGuidService) co
   return FProxies.contains(AGuidService);
 }
 
-namespace {
-
-// Two identifiers compared as two words each, as the hot paths compare them.
-inline bool MemeIdentifiant(const TGUID& AGauche, const TGUID& ADroite) {
-  static_assert(sizeof(TGUID) == 16);
-  uint64_t g[2], d[2];
-  std::memcpy(g, &AGauche, 16);
-  std::memcpy(d, &ADroite, 16);
-  return ((g[0] ^ d[0]) | (g[1] ^ d[1])) == 0;
-}
-
-}  // namespace
-
 IProxyServiceInvocable* TListeProxiesServicesInvocables::Trouver(const TGUID& AGuidService) const {
   if (FDernierProxy && MemeIdentifiant(FDernierService, AGuidService)) return FDernierProxy;
   auto it = FProxies.find(AGuidService);
@@ -78,6 +65,7 @@ void TListeProxiesServicesInvocables::SetProxy(const TGUID& AGuidService,
     FProxies.erase(AGuidService);
   // The proxy let go may have called through this list meanwhile.
   FDernierProxy = nullptr;
+  ++FVersion;
 }
 
 void TListeProxiesServicesInvocables::AjouterProxy(const TRef<IProxyServiceInvocable>& AProxy) {
@@ -89,6 +77,7 @@ void TListeProxiesServicesInvocables::Vider() {
   FDernierProxy = nullptr;
   std::map<TGUID, TRef<IProxyServiceInvocable>> anciens;
   anciens.swap(FProxies);
+  ++FVersion;
 }
 
 TypeTableauProxies TListeProxiesServicesInvocables::TableauProxies(int32_t ATypeDeClient) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -140,7 +141,19 @@ class TListeProxiesServicesInvocables {
                            const TRef<IContexteSerialisation>& AContexte, TOctets AParametres,
                            const TOctets& ADonneesAnnexes);
 
+  // The proxy of a service, or null, not counted: for a caller that holds it
+  // before anything else runs. The last one found is answered without a call.
+  IProxyServiceInvocable* ProxyTrouve(const TGUID& AGuidService) const {
+    if (FDernierProxy && MemeIdentifiant(FDernierService, AGuidService)) return FDernierProxy;
+    return Trouver(AGuidService);
+  }
+
+  // Changes with every change of the proxies held: what was found in a list
+  // of the same version is still what the list holds.
+  uint64_t Version() const { return FVersion; }
+
   const TGUID& IdentifiantReseau() const { return FIdentifiantReseau; }
+  bool AvecGestionDonneesAnnexes() const { return static_cast<bool>(FGestionDonneesAnnexes); }
   TRef<IGestionDonneesAnnexes> GetGestionDonneesAnnexes() const { return FGestionDonneesAnnexes; }
   void SetGestionDonneesAnnexes(TRef<IGestionDonneesAnnexes> AGestion) {
     FGestionDonneesAnnexes = std::move(AGestion);
@@ -150,10 +163,19 @@ class TListeProxiesServicesInvocables {
   // The proxy of a service, or null; the last one found is kept, so that the
   // calls of one service in a row skip the map.
   IProxyServiceInvocable* Trouver(const TGUID& AGuidService) const;
+  // Two identifiers compared as two words each, as the hot paths compare them.
+  static bool MemeIdentifiant(const TGUID& AGauche, const TGUID& ADroite) {
+    static_assert(sizeof(TGUID) == 16);
+    uint64_t g[2], d[2];
+    std::memcpy(g, &AGauche, 16);
+    std::memcpy(d, &ADroite, 16);
+    return ((g[0] ^ d[0]) | (g[1] ^ d[1])) == 0;
+  }
 
   std::map<TGUID, TRef<IProxyServiceInvocable>> FProxies;
   mutable TGUID FDernierService;
   mutable IProxyServiceInvocable* FDernierProxy = nullptr;
+  uint64_t FVersion = 0;
   TRef<IGestionDonneesAnnexes> FGestionDonneesAnnexes;
   TGUID FIdentifiantReseau;
 };

@@ -75,6 +75,11 @@ struct TAppelDirectTable {
   // result's bytes in their place.
   void (*Executer)(void (*ASquelette)(void* ACible, int32_t AIndice, const TCadreAppel& ACadre),
                    void* ACible, int32_t AIndice, std::vector<uint8_t>& AOctets) = nullptr;
+  // A whole call between two sides of this process, on a pointer of the
+  // interface: the frame's parameters written as their bytes, read back by the
+  // skeleton's side, the method called, its result written and read back into
+  // the frame.
+  void (*Relayer)(void* ACible, const TCadreAppel& ACadre) = nullptr;
 };
 
 struct TMethodeTable {

@@ -14,7 +14,7 @@ int32_t TEntreesInterface::_Release() {
   return FConcentrateur._Release();
 }
 
-void TEntreesInterface::Invoquer(int32_t AIndice, const TCadreAppel& ACadre) {
+void TEntreesInterface::InvoquerRetenu(int32_t AIndice, const TCadreAppel& ACadre) {
   // The concentrator may be released by the call it receives. Its count is
   // its container's when it has one: held there directly.
   TRef<IInterface> garde = FConcentrateur.GetConteneur();

@@ -29,6 +29,9 @@ class TEntreesInterface : public virtual IInterface {
   void Invoquer(int32_t AIndice, const TCadreAppel& ACadre);
 
  private:
+  // The call held by the entries, for a concentrator that holds nothing itself.
+  void InvoquerRetenu(int32_t AIndice, const TCadreAppel& ACadre);
+
   TConcentrateurDInterface& FConcentrateur;
 };
 
@@ -60,7 +63,14 @@ class TConcentrateurDInterface : public TObjetInterfacable {
   // interface, with the same arguments.
   void TransmettreAppel(void* ACible, int32_t AIndice, const TCadreAppel& ACadre);
 
+  // True when Invoquer itself holds what the call may let go.
+  bool RetientSesAppels() const { return FRetientSesAppels; }
+
  protected:
+  // Set by a concentrator whose Invoquer holds its container (or itself) for
+  // the call: the entries then hold nothing.
+  bool FRetientSesAppels = false;
+
   // Its own interfaces first; then the description's interface gives the entries.
   bool TrouverInterface(const TGUID& AIid, void** AObj) override;
 
@@ -68,5 +78,13 @@ class TConcentrateurDInterface : public TObjetInterfacable {
   TRef<IInfoServiceInvocable> FDescription;
   std::unique_ptr<TEntreesInterface> FEntrees;
 };
+
+inline void TEntreesInterface::Invoquer(int32_t AIndice, const TCadreAppel& ACadre) {
+  if (FConcentrateur.RetientSesAppels()) {
+    FConcentrateur.Invoquer(AIndice, ACadre);
+    return;
+  }
+  InvoquerRetenu(AIndice, ACadre);
+}
 
 }  // namespace calvane

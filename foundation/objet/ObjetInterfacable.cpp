@@ -45,13 +45,11 @@ THResult TObjetInterfacable::QueryInterface(const TGUID& AIid, void** AObj) {
   return TrouverInterface(AIid, AObj) ? S_OK_ : E_NOINTERFACE_;
 }
 
-int32_t TObjetInterfacable::_AddRef() {
-  CALVANE_VERIFIER_THREAD_PRINCIPAL("TObjetInterfacable::_AddRef");
-  if (FConteneur) return FConteneur->_AddRef();
-  return ++FCompteur;
+void TObjetInterfacable::VerifierThreadDuCompte([[maybe_unused]] const char* AOperation) {
+  CALVANE_VERIFIER_THREAD_PRINCIPAL(AOperation);
 }
 
-int32_t TObjetInterfacable::_Release() {
+int32_t TObjetInterfacable::ReleaseComplet() {
   CALVANE_VERIFIER_THREAD_PRINCIPAL("TObjetInterfacable::_Release");
   TRef<IInterface> conteneurTemporaire;
   int32_t resultat;

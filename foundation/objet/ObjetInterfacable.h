@@ -37,20 +37,44 @@ class TObjetInterfacable : public virtual IAvecConteneur {
   virtual const TClasse& Classe() const { return ClasseStatique(); }
 
   THResult QueryInterface(const TGUID& AIid, void** AObj) override;
-  int32_t _AddRef() override;
-  int32_t _Release() override;
+  // Inline, so that a count reached without a virtual call (a final class)
+  // costs an increment; the last release and a container's count go out of line.
+  int32_t _AddRef() override {
+#ifndef NDEBUG
+    VerifierThreadDuCompte("TObjetInterfacable::_AddRef");
+#endif
+    if (FConteneur) return FConteneur->_AddRef();
+    return ++FCompteur;
+  }
+  int32_t _Release() override {
+    if (!FConteneur && FCompteur > 1) {
+#ifndef NDEBUG
+      VerifierThreadDuCompte("TObjetInterfacable::_Release");
+#endif
+      return --FCompteur;
+    }
+    return ReleaseComplet();
+  }
   TRef<IInterface> GetConteneur() override;
   bool SetConteneur(IInterface* AConteneur, bool ADeleguerInterrogation) override;
 
-  bool EstReferenceUneSeuleFois() const { return FCompteur == 1; }
-  int32_t CompteurReferences() const { return FCompteur; }
-  bool EstCompte() const { return FCompte; }
+  bool EstReferenceUneSeuleFois() const {
+    return FCompteur == 1;
+  }
+  int32_t CompteurReferences() const {
+    return FCompteur;
+  }
+  bool EstCompte() const {
+    return FCompte;
+  }
   // Frees the object now when nothing holds it, else leaves it to its last release.
   void Liberer();
 
   // True once destruction has started, including a destruction deferred to the
   // last release.
-  bool EnDestruction() const { return FDestruction; }
+  bool EnDestruction() const {
+    return FDestruction;
+  }
 
   // Explicit destruction while interface references remain marks the object as
   // being destroyed and leaves it whole: later releases only count down, and
@@ -75,6 +99,10 @@ class TObjetInterfacable : public virtual IAvecConteneur {
   friend TRef<T> Creer(A&&... AArgs);
   template <class T, class... A>
   friend std::unique_ptr<T> CreerPossede(A&&... AArgs);
+
+  int32_t ReleaseComplet();
+  // Stops the process when a count changes off the main thread.
+  static void VerifierThreadDuCompte(const char* AOperation);
 
   void MarquerConstruit(bool ACompte) {
     FCompte = ACompte;

@@ -55,6 +55,14 @@ inline const Interne* CommeInterne(const Noeud* ANoeud) {
   return static_cast<const Interne*>(ANoeud);
 }
 
+// A predicate cheap enough to be asked of a few elements more than a binary
+// search would (it reads the keys only) says so: the search then halves the
+// range down to kFenetreLineaire elements and counts the last ones, whose
+// answers do not wait on each other, instead of probing them one by one.
+template <class TAvant>
+concept CAvantBonMarche = TAvant::kComptageLineaire;
+inline constexpr int32_t kFenetreLineaire = 16;
+
 // How many of the first ANombre elements satisfy the predicate, which holds
 // for a prefix of them. Written without a branch on the predicate's answer,
 // so that a simple predicate compiles to conditional moves: the searches of
@@ -67,13 +75,26 @@ int32_t NombreAvant(const TAvant& AAvant, const uint32_t* AValeurs, const uint64
   // for one memory latency instead of one each.
   for (int32_t i = 0; i < ANombre; i += 8) __builtin_prefetch(ACles + i);
   int32_t base = 0, reste = ANombre;
-  while (reste > 1) {
-    const int32_t moitie = reste / 2;
-    const int32_t milieu = base + moitie;
-    base = AAvant(AValeurs[milieu], ACles[milieu]) ? milieu : base;
-    reste -= moitie;
+  // The answer lies in [base, base + reste].
+  if constexpr (CAvantBonMarche<TAvant>) {
+    while (reste > kFenetreLineaire) {
+      const int32_t moitie = reste / 2;
+      const int32_t milieu = base + moitie;
+      base = AAvant(AValeurs[milieu], ACles[milieu]) ? milieu : base;
+      reste -= moitie;
+    }
+    int32_t compte = 0;
+    for (int32_t i = base; i < base + reste; ++i) compte += AAvant(AValeurs[i], ACles[i]) ? 1 : 0;
+    return base + compte;
+  } else {
+    while (reste > 1) {
+      const int32_t moitie = reste / 2;
+      const int32_t milieu = base + moitie;
+      base = AAvant(AValeurs[milieu], ACles[milieu]) ? milieu : base;
+      reste -= moitie;
+    }
+    return base + (AAvant(AValeurs[base], ACles[base]) ? 1 : 0);
   }
-  return base + (AAvant(AValeurs[base], ACles[base]) ? 1 : 0);
 }
 
 }  // namespace arbre_numeros
@@ -90,6 +111,11 @@ bool TArbreNumeros::ChercherPremierSansEnLigne(const TAvant& AAvant, uint32_t& A
   uint64_t cleSuivante = 0;
   while (!noeud->EstFeuille) {
     const Interne* interne = CommeInterne(noeud);
+    // The child to take (and its count, when the position is asked) is read
+    // once the keys are searched: its lines are asked for with theirs.
+    for (int32_t i = 0; i < interne->Nombre; i += 8) __builtin_prefetch(interne->Enfants + i);
+    if (APosition)
+      for (int32_t i = 0; i < interne->Nombre; i += 16) __builtin_prefetch(interne->Comptes + i);
     // The last child whose first element still satisfies the predicate.
     if (!AAvant(interne->Premiers[0], interne->ClesPremiers[0])) {
       // Everything below is at or after the answer: it is the subtree's first element.
@@ -110,6 +136,7 @@ bool TArbreNumeros::ChercherPremierSansEnLigne(const TAvant& AAvant, uint32_t& A
     noeud = interne->Enfants[bas];
   }
   const Feuille* feuille = CommeFeuille(noeud);
+  for (int32_t i = 0; i < feuille->Nombre; i += 16) __builtin_prefetch(feuille->Valeurs + i);
   const int32_t bas = NombreAvant(AAvant, feuille->Valeurs, feuille->Cles, feuille->Nombre);
   if (APosition) *APosition = base + bas;
   if (bas < feuille->Nombre) {

@@ -261,24 +261,32 @@ int32_t TIndexComparaison_::Position(const void* ACle, int32_t ADeclaration, uin
   return position;
 }
 
+namespace {
+
+// Whether an element sorts before a key that its prefix alone orders: read
+// on the stored prefixes only, cheap enough to be counted over a few elements.
+struct TAvantPrefixeExact {
+  static constexpr bool kComptageLineaire = true;
+  uint64_t Masque, Prefixe;
+  bool operator()(uint32_t, uint64_t ACleElement) const { return (ACleElement & Masque) < Prefixe; }
+};
+
+}  // namespace
+
 int32_t TIndexComparaison_::PositionCible(const TCible& ACible, bool& ATrouve,
                                           uint32_t& ANumero) const {
   uint32_t e = 0;
   uint64_t cleE = 0;
   int32_t position = 0;
-  const uint64_t masque = ACible.Masque, prefixe = ACible.Prefixe;
   // A key whose prefix says it all (an identifier) is found on the prefixes alone.
-  const bool present = ACible.Exacte
-                           ? FListe.ChercherPremierSansEnLigne(
-                                 [masque, prefixe](uint32_t, uint64_t ACleElement) {
-                                   return (ACleElement & masque) < prefixe;
-                                 },
-                                 e, cleE, &position)
-                           : FListe.ChercherPremierSansEnLigne(
-                                 [&ACible](uint32_t AElement, uint64_t ACleElement) {
-                                   return ComparerCible(ACible, AElement, ACleElement) > 0;
-                                 },
-                                 e, cleE, &position);
+  const bool present =
+      ACible.Exacte ? FListe.ChercherPremierSansEnLigne(
+                          TAvantPrefixeExact{ACible.Masque, ACible.Prefixe}, e, cleE, &position)
+                    : FListe.ChercherPremierSansEnLigne(
+                          [&ACible](uint32_t AElement, uint64_t ACleElement) {
+                            return ComparerCible(ACible, AElement, ACleElement) > 0;
+                          },
+                          e, cleE, &position);
   ATrouve = present && ComparerCible(ACible, e, cleE) == 0;
   ANumero = ATrouve ? e : 0;
   return position;

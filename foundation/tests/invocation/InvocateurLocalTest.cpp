@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/erreurs/Erreur.h"
@@ -19,7 +20,7 @@ namespace calvane {
 namespace {
 
 class AppelsLocaux : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     EnregistrerClassesExceptionSerialisable();
     EnregistrerClassesResultat();
@@ -35,9 +36,12 @@ class AppelsLocaux : public ::testing::Test {
     FDistant.Reset();
     FClient.Vider();
     FServeur.Vider();
+    FAutre.Vider();
   }
 
   TListeProxiesServicesInvocables FServeur, FClient;
+  // The list of services that a test makes besides.
+  TListeProxiesServicesInvocables FAutre;
   TRef<TServiceEssaiInvocable> FService;
   TRef<TInvocateurLocal> FLocal;
   TRef<IServiceEssai> FDistant;
@@ -161,6 +165,102 @@ TEST_F(AppelsLocaux, CallsReachTheListsCurrentProxyAndImplementation) {
   EXPECT_EQ(FDistant->Additionner(1, 2), 1003);
   autreListe.Vider();
   troisiemeListe.Vider();
+}
+
+// A service whose addition first runs what a test gives it, then reads its
+// own field: a service freed by that step is seen by the address sanitizer.
+class TServiceEssaiPendantAppel : public TServiceEssaiInvocable {
+  CALVANE_CLASSE(TServiceEssaiPendantAppel, TServiceEssaiInvocable)
+
+ public:
+  using TServiceEssaiInvocable::TServiceEssaiInvocable;
+  int32_t Additionner(int32_t APremier, int32_t ASecond) override {
+    if (FPendant) std::exchange(FPendant, nullptr)();
+    return FEnPlus + APremier + ASecond;
+  }
+  std::function<void()> FPendant;
+  int32_t FEnPlus = 100;
+};
+
+// Once warm, a call of plain values goes straight to the other list's proxy;
+// what the call itself does to the proxies, their lists or the caller's
+// references is still seen, and nothing freed by it is touched.
+TEST_F(AppelsLocaux, AWarmCallOfPlainValuesSurvivesWhatTheCallDoesToTheProxies) {
+  struct TCas {
+    const char* Nom;
+    // Run inside the third call; the service is the proxy's only holder.
+    std::function<void(AppelsLocaux&, TRef<IProxyServiceInvocable>&)> Pendant;
+    int32_t ApresAppel;  // the answer of the next call, 0 when refused
+  };
+  const TCas cas[] = {
+      {"the implementation replaced",
+       [](AppelsLocaux& AEssai, TRef<IProxyServiceInvocable>& AProxy) {
+         AProxy->SetImplementation(Interroger<IInterface>(AEssai.FService));
+         AProxy.Reset();
+       },
+       3},
+      {"the proxy removed from its list",
+       [](AppelsLocaux& AEssai, TRef<IProxyServiceInvocable>& AProxy) {
+         AProxy.Reset();
+         AEssai.FServeur.SetProxy(IServiceEssai::IID, nullptr);
+       },
+       0},
+      {"the proxy replaced in its list",
+       [](AppelsLocaux& AEssai, TRef<IProxyServiceInvocable>& AProxy) {
+         AProxy.Reset();
+         TServiceInvocable::CreerService<TServiceEssaiRemplacant>(AEssai.FAutre, 1000);
+         AEssai.FServeur.SetProxy(IServiceEssai::IID, AEssai.FAutre.GetProxy(IServiceEssai::IID));
+         AEssai.FAutre.SetProxy(IServiceEssai::IID, nullptr);
+       },
+       1003},
+      {"a nested call replacing the implementation",
+       [](AppelsLocaux& AEssai, TRef<IProxyServiceInvocable>& AProxy) {
+         EXPECT_EQ(AEssai.FDistant->Additionner(5, 5), 110);
+         AProxy->SetImplementation(Interroger<IInterface>(AEssai.FService));
+         EXPECT_EQ(AEssai.FDistant->Additionner(5, 5), 10);
+         AProxy.Reset();
+       },
+       3},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TearDown();
+    SetUp();
+    TRef<IProxyServiceInvocable> proxy = FServeur.GetProxy(IServiceEssai::IID);
+    {
+      TRef<TServiceEssaiPendantAppel> service =
+          TServiceInvocable::CreerService<TServiceEssaiPendantAppel>(FAutre);
+      proxy->SetImplementation(Interroger<IInterface>(service));
+      FAutre.SetProxy(IServiceEssai::IID, nullptr);
+      EXPECT_EQ(FDistant->Additionner(1, 2), 103);  // cold
+      EXPECT_EQ(FDistant->Additionner(1, 2), 103);  // warm
+      service->FPendant = [this, &proxy, &c] { c.Pendant(*this, proxy); };
+    }
+    EXPECT_EQ(FDistant->Additionner(1, 2), 103);
+    if (c.ApresAppel) {
+      EXPECT_EQ(FDistant->Additionner(1, 2), c.ApresAppel);
+      EXPECT_EQ(FDistant->Additionner(1, 2), c.ApresAppel);
+    } else {
+      EXPECT_THROW(FDistant->Additionner(1, 2), EExceptionSerialisable);
+    }
+  }
+}
+
+// The caller's last references may go during the call: nothing of its proxy
+// is touched once the call is made.
+TEST_F(AppelsLocaux, AWarmCallMayLetTheCallersProxyGo) {
+  TRef<TServiceEssaiPendantAppel> service =
+      TServiceInvocable::CreerService<TServiceEssaiPendantAppel>(FAutre);
+  FServeur.GetProxy(IServiceEssai::IID)->SetImplementation(Interroger<IInterface>(service));
+  EXPECT_EQ(FDistant->Additionner(1, 2), 103);
+  EXPECT_EQ(FDistant->Additionner(1, 2), 103);
+  service->FPendant = [this] {
+    FDistant.Reset();
+    FClient.Vider();
+  };
+  IServiceEssai* distant = FDistant.get();
+  EXPECT_EQ(distant->Additionner(1, 2), 103);
+  EXPECT_FALSE(FDistant);
 }
 
 class TGestionAnnexesLocales : public TObjetInterfacable, public virtual IGestionDonneesAnnexes {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/xi/ArbreNumeros.h"
+#include "foundation/xi/ArbreNumerosNoeuds.h"
 
 namespace calvane {
 namespace {
@@ -57,6 +58,57 @@ TEST(ArbreNumeros, LowerBoundFindsTheFirstFailingPosition) {
     auto attendu = std::lower_bound(valeurs.begin(), valeurs.end(), cible) - valeurs.begin();
     EXPECT_EQ(pos, attendu) << cible;
     EXPECT_EQ(present, cible % 2 == 0 && cible < 40000) << cible;
+  }
+}
+
+// A predicate that reads the keys only, and says it is cheap enough to be
+// counted over the last elements of each node.
+struct TAvantCleEssai {
+  static constexpr bool kComptageLineaire = true;
+  uint64_t Cible;
+  bool operator()(uint32_t, uint64_t ACle) const { return ACle < Cible; }
+};
+
+// Such a predicate is counted over the last elements of a node instead of
+// probed: the same bound, element and key, at every size around the counted
+// window and the node capacities.
+TEST(ArbreNumeros, ACheapPredicateCountedOverTheLastElementsFindsTheSame) {
+  std::mt19937 alea(12);
+  for (int32_t taille : {0, 1, 15, 16, 17, 33, 119, 120, 121, 241, 5000, 300000}) {
+    std::vector<uint32_t> modele(static_cast<size_t>(taille));
+    for (auto& v : modele) v = alea() % 1000000;
+    std::sort(modele.begin(), modele.end());
+    std::vector<uint64_t> cles(modele.begin(), modele.end());
+    for (auto& c : cles) c = c * 3 + 1;
+    TArbreNumeros arbre;
+    arbre.Assigner(modele, cles);
+    for (int essai = 0; essai < 3000; ++essai) {
+      // Keys present, absent between two, before the first and after the last.
+      uint64_t cible = 0;
+      if (essai == 1)
+        cible = 4000000;
+      else if (essai > 1 && taille > 0 && essai % 2 == 0)
+        cible = cles[alea() % cles.size()];
+      else if (essai > 1)
+        cible = alea() % 3000005;
+      const auto attendu =
+          static_cast<int32_t>(std::lower_bound(cles.begin(), cles.end(), cible) - cles.begin());
+      uint32_t valeur = 0;
+      uint64_t cle = 0;
+      int32_t position = -1;
+      const bool present =
+          arbre.ChercherPremierSansEnLigne(TAvantCleEssai{cible}, valeur, cle, &position);
+      ASSERT_EQ(position, attendu) << "taille " << taille << ", cible " << cible;
+      ASSERT_EQ(present, attendu < taille);
+      if (present) {
+        ASSERT_EQ(valeur, modele[static_cast<size_t>(attendu)]);
+        ASSERT_EQ(cle, cles[static_cast<size_t>(attendu)]);
+      }
+      uint32_t sansPosition = 0;
+      ASSERT_EQ(arbre.ChercherPremierSansEnLigne(TAvantCleEssai{cible}, sansPosition, cle),
+                present);
+      if (present) ASSERT_EQ(sansPosition, valeur);
+    }
   }
 }
 
