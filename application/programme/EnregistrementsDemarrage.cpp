@@ -39,6 +39,7 @@
 #include "web/bulletin/UtilitaireHttpBulletin.h"
 #include "web/cahierdetexte/ObjChargeTAF.h"
 #include "web/competences/UtilitaireHttpCompetences.h"
+#include "web/droits/DroitsMiseEnPlaceEspaceHttp.h"
 #include "web/gadgets/GestionnaireGadgets.h"
 #include "web/listes/UtilitaireHttpListe.h"
 #include "web/listes/UtilitaireHttpListePeriodesNotation.h"
@@ -110,6 +111,8 @@ void EnregistrerUnitesServeur() {
   EnregistrerUtilitaireHttpListePeriodesNotation();
   EnregistrerUtilitaireListeDeProfesseur();
   EnregistrerGestionnaireGadgets();
+  // The tab rules the set-up of the spaces asks of the web helpers.
+  EnregistrerDroitsMiseEnPlaceEspace();
 }
 
 }  // namespace calvane

@@ -4,6 +4,7 @@
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
@@ -81,8 +82,11 @@ uint32_t UtilisateurDeLAuthentifiant(TBaseXi& ABase, TypeGenreEspace AGenreEspac
       if (auto* maitres = TableAuthentification<TXiMaitreDeStage>(ABase))
         return PremierAvecAuthentifiant(*maitres, ANumeroAuthentifiant);
       return 0;
+    case TypeTableUtilisateursEspace::Personnels:
+      if (auto* personnels = TableAuthentification<TXiPersonnel>(ABase))
+        return PremierAvecAuthentifiant(*personnels, ANumeroAuthentifiant);
+      return 0;
     default:
-      // Staff members do not log in yet: their space has no set-up.
       return 0;
   }
 }
@@ -107,6 +111,9 @@ uint32_t IdentDeLUtilisateur(TBaseXi& ABase, TypeGenreEspace AGenreEspace, uint3
       break;
     case TypeTableUtilisateursEspace::MaitresDeStage:
       xi = TableAuthentification<TXiMaitreDeStage>(ABase);
+      break;
+    case TypeTableUtilisateursEspace::Personnels:
+      xi = TableAuthentification<TXiPersonnel>(ABase);
       break;
     default:
       break;

@@ -57,6 +57,9 @@ struct IRequetesEspacesBase : virtual IInterface {
   // The first flag of the teacher's web authorisations: the web space opens.
   virtual bool ProfesseurAccesInternet(uint32_t AProfesseur) = 0;
   virtual bool ProfesseurADroitOnglet(uint32_t AProfesseur, uint8_t AOnglet) = 0;
+  // The web entry of the staff member's profile lets him in.
+  virtual bool PersonnelAccesInternet(uint32_t APersonnel) = 0;
+  virtual bool PersonnelADroitOnglet(uint32_t APersonnel, uint8_t AOnglet) = 0;
   virtual TypeProfilInternetEspace ProfilInternetProfesseur(uint32_t AProfesseur) = 0;
   // The Configuration parameter "GestionB2I": the B2I tabs are in use.
   virtual bool GestionB2I() = 0;

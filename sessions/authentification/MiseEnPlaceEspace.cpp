@@ -37,6 +37,9 @@ const TXmlUtilitaireXi* UtilitaireDeLEspace(TXmlDonnee& AXmlDonnee, TypeGenreEsp
     case TGenreMiseEnPlace::Espace_Academie:
       AGenre = TypeHttpRessource::HttpRessource_InspecteurPedagogique;
       return AXmlDonnee.FInspecteurPedagogique;
+    case TGenreMiseEnPlace::Espace_Etablissement:
+      AGenre = TypeHttpRessource::HttpRessource_Personnel;
+      return AXmlDonnee.FPersonnel;
     default:
       AGenre = TypeHttpRessource::HttpRessource_Aucune;
       return nullptr;
@@ -100,8 +103,7 @@ bool TMiseEnPlaceEspace::MettreEnPlace(TParametresConsultationHttp& AParametres)
     case TGenreMiseEnPlace::Espace_Academie:
       return Inspecteur(AParametres);
     case TGenreMiseEnPlace::Espace_Etablissement:
-      Refuser(AParametres, AccesRefuse_ProfilSansEspace);
-      return false;
+      return Personnel(AParametres);
     default:
       return false;
   }
@@ -175,6 +177,30 @@ bool TMiseEnPlaceEspace::Professeur(TParametresConsultationHttp& AParametres) {
   if (profil.ProfesseurPrincipal)
     session.FOngletsAutorises.Inclure(
         NumeroOnglet(TypeGenreOngletInternet::Onglet_Saisie_AppreciationsReleve));
+  return true;
+}
+
+bool TMiseEnPlaceEspace::Personnel(TParametresConsultationHttp& AParametres) {
+  TParametresHttpSessionMrv& session = AParametres.Session;
+  const uint32_t personnel = session.FNumeroUtilisateur;
+  if (!FContexte.Requetes.PersonnelAccesInternet(personnel)) {
+    Refuser(AParametres, AccesRefuse_ProfilSansEspace);
+    return false;
+  }
+  DecrireUtilisateur(AParametres);
+  const bool parJeton = session.FNumeroJeton != 0 || !session.FCleJeton.empty();
+  const TOngletsMiseEnPlace publies = FContexte.Requetes.OngletsPublies(session.FGenreEspace);
+  for (int onglet = 0; onglet <= TOngletsMiseEnPlace::kMax; ++onglet) {
+    const auto numero = static_cast<uint8_t>(onglet);
+    if (!publies.Contient(numero) ||
+        TTypeGenresOngletInternet::EstUnOngletGeneral(static_cast<TypeGenreOngletInternet>(numero)))
+      continue;
+    const bool garde =
+        session.FOngletsAutorises.Contient(numero) &&
+        FContexte.Requetes.PersonnelADroitOnglet(personnel, numero) &&
+        !(parJeton && numero == NumeroOnglet(TypeGenreOngletInternet::Onglet_Compte));
+    if (!garde) Desactiver(AParametres, numero);
+  }
   return true;
 }
 

@@ -34,6 +34,7 @@ class TMiseEnPlaceEspace {
   bool Eleve(TParametresConsultationHttp& AParametres);
   bool MaitreDeStage(TParametresConsultationHttp& AParametres);
   bool Inspecteur(TParametresConsultationHttp& AParametres);
+  bool Personnel(TParametresConsultationHttp& AParametres);
   // "OngletInactif" with the tab, and the tab out of the session's set.
   static void Desactiver(TParametresConsultationHttp& AParametres, uint8_t AOnglet);
   static void FermetureJeton(TParametresConsultationHttp& AParametres);

@@ -13,10 +13,12 @@
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_RelationIManuelProprietaire.h"
 #include "schooldata/professeurs/TableMrv_RelationInspecteurDiscipline.h"
 #include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
+#include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
@@ -166,6 +168,30 @@ std::vector<uint32_t> TRequetesEspacesBase::ElevesDeResponsable(uint32_t ARespon
   return eleves;
 }
 
+namespace {
+
+TFabriqueDroitsMiseEnPlaceEspace& FabriqueDroitsEspacesBase() {
+  static TFabriqueDroitsMiseEnPlaceEspace fabrique;
+  return fabrique;
+}
+
+}  // namespace
+
+TRequetesEspacesBase::~TRequetesEspacesBase() = default;
+
+void TRequetesEspacesBase::EnregistrerFabriqueDroits(TFabriqueDroitsMiseEnPlaceEspace AFabrique) {
+  FabriqueDroitsEspacesBase() = std::move(AFabrique);
+}
+
+IDroitsMiseEnPlaceEspace* TRequetesEspacesBase::Droits() {
+  if (!FDroitsCherches) {
+    FDroitsCherches = true;
+    if (const TFabriqueDroitsMiseEnPlaceEspace& fabrique = FabriqueDroitsEspacesBase())
+      FDroits = fabrique(FBase);
+  }
+  return FDroits.get();
+}
+
 bool TRequetesEspacesBase::ClassePublieBrevet(uint32_t AEleve) {
   auto* base = dynamic_cast<TBaseXiMrv*>(&FBase);
   auto* classes = TableEspacesBase<TXiClasse>(FBase);
@@ -176,8 +202,9 @@ bool TRequetesEspacesBase::ClassePublieBrevet(uint32_t AEleve) {
          classe.PublierBrevet;
 }
 
-bool TRequetesEspacesBase::EleveAvecCompetences(uint32_t) {
-  return false;
+bool TRequetesEspacesBase::EleveAvecCompetences(uint32_t AEleve) {
+  IDroitsMiseEnPlaceEspace* droits = Droits();
+  return AEleve != 0 && droits && droits->EleveAvecCompetences(AEleve);
 }
 
 bool TRequetesEspacesBase::EleveAvecIManuel(uint32_t AEleve) {
@@ -200,8 +227,24 @@ bool TRequetesEspacesBase::ProfesseurAccesInternet(uint32_t AProfesseur) {
          profil.AutInternet.SaisieNotes;
 }
 
-bool TRequetesEspacesBase::ProfesseurADroitOnglet(uint32_t, uint8_t) {
-  return false;
+bool TRequetesEspacesBase::ProfesseurADroitOnglet(uint32_t AProfesseur, uint8_t AOnglet) {
+  IDroitsMiseEnPlaceEspace* droits = Droits();
+  return AProfesseur != 0 && droits && droits->ProfesseurADroitOnglet(AProfesseur, AOnglet);
+}
+
+bool TRequetesEspacesBase::PersonnelAccesInternet(uint32_t APersonnel) {
+  auto* personnels = TableEspacesBase<TXiPersonnel>(FBase);
+  auto* profils = TableEspacesBase<TXiAutorisationPersonnel>(FBase);
+  TypePersonnel personnel;
+  TypeAutorisationPersonnel profil;
+  return personnels && profils && personnels->LireArticleSiExistant(APersonnel, personnel) &&
+         profils->LireArticleSiExistant(personnel.NumeroAutorisation, profil) &&
+         profil.Autorisations[ModeConnectionPersonnelCourant()].SaisieAutorisee;
+}
+
+bool TRequetesEspacesBase::PersonnelADroitOnglet(uint32_t APersonnel, uint8_t AOnglet) {
+  IDroitsMiseEnPlaceEspace* droits = Droits();
+  return APersonnel != 0 && droits && droits->PersonnelADroitOnglet(APersonnel, AOnglet);
 }
 
 TypeProfilInternetEspace TRequetesEspacesBase::ProfilInternetProfesseur(uint32_t AProfesseur) {

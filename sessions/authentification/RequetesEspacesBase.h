@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "foundation/objet/ObjetInterfacable.h"
+#include "sessions/authentification/I_DroitsMiseEnPlaceEspace.h"
 #include "sessions/authentification/I_RequetesEspacesBase.h"
 
 namespace calvane {
@@ -14,14 +16,20 @@ class TBaseXi;
 // What the login and the set-up of the spaces read of a loaded school base: the publication
 // settings tree, the school's name and password rules, the teachers' web profiles, the pupils
 // of a responsible person (the existing pupils of its links, in link order, each once), whether
-// the class of a pupil's year publishes its exam sheet. What the base does not hold yet answers
-// the cautious way: no competence tab, no teacher tab right.
+// the class of a pupil's year publishes its exam sheet, the staff members' web entry. The tab
+// rights of teachers and staff and the pupils' competence tab follow the rules of the web pages
+// the server program registered; without them they answer the cautious way: no competence tab,
+// no tab right.
 class TRequetesEspacesBase : public TObjetInterfacable, public virtual IRequetesEspacesBase {
   CALVANE_CLASSE(TRequetesEspacesBase, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IRequetesEspacesBase)
 
  public:
   explicit TRequetesEspacesBase(TBaseXi& ABase) : FBase(ABase) {}
+  ~TRequetesEspacesBase() override;
+
+  // The rules every later instance asks for its base; an empty maker withdraws them.
+  static void EnregistrerFabriqueDroits(TFabriqueDroitsMiseEnPlaceEspace AFabrique);
 
   TypeEnsembleOnglets OngletsPublies(TypeGenreEspace AGenreEspace) override;
   bool EspacePublie(TypeGenreEspace AGenreEspace) override;
@@ -36,6 +44,8 @@ class TRequetesEspacesBase : public TObjetInterfacable, public virtual IRequetes
   bool EleveAvecIManuel(uint32_t AEleve) override;
   bool ProfesseurAccesInternet(uint32_t AProfesseur) override;
   bool ProfesseurADroitOnglet(uint32_t AProfesseur, uint8_t AOnglet) override;
+  bool PersonnelAccesInternet(uint32_t APersonnel) override;
+  bool PersonnelADroitOnglet(uint32_t APersonnel, uint8_t AOnglet) override;
   TypeProfilInternetEspace ProfilInternetProfesseur(uint32_t AProfesseur) override;
   bool GestionB2I() override;
   std::vector<uint32_t> ElevesDeMaitreDeStage(uint32_t AMaitreDeStage) override;
@@ -43,7 +53,12 @@ class TRequetesEspacesBase : public TObjetInterfacable, public virtual IRequetes
   std::vector<TypeMatiereInspecteurEspace> MatieresDInspecteur(uint32_t AInspecteur) override;
 
  private:
+  // The registered rules over this base, made at the first question; null without them.
+  IDroitsMiseEnPlaceEspace* Droits();
+
   TBaseXi& FBase;
+  std::unique_ptr<IDroitsMiseEnPlaceEspace> FDroits;
+  bool FDroitsCherches = false;
 };
 
 }  // namespace calvane

@@ -13,6 +13,8 @@
 #include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/personnels/TableMrv_FonctionPersonnel.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
@@ -53,6 +55,12 @@ TXmlDonnee::TXmlDonnee(TBaseXi& ABase) {
       FInspecteurPedagogique, R::HttpRessource_InspecteurPedagogique);
   creer.operator()<TXmlUtilitaireXiMaitreDeStage, TXiMaitreDeStage>(FMaitreDeStage,
                                                                     R::HttpRessource_MaitreDeStage);
+  // Staff members' elements carry their rank in the table's order, name then first name.
+  if (auto* personnels = TableXmlDonnee<TXiPersonnel>(ABase))
+    FPersonnel = Ajouter(std::make_unique<TXmlUtilitaireXiPersonnel>(
+                             *personnels, TableXmlDonnee<TXiFonctionPersonnel>(ABase),
+                             IndexSurChampsVisu(*personnels, {"Nom", "Prenom"})),
+                         R::HttpRessource_Personnel);
   // Subjects, disciplines, establishments and periods have no builder by kind.
   creer.operator()<TXmlUtilitaireXiDiscipline, TXiDiscipline>(FDiscipline, R::HttpRessource_Aucune);
   creer.operator()<TXmlUtilitaireXiMotifAbsenceEleve, TXiMotifAbsenceEleve>(

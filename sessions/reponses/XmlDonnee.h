@@ -74,6 +74,7 @@ class TXmlDonnee {
   TXmlUtilitaireXi* FProfesseur = nullptr;
   TXmlUtilitaireXi* FInspecteurPedagogique = nullptr;
   TXmlUtilitaireXi* FMaitreDeStage = nullptr;
+  TXmlUtilitaireXi* FPersonnel = nullptr;
   TXmlUtilitaireXi* FDiscipline = nullptr;
   TXmlUtilitaireXi* FMotifAbsenceEleve = nullptr;
   TXmlUtilitaireXi* FMotifRetard = nullptr;

@@ -11,6 +11,8 @@
 #include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/personnels/TableMrv_FonctionPersonnel.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
@@ -64,5 +66,21 @@ CALVANE_XML_UTILITAIRE_XI_LIBELLE(TXmlUtilitaireXiMotifAbsenceEleve, TXiMotifAbs
 CALVANE_XML_UTILITAIRE_XI_LIBELLE(TXmlUtilitaireXiMotifRetard, TXiMotifRetard, ligne.Libelle)
 
 #undef CALVANE_XML_UTILITAIRE_XI_LIBELLE
+
+TXmlUtilitaireXiPersonnel::TXmlUtilitaireXiPersonnel(TXiPersonnel& AXi,
+                                                     TXiFonctionPersonnel* AFonctions,
+                                                     TIndexComparaison_* AIndex)
+    : TXmlUtilitaireXiMrv(AXi, AIndex), FTable(AXi), FFonctions(AFonctions) {}
+
+std::string TXmlUtilitaireXiPersonnel::StrLibelle(uint32_t ANumero) const {
+  if (ANumero == 0 || !FTable.ArticleExiste(ANumero)) return {};
+  const TypePersonnel& ligne = FTable.Donnees(ANumero);
+  std::string libelle = NomEtPrenomXmlUtilitaire(ligne.Nom, ligne.Prenom, true);
+  TypeFonctionPersonnel fonction;
+  if (FFonctions && FFonctions->LireArticleSiExistant(ligne.NumeroFonction, fonction) &&
+      !fonction.Nom.empty())
+    libelle += " (" + fonction.Nom + ")";
+  return libelle;
+}
 
 }  // namespace calvane

@@ -12,6 +12,7 @@ class TXiClasse;
 class TXiDiscipline;
 class TXiEleve;
 class TXiEtablissement;
+class TXiFonctionPersonnel;
 class TXiGroupe;
 class TXiInspecteurPedagogique;
 class TXiJourFerie;
@@ -20,6 +21,7 @@ class TXiMatiere;
 class TXiMotifAbsenceEleve;
 class TXiMotifRetard;
 class TXiNiveau;
+class TXiPersonnel;
 class TXiPilierDeCompetence;
 class TXiProfesseur;
 class TXiResponsable;
@@ -59,5 +61,17 @@ CALVANE_XML_UTILITAIRE_XI(TXmlUtilitaireXiMotifAbsenceEleve, TXiMotifAbsenceElev
 CALVANE_XML_UTILITAIRE_XI(TXmlUtilitaireXiMotifRetard, TXiMotifRetard)
 
 #undef CALVANE_XML_UTILITAIRE_XI
+
+// A staff member: "NOM P.", then his function's name in brackets when it has one.
+class TXmlUtilitaireXiPersonnel : public TXmlUtilitaireXiMrv {
+ public:
+  TXmlUtilitaireXiPersonnel(TXiPersonnel& AXi, TXiFonctionPersonnel* AFonctions,
+                            TIndexComparaison_* AIndex);
+  std::string StrLibelle(uint32_t ANumero) const override;
+
+ private:
+  TXiPersonnel& FTable;
+  TXiFonctionPersonnel* FFonctions;
+};
 
 }  // namespace calvane

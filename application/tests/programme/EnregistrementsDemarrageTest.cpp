@@ -8,7 +8,9 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "foundation/texte/Ressources.h"
+#include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
+#include "sessions/authentification/RequetesEspacesBase.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/saisie/ResultatSaisieHttp.h"
 #include "web/saisie/I_ServiceTrelvix.h"
@@ -73,6 +75,18 @@ TEST(EnregistrementsDemarrage, TheWebHelpersTextsAreDeclared) {
   for (const auto& [identifiant, texte] :
        {std::pair<int32_t, const char*>{84504, "Année complète"}, {84505, "Aujourd'hui"}})
     EXPECT_EQ(TRessources::Chaine(principal, identifiant).value_or("?"), texte) << identifiant;
+}
+
+// The set-up of the spaces asks the web pages' rules once the server's units are declared: a
+// tab without a rule is open to a teacher, the marks tab follows his (here empty) web profile.
+TEST(EnregistrementsDemarrage, TheSpaceSetUpAsksTheWebPagesRules) {
+  EnregistrerUnitesServeur();
+  std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
+  TRequetesEspacesBase requetes(*base);
+  EXPECT_TRUE(requetes.ProfesseurADroitOnglet(9999, 16));
+  EXPECT_FALSE(requetes.ProfesseurADroitOnglet(9999, 23));
+  EXPECT_TRUE(requetes.PersonnelADroitOnglet(9999, 16));
+  EXPECT_FALSE(requetes.EleveAvecCompetences(9999));
 }
 
 // Every unit's texts are declared at start, and an identifier claimed under two names raises:

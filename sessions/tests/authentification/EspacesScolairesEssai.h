@@ -53,6 +53,10 @@ class TRequetesEspacesEssai : public TObjetInterfacable, public virtual IRequete
   bool EleveAvecIManuel(uint32_t AEleve) override { return IManuels.contains(AEleve); }
   bool ProfesseurAccesInternet(uint32_t) override { return AccesInternet; }
   bool ProfesseurADroitOnglet(uint32_t, uint8_t) override { return true; }
+  bool PersonnelAccesInternet(uint32_t) override { return AccesInternetPersonnel; }
+  bool PersonnelADroitOnglet(uint32_t, uint8_t AOnglet) override {
+    return !OngletsRefusesPersonnel.contains(AOnglet);
+  }
   TypeProfilInternetEspace ProfilInternetProfesseur(uint32_t) override { return Profil; }
   bool GestionB2I() override { return B2I; }
   std::vector<uint32_t> ElevesDeMaitreDeStage(uint32_t AMaitre) override {
@@ -70,6 +74,8 @@ class TRequetesEspacesEssai : public TObjetInterfacable, public virtual IRequete
   std::set<uint32_t> Competences;
   std::set<uint32_t> IManuels;
   bool AccesInternet = true;
+  bool AccesInternetPersonnel = true;
+  std::set<uint8_t> OngletsRefusesPersonnel;
   TypeProfilInternetEspace Profil;
   bool B2I = false;
   std::map<uint32_t, std::vector<uint32_t>> ElevesEnStage;

@@ -7,6 +7,8 @@
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifRetard.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
+#include "schooldata/personnels/TableMrv_FonctionPersonnel.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Statut.h"
@@ -486,6 +488,59 @@ TEST_F(MiseEnPlaceEspaceTest, AnInspectorSeesTheTeachersOfHisSubjects) {
   ASSERT_EQ(groupes.size(), 2u);
   EXPECT_EQ(groupes[0].at("Ressource").as_array().size(), 1u);
   EXPECT_TRUE(groupes[1].at("Ressource").as_array().empty());
+}
+
+// A staff member logs in by his login; his web entry lets him in or refuses him with "Acces" 2;
+// admitted, he keeps the published tabs he has the right to, and loses the account tab in a
+// token session.
+TEST_F(MiseEnPlaceEspaceTest, AStaffMemberKeepsThePublishedTabsHisProfileAllows) {
+  const uint32_t personnel = FBase.CreerUtilisateur<TXiPersonnel>(
+      "vie.scolaire", "Bureau5", GConnex_PersonnelProfs, 1, "LEROY", "Anne");
+  auto& fonctions = FBase.Base->Table<TXiFonctionPersonnel>();
+  TypeFonctionPersonnel fonction = fonctions.NouvelArticle();
+  fonction.Nom = "CPE";
+  TypePersonnel ligne = FBase.Base->Table<TXiPersonnel>().Donnees(personnel);
+  ligne.NumeroFonction = fonctions.Creer(fonction);
+  FBase.Base->Table<TXiPersonnel>().Modifier(personnel, ligne);
+  FRegistre->Requetes->Onglets[TG::Espace_Etablissement] = {16, 21, 29, 60, 78};
+  struct Cas {
+    bool AccesInternet;
+    std::set<uint8_t> Refuses;
+    bool ParJeton;
+    int64_t Acces;
+    std::vector<int64_t> Inactifs;
+  };
+  const Cas cas[] = {
+      {false, {}, false, 2, {}},
+      {true, {}, false, -1, {}},
+      {true, {60, 78}, false, -1, {60, 78}},
+      {true, {29}, true, -1, {21, 29}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.AccesInternet) + std::to_string(c.Refuses.size()) +
+                 std::to_string(c.ParJeton));
+    FRegistre->Requetes->AccesInternetPersonnel = c.AccesInternet;
+    FRegistre->Requetes->OngletsRefusesPersonnel = c.Refuses;
+    auto session = Session(TG::Espace_Etablissement);
+    TAppelMiseEnPlace identification, authentification;
+    ASSERT_TRUE(Identifier(*session, "vie.scolaire", identification));
+    EXPECT_EQ(session->FNumeroUtilisateur, personnel);
+    if (c.ParJeton) session->FNumeroJeton = 77;
+    EXPECT_EQ(Authentifier(*session, "vie.scolaireBureau5", authentification), c.Acces == -1)
+        << boost::json::serialize(authentification.Reponse);
+    EXPECT_EQ(AccesMiseEnPlace(authentification.Reponse), c.Acces);
+    if (c.Acces != -1) continue;
+    const boost::json::object& reponse = authentification.Reponse;
+    EXPECT_EQ(OngletsInactifs(reponse), c.Inactifs);
+    for (int64_t onglet : c.Inactifs)
+      EXPECT_FALSE(session->FOngletsAutorises.Contient(static_cast<uint8_t>(onglet)));
+    EXPECT_TRUE(session->FOngletsAutorises.Contient(16));
+    EXPECT_EQ(reponse.at("ressource").at("L"), "LEROY A. (CPE)");
+    EXPECT_EQ(reponse.at("ressource").at("G"), 34);
+    EXPECT_EQ(reponse.at("Ressource").at("Ressource").at("G"), 34);
+    EXPECT_EQ(session->FIdentUtilisateur,
+              FBase.Base->Table<TXiPersonnel>().IdentDeNumero(personnel));
+  }
 }
 
 }  // namespace

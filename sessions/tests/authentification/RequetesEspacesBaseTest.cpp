@@ -9,6 +9,7 @@
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
@@ -16,6 +17,7 @@
 #include "schooldata/professeurs/TableMrv_RelationInspecteurDiscipline.h"
 #include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
 #include "schooldata/professeurs/TableMrv_Statut.h"
+#include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
@@ -330,6 +332,109 @@ TEST(RequetesEspacesBaseInspecteur, TheSubjectsOfAnInspectorWithTheirTeachers) {
   EXPECT_EQ(matieres[1], (TypeMatiereInspecteurEspace{histoire, {dupont}}));
   EXPECT_EQ(matieres[2], (TypeMatiereInspecteurEspace{sansProfesseur, {}}));
   EXPECT_TRUE(requetes.MatieresDInspecteur(0).empty());
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// Rules that allow teacher 7 tabs 16 and 23, staff member 8 tab 60, and give pupil 9 the
+// competence tab.
+class TDroitsMiseEnPlaceEssai : public IDroitsMiseEnPlaceEspace {
+ public:
+  bool ProfesseurADroitOnglet(uint32_t AProfesseur, uint8_t AOnglet) override {
+    return AProfesseur == 7 && (AOnglet == 16 || AOnglet == 23);
+  }
+  bool PersonnelADroitOnglet(uint32_t APersonnel, uint8_t AOnglet) override {
+    return APersonnel == 8 && AOnglet == 60;
+  }
+  bool EleveAvecCompetences(uint32_t AEleve) override { return AEleve == 9; }
+};
+
+// Withdraws the rules whatever the test's outcome.
+struct TRetraitDroitsEssai {
+  ~TRetraitDroitsEssai() { TRequetesEspacesBase::EnregistrerFabriqueDroits({}); }
+};
+
+TEST(RequetesEspacesBaseDroits, TabRightsAndCompetencesFollowTheRegisteredRules) {
+  TRetraitDroitsEssai retrait;
+  auto base = essai::BaseAvecLignesSpeciales();
+  {
+    // None registered: the cautious answers.
+    TRequetesEspacesBase requetes(*base);
+    EXPECT_FALSE(requetes.ProfesseurADroitOnglet(7, 16));
+    EXPECT_FALSE(requetes.PersonnelADroitOnglet(8, 60));
+    EXPECT_FALSE(requetes.EleveAvecCompetences(9));
+  }
+  int fabriques = 0;
+  TBaseXi* baseDemandee = nullptr;
+  TRequetesEspacesBase::EnregistrerFabriqueDroits([&](TBaseXi& ABase) {
+    ++fabriques;
+    baseDemandee = &ABase;
+    return std::make_unique<TDroitsMiseEnPlaceEssai>();
+  });
+  TRequetesEspacesBase requetes(*base);
+  struct Cas {
+    uint32_t Professeur;
+    uint8_t Onglet;
+    bool Droit;
+  };
+  for (const Cas& c : {Cas{7, 16, true}, Cas{7, 23, true}, Cas{7, 29, false}, Cas{6, 16, false},
+                       Cas{0, 16, false}}) {
+    SCOPED_TRACE(std::to_string(c.Professeur) + "/" + std::to_string(c.Onglet));
+    EXPECT_EQ(requetes.ProfesseurADroitOnglet(c.Professeur, c.Onglet), c.Droit);
+  }
+  EXPECT_TRUE(requetes.PersonnelADroitOnglet(8, 60));
+  EXPECT_FALSE(requetes.PersonnelADroitOnglet(8, 16));
+  EXPECT_TRUE(requetes.EleveAvecCompetences(9));
+  EXPECT_FALSE(requetes.EleveAvecCompetences(10));
+  // The rules of one instance are made once, over its base.
+  EXPECT_EQ(fabriques, 1);
+  EXPECT_EQ(baseDemandee, base.get());
+
+  // A maker that cannot serve the base leaves the cautious answers.
+  TRequetesEspacesBase::EnregistrerFabriqueDroits(
+      [](TBaseXi&) -> std::unique_ptr<IDroitsMiseEnPlaceEspace> { return nullptr; });
+  TRequetesEspacesBase sansRegles(*base);
+  EXPECT_FALSE(sansRegles.ProfesseurADroitOnglet(7, 16));
+  EXPECT_FALSE(sansRegles.EleveAvecCompetences(9));
+}
+
+// A staff member enters the web space when the web entry of his profile allows entering.
+TEST(RequetesEspacesBaseDroits, AStaffMemberEntersByTheWebEntryOfHisProfile) {
+  auto base = essai::BaseAvecLignesSpeciales();
+  auto& profils = base->Table<TXiAutorisationPersonnel>();
+  TypeAutorisationPersonnel web = profils.NouvelArticle();
+  web.Libelle = "Web";
+  web.Autorisations[MCP_Trv].SaisieAutorisee = true;
+  web.Autorisations[MCP_Calvane].SaisieAutorisee = false;
+  const uint32_t profilWeb = profils.Creer(web);
+  TypeAutorisationPersonnel bureau = profils.NouvelArticle();
+  bureau.Libelle = "Bureau";
+  bureau.Autorisations[MCP_Trv].SaisieAutorisee = false;
+  bureau.Autorisations[MCP_Calvane].SaisieAutorisee = true;
+  const uint32_t profilBureau = profils.Creer(bureau);
+  auto& comptes = base->Table<TXiAuthentifiant>();
+  TypeAuthentifiant compte = comptes.NouvelArticle();
+  compte.Login.Creer("vie.scolaire");
+  const uint32_t numeroCompte = comptes.Creer(compte);
+  auto& personnels = base->Table<TXiPersonnel>();
+  TypePersonnel personnel = personnels.NouvelArticle();
+  personnel.NumeroAuthentifiant = numeroCompte;
+  personnel.NumeroAuthentifiantENT = numeroCompte;
+  personnel.Nom = "LEROY";
+  personnel.NumeroAutorisation = profilWeb;
+  const uint32_t leroy = personnels.Creer(personnel);
+  personnel.Nom = "MOREAU";
+  personnel.NumeroAutorisation = profilBureau;
+  const uint32_t moreau = personnels.Creer(personnel);
+
+  TRequetesEspacesBase requetes(*base);
+  EXPECT_TRUE(requetes.PersonnelAccesInternet(leroy));
+  EXPECT_FALSE(requetes.PersonnelAccesInternet(moreau));
+  EXPECT_FALSE(requetes.PersonnelAccesInternet(9999));
 }
 
 }  // namespace

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <boost/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "http/tests/EchangeEssai.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/competences/TableMrv_Palier.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_Statut.h"
+#include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "sessions/authentification/GestionJetonConnexionUtilisateur.h"
+#include "sessions/authentification/MiseEnPlaceEspace.h"
+#include "sessions/authentification/RequetesEspacesBase.h"
+#include "sessions/cryptage/CryptageXml.h"
+#include "sessions/reponses/XmlDonnee.h"
+#include "sessions/scolaire/ParametresHttpSessionMrv.h"
+#include "web/droits/DroitsMiseEnPlaceEspaceHttp.h"
+#include "web/tests/PersonnesWebEssai.h"
+#include "web/tests/WebEssai.h"
+
+namespace calvane {
+namespace {
+
+// The base's own queries, with the tabs published for every space fixed by the test.
+class TRequetesPubliantEssai : public TRequetesEspacesBase {
+ public:
+  using TRequetesEspacesBase::TRequetesEspacesBase;
+  TypeEnsembleOnglets OngletsPublies(TypeGenreEspace) override {
+    TypeEnsembleOnglets onglets;
+    for (uint8_t onglet : Publies) onglets.Inclure(onglet);
+    return onglets;
+  }
+  std::vector<uint8_t> Publies;
+};
+
+// The rules registered as the server program does, over a loaded base; withdrawn at the end.
+class DroitsMiseEnPlaceEspaceHttpTest : public ::testing::Test {
+ protected:
+  DroitsMiseEnPlaceEspaceHttpTest() {
+    CreerLignesSpecialesWebEssai(*FBase);
+    auto& comptes = TableDeBase<TXiAuthentifiant>(*FBase);
+    TypeAuthentifiant compte = comptes.NouvelArticle();
+    compte.Login.Creer("droits");
+    FCompte = comptes.Creer(compte);
+    TableDeBase<TXiStatut>(*FBase).Creer(
+        TypeStatut{0, OCST_Pre_Definitif, "Définitif", STP_Definitif});
+    EnregistrerDroitsMiseEnPlaceEspace();
+  }
+  ~DroitsMiseEnPlaceEspaceHttpTest() override {
+    TRequetesEspacesBase::EnregistrerFabriqueDroits({});
+  }
+
+  // A teacher whose web profile opens the space and allows the marks (23), the homework book
+  // entry (28) and the roll call (29) as asked.
+  uint32_t Professeur(bool ANotes, bool ACahier, bool AAppel) {
+    auto& profils = TableDeBase<TXiAutorisationProfesseur>(*FBase);
+    TypeAutorisationProfesseur profil = profils.NouvelArticle();
+    profil.Libelle = "Profil web " + std::to_string(++FProfils);
+    profil.AutInternet = {};
+    profil.AutInternet.SaisieNotes = true;
+    profil.AutInternet.AccesNotesEtDevoirs = ANotes;
+    profil.AutInternet.AutCahierDeTexte.SaisieCahierDeTexte = ACahier;
+    profil.AutInternet.AutAbsence.AfficherSaisieAppelEtVS = AAppel;
+    TypeProfesseur professeur = TableDeBase<TXiProfesseur>(*FBase).NouvelArticle();
+    professeur.Nom = "MARTIN" + std::to_string(FProfils);
+    professeur.NumeroAutorisation = profils.Creer(profil);
+    professeur.NumeroAuthentifiant = FCompte;
+    professeur.NumeroAuthentifiantENT = FCompte;
+    professeur.NumeroAuthentifiantDalvarin = FCompte;
+    auto& contraintes = TableDeBase<TXiContraintesProfesseur>(*FBase);
+    professeur.NumeroContraintes = contraintes.Creer(contraintes.NouvelArticle());
+    return TableDeBase<TXiProfesseur>(*FBase).Creer(professeur);
+  }
+
+  // The set-up of the user in the space, the session holding the published tabs; the tabs
+  // switched off, or the refusal as {-Acces}.
+  std::vector<int64_t> MettreEnPlace(TypeGenreEspace AEspace, uint32_t AUtilisateur,
+                                     TParametresHttpSessionMrv** ASession = nullptr) {
+    FSession = Creer<TParametresHttpSessionMrv>(
+        7, AEspace, nullptr, TypeEtatModeExclusifHttp::emeh_Normal, "ChallengeEssai16",
+        "CleAESEssai12345", Creer<TCryptageXml>(7, false), nullptr, FHorloge);
+    FSession->FNumeroUtilisateur = AUtilisateur;
+    FSession->FOngletsAutorises = FRequetes->OngletsPublies(AEspace);
+    if (ASession) *ASession = FSession.get();
+    boost::json::object reponse, nonChiffree, donnees;
+    const boost::json::value fichiers;
+    TParametresConsultationHttp consultation{*FSession, *FConnexion, reponse,           nonChiffree,
+                                             fichiers,  donnees,     "Authentification"};
+    TContexteRequetesAuthentification contexte{*FBase, FXmlDonnee, *FJetons, *FRequetes};
+    std::vector<int64_t> onglets;
+    if (!TMiseEnPlaceEspace(contexte).MettreEnPlace(consultation)) {
+      const boost::json::value* acces = reponse.if_contains("Acces");
+      onglets.push_back(acces ? -acces->at("G").as_int64() : 0);
+      return onglets;
+    }
+    if (const boost::json::value* liste = reponse.if_contains("OngletInactif"))
+      for (const auto& onglet : liste->as_array()) onglets.push_back(onglet.at("G").as_int64());
+    std::sort(onglets.begin(), onglets.end());
+    return onglets;
+  }
+
+  std::unique_ptr<TBaseXiMrv> FBase = CreerBaseXi<TBaseXiMrv>();
+  TXmlDonnee FXmlDonnee{*FBase};
+  THorlogeWebEssai FHorloge;
+  TRef<TGestionJetonconnexionUtilisateur> FJetons =
+      Creer<TGestionJetonconnexionUtilisateur>(FHorloge);
+  TRef<TRequetesPubliantEssai> FRequetes = Creer<TRequetesPubliantEssai>(*FBase);
+  TRef<TEchangeConnexionHttp> FConnexion = EchangeEssai({});
+  TRef<TParametresHttpSessionMrv> FSession;
+  uint32_t FCompte = 0;
+  int FProfils = 0;
+};
+
+// Of the published tabs, a teacher keeps exactly those his web profile allows (a tab without a
+// rule, the timetable 16, is open to every teacher).
+TEST_F(DroitsMiseEnPlaceEspaceHttpTest, ATeacherKeepsExactlyTheTabsHisProfileAllows) {
+  FRequetes->Publies = {16, 23, 28, 29};
+  struct Cas {
+    bool Notes;
+    bool Cahier;
+    bool Appel;
+    std::vector<int64_t> Inactifs;
+  };
+  const Cas cas[] = {
+      {false, false, false, {23, 28, 29}},
+      {true, false, false, {28, 29}},
+      {false, true, true, {23}},
+      {true, true, true, {}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.Notes) + std::to_string(c.Cahier) + std::to_string(c.Appel));
+    TParametresHttpSessionMrv* session = nullptr;
+    EXPECT_EQ(MettreEnPlace(TypeGenreEspace::Espace_Professeur,
+                            Professeur(c.Notes, c.Cahier, c.Appel), &session),
+              c.Inactifs);
+    for (uint8_t onglet : {16, 23, 28, 29})
+      EXPECT_EQ(session->FOngletsAutorises.Contient(onglet),
+                std::find(c.Inactifs.begin(), c.Inactifs.end(), onglet) == c.Inactifs.end());
+  }
+}
+
+// A pupil with a competence pillar keeps tab 45, for himself as for his parent; one without
+// loses it.
+TEST_F(DroitsMiseEnPlaceEspaceHttpTest, APupilWithCompetencesKeepsTheCompetenceTab) {
+  FRequetes->Publies = {7, 45};
+  TPersonnesWebEssai personnes{*FBase};
+  const uint32_t avec = personnes.Eleve("LEA");
+  const uint32_t sans = personnes.Eleve("TOM");
+  auto& piliers = TableDeBase<TXiPilierDeCompetence>(*FBase);
+  TypePilierDeCompetence pilier = piliers.NouvelArticle();
+  pilier.Code = "MATH";
+  pilier.Libelle = "Maths";
+  pilier.OrigineCreation = OCPIL_MATH;
+  pilier.Ordre = 3;
+  auto& paliers = TableDeBase<TXiPalier>(*FBase);
+  TypePalier palier = paliers.NouvelArticle();
+  palier.Code = "P3";
+  palier.Libelle = "Palier 3";
+  TypeRelationElevePilierDeCompetence relation;
+  relation.NumeroEleve = avec;
+  relation.NumeroPilierDeCompetence = piliers.Creer(pilier);
+  relation.NumeroPalier = paliers.Creer(palier);
+  TableDeBase<TXiRelationElevePilierDeCompetence>(*FBase).Creer(relation);
+
+  // 32 is always switched off, 34 because no class publishes its exam sheet.
+  EXPECT_EQ(MettreEnPlace(TypeGenreEspace::Espace_Eleve, avec), (std::vector<int64_t>{32, 34}));
+  EXPECT_TRUE(FSession->FOngletsAutorises.Contient(45));
+  EXPECT_EQ(MettreEnPlace(TypeGenreEspace::Espace_Eleve, sans), (std::vector<int64_t>{32, 34, 45}));
+  EXPECT_FALSE(FSession->FOngletsAutorises.Contient(45));
+}
+
+// A staff member whose web entry lets him in keeps the published tabs his rights allow; one
+// whose web entry is closed is refused with "Acces" 2.
+TEST_F(DroitsMiseEnPlaceEspaceHttpTest, AStaffMembersSetUpFollowsHisWebRights) {
+  FRequetes->Publies = {10, 16};
+  auto& profils = TableDeBase<TXiAutorisationPersonnel>(*FBase);
+  auto personnel = [&](bool AEntree, bool AMenus) {
+    TypeAutorisationPersonnel profil = profils.NouvelArticle();
+    profil.Libelle = "Vie scolaire " + std::to_string(++FProfils);
+    profil.Autorisations[MCP_Trv].SaisieAutorisee = AEntree;
+    profil.Autorisations[MCP_Trv].AutVieEtablissement.ConsulterMenus = AMenus;
+    // The rights of the desktop mode are not those of the web.
+    profil.Autorisations[MCP_Calvane].SaisieAutorisee = !AEntree;
+    profil.Autorisations[MCP_Calvane].AutVieEtablissement.ConsulterMenus = !AMenus;
+    TypePersonnel ligne = TableDeBase<TXiPersonnel>(*FBase).NouvelArticle();
+    ligne.Nom = "LEROY" + std::to_string(FProfils);
+    ligne.NumeroAutorisation = profils.Creer(profil);
+    ligne.NumeroAuthentifiant = FCompte;
+    ligne.NumeroAuthentifiantENT = FCompte;
+    return TableDeBase<TXiPersonnel>(*FBase).Creer(ligne);
+  };
+  EXPECT_EQ(MettreEnPlace(TypeGenreEspace::Espace_Etablissement, personnel(true, true)),
+            (std::vector<int64_t>{}));
+  EXPECT_EQ(MettreEnPlace(TypeGenreEspace::Espace_Etablissement, personnel(true, false)),
+            (std::vector<int64_t>{10}));
+  EXPECT_FALSE(FSession->FOngletsAutorises.Contient(10));
+  EXPECT_TRUE(FSession->FOngletsAutorises.Contient(16));
+  EXPECT_EQ(MettreEnPlace(TypeGenreEspace::Espace_Etablissement, personnel(false, true)),
+            (std::vector<int64_t>{-2}));
+}
+
+}  // namespace
+}  // namespace calvane
