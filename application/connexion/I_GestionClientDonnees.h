@@ -11,7 +11,7 @@
 namespace calvane {
 
 struct IGestionClientDonnees : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{6A0B7F2E-4C1D-4E88-9B35-2D7C1F0E9A43}");
+  static constexpr TGUID IID = TGUID::Depuis("{FADA6CE6-9B49-4606-B3B4-D9D130BA20F2}");
   virtual TQsClientDonnees& GetClient() = 0;
   virtual TDateTime GetDateFinBlacklistage() = 0;
   virtual TGestionnaireInvocateursMultiples& GetGestionnaireEvenements() = 0;

@@ -16,7 +16,7 @@
 namespace calvane {
 
 struct IAdminJournalEvenement : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{0E5B9C27-6A1F-4B83-9D42-C71A8E3F5D06}");
+  static constexpr TGUID IID = TGUID::Depuis("{24A6FF4A-5EB8-4B68-8A9A-7972CABB2CAF}");
   virtual void AjouterEvenement(const std::string& ACategorie, int32_t AStatut,
                                 const std::string& AMessage) = 0;
   // The message is the object's error message when it has one.

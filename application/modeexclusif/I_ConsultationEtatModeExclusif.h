@@ -19,7 +19,7 @@ struct TypeInfosAncienVerrou {
 using TypeTableauInfosAnciensVerrous = std::vector<TypeInfosAncienVerrou>;
 
 struct IConsultationEtatModeExclusif : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{3B1E6C52-7F0A-4D29-8E64-95C2A0D7F1B8}");
+  static constexpr TGUID IID = TGUID::Depuis("{19A0488E-871A-4A51-95C1-8135CB9E4BCD}");
   virtual bool GetModeExclusif() = 0;
   virtual bool GetReserve1() = 0;
   virtual bool GetModeExclusifClient() = 0;

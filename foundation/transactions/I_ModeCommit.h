@@ -12,7 +12,7 @@ enum TypeModeCommit : uint8_t { cCommitLocal, cCommitDistant, cCommitInterdit };
 // locally only in cCommitLocal; a persistable object of an active base takes the registered
 // mode, cCommitInterdit when none is registered.
 struct IModeCommit : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{3E9A7C15-D248-4F06-B1A3-8C52E07D96F4}");
+  static constexpr TGUID IID = TGUID::Depuis("{1AA6C10B-46CB-48C3-9999-09DF1B9ED3DB}");
   virtual TypeModeCommit GetModeCommit() = 0;
 };
 

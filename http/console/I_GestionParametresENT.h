@@ -13,7 +13,7 @@ namespace calvane {
 // of the spaces and the publication of the school's data to a digital workspace. Every write
 // is saved at once. Main thread.
 struct IGestionParametresENT : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{5B0E7A14-93C2-4F6D-8A1E-2D47C9B3E605}");
+  static constexpr TGUID IID = TGUID::Depuis("{7C8F3080-79C3-43DA-A23E-F374E845A0A6}");
   // The stored settings completed by Corriger.
   virtual TypeParamAuthCas GetParamAuthCas() = 0;
   virtual void SetParamAuthCas(const TypeParamAuthCas& AParametres) = 0;

@@ -27,7 +27,7 @@ struct TypeParametresPublicationHttp {
 
 // The publication settings of the spaces, read at every start.
 struct IParametresPublicationServeurHttp : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{0D7E93A4-6B21-4C58-A1F0-3E5C8B2D9147}");
+  static constexpr TGUID IID = TGUID::Depuis("{44EA59FC-97C8-4FAE-A33D-765B9DE63873}");
   virtual TypeParametresPublicationHttp GetParametres() = 0;
 
  protected:
