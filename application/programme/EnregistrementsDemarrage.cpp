@@ -41,6 +41,7 @@
 #include "web/competences/UtilitaireHttpCompetences.h"
 #include "web/droits/DroitsMiseEnPlaceEspaceHttp.h"
 #include "web/gadgets/GestionnaireGadgets.h"
+#include "web/listes/ListesProfesseurMiseEnPlaceEspaceHttp.h"
 #include "web/listes/UtilitaireHttpListe.h"
 #include "web/listes/UtilitaireHttpListePeriodesNotation.h"
 #include "web/listes/UtilitaireListeDeProfesseur.h"
@@ -111,8 +112,9 @@ void EnregistrerUnitesServeur() {
   EnregistrerUtilitaireHttpListePeriodesNotation();
   EnregistrerUtilitaireListeDeProfesseur();
   EnregistrerGestionnaireGadgets();
-  // The tab rules the set-up of the spaces asks of the web helpers.
+  // The tab rules and teacher lists the set-up of the spaces asks of the web helpers.
   EnregistrerDroitsMiseEnPlaceEspace();
+  EnregistrerListesProfesseurMiseEnPlaceEspace();
 }
 
 }  // namespace calvane

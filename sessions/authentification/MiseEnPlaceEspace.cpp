@@ -46,7 +46,27 @@ const TXmlUtilitaireXi* UtilitaireDeLEspace(TXmlDonnee& AXmlDonnee, TypeGenreEsp
   }
 }
 
+TFabriqueListesProfesseurMiseEnPlaceEspace& FabriqueListesProfesseurMiseEnPlace() {
+  static TFabriqueListesProfesseurMiseEnPlaceEspace fabrique;
+  return fabrique;
+}
+
 }  // namespace
+
+void TMiseEnPlaceEspace::EnregistrerFabriqueListesProfesseur(
+    TFabriqueListesProfesseurMiseEnPlaceEspace AFabrique) {
+  FabriqueListesProfesseurMiseEnPlace() = std::move(AFabrique);
+}
+
+IListesProfesseurMiseEnPlaceEspace* TMiseEnPlaceEspace::ListesProfesseur() {
+  if (!FListesProfesseurCherchees) {
+    FListesProfesseurCherchees = true;
+    if (const TFabriqueListesProfesseurMiseEnPlaceEspace& fabrique =
+            FabriqueListesProfesseurMiseEnPlace())
+      FListesProfesseur = fabrique(FContexte.Base, FContexte.XmlDonnee);
+  }
+  return FListesProfesseur.get();
+}
 
 void TMiseEnPlaceEspace::Desactiver(TParametresConsultationHttp& AParametres, uint8_t AOnglet) {
   boost::json::value& liste = AParametres.Reponse["OngletInactif"];
@@ -123,7 +143,16 @@ bool TMiseEnPlaceEspace::Professeur(TParametresConsultationHttp& AParametres) {
       connexion == static_cast<uint32_t>(TypeGenreConnexionEspace::ConnexionEspace_Allegee);
   const TypeProfilInternetEspace profil = FContexte.Requetes.ProfilInternetProfesseur(professeur);
   if (profil.IManuelNathan) session.FAutoriserNathan = true;
-  DecrireUtilisateur(AParametres);
+  boost::json::object* ressource = DecrireUtilisateur(AParametres);
+  // The classes and groups of each tab go into the nested description. The tabs that hold
+  // none stay in the session's set: what the teacher may open is his rights' decision.
+  if (IListesProfesseurMiseEnPlaceEspace* listes = ListesProfesseur(); listes && ressource)
+    if (boost::json::value* imbrique = ressource->if_contains("Ressource");
+        imbrique && imbrique->is_object()) {
+      TypeEnsembleOngletsInternet avecRessources;
+      listes->RemplirListesProfesseur(professeur, imbrique->get_object(), avecRessources,
+                                      session.FGenreEspace);
+    }
   const bool parJeton = session.FNumeroJeton != 0 || !session.FCleJeton.empty();
   const bool gestionB2I = FContexte.Requetes.GestionB2I();
   const TOngletsMiseEnPlace publies = FContexte.Requetes.OngletsPublies(session.FGenreEspace);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <boost/json/object.hpp>
+#include <memory>
 
 #include "sessions/authentification/ContexteRequetesAuthentification.h"
+#include "sessions/authentification/I_ListesProfesseurMiseEnPlaceEspace.h"
 #include "sessions/espaces/TypeGenreOngletInternet.h"
 #include "sessions/scolaire/I_GestionnaireRequetesHttpMrv.h"
 
@@ -20,13 +22,19 @@ enum TypeAccesRefuseEspace : uint8_t {
 
 // The set-up of a space right after a right challenge answer: describes the user, narrows
 // the session's tabs (already those published for the space) and decides whether the user
-// is admitted; a refusal writes "Acces" with its kind.
+// is admitted; a refusal writes "Acces" with its kind. A teacher's description holds the
+// classes and groups of each tab when the server program registered the lists that write them;
+// without them it holds the teacher alone.
 class TMiseEnPlaceEspace {
  public:
   explicit TMiseEnPlaceEspace(TContexteRequetesAuthentification& AContexte)
       : FContexte(AContexte) {}
 
   bool MettreEnPlace(TParametresConsultationHttp& AParametres);
+
+  // The teacher lists every later instance asks for its base; an empty maker withdraws them.
+  static void EnregistrerFabriqueListesProfesseur(
+      TFabriqueListesProfesseurMiseEnPlaceEspace AFabrique);
 
  private:
   bool Professeur(TParametresConsultationHttp& AParametres);
@@ -47,8 +55,12 @@ class TMiseEnPlaceEspace {
   // AImbrique; the "Ressource" element, null for a space without users' table.
   boost::json::object* DecrireUtilisateur(TParametresConsultationHttp& AParametres,
                                           bool AImbrique = true);
+  // The registered teacher lists over this base, made at the first teacher; null without them.
+  IListesProfesseurMiseEnPlaceEspace* ListesProfesseur();
 
   TContexteRequetesAuthentification& FContexte;
+  std::unique_ptr<IListesProfesseurMiseEnPlaceEspace> FListesProfesseur;
+  bool FListesProfesseurCherchees = false;
 };
 
 }  // namespace calvane

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <boost/json.hpp>
 #include <utility>
 
 #include "application/programme/EnregistrementsDemarrage.h"
@@ -8,12 +9,21 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "foundation/texte/Ressources.h"
+#include "http/tests/EchangeEssai.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
+#include "sessions/authentification/GestionJetonConnexionUtilisateur.h"
+#include "sessions/authentification/MiseEnPlaceEspace.h"
 #include "sessions/authentification/RequetesEspacesBase.h"
 #include "sessions/cryptage/CryptageXml.h"
+#include "sessions/reponses/XmlDonnee.h"
 #include "sessions/saisie/ResultatSaisieHttp.h"
+#include "sessions/scolaire/ParametresHttpSessionMrv.h"
 #include "web/saisie/I_ServiceTrelvix.h"
+#include "web/tests/PersonnesWebEssai.h"
+#include "web/tests/WebEssai.h"
 
 namespace calvane {
 namespace {
@@ -87,6 +97,45 @@ TEST(EnregistrementsDemarrage, TheSpaceSetUpAsksTheWebPagesRules) {
   EXPECT_FALSE(requetes.ProfesseurADroitOnglet(9999, 23));
   EXPECT_TRUE(requetes.PersonnelADroitOnglet(9999, 16));
   EXPECT_FALSE(requetes.EleveAvecCompetences(9999));
+}
+
+// A teacher's set-up writes the web teacher lists once the server's units are declared: his
+// description lists the classes of the base.
+TEST(EnregistrementsDemarrage, ATeachersSetUpListsTheClassesOfTheBase) {
+  EnregistrerUnitesServeur();
+  std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
+  CreerLignesSpecialesWebEssai(*base);
+  TPersonnesWebEssai personnes{*base};
+  TableDeBase<TXiClasse>(*base).NumeroClasseVide = personnes.Classe("");
+  personnes.Classe("3A");
+  auto& profils = TableDeBase<TXiAutorisationProfesseur>(*base);
+  TypeAutorisationProfesseur profil = profils.NouvelArticle();
+  profil.Libelle = "Web";
+  profil.AutInternet = {};
+  profil.AutInternet.SaisieNotes = true;
+  profils.Creer(profil);
+  const uint32_t professeur = personnes.Professeur("DUPONT");
+  TRef<TRequetesEspacesBase> requetes = Creer<TRequetesEspacesBase>(*base);
+  THorlogeWebEssai horloge;
+  TRef<TGestionJetonconnexionUtilisateur> jetons =
+      Creer<TGestionJetonconnexionUtilisateur>(horloge);
+  TRef<TEchangeConnexionHttp> connexion = EchangeEssai({});
+  TRef<TParametresHttpSessionMrv> session = Creer<TParametresHttpSessionMrv>(
+      7, TypeGenreEspace::Espace_Professeur, nullptr, TypeEtatModeExclusifHttp::emeh_Normal,
+      "ChallengeEssai16", "CleAESEssai12345", nullptr, nullptr, horloge);
+  session->FNumeroUtilisateur = professeur;
+  session->FOngletsAutorises.Inclure(16);
+  boost::json::object reponse, nonChiffree, donnees;
+  const boost::json::value fichiers;
+  TParametresConsultationHttp consultation{*session, *connexion, reponse,           nonChiffree,
+                                           fichiers, donnees,    "Authentification"};
+  TXmlDonnee xmlDonnee{*base};
+  TContexteRequetesAuthentification contexte{*base, xmlDonnee, *jetons, *requetes};
+  TMiseEnPlaceEspace(contexte).MettreEnPlace(consultation);
+  const boost::json::value* liste =
+      reponse.at("Ressource").at("Ressource").as_object().if_contains("ListeClassesBase");
+  ASSERT_TRUE(liste) << boost::json::serialize(reponse);
+  EXPECT_EQ(liste->at(0).at("Classe").at(0).at("L").as_string(), "3A");
 }
 
 // Every unit's texts are declared at start, and an identifier claimed under two names raises:

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <boost/json/object.hpp>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "http/espaces/Type_GenreEspace.h"
+#include "sessions/espaces/TypeGenreOngletInternet.h"
+
+namespace calvane {
+
+class TBaseXi;
+class TXmlDonnee;
+
+// The lists of a teacher's space that the set-up of the space writes into the teacher's
+// description: for every tab, the classes and groups the teacher may work on there, and the
+// tabs whose list holds at least one of them. The web layer writes them over its own helpers;
+// one per school base. Main thread only.
+class IListesProfesseurMiseEnPlaceEspace {
+ public:
+  virtual ~IListesProfesseurMiseEnPlaceEspace() = default;
+
+  // Writes the lists under ARessource; AOnglets receives each tab whose list has a resource.
+  virtual void RemplirListesProfesseur(uint32_t AProfesseur, boost::json::object& ARessource,
+                                       TypeEnsembleOngletsInternet& AOnglets,
+                                       TypeGenreEspace AEspace) = 0;
+};
+
+// Makes the lists of a loaded base, written with the reply builder of the base's requests (so
+// that the rows' identifiers are enciphered as the rest of the reply); null when it cannot
+// serve that base.
+using TFabriqueListesProfesseurMiseEnPlaceEspace =
+    std::function<std::unique_ptr<IListesProfesseurMiseEnPlaceEspace>(TBaseXi& ABase,
+                                                                      TXmlDonnee& AXmlDonnee)>;
+
+}  // namespace calvane
