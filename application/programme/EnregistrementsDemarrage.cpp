@@ -22,6 +22,7 @@
 #include "foundation/parametres/Parametre.h"
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/stockage/CommandeModification.h"
+#include "foundation/stockage/CommandeNotification.h"
 #include "foundation/stockage/RapportVerification.h"
 #include "foundation/stockage/ResultatBase.h"
 #include "http/flux/FluxSerialisable.h"
@@ -60,6 +61,8 @@ void EnregistrerUnitesServeur() {
   EnregistrerFSTout();
   EnregistrerParametres();
   EnregistrerCommandeModification();
+  // The data server's events travel among its modification commands.
+  EnregistrerCommandeNotification();
   EnregistrerArrays();
   // Serialisable exception classes.
   EnregistrerClassesExceptionSerialisable();

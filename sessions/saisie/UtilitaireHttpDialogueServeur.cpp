@@ -104,9 +104,8 @@ bool TUtilitaireHttpDialogueServeur::SaisieTrelvix(TParametresHttpRequeteCP& APa
       }
     }
 
-    EnvoyerSaisie(session, AIdSaisie, fichiers ? &fichiers->DictionnaireFlux : nullptr, texte,
-                  AAttendreReponse);
-
+    // The answer is awaited before the entry leaves: it may come back while the call is still
+    // waiting for the data server's acknowledgement.
     if (AAttendreReponse) {
       TReponseSaisieHttp attente;
       if (FBlackListServeurHttp)
@@ -115,12 +114,15 @@ bool TUtilitaireHttpDialogueServeur::SaisieTrelvix(TParametresHttpRequeteCP& APa
       attente.FAvecTrace = AAvecTrace;
       attente.FNomTrace = AGenreSaisie;
       attente.FNomRequete = AParametres.FNomRequete;
-      attente.FParametres = std::move(texte);
+      attente.FParametres = texte;
       attente.FTickCreation = FHorloge.TicksMillisecondes();
       attente.FNumeroSession = session;
       FIDSaisieReponse[AIdSaisie] = std::move(attente);
     }
+    EnvoyerSaisie(session, AIdSaisie, fichiers ? &fichiers->DictionnaireFlux : nullptr, texte,
+                  AAttendreReponse);
   } catch (const std::exception&) {
+    FIDSaisieReponse.erase(AIdSaisie);
     Tracer("Exception SaisieAvecReponse - GenreSaisie : " + AGenreSaisie + " - IDSaisie : " +
            std::to_string(AIdSaisie) + " - IDClientLeger : " + AIDSaisieClientLeger);
     return false;

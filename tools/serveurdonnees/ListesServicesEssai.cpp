@@ -5,9 +5,13 @@
 #include "application/bases/I_ServiceBasePubliee.h"
 #include "foundation/erreurs/ExceptionSerialisable.h"
 #include "foundation/invocation/ImplServiceGestionProxies.h"
+#include "foundation/invocation/InvocateurMultipleCS.h"
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Flux.h"
 #include "sessions/cryptage/CryptageXml.h"
+#include "sessions/scolaire/I_NotifieurCSSaisieTrelvix.h"
 #include "shared/communication/EntiersCanal.h"
 #include "shared/communication/InterlocuteurDistant.h"
 #include "web/saisie/I_ServiceTrelvix.h"
@@ -45,17 +49,24 @@ class TInterlocuteurListesEssai : public TInterlocuteurDistant {
   TInterlocuteurListesEssai() : TInterlocuteurDistant(0) {
     FListeProxies = std::make_unique<TListeProxiesServicesInvocables>();
     TServiceInvocable::CreerService<TServiceGestionProxies>(*FListeProxies, nullptr);
-    TServiceInvocable::CreerService<TServiceGestionProxies>(FListeBase, nullptr);
+    TServiceInvocable::CreerService<TServiceGestionProxies>(FListeBase, &FEvenementsBase);
     TServiceInvocable::CreerService<TServiceBasePublieeEssai>(*FListeProxies,
                                                               FListeBase.IdentifiantReseau());
     // Handed out without implementation: its calls are journalled by the stand-in.
     FListeBase.AjouterProxy(TRef<IProxyServiceInvocable>(
         TProxyGeneriqueServiceInvocable::De<IServiceTrelvix>(false, kTypesClientBaseEssai)));
+    // The base's event handed out with its services: the client replays its calls on its own
+    // subscribers.
+    FEvenementsBase.AjouterProxy(
+        TRef<IProxyServiceInvocable>(TProxyGeneriqueServiceInvocable::De<INotifieurCSSaisieTrelvix>(
+            true, kTypesClientBaseEssai)),
+        apiInvocateurDelencheProxy);
     AjouterListeProxies(&FListeBase);
   }
   ~TInterlocuteurListesEssai() override {
     RetirerListeProxies(&FListeBase);
     FListeBase.Vider();
+    FEvenementsBase.ViderListeProxies();
     FListeProxies->Vider();
   }
 
@@ -64,7 +75,51 @@ class TInterlocuteurListesEssai : public TInterlocuteurDistant {
   }
 
  private:
+  TGestionnaireInvocateursMultiplesCS FEvenementsBase;
   TListeProxiesServicesInvocables FListeBase;
+};
+
+// What the web-entry call names: the entry's session, identifier and connection.
+class TSaisieLueEssai : public TObjetInterfacable, public virtual IServiceTrelvix {
+  CALVANE_CLASSE(TSaisieLueEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceTrelvix)
+
+ public:
+  void SaisieTrelvix(uint32_t ANumeroSession, uint32_t AIdSaisie, bool, const std::string&,
+                     TDictionnaireFlux*, int32_t AIdentConnexion) override {
+    FNumeroSession = ANumeroSession;
+    FIdSaisie = AIdSaisie;
+    FIdentConnexion = AIdentConnexion;
+  }
+  void ModifierLoginCAS(const std::string&, int32_t) override {}
+  void RecupererInfosConnexion(uint32_t, uint32_t, const std::string&, int32_t) override {}
+  void ModifierIDNathan(uint32_t, const std::string&, uint32_t, int32_t) override {}
+  void Authentification(const std::string&) override {}
+  void MAJSemainesClotureesSiClotureAutomatique() override {}
+
+  uint32_t FNumeroSession = 0;
+  uint32_t FIdSaisie = 0;
+  int32_t FIdentConnexion = 0;
+};
+
+// Keeps the parameters of the calls made through it instead of sending them.
+class TInvocateurCaptureEssai : public TObjetInterfacable, public virtual IInvocateurService {
+  CALVANE_CLASSE(TInvocateurCaptureEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IInvocateurService)
+
+ public:
+  TOctets InvoquerService(const TGUID&, int32_t, TOctets AParametres, bool, uint32_t) override {
+    FParametres = std::move(AParametres);
+    return {};
+  }
+  uint32_t TypeDeClient() override { return 8; }
+  uint32_t GetAutorisationsSupplementaires() override { return 0; }
+  void SetAutorisationsSupplementaires(uint32_t) override {}
+  TRef<IContexteSerialisation> GetContexteSerialisation() override { return nullptr; }
+  TRef<IGestionDonneesAnnexes> GetGestionDonneesAnnexes() override { return nullptr; }
+  void SetGestionDonneesAnnexes(TRef<IGestionDonneesAnnexes>) override {}
+
+  TOctets FParametres;
 };
 
 }  // namespace
@@ -82,6 +137,36 @@ std::optional<std::vector<uint8_t>> RepondreListesServicesEssai(
   TOctets reponse;
   interlocuteur->ExecuterRequete(requete, reponse);
   return reponse;
+}
+
+std::optional<std::vector<uint8_t>> ParametresReponseSaisieEssai(
+    const std::vector<uint8_t>& ARequete, const std::string& AJSON) {
+  TGUID liste, service;
+  int32_t methode = 0;
+  if (!LireEnteteRequete(ARequete, liste, service, methode) || service != IServiceTrelvix::IID)
+    return std::nullopt;
+  const TTableServiceInvocable& table = IServiceTrelvix::Table();
+  if (methode < 0 || static_cast<size_t>(methode) >= table.Methodes.size() ||
+      table.Methodes[static_cast<size_t>(methode)].Nom != "SaisieTrelvix")
+    return std::nullopt;
+  // The call's arguments, read by the same skeleton as the web server's side would.
+  const size_t parametres = LireEntierCanal(ARequete, 36);
+  TRef<TSaisieLueEssai> saisie = Creer<TSaisieLueEssai>();
+  TRef<TProxyGeneriqueServiceInvocable> lecteur =
+      TProxyGeneriqueServiceInvocable::De<IServiceTrelvix>(true, kTypesClientBaseEssai);
+  lecteur->SetImplementation(TRef<IInterface>(static_cast<IServiceTrelvix*>(saisie.get())));
+  lecteur->Executer(
+      methode, nullptr,
+      TOctets(ARequete.begin() + kTailleEnteteRequete,
+              ARequete.begin() + static_cast<std::ptrdiff_t>(kTailleEnteteRequete + parametres)));
+  // The answer's arguments, written by the notifier's own proxy.
+  TRef<TInvocateurCaptureEssai> capture = Creer<TInvocateurCaptureEssai>();
+  TRef<TProxyGeneriqueServiceInvocable> notifieur =
+      TProxyGeneriqueServiceInvocable::De<INotifieurCSSaisieTrelvix>(true, kTypesClientBaseEssai);
+  notifieur->SetInvocateur(TRef<IInvocateurService>(capture.get()));
+  Convertir<INotifieurCSSaisieTrelvix>(notifieur)->Saisie(saisie->FNumeroSession, saisie->FIdSaisie,
+                                                          AJSON, saisie->FIdentConnexion);
+  return capture->FParametres;
 }
 
 std::vector<uint8_t> ReponseExceptionEssai(const std::string& AException) {

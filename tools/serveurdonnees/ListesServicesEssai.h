@@ -2,7 +2,8 @@
 
 // The stand-in data server's own list of services and the list of its published base, as a
 // client reaches them through the proxy exchange: its own list gives the published-base
-// service, which names the base's list; the base's list hands out the web-entry service.
+// service, which names the base's list; the base's list hands out the web-entry service and,
+// as the base's event, the notifier of the entries' answers.
 // Main thread only.
 
 #include <optional>
@@ -17,6 +18,12 @@ namespace calvane {
 // published-base service); nothing for any other call, which the caller answers itself.
 std::optional<std::vector<uint8_t>> RepondreListesServicesEssai(
     const std::vector<uint8_t>& ARequete);
+
+// For a request block of the web-entry call, the parameters of the data server's answer to it
+// (the notifier's entry answer carrying AJSON, the entry's session, identifier and connection);
+// nothing for any other call.
+std::optional<std::vector<uint8_t>> ParametresReponseSaisieEssai(
+    const std::vector<uint8_t>& ARequete, const std::string& AJSON);
 
 // The reply block of a call that raised on the stand-in: AException is "CLASSE:message", where
 // CLASSE names EExceptionCryptageDechiffrement (a class that both sides declare at start-up) or

@@ -29,6 +29,8 @@
 //   --fichiers-externes DOSSIER                 the external files served, one per Ident
 //   --retard-reponses MS                        each answer to an order of the logged-in
 //                                               session is written MS milliseconds late
+//   --reponse-saisie JSON                       each web entry is answered with JSON, pushed
+//                                               after its call as a notification of the base
 //
 // Each pushed command is a network notification holding one creation command
 // of the datum "ELEVE", of Ident 1 to N in push order, journalled
@@ -39,7 +41,9 @@
 // with an empty result and journalled as "SERVICE {guid} METHODE slot",
 // followed by the method's name when the interface is known here. The order
 // that signals the unloading of a base is journalled as "DECHARGEMENT BASE"; each
-// request for a chunk of an external file as "TELECHARGEMENT FICHIER EXTERNE".
+// request for a chunk of an external file as "TELECHARGEMENT FICHIER EXTERNE". The answer to a
+// web entry travels as a network notification holding one notification command of the
+// base's entry notifier, journalled "REPONSE SAISIE" once pushed.
 
 #include <algorithm>
 #include <chrono>
@@ -51,6 +55,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "application/bases/I_ServiceBasePubliee.h"
@@ -65,9 +70,11 @@
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/serialisation/Flux.h"
 #include "foundation/stockage/CommandeModification.h"
+#include "foundation/stockage/CommandeNotification.h"
 #include "platform/essai/ServeurEssai.h"
 #include "services/fichiers/OrdreTelechargementFichierExterne.h"
 #include "sessions/cryptage/CryptageXml.h"
+#include "sessions/scolaire/I_NotifieurCSSaisieTrelvix.h"
 #include "shared/communication/EntiersCanal.h"
 #include "shared/communication/InterlocuteurDistant.h"
 #include "tools/serveurdonnees/BaseDemoEssai.h"
@@ -142,6 +149,14 @@ constexpr const char* kOrdreInvocation = "TORDREINVOCATIONSERVICE";
 
 // Where the invocations are journalled; none when empty.
 std::string GJournalInvocations;
+// The data server's answer to each web entry; none when empty.
+std::string GReponseSaisie;
+// The orders that the connection pushes once the current invocation is answered, made on the
+// main thread while the connection's thread waits for it.
+std::vector<Octets> GNotificationsAPousser;
+
+// The network notification that carries one call of the base's entry notifier.
+Octets NotificationReponseSaisie(std::vector<uint8_t> AParametres);
 // "CLASSE:message" raised by every journalled invocation; none when empty.
 std::string GExceptionInvocations;
 
@@ -165,6 +180,10 @@ std::vector<uint8_t> RepondreInvocation(const std::vector<uint8_t>& ARequete) {
     journal << ligne << '\n';
   }
   if (!GExceptionInvocations.empty()) return ReponseExceptionEssai(GExceptionInvocations);
+  if (!GReponseSaisie.empty())
+    if (std::optional<std::vector<uint8_t>> parametres =
+            ParametresReponseSaisieEssai(ARequete, GReponseSaisie))
+      GNotificationsAPousser.push_back(NotificationReponseSaisie(std::move(*parametres)));
   std::vector<uint8_t> reponse;
   EcrireEntierCanal(reponse, 0);
   reponse.insert(reponse.end(), {0, 0, 0, 0});
@@ -275,6 +294,22 @@ Octets DescriptionServeur(const TScenario& AScenario) {
   return hote.Serialiser(TypeVersionHostServeur::VHS_HostServeur);
 }
 
+// The order that pushes one packet of commands: the reply-wanted flag (none), then the order in
+// request mode.
+Octets OrdreNotifications(Octets APaquet) {
+  TRef<TNotificationsReseau> ordre = Creer<TNotificationsReseau>();
+  TypeCommandeSerialisee serialisee;
+  serialisee.Flux = std::move(APaquet);
+  serialisee.Actions.Inclure(TypeActionCommandeSerialisee::ACS_DiffusionClient);
+  ordre->FCommandes.push_back(std::move(serialisee));
+  TMemoryStream flux;
+  TBinaryFormatter formateur(flux);
+  formateur.EcrireBoolean(false);
+  formateur.EcrireObjet(static_cast<IFSModeRequete*>(ordre.get()), TFSModeRequete::Format());
+  return essai::EnveloppeOrdre(kConnexion, 2, "TNOTIFICATIONSRESEAU", 0,
+                               kInterlocuteurServeurDonnees, OctetsDe(flux));
+}
+
 // N network notifications, each one creation command of Ident 1 to N, as the orders that
 // carry them: the reply-wanted flag (none), then the order in request mode.
 std::vector<Octets> Notifications(int32_t ANombre) {
@@ -286,19 +321,24 @@ std::vector<Octets> Notifications(int32_t ANombre) {
     const auto commande = CreerPossede<TCommandeModificationArticle>(
         donnee.get(), 0, static_cast<uint32_t>(ident), std::string());
     ecrivainCommandes.EcrireInstance(commande.get(), TFSTout::Format());
-    TRef<TNotificationsReseau> ordre = Creer<TNotificationsReseau>();
-    TypeCommandeSerialisee serialisee;
-    serialisee.Flux = OctetsDe(paquet);
-    serialisee.Actions.Inclure(TypeActionCommandeSerialisee::ACS_DiffusionClient);
-    ordre->FCommandes.push_back(std::move(serialisee));
-    TMemoryStream flux;
-    TBinaryFormatter formateur(flux);
-    formateur.EcrireBoolean(false);
-    formateur.EcrireObjet(static_cast<IFSModeRequete*>(ordre.get()), TFSModeRequete::Format());
-    ordres.push_back(essai::EnveloppeOrdre(kConnexion, 2, "TNOTIFICATIONSRESEAU", 0,
-                                           kInterlocuteurServeurDonnees, OctetsDe(flux)));
+    ordres.push_back(OrdreNotifications(OctetsDe(paquet)));
   }
   return ordres;
+}
+
+Octets NotificationReponseSaisie(std::vector<uint8_t> AParametres) {
+  const auto donnee = CreerPossede<TRuzDonneeNotification>(nullptr);
+  const TTableServiceInvocable& table = INotifieurCSSaisieTrelvix::Table();
+  int32_t methode = 0;
+  while (static_cast<size_t>(methode) < table.Methodes.size() &&
+         table.Methodes[static_cast<size_t>(methode)].Nom != "Saisie")
+    ++methode;
+  TMemoryStream paquet;
+  TFormateurCommandes ecrivainCommandes(paquet);
+  TCommandeNotification commande(donnee.get(), INotifieurCSSaisieTrelvix::IID, methode,
+                                 std::move(AParametres));
+  ecrivainCommandes.EcrireInstance(&commande, TFSTout::Format());
+  return OrdreNotifications(OctetsDe(paquet));
 }
 
 Octets ReponseUtilisateurs() {
@@ -437,11 +477,21 @@ void Servir(TConnexionEssai& AConnexion, const TScenario& AScenario) {
     if (AScenario.RetardReponses.count() > 0) std::this_thread::sleep_for(AScenario.RetardReponses);
     if (EstOrdreFlux(nom) || nom == kOrdreInvocation) {
       const Octets enveloppe = ordre->Donnees;
-      const std::optional<Octets> reponse =
-          GExecuteur->Executer([&enveloppe] { return ExecuterOrdre(enveloppe); });
+      // The answers that the call gives rise to follow it on the connection.
+      std::vector<Octets> aPousser;
+      const std::optional<Octets> reponse = GExecuteur->Executer([&enveloppe, &aPousser] {
+        std::optional<Octets> resultat = ExecuterOrdre(enveloppe);
+        aPousser = std::exchange(GNotificationsAPousser, {});
+        return resultat;
+      });
       if (reponse)
         essai::Ecrire(AConnexion, essai::OrdreChiffre(cle, CM_REPONDRE_OrdreReseau, kConnexion,
                                                       essai::EnveloppeReponse(nom, *reponse)));
+      for (const Octets& notification : aPousser) {
+        essai::Ecrire(AConnexion,
+                      essai::OrdreChiffre(cle, CM_ENVOYER_OrdreReseau, kConnexion, notification));
+        Noter(AScenario, "REPONSE SAISIE");
+      }
     } else if (nom == "TORDRETELECHARGEMENTFICHIEREXTERNE") {
       const Octets enveloppe = ordre->Donnees;
       const std::optional<Octets> reponse = GExecuteur->Executer(
@@ -494,6 +544,7 @@ int Executer(const std::vector<std::string>& AArguments) {
   EnregistrerClassesExceptionSerialisable();
   EnregistrerCryptageXml();
   EnregistrerCommandeModification();
+  EnregistrerCommandeNotification();
   EnregistrerOrdreTelechargementFichierExterne();
   TScenario scenario;
   int32_t notifications = 0;
@@ -560,6 +611,8 @@ int Executer(const std::vector<std::string>& AArguments) {
     } else if (option == "--retard-reponses") {
       scenario.RetardReponses =
           std::chrono::milliseconds(std::clamp(std::atoi(valeur.c_str()), 0, 60000));
+    } else if (option == "--reponse-saisie") {
+      GReponseSaisie = valeur;
     } else if (option == "--journal") {
       flux.Journal = valeur;
       scenario.Journal = valeur;

@@ -46,6 +46,7 @@
 #include "sessions/espaces/TypeGenreOngletInternet.h"
 #include "sessions/requetes/GestionnaireRequetesHttp.h"
 #include "sessions/requetes/ParametresHttpConsultation.h"
+#include "sessions/scolaire/I_NotifieurCSSaisieTrelvix.h"
 #include "sessions/tests/ClientEssai.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/InformationApplication.h"
@@ -197,11 +198,11 @@ class EspacesApplicationServeurHttp : public ::testing::Test {
     const TypeVersion version = CreerInformationApplicationServeurHttp(TypeVersion{})->Version();
     const std::filesystem::path image = FEnvironnement.Dossier() / "espaces.base";
     EcrireBaseEspaces(version, image);
-    FDonnees = LancerProgramme(
-        CALVANE_SERVEUR_DONNEES_ESSAI,
-        {"--version", version.EnChaine(), "--base", image.string(), "--entete", "Base publiée",
-         "--identifiant-base", "BASE-ESPACES", "--journal", FJournalDonnees.string()},
-        std::chrono::seconds(20));
+    std::vector<std::string> options = {"--version", version.EnChaine(), "--base", image.string()};
+    options.insert(options.end(), {"--entete", "Base publiée", "--identifiant-base", "BASE-ESPACES",
+                                   "--journal", FJournalDonnees.string()});
+    options.insert(options.end(), FOptionsDonnees.begin(), FOptionsDonnees.end());
+    FDonnees = LancerProgramme(CALVANE_SERVEUR_DONNEES_ESSAI, options, std::chrono::seconds(20));
     FDonneesLance = true;
     ASSERT_EQ(FDonnees.PremiereLigne.rfind("PORT ", 0), 0u) << FDonnees.PremiereLigne;
 
@@ -398,6 +399,8 @@ class EspacesApplicationServeurHttp : public ::testing::Test {
 
   // The session's numbers travel in clear, so that a browser may name any row.
   bool FNumerosEnClair = false;
+  // The stand-in's options beyond the base it serves.
+  std::vector<std::string> FOptionsDonnees;
   essai::TEnvironnementServeur FEnvironnement{"serveur-espaces"};
   // What the stand-in data server served, one line per order or invocation.
   std::filesystem::path FJournalDonnees = FEnvironnement.Dossier() / "serveur-donnees.journal";
@@ -658,6 +661,74 @@ TEST_F(EspacesApplicationServeurHttpNumerosEnClair, AWebEntryReachesTheDataServe
   });
   EXPECT_TRUE(JournalDonneesContient("SERVICE " + IServiceTrelvix::IID.Texte() +
                                      " METHODE 3 SaisieTrelvix"));
+}
+
+// What the base's entry notifier delivers to its subscribers.
+class TNotifieurSaisieEspacesEssai : public TObjetInterfacable,
+                                     public virtual INotifieurCSSaisieTrelvix {
+  CALVANE_CLASSE(TNotifieurSaisieEspacesEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, INotifieurCSSaisieTrelvix)
+
+ public:
+  void Saisie(uint32_t ANumeroSession, uint32_t AIdSaisie, const std::string& AJSON,
+              int32_t AIdentConnexion) override {
+    Appels.push_back(std::to_string(ANumeroSession) + "," + std::to_string(AIdSaisie) + "," +
+                     AJSON + "," + std::to_string(AIdentConnexion));
+  }
+  void TraceExceptionSaisie(const std::string&, int32_t) override {}
+  void ReponseModifierIDNathan(uint32_t, uint32_t, bool, int32_t) override {}
+
+  std::vector<std::string> Appels;
+};
+
+// A data server that answers every web entry.
+class EspacesApplicationServeurHttpReponseSaisie
+    : public EspacesApplicationServeurHttpNumerosEnClair {
+ protected:
+  EspacesApplicationServeurHttpReponseSaisie() {
+    FOptionsDonnees = {"--reponse-saisie", R"({"Reponse":{"ok":2}})"};
+  }
+};
+
+// The data server's answer to a parent's entry comes back as a notification of the base over
+// the same connection; the browser, repeating the waiting call, gets it as the entry's report.
+TEST_F(EspacesApplicationServeurHttpReponseSaisie, TheDataServersAnswerToAnEntryReachesTheBrowser) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  // The proxy exchange handed out the base's entry notifier as one of its events.
+  EXPECT_TRUE(
+      FBaseServeur->Invocateurs().ListeProxies().ProxyRecense(INotifieurCSSaisieTrelvix::IID));
+  TRef<TNotifieurSaisieEspacesEssai> sonde = Creer<TNotifieurSaisieEspacesEssai>();
+  FBaseServeur->Invocateurs().InvocateurDe<INotifieurCSSaisieTrelvix>()->Abonner(
+      TRef<IInterface>(static_cast<INotifieurCSSaisieTrelvix*>(sonde.get())));
+  boost::json::object premiere;
+  std::vector<boost::json::object> repetitions;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "parent.html", kLoginParent, kCleParent);
+    const boost::json::object saisie = SaisieSignee(lea, TypeGenreOngletInternet::Onglet_Absences);
+    premiere = Appeler(navigateur, "SaisieVieScolaire", saisie);
+    if (!premiere.contains("_SignatureAttente_")) return;
+    boost::json::object repetition = saisie;
+    repetition["_SignatureAttente_"] = premiere.at("_SignatureAttente_");
+    // The answer may come after a few repeats, each while the server waits for it.
+    for (int essai = 0; essai < 20; ++essai) {
+      repetitions.push_back(Appeler(navigateur, "SaisieVieScolaire", repetition));
+      if (!repetitions.back().contains("_SignatureAttente_")) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  });
+  // The base's subscribers heard the answer once, for the entry's connection.
+  ASSERT_EQ(sonde->Appels.size(), 1u);
+  EXPECT_TRUE(sonde->Appels[0].ends_with(R"(,1,{"Reponse":{"ok":2}},5)")) << sonde->Appels[0];
+
+  ASSERT_TRUE(premiere.contains("_SignatureAttente_")) << boost::json::serialize(premiere);
+  EXPECT_FALSE(premiere.contains("RapportSaisie"));
+  ASSERT_FALSE(repetitions.empty());
+  const boost::json::object& derniere = repetitions.back();
+  ASSERT_TRUE(derniere.contains("RapportSaisie")) << boost::json::serialize(derniere);
+  EXPECT_EQ(boost::json::serialize(derniere.at("RapportSaisie")), R"({"ok":2})");
+  EXPECT_FALSE(derniere.contains("_SignatureAttente_"));
+  EXPECT_TRUE(JournalDonneesContient("REPONSE SAISIE"));
 }
 
 // A loaded base that leaves the list while the data server is there (as the connection machine

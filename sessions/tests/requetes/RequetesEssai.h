@@ -5,6 +5,7 @@
 // families, internships and rights, and one call of a named request.
 
 #include <boost/json.hpp>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -61,6 +62,8 @@ class TDialogueRequetesEssai : public TUtilitaireHttpDialogueServeur {
   using TUtilitaireHttpDialogueServeur::TUtilitaireHttpDialogueServeur;
   std::vector<TSaisieRecueEssai> Recues;
   bool EchecEnvoi = false;
+  // Run while the entry is being sent, as the data server's answer may arrive then.
+  std::function<void(uint32_t ANumeroSession, uint32_t AIdSaisie)> PendantEnvoi;
 
  protected:
   void EnvoyerSaisie(uint32_t ANumeroSession, uint32_t AIdSaisie, TypeDictionnaireFlux* AFichiers,
@@ -70,6 +73,7 @@ class TDialogueRequetesEssai : public TUtilitaireHttpDialogueServeur {
     if (AFichiers)
       for (const auto& [nom, flux] : *AFichiers) recue.Fichiers.push_back(nom);
     Recues.push_back(std::move(recue));
+    if (PendantEnvoi) PendantEnvoi(ANumeroSession, AIdSaisie);
   }
   std::string MessageErreur(const boost::json::object& AErreur) override {
     const boost::json::value* genre = AErreur.if_contains("G");

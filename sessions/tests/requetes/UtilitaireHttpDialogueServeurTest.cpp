@@ -104,6 +104,26 @@ TEST_F(DialogueSaisie, TheRepeatGetsTheAnswerOnceItCameAndOnlyOnce) {
   EXPECT_TRUE(fin) << "unknown once taken";
 }
 
+// The data server may answer while the entry's call still waits for its acknowledgement: the
+// answer is kept for the repeat all the same.
+TEST_F(DialogueSaisie, AnAnswerArrivingWhileTheEntryIsSentIsKept) {
+  bool recue = false;
+  FDialogue->PendantEnvoi = [&](uint32_t ANumeroSession, uint32_t AIdSaisie) {
+    bool detruire = false;
+    recue = FDialogue->ReceptionReponseSaisieTrelvix(AIdSaisie, ANumeroSession, detruire,
+                                                     R"({"Reponse":{"ok":1}})", nullptr);
+  };
+  const uint32_t id = Saisir();
+  ASSERT_NE(id, 0u);
+  EXPECT_TRUE(recue);
+  bool fin = true;
+  std::string parametres;
+  std::optional<boost::json::object> reponse;
+  EXPECT_TRUE(FDialogue->DemandeClientReponseServeur(id, 1001, fin, parametres, reponse));
+  ASSERT_TRUE(reponse);
+  EXPECT_EQ(boost::json::serialize(*reponse), R"({"Reponse":{"ok":1}})");
+}
+
 TEST_F(DialogueSaisie, AnotherSessionNamingTheEntryGetsNothingAndTheEntryStays) {
   uint32_t id = Saisir();
   bool detruire = false;
