@@ -14,9 +14,10 @@ class TBaseXi;
 class TXmlDonnee;
 
 // The lists of a teacher's space that the set-up of the space writes into the teacher's
-// description: for every tab, the classes and groups the teacher may work on there, and the
-// tabs whose list holds at least one of them. The web layer writes them over its own helpers;
-// one per school base. Main thread only.
+// description: the grading periods, for every tab the classes and groups the teacher may work
+// on there, and the tabs whose list holds at least one of them; and, into the reply itself,
+// the subjects and levels of the base with what the teacher teaches. The web layer writes them
+// over its own helpers; one per school base. Main thread only.
 class IListesProfesseurMiseEnPlaceEspace {
  public:
   virtual ~IListesProfesseurMiseEnPlaceEspace() = default;
@@ -25,6 +26,9 @@ class IListesProfesseurMiseEnPlaceEspace {
   virtual void RemplirListesProfesseur(uint32_t AProfesseur, boost::json::object& ARessource,
                                        TypeEnsembleOngletsInternet& AOnglets,
                                        TypeGenreEspace AEspace) = 0;
+  // Writes "listeMatieres" and "listeNiveaux" into AReponse.
+  virtual void AjouterListesMatieresNiveaux(uint32_t AProfesseur,
+                                            boost::json::object& AReponse) = 0;
 };
 
 // Makes the lists of a loaded base, written with the reply builder of the base's requests (so

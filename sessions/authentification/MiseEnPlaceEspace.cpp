@@ -191,6 +191,8 @@ bool TMiseEnPlaceEspace::Professeur(TParametresConsultationHttp& AParametres) {
   }
   if (session.FGenreEspace == TGenreMiseEnPlace::Espace_Professeur)
     AParametres.Reponse["listeOngletsNavigationZAV"] = std::move(raccourcis);
+  if (IListesProfesseurMiseEnPlaceEspace* listes = ListesProfesseur())
+    listes->AjouterListesMatieresNiveaux(professeur, AParametres.Reponse);
   if (allegee &&
       !session.FOngletsAutorises.Contient(
           NumeroOnglet(TypeGenreOngletInternet::Onglet_Saisie_CahierDeTextes)) &&

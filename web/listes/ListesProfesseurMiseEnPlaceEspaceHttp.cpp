@@ -82,8 +82,19 @@ void TListesProfesseurMiseEnPlaceEspaceHttp::RemplirListesProfesseur(
   TDocumentXml document;
   const TNoeudXml racine = document.Noeud().CreerElement("Ressource");
   document.SetElementDocument(racine);
+  TypeEnsembleCardinal periodes;
+  FPeriodes->ToutesLesPeriodes(periodes);
+  FPeriodes->AjouterListePeriodes(
+      racine, {}, {}, KFlagPeriodesTrimestres | KFlagPeriodesSemestres | KFlagPeriodesAnnuelle, 0,
+      periodes, -1);
   FListesProfesseur->RemplirListesProfesseur(AProfesseur, racine, AOnglets, AEspace);
   NoeudEnObjetListesProfesseur(racine, ARessource);
+}
+
+void TListesProfesseurMiseEnPlaceEspaceHttp::AjouterListesMatieresNiveaux(
+    uint32_t AProfesseur, boost::json::object& AReponse) {
+  FListesProfesseur->AjouterListeMatieres(AReponse, AProfesseur, true, true);
+  FListesProfesseur->AjouterListeNiveaux(AReponse, AProfesseur, true, true);
 }
 
 void EnregistrerListesProfesseurMiseEnPlaceEspace() {

@@ -15,10 +15,11 @@ class TUtilitaireHttpListePeriodesNotation;
 class TUtilitaireListeDeProfesseur;
 class TXmlDonnee;
 
-// The teacher lists of the set-up of a space, over one loaded base: the teacher-list helper
-// writes them as reply nodes, which go into the teacher's description in their JSON form (a
-// node's "G", "N", "L" and "P" as members, a value child as a typed member, the other children
-// as arrays named after them, in order). Main thread only.
+// The teacher lists of the set-up of a space, over one loaded base: every grading period of the
+// base (each with its kind) and the teacher-list helper's lists are written as reply nodes, which
+// go into the teacher's description in their JSON form (a node's "G", "N", "L" and "P" as members,
+// a value child as a typed member, the other children as arrays named after them, in order). Main
+// thread only.
 class TListesProfesseurMiseEnPlaceEspaceHttp : public IListesProfesseurMiseEnPlaceEspace {
  public:
   TListesProfesseurMiseEnPlaceEspaceHttp(TBaseXiMrv& ABaseXi, TXmlDonnee& AXmlDonnee);
@@ -30,6 +31,8 @@ class TListesProfesseurMiseEnPlaceEspaceHttp : public IListesProfesseurMiseEnPla
   void RemplirListesProfesseur(uint32_t AProfesseur, boost::json::object& ARessource,
                                TypeEnsembleOngletsInternet& AOnglets,
                                TypeGenreEspace AEspace) override;
+  // The subjects and levels, taught when the teacher's courses or grading services hold them.
+  void AjouterListesMatieresNiveaux(uint32_t AProfesseur, boost::json::object& AReponse) override;
 
  private:
   TRef<TUtilitaireDivers> FDivers;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <boost/json.hpp>
 #include <functional>
 #include <string>
@@ -12,6 +13,8 @@
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
@@ -43,9 +46,10 @@ class TRequetesToutPublieEssai : public TRequetesEspacesBase {
   }
 };
 
-// A base with two classes (3A, 4B), a group of 3A (ANG1), their built-in empty rows and a
-// teacher who teaches maths in 4B and whose web rights each case sets; the teacher lists are
-// registered as the server program does, and withdrawn at the end.
+// A base with two classes (3A of level 3EME, 4B of level 4EME), a group of 3A (ANG1), their
+// built-in empty rows, a predefined trimester and a period of the school's own, a French subject
+// nobody teaches and a teacher who teaches maths in 4B and whose web rights each case sets; the
+// teacher lists are registered as the server program does, and withdrawn at the end.
 class ListesProfesseurMiseEnPlaceEspaceHttpTest : public ::testing::Test {
  protected:
   ListesProfesseurMiseEnPlaceEspaceHttpTest() {
@@ -83,6 +87,30 @@ class ListesProfesseurMiseEnPlaceEspaceHttpTest : public ::testing::Test {
     service = services.Donnees(numero);
     service.IdentServicePere = service.Ident;
     services.Modifier(numero, service);
+    TypeMatiere francais = matieres.NouvelArticle();
+    francais.Libelle = "FRANCAIS";
+    francais.Code = "FR";
+    matieres.Creer(francais);
+    auto& niveaux = TableDeBase<TXiNiveau>(*FBase);
+    auto& classes = TableDeBase<TXiClasse>(*FBase);
+    for (const auto& [classe, nom] : {std::pair{FClasseA, "3EME"}, std::pair{FClasseB, "4EME"}}) {
+      TypeNiveau niveau = niveaux.NouvelArticle();
+      niveau.Libelle = nom;
+      TypeClasse ligne = classes.Donnees(classe);
+      ligne.NumeroNiveau = niveaux.Creer(niveau);
+      classes.Modifier(classe, ligne);
+    }
+    auto& periodes = TableDeBase<TXiPeriodeNotation>(*FBase);
+    TypePeriodeNotation trimestre = periodes.NouvelArticle();
+    trimestre.Libelle = "1er trimestre";
+    trimestre.OrigineCreation = static_cast<TypeOrigineCreationPeriodeNotation>(1);
+    trimestre.InfosPeriodeNotation.GenreNotation = Trimestrielle;
+    periodes.DefinirPeriodePredefinie(periodes.Creer(trimestre),
+                                      static_cast<TypePeriodeNotationOfficielle>(0));
+    TypePeriodeNotation brevet = periodes.NouvelArticle();
+    brevet.Libelle = "Brevet blanc";
+    brevet.Modifiable = true;
+    periodes.Creer(brevet);
     EnregistrerDroitsMiseEnPlaceEspace();
     EnregistrerListesProfesseurMiseEnPlaceEspace();
   }
@@ -127,6 +155,7 @@ class ListesProfesseurMiseEnPlaceEspaceHttpTest : public ::testing::Test {
           FXmlDonnee.FClasse->ArticleToJSON(classe, {}, -1, -1, false).at("N").as_string().c_str());
     FIdentifiants.push_back(
         FXmlDonnee.FGroupe->ArticleToJSON(FGroupe, {}, -1, -1, false).at("N").as_string().c_str());
+    FReponse = reponse;
     const boost::json::value* ressource = reponse.if_contains("Ressource");
     const boost::json::value* imbrique = ressource && ressource->is_object()
                                              ? ressource->as_object().if_contains("Ressource")
@@ -165,6 +194,7 @@ class ListesProfesseurMiseEnPlaceEspaceHttpTest : public ::testing::Test {
   TRef<TEchangeConnexionHttp> FConnexion = EchangeEssai({});
   TRef<TParametresHttpSessionMrv> FSession;
   std::vector<std::string> FIdentifiants;
+  boost::json::object FReponse;
   uint32_t FClasseA = 0;
   uint32_t FClasseB = 0;
   uint32_t FGroupe = 0;
@@ -217,6 +247,67 @@ TEST_F(ListesProfesseurMiseEnPlaceEspaceHttpTest, ATeachersReplyListsHisClassesA
     EXPECT_EQ(Onglet(ressource, c.Onglet), c.Attendu());
     EXPECT_NE(FIdentifiants[1],
               std::to_string(TableDeBase<TXiClasse>(*FBase).IdentDeNumero(FClasseB)));
+  }
+}
+
+// The description also lists every grading period of the base with its kind, and the reply the
+// subjects and levels of the base marked with what the teacher teaches.
+TEST_F(ListesProfesseurMiseEnPlaceEspaceHttpTest, ATeachersReplyListsPeriodsSubjectsAndLevels) {
+  Droits([](TypeAutorisationModeEnseignant&) {});
+  const boost::json::object ressource = Ressource();
+  // The labelled rows of a list (built-in rows have none) as "label:member" texts (the members "G"
+  // or the taught mark).
+  const auto lignes = [](const boost::json::object& AObjet, const char* AListe,
+                         const char* AMembre) {
+    std::vector<std::string> textes;
+    if (const boost::json::value* liste = AObjet.if_contains(AListe); liste && liste->is_array())
+      for (const boost::json::value& ligne : liste->as_array()) {
+        const boost::json::object& objet = ligne.as_object();
+        const boost::json::value* texte = objet.if_contains("L");
+        if (!texte || texte->as_string().empty() || texte->as_string() == kLibelleNiveauNonDesigne)
+          continue;
+        const std::string libelle = texte->as_string().c_str();
+        const boost::json::value& membre = objet.at(AMembre);
+        textes.push_back(libelle + ":" +
+                         (membre.is_bool() ? (membre.as_bool() ? "oui" : "non")
+                                           : std::to_string(membre.as_int64())));
+      }
+    return textes;
+  };
+  struct Cas {
+    const char* Nom;
+    const boost::json::object& Objet;
+    const char* Liste;
+    const char* Membre;
+    std::vector<std::string> Attendu;
+  };
+  const Cas cas[] = {
+      {"periods: predefined, then the school's own",
+       ressource,
+       "Periode",
+       "G",
+       {"1er trimestre:2", "Brevet blanc:4"}},
+      {"subjects: maths taught",
+       FReponse,
+       "listeMatieres",
+       "estEnseignee",
+       {"MATHS:oui", "FRANCAIS:non"}},
+      {"levels: that of 4B taught",
+       FReponse,
+       "listeNiveaux",
+       "estEnseigne",
+       {"3EME:non", "4EME:oui"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    std::vector<std::string> obtenu = lignes(c.Objet, c.Liste, c.Membre);
+    std::vector<std::string> attendu = c.Attendu;
+    if (std::string(c.Liste) != "Periode") {
+      // The tables' sort orders are theirs: only membership and marks are compared.
+      std::sort(obtenu.begin(), obtenu.end());
+      std::sort(attendu.begin(), attendu.end());
+    }
+    EXPECT_EQ(obtenu, attendu);
   }
 }
 
