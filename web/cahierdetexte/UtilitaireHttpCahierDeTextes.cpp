@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "http/texte/HttpChaine.h"
 #include "schooldata/annee/ParametresAnnee.h"
@@ -45,6 +46,7 @@
 #include "sessions/reponses/XmlUtilitaireXi.h"
 #include "sessions/requetes/ParametresHttpConsultation.h"
 #include "web/cahierdetexte/ObjChargeTAF.h"
+#include "web/notation/UtilitaireHttpQCM.h"
 #include "web/utilitaires/UtilitaireDivers.h"
 
 namespace calvane {
@@ -142,13 +144,12 @@ struct TUtilitaireHttpCahierDeTextes::TRequetes {
   std::unique_ptr<TRequetesEmploiDuTemps> EmploiDuTemps;
 };
 
-TUtilitaireHttpCahierDeTextes::TUtilitaireHttpCahierDeTextes(TBaseXiMrv& ABaseXi,
-                                                             TXmlDonnee& AXmlDonnee,
-                                                             TUtilitaireDivers& ADivers,
-                                                             std::string AGadgetCle,
-                                                             const THorlogeSessions& AHorloge)
+TUtilitaireHttpCahierDeTextes::TUtilitaireHttpCahierDeTextes(
+    TBaseXiMrv& ABaseXi, TXmlDonnee& AXmlDonnee, TUtilitaireDivers& ADivers,
+    TUtilitaireHttpQCM& AQCM, std::string AGadgetCle, const THorlogeSessions& AHorloge)
     : TConteneurHttp(ABaseXi, AXmlDonnee),
       FDivers(ADivers),
+      FQCM(AQCM),
       FGadgetCle(std::move(AGadgetCle)),
       FHorloge(AHorloge),
       FRequetes(std::make_unique<TRequetes>(ABaseXi)),
@@ -258,7 +259,7 @@ void TUtilitaireHttpCahierDeTextes::AjouterCahiersDeTextes(
 void TUtilitaireHttpCahierDeTextes::AjouterTravailAFaire(TParametresHttpConsultation& AParametres,
                                                          boost::json::array& AListe,
                                                          bool AAvecCours, bool AAvecEleves,
-                                                         uint32_t /*AMembre*/,
+                                                         uint32_t AMembre,
                                                          uint32_t ATravailAFaire) {
   TRequetes& r = *FRequetes;
   if (ATravailAFaire == 0 || !r.Travaux.ArticleExiste(ATravailAFaire)) return;
@@ -297,6 +298,9 @@ void TUtilitaireHttpCahierDeTextes::AjouterTravailAFaire(TParametresHttpConsulta
        r.DocumentsDElements.DocumentsDElement(tGECDT_TravailAFaire, ATravailAFaire))
     AjouterPieceJointe(AParametres, pieces, document);
   if (!pieces.empty()) noeud["PieceJointe"] = std::move(pieces);
+  if (std::optional<boost::json::object> execution =
+          FQCM.ExecutionDeTravailAFaireToJSON(ATravailAFaire, AMembre))
+    noeud["ExcecutionQCM"] = std::move(*execution);
   AListe.push_back(std::move(noeud));
 }
 
@@ -344,6 +348,11 @@ void TUtilitaireHttpCahierDeTextes::AjouterContenuDeCours(TParametresHttpConsult
          r.DocumentsDElements.DocumentsDElement(tGECDT_ContenuDeCours, AContenu))
       AjouterPieceJointe(AParametres, pieces, document);
     if (!pieces.empty()) noeud["PieceJointe"] = std::move(pieces);
+    const uint32_t membre =
+        EspaceDesEleves(AParametres.GenreEspace()) ? AParametres.NumeroMembre : 0;
+    boost::json::object training;
+    FQCM.AjouterExecutionsDeContenuDeCours(AContenu, membre, training);
+    noeud["Training"] = std::move(training);
   }
   AListe.push_back(std::move(noeud));
 }

@@ -16,6 +16,7 @@ namespace calvane {
 class TObjChargeTAF;
 class TParametresHttpConsultation;
 class TUtilitaireDivers;
+class TUtilitaireHttpQCM;
 
 // The colour of a text that reads on the background: black on a light colour, white on a
 // dark one (colours as 0x00BBGGRR).
@@ -32,7 +33,8 @@ class TUtilitaireHttpCahierDeTextes : public TConteneurHttp {
  public:
   // AGadgetCle enciphers the download links of files asked from a desktop gadget.
   TUtilitaireHttpCahierDeTextes(TBaseXiMrv& ABaseXi, TXmlDonnee& AXmlDonnee,
-                                TUtilitaireDivers& ADivers, std::string AGadgetCle,
+                                TUtilitaireDivers& ADivers, TUtilitaireHttpQCM& AQCM,
+                                std::string AGadgetCle,
                                 const THorlogeSessions& AHorloge = THorlogeSessions::Systeme());
   ~TUtilitaireHttpCahierDeTextes() override;
 
@@ -67,15 +69,16 @@ class TUtilitaireHttpCahierDeTextes : public TConteneurHttp {
                               bool AAvecEleves, bool AAvecTravauxAFaire, bool AActif,
                               uint32_t AMembre, TypeDomaine ADomaine, uint32_t ACours,
                               uint32_t ACahierDeTexte);
-  // One "TravailAFaire" node; nothing for a missing homework, or, with the course, for
-  // homework whose entry is missing.
+  // One "TravailAFaire" node, with its quiz run as the member sees it; nothing for a missing
+  // homework, or, with the course, for homework whose entry is missing.
   void AjouterTravailAFaire(TParametresHttpConsultation& AParametres, boost::json::array& AListe,
                             bool AAvecCours, bool AAvecEleves, uint32_t AMembre,
                             uint32_t ATravailAFaire);
   // One homework element of the home page (lower-case member names).
   void AjouterTravailAFaireJSON(TParametresHttpConsultation& AParametres,
                                 boost::json::array& ATableau, uint32_t ATravailAFaire);
-  // One "ContenuDeCours" node.
+  // One "ContenuDeCours" node, with the quiz runs of the content as "Training": as the member
+  // sees them in the pupils' spaces, as their teacher does elsewhere.
   void AjouterContenuDeCours(TParametresHttpConsultation& AParametres, boost::json::array& AListe,
                              uint32_t AContenu);
   // One "PieceJointe" node; a file asked from a gadget gets a download link as its label.
@@ -109,6 +112,7 @@ class TUtilitaireHttpCahierDeTextes : public TConteneurHttp {
   void AjouterMatiere(boost::json::object& ANoeud, uint32_t AMatiere) const;
 
   TUtilitaireDivers& FDivers;
+  TUtilitaireHttpQCM& FQCM;
   std::string FGadgetCle;
   const THorlogeSessions& FHorloge;
   std::unique_ptr<TRequetes> FRequetes;

@@ -8,12 +8,16 @@
 #include "schooldata/cours/TableMrv_DetachementCDT.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/notation/TableMrv_ExecutionQCM.h"
+#include "schooldata/notation/TableMrv_QCM.h"
+#include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
 #include "sessions/cryptage/CryptageInternet.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/espaces/TypeGenreOngletInternet.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/requetes/ParametresHttpConsultation.h"
 #include "web/cahierdetexte/UtilitaireHttpCahierDeTextes.h"
+#include "web/notation/UtilitaireHttpQCM.h"
 #include "web/tests/cahierdetexte/CahierDeTexteEssai.h"
 #include "web/utilitaires/UtilitaireDivers.h"
 
@@ -56,8 +60,9 @@ class UtilitaireHttpCahierDeTextesTest : public ::testing::Test, public TCahierD
   THorlogeWebEssai FHorloge;
   TXmlDonnee FXmlDonnee{*FBase};
   TRef<TUtilitaireDivers> FDivers = Creer<TUtilitaireDivers>(*FBase, FXmlDonnee, FHorloge);
-  TRef<TUtilitaireHttpCahierDeTextes> FCahiers =
-      Creer<TUtilitaireHttpCahierDeTextes>(*FBase, FXmlDonnee, *FDivers, kCleGadget, FHorloge);
+  TRef<TUtilitaireHttpQCM> FQCM = Creer<TUtilitaireHttpQCM>(*FBase, FXmlDonnee, FHorloge);
+  TRef<TUtilitaireHttpCahierDeTextes> FCahiers = Creer<TUtilitaireHttpCahierDeTextes>(
+      *FBase, FXmlDonnee, *FDivers, *FQCM, kCleGadget, FHorloge);
   std::deque<TRef<TParametresHttpSessionMrv>> FSessions;
   boost::json::object FReponse;
   uint32_t FFrancais = 0;
@@ -184,6 +189,144 @@ TEST_F(UtilitaireHttpCahierDeTextesTest, TravailPourTousOuPourCertainsEleves) {
   FCahiers->AjouterTravailAFaire(*appel, orphelin, true, false, 0,
                                  TableDeBase<TXiTravailAFaire>(*FBase).Creer(TypeTravailAFaire{}));
   EXPECT_TRUE(orphelin.empty());
+}
+
+// A quiz run on the homework of week 2 and on the lesson content of week 3; the homework of
+// week 4 and the content of week 2 have none.
+class ExecutionsQCMDuCahierDeTextesTest : public UtilitaireHttpCahierDeTextesTest {
+ protected:
+  ExecutionsQCMDuCahierDeTextesTest() {
+    TypeQCM qcm = TableDeBase<TXiQCM>(*FBase).NouvelArticle();
+    qcm.Libelle = "Les volcans";
+    FNumeroQCM = TableDeBase<TXiQCM>(*FBase).Creer(qcm);
+    FCahier2 = Cahier(FCours, 2);
+    FCahier3 = Cahier(FCours, 3);
+    FCahier4 = Cahier(FCours, 4);
+    FTravailAvecQCM = Travail(FCahier2, LundiCahierDeTexteEssai(3), "Quiz");
+    FTravailSansQCM = Travail(FCahier4, LundiCahierDeTexteEssai(5), "Lire");
+    FContenuSansQCM = Contenu(FCahier2, "Rappels");
+    FContenuAvecQCM = Contenu(FCahier3, "Volcans");
+    FExecutionTravail = Execution(tGECDT_TravailAFaire, FTravailAvecQCM);
+    FExecutionContenu = Execution(tGECDT_ContenuDeCours, FContenuAvecQCM);
+    FLea = Eleve("DUPONT", "Léa");
+    TypeRelationExecutionQCMRepondant repondant =
+        TableDeBase<TXiRelationExecutionQCMRepondant>(*FBase).NouvelArticle();
+    repondant.NumeroRepondant = FLea;
+    repondant.EtatExecutionQCM = EQR_EnCours;
+    for (uint32_t execution : {FExecutionTravail, FExecutionContenu}) {
+      repondant.NumeroExecutionQCM = execution;
+      TableDeBase<TXiRelationExecutionQCMRepondant>(*FBase).Creer(repondant);
+    }
+  }
+  uint32_t Contenu(uint32_t ACahier, std::string ATitre) {
+    TypeContenuDeCours contenu = TableDeBase<TXiContenuDeCours>(*FBase).NouvelArticle();
+    contenu.Titre = std::move(ATitre);
+    const uint32_t numero = TableDeBase<TXiContenuDeCours>(*FBase).Creer(contenu);
+    TypeRelationCahierDeTexteElement lien;
+    lien.NumeroCahierDeTexte = ACahier;
+    lien.GenreElementCDT = tGECDT_ContenuDeCours;
+    lien.NumeroElementCDT = numero;
+    TableDeBase<TXiRelationCahierDeTexteElement>(*FBase).Creer(lien);
+    return numero;
+  }
+  // A run of the quiz on the homework or content through its link to the entry.
+  uint32_t Execution(TypeGenreElementCDT AGenre, uint32_t AElement) {
+    const std::vector<uint32_t> liens =
+        TableDeBase<TXiRelationCahierDeTexteElement>(*FBase).RelationsDElement(AGenre, AElement);
+    EXPECT_EQ(liens.size(), 1u);
+    TypeExecutionQCM execution = TableDeBase<TXiExecutionQCM>(*FBase).NouvelArticle();
+    execution.NumeroQCM = FNumeroQCM;
+    execution.NumeroRelationCDTElement = liens.at(0);
+    execution.DateDebutPublication = LundiCahierDeTexteEssai(2);
+    execution.DateFinPublication = LundiCahierDeTexteEssai(6);
+    return TableDeBase<TXiExecutionQCM>(*FBase).Creer(execution);
+  }
+  std::string IdentExecution(uint32_t AExecution) {
+    return std::to_string(TableDeBase<TXiExecutionQCM>(*FBase).IdentDeNumero(AExecution));
+  }
+  static TypeDomaine Semaines(int32_t APremiere, int32_t ADerniere) {
+    TypeDomaine semaines;
+    semaines.AjouterIntervalle(APremiere, ADerniere);
+    return semaines;
+  }
+
+  uint32_t FNumeroQCM = 0;
+  uint32_t FCahier2 = 0, FCahier3 = 0, FCahier4 = 0;
+  uint32_t FTravailAvecQCM = 0, FTravailSansQCM = 0;
+  uint32_t FContenuAvecQCM = 0, FContenuSansQCM = 0;
+  uint32_t FExecutionTravail = 0, FExecutionContenu = 0;
+  uint32_t FLea = 0;
+};
+
+TEST_F(ExecutionsQCMDuCahierDeTextesTest, LesEntreesPortentLesExecutionsDeLeursTravauxEtContenus) {
+  auto appel = Appel(Espace_Professeur);
+  boost::json::array liste;
+  FCahiers->AjouterCahiersDeTextes(*appel, liste, false, true, true, 0, Semaines(2, 4), FCours, 0);
+  ASSERT_EQ(liste.size(), 3u) << boost::json::serialize(liste);
+  const auto travail = [&](size_t AEntree) -> const boost::json::object& {
+    const boost::json::array& travaux = liste.at(AEntree).at("TravailAFaire").as_array();
+    EXPECT_EQ(travaux.size(), AEntree == 1 ? 0u : 1u);
+    return travaux.at(0).as_object();
+  };
+  const boost::json::object& avecQCM = travail(0);
+  ASSERT_TRUE(avecQCM.contains("ExcecutionQCM")) << boost::json::serialize(avecQCM);
+  const boost::json::object& execution = avecQCM.at("ExcecutionQCM").as_object();
+  EXPECT_EQ(execution.at("N"), boost::json::value(IdentExecution(FExecutionTravail)));
+  EXPECT_EQ(execution.at("G"), KGenreHttpExecutionQCM);
+  EXPECT_EQ(execution.at("estUnTAF"), true);
+  EXPECT_EQ(execution.at("QCM").at("L"), "Les volcans");
+  // The teacher's view: no pupil's progress.
+  EXPECT_FALSE(execution.contains("etatCloture"));
+  EXPECT_FALSE(travail(2).contains("ExcecutionQCM")) << boost::json::serialize(travail(2));
+
+  // Lesson contents: "Training" lists the runs of the content, none for a content without.
+  const auto training = [&](size_t AEntree) -> const boost::json::array& {
+    const boost::json::array& contenus = liste.at(AEntree).at("Contenus").as_array();
+    EXPECT_EQ(contenus.size(), AEntree == 2 ? 0u : 1u);
+    return contenus.at(0).at("Training").at("ListeExecutionsQCM").as_array();
+  };
+  EXPECT_TRUE(training(0).empty()) << boost::json::serialize(liste.at(0));
+  const boost::json::array& runs = training(1);
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs.at(0).at("N"), boost::json::value(IdentExecution(FExecutionContenu)));
+  EXPECT_EQ(runs.at(0).at("estUnTAF"), false);
+  EXPECT_FALSE(runs.at(0).as_object().contains("etatCloture"));
+}
+
+TEST_F(ExecutionsQCMDuCahierDeTextesTest, LEleveVoitSaPropreExecution) {
+  Maintenant(LundiCahierDeTexteEssai(4));
+  // The homework with its run, as the pupil's homework list writes it.
+  auto parent = Appel(Espace_Parent);
+  boost::json::array travaux;
+  FCahiers->AjouterTravailAFaire(*parent, travaux, true, false, FLea, FTravailAvecQCM);
+  FCahiers->AjouterTravailAFaire(*parent, travaux, true, false, FLea, FTravailSansQCM);
+  ASSERT_EQ(travaux.size(), 2u);
+  EXPECT_EQ(travaux.at(0).at("ExcecutionQCM").at("etatCloture"), static_cast<int>(EQR_EnCours))
+      << boost::json::serialize(travaux.at(0));
+  EXPECT_FALSE(travaux.at(1).as_object().contains("ExcecutionQCM"));
+
+  // A content's runs are those of the member in the pupils' spaces, the teacher's elsewhere.
+  struct TCas {
+    TypeGenreEspace Espace;
+    bool DeLEleve;
+  };
+  for (const TCas& c : {TCas{Espace_Parent, true}, TCas{Espace_Eleve, true},
+                        TCas{Espace_Professeur, false}, TCas{Espace_Etablissement, false}}) {
+    auto appel = Appel(c.Espace);
+    appel->NumeroMembre = FLea;
+    boost::json::array contenus;
+    FCahiers->AjouterContenuDeCours(*appel, contenus, FContenuAvecQCM);
+    ASSERT_EQ(contenus.size(), 1u);
+    const boost::json::object& run =
+        contenus.at(0).at("Training").at("ListeExecutionsQCM").at(0).as_object();
+    EXPECT_EQ(run.contains("etatCloture"), c.DeLEleve) << static_cast<int>(c.Espace);
+    EXPECT_EQ(run.contains("estVerrouille"), !c.DeLEleve) << static_cast<int>(c.Espace);
+  }
+  // A missing content has no runs to show.
+  boost::json::array absent;
+  FCahiers->AjouterContenuDeCours(*parent, absent, 999);
+  ASSERT_EQ(absent.size(), 1u);
+  EXPECT_FALSE(absent.at(0).as_object().contains("Training"));
 }
 
 TEST_F(UtilitaireHttpCahierDeTextesTest, LienGadgetPourLesFichiersSeulement) {

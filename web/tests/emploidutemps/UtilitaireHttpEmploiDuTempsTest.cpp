@@ -40,6 +40,7 @@
 #include "web/cahierdetexte/UtilitaireHttpCahierDeTextes.h"
 #include "web/droits/UtilitaireHttpDroits.h"
 #include "web/emploidutemps/UtilitaireHttpEmploiDuTemps.h"
+#include "web/notation/UtilitaireHttpQCM.h"
 #include "web/tests/cahierdetexte/CahierDeTexteEssai.h"
 #include "web/utilitaires/UtilitaireDivers.h"
 
@@ -132,8 +133,9 @@ class UtilitaireHttpEmploiDuTempsTest : public ::testing::Test, public TCahierDe
   TDonneesDroitsVides FDonneesDroits;
   TRef<TUtilitaireHttpDroits> FDroits =
       Creer<TUtilitaireHttpDroits>(*FBase, FXmlDonnee, FDonneesDroits);
+  TRef<TUtilitaireHttpQCM> FQCM = Creer<TUtilitaireHttpQCM>(*FBase, FXmlDonnee, FHorloge);
   TRef<TUtilitaireHttpCahierDeTextes> FCahiers = Creer<TUtilitaireHttpCahierDeTextes>(
-      *FBase, FXmlDonnee, *FDivers, "0123456789ABCDEF", FHorloge);
+      *FBase, FXmlDonnee, *FDivers, *FQCM, "0123456789ABCDEF", FHorloge);
   TRef<TUtilitaireHttpEmploiDuTemps> FEmploiDuTemps = Creer<TUtilitaireHttpEmploiDuTemps>(
       *FBase, FXmlDonnee, *FCahiers, *FDivers, *FDroits, kCleCalendrier, FHorloge);
   std::deque<TRef<TParametresHttpSessionMrv>> FSessions;
