@@ -10,19 +10,13 @@
 #include "foundation/texte/I_JournalEvenements.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/tables/ServiceDeBase.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
 
 namespace calvane {
 
 namespace {
-
-TXiFichierExterne& TableFichiersDuCache(TBaseXi& ABase) {
-  auto* table =
-      dynamic_cast<TXiFichierExterne*>(ABase.GetTableFromType(TXiFichierExterne::ClasseStatique()));
-  if (!table) throw Exception("Table absente de la base : TXiFichierExterne");
-  return *table;
-}
 
 bool CheminsEgauxSansCasse(const std::string& A, const std::string& B) {
   return A.size() == B.size() && std::equal(A.begin(), A.end(), B.begin(), [](char a, char b) {
@@ -36,7 +30,7 @@ bool CheminsEgauxSansCasse(const std::string& A, const std::string& B) {
 TGestionnaireCacheFichiersExternes::TGestionnaireCacheFichiersExternes(TBaseXi& ABase,
                                                                        TDependances ADependances)
     : FBase(ABase),
-      FTable(TableFichiersDuCache(ABase)),
+      FTable(TableDeBase<TXiFichierExterne>(ABase)),
       FDependances(std::move(ADependances)),
       FFichiers(FDependances.Horloge ? FDependances.Horloge : &TUtilitaireDateTime::Maintenant) {
   if (!FDependances.Horloge) FDependances.Horloge = &TUtilitaireDateTime::Maintenant;

@@ -49,42 +49,45 @@ TXiMatiere& Matieres(TBaseXi& ABase) {
   return *static_cast<TXiMatiere*>(ABase.GetTableFromType(TXiMatiere::ClasseStatique()));
 }
 
-// The image of a school base at AVersion holding one subject, written to AFichier.
-void EcrireBasePubliee(const TypeVersion& AVersion, const std::filesystem::path& AFichier) {
+// The image of a school base at AVersion with its settings (a grid with working days, a year),
+// filled by ARemplir, written to AFichier.
+template <class Remplir>
+void EcrireImagePubliee(const TypeVersion& AVersion, const std::filesystem::path& AFichier,
+                        Remplir ARemplir) {
   std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
-  // A published base has its settings: a grid with working days, a year.
   base->ReinitialiserParametres();
   TRef<TRuzBaseMrv> image = Creer<TRuzBaseMrv>(*base, 0, Creer<TListeRuzFormatterClassMrv>(),
                                                AVersion, InstanciateursTablesMrv());
   image->InstancierPourVersion(AVersion, false);
-  TypeMatiere matiere = Matieres(*base).NouvelArticle();
-  matiere.Code = "HSC";
-  matiere.Libelle = kMatiere;
-  Matieres(*base).Creer(matiere);
+  ARemplir(*base);
   TMemoryStream flux;
   EcrireImageBase(*image, flux);
   std::ofstream(AFichier, std::ios::binary) << flux.Octets();
   image.Reset();
 }
 
+// The image of a school base at AVersion holding one subject, written to AFichier.
+void EcrireBasePubliee(const TypeVersion& AVersion, const std::filesystem::path& AFichier) {
+  EcrireImagePubliee(AVersion, AFichier, [](TBaseXiMrv& ABase) {
+    TypeMatiere matiere = Matieres(ABase).NouvelArticle();
+    matiere.Code = "HSC";
+    matiere.Libelle = kMatiere;
+    Matieres(ABase).Creer(matiere);
+  });
+}
+
 // The image of a school base at AVersion holding one photo row of AContenu, written to
 // AFichier; answers the photo's Ident.
 uint32_t EcrireBaseAvecPhoto(const TypeVersion& AVersion, const std::filesystem::path& AFichier,
                              const std::string& AContenu) {
-  std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
-  base->ReinitialiserParametres();
-  TRef<TRuzBaseMrv> image = Creer<TRuzBaseMrv>(*base, 0, Creer<TListeRuzFormatterClassMrv>(),
-                                               AVersion, InstanciateursTablesMrv());
-  image->InstancierPourVersion(AVersion, false);
-  auto& fichiers = TableDeBase<TXiFichierExterne>(*base);
-  const uint32_t photo = fichiers.Creer(
-      TypeFichierExterne{0, 10, "eleves/zoe.jpg", static_cast<int64_t>(AContenu.size()),
-                         TXiFichierExterne::ChecksumOctets(AContenu)});
-  const uint32_t ident = fichiers.Donnees(photo).Ident;
-  TMemoryStream flux;
-  EcrireImageBase(*image, flux);
-  std::ofstream(AFichier, std::ios::binary) << flux.Octets();
-  image.Reset();
+  uint32_t ident = 0;
+  EcrireImagePubliee(AVersion, AFichier, [&](TBaseXiMrv& ABase) {
+    auto& fichiers = TableDeBase<TXiFichierExterne>(ABase);
+    const uint32_t photo = fichiers.Creer(
+        TypeFichierExterne{0, 10, "eleves/zoe.jpg", static_cast<int64_t>(AContenu.size()),
+                           TXiFichierExterne::ChecksumOctets(AContenu)});
+    ident = fichiers.Donnees(photo).Ident;
+  });
   return ident;
 }
 
