@@ -11,6 +11,7 @@
 #include "foundation/serialisation/FSTout.h"
 #include "platform/erreurs/Exception.h"
 #include "schooldata/messages/MessageAEnvoyer.h"
+#include "services/fichiers/OrdreTelechargementFichierExterne.h"
 #include "storage/cadre/SqueletteRuzFichier.h"
 
 namespace calvane::fuzz {
@@ -108,12 +109,30 @@ void MessagesALire(std::span<const uint8_t> AOctets) {
   ObjetAllerRetour<TListeMessagesParDestinataire>(AOctets);
 }
 
+// A chunk of an external file as the data server answers it (odd first byte), or the request as
+// a peer would send it.
+void OrdreTelechargement(std::span<const uint8_t> AOctets) {
+  if (AOctets.empty()) return;
+  TMemoryStream flux(
+      std::string_view(reinterpret_cast<const char*>(AOctets.data()) + 1, AOctets.size() - 1));
+  TBinaryFormatter formateur(flux);
+  TOrdreTelechargementFichierExterne ordre;
+  try {
+    if (AOctets[0] & 1)
+      ordre.LireReponse(formateur);
+    else
+      ordre.LireRequete(formateur);
+  } catch (const Exception&) {
+  }
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"application_messages_a_lire", &MessagesALire},
     {"application_infos_hebergement", &InfosHebergement},
     {"application_infos_flux", &InfosFlux},
     {"application_flux_minimal", &FluxMinimal},
     {"application_installation_hebergee", &InstallationHebergee},
+    {"application_ordre_telechargement", &OrdreTelechargement},
 };
 
 }  // namespace

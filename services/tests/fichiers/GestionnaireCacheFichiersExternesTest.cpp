@@ -372,5 +372,33 @@ TEST(OrdreTelechargementFichierExterne, RequestAndAnswerKeepTheirFieldsInTheirOr
   EXPECT_EQ(relue.FCompteRendu, CRFEX_FichierVerrouille);
 }
 
+// An answer whose result code is none of the data server's, or whose chunk is longer than the
+// bytes that follow, is refused.
+TEST(OrdreTelechargementFichierExterne, AnAnswerOutsideItsFormIsRefused) {
+  TOrdreTelechargementFichierExterne ordre;
+  ordre.FGuidSession = "{G}";
+  ordre.FFlux = {'a', 'b'};
+  TMemoryStream reponse;
+  {
+    TBinaryFormatter formateur(reponse);
+    ordre.EcrireReponse(formateur);
+  }
+  std::string octets(reponse.Octets());
+  const auto lire = [](const std::string& AOctets) {
+    TMemoryStream flux(AOctets);
+    TBinaryFormatter lecteur(flux);
+    TOrdreTelechargementFichierExterne relue;
+    relue.LireReponse(lecteur);
+  };
+  EXPECT_NO_THROW(lire(octets));
+  std::string codeInconnu = octets;
+  codeInconnu[codeInconnu.size() - 4] = 99;
+  EXPECT_THROW(lire(codeInconnu), Exception);
+  std::string fluxTropLong = octets;
+  // The chunk's length stands just before its two bytes and the 4-byte result code.
+  fluxTropLong[fluxTropLong.size() - 10] = 0x7f;
+  EXPECT_THROW(lire(fluxTropLong), Exception);
+}
+
 }  // namespace
 }  // namespace calvane
