@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "foundation/objet/QSFactoryGUID.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "web/fichiers/GestionnaireFichiersPublies.h"
 #include "web/fichiers/PublicationPagesEspaces.h"
@@ -35,7 +36,9 @@ TEST(GestionnaireFichiersPubliesTest, CleDesUrl) {
 class FichiersExternesPubliesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    FDossier = fs::path(testing::TempDir()) / "fichiers_publies_essai";
+    // A folder of each case's own: the lots of the test program run side by side.
+    FDossier = fs::path(testing::TempDir()) /
+               ("fichiers_publies_essai_" + TQSFactoryGUID::CreateGUIDHexa());
     fs::remove_all(FDossier);
     fs::create_directories(FDossier / "CacheFichiersExternes" / "Photo");
     std::ofstream(FDossier / "CacheFichiersExternes" / "Photo" / "A.JPG", std::ios::binary) << "a";
