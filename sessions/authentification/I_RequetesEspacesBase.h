@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "foundation/objet/Interface.h"
+#include "foundation/serialisation/InfoType.h"
+#include "foundation/temps/TypeDomaine.h"
+#include "sessions/authentification/I_DroitsMiseEnPlaceEspace.h"
 #include "sessions/dialogue/GenreEspace.h"
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
 
@@ -22,6 +25,22 @@ struct TypeMatiereInspecteurEspace {
 struct TypeProfilInternetEspace {
   bool IManuelNathan = false;
   bool ProfesseurPrincipal = false;
+};
+
+// A meeting session of the set-up's "listeSessions": its row, label and day, and what the
+// rights of the web pages show of it.
+struct TypeSessionRencontreEspace {
+  uint32_t Numero = 0;
+  std::string Libelle;
+  TDateTime Jour = 0;
+  bool VisibleDesiderataIndispo = false;
+  bool VisiblePlanning = false;
+};
+
+// The addresses the users of the spaces may write to (publication settings "Divers/EnvoiEmail").
+struct TypeAdressesEmailEtablissement {
+  std::string Webmaster;
+  std::string Secretariat;
 };
 
 // What the login and the set-up of a space read of the loaded school base beyond its user
@@ -71,6 +90,18 @@ struct IRequetesEspacesBase : virtual IInterface {
   // The subjects the inspector follows, in the order of the subjects, each with its existing
   // teachers.
   virtual std::vector<TypeMatiereInspecteurEspace> MatieresDInspecteur(uint32_t AInspecteur) = 0;
+  // The meeting sessions of a teacher, or of a pupil, in increasing number.
+  virtual std::vector<TypeSessionRencontreEspace> SessionsRencontresProfesseur(
+      uint32_t AProfesseur) = 0;
+  virtual std::vector<TypeSessionRencontreEspace> SessionsRencontresEleve(uint32_t AEleve) = 0;
+  // Whether the user of the space may write to the school: a teacher or a staff member by the
+  // web authorisation of his profile, the other users by the space's publication setting
+  // "AutoriserEmailEtablissement".
+  virtual bool EnvoiEmailEtablissementAutorise(TypeGenreEspace AGenreEspace,
+                                               uint32_t AUtilisateur) = 0;
+  virtual TypeAdressesEmailEtablissement AdressesEmailEtablissement() = 0;
+  // The Configuration parameter "DomaineVerrouSemaines": the weeks whose entries are locked.
+  virtual TypeDomaine DomaineVerrouSemaines() = 0;
 
  protected:
   ~IRequetesEspacesBase() = default;

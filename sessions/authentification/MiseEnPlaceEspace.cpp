@@ -1,11 +1,16 @@
 #include "sessions/authentification/MiseEnPlaceEspace.h"
 
 #include <boost/json.hpp>
+#include <span>
 #include <utility>
 
+#include "foundation/base/BaseXi.h"
 #include "foundation/xi/XiClientServeur.h"
+#include "http/texte/HttpChaine.h"
+#include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/reponses/XmlDonnee.h"
+#include "sessions/reponses/XmlUtilitaireXi.h"
 
 namespace calvane {
 
@@ -13,6 +18,12 @@ namespace {
 
 using TGenreMiseEnPlace = TypeGenreEspace;
 using TOngletsMiseEnPlace = TParametresHttpSessionMrv::TypeEnsembleOnglets;
+
+// The tabs of the parents' and pupils' mobile spaces, in the order of their "Mobile" element.
+constexpr TypeGenreOngletInternet KOngletsMobilesFamilles[] = {
+    TypeGenreOngletInternet::Onglet_Accueil,     TypeGenreOngletInternet::Onglet_EmploiDuTemps,
+    TypeGenreOngletInternet::Onglet_CDT_Contenu, TypeGenreOngletInternet::Onglet_CDT_TAF,
+    TypeGenreOngletInternet::Onglet_Releve,      TypeGenreOngletInternet::Onglet_Menus};
 
 enum class TypeGenreConnexionEspace : uint8_t { ConnexionEspace_Normale, ConnexionEspace_Allegee };
 
@@ -91,6 +102,77 @@ void TMiseEnPlaceEspace::Refuser(TParametresConsultationHttp& AParametres,
   TJSONUtilitaire::SetObjet(&AParametres.Reponse, "Acces", "", AGenre);
 }
 
+void TMiseEnPlaceEspace::EnvoiEmailEtablissement(TParametresConsultationHttp& AParametres) {
+  const TParametresHttpSessionMrv& session = AParametres.Session;
+  if (!FContexte.Requetes.EnvoiEmailEtablissementAutorise(session.FGenreEspace,
+                                                          session.FNumeroUtilisateur))
+    return;
+  const TypeAdressesEmailEtablissement adresses = FContexte.Requetes.AdressesEmailEtablissement();
+  boost::json::object envoi;
+  envoi["AvecEnvoiEmailEtablissement"] =
+      !adresses.Webmaster.empty() || !adresses.Secretariat.empty();
+  envoi["Webmaster"] = adresses.Webmaster;
+  envoi["Secretariat"] = adresses.Secretariat;
+  AParametres.Reponse["EnvoiEmailEtablissement"] = std::move(envoi);
+}
+
+void TMiseEnPlaceEspace::OngletsMobiles(TParametresConsultationHttp& AParametres,
+                                        std::span<const TypeGenreOngletInternet> AOnglets) {
+  TParametresHttpSessionMrv& session = AParametres.Session;
+  const bool professeur = session.FGenreEspace == TGenreMiseEnPlace::Mobile_Professeur;
+  const TOngletsMiseEnPlace publies =
+      professeur ? TOngletsMiseEnPlace{} : FContexte.Requetes.OngletsPublies(session.FGenreEspace);
+  boost::json::array actifs;
+  for (TypeGenreOngletInternet onglet : AOnglets) {
+    const uint8_t numero = NumeroOnglet(onglet);
+    const bool actif =
+        professeur ? FContexte.Requetes.ProfesseurADroitOnglet(session.FNumeroUtilisateur, numero)
+                   : publies.Contient(numero);
+    if (!actif) {
+      session.FOngletsAutorises.Exclure(numero);
+      continue;
+    }
+    session.FOngletsAutorises.Inclure(numero);
+    boost::json::object element;
+    element["G"] = static_cast<int64_t>(numero);
+    actifs.push_back(std::move(element));
+  }
+  boost::json::object mobile;
+  mobile["Onglet"] = std::move(actifs);
+  AParametres.Reponse["Mobile"] = std::move(mobile);
+}
+
+bool TMiseEnPlaceEspace::AvecOngletsRencontres(const TParametresHttpSessionMrv& ASession) {
+  for (TypeGenreOngletInternet onglet : {TypeGenreOngletInternet::Onglet_Rencontre_Indisponibilites,
+                                         TypeGenreOngletInternet::Onglet_Rencontre_Desiderata,
+                                         TypeGenreOngletInternet::Onglet_Rencontre_Planning})
+    if (ASession.FOngletsAutorises.Contient(NumeroOnglet(onglet))) return true;
+  return false;
+}
+
+void TMiseEnPlaceEspace::ListeSessions(boost::json::object& AParent,
+                                       const std::vector<TypeSessionRencontreEspace>& ASessions) {
+  auto* table = dynamic_cast<TXiSessionRencontre*>(
+      FContexte.Base.GetTableFromType(TXiSessionRencontre::ClasseStatique()));
+  if (ASessions.empty() || !table) return;
+  // The sessions' identifiers are enciphered as the other rows of the reply.
+  TXmlUtilitaireXi lignes(*table, nullptr);
+  lignes.SetXmlDonnee(&FContexte.XmlDonnee);
+  boost::json::array liste;
+  for (const TypeSessionRencontreEspace& session : ASessions) {
+    if (!table->ArticleExiste(session.Numero)) continue;
+    boost::json::object objet = lignes.ArticleToJSON(
+        session.Numero,
+        session.Libelle + " du " + THttpChaine::TDateTimeToString(false, session.Jour), -1, -1,
+        true);
+    TJSONUtilitaire::SetDateTime(&objet, "date", false, session.Jour);
+    objet["visibleDesiderataIndispo"] = session.VisibleDesiderataIndispo;
+    objet["visiblePlanning"] = session.VisiblePlanning;
+    liste.push_back(std::move(objet));
+  }
+  if (!liste.empty()) AParent["listeSessions"] = std::move(liste);
+}
+
 boost::json::object* TMiseEnPlaceEspace::DecrireUtilisateur(
     TParametresConsultationHttp& AParametres, bool AImbrique) {
   TypeHttpRessource genre{};
@@ -155,7 +237,16 @@ bool TMiseEnPlaceEspace::Professeur(TParametresConsultationHttp& AParametres) {
     }
   const bool parJeton = session.FNumeroJeton != 0 || !session.FCleJeton.empty();
   const bool gestionB2I = FContexte.Requetes.GestionB2I();
-  const TOngletsMiseEnPlace publies = FContexte.Requetes.OngletsPublies(session.FGenreEspace);
+  const bool mobile = session.FGenreEspace == TGenreMiseEnPlace::Mobile_Professeur;
+  if (mobile) {
+    constexpr TypeGenreOngletInternet onglets[] = {TypeGenreOngletInternet::Onglet_EmploiDuTemps,
+                                                   TypeGenreOngletInternet::Onglet_Menus,
+                                                   TypeGenreOngletInternet::Onglet_Saisie_Absences};
+    OngletsMobiles(AParametres, onglets);
+  }
+  // The desktop space examines every tab published for it.
+  const TOngletsMiseEnPlace publies =
+      mobile ? TOngletsMiseEnPlace{} : FContexte.Requetes.OngletsPublies(session.FGenreEspace);
   for (int onglet = 0; onglet <= TOngletsMiseEnPlace::kMax; ++onglet) {
     const auto numero = static_cast<uint8_t>(onglet);
     if (!publies.Contient(numero) ||
@@ -191,6 +282,9 @@ bool TMiseEnPlaceEspace::Professeur(TParametresConsultationHttp& AParametres) {
   }
   if (session.FGenreEspace == TGenreMiseEnPlace::Espace_Professeur)
     AParametres.Reponse["listeOngletsNavigationZAV"] = std::move(raccourcis);
+  if (AvecOngletsRencontres(session))
+    ListeSessions(AParametres.Reponse, FContexte.Requetes.SessionsRencontresProfesseur(professeur));
+  EnvoiEmailEtablissement(AParametres);
   if (IListesProfesseurMiseEnPlaceEspace* listes = ListesProfesseur())
     listes->AjouterListesMatieresNiveaux(professeur, AParametres.Reponse);
   if (allegee &&
@@ -205,6 +299,8 @@ bool TMiseEnPlaceEspace::Professeur(TParametresConsultationHttp& AParametres) {
     Refuser(AParametres, AccesRefuse_SansOnglet);
     return false;
   }
+  TJSONUtilitaire::SetDomaine(&AParametres.Reponse, "domaineVerrou",
+                              FContexte.Requetes.DomaineVerrouSemaines());
   if (profil.ProfesseurPrincipal)
     session.FOngletsAutorises.Inclure(
         NumeroOnglet(TypeGenreOngletInternet::Onglet_Saisie_AppreciationsReleve));
@@ -232,6 +328,7 @@ bool TMiseEnPlaceEspace::Personnel(TParametresConsultationHttp& AParametres) {
         !(parJeton && numero == NumeroOnglet(TypeGenreOngletInternet::Onglet_Compte));
     if (!garde) Desactiver(AParametres, numero);
   }
+  EnvoiEmailEtablissement(AParametres);
   return true;
 }
 
@@ -243,6 +340,9 @@ bool TMiseEnPlaceEspace::Parent(TParametresConsultationHttp& AParametres) {
     return false;
   }
   DecrireUtilisateur(AParametres);
+  if (AParametres.Session.FGenreEspace == TGenreMiseEnPlace::Mobile_Parent)
+    OngletsMobiles(AParametres, KOngletsMobilesFamilles);
+  const bool rencontres = AvecOngletsRencontres(AParametres.Session);
   boost::json::array liste;
   bool avecCompetences = false;
   bool avecBrevet = false;
@@ -251,6 +351,7 @@ bool TMiseEnPlaceEspace::Parent(TParametresConsultationHttp& AParametres) {
       boost::json::object objet = FContexte.XmlDonnee.FEleve->ArticleToJSON(
           eleve, {}, static_cast<int64_t>(TypeHttpRessource::HttpRessource_Eleve), -1, true);
       AutoriserIManuel(AParametres, objet, eleve);
+      if (rencontres) ListeSessions(objet, FContexte.Requetes.SessionsRencontresEleve(eleve));
       liste.push_back(std::move(objet));
     }
     avecCompetences = avecCompetences || FContexte.Requetes.EleveAvecCompetences(eleve);
@@ -263,6 +364,7 @@ bool TMiseEnPlaceEspace::Parent(TParametresConsultationHttp& AParametres) {
   if (!avecBrevet)
     Desactiver(AParametres, NumeroOnglet(TypeGenreOngletInternet::Onglet_FicheBrevet));
   FermetureJeton(AParametres);
+  EnvoiEmailEtablissement(AParametres);
   // The reasons a parent may give for an absence or a lateness.
   const auto motifs = [&AParametres](const char* ANom, const TXmlUtilitaireXi* AUtilitaire) {
     if (!AUtilitaire) return;
@@ -285,6 +387,8 @@ void TMiseEnPlaceEspace::AutoriserIManuel(TParametresConsultationHttp& AParametr
 
 bool TMiseEnPlaceEspace::Eleve(TParametresConsultationHttp& AParametres) {
   const uint32_t eleve = AParametres.Session.FNumeroUtilisateur;
+  if (AParametres.Session.FGenreEspace == TGenreMiseEnPlace::Mobile_Eleve)
+    OngletsMobiles(AParametres, KOngletsMobilesFamilles);
   DecrireUtilisateur(AParametres);
   if (boost::json::value* ressource = AParametres.Reponse.if_contains("ressource"))
     AutoriserIManuel(AParametres, ressource->get_object(), eleve);
@@ -293,6 +397,7 @@ bool TMiseEnPlaceEspace::Eleve(TParametresConsultationHttp& AParametres) {
   if (!FContexte.Requetes.ClassePublieBrevet(eleve))
     Desactiver(AParametres, NumeroOnglet(TypeGenreOngletInternet::Onglet_FicheBrevet));
   FermetureJeton(AParametres);
+  EnvoiEmailEtablissement(AParametres);
   return true;
 }
 
@@ -319,6 +424,7 @@ bool TMiseEnPlaceEspace::MaitreDeStage(TParametresConsultationHttp& AParametres)
     objet->get_object()["listeRessources"] = std::move(liste);
   if (ressource) (*ressource)["Ressource"] = std::move(imbriques);
   FermetureJeton(AParametres);
+  EnvoiEmailEtablissement(AParametres);
   return true;
 }
 
@@ -364,6 +470,7 @@ bool TMiseEnPlaceEspace::Inspecteur(TParametresConsultationHttp& AParametres) {
     return false;
   }
   FermetureJeton(AParametres);
+  EnvoiEmailEtablissement(AParametres);
   return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <boost/json/object.hpp>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "sessions/authentification/ContexteRequetesAuthentification.h"
 #include "sessions/authentification/I_ListesProfesseurMiseEnPlaceEspace.h"
@@ -51,6 +53,18 @@ class TMiseEnPlaceEspace {
   void AutoriserIManuel(TParametresConsultationHttp& AParametres, boost::json::object& AEleve,
                         uint32_t ANumero);
   static void Refuser(TParametresConsultationHttp& AParametres, TypeAccesRefuseEspace AGenre);
+  // "EnvoiEmailEtablissement" when the user may write to the school.
+  void EnvoiEmailEtablissement(TParametresConsultationHttp& AParametres);
+  // "Mobile" holding an "Onglet" per tab switched on, in the order given; a tab switched on
+  // enters the session's set, a tab switched off leaves it. A teacher's tab is on when he has
+  // the right to it, another user's when it is published for the space.
+  void OngletsMobiles(TParametresConsultationHttp& AParametres,
+                      std::span<const TypeGenreOngletInternet> AOnglets);
+  // "listeSessions" of the sessions under AParent; nothing without a session.
+  void ListeSessions(boost::json::object& AParent,
+                     const std::vector<TypeSessionRencontreEspace>& ASessions);
+  // The session's set holds one of the meeting tabs.
+  static bool AvecOngletsRencontres(const TParametresHttpSessionMrv& ASession);
   // "ressource" and "Ressource" of the user, the latter holding the user's row again when
   // AImbrique; the "Ressource" element, null for a space without users' table.
   boost::json::object* DecrireUtilisateur(TParametresConsultationHttp& AParametres,

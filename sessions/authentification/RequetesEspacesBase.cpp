@@ -21,6 +21,7 @@
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
+#include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
 #include "schooldata/stages/TableMrv_Stage.h"
@@ -311,6 +312,87 @@ std::vector<TypeMatiereInspecteurEspace> TRequetesEspacesBase::MatieresDInspecte
     matieres.push_back(std::move(matiere));
   }
   return matieres;
+}
+
+std::vector<TypeSessionRencontreEspace> TRequetesEspacesBase::DecrireSessions(
+    const std::vector<TypeSessionRencontreMiseEnPlace>& ASessions) {
+  std::vector<TypeSessionRencontreEspace> sessions;
+  auto* table = TableEspacesBase<TXiSessionRencontre>(FBase);
+  if (!table) return sessions;
+  for (const TypeSessionRencontreMiseEnPlace& session : ASessions) {
+    TypeSessionRencontre ligne;
+    if (!table->LireArticleSiExistant(session.Numero, ligne)) continue;
+    sessions.push_back({session.Numero, ligne.Libelle, ligne.Jour, session.VisibleDesiderataIndispo,
+                        session.VisiblePlanning});
+  }
+  return sessions;
+}
+
+std::vector<TypeSessionRencontreEspace> TRequetesEspacesBase::SessionsRencontresProfesseur(
+    uint32_t AProfesseur) {
+  IDroitsMiseEnPlaceEspace* droits = Droits();
+  if (AProfesseur == 0 || !droits) return {};
+  return DecrireSessions(droits->SessionsRencontresProfesseur(AProfesseur));
+}
+
+std::vector<TypeSessionRencontreEspace> TRequetesEspacesBase::SessionsRencontresEleve(
+    uint32_t AEleve) {
+  IDroitsMiseEnPlaceEspace* droits = Droits();
+  if (AEleve == 0 || !droits) return {};
+  return DecrireSessions(droits->SessionsRencontresEleve(AEleve));
+}
+
+bool TRequetesEspacesBase::EnvoiEmailEtablissementAutorise(TypeGenreEspace AGenreEspace,
+                                                           uint32_t AUtilisateur) {
+  switch (AGenreEspace) {
+    case TGenreEspaceBase::Espace_Professeur:
+    case TGenreEspaceBase::Mobile_Professeur: {
+      auto* professeurs = TableEspacesBase<TXiProfesseur>(FBase);
+      auto* profils = TableEspacesBase<TXiAutorisationProfesseur>(FBase);
+      TypeProfesseur professeur;
+      TypeAutorisationProfesseur profil;
+      return professeurs && profils &&
+             professeurs->LireArticleSiExistant(AUtilisateur, professeur) &&
+             profils->LireArticleSiExistant(professeur.NumeroAutorisation, profil) &&
+             profil.AutInternet.AutoriserEnvoieMailEtablissement;
+    }
+    case TGenreEspaceBase::Espace_Etablissement: {
+      auto* personnels = TableEspacesBase<TXiPersonnel>(FBase);
+      auto* profils = TableEspacesBase<TXiAutorisationPersonnel>(FBase);
+      TypePersonnel personnel;
+      TypeAutorisationPersonnel profil;
+      return personnels && profils && personnels->LireArticleSiExistant(AUtilisateur, personnel) &&
+             profils->LireArticleSiExistant(personnel.NumeroAutorisation, profil) &&
+             profil.Autorisations[ModeConnectionPersonnelCourant()]
+                 .AutInfos.EstAutoriseAEnvoyerMailEtablissement;
+    }
+    default: {
+      auto* table = TableEspacesBase<TXiPublicationSurInternet>(FBase);
+      if (!table) return false;
+      const uint32_t espace =
+          table->IdentCategorie(0, "Espace", static_cast<uint32_t>(AGenreEspace));
+      return espace != 0 && table->ValeurBooleen(espace, "AutoriserEmailEtablissement");
+    }
+  }
+}
+
+TypeAdressesEmailEtablissement TRequetesEspacesBase::AdressesEmailEtablissement() {
+  TypeAdressesEmailEtablissement adresses;
+  auto* table = TableEspacesBase<TXiPublicationSurInternet>(FBase);
+  if (!table) return adresses;
+  const uint32_t divers = table->IdentCategorie(0, "Divers", 0);
+  const uint32_t courriel = divers != 0 ? table->IdentCategorie(divers, "EnvoiEmail", 0) : 0;
+  if (courriel == 0) return adresses;
+  adresses.Webmaster =
+      table->ValeurVariable(TXiPublicationSurInternet::KTypeChaine, courriel, "Webmaster", 0);
+  adresses.Secretariat =
+      table->ValeurVariable(TXiPublicationSurInternet::KTypeChaine, courriel, "Secretariat", 0);
+  return adresses;
+}
+
+TypeDomaine TRequetesEspacesBase::DomaineVerrouSemaines() {
+  const auto* configuration = ParametresDeBaseSiPresent<TParametresConfiguration>(FBase);
+  return configuration ? configuration->GetDomaineVerrouSemaines() : TypeDomaine{};
 }
 
 }  // namespace calvane

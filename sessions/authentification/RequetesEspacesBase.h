@@ -16,10 +16,10 @@ class TBaseXi;
 // What the login and the set-up of the spaces read of a loaded school base: the publication
 // settings tree, the school's name and password rules, the teachers' web profiles, the pupils
 // of a responsible person (the existing pupils of its links, in link order, each once), whether
-// the class of a pupil's year publishes its exam sheet, the staff members' web entry. The tab
-// rights of teachers and staff and the pupils' competence tab follow the rules of the web pages
-// the server program registered; without them they answer the cautious way: no competence tab,
-// no tab right.
+// the class of a pupil's year publishes its exam sheet, the staff members' web entry, the mail
+// to the school. The tab rights of teachers and staff, the pupils' competence tab and the
+// meeting sessions follow the rules of the web pages the server program registered; without
+// them they answer the cautious way: no competence tab, no tab right, no session.
 class TRequetesEspacesBase : public TObjetInterfacable, public virtual IRequetesEspacesBase {
   CALVANE_CLASSE(TRequetesEspacesBase, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IRequetesEspacesBase)
@@ -51,10 +51,20 @@ class TRequetesEspacesBase : public TObjetInterfacable, public virtual IRequetes
   std::vector<uint32_t> ElevesDeMaitreDeStage(uint32_t AMaitreDeStage) override;
   std::string RaisonSocialeDeMaitreDeStage(uint32_t AMaitreDeStage) override;
   std::vector<TypeMatiereInspecteurEspace> MatieresDInspecteur(uint32_t AInspecteur) override;
+  std::vector<TypeSessionRencontreEspace> SessionsRencontresProfesseur(
+      uint32_t AProfesseur) override;
+  std::vector<TypeSessionRencontreEspace> SessionsRencontresEleve(uint32_t AEleve) override;
+  bool EnvoiEmailEtablissementAutorise(TypeGenreEspace AGenreEspace,
+                                       uint32_t AUtilisateur) override;
+  TypeAdressesEmailEtablissement AdressesEmailEtablissement() override;
+  TypeDomaine DomaineVerrouSemaines() override;
 
  private:
   // The registered rules over this base, made at the first question; null without them.
   IDroitsMiseEnPlaceEspace* Droits();
+  // The label and day of each session the rules list.
+  std::vector<TypeSessionRencontreEspace> DecrireSessions(
+      const std::vector<TypeSessionRencontreMiseEnPlace>& ASessions);
 
   TBaseXi& FBase;
   std::unique_ptr<IDroitsMiseEnPlaceEspace> FDroits;

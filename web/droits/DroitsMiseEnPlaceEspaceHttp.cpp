@@ -2,52 +2,18 @@
 
 #include "platform/xml/DocumentXml.h"
 #include "schooldata/base/BaseXiMrv.h"
-#include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "sessions/authentification/RequetesEspacesBase.h"
 #include "sessions/reponses/XmlDonnee.h"
-#include "web/droits/I_DonneesDroitsHttp.h"
+#include "web/droits/DonneesDroitsHttpBase.h"
 #include "web/droits/UtilitaireHttpDroits.h"
 #include "web/listes/UtilitaireHttpListeDEleve.h"
 #include "web/utilitaires/UtilitaireDivers.h"
 
 namespace calvane {
 
-namespace {
-
-// What the tab rights read beyond the profiles, from the loaded base. The meeting sessions and
-// the precision rights are not read here: the meeting tabs stay closed to teachers, which is
-// the cautious answer.
-class TDonneesDroitsMiseEnPlaceEspace : public IDonneesDroitsHttp {
- public:
-  explicit TDonneesDroitsMiseEnPlaceEspace(TBaseXiMrv& ABaseXi) : FBaseXi(ABaseXi) {}
-
-  bool PrecisionDroitExiste(TypeGenrePrecisionDroit, uint32_t, TypeGenrePrecisionDroitSur,
-                            uint32_t) override {
-    return false;
-  }
-  bool SessionRencontre(uint32_t, TypeSessionRencontreDroits&) override { return false; }
-  std::vector<uint32_t> SessionsRencontresProfesseur(uint32_t) override { return {}; }
-  std::vector<uint32_t> SessionsRencontresEleve(uint32_t) override { return {}; }
-  std::vector<uint32_t> ElevesDuResponsable(uint32_t AResponsable) override {
-    return Creer<TRequetesEspacesBase>(FBaseXi)->ElevesDeResponsable(AResponsable);
-  }
-  bool EstProfesseurPrincipal(uint32_t AProfesseur) override {
-    auto* relations = dynamic_cast<TXiRelationClassePP*>(
-        FBaseXi.GetTableFromType(TXiRelationClassePP::ClasseStatique()));
-    return relations && relations->EstProfesseurPrincipalDUneClasse(AProfesseur);
-  }
-  // The web server's own mode.
-  int32_t ModeConnexionApplication() override { return 4; }
-
- private:
-  TBaseXiMrv& FBaseXi;
-};
-
-}  // namespace
-
 TDroitsMiseEnPlaceEspaceHttp::TDroitsMiseEnPlaceEspaceHttp(TBaseXiMrv& ABaseXi)
     : FXmlDonnee(std::make_unique<TXmlDonnee>(ABaseXi)),
-      FDonnees(std::make_unique<TDonneesDroitsMiseEnPlaceEspace>(ABaseXi)),
+      FDonnees(std::make_unique<TDonneesDroitsHttpBase>(ABaseXi)),
       FDroits(Creer<TUtilitaireHttpDroits>(ABaseXi, *FXmlDonnee, *FDonnees)),
       FDivers(Creer<TUtilitaireDivers>(ABaseXi, *FXmlDonnee)),
       FListeDEleve(Creer<TUtilitaireHttpListeDEleve>(ABaseXi, *FDivers, *FXmlDonnee)) {}
@@ -70,6 +36,25 @@ bool TDroitsMiseEnPlaceEspaceHttp::EleveAvecCompetences(uint32_t AEleve) {
   const TNoeudXml racine = document.Noeud().CreerElement("Competences");
   return FListeDEleve->AjouterPiliersDEleve(AEleve, racine,
                                             TypeGenreOngletInternet::Onglet_Competences_Releve);
+}
+
+std::vector<TypeSessionRencontreMiseEnPlace> TDroitsMiseEnPlaceEspaceHttp::DecrireSessions(
+    const std::vector<uint32_t>& ASessions) const {
+  std::vector<TypeSessionRencontreMiseEnPlace> sessions;
+  for (uint32_t session : ASessions)
+    sessions.push_back({session, FDroits->EstPublicationDesiderata(session),
+                        FDroits->EstPublicationPlanning(session)});
+  return sessions;
+}
+
+std::vector<TypeSessionRencontreMiseEnPlace>
+TDroitsMiseEnPlaceEspaceHttp::SessionsRencontresProfesseur(uint32_t AProfesseur) {
+  return DecrireSessions(FDonnees->SessionsRencontresProfesseur(AProfesseur));
+}
+
+std::vector<TypeSessionRencontreMiseEnPlace> TDroitsMiseEnPlaceEspaceHttp::SessionsRencontresEleve(
+    uint32_t AEleve) {
+  return DecrireSessions(FDonnees->SessionsRencontresEleve(AEleve));
 }
 
 void EnregistrerDroitsMiseEnPlaceEspace() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "foundation/objet/Interface.h"
 #include "sessions/authentification/I_DroitsMiseEnPlaceEspace.h"
@@ -16,8 +17,9 @@ class TUtilitaireHttpListeDEleve;
 class TXmlDonnee;
 
 // The answers of the web pages' helpers to the set-up of a space, over one loaded base: the
-// tab rights of teachers and staff (the rights helper) and the competence tab of a pupil (he has
-// a competence pillar, as the pupil's list helper writes them). Main thread only.
+// tab rights of teachers and staff (the rights helper over the base's precision rights and
+// meetings), the competence tab of a pupil (he has a competence pillar, as the pupil's list
+// helper writes them) and the meeting sessions of a teacher or a pupil. Main thread only.
 class TDroitsMiseEnPlaceEspaceHttp : public IDroitsMiseEnPlaceEspace {
  public:
   explicit TDroitsMiseEnPlaceEspaceHttp(TBaseXiMrv& ABaseXi);
@@ -28,8 +30,16 @@ class TDroitsMiseEnPlaceEspaceHttp : public IDroitsMiseEnPlaceEspace {
   bool ProfesseurADroitOnglet(uint32_t AProfesseur, uint8_t AOnglet) override;
   bool PersonnelADroitOnglet(uint32_t APersonnel, uint8_t AOnglet) override;
   bool EleveAvecCompetences(uint32_t AEleve) override;
+  // Each session shows its wishes and unavailabilities while their entry is published, its
+  // planning once published.
+  std::vector<TypeSessionRencontreMiseEnPlace> SessionsRencontresProfesseur(
+      uint32_t AProfesseur) override;
+  std::vector<TypeSessionRencontreMiseEnPlace> SessionsRencontresEleve(uint32_t AEleve) override;
 
  private:
+  std::vector<TypeSessionRencontreMiseEnPlace> DecrireSessions(
+      const std::vector<uint32_t>& ASessions) const;
+
   std::unique_ptr<TXmlDonnee> FXmlDonnee;
   std::unique_ptr<IDonneesDroitsHttp> FDonnees;
   TRef<TUtilitaireHttpDroits> FDroits;

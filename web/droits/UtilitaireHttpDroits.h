@@ -1,7 +1,7 @@
 #pragma once
 
-#include "web/droits/UtilitaireHttpDroitCS.h"
 #include "sessions/espaces/TypeGenreOngletInternet.h"
+#include "web/droits/UtilitaireHttpDroitCS.h"
 
 namespace calvane {
 

@@ -52,7 +52,9 @@ class TRequetesEspacesEssai : public TObjetInterfacable, public virtual IRequete
   bool EleveAvecCompetences(uint32_t AEleve) override { return Competences.contains(AEleve); }
   bool EleveAvecIManuel(uint32_t AEleve) override { return IManuels.contains(AEleve); }
   bool ProfesseurAccesInternet(uint32_t) override { return AccesInternet; }
-  bool ProfesseurADroitOnglet(uint32_t, uint8_t) override { return true; }
+  bool ProfesseurADroitOnglet(uint32_t, uint8_t AOnglet) override {
+    return !OngletsRefusesProfesseur.contains(AOnglet);
+  }
   bool PersonnelAccesInternet(uint32_t) override { return AccesInternetPersonnel; }
   bool PersonnelADroitOnglet(uint32_t, uint8_t AOnglet) override {
     return !OngletsRefusesPersonnel.contains(AOnglet);
@@ -66,6 +68,18 @@ class TRequetesEspacesEssai : public TObjetInterfacable, public virtual IRequete
   std::vector<TypeMatiereInspecteurEspace> MatieresDInspecteur(uint32_t AInspecteur) override {
     return Matieres[AInspecteur];
   }
+  std::vector<TypeSessionRencontreEspace> SessionsRencontresProfesseur(
+      uint32_t AProfesseur) override {
+    return SessionsProfesseurs[AProfesseur];
+  }
+  std::vector<TypeSessionRencontreEspace> SessionsRencontresEleve(uint32_t AEleve) override {
+    return SessionsEleves[AEleve];
+  }
+  bool EnvoiEmailEtablissementAutorise(TypeGenreEspace AGenre, uint32_t) override {
+    return EmailAutorise.contains(AGenre);
+  }
+  TypeAdressesEmailEtablissement AdressesEmailEtablissement() override { return Adresses; }
+  TypeDomaine DomaineVerrouSemaines() override { return DomaineVerrou; }
 
   std::map<TypeGenreEspace, std::vector<uint8_t>> Onglets;
   std::set<TypeGenreEspace> Publies;
@@ -74,6 +88,7 @@ class TRequetesEspacesEssai : public TObjetInterfacable, public virtual IRequete
   std::set<uint32_t> Competences;
   std::set<uint32_t> IManuels;
   bool AccesInternet = true;
+  std::set<uint8_t> OngletsRefusesProfesseur;
   bool AccesInternetPersonnel = true;
   std::set<uint8_t> OngletsRefusesPersonnel;
   TypeProfilInternetEspace Profil;
@@ -81,6 +96,11 @@ class TRequetesEspacesEssai : public TObjetInterfacable, public virtual IRequete
   std::map<uint32_t, std::vector<uint32_t>> ElevesEnStage;
   std::string RaisonSociale;
   std::map<uint32_t, std::vector<TypeMatiereInspecteurEspace>> Matieres;
+  std::map<uint32_t, std::vector<TypeSessionRencontreEspace>> SessionsProfesseurs;
+  std::map<uint32_t, std::vector<TypeSessionRencontreEspace>> SessionsEleves;
+  std::set<TypeGenreEspace> EmailAutorise;
+  TypeAdressesEmailEtablissement Adresses;
+  TypeDomaine DomaineVerrou;
 };
 
 class TDialogueServeurEssai : public TObjetInterfacable,

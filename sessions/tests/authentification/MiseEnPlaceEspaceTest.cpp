@@ -6,6 +6,7 @@
 #include "http/tests/EchangeEssai.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifRetard.h"
+#include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/personnels/TableMrv_FonctionPersonnel.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
@@ -13,7 +14,9 @@
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Statut.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
+#include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "sessions/cryptage/CryptageXml.h"
+#include "sessions/json/JSONUtilitaire.h"
 #include "sessions/tests/authentification/EspacesScolairesEssai.h"
 
 namespace calvane {
@@ -541,6 +544,224 @@ TEST_F(MiseEnPlaceEspaceTest, AStaffMemberKeepsThePublishedTabsHisProfileAllows)
     EXPECT_EQ(session->FIdentUtilisateur,
               FBase.Base->Table<TXiPersonnel>().IdentDeNumero(personnel));
   }
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+using TG = TypeGenreEspace;
+
+// The lists and objects the set-up adds beside the tabs: the meeting sessions, the mail to the
+// school, the locked weeks and the tabs of the mobile spaces.
+class MiseEnPlaceEspaceListesTest : public MiseEnPlaceEspaceTest {
+ protected:
+  // The set-up of the user in the space, the session holding the published tabs.
+  bool MettreEnPlace(TParametresHttpSessionMrv& ASession, uint32_t AUtilisateur,
+                     TAppelMiseEnPlace& AAppel) {
+    ASession.FNumeroUtilisateur = AUtilisateur;
+    ASession.FOngletsAutorises = FRegistre->Requetes->OngletsPublies(ASession.FGenreEspace);
+    TParametresConsultationHttp consultation{ASession,          *FConnexion,     AAppel.Reponse,
+                                             AAppel.NonSec,     AAppel.Fichiers, AAppel.Donnees,
+                                             "Authentification"};
+    return TMiseEnPlaceEspace(FRegistre->Contexte).MettreEnPlace(consultation);
+  }
+
+  // A meeting session of the base on 2 December 2025 at 17:00.
+  TypeSessionRencontreEspace SessionRencontre(const std::string& ALibelle, bool ADesiderata,
+                                              bool APlanning) {
+    auto& periodes = FBase.Base->Table<TXiPeriodeCalendrier>();
+    if (FPeriode == 0) {
+      TypePeriodeCalendrier periode = periodes.NouvelArticle();
+      periode.Libelle = "Année";
+      periode.Ident = 900;
+      FPeriode = periodes.TCustomXi::Creer(&periode);
+    }
+    auto& sessions = FBase.Base->Table<TXiSessionRencontre>();
+    TypeSessionRencontre session = sessions.NouvelArticle();
+    session.Libelle = ALibelle;
+    session.Jour = EncoderDate(2025, 12, 2) + 17.0 / 24;
+    session.NumeroPeriodeCalendrier = FPeriode;
+    const uint32_t numero = sessions.Creer(session);
+    return {numero, ALibelle, session.Jour, ADesiderata, APlanning};
+  }
+
+  static std::vector<int64_t> OngletsMobiles(const boost::json::object& AReponse) {
+    std::vector<int64_t> onglets;
+    for (const auto& onglet : AReponse.at("Mobile").at("Onglet").as_array())
+      onglets.push_back(onglet.at("G").as_int64());
+    return onglets;
+  }
+
+  uint32_t FPeriode = 0;
+};
+
+// A teacher's sessions are listed only while one of the meeting tabs stays in his set, each
+// labelled with its day and carrying what the rights show of it.
+TEST_F(MiseEnPlaceEspaceListesTest, TheTeachersMeetingSessionsNeedAMeetingTab) {
+  const TypeSessionRencontreEspace reunion = SessionRencontre("Réunion 6e", true, false);
+  const TypeSessionRencontreEspace bilan = SessionRencontre("Bilan", false, true);
+  struct Cas {
+    std::vector<uint8_t> Publies;
+    std::vector<TypeSessionRencontreEspace> Sessions;
+    size_t Listees;  // 0: no "listeSessions"
+  };
+  const Cas cas[] = {
+      {{16, 92}, {reunion, bilan}, 2}, {{16, 91}, {reunion}, 1}, {{16, 94}, {bilan}, 1},
+      {{16}, {reunion, bilan}, 0},     {{16, 92}, {}, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.Publies.back()) + "/" + std::to_string(c.Sessions.size()));
+    FRegistre->Requetes->Onglets[TG::Espace_Professeur] = c.Publies;
+    FRegistre->Requetes->SessionsProfesseurs[1] = c.Sessions;
+    auto session = Session(TG::Espace_Professeur);
+    TAppelMiseEnPlace appel;
+    ASSERT_TRUE(MettreEnPlace(*session, 1, appel));
+    const boost::json::value* liste = appel.Reponse.if_contains("listeSessions");
+    if (c.Listees == 0) {
+      EXPECT_EQ(liste, nullptr);
+      continue;
+    }
+    ASSERT_NE(liste, nullptr);
+    ASSERT_EQ(liste->as_array().size(), c.Listees);
+    const boost::json::object& premiere = liste->as_array()[0].as_object();
+    const bool estReunion = c.Sessions[0].Numero == reunion.Numero;
+    EXPECT_EQ(premiere.at("L"), estReunion ? "Réunion 6e du 02/12/2025" : "Bilan du 02/12/2025");
+    EXPECT_EQ(premiere.at("date"), TJSONUtilitaire::CreerDateTime(false, reunion.Jour));
+    EXPECT_EQ(premiere.at("visibleDesiderataIndispo"), estReunion);
+    EXPECT_EQ(premiere.at("visiblePlanning"), !estReunion);
+    // The identifier reads back to the session's row.
+    EXPECT_FALSE(premiere.at("N").as_string().empty());
+  }
+}
+
+// Each child of a parent carries his own sessions when a meeting tab is open.
+TEST_F(MiseEnPlaceEspaceListesTest, EachChildOfAParentCarriesHisMeetingSessions) {
+  const uint32_t frere =
+      FBase.CreerUtilisateur<TXiEleve>("theo.durand", "x", GConnex_Eleves, 1, "DURAND", "Théo");
+  FRegistre->Requetes->Enfants[FBase.Responsable] = {FBase.Eleve, frere};
+  FRegistre->Requetes->SessionsEleves[frere] = {SessionRencontre("Réunion 3e", true, true)};
+  for (const bool avecOnglet : {true, false}) {
+    SCOPED_TRACE(avecOnglet);
+    FRegistre->Requetes->Onglets[TG::Espace_Parent] =
+        avecOnglet ? std::vector<uint8_t>{7, 92} : std::vector<uint8_t>{7};
+    auto session = Session(TG::Espace_Parent);
+    TAppelMiseEnPlace appel;
+    ASSERT_TRUE(MettreEnPlace(*session, FBase.Responsable, appel));
+    const boost::json::array& enfants =
+        appel.Reponse.at("ressource").at("listeRessources").as_array();
+    ASSERT_EQ(enfants.size(), 2u);
+    EXPECT_FALSE(enfants[0].as_object().contains("listeSessions"));
+    EXPECT_EQ(enfants[1].as_object().contains("listeSessions"), avecOnglet);
+    if (avecOnglet)
+      EXPECT_EQ(enfants[1].at("listeSessions").as_array()[0].at("L"), "Réunion 3e du 02/12/2025");
+  }
+}
+
+// The mail to the school is offered when the user may write to it; it is on when the webmaster
+// or else the secretariat has an address.
+TEST_F(MiseEnPlaceEspaceListesTest, TheMailToTheSchoolFollowsItsPermissionAndItsAddresses) {
+  FRegistre->Requetes->Onglets[TG::Espace_Professeur] = {16};
+  FRegistre->Requetes->Enfants[FBase.Responsable] = {FBase.Eleve};
+  struct Cas {
+    TG Espace;
+    bool Autorise;
+    std::string Webmaster;
+    std::string Secretariat;
+    bool Avec;
+  };
+  const Cas cas[] = {
+      {TG::Espace_Eleve, true, "webmaster@college.test", "", true},
+      {TG::Espace_Eleve, true, "", "secretariat@college.test", true},
+      {TG::Espace_Eleve, true, "", "", false},
+      {TG::Espace_Eleve, false, "webmaster@college.test", "", false},
+      {TG::Espace_Parent, true, "", "secretariat@college.test", true},
+      {TG::Espace_Professeur, true, "webmaster@college.test", "secretariat@college.test", true},
+      {TG::Espace_Professeur, false, "webmaster@college.test", "", false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.Espace)) + std::to_string(c.Autorise) +
+                 c.Webmaster + c.Secretariat);
+    FRegistre->Requetes->EmailAutorise.clear();
+    if (c.Autorise) FRegistre->Requetes->EmailAutorise.insert(c.Espace);
+    FRegistre->Requetes->Adresses = {c.Webmaster, c.Secretariat};
+    auto session = Session(c.Espace);
+    TAppelMiseEnPlace appel;
+    const uint32_t utilisateur = c.Espace == TG::Espace_Eleve    ? FBase.Eleve
+                                 : c.Espace == TG::Espace_Parent ? FBase.Responsable
+                                                                 : 1;
+    ASSERT_TRUE(MettreEnPlace(*session, utilisateur, appel));
+    const boost::json::value* envoi = appel.Reponse.if_contains("EnvoiEmailEtablissement");
+    ASSERT_EQ(envoi != nullptr, c.Autorise);
+    if (!envoi) continue;
+    const boost::json::object& objet = envoi->as_object();
+    ASSERT_EQ(objet.size(), 3u);
+    EXPECT_EQ(objet.begin()->key(), "AvecEnvoiEmailEtablissement");
+    EXPECT_EQ(objet.at("AvecEnvoiEmailEtablissement"), c.Avec);
+    EXPECT_EQ(objet.at("Webmaster").as_string(), c.Webmaster);
+    EXPECT_EQ(objet.at("Secretariat").as_string(), c.Secretariat);
+  }
+}
+
+// An admitted teacher is told the locked weeks; a refused one is not.
+TEST_F(MiseEnPlaceEspaceListesTest, AnAdmittedTeacherIsToldTheLockedWeeks) {
+  TypeDomaine verrou;
+  verrou.AjouterSemaine(3);
+  verrou.AjouterSemaine(4);
+  verrou.AjouterSemaine(9);
+  FRegistre->Requetes->DomaineVerrou = verrou;
+  FRegistre->Requetes->Onglets[TG::Espace_Professeur] = {16};
+  auto admis = Session(TG::Espace_Professeur);
+  TAppelMiseEnPlace appel;
+  ASSERT_TRUE(MettreEnPlace(*admis, 1, appel));
+  EXPECT_EQ(appel.Reponse.at("domaineVerrou"), TJSONUtilitaire::CreerDomaine(verrou));
+  FRegistre->Requetes->Onglets[TG::Espace_Professeur] = {};
+  auto refuse = Session(TG::Espace_Professeur);
+  TAppelMiseEnPlace refus;
+  ASSERT_FALSE(MettreEnPlace(*refuse, 1, refus));
+  EXPECT_EQ(AccesMiseEnPlace(refus.Reponse), 6);
+  EXPECT_FALSE(refus.Reponse.contains("domaineVerrou"));
+}
+
+// The mobile spaces switch their own tabs on: the families' by publication, the teachers' by
+// right; a tab switched off leaves the session's set without an element.
+TEST_F(MiseEnPlaceEspaceListesTest, TheMobileSpacesSwitchTheirTabsByPublicationOrByRight) {
+  FRegistre->Requetes->Enfants[FBase.Responsable] = {FBase.Eleve};
+  for (TG espace : {TG::Mobile_Parent, TG::Mobile_Eleve}) {
+    SCOPED_TRACE(static_cast<int>(espace));
+    FRegistre->Requetes->Onglets[espace] = {16, 7, 88, 21};
+    auto session = Session(espace);
+    TAppelMiseEnPlace appel;
+    ASSERT_TRUE(MettreEnPlace(
+        *session, espace == TG::Mobile_Parent ? FBase.Responsable : FBase.Eleve, appel));
+    EXPECT_EQ(OngletsMobiles(appel.Reponse), (std::vector<int64_t>{7, 16, 88}));
+    for (uint8_t onglet : {7, 16, 88, 21})
+      EXPECT_TRUE(session->FOngletsAutorises.Contient(onglet)) << int(onglet);
+    for (uint8_t onglet : {89, 12, 10})
+      EXPECT_FALSE(session->FOngletsAutorises.Contient(onglet)) << int(onglet);
+  }
+
+  // The teacher's three tabs come by right, even unpublished; his other tabs are not examined.
+  FRegistre->Requetes->Onglets[TG::Mobile_Professeur] = {10, 23};
+  FRegistre->Requetes->OngletsRefusesProfesseur = {10, 23};
+  auto session = Session(TG::Mobile_Professeur);
+  TAppelMiseEnPlace appel;
+  ASSERT_TRUE(MettreEnPlace(*session, 1, appel));
+  EXPECT_EQ(OngletsMobiles(appel.Reponse), (std::vector<int64_t>{16, 29}));
+  EXPECT_TRUE(session->FOngletsAutorises.Contient(16));
+  EXPECT_TRUE(session->FOngletsAutorises.Contient(29));
+  EXPECT_FALSE(session->FOngletsAutorises.Contient(10));
+  EXPECT_TRUE(session->FOngletsAutorises.Contient(23));
+  EXPECT_TRUE(OngletsInactifs(appel.Reponse).empty());
+  EXPECT_FALSE(appel.Reponse.contains("listeOngletsNavigationZAV"));
+  // The desktop space has no "Mobile".
+  FRegistre->Requetes->Onglets[TG::Espace_Professeur] = {16};
+  auto bureau = Session(TG::Espace_Professeur);
+  TAppelMiseEnPlace appelBureau;
+  ASSERT_TRUE(MettreEnPlace(*bureau, 1, appelBureau));
+  EXPECT_FALSE(appelBureau.Reponse.contains("Mobile"));
 }
 
 }  // namespace

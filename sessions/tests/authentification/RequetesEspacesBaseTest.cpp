@@ -351,6 +351,15 @@ class TDroitsMiseEnPlaceEssai : public IDroitsMiseEnPlaceEspace {
     return APersonnel == 8 && AOnglet == 60;
   }
   bool EleveAvecCompetences(uint32_t AEleve) override { return AEleve == 9; }
+  std::vector<TypeSessionRencontreMiseEnPlace> SessionsRencontresProfesseur(
+      uint32_t AProfesseur) override {
+    return AProfesseur == 7 ? SessionsProfesseur : std::vector<TypeSessionRencontreMiseEnPlace>{};
+  }
+  std::vector<TypeSessionRencontreMiseEnPlace> SessionsRencontresEleve(uint32_t AEleve) override {
+    return AEleve == 9 ? SessionsEleve : std::vector<TypeSessionRencontreMiseEnPlace>{};
+  }
+  std::vector<TypeSessionRencontreMiseEnPlace> SessionsProfesseur;
+  std::vector<TypeSessionRencontreMiseEnPlace> SessionsEleve;
 };
 
 // Withdraws the rules whatever the test's outcome.
