@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
@@ -20,6 +21,7 @@
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
+#include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
@@ -205,6 +207,90 @@ TEST_F(RequetesEspacesBaseTest, PasswordRulesComeFromTheConfiguration) {
   EXPECT_EQ(requetes.TailleMinMotDePasse(), 9);
 }
 
+// The pupils' space (3) lets its users write to the school by its setting, the parents' (2)
+// forbids it, the tutors' (4) has no setting; a teacher and a staff member by the web
+// authorisation of their profile. The addresses are those of "Divers/EnvoiEmail".
+TEST_F(RequetesEspacesBaseTest, TheMailToTheSchoolFollowsTheSpacesSettingOrTheProfile) {
+  const uint32_t pupilles = Table().Donnees(Table().NumeroNoeud(0, "Espace", 3)).Ident;
+  Variable(pupilles, "AutoriserEmailEtablissement", TPublication::KTypeBooleen, "true");
+  const uint32_t parents = Noeud(0, "Espace", 2, true);
+  Variable(parents, "AutoriserEmailEtablissement", TPublication::KTypeBooleen, "false");
+  Noeud(0, "Espace", 4, true);
+  TRequetesEspacesBase requetes(*FBase);
+  EXPECT_EQ(requetes.AdressesEmailEtablissement().Webmaster, "");
+  const uint32_t divers = Noeud(0, "Divers", 0, true);
+  const uint32_t courriel = Noeud(divers, "EnvoiEmail", 0, true);
+  Variable(courriel, "Webmaster", TPublication::KTypeChaine, "webmaster@college.test");
+  Variable(courriel, "Secretariat", TPublication::KTypeChaine, "secretariat@college.test");
+
+  auto& comptes = FBase->Table<TXiAuthentifiant>();
+  TypeAuthentifiant compte = comptes.NouvelArticle();
+  compte.Login.Creer("courriel");
+  const uint32_t numeroCompte = comptes.Creer(compte);
+  FBase->Table<TXiStatut>().Creer(TypeStatut{0, OCST_Pre_Definitif, "Définitif", STP_Definitif});
+  auto& profilsProfesseurs = FBase->Table<TXiAutorisationProfesseur>();
+  auto& professeurs = FBase->Table<TXiProfesseur>();
+  auto& contraintes = FBase->Table<TXiContraintesProfesseur>();
+  const auto professeur = [&](const char* ANom, bool AMail) {
+    TypeAutorisationProfesseur profil = profilsProfesseurs.NouvelArticle();
+    profil.Libelle = ANom;
+    profil.AutInternet.AutoriserEnvoieMailEtablissement = AMail;
+    profil.AutModeEnseignant.AutoriserEnvoieMailEtablissement = !AMail;
+    TypeProfesseur ligne = professeurs.NouvelArticle();
+    ligne.Nom = ANom;
+    ligne.NumeroAuthentifiant = numeroCompte;
+    ligne.NumeroAuthentifiantENT = numeroCompte;
+    ligne.NumeroAuthentifiantDalvarin = numeroCompte;
+    ligne.NumeroContraintes = contraintes.Creer(contraintes.NouvelArticle());
+    ligne.NumeroAutorisation = profilsProfesseurs.Creer(profil);
+    return professeurs.Creer(ligne);
+  };
+  auto& profilsPersonnels = FBase->Table<TXiAutorisationPersonnel>();
+  auto& personnels = FBase->Table<TXiPersonnel>();
+  const auto personnel = [&](const char* ANom, bool AMail) {
+    TypeAutorisationPersonnel profil = profilsPersonnels.NouvelArticle();
+    profil.Libelle = ANom;
+    profil.Autorisations[MCP_Trv].AutInfos.EstAutoriseAEnvoyerMailEtablissement = AMail;
+    profil.Autorisations[MCP_Calvane].AutInfos.EstAutoriseAEnvoyerMailEtablissement = !AMail;
+    TypePersonnel ligne = personnels.NouvelArticle();
+    ligne.Nom = ANom;
+    ligne.NumeroAuthentifiant = numeroCompte;
+    ligne.NumeroAuthentifiantENT = numeroCompte;
+    ligne.NumeroAutorisation = profilsPersonnels.Creer(profil);
+    return personnels.Creer(ligne);
+  };
+  struct Cas {
+    TGenrePublicationEssai Espace;
+    uint32_t Utilisateur;
+    bool Autorise;
+  };
+  const Cas cas[] = {
+      {TGenrePublicationEssai::Espace_Eleve, 1, true},
+      {TGenrePublicationEssai::Espace_Parent, 1, false},
+      {TGenrePublicationEssai::Espace_Entreprise, 1, false},
+      {TGenrePublicationEssai::Espace_Academie, 1, false},
+      {TGenrePublicationEssai::Espace_Professeur, professeur("DUPONT", true), true},
+      {TGenrePublicationEssai::Mobile_Professeur, professeur("DURAND", false), false},
+      {TGenrePublicationEssai::Espace_Professeur, 9999, false},
+      {TGenrePublicationEssai::Espace_Etablissement, personnel("LEROY", true), true},
+      {TGenrePublicationEssai::Espace_Etablissement, personnel("MOREAU", false), false},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(requetes.EnvoiEmailEtablissementAutorise(c.Espace, c.Utilisateur), c.Autorise)
+        << static_cast<int>(c.Espace) << " " << c.Utilisateur;
+  const TypeAdressesEmailEtablissement adresses = requetes.AdressesEmailEtablissement();
+  EXPECT_EQ(adresses.Webmaster, "webmaster@college.test");
+  EXPECT_EQ(adresses.Secretariat, "secretariat@college.test");
+}
+
+TEST_F(RequetesEspacesBaseTest, TheLockedWeeksComeFromTheConfiguration) {
+  TypeDomaine verrou;
+  verrou.AjouterIntervalle(5, 8);
+  ParametresDeBase<TParametresConfiguration>(*FBase).SetDomaineVerrouSemaines(verrou);
+  TRequetesEspacesBase requetes(*FBase);
+  EXPECT_EQ(requetes.DomaineVerrouSemaines(), verrou);
+}
+
 }  // namespace
 }  // namespace calvane
 
@@ -376,13 +462,17 @@ TEST(RequetesEspacesBaseDroits, TabRightsAndCompetencesFollowTheRegisteredRules)
     EXPECT_FALSE(requetes.ProfesseurADroitOnglet(7, 16));
     EXPECT_FALSE(requetes.PersonnelADroitOnglet(8, 60));
     EXPECT_FALSE(requetes.EleveAvecCompetences(9));
+    EXPECT_TRUE(requetes.SessionsRencontresProfesseur(7).empty());
   }
   int fabriques = 0;
   TBaseXi* baseDemandee = nullptr;
+  TDroitsMiseEnPlaceEssai* regles = nullptr;
   TRequetesEspacesBase::EnregistrerFabriqueDroits([&](TBaseXi& ABase) {
     ++fabriques;
     baseDemandee = &ABase;
-    return std::make_unique<TDroitsMiseEnPlaceEssai>();
+    auto faites = std::make_unique<TDroitsMiseEnPlaceEssai>();
+    regles = faites.get();
+    return faites;
   });
   TRequetesEspacesBase requetes(*base);
   struct Cas {
@@ -402,6 +492,34 @@ TEST(RequetesEspacesBaseDroits, TabRightsAndCompetencesFollowTheRegisteredRules)
   // The rules of one instance are made once, over its base.
   EXPECT_EQ(fabriques, 1);
   EXPECT_EQ(baseDemandee, base.get());
+
+  // The sessions the rules list are described by their rows; a session whose row is gone is
+  // left out.
+  auto& periodes = base->Table<TXiPeriodeCalendrier>();
+  TypePeriodeCalendrier periode = periodes.NouvelArticle();
+  periode.Ident = 900;
+  const uint32_t annee = periodes.TCustomXi::Creer(&periode);
+  auto& sessions = base->Table<TXiSessionRencontre>();
+  TypeSessionRencontre ligne = sessions.NouvelArticle();
+  ligne.Libelle = "Réunion";
+  ligne.Jour = 46000.75;
+  ligne.NumeroPeriodeCalendrier = annee;
+  const uint32_t reunion = sessions.Creer(ligne);
+  regles->SessionsProfesseur = {{reunion, true, false}, {reunion + 50, true, true}};
+  regles->SessionsEleve = {{reunion, false, true}};
+  const std::vector<TypeSessionRencontreEspace> duProfesseur =
+      requetes.SessionsRencontresProfesseur(7);
+  ASSERT_EQ(duProfesseur.size(), 1u);
+  EXPECT_EQ(duProfesseur[0].Numero, reunion);
+  EXPECT_EQ(duProfesseur[0].Libelle, "Réunion");
+  EXPECT_EQ(duProfesseur[0].Jour, 46000.75);
+  EXPECT_TRUE(duProfesseur[0].VisibleDesiderataIndispo);
+  EXPECT_FALSE(duProfesseur[0].VisiblePlanning);
+  const std::vector<TypeSessionRencontreEspace> deLEleve = requetes.SessionsRencontresEleve(9);
+  ASSERT_EQ(deLEleve.size(), 1u);
+  EXPECT_FALSE(deLEleve[0].VisibleDesiderataIndispo);
+  EXPECT_TRUE(deLEleve[0].VisiblePlanning);
+  EXPECT_TRUE(requetes.SessionsRencontresEleve(10).empty());
 
   // A maker that cannot serve the base leaves the cautious answers.
   TRequetesEspacesBase::EnregistrerFabriqueDroits(
