@@ -8,6 +8,8 @@
 
 #include "http/tests/EchangeEssai.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
 #include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
@@ -18,6 +20,8 @@
 #include "schooldata/professeurs/TableMrv_Statut.h"
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
+#include "schooldata/rencontres/TableMrv_Rencontre.h"
+#include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/authentification/GestionJetonConnexionUtilisateur.h"
 #include "sessions/authentification/MiseEnPlaceEspace.h"
@@ -62,8 +66,8 @@ class DroitsMiseEnPlaceEspaceHttpTest : public ::testing::Test {
   }
 
   // A teacher whose web profile opens the space and allows the marks (23), the homework book
-  // entry (28) and the roll call (29) as asked.
-  uint32_t Professeur(bool ANotes, bool ACahier, bool AAppel) {
+  // entry (28) and the roll call (29) as asked, and his meetings when AAvecRencontres.
+  uint32_t Professeur(bool ANotes, bool ACahier, bool AAppel, bool AAvecRencontres = false) {
     auto& profils = TableDeBase<TXiAutorisationProfesseur>(*FBase);
     TypeAutorisationProfesseur profil = profils.NouvelArticle();
     profil.Libelle = "Profil web " + std::to_string(++FProfils);
@@ -72,6 +76,7 @@ class DroitsMiseEnPlaceEspaceHttpTest : public ::testing::Test {
     profil.AutInternet.AccesNotesEtDevoirs = ANotes;
     profil.AutInternet.AutCahierDeTexte.SaisieCahierDeTexte = ACahier;
     profil.AutInternet.AutAbsence.AfficherSaisieAppelEtVS = AAppel;
+    profil.AutInternet.AutRencontres.AccesMesRencontres = AAvecRencontres;
     TypeProfesseur professeur = TableDeBase<TXiProfesseur>(*FBase).NouvelArticle();
     professeur.Nom = "MARTIN" + std::to_string(FProfils);
     professeur.NumeroAutorisation = profils.Creer(profil);
@@ -93,7 +98,9 @@ class DroitsMiseEnPlaceEspaceHttpTest : public ::testing::Test {
     FSession->FNumeroUtilisateur = AUtilisateur;
     FSession->FOngletsAutorises = FRequetes->OngletsPublies(AEspace);
     if (ASession) *ASession = FSession.get();
-    boost::json::object reponse, nonChiffree, donnees;
+    FReponse = {};
+    boost::json::object& reponse = FReponse;
+    boost::json::object nonChiffree, donnees;
     const boost::json::value fichiers;
     TParametresConsultationHttp consultation{*FSession, *FConnexion, reponse,           nonChiffree,
                                              fichiers,  donnees,     "Authentification"};
@@ -118,6 +125,8 @@ class DroitsMiseEnPlaceEspaceHttpTest : public ::testing::Test {
   TRef<TRequetesPubliantEssai> FRequetes = Creer<TRequetesPubliantEssai>(*FBase);
   TRef<TEchangeConnexionHttp> FConnexion = EchangeEssai({});
   TRef<TParametresHttpSessionMrv> FSession;
+  // The reply of the last set-up.
+  boost::json::object FReponse;
   uint32_t FCompte = 0;
   int FProfils = 0;
 };
@@ -208,6 +217,55 @@ TEST_F(DroitsMiseEnPlaceEspaceHttpTest, AStaffMembersSetUpFollowsHisWebRights) {
   EXPECT_TRUE(FSession->FOngletsAutorises.Contient(16));
   EXPECT_EQ(MettreEnPlace(TypeGenreEspace::Espace_Etablissement, personnel(false, true)),
             (std::vector<int64_t>{-2}));
+}
+
+// A teacher who may reach his meetings keeps the meeting tab and is told the sessions in which
+// he has meetings, each showing what it publishes; one who may not loses the tab and the list.
+TEST_F(DroitsMiseEnPlaceEspaceHttpTest, ATeachersMeetingSessionsShowWhatTheyPublish) {
+  FRequetes->Publies = {16, 92};
+  TPersonnesWebEssai personnes{*FBase};
+  const uint32_t eleve = personnes.Eleve("LEA");
+  auto& periodes = TableDeBase<TXiPeriodeCalendrier>(*FBase);
+  TypePeriodeCalendrier periode = periodes.NouvelArticle();
+  periode.Ident = 900;
+  const uint32_t annee = periodes.TCustomXi::Creer(&periode);
+  auto& sessions = TableDeBase<TXiSessionRencontre>(*FBase);
+  const auto session = [&](const char* ALibelle, bool ADesiderata, bool APlanning) {
+    TypeSessionRencontre ligne = sessions.NouvelArticle();
+    ligne.Libelle = ALibelle;
+    ligne.Jour = EncoderDate(2026, 3, 12);
+    ligne.NumeroPeriodeCalendrier = annee;
+    ligne.PublicationDesiderata = ADesiderata;
+    ligne.PublicationPlanning = APlanning;
+    return sessions.Creer(ligne);
+  };
+  const uint32_t voeux = session("Voeux", true, false);
+  const uint32_t planning = session("Planning", false, true);
+  session("Sans rencontre", true, true);
+  const uint32_t avec = Professeur(false, false, false, true);
+  const uint32_t sans = Professeur(false, false, false, false);
+  auto& rencontres = TableDeBase<TXiRencontre>(*FBase);
+  for (const auto& [numeroSession, professeur] :
+       {std::pair{planning, avec}, std::pair{voeux, avec}, std::pair{voeux, sans}}) {
+    TypeRencontre rencontre = rencontres.NouvelArticle();
+    rencontre.NumeroSessionRencontre = numeroSession;
+    rencontre.NumeroEleve = eleve;
+    rencontre.NumeroProfesseur = professeur;
+    rencontres.Creer(rencontre);
+  }
+
+  EXPECT_EQ(MettreEnPlace(TypeGenreEspace::Espace_Professeur, avec), (std::vector<int64_t>{}));
+  const boost::json::array& liste = FReponse.at("listeSessions").as_array();
+  ASSERT_EQ(liste.size(), 2u);
+  EXPECT_EQ(liste[0].at("L"), "Voeux du 12/03/2026");
+  EXPECT_EQ(liste[0].at("visibleDesiderataIndispo"), true);
+  EXPECT_EQ(liste[0].at("visiblePlanning"), false);
+  EXPECT_EQ(liste[1].at("L"), "Planning du 12/03/2026");
+  EXPECT_EQ(liste[1].at("visibleDesiderataIndispo"), false);
+  EXPECT_EQ(liste[1].at("visiblePlanning"), true);
+
+  EXPECT_EQ(MettreEnPlace(TypeGenreEspace::Espace_Professeur, sans), (std::vector<int64_t>{92}));
+  EXPECT_FALSE(FReponse.contains("listeSessions"));
 }
 
 }  // namespace
