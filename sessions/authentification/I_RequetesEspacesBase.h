@@ -43,6 +43,21 @@ struct TypeAdressesEmailEtablissement {
   std::string Secretariat;
 };
 
+// A class or a group linked to a staff member.
+struct TypeClassePersonnelEspace {
+  bool Groupe = false;
+  uint32_t Numero = 0;
+  bool operator==(const TypeClassePersonnelEspace&) const = default;
+};
+
+// A teacher of a staff member's "listeProfesseurs", with those of the member's classes and
+// groups whose teaching team he belongs to.
+struct TypeProfesseurPersonnelEspace {
+  uint32_t Professeur = 0;
+  std::vector<TypeClassePersonnelEspace> Classes;
+  bool operator==(const TypeProfesseurPersonnelEspace&) const = default;
+};
+
 // What the login and the set-up of a space read of the loaded school base beyond its user
 // and account tables: the publication settings of the spaces, the links between people
 // and the rights of profiles.
@@ -102,6 +117,16 @@ struct IRequetesEspacesBase : virtual IInterface {
   virtual TypeAdressesEmailEtablissement AdressesEmailEtablissement() = 0;
   // The Configuration parameter "DomaineVerrouSemaines": the weeks whose entries are locked.
   virtual TypeDomaine DomaineVerrouSemaines() = 0;
+  // The existing classes and groups linked to the staff member, each once, in link order.
+  virtual std::vector<TypeClassePersonnelEspace> ClassesDePersonnel(uint32_t APersonnel) = 0;
+  // The staff member is linked to some resource (a class, a group or a class part).
+  virtual bool PersonnelAvecRessource(uint32_t APersonnel) = 0;
+  // In the order of the real teachers, every teacher in the teaching team of at least one of
+  // the member's classes and groups, with those classes and groups.
+  virtual std::vector<TypeProfesseurPersonnelEspace> ProfesseursDePersonnel(
+      uint32_t APersonnel) = 0;
+  // The base keeps previous school years.
+  virtual bool AvecAnneesPrecedentes() = 0;
 
  protected:
   ~IRequetesEspacesBase() = default;

@@ -1,6 +1,7 @@
 #include "sessions/authentification/MiseEnPlaceEspace.h"
 
 #include <boost/json.hpp>
+#include <initializer_list>
 #include <span>
 #include <utility>
 
@@ -315,6 +316,22 @@ bool TMiseEnPlaceEspace::Personnel(TParametresConsultationHttp& AParametres) {
     return false;
   }
   DecrireUtilisateur(AParametres);
+  ListeProfesseursDePersonnel(AParametres);
+  // The tabs the member has nothing to show in leave the set; those published are then
+  // switched off with the others.
+  const auto retirer = [&session](std::initializer_list<TypeGenreOngletInternet> AOnglets) {
+    for (TypeGenreOngletInternet onglet : AOnglets)
+      session.FOngletsAutorises.Exclure(NumeroOnglet(onglet));
+  };
+  if (FContexte.Requetes.ClassesDePersonnel(personnel).empty())
+    retirer({TypeGenreOngletInternet::Onglet_EmploiDuTempsClasse,
+             TypeGenreOngletInternet::Onglet_Saisie_CarnetCorrespondance});
+  if (!FContexte.Requetes.AvecAnneesPrecedentes())
+    retirer({TypeGenreOngletInternet::Onglet_ListeEvaluationHistorique});
+  if (!FContexte.Requetes.PersonnelAvecRessource(personnel))
+    retirer({TypeGenreOngletInternet::Onglet_EmploiDuTemps,
+             TypeGenreOngletInternet::Onglet_Saisie_Absences,
+             TypeGenreOngletInternet::Onglet_Competences_Releve});
   const bool parJeton = session.FNumeroJeton != 0 || !session.FCleJeton.empty();
   const TOngletsMiseEnPlace publies = FContexte.Requetes.OngletsPublies(session.FGenreEspace);
   for (int onglet = 0; onglet <= TOngletsMiseEnPlace::kMax; ++onglet) {
@@ -330,6 +347,34 @@ bool TMiseEnPlaceEspace::Personnel(TParametresConsultationHttp& AParametres) {
   }
   EnvoiEmailEtablissement(AParametres);
   return true;
+}
+
+void TMiseEnPlaceEspace::ListeProfesseursDePersonnel(TParametresConsultationHttp& AParametres) {
+  const TXmlDonnee& donnees = FContexte.XmlDonnee;
+  boost::json::array liste;
+  boost::json::object tous;
+  tous["L"] = "Tous les professeurs";
+  liste.push_back(std::move(tous));
+  if (donnees.FProfesseur && donnees.FClasse && donnees.FGroupe)
+    for (const TypeProfesseurPersonnelEspace& professeur :
+         FContexte.Requetes.ProfesseursDePersonnel(AParametres.Session.FNumeroUtilisateur)) {
+      boost::json::object objet = donnees.FProfesseur->ArticleToJSON(
+          professeur.Professeur, {},
+          static_cast<int64_t>(TypeHttpRessource::HttpRessource_Enseignant), -1, true);
+      boost::json::array classes;
+      for (const TypeClassePersonnelEspace& classe : professeur.Classes)
+        classes.push_back(
+            classe.Groupe
+                ? donnees.FGroupe->ArticleToJSON(
+                      classe.Numero, {},
+                      static_cast<int64_t>(TypeHttpRessource::HttpRessource_Groupe), -1, true)
+                : donnees.FClasse->ArticleToJSON(
+                      classe.Numero, {},
+                      static_cast<int64_t>(TypeHttpRessource::HttpRessource_Classe), -1, true));
+      objet["listeClasses"] = std::move(classes);
+      liste.push_back(std::move(objet));
+    }
+  AParametres.Reponse["listeProfesseurs"] = std::move(liste);
 }
 
 bool TMiseEnPlaceEspace::Parent(TParametresConsultationHttp& AParametres) {

@@ -63,6 +63,9 @@ class TMiseEnPlaceEspace {
   // "listeSessions" of the sessions under AParent; nothing without a session.
   void ListeSessions(boost::json::object& AParent,
                      const std::vector<TypeSessionRencontreEspace>& ASessions);
+  // "listeProfesseurs" of a staff member: "Tous les professeurs", then each teacher of his
+  // classes and groups with "listeClasses".
+  void ListeProfesseursDePersonnel(TParametresConsultationHttp& AParametres);
   // The session's set holds one of the meeting tabs.
   static bool AvecOngletsRencontres(const TParametresHttpSessionMrv& ASession);
   // "ressource" and "Ressource" of the user, the latter holding the user's row again when

@@ -4,16 +4,20 @@
 
 #include "foundation/base/BaseXi.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/annee/TableMrv_AnneePrecedente.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
+#include "schooldata/equipes/Requetes_EquipePedagogique.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_RelationIManuelProprietaire.h"
 #include "schooldata/professeurs/TableMrv_RelationInspecteurDiscipline.h"
@@ -393,6 +397,68 @@ TypeAdressesEmailEtablissement TRequetesEspacesBase::AdressesEmailEtablissement(
 TypeDomaine TRequetesEspacesBase::DomaineVerrouSemaines() {
   const auto* configuration = ParametresDeBaseSiPresent<TParametresConfiguration>(FBase);
   return configuration ? configuration->GetDomaineVerrouSemaines() : TypeDomaine{};
+}
+
+std::vector<TypeClassePersonnelEspace> TRequetesEspacesBase::ClassesDePersonnel(
+    uint32_t APersonnel) {
+  std::vector<TypeClassePersonnelEspace> classes;
+  auto* relations = TableEspacesBase<TXiRelationPersonnelRessource>(FBase);
+  auto* tableClasses = TableEspacesBase<TXiClasse>(FBase);
+  auto* groupes = TableEspacesBase<TXiGroupe>(FBase);
+  if (APersonnel == 0 || !relations || !tableClasses || !groupes) return classes;
+  for (uint32_t numero : relations->RelationsDePersonnel(APersonnel)) {
+    const TypeRelationPersonnelRessource& relation = relations->Donnees(numero);
+    TypeClassePersonnelEspace classe{relation.GenreRessource == TypeGenreRessource::Groupe,
+                                     relation.NumeroRessource};
+    if (relation.GenreRessource == TypeGenreRessource::Classe
+            ? !tableClasses->ArticleExiste(classe.Numero)
+            : relation.GenreRessource != TypeGenreRessource::Groupe ||
+                  !groupes->ArticleExiste(classe.Numero))
+      continue;
+    if (std::find(classes.begin(), classes.end(), classe) == classes.end())
+      classes.push_back(classe);
+  }
+  return classes;
+}
+
+bool TRequetesEspacesBase::PersonnelAvecRessource(uint32_t APersonnel) {
+  auto* relations = TableEspacesBase<TXiRelationPersonnelRessource>(FBase);
+  return APersonnel != 0 && relations && relations->PersonnelAUneRelation(APersonnel);
+}
+
+std::vector<TypeProfesseurPersonnelEspace> TRequetesEspacesBase::ProfesseursDePersonnel(
+    uint32_t APersonnel) {
+  std::vector<TypeProfesseurPersonnelEspace> professeurs;
+  const std::vector<TypeClassePersonnelEspace> classes = ClassesDePersonnel(APersonnel);
+  auto* base = dynamic_cast<TBaseXiMrv*>(&FBase);
+  auto* tableProfesseurs = TableEspacesBase<TXiProfesseur>(FBase);
+  auto* equipes = base ? base->Requetes<TRequetesEquipePedagogique>() : nullptr;
+  if (classes.empty() || !tableProfesseurs || !equipes) return professeurs;
+  const TypeEnsembleStatut statuts{EnseignementNormal, EnseignementHistorique};
+  std::vector<TypeEnsembleCardinal> equipesDesClasses;
+  for (const TypeClassePersonnelEspace& classe : classes) {
+    TypeEnsembleCardinal equipe;
+    try {
+      equipe = classe.Groupe
+                   ? equipes->EquipePedagogiqueDeGroupe(classe.Numero, true, statuts)
+                   : equipes->EquipePedagogiqueDeClasse(classe.Numero, true, true, false, statuts);
+    } catch (const Exception&) {
+      // A base without its timetable sources has no team to read.
+    }
+    equipesDesClasses.push_back(std::move(equipe));
+  }
+  for (uint32_t professeur : tableProfesseurs->ProfesseursReels()) {
+    TypeProfesseurPersonnelEspace ligne{professeur, {}};
+    for (size_t indice = 0; indice < classes.size(); ++indice)
+      if (equipesDesClasses[indice].Contains(professeur)) ligne.Classes.push_back(classes[indice]);
+    if (!ligne.Classes.empty()) professeurs.push_back(std::move(ligne));
+  }
+  return professeurs;
+}
+
+bool TRequetesEspacesBase::AvecAnneesPrecedentes() {
+  auto* annees = TableEspacesBase<TXiAnneePrecedente>(FBase);
+  return annees && annees->NombreArticles() > 0;
 }
 
 }  // namespace calvane

@@ -58,6 +58,12 @@ class TRequetesEspacesBase : public TObjetInterfacable, public virtual IRequetes
                                        uint32_t AUtilisateur) override;
   TypeAdressesEmailEtablissement AdressesEmailEtablissement() override;
   TypeDomaine DomaineVerrouSemaines() override;
+  std::vector<TypeClassePersonnelEspace> ClassesDePersonnel(uint32_t APersonnel) override;
+  bool PersonnelAvecRessource(uint32_t APersonnel) override;
+  // The teaching teams count the grading services' teachers and the main teachers, over normal
+  // and history teaching; a team the base cannot compute counts nobody.
+  std::vector<TypeProfesseurPersonnelEspace> ProfesseursDePersonnel(uint32_t APersonnel) override;
+  bool AvecAnneesPrecedentes() override;
 
  private:
   // The registered rules over this base, made at the first question; null without them.

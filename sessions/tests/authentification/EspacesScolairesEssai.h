@@ -80,6 +80,14 @@ class TRequetesEspacesEssai : public TObjetInterfacable, public virtual IRequete
   }
   TypeAdressesEmailEtablissement AdressesEmailEtablissement() override { return Adresses; }
   TypeDomaine DomaineVerrouSemaines() override { return DomaineVerrou; }
+  std::vector<TypeClassePersonnelEspace> ClassesDePersonnel(uint32_t) override {
+    return ClassesDuPersonnel;
+  }
+  bool PersonnelAvecRessource(uint32_t) override { return AvecRessourcePersonnel; }
+  std::vector<TypeProfesseurPersonnelEspace> ProfesseursDePersonnel(uint32_t) override {
+    return ProfesseursDuPersonnel;
+  }
+  bool AvecAnneesPrecedentes() override { return AnneesPrecedentes; }
 
   std::map<TypeGenreEspace, std::vector<uint8_t>> Onglets;
   std::set<TypeGenreEspace> Publies;
@@ -101,6 +109,11 @@ class TRequetesEspacesEssai : public TObjetInterfacable, public virtual IRequete
   std::set<TypeGenreEspace> EmailAutorise;
   TypeAdressesEmailEtablissement Adresses;
   TypeDomaine DomaineVerrou;
+  // A staff member with a class, linked resources and previous years unless a test says not.
+  std::vector<TypeClassePersonnelEspace> ClassesDuPersonnel = {{false, 1}};
+  bool AvecRessourcePersonnel = true;
+  std::vector<TypeProfesseurPersonnelEspace> ProfesseursDuPersonnel;
+  bool AnneesPrecedentes = true;
 };
 
 class TDialogueServeurEssai : public TObjetInterfacable,

@@ -7,7 +7,9 @@
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifRetard.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/personnels/TableMrv_FonctionPersonnel.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
@@ -762,6 +764,78 @@ TEST_F(MiseEnPlaceEspaceListesTest, TheMobileSpacesSwitchTheirTabsByPublicationO
   TAppelMiseEnPlace appelBureau;
   ASSERT_TRUE(MettreEnPlace(*bureau, 1, appelBureau));
   EXPECT_FALSE(appelBureau.Reponse.contains("Mobile"));
+}
+
+// A staff member loses the tabs he has nothing to show in: the class timetable and the
+// correspondence book without a class or group, the history of assessments without previous
+// years, the timetable, roll call and competences without any linked resource.
+TEST_F(MiseEnPlaceEspaceListesTest, AStaffMemberLosesTheTabsOfResourcesHeDoesNotFollow) {
+  FRegistre->Requetes->Onglets[TG::Espace_Etablissement] = {7, 16, 29, 45, 60, 67, 78};
+  struct Cas {
+    bool Classes;
+    bool Annees;
+    bool Ressources;
+    std::vector<int64_t> Inactifs;
+  };
+  const Cas cas[] = {
+      {true, true, true, {}},
+      {false, true, true, {60, 78}},
+      {true, false, true, {67}},
+      {false, true, false, {16, 29, 45, 60, 78}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.Classes) + std::to_string(c.Annees) +
+                 std::to_string(c.Ressources));
+    FRegistre->Requetes->ClassesDuPersonnel.clear();
+    if (c.Classes) FRegistre->Requetes->ClassesDuPersonnel = {{false, 1}};
+    FRegistre->Requetes->AnneesPrecedentes = c.Annees;
+    FRegistre->Requetes->AvecRessourcePersonnel = c.Ressources;
+    auto session = Session(TG::Espace_Etablissement);
+    TAppelMiseEnPlace appel;
+    ASSERT_TRUE(MettreEnPlace(*session, 3, appel));
+    EXPECT_EQ(OngletsInactifs(appel.Reponse), c.Inactifs);
+    for (int64_t onglet : c.Inactifs)
+      EXPECT_FALSE(session->FOngletsAutorises.Contient(static_cast<uint8_t>(onglet)));
+    EXPECT_TRUE(session->FOngletsAutorises.Contient(7));
+  }
+}
+
+// The staff member's teachers come after "Tous les professeurs", each with the member's classes
+// and groups he teaches.
+TEST_F(MiseEnPlaceEspaceListesTest, AStaffMembersTeachersComeWithTheClassesTheyTeachHim) {
+  const auto brut = [](auto& ATable, auto ALigne) { return ATable.TCustomXi::Creer(&ALigne); };
+  TypeClasse classe;
+  classe.Ident = 701;
+  classe.Nom = "6A";
+  const uint32_t sixiemeA = brut(FBase.Base->Table<TXiClasse>(), classe);
+  TypeGroupe groupe;
+  groupe.Ident = 702;
+  groupe.NomCALVANE = "G1";
+  const uint32_t g1 = brut(FBase.Base->Table<TXiGroupe>(), groupe);
+  TypeProfesseur professeur = FBase.Base->Table<TXiProfesseur>().NouvelArticle();
+  professeur.Ident = 703;
+  professeur.Nom = "DUPONT";
+  const uint32_t dupont = brut(FBase.Base->Table<TXiProfesseur>(), professeur);
+  FRegistre->Requetes->Onglets[TG::Espace_Etablissement] = {7};
+  FRegistre->Requetes->ProfesseursDuPersonnel = {{dupont, {{false, sixiemeA}, {true, g1}}}};
+  auto session = Session(TG::Espace_Etablissement);
+  TAppelMiseEnPlace appel;
+  ASSERT_TRUE(MettreEnPlace(*session, 3, appel));
+  const boost::json::array& liste = appel.Reponse.at("listeProfesseurs").as_array();
+  ASSERT_EQ(liste.size(), 2u);
+  EXPECT_EQ(liste[0].as_object(), (boost::json::object{{"L", "Tous les professeurs"}}));
+  EXPECT_EQ(liste[1].at("G"), 3);
+  const boost::json::array& classes = liste[1].at("listeClasses").as_array();
+  ASSERT_EQ(classes.size(), 2u);
+  EXPECT_EQ(classes[0].at("G"), 1);
+  EXPECT_EQ(classes[1].at("G"), 2);
+
+  // Without teachers the list holds its first entry only.
+  FRegistre->Requetes->ProfesseursDuPersonnel.clear();
+  auto seul = Session(TG::Espace_Etablissement);
+  TAppelMiseEnPlace appelSeul;
+  ASSERT_TRUE(MettreEnPlace(*seul, 3, appelSeul));
+  EXPECT_EQ(appelSeul.Reponse.at("listeProfesseurs").as_array().size(), 1u);
 }
 
 }  // namespace

@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "schooldata/annee/TableMrv_AnneePrecedente.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
@@ -562,6 +568,71 @@ TEST(RequetesEspacesBaseDroits, AStaffMemberEntersByTheWebEntryOfHisProfile) {
   EXPECT_TRUE(requetes.PersonnelAccesInternet(leroy));
   EXPECT_FALSE(requetes.PersonnelAccesInternet(moreau));
   EXPECT_FALSE(requetes.PersonnelAccesInternet(9999));
+}
+
+// Staff member LEROY follows class 6A (twice), group G1, a class part and a class that is
+// gone; MOREAU only a class part. DUPONT, main teacher of 6A, is in its teaching team, DURAND in
+// G1's by a course; MARTIN teaches nothing of theirs.
+TEST(RequetesEspacesBasePersonnel, AStaffMembersClassesAndTheTeachersOfTheirTeams) {
+  essai::TBaseXiMrvEssai ecole;
+  const auto brut = [](auto& ATable, auto ALigne) { return ATable.TCustomXi::Creer(&ALigne); };
+  uint32_t ident = 5000;
+  const uint32_t sixiemeA = ecole.NouvelleClasse("6A");
+  TypeGroupe groupe = ecole.Table<TXiGroupe>().NouvelArticle();
+  groupe.Ident = ++ident;
+  groupe.NomCALVANE = "G1";
+  const uint32_t g1 = brut(ecole.Table<TXiGroupe>(), groupe);
+  TypePersonnel personnel = ecole.Table<TXiPersonnel>().NouvelArticle();
+  personnel.Ident = ++ident;
+  personnel.Nom = "LEROY";
+  const uint32_t leroy = brut(ecole.Table<TXiPersonnel>(), personnel);
+  personnel.Ident = ++ident;
+  personnel.Nom = "MOREAU";
+  const uint32_t moreau = brut(ecole.Table<TXiPersonnel>(), personnel);
+  auto& professeurs = ecole.Table<TXiProfesseur>();
+  const auto professeur = [&](const char* ANom) {
+    TypeProfesseur ligne = professeurs.NouvelArticle();
+    ligne.Ident = ++ident;
+    ligne.Nom = ANom;
+    return brut(professeurs, ligne);
+  };
+  const uint32_t martin = professeur("MARTIN");
+  const uint32_t durand = professeur("DURAND");
+  const uint32_t dupont = professeur("DUPONT");
+  brut(ecole.Table<TXiRelationClassePP>(), TypeRelationClassePP{++ident, sixiemeA, dupont});
+  const uint32_t cours = ecole.NouveauCours(0, essai::SemainesBaseXiMrv(1, 10));
+  ecole.Lien(cours, TypeGenreRessource::Professeur, durand);
+  ecole.Lien(cours, TypeGenreRessource::Groupe, g1);
+  auto& relations = ecole.Table<TXiRelationPersonnelRessource>();
+  for (const auto& [numero, genre, ressource] :
+       {std::tuple{leroy, TypeGenreRessource::Classe, sixiemeA},
+        std::tuple{leroy, TypeGenreRessource::Groupe, g1},
+        std::tuple{leroy, TypeGenreRessource::PartieDivision, 77u},
+        std::tuple{leroy, TypeGenreRessource::Classe, 9999u},
+        std::tuple{leroy, TypeGenreRessource::Classe, sixiemeA},
+        std::tuple{moreau, TypeGenreRessource::PartieDivision, 77u}})
+    brut(relations, TypeRelationPersonnelRessource{++ident, numero, genre, ressource});
+
+  TRequetesEspacesBase requetes(*ecole.FBase);
+  const std::vector<TypeClassePersonnelEspace> classes = requetes.ClassesDePersonnel(leroy);
+  EXPECT_EQ(classes.size(), 2u);
+  for (const TypeClassePersonnelEspace& attendue :
+       {TypeClassePersonnelEspace{false, sixiemeA}, TypeClassePersonnelEspace{true, g1}})
+    EXPECT_NE(std::find(classes.begin(), classes.end(), attendue), classes.end());
+  EXPECT_TRUE(requetes.ClassesDePersonnel(moreau).empty());
+  EXPECT_TRUE(requetes.PersonnelAvecRessource(leroy));
+  EXPECT_TRUE(requetes.PersonnelAvecRessource(moreau));
+  EXPECT_FALSE(requetes.PersonnelAvecRessource(ident + 1));
+  // In the order of the real teachers: by name.
+  const std::vector<TypeProfesseurPersonnelEspace> equipe = requetes.ProfesseursDePersonnel(leroy);
+  ASSERT_EQ(equipe.size(), 2u) << martin;
+  EXPECT_EQ(equipe[0], (TypeProfesseurPersonnelEspace{dupont, {{false, sixiemeA}}}));
+  EXPECT_EQ(equipe[1], (TypeProfesseurPersonnelEspace{durand, {{true, g1}}}));
+  EXPECT_TRUE(requetes.ProfesseursDePersonnel(moreau).empty());
+
+  EXPECT_FALSE(requetes.AvecAnneesPrecedentes());
+  brut(ecole.Table<TXiAnneePrecedente>(), TypeAnneePrecedente{++ident, "2024-2025", 0, 0});
+  EXPECT_TRUE(requetes.AvecAnneesPrecedentes());
 }
 
 }  // namespace
