@@ -41,6 +41,7 @@
 #include "web/cahierdetexte/ObjChargeTAF.h"
 #include "web/competences/UtilitaireHttpCompetences.h"
 #include "web/droits/DroitsMiseEnPlaceEspaceHttp.h"
+#include "web/droits/ListesEleveMiseEnPlaceEspaceHttp.h"
 #include "web/gadgets/GestionnaireGadgets.h"
 #include "web/listes/ListesProfesseurMiseEnPlaceEspaceHttp.h"
 #include "web/listes/UtilitaireHttpListe.h"
@@ -118,6 +119,7 @@ void EnregistrerUnitesServeur() {
   // The tab rules and teacher lists the set-up of the spaces asks of the web helpers.
   EnregistrerDroitsMiseEnPlaceEspace();
   EnregistrerListesProfesseurMiseEnPlaceEspace();
+  EnregistrerListesEleveMiseEnPlaceEspace();
 }
 
 }  // namespace calvane

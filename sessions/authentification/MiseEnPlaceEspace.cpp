@@ -63,7 +63,31 @@ TFabriqueListesProfesseurMiseEnPlaceEspace& FabriqueListesProfesseurMiseEnPlace(
   return fabrique;
 }
 
+TFabriqueListesEleveMiseEnPlaceEspace& FabriqueListesEleveMiseEnPlace() {
+  static TFabriqueListesEleveMiseEnPlaceEspace fabrique;
+  return fabrique;
+}
+
 }  // namespace
+
+void TMiseEnPlaceEspace::EnregistrerFabriqueListesEleve(
+    TFabriqueListesEleveMiseEnPlaceEspace AFabrique) {
+  FabriqueListesEleveMiseEnPlace() = std::move(AFabrique);
+}
+
+boost::json::object TMiseEnPlaceEspace::DescriptionEleve(uint32_t AEleve, TypeGenreEspace AEspace) {
+  boost::json::object description;
+  if (FContexte.XmlDonnee.FEleve)
+    description = FContexte.XmlDonnee.FEleve->ArticleToJSON(
+        AEleve, {}, static_cast<int64_t>(TypeHttpRessource::HttpRessource_Eleve), -1, true);
+  if (!FListesEleveCherchees) {
+    FListesEleveCherchees = true;
+    if (const TFabriqueListesEleveMiseEnPlaceEspace& fabrique = FabriqueListesEleveMiseEnPlace())
+      FListesEleve = fabrique(FContexte.Base, FContexte.XmlDonnee);
+  }
+  if (FListesEleve) FListesEleve->RemplirListesEleve(AEleve, description, AEspace);
+  return description;
+}
 
 void TMiseEnPlaceEspace::EnregistrerFabriqueListesProfesseur(
     TFabriqueListesProfesseurMiseEnPlaceEspace AFabrique) {
@@ -384,10 +408,11 @@ bool TMiseEnPlaceEspace::Parent(TParametresConsultationHttp& AParametres) {
     Refuser(AParametres, AccesRefuse_SansRessource);
     return false;
   }
-  DecrireUtilisateur(AParametres);
+  boost::json::object* ressource = DecrireUtilisateur(AParametres, false);
   if (AParametres.Session.FGenreEspace == TGenreMiseEnPlace::Mobile_Parent)
     OngletsMobiles(AParametres, KOngletsMobilesFamilles);
   const bool rencontres = AvecOngletsRencontres(AParametres.Session);
+  boost::json::array imbriques;
   boost::json::array liste;
   bool avecCompetences = false;
   bool avecBrevet = false;
@@ -398,12 +423,14 @@ bool TMiseEnPlaceEspace::Parent(TParametresConsultationHttp& AParametres) {
       AutoriserIManuel(AParametres, objet, eleve);
       if (rencontres) ListeSessions(objet, FContexte.Requetes.SessionsRencontresEleve(eleve));
       liste.push_back(std::move(objet));
+      imbriques.push_back(DescriptionEleve(eleve, AParametres.Session.FGenreEspace));
     }
     avecCompetences = avecCompetences || FContexte.Requetes.EleveAvecCompetences(eleve);
     avecBrevet = avecBrevet || FContexte.Requetes.ClassePublieBrevet(eleve);
   }
-  if (boost::json::value* ressource = AParametres.Reponse.if_contains("ressource"))
-    ressource->get_object()["listeRessources"] = std::move(liste);
+  if (boost::json::value* objet = AParametres.Reponse.if_contains("ressource"))
+    objet->get_object()["listeRessources"] = std::move(liste);
+  if (ressource) (*ressource)["Ressource"] = std::move(imbriques);
   if (!avecCompetences)
     Desactiver(AParametres, NumeroOnglet(TypeGenreOngletInternet::Onglet_Competences_Releve));
   if (!avecBrevet)
@@ -434,7 +461,8 @@ bool TMiseEnPlaceEspace::Eleve(TParametresConsultationHttp& AParametres) {
   const uint32_t eleve = AParametres.Session.FNumeroUtilisateur;
   if (AParametres.Session.FGenreEspace == TGenreMiseEnPlace::Mobile_Eleve)
     OngletsMobiles(AParametres, KOngletsMobilesFamilles);
-  DecrireUtilisateur(AParametres);
+  if (boost::json::object* ressource = DecrireUtilisateur(AParametres, false))
+    (*ressource)["Ressource"] = DescriptionEleve(eleve, AParametres.Session.FGenreEspace);
   if (boost::json::value* ressource = AParametres.Reponse.if_contains("ressource"))
     AutoriserIManuel(AParametres, ressource->get_object(), eleve);
   if (!FContexte.Requetes.EleveAvecCompetences(eleve))
@@ -462,7 +490,7 @@ bool TMiseEnPlaceEspace::MaitreDeStage(TParametresConsultationHttp& AParametres)
     const auto genre = static_cast<int64_t>(TypeHttpRessource::HttpRessource_Eleve);
     for (uint32_t eleve : eleves) {
       liste.push_back(FContexte.XmlDonnee.FEleve->ArticleToJSON(eleve, {}, genre, -1, true));
-      imbriques.push_back(FContexte.XmlDonnee.FEleve->ArticleToJSON(eleve, {}, genre, -1, true));
+      imbriques.push_back(DescriptionEleve(eleve, AParametres.Session.FGenreEspace));
     }
   }
   if (boost::json::value* objet = AParametres.Reponse.if_contains("ressource"))

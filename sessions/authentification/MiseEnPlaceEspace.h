@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "sessions/authentification/ContexteRequetesAuthentification.h"
+#include "sessions/authentification/I_ListesEleveMiseEnPlaceEspace.h"
 #include "sessions/authentification/I_ListesProfesseurMiseEnPlaceEspace.h"
 #include "sessions/espaces/TypeGenreOngletInternet.h"
 #include "sessions/scolaire/I_GestionnaireRequetesHttpMrv.h"
@@ -26,7 +27,8 @@ enum TypeAccesRefuseEspace : uint8_t {
 // the session's tabs (already those published for the space) and decides whether the user
 // is admitted; a refusal writes "Acces" with its kind. A teacher's description holds the
 // classes and groups of each tab when the server program registered the lists that write them;
-// without them it holds the teacher alone.
+// without them it holds the teacher alone. The same holds for the pupils' classes, groups and
+// grade tabs.
 class TMiseEnPlaceEspace {
  public:
   explicit TMiseEnPlaceEspace(TContexteRequetesAuthentification& AContexte)
@@ -37,6 +39,8 @@ class TMiseEnPlaceEspace {
   // The teacher lists every later instance asks for its base; an empty maker withdraws them.
   static void EnregistrerFabriqueListesProfesseur(
       TFabriqueListesProfesseurMiseEnPlaceEspace AFabrique);
+  // The pupil lists every later instance asks for its base; an empty maker withdraws them.
+  static void EnregistrerFabriqueListesEleve(TFabriqueListesEleveMiseEnPlaceEspace AFabrique);
 
  private:
   bool Professeur(TParametresConsultationHttp& AParametres);
@@ -74,10 +78,15 @@ class TMiseEnPlaceEspace {
                                           bool AImbrique = true);
   // The registered teacher lists over this base, made at the first teacher; null without them.
   IListesProfesseurMiseEnPlaceEspace* ListesProfesseur();
+  // A pupil's description: his row object holding, when the server program registered the
+  // pupil lists, his classes, groups and grade tabs.
+  boost::json::object DescriptionEleve(uint32_t AEleve, TypeGenreEspace AEspace);
 
   TContexteRequetesAuthentification& FContexte;
   std::unique_ptr<IListesProfesseurMiseEnPlaceEspace> FListesProfesseur;
   bool FListesProfesseurCherchees = false;
+  std::unique_ptr<IListesEleveMiseEnPlaceEspace> FListesEleve;
+  bool FListesEleveCherchees = false;
 };
 
 }  // namespace calvane

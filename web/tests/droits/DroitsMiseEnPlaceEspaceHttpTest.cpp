@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "http/tests/EchangeEssai.h"
+#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
@@ -14,7 +15,9 @@
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_Statut.h"
@@ -22,6 +25,7 @@
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/rencontres/TableMrv_Rencontre.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
+#include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/authentification/GestionJetonConnexionUtilisateur.h"
 #include "sessions/authentification/MiseEnPlaceEspace.h"
@@ -30,6 +34,7 @@
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
 #include "web/droits/DroitsMiseEnPlaceEspaceHttp.h"
+#include "web/droits/ListesEleveMiseEnPlaceEspaceHttp.h"
 #include "web/tests/PersonnesWebEssai.h"
 #include "web/tests/WebEssai.h"
 
@@ -193,6 +198,8 @@ TEST_F(DroitsMiseEnPlaceEspaceHttpTest, APupilWithCompetencesKeepsTheCompetenceT
 // whose web entry is closed is refused with "Acces" 2.
 TEST_F(DroitsMiseEnPlaceEspaceHttpTest, AStaffMembersSetUpFollowsHisWebRights) {
   FRequetes->Publies = {10, 16};
+  TPersonnesWebEssai personnes{*FBase};
+  const uint32_t classe = personnes.Classe("6A");
   auto& profils = TableDeBase<TXiAutorisationPersonnel>(*FBase);
   auto personnel = [&](bool AEntree, bool AMenus) {
     TypeAutorisationPersonnel profil = profils.NouvelArticle();
@@ -207,7 +214,11 @@ TEST_F(DroitsMiseEnPlaceEspaceHttpTest, AStaffMembersSetUpFollowsHisWebRights) {
     ligne.NumeroAutorisation = profils.Creer(profil);
     ligne.NumeroAuthentifiant = FCompte;
     ligne.NumeroAuthentifiantENT = FCompte;
-    return TableDeBase<TXiPersonnel>(*FBase).Creer(ligne);
+    const uint32_t numero = TableDeBase<TXiPersonnel>(*FBase).Creer(ligne);
+    // He follows a class, so that his timetable has something to show.
+    TableDeBase<TXiRelationPersonnelRessource>(*FBase).Creer(
+        TypeRelationPersonnelRessource{0, numero, TypeGenreRessource::Classe, classe});
+    return numero;
   };
   EXPECT_EQ(MettreEnPlace(TypeGenreEspace::Espace_Etablissement, personnel(true, true)),
             (std::vector<int64_t>{}));
@@ -266,6 +277,46 @@ TEST_F(DroitsMiseEnPlaceEspaceHttpTest, ATeachersMeetingSessionsShowWhatTheyPubl
 
   EXPECT_EQ(MettreEnPlace(TypeGenreEspace::Espace_Professeur, sans), (std::vector<int64_t>{92}));
   EXPECT_FALSE(FReponse.contains("listeSessions"));
+}
+
+// With the pupil lists registered, a pupil's description holds his class of the year and his
+// grade tabs, in his own space as for his parent; without them it holds his row alone.
+TEST_F(DroitsMiseEnPlaceEspaceHttpTest, APupilsDescriptionHoldsHisClassAndHisGradeTabs) {
+  struct TRetraitListesEleve {
+    ~TRetraitListesEleve() { TMiseEnPlaceEspace::EnregistrerFabriqueListesEleve({}); }
+  } retrait;
+  ParametresDeBase<TParametresAnnee>(*FBase).InitialiserDepuisDates(EncoderDate(2025, 9, 1),
+                                                                    EncoderDate(2026, 7, 3), true);
+  FRequetes->Publies = {7, 12};
+  TPersonnesWebEssai personnes{*FBase};
+  const uint32_t eleve = personnes.Eleve("LEA");
+  const uint32_t classe = personnes.Classe("3A");
+  TableDeBase<TXiRelationRessourceEleve>(*FBase).Creer(
+      TypeRelationRessourceEleve{0, TypeGenreRessource::Classe, classe, eleve,
+                                 EncoderDate(2025, 9, 1), EncoderDate(2026, 7, 3)});
+  const uint32_t parent = personnes.Responsable("PETIT", "Paul", "paul@famille.test", true);
+  TypeRelationEleveResponsable lien;
+  lien.NumeroEleve = eleve;
+  lien.NumeroResponsable = parent;
+  TableDeBase<TXiRelationEleveResponsable>(*FBase).Creer(lien);
+
+  MettreEnPlace(TypeGenreEspace::Espace_Eleve, eleve);
+  EXPECT_FALSE(FReponse.at("Ressource").at("Ressource").as_object().contains("classeDEleve"));
+
+  EnregistrerListesEleveMiseEnPlaceEspace();
+  MettreEnPlace(TypeGenreEspace::Espace_Eleve, eleve);
+  const boost::json::object& imbrique = FReponse.at("Ressource").at("Ressource").as_object();
+  EXPECT_EQ(imbrique.at("G"), 4);
+  EXPECT_EQ(imbrique.at("classeDEleve").at("L"), "3A");
+  // Transcript, report card, absences, class council and results graph.
+  EXPECT_EQ(imbrique.at("Onglet").as_array().size(), 5u);
+
+  MettreEnPlace(TypeGenreEspace::Espace_Parent, parent);
+  const boost::json::array& enfants = FReponse.at("Ressource").at("Ressource").as_array();
+  ASSERT_EQ(enfants.size(), 1u);
+  EXPECT_EQ(enfants[0].at("classeDEleve").at("L"), "3A");
+  EXPECT_EQ(enfants[0].at("Onglet").as_array().size(), 5u);
+  EXPECT_EQ(FReponse.at("ressource").at("listeRessources").as_array().size(), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <boost/json/object.hpp>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "http/espaces/Type_GenreEspace.h"
+
+namespace calvane {
+
+class TBaseXi;
+class TXmlDonnee;
+
+// The lists of a pupil that the set-up of a space writes into the pupil's description (the
+// pupil's own space, each child of a parent, each pupil of a tutor): his class of the year, his
+// class history and groups, and his grade tabs with the periods of his class. The web layer
+// writes them over its own helpers; one per school base. Main thread only.
+class IListesEleveMiseEnPlaceEspace {
+ public:
+  virtual ~IListesEleveMiseEnPlaceEspace() = default;
+
+  virtual void RemplirListesEleve(uint32_t AEleve, boost::json::object& ARessource,
+                                  TypeGenreEspace AEspace) = 0;
+};
+
+// Makes the lists of a loaded base, written with the reply builder of the base's requests (so
+// that the rows' identifiers are enciphered as the rest of the reply); null when it cannot
+// serve that base.
+using TFabriqueListesEleveMiseEnPlaceEspace =
+    std::function<std::unique_ptr<IListesEleveMiseEnPlaceEspace>(TBaseXi& ABase,
+                                                                 TXmlDonnee& AXmlDonnee)>;
+
+}  // namespace calvane

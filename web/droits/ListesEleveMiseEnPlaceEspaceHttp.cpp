@@ -1,0 +1,45 @@
+#include "web/droits/ListesEleveMiseEnPlaceEspaceHttp.h"
+
+#include <boost/json.hpp>
+
+#include "platform/xml/DocumentXml.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "sessions/authentification/MiseEnPlaceEspace.h"
+#include "sessions/reponses/XmlDonnee.h"
+#include "web/droits/NoeudsReponseJSONMiseEnPlace.h"
+#include "web/listes/UtilitaireHttpListeDEleve.h"
+#include "web/listes/UtilitaireHttpListePeriodesNotation.h"
+#include "web/utilitaires/UtilitaireDivers.h"
+
+namespace calvane {
+
+TListesEleveMiseEnPlaceEspaceHttp::TListesEleveMiseEnPlaceEspaceHttp(TBaseXiMrv& ABaseXi,
+                                                                     TXmlDonnee& AXmlDonnee)
+    : FDivers(Creer<TUtilitaireDivers>(ABaseXi, AXmlDonnee)),
+      FListeDEleve(Creer<TUtilitaireHttpListeDEleve>(ABaseXi, *FDivers, AXmlDonnee)),
+      FPeriodes(Creer<TUtilitaireHttpListePeriodesNotation>(ABaseXi, *FDivers, AXmlDonnee)) {}
+
+TListesEleveMiseEnPlaceEspaceHttp::~TListesEleveMiseEnPlaceEspaceHttp() = default;
+
+void TListesEleveMiseEnPlaceEspaceHttp::RemplirListesEleve(uint32_t AEleve,
+                                                           boost::json::object& ARessource,
+                                                           TypeGenreEspace AEspace) {
+  FListeDEleve->AjouterClassesEtGroupesDEleve(AEleve, ARessource);
+  // The grade tabs are written into a scratch element, which is dropped once copied.
+  TDocumentXml document;
+  const TNoeudXml racine = document.Noeud().CreerElement("Ressource");
+  document.SetElementDocument(racine);
+  FPeriodes->AjouterOngletsNotes(AEleve, racine, AEspace);
+  NoeudReponseVersJSON(racine, ARessource);
+}
+
+void EnregistrerListesEleveMiseEnPlaceEspace() {
+  TMiseEnPlaceEspace::EnregistrerFabriqueListesEleve(
+      [](TBaseXi& ABase, TXmlDonnee& AXmlDonnee) -> std::unique_ptr<IListesEleveMiseEnPlaceEspace> {
+        auto* base = dynamic_cast<TBaseXiMrv*>(&ABase);
+        if (!base) return nullptr;
+        return std::make_unique<TListesEleveMiseEnPlaceEspaceHttp>(*base, AXmlDonnee);
+      });
+}
+
+}  // namespace calvane

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <boost/json/object.hpp>
+#include <cstdint>
+
+#include "foundation/objet/Interface.h"
+#include "sessions/authentification/I_ListesEleveMiseEnPlaceEspace.h"
+
+namespace calvane {
+
+class TBaseXiMrv;
+class TUtilitaireDivers;
+class TUtilitaireHttpListeDEleve;
+class TUtilitaireHttpListePeriodesNotation;
+class TXmlDonnee;
+
+// The pupil lists of the set-up of a space, over one loaded base: the pupil's classes and groups
+// as the pupil's list helper writes them, and his grade tabs with their periods as the period
+// helper writes them (reply nodes turned into their JSON form). Main thread only.
+class TListesEleveMiseEnPlaceEspaceHttp : public IListesEleveMiseEnPlaceEspace {
+ public:
+  TListesEleveMiseEnPlaceEspaceHttp(TBaseXiMrv& ABaseXi, TXmlDonnee& AXmlDonnee);
+  ~TListesEleveMiseEnPlaceEspaceHttp() override;
+  TListesEleveMiseEnPlaceEspaceHttp(const TListesEleveMiseEnPlaceEspaceHttp&) = delete;
+  TListesEleveMiseEnPlaceEspaceHttp& operator=(const TListesEleveMiseEnPlaceEspaceHttp&) = delete;
+
+  void RemplirListesEleve(uint32_t AEleve, boost::json::object& ARessource,
+                          TypeGenreEspace AEspace) override;
+
+ private:
+  TRef<TUtilitaireDivers> FDivers;
+  TRef<TUtilitaireHttpListeDEleve> FListeDEleve;
+  TRef<TUtilitaireHttpListePeriodesNotation> FPeriodes;
+};
+
+// Lets the set-up of every pupil's description write these lists over its base.
+void EnregistrerListesEleveMiseEnPlaceEspace();
+
+}  // namespace calvane
