@@ -138,6 +138,37 @@ TEST(EnregistrementsDemarrage, ATeachersSetUpListsTheClassesOfTheBase) {
   EXPECT_EQ(liste->at(0).at("Classe").at(0).at("L").as_string(), "3A");
 }
 
+// A pupil's set-up writes the web pupil lists once the server's units are declared: his
+// description holds his grade tabs.
+TEST(EnregistrementsDemarrage, APupilsSetUpListsHisGradeTabs) {
+  EnregistrerUnitesServeur();
+  std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
+  CreerLignesSpecialesWebEssai(*base);
+  TPersonnesWebEssai personnes{*base};
+  const uint32_t eleve = personnes.Eleve("LEA");
+  TRef<TRequetesEspacesBase> requetes = Creer<TRequetesEspacesBase>(*base);
+  THorlogeWebEssai horloge;
+  TRef<TGestionJetonconnexionUtilisateur> jetons =
+      Creer<TGestionJetonconnexionUtilisateur>(horloge);
+  TRef<TEchangeConnexionHttp> connexion = EchangeEssai({});
+  TRef<TParametresHttpSessionMrv> session = Creer<TParametresHttpSessionMrv>(
+      7, TypeGenreEspace::Espace_Eleve, nullptr, TypeEtatModeExclusifHttp::emeh_Normal,
+      "ChallengeEssai16", "CleAESEssai12345", nullptr, nullptr, horloge);
+  session->FNumeroUtilisateur = eleve;
+  session->FOngletsAutorises.Inclure(12);
+  boost::json::object reponse, nonChiffree, donnees;
+  const boost::json::value fichiers;
+  TParametresConsultationHttp consultation{*session, *connexion, reponse,           nonChiffree,
+                                           fichiers, donnees,    "Authentification"};
+  TXmlDonnee xmlDonnee{*base};
+  TContexteRequetesAuthentification contexte{*base, xmlDonnee, *jetons, *requetes};
+  ASSERT_TRUE(TMiseEnPlaceEspace(contexte).MettreEnPlace(consultation));
+  const boost::json::value* onglets =
+      reponse.at("Ressource").at("Ressource").as_object().if_contains("Onglet");
+  ASSERT_TRUE(onglets) << boost::json::serialize(reponse);
+  EXPECT_FALSE(onglets->as_array().empty());
+}
+
 // Every unit's texts are declared at start, and an identifier claimed under two names raises:
 // the server's start would fail.
 TEST(EnregistrementsDemarrageProcessusNeuf, NoTwoUnitsClaimOneTextIdentifier) {
