@@ -14,14 +14,17 @@ class TXmlDonnee;
 
 // The lists of a pupil that the set-up of a space writes into the pupil's description (the
 // pupil's own space, each child of a parent, each pupil of a tutor): his class of the year, his
-// class history and groups, and his grade tabs with the periods of his class. The web layer
-// writes them over its own helpers; one per school base. Main thread only.
+// class history and groups, and his grade tabs with the periods of his class; and the grading
+// periods of a staff member's description. The web layer writes them over its own helpers; one
+// per school base. Main thread only.
 class IListesEleveMiseEnPlaceEspace {
  public:
   virtual ~IListesEleveMiseEnPlaceEspace() = default;
 
   virtual void RemplirListesEleve(uint32_t AEleve, boost::json::object& ARessource,
                                   TypeGenreEspace AEspace) = 0;
+  // Every grading period of the base, each with its kind.
+  virtual void RemplirPeriodesNotation(boost::json::object& ARessource) = 0;
 };
 
 // Makes the lists of a loaded base, written with the reply builder of the base's requests (so

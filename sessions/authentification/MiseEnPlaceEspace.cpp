@@ -80,13 +80,18 @@ boost::json::object TMiseEnPlaceEspace::DescriptionEleve(uint32_t AEleve, TypeGe
   if (FContexte.XmlDonnee.FEleve)
     description = FContexte.XmlDonnee.FEleve->ArticleToJSON(
         AEleve, {}, static_cast<int64_t>(TypeHttpRessource::HttpRessource_Eleve), -1, true);
+  if (IListesEleveMiseEnPlaceEspace* listes = ListesEleve())
+    listes->RemplirListesEleve(AEleve, description, AEspace);
+  return description;
+}
+
+IListesEleveMiseEnPlaceEspace* TMiseEnPlaceEspace::ListesEleve() {
   if (!FListesEleveCherchees) {
     FListesEleveCherchees = true;
     if (const TFabriqueListesEleveMiseEnPlaceEspace& fabrique = FabriqueListesEleveMiseEnPlace())
       FListesEleve = fabrique(FContexte.Base, FContexte.XmlDonnee);
   }
-  if (FListesEleve) FListesEleve->RemplirListesEleve(AEleve, description, AEspace);
-  return description;
+  return FListesEleve.get();
 }
 
 void TMiseEnPlaceEspace::EnregistrerFabriqueListesProfesseur(
@@ -339,7 +344,12 @@ bool TMiseEnPlaceEspace::Personnel(TParametresConsultationHttp& AParametres) {
     Refuser(AParametres, AccesRefuse_ProfilSansEspace);
     return false;
   }
-  DecrireUtilisateur(AParametres);
+  // The grading periods go into the nested description.
+  if (boost::json::object* ressource = DecrireUtilisateur(AParametres))
+    if (IListesEleveMiseEnPlaceEspace* listes = ListesEleve())
+      if (boost::json::value* imbrique = ressource->if_contains("Ressource");
+          imbrique && imbrique->is_object())
+        listes->RemplirPeriodesNotation(imbrique->get_object());
   ListeProfesseursDePersonnel(AParametres);
   // The tabs the member has nothing to show in leave the set; those published are then
   // switched off with the others.

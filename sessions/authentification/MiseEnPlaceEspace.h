@@ -81,6 +81,8 @@ class TMiseEnPlaceEspace {
   // A pupil's description: his row object holding, when the server program registered the
   // pupil lists, his classes, groups and grade tabs.
   boost::json::object DescriptionEleve(uint32_t AEleve, TypeGenreEspace AEspace);
+  // The registered pupil lists over this base, made at the first use; null without them.
+  IListesEleveMiseEnPlaceEspace* ListesEleve();
 
   TContexteRequetesAuthentification& FContexte;
   std::unique_ptr<IListesProfesseurMiseEnPlaceEspace> FListesProfesseur;

@@ -33,6 +33,18 @@ void TListesEleveMiseEnPlaceEspaceHttp::RemplirListesEleve(uint32_t AEleve,
   NoeudReponseVersJSON(racine, ARessource);
 }
 
+void TListesEleveMiseEnPlaceEspaceHttp::RemplirPeriodesNotation(boost::json::object& ARessource) {
+  TDocumentXml document;
+  const TNoeudXml racine = document.Noeud().CreerElement("Ressource");
+  document.SetElementDocument(racine);
+  TypeEnsembleCardinal periodes;
+  FPeriodes->ToutesLesPeriodes(periodes);
+  FPeriodes->AjouterListePeriodes(
+      racine, {}, {}, KFlagPeriodesTrimestres | KFlagPeriodesSemestres | KFlagPeriodesAnnuelle, 0,
+      periodes, -1);
+  NoeudReponseVersJSON(racine, ARessource);
+}
+
 void EnregistrerListesEleveMiseEnPlaceEspace() {
   TMiseEnPlaceEspace::EnregistrerFabriqueListesEleve(
       [](TBaseXi& ABase, TXmlDonnee& AXmlDonnee) -> std::unique_ptr<IListesEleveMiseEnPlaceEspace> {

@@ -16,7 +16,8 @@ class TXmlDonnee;
 
 // The pupil lists of the set-up of a space, over one loaded base: the pupil's classes and groups
 // as the pupil's list helper writes them, and his grade tabs with their periods as the period
-// helper writes them (reply nodes turned into their JSON form). Main thread only.
+// helper writes them (reply nodes turned into their JSON form); every grading period for a staff
+// member. Main thread only.
 class TListesEleveMiseEnPlaceEspaceHttp : public IListesEleveMiseEnPlaceEspace {
  public:
   TListesEleveMiseEnPlaceEspaceHttp(TBaseXiMrv& ABaseXi, TXmlDonnee& AXmlDonnee);
@@ -26,6 +27,8 @@ class TListesEleveMiseEnPlaceEspaceHttp : public IListesEleveMiseEnPlaceEspace {
 
   void RemplirListesEleve(uint32_t AEleve, boost::json::object& ARessource,
                           TypeGenreEspace AEspace) override;
+  // The trimesters, semesters and the year with the school's own periods, as a teacher's.
+  void RemplirPeriodesNotation(boost::json::object& ARessource) override;
 
  private:
   TRef<TUtilitaireDivers> FDivers;

@@ -16,6 +16,7 @@
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
@@ -317,6 +318,30 @@ TEST_F(DroitsMiseEnPlaceEspaceHttpTest, APupilsDescriptionHoldsHisClassAndHisGra
   EXPECT_EQ(enfants[0].at("classeDEleve").at("L"), "3A");
   EXPECT_EQ(enfants[0].at("Onglet").as_array().size(), 5u);
   EXPECT_EQ(FReponse.at("ressource").at("listeRessources").as_array().size(), 1u);
+
+  // A staff member's description lists the grading periods.
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(*FBase);
+  TypePeriodeNotation trimestre = periodes.NouvelArticle();
+  trimestre.Libelle = "1er trimestre";
+  trimestre.OrigineCreation = static_cast<TypeOrigineCreationPeriodeNotation>(1);
+  trimestre.InfosPeriodeNotation.GenreNotation = Trimestrielle;
+  periodes.DefinirPeriodePredefinie(periodes.Creer(trimestre),
+                                    static_cast<TypePeriodeNotationOfficielle>(0));
+  auto& profils = TableDeBase<TXiAutorisationPersonnel>(*FBase);
+  TypeAutorisationPersonnel profil = profils.NouvelArticle();
+  profil.Libelle = "Vie scolaire";
+  profil.Autorisations[MCP_Trv].SaisieAutorisee = true;
+  TypePersonnel ligne = TableDeBase<TXiPersonnel>(*FBase).NouvelArticle();
+  ligne.Nom = "LEROY";
+  ligne.NumeroAutorisation = profils.Creer(profil);
+  ligne.NumeroAuthentifiant = FCompte;
+  ligne.NumeroAuthentifiantENT = FCompte;
+  const uint32_t personnel = TableDeBase<TXiPersonnel>(*FBase).Creer(ligne);
+  MettreEnPlace(TypeGenreEspace::Espace_Etablissement, personnel);
+  const boost::json::object& membre = FReponse.at("Ressource").at("Ressource").as_object();
+  EXPECT_EQ(membre.at("G"), 34);
+  ASSERT_TRUE(membre.contains("Periode")) << boost::json::serialize(membre);
+  EXPECT_EQ(membre.at("Periode").as_array()[0].at("L"), "1er trimestre");
 }
 
 }  // namespace
