@@ -655,6 +655,11 @@ TEST_F(MiseEnPlaceEspaceListesTest, EachChildOfAParentCarriesHisMeetingSessions)
     const boost::json::array& enfants =
         appel.Reponse.at("ressource").at("listeRessources").as_array();
     ASSERT_EQ(enfants.size(), 2u);
+    // The parent's description holds his children, not himself again.
+    const boost::json::array& imbriques = appel.Reponse.at("Ressource").at("Ressource").as_array();
+    ASSERT_EQ(imbriques.size(), 2u);
+    EXPECT_EQ(imbriques[0].at("G"), 4);
+    EXPECT_EQ(imbriques[1].at("N"), enfants[1].at("N"));
     EXPECT_FALSE(enfants[0].as_object().contains("listeSessions"));
     EXPECT_EQ(enfants[1].as_object().contains("listeSessions"), avecOnglet);
     if (avecOnglet)
