@@ -5,6 +5,7 @@
 // products and are patched as theirs.
 
 #include <cstdint>
+#include <functional>
 
 #include "storage/patchs/ListePatcheursRuzBase.h"
 #include "storage/verificateurs/VerificateursDonnees.h"
@@ -52,6 +53,19 @@ class TListePatcheursRuzBaseMorvex : public TCustomListePatcheursRuzBaseMorvex {
   // The predefined empty alternation created when missing, its weeks
   // emptied when it has any.
   void RestaurerAlternanceVide();
+  // Room made, in every week, for every substitute and historical course;
+  // the first form with the locked weeks lifted meanwhile.
+  void FairePlaceTousSubstitutsSemainesLevees();
+  void FairePlaceTousSubstituts();
+  // The course cancellations that the resources' absences require and that
+  // are missing created, with the locked weeks lifted meanwhile.
+  void CreerAnnulationsDuesAuxAbsences();
+  // The cancellations made to make room for substitutes brought up to date
+  // over every week.
+  void MettreAJourAnnulationsPourFairePlace();
+  // The weeks of a substitution link that its substitute course does not
+  // hold taken off the link; a link left without a week goes.
+  void LimiterRelationsSubstitutionAuxSemainesDuCours();
   // The report-card models whose letterhead is gone given the principal
   // letterhead.
   void DonnerEnteteParDefautBulletins();
@@ -121,6 +135,11 @@ class TListePatcheursRuzBaseMorvex : public TCustomListePatcheursRuzBaseMorvex {
   void FixerDureeSequenceNulle();
 
  protected:
+  // Runs AOperation with the weeks locked against changes lifted, and locks
+  // them again in every case; a refusal is reported with its own message.
+  // Without the configuration service there is nothing to run.
+  void AvecSemainesVerrouilleesLevees(const std::function<void()>& AOperation);
+
   void EnregistrerPatchs() override;
 };
 
