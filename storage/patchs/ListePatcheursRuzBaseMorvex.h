@@ -66,6 +66,16 @@ class TListePatcheursRuzBaseMorvex : public TCustomListePatcheursRuzBaseMorvex {
   // The weeks of a substitution link that its substitute course does not
   // hold taken off the link; a link left without a week goes.
   void LimiterRelationsSubstitutionAuxSemainesDuCours();
+  // The weights of the subjects in the classes brought back to their normal
+  // form, in one call.
+  void NormaliserPoidsClasseMatiere();
+  // The subjects whose meta-subject is gone given the one their label and
+  // origin call for.
+  void AffecterMetaMatieresParDefautManquantes();
+  // The classes whose transcript template is gone given the standard one.
+  void DonnerMaquetteReleveStandardClasses();
+  // The pupils without any diploma details given those of the third level.
+  void CreerInfosBrevetElevesManquantes();
   // The report-card models whose letterhead is gone given the principal
   // letterhead.
   void DonnerEnteteParDefautBulletins();

@@ -367,6 +367,7 @@ class TServicesBrevetEssai : public TObjetInterfacable,
   }
   void Creer(const std::string&, bool, uint32_t&) override {}
   void InitialiserNiveau(uint32_t, bool) override {}
+  void ModifierMaquetteReleve(uint32_t, uint32_t) override {}
   void Supprimer(uint32_t ANumero) override {
     FJournal.push_back("supprimer examen " + std::to_string(ANumero));
   }
