@@ -76,6 +76,12 @@ class TListePatcheursRuzBaseMorvex : public TCustomListePatcheursRuzBaseMorvex {
   void DonnerMaquetteReleveStandardClasses();
   // The pupils without any diploma details given those of the third level.
   void CreerInfosBrevetElevesManquantes();
+  // The homework-book entries of no course and no detached lesson deleted,
+  // in one call; their external files are kept.
+  void SupprimerCahiersDeTexteOrphelins();
+  // The pupils' names and first names given without the blanks around
+  // them.
+  void SupprimerBlancsNomsEleves();
   // The report-card models whose letterhead is gone given the principal
   // letterhead.
   void DonnerEnteteParDefautBulletins();

@@ -358,6 +358,8 @@ class TServicesBrevetEssai : public TObjetInterfacable,
                                                TypeOptionOperationTableau) override {
     return nullptr;
   }
+  void ModifierNom(uint32_t, const std::string&) override {}
+  void ModifierPrenom(uint32_t, const std::string&) override {}
   TRef<IResultat> ModifierExamenScolaireTableau(const std::vector<uint32_t>& ATableau,
                                                 uint32_t AExamen,
                                                 TypeOptionOperationTableau AOption) override {
