@@ -54,11 +54,13 @@ class TListePatcheursRuzBaseMorvex : public TCustomListePatcheursRuzBaseMorvex {
   // emptied when it has any.
   void RestaurerAlternanceVide();
   // Room made, in every week, for every substitute and historical course;
-  // the first form with the locked weeks lifted meanwhile.
+  // the first form with the locked weeks lifted meanwhile, which reports a
+  // refusal with its own message.
   void FairePlaceTousSubstitutsSemainesLevees();
   void FairePlaceTousSubstituts();
   // The course cancellations that the resources' absences require and that
-  // are missing created, with the locked weeks lifted meanwhile.
+  // are missing created, with the locked weeks lifted meanwhile; a refusal
+  // is reported with its own message.
   void CreerAnnulationsDuesAuxAbsences();
   // The cancellations made to make room for substitutes brought up to date
   // over every week.
