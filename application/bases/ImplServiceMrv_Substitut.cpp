@@ -25,6 +25,20 @@ class TBlocageApiSubstitut {
 
 }  // namespace
 
+void TAPISubstitut::MettreAJourAnnulationsPourFairePlace(const TypeDomaine& ADomaine) {
+  const TRef<IServiceSubstitutDirect> direct =
+      ServiceDirectDeFacade<IServiceSubstitutDirect>(ListeProxies());
+  TBlocageApiSubstitut blocage(Base());
+  direct->MettreAJourAnnulationsPourFairePlace(ADomaine);
+}
+
+void TAPISubstitut::FairePlaceTousSubstituts(const TypeDomaine& ADomaine) {
+  const TRef<IServiceSubstitutDirect> direct =
+      ServiceDirectDeFacade<IServiceSubstitutDirect>(ListeProxies());
+  TBlocageApiSubstitut blocage(Base());
+  direct->FairePlaceTousSubstituts(ADomaine);
+}
+
 void TAPISubstitut::AnnulerCours(uint32_t ACoursInitial, const TypeDomaine& ADomaine,
                                  TypeCauseAnnulationCours AGenreCauseAnnulation,
                                  uint32_t ANumeroCauseAnnulation) {

@@ -28,6 +28,8 @@ class TAPISubstitut : public TServiceMorvex, public virtual IServiceSubstitut {
 
   uint32_t IdentifiantConnexionVuDuServeur() const { return FIdentifiantConnexionVuDuServeur; }
 
+  void MettreAJourAnnulationsPourFairePlace(const TypeDomaine& ADomaine) override;
+  void FairePlaceTousSubstituts(const TypeDomaine& ADomaine) override;
   void AnnulerCours(uint32_t ACoursInitial, const TypeDomaine& ADomaine,
                     TypeCauseAnnulationCours AGenreCauseAnnulation,
                     uint32_t ANumeroCauseAnnulation) override;

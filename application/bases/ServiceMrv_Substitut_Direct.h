@@ -17,6 +17,8 @@ namespace calvane {
 
 struct IServiceSubstitutDirect : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{489A7991-1228-4542-A0DE-0C84046A8E97}");
+  virtual void MettreAJourAnnulationsPourFairePlace(const TypeDomaine& ADomaine) = 0;
+  virtual void FairePlaceTousSubstituts(const TypeDomaine& ADomaine) = 0;
   virtual void AnnulerCours(uint32_t ACoursInitial, const TypeDomaine& ADomaine,
                             TypeCauseAnnulationCours AGenreCauseAnnulation,
                             uint32_t ANumeroCauseAnnulation) = 0;

@@ -23,6 +23,9 @@ struct IServiceClasse : virtual IInterface {
   virtual TRef<IResultat> ModifierExamenScolaireTableau(
       const std::vector<uint32_t>& ATableauClasses, uint32_t ANumeroExamenScolaire,
       TypeOptionOperationTableau AOption) = 0;
+  // Gives the class that transcript template; a class that may not be
+  // modified is refused.
+  virtual void ModifierMaquetteReleve(uint32_t ANumeroClasse, uint32_t ANumeroMaquetteReleve) = 0;
 };
 
 }  // namespace calvane

@@ -4,6 +4,7 @@
 // base's list of service proxies.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "foundation/objet/ObjetInterfacable.h"
@@ -13,6 +14,9 @@ namespace calvane {
 
 struct IServiceEleve : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{66101DE7-68FE-43DE-9B9E-8861782EB307}");
+  // Set the pupil's name or first name, trimmed.
+  virtual void ModifierNom(uint32_t ANumeroEleve, const std::string& ANom) = 0;
+  virtual void ModifierPrenom(uint32_t ANumeroEleve, const std::string& APrenom) = 0;
   // Sets the pupil's curriculum (0: none).
   virtual void ModifierNumeroFiliere(uint32_t ANumeroEleve, uint32_t ANumeroFiliere) = 0;
   // Gives every pupil of the array the exam; the result tells the pupils refused.

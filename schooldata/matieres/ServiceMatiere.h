@@ -18,6 +18,9 @@ struct IServiceMatiere : virtual IInterface {
   virtual void Creer(const std::string& ALibelle, const std::string& ACode,
                      uint32_t ANumeroMetaMatiere, TColor ACouleur, bool AAvecSousMatieresParDefaut,
                      bool AAvecInitContraintes, uint32_t& ANumeroCree) = 0;
+  // Gives the subject the meta-subject that its label and origin call for,
+  // found or created, and removes the meta-subjects left without subjects.
+  virtual void AffecterMetaMatiereParDefaut(uint32_t ANumeroMatiere) = 0;
 };
 
 }  // namespace calvane

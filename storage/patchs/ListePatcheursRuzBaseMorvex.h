@@ -5,6 +5,7 @@
 // products and are patched as theirs.
 
 #include <cstdint>
+#include <functional>
 
 #include "storage/patchs/ListePatcheursRuzBase.h"
 #include "storage/verificateurs/VerificateursDonnees.h"
@@ -52,6 +53,37 @@ class TListePatcheursRuzBaseMorvex : public TCustomListePatcheursRuzBaseMorvex {
   // The predefined empty alternation created when missing, its weeks
   // emptied when it has any.
   void RestaurerAlternanceVide();
+  // Room made, in every week, for every substitute and historical course;
+  // the first form with the locked weeks lifted meanwhile, which reports a
+  // refusal with its own message.
+  void FairePlaceTousSubstitutsSemainesLevees();
+  void FairePlaceTousSubstituts();
+  // The course cancellations that the resources' absences require and that
+  // are missing created, with the locked weeks lifted meanwhile; a refusal
+  // is reported with its own message.
+  void CreerAnnulationsDuesAuxAbsences();
+  // The cancellations made to make room for substitutes brought up to date
+  // over every week.
+  void MettreAJourAnnulationsPourFairePlace();
+  // The weeks of a substitution link that its substitute course does not
+  // hold taken off the link; a link left without a week goes.
+  void LimiterRelationsSubstitutionAuxSemainesDuCours();
+  // The weights of the subjects in the classes brought back to their normal
+  // form, in one call.
+  void NormaliserPoidsClasseMatiere();
+  // The subjects whose meta-subject is gone given the one their label and
+  // origin call for.
+  void AffecterMetaMatieresParDefautManquantes();
+  // The classes whose transcript template is gone given the standard one.
+  void DonnerMaquetteReleveStandardClasses();
+  // The pupils without any diploma details given those of the third level.
+  void CreerInfosBrevetElevesManquantes();
+  // The homework-book entries of no course and no detached lesson deleted,
+  // in one call; their external files are kept.
+  void SupprimerCahiersDeTexteOrphelins();
+  // The pupils' names and first names given without the blanks around
+  // them.
+  void SupprimerBlancsNomsEleves();
   // The report-card models whose letterhead is gone given the principal
   // letterhead.
   void DonnerEnteteParDefautBulletins();
@@ -121,6 +153,11 @@ class TListePatcheursRuzBaseMorvex : public TCustomListePatcheursRuzBaseMorvex {
   void FixerDureeSequenceNulle();
 
  protected:
+  // Runs AOperation with the weeks locked against changes lifted, and locks
+  // them again in every case; a refusal is reported with its own message.
+  // Without the configuration service there is nothing to run.
+  void AvecSemainesVerrouilleesLevees(const std::function<void()>& AOperation);
+
   void EnregistrerPatchs() override;
 };
 

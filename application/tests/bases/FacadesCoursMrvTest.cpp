@@ -74,6 +74,12 @@ class TSubstitutDirectEssai final : public TObjetInterfacable,
     Noter("AnnulerOuSupprimer " + Liste(ANumerosCours));
     return {};
   }
+  void MettreAJourAnnulationsPourFairePlace(const TypeDomaine& ADomaine) override {
+    Noter("MettreAJourAnnulations " + ADomaine.ToString());
+  }
+  void FairePlaceTousSubstituts(const TypeDomaine& ADomaine) override {
+    Noter("FairePlaceTousSubstituts " + ADomaine.ToString());
+  }
   void VerrouillerMajAnnulationsPourFairePlace() override { Noter("Verrouiller"); }
   void DeverrouillerMajAnnulationsPourFairePlace() override { Noter("Deverrouiller"); }
 
@@ -160,10 +166,15 @@ TEST_F(FacadesCoursMrv, SubstituteChangesRunInsideOneBlockingOfThePublisherAndLo
   // A refused call leaves the publisher unblocked.
   EXPECT_FALSE(FBase->Publisher().BlocageApi());
   substitut->AnnulerOuSupprimer({7, 8}, TypeDomaine::Plein(), cacManuelle, 0, OOT_AnnulerSiErreur);
+  TypeDomaine semaines;
+  semaines.AjouterIntervalle(3, 5);
+  substitut->FairePlaceTousSubstituts(semaines);
+  substitut->MettreAJourAnnulationsPourFairePlace(semaines);
   substitut->DeverrouillerMajAnnulationsPourFairePlace();
-  EXPECT_EQ(FTrace,
-            (TTraceFacades{"Verrouiller libre", "AnnulerCours 12 bloqué", "AnnulerCours 0 bloqué",
-                           "AnnulerOuSupprimer 7,8 bloqué", "Deverrouiller libre"}));
+  EXPECT_EQ(FTrace, (TTraceFacades{"Verrouiller libre", "AnnulerCours 12 bloqué",
+                                   "AnnulerCours 0 bloqué", "AnnulerOuSupprimer 7,8 bloqué",
+                                   "FairePlaceTousSubstituts [3..5] bloqué",
+                                   "MettreAJourAnnulations [3..5] bloqué", "Deverrouiller libre"}));
   EXPECT_FALSE(FBase->Publisher().BlocageApi());
 }
 

@@ -16,6 +16,12 @@ namespace calvane {
 
 struct IServiceSubstitut : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{08AD1C55-5D97-4757-8F5C-C6963A5D0C78}");
+  // Brings the cancellations made to make room for substitutes up to date
+  // over the weeks; while locked, the weeks wait for the last release.
+  virtual void MettreAJourAnnulationsPourFairePlace(const TypeDomaine& ADomaine) = 0;
+  // Makes room, in the weeks, for every substitute and historical course,
+  // then brings the make-room cancellations up to date.
+  virtual void FairePlaceTousSubstituts(const TypeDomaine& ADomaine) = 0;
   // Cancels the course over the weeks, for that cause; raises on a refusal.
   virtual void AnnulerCours(uint32_t ACoursInitial, const TypeDomaine& ADomaine,
                             TypeCauseAnnulationCours AGenreCauseAnnulation,

@@ -358,6 +358,8 @@ class TServicesBrevetEssai : public TObjetInterfacable,
                                                TypeOptionOperationTableau) override {
     return nullptr;
   }
+  void ModifierNom(uint32_t, const std::string&) override {}
+  void ModifierPrenom(uint32_t, const std::string&) override {}
   TRef<IResultat> ModifierExamenScolaireTableau(const std::vector<uint32_t>& ATableau,
                                                 uint32_t AExamen,
                                                 TypeOptionOperationTableau AOption) override {
@@ -367,6 +369,7 @@ class TServicesBrevetEssai : public TObjetInterfacable,
   }
   void Creer(const std::string&, bool, uint32_t&) override {}
   void InitialiserNiveau(uint32_t, bool) override {}
+  void ModifierMaquetteReleve(uint32_t, uint32_t) override {}
   void Supprimer(uint32_t ANumero) override {
     FJournal.push_back("supprimer examen " + std::to_string(ANumero));
   }

@@ -43,6 +43,8 @@ class TServicesPatchsElevesEssai : public TObjetInterfacable,
   bool RefuserSuivis = false;
 
   void ModifierNumeroFiliere(uint32_t, uint32_t) override { Appels.push_back("Filiere"); }
+  void ModifierNom(uint32_t, const std::string&) override { Appels.push_back("Nom"); }
+  void ModifierPrenom(uint32_t, const std::string&) override { Appels.push_back("Prenom"); }
   TRef<IResultat> ModifierExamenScolaireTableau(const std::vector<uint32_t>&, uint32_t,
                                                 TypeOptionOperationTableau) override {
     Appels.push_back("Examen");

@@ -419,6 +419,7 @@ class TServiceClasseEssai : public TObjetInterfacable, public virtual IServiceCl
                                                 TypeOptionOperationTableau) override {
     return nullptr;
   }
+  void ModifierMaquetteReleve(uint32_t, uint32_t) override {}
   void InitialiserNiveau(uint32_t ANumeroClasse, bool AAvecRepercutionSurGroupe) override {
     Appels.push_back("InitialiserNiveau " + std::to_string(ANumeroClasse) + " " +
                      std::to_string(AAvecRepercutionSurGroupe));

@@ -475,6 +475,8 @@ class TServiceEleveEssai : public TObjetInterfacable, public virtual IServiceEle
                                                TypeOptionOperationTableau) override {
     return nullptr;
   }
+  void ModifierNom(uint32_t, const std::string&) override {}
+  void ModifierPrenom(uint32_t, const std::string&) override {}
   void ModifierNumeroFiliere(uint32_t ANumeroEleve, uint32_t ANumeroFiliere) override {
     Appels.push_back(std::to_string(ANumeroEleve) + " " + std::to_string(ANumeroFiliere));
   }

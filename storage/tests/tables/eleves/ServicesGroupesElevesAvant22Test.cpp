@@ -67,6 +67,8 @@ class TServicesBaseGroupesEssai : public TObjetInterfacable,
                      std::to_string(ANumeroCause) + " " + std::to_string(AOption));
     return {};
   }
+  void MettreAJourAnnulationsPourFairePlace(const TypeDomaine&) override {}
+  void FairePlaceTousSubstituts(const TypeDomaine&) override {}
   void VerrouillerMajAnnulationsPourFairePlace() override { Appels.push_back("Verrouiller"); }
   void DeverrouillerMajAnnulationsPourFairePlace() override {
     Appels.push_back("Deverrouiller");

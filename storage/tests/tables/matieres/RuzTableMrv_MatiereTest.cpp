@@ -312,6 +312,7 @@ class TServicesMatieresEssai : public TObjetInterfacable,
  public:
   TServicesMatieresEssai(TXiMatiere& AMatieres, TXiMetaMatiere& AMetas)
       : FMatieres(AMatieres), FMetas(AMetas) {}
+  void AffecterMetaMatiereParDefaut(uint32_t) override {}
   void Creer(const std::string& ALibelle, const std::string& ACode, uint32_t ANumeroMetaMatiere,
              TColor ACouleur, bool AAvecSousMatieresParDefaut, bool AAvecInitContraintes,
              uint32_t& ANumeroCree) override {
