@@ -166,6 +166,41 @@ void LireEntiersContreMemcpy(benchmark::State& AEtat) {
 }
 BENCHMARK(LireEntiersContreMemcpy)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The same values read as a reader of an array of Integers reads them: at
+// once, into the array, then added up; the limit copies them into the array
+// with memcpy one by one and adds them up.
+void LireTableauEntiersContreMemcpy(benchmark::State& AEtat) {
+  TMemoryStream flux;
+  TTamponLimite limite;
+  {
+    TBinaryFormatter formateur(flux);
+    for (int32_t i = 0; i < KNombre; ++i) {
+      formateur.EcrireInteger(i);
+      limite.EcrireValeur(i);
+    }
+  }
+  std::vector<int32_t> valeurs(KNombre), valeursLimite(KNombre);
+  banc::MesurerContreLimite(
+      AEtat,
+      [&] {
+        flux.SetPosition(0);
+        TBinaryFormatter formateur(flux);
+        formateur.LireIntegers(valeurs.data(), KNombre);
+        int32_t somme = 0;
+        for (int32_t valeur : valeurs) somme += valeur;
+        benchmark::DoNotOptimize(somme);
+      },
+      [&] {
+        limite.Position = 0;
+        for (int32_t& valeur : valeursLimite) valeur = limite.LireValeur<int32_t>();
+        int32_t somme = 0;
+        for (int32_t valeur : valeursLimite) somme += valeur;
+        benchmark::DoNotOptimize(somme);
+      });
+  AEtat.SetBytesProcessed(AEtat.iterations() * KNombre * 4);
+}
+BENCHMARK(LireTableauEntiersContreMemcpy)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // The same values read at the stream's own position (each read stores it and
 // the next one loads it back), as the formatter read before it had a cursor of
 // its own: the rival of the formatter's reads, in the same run.

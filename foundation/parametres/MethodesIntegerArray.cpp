@@ -24,7 +24,7 @@ void TMethodesIntegerArray::Serialiser(const TypeValeur& AValeur, IFormatter& AF
 TMethodesIntegerArray::TypeValeur TMethodesIntegerArray::Deserialiser(
     IFormatter& AFormateur, const TCustomFormatSerialisation&) {
   TypeValeur valeur(static_cast<size_t>(LireNombreElements(AFormateur, 4)));
-  for (int32_t& element : valeur) AFormateur.LireLongInt(element);
+  AFormateur.LireIntegers(valeur.data(), static_cast<int32_t>(valeur.size()));
   return valeur;
 }
 

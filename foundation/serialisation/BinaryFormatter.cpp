@@ -406,6 +406,15 @@ int32_t TBinaryFormatter::LireDonnee(void* AValeur, const TInfoType& AType) {
         return -1;
       }
       AType.Tableau->Redimensionner(AValeur, static_cast<size_t>(nombre));
+      // Integers and Cardinals are read at once into the array's elements,
+      // which lie one after the other.
+      if (nombre > 0 && AType.Element->Genre == TypeGenre::tkInteger) {
+        void* premier = AType.Tableau->Element(AValeur, 0);
+        if (AType.Element->Ordinal == TypeOrdinal::otSLong)
+          return Combiner(total, LireIntegers(static_cast<int32_t*>(premier), nombre));
+        if (AType.Element->Ordinal == TypeOrdinal::otULong)
+          return Combiner(total, LireCardinals(static_cast<uint32_t*>(premier), nombre));
+      }
       for (int32_t i = 0; i < nombre; ++i)
         total = Combiner(total, LireDonnee(AType.Tableau->Element(AValeur, static_cast<size_t>(i)),
                                            *AType.Element));

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <bit>
+#include <cstdint>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -91,6 +93,14 @@ class TBinaryFormatter : public TCustomFormateur, public virtual IBinaryFormatte
   int32_t LireWord(uint16_t& AValeur) override { return LireFixe(AValeur); }
   int32_t EcrireCardinal(uint32_t AValeur) override { return EcrireFixe(AValeur); }
   int32_t LireCardinal(uint32_t& AValeur) override { return LireFixe(AValeur); }
+  // On a memory stream that holds them all, one bounds check and one copy;
+  // otherwise value by value.
+  int32_t LireIntegers(int32_t* AValeurs, int32_t ANombre) override {
+    return LireFixes(AValeurs, ANombre);
+  }
+  int32_t LireCardinals(uint32_t* AValeurs, int32_t ANombre) override {
+    return LireFixes(AValeurs, ANombre);
+  }
   // Floats as the integers of their bits (Single a Cardinal, Double and
   // TDateTime an Int64).
   int32_t EcrireSingle(float AValeur) override {
@@ -203,6 +213,30 @@ class TBinaryFormatter : public TCustomFormateur, public virtual IBinaryFormatte
     uint8_t octets[sizeof(T)];
     const int32_t resultat = LireOctets(octets, sizeof(T));
     return {resultat, resultat >= 0 ? detail::DecoderLE<T>(octets) : T{}};
+  }
+  template <class T>
+  int32_t LireFixes(T* AValeurs, int32_t ANombre) {
+    if (ANombre <= 0) return 0;
+    const size_t taille = sizeof(T) * static_cast<size_t>(ANombre);
+    if (taille <= static_cast<size_t>(INT32_MAX) && CurseurPret(taille)) [[likely]] {
+      if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(AValeurs, FCurseurLecture.Position, taille);
+      } else {
+        for (int32_t i = 0; i < ANombre; ++i)
+          AValeurs[i] = detail::DecoderLE<T>(FCurseurLecture.Position + sizeof(T) * i);
+      }
+      FCurseurLecture.Position += taille;
+      return static_cast<int32_t>(taille);
+    }
+    // Short or not in memory: each value as its own read, with its error.
+    int32_t total = 0;
+    for (int32_t i = 0; i < ANombre; ++i) {
+      if constexpr (std::is_signed_v<T>)
+        total = Combiner(total, LireInteger(AValeurs[i]));
+      else
+        total = Combiner(total, LireCardinal(AValeurs[i]));
+    }
+    return total;
   }
   // True when the lent cursor holds at least ANombre bytes, lending it first
   // when the stream is a memory stream and it has fewer.

@@ -101,6 +101,18 @@ int32_t TCustomFormateur::LireOctets(void* ATampon, int32_t ANombre) {
   return total;
 }
 
+int32_t TCustomFormateur::LireIntegers(int32_t* AValeurs, int32_t ANombre) {
+  int32_t total = 0;
+  for (int32_t i = 0; i < ANombre; ++i) total = Combiner(total, LireInteger(AValeurs[i]));
+  return total;
+}
+
+int32_t TCustomFormateur::LireCardinals(uint32_t* AValeurs, int32_t ANombre) {
+  int32_t total = 0;
+  for (int32_t i = 0; i < ANombre; ++i) total = Combiner(total, LireCardinal(AValeurs[i]));
+  return total;
+}
+
 void TCustomFormateur::LeverGenreNonGere(const TInfoType& AType, bool AEcriture) const {
   const std::string genre(NomGenre(AType.Genre));
   const std::string classe(Classe().Nom);

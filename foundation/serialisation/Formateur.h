@@ -50,6 +50,11 @@ struct IFormatterTypesSimples : virtual IInterface {
   virtual int32_t LireWord(uint16_t& AValeur) = 0;
   virtual int32_t EcrireCardinal(uint32_t AValeur) = 0;
   virtual int32_t LireCardinal(uint32_t& AValeur) = 0;
+  // ANombre values one after the other into AValeurs[0] .. AValeurs[ANombre - 1]:
+  // the same bytes, values, errors and result as ANombre calls of LireInteger
+  // (LireCardinal), which a formatter may read at once.
+  virtual int32_t LireIntegers(int32_t* AValeurs, int32_t ANombre) = 0;
+  virtual int32_t LireCardinals(uint32_t* AValeurs, int32_t ANombre) = 0;
   int32_t EcrireLongWord(uint32_t AValeur) { return EcrireCardinal(AValeur); }
   int32_t LireLongWord(uint32_t& AValeur) { return LireCardinal(AValeur); }
   virtual int32_t EcrireSingle(float AValeur) = 0;
@@ -174,6 +179,9 @@ class TCustomFormateur : public TObjetInterfacable, public virtual IFormatter {
 
   int32_t EcrireDateTime(TDateTime AValeur) override { return EcrireDouble(AValeur); }
   int32_t LireDateTime(TDateTime& AValeur) override { return LireDouble(AValeur); }
+  // One value at a time through LireInteger / LireCardinal.
+  int32_t LireIntegers(int32_t* AValeurs, int32_t ANombre) override;
+  int32_t LireCardinals(uint32_t* AValeurs, int32_t ANombre) override;
   int32_t EcrireClasse(const TClasse* AClasse) override;
   int32_t LireClasse(const TClasse*& AClasse) override;
   // One byte at a time through EcrireByte / LireByte.

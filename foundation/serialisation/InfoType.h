@@ -57,7 +57,8 @@ int32_t TailleOrdinal(TypeOrdinal AOrdinal);
 
 enum class TypeFlottant : uint8_t { ftSingle, ftDouble, ftExtended, ftComp, ftCurr };
 
-// How a formatter reaches the elements of a dynamic array held in memory.
+// How a formatter reaches the elements of a dynamic array held in memory; they
+// lie one after the other from Element(tableau, 0) on.
 struct TAccesTableauDynamique {
   size_t (*Nombre)(const void* ATableau);
   void (*Redimensionner)(void* ATableau, size_t ANombre);

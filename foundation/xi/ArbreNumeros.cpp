@@ -74,7 +74,12 @@ void RecalculerTotal(Interne* ANoeud) {
 }
 
 // Inserts and answers the new right sibling when the node had to split.
-Noeud* InsererDans(Noeud* ANoeud, int32_t APos, uint32_t AValeur, uint64_t ACle) {
+// ADernier: the node is the last of its level, where a sequence that grows at
+// its end (identifiers, creation order) adds; a full node that takes an
+// element at its very end then stays full and its new sibling starts with that
+// element alone, so that such a sequence fills its nodes instead of leaving
+// each one half empty.
+Noeud* InsererDans(Noeud* ANoeud, int32_t APos, uint32_t AValeur, uint64_t ACle, bool ADernier) {
   if (ANoeud->EstFeuille) {
     Feuille* f = CommeFeuille(ANoeud);
     if (f->Nombre < kFeuille) {
@@ -87,6 +92,10 @@ Noeud* InsererDans(Noeud* ANoeud, int32_t APos, uint32_t AValeur, uint64_t ACle)
       return nullptr;
     }
     auto* droite = new Feuille;
+    if (ADernier && APos == kFeuille) {
+      InsererDans(droite, 0, AValeur, ACle, true);
+      return droite;
+    }
     int32_t moitie = kFeuille / 2;
     droite->Nombre = kFeuille - moitie;
     std::memcpy(droite->Valeurs, &f->Valeurs[moitie],
@@ -95,15 +104,15 @@ Noeud* InsererDans(Noeud* ANoeud, int32_t APos, uint32_t AValeur, uint64_t ACle)
                 sizeof(uint64_t) * static_cast<size_t>(droite->Nombre));
     f->Nombre = moitie;
     if (APos <= moitie)
-      InsererDans(f, APos, AValeur, ACle);
+      InsererDans(f, APos, AValeur, ACle, false);
     else
-      InsererDans(droite, APos - moitie, AValeur, ACle);
+      InsererDans(droite, APos - moitie, AValeur, ACle, false);
     return droite;
   }
   Interne* n = CommeInterne(ANoeud);
   int32_t i = 0;
   while (i < n->Nombre - 1 && APos > n->Comptes[i]) APos -= n->Comptes[i++];
-  Noeud* nouveau = InsererDans(n->Enfants[i], APos, AValeur, ACle);
+  Noeud* nouveau = InsererDans(n->Enfants[i], APos, AValeur, ACle, ADernier && i == n->Nombre - 1);
   n->Comptes[i] = Total(n->Enfants[i]);
   n->Premiers[i] = PremierDe(n->Enfants[i]);
   n->ClesPremiers[i] = CleDuPremier(n->Enfants[i]);
@@ -115,6 +124,13 @@ Noeud* InsererDans(Noeud* ANoeud, int32_t APos, uint32_t AValeur, uint64_t ACle)
     return nullptr;
   }
   auto* droite = new Interne;
+  if (ADernier && i + 1 == kInterne) {
+    droite->Nombre = 1;
+    PoserEnfant(droite, 0, nouveau);
+    RecalculerTotal(n);
+    RecalculerTotal(droite);
+    return droite;
+  }
   int32_t moitie = kInterne / 2;
   droite->Nombre = kInterne - moitie;
   std::memcpy(droite->Enfants, &n->Enfants[moitie],
@@ -272,7 +288,7 @@ uint64_t TArbreNumeros::Cle(int32_t APos) const {
 
 void TArbreNumeros::Inserer(int32_t APos, uint32_t AValeur, uint64_t ACle) {
   Noter(TypeOp::opSuppression, APos, AValeur, ACle);
-  if (Noeud* droite = InsererDans(FRacine, APos, AValeur, ACle)) {
+  if (Noeud* droite = InsererDans(FRacine, APos, AValeur, ACle, true)) {
     auto* racine = new Interne;
     racine->Nombre = 2;
     PoserEnfant(racine, 0, FRacine);

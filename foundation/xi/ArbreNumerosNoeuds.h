@@ -37,7 +37,7 @@ struct Interne : Noeud {
   Interne() : Noeud(false) {}
   int32_t Somme = 0;  // elements below the node
   Noeud* Enfants[kInterne];
-  int32_t Comptes[kInterne];        // elements below each child
+  int32_t Comptes[kInterne] = {};   // elements below each child (any value past Nombre)
   uint32_t Premiers[kInterne];      // first element below each child
   uint64_t ClesPremiers[kInterne];  // and its key
 };
@@ -131,8 +131,13 @@ bool TArbreNumeros::ChercherPremierSansEnLigne(const TAvant& AAvant, uint32_t& A
       valeurSuivante = interne->Premiers[bas + 1];
       cleSuivante = interne->ClesPremiers[bas + 1];
     }
-    if (APosition)
-      for (int32_t i = 0; i < bas; ++i) base += interne->Comptes[i];
+    if (APosition) {
+      // Over every slot, those from `bas` on masked: no branch on `bas`, whose
+      // mispredictions would stall the descent.
+      int32_t avant = 0;
+      for (int32_t i = 0; i < kInterne; ++i) avant += i < bas ? interne->Comptes[i] : 0;
+      base += avant;
+    }
     noeud = interne->Enfants[bas];
   }
   const Feuille* feuille = CommeFeuille(noeud);

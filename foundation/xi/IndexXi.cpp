@@ -186,6 +186,17 @@ void TIndexComparaison_::PreparerPrefixe() {
   }
 }
 
+namespace {
+
+template <class T>
+uint64_t ChargerPrefixe(const char* AChamp) {
+  T valeur;
+  std::memcpy(&valeur, AChamp, sizeof valeur);
+  return valeur;
+}
+
+}  // namespace
+
 uint64_t TIndexComparaison_::Prefixe(const void* AEnregistrement) const {
   uint64_t prefixe = 0;
   int32_t bits = 0;
@@ -202,7 +213,24 @@ uint64_t TIndexComparaison_::Prefixe(const void* AEnregistrement) const {
                                        TypeEncodage::Windows1252);
       v = ClePrefixeTri(texte, c.Drapeaux) >> (64 - largeur);
     } else {
-      std::memcpy(&v, champ, static_cast<size_t>(c.Octets));  // little-endian, as compared
+      // Little-endian, as compared; the usual widths as loads of their own
+      // rather than a copy of a length known only here.
+      switch (c.Octets) {
+        case 1:
+          v = static_cast<uint8_t>(*champ);
+          break;
+        case 2:
+          v = ChargerPrefixe<uint16_t>(champ);
+          break;
+        case 4:
+          v = ChargerPrefixe<uint32_t>(champ);
+          break;
+        case 8:
+          v = ChargerPrefixe<uint64_t>(champ);
+          break;
+        default:
+          std::memcpy(&v, champ, static_cast<size_t>(c.Octets));
+      }
     }
     if (c.Signe) v ^= uint64_t{1} << (largeur - 1);
     if (c.Inverse) v = ~v & tous;
@@ -585,11 +613,26 @@ int32_t TIndexComparaison_::RangPourCle(const void* ACle, int32_t ANbChamps, boo
 
 uint32_t TIndexComparaison_::ChercherNumero(const void* ACle, int32_t ANbChamps) {
   PlacerEnAttente();
+  return NumeroDeCible(Cible(ACle, ANbChamps, 0, 0));
+}
+
+uint32_t TIndexComparaison_::NumeroDeCible(const TCible& ACible) {
   bool trouve = false;
   uint32_t numero = 0;
-  const int32_t pos = PositionCible(Cible(ACle, ANbChamps, 0, 0), trouve, numero);
+  const int32_t pos = PositionCible(ACible, trouve, numero);
   if (trouve) FPositionCache = pos;
   return numero;
+}
+
+uint32_t TIndexComparaison_::ChercherNumeroSeul(const void* ACle, int32_t ANbChamps) {
+  PlacerEnAttente();
+  const TCible cible = Cible(ACle, ANbChamps, 0, 0);
+  if (!cible.Exacte) return NumeroDeCible(cible);
+  uint32_t e = 0;
+  uint64_t cleE = 0;
+  const bool present = FListe.ChercherPremierSansEnLigne(
+      TAvantPrefixeExact{cible.Masque, cible.Prefixe}, e, cleE, nullptr);
+  return present && (cleE & cible.Masque) == cible.Prefixe ? e : 0;
 }
 
 int32_t TIndexComparaison_::NombrePourCle(const void* ACle, int32_t ANbChamps) {

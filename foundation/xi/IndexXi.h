@@ -133,6 +133,10 @@ class TIndexComparaison_ : public TIndexXi {
   int32_t RangPourCle(const void* ACle, int32_t ANbChamps, bool& ATrouve);
   // The first entry with an equal key, 0 when none.
   uint32_t ChercherNumero(const void* ACle, int32_t ANbChamps);
+  // The same for a look-up that nothing walks from (an identifier): the
+  // entry's rank is not kept, which spares adding up the counts on the way
+  // down when the key's prefix orders it alone.
+  uint32_t ChercherNumeroSeul(const void* ACle, int32_t ANbChamps);
   int32_t NombrePourCle(const void* ACle, int32_t ANbChamps);
   std::vector<uint32_t> NumerosPourCle(const void* ACle, int32_t ANbChamps);
   std::vector<const TArticleXi_*> ArticlesPourCle(const void* ACle, int32_t ANbChamps);
@@ -217,6 +221,9 @@ class TIndexComparaison_ : public TIndexXi {
   // Lower bound of the target on its fields, in one descent of the list;
   // whether the entry there has the target's key, and then that entry.
   int32_t PositionCible(const TCible& ACible, bool& ATrouve, uint32_t& ANumero) const;
+  // The number of the entry there when its key is the target's, 0 otherwise;
+  // its position is kept for the next change or walk.
+  uint32_t NumeroDeCible(const TCible& ACible);
   // Whether a unique entry other than `numero` has this key next to `position`.
   bool DoublonUnique(const void* ACle, int32_t APosition, uint32_t ANumero) const;
   void Localiser(uint32_t ANumero, const void* AEnregistrement);

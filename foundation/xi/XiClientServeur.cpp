@@ -355,7 +355,7 @@ void TXiClientServeur_::SetIdentArticle(void* AEnregistrement, uint32_t AValeur)
 uint32_t TXiClientServeur_::NumeroDIdent(uint32_t AIdent) {
   if (!FIndexIdent) return 0;
   SetIdentArticle(FTamponIdent, AIdent);
-  return FIndexIdent->ChercherNumero(FTamponIdent, 0);
+  return FIndexIdent->ChercherNumeroSeul(FTamponIdent, 0);
 }
 
 uint32_t TXiClientServeur_::IdentDeNumero(uint32_t ANumero) const {

@@ -379,6 +379,78 @@ TEST(BinaryFormatter, ShortReadRaisesOrAnswersMinusOneLeavingTheDestination) {
   EXPECT_EQ(reel, 0.5);
 }
 
+// Reading N values at once gives what N single reads give, on every path:
+// the values, the result, the error and where the stream is left.
+TEST(BinaryFormatter, ReadingIntegersAtOnceIsReadingThemOneByOne) {
+  enum class TypeChemin { Memoire, General, AvecTaille };
+  const Octets valeurs = Entier(1) + Entier(-2) + Entier(INT32_MIN) + Entier(7);
+  const Octets avecTailles =
+      Taille(4) + Entier(1) + Taille(4) + Entier(-2) + Taille(4) + Entier(INT32_MIN);
+  for (TypeChemin chemin : {TypeChemin::Memoire, TypeChemin::General, TypeChemin::AvecTaille}) {
+    const Octets& complet = chemin == TypeChemin::AvecTaille ? avecTailles : valeurs;
+    const int32_t nombre = chemin == TypeChemin::AvecTaille ? 3 : 4;
+    for (size_t longueur : {complet.size(), complet.size() - 1, size_t{2}, size_t{0}}) {
+      for (bool lever : {true, false}) {
+        SCOPED_TRACE(testing::Message() << "chemin " << static_cast<int>(chemin) << ", " << longueur
+                                        << " octets, exceptions " << lever);
+        const Octets octets(complet.begin(), complet.begin() + static_cast<ptrdiff_t>(longueur));
+        // Read from a copy of the same stream, at once then one by one.
+        auto lire = [&](bool AEnUneFois, std::vector<int32_t>& AValeurs, std::string& AErreur) {
+          std::unique_ptr<TMemoryStream> flux = chemin == TypeChemin::General
+                                                    ? std::make_unique<TFluxDerive>()
+                                                    : std::make_unique<TMemoryStream>();
+          flux->WriteBuffer(Vue(octets));
+          flux->SetPosition(0);
+          std::unique_ptr<TBinaryFormatter> formateur =
+              chemin == TypeChemin::AvecTaille ? std::make_unique<TBinaryFormatterWithSize>(*flux)
+                                               : std::make_unique<TBinaryFormatter>(*flux);
+          formateur->SetLeverExceptions(lever);
+          AValeurs.assign(static_cast<size_t>(nombre), 99);
+          int32_t resultat = 0;
+          AErreur = MessageDe([&] {
+            if (AEnUneFois) {
+              resultat = formateur->LireIntegers(AValeurs.data(), nombre);
+            } else {
+              int32_t total = 0;
+              for (int32_t& valeur : AValeurs)
+                total = TCustomFormateur::Combiner(total, formateur->LireInteger(valeur));
+              resultat = total;
+            }
+          });
+          return std::pair(resultat, flux->Position());
+        };
+        std::vector<int32_t> enUneFois, unParUn;
+        std::string erreurEnUneFois, erreurUnParUn;
+        EXPECT_EQ(lire(true, enUneFois, erreurEnUneFois), lire(false, unParUn, erreurUnParUn));
+        EXPECT_EQ(enUneFois, unParUn);
+        EXPECT_EQ(erreurEnUneFois, erreurUnParUn);
+        if (longueur == complet.size()) {
+          EXPECT_EQ(unParUn[1], -2);
+          EXPECT_EQ(unParUn[2], INT32_MIN);
+        }
+      }
+    }
+  }
+}
+
+TEST(BinaryFormatter, CardinalsReadAtOnceKeepTheirHighBit) {
+  TMemoryStream flux;
+  TBinaryFormatter formateur(flux);
+  const std::vector<uint32_t> valeurs{0u, 0x80000000u, UINT32_MAX, 5u};
+  formateur.EcrireValeur(valeurs);
+  EXPECT_EQ(Contenu(flux), Entier(4) + Entier(0) + Entier(INT32_MIN) + Entier(-1) + Entier(5));
+  flux.SetPosition(0);
+  std::vector<uint32_t> lus{1u};
+  EXPECT_EQ(formateur.LireValeur(lus), 20);
+  EXPECT_EQ(lus, valeurs);
+  flux.SetPosition(4);
+  uint32_t deux[2] = {};
+  EXPECT_EQ(formateur.LireCardinals(deux, 2), 8);
+  EXPECT_EQ(deux[1], 0x80000000u);
+  EXPECT_EQ(formateur.LireCardinals(deux, 0), 0);
+  EXPECT_EQ(flux.Position(), 12);
+}
+
 // A stream that refuses writes beyond a capacity.
 class TFluxBorne : public TMemoryStream {
  public:

@@ -10,6 +10,12 @@
 namespace calvane {
 namespace {
 
+// A predicate on the keys alone, searched without being counted.
+struct TAvantCleEssaiFin {
+  uint64_t Cible;
+  bool operator()(uint32_t, uint64_t ACle) const { return ACle < Cible; }
+};
+
 // Random edits mirrored on a plain vector, crossing node splits and merges.
 TEST(ArbreNumeros, PositionalEditsMatchAPlainVector) {
   TArbreNumeros arbre;
@@ -43,6 +49,52 @@ TEST(ArbreNumeros, PositionalEditsMatchAPlainVector) {
     EXPECT_EQ(arbre.Lire(static_cast<int32_t>(i)), modele[i]);
   // Emptying by deletions collapses the tree back to one leaf.
   while (arbre.Nombre() > 0) arbre.Supprimer(arbre.Nombre() / 2);
+  arbre.Inserer(0, 7);
+  EXPECT_EQ(arbre.Valeurs(), std::vector<uint32_t>{7});
+}
+
+// A sequence that grows at its end (as identifiers do) keeps its full nodes
+// and its new last ones through leaf, inner and root splits; edits in the
+// middle and deletions then work on those nodes as on any.
+TEST(ArbreNumeros, ASequenceGrownAtItsEndMatchesAPlainVector) {
+  TArbreNumeros arbre;
+  std::vector<uint32_t> modele;
+  std::vector<uint64_t> cles;
+  for (uint32_t v = 1; v <= 300000; ++v) {
+    arbre.Inserer(arbre.Nombre(), v, uint64_t{v} << 32);
+    modele.push_back(v);
+    cles.push_back(uint64_t{v} << 32);
+  }
+  ASSERT_EQ(arbre.Valeurs(), modele);
+  std::mt19937 alea(9);
+  for (int essai = 0; essai < 2000; ++essai) {
+    const uint64_t cible = uint64_t{alea() % 300002} << 32;
+    const auto attendu =
+        static_cast<int32_t>(std::lower_bound(cles.begin(), cles.end(), cible) - cles.begin());
+    uint32_t valeur = 0;
+    uint64_t cle = 0;
+    int32_t position = -1;
+    const bool present =
+        arbre.ChercherPremierSansEnLigne(TAvantCleEssaiFin{cible}, valeur, cle, &position);
+    ASSERT_EQ(position, attendu) << cible;
+    ASSERT_EQ(present, attendu < static_cast<int32_t>(cles.size()));
+    if (present) ASSERT_EQ(valeur, modele[static_cast<size_t>(attendu)]);
+  }
+  for (int etape = 0; etape < 20000; ++etape) {
+    const auto n = static_cast<uint32_t>(modele.size());
+    const auto pos = static_cast<int32_t>(alea() % n);
+    if (etape % 3 == 0) {
+      arbre.Inserer(pos, etape);
+      modele.insert(modele.begin() + pos, etape);
+    } else {
+      ASSERT_EQ(arbre.Supprimer(pos), modele[static_cast<size_t>(pos)]);
+      modele.erase(modele.begin() + pos);
+    }
+  }
+  ASSERT_EQ(arbre.Valeurs(), modele);
+  for (size_t i = 0; i < modele.size(); i += 997)
+    ASSERT_EQ(arbre.Lire(static_cast<int32_t>(i)), modele[i]);
+  while (arbre.Nombre() > 0) arbre.Supprimer(arbre.Nombre() - 1);
   arbre.Inserer(0, 7);
   EXPECT_EQ(arbre.Valeurs(), std::vector<uint32_t>{7});
 }

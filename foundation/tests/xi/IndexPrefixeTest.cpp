@@ -89,6 +89,7 @@ void VerifierIndex(TXiCle& AXi, TXiCle::TIndex& AIndex, const std::string& ACont
         if (cmp.ComparerArticles(&ligne, AXi.DonneesArticle(m), nbChamps) == 0) egaux.push_back(m);
       ASSERT_EQ(AIndex.NumerosPourCle(ligne, nbChamps), egaux) << "article " << n;
       ASSERT_EQ(AIndex.ChercherNumero(ligne, nbChamps), egaux.front());
+      ASSERT_EQ(AIndex.ChercherNumeroSeul(&ligne, nbChamps), egaux.front());
     }
     ASSERT_EQ(AIndex.RangDeNumero(n),
               std::find(attendu.begin(), attendu.end(), n) - attendu.begin() + 1);
