@@ -815,9 +815,9 @@ void TBaseXiMrv::CreerRequetes() {
 
   auto& sessionsConseil = CreerRequetesMrv<TRequetesSessionsConseil>(
       TableDeBase<TXiSessionConseil>(*this), annee, grille, places);
-  auto& conseils = CreerRequetesMrv<TRequetesConseils>(TableDeBase<TXiConseilDeClasse>(*this),
-                                                       TableDeBase<TXiSessionConseil>(*this), cours,
-                                                       liens, grille, sessionsConseil);
+  auto& conseils = CreerRequetesMrv<TRequetesConseils>(
+      TableDeBase<TXiConseilDeClasse>(*this), TableDeBase<TXiSessionConseil>(*this), cours, liens,
+      TableDeBase<TXiHoraireSession>(*this), grille, sessionsConseil);
   CreerRequetesMrv<TRequetesSite>(TableDeBase<TXiSite>(*this), salles);
   CreerRequetesMrv<TRequetesSousItem>(
       TableDeBase<TXiPalier>(*this), TableDeBase<TXiCompetence>(*this),
@@ -905,7 +905,7 @@ void TBaseXiMrv::CreerRequetes() {
       .ServicesNotation = servicesNotation});
   auto& equipes =
       CreerRequetesMrv<TRequetesEquipePedagogique>(eleves, TableDeBase<TXiRelationClassePP>(*this));
-  CreerRequetesMrv<TRequetesAutorisation>(
+  auto& autorisations = CreerRequetesMrv<TRequetesAutorisation>(
       TableDeBase<TXiAutorisationProfesseur>(*this), professeurs,
       TSourcesDroitsComplementaires{
           ParametresDeBase<TParametresConfiguration>(*this),
@@ -913,7 +913,10 @@ void TBaseXiMrv::CreerRequetes() {
           TableDeBase<TXiPilierDeCompetence>(*this), TableDeBase<TXiService>(*this),
           TableDeBase<TXiRelationClassePP>(*this), composantes, &requetesGroupes, &equipes,
           &servicesNotation});
-  CreerRequetesMrv<TRequetesAgenda>();
+  CreerRequetesMrv<TRequetesAgenda>(TSourcesRequetesAgenda{
+      TableDeBase<TXiInternetEvenement>(*this),
+      TableDeBase<TXiInternetRelationEvenementPublic>(*this),
+      TableDeBase<TXiRelationPersonnelRessource>(*this), conseils, eleves, equipes, autorisations});
   CreerRequetesMrv<TRequetesCahierDeTexte>(TSourcesRequetesCahierDeTexte{
       TableDeBase<TXiCahierDeTexte>(*this), TableDeBase<TXiTravailAFaire>(*this),
       TableDeBase<TXiRelationCahierDeTexteElement>(*this),
