@@ -965,7 +965,7 @@ void TBaseXiMrv::CreerRequetes() {
                                       TableDeBase<TXiRelationGroupeComposante>(*this),
                                       TableDeBase<TXiService>(*this), TableDeBase<TXiDevoir>(*this),
                                       TableDeBase<TXiNoteDEleve>(*this));
-  CreerRequetesMrv<TRequetesStage>(TSourcesRequetesStage{
+  auto& stages = CreerRequetesMrv<TRequetesStage>(TSourcesRequetesStage{
       TableDeBase<TXiStage>(*this), TableDeBase<TXiDatesStage>(*this),
       TableDeBase<TXiRelationStageMaitreDeStage>(*this),
       TableDeBase<TXiRelationStageProfesseur>(*this),
@@ -977,6 +977,7 @@ void TBaseXiMrv::CreerRequetes() {
       TableDeBase<TXiAbsenceEleve>(*this), TableDeBase<TXiMotifAbsenceEleve>(*this), grille, annee,
       places);
   absencesEleves.AttacherEmploiDuTemps(emploiDuTemps, cours);
+  absencesEleves.AttacherStage(stages);
   CreerRequetesMrv<TRequetesElementDossier>(
       annee, places, TableDeBase<TXiSanction>(*this), TableDeBase<TXiRetard>(*this),
       TableDeBase<TXiPunition>(*this), TableDeBase<TXiDispense>(*this),

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "schooldata/absences/Requetes_AbsenceEleve.h"
 #include "schooldata/annee/TableMrv_AnneePrecedente.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
@@ -251,6 +252,28 @@ TEST_F(RequetesStageTest, InternshipsThatANewFirstOrLastDateWouldCut) {
   EXPECT_EQ(Q().StagesCommencantAvant(J(2025, 10, 7)), (Numeros{avant, octobre}));
   EXPECT_EQ(Q().StagesFinissantApres(J(2026, 7, 1)), (Numeros{juillet}));
   EXPECT_EQ(Q().StagesFinissantApres(J(2025, 10, 1)), (Numeros{octobre, juillet}));
+}
+
+TEST_F(RequetesStageTest, TheBasesAbsenceQueriesSeeTheDaysOfAnInternship) {
+  Periode(Stage(FMartin, FSession, J(2025, 11, 20)), J(2025, 11, 3), J(2025, 11, 7));
+  const struct {
+    const char* Nom;
+    uint32_t Eleve;
+    TDateTime Date;
+    bool EnStage;
+  } cas[] = {
+      {"first day", FMartin, J(2025, 11, 3), true},
+      {"last day", FMartin, J(2025, 11, 7), true},
+      {"the day after", FMartin, J(2025, 11, 8), false},
+      {"the day before", FMartin, J(2025, 11, 2), false},
+      {"another pupil", FDurand, J(2025, 11, 5), false},
+  };
+  for (const auto& c : cas) {
+    bool matin = !c.EnStage, apresMidi = !c.EnStage;
+    Requetes<TRequetesAbsenceEleve>().DemiJourneesEnStage(c.Eleve, c.Date, matin, apresMidi);
+    EXPECT_EQ(matin, c.EnStage) << c.Nom;
+    EXPECT_EQ(apresMidi, c.EnStage) << c.Nom;
+  }
 }
 
 }  // namespace
