@@ -22,8 +22,11 @@
 #include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
 #include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationDossierProgression.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationDossierProgressionElement.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationTravailAFaireEleve.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
+#include "schooldata/cahierdetexte/TableMrv_VisaCahierDeTexte.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/calendrier/Requetes_JourFerie.h"
 #include "schooldata/calendrier/Requetes_PeriodeCalendrier.h"
@@ -90,10 +93,12 @@
 #include "schooldata/cours/Requetes_Substituts.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_DetachementCDT.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
 #include "schooldata/cours/TableMrv_Modalite.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
+#include "schooldata/cours/TableMrv_RelationDetachementCDTRessource.h"
 #include "schooldata/cours/TableMrv_SaisiePrecision.h"
 #include "schooldata/dep/ParametresDEP.h"
 #include "schooldata/dep/Requetes_DEP.h"
@@ -921,7 +926,12 @@ void TBaseXiMrv::CreerRequetes() {
       TableDeBase<TXiCahierDeTexte>(*this), TableDeBase<TXiTravailAFaire>(*this),
       TableDeBase<TXiRelationCahierDeTexteElement>(*this),
       TableDeBase<TXiRelationTravailAFaireEleve>(*this), cours, substituts, places, eleves,
-      coursDEleve, requetesCours, emploiDuTemps});
+      coursDEleve, requetesCours, emploiDuTemps, configuration,
+      TableDeBase<TXiVisaCahierDeTexte>(*this), TableDeBase<TXiContenuDeCours>(*this),
+      TableDeBase<TXiDossierProgression>(*this), TableDeBase<TXiRelationDossierProgression>(*this),
+      TableDeBase<TXiRelationDossierProgressionElement>(*this),
+      TableDeBase<TXiDetachementCDT>(*this),
+      TableDeBase<TXiRelationDetachementCDTRessource>(*this)});
   CreerRequetesMrv<TRequetesCompetence>(
       TSourcesCompetence{.Paliers = TableDeBase<TXiPalier>(*this),
                          .Piliers = TableDeBase<TXiPilierDeCompetence>(*this),

@@ -1,17 +1,28 @@
 #include "schooldata/cahierdetexte/Requetes_CahierDeTexte.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "foundation/temps/CustomTime.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
+#include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
+#include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationDossierProgression.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationDossierProgressionElement.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationTravailAFaireEleve.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
+#include "schooldata/cahierdetexte/TableMrv_VisaCahierDeTexte.h"
 #include "schooldata/cours/Requetes_Cours.h"
 #include "schooldata/cours/Requetes_CoursDEleve.h"
 #include "schooldata/cours/Requetes_EmploiDuTemps.h"
 #include "schooldata/cours/Requetes_Substituts.h"
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_DetachementCDT.h"
+#include "schooldata/cours/TableMrv_RelationDetachementCDTRessource.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/grille/Requetes_Places.h"
+#include "schooldata/parametres/ParametresConfiguration.h"
 
 namespace calvane {
 
@@ -93,6 +104,90 @@ bool TRequetesCahierDeTexte::TravailConcerneClasse(uint32_t AClasse, uint32_t AT
   for (uint32_t eleve : FSources.Eleves.ElevesDeClasse(AClasse, false, date, date).Items())
     if (FSources.RelationsEleves.RelationDeTravailAFaireEtEleve(ATravail, eleve) != 0) return true;
   return false;
+}
+
+bool TRequetesCahierDeTexte::EstCoursSaisissable(uint32_t ACours, int32_t ASemaine,
+                                                 bool AVerifierSemaine) {
+  if (ACours == 0 || !FSources.EmploiDuTemps.EstCoursUtilisable(ACours, ASemaine, AVerifierSemaine,
+                                                                kContexteCahierDeTexte))
+    return false;
+  const uint32_t cahier = FSources.Cahiers.CahierDeCoursEtSemaine(ACours, ASemaine);
+  return cahier == 0 || !FSources.Configuration.GetVerrouillerCDTVises() ||
+         !FSources.Visas.EstVise(cahier);
+}
+
+std::vector<uint32_t> TRequetesCahierDeTexte::TravauxDEleveEntreDates(uint32_t AEleve,
+                                                                      TDateTime ADebut,
+                                                                      TDateTime AFin) {
+  std::vector<uint32_t> travaux;
+  for (uint32_t travail : FSources.Travaux.TravauxEntreDates(ADebut, AFin)) {
+    const uint32_t cahier = CahierDeTravail(travail);
+    if (EstCahierVisible(cahier) && EstCahierValide(cahier) &&
+        TravailConcerneEleve(travail, AEleve))
+      travaux.push_back(travail);
+  }
+  std::sort(travaux.begin(), travaux.end());
+  return travaux;
+}
+
+std::vector<uint32_t> TRequetesCahierDeTexte::TravauxDEleveDeMatierePourDate(uint32_t AEleve,
+                                                                             uint32_t AMatiere,
+                                                                             TDateTime ADate) {
+  std::vector<uint32_t> travaux;
+  for (uint32_t travail : TravauxDEleveEntreDates(AEleve, ADate, ADate)) {
+    const uint32_t cours = FSources.Cahiers.Donnees(CahierDeTravail(travail)).NumeroCours;
+    if (FSources.Cours.NumeroMatiere(cours) == AMatiere) travaux.push_back(travail);
+  }
+  return travaux;
+}
+
+std::string TRequetesCahierDeTexte::LibelleContenu(uint32_t AContenu,
+                                                   TypeOptionTitreContenu AOption) {
+  const TypeContenuDeCours* contenu =
+      AContenu == 0 ? nullptr : FSources.Contenus.Article(AContenu, 0);
+  if (!contenu) return {};
+  std::string libelle = contenu->Titre;
+  if (AOption == tOTC_Titre) return libelle;
+  auto titreDossier = [this](uint32_t ADossier) -> std::string {
+    const TypeDossierProgression* dossier =
+        ADossier == 0 ? nullptr : FSources.Dossiers.Article(ADossier, 0);
+    return dossier ? dossier->Titre : std::string();
+  };
+  const uint32_t dossier =
+      FSources.ElementsDossiers.DossierDElement(AContenu, tGECDT_ContenuDeCours);
+  const std::string titre = titreDossier(dossier);
+  if (titre.empty()) return libelle;
+  libelle = titre + " : " + libelle;
+  if (AOption == tOTC_DossierSousDossierTitre) {
+    const std::string titrePere = titreDossier(FSources.RelationsDossiers.DossierPere(dossier));
+    if (!titrePere.empty()) libelle = titrePere + " - " + libelle;
+  }
+  return libelle;
+}
+
+TDateTime TRequetesCahierDeTexte::DateHeureDeDetachementEnSemaine(uint32_t ADetachement,
+                                                                  int32_t ASemaine, bool AFin,
+                                                                  bool AAvecHeure) {
+  const TypeDetachementCDT* detachement =
+      ADetachement == 0 ? nullptr : FSources.Detachements.Article(ADetachement, 0);
+  if (!detachement) return 0;
+  const uint32_t creneau = AFin && detachement->Duree > 0
+                               ? detachement->Place + detachement->Duree - 1
+                               : detachement->Place;
+  const uint32_t place = FSources.Places.PlaceAnnee(creneau, ASemaine);
+  return AAvecHeure ? FSources.Places.DateHeureDePlace(place, AFin)
+                    : FSources.Places.DateDePlace(place);
+}
+
+TypeEnsembleCardinal TRequetesCahierDeTexte::CahiersDetachesDeRessource(TypeGenreRessource AGenre,
+                                                                        uint32_t ARessource,
+                                                                        const TypeDomaine& ADomaine,
+                                                                        bool ATousDomaines) {
+  TypeEnsembleCardinal cahiers;
+  for (uint32_t detachement : FSources.RessourcesDetachements.DetachementsDeRessource(
+           AGenre, ARessource, ATousDomaines, ADomaine))
+    for (uint32_t cahier : FSources.Cahiers.CahiersDeDetachement(detachement)) cahiers.Add(cahier);
+  return cahiers;
 }
 
 }  // namespace calvane
