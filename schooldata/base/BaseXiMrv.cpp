@@ -648,7 +648,7 @@ void TBaseXiMrv::CreerRequetes() {
                                                TableDeBase<TXiClassePrev>(*this));
   CreerRequetesMrv<TRequetesDEP>(TableDeBase<TXiDemiJourneeFermeeDEP>(*this), annee,
                                  ParametresDeBase<TParametresDEP>(*this));
-  CreerRequetesMrv<TRequetesDevoir>(
+  auto& requetesDevoirs = CreerRequetesMrv<TRequetesDevoir>(
       TableDeBase<TXiDevoir>(*this), TableDeBase<TXiNoteDEleve>(*this),
       TableDeBase<TXiRelationPeriodeNotationClasse>(*this),
       TableDeBase<TXiRelationDevoirService>(*this), TableDeBase<TXiService>(*this));
@@ -922,7 +922,7 @@ void TBaseXiMrv::CreerRequetes() {
       TableDeBase<TXiInternetEvenement>(*this),
       TableDeBase<TXiInternetRelationEvenementPublic>(*this),
       TableDeBase<TXiRelationPersonnelRessource>(*this), conseils, eleves, equipes, autorisations});
-  CreerRequetesMrv<TRequetesCahierDeTexte>(TSourcesRequetesCahierDeTexte{
+  auto& cahiersDeTexte = CreerRequetesMrv<TRequetesCahierDeTexte>(TSourcesRequetesCahierDeTexte{
       TableDeBase<TXiCahierDeTexte>(*this), TableDeBase<TXiTravailAFaire>(*this),
       TableDeBase<TXiRelationCahierDeTexteElement>(*this),
       TableDeBase<TXiRelationTravailAFaireEleve>(*this), cours, substituts, places, eleves,
@@ -950,7 +950,8 @@ void TBaseXiMrv::CreerRequetes() {
   CreerRequetesMrv<TRequetesExecutionQCM>(
       TableDeBase<TXiDevoir>(*this), TableDeBase<TXiTravailAFaire>(*this),
       TableDeBase<TXiRelationCahierDeTexteElement>(*this), TableDeBase<TXiExecutionQCM>(*this),
-      TableDeBase<TXiQCM>(*this), TableDeBase<TXiRelationExecutionQCMRepondant>(*this));
+      TableDeBase<TXiQCM>(*this), TableDeBase<TXiRelationExecutionQCMRepondant>(*this),
+      servicesNotation, requetesDevoirs, cahiersDeTexte);
   CreerRequetesMrv<TRequetesLivretScolaire>(
       TSourcesLivretScolaire{.Enseignements = TableDeBase<TXiEnseignementLivretScolaire>(*this),
                              .Correspondances = TableDeBase<TXiCorrespondanceLivretScolaire>(*this),
