@@ -255,6 +255,7 @@
 #include "schooldata/stages/Requetes_Stage.h"
 #include "schooldata/stages/TableMrv_DatesSession.h"
 #include "schooldata/stages/TableMrv_DatesStage.h"
+#include "schooldata/stages/TableMrv_RelationSessionDeStageRessource.h"
 #include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
 #include "schooldata/stages/TableMrv_RelationStagePeriodeNotation.h"
 #include "schooldata/stages/TableMrv_RelationStageProfesseur.h"
@@ -982,7 +983,8 @@ void TBaseXiMrv::CreerRequetes() {
       TableDeBase<TXiRelationStageProfesseur>(*this),
       TableDeBase<TXiRelationStagePeriodeNotation>(*this), TableDeBase<TXiDatesSession>(*this),
       TableDeBase<TXiSessionDeStageHistorique>(*this), TableDeBase<TXiAnneePrecedente>(*this),
-      annee, eleves});
+      annee, eleves, TableDeBase<TXiRelationSessionDeStageRessource>(*this),
+      *Requetes<TRequetesBulletin>()});
 
   auto& absencesEleves = CreerRequetesMrv<TRequetesAbsenceEleve>(
       TableDeBase<TXiAbsenceEleve>(*this), TableDeBase<TXiMotifAbsenceEleve>(*this), grille, annee,

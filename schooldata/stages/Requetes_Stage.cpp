@@ -9,8 +9,10 @@
 #include "schooldata/annee/TableMrv_AnneePrecedente.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/notation/Requetes_Bulletin.h"
 #include "schooldata/stages/TableMrv_DatesSession.h"
 #include "schooldata/stages/TableMrv_DatesStage.h"
+#include "schooldata/stages/TableMrv_RelationSessionDeStageRessource.h"
 #include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
 #include "schooldata/stages/TableMrv_RelationStagePeriodeNotation.h"
 #include "schooldata/stages/TableMrv_RelationStageProfesseur.h"
@@ -310,6 +312,64 @@ std::vector<uint32_t> TRequetesStage::StagesFinissantApres(TDateTime ADate) {
     if (dates.DateDebut < derniere && dates.DateFin > ADate) resultat.push_back(dates.NumeroStage);
   }
   return EnEnsembleStage(std::move(resultat));
+}
+
+std::vector<uint32_t> TRequetesStage::SessionsDEleveLieesAuxRessources(
+    uint32_t AEleve, TypeGenreRessource AGenre, const std::vector<uint32_t>& ARessources,
+    const TTableauIntervalDateTime& AIntervalles) {
+  std::vector<uint32_t> sessions;
+  for (uint32_t stage : FSources.Stages.StagesDEleve(AEleve)) {
+    if (!FSources.Stages.ArticleExiste(stage)) continue;
+    const uint32_t session = FSources.Stages.Donnees(stage).NumeroSessionDeStage;
+    if (session == 0) continue;
+    bool rencontre = false;
+    for (uint32_t numero : FSources.Dates.DatesDeStage(stage)) {
+      const TypeDatesStage& dates = FSources.Dates.Donnees(numero);
+      for (const TypeIntervalDateTime& intervalle : AIntervalles)
+        rencontre = rencontre || (dates.DateDebut <= intervalle.DateFin &&
+                                  intervalle.DateDebut <= dates.DateFin);
+    }
+    if (!rencontre) continue;
+    const TypeEnsembleCardinal liees =
+        FSources.SessionsRessources.RessourcesDeSession(session, AGenre);
+    if (std::any_of(ARessources.begin(), ARessources.end(),
+                    [&liees](uint32_t ARessource) { return liees.Contains(ARessource); }))
+      sessions.push_back(session);
+  }
+  return EnEnsembleStage(std::move(sessions));
+}
+
+bool TRequetesStage::RelationSessionRessourceUtilisee(uint32_t ARelation) {
+  const TypeRelationSessionDeStageRessource* lien =
+      ARelation == 0 ? nullptr : FSources.SessionsRessources.Article(ARelation, 0);
+  if (!lien) return false;
+  for (uint32_t stage : FSources.Stages.StagesDeSession(lien->NumeroSessionDeStage)) {
+    if (!FSources.Stages.ArticleExiste(stage)) continue;
+    const uint32_t eleve = FSources.Stages.Donnees(stage).NumeroEleve;
+    for (uint32_t numero : FSources.Dates.DatesDeStage(stage)) {
+      const TypeDatesStage& dates = FSources.Dates.Donnees(numero);
+      if (FSources.Eleves.EleveDansRessource(eleve, lien->GenreRessource, 0, dates.DateDebut,
+                                             dates.DateFin, lien->NumeroRessource))
+        return true;
+    }
+  }
+  return false;
+}
+
+uint32_t TRequetesStage::BulletinDuStagePourPeriode(uint32_t AStage, uint32_t APeriode) {
+  const TypeStage* stage = AStage == 0 ? nullptr : FSources.Stages.Article(AStage, 0);
+  return stage ? FSources.Bulletins.BulletinDeLEleve(stage->NumeroEleve, APeriode) : 0;
+}
+
+std::vector<uint32_t> TRequetesStage::StagesDesElevesDuBulletin(uint32_t ABulletin,
+                                                                uint32_t APeriode) {
+  TypeEnsembleCardinal eleves;
+  FSources.Bulletins.ElevesDuBulletin(ABulletin, APeriode, eleves);
+  std::vector<uint32_t> stages;
+  for (uint32_t eleve : eleves)
+    for (uint32_t stage : FSources.Stages.StagesDEleveSelonHistorique(eleve, false))
+      if (FSources.Stages.Donnees(stage).DateInterruption <= 0) stages.push_back(stage);
+  return EnEnsembleStage(std::move(stages));
 }
 
 }  // namespace calvane

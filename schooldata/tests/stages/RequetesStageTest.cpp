@@ -5,10 +5,12 @@
 #include "schooldata/absences/Requetes_AbsenceEleve.h"
 #include "schooldata/annee/TableMrv_AnneePrecedente.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/stages/Requetes_Stage.h"
 #include "schooldata/stages/TableMrv_DatesSession.h"
 #include "schooldata/stages/TableMrv_DatesStage.h"
+#include "schooldata/stages/TableMrv_RelationSessionDeStageRessource.h"
 #include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
 #include "schooldata/stages/TableMrv_RelationStagePeriodeNotation.h"
 #include "schooldata/stages/TableMrv_RelationStageProfesseur.h"
@@ -274,6 +276,92 @@ TEST_F(RequetesStageTest, TheBasesAbsenceQueriesSeeTheDaysOfAnInternship) {
     EXPECT_EQ(matin, c.EnStage) << c.Nom;
     EXPECT_EQ(apresMidi, c.EnStage) << c.Nom;
   }
+}
+
+TEST_F(RequetesStageTest, SessionsLinkedToAPupilsClassesOverIntervals) {
+  const uint32_t seconde = FSession;
+  const uint32_t autreSession = Session("Stage de premiere");
+  const uint32_t lien = Table<TXiRelationSessionDeStageRessource>().Creer(
+      TypeRelationSessionDeStageRessource{0, seconde, TypeGenreRessource::Classe, F2A});
+  Table<TXiRelationSessionDeStageRessource>().Creer(
+      TypeRelationSessionDeStageRessource{0, autreSession, TypeGenreRessource::Classe, 99});
+  Periode(Stage(FMartin, seconde), J(2025, 11, 3), J(2025, 11, 7));
+  Periode(Stage(FMartin, autreSession), J(2026, 1, 5), J(2026, 1, 9));
+  // Without a session an internship is never listed.
+  Periode(Stage(FMartin, 0), J(2025, 11, 3), J(2025, 11, 7));
+  auto intervalles = [](TDateTime ADebut, TDateTime AFin) {
+    return TTableauIntervalDateTime{TypeIntervalDateTime{ADebut, AFin}};
+  };
+  const struct {
+    const char* Nom;
+    std::vector<uint32_t> Ressources;
+    TTableauIntervalDateTime Intervalles;
+    Numeros Attendues;
+  } cas[] = {
+      {"the period's last day", {F2A}, intervalles(J(2025, 11, 7), J(2025, 11, 20)), {seconde}},
+      {"before the period", {F2A}, intervalles(J(2025, 10, 1), J(2025, 11, 2)), {}},
+      {"another class", {F2A + 1}, intervalles(J(2025, 9, 1), J(2026, 6, 30)), {}},
+      {"both sessions' classes",
+       {99, F2A},
+       intervalles(J(2025, 9, 1), J(2026, 6, 30)),
+       {seconde, autreSession}},
+  };
+  for (const auto& un : cas)
+    EXPECT_EQ(Q().SessionsDEleveLieesAuxRessources(FMartin, TypeGenreRessource::Classe,
+                                                   un.Ressources, un.Intervalles),
+              un.Attendues)
+        << un.Nom;
+  auto& liens = Table<TXiRelationSessionDeStageRessource>();
+  EXPECT_EQ(liens.RelationSessionRessource(seconde, TypeGenreRessource::Classe, F2A), lien);
+  EXPECT_TRUE(liens.SessionsDeRessource(TypeGenreRessource::Classe, F2A).IsEqual({seconde}));
+  EXPECT_ANY_THROW(liens.Creer(
+      TypeRelationSessionDeStageRessource{0, seconde, TypeGenreRessource::Classe, F2A}));
+}
+
+TEST_F(RequetesStageTest, ASessionsLinkIsUsedWhileAPupilOfItsInternshipsIsInTheClass) {
+  const uint32_t lien2A = Table<TXiRelationSessionDeStageRessource>().Creer(
+      TypeRelationSessionDeStageRessource{0, FSession, TypeGenreRessource::Classe, F2A});
+  const uint32_t f2B = NouvelleClasse("2B");
+  const uint32_t lien2B = Table<TXiRelationSessionDeStageRessource>().Creer(
+      TypeRelationSessionDeStageRessource{0, FSession, TypeGenreRessource::Classe, f2B});
+  // Durand is in 2B from January only; his internship is in November.
+  auto& relations = Table<TXiRelationRessourceEleve>();
+  TypeRelationRessourceEleve relation = relations.NouvelArticle();
+  relation.NumeroEleve = FDurand;
+  relation.GenreRessource = TypeGenreRessource::Classe;
+  relation.NumeroRessource = f2B;
+  relation.DateDebut = J(2026, 1, 5);
+  relation.DateFin = J(2026, 7, 3);
+  relations.Creer(relation);
+  Periode(Stage(FMartin, FSession), J(2025, 11, 3), J(2025, 11, 7));
+  Periode(Stage(FDurand, FSession), J(2025, 11, 3), J(2025, 11, 7));
+  EXPECT_TRUE(Q().RelationSessionRessourceUtilisee(lien2A));
+  EXPECT_FALSE(Q().RelationSessionRessourceUtilisee(lien2B));
+  EXPECT_FALSE(Q().RelationSessionRessourceUtilisee(9999));
+}
+
+TEST_F(RequetesStageTest, TheInternshipsOfAReportCardTemplatesPupils) {
+  TypePeriodeNotation periode = Table<TXiPeriodeNotation>().NouvelArticle();
+  periode.Libelle = "Semestre";
+  periode.DateDebut = J(2025, 9, 1);
+  periode.DateFin = J(2026, 1, 31);
+  const uint32_t semestre = Table<TXiPeriodeNotation>().Creer(periode);
+  constexpr uint32_t kBulletin = 7;
+  TypeRelationPeriodeNotationClasse relation;
+  relation.Ident = 9001;
+  relation.NumeroClasse = F2A;
+  relation.NumeroPeriodeNotation = semestre;
+  relation.NumeroBulletin = kBulletin;
+  Table<TXiRelationPeriodeNotationClasse>().TCustomXi::Creer(&relation);
+  Membre(FDurand, TypeGenreRessource::Classe, F2A);
+  const uint32_t enCours = Stage(FMartin, FSession);
+  Stage(FMartin, FSession, J(2025, 11, 20));
+  const uint32_t deDurand = Stage(FDurand, FSession);
+  Stage(FDurand, 0, 0, Historique("2024", 2024));
+  EXPECT_EQ(Q().StagesDesElevesDuBulletin(kBulletin, semestre), (Numeros{enCours, deDurand}));
+  EXPECT_TRUE(Q().StagesDesElevesDuBulletin(kBulletin + 1, semestre).empty());
+  EXPECT_EQ(Q().BulletinDuStagePourPeriode(deDurand, semestre), kBulletin);
+  EXPECT_EQ(Q().BulletinDuStagePourPeriode(9999, semestre), 0u);
 }
 
 }  // namespace
