@@ -20,8 +20,11 @@
 #include "schooldata/cahierdetexte/Requetes_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
+#include "schooldata/cahierdetexte/TableMrv_DocumentJoint.h"
 #include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
+#include "schooldata/cahierdetexte/TableMrv_Progression.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationDocumentJointTAF.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationDossierProgression.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationDossierProgressionElement.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationTravailAFaireEleve.h"
@@ -923,16 +926,32 @@ void TBaseXiMrv::CreerRequetes() {
       TableDeBase<TXiInternetEvenement>(*this),
       TableDeBase<TXiInternetRelationEvenementPublic>(*this),
       TableDeBase<TXiRelationPersonnelRessource>(*this), conseils, eleves, equipes, autorisations});
-  auto& cahiersDeTexte = CreerRequetesMrv<TRequetesCahierDeTexte>(TSourcesRequetesCahierDeTexte{
-      TableDeBase<TXiCahierDeTexte>(*this), TableDeBase<TXiTravailAFaire>(*this),
-      TableDeBase<TXiRelationCahierDeTexteElement>(*this),
-      TableDeBase<TXiRelationTravailAFaireEleve>(*this), cours, substituts, places, eleves,
-      coursDEleve, requetesCours, emploiDuTemps, configuration,
-      TableDeBase<TXiVisaCahierDeTexte>(*this), TableDeBase<TXiContenuDeCours>(*this),
-      TableDeBase<TXiDossierProgression>(*this), TableDeBase<TXiRelationDossierProgression>(*this),
-      TableDeBase<TXiRelationDossierProgressionElement>(*this),
-      TableDeBase<TXiDetachementCDT>(*this),
-      TableDeBase<TXiRelationDetachementCDTRessource>(*this)});
+  auto& cahiersDeTexte = CreerRequetesMrv<TRequetesCahierDeTexte>(
+      TSourcesRequetesCahierDeTexte{TableDeBase<TXiCahierDeTexte>(*this),
+                                    TableDeBase<TXiTravailAFaire>(*this),
+                                    TableDeBase<TXiRelationCahierDeTexteElement>(*this),
+                                    TableDeBase<TXiRelationTravailAFaireEleve>(*this),
+                                    cours,
+                                    substituts,
+                                    places,
+                                    eleves,
+                                    coursDEleve,
+                                    requetesCours,
+                                    emploiDuTemps,
+                                    configuration,
+                                    TableDeBase<TXiVisaCahierDeTexte>(*this),
+                                    TableDeBase<TXiContenuDeCours>(*this),
+                                    TableDeBase<TXiDossierProgression>(*this),
+                                    TableDeBase<TXiRelationDossierProgression>(*this),
+                                    TableDeBase<TXiRelationDossierProgressionElement>(*this),
+                                    TableDeBase<TXiDetachementCDT>(*this),
+                                    TableDeBase<TXiRelationDetachementCDTRessource>(*this),
+                                    liens,
+                                    parties,
+                                    coursDeRessource,
+                                    TableDeBase<TXiProgression>(*this),
+                                    TableDeBase<TXiDocumentJoint>(*this),
+                                    TableDeBase<TXiRelationDocumentJointTAF>(*this)});
   CreerRequetesMrv<TRequetesCompetence>(
       TSourcesCompetence{.Paliers = TableDeBase<TXiPalier>(*this),
                          .Piliers = TableDeBase<TXiPilierDeCompetence>(*this),

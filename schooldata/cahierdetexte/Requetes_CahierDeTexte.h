@@ -13,12 +13,14 @@
 #include "foundation/base/BaseXi.h"
 #include "foundation/collections/EnsembleCardinal.h"
 #include "foundation/temps/TypeDomaine.h"
+#include "schooldata/cours/CriteresRechercheDJCahier.h"
 #include "schooldata/ressources/GenreRessource.h"
 
 namespace calvane {
 
 struct IParametresConfiguration;
 class TRequetesCours;
+class TRequetesCoursDeRessource;
 class TRequetesCoursDEleve;
 class TRequetesEleve;
 class TRequetesEmploiDuTemps;
@@ -28,8 +30,13 @@ class TXiCahierDeTexte;
 class TXiContenuDeCours;
 class TXiCours;
 class TXiDetachementCDT;
+class TXiDocumentJoint;
 class TXiDossierProgression;
+class TXiPartieDeClasse;
+class TXiProgression;
 class TXiRelationCahierDeTexteElement;
+class TXiRelationCoursRessource;
+class TXiRelationDocumentJointTAF;
 class TXiRelationDetachementCDTRessource;
 class TXiRelationDossierProgression;
 class TXiRelationDossierProgressionElement;
@@ -64,6 +71,12 @@ struct TSourcesRequetesCahierDeTexte {
   TXiRelationDossierProgressionElement& ElementsDossiers;
   TXiDetachementCDT& Detachements;
   TXiRelationDetachementCDTRessource& RessourcesDetachements;
+  TXiRelationCoursRessource& RelationsCours;
+  TXiPartieDeClasse& Parties;
+  TRequetesCoursDeRessource& CoursDeRessource;
+  TXiProgression& Progressions;
+  TXiDocumentJoint& Documents;
+  TXiRelationDocumentJointTAF& RelationsDocuments;
 };
 
 class TRequetesCahierDeTexte : public TRequetesXi {
@@ -117,12 +130,42 @@ class TRequetesCahierDeTexte : public TRequetesXi {
   // through its links meeting ADomaine.
   TypeEnsembleCardinal CahiersDetachesDeRessource(TypeGenreRessource AGenre, uint32_t ARessource,
                                                   const TypeDomaine& ADomaine, bool ATousDomaines);
+
+  // What a lesson is searched by: its subject as the resource sees it, its resources and
+  // classes in the week, its day. Empty for a missing lesson or a week not above 0.
+  TypeCriteresRechercheDJCahier CriteresDeCours(uint32_t ACours, int32_t ASemaine,
+                                                uint32_t ARessource);
+  // A detached lesson's own subject, whatever the resource.
+  TypeCriteresRechercheDJCahier CriteresDeDetachement(uint32_t ADetachement, int32_t ASemaine,
+                                                      uint32_t ARessource);
+  TypeCriteresRechercheDJCahier CriteresDeCahier(uint32_t ACahier, uint32_t ARessource);
+  // Only the progression's subject.
+  TypeCriteresRechercheDJCahier CriteresDeProgression(uint32_t AProgression);
+  // The entry, or the progression, of an attachment's element; 0 when none.
+  uint32_t CahierDeRelationDocument(uint32_t ARelation);
+  uint32_t ProgressionDeRelationDocument(uint32_t ARelation);
+  // Whether the document was given elsewhere: in a lesson of the same subject and public as
+  // the current one (an entry, else a course and week) as the filters ask, dated within
+  // [APremiereDate, ADerniereDate] unless given in a progression.
+  bool DocumentUtiliseAilleurs(uint32_t ADocument, uint32_t ARessource, uint32_t ACahier,
+                               uint32_t ACours, int32_t ASemaine, bool AMemeMatiere,
+                               bool AMemePublic, TDateTime APremiereDate, TDateTime ADerniereDate);
+  // The latest day, up to the current lesson's, on which the document was given; the current
+  // lesson's day when it lies in a progression; 0 for a missing document.
+  TDateTime DateDerniereUtilisationDocument(uint32_t ADocument, uint32_t ARessource,
+                                            uint32_t ACahier, uint32_t ACours, int32_t ASemaine);
+  // The progression exists and has no root folder.
+  bool EstProgressionSansDossier(uint32_t AProgression);
+
   bool ProfesseurAvecCahiersDetaches(uint32_t AProfesseur) {
     return CahiersDetachesDeRessource(Professeur, AProfesseur, TypeDomaine(), true).Count() > 0;
   }
 
  private:
   uint32_t CahierDeTravail(uint32_t ATravail);
+  // The criteria of the current lesson: of the entry, else of the course and week.
+  TypeCriteresRechercheDJCahier CriteresCourants(uint32_t ARessource, uint32_t ACahier,
+                                                 uint32_t ACours, int32_t ASemaine);
 
   TSourcesRequetesCahierDeTexte FSources;
   std::function<TDateTime()> FMaintenant;

@@ -27,6 +27,19 @@ TypeEnsembleCardinal TXiRelationDetachementCDTRessource::DetachementsDeRessource
   return detachements;
 }
 
+TypeEnsemblesRessources TXiRelationDetachementCDTRessource::RessourcesDeDetachementParGenre(
+    uint32_t ADetachement, const TypeDomaine& ADomaine) {
+  TypeEnsemblesRessources ensembles;
+  TypeRelationDetachementCDTRessource cle;
+  cle.NumeroDetachementCDT = ADetachement;
+  for (uint32_t lien : FIndexDetachement->NumerosPourCle(cle, 1)) {
+    const TypeRelationDetachementCDTRessource& relation = Donnees(lien);
+    if (!(relation.DomaineRelation * ADomaine).EstVide())
+      ensembles[relation.GenreRessource].Add(relation.NumeroRessource);
+  }
+  return ensembles;
+}
+
 void EnregistrerTableMrv_RelationDetachementCDTRessource(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiRelationDetachementCDTRessource>();
 }

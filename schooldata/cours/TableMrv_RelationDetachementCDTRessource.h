@@ -8,6 +8,7 @@
 
 #include "foundation/collections/EnsembleCardinal.h"
 #include "foundation/temps/TypeDomaine.h"
+#include "schooldata/groupes/EnsemblesRessources.h"
 #include "schooldata/ressources/GenreRessource.h"
 #include "schooldata/tables/XiMrv.h"
 
@@ -37,6 +38,9 @@ class TXiRelationDetachementCDTRessource : public TXiMrv<TypeRelationDetachement
   // through the links sharing a week with ADomaine.
   TypeEnsembleCardinal DetachementsDeRessource(TypeGenreRessource AGenre, uint32_t ARessource,
                                                bool ATousDomaines, const TypeDomaine& ADomaine);
+  // One sorted set per kind of the resources of its links meeting the weeks.
+  TypeEnsemblesRessources RessourcesDeDetachementParGenre(uint32_t ADetachement,
+                                                          const TypeDomaine& ADomaine);
 
  private:
   TIndex* FIndexRessource;

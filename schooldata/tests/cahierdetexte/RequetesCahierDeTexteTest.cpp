@@ -6,13 +6,17 @@
 #include "schooldata/cahierdetexte/Requetes_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
+#include "schooldata/cahierdetexte/TableMrv_DocumentJoint.h"
 #include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
+#include "schooldata/cahierdetexte/TableMrv_Progression.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationDocumentJointTAF.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationDossierProgression.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationDossierProgressionElement.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationTravailAFaireEleve.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/cahierdetexte/TableMrv_VisaCahierDeTexte.h"
+#include "schooldata/cours/Requetes_EmploiDuTemps.h"
 #include "schooldata/cours/TableMrv_DetachementCDT.h"
 #include "schooldata/cours/TableMrv_RelationDetachementCDTRessource.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
@@ -364,6 +368,129 @@ TEST_F(RequetesCahierDeTexteTest, DetachedLessonsGiveTheirDaysAndTheirResourcesE
   EXPECT_EQ(lu, numero);
   EXPECT_FALSE(Table<TXiCahierDeTexte>().DetachementDeCahier(Cahier(FCours, 3), lu));
   EXPECT_EQ(lu, 0u);
+}
+
+TEST_F(RequetesCahierDeTexteTest, ALessonsCriteriaAreItsResourcesClassesSubjectAndDay) {
+  const uint32_t partie4B = NouvellePartie(F4B, "4B1");
+  Lien(FCours, TypeGenreRessource::PartieDivision, partie4B);
+  const TypeCriteresRechercheDJCahier criteres = Q().CriteresDeCours(FCours, 5, FDupont);
+  EXPECT_TRUE(criteres.Classes.IsEqual({F4A, F4B}));
+  EXPECT_TRUE(criteres.Ressources[TypeGenreRessource::Professeur].IsEqual({FDupont}));
+  EXPECT_TRUE(criteres.Ressources[TypeGenreRessource::PartieDivision].IsEqual({partie4B}));
+  EXPECT_EQ(criteres.NumeroMatiere, Table<TXiCours>().NumeroMatiere(FCours));
+  EXPECT_EQ(criteres.Date, LundiBaseXiMrv(5));
+  EXPECT_EQ(Q().CriteresDeCahier(Cahier(FCours, 5), FDupont).Date, LundiBaseXiMrv(5));
+  for (const auto& [cours, semaine] : {std::pair<uint32_t, int32_t>{FCours, 0}, {9999u, 5}}) {
+    const TypeCriteresRechercheDJCahier vides = Q().CriteresDeCours(cours, semaine, FDupont);
+    EXPECT_EQ(vides.Classes.Count(), 0);
+    EXPECT_EQ(vides.Date, 0);
+  }
+}
+
+TEST_F(RequetesCahierDeTexteTest, TwoLessonsHaveTheSamePublicByTheirClassesGroupsAndParts) {
+  const uint32_t partie4A = NouvellePartie(F4A, "4A1");
+  constexpr uint32_t kG1 = 31, kG2 = 32;
+  auto ressources = [](std::vector<uint32_t> AClasses, std::vector<uint32_t> AGroupes,
+                       std::vector<uint32_t> AParties) {
+    TypeEnsemblesRessources ensembles;
+    for (uint32_t classe : AClasses) ensembles[TypeGenreRessource::Classe].Add(classe);
+    for (uint32_t groupe : AGroupes) ensembles[TypeGenreRessource::Groupe].Add(groupe);
+    for (uint32_t partie : AParties) ensembles[TypeGenreRessource::PartieDivision].Add(partie);
+    return ensembles;
+  };
+  const struct {
+    const char* Nom;
+    TypeEnsemblesRessources Courant;
+    TypeEnsemblesRessources Autre;
+    bool Meme;
+  } cas[] = {
+      {"4A and 4B, then 4A alone", ressources({F4A, F4B}, {}, {}), ressources({F4A}, {}, {}), true},
+      {"4A, then a part of 4A", ressources({F4A}, {}, {}), ressources({}, {}, {partie4A}), true},
+      {"G1, then G1 and G2", ressources({}, {kG1}, {}), ressources({}, {kG1, kG2}, {}), false},
+      {"G1 and G2 both", ressources({}, {kG1, kG2}, {}), ressources({}, {kG1, kG2}, {}), true},
+      {"4A, then 4B", ressources({F4A}, {}, {}), ressources({F4B}, {}, {}), false},
+      {"no public on either side", ressources({}, {}, {}), ressources({}, {}, {}), true},
+      {"no public, then 4A", ressources({}, {}, {}), ressources({F4A}, {}, {}), false},
+  };
+  for (const auto& un : cas) {
+    TypeEnsembleCardinal classes = un.Courant[TypeGenreRessource::Classe];
+    EXPECT_EQ(Requetes<TRequetesEmploiDuTemps>().MemePublic(un.Courant, classes, un.Autre), un.Meme)
+        << un.Nom;
+  }
+}
+
+TEST_F(RequetesCahierDeTexteTest, ADocumentIsFoundGivenElsewhereByTheFilters) {
+  const uint32_t maths = NouvelleMatiere("MATHS");
+  TypeDocumentJoint document;
+  document.NumeroProfesseur = FDupont;
+  const uint32_t jamais = SansControle<TXiDocumentJoint>(document);
+  const uint32_t enProgression = SansControle<TXiDocumentJoint>(document);
+  const uint32_t enCahier = SansControle<TXiDocumentJoint>(document);
+  // A content of a progression of maths.
+  TypeProgression progression;
+  progression.NumeroMatiere = maths;
+  const uint32_t numeroProgression = SansControle<TXiProgression>(progression);
+  TypeDossierProgression dossier;
+  dossier.NumeroProgression = numeroProgression;
+  dossier.Titre = "Chapitre";
+  // A root folder of the progression.
+  dossier.Ordre = 1;
+  const uint32_t contenuProgression =
+      Contenu("Cours", SansControle<TXiDossierProgression>(dossier));
+  SansControle<TXiRelationDocumentJointTAF>(
+      {0, enProgression, tGECDT_ContenuDeCours, contenuProgression});
+  // A content of the course's entry of week 8, and of week 3.
+  auto contenuDeCahier = [&](int32_t ASemaine) {
+    const uint32_t contenu = Contenu("Seance");
+    TypeRelationCahierDeTexteElement lien =
+        Table<TXiRelationCahierDeTexteElement>().NouvelArticle();
+    lien.NumeroCahierDeTexte = Cahier(FCours, ASemaine);
+    lien.GenreElementCDT = tGECDT_ContenuDeCours;
+    lien.NumeroElementCDT = contenu;
+    Table<TXiRelationCahierDeTexteElement>().Creer(lien);
+    return contenu;
+  };
+  SansControle<TXiRelationDocumentJointTAF>(
+      {0, enCahier, tGECDT_ContenuDeCours, contenuDeCahier(8)});
+  const TDateTime debut = LundiBaseXiMrv(1), fin = LundiBaseXiMrv(6);
+  const struct {
+    const char* Nom;
+    uint32_t Document;
+    bool MemeMatiere;
+    bool MemePublic;
+    TDateTime Derniere;
+    bool Trouve;
+  } cas[] = {
+      {"in a progression, no filter", enProgression, false, false, fin, true},
+      {"never attached", jamais, false, false, fin, false},
+      {"in a progression of another subject", enProgression, true, false, fin, false},
+      {"in a progression, same public", enProgression, false, true, fin, true},
+      {"in an entry after the last date", enCahier, true, true, fin, false},
+      {"in an entry within the dates", enCahier, true, true, LundiBaseXiMrv(8), true},
+      {"a missing document", 9999, false, false, fin, false},
+  };
+  for (const auto& un : cas)
+    EXPECT_EQ(Q().DocumentUtiliseAilleurs(un.Document, FDupont, 0, FCours, 5, un.MemeMatiere,
+                                          un.MemePublic, debut, un.Derniere),
+              un.Trouve)
+        << un.Nom;
+
+  // Its latest use up to the current lesson; a progression's is the current lesson's day.
+  SansControle<TXiRelationDocumentJointTAF>(
+      {0, enCahier, tGECDT_ContenuDeCours, contenuDeCahier(3)});
+  EXPECT_EQ(Q().DateDerniereUtilisationDocument(enCahier, FDupont, 0, FCours, 5),
+            LundiBaseXiMrv(3));
+  EXPECT_EQ(Q().DateDerniereUtilisationDocument(enCahier, FDupont, 0, FCours, 9),
+            LundiBaseXiMrv(8));
+  EXPECT_EQ(Q().DateDerniereUtilisationDocument(enProgression, FDupont, 0, FCours, 5),
+            LundiBaseXiMrv(5));
+  EXPECT_EQ(Q().DateDerniereUtilisationDocument(jamais, FDupont, 0, FCours, 5), 0);
+  EXPECT_EQ(Q().ProgressionDeRelationDocument(
+                Table<TXiRelationDocumentJointTAF>().RelationsDeDocument(enProgression)[0]),
+            numeroProgression);
+  EXPECT_FALSE(Q().EstProgressionSansDossier(numeroProgression));
+  EXPECT_TRUE(Q().EstProgressionSansDossier(SansControle<TXiProgression>(progression)));
+  EXPECT_EQ(Q().CriteresDeProgression(numeroProgression).NumeroMatiere, maths);
 }
 
 }  // namespace
