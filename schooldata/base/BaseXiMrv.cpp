@@ -1003,7 +1003,7 @@ void TBaseXiMrv::CreerRequetes() {
       TableDeBase<TXiRelationStagePeriodeNotation>(*this), TableDeBase<TXiDatesSession>(*this),
       TableDeBase<TXiSessionDeStageHistorique>(*this), TableDeBase<TXiAnneePrecedente>(*this),
       annee, eleves, TableDeBase<TXiRelationSessionDeStageRessource>(*this),
-      *Requetes<TRequetesBulletin>()});
+      *Requetes<TRequetesBulletin>(), equipes, autorisations});
 
   auto& absencesEleves = CreerRequetesMrv<TRequetesAbsenceEleve>(
       TableDeBase<TXiAbsenceEleve>(*this), TableDeBase<TXiMotifAbsenceEleve>(*this), grille, annee,

@@ -9,7 +9,9 @@
 #include "schooldata/annee/TableMrv_AnneePrecedente.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/equipes/Requetes_EquipePedagogique.h"
 #include "schooldata/notation/Requetes_Bulletin.h"
+#include "schooldata/profils/Requetes_Autorisation.h"
 #include "schooldata/stages/TableMrv_DatesSession.h"
 #include "schooldata/stages/TableMrv_DatesStage.h"
 #include "schooldata/stages/TableMrv_RelationSessionDeStageRessource.h"
@@ -370,6 +372,33 @@ std::vector<uint32_t> TRequetesStage::StagesDesElevesDuBulletin(uint32_t ABullet
     for (uint32_t stage : FSources.Stages.StagesDEleveSelonHistorique(eleve, false))
       if (FSources.Stages.Donnees(stage).DateInterruption <= 0) stages.push_back(stage);
   return EnEnsembleStage(std::move(stages));
+}
+
+bool TRequetesStage::ProfesseurVoitStagesDeRessource(uint32_t ARessource, TypeGenreRessource AGenre,
+                                                     uint32_t AProfesseur) {
+  const TDateTime debut = FSources.Annee.GetPremiereDate();
+  const TDateTime fin = FSources.Annee.GetDerniereDate();
+  // The teaching team as the lists of the web spaces read it for internships.
+  const TypeEnsembleStatut statuts{EnseignementNormal, EnseignementHistorique};
+  TypeEnsembleCardinal eleves;
+  bool equipe = false;
+  if (AGenre == Groupe) {
+    eleves = FSources.Eleves.ElevesDesComposantesDeGroupe(ARessource, 0, debut, fin);
+    equipe =
+        FSources.Equipes.EstDansEquipePedagogiqueDeGroupe(AProfesseur, ARessource, true, statuts);
+  } else if (AGenre == TypeGenreRessource::Classe) {
+    eleves = FSources.Eleves.ElevesDontClasse(ARessource, debut, fin);
+    equipe = FSources.Equipes.EstDansEquipePedagogiqueDeClasse(AProfesseur, ARessource, true, true,
+                                                               false, statuts);
+  } else {
+    return false;
+  }
+  const bool toutVoir = FSources.Autorisations.ConsultationStagesNonLimitee(AProfesseur) || equipe;
+  for (uint32_t eleve : eleves) {
+    if (toutVoir && EleveAUnStage(eleve, false)) return true;
+    if (ProfesseurReferentDEleve(eleve, AProfesseur, false)) return true;
+  }
+  return false;
 }
 
 }  // namespace calvane

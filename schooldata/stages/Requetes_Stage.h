@@ -18,8 +18,10 @@
 namespace calvane {
 
 class TParametresAnnee;
+class TRequetesAutorisation;
 class TRequetesBulletin;
 class TRequetesEleve;
+class TRequetesEquipePedagogique;
 class TXiAnneePrecedente;
 class TXiDatesSession;
 class TXiDatesStage;
@@ -49,6 +51,8 @@ struct TSourcesRequetesStage {
   TRequetesEleve& Eleves;
   TXiRelationSessionDeStageRessource& SessionsRessources;
   TRequetesBulletin& Bulletins;
+  TRequetesEquipePedagogique& Equipes;
+  TRequetesAutorisation& Autorisations;
 };
 
 class TRequetesStage : public TRequetesXi {
@@ -110,6 +114,11 @@ class TRequetesStage : public TRequetesXi {
   std::vector<uint32_t> StagesDesElevesDuBulletin(uint32_t ABulletin, uint32_t APeriode);
 
   bool ProfesseurReferentDEleve(uint32_t AEleve, uint32_t AProfesseur, bool ATousStages);
+  // A pupil of the class or group (over the year) has an internship the teacher may see: any
+  // internship with a session when his rights are not limited or he is in the class's or
+  // group's teaching team, else one of which he is a referent. False for other kinds.
+  bool ProfesseurVoitStagesDeRessource(uint32_t ARessource, TypeGenreRessource AGenre,
+                                       uint32_t AProfesseur);
   std::vector<uint32_t> StagesDeMaitreDeStagePourEleve(uint32_t AMaitre, uint32_t AEleve);
   std::vector<uint32_t> ElevesDeMaitreDeStage(uint32_t AMaitre);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "schooldata/absences/Requetes_AbsenceEleve.h"
@@ -7,6 +8,7 @@
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/stages/Requetes_Stage.h"
 #include "schooldata/stages/TableMrv_DatesSession.h"
 #include "schooldata/stages/TableMrv_DatesStage.h"
@@ -362,6 +364,54 @@ TEST_F(RequetesStageTest, TheInternshipsOfAReportCardTemplatesPupils) {
   EXPECT_TRUE(Q().StagesDesElevesDuBulletin(kBulletin + 1, semestre).empty());
   EXPECT_EQ(Q().BulletinDuStagePourPeriode(deDurand, semestre), kBulletin);
   EXPECT_EQ(Q().BulletinDuStagePourPeriode(9999, semestre), 0u);
+}
+
+TEST_F(RequetesStageTest, ATeacherSeesTheInternshipsOfAClassByHisRightsTeamOrReferents) {
+  auto& profils = Table<TXiAutorisationProfesseur>();
+  TypeAutorisationProfesseur profil = profils.NouvelArticle();
+  profil.Libelle = "Stages";
+  profil.AutInternet.AutStage.LimiterConsultEleves = true;
+  const uint32_t limite = profils.Creer(profil);
+  profil.Libelle = "Tous les stages";
+  profil.AutInternet.AutStage.LimiterConsultEleves = false;
+  const uint32_t nonLimite = profils.Creer(profil);
+  auto professeur = [this](uint32_t AProfil, uint32_t AIdent) {
+    TypeProfesseur ligne = Table<TXiProfesseur>().NouvelArticle();
+    ligne.Ident = AIdent;
+    ligne.Nom = "P" + std::to_string(AIdent);
+    ligne.NumeroAutorisation = AProfil;
+    return Table<TXiProfesseur>().TCustomXi::Creer(&ligne);
+  };
+  const uint32_t libre = professeur(nonLimite, 801);
+  const uint32_t etranger = professeur(limite, 802);
+  const uint32_t referent = professeur(limite, 803);
+  const uint32_t deLEquipe = professeur(limite, 804);
+  const uint32_t stage = Stage(FMartin, FSession);
+  TypeRelationStageProfesseur lien = Table<TXiRelationStageProfesseur>().NouvelArticle();
+  lien.NumeroStage = stage;
+  lien.NumeroProfesseur = referent;
+  Table<TXiRelationStageProfesseur>().Creer(lien);
+  const uint32_t cours = NouveauCours(essai::kLundiBaseXiMrv, essai::SemainesBaseXiMrv(1, 40));
+  Lien(cours, TypeGenreRessource::Classe, F2A);
+  Lien(cours, TypeGenreRessource::Professeur, deLEquipe);
+  const uint32_t sansStage = NouvelleClasse("2C");
+  const struct {
+    const char* Nom;
+    uint32_t Ressource;
+    TypeGenreRessource Genre;
+    uint32_t Professeur;
+    bool Voit;
+  } cas[] = {
+      {"rights not limited", F2A, TypeGenreRessource::Classe, libre, true},
+      {"limited, outside the class", F2A, TypeGenreRessource::Classe, etranger, false},
+      {"limited, a referent", F2A, TypeGenreRessource::Classe, referent, true},
+      {"limited, of the teaching team", F2A, TypeGenreRessource::Classe, deLEquipe, true},
+      {"a class without internships", sansStage, TypeGenreRessource::Classe, libre, false},
+      {"a room", F2A, TypeGenreRessource::Salle, libre, false},
+  };
+  for (const auto& un : cas)
+    EXPECT_EQ(Q().ProfesseurVoitStagesDeRessource(un.Ressource, un.Genre, un.Professeur), un.Voit)
+        << un.Nom;
 }
 
 }  // namespace
