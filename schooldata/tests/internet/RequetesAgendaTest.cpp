@@ -325,6 +325,18 @@ TEST_F(RequetesAgendaTest, ATeachersEventsFollowHisAgendaRights) {
               c.Attendus)
         << c.Nom;
   }
+  // Neither a user who is no teacher nor a teacher without a profile sees anything.
+  DroitsProfesseur(true, false, false);
+  EXPECT_TRUE(Agenda()
+                  .EvenementsDeRessource(9999, InternetPublic_Professeur, FLundi, FLundi + 4, 4)
+                  .empty());
+  TypeProfesseur sansProfil = Table<TXiProfesseur>().Donnees(FProfesseur);
+  sansProfil.NumeroAutorisation = 0;
+  Table<TXiProfesseur>().TCustomXi::Modifier(FProfesseur, &sansProfil);
+  EXPECT_TRUE(
+      Agenda()
+          .EvenementsDeRessource(FProfesseur, InternetPublic_Professeur, FLundi, FLundi + 4, 4)
+          .empty());
 }
 
 TEST_F(RequetesAgendaTest, AStaffMembersEventsFollowHisAgendaRights) {
