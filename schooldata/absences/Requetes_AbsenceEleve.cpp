@@ -7,6 +7,7 @@
 #include "foundation/temps/Duree.h"
 #include "schooldata/cours/Requetes_EmploiDuTemps.h"
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/stages/Requetes_Stage.h"
 
 namespace calvane {
 
@@ -168,6 +169,11 @@ TypeDuree TRequetesAbsenceEleve::DureeCoursDAbsence(uint32_t AAbsence) {
   const TypeAbsenceEleve& absence = FAbsences.Donnees(AAbsence);
   return FEmploiDuTemps->DureeEleveEntrePlaces(absence.NumeroEleve, absence.PlaceDebut,
                                                PlaceFinEffective(absence), false);
+}
+
+void TRequetesAbsenceEleve::DemiJourneesEnStage(uint32_t AEleve, TDateTime ADate, bool& AMatin,
+                                                bool& AApresMidi) {
+  AMatin = AApresMidi = FStages != nullptr && FStages->EleveEnStageALaDate(AEleve, ADate);
 }
 
 }  // namespace calvane

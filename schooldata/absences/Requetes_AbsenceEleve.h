@@ -19,6 +19,7 @@
 namespace calvane {
 
 class TRequetesEmploiDuTemps;
+class TRequetesStage;
 class TXiCours;
 struct TypeDuree;
 
@@ -48,6 +49,12 @@ class TRequetesAbsenceEleve : public TRequetesXi {
     FEmploiDuTemps = &AEmploiDuTemps;
     FCours = &ACours;
   }
+
+  // The internships that tell the days a pupil spends in a company; without them no pupil is
+  // ever in internship.
+  void AttacherStage(TRequetesStage& AStages) { FStages = &AStages; }
+  // Both half-days of the date are spent in internship, or neither is.
+  void DemiJourneesEnStage(uint32_t AEleve, TDateTime ADate, bool& AMatin, bool& AApresMidi);
 
   // PlaceFin, or for an open absence the last open place at or before now
   // (0 when none); 0 for a missing row.
@@ -107,6 +114,7 @@ class TRequetesAbsenceEleve : public TRequetesXi {
   std::function<bool()> FSaisie;
   TRequetesEmploiDuTemps* FEmploiDuTemps = nullptr;
   TXiCours* FCours = nullptr;
+  TRequetesStage* FStages = nullptr;
 };
 
 }  // namespace calvane

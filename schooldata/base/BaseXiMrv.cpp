@@ -20,10 +20,16 @@
 #include "schooldata/cahierdetexte/Requetes_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
+#include "schooldata/cahierdetexte/TableMrv_DocumentJoint.h"
 #include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
+#include "schooldata/cahierdetexte/TableMrv_Progression.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationDocumentJointTAF.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationDossierProgression.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationDossierProgressionElement.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationTravailAFaireEleve.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
+#include "schooldata/cahierdetexte/TableMrv_VisaCahierDeTexte.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/calendrier/Requetes_JourFerie.h"
 #include "schooldata/calendrier/Requetes_PeriodeCalendrier.h"
@@ -90,10 +96,12 @@
 #include "schooldata/cours/Requetes_Substituts.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_DetachementCDT.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
 #include "schooldata/cours/TableMrv_Modalite.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
+#include "schooldata/cours/TableMrv_RelationDetachementCDTRessource.h"
 #include "schooldata/cours/TableMrv_SaisiePrecision.h"
 #include "schooldata/dep/ParametresDEP.h"
 #include "schooldata/dep/Requetes_DEP.h"
@@ -250,6 +258,7 @@
 #include "schooldata/stages/Requetes_Stage.h"
 #include "schooldata/stages/TableMrv_DatesSession.h"
 #include "schooldata/stages/TableMrv_DatesStage.h"
+#include "schooldata/stages/TableMrv_RelationSessionDeStageRessource.h"
 #include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
 #include "schooldata/stages/TableMrv_RelationStagePeriodeNotation.h"
 #include "schooldata/stages/TableMrv_RelationStageProfesseur.h"
@@ -643,7 +652,7 @@ void TBaseXiMrv::CreerRequetes() {
                                                TableDeBase<TXiClassePrev>(*this));
   CreerRequetesMrv<TRequetesDEP>(TableDeBase<TXiDemiJourneeFermeeDEP>(*this), annee,
                                  ParametresDeBase<TParametresDEP>(*this));
-  CreerRequetesMrv<TRequetesDevoir>(
+  auto& requetesDevoirs = CreerRequetesMrv<TRequetesDevoir>(
       TableDeBase<TXiDevoir>(*this), TableDeBase<TXiNoteDEleve>(*this),
       TableDeBase<TXiRelationPeriodeNotationClasse>(*this),
       TableDeBase<TXiRelationDevoirService>(*this), TableDeBase<TXiService>(*this));
@@ -815,9 +824,9 @@ void TBaseXiMrv::CreerRequetes() {
 
   auto& sessionsConseil = CreerRequetesMrv<TRequetesSessionsConseil>(
       TableDeBase<TXiSessionConseil>(*this), annee, grille, places);
-  auto& conseils = CreerRequetesMrv<TRequetesConseils>(TableDeBase<TXiConseilDeClasse>(*this),
-                                                       TableDeBase<TXiSessionConseil>(*this), cours,
-                                                       liens, grille, sessionsConseil);
+  auto& conseils = CreerRequetesMrv<TRequetesConseils>(
+      TableDeBase<TXiConseilDeClasse>(*this), TableDeBase<TXiSessionConseil>(*this), cours, liens,
+      TableDeBase<TXiHoraireSession>(*this), grille, sessionsConseil);
   CreerRequetesMrv<TRequetesSite>(TableDeBase<TXiSite>(*this), salles);
   CreerRequetesMrv<TRequetesSousItem>(
       TableDeBase<TXiPalier>(*this), TableDeBase<TXiCompetence>(*this),
@@ -905,7 +914,7 @@ void TBaseXiMrv::CreerRequetes() {
       .ServicesNotation = servicesNotation});
   auto& equipes =
       CreerRequetesMrv<TRequetesEquipePedagogique>(eleves, TableDeBase<TXiRelationClassePP>(*this));
-  CreerRequetesMrv<TRequetesAutorisation>(
+  auto& autorisations = CreerRequetesMrv<TRequetesAutorisation>(
       TableDeBase<TXiAutorisationProfesseur>(*this), professeurs,
       TSourcesDroitsComplementaires{
           ParametresDeBase<TParametresConfiguration>(*this),
@@ -913,12 +922,36 @@ void TBaseXiMrv::CreerRequetes() {
           TableDeBase<TXiPilierDeCompetence>(*this), TableDeBase<TXiService>(*this),
           TableDeBase<TXiRelationClassePP>(*this), composantes, &requetesGroupes, &equipes,
           &servicesNotation});
-  CreerRequetesMrv<TRequetesAgenda>();
-  CreerRequetesMrv<TRequetesCahierDeTexte>(TSourcesRequetesCahierDeTexte{
-      TableDeBase<TXiCahierDeTexte>(*this), TableDeBase<TXiTravailAFaire>(*this),
-      TableDeBase<TXiRelationCahierDeTexteElement>(*this),
-      TableDeBase<TXiRelationTravailAFaireEleve>(*this), cours, substituts, places, eleves,
-      coursDEleve, requetesCours, emploiDuTemps});
+  CreerRequetesMrv<TRequetesAgenda>(TSourcesRequetesAgenda{
+      TableDeBase<TXiInternetEvenement>(*this),
+      TableDeBase<TXiInternetRelationEvenementPublic>(*this),
+      TableDeBase<TXiRelationPersonnelRessource>(*this), conseils, eleves, equipes, autorisations});
+  auto& cahiersDeTexte = CreerRequetesMrv<TRequetesCahierDeTexte>(
+      TSourcesRequetesCahierDeTexte{TableDeBase<TXiCahierDeTexte>(*this),
+                                    TableDeBase<TXiTravailAFaire>(*this),
+                                    TableDeBase<TXiRelationCahierDeTexteElement>(*this),
+                                    TableDeBase<TXiRelationTravailAFaireEleve>(*this),
+                                    cours,
+                                    substituts,
+                                    places,
+                                    eleves,
+                                    coursDEleve,
+                                    requetesCours,
+                                    emploiDuTemps,
+                                    configuration,
+                                    TableDeBase<TXiVisaCahierDeTexte>(*this),
+                                    TableDeBase<TXiContenuDeCours>(*this),
+                                    TableDeBase<TXiDossierProgression>(*this),
+                                    TableDeBase<TXiRelationDossierProgression>(*this),
+                                    TableDeBase<TXiRelationDossierProgressionElement>(*this),
+                                    TableDeBase<TXiDetachementCDT>(*this),
+                                    TableDeBase<TXiRelationDetachementCDTRessource>(*this),
+                                    liens,
+                                    parties,
+                                    coursDeRessource,
+                                    TableDeBase<TXiProgression>(*this),
+                                    TableDeBase<TXiDocumentJoint>(*this),
+                                    TableDeBase<TXiRelationDocumentJointTAF>(*this)});
   CreerRequetesMrv<TRequetesCompetence>(
       TSourcesCompetence{.Paliers = TableDeBase<TXiPalier>(*this),
                          .Piliers = TableDeBase<TXiPilierDeCompetence>(*this),
@@ -937,7 +970,8 @@ void TBaseXiMrv::CreerRequetes() {
   CreerRequetesMrv<TRequetesExecutionQCM>(
       TableDeBase<TXiDevoir>(*this), TableDeBase<TXiTravailAFaire>(*this),
       TableDeBase<TXiRelationCahierDeTexteElement>(*this), TableDeBase<TXiExecutionQCM>(*this),
-      TableDeBase<TXiQCM>(*this), TableDeBase<TXiRelationExecutionQCMRepondant>(*this));
+      TableDeBase<TXiQCM>(*this), TableDeBase<TXiRelationExecutionQCMRepondant>(*this),
+      servicesNotation, requetesDevoirs, cahiersDeTexte);
   CreerRequetesMrv<TRequetesLivretScolaire>(
       TSourcesLivretScolaire{.Enseignements = TableDeBase<TXiEnseignementLivretScolaire>(*this),
                              .Correspondances = TableDeBase<TXiCorrespondanceLivretScolaire>(*this),
@@ -962,18 +996,20 @@ void TBaseXiMrv::CreerRequetes() {
                                       TableDeBase<TXiRelationGroupeComposante>(*this),
                                       TableDeBase<TXiService>(*this), TableDeBase<TXiDevoir>(*this),
                                       TableDeBase<TXiNoteDEleve>(*this));
-  CreerRequetesMrv<TRequetesStage>(TSourcesRequetesStage{
+  auto& stages = CreerRequetesMrv<TRequetesStage>(TSourcesRequetesStage{
       TableDeBase<TXiStage>(*this), TableDeBase<TXiDatesStage>(*this),
       TableDeBase<TXiRelationStageMaitreDeStage>(*this),
       TableDeBase<TXiRelationStageProfesseur>(*this),
       TableDeBase<TXiRelationStagePeriodeNotation>(*this), TableDeBase<TXiDatesSession>(*this),
       TableDeBase<TXiSessionDeStageHistorique>(*this), TableDeBase<TXiAnneePrecedente>(*this),
-      annee, eleves});
+      annee, eleves, TableDeBase<TXiRelationSessionDeStageRessource>(*this),
+      *Requetes<TRequetesBulletin>(), equipes, autorisations});
 
   auto& absencesEleves = CreerRequetesMrv<TRequetesAbsenceEleve>(
       TableDeBase<TXiAbsenceEleve>(*this), TableDeBase<TXiMotifAbsenceEleve>(*this), grille, annee,
       places);
   absencesEleves.AttacherEmploiDuTemps(emploiDuTemps, cours);
+  absencesEleves.AttacherStage(stages);
   CreerRequetesMrv<TRequetesElementDossier>(
       annee, places, TableDeBase<TXiSanction>(*this), TableDeBase<TXiRetard>(*this),
       TableDeBase<TXiPunition>(*this), TableDeBase<TXiDispense>(*this),

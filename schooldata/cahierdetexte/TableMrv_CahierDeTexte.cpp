@@ -21,6 +21,18 @@ bool TXiCahierDeTexte::EstDetache(uint32_t ACahier) const {
          Donnees(ACahier).NumeroCours == 0;
 }
 
+bool TXiCahierDeTexte::DetachementDeCahier(uint32_t ACahier, uint32_t& ADetachement) const {
+  ADetachement = EstDetache(ACahier) ? Donnees(ACahier).NumeroDetachementCDT : 0;
+  return ADetachement != 0;
+}
+
+std::vector<uint32_t> TXiCahierDeTexte::CahiersDeDetachement(uint32_t ADetachement) {
+  if (ADetachement == 0) return {};
+  TypeCahierDeTexte cle;
+  cle.NumeroDetachementCDT = ADetachement;
+  return FIndexDetachement->NumerosPourCle(cle, 1);
+}
+
 uint32_t TXiCategorieCahierDeTexte::CategorieDOrigine(
     TypeOrigineCreationCategorieCahierDeTexte AOrigine) {
   TypeCategorieCahierDeTexte cle;

@@ -6,6 +6,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/temps/TypeDomaine.h"
 #include "schooldata/tables/ChampsMrv.h"
@@ -30,7 +31,10 @@ class TXiCahierDeTexte : public TXiMrv<TypeCahierDeTexte> {
   CALVANE_CLASSE(TXiCahierDeTexte, TXiMrv<TypeCahierDeTexte>)
 
  public:
-  TXiCahierDeTexte() { FIndexCours = CreerIndex(false, {"NumeroCours", "Domaine"}); }
+  TXiCahierDeTexte() {
+    FIndexCours = CreerIndex(false, {"NumeroCours", "Domaine"});
+    FIndexDetachement = CreerIndex(false, {"NumeroDetachementCDT"});
+  }
 
   // The entry of the course for exactly that one week; 0 for course 0 or
   // when none (an entry over several weeks is never found).
@@ -39,9 +43,14 @@ class TXiCahierDeTexte : public TXiMrv<TypeCahierDeTexte> {
   int32_t Semaine(uint32_t ACahier) const;
   // An entry of a detached lesson rather than of a course.
   bool EstDetache(uint32_t ACahier) const;
+  // True, with its detached lesson, for an entry of a detached lesson; false and 0 otherwise.
+  bool DetachementDeCahier(uint32_t ACahier, uint32_t& ADetachement) const;
+  // The entries of the detached lesson.
+  std::vector<uint32_t> CahiersDeDetachement(uint32_t ADetachement);
 
  private:
   TIndex* FIndexCours;
+  TIndex* FIndexDetachement;
 };
 
 enum TypeOrigineCreationCategorieCahierDeTexte : uint8_t {

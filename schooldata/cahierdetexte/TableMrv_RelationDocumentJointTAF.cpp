@@ -8,6 +8,8 @@ namespace calvane {
 TXiRelationDocumentJointTAF::TXiRelationDocumentJointTAF(TXiDocumentJoint& ADocuments)
     : FDocuments(ADocuments) {
   FIndexElement = CreerIndex(false, {"GenreElementCDT", "NumeroElementCDT"});
+  // A document is attached once to an element.
+  FIndexDocument = CreerIndex(true, {"NumeroDocumentJoint", "GenreElementCDT", "NumeroElementCDT"});
 }
 
 void TXiRelationDocumentJointTAF::DeclarerReferencements() {
@@ -23,6 +25,12 @@ std::vector<uint32_t> TXiRelationDocumentJointTAF::DocumentsDElement(TypeGenreEl
   for (uint32_t numero : FIndexElement->NumerosPourCle(cle, 2))
     documents.push_back(Donnees(numero).NumeroDocumentJoint);
   return documents;
+}
+
+std::vector<uint32_t> TXiRelationDocumentJointTAF::RelationsDeDocument(uint32_t ADocument) {
+  TypeRelationDocumentJointTAF cle;
+  cle.NumeroDocumentJoint = ADocument;
+  return FIndexDocument->NumerosPourCle(cle, 1);
 }
 
 void EnregistrerTableMrv_RelationDocumentJointTAF(TCatalogueTablesMrv& ACatalogue) {

@@ -33,10 +33,13 @@ class TXiRelationDocumentJointTAF : public TXiMrv<TypeRelationDocumentJointTAF> 
 
   // The documents attached to the element, by ascending link row.
   std::vector<uint32_t> DocumentsDElement(TypeGenreElementCDT AGenre, uint32_t ANumeroElement);
+  // The document's attachments, by kind then element.
+  std::vector<uint32_t> RelationsDeDocument(uint32_t ADocument);
 
  private:
   TXiDocumentJoint& FDocuments;
   TIndex* FIndexElement;
+  TIndex* FIndexDocument;
 };
 
 void EnregistrerTableMrv_RelationDocumentJointTAF(TCatalogueTablesMrv& ACatalogue);

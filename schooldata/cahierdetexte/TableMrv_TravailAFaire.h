@@ -6,6 +6,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "schooldata/cahierdetexte/GenreTravailAFaire.h"
 #include "schooldata/tables/XiMrv.h"
@@ -25,6 +26,15 @@ BOOST_DESCRIBE_STRUCT(TypeTravailAFaire, (), (Ident, Date, Libelle, GenreTAF, Ti
 
 class TXiTravailAFaire : public TXiMrv<TypeTravailAFaire> {
   CALVANE_CLASSE(TXiTravailAFaire, TXiMrv<TypeTravailAFaire>)
+
+ public:
+  TXiTravailAFaire() { FIndexDate = CreerIndex(false, {"Date"}); }
+
+  // The homework due from the date-time ADebut to the end of the day of AFin, by due date.
+  std::vector<uint32_t> TravauxEntreDates(TDateTime ADebut, TDateTime AFin);
+
+ private:
+  TIndex* FIndexDate;
 };
 
 void EnregistrerTableMrv_TravailAFaire(TCatalogueTablesMrv& ACatalogue);

@@ -4,6 +4,24 @@
 
 namespace calvane {
 
+TXiVisaCahierDeTexte::TXiVisaCahierDeTexte() {
+  // One visa per entry and author.
+  FIndexCahier = CreerIndex(true, {"NumeroCahierDeTexte", "GenreIndividu", "NumeroIndividu"});
+  FIndexAuteur = CreerIndex(false, {"GenreIndividu", "NumeroIndividu"});
+}
+
+std::vector<uint32_t> TXiVisaCahierDeTexte::VisasDeCahier(uint32_t ACahier) {
+  TypeVisaCahierDeTexte cle;
+  cle.NumeroCahierDeTexte = ACahier;
+  return FIndexCahier->NumerosPourCle(cle, 1);
+}
+
+bool TXiVisaCahierDeTexte::EstVise(uint32_t ACahier) {
+  TypeVisaCahierDeTexte cle;
+  cle.NumeroCahierDeTexte = ACahier;
+  return ACahier != 0 && FIndexCahier->ChercherNumero(cle, 1) != 0;
+}
+
 void EnregistrerTableMrv_VisaCahierDeTexte(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiVisaCahierDeTexte>();
 }

@@ -6,6 +6,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
@@ -28,6 +29,18 @@ BOOST_DESCRIBE_STRUCT(TypeVisaCahierDeTexte, (),
 
 class TXiVisaCahierDeTexte : public TXiMrv<TypeVisaCahierDeTexte> {
   CALVANE_CLASSE(TXiVisaCahierDeTexte, TXiMrv<TypeVisaCahierDeTexte>)
+
+ public:
+  TXiVisaCahierDeTexte();
+
+  // By author kind, then author.
+  std::vector<uint32_t> VisasDeCahier(uint32_t ACahier);
+  // The entry has at least one visa.
+  bool EstVise(uint32_t ACahier);
+
+ private:
+  TIndex* FIndexCahier;
+  TIndex* FIndexAuteur;
 };
 
 void EnregistrerTableMrv_VisaCahierDeTexte(TCatalogueTablesMrv& ACatalogue);

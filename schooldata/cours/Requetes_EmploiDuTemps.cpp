@@ -461,4 +461,34 @@ TypeDuree TRequetesEmploiDuTemps::VolumeHoraireCalcule(uint32_t AService) {
   return TypeDuree::Minutes(static_cast<double>(minutes));
 }
 
+bool TRequetesEmploiDuTemps::MemePublic(const TypeEnsemblesRessources& ARessourcesA,
+                                        const TypeEnsembleCardinal& AClassesA,
+                                        const TypeEnsemblesRessources& ARessourcesB) {
+  const auto& groupesA = ARessourcesA[Groupe];
+  const auto& classesA = ARessourcesA[TypeGenreRessource::Classe];
+  const auto& partiesA = ARessourcesA[PartieDivision];
+  const auto& groupesB = ARessourcesB[Groupe];
+  const auto& classesB = ARessourcesB[TypeGenreRessource::Classe];
+  const auto& partiesB = ARessourcesB[PartieDivision];
+  const bool publicA = groupesA.Count() + classesA.Count() + partiesA.Count() > 0;
+  const bool publicB = groupesB.Count() + classesB.Count() + partiesB.Count() > 0;
+  if (!publicA && !publicB) return true;
+  auto memesEnsembles = [](const TypeEnsembleCardinal& A, const TypeEnsembleCardinal& B) {
+    return TypeEnsembleCardinal::CompareTotal(A, B) == 0;
+  };
+  if (classesA.Count() > 1 || groupesA.Count() > 0 || partiesA.Count() > 0) {
+    if (classesB.Count() == 1 && groupesB.Count() == 0 && partiesB.Count() == 0)
+      return AClassesA.Contains(classesB.GetVal(0));
+    return memesEnsembles(groupesA, groupesB) && memesEnsembles(classesA, classesB) &&
+           memesEnsembles(partiesA, partiesB);
+  }
+  if (classesA.Count() == 1) {
+    const uint32_t classe = classesA.GetVal(0);
+    if (classesB.Contains(classe)) return true;
+    for (uint32_t partie : partiesB)
+      if (FParties.ArticleExiste(partie) && FParties.NumeroClasse(partie) == classe) return true;
+  }
+  return false;
+}
+
 }  // namespace calvane

@@ -68,6 +68,13 @@ class TRequetesEmploiDuTemps : public TRequetesXi {
   // Contexts 1 to 4 name the caller's purpose; the result is a set of RefusCours flags.
   uint16_t RefusCoursSemaine(uint32_t ACours, int32_t ASemaine, bool AVerifierEffectif,
                              int32_t AContexte);
+  // Whether lesson B has the public of lesson A (its groups, classes and class parts; AClassesA
+  // also holds the classes of A's parts): both without any; B of one class and nothing else,
+  // that class being one of A's when A has several classes, groups or parts; A of one class
+  // and nothing else, that class being one of B's or of its parts'; else exactly the same.
+  bool MemePublic(const TypeEnsemblesRessources& ARessourcesA,
+                  const TypeEnsembleCardinal& AClassesA,
+                  const TypeEnsemblesRessources& ARessourcesB);
   bool EstCoursUtilisable(uint32_t ACours, int32_t ASemaine, bool AVerifierEffectif,
                           int32_t AContexte) {
     return RefusCoursSemaine(ACours, ASemaine, AVerifierEffectif, AContexte) == 0;

@@ -7,8 +7,11 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "foundation/collections/EnsembleCardinal.h"
 #include "schooldata/internet/TablesMrv_InternetActualites.h"
+#include "schooldata/valeurs/Couleurs.h"
 
 namespace calvane {
 
@@ -46,6 +49,33 @@ BOOST_DESCRIBE_STRUCT(TypeInternetEvenement, (),
 
 class TXiInternetEvenement : public TXiMrv<TypeInternetEvenement> {
   CALVANE_CLASSE(TXiInternetEvenement, TXiMrv<TypeInternetEvenement>)
+
+ public:
+  TXiInternetEvenement();
+
+  // The events of that kind standing for the council or meeting.
+  std::vector<uint32_t> EvenementsDeRessource(uint32_t ARessource,
+                                              TypeGenreInternetEvenement AGenre);
+  std::vector<uint32_t> EvenementsDAuteur(uint32_t ANumeroIndividu,
+                                          TypeGenreIndividuAuteur AGenreIndividu);
+  // By first day.
+  std::vector<uint32_t> EvenementsDeGenre(TypeGenreInternetEvenement AGenre);
+  // 0 when the event is missing.
+  uint32_t RessourceAgenda(uint32_t AEvenement) const;
+  bool EstEvenementConseil(uint32_t AEvenement) const;
+  bool AvecRessourceAgenda(uint32_t AEvenement) const;
+  bool EstAuteur(uint32_t AEvenement, TypeGenreIndividuAuteur AGenreIndividu,
+                 uint32_t ANumeroIndividu) const;
+  // What the events of class councils are shown with.
+  static TColor CouleurConseilDeClasse();
+  static std::string TitreConseilDeClasse();
+
+ private:
+  TIndex* FIndexDebut;
+  TIndex* FIndexGenreDebut;
+  TIndex* FIndexSessionZAV;
+  TIndex* FIndexRessource;
+  TIndex* FIndexAuteur;
 };
 
 struct TypeInternetRelationEvenementPublic {
@@ -59,6 +89,22 @@ BOOST_DESCRIBE_STRUCT(TypeInternetRelationEvenementPublic, (),
 
 class TXiInternetRelationEvenementPublic : public TXiMrv<TypeInternetRelationEvenementPublic> {
   CALVANE_CLASSE(TXiInternetRelationEvenementPublic, TXiMrv<TypeInternetRelationEvenementPublic>)
+
+ public:
+  TXiInternetRelationEvenementPublic();
+
+  std::vector<uint32_t> RelationsDePublic(uint32_t APublic, TypeGenreInternetPublic AGenre);
+  std::vector<uint32_t> RelationsDEvenement(uint32_t AEvenement);
+  std::vector<uint32_t> RelationsDEvenementParGenre(uint32_t AEvenement,
+                                                    TypeGenreInternetPublic AGenre);
+  // 0 when the row is missing.
+  uint32_t PublicDeRelation(uint32_t ARelation) const;
+  // The classes the event is addressed to.
+  TypeEnsembleCardinal ClassesDEvenement(uint32_t AEvenement);
+
+ private:
+  TIndex* FIndexEvenement;
+  TIndex* FIndexPublic;
 };
 
 struct TypeInternetRelationEvenementDocJointEtablissement {
@@ -111,5 +157,7 @@ class TXiInternetRelationRepasAliment : public TXiMrv<TypeInternetRelationRepasA
 };
 
 void EnregistrerTablesMrv_InternetAgenda(TCatalogueTablesMrv& ACatalogue);
+// The texts of the agenda's tables.
+void EnregistrerChainesInternetAgenda();
 
 }  // namespace calvane

@@ -10,8 +10,11 @@
 #include "foundation/texte/Chaine.h"
 #include "platform/compression/ZlibFlux.h"
 #include "platform/texte/Encodages.h"
+#include "schooldata/cahierdetexte/Requetes_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
+#include "schooldata/notation/Requetes_Devoir.h"
+#include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_QCM.h"
@@ -171,13 +174,19 @@ void EcrireDocumentXMLCompresse(TypeXMLCompresse& AChamp, const TDocumentXml& AD
 TRequetesExecutionQCM::TRequetesExecutionQCM(TXiDevoir& ADevoirs, TXiTravailAFaire& ATravaux,
                                              TXiRelationCahierDeTexteElement& ARelationsCDT,
                                              TXiExecutionQCM& AExecutions, TXiQCM& AQCM,
-                                             TXiRelationExecutionQCMRepondant& ARepondants)
+                                             TXiRelationExecutionQCMRepondant& ARepondants,
+                                             TRequetesServiceNotation& AServicesNotation,
+                                             TRequetesDevoir& ARequetesDevoirs,
+                                             TRequetesCahierDeTexte& ACahiersDeTexte)
     : FDevoirs(ADevoirs),
       FTravaux(ATravaux),
       FRelationsCDT(ARelationsCDT),
       FExecutions(AExecutions),
       FQCM(AQCM),
-      FRepondants(ARepondants) {}
+      FRepondants(ARepondants),
+      FServicesNotation(AServicesNotation),
+      FRequetesDevoirs(ARequetesDevoirs),
+      FCahiersDeTexte(ACahiersDeTexte) {}
 
 bool TRequetesExecutionQCM::LireBareme(const TNoeudXml& ANoeud, uint16_t& ABareme) {
   int32_t valeur = 0;
@@ -546,6 +555,63 @@ bool TRequetesExecutionQCM::DureeDepassee(uint32_t ANumeroRelation) const {
   const double minutes = std::round(jours * 1440);
   const TDateTime maintenant = FMaintenant ? FMaintenant() : TUtilitaireDateTime::Maintenant();
   return maintenant - relation.DTDemarrage > minutes / 1440;
+}
+
+std::vector<uint32_t> TRequetesExecutionQCM::ElevesConcernes(uint32_t ANumeroExecution) {
+  const TypeExecutionQCM* execution =
+      ANumeroExecution == 0 ? nullptr : FExecutions.Article(ANumeroExecution, 0);
+  if (!execution) return {};
+  if (execution->NumeroDevoir != 0) {
+    const TypeDevoir* devoir = FDevoirs.Article(execution->NumeroDevoir, 0);
+    if (!devoir) return {};
+    return FServicesNotation
+        .ListerElevesDuService(devoir->NumeroService, std::floor(execution->DateDebutPublication),
+                               std::floor(execution->DateFinPublication))
+        .Items();
+  }
+  if (!EstTravailAFaire(ANumeroExecution)) return {};
+  std::vector<uint32_t> eleves = FCahiersDeTexte.ElevesDeTravail(
+      FRelationsCDT.Donnees(execution->NumeroRelationCDTElement).NumeroElementCDT);
+  std::sort(eleves.begin(), eleves.end());
+  eleves.erase(std::unique(eleves.begin(), eleves.end()), eleves.end());
+  return eleves;
+}
+
+void TRequetesExecutionQCM::CompterRepondants(uint32_t ANumeroExecution, int32_t& ANombreTermines,
+                                              int32_t& ANombreConcernes, int32_t& ANombreTotal,
+                                              int32_t& ANombreEnCours) {
+  const std::vector<uint32_t> concernes = ElevesConcernes(ANumeroExecution);
+  ANombreConcernes = static_cast<int32_t>(concernes.size());
+  ANombreTermines = ANombreEnCours = 0;
+  std::vector<uint32_t> tous = concernes;
+  for (uint32_t relation : FRepondants.RelationsDExecution(ANumeroExecution)) {
+    const TypeRelationExecutionQCMRepondant& repondant = FRepondants.Donnees(relation);
+    if (repondant.GenreRepondant != GRQ_Eleve) continue;
+    if (repondant.EtatExecutionQCM == EQR_EnCours)
+      ++ANombreEnCours;
+    else
+      ++ANombreTermines;
+    tous.push_back(repondant.NumeroRepondant);
+  }
+  std::sort(tous.begin(), tous.end());
+  ANombreTotal = static_cast<int32_t>(std::unique(tous.begin(), tous.end()) - tous.begin());
+}
+
+std::vector<uint32_t> TRequetesExecutionQCM::ExecutionsDevoirsDEleve(uint32_t ANumeroEleve,
+                                                                     TDateTime ADebut,
+                                                                     TDateTime AFin) {
+  std::vector<uint32_t> executions;
+  for (uint32_t service : FServicesNotation.ListerServicesDeLEleve(ANumeroEleve, ADebut, AFin))
+    for (uint32_t devoir : FRequetesDevoirs.ListerDevoirs(service, 3)) {
+      const uint32_t numero = FExecutions.ExecutionDeDevoir(devoir);
+      if (numero == 0) continue;
+      const TypeExecutionQCM& execution = FExecutions.Donnees(numero);
+      if (execution.DateDebutPublication <= AFin && execution.DateFinPublication >= ADebut)
+        executions.push_back(numero);
+    }
+  std::sort(executions.begin(), executions.end());
+  executions.erase(std::unique(executions.begin(), executions.end()), executions.end());
+  return executions;
 }
 
 }  // namespace calvane

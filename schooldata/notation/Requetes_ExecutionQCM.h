@@ -21,6 +21,9 @@
 
 namespace calvane {
 
+class TRequetesCahierDeTexte;
+class TRequetesDevoir;
+class TRequetesServiceNotation;
 class TXiDevoir;
 class TXiExecutionQCM;
 class TXiQCM;
@@ -50,7 +53,9 @@ class TRequetesExecutionQCM : public TRequetesXi {
   TRequetesExecutionQCM(TXiDevoir& ADevoirs, TXiTravailAFaire& ATravaux,
                         TXiRelationCahierDeTexteElement& ARelationsCDT,
                         TXiExecutionQCM& AExecutions, TXiQCM& AQCM,
-                        TXiRelationExecutionQCMRepondant& ARepondants);
+                        TXiRelationExecutionQCMRepondant& ARepondants,
+                        TRequetesServiceNotation& AServicesNotation,
+                        TRequetesDevoir& ARequetesDevoirs, TRequetesCahierDeTexte& ACahiersDeTexte);
 
   // Now for the time limit (the machine's clock by default).
   void SetMaintenant(std::function<TDateTime()> AMaintenant) {
@@ -118,6 +123,18 @@ class TRequetesExecutionQCM : public TRequetesXi {
   // The run's time limit has passed since the respondent started.
   bool DureeDepassee(uint32_t ANumeroRelation) const;
 
+  // Sorted: the pupils of the assessment's service over the publication days, or those the
+  // homework concerns; none for another run.
+  std::vector<uint32_t> ElevesConcernes(uint32_t ANumeroExecution);
+  // Over the run's pupil respondents: those who finished (or ran out of time) and those still
+  // answering; the pupils concerned, and how many distinct pupils are concerned or answered.
+  void CompterRepondants(uint32_t ANumeroExecution, int32_t& ANombreTermines,
+                         int32_t& ANombreConcernes, int32_t& ANombreTotal, int32_t& ANombreEnCours);
+  // Sorted: the runs of the assessments of the pupil's services over the period whose
+  // publication meets it, bounds included.
+  std::vector<uint32_t> ExecutionsDevoirsDEleve(uint32_t ANumeroEleve, TDateTime ADebut,
+                                                TDateTime AFin);
+
  private:
   std::optional<TDocumentXml> DocumentReponses(uint32_t ANumeroRelation) const;
 
@@ -127,6 +144,9 @@ class TRequetesExecutionQCM : public TRequetesXi {
   TXiExecutionQCM& FExecutions;
   TXiQCM& FQCM;
   TXiRelationExecutionQCMRepondant& FRepondants;
+  TRequetesServiceNotation& FServicesNotation;
+  TRequetesDevoir& FRequetesDevoirs;
+  TRequetesCahierDeTexte& FCahiersDeTexte;
   std::function<TDateTime()> FMaintenant;
 };
 

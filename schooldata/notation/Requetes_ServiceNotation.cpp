@@ -111,6 +111,19 @@ TypeEnsembleCardinal TRequetesServiceNotation::ListerServicesDeLEleve(uint32_t A
   return services;
 }
 
+TypeEnsembleCardinal TRequetesServiceNotation::ListerElevesDuService(uint32_t AService,
+                                                                     TDateTime ADateDebut,
+                                                                     TDateTime ADateFin) {
+  if (AService == 0 || !FServices.ArticleExiste(AService)) return {};
+  const uint32_t classe = FServices.GetClasse(AService);
+  const uint32_t groupe = FServices.GetGroupe(AService);
+  if (groupe == 0)
+    return classe == 0 ? TypeEnsembleCardinal()
+                       : FEleves.ElevesDeClasse(classe, false, ADateDebut, ADateFin);
+  if (classe != 0) return FEleves.ElevesDeClasseDansGroupe(classe, groupe, ADateDebut, ADateFin);
+  return FEleves.ElevesDesComposantesDeGroupe(groupe, 0, ADateDebut, ADateFin);
+}
+
 bool TRequetesServiceNotation::EstServiceActifSurPeriode(uint32_t APeriode, uint32_t AService) {
   if (APeriode == 0) return true;
   const uint32_t service = FServices.EstUnServiceDeClasseEtDeGroupe(AService)

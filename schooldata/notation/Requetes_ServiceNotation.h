@@ -39,6 +39,10 @@ class TRequetesServiceNotation : public TRequetesXi {
   // that class.
   TypeEnsembleCardinal ListerServicesDeLEleve(uint32_t AEleve, TDateTime ADateDebut,
                                               TDateTime ADateFin);
+  // The pupils of the service between the dates: of its class, of its group within its class,
+  // or of its group's components; none for a missing service.
+  TypeEnsembleCardinal ListerElevesDuService(uint32_t AService, TDateTime ADateDebut,
+                                             TDateTime ADateFin);
   // True for period 0; a class-and-group service answers for its parent;
   // false without settings for the period.
   bool EstServiceActifSurPeriode(uint32_t APeriode, uint32_t AService);

@@ -128,6 +128,12 @@ class TRequetesAutorisation : public TRequetesXi {
   CALVANE_DROIT_PROF_K(AccesVacances, K, AccesVacances)
   CALVANE_DROIT_PROF_K(GestionNonGAEVAutorisee, K01, GestionNonGAEVAutorisee)
   CALVANE_DROIT_PROF_W(AccesFicheEleve, AccesFicheEleve)
+  // The web rights do not limit the teacher to his own pupils' internships; false without a
+  // profile.
+  bool ConsultationStagesNonLimitee(uint32_t AProf) {
+    const TypeAutorisationModeEnseignant* bloc = BlocProf(AProf, TypeLectureDroitProf::W, 0);
+    return bloc != nullptr && !bloc->AutStage.LimiterConsultEleves;
+  }
 
   CALVANE_DROIT_PROF_SOUS(AccesDossierVieScolaire, W, AutDossierVieScolaire,
                           AccesDossierVieScolaire)

@@ -9,8 +9,12 @@
 #include "schooldata/annee/TableMrv_AnneePrecedente.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/equipes/Requetes_EquipePedagogique.h"
+#include "schooldata/notation/Requetes_Bulletin.h"
+#include "schooldata/profils/Requetes_Autorisation.h"
 #include "schooldata/stages/TableMrv_DatesSession.h"
 #include "schooldata/stages/TableMrv_DatesStage.h"
+#include "schooldata/stages/TableMrv_RelationSessionDeStageRessource.h"
 #include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
 #include "schooldata/stages/TableMrv_RelationStagePeriodeNotation.h"
 #include "schooldata/stages/TableMrv_RelationStageProfesseur.h"
@@ -310,6 +314,91 @@ std::vector<uint32_t> TRequetesStage::StagesFinissantApres(TDateTime ADate) {
     if (dates.DateDebut < derniere && dates.DateFin > ADate) resultat.push_back(dates.NumeroStage);
   }
   return EnEnsembleStage(std::move(resultat));
+}
+
+std::vector<uint32_t> TRequetesStage::SessionsDEleveLieesAuxRessources(
+    uint32_t AEleve, TypeGenreRessource AGenre, const std::vector<uint32_t>& ARessources,
+    const TTableauIntervalDateTime& AIntervalles) {
+  std::vector<uint32_t> sessions;
+  for (uint32_t stage : FSources.Stages.StagesDEleve(AEleve)) {
+    if (!FSources.Stages.ArticleExiste(stage)) continue;
+    const uint32_t session = FSources.Stages.Donnees(stage).NumeroSessionDeStage;
+    if (session == 0) continue;
+    bool rencontre = false;
+    for (uint32_t numero : FSources.Dates.DatesDeStage(stage)) {
+      const TypeDatesStage& dates = FSources.Dates.Donnees(numero);
+      for (const TypeIntervalDateTime& intervalle : AIntervalles)
+        rencontre = rencontre || (dates.DateDebut <= intervalle.DateFin &&
+                                  intervalle.DateDebut <= dates.DateFin);
+    }
+    if (!rencontre) continue;
+    const TypeEnsembleCardinal liees =
+        FSources.SessionsRessources.RessourcesDeSession(session, AGenre);
+    if (std::any_of(ARessources.begin(), ARessources.end(),
+                    [&liees](uint32_t ARessource) { return liees.Contains(ARessource); }))
+      sessions.push_back(session);
+  }
+  return EnEnsembleStage(std::move(sessions));
+}
+
+bool TRequetesStage::RelationSessionRessourceUtilisee(uint32_t ARelation) {
+  const TypeRelationSessionDeStageRessource* lien =
+      ARelation == 0 ? nullptr : FSources.SessionsRessources.Article(ARelation, 0);
+  if (!lien) return false;
+  for (uint32_t stage : FSources.Stages.StagesDeSession(lien->NumeroSessionDeStage)) {
+    if (!FSources.Stages.ArticleExiste(stage)) continue;
+    const uint32_t eleve = FSources.Stages.Donnees(stage).NumeroEleve;
+    for (uint32_t numero : FSources.Dates.DatesDeStage(stage)) {
+      const TypeDatesStage& dates = FSources.Dates.Donnees(numero);
+      if (FSources.Eleves.EleveDansRessource(eleve, lien->GenreRessource, 0, dates.DateDebut,
+                                             dates.DateFin, lien->NumeroRessource))
+        return true;
+    }
+  }
+  return false;
+}
+
+uint32_t TRequetesStage::BulletinDuStagePourPeriode(uint32_t AStage, uint32_t APeriode) {
+  const TypeStage* stage = AStage == 0 ? nullptr : FSources.Stages.Article(AStage, 0);
+  return stage ? FSources.Bulletins.BulletinDeLEleve(stage->NumeroEleve, APeriode) : 0;
+}
+
+std::vector<uint32_t> TRequetesStage::StagesDesElevesDuBulletin(uint32_t ABulletin,
+                                                                uint32_t APeriode) {
+  TypeEnsembleCardinal eleves;
+  FSources.Bulletins.ElevesDuBulletin(ABulletin, APeriode, eleves);
+  std::vector<uint32_t> stages;
+  for (uint32_t eleve : eleves)
+    for (uint32_t stage : FSources.Stages.StagesDEleveSelonHistorique(eleve, false))
+      if (FSources.Stages.Donnees(stage).DateInterruption <= 0) stages.push_back(stage);
+  return EnEnsembleStage(std::move(stages));
+}
+
+bool TRequetesStage::ProfesseurVoitStagesDeRessource(uint32_t ARessource, TypeGenreRessource AGenre,
+                                                     uint32_t AProfesseur) {
+  const TDateTime debut = FSources.Annee.GetPremiereDate();
+  const TDateTime fin = FSources.Annee.GetDerniereDate();
+  // The teaching team as the lists of the web spaces read it for internships.
+  const TypeEnsembleStatut statuts{EnseignementNormal, EnseignementHistorique};
+  TypeEnsembleCardinal eleves;
+  bool equipe = false;
+  if (AGenre == Groupe) {
+    eleves = FSources.Eleves.ElevesDesComposantesDeGroupe(ARessource, 0, debut, fin);
+    equipe =
+        FSources.Equipes.EstDansEquipePedagogiqueDeGroupe(AProfesseur, ARessource, true, statuts);
+  } else if (AGenre == TypeGenreRessource::Classe) {
+    eleves = FSources.Eleves.ElevesDontClasse(ARessource, debut, fin);
+    equipe = FSources.Equipes.EstDansEquipePedagogiqueDeClasse(AProfesseur, ARessource, true, true,
+                                                               false, statuts);
+  } else {
+    return false;
+  }
+  const bool toutVoir = FSources.Autorisations.ConsultationStagesNonLimitee(AProfesseur) || equipe;
+  for (uint32_t eleve : eleves) {
+    if (toutVoir && EleveAUnStage(eleve, false)) return true;
+    if (ProfesseurReferentDEleve(eleve, AProfesseur, false)) return true;
+  }
+  return false;
 }
 
 }  // namespace calvane

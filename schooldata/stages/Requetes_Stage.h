@@ -12,17 +12,22 @@
 
 #include "foundation/base/BaseXi.h"
 #include "schooldata/calendrier/IntervalDateTime.h"
+#include "schooldata/ressources/GenreRessource.h"
 #include "schooldata/stages/TableMrv_Stage.h"
 
 namespace calvane {
 
 class TParametresAnnee;
+class TRequetesAutorisation;
+class TRequetesBulletin;
 class TRequetesEleve;
+class TRequetesEquipePedagogique;
 class TXiAnneePrecedente;
 class TXiDatesSession;
 class TXiDatesStage;
 class TXiRelationStageMaitreDeStage;
 class TXiRelationStagePeriodeNotation;
+class TXiRelationSessionDeStageRessource;
 class TXiRelationStageProfesseur;
 class TXiSessionDeStageHistorique;
 
@@ -44,6 +49,10 @@ struct TSourcesRequetesStage {
   TXiAnneePrecedente& AnneesPrecedentes;
   const TParametresAnnee& Annee;
   TRequetesEleve& Eleves;
+  TXiRelationSessionDeStageRessource& SessionsRessources;
+  TRequetesBulletin& Bulletins;
+  TRequetesEquipePedagogique& Equipes;
+  TRequetesAutorisation& Autorisations;
 };
 
 class TRequetesStage : public TRequetesXi {
@@ -90,9 +99,26 @@ class TRequetesStage : public TRequetesXi {
   bool EleveAUnStage(uint32_t AEleve, bool ATousStages);
   std::vector<uint32_t> StagesDEleveDePeriodeNotation(uint32_t AEleve, uint32_t APeriode);
   uint32_t ClasseDEleveDuStage(uint32_t AStage);
+  // The sessions of the pupil's internships that have a period meeting one of the intervals
+  // and are linked to one of the resources of that kind.
+  std::vector<uint32_t> SessionsDEleveLieesAuxRessources(
+      uint32_t AEleve, TypeGenreRessource AGenre, const std::vector<uint32_t>& ARessources,
+      const TTableauIntervalDateTime& AIntervalles);
   std::vector<uint32_t> ElevesDeClasseEnStageDansSession(uint32_t ASession, uint32_t AClasse);
+  // A pupil of one of the session's internships belongs to the linked class, group or class
+  // part during one of that internship's periods; false for a missing link.
+  bool RelationSessionRessourceUtilisee(uint32_t ARelation);
+  // The report-card template of the internship's pupil for the period; 0 for a missing one.
+  uint32_t BulletinDuStagePourPeriode(uint32_t AStage, uint32_t APeriode);
+  // The current, uninterrupted internships of the template's pupils for the period.
+  std::vector<uint32_t> StagesDesElevesDuBulletin(uint32_t ABulletin, uint32_t APeriode);
 
   bool ProfesseurReferentDEleve(uint32_t AEleve, uint32_t AProfesseur, bool ATousStages);
+  // A pupil of the class or group (over the year) has an internship the teacher may see: any
+  // internship with a session when his rights are not limited or he is in the class's or
+  // group's teaching team, else one of which he is a referent. False for other kinds.
+  bool ProfesseurVoitStagesDeRessource(uint32_t ARessource, TypeGenreRessource AGenre,
+                                       uint32_t AProfesseur);
   std::vector<uint32_t> StagesDeMaitreDeStagePourEleve(uint32_t AMaitre, uint32_t AEleve);
   std::vector<uint32_t> ElevesDeMaitreDeStage(uint32_t AMaitre);
 

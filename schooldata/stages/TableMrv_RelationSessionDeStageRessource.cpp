@@ -5,6 +5,58 @@
 
 namespace calvane {
 
+TXiRelationSessionDeStageRessource::TXiRelationSessionDeStageRessource(
+    TXiSessionDeStage& ASessionDeStages)
+    : FSessionDeStages(ASessionDeStages) {
+  // A resource is linked once to a session.
+  FIndexSession = CreerIndex(true, {"NumeroSessionDeStage", "GenreRessource", "NumeroRessource"});
+  FIndexRessource =
+      CreerIndex(false, {"GenreRessource", "NumeroRessource", "NumeroSessionDeStage"});
+}
+
+uint32_t TXiRelationSessionDeStageRessource::RelationSessionRessource(uint32_t ASession,
+                                                                      TypeGenreRessource AGenre,
+                                                                      uint32_t ARessource) {
+  TypeRelationSessionDeStageRessource cle;
+  cle.NumeroSessionDeStage = ASession;
+  cle.GenreRessource = AGenre;
+  cle.NumeroRessource = ARessource;
+  return FIndexSession->ChercherNumero(cle, 3);
+}
+
+std::vector<uint32_t> TXiRelationSessionDeStageRessource::RelationsDeSession(uint32_t ASession) {
+  TypeRelationSessionDeStageRessource cle;
+  cle.NumeroSessionDeStage = ASession;
+  return FIndexSession->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiRelationSessionDeStageRessource::RelationsDeRessource(
+    TypeGenreRessource AGenre, uint32_t ARessource) {
+  TypeRelationSessionDeStageRessource cle;
+  cle.GenreRessource = AGenre;
+  cle.NumeroRessource = ARessource;
+  return FIndexRessource->NumerosPourCle(cle, 2);
+}
+
+TypeEnsembleCardinal TXiRelationSessionDeStageRessource::SessionsDeRessource(
+    TypeGenreRessource AGenre, uint32_t ARessource) {
+  TypeEnsembleCardinal sessions;
+  for (uint32_t relation : RelationsDeRessource(AGenre, ARessource))
+    sessions.Add(Donnees(relation).NumeroSessionDeStage);
+  return sessions;
+}
+
+TypeEnsembleCardinal TXiRelationSessionDeStageRessource::RessourcesDeSession(
+    uint32_t ASession, TypeGenreRessource AGenre) {
+  TypeEnsembleCardinal ressources;
+  TypeRelationSessionDeStageRessource cle;
+  cle.NumeroSessionDeStage = ASession;
+  cle.GenreRessource = AGenre;
+  for (uint32_t relation : FIndexSession->NumerosPourCle(cle, 2))
+    ressources.Add(Donnees(relation).NumeroRessource);
+  return ressources;
+}
+
 void TXiRelationSessionDeStageRessource::DeclarerReferencements() {
   DeclarerReferencement("NumeroSessionDeStage", &FSessionDeStages, false);
 }

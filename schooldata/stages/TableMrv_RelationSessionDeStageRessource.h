@@ -4,7 +4,9 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
+#include "foundation/collections/EnsembleCardinal.h"
 #include "schooldata/ressources/GenreRessource.h"
 #include "schooldata/tables/XiMrv.h"
 
@@ -26,13 +28,22 @@ class TXiRelationSessionDeStageRessource : public TXiMrv<TypeRelationSessionDeSt
   CALVANE_CLASSE(TXiRelationSessionDeStageRessource, TXiMrv<TypeRelationSessionDeStageRessource>)
 
  public:
-  explicit TXiRelationSessionDeStageRessource(TXiSessionDeStage& ASessionDeStages)
-      : FSessionDeStages(ASessionDeStages) {}
+  explicit TXiRelationSessionDeStageRessource(TXiSessionDeStage& ASessionDeStages);
 
   void DeclarerReferencements() override;
 
+  // 0 when the resource is not linked to the session.
+  uint32_t RelationSessionRessource(uint32_t ASession, TypeGenreRessource AGenre,
+                                    uint32_t ARessource);
+  std::vector<uint32_t> RelationsDeSession(uint32_t ASession);
+  std::vector<uint32_t> RelationsDeRessource(TypeGenreRessource AGenre, uint32_t ARessource);
+  TypeEnsembleCardinal SessionsDeRessource(TypeGenreRessource AGenre, uint32_t ARessource);
+  TypeEnsembleCardinal RessourcesDeSession(uint32_t ASession, TypeGenreRessource AGenre);
+
  private:
   TXiSessionDeStage& FSessionDeStages;
+  TIndex* FIndexSession;
+  TIndex* FIndexRessource;
 };
 
 void EnregistrerTableMrv_RelationSessionDeStageRessource(TCatalogueTablesMrv& ACatalogue);

@@ -3,6 +3,7 @@
 #include "schooldata/eleves/TableMrv_IssueInterventionInfirmerie.h"
 #include "schooldata/eleves/TableMrv_TypeInterventionInfirmerie.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
+#include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/messages/MessageAEnvoyer.h"
 #include "schooldata/parametres/BlocsBaseXiMrv.h"
@@ -36,6 +37,7 @@ void EnregistrerDonneesScolaires() {
   EnregistrerMessagesAEnvoyer();
   EnregistrerChainesEntete();
   EnregistrerChainesMetaMatiere();
+  EnregistrerChainesInternetAgenda();
   EnregistrerChainesObjetDossier();
   EnregistrerChainesIssueInterventionInfirmerie();
   EnregistrerChainesTypeInterventionInfirmerie();

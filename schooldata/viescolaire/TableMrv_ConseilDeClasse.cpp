@@ -4,6 +4,45 @@
 
 namespace calvane {
 
+namespace {
+// The system colour of button faces.
+constexpr TColor kCouleurFaceBoutonConseil = static_cast<TColor>(0xFF00000Fu);
+}  // namespace
+
+TXiConseilDeClasse::TXiConseilDeClasse() {
+  FIndexSessionCours = CreerIndex(false, {"NumeroSession", "NumeroCours"});
+  FIndexCours = CreerIndex(true, {"NumeroCours"});
+  FIndexSessionExtrait = CreerIndex(false, {"NumeroSession", "!EstExtrait"});
+}
+
+void TXiConseilDeClasse::InitialiserNouvelArticle(TypeConseilDeClasse& AArticle) const {
+  TXiMrv<TypeConseilDeClasse>::InitialiserNouvelArticle(AArticle);
+  AArticle.EstExtrait = true;
+  AArticle.CouleurConseil = kCouleurFaceBoutonConseil;
+}
+
+uint32_t TXiConseilDeClasse::ConseilDeCours(uint32_t ANumeroCours) {
+  TypeConseilDeClasse cle;
+  cle.NumeroCours = ANumeroCours;
+  return FIndexCours->ChercherNumero(cle);
+}
+
+std::vector<uint32_t> TXiConseilDeClasse::ConseilsDeSession(uint32_t ANumeroSession) {
+  TypeConseilDeClasse cle;
+  cle.NumeroSession = ANumeroSession;
+  return FIndexSessionExtrait->NumerosPourCle(cle, 1);
+}
+
+uint32_t TXiConseilDeClasse::SessionDeConseil(uint32_t ANumeroConseil) const {
+  const TypeConseilDeClasse* conseil = ANumeroConseil == 0 ? nullptr : Article(ANumeroConseil, 0);
+  return conseil ? conseil->NumeroSession : 0;
+}
+
+uint32_t TXiConseilDeClasse::CoursDeConseil(uint32_t ANumeroConseil) const {
+  const TypeConseilDeClasse* conseil = ANumeroConseil == 0 ? nullptr : Article(ANumeroConseil, 0);
+  return conseil ? conseil->NumeroCours : 0;
+}
+
 void EnregistrerTableMrv_ConseilDeClasse(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiConseilDeClasse>();
 }

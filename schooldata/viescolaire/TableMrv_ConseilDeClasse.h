@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 #include "schooldata/valeurs/Couleurs.h"
@@ -26,6 +27,25 @@ BOOST_DESCRIBE_STRUCT(TypeConseilDeClasse, (),
 
 class TXiConseilDeClasse : public TXiMrv<TypeConseilDeClasse> {
   CALVANE_CLASSE(TXiConseilDeClasse, TXiMrv<TypeConseilDeClasse>)
+
+ public:
+  TXiConseilDeClasse();
+
+  // New councils come extracted, in the colour of button faces.
+  void InitialiserNouvelArticle(TypeConseilDeClasse& AArticle) const override;
+
+  // The council the course carries; 0 when none.
+  uint32_t ConseilDeCours(uint32_t ANumeroCours);
+  // The session's councils, the extracted ones first.
+  std::vector<uint32_t> ConseilsDeSession(uint32_t ANumeroSession);
+  // 0 when the council does not exist.
+  uint32_t SessionDeConseil(uint32_t ANumeroConseil) const;
+  uint32_t CoursDeConseil(uint32_t ANumeroConseil) const;
+
+ private:
+  TIndex* FIndexSessionCours;
+  TIndex* FIndexCours;
+  TIndex* FIndexSessionExtrait;
 };
 
 void EnregistrerTableMrv_ConseilDeClasse(TCatalogueTablesMrv& ACatalogue);

@@ -6,6 +6,23 @@ namespace calvane {
 
 TXiObservation::TXiObservation() {
   FIndexOrigine = CreerIndexFiltre({"OrigineCreation"}, &TXiObservation::PredicatOrigine);
+  FIndexGenreLibelle = CreerIndex(true, {"GenreObservation", "Libelle"});
+}
+
+std::vector<uint32_t> TXiObservation::ObservationsDeGenre(TypeGenreObservationVS AGenre) {
+  TypeObservation cle;
+  cle.GenreObservation = AGenre;
+  return FIndexGenreLibelle->NumerosPourCle(cle, 1);
+}
+
+TypeGenreObservationVS TXiObservation::GenreObservation(uint32_t ANumero) const {
+  const TypeObservation* observation = ANumero == 0 ? nullptr : Article(ANumero, 0);
+  return observation ? observation->GenreObservation : OVS_Autres;
+}
+
+std::string TXiObservation::Libelle(uint32_t ANumero) const {
+  const TypeObservation* observation = ANumero == 0 ? nullptr : Article(ANumero, 0);
+  return observation ? observation->Libelle : std::string();
 }
 
 int32_t TXiObservation::PredicatOrigine(const TypeObservation& AObservation) const {

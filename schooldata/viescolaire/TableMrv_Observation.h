@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
@@ -47,6 +48,21 @@ class TXiObservation : public TXiMrv<TypeObservation> {
     if (ANumero != 0) FPredefinies.insert(ANumero);
   }
   bool EstObservationPredefinie(uint32_t ANumero) const { return FPredefinies.contains(ANumero); }
+  // A locked kind can be neither changed nor deleted.
+  void Verrouiller(uint32_t ANumero) { AjouterObservationPredefinie(ANumero); }
+  bool EstModifiable(uint32_t ANumero) const { return !EstObservationPredefinie(ANumero); }
+  bool EstSupprimable(uint32_t ANumero) const { return !EstObservationPredefinie(ANumero); }
+
+  uint32_t ObservationDefautDeCarnet() { return ObservationDOrigine(OCO_Pre_DefautDeCarnet); }
+  uint32_t ObservationPourLesParents() { return ObservationDOrigine(OCO_Pre_ObservationParents); }
+  bool EstDefautDeCarnet(uint32_t ANumero) {
+    return ANumero != 0 && ANumero == ObservationDefautDeCarnet();
+  }
+  // By label.
+  std::vector<uint32_t> ObservationsDeGenre(TypeGenreObservationVS AGenre);
+  // OVS_Autres and an empty label for a missing kind.
+  TypeGenreObservationVS GenreObservation(uint32_t ANumero) const;
+  std::string Libelle(uint32_t ANumero) const;
   void Vider() override {
     TXiMrv::Vider();
     FPredefinies.clear();
@@ -56,6 +72,7 @@ class TXiObservation : public TXiMrv<TypeObservation> {
   int32_t PredicatOrigine(const TypeObservation& AObservation) const;
 
   TIndex* FIndexOrigine;
+  TIndex* FIndexGenreLibelle;
   std::set<uint32_t> FPredefinies;
 };
 

@@ -5,10 +5,22 @@
 #include "foundation/temps/CustomTime.h"
 #include "schooldata/cahierdetexte/Requetes_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
+#include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
+#include "schooldata/cahierdetexte/TableMrv_DocumentJoint.h"
+#include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
+#include "schooldata/cahierdetexte/TableMrv_Progression.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationDocumentJointTAF.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationDossierProgression.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationDossierProgressionElement.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationTravailAFaireEleve.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
+#include "schooldata/cahierdetexte/TableMrv_VisaCahierDeTexte.h"
+#include "schooldata/cours/Requetes_EmploiDuTemps.h"
+#include "schooldata/cours/TableMrv_DetachementCDT.h"
+#include "schooldata/cours/TableMrv_RelationDetachementCDTRessource.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
+#include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 
@@ -52,8 +64,8 @@ class RequetesCahierDeTexteTest : public ::testing::Test, public essai::TBaseXiM
     TypeProfesseur professeur = Table<TXiProfesseur>().NouvelArticle();
     professeur.Ident = 701;
     professeur.Nom = "DUPONT";
-    Lien(FCours, TypeGenreRessource::Professeur,
-         Table<TXiProfesseur>().TCustomXi::Creer(&professeur));
+    FDupont = Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
+    Lien(FCours, TypeGenreRessource::Professeur, FDupont);
     Q().SetMaintenant([this] { return FMaintenant; });
   }
 
@@ -88,12 +100,48 @@ class RequetesCahierDeTexteTest : public ::testing::Test, public essai::TBaseXiM
     return numero;
   }
 
+  // A row written without its references' checks, with its identity.
+  template <class X>
+  uint32_t SansControle(typename X::TypeArticle AArticle) {
+    AArticle.Ident = ++FIdent;
+    return Table<X>().TCustomXi::Creer(&AArticle);
+  }
+  void Viser(uint32_t ACahier) {
+    TypeVisaCahierDeTexte visa;
+    visa.NumeroCahierDeTexte = ACahier;
+    visa.GenreIndividu = GIA_Inspecteur;
+    visa.NumeroIndividu = 1;
+    Table<TXiVisaCahierDeTexte>().Creer(visa);
+  }
+  uint32_t Dossier(const char* ATitre, uint32_t APere = 0) {
+    TypeDossierProgression dossier;
+    dossier.Titre = ATitre;
+    const uint32_t numero = SansControle<TXiDossierProgression>(dossier);
+    if (APere != 0) SansControle<TXiRelationDossierProgression>({0, APere, numero, 1});
+    return numero;
+  }
+  uint32_t Contenu(const char* ATitre, uint32_t ADossier = 0) {
+    TypeContenuDeCours contenu;
+    contenu.Titre = ATitre;
+    const uint32_t numero = SansControle<TXiContenuDeCours>(contenu);
+    if (ADossier != 0) {
+      TypeRelationDossierProgressionElement lien;
+      lien.NumeroDossierProgression = ADossier;
+      lien.GenreElementCDT = tGECDT_ContenuDeCours;
+      lien.NumeroElementCDT = numero;
+      SansControle<TXiRelationDossierProgressionElement>(lien);
+    }
+    return numero;
+  }
+
+  uint32_t FIdent = 800;
   uint32_t F4A = 0;
   uint32_t F4B = 0;
   uint32_t FMartin = 0;
   uint32_t FDurand = 0;
   uint32_t FPetit = 0;
   uint32_t FCours = 0;
+  uint32_t FDupont = 0;
   TDateTime FMaintenant = 0;
 };
 
@@ -170,6 +218,279 @@ TEST_F(RequetesCahierDeTexteTest, HomeworkConcernsThePupilsOfItsLessonOrThoseLis
   EXPECT_TRUE(Q().TravailConcerneClasse(F4B, choisis));
   const uint32_t durandSeul = Travail(cahier, pourLe, {FDurand});
   EXPECT_FALSE(Q().TravailConcerneClasse(F4B, durandSeul));
+}
+
+TEST_F(RequetesCahierDeTexteTest, AVisaedEntryLocksItsLessonOnlyWhileVisasLock) {
+  const uint32_t vise = Cahier(FCours, 5);
+  Viser(vise);
+  Cahier(FCours, 6);
+  auto& configuration = ParametresDeBase<TParametresConfiguration>(*FBase);
+  const struct {
+    const char* Nom;
+    uint32_t Cours;
+    int32_t Semaine;
+    bool Verrouiller;
+    bool Saisissable;
+  } cas[] = {
+      {"visaed, visas lock", FCours, 5, true, false},
+      {"visaed, visas do not lock", FCours, 5, false, true},
+      {"not visaed, visas lock", FCours, 6, true, true},
+      {"no entry yet, visas lock", FCours, 7, true, true},
+      {"no course", 0, 5, false, false},
+  };
+  for (const auto& un : cas) {
+    configuration.SetVerrouillerCDTVises(un.Verrouiller);
+    EXPECT_EQ(Q().EstCoursSaisissable(un.Cours, un.Semaine, false), un.Saisissable) << un.Nom;
+  }
+  EXPECT_TRUE(Table<TXiVisaCahierDeTexte>().EstVise(vise));
+  EXPECT_FALSE(Table<TXiVisaCahierDeTexte>().EstVise(9999));
+}
+
+TEST_F(RequetesCahierDeTexteTest, HomeworkDueFromADateTimeToTheEndOfADay) {
+  const TDateTime lundi = LundiBaseXiMrv(6);
+  auto& travaux = Table<TXiTravailAFaire>();
+  auto travail = [&travaux](TDateTime ADate) {
+    TypeTravailAFaire article = travaux.NouvelArticle();
+    article.Date = ADate;
+    return travaux.Creer(article);
+  };
+  const uint32_t vendredi = travail(lundi + 4 + 17.0 / 24);
+  const uint32_t lundiMatin = travail(lundi + 8.0 / 24);
+  const uint32_t samedi = travail(lundi + 5 + 8.0 / 24);
+  const uint32_t mardi = travail(lundi + 1);
+  EXPECT_EQ(travaux.TravauxEntreDates(lundi, lundi + 4), (Numeros{lundiMatin, mardi, vendredi}));
+  EXPECT_EQ(travaux.TravauxEntreDates(lundi + 10.0 / 24, lundi + 4), (Numeros{mardi, vendredi}));
+  EXPECT_EQ(travaux.TravauxEntreDates(lundi + 5, lundi + 5), (Numeros{samedi}));
+}
+
+TEST_F(RequetesCahierDeTexteTest, APupilsHomeworkComesByNumberFromShownValidEntries) {
+  FMaintenant = LundiBaseXiMrv(6);
+  const TDateTime vendredi = LundiBaseXiMrv(6) + 4;
+  // Numbered before the homework due earlier.
+  const uint32_t tardif = Travail(Cahier(FCours, 5), vendredi + 10.0 / 24);
+  const uint32_t tot = Travail(Cahier(FCours, 4), vendredi - 3);
+  // Its lesson is not over and the entry is not published.
+  const uint32_t cache = Travail(Cahier(FCours, 6), vendredi);
+  const uint32_t horsCours = Travail(Cahier(FCours, 31, true), vendredi);
+  const uint32_t autre = Travail(Cahier(FCours, 3), vendredi, {FDurand});
+  Travail(Cahier(FCours, 2), vendredi + 3);
+  EXPECT_EQ(Q().TravauxDEleveEntreDates(FMartin, LundiBaseXiMrv(6), vendredi),
+            (Numeros{tardif, tot}));
+  EXPECT_EQ(Q().TravauxDEleveEntreDates(FDurand, LundiBaseXiMrv(6), vendredi),
+            (Numeros{tardif, tot, autre}));
+  EXPECT_TRUE(Q().TravauxDEleveEntreDates(FPetit, LundiBaseXiMrv(6), vendredi).empty());
+  // Left out by their entries alone.
+  EXPECT_TRUE(Q().TravailConcerneEleve(cache, FMartin));
+  EXPECT_FALSE(Q().EstCahierValide(Table<TXiRelationCahierDeTexteElement>().CahierDeTexteDElement(
+      tGECDT_TravailAFaire, horsCours)));
+
+  const uint32_t maths = NouvelleMatiere("MATHS");
+  const uint32_t coursDeMaths = NouveauCours(kLundiBaseXiMrv + 10, SemainesBaseXiMrv(1, 30), maths);
+  Lien(coursDeMaths, TypeGenreRessource::Classe, F4A);
+  Lien(coursDeMaths, TypeGenreRessource::Professeur, FDupont);
+  const uint32_t deMaths = Travail(Cahier(coursDeMaths, 5), vendredi);
+  EXPECT_EQ(Q().TravauxDEleveDeMatierePourDate(FMartin, maths, vendredi), (Numeros{deMaths}));
+  EXPECT_TRUE(Q().AvecTravailDEleveDeMatierePourDate(FMartin, maths, vendredi));
+  EXPECT_FALSE(Q().AvecTravailDEleveDeMatierePourDate(FMartin, maths, vendredi - 3));
+}
+
+TEST_F(RequetesCahierDeTexteTest, AContentsLabelNamesItsFolders) {
+  const uint32_t racine = Dossier("Chapitre 1");
+  const uint32_t sousDossier = Dossier("Partie A", racine);
+  const uint32_t sansTitre = Dossier("");
+  const uint32_t dansRacine = Contenu("Fractions", racine);
+  const uint32_t dansSousDossier = Contenu("Sommes", sousDossier);
+  const uint32_t horsDossier = Contenu("Revisions");
+  const uint32_t dansSansTitre = Contenu("Exercices", sansTitre);
+  const struct {
+    uint32_t Contenu;
+    TypeOptionTitreContenu Option;
+    const char* Attendu;
+  } cas[] = {
+      {dansSousDossier, tOTC_Titre, "Sommes"},
+      {dansRacine, tOTC_SousDossierTitre, "Chapitre 1 : Fractions"},
+      {dansRacine, tOTC_DossierSousDossierTitre, "Chapitre 1 : Fractions"},
+      {dansSousDossier, tOTC_SousDossierTitre, "Partie A : Sommes"},
+      {dansSousDossier, tOTC_DossierSousDossierTitre, "Chapitre 1 - Partie A : Sommes"},
+      {horsDossier, tOTC_DossierSousDossierTitre, "Revisions"},
+      {dansSansTitre, tOTC_DossierSousDossierTitre, "Exercices"},
+      {9999, tOTC_Titre, ""},
+  };
+  for (const auto& un : cas)
+    EXPECT_EQ(Q().LibelleContenu(un.Contenu, un.Option), un.Attendu) << un.Attendu;
+}
+
+TEST_F(RequetesCahierDeTexteTest, DetachedLessonsGiveTheirDaysAndTheirResourcesEntries) {
+  // Tuesday slots 3-4, from 11h00.
+  TypeDetachementCDT detachement;
+  detachement.Place = 10 + 3;
+  detachement.Duree = 2;
+  detachement.DomaineDetachement = SemainesBaseXiMrv(10, 10);
+  const uint32_t numero = SansControle<TXiDetachementCDT>(detachement);
+  const TDateTime mardi = LundiBaseXiMrv(10) + 1;
+  EXPECT_EQ(Q().DateHeureDeDetachementEnSemaine(numero, 10, false, false), mardi);
+  EXPECT_EQ(Q().DateHeureDeDetachementEnSemaine(numero, 10, true, false), mardi);
+  EXPECT_DOUBLE_EQ(Q().DateHeureDeDetachementEnSemaine(numero, 10, false, true),
+                   mardi + TCustomTime::EncoderHeures(11, 0));
+  // The last slot ends when the next one starts.
+  EXPECT_NEAR(Q().DateHeureDeDetachementEnSemaine(numero, 10, true, true),
+              mardi + TCustomTime::EncoderHeures(13, 0), 1e-9);
+  EXPECT_EQ(Q().DateHeureDeDetachementEnSemaine(9999, 10, false, false), 0);
+
+  TypeRelationDetachementCDTRessource lien;
+  lien.NumeroDetachementCDT = numero;
+  lien.GenreRessource = TypeGenreRessource::Professeur;
+  lien.NumeroRessource = 5;
+  lien.DomaineRelation = SemainesBaseXiMrv(10, 10);
+  SansControle<TXiRelationDetachementCDTRessource>(lien);
+  const uint32_t premier = Cahier(0, 10, false, numero);
+  const uint32_t second = Cahier(0, 11, false, numero);
+  Cahier(0, 10, false, numero + 1);
+  const struct {
+    const char* Nom;
+    TypeDomaine Domaine;
+    bool Tous;
+    bool Trouves;
+  } cas[] = {
+      {"weeks 10 and 11", SemainesBaseXiMrv(10, 11), false, true},
+      {"week 12", SemainesBaseXiMrv(12, 12), false, false},
+      {"week 12, every week", SemainesBaseXiMrv(12, 12), true, true},
+  };
+  for (const auto& un : cas)
+    EXPECT_TRUE(
+        Q().CahiersDetachesDeRessource(TypeGenreRessource::Professeur, 5, un.Domaine, un.Tous)
+            .IsEqual(un.Trouves ? std::vector<uint32_t>{premier, second} : std::vector<uint32_t>{}))
+        << un.Nom;
+  EXPECT_TRUE(Q().ProfesseurAvecCahiersDetaches(5));
+  EXPECT_FALSE(Q().ProfesseurAvecCahiersDetaches(6));
+  uint32_t lu = 0;
+  EXPECT_TRUE(Table<TXiCahierDeTexte>().DetachementDeCahier(premier, lu));
+  EXPECT_EQ(lu, numero);
+  EXPECT_FALSE(Table<TXiCahierDeTexte>().DetachementDeCahier(Cahier(FCours, 3), lu));
+  EXPECT_EQ(lu, 0u);
+}
+
+TEST_F(RequetesCahierDeTexteTest, ALessonsCriteriaAreItsResourcesClassesSubjectAndDay) {
+  const uint32_t partie4B = NouvellePartie(F4B, "4B1");
+  Lien(FCours, TypeGenreRessource::PartieDivision, partie4B);
+  const TypeCriteresRechercheDJCahier criteres = Q().CriteresDeCours(FCours, 5, FDupont);
+  EXPECT_TRUE(criteres.Classes.IsEqual({F4A, F4B}));
+  EXPECT_TRUE(criteres.Ressources[TypeGenreRessource::Professeur].IsEqual({FDupont}));
+  EXPECT_TRUE(criteres.Ressources[TypeGenreRessource::PartieDivision].IsEqual({partie4B}));
+  EXPECT_EQ(criteres.NumeroMatiere, Table<TXiCours>().NumeroMatiere(FCours));
+  EXPECT_EQ(criteres.Date, LundiBaseXiMrv(5));
+  EXPECT_EQ(Q().CriteresDeCahier(Cahier(FCours, 5), FDupont).Date, LundiBaseXiMrv(5));
+  for (const auto& [cours, semaine] : {std::pair<uint32_t, int32_t>{FCours, 0}, {9999u, 5}}) {
+    const TypeCriteresRechercheDJCahier vides = Q().CriteresDeCours(cours, semaine, FDupont);
+    EXPECT_EQ(vides.Classes.Count(), 0);
+    EXPECT_EQ(vides.Date, 0);
+  }
+}
+
+TEST_F(RequetesCahierDeTexteTest, TwoLessonsHaveTheSamePublicByTheirClassesGroupsAndParts) {
+  const uint32_t partie4A = NouvellePartie(F4A, "4A1");
+  constexpr uint32_t kG1 = 31, kG2 = 32;
+  auto ressources = [](std::vector<uint32_t> AClasses, std::vector<uint32_t> AGroupes,
+                       std::vector<uint32_t> AParties) {
+    TypeEnsemblesRessources ensembles;
+    for (uint32_t classe : AClasses) ensembles[TypeGenreRessource::Classe].Add(classe);
+    for (uint32_t groupe : AGroupes) ensembles[TypeGenreRessource::Groupe].Add(groupe);
+    for (uint32_t partie : AParties) ensembles[TypeGenreRessource::PartieDivision].Add(partie);
+    return ensembles;
+  };
+  const struct {
+    const char* Nom;
+    TypeEnsemblesRessources Courant;
+    TypeEnsemblesRessources Autre;
+    bool Meme;
+  } cas[] = {
+      {"4A and 4B, then 4A alone", ressources({F4A, F4B}, {}, {}), ressources({F4A}, {}, {}), true},
+      {"4A, then a part of 4A", ressources({F4A}, {}, {}), ressources({}, {}, {partie4A}), true},
+      {"G1, then G1 and G2", ressources({}, {kG1}, {}), ressources({}, {kG1, kG2}, {}), false},
+      {"G1 and G2 both", ressources({}, {kG1, kG2}, {}), ressources({}, {kG1, kG2}, {}), true},
+      {"4A, then 4B", ressources({F4A}, {}, {}), ressources({F4B}, {}, {}), false},
+      {"no public on either side", ressources({}, {}, {}), ressources({}, {}, {}), true},
+      {"no public, then 4A", ressources({}, {}, {}), ressources({F4A}, {}, {}), false},
+  };
+  for (const auto& un : cas) {
+    TypeEnsembleCardinal classes = un.Courant[TypeGenreRessource::Classe];
+    EXPECT_EQ(Requetes<TRequetesEmploiDuTemps>().MemePublic(un.Courant, classes, un.Autre), un.Meme)
+        << un.Nom;
+  }
+}
+
+TEST_F(RequetesCahierDeTexteTest, ADocumentIsFoundGivenElsewhereByTheFilters) {
+  const uint32_t maths = NouvelleMatiere("MATHS");
+  TypeDocumentJoint document;
+  document.NumeroProfesseur = FDupont;
+  const uint32_t jamais = SansControle<TXiDocumentJoint>(document);
+  const uint32_t enProgression = SansControle<TXiDocumentJoint>(document);
+  const uint32_t enCahier = SansControle<TXiDocumentJoint>(document);
+  // A content of a progression of maths.
+  TypeProgression progression;
+  progression.NumeroMatiere = maths;
+  const uint32_t numeroProgression = SansControle<TXiProgression>(progression);
+  TypeDossierProgression dossier;
+  dossier.NumeroProgression = numeroProgression;
+  dossier.Titre = "Chapitre";
+  // A root folder of the progression.
+  dossier.Ordre = 1;
+  const uint32_t contenuProgression =
+      Contenu("Cours", SansControle<TXiDossierProgression>(dossier));
+  SansControle<TXiRelationDocumentJointTAF>(
+      {0, enProgression, tGECDT_ContenuDeCours, contenuProgression});
+  // A content of the course's entry of week 8, and of week 3.
+  auto contenuDeCahier = [&](int32_t ASemaine) {
+    const uint32_t contenu = Contenu("Seance");
+    TypeRelationCahierDeTexteElement lien =
+        Table<TXiRelationCahierDeTexteElement>().NouvelArticle();
+    lien.NumeroCahierDeTexte = Cahier(FCours, ASemaine);
+    lien.GenreElementCDT = tGECDT_ContenuDeCours;
+    lien.NumeroElementCDT = contenu;
+    Table<TXiRelationCahierDeTexteElement>().Creer(lien);
+    return contenu;
+  };
+  SansControle<TXiRelationDocumentJointTAF>(
+      {0, enCahier, tGECDT_ContenuDeCours, contenuDeCahier(8)});
+  const TDateTime debut = LundiBaseXiMrv(1), fin = LundiBaseXiMrv(6);
+  const struct {
+    const char* Nom;
+    uint32_t Document;
+    bool MemeMatiere;
+    bool MemePublic;
+    TDateTime Derniere;
+    bool Trouve;
+  } cas[] = {
+      {"in a progression, no filter", enProgression, false, false, fin, true},
+      {"never attached", jamais, false, false, fin, false},
+      {"in a progression of another subject", enProgression, true, false, fin, false},
+      {"in a progression, same public", enProgression, false, true, fin, true},
+      {"in an entry after the last date", enCahier, true, true, fin, false},
+      {"in an entry within the dates", enCahier, true, true, LundiBaseXiMrv(8), true},
+      {"a missing document", 9999, false, false, fin, false},
+  };
+  for (const auto& un : cas)
+    EXPECT_EQ(Q().DocumentUtiliseAilleurs(un.Document, FDupont, 0, FCours, 5, un.MemeMatiere,
+                                          un.MemePublic, debut, un.Derniere),
+              un.Trouve)
+        << un.Nom;
+
+  // Its latest use up to the current lesson; a progression's is the current lesson's day.
+  SansControle<TXiRelationDocumentJointTAF>(
+      {0, enCahier, tGECDT_ContenuDeCours, contenuDeCahier(3)});
+  EXPECT_EQ(Q().DateDerniereUtilisationDocument(enCahier, FDupont, 0, FCours, 5),
+            LundiBaseXiMrv(3));
+  EXPECT_EQ(Q().DateDerniereUtilisationDocument(enCahier, FDupont, 0, FCours, 9),
+            LundiBaseXiMrv(8));
+  EXPECT_EQ(Q().DateDerniereUtilisationDocument(enProgression, FDupont, 0, FCours, 5),
+            LundiBaseXiMrv(5));
+  EXPECT_EQ(Q().DateDerniereUtilisationDocument(jamais, FDupont, 0, FCours, 5), 0);
+  EXPECT_EQ(Q().ProgressionDeRelationDocument(
+                Table<TXiRelationDocumentJointTAF>().RelationsDeDocument(enProgression)[0]),
+            numeroProgression);
+  EXPECT_FALSE(Q().EstProgressionSansDossier(numeroProgression));
+  EXPECT_TRUE(Q().EstProgressionSansDossier(SansControle<TXiProgression>(progression)));
+  EXPECT_EQ(Q().CriteresDeProgression(numeroProgression).NumeroMatiere, maths);
 }
 
 }  // namespace

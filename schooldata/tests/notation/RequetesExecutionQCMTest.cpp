@@ -8,10 +8,14 @@
 #include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/notation/Requetes_ExecutionQCM.h"
+#include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_QCM.h"
+#include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 
 namespace calvane {
@@ -349,6 +353,151 @@ TEST_F(RequetesExecutionQCMTest, ARunIsLockedOnceAnsweredUnlessItIsRevisionMater
   const uint32_t autreContenu = Execution(FQCM, 0, lien(tGECDT_ContenuDeCours, 1));
   EXPECT_EQ(Q().ExecutionsDeContenuDeCours(1), (std::vector<uint32_t>{revision, autreContenu}));
   EXPECT_TRUE(Q().ExecutionsDeContenuDeCours(2).empty());
+}
+
+// Pupils of 3A all year (Martin, Durand) and of 3B (Petit); a maths service of 3A with an
+// assessment whose quiz run is published in January; a weekly course of 3A whose lesson of
+// week 5 sets a homework with a quiz run.
+class ElevesDesExecutionsQCMTest : public RequetesExecutionQCMTest {
+ protected:
+  ElevesDesExecutionsQCMTest() {
+    F3A = NouvelleClasse("3A");
+    F3B = NouvelleClasse("3B");
+    FMartin = NouvelEleve("MARTIN");
+    FDurand = NouvelEleve("DURAND");
+    FPetit = NouvelEleve("PETIT");
+    Membre(FMartin, TypeGenreRessource::Classe, F3A);
+    Membre(FDurand, TypeGenreRessource::Classe, F3A);
+    Membre(FPetit, TypeGenreRessource::Classe, F3B);
+    TypeProfesseur professeur = Table<TXiProfesseur>().NouvelArticle();
+    professeur.Ident = Table<TXiProfesseur>().NouvelIdent();
+    professeur.Nom = "DUPONT";
+    FDupont = Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
+    TypeService service = Table<TXiService>().NouvelArticle();
+    service.Ident = Table<TXiService>().NouvelIdent();
+    service.IdentServicePere = service.Ident;
+    service.GenreService = GS_Matiere;
+    service.NumeroMatiere = NouvelleMatiere("MATHS");
+    service.NumeroProfesseur = FDupont;
+    service.NumeroClasse = F3A;
+    FService = Table<TXiService>().TCustomXi::Creer(&service);
+    FDevoirJanvier = Devoir(EncoderDate(2026, 1, 10), EncoderDate(2026, 1, 20));
+  }
+
+  // An assessment of the service with its quiz run published over the days.
+  uint32_t Devoir(TDateTime ADebut, TDateTime AFin) {
+    TypeDevoir devoir = Table<TXiDevoir>().NouvelArticle();
+    devoir.NumeroService = FService;
+    devoir.DateDevoir = ADebut;
+    const uint32_t numero = Table<TXiDevoir>().Creer(devoir);
+    TypeRelationDevoirService lien = Table<TXiRelationDevoirService>().NouvelArticle();
+    lien.NumeroDevoir = numero;
+    lien.NumeroService = FService;
+    Table<TXiRelationDevoirService>().Creer(lien);
+    TypeExecutionQCM execution = Table<TXiExecutionQCM>().NouvelArticle();
+    execution.NumeroQCM = FQCM;
+    execution.NumeroDevoir = numero;
+    execution.DateDebutPublication = ADebut + 8.0 / 24;
+    execution.DateFinPublication = AFin + 18.0 / 24;
+    return Table<TXiExecutionQCM>().Creer(execution);
+  }
+  uint32_t Repondre(uint32_t AExecution, TypeGenreRepondantQuestionnaire AGenre,
+                    uint32_t ARepondant, TypeEtatExecutionQCMPourRepondant AEtat) {
+    TypeRelationExecutionQCMRepondant relation =
+        Table<TXiRelationExecutionQCMRepondant>().NouvelArticle();
+    relation.NumeroExecutionQCM = AExecution;
+    relation.GenreRepondant = AGenre;
+    relation.NumeroRepondant = ARepondant;
+    relation.EtatExecutionQCM = AEtat;
+    return Table<TXiRelationExecutionQCMRepondant>().Creer(relation);
+  }
+  // The quiz run of a homework for everybody, set in the course's lesson of week 5.
+  uint32_t ExecutionDeTravail() {
+    const uint32_t cours = NouveauCours(essai::kLundiBaseXiMrv, essai::SemainesBaseXiMrv(1, 30));
+    Lien(cours, TypeGenreRessource::Classe, F3A);
+    Lien(cours, TypeGenreRessource::Professeur, FDupont);
+    TypeCahierDeTexte cahier = Table<TXiCahierDeTexte>().NouvelArticle();
+    cahier.NumeroCours = cours;
+    cahier.Domaine.AjouterSemaine(5);
+    const uint32_t entree = Table<TXiCahierDeTexte>().Creer(cahier);
+    TypeTravailAFaire travail = Table<TXiTravailAFaire>().NouvelArticle();
+    travail.Date = essai::LundiBaseXiMrv(6);
+    TypeRelationCahierDeTexteElement relation =
+        Table<TXiRelationCahierDeTexteElement>().NouvelArticle();
+    relation.NumeroCahierDeTexte = entree;
+    relation.GenreElementCDT = tGECDT_TravailAFaire;
+    relation.NumeroElementCDT = Table<TXiTravailAFaire>().Creer(travail);
+    return Execution(FQCM, 0, Table<TXiRelationCahierDeTexteElement>().Creer(relation));
+  }
+
+  uint32_t F3A = 0;
+  uint32_t F3B = 0;
+  uint32_t FMartin = 0;
+  uint32_t FDurand = 0;
+  uint32_t FPetit = 0;
+  uint32_t FDupont = 0;
+  uint32_t FService = 0;
+  uint32_t FDevoirJanvier = 0;
+};
+
+TEST_F(ElevesDesExecutionsQCMTest, ARunConcernsThePupilsOfItsAssessmentOrOfItsHomework) {
+  using Numeros = std::vector<uint32_t>;
+  EXPECT_EQ(Q().ElevesConcernes(FDevoirJanvier), (Numeros{FMartin, FDurand}));
+  EXPECT_EQ(Q().ElevesConcernes(ExecutionDeTravail()), (Numeros{FMartin, FDurand}));
+  // A revision run and a missing run concern nobody.
+  EXPECT_TRUE(Q().ElevesConcernes(FExecution).empty());
+  EXPECT_TRUE(Q().ElevesConcernes(9999).empty());
+  EXPECT_TRUE(TableDeBase<TXiService>(*FBase).ArticleExiste(FService));
+  EXPECT_EQ(Requetes<TRequetesServiceNotation>()
+                .ListerElevesDuService(FService, EncoderDate(2026, 1, 1), EncoderDate(2026, 1, 1))
+                .Items(),
+            (Numeros{FMartin, FDurand}));
+  EXPECT_EQ(Requetes<TRequetesServiceNotation>().ListerElevesDuService(9999, 0, 0).Count(), 0);
+}
+
+TEST_F(ElevesDesExecutionsQCMTest, RespondentsAreCountedByStateAmongThePupilsConcerned) {
+  Repondre(FDevoirJanvier, GRQ_Eleve, FMartin, EQR_Termine);
+  Repondre(FDevoirJanvier, GRQ_Eleve, FDurand, EQR_DureeMaxDepassee);
+  // Not of the class, but he answered.
+  Repondre(FDevoirJanvier, GRQ_Eleve, FPetit, EQR_EnCours);
+  // A guardian is not counted.
+  Repondre(FDevoirJanvier, GRQ_Responsable, 1, EQR_EnCours);
+  int32_t termines = -1, concernes = -1, total = -1, enCours = -1;
+  Q().CompterRepondants(FDevoirJanvier, termines, concernes, total, enCours);
+  EXPECT_EQ(termines, 2);
+  EXPECT_EQ(concernes, 2);
+  EXPECT_EQ(total, 3);
+  EXPECT_EQ(enCours, 1);
+  Q().CompterRepondants(9999, termines, concernes, total, enCours);
+  EXPECT_EQ(termines + concernes + total + enCours, 0);
+}
+
+TEST_F(ElevesDesExecutionsQCMTest, APupilsAssessmentRunsAreThoseWhosePublicationMeetsThePeriod) {
+  using Numeros = std::vector<uint32_t>;
+  const uint32_t fevrier = Devoir(EncoderDate(2026, 2, 2), EncoderDate(2026, 2, 6));
+  const struct {
+    const char* Nom;
+    uint32_t Eleve;
+    TDateTime Debut;
+    TDateTime Fin;
+    Numeros Attendues;
+  } cas[] = {
+      {"January", FMartin, EncoderDate(2026, 1, 1), EncoderDate(2026, 1, 31), {FDevoirJanvier}},
+      {"both months",
+       FDurand,
+       EncoderDate(2026, 1, 15),
+       EncoderDate(2026, 2, 3),
+       {FDevoirJanvier, fevrier}},
+      {"ends on the day publication starts",
+       FMartin,
+       EncoderDate(2026, 1, 25),
+       EncoderDate(2026, 2, 2) + 8.0 / 24,
+       {fevrier}},
+      {"between the two", FMartin, EncoderDate(2026, 1, 21), EncoderDate(2026, 2, 1), {}},
+      {"a pupil of another class", FPetit, EncoderDate(2026, 1, 1), EncoderDate(2026, 2, 28), {}},
+  };
+  for (const auto& un : cas)
+    EXPECT_EQ(Q().ExecutionsDevoirsDEleve(un.Eleve, un.Debut, un.Fin), un.Attendues) << un.Nom;
 }
 
 TEST(XMLCompresseQCM, KindsAreReadFromTheirXmlNames) {

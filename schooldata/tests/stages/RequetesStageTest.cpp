@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "schooldata/absences/Requetes_AbsenceEleve.h"
 #include "schooldata/annee/TableMrv_AnneePrecedente.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/stages/Requetes_Stage.h"
 #include "schooldata/stages/TableMrv_DatesSession.h"
 #include "schooldata/stages/TableMrv_DatesStage.h"
+#include "schooldata/stages/TableMrv_RelationSessionDeStageRessource.h"
 #include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
 #include "schooldata/stages/TableMrv_RelationStagePeriodeNotation.h"
 #include "schooldata/stages/TableMrv_RelationStageProfesseur.h"
@@ -251,6 +256,162 @@ TEST_F(RequetesStageTest, InternshipsThatANewFirstOrLastDateWouldCut) {
   EXPECT_EQ(Q().StagesCommencantAvant(J(2025, 10, 7)), (Numeros{avant, octobre}));
   EXPECT_EQ(Q().StagesFinissantApres(J(2026, 7, 1)), (Numeros{juillet}));
   EXPECT_EQ(Q().StagesFinissantApres(J(2025, 10, 1)), (Numeros{octobre, juillet}));
+}
+
+TEST_F(RequetesStageTest, TheBasesAbsenceQueriesSeeTheDaysOfAnInternship) {
+  Periode(Stage(FMartin, FSession, J(2025, 11, 20)), J(2025, 11, 3), J(2025, 11, 7));
+  const struct {
+    const char* Nom;
+    uint32_t Eleve;
+    TDateTime Date;
+    bool EnStage;
+  } cas[] = {
+      {"first day", FMartin, J(2025, 11, 3), true},
+      {"last day", FMartin, J(2025, 11, 7), true},
+      {"the day after", FMartin, J(2025, 11, 8), false},
+      {"the day before", FMartin, J(2025, 11, 2), false},
+      {"another pupil", FDurand, J(2025, 11, 5), false},
+  };
+  for (const auto& c : cas) {
+    bool matin = !c.EnStage, apresMidi = !c.EnStage;
+    Requetes<TRequetesAbsenceEleve>().DemiJourneesEnStage(c.Eleve, c.Date, matin, apresMidi);
+    EXPECT_EQ(matin, c.EnStage) << c.Nom;
+    EXPECT_EQ(apresMidi, c.EnStage) << c.Nom;
+  }
+}
+
+TEST_F(RequetesStageTest, SessionsLinkedToAPupilsClassesOverIntervals) {
+  const uint32_t seconde = FSession;
+  const uint32_t autreSession = Session("Stage de premiere");
+  const uint32_t lien = Table<TXiRelationSessionDeStageRessource>().Creer(
+      TypeRelationSessionDeStageRessource{0, seconde, TypeGenreRessource::Classe, F2A});
+  Table<TXiRelationSessionDeStageRessource>().Creer(
+      TypeRelationSessionDeStageRessource{0, autreSession, TypeGenreRessource::Classe, 99});
+  Periode(Stage(FMartin, seconde), J(2025, 11, 3), J(2025, 11, 7));
+  Periode(Stage(FMartin, autreSession), J(2026, 1, 5), J(2026, 1, 9));
+  // Without a session an internship is never listed.
+  Periode(Stage(FMartin, 0), J(2025, 11, 3), J(2025, 11, 7));
+  auto intervalles = [](TDateTime ADebut, TDateTime AFin) {
+    return TTableauIntervalDateTime{TypeIntervalDateTime{ADebut, AFin}};
+  };
+  const struct {
+    const char* Nom;
+    std::vector<uint32_t> Ressources;
+    TTableauIntervalDateTime Intervalles;
+    Numeros Attendues;
+  } cas[] = {
+      {"the period's last day", {F2A}, intervalles(J(2025, 11, 7), J(2025, 11, 20)), {seconde}},
+      {"before the period", {F2A}, intervalles(J(2025, 10, 1), J(2025, 11, 2)), {}},
+      {"another class", {F2A + 1}, intervalles(J(2025, 9, 1), J(2026, 6, 30)), {}},
+      {"both sessions' classes",
+       {99, F2A},
+       intervalles(J(2025, 9, 1), J(2026, 6, 30)),
+       {seconde, autreSession}},
+  };
+  for (const auto& un : cas)
+    EXPECT_EQ(Q().SessionsDEleveLieesAuxRessources(FMartin, TypeGenreRessource::Classe,
+                                                   un.Ressources, un.Intervalles),
+              un.Attendues)
+        << un.Nom;
+  auto& liens = Table<TXiRelationSessionDeStageRessource>();
+  EXPECT_EQ(liens.RelationSessionRessource(seconde, TypeGenreRessource::Classe, F2A), lien);
+  EXPECT_TRUE(liens.SessionsDeRessource(TypeGenreRessource::Classe, F2A).IsEqual({seconde}));
+  EXPECT_ANY_THROW(liens.Creer(
+      TypeRelationSessionDeStageRessource{0, seconde, TypeGenreRessource::Classe, F2A}));
+}
+
+TEST_F(RequetesStageTest, ASessionsLinkIsUsedWhileAPupilOfItsInternshipsIsInTheClass) {
+  const uint32_t lien2A = Table<TXiRelationSessionDeStageRessource>().Creer(
+      TypeRelationSessionDeStageRessource{0, FSession, TypeGenreRessource::Classe, F2A});
+  const uint32_t f2B = NouvelleClasse("2B");
+  const uint32_t lien2B = Table<TXiRelationSessionDeStageRessource>().Creer(
+      TypeRelationSessionDeStageRessource{0, FSession, TypeGenreRessource::Classe, f2B});
+  // Durand is in 2B from January only; his internship is in November.
+  auto& relations = Table<TXiRelationRessourceEleve>();
+  TypeRelationRessourceEleve relation = relations.NouvelArticle();
+  relation.NumeroEleve = FDurand;
+  relation.GenreRessource = TypeGenreRessource::Classe;
+  relation.NumeroRessource = f2B;
+  relation.DateDebut = J(2026, 1, 5);
+  relation.DateFin = J(2026, 7, 3);
+  relations.Creer(relation);
+  Periode(Stage(FMartin, FSession), J(2025, 11, 3), J(2025, 11, 7));
+  Periode(Stage(FDurand, FSession), J(2025, 11, 3), J(2025, 11, 7));
+  EXPECT_TRUE(Q().RelationSessionRessourceUtilisee(lien2A));
+  EXPECT_FALSE(Q().RelationSessionRessourceUtilisee(lien2B));
+  EXPECT_FALSE(Q().RelationSessionRessourceUtilisee(9999));
+}
+
+TEST_F(RequetesStageTest, TheInternshipsOfAReportCardTemplatesPupils) {
+  TypePeriodeNotation periode = Table<TXiPeriodeNotation>().NouvelArticle();
+  periode.Libelle = "Semestre";
+  periode.DateDebut = J(2025, 9, 1);
+  periode.DateFin = J(2026, 1, 31);
+  const uint32_t semestre = Table<TXiPeriodeNotation>().Creer(periode);
+  constexpr uint32_t kBulletin = 7;
+  TypeRelationPeriodeNotationClasse relation;
+  relation.Ident = 9001;
+  relation.NumeroClasse = F2A;
+  relation.NumeroPeriodeNotation = semestre;
+  relation.NumeroBulletin = kBulletin;
+  Table<TXiRelationPeriodeNotationClasse>().TCustomXi::Creer(&relation);
+  Membre(FDurand, TypeGenreRessource::Classe, F2A);
+  const uint32_t enCours = Stage(FMartin, FSession);
+  Stage(FMartin, FSession, J(2025, 11, 20));
+  const uint32_t deDurand = Stage(FDurand, FSession);
+  Stage(FDurand, 0, 0, Historique("2024", 2024));
+  EXPECT_EQ(Q().StagesDesElevesDuBulletin(kBulletin, semestre), (Numeros{enCours, deDurand}));
+  EXPECT_TRUE(Q().StagesDesElevesDuBulletin(kBulletin + 1, semestre).empty());
+  EXPECT_EQ(Q().BulletinDuStagePourPeriode(deDurand, semestre), kBulletin);
+  EXPECT_EQ(Q().BulletinDuStagePourPeriode(9999, semestre), 0u);
+}
+
+TEST_F(RequetesStageTest, ATeacherSeesTheInternshipsOfAClassByHisRightsTeamOrReferents) {
+  auto& profils = Table<TXiAutorisationProfesseur>();
+  TypeAutorisationProfesseur profil = profils.NouvelArticle();
+  profil.Libelle = "Stages";
+  profil.AutInternet.AutStage.LimiterConsultEleves = true;
+  const uint32_t limite = profils.Creer(profil);
+  profil.Libelle = "Tous les stages";
+  profil.AutInternet.AutStage.LimiterConsultEleves = false;
+  const uint32_t nonLimite = profils.Creer(profil);
+  auto professeur = [this](uint32_t AProfil, uint32_t AIdent) {
+    TypeProfesseur ligne = Table<TXiProfesseur>().NouvelArticle();
+    ligne.Ident = AIdent;
+    ligne.Nom = "P" + std::to_string(AIdent);
+    ligne.NumeroAutorisation = AProfil;
+    return Table<TXiProfesseur>().TCustomXi::Creer(&ligne);
+  };
+  const uint32_t libre = professeur(nonLimite, 801);
+  const uint32_t etranger = professeur(limite, 802);
+  const uint32_t referent = professeur(limite, 803);
+  const uint32_t deLEquipe = professeur(limite, 804);
+  const uint32_t stage = Stage(FMartin, FSession);
+  TypeRelationStageProfesseur lien = Table<TXiRelationStageProfesseur>().NouvelArticle();
+  lien.NumeroStage = stage;
+  lien.NumeroProfesseur = referent;
+  Table<TXiRelationStageProfesseur>().Creer(lien);
+  const uint32_t cours = NouveauCours(essai::kLundiBaseXiMrv, essai::SemainesBaseXiMrv(1, 40));
+  Lien(cours, TypeGenreRessource::Classe, F2A);
+  Lien(cours, TypeGenreRessource::Professeur, deLEquipe);
+  const uint32_t sansStage = NouvelleClasse("2C");
+  const struct {
+    const char* Nom;
+    uint32_t Ressource;
+    TypeGenreRessource Genre;
+    uint32_t Professeur;
+    bool Voit;
+  } cas[] = {
+      {"rights not limited", F2A, TypeGenreRessource::Classe, libre, true},
+      {"limited, outside the class", F2A, TypeGenreRessource::Classe, etranger, false},
+      {"limited, a referent", F2A, TypeGenreRessource::Classe, referent, true},
+      {"limited, of the teaching team", F2A, TypeGenreRessource::Classe, deLEquipe, true},
+      {"a class without internships", sansStage, TypeGenreRessource::Classe, libre, false},
+      {"a room", F2A, TypeGenreRessource::Salle, libre, false},
+  };
+  for (const auto& un : cas)
+    EXPECT_EQ(Q().ProfesseurVoitStagesDeRessource(un.Ressource, un.Genre, un.Professeur), un.Voit)
+        << un.Nom;
 }
 
 }  // namespace
