@@ -153,6 +153,10 @@ class TXiService : public TXiMrv<TypeService> {
   std::vector<uint32_t> ListerProfesseursDuService(uint32_t AService);
   bool EstProfesseurDuService(uint32_t AService, uint32_t AProfesseur);
   std::vector<uint32_t> ListerProfesseursEnCoEnseignement(uint32_t AService, bool AAvecTitulaire);
+  // One of the co-teaching teachers, the holder included.
+  bool EstProfesseurEnCoEnseignement(uint32_t AService, uint32_t AProfesseur);
+  // Its subject is a modern language.
+  bool EstServiceDeLVE(uint32_t AService) const;
   // The teacher's services and the co-taught services they belong to (set).
   std::vector<uint32_t> ListerServicesDuProfesseurAvecCoEnseignement(uint32_t AProfesseur);
   // Over the previous set, without repeats in increasing order: the subjects

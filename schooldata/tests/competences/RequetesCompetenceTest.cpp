@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "schooldata/competences/Requetes_Competence.h"
@@ -354,7 +355,9 @@ TEST_F(RequetesCompetenceTest, AnEvaluationBearsOnThePillarsAndStageOfItsLinks) 
     TypeCompetence competence;
     competence.NumeroElementPilierDeCompetence =
         Table<TXiElementPilierDeCompetence>().Creer(element);
+    competence.IdCompetence = "C" + std::to_string(competence.NumeroElementPilierDeCompetence);
     TypeSousItem sousItem;
+    sousItem.IdSousItem = "S" + competence.IdCompetence;
     TCompetenceEssai resultat;
     sousItem.NumeroCompetence = resultat.Competence = Table<TXiCompetence>().Creer(competence);
     resultat.SousItem = Table<TXiSousItem>().Creer(sousItem);
