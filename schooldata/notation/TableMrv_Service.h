@@ -125,6 +125,11 @@ class TXiService : public TXiMrv<TypeService> {
     return ArticleExiste(AService) && Donnees(AService).NumeroGroupe == 0;
   }
   bool EstEnCoEnseignement(uint32_t AService);
+  // A sub-subject service made for a co-teacher.
+  bool EstSousServiceIssuDeCoEnseignement(uint32_t AService) const {
+    return ArticleExiste(AService) && Donnees(AService).GenreService == GS_SousMatiere &&
+           Donnees(AService).EstIssuDeCoEnseignement;
+  }
   // For a class-and-group service: the service of the same key without class.
   uint32_t ServiceDeGroupeCorrespondant(uint32_t AService);
   // The subject service of the same subject, group and teacher in AClasse.
