@@ -966,7 +966,13 @@ void TBaseXiMrv::CreerRequetes() {
                          .RequetesEleve = eleves,
                          .RequetesGroupe = requetesGroupes,
                          .PersonnelsRessources = TableDeBase<TXiRelationPersonnelRessource>(*this),
-                         .ElevesPiliers = TableDeBase<TXiRelationElevePilierDeCompetence>(*this)});
+                         .ElevesPiliers = TableDeBase<TXiRelationElevePilierDeCompetence>(*this),
+                         .Niveaux = TableDeBase<TXiNiveau>(*this),
+                         .Competences = TableDeBase<TXiCompetence>(*this),
+                         .SousItems = TableDeBase<TXiSousItem>(*this),
+                         .NiveauxEleves = TableDeBase<TXiRelationEvaluationEleve>(*this),
+                         .ProfsPrincipaux = TableDeBase<TXiRelationClassePP>(*this),
+                         .Autorisations = *Requetes<TRequetesAutorisation>()});
   CreerRequetesMrv<TRequetesExecutionQCM>(
       TableDeBase<TXiDevoir>(*this), TableDeBase<TXiTravailAFaire>(*this),
       TableDeBase<TXiRelationCahierDeTexteElement>(*this), TableDeBase<TXiExecutionQCM>(*this),

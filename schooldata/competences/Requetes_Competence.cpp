@@ -2,21 +2,37 @@
 
 #include <algorithm>
 
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
+#include "schooldata/competences/TableMrv_Competence.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationEvaluationEleve.h"
 #include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
 #include "schooldata/competences/TableMrv_RelationPalierPilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_SousItem.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/groupes/Requetes_Groupe.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
+#include "schooldata/profils/Requetes_Autorisation.h"
 
 namespace calvane {
+
+std::vector<uint32_t> TRequetesCompetence::ListerRelationsPalierPilierDuNiveau(uint32_t ANiveau) {
+  std::vector<uint32_t> relations;
+  if (FSources.Niveaux.EstNiveauCollege(ANiveau))
+    relations = FSources.PaliersPiliers.ListerRelationsDuSoclePalier3();
+  if (FSources.Niveaux.EstNiveauLycee(ANiveau))
+    for (uint32_t relation : FSources.PaliersPiliers.ListerRelationsDuLycee())
+      relations.push_back(relation);
+  return relations;
+}
 
 TypeEnsembleCardinal TRequetesCompetence::ListerRelationsPalierPilierDeLaClasse(uint32_t AClasse) {
   TypeEnsembleCardinal relations;
@@ -70,6 +86,50 @@ uint32_t TRequetesCompetence::PilierDuService(uint32_t AService) {
   return FSources.MetaMatieres.ArticleExiste(metaMatiere)
              ? FSources.MetaMatieres.Donnees(metaMatiere).NumeroPilierDeCompetence
              : 0;
+}
+
+std::vector<uint32_t> TRequetesCompetence::ListerSousItemsDeLaRelationPalierPilier(
+    uint32_t ARelation) {
+  if (!FSources.PaliersPiliers.ArticleExiste(ARelation)) return {};
+  const TypeRelationPalierPilierDeCompetence& relation = FSources.PaliersPiliers.Donnees(ARelation);
+  return FSources.SousItems.ListerSousItemsDuPilierEtDuPalier(relation.NumeroPilierDeCompetence,
+                                                              relation.NumeroPalier);
+}
+
+std::vector<uint32_t> TRequetesCompetence::ListerPiliersDuServiceAuPalier(uint32_t AProfesseur,
+                                                                          uint32_t AService,
+                                                                          uint32_t APalier) {
+  std::vector<uint32_t> piliers;
+  auto& services = FSources.Services;
+  for (uint32_t pilier : FSources.PaliersPiliers.ListerPiliersDuPalier(APalier)) {
+    if (AProfesseur != 0 && !FSources.Autorisations.ProfSaisiePilier(AProfesseur, pilier)) continue;
+    if (!services.ArticleExiste(AService)) continue;
+    const uint32_t classe = services.GetClasse(AService);
+    bool garde = classe != 0
+                     ? FSources.ClassesPiliers.ChercherRelation(classe, pilier, APalier) != 0
+                     : GroupeAvecRelation(services.GetGroupe(AService), pilier, APalier);
+    if (garde && FSources.Piliers.EstPilierLVEA2(pilier))
+      garde = services.EstServiceDeLVE(AService);
+    if (garde) piliers.push_back(pilier);
+  }
+  return piliers;
+}
+
+std::vector<uint32_t> TRequetesCompetence::ListerPiliersDeLaRessourceAuPalier(
+    uint32_t APersonnel, uint32_t ARessource, uint32_t APalier, TypeGenreRessource AGenre) {
+  std::vector<uint32_t> piliers;
+  for (uint32_t pilier : FSources.PaliersPiliers.ListerPiliersDuPalier(APalier)) {
+    if (!FSources.Autorisations.PersAccesPilier(APersonnel, pilier)) continue;
+    bool garde = false;
+    if (AGenre == TypeGenreRessource::Groupe)
+      garde = GroupeAvecRelation(ARessource, pilier, APalier);
+    else if (AGenre == TypeGenreRessource::Classe)
+      garde = FSources.ClassesPiliers.ChercherRelation(ARessource, pilier, APalier) != 0;
+    if (garde && FSources.Piliers.EstPilierLVEA2(pilier))
+      garde = RessourceAvecServiceDeMatiereLVE(ARessource, APalier, AGenre);
+    if (garde) piliers.push_back(pilier);
+  }
+  return piliers;
 }
 
 TypeEnsembleCardinal TRequetesCompetence::ListerElevesDeLaClassePourPilierEtPalier(
@@ -297,6 +357,36 @@ bool TRequetesCompetence::EleveConcerneParEvaluation(uint32_t AEvaluation, uint3
   return groupe != 0 && FSources.RequetesEleve.EleveDansGroupeALaDate(AEleve, groupe, date);
 }
 
+std::vector<uint32_t> TRequetesCompetence::EvaluationsVisiblesDesRelations(
+    const std::vector<uint32_t>& ARelations, uint32_t AService, bool AAvecGroupesDeLaClasse,
+    uint32_t ARessource, TypeGenreRessource AGenre) {
+  TypeEnsembleCardinal evaluations;
+  for (uint32_t relation : ARelations) {
+    const uint32_t evaluation = FSources.RelationsEvaluations.GetEvaluation(relation);
+    if (EvaluationVisiblePourRessource(evaluation, AService, AAvecGroupesDeLaClasse, ARessource,
+                                       AGenre))
+      evaluations.Add(evaluation);
+  }
+  return evaluations.Items();
+}
+
+std::vector<uint32_t> TRequetesCompetence::ListerEvaluationsDuSousItemPourRessource(
+    uint32_t ASousItem, uint32_t AService, bool AAvecGroupesDeLaClasse, uint32_t ARessource,
+    TypeGenreRessource AGenre) {
+  return EvaluationsVisiblesDesRelations(
+      FSources.RelationsEvaluations.ListerRelationsDuSousItemDuGenre(tGE_Evaluation, ASousItem),
+      AService, AAvecGroupesDeLaClasse, ARessource, AGenre);
+}
+
+std::vector<uint32_t> TRequetesCompetence::ListerEvaluationsDeLaCompetencePourRessource(
+    uint32_t ACompetence, uint32_t AService, bool AAvecGroupesDeLaClasse, uint32_t ARessource,
+    TypeGenreRessource AGenre) {
+  return EvaluationsVisiblesDesRelations(
+      FSources.RelationsEvaluations.ListerRelationsDeLaCompetenceDuGenre(tGE_Evaluation,
+                                                                         ACompetence),
+      AService, AAvecGroupesDeLaClasse, ARessource, AGenre);
+}
+
 bool TRequetesCompetence::ClasseAvecUnDesPiliers(uint32_t AClasse, uint32_t APalier,
                                                  std::span<const uint32_t> APiliers) {
   for (uint32_t pilier : APiliers)
@@ -336,6 +426,112 @@ bool TRequetesCompetence::ServiceConcerneParPiliersPourPersonnel(
   if (FSources.RequetesGroupe.EstGroupeDePersonnel(APersonnel, groupe))
     return GroupeAvecUnDesPiliers(groupe, APalier, APiliers);
   return false;
+}
+
+TypeEnsembleCardinal TRequetesCompetence::ListerClassesDeLaRelationHistorique(uint32_t ARelationESI,
+                                                                              uint32_t APilier,
+                                                                              uint32_t APalier) {
+  TypeEnsembleCardinal classes;
+  if (!FSources.RelationsEvaluations.EstRelationHistorique(ARelationESI)) return classes;
+  for (uint32_t eleve : FSources.NiveauxEleves.ListerElevesDeLaRelationESITries(ARelationESI)) {
+    const uint32_t classe = FSources.RequetesEleve.ClasseDEleveSurAnnee(eleve);
+    if (FSources.ClassesPiliers.ChercherRelation(classe, APilier, APalier) != 0)
+      classes.Add(classe);
+  }
+  return classes;
+}
+
+template <class F>
+void TRequetesCompetence::ParcourirRelationsHistoriquesDeLaClasse(uint32_t AClasse,
+                                                                  uint32_t APilier,
+                                                                  uint32_t APalier, F AVisiter) {
+  const TypeEnsembleCardinal elevesDeLaClasse =
+      ListerElevesDeLaClassePourPilierEtPalier(AClasse, APilier, APalier);
+  if (elevesDeLaClasse.Count() == 0) return;
+  auto& liens = FSources.RelationsEvaluations;
+  std::vector<uint32_t> relations = liens.ListerRelationsDesSousItemsDuGenre(
+      tGE_EvaluationHistorique,
+      FSources.SousItems.ListerSousItemsDuPilierEtDuPalier(APilier, APalier));
+  for (uint32_t relation : liens.ListerRelationsDesCompetencesDuGenre(
+           tGE_EvaluationHistorique,
+           FSources.Competences.ListerCompetencesDuPilierEtDuPalier(APilier, APalier)))
+    relations.push_back(relation);
+  for (uint32_t relation : relations) {
+    std::vector<uint32_t> eleves;
+    for (uint32_t eleve : FSources.NiveauxEleves.ListerElevesDeLaRelationESITries(relation))
+      if (elevesDeLaClasse.Contains(eleve)) eleves.push_back(eleve);
+    if (!eleves.empty()) AVisiter(relation, eleves);
+  }
+}
+
+TypeEnsembleCardinal TRequetesCompetence::ListerRelationsHistoriquesDeLaClasse(uint32_t AClasse,
+                                                                               uint32_t APilier,
+                                                                               uint32_t APalier) {
+  TypeEnsembleCardinal relations;
+  ParcourirRelationsHistoriquesDeLaClasse(
+      AClasse, APilier, APalier,
+      [&](uint32_t ARelation, const std::vector<uint32_t>&) { relations.Add(ARelation); });
+  return relations;
+}
+
+TypeEnsembleCardinal TRequetesCompetence::ListerRelationsEleveHistoriquesDeLaClasse(
+    uint32_t AClasse, uint32_t APilier, uint32_t APalier) {
+  TypeEnsembleCardinal niveaux;
+  ParcourirRelationsHistoriquesDeLaClasse(
+      AClasse, APilier, APalier, [&](uint32_t ARelation, const std::vector<uint32_t>& AEleves) {
+        for (uint32_t eleve : AEleves)
+          if (const uint32_t niveau = FSources.NiveauxEleves.ChercherRelation(ARelation, eleve);
+              niveau != 0)
+            niveaux.Add(niveau);
+      });
+  return niveaux;
+}
+
+bool TRequetesCompetence::EleveAvecPilier(uint32_t AEleve, uint32_t AIndividu, uint32_t APilier,
+                                          TypeGenreIndividuAuteur AGenreIndividu) {
+  const std::vector<uint32_t> piliers = FSources.ElevesPiliers.ListerPiliersDeLEleve(AEleve);
+  if (std::find(piliers.begin(), piliers.end(), APilier) == piliers.end()) return false;
+  if (AGenreIndividu == GIA_Professeur && AIndividu != 0)
+    return FSources.Autorisations.ProfSaisiePilier(AIndividu, APilier);
+  return true;
+}
+
+bool TRequetesCompetence::ProfesseurPeutEvaluer(uint32_t AProfesseur, uint32_t APilier,
+                                                uint32_t AService) {
+  return AProfesseur != 0 && APilier != 0 && AService != 0 &&
+         FSources.Autorisations.ProfSaisiePilier(AProfesseur, APilier) &&
+         FSources.Autorisations.ProfSaisirEvaluations(AProfesseur) &&
+         FSources.Services.EstProfesseurEnCoEnseignement(AService, AProfesseur);
+}
+
+bool TRequetesCompetence::ProfesseurPeutValiderItems(uint32_t AProfesseur, uint32_t APilier,
+                                                     uint32_t AClasse) {
+  return AProfesseur != 0 && APilier != 0 && AClasse != 0 &&
+         FSources.Autorisations.ProfSaisiePilier(AProfesseur, APilier) &&
+         (FSources.ProfsPrincipaux.EstProfesseurPrincipal(AProfesseur, AClasse) ||
+          FSources.Autorisations.ProfValiderItems(AProfesseur));
+}
+
+bool TRequetesCompetence::ProfesseurPeutValiderCompetences(uint32_t AProfesseur, uint32_t APilier,
+                                                           uint32_t AClasse) {
+  return AProfesseur != 0 && APilier != 0 && AClasse != 0 &&
+         FSources.Autorisations.ProfSaisiePilier(AProfesseur, APilier) &&
+         (FSources.ProfsPrincipaux.EstProfesseurPrincipal(AProfesseur, AClasse) ||
+          FSources.Autorisations.ProfValiderCompetences(AProfesseur));
+}
+
+bool TRequetesCompetence::PersonnelPeutEvaluer(uint32_t APersonnel, uint32_t AEvaluation,
+                                               uint32_t APilier) {
+  return APersonnel != 0 && AEvaluation != 0 && APilier != 0 &&
+         FSources.Autorisations.PersAccesPilier(APersonnel, APilier) &&
+         FSources.Autorisations.PersSaisirEvaluations(APersonnel) &&
+         FSources.Evaluations.EstAuteur(AEvaluation, GIA_Personnel, APersonnel);
+}
+
+bool TRequetesCompetence::PersonnelPeutValiderItems(uint32_t APersonnel, uint32_t APilier) {
+  return APersonnel != 0 && APilier != 0 &&
+         FSources.Autorisations.PersAccesPilier(APersonnel, APilier) &&
+         FSources.Autorisations.PersValiderItems(APersonnel);
 }
 
 bool TRequetesCompetence::PersonnelPeutValiderCompetences(uint32_t /*APersonnel*/,

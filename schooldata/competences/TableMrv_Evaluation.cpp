@@ -98,6 +98,15 @@ std::vector<uint32_t> TXiEvaluation::ListerEvaluationsDuGroupe(uint32_t AGroupe)
                                           FServices.ListerServicesDeGroupe(AGroupe, true));
 }
 
+bool TXiEvaluation::EstAuteur(uint32_t AEvaluation, TypeGenreIndividuAuteur AGenre,
+                              uint32_t AIndividu) {
+  if (!ArticleExiste(AEvaluation)) return false;
+  const TypeEvaluation& evaluation = Donnees(AEvaluation);
+  if (evaluation.GenreIndividu == AGenre && evaluation.NumeroIndividu == AIndividu) return true;
+  return evaluation.GenreIndividu == GIA_Professeur && AGenre == GIA_Professeur &&
+         FServices.EstProfesseurEnCoEnseignement(evaluation.NumeroService, AIndividu);
+}
+
 void EnregistrerTableMrv_Evaluation(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiEvaluationHistorique>();
   ACatalogue.Enregistrer<TXiEvaluation>(

@@ -74,6 +74,9 @@ class TXiEvaluation : public TXiMrv<TypeEvaluation> {
     return ArticleExiste(AEvaluation) && Donnees(AEvaluation).GenreIndividu == GIA_Personnel;
   }
   std::vector<uint32_t> ListerEvaluationsDuGroupe(uint32_t AGroupe);
+  // That very author; asked as a teacher of a teacher's evaluation, also a
+  // co-teacher of its service (the holder included).
+  bool EstAuteur(uint32_t AEvaluation, TypeGenreIndividuAuteur AGenre, uint32_t AIndividu);
 
  private:
   std::vector<uint32_t> EvaluationsDeRessourceEtServices(TypeGenreRessource AGenre,

@@ -1,5 +1,6 @@
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 
+#include "foundation/collections/EnsembleCardinal.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
@@ -28,6 +29,15 @@ std::vector<uint32_t> TXiRelationElevePilierDeCompetence::ListerRelationsDeLElev
   cle.NumeroPilierDeCompetence = APilier;
   cle.NumeroPalier = APalier;
   return FIndexElevePilierPalierService->NumerosPourCle(cle, 3);
+}
+
+std::vector<uint32_t> TXiRelationElevePilierDeCompetence::ListerPiliersDeLEleve(uint32_t AEleve) {
+  TypeRelationElevePilierDeCompetence cle;
+  cle.NumeroEleve = AEleve;
+  TypeEnsembleCardinal piliers;
+  for (uint32_t relation : FIndexElevePilierPalierService->NumerosPourCle(cle, 1))
+    piliers.Add(Donnees(relation).NumeroPilierDeCompetence);
+  return piliers.Items();
 }
 
 void EnregistrerTableMrv_RelationElevePilierDeCompetence(TCatalogueTablesMrv& ACatalogue) {

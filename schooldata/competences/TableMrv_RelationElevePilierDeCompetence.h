@@ -38,6 +38,8 @@ class TXiRelationElevePilierDeCompetence : public TXiMrv<TypeRelationElevePilier
   // One row per service, by service.
   std::vector<uint32_t> ListerRelationsDeLEleveDuPilierAuPalier(uint32_t AEleve, uint32_t APilier,
                                                                 uint32_t APalier);
+  // The distinct pillars of the pupil's rows, ascending.
+  std::vector<uint32_t> ListerPiliersDeLEleve(uint32_t AEleve);
   // 0 for a missing row.
   uint32_t GetService(uint32_t ARelation) const {
     return ArticleExiste(ARelation) ? Donnees(ARelation).NumeroService : 0;

@@ -1,5 +1,6 @@
 #include "schooldata/competences/TableMrv_RelationEvaluationEleve.h"
 
+#include "foundation/collections/EnsembleCardinal.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
@@ -28,6 +29,14 @@ std::vector<uint32_t> TXiRelationEvaluationEleve::ListerRelationsDeLaRelationESI
   TypeRelationEvaluationEleve cle;
   cle.NumeroRelationEvaluationSousItem = ARelationESI;
   return FIndexRelationEleve->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiRelationEvaluationEleve::ListerElevesDeLaRelationESITries(
+    uint32_t ARelationESI) {
+  TypeEnsembleCardinal eleves;
+  for (uint32_t relation : ListerRelationsDeLaRelationESI(ARelationESI))
+    eleves.Add(Donnees(relation).NumeroEleve);
+  return eleves.Items();
 }
 
 void EnregistrerTableMrv_RelationEvaluationEleve(TCatalogueTablesMrv& ACatalogue) {

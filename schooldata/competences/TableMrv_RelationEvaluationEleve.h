@@ -37,6 +37,8 @@ class TXiRelationEvaluationEleve : public TXiMrv<TypeRelationEvaluationEleve> {
   std::vector<uint32_t> ListerRelationsDeLEleve(uint32_t AEleve);
   // In pupil order.
   std::vector<uint32_t> ListerRelationsDeLaRelationESI(uint32_t ARelationESI);
+  // The pupils of the link's rows, ascending.
+  std::vector<uint32_t> ListerElevesDeLaRelationESITries(uint32_t ARelationESI);
 
  private:
   TIndex* FIndexRelationEleve;

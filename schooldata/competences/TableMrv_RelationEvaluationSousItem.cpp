@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/collections/EnsembleCardinal.h"
 #include "schooldata/competences/TableMrv_Competence.h"
 #include "schooldata/competences/TableMrv_SousItem.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -15,7 +16,7 @@ TXiRelationEvaluationSousItem::TXiRelationEvaluationSousItem(
       CreerIndex(false, {"GenreEvaluation", "NumeroEvaluation", "NumeroSousItem"});
   FIndexSousItem = CreerIndex(false, {"NumeroSousItem", "GenreEvaluation", "NumeroEvaluation"});
   CreerIndex(false, {"GenreEvaluation", "NumeroEvaluation", "NumeroCompetence"});
-  CreerIndex(false, {"NumeroCompetence", "GenreEvaluation", "NumeroEvaluation"});
+  FIndexCompetence = CreerIndex(false, {"NumeroCompetence", "GenreEvaluation", "NumeroEvaluation"});
   CreerIndex(false, {"GenreEvaluation", "NumeroEvaluation", "NumeroElementPilierDeCompetence"});
   CreerIndex(false, {"NumeroElementPilierDeCompetence", "GenreEvaluation", "NumeroEvaluation"});
   CreerIndex(true, {"GenreEvaluation", "NumeroEvaluation", "NumeroSousItem", "NumeroCompetence",
@@ -34,6 +35,49 @@ std::vector<uint32_t> TXiRelationEvaluationSousItem::ListerRelationsDuSousItem(u
   TypeRelationEvaluationSousItem cle;
   cle.NumeroSousItem = ASousItem;
   return FIndexSousItem->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiRelationEvaluationSousItem::ListerRelationsDeLaCompetence(
+    uint32_t ACompetence) {
+  TypeRelationEvaluationSousItem cle;
+  cle.NumeroCompetence = ACompetence;
+  return FIndexCompetence->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiRelationEvaluationSousItem::ListerRelationsDuSousItemDuGenre(
+    TypeGenreEvaluation AGenre, uint32_t ASousItem) {
+  const uint32_t sousItems[] = {ASousItem};
+  return ListerRelationsDesSousItemsDuGenre(AGenre, sousItems);
+}
+
+std::vector<uint32_t> TXiRelationEvaluationSousItem::ListerRelationsDeLaCompetenceDuGenre(
+    TypeGenreEvaluation AGenre, uint32_t ACompetence) {
+  const uint32_t competences[] = {ACompetence};
+  return ListerRelationsDesCompetencesDuGenre(AGenre, competences);
+}
+
+std::vector<uint32_t> TXiRelationEvaluationSousItem::ListerRelationsDesSousItemsDuGenre(
+    TypeGenreEvaluation AGenre, std::span<const uint32_t> ASousItems) {
+  TypeEnsembleCardinal relations;
+  TypeRelationEvaluationSousItem cle;
+  cle.GenreEvaluation = AGenre;
+  for (uint32_t sousItem : ASousItems) {
+    cle.NumeroSousItem = sousItem;
+    relations.AddNotSorted(FIndexSousItem->NumerosPourCle(cle, 2));
+  }
+  return relations.Items();
+}
+
+std::vector<uint32_t> TXiRelationEvaluationSousItem::ListerRelationsDesCompetencesDuGenre(
+    TypeGenreEvaluation AGenre, std::span<const uint32_t> ACompetences) {
+  TypeEnsembleCardinal relations;
+  TypeRelationEvaluationSousItem cle;
+  cle.GenreEvaluation = AGenre;
+  for (uint32_t competence : ACompetences) {
+    cle.NumeroCompetence = competence;
+    relations.AddNotSorted(FIndexCompetence->NumerosPourCle(cle, 2));
+  }
+  return relations.Items();
 }
 
 uint32_t TXiRelationEvaluationSousItem::GetEvaluation(uint32_t ARelation) const {

@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "schooldata/competences/TypeGenreEvaluation.h"
@@ -41,6 +42,16 @@ class TXiRelationEvaluationSousItem : public TXiMrv<TypeRelationEvaluationSousIt
   std::vector<uint32_t> ListerRelationsDeLEvaluation(TypeGenreEvaluation AGenre,
                                                      uint32_t AEvaluation);
   std::vector<uint32_t> ListerRelationsDuSousItem(uint32_t ASousItem);
+  std::vector<uint32_t> ListerRelationsDeLaCompetence(uint32_t ACompetence);
+  // The item's rows of the genre, by number; over several items, their union.
+  std::vector<uint32_t> ListerRelationsDuSousItemDuGenre(TypeGenreEvaluation AGenre,
+                                                         uint32_t ASousItem);
+  std::vector<uint32_t> ListerRelationsDeLaCompetenceDuGenre(TypeGenreEvaluation AGenre,
+                                                             uint32_t ACompetence);
+  std::vector<uint32_t> ListerRelationsDesSousItemsDuGenre(TypeGenreEvaluation AGenre,
+                                                           std::span<const uint32_t> ASousItems);
+  std::vector<uint32_t> ListerRelationsDesCompetencesDuGenre(
+      TypeGenreEvaluation AGenre, std::span<const uint32_t> ACompetences);
   // 0 for a missing row.
   uint32_t GetEvaluation(uint32_t ARelation) const;
   // The row exists and designates an evaluation of an earlier year.
@@ -67,6 +78,7 @@ class TXiRelationEvaluationSousItem : public TXiMrv<TypeRelationEvaluationSousIt
   TXiElementPilierDeCompetence& FElements;
   TIndex* FIndexEvaluationSousItem;
   TIndex* FIndexSousItem;
+  TIndex* FIndexCompetence;
 };
 
 void EnregistrerTableMrv_RelationEvaluationSousItem(TCatalogueTablesMrv& ACatalogue);

@@ -4,13 +4,17 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiPalier;
+class TXiPilierDeCompetence;
 
 struct TypeRelationPalierPilierDeCompetence {
   uint32_t Ident = 0;
@@ -30,8 +34,32 @@ BOOST_DESCRIBE_STRUCT(TypeRelationPalierPilierDeCompetence, (),
                        ReferenceBO, AvecValidationDomaine, DepuisXML, OrdreDansPalier, IdLPC,
                        CodeNOTANET))
 
+// A base holds a few dozen of these rows: the readers walk them.
 class TXiRelationPalierPilierDeCompetence : public TXiMrv<TypeRelationPalierPilierDeCompetence> {
   CALVANE_CLASSE(TXiRelationPalierPilierDeCompetence, TXiMrv<TypeRelationPalierPilierDeCompetence>)
+
+ public:
+  // Keeps the stages and the pillars for its whole life.
+  TXiRelationPalierPilierDeCompetence(TXiPalier& APaliers, TXiPilierDeCompetence& APiliers);
+
+  // The row of the pair, 0 when none.
+  uint32_t ChercherRelation(uint32_t APalier, uint32_t APilier) const;
+  // The stage's rows by their order in the stage.
+  std::vector<uint32_t> ListerRelationsDuPalier(uint32_t APalier) const;
+  // Their pillars, in the same order; a row without pillar is skipped.
+  std::vector<uint32_t> ListerPiliersDuPalier(uint32_t APalier) const;
+  // Stage P3 with each of the seven core pillars that exist; by number.
+  std::vector<uint32_t> ListerRelationsDuSoclePalier3() const;
+  // (P4, "INFCOM"), (P4, "LVE-A2") and (P5, "LVE-A2") that exist; by number.
+  std::vector<uint32_t> ListerRelationsDuLycee() const;
+
+ private:
+  // The rows pairing the stage of that code with the pillars of those codes, by number.
+  std::vector<uint32_t> RelationsDeCodes(const char* ACodePalier,
+                                         std::initializer_list<const char*> ACodesPiliers) const;
+
+  TXiPalier& FPaliers;
+  TXiPilierDeCompetence& FPiliers;
 };
 
 void EnregistrerTableMrv_RelationPalierPilierDeCompetence(TCatalogueTablesMrv& ACatalogue);

@@ -1,11 +1,44 @@
 #include "schooldata/competences/TableMrv_SousItem.h"
 
+#include "schooldata/competences/TableMrv_Competence.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 
+TXiSousItem::TXiSousItem(TXiCompetence& ACompetences) : FCompetences(ACompetences) {
+  CreerIndex(false, {"NumeroCompetence"});
+  CreerIndex(true, {"Libelle", "NumeroCompetence"});
+  CreerIndexFiltre({"Code"}, &TXiSousItem::PredicatIndexCode);
+  FIndexCompetenceOrdre = CreerIndex(true, {"NumeroCompetence", "Ordre"});
+  CreerIndex(true, {"IdSousItem"});
+  CreerIndex(false, {"Ordre"});
+}
+
+uint32_t TXiSousItem::ChercherSousItem(uint32_t ACompetence, int32_t AOrdre) {
+  TypeSousItem cle;
+  cle.NumeroCompetence = ACompetence;
+  cle.Ordre = AOrdre;
+  return FIndexCompetenceOrdre->ChercherNumero(cle);
+}
+
+std::vector<uint32_t> TXiSousItem::ListerSousItemsDeLaCompetence(uint32_t ACompetence) {
+  TypeSousItem cle;
+  cle.NumeroCompetence = ACompetence;
+  return FIndexCompetenceOrdre->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiSousItem::ListerSousItemsDuPilierEtDuPalier(uint32_t APilier,
+                                                                     uint32_t APalier) {
+  std::vector<uint32_t> sousItems;
+  for (uint32_t competence : FCompetences.ListerCompetencesDuPilierEtDuPalier(APilier, APalier))
+    for (uint32_t sousItem : ListerSousItemsDeLaCompetence(competence))
+      sousItems.push_back(sousItem);
+  return sousItems;
+}
+
 void EnregistrerTableMrv_SousItem(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiSousItem>();
+  ACatalogue.Enregistrer<TXiSousItem>(
+      [](TBaseXi& ABase) { return CreerPossede<TXiSousItem>(TableDeBase<TXiCompetence>(ABase)); });
 }
 
 }  // namespace calvane

@@ -6,12 +6,14 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiCompetence;
 
 struct TypeSousItem {
   uint32_t Ident = 0;
@@ -30,8 +32,29 @@ BOOST_DESCRIBE_STRUCT(TypeSousItem, (),
                       (Ident, NumeroCompetence, Libelle, Code, NumeroProfesseur, NumeroPersonnel,
                        EstReferenceParBO, Ordre, Optionnel, IdSousItem, DepuisXML))
 
+// One sub-item per label and competence, per competence and order and per
+// referential identifier; a non-empty code is unique too.
 class TXiSousItem : public TXiMrv<TypeSousItem> {
   CALVANE_CLASSE(TXiSousItem, TXiMrv<TypeSousItem>)
+
+ public:
+  // Keeps the competences for its whole life.
+  explicit TXiSousItem(TXiCompetence& ACompetences);
+
+  int32_t PredicatIndexCode(const TypeSousItem& ASousItem) const {
+    return ASousItem.Code.empty() ? modeNonIndexe : modeUnique;
+  }
+
+  // 0 when none.
+  uint32_t ChercherSousItem(uint32_t ACompetence, int32_t AOrdre);
+  // By order.
+  std::vector<uint32_t> ListerSousItemsDeLaCompetence(uint32_t ACompetence);
+  // The sub-items of each competence of the pair in turn, by order.
+  std::vector<uint32_t> ListerSousItemsDuPilierEtDuPalier(uint32_t APilier, uint32_t APalier);
+
+ private:
+  TXiCompetence& FCompetences;
+  TIndex* FIndexCompetenceOrdre;
 };
 
 void EnregistrerTableMrv_SousItem(TCatalogueTablesMrv& ACatalogue);

@@ -9,12 +9,18 @@
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/notation/Requetes_Appreciation.h"
+#include "schooldata/notation/Requetes_Devoir.h"
+#include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
 #include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
 #include "schooldata/notation/TableMrv_ItemLivretScolaire.h"
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/notes/Note.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
+#include "schooldata/parametres/ParametresImpression.h"
 
 namespace calvane {
 
@@ -137,6 +143,87 @@ void TRequetesLivretScolaire::CorrespondancesDeFiliere(uint32_t AMetaMatiere,
     if (FSources.Eleves.NumeroFiliere(
             FSources.Correspondances.Donnees(correspondance).NumeroEleve) == AFiliere)
       AListe.push_back(correspondance);
+}
+
+bool TRequetesLivretScolaire::ServiceAfficheDansLivret(uint32_t AService, uint32_t AEleve,
+                                                       uint32_t AClasse) {
+  std::set<uint32_t> visites;
+  return ServiceAfficheDansLivret(AService, AEleve, AClasse, visites);
+}
+
+bool TRequetesLivretScolaire::NotesAffichees(uint32_t AService, uint32_t AEleve) {
+  auto& devoirs = FSources.Devoirs;
+  const TypeOptionsImpressionServiceBulletin& options =
+      FSources.Impression.GetOptionsImpressionServiceBulletin(Service);
+  const bool sansDevoir = devoirs.ServiceSansDevoir(AService);
+  if (options.Contient(OISB_SansDevoir) && sansDevoir) return true;
+  const size_t notees =
+      devoirs
+          .ListerDevoirsDeLEleveAvecNote(TRequetesDevoir::kToutesNotesNumeriques, AService, AEleve)
+          .size();
+  if (!sansDevoir && notees == 0 && options.Contient(OISB_AucuneNotation)) return true;
+  if (notees > 0) return true;
+  static constexpr struct {
+    TypeOptionImpressionServiceBulletin Option;
+    TypeNote Code;
+  } kCodesSpeciaux[] = {{OISB_Absent, KNoteAbsent},
+                        {OISB_NonNote, KNoteNonNote},
+                        {OISB_Dispense, KNoteDispense},
+                        {OISB_Inapte, KNoteInapte},
+                        {OISB_NonRendu, KNoteNonRendu}};
+  for (const auto& special : kCodesSpeciaux)
+    if (options.Contient(special.Option) &&
+        !devoirs.ListerDevoirsDeLEleveAvecNote(special.Code, AService, AEleve).empty())
+      return true;
+  return false;
+}
+
+std::vector<uint32_t> TRequetesLivretScolaire::ServicesPourAppreciations(uint32_t AService,
+                                                                         uint32_t AClasse) {
+  auto& services = FSources.Services;
+  std::vector<uint32_t> resultat;
+  if (services.EstUnServiceDeGroupe(AService))
+    resultat.push_back(services.ServiceDeMatiereDansClasse(AService, AClasse));
+  else if (services.EstUnServiceDeMatiere(AService))
+    resultat.push_back(AService);
+  else if (services.EstSousServiceIssuDeCoEnseignement(AService))
+    resultat = services.ListerServicesDeSousMatiere(
+        services.GetServicePere(services.GetServicePere(AService)));
+  else
+    resultat.push_back(services.GetServicePere(AService));
+  std::sort(resultat.begin(), resultat.end());
+  resultat.erase(std::unique(resultat.begin(), resultat.end()), resultat.end());
+  return resultat;
+}
+
+bool TRequetesLivretScolaire::ServiceAfficheDansLivret(uint32_t AService, uint32_t AEleve,
+                                                       uint32_t AClasse,
+                                                       std::set<uint32_t>& AVisites) {
+  if (!AVisites.insert(AService).second) return false;
+  auto& services = FSources.Services;
+  TypeEnsembleCardinal lies;
+  lies.AddNotSorted(services.ListerServicesRattachesA(AService));
+  lies.AddNotSorted(services.ListerServicesDeSousMatiere(AService));
+  for (uint32_t lie : lies.Items())
+    if (ServiceAfficheDansLivret(lie, AEleve, AClasse, AVisites)) return true;
+
+  const TypeOptionsImpressionServiceBulletin& options =
+      FSources.Impression.GetOptionsImpressionServiceBulletin(Service);
+  bool verdict = NotesAffichees(AService, AEleve);
+  for (uint32_t service : ServicesPourAppreciations(AService, AClasse)) {
+    if (verdict && options.Contient(OISB_SansAppreciation)) continue;
+    TypeEnsembleCardinal appreciations;
+    FSources.Appreciations.AppreciationsDeLEleveSurService(AEleve, service, true, appreciations);
+    if (appreciations.Count() == 0)
+      FSources.Appreciations.AppreciationsAnnuellesDeLEleveSurService(AEleve, service, true,
+                                                                      appreciations);
+    verdict = appreciations.Count() != 0;
+  }
+  if (!verdict) return false;
+  for (uint32_t periode : FSources.PeriodesNotation.PeriodesOfficielles().Items())
+    if (FSources.ServicesNotation.CoefficientGeneralDuService(AService, periode, 0, 0) == 0)
+      return options.Contient(OISB_CoeffNul);
+  return true;
 }
 
 }  // namespace calvane

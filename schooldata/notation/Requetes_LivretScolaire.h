@@ -6,6 +6,7 @@
 // kind of teaching. Every operation is a read.
 
 #include <cstdint>
+#include <set>
 #include <vector>
 
 #include "foundation/base/BaseXi.h"
@@ -72,6 +73,12 @@ class TRequetesLivretScolaire : public TRequetesXi {
   // services in the class (co-taught ones included).
   void EnseignementsDuProfesseurDansClasse(uint32_t AClasse, uint32_t AProfesseur,
                                            TypeEnsembleCardinal& AListe);
+  // Whether the pupil's booklet shows the service: one of its attached or
+  // sub-subject services is shown; else its marks (or, as the print options
+  // of the services say, their absence or special codes), its appraisals
+  // unless the options do without, and a non-zero weight in every official
+  // period unless the options keep weightless services.
+  bool ServiceAfficheDansLivret(uint32_t AService, uint32_t AEleve, uint32_t AClasse);
   // The pupil's services of the booklet line, by his arrival in each
   // service's class (0 without a link: first); equal dates by number.
   void ServicesDeLEleveOrdonnes(uint32_t AMetaMatiere, TypeGenreEnseignement AGenre,
@@ -87,6 +94,14 @@ class TRequetesLivretScolaire : public TRequetesXi {
                                 uint32_t AFiliere, std::vector<uint32_t>& AListe);
 
  private:
+  // A service is examined once per question, so that a loop of attached
+  // services ends.
+  bool ServiceAfficheDansLivret(uint32_t AService, uint32_t AEleve, uint32_t AClasse,
+                                std::set<uint32_t>& AVisites);
+  // Step by step: the marks, the services whose appraisals count.
+  bool NotesAffichees(uint32_t AService, uint32_t AEleve);
+  std::vector<uint32_t> ServicesPourAppreciations(uint32_t AService, uint32_t AClasse);
+
   TSourcesLivretScolaire FSources;
 };
 

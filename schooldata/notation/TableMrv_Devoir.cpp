@@ -26,7 +26,17 @@ TXiDevoir::TXiDevoir(TXiService& AServices, TXiFichierExterne& AFichiers)
   FIndexDate = CreerIndex(false, {"DateDevoir"});
   FIndexExtraits = CreerIndex(false, {"!EstExtraitPeriode", "!EstExtraitListe"});
   FIndexCreation = CreerIndex(false, {"DateCreation", "NumeroService"});
+  // One row per assessment identity; a GUID is compared field by field.
+  CreerIndex(true, {"IdentifiantGUID.D1", "IdentifiantGUID.D2", "IdentifiantGUID.D3",
+                    "IdentifiantGUID.D4[0]", "IdentifiantGUID.D4[1]", "IdentifiantGUID.D4[2]",
+                    "IdentifiantGUID.D4[3]", "IdentifiantGUID.D4[4]", "IdentifiantGUID.D4[5]",
+                    "IdentifiantGUID.D4[6]", "IdentifiantGUID.D4[7]"});
   FIndexFichier = CreerIndex(false, {"NumeroFichierExterneCorrige"});
+}
+
+void TXiDevoir::DeclarerReferencements() {
+  DeclarerReferencement("NumeroFichierExterneCorrige", &FFichiers, true);
+  DeclarerReferencement("NumeroService", &FServices, false);
 }
 
 void TXiDevoir::InitialiserNouvelArticle(TypeDevoir& AArticle) const {

@@ -59,6 +59,9 @@ class TXiDevoir : public TXiMrv<TypeDevoir> {
   // Keeps both tables for its whole life.
   TXiDevoir(TXiService& AServices, TXiFichierExterne& AFichiers);
 
+  // Every assessment belongs to a service; the corrected document is optional.
+  void DeclarerReferencements() override;
+
   // A fresh identity, no average yet, taken into the lists and the period.
   void InitialiserNouvelArticle(TypeDevoir& AArticle) const override;
 

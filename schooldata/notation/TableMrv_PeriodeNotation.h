@@ -104,6 +104,7 @@ class TXiPeriodeNotation : public TXiMrv<TypePeriodeNotation> {
   bool EstPeriodeOfficielle(uint32_t APeriode) const {
     return FPeriodesOfficielles.Contains(APeriode);
   }
+  const TypeEnsembleCardinal& PeriodesOfficielles() const { return FPeriodesOfficielles; }
 
   uint32_t GetPeriodePredefinie(TypePeriodeNotationOfficielle AOfficielle) const;
   std::vector<uint32_t> ListerPeriodesPredefinies(

@@ -238,6 +238,15 @@ std::vector<uint32_t> TXiService::ListerProfesseursEnCoEnseignement(uint32_t ASe
   return professeurs;
 }
 
+bool TXiService::EstProfesseurEnCoEnseignement(uint32_t AService, uint32_t AProfesseur) {
+  const std::vector<uint32_t> professeurs = ListerProfesseursEnCoEnseignement(AService, true);
+  return std::find(professeurs.begin(), professeurs.end(), AProfesseur) != professeurs.end();
+}
+
+bool TXiService::EstServiceDeLVE(uint32_t AService) const {
+  return FMatieres.EstLVE(GetMatiere(AService));
+}
+
 std::vector<uint32_t> TXiService::ListerProfesseursDuService(uint32_t AService) {
   std::vector<uint32_t> professeurs;
   if (!ArticleExiste(AService)) return professeurs;

@@ -125,6 +125,11 @@ class TXiService : public TXiMrv<TypeService> {
     return ArticleExiste(AService) && Donnees(AService).NumeroGroupe == 0;
   }
   bool EstEnCoEnseignement(uint32_t AService);
+  // A sub-subject service made for a co-teacher.
+  bool EstSousServiceIssuDeCoEnseignement(uint32_t AService) const {
+    return ArticleExiste(AService) && Donnees(AService).GenreService == GS_SousMatiere &&
+           Donnees(AService).EstIssuDeCoEnseignement;
+  }
   // For a class-and-group service: the service of the same key without class.
   uint32_t ServiceDeGroupeCorrespondant(uint32_t AService);
   // The subject service of the same subject, group and teacher in AClasse.
@@ -153,6 +158,10 @@ class TXiService : public TXiMrv<TypeService> {
   std::vector<uint32_t> ListerProfesseursDuService(uint32_t AService);
   bool EstProfesseurDuService(uint32_t AService, uint32_t AProfesseur);
   std::vector<uint32_t> ListerProfesseursEnCoEnseignement(uint32_t AService, bool AAvecTitulaire);
+  // One of the co-teaching teachers, the holder included.
+  bool EstProfesseurEnCoEnseignement(uint32_t AService, uint32_t AProfesseur);
+  // Its subject is a modern language.
+  bool EstServiceDeLVE(uint32_t AService) const;
   // The teacher's services and the co-taught services they belong to (set).
   std::vector<uint32_t> ListerServicesDuProfesseurAvecCoEnseignement(uint32_t AProfesseur);
   // Over the previous set, without repeats in increasing order: the subjects

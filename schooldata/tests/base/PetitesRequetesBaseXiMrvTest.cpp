@@ -244,14 +244,21 @@ TEST_F(PetitesRequetesBaseXiMrv, SubItemsOfAnElementAndTheNextSubItemCode) {
   TypeCompetence competence;
   competence.NumeroElementPilierDeCompetence = 4;
   competence.Ordre = 1;
+  competence.IdCompetence = "C1";
   const uint32_t premiere = Ligne<TXiCompetence>(competence);
+  competence.Ordre = 2;
+  competence.IdCompetence = "C2";
   const uint32_t seconde = Ligne<TXiCompetence>(competence);
   competence.NumeroElementPilierDeCompetence = 5;
+  competence.IdCompetence = "C3";
   const uint32_t ailleurs = Ligne<TXiCompetence>(competence);
   auto sousItem = [this](uint32_t ACompetence, int32_t AOrdre) {
     TypeSousItem article;
     article.NumeroCompetence = ACompetence;
     article.Ordre = AOrdre;
+    // Label and referential identifier are unique: each item gets its own.
+    article.Libelle = article.IdSousItem =
+        "S" + std::to_string(ACompetence) + "." + std::to_string(AOrdre);
     return Ligne<TXiSousItem>(article);
   };
   const uint32_t p3 = sousItem(premiere, 3);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/competences/Requetes_Competence.h"
 #include "schooldata/competences/TableMrv_Competence.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
@@ -10,15 +13,21 @@
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationEvaluationEleve.h"
 #include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
 #include "schooldata/competences/TableMrv_RelationPalierPilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_SousItem.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 
 namespace calvane {
@@ -354,7 +363,9 @@ TEST_F(RequetesCompetenceTest, AnEvaluationBearsOnThePillarsAndStageOfItsLinks) 
     TypeCompetence competence;
     competence.NumeroElementPilierDeCompetence =
         Table<TXiElementPilierDeCompetence>().Creer(element);
+    competence.IdCompetence = "C" + std::to_string(competence.NumeroElementPilierDeCompetence);
     TypeSousItem sousItem;
+    sousItem.IdSousItem = "S" + competence.IdCompetence;
     TCompetenceEssai resultat;
     sousItem.NumeroCompetence = resultat.Competence = Table<TXiCompetence>().Creer(competence);
     resultat.SousItem = Table<TXiSousItem>().Creer(sousItem);
@@ -490,6 +501,349 @@ TEST_F(RequetesCompetenceTest, TheLanguageServicesOfAClassOrGroupComeFromItsPupi
       << "a class counts its pupils' rows whatever its own pillars";
   EXPECT_FALSE(competences.RessourceAvecServiceDeMatiereLVE(F4B, FP2, TypeGenreRessource::Classe));
   EXPECT_FALSE(competences.RessourceAvecServiceDeMatiereLVE(F3A, FP3, TypeGenreRessource::Salle));
+}
+
+// Teacher 1 may enter evaluations on MATH (the third pillar right), not on
+// the language pillar; teacher 2 is 3A's main teacher with the same profile;
+// staff member 1 may reach MATH and the language pillar.
+class DroitsCompetenceTest : public RequetesCompetenceTest {
+ protected:
+  DroitsCompetenceTest() {
+    TypeAutorisationProfesseur profil;
+    profil.Ident = 81;
+    profil.AutInternet.AutCompetence.SaisirCompetences = true;
+    profil.AutInternet.AutCompetence.SaisirPilier3 = true;
+    profil.AutInternet.AutCompetence.SaisirEvaluations = true;
+    FProfil = Table<TXiAutorisationProfesseur>().TCustomXi::Creer(&profil);
+    FProf = Professeur(311, "Dupont");
+    FPP = Professeur(312, "Durand");
+    TypeRelationClassePP pp;
+    pp.NumeroClasse = F3A;
+    pp.NumeroProfesseur = FPP;
+    Table<TXiRelationClassePP>().Creer(pp);
+    TypeAutorisationPersonnel profilPers;
+    profilPers.Ident = 82;
+    auto& droits = profilPers.Autorisations[MCP_Trv].AutCompetence;
+    droits.AccesCompetences = droits.AccesPilier2 = droits.AccesPilier3 = true;
+    droits.SaisirEvaluations = true;
+    FProfilPers = Table<TXiAutorisationPersonnel>().TCustomXi::Creer(&profilPers);
+    TypePersonnel personnel = Table<TXiPersonnel>().NouvelArticle();
+    personnel.Ident = 91;
+    personnel.Nom = "Leroy";
+    personnel.NumeroAutorisation = FProfilPers;
+    FPers = Table<TXiPersonnel>().TCustomXi::Creer(&personnel);
+    FMaths = NouvelleMatiere("Maths");
+    FAnglais = NouvelleMatiere("Anglais");
+    TypeMatiere anglais = Table<TXiMatiere>().Donnees(FAnglais);
+    anglais.EstLVE = true;
+    Table<TXiMatiere>().Modifier(FAnglais, anglais);
+  }
+
+  uint32_t Professeur(uint32_t AIdent, const char* ANom) {
+    TypeProfesseur professeur = Table<TXiProfesseur>().NouvelArticle();
+    professeur.Ident = AIdent;
+    professeur.Nom = ANom;
+    professeur.NumeroAutorisation = FProfil;
+    return Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
+  }
+  uint32_t Service(uint32_t AMatiere, uint32_t AClasse, uint32_t AGroupe, uint32_t AProf) {
+    TypeService service = Table<TXiService>().NouvelArticle();
+    service.GenreService = GS_Matiere;
+    service.NumeroMatiere = AMatiere;
+    service.NumeroClasse = AClasse;
+    service.NumeroGroupe = AGroupe;
+    service.NumeroProfesseur = AProf;
+    return Table<TXiService>().Creer(service);
+  }
+  void DroitsProf(const std::function<void(TypeAutorisationModeEnseignant&)>& AChanger) {
+    TypeAutorisationProfesseur profil = Table<TXiAutorisationProfesseur>().Donnees(FProfil);
+    AChanger(profil.AutInternet);
+    Table<TXiAutorisationProfesseur>().Modifier(FProfil, profil);
+  }
+  void ResultatLangue(uint32_t AEleve, uint32_t AService) {
+    TypeRelationElevePilierDeCompetence ligne;
+    ligne.NumeroEleve = AEleve;
+    ligne.NumeroPilierDeCompetence = FLangue;
+    ligne.NumeroPalier = FP3;
+    ligne.NumeroService = AService;
+    Table<TXiRelationElevePilierDeCompetence>().Creer(ligne);
+  }
+
+  uint32_t FProfil = 0;
+  uint32_t FProf = 0;
+  uint32_t FPP = 0;
+  uint32_t FProfilPers = 0;
+  uint32_t FPers = 0;
+  uint32_t FMaths = 0;
+  uint32_t FAnglais = 0;
+};
+
+TEST_F(DroitsCompetenceTest, AServicesPillarsAtAStageAreThoseOfItsClassOrGroupAndOfItsSubject) {
+  const uint32_t maths3A = Service(FMaths, F3A, 0, FProf);
+  const uint32_t anglais3A = Service(FAnglais, F3A, 0, FProf);
+  const uint32_t mathsG1 = Service(FMaths, 0, FG1, FProf);
+  const uint32_t anglaisG1 = Service(FAnglais, 0, FG1, FProf);
+  const uint32_t anglaisG2 = Service(FAnglais, 0, FG2, FProf);
+  const struct {
+    const char* Nom;
+    uint32_t Professeur;
+    uint32_t Service;
+    uint32_t Palier;
+    Numeros Attendu;
+  } cas[] = {
+      {"the language pillar only for a language", 0, maths3A, FP3, {FMath}},
+      {"a language service of 3A", 0, anglais3A, FP3, {FMath, FLangue}},
+      {"a group service through 4B", 0, mathsG1, FP2, {FMath}},
+      {"a group service through 3A", 0, anglaisG1, FP3, {FMath, FLangue}},
+      {"4B works on nothing at P3", 0, anglaisG2, FP3, {}},
+      {"a teacher keeps the pillars he has the right on", FProf, anglais3A, FP3, {FMath}},
+      {"a missing service", 0, 999, FP3, {}},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(Competences().ListerPiliersDuServiceAuPalier(c.Professeur, c.Service, c.Palier),
+              c.Attendu)
+        << c.Nom;
+  DroitsProf([](TypeAutorisationModeEnseignant& ADroits) {
+    ADroits.AutCompetence.SaisirCompetences = false;
+  });
+  EXPECT_TRUE(Competences().ListerPiliersDuServiceAuPalier(FProf, anglais3A, FP3).empty())
+      << "without the competence right no pillar is his";
+}
+
+TEST_F(DroitsCompetenceTest, AResourcesPillarsForAStaffMemberNeedALanguageServiceForThatPillar) {
+  const struct {
+    const char* Nom;
+    uint32_t Personnel;
+    uint32_t Ressource;
+    TypeGenreRessource Genre;
+    uint32_t Palier;
+    Numeros Attendu;
+  } sansService[] = {
+      {"3A without a language service", FPers, F3A, TypeGenreRessource::Classe, FP3, {FMath}},
+      {"G1 through 4B", FPers, FG1, TypeGenreRessource::Groupe, FP2, {FMath}},
+      {"a room", FPers, F3A, TypeGenreRessource::Salle, FP3, {}},
+      {"a staff member without rights", 999, F3A, TypeGenreRessource::Classe, FP3, {}},
+  };
+  for (const auto& c : sansService)
+    EXPECT_EQ(Competences().ListerPiliersDeLaRessourceAuPalier(c.Personnel, c.Ressource, c.Palier,
+                                                               c.Genre),
+              c.Attendu)
+        << c.Nom;
+  ResultatLangue(FMartin, Service(FAnglais, F3A, 0, FProf));
+  EXPECT_EQ(
+      Competences().ListerPiliersDeLaRessourceAuPalier(FPers, F3A, FP3, TypeGenreRessource::Classe),
+      (Numeros{FMath, FLangue}));
+  EXPECT_EQ(
+      Competences().ListerPiliersDeLaRessourceAuPalier(FPers, FG1, FP3, TypeGenreRessource::Groupe),
+      (Numeros{FMath, FLangue}));
+}
+
+TEST_F(DroitsCompetenceTest, ARightNeedsEveryArgumentThePillarsRightAndTheRoleOfTheUser) {
+  const uint32_t maths3A = Service(FMaths, F3A, 0, FProf);
+  const uint32_t mathsDuPP = Service(FMaths, F4B, 0, FPP);
+  TypeRelationElevePilierDeCompetence resultat;
+  resultat.NumeroEleve = FMartin;
+  resultat.NumeroPilierDeCompetence = FMath;
+  resultat.NumeroPalier = FP3;
+  Table<TXiRelationElevePilierDeCompetence>().Creer(resultat);
+  ResultatLangue(FMartin, 0);
+  const uint32_t deLEleve = Evaluation(GIA_Personnel, TypeGenreRessource::Classe, F3A);
+  TypeEvaluation evaluation = Table<TXiEvaluation>().Donnees(deLEleve);
+  evaluation.NumeroIndividu = FPers;
+  Table<TXiEvaluation>().Modifier(deLEleve, evaluation);
+  const uint32_t dAutrui = Evaluation(GIA_Personnel, TypeGenreRessource::Classe, F3A);
+  evaluation = Table<TXiEvaluation>().Donnees(dAutrui);
+  evaluation.NumeroIndividu = FPers + 1;
+  Table<TXiEvaluation>().Modifier(dAutrui, evaluation);
+
+  auto& q = Competences();
+  const struct {
+    const char* Nom;
+    bool Obtenu;
+    bool Attendu;
+  } cas[] = {
+      {"a pupil's pillar", q.EleveAvecPilier(FMartin, 0, FMath, GIA_Personnel), true},
+      {"a pillar he has no result on", q.EleveAvecPilier(FLeroy, 0, FMath, GIA_Personnel), false},
+      {"no teacher given: the pillar alone", q.EleveAvecPilier(FMartin, 0, FLangue, GIA_Professeur),
+       true},
+      {"a teacher without the right on it",
+       q.EleveAvecPilier(FMartin, FProf, FLangue, GIA_Professeur), false},
+      {"a teacher with the right on it", q.EleveAvecPilier(FMartin, FProf, FMath, GIA_Professeur),
+       true},
+      {"a teacher of the service", q.ProfesseurPeutEvaluer(FProf, FMath, maths3A), true},
+      {"not of that service", q.ProfesseurPeutEvaluer(FProf, FMath, mathsDuPP), false},
+      {"not on that pillar", q.ProfesseurPeutEvaluer(FProf, FLangue, maths3A), false},
+      {"no service", q.ProfesseurPeutEvaluer(FProf, FMath, 0), false},
+      {"a main teacher validates items", q.ProfesseurPeutValiderItems(FPP, FMath, F3A), true},
+      {"not of that class", q.ProfesseurPeutValiderItems(FPP, FMath, F4B), false},
+      {"another teacher without the right", q.ProfesseurPeutValiderItems(FProf, FMath, F3A), false},
+      {"a main teacher validates competences", q.ProfesseurPeutValiderCompetences(FPP, FMath, F3A),
+       true},
+      {"not on a pillar he has no right on", q.ProfesseurPeutValiderCompetences(FPP, FLangue, F3A),
+       false},
+      {"the staff member's own evaluation", q.PersonnelPeutEvaluer(FPers, deLEleve, FMath), true},
+      {"another's evaluation", q.PersonnelPeutEvaluer(FPers, dAutrui, FMath), false},
+      {"no evaluation", q.PersonnelPeutEvaluer(FPers, 0, FMath), false},
+      {"staff items without the right", q.PersonnelPeutValiderItems(FPers, FMath), false},
+      {"staff never validate competences", q.PersonnelPeutValiderCompetences(FPers, FMath), false},
+  };
+  for (const auto& c : cas) EXPECT_EQ(c.Obtenu, c.Attendu) << c.Nom;
+
+  DroitsProf([](TypeAutorisationModeEnseignant& ADroits) {
+    ADroits.AutCompetence.ValiderItems = true;
+    ADroits.AutCompetence.SaisirEvaluations = false;
+  });
+  EXPECT_TRUE(q.ProfesseurPeutValiderItems(FProf, FMath, F3A)) << "with the right to validate";
+  EXPECT_FALSE(q.ProfesseurPeutValiderCompetences(FProf, FMath, F3A));
+  EXPECT_FALSE(q.ProfesseurPeutEvaluer(FProf, FMath, maths3A)) << "without the right to enter";
+  TypeAutorisationPersonnel profilPers = Table<TXiAutorisationPersonnel>().Donnees(FProfilPers);
+  profilPers.Autorisations[MCP_Trv].AutCompetence.ValiderItems = true;
+  Table<TXiAutorisationPersonnel>().Modifier(FProfilPers, profilPers);
+  EXPECT_TRUE(q.PersonnelPeutValiderItems(FPers, FMath));
+  EXPECT_FALSE(q.PersonnelPeutValiderItems(FPers, 0));
+}
+
+TEST_F(RequetesCompetenceTest, AStagesRowsForALevelAndTheSubItemsOfAStagePillarRow) {
+  auto niveau = [&](TypeOrigineCreationNiveau AOrigine, const char* ALibelle) {
+    TypeNiveau ligne = Table<TXiNiveau>().NouvelArticle();
+    ligne.OrigineCreation = AOrigine;
+    ligne.Libelle = ALibelle;
+    return Table<TXiNiveau>().Creer(ligne);
+  };
+  const uint32_t troisieme = niveau(OCN_Pre_3EME, "3EME");
+  const uint32_t seconde = niveau(OCN_Pre_2ND, "2ND");
+  const uint32_t atelier = niveau(OCN_Utilisateur, "ATELIER");
+  TypePalier p4;
+  p4.Code = p4.Libelle = "P4";
+  p4.Ordre = 4;
+  TypeRelationPalierPilierDeCompetence lycee;
+  lycee.NumeroPalier = Table<TXiPalier>().Creer(p4);
+  lycee.NumeroPilierDeCompetence = FLangue;
+  const uint32_t p4Langue = Table<TXiRelationPalierPilierDeCompetence>().Creer(lycee);
+  EXPECT_EQ(Competences().ListerRelationsPalierPilierDuNiveau(troisieme),
+            (Numeros{FP3Math, FP3Langue}));
+  EXPECT_EQ(Competences().ListerRelationsPalierPilierDuNiveau(seconde), Numeros{p4Langue});
+  EXPECT_TRUE(Competences().ListerRelationsPalierPilierDuNiveau(atelier).empty());
+  EXPECT_TRUE(Competences().ListerRelationsPalierPilierDuNiveau(0).empty());
+
+  TypeElementPilierDeCompetence element;
+  element.NumeroPilierDeCompetence = FMath;
+  element.NumeroPalier = FP3;
+  TypeCompetence competence;
+  competence.NumeroElementPilierDeCompetence = Table<TXiElementPilierDeCompetence>().Creer(element);
+  competence.IdCompetence = "C";
+  TypeSousItem sousItem;
+  sousItem.NumeroCompetence = Table<TXiCompetence>().Creer(competence);
+  sousItem.IdSousItem = sousItem.Libelle = "S";
+  const uint32_t item = Table<TXiSousItem>().Creer(sousItem);
+  EXPECT_EQ(Competences().ListerSousItemsDeLaRelationPalierPilier(FP3Math), Numeros{item});
+  EXPECT_TRUE(Competences().ListerSousItemsDeLaRelationPalierPilier(FP3Langue).empty());
+  EXPECT_TRUE(Competences().ListerSousItemsDeLaRelationPalierPilier(999).empty());
+}
+
+// A sub-item S and a competence C of (MATH, P3): evaluations of this year and
+// of an earlier one linked to them.
+class EvaluationsDesItemsTest : public RequetesCompetenceTest {
+ protected:
+  EvaluationsDesItemsTest() {
+    TypeElementPilierDeCompetence element;
+    element.NumeroPilierDeCompetence = FMath;
+    element.NumeroPalier = FP3;
+    TypeCompetence competence;
+    competence.NumeroElementPilierDeCompetence =
+        Table<TXiElementPilierDeCompetence>().Creer(element);
+    competence.IdCompetence = "C";
+    FCompetence = Table<TXiCompetence>().Creer(competence);
+    TypeSousItem sousItem;
+    sousItem.NumeroCompetence = FCompetence;
+    sousItem.IdSousItem = sousItem.Libelle = "S";
+    FSousItem = Table<TXiSousItem>().Creer(sousItem);
+  }
+  uint32_t Lien(TypeGenreEvaluation AGenre, uint32_t AEvaluation, uint32_t ASousItem,
+                uint32_t ACompetence) {
+    TypeRelationEvaluationSousItem lien;
+    lien.GenreEvaluation = AGenre;
+    lien.NumeroEvaluation = AEvaluation;
+    lien.NumeroSousItem = ASousItem;
+    lien.NumeroCompetence = ACompetence;
+    return Table<TXiRelationEvaluationSousItem>().Creer(lien);
+  }
+  uint32_t Niveau(uint32_t ALien, uint32_t AEleve) {
+    TypeRelationEvaluationEleve niveau;
+    niveau.NumeroRelationEvaluationSousItem = ALien;
+    niveau.NumeroEleve = AEleve;
+    return Table<TXiRelationEvaluationEleve>().Creer(niveau);
+  }
+
+  uint32_t FCompetence = 0;
+  uint32_t FSousItem = 0;
+};
+
+TEST_F(EvaluationsDesItemsTest, TheEvaluationsOfAnItemAreThoseOfThisYearVisibleForTheResource) {
+  const uint32_t deClasse = Evaluation(GIA_Personnel, TypeGenreRessource::Classe, F3A);
+  const uint32_t deGroupe = Evaluation(GIA_Personnel, TypeGenreRessource::Groupe, FG1);
+  const uint32_t de4B = Evaluation(GIA_Personnel, TypeGenreRessource::Classe, F4B);
+  for (uint32_t evaluation : {deGroupe, deClasse, de4B}) {
+    Lien(tGE_Evaluation, evaluation, FSousItem, 0);
+    Lien(tGE_Evaluation, evaluation, 0, FCompetence);
+  }
+  TypeEvaluationHistorique historique;
+  historique.GenreIndividu = GIA_PersonnelHistorique;
+  // An earlier year's evaluation with the same number as a visible one.
+  while (Table<TXiEvaluationHistorique>().Creer(historique) < deClasse) {
+  }
+  Lien(tGE_EvaluationHistorique, deClasse, FSousItem, 0);
+  const struct {
+    const char* Nom;
+    bool AvecGroupes;
+    uint32_t Ressource;
+    TypeGenreRessource Genre;
+    Numeros Attendu;
+  } cas[] = {
+      {"the class's own", false, F3A, TypeGenreRessource::Classe, {deClasse}},
+      {"and its groups'", true, F3A, TypeGenreRessource::Classe, {deClasse, deGroupe}},
+      {"the group's", false, FG1, TypeGenreRessource::Groupe, {deGroupe}},
+      {"a room", true, F3A, TypeGenreRessource::Salle, {}},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(Competences().ListerEvaluationsDuSousItemPourRessource(FSousItem, 0, c.AvecGroupes,
+                                                                     c.Ressource, c.Genre),
+              c.Attendu)
+        << c.Nom;
+    EXPECT_EQ(Competences().ListerEvaluationsDeLaCompetencePourRessource(
+                  FCompetence, 0, c.AvecGroupes, c.Ressource, c.Genre),
+              c.Attendu)
+        << c.Nom;
+  }
+}
+
+TEST_F(EvaluationsDesItemsTest, AnEarlierYearsLinkConcernsTheClassesOfItsPupilsAtThatStage) {
+  TypeEvaluationHistorique historique;
+  historique.GenreIndividu = GIA_PersonnelHistorique;
+  const uint32_t ancienne = Table<TXiEvaluationHistorique>().Creer(historique);
+  const uint32_t lienSousItem = Lien(tGE_EvaluationHistorique, ancienne, FSousItem, 0);
+  const uint32_t lienCompetence = Lien(tGE_EvaluationHistorique, ancienne, 0, FCompetence);
+  const uint32_t actuelle = Evaluation(GIA_Personnel, TypeGenreRessource::Classe, F3A);
+  const uint32_t lienActuel = Lien(tGE_Evaluation, actuelle, FSousItem, 0);
+  const uint32_t martin = Niveau(lienSousItem, FMartin);
+  Niveau(lienSousItem, FLeroy);
+  const uint32_t durand = Niveau(lienCompetence, FDurand);
+  Niveau(lienActuel, FMartin);
+
+  auto& q = Competences();
+  EXPECT_EQ(q.ListerClassesDeLaRelationHistorique(lienSousItem, FMath, FP3).Items(), Numeros{F3A});
+  EXPECT_EQ(q.ListerClassesDeLaRelationHistorique(lienSousItem, FMath, FP2).Items(), Numeros{F4B});
+  EXPECT_EQ(q.ListerClassesDeLaRelationHistorique(lienActuel, FMath, FP3).Count(), 0)
+      << "a link of this year";
+  EXPECT_EQ(q.ListerRelationsHistoriquesDeLaClasse(F3A, FMath, FP3).Items(),
+            (Numeros{lienSousItem, lienCompetence}));
+  EXPECT_EQ(q.ListerRelationsEleveHistoriquesDeLaClasse(F3A, FMath, FP3).Items(),
+            (Numeros{martin, durand}))
+      << "Leroy is not of 3A";
+  EXPECT_EQ(q.ListerRelationsHistoriquesDeLaClasse(F4B, FMath, FP3).Count(), 0)
+      << "4B does not work on MATH at P3";
+  EXPECT_EQ(q.ListerRelationsHistoriquesDeLaClasse(F4B, FMath, FP2).Count(), 0)
+      << "no item of MATH at P2";
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/notation/Requetes_Devoir.h"
@@ -150,6 +152,7 @@ TEST_F(RequetesDevoirTest, TwoAssessmentsOfAServiceCreatedInTheSameMillisecondGe
   EXPECT_EQ(premier.DateCreation, instant);
   const uint32_t numero = devoirs.Creer(premier);
   TypeDevoir second = premier;
+  second.IdentifiantGUID = TGUID::Nouveau();
   devoirs.RendreDateCreationUnique(second, 0);
   EXPECT_NE(second.DateCreation, instant);
   const uint32_t autre = devoirs.Creer(second);
@@ -162,6 +165,52 @@ TEST_F(RequetesDevoirTest, TwoAssessmentsOfAServiceCreatedInTheSameMillisecondGe
   ailleurs.NumeroService = FServiceB;
   devoirs.RendreDateCreationUnique(ailleurs, 0);
   EXPECT_EQ(ailleurs.DateCreation, instant);
+}
+
+TEST_F(RequetesDevoirTest, AnAssessmentIsOnePerIdentityAndBelongsToAnExistingService) {
+  auto& devoirs = Table<TXiDevoir>();
+  TypeDevoir devoir = devoirs.NouvelArticle();
+  devoir.NumeroService = FServiceA;
+  const uint32_t premier = devoirs.Creer(devoir);
+  EXPECT_THROW(devoirs.Creer(devoir), EExceptionCreationImpossible)
+      << "a second assessment with the same identity";
+  TypeDevoir autre = devoir;
+  autre.IdentifiantGUID.D4[7] ^= 1;
+  const uint32_t second = devoirs.Creer(autre);
+  EXPECT_NE(second, 0u) << "identities differing by their last byte";
+  autre = devoirs.Donnees(second);
+  autre.IdentifiantGUID = devoir.IdentifiantGUID;
+  EXPECT_THROW(devoirs.Modifier(second, autre), Exception)
+      << "nor can a modification take another's identity";
+
+  TypeFichierExterne fichier;
+  fichier.CheminRelatif = "corrige.pdf";
+  const uint32_t corrige = Table<TXiFichierExterne>().Creer(fichier);
+  const struct {
+    const char* Nom;
+    uint32_t Service;
+    uint32_t Fichier;
+    bool Accepte;
+  } cas[] = {
+      {"a service and no correction", FServiceB, 0, true},
+      {"a service and its correction", FServiceB, corrige, true},
+      {"no service", 0, 0, false},
+      {"a missing service", 999, 0, false},
+      {"a missing correction", FServiceB, 999, false},
+  };
+  for (const auto& c : cas) {
+    TypeDevoir ligne = devoirs.NouvelArticle();
+    ligne.NumeroService = c.Service;
+    ligne.NumeroFichierExterneCorrige = c.Fichier;
+    if (c.Accepte)
+      EXPECT_NE(devoirs.Creer(ligne), 0u) << c.Nom;
+    else
+      EXPECT_THROW(devoirs.Creer(ligne), EExceptionReferencementInvalide) << c.Nom;
+  }
+  EXPECT_THROW(Table<TXiService>().Supprimer(FServiceA),
+               EExceptionReferencementArticleSurSuppression)
+      << "a service that owns assessments stays";
+  EXPECT_EQ(devoirs.GetService(premier), FServiceA);
 }
 
 TEST_F(RequetesDevoirTest, AGradeReadsAsSignedAndAbsencesHaveNoDate) {

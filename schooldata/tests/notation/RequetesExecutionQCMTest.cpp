@@ -312,7 +312,17 @@ TEST_F(RequetesExecutionQCMTest, ARunIsLockedOnceAnsweredUnlessItIsRevisionMater
     relation.NumeroElementCDT = AElement;
     return Table<TXiRelationCahierDeTexteElement>().Creer(relation);
   };
+  TypeProfesseur professeur = Table<TXiProfesseur>().NouvelArticle();
+  professeur.Ident = Table<TXiProfesseur>().NouvelIdent();
+  professeur.Nom = "P1";
+  TypeService service = Table<TXiService>().NouvelArticle();
+  service.GenreService = GS_Matiere;
+  service.NumeroMatiere = NouvelleMatiere("Maths");
+  service.NumeroClasse = NouvelleClasse("3A");
+  // The teacher's own logins are not under test: written without its checks.
+  service.NumeroProfesseur = Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
   TypeDevoir devoir = Table<TXiDevoir>().NouvelArticle();
+  devoir.NumeroService = Table<TXiService>().Creer(service);
   devoir.DateDevoir = EncoderDate(2026, 1, 20);
   const uint32_t evaluation = Execution(FQCM, Table<TXiDevoir>().Creer(devoir));
   const uint32_t maison = Execution(FQCM, 0, lien(tGECDT_TravailAFaire, devoirMaison));

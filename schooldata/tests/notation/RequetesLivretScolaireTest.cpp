@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -8,12 +9,20 @@
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/notation/Requetes_LivretScolaire.h"
+#include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
+#include "schooldata/notation/TableMrv_CoefficientGeneral.h"
 #include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_ItemLivretScolaire.h"
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
+#include "schooldata/notation/TableMrv_NoteDEleve.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/notes/Note.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
+#include "schooldata/parametres/ParametresImpression.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 
@@ -269,6 +278,120 @@ TEST_F(RequetesLivretScolaireTest, APupilsServicesComeByHisArrivalInTheirClass) 
   EXPECT_EQ(liste, (Numeros{s6D, FS1, s5C})) << "no link first, then by date";
   Livret().ServicesDeLEleveOrdonnes(FMaths, EnsSpecifique, FLeroy, liste);
   EXPECT_TRUE(liste.empty());
+}
+
+// P1's Maths service S1 of 3A in a year of one official period: whether the
+// booklet shows it for Martin (graded 12), Durand (absent) and Petit (not
+// graded) as the print options, the appraisals and the weights say.
+class ServiceAfficheDansLivretTest : public RequetesLivretScolaireTest {
+ protected:
+  ServiceAfficheDansLivretTest() {
+    TypePeriodeNotation periode = Table<TXiPeriodeNotation>().NouvelArticle();
+    periode.Libelle = "Semestre";
+    FPeriode = Table<TXiPeriodeNotation>().Creer(periode);
+    Table<TXiPeriodeNotation>().AjouterPeriodeOfficielle(FPeriode);
+  }
+
+  void Options(std::initializer_list<TypeOptionImpressionServiceBulletin> AOptions) {
+    TypeOptionsImpressionServiceBulletin options;
+    for (TypeOptionImpressionServiceBulletin option : AOptions) options.Inclure(option);
+    ParametresDeBase<TParametresImpression>(*FBase).SetOptionsImpressionServiceBulletin(
+        TypeGenreServiceBulletin::Service, options);
+  }
+  // An assessment of the service where Martin has 12, Durand is absent.
+  void Devoir(uint32_t AService) {
+    TypeDevoir devoir = Table<TXiDevoir>().NouvelArticle();
+    devoir.NumeroService = AService;
+    devoir.DateDevoir = EncoderDate(2025, 10, 6);
+    const uint32_t numero = Table<TXiDevoir>().Creer(devoir);
+    TypeRelationDevoirService lien = Table<TXiRelationDevoirService>().NouvelArticle();
+    lien.NumeroDevoir = numero;
+    lien.NumeroService = AService;
+    lien.NumeroPeriodeNotationPrincipale = FPeriode;
+    Table<TXiRelationDevoirService>().Creer(lien);
+    Table<TXiNoteDEleve>().Creer(TypeNoteDEleve{0, ComposerNote(12, 0), FMartin, numero});
+    Table<TXiNoteDEleve>().Creer(TypeNoteDEleve{0, KNoteAbsent, FDurand, numero});
+  }
+  void Appreciation(uint32_t AEleve) {
+    TypeAppreciation appreciation;
+    appreciation.NumeroEleve = AEleve;
+    appreciation.NumeroClasse = F3A;
+    appreciation.NumeroService = FS1;
+    appreciation.NumeroPeriodeNotation = FPeriode;
+    appreciation.Rang = 1;
+    appreciation.Intitule = "Bien";
+    Table<TXiAppreciation>().Creer(appreciation);
+  }
+  void Coefficient(uint16_t ACoefficient) {
+    TypeCoefficientGeneral coefficient;
+    coefficient.NumeroMatiere = FMatiere;
+    coefficient.NumeroClasse = F3A;
+    coefficient.NumeroPeriodeNotation = FPeriode;
+    coefficient.Coefficient = ACoefficient;
+    Table<TXiCoefficientGeneral>().Creer(coefficient);
+  }
+  bool Affiche(uint32_t AEleve, uint32_t AService = 0) {
+    return Livret().ServiceAfficheDansLivret(AService == 0 ? FS1 : AService, AEleve, F3A);
+  }
+
+  uint32_t FPeriode = 0;
+};
+
+TEST_F(ServiceAfficheDansLivretTest, WithoutAssessmentsTheAppraisalsAndTheOptionsDecide) {
+  Options({});
+  EXPECT_FALSE(Affiche(FMartin)) << "nothing at all";
+  Options({OISB_SansDevoir});
+  EXPECT_FALSE(Affiche(FMartin)) << "the appraisals still count";
+  Options({OISB_SansDevoir, OISB_SansAppreciation});
+  EXPECT_TRUE(Affiche(FMartin));
+  Options({});
+  Appreciation(FMartin);
+  EXPECT_TRUE(Affiche(FMartin)) << "an appraisal shows a service without assessment";
+  EXPECT_FALSE(Affiche(FPetit));
+  Coefficient(0);
+  EXPECT_FALSE(Affiche(FMartin)) << "a weightless official period";
+  Options({OISB_CoeffNul});
+  EXPECT_TRUE(Affiche(FMartin));
+}
+
+TEST_F(ServiceAfficheDansLivretTest, TheMarksShowTheServiceAsThePrintOptionsSay) {
+  Devoir(FS1);
+  const struct {
+    const char* Nom;
+    std::initializer_list<TypeOptionImpressionServiceBulletin> Options;
+    uint32_t Eleve;
+    bool Attendu;
+  } cas[] = {
+      {"a mark", {OISB_SansAppreciation}, FMartin, true},
+      {"a mark, but no appraisal", {}, FMartin, false},
+      {"absent", {OISB_SansAppreciation}, FDurand, false},
+      {"absent, shown when absent", {OISB_Absent, OISB_SansAppreciation}, FDurand, true},
+      {"absent is not 'not graded'", {OISB_NonNote, OISB_SansAppreciation}, FDurand, false},
+      {"no mark", {OISB_SansAppreciation}, FPetit, false},
+      {"no mark, shown without marks", {OISB_AucuneNotation, OISB_SansAppreciation}, FPetit, true},
+      {"the service has assessments", {OISB_SansDevoir, OISB_SansAppreciation}, FPetit, false},
+  };
+  for (const auto& c : cas) {
+    Options(c.Options);
+    EXPECT_EQ(Affiche(c.Eleve), c.Attendu) << c.Nom;
+  }
+}
+
+TEST_F(ServiceAfficheDansLivretTest, AnAttachedServiceShownShowsItsServiceAndALoopEnds) {
+  const uint32_t rattache = RequetesLivretScolaireTest::Service(F3A, FP3);
+  auto& services = Table<TXiService>();
+  TypeService ligne = services.Donnees(rattache);
+  ligne.IdentServiceRattachement = services.Donnees(FS1).Ident;
+  services.Modifier(rattache, ligne);
+  Devoir(rattache);
+  Options({OISB_SansAppreciation});
+  EXPECT_TRUE(Affiche(FMartin)) << "through the attached service's mark";
+  EXPECT_FALSE(Affiche(FPetit));
+  ligne = services.Donnees(FS1);
+  ligne.IdentServiceRattachement = services.Donnees(rattache).Ident;
+  services.Modifier(FS1, ligne);
+  EXPECT_TRUE(Affiche(FMartin, rattache));
+  EXPECT_FALSE(Affiche(FPetit, rattache)) << "each attached to the other";
 }
 
 }  // namespace

@@ -88,6 +88,7 @@ class RequetesVisuNotationTest : public ::testing::Test, public essai::TBaseXiMr
     competence.NumeroElementPilierDeCompetence = Ligne<TXiElementPilierDeCompetence>(element);
     competence.Ordre = 3;
     competence.Libelle = "Raisonner";
+    competence.IdCompetence = "RAISONNER-" + std::to_string(APilier);
     return Ligne<TXiCompetence>(competence);
   }
 

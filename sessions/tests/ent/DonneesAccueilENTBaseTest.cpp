@@ -456,10 +456,13 @@ TEST_F(DonneesAccueilENTBaseTest, CompetenceLevelsOfThePupilWithTheirPillarAndSu
   TypeCompetence competence;
   competence.NumeroElementPilierDeCompetence = domaine;
   competence.Libelle = "Lire un texte";
+  competence.Ordre = 1;
+  competence.IdCompetence = "LIRE-TEXTE";
   const uint32_t item = TableDeBase<TXiCompetence>(*FBase).Creer(competence);
   TypeSousItem sousItem;
   sousItem.NumeroCompetence = item;
   sousItem.Libelle = "Lire à voix haute";
+  sousItem.IdSousItem = "LIRE-VOIX-HAUTE";
   const uint32_t numeroSousItem = TableDeBase<TXiSousItem>(*FBase).Creer(sousItem);
   TypeRelationElevePilierDeCompetence relationPilier;
   relationPilier.NumeroEleve = FEleve;
@@ -481,6 +484,8 @@ TEST_F(DonneesAccueilENTBaseTest, CompetenceLevelsOfThePupilWithTheirPillarAndSu
   items.Creer(ligneItem);
   // One row of a pupil per item: the row without a level is another item's.
   competence.Libelle = "Lire une consigne";
+  competence.Ordre = 2;
+  competence.IdCompetence = "LIRE-CONSIGNE";
   ligneItem.NumeroCompetence = TableDeBase<TXiCompetence>(*FBase).Creer(competence);
   ligneItem.NumeroNiveauDAcquisition = 0;  // no level
   items.Creer(ligneItem);

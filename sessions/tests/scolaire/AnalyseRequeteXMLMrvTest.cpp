@@ -13,8 +13,10 @@
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/internet/TablesMrv_InternetActualites.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_QCM.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_Statut.h"
@@ -401,7 +403,16 @@ TEST_F(AnalyseRequeteXMLMrvTest, AnElementOfAReplyGivesTheExternalFileOfItsRow) 
     lien(ADocument, AFichier);
     ADocument.NumeroEleve = cas[0].Ligne;
   });
-  ajouter.operator()<TXiDevoir>(60, [](TypeDevoir& ADevoir, uint32_t AFichier) {
+  // An assessment belongs to a service of the teacher.
+  TypeMatiere matiere = FBase->Table<TXiMatiere>().NouvelArticle();
+  matiere.Libelle = "Maths";
+  TypeService service = FBase->Table<TXiService>().NouvelArticle();
+  service.GenreService = GS_Matiere;
+  service.NumeroMatiere = FBase->Table<TXiMatiere>().Creer(matiere);
+  service.NumeroProfesseur = enseignant;
+  const uint32_t numeroService = FBase->Table<TXiService>().Creer(service);
+  ajouter.operator()<TXiDevoir>(60, [numeroService](TypeDevoir& ADevoir, uint32_t AFichier) {
+    ADevoir.NumeroService = numeroService;
     ADevoir.NumeroFichierExterneCorrige = AFichier;
   });
 

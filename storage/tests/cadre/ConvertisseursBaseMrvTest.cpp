@@ -306,9 +306,13 @@ class TSousItemsEssai : public TObjetInterfacable, public virtual IServiceSousIt
 TEST(ConvertisseursBaseMrv, TheCertificatesSubItemsMoveToTheirCompetence) {
   essai::TBaseXiMrvEssai essai;
   auto& competences = essai.Table<TXiCompetence>();
+  // Each row takes its own order and referential identifier, which are unique.
+  int32_t ordre = 0;
   const auto competence = [&](const char* ACode) {
     TypeCompetence article = competences.NouvelArticle();
     article.CodeReference = ACode;
+    article.IdCompetence = ACode;
+    article.Ordre = ++ordre;
     return competences.Creer(article);
   };
   const uint32_t ic1 = competence("IC1");
@@ -318,6 +322,8 @@ TEST(ConvertisseursBaseMrv, TheCertificatesSubItemsMoveToTheirCompetence) {
   const auto sousItem = [&](const char* ACode, uint32_t ACompetence) {
     TypeSousItem article = sousItems.NouvelArticle();
     article.Code = ACode;
+    article.Libelle = article.IdSousItem = ACode;
+    article.Ordre = ++ordre;
     article.NumeroCompetence = ACompetence;
     return sousItems.Creer(article);
   };

@@ -113,6 +113,7 @@ class ListePiliersTest : public ::testing::Test {
     competence.NumeroElementPilierDeCompetence = AElement;
     competence.Libelle = ALibelle;
     competence.CodeReference = ACode;
+    competence.IdCompetence = ACode;  // unique in the referential
     return competences.Creer(competence);
   }
   uint32_t SousItem(uint32_t ACompetence, const std::string& ALibelle, const std::string& ACode,
@@ -122,6 +123,7 @@ class ListePiliersTest : public ::testing::Test {
     sousItem.NumeroCompetence = ACompetence;
     sousItem.Libelle = ALibelle;
     sousItem.Code = ACode;
+    sousItem.IdSousItem = ACode;  // unique in the referential
     sousItem.Ordre = AOrdre;
     sousItem.Optionnel = AOptionnel;
     return sousItems.Creer(sousItem);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
+#include <string>
 
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/eleves/TableMrv_DocJointEleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
@@ -202,11 +204,17 @@ class ListeCorrigesTest : public ::testing::Test {
     sousService.NumeroClasse = FPersonnes.Classe("3A");
     FSousService = services.Creer(sousService);
   }
-  uint32_t Devoir(const char* ALibelleCorrige, uint32_t AFichier) {
+  // An assessment of the service, with its corrected document when asked.
+  uint32_t Devoir(const char* ALibelleCorrige, bool AAvecCorrige) {
     auto& devoirs = TableDeBase<TXiDevoir>(*FBase);
     TypeDevoir devoir = devoirs.NouvelArticle();
+    devoir.NumeroService = FService;
     devoir.LibelleCorrige = ALibelleCorrige;
-    devoir.NumeroFichierExterneCorrige = AFichier;
+    if (AAvecCorrige) {
+      TypeFichierExterne fichier;
+      fichier.CheminRelatif = std::string(ALibelleCorrige) + ".pdf";
+      devoir.NumeroFichierExterneCorrige = TableDeBase<TXiFichierExterne>(*FBase).Creer(fichier);
+    }
     return devoirs.Creer(devoir);
   }
   void Lier(uint32_t ADevoir, uint32_t AService, uint32_t APrincipale, uint32_t ASecondaire) {
@@ -234,12 +242,12 @@ class ListeCorrigesTest : public ::testing::Test {
 TEST_F(ListeCorrigesTest, EachCorrectedAssignmentOnceAndOnlyOfThePeriod) {
   ASSERT_EQ(TableDeBase<TXiService>(*FBase).ListerSousServices(FService),
             std::vector<uint32_t>{FSousService});
-  const uint32_t controle = Devoir("Corrigé du contrôle", 7);
+  const uint32_t controle = Devoir("Corrigé du contrôle", true);
   Lier(controle, FService, 1, 0);
   Lier(controle, FSousService, 1, 0);
-  Lier(Devoir("Sans fichier", 0), FService, 1, 0);
-  Lier(Devoir("Corrigé du DM", 8), FSousService, 2, 1);
-  Lier(Devoir("Autre période", 9), FService, 2, 0);
+  Lier(Devoir("Sans fichier", false), FService, 1, 0);
+  Lier(Devoir("Corrigé du DM", true), FSousService, 2, 1);
+  Lier(Devoir("Autre période", true), FService, 2, 0);
   struct Cas {
     uint32_t Periode;
     std::vector<std::string> Libelles;

@@ -456,7 +456,7 @@ TEST_F(StagesEtDestinatairesTest, ClassesOfThePupilsYearWithTheirGradesAndGroups
                                                 EncoderDate(2025, 12, 1), EncoderDate(2026, 7, 3)});
   // A grade in an assessment of a service of his former class.
   const uint32_t service = Service(Matiere("FRANCAIS"), Professeur("DUPONT"), ancienne, 0);
-  TypeDevoir devoir;
+  TypeDevoir devoir = TableDeBase<TXiDevoir>(*FBase).NouvelArticle();
   devoir.NumeroService = service;
   const uint32_t numeroDevoir = TableDeBase<TXiDevoir>(*FBase).Creer(devoir);
   TableDeBase<TXiNoteDEleve>(*FBase).Creer(TypeNoteDEleve{0, 1500, FEleve, numeroDevoir});

@@ -461,7 +461,7 @@ class ListeElevesFiltresTest : public ListeElevesTest {
     return eleve;
   }
   void Noter(uint32_t AEleve, uint32_t AService) {
-    TypeDevoir devoir;
+    TypeDevoir devoir = TableDeBase<TXiDevoir>(*FBase).NouvelArticle();
     devoir.NumeroService = AService;
     const uint32_t numeroDevoir = TableDeBase<TXiDevoir>(*FBase).Creer(devoir);
     TableDeBase<TXiNoteDEleve>(*FBase).Creer(TypeNoteDEleve{0, 1500, AEleve, numeroDevoir});

@@ -4,6 +4,7 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "storage/tables/notation/RuzTableMrv_Devoir.h"
 #include "storage/tables/notation/RuzTableMrv_NoteDEleve.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -23,8 +24,8 @@ TBaseEtImage ImageNotesDEleves(const TypeVersion& AVersion, uint8_t AProduit) {
        {TInstanciateurMasqueNote::kNomTable, &TInstanciateurMasqueNote::Instancier}});
 }
 
-// A pupil of Ident 41, an assessment of Ident 61, a meta-subject of Ident 71,
-// all at number 1.
+// A pupil of Ident 41, an assessment of Ident 61 (of a service of Ident 51),
+// a meta-subject of Ident 71, all at number 1.
 void RemplirNotesDEleves(TBaseEtImage& AImage) {
   auto& comptes = AImage.Base->Table<TXiAuthentifiant>();
   TypeAuthentifiant compte = comptes.NouvelArticle();
@@ -38,9 +39,16 @@ void RemplirNotesDEleves(TBaseEtImage& AImage) {
   eleve.NumeroAuthentifiant = numeroCompte;
   eleve.NumeroAuthentifiantENT = numeroCompte;
   ASSERT_EQ(eleves.Creer(eleve), 1u);
+  // The assessment's service, whose own references are not under test.
+  auto& services = AImage.Base->Table<TXiService>();
+  TypeService service = services.NouvelArticle();
+  service.Ident = 51;
+  ASSERT_EQ(services.TCustomXi::Creer(&service), 1u);
   auto& devoirs = AImage.Base->Table<TXiDevoir>();
   devoirs.SetDernierIdent(60);
-  ASSERT_EQ(devoirs.Creer(devoirs.NouvelArticle()), 1u);
+  TypeDevoir devoir = devoirs.NouvelArticle();
+  devoir.NumeroService = 1;
+  ASSERT_EQ(devoirs.Creer(devoir), 1u);
   auto& metas = AImage.Base->Table<TXiMetaMatiere>();
   metas.SetDernierIdent(70);
   TypeMetaMatiere meta = metas.NouvelArticle();
