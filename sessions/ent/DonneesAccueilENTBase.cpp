@@ -285,6 +285,8 @@ std::vector<TypeAcquisitionAccueilENT> TDonneesAccueilENTBase::Acquisitions(uint
       }
       depuisElement(element, entree);
       entree.Service = evaluation.NumeroService;
+      entree.Prive = evaluation.Prive;
+      entree.DatePublication = evaluation.DatePublication;
       entree.Matiere = libelleService(evaluation.NumeroService);
       if (entree.Matiere.empty() && matieres && evaluation.NumeroMatiere != 0)
         entree.Matiere = matieres->Libelle(evaluation.NumeroMatiere);

@@ -199,10 +199,14 @@ void TRequeteHttpAccueilENT::ComposerReleve(std::string& ATexte, TypeGenreEspace
 void TRequeteHttpAccueilENT::ComposerCompetences(std::string& ATexte, TypeGenreEspace AEspace,
                                                  uint32_t AEleve, int ANiveau) {
   std::vector<TypeAcquisitionAccueilENT> niveaux;
+  const TDateTime aujourdhui = FAujourdhui();
   for (TypeAcquisitionAccueilENT& niveau : FDonnees->Acquisitions(AEleve)) {
     const bool genreRetenu = niveau.GenreElement == 5 || niveau.GenreElement == 3 ||
                              niveau.GenreElement == 4 || niveau.GenreElement == 2;
-    if (genreRetenu && niveau.Date >= FPremiereDate) niveaux.push_back(niveau);
+    // As for grades, an assessment shows only once published, and never when private.
+    const bool visible =
+        niveau.GenreElement != 5 || (!niveau.Prive && niveau.DatePublication < aujourdhui + 1);
+    if (genreRetenu && visible && niveau.Date >= FPremiereDate) niveaux.push_back(niveau);
   }
   std::stable_sort(niveaux.begin(), niveaux.end(), [](const auto& AGauche, const auto& ADroite) {
     return AGauche.Date > ADroite.Date;

@@ -62,6 +62,10 @@ struct TypeAcquisitionAccueilENT {
   uint32_t Palier = 0;
   uint32_t Pilier = 0;
   uint32_t Service = 0;
+  // The evaluation's own visibility, for assessment entries only: a private
+  // evaluation, or one not yet published, stays out of the pupil's summary.
+  bool Prive = false;
+  TDateTime DatePublication = 0;
 };
 
 struct TypeDocumentJointAccueilENT {

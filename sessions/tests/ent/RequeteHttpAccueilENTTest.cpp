@@ -285,6 +285,32 @@ TEST_F(RequeteHttpAccueilENT, LesCompetencesGardentLesCinqPlusRecentesRangeesPar
             std::string::npos);
 }
 
+TEST_F(RequeteHttpAccueilENT, UneEvaluationPriveeOuPasEncorePublieeResteHorsDuResume) {
+  const auto niveau = [](int32_t AGenre, int AJour, const char* AIntitule, bool APrive,
+                         TDateTime APublication) {
+    TypeAcquisitionAccueilENT acquisition;
+    acquisition.GenreElement = AGenre;
+    acquisition.Intitule = AIntitule;
+    acquisition.Date = JourAccueil(3, AJour);
+    acquisition.Niveau = {1, "Acquis", true};
+    acquisition.Prive = APrive;
+    acquisition.DatePublication = APublication;
+    return acquisition;
+  };
+  // Today is the 10th; "demain" is published tomorrow, "prive" is private.
+  FDonnees->Niveaux = {
+      niveau(5, 9, "prive", true, 0), niveau(5, 8, "demain", false, JourAccueil(3, 11)),
+      niveau(5, 7, "ce-soir", false, JourAccueil(3, 10) + 0.75),
+      niveau(5, 6, "sans-date", false, 0), niveau(3, 5, "item", true, JourAccueil(3, 11))};
+  const std::string texte = Composer(Espace_Eleve, 7);
+  EXPECT_EQ(texte.find("<Intitule>prive<"), std::string::npos);
+  EXPECT_EQ(texte.find("<Intitule>demain<"), std::string::npos);
+  EXPECT_NE(texte.find("<Intitule>ce-soir<"), std::string::npos);
+  EXPECT_NE(texte.find("<Intitule>sans-date<"), std::string::npos);
+  // Only an assessment carries the evaluation's visibility.
+  EXPECT_NE(texte.find("<Intitule>item<"), std::string::npos);
+}
+
 TEST_F(RequeteHttpAccueilENT, LeCahierDeTextesPrendLaSemaineEcouleeEtLeTravailAVenir) {
   TypeCahierDeTextesAccueilENT lundi{1, "Français", JourAccueil(3, 9, 8), true, {}};
   lundi.Contenus = {{"Chapitre 2", "", "Lecture", {{"cours.pdf", 1}, {"https://x", 2}}}};
