@@ -120,6 +120,20 @@ class TListePatcheursRuzBaseMorvex : public TCustomListePatcheursRuzBaseMorvex {
   // A grid whose sequences last nothing given sequences of one hour.
   void FixerDureeSequenceNulle();
 
+  // Patches through the assessment, web-space, letter and motive services.
+  // The assessments whose weight holds no value (not given, nothing to
+  // compute) weighted 1.
+  void FixerCoefficientsDevoirsSansValeur();
+  // The links of the web spaces' news items and agenda events whose item or
+  // public is gone deleted, in one call for each kind of link.
+  void SupprimerRelationsPublicsInternetFantomes();
+  // The letter templates whose file was not found given their delivered
+  // model back.
+  void RestaurerLettresTypesSansFichier();
+  // The not-yet-known motives of absences and lateness given back their
+  // built-in label, code and flags.
+  void RestaurerMotifsNonEncoreConnus();
+
  protected:
   void EnregistrerPatchs() override;
 };

@@ -1,0 +1,183 @@
+// The family's repair patches through the assessment, web-space, letter and
+// motive services. Like the others, each is silent: a refusal of the service
+// leaves its row as it is and the patch goes on.
+
+#include <vector>
+
+#include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/absences/TableMrv_MotifRetard.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/courriers/TableMrv_LettreType.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/internet/TablesMrv_InternetActualites.h"
+#include "schooldata/internet/TablesMrv_InternetAgenda.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
+#include "storage/patchs/ListePatcheursRuzBaseMorvex.h"
+#include "storage/tables/ServiceDeBase.h"
+#include "storage/tables/absences/RuzTableMrv_MotifAbsenceEleve.h"
+#include "storage/tables/absences/RuzTableMrv_MotifRetard.h"
+#include "storage/tables/absences/ServiceMotifAbsenceEleve.h"
+#include "storage/tables/absences/ServiceMotifRetard.h"
+#include "storage/tables/courriers/ServiceLettreType.h"
+#include "storage/tables/internet/ServiceInternetRelationActualitePublic.h"
+#include "storage/tables/internet/ServiceInternetRelationEvenementPublic.h"
+#include "storage/tables/notation/ServiceDevoir.h"
+
+namespace calvane {
+
+namespace {
+
+// Whether ANumero names no row of table X of the base; 0 names none unless
+// AZeroAdmis. A base without that table tells nothing.
+template <class X>
+bool RangeeAbsentePatchServices(TBaseXi& ABase, uint32_t ANumero, bool AZeroAdmis) {
+  const auto* table = ABase.GetTableFromType(X::ClasseStatique());
+  if (!table) return false;
+  if (ANumero == 0) return !AZeroAdmis;
+  return !table->ArticleExiste(ANumero);
+}
+
+// Whether the public of a web link names a row that is gone from the table
+// of its kind; a public of 0 stands for the whole kind.
+bool PublicInternetAbsentPatchServices(TBaseXi& ABase, TypeGenreInternetPublic AGenre,
+                                       uint32_t ANumero) {
+  switch (AGenre) {
+    case InternetPublic_Classe:
+      return RangeeAbsentePatchServices<TXiClasse>(ABase, ANumero, true);
+    case InternetPublic_Groupe:
+      return RangeeAbsentePatchServices<TXiGroupe>(ABase, ANumero, true);
+    case InternetPublic_Professeur:
+      return RangeeAbsentePatchServices<TXiProfesseur>(ABase, ANumero, true);
+    case InternetPublic_Parent:
+      return RangeeAbsentePatchServices<TXiResponsable>(ABase, ANumero, true);
+    case InternetPublic_Eleve:
+      return RangeeAbsentePatchServices<TXiEleve>(ABase, ANumero, true);
+    case InternetPublic_MaitreDeStage:
+      return RangeeAbsentePatchServices<TXiMaitreDeStage>(ABase, ANumero, true);
+    case InternetPublic_Inspecteur:
+      return RangeeAbsentePatchServices<TXiInspecteurPedagogique>(ABase, ANumero, true);
+    case InternetPublic_Personnel:
+      return RangeeAbsentePatchServices<TXiPersonnel>(ABase, ANumero, true);
+  }
+  return false;
+}
+
+// Deletes in one call, through the service I, the links of table X whose
+// content (a row of table C, through AContenu) or public is gone.
+template <class I, class X, class C, class F>
+void SupprimerLiensPublicsFantomesPatchServices(TBaseXiMrv& ABase, F AContenu) {
+  const TRef<I> service = ServiceDeBase<I>(&ABase);
+  auto* liens = dynamic_cast<X*>(ABase.GetTableFromType(X::ClasseStatique()));
+  if (!service || !liens) return;
+  std::vector<uint32_t> fantomes;
+  for (uint32_t lien : liens->ListeNumeros()) {
+    if (!liens->ArticleExiste(lien)) continue;
+    const auto& article = liens->Donnees(lien);
+    if (RangeeAbsentePatchServices<C>(ABase, AContenu(article), false) ||
+        PublicInternetAbsentPatchServices(ABase, article.GenrePublic, article.NumeroPublic))
+      fantomes.push_back(lien);
+  }
+  if (fantomes.empty()) return;
+  try {
+    service->SupprimerTableau(fantomes, OOT_ContinuerSiErreur);
+  } catch (const std::exception&) {
+  }
+}
+
+}  // namespace
+
+void TListePatcheursRuzBaseMorvex::FixerCoefficientsDevoirsSansValeur() {
+  const TRef<IServiceDevoir> service = ServiceDeBase<IServiceDevoir>(FBaseMrv);
+  auto* devoirs = dynamic_cast<TXiDevoir*>(FBaseMrv->GetTableFromType(TXiDevoir::ClasseStatique()));
+  if (!service || !devoirs) return;
+  for (uint32_t devoir : devoirs->ListeNumeros()) {
+    if (!devoirs->ArticleExiste(devoir)) continue;
+    const TypeNote coefficient = devoirs->Donnees(devoir).Coefficient;
+    if (coefficient != KNoteNonRenseignee && coefficient != KNoteSansValeur) continue;
+    try {
+      service->ModifierCoefficient(devoir, KNoteUn);
+    } catch (const std::exception&) {
+    }
+  }
+}
+
+void TListePatcheursRuzBaseMorvex::SupprimerRelationsPublicsInternetFantomes() {
+  SupprimerLiensPublicsFantomesPatchServices<IServiceInternetRelationActualitePublic,
+                                             TXiInternetRelationActualitePublic,
+                                             TXiInternetInfosDiverses>(
+      *FBaseMrv, [](const TypeInternetRelationActualitePublic& ALien) {
+        return ALien.NumeroInternetActualite;
+      });
+  SupprimerLiensPublicsFantomesPatchServices<IServiceInternetRelationEvenementPublic,
+                                             TXiInternetRelationEvenementPublic,
+                                             TXiInternetEvenement>(
+      *FBaseMrv, [](const TypeInternetRelationEvenementPublic& ALien) {
+        return ALien.NumeroInternetEvenement;
+      });
+}
+
+void TListePatcheursRuzBaseMorvex::RestaurerLettresTypesSansFichier() {
+  const TRef<IServiceLettreType> service = ServiceDeBase<IServiceLettreType>(FBaseMrv);
+  auto* lettres =
+      dynamic_cast<TXiLettreType*>(FBaseMrv->GetTableFromType(TXiLettreType::ClasseStatique()));
+  if (!service || !lettres) return;
+  for (uint32_t lettre : lettres->ListeNumeros()) {
+    if (!lettres->ArticleExiste(lettre) || lettres->Donnees(lettre).FichierPresent) continue;
+    // A template of the school's own has no delivered model: refused.
+    try {
+      service->RestaurerLettreOriginale(lettre);
+    } catch (const std::exception&) {
+    }
+  }
+}
+
+void TListePatcheursRuzBaseMorvex::RestaurerMotifsNonEncoreConnus() {
+  const TRef<IServiceMotifAbsenceEleve> serviceAbsences =
+      ServiceDeBase<IServiceMotifAbsenceEleve>(FBaseMrv);
+  auto* motifsAbsence = dynamic_cast<TXiMotifAbsenceEleve*>(
+      FBaseMrv->GetTableFromType(TXiMotifAbsenceEleve::ClasseStatique()));
+  if (serviceAbsences && motifsAbsence) {
+    const uint32_t inconnu = motifsAbsence->MotifNonEncoreConnu();
+    if (inconnu != 0) {
+      TypeMotifAbsenceEleve motif = motifsAbsence->Donnees(inconnu);
+      FixerMotifAbsenceEleveNonEncoreConnu(motif);
+      const TypeMotifAbsenceEleve& stocke = motifsAbsence->Donnees(inconnu);
+      if (motif.Libelle != stocke.Libelle || motif.Code != stocke.Code ||
+          motif.Sante != stocke.Sante || motif.Recevable != stocke.Recevable ||
+          motif.HorsEtablissement != stocke.HorsEtablissement ||
+          motif.Dispense != stocke.Dispense ||
+          motif.ADispositionParents != stocke.ADispositionParents) {
+        try {
+          serviceAbsences->ForcerModifier(inconnu, motif);
+        } catch (const std::exception&) {
+        }
+      }
+    }
+  }
+
+  const TRef<IServiceMotifRetard> serviceRetards = ServiceDeBase<IServiceMotifRetard>(FBaseMrv);
+  auto* motifsRetard =
+      dynamic_cast<TXiMotifRetard*>(FBaseMrv->GetTableFromType(TXiMotifRetard::ClasseStatique()));
+  if (!serviceRetards || !motifsRetard) return;
+  const uint32_t inconnu = motifsRetard->GetMotifNonEncoreConnu();
+  if (inconnu == 0) return;
+  TypeMotifRetard motif = motifsRetard->Donnees(inconnu);
+  FixerMotifRetardNonEncoreConnu(motif);
+  const TypeMotifRetard& stocke = motifsRetard->Donnees(inconnu);
+  if (motif.Libelle == stocke.Libelle && motif.Code == stocke.Code &&
+      motif.Dispense == stocke.Dispense && motif.ADispositionParents == stocke.ADispositionParents)
+    return;
+  try {
+    serviceRetards->ForcerModifier(inconnu, motif);
+  } catch (const std::exception&) {
+  }
+}
+
+}  // namespace calvane
