@@ -127,6 +127,13 @@ class TListePatcheursRuzBaseMorvex : public TCustomListePatcheursRuzBaseMorvex {
   // The links of the web spaces' news items and agenda events whose item or
   // public is gone deleted, in one call for each kind of link.
   void SupprimerRelationsPublicsInternetFantomes();
+  // The punishments of a nature that may be scheduled and without any
+  // programmation given a blank one.
+  void CreerProgrammationsPunitionsManquantes();
+  // The punishments that keep a single programmation (schedulable, of the
+  // "other" genre) and hold several reduced to one: the first carried out,
+  // else the first by date and place.
+  void ReduireProgrammationsPunitionsUniques();
   // The letter templates whose file was not found given their delivered
   // model back.
   void RestaurerLettresTypesSansFichier();

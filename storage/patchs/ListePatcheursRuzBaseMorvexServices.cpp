@@ -19,6 +19,8 @@
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
+#include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "storage/patchs/ListePatcheursRuzBaseMorvex.h"
 #include "storage/tables/ServiceDeBase.h"
 #include "storage/tables/absences/RuzTableMrv_MotifAbsenceEleve.h"
@@ -29,6 +31,7 @@
 #include "storage/tables/internet/ServiceInternetRelationActualitePublic.h"
 #include "storage/tables/internet/ServiceInternetRelationEvenementPublic.h"
 #include "storage/tables/notation/ServiceDevoir.h"
+#include "storage/tables/viescolaire/ServiceProgrammationPunition.h"
 
 namespace calvane {
 
@@ -121,6 +124,55 @@ void TListePatcheursRuzBaseMorvex::SupprimerRelationsPublicsInternetFantomes() {
       *FBaseMrv, [](const TypeInternetRelationEvenementPublic& ALien) {
         return ALien.NumeroInternetEvenement;
       });
+}
+
+void TListePatcheursRuzBaseMorvex::CreerProgrammationsPunitionsManquantes() {
+  const TRef<IServiceProgrammationPunition> service =
+      ServiceDeBase<IServiceProgrammationPunition>(FBaseMrv);
+  auto* punitions =
+      dynamic_cast<TXiPunition*>(FBaseMrv->GetTableFromType(TXiPunition::ClasseStatique()));
+  auto* programmations = dynamic_cast<TXiProgrammationPunition*>(
+      FBaseMrv->GetTableFromType(TXiProgrammationPunition::ClasseStatique()));
+  if (!service || !punitions || !programmations) return;
+  for (uint32_t punition : punitions->ListeNumeros()) {
+    if (!punitions->ArticleExiste(punition) || !punitions->NatureEstProgrammable(punition) ||
+        !programmations->NumerosDePunition(punition).empty())
+      continue;
+    uint32_t cree = 0;
+    try {
+      service->Creer(punition, cree);
+    } catch (const std::exception&) {
+    }
+  }
+}
+
+void TListePatcheursRuzBaseMorvex::ReduireProgrammationsPunitionsUniques() {
+  const TRef<IServiceProgrammationPunition> service =
+      ServiceDeBase<IServiceProgrammationPunition>(FBaseMrv);
+  auto* punitions =
+      dynamic_cast<TXiPunition*>(FBaseMrv->GetTableFromType(TXiPunition::ClasseStatique()));
+  auto* programmations = dynamic_cast<TXiProgrammationPunition*>(
+      FBaseMrv->GetTableFromType(TXiProgrammationPunition::ClasseStatique()));
+  if (!service || !punitions || !programmations) return;
+  for (uint32_t punition : punitions->ListeNumeros()) {
+    if (!punitions->ArticleExiste(punition) || !punitions->EstProgrammable(punition) ||
+        punitions->GenrePunition(punition) != GP_Autre)
+      continue;
+    std::vector<uint32_t> seances = programmations->NumerosDePunition(punition);
+    if (seances.size() < 2) continue;
+    // The first carried-out session is kept, else the first in date order.
+    auto gardee = seances.begin();
+    for (auto seance = seances.begin(); seance != seances.end(); ++seance)
+      if (programmations->Donnees(*seance).Etat == TE_Oui) {
+        gardee = seance;
+        break;
+      }
+    seances.erase(gardee);
+    try {
+      service->SupprimerTableau(seances, OOT_ContinuerSiErreur);
+    } catch (const std::exception&) {
+    }
+  }
 }
 
 void TListePatcheursRuzBaseMorvex::RestaurerLettresTypesSansFichier() {
