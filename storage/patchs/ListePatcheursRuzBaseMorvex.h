@@ -134,6 +134,12 @@ class TListePatcheursRuzBaseMorvex : public TCustomListePatcheursRuzBaseMorvex {
   // "other" genre) and hold several reduced to one: the first carried out,
   // else the first by date and place.
   void ReduireProgrammationsPunitionsUniques();
+  // The classes of a track given, for their pupils, the booklet
+  // correspondences of the meta-subjects the track's booklet teaches.
+  void CreerCorrespondancesLivretClassesAvecFiliere();
+  // The booklet correspondences of a grading service that has sub-services
+  // deleted, in one call: the sub-services feed the booklet.
+  void SupprimerCorrespondancesLivretServicesAvecSousServices();
   // The letter templates whose file was not found given their delivered
   // model back.
   void RestaurerLettresTypesSansFichier();

@@ -2,6 +2,7 @@
 // motive services. Like the others, each is silent: a refusal of the service
 // leaves its row as it is and the patch goes on.
 
+#include <set>
 #include <vector>
 
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
@@ -14,7 +15,10 @@
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/internet/TablesMrv_InternetActualites.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
+#include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_LivretScolaire.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
@@ -30,6 +34,7 @@
 #include "storage/tables/courriers/ServiceLettreType.h"
 #include "storage/tables/internet/ServiceInternetRelationActualitePublic.h"
 #include "storage/tables/internet/ServiceInternetRelationEvenementPublic.h"
+#include "storage/tables/notation/ServiceCorrespondanceLivretScolaire.h"
 #include "storage/tables/notation/ServiceDevoir.h"
 #include "storage/tables/viescolaire/ServiceProgrammationPunition.h"
 
@@ -172,6 +177,52 @@ void TListePatcheursRuzBaseMorvex::ReduireProgrammationsPunitionsUniques() {
       service->SupprimerTableau(seances, OOT_ContinuerSiErreur);
     } catch (const std::exception&) {
     }
+  }
+}
+
+void TListePatcheursRuzBaseMorvex::CreerCorrespondancesLivretClassesAvecFiliere() {
+  const TRef<IServiceCorrespondanceLivretScolaire> service =
+      ServiceDeBase<IServiceCorrespondanceLivretScolaire>(FBaseMrv);
+  auto* classes = dynamic_cast<TXiClasse*>(FBaseMrv->GetTableFromType(TXiClasse::ClasseStatique()));
+  auto* enseignements = dynamic_cast<TXiEnseignementLivretScolaire*>(
+      FBaseMrv->GetTableFromType(TXiEnseignementLivretScolaire::ClasseStatique()));
+  if (!service || !classes || !enseignements) return;
+  for (uint32_t classe : classes->ListeNumeros()) {
+    if (!classes->ArticleExiste(classe)) continue;
+    const uint32_t filiere = classes->Donnees(classe).NumeroFiliere;
+    if (filiere == 0) continue;
+    std::set<uint32_t> metaMatieres;
+    for (uint32_t enseignement : enseignements->ListeNumeros())
+      if (enseignements->ArticleExiste(enseignement) &&
+          enseignements->Donnees(enseignement).NumeroFiliere == filiere)
+        metaMatieres.insert(enseignements->Donnees(enseignement).NumeroMetaMatiere);
+    if (metaMatieres.empty()) continue;
+    try {
+      service->CreerPourFiliereNumeroClasseNumeroPourTableauMetaMatiere(
+          filiere, classe, {metaMatieres.begin(), metaMatieres.end()});
+    } catch (const std::exception&) {
+    }
+  }
+}
+
+void TListePatcheursRuzBaseMorvex::SupprimerCorrespondancesLivretServicesAvecSousServices() {
+  const TRef<IServiceCorrespondanceLivretScolaire> service =
+      ServiceDeBase<IServiceCorrespondanceLivretScolaire>(FBaseMrv);
+  auto* correspondances = dynamic_cast<TXiCorrespondanceLivretScolaire*>(
+      FBaseMrv->GetTableFromType(TXiCorrespondanceLivretScolaire::ClasseStatique()));
+  auto* services =
+      dynamic_cast<TXiService*>(FBaseMrv->GetTableFromType(TXiService::ClasseStatique()));
+  if (!service || !correspondances || !services) return;
+  std::vector<uint32_t> aSupprimer;
+  for (uint32_t correspondance : correspondances->ListeNumeros())
+    if (correspondances->ArticleExiste(correspondance) &&
+        !services->ListerSousServices(correspondances->Donnees(correspondance).NumeroService)
+             .empty())
+      aSupprimer.push_back(correspondance);
+  if (aSupprimer.empty()) return;
+  try {
+    service->SupprimerTableau(aSupprimer, OOT_ContinuerSiErreur);
+  } catch (const std::exception&) {
   }
 }
 
