@@ -140,6 +140,9 @@ class TListePatcheursRuzBaseMorvex : public TCustomListePatcheursRuzBaseMorvex {
   // The booklet correspondences of a grading service that has sub-services
   // deleted, in one call: the sub-services feed the booklet.
   void SupprimerCorrespondancesLivretServicesAvecSousServices();
+  // The teacher profiles lose the management of the groups that are not
+  // GAEV groups, in class and on the web.
+  void RetirerGestionNonGAEVProfilsProfesseurs();
   // The letter templates whose file was not found given their delivered
   // model back.
   void RestaurerLettresTypesSansFichier();

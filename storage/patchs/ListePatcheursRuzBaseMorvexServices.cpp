@@ -22,6 +22,7 @@
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
@@ -36,6 +37,7 @@
 #include "storage/tables/internet/ServiceInternetRelationEvenementPublic.h"
 #include "storage/tables/notation/ServiceCorrespondanceLivretScolaire.h"
 #include "storage/tables/notation/ServiceDevoir.h"
+#include "storage/tables/profils/ServiceAutorisationProfesseur.h"
 #include "storage/tables/viescolaire/ServiceProgrammationPunition.h"
 
 namespace calvane {
@@ -223,6 +225,27 @@ void TListePatcheursRuzBaseMorvex::SupprimerCorrespondancesLivretServicesAvecSou
   try {
     service->SupprimerTableau(aSupprimer, OOT_ContinuerSiErreur);
   } catch (const std::exception&) {
+  }
+}
+
+void TListePatcheursRuzBaseMorvex::RetirerGestionNonGAEVProfilsProfesseurs() {
+  const TRef<IServiceAutorisationProfesseur> service =
+      ServiceDeBase<IServiceAutorisationProfesseur>(FBaseMrv);
+  auto* profils = dynamic_cast<TXiAutorisationProfesseur*>(
+      FBaseMrv->GetTableFromType(TXiAutorisationProfesseur::ClasseStatique()));
+  if (!service || !profils) return;
+  for (uint32_t profil : profils->ListeNumeros()) {
+    if (!profils->ArticleExiste(profil)) continue;
+    TypeAutorisationProfesseur article = profils->Donnees(profil);
+    if (!article.AutModeEnseignant.GestionNonGAEVAutorisee &&
+        !article.AutInternet.GestionNonGAEVAutorisee)
+      continue;
+    article.AutModeEnseignant.GestionNonGAEVAutorisee = false;
+    article.AutInternet.GestionNonGAEVAutorisee = false;
+    try {
+      service->ModifierSurModele(profil, article);
+    } catch (const std::exception&) {
+    }
   }
 }
 
