@@ -134,6 +134,9 @@ class TListePatcheursRuzBaseMorvex : public TCustomListePatcheursRuzBaseMorvex {
   // "other" genre) and hold several reduced to one: the first carried out,
   // else the first by date and place.
   void ReduireProgrammationsPunitionsUniques();
+  // The pupils of the classes given the pillar results of their class's
+  // pillars that they lack, through the service's arrival in a class.
+  void CreerRelationsElevePilierElevesDesClasses();
   // The classes of a track given, for their pupils, the booklet
   // correspondences of the meta-subjects the track's booklet teaches.
   void CreerCorrespondancesLivretClassesAvecFiliere();

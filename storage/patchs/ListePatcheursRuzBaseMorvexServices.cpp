@@ -9,7 +9,11 @@
 #include "schooldata/absences/TableMrv_MotifRetard.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/courriers/TableMrv_LettreType.h"
+#include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
@@ -32,6 +36,7 @@
 #include "storage/tables/absences/RuzTableMrv_MotifRetard.h"
 #include "storage/tables/absences/ServiceMotifAbsenceEleve.h"
 #include "storage/tables/absences/ServiceMotifRetard.h"
+#include "storage/tables/competences/ServiceRelationElevePilierDeCompetence.h"
 #include "storage/tables/courriers/ServiceLettreType.h"
 #include "storage/tables/internet/ServiceInternetRelationActualitePublic.h"
 #include "storage/tables/internet/ServiceInternetRelationEvenementPublic.h"
@@ -178,6 +183,52 @@ void TListePatcheursRuzBaseMorvex::ReduireProgrammationsPunitionsUniques() {
     try {
       service->SupprimerTableau(seances, OOT_ContinuerSiErreur);
     } catch (const std::exception&) {
+    }
+  }
+}
+
+void TListePatcheursRuzBaseMorvex::CreerRelationsElevePilierElevesDesClasses() {
+  const TRef<IServiceRelationElevePilierDeCompetence> service =
+      ServiceDeBase<IServiceRelationElevePilierDeCompetence>(FBaseMrv);
+  auto* classes = dynamic_cast<TXiClasse*>(FBaseMrv->GetTableFromType(TXiClasse::ClasseStatique()));
+  auto* piliers = dynamic_cast<TXiPilierDeCompetence*>(
+      FBaseMrv->GetTableFromType(TXiPilierDeCompetence::ClasseStatique()));
+  auto* piliersClasses = dynamic_cast<TXiRelationClassePilierDeCompetence*>(
+      FBaseMrv->GetTableFromType(TXiRelationClassePilierDeCompetence::ClasseStatique()));
+  auto* piliersEleves = dynamic_cast<TXiRelationElevePilierDeCompetence*>(
+      FBaseMrv->GetTableFromType(TXiRelationElevePilierDeCompetence::ClasseStatique()));
+  auto* eleves = FBaseMrv->Requetes<TRequetesEleve>();
+  if (!service || !classes || !piliers || !piliersClasses || !piliersEleves || !eleves) return;
+  const uint32_t lvea2 = piliers->PilierLVEA2();
+  for (uint32_t classe : classes->ListeNumeros()) {
+    if (!classes->ArticleExiste(classe)) continue;
+    const std::vector<uint32_t> relations = piliersClasses->ListerRelationsDeLaClasse(classe);
+    if (relations.empty()) continue;
+    for (uint32_t eleve : eleves->ElevesDontClasseSurAnnee(classe)) {
+      // A pillar other than the modern-language one has one result, of no
+      // service; the pupil's modern-language services are the service's to
+      // count.
+      bool manquant = false;
+      for (uint32_t relation : relations) {
+        const TypeRelationClassePilierDeCompetence& pilier = piliersClasses->Donnees(relation);
+        if (lvea2 != 0 && pilier.NumeroPilierDeCompetence == lvea2) {
+          manquant = true;
+          break;
+        }
+        bool present = false;
+        for (uint32_t resultat : piliersEleves->ListerRelationsDeLEleveDuPilierAuPalier(
+                 eleve, pilier.NumeroPilierDeCompetence, pilier.NumeroPalier))
+          present = present || piliersEleves->GetService(resultat) == 0;
+        if (!present) {
+          manquant = true;
+          break;
+        }
+      }
+      if (!manquant) continue;
+      try {
+        service->ModifierLesCompetencesDEleveNumeroSuiteAChangmentClasse(eleve, classe, 0);
+      } catch (const std::exception&) {
+      }
     }
   }
 }
