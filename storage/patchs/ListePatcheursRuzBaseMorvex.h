@@ -124,6 +124,9 @@ class TListePatcheursRuzBaseMorvex : public TCustomListePatcheursRuzBaseMorvex {
   // The assessments whose weight holds no value (not given, nothing to
   // compute) weighted 1.
   void FixerCoefficientsDevoirsSansValeur();
+  // Every class given the links to the grading periods it lacks: its own
+  // (period 0), then one per grading period.
+  void CreerRelationsPeriodeNotationClassesManquantes();
   // The links of the web spaces' news items and agenda events whose item or
   // public is gone deleted, in one call for each kind of link.
   void SupprimerRelationsPublicsInternetFantomes();

@@ -22,6 +22,8 @@
 #include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
@@ -42,6 +44,7 @@
 #include "storage/tables/internet/ServiceInternetRelationEvenementPublic.h"
 #include "storage/tables/notation/ServiceCorrespondanceLivretScolaire.h"
 #include "storage/tables/notation/ServiceDevoir.h"
+#include "storage/tables/notation/ServiceRelationPeriodeNotationClasse.h"
 #include "storage/tables/profils/ServiceAutorisationProfesseur.h"
 #include "storage/tables/viescolaire/ServiceProgrammationPunition.h"
 
@@ -119,6 +122,32 @@ void TListePatcheursRuzBaseMorvex::FixerCoefficientsDevoirsSansValeur() {
     try {
       service->ModifierCoefficient(devoir, KNoteUn);
     } catch (const std::exception&) {
+    }
+  }
+}
+
+void TListePatcheursRuzBaseMorvex::CreerRelationsPeriodeNotationClassesManquantes() {
+  const TRef<IServiceRelationPeriodeNotationClasse> service =
+      ServiceDeBase<IServiceRelationPeriodeNotationClasse>(FBaseMrv);
+  auto* classes = dynamic_cast<TXiClasse*>(FBaseMrv->GetTableFromType(TXiClasse::ClasseStatique()));
+  auto* periodes = dynamic_cast<TXiPeriodeNotation*>(
+      FBaseMrv->GetTableFromType(TXiPeriodeNotation::ClasseStatique()));
+  auto* relations = dynamic_cast<TXiRelationPeriodeNotationClasse*>(
+      FBaseMrv->GetTableFromType(TXiRelationPeriodeNotationClasse::ClasseStatique()));
+  if (!service || !classes || !periodes || !relations) return;
+  // As a new class has them: its own link (period 0), then one per period.
+  std::vector<uint32_t> numerosPeriodes{0};
+  for (uint32_t periode : periodes->ListeNumeros())
+    if (periodes->ArticleExiste(periode)) numerosPeriodes.push_back(periode);
+  for (uint32_t classe : classes->ListeNumeros()) {
+    if (!classes->ArticleExiste(classe)) continue;
+    for (const uint32_t periode : numerosPeriodes) {
+      if (relations->ChercherParClasseEtPeriode(classe, periode) != 0) continue;
+      uint32_t cree = 0;
+      try {
+        service->Creer(periode, classe, cree);
+      } catch (const std::exception&) {
+      }
     }
   }
 }
