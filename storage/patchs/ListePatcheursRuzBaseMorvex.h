@@ -130,6 +130,9 @@ class TListePatcheursRuzBaseMorvex : public TCustomListePatcheursRuzBaseMorvex {
   // The links of the web spaces' news items and agenda events whose item or
   // public is gone deleted, in one call for each kind of link.
   void SupprimerRelationsPublicsInternetFantomes();
+  // The absences of an exempting motive counted again: no half-day on the
+  // report card.
+  void RecalculerDemiJourneesAbsencesDispensees();
   // The punishments of a nature that may be scheduled and without any
   // programmation given a blank one.
   void CreerProgrammationsPunitionsManquantes();

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifRetard.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -25,17 +26,20 @@
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/parametres/ParametresAbsenceEleve.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "storage/patchs/ListePatcheursRuzBaseMorvex.h"
 #include "storage/tables/ServiceDeBase.h"
 #include "storage/tables/absences/RuzTableMrv_MotifAbsenceEleve.h"
 #include "storage/tables/absences/RuzTableMrv_MotifRetard.h"
+#include "storage/tables/absences/ServiceAbsenceEleve.h"
 #include "storage/tables/absences/ServiceMotifAbsenceEleve.h"
 #include "storage/tables/absences/ServiceMotifRetard.h"
 #include "storage/tables/competences/ServiceRelationElevePilierDeCompetence.h"
@@ -165,6 +169,32 @@ void TListePatcheursRuzBaseMorvex::SupprimerRelationsPublicsInternetFantomes() {
       *FBaseMrv, [](const TypeInternetRelationEvenementPublic& ALien) {
         return ALien.NumeroInternetEvenement;
       });
+}
+
+void TListePatcheursRuzBaseMorvex::RecalculerDemiJourneesAbsencesDispensees() {
+  const TRef<IServiceAbsenceEleve> service = ServiceDeBase<IServiceAbsenceEleve>(FBaseMrv);
+  auto* absences =
+      dynamic_cast<TXiAbsenceEleve*>(FBaseMrv->GetTableFromType(TXiAbsenceEleve::ClasseStatique()));
+  auto* motifs = dynamic_cast<TXiMotifAbsenceEleve*>(
+      FBaseMrv->GetTableFromType(TXiMotifAbsenceEleve::ClasseStatique()));
+  const auto* parametres = ParametresDeBaseSiPresent<TParametresAbsenceEleve>(*FBaseMrv);
+  if (!service || !absences || !motifs || !parametres) return;
+  // An exempting motive counts no half-day on the report card, in the mode
+  // the school counts the others.
+  const TypeModeCalculDJBulletin mode = parametres->GetDemiJourneeBruteBulletin()
+                                            ? TypeModeCalculDJBulletin::DJBrute
+                                            : TypeModeCalculDJBulletin::DJCalculee;
+  for (uint32_t absence : absences->ListeNumeros()) {
+    if (!absences->ArticleExiste(absence)) continue;
+    const TypeAbsenceEleve& article = absences->Donnees(absence);
+    if (!motifs->Dispense(article.NumeroMotif) ||
+        (article.DemiJourneesBulletin == 0 && article.ModeCalculDJBulletin == mode))
+      continue;
+    try {
+      service->ModifierDJBulletin(absence, 0, mode);
+    } catch (const std::exception&) {
+    }
+  }
 }
 
 void TListePatcheursRuzBaseMorvex::CreerProgrammationsPunitionsManquantes() {
