@@ -724,6 +724,7 @@ void TListePatcheursRuzBaseMorvex::EnregistrerPatchs() {
        {},
        &TListePatcheursRuzBaseMorvex::RecalculerDomainesFrequences},
       {mc, sans, sans, s, {&V::VerifierSuperpositionsAbsencesRessource}},
+      {mc, sans, sans, aucune, {}, &TListePatcheursRuzBaseMorvex::CorrigerGenresComptes},
       {c, sans, {23, 0, 0, 0}, s, {}, &TListePatcheursRuzBaseMorvex::FixerNombreDOccurencesSalles},
       {c, sans, {24}, s, {&V::VerifierSuperpositionCours}},
       {c,

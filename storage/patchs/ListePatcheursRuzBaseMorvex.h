@@ -140,6 +140,9 @@ class TListePatcheursRuzBaseMorvex : public TCustomListePatcheursRuzBaseMorvex {
   // "other" genre) and hold several reduced to one: the first carried out,
   // else the first by date and place.
   void ReduireProgrammationsPunitionsUniques();
+  // Every login account given the kind of the person's field that holds it
+  // and the population of that person.
+  void CorrigerGenresComptes();
   // The pupils of the classes given the pillar results of their class's
   // pillars that they lack, through the service's arrival in a class.
   void CreerRelationsElevePilierElevesDesClasses();

@@ -13,6 +13,8 @@
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
+#include "schooldata/contacts/Requetes_Authentifiant.h"
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/courriers/TableMrv_LettreType.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
@@ -43,6 +45,7 @@
 #include "storage/tables/absences/ServiceMotifAbsenceEleve.h"
 #include "storage/tables/absences/ServiceMotifRetard.h"
 #include "storage/tables/competences/ServiceRelationElevePilierDeCompetence.h"
+#include "storage/tables/contacts/ServiceAuthentifiant.h"
 #include "storage/tables/courriers/ServiceLettreType.h"
 #include "storage/tables/internet/ServiceInternetRelationActualitePublic.h"
 #include "storage/tables/internet/ServiceInternetRelationEvenementPublic.h"
@@ -113,7 +116,53 @@ void SupprimerLiensPublicsFantomesPatchServices(TBaseXiMrv& ABase, F AContenu) {
   }
 }
 
+// Gives each account that a person of table X holds, through the field of
+// a kind, that kind and the population of the persons (queries R).
+template <class X, class R>
+void CorrigerGenresComptesPatchServices(TBaseXiMrv& ABase, IServiceAuthentifiant& AService,
+                                        TXiAuthentifiant& AComptes) {
+  auto* personnes = dynamic_cast<X*>(ABase.GetTableFromType(X::ClasseStatique()));
+  auto* requetes = ABase.Requetes<R>();
+  if (!personnes || !requetes) return;
+  const TypeGenreConnexion population = requetes->GenreConnexion();
+  for (uint32_t personne : personnes->ListeNumeros()) {
+    if (!personnes->ArticleExiste(personne)) continue;
+    for (uint8_t rang = GAut_Morvex; rang <= GAut_ImportENT; ++rang) {
+      const auto genre = static_cast<TypeGenreAuthentifiant>(rang);
+      const uint32_t compte = requetes->NumeroAuthentifiantDe(personne, genre);
+      if (compte == 0 || !AComptes.ArticleExiste(compte)) continue;
+      TypeAuthentifiant article = AComptes.Donnees(compte);
+      if (article.GenreAuthentifiant == genre && article.GenreConnexion == population) continue;
+      article.GenreAuthentifiant = genre;
+      article.GenreConnexion = population;
+      try {
+        AService.Modifier(compte, article, false);
+      } catch (const std::exception&) {
+      }
+    }
+  }
+}
+
 }  // namespace
+
+void TListePatcheursRuzBaseMorvex::CorrigerGenresComptes() {
+  const TRef<IServiceAuthentifiant> service = ServiceDeBase<IServiceAuthentifiant>(FBaseMrv);
+  auto* comptes = dynamic_cast<TXiAuthentifiant*>(
+      FBaseMrv->GetTableFromType(TXiAuthentifiant::ClasseStatique()));
+  if (!service || !comptes) return;
+  CorrigerGenresComptesPatchServices<TXiResponsable, TRequetesAuthentifiantResponsable>(
+      *FBaseMrv, *service, *comptes);
+  CorrigerGenresComptesPatchServices<TXiProfesseur, TRequetesAuthentifiantProfesseur>(
+      *FBaseMrv, *service, *comptes);
+  CorrigerGenresComptesPatchServices<TXiPersonnel, TRequetesAuthentifiantPersonnel>(
+      *FBaseMrv, *service, *comptes);
+  CorrigerGenresComptesPatchServices<TXiEleve, TRequetesAuthentifiantEleve>(*FBaseMrv, *service,
+                                                                            *comptes);
+  CorrigerGenresComptesPatchServices<TXiInspecteurPedagogique, TRequetesAuthentifiantInspecteur>(
+      *FBaseMrv, *service, *comptes);
+  CorrigerGenresComptesPatchServices<TXiMaitreDeStage, TRequetesAuthentifiantMaitreDeStage>(
+      *FBaseMrv, *service, *comptes);
+}
 
 void TListePatcheursRuzBaseMorvex::FixerCoefficientsDevoirsSansValeur() {
   const TRef<IServiceDevoir> service = ServiceDeBase<IServiceDevoir>(FBaseMrv);
