@@ -120,7 +120,9 @@ class TListePatcheursRuzBaseMorvex : public TCustomListePatcheursRuzBaseMorvex {
   // A grid whose sequences last nothing given sequences of one hour.
   void FixerDureeSequenceNulle();
 
-  // Patches through the assessment, web-space, letter and motive services.
+  // Patches through the services of assessments, class periods,
+  // competences, school life, the booklet, the web spaces, letters, motives,
+  // teacher profiles and login accounts.
   // The assessments whose weight holds no value (not given, nothing to
   // compute) weighted 1.
   void FixerCoefficientsDevoirsSansValeur();

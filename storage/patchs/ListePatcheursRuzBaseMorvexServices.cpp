@@ -1,6 +1,8 @@
-// The family's repair patches through the assessment, web-space, letter and
-// motive services. Like the others, each is silent: a refusal of the service
-// leaves its row as it is and the patch goes on.
+// The family's repair patches through the services of assessments, class
+// periods, competences, school life, the booklet, the web spaces, letters,
+// motives, teacher profiles and login accounts. Like the others, each is
+// silent: a refusal of the service leaves its row as it is and the patch goes
+// on.
 
 #include <set>
 #include <vector>

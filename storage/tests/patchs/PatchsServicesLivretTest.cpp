@@ -67,11 +67,11 @@ class PatchsServicesLivret : public testing::Test {
     const std::pair<uint32_t, TypeGenreEnseignement> enseignements[] = {
         {7, EnsCommun}, {3, EnsCommun}, {7, EnsFacultatif}};
     int32_t rang = 1;
-    for (const auto& [meta, genre] : enseignements)
+    for (const auto& enseignement : enseignements)
       Ligne<TXiEnseignementLivretScolaire>([&](TypeEnseignementLivretScolaire& AEnseignement) {
         AEnseignement.NumeroFiliere = filiere;
-        AEnseignement.NumeroMetaMatiere = meta;
-        AEnseignement.GenreEnseignement = genre;
+        AEnseignement.NumeroMetaMatiere = enseignement.first;
+        AEnseignement.GenreEnseignement = enseignement.second;
         AEnseignement.RangAffichage = rang++;
       });
     for (const uint32_t filiereClasse : {filiere, autre, 0u, filiere}) {
