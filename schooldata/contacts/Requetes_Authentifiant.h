@@ -107,6 +107,9 @@ class TRequetesAuthentifiant : public TRequetesXi {
   uint32_t CreerCompteParDefaut(const std::string& ANom, const std::string& APrenom,
                                 TypeGenreAuthentifiant AGenre);
 
+  // The population of the persons whose accounts these are.
+  TypeGenreConnexion GenreConnexion() const { return FGenreConnexion; }
+
   static int32_t LongueurMinimaleLogin(TypeGenreAuthentifiant AGenre) {
     return AGenre == GAut_ENT ? 16 : 5;
   }

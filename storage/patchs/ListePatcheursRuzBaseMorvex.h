@@ -152,6 +152,50 @@ class TListePatcheursRuzBaseMorvex : public TCustomListePatcheursRuzBaseMorvex {
   // A grid whose sequences last nothing given sequences of one hour.
   void FixerDureeSequenceNulle();
 
+  // Patches through the services of assessments, class periods,
+  // competences, school life, the booklet, the web spaces, letters, motives,
+  // teacher profiles and login accounts.
+  // The assessments whose weight holds no value (not given, nothing to
+  // compute) weighted 1.
+  void FixerCoefficientsDevoirsSansValeur();
+  // Every class given the links to the grading periods it lacks: its own
+  // (period 0), then one per grading period.
+  void CreerRelationsPeriodeNotationClassesManquantes();
+  // The links of the web spaces' news items and agenda events whose item or
+  // public is gone deleted, in one call for each kind of link.
+  void SupprimerRelationsPublicsInternetFantomes();
+  // The absences of an exempting motive counted again: no half-day on the
+  // report card.
+  void RecalculerDemiJourneesAbsencesDispensees();
+  // The punishments of a nature that may be scheduled and without any
+  // programmation given a blank one.
+  void CreerProgrammationsPunitionsManquantes();
+  // The punishments that keep a single programmation (schedulable, of the
+  // "other" genre) and hold several reduced to one: the first carried out,
+  // else the first by date and place.
+  void ReduireProgrammationsPunitionsUniques();
+  // Every login account given the kind of the person's field that holds it
+  // and the population of that person.
+  void CorrigerGenresComptes();
+  // The pupils of the classes given the pillar results of their class's
+  // pillars that they lack, through the service's arrival in a class.
+  void CreerRelationsElevePilierElevesDesClasses();
+  // The classes of a track given, for their pupils, the booklet
+  // correspondences of the meta-subjects the track's booklet teaches.
+  void CreerCorrespondancesLivretClassesAvecFiliere();
+  // The booklet correspondences of a grading service that has sub-services
+  // deleted, in one call: the sub-services feed the booklet.
+  void SupprimerCorrespondancesLivretServicesAvecSousServices();
+  // The teacher profiles lose the management of the groups that are not
+  // GAEV groups, in class and on the web.
+  void RetirerGestionNonGAEVProfilsProfesseurs();
+  // The letter templates whose file was not found given their delivered
+  // model back.
+  void RestaurerLettresTypesSansFichier();
+  // The not-yet-known motives of absences and lateness given back their
+  // built-in label, code and flags.
+  void RestaurerMotifsNonEncoreConnus();
+
  protected:
   // Runs AOperation with the weeks locked against changes lifted, and locks
   // them again in every case; a refusal is reported with its own message.

@@ -100,6 +100,13 @@ bool MotifAbsenceEleveADispositionParents(uint8_t AOrigine) {
   return AOrigine == 2 || AOrigine == 3 || AOrigine == 7 || AOrigine == 9 || AOrigine == 10;
 }
 
+void FixerMotifAbsenceEleveNonEncoreConnu(TypeMotifAbsenceEleve& AMotif) {
+  const size_t rang = static_cast<size_t>(OCMAE_Expl_MotifNonEncoreConnu) - 1;
+  AMotif.Libelle = ChaineRessource(kLibellesMotifsAbsenceEleve[rang]);
+  AMotif.Code = kMotifsAbsenceEleveParDefaut[rang].Code;
+  FixerDrapeauxMotifAbsenceEleve(AMotif, OCMAE_Expl_MotifNonEncoreConnu);
+}
+
 void TRuzMotifAbsenceEleve::RuzVersArticle(const TypeRuzMotifAbsenceEleve& ARuz,
                                            TypeMotifAbsenceEleve& AArticle, uint8_t,
                                            TRef<IErreur>& AErreur) {
@@ -160,10 +167,7 @@ void TGestionnaireArticlesInitiauxMotifAbsenceEleve::AssurerMotif(
   TypeMotifAbsenceEleve motif = FTable.Donnees(numero);
   if (motif.OrigineCreation == AOrigine) return;
   // A user's motive of the same label becomes the predefined one.
-  if (AOrigine == OCMAE_Expl_MotifNonEncoreConnu) {
-    motif.Code = "MNC";
-    FixerDrapeauxMotifAbsenceEleve(motif, AOrigine);
-  }
+  if (AOrigine == OCMAE_Expl_MotifNonEncoreConnu) FixerMotifAbsenceEleveNonEncoreConnu(motif);
   motif.OrigineCreation = AOrigine;
   FTable.Modifier(numero, motif);
   FJournal.push_back("Modifier " + std::to_string(numero));

@@ -54,6 +54,9 @@ BOOST_DESCRIBE_STRUCT(TypeRuzMotifAbsenceEleveMrvAvant23_0_0, (),
 // Whether parents may choose a motive of this origin, for bases that did not
 // store it.
 bool MotifAbsenceEleveADispositionParents(uint8_t AOrigine);
+// Gives AMotif the built-in label, code and flags of the not-yet-known
+// motive; its colour and templates are left as they are.
+void FixerMotifAbsenceEleveNonEncoreConnu(TypeMotifAbsenceEleve& AMotif);
 
 class TRuzMotifAbsenceEleve : public TRuzXiMrvType<TXiMotifAbsenceEleve, TypeRuzMotifAbsenceEleve> {
   CALVANE_CLASSE(TRuzMotifAbsenceEleve, TRuzXiMrv)

@@ -73,6 +73,14 @@ bool MotifRetardADispositionParents(uint8_t AOrigine) {
   return AOrigine == 2 || AOrigine == 4 || AOrigine == 5;
 }
 
+void FixerMotifRetardNonEncoreConnu(TypeMotifRetard& AMotif) {
+  const size_t rang = static_cast<size_t>(kOrigineMotifRetardNonEncoreConnu) - 1;
+  AMotif.Libelle = ChaineRessource(kLibellesMotifsRetard[rang]);
+  AMotif.Code = kMotifsRetardParDefaut[rang].Code;
+  AMotif.Dispense = false;
+  AMotif.ADispositionParents = false;
+}
+
 void TRuzMotifRetard::RuzVersArticle(const TypeRuzMotifRetard& ARuz, TypeMotifRetard& AArticle,
                                      uint8_t, TRef<IErreur>& AErreur) {
   CopierMotifRetard(*this, ARuz, AArticle, AErreur);
@@ -128,11 +136,7 @@ void TGestionnaireArticlesInitiauxMotifRetard::AssurerMotif(uint8_t AOrigine,
   TypeMotifRetard motif = FTable.Donnees(numero);
   if (motif.OrigineCreation == origine) return;
   // A user's reason of the same label becomes the predefined one.
-  if (AOrigine == kOrigineMotifRetardNonEncoreConnu) {
-    motif.Code = "MNC";
-    motif.Dispense = false;
-    motif.ADispositionParents = false;
-  }
+  if (AOrigine == kOrigineMotifRetardNonEncoreConnu) FixerMotifRetardNonEncoreConnu(motif);
   motif.OrigineCreation = origine;
   FTable.Modifier(numero, motif);
   FJournal.push_back("Modifier " + std::to_string(numero));

@@ -47,6 +47,9 @@ BOOST_DESCRIBE_STRUCT(TypeRuzMotifRetardMrvAvant23_0_0, (),
 // Whether parents may choose a reason of this origin, for bases that did not
 // store it.
 bool MotifRetardADispositionParents(uint8_t AOrigine);
+// Gives AMotif the built-in label, code and flags of the not-yet-known
+// reason; its colour and templates are left as they are.
+void FixerMotifRetardNonEncoreConnu(TypeMotifRetard& AMotif);
 
 class TRuzMotifRetard : public TRuzXiMrvType<TXiMotifRetard, TypeRuzMotifRetard> {
   CALVANE_CLASSE(TRuzMotifRetard, TRuzXiMrv)

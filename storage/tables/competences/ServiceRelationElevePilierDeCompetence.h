@@ -14,6 +14,12 @@ struct IServiceRelationElevePilierDeCompetence : virtual IInterface {
   // Deletes the pupil's pillar result with the results attached to it;
   // ADeverrouiller lets locked results go too.
   virtual void Supprimer(uint32_t ANumeroRelationElevePilierDeCompetence, bool ADeverrouiller) = 0;
+  // Follows the pupil's change from the class AAncienneClasse to
+  // ANouvelleClasse: with no former class, the pupil gets the pillar
+  // results of the new class's pillars that he still lacks, one per
+  // service of his for the modern-language pillar.
+  virtual void ModifierLesCompetencesDEleveNumeroSuiteAChangmentClasse(
+      uint32_t ANumeroEleve, uint32_t ANumeroNouvelleClasse, uint32_t ANumeroAncienneClasse) = 0;
 };
 
 }  // namespace calvane

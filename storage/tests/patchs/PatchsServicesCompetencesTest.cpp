@@ -41,6 +41,10 @@ class TServicesPatchsCompetencesEssai : public TObjetInterfacable,
                      std::to_string(ADeverrouiller));
     if (Refusees.contains(ARelation)) throw std::runtime_error("refus");
   }
+  void ModifierLesCompetencesDEleveNumeroSuiteAChangmentClasse(uint32_t AEleve, uint32_t AClasse,
+                                                               uint32_t) override {
+    Appels.push_back("ArriveeClasse " + std::to_string(AEleve) + " " + std::to_string(AClasse));
+  }
   void ModifierAvecValidationDomaine(uint32_t ARelation, bool AValeur) override {
     Appels.push_back("ValidationDomaine " + std::to_string(ARelation) + " " +
                      std::to_string(AValeur));
