@@ -4,10 +4,12 @@
 #include <set>
 #include <thread>
 
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "http/espaces/I_OptionsProduitEspaces.h"
 #include "http/sortant/I_IdentificationBaseXiMrv.h"
 #include "http/tests/sortant/EditeurEssai.h"
+#include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
@@ -15,6 +17,7 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_Statut.h"
 #include "schooldata/tests/tables/BaseTablesEssai.h"
+#include "services/professeurs/ServiceMrv_Professeur.h"
 #include "sessions/nathan/ServiceDemandeIdentificationIManuelNathan.h"
 #include "sessions/nathan/ServiceDemandeSSOIManuelNathan.h"
 #include "shared/application/ServicesApplication.h"
@@ -345,6 +348,76 @@ TEST_F(IdentificationIManuelNathan, LesEspacesPassentParLeDialogueDeLaSession) {
     // The data server completes the report later: nothing has yet.
     EXPECT_EQ(compteRendu->GetEtat(), 0);
   }
+}
+
+// Keeps the last call of the base's teachers' service.
+class TInvocateurProfesseurNathanEssai : public TObjetInterfacable,
+                                         public virtual IInvocateurService {
+  CALVANE_INTERFACES(TObjetInterfacable, IInvocateurService)
+
+ public:
+  TOctets InvoquerService(const TGUID&, int32_t AMethode, TOctets AParametres, bool,
+                          uint32_t) override {
+    Methode = AMethode;
+    Parametres = std::move(AParametres);
+    return {};
+  }
+  uint32_t TypeDeClient() override { return 10; }
+  uint32_t GetAutorisationsSupplementaires() override { return 0; }
+  void SetAutorisationsSupplementaires(uint32_t) override {}
+  TRef<IContexteSerialisation> GetContexteSerialisation() override { return nullptr; }
+  TRef<IGestionDonneesAnnexes> GetGestionDonneesAnnexes() override { return nullptr; }
+  void SetGestionDonneesAnnexes(TRef<IGestionDonneesAnnexes>) override {}
+  int32_t Methode = -1;
+  TOctets Parametres;
+};
+
+// The identification outside the web spaces, its answer in hand.
+class TIdentificationProfesseurNathanEssai : public TServiceDemandeIdentificationIManuelNathan {
+ public:
+  using TServiceDemandeIdentificationIManuelNathan::TServiceDemandeIdentificationIManuelNathan;
+  void Enregistrer(TRef<ICompteRenduTraitementDecale> ACompteRendu, uint32_t AProfesseur,
+                   const std::string& AIdNathan) {
+    FCompteRendu = std::move(ACompteRendu);
+    FProfesseur = AProfesseur;
+    ModifierIDNathan(AIdNathan);
+  }
+};
+
+TEST(IdentificationNathanServiceProfesseur, TheIdentifierIsRecordedByTheBasesTeachersService) {
+  EnregistrerServiceProfesseur();
+  std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
+  auto identification = Creer<TIdentificationBaseNathanEssai>();
+  identification->Base = base.get();
+  TSingletonDictionnaireExtensions::Ajouter<IIdentificationBaseXiMrv>(
+      TRef<IIdentificationBaseXiMrv>(identification));
+  TListeProxiesServicesInvocables services;
+  auto proxy = TProxyGeneriqueServiceInvocable::De<IServiceProfesseur>(false, -1);
+  auto invocateur = Creer<TInvocateurProfesseurNathanEssai>();
+  proxy->SetInvocateur(TRef<IInvocateurService>(invocateur));
+  services.AjouterProxy(TRef<IProxyServiceInvocable>(proxy));
+  TSetupBaseXi::SetServices(*base, &services);
+
+  auto compteRendu = Creer<TCompteRenduTraitementDecale>();
+  auto service = Creer<TIdentificationProfesseurNathanEssai>(nullptr, nullptr, base.get());
+  service->Enregistrer(TRef<ICompteRenduTraitementDecale>(compteRendu), 12, "4711");
+  EXPECT_EQ(invocateur->Methode, 3 + 155);
+  EXPECT_EQ(std::vector<uint8_t>(invocateur->Parametres.begin(), invocateur->Parametres.end()),
+            (std::vector<uint8_t>{0x0C, 0, 0, 0, 4, 0, 0, 0, '4', '7', '1', '1'}));
+  EXPECT_EQ(compteRendu->GetEtat(), 1);
+
+  // Without the service in the base's list nothing is recorded and the report stays open.
+  TListeProxiesServicesInvocables vide;
+  TSetupBaseXi::SetServices(*base, &vide);
+  auto autre = Creer<TCompteRenduTraitementDecale>();
+  EXPECT_THROW(service->Enregistrer(TRef<ICompteRenduTraitementDecale>(autre), 12, "4712"),
+               Exception);
+  EXPECT_EQ(autre->GetEtat(), 0);
+
+  TSetupBaseXi::SetServices(*base, nullptr);
+  proxy->SetInvocateur({});
+  service = nullptr;
+  TSingletonDictionnaireExtensions::SupprimerExtension(IIdentificationBaseXiMrv::IID);
 }
 
 }  // namespace
