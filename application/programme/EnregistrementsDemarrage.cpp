@@ -27,7 +27,7 @@
 #include "foundation/stockage/ResultatBase.h"
 #include "http/flux/FluxSerialisable.h"
 #include "services/fichiers/OrdreTelechargementFichierExterne.h"
-#include "services/professeurs/ServiceMrv_Professeur.h"
+#include "schooldata/professeurs/ServiceMrv_Professeur.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/saisie/ResultatSaisieHttp.h"
 #include "shared/resultats/ExceptionsServices.h"

@@ -3,7 +3,7 @@
 #include "http/soap/InvocationSoapDistante.h"
 #include "http/sortant/TransportSoapWinHTTP.h"
 #include "schooldata/base/BaseXiMrv.h"
-#include "services/professeurs/ServiceMrv_Professeur.h"
+#include "schooldata/professeurs/ServiceMrv_Professeur.h"
 
 namespace calvane {
 

@@ -17,7 +17,7 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_Statut.h"
 #include "schooldata/tests/tables/BaseTablesEssai.h"
-#include "services/professeurs/ServiceMrv_Professeur.h"
+#include "schooldata/professeurs/ServiceMrv_Professeur.h"
 #include "sessions/nathan/ServiceDemandeIdentificationIManuelNathan.h"
 #include "sessions/nathan/ServiceDemandeSSOIManuelNathan.h"
 #include "shared/application/ServicesApplication.h"

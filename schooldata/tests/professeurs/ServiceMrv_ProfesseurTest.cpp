@@ -6,7 +6,7 @@
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/invocation/TypeParametre.h"
-#include "services/professeurs/ServiceMrv_Professeur.h"
+#include "schooldata/professeurs/ServiceMrv_Professeur.h"
 
 namespace calvane {
 namespace {

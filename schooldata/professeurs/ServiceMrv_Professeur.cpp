@@ -1,4 +1,4 @@
-#include "services/professeurs/ServiceMrv_Professeur.h"
+#include "schooldata/professeurs/ServiceMrv_Professeur.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"
