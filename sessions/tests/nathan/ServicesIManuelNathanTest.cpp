@@ -8,18 +8,23 @@
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "http/espaces/I_OptionsProduitEspaces.h"
 #include "http/sortant/I_IdentificationBaseXiMrv.h"
+#include "http/tests/EchangeEssai.h"
 #include "http/tests/sortant/EditeurEssai.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
+#include "schooldata/professeurs/ServiceMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_Statut.h"
 #include "schooldata/tests/tables/BaseTablesEssai.h"
-#include "schooldata/professeurs/ServiceMrv_Professeur.h"
 #include "sessions/nathan/ServiceDemandeIdentificationIManuelNathan.h"
 #include "sessions/nathan/ServiceDemandeSSOIManuelNathan.h"
+#include "sessions/polling/Polling.h"
+#include "sessions/requetes/GestionnaireRequetesHttp.h"
+#include "sessions/tests/authentification/EspacesScolairesEssai.h"
+#include "sessions/tests/requetes/RequetesEssai.h"
 #include "shared/application/ServicesApplication.h"
 
 namespace calvane {
@@ -176,6 +181,58 @@ TEST_F(ServicesIManuelNathan, UnEleveEnvoieSonIdentifiantEncodeSansManuel) {
   EXPECT_NE(editeur.Journal().find("\r\n\r\nIDCalvane=%C3%A9l%C3%A8ve%2B1\r\n====="),
             std::string::npos)
       << editeur.Journal();
+}
+
+// "SSONathan" through the registry of the base: the sign-on goes to the publisher, the address
+// reaches the page by the session's polling channel, and the next poll answers it.
+TEST_F(ServicesIManuelNathan, LaRequeteSSONathanDuRegistreOuvreLaConnexionEtNotifieLaSession) {
+  TEditeurEssai editeur({});
+  FOptions->Reglages["NathanUrlLogin"] = editeur.Url("/ws/login.ashx");
+  THorlogeEssai horloge;
+  auto session = SessionRequetesEssai(TypeGenreEspace::Espace_Eleve, FEleve, horloge, 1001, true);
+  session->FAutoriserNathan = true;
+  auto base = Creer<TBaseRequetesEssai>();
+  auto requetes = Creer<essai::TRequetesEspacesEssai>();
+  TDialogueRequetesEssai dialogue(nullptr, nullptr, horloge);
+  TDependancesGestionnaireRequetesHttp dependances{
+      *FBase,  base.get(), *requetes, dialogue, {"https://site.essai", "Calvane", "2024"},
+      nullptr, nullptr,    {},        horloge,  false,
+      {},      {},         {}};
+  dependances.GestionnaireEvenements = &FInvocateurs;
+  dependances.NotifierSSONathan = [&](uint32_t ANumero, const std::string& AValeur, bool AErreur) {
+    if (ANumero == session->FNumeroSession) session->NotifierSSONathan(AValeur, AErreur);
+  };
+  auto registre = TGestionnaireRequetesHttp::CreerRegistre(std::move(dependances));
+  TRef<TEchangeConnexionHttp> connexion = EchangeEssai(TRequeteEssai{});
+  const boost::json::value fichiers;
+  const auto lire = [&](const boost::json::object& ARacine) {
+    boost::json::object reponse, nonSec;
+    TParametresConsultationHttp appel{*session, *connexion, reponse,    nonSec,
+                                      fichiers, ARacine,    "SSONathan"};
+    registre->ExecuterConsultation(appel);
+    return reponse;
+  };
+  const boost::json::object depart = lire(RacineSigneeEssai(FEleve, 4));
+  ASSERT_TRUE(depart.contains("_SignatureAttente_")) << boost::json::serialize(depart);
+  boost::json::object relance = RacineSigneeEssai(FEleve, 4);
+  relance["_SignatureAttente_"] = depart.at("_SignatureAttente_");
+  boost::json::object reponse;
+  EXPECT_TRUE(PomperNathan([&] {
+    reponse = lire(relance);
+    return !reponse.contains("_SignatureAttente_");
+  }));
+  EXPECT_EQ(reponse.at("donnees").at("UrlSSO"),
+            TJSONUtilitaire::CreerStringBrute("https://editeur.test/manuel?a=1&b=2"));
+  EXPECT_NE(editeur.Journal().find("\r\n\r\nIDCalvane=%C3%A9l%C3%A8ve%2B1\r\n====="),
+            std::string::npos);
+  TRef<TEchangeConnexionHttp> attente = EchangeEssai(TRequeteEssai{});
+  std::optional<boost::json::object> notifications;
+  session->FPolling->Traiter(*attente, notifications);
+  ASSERT_TRUE(notifications);
+  const std::string texte = boost::json::serialize(*notifications);
+  EXPECT_NE(texte.find("\"SSONathan\""), std::string::npos) << texte;
+  EXPECT_NE(texte.find("https://editeur.test/manuel?a=1&b=2"), std::string::npos) << texte;
+  registre.Reset();
 }
 
 TEST_F(ServicesIManuelNathan, SansIdentifiantLeMessageVientAussitotEtRienNestEnvoye) {
