@@ -26,6 +26,7 @@
 #include "foundation/stockage/RapportVerification.h"
 #include "foundation/stockage/ResultatBase.h"
 #include "http/flux/FluxSerialisable.h"
+#include "schooldata/professeurs/ServiceMrv_Professeur.h"
 #include "services/fichiers/OrdreTelechargementFichierExterne.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/saisie/ResultatSaisieHttp.h"
@@ -96,6 +97,8 @@ void EnregistrerUnitesServeur() {
   EnregistrerServiceMessagesALire();
   // The data server's service for the entries of the web spaces.
   EnregistrerServiceTrelvix();
+  // The data server's teachers' service, which records a teacher's publisher identifier.
+  EnregistrerServiceProfesseur();
   // The data server's published base, which names the list of that base's services.
   EnregistrerServiceBasePubliee();
   // The local services of a school base that run in this process.

@@ -1,11 +1,13 @@
 #include "application/publication/GestionPublicationServeurHttpEspacesMrv.h"
 
 #include "foundation/base/BaseXi.h"
+#include "http/espaces/ImplServeurHttpEspaces.h"
 #include "http/espaces/Type_GenreEspace.h"
 #include "http/journaux/CustomJournal.h"
 #include "http/texte/XmlUtilitaire.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "sessions/cas/ClientCasCalvane.h"
+#include "sessions/cas/ServeurHttpClientCas.h"
 #include "transport/client/QsClient.h"
 
 namespace calvane {
@@ -126,12 +128,21 @@ void TGestionPublicationServeurHttpEspacesMrv::Publier(bool APublication) {
     if (FParametresCas) {
       const TypeParamAuthCas cas = FParametresCas();
       if (cas.ActiverAuth) {
-        FClientCas = nullptr;
+        LibererClientCas();
         Journal("TClientCasCalvane.Create");
         FClientCas =
             Creer<TClientCasCalvane>(cas, FDonneesCas, false, [](const std::string& ATexte) {
               TCustomJournal::TracerDansJournal("ClientCas", ATexte);
             });
+        if (FBoucleServeurCas) {
+          // The CAS exchange is served on the publication's port, under the CAS base path.
+          TypeParametresPublicationHttp publication = parametres;
+          publication.Prefixe = cas.ParamUrlBase;
+          FServeurClientCas =
+              Creer<TServeurHttpClientCas>(TGestionServeurHttpEspaces::PrefixeUrl(publication),
+                                           *FClientCas, FBoucleServeurCas, FVersionServeurCas);
+          FServeurClientCas->SetActif(true);
+        }
       }
     }
     Journal("Démarrage du ServeurHttp sur le port \"" + parametres.Port +
@@ -183,9 +194,21 @@ void TGestionPublicationServeurHttpEspacesMrv::Arreter(bool AParAdministrateur) 
   Journal("TGestionPublicationServeurHttpEspacesMrv.Arreter");
   FPublie = false;
   if (FServiceWebENT) FServiceWebENT->SetActif(false);
-  FClientCas = nullptr;
+  LibererClientCas();
   FServeur->Arreter();
   Notifier();
+}
+
+void TGestionPublicationServeurHttpEspacesMrv::SetServeurClientCasDedie(TBouclePrincipale* ABoucle,
+                                                                        std::string AVersion) {
+  FBoucleServeurCas = ABoucle;
+  FVersionServeurCas = std::move(AVersion);
+}
+
+void TGestionPublicationServeurHttpEspacesMrv::LibererClientCas() {
+  if (FServeurClientCas) FServeurClientCas->SetActif(false);
+  FServeurClientCas = nullptr;
+  FClientCas = nullptr;
 }
 
 void TGestionPublicationServeurHttpEspacesMrv::SetDonneesClientCas(

@@ -14,6 +14,8 @@
 namespace calvane {
 
 class TBaseXi;
+class TBouclePrincipale;
+class TServeurHttpClientCas;
 class TQsClient;
 class TClientCasCalvane;
 struct IDonneesClientCas;
@@ -95,6 +97,12 @@ class TGestionPublicationServeurHttpEspacesMrv
   void SetParametresCas(std::function<TypeParamAuthCas()> AParametres) {
     FParametresCas = std::move(AParametres);
   }
+  // The spaces are served by the alternative server: each CAS client made gets an HTTP server of
+  // its own for the CAS exchange, on the publication's port under the CAS base path of the
+  // settings; AVersion names it in its replies. Freed before its client.
+  void SetServeurClientCasDedie(TBouclePrincipale* ABoucle, std::string AVersion);
+  // The CAS client's own server; null without the alternative server or without CAS client.
+  TServeurHttpClientCas* ServeurClientCas() const { return FServeurClientCas.get(); }
   // What the CAS client reads of the loaded base (none without base), now and from now on.
   void SetDonneesClientCas(TRef<IDonneesClientCas> ADonnees);
 
@@ -118,11 +126,16 @@ class TGestionPublicationServeurHttpEspacesMrv
   void SauverChoix();
 
   void SurChangementActivationTcp(TEvenementChangementActivationTcp& AEvenement);
+  // The CAS client's own server goes first: it hands its requests to the client.
+  void LibererClientCas();
 
   TQsClient* FClient = nullptr;
   std::function<TypeParamAuthCas()> FParametresCas;
   TRef<IDonneesClientCas> FDonneesCas;
   TRef<TClientCasCalvane> FClientCas;
+  TBouclePrincipale* FBoucleServeurCas = nullptr;
+  std::string FVersionServeurCas;
+  TRef<TServeurHttpClientCas> FServeurClientCas;
   TRef<IServeurHttpEspaces> FServeur;
   TRef<TParametresPublicationServeurHttpXCFG> FParametres;
   std::function<bool()> FTransportActif;

@@ -878,6 +878,9 @@ void TApplicationServeurHttp::CreerPublicationEspaces() {
       [this] { return FModuleClient && FModuleClient->GetClient().TcpActif(); }, serviceWebENT,
       PersistanceParametresApplicatif(), EstLanceEnService());
   if (FModuleClient) FPublicationEspaces->SuivreClient(FModuleClient->GetClient());
+  // On the alternative server, the CAS exchange has an HTTP server of its own.
+  if (OptionsCommunProduitsServeurHttp().ActiverServeurBrisquel)
+    FPublicationEspaces->SetServeurClientCasDedie(Boucle(), FInformation->NomComplet());
   FPublicationEspaces->SetParametresCas([] {
     const TRef<IGestionParametresENT> ent =
         TSingletonDictionnaireExtensions::Extension<IGestionParametresENT>();

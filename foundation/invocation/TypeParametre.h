@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
@@ -307,6 +308,38 @@ TTypeParametre Decrire() {
     t.Nombre = [](const void*) { return std::tuple_size_v<T>; };
     t.AdresseElement = [](void* AAdresse, size_t AIndice) -> void* {
       return &(*static_cast<T*>(AAdresse))[AIndice];
+    };
+    return t;
+  } else if constexpr (std::is_array_v<T> && std::rank_v<T> == 1) {
+    // A field declared as a C array (a record's fixed table): laid out as the std::array of
+    // the same elements.
+    using E = std::remove_extent_t<T>;
+    constexpr size_t nombre = std::extent_v<T>;
+    const TTypeParametre& element = TypeParametre<E>();
+    TTypeParametre t;
+    t.Genre = TypeGenreParametre::TableauTailleFixe;
+    t.Nom = "array";
+    t.Taille = element.Taille * static_cast<int32_t>(nombre);
+    t.Alignement = element.Alignement;
+    t.TailleNative = sizeof(T);
+    t.Construire = [](void* AAdresse) {
+      for (size_t i = 0; i < nombre; ++i) ::new (static_cast<E*>(AAdresse) + i) E();
+    };
+    t.Detruire = [](void* AAdresse) {
+      for (size_t i = 0; i < nombre; ++i) (static_cast<E*>(AAdresse) + i)->~E();
+    };
+    t.Copier = [](const void* ASource, void* ADestination) {
+      std::copy_n(static_cast<const E*>(ASource), nombre, static_cast<E*>(ADestination));
+    };
+    t.Reinitialiser = [](void* AAdresse, bool) {
+      std::fill_n(static_cast<E*>(AAdresse), nombre, E());
+    };
+    t.ChampsGeres = element.ChampsGeres;
+    t.Element = &element;
+    t.NombreElements = static_cast<int32_t>(nombre);
+    t.Nombre = [](const void*) { return nombre; };
+    t.AdresseElement = [](void* AAdresse, size_t AIndice) -> void* {
+      return static_cast<E*>(AAdresse) + AIndice;
     };
     return t;
   } else if constexpr (TEstSpan<T>::value) {

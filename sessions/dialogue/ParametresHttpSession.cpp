@@ -85,7 +85,9 @@ void TParametresHttpSession::NettoyerSession() {
 
 std::string TParametresHttpSession::DossierDebugRequete(const std::string& ANomRequete) const {
   if (!OptionsLibrairies().debug || FDossierDebug.empty()) return {};
-  if (ANomRequete == "Identification" || ANomRequete == "Authentification") return {};
+  if (ANomRequete == "Identification" || ANomRequete == "Authentification" ||
+      ANomRequete == "ConnexionNathan")
+    return {};
   std::string nom = ANomRequete;
   for (char& c : nom) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (nom.find("motdepasse") != std::string::npos || nom.find("mdp") != std::string::npos)

@@ -2,6 +2,8 @@
 
 #include "http/soap/InvocationSoapDistante.h"
 #include "http/sortant/TransportSoapWinHTTP.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/professeurs/ServiceMrv_Professeur.h"
 
 namespace calvane {
 
@@ -73,8 +75,13 @@ void TServiceDemandeIdentificationIManuelNathan::Sortir() {
 }
 
 void TServiceDemandeIdentificationIManuelNathan::ModifierIDNathan(const std::string& AIdNathan) {
-  if (!FModification) throw Exception("Pas de service des professeurs");
-  FModification(FProfesseur, AIdNathan);
+  if (FModification) {
+    FModification(FProfesseur, AIdNathan);
+  } else {
+    auto* base = dynamic_cast<TBaseXiMrv*>(GetBaseXiMrv());
+    if (!base) throw Exception("Pas de service des professeurs");
+    base->ServiceParInterface<IServiceProfesseur>()->ModifierIDNathan(FProfesseur, AIdNathan);
+  }
   if (FCompteRendu) FCompteRendu->SetEtat(1);
 }
 

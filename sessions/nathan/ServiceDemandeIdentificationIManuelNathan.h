@@ -49,7 +49,8 @@ class TServiceDemandeIdentificationIManuelNathan
                  TServiceRequeteHttpThreadSecondaireBaseXiMrv)
 
  public:
-  // Records the publisher identifier of a teacher through the base's services.
+  // Records the publisher identifier of a teacher; by default through the teachers' service of
+  // the base's list (IServiceProfesseur.ModifierIDNathan).
   using TypeModificationIDNathan =
       std::function<void(uint32_t AProfesseur, const std::string& AIdNathan)>;
 

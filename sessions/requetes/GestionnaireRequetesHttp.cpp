@@ -219,7 +219,10 @@ std::string TGestionnaireRequetesHttp::ComposerAccueilENT(TypeGenreEspace AGenre
   return requete.ComposerAccueilENT(AGenreEspace, AUtilisateur);
 }
 
-TGestionnaireRequetesHttp::~TGestionnaireRequetesHttp() = default;
+TGestionnaireRequetesHttp::~TGestionnaireRequetesHttp() {
+  // A publisher exchange still running reaches neither the base nor the dialogue any more.
+  if (FEchangesNathanServeur) FEchangesNathanServeur->Oublier();
+}
 
 void TGestionnaireRequetesHttp::Declarer() {
   DeclarerRequetesConsultation();
@@ -227,7 +230,30 @@ void TGestionnaireRequetesHttp::Declarer() {
 }
 
 void TGestionnaireRequetesHttp::DeclarerRequetesConsultation() {
-  // The read requests come with their handlers; none is declared by the registry itself yet.
+  IBaseScolaireEspaces* base = FDependances.BaseScolaire;
+  TRef<IEchangesIManuelNathan> echanges = FDependances.EchangesNathan;
+  if (!echanges) {
+    FEchangesNathanServeur = Creer<TEchangesIManuelNathanServeur>(
+        FDependances.Base, FDependances.Dialogue, FDependances.GestionnaireEvenements,
+        FDependances.NotifierSSONathan);
+    echanges = TRef<IEchangesIManuelNathan>(FEchangesNathanServeur.get());
+  }
+  const auto espaces = [](std::initializer_list<TEspaceRegistre> AEspaces) {
+    TypeEnsembleEspacesHttp ensemble;
+    for (TEspaceRegistre genre : AEspaces) ensemble.Inclure(static_cast<uint8_t>(genre));
+    return ensemble;
+  };
+  const auto controleNathan = [base] {
+    std::vector<TRef<TControleSecurite>> controles;
+    controles.push_back(Creer<TControleSecuriteIManuelNathan>(base));
+    return controles;
+  };
+  AjouterRequeteConsultation("ConnexionNathan", Creer<TRequeteHttpConnexionNathan>(base, echanges),
+                             false, controleNathan(), TousLesOnglets(), espaces({Pr}));
+  AjouterRequeteConsultation("SSONathan", Creer<TRequeteHttpSSONathan>(base, echanges), true,
+                             controleNathan(), TousLesOnglets(), espaces({Pr, Pa, El}));
+  AjouterRequeteConsultation("ExisteIdNathan", Creer<TRequeteHttpExisteIdNathan>(base, echanges),
+                             false, controleNathan(), TousLesOnglets(), espaces({Pr}));
 }
 
 void TGestionnaireRequetesHttp::DeclarerRequetesSaisie() {

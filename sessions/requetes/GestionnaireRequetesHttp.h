@@ -13,6 +13,7 @@
 #include "sessions/authentification/RequeteHttpIdentification.h"
 #include "sessions/cas/ClientCasCalvane.h"
 #include "sessions/ent/MrvHttpEnt.h"
+#include "sessions/nathan/RequetesHttpIManuelNathan.h"
 #include "sessions/parametres/RequeteHttpParametres.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/requetes/RequeteHttpConsultation.h"
@@ -41,6 +42,11 @@ struct TDependancesGestionnaireRequetesHttp {
   // How the links' page parameters are written (the ENT home data links its entries).
   bool ChiffrerAttributPage = true;
   std::string ClePage;
+  // Tells a session of the base the outcome of the publisher's sign-on; nobody without it.
+  TypeNotificationSessionNathan NotifierSSONathan;
+  // The exchanges with the publisher; by default the server's own, over the base and the
+  // dialogue.
+  TRef<IEchangesIManuelNathan> EchangesNathan;
 };
 
 // The request registry of a published school base: each request name maps to one long-lived
@@ -157,6 +163,8 @@ class TGestionnaireRequetesHttp : public TObjetInterfacable,
   TRequeteHttpParametres FRequeteHttpParametres;
   TRequeteHttpIdentification FRequeteHttpIdentification;
   TRequeteHttpAuthentification FRequeteHttpAuthentification;
+  // The server's exchanges with the publisher, when the registry made them: forgotten with it.
+  TRef<TEchangesIManuelNathanServeur> FEchangesNathanServeur;
   std::map<std::string, TRef<TRequeteHttpConsultation>, std::less<>> FConsultations;
   std::map<std::string, TRef<TRequeteHttpSaisie>, std::less<>> FSaisies;
 };

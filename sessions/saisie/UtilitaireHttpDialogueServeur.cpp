@@ -62,6 +62,11 @@ TypeInfosBlackList TUtilitaireHttpDialogueServeur::InfosBlackList(
                                : TypeInfosBlackList{};
 }
 
+bool TUtilitaireHttpDialogueServeur::ModifierIDNathan(uint32_t, const std::string&, uint32_t,
+                                                      TRef<ICompteRenduTraitementDecale>) {
+  return false;
+}
+
 std::string TUtilitaireHttpDialogueServeur::MessageErreur(const boost::json::object&) {
   return {};
 }

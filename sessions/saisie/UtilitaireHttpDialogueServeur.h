@@ -10,6 +10,7 @@
 #include "http/blacklist/BlackListServeurHttp.h"
 #include "http/blacklist/Type_InfosBlackList.h"
 #include "http/flux/FluxSerialisable.h"
+#include "http/sortant/I_CompteRenduTraitementDecale.h"
 #include "sessions/dialogue/HorlogeSessions.h"
 #include "shared/application/ServicesApplication.h"
 
@@ -106,6 +107,12 @@ class TUtilitaireHttpDialogueServeur {
   std::optional<boost::json::object> GetJSONReponseSaisie(const boost::json::object& AReponse);
   size_t GetNbrSaisiesEnAttente() const { return FIDSaisieReponse.size(); }
   size_t GetNbrPiecesJointesEnAttente() const { return FPiecesJointes.size(); }
+
+  // Sends the publisher identifier of the teacher to the data server, which records it and
+  // answers later; ACompteRendu is completed then. False when it cannot be sent; always here.
+  virtual bool ModifierIDNathan(uint32_t ANumeroSession, const std::string& AIDNathan,
+                                uint32_t ANumeroProfesseur,
+                                TRef<ICompteRenduTraitementDecale> ACompteRendu);
 
   // Expires the entries older than 30 s and the uploads unclaimed for 5 minutes.
   virtual void NettoyerPileAttente();

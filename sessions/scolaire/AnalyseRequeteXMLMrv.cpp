@@ -44,6 +44,8 @@ class TRelaisReponsesSaisieMrv : public TObjetInterfacable,
     if (FAnalyse)
       FAnalyse->ReponseModifierIDNathan(ANumeroSession, AIdSaisie, AEchec, AIdentConnexion);
   }
+  // The outcome of a publisher's sign-on, for the session of that number if it is still open.
+  void NotifierSSONathan(uint32_t ANumeroSession, const std::string& AValeur, bool AErreur);
 
  private:
   TAnalyseRequeteXMLMrv* FAnalyse;
@@ -120,6 +122,14 @@ TParametresHttpSessionMrv* ParametresSessionMrv(TSessionXML* ASession) {
 }
 
 }  // namespace
+
+void TRelaisReponsesSaisieMrv::NotifierSSONathan(uint32_t ANumeroSession,
+                                                 const std::string& AValeur, bool AErreur) {
+  if (!FAnalyse) return;
+  if (TParametresHttpSessionMrv* parametres =
+          ParametresSessionMrv(FAnalyse->TrouverSession(ANumeroSession)))
+    parametres->NotifierSSONathan(AValeur, AErreur);
+}
 
 void TAnalyseRequeteXMLMrv::Abonner() {
   if (FBaseXi)
@@ -287,10 +297,25 @@ TRef<TGestionnaireRequetesHttp> TAnalyseRequeteXMLMrv::CreerGestionnaireRequetes
   if (!dialogue) return {};
   FRequetesEspaces = Creer<TRequetesEspacesBase>(ABase);
   if (FEnvironnement.BaseScolaire) FBaseScolaire = FEnvironnement.BaseScolaire(ABase);
-  return TGestionnaireRequetesHttp::CreerRegistre(TDependancesGestionnaireRequetesHttp{
-      ABase, FBaseScolaire.get(), *FRequetesEspaces, *dialogue, FEnvironnement.Version, nullptr,
-      FEnvironnement.DialogueAuthentification, FEnvironnement.NotifierAuthentification, Horloge(),
-      Options().ChiffrerAttributPage, Options().ClePage});
+  TDependancesGestionnaireRequetesHttp dependances{ABase,
+                                                   FBaseScolaire.get(),
+                                                   *FRequetesEspaces,
+                                                   *dialogue,
+                                                   FEnvironnement.Version,
+                                                   nullptr,
+                                                   FEnvironnement.DialogueAuthentification,
+                                                   FEnvironnement.NotifierAuthentification,
+                                                   Horloge(),
+                                                   Options().ChiffrerAttributPage,
+                                                   Options().ClePage,
+                                                   {},
+                                                   {}};
+  // The sign-on may answer after the analyser has gone: the relay then reaches nothing.
+  dependances.NotifierSSONathan =
+      [relais = FRelaisSaisie](uint32_t ANumeroSession, const std::string& AValeur, bool AErreur) {
+        relais->NotifierSSONathan(ANumeroSession, AValeur, AErreur);
+      };
+  return TGestionnaireRequetesHttp::CreerRegistre(std::move(dependances));
 }
 
 std::unique_ptr<TSessionUtilisateurXml> TAnalyseRequeteXMLMrv::CreerSessionUtilisateur(

@@ -56,7 +56,7 @@ class TUtilitaireHttpDialogueServeurMrv : public TUtilitaireHttpDialogueServeur 
   // Keeps ACompteRendu until the data server's answer for the entry.
   bool ModifierIDNathan(uint32_t ANumeroSession, const std::string& AIDNathan,
                         uint32_t ANumeroProfesseur,
-                        TRef<ICompteRenduTraitementDecale> ACompteRendu);
+                        TRef<ICompteRenduTraitementDecale> ACompteRendu) override;
   // The data server's answer to a publisher-identifier change: completes and forgets its
   // report, and notifies the session's polling ("ReponseIDNathan", true when it failed).
   void ReponseIDNathan(TParametresHttpSession& AParametresHttpSession, uint32_t AIdSaisie,

@@ -1,17 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "application/publication/GestionPublicationServeurHttpEspacesMrv.h"
 #include "http/espaces/Type_GenreEspace.h"
 #include "http/tests/PersistanceMemoire.h"
+#include "platform/httpapi/ClientHttpSimple.h"
+#include "platform/mainloop/BouclePrincipale.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
+#include "sessions/cas/ServeurHttpClientCas.h"
 
 namespace calvane {
 namespace {
@@ -297,6 +303,59 @@ TEST_F(GestionPublicationTest, WithCasOnEachPublicationMakesTheCasClientAndAStop
   EXPECT_THROW(gestion->Publier(true), Exception);
   EXPECT_FALSE(gestion->GetEstPublie());
   EXPECT_FALSE(FServeur->Actif);
+  EXPECT_EQ(gestion->GetClientCas(), nullptr);
+}
+
+// On the alternative server, each CAS client gets its own HTTP server for the CAS exchange, on
+// the publication's port under the CAS base path; a stop frees it with its client.
+TEST_F(GestionPublicationTest, OnTheAlternativeServerTheCasClientHasAServerOfItsOwn) {
+  auto parametres = ParametresPublicationEssai(FPersistance);
+  parametres->SetPort("0");
+  auto gestion = Creer<TGestionPublicationServeurHttpEspacesMrv>(
+      FServeur, parametres, [this] { return FTransportActif; }, FServiceWeb, FPersistance, false);
+  TypeParamAuthCas cas;
+  cas.ActiverAuth = true;
+  cas.UrlServeurCas = "https://cas.example/cas";
+  cas.UrlClientCas = "http://serveur.lycee.example/calvane";
+  cas.ParamUrlBase = "/trelvix/cas";
+  gestion->SetParametresCas([&cas] { return cas; });
+
+  // Without the alternative server, the CAS client has none.
+  gestion->Publier(true);
+  ASSERT_NE(gestion->GetClientCas(), nullptr);
+  EXPECT_EQ(gestion->ServeurClientCas(), nullptr);
+  gestion->Arreter(false);
+
+  TBouclePrincipale boucle;
+  gestion->SetServeurClientCasDedie(&boucle, "Calvane 1.0");
+  gestion->Publier(true);
+  ASSERT_NE(gestion->GetClientCas(), nullptr);
+  TServeurHttpClientCas* serveur = gestion->ServeurClientCas();
+  ASSERT_NE(serveur, nullptr);
+  EXPECT_EQ(serveur->PrefixeUrl(), "http://+:0/trelvix/cas/");
+  ASSERT_TRUE(serveur->GetActif());
+  const uint16_t port = serveur->PortEcoute();
+  TReponseClientHttp reponse;
+  std::atomic<bool> fini = false;
+  std::thread fil([&] {
+    try {
+      TClientHttpSimple http("127.0.0.1", port);
+      http.EnvoyerBrut("GET /trelvix/cas/blank HTTP/1.1\r\nHost: h\r\n\r\n");
+      reponse = http.LireReponse(false);
+    } catch (const std::exception&) {
+    }
+    fini = true;
+    boucle.Poster([] {});
+  });
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!fini && std::chrono::steady_clock::now() < limite) boucle.TraiterUnEvenement(true);
+  fil.join();
+  EXPECT_EQ(reponse.Statut, 200);
+  EXPECT_EQ(reponse.Entete("Server"), "Calvane 1.0");
+  EXPECT_NE(reponse.Corps.find("<title>Echo</title>"), std::string::npos);
+
+  gestion->Arreter(false);
+  EXPECT_EQ(gestion->ServeurClientCas(), nullptr);
   EXPECT_EQ(gestion->GetClientCas(), nullptr);
 }
 

@@ -140,6 +140,36 @@ TEST(TypeParametre, FieldsAreAlignedAsInThePeersRecords) {
   EXPECT_FALSE(t.ChampsGeres);
 }
 
+// A record field declared as a C array is laid out as the std::array of its elements.
+struct TypeCompteursEssai {
+  uint8_t Genre = 0;
+  uint16_t Tentatives[3] = {};
+  std::string Nom;
+};
+BOOST_DESCRIBE_STRUCT(TypeCompteursEssai, (), (Genre, Tentatives, Nom))
+
+TEST(TypeParametre, CArrayFieldsAreFixedArraysOfTheirElements) {
+  const TTypeParametre& t = TypeParametre<TypeCompteursEssai>();
+  ASSERT_EQ(t.Champs.size(), 3u);
+  const TTypeParametre& tentatives = *t.Champs[1].Type;
+  EXPECT_EQ(tentatives.Genre, TypeGenreParametre::TableauTailleFixe);
+  EXPECT_EQ(tentatives.Taille, 6);
+  EXPECT_EQ(tentatives.NombreElements, 3);
+  EXPECT_EQ(t.Champs[1].Offset, 2);
+  EXPECT_EQ(t.Champs[2].Offset, 8);
+  EXPECT_EQ(t.Taille, 12);
+  TypeCompteursEssai source;
+  source.Tentatives[0] = 7;
+  source.Tentatives[2] = 9;
+  TypeCompteursEssai copie;
+  tentatives.Copier(&source.Tentatives, &copie.Tentatives);
+  EXPECT_EQ(copie.Tentatives[0], 7);
+  EXPECT_EQ(copie.Tentatives[2], 9);
+  EXPECT_EQ(*static_cast<uint16_t*>(tentatives.AdresseElement(&copie.Tentatives, 2)), 9);
+  tentatives.Reinitialiser(&copie.Tentatives, false);
+  EXPECT_EQ(copie.Tentatives[2], 0);
+}
+
 TEST(InfoServiceInvocableAuto, DescriptionCarriesTheTableAndItsSerialisers) {
   TRef<TInfoServiceInvocableAuto> info = TInfoServiceInvocableAuto::De<IServiceEssai>();
   EXPECT_EQ(info->GetGuidService(), IServiceEssai::IID);

@@ -4,19 +4,27 @@
 #include <set>
 #include <thread>
 
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "http/espaces/I_OptionsProduitEspaces.h"
 #include "http/sortant/I_IdentificationBaseXiMrv.h"
+#include "http/tests/EchangeEssai.h"
 #include "http/tests/sortant/EditeurEssai.h"
+#include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
+#include "schooldata/professeurs/ServiceMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_Statut.h"
 #include "schooldata/tests/tables/BaseTablesEssai.h"
 #include "sessions/nathan/ServiceDemandeIdentificationIManuelNathan.h"
 #include "sessions/nathan/ServiceDemandeSSOIManuelNathan.h"
+#include "sessions/polling/Polling.h"
+#include "sessions/requetes/GestionnaireRequetesHttp.h"
+#include "sessions/tests/authentification/EspacesScolairesEssai.h"
+#include "sessions/tests/requetes/RequetesEssai.h"
 #include "shared/application/ServicesApplication.h"
 
 namespace calvane {
@@ -173,6 +181,58 @@ TEST_F(ServicesIManuelNathan, UnEleveEnvoieSonIdentifiantEncodeSansManuel) {
   EXPECT_NE(editeur.Journal().find("\r\n\r\nIDCalvane=%C3%A9l%C3%A8ve%2B1\r\n====="),
             std::string::npos)
       << editeur.Journal();
+}
+
+// "SSONathan" through the registry of the base: the sign-on goes to the publisher, the address
+// reaches the page by the session's polling channel, and the next poll answers it.
+TEST_F(ServicesIManuelNathan, LaRequeteSSONathanDuRegistreOuvreLaConnexionEtNotifieLaSession) {
+  TEditeurEssai editeur({});
+  FOptions->Reglages["NathanUrlLogin"] = editeur.Url("/ws/login.ashx");
+  THorlogeEssai horloge;
+  auto session = SessionRequetesEssai(TypeGenreEspace::Espace_Eleve, FEleve, horloge, 1001, true);
+  session->FAutoriserNathan = true;
+  auto base = Creer<TBaseRequetesEssai>();
+  auto requetes = Creer<essai::TRequetesEspacesEssai>();
+  TDialogueRequetesEssai dialogue(nullptr, nullptr, horloge);
+  TDependancesGestionnaireRequetesHttp dependances{
+      *FBase,  base.get(), *requetes, dialogue, {"https://site.essai", "Calvane", "2024"},
+      nullptr, nullptr,    {},        horloge,  false,
+      {},      {},         {}};
+  dependances.GestionnaireEvenements = &FInvocateurs;
+  dependances.NotifierSSONathan = [&](uint32_t ANumero, const std::string& AValeur, bool AErreur) {
+    if (ANumero == session->FNumeroSession) session->NotifierSSONathan(AValeur, AErreur);
+  };
+  auto registre = TGestionnaireRequetesHttp::CreerRegistre(std::move(dependances));
+  TRef<TEchangeConnexionHttp> connexion = EchangeEssai(TRequeteEssai{});
+  const boost::json::value fichiers;
+  const auto lire = [&](const boost::json::object& ARacine) {
+    boost::json::object reponse, nonSec;
+    TParametresConsultationHttp appel{*session, *connexion, reponse,    nonSec,
+                                      fichiers, ARacine,    "SSONathan"};
+    registre->ExecuterConsultation(appel);
+    return reponse;
+  };
+  const boost::json::object depart = lire(RacineSigneeEssai(FEleve, 4));
+  ASSERT_TRUE(depart.contains("_SignatureAttente_")) << boost::json::serialize(depart);
+  boost::json::object relance = RacineSigneeEssai(FEleve, 4);
+  relance["_SignatureAttente_"] = depart.at("_SignatureAttente_");
+  boost::json::object reponse;
+  EXPECT_TRUE(PomperNathan([&] {
+    reponse = lire(relance);
+    return !reponse.contains("_SignatureAttente_");
+  }));
+  EXPECT_EQ(reponse.at("donnees").at("UrlSSO"),
+            TJSONUtilitaire::CreerStringBrute("https://editeur.test/manuel?a=1&b=2"));
+  EXPECT_NE(editeur.Journal().find("\r\n\r\nIDCalvane=%C3%A9l%C3%A8ve%2B1\r\n====="),
+            std::string::npos);
+  TRef<TEchangeConnexionHttp> attente = EchangeEssai(TRequeteEssai{});
+  std::optional<boost::json::object> notifications;
+  session->FPolling->Traiter(*attente, notifications);
+  ASSERT_TRUE(notifications);
+  const std::string texte = boost::json::serialize(*notifications);
+  EXPECT_NE(texte.find("\"SSONathan\""), std::string::npos) << texte;
+  EXPECT_NE(texte.find("https://editeur.test/manuel?a=1&b=2"), std::string::npos) << texte;
+  registre.Reset();
 }
 
 TEST_F(ServicesIManuelNathan, SansIdentifiantLeMessageVientAussitotEtRienNestEnvoye) {
@@ -345,6 +405,76 @@ TEST_F(IdentificationIManuelNathan, LesEspacesPassentParLeDialogueDeLaSession) {
     // The data server completes the report later: nothing has yet.
     EXPECT_EQ(compteRendu->GetEtat(), 0);
   }
+}
+
+// Keeps the last call of the base's teachers' service.
+class TInvocateurProfesseurNathanEssai : public TObjetInterfacable,
+                                         public virtual IInvocateurService {
+  CALVANE_INTERFACES(TObjetInterfacable, IInvocateurService)
+
+ public:
+  TOctets InvoquerService(const TGUID&, int32_t AMethode, TOctets AParametres, bool,
+                          uint32_t) override {
+    Methode = AMethode;
+    Parametres = std::move(AParametres);
+    return {};
+  }
+  uint32_t TypeDeClient() override { return 10; }
+  uint32_t GetAutorisationsSupplementaires() override { return 0; }
+  void SetAutorisationsSupplementaires(uint32_t) override {}
+  TRef<IContexteSerialisation> GetContexteSerialisation() override { return nullptr; }
+  TRef<IGestionDonneesAnnexes> GetGestionDonneesAnnexes() override { return nullptr; }
+  void SetGestionDonneesAnnexes(TRef<IGestionDonneesAnnexes>) override {}
+  int32_t Methode = -1;
+  TOctets Parametres;
+};
+
+// The identification outside the web spaces, its answer in hand.
+class TIdentificationProfesseurNathanEssai : public TServiceDemandeIdentificationIManuelNathan {
+ public:
+  using TServiceDemandeIdentificationIManuelNathan::TServiceDemandeIdentificationIManuelNathan;
+  void Enregistrer(TRef<ICompteRenduTraitementDecale> ACompteRendu, uint32_t AProfesseur,
+                   const std::string& AIdNathan) {
+    FCompteRendu = std::move(ACompteRendu);
+    FProfesseur = AProfesseur;
+    ModifierIDNathan(AIdNathan);
+  }
+};
+
+TEST(IdentificationNathanServiceProfesseur, TheIdentifierIsRecordedByTheBasesTeachersService) {
+  EnregistrerServiceProfesseur();
+  std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
+  auto identification = Creer<TIdentificationBaseNathanEssai>();
+  identification->Base = base.get();
+  TSingletonDictionnaireExtensions::Ajouter<IIdentificationBaseXiMrv>(
+      TRef<IIdentificationBaseXiMrv>(identification));
+  TListeProxiesServicesInvocables services;
+  auto proxy = TProxyGeneriqueServiceInvocable::De<IServiceProfesseur>(false, -1);
+  auto invocateur = Creer<TInvocateurProfesseurNathanEssai>();
+  proxy->SetInvocateur(TRef<IInvocateurService>(invocateur));
+  services.AjouterProxy(TRef<IProxyServiceInvocable>(proxy));
+  TSetupBaseXi::SetServices(*base, &services);
+
+  auto compteRendu = Creer<TCompteRenduTraitementDecale>();
+  auto service = Creer<TIdentificationProfesseurNathanEssai>(nullptr, nullptr, base.get());
+  service->Enregistrer(TRef<ICompteRenduTraitementDecale>(compteRendu), 12, "4711");
+  EXPECT_EQ(invocateur->Methode, 3 + 155);
+  EXPECT_EQ(std::vector<uint8_t>(invocateur->Parametres.begin(), invocateur->Parametres.end()),
+            (std::vector<uint8_t>{0x0C, 0, 0, 0, 4, 0, 0, 0, '4', '7', '1', '1'}));
+  EXPECT_EQ(compteRendu->GetEtat(), 1);
+
+  // Without the service in the base's list nothing is recorded and the report stays open.
+  TListeProxiesServicesInvocables vide;
+  TSetupBaseXi::SetServices(*base, &vide);
+  auto autre = Creer<TCompteRenduTraitementDecale>();
+  EXPECT_THROW(service->Enregistrer(TRef<ICompteRenduTraitementDecale>(autre), 12, "4712"),
+               Exception);
+  EXPECT_EQ(autre->GetEtat(), 0);
+
+  TSetupBaseXi::SetServices(*base, nullptr);
+  proxy->SetInvocateur({});
+  service = nullptr;
+  TSingletonDictionnaireExtensions::SupprimerExtension(IIdentificationBaseXiMrv::IID);
 }
 
 }  // namespace

@@ -50,6 +50,8 @@ class GestionnaireRequetesHttpTest : public ::testing::Test {
         [this](uint32_t ANumero, TypeGenreEspace) { FNotifies.push_back(ANumero); },
         FHorloge,
         false,
+        {},
+        {},
         {}});
   }
   void TearDown() override { FRegistre.Reset(); }

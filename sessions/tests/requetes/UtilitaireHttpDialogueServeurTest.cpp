@@ -309,6 +309,8 @@ TEST_F(DialogueSaisie, DebugFilesOfTheRequestsAndEntriesGoToTheSessionsDebugFold
   appeler("SaisieNotes", true);
   appeler("SaisieMotDePasse", true);
   appeler("Authentification", false);
+  // The publisher's login and password.
+  appeler("ConnexionNathan", false);
   OptionsLibrairies().debug = debug;
 
   const fs::path requetes = dossier / "Requetes";

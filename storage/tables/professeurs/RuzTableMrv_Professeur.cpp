@@ -1,5 +1,8 @@
 #include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "foundation/base/BaseXi.h"
 #include "foundation/erreurs/ChainageErreurs.h"
 #include "foundation/objet/ProduitsQuelm.h"
@@ -10,7 +13,7 @@
 #include "schooldata/contacts/TableMrv_Departement.h"
 #include "schooldata/contacts/TableMrv_Ville.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
-#include "schooldata/professeurs/ServiceProfesseur.h"
+#include "schooldata/professeurs/ServiceMrv_Professeur.h"
 #include "schooldata/professeurs/ServiceRelationProfesseurEtablissementVS.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
@@ -406,7 +409,7 @@ uint32_t TGestionnaireArticlesInitiauxProfesseur::Assurer(TypeOrigineCreationPro
         professeur.Prenom.clear();
         professeur.NombreDOccurences = ANombreDOccurences;
         if (const TRef<IServiceProfesseur> service = ServiceDeBase<IServiceProfesseur>(&FBase)) {
-          service->CreerAvecInfosCompletAvecAuthEtContraintesDef(professeur, numero);
+          CreerParServiceProfesseur(*service, professeur, numero);
           FJournal.push_back("CreerAvecInfosCompletAvecAuthEtContraintesDef " +
                              std::to_string(numero));
           // A number that names no row would make a fixed teacher of nothing.
@@ -434,6 +437,26 @@ uint32_t TGestionnaireArticlesInitiauxProfesseur::Assurer(TypeOrigineCreationPro
     numero = 0;
   }
   return numero;
+}
+
+void TGestionnaireArticlesInitiauxProfesseur::CreerParServiceProfesseur(
+    IServiceProfesseur& AService, const TypeProfesseur& AProfesseur, uint32_t& ANumeroCree) {
+  const TypeProfesseur& p = AProfesseur;
+  TypeTableauTentativeConnexionCompteProfesseur tentatives{};
+  std::copy(std::begin(p.TentativeConnexionCompteAvecEchec),
+            std::end(p.TentativeConnexionCompteAvecEchec), tentatives.begin());
+  AService.CreerAvecInfosCompletAvecAuthEtContraintesDef(
+      p.Nom, p.Prenom, p.AbreviationNom, p.Infos, p.NombreDOccurences, p.NumeroCivilite,
+      p.NumeroIndividu, p.NumeroStatut, p.QuotiteAnnuelle, p.QuotiteService, p.QuotiteServiceRendu,
+      p.MaxHeuresServices, p.RemplacantPotentiel, p.NombreHeuresP1, p.DateNaissance,
+      p.NumeroVilleNaissance, p.Diplome, p.Commentaire, p.NumeroInsee, p.DateEntreeEchelon,
+      p.NoteInspection, p.NumeroInspecteur, p.NumeroMatierePref, p.NumeroAutorisation,
+      p.NumeroCoordonnees, p.NomJeuneFille, p.NumeroGrade, p.EchelonGrade,
+      p.NumeroModaliteAffectation, p.NumeroModaliteService, p.NumeroFonctionProf,
+      p.NumeroNatureSupport, p.NumeroDisciplineRecrut, p.Support, p.DateGrade, p.DateAffectation,
+      p.DateInspection, p.NumeroGeneration, p.NUMEN, p.ParametresInternet,
+      p.ConsultationCDTAutorisee, p.CodeProfesseur, p.DateDerniereTentativeAuthentification,
+      tentatives, p.DestinataireInfosGenerales, p.DestinataireInfosParent, ANumeroCree);
 }
 
 void TGestionnaireArticlesInitiauxProfesseur::CompleterNouveauProfesseur(

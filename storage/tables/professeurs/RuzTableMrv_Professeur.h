@@ -595,6 +595,10 @@ class TGestionnaireArticlesInitiauxProfesseur : public TGestionnaireArticlesInit
   // Gives the new teacher the live users base's super-user password, when
   // that base and its super-user row can be read.
   void CopierMotDePasseSuperUtilisateur(IServiceProfesseur& AService, uint32_t ANumeroProfesseur);
+  // The teacher of that record made by the teachers' service, with his default accounts and
+  // constraints.
+  static void CreerParServiceProfesseur(IServiceProfesseur& AService,
+                                        const TypeProfesseur& AProfesseur, uint32_t& ANumeroCree);
   // The default constraints and accounts of a new teacher row.
   void CompleterNouveauProfesseur(TypeProfesseur& AProfesseur);
 

@@ -11,7 +11,7 @@
 #include "schooldata/contacts/TableMrv_Ville.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/matieres/TableMrv_Discipline.h"
-#include "schooldata/professeurs/ServiceProfesseur.h"
+#include "schooldata/professeurs/ServiceMrv_Professeur.h"
 #include "schooldata/professeurs/ServiceRelationProfesseurEtablissementVS.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
@@ -321,9 +321,25 @@ TEST(ProfesseursStockes, ProfesseurNonDesigneDUtilisateurAdopte) {
 // The teacher, school-life establishment and town services, recording their
 // calls; the teacher service makes its rows on the table itself (or answers a
 // number of no row), the others change nothing.
-class TServiceProfesseurEssai : public TObjetInterfacable, public virtual IServiceProfesseur {
-  CALVANE_CLASSE(TServiceProfesseurEssai, TObjetInterfacable)
+// Every method of the teachers' service refuses, but those a test answers.
+#define CALVANE_PARAMETRE_PROFESSEUR_ESSAI(donnee, parametre) \
+  CALVANE_PARAMETRE_PROFESSEUR_ESSAI_I parametre
+#define CALVANE_PARAMETRE_PROFESSEUR_ESSAI_I(type, nom) \
+  [[maybe_unused]] ::calvane::TTypeDeclare<type> nom
+#define CALVANE_METHODE_PROFESSEUR_REFUSEE(Resultat, Nom, ...)                                  \
+  Resultat Nom(CALVANE_PP_LISTE(CALVANE_PARAMETRE_PROFESSEUR_ESSAI, _, __VA_ARGS__)) override { \
+    throw std::logic_error(#Nom);                                                               \
+  }
+class TServiceProfesseurRefusEssai : public TObjetInterfacable, public virtual IServiceProfesseur {
+  CALVANE_CLASSE(TServiceProfesseurRefusEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceProfesseur)
+
+ public:
+  CALVANE_METHODES_IServiceProfesseur(CALVANE_METHODE_PROFESSEUR_REFUSEE)
+};
+
+class TServiceProfesseurEssai : public TServiceProfesseurRefusEssai {
+  CALVANE_CLASSE(TServiceProfesseurEssai, TServiceProfesseurRefusEssai)
 
  public:
   explicit TServiceProfesseurEssai(TXiProfesseur& AProfesseurs) : FProfesseurs(AProfesseurs) {}
@@ -334,15 +350,26 @@ class TServiceProfesseurEssai : public TObjetInterfacable, public virtual IServi
                      std::to_string(AApportHoraire.FValeur));
     ANumeroCree = 1;
   }
-  void CreerAvecInfosCompletAvecAuthEtContraintesDef(const TypeProfesseur& AProfesseur,
-                                                     uint32_t& ANumeroCree) override {
-    Appels.push_back("Creer [" + AProfesseur.Nom + "] [" + AProfesseur.Prenom + "] " +
-                     std::to_string(AProfesseur.NombreDOccurences));
+  void CreerAvecInfosCompletAvecAuthEtContraintesDef(
+      const std::string& ANom, const std::string& APrenom, const std::string&, const std::string&,
+      int32_t ANombreDoccurences, uint32_t, const std::string&, uint32_t, const TypeDuree&,
+      const TypeDuree&, const TypeDuree&, const TypeDuree&, bool, uint32_t, TDateTime, uint32_t,
+      const std::string&, const std::string&, const std::string&, TDateTime, double, uint32_t,
+      uint32_t, uint32_t, uint32_t, const std::string&, uint32_t, uint32_t, uint32_t, uint32_t,
+      uint32_t, uint32_t, uint32_t, TypeSupport, TDateTime, TDateTime, TDateTime, uint32_t,
+      const std::string&, const std::string&, bool, const std::string&, TDateTime,
+      const TypeTableauTentativeConnexionCompteProfesseur&, bool, bool,
+      uint32_t& ANumeroCree) override {
+    Appels.push_back("Creer [" + ANom + "] [" + APrenom + "] " +
+                     std::to_string(ANombreDoccurences));
     if (SansLigne) {
       ANumeroCree = 4242;
       return;
     }
-    TypeProfesseur professeur = AProfesseur;
+    TypeProfesseur professeur = FProfesseurs.NouvelArticle();
+    professeur.Nom = ANom;
+    professeur.Prenom = APrenom;
+    professeur.NombreDOccurences = ANombreDoccurences;
     professeur.Ident = FProfesseurs.NouvelIdent();
     ANumeroCree = FProfesseurs.TCustomXi::Creer(&professeur);
   }
