@@ -26,6 +26,7 @@
 #include "foundation/stockage/RapportVerification.h"
 #include "foundation/stockage/ResultatBase.h"
 #include "http/flux/FluxSerialisable.h"
+#include "schooldata/qcm/MrvGlossaireQCM.h"
 #include "services/fichiers/OrdreTelechargementFichierExterne.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/saisie/ResultatSaisieHttp.h"
@@ -110,6 +111,7 @@ void EnregistrerUnitesServeur() {
   EnregistrerUtilitaireHttpActualite();
   EnregistrerUtilitaireHttpBulletin();
   EnregistrerUtilitaireHttpQCM();
+  EnregistrerMrvGlossaireQCM();
   EnregistrerUtilitaireHttpCompetences();
   EnregistrerUtilitaireHttpListe();
   EnregistrerUtilitaireHttpListePeriodesNotation();
