@@ -38,8 +38,9 @@ TEST(DocumentXml, CDataSectionsAreWrittenAndReadBack) {
   TNoeudXml racine = doc.ElementDocument();
   racine.AjouterFils(racine.CreerCData("<b>x & y</b>"));
   racine.AjouterFils(racine.CreerCData(""));
-  EXPECT_EQ(doc.EnTexte(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                           "<a><![CDATA[<b>x & y</b>]]><![CDATA[]]></a>\n");
+  EXPECT_EQ(doc.EnTexte(),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<a><![CDATA[<b>x & y</b>]]><![CDATA[]]></a>\n");
   const TDocumentXml relu = TDocumentXml::Charger(doc.EnTexte());
   ASSERT_EQ(relu.ElementDocument().NombreFils(), 2u);
   EXPECT_EQ(relu.ElementDocument().PremierFils().Type(), TypeNoeudXml::CData);

@@ -5,9 +5,9 @@ namespace calvane {
 void EnregistrerMrvGlossaireQCM() {
   DeclarerChainesRessources(kRSGenresExercice);
   static constexpr std::array<TChaineRessource, 10> messages{
-      kRSAuMoinsDeuxPropositions, kRSReponsesDoublons,       kRSAuMoinsUneBonneReponse,
-      kRSIlManqueLaBonneReponse,  kRSAuMoinsUneReponse,      kRSAuMoinsDeuxAssociations,
-      kRSTexteATrousSansTrous,    kRSTrousSansReponses,      kRSListeAuMoins2Trous,
+      kRSAuMoinsDeuxPropositions, kRSReponsesDoublons,  kRSAuMoinsUneBonneReponse,
+      kRSIlManqueLaBonneReponse,  kRSAuMoinsUneReponse, kRSAuMoinsDeuxAssociations,
+      kRSTexteATrousSansTrous,    kRSTrousSansReponses, kRSListeAuMoins2Trous,
       kRSImageRedimensionnee};
   DeclarerChainesRessources(messages);
 }

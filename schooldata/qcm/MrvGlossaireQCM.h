@@ -43,9 +43,8 @@ inline constexpr TChaineRessource kRSAuMoinsUneBonneReponse{
     "Vous devez définir au moins une bonne réponse"};
 inline constexpr TChaineRessource kRSIlManqueLaBonneReponse{
     "MrvGlossaireQCM_RS_IlManqueLaBonneReponse", 77414, "Vous devez définir la bonne réponse"};
-inline constexpr TChaineRessource kRSAuMoinsUneReponse{"MrvGlossaireQCM_RS_AuMoinsUneReponse",
-                                                       77415,
-                                                       "Vous devez saisir au moins une réponse"};
+inline constexpr TChaineRessource kRSAuMoinsUneReponse{
+    "MrvGlossaireQCM_RS_AuMoinsUneReponse", 77415, "Vous devez saisir au moins une réponse"};
 inline constexpr TChaineRessource kRSAuMoinsDeuxAssociations{
     "MrvGlossaireQCM_RS_AuMoinsDeuxAssociations", 77416,
     "Vous devez saisir au moins deux associations"};
@@ -63,12 +62,10 @@ inline constexpr TChaineRessource kRSImageRedimensionnee{
 
 // The labels of the question kinds, in kind order.
 inline constexpr std::array<TChaineRessource, 11> kRSGenresExercice{
-    kRSGenreExerciceInconnu,        kRSGenreExerciceChoixUnique,
-    kRSGenreExerciceChoixMultiple,  kRSGenreExerciceVraiOuFaux,
-    kRSGenreExerciceValeurNumerique, kRSGenreExerciceReponseASaisir,
-    kRSGenreExerciceAssociation,    kRSGenreExerciceClozeField,
-    kRSGenreExerciceClozeFixed,     kRSGenreExerciceClozeVariable,
-    kRSGenreExerciceDescription};
+    kRSGenreExerciceInconnu,       kRSGenreExerciceChoixUnique,     kRSGenreExerciceChoixMultiple,
+    kRSGenreExerciceVraiOuFaux,    kRSGenreExerciceValeurNumerique, kRSGenreExerciceReponseASaisir,
+    kRSGenreExerciceAssociation,   kRSGenreExerciceClozeField,      kRSGenreExerciceClozeFixed,
+    kRSGenreExerciceClozeVariable, kRSGenreExerciceDescription};
 
 // Declares the texts; called once at start.
 void EnregistrerMrvGlossaireQCM();

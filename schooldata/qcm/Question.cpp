@@ -271,9 +271,9 @@ void TQuestion::ChargerImage(const std::string& AFilePath, std::string& AMessage
   if (nouvelleLargeur != largeur || nouvelleHauteur != hauteur) {
     image->Redimensionner(std::max(nouvelleLargeur, 1), std::max(nouvelleHauteur, 1),
                           TypeModeInterpolation::Fant);
-    AMessage = Formater(ChaineRessource(kRSImageRedimensionnee),
-                      {kLargeurMaxImageQuestion, kHauteurMaxImageQuestion, image->Largeur(),
-                       image->Hauteur()});
+    AMessage = Formater(
+        ChaineRessource(kRSImageRedimensionnee),
+        {kLargeurMaxImageQuestion, kHauteurMaxImageQuestion, image->Largeur(), image->Hauteur()});
   }
   FImage = image->EnregistrerPNG(kCompressionPngQuestion);
   FLargeurImage = image->Largeur();
@@ -288,7 +288,8 @@ void TQuestion::SetImageBase64(std::string_view AImgBase64) {
 bool TQuestion::GetPngBytesBase64(std::string& ABase64Buffer) const {
   ABase64Buffer.clear();
   if (FImage.empty() || FLargeurImage < 1) return false;
-  TMemoryStream source(std::string_view(reinterpret_cast<const char*>(FImage.data()), FImage.size()));
+  TMemoryStream source(
+      std::string_view(reinterpret_cast<const char*>(FImage.data()), FImage.size()));
   TMemoryStream destination;
   EncoderFluxBase64(source, destination, true);
   ABase64Buffer = std::string(destination.Octets());
@@ -301,10 +302,9 @@ bool TQuestion::ValidationQuestion(std::string& AErrMsg) const {
     AErrMsg = ChaineRessource(AMessage);
     return false;
   };
-  const auto bonnes = std::count_if(FElements.begin(), FElements.end(),
-                                    [](const TElementQuestion& AElement) {
-                                      return AElement.FBonneReponse;
-                                    });
+  const auto bonnes =
+      std::count_if(FElements.begin(), FElements.end(),
+                    [](const TElementQuestion& AElement) { return AElement.FBonneReponse; });
   switch (FType) {
     case GEQ_SingleChoice:
     case GEQ_MultiChoice:
@@ -418,7 +418,7 @@ void TQuestion::LireXML(const TNoeudXml& AElement, int32_t ARangFichier) {
     const TNoeudXml unique = ElementFilsQuestionXML(AElement, "single");
     const std::string valeur = unique ? MinusculesQuestionXML(unique.Texte()) : "";
     FType = !valeur.empty() && (valeur.front() == 't' || valeur.front() == '1') ? GEQ_SingleChoice
-                                                                                 : GEQ_MultiChoice;
+                                                                                : GEQ_MultiChoice;
   } else if (FType == GEQ_TrueFalse) {
     FType = GEQ_SingleChoice;
   } else if (FType == GEQ_NumericalAnswer) {
@@ -446,10 +446,10 @@ void TQuestion::LireXML(const TNoeudXml& AElement, int32_t ARangFichier) {
         element.FBonneReponse =
             reponse.AttributPresent("fraction") && !fraction.empty() && fraction != "0";
         int64_t valeur = 0;
-        element.FFraction = EntierQuestionXML(fraction, valeur) && valeur >= INT32_MIN &&
-                                    valeur <= INT32_MAX
-                                ? static_cast<int32_t>(valeur)
-                                : 0;
+        element.FFraction =
+            EntierQuestionXML(fraction, valeur) && valeur >= INT32_MIN && valeur <= INT32_MAX
+                ? static_cast<int32_t>(valeur)
+                : 0;
         element.FAnswer = TexteFilsXMLQCM(reponse, "text");
         element.FFeedback = TexteFilsXMLQCM(reponse, "feedback/text");
         AjouterTagElement(std::move(element));
@@ -503,7 +503,8 @@ void TQuestion::EcrireXML(TNoeudXml& AElement) {
       break;
     case GEQ_Matching:
       for (const TElementQuestion& reponse : FElements) {
-        TNoeudXml sousQuestion = AjouterTexteCDataQuestionXML(AElement, "subquestion", reponse.FAnswer);
+        TNoeudXml sousQuestion =
+            AjouterTexteCDataQuestionXML(AElement, "subquestion", reponse.FAnswer);
         AjouterTexteCDataQuestionXML(sousQuestion, "answer", reponse.FAssociation);
       }
       AjouterValeurQuestionXML(AElement, "shuffleanswers", "true");

@@ -125,8 +125,9 @@ std::vector<uint8_t> TQuestionnaire::SerialiserContenu() const {
   const std::string texte = FDocument->EnTexte();
   std::vector<uint8_t> octets(texte.begin(), texte.end());
   const TypeOptionsRequetesMrv& options = FBaseXi.OptionsRequetes();
-  return options.InhiberChiffrementQCM ? octets
-                                       : ChiffreurContenuQCM(options.CleContenuQCM).Chiffrer(octets);
+  return options.InhiberChiffrementQCM
+             ? octets
+             : ChiffreurContenuQCM(options.CleContenuQCM).Chiffrer(octets);
 }
 
 bool TQuestionnaire::ChargerDocument() {
@@ -139,7 +140,8 @@ bool TQuestionnaire::ChargerDocument() {
   const TypeQCM qcm = qcms.Donnees(FNumeroQCM);
   std::vector<uint8_t> contenu;
   try {
-    const std::unique_ptr<TMemoryStream> flux = qcms.Fichiers().LireFluxFichier(qcm.NumeroFichierExterne);
+    const std::unique_ptr<TMemoryStream> flux =
+        qcms.Fichiers().LireFluxFichier(qcm.NumeroFichierExterne);
     if (!flux) return false;
     const std::string_view octets = flux->Octets();
     contenu.assign(octets.begin(), octets.end());
@@ -166,13 +168,14 @@ bool TQuestionnaire::ChargerDocument() {
     FDocument = std::move(document);
     const TNoeudXml categorie = QuestionCategorie();
     const std::string infos = categorie ? TexteFilsXMLQCM(categorie, "category/text") : "";
-    FNumeroMatiere = qcm.NumeroMatiere != 0 ? qcm.NumeroMatiere
-                                            : TableDeBase<TXiMatiere>(FBaseXi).MatiereDeLibelle(
-                                                  ExtraireBalise(infos, "matiere"));
-    FNumeroNiveau = qcm.NumeroNiveau != 0
-                        ? qcm.NumeroNiveau
-                        : TableDeBase<TXiNiveau>(FBaseXi).NiveauDeLibelle(
-                              ExtraireBalise(infos, "niveau"));
+    FNumeroMatiere =
+        qcm.NumeroMatiere != 0
+            ? qcm.NumeroMatiere
+            : TableDeBase<TXiMatiere>(FBaseXi).MatiereDeLibelle(ExtraireBalise(infos, "matiere"));
+    FNumeroNiveau =
+        qcm.NumeroNiveau != 0
+            ? qcm.NumeroNiveau
+            : TableDeBase<TXiNiveau>(FBaseXi).NiveauDeLibelle(ExtraireBalise(infos, "niveau"));
     const std::string numerotation = ExtraireBalise(infos, "answernumbering");
     FNumerotation = numerotation == "ABC" ? nABC : numerotation == "ROMAN" ? NRoman : n123;
     return true;
@@ -430,8 +433,8 @@ bool TQuestionnaire::GetQuestionRepondantParIndice(uint32_t ANumeroRelationRepon
     return false;
   if (!GetObjetQuestionParIndice(indiceFichier, AQuestion)) return false;
   AOriginale.Assign(AQuestion);
-  const bool prepare = PreparerQuestionPourRepondant(
-      AQuestion, permutation, static_cast<int32_t>(permutation.size()) - 1);
+  const bool prepare = PreparerQuestionPourRepondant(AQuestion, permutation,
+                                                     static_cast<int32_t>(permutation.size()) - 1);
   // Shown in an order other than the one recorded, the responses would be
   // read against answers the respondent never saw.
   return prepare || (AQuestion.FType != GEQ_SingleChoice && AQuestion.FType != GEQ_MultiChoice);

@@ -77,8 +77,7 @@ class TQuestionnaire {
   void GenererUnBrassageDuQCM(uint32_t ANumeroQCM, std::vector<TQuestion>& AOriginales,
                               std::vector<TQuestion>& AQuestions);
   // A draw with the run's settings over its quiz.
-  void GenererUnBrassageDeLExecutionQCM(uint32_t ANumeroExeQCM,
-                                        std::vector<TQuestion>& AOriginales,
+  void GenererUnBrassageDeLExecutionQCM(uint32_t ANumeroExeQCM, std::vector<TQuestion>& AOriginales,
                                         std::vector<TQuestion>& AQuestions);
   // Choice questions in the given answer order (APermutation up to AHigh, or
   // at random for AHigh -1); matching and cloze choices dealt out at random

@@ -55,10 +55,9 @@ std::vector<std::string> ChoixDuChampCloze(std::string_view ATexte, size_t ADebu
     const char c = ATexte[static_cast<size_t>(i)];
     if (c == '#' || c == '*') {
       fin = i - 1;
-    } else if (c == '~' ||
-               (c == '=' && i > 0 &&
-                (ATexte[static_cast<size_t>(i - 1)] == ':' ||
-                 ATexte[static_cast<size_t>(i - 1)] == '~'))) {
+    } else if (c == '~' || (c == '=' && i > 0 &&
+                            (ATexte[static_cast<size_t>(i - 1)] == ':' ||
+                             ATexte[static_cast<size_t>(i - 1)] == '~'))) {
       prendre(i + 1);
       fin = i - 1;
     }
@@ -85,9 +84,10 @@ bool BonneReponseDuSpanCloze(std::string_view ATexte, size_t AOuvrante, size_t A
       trouve = i - 3 >= premier && ATexte.substr(static_cast<size_t>(i - 3), 3) == "100";
     }
     if (trouve) {
-      AReponse = fin > i ? std::string(ATexte.substr(static_cast<size_t>(i + 1),
-                                                     static_cast<size_t>(fin - i)))
-                         : std::string();
+      AReponse =
+          fin > i
+              ? std::string(ATexte.substr(static_cast<size_t>(i + 1), static_cast<size_t>(fin - i)))
+              : std::string();
       return true;
     }
   }
@@ -176,11 +176,10 @@ void RemplacerChampsCloze(std::string& ATexte, std::string_view AFormat) {
   int32_t numero = 0;
   while (BonneReponseClozeSuivante(ATexte, reponse, debut, fin)) {
     ++numero;
-    const std::string remplacement =
-        AFormat.empty() ? reponse
-        : AFormat.find(kNumeroChampCloze) != std::string_view::npos
-            ? Formater(AFormat, {numero})
-            : Formater(AFormat, {reponse});
+    const std::string remplacement = AFormat.empty() ? reponse
+                                     : AFormat.find(kNumeroChampCloze) != std::string_view::npos
+                                         ? Formater(AFormat, {numero})
+                                         : Formater(AFormat, {reponse});
     ATexte.replace(debut, fin - debut + 1, remplacement);
     // The scan goes on from the last character of the replacement.
     fin = remplacement.empty() ? debut : debut + remplacement.size() - 1;

@@ -278,7 +278,10 @@ std::optional<boost::json::object> TUtilitaireHttpQCM::ExecutionQCMToJSON(
 
 void TUtilitaireHttpQCM::AjouterRessourcesCahierDeTexte(boost::json::object& AObjet,
                                                         uint32_t ANumeroExecutionQCM) const {
-  boost::json::array* professeurs = TJSONQ::CreerTableau(&AObjet, "listeProfesseurs");
+  // Filled apart: the keys written meanwhile may move the array inside the object.
+  TJSONQ::CreerTableau(&AObjet, "listeProfesseurs");
+  boost::json::array listeProfesseurs;
+  boost::json::array* professeurs = &listeProfesseurs;
   const auto& requetes = *FBaseXi.Requetes<TRequetesExecutionQCM>();
   auto& executions = TableDeBase<TXiExecutionQCM>(FBaseXi);
   auto& liens = TableDeBase<TXiRelationCahierDeTexteElement>(FBaseXi);
@@ -311,12 +314,15 @@ void TUtilitaireHttpQCM::AjouterRessourcesCahierDeTexte(boost::json::object& AOb
           TJSONQ::AddElement(professeurs, std::move(*reference));
     }
   }
+  AObjet["listeProfesseurs"] = std::move(listeProfesseurs);
   TJSONQ::SetString(&AObjet, "nomPublic", nomPublic);
 }
 
 void TUtilitaireHttpQCM::AjouterRessourcesDevoir(boost::json::object& AObjet,
                                                  uint32_t ANumeroDevoir) const {
-  boost::json::array* professeurs = TJSONQ::CreerTableau(&AObjet, "listeProfesseurs");
+  TJSONQ::CreerTableau(&AObjet, "listeProfesseurs");
+  boost::json::array listeProfesseurs;
+  boost::json::array* professeurs = &listeProfesseurs;
   std::string nomPublic;
   auto& devoirs = TableDeBase<TXiDevoir>(FBaseXi);
   if (devoirs.ArticleExiste(ANumeroDevoir)) {
@@ -334,6 +340,7 @@ void TUtilitaireHttpQCM::AjouterRessourcesDevoir(boost::json::object& AObjet,
           TJSONQ::AddElement(professeurs, std::move(*professeur));
     }
   }
+  AObjet["listeProfesseurs"] = std::move(listeProfesseurs);
   TJSONQ::SetString(&AObjet, "nomPublic", nomPublic);
 }
 
@@ -359,8 +366,8 @@ boost::json::object TUtilitaireHttpQCM::QuestionToJSON(const TQuestion& AQuestio
   if (AQuestion.FIdentEditeur != 0) {
     auto& editeurs = TableDeBase<TXiQCMEditeur>(FBaseXi);
     if (const uint32_t editeur = editeurs.NumeroDIdent(AQuestion.FIdentEditeur))
-      objet["editeur"] = TXmlUtilitaireXiQCMEditeur(editeurs, FXmlDonnee)
-                             .ArticleToJSON(editeur, {}, -1, -1, true);
+      objet["editeur"] =
+          TXmlUtilitaireXiQCMEditeur(editeurs, FXmlDonnee).ArticleToJSON(editeur, {}, -1, -1, true);
   }
   std::string image;
   if (AQuestion.GetPngBytesBase64(image)) {
@@ -374,10 +381,10 @@ boost::json::object TUtilitaireHttpQCM::QuestionToJSON(const TQuestion& AQuestio
   }
   TJSONQ::SetInteger(&objet, "P", APosition);
   const TypeGenreExerciceDeQuestionnaire genre = AQuestion.FType;
-  const bool avecReponses = !AQuestion.FElements.empty() &&
-                            (AAvecCorrection || genre != GEQ_ShortAnswer);
+  const bool avecReponses =
+      !AQuestion.FElements.empty() && (AAvecCorrection || genre != GEQ_ShortAnswer);
   if (avecReponses || (AAvecCorrection && genre == GEQ_ClozeField)) {
-    boost::json::array* reponses = TJSONQ::CreerTableau(&objet, "listeReponses");
+    boost::json::array reponses;
     for (size_t i = 0; i < AQuestion.FElements.size(); ++i) {
       const TElementQuestion& element = AQuestion.FElements[i];
       boost::json::object reponse;
@@ -398,8 +405,9 @@ boost::json::object TUtilitaireHttpQCM::QuestionToJSON(const TQuestion& AQuestio
         for (const std::string& un : element.FClozeList) choix.emplace_back(un);
         reponse["listeChoix"] = std::move(choix);
       }
-      TJSONQ::AddElement(reponses, std::move(reponse));
+      reponses.emplace_back(std::move(reponse));
     }
+    objet["listeReponses"] = std::move(reponses);
   }
   if (AAvecCorrection && AOriginale &&
       (genre == GEQ_ClozeField || genre == GEQ_ClozeFixed || genre == GEQ_ClozeVariable))
@@ -427,13 +435,16 @@ std::optional<boost::json::object> TUtilitaireHttpQCM::QuestionsToJSON(
   DemanderContenuQCM(qcm.NumeroFichierExterne);
   if (!questionnaire.AssignerQCM(ANumeroQCM)) return std::nullopt;
 
-  boost::json::object objet = TXmlUtilitaireXiQCM(qcms, FXmlDonnee)
-                                  .ArticleToJSON(ANumeroQCM, {}, KGenreHttpQCM, -1, true);
+  boost::json::object objet =
+      TXmlUtilitaireXiQCM(qcms, FXmlDonnee).ArticleToJSON(ANumeroQCM, {}, KGenreHttpQCM, -1, true);
   int32_t nombre = avecExecution ? executions.Donnees(ANumeroExecutionQCM).NombreQuestionsSoumises
                                  : qcm.NombreQuestionsSoumises;
   if (nombre == 0) nombre = qcm.NombreQuestionsTotal;
   TJSONQ::SetInteger(&objet, "nbQuestion", nombre);
-  boost::json::array* liste = TJSONQ::CreerTableau(&objet, "listeQuestions");
+  // Its place among the keys; filled once the other keys are written, which may move it.
+  TJSONQ::CreerTableau(&objet, "listeQuestions");
+  boost::json::array questionsJSON;
+  boost::json::array* liste = &questionsJSON;
 
   if (ANumeroEleve != 0) {
     auto& repondants = TableDeBase<TXiRelationExecutionQCMRepondant>(FBaseXi);
@@ -451,7 +462,8 @@ std::optional<boost::json::object> TUtilitaireHttpQCM::QuestionsToJSON(
       std::vector<int32_t> positions;
       if (AIndiceQuestion < 0) {
         // Nothing is listed.
-      } else if (termine && (corrections || executions.Donnees(ANumeroExecutionQCM).NumeroDevoir == 0)) {
+      } else if (termine &&
+                 (corrections || executions.Donnees(ANumeroExecutionQCM).NumeroDevoir == 0)) {
         for (int32_t i = 0; i < nombre; ++i) positions.push_back(i);
       } else if (!termine && enPublication && AIndiceQuestion < nombre) {
         positions.push_back(AIndiceQuestion);
@@ -463,9 +475,9 @@ std::optional<boost::json::object> TUtilitaireHttpQCM::QuestionsToJSON(
           continue;
         std::vector<std::string> reponses;
         const bool avecReponses = requetes.ReponsesQuestion(relation, position, reponses);
-        TJSONQ::AddElement(liste, QuestionToJSON(question, position, AJSONCollections,
-                                                 avecReponses ? &reponses : nullptr, &originale,
-                                                 corrections));
+        TJSONQ::AddElement(
+            liste, QuestionToJSON(question, position, AJSONCollections,
+                                  avecReponses ? &reponses : nullptr, &originale, corrections));
       }
     }
   } else {
@@ -481,6 +493,7 @@ std::optional<boost::json::object> TUtilitaireHttpQCM::QuestionsToJSON(
           liste, QuestionToJSON(questions[i], static_cast<int64_t>(i), AJSONCollections, nullptr,
                                 i < originales.size() ? &originales[i] : &questions[i], true));
   }
+  objet["listeQuestions"] = std::move(questionsJSON);
   TJSONQ::SetInteger(&objet, "typeNumerotation", questionnaire.Numerotation());
   return objet;
 }

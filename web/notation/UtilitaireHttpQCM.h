@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "schooldata/qcm/PermutationAleatoire.h"
-
 #include "sessions/dialogue/HorlogeSessions.h"
 #include "web/utilitaires/ConteneurHttp.h"
 

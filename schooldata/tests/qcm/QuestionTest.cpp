@@ -12,7 +12,8 @@
 namespace calvane {
 namespace {
 
-TElementQuestion ReponseQuestionEssai(std::string ATexte, bool ABonne, std::string ACommentaire = "",
+TElementQuestion ReponseQuestionEssai(std::string ATexte, bool ABonne,
+                                      std::string ACommentaire = "",
                                       std::string AAssociation = "") {
   TElementQuestion element;
   element.FAnswer = std::move(ATexte);
@@ -134,23 +135,31 @@ INSTANTIATE_TEST_SUITE_P(
                             "Aboie]]></text></answer></subquestion><subquestion><text><![CDATA["
                             "Chat]]></text><answer><text><![CDATA[Miaule]]></text></answer>"
                             "</subquestion><shuffleanswers>true</shuffleanswers></question>"},
-        TCasQuestionXML{"TexteATrousLibre", GEQ_ClozeField, {}, "Le {1:SHORTANSWER:=chat} dort",
+        TCasQuestionXML{"TexteATrousLibre",
+                        GEQ_ClozeField,
+                        {},
+                        "Le {1:SHORTANSWER:=chat} dort",
                         "<question type=\"cloze\">" +
                             Entete("Q", "Le {1:SHORTANSWER:=chat} dort", 3) + "</question>"},
-        TCasQuestionXML{"TexteATrousListeUnique", GEQ_ClozeFixed, {},
+        TCasQuestionXML{"TexteATrousListeUnique",
+                        GEQ_ClozeFixed,
+                        {},
                         "{:MULTICHOICE:%100%a#~%0%b#}",
                         "<question type=\"cloze\" desc=\"fixed\">" +
                             Entete("Q", "{:MULTICHOICE:%100%a#~%0%b#}", 3) + "</question>"},
-        TCasQuestionXML{"TexteATrousListeVariable", GEQ_ClozeVariable, {},
+        TCasQuestionXML{"TexteATrousListeVariable",
+                        GEQ_ClozeVariable,
+                        {},
                         "{:MULTICHOICE:%100%a#~%0%b#}",
                         "<question type=\"cloze\" desc=\"variable\">" +
                             Entete("Q", "{:MULTICHOICE:%100%a#~%0%b#}", 3) + "</question>"},
-        TCasQuestionXML{"Description",
-                        GEQ_Essay,
-                        {ReponseQuestionEssai("", false)},
-                        "Lisez",
-                        "<question type=\"description\">" + Entete("Q", "Lisez", 3) +
-                            "<answer fraction=\"0\"><text><![CDATA[]]></text></answer></question>"}),
+        TCasQuestionXML{
+            "Description",
+            GEQ_Essay,
+            {ReponseQuestionEssai("", false)},
+            "Lisez",
+            "<question type=\"description\">" + Entete("Q", "Lisez", 3) +
+                "<answer fraction=\"0\"><text><![CDATA[]]></text></answer></question>"}),
     [](const testing::TestParamInfo<TCasQuestionXML>& AInfo) { return AInfo.param.Nom; });
 
 TEST(QuestionXML, WritingTurnsShortAnswersRightAndEmptiesDescriptions) {
@@ -191,8 +200,9 @@ TEST(QuestionXML, TrueFalseAndNumericalAreReadAsTheKindsTheyBecome) {
             GEQ_SingleChoice);
   EXPECT_EQ(QuestionLueEssai("<question type=\"multichoice\"><single>Tr</single></question>").FType,
             GEQ_SingleChoice);
-  EXPECT_EQ(QuestionLueEssai("<question type=\"multichoice\"><single>non</single></question>").FType,
-            GEQ_MultiChoice);
+  EXPECT_EQ(
+      QuestionLueEssai("<question type=\"multichoice\"><single>non</single></question>").FType,
+      GEQ_MultiChoice);
   EXPECT_EQ(QuestionLueEssai("<question type=\"cloze\" desc=\" FIXED\"/>").FType, GEQ_ClozeFixed);
   EXPECT_EQ(QuestionLueEssai("<question type=\"cloze\" desc=\"autre\"/>").FType, GEQ_ClozeField);
 }
@@ -202,15 +212,13 @@ TEST(QuestionXML, PointsAreReadTruncatedAndWithinOneToTwenty) {
     const char* Bareme;
     int32_t Attendu;
   };
-  for (const TCas& cas : {TCas{"<defaultgrade>2,5</defaultgrade>", 2},
-                          TCas{"<defaultgrade>2.5</defaultgrade>", 2},
-                          TCas{"<defaultgrade>0</defaultgrade>", 1},
-                          TCas{"<defaultgrade>35</defaultgrade>", 20},
-                          TCas{"<defaultgrade> 7 </defaultgrade>", 7},
-                          TCas{"<defaultgrade>-4</defaultgrade>", 1},
-                          TCas{"<defaultgrade>sept</defaultgrade>", 1}, TCas{"", 1}}) {
-    const std::string element = std::string("<question type=\"shortanswer\">") + cas.Bareme +
-                                "</question>";
+  for (const TCas& cas :
+       {TCas{"<defaultgrade>2,5</defaultgrade>", 2}, TCas{"<defaultgrade>2.5</defaultgrade>", 2},
+        TCas{"<defaultgrade>0</defaultgrade>", 1}, TCas{"<defaultgrade>35</defaultgrade>", 20},
+        TCas{"<defaultgrade> 7 </defaultgrade>", 7}, TCas{"<defaultgrade>-4</defaultgrade>", 1},
+        TCas{"<defaultgrade>sept</defaultgrade>", 1}, TCas{"", 1}}) {
+    const std::string element =
+        std::string("<question type=\"shortanswer\">") + cas.Bareme + "</question>";
     EXPECT_EQ(QuestionLueEssai(element).GetNote(), cas.Attendu) << cas.Bareme;
     const TDocumentXml document = TDocumentXml::Charger(element);
     EXPECT_EQ(BaremeQuestionXML(document.ElementDocument()), cas.Attendu) << cas.Bareme;
@@ -265,8 +273,9 @@ TEST(QuestionXML, APublisherAndAPictureAreKept) {
   copie.Assign(question);
   EXPECT_EQ(copie.Image(), question.Image());
 
-  EXPECT_EQ(QuestionLueEssai("<question type=\"essay\"><editeur>x</editeur></question>").FIdentEditeur,
-            0u);
+  EXPECT_EQ(
+      QuestionLueEssai("<question type=\"essay\"><editeur>x</editeur></question>").FIdentEditeur,
+      0u);
   EXPECT_THROW(QuestionLueEssai("<question type=\"essay\"><image_base64><text>iVBO*</text>"
                                 "</image_base64></question>"),
                Exception);
@@ -302,12 +311,13 @@ TEST(QuestionImage, APictureIsShrunkToItsLimitsAndWrittenInBase64Lines) {
     int32_t LargeurAttendue, HauteurAttendue;
     const char* Message;
   };
-  const TCas cas[] = {
-      {640, 100, 320, 50,
-       "La taille d'une image ne doit pas dépasser 320x240. L'image a été redimensionnée en 320x50"},
-      {100, 480, 50, 240,
-       "La taille d'une image ne doit pas dépasser 320x240. L'image a été redimensionnée en 50x240"},
-      {320, 240, 320, 240, ""}};
+  const TCas cas[] = {{640, 100, 320, 50,
+                       "La taille d'une image ne doit pas dépasser 320x240. L'image a été "
+                       "redimensionnée en 320x50"},
+                      {100, 480, 50, 240,
+                       "La taille d'une image ne doit pas dépasser 320x240. L'image a été "
+                       "redimensionnée en 50x240"},
+                      {320, 240, 320, 240, ""}};
   for (const TCas& un : cas) {
     TQuestion question;
     question.FType = GEQ_Essay;
@@ -358,8 +368,12 @@ TEST_P(ValidationQuestion, TheFirstBrokenRuleGivesItsMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Regles, ValidationQuestion,
     testing::Values(
-        TCasValidation{"UnSeulChoix", GEQ_SingleChoice, {ReponseQuestionEssai("a", true)}, "",
-                       false, "Vous devez faire au moins deux propositions"},
+        TCasValidation{"UnSeulChoix",
+                       GEQ_SingleChoice,
+                       {ReponseQuestionEssai("a", true)},
+                       "",
+                       false,
+                       "Vous devez faire au moins deux propositions"},
         TCasValidation{"Doublons",
                        GEQ_MultiChoice,
                        {ReponseQuestionEssai("Paris", true), ReponseQuestionEssai("PARIS", false)},
@@ -391,7 +405,11 @@ INSTANTIATE_TEST_SUITE_P(
                        "",
                        false,
                        "Vous devez définir la bonne réponse"},
-        TCasValidation{"SaisieSansReponse", GEQ_ShortAnswer, {}, "", false,
+        TCasValidation{"SaisieSansReponse",
+                       GEQ_ShortAnswer,
+                       {},
+                       "",
+                       false,
                        "Vous devez saisir au moins une réponse"},
         TCasValidation{"SaisieDoublons",
                        GEQ_ShortAnswer,
@@ -399,17 +417,36 @@ INSTANTIATE_TEST_SUITE_P(
                        "",
                        false,
                        "Des doublons ont été trouvés"},
-        TCasValidation{"UneAssociation", GEQ_Matching, {ReponseQuestionEssai("a", false)}, "",
-                       false, "Vous devez saisir au moins deux associations"},
-        TCasValidation{"TrousAbsents", GEQ_ClozeVariable, {}, "Sans trou {#}", false,
+        TCasValidation{"UneAssociation",
+                       GEQ_Matching,
+                       {ReponseQuestionEssai("a", false)},
+                       "",
+                       false,
+                       "Vous devez saisir au moins deux associations"},
+        TCasValidation{"TrousAbsents",
+                       GEQ_ClozeVariable,
+                       {},
+                       "Sans trou {#}",
+                       false,
                        "Vous devez définir au moins un trou"},
-        TCasValidation{"TrouSansBonneReponse", GEQ_ClozeField, {},
-                       "{1:SHORTANSWER:=chat} et {1:SHORTANSWER:chien}", false,
+        TCasValidation{"TrouSansBonneReponse",
+                       GEQ_ClozeField,
+                       {},
+                       "{1:SHORTANSWER:=chat} et {1:SHORTANSWER:chien}",
+                       false,
                        "Vous devez paramétrer des bonnes réponses pour tous les trous"},
-        TCasValidation{"ListeUniqueDUnTrou", GEQ_ClozeFixed, {}, "{:MULTICHOICE:%100%a#~%0%b#}",
-                       false, "Vous devez définir au moins 2 trous pour constituer la liste"},
-        TCasValidation{"ListeVariableDUnTrou", GEQ_ClozeVariable, {},
-                       "{:MULTICHOICE:%100%a#~%0%b#}", true, ""},
+        TCasValidation{"ListeUniqueDUnTrou",
+                       GEQ_ClozeFixed,
+                       {},
+                       "{:MULTICHOICE:%100%a#~%0%b#}",
+                       false,
+                       "Vous devez définir au moins 2 trous pour constituer la liste"},
+        TCasValidation{"ListeVariableDUnTrou",
+                       GEQ_ClozeVariable,
+                       {},
+                       "{:MULTICHOICE:%100%a#~%0%b#}",
+                       true,
+                       ""},
         TCasValidation{"VraiFaux", GEQ_TrueFalse, {}, "", false, ""},
         TCasValidation{"Description", GEQ_Essay, {}, "", false, ""}),
     [](const testing::TestParamInfo<TCasValidation>& AInfo) { return AInfo.param.Nom; });
@@ -422,7 +459,8 @@ uint32_t TirageDernierEssai(uint32_t ABorne) {
 TEST(QuestionPermutation, ChoicesTakeTheGivenOrderAndRefuseAnOrderThatDoesNotFit) {
   TQuestion question;
   question.FType = GEQ_MultiChoice;
-  for (const char* texte : {"a", "b", "c"}) question.AjouterTagElement(ReponseQuestionEssai(texte, false));
+  for (const char* texte : {"a", "b", "c"})
+    question.AjouterTagElement(ReponseQuestionEssai(texte, false));
   ASSERT_TRUE(question.PreparePermutation({2, 0, 1}, 2, TirageDernierEssai));
   EXPECT_EQ(question.FElements[0].FAnswer, "c");
   EXPECT_EQ(question.FElements[0].FRangFichier, 2);
@@ -430,7 +468,8 @@ TEST(QuestionPermutation, ChoicesTakeTheGivenOrderAndRefuseAnOrderThatDoesNotFit
 
   TQuestion autre;
   autre.FType = GEQ_SingleChoice;
-  for (const char* texte : {"a", "b", "c"}) autre.AjouterTagElement(ReponseQuestionEssai(texte, false));
+  for (const char* texte : {"a", "b", "c"})
+    autre.AjouterTagElement(ReponseQuestionEssai(texte, false));
   EXPECT_FALSE(autre.PreparePermutation({0, 3, 1}, 2, TirageDernierEssai));
   EXPECT_FALSE(autre.PreparePermutation({0, 0, 1}, 2, TirageDernierEssai));
   EXPECT_FALSE(autre.PreparePermutation({0}, 2, TirageDernierEssai));
@@ -480,8 +519,8 @@ TEST(QuestionSolution, EachKindGivesItsValue) {
   TElementQuestion element = ReponseQuestionEssai("Etna", true, "", "Sicile");
   element.FFraction = 50;
   const std::pair<TypeGenreExerciceDeQuestionnaire, const char*> cas[] = {
-      {GEQ_MultiChoice, "50"}, {GEQ_SingleChoice, "50"}, {GEQ_ShortAnswer, "Etna"},
-      {GEQ_Matching, "Sicile"}, {GEQ_ClozeField, ""},    {GEQ_Essay, ""}};
+      {GEQ_MultiChoice, "50"},  {GEQ_SingleChoice, "50"}, {GEQ_ShortAnswer, "Etna"},
+      {GEQ_Matching, "Sicile"}, {GEQ_ClozeField, ""},     {GEQ_Essay, ""}};
   for (const auto& [genre, attendu] : cas) {
     question.FType = genre;
     EXPECT_EQ(question.ValeurSolution(&element), attendu) << genre;

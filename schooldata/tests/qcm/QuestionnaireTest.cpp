@@ -39,7 +39,9 @@ class TServiceQCMEnregistreurEssai : public TObjetInterfacable, public virtual I
     FContenus.push_back({ANumeroQCM, AContenu});
     if (FRefuserContenu) throw Exception("contenu refusé");
   }
-  void Modifier(uint32_t ANumeroQCM, TypeQCM& AQCM) override { FLignes.push_back({ANumeroQCM, AQCM}); }
+  void Modifier(uint32_t ANumeroQCM, TypeQCM& AQCM) override {
+    FLignes.push_back({ANumeroQCM, AQCM});
+  }
 
   bool FRefuserContenu = false;
   std::vector<std::pair<uint32_t, std::vector<uint8_t>>> FContenus;
@@ -68,7 +70,8 @@ std::string QuestionSaisieEssai(const std::string& ANom, int ANote, uint32_t AEd
 
 std::string QuestionsSaisieEssai(int ANombre, int ANote = 1) {
   std::string questions;
-  for (int i = 0; i < ANombre; ++i) questions += QuestionSaisieEssai("Q" + std::to_string(i), ANote);
+  for (int i = 0; i < ANombre; ++i)
+    questions += QuestionSaisieEssai("Q" + std::to_string(i), ANote);
   return questions;
 }
 
@@ -95,7 +98,8 @@ class QuestionnaireTest : public ::testing::Test, public essai::TBaseXiMrvEssai 
 
   uint32_t Fichier(const std::string& ANom, const std::vector<uint8_t>& AOctets) {
     std::ofstream(FRacine / "QCM" / ANom, std::ios::binary)
-        .write(reinterpret_cast<const char*>(AOctets.data()), static_cast<std::streamsize>(AOctets.size()));
+        .write(reinterpret_cast<const char*>(AOctets.data()),
+               static_cast<std::streamsize>(AOctets.size()));
     auto& fichiers = Table<TXiFichierExterne>();
     const std::string_view octets(reinterpret_cast<const char*>(AOctets.data()), AOctets.size());
     const uint32_t existant = fichiers.ChercherParNom(kGenreFichierQCMEssai, ANom);
@@ -250,8 +254,8 @@ TEST_F(QuestionnaireTest, BindingKeepsItsDocumentAndABadContentUnbinds) {
     EXPECT_FALSE(FQuestionnaire.DocumentCharge());
   }
   // A file not here yet: the quiz stays bound.
-  const uint32_t absent = QCM(Table<TXiFichierExterne>().Creer(
-                                  TypeFichierExterne{0, kGenreFichierQCMEssai, "absent.xml", 3, ""}),
+  const uint32_t absent = QCM(Table<TXiFichierExterne>().Creer(TypeFichierExterne{
+                                  0, kGenreFichierQCMEssai, "absent.xml", 3, ""}),
                               1);
   EXPECT_FALSE(FQuestionnaire.AssignerQCM(absent));
   EXPECT_EQ(FQuestionnaire.NumeroQCM(), absent);
@@ -318,14 +322,14 @@ TEST_F(QuestionnaireTest, EachKindIsPreparedForARespondent) {
 }
 
 TEST_F(QuestionnaireTest, ARespondentGetsHisQuestionInTheOrderRecordedForHim) {
-  const uint32_t qcm = QCMContenu(
-      "repondant.xml",
-      ContenuEssai(QuestionsSaisieEssai(1) +
-                   "<question type=\"multichoice\"><name><text>choix</text></name>"
-                   "<answer fraction=\"100\"><text>x</text></answer>"
-                   "<answer fraction=\"0\"><text>y</text></answer>"
-                   "<answer fraction=\"0\"><text>z</text></answer></question>"),
-      2);
+  const uint32_t qcm =
+      QCMContenu("repondant.xml",
+                 ContenuEssai(QuestionsSaisieEssai(1) +
+                              "<question type=\"multichoice\"><name><text>choix</text></name>"
+                              "<answer fraction=\"100\"><text>x</text></answer>"
+                              "<answer fraction=\"0\"><text>y</text></answer>"
+                              "<answer fraction=\"0\"><text>z</text></answer></question>"),
+                 2);
   TypeExecutionQCM execution = Table<TXiExecutionQCM>().NouvelArticle();
   execution.NumeroQCM = qcm;
   const uint32_t numeroExecution = Table<TXiExecutionQCM>().Creer(execution);
@@ -337,12 +341,14 @@ TEST_F(QuestionnaireTest, ARespondentGetsHisQuestionInTheOrderRecordedForHim) {
     EcrireDocumentXMLCompresse(repondant.Reponses, TDocumentXml::Charger(AReponses));
     return Table<TXiRelationExecutionQCMRepondant>().Creer(repondant);
   };
-  const uint32_t juste = relation(1, "<reponses><question idpresente=\"0\" idfichier=\"1\" etat=\"0\">"
-                                     "<item>3</item><item>1</item><item>2</item></question>"
-                                     "</reponses>");
-  const uint32_t faux = relation(2, "<reponses><question idpresente=\"0\" idfichier=\"1\" etat=\"0\">"
-                                    "<item>3</item><item>9</item><item>2</item></question>"
-                                    "</reponses>");
+  const uint32_t juste = relation(1,
+                                  "<reponses><question idpresente=\"0\" idfichier=\"1\" etat=\"0\">"
+                                  "<item>3</item><item>1</item><item>2</item></question>"
+                                  "</reponses>");
+  const uint32_t faux = relation(2,
+                                 "<reponses><question idpresente=\"0\" idfichier=\"1\" etat=\"0\">"
+                                 "<item>3</item><item>9</item><item>2</item></question>"
+                                 "</reponses>");
   ASSERT_TRUE(FQuestionnaire.AssignerInstanciationQCM(numeroExecution));
   TQuestion originale, question;
   ASSERT_TRUE(FQuestionnaire.GetQuestionRepondantParIndice(juste, 0, originale, question));
@@ -389,20 +395,20 @@ TEST_F(QuestionnaireTest, AQuestionThatWouldPassOneHundredPointsIsRefused) {
 }
 
 TEST_F(QuestionnaireTest, TheSolutionsSummaryListsEachQuestionsValues) {
-  const uint32_t qcm = QCM(
-      Fichier("solutions.xml",
-              ContenuEssai("<question type=\"multichoice\"><defaultgrade>2</defaultgrade>"
-                           "<answer fraction=\"50\"><text>a</text></answer>"
-                           "<answer fraction=\"0\"><text>b</text></answer></question>" +
-                           QuestionSaisieEssai("Etna", 3) +
-                           "<question type=\"matching\"><subquestion><text>Chien</text><answer>"
-                           "<text>Aboie</text></answer></subquestion></question>"
-                           "<question type=\"cloze\" desc=\"variable\"><questiontext><text>"
-                           "<![CDATA[{1:SHORTANSWER:=un} {:MULTICHOICE:~%100%deux}]]></text>"
-                           "</questiontext></question>"
-                           "<question type=\"description\"><answer><text>x</text></answer>"
-                           "</question>")),
-      6);
+  const uint32_t qcm =
+      QCM(Fichier("solutions.xml",
+                  ContenuEssai("<question type=\"multichoice\"><defaultgrade>2</defaultgrade>"
+                               "<answer fraction=\"50\"><text>a</text></answer>"
+                               "<answer fraction=\"0\"><text>b</text></answer></question>" +
+                               QuestionSaisieEssai("Etna", 3) +
+                               "<question type=\"matching\"><subquestion><text>Chien</text><answer>"
+                               "<text>Aboie</text></answer></subquestion></question>"
+                               "<question type=\"cloze\" desc=\"variable\"><questiontext><text>"
+                               "<![CDATA[{1:SHORTANSWER:=un} {:MULTICHOICE:~%100%deux}]]></text>"
+                               "</questiontext></question>"
+                               "<question type=\"description\"><answer><text>x</text></answer>"
+                               "</question>")),
+          6);
   ASSERT_TRUE(FQuestionnaire.AssignerQCM(qcm));
   EXPECT_EQ(FQuestionnaire.Solutions(6).EnTexte(),
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<solutions>"

@@ -41,8 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "{:MULTICHOICE:=Oui#bien~Non#dommage}",
                        {{"Non", "Oui"}},
                        {"Oui"}},
-        TCasChampCloze{"EtoileFinitLeChoix", "{:SHORTANSWER:=chat*commentaire}", {{"chat"}},
-                       {"chat"}},
+        TCasChampCloze{
+            "EtoileFinitLeChoix", "{:SHORTANSWER:=chat*commentaire}", {{"chat"}}, {"chat"}},
         // The mark shown to a respondent is no field and has no answer.
         TCasChampCloze{"TrouMasque", "Le {#} dort", {}, {}},
         TCasChampCloze{"SansBonneReponse", "{:SHORTANSWER:chien}", {{"chien"}}, {}},
