@@ -47,11 +47,18 @@ TNoeudXml ElementFilsQuestionXML(const TNoeudXml& ANoeud, std::string_view ANom)
   return {};
 }
 
-// The first CDATA section of the element, else its first text.
+// The first CDATA section of the element, else its first text. A text holding "]]>" is
+// written over adjacent sections, which are read back together.
 std::string ValeurTexteQuestionXML(const TNoeudXml& AElement) {
   TNoeudXml texte;
   for (const TNoeudXml& fils : AElement.Fils()) {
-    if (fils.Type() == TypeNoeudXml::CData) return fils.Valeur();
+    if (fils.Type() == TypeNoeudXml::CData) {
+      std::string valeur = fils.Valeur();
+      for (TNoeudXml suite = fils.Suivant(); suite && suite.Type() == TypeNoeudXml::CData;
+           suite = suite.Suivant())
+        valeur += suite.Valeur();
+      return valeur;
+    }
     if (!texte && fils.Type() == TypeNoeudXml::Texte) texte = fils;
   }
   return texte ? texte.Valeur() : std::string();

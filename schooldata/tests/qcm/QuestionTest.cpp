@@ -255,6 +255,21 @@ TEST(QuestionXML, TheStatementLosesItsLineBreaksAndLeadingBreaks) {
             "A<br />");
 }
 
+TEST(QuestionXML, AStatementHoldingTheEndOfASectionComesBackWhole) {
+  TQuestion question;
+  question.FType = GEQ_Essay;
+  question.SetEnonceHTML("if (a[b[0]]>1) {}");
+  question.FNameID = "x]]>y";
+  const TQuestion relue = QuestionLueEssai(QuestionEcriteEssai(question));
+  EXPECT_EQ(relue.GetEnonceHTML(), "if (a[b[0]]>1) {}");
+  EXPECT_EQ(relue.FNameID, "x]]>y");
+  // A section followed by other text keeps only itself.
+  EXPECT_EQ(QuestionLueEssai("<question type=\"essay\"><name><text><![CDATA[a]]>b<![CDATA[c]]>"
+                             "</text></name></question>")
+                .FNameID,
+            "a");
+}
+
 TEST(QuestionXML, APublisherAndAPictureAreKept) {
   // A 1x1 PNG picture.
   const std::string png =
