@@ -104,6 +104,7 @@ bool TQuestionnaire::AssignerInstanciationQCM(uint32_t ANumeroExecutionQCM) {
   if (ANumeroExecutionQCM == FNumeroExec) return true;
   FNumeroQCM = 0;
   FNumeroExec = ANumeroExecutionQCM;
+  FDocument.reset();
   auto& executions = TableDeBase<TXiExecutionQCM>(FBaseXi);
   if (!executions.ArticleExiste(ANumeroExecutionQCM)) return false;
   FNumeroQCM = executions.Donnees(ANumeroExecutionQCM).NumeroQCM;

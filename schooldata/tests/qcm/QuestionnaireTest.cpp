@@ -263,6 +263,23 @@ TEST_F(QuestionnaireTest, BindingKeepsItsDocumentAndABadContentUnbinds) {
   EXPECT_EQ(FQuestionnaire.NumeroQCM(), 0u);
 }
 
+TEST_F(QuestionnaireTest, ARunBindsItsQuiz) {
+  const uint32_t qcm = QCM(Fichier("run.xml", ContenuEssai(QuestionsSaisieEssai(3))), 3);
+  TypeExecutionQCM execution = Table<TXiExecutionQCM>().NouvelArticle();
+  execution.NumeroQCM = qcm;
+  const uint32_t run = Table<TXiExecutionQCM>().Creer(execution);
+  ASSERT_TRUE(FQuestionnaire.AssignerInstanciationQCM(run));
+  EXPECT_EQ(FQuestionnaire.NumeroQCM(), qcm);
+  EXPECT_EQ(FQuestionnaire.NumeroExecution(), run);
+  EXPECT_EQ(FQuestionnaire.LireNombreQuestionsFichier(), 3);
+  EXPECT_TRUE(FQuestionnaire.AssignerInstanciationQCM(run));
+  // A missing run leaves nothing bound nor loaded.
+  EXPECT_FALSE(FQuestionnaire.AssignerInstanciationQCM(run + 10));
+  EXPECT_EQ(FQuestionnaire.NumeroQCM(), 0u);
+  EXPECT_FALSE(FQuestionnaire.DocumentCharge());
+  EXPECT_TRUE(FQuestionnaire.GetQuestions().empty());
+}
+
 TEST_F(QuestionnaireTest, ADrawGivesTheAskedCountOfDistinctQuestions) {
   const uint32_t qcm = QCMContenu("dix.xml", ContenuEssai(QuestionsSaisieEssai(10)), 10, 4);
   std::vector<uint32_t> tirages{3, 0, 7, 2, 0, 0, 0, 0, 0, 0};
