@@ -41,9 +41,12 @@ void TInstanciateurBaseServeurHttp::InstancierBase(int32_t, std::unique_ptr<TBas
                                                    TRef<TRuzBase>& ARuzBase) {
   std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
   const TypeOptionsMorvex& options = OptionsMorvex();
-  base->AppliquerOptionsRequetes({options.evaluateur.avec_cache_parties_liees,
-                                  options.LiensPossiblesDansCoursEtGroupe,
-                                  options.UtiliseFonctionVorimaneDomaineLien});
+  TypeOptionsRequetesMrv optionsRequetes;
+  optionsRequetes.ModeCachePartiesLiees = options.evaluateur.avec_cache_parties_liees;
+  optionsRequetes.LiensPossiblesDansCoursEtGroupe = options.LiensPossiblesDansCoursEtGroupe;
+  optionsRequetes.UtiliseFonctionDomaineLien = options.UtiliseFonctionVorimaneDomaineLien;
+  optionsRequetes.InhiberChiffrementQCM = options.InhiberChiffrementQCM;
+  base->AppliquerOptionsRequetes(optionsRequetes);
   TContexteAcceptationFichierMrv acceptation;
   acceptation.VersionProgramme =
       FVersionProgramme.Numeros.empty() ? 0 : FVersionProgramme.Numeros[0];

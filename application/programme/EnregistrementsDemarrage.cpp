@@ -27,6 +27,7 @@
 #include "foundation/stockage/ResultatBase.h"
 #include "http/flux/FluxSerialisable.h"
 #include "schooldata/professeurs/ServiceMrv_Professeur.h"
+#include "schooldata/qcm/MrvGlossaireQCM.h"
 #include "services/fichiers/OrdreTelechargementFichierExterne.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/saisie/ResultatSaisieHttp.h"
@@ -114,6 +115,7 @@ void EnregistrerUnitesServeur() {
   EnregistrerUtilitaireHttpActualite();
   EnregistrerUtilitaireHttpBulletin();
   EnregistrerUtilitaireHttpQCM();
+  EnregistrerMrvGlossaireQCM();
   EnregistrerUtilitaireHttpCompetences();
   EnregistrerUtilitaireHttpListe();
   EnregistrerUtilitaireHttpListePeriodesNotation();

@@ -214,6 +214,22 @@ std::vector<uint8_t> TImageBitmap::Enregistrer() const {
   return octets;
 }
 
+std::vector<uint8_t> TImageBitmap::EnregistrerPNG(int ANiveauCompression) const {
+  const std::string niveau = std::to_string(std::clamp(ANiveauCompression, 0, 9));
+  gchar* tampon = nullptr;
+  gsize taille = 0;
+  GError* erreur = nullptr;
+  if (!gdk_pixbuf_save_to_buffer(Pixbuf(FPixbuf), &tampon, &taille, "png", &erreur, "compression",
+                                 niveau.c_str(), nullptr)) {
+    g_clear_error(&erreur);
+    throw EErreurImage(WINCODEC_ERR_STREAMWRITE);
+  }
+  std::vector<uint8_t> octets(reinterpret_cast<uint8_t*>(tampon),
+                              reinterpret_cast<uint8_t*>(tampon) + taille);
+  g_free(tampon);
+  return octets;
+}
+
 std::vector<uint8_t> TImageBitmap::EnregistrerJPEG(int AQualite) const {
   const std::string qualite = std::to_string(std::clamp(AQualite, 0, 100));
   gchar* tampon = nullptr;

@@ -67,6 +67,8 @@ class TImageBitmap {
   std::vector<uint8_t> Enregistrer() const;
   // The picture encoded as JPEG of that quality (0 to 100); raises EErreurImage.
   std::vector<uint8_t> EnregistrerJPEG(int AQualite) const;
+  // The picture encoded as PNG at that zlib compression level (0 to 9); raises EErreurImage.
+  std::vector<uint8_t> EnregistrerPNG(int ANiveauCompression) const;
 
  private:
   TImageBitmap(void* APixbuf, TypeFormatImage AFormat) : FPixbuf(APixbuf), FFormat(AFormat) {}

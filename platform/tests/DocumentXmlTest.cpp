@@ -33,6 +33,25 @@ TEST(DocumentXml, InsertedTextsStaySeparateNodes) {
   EXPECT_EQ(racine.Texte(), "wxy");
 }
 
+TEST(DocumentXml, CDataSectionsAreWrittenAndReadBack) {
+  TDocumentXml doc = TDocumentXml::Charger("<a/>");
+  TNoeudXml racine = doc.ElementDocument();
+  racine.AjouterFils(racine.CreerCData("<b>x & y</b>"));
+  racine.AjouterFils(racine.CreerCData(""));
+  EXPECT_EQ(doc.EnTexte(),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<a><![CDATA[<b>x & y</b>]]><![CDATA[]]></a>\n");
+  // The parser drops the empty section.
+  const TDocumentXml relu = TDocumentXml::Charger(doc.EnTexte());
+  ASSERT_EQ(relu.ElementDocument().NombreFils(), 1u);
+  EXPECT_EQ(relu.ElementDocument().PremierFils().Type(), TypeNoeudXml::CData);
+  EXPECT_EQ(relu.ElementDocument().PremierFils().Valeur(), "<b>x & y</b>");
+  // A section cannot hold its own end: it is written over two.
+  TDocumentXml fin = TDocumentXml::Charger("<a/>");
+  fin.ElementDocument().AjouterFils(fin.ElementDocument().CreerCData("x]]>y"));
+  EXPECT_EQ(TDocumentXml::Charger(fin.EnTexte()).ElementDocument().Texte(), "x]]>y");
+}
+
 TEST(DocumentXml, MovesNodesAndKeepsRemovedOnesUsable) {
   TDocumentXml doc = TDocumentXml::Charger("<a><b/><c/><d/></a>");
   TNoeudXml racine = doc.ElementDocument();

@@ -44,6 +44,16 @@ TEST(ImageBitmap, ShrinksAndWritesPng) {
   EXPECT_EQ(image->Format(), TypeFormatImage::Png);
 }
 
+TEST(ImageBitmap, ThePngCompressionLevelChangesTheBytesNotThePicture) {
+  auto image = TImageBitmap::Charger(Bmp(200, 100), 1'000'000);
+  const std::vector<uint8_t> sans = image->EnregistrerPNG(0);
+  const std::vector<uint8_t> maximum = image->EnregistrerPNG(9);
+  EXPECT_LT(maximum.size(), sans.size());
+  auto relue = TImageBitmap::Charger(maximum, 1'000'000);
+  EXPECT_EQ(relue->Largeur(), 200);
+  EXPECT_EQ(relue->Hauteur(), 100);
+}
+
 TEST(ImageBitmap, RefusesWhatItShouldNotDecode) {
   struct Cas {
     std::vector<uint8_t> Octets;

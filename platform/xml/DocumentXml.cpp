@@ -269,6 +269,16 @@ TNoeudXml TNoeudXml::CreerCommentaire(std::string_view ATexte) const {
   return {FDocument, n};
 }
 
+TNoeudXml TNoeudXml::CreerCData(std::string_view ATexte) const {
+  Verifier();
+  const std::string texte(ATexte);
+  xmlNodePtr n =
+      xmlNewCDataBlock(FDocument->FDoc, TexteLibxml(texte), static_cast<int>(texte.size()));
+  if (!n) throw EXmlPlateforme("création de section CDATA impossible");
+  FDocument->FDetaches.insert(n);
+  return {FDocument, n};
+}
+
 TNoeudXml TNoeudXml::ImporterCopie(const TNoeudXml& ASource) const {
   Verifier();
   ASource.Verifier();

@@ -89,6 +89,8 @@ class TNoeudXml {
   TNoeudXml CreerElement(std::string_view ANom) const;
   TNoeudXml CreerTexte(std::string_view ATexte) const;
   TNoeudXml CreerCommentaire(std::string_view ATexte) const;
+  // A CDATA section; a "]]>" inside it is written split over two sections.
+  TNoeudXml CreerCData(std::string_view ATexte) const;
   // A detached deep copy of ASource (of any document) in this node's document.
   TNoeudXml ImporterCopie(const TNoeudXml& ASource) const;
 

@@ -1039,6 +1039,7 @@ void TBaseXiMrv::CreerRequetes() {
 }
 
 void TBaseXiMrv::AppliquerOptionsRequetes(const TypeOptionsRequetesMrv& AOptions) {
+  FOptionsRequetes = AOptions;
   if (FRequetesEleve) FRequetesEleve->SetModeCache(AOptions.ModeCachePartiesLiees);
   if (auto* coursDeRessource = Requetes<TRequetesCoursDeRessource>()) {
     coursDeRessource->SetLiensPossiblesDansCoursEtGroupe(AOptions.LiensPossiblesDansCoursEtGroupe);

@@ -54,6 +54,8 @@ class TBaseXiMrv : public TBaseXi {
 
   // Gives the product options to the query objects already made.
   void AppliquerOptionsRequetes(const TypeOptionsRequetesMrv& AOptions);
+  // The options last given (the defaults before).
+  const TypeOptionsRequetesMrv& OptionsRequetes() const { return FOptionsRequetes; }
 
   // The pupil queries; null before the query step.
   TRequetesEleve* RequetesEleve() const { return FRequetesEleve; }
@@ -108,6 +110,7 @@ class TBaseXiMrv : public TBaseXi {
   R& CreerRequetesMrv(A&&... AArguments);
 
   TBlocsParametresMrv FBlocs;
+  TypeOptionsRequetesMrv FOptionsRequetes;
   std::function<uint32_t(uint32_t)> FAlternanceDeCours;
   TRequetesEleve* FRequetesEleve = nullptr;
   std::map<const TClasse*, TRequetesXi*> FRequetesParClasse;

@@ -2,6 +2,8 @@
 
 // What the product options decide of how the school base's queries work.
 
+#include <string>
+
 #include "schooldata/eleves/ModeCachePartiesLiees.h"
 
 namespace calvane {
@@ -13,6 +15,11 @@ struct TypeOptionsRequetesMrv {
   bool LiensPossiblesDansCoursEtGroupe = true;
   // Whether the common weeks of a link are computed by intervals.
   bool UtiliseFonctionDomaineLien = false;
+  // Whether quiz contents are written without encipherment (they are read in either form).
+  bool InhiberChiffrementQCM = false;
+  // The key of the quiz contents, a GUID as text: the same as the data server's and the
+  // desktop programs'.
+  std::string CleContenuQCM = "{6D3B19F4-C872-4E0D-95B1-3F7AE0C6D284}";
 };
 
 }  // namespace calvane

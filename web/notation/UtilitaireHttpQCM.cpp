@@ -22,6 +22,8 @@
 #include "schooldata/notation/TableMrv_QCMEditeur.h"
 #include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/qcm/Question.h"
+#include "schooldata/qcm/Questionnaire.h"
 #include "schooldata/visu/RequetesVisu_Cours.h"
 #include "schooldata/visu/RequetesVisu_Ressource.h"
 #include "sessions/json/JSONUtilitaire.h"
@@ -83,6 +85,14 @@ void DemanderContenuQCM(uint32_t ANumeroFichier) {
   if (TRef<IGestionnaireCacheFichiersExternes> cache =
           TSingletonDictionnaireExtensions::Extension<IGestionnaireCacheFichiersExternes>())
     cache->ChangerPriorite(ANumeroFichier, 2);
+}
+
+// The seconds of the time of day of the span between the start and the stop: whole days are
+// not counted, milliseconds are dropped.
+int64_t SecondesEcouleesQCM(TDateTime ADemarrage, TDateTime AArret) {
+  const double jour = std::fabs(std::fmod(AArret - ADemarrage, 1.0));
+  const auto millisecondes = static_cast<int64_t>(std::llround(jour * 86400000.0));
+  return millisecondes / 1000;
 }
 
 }  // namespace
@@ -268,7 +278,10 @@ std::optional<boost::json::object> TUtilitaireHttpQCM::ExecutionQCMToJSON(
 
 void TUtilitaireHttpQCM::AjouterRessourcesCahierDeTexte(boost::json::object& AObjet,
                                                         uint32_t ANumeroExecutionQCM) const {
-  boost::json::array* professeurs = TJSONQ::CreerTableau(&AObjet, "listeProfesseurs");
+  // Filled apart: the keys written meanwhile may move the array inside the object.
+  TJSONQ::CreerTableau(&AObjet, "listeProfesseurs");
+  boost::json::array listeProfesseurs;
+  boost::json::array* professeurs = &listeProfesseurs;
   const auto& requetes = *FBaseXi.Requetes<TRequetesExecutionQCM>();
   auto& executions = TableDeBase<TXiExecutionQCM>(FBaseXi);
   auto& liens = TableDeBase<TXiRelationCahierDeTexteElement>(FBaseXi);
@@ -301,12 +314,15 @@ void TUtilitaireHttpQCM::AjouterRessourcesCahierDeTexte(boost::json::object& AOb
           TJSONQ::AddElement(professeurs, std::move(*reference));
     }
   }
+  AObjet["listeProfesseurs"] = std::move(listeProfesseurs);
   TJSONQ::SetString(&AObjet, "nomPublic", nomPublic);
 }
 
 void TUtilitaireHttpQCM::AjouterRessourcesDevoir(boost::json::object& AObjet,
                                                  uint32_t ANumeroDevoir) const {
-  boost::json::array* professeurs = TJSONQ::CreerTableau(&AObjet, "listeProfesseurs");
+  TJSONQ::CreerTableau(&AObjet, "listeProfesseurs");
+  boost::json::array listeProfesseurs;
+  boost::json::array* professeurs = &listeProfesseurs;
   std::string nomPublic;
   auto& devoirs = TableDeBase<TXiDevoir>(FBaseXi);
   if (devoirs.ArticleExiste(ANumeroDevoir)) {
@@ -324,7 +340,162 @@ void TUtilitaireHttpQCM::AjouterRessourcesDevoir(boost::json::object& AObjet,
           TJSONQ::AddElement(professeurs, std::move(*professeur));
     }
   }
+  AObjet["listeProfesseurs"] = std::move(listeProfesseurs);
   TJSONQ::SetString(&AObjet, "nomPublic", nomPublic);
+}
+
+bool TUtilitaireHttpQCM::CorrectionsVisibles(uint32_t ANumeroExecutionQCM) const {
+  auto& executions = TableDeBase<TXiExecutionQCM>(FBaseXi);
+  if (!executions.ArticleExiste(ANumeroExecutionQCM)) return false;
+  const TypeExecutionQCM& execution = executions.Donnees(ANumeroExecutionQCM);
+  return execution.NumeroDevoir != 0 ? execution.PublierCorrige
+                                     : execution.ModeDiffusionCorrige != FBQ_CorrigeSans;
+}
+
+boost::json::object TUtilitaireHttpQCM::QuestionToJSON(const TQuestion& AQuestion,
+                                                       int64_t APosition,
+                                                       boost::json::array* AJSONCollections,
+                                                       const std::vector<std::string>* AReponses,
+                                                       const TQuestion* AOriginale,
+                                                       bool AAvecCorrection) const {
+  boost::json::object objet;
+  TJSONQ::SetInteger(&objet, "G", AQuestion.FType);
+  TJSONQ::SetString(&objet, "L", AQuestion.FNameID);
+  TJSONQ::SetHtml(&objet, "enonce", AQuestion.GetEnonceHTML());
+  TJSONQ::SetInteger(&objet, "note", AQuestion.GetNote());
+  if (AQuestion.FIdentEditeur != 0) {
+    auto& editeurs = TableDeBase<TXiQCMEditeur>(FBaseXi);
+    if (const uint32_t editeur = editeurs.NumeroDIdent(AQuestion.FIdentEditeur))
+      objet["editeur"] =
+          TXmlUtilitaireXiQCMEditeur(editeurs, FXmlDonnee).ArticleToJSON(editeur, {}, -1, -1, true);
+  }
+  std::string image;
+  if (AQuestion.GetPngBytesBase64(image)) {
+    if (AJSONCollections) {
+      if (std::optional<boost::json::object> fichier =
+              TJSONUtilitaireProduit::CreerFichierBase64(image, AJSONCollections))
+        objet["image"] = std::move(*fichier);
+    } else {
+      TJSONQ::SetString(&objet, "image", image);
+    }
+  }
+  TJSONQ::SetInteger(&objet, "P", APosition);
+  const TypeGenreExerciceDeQuestionnaire genre = AQuestion.FType;
+  const bool avecReponses =
+      !AQuestion.FElements.empty() && (AAvecCorrection || genre != GEQ_ShortAnswer);
+  if (avecReponses || (AAvecCorrection && genre == GEQ_ClozeField)) {
+    boost::json::array reponses;
+    for (size_t i = 0; i < AQuestion.FElements.size(); ++i) {
+      const TElementQuestion& element = AQuestion.FElements[i];
+      boost::json::object reponse;
+      TJSONQ::SetString(&reponse, "L", element.FAnswer);
+      TJSONQ::SetInteger(&reponse, "P", static_cast<int64_t>(i));
+      TJSONQ::SetString(&reponse, "association", element.FAssociation);
+      if (AAvecCorrection) {
+        TJSONQ::SetString(&reponse, "feedback", element.FFeedback);
+        if (AOriginale) {
+          if (genre == GEQ_SingleChoice || genre == GEQ_MultiChoice || genre == GEQ_ShortAnswer)
+            TJSONQ::SetBoolean(&reponse, "bonneReponse", element.FBonneReponse);
+          else if (genre == GEQ_Matching && i < AOriginale->FElements.size())
+            TJSONQ::SetString(&reponse, "bonneReponse", AOriginale->FElements[i].FAssociation);
+        }
+      }
+      if (!element.FClozeList.empty()) {
+        boost::json::array choix;
+        for (const std::string& un : element.FClozeList) choix.emplace_back(un);
+        reponse["listeChoix"] = std::move(choix);
+      }
+      reponses.emplace_back(std::move(reponse));
+    }
+    objet["listeReponses"] = std::move(reponses);
+  }
+  if (AAvecCorrection && AOriginale &&
+      (genre == GEQ_ClozeField || genre == GEQ_ClozeFixed || genre == GEQ_ClozeVariable))
+    TJSONQ::SetHtml(&objet, "enonceOriginel", AOriginale->GetEnonceHTML());
+  if (AReponses && !AReponses->empty()) {
+    boost::json::array reponses;
+    for (const std::string& reponse : *AReponses) reponses.emplace_back(reponse);
+    objet["reponsesRepondant"] = std::move(reponses);
+  }
+  return objet;
+}
+
+std::optional<boost::json::object> TUtilitaireHttpQCM::QuestionsToJSON(
+    uint32_t ANumeroQCM, uint32_t ANumeroExecutionQCM, uint32_t ANumeroEleve,
+    int32_t AIndiceQuestion, bool AAvecBrassage, boost::json::array* AJSONCollections) const {
+  auto& executions = TableDeBase<TXiExecutionQCM>(FBaseXi);
+  auto& qcms = TableDeBase<TXiQCM>(FBaseXi);
+  const bool avecExecution = executions.ArticleExiste(ANumeroExecutionQCM);
+  if (ANumeroQCM == 0 && avecExecution)
+    ANumeroQCM = executions.Donnees(ANumeroExecutionQCM).NumeroQCM;
+  if (!qcms.ArticleExiste(ANumeroQCM)) return std::nullopt;
+  const TypeQCM qcm = qcms.Donnees(ANumeroQCM);
+  TQuestionnaire questionnaire(FBaseXi);
+  questionnaire.SetTirage(FTirage);
+  DemanderContenuQCM(qcm.NumeroFichierExterne);
+  if (!questionnaire.AssignerQCM(ANumeroQCM)) return std::nullopt;
+
+  boost::json::object objet =
+      TXmlUtilitaireXiQCM(qcms, FXmlDonnee).ArticleToJSON(ANumeroQCM, {}, KGenreHttpQCM, -1, true);
+  int32_t nombre = avecExecution ? executions.Donnees(ANumeroExecutionQCM).NombreQuestionsSoumises
+                                 : qcm.NombreQuestionsSoumises;
+  if (nombre == 0) nombre = qcm.NombreQuestionsTotal;
+  TJSONQ::SetInteger(&objet, "nbQuestion", nombre);
+  // Its place among the keys; filled once the other keys are written, which may move it.
+  TJSONQ::CreerTableau(&objet, "listeQuestions");
+  boost::json::array questionsJSON;
+  boost::json::array* liste = &questionsJSON;
+
+  if (ANumeroEleve != 0) {
+    auto& repondants = TableDeBase<TXiRelationExecutionQCMRepondant>(FBaseXi);
+    const uint32_t relation =
+        AAvecBrassage ? repondants.RelationDeRepondant(ANumeroExecutionQCM, GRQ_Eleve, ANumeroEleve)
+                      : 0;
+    if (relation != 0) {
+      const TypeRelationExecutionQCMRepondant& repondant = repondants.Donnees(relation);
+      const bool enPublication = EstEnPublication(ANumeroExecutionQCM);
+      TJSONQ::SetInteger(&objet, "etatCloture", repondant.EtatExecutionQCM);
+      const bool termine = repondant.EtatExecutionQCM != EQR_EnCours;
+      const bool corrections = CorrectionsVisibles(ANumeroExecutionQCM);
+      TJSONQ::SetInteger(&objet, "secEcoulees",
+                         SecondesEcouleesQCM(repondant.DTDemarrage, repondant.DTArret));
+      std::vector<int32_t> positions;
+      if (AIndiceQuestion < 0) {
+        // Nothing is listed.
+      } else if (termine &&
+                 (corrections || executions.Donnees(ANumeroExecutionQCM).NumeroDevoir == 0)) {
+        for (int32_t i = 0; i < nombre; ++i) positions.push_back(i);
+      } else if (!termine && enPublication && AIndiceQuestion < nombre) {
+        positions.push_back(AIndiceQuestion);
+      }
+      const auto& requetes = *FBaseXi.Requetes<TRequetesExecutionQCM>();
+      for (int32_t position : positions) {
+        TQuestion originale, question;
+        if (!questionnaire.GetQuestionRepondantParIndice(relation, position, originale, question))
+          continue;
+        std::vector<std::string> reponses;
+        const bool avecReponses = requetes.ReponsesQuestion(relation, position, reponses);
+        TJSONQ::AddElement(
+            liste, QuestionToJSON(question, position, AJSONCollections,
+                                  avecReponses ? &reponses : nullptr, &originale, corrections));
+      }
+    }
+  } else {
+    std::vector<TQuestion> originales, questions;
+    if (AAvecBrassage && ANumeroExecutionQCM != 0)
+      questionnaire.GenererUnBrassageDeLExecutionQCM(ANumeroExecutionQCM, originales, questions);
+    else if (AAvecBrassage)
+      questionnaire.GenererUnBrassageDuQCM(0, originales, questions);
+    else
+      questions = questionnaire.GetQuestionsQCM(ANumeroQCM);
+    for (size_t i = 0; i < questions.size(); ++i)
+      TJSONQ::AddElement(
+          liste, QuestionToJSON(questions[i], static_cast<int64_t>(i), AJSONCollections, nullptr,
+                                i < originales.size() ? &originales[i] : &questions[i], true));
+  }
+  objet["listeQuestions"] = std::move(questionsJSON);
+  TJSONQ::SetInteger(&objet, "typeNumerotation", questionnaire.Numerotation());
+  return objet;
 }
 
 void EnregistrerUtilitaireHttpQCM() {

@@ -18,6 +18,8 @@
 #include "schooldata/notation/Requetes_ExecutionQCM.h"
 #include "schooldata/notation/TypeXMLCompresse.h"
 #include "schooldata/parametres/BlocsBaseXiMrv.h"
+#include "schooldata/qcm/Question.h"
+#include "schooldata/qcm/UtilitaireMrv_ImportQCM.h"
 #include "schooldata/stockage/RuzParametresMrv_ArticlesSupprimesDalvarin.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
 
@@ -216,6 +218,51 @@ void ArticlesSupprimes(std::span<const uint8_t> AOctets) {
   }
 }
 
+// A quiz content as a content file holds it: each question element read, checked, prepared
+// for a respondent with a fixed draw, its cloze fields read and the question written back.
+void QuestionsQCM(std::span<const uint8_t> AOctets) {
+  const std::string_view texte(reinterpret_cast<const char*>(AOctets.data()), AOctets.size());
+  std::optional<TDocumentXml> document;
+  try {
+    document = TDocumentXml::Charger(texte);
+  } catch (const Exception&) {
+    return;
+  }
+  if (!document->ElementDocument()) return;
+  const TTirageAleatoire tirage = [](uint32_t ABorne) { return ABorne / 2; };
+  TDocumentXml sortie = TDocumentXml::Charger("<quiz/>");
+  int32_t rang = 0;
+  for (const TNoeudXml& element : document->ElementDocument().Fils()) {
+    if (element.Type() != TypeNoeudXml::Element) continue;
+    TQuestion question;
+    try {
+      question.LireXML(element, rang++);
+    } catch (const Exception&) {
+      continue;
+    }
+    std::string message;
+    question.ValidationQuestion(message);
+    const std::string enonce = question.GetEnonceHTML();
+    std::string copie = enonce;
+    bool choix = false;
+    UniformiserChampsCloze(copie, choix);
+    BonnesReponsesCloze(enonce);
+    copie = enonce;
+    RemplacerChampsCloze(copie, kTrouCloze);
+    TQuestion preparee;
+    preparee.Assign(question);
+    std::vector<int32_t> ordre(question.FElements.size());
+    for (size_t i = 0; i < ordre.size(); ++i) ordre[i] = static_cast<int32_t>(ordre.size() - 1 - i);
+    preparee.PreparePermutation(ordre, static_cast<int32_t>(ordre.size()) - 1, tirage);
+    for (const TElementQuestion& reponse : question.FElements) question.ValeurSolution(&reponse);
+    TNoeudXml racine = sortie.ElementDocument();
+    TNoeudXml ecrite = racine.CreerElement("question");
+    racine.AjouterFils(ecrite);
+    question.EcrireXML(ecrite);
+  }
+  sortie.EnTexte();
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"schooldata_parametres_blocs", &ParametresBlocs},
     {"schooldata_heures_libelles", &HeureDeStrHoraire},
@@ -225,6 +272,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"schooldata_messages", &Messages},
     {"schooldata_articles_supprimes", &ArticlesSupprimes},
     {"schooldata_xml_compresse", &XMLCompresse},
+    {"schooldata_questions_qcm", &QuestionsQCM},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "foundation/chemins/QSDirectory.h"
+#include "foundation/erreurs/Exception.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 
 namespace calvane {
@@ -36,6 +37,15 @@ void TServicesQCMLocaux::SupprimerTableau(const std::vector<uint32_t>& ATableauQ
       // A quiz that cannot go stays; the others still do.
     }
   }
+}
+
+void TServicesQCMLocaux::ModifierContenuSurLeServeur(uint32_t, const std::vector<uint8_t>&) {
+  throw Exception("Le contenu d'un questionnaire ne se modifie que sur le serveur de données");
+}
+
+void TServicesQCMLocaux::Modifier(uint32_t ANumeroQCM, TypeQCM& AQCM) {
+  FQCMs.Modifier(ANumeroQCM, AQCM);
+  AQCM = FQCMs.Donnees(ANumeroQCM);
 }
 
 uint32_t TServicesQCMLocaux::Creer(const std::string& ANomEditeur) {

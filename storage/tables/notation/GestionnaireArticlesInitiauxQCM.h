@@ -18,19 +18,12 @@
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_QCMEditeur.h"
+#include "schooldata/qcm/I_ServiceQCM.h"
 
 namespace calvane {
 
 // The external-file kind whose root folder holds the publishers' folders.
 inline constexpr int32_t kGenreFichierQCMEditeurs = 16;
-
-// What the installation asks of the quiz service.
-struct IServiceQCM : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{F3A2AD6B-1546-4DD8-90A2-23ED3EAC80F1}");
-  virtual void Supprimer(uint32_t ANumeroQCM) = 0;
-  // Deletes the quizzes together, going on after one that is refused.
-  virtual void SupprimerTableau(const std::vector<uint32_t>& ATableauQCMs) = 0;
-};
 
 // What the installation asks of the publisher service: the number of the
 // publisher created.
@@ -77,6 +70,10 @@ class TServicesQCMLocaux : public TObjetInterfacable,
 
   void Supprimer(uint32_t ANumeroQCM) override;
   void SupprimerTableau(const std::vector<uint32_t>& ATableauQCMs) override;
+  // The content files are the data server's: a change of content is refused here.
+  void ModifierContenuSurLeServeur(uint32_t ANumeroQCM,
+                                   const std::vector<uint8_t>& AContenu) override;
+  void Modifier(uint32_t ANumeroQCM, TypeQCM& AQCM) override;
   uint32_t Creer(const std::string& ANomEditeur) override;
 
  private:

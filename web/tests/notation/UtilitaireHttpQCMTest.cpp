@@ -15,6 +15,7 @@
 #include "schooldata/notation/TableMrv_QCMEditeur.h"
 #include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "web/notation/UtilitaireHttpQCM.h"
 #include "web/tests/WebEssai.h"
@@ -216,6 +217,28 @@ TEST_F(UtilitaireHttpQCMTest, TeacherSeesTheLockAndTheSettings) {
   EXPECT_EQ(professeur.at("nombreQuestionsSoumises"), 1);
   EXPECT_FALSE(A(professeur, "etatCloture"));
   EXPECT_FALSE(FUtilitaire->ExecutionDeDevoirToJSON(0, 0));
+}
+
+TEST_F(UtilitaireHttpQCMTest, AnAssessmentRunNamesTheTeacherOfItsService) {
+  auto& professeurs = TableDeBase<TXiProfesseur>(*FBase);
+  TypeProfesseur professeur = professeurs.NouvelArticle();
+  professeur.Ident = 900 + ++FIdents;
+  professeur.Nom = "MARTIN";
+  const uint32_t martin = professeurs.TCustomXi::Creer(&professeur);
+  const uint32_t devoir = Devoir();
+  auto& services = TableDeBase<TXiService>(*FBase);
+  const uint32_t numeroService = TableDeBase<TXiDevoir>(*FBase).Donnees(devoir).NumeroService;
+  TypeService service = services.Donnees(numeroService);
+  service.NumeroProfesseur = martin;
+  ASSERT_TRUE(services.TCustomXi::Modifier(numeroService, &service));
+  // The keys written after the list was made must not lose the teacher written into it.
+  const boost::json::object execution =
+      *FUtilitaire->ExecutionQCMToJSON(Execution(devoir, 0, 45990, 46010), 0);
+  const boost::json::array& liste = execution.at("listeProfesseurs").as_array();
+  ASSERT_EQ(liste.size(), 1u);
+  EXPECT_EQ(liste[0].as_object().at("N"),
+            FXmlDonnee.ArticleToJSON(martin, TypeHttpRessource::HttpRessource_Enseignant)->at("N"));
+  EXPECT_EQ(execution.at("nomPublic"), "4B");
 }
 
 TEST_F(UtilitaireHttpQCMTest, HomeworkOfAnEntryWithoutLessonNamesTheDetachedBook) {
