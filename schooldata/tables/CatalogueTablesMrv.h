@@ -59,6 +59,12 @@ X& TableDeBase(TBaseXi& ABase) {
   return *table;
 }
 
+// The table of class X of the base; null when the base has none.
+template <class X>
+X* TableDeBaseSiPresente(TBaseXi& ABase) {
+  return dynamic_cast<X*>(ABase.GetTableFromType(X::ClasseStatique()));
+}
+
 // The parameter block of class P of the base; null when the base has none.
 template <class P>
 P* ParametresDeBaseSiPresent(TBaseXi& ABase) {

@@ -11,15 +11,11 @@
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 
 namespace {
-
-template <class X>
-X* TableClientCas(TBaseXi& ABase) {
-  return dynamic_cast<X*>(ABase.GetTableFromType(X::ClasseStatique()));
-}
 
 // The account field of a person that holds accounts of that kind; 0 for another kind.
 template <class L>
@@ -40,7 +36,7 @@ template <class X>
 std::vector<uint32_t> PersonnesDuCompteCas(TBaseXi& ABase, uint32_t ACompte,
                                            TypeGenreAuthentifiant AGenre) {
   std::vector<uint32_t> personnes;
-  X* table = TableClientCas<X>(ABase);
+  X* table = TableDeBaseSiPresente<X>(ABase);
   if (!table || ACompte == 0) return personnes;
   for (const uint32_t numero : *table)
     if (CompteDePersonneCas(table->Donnees(numero), AGenre) == ACompte) personnes.push_back(numero);
@@ -79,8 +75,8 @@ TDonneesClientCasBase::TDonneesClientCasBase(TBaseXi& ABase,
     : FBase(ABase), FDependances(std::move(ADependances)) {}
 
 std::string TDonneesClientCasBase::CodeEtablissement() {
-  auto* bases = TableClientCas<TXiEtablissementBase>(FBase);
-  auto* etablissements = TableClientCas<TXiEtablissement>(FBase);
+  auto* bases = TableDeBaseSiPresente<TXiEtablissementBase>(FBase);
+  auto* etablissements = TableDeBaseSiPresente<TXiEtablissement>(FBase);
   TypeEtablissementBase base;
   TypeEtablissement etablissement;
   if (!bases || !etablissements ||
@@ -93,7 +89,7 @@ std::string TDonneesClientCasBase::CodeEtablissement() {
 std::vector<TypeAuthentifiantCas> TDonneesClientCasBase::Authentifiants(
     const TypeLoginChiffre& ALogin, TypeGenreAuthentifiant AGenre) {
   std::vector<TypeAuthentifiantCas> lignes;
-  auto* comptes = TableClientCas<TXiAuthentifiant>(FBase);
+  auto* comptes = TableDeBaseSiPresente<TXiAuthentifiant>(FBase);
   if (!comptes) return lignes;
   for (const uint32_t numero : comptes->AuthentifiantsDeLoginEtGenre(ALogin, AGenre))
     if (comptes->ArticleExiste(numero))
@@ -130,28 +126,28 @@ std::vector<TypeCandidatCas> TDonneesClientCasBase::CandidatsParIdentite(
   const std::string prenom(SansBlancs(APrenom));
   switch (ATable) {
     case T::Professeurs:
-      if (auto* table = TableClientCas<TXiProfesseur>(FBase)) {
+      if (auto* table = TableDeBaseSiPresente<TXiProfesseur>(FBase)) {
         std::vector<uint32_t> numeros = table->ProfesseursDeNomPrenom(nom, prenom);
         if (numeros.empty()) numeros = table->ProfesseursDeNomPrenomApproche(nom, prenom);
         AjouterCandidatsCas(*table, numeros, UI_Professeur, candidats);
       }
       break;
     case T::Personnels:
-      if (auto* table = TableClientCas<TXiPersonnel>(FBase)) {
+      if (auto* table = TableDeBaseSiPresente<TXiPersonnel>(FBase)) {
         std::vector<uint32_t> numeros = table->PersonnelsDeNomPrenom(nom, prenom);
         if (numeros.empty()) numeros = table->PersonnelsDeNomPrenomApproche(nom, prenom);
         AjouterCandidatsCas(*table, numeros, UI_Personnel, candidats);
       }
       break;
     case T::Responsables:
-      if (auto* table = TableClientCas<TXiResponsable>(FBase)) {
+      if (auto* table = TableDeBaseSiPresente<TXiResponsable>(FBase)) {
         std::vector<uint32_t> numeros = table->ResponsablesDeNomPrenoms(nom, prenom, false);
         if (numeros.empty()) numeros = table->ResponsablesHomonymes(nom, prenom);
         AjouterCandidatsCas(*table, numeros, UI_Responsable, candidats);
       }
       break;
     case T::Eleves:
-      if (auto* table = TableClientCas<TXiEleve>(FBase)) {
+      if (auto* table = TableDeBaseSiPresente<TXiEleve>(FBase)) {
         std::vector<uint32_t> numeros;
         if (const uint32_t eleve = table->EleveDeNomPrenomNaissance(nom, prenom, ADateNaissance))
           numeros.push_back(eleve);
@@ -161,12 +157,12 @@ std::vector<TypeCandidatCas> TDonneesClientCasBase::CandidatsParIdentite(
       }
       break;
     case T::MaitresDeStage:
-      if (auto* table = TableClientCas<TXiMaitreDeStage>(FBase))
+      if (auto* table = TableDeBaseSiPresente<TXiMaitreDeStage>(FBase))
         AjouterCandidatsCas(*table, MaitresDeStageDeNomCas(*table, nom, prenom), UI_MaitreDeStage,
                             candidats);
       break;
     case T::Inspecteurs:
-      if (auto* table = TableClientCas<TXiInspecteurPedagogique>(FBase)) {
+      if (auto* table = TableDeBaseSiPresente<TXiInspecteurPedagogique>(FBase)) {
         std::vector<uint32_t> numeros = table->InspecteursDeNomPrenom(nom, prenom);
         if (numeros.empty()) numeros = table->InspecteursDeNomPrenomApproche(nom, prenom);
         AjouterCandidatsCas(*table, numeros, UI_Inspecteur, candidats);
@@ -177,14 +173,14 @@ std::vector<TypeCandidatCas> TDonneesClientCasBase::CandidatsParIdentite(
 }
 
 std::string TDonneesClientCasBase::LoginAuthentifiant(uint32_t ANumeroAuthentifiant) {
-  auto* comptes = TableClientCas<TXiAuthentifiant>(FBase);
+  auto* comptes = TableDeBaseSiPresente<TXiAuthentifiant>(FBase);
   if (!comptes || ANumeroAuthentifiant == 0 || !comptes->ArticleExiste(ANumeroAuthentifiant))
     return {};
   return comptes->Donnees(ANumeroAuthentifiant).Login.EnClair();
 }
 
 std::string TDonneesClientCasBase::CodePostal(uint32_t ANoCoordonnees) {
-  auto* coordonnees = TableClientCas<TXiCoordonnees>(FBase);
+  auto* coordonnees = TableDeBaseSiPresente<TXiCoordonnees>(FBase);
   if (!coordonnees || ANoCoordonnees == 0 || !coordonnees->ArticleExiste(ANoCoordonnees)) return {};
   return coordonnees->Donnees(ANoCoordonnees).CodePostal;
 }

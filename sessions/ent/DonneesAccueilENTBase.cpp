@@ -61,15 +61,6 @@
 
 namespace calvane {
 
-namespace {
-
-template <class X>
-X* TableAccueilENT(TBaseXi& ABase) {
-  return dynamic_cast<X*>(ABase.GetTableFromType(X::ClasseStatique()));
-}
-
-}  // namespace
-
 TDateTime TDonneesAccueilENTBase::PremiereDateAnnee() {
   const auto* annee = ParametresDeBaseSiPresent<TParametresAnnee>(FBase);
   return annee ? annee->GetPremiereDate() : 0;
@@ -82,9 +73,9 @@ TDateTime TDonneesAccueilENTBase::DerniereDateAnnee() {
 
 std::vector<TypeEnfantAccueilENT> TDonneesAccueilENTBase::Enfants(uint32_t AResponsable) {
   std::vector<TypeEnfantAccueilENT> enfants;
-  auto* relations = TableAccueilENT<TXiRelationEleveResponsable>(FBase);
-  auto* eleves = TableAccueilENT<TXiEleve>(FBase);
-  auto* comptes = TableAccueilENT<TXiAuthentifiant>(FBase);
+  auto* relations = TableDeBaseSiPresente<TXiRelationEleveResponsable>(FBase);
+  auto* eleves = TableDeBaseSiPresente<TXiEleve>(FBase);
+  auto* comptes = TableDeBaseSiPresente<TXiAuthentifiant>(FBase);
   if (!relations || !eleves || AResponsable == 0) return enfants;
   for (const uint32_t numero : *relations) {
     const TypeRelationEleveResponsable& relation = relations->Donnees(numero);
@@ -103,13 +94,13 @@ std::vector<TypeEnfantAccueilENT> TDonneesAccueilENTBase::Enfants(uint32_t AResp
 std::vector<TypeDevoirAccueilENT> TDonneesAccueilENTBase::Devoirs(uint32_t AEleve) {
   std::vector<TypeDevoirAccueilENT> devoirs;
   auto* base = dynamic_cast<TBaseXiMrv*>(&FBase);
-  auto* notes = TableAccueilENT<TXiNoteDEleve>(FBase);
-  auto* tableDevoirs = TableAccueilENT<TXiDevoir>(FBase);
+  auto* notes = TableDeBaseSiPresente<TXiNoteDEleve>(FBase);
+  auto* tableDevoirs = TableDeBaseSiPresente<TXiDevoir>(FBase);
   auto* visuNotes = base ? base->Requetes<TRequetesVisuCalculMoyenne>() : nullptr;
   if (!notes || !tableDevoirs || !visuNotes || AEleve == 0) return devoirs;
   auto* visuServices = base->Requetes<TRequetesVisuServiceNotation>();
-  auto* relationsServices = TableAccueilENT<TXiRelationDevoirService>(FBase);
-  auto* periodesClasses = TableAccueilENT<TXiRelationPeriodeNotationClasse>(FBase);
+  auto* relationsServices = TableDeBaseSiPresente<TXiRelationDevoirService>(FBase);
+  auto* periodesClasses = TableDeBaseSiPresente<TXiRelationPeriodeNotationClasse>(FBase);
   TRequetesEleve* requetesEleve = base->RequetesEleve();
   const std::vector<uint32_t> classes = requetesEleve
                                             ? requetesEleve->ClassesDEleveSurAnnee(AEleve).Items()
@@ -157,13 +148,13 @@ std::vector<TypeDevoirAccueilENT> TDonneesAccueilENTBase::Devoirs(uint32_t AElev
 std::vector<TypeAcquisitionAccueilENT> TDonneesAccueilENTBase::Acquisitions(uint32_t AEleve) {
   std::vector<TypeAcquisitionAccueilENT> resultat;
   auto* base = dynamic_cast<TBaseXiMrv*>(&FBase);
-  auto* niveaux = TableAccueilENT<TXiNiveauDAcquisition>(FBase);
+  auto* niveaux = TableDeBaseSiPresente<TXiNiveauDAcquisition>(FBase);
   if (!base || !niveaux || AEleve == 0) return resultat;
-  auto* piliers = TableAccueilENT<TXiPilierDeCompetence>(FBase);
-  auto* elements = TableAccueilENT<TXiElementPilierDeCompetence>(FBase);
-  auto* competences = TableAccueilENT<TXiCompetence>(FBase);
-  auto* sousItems = TableAccueilENT<TXiSousItem>(FBase);
-  auto* relationsPiliers = TableAccueilENT<TXiRelationElevePilierDeCompetence>(FBase);
+  auto* piliers = TableDeBaseSiPresente<TXiPilierDeCompetence>(FBase);
+  auto* elements = TableDeBaseSiPresente<TXiElementPilierDeCompetence>(FBase);
+  auto* competences = TableDeBaseSiPresente<TXiCompetence>(FBase);
+  auto* sousItems = TableDeBaseSiPresente<TXiSousItem>(FBase);
+  auto* relationsPiliers = TableDeBaseSiPresente<TXiRelationElevePilierDeCompetence>(FBase);
   auto* visuServices = base->Requetes<TRequetesVisuServiceNotation>();
 
   const auto libelleService = [&](uint32_t AService) {
@@ -204,7 +195,7 @@ std::vector<TypeAcquisitionAccueilENT> TDonneesAccueilENTBase::Acquisitions(uint
     resultat.push_back(std::move(AEntree));
   };
 
-  if (auto* domaines = TableAccueilENT<TXiRelationEleveElementPilier>(FBase);
+  if (auto* domaines = TableDeBaseSiPresente<TXiRelationEleveElementPilier>(FBase);
       domaines && elements) {
     for (const uint32_t numero : *domaines) {
       const TypeRelationEleveElementPilier& ligne = domaines->Donnees(numero);
@@ -221,7 +212,8 @@ std::vector<TypeAcquisitionAccueilENT> TDonneesAccueilENTBase::Acquisitions(uint
       garder(std::move(entree), ligne.NumeroNiveauDAcquisition);
     }
   }
-  if (auto* items = TableAccueilENT<TXiRelationEleveCompetence>(FBase); items && competences) {
+  if (auto* items = TableDeBaseSiPresente<TXiRelationEleveCompetence>(FBase);
+      items && competences) {
     for (const uint32_t numero : *items) {
       const TypeRelationEleveCompetence& ligne = items->Donnees(numero);
       TypeCompetence competence;
@@ -237,7 +229,7 @@ std::vector<TypeAcquisitionAccueilENT> TDonneesAccueilENTBase::Acquisitions(uint
       garder(std::move(entree), ligne.NumeroNiveauDAcquisition);
     }
   }
-  if (auto* items = TableAccueilENT<TXiRelationEleveSousItem>(FBase); items && sousItems) {
+  if (auto* items = TableDeBaseSiPresente<TXiRelationEleveSousItem>(FBase); items && sousItems) {
     for (const uint32_t numero : *items) {
       const TypeRelationEleveSousItem& ligne = items->Donnees(numero);
       TypeSousItem sousItem;
@@ -253,11 +245,11 @@ std::vector<TypeAcquisitionAccueilENT> TDonneesAccueilENTBase::Acquisitions(uint
       garder(std::move(entree), ligne.NumeroNiveauDAcquisition);
     }
   }
-  auto* evaluations = TableAccueilENT<TXiEvaluation>(FBase);
-  auto* evaluationsItems = TableAccueilENT<TXiRelationEvaluationSousItem>(FBase);
-  if (auto* evalues = TableAccueilENT<TXiRelationEvaluationEleve>(FBase);
+  auto* evaluations = TableDeBaseSiPresente<TXiEvaluation>(FBase);
+  auto* evaluationsItems = TableDeBaseSiPresente<TXiRelationEvaluationSousItem>(FBase);
+  if (auto* evalues = TableDeBaseSiPresente<TXiRelationEvaluationEleve>(FBase);
       evalues && evaluations && evaluationsItems) {
-    auto* matieres = TableAccueilENT<TXiMatiere>(FBase);
+    auto* matieres = TableDeBaseSiPresente<TXiMatiere>(FBase);
     for (const uint32_t numero : *evalues) {
       const TypeRelationEvaluationEleve& ligne = evalues->Donnees(numero);
       TypeRelationEvaluationSousItem item;
@@ -299,8 +291,8 @@ std::vector<TypeAcquisitionAccueilENT> TDonneesAccueilENTBase::Acquisitions(uint
 std::vector<TypeDocumentJointAccueilENT> TDonneesAccueilENTBase::DocumentsDeLElement(
     int32_t AGenre, uint32_t AElement) {
   std::vector<TypeDocumentJointAccueilENT> documents;
-  auto* relations = TableAccueilENT<TXiRelationDocumentJointTAF>(FBase);
-  auto* tableDocuments = TableAccueilENT<TXiDocumentJoint>(FBase);
+  auto* relations = TableDeBaseSiPresente<TXiRelationDocumentJointTAF>(FBase);
+  auto* tableDocuments = TableDeBaseSiPresente<TXiDocumentJoint>(FBase);
   if (!relations || !tableDocuments) return documents;
   for (const uint32_t numero :
        relations->DocumentsDElement(static_cast<TypeGenreElementCDT>(AGenre), AElement)) {
@@ -315,8 +307,8 @@ std::vector<TypeDocumentJointAccueilENT> TDonneesAccueilENTBase::DocumentsDeLEle
 std::optional<TypeCahierDeTextesAccueilENT> TDonneesAccueilENTBase::LireCahierDeTextes(
     uint32_t ANumero, int32_t ASemaine) {
   auto* base = dynamic_cast<TBaseXiMrv*>(&FBase);
-  auto* cahiers = TableAccueilENT<TXiCahierDeTexte>(FBase);
-  auto* tableCours = TableAccueilENT<TXiCours>(FBase);
+  auto* cahiers = TableDeBaseSiPresente<TXiCahierDeTexte>(FBase);
+  auto* tableCours = TableDeBaseSiPresente<TXiCours>(FBase);
   auto* coursDEleve = base ? base->Requetes<TRequetesCoursDEleve>() : nullptr;
   TypeCahierDeTexte cahier;
   TypeCours cours;
@@ -325,7 +317,8 @@ std::optional<TypeCahierDeTextesAccueilENT> TDonneesAccueilENTBase::LireCahierDe
     return std::nullopt;
   TypeCahierDeTextesAccueilENT entree;
   entree.Numero = ANumero;
-  if (auto* matieres = TableAccueilENT<TXiMatiere>(FBase); matieres && cours.NumeroMatiere != 0)
+  if (auto* matieres = TableDeBaseSiPresente<TXiMatiere>(FBase);
+      matieres && cours.NumeroMatiere != 0)
     entree.Matiere = matieres->Libelle(cours.NumeroMatiere);
   entree.DateCours = coursDEleve->DateDeCoursEnSemaine(cahier.NumeroCours, ASemaine);
   // An unpublished row shows once its course has begun.
@@ -333,9 +326,9 @@ std::optional<TypeCahierDeTextesAccueilENT> TDonneesAccueilENTBase::LireCahierDe
       coursDEleve->DateDeCoursEnSemaine(cahier.NumeroCours, cahier.Domaine.PremiereSemaine());
   const TDateTime maintenant = FMaintenant ? FMaintenant() : TUtilitaireDateTime::Maintenant();
   entree.Visible = cahier.Publie || (debut > 0 && maintenant >= debut);
-  auto* elements = TableAccueilENT<TXiRelationCahierDeTexteElement>(FBase);
-  auto* contenus = TableAccueilENT<TXiContenuDeCours>(FBase);
-  auto* categories = TableAccueilENT<TXiCategorieCahierDeTexte>(FBase);
+  auto* elements = TableDeBaseSiPresente<TXiRelationCahierDeTexteElement>(FBase);
+  auto* contenus = TableDeBaseSiPresente<TXiContenuDeCours>(FBase);
+  auto* categories = TableDeBaseSiPresente<TXiCategorieCahierDeTexte>(FBase);
   if (elements && contenus) {
     for (const uint32_t numero :
          elements->ElementsDeCahierDeTexte(ANumero, tGECDT_ContenuDeCours)) {
@@ -359,7 +352,7 @@ std::vector<TypeCahierDeTextesAccueilENT> TDonneesAccueilENTBase::CahiersDeTexte
   std::vector<TypeCahierDeTextesAccueilENT> resultat;
   auto* base = dynamic_cast<TBaseXiMrv*>(&FBase);
   auto* coursDEleve = base ? base->Requetes<TRequetesCoursDEleve>() : nullptr;
-  auto* cahiers = TableAccueilENT<TXiCahierDeTexte>(FBase);
+  auto* cahiers = TableDeBaseSiPresente<TXiCahierDeTexte>(FBase);
   const auto* annee = ParametresDeBaseSiPresent<TParametresAnnee>(FBase);
   if (!coursDEleve || !cahiers || !annee || AEleve == 0) return resultat;
   const TypeDomaine semaines = annee->DomaineEntreDates(std::floor(ADebut), std::floor(AFin));
@@ -385,7 +378,7 @@ std::vector<TypeCahierDeTextesAccueilENT> TDonneesAccueilENTBase::CahiersDeTexte
 
 std::optional<TypeCahierDeTextesAccueilENT> TDonneesAccueilENTBase::CahierDeTextes(
     uint32_t ANumero) {
-  auto* cahiers = TableAccueilENT<TXiCahierDeTexte>(FBase);
+  auto* cahiers = TableDeBaseSiPresente<TXiCahierDeTexte>(FBase);
   if (!cahiers || !cahiers->ArticleExiste(ANumero)) return std::nullopt;
   return LireCahierDeTextes(ANumero, cahiers->Donnees(ANumero).Domaine.PremiereSemaine());
 }
@@ -396,10 +389,10 @@ std::vector<TypeTravailAFaireAccueilENT> TDonneesAccueilENTBase::TravauxAFaire(u
   std::vector<TypeTravailAFaireAccueilENT> resultat;
   auto* base = dynamic_cast<TBaseXiMrv*>(&FBase);
   auto* coursDEleve = base ? base->Requetes<TRequetesCoursDEleve>() : nullptr;
-  auto* travaux = TableAccueilENT<TXiTravailAFaire>(FBase);
-  auto* elements = TableAccueilENT<TXiRelationCahierDeTexteElement>(FBase);
-  auto* cahiers = TableAccueilENT<TXiCahierDeTexte>(FBase);
-  auto* eleves = TableAccueilENT<TXiRelationTravailAFaireEleve>(FBase);
+  auto* travaux = TableDeBaseSiPresente<TXiTravailAFaire>(FBase);
+  auto* elements = TableDeBaseSiPresente<TXiRelationCahierDeTexteElement>(FBase);
+  auto* cahiers = TableDeBaseSiPresente<TXiCahierDeTexte>(FBase);
+  auto* eleves = TableDeBaseSiPresente<TXiRelationTravailAFaireEleve>(FBase);
   if (!coursDEleve || !travaux || !elements || !cahiers || AEleve == 0) return resultat;
   const double premier = std::floor(ADebut);
   const double dernier = std::floor(AFin);
@@ -435,8 +428,8 @@ TypeVieScolaireAccueilENT TDonneesAccueilENTBase::VieScolaire(uint32_t AEleve, T
   auto* base = dynamic_cast<TBaseXiMrv*>(&FBase);
   if (!base || AEleve == 0) return vie;
 
-  auto* absences = TableAccueilENT<TXiAbsenceEleve>(FBase);
-  auto* motifsAbsence = TableAccueilENT<TXiMotifAbsenceEleve>(FBase);
+  auto* absences = TableDeBaseSiPresente<TXiAbsenceEleve>(FBase);
+  auto* motifsAbsence = TableDeBaseSiPresente<TXiMotifAbsenceEleve>(FBase);
   if (auto* requetes = base->Requetes<TRequetesAbsenceEleve>(); requetes && absences) {
     for (const uint32_t numero : requetes->ListerAbsencesSurPeriode(AEleve, ADebut, AFin)) {
       TypeAbsenceEleve absence;
@@ -453,8 +446,8 @@ TypeVieScolaireAccueilENT TDonneesAccueilENTBase::VieScolaire(uint32_t AEleve, T
     }
   }
 
-  auto* retards = TableAccueilENT<TXiRetard>(FBase);
-  auto* motifsRetard = TableAccueilENT<TXiMotifRetard>(FBase);
+  auto* retards = TableDeBaseSiPresente<TXiRetard>(FBase);
+  auto* motifsRetard = TableDeBaseSiPresente<TXiMotifRetard>(FBase);
   auto* places = base->Requetes<TRequetesPlaces>();
   if (auto* requetes = base->Requetes<TRequetesRetard>(); requetes && retards && places) {
     for (const uint32_t numero : requetes->ListerRetardsSurPeriode(AEleve, false, ADebut, AFin)) {
@@ -470,11 +463,11 @@ TypeVieScolaireAccueilENT TDonneesAccueilENTBase::VieScolaire(uint32_t AEleve, T
     }
   }
 
-  auto* objets = TableAccueilENT<TXiObjetDossier>(FBase);
+  auto* objets = TableDeBaseSiPresente<TXiObjetDossier>(FBase);
   auto motif = [&](uint32_t AObjet) { return objets ? objets->Libelle(AObjet, false) : ""; };
-  auto* punitions = TableAccueilENT<TXiPunition>(FBase);
-  auto* naturesPunition = TableAccueilENT<TXiNaturePunition>(FBase);
-  auto* matieres = TableAccueilENT<TXiMatiere>(FBase);
+  auto* punitions = TableDeBaseSiPresente<TXiPunition>(FBase);
+  auto* naturesPunition = TableDeBaseSiPresente<TXiNaturePunition>(FBase);
+  auto* matieres = TableDeBaseSiPresente<TXiMatiere>(FBase);
   if (punitions) {
     // The exclusions from lessons first, then the other punitions.
     for (const std::vector<uint32_t>& liste :
@@ -496,8 +489,8 @@ TypeVieScolaireAccueilENT TDonneesAccueilENTBase::VieScolaire(uint32_t AEleve, T
     }
   }
 
-  auto* naturesSanction = TableAccueilENT<TXiNatureSanction>(FBase);
-  if (auto* sanctions = TableAccueilENT<TXiSanction>(FBase)) {
+  auto* naturesSanction = TableDeBaseSiPresente<TXiNatureSanction>(FBase);
+  if (auto* sanctions = TableDeBaseSiPresente<TXiSanction>(FBase)) {
     for (const uint32_t numero : sanctions->SanctionsDEleve(AEleve)) {
       const TypeSanction& sanction = sanctions->Donnees(numero);
       if (sanction.DateDemande < ADebut || sanction.DateDemande >= AFin + 1) continue;
@@ -515,7 +508,7 @@ TypeVieScolaireAccueilENT TDonneesAccueilENTBase::VieScolaire(uint32_t AEleve, T
     }
   }
 
-  if (auto* observations = TableAccueilENT<TXiObservationIndividuEleve>(FBase)) {
+  if (auto* observations = TableDeBaseSiPresente<TXiObservationIndividuEleve>(FBase)) {
     auto* visuProfesseurs = base->Requetes<TRequetesVisuProfesseur>();
     auto* visuPersonnels = base->Requetes<TRequetesVisuPersonnel>();
     for (const uint32_t numero : observations->ObservationsDEleve(AEleve)) {
@@ -533,7 +526,7 @@ TypeVieScolaireAccueilENT TDonneesAccueilENTBase::VieScolaire(uint32_t AEleve, T
     }
   }
 
-  if (auto* passages = TableAccueilENT<TXiPassageInfirmerie>(FBase)) {
+  if (auto* passages = TableDeBaseSiPresente<TXiPassageInfirmerie>(FBase)) {
     for (const uint32_t numero : *passages) {
       const TypePassageInfirmerie& passage = passages->Donnees(numero);
       if (passage.NumeroEleve != AEleve || passage.HeureDepart < ADebut ||
@@ -548,7 +541,7 @@ TypeVieScolaireAccueilENT TDonneesAccueilENTBase::VieScolaire(uint32_t AEleve, T
 TypePublicationVieScolaireAccueilENT TDonneesAccueilENTBase::PublicationVieScolaire(
     TypeGenreEspace AEspace) {
   TypePublicationVieScolaireAccueilENT publication;
-  auto* parametres = TableAccueilENT<TXiPublicationSurInternet>(FBase);
+  auto* parametres = TableDeBaseSiPresente<TXiPublicationSurInternet>(FBase);
   if (!parametres) return publication;
   const uint32_t onglet = parametres->IdentParametresOnglet(
       static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Absences));

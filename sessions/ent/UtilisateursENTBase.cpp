@@ -6,17 +6,13 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/authentification/ContexteRequetesAuthentification.h"
 #include "sessions/authentification/RequeteHttpIdentification.h"
 
 namespace calvane {
 
 namespace {
-
-template <class X>
-X* TableUtilisateursENT(TBaseXi& ABase) {
-  return dynamic_cast<X*>(ABase.GetTableFromType(X::ClasseStatique()));
-}
 
 template <class X>
 std::vector<TypeUtilisateurENT> UtilisateursENTDe(X& ATable,
@@ -32,14 +28,14 @@ std::vector<TypeUtilisateurENT> UtilisateursENTDe(X& ATable,
 
 std::vector<TypeUtilisateurENT> TUtilisateursENTBase::ProfesseursDeNumeroInsee(
     const std::string& ANumero) {
-  auto* professeurs = TableUtilisateursENT<TXiProfesseur>(FBase);
+  auto* professeurs = TableDeBaseSiPresente<TXiProfesseur>(FBase);
   if (!professeurs || ANumero.empty()) return {};
   return UtilisateursENTDe(*professeurs, professeurs->ProfesseursDeNumeroInsee(ANumero));
 }
 
 std::optional<TypeUtilisateurENT> TUtilisateursENTBase::UtilisateurDeLogin(
     TypeUtilisateurInternet AGenre, const std::string& ALogin) {
-  auto* comptes = TableUtilisateursENT<TXiAuthentifiant>(FBase);
+  auto* comptes = TableDeBaseSiPresente<TXiAuthentifiant>(FBase);
   const TypeGenreEspace espace = EspaceDeLUtilisateur(AGenre, false);
   if (!comptes || espace == TypeGenreEspace::Espace_Commun) return std::nullopt;
   TypeLoginChiffre login;
@@ -54,7 +50,7 @@ std::optional<TypeUtilisateurENT> TUtilisateursENTBase::UtilisateurDeLogin(
 
 std::vector<TypeUtilisateurENT> TUtilisateursENTBase::Responsables(const std::string& ANom,
                                                                    const std::string& APrenom) {
-  auto* responsables = TableUtilisateursENT<TXiResponsable>(FBase);
+  auto* responsables = TableDeBaseSiPresente<TXiResponsable>(FBase);
   if (!responsables) return {};
   return UtilisateursENTDe(*responsables,
                            responsables->ResponsablesDeNomPrenoms(ANom, APrenom, true));
@@ -62,8 +58,8 @@ std::vector<TypeUtilisateurENT> TUtilisateursENTBase::Responsables(const std::st
 
 std::vector<std::string> TUtilisateursENTBase::NumerosNationauxEleves(uint32_t AResponsable) {
   std::vector<std::string> numeros;
-  auto* relations = TableUtilisateursENT<TXiRelationEleveResponsable>(FBase);
-  auto* eleves = TableUtilisateursENT<TXiEleve>(FBase);
+  auto* relations = TableDeBaseSiPresente<TXiRelationEleveResponsable>(FBase);
+  auto* eleves = TableDeBaseSiPresente<TXiEleve>(FBase);
   if (!relations || !eleves || AResponsable == 0) return numeros;
   for (const uint32_t numero : *relations) {
     const TypeRelationEleveResponsable& relation = relations->Donnees(numero);
@@ -76,7 +72,7 @@ std::vector<std::string> TUtilisateursENTBase::NumerosNationauxEleves(uint32_t A
 std::vector<TypeUtilisateurENT> TUtilisateursENTBase::ElevesDeNumeroNational(
     const std::string& ANumero) {
   std::vector<TypeUtilisateurENT> trouves;
-  auto* eleves = TableUtilisateursENT<TXiEleve>(FBase);
+  auto* eleves = TableDeBaseSiPresente<TXiEleve>(FBase);
   if (!eleves || ANumero.empty()) return trouves;
   for (const uint32_t numero : *eleves)
     if (eleves->Donnees(numero).NumeroNational == ANumero)

@@ -9,6 +9,7 @@
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 
@@ -17,13 +18,8 @@ namespace {
 constexpr std::string_view KErreurDechiffrementNathan = "Erreur de déchiffrement.";
 
 template <class X>
-X* TableNathan(TBaseXi& ABase) {
-  return dynamic_cast<X*>(ABase.GetTableFromType(X::ClasseStatique()));
-}
-
-template <class X>
 uint32_t AuthentifiantIManuelDe(TBaseXi& ABase, uint32_t ANumero) {
-  X* table = TableNathan<X>(ABase);
+  X* table = TableDeBaseSiPresente<X>(ABase);
   if (!table || ANumero == 0 || !table->ArticleExiste(ANumero)) return 0;
   return table->Donnees(ANumero).NumeroAuthentifiantIManuel;
 }
@@ -85,7 +81,7 @@ std::string TServiceDemandeSSOIManuelNathan::IdentifiantIManuel(TBaseXi& ABaseXi
   const uint32_t numeroCompte = AParentsEleves
                                     ? AuthentifiantIManuelDe<TXiEleve>(ABaseXi, AUtilisateur)
                                     : AuthentifiantIManuelDe<TXiProfesseur>(ABaseXi, AUtilisateur);
-  auto* comptes = TableNathan<TXiAuthentifiant>(ABaseXi);
+  auto* comptes = TableDeBaseSiPresente<TXiAuthentifiant>(ABaseXi);
   if (!comptes || numeroCompte == 0 || !comptes->ArticleExiste(numeroCompte)) return {};
   const TypeAuthentifiant& compte = comptes->Donnees(numeroCompte);
   if (compte.GenreAuthentifiant != GAut_IManuel) return {};

@@ -25,11 +25,6 @@ constexpr TGenreParametres KBoutonsEspaceCommun[] = {
     TGenreParametres::Espace_Entreprise, TGenreParametres::Espace_Academie,
 };
 
-template <class X>
-X* TableParametres(TBaseXi& ABase) {
-  return dynamic_cast<X*>(ABase.GetTableFromType(X::ClasseStatique()));
-}
-
 void SetDateParametres(boost::json::object& AObjet, std::string_view ANom, TDateTime ADate) {
   TJSONUtilitaire::SetDateTime(&AObjet, ANom, false, ADate);
 }
@@ -106,7 +101,7 @@ void TRequeteHttpParametres::ComposerGeneral(TParametresHttpSessionMrv& ASession
     premiereDate = 0;
   }
 
-  auto* horaires = TableParametres<TXiLibelleHoraire>(FBase);
+  auto* horaires = TableDeBaseSiPresente<TXiLibelleHoraire>(FBase);
   if (horaires) {
     const IParametresGrille& grille = horaires->ParametresGrille();
     const uint32_t placesParJour = grille.GetPlacesParJour();
@@ -144,7 +139,7 @@ void TRequeteHttpParametres::ComposerGeneral(TParametresHttpSessionMrv& ASession
 
   // Bank holidays of the year: those starting before its first date are not listed.
   boost::json::array feries;
-  if (auto* jours = TableParametres<TXiJourFerie>(FBase)) {
+  if (auto* jours = TableDeBaseSiPresente<TXiJourFerie>(FBase)) {
     for (uint32_t numero : *jours) {
       const TypeJourFerie& jour = jours->Donnees(numero);
       if (jour.DateDebut < premiereDate) continue;

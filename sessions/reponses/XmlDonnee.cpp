@@ -19,6 +19,7 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/salles/TableMrv_Salle.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/visu/IndexTriVisu.h"
 #include "sessions/reponses/XmlUtilitairesXiMrv.h"
 
@@ -28,17 +29,12 @@ namespace {
 
 using R = TypeHttpRessource;
 
-template <class X>
-X* TableXmlDonnee(TBaseXi& ABase) {
-  return dynamic_cast<X*>(ABase.GetTableFromType(X::ClasseStatique()));
-}
-
 }  // namespace
 
 TXmlDonnee::TXmlDonnee(TBaseXi& ABase) {
   // Each builder over the base's table of its subject, when the base holds it.
   auto creer = [&]<class U, class X>(TXmlUtilitaireXi*& AChamp, R AGenre) {
-    if (X* table = TableXmlDonnee<X>(ABase))
+    if (X* table = TableDeBaseSiPresente<X>(ABase))
       AChamp = Ajouter(std::make_unique<U>(*table, nullptr), AGenre);
   };
   creer.operator()<TXmlUtilitaireXiClasse, TXiClasse>(FClasse, R::HttpRessource_Classe);
@@ -47,7 +43,7 @@ TXmlDonnee::TXmlDonnee(TBaseXi& ABase) {
   creer.operator()<TXmlUtilitaireXiResponsable, TXiResponsable>(FResponsable,
                                                                 R::HttpRessource_Responsable);
   // Teachers' elements carry their rank in the table's order, name then first name.
-  if (auto* professeurs = TableXmlDonnee<TXiProfesseur>(ABase))
+  if (auto* professeurs = TableDeBaseSiPresente<TXiProfesseur>(ABase))
     FProfesseur = Ajouter(std::make_unique<TXmlUtilitaireXiProfesseur>(
                               *professeurs, IndexSurChampsVisu(*professeurs, {"Nom", "Prenom"})),
                           R::HttpRessource_Enseignant);
@@ -56,9 +52,9 @@ TXmlDonnee::TXmlDonnee(TBaseXi& ABase) {
   creer.operator()<TXmlUtilitaireXiMaitreDeStage, TXiMaitreDeStage>(FMaitreDeStage,
                                                                     R::HttpRessource_MaitreDeStage);
   // Staff members' elements carry their rank in the table's order, name then first name.
-  if (auto* personnels = TableXmlDonnee<TXiPersonnel>(ABase))
+  if (auto* personnels = TableDeBaseSiPresente<TXiPersonnel>(ABase))
     FPersonnel = Ajouter(std::make_unique<TXmlUtilitaireXiPersonnel>(
-                             *personnels, TableXmlDonnee<TXiFonctionPersonnel>(ABase),
+                             *personnels, TableDeBaseSiPresente<TXiFonctionPersonnel>(ABase),
                              IndexSurChampsVisu(*personnels, {"Nom", "Prenom"})),
                          R::HttpRessource_Personnel);
   // Subjects, disciplines, establishments and periods have no builder by kind.
@@ -74,7 +70,7 @@ TXmlDonnee::TXmlDonnee(TBaseXi& ABase) {
                                                                     R::HttpRessource_Aucune);
   creer.operator()<TXmlUtilitaireXiPilierDeCompetence, TXiPilierDeCompetence>(
       FPilierDeCompetence, R::HttpRessource_PilierDeCompetence);
-  if (auto* jours = TableXmlDonnee<TXiJourFerie>(ABase))
+  if (auto* jours = TableDeBaseSiPresente<TXiJourFerie>(ABase))
     FJourFerie =
         Ajouter(std::make_unique<TXmlUtilitaireXiMrv>(*jours, nullptr), R::HttpRessource_Aucune);
 }

@@ -155,8 +155,7 @@ void TCustomListePatcheursRuzBaseMorvex::Verifier(TypeVerification AVerification
 
 void TListePatcheursRuzBaseMorvex::RestaurerAlternanceVide() {
   const TRef<IServiceAlternance> service = ServiceDeBase<IServiceAlternance>(FBaseMrv);
-  auto* alternances =
-      dynamic_cast<TXiAlternance*>(FBaseMrv->GetTableFromType(TXiAlternance::ClasseStatique()));
+  auto* alternances = TableDeBaseSiPresente<TXiAlternance>(*FBaseMrv);
   if (!service || !alternances) return;
   uint32_t vide = 0;
   for (uint32_t alternance : alternances->ListeNumeros())
@@ -176,9 +175,8 @@ void TListePatcheursRuzBaseMorvex::RestaurerAlternanceVide() {
 
 void TListePatcheursRuzBaseMorvex::DonnerEnteteParDefautBulletins() {
   const TRef<IServiceBulletin> service = ServiceDeBase<IServiceBulletin>(FBaseMrv);
-  auto* bulletins =
-      dynamic_cast<TXiBulletin*>(FBaseMrv->GetTableFromType(TXiBulletin::ClasseStatique()));
-  auto* entetes = dynamic_cast<TXiEntete*>(FBaseMrv->GetTableFromType(TXiEntete::ClasseStatique()));
+  auto* bulletins = TableDeBaseSiPresente<TXiBulletin>(*FBaseMrv);
+  auto* entetes = TableDeBaseSiPresente<TXiEntete>(*FBaseMrv);
   if (!service || !bulletins || !entetes) return;
   const uint32_t principal = entetes->EntetePrincipal();
   if (principal == 0 || !entetes->ArticleExiste(principal)) return;
@@ -196,8 +194,7 @@ void TListePatcheursRuzBaseMorvex::DonnerEnteteParDefautBulletins() {
 void TListePatcheursRuzBaseMorvex::LimiterAppreciationsGeneralesBulletins() {
   constexpr uint32_t maximum = 3;
   const TRef<IServiceBulletin> service = ServiceDeBase<IServiceBulletin>(FBaseMrv);
-  auto* bulletins =
-      dynamic_cast<TXiBulletin*>(FBaseMrv->GetTableFromType(TXiBulletin::ClasseStatique()));
+  auto* bulletins = TableDeBaseSiPresente<TXiBulletin>(*FBaseMrv);
   if (!service || !bulletins) return;
   for (uint32_t bulletin : bulletins->ListeNumeros()) {
     if (!bulletins->ArticleExiste(bulletin) ||
@@ -214,7 +211,7 @@ void TListePatcheursRuzBaseMorvex::LimiterAppreciationsGeneralesBulletins() {
 
 void TListePatcheursRuzBaseMorvex::RecalculerGenreNotationGroupes() {
   const TRef<IServiceGroupe> service = ServiceDeBase<IServiceGroupe>(FBaseMrv);
-  auto* groupes = dynamic_cast<TXiGroupe*>(FBaseMrv->GetTableFromType(TXiGroupe::ClasseStatique()));
+  auto* groupes = TableDeBaseSiPresente<TXiGroupe>(*FBaseMrv);
   if (!service || !groupes) return;
   for (uint32_t groupe : groupes->ListeNumeros()) {
     try {
@@ -241,9 +238,8 @@ void TListePatcheursRuzBaseMorvex::RecalculerDomainesFrequences() {
 
 void TListePatcheursRuzBaseMorvex::SupprimerCoursSansRessources() {
   const TRef<IServiceCours> service = ServiceDeBase<IServiceCours>(FBaseMrv);
-  auto* cours = dynamic_cast<TXiCours*>(FBaseMrv->GetTableFromType(TXiCours::ClasseStatique()));
-  auto* relations = dynamic_cast<TXiRelationCoursRessource*>(
-      FBaseMrv->GetTableFromType(TXiRelationCoursRessource::ClasseStatique()));
+  auto* cours = TableDeBaseSiPresente<TXiCours>(*FBaseMrv);
+  auto* relations = TableDeBaseSiPresente<TXiRelationCoursRessource>(*FBaseMrv);
   if (!service || !cours || !relations) return;
   const TypeEnsembleStatut statuts{EnseignementRemplacement, EnseignementAnnule,
                                    EnseignementPermanence};
@@ -273,10 +269,8 @@ void TListePatcheursRuzBaseMorvex::ReinitialiserPlaceDemiJourneeAbsence() {
 void TListePatcheursRuzBaseMorvex::SupprimerRelationsExamensMetaMatiereVieScolaire() {
   const TRef<IServiceRelationExamenScolaireMetaMatiere> service =
       ServiceDeBase<IServiceRelationExamenScolaireMetaMatiere>(FBaseMrv);
-  auto* metaMatieres =
-      dynamic_cast<TXiMetaMatiere*>(FBaseMrv->GetTableFromType(TXiMetaMatiere::ClasseStatique()));
-  auto* relations = dynamic_cast<TXiRelationExamenScolaireMetaMatiere*>(
-      FBaseMrv->GetTableFromType(TXiRelationExamenScolaireMetaMatiere::ClasseStatique()));
+  auto* metaMatieres = TableDeBaseSiPresente<TXiMetaMatiere>(*FBaseMrv);
+  auto* relations = TableDeBaseSiPresente<TXiRelationExamenScolaireMetaMatiere>(*FBaseMrv);
   if (!service || !metaMatieres || !relations) return;
   const uint32_t vieScolaire = metaMatieres->MetaMatiereVieScolaire();
   if (vieScolaire == 0) return;
@@ -305,8 +299,7 @@ void TListePatcheursRuzBaseMorvex::ReecrireLibelleAnneeScolaire() {
 
 void TListePatcheursRuzBaseMorvex::SupprimerTousServicesNotation() {
   const TRef<IServiceService> service = ServiceDeBase<IServiceService>(FBaseMrv);
-  auto* services =
-      dynamic_cast<TXiService*>(FBaseMrv->GetTableFromType(TXiService::ClasseStatique()));
+  auto* services = TableDeBaseSiPresente<TXiService>(*FBaseMrv);
   if (!service || !services) return;
   std::vector<uint32_t> tous;
   for (uint32_t numero : services->ListeNumeros())
@@ -353,8 +346,7 @@ void TListePatcheursRuzBaseMorvex::SupprimerRelationsSpecialiteOptionOrphelines(
 void TListePatcheursRuzBaseMorvex::SupprimerSuivisAbsenceRetardOrphelins() {
   const TRef<IServiceSuiviAbsenceRetard> service =
       ServiceDeBase<IServiceSuiviAbsenceRetard>(FBaseMrv);
-  auto* suivis = dynamic_cast<TXiSuiviAbsenceRetard*>(
-      FBaseMrv->GetTableFromType(TXiSuiviAbsenceRetard::ClasseStatique()));
+  auto* suivis = TableDeBaseSiPresente<TXiSuiviAbsenceRetard>(*FBaseMrv);
   if (!service || !suivis) return;
   std::vector<uint32_t> orphelins;
   for (uint32_t suivi : suivis->ListeNumeros()) {
@@ -387,10 +379,8 @@ void TListePatcheursRuzBaseMorvex::SupprimerSuivisAbsenceRetardOrphelins() {
 void TListePatcheursRuzBaseMorvex::SupprimerRelationsElevePilierLVEA2SansService() {
   const TRef<IServiceRelationElevePilierDeCompetence> service =
       ServiceDeBase<IServiceRelationElevePilierDeCompetence>(FBaseMrv);
-  auto* piliers = dynamic_cast<TXiPilierDeCompetence*>(
-      FBaseMrv->GetTableFromType(TXiPilierDeCompetence::ClasseStatique()));
-  auto* relations = dynamic_cast<TXiRelationElevePilierDeCompetence*>(
-      FBaseMrv->GetTableFromType(TXiRelationElevePilierDeCompetence::ClasseStatique()));
+  auto* piliers = TableDeBaseSiPresente<TXiPilierDeCompetence>(*FBaseMrv);
+  auto* relations = TableDeBaseSiPresente<TXiRelationElevePilierDeCompetence>(*FBaseMrv);
   if (!service || !piliers || !relations) return;
   const uint32_t lvea2 = piliers->PilierLVEA2();
   if (lvea2 == 0) return;
@@ -409,9 +399,8 @@ void TListePatcheursRuzBaseMorvex::SupprimerRelationsElevePilierLVEA2SansService
 
 void TListePatcheursRuzBaseMorvex::AutoriserEmailEleves() {
   const TRef<IServiceEleve> service = ServiceDeBase<IServiceEleve>(FBaseMrv);
-  auto* eleves = dynamic_cast<TXiEleve*>(FBaseMrv->GetTableFromType(TXiEleve::ClasseStatique()));
-  auto* coordonnees =
-      dynamic_cast<TXiCoordonnees*>(FBaseMrv->GetTableFromType(TXiCoordonnees::ClasseStatique()));
+  auto* eleves = TableDeBaseSiPresente<TXiEleve>(*FBaseMrv);
+  auto* coordonnees = TableDeBaseSiPresente<TXiCoordonnees>(*FBaseMrv);
   if (!service || !eleves || !coordonnees) return;
   std::vector<uint32_t> sansEmail;
   for (uint32_t eleve : eleves->ListeNumeros()) {
@@ -431,8 +420,7 @@ void TListePatcheursRuzBaseMorvex::AutoriserEmailEleves() {
 
 void TListePatcheursRuzBaseMorvex::RestaurerOrigineEtiquetteChangementSalle() {
   const TRef<IServiceEtiquetteCours> service = ServiceDeBase<IServiceEtiquetteCours>(FBaseMrv);
-  auto* etiquettes = dynamic_cast<TXiEtiquetteCours*>(
-      FBaseMrv->GetTableFromType(TXiEtiquetteCours::ClasseStatique()));
+  auto* etiquettes = TableDeBaseSiPresente<TXiEtiquetteCours>(*FBaseMrv);
   if (!service || !etiquettes || etiquettes->GetNumeroStd(OCEC_Pre_ChangementSalle) != 0) return;
   const uint32_t etiquette = etiquettes->EtiquetteDeRaison("Changement de salle");
   if (etiquette == 0) return;
@@ -446,8 +434,7 @@ void TListePatcheursRuzBaseMorvex::RestaurerOrigineEtiquetteChangementSalle() {
 
 void TListePatcheursRuzBaseMorvex::RestaurerLibellesCourtsFilieresPredefinies() {
   const TRef<IServiceFiliere> service = ServiceDeBase<IServiceFiliere>(FBaseMrv);
-  auto* filieres =
-      dynamic_cast<TXiFiliere*>(FBaseMrv->GetTableFromType(TXiFiliere::ClasseStatique()));
+  auto* filieres = TableDeBaseSiPresente<TXiFiliere>(*FBaseMrv);
   if (!service || !filieres) return;
   for (uint32_t filiere : filieres->ListeNumeros()) {
     if (!filieres->ArticleExiste(filiere)) continue;
@@ -467,8 +454,7 @@ void TListePatcheursRuzBaseMorvex::RestaurerLibellesCourtsFilieresPredefinies() 
 void TListePatcheursRuzBaseMorvex::SupprimerAbsencesRepasHorsJoursOuvres() {
   const TRef<IServiceAbsenceRepas> service = ServiceDeBase<IServiceAbsenceRepas>(FBaseMrv);
   const auto* grille = ParametresDeBaseSiPresent<TParametresGrille>(*FBaseMrv);
-  auto* absences =
-      dynamic_cast<TXiAbsenceRepas*>(FBaseMrv->GetTableFromType(TXiAbsenceRepas::ClasseStatique()));
+  auto* absences = TableDeBaseSiPresente<TXiAbsenceRepas>(*FBaseMrv);
   if (!service || !grille || !absences) return;
   for (uint32_t absence : absences->ListeNumeros()) {
     if (!absences->ArticleExiste(absence) ||
@@ -482,8 +468,7 @@ void TListePatcheursRuzBaseMorvex::SupprimerAbsencesRepasHorsJoursOuvres() {
 }
 
 void TListePatcheursRuzBaseMorvex::SupprimerRelationsPersonnelClasseVide() {
-  const auto* classes =
-      dynamic_cast<TXiClasse*>(FBaseMrv->GetTableFromType(TXiClasse::ClasseStatique()));
+  const auto* classes = TableDeBaseSiPresente<TXiClasse>(*FBaseMrv);
   if (!classes || classes->NumeroClasseVide == 0) return;
   const uint32_t classeVide = classes->NumeroClasseVide;
   SupprimerLiensOrphelinsPatchMorvex<IServiceRelationPersonnelRessource,
@@ -495,7 +480,7 @@ void TListePatcheursRuzBaseMorvex::SupprimerRelationsPersonnelClasseVide() {
 }
 
 void TListePatcheursRuzBaseMorvex::SupprimerRelationsPeriodeNotationStagesHistoriques() {
-  auto* stages = dynamic_cast<TXiStage*>(FBaseMrv->GetTableFromType(TXiStage::ClasseStatique()));
+  auto* stages = TableDeBaseSiPresente<TXiStage>(*FBaseMrv);
   if (!stages) return;
   SupprimerLiensOrphelinsPatchMorvex<IServiceRelationStagePeriodeNotation,
                                      TXiRelationStagePeriodeNotation>(
@@ -509,8 +494,7 @@ void TListePatcheursRuzBaseMorvex::SupprimerRelationsPeriodeNotationStagesHistor
 void TListePatcheursRuzBaseMorvex::ValiderDomaineRelationsPalierPilierImportees() {
   const TRef<IServiceRelationPalierPilierDeCompetence> service =
       ServiceDeBase<IServiceRelationPalierPilierDeCompetence>(FBaseMrv);
-  auto* relations = dynamic_cast<TXiRelationPalierPilierDeCompetence*>(
-      FBaseMrv->GetTableFromType(TXiRelationPalierPilierDeCompetence::ClasseStatique()));
+  auto* relations = TableDeBaseSiPresente<TXiRelationPalierPilierDeCompetence>(*FBaseMrv);
   if (!service || !relations) return;
   for (uint32_t relation : relations->ListeNumeros()) {
     if (!relations->ArticleExiste(relation)) continue;
@@ -526,7 +510,7 @@ void TListePatcheursRuzBaseMorvex::ValiderDomaineRelationsPalierPilierImportees(
 void TListePatcheursRuzBaseMorvex::FixerNombreDOccurencesSalles() {
   constexpr int32_t occurences = 100;
   const TRef<IServiceSalle> service = ServiceDeBase<IServiceSalle>(FBaseMrv);
-  auto* salles = dynamic_cast<TXiSalle*>(FBaseMrv->GetTableFromType(TXiSalle::ClasseStatique()));
+  auto* salles = TableDeBaseSiPresente<TXiSalle>(*FBaseMrv);
   if (!service || !salles) return;
   for (uint32_t salle : salles->ListeNumeros()) {
     if (!salles->ArticleExiste(salle) || salles->Donnees(salle).NombreDOccurences == occurences)
@@ -542,8 +526,7 @@ void TListePatcheursRuzBaseMorvex::LimiterTailleDocJointProfilsProfesseurs() {
   constexpr int32_t tailleMax = 5000;
   const TRef<IServiceAutorisationProfesseur> service =
       ServiceDeBase<IServiceAutorisationProfesseur>(FBaseMrv);
-  auto* profils = dynamic_cast<TXiAutorisationProfesseur*>(
-      FBaseMrv->GetTableFromType(TXiAutorisationProfesseur::ClasseStatique()));
+  auto* profils = TableDeBaseSiPresente<TXiAutorisationProfesseur>(*FBaseMrv);
   if (!service || !profils) return;
   for (uint32_t profil : profils->ListeNumeros()) {
     if (!profils->ArticleExiste(profil)) continue;

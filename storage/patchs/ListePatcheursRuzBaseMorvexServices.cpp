@@ -149,8 +149,7 @@ void CorrigerGenresComptesPatchServices(TBaseXiMrv& ABase, IServiceAuthentifiant
 
 void TListePatcheursRuzBaseMorvex::CorrigerGenresComptes() {
   const TRef<IServiceAuthentifiant> service = ServiceDeBase<IServiceAuthentifiant>(FBaseMrv);
-  auto* comptes = dynamic_cast<TXiAuthentifiant*>(
-      FBaseMrv->GetTableFromType(TXiAuthentifiant::ClasseStatique()));
+  auto* comptes = TableDeBaseSiPresente<TXiAuthentifiant>(*FBaseMrv);
   if (!service || !comptes) return;
   CorrigerGenresComptesPatchServices<TXiResponsable, TRequetesAuthentifiantResponsable>(
       *FBaseMrv, *service, *comptes);
@@ -168,7 +167,7 @@ void TListePatcheursRuzBaseMorvex::CorrigerGenresComptes() {
 
 void TListePatcheursRuzBaseMorvex::FixerCoefficientsDevoirsSansValeur() {
   const TRef<IServiceDevoir> service = ServiceDeBase<IServiceDevoir>(FBaseMrv);
-  auto* devoirs = dynamic_cast<TXiDevoir*>(FBaseMrv->GetTableFromType(TXiDevoir::ClasseStatique()));
+  auto* devoirs = TableDeBaseSiPresente<TXiDevoir>(*FBaseMrv);
   if (!service || !devoirs) return;
   for (uint32_t devoir : devoirs->ListeNumeros()) {
     if (!devoirs->ArticleExiste(devoir)) continue;
@@ -184,11 +183,9 @@ void TListePatcheursRuzBaseMorvex::FixerCoefficientsDevoirsSansValeur() {
 void TListePatcheursRuzBaseMorvex::CreerRelationsPeriodeNotationClassesManquantes() {
   const TRef<IServiceRelationPeriodeNotationClasse> service =
       ServiceDeBase<IServiceRelationPeriodeNotationClasse>(FBaseMrv);
-  auto* classes = dynamic_cast<TXiClasse*>(FBaseMrv->GetTableFromType(TXiClasse::ClasseStatique()));
-  auto* periodes = dynamic_cast<TXiPeriodeNotation*>(
-      FBaseMrv->GetTableFromType(TXiPeriodeNotation::ClasseStatique()));
-  auto* relations = dynamic_cast<TXiRelationPeriodeNotationClasse*>(
-      FBaseMrv->GetTableFromType(TXiRelationPeriodeNotationClasse::ClasseStatique()));
+  auto* classes = TableDeBaseSiPresente<TXiClasse>(*FBaseMrv);
+  auto* periodes = TableDeBaseSiPresente<TXiPeriodeNotation>(*FBaseMrv);
+  auto* relations = TableDeBaseSiPresente<TXiRelationPeriodeNotationClasse>(*FBaseMrv);
   if (!service || !classes || !periodes || !relations) return;
   // As a new class has them: its own link (period 0), then one per period.
   std::vector<uint32_t> numerosPeriodes{0};
@@ -224,10 +221,8 @@ void TListePatcheursRuzBaseMorvex::SupprimerRelationsPublicsInternetFantomes() {
 
 void TListePatcheursRuzBaseMorvex::RecalculerDemiJourneesAbsencesDispensees() {
   const TRef<IServiceAbsenceEleve> service = ServiceDeBase<IServiceAbsenceEleve>(FBaseMrv);
-  auto* absences =
-      dynamic_cast<TXiAbsenceEleve*>(FBaseMrv->GetTableFromType(TXiAbsenceEleve::ClasseStatique()));
-  auto* motifs = dynamic_cast<TXiMotifAbsenceEleve*>(
-      FBaseMrv->GetTableFromType(TXiMotifAbsenceEleve::ClasseStatique()));
+  auto* absences = TableDeBaseSiPresente<TXiAbsenceEleve>(*FBaseMrv);
+  auto* motifs = TableDeBaseSiPresente<TXiMotifAbsenceEleve>(*FBaseMrv);
   const auto* parametres = ParametresDeBaseSiPresent<TParametresAbsenceEleve>(*FBaseMrv);
   if (!service || !absences || !motifs || !parametres) return;
   // An exempting motive counts no half-day on the report card, in the mode
@@ -251,10 +246,8 @@ void TListePatcheursRuzBaseMorvex::RecalculerDemiJourneesAbsencesDispensees() {
 void TListePatcheursRuzBaseMorvex::CreerProgrammationsPunitionsManquantes() {
   const TRef<IServiceProgrammationPunition> service =
       ServiceDeBase<IServiceProgrammationPunition>(FBaseMrv);
-  auto* punitions =
-      dynamic_cast<TXiPunition*>(FBaseMrv->GetTableFromType(TXiPunition::ClasseStatique()));
-  auto* programmations = dynamic_cast<TXiProgrammationPunition*>(
-      FBaseMrv->GetTableFromType(TXiProgrammationPunition::ClasseStatique()));
+  auto* punitions = TableDeBaseSiPresente<TXiPunition>(*FBaseMrv);
+  auto* programmations = TableDeBaseSiPresente<TXiProgrammationPunition>(*FBaseMrv);
   if (!service || !punitions || !programmations) return;
   for (uint32_t punition : punitions->ListeNumeros()) {
     if (!punitions->ArticleExiste(punition) || !punitions->NatureEstProgrammable(punition) ||
@@ -271,10 +264,8 @@ void TListePatcheursRuzBaseMorvex::CreerProgrammationsPunitionsManquantes() {
 void TListePatcheursRuzBaseMorvex::ReduireProgrammationsPunitionsUniques() {
   const TRef<IServiceProgrammationPunition> service =
       ServiceDeBase<IServiceProgrammationPunition>(FBaseMrv);
-  auto* punitions =
-      dynamic_cast<TXiPunition*>(FBaseMrv->GetTableFromType(TXiPunition::ClasseStatique()));
-  auto* programmations = dynamic_cast<TXiProgrammationPunition*>(
-      FBaseMrv->GetTableFromType(TXiProgrammationPunition::ClasseStatique()));
+  auto* punitions = TableDeBaseSiPresente<TXiPunition>(*FBaseMrv);
+  auto* programmations = TableDeBaseSiPresente<TXiProgrammationPunition>(*FBaseMrv);
   if (!service || !punitions || !programmations) return;
   for (uint32_t punition : punitions->ListeNumeros()) {
     if (!punitions->ArticleExiste(punition) || !punitions->EstProgrammable(punition) ||
@@ -300,13 +291,10 @@ void TListePatcheursRuzBaseMorvex::ReduireProgrammationsPunitionsUniques() {
 void TListePatcheursRuzBaseMorvex::CreerRelationsElevePilierElevesDesClasses() {
   const TRef<IServiceRelationElevePilierDeCompetence> service =
       ServiceDeBase<IServiceRelationElevePilierDeCompetence>(FBaseMrv);
-  auto* classes = dynamic_cast<TXiClasse*>(FBaseMrv->GetTableFromType(TXiClasse::ClasseStatique()));
-  auto* piliers = dynamic_cast<TXiPilierDeCompetence*>(
-      FBaseMrv->GetTableFromType(TXiPilierDeCompetence::ClasseStatique()));
-  auto* piliersClasses = dynamic_cast<TXiRelationClassePilierDeCompetence*>(
-      FBaseMrv->GetTableFromType(TXiRelationClassePilierDeCompetence::ClasseStatique()));
-  auto* piliersEleves = dynamic_cast<TXiRelationElevePilierDeCompetence*>(
-      FBaseMrv->GetTableFromType(TXiRelationElevePilierDeCompetence::ClasseStatique()));
+  auto* classes = TableDeBaseSiPresente<TXiClasse>(*FBaseMrv);
+  auto* piliers = TableDeBaseSiPresente<TXiPilierDeCompetence>(*FBaseMrv);
+  auto* piliersClasses = TableDeBaseSiPresente<TXiRelationClassePilierDeCompetence>(*FBaseMrv);
+  auto* piliersEleves = TableDeBaseSiPresente<TXiRelationElevePilierDeCompetence>(*FBaseMrv);
   auto* eleves = FBaseMrv->Requetes<TRequetesEleve>();
   if (!service || !classes || !piliers || !piliersClasses || !piliersEleves || !eleves) return;
   const uint32_t lvea2 = piliers->PilierLVEA2();
@@ -346,9 +334,8 @@ void TListePatcheursRuzBaseMorvex::CreerRelationsElevePilierElevesDesClasses() {
 void TListePatcheursRuzBaseMorvex::CreerCorrespondancesLivretClassesAvecFiliere() {
   const TRef<IServiceCorrespondanceLivretScolaire> service =
       ServiceDeBase<IServiceCorrespondanceLivretScolaire>(FBaseMrv);
-  auto* classes = dynamic_cast<TXiClasse*>(FBaseMrv->GetTableFromType(TXiClasse::ClasseStatique()));
-  auto* enseignements = dynamic_cast<TXiEnseignementLivretScolaire*>(
-      FBaseMrv->GetTableFromType(TXiEnseignementLivretScolaire::ClasseStatique()));
+  auto* classes = TableDeBaseSiPresente<TXiClasse>(*FBaseMrv);
+  auto* enseignements = TableDeBaseSiPresente<TXiEnseignementLivretScolaire>(*FBaseMrv);
   if (!service || !classes || !enseignements) return;
   for (uint32_t classe : classes->ListeNumeros()) {
     if (!classes->ArticleExiste(classe)) continue;
@@ -371,10 +358,8 @@ void TListePatcheursRuzBaseMorvex::CreerCorrespondancesLivretClassesAvecFiliere(
 void TListePatcheursRuzBaseMorvex::SupprimerCorrespondancesLivretServicesAvecSousServices() {
   const TRef<IServiceCorrespondanceLivretScolaire> service =
       ServiceDeBase<IServiceCorrespondanceLivretScolaire>(FBaseMrv);
-  auto* correspondances = dynamic_cast<TXiCorrespondanceLivretScolaire*>(
-      FBaseMrv->GetTableFromType(TXiCorrespondanceLivretScolaire::ClasseStatique()));
-  auto* services =
-      dynamic_cast<TXiService*>(FBaseMrv->GetTableFromType(TXiService::ClasseStatique()));
+  auto* correspondances = TableDeBaseSiPresente<TXiCorrespondanceLivretScolaire>(*FBaseMrv);
+  auto* services = TableDeBaseSiPresente<TXiService>(*FBaseMrv);
   if (!service || !correspondances || !services) return;
   std::vector<uint32_t> aSupprimer;
   for (uint32_t correspondance : correspondances->ListeNumeros())
@@ -392,8 +377,7 @@ void TListePatcheursRuzBaseMorvex::SupprimerCorrespondancesLivretServicesAvecSou
 void TListePatcheursRuzBaseMorvex::RetirerGestionNonGAEVProfilsProfesseurs() {
   const TRef<IServiceAutorisationProfesseur> service =
       ServiceDeBase<IServiceAutorisationProfesseur>(FBaseMrv);
-  auto* profils = dynamic_cast<TXiAutorisationProfesseur*>(
-      FBaseMrv->GetTableFromType(TXiAutorisationProfesseur::ClasseStatique()));
+  auto* profils = TableDeBaseSiPresente<TXiAutorisationProfesseur>(*FBaseMrv);
   if (!service || !profils) return;
   for (uint32_t profil : profils->ListeNumeros()) {
     if (!profils->ArticleExiste(profil)) continue;
@@ -412,8 +396,7 @@ void TListePatcheursRuzBaseMorvex::RetirerGestionNonGAEVProfilsProfesseurs() {
 
 void TListePatcheursRuzBaseMorvex::RestaurerLettresTypesSansFichier() {
   const TRef<IServiceLettreType> service = ServiceDeBase<IServiceLettreType>(FBaseMrv);
-  auto* lettres =
-      dynamic_cast<TXiLettreType*>(FBaseMrv->GetTableFromType(TXiLettreType::ClasseStatique()));
+  auto* lettres = TableDeBaseSiPresente<TXiLettreType>(*FBaseMrv);
   if (!service || !lettres) return;
   for (uint32_t lettre : lettres->ListeNumeros()) {
     if (!lettres->ArticleExiste(lettre) || lettres->Donnees(lettre).FichierPresent) continue;
@@ -428,8 +411,7 @@ void TListePatcheursRuzBaseMorvex::RestaurerLettresTypesSansFichier() {
 void TListePatcheursRuzBaseMorvex::RestaurerMotifsNonEncoreConnus() {
   const TRef<IServiceMotifAbsenceEleve> serviceAbsences =
       ServiceDeBase<IServiceMotifAbsenceEleve>(FBaseMrv);
-  auto* motifsAbsence = dynamic_cast<TXiMotifAbsenceEleve*>(
-      FBaseMrv->GetTableFromType(TXiMotifAbsenceEleve::ClasseStatique()));
+  auto* motifsAbsence = TableDeBaseSiPresente<TXiMotifAbsenceEleve>(*FBaseMrv);
   if (serviceAbsences && motifsAbsence) {
     const uint32_t inconnu = motifsAbsence->MotifNonEncoreConnu();
     if (inconnu != 0) {
@@ -450,8 +432,7 @@ void TListePatcheursRuzBaseMorvex::RestaurerMotifsNonEncoreConnus() {
   }
 
   const TRef<IServiceMotifRetard> serviceRetards = ServiceDeBase<IServiceMotifRetard>(FBaseMrv);
-  auto* motifsRetard =
-      dynamic_cast<TXiMotifRetard*>(FBaseMrv->GetTableFromType(TXiMotifRetard::ClasseStatique()));
+  auto* motifsRetard = TableDeBaseSiPresente<TXiMotifRetard>(*FBaseMrv);
   if (!serviceRetards || !motifsRetard) return;
   const uint32_t inconnu = motifsRetard->GetMotifNonEncoreConnu();
   if (inconnu == 0) return;

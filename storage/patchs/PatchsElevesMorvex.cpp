@@ -12,6 +12,7 @@
 #include "schooldata/cours/TableMrv_DetachementCDT.h"
 #include "schooldata/eleves/ServiceEleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/patchs/ListePatcheursRuzBaseMorvex.h"
 #include "storage/tables/ServiceDeBase.h"
 #include "storage/tables/cahierdetexte/ServiceCahierDeTexte.h"
@@ -20,11 +21,9 @@ namespace calvane {
 
 void TListePatcheursRuzBaseMorvex::SupprimerCahiersDeTexteOrphelins() {
   const TRef<IServiceCahierDeTexte> service = ServiceDeBase<IServiceCahierDeTexte>(FBaseMrv);
-  auto* cahiers = dynamic_cast<TXiCahierDeTexte*>(
-      FBaseMrv->GetTableFromType(TXiCahierDeTexte::ClasseStatique()));
-  auto* cours = dynamic_cast<TXiCours*>(FBaseMrv->GetTableFromType(TXiCours::ClasseStatique()));
-  auto* detachements = dynamic_cast<TXiDetachementCDT*>(
-      FBaseMrv->GetTableFromType(TXiDetachementCDT::ClasseStatique()));
+  auto* cahiers = TableDeBaseSiPresente<TXiCahierDeTexte>(*FBaseMrv);
+  auto* cours = TableDeBaseSiPresente<TXiCours>(*FBaseMrv);
+  auto* detachements = TableDeBaseSiPresente<TXiDetachementCDT>(*FBaseMrv);
   if (!service || !cahiers || !cours || !detachements) return;
   std::vector<uint32_t> orphelins;
   for (uint32_t cahier : cahiers->ListeNumeros()) {
@@ -44,7 +43,7 @@ void TListePatcheursRuzBaseMorvex::SupprimerCahiersDeTexteOrphelins() {
 
 void TListePatcheursRuzBaseMorvex::SupprimerBlancsNomsEleves() {
   const TRef<IServiceEleve> service = ServiceDeBase<IServiceEleve>(FBaseMrv);
-  auto* eleves = dynamic_cast<TXiEleve*>(FBaseMrv->GetTableFromType(TXiEleve::ClasseStatique()));
+  auto* eleves = TableDeBaseSiPresente<TXiEleve>(*FBaseMrv);
   if (!service || !eleves) return;
   for (uint32_t eleve : eleves->ListeNumeros()) {
     if (!eleves->ArticleExiste(eleve)) continue;

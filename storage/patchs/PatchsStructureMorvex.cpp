@@ -16,6 +16,7 @@
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/patchs/ListePatcheursRuzBaseMorvex.h"
 #include "storage/tables/ServiceDeBase.h"
 #include "storage/tables/competences/ServiceInfosBrevetEleve.h"
@@ -35,10 +36,8 @@ void TListePatcheursRuzBaseMorvex::NormaliserPoidsClasseMatiere() {
 
 void TListePatcheursRuzBaseMorvex::AffecterMetaMatieresParDefautManquantes() {
   const TRef<IServiceMatiere> service = ServiceDeBase<IServiceMatiere>(FBaseMrv);
-  auto* matieres =
-      dynamic_cast<TXiMatiere*>(FBaseMrv->GetTableFromType(TXiMatiere::ClasseStatique()));
-  auto* metaMatieres =
-      dynamic_cast<TXiMetaMatiere*>(FBaseMrv->GetTableFromType(TXiMetaMatiere::ClasseStatique()));
+  auto* matieres = TableDeBaseSiPresente<TXiMatiere>(*FBaseMrv);
+  auto* metaMatieres = TableDeBaseSiPresente<TXiMetaMatiere>(*FBaseMrv);
   if (!service || !matieres || !metaMatieres) return;
   for (uint32_t matiere : matieres->ListeNumeros()) {
     // The empty subject has no meta-subject and may not change.
@@ -54,9 +53,8 @@ void TListePatcheursRuzBaseMorvex::AffecterMetaMatieresParDefautManquantes() {
 
 void TListePatcheursRuzBaseMorvex::DonnerMaquetteReleveStandardClasses() {
   const TRef<IServiceClasse> service = ServiceDeBase<IServiceClasse>(FBaseMrv);
-  auto* classes = dynamic_cast<TXiClasse*>(FBaseMrv->GetTableFromType(TXiClasse::ClasseStatique()));
-  auto* maquettes = dynamic_cast<TXiMaquetteReleve*>(
-      FBaseMrv->GetTableFromType(TXiMaquetteReleve::ClasseStatique()));
+  auto* classes = TableDeBaseSiPresente<TXiClasse>(*FBaseMrv);
+  auto* maquettes = TableDeBaseSiPresente<TXiMaquetteReleve>(*FBaseMrv);
   if (!service || !classes || !maquettes) return;
   const uint32_t standard = maquettes->MaquetteStandard;
   if (standard == 0 || !maquettes->ArticleExiste(standard)) return;
@@ -74,10 +72,9 @@ void TListePatcheursRuzBaseMorvex::DonnerMaquetteReleveStandardClasses() {
 
 void TListePatcheursRuzBaseMorvex::CreerInfosBrevetElevesManquantes() {
   const TRef<IServiceInfosBrevetEleve> service = ServiceDeBase<IServiceInfosBrevetEleve>(FBaseMrv);
-  auto* eleves = dynamic_cast<TXiEleve*>(FBaseMrv->GetTableFromType(TXiEleve::ClasseStatique()));
-  auto* infos = dynamic_cast<TXiInfosBrevetEleve*>(
-      FBaseMrv->GetTableFromType(TXiInfosBrevetEleve::ClasseStatique()));
-  auto* paliers = dynamic_cast<TXiPalier*>(FBaseMrv->GetTableFromType(TXiPalier::ClasseStatique()));
+  auto* eleves = TableDeBaseSiPresente<TXiEleve>(*FBaseMrv);
+  auto* infos = TableDeBaseSiPresente<TXiInfosBrevetEleve>(*FBaseMrv);
+  auto* paliers = TableDeBaseSiPresente<TXiPalier>(*FBaseMrv);
   if (!service || !eleves || !infos || !paliers) return;
   std::set<uint32_t> avecInfos;
   for (uint32_t info : infos->ListeNumeros())

@@ -73,9 +73,8 @@ void TListePatcheursRuzBaseMorvex::MettreAJourAnnulationsPourFairePlace() {
 void TListePatcheursRuzBaseMorvex::LimiterRelationsSubstitutionAuxSemainesDuCours() {
   const TRef<IServiceRelationCoursSubstitut> service =
       ServiceDeBase<IServiceRelationCoursSubstitut>(FBaseMrv);
-  auto* cours = dynamic_cast<TXiCours*>(FBaseMrv->GetTableFromType(TXiCours::ClasseStatique()));
-  auto* relations = dynamic_cast<TXiRelationCoursSubstitut*>(
-      FBaseMrv->GetTableFromType(TXiRelationCoursSubstitut::ClasseStatique()));
+  auto* cours = TableDeBaseSiPresente<TXiCours>(*FBaseMrv);
+  auto* relations = TableDeBaseSiPresente<TXiRelationCoursSubstitut>(*FBaseMrv);
   if (!service || !cours || !relations) return;
   for (uint32_t relation : relations->ListeNumeros()) {
     if (!relations->ArticleExiste(relation)) continue;

@@ -502,6 +502,7 @@ TEST_F(DonneesAccueilENTBaseTest, CompetenceLevelsOfThePupilWithTheirPillarAndSu
   TypeEvaluation evaluation;
   evaluation.Libelle = "Dictée";
   evaluation.NumeroService = FService;
+  evaluation.DatePublication = EncoderDate(2025, 12, 6);
   TypeRelationEvaluationSousItem evalue;
   evalue.NumeroEvaluation = TableDeBase<TXiEvaluation>(*FBase).Creer(evaluation);
   evalue.NumeroCompetence = item;
@@ -546,6 +547,9 @@ TEST_F(DonneesAccueilENTBaseTest, CompetenceLevelsOfThePupilWithTheirPillarAndSu
     EXPECT_EQ(lus[i].Niveau.Libelle, "Acquis");
     EXPECT_EQ(lus[i].Niveau.Genre, static_cast<int32_t>(OCNDA_Acquis));
   }
+  // The assessment carries its evaluation's visibility for the summary to judge.
+  EXPECT_DOUBLE_EQ(lus[3].DatePublication, EncoderDate(2025, 12, 6));
+  EXPECT_FALSE(lus[3].Prive);
   // In the document the assessment comes first, then the items, then the domain.
   const std::string texte = Composer();
   const size_t dictee = texte.find("<Intitule>Dictée</Intitule>");
