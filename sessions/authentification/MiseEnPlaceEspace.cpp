@@ -517,12 +517,22 @@ bool TMiseEnPlaceEspace::Inspecteur(TParametresConsultationHttp& AParametres) {
   boost::json::object* ressource = DecrireUtilisateur(AParametres, false);
   const TXmlUtilitaireXi* professeurs = FContexte.XmlDonnee.FProfesseur;
   const auto genreProfesseur = static_cast<int64_t>(TypeHttpRessource::HttpRessource_Enseignant);
+  IListesProfesseurMiseEnPlaceEspace* listes = ListesProfesseur();
   const auto ecrireProfesseurs = [&](boost::json::object& AParent,
                                      const TypeMatiereInspecteurEspace& AMatiere) {
     boost::json::array liste;
     if (professeurs)
-      for (uint32_t professeur : AMatiere.Professeurs)
-        liste.push_back(professeurs->ArticleToJSON(professeur, {}, genreProfesseur, -1, true));
+      for (uint32_t professeur : AMatiere.Professeurs) {
+        boost::json::object objet =
+            professeurs->ArticleToJSON(professeur, {}, genreProfesseur, -1, true);
+        // Each teacher comes with his classes and groups, as in his own space.
+        if (listes) {
+          TypeEnsembleOngletsInternet avecRessources;
+          listes->RemplirListesProfesseur(professeur, objet, avecRessources,
+                                          TypeGenreEspace::Espace_Academie);
+        }
+        liste.push_back(std::move(objet));
+      }
     AParent["Ressource"] = std::move(liste);
   };
   size_t nombreProfesseurs = 0;

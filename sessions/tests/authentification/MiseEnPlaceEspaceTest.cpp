@@ -17,6 +17,7 @@
 #include "schooldata/professeurs/TableMrv_Statut.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
+#include "sessions/authentification/I_ListesProfesseurMiseEnPlaceEspace.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/tests/authentification/EspacesScolairesEssai.h"
@@ -493,6 +494,64 @@ TEST_F(MiseEnPlaceEspaceTest, AnInspectorSeesTheTeachersOfHisSubjects) {
   ASSERT_EQ(groupes.size(), 2u);
   EXPECT_EQ(groupes[0].at("Ressource").as_array().size(), 1u);
   EXPECT_TRUE(groupes[1].at("Ressource").as_array().empty());
+}
+
+// Each teacher an inspector sees carries his own lists of classes and groups, written for the
+// inspectors' space by the lists of the base.
+class TListesProfesseurInspecteurEssai : public IListesProfesseurMiseEnPlaceEspace {
+ public:
+  explicit TListesProfesseurInspecteurEssai(std::vector<std::string>& AAppels) : FAppels(AAppels) {}
+  void RemplirListesProfesseur(uint32_t AProfesseur, boost::json::object& ARessource,
+                               TypeEnsembleOngletsInternet&, TypeGenreEspace AEspace) override {
+    FAppels.push_back(std::to_string(AProfesseur) + "@" +
+                      std::to_string(static_cast<int>(AEspace)));
+    ARessource["Classe"] =
+        boost::json::array{boost::json::string("classes de " + std::to_string(AProfesseur))};
+  }
+  void AjouterListesMatieresNiveaux(uint32_t, boost::json::object&) override {}
+
+ private:
+  std::vector<std::string>& FAppels;
+};
+
+TEST_F(MiseEnPlaceEspaceTest, AnInspectorsTeachersComeWithTheirClasses) {
+  const uint32_t inspecteur = FBase.CreerUtilisateur<TXiInspecteurPedagogique>(
+      "inspecteur.roux", "Academie4", GConnex_Academie, 1, "ROUX", "Anne");
+  FBase.Base->Table<TXiStatut>().Creer(
+      TypeStatut{0, OCST_Pre_Definitif, "Définitif", STP_Definitif});
+  auto& professeurs = FBase.Base->Table<TXiProfesseur>();
+  TypeProfesseur ligne = professeurs.NouvelArticle();
+  ligne.Nom = "DUPONT";
+  ligne.Prenom = "Marc";
+  ligne.NumeroAutorisation = *FBase.Base->Table<TXiAutorisationProfesseur>().begin();
+  ligne.NumeroAuthentifiant = ligne.NumeroAuthentifiantENT = ligne.NumeroAuthentifiantDalvarin =
+      FBase.Base->Table<TXiEleve>().Donnees(FBase.Eleve).NumeroAuthentifiant;
+  auto& contraintes = FBase.Base->Table<TXiContraintesProfesseur>();
+  ligne.NumeroContraintes = contraintes.Creer(contraintes.NouvelArticle());
+  const uint32_t dupont = professeurs.Creer(ligne);
+  std::vector<std::string> appels;
+  TMiseEnPlaceEspace::EnregistrerFabriqueListesProfesseur(
+      [&](TBaseXi&, TXmlDonnee&) -> std::unique_ptr<IListesProfesseurMiseEnPlaceEspace> {
+        return std::make_unique<TListesProfesseurInspecteurEssai>(appels);
+      });
+  FRegistre->Requetes->Matieres[inspecteur] = {{7, {dupont}}, {8, {dupont}}};
+  auto session = Session(TG::Espace_Academie);
+  TAppelMiseEnPlace identification, appel;
+  EXPECT_TRUE(Identifier(*session, "inspecteur.roux", identification));
+  const bool admis = Authentifier(*session, "inspecteur.rouxAcademie4", appel);
+  TMiseEnPlaceEspace::EnregistrerFabriqueListesProfesseur({});
+  ASSERT_TRUE(admis) << boost::json::serialize(appel.Reponse);
+  const std::string attendu =
+      std::to_string(dupont) + "@" + std::to_string(static_cast<int>(TG::Espace_Academie));
+  EXPECT_EQ(appels, (std::vector<std::string>{attendu, attendu}));
+  for (const boost::json::value& groupe :
+       appel.Reponse.at("Ressource").at("GroupeRessources").as_array()) {
+    const boost::json::array& liste = groupe.at("Ressource").as_array();
+    ASSERT_EQ(liste.size(), 1u);
+    EXPECT_EQ(liste[0].at("L"), "DUPONT M.");
+    EXPECT_EQ(std::string(liste[0].at("Classe").as_array().at(0).as_string().c_str()),
+              "classes de " + std::to_string(dupont));
+  }
 }
 
 // A staff member logs in by his login; his web entry lets him in or refuses him with "Acces" 2;
