@@ -1,10 +1,13 @@
 #include "storage/cadre/SerialiseurArticle.h"
 
+#include <climits>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
 
 #include "foundation/erreurs/Exception.h"
+#include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Flux.h"
 #include "foundation/serialisation/Formateur.h"
 
@@ -36,6 +39,24 @@ int32_t LireCompte(IFormatter& AFormateur) {
   LireExactement(AFormateur, &compte, 4);
   if (compte < 0) throw EReadError(kErreurLecture);
   return compte;
+}
+
+// Reads the ACompte elements of a run of Integers or Cardinals at once into
+// AElements, when the formatter reads them as the per-element path reads their
+// bytes (a binary formatter without stored sizes) and the run's byte count
+// fits a formatter's answer; false, having read nothing, otherwise. A short
+// stream raises as the per-element path does.
+template <class TSuite>
+bool LireSuiteEntiers(IFormatter& AFormateur, TSuite ASuite, void* AElements, int32_t ACompte) {
+  if (ACompte > INT32_MAX / 4) return false;
+  if (!dynamic_cast<TBinaryFormatter*>(&AFormateur) ||
+      dynamic_cast<TBinaryFormatterWithSize*>(&AFormateur))
+    return false;
+  const int32_t lus = ASuite == TSuite::Integers
+                          ? AFormateur.LireIntegers(static_cast<int32_t*>(AElements), ACompte)
+                          : AFormateur.LireCardinals(static_cast<uint32_t*>(AElements), ACompte);
+  if (lus != 4 * ACompte) throw EReadError(kErreurLecture);
+  return true;
 }
 
 }  // namespace
@@ -154,11 +175,27 @@ void TSerialiseurArticle::Compiler(const TInfoType& AType, int32_t AOffset,
       FDisposition.push_back({AChemin, -1});
       FEtapes.push_back({TypeEtape::Tableau, AOffset, 0, 0, AType.Element->Taille, AType.Tableau,
                          FElements.back().get()});
+      FEtapes.back().Suite = SuiteEntiers(*AType.Element, *FElements.back());
       return;
     }
     default:
       throw std::logic_error("Champ non stockable : " + AChemin);
   }
+}
+
+TSerialiseurArticle::TypeSuiteEntiers TSerialiseurArticle::SuiteEntiers(
+    const TInfoType& AElementType, const TSerialiseurArticle& AElement) {
+  const bool integer = &AElementType == &InfoType<int32_t>();
+  const bool cardinal = &AElementType == &InfoType<uint32_t>();
+  if (!integer && !cardinal) return TypeSuiteEntiers::Aucune;
+  // One copy of the element's four bytes, nothing else to do after it.
+  if (AElementType.Taille != 4 || AElement.FEtapes.size() != 1 || !AElement.FBooleens.empty())
+    return TypeSuiteEntiers::Aucune;
+  const TEtape& etape = AElement.FEtapes.front();
+  if (etape.Genre != TypeEtape::Octets || etape.Offset != 0 || etape.Taille != 4 ||
+      etape.TailleStockee != 4)
+    return TypeSuiteEntiers::Aucune;
+  return integer ? TypeSuiteEntiers::Integers : TypeSuiteEntiers::Cardinals;
 }
 
 TypeEncodage TSerialiseurArticle::EncodageDe(IFormatter& AFormateur) const {
@@ -258,6 +295,9 @@ void TSerialiseurArticle::LireSelon(IFormatter& AFormateur, void* AEnregistremen
         const int64_t memoire = static_cast<int64_t>(compte) * etape.TailleElement;
         if (memoire > 4 * (flux ? flux->Size() : kTailleSansFlux)) throw EReadError(kErreurLecture);
         etape.Acces->Redimensionner(champ, static_cast<size_t>(compte));
+        if (compte > 0 && etape.Suite != TypeSuiteEntiers::Aucune &&
+            LireSuiteEntiers(AFormateur, etape.Suite, etape.Acces->Element(champ, 0), compte))
+          break;
         for (int32_t i = 0; i < compte; ++i)
           etape.Element->LireSelon(AFormateur, etape.Acces->Element(champ, static_cast<size_t>(i)),
                                    AEncodage);

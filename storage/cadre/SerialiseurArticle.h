@@ -63,6 +63,9 @@ class TSerialiseurArticle {
 
  private:
   enum class TypeEtape : uint8_t { Octets, Extended, Ensemble, Chaine, Tableau };
+  // A dynamic array whose elements are 4-byte Integers or Cardinals stored as
+  // they lie in memory, which a binary formatter reads as one run.
+  enum class TypeSuiteEntiers : uint8_t { Aucune, Integers, Cardinals };
   struct TEtape {
     TypeEtape Genre;
     int32_t Offset;
@@ -70,7 +73,8 @@ class TSerialiseurArticle {
     int32_t TailleStockee;  // bytes in the file (Octets, Ensemble)
     int32_t TailleElement;  // Tableau: bytes of one element in memory
     const TAccesTableauDynamique* Acces = nullptr;
-    const TSerialiseurArticle* Element = nullptr;  // Tableau
+    const TSerialiseurArticle* Element = nullptr;       // Tableau
+    TypeSuiteEntiers Suite = TypeSuiteEntiers::Aucune;  // Tableau
   };
 
   void Compiler(const TInfoType& AType, int32_t AOffset, const std::string& AChemin);
@@ -79,6 +83,10 @@ class TSerialiseurArticle {
   void LireSelon(IFormatter& AFormateur, void* AEnregistrement, TypeEncodage AEncodage) const;
   TypeEncodage EncodageDe(IFormatter& AFormateur) const;
   void AjouterOctets(int32_t AOffset, int32_t ATaille, const std::string& AChemin);
+  // Whether the elements of AType (a dynamic array's), serialised by
+  // AElement, are Integers or Cardinals copied as their four bytes.
+  static TypeSuiteEntiers SuiteEntiers(const TInfoType& AElementType,
+                                       const TSerialiseurArticle& AElement);
 
   std::vector<TEtape> FEtapes;
   std::vector<TChampStocke> FDisposition;

@@ -76,6 +76,10 @@ class TListePatcheursRuzBaseMorvex : public TCustomListePatcheursRuzBaseMorvex {
   void AffecterMetaMatieresParDefautManquantes();
   // The classes whose transcript template is gone given the standard one.
   void DonnerMaquetteReleveStandardClasses();
+  // Every class council without its agenda event given one, as a new
+  // council gets it: unpublished, for teachers, parents and pupils, on the
+  // council's day and hours (0 while it is not placed).
+  void CreerEvenementsConseilsDeClasse();
   // The pupils without any diploma details given those of the third level.
   void CreerInfosBrevetElevesManquantes();
   // The homework-book entries of no course and no detached lesson deleted,

@@ -2,7 +2,10 @@
 
 #include <array>
 #include <boost/describe.hpp>
+#include <cstdint>
 #include <cstring>
+#include <string_view>
+#include <vector>
 
 #include "foundation/erreurs/Exception.h"
 #include "foundation/serialisation/BinaryFormatter.h"
@@ -225,6 +228,80 @@ INSTANTIATE_TEST_SUITE_P(
                     TCasCompteHostile{"TableauTronque", Entier(0) + Entier(2) + Entier(1)},
                     TCasCompteHostile{"ChampTronque", Octets{1, 0}}),
     [](const testing::TestParamInfo<TCasCompteHostile>& AInfo) { return AInfo.param.Nom; });
+
+// Runs of Integers and Cardinals read as the stored bytes say, from a memory
+// stream and from a stream that is not one, between fields read one by one;
+// a run cut short fails as a short field does, with the error mode on or off.
+struct TypeSuitesEntiersEssai {
+  uint16_t Avant = 0;
+  std::vector<int32_t> Entiers;
+  std::vector<uint32_t> Naturels;
+  std::vector<uint16_t> Mots;
+  uint8_t Apres = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeSuitesEntiersEssai, (), (Avant, Entiers, Naturels, Mots, Apres))
+
+Octets OctetsSuitesEntiers() {
+  return Octets{0x34, 0x12} + Entier(3) + Entier(-1) + Entier(2) + Entier(INT32_MIN) + Entier(2) +
+         Octets{0xFF, 0xFF, 0xFF, 0xFF, 7, 0, 0, 0} + Entier(1) + Octets{0xCD, 0xAB} + Octets{0x5A};
+}
+
+struct TCasSuitesEntiers {
+  const char* Nom;
+  bool FluxMemoire;
+  size_t Longueur;  // of the stored bytes kept; 0 for all
+  bool LeverExceptions;
+};
+
+class SerialiseurArticleSuitesEntiers : public testing::TestWithParam<TCasSuitesEntiers> {};
+
+TEST_P(SerialiseurArticleSuitesEntiers, LitLesSuitesCommeLesOctetsStockes) {
+  const TCasSuitesEntiers& cas = GetParam();
+  Octets octets = OctetsSuitesEntiers();
+  if (cas.Longueur != 0) octets.resize(cas.Longueur);
+  TMemoryStream memoire;
+  memoire.Write(octets.data(), static_cast<int64_t>(octets.size()));
+  memoire.SetPosition(0);
+  TCustomMemoryStream externe(Vue(octets));
+  TStream& flux = cas.FluxMemoire ? static_cast<TStream&>(memoire) : externe;
+  TBinaryFormatter formateur(flux);
+  formateur.SetLeverExceptions(cas.LeverExceptions);
+  TypeSuitesEntiersEssai valeur;
+  const auto& serialiseur = TSerialiseurArticle::De<TypeSuitesEntiersEssai>();
+  if (cas.Longueur != 0) {
+    try {
+      serialiseur.Lire(formateur, &valeur);
+      FAIL() << "lu sans erreur";
+    } catch (const EReadError& e) {
+      EXPECT_STREQ(e.what(), "Erreur de lecture du flux");
+    }
+    EXPECT_EQ(flux.Position(), static_cast<int64_t>(octets.size()));
+    return;
+  }
+  serialiseur.Lire(formateur, &valeur);
+  EXPECT_EQ(valeur.Avant, 0x1234);
+  EXPECT_EQ(valeur.Entiers, (std::vector<int32_t>{-1, 2, INT32_MIN}));
+  EXPECT_EQ(valeur.Naturels, (std::vector<uint32_t>{0xFFFFFFFF, 7}));
+  EXPECT_EQ(valeur.Mots, (std::vector<uint16_t>{0xABCD}));
+  EXPECT_EQ(valeur.Apres, 0x5A);
+  EXPECT_EQ(flux.Position(), static_cast<int64_t>(octets.size()));
+  TMemoryStream sortie;
+  TBinaryFormatter ecrivain(sortie);
+  serialiseur.Ecrire(ecrivain, &valeur);
+  EXPECT_EQ(Contenu(sortie), octets);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, SerialiseurArticleSuitesEntiers,
+    testing::Values(TCasSuitesEntiers{"FluxMemoire", true, 0, true},
+                    TCasSuitesEntiers{"FluxExterne", false, 0, true},
+                    // Inside the third Integer, then inside the first Cardinal.
+                    TCasSuitesEntiers{"EntiersTronquesMemoire", true, 16, true},
+                    TCasSuitesEntiers{"EntiersTronquesExterne", false, 16, true},
+                    TCasSuitesEntiers{"EntiersTronquesSansExceptions", true, 16, false},
+                    TCasSuitesEntiers{"NaturelsTronquesMemoire", true, 24, true},
+                    TCasSuitesEntiers{"NaturelsTronquesSansExceptions", false, 24, false}),
+    [](const testing::TestParamInfo<TCasSuitesEntiers>& AInfo) { return AInfo.param.Nom; });
 
 }  // namespace
 }  // namespace calvane
