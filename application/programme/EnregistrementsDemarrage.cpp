@@ -42,6 +42,7 @@
 #include "web/competences/UtilitaireHttpCompetences.h"
 #include "web/droits/DroitsMiseEnPlaceEspaceHttp.h"
 #include "web/droits/ListesEleveMiseEnPlaceEspaceHttp.h"
+#include "web/droits/UtilitaireHttpNotificationDonnee.h"
 #include "web/gadgets/GestionnaireGadgets.h"
 #include "web/listes/ListesProfesseurMiseEnPlaceEspaceHttp.h"
 #include "web/listes/UtilitaireHttpListe.h"
@@ -120,6 +121,7 @@ void EnregistrerUnitesServeur() {
   EnregistrerDroitsMiseEnPlaceEspace();
   EnregistrerListesProfesseurMiseEnPlaceEspace();
   EnregistrerListesEleveMiseEnPlaceEspace();
+  EnregistrerAutorisationsMiseEnPlaceEspace();
 }
 
 }  // namespace calvane

@@ -68,7 +68,31 @@ TFabriqueListesEleveMiseEnPlaceEspace& FabriqueListesEleveMiseEnPlace() {
   return fabrique;
 }
 
+TFabriqueAutorisationsMiseEnPlaceEspace& FabriqueAutorisationsMiseEnPlace() {
+  static TFabriqueAutorisationsMiseEnPlaceEspace fabrique;
+  return fabrique;
+}
+
 }  // namespace
+
+void TMiseEnPlaceEspace::EnregistrerFabriqueAutorisations(
+    TFabriqueAutorisationsMiseEnPlaceEspace AFabrique) {
+  FabriqueAutorisationsMiseEnPlace() = std::move(AFabrique);
+}
+
+void TMiseEnPlaceEspace::AjouterAutorisations(TParametresConsultationHttp& AParametres,
+                                              TypeHttpNotificationDonnes AGenre) {
+  if (!FAutorisationsCherchees) {
+    FAutorisationsCherchees = true;
+    if (const TFabriqueAutorisationsMiseEnPlaceEspace& fabrique =
+            FabriqueAutorisationsMiseEnPlace())
+      FAutorisations = fabrique(FContexte.Base, FContexte.XmlDonnee);
+  }
+  boost::json::value* ressource = AParametres.Reponse.if_contains("ressource");
+  if (!FAutorisations || !ressource || !ressource->is_object()) return;
+  FAutorisations->AjouterAutorisations(
+      AParametres.Session, AGenre, AParametres.Session.FNumeroUtilisateur, ressource->get_object());
+}
 
 void TMiseEnPlaceEspace::EnregistrerFabriqueListesEleve(
     TFabriqueListesEleveMiseEnPlaceEspace AFabrique) {
@@ -312,6 +336,7 @@ bool TMiseEnPlaceEspace::Professeur(TParametresConsultationHttp& AParametres) {
   }
   if (session.FGenreEspace == TGenreMiseEnPlace::Espace_Professeur)
     AParametres.Reponse["listeOngletsNavigationZAV"] = std::move(raccourcis);
+  AjouterAutorisations(AParametres, THND_AutorisationProfesseur);
   if (AvecOngletsRencontres(session))
     ListeSessions(AParametres.Reponse, FContexte.Requetes.SessionsRencontresProfesseur(professeur));
   EnvoiEmailEtablissement(AParametres);
@@ -350,6 +375,7 @@ bool TMiseEnPlaceEspace::Personnel(TParametresConsultationHttp& AParametres) {
       if (boost::json::value* imbrique = ressource->if_contains("Ressource");
           imbrique && imbrique->is_object())
         listes->RemplirPeriodesNotation(imbrique->get_object());
+  AjouterAutorisations(AParametres, THND_AutorisationPersonnel);
   ListeProfesseursDePersonnel(AParametres);
   // The tabs the member has nothing to show in leave the set; those published are then
   // switched off with the others.
