@@ -8,6 +8,7 @@
 #include "foundation/base/BaseXi.h"
 #include "foundation/xi/XiClientServeur.h"
 #include "http/texte/HttpChaine.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/reponses/XmlDonnee.h"
@@ -289,6 +290,7 @@ bool TMiseEnPlaceEspace::Professeur(TParametresConsultationHttp& AParametres) {
       listes->RemplirListesProfesseur(professeur, imbrique->get_object(), avecRessources,
                                       session.FGenreEspace);
     }
+  DerniereConnexion(AParametres, professeur);
   const bool parJeton = session.FNumeroJeton != 0 || !session.FCleJeton.empty();
   const bool gestionB2I = FContexte.Requetes.GestionB2I();
   const bool mobile = session.FGenreEspace == TGenreMiseEnPlace::Mobile_Professeur;
@@ -360,6 +362,19 @@ bool TMiseEnPlaceEspace::Professeur(TParametresConsultationHttp& AParametres) {
     session.FOngletsAutorises.Inclure(
         NumeroOnglet(TypeGenreOngletInternet::Onglet_Saisie_AppreciationsReleve));
   return true;
+}
+
+void TMiseEnPlaceEspace::DerniereConnexion(TParametresConsultationHttp& AParametres,
+                                           uint32_t AProfesseur) {
+  const auto* professeurs = dynamic_cast<const TXiProfesseur*>(
+      FContexte.Base.GetTableFromType(TXiProfesseur::ClasseStatique()));
+  if (!professeurs) return;
+  // The text of the last connection, padded with spaces; a text that is not a date is dropped.
+  std::string texte = professeurs->ParametresInternetAbreges(AProfesseur);
+  texte.erase(texte.find_last_not_of(' ') + 1);
+  if (texte.empty()) return;
+  TJSONUtilitaire::SetDateTime(&AParametres.Reponse, "derniereConnexion", true,
+                               THttpChaine::StringToTDateTime(texte, true));
 }
 
 bool TMiseEnPlaceEspace::Personnel(TParametresConsultationHttp& AParametres) {

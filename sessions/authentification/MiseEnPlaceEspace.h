@@ -80,6 +80,9 @@ class TMiseEnPlaceEspace {
   // AImbrique; the "Ressource" element, null for a space without users' table.
   boost::json::object* DecrireUtilisateur(TParametresConsultationHttp& AParametres,
                                           bool AImbrique = true);
+  // "derniereConnexion", the date of the teacher's last connection, when his web parameters
+  // hold one.
+  void DerniereConnexion(TParametresConsultationHttp& AParametres, uint32_t AProfesseur);
   // The registered teacher lists over this base, made at the first teacher; null without them.
   IListesProfesseurMiseEnPlaceEspace* ListesProfesseur();
   // A pupil's description: his row object holding, when the server program registered the

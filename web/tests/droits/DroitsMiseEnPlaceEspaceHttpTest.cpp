@@ -271,6 +271,26 @@ TEST_F(DroitsMiseEnPlaceEspaceHttpTest, TheSetUpSendsTheRightsOfTeachersAndStaff
   EXPECT_TRUE(session->EstAbonne(THND_AutorisationPersonnel));
 }
 
+// The teacher's last connection is the date at the head of his web parameters (19 characters,
+// padded with spaces); a teacher who never connected gets none.
+TEST_F(DroitsMiseEnPlaceEspaceHttpTest, ATeacherIsToldHisLastConnection) {
+  FRequetes->Publies = {16};
+  auto& professeurs = TableDeBase<TXiProfesseur>(*FBase);
+  const auto connecte = [&](const std::string& AParametres) {
+    const uint32_t numero = Professeur(false, false, false);
+    TypeProfesseur professeur = professeurs.Donnees(numero);
+    professeur.ParametresInternet = AParametres;
+    professeurs.Modifier(numero, professeur);
+    MettreEnPlace(TypeGenreEspace::Espace_Professeur, numero);
+    const boost::json::value* date = FReponse.if_contains("derniereConnexion");
+    return date ? std::string(date->at("V").as_string()) : std::string("aucune");
+  };
+  EXPECT_EQ(connecte("12/11/2025 08:15:07autres"), "12/11/2025 08:15:07");
+  EXPECT_EQ(connecte("03/02/2026         ;x"), "03/02/2026");
+  EXPECT_EQ(connecte(""), "aucune");
+  EXPECT_EQ(connecte("                   reste"), "aucune");
+}
+
 // A teacher who may reach his meetings keeps the meeting tab and is told the sessions in which
 // he has meetings, each showing what it publishes; one who may not loses the tab and the list.
 TEST_F(DroitsMiseEnPlaceEspaceHttpTest, ATeachersMeetingSessionsShowWhatTheyPublish) {
