@@ -13,6 +13,7 @@
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
+#include "shared/options/OptionsWrapperCommunProduits.h"
 
 namespace calvane {
 
@@ -293,6 +294,8 @@ bool TMiseEnPlaceEspace::Professeur(TParametresConsultationHttp& AParametres) {
   DerniereConnexion(AParametres, professeur);
   const bool parJeton = session.FNumeroJeton != 0 || !session.FCleJeton.empty();
   const bool gestionB2I = FContexte.Requetes.GestionB2I();
+  // A release candidate hides the publisher's quiz library.
+  const bool candidate = OptionsCommunProduits().CandidateRelease;
   const bool mobile = session.FGenreEspace == TGenreMiseEnPlace::Mobile_Professeur;
   if (mobile) {
     constexpr TypeGenreOngletInternet onglets[] = {TypeGenreOngletInternet::Onglet_EmploiDuTemps,
@@ -318,7 +321,9 @@ bool TMiseEnPlaceEspace::Professeur(TParametresConsultationHttp& AParametres) {
         !(!gestionB2I && (numero == NumeroOnglet(TypeGenreOngletInternet::Onglet_B2I_ParEleve) ||
                           numero == NumeroOnglet(TypeGenreOngletInternet::Onglet_B2I_ParPilier))) &&
         !(!session.FAutoriserNathan &&
-          numero == NumeroOnglet(TypeGenreOngletInternet::Onglet_IManuels));
+          numero == NumeroOnglet(TypeGenreOngletInternet::Onglet_IManuels)) &&
+        !(candidate &&
+          numero == NumeroOnglet(TypeGenreOngletInternet::Onglet_QCM_BibliothequeNathan));
     if (!garde) Desactiver(AParametres, numero);
   }
   // The shortcuts of the teacher's entry pages, in the desktop space.
