@@ -44,6 +44,7 @@
 #include "web/competences/UtilitaireHttpCompetences.h"
 #include "web/droits/DroitsMiseEnPlaceEspaceHttp.h"
 #include "web/droits/ListesEleveMiseEnPlaceEspaceHttp.h"
+#include "web/droits/UtilitaireHttpNotificationDonnee.h"
 #include "web/gadgets/GestionnaireGadgets.h"
 #include "web/listes/ListesProfesseurMiseEnPlaceEspaceHttp.h"
 #include "web/listes/UtilitaireHttpListe.h"
@@ -125,6 +126,7 @@ void EnregistrerUnitesServeur() {
   EnregistrerDroitsMiseEnPlaceEspace();
   EnregistrerListesProfesseurMiseEnPlaceEspace();
   EnregistrerListesEleveMiseEnPlaceEspace();
+  EnregistrerAutorisationsMiseEnPlaceEspace();
 }
 
 }  // namespace calvane

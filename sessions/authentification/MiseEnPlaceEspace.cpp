@@ -8,10 +8,12 @@
 #include "foundation/base/BaseXi.h"
 #include "foundation/xi/XiClientServeur.h"
 #include "http/texte/HttpChaine.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
+#include "shared/options/OptionsWrapperCommunProduits.h"
 
 namespace calvane {
 
@@ -68,7 +70,31 @@ TFabriqueListesEleveMiseEnPlaceEspace& FabriqueListesEleveMiseEnPlace() {
   return fabrique;
 }
 
+TFabriqueAutorisationsMiseEnPlaceEspace& FabriqueAutorisationsMiseEnPlace() {
+  static TFabriqueAutorisationsMiseEnPlaceEspace fabrique;
+  return fabrique;
+}
+
 }  // namespace
+
+void TMiseEnPlaceEspace::EnregistrerFabriqueAutorisations(
+    TFabriqueAutorisationsMiseEnPlaceEspace AFabrique) {
+  FabriqueAutorisationsMiseEnPlace() = std::move(AFabrique);
+}
+
+void TMiseEnPlaceEspace::AjouterAutorisations(TParametresConsultationHttp& AParametres,
+                                              TypeHttpNotificationDonnes AGenre) {
+  if (!FAutorisationsCherchees) {
+    FAutorisationsCherchees = true;
+    if (const TFabriqueAutorisationsMiseEnPlaceEspace& fabrique =
+            FabriqueAutorisationsMiseEnPlace())
+      FAutorisations = fabrique(FContexte.Base, FContexte.XmlDonnee);
+  }
+  boost::json::value* ressource = AParametres.Reponse.if_contains("ressource");
+  if (!FAutorisations || !ressource || !ressource->is_object()) return;
+  FAutorisations->AjouterAutorisations(
+      AParametres.Session, AGenre, AParametres.Session.FNumeroUtilisateur, ressource->get_object());
+}
 
 void TMiseEnPlaceEspace::EnregistrerFabriqueListesEleve(
     TFabriqueListesEleveMiseEnPlaceEspace AFabrique) {
@@ -265,8 +291,11 @@ bool TMiseEnPlaceEspace::Professeur(TParametresConsultationHttp& AParametres) {
       listes->RemplirListesProfesseur(professeur, imbrique->get_object(), avecRessources,
                                       session.FGenreEspace);
     }
+  DerniereConnexion(AParametres, professeur);
   const bool parJeton = session.FNumeroJeton != 0 || !session.FCleJeton.empty();
   const bool gestionB2I = FContexte.Requetes.GestionB2I();
+  // A release candidate hides the publisher's quiz library.
+  const bool candidate = OptionsCommunProduits().CandidateRelease;
   const bool mobile = session.FGenreEspace == TGenreMiseEnPlace::Mobile_Professeur;
   if (mobile) {
     constexpr TypeGenreOngletInternet onglets[] = {TypeGenreOngletInternet::Onglet_EmploiDuTemps,
@@ -292,7 +321,9 @@ bool TMiseEnPlaceEspace::Professeur(TParametresConsultationHttp& AParametres) {
         !(!gestionB2I && (numero == NumeroOnglet(TypeGenreOngletInternet::Onglet_B2I_ParEleve) ||
                           numero == NumeroOnglet(TypeGenreOngletInternet::Onglet_B2I_ParPilier))) &&
         !(!session.FAutoriserNathan &&
-          numero == NumeroOnglet(TypeGenreOngletInternet::Onglet_IManuels));
+          numero == NumeroOnglet(TypeGenreOngletInternet::Onglet_IManuels)) &&
+        !(candidate &&
+          numero == NumeroOnglet(TypeGenreOngletInternet::Onglet_QCM_BibliothequeNathan));
     if (!garde) Desactiver(AParametres, numero);
   }
   // The shortcuts of the teacher's entry pages, in the desktop space.
@@ -312,6 +343,7 @@ bool TMiseEnPlaceEspace::Professeur(TParametresConsultationHttp& AParametres) {
   }
   if (session.FGenreEspace == TGenreMiseEnPlace::Espace_Professeur)
     AParametres.Reponse["listeOngletsNavigationZAV"] = std::move(raccourcis);
+  AjouterAutorisations(AParametres, THND_AutorisationProfesseur);
   if (AvecOngletsRencontres(session))
     ListeSessions(AParametres.Reponse, FContexte.Requetes.SessionsRencontresProfesseur(professeur));
   EnvoiEmailEtablissement(AParametres);
@@ -337,6 +369,19 @@ bool TMiseEnPlaceEspace::Professeur(TParametresConsultationHttp& AParametres) {
   return true;
 }
 
+void TMiseEnPlaceEspace::DerniereConnexion(TParametresConsultationHttp& AParametres,
+                                           uint32_t AProfesseur) {
+  const auto* professeurs = dynamic_cast<const TXiProfesseur*>(
+      FContexte.Base.GetTableFromType(TXiProfesseur::ClasseStatique()));
+  if (!professeurs) return;
+  // The text of the last connection, padded with spaces; a text that is not a date is dropped.
+  std::string texte = professeurs->ParametresInternetAbreges(AProfesseur);
+  texte.erase(texte.find_last_not_of(' ') + 1);
+  if (texte.empty()) return;
+  TJSONUtilitaire::SetDateTime(&AParametres.Reponse, "derniereConnexion", true,
+                               THttpChaine::StringToTDateTime(texte, true));
+}
+
 bool TMiseEnPlaceEspace::Personnel(TParametresConsultationHttp& AParametres) {
   TParametresHttpSessionMrv& session = AParametres.Session;
   const uint32_t personnel = session.FNumeroUtilisateur;
@@ -350,6 +395,7 @@ bool TMiseEnPlaceEspace::Personnel(TParametresConsultationHttp& AParametres) {
       if (boost::json::value* imbrique = ressource->if_contains("Ressource");
           imbrique && imbrique->is_object())
         listes->RemplirPeriodesNotation(imbrique->get_object());
+  AjouterAutorisations(AParametres, THND_AutorisationPersonnel);
   ListeProfesseursDePersonnel(AParametres);
   // The tabs the member has nothing to show in leave the set; those published are then
   // switched off with the others.

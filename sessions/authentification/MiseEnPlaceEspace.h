@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "sessions/authentification/ContexteRequetesAuthentification.h"
+#include "sessions/authentification/I_AutorisationsMiseEnPlaceEspace.h"
 #include "sessions/authentification/I_ListesEleveMiseEnPlaceEspace.h"
 #include "sessions/authentification/I_ListesProfesseurMiseEnPlaceEspace.h"
 #include "sessions/espaces/TypeGenreOngletInternet.h"
@@ -41,6 +42,9 @@ class TMiseEnPlaceEspace {
       TFabriqueListesProfesseurMiseEnPlaceEspace AFabrique);
   // The pupil lists every later instance asks for its base; an empty maker withdraws them.
   static void EnregistrerFabriqueListesEleve(TFabriqueListesEleveMiseEnPlaceEspace AFabrique);
+  // The writer of the rights object every later instance asks for its base; an empty maker
+  // withdraws it (the teachers and staff then get no "autorisations").
+  static void EnregistrerFabriqueAutorisations(TFabriqueAutorisationsMiseEnPlaceEspace AFabrique);
 
  private:
   bool Professeur(TParametresConsultationHttp& AParametres);
@@ -76,6 +80,9 @@ class TMiseEnPlaceEspace {
   // AImbrique; the "Ressource" element, null for a space without users' table.
   boost::json::object* DecrireUtilisateur(TParametresConsultationHttp& AParametres,
                                           bool AImbrique = true);
+  // "derniereConnexion", the date of the teacher's last connection, when his web parameters
+  // hold one.
+  void DerniereConnexion(TParametresConsultationHttp& AParametres, uint32_t AProfesseur);
   // The registered teacher lists over this base, made at the first teacher; null without them.
   IListesProfesseurMiseEnPlaceEspace* ListesProfesseur();
   // A pupil's description: his row object holding, when the server program registered the
@@ -83,12 +90,17 @@ class TMiseEnPlaceEspace {
   boost::json::object DescriptionEleve(uint32_t AEleve, TypeGenreEspace AEspace);
   // The registered pupil lists over this base, made at the first use; null without them.
   IListesEleveMiseEnPlaceEspace* ListesEleve();
+  // "autorisations" of that kind in the user's "ressource" object, when the writer is registered.
+  void AjouterAutorisations(TParametresConsultationHttp& AParametres,
+                            TypeHttpNotificationDonnes AGenre);
 
   TContexteRequetesAuthentification& FContexte;
   std::unique_ptr<IListesProfesseurMiseEnPlaceEspace> FListesProfesseur;
   bool FListesProfesseurCherchees = false;
   std::unique_ptr<IListesEleveMiseEnPlaceEspace> FListesEleve;
   bool FListesEleveCherchees = false;
+  std::unique_ptr<IAutorisationsMiseEnPlaceEspace> FAutorisations;
+  bool FAutorisationsCherchees = false;
 };
 
 }  // namespace calvane

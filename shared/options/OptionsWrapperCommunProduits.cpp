@@ -76,6 +76,8 @@ DeclarationOptions<TypeOptionsCommunProduits>::Options() {
       CALVANE_OPTION("UrlExportAutoHebergement", UrlExportAutoHebergement,
                      "Url de test d'esport automatique vers CALVANE hébergé (vide pour utiliser "
                      "celle de prod)"),
+      CALVANE_OPTION("CandidateRelease", CandidateRelease,
+                     "Version candidate : masque les fonctionnalités non encore publiées"),
   };
 }
 

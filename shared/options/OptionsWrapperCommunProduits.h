@@ -59,6 +59,8 @@ struct TypeOptionsCommunProduits {
   bool TestLancementADistance = false;
   bool DebugLancementADistance = false;
   std::string UrlExportAutoHebergement;
+  // A release candidate: features not yet released stay hidden.
+  bool CandidateRelease = false;
 };
 
 template <>

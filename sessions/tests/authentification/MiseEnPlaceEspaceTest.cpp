@@ -21,6 +21,7 @@
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/tests/authentification/EspacesScolairesEssai.h"
+#include "shared/options/OptionsWrapperCommunProduits.h"
 
 namespace calvane {
 namespace {
@@ -268,6 +269,31 @@ TEST_F(MiseEnPlaceEspaceTest, TheTeachersProfileAndTheB2ISettingNarrowTheTabs) {
     EXPECT_EQ(raccourcis[0].at("L"), "Saisie du cahier de textes");
     EXPECT_EQ(raccourcis[2].at("G"), 56);
     EXPECT_EQ(raccourcis[4].at("L"), "Saisie des appréciations");
+  }
+}
+
+// A release candidate switches the publisher's quiz library off; otherwise it stays.
+TEST_F(MiseEnPlaceEspaceTest, AReleaseCandidateHidesThePublishersQuizLibrary) {
+  FRegistre->Requetes->Onglets[TG::Espace_Professeur] = {16, 96};
+  struct TRestaurationCandidateEssai {
+    bool Valeur = OptionsCommunProduits().CandidateRelease;
+    ~TRestaurationCandidateEssai() { OptionsCommunProduits().CandidateRelease = Valeur; }
+  } restauration;
+  for (bool candidate : {false, true}) {
+    SCOPED_TRACE(candidate);
+    OptionsCommunProduits().CandidateRelease = candidate;
+    auto session = Session(TG::Espace_Professeur);
+    session->FNumeroUtilisateur = 1;
+    session->FOngletsAutorises = FRegistre->Requetes->OngletsPublies(TG::Espace_Professeur);
+    TAppelMiseEnPlace appel;
+    TParametresConsultationHttp consultation{*session,          *FConnexion,    appel.Reponse,
+                                             appel.NonSec,      appel.Fichiers, appel.Donnees,
+                                             "Authentification"};
+    ASSERT_TRUE(TMiseEnPlaceEspace(FRegistre->Contexte).MettreEnPlace(consultation));
+    EXPECT_EQ(OngletsInactifs(appel.Reponse),
+              candidate ? std::vector<int64_t>{96} : std::vector<int64_t>{});
+    EXPECT_EQ(session->FOngletsAutorises.Contient(96), !candidate);
+    EXPECT_TRUE(session->FOngletsAutorises.Contient(16));
   }
 }
 

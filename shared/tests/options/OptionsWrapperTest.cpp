@@ -263,9 +263,16 @@ TEST(OptionsWrapperCommunProduits, BindsEveryOptionWithItsDefaults) {
   TOptionsWrapperCommunProduits wrapper(globale, defauts);
   wrapper.Initialiser();
   EXPECT_EQ(wrapper.NomOptions(), "Options CommunProduits");
-  EXPECT_EQ(wrapper.NbOptions(), 36);
+  EXPECT_EQ(wrapper.NbOptions(), 37);
   for (int32_t i = 0; i < wrapper.NbOptions(); ++i) EXPECT_TRUE(wrapper.GetEstValeurParDefaut(i));
   EXPECT_EQ(wrapper.ValeurOptions().Get("SMS.VersionGestionnaireSMS", 0), 30);
+  bool candidate = false;
+  for (int32_t i = 0; i < wrapper.NbOptions(); ++i)
+    if (wrapper.GetStrIdentifiant(i) == "CandidateRelease") {
+      candidate = true;
+      EXPECT_EQ(wrapper.GetStrValeur(i), "FALSE");
+    }
+  EXPECT_TRUE(candidate);
 }
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
 #include "web/droits/DroitsMiseEnPlaceEspaceHttp.h"
 #include "web/droits/ListesEleveMiseEnPlaceEspaceHttp.h"
+#include "web/droits/UtilitaireHttpNotificationDonnee.h"
 #include "web/tests/PersonnesWebEssai.h"
 #include "web/tests/WebEssai.h"
 
@@ -229,6 +230,65 @@ TEST_F(DroitsMiseEnPlaceEspaceHttpTest, AStaffMembersSetUpFollowsHisWebRights) {
   EXPECT_TRUE(FSession->FOngletsAutorises.Contient(16));
   EXPECT_EQ(MettreEnPlace(TypeGenreEspace::Espace_Etablissement, personnel(false, true)),
             (std::vector<int64_t>{-2}));
+}
+
+// With the rights writer registered, the set-up of a teacher and of a staff member puts the
+// user's rights into his "ressource" object, once per session; without it nothing.
+TEST_F(DroitsMiseEnPlaceEspaceHttpTest, TheSetUpSendsTheRightsOfTeachersAndStaff) {
+  FRequetes->Publies = {16};
+  const uint32_t professeur = Professeur(false, false, true);
+  MettreEnPlace(TypeGenreEspace::Espace_Professeur, professeur);
+  EXPECT_FALSE(FReponse.at("ressource").as_object().contains("autorisations"));
+  EnregistrerAutorisationsMiseEnPlaceEspace();
+  struct TRetraitAutorisationsEssai {
+    ~TRetraitAutorisationsEssai() { TMiseEnPlaceEspace::EnregistrerFabriqueAutorisations({}); }
+  } retrait;
+  TParametresHttpSessionMrv* session = nullptr;
+  MettreEnPlace(TypeGenreEspace::Espace_Professeur, professeur, &session);
+  const boost::json::object& autorisations =
+      FReponse.at("ressource").as_object().at("autorisations").as_object();
+  EXPECT_TRUE(autorisations.at("AvecSaisieAppelEtVS").as_bool());
+  EXPECT_TRUE(autorisations.contains("cours"));
+  EXPECT_TRUE(session->EstAbonne(THND_AutorisationProfesseur));
+
+  auto& profils = TableDeBase<TXiAutorisationPersonnel>(*FBase);
+  TypeAutorisationPersonnel profil = profils.NouvelArticle();
+  profil.Libelle = "Vie scolaire";
+  profil.Autorisations[MCP_Trv].SaisieAutorisee = true;
+  TypePersonnel ligne = TableDeBase<TXiPersonnel>(*FBase).NouvelArticle();
+  ligne.Nom = "LEROY";
+  ligne.NumeroAutorisation = profils.Creer(profil);
+  ligne.NumeroAuthentifiant = FCompte;
+  ligne.NumeroAuthentifiantENT = FCompte;
+  const uint32_t personnel = TableDeBase<TXiPersonnel>(*FBase).Creer(ligne);
+  MettreEnPlace(TypeGenreEspace::Espace_Etablissement, personnel, &session);
+  EXPECT_FALSE(FReponse.at("ressource")
+                   .as_object()
+                   .at("autorisations")
+                   .as_object()
+                   .at("AvecSaisiePunition")
+                   .as_bool());
+  EXPECT_TRUE(session->EstAbonne(THND_AutorisationPersonnel));
+}
+
+// The teacher's last connection is the date at the head of his web parameters (19 characters,
+// padded with spaces); a teacher who never connected gets none.
+TEST_F(DroitsMiseEnPlaceEspaceHttpTest, ATeacherIsToldHisLastConnection) {
+  FRequetes->Publies = {16};
+  auto& professeurs = TableDeBase<TXiProfesseur>(*FBase);
+  const auto connecte = [&](const std::string& AParametres) {
+    const uint32_t numero = Professeur(false, false, false);
+    TypeProfesseur professeur = professeurs.Donnees(numero);
+    professeur.ParametresInternet = AParametres;
+    professeurs.Modifier(numero, professeur);
+    MettreEnPlace(TypeGenreEspace::Espace_Professeur, numero);
+    const boost::json::value* date = FReponse.if_contains("derniereConnexion");
+    return date ? std::string(date->at("V").as_string()) : std::string("aucune");
+  };
+  EXPECT_EQ(connecte("12/11/2025 08:15:07autres"), "12/11/2025 08:15:07");
+  EXPECT_EQ(connecte("03/02/2026         ;x"), "03/02/2026");
+  EXPECT_EQ(connecte(""), "aucune");
+  EXPECT_EQ(connecte("                   reste"), "aucune");
 }
 
 // A teacher who may reach his meetings keeps the meeting tab and is told the sessions in which

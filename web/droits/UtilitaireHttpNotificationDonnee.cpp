@@ -1,0 +1,237 @@
+#include "web/droits/UtilitaireHttpNotificationDonnee.h"
+
+#include <boost/json.hpp>
+#include <cmath>
+#include <memory>
+
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/TableMrv_JourFerie.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/grille/Requetes_Places.h"
+#include "schooldata/grille/TableMrv_LibelleHoraire.h"
+#include "schooldata/parametres/ParametresAbsenceEleve.h"
+#include "schooldata/profils/Requetes_Autorisation.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "sessions/authentification/MiseEnPlaceEspace.h"
+#include "sessions/json/JSONUtilitaire.h"
+#include "sessions/reponses/XmlDonnee.h"
+#include "sessions/scolaire/ParametresHttpSessionMrv.h"
+#include "web/droits/DonneesDroitsHttpBase.h"
+#include "web/droits/UtilitaireHttpDroits.h"
+#include "web/utilitaires/UtilitaireDivers.h"
+
+namespace calvane {
+
+namespace {
+
+// Writes the right only when it holds.
+void DroitNotificationSiVrai(boost::json::object& AObjet, const char* ANom, bool AValeur) {
+  if (AValeur) AObjet[ANom] = true;
+}
+
+// The writer that the set-up of a space asks for, with the helpers it needs over its base.
+class TAutorisationsMiseEnPlaceEspaceHttp : public IAutorisationsMiseEnPlaceEspace {
+ public:
+  TAutorisationsMiseEnPlaceEspaceHttp(TBaseXiMrv& ABaseXi, TXmlDonnee& AXmlDonnee)
+      : FDonnees(std::make_unique<TDonneesDroitsHttpBase>(ABaseXi)),
+        FDivers(Creer<TUtilitaireDivers>(ABaseXi, AXmlDonnee)),
+        FDroits(Creer<TUtilitaireHttpDroits>(ABaseXi, AXmlDonnee, *FDonnees)),
+        FNotification(
+            Creer<TUtilitaireHttpNotificationDonnee>(ABaseXi, AXmlDonnee, *FDivers, *FDroits)) {}
+
+  bool AjouterAutorisations(TParametresHttpSessionMrv& ASession, TypeHttpNotificationDonnes AGenre,
+                            uint32_t AUtilisateur, boost::json::object& ACible) override {
+    return FNotification->AjouterAutorisations(ASession, AGenre, AUtilisateur, ACible);
+  }
+
+ private:
+  std::unique_ptr<IDonneesDroitsHttp> FDonnees;
+  TRef<TUtilitaireDivers> FDivers;
+  TRef<TUtilitaireHttpDroits> FDroits;
+  TRef<TUtilitaireHttpNotificationDonnee> FNotification;
+};
+
+}  // namespace
+
+TUtilitaireHttpNotificationDonnee::TUtilitaireHttpNotificationDonnee(TBaseXiMrv& ABaseXi,
+                                                                     TXmlDonnee& AXmlDonnee,
+                                                                     TUtilitaireDivers& ADivers,
+                                                                     TUtilitaireHttpDroits& ADroits)
+    : TConteneurHttp(ABaseXi, AXmlDonnee), FDivers(ADivers), FDroits(ADroits) {}
+
+bool TUtilitaireHttpNotificationDonnee::AjouterNotifications(TParametresHttpSessionMrv& ASession,
+                                                             boost::json::object& ASignature) {
+  switch (ASession.FGenreEspace) {
+    case TypeGenreEspace::Espace_Professeur:
+    case TypeGenreEspace::Mobile_Professeur:
+      return AjouterAutorisations(ASession, THND_AutorisationProfesseur,
+                                  ASession.FNumeroUtilisateur, ASignature);
+    case TypeGenreEspace::Espace_Etablissement:
+      return AjouterAutorisations(ASession, THND_AutorisationPersonnel, ASession.FNumeroUtilisateur,
+                                  ASignature);
+    default:
+      return false;
+  }
+}
+
+bool TUtilitaireHttpNotificationDonnee::AjouterAutorisations(TParametresHttpSessionMrv& ASession,
+                                                             TypeHttpNotificationDonnes AGenre,
+                                                             uint32_t AUtilisateur,
+                                                             boost::json::object& ACible) const {
+  if (AGenre != THND_AutorisationProfesseur && AGenre != THND_AutorisationPersonnel) return false;
+  if (ASession.EstAbonne(AGenre)) return false;
+  boost::json::object autorisations;
+  if (AGenre == THND_AutorisationProfesseur)
+    AutorisationsProfesseur(AUtilisateur, autorisations);
+  else
+    AutorisationsPersonnel(AUtilisateur, autorisations);
+  ACible["autorisations"] = std::move(autorisations);
+  ASession.Abonner(AGenre);
+  return true;
+}
+
+bool TUtilitaireHttpNotificationDonnee::AvecSaisieCours() const {
+  const auto* cours = dynamic_cast<TXiCours*>(FBaseXi.GetTableFromType(TXiCours::ClasseStatique()));
+  return cours && cours->NombreArticles() > 0;
+}
+
+void TUtilitaireHttpNotificationDonnee::AutorisationsProfesseur(
+    uint32_t AProfesseur, boost::json::object& AAutorisations) const {
+  auto* droits = FBaseXi.Requetes<TRequetesAutorisation>();
+  if (droits) {
+    const uint8_t application = GenreApplicationCourant();
+    const auto ecrire = [&AAutorisations](const char* ANom, bool AValeur) {
+      DroitNotificationSiVrai(AAutorisations, ANom, AValeur);
+    };
+    // Two rights are the absence of a limit of the profile: none without a profile.
+    const bool profil =
+        droits->BlocProf(AProfesseur, TypeLectureDroitProf::W, application) != nullptr;
+    ecrire("AssistantSaisieAppreciations", droits->ProfAccesAssistantSaisie(AProfesseur));
+    ecrire("ConsulterIdentiteEleve", droits->ProfAccesFicheEleve(AProfesseur));
+    ecrire("ConsulterFichesResponsables",
+           droits->ProfAccesFicheResponsables(AProfesseur, application));
+    ecrire("ConsulterPhotosEleves", droits->ProfAccesPhotoEleve(AProfesseur, application));
+    ecrire("AvecSaisieAppelEtVS", droits->ProfAfficherSaisieAppelEtVS(AProfesseur, application));
+    ecrire("AvecSaisieAppel", droits->ProfAvecSaisieAppel(AProfesseur, application));
+    ecrire("AvecSaisieCours", AvecSaisieCours());
+    ecrire("AvecSaisieAbsenceOuverte", droits->ProfSaisieAbsenceOuverte(AProfesseur));
+    ecrire("AvecSaisieHorsCours", profil && !droits->ProfLimiterSaisieSurSesCours(AProfesseur));
+    ecrire("AvecSaisieSurGrille", profil && !droits->ProfSaisieSimplifieeAncienAppel(AProfesseur));
+    ecrire("AvecSaisieAbsence", droits->ProfSaisieAppelAbsence(AProfesseur, application));
+    ecrire("AvecSaisieRetard", droits->ProfSaisieAppelRetard(AProfesseur, application));
+    ecrire("AvecSaisiePassageInfirmerie",
+           droits->ProfSaisiePassageInfirmerie(AProfesseur, application));
+    ecrire("AvecSaisieExclusion", droits->ProfSaisieExclusion(AProfesseur, application));
+    ecrire("AvecSaisiePunition", droits->ProfSaisieAutrePunition(AProfesseur, application));
+    ecrire("AvecSaisieObservation", droits->ProfSaisieObservation(AProfesseur, application));
+    ecrire("AvecConsultationDefautCarnet", droits->ProfAccesDefautCDC(AProfesseur, application));
+    ecrire("AvecSaisieDefautCarnet", droits->ProfSaisieDefautCDC(AProfesseur, application));
+    ecrire("AvecSaisieObservationsParents",
+           droits->ProfSaisieObservationAuxParents(AProfesseur, application));
+    ecrire("AvecAccesAuxEvenementsAutresCours",
+           droits->ProfAccederAuxEvenementsAutresCours(AProfesseur, application));
+    ecrire("AvecGestionGroupesGAEV", droits->ProfGestionGAEVAutorisee(AProfesseur, application));
+    AjouterDatesSaisieAbsence(AAutorisations, AProfesseur, TypeModeDatesSaisieAbsence::Professeur);
+    ecrire("AvecPublicationPunitions", droits->ProfPublierPunitions(AProfesseur, application));
+    ecrire("AvecSaisieItems", droits->ProfValiderItems(AProfesseur));
+    ecrire("AvecValidationCompetences", droits->ProfValiderCompetences(AProfesseur));
+    ecrire("AvecSaisieAgenda", droits->ProfSaisieAgenda(AProfesseur, application));
+    ecrire("CreerDossiersVS", droits->ProfCreerDossierVieScolaire(AProfesseur, application));
+    ecrire("ModifierDossiersVS", droits->ProfModifierDossierVieScolaire(AProfesseur, application));
+    ecrire("SaisieMotifsDossiersVS",
+           droits->ProfCreerMotifDossierVieScolaire(AProfesseur, application));
+    ecrire("PublierDossiersVS",
+           droits->ProfSaisiePublicationDossierVieScolaire(AProfesseur, application));
+    ecrire("avecSaisieAppreciationsGenerales",
+           droits->ProfSaisieAppGenerale(AProfesseur, application));
+  }
+  boost::json::object cours;
+  DroitNotificationSiVrai(cours, "avecRechercheCreneauxLibres",
+                          FDroits.PeutRechercherCreneauLibre(AProfesseur));
+  DroitNotificationSiVrai(cours, "avecReservationCreneauxLibres",
+                          FDroits.PeutReserverCreneau(AProfesseur));
+  DroitNotificationSiVrai(cours, "modifierProfesseurs",
+                          FDroits.PeutAjouterProfMesCours(AProfesseur));
+  DroitNotificationSiVrai(cours, "modifierSalles", FDroits.PeutModifierSalleMesCours(AProfesseur));
+  DroitNotificationSiVrai(cours, "modifierMemo", FDroits.PeutModifierMemoMesCours(AProfesseur));
+  DroitNotificationSiVrai(cours, "deplacerCours", FDroits.PeutDeplacerMesCours(AProfesseur));
+  DroitNotificationSiVrai(cours, "modificationNonLimiteAuxSemaine",
+                          FDroits.EstModificationNonLimiteeAuxSemaines(AProfesseur));
+  cours["nbSemainesModifiables"] = FDroits.NombreSemainesApresModif(AProfesseur);
+  AAutorisations["cours"] = std::move(cours);
+}
+
+void TUtilitaireHttpNotificationDonnee::AutorisationsPersonnel(
+    uint32_t APersonnel, boost::json::object& AAutorisations) const {
+  auto* droits = FBaseXi.Requetes<TRequetesAutorisation>();
+  const uint8_t application = GenreApplicationCourant();
+  const auto ecrire = [&AAutorisations](const char* ANom, bool AValeur) {
+    DroitNotificationSiVrai(AAutorisations, ANom, AValeur);
+  };
+  ecrire("ConsulterPhotosEleves",
+         droits && droits->PersConsulterTrombinoscope(APersonnel, application));
+  ecrire("AvecSaisieAppelEtVS", true);
+  ecrire("AvecSaisieAppel", true);
+  const auto* absences = ParametresDeBaseSiPresent<TParametresAbsenceEleve>(FBaseXi);
+  ecrire("AvecSaisieAbsenceOuverte", absences && absences->GetSaisieAbsOuverteAutorisee());
+  ecrire("AvecSaisieHorsCours", true);
+  // The simplified entry of the call sheet forbids the grid.
+  ecrire("AvecSaisieSurGrille", !(droits && droits->PersSaisieSimplifiee_AncienAppel(APersonnel)));
+  ecrire("AvecSaisieExclusion", true);
+  ecrire("AvecSaisiePassageInfirmerie", true);
+  AAutorisations["AvecSaisiePunition"] = false;
+  ecrire("AvecSaisieCours", AvecSaisieCours());
+  ecrire("AvecSaisieDefautCarnet",
+         droits && droits->PersAutoriserSaisie_DefautCarnet(APersonnel, application));
+  ecrire("AvecSaisieObservationsParents",
+         droits && droits->PersAutoriserSaisie_ObservationsParents(APersonnel, application));
+  AjouterDatesSaisieAbsence(AAutorisations, APersonnel, TypeModeDatesSaisieAbsence::Personnel);
+  ecrire("AvecSaisieAgenda", droits && droits->PersAutoriserSaisieAgendas(APersonnel));
+}
+
+void TUtilitaireHttpNotificationDonnee::AjouterDatesSaisieAbsence(
+    boost::json::object& AObjet, uint32_t AUtilisateur, TypeModeDatesSaisieAbsence AMode) const {
+  const TParametresAnnee& annee = ParametresDeBase<TParametresAnnee>(FBaseXi);
+  TRequetesPlaces places(TableDeBase<TXiJourFerie>(FBaseXi),
+                         TableDeBase<TXiLibelleHoraire>(FBaseXi),
+                         ParametresDeBase<TParametresGrille>(FBaseXi), annee);
+  const TDateTime premiere = std::floor(annee.GetPremiereDate());
+  // The working day before ADate, bank holidays skipped; the first day of the year and any day
+  // before it stay put.
+  const auto precedent = [&](TDateTime ADate) {
+    return ADate <= premiere ? ADate : std::floor(places.RetirerJoursOuvres(1, ADate));
+  };
+  boost::json::array dates;
+  TDateTime jour = std::floor(FDivers.Horloge().Maintenant());
+  if (AMode == TypeModeDatesSaisieAbsence::Personnel && !places.JourOuvre(true, jour))
+    jour = precedent(jour);
+  const bool active = places.JourOuvre(true, jour);
+  if (active) dates.push_back(TJSONUtilitaire::CreerDateTime(false, jour));
+  if (AMode == TypeModeDatesSaisieAbsence::Professeur) {
+    auto* droits = FBaseXi.Requetes<TRequetesAutorisation>();
+    const uint32_t nombre =
+        droits ? droits->ProfSaisieNbJoursAvant(AUtilisateur, GenreApplicationCourant()) : 0;
+    // At most one step per day of the year: a number beyond it adds nothing more.
+    for (uint32_t pas = 0; pas < nombre && jour > premiere; ++pas) {
+      const TDateTime avant = precedent(jour);
+      if (avant != jour) dates.push_back(TJSONUtilitaire::CreerDateTime(false, avant));
+      jour = avant;
+    }
+  }
+  AObjet["DateSaisieAbsence"] = std::move(dates);
+  AObjet["DateSaisieAbsenceCouranteActive"] = active;
+}
+
+void EnregistrerAutorisationsMiseEnPlaceEspace() {
+  TMiseEnPlaceEspace::EnregistrerFabriqueAutorisations(
+      [](TBaseXi& ABase,
+         TXmlDonnee& AXmlDonnee) -> std::unique_ptr<IAutorisationsMiseEnPlaceEspace> {
+        auto* base = dynamic_cast<TBaseXiMrv*>(&ABase);
+        if (!base) return nullptr;
+        return std::make_unique<TAutorisationsMiseEnPlaceEspaceHttp>(*base, AXmlDonnee);
+      });
+}
+
+}  // namespace calvane
