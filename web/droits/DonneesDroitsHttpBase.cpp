@@ -5,24 +5,16 @@
 #include "schooldata/droits/TableMrv_PrecisionDroit.h"
 #include "schooldata/rencontres/TableMrv_Rencontre.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/authentification/RequetesEspacesBase.h"
 
 namespace calvane {
-
-namespace {
-
-template <class X>
-X* TableDonneesDroitsHttp(TBaseXiMrv& ABase) {
-  return dynamic_cast<X*>(ABase.GetTableFromType(X::ClasseStatique()));
-}
-
-}  // namespace
 
 bool TDonneesDroitsHttpBase::PrecisionDroitExiste(TypeGenrePrecisionDroit AGenre,
                                                   uint32_t AProfesseur,
                                                   TypeGenrePrecisionDroitSur ASur,
                                                   uint32_t ANumeroSur) {
-  auto* precisions = TableDonneesDroitsHttp<TXiPrecisionDroit>(FBaseXi);
+  auto* precisions = TableDeBaseSiPresente<TXiPrecisionDroit>(FBaseXi);
   if (!precisions || AProfesseur == 0 || ANumeroSur == 0) return false;
   const uint32_t numero =
       precisions->PrecisionDroit(ASur, ANumeroSur, GPDP_Professeur, AProfesseur, AGenre);
@@ -31,7 +23,7 @@ bool TDonneesDroitsHttpBase::PrecisionDroitExiste(TypeGenrePrecisionDroit AGenre
 
 bool TDonneesDroitsHttpBase::SessionRencontre(uint32_t ASession,
                                               TypeSessionRencontreDroits& ADonnees) {
-  auto* sessions = TableDonneesDroitsHttp<TXiSessionRencontre>(FBaseXi);
+  auto* sessions = TableDeBaseSiPresente<TXiSessionRencontre>(FBaseXi);
   TypeSessionRencontre session;
   if (!sessions || ASession == 0 || !sessions->LireArticleSiExistant(ASession, session))
     return false;
@@ -43,13 +35,13 @@ bool TDonneesDroitsHttpBase::SessionRencontre(uint32_t ASession,
 }
 
 std::vector<uint32_t> TDonneesDroitsHttpBase::SessionsRencontresProfesseur(uint32_t AProfesseur) {
-  auto* rencontres = TableDonneesDroitsHttp<TXiRencontre>(FBaseXi);
+  auto* rencontres = TableDeBaseSiPresente<TXiRencontre>(FBaseXi);
   if (!rencontres || AProfesseur == 0) return {};
   return rencontres->SessionsDeProfesseur(AProfesseur);
 }
 
 std::vector<uint32_t> TDonneesDroitsHttpBase::SessionsRencontresEleve(uint32_t AEleve) {
-  auto* rencontres = TableDonneesDroitsHttp<TXiRencontre>(FBaseXi);
+  auto* rencontres = TableDeBaseSiPresente<TXiRencontre>(FBaseXi);
   if (!rencontres || AEleve == 0) return {};
   return rencontres->SessionsDEleve(AEleve);
 }
@@ -59,7 +51,7 @@ std::vector<uint32_t> TDonneesDroitsHttpBase::ElevesDuResponsable(uint32_t AResp
 }
 
 bool TDonneesDroitsHttpBase::EstProfesseurPrincipal(uint32_t AProfesseur) {
-  auto* relations = TableDonneesDroitsHttp<TXiRelationClassePP>(FBaseXi);
+  auto* relations = TableDeBaseSiPresente<TXiRelationClassePP>(FBaseXi);
   return relations && relations->EstProfesseurPrincipalDUneClasse(AProfesseur);
 }
 
