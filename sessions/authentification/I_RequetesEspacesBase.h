@@ -115,6 +115,14 @@ struct IRequetesEspacesBase : virtual IInterface {
   virtual bool EnvoiEmailEtablissementAutorise(TypeGenreEspace AGenreEspace,
                                                uint32_t AUtilisateur) = 0;
   virtual TypeAdressesEmailEtablissement AdressesEmailEtablissement() = 0;
+  // Whether the user of the space may download the desktop client: a teacher or a staff member
+  // by the web authorisation of his profile; nobody else.
+  virtual bool TelechargementClientAutorise(TypeGenreEspace AGenreEspace,
+                                            uint32_t AUtilisateur) = 0;
+  // Both the address and the port the rich clients connect to are known: those of the
+  // rich-client connection parameters when the server registered them, else the publication
+  // settings "Divers/AdresseServeur" and "Divers/PortTCP".
+  virtual bool ServeurClientRicheConnu() = 0;
   // The Configuration parameter "DomaineVerrouSemaines": the weeks whose entries are locked.
   virtual TypeDomaine DomaineVerrouSemaines() = 0;
   // The existing classes and groups linked to the staff member, each once, in link order.

@@ -6,7 +6,11 @@
 #include <utility>
 
 #include "foundation/base/BaseXi.h"
+#include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/xi/XiClientServeur.h"
+#include "http/console/TraitementRequeteHebergementRedirection.h"
+#include "http/espaces/I_OptionsProduitEspaces.h"
+#include "http/espaces/TraitementRequeteVersion.h"
 #include "http/texte/HttpChaine.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
@@ -27,6 +31,12 @@ constexpr TypeGenreOngletInternet KOngletsMobilesFamilles[] = {
     TypeGenreOngletInternet::Onglet_Accueil,     TypeGenreOngletInternet::Onglet_EmploiDuTemps,
     TypeGenreOngletInternet::Onglet_CDT_Contenu, TypeGenreOngletInternet::Onglet_CDT_TAF,
     TypeGenreOngletInternet::Onglet_Releve,      TypeGenreOngletInternet::Onglet_Menus};
+
+// The desktop client the teachers and the staff download: the product's rich client.
+constexpr int32_t KGenreClientRicheMiseEnPlace = 3;
+// The download site of the installers, unless the product's settings name another.
+constexpr const char* KReglageAdresseTelechargementClient = "AdresseTelechargementClient";
+constexpr const char* KAdresseTelechargementClientParDefaut = "https://telechargement.calvane.fr";
 
 enum class TypeGenreConnexionEspace : uint8_t { ConnexionEspace_Normale, ConnexionEspace_Allegee };
 
@@ -170,6 +180,21 @@ void TMiseEnPlaceEspace::EnvoiEmailEtablissement(TParametresConsultationHttp& AP
   envoi["Webmaster"] = adresses.Webmaster;
   envoi["Secretariat"] = adresses.Secretariat;
   AParametres.Reponse["EnvoiEmailEtablissement"] = std::move(envoi);
+}
+
+void TMiseEnPlaceEspace::ClientBureau(TParametresConsultationHttp& AParametres) {
+  const TParametresHttpSessionMrv& session = AParametres.Session;
+  if (!FContexte.Requetes.TelechargementClientAutorise(session.FGenreEspace,
+                                                       session.FNumeroUtilisateur))
+    return;
+  const TRef<IOptionsProduitEspaces> options =
+      TSingletonDictionnaireExtensions::Extension<IOptionsProduitEspaces>();
+  std::string adresse = options ? options->Reglage(KReglageAdresseTelechargementClient) : "";
+  if (adresse.empty()) adresse = KAdresseTelechargementClientParDefaut;
+  AParametres.Reponse["UrlInstallClient"] = GetUrlInstallClient(
+      KGenreClientRicheMiseEnPlace, TTraitementRequeteVersion::VersionEnCours().Numeros, adresse);
+  if (FContexte.Requetes.ServeurClientRicheConnu())
+    AParametres.Reponse["UrlParamClient"] = "ParamClient.pccvn";
 }
 
 void TMiseEnPlaceEspace::OngletsMobiles(TParametresConsultationHttp& AParametres,
@@ -341,8 +366,10 @@ bool TMiseEnPlaceEspace::Professeur(TParametresConsultationHttp& AParametres) {
     raccourci["L"] = libelle;
     raccourcis.push_back(std::move(raccourci));
   }
-  if (session.FGenreEspace == TGenreMiseEnPlace::Espace_Professeur)
+  if (session.FGenreEspace == TGenreMiseEnPlace::Espace_Professeur) {
     AParametres.Reponse["listeOngletsNavigationZAV"] = std::move(raccourcis);
+    ClientBureau(AParametres);
+  }
   AjouterAutorisations(AParametres, THND_AutorisationProfesseur);
   if (AvecOngletsRencontres(session))
     ListeSessions(AParametres.Reponse, FContexte.Requetes.SessionsRencontresProfesseur(professeur));
@@ -425,6 +452,7 @@ bool TMiseEnPlaceEspace::Personnel(TParametresConsultationHttp& AParametres) {
         !(parJeton && numero == NumeroOnglet(TypeGenreOngletInternet::Onglet_Compte));
     if (!garde) Desactiver(AParametres, numero);
   }
+  ClientBureau(AParametres);
   EnvoiEmailEtablissement(AParametres);
   return true;
 }

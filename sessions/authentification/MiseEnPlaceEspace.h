@@ -63,6 +63,9 @@ class TMiseEnPlaceEspace {
   static void Refuser(TParametresConsultationHttp& AParametres, TypeAccesRefuseEspace AGenre);
   // "EnvoiEmailEtablissement" when the user may write to the school.
   void EnvoiEmailEtablissement(TParametresConsultationHttp& AParametres);
+  // "UrlInstallClient" (the rich client's installer for the running version) and, when the
+  // rich clients' server is known, "UrlParamClient", when the user may download the client.
+  void ClientBureau(TParametresConsultationHttp& AParametres);
   // "Mobile" holding an "Onglet" per tab switched on, in the order given; a tab switched on
   // enters the session's set, a tab switched off leaves it. A teacher's tab is on when he has
   // the right to it, another user's when it is published for the space.

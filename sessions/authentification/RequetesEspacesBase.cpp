@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "foundation/base/BaseXi.h"
+#include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "http/console/I_ComposantsServeurConsole.h"
 #include "schooldata/annee/TableMrv_AnneePrecedente.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
@@ -392,6 +394,49 @@ TypeAdressesEmailEtablissement TRequetesEspacesBase::AdressesEmailEtablissement(
   adresses.Secretariat =
       table->ValeurVariable(TXiPublicationSurInternet::KTypeChaine, courriel, "Secretariat", 0);
   return adresses;
+}
+
+bool TRequetesEspacesBase::TelechargementClientAutorise(TypeGenreEspace AGenreEspace,
+                                                        uint32_t AUtilisateur) {
+  switch (AGenreEspace) {
+    case TGenreEspaceBase::Espace_Professeur:
+    case TGenreEspaceBase::Mobile_Professeur: {
+      auto* professeurs = TableEspacesBase<TXiProfesseur>(FBase);
+      auto* profils = TableEspacesBase<TXiAutorisationProfesseur>(FBase);
+      TypeProfesseur professeur;
+      TypeAutorisationProfesseur profil;
+      return professeurs && profils &&
+             professeurs->LireArticleSiExistant(AUtilisateur, professeur) &&
+             profils->LireArticleSiExistant(professeur.NumeroAutorisation, profil) &&
+             profil.AutInternet.AutoriserTelechargementClient;
+    }
+    case TGenreEspaceBase::Espace_Etablissement: {
+      auto* personnels = TableEspacesBase<TXiPersonnel>(FBase);
+      auto* profils = TableEspacesBase<TXiAutorisationPersonnel>(FBase);
+      TypePersonnel personnel;
+      TypeAutorisationPersonnel profil;
+      return personnels && profils && personnels->LireArticleSiExistant(AUtilisateur, personnel) &&
+             profils->LireArticleSiExistant(personnel.NumeroAutorisation, profil) &&
+             profil.Autorisations[ModeConnectionPersonnelCourant()]
+                 .AutInfos.EstAutoriseATelechargerClient;
+    }
+    default:
+      return false;
+  }
+}
+
+bool TRequetesEspacesBase::ServeurClientRicheConnu() {
+  if (const TRef<IParametresConnexionClientRiche> client =
+          TSingletonDictionnaireExtensions::Extension<IParametresConnexionClientRiche>())
+    return !client->GetAdresseExterne().empty() && !client->GetPortExterne().empty();
+  auto* table = TableEspacesBase<TXiPublicationSurInternet>(FBase);
+  if (!table) return false;
+  const uint32_t divers = table->IdentCategorie(0, "Divers", 0);
+  return divers != 0 &&
+         !table->ValeurVariable(TXiPublicationSurInternet::KTypeChaine, divers, "AdresseServeur", 0)
+              .empty() &&
+         !table->ValeurVariable(TXiPublicationSurInternet::KTypeChaine, divers, "PortTCP", 0)
+              .empty();
 }
 
 TypeDomaine TRequetesEspacesBase::DomaineVerrouSemaines() {

@@ -57,6 +57,8 @@ class TRequetesEspacesBase : public TObjetInterfacable, public virtual IRequetes
   bool EnvoiEmailEtablissementAutorise(TypeGenreEspace AGenreEspace,
                                        uint32_t AUtilisateur) override;
   TypeAdressesEmailEtablissement AdressesEmailEtablissement() override;
+  bool TelechargementClientAutorise(TypeGenreEspace AGenreEspace, uint32_t AUtilisateur) override;
+  bool ServeurClientRicheConnu() override;
   TypeDomaine DomaineVerrouSemaines() override;
   std::vector<TypeClassePersonnelEspace> ClassesDePersonnel(uint32_t APersonnel) override;
   bool PersonnelAvecRessource(uint32_t APersonnel) override;

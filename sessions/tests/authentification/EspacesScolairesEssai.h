@@ -79,6 +79,10 @@ class TRequetesEspacesEssai : public TObjetInterfacable, public virtual IRequete
     return EmailAutorise.contains(AGenre);
   }
   TypeAdressesEmailEtablissement AdressesEmailEtablissement() override { return Adresses; }
+  bool TelechargementClientAutorise(TypeGenreEspace AGenre, uint32_t) override {
+    return TelechargementAutorise.contains(AGenre);
+  }
+  bool ServeurClientRicheConnu() override { return ClientRicheConnu; }
   TypeDomaine DomaineVerrouSemaines() override { return DomaineVerrou; }
   std::vector<TypeClassePersonnelEspace> ClassesDePersonnel(uint32_t) override {
     return ClassesDuPersonnel;
@@ -108,6 +112,8 @@ class TRequetesEspacesEssai : public TObjetInterfacable, public virtual IRequete
   std::map<uint32_t, std::vector<TypeSessionRencontreEspace>> SessionsEleves;
   std::set<TypeGenreEspace> EmailAutorise;
   TypeAdressesEmailEtablissement Adresses;
+  std::set<TypeGenreEspace> TelechargementAutorise;
+  bool ClientRicheConnu = false;
   TypeDomaine DomaineVerrou;
   // A staff member with a class, linked resources and previous years unless a test says not.
   std::vector<TypeClassePersonnelEspace> ClassesDuPersonnel = {{false, 1}};

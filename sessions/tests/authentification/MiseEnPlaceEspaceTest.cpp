@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <boost/json.hpp>
 
+#include "foundation/objet/DictionnaireExtensions.h"
+#include "http/console/TraitementRequeteHebergementRedirection.h"
+#include "http/espaces/TraitementRequeteVersion.h"
 #include "http/tests/EchangeEssai.h"
+#include "http/tests/espaces/EspacesEssai.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifRetard.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
@@ -794,6 +798,61 @@ TEST_F(MiseEnPlaceEspaceListesTest, TheMailToTheSchoolFollowsItsPermissionAndIts
     EXPECT_EQ(objet.at("AvecEnvoiEmailEtablissement"), c.Avec);
     EXPECT_EQ(objet.at("Webmaster").as_string(), c.Webmaster);
     EXPECT_EQ(objet.at("Secretariat").as_string(), c.Secretariat);
+  }
+}
+
+// A teacher in his desktop space and a staff member whose profile allows the download are
+// given the rich client's installer for the running version, under the configured download
+// site or else the default one, and the client's parameter file when the rich clients' server
+// is known. The teacher's mobile space has no desktop client.
+TEST_F(MiseEnPlaceEspaceListesTest, TheDesktopClientFollowsTheProfileAndTheKnownServer) {
+  FRegistre->Requetes->Onglets[TG::Espace_Professeur] = {16};
+  FRegistre->Requetes->Onglets[TG::Espace_Etablissement] = {16};
+  const auto version = TTraitementRequeteVersion::VersionEnCours().Numeros;
+  struct Cas {
+    TG Espace;
+    bool Autorise;
+    bool ServeurConnu;
+    std::string Reglage;
+    std::string Installeur;
+    bool Parametres;
+  };
+  const std::string parDefaut =
+      GetUrlInstallClient(3, version, "https://telechargement.calvane.fr");
+  const std::string configure = GetUrlInstallClient(3, version, "https://miroir.college.test");
+  const Cas cas[] = {
+      {TG::Espace_Professeur, true, true, "", parDefaut, true},
+      {TG::Espace_Professeur, true, false, "", parDefaut, false},
+      {TG::Espace_Professeur, true, true, "https://miroir.college.test", configure, true},
+      {TG::Espace_Professeur, false, true, "", "", false},
+      {TG::Mobile_Professeur, true, true, "", "", false},
+      {TG::Espace_Etablissement, true, true, "", parDefaut, true},
+      {TG::Espace_Etablissement, true, false, "https://miroir.college.test", configure, false},
+      {TG::Espace_Etablissement, false, true, "", "", false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.Espace)) + std::to_string(c.Autorise) +
+                 std::to_string(c.ServeurConnu) + c.Reglage);
+    FRegistre->Requetes->TelechargementAutorise.clear();
+    if (c.Autorise) FRegistre->Requetes->TelechargementAutorise.insert(c.Espace);
+    FRegistre->Requetes->ClientRicheConnu = c.ServeurConnu;
+    TRef<TOptionsEspacesEssai> options = Creer<TOptionsEspacesEssai>();
+    if (!c.Reglage.empty()) options->Reglages["AdresseTelechargementClient"] = c.Reglage;
+    TSingletonDictionnaireExtensions::Ajouter<IOptionsProduitEspaces>(options);
+    auto session = Session(c.Espace);
+    TAppelMiseEnPlace appel;
+    const bool admis = MettreEnPlace(*session, c.Espace == TG::Espace_Etablissement ? 3 : 1, appel);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IOptionsProduitEspaces::IID);
+    ASSERT_TRUE(admis) << boost::json::serialize(appel.Reponse);
+    const boost::json::value* installeur = appel.Reponse.if_contains("UrlInstallClient");
+    ASSERT_EQ(installeur != nullptr, !c.Installeur.empty());
+    if (installeur) {
+      EXPECT_EQ(installeur->as_string(), c.Installeur);
+      EXPECT_NE(c.Installeur.find("/cv/v"), std::string::npos);
+    }
+    const boost::json::value* parametres = appel.Reponse.if_contains("UrlParamClient");
+    ASSERT_EQ(parametres != nullptr, c.Parametres);
+    if (parametres) EXPECT_EQ(parametres->as_string(), "ParamClient.pccvn");
   }
 }
 

@@ -5,6 +5,8 @@
 #include <tuple>
 #include <vector>
 
+#include "foundation/objet/DictionnaireExtensions.h"
+#include "http/console/I_ComposantsServeurConsole.h"
 #include "schooldata/annee/TableMrv_AnneePrecedente.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
 #include "schooldata/classes/TableMrv_Classe.h"
@@ -287,6 +289,125 @@ TEST_F(RequetesEspacesBaseTest, TheMailToTheSchoolFollowsTheSpacesSettingOrThePr
   const TypeAdressesEmailEtablissement adresses = requetes.AdressesEmailEtablissement();
   EXPECT_EQ(adresses.Webmaster, "webmaster@college.test");
   EXPECT_EQ(adresses.Secretariat, "secretariat@college.test");
+}
+
+// Where the rich clients connect, as the registered connection parameters give it.
+class TClientRicheEspacesEssai : public TObjetInterfacable,
+                                 public virtual IParametresConnexionClientRiche {
+  CALVANE_INTERFACES(TObjetInterfacable, IParametresConnexionClientRiche)
+
+ public:
+  std::string GetDesignation() override { return {}; }
+  void SetDesignation(const std::string&) override {}
+  std::string GetAdresseExterne() override { return Adresse; }
+  void SetAdresseExterne(const std::string&) override {}
+  std::string GetPortExterne() override { return Port; }
+  void SetPortExterne(const std::string&) override {}
+  std::string Adresse;
+  std::string Port;
+};
+
+// A teacher and a staff member may download the desktop client by the web authorisation of
+// their profile (the staff member's of the current connection mode); the other users never.
+TEST_F(RequetesEspacesBaseTest, TheDesktopClientFollowsTheTeachersOrTheStaffsProfile) {
+  auto& comptes = FBase->Table<TXiAuthentifiant>();
+  TypeAuthentifiant compte = comptes.NouvelArticle();
+  compte.Login.Creer("client");
+  const uint32_t numeroCompte = comptes.Creer(compte);
+  FBase->Table<TXiStatut>().Creer(TypeStatut{0, OCST_Pre_Definitif, "Définitif", STP_Definitif});
+  auto& profilsProfesseurs = FBase->Table<TXiAutorisationProfesseur>();
+  auto& professeurs = FBase->Table<TXiProfesseur>();
+  auto& contraintes = FBase->Table<TXiContraintesProfesseur>();
+  const auto professeur = [&](const char* ANom, bool AClient) {
+    TypeAutorisationProfesseur profil = profilsProfesseurs.NouvelArticle();
+    profil.Libelle = ANom;
+    profil.AutInternet.AutoriserTelechargementClient = AClient;
+    profil.AutModeEnseignant.AutoriserTelechargementClient = !AClient;
+    TypeProfesseur ligne = professeurs.NouvelArticle();
+    ligne.Nom = ANom;
+    ligne.NumeroAuthentifiant = numeroCompte;
+    ligne.NumeroAuthentifiantENT = numeroCompte;
+    ligne.NumeroAuthentifiantDalvarin = numeroCompte;
+    ligne.NumeroContraintes = contraintes.Creer(contraintes.NouvelArticle());
+    ligne.NumeroAutorisation = profilsProfesseurs.Creer(profil);
+    return professeurs.Creer(ligne);
+  };
+  auto& profilsPersonnels = FBase->Table<TXiAutorisationPersonnel>();
+  auto& personnels = FBase->Table<TXiPersonnel>();
+  const auto personnel = [&](const char* ANom, bool AClient) {
+    TypeAutorisationPersonnel profil = profilsPersonnels.NouvelArticle();
+    profil.Libelle = ANom;
+    profil.Autorisations[MCP_Trv].AutInfos.EstAutoriseATelechargerClient = AClient;
+    profil.Autorisations[MCP_Calvane].AutInfos.EstAutoriseATelechargerClient = !AClient;
+    TypePersonnel ligne = personnels.NouvelArticle();
+    ligne.Nom = ANom;
+    ligne.NumeroAuthentifiant = numeroCompte;
+    ligne.NumeroAuthentifiantENT = numeroCompte;
+    ligne.NumeroAutorisation = profilsPersonnels.Creer(profil);
+    return personnels.Creer(ligne);
+  };
+  struct Cas {
+    TGenrePublicationEssai Espace;
+    uint32_t Utilisateur;
+    bool Autorise;
+  };
+  const uint32_t dupont = professeur("DUPONT", true);
+  const Cas cas[] = {
+      {TGenrePublicationEssai::Espace_Professeur, dupont, true},
+      {TGenrePublicationEssai::Mobile_Professeur, dupont, true},
+      {TGenrePublicationEssai::Espace_Professeur, professeur("DURAND", false), false},
+      {TGenrePublicationEssai::Espace_Professeur, 9999, false},
+      {TGenrePublicationEssai::Espace_Etablissement, personnel("LEROY", true), true},
+      {TGenrePublicationEssai::Espace_Etablissement, personnel("MOREAU", false), false},
+      {TGenrePublicationEssai::Espace_Eleve, 1, false},
+      {TGenrePublicationEssai::Espace_Parent, 1, false},
+  };
+  TRequetesEspacesBase requetes(*FBase);
+  for (const Cas& c : cas)
+    EXPECT_EQ(requetes.TelechargementClientAutorise(c.Espace, c.Utilisateur), c.Autorise)
+        << static_cast<int>(c.Espace) << " " << c.Utilisateur;
+}
+
+// The rich clients' server is known when both its address and its port are: those of the
+// registered connection parameters, else those of the publication settings "Divers".
+TEST_F(RequetesEspacesBaseTest, TheRichClientsServerIsKnownByItsAddressAndPort) {
+  const uint32_t divers = Noeud(0, "Divers", 0, true);
+  struct Cas {
+    bool Enregistre;
+    std::string Adresse;
+    std::string Port;
+    std::string AdressePublication;
+    std::string PortPublication;
+    bool Connu;
+  };
+  const Cas cas[] = {
+      {false, "", "", "", "", false},
+      {false, "", "", "ecole.test", "", false},
+      {false, "", "", "", "49300", false},
+      {false, "", "", "ecole.test", "49300", true},
+      {true, "client.ecole.test", "49301", "", "", true},
+      {true, "client.ecole.test", "", "ecole.test", "49300", false},
+      {true, "", "49301", "ecole.test", "49300", false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.Enregistre) + c.Adresse + ":" + c.Port + " " +
+                 c.AdressePublication + ":" + c.PortPublication);
+    for (const auto& [nom, valeur] : {std::pair{"AdresseServeur", c.AdressePublication},
+                                      std::pair{"PortTCP", c.PortPublication}}) {
+      const uint32_t numero = Table().NumeroNoeud(divers, nom, 0);
+      if (numero != 0) Table().Supprimer(numero);
+      if (!valeur.empty()) Variable(divers, nom, TPublication::KTypeChaine, valeur);
+    }
+    TRef<TClientRicheEspacesEssai> client = Creer<TClientRicheEspacesEssai>();
+    client->Adresse = c.Adresse;
+    client->Port = c.Port;
+    if (c.Enregistre)
+      TSingletonDictionnaireExtensions::Ajouter<IParametresConnexionClientRiche>(client);
+    TRequetesEspacesBase requetes(*FBase);
+    EXPECT_EQ(requetes.ServeurClientRicheConnu(), c.Connu);
+    if (c.Enregistre)
+      TSingletonDictionnaireExtensions::SupprimerExtension(IParametresConnexionClientRiche::IID);
+  }
 }
 
 TEST_F(RequetesEspacesBaseTest, TheLockedWeeksComeFromTheConfiguration) {
