@@ -8,16 +8,12 @@
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
 
 namespace calvane {
 
 namespace {
-
-template <class X>
-X* TableAuthentification(TBaseXi& ABase) {
-  return dynamic_cast<X*>(ABase.GetTableFromType(X::ClasseStatique()));
-}
 
 constexpr std::string_view KErreurDechiffrementAuthentification = "Erreur de déchiffrement.";
 
@@ -38,7 +34,7 @@ uint32_t PremierAvecAuthentifiant(X& ATable, uint32_t ANumeroAuthentifiant) {
 
 bool CleDeLAuthentifiant(TBaseXi& ABase, uint32_t ANumeroAuthentifiant, std::string& ACle) {
   ACle.clear();
-  auto* comptes = TableAuthentification<TXiAuthentifiant>(ABase);
+  auto* comptes = TableDeBaseSiPresente<TXiAuthentifiant>(ABase);
   if (!comptes || ANumeroAuthentifiant == 0 || !comptes->ArticleExiste(ANumeroAuthentifiant))
     return false;
   const TypeAuthentifiant& compte = comptes->Donnees(ANumeroAuthentifiant);
@@ -58,32 +54,32 @@ uint32_t UtilisateurDeLAuthentifiant(TBaseXi& ABase, TypeGenreEspace AGenreEspac
   if (!TableUtilisateursDeLEspace(AGenreEspace, table, forme)) return 0;
   switch (table) {
     case TypeTableUtilisateursEspace::Eleves:
-      if (auto* eleves = TableAuthentification<TXiEleve>(ABase)) {
+      if (auto* eleves = TableDeBaseSiPresente<TXiEleve>(ABase)) {
         std::vector<uint32_t> liste = eleves->ElevesDeAuthentifiant(ANumeroAuthentifiant);
         return liste.empty() ? 0 : liste.front();
       }
       return 0;
     case TypeTableUtilisateursEspace::Responsables:
-      if (auto* responsables = TableAuthentification<TXiResponsable>(ABase)) {
+      if (auto* responsables = TableDeBaseSiPresente<TXiResponsable>(ABase)) {
         std::vector<uint32_t> liste =
             responsables->ResponsablesDeAuthentifiant(ANumeroAuthentifiant);
         return liste.empty() ? 0 : liste.front();
       }
       return 0;
     case TypeTableUtilisateursEspace::Professeurs:
-      if (auto* professeurs = TableAuthentification<TXiProfesseur>(ABase))
+      if (auto* professeurs = TableDeBaseSiPresente<TXiProfesseur>(ABase))
         return PremierAvecAuthentifiant(*professeurs, ANumeroAuthentifiant);
       return 0;
     case TypeTableUtilisateursEspace::InspecteursPedagogiques:
-      if (auto* inspecteurs = TableAuthentification<TXiInspecteurPedagogique>(ABase))
+      if (auto* inspecteurs = TableDeBaseSiPresente<TXiInspecteurPedagogique>(ABase))
         return PremierAvecAuthentifiant(*inspecteurs, ANumeroAuthentifiant);
       return 0;
     case TypeTableUtilisateursEspace::MaitresDeStage:
-      if (auto* maitres = TableAuthentification<TXiMaitreDeStage>(ABase))
+      if (auto* maitres = TableDeBaseSiPresente<TXiMaitreDeStage>(ABase))
         return PremierAvecAuthentifiant(*maitres, ANumeroAuthentifiant);
       return 0;
     case TypeTableUtilisateursEspace::Personnels:
-      if (auto* personnels = TableAuthentification<TXiPersonnel>(ABase))
+      if (auto* personnels = TableDeBaseSiPresente<TXiPersonnel>(ABase))
         return PremierAvecAuthentifiant(*personnels, ANumeroAuthentifiant);
       return 0;
     default:
@@ -98,22 +94,22 @@ uint32_t IdentDeLUtilisateur(TBaseXi& ABase, TypeGenreEspace AGenreEspace, uint3
   TXiClientServeur_* xi = nullptr;
   switch (table) {
     case TypeTableUtilisateursEspace::Eleves:
-      xi = TableAuthentification<TXiEleve>(ABase);
+      xi = TableDeBaseSiPresente<TXiEleve>(ABase);
       break;
     case TypeTableUtilisateursEspace::Responsables:
-      xi = TableAuthentification<TXiResponsable>(ABase);
+      xi = TableDeBaseSiPresente<TXiResponsable>(ABase);
       break;
     case TypeTableUtilisateursEspace::Professeurs:
-      xi = TableAuthentification<TXiProfesseur>(ABase);
+      xi = TableDeBaseSiPresente<TXiProfesseur>(ABase);
       break;
     case TypeTableUtilisateursEspace::InspecteursPedagogiques:
-      xi = TableAuthentification<TXiInspecteurPedagogique>(ABase);
+      xi = TableDeBaseSiPresente<TXiInspecteurPedagogique>(ABase);
       break;
     case TypeTableUtilisateursEspace::MaitresDeStage:
-      xi = TableAuthentification<TXiMaitreDeStage>(ABase);
+      xi = TableDeBaseSiPresente<TXiMaitreDeStage>(ABase);
       break;
     case TypeTableUtilisateursEspace::Personnels:
-      xi = TableAuthentification<TXiPersonnel>(ABase);
+      xi = TableDeBaseSiPresente<TXiPersonnel>(ABase);
       break;
     default:
       break;

@@ -56,11 +56,6 @@ constexpr TChaineRessource KLibellesEspacesBase[] = {
 constexpr uint32_t KOngletParametrageEspacesBase = 32;
 constexpr uint32_t KOngletMaxEspacesBase = 103;
 
-template <class X>
-X* TableEspacesBase(TBaseXi& ABase) {
-  return dynamic_cast<X*>(ABase.GetTableFromType(X::ClasseStatique()));
-}
-
 // The spaces whose tabs count whether published or not: their users' rights decide.
 bool EspaceSansFiltrePublication(TypeGenreEspace AGenre) {
   return AGenre == TGenreEspaceBase::Espace_Professeur ||
@@ -91,7 +86,7 @@ void AjouterOngletsPublies(TXiPublicationSurInternet& ATable, uint32_t AIdent,
 IRequetesEspacesBase::TypeEnsembleOnglets TRequetesEspacesBase::OngletsPublies(
     TypeGenreEspace AGenreEspace) {
   TypeEnsembleOnglets onglets;
-  auto* table = TableEspacesBase<TXiPublicationSurInternet>(FBase);
+  auto* table = TableDeBaseSiPresente<TXiPublicationSurInternet>(FBase);
   if (!table) return onglets;
   const uint32_t espace = table->IdentCategorie(0, "Espace", static_cast<uint32_t>(AGenreEspace));
   if (espace != 0)
@@ -100,7 +95,7 @@ IRequetesEspacesBase::TypeEnsembleOnglets TRequetesEspacesBase::OngletsPublies(
 }
 
 bool TRequetesEspacesBase::EspacePublie(TypeGenreEspace AGenreEspace) {
-  auto* table = TableEspacesBase<TXiPublicationSurInternet>(FBase);
+  auto* table = TableDeBaseSiPresente<TXiPublicationSurInternet>(FBase);
   return table && table->EspacePublie(static_cast<uint32_t>(AGenreEspace));
 }
 
@@ -131,13 +126,13 @@ std::string TRequetesEspacesBase::LibelleEspace(TypeGenreEspace AGenreEspace) {
 }
 
 uint32_t TRequetesEspacesBase::ThemeEspace(TypeGenreEspace AGenreEspace) {
-  auto* table = TableEspacesBase<TXiPublicationSurInternet>(FBase);
+  auto* table = TableDeBaseSiPresente<TXiPublicationSurInternet>(FBase);
   return table ? table->Theme(static_cast<uint32_t>(AGenreEspace)) : 0;
 }
 
 std::string TRequetesEspacesBase::NomEtablissement() {
-  auto* bases = TableEspacesBase<TXiEtablissementBase>(FBase);
-  auto* etablissements = TableEspacesBase<TXiEtablissement>(FBase);
+  auto* bases = TableDeBaseSiPresente<TXiEtablissementBase>(FBase);
+  auto* etablissements = TableDeBaseSiPresente<TXiEtablissement>(FBase);
   if (!bases || !etablissements) return {};
   TypeEtablissementBase base;
   TypeEtablissement etablissement;
@@ -161,8 +156,8 @@ uint32_t TRequetesEspacesBase::OptionsGenerationMotDePasse() {
 
 std::vector<uint32_t> TRequetesEspacesBase::ElevesDeResponsable(uint32_t AResponsable) {
   std::vector<uint32_t> eleves;
-  auto* relations = TableEspacesBase<TXiRelationEleveResponsable>(FBase);
-  auto* tableEleves = TableEspacesBase<TXiEleve>(FBase);
+  auto* relations = TableDeBaseSiPresente<TXiRelationEleveResponsable>(FBase);
+  auto* tableEleves = TableDeBaseSiPresente<TXiEleve>(FBase);
   if (AResponsable == 0 || !relations || !tableEleves) return eleves;
   for (uint32_t numero : *relations) {
     const TypeRelationEleveResponsable& relation = relations->Donnees(numero);
@@ -201,7 +196,7 @@ IDroitsMiseEnPlaceEspace* TRequetesEspacesBase::Droits() {
 
 bool TRequetesEspacesBase::ClassePublieBrevet(uint32_t AEleve) {
   auto* base = dynamic_cast<TBaseXiMrv*>(&FBase);
-  auto* classes = TableEspacesBase<TXiClasse>(FBase);
+  auto* classes = TableDeBaseSiPresente<TXiClasse>(FBase);
   TRequetesEleve* requetes = base ? base->RequetesEleve() : nullptr;
   if (AEleve == 0 || !classes || !requetes) return false;
   TypeClasse classe;
@@ -215,7 +210,7 @@ bool TRequetesEspacesBase::EleveAvecCompetences(uint32_t AEleve) {
 }
 
 bool TRequetesEspacesBase::EleveAvecIManuel(uint32_t AEleve) {
-  auto* licences = TableEspacesBase<TXiRelationIManuelProprietaire>(FBase);
+  auto* licences = TableDeBaseSiPresente<TXiRelationIManuelProprietaire>(FBase);
   if (AEleve == 0 || !licences) return false;
   for (uint32_t numero : *licences) {
     const TypeRelationIManuelProprietaire& licence = licences->Donnees(numero);
@@ -225,8 +220,8 @@ bool TRequetesEspacesBase::EleveAvecIManuel(uint32_t AEleve) {
 }
 
 bool TRequetesEspacesBase::ProfesseurAccesInternet(uint32_t AProfesseur) {
-  auto* professeurs = TableEspacesBase<TXiProfesseur>(FBase);
-  auto* profils = TableEspacesBase<TXiAutorisationProfesseur>(FBase);
+  auto* professeurs = TableDeBaseSiPresente<TXiProfesseur>(FBase);
+  auto* profils = TableDeBaseSiPresente<TXiAutorisationProfesseur>(FBase);
   TypeProfesseur professeur;
   TypeAutorisationProfesseur profil;
   return professeurs && profils && professeurs->LireArticleSiExistant(AProfesseur, professeur) &&
@@ -240,8 +235,8 @@ bool TRequetesEspacesBase::ProfesseurADroitOnglet(uint32_t AProfesseur, uint8_t 
 }
 
 bool TRequetesEspacesBase::PersonnelAccesInternet(uint32_t APersonnel) {
-  auto* personnels = TableEspacesBase<TXiPersonnel>(FBase);
-  auto* profils = TableEspacesBase<TXiAutorisationPersonnel>(FBase);
+  auto* personnels = TableDeBaseSiPresente<TXiPersonnel>(FBase);
+  auto* profils = TableDeBaseSiPresente<TXiAutorisationPersonnel>(FBase);
   TypePersonnel personnel;
   TypeAutorisationPersonnel profil;
   return personnels && profils && personnels->LireArticleSiExistant(APersonnel, personnel) &&
@@ -255,8 +250,8 @@ bool TRequetesEspacesBase::PersonnelADroitOnglet(uint32_t APersonnel, uint8_t AO
 }
 
 TypeProfilInternetEspace TRequetesEspacesBase::ProfilInternetProfesseur(uint32_t AProfesseur) {
-  auto* professeurs = TableEspacesBase<TXiProfesseur>(FBase);
-  auto* profils = TableEspacesBase<TXiAutorisationProfesseur>(FBase);
+  auto* professeurs = TableDeBaseSiPresente<TXiProfesseur>(FBase);
+  auto* profils = TableDeBaseSiPresente<TXiAutorisationProfesseur>(FBase);
   TypeProfesseur professeur;
   TypeAutorisationProfesseur profil;
   if (!professeurs || !profils || !professeurs->LireArticleSiExistant(AProfesseur, professeur) ||
@@ -273,9 +268,9 @@ bool TRequetesEspacesBase::GestionB2I() {
 
 std::vector<uint32_t> TRequetesEspacesBase::ElevesDeMaitreDeStage(uint32_t AMaitreDeStage) {
   std::vector<uint32_t> eleves;
-  auto* relations = TableEspacesBase<TXiRelationStageMaitreDeStage>(FBase);
-  auto* stages = TableEspacesBase<TXiStage>(FBase);
-  auto* tableEleves = TableEspacesBase<TXiEleve>(FBase);
+  auto* relations = TableDeBaseSiPresente<TXiRelationStageMaitreDeStage>(FBase);
+  auto* stages = TableDeBaseSiPresente<TXiStage>(FBase);
+  auto* tableEleves = TableDeBaseSiPresente<TXiEleve>(FBase);
   if (AMaitreDeStage == 0 || !relations || !stages || !tableEleves) return eleves;
   for (uint32_t numero : *relations) {
     const TypeRelationStageMaitreDeStage& relation = relations->Donnees(numero);
@@ -291,8 +286,8 @@ std::vector<uint32_t> TRequetesEspacesBase::ElevesDeMaitreDeStage(uint32_t AMait
 }
 
 std::string TRequetesEspacesBase::RaisonSocialeDeMaitreDeStage(uint32_t AMaitreDeStage) {
-  auto* maitres = TableEspacesBase<TXiMaitreDeStage>(FBase);
-  auto* entreprises = TableEspacesBase<TXiEntreprise>(FBase);
+  auto* maitres = TableDeBaseSiPresente<TXiMaitreDeStage>(FBase);
+  auto* entreprises = TableDeBaseSiPresente<TXiEntreprise>(FBase);
   TypeMaitreDeStage maitre;
   TypeEntreprise entreprise;
   if (!maitres || !entreprises || !maitres->LireArticleSiExistant(AMaitreDeStage, maitre) ||
@@ -304,9 +299,9 @@ std::string TRequetesEspacesBase::RaisonSocialeDeMaitreDeStage(uint32_t AMaitreD
 std::vector<TypeMatiereInspecteurEspace> TRequetesEspacesBase::MatieresDInspecteur(
     uint32_t AInspecteur) {
   std::vector<TypeMatiereInspecteurEspace> matieres;
-  auto* disciplines = TableEspacesBase<TXiRelationInspecteurDiscipline>(FBase);
-  auto* professeursDisciplines = TableEspacesBase<TXiRelationProfesseurDiscipline>(FBase);
-  auto* professeurs = TableEspacesBase<TXiProfesseur>(FBase);
+  auto* disciplines = TableDeBaseSiPresente<TXiRelationInspecteurDiscipline>(FBase);
+  auto* professeursDisciplines = TableDeBaseSiPresente<TXiRelationProfesseurDiscipline>(FBase);
+  auto* professeurs = TableDeBaseSiPresente<TXiProfesseur>(FBase);
   if (AInspecteur == 0 || !disciplines || !professeursDisciplines || !professeurs) return matieres;
   for (uint32_t discipline : disciplines->DisciplinesDInspecteur(AInspecteur)) {
     TypeMatiereInspecteurEspace matiere{discipline, {}};
@@ -323,7 +318,7 @@ std::vector<TypeMatiereInspecteurEspace> TRequetesEspacesBase::MatieresDInspecte
 std::vector<TypeSessionRencontreEspace> TRequetesEspacesBase::DecrireSessions(
     const std::vector<TypeSessionRencontreMiseEnPlace>& ASessions) {
   std::vector<TypeSessionRencontreEspace> sessions;
-  auto* table = TableEspacesBase<TXiSessionRencontre>(FBase);
+  auto* table = TableDeBaseSiPresente<TXiSessionRencontre>(FBase);
   if (!table) return sessions;
   for (const TypeSessionRencontreMiseEnPlace& session : ASessions) {
     TypeSessionRencontre ligne;
@@ -353,8 +348,8 @@ bool TRequetesEspacesBase::EnvoiEmailEtablissementAutorise(TypeGenreEspace AGenr
   switch (AGenreEspace) {
     case TGenreEspaceBase::Espace_Professeur:
     case TGenreEspaceBase::Mobile_Professeur: {
-      auto* professeurs = TableEspacesBase<TXiProfesseur>(FBase);
-      auto* profils = TableEspacesBase<TXiAutorisationProfesseur>(FBase);
+      auto* professeurs = TableDeBaseSiPresente<TXiProfesseur>(FBase);
+      auto* profils = TableDeBaseSiPresente<TXiAutorisationProfesseur>(FBase);
       TypeProfesseur professeur;
       TypeAutorisationProfesseur profil;
       return professeurs && profils &&
@@ -363,8 +358,8 @@ bool TRequetesEspacesBase::EnvoiEmailEtablissementAutorise(TypeGenreEspace AGenr
              profil.AutInternet.AutoriserEnvoieMailEtablissement;
     }
     case TGenreEspaceBase::Espace_Etablissement: {
-      auto* personnels = TableEspacesBase<TXiPersonnel>(FBase);
-      auto* profils = TableEspacesBase<TXiAutorisationPersonnel>(FBase);
+      auto* personnels = TableDeBaseSiPresente<TXiPersonnel>(FBase);
+      auto* profils = TableDeBaseSiPresente<TXiAutorisationPersonnel>(FBase);
       TypePersonnel personnel;
       TypeAutorisationPersonnel profil;
       return personnels && profils && personnels->LireArticleSiExistant(AUtilisateur, personnel) &&
@@ -373,7 +368,7 @@ bool TRequetesEspacesBase::EnvoiEmailEtablissementAutorise(TypeGenreEspace AGenr
                  .AutInfos.EstAutoriseAEnvoyerMailEtablissement;
     }
     default: {
-      auto* table = TableEspacesBase<TXiPublicationSurInternet>(FBase);
+      auto* table = TableDeBaseSiPresente<TXiPublicationSurInternet>(FBase);
       if (!table) return false;
       const uint32_t espace =
           table->IdentCategorie(0, "Espace", static_cast<uint32_t>(AGenreEspace));
@@ -384,7 +379,7 @@ bool TRequetesEspacesBase::EnvoiEmailEtablissementAutorise(TypeGenreEspace AGenr
 
 TypeAdressesEmailEtablissement TRequetesEspacesBase::AdressesEmailEtablissement() {
   TypeAdressesEmailEtablissement adresses;
-  auto* table = TableEspacesBase<TXiPublicationSurInternet>(FBase);
+  auto* table = TableDeBaseSiPresente<TXiPublicationSurInternet>(FBase);
   if (!table) return adresses;
   const uint32_t divers = table->IdentCategorie(0, "Divers", 0);
   const uint32_t courriel = divers != 0 ? table->IdentCategorie(divers, "EnvoiEmail", 0) : 0;
@@ -401,8 +396,8 @@ bool TRequetesEspacesBase::TelechargementClientAutorise(TypeGenreEspace AGenreEs
   switch (AGenreEspace) {
     case TGenreEspaceBase::Espace_Professeur:
     case TGenreEspaceBase::Mobile_Professeur: {
-      auto* professeurs = TableEspacesBase<TXiProfesseur>(FBase);
-      auto* profils = TableEspacesBase<TXiAutorisationProfesseur>(FBase);
+      auto* professeurs = TableDeBaseSiPresente<TXiProfesseur>(FBase);
+      auto* profils = TableDeBaseSiPresente<TXiAutorisationProfesseur>(FBase);
       TypeProfesseur professeur;
       TypeAutorisationProfesseur profil;
       return professeurs && profils &&
@@ -411,8 +406,8 @@ bool TRequetesEspacesBase::TelechargementClientAutorise(TypeGenreEspace AGenreEs
              profil.AutInternet.AutoriserTelechargementClient;
     }
     case TGenreEspaceBase::Espace_Etablissement: {
-      auto* personnels = TableEspacesBase<TXiPersonnel>(FBase);
-      auto* profils = TableEspacesBase<TXiAutorisationPersonnel>(FBase);
+      auto* personnels = TableDeBaseSiPresente<TXiPersonnel>(FBase);
+      auto* profils = TableDeBaseSiPresente<TXiAutorisationPersonnel>(FBase);
       TypePersonnel personnel;
       TypeAutorisationPersonnel profil;
       return personnels && profils && personnels->LireArticleSiExistant(AUtilisateur, personnel) &&
@@ -429,7 +424,7 @@ bool TRequetesEspacesBase::ServeurClientRicheConnu() {
   if (const TRef<IParametresConnexionClientRiche> client =
           TSingletonDictionnaireExtensions::Extension<IParametresConnexionClientRiche>())
     return !client->GetAdresseExterne().empty() && !client->GetPortExterne().empty();
-  auto* table = TableEspacesBase<TXiPublicationSurInternet>(FBase);
+  auto* table = TableDeBaseSiPresente<TXiPublicationSurInternet>(FBase);
   if (!table) return false;
   const uint32_t divers = table->IdentCategorie(0, "Divers", 0);
   return divers != 0 &&
@@ -447,9 +442,9 @@ TypeDomaine TRequetesEspacesBase::DomaineVerrouSemaines() {
 std::vector<TypeClassePersonnelEspace> TRequetesEspacesBase::ClassesDePersonnel(
     uint32_t APersonnel) {
   std::vector<TypeClassePersonnelEspace> classes;
-  auto* relations = TableEspacesBase<TXiRelationPersonnelRessource>(FBase);
-  auto* tableClasses = TableEspacesBase<TXiClasse>(FBase);
-  auto* groupes = TableEspacesBase<TXiGroupe>(FBase);
+  auto* relations = TableDeBaseSiPresente<TXiRelationPersonnelRessource>(FBase);
+  auto* tableClasses = TableDeBaseSiPresente<TXiClasse>(FBase);
+  auto* groupes = TableDeBaseSiPresente<TXiGroupe>(FBase);
   if (APersonnel == 0 || !relations || !tableClasses || !groupes) return classes;
   for (uint32_t numero : relations->RelationsDePersonnel(APersonnel)) {
     const TypeRelationPersonnelRessource& relation = relations->Donnees(numero);
@@ -467,7 +462,7 @@ std::vector<TypeClassePersonnelEspace> TRequetesEspacesBase::ClassesDePersonnel(
 }
 
 bool TRequetesEspacesBase::PersonnelAvecRessource(uint32_t APersonnel) {
-  auto* relations = TableEspacesBase<TXiRelationPersonnelRessource>(FBase);
+  auto* relations = TableDeBaseSiPresente<TXiRelationPersonnelRessource>(FBase);
   return APersonnel != 0 && relations && relations->PersonnelAUneRelation(APersonnel);
 }
 
@@ -476,7 +471,7 @@ std::vector<TypeProfesseurPersonnelEspace> TRequetesEspacesBase::ProfesseursDePe
   std::vector<TypeProfesseurPersonnelEspace> professeurs;
   const std::vector<TypeClassePersonnelEspace> classes = ClassesDePersonnel(APersonnel);
   auto* base = dynamic_cast<TBaseXiMrv*>(&FBase);
-  auto* tableProfesseurs = TableEspacesBase<TXiProfesseur>(FBase);
+  auto* tableProfesseurs = TableDeBaseSiPresente<TXiProfesseur>(FBase);
   auto* equipes = base ? base->Requetes<TRequetesEquipePedagogique>() : nullptr;
   if (classes.empty() || !tableProfesseurs || !equipes) return professeurs;
   const TypeEnsembleStatut statuts{EnseignementNormal, EnseignementHistorique};
@@ -502,7 +497,7 @@ std::vector<TypeProfesseurPersonnelEspace> TRequetesEspacesBase::ProfesseursDePe
 }
 
 bool TRequetesEspacesBase::AvecAnneesPrecedentes() {
-  auto* annees = TableEspacesBase<TXiAnneePrecedente>(FBase);
+  auto* annees = TableDeBaseSiPresente<TXiAnneePrecedente>(FBase);
   return annees && annees->NombreArticles() > 0;
 }
 
