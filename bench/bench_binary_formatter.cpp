@@ -134,16 +134,19 @@ void EntiersContreMemcpy(benchmark::State& AEtat) {
 }
 BENCHMARK(EntiersContreMemcpy)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The same KNombre Integers written by the formatter and by the limit, for the reads.
+void EcrireEntiersDesDeuxCotes(TMemoryStream& AFlux, TTamponLimite& ALimite) {
+  TBinaryFormatter formateur(AFlux);
+  for (int32_t i = 0; i < KNombre; ++i) {
+    formateur.EcrireInteger(i);
+    ALimite.EcrireValeur(i);
+  }
+}
+
 void LireEntiersContreMemcpy(benchmark::State& AEtat) {
   TMemoryStream flux;
   TTamponLimite limite;
-  {
-    TBinaryFormatter formateur(flux);
-    for (int32_t i = 0; i < KNombre; ++i) {
-      formateur.EcrireInteger(i);
-      limite.EcrireValeur(i);
-    }
-  }
+  EcrireEntiersDesDeuxCotes(flux, limite);
   banc::MesurerContreLimite(
       AEtat,
       [&] {
@@ -172,13 +175,7 @@ BENCHMARK(LireEntiersContreMemcpy)->UseManualTime()->Unit(benchmark::kMillisecon
 void LireTableauEntiersContreMemcpy(benchmark::State& AEtat) {
   TMemoryStream flux;
   TTamponLimite limite;
-  {
-    TBinaryFormatter formateur(flux);
-    for (int32_t i = 0; i < KNombre; ++i) {
-      formateur.EcrireInteger(i);
-      limite.EcrireValeur(i);
-    }
-  }
+  EcrireEntiersDesDeuxCotes(flux, limite);
   std::vector<int32_t> valeurs(KNombre), valeursLimite(KNombre);
   banc::MesurerContreLimite(
       AEtat,
@@ -207,13 +204,7 @@ BENCHMARK(LireTableauEntiersContreMemcpy)->UseManualTime()->Unit(benchmark::kMil
 void LireEntiersALaPositionDuFluxContreMemcpy(benchmark::State& AEtat) {
   TMemoryStream flux;
   TTamponLimite limite;
-  {
-    TBinaryFormatter formateur(flux);
-    for (int32_t i = 0; i < KNombre; ++i) {
-      formateur.EcrireInteger(i);
-      limite.EcrireValeur(i);
-    }
-  }
+  EcrireEntiersDesDeuxCotes(flux, limite);
   TMemoryStream* memoire = &flux;
   benchmark::DoNotOptimize(memoire);
   banc::MesurerContreLimite(

@@ -99,6 +99,30 @@ TEST(EnregistrementsDemarrage, TheSpaceSetUpAsksTheWebPagesRules) {
   EXPECT_FALSE(requetes.EleveAvecCompetences(9999));
 }
 
+// The set-up of AUtilisateur's session in AEspace with the one published tab AOnglet, as the
+// authentication runs it; its reply goes to AReponse.
+bool MiseEnPlaceEnregistrementsEssai(TBaseXiMrv& ABase, TypeGenreEspace AEspace,
+                                     uint32_t AUtilisateur, uint8_t AOnglet,
+                                     boost::json::object& AReponse) {
+  TRef<TRequetesEspacesBase> requetes = Creer<TRequetesEspacesBase>(ABase);
+  THorlogeWebEssai horloge;
+  TRef<TGestionJetonconnexionUtilisateur> jetons =
+      Creer<TGestionJetonconnexionUtilisateur>(horloge);
+  TRef<TEchangeConnexionHttp> connexion = EchangeEssai({});
+  TRef<TParametresHttpSessionMrv> session = Creer<TParametresHttpSessionMrv>(
+      7, AEspace, nullptr, TypeEtatModeExclusifHttp::emeh_Normal, "ChallengeEssai16",
+      "CleAESEssai12345", nullptr, nullptr, horloge);
+  session->FNumeroUtilisateur = AUtilisateur;
+  session->FOngletsAutorises.Inclure(AOnglet);
+  boost::json::object nonChiffree, donnees;
+  const boost::json::value fichiers;
+  TParametresConsultationHttp consultation{*session, *connexion, AReponse,          nonChiffree,
+                                           fichiers, donnees,    "Authentification"};
+  TXmlDonnee xmlDonnee{ABase};
+  TContexteRequetesAuthentification contexte{ABase, xmlDonnee, *jetons, *requetes};
+  return TMiseEnPlaceEspace(contexte).MettreEnPlace(consultation);
+}
+
 // A teacher's set-up writes the web teacher lists once the server's units are declared: his
 // description lists the classes of the base.
 TEST(EnregistrementsDemarrage, ATeachersSetUpListsTheClassesOfTheBase) {
@@ -115,23 +139,9 @@ TEST(EnregistrementsDemarrage, ATeachersSetUpListsTheClassesOfTheBase) {
   profil.AutInternet.SaisieNotes = true;
   profils.Creer(profil);
   const uint32_t professeur = personnes.Professeur("DUPONT");
-  TRef<TRequetesEspacesBase> requetes = Creer<TRequetesEspacesBase>(*base);
-  THorlogeWebEssai horloge;
-  TRef<TGestionJetonconnexionUtilisateur> jetons =
-      Creer<TGestionJetonconnexionUtilisateur>(horloge);
-  TRef<TEchangeConnexionHttp> connexion = EchangeEssai({});
-  TRef<TParametresHttpSessionMrv> session = Creer<TParametresHttpSessionMrv>(
-      7, TypeGenreEspace::Espace_Professeur, nullptr, TypeEtatModeExclusifHttp::emeh_Normal,
-      "ChallengeEssai16", "CleAESEssai12345", nullptr, nullptr, horloge);
-  session->FNumeroUtilisateur = professeur;
-  session->FOngletsAutorises.Inclure(16);
-  boost::json::object reponse, nonChiffree, donnees;
-  const boost::json::value fichiers;
-  TParametresConsultationHttp consultation{*session, *connexion, reponse,           nonChiffree,
-                                           fichiers, donnees,    "Authentification"};
-  TXmlDonnee xmlDonnee{*base};
-  TContexteRequetesAuthentification contexte{*base, xmlDonnee, *jetons, *requetes};
-  TMiseEnPlaceEspace(contexte).MettreEnPlace(consultation);
+  boost::json::object reponse;
+  MiseEnPlaceEnregistrementsEssai(*base, TypeGenreEspace::Espace_Professeur, professeur, 16,
+                                  reponse);
   const boost::json::value* liste =
       reponse.at("Ressource").at("Ressource").as_object().if_contains("ListeClassesBase");
   ASSERT_TRUE(liste) << boost::json::serialize(reponse);
@@ -146,23 +156,9 @@ TEST(EnregistrementsDemarrage, APupilsSetUpListsHisGradeTabs) {
   CreerLignesSpecialesWebEssai(*base);
   TPersonnesWebEssai personnes{*base};
   const uint32_t eleve = personnes.Eleve("LEA");
-  TRef<TRequetesEspacesBase> requetes = Creer<TRequetesEspacesBase>(*base);
-  THorlogeWebEssai horloge;
-  TRef<TGestionJetonconnexionUtilisateur> jetons =
-      Creer<TGestionJetonconnexionUtilisateur>(horloge);
-  TRef<TEchangeConnexionHttp> connexion = EchangeEssai({});
-  TRef<TParametresHttpSessionMrv> session = Creer<TParametresHttpSessionMrv>(
-      7, TypeGenreEspace::Espace_Eleve, nullptr, TypeEtatModeExclusifHttp::emeh_Normal,
-      "ChallengeEssai16", "CleAESEssai12345", nullptr, nullptr, horloge);
-  session->FNumeroUtilisateur = eleve;
-  session->FOngletsAutorises.Inclure(12);
-  boost::json::object reponse, nonChiffree, donnees;
-  const boost::json::value fichiers;
-  TParametresConsultationHttp consultation{*session, *connexion, reponse,           nonChiffree,
-                                           fichiers, donnees,    "Authentification"};
-  TXmlDonnee xmlDonnee{*base};
-  TContexteRequetesAuthentification contexte{*base, xmlDonnee, *jetons, *requetes};
-  ASSERT_TRUE(TMiseEnPlaceEspace(contexte).MettreEnPlace(consultation));
+  boost::json::object reponse;
+  ASSERT_TRUE(
+      MiseEnPlaceEnregistrementsEssai(*base, TypeGenreEspace::Espace_Eleve, eleve, 12, reponse));
   const boost::json::value* onglets =
       reponse.at("Ressource").at("Ressource").as_object().if_contains("Onglet");
   ASSERT_TRUE(onglets) << boost::json::serialize(reponse);

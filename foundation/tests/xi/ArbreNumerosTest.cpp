@@ -115,6 +115,17 @@ TEST(ArbreNumeros, LowerBoundFindsTheFirstFailingPosition) {
 
 // A predicate that reads the keys only, and says it is cheap enough to be
 // counted over the last elements of each node.
+// ATaille sorted random elements, each keyed 3 × element + 1, assigned to AArbre.
+void RemplirArbreTrieEssai(int32_t ATaille, std::mt19937& AAlea, std::vector<uint32_t>& AModele,
+                           std::vector<uint64_t>& ACles, TArbreNumeros& AArbre) {
+  AModele.resize(static_cast<size_t>(ATaille));
+  for (auto& v : AModele) v = AAlea() % 1000000;
+  std::sort(AModele.begin(), AModele.end());
+  ACles.assign(AModele.begin(), AModele.end());
+  for (auto& c : ACles) c = c * 3 + 1;
+  AArbre.Assigner(AModele, ACles);
+}
+
 struct TAvantCleEssai {
   static constexpr bool kComptageLineaire = true;
   uint64_t Cible;
@@ -127,13 +138,10 @@ struct TAvantCleEssai {
 TEST(ArbreNumeros, ACheapPredicateCountedOverTheLastElementsFindsTheSame) {
   std::mt19937 alea(12);
   for (int32_t taille : {0, 1, 15, 16, 17, 33, 119, 120, 121, 241, 5000, 300000}) {
-    std::vector<uint32_t> modele(static_cast<size_t>(taille));
-    for (auto& v : modele) v = alea() % 1000000;
-    std::sort(modele.begin(), modele.end());
-    std::vector<uint64_t> cles(modele.begin(), modele.end());
-    for (auto& c : cles) c = c * 3 + 1;
+    std::vector<uint32_t> modele;
+    std::vector<uint64_t> cles;
     TArbreNumeros arbre;
-    arbre.Assigner(modele, cles);
+    RemplirArbreTrieEssai(taille, alea, modele, cles, arbre);
     for (int essai = 0; essai < 3000; ++essai) {
       // Keys present, absent between two, before the first and after the last.
       uint64_t cible = 0;
@@ -170,13 +178,10 @@ TEST(ArbreNumeros, ACheapPredicateCountedOverTheLastElementsFindsTheSame) {
 TEST(ArbreNumeros, OneDescentSearchMatchesASortedVector) {
   std::mt19937 alea(11);
   for (int32_t taille : {0, 1, 119, 120, 121, 5000, 300000}) {
-    std::vector<uint32_t> modele(static_cast<size_t>(taille));
-    for (auto& v : modele) v = alea() % 1000000;
-    std::sort(modele.begin(), modele.end());
-    std::vector<uint64_t> cles(modele.begin(), modele.end());
-    for (auto& c : cles) c = c * 3 + 1;
+    std::vector<uint32_t> modele;
+    std::vector<uint64_t> cles;
     TArbreNumeros arbre;
-    arbre.Assigner(modele, cles);
+    RemplirArbreTrieEssai(taille, alea, modele, cles, arbre);
     for (int essai = 0; essai < 2000; ++essai) {
       const uint32_t cible = essai < 2 ? (essai == 0 ? 0u : 2000000u) : alea() % 1000001;
       const auto attendu = static_cast<int32_t>(
