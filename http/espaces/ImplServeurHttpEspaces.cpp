@@ -5,8 +5,10 @@
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "foundation/texte/Format.h"
+#include "foundation/texte/Hexa.h"
 #include "http/journaux/JournalHttpCommun.h"
 #include "http/texte/XmlUtilitaire.h"
+#include "shared/internet/Certificat.h"
 #include "shared/systeme/AdminConfigHttp.h"
 
 namespace calvane {
@@ -23,6 +25,37 @@ constexpr TChaineRessource kSPortUtilise{"ImplServeurHttpEspaces_SPortUtilise", 
 constexpr TChaineRessource kSModifierPort{
     "ImplServeurHttpEspaces_SModifierPort", 69003,
     "Vous pouvez modifier le port http à partir de l'onglet Paramètres de publication."};
+
+// The PEM file (certificate, then its private key) of the machine store's certificate bound to
+// the port: the binding of the listening interface first, then those of every IPv4 and IPv6
+// address, then any other of the port.
+std::string FichierCertificatLie(TAdminConfigHttp& AConfig, uint16_t APort,
+                                 const std::string& AInterface) {
+  const std::string port = ":" + std::to_string(APort);
+  const std::vector<TypeLiaisonCertificat> liaisons = AConfig.ListerLiaisonsCertificats();
+  const TypeLiaisonCertificat* choisie = nullptr;
+  int rangChoisi = 4;
+  for (const TypeLiaisonCertificat& liaison : liaisons) {
+    if (!liaison.MasqueReseau.ends_with(port)) continue;
+    const std::string adresse =
+        liaison.MasqueReseau.substr(0, liaison.MasqueReseau.size() - port.size());
+    const int rang = !AInterface.empty() && adresse == AInterface ? 0
+                     : adresse == "0.0.0.0"                       ? 1
+                     : adresse == "[::]"                          ? 2
+                                                                  : 3;
+    if (rang < rangChoisi) {
+      rangChoisi = rang;
+      choisie = &liaison;
+    }
+  }
+  if (!choisie)
+    throw Exception(Formater("Aucune liaison avec un certificat n'a été définie pour le port %d.",
+                             {uint32_t{APort}}));
+  const TRef<IMagasinCertificats> magasin = OuvrirMagasinCertificats(choisie->NomMagasin, true);
+  if (!magasin->ChercherParEmpreinte(choisie->Sha1Certificat))
+    throw Exception("Le certificat est introuvable.");
+  return magasin->GetDossier() + "/" + HexaDepuisOctets20(choisie->Sha1Certificat.Valeur) + ".pem";
+}
 
 std::string Chemin(const TypeParametresPublicationHttp& AParametres) {
   std::string chemin = AParametres.Prefixe;
@@ -246,10 +279,13 @@ void TGestionServeurHttpEspaces::Demarrer() {
     return;
   }
   if (FServeurConnexion && !FServeurConnexion->GetActif()) {
+    std::string fichierCertificat;
     if (parametres.Https) {
       try {
-        int port = std::stoi(parametres.Port);
-        TAdminConfigHttp().VerifierLiaisonsCertificatsAveclePort(static_cast<uint16_t>(port));
+        const auto port = static_cast<uint16_t>(std::stoi(parametres.Port));
+        TAdminConfigHttp config;
+        config.VerifierLiaisonsCertificatsAveclePort(port);
+        fichierCertificat = FichierCertificatLie(config, port, parametres.Interface);
       } catch (const std::exception& e) {
         Journal(std::string("Impossible de démarrer le ServeurHttp, échec certificat : ") +
                 e.what());
@@ -259,7 +295,14 @@ void TGestionServeurHttpEspaces::Demarrer() {
     }
     try {
       std::string prefixe = PrefixeUrl(parametres);
-      FServeurConnexion->SetPrefixeUrl(prefixe);
+      FServeurConnexion->SetPrefixeUrl(prefixe, fichierCertificat, fichierCertificat);
+      // HTTPS asks the administrator's reservation of the prefix as it asks the binding of the
+      // port; a plain-HTTP publication listens without either.
+      FServeurConnexion->PrefixeReserve = nullptr;
+      if (parametres.Https)
+        FServeurConnexion->PrefixeReserve = [](const std::string& APrefixe) {
+          return TAdminConfigHttp().PrefixeUrlDejaReserve(APrefixe);
+        };
       FServeurConnexion->Racine = Chemin(parametres);
       FServeurConnexion->SetActif(true);
       Journal("Démarrage serveur http - url réservation : " + prefixe);

@@ -87,6 +87,8 @@ void TServeurHttp::SetActif(bool AActif) {
     };
     auto file = std::make_unique<TFileRequetesHttp>(FReglages, reveil);
     try {
+      if (PrefixeReserve && !PrefixeReserve(FPrefixeUrl))
+        throw EFileRequetesHttp(C_CodeAccesRefuse, "Accès refusé");
       file->AjouterUrl(FPrefixeUrl, FFichierCertificat, FFichierCle);
       file->Demarrer();
       FFile = std::move(file);

@@ -73,6 +73,9 @@ class TServeurHttp : public TObjetInterfacable,
                      const std::string& AFichierCle = {});
   const std::string& PrefixeUrl() const { return FPrefixeUrl; }
   void SetNomServeur(const std::string& ANom) { FNomServeur = ANom; }
+  // Consulted before the prefix is registered; a prefix it refuses fails the start as a
+  // registration refused for want of rights does (code 5). None: every prefix goes.
+  std::function<bool(const std::string&)> PrefixeReserve;
   const std::string& NomServeur() const { return FNomServeur; }
 
   bool GetActif() override { return FFile != nullptr; }

@@ -1,5 +1,6 @@
 #include "platform/httpapi/ClientHttpSimple.h"
 
+#include <openssl/x509.h>
 #include <strings.h>
 #include <sys/socket.h>
 #include <sys/time.h>
@@ -100,6 +101,24 @@ bool TClientHttpSimple::FermeeParLeServeur() {
 
 std::string TClientHttpSimple::AdresseLocale() const {
   return FImpl->Socket.local_endpoint().address().to_string();
+}
+
+std::string TClientHttpSimple::EmpreinteSha1Serveur() const {
+  if (!FImpl->Tls) return {};
+  X509* certificat = SSL_get1_peer_certificate(FImpl->Tls->native_handle());
+  if (!certificat) return {};
+  unsigned char empreinte[EVP_MAX_MD_SIZE];
+  unsigned int taille = 0;
+  const bool calculee = X509_digest(certificat, EVP_sha1(), empreinte, &taille) == 1;
+  X509_free(certificat);
+  if (!calculee) return {};
+  static constexpr char KChiffres[] = "0123456789ABCDEF";
+  std::string hexa;
+  for (unsigned int i = 0; i < taille; ++i) {
+    hexa += KChiffres[empreinte[i] >> 4];
+    hexa += KChiffres[empreinte[i] & 0x0F];
+  }
+  return hexa;
 }
 
 }  // namespace calvane

@@ -39,6 +39,9 @@ class TClientHttpSimple {
   bool FermeeParLeServeur();
   // The local address of the connection, as text.
   std::string AdresseLocale() const;
+  // With TLS, the SHA-1 thumbprint of the server's certificate in upper-case hexadecimal;
+  // empty otherwise.
+  std::string EmpreinteSha1Serveur() const;
 
  private:
   struct TImpl;

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 
+#include "foundation/texte/Hexa.h"
 #include "http/espaces/ImplServeurHttpEspaces.h"
 #include "http/tests/PersistanceMemoire.h"
 #include "http/texte/XmlUtilitaire.h"
+#include "platform/httpapi/ClientHttpSimple.h"
 #include "platform/reseau/ServeurTcp.h"
+#include "shared/internet/Certificat.h"
+#include "shared/systeme/AdminConfigHttp.h"
 
 namespace calvane {
 namespace {
@@ -175,6 +182,106 @@ TEST_F(GestionServeurHttpEspacesTest, SettingsReadAndSaved) {
   auto rien = Creer<TStockageEssai>("<ROOT/>");
   Gestion(rien);
   EXPECT_EQ(rien->Sauvegardes, 0);
+}
+
+// An HTTPS publication over the machine's HTTP configuration and certificate stores, kept in the
+// test's folder.
+class GestionServeurHttpsEspacesTest : public GestionServeurHttpEspacesTest {
+ protected:
+  void SetUp() override {
+    GestionServeurHttpEspacesTest::SetUp();
+    if (const char* ancien = std::getenv("CALVANE_DOSSIER_DONNEES_PROGRAMME")) FAncien = ancien;
+    ::setenv("CALVANE_DOSSIER_DONNEES_PROGRAMME", (FDossier / "donnees").c_str(), 1);
+    FParametres->Parametres = {true, "0", "calvane", "127.0.0.1"};
+  }
+  void TearDown() override {
+    if (FAncien)
+      ::setenv("CALVANE_DOSSIER_DONNEES_PROGRAMME", FAncien->c_str(), 1);
+    else
+      ::unsetenv("CALVANE_DOSSIER_DONNEES_PROGRAMME");
+    GestionServeurHttpEspacesTest::TearDown();
+  }
+
+  // The shared folder's server pair: a self-signed certificate for server authentication.
+  static std::string FichierDonnees(const std::string& ANom) {
+    std::string dossier = CALVANE_TEST_DATA;
+    return dossier.replace(dossier.rfind("http/tests/data"), 4, "shared") + "/" + ANom;
+  }
+  static std::string Lire(const std::string& AFichier) {
+    std::ifstream flux(AFichier);
+    return {std::istreambuf_iterator<char>(flux), {}};
+  }
+
+  // Imports the pair into the machine's personal store and binds it to every IPv4 address of
+  // the port; its thumbprint.
+  std::string Lier(const std::string& AMasque = "0.0.0.0:0") {
+    const auto certificat =
+        OuvrirMagasinCertificats("MY", true)
+            ->Ajouter(CertificatDepuisPem(Lire(FichierDonnees("certificat-essai.pem")) +
+                                          Lire(FichierDonnees("cle-essai.pem"))));
+    TypeLiaisonCertificat liaison;
+    liaison.MasqueReseau = AMasque;
+    liaison.TypeAdresse = 2;
+    certificat->Empreinte(liaison.Sha1Certificat);
+    TAdminConfigHttp().CreerLiaisonCertificat(liaison);
+    return HexaDepuisOctets20(liaison.Sha1Certificat.Valeur);
+  }
+
+  // The message of the listener's failure, once the loop has delivered it (empty when none came
+  // within the delay).
+  std::string ExceptionDuServeur(TGestionEssai& AGestion) {
+    std::string message;
+    AGestion.ServeurConnexion()->AjouterSurException(
+        [&message](const std::string& ATexte) { message = ATexte; });
+    bool echu = false;
+    const auto minuterie =
+        FBoucle.DemarrerMinuterie(std::chrono::seconds(10), false, [&echu] { echu = true; });
+    while (message.empty() && !echu) FBoucle.TraiterUnMessage();
+    FBoucle.ArreterMinuterie(minuterie);
+    return message;
+  }
+
+  std::optional<std::string> FAncien;
+};
+
+TEST_F(GestionServeurHttpsEspacesTest, TheListenerServesTheCertificateBoundToThePort) {
+  const std::string empreinte = Lier();
+  TAdminConfigHttp().CreerReservation({"https://127.0.0.1:0/calvane/", "D:(A;;GX;;;WD)", {}});
+  auto gestion = Gestion(Creer<TStockageEssai>("<ROOT/>"), false);
+  gestion->Demarrer();
+  EXPECT_TRUE(gestion->Erreurs.empty()) << gestion->Erreurs[0];
+  ASSERT_TRUE(gestion->ServeurConnexion()->GetActif());
+  const uint16_t port = gestion->ServeurConnexion()->PortEcoute();
+  ASSERT_NE(port, 0);
+  TClientHttpSimple client("127.0.0.1", port, true, FichierDonnees("certificat-essai.pem"));
+  EXPECT_EQ(client.EmpreinteSha1Serveur(), empreinte);
+  gestion->Arreter();
+  EXPECT_FALSE(gestion->ServeurConnexion()->GetActif());
+}
+
+TEST_F(GestionServeurHttpsEspacesTest, APrefixWithoutReservationIsRefusedAsAMissingRight) {
+  Lier();
+  // The same path reserved in the other scheme does not do.
+  TAdminConfigHttp().CreerReservation({"http://127.0.0.1:0/calvane/", "", {}});
+  auto gestion = Gestion(Creer<TStockageEssai>("<ROOT/>"), false);
+  gestion->Demarrer();
+  EXPECT_EQ(ExceptionDuServeur(*gestion),
+            "Arrêt du serveur HTTP (0x00000005) : Accès refusé.\r\nLes raisons possibles sont "
+            ":\r\n- Le préfixe d'URL https://127.0.0.1:0/calvane/ n'est pas réservé ou vous "
+            "n'avez pas les droits nécessaires\r\n- Une autre application écoute actuellement "
+            "sur la même adresse");
+  EXPECT_FALSE(gestion->ServeurConnexion()->GetActif());
+}
+
+TEST_F(GestionServeurHttpsEspacesTest, APortWithoutBindingIsNotStarted) {
+  TAdminConfigHttp().CreerReservation({"https://127.0.0.1:0/calvane/", "", {}});
+  auto gestion = Gestion(Creer<TStockageEssai>("<ROOT/>"), false);
+  gestion->Demarrer();
+  EXPECT_EQ(gestion->Erreurs,
+            std::vector<std::string>{"Publication impossible | Aucune liaison avec un certificat "
+                                     "n'a été définie pour le port 0."});
+  EXPECT_FALSE(gestion->EstPublie());
+  EXPECT_FALSE(gestion->ServeurConnexion()->GetActif());
 }
 
 }  // namespace
