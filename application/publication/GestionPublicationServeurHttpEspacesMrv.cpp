@@ -193,7 +193,11 @@ void TGestionPublicationServeurHttpEspacesMrv::Arreter(bool AParAdministrateur) 
   if (AParAdministrateur) SetPublicationAutomatique(false);
   Journal("TGestionPublicationServeurHttpEspacesMrv.Arreter");
   FPublie = false;
-  if (FServiceWebENT) FServiceWebENT->SetActif(false);
+  if (FServiceWebENT) {
+    FServiceWebENT->SetActif(false);
+    // Its port stays closed while the spaces are not published.
+    FServiceWebENT->Arreter();
+  }
   LibererClientCas();
   FServeur->Arreter();
   Notifier();

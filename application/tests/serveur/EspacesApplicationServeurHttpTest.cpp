@@ -29,11 +29,15 @@
 #include "application/tests/serveur/EnvironnementEssai.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/stockage/RuzBaseEcriture.h"
+#include "foundation/texte/Hexa.h"
+#include "http/console/I_GestionParametresENT.h"
 #include "http/espaces/Type_GenreEspace.h"
 #include "http/espaces/Type_HttpErreurRequete.h"
+#include "platform/crypto/HacheurCrypto.h"
 #include "platform/httpapi/ClientHttpSimple.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/ProgrammeEnfant.h"
+#include "platform/reseau/ServeurTcp.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
@@ -50,6 +54,8 @@
 #include "sessions/tests/ClientEssai.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/InformationApplication.h"
+#include "shared/internet/Certificat.h"
+#include "shared/systeme/AdminConfigHttp.h"
 #include "storage/cadre/RuzBaseMrv.h"
 #include "storage/cadre/RuzFormattersMrv.h"
 #include "storage/tables/DemarrageStockageScolaire.h"
@@ -227,6 +233,8 @@ class EspacesApplicationServeurHttp : public ::testing::Test {
             .get());
     ASSERT_NE(FPublication, nullptr);
     FPublication->SetPublicationAutomatique(true);
+    if (FHttps) PublierEnHttps(*parametres);
+    AvantDemarrage();
     FApplication->Demarrer();
     FDemarree = true;
 
@@ -260,6 +268,36 @@ class EspacesApplicationServeurHttp : public ::testing::Test {
         TypeOptionsCommunProduitsServeurHttp{}.ChiffrementNumeroRessource;
   }
 
+  virtual void AvantDemarrage() {}
+
+  // The shared folder's server pair: a self-signed certificate for server authentication.
+  static std::string FichierDonneesTls(const std::string& ANom) {
+    std::string dossier = CALVANE_TEST_DATA;
+    return dossier.replace(dossier.rfind("application/tests/data"), 11, "shared") + "/" + ANom;
+  }
+
+  // The administrator's HTTPS settings: the pair in the machine's personal store, bound to every
+  // IPv4 address of the port, and the prefix reserved.
+  void PublierEnHttps(TParametresPublicationServeurHttpXCFG& AParametres) {
+    auto lire = [](const std::string& AFichier) {
+      std::ifstream flux(AFichier);
+      return std::string(std::istreambuf_iterator<char>(flux), {});
+    };
+    const auto certificat =
+        OuvrirMagasinCertificats("MY", true)
+            ->Ajouter(CertificatDepuisPem(lire(FichierDonneesTls("certificat-essai.pem")) +
+                                          lire(FichierDonneesTls("cle-essai.pem"))));
+    TypeLiaisonCertificat liaison;
+    liaison.MasqueReseau = "0.0.0.0:0";
+    liaison.TypeAdresse = 2;
+    certificat->Empreinte(liaison.Sha1Certificat);
+    TAdminConfigHttp config;
+    config.CreerLiaisonCertificat(liaison);
+    config.CreerReservation({"https://+:0/calvane/", "D:(A;;GX;;;WD)", {}});
+    FEmpreinte = HexaDepuisOctets20(liaison.Sha1Certificat.Valeur);
+    AParametres.SetHttps(true);
+  }
+
   // Runs the browser on its own thread while the main loop serves it.
   void AvecNavigateur(const std::function<void()>& ANavigateur) {
     std::atomic<bool> fini = false;
@@ -281,7 +319,11 @@ class EspacesApplicationServeurHttp : public ::testing::Test {
 
   TReponseClientHttp Requete(const std::string& AVerbe, const std::string& AChemin,
                              const std::string& ACorps = {}) {
-    TClientHttpSimple client("127.0.0.1", FPort, false, std::string());
+    TClientHttpSimple client("127.0.0.1", FPort, FHttps,
+                             FHttps ? FichierDonneesTls("certificat-essai.pem") : std::string());
+    // Over TLS the browser trusts the server it was told of, known by its thumbprint.
+    if (FHttps && client.EmpreinteSha1Serveur() != FEmpreinte)
+      throw std::runtime_error("certificat inattendu : " + client.EmpreinteSha1Serveur());
     client.EnvoyerBrut(AVerbe + " " + AChemin +
                        " HTTP/1.1\r\nHost: localhost\r\nContent-Type: application/json\r\n"
                        "User-Agent: Mozilla/5.0 (X11; Linux x86_64; rv:128.0) Gecko/20100101 "
@@ -291,10 +333,36 @@ class EspacesApplicationServeurHttp : public ::testing::Test {
     return client.LireReponse();
   }
 
+  // The body of a call as the browser sends it. Over TLS the data travel in clear: the same
+  // data, laid out as the browser lays them out, without the cipher.
+  std::string CorpsAppel(const TClientEssai& ANavigateur, const std::string& ANom,
+                         const boost::json::object& ADonnees, const std::string& ACleOrdre) {
+    const std::string corps = ANavigateur.Corps(ANom, ADonnees, ACleOrdre);
+    if (!FHttps) return corps;
+    boost::json::object racine = boost::json::parse(corps).as_object();
+    // What the browser sends compressed is the hexadecimal text of its data, deflated.
+    const std::string chiffre(racine["donneesSec"].as_string());
+    std::string clair = TClientEssai::Aes(TClientEssai::DepuisHexa(chiffre.substr(32)),
+                                          ANavigateur.Cle, ANavigateur.Vecteur, false);
+    if (ANavigateur.Compression) clair = TClientEssai::DepuisHexa(TClientEssai::Inflate(clair));
+    racine["donneesSec"] = boost::json::parse(clair);
+    return boost::json::serialize(racine);
+  }
+
+  // The data of a reply, deciphered under the key and vector unless they came in clear.
+  boost::json::object DonneesReponse(boost::json::object& ARacine, const std::string& ACle,
+                                     const std::string& AVecteur, bool ACompression) {
+    if (FHttps) return ARacine["donneesSec"].as_object();
+    return boost::json::parse(
+               TClientEssai::Dechiffrer(std::string(ARacine["donneesSec"].as_string()), ACle,
+                                        AVecteur, ACompression))
+        .as_object();
+  }
+
   // One named call: the root of the reply as it comes; the counter moves by two.
   boost::json::object AppelerSansDechiffrer(TClientEssai& ANavigateur, const std::string& ANom,
                                             const boost::json::object& ADonnees) {
-    const std::string corps = ANavigateur.Corps(ANom, ADonnees, ANavigateur.Cle);
+    const std::string corps = CorpsAppel(ANavigateur, ANom, ADonnees, ANavigateur.Cle);
     const TReponseClientHttp reponse =
         Requete("POST", "/calvane" + ANavigateur.Chemin(ANavigateur.Cle), corps);
     if (reponse.Statut != 200) throw std::runtime_error(ANom + ": " + reponse.Raison);
@@ -308,10 +376,7 @@ class EspacesApplicationServeurHttp : public ::testing::Test {
     boost::json::object racine = AppelerSansDechiffrer(ANavigateur, ANom, ADonnees);
     if (!racine.contains("donneesSec"))
       throw std::runtime_error(ANom + ": " + boost::json::serialize(racine));
-    return boost::json::parse(TClientEssai::Dechiffrer(
-                                  std::string(racine["donneesSec"].as_string()), ANavigateur.Cle,
-                                  ANavigateur.Vecteur, ANavigateur.Compression))
-        .as_object();
+    return DonneesReponse(racine, ANavigateur.Cle, ANavigateur.Vecteur, ANavigateur.Compression);
   }
 
   // The space's page, then the first call with the vector under the page's public key.
@@ -323,17 +388,14 @@ class EspacesApplicationServeurHttp : public ::testing::Test {
     boost::json::object premier;
     premier["Uuid"] = UuidDePage(Capture(page.Corps, "MR:'([0-9A-F]+)'"),
                                  Capture(page.Corps, "ER:'([0-9A-F]+)'"), AVecteur);
-    const std::string corps = ANavigateur.Corps("FonctionParametres", premier, "");
+    const std::string corps = CorpsAppel(ANavigateur, "FonctionParametres", premier, "");
     const std::string chemin = "/calvane" + ANavigateur.Chemin("");
     ANavigateur.Vecteur = AVecteur;
     const TReponseClientHttp reponse = Requete("POST", chemin, corps);
     boost::json::object racine = boost::json::parse(reponse.Corps).as_object();
     if (!racine.contains("donneesSec")) throw std::runtime_error("first call: " + reponse.Corps);
     ANavigateur.Compteur += 2;
-    return boost::json::parse(
-               TClientEssai::Dechiffrer(std::string(racine["donneesSec"].as_string()), "", AVecteur,
-                                        ANavigateur.Compression))
-        .as_object();
+    return DonneesReponse(racine, "", AVecteur, ANavigateur.Compression);
   }
 
   // The space's page, the login and the answer to the challenge; the browser then holds the
@@ -399,6 +461,9 @@ class EspacesApplicationServeurHttp : public ::testing::Test {
 
   // The session's numbers travel in clear, so that a browser may name any row.
   bool FNumerosEnClair = false;
+  // The spaces are published over HTTPS with the certificate of that thumbprint.
+  bool FHttps = false;
+  std::string FEmpreinte;
   // The stand-in's options beyond the base it serves.
   std::vector<std::string> FOptionsDonnees;
   essai::TEnvironnementServeur FEnvironnement{"serveur-espaces"};
@@ -420,6 +485,113 @@ class EspacesApplicationServeurHttpNumerosEnClair : public EspacesApplicationSer
  protected:
   EspacesApplicationServeurHttpNumerosEnClair() { FNumerosEnClair = true; }
 };
+
+// The spaces published over HTTPS with the certificate that the administrator bound to the port.
+class EspacesApplicationServeurHttps : public EspacesApplicationServeurHttp {
+ protected:
+  EspacesApplicationServeurHttps() { FHttps = true; }
+};
+
+TEST_F(EspacesApplicationServeurHttps, AParentLogsInOverTlsWithTheBoundCertificate) {
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    const boost::json::object authentifie =
+        SeConnecter(navigateur, "parent.html", kLoginParent, kCleParent);
+    EXPECT_EQ(navigateur.Cle.size(), 16u) << boost::json::serialize(authentifie);
+  });
+  // Plain HTTP is not answered on the port.
+  AvecNavigateur([&] {
+    TClientHttpSimple client("127.0.0.1", FPort, false, std::string(), 2000);
+    client.EnvoyerBrut("GET /calvane/parent.html HTTP/1.1\r\nHost: localhost\r\n\r\n");
+    EXPECT_THROW(client.LireReponse(), std::exception);
+  });
+}
+
+// The portals' web service of the ENT integration without CAS, on a port of its own.
+class EspacesApplicationServeurHttpENT : public EspacesApplicationServeurHttp {
+ protected:
+  static constexpr const char* KRealm = "Web Services Calvane";
+  static constexpr const char* KPortail = "portail";
+  static constexpr const char* KMotDePassePortail = "s3cret";
+
+  void AvantDemarrage() override {
+    // A port free now, other than the spaces' own.
+    TServeurTcp libre(FBoucle.Poste(), {});
+    libre.Demarrer("127.0.0.1", 0);
+    FPortENT = libre.Port();
+    libre.Arreter();
+    const TRef<IGestionParametresENT> ent =
+        TSingletonDictionnaireExtensions::Extension<IGestionParametresENT>();
+    ASSERT_NE(ent, nullptr);
+    ent->SetPublicationENT(true);
+    ent->SetPortPriveWSENT(std::to_string(FPortENT));
+    ent->SetIPEntranteENT("10.0.0.7;127.0.0.1");
+    ent->SetNomIdentifiantENT(KPortail);
+    TypeMotDePasseChiffre motDePasse;
+    motDePasse.Creer(KMotDePassePortail);
+    ent->SetMotDePasseIdentifiantENT(motDePasse);
+  }
+
+  static std::string Md5(const std::string& ATexte) {
+    THacheurCrypto hacheur(TypeAlgorithmeHachage::MD5);
+    hacheur.Ajouter(ATexte.data(), ATexte.size());
+    std::string hexa;
+    for (uint8_t octet : hacheur.Empreinte()) {
+      static constexpr char KChiffres[] = "0123456789abcdef";
+      hexa += KChiffres[octet >> 4];
+      hexa += KChiffres[octet & 0x0F];
+    }
+    return hexa;
+  }
+
+  // A portal's SOAP call through the service's port, with the Authorization header given.
+  TReponseClientHttp AppelPortail(const std::string& AAutorisation) {
+    const std::string enveloppe =
+        "<?xml version=\"1.0\"?><SOAP-ENV:Envelope "
+        "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\"><SOAP-ENV:Body>"
+        "<NS1:GetPremierePageEleve xmlns:NS1=\"urn:CvSvcWDonnees-PortPage\">"
+        "<AIdentifiant>lea.petit</AIdentifiant></NS1:GetPremierePageEleve></SOAP-ENV:Body>"
+        "</SOAP-ENV:Envelope>";
+    TClientHttpSimple client("127.0.0.1", FPortENT);
+    std::string requete = "POST /ICvSvcWPage HTTP/1.1\r\nHost: ent.exemple\r\n";
+    if (!AAutorisation.empty()) requete += "Authorization: " + AAutorisation + "\r\n";
+    requete +=
+        "SOAPAction: \"urn:CvSvcWDonnees-PortPage#GetPremierePageEleve\"\r\nContent-Type: "
+        "text/xml\r\nContent-Length: " +
+        std::to_string(enveloppe.size()) + "\r\n\r\n" + enveloppe;
+    client.EnvoyerBrut(requete);
+    return client.LireReponse();
+  }
+
+  // The answer to the challenge of a first call, as RFC 2617 computes it with qop "auth".
+  static std::string AutorisationDigest(const std::string& AChallenge) {
+    const std::string nonce = Capture(AChallenge, "nonce=\"([^\"]*)\"");
+    const std::string opaque = Capture(AChallenge, "opaque=\"([^\"]*)\"");
+    const std::string ha1 = Md5(std::string(KPortail) + ":" + KRealm + ":" + KMotDePassePortail);
+    const std::string ha2 = Md5("POST:/ICvSvcWPage");
+    const std::string reponse = Md5(ha1 + ":" + nonce + ":00000001:0a4f113b:auth:" + ha2);
+    return std::string("Digest username=\"") + KPortail + "\", realm=\"" + KRealm + "\", nonce=\"" +
+           nonce + "\", uri=\"/ICvSvcWPage\", algorithm=MD5, " +
+           "cnonce=\"0a4f113b\", nc=00000001, qop=auth, response=\"" + reponse + "\", opaque=\"" +
+           opaque + "\"";
+  }
+
+  uint16_t FPortENT = 0;
+};
+
+TEST_F(EspacesApplicationServeurHttpENT, ThePublicationRunsThePortalsWebServiceUntilTheSpacesStop) {
+  AvecNavigateur([&] {
+    const TReponseClientHttp challenge = AppelPortail("");
+    ASSERT_EQ(challenge.Statut, 401) << challenge.Corps;
+    const std::string demande = challenge.Entete("WWW-Authenticate");
+    EXPECT_EQ(Capture(demande, "realm=\"([^\"]*)\""), KRealm) << demande;
+    const TReponseClientHttp reponse = AppelPortail(AutorisationDigest(demande));
+    EXPECT_EQ(reponse.Statut, 200) << reponse.Corps;
+    EXPECT_NE(reponse.Corps.find("SOAP-ENV:Envelope"), std::string::npos) << reponse.Corps;
+  });
+  FPublication->Arreter(false);
+  AvecNavigateur([&] { EXPECT_THROW(AppelPortail(""), std::exception); });
+}
 
 TEST_F(EspacesApplicationServeurHttp, TheLoadedBasesSpacesArePublishedAndTheirRootRedirects) {
   AvecNavigateur([&] {
