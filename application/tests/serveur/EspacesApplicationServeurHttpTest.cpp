@@ -589,6 +589,12 @@ TEST_F(EspacesApplicationServeurHttpENT, ThePublicationRunsThePortalsWebServiceU
     EXPECT_EQ(reponse.Statut, 200) << reponse.Corps;
     EXPECT_NE(reponse.Corps.find("SOAP-ENV:Envelope"), std::string::npos) << reponse.Corps;
   });
+  const std::string journaux =
+      TexteJournaux(std::filesystem::path(FApplication->DossierDonnees()) / "Journaux");
+  EXPECT_NE(journaux.find("Démarrage du ServiceWeb pour L'ENT sur le port \"" +
+                          std::to_string(FPortENT) + "\""),
+            std::string::npos)
+      << journaux;
   FPublication->Arreter(false);
   AvecNavigateur([&] { EXPECT_THROW(AppelPortail(""), std::exception); });
 }
