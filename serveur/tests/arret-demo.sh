@@ -30,6 +30,15 @@ for p in s: p.bind(("127.0.0.1", 0))
 print(" ".join(str(p.getsockname()[1]) for p in s))'
 }
 
+# Whether nothing listens on the port: only a listening socket refuses a bind that reuses the
+# address.
+ecoute_libre() {
+  python3 -c 'import socket, sys
+s = socket.socket()
+s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+s.bind(("0.0.0.0", int(sys.argv[1])))' "$1" 2>/dev/null
+}
+
 # Waits, within a generous delay that only bounds a failure, for the condition to hold.
 attendre() {
   local limite=$((SECONDS + 120))
@@ -67,7 +76,7 @@ essayer() {
   local restes
   restes=$(vivants "${enfants[@]}")
   [ -z "$restes" ] || echec "$nom : processus restants : $restes"
-  ! ss -ltnH | grep -Eq ":(${ports[0]}|${ports[1]})\b" || echec "$nom : un port écoute encore"
+  ecoute_libre "${ports[0]}" && ecoute_libre "${ports[1]}" || echec "$nom : un port écoute encore"
   [ -z "$(ls -A "$essai/$nom")" ] || echec "$nom : restes : $(ls -A "$essai/$nom")"
   grep -q "Démonstration arrêtée." "$essai/$nom.sortie" || echec "$nom : arrêt non annoncé"
 }
