@@ -291,10 +291,11 @@ class EspacesApplicationServeurHttp : public ::testing::Test {
     return client.LireReponse();
   }
 
-  // One named call: the root of the reply as it comes; the counter moves by two.
+  // One named call whose deciphered data are ADonnees as they stand (a signature, a repeated
+  // wait): the root of the reply as it comes; the counter moves by two.
   boost::json::object AppelerSansDechiffrer(TClientEssai& ANavigateur, const std::string& ANom,
                                             const boost::json::object& ADonnees) {
-    const std::string corps = ANavigateur.Corps(ANom, ADonnees, ANavigateur.Cle);
+    const std::string corps = ANavigateur.CorpsRacine(ANom, ADonnees, ANavigateur.Cle);
     const TReponseClientHttp reponse =
         Requete("POST", "/calvane" + ANavigateur.Chemin(ANavigateur.Cle), corps);
     if (reponse.Statut != 200) throw std::runtime_error(ANom + ": " + reponse.Raison);
@@ -302,9 +303,9 @@ class EspacesApplicationServeurHttp : public ::testing::Test {
     return boost::json::parse(reponse.Corps).as_object();
   }
 
-  // One named call: its deciphered data.
-  boost::json::object Appeler(TClientEssai& ANavigateur, const std::string& ANom,
-                              const boost::json::object& ADonnees) {
+  // The same call: its deciphered data.
+  boost::json::object AppelerRacine(TClientEssai& ANavigateur, const std::string& ANom,
+                                    const boost::json::object& ADonnees) {
     boost::json::object racine = AppelerSansDechiffrer(ANavigateur, ANom, ADonnees);
     if (!racine.contains("donneesSec"))
       throw std::runtime_error(ANom + ": " + boost::json::serialize(racine));
@@ -314,7 +315,17 @@ class EspacesApplicationServeurHttp : public ::testing::Test {
         .as_object();
   }
 
-  // The space's page, then the first call with the vector under the page's public key.
+  // One named call with its parameters under "donnees", as the web client sends them: what
+  // its handler answered ("donnees" of the reply data).
+  boost::json::object Appeler(TClientEssai& ANavigateur, const std::string& ANom,
+                              const boost::json::object& AParametres) {
+    boost::json::object donnees;
+    donnees["donnees"] = AParametres;
+    return TClientEssai::Reponse(AppelerRacine(ANavigateur, ANom, donnees));
+  }
+
+  // The space's page, then the first call with the vector under the page's public key: what
+  // the first call answered.
   boost::json::object Ouvrir(TClientEssai& ANavigateur, const std::string& AVecteur,
                              const std::string& APage = "eleve.html") {
     const TReponseClientHttp page = Requete("GET", "/calvane/" + APage);
@@ -330,10 +341,10 @@ class EspacesApplicationServeurHttp : public ::testing::Test {
     boost::json::object racine = boost::json::parse(reponse.Corps).as_object();
     if (!racine.contains("donneesSec")) throw std::runtime_error("first call: " + reponse.Corps);
     ANavigateur.Compteur += 2;
-    return boost::json::parse(
-               TClientEssai::Dechiffrer(std::string(racine["donneesSec"].as_string()), "", AVecteur,
-                                        ANavigateur.Compression))
-        .as_object();
+    return TClientEssai::Reponse(
+        boost::json::parse(TClientEssai::Dechiffrer(std::string(racine["donneesSec"].as_string()),
+                                                    "", AVecteur, ANavigateur.Compression))
+            .as_object());
   }
 
   // The space's page, the login and the answer to the challenge; the browser then holds the
@@ -581,11 +592,11 @@ TEST_F(EspacesApplicationServeurHttpNumerosEnClair,
     // The parent's set-up lists his child, so that the login gets through.
     EXPECT_NE(boost::json::serialize(connexion).find("listeRessources"), std::string::npos)
         << boost::json::serialize(connexion);
-    autreFamille = Appeler(navigateur, "SaisieVieScolaire",
-                           SaisieSignee(zoe, TypeGenreOngletInternet::Onglet_Absences));
+    autreFamille = AppelerRacine(navigateur, "SaisieVieScolaire",
+                                 SaisieSignee(zoe, TypeGenreOngletInternet::Onglet_Absences));
     // The session goes on: the same write for his own child passes the controls.
-    sonEnfant = Appeler(navigateur, "SaisieVieScolaire",
-                        SaisieSignee(lea, TypeGenreOngletInternet::Onglet_Absences));
+    sonEnfant = AppelerRacine(navigateur, "SaisieVieScolaire",
+                              SaisieSignee(lea, TypeGenreOngletInternet::Onglet_Absences));
   });
   ASSERT_TRUE(autreFamille.contains("_Signature_")) << boost::json::serialize(autreFamille);
   EXPECT_EQ(autreFamille.at("_Signature_").at("Erreur"), true);
@@ -610,7 +621,7 @@ TEST_F(EspacesApplicationServeurHttpNumerosEnClair,
     SeConnecter(navigateur, "parent.html", kLoginParent, kCleParent);
     boost::json::object donnees;
     donnees["donnees"] = boost::json::object();
-    sansSignature = Appeler(navigateur, "SaisieVieScolaire", donnees);
+    sansSignature = AppelerRacine(navigateur, "SaisieVieScolaire", donnees);
   });
   ASSERT_TRUE(sansSignature.contains("_Signature_")) << boost::json::serialize(sansSignature);
   EXPECT_EQ(sansSignature.at("_Signature_").at("MessageErreur"),
@@ -656,8 +667,8 @@ TEST_F(EspacesApplicationServeurHttpNumerosEnClair, AWebEntryReachesTheDataServe
   AvecNavigateur([&] {
     TClientEssai navigateur;
     SeConnecter(navigateur, "parent.html", kLoginParent, kCleParent);
-    Appeler(navigateur, "SaisieVieScolaire",
-            SaisieSignee(lea, TypeGenreOngletInternet::Onglet_Absences));
+    AppelerRacine(navigateur, "SaisieVieScolaire",
+                  SaisieSignee(lea, TypeGenreOngletInternet::Onglet_Absences));
   });
   EXPECT_TRUE(JournalDonneesContient("SERVICE " + IServiceTrelvix::IID.Texte() +
                                      " METHODE 3 SaisieTrelvix"));
@@ -706,13 +717,13 @@ TEST_F(EspacesApplicationServeurHttpReponseSaisie, TheDataServersAnswerToAnEntry
     TClientEssai navigateur;
     SeConnecter(navigateur, "parent.html", kLoginParent, kCleParent);
     const boost::json::object saisie = SaisieSignee(lea, TypeGenreOngletInternet::Onglet_Absences);
-    premiere = Appeler(navigateur, "SaisieVieScolaire", saisie);
+    premiere = AppelerRacine(navigateur, "SaisieVieScolaire", saisie);
     if (!premiere.contains("_SignatureAttente_")) return;
     boost::json::object repetition = saisie;
     repetition["_SignatureAttente_"] = premiere.at("_SignatureAttente_");
     // The answer may come after a few repeats, each while the server waits for it.
     for (int essai = 0; essai < 20; ++essai) {
-      repetitions.push_back(Appeler(navigateur, "SaisieVieScolaire", repetition));
+      repetitions.push_back(AppelerRacine(navigateur, "SaisieVieScolaire", repetition));
       if (!repetitions.back().contains("_SignatureAttente_")) break;
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
