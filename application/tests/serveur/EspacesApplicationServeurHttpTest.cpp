@@ -201,6 +201,7 @@ class EspacesApplicationServeurHttp : public ::testing::Test {
     std::vector<std::string> options = {"--version", version.EnChaine(), "--base", image.string()};
     options.insert(options.end(), {"--entete", "Base publiée", "--identifiant-base", "BASE-ESPACES",
                                    "--journal", FJournalDonnees.string()});
+    if (FBaseDemo) options = {"--base-demo", "--journal", FJournalDonnees.string()};
     options.insert(options.end(), FOptionsDonnees.begin(), FOptionsDonnees.end());
     FDonnees = LancerProgramme(CALVANE_SERVEUR_DONNEES_ESSAI, options, std::chrono::seconds(20));
     FDonneesLance = true;
@@ -412,6 +413,8 @@ class EspacesApplicationServeurHttp : public ::testing::Test {
   bool FNumerosEnClair = false;
   // The stand-in's options beyond the base it serves.
   std::vector<std::string> FOptionsDonnees;
+  // The stand-in serves its demonstration base instead of the one written here.
+  bool FBaseDemo = false;
   essai::TEnvironnementServeur FEnvironnement{"serveur-espaces"};
   // What the stand-in data server served, one line per order or invocation.
   std::filesystem::path FJournalDonnees = FEnvironnement.Dossier() / "serveur-donnees.journal";
@@ -740,6 +743,71 @@ TEST_F(EspacesApplicationServeurHttpReponseSaisie, TheDataServersAnswerToAnEntry
   EXPECT_EQ(boost::json::serialize(derniere.at("RapportSaisie")), R"({"ok":2})");
   EXPECT_FALSE(derniere.contains("_SignatureAttente_"));
   EXPECT_TRUE(JournalDonneesContient("REPONSE SAISIE"));
+}
+
+// The stand-in's demonstration base, as scripts/demo serves it.
+class EspacesApplicationServeurHttpBaseDemo : public EspacesApplicationServeurHttp {
+ protected:
+  EspacesApplicationServeurHttpBaseDemo() { FBaseDemo = true; }
+};
+
+// A browser that sends every call's parameters under "donnees" logs in to the published
+// spaces of the demonstration base with its accounts, and a page named after a session's
+// number is then a page of that user's space.
+TEST_F(EspacesApplicationServeurHttpBaseDemo, ItsPupilAndHerFatherLogInWithTheirAccounts) {
+  struct Cas {
+    const char* Page;
+    const char* Login;
+    const char* Cle;  // the login as its account compares it, then the password
+    TypeGenreEspace Espace;
+  };
+  const Cas cas[] = {
+      {"eleve.html", "lea.petit", "lea.petitDemo1", Espace_Eleve},
+      {"parent.html", "paul.petit", "paul.petitDemo2", Espace_Parent},
+  };
+  TAnalyseRequeteXMLCvl* analyse = FApplication->AnalyseRequete();
+  ASSERT_NE(analyse, nullptr);
+  for (const Cas& c : cas) {
+    TClientEssai navigateur;
+    AvecNavigateur([&] { SeConnecter(navigateur, c.Page, c.Login, c.Cle); });
+    EXPECT_EQ(navigateur.Cle.size(), 16u) << c.Login;
+    TSessionXML* session = analyse->TrouverSession(navigateur.Session);
+    ASSERT_NE(session, nullptr) << c.Login;
+    EXPECT_TRUE(session->SessionUtilisateur().Parametres().FAuthentifie) << c.Login;
+    EXPECT_EQ(session->SessionUtilisateur().GenreEspace(), c.Espace) << c.Login;
+    EXPECT_EQ(session->SessionUtilisateur().Parametres().FCleAES, navigateur.Cle) << c.Login;
+  }
+}
+
+// The mobile pupils' space is published with the pupils' space: its page opens a session whose
+// first call is answered with the space's parameters, not refused as unpublished.
+TEST_F(EspacesApplicationServeurHttpBaseDemo, TheMobilePupilsSpaceAnswersItsFirstCall) {
+  boost::json::object parametres;
+  std::string erreur;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    const TReponseClientHttp page = Requete("GET", "/calvane/mobile.eleve.html");
+    if (page.Corps.find("MR:'") == std::string::npos) throw std::runtime_error(page.Corps);
+    navigateur.Session = static_cast<uint32_t>(std::stoul(Capture(page.Corps, "h:([0-9]+)")));
+    boost::json::object premier;
+    premier["Uuid"] = UuidDePage(Capture(page.Corps, "MR:'([0-9A-F]+)'"),
+                                 Capture(page.Corps, "ER:'([0-9A-F]+)'"), "VecteurNavigateu");
+    const std::string corps = navigateur.Corps("FonctionParametres", premier, "");
+    const TReponseClientHttp reponse = Requete("POST", "/calvane" + navigateur.Chemin(""), corps);
+    const boost::json::object racine = boost::json::parse(reponse.Corps).as_object();
+    if (const boost::json::value* refus = racine.if_contains("Erreur")) {
+      erreur = boost::json::serialize(*refus);
+      return;
+    }
+    parametres = TClientEssai::Reponse(
+        boost::json::parse(
+            TClientEssai::Dechiffrer(std::string(racine.at("donneesSec").as_string()), "",
+                                     "VecteurNavigateu", navigateur.Compression))
+            .as_object());
+  });
+  EXPECT_EQ(erreur, "");
+  EXPECT_TRUE(parametres.contains("General")) << boost::json::serialize(parametres);
+  EXPECT_TRUE(parametres.contains("Nom")) << boost::json::serialize(parametres);
 }
 
 // A loaded base that leaves the list while the data server is there (as the connection machine
