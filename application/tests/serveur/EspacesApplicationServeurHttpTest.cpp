@@ -751,10 +751,10 @@ class EspacesApplicationServeurHttpBaseDemo : public EspacesApplicationServeurHt
   EspacesApplicationServeurHttpBaseDemo() { FBaseDemo = true; }
 };
 
-// A browser that sends every call's parameters under "donnees" logs in to the published
-// spaces of the demonstration base with its accounts, and a page named after a session's
-// number is then a page of that user's space.
-TEST_F(EspacesApplicationServeurHttpBaseDemo, ItsPupilAndHerFatherLogInWithTheirAccounts) {
+// A browser that sends every call's parameters under "donnees" logs in with the accounts of
+// the demonstration base to its published spaces, the mobile ones with their desktop ones.
+TEST_F(EspacesApplicationServeurHttpBaseDemo,
+       ItsPupilAndHerFatherLogInToTheirDesktopAndMobileSpaces) {
   struct Cas {
     const char* Page;
     const char* Login;
@@ -764,6 +764,8 @@ TEST_F(EspacesApplicationServeurHttpBaseDemo, ItsPupilAndHerFatherLogInWithTheir
   const Cas cas[] = {
       {"eleve.html", "lea.petit", "lea.petitDemo1", Espace_Eleve},
       {"parent.html", "paul.petit", "paul.petitDemo2", Espace_Parent},
+      {"mobile.eleve.html", "lea.petit", "lea.petitDemo1", Mobile_Eleve},
+      {"mobile.parent.html", "paul.petit", "paul.petitDemo2", Mobile_Parent},
   };
   TAnalyseRequeteXMLCvl* analyse = FApplication->AnalyseRequete();
   ASSERT_NE(analyse, nullptr);
