@@ -117,9 +117,11 @@ boost::json::object AppelerBanc(TClientHttpSimple& AConnexion, TClientEssai& ACl
   AClient.Compteur += 2;
   boost::json::object racine = boost::json::parse(corps).as_object();
   if (!racine.contains("donneesSec")) return {};
-  return boost::json::parse(TClientEssai::Dechiffrer(std::string(racine["donneesSec"].as_string()),
-                                                     AClient.Cle, AClient.Vecteur, true))
-      .as_object();
+  // What the handler answered lies under "donnees" of the reply data.
+  return TClientEssai::Reponse(
+      boost::json::parse(TClientEssai::Dechiffrer(std::string(racine["donneesSec"].as_string()),
+                                                  AClient.Cle, AClient.Vecteur, true))
+          .as_object());
 }
 
 // The 256 logged-in browsers, once for the process.

@@ -88,7 +88,9 @@ void BM_AppelsParSeconde4Ko(benchmark::State& AEtat) {
   TRequeteEssai page;
   TClientEssai client;
   client.Session = analyse->CreerSession(*EchangeEssai(page), TypeGenreEspace::Espace_Commun);
-  boost::json::object donnees = boost::json::parse(Donnees4Ko()).as_object();
+  // The call's parameters go under "donnees", where "Echo" reads them and sends them back.
+  boost::json::object donnees;
+  donnees["donnees"] = boost::json::parse(Donnees4Ko()).as_object();
   auto appeler = [&](const std::string& ANom) {
     TParametresAppelFonction parametres;
     parametres.Nom = ANom;

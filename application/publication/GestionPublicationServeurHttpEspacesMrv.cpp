@@ -21,22 +21,6 @@ constexpr uint32_t KEspacesPublication[] = {Espace_Professeur, Espace_Parent,
                                             Espace_Eleve,      Espace_Entreprise,
                                             Espace_Academie,   Espace_Etablissement};
 
-// A mobile space is published with its desktop counterpart.
-uint32_t EspaceDeBureau(uint32_t AGenreEspace) {
-  switch (AGenreEspace) {
-    case Mobile_Eleve:
-      return Espace_Eleve;
-    case Mobile_Parent:
-      return Espace_Parent;
-    case Mobile_Professeur:
-      return Espace_Professeur;
-    case Mobile_Commun:
-      return Espace_Commun;
-    default:
-      return AGenreEspace;
-  }
-}
-
 }  // namespace
 
 TGestionPublicationServeurHttpEspacesMrv::TGestionPublicationServeurHttpEspacesMrv(
@@ -245,7 +229,7 @@ bool TGestionPublicationServeurHttpEspacesMrv::EspacePublie(uint32_t AGenreEspac
   if (!FBaseXi) return false;
   auto* table = dynamic_cast<TXiPublicationSurInternet*>(
       FBaseXi->GetTableFromType(TXiPublicationSurInternet::ClasseStatique()));
-  return table && table->EspacePublie(EspaceDeBureau(AGenreEspace));
+  return table && table->EspacePublie(EspaceDePublication(AGenreEspace));
 }
 
 std::vector<uint32_t> TGestionPublicationServeurHttpEspacesMrv::EspacesPublies() {

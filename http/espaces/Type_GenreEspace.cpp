@@ -22,4 +22,19 @@ const char* PageDEspace(uint32_t AGenreEspace) {
   return AGenreEspace < std::size(pages) ? pages[AGenreEspace] : "";
 }
 
+uint32_t EspaceDePublication(uint32_t AGenreEspace) {
+  switch (AGenreEspace) {
+    case Mobile_Eleve:
+      return Espace_Eleve;
+    case Mobile_Parent:
+      return Espace_Parent;
+    case Mobile_Professeur:
+      return Espace_Professeur;
+    case Mobile_Commun:
+      return Espace_Commun;
+    default:
+      return AGenreEspace;
+  }
+}
+
 }  // namespace calvane

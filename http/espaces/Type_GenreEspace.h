@@ -33,6 +33,11 @@ inline bool EstEspaceMobile(uint32_t AGenreEspace) {
   return AGenreEspace >= Mobile_Eleve && AGenreEspace <= Mobile_Commun;
 }
 
+// The space whose publication option a space takes: a mobile space is published with its
+// desktop counterpart ("PublierEleve", "PublierParent", "PublierProfesseur", the common page's
+// option for the mobile common page); any other space with its own.
+uint32_t EspaceDePublication(uint32_t AGenreEspace);
+
 // The page of each space below the publication prefix; empty for the root (the common page)
 // and for the numbers without a page.
 const char* PageDEspace(uint32_t AGenreEspace);

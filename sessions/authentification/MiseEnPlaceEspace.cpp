@@ -100,7 +100,7 @@ void TMiseEnPlaceEspace::AjouterAutorisations(TParametresConsultationHttp& APara
             FabriqueAutorisationsMiseEnPlace())
       FAutorisations = fabrique(FContexte.Base, FContexte.XmlDonnee);
   }
-  boost::json::value* ressource = AParametres.Reponse.if_contains("ressource");
+  boost::json::value* ressource = AParametres.ReponseAppel().if_contains("ressource");
   if (!FAutorisations || !ressource || !ressource->is_object()) return;
   FAutorisations->AjouterAutorisations(
       AParametres.Session, AGenre, AParametres.Session.FNumeroUtilisateur, ressource->get_object());
@@ -146,7 +146,7 @@ IListesProfesseurMiseEnPlaceEspace* TMiseEnPlaceEspace::ListesProfesseur() {
 }
 
 void TMiseEnPlaceEspace::Desactiver(TParametresConsultationHttp& AParametres, uint8_t AOnglet) {
-  boost::json::value& liste = AParametres.Reponse["OngletInactif"];
+  boost::json::value& liste = AParametres.ReponseAppel()["OngletInactif"];
   if (!liste.is_array()) liste = boost::json::array();
   boost::json::object onglet;
   onglet["G"] = static_cast<int64_t>(AOnglet);
@@ -165,7 +165,7 @@ void TMiseEnPlaceEspace::FermetureJeton(TParametresConsultationHttp& AParametres
 
 void TMiseEnPlaceEspace::Refuser(TParametresConsultationHttp& AParametres,
                                  TypeAccesRefuseEspace AGenre) {
-  TJSONUtilitaire::SetObjet(&AParametres.Reponse, "Acces", "", AGenre);
+  TJSONUtilitaire::SetObjet(&AParametres.ReponseAppel(), "Acces", "", AGenre);
 }
 
 void TMiseEnPlaceEspace::EnvoiEmailEtablissement(TParametresConsultationHttp& AParametres) {
@@ -179,7 +179,7 @@ void TMiseEnPlaceEspace::EnvoiEmailEtablissement(TParametresConsultationHttp& AP
       !adresses.Webmaster.empty() || !adresses.Secretariat.empty();
   envoi["Webmaster"] = adresses.Webmaster;
   envoi["Secretariat"] = adresses.Secretariat;
-  AParametres.Reponse["EnvoiEmailEtablissement"] = std::move(envoi);
+  AParametres.ReponseAppel()["EnvoiEmailEtablissement"] = std::move(envoi);
 }
 
 void TMiseEnPlaceEspace::ClientBureau(TParametresConsultationHttp& AParametres) {
@@ -191,10 +191,10 @@ void TMiseEnPlaceEspace::ClientBureau(TParametresConsultationHttp& AParametres) 
       TSingletonDictionnaireExtensions::Extension<IOptionsProduitEspaces>();
   std::string adresse = options ? options->Reglage(KReglageAdresseTelechargementClient) : "";
   if (adresse.empty()) adresse = KAdresseTelechargementClientParDefaut;
-  AParametres.Reponse["UrlInstallClient"] = GetUrlInstallClient(
+  AParametres.ReponseAppel()["UrlInstallClient"] = GetUrlInstallClient(
       KGenreClientRicheMiseEnPlace, TTraitementRequeteVersion::VersionEnCours().Numeros, adresse);
   if (FContexte.Requetes.ServeurClientRicheConnu())
-    AParametres.Reponse["UrlParamClient"] = "ParamClient.pccvn";
+    AParametres.ReponseAppel()["UrlParamClient"] = "ParamClient.pccvn";
 }
 
 void TMiseEnPlaceEspace::OngletsMobiles(TParametresConsultationHttp& AParametres,
@@ -220,7 +220,7 @@ void TMiseEnPlaceEspace::OngletsMobiles(TParametresConsultationHttp& AParametres
   }
   boost::json::object mobile;
   mobile["Onglet"] = std::move(actifs);
-  AParametres.Reponse["Mobile"] = std::move(mobile);
+  AParametres.ReponseAppel()["Mobile"] = std::move(mobile);
 }
 
 bool TMiseEnPlaceEspace::AvecOngletsRencontres(const TParametresHttpSessionMrv& ASession) {
@@ -261,10 +261,10 @@ boost::json::object* TMiseEnPlaceEspace::DecrireUtilisateur(
       UtilitaireDeLEspace(FContexte.XmlDonnee, AParametres.Session.FGenreEspace, genre);
   if (!utilitaire) return nullptr;
   const uint32_t numero = AParametres.Session.FNumeroUtilisateur;
-  AParametres.Reponse["ressource"] =
+  AParametres.ReponseAppel()["ressource"] =
       utilitaire->ArticleToJSON(numero, {}, static_cast<int64_t>(genre), -1, true);
-  boost::json::object* ressource =
-      utilitaire->CreerNoeud(AParametres.Reponse, "Ressource", numero, static_cast<int64_t>(genre));
+  boost::json::object* ressource = utilitaire->CreerNoeud(AParametres.ReponseAppel(), "Ressource",
+                                                          numero, static_cast<int64_t>(genre));
   if (AImbrique)
     utilitaire->CreerNoeud(*ressource, "Ressource", numero, static_cast<int64_t>(genre));
   return ressource;
@@ -301,8 +301,8 @@ bool TMiseEnPlaceEspace::Professeur(TParametresConsultationHttp& AParametres) {
   }
   uint32_t connexion = 0;
   const bool allegee =
-      TJSONUtilitaire::GetCardinal(TJSONUtilitaire::GetObjet(&AParametres.Donnees, "Connexion"),
-                                   "G", connexion) &&
+      TJSONUtilitaire::GetCardinal(
+          TJSONUtilitaire::GetObjet(&AParametres.ParametresAppel(), "Connexion"), "G", connexion) &&
       connexion == static_cast<uint32_t>(TypeGenreConnexionEspace::ConnexionEspace_Allegee);
   const TypeProfilInternetEspace profil = FContexte.Requetes.ProfilInternetProfesseur(professeur);
   if (profil.IManuelNathan) session.FAutoriserNathan = true;
@@ -367,15 +367,16 @@ bool TMiseEnPlaceEspace::Professeur(TParametresConsultationHttp& AParametres) {
     raccourcis.push_back(std::move(raccourci));
   }
   if (session.FGenreEspace == TGenreMiseEnPlace::Espace_Professeur) {
-    AParametres.Reponse["listeOngletsNavigationZAV"] = std::move(raccourcis);
+    AParametres.ReponseAppel()["listeOngletsNavigationZAV"] = std::move(raccourcis);
     ClientBureau(AParametres);
   }
   AjouterAutorisations(AParametres, THND_AutorisationProfesseur);
   if (AvecOngletsRencontres(session))
-    ListeSessions(AParametres.Reponse, FContexte.Requetes.SessionsRencontresProfesseur(professeur));
+    ListeSessions(AParametres.ReponseAppel(),
+                  FContexte.Requetes.SessionsRencontresProfesseur(professeur));
   EnvoiEmailEtablissement(AParametres);
   if (IListesProfesseurMiseEnPlaceEspace* listes = ListesProfesseur())
-    listes->AjouterListesMatieresNiveaux(professeur, AParametres.Reponse);
+    listes->AjouterListesMatieresNiveaux(professeur, AParametres.ReponseAppel());
   if (allegee &&
       !session.FOngletsAutorises.Contient(
           NumeroOnglet(TypeGenreOngletInternet::Onglet_Saisie_CahierDeTextes)) &&
@@ -388,7 +389,7 @@ bool TMiseEnPlaceEspace::Professeur(TParametresConsultationHttp& AParametres) {
     Refuser(AParametres, AccesRefuse_SansOnglet);
     return false;
   }
-  TJSONUtilitaire::SetDomaine(&AParametres.Reponse, "domaineVerrou",
+  TJSONUtilitaire::SetDomaine(&AParametres.ReponseAppel(), "domaineVerrou",
                               FContexte.Requetes.DomaineVerrouSemaines());
   if (profil.ProfesseurPrincipal)
     session.FOngletsAutorises.Inclure(
@@ -405,7 +406,7 @@ void TMiseEnPlaceEspace::DerniereConnexion(TParametresConsultationHttp& AParamet
   std::string texte = professeurs->ParametresInternetAbreges(AProfesseur);
   texte.erase(texte.find_last_not_of(' ') + 1);
   if (texte.empty()) return;
-  TJSONUtilitaire::SetDateTime(&AParametres.Reponse, "derniereConnexion", true,
+  TJSONUtilitaire::SetDateTime(&AParametres.ReponseAppel(), "derniereConnexion", true,
                                THttpChaine::StringToTDateTime(texte, true));
 }
 
@@ -482,7 +483,7 @@ void TMiseEnPlaceEspace::ListeProfesseursDePersonnel(TParametresConsultationHttp
       objet["listeClasses"] = std::move(classes);
       liste.push_back(std::move(objet));
     }
-  AParametres.Reponse["listeProfesseurs"] = std::move(liste);
+  AParametres.ReponseAppel()["listeProfesseurs"] = std::move(liste);
 }
 
 bool TMiseEnPlaceEspace::Parent(TParametresConsultationHttp& AParametres) {
@@ -512,7 +513,7 @@ bool TMiseEnPlaceEspace::Parent(TParametresConsultationHttp& AParametres) {
     avecCompetences = avecCompetences || FContexte.Requetes.EleveAvecCompetences(eleve);
     avecBrevet = avecBrevet || FContexte.Requetes.ClassePublieBrevet(eleve);
   }
-  if (boost::json::value* objet = AParametres.Reponse.if_contains("ressource"))
+  if (boost::json::value* objet = AParametres.ReponseAppel().if_contains("ressource"))
     objet->get_object()["listeRessources"] = std::move(liste);
   if (ressource) (*ressource)["Ressource"] = std::move(imbriques);
   if (!avecCompetences)
@@ -527,7 +528,7 @@ bool TMiseEnPlaceEspace::Parent(TParametresConsultationHttp& AParametres) {
     boost::json::array liste;
     for (uint32_t numero : AUtilitaire->Xi())
       liste.push_back(AUtilitaire->ArticleToJSON(numero, {}, -1, -1, true));
-    AParametres.Reponse[ANom] = std::move(liste);
+    AParametres.ReponseAppel()[ANom] = std::move(liste);
   };
   motifs("listeMotifsAbsences", FContexte.XmlDonnee.FMotifAbsenceEleve);
   motifs("listeMotifsRetards", FContexte.XmlDonnee.FMotifRetard);
@@ -547,7 +548,7 @@ bool TMiseEnPlaceEspace::Eleve(TParametresConsultationHttp& AParametres) {
     OngletsMobiles(AParametres, KOngletsMobilesFamilles);
   if (boost::json::object* ressource = DecrireUtilisateur(AParametres, false))
     (*ressource)["Ressource"] = DescriptionEleve(eleve, AParametres.Session.FGenreEspace);
-  if (boost::json::value* ressource = AParametres.Reponse.if_contains("ressource"))
+  if (boost::json::value* ressource = AParametres.ReponseAppel().if_contains("ressource"))
     AutoriserIManuel(AParametres, ressource->get_object(), eleve);
   if (!FContexte.Requetes.EleveAvecCompetences(eleve))
     Desactiver(AParametres, NumeroOnglet(TypeGenreOngletInternet::Onglet_Competences_Releve));
@@ -577,7 +578,7 @@ bool TMiseEnPlaceEspace::MaitreDeStage(TParametresConsultationHttp& AParametres)
       imbriques.push_back(DescriptionEleve(eleve, AParametres.Session.FGenreEspace));
     }
   }
-  if (boost::json::value* objet = AParametres.Reponse.if_contains("ressource"))
+  if (boost::json::value* objet = AParametres.ReponseAppel().if_contains("ressource"))
     objet->get_object()["listeRessources"] = std::move(liste);
   if (ressource) (*ressource)["Ressource"] = std::move(imbriques);
   FermetureJeton(AParametres);
@@ -631,9 +632,9 @@ bool TMiseEnPlaceEspace::Inspecteur(TParametresConsultationHttp& AParametres) {
   }
   if (nombreProfesseurs == 0) {
     Refuser(AParametres, AccesRefuse_InspecteurSansProfesseur);
-    AParametres.Reponse.erase("Cle");
-    AParametres.Reponse.erase("Ressource");
-    AParametres.Reponse.erase("ressource");
+    AParametres.ReponseAppel().erase("Cle");
+    AParametres.ReponseAppel().erase("Ressource");
+    AParametres.ReponseAppel().erase("ressource");
     return false;
   }
   FermetureJeton(AParametres);

@@ -80,12 +80,13 @@ bool TRequeteHttpAuthentification::Authentifier(TParametresConsultationHttp& APa
   std::string reponse;
   if (!cle.empty()) {
     std::string challenge;
-    TJSONUtilitaire::GetString(&AParametres.Donnees, "Challenge", -1, challenge);
+    TJSONUtilitaire::GetString(&AParametres.ParametresAppel(), "Challenge", -1, challenge);
     reponse = TCryptageHttp::DecrypterDonnees(challenge, cle, session.FVecteurInitialisationAES,
                                               false, TypeModeEncodageHttp::AES, false);
   }
   if (reponse.empty() || reponse != session.FChallenge) {
-    TJSONUtilitaire::SetObjet(&AParametres.Reponse, "Acces", "", AccesRefuse_MauvaiseReponse);
+    TJSONUtilitaire::SetObjet(&AParametres.ReponseAppel(), "Acces", "",
+                              AccesRefuse_MauvaiseReponse);
     return false;
   }
 
@@ -107,12 +108,12 @@ bool TRequeteHttpAuthentification::Authentifier(TParametresConsultationHttp& APa
       regles["min"] = FContexte.Requetes.TailleMinMotDePasse();
       regles["max"] = 32;
       regles["regles"] = FContexte.Requetes.OptionsGenerationMotDePasse();
-      AParametres.Reponse["reglesSaisieMDP"] = std::move(regles);
+      AParametres.ReponseAppel()["reglesSaisieMDP"] = std::move(regles);
     }
     if (!session.FPageInitiale.empty())
       if (auto page = TJSONUtilitaire::Parse(session.FPageInitiale))
-        AParametres.Reponse["Page"] = std::move(*page);
-    AjouterCle(AParametres.Reponse, session);
+        AParametres.ReponseAppel()["Page"] = std::move(*page);
+    AjouterCle(AParametres.ReponseAppel(), session);
     if (session.FGenreEspace == TypeGenreEspace::Espace_Etablissement &&
         TMrvHttpEnt::LesParametresXitiSontRenseignes(FMarquageXiti)) {
       boost::json::object marquage;
@@ -122,7 +123,7 @@ bool TRequeteHttpAuthentification::Authentifier(TParametresConsultationHttp& APa
       marquage["ID_PLATEFORME"] = FMarquageXiti.ID_PLATEFORME;
       marquage["ID_PROFIL"] = FMarquageXiti.ID_PROFIL;
       marquage["ID_PERSO"] = FMarquageXiti.ID_PERSO;
-      AParametres.Reponse["ParametresMarquageXiti"] = std::move(marquage);
+      AParametres.ReponseAppel()["ParametresMarquageXiti"] = std::move(marquage);
     }
     const std::string loginCAS = LoginCASLie(session);
     if (!loginCAS.empty() && FContexte.Dialogue)
@@ -132,7 +133,7 @@ bool TRequeteHttpAuthentification::Authentifier(TParametresConsultationHttp& APa
   if (FContexte.PreparerAccueilENT && session.FNumeroUtilisateur != 0)
     FContexte.PreparerAccueilENT(session.FGenreEspace, session.FNumeroUtilisateur);
   if (session.FAutoriserNathan)
-    TJSONUtilitaire::SetBoolean(&AParametres.Reponse, "autorisationIManuel", true);
+    TJSONUtilitaire::SetBoolean(&AParametres.ReponseAppel(), "autorisationIManuel", true);
   session.FIdentUtilisateur =
       IdentDeLUtilisateur(FContexte.Base, session.FGenreEspace, session.FNumeroUtilisateur);
   return admis;

@@ -48,9 +48,9 @@ bool TRequeteHttpIdentification::Identifier(TParametresConsultationHttp& AParame
   session.FNumeroConnexionENT = 0;
   session.FIdConnexionENT.clear();
   std::string identifiant;
-  TJSONUtilitaire::GetString(&AParametres.Donnees, "Identifiant", -1, identifiant);
+  TJSONUtilitaire::GetString(&AParametres.ParametresAppel(), "Identifiant", -1, identifiant);
   bool pourENT = false;
-  TJSONUtilitaire::GetBoolean(&AParametres.Donnees, "PourENT", pourENT);
+  TJSONUtilitaire::GetBoolean(&AParametres.ParametresAppel(), "PourENT", pourENT);
 
   const TypeGenreEspace espace = session.FGenreEspace;
   bool parLogin = false;
@@ -108,14 +108,15 @@ bool TRequeteHttpIdentification::Identifier(TParametresConsultationHttp& AParame
       auto* comptes = dynamic_cast<TXiAuthentifiant*>(
           FContexte.Base.GetTableFromType(TXiAuthentifiant::ClasseStatique()));
       const TypeAuthentifiant& compte = comptes->Donnees(session.FNumeroAuthentifiant);
-      TJSONUtilitaire::SetObjet(&AParametres.Reponse, "Login", "", compte.Login.FModeComparaison);
-      TJSONUtilitaire::SetObjet(&AParametres.Reponse, "MotDePasse", "",
+      TJSONUtilitaire::SetObjet(&AParametres.ReponseAppel(), "Login", "",
+                                compte.Login.FModeComparaison);
+      TJSONUtilitaire::SetObjet(&AParametres.ReponseAppel(), "MotDePasse", "",
                                 compte.MotDePasse.FModeComparaison);
       if (!CleDeLAuthentifiant(FContexte.Base, session.FNumeroAuthentifiant, cle))
         cle = CleInconnueIdentification();
     }
     TJSONUtilitaire::SetString(
-        &AParametres.Reponse, "Challenge",
+        &AParametres.ReponseAppel(), "Challenge",
         TCryptageHttp::EncrypterDonnees(session.FChallenge, cle, session.FVecteurInitialisationAES,
                                         true, TypeModeEncodageHttp::AES, false));
   }

@@ -6,6 +6,7 @@
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "http/console/I_ComposantsServeurConsole.h"
+#include "http/espaces/Type_GenreEspace.h"
 #include "schooldata/annee/TableMrv_AnneePrecedente.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
@@ -95,8 +96,10 @@ IRequetesEspacesBase::TypeEnsembleOnglets TRequetesEspacesBase::OngletsPublies(
 }
 
 bool TRequetesEspacesBase::EspacePublie(TypeGenreEspace AGenreEspace) {
+  // The same rule as the page handlers', so that a page served with a session gets its calls
+  // answered.
   auto* table = TableDeBaseSiPresente<TXiPublicationSurInternet>(FBase);
-  return table && table->EspacePublie(static_cast<uint32_t>(AGenreEspace));
+  return table && table->EspacePublie(EspaceDePublication(AGenreEspace));
 }
 
 std::string TRequetesEspacesBase::LibelleEspace(TypeGenreEspace AGenreEspace) {

@@ -13,7 +13,9 @@ namespace calvane {
 struct IConnexionHttp;
 class TSessionUtilisateurXml;
 
-// What a session asks of the named requests of the loaded base.
+// What a session asks of the named requests of the loaded base. ADonnees and AReponse are the
+// roots of the call's deciphered data and of its reply data: a request reads its parameters
+// and writes its answer under "donnees" of each (DonneesAppelFonction.h).
 struct IGestionnaireRequetesHttp : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{B7D25E10-4C8A-4F39-9E6B-1A3F08C7D254}");
   // The request "FonctionParametres"; false refuses the session.

@@ -4,6 +4,7 @@
 
 #include "http/journaux/CustomJournal.h"
 #include "http/outils/Chronometre.h"
+#include "sessions/dialogue/DonneesAppelFonction.h"
 #include "sessions/dialogue/ExceptionsConsultationHttp.h"
 #include "sessions/json/JSONUtilitaire.h"
 
@@ -121,7 +122,7 @@ bool TSessionUtilisateurXml::TraiterPremiereRequete(IConnexionHttp& AConnexionHt
 void TSessionUtilisateurXml::DechiffrerVecteur(const boost::json::object& ADonnees) {
   // The reply to this call already uses it.
   std::string uuid;
-  TJSONUtilitaire::GetStringBrute(&ADonnees, "Uuid", uuid);
+  TJSONUtilitaire::GetStringBrute(&JSONParametresAppel(ADonnees), "Uuid", uuid);
   if (!FCleRsa) throw Exception("Erreur de déchiffrement.");
   std::vector<uint8_t> vecteur = FCleRsa->DechiffrerBase64(uuid);
   FParametresHttpSession->FVecteurInitialisationAES.assign(vecteur.begin(), vecteur.end());
@@ -148,7 +149,9 @@ void TSessionUtilisateurXml::EtapeRequete(IConnexionHttp& AConnexionHttp,
   if (AParametres.Nom == "SaisieDeconnexion") {
     AParametres.EvenementAcces = TEvenement::E_A_AccesSurPagePriveAutorise;
     bool manuelle = false;
-    if (TJSONUtilitaire::GetBoolean(&ADonnees, "DeconnexionManuelle", manuelle) && manuelle) {
+    if (TJSONUtilitaire::GetBoolean(&JSONParametresAppel(ADonnees), "DeconnexionManuelle",
+                                    manuelle) &&
+        manuelle) {
       boost::json::object erreur;
       erreur["G"] = 0;
       erreur["Titre"] = "";

@@ -66,7 +66,8 @@ class TSessionUtilisateurXml {
   virtual bool TraiterRequete(IConnexionHttp& AConnexionHttp, TParametresAppelFonction& AParametres,
                               const boost::json::object& ADonnees, boost::json::object& AReponse,
                               boost::json::object& ANonSec);
-  // The browser's vector from the "Uuid" of the first call, enciphered with the public key.
+  // The browser's vector from the "Uuid" parameter of the first call ("donnees" of ADonnees),
+  // enciphered with the public key.
   void DechiffrerVecteur(const boost::json::object& ADonnees);
 
  private:

@@ -12,6 +12,7 @@
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/cas/DonneesClientCasBase.h"
+#include "sessions/dialogue/DonneesAppelFonction.h"
 #include "sessions/ent/DonneesAccueilENTBase.h"
 #include "sessions/ent/UtilisateursENTBase.h"
 #include "sessions/espaces/TypeGenreOngletInternet.h"
@@ -384,7 +385,7 @@ bool TGestionnaireRequetesHttp::TraiterPremiereRequete(TSessionUtilisateurXml& A
   auto* session = dynamic_cast<TParametresHttpSessionMrv*>(&ASession.Parametres());
   if (!session) return false;
   TPretCryptageXml pret(FXmlDonnee, session->FCryptageXml.get());
-  FRequeteHttpParametres.ComposerParametres(*session, AReponse);
+  FRequeteHttpParametres.ComposerParametres(*session, JSONReponseAppel(AReponse));
   return true;
 }
 

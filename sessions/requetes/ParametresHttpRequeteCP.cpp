@@ -5,19 +5,10 @@
 #include <filesystem>
 
 #include "platform/fichiers/FichierPrive.h"
+#include "sessions/dialogue/DonneesAppelFonction.h"
 #include "sessions/json/JSONUtilitaire.h"
 
 namespace calvane {
-
-namespace {
-
-boost::json::object& ObjetDonneesReponse(boost::json::object& ARacine) {
-  boost::json::value& donnees = ARacine["donnees"];
-  if (!donnees.is_object()) donnees = boost::json::object();
-  return donnees.get_object();
-}
-
-}  // namespace
 
 TParametresHttpRequeteCP::TParametresHttpRequeteCP(TParametresHttpSession& AParametresSession,
                                                    std::string ANomRequete,
@@ -33,7 +24,7 @@ TParametresHttpRequeteCP::TParametresHttpRequeteCP(TParametresHttpSession& APara
       FJSONRacineParametres(AJSONRacineParametres),
       FJSONReponseNonChiffre(AJSONReponseNonChiffre),
       FJSONRacineReponse(AJSONReponseChiffre),
-      FJSONReponse(ObjetDonneesReponse(AJSONReponseChiffre)),
+      FJSONReponse(JSONReponseAppel(AJSONReponseChiffre)),
       FConnexionHttp(AConnexionHttp),
       FHorloge(AHorloge),
       FDossierDebug(AParametresSession.DossierDebugRequete(FNomRequete)) {
@@ -60,7 +51,7 @@ void TParametresHttpRequeteCP::SauverParametresSaisie() const {
 
 void TParametresHttpRequeteCP::LireStructure() {
   const boost::json::object* racine = &FJSONRacineParametres;
-  FJSONParametres = TJSONUtilitaire::GetObjet(racine, "donnees");
+  FJSONParametres = &JSONParametresAppel(*racine);
   FJSONParametresSignature = TJSONUtilitaire::GetObjet(racine, "_Signature_");
   FDateDebutAttente = FHorloge.Maintenant();
   FEstUneAttente = racine->contains("_SignatureAttente_");

@@ -52,7 +52,8 @@ class TParametresHttpRequeteCP {
   TParametresHttpSession& FParametresHttpSession;
   const boost::json::object* FJSONParametresData;
   boost::json::object FJSONRacineParametres;
-  // "donnees" and "_Signature_" of the request root; null when absent.
+  // "donnees" of the request root (an empty object when absent), and "_Signature_" (null
+  // when absent).
   const boost::json::object* FJSONParametres = nullptr;
   const boost::json::object* FJSONParametresSignature = nullptr;
   TNoeudXml FNoeud;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/objet/Interface.h"
+#include "sessions/dialogue/DonneesAppelFonction.h"
 #include "sessions/dialogue/GestionnaireRequetesHttp.h"
 
 namespace calvane {
@@ -39,7 +40,8 @@ struct IBaseScolaireEspaces : virtual IInterface {
   ~IBaseScolaireEspaces() = default;
 };
 
-// What a named request of the school base is given to run.
+// What a named request of the school base is given to run: the roots of the call's data and
+// of its reply, where the dialogue keeps its own pairs.
 struct TParametresConsultationHttp {
   TParametresHttpSessionMrv& Session;
   IConnexionHttp& Connexion;
@@ -48,6 +50,11 @@ struct TParametresConsultationHttp {
   const boost::json::value& Fichiers;
   const boost::json::object& Donnees;
   std::string NomRequete;
+
+  // The request's own parameters ("donnees" of the data).
+  const boost::json::object& ParametresAppel() const { return JSONParametresAppel(Donnees); }
+  // Where the request writes its answer ("donnees" of the reply).
+  boost::json::object& ReponseAppel() { return JSONReponseAppel(Reponse); }
 };
 
 // The request registry of the school base: the named consultation and entry requests of the

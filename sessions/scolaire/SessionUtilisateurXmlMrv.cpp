@@ -4,6 +4,7 @@
 
 #include "http/journaux/CustomJournal.h"
 #include "http/outils/Chronometre.h"
+#include "sessions/dialogue/DonneesAppelFonction.h"
 #include "sessions/json/JSONUtilitaire.h"
 
 namespace calvane {
@@ -182,7 +183,7 @@ bool TSessionUtilisateurXmlMrv::TraiterRequete(IConnexionHttp& AConnexionHttp,
     TraiterRequeteAuthentifiee(*registre, consultation, AParametres);
   } else {
     AParametres.CodeErreur = E::HttpErreurRequete_Identification;
-    TJSONUtilitaire::SetObjet(&AReponse, "Acces", "", 1);
+    TJSONUtilitaire::SetObjet(&JSONReponseAppel(AReponse), "Acces", "", 1);
   }
   return true;
 }

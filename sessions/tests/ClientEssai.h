@@ -115,15 +115,28 @@ class TClientEssai {
   std::string Vecteur;
   bool Compression = true;
 
-  // The body of a call, and its URL path.
-  std::string Corps(const std::string& ANom, const boost::json::object& ADonnees,
+  // The body of a call whose own parameters go under "donnees", as the web client sends them.
+  std::string Corps(const std::string& ANom, const boost::json::object& AParametres,
                     const std::string& ACleOrdre) const {
+    boost::json::object donnees;
+    donnees["donnees"] = AParametres;
+    return CorpsRacine(ANom, donnees, ACleOrdre);
+  }
+  // The body of a call whose deciphered data are ADonnees as they stand (a signature, a
+  // repeated wait, or parameters where no web client puts them).
+  std::string CorpsRacine(const std::string& ANom, const boost::json::object& ADonnees,
+                          const std::string& ACleOrdre) const {
     boost::json::object racine;
     racine["nom"] = ANom;
     racine["session"] = Session;
     racine["numeroOrdre"] = Chiffrer(std::to_string(Compteur), ACleOrdre, Vecteur);
     racine["donneesSec"] = Chiffrer(boost::json::serialize(ADonnees), Cle, Vecteur, Compression);
     return boost::json::serialize(racine);
+  }
+  // What a handler answered: "donnees" of the reply data (empty when absent).
+  static boost::json::object Reponse(const boost::json::object& ADonnees) {
+    const boost::json::value* donnees = ADonnees.if_contains("donnees");
+    return donnees && donnees->is_object() ? donnees->get_object() : boost::json::object();
   }
   std::string Chemin(const std::string& ACleOrdre) const {
     return "/appelfonction/" + std::to_string(Session) + "/" +

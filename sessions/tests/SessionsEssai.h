@@ -9,6 +9,7 @@
 
 #include "http/rsa/ChiffrementRsa.h"
 #include "sessions/dialogue/AnalyseRequeteXML.h"
+#include "sessions/dialogue/DonneesAppelFonction.h"
 #include "sessions/dialogue/ExceptionsConsultationHttp.h"
 #include "sessions/tests/ClientEssai.h"
 #include "shared/internet/Type_UrlDecomposee.h"
@@ -29,8 +30,9 @@ class THorlogeEssai : public THorlogeSessions {
   int64_t FTicks = 1000000;
 };
 
+// Every request reads its parameters and writes its answer under "donnees".
 // "Authentification" authenticates and gives the key back in clear (the real exchange
-// enciphers it); "Echo" sends its data back; "LireIdent" deciphers the row identifier "N" of
+// enciphers it); "Echo" sends its parameters back; "LireIdent" deciphers the row identifier "N" of
 // the table "Eleves"; "Refus" raises an access refusal; other names are unknown.
 class TGestionnaireEssai : public TObjetInterfacable, public virtual IGestionnaireRequetesHttp {
   CALVANE_INTERFACES(TObjetInterfacable, IGestionnaireRequetesHttp)
@@ -38,30 +40,32 @@ class TGestionnaireEssai : public TObjetInterfacable, public virtual IGestionnai
  public:
   bool TraiterPremiereRequete(TSessionUtilisateurXml&, IConnexionHttp&, const boost::json::object&,
                               boost::json::object& AReponse, boost::json::object&) override {
-    AReponse["Espace"] = "essai";
+    JSONReponseAppel(AReponse)["Espace"] = "essai";
     return AccepterPremiere;
   }
   bool TraiterRequete(TSessionUtilisateurXml& ASession, IConnexionHttp&, const std::string& ANom,
                       const boost::json::object& ADonnees, const boost::json::object*,
                       boost::json::object& AReponse, boost::json::object& ANonSec) override {
+    const boost::json::object& parametres = JSONParametresAppel(ADonnees);
+    boost::json::object& reponse = JSONReponseAppel(AReponse);
     if (ANom == "Authentification") {
       ASession.Parametres().SetAuthentifie(true);
-      AReponse["Cle"] = ASession.Parametres().FCleAES;
+      reponse["Cle"] = ASession.Parametres().FCleAES;
       return true;
     }
     if (ANom == "Echo") {
-      AReponse["Echo"] = ADonnees;
+      reponse["Echo"] = parametres;
       ANonSec["vu"] = true;
       return true;
     }
     if (ANom == "LireIdent") {
-      const boost::json::value* numero = ADonnees.if_contains("N");
-      AReponse["N"] = ASession.CryptageXml()->DechiffrerNumero(
+      const boost::json::value* numero = parametres.if_contains("N");
+      reponse["N"] = ASession.CryptageXml()->DechiffrerNumero(
           numero && numero->is_string() ? std::string(numero->get_string()) : "", "Eleves");
       return true;
     }
     if (ANom == "ChiffrerIdent") {
-      AReponse["N"] = ASession.CryptageXml()->ChiffrerNumero(123, "Eleves");
+      reponse["N"] = ASession.CryptageXml()->ChiffrerNumero(123, "Eleves");
       return true;
     }
     if (ANom == "Refus") throw EExceptionSecuriteHttpExpiration("refus");

@@ -114,13 +114,15 @@ bool MiseEnPlaceEnregistrementsEssai(TBaseXiMrv& ABase, TypeGenreEspace AEspace,
       "CleAESEssai12345", nullptr, nullptr, horloge);
   session->FNumeroUtilisateur = AUtilisateur;
   session->FOngletsAutorises.Inclure(AOnglet);
-  boost::json::object nonChiffree, donnees;
+  boost::json::object racine, nonChiffree, donnees;
   const boost::json::value fichiers;
-  TParametresConsultationHttp consultation{*session, *connexion, AReponse,          nonChiffree,
-                                           fichiers, donnees,    "Authentification"};
+  TParametresConsultationHttp consultation{
+      *session, *connexion, racine, nonChiffree, fichiers, donnees, "Authentification"};
   TXmlDonnee xmlDonnee{ABase};
   TContexteRequetesAuthentification contexte{ABase, xmlDonnee, *jetons, *requetes};
-  return TMiseEnPlaceEspace(contexte).MettreEnPlace(consultation);
+  const bool admis = TMiseEnPlaceEspace(contexte).MettreEnPlace(consultation);
+  AReponse = consultation.ReponseAppel();
+  return admis;
 }
 
 // A teacher's set-up writes the web teacher lists once the server's units are declared: his

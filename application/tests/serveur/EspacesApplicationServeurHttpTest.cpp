@@ -207,6 +207,7 @@ class EspacesApplicationServeurHttp : public ::testing::Test {
     std::vector<std::string> options = {"--version", version.EnChaine(), "--base", image.string()};
     options.insert(options.end(), {"--entete", "Base publiée", "--identifiant-base", "BASE-ESPACES",
                                    "--journal", FJournalDonnees.string()});
+    if (FBaseDemo) options = {"--base-demo", "--journal", FJournalDonnees.string()};
     options.insert(options.end(), FOptionsDonnees.begin(), FOptionsDonnees.end());
     FDonnees = LancerProgramme(CALVANE_SERVEUR_DONNEES_ESSAI, options, std::chrono::seconds(20));
     FDonneesLance = true;
@@ -333,11 +334,12 @@ class EspacesApplicationServeurHttp : public ::testing::Test {
     return client.LireReponse();
   }
 
-  // The body of a call as the browser sends it. Over TLS the data travel in clear: the same
-  // data, laid out as the browser lays them out, without the cipher.
+  // The body of a call whose deciphered data are ADonnees as they stand, as the browser sends
+  // it. Over TLS the data travel in clear: the same data, laid out as the browser lays them
+  // out, without the cipher.
   std::string CorpsAppel(const TClientEssai& ANavigateur, const std::string& ANom,
                          const boost::json::object& ADonnees, const std::string& ACleOrdre) {
-    const std::string corps = ANavigateur.Corps(ANom, ADonnees, ACleOrdre);
+    const std::string corps = ANavigateur.CorpsRacine(ANom, ADonnees, ACleOrdre);
     if (!FHttps) return corps;
     boost::json::object racine = boost::json::parse(corps).as_object();
     // What the browser sends compressed is the hexadecimal text of its data, deflated.
@@ -359,7 +361,8 @@ class EspacesApplicationServeurHttp : public ::testing::Test {
         .as_object();
   }
 
-  // One named call: the root of the reply as it comes; the counter moves by two.
+  // One named call whose deciphered data are ADonnees as they stand (a signature, a repeated
+  // wait): the root of the reply as it comes; the counter moves by two.
   boost::json::object AppelerSansDechiffrer(TClientEssai& ANavigateur, const std::string& ANom,
                                             const boost::json::object& ADonnees) {
     const std::string corps = CorpsAppel(ANavigateur, ANom, ADonnees, ANavigateur.Cle);
@@ -370,16 +373,26 @@ class EspacesApplicationServeurHttp : public ::testing::Test {
     return boost::json::parse(reponse.Corps).as_object();
   }
 
-  // One named call: its deciphered data.
-  boost::json::object Appeler(TClientEssai& ANavigateur, const std::string& ANom,
-                              const boost::json::object& ADonnees) {
+  // The same call: its deciphered data.
+  boost::json::object AppelerRacine(TClientEssai& ANavigateur, const std::string& ANom,
+                                    const boost::json::object& ADonnees) {
     boost::json::object racine = AppelerSansDechiffrer(ANavigateur, ANom, ADonnees);
     if (!racine.contains("donneesSec"))
       throw std::runtime_error(ANom + ": " + boost::json::serialize(racine));
     return DonneesReponse(racine, ANavigateur.Cle, ANavigateur.Vecteur, ANavigateur.Compression);
   }
 
-  // The space's page, then the first call with the vector under the page's public key.
+  // One named call with its parameters under "donnees", as the web client sends them: what
+  // its handler answered ("donnees" of the reply data).
+  boost::json::object Appeler(TClientEssai& ANavigateur, const std::string& ANom,
+                              const boost::json::object& AParametres) {
+    boost::json::object donnees;
+    donnees["donnees"] = AParametres;
+    return TClientEssai::Reponse(AppelerRacine(ANavigateur, ANom, donnees));
+  }
+
+  // The space's page, then the first call with the vector under the page's public key: what
+  // the first call answered.
   boost::json::object Ouvrir(TClientEssai& ANavigateur, const std::string& AVecteur,
                              const std::string& APage = "eleve.html") {
     const TReponseClientHttp page = Requete("GET", "/calvane/" + APage);
@@ -388,14 +401,16 @@ class EspacesApplicationServeurHttp : public ::testing::Test {
     boost::json::object premier;
     premier["Uuid"] = UuidDePage(Capture(page.Corps, "MR:'([0-9A-F]+)'"),
                                  Capture(page.Corps, "ER:'([0-9A-F]+)'"), AVecteur);
-    const std::string corps = CorpsAppel(ANavigateur, "FonctionParametres", premier, "");
+    boost::json::object donnees;
+    donnees["donnees"] = premier;
+    const std::string corps = CorpsAppel(ANavigateur, "FonctionParametres", donnees, "");
     const std::string chemin = "/calvane" + ANavigateur.Chemin("");
     ANavigateur.Vecteur = AVecteur;
     const TReponseClientHttp reponse = Requete("POST", chemin, corps);
     boost::json::object racine = boost::json::parse(reponse.Corps).as_object();
     if (!racine.contains("donneesSec")) throw std::runtime_error("first call: " + reponse.Corps);
     ANavigateur.Compteur += 2;
-    return DonneesReponse(racine, "", AVecteur, ANavigateur.Compression);
+    return TClientEssai::Reponse(DonneesReponse(racine, "", AVecteur, ANavigateur.Compression));
   }
 
   // The space's page, the login and the answer to the challenge; the browser then holds the
@@ -466,6 +481,8 @@ class EspacesApplicationServeurHttp : public ::testing::Test {
   std::string FEmpreinte;
   // The stand-in's options beyond the base it serves.
   std::vector<std::string> FOptionsDonnees;
+  // The stand-in serves its demonstration base instead of the one written here.
+  bool FBaseDemo = false;
   essai::TEnvironnementServeur FEnvironnement{"serveur-espaces"};
   // What the stand-in data server served, one line per order or invocation.
   std::filesystem::path FJournalDonnees = FEnvironnement.Dossier() / "serveur-donnees.journal";
@@ -759,11 +776,11 @@ TEST_F(EspacesApplicationServeurHttpNumerosEnClair,
     // The parent's set-up lists his child, so that the login gets through.
     EXPECT_NE(boost::json::serialize(connexion).find("listeRessources"), std::string::npos)
         << boost::json::serialize(connexion);
-    autreFamille = Appeler(navigateur, "SaisieVieScolaire",
-                           SaisieSignee(zoe, TypeGenreOngletInternet::Onglet_Absences));
+    autreFamille = AppelerRacine(navigateur, "SaisieVieScolaire",
+                                 SaisieSignee(zoe, TypeGenreOngletInternet::Onglet_Absences));
     // The session goes on: the same write for his own child passes the controls.
-    sonEnfant = Appeler(navigateur, "SaisieVieScolaire",
-                        SaisieSignee(lea, TypeGenreOngletInternet::Onglet_Absences));
+    sonEnfant = AppelerRacine(navigateur, "SaisieVieScolaire",
+                              SaisieSignee(lea, TypeGenreOngletInternet::Onglet_Absences));
   });
   ASSERT_TRUE(autreFamille.contains("_Signature_")) << boost::json::serialize(autreFamille);
   EXPECT_EQ(autreFamille.at("_Signature_").at("Erreur"), true);
@@ -788,7 +805,7 @@ TEST_F(EspacesApplicationServeurHttpNumerosEnClair,
     SeConnecter(navigateur, "parent.html", kLoginParent, kCleParent);
     boost::json::object donnees;
     donnees["donnees"] = boost::json::object();
-    sansSignature = Appeler(navigateur, "SaisieVieScolaire", donnees);
+    sansSignature = AppelerRacine(navigateur, "SaisieVieScolaire", donnees);
   });
   ASSERT_TRUE(sansSignature.contains("_Signature_")) << boost::json::serialize(sansSignature);
   EXPECT_EQ(sansSignature.at("_Signature_").at("MessageErreur"),
@@ -834,8 +851,8 @@ TEST_F(EspacesApplicationServeurHttpNumerosEnClair, AWebEntryReachesTheDataServe
   AvecNavigateur([&] {
     TClientEssai navigateur;
     SeConnecter(navigateur, "parent.html", kLoginParent, kCleParent);
-    Appeler(navigateur, "SaisieVieScolaire",
-            SaisieSignee(lea, TypeGenreOngletInternet::Onglet_Absences));
+    AppelerRacine(navigateur, "SaisieVieScolaire",
+                  SaisieSignee(lea, TypeGenreOngletInternet::Onglet_Absences));
   });
   EXPECT_TRUE(JournalDonneesContient("SERVICE " + IServiceTrelvix::IID.Texte() +
                                      " METHODE 3 SaisieTrelvix"));
@@ -884,13 +901,13 @@ TEST_F(EspacesApplicationServeurHttpReponseSaisie, TheDataServersAnswerToAnEntry
     TClientEssai navigateur;
     SeConnecter(navigateur, "parent.html", kLoginParent, kCleParent);
     const boost::json::object saisie = SaisieSignee(lea, TypeGenreOngletInternet::Onglet_Absences);
-    premiere = Appeler(navigateur, "SaisieVieScolaire", saisie);
+    premiere = AppelerRacine(navigateur, "SaisieVieScolaire", saisie);
     if (!premiere.contains("_SignatureAttente_")) return;
     boost::json::object repetition = saisie;
     repetition["_SignatureAttente_"] = premiere.at("_SignatureAttente_");
     // The answer may come after a few repeats, each while the server waits for it.
     for (int essai = 0; essai < 20; ++essai) {
-      repetitions.push_back(Appeler(navigateur, "SaisieVieScolaire", repetition));
+      repetitions.push_back(AppelerRacine(navigateur, "SaisieVieScolaire", repetition));
       if (!repetitions.back().contains("_SignatureAttente_")) break;
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
@@ -907,6 +924,73 @@ TEST_F(EspacesApplicationServeurHttpReponseSaisie, TheDataServersAnswerToAnEntry
   EXPECT_EQ(boost::json::serialize(derniere.at("RapportSaisie")), R"({"ok":2})");
   EXPECT_FALSE(derniere.contains("_SignatureAttente_"));
   EXPECT_TRUE(JournalDonneesContient("REPONSE SAISIE"));
+}
+
+// The stand-in's demonstration base, as scripts/demo serves it.
+class EspacesApplicationServeurHttpBaseDemo : public EspacesApplicationServeurHttp {
+ protected:
+  EspacesApplicationServeurHttpBaseDemo() { FBaseDemo = true; }
+};
+
+// A browser that sends every call's parameters under "donnees" logs in with the accounts of
+// the demonstration base to its published spaces, the mobile ones with their desktop ones.
+TEST_F(EspacesApplicationServeurHttpBaseDemo,
+       ItsPupilAndHerFatherLogInToTheirDesktopAndMobileSpaces) {
+  struct Cas {
+    const char* Page;
+    const char* Login;
+    const char* Cle;  // the login as its account compares it, then the password
+    TypeGenreEspace Espace;
+  };
+  const Cas cas[] = {
+      {"eleve.html", "lea.petit", "lea.petitDemo1", Espace_Eleve},
+      {"parent.html", "paul.petit", "paul.petitDemo2", Espace_Parent},
+      {"mobile.eleve.html", "lea.petit", "lea.petitDemo1", Mobile_Eleve},
+      {"mobile.parent.html", "paul.petit", "paul.petitDemo2", Mobile_Parent},
+  };
+  TAnalyseRequeteXMLCvl* analyse = FApplication->AnalyseRequete();
+  ASSERT_NE(analyse, nullptr);
+  for (const Cas& c : cas) {
+    TClientEssai navigateur;
+    AvecNavigateur([&] { SeConnecter(navigateur, c.Page, c.Login, c.Cle); });
+    EXPECT_EQ(navigateur.Cle.size(), 16u) << c.Login;
+    TSessionXML* session = analyse->TrouverSession(navigateur.Session);
+    ASSERT_NE(session, nullptr) << c.Login;
+    EXPECT_TRUE(session->SessionUtilisateur().Parametres().FAuthentifie) << c.Login;
+    EXPECT_EQ(session->SessionUtilisateur().GenreEspace(), c.Espace) << c.Login;
+    EXPECT_EQ(session->SessionUtilisateur().Parametres().FCleAES, navigateur.Cle) << c.Login;
+  }
+}
+
+// The mobile pupils' space is published with the pupils' space: its page opens a session whose
+// first call is answered with the space's parameters, not refused as unpublished.
+TEST_F(EspacesApplicationServeurHttpBaseDemo, TheMobilePupilsSpaceAnswersItsFirstCall) {
+  boost::json::object parametres;
+  std::string erreur;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    const TReponseClientHttp page = Requete("GET", "/calvane/mobile.eleve.html");
+    if (page.Corps.find("MR:'") == std::string::npos) throw std::runtime_error(page.Corps);
+    navigateur.Session = static_cast<uint32_t>(std::stoul(Capture(page.Corps, "h:([0-9]+)")));
+    boost::json::object premier;
+    premier["Uuid"] = UuidDePage(Capture(page.Corps, "MR:'([0-9A-F]+)'"),
+                                 Capture(page.Corps, "ER:'([0-9A-F]+)'"), "VecteurNavigateu");
+    const std::string corps = navigateur.Corps("FonctionParametres", premier, "");
+    const TReponseClientHttp reponse = Requete("POST", "/calvane" + navigateur.Chemin(""), corps);
+    const boost::json::object racine = boost::json::parse(reponse.Corps).as_object();
+    if (const boost::json::value* refus = racine.if_contains("Erreur")) {
+      erreur = boost::json::serialize(*refus);
+      return;
+    }
+    parametres = TClientEssai::Reponse(
+        boost::json::parse(
+            TClientEssai::Dechiffrer(std::string(racine.at("donneesSec").as_string()), "",
+                                     "VecteurNavigateu", navigateur.Compression))
+            .as_object());
+  });
+  EXPECT_EQ(erreur, "");
+  EXPECT_TRUE(parametres.contains("General")) << boost::json::serialize(parametres);
+  EXPECT_TRUE(parametres.contains("Nom")) << boost::json::serialize(parametres);
 }
 
 // A loaded base that leaves the list while the data server is there (as the connection machine

@@ -14,6 +14,7 @@
 #include "http/espaces/SessionErreur.h"
 #include "http/espaces/TraitementRequeteAppelFonction.h"
 #include "http/serveur/ServeurConnexionHttp.h"
+#include "http/tests/EchangeEssai.h"
 #include "platform/httpapi/ClientHttpSimple.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "sessions/scolaire/AnalyseRequeteXMLMrv.h"
@@ -144,10 +145,6 @@ class ConnexionParChallengeTest : public ::testing::Test {
   const std::vector<uint32_t>& Notifies() const {
     return FRegistreServeur ? FNotifiesServeur : FRegistre->Notifies;
   }
-  // The reply data of a named call: in "donnees" under the server's registry.
-  const boost::json::object& DonneesAppel(const boost::json::object& AAppel) const {
-    return FRegistreServeur ? AAppel.at("donnees").as_object() : AAppel;
-  }
 
   void TearDown() override {
     FServeur.reset();
@@ -183,14 +180,17 @@ class ConnexionParChallengeTest : public ::testing::Test {
     return client.LireReponse();
   }
 
-  // One call; its reply data, or {"Erreur": code}. The order number of the reply is
-  // checked and kept in "_ordre".
+  // One call; what its handler answered ("donnees" of the reply data), or {"Erreur": code}.
+  // The order number of the reply is checked and kept in "_ordre", the timer text of the reply
+  // data in "_chrono".
   // Over HTTPS the data travel in clear; the order numbers stay enciphered.
   std::string Corps(const TClientEssai& AClient, const std::string& ANom,
-                    const boost::json::object& ADonnees, const std::string& ACleOrdre) const {
-    if (!FHttps) return AClient.Corps(ANom, ADonnees, ACleOrdre);
+                    const boost::json::object& AParametres, const std::string& ACleOrdre) const {
+    if (!FHttps) return AClient.Corps(ANom, AParametres, ACleOrdre);
     boost::json::object racine = boost::json::parse(AClient.Corps(ANom, {}, ACleOrdre)).as_object();
-    racine["donneesSec"] = ADonnees;
+    boost::json::object donnees;
+    donnees["donnees"] = AParametres;
+    racine["donneesSec"] = std::move(donnees);
     return boost::json::serialize(racine);
   }
   boost::json::object Lire(const TClientEssai& AClient, const boost::json::object& ARacine,
@@ -220,8 +220,11 @@ class ConnexionParChallengeTest : public ::testing::Test {
     std::string ordre = TClientEssai::Dechiffrer(std::string(racine["numeroOrdre"].as_string()),
                                                  AClient.Cle, AClient.Vecteur);
     AClient.Compteur += 2;
-    resultat = Lire(AClient, racine, AClient.Cle);
+    const boost::json::object donnees = Lire(AClient, racine, AClient.Cle);
+    resultat = TClientEssai::Reponse(donnees);
     resultat["_ordre"] = ordre;
+    if (const boost::json::value* chrono = donnees.if_contains("Chrono"))
+      resultat["_chrono"] = *chrono;
     return resultat;
   }
 
@@ -237,7 +240,7 @@ class ConnexionParChallengeTest : public ::testing::Test {
     boost::json::object racine = boost::json::parse(reponse.Corps).as_object();
     if (!racine.contains("donneesSec")) throw std::runtime_error("first call: " + reponse.Corps);
     AClient.Compteur += 2;
-    return Lire(AClient, racine, "");
+    return TClientEssai::Reponse(Lire(AClient, racine, ""));
   }
 
   boost::json::object Identifier(TClientEssai& AClient, const std::string& ALogin) {
@@ -322,8 +325,8 @@ void ConnexionParChallengeTest::RouteePrincipale() {
 
     boost::json::object appel = Appeler(client, "LireUtilisateur", {});
     EXPECT_EQ(appel.at("_ordre"), "8");
-    EXPECT_TRUE(appel.contains("Chrono"));
-    const boost::json::object& donnees = DonneesAppel(appel);
+    EXPECT_TRUE(appel.contains("_chrono"));
+    const boost::json::object& donnees = appel;
     ASSERT_TRUE(donnees.contains("Utilisateur")) << boost::json::serialize(appel);
     EXPECT_EQ(donnees.at("Utilisateur").at("L"), "MARTIN Élodie");
     // The row identifier left enciphered for this session.
@@ -407,6 +410,99 @@ TEST_F(ConnexionParChallengeTest, AnUnknownLoginGetsNoChallengeAndNothingRunsBef
     EXPECT_FALSE(authentification.contains("Cle"));
     EXPECT_FALSE(Session(client.Session).FAuthentifie);
   });
+}
+
+// The parameters of a call read under "donnees" only: put at the root of the data, they count
+// as missing, and the call ends as one sent without them. Each step runs in a session brought
+// to it by the real first call and login requests.
+TEST_F(ConnexionParChallengeTest, ParametersAtTheRootOfTheDataCountAsMissing) {
+  using E = TypeHttpErreurRequete;
+  enum class TEtape : uint8_t { Ouverte, Parametree, Identifiee };
+  const std::string vecteur = "VecteurNavigateu";
+  struct TResultat {
+    E Code;
+    bool AvecErreur;  // the reply carries the "Erreur" object of a manual log-out
+    bool Reussi;      // the step did what it was asked (vector, identification, login)
+  };
+  struct Cas {
+    const char* Nom;
+    TEtape Etape;
+    // The parameters for that session (the challenge's answer depends on it).
+    std::function<boost::json::object(TParametresHttpSessionMrv&)> Parametres;
+    E CodeSansParametres;
+  };
+  const auto reussi = [](const char* ANom, TParametresHttpSessionMrv& ASession) {
+    const std::string nom = ANom;
+    if (nom == "FonctionParametres") return !ASession.FVecteurInitialisationAES.empty();
+    if (nom == "Identification") return ASession.FIdentifie;
+    if (nom == "Authentification") return ASession.FAuthentifie;
+    return false;
+  };
+  const Cas cas[] = {
+      {"FonctionParametres", TEtape::Ouverte,
+       [&](TParametresHttpSessionMrv&) {
+         return boost::json::object{{"Uuid", UuidEssai(vecteur)}};
+       },
+       E::HttpErreurRequete_Exception},
+      {"Identification", TEtape::Parametree,
+       [](TParametresHttpSessionMrv&) {
+         return boost::json::object{{"Identifiant", "élodie.martin"}, {"PourENT", false}};
+       },
+       E::HttpErreurRequete_Identification},
+      {"Authentification", TEtape::Identifiee,
+       [&](TParametresHttpSessionMrv& ASession) {
+         return boost::json::object{
+             {"Challenge", TClientEssai::Chiffrer(ASession.FChallenge, FCleEleve, vecteur)}};
+       },
+       E::HttpErreurRequete_Authentification},
+      {"SaisieDeconnexion", TEtape::Parametree,
+       [](TParametresHttpSessionMrv&) {
+         return boost::json::object{{"DeconnexionManuelle", true}};
+       },
+       E::HttpErreurRequete_Aucune},
+  };
+  uint32_t numero = 0;
+  for (const Cas& c : cas) {
+    // Where the parameters go: nowhere, at the root, under "donnees".
+    const auto executer = [&](int APlace) {
+      TSessionUtilisateurXmlMrv session(
+          ++numero, TypeGenreEspace::Espace_Eleve, TypeEtatModeExclusifHttp::emeh_Normal,
+          "ChallengeEssai16", "CleAESEssai12345", nullptr, nullptr, FRegistre, &CleRsaEssai());
+      TRef<TEchangeConnexionHttp> connexion = EchangeEssai(TRequeteEssai{});
+      const auto appeler = [&](const std::string& ANom, boost::json::object ADonnees) {
+        TParametresAppelFonction appel;
+        appel.Nom = ANom;
+        appel.DonneesSec = std::move(ADonnees);
+        boost::json::object reponse;
+        boost::json::object nonSec;
+        session.Execute(*connexion, appel, reponse, nonSec);
+        return std::make_pair(appel.CodeErreur, reponse.contains("Erreur"));
+      };
+      const auto sousDonnees = [](boost::json::object AParametres) {
+        return boost::json::object{{"donnees", std::move(AParametres)}};
+      };
+      if (c.Etape != TEtape::Ouverte)
+        appeler("FonctionParametres", sousDonnees({{"Uuid", UuidEssai(vecteur)}}));
+      if (c.Etape == TEtape::Identifiee)
+        appeler("Identification", sousDonnees({{"Identifiant", "élodie.martin"}}));
+      const boost::json::object parametres = c.Parametres(session.ParametresMrv());
+      const boost::json::object donnees = APlace == 0   ? boost::json::object()
+                                          : APlace == 1 ? parametres
+                                                        : sousDonnees(parametres);
+      const auto [code, avecErreur] = appeler(c.Nom, donnees);
+      return TResultat{code, avecErreur, reussi(c.Nom, session.ParametresMrv())};
+    };
+    const TResultat sans = executer(0);
+    const TResultat racine = executer(1);
+    const TResultat sous = executer(2);
+    EXPECT_EQ(sans.Code, c.CodeSansParametres) << c.Nom;
+    EXPECT_EQ(racine.Code, sans.Code) << c.Nom;
+    EXPECT_EQ(racine.AvecErreur, sans.AvecErreur) << c.Nom;
+    EXPECT_FALSE(racine.Reussi) << c.Nom;
+    EXPECT_EQ(sous.Code, E::HttpErreurRequete_Aucune) << c.Nom;
+    EXPECT_TRUE(sous.Reussi || sous.AvecErreur) << c.Nom;
+    EXPECT_NE(sous.AvecErreur || sous.Reussi, racine.AvecErreur || racine.Reussi) << c.Nom;
+  }
 }
 
 // Options of the product for the portal tests: "AccueilENT" on.

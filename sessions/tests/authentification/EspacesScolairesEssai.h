@@ -158,7 +158,7 @@ class TRegistreScolaireEssai : public TObjetInterfacable,
                               boost::json::object&) override {
     auto& session = static_cast<TParametresHttpSessionMrv&>(ASession.Parametres());
     TPretCryptageXml pret(XmlDonnee, session.FCryptageXml.get());
-    Parametres.ComposerParametres(session, AReponse);
+    Parametres.ComposerParametres(session, JSONReponseAppel(AReponse));
     return true;
   }
   bool TraiterRequete(TSessionUtilisateurXml&, IConnexionHttp&, const std::string&,
@@ -182,7 +182,7 @@ class TRegistreScolaireEssai : public TObjetInterfacable,
   bool EstRequeteSaisie(const std::string&) override { return false; }
   void ExecuterConsultation(TParametresConsultationHttp& AParametres) override {
     TPretCryptageXml pret(XmlDonnee, AParametres.Session.FCryptageXml.get());
-    XmlDonnee.FEleve->CreerNoeud(AParametres.Reponse, "Utilisateur",
+    XmlDonnee.FEleve->CreerNoeud(AParametres.ReponseAppel(), "Utilisateur",
                                  AParametres.Session.FNumeroUtilisateur,
                                  static_cast<int64_t>(TypeHttpRessource::HttpRessource_Eleve));
   }

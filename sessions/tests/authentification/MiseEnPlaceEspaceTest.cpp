@@ -37,11 +37,15 @@ using essai::TRegistreScolaireEssai;
 // The login requests called directly, as the session's dispatcher calls them.
 class MiseEnPlaceEspaceTest : public ::testing::Test {
  protected:
+  // The roots of one call's data and reply; the request's parameters and its answer lie
+  // under "donnees" of each.
   struct TAppelMiseEnPlace {
-    boost::json::object Reponse;
+    boost::json::object RacineReponse;
     boost::json::object NonSec;
     boost::json::value Fichiers;
-    boost::json::object Donnees;
+    boost::json::object RacineDonnees;
+    boost::json::object& Reponse() { return JSONReponseAppel(RacineReponse); }
+    boost::json::object& Donnees() { return JSONReponseAppel(RacineDonnees); }
   };
 
   TRef<TParametresHttpSessionMrv> Session(TG AGenre) {
@@ -55,9 +59,9 @@ class MiseEnPlaceEspaceTest : public ::testing::Test {
 
   bool Identifier(TParametresHttpSessionMrv& ASession, const std::string& AIdentifiant,
                   TAppelMiseEnPlace& AAppel) {
-    AAppel.Donnees["Identifiant"] = AIdentifiant;
-    TParametresConsultationHttp consultation{ASession,        *FConnexion,     AAppel.Reponse,
-                                             AAppel.NonSec,   AAppel.Fichiers, AAppel.Donnees,
+    AAppel.Donnees()["Identifiant"] = AIdentifiant;
+    TParametresConsultationHttp consultation{ASession,        *FConnexion,     AAppel.RacineReponse,
+                                             AAppel.NonSec,   AAppel.Fichiers, AAppel.RacineDonnees,
                                              "Identification"};
     ASession.FIdentifie = FRegistre->Identification(consultation, "");
     return ASession.FIdentifie;
@@ -66,11 +70,11 @@ class MiseEnPlaceEspaceTest : public ::testing::Test {
   // Answers the session's challenge under the key.
   bool Authentifier(TParametresHttpSessionMrv& ASession, const std::string& ACle,
                     TAppelMiseEnPlace& AAppel) {
-    AAppel.Donnees["Challenge"] =
+    AAppel.Donnees()["Challenge"] =
         TClientEssai::Chiffrer(ASession.FChallenge, ACle, ASession.FVecteurInitialisationAES);
-    TParametresConsultationHttp consultation{ASession,          *FConnexion,     AAppel.Reponse,
-                                             AAppel.NonSec,     AAppel.Fichiers, AAppel.Donnees,
-                                             "Authentification"};
+    TParametresConsultationHttp consultation{
+        ASession,        *FConnexion,          AAppel.RacineReponse, AAppel.NonSec,
+        AAppel.Fichiers, AAppel.RacineDonnees, "Authentification"};
     return FRegistre->Authentification(consultation);
   }
 
@@ -105,12 +109,12 @@ TEST_F(MiseEnPlaceEspaceTest, AParentKeepsTheExamSheetWhenOneChildsClassPublishe
   TAppelMiseEnPlace identification, authentification;
   ASSERT_TRUE(Identifier(*session, "Parent.Durand", identification));
   ASSERT_TRUE(Authentifier(*session, FCleParent, authentification))
-      << boost::json::serialize(authentification.Reponse);
-  EXPECT_EQ(OngletsInactifs(authentification.Reponse), (std::vector<int64_t>{32, 45}));
+      << boost::json::serialize(authentification.Reponse());
+  EXPECT_EQ(OngletsInactifs(authentification.Reponse()), (std::vector<int64_t>{32, 45}));
   EXPECT_TRUE(session->FOngletsAutorises.Contient(34));
   EXPECT_FALSE(session->FOngletsAutorises.Contient(45));
-  EXPECT_EQ(authentification.Reponse.at("ressource").at("listeRessources").as_array().size(), 2u);
-  EXPECT_EQ(authentification.Reponse.at("reglesSaisieMDP").at("min"), 8);
+  EXPECT_EQ(authentification.Reponse().at("ressource").at("listeRessources").as_array().size(), 2u);
+  EXPECT_EQ(authentification.Reponse().at("reglesSaisieMDP").at("min"), 8);
   EXPECT_EQ(session->FIdentUtilisateur,
             FBase.Base->Table<TXiResponsable>().IdentDeNumero(FBase.Responsable));
 
@@ -120,7 +124,7 @@ TEST_F(MiseEnPlaceEspaceTest, AParentKeepsTheExamSheetWhenOneChildsClassPublishe
   TAppelMiseEnPlace identification2, authentification2;
   ASSERT_TRUE(Identifier(*autre, "parent.durand", identification2));
   ASSERT_TRUE(Authentifier(*autre, FCleParent, authentification2));
-  EXPECT_EQ(OngletsInactifs(authentification2.Reponse), (std::vector<int64_t>{32, 34, 45}));
+  EXPECT_EQ(OngletsInactifs(authentification2.Reponse()), (std::vector<int64_t>{32, 34, 45}));
 }
 
 // A child holding a publisher's e-textbook is marked so and opens the session's e-textbook
@@ -135,7 +139,7 @@ TEST_F(MiseEnPlaceEspaceTest, AChildWithAPublishersTextbookOpensTheSessionsTextb
   ASSERT_TRUE(Identifier(*parent, "parent.durand", identification));
   ASSERT_TRUE(Authentifier(*parent, FCleParent, authentification));
   const boost::json::array& enfants =
-      authentification.Reponse.at("ressource").at("listeRessources").as_array();
+      authentification.Reponse().at("ressource").at("listeRessources").as_array();
   ASSERT_EQ(enfants.size(), 2u);
   EXPECT_FALSE(enfants[0].as_object().contains("autoriserConnexionIManuel"));
   EXPECT_EQ(enfants[1].at("autoriserConnexionIManuel"), true);
@@ -146,12 +150,12 @@ TEST_F(MiseEnPlaceEspaceTest, AChildWithAPublishersTextbookOpensTheSessionsTextb
     if (AAvecManuel) FRegistre->Requetes->IManuels = {FBase.Eleve};
     auto session = Session(TG::Espace_Eleve);
     TAppelMiseEnPlace appel;
-    TParametresConsultationHttp consultation{*session,          *FConnexion,    appel.Reponse,
-                                             appel.NonSec,      appel.Fichiers, appel.Donnees,
+    TParametresConsultationHttp consultation{*session,          *FConnexion,    appel.RacineReponse,
+                                             appel.NonSec,      appel.Fichiers, appel.RacineDonnees,
                                              "Authentification"};
     session->FNumeroUtilisateur = FBase.Eleve;
     EXPECT_TRUE(TMiseEnPlaceEspace(FRegistre->Contexte).MettreEnPlace(consultation));
-    EXPECT_EQ(appel.Reponse.at("ressource").as_object().contains("autoriserConnexionIManuel"),
+    EXPECT_EQ(appel.Reponse().at("ressource").as_object().contains("autoriserConnexionIManuel"),
               AAvecManuel);
     return session->FAutoriserNathan;
   };
@@ -176,7 +180,7 @@ TEST_F(MiseEnPlaceEspaceTest, AParentGetsTheAbsenceAndLatenessReasons) {
   ASSERT_TRUE(Authentifier(*parent, FCleParent, authentification));
   const auto libelles = [&](const char* ANom) {
     std::vector<std::string> liste;
-    for (const auto& motif : authentification.Reponse.at(ANom).as_array())
+    for (const auto& motif : authentification.Reponse().at(ANom).as_array())
       liste.emplace_back(motif.at("L").as_string());
     return liste;
   };
@@ -193,8 +197,8 @@ TEST_F(MiseEnPlaceEspaceTest, AParentWithoutPupilIsRefusedAndStaysIdentified) {
   TAppelMiseEnPlace identification, authentification;
   ASSERT_TRUE(Identifier(*session, "parent.durand", identification));
   EXPECT_FALSE(Authentifier(*session, FCleParent, authentification));
-  EXPECT_EQ(AccesMiseEnPlace(authentification.Reponse), 5);
-  EXPECT_FALSE(authentification.Reponse.contains("Cle"));
+  EXPECT_EQ(AccesMiseEnPlace(authentification.Reponse()), 5);
+  EXPECT_FALSE(authentification.Reponse().contains("Cle"));
 }
 
 TEST_F(MiseEnPlaceEspaceTest, AReducedTeacherConnectionKeepsOnlyItsTwoEntryTabs) {
@@ -216,24 +220,24 @@ TEST_F(MiseEnPlaceEspaceTest, AReducedTeacherConnectionKeepsOnlyItsTwoEntryTabs)
     TAppelMiseEnPlace appel;
     boost::json::object connexion;
     connexion["G"] = c.Allegee ? 1 : 0;
-    appel.Donnees["Connexion"] = connexion;
-    TParametresConsultationHttp consultation{*session,          *FConnexion,    appel.Reponse,
-                                             appel.NonSec,      appel.Fichiers, appel.Donnees,
+    appel.Donnees()["Connexion"] = connexion;
+    TParametresConsultationHttp consultation{*session,          *FConnexion,    appel.RacineReponse,
+                                             appel.NonSec,      appel.Fichiers, appel.RacineDonnees,
                                              "Authentification"};
     TMiseEnPlaceEspace miseEnPlace(FRegistre->Contexte);
     EXPECT_EQ(miseEnPlace.MettreEnPlace(consultation), c.Acces == -1);
-    EXPECT_EQ(AccesMiseEnPlace(appel.Reponse), c.Acces);
-    EXPECT_EQ(OngletsInactifs(appel.Reponse), c.Inactifs);
+    EXPECT_EQ(AccesMiseEnPlace(appel.Reponse()), c.Acces);
+    EXPECT_EQ(OngletsInactifs(appel.Reponse()), c.Inactifs);
   }
   // A profile that does not open the web space.
   FRegistre->Requetes->AccesInternet = false;
   auto session = Session(TG::Espace_Professeur);
   TAppelMiseEnPlace appel;
-  TParametresConsultationHttp consultation{*session,          *FConnexion,    appel.Reponse,
-                                           appel.NonSec,      appel.Fichiers, appel.Donnees,
+  TParametresConsultationHttp consultation{*session,          *FConnexion,    appel.RacineReponse,
+                                           appel.NonSec,      appel.Fichiers, appel.RacineDonnees,
                                            "Authentification"};
   EXPECT_FALSE(TMiseEnPlaceEspace(FRegistre->Contexte).MettreEnPlace(consultation));
-  EXPECT_EQ(AccesMiseEnPlace(appel.Reponse), 2);
+  EXPECT_EQ(AccesMiseEnPlace(appel.Reponse()), 2);
 }
 
 // The teacher's profile and the school's settings decide the B2I and e-textbook tabs; a main
@@ -260,14 +264,15 @@ TEST_F(MiseEnPlaceEspaceTest, TheTeachersProfileAndTheB2ISettingNarrowTheTabs) {
     session->FNumeroUtilisateur = 1;
     session->FOngletsAutorises = FRegistre->Requetes->OngletsPublies(TG::Espace_Professeur);
     TAppelMiseEnPlace appel;
-    TParametresConsultationHttp consultation{*session,          *FConnexion,    appel.Reponse,
-                                             appel.NonSec,      appel.Fichiers, appel.Donnees,
+    TParametresConsultationHttp consultation{*session,          *FConnexion,    appel.RacineReponse,
+                                             appel.NonSec,      appel.Fichiers, appel.RacineDonnees,
                                              "Authentification"};
     ASSERT_TRUE(TMiseEnPlaceEspace(FRegistre->Contexte).MettreEnPlace(consultation));
-    EXPECT_EQ(OngletsInactifs(appel.Reponse), c.Inactifs);
+    EXPECT_EQ(OngletsInactifs(appel.Reponse()), c.Inactifs);
     EXPECT_EQ(session->FAutoriserNathan, c.IManuel);
     EXPECT_EQ(session->FOngletsAutorises.Contient(30), c.Principal);
-    const boost::json::array& raccourcis = appel.Reponse.at("listeOngletsNavigationZAV").as_array();
+    const boost::json::array& raccourcis =
+        appel.Reponse().at("listeOngletsNavigationZAV").as_array();
     ASSERT_EQ(raccourcis.size(), 5u);
     EXPECT_EQ(raccourcis[0].at("G"), 28);
     EXPECT_EQ(raccourcis[0].at("L"), "Saisie du cahier de textes");
@@ -290,11 +295,11 @@ TEST_F(MiseEnPlaceEspaceTest, AReleaseCandidateHidesThePublishersQuizLibrary) {
     session->FNumeroUtilisateur = 1;
     session->FOngletsAutorises = FRegistre->Requetes->OngletsPublies(TG::Espace_Professeur);
     TAppelMiseEnPlace appel;
-    TParametresConsultationHttp consultation{*session,          *FConnexion,    appel.Reponse,
-                                             appel.NonSec,      appel.Fichiers, appel.Donnees,
+    TParametresConsultationHttp consultation{*session,          *FConnexion,    appel.RacineReponse,
+                                             appel.NonSec,      appel.Fichiers, appel.RacineDonnees,
                                              "Authentification"};
     ASSERT_TRUE(TMiseEnPlaceEspace(FRegistre->Contexte).MettreEnPlace(consultation));
-    EXPECT_EQ(OngletsInactifs(appel.Reponse),
+    EXPECT_EQ(OngletsInactifs(appel.Reponse()),
               candidate ? std::vector<int64_t>{96} : std::vector<int64_t>{});
     EXPECT_EQ(session->FOngletsAutorises.Contient(96), !candidate);
     EXPECT_TRUE(session->FOngletsAutorises.Contient(16));
@@ -323,13 +328,14 @@ TEST_F(MiseEnPlaceEspaceTest, AUserTokenOpensTheSpaceOnceAndWithoutTheAccountTab
   };
   TAppelMiseEnPlace identification1, authentification1;
   auto session = ouvrir(identification1, authentification1);
-  ASSERT_TRUE(authentification1.Reponse.contains("Cle"))
-      << boost::json::serialize(authentification1.Reponse);
-  EXPECT_FALSE(identification1.Reponse.contains("Login"));
+  ASSERT_TRUE(authentification1.Reponse().contains("Cle"))
+      << boost::json::serialize(authentification1.Reponse());
+  EXPECT_FALSE(identification1.Reponse().contains("Login"));
   EXPECT_EQ(session->FNumeroUtilisateur, FBase.Eleve);
-  EXPECT_EQ(OngletsInactifs(authentification1.Reponse), (std::vector<int64_t>{21, 22, 32, 34, 45}));
+  EXPECT_EQ(OngletsInactifs(authentification1.Reponse()),
+            (std::vector<int64_t>{21, 22, 32, 34, 45}));
   // The "Cle" deciphers under the token's key.
-  EXPECT_EQ(TClientEssai::Dechiffrer(std::string(authentification1.Reponse.at("Cle").as_string()),
+  EXPECT_EQ(TClientEssai::Dechiffrer(std::string(authentification1.Reponse().at("Cle").as_string()),
                                      authentification, "VecteurEssai"),
             "CleAESEssai12345");
 
@@ -337,7 +343,7 @@ TEST_F(MiseEnPlaceEspaceTest, AUserTokenOpensTheSpaceOnceAndWithoutTheAccountTab
   TAppelMiseEnPlace identification2, authentification2;
   auto seconde = ouvrir(identification2, authentification2);
   EXPECT_FALSE(seconde->FIdentifie);
-  EXPECT_FALSE(identification2.Reponse.contains("Challenge"));
+  EXPECT_FALSE(identification2.Reponse().contains("Challenge"));
 }
 
 TEST_F(MiseEnPlaceEspaceTest, OnlyACasLoginBoundByTheServerIsRecorded) {
@@ -446,16 +452,16 @@ TEST_F(MiseEnPlaceEspaceTest, ATutorLooksAtThePupilsOfHisInternships) {
   ASSERT_TRUE(Identifier(*refuse, "tuteur.bernard", identification));
   EXPECT_EQ(refuse->FNumeroUtilisateur, maitre);
   EXPECT_FALSE(Authentifier(*refuse, "tuteur.bernardStage3", authentification));
-  EXPECT_EQ(AccesMiseEnPlace(authentification.Reponse), 5);
-  EXPECT_FALSE(authentification.Reponse.contains("Cle"));
+  EXPECT_EQ(AccesMiseEnPlace(authentification.Reponse()), 5);
+  EXPECT_FALSE(authentification.Reponse().contains("Cle"));
 
   FRegistre->Requetes->ElevesEnStage[maitre] = {FBase.Eleve};
   auto session = Session(TG::Espace_Entreprise);
   TAppelMiseEnPlace identification2, authentification2;
   ASSERT_TRUE(Identifier(*session, "tuteur.bernard", identification2));
   ASSERT_TRUE(Authentifier(*session, "tuteur.bernardStage3", authentification2))
-      << boost::json::serialize(authentification2.Reponse);
-  const boost::json::object& reponse = authentification2.Reponse;
+      << boost::json::serialize(authentification2.Reponse());
+  const boost::json::object& reponse = authentification2.Reponse();
   EXPECT_TRUE(reponse.contains("Cle"));
   EXPECT_EQ(reponse.at("ressource").at("L"), "BERNARD L.");
   EXPECT_EQ(reponse.at("ressource").at("G"), 32);
@@ -500,14 +506,14 @@ TEST_F(MiseEnPlaceEspaceTest, AnInspectorSeesTheTeachersOfHisSubjects) {
   FRegistre->Requetes->Matieres[inspecteur] = {{7, {}}};
   TAppelMiseEnPlace sansProfesseur;
   EXPECT_FALSE(authentifier(sansProfesseur));
-  EXPECT_EQ(AccesMiseEnPlace(sansProfesseur.Reponse), 3);
-  EXPECT_FALSE(sansProfesseur.Reponse.contains("Ressource"));
-  EXPECT_FALSE(sansProfesseur.Reponse.contains("Cle"));
+  EXPECT_EQ(AccesMiseEnPlace(sansProfesseur.Reponse()), 3);
+  EXPECT_FALSE(sansProfesseur.Reponse().contains("Ressource"));
+  EXPECT_FALSE(sansProfesseur.Reponse().contains("Cle"));
 
   FRegistre->Requetes->Matieres[inspecteur] = {{7, {dupont, durand}}};
   TAppelMiseEnPlace uneMatiere;
-  ASSERT_TRUE(authentifier(uneMatiere)) << boost::json::serialize(uneMatiere.Reponse);
-  const boost::json::object& ressource = uneMatiere.Reponse.at("Ressource").as_object();
+  ASSERT_TRUE(authentifier(uneMatiere)) << boost::json::serialize(uneMatiere.Reponse());
+  const boost::json::object& ressource = uneMatiere.Reponse().at("Ressource").as_object();
   EXPECT_EQ(ressource.at("G"), 33);
   EXPECT_FALSE(ressource.contains("GroupeRessources"));
   const boost::json::array& professeurs = ressource.at("Ressource").as_array();
@@ -518,7 +524,7 @@ TEST_F(MiseEnPlaceEspaceTest, AnInspectorSeesTheTeachersOfHisSubjects) {
   FRegistre->Requetes->Matieres[inspecteur] = {{7, {dupont}}, {8, {}}};
   TAppelMiseEnPlace deuxMatieres;
   ASSERT_TRUE(authentifier(deuxMatieres));
-  const boost::json::object& groupee = deuxMatieres.Reponse.at("Ressource").as_object();
+  const boost::json::object& groupee = deuxMatieres.Reponse().at("Ressource").as_object();
   EXPECT_FALSE(groupee.contains("Ressource"));
   const boost::json::array& groupes = groupee.at("GroupeRessources").as_array();
   ASSERT_EQ(groupes.size(), 2u);
@@ -570,12 +576,12 @@ TEST_F(MiseEnPlaceEspaceTest, AnInspectorsTeachersComeWithTheirClasses) {
   EXPECT_TRUE(Identifier(*session, "inspecteur.roux", identification));
   const bool admis = Authentifier(*session, "inspecteur.rouxAcademie4", appel);
   TMiseEnPlaceEspace::EnregistrerFabriqueListesProfesseur({});
-  ASSERT_TRUE(admis) << boost::json::serialize(appel.Reponse);
+  ASSERT_TRUE(admis) << boost::json::serialize(appel.Reponse());
   const std::string attendu =
       std::to_string(dupont) + "@" + std::to_string(static_cast<int>(TG::Espace_Academie));
   EXPECT_EQ(appels, (std::vector<std::string>{attendu, attendu}));
   for (const boost::json::value& groupe :
-       appel.Reponse.at("Ressource").at("GroupeRessources").as_array()) {
+       appel.Reponse().at("Ressource").at("GroupeRessources").as_array()) {
     const boost::json::array& liste = groupe.at("Ressource").as_array();
     ASSERT_EQ(liste.size(), 1u);
     EXPECT_EQ(liste[0].at("L"), "DUPONT M.");
@@ -621,10 +627,10 @@ TEST_F(MiseEnPlaceEspaceTest, AStaffMemberKeepsThePublishedTabsHisProfileAllows)
     EXPECT_EQ(session->FNumeroUtilisateur, personnel);
     if (c.ParJeton) session->FNumeroJeton = 77;
     EXPECT_EQ(Authentifier(*session, "vie.scolaireBureau5", authentification), c.Acces == -1)
-        << boost::json::serialize(authentification.Reponse);
-    EXPECT_EQ(AccesMiseEnPlace(authentification.Reponse), c.Acces);
+        << boost::json::serialize(authentification.Reponse());
+    EXPECT_EQ(AccesMiseEnPlace(authentification.Reponse()), c.Acces);
     if (c.Acces != -1) continue;
-    const boost::json::object& reponse = authentification.Reponse;
+    const boost::json::object& reponse = authentification.Reponse();
     EXPECT_EQ(OngletsInactifs(reponse), c.Inactifs);
     for (int64_t onglet : c.Inactifs)
       EXPECT_FALSE(session->FOngletsAutorises.Contient(static_cast<uint8_t>(onglet)));
@@ -654,9 +660,9 @@ class MiseEnPlaceEspaceListesTest : public MiseEnPlaceEspaceTest {
                      TAppelMiseEnPlace& AAppel) {
     ASession.FNumeroUtilisateur = AUtilisateur;
     ASession.FOngletsAutorises = FRegistre->Requetes->OngletsPublies(ASession.FGenreEspace);
-    TParametresConsultationHttp consultation{ASession,          *FConnexion,     AAppel.Reponse,
-                                             AAppel.NonSec,     AAppel.Fichiers, AAppel.Donnees,
-                                             "Authentification"};
+    TParametresConsultationHttp consultation{
+        ASession,        *FConnexion,          AAppel.RacineReponse, AAppel.NonSec,
+        AAppel.Fichiers, AAppel.RacineDonnees, "Authentification"};
     return TMiseEnPlaceEspace(FRegistre->Contexte).MettreEnPlace(consultation);
   }
 
@@ -710,7 +716,7 @@ TEST_F(MiseEnPlaceEspaceListesTest, TheTeachersMeetingSessionsNeedAMeetingTab) {
     auto session = Session(TG::Espace_Professeur);
     TAppelMiseEnPlace appel;
     ASSERT_TRUE(MettreEnPlace(*session, 1, appel));
-    const boost::json::value* liste = appel.Reponse.if_contains("listeSessions");
+    const boost::json::value* liste = appel.Reponse().if_contains("listeSessions");
     if (c.Listees == 0) {
       EXPECT_EQ(liste, nullptr);
       continue;
@@ -742,10 +748,11 @@ TEST_F(MiseEnPlaceEspaceListesTest, EachChildOfAParentCarriesHisMeetingSessions)
     TAppelMiseEnPlace appel;
     ASSERT_TRUE(MettreEnPlace(*session, FBase.Responsable, appel));
     const boost::json::array& enfants =
-        appel.Reponse.at("ressource").at("listeRessources").as_array();
+        appel.Reponse().at("ressource").at("listeRessources").as_array();
     ASSERT_EQ(enfants.size(), 2u);
     // The parent's description holds his children, not himself again.
-    const boost::json::array& imbriques = appel.Reponse.at("Ressource").at("Ressource").as_array();
+    const boost::json::array& imbriques =
+        appel.Reponse().at("Ressource").at("Ressource").as_array();
     ASSERT_EQ(imbriques.size(), 2u);
     EXPECT_EQ(imbriques[0].at("G"), 4);
     EXPECT_EQ(imbriques[1].at("N"), enfants[1].at("N"));
@@ -789,7 +796,7 @@ TEST_F(MiseEnPlaceEspaceListesTest, TheMailToTheSchoolFollowsItsPermissionAndIts
                                  : c.Espace == TG::Espace_Parent ? FBase.Responsable
                                                                  : 1;
     ASSERT_TRUE(MettreEnPlace(*session, utilisateur, appel));
-    const boost::json::value* envoi = appel.Reponse.if_contains("EnvoiEmailEtablissement");
+    const boost::json::value* envoi = appel.Reponse().if_contains("EnvoiEmailEtablissement");
     ASSERT_EQ(envoi != nullptr, c.Autorise);
     if (!envoi) continue;
     const boost::json::object& objet = envoi->as_object();
@@ -843,14 +850,14 @@ TEST_F(MiseEnPlaceEspaceListesTest, TheDesktopClientFollowsTheProfileAndTheKnown
     TAppelMiseEnPlace appel;
     const bool admis = MettreEnPlace(*session, c.Espace == TG::Espace_Etablissement ? 3 : 1, appel);
     TSingletonDictionnaireExtensions::SupprimerExtension(IOptionsProduitEspaces::IID);
-    ASSERT_TRUE(admis) << boost::json::serialize(appel.Reponse);
-    const boost::json::value* installeur = appel.Reponse.if_contains("UrlInstallClient");
+    ASSERT_TRUE(admis) << boost::json::serialize(appel.Reponse());
+    const boost::json::value* installeur = appel.Reponse().if_contains("UrlInstallClient");
     ASSERT_EQ(installeur != nullptr, !c.Installeur.empty());
     if (installeur) {
       EXPECT_EQ(installeur->as_string(), c.Installeur);
       EXPECT_NE(c.Installeur.find("/cv/v"), std::string::npos);
     }
-    const boost::json::value* parametres = appel.Reponse.if_contains("UrlParamClient");
+    const boost::json::value* parametres = appel.Reponse().if_contains("UrlParamClient");
     ASSERT_EQ(parametres != nullptr, c.Parametres);
     if (parametres) EXPECT_EQ(parametres->as_string(), "ParamClient.pccvn");
   }
@@ -867,13 +874,13 @@ TEST_F(MiseEnPlaceEspaceListesTest, AnAdmittedTeacherIsToldTheLockedWeeks) {
   auto admis = Session(TG::Espace_Professeur);
   TAppelMiseEnPlace appel;
   ASSERT_TRUE(MettreEnPlace(*admis, 1, appel));
-  EXPECT_EQ(appel.Reponse.at("domaineVerrou"), TJSONUtilitaire::CreerDomaine(verrou));
+  EXPECT_EQ(appel.Reponse().at("domaineVerrou"), TJSONUtilitaire::CreerDomaine(verrou));
   FRegistre->Requetes->Onglets[TG::Espace_Professeur] = {};
   auto refuse = Session(TG::Espace_Professeur);
   TAppelMiseEnPlace refus;
   ASSERT_FALSE(MettreEnPlace(*refuse, 1, refus));
-  EXPECT_EQ(AccesMiseEnPlace(refus.Reponse), 6);
-  EXPECT_FALSE(refus.Reponse.contains("domaineVerrou"));
+  EXPECT_EQ(AccesMiseEnPlace(refus.Reponse()), 6);
+  EXPECT_FALSE(refus.Reponse().contains("domaineVerrou"));
 }
 
 // The mobile spaces switch their own tabs on: the families' by publication, the teachers' by
@@ -887,7 +894,7 @@ TEST_F(MiseEnPlaceEspaceListesTest, TheMobileSpacesSwitchTheirTabsByPublicationO
     TAppelMiseEnPlace appel;
     ASSERT_TRUE(MettreEnPlace(
         *session, espace == TG::Mobile_Parent ? FBase.Responsable : FBase.Eleve, appel));
-    EXPECT_EQ(OngletsMobiles(appel.Reponse), (std::vector<int64_t>{7, 16, 88}));
+    EXPECT_EQ(OngletsMobiles(appel.Reponse()), (std::vector<int64_t>{7, 16, 88}));
     for (uint8_t onglet : {7, 16, 88, 21})
       EXPECT_TRUE(session->FOngletsAutorises.Contient(onglet)) << int(onglet);
     for (uint8_t onglet : {89, 12, 10})
@@ -900,19 +907,19 @@ TEST_F(MiseEnPlaceEspaceListesTest, TheMobileSpacesSwitchTheirTabsByPublicationO
   auto session = Session(TG::Mobile_Professeur);
   TAppelMiseEnPlace appel;
   ASSERT_TRUE(MettreEnPlace(*session, 1, appel));
-  EXPECT_EQ(OngletsMobiles(appel.Reponse), (std::vector<int64_t>{16, 29}));
+  EXPECT_EQ(OngletsMobiles(appel.Reponse()), (std::vector<int64_t>{16, 29}));
   EXPECT_TRUE(session->FOngletsAutorises.Contient(16));
   EXPECT_TRUE(session->FOngletsAutorises.Contient(29));
   EXPECT_FALSE(session->FOngletsAutorises.Contient(10));
   EXPECT_TRUE(session->FOngletsAutorises.Contient(23));
-  EXPECT_TRUE(OngletsInactifs(appel.Reponse).empty());
-  EXPECT_FALSE(appel.Reponse.contains("listeOngletsNavigationZAV"));
+  EXPECT_TRUE(OngletsInactifs(appel.Reponse()).empty());
+  EXPECT_FALSE(appel.Reponse().contains("listeOngletsNavigationZAV"));
   // The desktop space has no "Mobile".
   FRegistre->Requetes->Onglets[TG::Espace_Professeur] = {16};
   auto bureau = Session(TG::Espace_Professeur);
   TAppelMiseEnPlace appelBureau;
   ASSERT_TRUE(MettreEnPlace(*bureau, 1, appelBureau));
-  EXPECT_FALSE(appelBureau.Reponse.contains("Mobile"));
+  EXPECT_FALSE(appelBureau.Reponse().contains("Mobile"));
 }
 
 // A staff member loses the tabs he has nothing to show in: the class timetable and the
@@ -942,7 +949,7 @@ TEST_F(MiseEnPlaceEspaceListesTest, AStaffMemberLosesTheTabsOfResourcesHeDoesNot
     auto session = Session(TG::Espace_Etablissement);
     TAppelMiseEnPlace appel;
     ASSERT_TRUE(MettreEnPlace(*session, 3, appel));
-    EXPECT_EQ(OngletsInactifs(appel.Reponse), c.Inactifs);
+    EXPECT_EQ(OngletsInactifs(appel.Reponse()), c.Inactifs);
     for (int64_t onglet : c.Inactifs)
       EXPECT_FALSE(session->FOngletsAutorises.Contient(static_cast<uint8_t>(onglet)));
     EXPECT_TRUE(session->FOngletsAutorises.Contient(7));
@@ -970,7 +977,7 @@ TEST_F(MiseEnPlaceEspaceListesTest, AStaffMembersTeachersComeWithTheClassesTheyT
   auto session = Session(TG::Espace_Etablissement);
   TAppelMiseEnPlace appel;
   ASSERT_TRUE(MettreEnPlace(*session, 3, appel));
-  const boost::json::array& liste = appel.Reponse.at("listeProfesseurs").as_array();
+  const boost::json::array& liste = appel.Reponse().at("listeProfesseurs").as_array();
   ASSERT_EQ(liste.size(), 2u);
   EXPECT_EQ(liste[0].as_object(), (boost::json::object{{"L", "Tous les professeurs"}}));
   EXPECT_EQ(liste[1].at("G"), 3);
@@ -984,7 +991,7 @@ TEST_F(MiseEnPlaceEspaceListesTest, AStaffMembersTeachersComeWithTheClassesTheyT
   auto seul = Session(TG::Espace_Etablissement);
   TAppelMiseEnPlace appelSeul;
   ASSERT_TRUE(MettreEnPlace(*seul, 3, appelSeul));
-  EXPECT_EQ(appelSeul.Reponse.at("listeProfesseurs").as_array().size(), 1u);
+  EXPECT_EQ(appelSeul.Reponse().at("listeProfesseurs").as_array().size(), 1u);
 }
 
 }  // namespace

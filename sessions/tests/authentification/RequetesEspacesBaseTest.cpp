@@ -147,9 +147,20 @@ TEST_F(RequetesEspacesBaseTest, PublishedTabsSkipUnpublishedBranchesButNotForTea
 
 TEST_F(RequetesEspacesBaseTest, SpacePublicationThemeAndLabels) {
   TRequetesEspacesBase requetes(*FBase);
-  EXPECT_TRUE(requetes.EspacePublie(TGenrePublicationEssai::Espace_Eleve));
-  EXPECT_FALSE(requetes.EspacePublie(TGenrePublicationEssai::Espace_Professeur));
-  EXPECT_FALSE(requetes.EspacePublie(TGenrePublicationEssai::Mobile_Eleve));
+  // A mobile space takes its desktop space's publication, as its page handler does; an entry
+  // of its own in the settings changes nothing.
+  Noeud(0, "Espace", TGenrePublicationEssai::Mobile_Eleve, false);
+  struct Cas {
+    TGenrePublicationEssai Genre;
+    bool Publie;
+  };
+  for (const Cas& c : {Cas{TGenrePublicationEssai::Espace_Eleve, true},
+                       Cas{TGenrePublicationEssai::Mobile_Eleve, true},
+                       Cas{TGenrePublicationEssai::Espace_Professeur, false},
+                       Cas{TGenrePublicationEssai::Mobile_Professeur, false},
+                       Cas{TGenrePublicationEssai::Espace_Parent, false},
+                       Cas{TGenrePublicationEssai::Mobile_Parent, false}})
+    EXPECT_EQ(requetes.EspacePublie(c.Genre), c.Publie) << c.Genre;
   EXPECT_EQ(requetes.ThemeEspace(TGenrePublicationEssai::Espace_Eleve), 4u);
   EXPECT_EQ(requetes.ThemeEspace(TGenrePublicationEssai::Espace_Parent), 0u);
   EXPECT_EQ(requetes.LibelleEspace(TGenrePublicationEssai::Espace_Eleve), "Espace Élèves");

@@ -73,7 +73,9 @@ class DialogueTest : public ::testing::Test {
     if (ACorps.empty()) ACorps = AClient.Corps(ANom, ADonnees, cleOrdre);
     if (AHttps) {
       boost::json::object racine = boost::json::parse(ACorps).as_object();
-      racine["donneesSec"] = ADonnees;
+      boost::json::object donnees;
+      donnees["donnees"] = ADonnees;
+      racine["donneesSec"] = std::move(donnees);
       ACorps = boost::json::serialize(racine);
     }
     TRef<TEchangeConnexionHttp> echange = Echange("POST", AClient.Chemin(cleOrdre), ACorps, AHttps);
@@ -110,12 +112,12 @@ class DialogueTest : public ::testing::Test {
     boost::json::object reponse =
         Appeler(AClient, "FonctionParametres", donnees, &erreur, false, corps);
     ASSERT_EQ(erreur, -1) << boost::json::serialize(reponse);
-    EXPECT_EQ(reponse.at("Espace").as_string(), "essai");
+    EXPECT_EQ(TClientEssai::Reponse(reponse).at("Espace").as_string(), "essai");
   }
 
   void Authentifier(TClientEssai& AClient) {
     boost::json::object reponse = Appeler(AClient, "Authentification", {});
-    AClient.Cle = std::string(reponse.at("Cle").as_string());
+    AClient.Cle = std::string(TClientEssai::Reponse(reponse).at("Cle").as_string());
   }
 
   TSessionXML* Session(const TClientEssai& AClient) {
@@ -138,14 +140,14 @@ TEST_F(DialogueTest, CallsAdvanceTheCounterByTwoAndUseTheStageKey) {
   boost::json::object donnees;
   donnees["x"] = "é";
   boost::json::object reponse = Appeler(client, "Echo", donnees);
-  EXPECT_EQ(reponse.at("Echo").at("x").as_string(), "é");
+  EXPECT_EQ(TClientEssai::Reponse(reponse).at("Echo").at("x").as_string(), "é");
   EXPECT_EQ(reponse.at("nom").as_string(), "Echo");
   EXPECT_TRUE(reponse.at("Chrono").as_string().starts_with("Total = "));
   EXPECT_TRUE(reponse.at("_nonSec").at("vu").as_bool());
   Authentifier(client);
   EXPECT_TRUE(Session(client)->Authentifie());
   reponse = Appeler(client, "Echo", donnees);
-  EXPECT_EQ(reponse.at("Echo").at("x").as_string(), "é");
+  EXPECT_EQ(TClientEssai::Reponse(reponse).at("Echo").at("x").as_string(), "é");
   EXPECT_EQ(Session(client)->NumeroOrdre(), 8u);
 }
 
@@ -253,7 +255,9 @@ TEST_F(DialogueTest, RefusedPayloadsByStage) {
     if (c.Stade != Premiere) Premier(client);
     if (c.Stade == Authentifiee) Authentifier(client);
     std::string nom = c.Stade == Premiere ? "FonctionParametres" : "Echo";
-    boost::json::object racine = boost::json::parse(client.Corps(nom, {}, client.Cle)).as_object();
+    // The smallest payload: one block, which a flipped digit leaves without its padding.
+    boost::json::object racine =
+        boost::json::parse(client.CorpsRacine(nom, {}, client.Cle)).as_object();
     racine["donneesSec"] = c.Abimer(std::string(racine["donneesSec"].as_string()), client);
     int erreur = 0;
     Appeler(client, nom, {}, &erreur, false, boost::json::serialize(racine));
@@ -327,15 +331,17 @@ TEST_F(DialogueTest, FirstCallMustBeFonctionParametres) {
 TEST_F(DialogueTest, HttpsCarriesDataInClearAndTheOrderNumberEnciphered) {
   TClientEssai client = Ouvrir();
   Premier(client);
+  boost::json::object parametres;
+  parametres["clair"] = 1;
   boost::json::object donnees;
-  donnees["clair"] = 1;
+  donnees["donnees"] = parametres;
   boost::json::object racine = boost::json::parse(client.Corps("Echo", {}, "")).as_object();
   racine["donneesSec"] = donnees;
   TRef<TEchangeConnexionHttp> echange =
       Echange("POST", client.Chemin(""), boost::json::serialize(racine), true);
   FAppel->ComposerReponse(*echange);
   boost::json::object reponse = boost::json::parse(echange->GetTexteReponse()).as_object();
-  EXPECT_EQ(reponse.at("donneesSec").at("Echo").at("clair").as_int64(), 1);
+  EXPECT_EQ(reponse.at("donneesSec").at("donnees").at("Echo").at("clair").as_int64(), 1);
   EXPECT_EQ(TClientEssai::Dechiffrer(std::string(reponse.at("numeroOrdre").as_string()), "",
                                      client.Vecteur),
             "4");
@@ -344,12 +350,12 @@ TEST_F(DialogueTest, HttpsCarriesDataInClearAndTheOrderNumberEnciphered) {
 TEST_F(DialogueTest, RequestErrorsAndRowIdentifiers) {
   TClientEssai client = Ouvrir();
   Premier(client);
-  boost::json::object reponse = Appeler(client, "ChiffrerIdent", {});
+  boost::json::object reponse = TClientEssai::Reponse(Appeler(client, "ChiffrerIdent", {}));
   boost::json::object donnees;
   donnees["N"] = reponse.at("N");
-  EXPECT_EQ(Appeler(client, "LireIdent", donnees).at("N").as_int64(), 123);
+  EXPECT_EQ(TClientEssai::Reponse(Appeler(client, "LireIdent", donnees)).at("N").as_int64(), 123);
   donnees["N"] = "-5";
-  EXPECT_EQ(Appeler(client, "LireIdent", donnees).at("N").as_int64(), 0);
+  EXPECT_EQ(TClientEssai::Reponse(Appeler(client, "LireIdent", donnees)).at("N").as_int64(), 0);
   donnees["N"] = "ABCD12345678";
   int erreur = 0;
   Appeler(client, "LireIdent", donnees, &erreur);
@@ -431,7 +437,7 @@ TEST_F(DialogueTest, CommonSpaceKeepsTheEmptyVector) {
   Appeler(client, "FonctionParametres", {});
   ASSERT_NE(Session(client), nullptr);
   EXPECT_EQ(Session(client)->Parametres().FVecteurInitialisationAES, "");
-  EXPECT_TRUE(Appeler(client, "Echo", {}).contains("Echo"));
+  EXPECT_TRUE(TClientEssai::Reponse(Appeler(client, "Echo", {})).contains("Echo"));
 }
 
 TEST_F(DialogueTest, BadUuidEndsTheFirstCallWithCode23) {
@@ -615,7 +621,8 @@ TEST_F(DialogueTest, EachCallWritesItsDecipherAndEncipherTimesToThePerformanceJo
       << journal->Lignes[0];
   EXPECT_EQ(trouve[2].str(), std::to_string(envoye.size()));
   // The deciphered text counts "é" as one character.
-  EXPECT_EQ(trouve[3].str(), std::to_string(std::string(R"({"texte":"é"})").size() - 1));
+  EXPECT_EQ(trouve[3].str(),
+            std::to_string(std::string(R"({"donnees":{"texte":"é"}})").size() - 1));
   ASSERT_TRUE(std::regex_match(
       journal->Lignes[1], trouve,
       std::regex("Echo - Chiffrer - " + duree + " - ([0-9]+) --> ([0-9]+) octets")))

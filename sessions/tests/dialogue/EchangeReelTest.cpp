@@ -150,11 +150,15 @@ TEST_F(EchangeReelTest, ScriptedBrowserThroughTheListener) {
     std::string chemin = client.Chemin("");
     client.Vecteur = "VecteurNavigateu";
     boost::json::object reponse = Appeler(client, "FonctionParametres", premier, corps, chemin);
-    EXPECT_EQ(reponse["Espace"], "essai") << boost::json::serialize(reponse);
+    EXPECT_EQ(TClientEssai::Reponse(reponse)["Espace"], "essai") << boost::json::serialize(reponse);
 
     boost::json::object donnees;
     donnees["texte"] = std::string(3000, 'z');
-    EXPECT_EQ(Appeler(client, "Echo", donnees)["Echo"].at("texte").as_string().size(), 3000u);
+    EXPECT_EQ(TClientEssai::Reponse(Appeler(client, "Echo", donnees))["Echo"]
+                  .at("texte")
+                  .as_string()
+                  .size(),
+              3000u);
 
     // A stranger's wrong order number in the URL is refused; the session lives on.
     TClientEssai pirate = client;
@@ -162,9 +166,10 @@ TEST_F(EchangeReelTest, ScriptedBrowserThroughTheListener) {
     EXPECT_EQ(Appeler(pirate, "Echo", {})["Statut"], 403);
     Appeler(client, "Echo", {});
 
-    client.Cle = std::string(Appeler(client, "Authentification", {})["Cle"].as_string());
+    client.Cle = std::string(
+        TClientEssai::Reponse(Appeler(client, "Authentification", {}))["Cle"].as_string());
     EXPECT_EQ(client.Cle.size(), 16u);
-    EXPECT_TRUE(Appeler(client, "Echo", donnees).contains("Echo"));
+    EXPECT_TRUE(TClientEssai::Reponse(Appeler(client, "Echo", donnees)).contains("Echo"));
 
     // The same call replayed: the URL's number is good, the body's is old.
     TClientEssai rejeu = client;

@@ -70,15 +70,16 @@ void Uuid(std::span<const uint8_t> AOctets) {
 }
 
 // The data of a login call: the first byte chooses the request, the space and the token
-// mode, the rest is the JSON the browser sent.
+// mode, the rest is the JSON of the parameters the browser sent (under "donnees").
 void Connexion(std::span<const uint8_t> AOctets) {
   if (AOctets.empty()) return;
   static essai::TBaseEspacesEssai base;
   static TRef<essai::TRegistreScolaireEssai> registre =
       Creer<essai::TRegistreScolaireEssai>(*base.Base, THorlogeSessions::Systeme());
   static TRef<TEchangeConnexionHttp> connexion = EchangeEssai({});
-  std::optional<boost::json::object> donnees = TJSONUtilitaire::Parse(Vue(AOctets.subspan(1)));
-  if (!donnees) return;
+  std::optional<boost::json::object> parametres = TJSONUtilitaire::Parse(Vue(AOctets.subspan(1)));
+  if (!parametres) return;
+  const boost::json::object donnees{{"donnees", std::move(*parametres)}};
   const auto genre =
       (AOctets[0] & 2) ? TypeGenreEspace::Espace_Parent : TypeGenreEspace::Espace_Eleve;
   auto session = Creer<TParametresHttpSessionMrv>(
@@ -88,12 +89,12 @@ void Connexion(std::span<const uint8_t> AOctets) {
   boost::json::object reponse, nonSec;
   boost::json::value fichiers;
   TParametresConsultationHttp consultation{*session, *connexion, reponse, nonSec,
-                                           fichiers, *donnees,   ""};
+                                           fichiers, donnees,    ""};
   Essayer([&] {
     if (AOctets[0] & 1) {
       registre->Identification(consultation, "");
       registre->Authentification(consultation);
-      if (reponse.contains("Cle")) __builtin_trap();
+      if (consultation.ReponseAppel().contains("Cle")) __builtin_trap();
     } else {
       registre->Identification(consultation, "");
     }

@@ -7,6 +7,7 @@
 #include "foundation/invocation/InvocateurMultiple.h"
 #include "http/journaux/CustomJournal.h"
 #include "http/tests/EchangeEssai.h"
+#include "sessions/dialogue/DonneesAppelFonction.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/scolaire/SessionUtilisateurXmlMrv.h"
 #include "sessions/tests/SessionsEssai.h"
@@ -56,7 +57,7 @@ class TRegistreEssai : public TObjetInterfacable, public virtual IGestionnaireRe
  public:
   bool TraiterPremiereRequete(TSessionUtilisateurXml&, IConnexionHttp&, const boost::json::object&,
                               boost::json::object& AReponse, boost::json::object&) override {
-    AReponse["Parametres"] = true;
+    JSONReponseAppel(AReponse)["Parametres"] = true;
     return true;
   }
   bool TraiterRequete(TSessionUtilisateurXml&, IConnexionHttp&, const std::string&,
@@ -83,7 +84,7 @@ class TRegistreEssai : public TObjetInterfacable, public virtual IGestionnaireRe
     Journal.push_back("C:" + AParametres.NomRequete);
     if (AParametres.NomRequete == "AnnonceTransfertDeFichier")
       AParametres.Session.FIdentifiantTransfertAnnonce = IdentifiantTransfert;
-    AParametres.Reponse["lu"] = AParametres.NomRequete;
+    AParametres.ReponseAppel()["lu"] = AParametres.NomRequete;
   }
   void LancerSaisie(TParametresConsultationHttp& AParametres,
                     const std::string& AIdSaisie) override {
@@ -93,14 +94,14 @@ class TRegistreEssai : public TObjetInterfacable, public virtual IGestionnaireRe
                       const std::string& AIdentifiantCAS) override {
     Journal.push_back("I:" + AIdentifiantCAS);
     std::string login;
-    TJSONUtilitaire::GetStringBrute(&AParametres.Donnees, "login", login);
+    TJSONUtilitaire::GetStringBrute(&AParametres.ParametresAppel(), "login", login);
     if (login != "connu") return false;
     AParametres.Session.FNumeroUtilisateur = 7;
     return true;
   }
   bool Authentification(TParametresConsultationHttp& AParametres) override {
     std::string reponse;
-    TJSONUtilitaire::GetStringBrute(&AParametres.Donnees, "reponse", reponse);
+    TJSONUtilitaire::GetStringBrute(&AParametres.ParametresAppel(), "reponse", reponse);
     return reponse == "bon";
   }
   void Authentification_PourServeur(uint32_t ANumero, TGenre AGenre) override {
@@ -135,13 +136,14 @@ class SessionScolaireTest : public ::testing::Test {
         std::move(APolling), FRegistre, &CleRsaEssai(), FHorloge);
   }
 
+  // A call whose parameters go under "donnees", as the web client sends them.
   TAppel Appeler(TSessionUtilisateurXmlMrv& ASession, const std::string& ANom,
-                 boost::json::object ADonnees = {}) {
+                 boost::json::object AParametres = {}) {
     TAppel appel;
     appel.Parametres.Nom = ANom;
     appel.Parametres.IdSaisie = "S9";
     appel.Parametres.IdentifiantCAS = "cas-1";
-    appel.Parametres.DonneesSec = std::move(ADonnees);
+    appel.Parametres.DonneesSec = boost::json::object{{"donnees", std::move(AParametres)}};
     boost::json::object nonSec;
     ASession.Execute(*FConnexion, appel.Parametres, appel.Reponse, nonSec);
     return appel;
@@ -168,7 +170,7 @@ TEST_F(SessionScolaireTest, FirstCallKeepsTheVectorAndMeasuresTheDecipher) {
   auto session = Session(TGenre::Espace_Eleve);
   TAppel appel = Appeler(*session, "FonctionParametres", {{"Uuid", UuidEssai("0123456789abcdef")}});
   EXPECT_EQ(appel.Parametres.CodeErreur, E::HttpErreurRequete_Aucune);
-  EXPECT_TRUE(appel.Reponse.contains("Parametres"));
+  EXPECT_TRUE(JSONReponseAppel(appel.Reponse).contains("Parametres"));
   EXPECT_EQ(session->GetVecteurInitialisationAES(), "0123456789abcdef");
   ASSERT_EQ(FPerformance->Lignes.size(), 1u);
   EXPECT_TRUE(FPerformance->Lignes[0].starts_with("Déchiffrement RSA - "));
@@ -182,7 +184,7 @@ TEST_F(SessionScolaireTest, SignOnSteps) {
   // Authentication before identification: refused with the "Acces" element.
   TAppel avant = Appeler(*session, "Authentification", {{"reponse", "bon"}});
   EXPECT_EQ(avant.Parametres.CodeErreur, E::HttpErreurRequete_Identification);
-  EXPECT_TRUE(avant.Reponse.contains("Acces"));
+  EXPECT_TRUE(JSONReponseAppel(avant.Reponse).contains("Acces"));
   EXPECT_FALSE(session->Parametres().FAuthentifie);
 
   TAppel inconnu = Appeler(*session, "Identification", {{"login", "autre"}});

@@ -105,15 +105,16 @@ class DroitsMiseEnPlaceEspaceHttpTest : public ::testing::Test {
     FSession->FNumeroUtilisateur = AUtilisateur;
     FSession->FOngletsAutorises = FRequetes->OngletsPublies(AEspace);
     if (ASession) *ASession = FSession.get();
-    FReponse = {};
-    boost::json::object& reponse = FReponse;
-    boost::json::object nonChiffree, donnees;
+    boost::json::object racine, nonChiffree, donnees;
     const boost::json::value fichiers;
-    TParametresConsultationHttp consultation{*FSession, *FConnexion, reponse,           nonChiffree,
-                                             fichiers,  donnees,     "Authentification"};
+    TParametresConsultationHttp consultation{
+        *FSession, *FConnexion, racine, nonChiffree, fichiers, donnees, "Authentification"};
     TContexteRequetesAuthentification contexte{*FBase, FXmlDonnee, *FJetons, *FRequetes};
     std::vector<int64_t> onglets;
-    if (!TMiseEnPlaceEspace(contexte).MettreEnPlace(consultation)) {
+    const bool admis = TMiseEnPlaceEspace(contexte).MettreEnPlace(consultation);
+    FReponse = consultation.ReponseAppel();
+    const boost::json::object& reponse = FReponse;
+    if (!admis) {
       const boost::json::value* acces = reponse.if_contains("Acces");
       onglets.push_back(acces ? -acces->at("G").as_int64() : 0);
       return onglets;

@@ -141,14 +141,15 @@ class ListesProfesseurMiseEnPlaceEspaceHttpTest : public ::testing::Test {
         "CleAESEssai12345", Creer<TCryptageXml>(7, false), nullptr, FHorloge);
     FSession->FNumeroUtilisateur = FProfesseur;
     FSession->FOngletsAutorises = FRequetes->OngletsPublies(AEspace);
-    boost::json::object reponse, nonChiffree, donnees;
+    boost::json::object racine, nonChiffree, donnees;
     const boost::json::value fichiers;
-    TParametresConsultationHttp consultation{*FSession, *FConnexion, reponse,           nonChiffree,
-                                             fichiers,  donnees,     "Authentification"};
+    TParametresConsultationHttp consultation{
+        *FSession, *FConnexion, racine, nonChiffree, fichiers, donnees, "Authentification"};
     TContexteRequetesAuthentification contexte{*FBase, FXmlDonnee, *FJetons, *FRequetes};
     TPretCryptageXml pret(FXmlDonnee, FSession->FCryptageXml.get());
     EXPECT_TRUE(TMiseEnPlaceEspace(contexte).MettreEnPlace(consultation))
-        << boost::json::serialize(reponse);
+        << boost::json::serialize(racine);
+    const boost::json::object& reponse = consultation.ReponseAppel();
     FIdentifiants.clear();
     for (uint32_t classe : {FClasseA, FClasseB})
       FIdentifiants.push_back(
