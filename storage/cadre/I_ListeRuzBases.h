@@ -18,9 +18,31 @@
 namespace calvane {
 
 // A base that the server holds: its stored image and its in-memory base object.
+// The stored image refers to the base object, which it does not own, and reaches it while it
+// goes: the image is always released before the base object, whether the couple is destroyed
+// (a half-built couple unwound by an exception among them) or replaced.
 struct TypeCoupleBaseXiRuzBase {
-  TRef<TRuzBase> RuzBase;
+  // Declared first so that it is destroyed last.
   std::unique_ptr<TBaseXi> BaseXi;
+  TRef<TRuzBase> RuzBase;
+
+  TypeCoupleBaseXiRuzBase() = default;
+  TypeCoupleBaseXiRuzBase(TypeCoupleBaseXiRuzBase&&) noexcept = default;
+  TypeCoupleBaseXiRuzBase& operator=(TypeCoupleBaseXiRuzBase&& AAutre) noexcept {
+    if (this != &AAutre) {
+      Liberer();
+      RuzBase = std::move(AAutre.RuzBase);
+      BaseXi = std::move(AAutre.BaseXi);
+    }
+    return *this;
+  }
+  ~TypeCoupleBaseXiRuzBase() { Liberer(); }
+
+  // The image first, then the base object.
+  void Liberer() noexcept {
+    RuzBase = nullptr;
+    BaseXi.reset();
+  }
 };
 
 // Makes the couple of a rank.
