@@ -38,10 +38,13 @@ struct TypeCoupleBaseXiRuzBase {
   }
   ~TypeCoupleBaseXiRuzBase() { Liberer(); }
 
-  // The image first, then the base object.
+  // Empties the couple, then frees the image, then the base object: what their destructors
+  // reach of the list already sees an empty couple.
   void Liberer() noexcept {
-    RuzBase = nullptr;
-    BaseXi.reset();
+    TRef<TRuzBase> image = std::move(RuzBase);
+    std::unique_ptr<TBaseXi> base = std::move(BaseXi);
+    image = nullptr;
+    base.reset();
   }
 };
 
