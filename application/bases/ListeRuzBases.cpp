@@ -57,11 +57,8 @@ void TListeRuzBases::SupprimerBase(int32_t ARang) {
   if (FObservateur) FObservateur(ARang, nullptr);
   FPublisher.NotifierListeBases(ELB_Suppression, *couple);
   if (FInstanciateur) FInstanciateur->SignalerDechargementBase(*couple->RuzBase);
-  // The stored base goes first: it refers to the base object, which it does not own.
-  TypeCoupleBaseXiRuzBase retire = std::move(*couple);
-  *couple = {};
-  retire.RuzBase = nullptr;
-  retire.BaseXi.reset();
+  // The couple releases its stored base before the base object it refers to.
+  couple->Liberer();
 }
 
 int32_t TListeRuzBases::RangDeRuzBase(const TRuzBase* ARuzBase) {

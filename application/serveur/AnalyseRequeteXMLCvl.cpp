@@ -169,6 +169,20 @@ std::string TAnalyseRequeteXMLCvl::NomEtablissement() {
   return base ? Creer<TRequetesEspacesBase>(*base)->NomEtablissement() : std::string();
 }
 
+std::string TAnalyseRequeteXMLCvl::NomEspace(uint32_t AGenreEspace) {
+  TBaseXi* base = BaseXi();
+  return base ? Creer<TRequetesEspacesBase>(*base)->LibelleEspace(
+                    static_cast<TypeGenreEspace>(AGenreEspace))
+              : std::string();
+}
+
+uint32_t TAnalyseRequeteXMLCvl::ThemeEspace(uint32_t AGenreEspace) {
+  TBaseXi* base = BaseXi();
+  return base ? Creer<TRequetesEspacesBase>(*base)->ThemeEspace(
+                    static_cast<TypeGenreEspace>(AGenreEspace))
+              : 0;
+}
+
 TRef<ISessionPageEspace> TAnalyseRequeteXMLCvl::OuvrirSession(IConnexionHttp& AConnexion,
                                                               uint32_t AGenreEspace) {
   const uint32_t numero = CreerSession(AConnexion, static_cast<TypeGenreEspace>(AGenreEspace));

@@ -42,6 +42,8 @@ class TAnalyseRequeteXMLCvl : public TAnalyseRequeteXMLMrv,
   bool BaseChargee() override { return BaseXi() != nullptr; }
   bool RechargementApresModeExclusif() override;
   std::string NomEtablissement() override;
+  std::string NomEspace(uint32_t AGenreEspace) override;
+  uint32_t ThemeEspace(uint32_t AGenreEspace) override;
   TRef<ISessionPageEspace> OuvrirSession(IConnexionHttp& AConnexion,
                                          uint32_t AGenreEspace) override;
   // A user's connection token named by a page address: only checked, or taken for the page

@@ -74,6 +74,7 @@
 #include "foundation/stockage/RuzBase.h"
 #include "foundation/temps/OutilDuree.h"
 #include "foundation/texte/Chaine.h"
+#include "foundation/texte/Ressources.h"
 #include "foundation/utilisateurs/BaseXiUTI.h"
 #include "http/blacklist/BlackListServeurHttp.h"
 #include "http/espaces/I_OptionsProduitEspaces.h"
@@ -107,6 +108,7 @@
 #include "web/fichiers/PublicationPagesEspaces.h"
 #include "web/gadgets/CleGadget.h"
 #include "web/gadgets/GestionnaireGadgets.h"
+#include "web/gadgets/GestionnaireInstallGadgets.h"
 
 namespace calvane {
 
@@ -967,6 +969,9 @@ void TApplicationServeurHttp::CreerGestionnaireGadgets() {
   std::string dossier = DossierDonnees();
   if (!dossier.empty() && dossier.back() != '/') dossier += '/';
   try {
+    // The declaration and definitions of the gadgets are compiled into the program: they must be
+    // among its resources before the manager reads them.
+    EnregistrerRessourcesGadgets(TRessources::ModulePrincipal());
     FCryptageGadgets = std::make_unique<TCryptageInternetEspaces>();
     TContexteInstallGadgets contexte;
     contexte.DossierProgramme = std::filesystem::path(CheminExecutable()).parent_path().string();

@@ -42,6 +42,10 @@ struct IAnalyseRequetePagesEspaces : virtual IInterface {
   // Whether the base waits to be reloaded after an exclusive mode.
   virtual bool RechargementApresModeExclusif() = 0;
   virtual std::string NomEtablissement() = 0;
+  // The display name of a space ("Espace Parents"); empty when no base is loaded.
+  virtual std::string NomEspace(uint32_t AGenreEspace) = 0;
+  // The theme of the space's publication settings in the base; 0 when none is set.
+  virtual uint32_t ThemeEspace(uint32_t AGenreEspace) = 0;
   // The session of the page that AConnexion is served (its client's address and agent go
   // with it); null when no session is free.
   virtual TRef<ISessionPageEspace> OuvrirSession(IConnexionHttp& AConnexion,

@@ -144,7 +144,9 @@ void TGestionServeurHttpEspaces::AjouterJournalCree(TRef<IAdministrationJournal>
 void TGestionServeurHttpEspaces::CreerJournaux(const std::string& ARepertoire) {
   auto ajouter = [&](TRef<IAdministrationJournal> AJournal, bool ADistribue,
                      const std::string& ACle) { AjouterJournalCree(AJournal, ADistribue, ACle); };
-  auto evenements = Creer<TJournalHttpEvenementsStats>("Evenements", "Evenements", "", true, 100,
+  // The answered requests, the blacklist's decisions, the connections and the password
+  // recoveries are kept whatever the administrator does: no switch, no deletion.
+  auto evenements = Creer<TJournalHttpEvenementsStats>("Evenements", "Evenements", "", false, 100,
                                                        true, ARepertoire + "Evenements\\.log");
   evenements->SetActif(true);
   ajouter(evenements, true, "");
@@ -173,13 +175,13 @@ void TGestionServeurHttpEspaces::CreerJournaux(const std::string& ARepertoire) {
     journal->SetActif(true);
     ajouter(journal, false, s.Cle);
   }
-  auto blacklist = Creer<TJournalHttpXml>("Blacklist", "", "", true, "", true, 20, true,
+  auto blacklist = Creer<TJournalHttpXml>("Blacklist", "", "", true, "", false, 20, true,
                                           "Journaux/Blacklist.xsl", "Blacklist",
                                           ARepertoire + "Blacklist\\.log");
   blacklist->SetActif(true);
   ajouter(blacklist, false, "");
   for (const char* nom : {"Connexions", "RecupMdp"}) {
-    auto journal = Creer<TJournalHttpXmlStats>(nom, nom, "", "", true, "", true, 5, true,
+    auto journal = Creer<TJournalHttpXmlStats>(nom, nom, "", "", true, "", false, 5, true,
                                                std::string("Journaux/") + nom + ".xsl", nom,
                                                ARepertoire + nom + "\\.log");
     journal->SetActif(true);

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "foundation/objet/OptionsLibrairies.h"
+#include "shared/application/InformationApplication.h"
 
 namespace calvane {
 
@@ -49,6 +50,9 @@ TServeurHttp::TServeurHttp(std::string APrefixeUrl, TBouclePrincipale* ABoucle,
       FReglages(AReglages),
       FReveil(std::make_shared<TEtatReveil>()) {
   FReglages.Tracer = FTraceur != nullptr;
+  // Every reply names the product and its version in its Server header.
+  if (const TRef<IInformationApplication> information = InformationApplication())
+    FNomServeur = information->MotProduit() + " " + information->Version().EnChaine();
   FReveil->Serveur = this;
   FReveil->Boucle = ABoucle;
   TServicesApplication::Ajouter(this, dsiIdle, psiIndifferent, ADemarrerImmediatement);

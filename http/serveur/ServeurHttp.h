@@ -62,7 +62,9 @@ class TServeurHttp : public TObjetInterfacable,
   CALVANE_INTERFACES(TObjetInterfacable, IServiceQuelm)
 
  public:
-  // With ADemarrerImmediatement, starts at once (SetActif (true)).
+  // With ADemarrerImmediatement, starts at once (SetActif (true)). The server's name (the
+  // replies' Server header) is the registered application's product and version, empty when
+  // none is registered.
   TServeurHttp(std::string APrefixeUrl, TBouclePrincipale* ABoucle,
                TReglagesFileRequetesHttp AReglages = {}, bool ADemarrerImmediatement = false,
                TCustomTraceur* ATraceur = nullptr);

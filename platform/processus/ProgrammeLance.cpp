@@ -82,11 +82,25 @@ TProgrammeLance::~TProgrammeLance() {
   if (FLecture >= 0) ::close(FLecture);
 }
 
-bool TProgrammeLance::AttendreSortie(const std::string& ATexte, std::chrono::milliseconds ADelai) {
+namespace {
+
+size_t OccurrencesSortie(const std::string& ASortie, const std::string& ATexte) {
+  if (ATexte.empty()) return 0;
+  size_t nombre = 0;
+  for (size_t position = ASortie.find(ATexte); position != std::string::npos;
+       position = ASortie.find(ATexte, position + ATexte.size()))
+    ++nombre;
+  return nombre;
+}
+
+}  // namespace
+
+bool TProgrammeLance::AttendreSortie(const std::string& ATexte, std::chrono::milliseconds ADelai,
+                                     size_t AFois) {
   std::unique_lock verrou(FVerrou);
   return FSignal.wait_for(verrou, ADelai, [&] {
-    return FSortie.find(ATexte) != std::string::npos || FSortieFermee;
-  }) && FSortie.find(ATexte) != std::string::npos;
+    return OccurrencesSortie(FSortie, ATexte) >= AFois || FSortieFermee;
+  }) && OccurrencesSortie(FSortie, ATexte) >= AFois;
 }
 
 std::string TProgrammeLance::Sortie() {

@@ -23,8 +23,10 @@ class TProgrammeLance {
   TProgrammeLance(const TProgrammeLance&) = delete;
   TProgrammeLance& operator=(const TProgrammeLance&) = delete;
 
-  // Waits until the output holds ATexte; false when the time ran out or the output ended first.
-  bool AttendreSortie(const std::string& ATexte, std::chrono::milliseconds ADelai);
+  // Waits until the output holds ATexte AFois times; false when the time ran out or the output
+  // ended first.
+  bool AttendreSortie(const std::string& ATexte, std::chrono::milliseconds ADelai,
+                      size_t AFois = 1);
   // The output read so far.
   std::string Sortie();
   // Sends the termination signal (SIGTERM), or the interruption (SIGINT, as Ctrl-C).

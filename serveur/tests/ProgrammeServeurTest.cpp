@@ -1,11 +1,12 @@
 // Runs the server program as a process: start, readiness, stop on a signal, one server per
-// execution context.
+// execution context, and its life beside a data server that hands it nothing.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "platform/processus/ProgrammeLance.h"
@@ -60,11 +61,13 @@ class ProgrammeServeurTest : public ::testing::Test {
   }
 
   // The application journal's text (one file per day).
-  std::string JournalApplication() {
+  std::string JournalApplication() { return Journal("Application"); }
+
+  // The text of the journal whose files lie in a folder of that name.
+  std::string Journal(const std::string& ADossier) {
     std::string texte;
     for (const auto& entree : fs::recursive_directory_iterator(FDossier / "donnees")) {
-      if (entree.path().extension() != ".log" ||
-          entree.path().parent_path().filename() != "Application")
+      if (entree.path().extension() != ".log" || entree.path().parent_path().filename() != ADossier)
         continue;
       std::ifstream fichier(entree.path());
       std::stringstream contenu;
@@ -144,6 +147,68 @@ TEST_F(ProgrammeServeurTest, AWrongHostedInstallationParameterEndsInError) {
   EXPECT_NE(*code, 0);
   EXPECT_NE(serveur->Sortie().find("Chaîne de caractères tronquée"), std::string::npos)
       << serveur->Sortie();
+}
+
+// The data server answers the proxy exchange with no service, no annex-data manager and no
+// event: the server cannot wire the base it was about to load. It journals why, drops the
+// connection, publishes nothing and logs in again later, without a memory fault; a stop then
+// leaves no socket behind.
+TEST_F(ProgrammeServeurTest, ADataServerHandingOutNoServiceLeavesTheServerUpAndReconnecting) {
+  // Its journal of the requests served comes on its output, where it can be waited for.
+  TProgrammeLance donnees({CALVANE_SERVEUR_DONNEES_ESSAI, "--base-demo", "--mot-de-passe-etendu",
+                           "", "--echange-proxies-vide", "--journal", "/dev/stdout"},
+                          {});
+  ASSERT_TRUE(donnees.AttendreSortie("\nVERSION ", KDelai)) << donnees.Sortie();
+  std::smatch lu;
+  const std::string entete = donnees.Sortie();
+  ASSERT_TRUE(std::regex_search(entete, lu, std::regex("PORT ([0-9]+)\nVERSION ([0-9.]+)\n")))
+      << entete;
+  const std::string portDonnees = lu[1], version = lu[2];
+  // Ports of their own: with nothing published, neither is ever bound.
+  const std::string portEspaces = std::to_string(20000 + ::getpid() % 20000);
+  const std::string portConsole = std::to_string(20001 + ::getpid() % 20000);
+  fs::create_directories(FDossier / "donnees" / "Serveurs" / "SansServices");
+  std::ofstream(FDossier / "donnees" / "Serveurs" / "SansServices" / "ServeurHttpCalvane.xcfg")
+      << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ROOT VERSION=\"" << version
+      << "\"><PARAMETRESSERVICENT VERSION=\"1\"><ADRESSEIPSERVEUR>127.0.0.1</ADRESSEIPSERVEUR>"
+         "<PORTTCPSERVEUR>"
+      << portDonnees
+      << "</PORTTCPSERVEUR></PARAMETRESSERVICENT><PARAMETRESPUBLICATION VERSION=\"1\"><OPTIONS>"
+         "<PUBLICATIONAUTOMATIQUE>1</PUBLICATIONAUTOMATIQUE></OPTIONS></PARAMETRESPUBLICATION>"
+         "<PARAMETRESSERVEURHTTPESPACES VERSION=\"3\"><PUBLICATION><PORT>"
+      << portEspaces
+      << "</PORT><INTERFACEECOUTE></INTERFACEECOUTE><HTTPS>false</HTTPS><PREFIXE>calvane"
+         "</PREFIXE></PUBLICATION></PARAMETRESSERVEURHTTPESPACES></ROOT>";
+  EcrireOptions(true);
+  auto serveur = Lancer({"-Serveur", "SansServices", "-Port", portConsole});
+  ASSERT_TRUE(serveur->AttendreSortie(KPret, KDelai)) << serveur->Sortie();
+
+  // Logged in, failed to wire the base, left, and logged in again once the machine's delay
+  // since the last login had passed.
+  // A server that fell ends the wait at once.
+  bool reconnecte = false;
+  for (const auto limite = std::chrono::steady_clock::now() + 2 * KDelai;
+       !reconnecte && std::chrono::steady_clock::now() < limite && !serveur->AttendreFin(0ms);)
+    reconnecte = donnees.AttendreSortie("\nLOGIN ", 1s, 2);
+  EXPECT_TRUE(reconnecte) << donnees.Sortie() << serveur->Sortie();
+  EXPECT_FALSE(serveur->AttendreFin(0ms)) << serveur->Sortie();
+  EXPECT_EQ(donnees.Sortie().find("\nBASE "), std::string::npos) << "no base was asked for";
+  serveur->Terminer();
+  const std::optional<int> code = serveur->AttendreFin(KDelai);
+  ASSERT_TRUE(code) << serveur->Sortie();
+  EXPECT_EQ(*code, 0) << serveur->Sortie();
+  EXPECT_EQ(serveur->Sortie().find("Sanitizer"), std::string::npos) << serveur->Sortie();
+  EXPECT_EQ(serveur->Sortie().find("runtime error"), std::string::npos) << serveur->Sortie();
+
+  const std::string exceptions = Journal("JournalExceptions");
+  EXPECT_NE(exceptions.find("[TEtatServeurHttpLogue.SurArrivee][Exception]"), std::string::npos)
+      << exceptions;
+  EXPECT_NE(exceptions.find("Service non recensé"), std::string::npos) << exceptions;
+  const std::string application = JournalApplication();
+  EXPECT_EQ(application.find("Serveur http démarré"), std::string::npos) << application;
+  EXPECT_NE(application.find("Arrêt de l'application"), std::string::npos) << application;
+  for (const auto& entree : fs::recursive_directory_iterator(FDossier / "run"))
+    EXPECT_FALSE(entree.is_socket()) << entree.path();
 }
 
 }  // namespace

@@ -18,9 +18,34 @@
 namespace calvane {
 
 // A base that the server holds: its stored image and its in-memory base object.
+// The stored image refers to the base object, which it does not own, and reaches it while it
+// goes: the image is always released before the base object, whether the couple is destroyed
+// (a half-built couple unwound by an exception among them) or replaced.
 struct TypeCoupleBaseXiRuzBase {
-  TRef<TRuzBase> RuzBase;
+  // Declared first so that it is destroyed last.
   std::unique_ptr<TBaseXi> BaseXi;
+  TRef<TRuzBase> RuzBase;
+
+  TypeCoupleBaseXiRuzBase() = default;
+  TypeCoupleBaseXiRuzBase(TypeCoupleBaseXiRuzBase&&) noexcept = default;
+  TypeCoupleBaseXiRuzBase& operator=(TypeCoupleBaseXiRuzBase&& AAutre) noexcept {
+    if (this != &AAutre) {
+      Liberer();
+      RuzBase = std::move(AAutre.RuzBase);
+      BaseXi = std::move(AAutre.BaseXi);
+    }
+    return *this;
+  }
+  ~TypeCoupleBaseXiRuzBase() { Liberer(); }
+
+  // Empties the couple, then frees the image, then the base object: what their destructors
+  // reach of the list already sees an empty couple.
+  void Liberer() noexcept {
+    TRef<TRuzBase> image = std::move(RuzBase);
+    std::unique_ptr<TBaseXi> base = std::move(BaseXi);
+    image = nullptr;
+    base.reset();
+  }
 };
 
 // Makes the couple of a rank.

@@ -46,12 +46,15 @@ class TInterlocuteurListesEssai : public TInterlocuteurDistant {
   CALVANE_CLASSE(TInterlocuteurListesEssai, TInterlocuteurDistant)
 
  public:
-  TInterlocuteurListesEssai() : TInterlocuteurDistant(0) {
+  // AEchangeVide: the own list holds nothing but the proxy exchange, so that the exchange hands
+  // out no service, no annex-data manager and no event.
+  explicit TInterlocuteurListesEssai(bool AEchangeVide) : TInterlocuteurDistant(0) {
     FListeProxies = std::make_unique<TListeProxiesServicesInvocables>();
     TServiceInvocable::CreerService<TServiceGestionProxies>(*FListeProxies, nullptr);
     TServiceInvocable::CreerService<TServiceGestionProxies>(FListeBase, &FEvenementsBase);
-    TServiceInvocable::CreerService<TServiceBasePublieeEssai>(*FListeProxies,
-                                                              FListeBase.IdentifiantReseau());
+    if (!AEchangeVide)
+      TServiceInvocable::CreerService<TServiceBasePublieeEssai>(*FListeProxies,
+                                                                FListeBase.IdentifiantReseau());
     // Handed out without implementation: its calls are journalled by the stand-in.
     FListeBase.AjouterProxy(TRef<IProxyServiceInvocable>(
         TProxyGeneriqueServiceInvocable::De<IServiceTrelvix>(false, kTypesClientBaseEssai)));
@@ -125,14 +128,15 @@ class TInvocateurCaptureEssai : public TObjetInterfacable, public virtual IInvoc
 }  // namespace
 
 std::optional<std::vector<uint8_t>> RepondreListesServicesEssai(
-    const std::vector<uint8_t>& ARequete) {
+    const std::vector<uint8_t>& ARequete, bool AEchangeVide) {
   TGUID liste, service;
   int32_t methode = 0;
   if (!LireEnteteRequete(ARequete, liste, service, methode)) return std::nullopt;
   if (service != IServiceGestionProxies::IID && service != IServiceBasePubliee::IID)
     return std::nullopt;
   // Made on first use, on the main thread, and kept for the stand-in's life.
-  static TRef<TInterlocuteurListesEssai> interlocuteur = Creer<TInterlocuteurListesEssai>();
+  static TRef<TInterlocuteurListesEssai> interlocuteur =
+      Creer<TInterlocuteurListesEssai>(AEchangeVide);
   TOctets requete = ARequete;
   TOctets reponse;
   interlocuteur->ExecuterRequete(requete, reponse);

@@ -16,8 +16,11 @@ namespace calvane {
 
 // The reply block of an invocation that the two lists serve (the proxy exchange and the
 // published-base service); nothing for any other call, which the caller answers itself.
+// AEchangeVide (read at the first call, kept for the stand-in's life): the proxy exchange
+// answers no service proxy, a nil annex-data manager and no event proxy, as a peer that hands
+// nothing to the client's type may.
 std::optional<std::vector<uint8_t>> RepondreListesServicesEssai(
-    const std::vector<uint8_t>& ARequete);
+    const std::vector<uint8_t>& ARequete, bool AEchangeVide = false);
 
 // For a request block of the web-entry call, the parameters of the data server's answer to it
 // (the notifier's entry answer carrying AJSON, the entry's session, identifier and connection);

@@ -31,6 +31,8 @@
 //                                               session is written MS milliseconds late
 //   --reponse-saisie JSON                       each web entry is answered with JSON, pushed
 //                                               after its call as a notification of the base
+//   --echange-proxies-vide                      the proxy exchange hands out no service, no
+//                                               annex-data manager and no event
 //
 // Each pushed command is a network notification holding one creation command
 // of the datum "ELEVE", of Ident 1 to N in push order, journalled
@@ -149,6 +151,8 @@ constexpr const char* kOrdreInvocation = "TORDREINVOCATIONSERVICE";
 
 // Where the invocations are journalled; none when empty.
 std::string GJournalInvocations;
+// The proxy exchange answers empty.
+bool GEchangeProxiesVide = false;
 // The data server's answer to each web entry; none when empty.
 std::string GReponseSaisie;
 // The orders that the connection pushes once the current invocation is answered, made on the
@@ -164,7 +168,8 @@ std::string GExceptionInvocations;
 // result; a record whose header does not hold together is journalled as such.
 std::vector<uint8_t> RepondreInvocation(const std::vector<uint8_t>& ARequete) {
   // The proxy exchange and the published base are answered by the stand-in's lists.
-  if (std::optional<std::vector<uint8_t>> reponse = RepondreListesServicesEssai(ARequete))
+  if (std::optional<std::vector<uint8_t>> reponse =
+          RepondreListesServicesEssai(ARequete, GEchangeProxiesVide))
     return *reponse;
   TGUID liste, service;
   int32_t methode = 0;
@@ -555,6 +560,11 @@ int Executer(const std::vector<std::string>& AArguments) {
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--bloc-trop-long");
       seul != arguments.end()) {
     flux.BlocTropLong = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul = std::find(arguments.begin(), arguments.end(), "--echange-proxies-vide");
+      seul != arguments.end()) {
+    GEchangeProxiesVide = true;
     arguments.erase(seul);
   }
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo");

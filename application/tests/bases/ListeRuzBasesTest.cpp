@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "application/bases/ListeRuzBases.h"
 #include "application/bases/MajGlobalesTablesXiMrv.h"
+#include "foundation/erreurs/Exception.h"
 
 namespace calvane {
 namespace {
@@ -114,6 +119,112 @@ TEST_F(ListeRuzBasesTest, LibererToutEmptiesTheList) {
   EXPECT_EQ(FListe->PremierRangLibre(-1), 0);
   EXPECT_EQ(FListe->GetNomBase(0), "");
 }
+
+// A base object and a stored image of one couple that write their going into one trace; the
+// image writes whether the base object it was made with still lived when it went.
+class TBaseXiTraceeListe : public TBaseXi {
+ public:
+  TBaseXiTraceeListe(std::vector<std::string>& ATrace, std::shared_ptr<bool> AVivante)
+      : TBaseXi(0), FTrace(ATrace), FVivante(std::move(AVivante)) {}
+  ~TBaseXiTraceeListe() override {
+    *FVivante = false;
+    FTrace.push_back("base");
+  }
+  void CreerTables() override {}
+
+ private:
+  std::vector<std::string>& FTrace;
+  std::shared_ptr<bool> FVivante;
+};
+
+class TRuzBaseTraceeListe : public TRuzBase {
+ public:
+  TRuzBaseTraceeListe(std::vector<std::string>& ATrace, std::shared_ptr<bool> AVivante)
+      : TRuzBase(0, nullptr, TypeVersion{1, 0}), FTrace(ATrace), FVivante(std::move(AVivante)) {}
+  ~TRuzBaseTraceeListe() override { FTrace.push_back(*FVivante ? "image" : "image après sa base"); }
+
+ private:
+  std::vector<std::string>& FTrace;
+  std::shared_ptr<bool> FVivante;
+};
+
+// Makes traced couples; its wiring fails while EchecCablage holds, as it does when the data
+// server hands out none of the base's services.
+class TInstanciateurTraceListe : public TObjetInterfacable, public virtual IInstanciateurBase {
+  CALVANE_CLASSE(TInstanciateurTraceListe, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IInstanciateurBase)
+
+ public:
+  void InstancierBase(int32_t, std::unique_ptr<TBaseXi>& ABaseXi,
+                      TRef<TRuzBase>& ARuzBase) override {
+    auto vivante = std::make_shared<bool>(true);
+    ABaseXi = std::make_unique<TBaseXiTraceeListe>(Trace, vivante);
+    ARuzBase = Creer<TRuzBaseTraceeListe>(Trace, vivante);
+  }
+  void CablerServices(TRuzBase&) override {
+    if (EchecCablage) throw Exception("Aucun proxy de IServiceBasePubliee");
+  }
+  std::vector<std::string> Trace;
+  bool EchecCablage = false;
+};
+
+// How the couples of rank 0 end.
+enum class TypeFinCoupleEssai { EchecCablage, Suppression, Remplacement, LiberationListe };
+
+struct TCasFinCouple {
+  const char* Nom;
+  TypeFinCoupleEssai Fin;
+  std::vector<std::string> Trace;
+};
+
+class FinCoupleListeRuzBasesTest : public ::testing::TestWithParam<TCasFinCouple> {};
+
+// The image reaches its base object while it goes (a transaction image unbinds itself from
+// it): it must go first, however its couple ends.
+TEST_P(FinCoupleListeRuzBasesTest, TheImageGoesBeforeItsBaseObject) {
+  TRef<TInstanciateurTraceListe> instanciateur = Creer<TInstanciateurTraceListe>();
+  std::vector<int32_t> observations;
+  TRef<TListeRuzBases> liste = Creer<TListeRuzBases>(
+      instanciateur, [&observations](int32_t ARang, TBaseXi*) { observations.push_back(ARang); });
+  switch (GetParam().Fin) {
+    case TypeFinCoupleEssai::EchecCablage:
+      instanciateur->EchecCablage = true;
+      EXPECT_THROW(liste->CreerBase(0, nullptr), Exception);
+      // The failed couple was never in the list: nobody was told of it.
+      EXPECT_TRUE(observations.empty());
+      break;
+    case TypeFinCoupleEssai::Suppression:
+      liste->CreerBase(0, nullptr);
+      liste->SupprimerBase(0);
+      break;
+    case TypeFinCoupleEssai::Remplacement:
+      liste->CreerBase(0, nullptr);
+      liste->CreerBase(0, nullptr);
+      liste->SupprimerBase(0);
+      break;
+    case TypeFinCoupleEssai::LiberationListe:
+      liste->CreerBase(0, nullptr);
+      liste->LibererTout();
+      break;
+  }
+  EXPECT_EQ(instanciateur->Trace, GetParam().Trace);
+  EXPECT_FALSE(liste->Existe(0));
+  // The rank is free for the next couple.
+  instanciateur->EchecCablage = false;
+  ASSERT_NE(liste->CreerBase(0, nullptr), nullptr);
+  EXPECT_TRUE(liste->Existe(0));
+  EXPECT_EQ(observations.back(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fins, FinCoupleListeRuzBasesTest,
+    ::testing::Values(
+        TCasFinCouple{"EchecCablage", TypeFinCoupleEssai::EchecCablage, {"image", "base"}},
+        TCasFinCouple{"Suppression", TypeFinCoupleEssai::Suppression, {"image", "base"}},
+        TCasFinCouple{
+            "Remplacement", TypeFinCoupleEssai::Remplacement, {"image", "base", "image", "base"}},
+        TCasFinCouple{"LiberationListe", TypeFinCoupleEssai::LiberationListe, {"image", "base"}}),
+    [](const ::testing::TestParamInfo<TCasFinCouple>& AInfo) { return AInfo.param.Nom; });
 
 TEST(MajGlobalesTablesXiMrvTest, LoadingBaseOneLeavesTheCurrentBase) {
   auto globales = Creer<TMajGlobalesTablesXiMrv>();

@@ -26,6 +26,7 @@
 #include "shared/application/ServicesApplication.h"
 #include "shared/application/TachesPlanifiees.h"
 #include "web/gadgets/CleGadget.h"
+#include "web/gadgets/GestionnaireGadgets.h"
 
 namespace calvane {
 namespace {
@@ -274,6 +275,26 @@ TEST(ApplicationServeurHttpTest, TheGadgetManagerKeepsTheInstallationsKeyInTheDa
     application->LibererObjets();
     EXPECT_EQ(TSingletonDictionnaireExtensions::Extension<IGestionnaireGadgets>(), nullptr);
   }
+}
+
+// The gadgets' declaration ships inside the program: a clean installation offers the pupils'
+// two gadgets and tells the administrators of no missing file.
+TEST(ApplicationServeurHttpTest, AStartFindsTheShippedGadgetDeclaration) {
+  essai::TEnvironnementServeur environnement("serveur-declaration-gadgets");
+  TBouclePrincipale boucle;
+  auto application =
+      CreerPossede<TApplicationEspion>(&boucle, TLigneDeCommande({"/opt/ServeurHttpCalvane"}));
+  application->CreerObjets();
+  auto* gadgets = dynamic_cast<TGestionnaireGadgets*>(
+      TSingletonDictionnaireExtensions::Extension<IGestionnaireGadgets>().get());
+  ASSERT_NE(gadgets, nullptr);
+  EXPECT_EQ(gadgets->Installations().Gadgets().size(), 2u);
+  EXPECT_EQ(gadgets->Installations().GetVersionRecent(HttpGadget_InfosDuJour_Eleves), "1.0.0");
+  const fs::path journalAdmin =
+      fs::path(application->DossierDonnees()) / "JournauxAdmin" / "JournalAdmin.xml";
+  const std::string admin = fs::exists(journalAdmin) ? LireFichier(journalAdmin.string()) : "";
+  EXPECT_EQ(admin.find("Certains fichiers sont manquants"), std::string::npos) << admin;
+  application->LibererObjets();
 }
 
 // The spaces' connection and event journals feed the hosting statistics: the server's list of

@@ -681,6 +681,22 @@ TEST_F(EspacesApplicationServeurHttp, APupilLogsInByChallengeThroughTheServersSe
       << evenements;
 }
 
+// The spaces' server names the product and its version in every reply, and the loaded base
+// gives each space the name its pages show ("l'Espace Parents").
+TEST_F(EspacesApplicationServeurHttp, RepliesNameTheProductAndTheBaseNamesTheSpaces) {
+  TAnalyseRequeteXMLCvl* analyse = FApplication->AnalyseRequete();
+  ASSERT_NE(analyse, nullptr);
+  EXPECT_EQ(analyse->NomEspace(Espace_Parent), "Espace Parents");
+  EXPECT_EQ(analyse->NomEspace(Mobile_Eleve), "Mobile Élèves");
+  const TRef<IInformationApplication> information = InformationApplication();
+  ASSERT_TRUE(information);
+  const std::string nom = information->MotProduit() + " " + information->Version().EnChaine();
+  AvecNavigateur([&] {
+    for (const char* chemin : {"/calvane/eleve.html", "/calvane", "/calvane/absente.html"})
+      EXPECT_EQ(Requete("GET", chemin).Entete("Server"), nom) << chemin;
+  });
+}
+
 // A user's connection token named by the page address opens its space's page once: the page
 // carries the token's number under the session's cipher and the token's key, with which the
 // browser identifies and answers the challenge.

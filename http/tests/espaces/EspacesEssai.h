@@ -81,6 +81,11 @@ class TAnalyseEspacesEssai : public TObjetInterfacable,
   bool BaseChargee() override { return Base; }
   bool RechargementApresModeExclusif() override { return Rechargement; }
   std::string NomEtablissement() override { return "Collège Essai"; }
+  std::string NomEspace(uint32_t AGenre) override { return "Espace " + std::to_string(AGenre); }
+  uint32_t ThemeEspace(uint32_t AGenre) override {
+    auto trouve = Themes.find(AGenre);
+    return trouve == Themes.end() ? 0 : trouve->second;
+  }
   TRef<ISessionPageEspace> OuvrirSession(IConnexionHttp&, uint32_t AGenre) override {
     if (!SessionsLibres) return nullptr;
     GenresOuverts.push_back(AGenre);
@@ -120,6 +125,7 @@ class TAnalyseEspacesEssai : public TObjetInterfacable,
   TypeJetonPageEspace Jeton;
   std::vector<uint32_t> GenresOuverts;
   std::map<uint32_t, TRef<TSessionEspacesEssai>> Sessions;
+  std::map<uint32_t, uint32_t> Themes;
   std::vector<std::string> IdsEnregistres;
 };
 

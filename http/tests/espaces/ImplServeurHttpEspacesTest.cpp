@@ -7,6 +7,7 @@
 
 #include "foundation/texte/Hexa.h"
 #include "http/espaces/ImplServeurHttpEspaces.h"
+#include "http/tests/EchangeEssai.h"
 #include "http/tests/PersistanceMemoire.h"
 #include "http/texte/XmlUtilitaire.h"
 #include "platform/httpapi/ClientHttpSimple.h"
@@ -71,6 +72,23 @@ class GestionServeurHttpEspacesTest : public ::testing::Test {
   TBouclePrincipale FBoucle;
   TRef<TParametresEssai> FParametres;
 };
+
+// The reply text of the journals' page to a browser of the machine.
+std::string PageJournauxEspaces(TTraitementRequeteConsultationJournalHttp& APage,
+                                const std::string& ACible) {
+  TRequeteEssai requete;
+  requete.Cible = ACible;
+  requete.AdresseDistante = "127.0.0.1";
+  TRef<TEchangeConnexionHttp> echange = EchangeEssai(requete);
+  echange->SetCodeReponse(200, "OK");
+  APage.VerifierEtComposerReponse(*echange);
+  TStream* flux = echange->GetFluxReponse();
+  if (!flux) return {};
+  std::string texte(static_cast<size_t>(flux->Size()), '\0');
+  flux->SetPosition(0);
+  if (!texte.empty()) flux->ReadBuffer(texte.data(), static_cast<int64_t>(texte.size()));
+  return texte;
+}
 
 TEST(PrefixeUrlEspaces, SchemeHostAndPath) {
   struct Cas {
@@ -152,6 +170,39 @@ TEST_F(GestionServeurHttpEspacesTest, AllowedAddressesOfTheJournalPage) {
   gestion->AdressesLogADistanceEtendu.clear();
   gestion->DefinirIpsLogs();
   EXPECT_EQ(gestion->IpsLogs(), "127.0.0.1");
+}
+
+// The records of the answered requests, of the blacklist, of the connections and of the
+// password recoveries stay on: the journals' page offers no switch for them and ignores one
+// asked for; the spaces' traces are the administrator's to switch.
+TEST_F(GestionServeurHttpEspacesTest, OnlyTheAdministrableJournalsCanBeSwitched) {
+  struct TCas {
+    const char* Nom;
+    bool Administrable;
+  };
+  const TCas cas[] = {{"Evenements", false}, {"Blacklist", false}, {"Connexions", false},
+                      {"RecupMdp", false},   {"Traces", true},     {"TriggerDocument", true}};
+  auto gestion = Gestion(Creer<TStockageEssai>("<ROOT/>"));
+  ASSERT_NE(gestion->TraitementConsultation(), nullptr);
+  TTraitementRequeteConsultationJournalHttp& page = *gestion->TraitementConsultation();
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const TRef<IAdministrationJournal> journal = gestion->ListeJournaux().GetJournal(c.Nom);
+    ASSERT_TRUE(journal);
+    EXPECT_EQ(journal->EstAdministrable(), c.Administrable);
+    const std::string liste = PageJournauxEspaces(page, "/log.html");
+    const size_t ligne = liste.find(std::string("?n=") + c.Nom + "><B>");
+    ASSERT_NE(ligne, std::string::npos) << liste;
+    const std::string texteLigne = liste.substr(ligne, liste.find("<BR>", ligne) - ligne);
+    EXPECT_EQ(texteLigne.find("Cliquez") != std::string::npos, c.Administrable) << texteLigne;
+    const bool actif = journal->GetActif();
+    PageJournauxEspaces(
+        page, std::string("/log.html?n=") + c.Nom + (actif ? "&a=desactiver" : "&a=activer"));
+    EXPECT_EQ(journal->GetActif(), c.Administrable ? !actif : actif);
+  }
+  // The four are on from the start.
+  for (const char* nom : {"Evenements", "Blacklist", "Connexions", "RecupMdp"})
+    EXPECT_TRUE(gestion->ListeJournaux().GetJournal(nom)->GetActif()) << nom;
 }
 
 TEST_F(GestionServeurHttpEspacesTest, SettingsReadAndSaved) {

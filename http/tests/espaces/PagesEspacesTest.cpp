@@ -91,6 +91,63 @@ TEST_F(PagesEspacesTest, RefusedBrowserGetsTheListUnlessFDIsOne) {
   EXPECT_NE(accepte->GetTexteReponse().find("<body>"), std::string::npos);
 }
 
+struct TCasPageNavigateurs {
+  const char* Nom;
+  uint32_t Espace;
+  const char* Page;
+  const char* Navigateur;
+  bool MobilePublie;
+  // The page's dark colour, of the theme that the space (or its desktop counterpart) wears.
+  const char* CouleurFoncee;
+  bool LigneMobile;
+};
+
+class PageNavigateursEspacesTest : public PagesEspacesTest,
+                                   public ::testing::WithParamInterface<TCasPageNavigateurs> {};
+
+// The page of compatible browsers names the space, wears its theme and, for a desktop space whose
+// visitor's browser would do for the published mobile site, points there.
+TEST_P(PageNavigateursEspacesTest, NamesTheSpaceWearsItsThemeAndOffersThePublishedMobileSite) {
+  const TCasPageNavigateurs& cas = GetParam();
+  FEnregistrement.Options->Options = {"ActiverControleNavigateur"};
+  // The mobile space's own theme is never worn: its desktop counterpart's is.
+  FEnregistrement.Analyse->Themes = {{Espace_Parent, 3}, {Mobile_Parent, 9}};
+  FEnregistrement.Publication->Publies = {Espace_Parent};
+  if (cas.MobilePublie) FEnregistrement.Publication->Publies.insert(Mobile_Parent);
+  TTraitementRequeteEspace traitement(cas.Espace, 0, FEnregistrement.Analyse,
+                                      FEnregistrement.Publication, "PublierParent");
+  TRequeteEssai requete;
+  requete.Cible = cas.Page;
+  requete.Entetes = {{"User-Agent", cas.Navigateur}};
+  const std::string page = Passer(traitement, requete)->GetTexteReponse();
+  EXPECT_TRUE(FEnregistrement.Analyse->GenresOuverts.empty()) << "refused: no session";
+  EXPECT_NE(page.find("incompatible"), std::string::npos) << page;
+  EXPECT_NE(page.find("l'Espace " + std::to_string(cas.Espace) + "</a>"), std::string::npos)
+      << page;
+  EXPECT_NE(page.find(std::string("{color: ") + cas.CouleurFoncee + "}"), std::string::npos)
+      << page;
+  EXPECT_EQ(page.find("Votre navigateur est compatible avec <a target=\"_blank\" "
+                      "href=\"/mobile.parent.html\">le site mobile</a>.") != std::string::npos,
+            cas.LigneMobile)
+      << page;
+}
+
+constexpr const char* KExplorer7 = "Mozilla/4.0 (compatible; MSIE 7.0; Windows NT 5.1)";
+constexpr const char* KFirefox2 =
+    "Mozilla/5.0 (Windows; U; Windows NT 5.1; fr; rv:1.8.1) Gecko/20061010 Firefox/2.0";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, PageNavigateursEspacesTest,
+    ::testing::Values(TCasPageNavigateurs{"BureauMobilePublie", Espace_Parent, "/parent.html",
+                                          KExplorer7, true, "#994136", true},
+                      TCasPageNavigateurs{"BureauMobileNonPublie", Espace_Parent, "/parent.html",
+                                          KExplorer7, false, "#994136", false},
+                      TCasPageNavigateurs{"NavigateurTropVieuxPourLeMobile", Espace_Parent,
+                                          "/parent.html", KFirefox2, true, "#994136", false},
+                      TCasPageNavigateurs{"Mobile", Mobile_Parent, "/mobile.parent.html", KFirefox2,
+                                          true, "#994136", false}),
+    [](const ::testing::TestParamInfo<TCasPageNavigateurs>& AInfo) { return AInfo.param.Nom; });
+
 TEST_F(PagesEspacesTest, CommonPageWithOneSpaceRedirectsInFourLines) {
   TTraitementRequetePageCommune commune(FEnregistrement.Publication, FEnregistrement.Analyse);
   FEnregistrement.Publication->Publies = {Espace_Commun, Espace_Parent};

@@ -15,6 +15,7 @@
 #include "platform/compression/Deflate.h"
 #include "platform/httpapi/ClientHttpSimple.h"
 #include "platform/xml/VerificationXml.h"
+#include "shared/application/InformationApplication.h"
 
 namespace calvane {
 namespace {
@@ -161,6 +162,40 @@ TEST_F(ServeurConnexionHttpTest, GetWithoutBodyIsAnsweredAtOnce) {
   EXPECT_NE(journal.find("IP=\"127.0.0.1\" M=\"GET\" URI=\"\\\\page\" />"), std::string::npos)
       << journal;
   EXPECT_TRUE(EstXmlBienForme(journal));
+}
+
+// The application that a server runs in, as far as its name goes.
+class TInformationServeurNomme : public TObjetInterfacable, public virtual IInformationApplication {
+  CALVANE_INTERFACES(TObjetInterfacable, IInformationApplication)
+ public:
+  std::string MotProduit() override { return "CALVANE"; }
+  std::string NomComplet() override { return "Calvane"; }
+  TypeVersion Version() override { return {24, 0, 5, 17}; }
+  std::string LibelleAnnee() override { return {}; }
+  uint8_t Genre() override { return 0; }
+  std::string CodeGenre() override { return {}; }
+  std::string Titre() override { return {}; }
+  TypeProduitQuelmSorbalint ProduitQuelm() override { return {}; }
+  std::string TexteEdition() override { return {}; }
+};
+
+// Every reply, handled, refused or failed, names the product and its version: the server takes
+// its name from the application it runs in.
+TEST_F(ServeurConnexionHttpTest, EveryReplyNamesTheProductAndItsVersion) {
+  TSingletonDictionnaireExtensions::Ajouter<IInformationApplication>(
+      TRef<IInformationApplication>(Creer<TInformationServeurNomme>()));
+  FServeur = std::make_unique<TServeurConnexionHttp>("http://+:0/", &FJournaux, &FCompresseurs,
+                                                     FAiguilleur.get(), &FBoucle);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+  FServeur->SetActif(true);
+  ASSERT_TRUE(FServeur->GetActif());
+  FPort = FServeur->PortEcoute();
+  for (const char* requete :
+       {"GET /page HTTP/1.1\r\nHost: x\r\n\r\n", "GET /inconnue HTTP/1.1\r\nHost: x\r\n\r\n",
+        "GET /panne HTTP/1.1\r\nHost: x\r\n\r\n", "PUT /page HTTP/1.1\r\nHost: x\r\n\r\n"}) {
+    const TReponseClientHttp reponse = Requete(requete);
+    EXPECT_EQ(reponse.Entete("Server"), "CALVANE 24.0.5.17") << requete << reponse.Statut;
+  }
 }
 
 TEST_F(ServeurConnexionHttpTest, HeadersLargerThan16KBAreRead) {

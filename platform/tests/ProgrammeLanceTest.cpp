@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "platform/processus/ProgrammeLance.h"
+
+namespace calvane {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct TCasOccurrences {
+  const char* Texte;
+  size_t Fois;
+  bool Attendu;
+};
+
+class ProgrammeLanceOccurrencesTest : public ::testing::TestWithParam<TCasOccurrences> {};
+
+// The program writes "LOGIN" twice, each time in a line of its own, then ends: a wait for a
+// third one gives up when the output ends, well before its deadline.
+TEST_P(ProgrammeLanceOccurrencesTest, WaitsForTheTextToComeThatManyTimes) {
+  TProgrammeLance programme({"/bin/sh", "-c", "echo LOGIN un; echo CONNEXION; echo LOGIN deux"},
+                            {});
+  EXPECT_EQ(programme.AttendreSortie(GetParam().Texte, 60s, GetParam().Fois), GetParam().Attendu)
+      << programme.Sortie();
+  EXPECT_EQ(programme.AttendreFin(60s), std::optional<int>(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, ProgrammeLanceOccurrencesTest,
+                         ::testing::Values(TCasOccurrences{"LOGIN", 1, true},
+                                           TCasOccurrences{"LOGIN", 2, true},
+                                           TCasOccurrences{"LOGIN", 3, false},
+                                           TCasOccurrences{"CONNEXION", 2, false},
+                                           TCasOccurrences{"deux", 1, true}));
+
+}  // namespace
+}  // namespace calvane
