@@ -39,7 +39,16 @@ TApplicationQuelm::TApplicationQuelm(TBouclePrincipale* ABoucle)
       FNomApplication(std::filesystem::path(CheminExecutable()).stem().string()),
       FGestionnaire(std::make_unique<TGestionnaireInvocateursMultiples>()) {}
 
-TApplicationQuelm::~TApplicationQuelm() = default;
+// An application gone without its free step (a create step that threw before anyone could
+// free it) leaves none of its hooks on the loop, which outlives it: they would call into freed
+// objects at the next idle pass or the next application's start.
+TApplicationQuelm::~TApplicationQuelm() {
+  if (FProfondeurCreation <= 0 || !FBoucle) return;
+  FBoucle->DefinirCrochetQuitter(nullptr);
+  FBoucle->DefinirCrochetException(nullptr);
+  if (TServicesApplication::Boucle() == FBoucle) TServicesApplication::Installer(nullptr);
+  FBoucle->DefinirCrochetIdle(nullptr);
+}
 
 TRef<IInformationApplication> TApplicationQuelm::GetInformationApplication() {
   return nullptr;

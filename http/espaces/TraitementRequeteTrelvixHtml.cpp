@@ -35,22 +35,6 @@ std::string NomEtVersionProduit() {
   return information->MotProduit() + " " + information->Version().EnChaine();
 }
 
-// The desktop space that a mobile space shows on a small screen; any other space is its own.
-uint32_t EspaceBureauDuMobile(uint32_t AGenreEspace) {
-  switch (AGenreEspace) {
-    case Mobile_Eleve:
-      return Espace_Eleve;
-    case Mobile_Parent:
-      return Espace_Parent;
-    case Mobile_Professeur:
-      return Espace_Professeur;
-    case Mobile_Commun:
-      return Espace_Commun;
-    default:
-      return AGenreEspace;
-  }
-}
-
 // The mobile counterpart of a desktop space; none (0) for the others.
 uint32_t EspaceMobileDuBureau(uint32_t AGenreEspace) {
   switch (AGenreEspace) {
@@ -133,7 +117,7 @@ bool TTraitementRequeteTrelvixHtml::VerifierNavigateur(IConnexionHttp& AConnexio
         publication && mobileDuBureau != 0 && publication->EspacePublie(mobileDuBureau);
     donnees.NomEspace = analyse->NomEspace(AGenreEspace);
     // A mobile space wears its desktop counterpart's colours.
-    donnees.Theme = static_cast<int32_t>(analyse->ThemeEspace(EspaceBureauDuMobile(AGenreEspace)));
+    donnees.Theme = static_cast<int32_t>(analyse->ThemeEspace(EspaceDePublication(AGenreEspace)));
     donnees.NomEtablissement = analyse->NomEtablissement();
     donnees.UrlPage = PageDEspace(AGenreEspace);
     donnees.TitreProduit = ChaineRessource(kSTitrePage);

@@ -197,6 +197,18 @@ TEST(ApplicationQuelmTest, OnlyTheFreeStepBackToDepthZeroUnhooksAndToldTheClosin
   EXPECT_EQ(TServicesApplication::Boucle(), nullptr);
 }
 
+TEST(ApplicationQuelmTest, AnApplicationGoneWithoutItsFreeStepLeavesTheLoopUnhooked) {
+  TBouclePrincipale boucle;
+  TTrace trace;
+  {
+    auto application =
+        CreerPossede<TApplicationEssai>(&boucle, trace, TypeEchec::ExceptionCreation);
+    EXPECT_THROW(application->CreerObjets(), Exception);
+    EXPECT_EQ(TServicesApplication::Boucle(), &boucle);
+  }
+  EXPECT_EQ(TServicesApplication::Boucle(), nullptr);
+}
+
 class TServiceIdle : public TServiceQuelmNonReentrant {
   CALVANE_CLASSE(TServiceIdle, TServiceQuelmNonReentrant)
  public:
