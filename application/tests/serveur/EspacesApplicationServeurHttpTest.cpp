@@ -31,6 +31,7 @@
 #include "foundation/stockage/RuzBaseEcriture.h"
 #include "http/espaces/Type_GenreEspace.h"
 #include "http/espaces/Type_HttpErreurRequete.h"
+#include "http/journaux/CustomJournal.h"
 #include "platform/httpapi/ClientHttpSimple.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/ProgrammeEnfant.h"
@@ -175,6 +176,7 @@ std::string ReponseAuChallenge(const std::string& AChallenge, const std::string&
 
 // What the server's journals under AFolder hold, every file one after the other.
 std::string TexteJournaux(const std::filesystem::path& ADossier) {
+  TCustomJournal::ViderJournaux();
   std::string texte;
   for (const auto& entree : std::filesystem::recursive_directory_iterator(ADossier))
     if (entree.is_regular_file()) {
@@ -474,6 +476,7 @@ TEST_F(EspacesApplicationServeurHttp, APupilLogsInByChallengeThroughTheServersSe
     EXPECT_EQ(cle.size(), 16u);
   });
   // The refused answer was the call's error of identification (code 8).
+  TCustomJournal::ViderJournaux();
   std::string evenements;
   for (const auto& entree : std::filesystem::directory_iterator(
            std::filesystem::path(FApplication->DossierDonnees()) / "Journaux" / "Evenements")) {
