@@ -89,8 +89,8 @@ TEST_F(EcrivainJournauxTest, ABurstFromSeveralThreadsArrivesWholeAndInOrder) {
   const std::string contenu = Contenu();
   ASSERT_TRUE(contenu.starts_with(entete)) << contenu.substr(0, 100);
   ASSERT_TRUE(contenu.ends_with(pied));
-  std::istringstream lignes(contenu.substr(entete.size(), contenu.size() - entete.size() -
-                                                              pied.size()));
+  std::istringstream lignes(
+      contenu.substr(entete.size(), contenu.size() - entete.size() - pied.size()));
   std::vector<int> suivante(KSources, 0);
   std::string ligne;
   int total = 0;
@@ -164,8 +164,7 @@ TEST_P(EcritureSansVider, LinesReachTheFileWithoutBeingFlushed) {
   ecrivain.Ecrire(Ligne(ecrivain.NouvelleSource(), "une ligne de vingt octets"));
   // The deadline only bounds a failure; the line comes as soon as the writer writes it out.
   const auto limite = std::chrono::steady_clock::now() + 30s;
-  while (Contenu().empty() && std::chrono::steady_clock::now() < limite)
-    std::this_thread::yield();
+  while (Contenu().empty() && std::chrono::steady_clock::now() < limite) std::this_thread::yield();
   EXPECT_EQ(Contenu(), "une ligne de vingt octets\r\n");
 }
 

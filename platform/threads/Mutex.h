@@ -39,8 +39,7 @@ class CALVANE_CAPACITE("mutex") TMutex {
 // Holds a TMutex for its scope; a condition variable may wait on it.
 class CALVANE_PORTEE_CAPACITE TVerrouMutex {
  public:
-  explicit TVerrouMutex(TMutex& AMutex) CALVANE_ACQUIERT(AMutex)
-      : FVerrou(AMutex.Natif()) {}
+  explicit TVerrouMutex(TMutex& AMutex) CALVANE_ACQUIERT(AMutex) : FVerrou(AMutex.Natif()) {}
   ~TVerrouMutex() CALVANE_LIBERE() {}
   TVerrouMutex(const TVerrouMutex&) = delete;
   TVerrouMutex& operator=(const TVerrouMutex&) = delete;
