@@ -59,7 +59,7 @@ TProgrammeLance::TProgrammeLance(
     for (;;) {
       const ssize_t lus = ::read(FLecture, tampon, sizeof tampon);
       if (lus < 0 && errno == EINTR) continue;
-      std::lock_guard verrou(FVerrou);
+      TVerrouMutex verrou(FVerrou);
       if (lus <= 0) {
         FSortieFermee = true;
         FSignal.notify_all();
@@ -83,14 +83,15 @@ TProgrammeLance::~TProgrammeLance() {
 }
 
 bool TProgrammeLance::AttendreSortie(const std::string& ATexte, std::chrono::milliseconds ADelai) {
-  std::unique_lock verrou(FVerrou);
-  return FSignal.wait_for(verrou, ADelai, [&] {
-    return FSortie.find(ATexte) != std::string::npos || FSortieFermee;
-  }) && FSortie.find(ATexte) != std::string::npos;
+  const auto limite = std::chrono::steady_clock::now() + ADelai;
+  TVerrouMutex verrou(FVerrou);
+  while (FSortie.find(ATexte) == std::string::npos && !FSortieFermee)
+    if (!verrou.AttendreJusque(FSignal, limite)) break;
+  return FSortie.find(ATexte) != std::string::npos;
 }
 
 std::string TProgrammeLance::Sortie() {
-  std::lock_guard verrou(FVerrou);
+  TVerrouMutex verrou(FVerrou);
   return FSortie;
 }
 
