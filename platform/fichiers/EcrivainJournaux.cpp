@@ -265,7 +265,11 @@ void TEcrivainJournaux::EcrireTampon(TypeFichierOuvert& AFichier) {
   if (pied > 0 && taille >= pied) position = taille - pied;
   std::string octets = taille == 0 ? AFichier.Entete + tampon : std::move(tampon);
   octets += AFichier.Pied;
-  EcrireA(AFichier.Descripteur, octets, position);
+  if (EcrireA(AFichier.Descripteur, octets, position)) return;
+  // A full disk may have taken part of the bytes: the file goes back to what it held, so that
+  // no line is left torn.
+  if (::ftruncate(AFichier.Descripteur, static_cast<off_t>(taille)) == 0 && pied > 0)
+    EcrireA(AFichier.Descripteur, AFichier.Pied, position);
 }
 
 }  // namespace calvane
