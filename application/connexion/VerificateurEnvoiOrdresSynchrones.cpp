@@ -1,5 +1,7 @@
 #include "application/connexion/VerificateurEnvoiOrdresSynchrones.h"
 
+#include "http/journaux/CustomJournal.h"
+
 namespace calvane {
 
 namespace {
@@ -20,9 +22,20 @@ TVerificateur::~TVerificateurEnvoiOrdresSynchrones() {
       TPtrMethode<void(TEvenement&)>::De<&TVerificateur::AvantEnvoiOrdreSynchrone>(this));
 }
 
-void TVerificateur::AvantEnvoiOrdreSynchrone(TEvenement&) {
-  // Only read: the place where a debugger stops to see a synchronous order sent during a call.
-  [[maybe_unused]] const volatile bool appel = FAppelEnCours;
+void TVerificateur::AvantEnvoiOrdreSynchrone(TEvenement& AEvenement) {
+  if (!FAppelEnCours) return;
+  const std::string ordre = "Ordre synchrone \"" + AEvenement.ANomOrdre + "\"";
+  const std::string cause = " au serveur pendant un appel de fonction web";
+  if (!FRefuser) {
+    if (FOrdresSignales.insert(AEvenement.ANomOrdre).second)
+      TCustomJournal::TracerDansJournal(
+          "Exceptions", "[TVerificateurEnvoiOrdresSynchrones] " + ordre + " envoyé" + cause);
+    return;
+  }
+  const std::string message = ordre + " refusé : il serait envoyé" + cause;
+  TCustomJournal::TracerDansJournal("Exceptions",
+                                    "[TVerificateurEnvoiOrdresSynchrones] " + message);
+  throw EOrdreSynchronePendantAppel(message);
 }
 
 }  // namespace calvane

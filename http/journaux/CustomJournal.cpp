@@ -8,6 +8,7 @@
 #include "foundation/erreurs/Exception.h"
 #include "foundation/temps/CustomTime.h"
 #include "http/commun/DateHeure.h"
+#include "platform/fichiers/EcrivainJournaux.h"
 
 namespace calvane {
 
@@ -15,9 +16,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The process's one journal writer; made before the table so that it outlives it.
+TEcrivainJournaux& EcrivainJournaux() {
+  static TEcrivainJournaux ecrivain;
+  return ecrivain;
+}
+
 // The table of journals by name (main thread only).
 std::map<std::string, TCustomJournal*>& TableJournaux() {
+  static TEcrivainJournaux& ecrivain = EcrivainJournaux();
   static std::map<std::string, TCustomJournal*> table;
+  (void)ecrivain;
   return table;
 }
 
@@ -33,21 +42,10 @@ std::string NomFichierDate(TDateTime ADate, bool AQuotidien) {
   return texte;
 }
 
-TStream& TCacheFormateurFichierTexte::GetFlux(const std::string& ANomFichier) {
-  if (!FFlux || ANomFichier != FNomFichier) {
-    FFlux.reset();
-    FNomFichier.clear();
-    if (!fs::exists(ANomFichier)) TFileStream creation(ANomFichier, TypeOuvertureFichier::Creer);
-    FFlux = std::make_unique<TFileStream>(ANomFichier, TypeOuvertureFichier::LectureEcriture);
-    FFlux->Seek(0, TypeOrigineFlux::Fin);
-    FNomFichier = ANomFichier;
-  }
-  return *FFlux;
-}
-
 TCustomJournal::TCustomJournal(std::string ANom, bool AAdministrable, int32_t ATailleMaxMo,
                                bool AActif, std::string AChemin)
-    : FNom(std::move(ANom)),
+    : FSource(EcrivainJournaux().NouvelleSource()),
+      FNom(std::move(ANom)),
       FChemin(std::move(AChemin)),
       FActif(AActif),
       FTailleMaxMo(ATailleMaxMo),
@@ -63,6 +61,11 @@ TCustomJournal::~TCustomJournal() {
   auto& table = TableJournaux();
   auto trouve = table.find(FNom);
   if (trouve != table.end() && trouve->second == this) table.erase(trouve);
+  EcrivainJournaux().Oublier(FSource);
+}
+
+void TCustomJournal::ViderJournaux() {
+  EcrivainJournaux().Vider();
 }
 
 TCustomJournal* TCustomJournal::GetJournalParNom(const std::string& ANom) {
@@ -83,19 +86,19 @@ TDateTime TCustomJournal::Maintenant() {
   return TUtilitaireDateTime::Maintenant();
 }
 
-TStream& TCustomJournal::GetFlux() {
-  if (!FCache) FCache = std::make_unique<TCacheFormateurFichierTexte>(GetEntete());
-  std::string fichier = GetNomFichierCourant();
-  fs::path dossier = fs::path(fichier).parent_path();
-  if (!dossier.empty()) fs::create_directories(dossier);
-  if (!fs::exists(fichier)) Purger();
-  return FCache->GetFlux(fichier);
+void TCustomJournal::EcrireTexte(const std::string& ATexte) {
+  EcrireTexteAvantPied(ATexte, {});
 }
 
-void TCustomJournal::EcrireTexte(const std::string& ATexte) {
-  TStream& flux = GetFlux();
-  if (flux.Size() == 0 && !FCache->Entete().empty()) flux.WriteBuffer(FCache->Entete());
-  flux.WriteBuffer(ATexte);
+void TCustomJournal::EcrireTexteAvantPied(const std::string& ATexte, const std::string& APied) {
+  TypeLigneJournal ligne;
+  ligne.Source = FSource;
+  ligne.Fichier = GetNomFichierCourant();
+  ligne.Entete = GetEntete();
+  ligne.Pied = APied;
+  ligne.Texte = ATexte;
+  ligne.Purge = Purge();
+  EcrivainJournaux().Ecrire(std::move(ligne));
 }
 
 std::vector<std::string> TCustomJournal::GetListeFichiers() {
@@ -118,32 +121,23 @@ std::string TCustomJournal::GetCheminFichier(const std::string& ANom) {
 
 void TCustomJournal::SupprimerFichier(const std::string& ANom) {
   std::string chemin = GetCheminFichier(ANom);
-  if (FCache && FCache->NomFichier() == chemin) FCache.reset();
+  // Gone at once for whoever lists the folder; the writer drops what it still holds for the
+  // file and closes it before deleting it again.
   std::error_code erreur;
   fs::remove(chemin, erreur);
+  EcrivainJournaux().Supprimer(std::move(chemin));
+}
+
+TypePurgeJournal TCustomJournal::Purge() const {
+  TypePurgeJournal purge;
+  purge.Dossier = FDossier;
+  purge.Extension = FExtension;
+  purge.TailleMax = FTailleMaxMo <= 0 ? 0 : static_cast<uint64_t>(FTailleMaxMo) * 1048576;
+  return purge;
 }
 
 bool TCustomJournal::Purger() {
-  if (FTailleMaxMo <= 0) return false;
-  try {
-    std::vector<std::string> fichiers = GetListeFichiers();
-    std::vector<uint64_t> tailles;
-    uint64_t total = 0;
-    for (const std::string& nom : fichiers) {
-      tailles.push_back(fs::file_size(GetCheminFichier(nom)));
-      total += tailles.back();
-    }
-    uint64_t limite = static_cast<uint64_t>(FTailleMaxMo) * 1048576;
-    bool supprime = false;
-    for (size_t i = 0; i < fichiers.size() && total > limite; ++i) {
-      SupprimerFichier(fichiers[i]);
-      total -= tailles[i];
-      supprime = true;
-    }
-    return supprime;
-  } catch (const std::exception&) {
-    return false;
-  }
+  return PurgerFichiersJournal(Purge());
 }
 
 TJournalHttpPeriodiqueSimple::TJournalHttpPeriodiqueSimple(std::string ANom, bool AAdministrable,

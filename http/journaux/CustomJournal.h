@@ -12,6 +12,8 @@
 
 namespace calvane {
 
+struct TypePurgeJournal;
+
 struct IActivationJournal : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{214C857C-2E3E-4001-B64D-3859441078DE}");
   virtual bool GetActif() = 0;
@@ -31,26 +33,12 @@ struct IAdministrationJournal : virtual IActivationJournal {
   virtual bool EstAdministrable() = 0;
 };
 
-// The file a journal writes into now, kept open between lines; the header goes before the
-// first line of an empty file.
-class TCacheFormateurFichierTexte {
- public:
-  explicit TCacheFormateurFichierTexte(std::string AEntete) : FEntete(std::move(AEntete)) {}
-  // Opens the file (created when missing) positioned at its end; others may read it.
-  TStream& GetFlux(const std::string& ANomFichier);
-  const std::string& NomFichier() const { return FNomFichier; }
-  const std::string& Entete() const { return FEntete; }
-
- private:
-  std::string FEntete;
-  std::string FNomFichier;
-  std::unique_ptr<TFileStream> FFlux;
-};
-
 // Base of every named journal. A journal has a name (its key in the process-wide table of
 // journals), a path whose folder is the journal's folder and whose file-name part is the
 // extension of its files ("...\Evenements\.log"; "\" and "/" both separate), an active flag
-// and a limit on the total size of its files. Writing never raises into the caller.
+// and a limit on the total size of its files. Writing never raises into the caller and never
+// waits for the disk: lines are handed, in order, to the process's one journal writer thread
+// (TEcrivainJournaux), which buffers them and writes them out within its flush interval.
 // Main thread only.
 class TCustomJournal : public TObjetInterfacable, public virtual IAdministrationJournal {
   CALVANE_CLASSE(TCustomJournal, TObjetInterfacable)
@@ -62,6 +50,9 @@ class TCustomJournal : public TObjetInterfacable, public virtual IAdministration
   ~TCustomJournal() override;
 
   static TCustomJournal* GetJournalParNom(const std::string& ANom);
+  // Waits until every line traced so far is in its file (before reading a journal's file in
+  // the same process, and at the end of the program).
+  static void ViderJournaux();
   static void TracerDansJournal(const std::string& ANom, const std::string& ATexte);
 
   void Tracer(const std::string& ATexte);
@@ -72,6 +63,9 @@ class TCustomJournal : public TObjetInterfacable, public virtual IAdministration
   std::string GetIndentation() const { return std::string(static_cast<size_t>(FIndentation), ' '); }
   // Writes the bytes as they are at the end of the current file (header first when empty).
   void EcrireTexte(const std::string& ATexte);
+  // Writes the bytes before APied, which stays the end of the current file (header first
+  // when empty).
+  void EcrireTexteAvantPied(const std::string& ATexte, const std::string& APied);
 
   virtual std::string GetEntete() { return {}; }
   // Deletes the oldest files while their total is above the limit; true when one went.
@@ -93,13 +87,14 @@ class TCustomJournal : public TObjetInterfacable, public virtual IAdministration
   const std::string& Extension() const { return FExtension; }
 
  protected:
-  // The stream of the current file, ready for writing at its end.
-  TStream& GetFlux();
   // The present local moment; tests give their own.
   virtual TDateTime Maintenant();
 
  private:
-  std::unique_ptr<TCacheFormateurFichierTexte> FCache;
+  // What the writer purges before a new file of this journal.
+  TypePurgeJournal Purge() const;
+
+  uint64_t FSource;
   std::string FNom;
   std::string FChemin;
   std::string FDossier;

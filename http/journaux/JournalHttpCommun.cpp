@@ -35,15 +35,7 @@ std::string TJournalHttpCommun::GetNomFichierCourant() {
 
 void TJournalHttpCommun::EcrireLigne(const std::string& ATexte) {
   try {
-    TStream& flux = GetFlux();
-    std::string pied = GetPiedDePage();
-    std::string entete = flux.Size() == 0 ? GetEntete() : std::string();
-    int64_t taille = flux.Size();
-    if (!pied.empty() && taille > 0 && taille >= static_cast<int64_t>(pied.size()))
-      flux.Seek(taille - static_cast<int64_t>(pied.size()), TypeOrigineFlux::Debut);
-    else
-      flux.Seek(0, TypeOrigineFlux::Fin);
-    flux.WriteBuffer(entete + GetIndentation() + ATexte + "\r\n" + pied);
+    EcrireTexteAvantPied(GetIndentation() + ATexte + "\r\n", GetPiedDePage());
   } catch (const std::exception&) {
   }
 }

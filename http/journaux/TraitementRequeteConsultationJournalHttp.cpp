@@ -52,6 +52,8 @@ void TTraitementRequeteConsultationJournalHttp::ComposerReponse(IConnexionHttp& 
       return AConnexion.RepondreNonAcceptable();
     }
   }
+  // The page shows every line traced before the request, not only those already written out.
+  if (journal && a != "effacer") TCustomJournal::ViderJournaux();
   std::string page;
   if (n.empty() || (journal && a == "effacer")) {
     FNomCourant.clear();

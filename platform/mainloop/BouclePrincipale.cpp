@@ -15,6 +15,7 @@
 
 #include "platform/erreurs/Exception.h"
 #include "platform/processus/ThreadPrincipal.h"
+#include "platform/threads/Mutex.h"
 
 namespace calvane {
 
@@ -50,7 +51,7 @@ struct TPosteBoucle::TFile {
   bool Enfiler(TMessage& AMessage) {
     bool reveiller;
     {
-      std::lock_guard<std::mutex> verrou(FVerrou);
+      TVerrouMutex verrou(FVerrou);
       if (FFermee) return false;
       if (AMessage.FQuitter) {
         if (FQuitterEnFile) return true;
@@ -69,17 +70,17 @@ struct TPosteBoucle::TFile {
 
   // Closes the queue; answers what it still held, for the caller to drop outside the lock.
   std::deque<TMessage> Fermer() {
-    std::lock_guard<std::mutex> verrou(FVerrou);
+    TVerrouMutex verrou(FVerrou);
     FFermee = true;
     return std::exchange(FMessages, {});
   }
 
   GMainContext* const FContexte;
   const std::thread::id FThreadBoucle = std::this_thread::get_id();
-  std::mutex FVerrou;
-  std::deque<TMessage> FMessages;  // guarded by FVerrou
-  bool FQuitterEnFile = false;     // guarded by FVerrou
-  bool FFermee = false;            // guarded by FVerrou
+  TMutex FVerrou;
+  std::deque<TMessage> FMessages CALVANE_GARDE_PAR(FVerrou);
+  bool FQuitterEnFile CALVANE_GARDE_PAR(FVerrou) = false;
+  bool FFermee CALVANE_GARDE_PAR(FVerrou) = false;
 };
 
 bool TPosteBoucle::Poster(TTache ATache) const {
@@ -159,7 +160,7 @@ struct TBouclePrincipale::TImpl {
   }
 
   bool FileNonVide() {
-    std::lock_guard<std::mutex> verrou(FFile->FVerrou);
+    TVerrouMutex verrou(FFile->FVerrou);
     return !FFile->FMessages.empty();
   }
 
@@ -207,7 +208,7 @@ struct TBouclePrincipale::TImpl {
     const bool minuterieDue = MinuterieDue(maintenant);
     std::optional<TMessage> message;
     {
-      std::lock_guard<std::mutex> verrou(FFile->FVerrou);
+      TVerrouMutex verrou(FFile->FVerrou);
       std::deque<TMessage>& messages = FFile->FMessages;
       // A posted item goes first unless a timer was due before it was posted.
       if (!messages.empty() &&

@@ -59,7 +59,7 @@ TProgrammeLance::TProgrammeLance(
     for (;;) {
       const ssize_t lus = ::read(FLecture, tampon, sizeof tampon);
       if (lus < 0 && errno == EINTR) continue;
-      std::lock_guard verrou(FVerrou);
+      TVerrouMutex verrou(FVerrou);
       if (lus <= 0) {
         FSortieFermee = true;
         FSignal.notify_all();
@@ -97,14 +97,15 @@ size_t OccurrencesSortie(const std::string& ASortie, const std::string& ATexte) 
 
 bool TProgrammeLance::AttendreSortie(const std::string& ATexte, std::chrono::milliseconds ADelai,
                                      size_t AFois) {
-  std::unique_lock verrou(FVerrou);
-  return FSignal.wait_for(verrou, ADelai, [&] {
-    return OccurrencesSortie(FSortie, ATexte) >= AFois || FSortieFermee;
-  }) && OccurrencesSortie(FSortie, ATexte) >= AFois;
+  const auto limite = std::chrono::steady_clock::now() + ADelai;
+  TVerrouMutex verrou(FVerrou);
+  while (OccurrencesSortie(FSortie, ATexte) < AFois && !FSortieFermee)
+    if (!verrou.AttendreJusque(FSignal, limite)) break;
+  return OccurrencesSortie(FSortie, ATexte) >= AFois;
 }
 
 std::string TProgrammeLance::Sortie() {
-  std::lock_guard verrou(FVerrou);
+  TVerrouMutex verrou(FVerrou);
   return FSortie;
 }
 

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/threads/Mutex.h"
+
 namespace calvane {
 
 // Another program started by this one, its standard output and error gathered into one text.
@@ -40,10 +42,10 @@ class TProgrammeLance {
   int FProcessus = -1;
   int FLecture = -1;
   std::thread FLecteur;
-  std::mutex FVerrou;
+  TMutex FVerrou;
   std::condition_variable FSignal;
-  std::string FSortie;
-  bool FSortieFermee = false;
+  std::string FSortie CALVANE_GARDE_PAR(FVerrou);
+  bool FSortieFermee CALVANE_GARDE_PAR(FVerrou) = false;
   std::optional<int> FCode;
 };
 

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/mainloop/BouclePrincipale.h"
+#include "platform/threads/Mutex.h"
 
 namespace calvane {
 
@@ -27,16 +28,15 @@ struct TSocketClientTcp::TEtat : std::enable_shared_from_this<TEtat> {
   tcp::resolver FResolveur{FContexte};
   std::thread FThread;
 
-  std::mutex FVerrou;
-  // Guarded by FVerrou.
-  std::deque<uint8_t> FAEnvoyer;
-  bool FEcritureEnCours = false;
-  bool FRefus = false;
-  bool FConnecte = false;
-  bool FFerme = false;
-  bool FFermerApresEcriture = false;
-  uint16_t FPortLocal = 0;
-  std::string FAdresseDistante;
+  TMutex FVerrou;
+  std::deque<uint8_t> FAEnvoyer CALVANE_GARDE_PAR(FVerrou);
+  bool FEcritureEnCours CALVANE_GARDE_PAR(FVerrou) = false;
+  bool FRefus CALVANE_GARDE_PAR(FVerrou) = false;
+  bool FConnecte CALVANE_GARDE_PAR(FVerrou) = false;
+  bool FFerme CALVANE_GARDE_PAR(FVerrou) = false;
+  bool FFermerApresEcriture CALVANE_GARDE_PAR(FVerrou) = false;
+  uint16_t FPortLocal CALVANE_GARDE_PAR(FVerrou) = 0;
+  std::string FAdresseDistante CALVANE_GARDE_PAR(FVerrou);
 
   std::vector<uint8_t> FLecture = std::vector<uint8_t>(64 * 1024);
   std::vector<uint8_t> FEcriture;
@@ -53,7 +53,7 @@ struct TSocketClientTcp::TEtat : std::enable_shared_from_this<TEtat> {
   void Terminer(const boost::system::error_code& AErreur,
                 TypeEvenementErreurSocket AEvenement = TypeEvenementErreurSocket::EES_General) {
     {
-      std::lock_guard verrou(FVerrou);
+      TVerrouMutex verrou(FVerrou);
       if (FFerme) return;
       FFerme = true;
       FConnecte = false;
@@ -85,7 +85,7 @@ struct TSocketClientTcp::TEtat : std::enable_shared_from_this<TEtat> {
   // I/O thread.
   void Ecrire() {
     {
-      std::lock_guard verrou(FVerrou);
+      TVerrouMutex verrou(FVerrou);
       if (FAEnvoyer.empty() || FFerme || !FConnecte) {
         FEcritureEnCours = false;
         if (FFermerApresEcriture && !FFerme) {
@@ -145,7 +145,7 @@ void TSocketClientTcp::Connecter(const std::string& AHote, uint16_t APort) {
                                                         TypeEvenementErreurSocket::EES_Connexion);
                                 boost::system::error_code ignore;
                                 {
-                                  std::lock_guard verrou(etat->FVerrou);
+                                  TVerrouMutex verrou(etat->FVerrou);
                                   etat->FConnecte = true;
                                   etat->FPortLocal = etat->FSocket.local_endpoint(ignore).port();
                                   etat->FAdresseDistante = APoint.address().to_string();
@@ -165,7 +165,7 @@ size_t TSocketClientTcp::Envoyer(const uint8_t* AOctets, size_t ATaille) {
   size_t pris = 0;
   bool demarrer = false;
   {
-    std::lock_guard verrou(FEtat->FVerrou);
+    TVerrouMutex verrou(FEtat->FVerrou);
     if (!FEtat->FConnecte || FEtat->FFerme) return 0;
     const size_t enAttente =
         FEtat->FAEnvoyer.size() + (FEtat->FEcritureEnCours ? FEtat->FEcriture.size() : 0);
@@ -183,7 +183,7 @@ void TSocketClientTcp::Fermer() {
   asio::post(FEtat->FContexte, [etat = FEtat->shared_from_this()] {
     etat->FResolveur.cancel();
     {
-      std::lock_guard verrou(etat->FVerrou);
+      TVerrouMutex verrou(etat->FVerrou);
       // What was taken for sending leaves first.
       if (etat->FEcritureEnCours) {
         etat->FFermerApresEcriture = true;
@@ -195,17 +195,17 @@ void TSocketClientTcp::Fermer() {
 }
 
 bool TSocketClientTcp::Connecte() const {
-  std::lock_guard verrou(FEtat->FVerrou);
+  TVerrouMutex verrou(FEtat->FVerrou);
   return FEtat->FConnecte;
 }
 
 uint16_t TSocketClientTcp::PortLocal() const {
-  std::lock_guard verrou(FEtat->FVerrou);
+  TVerrouMutex verrou(FEtat->FVerrou);
   return FEtat->FPortLocal;
 }
 
 std::string TSocketClientTcp::AdresseDistante() const {
-  std::lock_guard verrou(FEtat->FVerrou);
+  TVerrouMutex verrou(FEtat->FVerrou);
   return FEtat->FAdresseDistante;
 }
 

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/mainloop/BouclePrincipale.h"
+#include "platform/threads/Mutex.h"
 
 namespace calvane {
 
@@ -27,8 +28,8 @@ struct TSocketUdp::TEtat : std::enable_shared_from_this<TEtat> {
   std::thread FThread;
   std::vector<uint8_t> FLecture = std::vector<uint8_t>(kTailleMaxDatagramme);
   udp::endpoint FSource;
-  mutable std::mutex FVerrou;
-  uint16_t FPortLocal = 0;  // guarded by FVerrou
+  mutable TMutex FVerrou;
+  uint16_t FPortLocal CALVANE_GARDE_PAR(FVerrou) = 0;
 
   template <class F>
   void Poster(F AAction) {
@@ -87,7 +88,7 @@ int TSocketUdp::Ouvrir(const std::string& AAdresseLocale, uint16_t APort) {
     if (!erreur) etat->FSocket.set_option(asio::socket_base::broadcast(true), erreur);
     if (!erreur) etat->FSocket.bind(udp::endpoint(adresse, APort), erreur);
     if (!erreur) {
-      std::lock_guard verrou(etat->FVerrou);
+      TVerrouMutex verrou(etat->FVerrou);
       etat->FPortLocal = etat->FSocket.local_endpoint(erreur).port();
     }
     if (!erreur)
@@ -128,7 +129,7 @@ void TSocketUdp::Fermer() {
 }
 
 uint16_t TSocketUdp::PortLocal() const {
-  std::lock_guard verrou(FEtat->FVerrou);
+  TVerrouMutex verrou(FEtat->FVerrou);
   return FEtat->FPortLocal;
 }
 

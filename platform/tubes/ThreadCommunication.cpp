@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/erreurs/Exception.h"
+#include "platform/threads/Mutex.h"
 
 namespace calvane {
 
@@ -51,9 +52,9 @@ struct TThreadCommunication::TImpl {
   std::function<void()> FReveil;
   int FEvenementService = -1;
 
-  std::mutex FSectionCritique;
-  TListeParamServiceCommunication FListeParamDeService;    // guarded by FSectionCritique
-  TListeParamServiceCommunication FListeParamPourService;  // guarded by FSectionCritique
+  TMutex FSectionCritique;
+  TListeParamServiceCommunication FListeParamDeService CALVANE_GARDE_PAR(FSectionCritique);
+  TListeParamServiceCommunication FListeParamPourService CALVANE_GARDE_PAR(FSectionCritique);
 
   // Communication thread only.
   std::vector<TypeCanal> FPointsTerminaux;
@@ -83,7 +84,7 @@ struct TThreadCommunication::TImpl {
 
   void Demander(TypeParamServiceCommunication&& AParam) {
     {
-      std::lock_guard<std::mutex> verrou(FSectionCritique);
+      TVerrouMutex verrou(FSectionCritique);
       FListeParamDeService.push_back(std::move(AParam));
     }
     const uint64_t un = 1;
@@ -92,7 +93,7 @@ struct TThreadCommunication::TImpl {
 
   void Poster(TypeParamServiceCommunication&& AParam) {
     {
-      std::lock_guard<std::mutex> verrou(FSectionCritique);
+      TVerrouMutex verrou(FSectionCritique);
       FListeParamPourService.push_back(std::move(AParam));
     }
     if (FReveil) FReveil();
@@ -310,7 +311,7 @@ struct TThreadCommunication::TImpl {
   void TraiterDemandes() {
     TListeParamServiceCommunication demandes;
     {
-      std::lock_guard<std::mutex> verrou(FSectionCritique);
+      TVerrouMutex verrou(FSectionCritique);
       demandes.swap(FListeParamDeService);
     }
     for (TypeParamServiceCommunication& demande : demandes) {
@@ -380,7 +381,7 @@ void TThreadCommunication::DemanderArret(bool AAttendreFinEnvois) {
 }
 
 void TThreadCommunication::RecupererParamPourService(TListeParamServiceCommunication& AListe) {
-  std::lock_guard<std::mutex> verrou(FImpl->FSectionCritique);
+  TVerrouMutex verrou(FImpl->FSectionCritique);
   for (TypeParamServiceCommunication& p : FImpl->FListeParamPourService)
     AListe.push_back(std::move(p));
   FImpl->FListeParamPourService.clear();

@@ -120,6 +120,31 @@ TEST_F(ProgrammeServeurTest, ASecondServerOfTheContextEndsWithReasonThreeAndTheF
   EXPECT_EQ(premier->AttendreFin(KDelai), std::optional<int>(0)) << premier->Sortie();
 }
 
+TEST_F(ProgrammeServeurTest, ARefusedSecondStartLeavesTheFirstOnesJournalWhole) {
+  EcrireOptions(true);
+  auto premier = Lancer();
+  ASSERT_TRUE(premier->AttendreSortie(KPret, KDelai)) << premier->Sortie();
+  auto second = Lancer();
+  ASSERT_EQ(second->AttendreFin(KDelai), std::optional<int>(3)) << second->Sortie();
+  premier->Terminer();
+  ASSERT_EQ(premier->AttendreFin(KDelai), std::optional<int>(0)) << premier->Sortie();
+  // The first holds its journal: the second's lines are nowhere, the first's all whole.
+  const std::string journal = JournalApplication();
+  const std::regex horodate(R"(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d:\d{3} : .*)");
+  size_t debut = 0;
+  int demarrages = 0;
+  while (debut < journal.size()) {
+    const size_t fin = journal.find("\r\n", debut);
+    ASSERT_NE(fin, std::string::npos) << "ligne sans fin : " << journal.substr(debut);
+    const std::string ligne = journal.substr(debut, fin - debut);
+    EXPECT_TRUE(std::regex_match(ligne, horodate)) << ligne;
+    if (ligne.find("Démarrage de l'application") != std::string::npos) ++demarrages;
+    debut = fin + 2;
+  }
+  EXPECT_EQ(demarrages, 1) << journal;
+  EXPECT_NE(journal.find("Arrêt de l'application"), std::string::npos) << journal;
+}
+
 TEST_F(ProgrammeServeurTest, StartedByHandWithoutTheOptionItOnlySaysItCannotRun) {
   auto serveur = Lancer();
   const std::optional<int> code = serveur->AttendreFin(KDelai);

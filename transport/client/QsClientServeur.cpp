@@ -326,9 +326,9 @@ void TQsClientServeur::EnvoyerOrdreReseauSynchrone(TypeDefinitionProtocole AProt
   AErreur.Reset();
   if (ApplicationTerminee()) return;
   const int32_t interlocuteur = AOrdre.FInterlocuteur ? AOrdre.FInterlocuteur->Identifiant() : 0;
-  TEvenementDebugAvantEnvoiOrdreSynchrone debug;
-  Declencher(debug);
   const std::string nom = NomClasse(AOrdre);
+  TEvenementDebugAvantEnvoiOrdreSynchrone debug{nom};
+  Declencher(debug);
   const auto attente = std::find_if(FOrdresEnAttente.begin(), FOrdresEnAttente.end(),
                                     [](const TInfosOrdreEnAttente& AInfos) {
                                       return AInfos.FMode == TypeModeEnvoiOrdre::MEO_Synchrone;
@@ -353,7 +353,10 @@ void TQsClientServeur::EnvoyerOrdreReseauSynchrone(TypeDefinitionProtocole AProt
                                     : static_cast<TCommunicationIp&>(*FTcp);
   transport.EnvoyerOrdreReseau(AInfosEchange, nom, AAutorisations, interlocuteur,
                                SerialiserOrdre(AOrdre, true));
-  if (transport.Actif()) Attendre();
+  if (transport.Actif() && !Attendre())
+    throw Exception(Remplacer(
+        kMessageDelaiDepasse, nom,
+        std::to_string(std::chrono::duration_cast<std::chrono::seconds>(FDelaiMaxOrdre).count())));
   if (!FReponse) throw Exception(kMessagePerteConnexion);
   TMemoryStream flux(
       std::string_view(reinterpret_cast<const char*>(FReponse->data()), FReponse->size()));
@@ -381,11 +384,20 @@ bool TQsClientServeur::ApplicationTerminee() {
   return !boucle || boucle->Termine();
 }
 
-void TQsClientServeur::Attendre() {
+bool TQsClientServeur::Attendre() {
   TBouclePrincipale* boucle = TServicesApplication::Boucle();
   if (!boucle) throw Exception("Pas de boucle principale pour attendre l'ordre");
   FReponseRecue = false;
-  while (!FReponseRecue && !boucle->Termine()) boucle->TraiterUnEvenement(true);
+  bool echu = false;
+  const auto minuterie = boucle->DemarrerMinuterie(FDelaiMaxOrdre, false, [&echu] { echu = true; });
+  try {
+    while (!FReponseRecue && !echu && !boucle->Termine()) boucle->TraiterUnEvenement(true);
+  } catch (...) {
+    boucle->ArreterMinuterie(minuterie);
+    throw;
+  }
+  boucle->ArreterMinuterie(minuterie);
+  return FReponseRecue || !echu;
 }
 
 void TQsClientServeur::EnvoyerOrdreReseauAsynchrone(TypeDefinitionProtocole AProtocole,

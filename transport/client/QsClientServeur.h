@@ -4,9 +4,10 @@
 // server: it joins the discovery transport (UDP) and the connection (TCP),
 // activates and deactivates them, forwards their notifications as typed
 // events, sends orders synchronously (pumping the main loop until the reply
-// comes) or without waiting, matches replies to the orders that wait for
+// comes, or its deadline passes) or without waiting, matches replies to the orders that wait for
 // them, and runs the orders that the peer sends. Main thread only.
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -75,7 +76,10 @@ struct TEvenementChangementBaseUtilisateurs {
   TypeGenreModifBU AGenre;
   uint32_t AIdent;
 };
-struct TEvenementDebugAvantEnvoiOrdreSynchrone {};
+// Before a synchronous order leaves; a subscriber may refuse it by raising.
+struct TEvenementDebugAvantEnvoiOrdreSynchrone {
+  std::string ANomOrdre;
+};
 // AIdentConnexion and AAdresse identify the socket (0 and empty here); APoste
 // is the peer host.
 struct TEvenementErreurSocketTCP {
@@ -131,6 +135,10 @@ class TQsClientServeur : public TObjetInterfacable, public virtual ICommuniquant
       "Données techniques à transmettre au SAV :\r\nConflit d'ordres réseau :\r\n1 : %s\r\n2 : %s";
   static constexpr const char* kMessagePerteConnexion =
       "Erreur réseau : probablement dûe à une perte de connexion";
+  static constexpr const char* kMessageDelaiDepasse =
+      "Le serveur n'a pas répondu à l'ordre \"%s\" dans le délai de %s secondes";
+  // How long a synchronous order waits for its reply by default.
+  static constexpr std::chrono::milliseconds kDelaiMaxOrdreSynchrone{60000};
 
   // Takes both transports; null transports are the platform's.
   TQsClientServeur(std::unique_ptr<TCommunicationUdpClient> AUdp,
@@ -154,6 +162,10 @@ class TQsClientServeur : public TObjetInterfacable, public virtual ICommuniquant
   virtual void ReinitialiserPorts();
   // The discovery port first given, which the administration offers as the default.
   const std::string& PremierPortDistantUdp() const { return FPremierPortDistantUdp; }
+
+  // How long a synchronous order waits for its reply before it fails; the reply that comes
+  // later is taken as an answer to nobody.
+  void SetDelaiMaxOrdreSynchrone(std::chrono::milliseconds ADelai) { FDelaiMaxOrdre = ADelai; }
 
   void ActiverCommunications(TypeContexteActivation AContexte, bool AForcer);
   void DesactiverCommunications(TypeContexteDesactivation AContexte, bool AForcer);
@@ -266,9 +278,12 @@ class TQsClientServeur : public TObjetInterfacable, public virtual ICommuniquant
                      const TypeInfosEchange& AInfosEchange, int32_t AInterlocuteur,
                      const std::vector<uint8_t>& AOctets);
   void ReceptionReponse(const std::vector<uint8_t>& AOctets);
-  void Attendre();
+  // Pumps the main loop until the reply comes, the loop ends or the deadline passes; false
+  // on the deadline.
+  bool Attendre();
 
   TGestionnaireInvocateursMultiples FGestionnaire;
+  std::chrono::milliseconds FDelaiMaxOrdre = kDelaiMaxOrdreSynchrone;
   bool FOrdreEnCours = false;
   bool FReponseRecue = false;
   std::unique_ptr<std::vector<uint8_t>> FReponse;

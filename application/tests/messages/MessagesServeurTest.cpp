@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "application/journaux/JournalException.h"
+#include "http/journaux/CustomJournal.h"
 #include "application/journaux/ProgressionNotificationsAS.h"
 #include "application/messages/GestionMessageALireClient.h"
 #include "application/messages/GestionMessageJournalAdmin.h"
@@ -475,6 +476,7 @@ TEST(JournalExceptionTest, LinesGoToTheJournalsOwnFolder) {
     journal->JournaliserException(EErreurPlateforme("Disque plein"), "Chargement");
     journal->JournaliserTexte("Arret", "Fin du service");
   }
+  TCustomJournal::ViderJournaux();
   std::string texte;
   for (const auto& entree :
        std::filesystem::recursive_directory_iterator(dossier / TJournalException::kNom)) {

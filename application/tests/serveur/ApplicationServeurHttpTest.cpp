@@ -384,6 +384,7 @@ TEST(ApplicationServeurHttpTest, NothingIsJournalledDuringTheCreateStep) {
   for (int passe = 0; passe < 20 && !machine->EtatCourant(); ++passe) boucle.TraiterUnMessage();
   ASSERT_NE(machine->EtatCourant(), nullptr);
   application->Arreter();
+  TCustomJournal::ViderJournaux();
   const std::string texte = LireFichier(fichier);
   application->LibererObjets();
   const size_t demarrage = texte.find("Démarrage de l'application");
@@ -407,6 +408,7 @@ TEST(ApplicationServeurHttpTest, AServiceStartIsJournalledAfterTheApplicationsSt
   const std::string fichier = application->JournalApplication()->GetNomFichierCourant();
   application->Demarrer();
   application->Arreter();
+  TCustomJournal::ViderJournaux();
   const std::string texte = LireFichier(fichier);
   application->LibererObjets();
   const size_t demarrage = texte.find("Démarrage de l'application");

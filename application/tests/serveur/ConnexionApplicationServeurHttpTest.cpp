@@ -94,6 +94,7 @@ TEST_P(ConnexionApplicationServeurHttpTest, AStoredAddressIsReachedDirectly) {
   EXPECT_EQ(administrateur->Vus.empty(), cas.Logue);
   application->Arreter();
   // The connection's events are traced in the application journal.
+  TCustomJournal::ViderJournaux();
   std::ifstream journal(application->JournalApplication()->GetNomFichierCourant());
   const std::string texte((std::istreambuf_iterator<char>(journal)), {});
   EXPECT_NE(texte.find("Connecté au serveur"), std::string::npos) << texte;

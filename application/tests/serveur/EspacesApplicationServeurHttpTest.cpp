@@ -33,6 +33,7 @@
 #include "http/console/I_GestionParametresENT.h"
 #include "http/espaces/Type_GenreEspace.h"
 #include "http/espaces/Type_HttpErreurRequete.h"
+#include "http/journaux/CustomJournal.h"
 #include "platform/crypto/HacheurCrypto.h"
 #include "platform/httpapi/ClientHttpSimple.h"
 #include "platform/mainloop/BouclePrincipale.h"
@@ -181,6 +182,7 @@ std::string ReponseAuChallenge(const std::string& AChallenge, const std::string&
 
 // What the server's journals under AFolder hold, every file one after the other.
 std::string TexteJournaux(const std::filesystem::path& ADossier) {
+  TCustomJournal::ViderJournaux();
   std::string texte;
   for (const auto& entree : std::filesystem::recursive_directory_iterator(ADossier))
     if (entree.is_regular_file()) {
@@ -669,6 +671,7 @@ TEST_F(EspacesApplicationServeurHttp, APupilLogsInByChallengeThroughTheServersSe
     EXPECT_EQ(cle.size(), 16u);
   });
   // The refused answer was the call's error of identification (code 8).
+  TCustomJournal::ViderJournaux();
   std::string evenements;
   for (const auto& entree : std::filesystem::directory_iterator(
            std::filesystem::path(FApplication->DossierDonnees()) / "Journaux" / "Evenements")) {

@@ -40,6 +40,7 @@ class JournauxTest : public ::testing::Test {
     return (FDossier / ASousDossier).string() + "\\" + AExtension;
   }
   static std::string Lire(const std::string& AFichier) {
+    TCustomJournal::ViderJournaux();
     std::ifstream flux(AFichier, std::ios::binary);
     std::stringstream texte;
     texte << flux.rdbuf();
@@ -114,9 +115,11 @@ TEST_F(JournauxTest, DailyJournalMovesToANewFileAtMidnightAndPurgesFirst) {
   }
   journal->Horloge = EncoderDateHeure(2024, 1, 2, 23, 59, 59);
   journal->Tracer("avant minuit");
+  TCustomJournal::ViderJournaux();
   EXPECT_FALSE(fs::exists(FDossier / "Traces" / "2024-01-01.txt"));
   journal->Horloge = EncoderDateHeure(2024, 1, 3, 0, 0, 1);
   journal->Tracer("après minuit");
+  TCustomJournal::ViderJournaux();
   EXPECT_EQ(journal->GetListeFichiers(), (std::vector<std::string>{"2024-01-02", "2024-01-03"}));
   EXPECT_EQ(Lire(journal->GetCheminFichier("2024-01-03")), "après minuit\r\n");
   journal->SupprimerFichier("2024-01-03");
@@ -134,6 +137,7 @@ TEST_F(JournauxTest, TracesJournalDoesNotTraceItsOwnConsultation) {
   TRef<TEchangeConnexionHttp> consultation = EchangeEssai(requete);
   journal->EnregistrerEvenement(
       TReceptionEnteteRequeteHttp(TRef<IConnexionHttp>(consultation.get())));
+  TCustomJournal::ViderJournaux();
   EXPECT_TRUE(journal->GetListeFichiers().empty());
   requete.Cible = "/page?x=1";
   requete.Verbe = "POST";

@@ -129,6 +129,7 @@ class ServeurConnexionHttpTest : public ::testing::Test {
   }
 
   std::string JournalEvenements() {
+    TCustomJournal::ViderJournaux();
     std::ifstream flux(FEvenements->GetNomFichierCourant(), std::ios::binary);
     std::stringstream texte;
     texte << flux.rdbuf();

@@ -28,7 +28,8 @@ constexpr int32_t kGenreServeurInvocation = 1;
 // A peer that sends the connection's identifiers, then returns every order and
 // reply to the client: the client answers its own invocations, through the
 // same interlocutor, on both ends of a real socket.
-void Miroir(TConnexionEssai& AConnexion, std::atomic<int>& AOrdres, bool AFermerAuPremier) {
+void Miroir(TConnexionEssai& AConnexion, std::atomic<int>& AOrdres, bool AFermerAuPremier,
+            bool AMuet = false) {
   essai::Ecrire(AConnexion,
                 essai::OrdreClair(CM_ENVOYER_IDENT_CONNEXION, kConnexionInvocation,
                                   {0, 0, 0, 0, kConnexionInvocation, 0, 0, 0, 9, 0, 0, 0}));
@@ -37,7 +38,7 @@ void Miroir(TConnexionEssai& AConnexion, std::atomic<int>& AOrdres, bool AFermer
     if (!ordre || ordre->Ident == CM_ENVOYER_HOST) continue;
     if (ordre->Ident == CM_ENVOYER_OrdreReseau) ++AOrdres;
     if (AFermerAuPremier) return;
-    essai::Ecrire(AConnexion, *trame);
+    if (!AMuet) essai::Ecrire(AConnexion, *trame);
   }
 }
 
@@ -93,10 +94,11 @@ class InvocationReseauTest : public testing::Test {
     return ACondition();
   }
 
-  void Connecter(bool AFermerAuPremier = false) {
-    FPair = std::make_unique<TServeurEssai>([this, AFermerAuPremier](TConnexionEssai& AConnexion) {
-      Miroir(AConnexion, FOrdres, AFermerAuPremier);
-    });
+  void Connecter(bool AFermerAuPremier = false, bool AMuet = false) {
+    FPair = std::make_unique<TServeurEssai>(
+        [this, AFermerAuPremier, AMuet](TConnexionEssai& AConnexion) {
+          Miroir(AConnexion, FOrdres, AFermerAuPremier, AMuet);
+        });
     FClient->ConnecterServeur("127.0.0.1", std::to_string(FPair->Port()));
     ASSERT_TRUE(
         AttendreQue([&] { return FInterlocuteur->GetIdentConnexion() == kConnexionInvocation; }));
@@ -167,6 +169,23 @@ TEST_F(InvocationReseauTest, LostConnectionEndsTheWaitWithTheNetworkError) {
   }
   EXPECT_FALSE(FClient->OrdreEnCours());
   EXPECT_EQ(FInterlocuteur->GetIdentConnexion(), 0);
+}
+
+TEST_F(InvocationReseauTest, APeerThatNeverAnswersEndsTheWaitAtTheDeadline) {
+  Connecter(false, true);
+  FClient->SetDelaiMaxOrdreSynchrone(std::chrono::milliseconds(2000));
+  try {
+    FService->Nom();
+    FAIL() << "pas d'exception";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(),
+              "Le serveur n'a pas répondu à l'ordre \"TORDREINVOCATIONSERVICE\" dans le délai de "
+              "2 secondes");
+  }
+  EXPECT_FALSE(FClient->OrdreEnCours());
+  EXPECT_EQ(FOrdres.load(), 1);
+  // The link stays up: the order's reply may still come, and is then taken for nobody.
+  EXPECT_EQ(FInterlocuteur->GetIdentConnexion(), kConnexionInvocation);
 }
 
 TEST_F(InvocationReseauTest, WithoutAnActiveChannelNothingIsSent) {
