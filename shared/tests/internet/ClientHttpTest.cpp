@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <future>
 #include <mutex>
@@ -177,7 +178,8 @@ class TServeurMuetEssai {
   TServeurMuetEssai()
       : FServeur([this](TConnexionEssai& c) {
           c.LireJusquA("\r\n\r\n");
-          FRecue.set_value();
+          // A client that connects again is held the same way.
+          if (!FSignalee.exchange(true)) FRecue.set_value();
           c.SetDelaiLecture(10000);
           c.Lire(1);
         }) {}
@@ -188,6 +190,7 @@ class TServeurMuetEssai {
   }
 
  private:
+  std::atomic<bool> FSignalee{false};
   std::promise<void> FRecue;
   std::future<void> FRecueAttendue = FRecue.get_future();
   TServeurEssai FServeur;
