@@ -131,6 +131,10 @@ function(calvane_library folder)
   set_target_properties(${target} PROPERTIES CALVANE_PCH "${pch}")
   calvane_precompiler(${target} ${pch})
   calvane_unity(${target} ${CALVANE_UNITY_BATCH})
+  if(CMAKE_BUILD_TYPE STREQUAL "Check" AND folder IN_LIST CALVANE_CHECK_OPTIMISES)
+    # After the configuration's -O0, so it wins.
+    target_compile_options(${target} PRIVATE -O1)
+  endif()
 endfunction()
 
 function(calvane_tests folder)

@@ -223,7 +223,8 @@ void TJournalEvenementsHTML::Ecrire(const std::string& ACategorie, const std::st
 void TJournalEvenementsHTML::AjouterLigne(const std::string& ACategorie,
                                           const std::string& APriorite, const std::string& ADetail,
                                           const std::string& AInfos) {
-  const TypeDateHeureDecodee d = DecoderDateHeure(TUtilitaireDateTime::Maintenant());
+  const TypeDateHeureDecodee d =
+      DecoderDateHeure(FMaintenant ? FMaintenant() : TUtilitaireDateTime::Maintenant());
   char date[32];
   char heure[32];
   std::snprintf(date, sizeof date, "%02d/%02d/%04d", d.Jour, d.Mois, d.Annee);
@@ -245,7 +246,8 @@ void TJournalEvenementsHTML::AjouterLigne(const std::string& ACategorie,
 }
 
 void TJournalEvenementsHTML::Archiver() {
-  const TypeDateHeureDecodee d = DecoderDateHeure(TUtilitaireDateTime::Maintenant());
+  const TypeDateHeureDecodee d =
+      DecoderDateHeure(FMaintenant ? FMaintenant() : TUtilitaireDateTime::Maintenant());
   char horodate[64];
   std::snprintf(horodate, sizeof horodate, "%02d_%02d_%02d__%02d_%02d_%02d_%03d", d.Jour, d.Mois,
                 d.Annee % 100, d.Heure, d.Minute, d.Seconde, d.Milli);

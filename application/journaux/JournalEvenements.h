@@ -72,6 +72,9 @@ class TJournalEvenementsHTML : public TCustomJournalEvenements {
   const std::string& GetNomFichier() const { return FNomFichier; }
   int32_t FNombreMaxSauvegardes = kNombreMaxSauvegardes;
   int64_t FTailleMax = kTailleMax;
+  // The clock of the lines and of the backups' names (days since 30/12/1899);
+  // null: the system's.
+  std::function<double()> FMaintenant;
 
   // A text as it may stand between the double quotes of a script call.
   static std::string EchapperScript(const std::string& ATexte);

@@ -97,7 +97,7 @@ void TPersistanceParametresApplicatif::Charger() {
   FCompteRendu.clear();
   // Saves replace the file in one rename, so a load that could not get the lock in time
   // still reads a whole file.
-  const bool tenu = FMutex.EssayerAcquerir(KDelaiVerrou);
+  const bool tenu = FMutex.EssayerAcquerir(FDelaiVerrou);
   if (!tenu) FCompteRendu = "verrou non obtenu à temps, fichier lu sans lui";
   std::error_code erreur;
   const bool existe = fs::exists(FChemin, erreur);
@@ -156,7 +156,7 @@ bool TPersistanceParametresApplicatif::Sauver() {
     if (TRef<IInformationApplication> information = InformationApplication())
       FDocument.ElementDocument().SetAttribut("VERSION",
                                               TypeVersion(information->Version(), 4).EnChaine());
-    TGardeVerrouNomme garde(FMutex, KDelaiVerrou);
+    TGardeVerrouNomme garde(FMutex, FDelaiVerrou);
     const fs::path dossier = fs::path(FChemin).parent_path();
     if (!dossier.empty()) fs::create_directories(dossier);
     FDocument.Enregistrer(FChemin);

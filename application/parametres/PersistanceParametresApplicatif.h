@@ -59,6 +59,9 @@ class TPersistanceParametresApplicatif : public TObjetInterfacable,
   // What the last load or save ran into; empty when all went well.
   const std::string& CompteRendu() const { return FCompteRendu; }
 
+  // How long a load or a save waits for the file's lock.
+  std::chrono::milliseconds FDelaiVerrou = KDelaiVerrou;
+
  private:
   void DocumentVide();
 

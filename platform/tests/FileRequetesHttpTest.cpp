@@ -52,10 +52,18 @@ class FileRequetesHttpTest : public ::testing::Test {
     }
   }
 
-  // True when no call arrives for a short while.
-  bool AucunAppel() {
-    std::this_thread::sleep_for(200ms);
-    return FFile->RecupererAppels().empty() && FAppels.empty();
+  // True when the listener hands over no call before that of a request sent now
+  // on a connection of its own, to ACible: the calls come in the order that the
+  // listening thread made them.
+  bool AucunAppel(const std::string& ACible = "/temoin") {
+    TClientHttpSimple temoin("127.0.0.1", FPort);
+    temoin.EnvoyerBrut("GET " + ACible + " HTTP/1.1\r\nHost: h\r\n\r\n");
+    const TAppelHttpApi appel = Attendre();
+    if (!appel.Requete) return false;
+    EXPECT_EQ(appel.Requete->Cible, ACible) << "an earlier call came first";
+    FFile->EnvoyerReponse(appel.IdRequete, Reponse(204, "No Content", ""));
+    EXPECT_EQ(temoin.LireReponse().Statut, 204);
+    return appel.Requete->Cible == ACible;
   }
 
   static TReponseHttpApi Reponse(uint16_t AStatut, std::string ARaison, std::string ACorps) {
@@ -121,7 +129,7 @@ TEST_F(FileRequetesHttpTest, RequestsOutsideEveryPrefixGet404FromTheListener) {
   // The connection stays usable after a refusal of a request without body.
   client.EnvoyerBrut("GET /administration HTTP/1.1\r\nHost: h\r\n\r\n");
   EXPECT_EQ(client.LireReponse().Statut, 404);
-  EXPECT_TRUE(AucunAppel());
+  EXPECT_TRUE(AucunAppel("/admin/temoin"));
 }
 
 TEST_F(FileRequetesHttpTest, LongestPathWinsAndTheBarePrefixPathMatches) {

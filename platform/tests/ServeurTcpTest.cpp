@@ -68,6 +68,8 @@ TEST_F(ServeurTcpTest, PortInUseIsRefusedAndStopIsSilent) {
   TServeurTcp second(FBoucle.Poste(), {});
   EXPECT_THROW(second.Demarrer("127.0.0.1", premier.Port()), ErreurReseau);
   EXPECT_FALSE(second.Actif());
+  while (FBoucle.TraiterUnEvenement(false)) {
+  }
 
   bool evenement = false;
   TServeurTcp serveur(FBoucle.Poste(),
@@ -77,7 +79,11 @@ TEST_F(ServeurTcpTest, PortInUseIsRefusedAndStopIsSilent) {
   serveur.Demarrer("127.0.0.1", 0);
   TSocketTcp client;
   client.Connecter("127.0.0.1", serveur.Port(), 2000);
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  // Until the listening thread has posted what it saw (none of it dispatched).
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!FBoucle.EvenementsEnAttente() && std::chrono::steady_clock::now() < limite)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(FBoucle.EvenementsEnAttente());
   serveur.Arreter();
   // What was posted before the stop is dropped.
   for (int i = 0; i < 10; ++i) FBoucle.TraiterUnEvenement(false);

@@ -99,7 +99,12 @@ TEST(SocketClientTcp, NoEventAfterDestruction) {
     liste.SurFermeture = [&] { ++evenements; };
     TSocketClientTcp socket(boucle, liste);
     socket.Connecter("127.0.0.1", accepteur.local_endpoint().port());
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // Until its connection is posted to the loop (not dispatched): the
+    // destruction must drop it.
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!boucle.EvenementsEnAttente() && std::chrono::steady_clock::now() < limite)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(boucle.EvenementsEnAttente());
   }
   while (boucle.TraiterUnEvenement(false)) {
   }

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -218,6 +220,19 @@ class ThreadCommunicationTest : public testing::Test {
               static_cast<ssize_t>(AOctets.size()));
   }
 
+  // Waits (ten seconds at most) until the thread has read all that was sent on
+  // ASocket: a Unix socket counts what it sent until the reader has taken it.
+  static bool ToutLu(int ASocket) {
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (;;) {
+      int enAttente = 0;
+      if (::ioctl(ASocket, SIOCOUTQ, &enAttente) != 0) return false;
+      if (enAttente == 0) return true;
+      if (std::chrono::steady_clock::now() > limite) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
   std::string FDossier;
   std::unique_ptr<TCollecteur> FServeur;
   std::vector<int> FSockets;
@@ -255,17 +270,18 @@ TEST_F(ThreadCommunicationTest, FrameSplitOverThreeReadsGivesOneMessageOnce) {
   for (int i = 0; i < 3; ++i) {
     Envoyer(s, TypeOctetsTube(trame.begin() + coupes[i], trame.begin() + coupes[i + 1]));
     if (i < 2) {
-      // Let the thread read this part on its own before the next one comes.
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      // The thread reads this part on its own before the next one comes.
+      ASSERT_TRUE(ToutLu(s));
       FServeur->Recuperer();
       EXPECT_EQ(Compter(gpReceptionDonnees), 0u);
     }
   }
   ASSERT_TRUE(Attendre([&] { return Compter(gpReceptionDonnees) == 1; }));
   EXPECT_EQ(De(gpReceptionDonnees)[0].Donnees, TypeOctetsTube(10000, 7));
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  FServeur->Recuperer();
-  EXPECT_EQ(Compter(gpReceptionDonnees), 1u);
+  // A message sent after it comes next: the frame gave no second message.
+  Envoyer(s, EncadrerMessage(TypeOctetsTube(3, 9)));
+  ASSERT_TRUE(Attendre([&] { return Compter(gpReceptionDonnees) == 2; }));
+  EXPECT_EQ(De(gpReceptionDonnees)[1].Donnees, TypeOctetsTube(3, 9));
 }
 
 TEST_F(ThreadCommunicationTest, WrongHeaderClosesThatChannelOnly) {

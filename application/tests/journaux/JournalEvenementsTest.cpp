@@ -145,9 +145,12 @@ TEST_F(JournalEvenements, EleventhBackupDeletesTheOldest) {
         noms.insert(entree.path().filename().string());
     return noms;
   };
+  // Each backup ten milliseconds after the last, as its name shows.
+  double horloge = 46000.5;
+  html->FMaintenant = [&] { return horloge; };
   std::string premiere;
   for (int i = 0; i < 11; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    horloge += 10.0 / 86400000;
     FJournaux->Ecrire("Base", kPrioriteInformations, 1, "", "événement " + std::to_string(i));
     if (i == 0) premiere = *sauvegardes().begin();
   }

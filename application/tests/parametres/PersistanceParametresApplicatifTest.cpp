@@ -202,6 +202,7 @@ TEST_F(ParametresTest, TwoPathsDifferingInCaseShareOneLockAndASaveWaitsBoundedly
   TVerrouNomme verrou((FDossier / "verrous").string(),
                       TPersistanceParametresApplicatif::NomMutex(autreCasse));
   auto parametres = Ouvrir(FFichier);
+  parametres->FDelaiVerrou = std::chrono::milliseconds(0);
   verrou.Acquerir();
   EXPECT_FALSE(parametres->Sauver());  // gives up after its bounded wait
   EXPECT_FALSE(fs::exists(FFichier));

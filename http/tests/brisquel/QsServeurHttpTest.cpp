@@ -78,6 +78,18 @@ class QsServeurHttpTest : public ::testing::Test {
 
   // Sends the requests on one connection and gathers what comes back, the loop running
   // meanwhile: one reply, two ending with the second page, or (0) until the server closes.
+  // Runs the loop until the condition holds (ten seconds at most).
+  template <class C>
+  bool PomperJusqua(C ACondition) {
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!ACondition()) {
+      if (std::chrono::steady_clock::now() > limite) return false;
+      FBoucle.TraiterUnEvenement(false);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+
   std::string Echanger(const std::string& ARequete, int AReponses = 1, bool AHead = false) {
     std::atomic<bool> fini = false;
     std::string recu;
@@ -253,19 +265,12 @@ TEST_F(QsServeurHttpTest, PortInUseRaisesAtStart) {
 TEST_F(QsServeurHttpTest, StoppingDropsWaitingReplies) {
   FServeur->Start();
   FPassages = -1000;
-  std::atomic<bool> fini = false;
-  std::thread client([&] {
+  {
     TSocketTcp socket;
     socket.Connecter("127.0.0.1", FServeur->PortEcoute(), 2000);
     socket.Envoyer("GET /differe HTTP/1.1\r\n\r\n");
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    fini = true;
-  });
-  while (!fini) {
-    FBoucle.TraiterUnEvenement(false);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(PomperJusqua([&] { return FServeur->NombreEnAttente() == 1; }));
   }
-  client.join();
   EXPECT_EQ(FServeur->NombreEnAttente(), 1u);
   FServeur->Stop();
   EXPECT_EQ(FServeur->NombreEnAttente(), 0u);
@@ -276,33 +281,33 @@ TEST_F(QsServeurHttpTest, SweepClosesIdleConnectionsOnly) {
   TDateTime horloge = TUtilitaireDateTime::Maintenant();
   FServeur->Maintenant = [&] { return horloge; };
   FServeur->Start();
-  auto pomper = [&] {
-    for (int i = 0; i < 200; ++i) {
-      FBoucle.TraiterUnEvenement(false);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  };
   auto seconde = 1.0 / 86400;
   TSocketTcp active, muette, differee;
   active.Connecter("127.0.0.1", FServeur->PortEcoute(), 2000);
-  pomper();
+  ASSERT_TRUE(PomperJusqua([&] { return FServeur->NombreConnexions() == 1; }));
   horloge += seconde;
   active.Envoyer("GET /page HTTP/1.1\r\n\r\n");
   muette.Connecter("127.0.0.1", FServeur->PortEcoute(), 2000);
   FPassages = -1000;
   differee.Connecter("127.0.0.1", FServeur->PortEcoute(), 2000);
   differee.Envoyer("GET /differe HTTP/1.1\r\n\r\n");
-  pomper();
+  PomperJusqua(
+      [&] { return FServeur->NombreConnexions() == 3 && FServeur->NombreEnAttente() == 1; });
   ASSERT_EQ(FServeur->NombreConnexions(), 3u);
   ASSERT_EQ(FServeur->NombreEnAttente(), 1u);
   // 70 s later a new client comes: the silent connection goes, the others stay.
   horloge += 70 * seconde;
   TSocketTcp nouvelle;
   nouvelle.Connecter("127.0.0.1", FServeur->PortEcoute(), 2000);
-  pomper();
+  // Until the silent connection has been closed and the server has seen its end.
+  std::string recu;
+  PomperJusqua([&] {
+    if (!muette.FermeParLePair()) recu += muette.Recevoir(10, 0);
+    return muette.FermeParLePair() && FServeur->NombreConnexions() == 3;
+  });
   EXPECT_EQ(FServeur->NombreConnexions(), 3u);
   EXPECT_EQ(FServeur->NombreEnAttente(), 1u);
-  EXPECT_EQ(muette.Recevoir(10, 500), "");
+  EXPECT_EQ(recu, "");
   EXPECT_TRUE(muette.FermeParLePair());
 }
 

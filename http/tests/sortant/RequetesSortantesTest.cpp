@@ -75,7 +75,12 @@ TEST(RequeteHttpThreadSecondaire, SwitchedOffCancelsAndNeverCallsTheHandler) {
   TEditeurEssai editeur({});
   auto service = Creer<TServiceEssai>();
   service->LancerRequete(editeur.Url("/lent"), "", "", "GET");
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  // Switched off once the publisher holds the request, which it answers only much later.
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (editeur.Journal().find("GET /lent ") == std::string::npos &&
+         std::chrono::steady_clock::now() < limite)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_NE(editeur.Journal().find("GET /lent "), std::string::npos);
   service->SetActif(false);
   EXPECT_FALSE(service->GetActif());
   TServicesApplication::Invoquer(dsiIdle);

@@ -10,6 +10,7 @@
 #include "http/sortant/I_IdentificationBaseXiMrv.h"
 #include "http/tests/EchangeEssai.h"
 #include "http/tests/sortant/EditeurEssai.h"
+#include "platform/reseau/SocketTcp.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
@@ -253,8 +254,13 @@ TEST_F(ServicesIManuelNathan, SansIdentifiantLeMessageVientAussitotEtRienNestEnv
     }
     EXPECT_FALSE(service->GetActif());
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_EQ(editeur.Journal(), "");
+  // A request of the test's own, answered once the publisher has written it in
+  // its journal: a request that a service had sent before would come first.
+  TSocketTcp temoin;
+  temoin.Connecter("127.0.0.1", static_cast<uint16_t>(editeur.Port), 2000);
+  temoin.Envoyer("GET /temoin HTTP/1.1\r\nHost: editeur\r\n\r\n");
+  EXPECT_NE(temoin.Recevoir(65536, 10000), "");
+  EXPECT_TRUE(editeur.Journal().starts_with("GET /temoin ")) << editeur.Journal();
 }
 
 TEST_F(ServicesIManuelNathan, LesReponsesDeLEditeurDonnentAdresseErreurOuJournal) {

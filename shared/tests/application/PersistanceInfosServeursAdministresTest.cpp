@@ -173,11 +173,11 @@ TEST_F(ServeursAdministresTest, TheLockIsHeldAcrossHolders) {
   EXPECT_EQ(fs::path(verrou.NomFichier()).filename(), "Global_Essai.lock");
   std::atomic<bool> tenu{false};
   verrou.Acquerir();
+  EXPECT_FALSE(autre.EssayerAcquerir(std::chrono::milliseconds(0)));
   std::thread fil([&] {
     TGardeVerrouNomme garde(autre);
     tenu = true;
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_FALSE(tenu);
   verrou.Liberer();
   fil.join();

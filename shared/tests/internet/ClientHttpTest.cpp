@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <condition_variable>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -168,15 +171,38 @@ TEST_F(ClientHttp, ErrorTexts) {
             "Échec de la requête http (0x00000001) : Erreur non précisée.");
 }
 
+// A server that reads the request, tells that it came, and never answers: it
+// holds the connection until the client closes it (ten seconds at most).
+class TServeurMuetEssai {
+ public:
+  TServeurMuetEssai()
+      : FServeur([this](TConnexionEssai& c) {
+          c.LireJusquA("\r\n\r\n");
+          // A client that connects again is held the same way.
+          if (!FSignalee.exchange(true)) FRecue.set_value();
+          c.SetDelaiLecture(10000);
+          c.Lire(1);
+        }) {}
+  uint16_t Port() const { return FServeur.Port(); }
+  // Whether the request came within ten seconds.
+  bool RequeteRecue() {
+    return FRecueAttendue.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  }
+
+ private:
+  std::atomic<bool> FSignalee{false};
+  std::promise<void> FRecue;
+  std::future<void> FRecueAttendue = FRecue.get_future();
+  TServeurEssai FServeur;
+};
+
 TEST_F(ClientHttp, InterruptionEndsTheWaitWithAnAbort) {
-  TServeurEssai muet([](TConnexionEssai& c) {
-    c.LireJusquA("\r\n\r\n");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-  });
+  TServeurMuetEssai muet;
   TClientHttp client("127.0.0.1", muet.Port());
   TRequeteHttp requete(client, "GET", "/", false, false, "HTTP/1.1");
+  // Interrupted once the request is on its way, while the client waits for the answer.
   std::thread interrupteur([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(muet.RequeteRecue());
     requete.Interrompre();
   });
   EXPECT_THROW(requete.Executer("", "", false), EAbort);
@@ -199,17 +225,29 @@ namespace {
 
 TEST(ClientHttpAvecAttente, TheMainLoopKeepsRunningWhileTheRequestWaits) {
   TBouclePrincipale boucle;
-  TServeurEssai lent([](TConnexionEssai& c) {
+  // The server answers only once the main loop has run the timer a few times
+  // (or after ten seconds, when the loop stood still during the request).
+  std::mutex verrou;
+  std::condition_variable passage;
+  int minuteries = 0;
+  TServeurEssai lent([&](TConnexionEssai& c) {
     c.LireJusquA("\r\n\r\n");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    {
+      std::unique_lock attente(verrou);
+      passage.wait_for(attente, std::chrono::seconds(10), [&] { return minuteries > 3; });
+    }
     c.Ecrire("HTTP/1.1 200 OK\r\nContent-Length: 3\r\nConnection: close\r\n\r\nfin");
   });
-  int minuteries = 0;
-  boucle.DemarrerMinuterie(std::chrono::milliseconds(20), true, [&] { ++minuteries; });
+  boucle.DemarrerMinuterie(std::chrono::milliseconds(20), true, [&] {
+    std::lock_guard garde(verrou);
+    ++minuteries;
+    passage.notify_all();
+  });
   TClientHttp client(CreerAttenteRetourAsynchrone(boucle), "127.0.0.1", lent.Port());
   TRequeteHttp requete(client, "GET", "/", false, false, "HTTP/1.1");
   requete.Executer("", "", false);
   EXPECT_EQ(requete.Reponse(), "fin");
+  std::lock_guard garde(verrou);
   EXPECT_GT(minuteries, 3);
 }
 
@@ -223,10 +261,7 @@ class ClientHttpFinAttente : public testing::TestWithParam<TCasFinAttente> {};
 
 TEST_P(ClientHttpFinAttente, EndsTheRequestWithAnAbort) {
   TBouclePrincipale boucle;
-  TServeurEssai muet([](TConnexionEssai& c) {
-    c.LireJusquA("\r\n\r\n");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-  });
+  TServeurMuetEssai muet;
   const TRef<IAttenteRetourAsynchrone> attente = CreerAttenteRetourAsynchrone(boucle);
   boucle.DemarrerMinuterie(std::chrono::milliseconds(100), false, [&] {
     if (GetParam().ParInterruption)

@@ -66,12 +66,18 @@ TEST(ServiceControlManager, StartsAndStopsAServiceProgram) {
   EXPECT_EQ(TServiceControlManager::EtatDuServiceNT("Dormeur"), 1u);
   // The program never reports itself running: the start stays pending and fails.
   uint32_t etat = 4, code = 99;
-  const auto attente = [](uint32_t) { std::this_thread::sleep_for(std::chrono::milliseconds(50)); };
-  EXPECT_FALSE(TServiceControlManager::ChangerEtatServiceNT("Dormeur", etat, code, attente));
+  EXPECT_FALSE(TServiceControlManager::ChangerEtatServiceNT("Dormeur", etat, code, KSansAttente));
   EXPECT_EQ(etat, 2u);
   EXPECT_EQ(code, 0u);
+  // The manager's pauses last until the program has ended (ten seconds at most).
+  const auto jusquALArret = [](uint32_t) {
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (TServiceControlManager::EtatDuServiceNT("Dormeur") == 3 &&
+           std::chrono::steady_clock::now() < limite)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  };
   etat = 1;
-  EXPECT_TRUE(TServiceControlManager::ChangerEtatServiceNT("Dormeur", etat, code, attente));
+  EXPECT_TRUE(TServiceControlManager::ChangerEtatServiceNT("Dormeur", etat, code, jusquALArret));
   EXPECT_EQ(etat, 1u);
   etat = 0;
   EXPECT_TRUE(TServiceControlManager::ChangerEtatServiceNT("Dormeur", etat, code, KSansAttente));
@@ -134,10 +140,53 @@ bool AttendreLignes(const std::filesystem::path& AFichier, size_t ALignes) {
   return NombreDeLignes(AFichier) >= ALignes;
 }
 
+// The process that started the service's last run (its watcher), from the trace.
+std::string PereDuService(const std::filesystem::path& ATrace) {
+  std::ifstream flux(ATrace);
+  std::string pid;
+  for (std::string ligne; std::getline(flux, ligne);) pid = ligne;
+  return pid;
+}
+
+std::string NomProcessus(const std::string& APid) {
+  std::ifstream flux("/proc/" + APid + "/comm");
+  std::string nom;
+  std::getline(flux, nom);
+  return nom;
+}
+
+// Whether the watcher APid still runs. It is a fork of this program: another
+// program there is the process that adopted the run once its watcher had
+// ended; an ended watcher may stay as a zombie where nobody reaps what init
+// adopted.
+bool ProcessusEnVie(const std::string& APid) {
+  if (NomProcessus(APid) != NomProcessus("self")) return false;
+  std::ifstream flux("/proc/" + APid + "/stat");
+  std::string etat;
+  if (!std::getline(flux, etat)) return false;
+  const size_t fin = etat.rfind(')');
+  return fin != std::string::npos && fin + 2 < etat.size() && etat[fin + 2] != 'Z' &&
+         etat[fin + 2] != 'X';
+}
+
+// Waits until the watcher of the service has ended (ten seconds at most): no
+// run of the service can start after that.
+bool AttendreFinDuPere(const std::filesystem::path& ATrace) {
+  const std::string pere = PereDuService(ATrace);
+  if (pere.empty()) return false;
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (ProcessusEnVie(pere)) {
+    if (std::chrono::steady_clock::now() > limite) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+// Each run writes a line: the process that started it.
 TypeEntreeService ServiceScript(const std::filesystem::path& ATrace, int ACodeSortie) {
   TypeEntreeService entree;
   entree.Ident = "Script";
-  entree.LigneDeCommande = "/bin/sh -c \"echo x >> '" + ATrace.string() + "'; exit " +
+  entree.LigneDeCommande = "/bin/sh -c \"echo $PPID >> '" + ATrace.string() + "'; exit " +
                            std::to_string(ACodeSortie) + "\"";
   entree.DelaisRedemarrage = {20, 20, 100};
   entree.DelaiRazEchecs = 1800;
@@ -152,11 +201,12 @@ TEST(TableServices, AFailedServiceIsStartedAgainUntilItsEntryGoes) {
   ASSERT_TRUE(table.Demarrer("Script"));
   // Two short delays, then the last one for every later failure.
   EXPECT_TRUE(AttendreLignes(trace, 5));
-  ASSERT_TRUE(table.Supprimer("Script"));
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
   const size_t lignes = NombreDeLignes(trace);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  EXPECT_EQ(NombreDeLignes(trace), lignes);
+  ASSERT_TRUE(table.Supprimer("Script"));
+  // The watcher ends once the entry has gone, after at most the run that had
+  // already started.
+  EXPECT_TRUE(AttendreFinDuPere(trace));
+  EXPECT_LE(NombreDeLignes(trace), lignes + 1);
 }
 
 TEST(TableServices, ACleanEndOrAServiceWithoutDelaysIsNotStartedAgain) {
@@ -175,7 +225,7 @@ TEST(TableServices, ACleanEndOrAServiceWithoutDelaysIsNotStartedAgain) {
     ASSERT_TRUE(table.Installer(entree));
     ASSERT_TRUE(table.Demarrer("Script"));
     EXPECT_TRUE(AttendreLignes(trace, 1));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(AttendreFinDuPere(trace));
     EXPECT_EQ(NombreDeLignes(trace), 1u);
     table.Supprimer("Script");
   }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <optional>
 #include <thread>
 
@@ -513,10 +514,12 @@ TEST_P(VerrouillageMaJBaseTest, ModificationCommandsWaitForTheUnlock) {
   const Octets description = DescriptionServeur(PQS_CALVANE);
   const Octets ordres[] = {EnveloppeModification(1), EnveloppeLecture(kConnexion, false),
                            EnveloppeModification(2)};
-  std::atomic<bool> envoyer = false;
+  // The orders are sent once the base is locked (ten seconds at most).
+  std::promise<void> envoyer;
+  std::shared_future<void> verrouillee = envoyer.get_future().share();
   TServeurEssai pair([&](TConnexionEssai& AConnexion) {
     if (!Accueillir(AConnexion, description, FFautes)) return;
-    while (!envoyer) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_EQ(verrouillee.wait_for(std::chrono::seconds(10)), std::future_status::ready);
     for (const Octets& ordre : ordres)
       essai::Ecrire(AConnexion, essai::OrdreClair(CM_ENVOYER_OrdreReseau, kConnexion, ordre));
     essai::LireTrame(AConnexion);  // until the client closes
@@ -524,7 +527,7 @@ TEST_P(VerrouillageMaJBaseTest, ModificationCommandsWaitForTheUnlock) {
   client->ConnecterServeur("127.0.0.1", std::to_string(pair.Port()));
   ASSERT_TRUE(AttendreQue([&] { return client->IdentConnexion() == kConnexion; }));
   client->VerrouillerMaJBase();
-  envoyer = true;
+  envoyer.set_value();
   ASSERT_TRUE(AttendreQue([&] { return client->NombreCommandesEnAttente() == 2; }))
       << testing::PrintToString(Executes());
   ASSERT_TRUE(AttendreQue([&] { return !Executes().empty(); }));
