@@ -1,5 +1,7 @@
 #include "storage/cadre/RuzBaseMrv.h"
 
+#include <algorithm>
+
 #include "foundation/base/BaseXi.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/stockage/CommandeNotification.h"
@@ -53,11 +55,23 @@ uint8_t TRuzBaseMrv::GetProduit() const {
 }
 
 TXiClientServeur_* TRuzBaseMrv::TableParNomClasse(std::string_view ANomClasse) const {
-  for (int32_t i = 0; i < FBaseXiMrv.NombreTables(); ++i) {
-    TXiClientServeur_* table = FBaseXiMrv.GetTableFromIndex(i);
-    if (table && table->Classe().Nom == ANomClasse) return table;
+  const auto nombre = static_cast<size_t>(FBaseXiMrv.NombreTables());
+  if (FTablesParNomClasse.size() != nombre) {
+    FTablesParNomClasse.clear();
+    FTablesParNomClasse.reserve(nombre);
+    for (int32_t i = 0; i < FBaseXiMrv.NombreTables(); ++i) {
+      TXiClientServeur_* table = FBaseXiMrv.GetTableFromIndex(i);
+      FTablesParNomClasse.emplace_back(table ? table->Classe().Nom : std::string_view(), table);
+    }
+    std::stable_sort(
+        FTablesParNomClasse.begin(), FTablesParNomClasse.end(),
+        [](const auto& AGauche, const auto& ADroite) { return AGauche.first < ADroite.first; });
   }
-  return nullptr;
+  const auto trouvee = std::lower_bound(
+      FTablesParNomClasse.begin(), FTablesParNomClasse.end(), ANomClasse,
+      [](const auto& AEntree, std::string_view ANom) { return AEntree.first < ANom; });
+  if (trouvee == FTablesParNomClasse.end() || trouvee->first != ANomClasse) return nullptr;
+  return trouvee->second;
 }
 
 TRef<TFichierRuzBase> TRuzBaseMrv::CreerFichierRuzBase() {
