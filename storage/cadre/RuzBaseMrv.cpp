@@ -11,7 +11,7 @@
 #include "schooldata/stockage/ListeRuzParametresMrv.h"
 #include "schooldata/stockage/RuzFichierParametresMorvex.h"
 #include "storage/cadre/ConvertisseursPostLectureMrv.h"
-#include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/cadre/RuzDonneeParametresBaseMrv.h"
 
 namespace calvane {
 
@@ -112,10 +112,9 @@ void TRuzBaseMrv::EcrireParametres(IFormatter& AFormateur) {
 
 void TRuzBaseMrv::CreerElements() {
   // The records reach their blocks through the school base object.
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      GetProduit(), {{PQS_ZAV, TypeVersion{16, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{11, 0, 0, 0}}});
+  const TypeVersion premiere = TRuzDonneeParametresBaseMrv::PremiereVersion(GetProduit());
   if (dynamic_cast<TBaseXiMrv*>(&FBaseXiMrv) && !(GetVersionBase() < premiere)) {
-    auto donnee = CreerPossede<TRuzDonneeParametresBase>();
+    auto donnee = CreerPossede<TRuzDonneeParametresBaseMrv>();
     CreerRuzParametresMrv(*this, *donnee, [this] { return GetProduit(); });
     EnregistrerRuzDonnee(std::move(donnee));
   }
