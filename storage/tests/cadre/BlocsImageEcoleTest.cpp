@@ -73,5 +73,27 @@ TEST_F(BlocsImageEcole, TheParameterHolderIsWrittenUnderItsSchoolClassName) {
   EXPECT_EQ(octets.find(std::string(Vue(Chaine("TRuzDonneeParametresBase")))), std::string::npos);
 }
 
+// A block whose read stops on a fault of its own, before the end of its
+// bytes, reports that fault: the size check that follows would only say
+// that the block was not read to its end.
+TEST_F(BlocsImageEcole, ABlockStoppedByABadCanaryReportsTheCanary) {
+  const Octets image = ImageDemo();
+  ASSERT_EQ(Lire(image), "");
+  for (const char* nom : {"ELEVE", "CLASSE", "ABSENCEELEVE"}) {
+    Octets abimee = image;
+    const size_t canary = PremierCanary(abimee, nom);
+    ASSERT_LT(canary + 4, abimee.size()) << nom;
+    ASSERT_EQ(Octets(abimee.begin() + canary, abimee.begin() + canary + 4),
+              (Octets{'A', 'r', 'T', 'i'}))
+        << nom;
+    abimee[canary + 1] = 'X';
+    const std::string rapport = Lire(abimee);
+    EXPECT_NE(rapport.find(std::string(nom) + " - Canary article non vérifié (décalage ?)"),
+              std::string::npos)
+        << rapport;
+    EXPECT_EQ(rapport.find("Différence de taille"), std::string::npos) << rapport;
+  }
+}
+
 }  // namespace
 }  // namespace calvane
