@@ -1,6 +1,6 @@
 #include "storage/cadre/RuzBaseMrv.h"
 
-#include <algorithm>
+#include <unordered_map>
 
 #include "foundation/base/BaseXi.h"
 #include "foundation/objet/ProduitsQuelm.h"
@@ -14,6 +14,11 @@
 #include "storage/cadre/RuzDonneeParametresBaseMrv.h"
 
 namespace calvane {
+
+struct TRuzBaseMrv::TTablesParNomClasse {
+  size_t Nombre = 0;
+  std::unordered_map<std::string_view, TXiClientServeur_*> Tables;
+};
 
 TRuzBaseMrv::TRuzBaseMrv(TBaseXi& ABaseXi, int32_t AModeBase,
                          TRef<IListeRuzFormatterClass> AListeFormatters,
@@ -56,22 +61,17 @@ uint8_t TRuzBaseMrv::GetProduit() const {
 
 TXiClientServeur_* TRuzBaseMrv::TableParNomClasse(std::string_view ANomClasse) const {
   const auto nombre = static_cast<size_t>(FBaseXiMrv.NombreTables());
-  if (FTablesParNomClasse.size() != nombre) {
-    FTablesParNomClasse.clear();
-    FTablesParNomClasse.reserve(nombre);
-    for (int32_t i = 0; i < FBaseXiMrv.NombreTables(); ++i) {
-      TXiClientServeur_* table = FBaseXiMrv.GetTableFromIndex(i);
-      FTablesParNomClasse.emplace_back(table ? table->Classe().Nom : std::string_view(), table);
-    }
-    std::stable_sort(
-        FTablesParNomClasse.begin(), FTablesParNomClasse.end(),
-        [](const auto& AGauche, const auto& ADroite) { return AGauche.first < ADroite.first; });
+  if (!FTablesParNomClasse || FTablesParNomClasse->Nombre != nombre) {
+    auto index = std::make_unique<TTablesParNomClasse>();
+    index->Nombre = nombre;
+    index->Tables.reserve(nombre);
+    for (int32_t i = 0; i < FBaseXiMrv.NombreTables(); ++i)
+      if (TXiClientServeur_* table = FBaseXiMrv.GetTableFromIndex(i))
+        index->Tables.emplace(table->Classe().Nom, table);
+    FTablesParNomClasse = std::move(index);
   }
-  const auto trouvee = std::lower_bound(
-      FTablesParNomClasse.begin(), FTablesParNomClasse.end(), ANomClasse,
-      [](const auto& AEntree, std::string_view ANom) { return AEntree.first < ANom; });
-  if (trouvee == FTablesParNomClasse.end() || trouvee->first != ANomClasse) return nullptr;
-  return trouvee->second;
+  const auto trouvee = FTablesParNomClasse->Tables.find(ANomClasse);
+  return trouvee == FTablesParNomClasse->Tables.end() ? nullptr : trouvee->second;
 }
 
 TRef<TFichierRuzBase> TRuzBaseMrv::CreerFichierRuzBase() {

@@ -119,9 +119,10 @@ class TRuzBaseMrv : public TRuzBaseTrans, public virtual IParametresImageBase {
   std::vector<TInstanciateurTable> FInstanciateurs;
   std::vector<TFabriqueConvertisseurPostLecture> FFabriquesConvertisseurs;
   int32_t FProduitForce = -1;
-  // The base's tables by class name, in name order (the first of a name in
-  // the base's order first); remade when the base's table count changes.
-  mutable std::vector<std::pair<std::string_view, TXiClientServeur_*>> FTablesParNomClasse;
+  // The base's tables by class name (the first of a name in the base's
+  // order); remade when the base's table count changes.
+  struct TTablesParNomClasse;
+  mutable std::unique_ptr<TTablesParNomClasse> FTablesParNomClasse;
 };
 
 // "Below" for base versions: strictly lower, byte by byte, a prefix being lower.
