@@ -38,6 +38,22 @@ std::string Image(bool AChiffre) {
   return std::string(flux.Octets());
 }
 
+// Reads the whole image into its tables; the number of rows read.
+int64_t LireTables(const std::string& AImage, bool AChiffre) {
+  TCustomMemoryStream flux(AImage);
+  TBinaryFormatter formateur(flux);
+  std::vector<std::unique_ptr<banc::TRuzBanc>> tables;
+  int64_t lignes = 0;
+  for (int32_t t = 0; t < KTables; ++t) {
+    tables.push_back(CreerPossede<banc::TRuzBanc>(NomTable(t), AChiffre));
+    tables.back()->Articles.reserve(KLignesParTable);
+    tables.back()->Deserialiser(formateur, TFSTout::Format());
+    lignes += static_cast<int64_t>(tables.back()->Articles.size());
+  }
+  benchmark::DoNotOptimize(tables);
+  return lignes;
+}
+
 // Each iteration reads the whole image into its tables, then, as the limit,
 // copies its bytes alone: the ratio tells what the rows cost beyond the copy.
 void LireImage(benchmark::State& state) {
@@ -72,6 +88,23 @@ void LireImage(benchmark::State& state) {
 }
 
 BENCHMARK(LireImage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+
+// The same rows enciphered against clear, in the same run: the ratio is what
+// the encipherment adds to the decoding of a row.
+void LireImageChiffreeContreClaire(benchmark::State& state) {
+  const std::string chiffree = Image(true);
+  const std::string claire = Image(false);
+  int64_t lignes = 0;
+  banc::MesurerContreLimite(
+      state, [&] { lignes += LireTables(chiffree, true); },
+      [&] { benchmark::DoNotOptimize(LireTables(claire, false)); });
+  state.SetItemsProcessed(lignes);
+}
+
+BENCHMARK(LireImageChiffreeContreClaire)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseManualTime();
 
 }  // namespace
 }  // namespace calvane

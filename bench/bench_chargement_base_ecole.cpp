@@ -3,8 +3,12 @@
 // fresh base with every table, then the file opened and read through the
 // base's file object, beside the limit of reading the file's bytes alone. The
 // counters give the image size, the loaded base's peak memory against the
-// image, and the ratio. In the same run, the skeleton of the same image
-// (its blocks walked, not read) against the same limit.
+// image, and the ratio. The load's own peak memory is also given beyond the
+// program at rest (the generated school freed), against the image; its time
+// is split into the making of the empty base with every table, the read of
+// the file into it, and the freeing of the loaded base. In the same run, the
+// skeleton of the same image (its blocks walked, not read) against the same
+// limit.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -14,7 +18,9 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "bench/MemoireAuDelaDuRepos.h"
 #include "bench/MesureLimite.h"
 #include "bench/PicMemoire.h"
 #include "foundation/stockage/RuzBaseEcriture.h"
@@ -70,20 +76,30 @@ void ChargerBaseEcole(benchmark::State& AEtat) {
   const double taille = static_cast<double>(std::filesystem::file_size(chemin));
   std::string echec;
   uint32_t eleves = 0;
+  std::vector<double> creation, lecture, liberation;
   const auto charger = [&] {
+    const double debut = banc::TempsProcesseur();
     std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
     TRef<TCvlRuzBaseServeurHttp> image = ImageDe(*base);
+    const double cree = banc::TempsProcesseur();
     TRef<IErreur> erreur;
     try {
       image->Ouvrir(chemin.string(), erreur, {TypeModeOuvertureFichier::GOF_LectureSeule});
     } catch (const std::exception& e) {
       echec = e.what();
     }
+    const double lu = banc::TempsProcesseur();
     eleves = TableDeBase<TXiEleve>(*base).NombreArticles();
     image.Reset();
+    base.reset();
+    creation.push_back(cree - debut);
+    lecture.push_back(lu - cree);
+    liberation.push_back(banc::TempsProcesseur() - lu);
   };
   const auto lireSeulement = [&] { benchmark::DoNotOptimize(LireOctets(chemin)); };
+  const banc::TMemoireAuDelaDuRepos memoire;
   banc::MesurerContreLimite(AEtat, charger, lireSeulement);
+  const double picChargement = memoire.Pic();
   std::filesystem::remove(chemin);
   if (!echec.empty() || eleves != static_cast<uint32_t>(classes * kElevesParClasseBanc))
     AEtat.SkipWithError(
@@ -93,6 +109,11 @@ void ChargerBaseEcole(benchmark::State& AEtat) {
   AEtat.counters["ImageMo"] = taille / 1e6;
   AEtat.counters["PicMemoireMo"] = banc::PicMemoire() / 1e6;
   AEtat.counters["PicSurImage"] = banc::PicMemoire() / taille;
+  AEtat.counters["PicChargementMo"] = picChargement / 1e6;
+  AEtat.counters["PicChargementSurImage"] = picChargement / taille;
+  AEtat.counters["creation_ms"] = banc::Mediane(creation) * 1e3;
+  AEtat.counters["lecture_ms"] = banc::Mediane(lecture) * 1e3;
+  AEtat.counters["liberation_ms"] = banc::Mediane(liberation) * 1e3;
 }
 
 BENCHMARK(ChargerBaseEcole)

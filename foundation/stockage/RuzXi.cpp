@@ -6,7 +6,7 @@
 #include "foundation/stockage/ReglagesChiffrementRuz.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "foundation/texte/Format.h"
-#include "platform/crypto/ChiffreurAES128.h"
+#include "platform/crypto/ChiffreurLignesAES128.h"
 
 namespace calvane {
 
@@ -38,6 +38,16 @@ TRef<IErreur> NouvelleErreur(const TChaineRessource& AChaine, const std::string&
   return Creer<TErreur>(Formater(ChaineRessource(AChaine), {ANom}));
 }
 
+// Empties the row buffers on every exit; their memory stays for the next row.
+struct TViderTampons {
+  std::vector<uint8_t>& Chiffre;
+  std::vector<uint8_t>& Clair;
+  ~TViderTampons() {
+    Chiffre.clear();
+    Clair.clear();
+  }
+};
+
 // Empties a private stream on every exit.
 struct TViderFlux {
   TMemoryStream& Flux;
@@ -61,8 +71,8 @@ void TCustomRuzTable::AfterConstruction() {
   FChiffre = EstChiffre();
   if (FChiffre) {
     const auto& reglages = ReglagesChiffrementRuz();
-    FChiffreur = std::make_unique<TChiffreurAES128>(reglages.Cle);
-    FChiffreur->SetVecteurInitialisation(reglages.VecteurInitialisation);
+    FChiffreur =
+        std::make_unique<TChiffreurLignesAES128>(reglages.Cle, reglages.VecteurInitialisation);
   }
 }
 
@@ -78,13 +88,13 @@ void TCustomRuzTable::LireArticleRuz(IFormatter& AFormateur) {
     // The length comes from the file: bound it before allocating.
     if (taille < 0 || taille > kTailleMaximaleLigneChiffree || (flux && taille > flux->Restant()))
       throw EExceptionLectureFichier(NouvelleErreur(kSLigneChiffree, GetNom()));
-    std::vector<uint8_t> chiffre(static_cast<size_t>(taille));
-    if (taille > 0 && AFormateur.LireOctets(chiffre.data(), taille) < 0)
+    const TViderTampons vider{FTamponChiffre, FTamponClair};
+    FTamponChiffre.resize(static_cast<size_t>(taille));
+    if (taille > 0 && AFormateur.LireOctets(FTamponChiffre.data(), taille) < 0)
       throw EReadError("Erreur de lecture du flux");
-    const std::vector<uint8_t> clair = FChiffreur->Dechiffrer(chiffre);
-    TMemoryStream prive;
-    prive.Write(clair.data(), static_cast<int64_t>(clair.size()));
-    prive.SetPosition(0);
+    FChiffreur->Dechiffrer(FTamponChiffre.data(), FTamponChiffre.size(), FTamponClair);
+    TCustomMemoryStream prive(
+        std::string_view(reinterpret_cast<const char*>(FTamponClair.data()), FTamponClair.size()));
     TBinaryFormatter formateur(prive);
     LireLigne(formateur);
   } catch (const EExceptionLectureFichier&) {
@@ -104,10 +114,11 @@ void TCustomRuzTable::EcrireArticleRuz(IFormatter& AFormateur) {
     TBinaryFormatter formateur(prive);
     EcrireLigne(formateur);
     const std::string_view octets = prive.Octets();
-    const std::vector<uint8_t> chiffre =
-        FChiffreur->Chiffrer(std::vector<uint8_t>(octets.begin(), octets.end()));
-    AFormateur.EcrireInteger(static_cast<int32_t>(chiffre.size()));
-    AFormateur.EcrireOctets(chiffre.data(), static_cast<int32_t>(chiffre.size()));
+    const TViderTampons vider{FTamponChiffre, FTamponClair};
+    FChiffreur->Chiffrer(reinterpret_cast<const uint8_t*>(octets.data()), octets.size(),
+                         FTamponChiffre);
+    AFormateur.EcrireInteger(static_cast<int32_t>(FTamponChiffre.size()));
+    AFormateur.EcrireOctets(FTamponChiffre.data(), static_cast<int32_t>(FTamponChiffre.size()));
   } catch (const std::exception&) {
     throw EExceptionEcritureFichier();
   }

@@ -10,7 +10,7 @@
 
 namespace calvane {
 
-class TChiffreurAES128;
+class TChiffreurLignesAES128;
 
 // A stored table: one fixed-layout row record per article, optionally
 // enciphered (AES-128-CBC with the key and vector of ReglagesChiffrementRuz,
@@ -41,7 +41,11 @@ class TCustomRuzTable : public TCustomRuzDonnee {
 
  private:
   bool FChiffre = false;
-  std::unique_ptr<TChiffreurAES128> FChiffreur;
+  // One cipher for every row of the table, and the buffers of the row being
+  // read or written, kept from row to row (emptied after each).
+  std::unique_ptr<TChiffreurLignesAES128> FChiffreur;
+  std::vector<uint8_t> FTamponChiffre;
+  std::vector<uint8_t> FTamponClair;
 };
 
 // An action run on each article made from a row read, after its creation.

@@ -1,5 +1,7 @@
 #include "storage/cadre/RuzBaseMrv.h"
 
+#include <unordered_map>
+
 #include "foundation/base/BaseXi.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/stockage/CommandeNotification.h"
@@ -9,9 +11,14 @@
 #include "schooldata/stockage/ListeRuzParametresMrv.h"
 #include "schooldata/stockage/RuzFichierParametresMorvex.h"
 #include "storage/cadre/ConvertisseursPostLectureMrv.h"
-#include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/cadre/RuzDonneeParametresBaseMrv.h"
 
 namespace calvane {
+
+struct TRuzBaseMrv::TTablesParNomClasse {
+  size_t Nombre = 0;
+  std::unordered_map<std::string_view, TXiClientServeur_*> Tables;
+};
 
 TRuzBaseMrv::TRuzBaseMrv(TBaseXi& ABaseXi, int32_t AModeBase,
                          TRef<IListeRuzFormatterClass> AListeFormatters,
@@ -53,11 +60,18 @@ uint8_t TRuzBaseMrv::GetProduit() const {
 }
 
 TXiClientServeur_* TRuzBaseMrv::TableParNomClasse(std::string_view ANomClasse) const {
-  for (int32_t i = 0; i < FBaseXiMrv.NombreTables(); ++i) {
-    TXiClientServeur_* table = FBaseXiMrv.GetTableFromIndex(i);
-    if (table && table->Classe().Nom == ANomClasse) return table;
+  const auto nombre = static_cast<size_t>(FBaseXiMrv.NombreTables());
+  if (!FTablesParNomClasse || FTablesParNomClasse->Nombre != nombre) {
+    auto index = std::make_unique<TTablesParNomClasse>();
+    index->Nombre = nombre;
+    index->Tables.reserve(nombre);
+    for (int32_t i = 0; i < FBaseXiMrv.NombreTables(); ++i)
+      if (TXiClientServeur_* table = FBaseXiMrv.GetTableFromIndex(i))
+        index->Tables.emplace(table->Classe().Nom, table);
+    FTablesParNomClasse = std::move(index);
   }
-  return nullptr;
+  const auto trouvee = FTablesParNomClasse->Tables.find(ANomClasse);
+  return trouvee == FTablesParNomClasse->Tables.end() ? nullptr : trouvee->second;
 }
 
 TRef<TFichierRuzBase> TRuzBaseMrv::CreerFichierRuzBase() {
@@ -98,10 +112,9 @@ void TRuzBaseMrv::EcrireParametres(IFormatter& AFormateur) {
 
 void TRuzBaseMrv::CreerElements() {
   // The records reach their blocks through the school base object.
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      GetProduit(), {{PQS_ZAV, TypeVersion{16, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{11, 0, 0, 0}}});
+  const TypeVersion premiere = TRuzDonneeParametresBaseMrv::PremiereVersion(GetProduit());
   if (dynamic_cast<TBaseXiMrv*>(&FBaseXiMrv) && !(GetVersionBase() < premiere)) {
-    auto donnee = CreerPossede<TRuzDonneeParametresBase>();
+    auto donnee = CreerPossede<TRuzDonneeParametresBaseMrv>();
     CreerRuzParametresMrv(*this, *donnee, [this] { return GetProduit(); });
     EnregistrerRuzDonnee(std::move(donnee));
   }

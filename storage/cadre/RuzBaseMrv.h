@@ -86,7 +86,14 @@ class TRuzBaseMrv : public TRuzBaseTrans, public virtual IParametresImageBase {
   void PreparerFichier(TRuzFichierParametresMorvex& AFichier);
 
   // The in-memory table of the class named ANomClasse; null when the base has none.
+  // Every reference of every row read or written asks it: it looks the name
+  // up in an index of the base's tables, made at the first call.
   TXiClientServeur_* TableParNomClasse(std::string_view ANomClasse) const;
+  // The in-memory table of class X; null when the base has none.
+  template <class X>
+  TXiClientServeur_* TableDeClasse() const {
+    return FBaseXiMrv.GetTableFromType(X::ClasseStatique());
+  }
 
   // Registers the stored table R of the in-memory table X when the version
   // read is not below APremiereVersion (an empty first version always passes);
@@ -112,6 +119,10 @@ class TRuzBaseMrv : public TRuzBaseTrans, public virtual IParametresImageBase {
   std::vector<TInstanciateurTable> FInstanciateurs;
   std::vector<TFabriqueConvertisseurPostLecture> FFabriquesConvertisseurs;
   int32_t FProduitForce = -1;
+  // The base's tables by class name (the first of a name in the base's
+  // order); remade when the base's table count changes.
+  struct TTablesParNomClasse;
+  mutable std::unique_ptr<TTablesParNomClasse> FTablesParNomClasse;
 };
 
 // "Below" for base versions: strictly lower, byte by byte, a prefix being lower.

@@ -341,18 +341,27 @@ void TRuzDatabaseFormatter::LireRuzDonnee(TCustomRuzDonnee*& ADonnee, TRef<IErre
   formateur.SetContexte(GetContexte());
   // A read that ran out of the block's bytes read more than was written.
   bool depasse = false;
+  // A read stopped by its own fault (a bad canary, a row that does not
+  // decipher) before the end of its bytes: that fault, not the size, is the
+  // cause to report.
+  bool interrompue = false;
   try {
     donnee->Deserialiser(formateur, TFSTout::Format());
   } catch (EExceptionDeserializationRuzDonnee& e) {
+    // Read to its end, with the errors of its rows.
     AErreur = Interroger<IErreur>(e.GetResultat());
   } catch (EResultat& e) {
+    interrompue = true;
     depasse = bloc.Restant() == 0;
     AErreur = Interroger<IErreur>(e.GetResultat());
     if (!AErreur) AErreur = Creer<TErreur>(std::string(e.what()));
   } catch (const Exception& e) {
+    interrompue = true;
     depasse = bloc.Restant() == 0;
     AErreur = Creer<TErreur>(std::string(e.what()));
   }
+  if (interrompue && !depasse && AErreur && bloc.Position() != taille)
+    throw EExceptionLectureStream(AErreur);
   if (depasse || bloc.Position() != taille) RefuserImage(KSImageTailleDonnee, nom);
 }
 

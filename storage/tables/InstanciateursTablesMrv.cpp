@@ -113,6 +113,7 @@
 #include "storage/tables/eleves/RuzTableMrv_RaisonNonCotisationMutuelle.h"
 #include "storage/tables/eleves/RuzTableMrv_RegimeEleve.h"
 #include "storage/tables/eleves/RuzTableMrv_RegimeSortie.h"
+#include "storage/tables/eleves/RuzTableMrv_RelationActeMedicalPassageInfirmerie.h"
 #include "storage/tables/eleves/RuzTableMrv_RelationBourseEleve.h"
 #include "storage/tables/eleves/RuzTableMrv_RelationDossierInfoMedical.h"
 #include "storage/tables/eleves/RuzTableMrv_RelationRessourceEleve.h"
@@ -782,6 +783,8 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurRelationObservationIndividu::Instancier},
         {TInstanciateurRelationSanctionSanctionsPrecedentes::kNomTable,
          &TInstanciateurRelationSanctionSanctionsPrecedentes::Instancier},
+        {TInstanciateurRelationActeMedicalPassageInfirmerie::kNomTable,
+         &TInstanciateurRelationActeMedicalPassageInfirmerie::Instancier},
         {TInstanciateurRelationSymptomeMedicalPassageInfirmerie::kNomTable,
          &TInstanciateurRelationSymptomeMedicalPassageInfirmerie::Instancier},
         {TInstanciateurRelationPeriodeNotationEleve::kNomTable,
