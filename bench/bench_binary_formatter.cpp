@@ -228,6 +228,58 @@ void LireEntiersALaPositionDuFluxContreMemcpy(benchmark::State& AEtat) {
 }
 BENCHMARK(LireEntiersALaPositionDuFluxContreMemcpy)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// A million short strings, accented as the school's names are, then the same
+// strings in plain ASCII: each read checks that its bytes are UTF-8; the limit
+// copies the length and the bytes into a kept string with memcpy and checks
+// nothing.
+void LireChainesContreMemcpy(benchmark::State& AEtat, bool AAccentuees) {
+  std::vector<std::string> chaines;
+  chaines.reserve(KNombre);
+  for (int32_t i = 0; i < KNombre; ++i)
+    chaines.push_back((AAccentuees ? "élève numéro " : "eleve numero ") + std::to_string(i));
+  TMemoryStream flux;
+  TTamponLimite limite;
+  {
+    TBinaryFormatter formateur(flux);
+    for (const std::string& chaine : chaines) {
+      formateur.EcrireString(chaine);
+      limite.EcrireValeur(static_cast<int32_t>(chaine.size()));
+      limite.Ecrire(chaine.data(), chaine.size());
+    }
+  }
+  std::string lue, lueLimite;
+  banc::MesurerContreLimite(
+      AEtat,
+      [&] {
+        flux.SetPosition(0);
+        TBinaryFormatter formateur(flux);
+        size_t total = 0;
+        for (int32_t i = 0; i < KNombre; ++i) {
+          formateur.LireString(lue);
+          total += static_cast<unsigned char>(lue.back());
+        }
+        benchmark::DoNotOptimize(total);
+      },
+      [&] {
+        limite.Position = 0;
+        size_t total = 0;
+        for (int32_t i = 0; i < KNombre; ++i) {
+          const auto taille = static_cast<size_t>(limite.LireValeur<int32_t>());
+          lueLimite.assign(limite.Octets.data() + limite.Position, taille);
+          limite.Position += taille;
+          total += static_cast<unsigned char>(lueLimite.back());
+        }
+        benchmark::DoNotOptimize(total);
+      });
+  AEtat.SetItemsProcessed(AEtat.iterations() * KNombre);
+}
+BENCHMARK_CAPTURE(LireChainesContreMemcpy, accentuees, true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LireChainesContreMemcpy, ascii, false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 struct TEnregistrementBanc {
   uint32_t Numero;
   int32_t Rang;

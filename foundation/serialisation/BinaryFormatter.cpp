@@ -8,6 +8,7 @@
 #include <typeinfo>
 
 #include "foundation/texte/Utf16.h"
+#include "foundation/texte/ValiditeUtf8.h"
 
 namespace calvane {
 
@@ -223,23 +224,6 @@ int32_t TBinaryFormatter::EcrireString(std::string_view AValeur) {
   return 4 + taille;
 }
 
-namespace {
-
-// True when every byte is below 0x80: such a text is valid UTF-8 as it is.
-bool EstAscii(const char* AOctets, size_t ATaille) {
-  size_t i = 0;
-  uint64_t ou = 0;
-  for (; i + 8 <= ATaille; i += 8) {
-    uint64_t mot;
-    std::memcpy(&mot, AOctets + i, 8);
-    ou |= mot;
-  }
-  for (; i < ATaille; ++i) ou |= static_cast<uint8_t>(AOctets[i]);
-  return (ou & 0x8080808080808080ull) == 0;
-}
-
-}  // namespace
-
 int32_t TBinaryFormatter::LireString(std::string& AValeur) {
   AValeur.clear();
   if (CurseurPret(4)) {
@@ -254,8 +238,15 @@ int32_t TBinaryFormatter::LireString(std::string& AValeur) {
     if (taille <= KLongueurMax && static_cast<size_t>(taille) <= FCurseurLecture.Restant() - 4) {
       const char* octets = reinterpret_cast<const char*>(FCurseurLecture.Position + 4);
       FCurseurLecture.Position += 4 + static_cast<size_t>(taille);
+      // Checked where the bytes lie rather than in the copy just written, which the
+      // processor would have to read back from its store buffer.
+      const auto longueur = static_cast<size_t>(taille);
+      const bool valide =
+          utf8::EstUtf8CourantValide(reinterpret_cast<const unsigned char*>(octets), longueur,
+                                     longueur + FCurseurLecture.Restant()) ||
+          LongueurUtf8Valide({octets, longueur}) == longueur;
       AValeur.assign(octets, static_cast<size_t>(taille));
-      if (!EstAscii(AValeur.data(), AValeur.size())) RendreUtf8Valide(AValeur);
+      if (!valide) RendreUtf8Valide(AValeur);
       return 4 + taille;
     }
   }
@@ -275,7 +266,7 @@ int32_t TBinaryFormatter::LireString(std::string& AValeur) {
     AValeur.resize(static_cast<size_t>(taille));
     flux.ReadBuffer(AValeur.data(), taille);
   }
-  if (!EstAscii(AValeur.data(), AValeur.size())) RendreUtf8Valide(AValeur);
+  if (LongueurUtf8Valide(AValeur) != AValeur.size()) RendreUtf8Valide(AValeur);
   return 4 + taille;
 }
 

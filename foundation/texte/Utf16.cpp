@@ -1,6 +1,11 @@
 #include "foundation/texte/Utf16.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/texte/Utf.h"
 
@@ -121,15 +126,155 @@ int32_t ComparerUtf16(std::string_view ATexte1, std::string_view ATexte2) {
   return 0;
 }
 
-void RendreUtf8Valide(std::string& ATexte) {
+namespace {
+
+constexpr uint64_t KBitsHauts = 0x8080808080808080ull;
+
+// One bit a byte (bit k for byte k) of what the check looks at in up to sixteen bytes.
+struct TMasquesOctets {
+  uint32_t NonAscii = 0;  // bit 7 set
+  uint32_t Bit6 = 0;      // with bit 7: a lead byte; without: a continuation byte
+  uint32_t Bit5 = 0;      // with bits 7 and 6: a lead of three or four bytes
+  uint32_t Surlong = 0;   // 0xC0 or 0xC1, which start only overlong forms
+};
+
+#if defined(__SSE2__)
+// The masks of the sixteen bytes at AOctets, with the processor's byte vectors.
+TMasquesOctets Masques16(const unsigned char* AOctets) {
+  const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(AOctets));
+  const __m128i fois2 = _mm_add_epi8(octets, octets);  // each byte shifted left by one
+  const __m128i fois4 = _mm_add_epi8(fois2, fois2);
+  const __m128i surlong =
+      _mm_cmpeq_epi8(_mm_and_si128(octets, _mm_set1_epi8(char(0xFE))), _mm_set1_epi8(char(0xC0)));
+  return {static_cast<uint32_t>(_mm_movemask_epi8(octets)),
+          static_cast<uint32_t>(_mm_movemask_epi8(fois2)),
+          static_cast<uint32_t>(_mm_movemask_epi8(fois4)),
+          static_cast<uint32_t>(_mm_movemask_epi8(surlong))};
+}
+#endif
+
+// The faults of a piece of ANombre bytes as far as ASCII and two-byte sequences go: each
+// continuation byte must follow a two-byte lead (ARetenue: the previous piece ended with one,
+// and comes back set when this one does), and no byte may be a longer lead or 0xC0, 0xC1. A
+// piece without fault is well-formed; one with a fault is left to the decoder.
+uint32_t FautesMorceau(const TMasquesOctets& AMasques, size_t ANombre, uint32_t& ARetenue) {
+  const uint32_t tetes = AMasques.NonAscii & AMasques.Bit6;
+  const uint32_t suites = AMasques.NonAscii & ~AMasques.Bit6;
+  const uint32_t attendues = ((tetes << 1) | ARetenue) & ((1u << ANombre) - 1);
+  ARetenue = (tetes >> (ANombre - 1)) & 1;
+  return (tetes & (AMasques.Bit5 | AMasques.Surlong)) | (suites ^ attendues);
+}
+
+// Bit 7 of each byte of the word, packed into its low byte.
+uint32_t Tasser(uint64_t AMot) {
+  return static_cast<uint32_t>(((AMot & KBitsHauts) * 0x0002040810204081ull) >> 56);
+}
+
+// The masks of a word whose first byte is its low byte.
+TMasquesOctets MasquesMot(uint64_t AMot) {
+  TMasquesOctets masques;
+  masques.NonAscii = Tasser(AMot);
+  if (masques.NonAscii == 0) return masques;
+  masques.Bit6 = Tasser(AMot << 1);
+  masques.Bit5 = Tasser(AMot << 2);
+  // Bits 1 to 4 all zero: with a two-byte lead, 0xC0 or 0xC1.
+  const uint64_t milieu = AMot & 0x1E1E1E1E1E1E1E1Eull;
+  masques.Surlong = Tasser(~(milieu + 0x7F7F7F7F7F7F7F7Full));
+  return masques;
+}
+
+// The eight bytes at AOctets, the first in the low byte.
+uint64_t MotPetitBoutiste(const unsigned char* AOctets) {
+  uint64_t mot;
+  std::memcpy(&mot, AOctets, 8);
+  if constexpr (std::endian::native == std::endian::big) mot = __builtin_bswap64(mot);
+  return mot;
+}
+
+// The masks of the ANombre bytes at AOctets (1 to 16) read word by word, without going past
+// them: for texts shorter than a vector, or without vectors.
+[[gnu::noinline]] TMasquesOctets MasquesMorceauCourt(const unsigned char* AOctets, size_t ANombre) {
+  uint64_t bas = 0, haut = 0;
+  if (ANombre >= 8) {
+    bas = MotPetitBoutiste(AOctets);
+    // The word that ends with the bytes, the ones already in `bas` shifted out.
+    if (ANombre > 8) haut = MotPetitBoutiste(AOctets + ANombre - 8) >> (8 * (16 - ANombre));
+  } else {
+    for (size_t k = 0; k < ANombre; ++k) bas |= uint64_t{AOctets[k]} << (8 * k);
+  }
+  const TMasquesOctets m1 = MasquesMot(bas);
+  const TMasquesOctets m2 = MasquesMot(haut);
+  return {m1.NonAscii | m2.NonAscii << 8, m1.Bit6 | m2.Bit6 << 8, m1.Bit5 | m2.Bit5 << 8,
+          m1.Surlong | m2.Surlong << 8};
+}
+
+// The masks of the ANombre bytes at AOctets (1 to 16), read without going outside the text,
+// which starts at ADebut.
+TMasquesOctets MasquesMorceau(const unsigned char* ADebut, const unsigned char* AOctets,
+                              size_t ANombre) {
+#if defined(__SSE2__)
+  if (ANombre == 16) return Masques16(AOctets);
+  if (AOctets + ANombre - ADebut >= 16) {
+    // The sixteen bytes that end with the piece, those before it shifted out.
+    TMasquesOctets masques = Masques16(AOctets + ANombre - 16);
+    const unsigned avant = static_cast<unsigned>(16 - ANombre);
+    return {masques.NonAscii >> avant, masques.Bit6 >> avant, masques.Bit5 >> avant,
+            masques.Surlong >> avant};
+  }
+#else
+  (void)ADebut;
+#endif
+  return MasquesMorceauCourt(AOctets, ANombre);
+}
+
+// The decoder's check, one sequence at a time, from APosition to at least AFin; AValide comes
+// back false at the first byte that starts no well-formed sequence.
+[[gnu::noinline]] size_t DecoderJusqua(const unsigned char* AOctets, size_t ATaille,
+                                       size_t APosition, size_t AFin, bool& AValide) {
+  while (APosition < AFin) {
+    const size_t n = SequenceUtf8(AOctets + APosition, ATaille - APosition);
+    if (n == 0) {
+      AValide = false;
+      return APosition;
+    }
+    APosition += n;
+  }
+  return APosition;
+}
+
+}  // namespace
+
+size_t LongueurUtf8Valide(std::string_view ATexte) {
   const auto* p = reinterpret_cast<const unsigned char*>(ATexte.data());
   const size_t taille = ATexte.size();
   size_t i = 0;
+  uint32_t retenue = 0;
+  bool valide = true;
   while (i < taille) {
-    const size_t n = SequenceUtf8(p + i, taille - i);
-    if (n == 0) break;
-    i += n;
+    const size_t nombre = std::min<size_t>(16, taille - i);
+    const TMasquesOctets masques = MasquesMorceau(p, p + i, nombre);
+    if (masques.NonAscii == 0 && retenue == 0) {
+      i += nombre;
+      continue;
+    }
+    const uint32_t retenueAvant = retenue;
+    if (FautesMorceau(masques, nombre, retenue) == 0) [[likely]] {
+      i += nombre;
+      continue;
+    }
+    // From the lead that the previous piece ended with, if any: a character boundary.
+    i = DecoderJusqua(p, taille, i - retenueAvant, i + nombre, valide);
+    if (!valide) return i;
+    retenue = 0;
   }
+  if (retenue == 0) return taille;
+  return taille - 1;  // a lead at the end, without its continuation
+}
+
+void RendreUtf8Valide(std::string& ATexte) {
+  const auto* p = reinterpret_cast<const unsigned char*>(ATexte.data());
+  const size_t taille = ATexte.size();
+  size_t i = LongueurUtf8Valide(ATexte);
   if (i == taille) return;
   std::string corrige(ATexte, 0, i);
   while (i < taille) {

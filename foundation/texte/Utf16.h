@@ -19,6 +19,11 @@ std::string Utf16VersUtf8(std::u16string_view ATexte);
 // reader of outside text does before the text reaches anything else.
 void RendreUtf8Valide(std::string& ATexte);
 
+// Length of the longest well-formed UTF-8 prefix of ATexte: ATexte.size() when
+// the whole text is. ASCII runs are checked eight bytes at a time, so that a
+// reader checks its strings at about the speed of copying them.
+size_t LongueurUtf8Valide(std::string_view ATexte);
+
 // Number of UTF-16 code units that ATexte takes.
 int32_t LongueurUtf16(std::string_view ATexte);
 

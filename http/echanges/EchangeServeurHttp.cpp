@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <algorithm>
+
 #include "foundation/serialisation/FluxTexte.h"
 #include "http/utilitaires/UtilitaireConnexionHttp.h"
 #include "platform/texte/Encodages.h"
@@ -89,6 +91,9 @@ constexpr const char* C_NomsEntetesSupplementaires[] = {"Proxy-Connection", "Con
 }  // namespace
 
 std::string EnAscii(const std::string& ATexte) {
+  if (std::all_of(ATexte.begin(), ATexte.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return ATexte;
   std::string resultat;
   resultat.reserve(ATexte.size());
   size_t position = 0;
@@ -157,8 +162,18 @@ void TEchangeServeurHttp::SetStatutEtRaison(uint16_t AStatut, const std::string&
 }
 
 void TEchangeServeurHttp::SetCorpsReponse(std::string AOctets, const std::string& AContentType) {
+  FCorpsPartage.reset();
   FCorpsReponse = std::move(AOctets);
   SetEnteteReponse(C_EnteteReponseContentLength, std::to_string(FCorpsReponse.size()));
+  SetEnteteReponse(C_EnteteReponseContentType, AContentType);
+}
+
+void TEchangeServeurHttp::SetCorpsReponsePartage(std::shared_ptr<const std::string> AOctets,
+                                                 const std::string& AContentType) {
+  FCorpsReponse.clear();
+  FCorpsPartage = std::move(AOctets);
+  SetEnteteReponse(C_EnteteReponseContentLength,
+                   std::to_string(FCorpsPartage ? FCorpsPartage->size() : 0));
   SetEnteteReponse(C_EnteteReponseContentType, AContentType);
 }
 
@@ -182,6 +197,7 @@ TReponseHttpApi TEchangeServeurHttp::PreparerReponse() const {
     if (!FEntetesSupplementaires[i].empty())
       reponse.Entetes.emplace_back(C_NomsEntetesSupplementaires[i], FEntetesSupplementaires[i]);
   reponse.Corps = FCorpsReponse;
+  reponse.CorpsPartage = FCorpsPartage;
   reponse.Deconnecter = Deconnecter;
   return reponse;
 }

@@ -65,6 +65,12 @@ class TEchangeServeurHttp : public TObjetInterfacable {
   // Reply body, its length and its content type.
   void SetCorpsReponse(std::string AOctets, const std::string& AContentType);
   const std::string& GetCorpsReponse() const { return FCorpsReponse; }
+  // A body shared with others (a file kept in memory): the listener sends it without a copy.
+  void SetCorpsReponsePartage(std::shared_ptr<const std::string> AOctets,
+                              const std::string& AContentType);
+  size_t TailleCorpsReponse() const {
+    return FCorpsPartage ? FCorpsPartage->size() : FCorpsReponse.size();
+  }
   // The reply as it will be sent.
   TReponseHttpApi PreparerReponse() const;
   // The same, the body moved out rather than copied: the exchange is done with it.
@@ -86,6 +92,7 @@ class TEchangeServeurHttp : public TObjetInterfacable {
  private:
   std::string FCorpsRecu;
   std::string FCorpsReponse;
+  std::shared_ptr<const std::string> FCorpsPartage;
   uint16_t FStatut = 0;
   std::string FRaison;
   std::array<std::string, C_NombreEntetesReponse> FEntetesReponse;

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "http/commun/DateHeure.h"
+#include "http/flux/FluxOctetsPartages.h"
 #include "http/mime/MIME.h"
 #include "http/utilitaires/UtilitaireConnexionHttp.h"
 
@@ -53,15 +54,30 @@ void TTraitementRequeteHttpFichier::ReponseCachable(IConnexionHttp& AConnexion,
 void TTraitementRequeteHttpFichier::ComposerReponse(IConnexionHttp& AConnexion) {
   AConnexion.SetCharset("");
   std::string nom = GetNomFichier(AConnexion);
-  std::error_code erreur;
-  if (nom.empty() || !fs::is_regular_file(nom, erreur)) return AConnexion.RepondreNonTrouve();
-  auto flux = std::make_unique<TFileStream>(nom, TypeOuvertureFichier::Lecture);
+  if (nom.empty()) return AConnexion.RepondreNonTrouve();
+  bool existe = false;
+  std::shared_ptr<const TFichierEnMemoire> fichier = FCache.Fichier(nom, existe);
+  if (!existe) return AConnexion.RepondreNonTrouve();
+  std::unique_ptr<TStream> flux;
+  TDateTime date = 0;
+  if (fichier) {
+    flux = std::make_unique<TFluxOctetsPartages>(fichier->Octets);
+    date = fichier->Date;
+  } else {
+    // Too large to be kept: read from the disk as it is sent.
+    flux = std::make_unique<TFileStream>(nom, TypeOuvertureFichier::Lecture);
+    date = DateFichier(nom);
+  }
   if (!EstModifie(AConnexion, nom)) return AConnexion.RepondreNonModifie();
   AConnexion.SetFluxReponse(std::move(flux));
-  std::string extension = fs::path(nom).extension().string();
-  if (!extension.empty()) extension.erase(0, 1);
+  // The extension as the path's would give it, without making a path of the name.
+  const size_t point = nom.find_last_of("./");
+  std::string extension;
+  if (point != std::string::npos && nom[point] == '.' && point > 0 && nom[point - 1] != '/' &&
+      point + 1 < nom.size())
+    extension = nom.substr(point + 1);
   SetTypeMIME(AConnexion, GetTypeMIME(extension));
-  AConnexion.SetLastModified(DateFichier(nom));
+  AConnexion.SetLastModified(date);
   ReponseCachable(AConnexion, nom);
 }
 

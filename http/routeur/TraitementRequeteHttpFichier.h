@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "http/routeur/CacheFichiersHttp.h"
 #include "http/routeur/TraitementRequeteHttp.h"
 
 namespace calvane {
 
-// Serves a file from disk with its modification date; derived handlers say which file.
+// Serves a file from disk with its modification date; derived handlers say which file. Files
+// are kept in memory and read again when they change (see TCacheFichiersHttp).
 class TTraitementRequeteHttpFichier : public TTraitementRequeteHttp {
  public:
   void ComposerReponse(IConnexionHttp& AConnexion) override;
@@ -18,6 +20,9 @@ class TTraitementRequeteHttpFichier : public TTraitementRequeteHttp {
   virtual std::string GetTypeMIME(const std::string& AExtension);
   virtual void SetTypeMIME(IConnexionHttp& AConnexion, const std::string& ATypeMime);
   virtual void ReponseCachable(IConnexionHttp& AConnexion, const std::string& ANomFichier);
+
+ protected:
+  TCacheFichiersHttp FCache;
 };
 
 // The last-write time of a file, as local TDateTime without milliseconds.

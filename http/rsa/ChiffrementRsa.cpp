@@ -6,6 +6,7 @@
 #include "foundation/erreurs/Exception.h"
 #include "http/rsa/EntierRsa.h"
 #include "platform/aleatoire/OctetsAleatoires.h"
+#include "platform/crypto/PuissanceModulaireCrypto.h"
 
 namespace calvane {
 
@@ -13,13 +14,14 @@ namespace {
 
 constexpr size_t KRembourrageMinimal = 8;
 
-// Big-endian k bytes → words, power, → big-endian k bytes.
+// Big-endian k bytes → words, power, → big-endian k bytes. The power is the cryptographic
+// library's: an order of magnitude faster than the helpers of EntierRsa, for the same numbers.
 std::vector<uint8_t> Puissance(const std::vector<uint8_t>& ABloc, const uint32_t* AExposant,
                                const uint32_t* AModule, size_t ANbMots) {
   std::vector<uint32_t> nombre(ANbMots), resultat(ANbMots);
   std::memcpy(nombre.data(), ABloc.data(), 4 * ANbMots);
   InverserOctets(nombre.data(), ANbMots);
-  PuissanceModulaire(nombre.data(), AExposant, AModule, ANbMots, resultat.data());
+  PuissanceModulaireCrypto(nombre.data(), AExposant, AModule, ANbMots, resultat.data());
   InverserOctets(resultat.data(), ANbMots);
   std::vector<uint8_t> octets(4 * ANbMots);
   std::memcpy(octets.data(), resultat.data(), octets.size());

@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include "http/flux/FluxOctetsPartages.h"
 #include "http/mime/MIME.h"
 
 namespace calvane {
@@ -154,7 +155,16 @@ void TServeurConnexionHttp::FinaliserReponse(TEchangeConnexionHttp& AEchange, bo
     AEchange.SetCharset("utf-8");
   }
   if (TStream* flux = AEchange.GetFluxReponse()) {
-    if (!GestionnaireCompresseurs) {
+    auto* partages = dynamic_cast<TFluxOctetsPartages*>(flux);
+    if (!GestionnaireCompresseurs && partages) {
+      // A file kept in memory: its bytes go to the listener as they are.
+      if (AAvecCorps)
+        AEchange.SetCorpsReponsePartage(partages->Partages(),
+                                        AEchange.GetEnteteReponse(C_EnteteReponseContentType));
+      else
+        AEchange.SetEnteteReponse(C_EnteteReponseContentLength,
+                                  std::to_string(partages->Partages()->size()));
+    } else if (!GestionnaireCompresseurs) {
       std::string octets(static_cast<size_t>(flux->Size()), '\0');
       flux->SetPosition(0);
       if (!octets.empty()) flux->ReadBuffer(octets.data(), static_cast<int64_t>(octets.size()));
@@ -195,7 +205,7 @@ void TServeurConnexionHttp::FinaliserReponse(TEchangeConnexionHttp& AEchange, bo
       }
     }
   }
-  if (AEchange.GetCorpsReponse().empty()) {
+  if (AEchange.TailleCorpsReponse() == 0) {
     AEchange.SetCharset("");
     AEchange.SetContentType("");
   }

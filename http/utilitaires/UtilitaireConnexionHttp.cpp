@@ -155,13 +155,20 @@ std::string TUtilitaireConnexionHttp::AbsolutisePath(std::string_view AChemin) {
 }
 
 std::string TUtilitaireConnexionHttp::RFC1123_Date(TDateTime ADate) {
+  // The same dates come back request after request (a file's last write): the last one is
+  // kept with its text.
+  thread_local TDateTime derniere = -1;
+  thread_local std::string texteDerniere;
+  if (ADate == derniere && !texteDerniere.empty()) return texteDerniere;
   TypeDateHeureDecodee d = DecoderDateHeure(LocalVersUtc(ADate));
   int jour = (d.JourSemaine + 6) % 7;  // Monday first
   char texte[64];
   std::snprintf(texte, sizeof texte, "%.3s, %2.2d %.3s %4.4d %2.2d:%2.2d:%2.2d GMT",
                 C_Jours.data() + jour * 3, d.Jour, C_Mois.data() + (d.Mois - 1) * 3, d.Annee,
                 d.Heure, d.Minute, d.Seconde);
-  return texte;
+  derniere = ADate;
+  texteDerniere = texte;
+  return texteDerniere;
 }
 
 TDateTime TUtilitaireConnexionHttp::RFC1123_StrToDate(std::string_view ATexte) {

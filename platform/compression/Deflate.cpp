@@ -2,18 +2,63 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace calvane {
 
 namespace {
 
-std::string Compresser(std::string_view AOctets, int ANiveau, int ABitsFenetre, int AMemoire) {
+// One deflate and one inflate state per thread, reset between calls: setting up a state
+// costs more than compressing a reply of a few kilobytes (some 400 KB to allocate and
+// clear at memory level 9). A reset state gives the very bytes that a new one gives.
+class TEtatDeflate {
+ public:
+  TEtatDeflate() {
+    if (deflateInit2(&FFlux, 1, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+      throw ErreurDeflate("Erreur de compression.");
+  }
+  ~TEtatDeflate() { deflateEnd(&FFlux); }
+  TEtatDeflate(const TEtatDeflate&) = delete;
+  TEtatDeflate& operator=(const TEtatDeflate&) = delete;
+  z_stream& Flux() { return FFlux; }
+
+ private:
+  z_stream FFlux{};
+};
+
+class TEtatInflate {
+ public:
+  TEtatInflate() {
+    if (inflateInit2(&FFlux, -15) != Z_OK) throw ErreurDeflate("Erreur de Decompression.");
+  }
+  ~TEtatInflate() { inflateEnd(&FFlux); }
+  TEtatInflate(const TEtatInflate&) = delete;
+  TEtatInflate& operator=(const TEtatInflate&) = delete;
+  z_stream& Flux() { return FFlux; }
+
+ private:
+  z_stream FFlux{};
+};
+
+z_stream& FluxDeflate() {
+  thread_local TEtatDeflate etat;
+  z_stream& flux = etat.Flux();
+  if (deflateReset(&flux) != Z_OK) throw ErreurDeflate("Erreur de compression.");
+  return flux;
+}
+
+z_stream& FluxInflate() {
+  thread_local TEtatInflate etat;
+  z_stream& flux = etat.Flux();
+  if (inflateReset(&flux) != Z_OK) throw ErreurDeflate("Erreur de Decompression.");
+  return flux;
+}
+
+std::string Compresser(std::string_view AOctets) {
   if (AOctets.size() > std::numeric_limits<uInt>::max())
     throw ErreurDeflate("Erreur de compression.");
-  z_stream flux{};
-  if (deflateInit2(&flux, ANiveau, Z_DEFLATED, ABitsFenetre, AMemoire, Z_DEFAULT_STRATEGY) != Z_OK)
-    throw ErreurDeflate("Erreur de compression.");
+  z_stream& flux = FluxDeflate();
   std::string sortie(deflateBound(&flux, static_cast<uLong>(AOctets.size())), '\0');
   flux.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(AOctets.data()));
   flux.avail_in = static_cast<uInt>(AOctets.size());
@@ -21,17 +66,15 @@ std::string Compresser(std::string_view AOctets, int ANiveau, int ABitsFenetre, 
   flux.avail_out = static_cast<uInt>(sortie.size());
   int resultat = deflate(&flux, Z_FINISH);
   size_t taille = flux.total_out;
-  deflateEnd(&flux);
   if (resultat != Z_STREAM_END) throw ErreurDeflate("Erreur de compression.");
   sortie.resize(taille);
   return sortie;
 }
 
-std::string Decompresser(std::string_view AOctets, int ABitsFenetre, size_t ATailleMax) {
+std::string Decompresser(std::string_view AOctets, size_t ATailleMax) {
   if (AOctets.size() > std::numeric_limits<uInt>::max())
     throw ErreurDeflate("Erreur de Decompression.");
-  z_stream flux{};
-  if (inflateInit2(&flux, ABitsFenetre) != Z_OK) throw ErreurDeflate("Erreur de Decompression.");
+  z_stream& flux = FluxInflate();
   size_t pas = (AOctets.size() + 255) / 256 * 256;
   if (pas == 0) pas = 256;
   std::string sortie;
@@ -50,7 +93,6 @@ std::string Decompresser(std::string_view AOctets, int ABitsFenetre, size_t ATai
     if (resultat == Z_BUF_ERROR && flux.avail_in == 0) break;  // the stream ends early
   }
   size_t taille = flux.total_out;
-  inflateEnd(&flux);
   if (resultat != Z_STREAM_END) throw ErreurDeflate("Erreur de Decompression.");
   sortie.resize(taille);
   return sortie;
@@ -59,11 +101,11 @@ std::string Decompresser(std::string_view AOctets, int ABitsFenetre, size_t ATai
 }  // namespace
 
 std::string DeflateBrut(std::string_view AOctets) {
-  return Compresser(AOctets, 1, -15, 9);
+  return Compresser(AOctets);
 }
 
 std::string InflateBrut(std::string_view AOctets, size_t ATailleMax) {
-  return Decompresser(AOctets, -15, ATailleMax);
+  return Decompresser(AOctets, ATailleMax);
 }
 
 }  // namespace calvane

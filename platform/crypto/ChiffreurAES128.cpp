@@ -21,6 +21,36 @@ namespace {
   throw ErreurCrypto(static_cast<uint32_t>(code), texte);
 }
 
+// The ciphers, fetched once for the process (naming them at each call makes the library look
+// them up under its locks), and one context per mode and direction for each thread, given the
+// key and vector of each call: setting up a context costs more than enciphering a call's bytes.
+const EVP_CIPHER* Algorithme(TypeModeAES AMode) {
+  static EVP_CIPHER* const cbc = EVP_CIPHER_fetch(nullptr, "AES-128-CBC", nullptr);
+  static EVP_CIPHER* const ecb = EVP_CIPHER_fetch(nullptr, "AES-128-ECB", nullptr);
+  return AMode == TypeModeAES::ECB ? ecb : cbc;
+}
+
+struct TContextesThread {
+  // [ECB][chiffrer]
+  TContexteChiffrement Contextes[2][2];
+};
+
+EVP_CIPHER_CTX* ContexteDuThread(TypeModeAES AMode, bool AChiffrer) {
+  thread_local TContextesThread contextes;
+  TContexteChiffrement& contexte =
+      contextes.Contextes[AMode == TypeModeAES::ECB ? 1 : 0][AChiffrer ? 1 : 0];
+  if (!contexte) {
+    const EVP_CIPHER* algorithme = Algorithme(AMode);
+    TContexteChiffrement nouveau(EVP_CIPHER_CTX_new());
+    if (!nouveau || !algorithme ||
+        EVP_CipherInit_ex(nouveau.get(), algorithme, nullptr, nullptr, nullptr,
+                          AChiffrer ? 1 : 0) != 1)
+      LeverErreurChiffrement();
+    contexte = std::move(nouveau);
+  }
+  return contexte.get();
+}
+
 std::vector<uint8_t> Transformer(const TChiffreurAES128::TypeCle& ACle,
                                  const TChiffreurAES128::TypeCle& AVecteur, TypeModeAES AMode,
                                  const std::vector<uint8_t>& ADonnees, bool AChiffrer,
@@ -29,18 +59,16 @@ std::vector<uint8_t> Transformer(const TChiffreurAES128::TypeCle& ACle,
     throw ErreurCrypto(0, "taille non multiple de 16 sans remplissage");
   if (ADonnees.size() > static_cast<size_t>(std::numeric_limits<int>::max() - 32))
     throw ErreurCrypto(0, "données trop longues pour le chiffrement");
-  TContexteChiffrement contexte(EVP_CIPHER_CTX_new());
-  if (!contexte ||
-      EVP_CipherInit_ex(contexte.get(),
-                        AMode == TypeModeAES::ECB ? EVP_aes_128_ecb() : EVP_aes_128_cbc(), nullptr,
-                        ACle.data(), AVecteur.data(), AChiffrer ? 1 : 0) != 1 ||
-      EVP_CIPHER_CTX_set_padding(contexte.get(), APadding ? 1 : 0) != 1)
+  EVP_CIPHER_CTX* contexte = ContexteDuThread(AMode, AChiffrer);
+  if (EVP_CipherInit_ex(contexte, nullptr, nullptr, ACle.data(), AVecteur.data(),
+                        AChiffrer ? 1 : 0) != 1 ||
+      EVP_CIPHER_CTX_set_padding(contexte, APadding ? 1 : 0) != 1)
     LeverErreurChiffrement();
   std::vector<uint8_t> resultat(ADonnees.size() + 16);
   int ecrits = 0, fin = 0;
-  if (EVP_CipherUpdate(contexte.get(), resultat.data(), &ecrits, ADonnees.data(),
+  if (EVP_CipherUpdate(contexte, resultat.data(), &ecrits, ADonnees.data(),
                        static_cast<int>(ADonnees.size())) != 1 ||
-      EVP_CipherFinal_ex(contexte.get(), resultat.data() + ecrits, &fin) != 1)
+      EVP_CipherFinal_ex(contexte, resultat.data() + ecrits, &fin) != 1)
     LeverErreurChiffrement();
   resultat.resize(static_cast<size_t>(ecrits + fin));
   return resultat;

@@ -15,14 +15,22 @@ namespace {
   throw ErreurCrypto(static_cast<uint32_t>(code), texte);
 }
 
+// Fetched once for the process: naming the digest at each hash makes the library look it up
+// under its locks every time. Kept until the process ends.
 const EVP_MD* Methode(TypeAlgorithmeHachage AAlgorithme) {
   switch (AAlgorithme) {
-    case TypeAlgorithmeHachage::MD5:
-      return EVP_md5();
-    case TypeAlgorithmeHachage::SHA1:
-      return EVP_sha1();
-    case TypeAlgorithmeHachage::SHA256:
-      return EVP_sha256();
+    case TypeAlgorithmeHachage::MD5: {
+      static EVP_MD* const md5 = EVP_MD_fetch(nullptr, "MD5", nullptr);
+      return md5;
+    }
+    case TypeAlgorithmeHachage::SHA1: {
+      static EVP_MD* const sha1 = EVP_MD_fetch(nullptr, "SHA1", nullptr);
+      return sha1;
+    }
+    case TypeAlgorithmeHachage::SHA256: {
+      static EVP_MD* const sha256 = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+      return sha256;
+    }
   }
   return nullptr;
 }

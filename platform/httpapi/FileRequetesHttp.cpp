@@ -1,6 +1,7 @@
 #include "platform/httpapi/FileRequetesHttp.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
@@ -203,8 +204,9 @@ class TSession : public TSessionBase {
     FRequeteOuverte = false;
     auto& requete = FAnalyseur->get();
     bool garder = requete.keep_alive() && FAnalyseur->is_done();
-    std::string texte =
-        TexteReponseHttp(AReponse, requete.version(), requete.method() == http::verb::head, garder);
+    const bool head = requete.method() == http::verb::head;
+    std::string texte = TexteReponseHttp(AReponse, requete.version(), head, garder);
+    if (!head) FEnvoiPartage = std::move(AReponse.CorpsPartage);
     EcrireEtContinuer(std::move(texte), garder);
   }
 
@@ -324,12 +326,16 @@ class TSession : public TSessionBase {
     FFile.Poster(std::move(appel));
   }
 
+  // The headers and a shared body go in one gathering write.
   void EcrireEtContinuer(std::string ATexte, bool AGarder) {
     FEnvoi = std::move(ATexte);
     beast::get_lowest_layer(FFlux).expires_after(Delai());
-    asio::async_write(FFlux, asio::buffer(FEnvoi),
+    std::array<asio::const_buffer, 2> morceaux{
+        asio::buffer(FEnvoi), FEnvoiPartage ? asio::buffer(*FEnvoiPartage) : asio::const_buffer()};
+    asio::async_write(FFlux, morceaux,
                       [soi = Soi(), AGarder](beast::error_code AErreur, size_t AOctets) {
                         soi->FEnvoi.clear();
+                        soi->FEnvoiPartage.reset();
                         soi->FFile.Tracer([&] {
                           if (!AErreur)
                             return "Réponse envoyée (" + std::to_string(AOctets) + " octets)";
@@ -363,6 +369,7 @@ class TSession : public TSessionBase {
   std::string FCorps;
   char FPiece[C_TaillePieceCorpsHttp];
   std::string FEnvoi;
+  std::shared_ptr<const std::string> FEnvoiPartage;
 };
 
 void TFileRequetesHttp::TImpl::Accepter(TPortEcoute& APort) {

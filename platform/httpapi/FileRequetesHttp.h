@@ -74,6 +74,9 @@ struct TReponseHttpApi {
   std::string Raison;
   std::vector<std::pair<std::string, std::string>> Entetes;
   std::string Corps;
+  // A body shared with others (a file kept in memory), sent in the same write as the headers
+  // without a copy, in place of Corps when set.
+  std::shared_ptr<const std::string> CorpsPartage;
   bool Deconnecter = false;
 };
 

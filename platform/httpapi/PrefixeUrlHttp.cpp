@@ -162,30 +162,57 @@ std::string ReponseHttpBrute(uint16_t AStatut, std::string_view ARaison, bool AF
 std::string TexteReponseHttp(const TReponseHttpApi& AReponse, unsigned AVersion, bool AHead,
                              bool& AGarder) {
   bool garder = AGarder && !AReponse.Deconnecter;
+  const std::string& corps = AReponse.CorpsPartage ? *AReponse.CorpsPartage : AReponse.Corps;
+  // Headers are appended in place, without a copy of each name and value, unless a line break
+  // must be taken out of one.
+  auto ajouterPropre = [](std::string& ATexteReponse, std::string_view AValeur) {
+    if (AValeur.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos)
+      ATexteReponse += AValeur;
+    else
+      ATexteReponse += SansRuptureDeLigne(AValeur);
+  };
+  auto egalSansCasse = [](std::string_view ANom, std::string_view AMinuscules) {
+    return ANom.size() == AMinuscules.size() &&
+           std::equal(ANom.begin(), ANom.end(), AMinuscules.begin(), [](char a, char b) {
+             return std::tolower(static_cast<unsigned char>(a)) == b;
+           });
+  };
   std::string texte;
-  texte.reserve(256 + AReponse.Corps.size());
+  texte.reserve(256 + (AReponse.CorpsPartage ? 0 : corps.size()));
   texte += AVersion == 10 ? "HTTP/1.0 " : "HTTP/1.1 ";
-  texte += std::to_string(AReponse.Statut) + " " + SansRuptureDeLigne(AReponse.Raison) + "\r\n";
+  texte += std::to_string(AReponse.Statut);
+  texte += ' ';
+  ajouterPropre(texte, AReponse.Raison);
+  texte += "\r\n";
   bool longueur = false, connexion = false;
   for (auto& [nom, valeur] : AReponse.Entetes) {
-    std::string nomPropre = SansRuptureDeLigne(nom);
-    std::string nomMinuscule = MinusculesAscii(nomPropre);
+    const bool nomAvecRupture =
+        nom.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos;
+    const std::string nomPropreTexte = nomAvecRupture ? SansRuptureDeLigne(nom) : std::string();
+    const std::string_view nomPropre = nomAvecRupture ? nomPropreTexte : std::string_view(nom);
     if (nomPropre.empty() || nomPropre.find(':') != std::string::npos) continue;
-    if (nomMinuscule == "connection") {
-      if (MinusculesAscii(valeur) == "close") garder = false;
+    if (egalSansCasse(nomPropre, "connection")) {
+      if (egalSansCasse(valeur, "close")) garder = false;
       if (!garder) continue;  // replaced below
       connexion = true;
     }
-    if (nomMinuscule == "content-length") longueur = true;
-    texte += nomPropre + ": " + SansRuptureDeLigne(valeur) + "\r\n";
+    if (egalSansCasse(nomPropre, "content-length")) longueur = true;
+    texte += nomPropre;
+    texte += ": ";
+    ajouterPropre(texte, valeur);
+    texte += "\r\n";
   }
-  if (!longueur) texte += "Content-Length: " + std::to_string(AReponse.Corps.size()) + "\r\n";
+  if (!longueur) {
+    texte += "Content-Length: ";
+    texte += std::to_string(corps.size());
+    texte += "\r\n";
+  }
   if (!garder)
     texte += "Connection: close\r\n";
   else if (!connexion && AVersion == 10)
     texte += "Connection: keep-alive\r\n";
   texte += "\r\n";
-  if (!AHead) texte += AReponse.Corps;
+  if (!AHead && !AReponse.CorpsPartage) texte += AReponse.Corps;
   AGarder = garder;
   return texte;
 }

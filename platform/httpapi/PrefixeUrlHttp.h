@@ -75,7 +75,8 @@ TDecisionRequeteHttp DeciderRequeteHttp(TEnteteRequeteLue AEntete, bool AKeepAli
 // A whole reply of the listener's own: a small HTML page.
 std::string ReponseHttpBrute(uint16_t AStatut, std::string_view ARaison, bool AFermer);
 // The bytes of the main thread's reply to a request of that version and verb. AGarder says
-// whether the connection may stay open; it comes back false when the reply closes it.
+// whether the connection may stay open; it comes back false when the reply closes it. A shared
+// body (CorpsPartage) is left out: it follows these bytes in the same write.
 std::string TexteReponseHttp(const TReponseHttpApi& AReponse, unsigned AVersion, bool AHead,
                              bool& AGarder);
 

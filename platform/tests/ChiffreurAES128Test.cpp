@@ -68,5 +68,35 @@ TEST(ChiffreurAES128, WithoutPaddingKeepsWholeBlocksAndRefusesOthers) {
   EXPECT_THROW(chiffreur.ChiffrerPaddingMaison(std::vector<uint8_t>(20)), ErreurCrypto);
 }
 
+// The thread's contexts are used again from call to call: whatever came before (other keys,
+// the other mode, a refused padding, a call without padding), the known vectors come out.
+TEST(ChiffreurAES128, CallsGiveTheKnownBytesWhateverCameBefore) {
+  const TChiffreurAES128::TypeCle cle = {0x2b, 0x7e, 0x15, 0x16, 0x28, 0xae, 0xd2, 0xa6,
+                                         0xab, 0xf7, 0x15, 0x88, 0x09, 0xcf, 0x4f, 0x3c};
+  const std::vector<uint8_t> clair = {0x6b, 0xc1, 0xbe, 0xe2, 0x2e, 0x40, 0x9f, 0x96,
+                                      0xe9, 0x3d, 0x7e, 0x11, 0x73, 0x93, 0x17, 0x2a};
+  const std::vector<uint8_t> cbc = {0x76, 0x49, 0xab, 0xac, 0x81, 0x19, 0xb2, 0x46,
+                                    0xce, 0xe9, 0x8e, 0x9b, 0x12, 0xe9, 0x19, 0x7d};
+  const std::vector<uint8_t> ecb = {0x3a, 0xd7, 0x7b, 0xb4, 0x0d, 0x7a, 0x36, 0x60,
+                                    0xa8, 0x9e, 0xca, 0xf3, 0x24, 0x66, 0xef, 0x97};
+  TChiffreurAES128 chiffreurCbc(cle);
+  chiffreurCbc.SetVecteurInitialisation({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
+  TChiffreurAES128 chiffreurEcb(cle, TypeModeAES::ECB);
+  TChiffreurAES128 autre;
+  const std::vector<uint8_t> chiffre = chiffreurCbc.Chiffrer(clair);
+  for (int tour = 0; tour < 3; ++tour) {
+    autre.Chiffrer(std::vector<uint8_t>(40, 7));
+    EXPECT_THROW(autre.Dechiffrer(std::vector<uint8_t>(chiffre.begin(), chiffre.begin() + 15)),
+                 ErreurCrypto);
+    autre.DechiffrerPaddingMaison(std::vector<uint8_t>(16, 1));
+    const std::vector<uint8_t> lu = chiffreurCbc.ChiffrerPaddingMaison(clair);
+    EXPECT_EQ(lu, cbc) << tour;
+    EXPECT_EQ(chiffreurEcb.ChiffrerPaddingMaison(clair), ecb) << tour;
+    EXPECT_EQ(chiffreurCbc.Chiffrer(clair), chiffre) << tour;
+    EXPECT_EQ(chiffreurCbc.Dechiffrer(chiffre), clair) << tour;
+    EXPECT_EQ(chiffreurEcb.DechiffrerPaddingMaison(ecb), clair) << tour;
+  }
+}
+
 }  // namespace
 }  // namespace calvane

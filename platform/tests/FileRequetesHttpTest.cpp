@@ -286,6 +286,27 @@ TEST_F(FileRequetesHttpTest, HeadGetsTheLengthButNoBody) {
   EXPECT_EQ(client.LireReponse().Corps, "x");
 }
 
+// A shared body goes out after the headers, whole, with its length, and stays as it was for
+// the next replies that share it; HEAD gets the length alone.
+TEST_F(FileRequetesHttpTest, SharedBodyIsSentWholeBehindTheHeaders) {
+  Ouvrir();
+  std::string octets(300000, '\0');
+  for (size_t i = 0; i < octets.size(); ++i) octets[i] = static_cast<char>(i * 7 % 251);
+  auto partage = std::make_shared<const std::string>(octets);
+  TClientHttpSimple client("127.0.0.1", FPort);
+  for (const char* verbe : {"GET", "HEAD", "GET"}) {
+    const bool head = std::string(verbe) == "HEAD";
+    client.EnvoyerBrut(std::string(verbe) + " /f HTTP/1.1\r\nHost: h\r\n\r\n");
+    TReponseHttpApi reponse = Reponse(200, "OK", "");
+    reponse.CorpsPartage = partage;
+    FFile->EnvoyerReponse(Attendre().IdRequete, std::move(reponse));
+    TReponseClientHttp lue = client.LireReponse(head);
+    EXPECT_EQ(lue.Entete("Content-Length"), "300000") << verbe;
+    EXPECT_EQ(lue.Corps, head ? std::string() : octets) << verbe;
+  }
+  EXPECT_EQ(*partage, octets);
+}
+
 TEST_F(FileRequetesHttpTest, DisconnectFlagClosesAfterTheReply) {
   Ouvrir();
   TClientHttpSimple client("127.0.0.1", FPort);

@@ -3,6 +3,8 @@
 #include <random>
 
 #include "foundation/texte/Utf16.h"
+#include "foundation/texte/ValiditeUtf8.h"
+#include "platform/texte/Utf.h"
 
 namespace calvane {
 namespace {
@@ -104,6 +106,126 @@ TEST(Utf16, ReplacesEachIllFormedByte) {
   std::string t = "a\xC3(\xF0\x9F\x98\xE2\x82\xAC";
   RendreUtf8Valide(t);
   EXPECT_EQ(t, "a\xEF\xBF\xBD(\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xE2\x82\xAC");
+}
+
+// Where the well-formed prefix ends, for faults placed before, inside and
+// across the eight-byte words that the check reads at once.
+TEST(Utf16, WellFormedPrefixEndsAtTheFirstIllFormedByte) {
+  struct Cas {
+    std::string texte;
+    size_t attendu;
+  };
+  const std::string huit = "abcdefgh";
+  const Cas cas[] = {
+      {"", 0},
+      {"abc", 3},
+      {huit + huit, 16},
+      {"\x80", 0},
+      {huit + "\x80", 8},
+      {"abcdefg\xC3\xA9xyz", 12},  // a letter across two words
+      {"abcdefg\xC3", 7},          // cut at the end of the text
+      {"abcdefg\xC3"
+       "a",
+       7},  // a lead byte followed by ASCII
+      {huit + "\xC3\xA9\xC3\xA9" + huit + "\xFF", 20},
+      {"\xC0\xAF", 0},  // overlong
+      {"\xC1\xBF", 0},
+      {"ab\xE0\x9F\xBF", 2},            // overlong three-byte form
+      {"ab\xED\xA0\x80", 2},            // a surrogate
+      {"ab\xEF\xBF\xBD", 5},            // U+FFFD itself
+      {"abcdef\xE2\x82\xAC", 9},        // three bytes across two words
+      {"abcdefg\xF0\x9F\x98\x80", 11},  // four bytes across two words
+      {"ab\xF4\x90\x80\x80", 2},        // past U+10FFFF
+      {"ab\xF5\x80\x80\x80", 2},
+      {"\xC3\xA9l\xC3\xA8ve num\xC3\xA9ro 12", 18},
+      {"\xC3\xA9l\xC3\xA8ve num\xC3\xA9ro 12\xE2\x82", 18},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(LongueurUtf8Valide(c.texte), c.attendu) << c.texte;
+}
+
+// Against the code-point decoder of the platform: a text is well-formed when
+// decoding and encoding it again gives its bytes back.
+TEST(Utf16, WellFormedPrefixAgreesWithTheDecoderOnAnyBytes) {
+  const char octets[] = {'a',    'z',    '\x80', '\xA0', '\xBF', '\xC2', '\xC3', '\xDF',
+                         '\xE0', '\xE2', '\xED', '\xEF', '\xF0', '\xF4', '\x8F', '\x90'};
+  auto bienForme = [](const std::string& ATexte) {
+    std::string recode;
+    for (size_t pos = 0; pos < ATexte.size();)
+      AjouterPointDeCode(recode, LirePointDeCode(ATexte, pos));
+    return recode == ATexte;
+  };
+  std::mt19937 alea(11);
+  for (int essai = 0; essai < 50000; ++essai) {
+    std::string t(alea() % 24, 'x');
+    // Mostly ASCII, so that whole words of it come before and after the faults.
+    for (char& c : t)
+      if (alea() % 4 == 0) c = octets[alea() % sizeof octets];
+    const size_t longueur = LongueurUtf8Valide(t);
+    ASSERT_LE(longueur, t.size());
+    ASSERT_TRUE(bienForme(t.substr(0, longueur))) << t;
+    if (longueur < t.size()) {
+      ASSERT_FALSE(bienForme(t)) << t;
+      // No well-formed sequence starts at the byte where the prefix stops.
+      for (size_t fin = longueur + 1; fin <= std::min(t.size(), longueur + 4); ++fin)
+        ASSERT_FALSE(bienForme(t.substr(0, fin))) << t << " " << fin;
+    }
+  }
+}
+
+// The quick check answers true only for well-formed texts, and for every short text of ASCII and
+// two-byte letters that lies inside a buffer; anything else it leaves to the whole check.
+TEST(Utf16, QuickCheckSettlesCommonTextsAndNeverAcceptsAFault) {
+  struct Cas {
+    std::string texte;
+    bool attendu;
+  };
+  const Cas cas[] = {
+      {"", true},
+      {"eleve numero 123456", true},
+      {"\xC3\xA9l\xC3\xA8ve num\xC3\xA9ro 12", true},
+      {std::string(32, 'a'), true},
+      {std::string(33, 'a'), false},  // longer than two vectors: the whole check
+      {std::string(15, 'a') + "\xC3\xA9" + std::string(15, 'b'), true},  // across the vectors
+      {std::string(31, 'a') + "\xC3", false},                            // a lead at the end
+      {"\xC3", false},
+      {"a\xA9", false},         // a continuation without its lead
+      {"\xC3\xA9\xA9", false},  // one too many
+      {"\xC0\xAF", false},      // overlong
+      {"\xC1\xBF", false},
+      {"\xDF\xBF", true},
+      {"\xE2\x82\xAC", false},  // well-formed, but three bytes: the whole check
+      {"\xF0\x9F\x98\x80", false},
+      {"\xFF", false},
+  };
+  for (const Cas& c : cas) {
+    std::string tampon = c.texte + std::string(40, 'z');
+    EXPECT_EQ(utf8::EstUtf8CourantValide(reinterpret_cast<const unsigned char*>(tampon.data()),
+                                         c.texte.size(), tampon.size()),
+              c.attendu)
+        << c.texte;
+  }
+  // Too few bytes to read two vectors: the whole check.
+  const std::string court = "abc";
+  EXPECT_FALSE(utf8::EstUtf8CourantValide(reinterpret_cast<const unsigned char*>(court.data()),
+                                          court.size(), court.size()));
+
+  const char octets[] = {'a',    '\x80', '\xA0', '\xBF', '\xC0',
+                         '\xC2', '\xC3', '\xDF', '\xE0', '\xE2'};
+  std::mt19937 alea(5);
+  size_t acceptes = 0;
+  for (int essai = 0; essai < 50000; ++essai) {
+    std::string t(alea() % 34, 'x');
+    for (char& c : t)
+      if (alea() % 3 == 0) c = octets[alea() % sizeof octets];
+    std::string tampon = t + std::string(32, '\xC3');  // what follows must not count
+    const bool rapide = utf8::EstUtf8CourantValide(
+        reinterpret_cast<const unsigned char*>(tampon.data()), t.size(), tampon.size());
+    const bool valide = LongueurUtf8Valide(t) == t.size();
+    const bool courant = t.size() <= 32 && t.find_first_of("\xE0\xE2") == std::string::npos;
+    ASSERT_EQ(rapide, valide && courant) << t;
+    acceptes += rapide;
+  }
+  EXPECT_GT(acceptes, 1000u);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "http/compression/CompresseurHttp.h"
 #include "http/journaux/JournalHttpCommun.h"
 #include "http/journaux/TraitementRequeteConsultationJournalHttp.h"
+#include "http/routeur/TraitementRequeteHttpFichier.h"
 #include "http/serveur/ServeurConnexionHttp.h"
 #include "http/tests/EchangeEssai.h"
 #include "platform/compression/Deflate.h"
@@ -54,6 +55,19 @@ class TTraitementEcho : public TTraitementRequeteHttp {
   }
 };
 
+// The file of the test's folder named by the last segment of the path.
+class TTraitementFichierEssai : public TTraitementRequeteHttpFichier {
+ public:
+  explicit TTraitementFichierEssai(fs::path ADossier) : FDossier(std::move(ADossier)) {}
+  std::string GetNomFichier(IConnexionHttp& AConnexion) override {
+    std::string chemin = AConnexion.GetCheminTraitement();
+    return (FDossier / chemin.substr(chemin.find_last_of("/\\") + 1)).string();
+  }
+
+ private:
+  fs::path FDossier;
+};
+
 class ServeurConnexionHttpTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -79,6 +93,8 @@ class ServeurConnexionHttpTest : public ::testing::Test {
     FListe.AjouterJournal(FEvenements, "");
     FAiguilleur->AjouterLien(TypeGenreRequeteHttp::GRH_Get, "log.html",
                              std::make_unique<TTraitementRequeteConsultationJournalHttp>(FListe));
+    FAiguilleur->AjouterLien(TypeGenreRequeteHttp::GRH_Get, "/style.css",
+                             std::make_unique<TTraitementFichierEssai>(FDossier));
     FCompresseurs.AjouterCompresseur(Creer<TZCompresseurHttp>());
     FCompresseurs.Actif = true;
   }
@@ -89,7 +105,8 @@ class ServeurConnexionHttpTest : public ::testing::Test {
   }
 
   void Demarrer(const std::string& APrefixe = "http://+:0/", const std::string& ARacine = {}) {
-    FServeur = std::make_unique<TServeurConnexionHttp>(APrefixe, &FJournaux, &FCompresseurs,
+    FServeur = std::make_unique<TServeurConnexionHttp>(APrefixe, &FJournaux,
+                                                       FSansCompression ? nullptr : &FCompresseurs,
                                                        FAiguilleur.get(), &FBoucle);
     FServeur->Racine = ARacine;
     FServeur->SetNomServeur("ServeurHttpCalvane");
@@ -145,6 +162,7 @@ class ServeurConnexionHttpTest : public ::testing::Test {
   TListeJournauxHttp FListe{nullptr};
   TGestionnaireCompresseursHttp FCompresseurs;
   std::unique_ptr<TServeurConnexionHttp> FServeur;
+  bool FSansCompression = false;
   uint16_t FPort = 0;
 };
 
@@ -340,6 +358,38 @@ TEST_F(ServeurConnexionHttpTest, ConnectionModeTwoClosesAfterTheReply) {
     ferme = client.FermeeParLeServeur();
   });
   EXPECT_TRUE(ferme);
+}
+
+// A file is served from memory, with or without the compressors, whole to GET and by its length
+// to HEAD; once it is written again the next request gets the new bytes, and once it is gone, 404.
+TEST_F(ServeurConnexionHttpTest, FileIsServedAsItIsOnDiskAtEachRequest) {
+  for (bool sansCompression : {true, false}) {
+    FSansCompression = sansCompression;
+    Demarrer();
+    fs::create_directories(FDossier);
+    const fs::path chemin = FDossier / "style.css";
+    std::string octets(3000, 'x');
+    for (size_t i = 0; i < octets.size(); ++i) octets[i] = static_cast<char>('a' + i % 26);
+    std::ofstream(chemin, std::ios::binary) << octets;
+    for (int tour = 0; tour < 2; ++tour) {
+      TReponseClientHttp reponse = Requete("GET /style.css HTTP/1.1\r\nHost: h\r\n\r\n");
+      EXPECT_EQ(reponse.Statut, 200) << sansCompression;
+      EXPECT_EQ(reponse.Corps, octets) << sansCompression;
+      EXPECT_EQ(reponse.Entete("Content-Type"), "text/css") << sansCompression;
+      EXPECT_TRUE(reponse.AEntete("Last-Modified")) << sansCompression;
+    }
+    TReponseClientHttp tete =
+        Requete("HEAD /style.css HTTP/1.1\r\nHost: h\r\n\r\n", "127.0.0.1", true);
+    EXPECT_EQ(tete.Entete("Content-Length"), "3000") << sansCompression;
+    EXPECT_EQ(tete.Corps, "");
+
+    std::ofstream(chemin, std::ios::binary | std::ios::trunc) << "p{}";
+    EXPECT_EQ(Requete("GET /style.css HTTP/1.1\r\nHost: h\r\n\r\n").Corps, "p{}")
+        << sansCompression;
+    fs::remove(chemin);
+    EXPECT_EQ(Requete("GET /style.css HTTP/1.1\r\nHost: h\r\n\r\n").Statut, 404) << sansCompression;
+    FServeur.reset();
+  }
 }
 
 TEST_F(ServeurConnexionHttpTest, KeptAliveConnectionServesSeveralRequests) {

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Load of the enciphered calls of the web spaces: the spaces' server of a small school base
+# (serveur_espaces_chiffres) and a load generator of its own (charge_espaces_chiffres), each
+# pinned to its cores. For each number of connections, the generator logs one pupil in per
+# connection, calls a consultation over every connection for the duration, then fetches a
+# static file of the reply's size from the same server for as long; it prints calls per
+# second, p50 and p99 of both, and their ratio.
+#   bench/charge_appels_chiffres.sh
+#   CHARGE_CONNEXIONS="64 256" CHARGE_DUREE=10 CHARGE_CPUS=6,7 CHARGE_CPUS_CHARGE=8-11 bench/charge_appels_chiffres.sh
+# Settings (environment): CHARGE_CONNEXIONS ("64 256"), CHARGE_DUREE (seconds, 10),
+# CHARGE_CPUS (the server's cores; empty: no pinning), CHARGE_CPUS_CHARGE (the generator's).
+# Builds both programs optimised in build-bench (CALVANE_BENCH_DIR).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+connexions=${CHARGE_CONNEXIONS:-64 256}
+duree=${CHARGE_DUREE:-10}
+build_dir=${CALVANE_BENCH_DIR:-build-bench}
+jobs=${CALVANE_JOBS:-$(nproc)}
+epingle=()
+[ -n "${CHARGE_CPUS:-}" ] && epingle=(taskset -c "$CHARGE_CPUS")
+epingle_charge=()
+[ -n "${CHARGE_CPUS_CHARGE:-}" ] && epingle_charge=(taskset -c "$CHARGE_CPUS_CHARGE")
+
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCALVANE_TESTS=OFF \
+  -DCALVANE_BENCH=ON -DCALVANE_SANITIZE=OFF ${CALVANE_CMAKE_ARGS:-} >/dev/null
+cmake --build "$build_dir" -j "$jobs" --target serveur_espaces_chiffres charge_espaces_chiffres
+
+travail=$(mktemp -d)
+pid_serveur=""
+terminer() {
+  [ -n "$pid_serveur" ] && kill "$pid_serveur" 2>/dev/null && wait "$pid_serveur" 2>/dev/null
+  rm -rf "$travail"
+}
+trap terminer EXIT
+
+echo "servers on cores ${CHARGE_CPUS:-any}, load generator on cores ${CHARGE_CPUS_CHARGE:-any}"
+for nombre in $connexions; do
+  # A fresh server for each load: its sessions are those of this run alone.
+  "${epingle[@]}" "$build_dir/bench/serveur_espaces_chiffres" "$travail" > "$travail/serveur.out" &
+  pid_serveur=$!
+  for _ in $(seq 300); do
+    grep -q '^port ' "$travail/serveur.out" 2>/dev/null && break
+    sleep 0.1
+  done
+  port=$(sed -n 's/^port //p' "$travail/serveur.out")
+  [ -n "$port" ] || { echo "the server did not start"; exit 1; }
+  "${epingle_charge[@]}" "$build_dir/bench/charge_espaces_chiffres" "$port" "$travail" "$nombre" "$duree"
+  kill "$pid_serveur"
+  wait "$pid_serveur" 2>/dev/null || true
+  pid_serveur=""
+done

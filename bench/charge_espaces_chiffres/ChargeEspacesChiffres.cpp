@@ -1,0 +1,211 @@
+// Load generator of the enciphered calls (bench/charge_appels_chiffres.sh): CONNECTIONS
+// browsers, each on a connection of its own, open a session of the pupils' space and log in
+// (challenge and key), then call a consultation over and over for SECONDS; then the same
+// connections fetch a static file of the same size as the call's reply for as long. It prints
+// the calls per second and the p50 and p99 latencies of both, and their ratio.
+//   charge_espaces_chiffres PORT FOLDER CONNECTIONS SECONDS
+// FOLDER is the server's: its cle.rsa enciphers the vectors, and the file is written there.
+#include <algorithm>
+#include <atomic>
+#include <barrier>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/httpapi/ClientHttpSimple.h"
+#include "sessions/tests/authentification/EspacesScolairesEssai.h"
+
+namespace calvane {
+namespace {
+
+using Horloge = std::chrono::steady_clock;
+
+std::string Poster(TClientHttpSimple& AConnexion, const std::string& AChemin,
+                   const std::string& ACorps) {
+  AConnexion.EnvoyerBrut("POST " + AChemin + " HTTP/1.1\r\nHost: h\r\nContent-Length: " +
+                         std::to_string(ACorps.size()) + "\r\n\r\n" + ACorps);
+  return AConnexion.LireReponse().Corps;
+}
+
+// Parameters at the root of the deciphered request and under "donnees", where either form of
+// the request looks for them.
+boost::json::object Parametres(boost::json::object AParametres) {
+  boost::json::object donnees = AParametres;
+  AParametres["donnees"] = std::move(donnees);
+  return AParametres;
+}
+
+boost::json::object Appeler(TClientHttpSimple& AConnexion, TClientEssai& AClient,
+                            const std::string& ANom, const boost::json::object& ADonnees,
+                            const std::string& ACleOrdre, size_t* ATailleReponse = nullptr) {
+  std::string corps =
+      Poster(AConnexion, AClient.Chemin(ACleOrdre), AClient.Corps(ANom, ADonnees, ACleOrdre));
+  if (ATailleReponse) *ATailleReponse = corps.size();
+  AClient.Compteur += 2;
+  boost::json::object racine = boost::json::parse(corps).as_object();
+  if (!racine.contains("donneesSec")) return {};
+  return boost::json::parse(TClientEssai::Dechiffrer(std::string(racine["donneesSec"].as_string()),
+                                                     AClient.Cle, AClient.Vecteur, true))
+      .as_object();
+}
+
+std::string Uuid(const TCleRsaEspaces& ACle, const std::string& AVecteur) {
+  std::vector<uint8_t> bloc =
+      ChiffrerRsa(std::vector<uint8_t>(AVecteur.begin(), AVecteur.end()),
+                  ACle.ExposantPublic.data(), TCleRsaEspaces::KMots, ACle.Module.data());
+  return EncoderBase64(std::string_view(reinterpret_cast<const char*>(bloc.data()), bloc.size()));
+}
+
+// A session of the pupil, logged in by challenge over the connection.
+TClientEssai OuvrirSession(TClientHttpSimple& AConnexion, const TCleRsaEspaces& ACle) {
+  TClientEssai client;
+  AConnexion.EnvoyerBrut("GET /eleve.html HTTP/1.1\r\nHost: h\r\n\r\n");
+  client.Session = static_cast<uint32_t>(std::stoul(AConnexion.LireReponse().Corps));
+  const std::string vecteur = "VecteurCharge000";
+  boost::json::object premier;
+  premier["Uuid"] = Uuid(ACle, vecteur);
+  Poster(AConnexion, client.Chemin(""),
+         client.Corps("FonctionParametres", Parametres(premier), ""));
+  client.Vecteur = vecteur;
+  client.Compteur += 2;
+  const std::string motDePasse = "élodie.martinSecret1";
+  boost::json::object identification;
+  identification["Identifiant"] = "élodie.martin";
+  boost::json::object challenge =
+      Appeler(AConnexion, client, "Identification", Parametres(identification), "");
+  boost::json::object reponse;
+  reponse["Challenge"] = essai::RepondreChallengeEssai(
+      std::string(challenge.at("Challenge").as_string()), motDePasse, client.Vecteur);
+  boost::json::object authentification =
+      Appeler(AConnexion, client, "Authentification", Parametres(reponse), "");
+  client.Cle = TClientEssai::Dechiffrer(std::string(authentification.at("Cle").as_string()),
+                                        motDePasse, client.Vecteur);
+  return client;
+}
+
+struct TMesure {
+  double ParSeconde = 0;
+  double P50Ms = 0;
+  double P99Ms = 0;
+  size_t Erreurs = 0;
+};
+
+// Every connection runs ATravail over and over for ADuree; the latencies of all of them.
+template <class Travail>
+TMesure Charger(int AConnexions, std::chrono::seconds ADuree, Travail ATravail) {
+  std::vector<std::vector<double>> latences(static_cast<size_t>(AConnexions));
+  std::atomic<size_t> erreurs{0};
+  std::barrier depart(AConnexions + 1);
+  std::atomic<bool> fin{false};
+  std::vector<std::thread> fils;
+  for (int i = 0; i < AConnexions; ++i)
+    fils.emplace_back([&, i] {
+      auto& mesures = latences[static_cast<size_t>(i)];
+      depart.arrive_and_wait();
+      while (!fin) {
+        const auto debut = Horloge::now();
+        if (!ATravail(i)) ++erreurs;
+        mesures.push_back(
+            std::chrono::duration<double, std::milli>(Horloge::now() - debut).count());
+      }
+    });
+  depart.arrive_and_wait();
+  const auto debut = Horloge::now();
+  std::this_thread::sleep_for(ADuree);
+  fin = true;
+  for (auto& fil : fils) fil.join();
+  const double secondes = std::chrono::duration<double>(Horloge::now() - debut).count();
+  std::vector<double> toutes;
+  for (auto& mesures : latences) toutes.insert(toutes.end(), mesures.begin(), mesures.end());
+  std::sort(toutes.begin(), toutes.end());
+  TMesure mesure;
+  mesure.Erreurs = erreurs;
+  if (toutes.empty()) return mesure;
+  mesure.ParSeconde = static_cast<double>(toutes.size()) / secondes;
+  mesure.P50Ms = toutes[toutes.size() / 2];
+  mesure.P99Ms = toutes[toutes.size() * 99 / 100];
+  return mesure;
+}
+
+void Afficher(const char* ANom, const TMesure& AMesure) {
+  std::printf("%-28s %10.0f /s   p50 %7.2f ms   p99 %7.2f ms   erreurs %zu\n", ANom,
+              AMesure.ParSeconde, AMesure.P50Ms, AMesure.P99Ms, AMesure.Erreurs);
+}
+
+int Executer(uint16_t APort, const std::string& ADossier, int AConnexions, int ASecondes) {
+  const TCleRsaEspaces cle = TCleRsaEspaces::ChargerOuCreer(ADossier + "/cle.rsa");
+  std::vector<std::unique_ptr<TClientHttpSimple>> connexions;
+  std::vector<TClientEssai> sessions(static_cast<size_t>(AConnexions));
+  for (int i = 0; i < AConnexions; ++i)
+    connexions.push_back(std::make_unique<TClientHttpSimple>("127.0.0.1", APort));
+  // The logins, all connections at once.
+  {
+    std::vector<std::thread> fils;
+    std::atomic<int> echecs{0};
+    const auto debut = Horloge::now();
+    for (int i = 0; i < AConnexions; ++i)
+      fils.emplace_back([&, i] {
+        try {
+          sessions[static_cast<size_t>(i)] =
+              OuvrirSession(*connexions[static_cast<size_t>(i)], cle);
+        } catch (const std::exception& AErreur) {
+          if (echecs++ == 0) std::fprintf(stderr, "connexion refusée : %s\n", AErreur.what());
+        }
+      });
+    for (auto& fil : fils) fil.join();
+    if (echecs > 0) return 1;
+    std::printf("%d sessions logged in in %.0f ms\n", AConnexions,
+                std::chrono::duration<double, std::milli>(Horloge::now() - debut).count());
+  }
+  size_t taille = 0;
+  {
+    TClientEssai& client = sessions[0];
+    if (!Appeler(*connexions[0], client, "LireUtilisateur", {}, client.Cle, &taille)
+             .contains("Utilisateur")) {
+      std::fprintf(stderr, "la consultation est refusée\n");
+      return 1;
+    }
+  }
+  const auto duree = std::chrono::seconds(ASecondes);
+  TMesure appels = Charger(AConnexions, duree, [&](int AIndice) {
+    TClientEssai& client = sessions[static_cast<size_t>(AIndice)];
+    try {
+      return Appeler(*connexions[static_cast<size_t>(AIndice)], client, "LireUtilisateur", {},
+                     client.Cle)
+          .contains("Utilisateur");
+    } catch (const std::exception&) {
+      return false;
+    }
+  });
+  std::ofstream(ADossier + "/reponse.bin", std::ios::binary) << std::string(taille, 'f');
+  TMesure fichier = Charger(AConnexions, duree, [&](int AIndice) {
+    TClientHttpSimple& connexion = *connexions[static_cast<size_t>(AIndice)];
+    try {
+      connexion.EnvoyerBrut("GET /fichiers/reponse.bin HTTP/1.1\r\nHost: h\r\n\r\n");
+      return connexion.LireReponse().Corps.size() == taille;
+    } catch (const std::exception&) {
+      return false;
+    }
+  });
+  std::printf("%d connections, %d s each, a reply of %zu bytes\n", AConnexions, ASecondes, taille);
+  Afficher("enciphered calls", appels);
+  Afficher("static file, same size", fichier);
+  std::printf("ratio calls / file: %.2f\n",
+              fichier.ParSeconde > 0 ? appels.ParSeconde / fichier.ParSeconde : 0);
+  return appels.Erreurs + fichier.Erreurs > 0 ? 1 : 0;
+}
+
+}  // namespace
+}  // namespace calvane
+
+int main(int argc, char** argv) {
+  if (argc != 5) {
+    std::fprintf(stderr, "usage : charge_espaces_chiffres PORT DOSSIER CONNEXIONS SECONDES\n");
+    return 2;
+  }
+  return calvane::Executer(static_cast<uint16_t>(std::stoul(argv[1])), argv[2], std::stoi(argv[3]),
+                           std::stoi(argv[4]));
+}

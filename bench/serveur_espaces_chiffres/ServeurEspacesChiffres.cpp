@@ -1,0 +1,118 @@
+// The pupils' space of a small school base over the real login and its enciphered calls, and,
+// beside it, the files of a folder, for the load test of enciphered calls
+// (bench/charge_appels_chiffres.sh):
+//   serveur_espaces_chiffres FOLDER
+// The RSA pair of the spaces is FOLDER/cle.rsa (drawn when absent), so that the load generator
+// can encipher its sessions' vectors; any other path of GET names a file of FOLDER by its
+// last segment. It prints
+// "port N" once it listens, and stops on SIGINT or SIGTERM.
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "foundation/objet/DictionnaireExtensions.h"
+#include "http/espaces/I_GestionPublicationServeurHttpEspaces.h"
+#include "http/espaces/TraitementRequeteAppelFonction.h"
+#include "http/routeur/TraitementRequeteHttpFichier.h"
+#include "http/serveur/ServeurConnexionHttp.h"
+#include "sessions/tests/authentification/EspacesScolairesEssai.h"
+
+namespace calvane {
+namespace {
+
+std::atomic<bool> GArret{false};
+
+class TPublicationCharge : public TObjetInterfacable,
+                           public virtual IGestionPublicationServeurHttpEspaces {
+  CALVANE_INTERFACES(TObjetInterfacable, IGestionPublicationServeurHttpEspaces)
+
+ public:
+  bool GetEstPublie() override { return true; }
+};
+
+// The page of the space: it opens a session and gives its number.
+class TPageCharge : public TTraitementRequeteHttp {
+ public:
+  explicit TPageCharge(TAnalyseRequeteXML& AAnalyse) : FAnalyse(AAnalyse) {}
+  void ComposerReponse(IConnexionHttp& AConnexion) override {
+    AConnexion.SetTexteReponse(
+        std::to_string(FAnalyse.CreerSession(AConnexion, TypeGenreEspace::Espace_Eleve)));
+  }
+
+ private:
+  TAnalyseRequeteXML& FAnalyse;
+};
+
+// A file of the folder by its name; nothing outside the folder.
+class TFichiersCharge : public TTraitementRequeteHttpFichier {
+ public:
+  explicit TFichiersCharge(std::filesystem::path ADossier) : FDossier(std::move(ADossier)) {}
+  std::string GetNomFichier(IConnexionHttp& AConnexion) override {
+    std::string chemin = AConnexion.GetCheminTraitement();
+    std::string nom = chemin.substr(chemin.find_last_of("/\\") + 1);
+    if (nom.empty() || nom.find("..") != std::string::npos) return {};
+    return (FDossier / nom).string();
+  }
+
+ private:
+  std::filesystem::path FDossier;
+};
+
+int Executer(const std::string& ADossier) {
+  TBouclePrincipale boucle;
+  TServicesApplication::Installer(&boucle);
+  const TCleRsaEspaces cle = TCleRsaEspaces::ChargerOuCreer(ADossier + "/cle.rsa");
+  essai::TBaseEspacesEssai base;
+  auto publication = Creer<TPublicationCharge>();
+  TSingletonDictionnaireExtensions::Ajouter<IGestionPublicationServeurHttpEspaces>(publication);
+  auto registre = Creer<essai::TRegistreScolaireEssai>(*base.Base, THorlogeSessions::Systeme());
+  registre->Requetes->Publies = {TypeGenreEspace::Espace_Eleve};
+  registre->Requetes->Onglets[TypeGenreEspace::Espace_Eleve] = {7, 16};
+  TOptionsDialogueHttp options;
+  options.ChiffrementNumeroRessource = true;
+  auto analyse = Creer<essai::TAnalyseScolaireEssai>(nullptr, options, &cle);
+  analyse->SetGestionnaireRequetes(registre);
+  auto aiguilleur = Creer<TAiguilleurHttp>();
+  aiguilleur->AjouterLien(TypeGenreRequeteHttp::GRH_Get, "/eleve.html",
+                          std::make_unique<TPageCharge>(*analyse));
+  aiguilleur->SetTraitementParDefaut(TypeGenreRequeteHttp::GRH_Get,
+                                     std::make_unique<TFichiersCharge>(ADossier));
+  aiguilleur->AjouterFiltre(
+      std::make_unique<TFiltreRequeteAppelFonction>(TypeGenreRequeteHttp::GRH_Post),
+      std::make_unique<TTraitementRequeteAppelFonction>(analyse));
+  TReglagesFileRequetesHttp reglages;
+  reglages.MaxConnexions = 4096;
+  reglages.MaxAppelsEnAttente = 4096;
+  TServeurConnexionHttp serveur("http://+:0/", nullptr, nullptr, aiguilleur.get(), &boucle,
+                                reglages);
+  serveur.ModeConnexion = 1;
+  serveur.SetActif(true);
+  if (!serveur.GetActif()) {
+    std::fprintf(stderr, "écoute impossible\n");
+    return 1;
+  }
+  std::printf("port %u\n", serveur.PortEcoute());
+  std::fflush(stdout);
+  boucle.DemarrerMinuterie(std::chrono::milliseconds(100), true, [&boucle] {
+    if (GArret) boucle.Quitter();
+  });
+  boucle.Executer();
+  serveur.SetActif(false);
+  TServicesApplication::Installer(nullptr);
+  return 0;
+}
+
+}  // namespace
+}  // namespace calvane
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage : serveur_espaces_chiffres DOSSIER\n");
+    return 2;
+  }
+  std::signal(SIGINT, [](int) { calvane::GArret = true; });
+  std::signal(SIGTERM, [](int) { calvane::GArret = true; });
+  return calvane::Executer(argv[1]);
+}
