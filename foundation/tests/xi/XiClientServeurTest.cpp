@@ -140,6 +140,19 @@ TEST_F(XiClientServeur, ReadBuffersStartFromTheDefaultRow) {
   EXPECT_EQ(tampon.NumeroGroupe[TypeMatiere::Maths], 0u);
 }
 
+TEST_F(XiClientServeur, TheRowOfANumberWithoutArticleIsTheDefaultRow) {
+  FClasses->Supprimer(F5e);
+  // 0 (no reference), a deleted article, a number past the last one.
+  for (uint32_t numero : {0u, F5e, 1000u}) {
+    SCOPED_TRACE(numero);
+    const TypeClasse& ligne = FClasses->Donnees(numero);
+    EXPECT_EQ(&ligne, &FClasses->ArticleParDefaut());
+    EXPECT_EQ(ligne.Ident, 0u);
+    EXPECT_EQ(ligne.Nom, "");
+  }
+  EXPECT_EQ(FClasses->Donnees(F6e).Nom, "6e");
+}
+
 TEST_F(XiClientServeur, ChangingTheIdentifierIsRefused) {
   TypeClasse c = FClasses->Donnees(F6e);
   c.Ident = 9;
