@@ -140,7 +140,7 @@ class LoginTest : public QsClientTest, public testing::WithParamInterface<TCasLo
   // The data server's side of a login, from the wire, up to its answer to the
   // login request; false, with the fault noted, when the client strayed.
   bool ServirLogin(TConnexionEssai& AConnexion, const TCasLogin& ACas, const Octets& ADescription) {
-    auto Faute = [&](const char* ATexte) {
+    auto faute = [&](const char* ATexte) {
       FFautes.Ajouter(ATexte);
       return false;
     };
@@ -148,10 +148,10 @@ class LoginTest : public QsClientTest, public testing::WithParamInterface<TCasLo
     const auto identification = essai::LireOrdre(AConnexion);
     if (!identification || identification->Ident != CM_DEMANDER_IDENTIFICATION ||
         identification->Donnees.size() != 73 || identification->Donnees[0] != 0)
-      return Faute("demande d'identification");
+      return faute("demande d'identification");
     const auto masque = essai::DechiffrerBloc(
         ACas.CleLogins, Octets(identification->Donnees.begin() + 1, identification->Donnees.end()));
-    if (!masque || masque->size() != 16) return Faute("masque indéchiffrable");
+    if (!masque || masque->size() != 16) return faute("masque indéchiffrable");
     // An answer of exactly 32 bytes carries nothing and must be ignored.
     essai::Ecrire(AConnexion,
                   essai::OrdreClair(CM_REPONDRE_IDENTIFICATION, kConnexion, Octets(32, 0)));
@@ -169,11 +169,11 @@ class LoginTest : public QsClientTest, public testing::WithParamInterface<TCasLo
     const auto authentification = essai::LireOrdre(AConnexion);
     if (!authentification || authentification->Ident != CM_DEMANDER_AUTHENTIFICATION ||
         authentification->Donnees.size() != 104)
-      return Faute("demande d'authentification");
+      return faute("demande d'authentification");
     const auto clair = essai::DechiffrerBloc(ACas.CleMotsDePasse, authentification->Donnees);
-    if (!clair || clair->size() != 48) return Faute("authentification indéchiffrable");
+    if (!clair || clair->size() != 48) return faute("authentification indéchiffrable");
     for (size_t k = 0; k < 16; ++k)
-      if ((*clair)[(*masque)[k] & 31] != challenge[k]) return Faute("challenge masqué");
+      if ((*clair)[(*masque)[k] & 31] != challenge[k]) return faute("challenge masqué");
     Octets accepte(168, 0);
     const Octets cle = essai::ChiffrerBloc(ACas.CleMotsDePasse, ChaineCourte60(ACas.CleSession));
     essai::Ecrire32(accepte, static_cast<uint32_t>(cle.size()));
@@ -183,7 +183,7 @@ class LoginTest : public QsClientTest, public testing::WithParamInterface<TCasLo
     const auto login = essai::LireOrdre(AConnexion, ACas.CleSession);
     if (!login || login->Ident != CM_DEMANDER_LOGIN ||
         login->Donnees != Octets{kServeurDonnees, 0, 0, 0, 5, 0, 0, 0})
-      return Faute("demande de login sous la clé de session");
+      return faute("demande de login sous la clé de session");
     essai::Ecrire(AConnexion,
                   essai::OrdreChiffre(ACas.CleSession, CM_REPONDRE_LOGIN, kConnexion, {2, 0}));
     return true;
