@@ -32,6 +32,12 @@ TRef<TInfosFlux> LireInfos(IFormatter& AFormateur) {
   return TRef<TInfosFlux>(infos);
 }
 
+// A block's position travels as a signed 32-bit value: a negative one is a
+// position past 2 GiB that the peer could not carry, never a block of the stream.
+void VerifierPosition(int32_t APosition) {
+  if (APosition < 0) throw EReadError("Position de flux erronée !");
+}
+
 }  // namespace
 
 TRef<IResultat> TCommandeDemanderInfosFlux::Traiter() {
@@ -61,6 +67,7 @@ void TCommandeDemanderInfosFlux::LireReponse(IFormatter& AFormateur) {
 TRef<IResultat> TCommandeDemanderFlux::Traiter() {
   TRef<IGestionnaireTransfertFlux> gestionnaire = Gestionnaire();
   if (Taille < 0 || Taille > KTailleMaxBloc) throw EReadError("Taille erronée !");
+  VerifierPosition(IdentBloc);
   FOctets.assign(static_cast<size_t>(Taille), 0);
   gestionnaire->LireFlux(IdentTransfert, IdentBloc, FOctets, Taille);
   return {};
@@ -107,8 +114,10 @@ void TCommandeEnvoyerInfosFlux::LireReponse(IFormatter& AFormateur) {
 }
 
 TRef<IResultat> TCommandeEnvoyerFlux::Traiter() {
-  Gestionnaire()->EcrireFlux(IdentTransfert, IdentBloc, FOctets,
-                             static_cast<int32_t>(FOctets.size()));
+  TRef<IGestionnaireTransfertFlux> gestionnaire = Gestionnaire();
+  VerifierPosition(IdentBloc);
+  gestionnaire->EcrireFlux(IdentTransfert, IdentBloc, FOctets,
+                           static_cast<int32_t>(FOctets.size()));
   return {};
 }
 void TCommandeEnvoyerFlux::EcrireRequete(IFormatter& AFormateur) {
@@ -123,8 +132,8 @@ void TCommandeEnvoyerFlux::LireRequete(IFormatter& AFormateur) {
 }
 
 TRef<IResultat> TCommandeSignalerTransfertFluxTermine::Traiter() {
-  // The transfer ends as valid whatever the flag says.
-  FInfosFinales = Gestionnaire()->TerminerTransfert(IdentTransfert, true);
+  // A transfer that its peer reports as failed does not end as valid.
+  FInfosFinales = Gestionnaire()->TerminerTransfert(IdentTransfert, Drapeau);
   return {};
 }
 void TCommandeSignalerTransfertFluxTermine::EcrireRequete(IFormatter& AFormateur) {

@@ -139,6 +139,9 @@ bool TBaseUtilisateursReseauServeur::Enregistrer(uint32_t ANumero,
     TypeGroupeUtilisateurs ligne;
     if (ANumero != 0 && !base->GroupesUtilisateurs->LireArticleSiExistant(ANumero, ligne))
       return false;
+    // The level comes from a peer: one outside the known levels would be cut
+    // to a byte, and 256 would then be the administration level.
+    if (g->Autorisations < GA_Admin || g->Autorisations > GA_Consult) return false;
     ligne.Ident = g->Ident;
     ligne.Nom = g->Nom;
     ligne.Autorisations = static_cast<TypeGenreAutorisation>(g->Autorisations);

@@ -385,30 +385,57 @@ int32_t TBinaryFormatter::LireDonnee(void* AValeur, const TInfoType& AType) {
       int32_t nombre = 0;
       int32_t total = LireLongInt(nombre);
       if (total < 0) nombre = 0;
-      // The count comes from the stream: a count that the rest of the stream
-      // cannot hold, at the fewest bytes an element of that kind takes, is
-      // corrupt; it is refused before anything is allocated.
-      const int64_t minimum = TailleMinimale(*AType.Element);
-      const int64_t maximum =
-          minimum > 0 ? GetFlux()->Restant() / minimum : KNombreMaxElementsSansOctets;
-      if (nombre < 0 || nombre > maximum) {
+      if (nombre < 0) {
         if (GetLeverExceptions()) throw EReadError(KErreurLecture);
         AType.Tableau->Redimensionner(AValeur, 0);
         return -1;
       }
-      AType.Tableau->Redimensionner(AValeur, static_cast<size_t>(nombre));
+      // The count comes from the stream: the array is never given more places
+      // than the rest of the stream can fill, at the fewest bytes an element of
+      // that kind takes, and grows while its elements are read; so a corrupt
+      // count costs no more memory than the stream, and the error that ends the
+      // reading is the one its elements raise.
+      const int64_t minimum = TailleMinimale(*AType.Element);
+      auto placesPossibles = [&] {
+        return minimum > 0 ? GetFlux()->Restant() / minimum : KNombreMaxElementsSansOctets;
+      };
+      if (minimum == 0 && nombre > KNombreMaxElementsSansOctets) {
+        // Elements that take no bytes never fail to read: the count alone
+        // would decide the allocation.
+        if (GetLeverExceptions()) throw EReadError(KErreurLecture);
+        AType.Tableau->Redimensionner(AValeur, 0);
+        return -1;
+      }
+      int64_t places = std::min<int64_t>(nombre, placesPossibles());
+      AType.Tableau->Redimensionner(AValeur, static_cast<size_t>(places));
       // Integers and Cardinals are read at once into the array's elements,
       // which lie one after the other.
-      if (nombre > 0 && AType.Element->Genre == TypeGenre::tkInteger) {
+      if (nombre > 0 && places == nombre && AType.Element->Genre == TypeGenre::tkInteger) {
         void* premier = AType.Tableau->Element(AValeur, 0);
         if (AType.Element->Ordinal == TypeOrdinal::otSLong)
           return Combiner(total, LireIntegers(static_cast<int32_t*>(premier), nombre));
         if (AType.Element->Ordinal == TypeOrdinal::otULong)
           return Combiner(total, LireCardinals(static_cast<uint32_t*>(premier), nombre));
       }
-      for (int32_t i = 0; i < nombre; ++i)
-        total = Combiner(total, LireDonnee(AType.Tableau->Element(AValeur, static_cast<size_t>(i)),
-                                           *AType.Element));
+      for (int32_t i = 0; i < nombre; ++i) {
+        if (i == places) {
+          places =
+              std::min<int64_t>(nombre, places + std::max<int64_t>({places, placesPossibles(), 1}));
+          AType.Tableau->Redimensionner(AValeur, static_cast<size_t>(places));
+        }
+        // With the error mode on, a failed element raises; the position is only
+        // needed to see that the stream can give nothing more.
+        const int64_t avant = GetLeverExceptions() ? 0 : GetFlux()->Position();
+        const int32_t lu =
+            LireDonnee(AType.Tableau->Element(AValeur, static_cast<size_t>(i)), *AType.Element);
+        if (lu < 0 && (GetFlux()->Position() == avant || GetFlux()->Restant() == 0)) {
+          // Nothing more can come from the stream: the array keeps the
+          // elements read before this one.
+          AType.Tableau->Redimensionner(AValeur, static_cast<size_t>(i));
+          return -1;
+        }
+        total = Combiner(total, lu);
+      }
       return total;
     }
     default:

@@ -144,9 +144,11 @@ class TBinaryFormatter : public TCustomFormateur, public virtual IBinaryFormatte
   int32_t LireOctets(void* ATampon, int32_t ANombre) override;
   // Adds to the base: enumerations (Boolean included) as 4-byte LongWords,
   // bounds checked; sets as their bytes from Min div 8 to Max div 8, stray bits
-  // checked; dynamic arrays as a LongInt count then the elements. A count that
-  // the rest of the stream cannot hold raises EReadError before any allocation,
-  // or with the error mode off answers -1 and leaves the array empty.
+  // checked; dynamic arrays as a LongInt count then the elements. The array
+  // grows while its elements are read, so a count that the rest of the stream
+  // cannot hold ends in the error that reading its elements raises, or, with
+  // the error mode off, in -1 and the elements read before the stream ran out.
+  // A negative count raises EReadError, or answers -1 and leaves it empty.
   int32_t EcrireDonnee(const void* AValeur, const TInfoType& AType) override;
   int32_t LireDonnee(void* AValeur, const TInfoType& AType) override;
   int32_t DebutEcritureSection(std::string_view) override { return 0; }

@@ -263,9 +263,18 @@ class TXiClientServeur_ : public TXiCourant, public virtual IXiClientServeur {
 
   // Identifiers.
   bool AIdent() const { return FOffsetIdent >= 0; }
-  uint32_t NouvelIdent() { return ++FDernierIdent; }
+  // The counter moves inside a transaction level begun and not yet opened by
+  // a change: the level opens first, so that a rollback gives the counter
+  // back even when nothing else changed.
+  uint32_t NouvelIdent() {
+    OuvrirTransactionEnAttente();
+    return ++FDernierIdent;
+  }
   uint32_t DernierIdent() const { return FDernierIdent; }
-  void SetDernierIdent(uint32_t AValeur) { FDernierIdent = AValeur; }
+  void SetDernierIdent(uint32_t AValeur) {
+    if (AValeur != FDernierIdent) OuvrirTransactionEnAttente();
+    FDernierIdent = AValeur;
+  }
   uint32_t IdentDArticle(const void* AEnregistrement) const;
   void SetIdentArticle(void* AEnregistrement, uint32_t AValeur) const;
   // 0 when none or when the table has no identifier index.

@@ -175,9 +175,11 @@ class TXiClientServeur : public TXiClientServeur_ {
     return TXiClientServeur_::Modifier(ANumero, &AEnregistrement);
   }
 
-  // The row of a live article, without check.
+  // The row of a live article; the default row for 0 or a number without
+  // article, so that a reference left empty reads as a blank row.
   const T& Donnees(uint32_t ANumero) const {
-    return *static_cast<const T*>(DonneesArticle(ANumero));
+    return *static_cast<const T*>(ArticleExiste(ANumero) ? DonneesArticle(ANumero)
+                                                         : EnregistrementParDefaut());
   }
   // Copies the row; raises EExceptionArticleInexistant when missing.
   void LireArticle(uint32_t ANumero, T& AEnregistrement) const {

@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <mutex>
 
@@ -31,31 +33,8 @@ size_t SurCorps(char* AOctets, size_t ATaille, size_t ANombre, void* AContexte) 
 
 size_t SurEntete(char* AOctets, size_t ATaille, size_t ANombre, void* AContexte) {
   auto* contexte = static_cast<TContexte*>(AContexte);
-  TypeReponseHttpBrute& reponse = *contexte->Reponse;
   const size_t taille = ATaille * ANombre;
-  const std::string ligne(AOctets, taille);
-  if (ligne.starts_with("HTTP/")) {
-    // A new answer (after 100 Continue, a proxy's CONNECT or a redirection).
-    reponse.Entetes.clear();
-    reponse.TypeMime.clear();
-    std::string texte = ligne;
-    while (!texte.empty() && (texte.back() == '\n' || texte.back() == '\r')) texte.pop_back();
-    const size_t espace1 = texte.find(' ');
-    reponse.Version = texte.substr(0, espace1);
-    if (espace1 != std::string::npos) {
-      const size_t espace2 = texte.find(' ', espace1 + 1);
-      reponse.Statut = texte.substr(espace1 + 1, espace2 - espace1 - 1);
-      reponse.TexteStatut = espace2 == std::string::npos ? "" : texte.substr(espace2 + 1);
-    }
-  } else if (ligne.size() > 13 && curl_strnequal(ligne.c_str(), "Content-Type:", 13)) {
-    std::string valeur = ligne.substr(13);
-    while (!valeur.empty() && (valeur.front() == ' ' || valeur.front() == '\t')) valeur.erase(0, 1);
-    while (!valeur.empty() && (valeur.back() == '\n' || valeur.back() == '\r')) valeur.pop_back();
-    reponse.TypeMime = valeur;
-  }
-  if (reponse.Entetes.size() + taille > KTailleMaximaleEntetes) return 0;
-  reponse.Entetes += ligne;
-  return taille;
+  return LireLigneEnteteHttp({AOctets, taille}, *contexte->Reponse) ? taille : 0;
 }
 
 int SurProgression(void* AContexte, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -107,6 +86,45 @@ void InitialiserCurl() {
 }
 
 }  // namespace
+
+bool LireLigneEnteteHttp(std::string_view ALigne, TypeReponseHttpBrute& AReponse) {
+  auto sansFinDeLigne = [](std::string_view ATexte) {
+    while (!ATexte.empty() && (ATexte.back() == '\n' || ATexte.back() == '\r'))
+      ATexte.remove_suffix(1);
+    return ATexte;
+  };
+  if (ALigne.starts_with("HTTP/")) {
+    // A new answer (after 100 Continue, a proxy's CONNECT or a redirection).
+    AReponse.Entetes.clear();
+    AReponse.TypeMime.clear();
+    AReponse.Statut.clear();
+    AReponse.TexteStatut.clear();
+    const std::string_view texte = sansFinDeLigne(ALigne);
+    const size_t espace1 = texte.find(' ');
+    AReponse.Version = std::string(texte.substr(0, espace1));
+    if (espace1 != std::string_view::npos) {
+      const size_t espace2 = texte.find(' ', espace1 + 1);
+      AReponse.Statut = std::string(texte.substr(espace1 + 1, espace2 == std::string_view::npos
+                                                                  ? std::string_view::npos
+                                                                  : espace2 - espace1 - 1));
+      if (espace2 != std::string_view::npos)
+        AReponse.TexteStatut = std::string(texte.substr(espace2 + 1));
+    }
+  } else if (constexpr std::string_view nom = "Content-Type:";
+             ALigne.size() > nom.size() &&
+             std::equal(nom.begin(), nom.end(), ALigne.begin(), [](char AGauche, char ADroite) {
+               return std::tolower(static_cast<unsigned char>(AGauche)) ==
+                      std::tolower(static_cast<unsigned char>(ADroite));
+             })) {
+    std::string_view valeur = sansFinDeLigne(ALigne.substr(nom.size()));
+    while (!valeur.empty() && (valeur.front() == ' ' || valeur.front() == '\t'))
+      valeur.remove_prefix(1);
+    AReponse.TypeMime = std::string(valeur);
+  }
+  if (AReponse.Entetes.size() + ALigne.size() > KTailleMaximaleEntetes) return false;
+  AReponse.Entetes += ALigne;
+  return true;
+}
 
 TypeReponseHttpBrute ExecuterRequeteHttp(const TypeRequeteHttpBrute& ARequete,
                                          const std::atomic<bool>* AInterruption) {

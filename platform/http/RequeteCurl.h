@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace calvane {
 
@@ -50,6 +51,12 @@ struct TypeReponseHttpBrute {
   std::string Entetes;
   std::string Corps;
 };
+
+// One line of an answer's head as it comes (with its line end): a status line
+// starts a new answer (version, status, status text); a Content-Type line
+// gives the MIME type; every line joins Entetes. False, and nothing joined,
+// once the head would pass 1 MiB (the exchange then fails).
+bool LireLigneEnteteHttp(std::string_view ALigne, TypeReponseHttpBrute& AReponse);
 
 // Runs the exchange on the calling thread (libcurl). AInterruption, when given and
 // set meanwhile, ends it with Interrompue. Server certificates are checked against

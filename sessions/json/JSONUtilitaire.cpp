@@ -118,8 +118,13 @@ bool TJSONUtilitaire::GetInteger(const boost::json::object* AObjet, std::string_
     AValeur = valeur->get_int64();
   else if (valeur->is_uint64())
     AValeur = static_cast<int64_t>(valeur->get_uint64());
-  else
-    AValeur = static_cast<int64_t>(valeur->get_double());
+  else {
+    // A browser's number that no 64-bit integer holds (1e400 reads as
+    // infinity) is no integer at all.
+    const double reel = valeur->get_double();
+    if (!(reel > -0x1p63 && reel < 0x1p63)) return false;
+    AValeur = static_cast<int64_t>(reel);
+  }
   return true;
 }
 

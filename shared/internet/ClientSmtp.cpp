@@ -78,7 +78,8 @@ TClientSmtp::TClientSmtp(const TypeParametresSmtp& AParametres,
       FAttente(std::move(AAttente)),
       FTraceur(ATraceur),
       FSocket(std::make_unique<TSocketTcp>()),
-      FSessionTLS(std::make_unique<TSessionTLS>()) {
+      FSessionTLS(std::make_unique<TSessionTLS>()),
+      FHorloge(&CompteurMillisecondes) {
   if (FParametres.SontIncomplets())
     throw Exception("Les paramètres d'envoi des e-mails sont incomplets.");
   // A server that asks for a client certificate gets one of the user's store "MY".
@@ -88,6 +89,10 @@ TClientSmtp::TClientSmtp(const TypeParametresSmtp& AParametres,
 }
 
 TClientSmtp::~TClientSmtp() = default;
+
+uint32_t TClientSmtp::DelaiAttente() const {
+  return FParametres.TimeOut != 0 ? FParametres.TimeOut : KDelaiSansTimeOut;
+}
 
 void TClientSmtp::DefinirDomainesInternes(std::vector<std::string> ADomaines,
                                           TypeConfirmationEnvoi AConfirmation) {
@@ -114,7 +119,7 @@ bool TClientSmtp::SessionTLSUtilisee() const {
 
 void TClientSmtp::EtapeAttente(uint32_t ADebut) {
   VerifierInterruption();
-  if (FParametres.TimeOut != 0 && CompteurMillisecondes() - ADebut > FParametres.TimeOut)
+  if (FHorloge() - ADebut > DelaiAttente())
     throw Exception("Délai d'attente dépassé, le serveur SMTP n'a pas répondu.");
   if (FSocket->FermeParLePair() || !FSocket->Connecte())
     throw Exception("Reçu buffer de taille nulle. Déconnecté ?");
@@ -130,9 +135,20 @@ std::string TClientSmtp::Recevoir() {
                            FAttente ? KTrancheAttenteAsynchroneMs : KTrancheAttenteMs);
 }
 
+bool TLecteurReponseSmtp::Ajouter(std::string_view AOctets) {
+  FOctets += AOctets;
+  if (FOctets.size() > KTailleMaximaleReponse)
+    throw Exception("Echec de l'échange SMTP. Message du serveur : (réponse trop longue)");
+  return AOctets.ends_with("\r\n");
+}
+
+std::string TLecteurReponseSmtp::Texte() const {
+  return DecoderTexte(FOctets, TypeEncodage::ASCII);
+}
+
 std::string TClientSmtp::LireReponseEnClair() {
-  const uint32_t debut = CompteurMillisecondes();
-  std::string octets;
+  const uint32_t debut = FHorloge();
+  TLecteurReponseSmtp lecteur;
   for (;;) {
     VerifierInterruption();
     const std::string lus = Recevoir();
@@ -140,19 +156,16 @@ std::string TClientSmtp::LireReponseEnClair() {
       EtapeAttente(debut);
       continue;
     }
-    octets += lus;
-    if (octets.size() > KTailleMaximaleReponse)
-      throw Exception("Echec de l'échange SMTP. Message du serveur : (réponse trop longue)");
-    if (lus.size() >= 2 && lus.ends_with("\r\n")) break;
+    if (lecteur.Ajouter(lus)) break;
   }
-  std::string reponse = DecoderTexte(octets, TypeEncodage::ASCII);
+  std::string reponse = lecteur.Texte();
   Tracer("<< " + reponse);
   return reponse;
 }
 
 std::string TClientSmtp::EchangeTLS() {
-  const uint32_t debut = CompteurMillisecondes();
-  std::string octets;
+  const uint32_t debut = FHorloge();
+  TLecteurReponseSmtp lecteur;
   try {
     while (FSessionTLS->EtatEchange() != eetHorsEchange) {
       VerifierInterruption();
@@ -174,11 +187,8 @@ std::string TClientSmtp::EchangeTLS() {
           break;
         }
         case eetDonneesRecues: {
-          const std::string donnees = FSessionTLS->DonneesDechiffrees();
-          octets += donnees;
-          if (octets.size() > KTailleMaximaleReponse)
-            throw Exception("Echec de l'échange SMTP. Message du serveur : (réponse trop longue)");
-          if (!donnees.ends_with("\r\n")) FSessionTLS->AttendreMessageSuivant();
+          if (!lecteur.Ajouter(FSessionTLS->DonneesDechiffrees()))
+            FSessionTLS->AttendreMessageSuivant();
           break;
         }
         case eetHorsEchange:
@@ -192,7 +202,7 @@ std::string TClientSmtp::EchangeTLS() {
     FSessionTLS->Abandonner();
     throw Exception(e.what());
   }
-  std::string reponse = DecoderTexte(octets, TypeEncodage::ASCII);
+  std::string reponse = lecteur.Texte();
   if (!reponse.empty()) Tracer("<< " + reponse);
   return reponse;
 }
@@ -231,7 +241,7 @@ std::string TClientSmtp::EnvoyerCommande(std::string_view ACommande, std::string
 std::string TClientSmtp::Connecter() {
   try {
     FSocket->Connecter(FParametres.NomServeur, FParametres.PortTcpServeur,
-                       FParametres.TimeOut == 0 ? -1 : static_cast<int32_t>(FParametres.TimeOut));
+                       static_cast<int32_t>(std::min<uint32_t>(DelaiAttente(), INT32_MAX)));
   } catch (const std::exception& e) {
     throw Exception(e.what());
   }

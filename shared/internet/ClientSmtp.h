@@ -34,7 +34,8 @@ struct TypeParametresSmtp {
   TypeMotDePasseChiffre MotDePasse;
   bool TLSImplicite = false;
   bool IgnorerStartTls = false;
-  // Milliseconds; 0: no time-out.
+  // Milliseconds; 0: the client's own bound (TClientSmtp::KDelaiSansTimeOut),
+  // so that a silent server never holds the thread for good.
   uint32_t TimeOut = 0;
 
   bool SontIncomplets() const;
@@ -71,6 +72,11 @@ class TClientSmtp {
   // The next command, reply read or wait raises EAbort; interrupts the waiter too.
   void Interrompre();
 
+  // The bound of a connection or reply wait when the settings give no time-out.
+  static constexpr uint32_t KDelaiSansTimeOut = 120000;
+  // The millisecond tick count that the waits measure (tests give their own).
+  void DefinirHorloge(std::function<uint32_t()> AHorloge) { FHorloge = std::move(AHorloge); }
+
   // The internal mail domains (a setting; none by default) and the confirmation.
   void DefinirDomainesInternes(std::vector<std::string> ADomaines,
                                TypeConfirmationEnvoi AConfirmation);
@@ -100,6 +106,8 @@ class TClientSmtp {
   std::string Recevoir();
   std::string EchangeTLS();
   void EtapeAttente(uint32_t ADebut);
+  // The settings' time-out, or the client's own bound.
+  uint32_t DelaiAttente() const;
   void VerifierInterruption() const;
   void Tracer(const std::string& ATexte);
   bool SessionTLSUtilisee() const;
@@ -114,6 +122,22 @@ class TClientSmtp {
   bool FReinitialisationNecessaire = false;
   std::vector<std::string> FDomainesInternes;
   TypeConfirmationEnvoi FConfirmation;
+  std::function<uint32_t()> FHorloge;
+};
+
+// The bytes of one server reply as the reads bring them: the reply is whole
+// once a read ends with CR LF (a server sends a reply's last line at once).
+class TLecteurReponseSmtp {
+ public:
+  // The bytes of one read; true when they end the reply. A reply longer than
+  // any SMTP reply raises "Echec de l'échange SMTP. Message du serveur :
+  // (réponse trop longue)".
+  bool Ajouter(std::string_view AOctets);
+  // The reply's text: ASCII, every other byte U+FFFD.
+  std::string Texte() const;
+
+ private:
+  std::string FOctets;
 };
 
 // The data as sent after DATA: every line that begins with "." gets a second one

@@ -351,10 +351,20 @@ void TQsClient::TraiterReponseLogin(const uint8_t* AOctets, uint32_t ATaille) {
   const auto statut = static_cast<TypeStatutConnection>(AOctets[0]);
   const auto resultat = static_cast<TypeResultatReponseLogin>(AOctets[1]);
   if (resultat == TypeResultatReponseLogin::LoginOk) {
+    bool recus = false;
     try {
-      DemanderInfosUtilisateurs();
+      recus = DemanderInfosUtilisateurs();
     } catch (const std::exception&) {
-      // The copy stays as it was; the login is reported all the same.
+    }
+    if (!recus) {
+      // Without its users the server cannot check who logs in on its spaces:
+      // the login fails, and the data server is told so.
+      try {
+        Deloguer(IdentConnexion());
+      } catch (const std::exception&) {
+      }
+      return ReporterReponseLogin({IdentConnexion(), 0, 0, 0, TypeStatutConnection::NonAutorise,
+                                   TypeResultatReponseLogin::ConnexionRefusee});
     }
   }
   // Without a manager of the connected user, the login is still reported.
@@ -372,17 +382,18 @@ void TQsClient::TraiterReponseLogin(const uint8_t* AOctets, uint32_t ATaille) {
         {IdentConnexion(), FGenreUtilisateur, FIdentUtilisateur, FIdentEtendu, statut, resultat});
 }
 
-void TQsClient::DemanderInfosUtilisateurs() {
+bool TQsClient::DemanderInfosUtilisateurs() {
   // An ending application sends nothing: there is nothing to read.
-  if (ApplicationTerminee()) return;
+  if (ApplicationTerminee()) return false;
   TRef<TCommandeRecupererBaseUtilisateurs> commande =
       Creer<TCommandeRecupererBaseUtilisateurs>(TypeContenuBaseUtilisateurs::CBU_Utilisateurs);
   TRef<IErreur> erreur;
   EnvoyerOrdreReseauSynchrone(TypeDefinitionProtocole::TCP, FTcp->DuClientOuAuClient(0), erreur,
                               kAutorisationsBaseUtilisateurs, *commande);
-  if (erreur || commande->FResultat) return;
+  if (erreur || commande->FResultat) return false;
   if (TRef<IBaseUtilisateursReseau> base = BaseUtilisateurs())
     base->Lire(TypeContenuBaseUtilisateurs::CBU_Utilisateurs, commande->FFlux);
+  return true;
 }
 
 bool TQsClient::DemanderInfosProfilsServeurs() {

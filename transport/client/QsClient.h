@@ -95,8 +95,9 @@ class TQsClient : public TQsClientServeur {
 
   // Downloads of the users base for the current connection, synchronous. The
   // users are read into the users base; the server profiles replace its copy
-  // (emptied first) and the answer tells whether they came.
-  void DemanderInfosUtilisateurs();
+  // (emptied first). Each answers whether they came; a login whose users do
+  // not come fails (ConnexionRefusee).
+  bool DemanderInfosUtilisateurs();
   bool DemanderInfosProfilsServeurs();
 
   // The base-update lock of the TCP transport; unlocking with replay runs the

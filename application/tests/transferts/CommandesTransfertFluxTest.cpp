@@ -54,11 +54,13 @@ class TGestionnaireEssai : public TObjetInterfacable, public virtual IGestionnai
     return 0;
   }
   void LireFlux(int32_t, int32_t, std::vector<uint8_t>& ATampon, int32_t ATaille) override {
+    ++Lectures;
     for (int32_t i = 0; i < ATaille; ++i)
       ATampon[static_cast<size_t>(i)] = static_cast<uint8_t>(i + 1);
   }
   int32_t PreparerReception(int32_t, const TRef<TInfosFlux>&, int64_t) override { return 0; }
   void EcrireFlux(int32_t, int32_t, const std::vector<uint8_t>& AOctets, int32_t) override {
+    ++Ecritures;
     Recus = AOctets;
   }
   TRef<TInfosFlux> TerminerTransfert(int32_t, bool AValide) override {
@@ -67,6 +69,8 @@ class TGestionnaireEssai : public TObjetInterfacable, public virtual IGestionnai
   }
   std::vector<uint8_t> Recus;
   bool Valide = false;
+  int32_t Lectures = 0;
+  int32_t Ecritures = 0;
 };
 
 class CommandesTransfertFlux : public testing::Test {
@@ -162,7 +166,7 @@ TEST_F(CommandesTransfertFlux, SentBlockAndEndOfTransferReachTheManager) {
   EXPECT_EQ(gestionnaire->Recus, (Octets{9, 8}));
 
   auto fin = Creer<TCommandeSignalerTransfertFluxTermine>();
-  fin->Drapeau = false;
+  fin->Drapeau = true;
   fin->ExecuterLocalement();
   EXPECT_TRUE(gestionnaire->Valide);
   ASSERT_TRUE(fin->FInfosFinales);
@@ -171,6 +175,46 @@ TEST_F(CommandesTransfertFlux, SentBlockAndEndOfTransferReachTheManager) {
   ASSERT_NE(signal, nullptr);
   ASSERT_TRUE(signal->FInfosFinales);
   EXPECT_TRUE(signal->FInfosFinales->SansCompression());
+}
+
+TEST_F(CommandesTransfertFlux, AFailedTransferEndsAsFailed) {
+  auto gestionnaire = Creer<TGestionnaireEssai>();
+  TSingletonDictionnaireExtensions::Ajouter<IGestionnaireTransfertFlux>(
+      TRef<IGestionnaireTransfertFlux>(gestionnaire));
+  for (const bool reussi : {false, true, false}) {
+    SCOPED_TRACE(reussi);
+    // As it comes from the wire: the transfer, then the flag.
+    auto fin = Lire(AvecNom("TCOMMANDESIGNALERTRANSFERTFLUXTERMINE",
+                            {7, 0, 0, 0, static_cast<uint8_t>(reussi ? 1 : 0)}),
+                    TFSModeRequete::Format());
+    gestionnaire->Valide = !reussi;
+    fin->ExecuterLocalement();
+    EXPECT_EQ(gestionnaire->Valide, reussi);
+  }
+}
+
+// A position travels as a signed 32-bit value: one past 2 GiB arrives
+// negative, and must not reach the manager as some other block.
+TEST_F(CommandesTransfertFlux, ABlockAtANegativePositionIsRefusedBeforeTheManager) {
+  auto gestionnaire = Creer<TGestionnaireEssai>();
+  TSingletonDictionnaireExtensions::Ajouter<IGestionnaireTransfertFlux>(
+      TRef<IGestionnaireTransfertFlux>(gestionnaire));
+  struct {
+    const char* nom;
+    Octets octets;
+  } const cas[] = {
+      {"TCOMMANDEDEMANDERFLUX", {1, 0, 0, 0, 0x00, 0x00, 0x00, 0x80, 3, 0, 0, 0}},
+      {"TCOMMANDEDEMANDERFLUX", {1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 3, 0, 0, 0}},
+      {"TCOMMANDEENVOYERFLUX", {1, 0, 0, 0, 0x00, 0x00, 0x00, 0x80, 2, 0, 0, 0, 9, 8}},
+      {"TCOMMANDEENVOYERFLUX", {1, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF, 2, 0, 0, 0, 9, 8}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    auto commande = Lire(AvecNom(c.nom, c.octets), TFSModeRequete::Format());
+    EXPECT_THROW(commande->ExecuterLocalement(), Exception);
+  }
+  EXPECT_EQ(gestionnaire->Lectures, 0);
+  EXPECT_EQ(gestionnaire->Ecritures, 0);
 }
 
 TEST_F(CommandesTransfertFlux, LogTransferWithoutStatisticsListDoesNothing) {

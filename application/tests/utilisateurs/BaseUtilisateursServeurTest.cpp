@@ -379,6 +379,48 @@ TEST_F(BaseUtilisateursReseau, RowsFromTheDataServerAreTranslatedToTheBase) {
   EXPECT_FALSE(reseau->Supprimer(T::GT_AffectationUtilisateur, 0));
 }
 
+TEST_F(BaseUtilisateursReseau, AGroupRightsLevelOutsideTheKnownLevelsIsRefused) {
+  TGestionEssaiUTI& gestion = Gestion(0);
+  gestion.Construire();
+  auto reseau = Creer<TBaseUtilisateursReseauServeur>(TRef<TGestionBaseUtilisateurs>(&gestion));
+  TBaseXiUTI& base = *gestion.GetBaseUtilisateurs();
+  const auto groupeDe = [&](uint32_t AIdent, int32_t ANiveau) {
+    TypeGroupeUtilisateursReseau groupe;
+    groupe.Ident = AIdent;
+    groupe.Nom = "Groupe " + std::to_string(AIdent);
+    groupe.Autorisations = ANiveau;
+    return groupe;
+  };
+  ASSERT_TRUE(reseau->Creer(groupeDe(700, GA_Consult)));
+  const uint32_t existant = reseau->NumeroDeIdent(TypeGenreTableBU::GT_GroupeUtilisateurs, 700);
+  ASSERT_NE(existant, 0u);
+  struct {
+    int32_t niveau;
+    bool accepte;
+  } const cas[] = {
+      {GA_Admin, true},
+      {GA_ModifRestreinte, true},
+      {GA_Consult, true},
+      {4, false},
+      // Its low byte is the administration level.
+      {256, false},
+      {-1, false},
+  };
+  uint32_t ident = 700;
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.niveau);
+    EXPECT_EQ(reseau->Creer(groupeDe(++ident, c.niveau)), c.accepte);
+    const uint32_t numero = reseau->NumeroDeIdent(TypeGenreTableBU::GT_GroupeUtilisateurs, ident);
+    EXPECT_EQ(numero != 0, c.accepte);
+    if (numero != 0) EXPECT_EQ(base.GroupesUtilisateurs->Donnees(numero).Autorisations, c.niveau);
+    // Nor may a change give an existing group such a level.
+    EXPECT_EQ(reseau->Modifier(existant, groupeDe(700, c.niveau)), c.accepte);
+    EXPECT_EQ(base.GroupesUtilisateurs->Donnees(existant).Autorisations,
+              c.accepte ? c.niveau : GA_Consult);
+    ASSERT_TRUE(reseau->Modifier(existant, groupeDe(700, GA_Consult)));
+  }
+}
+
 TEST_F(BaseUtilisateursReseau, ServerProfilesTravelBothWays) {
   TGestionEssaiUTI& source = Gestion(0);
   source.Construire();

@@ -693,17 +693,78 @@ TEST(BinaryFormatter, ArrayOfUndescribedElementsFailsBothWays) {
   EXPECT_EQ(flux.Position(), 0);
 }
 
-TEST(BinaryFormatter, ArrayCountThatTheStreamCannotHoldIsRefusedBeforeAllocating) {
+// The class of what the action raised, and its message.
+std::string ErreurDe(const std::function<void()>& AAction) {
+  try {
+    AAction();
+  } catch (const ERangeError& e) {
+    return std::string("ERangeError: ") + e.what();
+  } catch (const EReadError& e) {
+    return std::string("EReadError: ") + e.what();
+  } catch (const std::exception& e) {
+    return std::string("autre: ") + e.what();
+  }
+  return "";
+}
+
+enum class ElementsEssai { Integers, Booleens, Chaines };
+
+TEST(BinaryFormatter, DynamicArrayReadsItsCountThenAsManyElementsAsTheStreamGives) {
+  // Booleans as their byte, so that the array's elements take the Boolean's
+  // rule (a 4-byte enumeration, 0 or 1).
+  TInfoType tableauBooleens = InfoType<std::vector<uint8_t>>();
+  tableauBooleens.Element = &InfoType<bool>();
+  const Octets rienDeFaux = Entier(0);
+  const std::string lecture = "EReadError: Erreur de lecture du flux";
+  const std::string bornes = "ERangeError: Erreur de lecture du flux";
   struct {
     const char* nom;
-    Octets octets;
+    ElementsEssai elements;
     bool avecTaille;
+    bool leverExceptions;
+    Octets octets;
+    std::string erreur;    // empty: none raised
+    int32_t resultat = 0;  // when none raised
+    size_t nombreLu = 0;   // elements in the array after the read, when none raised
+    int64_t position = 0;  // when none raised
   } const cas[] = {
-      {"a million Integers in 100 bytes", Octets{0x40, 0x42, 0x0F, 0x00} + Octets(100, 0), false},
-      {"negative count", Octets{0xFF, 0xFF, 0xFF, 0xFF}, false},
-      {"three Integers in 11 bytes", Octets{3, 0, 0, 0} + Octets(11, 0), false},
-      {"two sized Integers in 15 bytes",
-       Taille(4) + Octets{2, 0, 0, 0} + Taille(4) + Octets{1, 0, 0, 0} + Octets(7, 0), true},
+      // The error mode on: the error is the one the elements' reading raises.
+      {"out-of-range Boolean element", ElementsEssai::Booleens, false, true,
+       Octets{5, 0, 0, 0, 2, 0, 0, 0}, bornes},
+      {"out-of-range Boolean after a valid one", ElementsEssai::Booleens, false, true,
+       Octets{0x40, 0x42, 0x0F, 0x00, 1, 0, 0, 0, 7, 0, 0, 0}, bornes},
+      {"a million Integers in 100 bytes", ElementsEssai::Integers, false, true,
+       Octets{0x40, 0x42, 0x0F, 0x00} + Octets(100, 0), lecture},
+      {"three Integers in 11 bytes", ElementsEssai::Integers, false, true,
+       Octets{3, 0, 0, 0} + Octets(11, 0), lecture},
+      {"the largest count of strings in nothing", ElementsEssai::Chaines, false, true,
+       Octets{0xFF, 0xFF, 0xFF, 0x7F}, lecture},
+      {"negative count", ElementsEssai::Integers, false, true, Octets{0xFF, 0xFF, 0xFF, 0xFF},
+       lecture},
+      {"two sized Integers in 15 bytes", ElementsEssai::Integers, true, true,
+       Taille(4) + Octets{2, 0, 0, 0} + Taille(4) + Octets{1, 0, 0, 0} + Octets(7, 0), lecture},
+      {"sized Boolean element out of range", ElementsEssai::Booleens, true, true,
+       Taille(4) + Octets{2, 0, 0, 0} + Taille(4) + Octets{9, 0, 0, 0}, bornes},
+      // The error mode off: -1, the elements read as far as the stream goes.
+      {"off: a million Integers in 100 bytes", ElementsEssai::Integers, false, false,
+       Octets{0x40, 0x42, 0x0F, 0x00} + Octets(100, 0), "", -1, 25, 104},
+      {"off: five Booleans in two", ElementsEssai::Booleens, false, false,
+       Octets{5, 0, 0, 0, 1, 0, 0, 0} + rienDeFaux, "", -1, 2, 12},
+      {"off: three Integers in 11 bytes", ElementsEssai::Integers, false, false,
+       Octets{3, 0, 0, 0} + Octets(11, 0), "", -1, 2, 15},
+      {"off: the largest count of strings in nothing", ElementsEssai::Chaines, false, false,
+       Octets{0xFF, 0xFF, 0xFF, 0x7F}, "", -1, 0, 4},
+      {"off: a hundred strings in two", ElementsEssai::Chaines, false, false,
+       Octets{100, 0, 0, 0} + Chaine("ab") + Chaine(""), "", -1, 2, 14},
+      {"off: negative count", ElementsEssai::Integers, false, false, Octets{0xFF, 0xFF, 0xFF, 0xFF},
+       "", -1, 0, 4},
+      {"off: count cut short", ElementsEssai::Integers, false, false, Octets{3, 0}, "", -1, 0, 2},
+      // An out-of-range element is a range error whatever the mode.
+      {"off: out-of-range Boolean element", ElementsEssai::Booleens, false, false,
+       Octets{2, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0}, bornes},
+      // A string's bytes that the stream does not hold: a read error in both modes.
+      {"off: string cut short", ElementsEssai::Chaines, false, false,
+       Octets{2, 0, 0, 0} + Chaine("ab") + Entier(3) + Octets{'x'}, lecture},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -711,30 +772,78 @@ TEST(BinaryFormatter, ArrayCountThatTheStreamCannotHoldIsRefusedBeforeAllocating
     std::unique_ptr<TBinaryFormatter> formateur =
         c.avecTaille ? std::make_unique<TBinaryFormatterWithSize>(flux)
                      : std::make_unique<TBinaryFormatter>(flux);
-    std::vector<int32_t> tableau{5};
-    EXPECT_EQ(MessageDe([&] { formateur->LireValeur(tableau); }), "Erreur de lecture du flux");
-    EXPECT_EQ(tableau, std::vector<int32_t>{5});
+    formateur->SetLeverExceptions(c.leverExceptions);
+    std::vector<int32_t> integers{5};
+    std::vector<uint8_t> booleens{1};
+    std::vector<std::string> chaines{"x"};
+    int32_t resultat = 0;
+    const std::string erreur = ErreurDe([&] {
+      switch (c.elements) {
+        case ElementsEssai::Integers:
+          resultat = formateur->LireValeur(integers);
+          break;
+        case ElementsEssai::Booleens:
+          resultat = formateur->LireDonnee(&booleens, tableauBooleens);
+          break;
+        case ElementsEssai::Chaines:
+          resultat = formateur->LireValeur(chaines);
+          break;
+      }
+    });
+    EXPECT_EQ(erreur, c.erreur);
+    if (!c.erreur.empty()) continue;
+    EXPECT_EQ(resultat, c.resultat);
+    const size_t nombre = c.elements == ElementsEssai::Integers   ? integers.size()
+                          : c.elements == ElementsEssai::Booleens ? booleens.size()
+                                                                  : chaines.size();
+    EXPECT_EQ(nombre, c.nombreLu);
+    EXPECT_EQ(flux.Position(), c.position);
   }
 }
 
-TEST(BinaryFormatter, WithTheErrorModeOffAnImpossibleCountAnswersMinusOneAndReadingGoesOn) {
+TEST(BinaryFormatter, ElementsReadBeforeTheStreamEndsKeepTheirValues) {
+  TMemoryStream flux(Vue(Octets{100, 0, 0, 0} + Chaine("ab") + Chaine("") + Chaine("cde")));
+  TBinaryFormatter formateur(flux);
+  formateur.SetLeverExceptions(false);
+  std::vector<std::string> chaines;
+  EXPECT_EQ(formateur.LireValeur(chaines), -1);
+  EXPECT_EQ(chaines, (std::vector<std::string>{"ab", "", "cde"}));
+}
+
+TEST(BinaryFormatter, BooleanByteIsKeptByEveryFormAndPath) {
   struct {
     const char* nom;
+    bool avecTaille;
     Octets octets;
+    uint8_t attendu;
   } const cas[] = {
-      {"100 strings in nothing", Octets{0x64, 0, 0, 0}},
-      {"a million Integers in 100 bytes", Octets{0x40, 0x42, 0x0F, 0x00} + Octets(100, 0)},
-      {"negative count", Octets{0xFF, 0xFF, 0xFF, 0xFF}},
+      {"00", false, Octets{0x00}, 0x00},
+      {"01", false, Octets{0x01}, 0x01},
+      {"02", false, Octets{0x02}, 0x02},
+      {"FF", false, Octets{0xFF}, 0xFF},
+      {"sized 02", true, Taille(1) + Octets{0x02}, 0x02},
+      {"sized 80", true, Taille(1) + Octets{0x80}, 0x80},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
-    TMemoryStream flux(Vue(c.octets + Entier(7)));
-    TBinaryFormatter formateur(flux);
-    formateur.SetLeverExceptions(false);
-    std::vector<std::string> tableau{"x"};
-    EXPECT_EQ(formateur.LireValeur(tableau), -1);
-    EXPECT_TRUE(tableau.empty());
-    EXPECT_EQ(flux.Position(), 4);
+    // Straight from memory, then through the general path of another stream.
+    for (bool general : {false, true}) {
+      TMemoryStream memoire(Vue(c.octets));
+      TCustomMemoryStream derive(Vue(c.octets));
+      TStream& flux = general ? static_cast<TStream&>(derive) : memoire;
+      std::unique_ptr<TBinaryFormatter> formateur =
+          c.avecTaille ? std::make_unique<TBinaryFormatterWithSize>(flux)
+                       : std::make_unique<TBinaryFormatter>(flux);
+      uint8_t lu = 0x5A;
+      EXPECT_EQ(formateur->LireBoolean(lu), static_cast<int32_t>(c.octets.size()));
+      EXPECT_EQ(lu, c.attendu);
+      TMemoryStream sortie;
+      std::unique_ptr<TBinaryFormatter> ecrivain =
+          c.avecTaille ? std::make_unique<TBinaryFormatterWithSize>(sortie)
+                       : std::make_unique<TBinaryFormatter>(sortie);
+      ecrivain->EcrireOctets(&lu, 1);
+      EXPECT_EQ(Contenu(sortie), c.octets);
+    }
   }
 }
 

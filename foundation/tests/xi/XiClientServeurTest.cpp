@@ -131,6 +131,32 @@ TEST_F(XiClientServeur, RolledBackCreationsGiveTheirIdentifiersBack) {
   EXPECT_EQ(FClasses->DernierIdent(), 2u);
 }
 
+TEST_F(XiClientServeur, AnIdentifierTakenInATransactionWithoutChangeIsGivenBackOnRollback) {
+  struct {
+    const char* nom;
+    int32_t niveaux;
+    bool annuler;
+    void (*prendre)(TXiClasse&);
+    uint32_t attendu;
+  } const cas[] = {
+      {"taken, rolled back", 1, true, [](TXiClasse& t) { t.NouvelIdent(); }, 2},
+      {"raised, rolled back", 1, true, [](TXiClasse& t) { t.SetDernierIdent(50); }, 2},
+      {"taken in two levels, rolled back", 2, true, [](TXiClasse& t) { t.NouvelIdent(); }, 2},
+      {"taken, committed", 1, false, [](TXiClasse& t) { t.NouvelIdent(); }, 3},
+      {"raised, committed", 2, false, [](TXiClasse& t) { t.SetDernierIdent(50); }, 50},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    FClasses->SetDernierIdent(2);
+    for (int32_t i = 0; i < c.niveaux; ++i) FClasses->DebutTransaction();
+    c.prendre(*FClasses);
+    for (int32_t i = 0; i < c.niveaux; ++i)
+      c.annuler ? FClasses->AnnulerTransaction() : FClasses->ValiderTransaction();
+    EXPECT_EQ(FClasses->DernierIdent(), c.attendu);
+    EXPECT_EQ(FClasses->NombreArticles(), 2u);
+  }
+}
+
 TEST_F(XiClientServeur, ReadBuffersStartFromTheDefaultRow) {
   TypeEleve tampon = Eleve("Zoé", 7);
   tampon.NumeroGroupe[TypeMatiere::Maths] = 3;
@@ -138,6 +164,19 @@ TEST_F(XiClientServeur, ReadBuffersStartFromTheDefaultRow) {
   EXPECT_EQ(tampon.Nom, "");
   EXPECT_EQ(tampon.NumeroClasse, 0u);
   EXPECT_EQ(tampon.NumeroGroupe[TypeMatiere::Maths], 0u);
+}
+
+TEST_F(XiClientServeur, TheRowOfANumberWithoutArticleIsTheDefaultRow) {
+  FClasses->Supprimer(F5e);
+  // 0 (no reference), a deleted article, a number past the last one.
+  for (uint32_t numero : {0u, F5e, 1000u}) {
+    SCOPED_TRACE(numero);
+    const TypeClasse& ligne = FClasses->Donnees(numero);
+    EXPECT_EQ(&ligne, &FClasses->ArticleParDefaut());
+    EXPECT_EQ(ligne.Ident, 0u);
+    EXPECT_EQ(ligne.Nom, "");
+  }
+  EXPECT_EQ(FClasses->Donnees(F6e).Nom, "6e");
 }
 
 TEST_F(XiClientServeur, ChangingTheIdentifierIsRefused) {

@@ -67,6 +67,35 @@ TEST(JSONUtilitaire, TolerantGettersAndOrderedPairs) {
   EXPECT_FALSE(J::GetVariable(&objet, "h", texte, TypeHttpVariable::TypeHttpString));
 }
 
+TEST(JSONUtilitaire, ANumberThatNoIntegerHoldsIsNoInteger) {
+  struct {
+    const char* texte;
+    bool trouve;
+    int64_t entier;
+  } const cas[] = {
+      {R"({"n":12})", true, 12},
+      {R"({"n":-3.9})", true, -3},
+      {R"({"n":9.2e18})", true, 9200000000000000000},
+      {R"({"n":-9.2e18})", true, -9200000000000000000},
+      {R"({"n":9.3e18})", false, 0},
+      {R"({"n":-9.3e18})", false, 0},
+      // Read as infinities.
+      {R"({"n":1e400})", false, 0},
+      {R"({"n":-1e400})", false, 0},
+      {R"({"n":"12"})", false, 0},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.texte);
+    const std::optional<boost::json::object> objet = J::Parse(c.texte);
+    ASSERT_TRUE(objet);
+    int64_t entier = 77;
+    EXPECT_EQ(J::GetInteger(&*objet, "n", entier), c.trouve);
+    EXPECT_EQ(entier, c.entier);
+    uint32_t cardinal = 77;
+    EXPECT_EQ(J::GetCardinal(&*objet, "n", cardinal), c.trouve);
+  }
+}
+
 TEST(JSONUtilitaire, TypedSettersWriteTheirKindAndText) {
   TypeEnsembleCardinal cardinaux;
   ASSERT_TRUE(THttpChaine::StringToEnsembleCardinal("[2..4,7]", cardinaux));

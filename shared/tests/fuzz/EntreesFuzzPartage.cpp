@@ -1,5 +1,7 @@
 #include "shared/tests/fuzz/EntreesFuzzPartage.h"
 
+#include <algorithm>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -10,8 +12,13 @@
 #include "foundation/erreurs/Resultat.h"
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/serialisation/Flux.h"
+#include "platform/http/RequeteCurl.h"
+#include "platform/tubes/TrameTube.h"
 #include "platform/xml/DocumentXml.h"
 #include "shared/application/PersistanceInfosServeursAdministres.h"
+#include "shared/communication/InterlocuteurDistant.h"
+#include "shared/communication/InterlocuteurServiceCommunication.h"
+#include "shared/internet/ClientSmtp.h"
 #include "shared/options/OptionsWrapperCommunProduits.h"
 #include "shared/proprietes/EncodageSetOf.h"
 #include "shared/proprietes/SauvegardeurXML.h"
@@ -149,11 +156,104 @@ void FormateurXml(std::span<const uint8_t> AOctets) {
   Essayer([&] { LireObjetCompte(formateur, TFSTout::Format()); });
 }
 
+// The first byte cuts the rest into reads of 1 to 256 bytes, as a socket may
+// deliver a peer's bytes.
+template <class F>
+void ParMorceaux(std::span<const uint8_t> AOctets, F&& ALire) {
+  if (AOctets.empty()) return;
+  const size_t morceau = size_t{AOctets[0]} + 1;
+  for (size_t position = 1; position < AOctets.size(); position += morceau)
+    ALire(AOctets.subspan(position, std::min(morceau, AOctets.size() - position)));
+}
+
+// The bytes of a pipe channel as they arrive: its frames, then each message's
+// channel header and, for a request, its call header.
+void TramesTubes(std::span<const uint8_t> AOctets) {
+  TypeOctetsTube accumulation;
+  std::deque<TypeOctetsTube> messages;
+  size_t recus = 0;
+  bool arrete = false;
+  ParMorceaux(AOctets, [&](std::span<const uint8_t> ALus) {
+    if (arrete) return;
+    accumulation.insert(accumulation.end(), ALus.begin(), ALus.end());
+    recus += ALus.size();
+    arrete = ExtraireTrames(accumulation, messages) != TypeResultatTrames::Correct;
+  });
+  // Every byte taken off is one of a whole frame, which frames back the same.
+  size_t pris = 0;
+  for (const TypeOctetsTube& message : messages) {
+    pris += EncadrerMessage(message).size();
+    if (message.size() > static_cast<size_t>(kTailleMaxTrameTube)) __builtin_trap();
+  }
+  if (pris + accumulation.size() != recus) __builtin_trap();
+  for (const TypeOctetsTube& message : messages) {
+    const TOctets canal(message.begin(), message.end());
+    if (!MessageCanalCorrect(canal)) continue;
+    FlagsMessageCanal(canal);
+    NumeroAppelMessageCanal(canal);
+    if (DirectionMessageCanal(canal) > 1) __builtin_trap();
+    const TOctets requete(canal.begin() + kTailleEnteteMessageCanal, canal.end());
+    TGUID liste, service;
+    int32_t methode = 0;
+    LireEnteteRequete(requete, liste, service, methode);
+  }
+}
+
+// A mail server's replies as the reads bring them, then the data of a mail.
+void ReponsesSmtp(std::span<const uint8_t> AOctets) {
+  Essayer([&] {
+    TLecteurReponseSmtp lecteur;
+    bool complete = false;
+    ParMorceaux(AOctets, [&](std::span<const uint8_t> ALus) {
+      if (!complete) complete = lecteur.Ajouter(Vue(ALus));
+    });
+    // ASCII, every other byte a replacement character.
+    const std::string texte = lecteur.Texte();
+    for (size_t i = 0; i < texte.size(); ++i) {
+      if (static_cast<unsigned char>(texte[i]) < 0x80) continue;
+      if (texte.compare(i, 3, "\xEF\xBF\xBD") != 0) __builtin_trap();
+      i += 2;
+    }
+  });
+  const std::string donnees = DonneesSmtpAvecPoints(Vue(AOctets));
+  // Never a line of a single dot before the end the client adds.
+  if (!donnees.ends_with("\r\n") || donnees.find("\r\n.\r\n") != std::string::npos ||
+      donnees.starts_with(".\r\n"))
+    __builtin_trap();
+}
+
+// The head of an answer to an outgoing request, line by line as the transfer
+// hands it over: status lines, the MIME type, the head kept whole.
+void EntetesReponseHttp(std::span<const uint8_t> AOctets) {
+  TypeReponseHttpBrute reponse;
+  std::string_view reste = Vue(AOctets);
+  while (!reste.empty()) {
+    const size_t fin = reste.find('\n');
+    const std::string_view ligne = reste.substr(0, fin == std::string_view::npos ? fin : fin + 1);
+    reste.remove_prefix(ligne.size());
+    const size_t avant = reponse.Entetes.size();
+    if (!LireLigneEnteteHttp(ligne, reponse)) {
+      if (reponse.Entetes.size() + ligne.size() <= (size_t{1} << 20)) __builtin_trap();
+      break;
+    }
+    if (ligne.starts_with("HTTP/")) {
+      if (reponse.Entetes != ligne || !ligne.starts_with(reponse.Version) ||
+          reponse.Statut.find(' ') != std::string::npos)
+        __builtin_trap();
+    } else if (reponse.Entetes.size() != avant + ligne.size()) {
+      __builtin_trap();
+    }
+  }
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"shared_proprietes_xml", ProprietesXml},
     {"shared_fichier_options", FichierOptions},
     {"shared_serveurs_administres", ServeursAdministres},
     {"shared_formateur_xml", FormateurXml},
+    {"shared_trames_tubes", TramesTubes},
+    {"shared_reponses_smtp", ReponsesSmtp},
+    {"shared_entetes_reponse_http", EntetesReponseHttp},
 };
 
 }  // namespace

@@ -289,6 +289,33 @@ TEST_F(ClientSmtp, SilentServerTimesOut) {
   }
 }
 
+// Settings without a time-out still bound the wait: a silent server must
+// not hold the thread for good. The clock jumps a minute at each look.
+TEST_F(ClientSmtp, WithoutATimeOutASilentServerIsGivenUpAtTheClientsOwnBound) {
+  for (const bool asynchrone : {false, true}) {
+    SCOPED_TRACE(asynchrone);
+    TBouclePrincipale boucle;
+    TServeurEssai muet([](TConnexionEssai& c) { c.LireLigne(); });
+    TypeParametresSmtp p = Parametres(muet.Port());
+    p.TimeOut = 0;
+    TClientSmtp client(p, asynchrone ? CreerAttenteRetourAsynchrone(boucle) : nullptr, nullptr);
+    uint32_t maintenant = 0;
+    uint32_t vues = 0;
+    client.DefinirHorloge([&] {
+      ++vues;
+      return maintenant += 60000;
+    });
+    try {
+      client.DebutSessionSmtp();
+      ADD_FAILURE() << "pas d'exception";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), "Délai d'attente dépassé, le serveur SMTP n'a pas répondu.");
+    }
+    // Given up once the bound had passed, not at the first look.
+    EXPECT_GE(uint64_t{vues} * 60000, uint64_t{TClientSmtp::KDelaiSansTimeOut});
+  }
+}
+
 }  // namespace
 }  // namespace calvane
 

@@ -138,6 +138,58 @@ class LoginTest : public QsClientTest, public testing::WithParamInterface<TCasLo
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
   }
 
+  // The data server's side of a login, from the wire, up to its answer to the
+  // login request; false, with the fault noted, when the client strayed.
+  bool ServirLogin(TConnexionEssai& AConnexion, const TCasLogin& ACas, const Octets& ADescription) {
+    auto faute = [&](const char* ATexte) {
+      FFautes.Ajouter(ATexte);
+      return false;
+    };
+    if (!Accueillir(AConnexion, ADescription, FFautes)) return false;
+    const auto identification = essai::LireOrdre(AConnexion);
+    if (!identification || identification->Ident != CM_DEMANDER_IDENTIFICATION ||
+        identification->Donnees.size() != 73 || identification->Donnees[0] != 0)
+      return faute("demande d'identification");
+    const auto masque = essai::DechiffrerBloc(
+        ACas.CleLogins, Octets(identification->Donnees.begin() + 1, identification->Donnees.end()));
+    if (!masque || masque->size() != 16) return faute("masque indéchiffrable");
+    // An answer of exactly 32 bytes carries nothing and must be ignored.
+    essai::Ecrire(AConnexion,
+                  essai::OrdreClair(CM_REPONDRE_IDENTIFICATION, kConnexion, Octets(32, 0)));
+    Octets challenge(16);
+    RAND_bytes(challenge.data(), 16);
+    Octets reponse = {4, 0, 0, 0};
+    essai::Ecrire32(reponse, 1234);  // the user
+    essai::Ecrire32(reponse, 56);    // the extended identifier
+    for (const uint32_t mode : {1u, 0u, 1u, 0u}) essai::Ecrire32(reponse, mode);
+    reponse.insert(reponse.end(), {0, 0});
+    const Octets bloc = essai::ChiffrerBloc(ACas.CleMotsDePasse, challenge);
+    reponse.insert(reponse.end(), bloc.begin(), bloc.end());
+    essai::Ecrire(AConnexion, essai::OrdreClair(CM_REPONDRE_IDENTIFICATION, kConnexion, reponse));
+
+    const auto authentification = essai::LireOrdre(AConnexion);
+    if (!authentification || authentification->Ident != CM_DEMANDER_AUTHENTIFICATION ||
+        authentification->Donnees.size() != 104)
+      return faute("demande d'authentification");
+    const auto clair = essai::DechiffrerBloc(ACas.CleMotsDePasse, authentification->Donnees);
+    if (!clair || clair->size() != 48) return faute("authentification indéchiffrable");
+    for (size_t k = 0; k < 16; ++k)
+      if ((*clair)[(*masque)[k] & 31] != challenge[k]) return faute("challenge masqué");
+    Octets accepte(168, 0);
+    const Octets cle = essai::ChiffrerBloc(ACas.CleMotsDePasse, ChaineCourte60(ACas.CleSession));
+    essai::Ecrire32(accepte, static_cast<uint32_t>(cle.size()));
+    accepte.insert(accepte.end(), cle.begin(), cle.end());
+    essai::Ecrire(AConnexion, essai::OrdreClair(CM_REPONDRE_AUTHENTIFICATION, kConnexion, accepte));
+
+    const auto login = essai::LireOrdre(AConnexion, ACas.CleSession);
+    if (!login || login->Ident != CM_DEMANDER_LOGIN ||
+        login->Donnees != Octets{kServeurDonnees, 0, 0, 0, 5, 0, 0, 0})
+      return faute("demande de login sous la clé de session");
+    essai::Ecrire(AConnexion,
+                  essai::OrdreChiffre(ACas.CleSession, CM_REPONDRE_LOGIN, kConnexion, {2, 0}));
+    return true;
+  }
+
   // The data server's reply to the download of the users: the users' bytes.
   static Octets ReponseUtilisateurs(const Octets& AUtilisateurs) {
     TRef<TCommandeRecupererBaseUtilisateurs> commande =
@@ -164,48 +216,7 @@ TEST_P(LoginTest, RunsEndToEndAndSwitchesToEncipheredFrames) {
   const std::string nomTelechargement = "TCOMMANDERECUPERERBASEUTILISATEURS";
   const Octets reponseUtilisateurs = ReponseUtilisateurs({1, 2, 3});
   TServeurEssai pair([&](TConnexionEssai& AConnexion) {
-    if (!Accueillir(AConnexion, description, FFautes)) return;
-    const auto identification = essai::LireOrdre(AConnexion);
-    if (!identification || identification->Ident != CM_DEMANDER_IDENTIFICATION ||
-        identification->Donnees.size() != 73 || identification->Donnees[0] != 0)
-      return FFautes.Ajouter("demande d'identification");
-    const auto masque = essai::DechiffrerBloc(
-        cas.CleLogins, Octets(identification->Donnees.begin() + 1, identification->Donnees.end()));
-    if (!masque || masque->size() != 16) return FFautes.Ajouter("masque indéchiffrable");
-    // An answer of exactly 32 bytes carries nothing and must be ignored.
-    essai::Ecrire(AConnexion,
-                  essai::OrdreClair(CM_REPONDRE_IDENTIFICATION, kConnexion, Octets(32, 0)));
-    Octets challenge(16);
-    RAND_bytes(challenge.data(), 16);
-    Octets reponse = {4, 0, 0, 0};
-    essai::Ecrire32(reponse, 1234);  // the user
-    essai::Ecrire32(reponse, 56);    // the extended identifier
-    for (const uint32_t mode : {1u, 0u, 1u, 0u}) essai::Ecrire32(reponse, mode);
-    reponse.insert(reponse.end(), {0, 0});
-    const Octets bloc = essai::ChiffrerBloc(cas.CleMotsDePasse, challenge);
-    reponse.insert(reponse.end(), bloc.begin(), bloc.end());
-    essai::Ecrire(AConnexion, essai::OrdreClair(CM_REPONDRE_IDENTIFICATION, kConnexion, reponse));
-
-    const auto authentification = essai::LireOrdre(AConnexion);
-    if (!authentification || authentification->Ident != CM_DEMANDER_AUTHENTIFICATION ||
-        authentification->Donnees.size() != 104)
-      return FFautes.Ajouter("demande d'authentification");
-    const auto clair = essai::DechiffrerBloc(cas.CleMotsDePasse, authentification->Donnees);
-    if (!clair || clair->size() != 48) return FFautes.Ajouter("authentification indéchiffrable");
-    for (size_t k = 0; k < 16; ++k)
-      if ((*clair)[(*masque)[k] & 31] != challenge[k]) return FFautes.Ajouter("challenge masqué");
-    Octets accepte(168, 0);
-    const Octets cle = essai::ChiffrerBloc(cas.CleMotsDePasse, ChaineCourte60(cas.CleSession));
-    essai::Ecrire32(accepte, static_cast<uint32_t>(cle.size()));
-    accepte.insert(accepte.end(), cle.begin(), cle.end());
-    essai::Ecrire(AConnexion, essai::OrdreClair(CM_REPONDRE_AUTHENTIFICATION, kConnexion, accepte));
-
-    const auto login = essai::LireOrdre(AConnexion, cas.CleSession);
-    if (!login || login->Ident != CM_DEMANDER_LOGIN ||
-        login->Donnees != Octets{kServeurDonnees, 0, 0, 0, 5, 0, 0, 0})
-      return FFautes.Ajouter("demande de login sous la clé de session");
-    essai::Ecrire(AConnexion,
-                  essai::OrdreChiffre(cas.CleSession, CM_REPONDRE_LOGIN, kConnexion, {2, 0}));
+    if (!ServirLogin(AConnexion, cas, description)) return;
 
     const auto telechargement = essai::LireOrdre(AConnexion, cas.CleSession);
     if (!telechargement || telechargement->Ident != CM_ENVOYER_OrdreReseau ||
@@ -241,6 +252,36 @@ TEST_P(LoginTest, RunsEndToEndAndSwitchesToEncipheredFrames) {
   EXPECT_EQ(FUtilisateur->FNumeroUtilisateur, 1234u);
   EXPECT_EQ(FUtilisateur->FIdentUtilisateurEtendu, 56);
   EXPECT_EQ(FUtilisateur->FStatut, TypeStatutConnection::AutoriseConsult);
+  FClient->Tcp().Desactiver(TypeModeDeconnexionApplicatif::MDA_Aucun, true);
+  EXPECT_EQ(FFautes.Lister(), std::vector<std::string>{});
+}
+
+// A login whose users do not come is no login: the server could not check
+// who logs in on its spaces.
+TEST_P(LoginTest, AFailedUsersDownloadFailsTheLogin) {
+  const TCasLogin cas = GetParam();
+  const Octets description = DescriptionServeur(PQS_CALVANE);
+  TServeurEssai pair([&](TConnexionEssai& AConnexion) {
+    if (!ServirLogin(AConnexion, cas, description)) return;
+    const auto telechargement = essai::LireOrdre(AConnexion, cas.CleSession);
+    if (!telechargement || telechargement->Ident != CM_ENVOYER_OrdreReseau)
+      return FFautes.Ajouter("téléchargement des utilisateurs");
+    // An answer that is no download command.
+    essai::Ecrire(AConnexion,
+                  essai::OrdreChiffre(cas.CleSession, CM_REPONDRE_OrdreReseau, kConnexion,
+                                      essai::EnveloppeReponse("TCOMMANDERECUPERERBASEUTILISATEURS",
+                                                              Octets{0xFF, 0xFF, 0xFF, 0x7F})));
+    essai::LireTrame(AConnexion);
+  });
+  PreparerLogin(cas.Login, cas.MotDePasse);
+  FClient->ConnecterServeur("127.0.0.1", std::to_string(pair.Port()));
+  ASSERT_TRUE(AttendreQue([&] { return FReponse.has_value(); }))
+      << testing::PrintToString(FFautes.Lister());
+  EXPECT_EQ(FReponse->AResultat, TypeResultatReponseLogin::ConnexionRefusee);
+  EXPECT_EQ(FReponse->AStatut, TypeStatutConnection::NonAutorise);
+  EXPECT_TRUE(FBase->FTrace.empty());
+  // The connected user is not set as logged in.
+  EXPECT_EQ(FUtilisateur->FAppels, 0);
   FClient->Tcp().Desactiver(TypeModeDeconnexionApplicatif::MDA_Aucun, true);
   EXPECT_EQ(FFautes.Lister(), std::vector<std::string>{});
 }
