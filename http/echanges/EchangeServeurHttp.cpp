@@ -1,8 +1,7 @@
 #include "http/echanges/EchangeServeurHttp.h"
 
-#include <strings.h>
-
 #include "foundation/serialisation/FluxTexte.h"
+#include "foundation/texte/CasseAscii.h"
 #include "http/utilitaires/UtilitaireConnexionHttp.h"
 #include "platform/texte/Encodages.h"
 #include "platform/texte/Utf.h"
@@ -118,8 +117,7 @@ std::string TEchangeServeurHttp::GetEnteteRequete(int ANumero) const {
 std::string TEchangeServeurHttp::GetEnteteRequeteParNom(const std::string& ANom) const {
   if (!FRequete) return {};
   for (const auto& [nom, valeur] : FRequete->Entetes)
-    if (strcasecmp(nom.c_str(), ANom.c_str()) == 0)
-      return DecoderTexte(valeur, TypeEncodage::Windows1252);
+    if (EgalesSansCasseAscii(nom, ANom)) return DecoderTexte(valeur, TypeEncodage::Windows1252);
   return {};
 }
 
