@@ -1,12 +1,11 @@
 #include "application/administration/GestionAdministrationADistance.h"
 
-#include <sys/stat.h>
-
 #include "application/administration/ServicesAdministrationApplicatif.h"
 #include "foundation/erreurs/Exception.h"
 #include "foundation/texte/Chaine.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "http/texte/XmlUtilitaire.h"
+#include "platform/fichiers/Arborescence.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/Processus.h"
 #include "platform/tubes/PointDAttacheTubes.h"
@@ -279,8 +278,7 @@ void TGestionAdministrationADistance::SignalerDemarrage(std::vector<std::string>
   if (ANomsTubes.empty()) return;
   const std::string nom = ANomsTubes.front();
   ANomsTubes.erase(ANomsTubes.begin());
-  struct stat etat {};
-  if (::stat(CheminSocketTube(nom).c_str(), &etat) != 0)
+  if (!arborescence::Existe(CheminSocketTube(nom)))
     throw Exception("Aucune application d'administration n'écoute sur " + nom);
   TRef<IInterlocuteurLocalServiceCommunication> interlocuteur =
       CreerInterlocuteurLocalServiceCommunication(0, CreerPointDAttacheClientTube(nom),

@@ -1,7 +1,5 @@
 #include "application/maj/ImplClientBasNiveauSvcMaj.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -16,6 +14,7 @@
 #include "foundation/texte/ChaineRessource.h"
 #include "platform/fichiers/Arborescence.h"
 #include "platform/mainloop/BouclePrincipale.h"
+#include "platform/processus/Processus.h"
 #include "shared/application/I_ContexteExecution.h"
 #include "shared/application/LigneDeCommande.h"
 #include "shared/internet/SessionWinHttp.h"
@@ -173,7 +172,7 @@ TClientBasNiveauSvcMaj::TClientBasNiveauSvcMaj(
     TRef<IInformationApplication> AInformationApplication, bool ADemarrer,
     TRef<IGestionAttenteMaxInterlocuteurServiceCommunication> AGestionAttente,
     const TypeParamClientSvcMaj& AParamDefaut, TypeEnvironnementClientSvcMaj AEnvironnement)
-    : FIdProcessus(static_cast<uint32_t>(::getpid())),
+    : FIdProcessus(static_cast<uint32_t>(IdentifiantProcessus())),
       FLancePourMaj(false),
       FGestionAttente(std::move(AGestionAttente)),
       FInformation(std::move(AInformationApplication)),

@@ -1,10 +1,10 @@
 #include "foundation/texte/Traceur.h"
 
-#include <sys/stat.h>
-
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+
+#include "platform/fichiers/Arborescence.h"
 
 namespace calvane {
 
@@ -29,8 +29,7 @@ std::string DateHeureLocaleTrace(bool AAvecSiecleEtMillisecondes) {
 TCustomTraceur::TCustomTraceur(const std::string& ANomFichier) {
   if (!ANomFichier.empty()) {
     try {
-      struct stat infos;
-      const bool existe = ::stat(ANomFichier.c_str(), &infos) == 0;
+      const bool existe = arborescence::Existe(ANomFichier);
       FStream = std::make_unique<TFileStream>(
           ANomFichier, existe ? TypeOuvertureFichier::Ecriture : TypeOuvertureFichier::Creer,
           TypePartageFichier::RefuserEcriture);

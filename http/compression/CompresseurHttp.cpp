@@ -1,7 +1,6 @@
 #include "http/compression/CompresseurHttp.h"
 
-#include <strings.h>
-
+#include "foundation/texte/CasseAscii.h"
 #include "platform/compression/Deflate.h"
 #include "platform/texte/Casse.h"
 
@@ -24,7 +23,7 @@ bool TZCompresseurHttp::AccepteFormat(const std::string& AFormat, const std::str
       agent.find("msie") != std::string::npos && agent.find("msie 6.0") != std::string::npos;
   bool ancienSafari =
       agent.find("safari") != std::string::npos && agent.find("version/4") != std::string::npos;
-  bool format = strcasecmp(AFormat.c_str(), "deflate") == 0 || AFormat == "*";
+  bool format = EgalesSansCasseAscii(AFormat, "deflate") || AFormat == "*";
   return format && !ancienIE && !ancienSafari;
 }
 

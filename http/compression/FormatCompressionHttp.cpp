@@ -1,15 +1,14 @@
 #include "http/compression/FormatCompressionHttp.h"
 
-#include <strings.h>
-
 #include <algorithm>
+
+#include "foundation/texte/CasseAscii.h"
 
 namespace calvane {
 
 bool TListeFormatsCompressionHttp::Contient(std::string_view ANom) const {
   return std::any_of(FItems.begin(), FItems.end(), [&](const TFormatCompressionHttp& AFormat) {
-    return AFormat.Nom.size() == ANom.size() &&
-           strncasecmp(AFormat.Nom.data(), ANom.data(), ANom.size()) == 0;
+    return EgalesSansCasseAscii(AFormat.Nom, ANom);
   });
 }
 

@@ -1,6 +1,6 @@
 #include "http/compression/GestionnaireCompresseursHttp.h"
 
-#include <strings.h>
+#include "foundation/texte/CasseAscii.h"
 
 namespace calvane {
 
@@ -28,7 +28,7 @@ bool TGestionnaireCompresseursHttp::CompresserStream(TStream& AFluxEntree,
   std::string agent = AConnexion.GetUserAgent();
   for (const TFormatCompressionHttp& format : *formats) {
     if (format.Poids <= 0) continue;
-    if (strcasecmp(format.Nom.c_str(), "identity") == 0) {
+    if (EgalesSansCasseAscii(format.Nom, "identity")) {
       AFluxSortie->WriteBuffer(LireTout(AFluxEntree));
       return true;
     }

@@ -1,10 +1,9 @@
 #include "http/echanges/EchangeServeurHttp.h"
 
-#include <strings.h>
-
 #include <algorithm>
 
 #include "foundation/serialisation/FluxTexte.h"
+#include "foundation/texte/CasseAscii.h"
 #include "http/utilitaires/UtilitaireConnexionHttp.h"
 #include "platform/texte/Encodages.h"
 #include "platform/texte/Utf.h"
@@ -123,8 +122,7 @@ std::string TEchangeServeurHttp::GetEnteteRequete(int ANumero) const {
 std::string TEchangeServeurHttp::GetEnteteRequeteParNom(const std::string& ANom) const {
   if (!FRequete) return {};
   for (const auto& [nom, valeur] : FRequete->Entetes)
-    if (strcasecmp(nom.c_str(), ANom.c_str()) == 0)
-      return DecoderTexte(valeur, TypeEncodage::Windows1252);
+    if (EgalesSansCasseAscii(nom, ANom)) return DecoderTexte(valeur, TypeEncodage::Windows1252);
   return {};
 }
 

@@ -1,11 +1,10 @@
 #include "http/journaux/JournalHttpCommun.h"
 
-#include <strings.h>
-
 #include <cstdio>
 #include <cstdlib>
 
 #include "foundation/serialisation/FluxTexte.h"
+#include "foundation/texte/CasseAscii.h"
 #include "http/commun/DateHeure.h"
 #include "http/filtres/FiltreFailleXSS.h"
 #include "platform/texte/Utf.h"
@@ -158,7 +157,7 @@ std::string OctetsLisibles(const std::string& AOctets) {
 void TTraceHttpCommun::EnregistrerEvenement(const TEvenementHttp& AEvenement) {
   IConnexionHttp& connexion = static_cast<const TEvenementConnexion&>(AEvenement).Connexion();
   std::string n = connexion.GetParametre("n");
-  if (n.size() == 6 && strncasecmp(n.c_str(), "Traces", 6) == 0) return;
+  if (EgalesSansCasseAscii(n, "Traces")) return;
   std::string debut =
       HeureCourte(Maintenant()) + " (#" + std::to_string(connexion.GetNumeroEchange()) + "), ";
   switch (AEvenement.Genre()) {

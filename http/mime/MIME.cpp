@@ -1,14 +1,12 @@
 #include "http/mime/MIME.h"
 
-#include <strings.h>
+#include "foundation/texte/CasseAscii.h"
 
 namespace calvane {
 
 bool TTypesMIME::TSousTypeMIME::ContientLExtension(std::string_view AExtension) const {
   for (const std::string& extension : FExtensions)
-    if (extension.size() == AExtension.size() &&
-        strncasecmp(extension.data(), AExtension.data(), extension.size()) == 0)
-      return true;
+    if (EgalesSansCasseAscii(extension, AExtension)) return true;
   return false;
 }
 

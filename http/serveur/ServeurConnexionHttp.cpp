@@ -1,7 +1,6 @@
 #include "http/serveur/ServeurConnexionHttp.h"
 
-#include <strings.h>
-
+#include "foundation/texte/CasseAscii.h"
 #include "http/flux/FluxOctetsPartages.h"
 #include "http/mime/MIME.h"
 
@@ -45,7 +44,7 @@ void TServeurConnexionHttp::Journaliser(std::unique_ptr<TEvenementHttp> AEveneme
 }
 
 void TServeurConnexionHttp::PreparerEntetesReponse(TEchangeConnexionHttp& AEchange) {
-  bool fermer = strcasecmp(AEchange.GetEnteteRequete(1).c_str(), "close") == 0;
+  bool fermer = EgalesSansCasseAscii(AEchange.GetEnteteRequete(1), "close");
   if (ModeConnexion == 1)
     AEchange.SetConnection("keep-alive");
   else if (fermer)
@@ -178,7 +177,7 @@ void TServeurConnexionHttp::FinaliserReponse(TEchangeConnexionHttp& AEchange, bo
       std::string type = AEchange.GetContentType();
       bool compressible = type.empty();
       for (const std::string& mime : TypesMIMECompressibles)
-        if (strcasecmp(mime.c_str(), type.c_str()) == 0) compressible = true;
+        if (EgalesSansCasseAscii(mime, type)) compressible = true;
       if (!compressible) GestionnaireCompresseurs->Actif = false;
       std::unique_ptr<TMemoryStream> sortie;
       bool compresse = false;

@@ -1,11 +1,10 @@
 #include "http/utilitaires/UtilitaireConnexionHttp.h"
 
-#include <strings.h>
-
 #include <charconv>
 #include <cstdio>
 
 #include "foundation/erreurs/Exception.h"
+#include "foundation/texte/CasseAscii.h"
 #include "http/commun/DateHeure.h"
 
 namespace calvane {
@@ -24,8 +23,7 @@ std::string_view Rogner(std::string_view ATexte) {
 }
 
 bool EgalSansCasse(std::string_view AGauche, std::string_view ADroite) {
-  return AGauche.size() == ADroite.size() &&
-         strncasecmp(AGauche.data(), ADroite.data(), AGauche.size()) == 0;
+  return EgalesSansCasseAscii(AGauche, ADroite);
 }
 
 bool CommenceSansCasse(std::string_view ATexte, std::string_view ADebut) {

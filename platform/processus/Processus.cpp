@@ -35,6 +35,10 @@ int IdentifiantProcessus() {
   return static_cast<int>(::getpid());
 }
 
+uint32_t IdentifiantUtilisateurProcessus() {
+  return static_cast<uint32_t>(::geteuid());
+}
+
 bool EstAdministrateurSysteme() {
   return ::geteuid() == 0;
 }

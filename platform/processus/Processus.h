@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ std::vector<std::string> ArgumentsProcessus();
 
 // The id of the running process.
 int IdentifiantProcessus();
+
+// The effective user id of the running process.
+uint32_t IdentifiantUtilisateurProcessus();
 
 // The process runs with the system administrator's rights (effective user root).
 bool EstAdministrateurSysteme();

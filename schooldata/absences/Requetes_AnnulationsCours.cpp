@@ -27,10 +27,10 @@ TypeDomaine TRequetesAnnulationsCours::DomaineEffectifAnnulation(uint32_t AAnnul
 }
 
 bool TRequetesAnnulationsCours::AbsenceAnnuleCours(uint32_t ACours, uint32_t AAbsence,
-                                                   const TypeDomaine& W) {
+                                                   const TypeDomaine& ADomaine) {
   if (!FAbsences.ArticleExiste(AAbsence) || !FCours.ArticleExiste(ACours)) return false;
   const TypeAbsenceRessource& absence = FAbsences.Donnees(AAbsence);
-  const TypeEnsemblesRessources ressources = FLiens.RessourcesDeCoursParGenre(ACours, W);
+  const TypeEnsemblesRessources ressources = FLiens.RessourcesDeCoursParGenre(ACours, ADomaine);
   const TypeEnsemblesRessources absentes = FRequetesAbsences.RessourcesDAbsence(AAbsence);
   const auto enleve = [&](TypeGenreRessource AGenre) {
     const size_t genre = static_cast<size_t>(AGenre);

@@ -32,7 +32,7 @@ class TRequetesAnnulationsCours : public TRequetesXi {
   // Whether, over W, the absence takes away every resource of its kind that
   // the course has: classes and parts count as one kind. False when the
   // course has none of that kind, or a row is missing.
-  bool AbsenceAnnuleCours(uint32_t ACours, uint32_t AAbsence, const TypeDomaine& W);
+  bool AbsenceAnnuleCours(uint32_t ACours, uint32_t AAbsence, const TypeDomaine& ADomaine);
 
  private:
   TXiAnnulationCours& FAnnulations;

@@ -788,16 +788,17 @@ void TBaseXiMrv::CreerRequetes() {
   // The weekly time of the course for the resource over W, out of its
   // frequency over the whole year and its length on the grid.
   sourcesOccupation.DureeOccupationCours = [&coursDeRessource, &requetesCours](
-                                               uint32_t ACours, const TypeDomaine& W,
+                                               uint32_t ACours, const TypeDomaine& ADomaine,
                                                TypeGenreRessource AGenre, uint32_t ARessource) {
-    return coursDeRessource.DureeDeCoursPourRessource({}, ACours, -1, TypeDomaine::Plein(), W,
-                                                      requetesCours.DureeDeCours(ACours),
+    return coursDeRessource.DureeDeCoursPourRessource({}, ACours, -1, TypeDomaine::Plein(),
+                                                      ADomaine, requetesCours.DureeDeCours(ACours),
                                                       ARessource, AGenre);
   };
   sourcesOccupation.PonderationDeCoursPourRessource =
-      [&coursDeRessource](uint32_t ACours, const TypeDomaine& W, TypeGenreRessource AGenre,
+      [&coursDeRessource](uint32_t ACours, const TypeDomaine& ADomaine, TypeGenreRessource AGenre,
                           uint32_t ARessource) {
-        return coursDeRessource.PonderationDeCoursPourRessource({}, ACours, W, ARessource, AGenre);
+        return coursDeRessource.PonderationDeCoursPourRessource({}, ACours, ADomaine, ARessource,
+                                                                AGenre);
       };
   CreerRequetesMrv<TRequetesCacheRessourceOccupation>(
       professeurs, groupes, classes, parties, salles, cours, liens,

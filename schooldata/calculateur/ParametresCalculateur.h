@@ -50,11 +50,11 @@ using TypeOrdreCriteresMultiCalcul = int32_t;
 template <>
 struct TTraitsValeur<TypeDiagnostics> {
   static constexpr TypeValeurParametre Type = TypeValeurParametre::Int64;
-  static TValeurParametre EnValeur(const TypeDiagnostics& A) {
-    return TMethodesDiagnosticsANePasAppliquer::EnsembleEnInt64(A);
+  static TValeurParametre EnValeur(const TypeDiagnostics& AValeur) {
+    return TMethodesDiagnosticsANePasAppliquer::EnsembleEnInt64(AValeur);
   }
-  static TypeDiagnostics DepuisValeur(const TValeurParametre& A) {
-    return TMethodesDiagnosticsANePasAppliquer::Int64EnEnsemble(std::get<int64_t>(A));
+  static TypeDiagnostics DepuisValeur(const TValeurParametre& AValeur) {
+    return TMethodesDiagnosticsANePasAppliquer::Int64EnEnsemble(std::get<int64_t>(AValeur));
   }
 };
 

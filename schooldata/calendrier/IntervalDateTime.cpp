@@ -18,13 +18,15 @@ bool DateDansIntervalle(TDateTime ADate, TDateTime ADebut, TDateTime AFin) {
   return ADebut <= ADate && ADate <= AFin;
 }
 
-bool IntervallesSeChevauchent(const TypeIntervalDateTime& A, const TypeIntervalDateTime& B) {
-  return A.DateDebut <= B.DateFin && B.DateDebut <= A.DateFin;
+bool IntervallesSeChevauchent(const TypeIntervalDateTime& AGauche,
+                              const TypeIntervalDateTime& ADroite) {
+  return AGauche.DateDebut <= ADroite.DateFin && ADroite.DateDebut <= AGauche.DateFin;
 }
 
-TypeIntervalDateTime IntersectionIntervalles(const TypeIntervalDateTime& A,
-                                             const TypeIntervalDateTime& B) {
-  return {std::max(A.DateDebut, B.DateDebut), std::min(A.DateFin, B.DateFin)};
+TypeIntervalDateTime IntersectionIntervalles(const TypeIntervalDateTime& AGauche,
+                                             const TypeIntervalDateTime& ADroite) {
+  return {std::max(AGauche.DateDebut, ADroite.DateDebut),
+          std::min(AGauche.DateFin, ADroite.DateFin)};
 }
 
 bool IntervalleChevaucheListe(const TypeIntervalDateTime& AIntervalle,
@@ -64,10 +66,11 @@ TTableauIntervalDateTime NormaliserIntervalles(const TTableauIntervalDateTime& A
   return resultat;
 }
 
-TTableauIntervalDateTime IntersecterListesIntervalles(const TTableauIntervalDateTime& A,
-                                                      const TTableauIntervalDateTime& B) {
-  if (A.empty() || B.empty()) return {};
-  const TTableauIntervalDateTime a = NormaliserIntervalles(A), b = NormaliserIntervalles(B);
+TTableauIntervalDateTime IntersecterListesIntervalles(const TTableauIntervalDateTime& AGauche,
+                                                      const TTableauIntervalDateTime& ADroite) {
+  if (AGauche.empty() || ADroite.empty()) return {};
+  const TTableauIntervalDateTime a = NormaliserIntervalles(AGauche),
+                                 b = NormaliserIntervalles(ADroite);
   TTableauIntervalDateTime resultat;
   size_t i = 0, j = 0;
   while (i < a.size() && j < b.size()) {
@@ -81,10 +84,11 @@ TTableauIntervalDateTime IntersecterListesIntervalles(const TTableauIntervalDate
   return NormaliserIntervalles(resultat);
 }
 
-TTableauIntervalDateTime SoustraireListesIntervalles(const TTableauIntervalDateTime& A,
-                                                     const TTableauIntervalDateTime& B) {
-  if (A.empty() || B.empty()) return A;
-  const TTableauIntervalDateTime a = NormaliserIntervalles(A), b = NormaliserIntervalles(B);
+TTableauIntervalDateTime SoustraireListesIntervalles(const TTableauIntervalDateTime& AGauche,
+                                                     const TTableauIntervalDateTime& ADroite) {
+  if (AGauche.empty() || ADroite.empty()) return AGauche;
+  const TTableauIntervalDateTime a = NormaliserIntervalles(AGauche),
+                                 b = NormaliserIntervalles(ADroite);
   TTableauIntervalDateTime morceaux;
   size_t j = 0;
   for (const TypeIntervalDateTime& courant : a) {
@@ -116,16 +120,16 @@ bool DateStrictementDansIntervalle(TDateTime ADate, TDateTime ADebut, TDateTime 
   return ADebut < ADate && ADate < AFin;
 }
 
-bool TableauxIntervallesEgaux(const TTableauIntervalDateTime& A,
-                              const TTableauIntervalDateTime& B) {
-  return A == B;
+bool TableauxIntervallesEgaux(const TTableauIntervalDateTime& AGauche,
+                              const TTableauIntervalDateTime& ADroite) {
+  return AGauche == ADroite;
 }
 
-TTableauIntervalDateTime IntersectionsDeuxADeux(const TTableauIntervalDateTime& A,
-                                                const TTableauIntervalDateTime& B) {
+TTableauIntervalDateTime IntersectionsDeuxADeux(const TTableauIntervalDateTime& AGauche,
+                                                const TTableauIntervalDateTime& ADroite) {
   TTableauIntervalDateTime resultat;
-  for (const TypeIntervalDateTime& a : A)
-    for (const TypeIntervalDateTime& b : B)
+  for (const TypeIntervalDateTime& a : AGauche)
+    for (const TypeIntervalDateTime& b : ADroite)
       if (IntervallesSeChevauchent(a, b)) resultat.push_back(IntersectionIntervalles(a, b));
   return resultat;
 }

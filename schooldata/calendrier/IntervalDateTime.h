@@ -27,8 +27,8 @@ struct TypeIntervalDateTime {
   void Vider() { *this = {}; }
   friend bool operator==(const TypeIntervalDateTime&, const TypeIntervalDateTime&) = default;
   // The default order: by first date only.
-  friend bool operator<(const TypeIntervalDateTime& A, const TypeIntervalDateTime& B) {
-    return A.DateDebut < B.DateDebut;
+  friend bool operator<(const TypeIntervalDateTime& AGauche, const TypeIntervalDateTime& ADroite) {
+    return AGauche.DateDebut < ADroite.DateDebut;
   }
 };
 
@@ -39,14 +39,16 @@ bool DateDansIntervalle(TDateTime ADate, TDateTime ADebut, TDateTime AFin);
 // The same, ends excluded.
 bool DateStrictementDansIntervalle(TDateTime ADate, TDateTime ADebut, TDateTime AFin);
 // Same length and equal item by item.
-bool TableauxIntervallesEgaux(const TTableauIntervalDateTime& A, const TTableauIntervalDateTime& B);
-// For every pair (a of A, b of B) that overlaps, in the order a then b, their
+bool TableauxIntervallesEgaux(const TTableauIntervalDateTime& AGauche,
+                              const TTableauIntervalDateTime& ADroite);
+// For every pair (a of AGauche, b of ADroite) that overlaps, in the order a then b, their
 // common part; not normalised.
-TTableauIntervalDateTime IntersectionsDeuxADeux(const TTableauIntervalDateTime& A,
-                                                const TTableauIntervalDateTime& B);
-bool IntervallesSeChevauchent(const TypeIntervalDateTime& A, const TypeIntervalDateTime& B);
-TypeIntervalDateTime IntersectionIntervalles(const TypeIntervalDateTime& A,
-                                             const TypeIntervalDateTime& B);
+TTableauIntervalDateTime IntersectionsDeuxADeux(const TTableauIntervalDateTime& AGauche,
+                                                const TTableauIntervalDateTime& ADroite);
+bool IntervallesSeChevauchent(const TypeIntervalDateTime& AGauche,
+                              const TypeIntervalDateTime& ADroite);
+TypeIntervalDateTime IntersectionIntervalles(const TypeIntervalDateTime& AGauche,
+                                             const TypeIntervalDateTime& ADroite);
 bool IntervalleChevaucheListe(const TypeIntervalDateTime& AIntervalle,
                               const TTableauIntervalDateTime& ATableau);
 // The weeks touched by every interval, week 1 starting on APremierJour.
@@ -61,11 +63,11 @@ std::string IntervalleEnTexte(const TypeIntervalDateTime& AIntervalle, bool AAve
 
 // Sorted by start, overlapping or adjacent intervals (gap of one day at most) merged.
 TTableauIntervalDateTime NormaliserIntervalles(const TTableauIntervalDateTime& ATableau);
-TTableauIntervalDateTime IntersecterListesIntervalles(const TTableauIntervalDateTime& A,
-                                                      const TTableauIntervalDateTime& B);
+TTableauIntervalDateTime IntersecterListesIntervalles(const TTableauIntervalDateTime& AGauche,
+                                                      const TTableauIntervalDateTime& ADroite);
 // The days of A outside B, normalised.
-TTableauIntervalDateTime SoustraireListesIntervalles(const TTableauIntervalDateTime& A,
-                                                     const TTableauIntervalDateTime& B);
+TTableauIntervalDateTime SoustraireListesIntervalles(const TTableauIntervalDateTime& AGauche,
+                                                     const TTableauIntervalDateTime& ADroite);
 
 // A growable list of intervals, a value (copies are independent).
 class TypeListeIntervalDatetime {

@@ -16,12 +16,14 @@ namespace calvane {
 // objects by identity.
 template <class T>
 struct TOrdreAssociation {
-  static int32_t Comparer(const T& A, const T& B) { return TOrdreMapping<T>::Comparer(A, B); }
+  static int32_t Comparer(const T& AGauche, const T& ADroite) {
+    return TOrdreMapping<T>::Comparer(AGauche, ADroite);
+  }
 };
 template <class T>
 struct TOrdreAssociation<T*> {
-  static int32_t Comparer(T* A, T* B) {
-    return std::less<T*>()(A, B) ? -1 : (std::less<T*>()(B, A) ? 1 : 0);
+  static int32_t Comparer(T* AGauche, T* ADroite) {
+    return std::less<T*>()(AGauche, ADroite) ? -1 : (std::less<T*>()(ADroite, AGauche) ? 1 : 0);
   }
 };
 
@@ -126,19 +128,24 @@ class TAssociation_BASE {
   virtual void LibererValeur(const V&) {}
 
  private:
-  static bool EgalCle(const K& A, const K& B) { return TOrdreAssociation<K>::Comparer(A, B) == 0; }
-  static bool Egal(const V& A, const V& B) { return TOrdreAssociation<V>::Comparer(A, B) == 0; }
+  static bool EgalCle(const K& AGauche, const K& ADroite) {
+    return TOrdreAssociation<K>::Comparer(AGauche, ADroite) == 0;
+  }
+  static bool Egal(const V& AGauche, const V& ADroite) {
+    return TOrdreAssociation<V>::Comparer(AGauche, ADroite) == 0;
+  }
   bool EstDefaut(const V& AValeur) const { return Egal(AValeur, FDefaut); }
   // Pairs by key then value, or by value then key.
-  static int32_t ComparerPaires(const TPaire& A, const TPaire& B, bool AParValeur) {
-    const int32_t cles = TOrdreAssociation<K>::Comparer(A.first, B.first);
-    const int32_t valeurs = TOrdreAssociation<V>::Comparer(A.second, B.second);
+  static int32_t ComparerPaires(const TPaire& AGauche, const TPaire& ADroite, bool AParValeur) {
+    const int32_t cles = TOrdreAssociation<K>::Comparer(AGauche.first, ADroite.first);
+    const int32_t valeurs = TOrdreAssociation<V>::Comparer(AGauche.second, ADroite.second);
     if (AParValeur) return valeurs != 0 ? valeurs : cles;
     return cles != 0 ? cles : valeurs;
   }
   static std::vector<TPaire> TrierParValeur(std::vector<TPaire> APaires) {
-    std::sort(APaires.begin(), APaires.end(),
-              [](const TPaire& A, const TPaire& B) { return ComparerPaires(A, B, true) < 0; });
+    std::sort(APaires.begin(), APaires.end(), [](const TPaire& AGauche, const TPaire& ADroite) {
+      return ComparerPaires(AGauche, ADroite, true) < 0;
+    });
     return APaires;
   }
   typename std::vector<TPaire>::const_iterator Debut(const K& ACle) const {
@@ -149,11 +156,12 @@ class TAssociation_BASE {
   static size_t PositionPaire(const std::vector<TPaire>& APaires, const K& ACle, const V& AValeur,
                               bool AParValeur) {
     const TPaire cherchee{ACle, AValeur};
-    return static_cast<size_t>(std::lower_bound(APaires.begin(), APaires.end(), cherchee,
-                                                [AParValeur](const TPaire& A, const TPaire& B) {
-                                                  return ComparerPaires(A, B, AParValeur) < 0;
-                                                }) -
-                               APaires.begin());
+    return static_cast<size_t>(
+        std::lower_bound(APaires.begin(), APaires.end(), cherchee,
+                         [AParValeur](const TPaire& AGauche, const TPaire& ADroite) {
+                           return ComparerPaires(AGauche, ADroite, AParValeur) < 0;
+                         }) -
+        APaires.begin());
   }
   bool Contient(const K& ACle, const V& AValeur) const {
     const size_t i = PositionPaire(FPaires, ACle, AValeur, false);

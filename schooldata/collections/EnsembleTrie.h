@@ -16,9 +16,10 @@ class TEnsembleTrie {
  public:
   void Clear() { FCount = 0; }
   // False when the value was already there.
-  bool Add(const T& X) {
+  bool Add(const T& AElement) {
     int32_t position = FCount;
-    if (FCount > 0 && !(Item(FCount - 1) < X) && Dichotomy(X, position, 0)) return false;
+    if (FCount > 0 && !(Item(FCount - 1) < AElement) && Dichotomy(AElement, position, 0))
+      return false;
     const auto count = static_cast<size_t>(FCount);
     if (Capacite() == count) {
       const size_t capacite = count <= 7 ? 8 : count + count / 2;
@@ -31,25 +32,25 @@ class TEnsembleTrie {
     std::vector<T>& items = *FItems;
     std::copy_backward(items.begin() + position, items.begin() + FCount,
                        items.begin() + FCount + 1);
-    items[static_cast<size_t>(position)] = X;
+    items[static_cast<size_t>(position)] = AElement;
     ++FCount;
     return true;
   }
-  bool Contains(const T& X) const {
+  bool Contains(const T& AElement) const {
     int32_t position;
-    return FCount > 0 && Dichotomy(X, position, 0);
+    return FCount > 0 && Dichotomy(AElement, position, 0);
   }
   // Searches positions ABorneInf to Count() - 1: true with AOuInserer at the
   // value, else false with AOuInserer where it would go.
-  bool Dichotomy(const T& X, int32_t& AOuInserer, int32_t ABorneInf) const {
+  bool Dichotomy(const T& AElement, int32_t& AOuInserer, int32_t ABorneInf) const {
     int32_t bas = ABorneInf;
     int32_t haut = FCount - 1;
     while (bas <= haut) {
       const int32_t milieu = bas + (haut - bas) / 2;
       const T& element = Item(milieu);
-      if (element < X) {
+      if (element < AElement) {
         bas = milieu + 1;
-      } else if (X < element) {
+      } else if (AElement < element) {
         haut = milieu - 1;
       } else {
         AOuInserer = milieu;

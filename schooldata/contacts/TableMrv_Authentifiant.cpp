@@ -17,9 +17,9 @@ constexpr uint32_t kModeSansCasseNiAccents = 3;
 // Equal envelopes are equal logins; otherwise the clear texts compare
 // ignoring case and accents. A login that does not decipher comes after every
 // one that does, two of them by their bytes: the order stays total.
-int32_t ComparerLoginsIndex(const void* A, const void* B) {
-  const auto& login1 = *static_cast<const TypeLoginChiffre*>(A);
-  const auto& login2 = *static_cast<const TypeLoginChiffre*>(B);
+int32_t ComparerLoginsIndex(const void* AGauche, const void* ADroite) {
+  const auto& login1 = *static_cast<const TypeLoginChiffre*>(AGauche);
+  const auto& login2 = *static_cast<const TypeLoginChiffre*>(ADroite);
   if (login1.FValeurChiffree == login2.FValeurChiffree) return 0;
   std::string clair1;
   std::string clair2;

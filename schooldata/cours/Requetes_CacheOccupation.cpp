@@ -33,7 +33,7 @@ bool TRequetesCacheOccupation::CoursCompte(uint32_t ACours) const {
 }
 
 void TRequetesCacheOccupation::AppliquerLien(const TypeRelationCoursRessource& ALien,
-                                             const TypeDomaine& W, bool AAjouter) {
+                                             const TypeDomaine& ADomaine, bool AAjouter) {
   if (FRestreindreADemiPension && ALien.GenreRessource != TypeGenreRessource::Classe &&
       ALien.GenreRessource != PartieDivision)
     return;
@@ -41,7 +41,7 @@ void TRequetesCacheOccupation::AppliquerLien(const TypeRelationCoursRessource& A
   const TypeCours& cours = FCours.Donnees(ALien.NumeroCours);
   const uint32_t placesParJour = FGrille.GetPlacesParJour();
   if (placesParJour == 0 || cours.Duree == 0) return;
-  const TypeDomaine domaine = cours.DomaineCours * W * ALien.DomaineRelation;
+  const TypeDomaine domaine = cours.DomaineCours * ADomaine * ALien.DomaineRelation;
   const uint32_t place = FCours.PlaceReelle(cours);
   uint32_t debut = place % placesParJour;
   const uint32_t jour = place - debut;
@@ -62,65 +62,66 @@ void TRequetesCacheOccupation::AppliquerLien(const TypeRelationCoursRessource& A
   }
 }
 
-void TRequetesCacheOccupation::AppliquerCours(uint32_t ACours, const TypeDomaine& W,
+void TRequetesCacheOccupation::AppliquerCours(uint32_t ACours, const TypeDomaine& ADomaine,
                                               bool AAjouter) {
   for (uint32_t lien : FLiens.NumerosDeCours(ACours))
-    AppliquerLien(FLiens.Donnees(lien), W, AAjouter);
+    AppliquerLien(FLiens.Donnees(lien), ADomaine, AAjouter);
 }
 
-void TRequetesCacheOccupation::DeclarerModification(const TypeDomaine& W) {
-  if (FPremierRollback) FPremierRollback->DeclarerRecalcul(W);
+void TRequetesCacheOccupation::DeclarerModification(const TypeDomaine& ADomaine) {
+  if (FPremierRollback) FPremierRollback->DeclarerRecalcul(ADomaine);
 }
 
-void TRequetesCacheOccupation::Recalculer(const TypeDomaine& W) {
+void TRequetesCacheOccupation::Recalculer(const TypeDomaine& ADomaine) {
   FTousARecompter = true;
-  FDomaineCalcule.AjouterDomaine(W);
-  DeclarerModification(W);
+  FDomaineCalcule.AjouterDomaine(ADomaine);
+  DeclarerModification(ADomaine);
   if (FPlaces.empty()) {
     // Every day of the week has its places, worked or not.
     FPlaces.resize(std::max<size_t>(FGrille.GetPlacesParSemaine(),
                                     kNombreJoursCacheOccupation * FGrille.GetPlacesParJour()));
   } else {
-    // What the maps hold for W may come from rolled-back courses: W is rebuilt
+    // What the maps hold for ADomaine may come from rolled-back courses: ADomaine is rebuilt
     // from the links alone.
-    for (TDomaineParRessource& place : FPlaces) place.EnleverPartout(W);
+    for (TDomaineParRessource& place : FPlaces) place.EnleverPartout(ADomaine);
   }
-  for (uint32_t lien : FLiens.ListeNumeros()) AppliquerLien(FLiens.Donnees(lien), W, true);
+  for (uint32_t lien : FLiens.ListeNumeros()) AppliquerLien(FLiens.Donnees(lien), ADomaine, true);
 }
 
 TypeDomaine TRequetesCacheOccupation::OccupationDePlace(
-    uint32_t APlace, const TypeGenreRessourceEtNumero& ARessource, const TypeDomaine& W) {
+    uint32_t APlace, const TypeGenreRessourceEtNumero& ARessource, const TypeDomaine& ADomaine) {
   if (FPlaces.empty())
-    Recalculer(W);
-  else if (!(W <= FDomaineCalcule))
-    Recalculer(W - FDomaineCalcule);
+    Recalculer(ADomaine);
+  else if (!(ADomaine <= FDomaineCalcule))
+    Recalculer(ADomaine - FDomaineCalcule);
   TypeDomaine domaine;
   if (APlace >= FPlaces.size() || !FPlaces[APlace].TryGetValue(ARessource, domaine)) return {};
-  return domaine * W;
+  return domaine * ADomaine;
 }
 
-void TRequetesCacheOccupation::MarquerARecompter(uint32_t ACours, const TypeDomaine& W) {
+void TRequetesCacheOccupation::MarquerARecompter(uint32_t ACours, const TypeDomaine& ADomaine) {
   if (!FCours.ArticleExiste(ACours)) return;
   const uint32_t placesParJour = FGrille.GetPlacesParJour();
   if (placesParJour == 0) return;
   const uint32_t jour = FCours.PlaceReelleDeCours(ACours) / placesParJour;
   if (jour <= kNombreJoursCacheOccupation) FJoursARecompter.insert(jour);
-  FDomaineARecompter.AjouterDomaine(W * FCours.Donnees(ACours).DomaineCours);
+  FDomaineARecompter.AjouterDomaine(ADomaine * FCours.Donnees(ACours).DomaineCours);
 }
 
-void TRequetesCacheOccupation::ChangerCours(uint32_t ACours, const TypeDomaine& W, bool AAjouter) {
+void TRequetesCacheOccupation::ChangerCours(uint32_t ACours, const TypeDomaine& ADomaine,
+                                            bool AAjouter) {
   if (FDomaineCalcule.EstVide()) return;
-  DeclarerModification(W);
-  AppliquerCours(ACours, W * FDomaineCalcule, AAjouter);
-  MarquerARecompter(ACours, W);
+  DeclarerModification(ADomaine);
+  AppliquerCours(ACours, ADomaine * FDomaineCalcule, AAjouter);
+  MarquerARecompter(ACours, ADomaine);
 }
 
-void TRequetesCacheOccupation::CoursAjoute(uint32_t ACours, const TypeDomaine& W) {
-  ChangerCours(ACours, W, true);
+void TRequetesCacheOccupation::CoursAjoute(uint32_t ACours, const TypeDomaine& ADomaine) {
+  ChangerCours(ACours, ADomaine, true);
 }
 
-void TRequetesCacheOccupation::CoursEnleve(uint32_t ACours, const TypeDomaine& W) {
-  ChangerCours(ACours, W, false);
+void TRequetesCacheOccupation::CoursEnleve(uint32_t ACours, const TypeDomaine& ADomaine) {
+  ChangerCours(ACours, ADomaine, false);
 }
 
 namespace {
@@ -129,9 +130,9 @@ namespace {
 // when the count ends, also when it fails.
 class TCoursEcarteCacheOccupation {
  public:
-  TCoursEcarteCacheOccupation(std::vector<uint32_t> ACours, const TypeDomaine& W,
+  TCoursEcarteCacheOccupation(std::vector<uint32_t> ACours, const TypeDomaine& ADomaine,
                               std::function<void(uint32_t, const TypeDomaine&, bool)> AAppliquer)
-      : FCours(std::move(ACours)), FDomaine(W), FAppliquer(std::move(AAppliquer)) {
+      : FCours(std::move(ACours)), FDomaine(ADomaine), FAppliquer(std::move(AAppliquer)) {
     for (uint32_t cours : FCours) FAppliquer(cours, FDomaine, false);
   }
   ~TCoursEcarteCacheOccupation() {
@@ -149,8 +150,8 @@ class TCoursEcarteCacheOccupation {
 }  // namespace
 
 void TRequetesCacheOccupation::CompterServicesDemiPension(
-    const TypeDomaine& W, uint32_t ACoursEcarte, TypeComptesServicesDemiPension& AComptes) {
-  TypeDomaine domaine = W;
+    const TypeDomaine& ADomaine, uint32_t ACoursEcarte, TypeComptesServicesDemiPension& AComptes) {
+  TypeDomaine domaine = ADomaine;
   if (FTousARecompter) {
     AComptes = {};
   } else {
@@ -158,14 +159,14 @@ void TRequetesCacheOccupation::CompterServicesDemiPension(
       for (uint32_t cours : {FCoursEcarte, ACoursEcarte})
         if (cours != 0 && FCours.ArticleExiste(cours) &&
             (FCours.Donnees(cours).Etat == Impose || FCours.Donnees(cours).Etat == Pose))
-          MarquerARecompter(cours, W);
+          MarquerARecompter(cours, ADomaine);
     AComptes = FComptes;
     for (auto& service : AComptes)
       for (size_t semaine = 0; semaine < kNombreSemainesCacheOccupation; ++semaine)
         if (FDomaineARecompter.Contient(static_cast<int32_t>(semaine + 1)))
           for (uint32_t jour : FJoursARecompter)
             if (jour < kNombreJoursCacheOccupation) service[semaine][jour] = 0;
-    domaine = FDomaineARecompter * W;
+    domaine = FDomaineARecompter * ADomaine;
   }
 
   // Each class with its parts.

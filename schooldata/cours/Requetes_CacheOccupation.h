@@ -46,15 +46,15 @@ class TRequetesCacheOccupation : public TRequetesXi {
 
   void Reinitialiser();
   // Rebuilds the occupation of the weeks W from the course links.
-  void Recalculer(const TypeDomaine& W);
+  void Recalculer(const TypeDomaine& ADomaine);
   // A course placed or removed for the weeks W.
-  void CoursAjoute(uint32_t ACours, const TypeDomaine& W);
-  void CoursEnleve(uint32_t ACours, const TypeDomaine& W);
+  void CoursAjoute(uint32_t ACours, const TypeDomaine& ADomaine);
+  void CoursEnleve(uint32_t ACours, const TypeDomaine& ADomaine);
   // The weeks of W in which the resource is busy at that place of the week.
   TypeDomaine OccupationDePlace(uint32_t APlace, const TypeGenreRessourceEtNumero& ARessource,
-                                const TypeDomaine& W);
+                                const TypeDomaine& ADomaine);
   // ACoursEcarte: a course counted as if it were not placed (0 for none).
-  void CompterServicesDemiPension(const TypeDomaine& W, uint32_t ACoursEcarte,
+  void CompterServicesDemiPension(const TypeDomaine& ADomaine, uint32_t ACoursEcarte,
                                   TypeComptesServicesDemiPension& AComptes);
 
   const TypeDomaine& DomaineCalcule() const { return FDomaineCalcule; }
@@ -65,13 +65,14 @@ class TRequetesCacheOccupation : public TRequetesXi {
  private:
   friend class TInfosRollbackCacheOccupation;
 
-  void AppliquerLien(const TypeRelationCoursRessource& ALien, const TypeDomaine& W, bool AAjouter);
-  void AppliquerCours(uint32_t ACours, const TypeDomaine& W, bool AAjouter);
-  void ChangerCours(uint32_t ACours, const TypeDomaine& W, bool AAjouter);
-  void MarquerARecompter(uint32_t ACours, const TypeDomaine& W);
+  void AppliquerLien(const TypeRelationCoursRessource& ALien, const TypeDomaine& ADomaine,
+                     bool AAjouter);
+  void AppliquerCours(uint32_t ACours, const TypeDomaine& ADomaine, bool AAjouter);
+  void ChangerCours(uint32_t ACours, const TypeDomaine& ADomaine, bool AAjouter);
+  void MarquerARecompter(uint32_t ACours, const TypeDomaine& ADomaine);
   // A normal course, placed, not a father.
   bool CoursCompte(uint32_t ACours) const;
-  void DeclarerModification(const TypeDomaine& W);
+  void DeclarerModification(const TypeDomaine& ADomaine);
 
   const TParametresGrille& FGrille;
   TXiRelationCoursRessource& FLiens;
@@ -96,7 +97,7 @@ class TInfosRollbackCacheOccupation : public TInfosTransactionSupplementaire {
   explicit TInfosRollbackCacheOccupation(TRequetesCacheOccupation& ACache);
   // Freed unended, it leaves the stack, so the cache records nothing into it.
   ~TInfosRollbackCacheOccupation() override;
-  void DeclarerRecalcul(const TypeDomaine& W) { FDomaineModifie.AjouterDomaine(W); }
+  void DeclarerRecalcul(const TypeDomaine& ADomaine) { FDomaineModifie.AjouterDomaine(ADomaine); }
   void Commit() override;
   void Rollback(bool AEtaitSimulation) override;
   const TypeDomaine& DomaineModifie() const { return FDomaineModifie; }

@@ -95,18 +95,18 @@ void TRequetesCacheRessourceOccupation::Declarer(const TypeGenreRessourceEtNumer
 }
 
 TypeDuree TRequetesCacheRessourceOccupation::CalculerOccupation(
-    const TypeGenreRessourceEtNumero& ARessource, const TypeDomaine& W,
+    const TypeGenreRessourceEtNumero& ARessource, const TypeDomaine& ADomaine,
     TypeInfoRessourceOccupationCalcule ACalcul) {
   TInfosRessourceOccupation& infos = Infos(ARessource);
   const bool pondere = ACalcul == eIROC_OccupationPonderee;
-  if (infos.FIROCCalcules.Contient(ACalcul) && infos.FDomaineOccupationCalcule == W)
+  if (infos.FIROCCalcules.Contient(ACalcul) && infos.FDomaineOccupationCalcule == ADomaine)
     return pondere ? infos.FOccupationPonderee : infos.FOccupation;
 
   TypeInfosRessourceOccupationCalcules calcules{ACalcul};
   if (pondere) {
     calcules.Inclure(eIROC_Occupation);
     infos.FOccupationPonderee = TypeDuree();
-  } else if (!(infos.FDomaineOccupationCalcule == W)) {
+  } else if (!(infos.FDomaineOccupationCalcule == ADomaine)) {
     // The weighted figure belongs to the weeks it was computed for.
     infos.FIROCCalcules.Exclure(eIROC_OccupationPonderee);
   }
@@ -123,39 +123,39 @@ TypeDuree TRequetesCacheRessourceOccupation::CalculerOccupation(
                                                     : TGenreRessourceEtNumeroDynArray{ARessource};
   for (const TypeGenreRessourceEtNumero& liee : liees) {
     const TypeEnsembleCardinal cours =
-        FLiens.CoursDeRessource(liee.Genre, liee.Numero, TousStatuts, W, {CoursPere}, false);
+        FLiens.CoursDeRessource(liee.Genre, liee.Numero, TousStatuts, ADomaine, {CoursPere}, false);
     for (uint32_t numero : cours.Items()) {
       const TypeDuree duree =
           FSources.DureeOccupationCours
-              ? FSources.DureeOccupationCours(numero, W, liee.Genre, liee.Numero)
+              ? FSources.DureeOccupationCours(numero, ADomaine, liee.Genre, liee.Numero)
               : TypeDuree();
       infos.FOccupation.Inc(duree);
       if (pondere) {
-        const uint32_t ponderation =
-            FSources.PonderationDeCoursPourRessource
-                ? FSources.PonderationDeCoursPourRessource(numero, W, liee.Genre, liee.Numero)
-                : 0;
+        const uint32_t ponderation = FSources.PonderationDeCoursPourRessource
+                                         ? FSources.PonderationDeCoursPourRessource(
+                                               numero, ADomaine, liee.Genre, liee.Numero)
+                                         : 0;
         infos.FOccupationPonderee.Inc(FPonderations.DureePonderee(duree, ponderation));
       }
     }
   }
-  infos.FDomaineOccupationCalcule = W;
+  infos.FDomaineOccupationCalcule = ADomaine;
   infos.FIROCCalcules += calcules;
   Declarer(ARessource, calcules);
   return pondere ? infos.FOccupationPonderee : infos.FOccupation;
 }
 
 TypeDuree TRequetesCacheRessourceOccupation::Occupation(TypeGenreRessource AGenre, uint32_t ANumero,
-                                                        const TypeDomaine& W) {
+                                                        const TypeDomaine& ADomaine) {
   if (!RessourceExiste(AGenre, ANumero)) return TypeDuree();
-  return CalculerOccupation({AGenre, ANumero}, W, eIROC_Occupation);
+  return CalculerOccupation({AGenre, ANumero}, ADomaine, eIROC_Occupation);
 }
 
 TypeDuree TRequetesCacheRessourceOccupation::OccupationPonderee(TypeGenreRessource AGenre,
                                                                 uint32_t ANumero,
-                                                                const TypeDomaine& W) {
+                                                                const TypeDomaine& ADomaine) {
   if (!RessourceExiste(AGenre, ANumero)) return TypeDuree();
-  return CalculerOccupation({AGenre, ANumero}, W, eIROC_OccupationPonderee);
+  return CalculerOccupation({AGenre, ANumero}, ADomaine, eIROC_OccupationPonderee);
 }
 
 uint32_t TRequetesCacheRessourceOccupation::DureePlaceeSemaine(TypeGenreRessource AGenre,

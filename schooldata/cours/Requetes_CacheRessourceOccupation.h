@@ -50,11 +50,11 @@ TypeGenresRessourceOccupation GenresDeCalcules(TypeInfosRessourceOccupationCalcu
 struct TSourcesCacheRessourceOccupation {
   TFonctionRessourcesLiees RessourcesLiees;
   // The weekly occupation time of the course for the resource over W.
-  std::function<TypeDuree(uint32_t ACours, const TypeDomaine& W, TypeGenreRessource AGenre,
+  std::function<TypeDuree(uint32_t ACours, const TypeDomaine& ADomaine, TypeGenreRessource AGenre,
                           uint32_t ARessource)>
       DureeOccupationCours;
   // The weighting row of the course for the resource.
-  std::function<uint32_t(uint32_t ACours, const TypeDomaine& W, TypeGenreRessource AGenre,
+  std::function<uint32_t(uint32_t ACours, const TypeDomaine& ADomaine, TypeGenreRessource AGenre,
                          uint32_t ARessource)>
       PonderationDeCoursPourRessource;
 };
@@ -84,8 +84,9 @@ class TRequetesCacheRessourceOccupation : public TRequetesXi {
   ~TRequetesCacheRessourceOccupation() override;
 
   // Zero for a resource that is not a live row.
-  TypeDuree Occupation(TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& W);
-  TypeDuree OccupationPonderee(TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& W);
+  TypeDuree Occupation(TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& ADomaine);
+  TypeDuree OccupationPonderee(TypeGenreRessource AGenre, uint32_t ANumero,
+                               const TypeDomaine& ADomaine);
   uint32_t DureePlaceeSemaine(TypeGenreRessource AGenre, uint32_t ANumero, int32_t ASemaine);
 
   // Each takes the kinds to drop; the empty set or the full set drop all.
@@ -110,7 +111,8 @@ class TRequetesCacheRessourceOccupation : public TRequetesXi {
 
   bool RessourceExiste(TypeGenreRessource AGenre, uint32_t ANumero) const;
   TInfosRessourceOccupation& Infos(const TypeGenreRessourceEtNumero& ARessource);
-  TypeDuree CalculerOccupation(const TypeGenreRessourceEtNumero& ARessource, const TypeDomaine& W,
+  TypeDuree CalculerOccupation(const TypeGenreRessourceEtNumero& ARessource,
+                               const TypeDomaine& ADomaine,
                                TypeInfoRessourceOccupationCalcule ACalcul);
   void Declarer(const TypeGenreRessourceEtNumero& ARessource,
                 TypeInfosRessourceOccupationCalcules ACalcules);

@@ -78,7 +78,7 @@ void TRequetesCalculDisponibilite::ViderGrilles(TypeGrillesDisponibilite& AGrill
 
 void TRequetesCalculDisponibilite::CalculerGrilles(const TypeDateEffet& ADateEffet,
                                                    TypeGenreRessource AGenre, uint32_t ARessource,
-                                                   bool AAvecLiees, const TypeDomaine& W,
+                                                   bool AAvecLiees, const TypeDomaine& ADomaine,
                                                    bool AEffectif,
                                                    TypeGrillesDisponibilite& AGrilles) {
   AllouerGrilles(AGrilles);
@@ -97,62 +97,66 @@ void TRequetesCalculDisponibilite::CalculerGrilles(const TypeDateEffet& ADateEff
   TypeGrillesDisponibilite grilles;
   for (const TypeGenreRessourceEtNumero& liee : liees) {
     const bool compter = EstRessourceCumulee(AGenre, ARessource, avecComposantes, liee.Numero);
-    GrilleDeRessource(liee.Numero, liee.Genre, grilles, AEffectif, W, compter);
+    GrilleDeRessource(liee.Numero, liee.Genre, grilles, AEffectif, ADomaine, compter);
     FusionnerGrilles(compter, grilles, AGrilles);
   }
 }
 
 void TRequetesCalculDisponibilite::GrilleDeRessource(uint32_t ARessource, TypeGenreRessource AGenre,
                                                      TypeGrillesDisponibilite& AGrilles,
-                                                     bool AEffectif, const TypeDomaine& W,
+                                                     bool AEffectif, const TypeDomaine& ADomaine,
                                                      bool ACompter) {
   AllouerGrilles(AGrilles);
-  PlacerCoursDeRessource(AGenre, ARessource, AEffectif, ACompter, W, AGrilles);
+  PlacerCoursDeRessource(AGenre, ARessource, AEffectif, ACompter, ADomaine, AGrilles);
   switch (AGenre) {
     case Groupe:
       // Groups carry no availability rows.
       return;
     case PartieDivision:
       if (FParties.ArticleExiste(ARessource))
-        AppliquerDisponibilites(GA_Classe, FParties.Donnees(ARessource).NumeroClasse, AGrilles, W);
+        AppliquerDisponibilites(GA_Classe, FParties.Donnees(ARessource).NumeroClasse, AGrilles,
+                                ADomaine);
       return;
     case Salle:
       // A room of a group takes the rows of the outermost group, unless its
       // direct group is the first room row.
       if (FRelationsSalles.GroupeDeSalle(ARessource) > 1) {
         AppliquerDisponibilites(GA_Salle, FRelationsSalles.GroupeRacineDeSalle(ARessource),
-                                AGrilles, W);
+                                AGrilles, ADomaine);
         return;
       }
-      AppliquerDisponibilites(GA_Salle, ARessource, AGrilles, W);
+      AppliquerDisponibilites(GA_Salle, ARessource, AGrilles, ADomaine);
       return;
     case TypeGenreRessource::Classe:
-      AppliquerDisponibilites(GA_Classe, ARessource, AGrilles, W);
+      AppliquerDisponibilites(GA_Classe, ARessource, AGrilles, ADomaine);
       return;
     case Professeur:
-      AppliquerDisponibilites(GA_Professeur, ARessource, AGrilles, W);
+      AppliquerDisponibilites(GA_Professeur, ARessource, AGrilles, ADomaine);
       return;
   }
 }
 
 void TRequetesCalculDisponibilite::PlacerCoursDeRessource(TypeGenreRessource AGenre,
                                                           uint32_t ARessource, bool AEffectif,
-                                                          bool ACompter, const TypeDomaine& W,
+                                                          bool ACompter,
+                                                          const TypeDomaine& ADomaine,
                                                           TypeGrillesDisponibilite& AGrilles) {
   TypeEnsembleStatut statuts{EnseignementNormal};
   if (AEffectif)
     statuts = {EnseignementNormal, EnseignementRemplacement, EnseignementAnnule,
                EnseignementPermanence, EnseignementHistorique};
   const TypeEnsembleCardinal cours =
-      FRelationsCours.CoursDeRessource(AGenre, ARessource, statuts, W, {}, false);
-  for (uint32_t numero : cours.Items()) PlacerCours(numero, AGrilles, AEffectif, ACompter, W);
+      FRelationsCours.CoursDeRessource(AGenre, ARessource, statuts, ADomaine, {}, false);
+  for (uint32_t numero : cours.Items())
+    PlacerCours(numero, AGrilles, AEffectif, ACompter, ADomaine);
 }
 
 void TRequetesCalculDisponibilite::PlacerCours(uint32_t ACours, TypeGrillesDisponibilite& AGrilles,
                                                bool AEffectif, bool ACompter,
-                                               const TypeDomaine& W) {
+                                               const TypeDomaine& ADomaine) {
   if (!FCours.ArticleExiste(ACours)) return;
-  if (AEffectif && FSubstituts.EstAnnuleDansDomaine(ACours, W, ToutesCausesAnnulation)) return;
+  if (AEffectif && FSubstituts.EstAnnuleDansDomaine(ACours, ADomaine, ToutesCausesAnnulation))
+    return;
   const TypeCours& cours = FCours.Donnees(ACours);
   if (cours.Parente == CoursPere) return;
   const uint32_t places = PlacesParSemaine();
@@ -174,8 +178,9 @@ void TRequetesCalculDisponibilite::PlacerCours(uint32_t ACours, TypeGrillesDispo
 void TRequetesCalculDisponibilite::AppliquerDisponibilites(TypeGenreArticleDispo AGenreArticle,
                                                            uint32_t AArticle,
                                                            TypeGrillesDisponibilite& AGrilles,
-                                                           const TypeDomaine& W) {
-  for (uint32_t numero : FDisponibilites.DisponibilitesSurDomaine(AArticle, AGenreArticle, W)) {
+                                                           const TypeDomaine& ADomaine) {
+  for (uint32_t numero :
+       FDisponibilites.DisponibilitesSurDomaine(AArticle, AGenreArticle, ADomaine)) {
     if (!FDisponibilites.ArticleExiste(numero)) continue;
     const TypeDisponibilite& disponibilite = FDisponibilites.Donnees(numero);
     uint32_t drapeaux = DrapeauDeGenreDisponibilite(disponibilite.GenreDisponibilite);
@@ -184,7 +189,7 @@ void TRequetesCalculDisponibilite::AppliquerDisponibilites(TypeGenreArticleDispo
                                  : kDisponibilitePartielleCellule;
     int32_t frequence = 1;
     for (TypeZAVRessource* grille : {&AGrilles.SemaineA, &AGrilles.SemaineB}) {
-      const TypeDomaine demi = FAnnee.GetDomaineFrequence(frequence++) * W;
+      const TypeDomaine demi = FAnnee.GetDomaineFrequence(frequence++) * ADomaine;
       if ((demi * disponibilite.DomaineDisponibilite).EstVide()) continue;
       // Once set for half A, the partial mark stays for half B.
       if (!(demi <= disponibilite.DomaineDisponibilite)) drapeaux |= partiel;

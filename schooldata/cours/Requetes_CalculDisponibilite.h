@@ -95,19 +95,19 @@ class TRequetesCalculDisponibilite : public TRequetesXi {
   // AEffectif: the timetable as given (replacements in, cancelled courses out)
   // rather than the normal lessons.
   void CalculerGrilles(const TypeDateEffet& ADateEffet, TypeGenreRessource AGenre,
-                       uint32_t ARessource, bool AAvecLiees, const TypeDomaine& W, bool AEffectif,
-                       TypeGrillesDisponibilite& AGrilles);
+                       uint32_t ARessource, bool AAvecLiees, const TypeDomaine& ADomaine,
+                       bool AEffectif, TypeGrillesDisponibilite& AGrilles);
   // ACompter: cells count courses instead of naming them.
   void GrilleDeRessource(uint32_t ARessource, TypeGenreRessource AGenre,
-                         TypeGrillesDisponibilite& AGrilles, bool AEffectif, const TypeDomaine& W,
-                         bool ACompter);
+                         TypeGrillesDisponibilite& AGrilles, bool AEffectif,
+                         const TypeDomaine& ADomaine, bool ACompter);
   void PlacerCoursDeRessource(TypeGenreRessource AGenre, uint32_t ARessource, bool AEffectif,
-                              bool ACompter, const TypeDomaine& W,
+                              bool ACompter, const TypeDomaine& ADomaine,
                               TypeGrillesDisponibilite& AGrilles);
   void PlacerCours(uint32_t ACours, TypeGrillesDisponibilite& AGrilles, bool AEffectif,
-                   bool ACompter, const TypeDomaine& W);
+                   bool ACompter, const TypeDomaine& ADomaine);
   void AppliquerDisponibilites(TypeGenreArticleDispo AGenreArticle, uint32_t AArticle,
-                               TypeGrillesDisponibilite& AGrilles, const TypeDomaine& W);
+                               TypeGrillesDisponibilite& AGrilles, const TypeDomaine& ADomaine);
   void FusionnerGrilles(bool ACompter, const TypeGrillesDisponibilite& ASource,
                         TypeGrillesDisponibilite& ADestination) const;
   // Courses of a multiple room are counted rather than named.

@@ -46,8 +46,10 @@ struct TypeDateEtDemiJournee {
     return {ADate, ADemiJournee};
   }
   friend bool operator==(const TypeDateEtDemiJournee&, const TypeDateEtDemiJournee&) = default;
-  friend bool operator<(const TypeDateEtDemiJournee& A, const TypeDateEtDemiJournee& B) {
-    return A.Date < B.Date || (A.Date == B.Date && A.DemiJournee < B.DemiJournee);
+  friend bool operator<(const TypeDateEtDemiJournee& AGauche,
+                        const TypeDateEtDemiJournee& ADroite) {
+    return AGauche.Date < ADroite.Date ||
+           (AGauche.Date == ADroite.Date && AGauche.DemiJournee < ADroite.DemiJournee);
   }
 };
 

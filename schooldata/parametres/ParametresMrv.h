@@ -48,33 +48,39 @@ struct TTraitsValeur;
 template <>
 struct TTraitsValeur<bool> {
   static constexpr TypeValeurParametre Type = TypeValeurParametre::Booleen;
-  static TValeurParametre EnValeur(bool A) { return A; }
-  static bool DepuisValeur(const TValeurParametre& A) { return std::get<bool>(A); }
+  static TValeurParametre EnValeur(bool AValeur) { return AValeur; }
+  static bool DepuisValeur(const TValeurParametre& AValeur) { return std::get<bool>(AValeur); }
 };
 template <>
 struct TTraitsValeur<int32_t> {
   static constexpr TypeValeurParametre Type = TypeValeurParametre::Integer;
-  static TValeurParametre EnValeur(int32_t A) { return A; }
-  static int32_t DepuisValeur(const TValeurParametre& A) { return std::get<int32_t>(A); }
+  static TValeurParametre EnValeur(int32_t AValeur) { return AValeur; }
+  static int32_t DepuisValeur(const TValeurParametre& AValeur) {
+    return std::get<int32_t>(AValeur);
+  }
 };
 template <>
 struct TTraitsValeur<uint32_t> {
   static constexpr TypeValeurParametre Type = TypeValeurParametre::Cardinal;
-  static TValeurParametre EnValeur(uint32_t A) { return A; }
-  static uint32_t DepuisValeur(const TValeurParametre& A) { return std::get<uint32_t>(A); }
+  static TValeurParametre EnValeur(uint32_t AValeur) { return AValeur; }
+  static uint32_t DepuisValeur(const TValeurParametre& AValeur) {
+    return std::get<uint32_t>(AValeur);
+  }
 };
 // Plain doubles of the blocks are dates.
 template <>
 struct TTraitsValeur<double> {
   static constexpr TypeValeurParametre Type = TypeValeurParametre::DateTime;
-  static TValeurParametre EnValeur(double A) { return A; }
-  static double DepuisValeur(const TValeurParametre& A) { return std::get<double>(A); }
+  static TValeurParametre EnValeur(double AValeur) { return AValeur; }
+  static double DepuisValeur(const TValeurParametre& AValeur) { return std::get<double>(AValeur); }
 };
 template <>
 struct TTraitsValeur<std::string> {
   static constexpr TypeValeurParametre Type = TypeValeurParametre::String;
-  static TValeurParametre EnValeur(const std::string& A) { return A; }
-  static std::string DepuisValeur(const TValeurParametre& A) { return std::get<std::string>(A); }
+  static TValeurParametre EnValeur(const std::string& AValeur) { return AValeur; }
+  static std::string DepuisValeur(const TValeurParametre& AValeur) {
+    return std::get<std::string>(AValeur);
+  }
 };
 template <>
 struct TTraitsValeur<std::vector<uint8_t>> {
@@ -89,37 +95,41 @@ template <class X>
 requires std::is_enum_v<X>
 struct TTraitsValeur<X> {
   static constexpr TypeValeurParametre Type = TypeValeurParametre::Integer;
-  static TValeurParametre EnValeur(X A) { return static_cast<int32_t>(A); }
-  static X DepuisValeur(const TValeurParametre& A) { return static_cast<X>(std::get<int32_t>(A)); }
+  static TValeurParametre EnValeur(X AValeur) { return static_cast<int32_t>(AValeur); }
+  static X DepuisValeur(const TValeurParametre& AValeur) {
+    return static_cast<X>(std::get<int32_t>(AValeur));
+  }
 };
 // Sets of enumerations travel as the Cardinal of their bit mask.
 template <class E, E Min, E Max>
 struct TTraitsValeur<TEnsemble<E, Min, Max>> {
   using TSet = TEnsemble<E, Min, Max>;
   static constexpr TypeValeurParametre Type = TypeValeurParametre::Cardinal;
-  static TValeurParametre EnValeur(const TSet& A) {
-    return TMethodesSetOf<TSet>::EnsembleEnCardinal(A);
+  static TValeurParametre EnValeur(const TSet& AValeur) {
+    return TMethodesSetOf<TSet>::EnsembleEnCardinal(AValeur);
   }
-  static TSet DepuisValeur(const TValeurParametre& A) {
-    return TMethodesSetOf<TSet>::CardinalEnEnsemble(std::get<uint32_t>(A));
+  static TSet DepuisValeur(const TValeurParametre& AValeur) {
+    return TMethodesSetOf<TSet>::CardinalEnEnsemble(std::get<uint32_t>(AValeur));
   }
 };
 // A duration as its value in days.
 template <>
 struct TTraitsValeur<TypeDuree> {
   static constexpr TypeValeurParametre Type = TypeValeurParametre::Real;
-  static TValeurParametre EnValeur(TypeDuree A) { return static_cast<double>(A); }
-  static TypeDuree DepuisValeur(const TValeurParametre& A) {
-    return TypeDuree(std::get<double>(A));
+  static TValeurParametre EnValeur(TypeDuree AValeur) { return static_cast<double>(AValeur); }
+  static TypeDuree DepuisValeur(const TValeurParametre& AValeur) {
+    return TypeDuree(std::get<double>(AValeur));
   }
 };
 // A week set as its 64-bit word.
 template <>
 struct TTraitsValeur<TypeDomaine> {
   static constexpr TypeValeurParametre Type = TypeValeurParametre::Int64;
-  static TValeurParametre EnValeur(const TypeDomaine& A) { return static_cast<int64_t>(A.Mot()); }
-  static TypeDomaine DepuisValeur(const TValeurParametre& A) {
-    return TypeDomaine::DepuisMot(static_cast<uint64_t>(std::get<int64_t>(A)));
+  static TValeurParametre EnValeur(const TypeDomaine& AValeur) {
+    return static_cast<int64_t>(AValeur.Mot());
+  }
+  static TypeDomaine DepuisValeur(const TValeurParametre& AValeur) {
+    return TypeDomaine::DepuisMot(static_cast<uint64_t>(std::get<int64_t>(AValeur)));
   }
 };
 
@@ -339,11 +349,11 @@ class TParametresMrv : public TParametresBase {
 
  private:
   template <class T>
-  static bool Egaux(const T& A, const T& B) {
+  static bool Egaux(const T& AGauche, const T& ADroite) {
     if constexpr (std::is_same_v<T, TypeDuree>)
-      return A.ComparerAvec(B) == 0;
+      return AGauche.ComparerAvec(ADroite) == 0;
     else
-      return A == B;
+      return AGauche == ADroite;
   }
 };
 

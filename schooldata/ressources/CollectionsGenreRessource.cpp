@@ -137,45 +137,45 @@ TIterateurRessources TypeEnsembleGenreRessourceEtNumero::Iterateur() const {
   return TIterateurRessources(Instantane(VersTableau()));
 }
 
-void UnionEnsembles(const TypeEnsembleGenreRessourceEtNumero& A,
-                    const TypeEnsembleGenreRessourceEtNumero& B,
-                    TypeEnsembleGenreRessourceEtNumero& C) {
-  std::vector<TypeGenreRessourceEtNumero> union_;
-  union_.reserve(static_cast<size_t>(A.Count() + B.Count()));
+void UnionEnsembles(const TypeEnsembleGenreRessourceEtNumero& AGauche,
+                    const TypeEnsembleGenreRessourceEtNumero& ADroite,
+                    TypeEnsembleGenreRessourceEtNumero& AResultat) {
+  std::vector<TypeGenreRessourceEtNumero> reunion;
+  reunion.reserve(static_cast<size_t>(AGauche.Count() + ADroite.Count()));
   int32_t i = 0, j = 0;
-  while (i < A.Count() && j < B.Count()) {
-    if (A[i] < B[j])
-      union_.push_back(A[i++]);
-    else if (B[j] < A[i])
-      union_.push_back(B[j++]);
+  while (i < AGauche.Count() && j < ADroite.Count()) {
+    if (AGauche[i] < ADroite[j])
+      reunion.push_back(AGauche[i++]);
+    else if (ADroite[j] < AGauche[i])
+      reunion.push_back(ADroite[j++]);
     else {
-      union_.push_back(A[i++]);
+      reunion.push_back(AGauche[i++]);
       ++j;
     }
   }
-  for (; i < A.Count(); ++i) union_.push_back(A[i]);
-  for (; j < B.Count(); ++j) union_.push_back(B[j]);
+  for (; i < AGauche.Count(); ++i) reunion.push_back(AGauche[i]);
+  for (; j < ADroite.Count(); ++j) reunion.push_back(ADroite[j]);
   TypeEnsembleGenreRessourceEtNumero resultat;
-  for (const auto& element : union_) resultat.InsererA(resultat.Count(), element);
-  C = resultat;
+  for (const auto& element : reunion) resultat.InsererA(resultat.Count(), element);
+  AResultat = resultat;
 }
 
-void IntersectionEnsembles(const TypeEnsembleGenreRessourceEtNumero& A,
-                           const TypeEnsembleGenreRessourceEtNumero& B,
-                           TypeEnsembleGenreRessourceEtNumero& C) {
+void IntersectionEnsembles(const TypeEnsembleGenreRessourceEtNumero& AGauche,
+                           const TypeEnsembleGenreRessourceEtNumero& ADroite,
+                           TypeEnsembleGenreRessourceEtNumero& AResultat) {
   TypeEnsembleGenreRessourceEtNumero resultat;
   int32_t i = 0, j = 0;
-  while (i < A.Count() && j < B.Count()) {
-    if (A[i] < B[j])
+  while (i < AGauche.Count() && j < ADroite.Count()) {
+    if (AGauche[i] < ADroite[j])
       ++i;
-    else if (B[j] < A[i])
+    else if (ADroite[j] < AGauche[i])
       ++j;
     else {
-      resultat.InsererA(resultat.Count(), A[i++]);
+      resultat.InsererA(resultat.Count(), AGauche[i++]);
       ++j;
     }
   }
-  C = resultat;
+  AResultat = resultat;
 }
 
 int32_t TypeListeGenreRessourceEtNumero::Ajouter(const TypeGenreRessourceEtNumero& AElement) {
@@ -219,11 +219,11 @@ TypeGenreRessourceEtNumero TypeListeGenreRessourceEtNumero::Element(int32_t AInd
   return FItems.Lecture()[index];
 }
 
-TypeListeGenreRessourceEtNumero operator+(const TypeListeGenreRessourceEtNumero& A,
-                                          const TypeListeGenreRessourceEtNumero& B) {
+TypeListeGenreRessourceEtNumero operator+(const TypeListeGenreRessourceEtNumero& AGauche,
+                                          const TypeListeGenreRessourceEtNumero& ADroite) {
   TypeListeGenreRessourceEtNumero resultat;
-  resultat.AjouterTableau(A.VersTableau());
-  resultat.AjouterTableau(B.VersTableau());
+  resultat.AjouterTableau(AGauche.VersTableau());
+  resultat.AjouterTableau(ADroite.VersTableau());
   return resultat;
 }
 
@@ -231,21 +231,22 @@ TIterateurRessources TypeListeGenreRessourceEtNumero::Iterateur() const {
   return TIterateurRessources(Instantane(VersTableau()));
 }
 
-bool TComparateurEnsembleRessources::Equals(const TypeEnsembleGenreRessourceEtNumero& A,
-                                            const TypeEnsembleGenreRessourceEtNumero& B) const {
-  if (A.Count() != B.Count()) return false;
-  for (int32_t i = 0; i < A.Count(); ++i)
-    if (!(A[i] == B[i])) return false;
+bool TComparateurEnsembleRessources::Equals(
+    const TypeEnsembleGenreRessourceEtNumero& AGauche,
+    const TypeEnsembleGenreRessourceEtNumero& ADroite) const {
+  if (AGauche.Count() != ADroite.Count()) return false;
+  for (int32_t i = 0; i < AGauche.Count(); ++i)
+    if (!(AGauche[i] == ADroite[i])) return false;
   return true;
 }
 
 int32_t TComparateurEnsembleRessources::GetHashCode(
-    const TypeEnsembleGenreRessourceEtNumero& A) const {
+    const TypeEnsembleGenreRessourceEtNumero& AValeur) const {
   uint32_t h = 2166136261u;
-  for (int32_t i = 0; i < A.Count(); ++i) {
-    h = (h ^ static_cast<uint32_t>(A[i].Genre)) * 16777619u;
+  for (int32_t i = 0; i < AValeur.Count(); ++i) {
+    h = (h ^ static_cast<uint32_t>(AValeur[i].Genre)) * 16777619u;
     for (int32_t octet = 0; octet < 3; ++octet)
-      h = (h ^ ((A[i].Numero >> (8 * octet)) & 0xFF)) * 16777619u;
+      h = (h ^ ((AValeur[i].Numero >> (8 * octet)) & 0xFF)) * 16777619u;
   }
   return static_cast<int32_t>(h);
 }

@@ -83,12 +83,12 @@ class TypeEnsembleGenreRessourceEtNumero {
   int32_t FCount = 0;
 };
 
-void UnionEnsembles(const TypeEnsembleGenreRessourceEtNumero& A,
-                    const TypeEnsembleGenreRessourceEtNumero& B,
-                    TypeEnsembleGenreRessourceEtNumero& C);
-void IntersectionEnsembles(const TypeEnsembleGenreRessourceEtNumero& A,
-                           const TypeEnsembleGenreRessourceEtNumero& B,
-                           TypeEnsembleGenreRessourceEtNumero& C);
+void UnionEnsembles(const TypeEnsembleGenreRessourceEtNumero& AGauche,
+                    const TypeEnsembleGenreRessourceEtNumero& ADroite,
+                    TypeEnsembleGenreRessourceEtNumero& AResultat);
+void IntersectionEnsembles(const TypeEnsembleGenreRessourceEtNumero& AGauche,
+                           const TypeEnsembleGenreRessourceEtNumero& ADroite,
+                           TypeEnsembleGenreRessourceEtNumero& AResultat);
 
 class TypeListeGenreRessourceEtNumero {
  public:
@@ -106,8 +106,8 @@ class TypeListeGenreRessourceEtNumero {
   }
   // ERangeError outside the list.
   TypeGenreRessourceEtNumero Element(int32_t AIndex) const;
-  friend TypeListeGenreRessourceEtNumero operator+(const TypeListeGenreRessourceEtNumero& A,
-                                                   const TypeListeGenreRessourceEtNumero& B);
+  friend TypeListeGenreRessourceEtNumero operator+(const TypeListeGenreRessourceEtNumero& AGauche,
+                                                   const TypeListeGenreRessourceEtNumero& ADroite);
   std::vector<TypeGenreRessourceEtNumero> VersTableau() const { return FItems.Copie(FCount); }
   // The list's own array, trimmed to Count.
   const std::vector<TypeGenreRessourceEtNumero>& _ItemsByRef() { return FItems.Propre(FCount); }
@@ -124,10 +124,10 @@ class TComparateurEnsembleRessources : public TObjetInterfacable {
   CALVANE_CLASSE(TComparateurEnsembleRessources, TObjetInterfacable)
 
  public:
-  bool Equals(const TypeEnsembleGenreRessourceEtNumero& A,
-              const TypeEnsembleGenreRessourceEtNumero& B) const;
+  bool Equals(const TypeEnsembleGenreRessourceEtNumero& AGauche,
+              const TypeEnsembleGenreRessourceEtNumero& ADroite) const;
   // FNV-1a over each kind and the three low bytes of each number.
-  int32_t GetHashCode(const TypeEnsembleGenreRessourceEtNumero& A) const;
+  int32_t GetHashCode(const TypeEnsembleGenreRessourceEtNumero& AValeur) const;
 };
 
 const TComparateurEnsembleRessources& ComparateurEnsembleRessources();

@@ -37,8 +37,10 @@ struct TypeGenreRessourceEtNumero {
   void Init(TypeGenreRessource AGenre, uint32_t ANumero) { *this = {AGenre, ANumero}; }
   friend bool operator==(const TypeGenreRessourceEtNumero&,
                          const TypeGenreRessourceEtNumero&) = default;
-  friend bool operator<(const TypeGenreRessourceEtNumero& A, const TypeGenreRessourceEtNumero& B) {
-    return A.Genre != B.Genre ? A.Genre < B.Genre : A.Numero < B.Numero;
+  friend bool operator<(const TypeGenreRessourceEtNumero& AGauche,
+                        const TypeGenreRessourceEtNumero& ADroite) {
+    return AGauche.Genre != ADroite.Genre ? AGauche.Genre < ADroite.Genre
+                                          : AGauche.Numero < ADroite.Numero;
   }
 };
 
@@ -74,11 +76,11 @@ struct TypeRessourceEx {
 
 // The kind in the low byte, the number above it.
 struct TComparateurGenreEtNumero {
-  size_t operator()(const TypeGenreRessourceEtNumero& A) const {
-    return static_cast<uint32_t>(A.Genre) | (A.Numero << 8);
+  size_t operator()(const TypeGenreRessourceEtNumero& AValeur) const {
+    return static_cast<uint32_t>(AValeur.Genre) | (AValeur.Numero << 8);
   }
-  size_t operator()(const TypeRessourceEx& A) const {
-    return static_cast<uint32_t>(A.Genre) | (A.Numero << 8);
+  size_t operator()(const TypeRessourceEx& AValeur) const {
+    return static_cast<uint32_t>(AValeur.Genre) | (AValeur.Numero << 8);
   }
 };
 

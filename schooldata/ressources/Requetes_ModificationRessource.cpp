@@ -15,35 +15,38 @@ constexpr TypeModeGAEV kAppartenancesStockees = 0;
 }  // namespace
 
 TDateTime TRequetesModificationRessource::DerniereModificationDeLigne(
-    TypeGenreRessourceEx AGenre, uint32_t ARessource, const TypeDomaine& W,
+    TypeGenreRessourceEx AGenre, uint32_t ARessource, const TypeDomaine& ADomaine,
     TypeGenreModificationRessource AModification, TDateTime AMaximum) {
   const uint32_t ligne = FModifications.ModificationDeRessource(AGenre, ARessource, AModification);
   if (ligne == 0 || !FModifications.ArticleExiste(ligne)) return AMaximum;
   const TypeDatesParSemaine& dates = FModifications.Donnees(ligne).DatesModification;
   for (int32_t semaine = 1; semaine <= static_cast<int32_t>(dates.size()); ++semaine)
-    if (W.Contient(semaine)) AMaximum = std::max(AMaximum, dates[static_cast<size_t>(semaine - 1)]);
+    if (ADomaine.Contient(semaine))
+      AMaximum = std::max(AMaximum, dates[static_cast<size_t>(semaine - 1)]);
   return AMaximum;
 }
 
 TDateTime TRequetesModificationRessource::DerniereModification(
-    TypeGenreRessourceEx AGenre, uint32_t ARessource, const TypeDomaine& W,
+    TypeGenreRessourceEx AGenre, uint32_t ARessource, const TypeDomaine& ADomaine,
     TypeGenreModificationRessource AModification) {
   TDateTime maximum = 0;
   if (AGenre == EleveEx) {
-    maximum = DerniereModificationDeLigne(EleveEx, ARessource, W, AModification, maximum);
+    maximum = DerniereModificationDeLigne(EleveEx, ARessource, ADomaine, AModification, maximum);
     const TDateTime premiere = FAnnee.GetPremiereDate();
     const TDateTime derniere = FAnnee.GetDerniereDate();
-    for (uint32_t classe : FEleves.ClassesDEleveSurDomaine(ARessource, W).Items()) {
+    for (uint32_t classe : FEleves.ClassesDEleveSurDomaine(ARessource, ADomaine).Items()) {
       TypeDomaine semaines;
       FEleves.DomaineDEleveDansClasse(ARessource, classe, true, premiere, derniere, semaines);
-      maximum = DerniereModificationDeLigne(ClasseEx, classe, semaines * W, AModification, maximum);
+      maximum = DerniereModificationDeLigne(ClasseEx, classe, semaines * ADomaine, AModification,
+                                            maximum);
     }
     for (uint32_t partie :
-         FEleves.PartiesDEleveSurDomaine(ARessource, W, kAppartenancesStockees).Items()) {
+         FEleves.PartiesDEleveSurDomaine(ARessource, ADomaine, kAppartenancesStockees).Items()) {
       TypeDomaine semaines;
       FEleves.DomaineDEleveDansPartie(ARessource, partie, kAppartenancesStockees, true, premiere,
                                       derniere, semaines);
-      maximum = DerniereModificationDeLigne(PartieEx, partie, semaines * W, AModification, maximum);
+      maximum = DerniereModificationDeLigne(PartieEx, partie, semaines * ADomaine, AModification,
+                                            maximum);
     }
     return maximum;
   }
@@ -60,7 +63,7 @@ TDateTime TRequetesModificationRessource::DerniereModification(
   for (const TypeGenreRessourceEtNumero& liee : liees)
     maximum =
         DerniereModificationDeLigne(TXiModificationRessource::GenreExDeGenreRessource(liee.Genre),
-                                    liee.Numero, W, AModification, maximum);
+                                    liee.Numero, ADomaine, AModification, maximum);
   return maximum;
 }
 

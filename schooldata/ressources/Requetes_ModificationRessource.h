@@ -33,13 +33,13 @@ class TRequetesModificationRessource : public TRequetesXi {
 
   // 0 when nothing applies.
   TDateTime DerniereModification(TypeGenreRessourceEx AGenre, uint32_t ARessource,
-                                 const TypeDomaine& W,
+                                 const TypeDomaine& ADomaine,
                                  TypeGenreModificationRessource AModification);
 
  private:
   // The largest of AMaximum and the row's dates of the weeks of W.
   TDateTime DerniereModificationDeLigne(TypeGenreRessourceEx AGenre, uint32_t ARessource,
-                                        const TypeDomaine& W,
+                                        const TypeDomaine& ADomaine,
                                         TypeGenreModificationRessource AModification,
                                         TDateTime AMaximum);
 

@@ -44,8 +44,9 @@ void Parcourir(IFormatter& AFormateur, void* AArticle, const TInfoType& AType,
 
 }  // namespace
 
-int32_t TComparerDomaine::Comparer(const void* A, const void* B) {
-  return ComparerDomaines(*static_cast<const TypeDomaine*>(A), *static_cast<const TypeDomaine*>(B));
+int32_t TComparerDomaine::Comparer(const void* AGauche, const void* ADroite) {
+  return ComparerDomaines(*static_cast<const TypeDomaine*>(AGauche),
+                          *static_cast<const TypeDomaine*>(ADroite));
 }
 
 int32_t TSerialiseurDomaine::Serialiser(TypeModeSerialisation AMode, void* AContenu,

@@ -12,7 +12,7 @@
 namespace calvane {
 
 struct TComparerDomaine : TComparerDecl {
-  static int32_t Comparer(const void* A, const void* B);
+  static int32_t Comparer(const void* AGauche, const void* ADroite);
   static TComparateur_ GetComparateur() { return &Comparer; }
 };
 

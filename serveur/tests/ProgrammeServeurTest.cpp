@@ -2,13 +2,13 @@
 // execution context, and its life beside a data server that hands it nothing.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 
+#include "platform/processus/Processus.h"
 #include "platform/processus/ProgrammeLance.h"
 
 namespace calvane {
@@ -26,7 +26,7 @@ class ProgrammeServeurTest : public ::testing::Test {
  protected:
   void SetUp() override {
     FDossier = fs::temp_directory_path() /
-               ("programme-serveur-" + std::to_string(::getpid()) + "-" +
+               ("programme-serveur-" + std::to_string(IdentifiantProcessus()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(FDossier);
     fs::create_directories(FDossier / "bin");

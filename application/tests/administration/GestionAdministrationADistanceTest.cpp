@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -47,7 +46,7 @@ class GestionAdministrationADistance : public ::testing::Test {
  protected:
   GestionAdministrationADistance()
       : FDossier(std::filesystem::temp_directory_path() /
-                 ("calvane-admin-" + std::to_string(::getpid()))) {
+                 ("calvane-admin-" + std::to_string(IdentifiantProcessus()))) {
     std::filesystem::create_directories(FDossier);
     EnregistrerClassesExceptionSerialisable();
     EnregistrerServicesInvocables();

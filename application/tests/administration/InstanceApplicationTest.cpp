@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -7,13 +6,14 @@
 #include "application/administration/ModeCommitApplication.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "platform/fichiers/VerrouNomme.h"
+#include "platform/processus/Processus.h"
 
 namespace calvane {
 namespace {
 
 TEST(InstanceApplication, ANameHeldByAnotherInstanceIsNotFreeAndTheNextAttemptIsNumbered) {
-  const auto dossier =
-      std::filesystem::temp_directory_path() / ("calvane-instances-" + std::to_string(::getpid()));
+  const auto dossier = std::filesystem::temp_directory_path() /
+                       ("calvane-instances-" + std::to_string(IdentifiantProcessus()));
   std::filesystem::create_directories(dossier);
   // Another server of the same name.
   TVerrouNomme autre(dossier.string(), "Global\\Calvane Serveur FR");

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -13,6 +12,7 @@
 #include "foundation/xi/CustomXi.h"
 #include "http/tests/PersistanceMemoire.h"
 #include "platform/erreurs/Exception.h"
+#include "platform/processus/Processus.h"
 #include "platform/tubes/PointDAttacheTubes.h"
 #include "shared/tests/communication/CanalEssai.h"
 
@@ -401,8 +401,8 @@ class ServicesASTube : public ::testing::Test {
     parametres.TexteComposant = "ServeurHttp";
     parametres.TroisiemeTexte = "FR";
     parametres.ServiceNT =
-        Creer<TParametresServiceNTStd>("CalvaneEssaiAS" + std::to_string(::getpid()), "Titre",
-                                       "Base", "", "", "", std::vector<std::string>{});
+        Creer<TParametresServiceNTStd>("CalvaneEssaiAS" + std::to_string(IdentifiantProcessus()),
+                                       "Titre", "Base", "", "", "", std::vector<std::string>{});
     TComposantsAdministrationServeurHttp composants;
     composants.Utilisateurs = Creer<TUtilisateursSprEssai>();
     composants.ClientMaj = Creer<TClientMajEssai>();

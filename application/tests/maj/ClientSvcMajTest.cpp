@@ -1,7 +1,6 @@
 // The update client against the stand-in update service started as a child process.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include "foundation/erreurs/ExceptionSerialisable.h"
 #include "foundation/invocation/ImplServiceGestionProxies.h"
 #include "foundation/objet/ProduitsQuelm.h"
+#include "platform/processus/Processus.h"
 #include "platform/processus/ProgrammeEnfant.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/internet/SessionWinHttp.h"
@@ -149,7 +149,7 @@ TEST_F(ClientSvcMaj, ConnectsAndDescribesTheProgramToTheService) {
   EXPECT_TRUE(FClient->EstConnecte());
   ASSERT_TRUE(FEnv.Pomper([&] { return Lignes().size() >= 2; }));
   // Product CVN, component ruz, automatic update at a fixed hour (bits 0 and 1) at 1:00.
-  EXPECT_EQ(Lignes()[1], "INFO CVN ruz 24.0.5.17 3 60 " + std::to_string(::getpid()));
+  EXPECT_EQ(Lignes()[1], "INFO CVN ruz 24.0.5.17 3 60 " + std::to_string(IdentifiantProcessus()));
 }
 
 TEST_F(ClientSvcMaj, WithoutStoredSettingsAndAutomaticUpdateOffTheDescriptionHasNoOptions) {
@@ -157,7 +157,7 @@ TEST_F(ClientSvcMaj, WithoutStoredSettingsAndAutomaticUpdateOffTheDescriptionHas
   LancerService({});
   CreerClient();
   ASSERT_TRUE(FEnv.Pomper([&] { return Lignes().size() >= 2; }));
-  EXPECT_EQ(Lignes()[1], "INFO CVN ruz 24.0.5.17 0 0 " + std::to_string(::getpid()));
+  EXPECT_EQ(Lignes()[1], "INFO CVN ruz 24.0.5.17 0 0 " + std::to_string(IdentifiantProcessus()));
   const TypeParamClientSvcMaj param = FClient->GetParam();
   EXPECT_FALSE(param.OptionsMaj.Contient(osmMajAutomatique));
   EXPECT_TRUE(param.OptionsMaj.Contient(osmMajHeureFixe));
@@ -587,7 +587,7 @@ TEST_F(ReconnexionSvcMaj, TheChannelIsRestartedAtMostEveryThirtySeconds) {
 TEST_F(ReconnexionSvcMaj, ARunningChannelIsLeftAlone) {
   FServeur = CreerInterlocuteurLocalServiceCommunication(
       0,
-      CreerPointDAttacheServeurTubes(KTubeReconnexion, static_cast<uint32_t>(::geteuid()),
+      CreerPointDAttacheServeurTubes(KTubeReconnexion, IdentifiantUtilisateurProcessus(),
                                      TypeModeCanal::Messages),
       static_cast<uint32_t>(KMasqueServicesClientSvcMaj));
   FServeur->SetActif(true);

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -18,6 +17,7 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Flux.h"
 #include "platform/erreurs/Exception.h"
+#include "platform/processus/Processus.h"
 #include "schooldata/messages/MessageAEnvoyer.h"
 #include "transport/client/GestionUtilisateurConnecte.h"
 
@@ -469,7 +469,8 @@ TEST(JournalExceptionTest, WritesContextClassAddressAndMessage) {
 
 TEST(JournalExceptionTest, LinesGoToTheJournalsOwnFolder) {
   const std::filesystem::path dossier =
-      std::filesystem::temp_directory_path() / ("journal-exceptions-" + std::to_string(getpid()));
+      std::filesystem::temp_directory_path() /
+      ("journal-exceptions-" + std::to_string(IdentifiantProcessus()));
   std::filesystem::remove_all(dossier);
   {
     TRef<TJournalException> journal = Creer<TJournalException>(dossier.string() + "/");

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +7,7 @@
 
 #include "application/parametres/PersistanceParametresApplicatif.h"
 #include "foundation/erreurs/Exception.h"
+#include "platform/processus/Processus.h"
 
 namespace calvane {
 namespace {
@@ -34,7 +34,7 @@ class ParametresTest : public testing::Test {
  protected:
   void SetUp() override {
     FDossier =
-        fs::temp_directory_path() / ("parametres-" + std::to_string(::getpid()) + "-" +
+        fs::temp_directory_path() / ("parametres-" + std::to_string(IdentifiantProcessus()) + "-" +
                                      testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(FDossier / "verrous");
     FFichier = (FDossier / "config.xcfg").string();

@@ -2,7 +2,6 @@
 // stand-in update service.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>

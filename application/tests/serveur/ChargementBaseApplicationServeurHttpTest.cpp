@@ -31,6 +31,7 @@
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
+#include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/InformationApplication.h"
 #include "shared/communication/GestionnaireInterlocuteurs.h"
 #include "storage/cadre/RuzBaseMrv.h"

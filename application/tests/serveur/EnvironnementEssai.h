@@ -1,10 +1,10 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include "platform/processus/Processus.h"
 
 namespace calvane::essai {
 
@@ -14,7 +14,7 @@ class TEnvironnementServeur {
  public:
   explicit TEnvironnementServeur(const std::string& ANom)
       : FDossier(std::filesystem::temp_directory_path() /
-                 (ANom + "-" + std::to_string(::getpid()))) {
+                 (ANom + "-" + std::to_string(IdentifiantProcessus()))) {
     std::filesystem::remove_all(FDossier);
     std::filesystem::create_directories(FDossier);
     Definir("CALVANE_DOSSIER_DONNEES_PROGRAMME", "donnees");

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include "http/tests/espaces/EspacesEssai.h"
 #include "platform/httpapi/ClientHttpSimple.h"
 #include "platform/mainloop/BouclePrincipale.h"
+#include "platform/processus/Processus.h"
 
 namespace calvane {
 namespace {
@@ -38,7 +38,8 @@ class TParametresWebEssai : public TObjetInterfacable,
 class AdministrationHttp : public ::testing::Test {
  protected:
   AdministrationHttp()
-      : FDossier(fs::temp_directory_path() / ("calvane-console-" + std::to_string(::getpid()))),
+      : FDossier(fs::temp_directory_path() /
+                 ("calvane-console-" + std::to_string(IdentifiantProcessus()))),
         FParametresWeb(Creer<TParametresWebEssai>()) {
     fs::create_directories(FDossier);
     TSingletonDictionnaireExtensions::Ajouter<IGestionParametresServiceWebAdmin>(FParametresWeb);

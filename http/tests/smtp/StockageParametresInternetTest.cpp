@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "http/smtp/StockageParametresInternet.h"
 #include "http/tests/PersistanceMemoire.h"
 #include "platform/erreurs/Exception.h"
+#include "platform/processus/Processus.h"
 #include "platform/registre/MagasinCles.h"
 
 namespace calvane {
@@ -23,7 +23,7 @@ class StockageParametresInternet : public ::testing::Test {
  protected:
   StockageParametresInternet()
       : FRegistre((std::filesystem::temp_directory_path() /
-                   ("calvane-smtp-" + std::to_string(::getpid()) + ".reg"))
+                   ("calvane-smtp-" + std::to_string(IdentifiantProcessus()) + ".reg"))
                       .string()) {
     TStockageParametresInternet::DefinirFichierRegistre(FRegistre);
   }

@@ -1,13 +1,10 @@
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <stdexcept>
 
 #include "foundation/objet/DictionnaireExtensions.h"
+#include "platform/essai/PortFerme.h"
 #include "platform/essai/ServeurEssai.h"
 #include "shared/internet/TestAccesInternet.h"
 #include "shared/messages/I_MessageSimple.h"
@@ -33,46 +30,6 @@ struct TSiteEssai {
   TypeSiteTest Site() { return {"localhost", Http.Port(), Https.Port()}; }
   TServeurEssai Http;
   TServeurEssai Https;
-};
-
-// A port where nothing listens, held for the object's life: bound without listening, so that
-// connections are refused and no other program of the machine takes it meanwhile.
-class TPortFerme {
- public:
-  TPortFerme() {
-    sockaddr_in adresse{};
-    adresse.sin_family = AF_INET;
-    adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t taille = sizeof(adresse);
-    FIPv4 = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (FIPv4 < 0 || ::bind(FIPv4, reinterpret_cast<sockaddr*>(&adresse), sizeof(adresse)) != 0 ||
-        ::getsockname(FIPv4, reinterpret_cast<sockaddr*>(&adresse), &taille) != 0)
-      throw std::runtime_error("aucun port libre");
-    FPort = ntohs(adresse.sin_port);
-    // "localhost" may also name the IPv6 loopback: the same port is held there when it can be.
-    sockaddr_in6 adresse6{};
-    adresse6.sin6_family = AF_INET6;
-    adresse6.sin6_addr = in6addr_loopback;
-    adresse6.sin6_port = htons(FPort);
-    FIPv6 = ::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (FIPv6 >= 0 &&
-        ::bind(FIPv6, reinterpret_cast<sockaddr*>(&adresse6), sizeof(adresse6)) != 0) {
-      ::close(FIPv6);
-      FIPv6 = -1;
-    }
-  }
-  ~TPortFerme() {
-    ::close(FIPv4);
-    if (FIPv6 >= 0) ::close(FIPv6);
-  }
-  TPortFerme(const TPortFerme&) = delete;
-  TPortFerme& operator=(const TPortFerme&) = delete;
-  uint16_t Port() const { return FPort; }
-
- private:
-  int FIPv4 = -1;
-  int FIPv6 = -1;
-  uint16_t FPort = 0;
 };
 
 const TypeSiteTest KSiteInconnu{"hote.invalid", 80, 443};

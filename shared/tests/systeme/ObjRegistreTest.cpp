@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
+#include "platform/processus/Processus.h"
 #include "platform/registre/MagasinCles.h"
 #include "shared/systeme/ObjRegistre.h"
 
@@ -18,7 +18,8 @@ class ObjRegistreTest : public testing::Test {
     TMagasinCles(FFichier).EcrireValeur("Software\\Essai", "Nom", "valeur");
   }
   void TearDown() override { fs::remove_all(FDossier); }
-  fs::path FDossier = fs::temp_directory_path() / ("registre-" + std::to_string(::getpid()));
+  fs::path FDossier =
+      fs::temp_directory_path() / ("registre-" + std::to_string(IdentifiantProcessus()));
   std::string FFichier = (FDossier / "utilisateur").string();
 };
 

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -20,6 +19,7 @@
 #include "foundation/stockage/RuzDonneeParametresBase.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "platform/fichiers/InformationsVolume.h"
+#include "platform/processus/Processus.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calculateur/ParametresCalculateur.h"
@@ -845,7 +845,7 @@ TEST_F(ParametresRuzBaseMrv, ThePropertiesWrittenWithoutIdentifierAreTheSameTwic
 TEST_F(ParametresRuzBaseMrv, ThePropertiesTellTheFileSystemOfTheBaseFile) {
   const std::filesystem::path chemin =
       std::filesystem::temp_directory_path() /
-      ("proprietes_volume_essai_" + std::to_string(::getpid()) + ".cvl");
+      ("proprietes_volume_essai_" + std::to_string(IdentifiantProcessus()) + ".cvl");
   std::ofstream(chemin) << "base";
   TInformationsVolume attendu;
   ASSERT_TRUE(LireInformationsVolume(chemin.string(), attendu));
