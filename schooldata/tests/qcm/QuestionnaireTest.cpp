@@ -133,7 +133,11 @@ class QuestionnaireTest : public ::testing::Test, public essai::TBaseXiMrvEssai 
     return noms;
   }
 
-  const fs::path FRacine = fs::path(testing::TempDir()) / "questionnaire_essai";
+  // One folder per case: the cases of this suite run in several test processes at once.
+  const fs::path FRacine =
+      fs::path(testing::TempDir()) /
+      ("questionnaire_essai_" +
+       std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
   uint32_t FGeographie = 0;
   uint32_t FSeconde = 0;
   TRef<TServiceQCMEnregistreurEssai> FService = Creer<TServiceQCMEnregistreurEssai>();

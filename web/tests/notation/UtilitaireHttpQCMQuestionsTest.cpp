@@ -119,7 +119,11 @@ class UtilitaireHttpQCMQuestionsTest : public ::testing::Test {
     return AObjet.at("listeQuestions").as_array();
   }
 
-  const fs::path FRacine = fs::path(testing::TempDir()) / "utilitaire_http_qcm_questions";
+  // One folder per case: the cases of this suite run in several test processes at once.
+  const fs::path FRacine =
+      fs::path(testing::TempDir()) /
+      ("utilitaire_http_qcm_questions_" +
+       std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
   THorlogeWebEssai FHorloge;
   std::unique_ptr<TBaseXiMrv> FBase = CreerBaseXi<TBaseXiMrv>();
   TXmlDonnee FXmlDonnee{*FBase};
