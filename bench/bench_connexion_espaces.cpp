@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "bench/PageEspaceEleveBanc.h"
+#include "bench/PublicationEspacesBanc.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "http/espaces/I_GestionPublicationServeurHttpEspaces.h"
 #include "http/espaces/TraitementRequeteAppelFonction.h"
@@ -22,26 +24,6 @@ namespace {
 using essai::RepondreChallengeEssai;
 
 constexpr int KSessionsBanc = 256;
-
-class TPublicationBanc : public TObjetInterfacable,
-                         public virtual IGestionPublicationServeurHttpEspaces {
-  CALVANE_INTERFACES(TObjetInterfacable, IGestionPublicationServeurHttpEspaces)
-
- public:
-  bool GetEstPublie() override { return true; }
-};
-
-class TPageBanc : public TTraitementRequeteHttp {
- public:
-  explicit TPageBanc(TAnalyseRequeteXML& AAnalyse) : FAnalyse(AAnalyse) {}
-  void ComposerReponse(IConnexionHttp& AConnexion) override {
-    AConnexion.SetTexteReponse(
-        std::to_string(FAnalyse.CreerSession(AConnexion, TypeGenreEspace::Espace_Eleve)));
-  }
-
- private:
-  TAnalyseRequeteXML& FAnalyse;
-};
 
 class TFichierBanc : public TTraitementRequeteHttp {
  public:
@@ -61,7 +43,7 @@ class TServeurEspacesBanc {
       TBouclePrincipale boucle;
       FBoucle = &boucle;
       essai::TBaseEspacesEssai base;
-      auto publication = Creer<TPublicationBanc>();
+      auto publication = Creer<banc::TPublicationEspacesBanc>();
       TSingletonDictionnaireExtensions::Ajouter<IGestionPublicationServeurHttpEspaces>(publication);
       auto registre = Creer<essai::TRegistreScolaireEssai>(*base.Base, THorlogeSessions::Systeme());
       registre->Requetes->Publies = {TypeGenreEspace::Espace_Eleve};
@@ -72,7 +54,7 @@ class TServeurEspacesBanc {
       analyse->SetGestionnaireRequetes(registre);
       auto aiguilleur = Creer<TAiguilleurHttp>();
       aiguilleur->AjouterLien(TypeGenreRequeteHttp::GRH_Get, "/eleve.html",
-                              std::make_unique<TPageBanc>(*analyse));
+                              std::make_unique<banc::TPageEspaceEleveBanc>(*analyse));
       aiguilleur->AjouterLien(TypeGenreRequeteHttp::GRH_Get, "/fichier",
                               std::make_unique<TFichierBanc>());
       aiguilleur->AjouterFiltre(

@@ -4,30 +4,19 @@
 // The session layer is a stand-in that answers every call at once, so that the load measures
 // the server, the handler, the JSON of the call and the blacklist check. It prints "port N"
 // once it listens, and stops on SIGINT or SIGTERM.
-#include <atomic>
-#include <csignal>
 #include <cstdio>
 #include <string>
 
+#include "bench/ArretSurSignal.h"
+#include "bench/PublicationEspacesBanc.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "http/blacklist/BlackListServeurHttp.h"
 #include "http/brisquel/QsServeurHttp.h"
-#include "http/espaces/I_GestionPublicationServeurHttpEspaces.h"
 #include "http/espaces/TraitementRequeteAppelFonction.h"
 #include "http/serveur/ServeurConnexionHttp.h"
 
 namespace calvane {
 namespace {
-
-std::atomic<bool> GArret{false};
-
-class TPublicationToujours : public TObjetInterfacable,
-                             public virtual IGestionPublicationServeurHttpEspaces {
-  CALVANE_INTERFACES(TObjetInterfacable, IGestionPublicationServeurHttpEspaces)
-
- public:
-  bool GetEstPublie() override { return true; }
-};
 
 // Every call gets the same small reply, as a session would for a short consultation.
 class TAnalyseImmediate : public TObjetInterfacable, public virtual IAnalyseRequeteXML {
@@ -54,7 +43,7 @@ int Executer(const std::string& AMode, const std::string& APort) {
   TBouclePrincipale boucle;
   TServicesApplication::Installer(&boucle);
   TSingletonDictionnaireExtensions::Ajouter<IGestionPublicationServeurHttpEspaces>(
-      Creer<TPublicationToujours>());
+      Creer<banc::TPublicationEspacesBanc>());
   TSingletonDictionnaireExtensions::Ajouter<IBlackListServeurHttp>(
       Creer<TBlackListServeurHttp>(nullptr));
   TRef<TAiguilleurHttp> aiguilleur = Creer<TAiguilleurHttp>();
@@ -91,10 +80,7 @@ int Executer(const std::string& AMode, const std::string& APort) {
   }
   std::printf("port %u\n", port);
   std::fflush(stdout);
-  boucle.DemarrerMinuterie(std::chrono::milliseconds(100), true, [&boucle] {
-    if (GArret) boucle.Quitter();
-  });
-  boucle.Executer();
+  banc::ServirJusquAuSignal(boucle);
   if (api) api->SetActif(false);
   if (brisquel) brisquel->Stop();
   brisquel.reset();
@@ -111,7 +97,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage : serveur_appel_fonction api|brisquel PORT\n");
     return 2;
   }
-  std::signal(SIGINT, [](int) { calvane::GArret = true; });
-  std::signal(SIGTERM, [](int) { calvane::GArret = true; });
   return calvane::Executer(argv[1], argv[2]);
 }

@@ -6,14 +6,14 @@
 // can encipher its sessions' vectors; any other path of GET names a file of FOLDER by its
 // last segment. It prints
 // "port N" once it listens, and stops on SIGINT or SIGTERM.
-#include <atomic>
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "bench/ArretSurSignal.h"
+#include "bench/PageEspaceEleveBanc.h"
+#include "bench/PublicationEspacesBanc.h"
 #include "foundation/objet/DictionnaireExtensions.h"
-#include "http/espaces/I_GestionPublicationServeurHttpEspaces.h"
 #include "http/espaces/TraitementRequeteAppelFonction.h"
 #include "http/routeur/TraitementRequeteHttpFichier.h"
 #include "http/serveur/ServeurConnexionHttp.h"
@@ -21,29 +21,6 @@
 
 namespace calvane {
 namespace {
-
-std::atomic<bool> GArret{false};
-
-class TPublicationCharge : public TObjetInterfacable,
-                           public virtual IGestionPublicationServeurHttpEspaces {
-  CALVANE_INTERFACES(TObjetInterfacable, IGestionPublicationServeurHttpEspaces)
-
- public:
-  bool GetEstPublie() override { return true; }
-};
-
-// The page of the space: it opens a session and gives its number.
-class TPageCharge : public TTraitementRequeteHttp {
- public:
-  explicit TPageCharge(TAnalyseRequeteXML& AAnalyse) : FAnalyse(AAnalyse) {}
-  void ComposerReponse(IConnexionHttp& AConnexion) override {
-    AConnexion.SetTexteReponse(
-        std::to_string(FAnalyse.CreerSession(AConnexion, TypeGenreEspace::Espace_Eleve)));
-  }
-
- private:
-  TAnalyseRequeteXML& FAnalyse;
-};
 
 // A file of the folder by its name; nothing outside the folder.
 class TFichiersCharge : public TTraitementRequeteHttpFichier {
@@ -65,7 +42,7 @@ int Executer(const std::string& ADossier) {
   TServicesApplication::Installer(&boucle);
   const TCleRsaEspaces cle = TCleRsaEspaces::ChargerOuCreer(ADossier + "/cle.rsa");
   essai::TBaseEspacesEssai base;
-  auto publication = Creer<TPublicationCharge>();
+  auto publication = Creer<banc::TPublicationEspacesBanc>();
   TSingletonDictionnaireExtensions::Ajouter<IGestionPublicationServeurHttpEspaces>(publication);
   auto registre = Creer<essai::TRegistreScolaireEssai>(*base.Base, THorlogeSessions::Systeme());
   registre->Requetes->Publies = {TypeGenreEspace::Espace_Eleve};
@@ -76,7 +53,7 @@ int Executer(const std::string& ADossier) {
   analyse->SetGestionnaireRequetes(registre);
   auto aiguilleur = Creer<TAiguilleurHttp>();
   aiguilleur->AjouterLien(TypeGenreRequeteHttp::GRH_Get, "/eleve.html",
-                          std::make_unique<TPageCharge>(*analyse));
+                          std::make_unique<banc::TPageEspaceEleveBanc>(*analyse));
   aiguilleur->SetTraitementParDefaut(TypeGenreRequeteHttp::GRH_Get,
                                      std::make_unique<TFichiersCharge>(ADossier));
   aiguilleur->AjouterFiltre(
@@ -95,10 +72,7 @@ int Executer(const std::string& ADossier) {
   }
   std::printf("port %u\n", serveur.PortEcoute());
   std::fflush(stdout);
-  boucle.DemarrerMinuterie(std::chrono::milliseconds(100), true, [&boucle] {
-    if (GArret) boucle.Quitter();
-  });
-  boucle.Executer();
+  banc::ServirJusquAuSignal(boucle);
   serveur.SetActif(false);
   TServicesApplication::Installer(nullptr);
   return 0;
@@ -112,7 +86,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage : serveur_espaces_chiffres DOSSIER\n");
     return 2;
   }
-  std::signal(SIGINT, [](int) { calvane::GArret = true; });
-  std::signal(SIGTERM, [](int) { calvane::GArret = true; });
   return calvane::Executer(argv[1]);
 }

@@ -2,20 +2,17 @@
 // against other servers (bench/charge_contre_nginx.sh):
 //   serveur_statique FOLDER PORT
 // It prints "port N" once it listens, and stops on SIGINT or SIGTERM.
-#include <atomic>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "http/serveur/ServeurConnexionHttp.h"
+#include "bench/ArretSurSignal.h"
 #include "http/routeur/TraitementRequeteHttpFichier.h"
+#include "http/serveur/ServeurConnexionHttp.h"
 
 namespace calvane {
 namespace {
-
-std::atomic<bool> GArret{false};
 
 // A file of the folder named by the path under the route; nothing outside the folder.
 class TTraitementDossier : public TTraitementRequeteHttpFichier {
@@ -50,10 +47,7 @@ int Executer(const std::string& ADossier, const std::string& APort) {
   }
   std::printf("port %u\n", serveur.PortEcoute());
   std::fflush(stdout);
-  boucle.DemarrerMinuterie(std::chrono::milliseconds(100), true, [&boucle] {
-    if (GArret) boucle.Quitter();
-  });
-  boucle.Executer();
+  banc::ServirJusquAuSignal(boucle);
   serveur.SetActif(false);
   TServicesApplication::Installer(nullptr);
   return 0;
@@ -67,7 +61,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage : serveur_statique DOSSIER PORT\n");
     return 2;
   }
-  std::signal(SIGINT, [](int) { calvane::GArret = true; });
-  std::signal(SIGTERM, [](int) { calvane::GArret = true; });
   return calvane::Executer(argv[1], argv[2]);
 }
