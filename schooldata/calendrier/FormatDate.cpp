@@ -10,8 +10,9 @@ namespace calvane {
 
 namespace {
 
-char EnMinuscule(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+char EnMinuscule(char ACaractere) {
+  return (ACaractere >= 'A' && ACaractere <= 'Z') ? static_cast<char>(ACaractere - 'A' + 'a')
+                                                  : ACaractere;
 }
 
 std::string Chiffres(int32_t AValeur, int ALargeur) {

@@ -55,8 +55,8 @@ size_t RetirerRun(std::string_view& ATexte, char ALettre) {
 }
 
 // The remainder in 0..6 whatever the sign.
-int32_t Modulo7(int32_t n) {
-  return ((n % 7) + 7) % 7;
+int32_t Modulo7(int32_t ANombre) {
+  return ((ANombre % 7) + 7) % 7;
 }
 }  // namespace
 

@@ -13,13 +13,14 @@ TColor Resoudre(TColor ACouleur) {
   return ACouleur < 0 ? kCouleurSysteme : ACouleur;
 }
 
-int32_t FonctionTeinte(int32_t m1, int32_t m2, int32_t h) {
-  if (h < 0) h += 240;
-  if (h > 240) h -= 240;
-  if (h < 40) return m1 + ((m2 - m1) * h + 20) / 40;
-  if (h < 120) return m2;
-  if (h < 160) return m1 + ((m2 - m1) * (160 - h) + 20) / 40;
-  return m1;
+int32_t FonctionTeinte(int32_t ABas, int32_t AHaut, int32_t ATeinte) {
+  int32_t teinte = ATeinte;
+  if (teinte < 0) teinte += 240;
+  if (teinte > 240) teinte -= 240;
+  if (teinte < 40) return ABas + ((AHaut - ABas) * teinte + 20) / 40;
+  if (teinte < 120) return AHaut;
+  if (teinte < 160) return ABas + ((AHaut - ABas) * (160 - teinte) + 20) / 40;
+  return ABas;
 }
 }  // namespace
 
@@ -30,36 +31,42 @@ std::string CouleurEnHtml(TColor ACouleur) {
   return texte;
 }
 
-void RGBEnTSL(int32_t R, int32_t G, int32_t B, int32_t& ATeinte, int32_t& ALuminosite,
+void RGBEnTSL(int32_t ARouge, int32_t AVert, int32_t ABleu, int32_t& ATeinte, int32_t& ALuminosite,
               int32_t& ASaturation) {
-  const int32_t M = std::max({R, G, B}), m = std::min({R, G, B});
-  ALuminosite = ((M + m) * 240 + 255) / 510;
-  if (M == m) {
+  const int32_t haut = std::max({ARouge, AVert, ABleu}), bas = std::min({ARouge, AVert, ABleu});
+  ALuminosite = ((haut + bas) * 240 + 255) / 510;
+  if (haut == bas) {
     ASaturation = 0;
     ATeinte = 160;
     return;
   }
-  ASaturation = ALuminosite <= 120 ? ((M - m) * 240 + (M + m) / 2) / (M + m)
-                                   : ((M - m) * 240 + (510 - M - m) / 2) / (510 - M - m);
-  const int32_t Rd = ((M - R) * 40 + (M - m) / 2) / (M - m);
-  const int32_t Gd = ((M - G) * 40 + (M - m) / 2) / (M - m);
-  const int32_t Bd = ((M - B) * 40 + (M - m) / 2) / (M - m);
-  int32_t h = R == M ? Bd - Gd : G == M ? 80 + Rd - Bd : 160 + Gd - Rd;
-  if (h < 0) h += 240;
-  if (h > 240) h -= 240;
-  ATeinte = h;
+  const int32_t ecart = haut - bas;
+  ASaturation = ALuminosite <= 120 ? (ecart * 240 + (haut + bas) / 2) / (haut + bas)
+                                   : (ecart * 240 + (510 - haut - bas) / 2) / (510 - haut - bas);
+  const int32_t ecartRouge = ((haut - ARouge) * 40 + ecart / 2) / ecart;
+  const int32_t ecartVert = ((haut - AVert) * 40 + ecart / 2) / ecart;
+  const int32_t ecartBleu = ((haut - ABleu) * 40 + ecart / 2) / ecart;
+  int32_t teinte = ARouge == haut  ? ecartBleu - ecartVert
+                   : AVert == haut ? 80 + ecartRouge - ecartBleu
+                                   : 160 + ecartVert - ecartRouge;
+  if (teinte < 0) teinte += 240;
+  if (teinte > 240) teinte -= 240;
+  ATeinte = teinte;
 }
 
-void TSLEnRGB(int32_t H, int32_t L, int32_t S, int32_t& ARouge, int32_t& AVert, int32_t& ABleu) {
-  if (S == 0) {
-    ARouge = AVert = ABleu = L * 255 / 240;
+void TSLEnRGB(int32_t ATeinte, int32_t ALuminosite, int32_t ASaturation, int32_t& ARouge,
+              int32_t& AVert, int32_t& ABleu) {
+  if (ASaturation == 0) {
+    ARouge = AVert = ABleu = ALuminosite * 255 / 240;
     return;
   }
-  const int32_t m2 = L > 120 ? L + S - (L * S + 120) / 240 : (L * (S + 240) + 120) / 240;
-  const int32_t m1 = 2 * L - m2;
-  ARouge = (FonctionTeinte(m1, m2, H + 80) * 255 + 120) / 240;
-  AVert = (FonctionTeinte(m1, m2, H) * 255 + 120) / 240;
-  ABleu = (FonctionTeinte(m1, m2, H - 80) * 255 + 120) / 240;
+  const int32_t haut = ALuminosite > 120
+                           ? ALuminosite + ASaturation - (ALuminosite * ASaturation + 120) / 240
+                           : (ALuminosite * (ASaturation + 240) + 120) / 240;
+  const int32_t bas = 2 * ALuminosite - haut;
+  ARouge = (FonctionTeinte(bas, haut, ATeinte + 80) * 255 + 120) / 240;
+  AVert = (FonctionTeinte(bas, haut, ATeinte) * 255 + 120) / 240;
+  ABleu = (FonctionTeinte(bas, haut, ATeinte - 80) * 255 + 120) / 240;
 }
 
 TColor CouleurTexteContrastee(TColor AFond) {
