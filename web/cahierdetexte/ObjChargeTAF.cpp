@@ -222,15 +222,15 @@ std::vector<uint32_t> TObjChargeTAF::NumerosTAFsCoursPourLaDate(uint32_t ANumero
 }
 
 std::string TObjChargeTAF::TAFCoursPourLaDate(uint32_t ANumeroCours, TDateTime ADate,
-                                              bool AhrefAvecNumeroArticle) {
+                                              bool AHrefAvecNumeroArticle) {
   return ConstruireHTML(NumerosTAFsCoursPourLaDate(ANumeroCours, ADate), true,
-                        AhrefAvecNumeroArticle, ADate);
+                        AHrefAvecNumeroArticle, ADate);
 }
 
 TArrayResultChargeTravail TObjChargeTAF::ChargeTAFPourLaDate(uint32_t ANumeroCours,
                                                              int32_t ASemaineSelect,
                                                              TDateTime ADateCible,
-                                                             bool AhrefAvecNumeroArticle,
+                                                             bool AHrefAvecNumeroArticle,
                                                              bool& ACoursNEstPasAvecUneClasse) {
   ACoursNEstPasAvecUneClasse = false;
   TArrayResultChargeTravail resultat;
@@ -288,7 +288,7 @@ TArrayResultChargeTravail TObjChargeTAF::ChargeTAFPourLaDate(uint32_t ANumeroCou
       if (travaux.empty())
         html += ChaineRessource(kSAucunTravail);
       else
-        html += ConstruireHTML(travaux, true, AhrefAvecNumeroArticle, ADateCible);
+        html += ConstruireHTML(travaux, true, AHrefAvecNumeroArticle, ADateCible);
       html += "</div>";
       resultat.push_back({classe, std::move(html)});
     }
@@ -298,12 +298,12 @@ TArrayResultChargeTravail TObjChargeTAF::ChargeTAFPourLaDate(uint32_t ANumeroCou
   return resultat;
 }
 
-std::string TObjChargeTAF::LienDocument(uint32_t ADocument, bool AhrefAvecNumeroArticle) {
+std::string TObjChargeTAF::LienDocument(uint32_t ADocument, bool AHrefAvecNumeroArticle) {
   TRequetes& r = *FRequetes;
   if (ADocument == 0 || !r.Documents.ArticleExiste(ADocument)) return {};
   const TypeLienExterne& lien = r.Documents.Donnees(ADocument).LienExterne;
   const std::string libelle = EchapperHtml(lien.LibellePublie);
-  if (lien.NatureDocument == DJ_URL && !AhrefAvecNumeroArticle) {
+  if (lien.NatureDocument == DJ_URL && !AHrefAvecNumeroArticle) {
     std::string adresse = BarresVersSlashs(lien.LibellePublie);
     if (!CommencePar(adresse, "http://") && !CommencePar(adresse, "https://"))
       adresse = "http://" + adresse;
@@ -313,7 +313,7 @@ std::string TObjChargeTAF::LienDocument(uint32_t ADocument, bool AhrefAvecNumero
   std::string identifiant;
   std::string adresse;
   std::string cible;
-  if (AhrefAvecNumeroArticle) {
+  if (AHrefAvecNumeroArticle) {
     adresse = "DocJoint/" + std::to_string(ADocument) + "/" + BarresVersSlashs(lien.LibellePublie);
     cible = "_self";
   } else {
@@ -326,7 +326,7 @@ std::string TObjChargeTAF::LienDocument(uint32_t ADocument, bool AhrefAvecNumero
 }
 
 std::string TObjChargeTAF::ConstruireHTML(const std::vector<uint32_t>& ATravaux, bool AAvecListe,
-                                          bool AhrefAvecNumeroArticle, TDateTime ADateReference) {
+                                          bool AHrefAvecNumeroArticle, TDateTime ADateReference) {
   if (ATravaux.empty()) return {};
   TRequetes& r = *FRequetes;
   struct TTravail {
@@ -459,7 +459,7 @@ std::string TObjChargeTAF::ConstruireHTML(const std::vector<uint32_t>& ATravaux,
     html += "<td>";
     for (uint32_t document :
          r.DocumentsDElements.DocumentsDElement(tGECDT_TravailAFaire, travail.Numero))
-      html += LienDocument(document, AhrefAvecNumeroArticle);
+      html += LienDocument(document, AHrefAvecNumeroArticle);
     html += "</td></tr></table>";
   }
   if (blocDateOuvert) html += "</div>";

@@ -40,12 +40,12 @@ class TObjChargeTAF : public TObjetInterfacable {
   std::vector<uint32_t> NumerosTAFsCoursPourLaDate(uint32_t ANumeroCours, TDateTime ADate);
   // The HTML list of that homework; empty without homework.
   std::string TAFCoursPourLaDate(uint32_t ANumeroCours, TDateTime ADate,
-                                 bool AhrefAvecNumeroArticle);
+                                 bool AHrefAvecNumeroArticle);
   // For each class the lesson reaches, the homework the class has for ADateCible, or the
   // text saying it has none. ACoursNEstPasAvecUneClasse tells whether the lesson has more
   // than one class, or any group or class part.
   TArrayResultChargeTravail ChargeTAFPourLaDate(uint32_t ANumeroCours, int32_t ASemaineSelect,
-                                                TDateTime ADateCible, bool AhrefAvecNumeroArticle,
+                                                TDateTime ADateCible, bool AHrefAvecNumeroArticle,
                                                 bool& ACoursNEstPasAvecUneClasse);
 
   // The file identifiers given so far, with their document rows.
@@ -55,8 +55,8 @@ class TObjChargeTAF : public TObjetInterfacable {
   struct TRequetes;
 
   std::string ConstruireHTML(const std::vector<uint32_t>& ATravaux, bool AAvecListe,
-                             bool AhrefAvecNumeroArticle, TDateTime ADateReference);
-  std::string LienDocument(uint32_t ADocument, bool AhrefAvecNumeroArticle);
+                             bool AHrefAvecNumeroArticle, TDateTime ADateReference);
+  std::string LienDocument(uint32_t ADocument, bool AHrefAvecNumeroArticle);
   // The entry of the homework when its lesson exists and takes place in the entry's first
   // week; 0 otherwise.
   uint32_t CahierValideDeTravail(uint32_t ATravail);

@@ -72,8 +72,8 @@ class RoutesEspacesTest : public ::testing::Test {
   TGestionServeurHttpCalvane& Gestion() {
     if (!FGestion) {
       TCollaborateursEspacesCalvane c;
-      c.AnalyseRequete = E.Analyse;
-      c.Publication = E.Publication;
+      c.AnalyseRequete = FEspaces.Analyse;
+      c.Publication = FEspaces.Publication;
       auto nomme = [](const char* ANom) {
         return [ANom] { return std::make_unique<TTraitementNomme>(ANom); };
       };
@@ -82,9 +82,9 @@ class RoutesEspacesTest : public ::testing::Test {
       c.FichierTraduction = nomme("FichierTraduction");
       c.FichierCalendrier = nomme("FichierCalendrier");
       c.ConfigurationClientCAS = nomme("ConfigurationClientCAS");
-      c.JournalEvenementsAdmin = [this](const std::string& ATexte) { Journal.push_back(ATexte); };
+      c.JournalEvenementsAdmin = [this](const std::string& ATexte) { FJournal.push_back(ATexte); };
       c.NotifieurMessages = [this](const std::string& A1, const std::string& A2) {
-        Notifications.push_back(A1 + "|" + A2);
+        FNotifications.push_back(A1 + "|" + A2);
       };
       FGestion = Creer<TGestionServeurHttpCalvane>(
           Creer<TPersistanceMemoire>(), FDossier.string() + "/",
@@ -142,15 +142,15 @@ class RoutesEspacesTest : public ::testing::Test {
     return typeid(*traitement).name();
   }
 
-  TEnregistrementEspacesEssai E;
+  TEnregistrementEspacesEssai FEspaces;
   fs::path FDossier;
   TRef<TGestionServeurHttpCalvane> FGestion;
-  std::vector<std::string> Journal;
-  std::vector<std::string> Notifications;
+  std::vector<std::string> FJournal;
+  std::vector<std::string> FNotifications;
 };
 
 TEST_F(RoutesEspacesTest, EveryRouteReachesItsHandler) {
-  E.Options->Options = {"debug", "ActiverPolling", "AccueilENT"};
+  FEspaces.Options->Options = {"debug", "ActiverPolling", "AccueilENT"};
   struct Cas {
     G Genre;
     const char* Chemin;
@@ -215,14 +215,14 @@ TEST_F(RoutesEspacesTest, EveryRouteReachesItsHandler) {
 }
 
 TEST_F(RoutesEspacesTest, OptionsDecideTheirRoutes) {
-  E.Options->Options = {};
+  FEspaces.Options->Options = {};
   EXPECT_EQ(Route(G::GRH_Post, "/polling/1"), "aucun");
   EXPECT_EQ(Route(G::GRH_Get, "/polling/1"), "FichierHttpPublie");
   EXPECT_EQ(Route(G::GRH_Post, "/TestNathan"), "aucun");
   EXPECT_EQ(Route(G::GRH_Get, "/requetes/a.json"), "FichierHttpPublie");
   EXPECT_EQ(Route(G::GRH_Get, "/AccueilENT/index.html"), "FichierHttpPublie");
   // The ENT home option is read at each request.
-  E.Options->Options = {"AccueilENT"};
+  FEspaces.Options->Options = {"AccueilENT"};
   EXPECT_EQ(Route(G::GRH_Get, "/AccueilENT/index.html"), "AccueilENT");
 }
 
@@ -252,20 +252,20 @@ class TGestionSignalement : public TGestionServeurHttpCalvane {
 
 TEST_F(RoutesEspacesTest, PublicationFailuresGoToTheJournalAndTheSubscribers) {
   auto gestion = [&](TCollaborateursEspacesCalvane ACollaborateurs) {
-    ACollaborateurs.AnalyseRequete = E.Analyse;
-    ACollaborateurs.Publication = E.Publication;
+    ACollaborateurs.AnalyseRequete = FEspaces.Analyse;
+    ACollaborateurs.Publication = FEspaces.Publication;
     return Creer<TGestionSignalement>(Creer<TPersistanceMemoire>(), FDossier.string() + "/",
                                       Creer<TParametresPublicationEssai>(), true, nullptr,
                                       std::move(ACollaborateurs));
   };
   TCollaborateursEspacesCalvane c;
-  c.JournalEvenementsAdmin = [this](const std::string& ATexte) { Journal.push_back(ATexte); };
+  c.JournalEvenementsAdmin = [this](const std::string& ATexte) { FJournal.push_back(ATexte); };
   c.NotifieurMessages = [this](const std::string& A1, const std::string& A2) {
-    Notifications.push_back(A1 + "|" + A2);
+    FNotifications.push_back(A1 + "|" + A2);
   };
   gestion(c)->SignalerErreurPublication("Le port est pris.", "Changez-le.");
-  EXPECT_EQ(Journal, std::vector<std::string>{"Le port est pris. - Changez-le."});
-  EXPECT_EQ(Notifications, std::vector<std::string>{"Changez-le.|Le port est pris."});
+  EXPECT_EQ(FJournal, std::vector<std::string>{"Le port est pris. - Changez-le."});
+  EXPECT_EQ(FNotifications, std::vector<std::string>{"Changez-le.|Le port est pris."});
   // Without either, nothing happens.
   EXPECT_NO_THROW(gestion({})->SignalerErreurPublication("a", "b"));
 }
