@@ -101,7 +101,7 @@ void TParametresHttpRequeteCP::Terminer() {
   }
   if (!FJSONSignatureReponse.empty())
     FJSONRacineReponse["_Signature_"] = std::move(FJSONSignatureReponse);
-  if (!FDossierDebug.empty())
+  if (!FDossierDebug.empty() && !FReponseSecrete)
     TJSONUtilitaire::CreerFichierJSONStockageDefaut(
         &FJSONRacineReponse, FDossierDebug,
         FNomRequete + "Reponse" + (FEstUneAttente ? "_Attente" : ""));
