@@ -77,7 +77,10 @@ class AbonnementsDonneesTest : public ::testing::Test {
     FEvenements.InvocateurDeMethode<void(THttpNotificationDonnes&)>()->Desabonner(
         TPtrMethode<void(THttpNotificationDonnes&)>::De<&AbonnementsDonneesTest::Notifie>(this));
   }
-  void Notifie(THttpNotificationDonnes& AEvenement) { FNotifications.push_back(AEvenement.Types); }
+  void Notifie(THttpNotificationDonnes& AEvenement) {
+    FNotifications.push_back(AEvenement.Types);
+    if (FRefuser) throw EListError("session perdue");
+  }
 
   // The lists a call of the session gets for that kind: "listeDonnees" of its signature.
   boost::json::object Listes(TParametresHttpSessionMrv& ASession, TypeHttpNotificationDonnes AGenre,
@@ -115,6 +118,7 @@ class AbonnementsDonneesTest : public ::testing::Test {
   TRef<TParametresHttpSessionMrv> FSession;
   TRef<TParametresHttpSessionMrv> FAutre;
   std::vector<TypeEnsembleHttpNotificationDonnes> FNotifications;
+  bool FRefuser = false;
 };
 
 TEST_F(AbonnementsDonneesTest, TheClassesListHoldsEveryClassWithItsLevelOncePerSession) {
@@ -202,6 +206,21 @@ TEST_F(AbonnementsDonneesTest, BeforeEventsAndUnwatchedTablesNotifyNobody) {
   EXPECT_TRUE(FNotifications.empty());
   EXPECT_TRUE(FSession->DonneeEnvoyee(THND_ListeClasse));
   EXPECT_EQ(RappelsDeTable(*FBase, Classes()), 1u);
+}
+
+TEST_F(AbonnementsDonneesTest, AFailingChangeIsJournalledAndGoesNoFurther) {
+  FSession->MarquerDonneeEnvoyee(THND_ListeGroupe);
+  FRefuser = true;
+  const TXiGroupe& groupes = TableDeBase<TXiGroupe>(*FBase);
+  EXPECT_NO_THROW(Changer(groupes, cNotifApresModification));
+  ASSERT_EQ(FExceptions->Lignes.size(), 1u);
+  EXPECT_EQ(FExceptions->Lignes[0],
+            "[THttpGestionnaireAbonnementXi.OnChangeArticle]EListError - session perdue");
+  // The watch stays until a change is told to everyone.
+  EXPECT_EQ(RappelsDeTable(*FBase, groupes), 1u);
+  FRefuser = false;
+  Changer(groupes, cNotifApresModification);
+  EXPECT_EQ(RappelsDeTable(*FBase, groupes), 0u);
 }
 
 TEST_F(AbonnementsDonneesTest, EveryKindNamesTheTablesItDependsOn) {
