@@ -6,6 +6,7 @@
 
 #include "platform/fichiers/FichierPrive.h"
 #include "sessions/dialogue/DonneesAppelFonction.h"
+#include "sessions/dialogue/ParametresHttpSession.h"
 #include "sessions/json/JSONUtilitaire.h"
 
 namespace calvane {
