@@ -359,12 +359,28 @@ void TGestionnaireRequetesHttp::DeclarerRequetesConsultation() {
     controles.push_back(Creer<TControleSecuriteIManuelNathan>(base));
     return controles;
   };
-  AjouterRequeteConsultation("ConnexionNathan", Creer<TRequeteHttpConnexionNathan>(base, echanges),
-                             false, controleNathan(), TousLesOnglets(), espaces({Pr}));
-  AjouterRequeteConsultation("SSONathan", Creer<TRequeteHttpSSONathan>(base, echanges), true,
-                             controleNathan(), TousLesOnglets(), espaces({Pr, Pa, El}));
-  AjouterRequeteConsultation("ExisteIdNathan", Creer<TRequeteHttpExisteIdNathan>(base, echanges),
-                             false, controleNathan(), TousLesOnglets(), espaces({Pr}));
+  AjouterRequeteConsultation("ConnexionNathan",
+                             CreerRequeteNathan(TypeRequeteNathan::Connexion, echanges), false,
+                             controleNathan(), TousLesOnglets(), espaces({Pr}));
+  AjouterRequeteConsultation("SSONathan", CreerRequeteNathan(TypeRequeteNathan::SSO, echanges),
+                             true, controleNathan(), TousLesOnglets(), espaces({Pr, Pa, El}));
+  AjouterRequeteConsultation("ExisteIdNathan",
+                             CreerRequeteNathan(TypeRequeteNathan::ExisteId, echanges), false,
+                             controleNathan(), TousLesOnglets(), espaces({Pr}));
+}
+
+TRef<TRequeteHttpConsultation> TGestionnaireRequetesHttp::CreerRequeteNathan(
+    TypeRequeteNathan AGenre, TRef<IEchangesIManuelNathan> AEchanges) {
+  IBaseScolaireEspaces* base = FDependances.BaseScolaire;
+  switch (AGenre) {
+    case TypeRequeteNathan::Connexion:
+      return Creer<TRequeteHttpConnexionNathan>(base, std::move(AEchanges));
+    case TypeRequeteNathan::SSO:
+      return Creer<TRequeteHttpSSONathan>(base, std::move(AEchanges));
+    case TypeRequeteNathan::ExisteId:
+      return Creer<TRequeteHttpExisteIdNathan>(base, std::move(AEchanges));
+  }
+  return {};
 }
 
 void TGestionnaireRequetesHttp::DeclarerRequetesSaisie() {

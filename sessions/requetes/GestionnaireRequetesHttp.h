@@ -185,6 +185,12 @@ class TGestionnaireRequetesHttp : public TObjetInterfacable,
   // The read requests; a registry of a richer product adds its own after these.
   virtual void DeclarerRequetesConsultation();
   void DeclarerRequetesSaisie();
+  // The publisher's three reads.
+  enum class TypeRequeteNathan : uint8_t { Connexion, SSO, ExisteId };
+  // The object of one of the publisher's reads; a registry of a richer product makes its own
+  // kind of it.
+  virtual TRef<TRequeteHttpConsultation> CreerRequeteNathan(TypeRequeteNathan AGenre,
+                                                            TRef<IEchangesIManuelNathan> AEchanges);
   // The object of a plain write request; a registry of a richer product makes its own kind.
   virtual TRef<TRequeteHttpSaisie> CreerRequeteSaisie(int32_t AGenreSaisie, bool AAttendreReponse,
                                                       bool AAvecTrace);

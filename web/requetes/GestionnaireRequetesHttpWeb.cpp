@@ -562,6 +562,23 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
         false, {}, EnsembleOnglets(declaration.Onglets), EnsembleEspaces(declaration.Espaces));
 }
 
+TRef<TRequeteHttpConsultation> TGestionnaireRequetesHttpWeb::CreerRequeteNathan(
+    TypeRequeteNathan AGenre, TRef<IEchangesIManuelNathan> AEchanges) {
+  IBaseScolaireEspaces* base = Dependances().BaseScolaire;
+  switch (AGenre) {
+    case TypeRequeteNathan::Connexion:
+      return Creer<TRequeteHttpNotifieeWeb<TRequeteHttpConnexionNathan>>(*FUtilitaire, base,
+                                                                         std::move(AEchanges));
+    case TypeRequeteNathan::SSO:
+      return Creer<TRequeteHttpNotifieeWeb<TRequeteHttpSSONathan>>(*FUtilitaire, base,
+                                                                   std::move(AEchanges));
+    case TypeRequeteNathan::ExisteId:
+      return Creer<TRequeteHttpNotifieeWeb<TRequeteHttpExisteIdNathan>>(*FUtilitaire, base,
+                                                                        std::move(AEchanges));
+  }
+  return {};
+}
+
 TRef<TRequeteHttpSaisie> TGestionnaireRequetesHttpWeb::CreerRequeteSaisie(int32_t AGenreSaisie,
                                                                           bool AAttendreReponse,
                                                                           bool AAvecTrace) {

@@ -30,6 +30,8 @@ class TGestionnaireRequetesHttpWeb : public TGestionnaireRequetesHttp {
 
  protected:
   void DeclarerRequetesConsultation() override;
+  TRef<TRequeteHttpConsultation> CreerRequeteNathan(
+      TypeRequeteNathan AGenre, TRef<IEchangesIManuelNathan> AEchanges) override;
   TRef<TRequeteHttpSaisie> CreerRequeteSaisie(int32_t AGenreSaisie, bool AAttendreReponse,
                                               bool AAvecTrace) override;
 

@@ -5,14 +5,18 @@
 
 namespace calvane {
 
-void TRequeteHttpConsultationWeb::AjouterNotifications(TParametresHttpConsultation& AParametres) {
-  FUtilitaires.NotificationDonnee().AjouterNotifications(AParametres.FParametresSession,
+void AjouterNotificationsWeb(TListeUtilitaires& AUtilitaires,
+                             TParametresHttpConsultation& AParametres) {
+  AUtilitaires.NotificationDonnee().AjouterNotifications(AParametres.FParametresSession,
                                                          AParametres.FJSONSignatureReponse);
 }
 
+void TRequeteHttpConsultationWeb::AjouterNotifications(TParametresHttpConsultation& AParametres) {
+  AjouterNotificationsWeb(FUtilitaires, AParametres);
+}
+
 void TRequeteHttpSaisieWeb::AjouterNotifications(TParametresHttpConsultation& AParametres) {
-  FUtilitaires.NotificationDonnee().AjouterNotifications(AParametres.FParametresSession,
-                                                         AParametres.FJSONSignatureReponse);
+  AjouterNotificationsWeb(FUtilitaires, AParametres);
 }
 
 }  // namespace calvane

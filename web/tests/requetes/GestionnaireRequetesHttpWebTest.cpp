@@ -550,6 +550,10 @@ TEST_F(GestionnaireRequetesHttpWebTest, ATeachersRightsComeOncePerSession) {
   EXPECT_TRUE(
       autorisations(Appeler(*refusee, "PageAccueil", {{"donnees", boost::json::object()}})));
 
+  // The publisher's reads give them as the spaces' own do.
+  auto editeur = Session(KPr, FProfesseur, true, Onglets({O::Onglet_Accueil}));
+  EXPECT_TRUE(autorisations(Appeler(*editeur, "ExisteIdNathan", Signee(O::Onglet_Accueil))));
+
   // A write that waits for the data server does not give them.
   auto saisie = Session(KPr, FProfesseur, true, Onglets({O::Onglet_Accueil}));
   EXPECT_FALSE(autorisations(Appeler(*saisie, "SaisieAccueil", Signee(O::Onglet_Accueil))));
