@@ -9,6 +9,7 @@
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/requetes/GestionnaireRequetesHttp.h"
 #include "sessions/scolaire/SessionUtilisateurXmlMrv.h"
+#include "web/requetes/GestionnaireRequetesHttpWeb.h"
 #include "web/saisie/UtilitaireHttpDialogueServeurMrv.h"
 
 namespace calvane {
@@ -158,6 +159,21 @@ TUtilitaireHttpDialogueServeur* TAnalyseRequeteXMLCvl::CreerDialogue(TBaseXi& AB
       [ident] { return ident ? ident() : 0; },
       TUtilitaireHttpDialogueServeurMrv::TFournisseurService{}, Horloge());
   return FDialogue.get();
+}
+
+TRef<TGestionnaireRequetesHttp> TAnalyseRequeteXMLCvl::CreerGestionnaireRequetes(TBaseXi& ABase) {
+  std::optional<TDependancesGestionnaireRequetesHttp> dependances = DependancesRegistre(ABase);
+  if (!dependances || !FDialogue || !dynamic_cast<TBaseXiMrv*>(&ABase)) return {};
+  dependances->GestionnaireEvenements = &GestionnaireEvenements();
+  TDependancesListeUtilitaires utilitaires{
+      .Dialogue = *FDialogue,
+      .GestionnaireEvenements = &GestionnaireEvenements(),
+      .ChiffrerAttributPage = dependances->ChiffrerAttributPage,
+      .ClePage = dependances->ClePage,
+      .Horloge = Horloge()};
+  return TRef<TGestionnaireRequetesHttp>(TGestionnaireRequetesHttpWeb::CreerRegistreWeb(
+                                             std::move(*dependances), std::move(utilitaires))
+                                             .get());
 }
 
 bool TAnalyseRequeteXMLCvl::RechargementApresModeExclusif() {

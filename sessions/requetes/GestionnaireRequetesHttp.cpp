@@ -1,5 +1,6 @@
 #include "sessions/requetes/GestionnaireRequetesHttp.h"
 
+#include <algorithm>
 #include <boost/json.hpp>
 #include <exception>
 #include <initializer_list>
@@ -18,6 +19,7 @@
 #include "sessions/espaces/TypeGenreOngletInternet.h"
 #include "sessions/reponses/UtilitaireHttpPage.h"
 #include "sessions/saisie/UtilitaireHttpDialogueServeur.h"
+#include "sessions/scolaire/HttpGestionnaireAbonnementXi.h"
 #include "sessions/scolaire/SessionUtilisateurXmlMrv.h"
 
 namespace calvane {
@@ -221,13 +223,121 @@ std::string TGestionnaireRequetesHttp::ComposerAccueilENT(TypeGenreEspace AGenre
 }
 
 TGestionnaireRequetesHttp::~TGestionnaireRequetesHttp() {
-  // A publisher exchange still running reaches neither the base nor the dialogue any more.
-  if (FEchangesNathanServeur) FEchangesNathanServeur->Oublier();
+  Liberer();
+}
+
+void TGestionnaireRequetesHttp::Liberer(std::vector<TEtapeDestructionRegistre> AEtapesPropres) {
+  if (FLibere) return;
+  FLibere = true;
+  std::vector<TEtapeDestructionRegistre> etapes{
+      {"FHttpGestionnaireAbonnementXi", [this] { FHttpGestionnaireAbonnementXi.reset(); }},
+      // The builder lends no cipher any more.
+      {"FXmlDonnee", [this] { FXmlDonnee.SetCryptage(nullptr); }},
+      {"FDictionnaireRequetes",
+       [this] {
+         // A publisher exchange still running reaches neither the base nor the dialogue.
+         if (FEchangesNathanServeur) FEchangesNathanServeur->Oublier();
+         FConsultations.clear();
+         FSaisies.clear();
+       }},
+  };
+  for (TEtapeDestructionRegistre& etape : AEtapesPropres) etapes.push_back(std::move(etape));
+  etapes.push_back({"FHttpEnt", [this] { FJetonsENT.reset(); }});
+  ExecuterEtapesDestruction(etapes);
+}
+
+void TGestionnaireRequetesHttp::ExecuterEtapesDestruction(
+    const std::vector<TEtapeDestructionRegistre>& AEtapes) {
+  for (const TEtapeDestructionRegistre& etape : AEtapes) {
+    try {
+      if (etape.Liberer) etape.Liberer();
+    } catch (const Exception& exception) {
+      TCustomJournal::TracerDansJournal(
+          "Exceptions", "TGestionnaireRequetesHttp.Destroy [" + std::string(etape.Champ) + "] " +
+                            std::string(exception.Classe().Nom) + " - " + exception.Message());
+    } catch (const std::exception& exception) {
+      TCustomJournal::TracerDansJournal("Exceptions", "TGestionnaireRequetesHttp.Destroy [" +
+                                                          std::string(etape.Champ) + "] " +
+                                                          exception.what());
+    }
+  }
 }
 
 void TGestionnaireRequetesHttp::Declarer() {
   DeclarerRequetesConsultation();
   DeclarerRequetesSaisie();
+  if (FDependances.GestionnaireEvenements)
+    FHttpGestionnaireAbonnementXi = std::make_unique<THttpGestionnaireAbonnementXi>(
+        FDependances.Base, *FDependances.GestionnaireEvenements);
+}
+
+TRef<TRequeteHttpSaisie> TGestionnaireRequetesHttp::CreerRequeteSaisie(int32_t AGenreSaisie,
+                                                                       bool AAttendreReponse,
+                                                                       bool AAvecTrace) {
+  return Creer<TRequeteHttpSaisie>(FDependances.BaseScolaire, FDependances.Dialogue,
+                                   AAttendreReponse, AAvecTrace, AGenreSaisie);
+}
+
+namespace {
+
+std::vector<std::string> NomsControles(TListeControleSecurite& AListe,
+                                       std::optional<TypeEnsembleEspacesHttp>& AEspaces,
+                                       std::optional<TypeEnsembleOngletsHttp>& AOnglets) {
+  std::vector<std::string> noms;
+  for (size_t indice = 0; indice < AListe.Nombre(); ++indice) {
+    TControleSecurite& controle = AListe.Controle(indice);
+    noms.emplace_back(controle.Classe().Nom);
+    if (auto* espaces = dynamic_cast<TControleSecuriteEspacesAutorises*>(&controle))
+      AEspaces = espaces->Espaces();
+    if (auto* onglets = dynamic_cast<TControleSecuriteOngletsAutorises*>(&controle))
+      AOnglets = onglets->Onglets();
+  }
+  return noms;
+}
+
+}  // namespace
+
+std::vector<TInscriptionRequeteHttp> TGestionnaireRequetesHttp::Inscriptions() const {
+  using G = TInscriptionRequeteHttp::TypeGenre;
+  std::vector<TInscriptionRequeteHttp> inscriptions;
+  // The session steps are plain objects that the session runs itself.
+  for (const auto& [nom, classe] :
+       {std::pair{"FonctionParametres", "TRequeteHttpParametres"},
+        std::pair{"Identification", "TRequeteHttpIdentification"},
+        std::pair{"Authentification", "TRequeteHttpAuthentification"}}) {
+    TInscriptionRequeteHttp inscription;
+    inscription.Nom = nom;
+    inscription.Genre = G::Session;
+    inscription.Classe = classe;
+    inscriptions.push_back(std::move(inscription));
+  }
+  std::vector<TInscriptionRequeteHttp> nommees;
+  for (const auto& [nom, requete] : FConsultations) {
+    TInscriptionRequeteHttp inscription;
+    inscription.Nom = nom;
+    inscription.Classe = requete->NomClasseRequete();
+    inscription.Provisoire = inscription.Classe != requete->Classe().Nom;
+    inscription.Controles =
+        NomsControles(requete->ListeControleSecurite(), inscription.Espaces, inscription.Onglets);
+    nommees.push_back(std::move(inscription));
+  }
+  for (const auto& [nom, requete] : FSaisies) {
+    TInscriptionRequeteHttp inscription;
+    inscription.Nom = nom;
+    inscription.Genre = G::Saisie;
+    inscription.Classe = requete->NomClasseRequete();
+    inscription.Provisoire = inscription.Classe != requete->Classe().Nom;
+    inscription.Controles =
+        NomsControles(requete->ListeControleSecurite(), inscription.Espaces, inscription.Onglets);
+    inscription.Code = requete->GenreSaisie();
+    inscription.Attente = requete->AttendreReponse();
+    inscription.Trace = requete->AvecTrace();
+    nommees.push_back(std::move(inscription));
+  }
+  std::sort(nommees.begin(), nommees.end(),
+            [](const auto& AGauche, const auto& ADroite) { return AGauche.Nom < ADroite.Nom; });
+  inscriptions.insert(inscriptions.end(), nommees.begin(), nommees.end());
+  return inscriptions;
 }
 
 void TGestionnaireRequetesHttp::DeclarerRequetesConsultation() {
@@ -249,12 +359,28 @@ void TGestionnaireRequetesHttp::DeclarerRequetesConsultation() {
     controles.push_back(Creer<TControleSecuriteIManuelNathan>(base));
     return controles;
   };
-  AjouterRequeteConsultation("ConnexionNathan", Creer<TRequeteHttpConnexionNathan>(base, echanges),
-                             false, controleNathan(), TousLesOnglets(), espaces({Pr}));
-  AjouterRequeteConsultation("SSONathan", Creer<TRequeteHttpSSONathan>(base, echanges), true,
-                             controleNathan(), TousLesOnglets(), espaces({Pr, Pa, El}));
-  AjouterRequeteConsultation("ExisteIdNathan", Creer<TRequeteHttpExisteIdNathan>(base, echanges),
-                             false, controleNathan(), TousLesOnglets(), espaces({Pr}));
+  AjouterRequeteConsultation("ConnexionNathan",
+                             CreerRequeteNathan(TypeRequeteNathan::Connexion, echanges), false,
+                             controleNathan(), TousLesOnglets(), espaces({Pr}));
+  AjouterRequeteConsultation("SSONathan", CreerRequeteNathan(TypeRequeteNathan::SSO, echanges),
+                             true, controleNathan(), TousLesOnglets(), espaces({Pr, Pa, El}));
+  AjouterRequeteConsultation("ExisteIdNathan",
+                             CreerRequeteNathan(TypeRequeteNathan::ExisteId, echanges), false,
+                             controleNathan(), TousLesOnglets(), espaces({Pr}));
+}
+
+TRef<TRequeteHttpConsultation> TGestionnaireRequetesHttp::CreerRequeteNathan(
+    TypeRequeteNathan AGenre, TRef<IEchangesIManuelNathan> AEchanges) {
+  IBaseScolaireEspaces* base = FDependances.BaseScolaire;
+  switch (AGenre) {
+    case TypeRequeteNathan::Connexion:
+      return Creer<TRequeteHttpConnexionNathan>(base, std::move(AEchanges));
+    case TypeRequeteNathan::SSO:
+      return Creer<TRequeteHttpSSONathan>(base, std::move(AEchanges));
+    case TypeRequeteNathan::ExisteId:
+      return Creer<TRequeteHttpExisteIdNathan>(base, std::move(AEchanges));
+  }
+  return {};
 }
 
 void TGestionnaireRequetesHttp::DeclarerRequetesSaisie() {
@@ -269,11 +395,10 @@ void TGestionnaireRequetesHttp::DeclarerRequetesSaisie() {
     if (declaration.Controle != C::Aucun)
       controles.push_back(
           CreerControleSaisieRegistre(declaration.Controle, FDependances.BaseScolaire));
-    AjouterRequeteSaisie(declaration.Nom,
-                         Creer<TRequeteHttpSaisie>(FDependances.BaseScolaire, FDependances.Dialogue,
-                                                   declaration.AttendreReponse,
-                                                   declaration.AvecTrace, declaration.Code),
-                         declaration.SansSignature, std::move(controles), onglets, espaces);
+    AjouterRequeteSaisie(
+        declaration.Nom,
+        CreerRequeteSaisie(declaration.Code, declaration.AttendreReponse, declaration.AvecTrace),
+        declaration.SansSignature, std::move(controles), onglets, espaces);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,32 @@ namespace calvane {
 
 class TBaseXi;
 class TGestionnaireInvocateursMultiples;
+class THttpGestionnaireAbonnementXi;
+
+// One name of the registry as it stands: what answers it and what runs before it. A request
+// that any space (or any tab) may call has no set of spaces (or tabs).
+struct TInscriptionRequeteHttp {
+  enum class TypeGenre : uint8_t { Session, Consultation, Saisie };
+  std::string Nom;
+  TypeGenre Genre = TypeGenre::Consultation;
+  std::string Classe;
+  // A stand-in holds the place of the handler of that class.
+  bool Provisoire = false;
+  std::optional<TypeEnsembleEspacesHttp> Espaces;
+  std::optional<TypeEnsembleOngletsHttp> Onglets;
+  // Every control in the order it runs.
+  std::vector<std::string> Controles;
+  // Writes only: the write code and whether the reply waits and the entry is traced.
+  int32_t Code = -1;
+  bool Attente = false;
+  bool Trace = false;
+};
+
+// One step of a registry's destruction: the field it frees and how.
+struct TEtapeDestructionRegistre {
+  const char* Champ;
+  std::function<void()> Liberer;
+};
 
 // What the registry of one school base is built over; none of it is owned.
 struct TDependancesGestionnaireRequetesHttp {
@@ -77,8 +104,18 @@ class TGestionnaireRequetesHttp : public TObjetInterfacable,
     return registre;
   }
 
-  // Registers the read requests, then the write requests.
+  // Registers the read requests, then the write requests; last, with an event manager, the
+  // subscription manager that ties the sessions' reference lists to the base's tables.
   void Declarer();
+
+  // The three session steps, then every read and write name in name order.
+  std::vector<TInscriptionRequeteHttp> Inscriptions() const;
+  // Runs each step in a guard of its own: a step that raises is journalled in "Exceptions" as
+  // "TGestionnaireRequetesHttp.Destroy [<field>]" and the next step runs.
+  static void ExecuterEtapesDestruction(const std::vector<TEtapeDestructionRegistre>& AEtapes);
+  THttpGestionnaireAbonnementXi* GestionnaireAbonnement() const {
+    return FHttpGestionnaireAbonnementXi.get();
+  }
 
   // A read request: the common controls, then the extra ones in order. A name registered
   // twice keeps the last object.
@@ -148,6 +185,18 @@ class TGestionnaireRequetesHttp : public TObjetInterfacable,
   // The read requests; a registry of a richer product adds its own after these.
   virtual void DeclarerRequetesConsultation();
   void DeclarerRequetesSaisie();
+  // The publisher's three reads.
+  enum class TypeRequeteNathan : uint8_t { Connexion, SSO, ExisteId };
+  // The object of one of the publisher's reads; a registry of a richer product makes its own
+  // kind of it.
+  virtual TRef<TRequeteHttpConsultation> CreerRequeteNathan(TypeRequeteNathan AGenre,
+                                                            TRef<IEchangesIManuelNathan> AEchanges);
+  // The object of a plain write request; a registry of a richer product makes its own kind.
+  virtual TRef<TRequeteHttpSaisie> CreerRequeteSaisie(int32_t AGenreSaisie, bool AAttendreReponse,
+                                                      bool AAvecTrace);
+  // Frees what the registry made, each step in its guard; a subclass gives the steps of its own
+  // fields, which run once the request objects are gone.
+  void Liberer(std::vector<TEtapeDestructionRegistre> AEtapesPropres = {});
   TDependancesGestionnaireRequetesHttp& Dependances() { return FDependances; }
 
  private:
@@ -167,6 +216,8 @@ class TGestionnaireRequetesHttp : public TObjetInterfacable,
   TRef<TEchangesIManuelNathanServeur> FEchangesNathanServeur;
   std::map<std::string, TRef<TRequeteHttpConsultation>, std::less<>> FConsultations;
   std::map<std::string, TRef<TRequeteHttpSaisie>, std::less<>> FSaisies;
+  std::unique_ptr<THttpGestionnaireAbonnementXi> FHttpGestionnaireAbonnementXi;
+  bool FLibere = false;
 };
 
 }  // namespace calvane

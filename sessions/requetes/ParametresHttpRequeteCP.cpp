@@ -6,6 +6,7 @@
 
 #include "platform/fichiers/FichierPrive.h"
 #include "sessions/dialogue/DonneesAppelFonction.h"
+#include "sessions/dialogue/ParametresHttpSession.h"
 #include "sessions/json/JSONUtilitaire.h"
 
 namespace calvane {
@@ -101,7 +102,7 @@ void TParametresHttpRequeteCP::Terminer() {
   }
   if (!FJSONSignatureReponse.empty())
     FJSONRacineReponse["_Signature_"] = std::move(FJSONSignatureReponse);
-  if (!FDossierDebug.empty())
+  if (!FDossierDebug.empty() && !FReponseSecrete)
     TJSONUtilitaire::CreerFichierJSONStockageDefaut(
         &FJSONRacineReponse, FDossierDebug,
         FNomRequete + "Reponse" + (FEstUneAttente ? "_Attente" : ""));

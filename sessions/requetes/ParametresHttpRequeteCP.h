@@ -43,6 +43,9 @@ class TParametresHttpRequeteCP {
   boost::json::object CreerJSONFichierBase64(const std::string& ABase64);
   // Puts the reply together (done by the destructor; at most once); with the debug files on,
   // writes it as "<request>Reponse" ("_Attente" after for a repeat) under "Requetes".
+  // The reply carries a secret (a password): no debug copy of it is written, whatever the
+  // request's name.
+  void ExclureReponseDuDebug() { FReponseSecrete = true; }
   void Terminer();
   // With the debug files on: the request root, and the parameters XML when it has content,
   // written under "Requetes/Saisies" after the request's name.
@@ -83,6 +86,7 @@ class TParametresHttpRequeteCP {
 
   const THorlogeSessions& FHorloge;
   bool FTermine = false;
+  bool FReponseSecrete = false;
   // Where the debug files of the call go, taken from the session when the call is made; empty
   // for none.
   const std::string FDossierDebug;

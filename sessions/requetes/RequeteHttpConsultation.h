@@ -35,6 +35,8 @@ class TRequeteHttpConsultation : public TConteneurHttpSecurite {
   virtual void Traiter(TParametresHttpConsultation& AParametres) = 0;
   // Adds the user's pending data-change notifications to the reply's signature; nothing here.
   virtual void AjouterNotifications(TParametresHttpConsultation&) {}
+  // The class that answers the request; a stand-in names the handler that will replace it.
+  virtual std::string NomClasseRequete() const { return std::string(Classe().Nom); }
 
   TUtilitaireHttpExceptionRequete& UtilitaireException() { return *FUtilitaireException; }
 

@@ -31,6 +31,8 @@ class TRequeteHttpSaisie : public TConteneurHttpSecurite {
                               const std::string& AParametresSaisie);
   // Adds the user's pending data-change notifications to the reply's signature; nothing here.
   virtual void AjouterNotifications(TParametresHttpConsultation&) {}
+  // The class that answers the request; a stand-in names the handler that will replace it.
+  virtual std::string NomClasseRequete() const { return std::string(Classe().Nom); }
 
   int32_t GenreSaisie() const { return FGenreSaisie; }
   bool AvecTrace() const { return FAvecTrace; }

@@ -291,31 +291,39 @@ std::string TAnalyseRequeteXMLMrv::GetNomEspace(TypeGenreEspace AGenreEspace) co
   return TRequetesVisuPublicationSurInternet::LibelleEspace(static_cast<uint32_t>(AGenreEspace));
 }
 
-TRef<TGestionnaireRequetesHttp> TAnalyseRequeteXMLMrv::CreerGestionnaireRequetes(TBaseXi& ABase) {
+std::optional<TDependancesGestionnaireRequetesHttp> TAnalyseRequeteXMLMrv::DependancesRegistre(
+    TBaseXi& ABase) {
   TUtilitaireHttpDialogueServeur* dialogue = FEnvironnement.Dialogue;
   if (!dialogue && FEnvironnement.DialogueDeBase) dialogue = FEnvironnement.DialogueDeBase(ABase);
-  if (!dialogue) return {};
+  if (!dialogue) return std::nullopt;
   FRequetesEspaces = Creer<TRequetesEspacesBase>(ABase);
   if (FEnvironnement.BaseScolaire) FBaseScolaire = FEnvironnement.BaseScolaire(ABase);
-  TDependancesGestionnaireRequetesHttp dependances{ABase,
-                                                   FBaseScolaire.get(),
-                                                   *FRequetesEspaces,
-                                                   *dialogue,
-                                                   FEnvironnement.Version,
-                                                   nullptr,
-                                                   FEnvironnement.DialogueAuthentification,
-                                                   FEnvironnement.NotifierAuthentification,
-                                                   Horloge(),
-                                                   Options().ChiffrerAttributPage,
-                                                   Options().ClePage,
-                                                   {},
-                                                   {}};
+  std::optional<TDependancesGestionnaireRequetesHttp> dependances;
+  dependances.emplace(TDependancesGestionnaireRequetesHttp{ABase,
+                                                           FBaseScolaire.get(),
+                                                           *FRequetesEspaces,
+                                                           *dialogue,
+                                                           FEnvironnement.Version,
+                                                           nullptr,
+                                                           FEnvironnement.DialogueAuthentification,
+                                                           FEnvironnement.NotifierAuthentification,
+                                                           Horloge(),
+                                                           Options().ChiffrerAttributPage,
+                                                           Options().ClePage,
+                                                           {},
+                                                           {}});
   // The sign-on may answer after the analyser has gone: the relay then reaches nothing.
-  dependances.NotifierSSONathan =
+  dependances->NotifierSSONathan =
       [relais = FRelaisSaisie](uint32_t ANumeroSession, const std::string& AValeur, bool AErreur) {
         relais->NotifierSSONathan(ANumeroSession, AValeur, AErreur);
       };
-  return TGestionnaireRequetesHttp::CreerRegistre(std::move(dependances));
+  return dependances;
+}
+
+TRef<TGestionnaireRequetesHttp> TAnalyseRequeteXMLMrv::CreerGestionnaireRequetes(TBaseXi& ABase) {
+  std::optional<TDependancesGestionnaireRequetesHttp> dependances = DependancesRegistre(ABase);
+  if (!dependances) return {};
+  return TGestionnaireRequetesHttp::CreerRegistre(std::move(*dependances));
 }
 
 std::unique_ptr<TSessionUtilisateurXml> TAnalyseRequeteXMLMrv::CreerSessionUtilisateur(

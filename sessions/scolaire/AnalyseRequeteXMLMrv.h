@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "sessions/dialogue/AnalyseRequeteXML.h"
@@ -88,6 +89,8 @@ class TAnalyseRequeteXMLMrv : public TAnalyseRequeteXML {
  protected:
   // The registry of a base; a product with more requests makes its own.
   virtual TRef<TGestionnaireRequetesHttp> CreerGestionnaireRequetes(TBaseXi& ABase);
+  // What the registry of the base is made over; none without a dialogue for the base.
+  std::optional<TDependancesGestionnaireRequetesHttp> DependancesRegistre(TBaseXi& ABase);
   std::unique_ptr<TSessionUtilisateurXml> CreerSessionUtilisateur(
       uint32_t ANumeroSession, TypeGenreEspace AGenreEspace, std::string AChallenge,
       std::string ACleAES, TRef<ICryptageXml> ACryptageXml,

@@ -87,7 +87,7 @@ void TParametresHttpSessionMrv::Reinitialiser() {
   FAbonnements = {};
 }
 
-void TParametresHttpSessionMrv::Abonner(TypeHttpNotificationDonnes AType) {
+void TParametresHttpSessionMrv::MarquerDonneeEnvoyee(TypeHttpNotificationDonnes AType) {
   if (AType <= 7) FAbonnements.Inclure(AType);
   if (!FGestionnaireEvenements) return;
   THttpAbonnementNotificationDonnes evenement{AType};
@@ -95,7 +95,7 @@ void TParametresHttpSessionMrv::Abonner(TypeHttpNotificationDonnes AType) {
       ->GetInvocateur()(evenement);
 }
 
-bool TParametresHttpSessionMrv::EstAbonne(TypeHttpNotificationDonnes AType) const {
+bool TParametresHttpSessionMrv::DonneeEnvoyee(TypeHttpNotificationDonnes AType) const {
   return AType <= 7 && FAbonnements.Contient(AType);
 }
 

@@ -42,8 +42,8 @@ class TParametresHttpSessionMrv : public TParametresHttpSession, public virtual 
   void Reinitialiser() override;
 
   // A kind above 7 is not kept, but the subscription is announced all the same.
-  void Abonner(TypeHttpNotificationDonnes AType);
-  bool EstAbonne(TypeHttpNotificationDonnes AType) const;
+  void MarquerDonneeEnvoyee(TypeHttpNotificationDonnes AType);
+  bool DonneeEnvoyee(TypeHttpNotificationDonnes AType) const;
   const TypeEnsembleHttpNotificationDonnes& Abonnements() const { return FAbonnements; }
 
   // Raises EListError when the class already has an interface.

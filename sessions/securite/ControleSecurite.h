@@ -35,6 +35,7 @@ class TControleSecuriteEspacesAutorises : public TControleSecurite {
  public:
   using TControleSecurite::TControleSecurite;
   void SetEspaces(TypeEnsembleEspacesHttp AEspaces) { FEspaces = AEspaces; }
+  TypeEnsembleEspacesHttp Espaces() const { return FEspaces; }
   void Controler(TParametresHttpConsultation& AParametres) override;
 
  private:
@@ -46,6 +47,7 @@ class TControleSecuriteOngletsAutorises : public TControleSecurite {
  public:
   using TControleSecurite::TControleSecurite;
   void SetOnglets(TypeEnsembleOngletsHttp AOnglets) { FOnglets = AOnglets; }
+  TypeEnsembleOngletsHttp Onglets() const { return FOnglets; }
   void Controler(TParametresHttpConsultation& AParametres) override;
 
  private:

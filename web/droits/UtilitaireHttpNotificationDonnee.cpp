@@ -7,17 +7,23 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/parametres/ParametresAbsenceEleve.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/profils/Requetes_Autorisation.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/authentification/MiseEnPlaceEspace.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/reponses/XmlDonnee.h"
+#include "sessions/requetes/ParametresHttpConsultation.h"
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
+#include "web/documents/XmlUtilitaireXiDocJointEtablissement.h"
 #include "web/droits/DonneesDroitsHttpBase.h"
 #include "web/droits/UtilitaireHttpDroits.h"
 #include "web/utilitaires/UtilitaireDivers.h"
@@ -81,15 +87,78 @@ bool TUtilitaireHttpNotificationDonnee::AjouterAutorisations(TParametresHttpSess
                                                              uint32_t AUtilisateur,
                                                              boost::json::object& ACible) const {
   if (AGenre != THND_AutorisationProfesseur && AGenre != THND_AutorisationPersonnel) return false;
-  if (ASession.EstAbonne(AGenre)) return false;
+  if (ASession.DonneeEnvoyee(AGenre)) return false;
   boost::json::object autorisations;
   if (AGenre == THND_AutorisationProfesseur)
     AutorisationsProfesseur(AUtilisateur, autorisations);
   else
     AutorisationsPersonnel(AUtilisateur, autorisations);
   ACible["autorisations"] = std::move(autorisations);
-  ASession.Abonner(AGenre);
+  ASession.MarquerDonneeEnvoyee(AGenre);
   return true;
+}
+
+bool TUtilitaireHttpNotificationDonnee::AjouterListesDonnees(
+    TParametresHttpConsultation& AParametres, TypeHttpNotificationDonnes AGenre) const {
+  TParametresHttpSessionMrv& session = AParametres.FParametresSession;
+  boost::json::object& signature = AParametres.FJSONSignatureReponse;
+  const auto listes = [&signature]() -> boost::json::object& {
+    if (!signature.contains("listeDonnees") || !signature["listeDonnees"].is_object())
+      signature["listeDonnees"] = boost::json::object();
+    return signature["listeDonnees"].as_object();
+  };
+  const auto aUneListe = [&signature] {
+    const boost::json::value* donnees = signature.if_contains("listeDonnees");
+    return donnees && donnees->is_object() && !donnees->as_object().empty();
+  };
+  const bool construite = AGenre == THND_ListeDocJointEtablissement ||
+                          AGenre == THND_ListeClasseNiveau || AGenre == THND_ListeGroupe ||
+                          AGenre == THND_ListeProfesseur;
+  if (!construite || session.DonneeEnvoyee(AGenre)) return aUneListe();
+  boost::json::array liste;
+  const auto ajouter = [&liste](std::optional<boost::json::object> AObjet) {
+    if (AObjet) liste.push_back(std::move(*AObjet));
+  };
+  switch (AGenre) {
+    case THND_ListeDocJointEtablissement:
+      if (auto* documents = TableDeBaseSiPresente<TXiDocJointEtablissement>(FBaseXi)) {
+        const TXmlUtilitaireXiDocJointEtablissement utilitaire(*documents, FXmlDonnee);
+        for (uint32_t numero : documents->ListeNumeros()) {
+          const TypeLienExterne& lien = documents->Donnees(numero).LienExterne;
+          if (static_cast<int>(lien.NatureDocument) == 1)
+            ajouter(utilitaire.ArticleToJSON(numero, {}, static_cast<int64_t>(lien.NatureDocument),
+                                             -1, true));
+        }
+      }
+      break;
+    case THND_ListeClasseNiveau:
+      if (auto* classes = TableDeBaseSiPresente<TXiClasse>(FBaseXi))
+        for (uint32_t numero : classes->ListeNumeros()) {
+          std::optional<boost::json::object> classe =
+              FXmlDonnee.ArticleToJSON(numero, TypeHttpRessource::HttpRessource_Classe);
+          if (!classe) continue;
+          if (std::optional<boost::json::object> niveau = FXmlDonnee.ArticleToJSON(
+                  classes->Donnees(numero).NumeroNiveau, TypeHttpRessource::HttpRessource_Niveau))
+            (*classe)["niveau"] = std::move(*niveau);
+          ajouter(std::move(classe));
+        }
+      break;
+    case THND_ListeGroupe:
+      if (auto* groupes = TableDeBaseSiPresente<TXiGroupe>(FBaseXi))
+        for (uint32_t numero : groupes->ListeNumeros())
+          ajouter(FXmlDonnee.ArticleToJSON(numero, TypeHttpRessource::HttpRessource_Groupe));
+      break;
+    case THND_ListeProfesseur:
+      if (auto* professeurs = TableDeBaseSiPresente<TXiProfesseur>(FBaseXi))
+        for (uint32_t numero : professeurs->ListeNumeros())
+          ajouter(FXmlDonnee.ArticleToJSON(numero, TypeHttpRessource::HttpRessource_Enseignant));
+      break;
+    default:
+      break;
+  }
+  listes()[std::to_string(static_cast<int>(AGenre))] = std::move(liste);
+  session.MarquerDonneeEnvoyee(AGenre);
+  return aUneListe();
 }
 
 bool TUtilitaireHttpNotificationDonnee::AvecSaisieCours() const {

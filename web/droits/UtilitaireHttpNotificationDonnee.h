@@ -8,6 +8,7 @@
 
 namespace calvane {
 
+class TParametresHttpConsultation;
 class TParametresHttpSessionMrv;
 class TUtilitaireDivers;
 class TUtilitaireHttpDroits;
@@ -36,6 +37,13 @@ class TUtilitaireHttpNotificationDonnee : public TConteneurHttp {
   // "AvecSaisiePunition" (always false) and the teacher's "nbSemainesModifiables".
   bool AjouterAutorisations(TParametresHttpSessionMrv& ASession, TypeHttpNotificationDonnes AGenre,
                             uint32_t AUtilisateur, boost::json::object& ACible) const;
+  // The list of the kind, an array named by the kind's number, in "listeDonnees" of the
+  // reply's signature, once per session until a change of its tables: the school's attached
+  // documents published as files (0), the classes with their levels (2), the groups (3), the
+  // teachers (4); the classes alone (1) and the rights build nothing. True when "listeDonnees"
+  // holds a list.
+  bool AjouterListesDonnees(TParametresHttpConsultation& AParametres,
+                            TypeHttpNotificationDonnes AGenre) const;
   // "DateSaisieAbsence", the days on which absences may be entered, latest first, and
   // "DateSaisieAbsenceCouranteActive", whether today (the previous working day for staff when
   // today is not one) is one of them. A teacher also gets as many earlier working days as his

@@ -62,6 +62,7 @@
 #include "storage/tables/DemarrageStockageScolaire.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
 #include "transport/client/ProxiesBaseCliente.h"
+#include "web/requetes/GestionnaireRequetesHttpWeb.h"
 #include "web/saisie/I_ServiceTrelvix.h"
 
 namespace calvane {
@@ -1023,6 +1024,43 @@ TEST_F(EspacesApplicationServeurHttp, ABaseLeavingTheListSignalsItsUnloadingToTh
   ASSERT_TRUE(liste->Existe(rang));
   liste->SupprimerBase(rang);
   EXPECT_TRUE(JournalDonneesContient("DECHARGEMENT BASE"));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The spaces' read requests are reached from a browser's calls through the listener and the
+// session's dispatch: a read whose handler is still a stand-in answers "Erreur" and writes its
+// line, and a name that differs by its case only is unknown and ends the session.
+TEST_F(EspacesApplicationServeurHttpNumerosEnClair, TheSpacesReadsAreReachedThroughTheListener) {
+  TAnalyseRequeteXMLCvl* analyse = FApplication->AnalyseRequete();
+  ASSERT_NE(analyse, nullptr);
+  ASSERT_NE(dynamic_cast<TGestionnaireRequetesHttpWeb*>(analyse->Registre()), nullptr);
+  const uint32_t lea = EleveDuServeur("PETIT");
+  boost::json::object presence, casse, ensuite;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "parent.html", kLoginParent, kCleParent);
+    presence = AppelerRacine(navigateur, "PagePresence",
+                             SaisieSignee(lea, TypeGenreOngletInternet::Onglet_Absences));
+    casse = AppelerSansDechiffrer(navigateur, "pagePresence",
+                                  SaisieSignee(lea, TypeGenreOngletInternet::Onglet_Absences));
+    ensuite = AppelerSansDechiffrer(navigateur, "PagePresence",
+                                    SaisieSignee(lea, TypeGenreOngletInternet::Onglet_Absences));
+  });
+  ASSERT_TRUE(presence.contains("_Signature_")) << boost::json::serialize(presence);
+  EXPECT_EQ(presence.at("_Signature_").at("Erreur"), true);
+  EXPECT_FALSE(presence.at("_Signature_").as_object().contains("MessageErreur"));
+  EXPECT_NE(TexteJournaux(std::filesystem::path(FApplication->DossierDonnees()) / "Journaux")
+                .find("[TRequeteHttpVieScolaire] requête non disponible : PagePresence"),
+            std::string::npos);
+  ASSERT_TRUE(casse.contains("Erreur")) << boost::json::serialize(casse);
+  EXPECT_EQ(casse.at("Erreur").at("G"),
+            static_cast<int>(TypeHttpErreurRequete::HttpErreurRequete_PageExpiree_1));
+  ASSERT_TRUE(ensuite.contains("Erreur")) << boost::json::serialize(ensuite);
 }
 
 }  // namespace

@@ -447,20 +447,20 @@ TEST_F(ParametresScolaireTest, SubscriptionIsServedOnce) {
   auto session = Session(TGenre::Espace_Professeur);
   TParametresHttpSessionMrv& parametres = session->ParametresMrv();
   parametres.SetAvecNotifications(true);
-  parametres.Abonner(THND_ListeGroupe);
+  parametres.MarquerDonneeEnvoyee(THND_ListeGroupe);
   EXPECT_EQ(parametres.Abonnements().Octets()[0], 0x08);
   EXPECT_EQ(FAbonnements, std::vector<TypeHttpNotificationDonnes>{THND_ListeGroupe});
-  EXPECT_TRUE(parametres.EstAbonne(THND_ListeGroupe));
-  parametres.Abonner(THND_ListeProfesseur);
+  EXPECT_TRUE(parametres.DonneeEnvoyee(THND_ListeGroupe));
+  parametres.MarquerDonneeEnvoyee(THND_ListeProfesseur);
 
   Notifier({THND_ListeGroupe, THND_ListeClasse});
-  EXPECT_FALSE(parametres.EstAbonne(THND_ListeGroupe));
-  EXPECT_TRUE(parametres.EstAbonne(THND_ListeProfesseur));
+  EXPECT_FALSE(parametres.DonneeEnvoyee(THND_ListeGroupe));
+  EXPECT_TRUE(parametres.DonneeEnvoyee(THND_ListeProfesseur));
 
   // A kind above 7 is announced but not kept.
   auto huit = static_cast<TypeHttpNotificationDonnes>(8);
-  parametres.Abonner(huit);
-  EXPECT_FALSE(parametres.EstAbonne(huit));
+  parametres.MarquerDonneeEnvoyee(huit);
+  EXPECT_FALSE(parametres.DonneeEnvoyee(huit));
   EXPECT_EQ(parametres.Abonnements().Octets()[0], 0x10);
   EXPECT_EQ(FAbonnements.size(), 3u);
 
@@ -470,15 +470,15 @@ TEST_F(ParametresScolaireTest, SubscriptionIsServedOnce) {
 
 TEST_F(ParametresScolaireTest, OnlySessionsThatMayBeToldListenAndTheyStopWhenFreed) {
   auto muette = Session(TGenre::Espace_Eleve);
-  muette->ParametresMrv().Abonner(THND_ListeClasse);
+  muette->ParametresMrv().MarquerDonneeEnvoyee(THND_ListeClasse);
   {
     auto ecoute = Session(TGenre::Espace_Eleve);
     ecoute->ParametresMrv().SetAvecNotifications(true);
-    ecoute->ParametresMrv().Abonner(THND_ListeClasse);
+    ecoute->ParametresMrv().MarquerDonneeEnvoyee(THND_ListeClasse);
   }
   // The freed session no longer listens (the sanitizers would see the call).
   Notifier({THND_ListeClasse});
-  EXPECT_TRUE(muette->ParametresMrv().EstAbonne(THND_ListeClasse));
+  EXPECT_TRUE(muette->ParametresMrv().DonneeEnvoyee(THND_ListeClasse));
 }
 
 TEST_F(ParametresScolaireTest, CreationStateAndAttachedInterfaces) {

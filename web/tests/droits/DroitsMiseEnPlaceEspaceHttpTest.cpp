@@ -250,7 +250,7 @@ TEST_F(DroitsMiseEnPlaceEspaceHttpTest, TheSetUpSendsTheRightsOfTeachersAndStaff
       FReponse.at("ressource").as_object().at("autorisations").as_object();
   EXPECT_TRUE(autorisations.at("AvecSaisieAppelEtVS").as_bool());
   EXPECT_TRUE(autorisations.contains("cours"));
-  EXPECT_TRUE(session->EstAbonne(THND_AutorisationProfesseur));
+  EXPECT_TRUE(session->DonneeEnvoyee(THND_AutorisationProfesseur));
 
   auto& profils = TableDeBase<TXiAutorisationPersonnel>(*FBase);
   TypeAutorisationPersonnel profil = profils.NouvelArticle();
@@ -269,7 +269,7 @@ TEST_F(DroitsMiseEnPlaceEspaceHttpTest, TheSetUpSendsTheRightsOfTeachersAndStaff
                    .as_object()
                    .at("AvecSaisiePunition")
                    .as_bool());
-  EXPECT_TRUE(session->EstAbonne(THND_AutorisationPersonnel));
+  EXPECT_TRUE(session->DonneeEnvoyee(THND_AutorisationPersonnel));
 }
 
 // The teacher's last connection is the date at the head of his web parameters (19 characters,

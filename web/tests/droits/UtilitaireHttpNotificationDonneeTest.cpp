@@ -109,7 +109,7 @@ class UtilitaireHttpNotificationDonneeTest : public ::testing::Test {
                 AUtilisateur);
     boost::json::object cible;
     EXPECT_TRUE(FNotification->AjouterAutorisations(*session, AGenre, AUtilisateur, cible));
-    EXPECT_TRUE(session->EstAbonne(AGenre));
+    EXPECT_TRUE(session->DonneeEnvoyee(AGenre));
     return cible.at("autorisations").as_object();
   }
   // The dates of "DateSaisieAbsence" as "dd/mm/yyyy", then "actif" or "inactif".

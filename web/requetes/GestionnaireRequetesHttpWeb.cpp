@@ -1,0 +1,589 @@
+#include "web/requetes/GestionnaireRequetesHttpWeb.h"
+
+#include <initializer_list>
+
+#include "schooldata/base/BaseXiMrv.h"
+#include "sessions/espaces/TypeGenreOngletInternet.h"
+#include "web/requetes/RequetesHttpProvisoires.h"
+#include "web/requetes/RequetesHttpTransfertDeFichier.h"
+#include "web/saisie/UtilitaireHttpDialogueServeurMrv.h"
+
+namespace calvane {
+
+namespace {
+
+// The extra control of a read request of the spaces.
+enum class TControleLectureWeb : uint8_t {
+  Aucun,
+  RecupereMDP,
+  IManuelNathan,
+  AccesRencontres,
+};
+
+struct TDeclarationLectureWeb {
+  const char* Nom;
+  // The handler's class; the rows whose class is not written yet get a stand-in naming it.
+  const char* Classe;
+  std::initializer_list<TypeGenreEspace> Espaces;          // empty: all but the common space
+  std::initializer_list<TypeGenreOngletInternet> Onglets;  // empty: any tab
+  TControleLectureWeb Controle = TControleLectureWeb::Aucun;
+  bool SansSignature = false;
+};
+
+using O = TypeGenreOngletInternet;
+using C = TControleLectureWeb;
+constexpr TypeGenreEspace Pr = TypeGenreEspace::Espace_Professeur;
+constexpr TypeGenreEspace Pa = TypeGenreEspace::Espace_Parent;
+constexpr TypeGenreEspace El = TypeGenreEspace::Espace_Eleve;
+constexpr TypeGenreEspace En = TypeGenreEspace::Espace_Entreprise;
+constexpr TypeGenreEspace Ac = TypeGenreEspace::Espace_Academie;
+constexpr TypeGenreEspace Et = TypeGenreEspace::Espace_Etablissement;
+constexpr TypeGenreEspace MEl = TypeGenreEspace::Mobile_Eleve;
+constexpr TypeGenreEspace MPa = TypeGenreEspace::Mobile_Parent;
+constexpr TypeGenreEspace MPr = TypeGenreEspace::Mobile_Professeur;
+
+// The read requests of the spaces, in registration order, after the publisher's three.
+const TDeclarationLectureWeb KLecturesWeb[] = {
+    {"AnnonceTransfertDeFichier",
+     "TRequeteHttpAnnonceTransfertDeFichier",
+     {Pr, En, Et},
+     {O::Onglet_Agenda, O::Onglet_Dossier, O::Onglet_Saisie_CahierDeTextes,
+      O::Onglet_Saisie_AppreciationDeFinDeStage, O::Onglet_CahierDeTexte_Progression,
+      O::Onglet_QCM_Saisie},
+     C::Aucun,
+     false},
+    {"RecupererInfosConnexion",
+     "TRequeteHttpRecupererInfosConnexion",
+     {Pa, El},
+     {},
+     C::RecupereMDP,
+     true},
+    {"PageAccueil",
+     "TRequeteHttpAccueil",
+     {Pr, Pa, El, MEl, MPa, MPr, Et},
+     {O::Onglet_Accueil},
+     C::Aucun,
+     false},
+    {"PageActualites", "TRequeteHttpActualites", {}, {O::Onglet_Actualites}, C::Aucun, false},
+    {"PageAgenda", "TRequeteHttpAgenda", {}, {O::Onglet_Agenda}, C::Aucun, false},
+    {"PageAssistantSaisieAppreciations",
+     "TRequeteHttpAssistantSaisieAppreciations",
+     {Pr},
+     {O::Onglet_Saisie_AppreciationsBulletin, O::Onglet_Saisie_AppreciationsGenerales,
+      O::Onglet_Saisie_AppreciationsReleve, O::Onglet_Saisie_AppreciationsBrevet_ParDiscipline},
+     C::Aucun,
+     false},
+    {"PageCahierDeTexte",
+     "TRequeteHttpCahierDeTextes",
+     {},
+     {O::Onglet_CahierDeTexte, O::Onglet_CahierDeTextesClasse, O::Onglet_CDT_TAF,
+      O::Onglet_CDT_Contenu},
+     C::Aucun,
+     false},
+    {"PageCompteEleve", "TRequeteHttpCompteEleve", {Pa}, {O::Onglet_CompteEleve}, C::Aucun, false},
+    {"PageCompteGadgets",
+     "TRequeteHttpCompteGadgets",
+     {El},
+     {O::Onglet_CompteGadget},
+     C::Aucun,
+     false},
+    {"PageEmploiDuTemps",
+     "TRequeteHttpEmploiDuTemps",
+     {},
+     {O::Onglet_EmploiDuTemps, O::Onglet_Saisie_CahierDeTextes, O::Onglet_Saisie_Absences,
+      O::Onglet_EmploiDuTempsClasse, O::Onglet_Affectation_Progression,
+      O::Onglet_EmploiDuTempsSalle, O::Onglet_EmploiDuTempsProfesseur},
+     C::Aucun,
+     false},
+    {"PageEmploiDuTemps_DomainePresence",
+     "TRequeteHttpEmploiDuTempsDomainePresence",
+     {},
+     {O::Onglet_EmploiDuTemps, O::Onglet_EmploiDuTempsClasse, O::Onglet_Affectation_Progression,
+      O::Onglet_EmploiDuTempsSalle, O::Onglet_EmploiDuTempsProfesseur},
+     C::Aucun,
+     false},
+    {"FicheCDT",
+     "TRequeteHttpFicheCDT",
+     {},
+     {O::Onglet_Accueil, O::Onglet_EmploiDuTemps, O::Onglet_EmploiDuTempsClasse,
+      O::Onglet_Affectation_Progression, O::Onglet_EmploiDuTempsSalle},
+     C::Aucun,
+     false},
+    {"FicheCours",
+     "TRequeteHttpFicheCours",
+     {},
+     {O::Onglet_Accueil, O::Onglet_EmploiDuTemps, O::Onglet_EmploiDuTempsClasse,
+      O::Onglet_Affectation_Progression, O::Onglet_EmploiDuTempsSalle,
+      O::Onglet_EmploiDuTempsProfesseur},
+     C::Aucun,
+     false},
+    {"PageInfosPerso",
+     "TRequeteHttpInformationsPersonnelles",
+     {Pr, Pa, En, Et},
+     {O::Onglet_InfosPerso},
+     C::Aucun,
+     false},
+    {"InfosEntreprise",
+     "TRequeteHttpInformationsEntreprise",
+     {En},
+     {O::Onglet_Entreprise},
+     C::Aucun,
+     false},
+    {"PageInfoMedicales",
+     "TRequeteHttpInfosMedicales",
+     {Pa},
+     {O::Onglet_InfoMedicale},
+     C::Aucun,
+     false},
+    {"PageListeEvaluations",
+     "TRequeteHttpListeEvaluations",
+     {Pr, Et},
+     {O::Onglet_ListeEvaluation, O::Onglet_ListeEvaluationHistorique},
+     C::Aucun,
+     false},
+    {"PageListeOrientations",
+     "TRequeteHttpListeOrientations",
+     {Pa},
+     {O::Onglet_Orientation},
+     C::Aucun,
+     false},
+    {"PageMenus", "TRequeteHttpMenus", {}, {O::Onglet_Menus}, C::Aucun, false},
+    {"PageOrientations",
+     "TRequeteHttpOrientations",
+     {Pa},
+     {O::Onglet_Saisie_Orientation},
+     C::Aucun,
+     false},
+    {"PageRemplacements",
+     "TRequeteHttpRemplacements",
+     {Pa},
+     {O::Onglet_Remplacements},
+     C::Aucun,
+     false},
+    {"PageStage.General",
+     "TRequeteHttpStageGeneral",
+     {Pr, Pa, El, En},
+     {O::Onglet_Saisie_AppreciationDeFinDeStage},
+     C::Aucun,
+     false},
+    {"PageAppreciationFinDeStage",
+     "TRequeteHttpStageSuivi",
+     {Pr, Pa, El, En},
+     {O::Onglet_Saisie_AppreciationDeFinDeStage},
+     C::Aucun,
+     false},
+    {"ListeCDTProgressions",
+     "TRequeteHttpListeCDTProgression",
+     {Pr},
+     {O::Onglet_Saisie_CahierDeTextes, O::Onglet_CahierDeTexte_Progression,
+      O::Onglet_Affectation_Progression},
+     C::Aucun,
+     false},
+    {"ListeContenuTAFsEtContenus",
+     "TRequeteHttpHttpListeContenuTAFsEtContenus",
+     {Pr},
+     {O::Onglet_Saisie_CahierDeTextes, O::Onglet_CahierDeTexte_Progression},
+     C::Aucun,
+     false},
+    {"ListeEmails", "TRequeteHttpListeEmails", {Pr, Pa, Et}, {}, C::Aucun, true},
+    {"ListeEleves", "TRequeteHttpListeEleves", {Pr, Et}, {}, C::Aucun, false},
+    {"ListeElevesGAEV",
+     "TRequeteHttpListeElevesGAEV",
+     {Pr},
+     {O::Onglet_EmploiDuTemps},
+     C::Aucun,
+     false},
+    {"ListeMatieres", "TRequeteHttpListeMatieres", {Pr, Ac}, {}, C::Aucun, false},
+    {"ListeNiveaux", "TRequeteHttpListeNiveaux", {Pr, Pa}, {}, C::Aucun, false},
+    {"ListeMois", "TRequeteHttpListeMois", {Pr, Pa, El, En}, {}, C::Aucun, false},
+    {"ListeAprrecioations", "TRequeteHttpListeAppreciations", {Pr}, {}, C::Aucun, false},
+    {"ListePiliers", "TRequeteHttpListePiliers", {Pr, Et}, {}, C::Aucun, false},
+    {"ListeServicesDEvaluation",
+     "TRequeteHttpListeServicesDEvaluation",
+     {Pr, Et},
+     {O::Onglet_ListeEvaluation},
+     C::Aucun,
+     false},
+    {"PageDossiers", "TRequeteHttpDossiers", {Pr, Pa}, {O::Onglet_Dossier}, C::Aucun, false},
+    {"PageDossiers_Fenetre",
+     "TRequeteHttpDossiers_Fenetre",
+     {Pr},
+     {O::Onglet_Dossier},
+     C::Aucun,
+     false},
+    {"PageEquipePedagogique",
+     "TRequeteHttpEquipePedagogique",
+     {Pa},
+     {O::Onglet_EquipePedagogique},
+     C::Aucun,
+     false},
+    {"PageCompetences",
+     "TRequeteHttpCompetence",
+     {Pr, Pa, El, Et},
+     {O::Onglet_Competences_Releve},
+     C::Aucun,
+     false},
+    {"PageCompetencesB2IParEleve",
+     "TRequeteHttpB2IParEleve",
+     {Pr},
+     {O::Onglet_B2I_ParEleve},
+     C::Aucun,
+     false},
+    {"PageCompetencesEnGrille",
+     "TRequeteHttpCompetenceEnGrille",
+     {Pr},
+     {O::Onglet_B2I_ParPilier, O::Onglet_Competences_Grille},
+     C::Aucun,
+     false},
+    {"PageCompetencesParEvaluation",
+     "TRequeteHttpCompetenceParEvaluation",
+     {Pr, Et},
+     {O::Onglet_Evaluation, O::Onglet_ListeEvaluation, O::Onglet_ListeEvaluationHistorique},
+     C::Aucun,
+     false},
+    {"PageCompetences_ListeLVE",
+     "TRequeteHttpListeLVE",
+     {Pr, Pa, El},
+     {O::Onglet_InfoScolarite},
+     C::Aucun,
+     false},
+    {"PageEvaluations",
+     "TRequeteHttpEvaluations",
+     {Pr, Et},
+     {O::Onglet_Evaluation},
+     C::Aucun,
+     false},
+    {"ListeCompetences",
+     "TRequeteHttpListeCompetences",
+     {Pr, Et},
+     {O::Onglet_Competences_Releve, O::Onglet_B2I_ParPilier, O::Onglet_Competences_Grille},
+     C::Aucun,
+     false},
+    {"ListePaliers",
+     "TRequeteHttpListePaliers",
+     {Pr, Et},
+     {O::Onglet_Competences_Releve, O::Onglet_B2I_ParEleve, O::Onglet_B2I_ParPilier,
+      O::Onglet_Evaluation, O::Onglet_Competences_Grille},
+     C::Aucun,
+     false},
+    {"ChargeDeTravail",
+     "TRequeteHttpChargeDeTravail",
+     {Pr},
+     {O::Onglet_Saisie_CahierDeTextes},
+     C::Aucun,
+     false},
+    {"PageSaisieCahierDeTextes",
+     "TRequeteHttpSaisieCahierDeTextes",
+     {Pr},
+     {O::Onglet_Saisie_CahierDeTextes},
+     C::Aucun,
+     false},
+    {"PageSaisieCahierDeTextes_General",
+     "TRequeteHttpSaisieCahierDeTextes_General",
+     {Pr},
+     {O::Onglet_Saisie_CahierDeTextes},
+     C::Aucun,
+     false},
+    {"PageSaisieCarnetCorrespondance",
+     "TRequeteHttpSaisieCarnetCorrespondance",
+     {Pr, Et},
+     {O::Onglet_Saisie_CarnetCorrespondance},
+     C::Aucun,
+     false},
+    {"PagePresence",
+     "TRequeteHttpVieScolaire",
+     {Pa, El, En},
+     {O::Onglet_Absences},
+     C::Aucun,
+     false},
+    {"PageSaisieAbsences_General",
+     "TRequeteHttpAbsenceSaisie_General",
+     {Pr, Et},
+     {O::Onglet_Saisie_Absences},
+     C::Aucun,
+     false},
+    {"DetailAbsences",
+     "TRequeteHttpDetailAbsences",
+     {Pr, Et},
+     {O::Onglet_Saisie_Absences},
+     C::Aucun,
+     false},
+    {"PageSaisieAbsences",
+     "TRequeteHttpAbsenceSaisie",
+     {Pr, Et},
+     {O::Onglet_Saisie_Absences},
+     C::Aucun,
+     false},
+    {"PageMobileListeCours",
+     "TRequeteHttpAbsenceMobileListeCours",
+     {MPr},
+     {O::Onglet_Saisie_Absences},
+     C::Aucun,
+     false},
+    {"PageMobileFeuilleAppel",
+     "TRequeteHttpAbsenceMobileFeuilleAppel",
+     {MPr},
+     {O::Onglet_Saisie_Absences},
+     C::Aucun,
+     false},
+    {"ConfirmationTransfertDeFichier",
+     "TRequeteHttpConfirmationTransfertDeFichier",
+     {Pr, En, Et},
+     {O::Onglet_Agenda, O::Onglet_Dossier, O::Onglet_Saisie_CahierDeTextes,
+      O::Onglet_Saisie_AppreciationDeFinDeStage, O::Onglet_CahierDeTexte_Progression,
+      O::Onglet_QCM_Saisie},
+     C::Aucun,
+     false},
+    {"Presence", "TRequeteHttpPresenceUtilisateur", {}, {}, C::Aucun, true},
+    {"PagePunitions", "TRequeteHttpPunitions", {Et}, {O::Onglet_Punitions}, C::Aucun, false},
+    {"PageDispenses", "TRequeteHttpDispenses", {Et}, {O::Onglet_Dispenses}, C::Aucun, false},
+    {"PageAbsencesEtRetards",
+     "TRequeteHttpAbsencesEtRetards",
+     {Et},
+     {O::Onglet_AbsencesEtRetards},
+     C::Aucun,
+     false},
+    {"PageSuivisAbsenceRetard",
+     "TRequeteHttpSuivisAbsenceRetard",
+     {Et},
+     {O::Onglet_SuivisAbsenceRetard},
+     C::Aucun,
+     false},
+    {"TAFCours", "TRequeteHttpTAFCours", {Pr}, {O::Onglet_Saisie_CahierDeTextes}, C::Aucun, false},
+    {"FicheEleve", "TRequeteHttpFicheEleve", {Pr, Et}, {}, C::Aucun, false},
+    {"PageTrombinoscope",
+     "TRequeteHttpTrombinoscope",
+     {Pr, Et},
+     {O::Onglet_TrombinoscopeClasse},
+     C::Aucun,
+     false},
+    {"RecapitulatifAbsenceEleve",
+     "TRequeteHttpRecapitulatifAbsenceEleve",
+     {Pa, El, En},
+     {O::Onglet_Absences},
+     C::Aucun,
+     false},
+    {"LivretScolaire",
+     "TRequeteHttpLivretScolaire",
+     {Pr, Pa, El},
+     {O::Onglet_LivretScolaire},
+     C::Aucun,
+     false},
+    {"ListeCompetencesLivretScolaire",
+     "TRequeteHttpListeCompetencesLivretScolaire",
+     {Pr},
+     {O::Onglet_LivretScolaire},
+     C::Aucun,
+     false},
+    {"ManuelsEleves",
+     "TRequeteHttpManuelsEleves",
+     {Pr},
+     {O::Onglet_IManuels},
+     C::IManuelNathan,
+     false},
+    {"ListeSalles",
+     "TRequeteHttpListeSalles",
+     {Pr, Et},
+     {O::Onglet_EmploiDuTempsSalle},
+     C::Aucun,
+     false},
+    {"ListeProfesseurs",
+     "TRequeteHttpListeProfesseurs",
+     {Pr},
+     {O::Onglet_EmploiDuTempsProfesseur},
+     C::Aucun,
+     false},
+    {"ListePeriodes", "TRequeteHttpListePeriodes", {Pr, Et}, {}, C::Aucun, false},
+    {"listeQCM", "TRequeteHttpListeQCM", {Pr}, {}, C::Aucun, false},
+    {"listeQCMCumuls", "TRequeteHttpListeQCMCumuls", {Pr}, {}, C::Aucun, false},
+    {"listeQCMRevision",
+     "TRequeteHttpListeQCMRevision",
+     {Pa, El, En},
+     {O::Onglet_CDT_QCM},
+     C::Aucun,
+     false},
+    {"PageQCMReponse", "TRequeteHttpQCMReponse", {El}, {O::Onglet_QCM_Reponse}, C::Aucun, false},
+    {"ListeQCMQuestions",
+     "TRequeteHttpQCMQuestions",
+     {Pr, Pa, El, En, Ac, MEl},
+     {},
+     C::Aucun,
+     false},
+    {"ResultatsQCM", "TRequeteHttpResultatsQCM", {Pr}, {}, C::Aucun, false},
+    {"RencontreIndisponibilites",
+     "TRequeteHttpRencontreIndisponibilites",
+     {Pr, Pa},
+     {O::Onglet_Rencontre_Indisponibilites},
+     C::Aucun,
+     false},
+    {"CreneauxLibres",
+     "TRequeteHttpCreneauxLibres",
+     {Pr, Et},
+     {O::Onglet_CreneauxLibres},
+     C::Aucun,
+     false},
+    {"RencontrePlanning",
+     "TRequeteHttpRencontrePlanning",
+     {Pr, Pa},
+     {O::Onglet_Rencontre_Desiderata, O::Onglet_Rencontre_Planning},
+     C::AccesRencontres,
+     false},
+    {"ListeCDTPourRattachement",
+     "TRequeteHttpListeCDTPourRattachement",
+     {Pr},
+     {O::Onglet_Saisie_CahierDeTextes},
+     C::Aucun,
+     false},
+    {"RessourcesSaisieCours",
+     "TRequeteHttpRessourcesSaisieCours",
+     {Pr},
+     {O::Onglet_EmploiDuTemps, O::Onglet_EmploiDuTempsClasse, O::Onglet_EmploiDuTempsSalle},
+     C::Aucun,
+     false},
+    {"ListeMemosEleves",
+     "TRequeteHttpListeMemosEleves",
+     {Pr},
+     {O::Onglet_Saisie_Absences},
+     C::Aucun,
+     false},
+    {"EvaluationCours",
+     "TRequeteHttpEvaluationCours",
+     {Pr},
+     {O::Onglet_EmploiDuTemps, O::Onglet_EmploiDuTempsClasse, O::Onglet_EmploiDuTempsSalle},
+     C::Aucun,
+     false},
+    {"ListeDocumentsJoints",
+     "TRequeteHttpListeDocumentsJoints",
+     {Pr},
+     {O::Onglet_Saisie_CahierDeTextes},
+     C::Aucun,
+     false},
+    {"ExportQCM", "TRequeteHttpExportQCM", {Pr}, {O::Onglet_QCM_Saisie}, C::Aucun, false},
+};
+
+// The writes that check more than a plain write before forwarding, until their handlers come.
+struct TDeclarationSaisieProvisoire {
+  const char* Nom;
+  int32_t Code;
+  const char* Classe;
+  std::initializer_list<TypeGenreEspace> Espaces;
+  std::initializer_list<TypeGenreOngletInternet> Onglets;  // empty: any tab
+};
+
+const TDeclarationSaisieProvisoire KSaisiesProvisoires[] = {
+    {"SaisieMotDePasse",
+     9,
+     "TRequeteHttpSaisieMotDePasse",
+     {Pr, Pa, El, En, Ac, Et},
+     {O::Onglet_Compte}},
+    {"SaisieMotDePasseEleve",
+     12,
+     "TRequeteHttpSaisieMotDePasseEleve",
+     {Pa},
+     {O::Onglet_CompteEleve}},
+    {"SaisieQCMReponses", 36, "TRequeteHttpSaisieQCMReponses", {El, MEl}, {}},
+};
+
+TypeEnsembleEspacesHttp EnsembleEspaces(std::initializer_list<TypeGenreEspace> AEspaces) {
+  TypeEnsembleEspacesHttp espaces;
+  for (TypeGenreEspace genre : AEspaces) espaces.Inclure(static_cast<uint8_t>(genre));
+  return espaces.Vide() ? TGestionnaireRequetesHttp::EspacesSaufCommun() : espaces;
+}
+
+TypeEnsembleOngletsHttp EnsembleOnglets(std::initializer_list<TypeGenreOngletInternet> AOnglets) {
+  TypeEnsembleOngletsHttp onglets;
+  for (TypeGenreOngletInternet onglet : AOnglets) onglets.Inclure(static_cast<uint8_t>(onglet));
+  return onglets.Vide() ? TGestionnaireRequetesHttp::TousLesOnglets() : onglets;
+}
+
+TBaseXiMrv& BaseMrv(TBaseXi& ABase) {
+  auto* base = dynamic_cast<TBaseXiMrv*>(&ABase);
+  if (!base) throw Exception("Le registre des espaces demande une base scolaire");
+  return *base;
+}
+
+}  // namespace
+
+TGestionnaireRequetesHttpWeb::TGestionnaireRequetesHttpWeb(
+    TDependancesGestionnaireRequetesHttp ADependances, TDependancesListeUtilitaires AUtilitaires)
+    : TGestionnaireRequetesHttp(std::move(ADependances)) {
+  FUtilitaire =
+      Creer<TListeUtilitaires>(BaseMrv(Dependances().Base), XmlDonnee(), std::move(AUtilitaires));
+}
+
+TGestionnaireRequetesHttpWeb::~TGestionnaireRequetesHttpWeb() {
+  // The requests reach the helpers: the helpers go once the requests have gone.
+  Liberer({{"FUtilitaire", [this] { FUtilitaire.Reset(); }}});
+}
+
+TRef<TGestionnaireRequetesHttpWeb> TGestionnaireRequetesHttpWeb::CreerRegistreWeb(
+    TDependancesGestionnaireRequetesHttp ADependances, TDependancesListeUtilitaires AUtilitaires) {
+  TRef<TGestionnaireRequetesHttpWeb> registre =
+      Creer<TGestionnaireRequetesHttpWeb>(std::move(ADependances), std::move(AUtilitaires));
+  registre->Declarer();
+  return registre;
+}
+
+void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
+  TGestionnaireRequetesHttp::DeclarerRequetesConsultation();
+  IBaseScolaireEspaces* base = Dependances().BaseScolaire;
+  for (const TDeclarationLectureWeb& declaration : KLecturesWeb) {
+    const std::string classe = declaration.Classe;
+    TRef<TRequeteHttpConsultation> requete;
+    if (classe == "TRequeteHttpAnnonceTransfertDeFichier")
+      requete = Creer<TRequeteHttpAnnonceTransfertDeFichier>(base, *FUtilitaire);
+    else if (classe == "TRequeteHttpConfirmationTransfertDeFichier")
+      requete = Creer<TRequeteHttpConfirmationTransfertDeFichier>(base, *FUtilitaire);
+    else
+      requete = Creer<TRequeteHttpConsultationProvisoire>(base, *FUtilitaire, classe);
+    std::vector<TRef<TControleSecurite>> controles;
+    switch (declaration.Controle) {
+      case C::RecupereMDP:
+        controles.push_back(Creer<TControleSecuriteRecupereMDP>(base));
+        break;
+      case C::IManuelNathan:
+        controles.push_back(Creer<TControleSecuriteIManuelNathan>(base));
+        break;
+      case C::AccesRencontres:
+        controles.push_back(Creer<TControleSecuriteAccesRencontres>(base));
+        break;
+      case C::Aucun:
+        break;
+    }
+    AjouterRequeteConsultation(declaration.Nom, std::move(requete), declaration.SansSignature,
+                               std::move(controles), EnsembleOnglets(declaration.Onglets),
+                               EnsembleEspaces(declaration.Espaces));
+  }
+  for (const TDeclarationSaisieProvisoire& declaration : KSaisiesProvisoires)
+    AjouterRequeteSaisie(
+        declaration.Nom,
+        Creer<TRequeteHttpSaisieProvisoire>(base, Dependances().Dialogue, declaration.Code,
+                                            *FUtilitaire, declaration.Classe),
+        false, {}, EnsembleOnglets(declaration.Onglets), EnsembleEspaces(declaration.Espaces));
+}
+
+TRef<TRequeteHttpConsultation> TGestionnaireRequetesHttpWeb::CreerRequeteNathan(
+    TypeRequeteNathan AGenre, TRef<IEchangesIManuelNathan> AEchanges) {
+  IBaseScolaireEspaces* base = Dependances().BaseScolaire;
+  switch (AGenre) {
+    case TypeRequeteNathan::Connexion:
+      return Creer<TRequeteHttpNotifieeWeb<TRequeteHttpConnexionNathan>>(*FUtilitaire, base,
+                                                                         std::move(AEchanges));
+    case TypeRequeteNathan::SSO:
+      return Creer<TRequeteHttpNotifieeWeb<TRequeteHttpSSONathan>>(*FUtilitaire, base,
+                                                                   std::move(AEchanges));
+    case TypeRequeteNathan::ExisteId:
+      return Creer<TRequeteHttpNotifieeWeb<TRequeteHttpExisteIdNathan>>(*FUtilitaire, base,
+                                                                        std::move(AEchanges));
+  }
+  return {};
+}
+
+TRef<TRequeteHttpSaisie> TGestionnaireRequetesHttpWeb::CreerRequeteSaisie(int32_t AGenreSaisie,
+                                                                          bool AAttendreReponse,
+                                                                          bool AAvecTrace) {
+  return Creer<TRequeteHttpSaisieWeb>(Dependances().BaseScolaire, Dependances().Dialogue,
+                                      AAttendreReponse, AAvecTrace, AGenreSaisie, *FUtilitaire);
+}
+
+}  // namespace calvane

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <boost/json/object.hpp>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "schooldata/valeurs/TypeOptionGenerationMotDePasse.h"
+#include "sessions/reponses/XmlDonnee.h"
+#include "web/utilitaires/ConteneurHttp.h"
+
+namespace calvane {
+
+// The school's rules for the passwords its users choose: what the entry pages show and the
+// check of a new password against them. Main thread only.
+class TUtilitaireHttpSaisieMotDePasse : public TConteneurHttp {
+  CALVANE_CLASSE(TUtilitaireHttpSaisieMotDePasse, TConteneurHttp)
+
+ public:
+  // The longest password a user may choose.
+  static constexpr int32_t KLongueurMaxMotDePasse = 32;
+
+  using TConteneurHttp::TConteneurHttp;
+
+  // "reglesSaisieMDP" = {"min": the school's minimum length, "max": 32, "regles": the school's
+  // options as a set value}.
+  void AjouterReglesSaisieMDP(boost::json::object& AObjet) const;
+  // Whether the password meets the school's length and character rules; AReglesEnEchec holds
+  // the options it fails (a forbidden word fails the identifier option).
+  bool VerifierMotDePasse(uint32_t AUtilisateur, TypeHttpRessource AGenre,
+                          TypeOptionsGenerationMotDePasse& AReglesEnEchec,
+                          const std::string& AMotDePasse) const;
+  // The user's names and login, which his password may not contain.
+  void ListeMotsInterdits(uint32_t AUtilisateur, TypeHttpRessource AGenre,
+                          std::vector<std::string>& AMots) const;
+};
+
+}  // namespace calvane
