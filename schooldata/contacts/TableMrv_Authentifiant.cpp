@@ -117,7 +117,6 @@ const TXiAuthentifiant::TCleLogin& TXiAuthentifiant::CleDe(const TypeAuthentifia
   const std::vector<uint8_t>& enveloppe = ACompte.Login.FValeurChiffree;
   std::string octets(enveloppe.begin(), enveloppe.end());
   if (auto trouve = FClesLogins.find(octets); trouve != FClesLogins.end()) return trouve->second;
-  if (FClesLogins.size() >= 2 * static_cast<size_t>(NombreArticles()) + 1024) FClesLogins.clear();
   return FClesLogins.emplace(std::move(octets), CleDeLogin(enveloppe)).first->second;
 }
 
@@ -152,19 +151,12 @@ std::string TXiAuthentifiant::CleComplete(const TCleLogin& ACle,
   return cle;
 }
 
-void TXiAuthentifiant::IndexerCompte(uint32_t ANumero) {
-  const TypeAuthentifiant& compte = Donnees(ANumero);
-  if (FComptesParCle.size() >= 2 * static_cast<size_t>(NombreArticles()) + 1024)
-    FComptesParCle.clear();
-  FComptesParCle[CleComplete(CleDe(compte), compte.GenreAuthentifiant, compte.GenreConnexion)] =
-      ANumero;
-}
-
 // The given key stands for itself in the index's comparisons while it lives,
 // also when the look-up raises.
 class TXiAuthentifiant::TRechercheLogin {
  public:
   TRechercheLogin(TXiAuthentifiant& ATable, const TypeAuthentifiant& ACle) : FTable(ATable) {
+    Borner(FTable);
     FTable.FCleCherchee = CleDeLogin(ACle.Login.FValeurChiffree);
     FTable.FCompteCherche = &ACle;
   }
@@ -172,9 +164,24 @@ class TXiAuthentifiant::TRechercheLogin {
   TRechercheLogin(const TRechercheLogin&) = delete;
   TRechercheLogin& operator=(const TRechercheLogin&) = delete;
 
+  // Empties the kept keys once they outgrow the rows by far; never while a comparison holds
+  // references to them, so only before a look-up or an account's indexing.
+  static void Borner(TXiAuthentifiant& ATable) {
+    const size_t borne = 2 * static_cast<size_t>(ATable.NombreArticles()) + 1024;
+    if (ATable.FClesLogins.size() >= borne) ATable.FClesLogins.clear();
+    if (ATable.FComptesParCle.size() >= borne) ATable.FComptesParCle.clear();
+  }
+
  private:
   TXiAuthentifiant& FTable;
 };
+
+void TXiAuthentifiant::IndexerCompte(uint32_t ANumero) {
+  TRechercheLogin::Borner(*this);
+  const TypeAuthentifiant& compte = Donnees(ANumero);
+  FComptesParCle[CleComplete(CleDe(compte), compte.GenreAuthentifiant, compte.GenreConnexion)] =
+      ANumero;
+}
 
 void TXiAuthentifiant::InitialiserNouvelArticle(TypeAuthentifiant& AArticle) const {
   TXiMrv<TypeAuthentifiant>::InitialiserNouvelArticle(AArticle);

@@ -173,6 +173,21 @@ TEST_F(Contacts, LoginLookupFollowsEveryChangeOfTheAccounts) {
   }
 }
 
+// Each new login of an account leaves its envelope's key behind until the kept keys are
+// emptied: that must never happen under a comparison that is using them.
+TEST_F(Contacts, AnAccountRenamedOverAndOverIsStillFoundAsIsTheOther) {
+  const uint32_t autre = Compte("mathis");
+  const uint32_t renomme = Compte("jade");
+  TypeAuthentifiant compte = Comptes.Donnees(renomme);
+  for (int fois = 0; fois < 1500; ++fois) {
+    compte.Login = Login("jade" + std::to_string(fois));
+    ASSERT_TRUE(Comptes.Modifier(renomme, compte)) << fois;
+  }
+  EXPECT_EQ(Comptes.AuthentifiantDeLogin(Login("JADE1499"), GAut_Morvex, GConnex_Eleves), renomme);
+  EXPECT_EQ(Comptes.AuthentifiantDeLogin(Login("jade1498"), GAut_Morvex, GConnex_Eleves), 0u);
+  EXPECT_EQ(Comptes.AuthentifiantDeLogin(Login("Mathis"), GAut_Morvex, GConnex_Eleves), autre);
+}
+
 TEST_F(Contacts, ANewAccountHoldsEmptyEncipheredTexts) {
   const TypeAuthentifiant compte = Comptes.NouvelArticle();
   EXPECT_EQ(compte.Login.FModeComparaison, 1u);
