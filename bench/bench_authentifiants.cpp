@@ -49,6 +49,12 @@ void AuthentifiantDeLoginContreMap(benchmark::State& AEtat, int32_t ADecalage) {
     clairs[i] = "eleve." + std::to_string(i * 97 * 7919 % kNombreComptes + ADecalage);
     cherches[i].Creer(clairs[i]);
   }
+  // Every login of the accounts must be found, and none of the others: a look-up that
+  // answers wrong measures nothing.
+  for (const TypeLoginChiffre& login : cherches)
+    if ((comptes.AuthentifiantDeLogin(login, GAut_Morvex, GConnex_PersonnelProfs) != 0) !=
+        (ADecalage == 0))
+      return AEtat.SkipWithError("look-up answered wrong");
   banc::MesurerContreLimite(
       AEtat,
       [&] {
