@@ -1,6 +1,7 @@
-// Finding a login account among 100,000: the index on enciphered logins
-// deciphers the logins it compares (case and accents ignored), beside a
-// std::map of the clear logins as the bound of what a lookup could cost.
+// Finding a login account among 100,000 (case and accents ignored): the table
+// deciphers the login it is given and finds its account by sort key, beside a
+// std::map of the clear logins as the bound of what a look-up could cost
+// (ratio: the table's time over the map's).
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/MesureLimite.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 
 namespace calvane {
@@ -33,32 +35,40 @@ TXiAuthentifiant& Comptes() {
   return *comptes;
 }
 
-void AuthentifiantDeLogin(benchmark::State& AEtat) {
+// Each iteration looks up the 1024 logins (each enciphered afresh as a browser
+// sends it, once before the run), then finds the same clear logins in the map.
+void AuthentifiantDeLoginContreMap(benchmark::State& AEtat, int32_t ADecalage) {
   TXiAuthentifiant& comptes = Comptes();
-  std::vector<TypeLoginChiffre> cherches(kNombreCherches);
-  for (int32_t i = 0; i < kNombreCherches; ++i) cherches[i].Creer(LoginDe(i * 97));
-  size_t i = 0;
-  for (auto _ : AEtat) {
-    benchmark::DoNotOptimize(
-        comptes.AuthentifiantDeLogin(cherches[i], GAut_Morvex, GConnex_PersonnelProfs));
-    i = (i + 1) % cherches.size();
-  }
-}
-BENCHMARK(AuthentifiantDeLogin);
-
-void MapDeLoginsEnClair(benchmark::State& AEtat) {
   std::map<std::string, uint32_t> logins;
   for (int32_t rang = 0; rang < kNombreComptes; ++rang)
     logins.emplace(LoginDe(rang), static_cast<uint32_t>(rang + 1));
-  std::vector<std::string> cherches(kNombreCherches);
-  for (int32_t i = 0; i < kNombreCherches; ++i) cherches[i] = LoginDe(i * 97);
-  size_t i = 0;
-  for (auto _ : AEtat) {
-    benchmark::DoNotOptimize(logins.find(cherches[i]));
-    i = (i + 1) % cherches.size();
+  std::vector<TypeLoginChiffre> cherches(kNombreCherches);
+  std::vector<std::string> clairs(kNombreCherches);
+  for (int32_t i = 0; i < kNombreCherches; ++i) {
+    // An offset past the accounts makes logins that no account holds.
+    clairs[i] = "eleve." + std::to_string(i * 97 * 7919 % kNombreComptes + ADecalage);
+    cherches[i].Creer(clairs[i]);
   }
+  // Every login of the accounts must be found, and none of the others: a look-up that
+  // answers wrong measures nothing.
+  for (const TypeLoginChiffre& login : cherches)
+    if ((comptes.AuthentifiantDeLogin(login, GAut_Morvex, GConnex_PersonnelProfs) != 0) !=
+        (ADecalage == 0))
+      return AEtat.SkipWithError("look-up answered wrong");
+  banc::MesurerContreLimite(
+      AEtat,
+      [&] {
+        for (const TypeLoginChiffre& login : cherches)
+          benchmark::DoNotOptimize(
+              comptes.AuthentifiantDeLogin(login, GAut_Morvex, GConnex_PersonnelProfs));
+      },
+      [&] {
+        for (const std::string& clair : clairs) benchmark::DoNotOptimize(logins.find(clair));
+      });
 }
-BENCHMARK(MapDeLoginsEnClair);
+BENCHMARK_CAPTURE(AuthentifiantDeLoginContreMap, Trouve, 0)->UseManualTime();
+// A login that no account holds goes on through the index of enciphered logins.
+BENCHMARK_CAPTURE(AuthentifiantDeLoginContreMap, Inconnu, kNombreComptes)->UseManualTime();
 
 }  // namespace
 }  // namespace calvane

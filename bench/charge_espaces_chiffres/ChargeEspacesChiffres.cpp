@@ -47,9 +47,14 @@ boost::json::object Appeler(TClientHttpSimple& AConnexion, TClientEssai& AClient
   AClient.Compteur += 2;
   boost::json::object racine = boost::json::parse(corps).as_object();
   if (!racine.contains("donneesSec")) return {};
-  return boost::json::parse(TClientEssai::Dechiffrer(std::string(racine["donneesSec"].as_string()),
-                                                     AClient.Cle, AClient.Vecteur, true))
-      .as_object();
+  boost::json::object reponse =
+      boost::json::parse(TClientEssai::Dechiffrer(std::string(racine["donneesSec"].as_string()),
+                                                  AClient.Cle, AClient.Vecteur, true))
+          .as_object();
+  // The reply's values lie under "donnees", beside its name.
+  if (boost::json::value* donnees = reponse.if_contains("donnees"); donnees && donnees->is_object())
+    return std::move(donnees->as_object());
+  return reponse;
 }
 
 std::string Uuid(const TCleRsaEspaces& ACle, const std::string& AVecteur) {

@@ -17,27 +17,54 @@ constexpr size_t kTailleCle = 4;
 constexpr size_t kTailleBloc = 16;
 
 // The keystream generator: four state words, a step counter, a second counter
-// and a table of words drawn from the first pair of state words.
+// and a table of words drawn from the first pair of state words. The state is
+// held in locals while it steps: kept in the object, every store to the table
+// could alias it and each step would wait on memory.
 class TGenerateur {
  public:
-  TGenerateur(const uint8_t* ACle, size_t ATailleCle) : FReglages(ReglagesChiffrementQuelm()) {
-    FMots = FReglages.ValeursInitiales;
+  TGenerateur(const uint8_t* ACle, size_t ATailleCle) {
+    const TReglagesChiffrementQuelm& reglages = ReglagesChiffrementQuelm();
+    std::array<uint16_t, 4> mots = reglages.ValeursInitiales;
+    uint16_t pas = 0;
     for (size_t i = 0; i < ATailleCle; ++i) {
       const uint16_t b = ACle[i];
-      FMots[0] = static_cast<uint16_t>(Pas(FMots[0], FMots[1], FPas) + b);
-      FMots[2] = static_cast<uint16_t>(b + Pas(FMots[0], FMots[3], FPas));
-      FMots[1] = static_cast<uint16_t>(b + Pas(FMots[2], FMots[1], FPas));
-      FMots[3] = static_cast<uint16_t>(b + Pas(FMots[2], FMots[3], FPas));
+      mots[0] = static_cast<uint16_t>(Pas(mots[0], mots[1], pas) + b);
+      mots[2] = static_cast<uint16_t>(b + Pas(mots[0], mots[3], pas));
+      mots[1] = static_cast<uint16_t>(b + Pas(mots[2], mots[1], pas));
+      mots[3] = static_cast<uint16_t>(b + Pas(mots[2], mots[3], pas));
     }
-    FTable.resize(FReglages.TailleTable);
-    for (uint16_t& mot : FTable) mot = Pas(FMots[0], FMots[1], FPas);
+    FTable.resize(reglages.TailleTable);
+    uint16_t m0 = mots[0];
+    uint16_t m1 = mots[1];
+    for (uint16_t& mot : FTable) mot = Pas(m0, m1, pas);
+    mots[0] = m0;
+    mots[1] = m1;
+    FMots = mots;
+    FPas = pas;
   }
 
-  uint16_t Suivant() {
-    const size_t i = Pas(FMots[2], FMots[3], FSecond) % FTable.size();
-    const uint16_t sortie = FTable[i];
-    FTable[i] = Pas(FMots[0], FMots[1], FPas);
-    return sortie;
+  // Exchanges each little-endian word of the source with the next keystream word.
+  void Appliquer(const uint8_t* ASource, uint8_t* ADestination, size_t ATaille) {
+    uint16_t m0 = FMots[0];
+    uint16_t m1 = FMots[1];
+    uint16_t m2 = FMots[2];
+    uint16_t m3 = FMots[3];
+    uint16_t pas = FPas;
+    uint16_t second = FSecond;
+    uint16_t* table = FTable.data();
+    const size_t taille = FTable.size();
+    for (size_t i = 0; i < ATaille; i += 2) {
+      const size_t rang = Pas(m2, m3, second) % taille;
+      const uint16_t flux = table[rang];
+      table[rang] = Pas(m0, m1, pas);
+      const uint16_t mot = static_cast<uint16_t>(ASource[i] | ASource[i + 1] << 8);
+      const uint16_t chiffre = mot ^ flux;
+      ADestination[i] = static_cast<uint8_t>(chiffre);
+      ADestination[i + 1] = static_cast<uint8_t>(chiffre >> 8);
+    }
+    FMots = {m0, m1, m2, m3};
+    FPas = pas;
+    FSecond = second;
   }
 
  private:
@@ -52,7 +79,6 @@ class TGenerateur {
     return valeur;
   }
 
-  const TReglagesChiffrementQuelm& FReglages;
   std::array<uint16_t, 4> FMots{};
   uint16_t FPas = 0;
   uint16_t FSecond = 1;
@@ -66,14 +92,8 @@ void ChiffrerBuffer(const void* AEntree, void* ASortie, size_t ATaille, const ui
   if (ATaille % 2 != 0)
     throw ERangeError("La mémoire tampon de chiffrement doit être de taille paire");
   TGenerateur generateur(ACle, ATailleCle);
-  const auto* source = static_cast<const uint8_t*>(AEntree);
-  auto* destination = static_cast<uint8_t*>(ASortie);
-  for (size_t i = 0; i < ATaille; i += 2) {
-    const uint16_t mot = static_cast<uint16_t>(source[i] | source[i + 1] << 8);
-    const uint16_t chiffre = mot ^ generateur.Suivant();
-    destination[i] = static_cast<uint8_t>(chiffre);
-    destination[i + 1] = static_cast<uint8_t>(chiffre >> 8);
-  }
+  generateur.Appliquer(static_cast<const uint8_t*>(AEntree), static_cast<uint8_t*>(ASortie),
+                       ATaille);
 }
 
 std::vector<uint8_t> Chiffrer(const uint8_t* ADonnees, size_t ATaille) {

@@ -132,6 +132,11 @@ class TWrapperQSConnexionHttp : public TObjetInterfacable, public virtual IConne
   bool EstHttps() override { return false; }
   bool GetReponseDifferee() override { return FReponse && FReponse->ReponseEnAttente; }
   void SetReponseDifferee(bool AValeur) override;
+  // This server runs its deferred calls again at each idle pass of its service.
+  std::function<void()> GetReveilReponseDifferee() override {
+    return [] {};
+  }
+  void RelancerReponseDiffereeDans(uint32_t) override {}
   int GetStatut() override { return FReponse ? FReponse->Statut : 0; }
   void SetStatut(int AStatut) override { FReponse->Statut = AStatut; }
   std::string GetContentType() override { return FReponse->TypeMime; }

@@ -32,6 +32,12 @@ TEchangeConnexionHttp::~TEchangeConnexionHttp() {
     if (attache.Liberer) attache.Liberer(attache.Objet);
 }
 
+std::function<void()> TEchangeConnexionHttp::GetReveilReponseDifferee() {
+  // Without a server's loop, whoever pumps the server runs the deferred calls.
+  if (!ReveilDiffere) return [] {};
+  return ReveilDiffere;
+}
+
 void TEchangeConnexionHttp::DecoderRequete() {
   const TRequeteHttpApi& requete = GetRequete();
   FLocale = {requete.AdresseLocale, requete.PortLocal, requete.LocaleIPv4};

@@ -64,6 +64,10 @@ class TEchangeConnexionHttp : public TEchangeServeurHttp, public virtual IConnex
   bool EstHttps() override { return FUrl.Https; }
   bool GetReponseDifferee() override { return ReponseDifferee; }
   void SetReponseDifferee(bool AValeur) override { ReponseDifferee = AValeur; }
+  std::function<void()> GetReveilReponseDifferee() override;
+  void RelancerReponseDiffereeDans(uint32_t AMillisecondes) override {
+    DelaiRelanceDifferee = AMillisecondes;
+  }
   int GetStatut() override { return GetStatutBrut(); }
   void SetStatut(int AStatut) override;
   std::string GetContentType() override { return FContentType; }

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "foundation/objet/ObjetInterfacable.h"
@@ -82,6 +84,10 @@ class TEchangeServeurHttp : public TObjetInterfacable {
   bool ReponseDifferee = false;
   uint32_t DebutDifferee = 0;
   uint32_t DureeMaxDifferee = C_DureeMaxDiffereeParDefaut;
+  // Given by the server: any thread may call it once a deferred reply's answer has arrived.
+  std::function<void()> ReveilDiffere;
+  // Asked by the run that defers: run again at the latest after that many milliseconds.
+  std::optional<uint32_t> DelaiRelanceDifferee;
   // The largest body the main thread will take for this request (set when its headers are
   // checked).
   uint64_t TailleMaxCorps = 10485760;

@@ -80,6 +80,13 @@ struct IConnexionHttp : virtual IInterface {
   virtual bool EstHttps() = 0;
   virtual bool GetReponseDifferee() = 0;
   virtual void SetReponseDifferee(bool AValeur) = 0;
+  // A deferred reply is run again when its answer arrives, on no clock of its own: any thread
+  // may call the function answered once the answer is there (the new run is a task posted to
+  // the main loop); it does nothing more once the exchange is gone.
+  virtual std::function<void()> GetReveilReponseDifferee() = 0;
+  // For an answer due at a time rather than on an event: the deferred call runs again at the
+  // latest after that many milliseconds (asked anew at each run that defers).
+  virtual void RelancerReponseDiffereeDans(uint32_t AMillisecondes) = 0;
   virtual int GetStatut() = 0;
   virtual void SetStatut(int AStatut) = 0;
   virtual std::string GetContentType() = 0;

@@ -180,8 +180,8 @@ void TServiceFormulaireNathan::SetActif(bool AValeur) {
   TServiceRequeteHttpThreadSecondaireBaseXiMrv::SetActif(AValeur);
   if (!AValeur && !FThread) {
     if (FAttente && !FAttente->FReponseRecu) {
-      FAttente->FReponseRecu = true;
       FAttente->FReponseNotFound = true;
+      FAttente->Recue();
     }
     TRef<IInterface> fin = std::move(FSoiMeme);
   }
@@ -220,7 +220,8 @@ std::string TServiceFormulaireNathan::ComposerPage(const std::string& ALiensFeui
 void TServiceFormulaireNathan::GererReponse() {
   auto& thread = static_cast<TThreadFormulaireNathan&>(*FThread);
   std::exception_ptr exception = std::exchange(thread.FExceptionARedeclencher, nullptr);
-  FAttente->FReponseRecu = true;
+  // The run that this wakes is a posted task: it comes after this handler has filled the reply.
+  FAttente->Recue();
   if (!GetBaseXiMrv()) {
     FCompteRendu->SetEtat(2);
     Journal(
@@ -343,6 +344,7 @@ void TTraitementRequeteNathan::ComposerReponse(IConnexionHttp& AConnexion) {
   ArrayOfItem items = Items(formulaire);
 
   auto attente = std::make_shared<TAttenteConnexionNathan>(verbe);
+  attente->FReveil = AConnexion.GetReveilReponseDifferee();
   AConnexion.AjouterObjet(
       typeid(TAttenteConnexionNathan), new std::shared_ptr<TAttenteConnexionNathan>(attente),
       [](void* AObjet) { delete static_cast<std::shared_ptr<TAttenteConnexionNathan>*>(AObjet); });

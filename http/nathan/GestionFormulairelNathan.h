@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -54,6 +55,13 @@ struct TAttenteConnexionNathan {
   std::string FReponse;
   bool FReponseRecu = false;
   HTTP_VERB FVerb;
+  // The deferred reply's wake-up, called once the answer is received.
+  std::function<void()> FReveil;
+
+  void Recue() {
+    FReponseRecu = true;
+    if (FReveil) FReveil();
+  }
 };
 
 // The call of createAccount; for a GET also the links of the publisher's style sheets (none

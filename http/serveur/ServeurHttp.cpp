@@ -4,6 +4,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 #include "foundation/objet/OptionsLibrairies.h"
 #include "shared/application/InformationApplication.h"
@@ -86,9 +88,13 @@ void TServeurHttp::SetActif(bool AActif) {
       if (!partage || !partage->Boucle || partage->Demande.exchange(true)) return;
       partage->Boucle->Poster([partage] {
         partage->Demande = false;
-        if (partage->Serveur) partage->Serveur->Pomper();
+        if (partage->Serveur) {
+          ++partage->Serveur->FReveils;
+          partage->Serveur->Pomper();
+        }
       });
     };
+    if (FBoucle) FReveiller = reveil;
     auto file = std::make_unique<TFileRequetesHttp>(FReglages, reveil);
     try {
       if (PrefixeReserve && !PrefixeReserve(FPrefixeUrl))
@@ -111,6 +117,7 @@ void TServeurHttp::SetActif(bool AActif) {
     return;
   }
   FDifferes.clear();
+  ProgrammerPompe();
   FFile->Arreter();
   TransfererTraces();
   FFile.reset();
@@ -142,12 +149,35 @@ void TServeurHttp::Pomper() {
 }
 
 void TServeurHttp::ProgrammerPompe() {
-  if (!FBoucle || FDifferes.empty() || FMinuterie) return;
+  if (!FBoucle) return;
+  // The nearest time at which a deferred call must run without being woken: the end of its
+  // wait, or the time its answer is due.
+  const uint32_t maintenant = Tic();
+  std::optional<int32_t> prochaine;
+  const auto retenir = [&](uint32_t AEcheance) {
+    const int32_t dans = std::max<int32_t>(0, static_cast<int32_t>(AEcheance - maintenant));
+    if (!prochaine || dans < *prochaine) prochaine = dans;
+  };
+  for (const TAppel& appel : FDifferes) {
+    const TEchangeServeurHttp& echange = *appel.Echange;
+    if (echange.DureeMaxDifferee != 0)
+      retenir(echange.DebutDifferee + echange.DureeMaxDifferee + 1);
+    if (appel.Relance) retenir(*appel.Relance);
+  }
+  const std::optional<uint32_t> echeance =
+      prochaine ? std::optional<uint32_t>(maintenant + static_cast<uint32_t>(*prochaine))
+                : std::nullopt;
+  if (FMinuterie && echeance == FEcheanceMinuterie) return;
+  if (FMinuterie) FBoucle->ArreterMinuterie(std::exchange(FMinuterie, 0));
+  FEcheanceMinuterie = echeance;
+  if (!echeance) return;
   std::weak_ptr<TEtatReveil> etat = FReveil;
-  FMinuterie = FBoucle->DemarrerMinuterie(std::chrono::milliseconds(10), false, [etat] {
+  FMinuterie = FBoucle->DemarrerMinuterie(std::chrono::milliseconds(*prochaine), false, [etat] {
     auto partage = etat.lock();
     if (!partage || !partage->Serveur) return;
     partage->Serveur->FMinuterie = 0;
+    partage->Serveur->FEcheanceMinuterie.reset();
+    // The pass that follows (this pump, or the registry's idle pass) arms the next one.
     partage->Serveur->Pomper();
   });
 }
@@ -187,8 +217,9 @@ bool TServeurHttp::Executer() {
       case TAppelHttpApi::TypeGenre::EntetesRecues: {
         TRef<TEchangeServeurHttp> echange = CreerEchange();
         echange->SetRequete(std::move(recu.Requete));
+        echange->ReveilDiffere = FReveiller;
         FEchanges[recu.IdRequete] = echange;
-        appels.push_back({TypeGenreAppelThreadPrincServeurHttp::atpVerifierEntetes, echange});
+        appels.push_back({TypeGenreAppelThreadPrincServeurHttp::atpVerifierEntetes, echange, {}});
         break;
       }
       case TAppelHttpApi::TypeGenre::CorpsRecu: {
@@ -201,7 +232,7 @@ bool TServeurHttp::Executer() {
           echange->Deconnecter = true;
           Envoyer(*echange);
         } else {
-          appels.push_back({TypeGenreAppelThreadPrincServeurHttp::atpTraiterRequete, echange});
+          appels.push_back({TypeGenreAppelThreadPrincServeurHttp::atpTraiterRequete, echange, {}});
         }
         break;
       }
@@ -211,6 +242,7 @@ bool TServeurHttp::Executer() {
     }
   }
   appels.insert(appels.end(), FDifferes.begin(), FDifferes.end());
+  const uint64_t reveils = FReveils;
 
   // Index loop: a request without body goes on to its handling within this pass.
   for (size_t indice = 0; indice < appels.size(); ++indice) {
@@ -225,6 +257,7 @@ bool TServeurHttp::Executer() {
       executer = false;
     }
     if (executer) {
+      echange.DelaiRelanceDifferee.reset();
       try {
         if (appel.Genre == TypeGenreAppelThreadPrincServeurHttp::atpVerifierEntetes)
           VerifierEntetes(echange);
@@ -241,14 +274,25 @@ bool TServeurHttp::Executer() {
       if (differe != FDifferes.end()) FDifferes.erase(differe);
       if (appel.Genre == TypeGenreAppelThreadPrincServeurHttp::atpVerifierEntetes &&
           echange.GetStatutBrut() == 0 && echange.GetRequete().SansCorps)
-        appels.push_back({TypeGenreAppelThreadPrincServeurHttp::atpTraiterRequete, appel.Echange});
+        appels.push_back(
+            {TypeGenreAppelThreadPrincServeurHttp::atpTraiterRequete, appel.Echange, {}});
       else
         Signaler(appel);
-    } else if (differe == FDifferes.end()) {
-      echange.DebutDifferee = Tic();
-      FDifferes.push_back(appel);
+    } else {
+      std::optional<uint32_t> relance;
+      if (echange.DelaiRelanceDifferee)
+        relance = Tic() + std::max<uint32_t>(1, *echange.DelaiRelanceDifferee);
+      if (differe != FDifferes.end()) {
+        differe->Relance = relance;
+      } else {
+        echange.DebutDifferee = Tic();
+        FDifferes.push_back({appel.Genre, appel.Echange, relance});
+      }
     }
   }
+  // A wake-up taken while this pass ran (from a wait on the loop within a handler) may have
+  // found the pump held: one more pass sees the answer it brought.
+  if (reveils != FReveils && !FDifferes.empty() && FReveiller) FReveiller();
   ProgrammerPompe();
   return true;
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,12 +47,14 @@ struct IFabriqueEchangesServeurHttp {
 // I/O; everything here runs on the main thread: each request whose headers (then whose
 // body) have arrived is queued as a main-thread call, and the pump (Executer) runs the calls
 // and answers them. A call whose exchange defers its reply is run again at every pump, for at
-// most the exchange's DureeMaxDifferee.
+// most the exchange's DureeMaxDifferee: its answer's arrival wakes the pump (the exchange's
+// ReveilDiffere posts it to the main loop), and a one-shot timer only at the end of its wait
+// or at the time it asked to run again (DelaiRelanceDifferee); never on a clock of its own.
 //
 // The pump is a main-loop service (idle trigger, middle priority), registered for the server's
-// life: with a main loop, the listening thread wakes it, and the idle pass that follows (or,
-// when no registry runs on that loop, the posted wake-up itself) runs the pump; a short timer
-// wakes it while replies are deferred. Without a loop, the owner calls Executer.
+// life: with a main loop, the listening thread and the answers of deferred replies wake it, and
+// the idle pass that follows (or, when no registry runs on that loop, the posted wake-up
+// itself) runs the pump. Without a loop, the owner calls Executer.
 //
 // With the option serveurhttp.TracesThreadEcoute of the libraries on, the trace writer given
 // at construction receives, at each pump, the trace lines of the listening thread.
@@ -121,6 +124,7 @@ class TServeurHttp : public TObjetInterfacable,
   struct TAppel {
     TypeGenreAppelThreadPrincServeurHttp Genre;
     TRef<TEchangeServeurHttp> Echange;
+    std::optional<uint32_t> Relance;  // the tick by which a deferred call runs again
   };
   struct TEtatReveil;
 
@@ -141,6 +145,10 @@ class TServeurHttp : public TObjetInterfacable,
   std::unique_ptr<TFileRequetesHttp> FFile;
   std::shared_ptr<TEtatReveil> FReveil;
   TBouclePrincipale::TypeIdMinuterie FMinuterie = 0;
+  std::optional<uint32_t> FEcheanceMinuterie;
+  // Posts a pump to the loop; any thread. Empty without a loop.
+  std::function<void()> FReveiller;
+  uint64_t FReveils = 0;  // wake-ups run, main thread
   std::map<uint64_t, TRef<TEchangeServeurHttp>> FEchanges;
   std::vector<TAppel> FDifferes;
   std::vector<std::function<void(const std::string&)>> FSurException;

@@ -77,7 +77,7 @@ TEST(ComparaisonLocale, StrengthFollowsTheFlags) {
 
 // The sort-key prefix may only decide where the comparison would decide the
 // same way: a smaller prefix means a smaller text, equal texts share a prefix.
-TEST(ComparaisonLocale, SortKeyPrefixAgreesWithTheComparison) {
+TEST(ComparaisonLocale, SortKeyAndItsPrefixAgreeWithTheComparison) {
   const std::string textes[] = {"",
                                 "a",
                                 "A",
@@ -125,6 +125,8 @@ TEST(ComparaisonLocale, SortKeyPrefixAgreesWithTheComparison) {
         if (pa > pb) {
           EXPECT_GT(r, 0);
         }
+        const int cles = CleTriSelonLocale(a, drapeaux).compare(CleTriSelonLocale(b, drapeaux));
+        EXPECT_EQ((cles > 0) - (cles < 0), r);
       }
     }
   }

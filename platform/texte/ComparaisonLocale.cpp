@@ -61,7 +61,11 @@ int ComparerSelonLocale(std::string_view AGauche, std::string_view ADroite, uint
   return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
 }
 
-uint64_t ClePrefixeTri(std::string_view ATexte, uint32_t ADrapeaux) {
+namespace {
+
+// The text's sort key, zero-padded to at least 64 bytes, in the thread's buffer.
+const std::vector<uint8_t>& CleTriComplete(std::string_view ATexte, uint32_t ADrapeaux,
+                                           int32_t& ATaille) {
   UCollator* collateur = CollateurDe(ADrapeaux);
   // To UTF-16 as the comparison reads UTF-8: each ill-formed sequence becomes U+FFFD.
   thread_local std::vector<UChar> utf16;
@@ -82,9 +86,25 @@ uint64_t ClePrefixeTri(std::string_view ATexte, uint32_t ADrapeaux) {
     cle.assign(static_cast<size_t>(taille), 0);
     ucol_getSortKey(collateur, utf16.data(), longueur, cle.data(), taille);
   }
+  ATaille = taille;
+  return cle;
+}
+
+}  // namespace
+
+uint64_t ClePrefixeTri(std::string_view ATexte, uint32_t ADrapeaux) {
+  int32_t taille = 0;
+  const std::vector<uint8_t>& cle = CleTriComplete(ATexte, ADrapeaux, taille);
   uint64_t prefixe = 0;
   for (size_t i = 0; i < 8; ++i) prefixe = prefixe << 8 | cle[i];
   return prefixe;
+}
+
+std::string CleTriSelonLocale(std::string_view ATexte, uint32_t ADrapeaux) {
+  int32_t taille = 0;
+  const std::vector<uint8_t>& cle = CleTriComplete(ATexte, ADrapeaux, taille);
+  // The size counts the final zero.
+  return std::string(reinterpret_cast<const char*>(cle.data()), static_cast<size_t>(taille - 1));
 }
 
 }  // namespace calvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace calvane {
@@ -18,5 +19,10 @@ int ComparerSelonLocale(std::string_view AGauche, std::string_view ADroite, uint
 // implies ComparerSelonLocale(a, b) < 0, and texts that compare equal have equal
 // prefixes; equal prefixes say nothing more.
 uint64_t ClePrefixeTri(std::string_view ATexte, uint32_t ADrapeaux);
+
+// The whole sort key of the text under the same collation and flags, without
+// its final zero: comparing two keys bytewise orders as ComparerSelonLocale,
+// equal keys meaning texts that compare equal.
+std::string CleTriSelonLocale(std::string_view ATexte, uint32_t ADrapeaux);
 
 }  // namespace calvane

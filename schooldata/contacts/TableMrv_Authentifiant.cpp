@@ -67,11 +67,120 @@ class THookLoginsIllisibles : public THookXi {
 
 }  // namespace
 
+// Keeps the accounts by sort key in step with the rows.
+class TXiAuthentifiant::THookComptesParCle : public THookXi {
+  CALVANE_CLASSE(THookComptesParCle, THookXi)
+
+ public:
+  explicit THookComptesParCle(TXiAuthentifiant& ATable) : THookXi(ATable), FTable(ATable) {}
+
+  void ApresCreation(uint32_t ANumero) override { FTable.IndexerCompte(ANumero); }
+  void ApresModification(uint32_t ANumero) override { FTable.IndexerCompte(ANumero); }
+  void SurVidage() override {
+    FTable.FComptesParCle.clear();
+    FTable.FClesLogins.clear();
+  }
+  TEtatHookPtr DebutTransaction() override { return nullptr; }
+  void AnnulerTransaction(TEtatHookPtr) override {}
+  void ValiderTransaction(TEtatHookPtr) override {}
+
+ private:
+  TXiAuthentifiant& FTable;
+};
+
 TXiAuthentifiant::TXiAuthentifiant() {
-  GetInfosChamps().GetInfoChamp("Login")->FComparateur = &ComparerLoginsIndex;
-  FIndexLogin = CreerIndex(true, {"Login", "GenreAuthentifiant", "GenreConnexion"});
+  TInfosChamps& champs = GetInfosChamps();
+  champs.GetInfoChamp("Login")->FComparateur = &ComparerLoginsIndex;
+  FIndexLogin = static_cast<TIndex*>(AjouterHook(
+      CreerPossede<TIndex>(*this, TAuxDeclIndex::DeclIndexUnique(), &ComparerComptesIndex, this,
+                           std::vector<TInfoChamp*>{champs.GetInfoChamp("Login"),
+                                                    champs.GetInfoChamp("GenreAuthentifiant"),
+                                                    champs.GetInfoChamp("GenreConnexion")})));
   FIndexGenres = CreerIndex(false, {"GenreAuthentifiant", "GenreConnexion"});
   AjouterHook(CreerPossede<THookLoginsIllisibles>(*this));
+  AjouterHook(CreerPossede<THookComptesParCle>(*this));
+}
+
+TXiAuthentifiant::TCleLogin TXiAuthentifiant::CleDeLogin(const std::vector<uint8_t>& AEnveloppe) {
+  TCleLogin cle;
+  std::string clair;
+  cle.Lisible = DechiffrerChaine(AEnveloppe, clair);
+  if (cle.Lisible)
+    cle.Octets = CleTriSelonLocale(clair, kModeSansCasseNiAccents);
+  else
+    cle.Octets.assign(AEnveloppe.begin(), AEnveloppe.end());
+  return cle;
+}
+
+const TXiAuthentifiant::TCleLogin& TXiAuthentifiant::CleDe(const TypeAuthentifiant& ACompte) const {
+  if (&ACompte == FCompteCherche) return FCleCherchee;
+  const std::vector<uint8_t>& enveloppe = ACompte.Login.FValeurChiffree;
+  std::string octets(enveloppe.begin(), enveloppe.end());
+  if (auto trouve = FClesLogins.find(octets); trouve != FClesLogins.end()) return trouve->second;
+  return FClesLogins.emplace(std::move(octets), CleDeLogin(enveloppe)).first->second;
+}
+
+// The order of ComparerLoginsIndex, then both kinds.
+int32_t TXiAuthentifiant::ComparerComptesIndex(const void* ADonnees, const void* ACompte1,
+                                               const void* ACompte2, int32_t ANbChamps) {
+  const auto& table = *static_cast<const TXiAuthentifiant*>(ADonnees);
+  const auto& compte1 = *static_cast<const TypeAuthentifiant*>(ACompte1);
+  const auto& compte2 = *static_cast<const TypeAuthentifiant*>(ACompte2);
+  if (compte1.Login.FValeurChiffree != compte2.Login.FValeurChiffree) {
+    const TCleLogin& cle1 = table.CleDe(compte1);
+    const TCleLogin& cle2 = table.CleDe(compte2);
+    if (cle1.Lisible != cle2.Lisible) return cle1.Lisible ? -1 : 1;
+    if (const int r = cle1.Octets.compare(cle2.Octets); r != 0) return r < 0 ? -1 : 1;
+  }
+  if (ANbChamps == 1) return 0;
+  if (compte1.GenreAuthentifiant != compte2.GenreAuthentifiant)
+    return compte1.GenreAuthentifiant < compte2.GenreAuthentifiant ? -1 : 1;
+  if (ANbChamps == 2) return 0;
+  if (compte1.GenreConnexion != compte2.GenreConnexion)
+    return compte1.GenreConnexion < compte2.GenreConnexion ? -1 : 1;
+  return 0;
+}
+
+std::string TXiAuthentifiant::CleComplete(const TCleLogin& ACle,
+                                          TypeGenreAuthentifiant AGenreAuthentifiant,
+                                          TypeGenreConnexion AGenreConnexion) {
+  std::string cle = ACle.Octets;
+  cle += static_cast<char>(ACle.Lisible);
+  cle += static_cast<char>(AGenreAuthentifiant);
+  cle += static_cast<char>(AGenreConnexion);
+  return cle;
+}
+
+// The given key stands for itself in the index's comparisons while it lives,
+// also when the look-up raises.
+class TXiAuthentifiant::TRechercheLogin {
+ public:
+  TRechercheLogin(TXiAuthentifiant& ATable, const TypeAuthentifiant& ACle) : FTable(ATable) {
+    Borner(FTable);
+    FTable.FCleCherchee = CleDeLogin(ACle.Login.FValeurChiffree);
+    FTable.FCompteCherche = &ACle;
+  }
+  ~TRechercheLogin() { FTable.FCompteCherche = nullptr; }
+  TRechercheLogin(const TRechercheLogin&) = delete;
+  TRechercheLogin& operator=(const TRechercheLogin&) = delete;
+
+  // Empties the kept keys once they outgrow the rows by far; never while a comparison holds
+  // references to them, so only before a look-up or an account's indexing.
+  static void Borner(TXiAuthentifiant& ATable) {
+    const size_t borne = 2 * static_cast<size_t>(ATable.NombreArticles()) + 1024;
+    if (ATable.FClesLogins.size() >= borne) ATable.FClesLogins.clear();
+    if (ATable.FComptesParCle.size() >= borne) ATable.FComptesParCle.clear();
+  }
+
+ private:
+  TXiAuthentifiant& FTable;
+};
+
+void TXiAuthentifiant::IndexerCompte(uint32_t ANumero) {
+  TRechercheLogin::Borner(*this);
+  const TypeAuthentifiant& compte = Donnees(ANumero);
+  FComptesParCle[CleComplete(CleDe(compte), compte.GenreAuthentifiant, compte.GenreConnexion)] =
+      ANumero;
 }
 
 void TXiAuthentifiant::InitialiserNouvelArticle(TypeAuthentifiant& AArticle) const {
@@ -90,7 +199,26 @@ uint32_t TXiAuthentifiant::AuthentifiantDeLogin(const TypeLoginChiffre& ALogin,
   cle.Login = ALogin;
   cle.GenreAuthentifiant = AGenreAuthentifiant;
   cle.GenreConnexion = AGenreConnexion;
-  return FIndexLogin->ChercherNumero(cle);
+  const TRechercheLogin recherche(*this, cle);
+  const auto trouve =
+      FComptesParCle.find(CleComplete(FCleCherchee, AGenreAuthentifiant, AGenreConnexion));
+  if (trouve != FComptesParCle.end() && ArticleExiste(trouve->second)) {
+    const TypeAuthentifiant& compte = Donnees(trouve->second);
+    const TCleLogin& cleCompte = CleDe(compte);
+    if (compte.GenreAuthentifiant == AGenreAuthentifiant &&
+        compte.GenreConnexion == AGenreConnexion && cleCompte.Lisible == FCleCherchee.Lisible &&
+        cleCompte.Octets == FCleCherchee.Octets)
+      return trouve->second;
+  }
+  const uint32_t numero = FIndexLogin->ChercherNumero(cle);
+  if (numero != 0) IndexerCompte(numero);
+  return numero;
+}
+
+std::vector<uint32_t> TXiAuthentifiant::NumerosPourCleLogin(const TypeAuthentifiant& ACle,
+                                                            int32_t ANbChamps) {
+  const TRechercheLogin recherche(*this, ACle);
+  return FIndexLogin->NumerosPourCle(ACle, ANbChamps);
 }
 
 namespace {
@@ -132,7 +260,7 @@ std::vector<uint32_t> TXiAuthentifiant::AuthentifiantsDeLoginEtGenre(
   TypeAuthentifiant cle;
   cle.Login = ALogin;
   cle.GenreAuthentifiant = AGenreAuthentifiant;
-  std::vector<uint32_t> numeros = FIndexLogin->NumerosPourCle(cle, 2);
+  std::vector<uint32_t> numeros = NumerosPourCleLogin(cle, 2);
   std::erase_if(numeros,
                 [&](uint32_t ANumero) { return !LoginAccepte(ALogin, Donnees(ANumero).Login); });
   return numeros;

@@ -6,6 +6,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/chiffrement/LoginChiffre.h"
@@ -66,7 +67,10 @@ BOOST_DESCRIBE_STRUCT(TypeAuthentifiant, (),
 
 // Logins compare ignoring case and accents. A login that does not decipher
 // sorts after every other by its bytes (and is journalled once per table)
-// rather than making every lookup that meets it fail.
+// rather than making every lookup that meets it fail. The login index compares
+// sort keys that it deciphers once per envelope and keeps by envelope; beside
+// it, the accounts by sort key and kinds answer a look-up in one step, so that
+// it deciphers only the login it is given.
 class TXiAuthentifiant : public TXiMrv<TypeAuthentifiant> {
   CALVANE_CLASSE(TXiAuthentifiant, TXiMrv<TypeAuthentifiant>)
 
@@ -95,6 +99,33 @@ class TXiAuthentifiant : public TXiMrv<TypeAuthentifiant> {
   TIndex* IndexGenres() const { return FIndexGenres; }
 
  private:
+  // What the login index compares of an envelope: whether it deciphers, and
+  // then the sort key of its text (else its own bytes).
+  struct TCleLogin {
+    bool Lisible = false;
+    std::string Octets;
+  };
+  class TRechercheLogin;
+  class THookComptesParCle;
+  static TCleLogin CleDeLogin(const std::vector<uint8_t>& AEnveloppe);
+  const TCleLogin& CleDe(const TypeAuthentifiant& ACompte) const;
+  static int32_t ComparerComptesIndex(const void* ADonnees, const void* ACompte1,
+                                      const void* ACompte2, int32_t ANbChamps);
+  std::vector<uint32_t> NumerosPourCleLogin(const TypeAuthentifiant& ACle, int32_t ANbChamps);
+  static std::string CleComplete(const TCleLogin& ACle, TypeGenreAuthentifiant AGenreAuthentifiant,
+                                 TypeGenreConnexion AGenreConnexion);
+  void IndexerCompte(uint32_t ANumero);
+
+  // By envelope bytes. Emptied when it outgrows the rows by far, since keys
+  // looked up through the index's general entry points land in it too.
+  mutable std::unordered_map<std::string, TCleLogin> FClesLogins;
+  // The key of the look-up in progress, deciphered once for all its comparisons.
+  const TypeAuthentifiant* FCompteCherche = nullptr;
+  TCleLogin FCleCherchee;
+  // The account of each sort key and kinds as it was created or modified; an
+  // entry counts only while its account still has that key, and a key absent
+  // from it is looked for in the login index.
+  std::unordered_map<std::string, uint32_t> FComptesParCle;
   TIndex* FIndexLogin;
   TIndex* FIndexGenres;
 };

@@ -1,5 +1,7 @@
 #include "sessions/polling/Polling.h"
 
+#include <algorithm>
+
 #include "http/echanges/I_ConnexionHttp.h"
 #include "platform/aleatoire/OctetsAleatoires.h"
 
@@ -30,6 +32,7 @@ void TPolling::Notification(std::string_view AIdentifiant, boost::json::value AC
   notification["C"] = std::move(AContenu);
   FJRacine["T"].get_array().push_back(std::move(notification));
   FPretAEnvoyer = true;
+  if (FReveil) FReveil();
 }
 
 void TPolling::ReceptionSaisie(std::string_view AIdSaisie, boost::json::value ARapport) {
@@ -45,6 +48,7 @@ void TPolling::SetModeExclusif(bool AActif) {
   notification["C"] = AActif;
   FModeExclusif = std::move(notification);
   FPretAEnvoyer = true;
+  if (FReveil) FReveil();
 }
 
 void TPolling::Traiter(IConnexionHttp& AConnexion, std::optional<boost::json::object>& AReponse) {
@@ -54,8 +58,14 @@ void TPolling::Traiter(IConnexionHttp& AConnexion, std::optional<boost::json::ob
   if (!FPretAEnvoyer && maintenant - FTickDepart > FDureeDeVie) FPretAEnvoyer = true;
   if (!FPretAEnvoyer) {
     AConnexion.SetReponseDifferee(true);
+    FReveil = AConnexion.GetReveilReponseDifferee();
+    // Just past the lifetime, which must have been exceeded.
+    const int64_t reste = FDureeDeVie - (maintenant - FTickDepart) + 1;
+    AConnexion.RelancerReponseDiffereeDans(
+        static_cast<uint32_t>(std::clamp<int64_t>(reste, 1, UINT32_MAX)));
     return;
   }
+  FReveil = nullptr;
   AConnexion.SetReponseDifferee(false);
   if (FModeExclusif) {
     FJRacine["T"].get_array().push_back(std::move(*FModeExclusif));

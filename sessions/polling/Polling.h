@@ -2,6 +2,7 @@
 
 #include <boost/json/object.hpp>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -13,7 +14,8 @@ struct IConnexionHttp;
 
 // The notifications waiting for a session's long-polling request. The request is held
 // until something is queued or its lifetime (28.0 to 29.5 s, drawn again after every
-// answer) has passed; the answer is {"T": [notifications, the exclusive mode last]}.
+// answer) has passed; the answer is {"T": [notifications, the exclusive mode last]}. A held
+// request is woken by the notification queued, and asks to run again when its lifetime ends.
 class TPolling {
  public:
   explicit TPolling(const THorlogeSessions& AHorloge = THorlogeSessions::Systeme());
@@ -37,6 +39,8 @@ class TPolling {
   int64_t FDureeDeVie = 0;
   bool FPretAEnvoyer = false;
   std::optional<boost::json::object> FModeExclusif;
+  // The held request's wake-up.
+  std::function<void()> FReveil;
 };
 
 }  // namespace calvane

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -32,15 +33,27 @@ class TTraitementTexte : public TTraitementRequeteHttp {
   std::string FTexte;
 };
 
-// Defers its first two runs, then answers.
+// Defers its first two runs, then answers. How each deferred run is followed: its answer
+// arriving from another thread, which calls the wake-up; a run asked for after a delay; or
+// nothing at all, until the exchange's longest wait (FDureeMax) is over.
 class TTraitementDiffere : public TTraitementRequeteHttp {
  public:
+  enum class TypeSuite : uint8_t { Reveil, Relance, Rien };
+
   void ComposerReponse(IConnexionHttp& AConnexion) override {
-    if (++FPassages < 3) return AConnexion.SetReponseDifferee(true);
+    if (FDureeMax) dynamic_cast<TEchangeServeurHttp&>(AConnexion).DureeMaxDifferee = *FDureeMax;
+    if (++FPassages < 3) {
+      AConnexion.SetReponseDifferee(true);
+      if (FSuite == TypeSuite::Reveil) std::thread(AConnexion.GetReveilReponseDifferee()).join();
+      if (FSuite == TypeSuite::Relance) AConnexion.RelancerReponseDiffereeDans(1);
+      return;
+    }
     AConnexion.SetReponseDifferee(false);
     AConnexion.SetTexteReponse("enfin");
   }
   int FPassages = 0;
+  TypeSuite FSuite = TypeSuite::Reveil;
+  std::optional<uint32_t> FDureeMax;
 };
 
 class TTraitementPanne : public TTraitementRequeteHttp {
@@ -327,6 +340,34 @@ TEST_F(ServeurConnexionHttpTest, DeferredReplyGoesOutAtALaterPump) {
   EXPECT_EQ(reponse.Statut, 200);
   EXPECT_EQ(reponse.Corps, "enfin");
   EXPECT_EQ(FDiffere->FPassages, 3);
+}
+
+// With no request coming meanwhile, only what the deferred run asked for runs it again.
+TEST_F(ServeurConnexionHttpTest, DeferredReplyRunsAgainWhenWokenOrWhenItAskedTo) {
+  using TypeSuite = TTraitementDiffere::TypeSuite;
+  struct Cas {
+    const char* Nom;
+    TypeSuite Suite;
+    std::optional<uint32_t> DureeMax;
+    int Statut;
+    int Passages;
+  } const cas[] = {
+      {"woken from another thread", TypeSuite::Reveil, 0, 200, 3},
+      {"asked to run again in 1 ms", TypeSuite::Relance, 0, 200, 3},
+      {"nothing: its longest wait ends it", TypeSuite::Rien, 20, 500, 1},
+      {"woken, within its longest wait", TypeSuite::Reveil, 60000, 200, 3},
+  };
+  Demarrer();
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    FDiffere->FPassages = 0;
+    FDiffere->FSuite = c.Suite;
+    FDiffere->FDureeMax = c.DureeMax;
+    TReponseClientHttp reponse = Requete("GET /differe HTTP/1.1\r\nHost: h\r\n\r\n");
+    EXPECT_EQ(reponse.Statut, c.Statut);
+    EXPECT_EQ(FDiffere->FPassages, c.Passages);
+    EXPECT_EQ(FServeur->NombreEchanges(), 0u);
+  }
 }
 
 TEST_F(ServeurConnexionHttpTest, HandlerFailureGives500WithTheMessage) {

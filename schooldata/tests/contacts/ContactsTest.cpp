@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "schooldata/contacts/Requetes_Coordonnees.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
@@ -105,6 +108,84 @@ TEST_F(Contacts, AnUndecipherableLoginSortsLastAndBreaksNoLookup) {
   EXPECT_EQ(ordre.GetVal(3), casse);
   // The same bytes still find it.
   EXPECT_EQ(Comptes.AuthentifiantDeLogin(illisible.Login, GAut_Morvex, GConnex_Eleves), casse);
+}
+
+// The accounts by login follow each change of a row: a look-up never answers
+// an account that no longer holds that login, nor misses one that does.
+TEST_F(Contacts, LoginLookupFollowsEveryChangeOfTheAccounts) {
+  const uint32_t anne = Compte("anne");
+  const uint32_t paul = Compte("paul");
+  // Looked up once, so that the accounts by login hold them.
+  ASSERT_EQ(Comptes.AuthentifiantDeLogin(Login("ANNE"), GAut_Morvex, GConnex_Eleves), anne);
+  ASSERT_EQ(Comptes.AuthentifiantDeLogin(Login("paul"), GAut_Morvex, GConnex_Eleves), paul);
+  const auto renommer = [&](uint32_t ANumero, std::string_view ALogin) {
+    TypeAuthentifiant compte = Comptes.Donnees(ANumero);
+    compte.Login = Login(ALogin);
+    ASSERT_TRUE(Comptes.Modifier(ANumero, compte));
+  };
+  const auto deplacer = [&](uint32_t ANumero, TypeGenreConnexion AConnexion) {
+    TypeAuthentifiant compte = Comptes.Donnees(ANumero);
+    compte.GenreConnexion = AConnexion;
+    ASSERT_TRUE(Comptes.Modifier(ANumero, compte));
+  };
+  uint32_t recree = 0;
+  struct Etape {
+    const char* Nom;
+    std::function<void()> Changement;
+    // Logins looked up among the pupils, and the account expected (0: none).
+    std::vector<std::pair<const char*, const uint32_t*>> Attendus;
+  };
+  const uint32_t aucun = 0;
+  const Etape etapes[] = {
+      {"renamed", [&] { renommer(anne, "Anaïs"); }, {{"anne", &aucun}, {"anais", &anne}}},
+      {"moved to another population",
+       [&] { deplacer(paul, GConnex_Resp); },
+       {{"paul", &aucun}, {"anais", &anne}}},
+      {"deleted", [&] { ASSERT_TRUE(Comptes.Supprimer(anne)); }, {{"anais", &aucun}}},
+      {"its login taken by a new account",
+       [&] { recree = Compte("ANAIS"); },
+       {{"anaïs", &recree}, {"anne", &aucun}}},
+      {"renamed in a transaction that is cancelled",
+       [&] {
+         Comptes.DebutTransaction();
+         renommer(recree, "zelie");
+         Comptes.AnnulerTransaction();
+       },
+       {{"anais", &recree}, {"zelie", &aucun}}},
+      {"deleted in a transaction that is cancelled",
+       [&] {
+         Comptes.DebutTransaction();
+         ASSERT_TRUE(Comptes.Supprimer(recree));
+         Comptes.AnnulerTransaction();
+       },
+       {{"anais", &recree}}},
+      {"emptied", [&] { Comptes.Vider(); }, {{"anais", &aucun}, {"paul", &aucun}}},
+      {"created again after emptying",
+       [&] { recree = Compte("paul"); },
+       {{"Paul", &recree}, {"anais", &aucun}}},
+  };
+  for (const Etape& etape : etapes) {
+    SCOPED_TRACE(etape.Nom);
+    etape.Changement();
+    for (const auto& [login, attendu] : etape.Attendus)
+      EXPECT_EQ(Comptes.AuthentifiantDeLogin(Login(login), GAut_Morvex, GConnex_Eleves), *attendu)
+          << login;
+  }
+}
+
+// Each new login of an account leaves its envelope's key behind until the kept keys are
+// emptied: that must never happen under a comparison that is using them.
+TEST_F(Contacts, AnAccountRenamedOverAndOverIsStillFoundAsIsTheOther) {
+  const uint32_t autre = Compte("mathis");
+  const uint32_t renomme = Compte("jade");
+  TypeAuthentifiant compte = Comptes.Donnees(renomme);
+  for (int fois = 0; fois < 1500; ++fois) {
+    compte.Login = Login("jade" + std::to_string(fois));
+    ASSERT_TRUE(Comptes.Modifier(renomme, compte)) << fois;
+  }
+  EXPECT_EQ(Comptes.AuthentifiantDeLogin(Login("JADE1499"), GAut_Morvex, GConnex_Eleves), renomme);
+  EXPECT_EQ(Comptes.AuthentifiantDeLogin(Login("jade1498"), GAut_Morvex, GConnex_Eleves), 0u);
+  EXPECT_EQ(Comptes.AuthentifiantDeLogin(Login("Mathis"), GAut_Morvex, GConnex_Eleves), autre);
 }
 
 TEST_F(Contacts, ANewAccountHoldsEmptyEncipheredTexts) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
+#include <functional>
 #include <typeindex>
 
 #include "http/tests/EchangeEssai.h"
@@ -35,6 +36,48 @@ TEST(Polling, EmptyAnswerAfterItsLifetime) {
     ASSERT_TRUE(reponse);
     EXPECT_FALSE(connexion->GetReponseDifferee());
     EXPECT_EQ(boost::json::serialize(*reponse), R"({"T":[]})");
+  }
+}
+
+// A held request runs again on no clock of the server's: it asks to run just past its
+// lifetime, and whatever is queued meanwhile wakes it.
+TEST(Polling, AHeldRequestAsksForItsEndAndIsWokenByWhatIsQueued) {
+  THorlogeEssai horloge;
+  TPolling polling(horloge);
+  const int64_t duree = polling.DureeDeVie();
+  TRef<TEchangeConnexionHttp> connexion = RequetePolling();
+  int reveils = 0;
+  connexion->ReveilDiffere = [&] { ++reveils; };
+  std::optional<boost::json::object> reponse;
+  polling.Traiter(*connexion, reponse);
+  ASSERT_TRUE(connexion->GetReponseDifferee());
+  EXPECT_EQ(connexion->DelaiRelanceDifferee, std::optional<uint32_t>(duree + 1));
+  horloge.Avancer(10);
+  connexion->DelaiRelanceDifferee.reset();
+  polling.Traiter(*connexion, reponse);
+  EXPECT_EQ(connexion->DelaiRelanceDifferee, std::optional<uint32_t>(duree + 1 - 10000));
+  EXPECT_EQ(reveils, 0);
+  struct Cas {
+    const char* Nom;
+    std::function<void()> Mettre;
+  } const cas[] = {
+      {"notification", [&] { polling.Notification("x", 1); }},
+      {"exclusive mode", [&] { polling.SetModeExclusif(true); }},
+      {"input report", [&] { polling.ReceptionSaisie("1_2", boost::json::object()); }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const int avant = reveils;
+    c.Mettre();
+    EXPECT_EQ(reveils, avant + 1);
+    polling.Traiter(*connexion, reponse);
+    EXPECT_TRUE(reponse);
+    EXPECT_FALSE(connexion->GetReponseDifferee());
+    // Answered: the request that comes next is held anew.
+    connexion = RequetePolling();
+    connexion->ReveilDiffere = [&] { ++reveils; };
+    polling.Traiter(*connexion, reponse);
+    ASSERT_TRUE(connexion->GetReponseDifferee());
   }
 }
 
