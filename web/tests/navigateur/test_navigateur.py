@@ -258,14 +258,18 @@ class NavigateurTest(unittest.TestCase):
 
     def Ouvrir(self, serveur, page):
         self.navigateur.get(serveur.Url(page))
-        Attendre(lambda: self.navigateur.find_elements(By.ID, "id_connexion") or self.Message(),
-                 "la page de connexion ne s'affiche pas")
+        etat = Attendre(lambda: self.navigateur.execute_script(
+            "if (document.getElementById('id_connexion')) return 'connexion';"
+            "var m = document.querySelector('.Message.erreur'); return m ? m.textContent : '';"),
+            "la page de connexion ne s'affiche pas")
         self.assertEqual(self.ErreursScripts(), [])
-        self.assertTrue(self.navigateur.find_elements(By.ID, "id_connexion"), self.Message())
+        self.assertEqual(etat, "connexion")
 
+    # The texts of the messages that the page shows.
     def Message(self):
-        messages = self.navigateur.find_elements(By.CSS_SELECTOR, ".Message")
-        return " / ".join(m.text for m in messages if m.text)
+        return self.navigateur.execute_script(
+            "return Array.prototype.map.call(document.querySelectorAll('.Message'),"
+            " function (m) { return m.textContent; }).join(' / ');")
 
     def SeConnecter(self, identifiant, mot_de_passe):
         champ = self.navigateur.find_element(By.ID, "id_identifiant")
@@ -438,14 +442,26 @@ class NavigateurTest(unittest.TestCase):
         self.Capture(capture)
 
     def test_le_changement_d_onglet_parvient_au_serveur_de_donnees(self):
-        avant = self.journal_donnees.read_text(errors="replace").count("SaisieTrelvix") \
-            if self.journal_donnees.exists() else 0
+        def Saisies():
+            if not self.journal_donnees.exists():
+                return []
+            return [l for l in self.journal_donnees.read_text(errors="replace").splitlines()
+                    if l.startswith("SAISIE GENRE")]
+
+        avant = len(Saisies())
+        # The space opens on its first tab as if it were clicked.
         self.Connecter(self.http, "eleve")
-        Attendre(lambda: self.journal_donnees.exists()
-                 and self.journal_donnees.read_text(errors="replace").count("SaisieTrelvix") > avant,
+        attendues = 1
+        # A session that a page request did not end takes a second click.
+        if not any(e["code"] == 10 for e in self.Espace("GEspace.erreurs")):
+            self.Onglet(self.Espace("GEspace.onglets")[-1])
+            attendues = 2
+        Attendre(lambda: len(Saisies()) >= avant + attendues,
                  "la navigation n'a pas atteint le serveur de données")
-        lignes = [l for l in self.journal_donnees.read_text(errors="replace").splitlines() if "SaisieTrelvix" in l]
-        self.assertIn("Navigation 0", lignes[-1])
+        # "Navigation" is the write of code 0.
+        self.assertEqual(Saisies()[avant:], ["SAISIE GENRE 0"] * attendues)
+        appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")]
+        self.assertEqual(appels.count("Navigation"), attendues)
 
     def test_une_page_ouverte_de_nouveau_ne_recharge_aucun_script(self):
         self.Ouvrir(self.http, "eleve")

@@ -4,6 +4,7 @@
 var GEspace = null;
 
 function Start(aParametres) {
+  GAjouterStyle();
   GEspace = new TEspace(aParametres || {});
   GEspace.Demarrer();
 }
@@ -59,7 +60,39 @@ var GRequetesOnglets = {
   95: ["listeQCMRevision", "QCM de révision"],
   97: ["PageEmploiDuTemps", "Emploi du temps des professeurs"]
 };
+// Tabs whose pages are made of writes or of other requests: their labels only.
+var GLibellesOnglets = { 11: "Vacances", 12: "Relevé de notes", 13: "Bulletin", 21: "Compte", 23: "Saisie des notes", 25: "Appréciations", 34: "Fiche brevet" };
 var GOngletsEmploiDuTemps = [16, 60, 81, 97];
+
+// The look of the pages, written here so that the client stays in its scripts.
+var GStyleEspace = [
+  "body { margin: 0; font-family: Arial, Helvetica, sans-serif; font-size: 13px; color: #222; background: #f4f5f7; }",
+  ".Connexion { max-width: 360px; margin: 60px auto; padding: 24px 28px; background: #fff; border: 1px solid #d0d4da; border-radius: 8px; display: flex; flex-direction: column; gap: 6px; }",
+  ".Connexion h1 { font-size: 20px; margin: 0; } .Connexion h2 { font-size: 15px; font-weight: normal; color: #555; margin: 0 0 12px; }",
+  ".Connexion input { padding: 6px; font-size: 14px; border: 1px solid #b8bec7; border-radius: 4px; }",
+  ".Connexion button { margin-top: 10px; padding: 8px; font-size: 14px; background: #2f6fb3; color: #fff; border: 0; border-radius: 4px; cursor: pointer; }",
+  ".Bandeau { display: flex; align-items: center; gap: 24px; padding: 10px 18px; background: #2f6fb3; color: #fff; }",
+  ".Bandeau .Etablissement { font-size: 18px; font-weight: bold; } .Bandeau .Utilisateur { margin-left: auto; font-weight: bold; }",
+  ".BarreOnglets { display: flex; flex-wrap: wrap; gap: 2px; padding: 6px 18px 0; background: #dfe5ee; border-bottom: 1px solid #b8c3d3; }",
+  ".Onglet { padding: 7px 14px; border: 1px solid #b8c3d3; border-bottom: 0; border-radius: 5px 5px 0 0; background: #eef2f7; cursor: pointer; font-size: 13px; }",
+  ".Onglet.Selectionne { background: #fff; font-weight: bold; }",
+  ".Page { padding: 14px 18px; background: #fff; min-height: 300px; } .TitrePage { font-size: 17px; margin: 0 0 10px; }",
+  ".Message { margin: 14px 0; padding: 10px 14px; border-radius: 5px; background: #eef4fb; border: 1px solid #c5d6ea; }",
+  ".Message.erreur { background: #fdf0ef; border-color: #e2b4ae; color: #8a1f11; } .MessageTitre { font-weight: bold; }",
+  ".Section { margin: 6px 0 6px 8px; } .TitreSection { margin: 8px 0 4px; color: #2f4f73; }",
+  ".TableDonnees, .GrilleEmploiDuTemps { border-collapse: collapse; } .TableDonnees td, .TableDonnees th { border: 1px solid #d5d9df; padding: 3px 8px; text-align: left; }",
+  ".GrilleEmploiDuTemps { table-layout: fixed; width: 100%; max-width: 980px; }",
+  ".GrilleEmploiDuTemps th, .GrilleEmploiDuTemps td { border: 1px solid #d5d9df; height: 34px; vertical-align: top; padding: 2px 4px; }",
+  ".GrilleEmploiDuTemps .EnTeteHeure, .GrilleEmploiDuTemps .Heure { width: 60px; color: #555; font-weight: normal; }",
+  ".GrilleEmploiDuTemps td.Cours { border-radius: 4px; font-size: 12px; } .HeureCours { font-weight: bold; }"
+].join("\n");
+
+function GAjouterStyle() {
+  if (document.getElementById("id_style_espace")) return;
+  var style = GElement("style", { id: "id_style_espace" });
+  style.textContent = GStyleEspace;
+  (document.head || document.documentElement).appendChild(style);
+}
 // The general tabs group others and have no page.
 var GOngletsGeneraux = [0, 1, 2, 3, 4, 5, 6, 32, 39, 40, 43, 52, 55, 57, 58, 59, 61, 82, 84, 90];
 
@@ -76,7 +109,8 @@ function GLibelleOnglet(aOnglet) {
   if (Array.isArray(libelles) && typeof libelles[aOnglet] === "string" && libelles[aOnglet].trim() !== "")
     return libelles[aOnglet];
   var connu = GRequetesOnglets[aOnglet];
-  return connu ? connu[1] : "Onglet " + aOnglet;
+  if (connu) return connu[1];
+  return GLibellesOnglets[aOnglet] || "Onglet " + aOnglet;
 }
 
 function TEspace(aParametres) {
@@ -103,7 +137,7 @@ TEspace.prototype.AfficherErreur = function (aErreur, aZone) {
   if (aErreur instanceof TErreurDialogue) {
     titre = aErreur.titre || GMessagesCodes[aErreur.code] || "Erreur " + aErreur.code;
     message = aErreur.message;
-    if (aErreur.code > 0 && GMessagesCodes[aErreur.code] && titre !== GMessagesCodes[aErreur.code])
+    if (aErreur.code > 0 && GMessagesCodes[aErreur.code] && titre.indexOf(GMessagesCodes[aErreur.code]) < 0)
       message = GMessagesCodes[aErreur.code] + (message ? " - " + message : "");
   } else {
     titre = "Erreur";
@@ -111,6 +145,9 @@ TEspace.prototype.AfficherErreur = function (aErreur, aZone) {
   }
   this.erreurs.push({ code: code, titre: titre, message: message });
   var bloc = GMessage(titre, message, "erreur");
+  // A session that the server ended takes a new page.
+  if (code === 10 || code === 4)
+    bloc.appendChild(GElement("a", { href: location.href, class: "Recharger", texte: "Recharger la page" }));
   var zone = aZone || this.zone;
   if (!aZone) this.Vider();
   while (zone.firstChild) zone.removeChild(zone.firstChild);
@@ -271,9 +308,6 @@ TEspace.prototype.SeConnecter = function (aIdentifiant, aMotDePasse, aMessage) {
     })
     .catch(function (aErreur) {
       moi.AfficherErreur(aErreur, aMessage);
-      // A session ended by the server needs a new page.
-      if (aErreur instanceof TErreurDialogue && (aErreur.code === 10 || aErreur.code === 4))
-        aMessage.appendChild(GElement("a", { href: location.href, texte: "Recharger la page" }));
     });
 };
 
