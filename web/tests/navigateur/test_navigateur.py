@@ -364,6 +364,46 @@ class NavigateurTest(unittest.TestCase):
         # The page announced each file after the first.
         self.assertGreaterEqual(textes[4], 2)
 
+    def test_vue_generique_d_une_reponse_enregistree(self):
+        self.Ouvrir(self.http, "eleve")
+        vue = self.navigateur.execute_script("""
+            var zone = document.createElement("div");
+            document.body.appendChild(zone);
+            new ObjetListe(zone).AfficherDonnees("Essai", {
+              listeAbsences: {_T: 24, V: [
+                {N: "A1", G: 13, L: "Absence", date: {_T: 7, V: "5/9/2026"}, justifiee: true},
+                {N: "A2", G: 13, L: "Retard", date: {_T: 7, V: "07/09/2026 08:10:00"}, justifiee: false}]},
+              Periode: {L: "Trimestre 1", G: 1, N: "P1"},
+              infos: {nombre: 2, fin: {_T: 7, V: "03/07/2027"}}
+            });
+            var lignes = Array.prototype.map.call(zone.querySelectorAll("tr.LigneDonnees"), function (l) {
+              return Array.prototype.map.call(l.children, function (c) { return c.textContent; });
+            });
+            var texte = zone.textContent;
+            zone.remove();
+            return {lignes: lignes, texte: texte};
+        """)
+        self.assertEqual(vue["lignes"], [["Absence", "05/09/2026", "oui"], ["Retard", "07/09/2026 08:10", "non"]])
+        self.assertIn("Trimestre 1", vue["texte"])
+        self.assertIn("03/07/2027", vue["texte"])
+        self.assertNotIn("A1", vue["texte"])
+
+    def test_les_refus_d_une_requete_deviennent_un_message(self):
+        self.Ouvrir(self.http, "eleve")
+        cas = [
+            ({"donnees": {}, "_Signature_": {"Erreur": True, "MessageErreur": "Vos droits sont insuffisants"}},
+             {"titre": "Erreur", "message": "Vos droits sont insuffisants"}),
+            ({"donnees": {"Erreur": {"G": 0, "Titre": "Page indisponible", "Message": "à venir"}}},
+             {"titre": "Page indisponible", "message": "à venir"}),
+            ({"donnees": {"Erreur": True}}, {"titre": "Erreur", "message": ""}),
+            ({"donnees": {"ListeCours": []}, "_Signature_": {"ModeExclusif": True}}, None),
+            ({"donnees": {}}, None),
+        ]
+        for reponse, attendu in cas:
+            with self.subTest(reponse=reponse):
+                self.assertEqual(self.navigateur.execute_script("return GErreurReponse(arguments[0]);", reponse),
+                                 attendu)
+
     def VerifierEspaceEleve(self, serveur, chiffre):
         self.Connecter(serveur, "eleve")
         self.assertEqual(self.ErreursScripts(), [])

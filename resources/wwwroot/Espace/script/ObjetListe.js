@@ -69,12 +69,13 @@ function GTexteValeur(aValeur) {
     .join(" ; ");
 }
 
-// Rows as a table: one column per member met, the label first; the identifiers stay hidden.
+// Rows as a table: one column per member met, the label first; the identifiers, kinds and
+// ranks stay hidden.
 function GTableLignes(aLignes) {
   var colonnes = [];
   aLignes.forEach(function (aLigne) {
     Object.keys(aLigne).forEach(function (aCle) {
-      if (aCle !== "N" && colonnes.indexOf(aCle) < 0) colonnes.push(aCle);
+      if (["N", "G", "P"].indexOf(aCle) < 0 && colonnes.indexOf(aCle) < 0) colonnes.push(aCle);
     });
   });
   colonnes.sort(function (aPremiere, aSeconde) {
