@@ -453,8 +453,13 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(len(enfants), 1, enfants)
         self.assertIn("Léa", enfants[0].get("L", ""))
         self.assertEqual(self.navigateur.find_element(By.ID, "id_membre").text.strip(), enfants[0]["L"])
-        self.assertEqual(self.Espace("GEspace.membre.N"), enfants[0]["N"])
         self.VerifierEmploiDuTemps("parent-emploi-du-temps.png")
+        # Every call after the login is about Léa, on the tab it serves.
+        signes = [a for a in self.Espace("GEspace.dialogue.journal") if a.get("membre")]
+        self.assertTrue(signes)
+        for appel in signes:
+            self.assertEqual(appel["membre"], {"N": enfants[0]["N"], "G": 4}, appel)
+        self.assertEqual(signes[-1]["onglet"], 16)
 
     def VerifierEmploiDuTemps(self, capture):
         self.Onglet(16)

@@ -364,7 +364,8 @@ ObjetMessage.prototype.Appeler = function (aNom, aDonnees, aVecteurSuivant, aRep
     })
     .then(function (aDonneesSec) {
       if (aVecteurSuivant !== undefined) moi.vecteur = aVecteurSuivant;
-      moi.journal.push({ nom: aNom, ordre: ordre });
+      var signature = (aDonnees && aDonnees._Signature_) || {};
+      moi.journal.push({ nom: aNom, ordre: ordre, membre: signature.membre, onglet: signature.onglet });
       return fetch("appelfonction/" + moi.session + "/" + numeroOrdre, {
         method: "POST",
         headers: { "Content-Type": "application/json" },

@@ -84,7 +84,9 @@ var GStyleEspace = [
   ".GrilleEmploiDuTemps { table-layout: fixed; width: 100%; max-width: 980px; }",
   ".GrilleEmploiDuTemps th, .GrilleEmploiDuTemps td { border: 1px solid #d5d9df; height: 34px; vertical-align: top; padding: 2px 4px; }",
   ".GrilleEmploiDuTemps .EnTeteHeure, .GrilleEmploiDuTemps .Heure { width: 60px; color: #555; font-weight: normal; }",
-  ".GrilleEmploiDuTemps td.Cours { border-radius: 4px; font-size: 12px; } .HeureCours { font-weight: bold; }"
+  ".GrilleEmploiDuTemps td.Cours { border-radius: 4px; font-size: 12px; } .HeureCours { font-weight: bold; }",
+  ".Espaces { max-width: 420px; margin: 60px auto; display: flex; flex-direction: column; gap: 10px; }",
+  ".BoutonEspace { display: block; padding: 12px; background: #2f6fb3; color: #fff; border-radius: 5px; text-decoration: none; text-align: center; }"
 ].join("\n");
 
 function GAjouterStyle() {
@@ -218,7 +220,7 @@ TEspace.prototype.AfficherEspaces = function () {
   this.zone.appendChild(
     GElement("div", { class: "Espaces" }, [GElement("h1", { class: "Etablissement", texte: this.NomEtablissement() })].concat(
       boutons.map(function (aBouton) {
-        return GElement("a", { class: "BoutonEspace", href: aBouton.Url || "#", texte: aBouton.L || "" });
+        return GElement("a", { class: "BoutonEspace", href: GValeurVariable(aBouton.Url) || "#", texte: aBouton.L || "" });
       })
     ))
   );
