@@ -28,8 +28,10 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
 
 ARGUMENTS = None
-# Bounds a failure only: every wait ends as soon as its condition holds.
-DELAI = 30
+# Bound a failure only: every wait ends as soon as its condition holds. The programs' start
+# (the sanitized build writes the demonstration base first) gets longer on a busy machine.
+DELAI = 60
+DELAI_DEMARRAGE = 600
 
 COMPTES = {
     "eleve": ("lea.petit", "Demo1"),
@@ -121,7 +123,7 @@ class Serveur:
             valeurs = dict(ligne.split(" ", 1) for ligne in lignes if " " in ligne)
             return valeurs if "VERSION" in valeurs and "PORT" in valeurs else None
 
-        annonce = Attendre(Annonce, "le serveur de données ne répond pas")
+        annonce = Attendre(Annonce, "le serveur de données ne répond pas", DELAI_DEMARRAGE)
         port_donnees, version = int(annonce["PORT"]), annonce["VERSION"]
         self.port = PortLibre()
         self.schema = "https" if https else "http"
@@ -171,7 +173,7 @@ class Serveur:
                 raise AssertionError("le serveur s'est arrêté : " + self.processus.erreurs.read_text(errors="replace"))
             return any("Serveur http démarré" in f.read_text(errors="replace") for f in journal.glob("*.log"))
 
-        Attendre(Demarre, "les espaces ne sont pas publiés", 120)
+        Attendre(Demarre, "les espaces ne sont pas publiés", DELAI_DEMARRAGE)
 
     def Url(self, page):
         return "%s://127.0.0.1:%d/calvane/%s.html" % (self.schema, self.port, page)
