@@ -83,6 +83,6 @@ essayer() {
 
 essayer http 0 "Serveur de données d'essai sur"
 essayer https 1 "Ctrl-C arrête"
-grep -q "^  https://127.0.0.1:.*/calvane/eleve.html$" "$essai/https.sortie" ||
+grep -qE "^  https://127.0.0.1:[0-9]+/calvane/eleve.html   \(lea.petit / Demo1\)$" "$essai/https.sortie" ||
   echec "https : l'espace des élèves n'est pas publié en HTTPS"
 echo "La démonstration s'arrête sur SIGTERM sans rien laisser."

@@ -8,6 +8,7 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
+#include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/reponses/XmlDonnee.h"
@@ -27,6 +28,40 @@ constexpr TGenreParametres KBoutonsEspaceCommun[] = {
 
 void SetDateParametres(boost::json::object& AObjet, std::string_view ANom, TDateTime ADate) {
   TJSONUtilitaire::SetDateTime(&AObjet, ANom, false, ADate);
+}
+
+// The web-publication parameters below a category: each child category, with its index as
+// "G", in the list of its name; each variable as a typed value. With APubliesSeulement an
+// unpublished branch is left out whole.
+boost::json::object ParametresPublication(TXiPublicationSurInternet& ATable, uint32_t AIdent,
+                                          bool APubliesSeulement, int32_t AProfondeur) {
+  boost::json::object parametres;
+  // The settings are a tree; a cycle in a damaged base must not loop.
+  if (AProfondeur > 64) return parametres;
+  for (uint32_t numero : ATable.ListeFils(AIdent, "", 0, false)) {
+    const TypePublicationSurInternet& noeud = ATable.Donnees(numero);
+    if ((APubliesSeulement && !noeud.Publie) || noeud.Ident == AIdent) continue;
+    if (noeud.TypeVariable != TXiPublicationSurInternet::KTypeCategorie) {
+      parametres[noeud.Nom] = TJSONUtilitaire::CreerVariable(
+          static_cast<TypeHttpVariable>(noeud.TypeVariable), boost::json::string(noeud.Valeur));
+      continue;
+    }
+    boost::json::object categorie =
+        ParametresPublication(ATable, noeud.Ident, APubliesSeulement, AProfondeur + 1);
+    categorie["G"] = noeud.Indice;
+    boost::json::value& liste = parametres[noeud.Nom];
+    if (!liste.is_array()) liste = boost::json::array();
+    liste.as_array().push_back(std::move(categorie));
+  }
+  return parametres;
+}
+
+bool EspaceDeBureau(TGenreParametres AGenre) {
+  return AGenre == TGenreParametres::Espace_Professeur ||
+         AGenre == TGenreParametres::Espace_Parent || AGenre == TGenreParametres::Espace_Eleve ||
+         AGenre == TGenreParametres::Espace_Entreprise ||
+         AGenre == TGenreParametres::Espace_Academie ||
+         AGenre == TGenreParametres::Espace_Etablissement;
 }
 
 }  // namespace
@@ -78,6 +113,20 @@ void TRequeteHttpParametres::ComposerParametres(TParametresHttpSessionMrv& ASess
     return;
   }
   TJSONUtilitaire::SetObjet(&AReponse, "Nom", FRequetes.LibelleEspace(espace), -1);
+  if (auto* publication = TableDeBaseSiPresente<TXiPublicationSurInternet>(FBase)) {
+    // The tabs of these spaces count whether published or not: their users' rights decide.
+    const bool publiesSeulement = espace != TGenreParametres::Espace_Professeur &&
+                                  espace != TGenreParametres::Espace_Etablissement;
+    const uint32_t entree = publication->IdentCategorie(0, "Espace", static_cast<uint32_t>(espace));
+    if (EspaceDeBureau(espace) && entree != 0) {
+      boost::json::object parametres =
+          ParametresPublication(*publication, entree, publiesSeulement, 0);
+      parametres["G"] = static_cast<uint32_t>(espace);
+      AReponse["Espace"] = std::move(parametres);
+    }
+    if (const uint32_t onglets = publication->IdentCategorie(0, "Onglets", 0))
+      AReponse["Onglets"] = ParametresPublication(*publication, onglets, true, 0);
+  }
   boost::json::object general;
   ComposerGeneral(ASession, general);
   AReponse["General"] = std::move(general);

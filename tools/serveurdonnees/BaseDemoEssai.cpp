@@ -1,13 +1,38 @@
 #include "tools/serveurdonnees/BaseDemoEssai.h"
 
+#include <chrono>
+
 #include "foundation/serialisation/Flux.h"
 #include "foundation/stockage/RuzBaseEcriture.h"
 #include "http/espaces/Type_GenreEspace.h"
+#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/calendrier/TableMrv_Alternance.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_Modalite.h"
+#include "schooldata/cours/TableMrv_Ponderation.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/etablissements/TableMrv_Contrat.h"
+#include "schooldata/etablissements/TableMrv_Entete.h"
+#include "schooldata/etablissements/TableMrv_Etablissement.h"
+#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/grille/TableMrv_LibelleHoraire.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_Statut.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
+#include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -21,6 +46,19 @@
 #include "storage/tables/InstanciateursTablesMrv.h"
 
 namespace calvane {
+
+namespace {
+
+// The school year that holds today (from 1 September to 3 July), so that the demonstration's
+// weekly lesson is in the week a visitor opens.
+int32_t AnneeScolaireDemo() {
+  const std::chrono::year_month_day jour{
+      std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+  const int32_t annee = static_cast<int32_t>(jour.year());
+  return static_cast<unsigned>(jour.month()) >= 8 ? annee : annee - 1;
+}
+
+}  // namespace
 
 TypeVersion VersionBaseDemo() {
   return CreerInformationApplicationServeurHttp(TypeVersion{})->Version();
@@ -36,6 +74,62 @@ std::vector<uint8_t> ImageBaseDemo() {
                                                version, InstanciateursTablesMrv());
   image->InstancierPourVersion(version, false);
 
+  // The school: its name, ten one-hour slots a day from 08:00, Monday to Friday, this year.
+  auto& entetes = TableDeBase<TXiEntete>(*base);
+  TypeEnteteCP entete = entetes.NouvelArticle();
+  entete.Libelle = "Principal";
+  entete.OrigineCreation = OCE_Pre_Principal;
+  const uint32_t entetePrincipal = entetes.Creer(entete);
+  entetes.SetEntetePrincipal(entetePrincipal);
+  auto& contrats = TableDeBase<TXiContrat>(*base);
+  contrats.SetContratVide(contrats.Creer(TypeContrat{}));
+  // The special rows that classes, teachers and lessons refer to.
+  auto& alternances = TableDeBase<TXiAlternance>(*base);
+  alternances.DefinirAlternancePredefinie(
+      OCA_Vide, alternances.Creer(TypeAlternance{0, OCA_Vide, "", 0, {}, {}}));
+  auto& modalites = TableDeBase<TXiModalite>(*base);
+  modalites.SetModaliteCG(modalites.Creer(TypeModalite{0, OCMod_Pre_CG, 0, "CG", "CG"}));
+  auto& ponderations = TableDeBase<TXiPonderation>(*base);
+  ponderations.SetPonderationParDefaut(ponderations.Creer(TypePonderation{0, 1, 1, false}));
+  auto& maquettes = TableDeBase<TXiMaquetteReleve>(*base);
+  TypeMaquetteReleve standard;
+  standard.OrigineCreation = OCMR_Pre_Standard;
+  standard.Libelle = "Standard";
+  standard.NumeroEntete = entetePrincipal;
+  maquettes.MaquetteStandard = maquettes.Creer(standard);
+  const uint32_t definitif = TableDeBase<TXiStatut>(*base).Creer(
+      TypeStatut{0, OCST_Pre_Definitif, "Définitif", STP_Definitif});
+  auto& matieres = TableDeBase<TXiMatiere>(*base);
+  matieres.SetMatiereVide(matieres.Creer(matieres.NouvelArticle()));
+  auto& etablissements = TableDeBase<TXiEtablissement>(*base);
+  TypeEtablissement etablissement = etablissements.NouvelArticle();
+  etablissement.Nom = "Collège de la Démonstration";
+  auto& bases = TableDeBase<TXiEtablissementBase>(*base);
+  TypeEtablissementBase principal = bases.NouvelArticle();
+  principal.NumeroEtablissement = etablissements.Creer(etablissement);
+  principal.Rang = Et_Principal;
+  bases.Creer(principal);
+  TypeGrilleParDefaut grille;
+  grille.SequencesParJour = 10;
+  grille.PlacesParSequence = 1;
+  grille.JoursOuvres = {true, true, true, true, true, false, false};
+  ParametresDeBase<TParametresGrille>(*base).InitialiserDepuis(grille);
+  auto& horaires = TableDeBase<TXiLibelleHoraire>(*base);
+  for (uint32_t place = 0; place < 10; ++place)
+    for (auto position : {TypePositionPlage::H_Debut, TypePositionPlage::H_Fin}) {
+      TypeLibelleHoraire libelle;
+      libelle.PlaceDansJour = place;
+      libelle.PositionPlage = position;
+      libelle.Horaire =
+          ((8 + place + (position == TypePositionPlage::H_Fin ? 1 : 0)) * 60) / 1440.0;
+      libelle.StrHoraire = TXiLibelleHoraire::StrHoraireDeHeure(libelle.Horaire);
+      libelle.AffichageEcran = true;
+      horaires.Creer(libelle);
+    }
+  const int32_t annee = AnneeScolaireDemo();
+  ParametresDeBase<TParametresAnnee>(*base).InitialiserDepuisDates(
+      EncoderDate(annee, 9, 1), EncoderDate(annee + 1, 7, 3), true);
+
   auto& publication = TableDeBase<TXiPublicationSurInternet>(*base);
   auto noeud = [&](uint32_t APere, const char* ANom, uint32_t AIndice) {
     TypePublicationSurInternet ligne;
@@ -47,9 +141,11 @@ std::vector<uint8_t> ImageBaseDemo() {
   };
   const uint32_t ongletsEleves = noeud(noeud(0, "Espace", Espace_Eleve), "Onglet", 0);
   const uint32_t ongletsParents = noeud(noeud(0, "Espace", Espace_Parent), "Onglet", 0);
-  for (const uint32_t onglets : {ongletsEleves, ongletsParents})
+  const uint32_t ongletsProfesseurs = noeud(noeud(0, "Espace", Espace_Professeur), "Onglet", 0);
+  for (const uint32_t onglets : {ongletsEleves, ongletsParents, ongletsProfesseurs})
     for (const TypeGenreOngletInternet onglet :
-         {TypeGenreOngletInternet::Onglet_Absences, TypeGenreOngletInternet::Onglet_Compte})
+         {TypeGenreOngletInternet::Onglet_Accueil, TypeGenreOngletInternet::Onglet_EmploiDuTemps,
+          TypeGenreOngletInternet::Onglet_Absences, TypeGenreOngletInternet::Onglet_Compte})
       noeud(onglets, "Onglet", static_cast<uint32_t>(onglet));
 
   auto& comptes = TableDeBase<TXiAuthentifiant>(*base);
@@ -72,6 +168,62 @@ std::vector<uint8_t> ImageBaseDemo() {
   eleve.NumeroAuthentifiant = eleve.NumeroAuthentifiantENT =
       creerCompte(GConnex_Eleves, "lea.petit", "Demo1");
   const uint32_t lea = eleves.Creer(eleve);
+  auto& classes = TableDeBase<TXiClasse>(*base);
+  TypeClasse classe = classes.NouvelArticle();
+  classe.Nom = "4A";
+  TypeNiveau niveau = TableDeBase<TXiNiveau>(*base).NouvelArticle();
+  niveau.Libelle = "4EME";
+  classe.NumeroNiveau = TableDeBase<TXiNiveau>(*base).Creer(niveau);
+  auto& contraintesClasses = TableDeBase<TXiContraintesClasse>(*base);
+  classe.NumeroContraintes = contraintesClasses.Creer(contraintesClasses.NouvelArticle());
+  const uint32_t quatriemeA = classes.Creer(classe);
+  TypeRelationRessourceEleve inscription;
+  inscription.GenreRessource = TypeGenreRessource::Classe;
+  inscription.NumeroRessource = quatriemeA;
+  inscription.NumeroEleve = lea;
+  TableDeBase<TXiRelationRessourceEleve>(*base).Creer(inscription);
+
+  // The teacher, whose profile opens the teachers' space, and the weekly lesson of 4A.
+  auto& profils = TableDeBase<TXiAutorisationProfesseur>(*base);
+  TypeAutorisationProfesseur profil = profils.NouvelArticle();
+  profil.OrigineCreation = OCAPr_Pre_Profil1;
+  profil.Libelle = "Profil 1";
+  profil.AutInternet.SaisieNotes = true;
+  profil.AutInternet.AccesPageAccueil = true;
+  auto& professeurs = TableDeBase<TXiProfesseur>(*base);
+  TypeProfesseur professeur = professeurs.NouvelArticle();
+  professeur.Nom = "DUPONT";
+  professeur.Prenom = "Jean";
+  professeur.NumeroAutorisation = profils.Creer(profil);
+  professeur.NumeroAuthentifiant = professeur.NumeroAuthentifiantENT =
+      professeur.NumeroAuthentifiantDalvarin =
+          creerCompte(GConnex_PersonnelProfs, "jean.dupont", "Demo3");
+  professeur.NumeroStatut = definitif;
+  auto& contraintesProfesseurs = TableDeBase<TXiContraintesProfesseur>(*base);
+  professeur.NumeroContraintes =
+      contraintesProfesseurs.Creer(contraintesProfesseurs.NouvelArticle());
+  const uint32_t dupont = professeurs.Creer(professeur);
+  TypeMatiere matiere = matieres.NouvelArticle();
+  matiere.Code = matiere.Libelle = "MATHEMATIQUES";
+  matiere.CouleurMatiere = 0xE0C090;
+  auto& cours = TableDeBase<TXiCours>(*base);
+  TypeCours lecon = cours.NouvelArticle();
+  lecon.Place = 0;  // Monday, the slot of 08:00
+  lecon.Duree = 1;
+  lecon.DomaineCours.AjouterIntervalle(1, 52);
+  lecon.Etat = Pose;
+  lecon.NumeroMatiere = matieres.Creer(matiere);
+  const uint32_t lundi = cours.Creer(lecon);
+  auto& liens = TableDeBase<TXiRelationCoursRessource>(*base);
+  for (const auto& [genre, numero] : {std::pair{TypeGenreRessource::Classe, quatriemeA},
+                                      std::pair{TypeGenreRessource::Professeur, dupont}}) {
+    TypeRelationCoursRessource lien = liens.NouvelArticle();
+    lien.NumeroCours = lundi;
+    lien.GenreRessource = genre;
+    lien.NumeroRessource = numero;
+    lien.DomaineRelation.AjouterIntervalle(1, 52);
+    liens.Creer(lien);
+  }
   auto& responsables = TableDeBase<TXiResponsable>(*base);
   TypeResponsable responsable = responsables.NouvelArticle();
   responsable.Nom = "PETIT";

@@ -1,8 +1,9 @@
 #pragma once
 
 // A small school base for demonstrations, written by the school base's own writer at the
-// server program's version: its settings, the pupils' and the parents' spaces published with a
-// few tabs, a pupil and her father with their logins.
+// server program's version: its settings, the school's name, grid and year, the pupils', the
+// parents' and the teachers' spaces published with a few tabs, a pupil of class 4A and her
+// father, the teacher of her weekly Monday lesson, each with a login.
 
 #include <cstdint>
 #include <vector>

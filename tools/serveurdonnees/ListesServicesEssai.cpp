@@ -1,5 +1,6 @@
 #include "tools/serveurdonnees/ListesServicesEssai.h"
 
+#include <boost/json.hpp>
 #include <memory>
 
 #include "application/bases/I_ServiceBasePubliee.h"
@@ -88,10 +89,11 @@ class TSaisieLueEssai : public TObjetInterfacable, public virtual IServiceTrelvi
   CALVANE_INTERFACES(TObjetInterfacable, IServiceTrelvix)
 
  public:
-  void SaisieTrelvix(uint32_t ANumeroSession, uint32_t AIdSaisie, bool, const std::string&,
+  void SaisieTrelvix(uint32_t ANumeroSession, uint32_t AIdSaisie, bool, const std::string& AJSON,
                      TDictionnaireFlux*, int32_t AIdentConnexion) override {
     FNumeroSession = ANumeroSession;
     FIdSaisie = AIdSaisie;
+    FJSON = AJSON;
     FIdentConnexion = AIdentConnexion;
   }
   void ModifierLoginCAS(const std::string&, int32_t) override {}
@@ -102,6 +104,7 @@ class TSaisieLueEssai : public TObjetInterfacable, public virtual IServiceTrelvi
 
   uint32_t FNumeroSession = 0;
   uint32_t FIdSaisie = 0;
+  std::string FJSON;
   int32_t FIdentConnexion = 0;
 };
 
@@ -143,17 +146,19 @@ std::optional<std::vector<uint8_t>> RepondreListesServicesEssai(
   return reponse;
 }
 
-std::optional<std::vector<uint8_t>> ParametresReponseSaisieEssai(
-    const std::vector<uint8_t>& ARequete, const std::string& AJSON) {
+namespace {
+
+// The arguments of a web-entry call, read by the same skeleton as the web server's side would;
+// none for any other call.
+TRef<TSaisieLueEssai> LireSaisieEssai(const std::vector<uint8_t>& ARequete) {
   TGUID liste, service;
   int32_t methode = 0;
   if (!LireEnteteRequete(ARequete, liste, service, methode) || service != IServiceTrelvix::IID)
-    return std::nullopt;
+    return nullptr;
   const TTableServiceInvocable& table = IServiceTrelvix::Table();
   if (methode < 0 || static_cast<size_t>(methode) >= table.Methodes.size() ||
       table.Methodes[static_cast<size_t>(methode)].Nom != "SaisieTrelvix")
-    return std::nullopt;
-  // The call's arguments, read by the same skeleton as the web server's side would.
+    return nullptr;
   const size_t parametres = LireEntierCanal(ARequete, 36);
   TRef<TSaisieLueEssai> saisie = Creer<TSaisieLueEssai>();
   TRef<TProxyGeneriqueServiceInvocable> lecteur =
@@ -163,6 +168,27 @@ std::optional<std::vector<uint8_t>> ParametresReponseSaisieEssai(
       methode, nullptr,
       TOctets(ARequete.begin() + kTailleEnteteRequete,
               ARequete.begin() + static_cast<std::ptrdiff_t>(kTailleEnteteRequete + parametres)));
+  return saisie;
+}
+
+}  // namespace
+
+std::optional<int64_t> GenreSaisieEssai(const std::vector<uint8_t>& ARequete) {
+  TRef<TSaisieLueEssai> saisie = LireSaisieEssai(ARequete);
+  if (!saisie) return std::nullopt;
+  boost::system::error_code erreur;
+  const boost::json::value racine = boost::json::parse(saisie->FJSON, erreur);
+  const boost::json::value* genre =
+      erreur || !racine.is_object() ? nullptr : racine.as_object().if_contains("InfosSaisie");
+  if (genre && genre->is_object()) genre = genre->as_object().if_contains("Saisie");
+  if (!genre || !genre->is_int64()) return std::nullopt;
+  return genre->as_int64();
+}
+
+std::optional<std::vector<uint8_t>> ParametresReponseSaisieEssai(
+    const std::vector<uint8_t>& ARequete, const std::string& AJSON) {
+  TRef<TSaisieLueEssai> saisie = LireSaisieEssai(ARequete);
+  if (!saisie) return std::nullopt;
   // The answer's arguments, written by the notifier's own proxy.
   TRef<TInvocateurCaptureEssai> capture = Creer<TInvocateurCaptureEssai>();
   TRef<TProxyGeneriqueServiceInvocable> notifieur =

@@ -22,6 +22,10 @@ namespace calvane {
 std::optional<std::vector<uint8_t>> RepondreListesServicesEssai(
     const std::vector<uint8_t>& ARequete, bool AEchangeVide = false);
 
+// The write genre ("Saisie" of "InfosSaisie") of a web-entry call's request block; nothing for
+// any other call.
+std::optional<int64_t> GenreSaisieEssai(const std::vector<uint8_t>& ARequete);
+
 // For a request block of the web-entry call, the parameters of the data server's answer to it
 // (the notifier's entry answer carrying AJSON, the entry's session, identifier and connection);
 // nothing for any other call.

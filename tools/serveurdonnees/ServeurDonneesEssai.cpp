@@ -45,7 +45,8 @@
 // that signals the unloading of a base is journalled as "DECHARGEMENT BASE"; each
 // request for a chunk of an external file as "TELECHARGEMENT FICHIER EXTERNE". The answer to a
 // web entry travels as a network notification holding one notification command of the
-// base's entry notifier, journalled "REPONSE SAISIE" once pushed.
+// base's entry notifier, journalled "REPONSE SAISIE" once pushed. A web entry's line is followed
+// by "SAISIE GENRE" and its write genre.
 
 #include <algorithm>
 #include <chrono>
@@ -179,6 +180,8 @@ std::vector<uint8_t> RepondreInvocation(const std::vector<uint8_t>& ARequete) {
     const TTableServiceInvocable* table = TRegistreInterfacesInvocables::Trouver(service);
     if (table && methode >= 0 && static_cast<size_t>(methode) < table->Methodes.size())
       ligne += " " + table->Methodes[static_cast<size_t>(methode)].Nom;
+    if (std::optional<int64_t> genre = GenreSaisieEssai(ARequete))
+      ligne += "\nSAISIE GENRE " + std::to_string(*genre);
   }
   if (!GJournalInvocations.empty()) {
     std::ofstream journal(GJournalInvocations, std::ios::app);

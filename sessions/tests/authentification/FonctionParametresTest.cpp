@@ -2,6 +2,7 @@
 
 #include <boost/json.hpp>
 
+#include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "sessions/tests/authentification/EspacesScolairesEssai.h"
 
 namespace calvane {
@@ -43,6 +44,50 @@ TEST_F(FonctionParametresTest, TheCommonSpaceWithNothingPublishedGetsNameYearAnd
   EXPECT_EQ(boutons[0].at("G"), static_cast<int>(TGParametres::Espace_Parent));
   EXPECT_EQ(boutons[1].at("G"), static_cast<int>(TGParametres::Espace_Eleve));
   EXPECT_EQ(boutons[1].at("Theme").at("V"), "2");
+}
+
+// The space's entry: tabs 7 and 16 published, 19 not (with a setting below it), and a
+// published setting of the space; the tabs' settings under "Onglets".
+TEST_F(FonctionParametresTest, TheSpaceEntryListsItsPublishedTabsAndSettings) {
+  auto& publication = FBase.Base->Table<TXiPublicationSurInternet>();
+  auto noeud = [&](uint32_t APere, const char* ANom, uint32_t AIndice, bool APublie,
+                   uint8_t AType = 0, const char* AValeur = "") {
+    TypePublicationSurInternet ligne;
+    ligne.IdentPere = APere;
+    ligne.Nom = ANom;
+    ligne.Indice = AIndice;
+    ligne.Publie = APublie;
+    ligne.TypeVariable = AType;
+    ligne.Valeur = AValeur;
+    return publication.Donnees(publication.Creer(ligne)).Ident;
+  };
+  for (TGParametres espace : {TGParametres::Espace_Eleve, TGParametres::Espace_Professeur}) {
+    const uint32_t entree = noeud(0, "Espace", static_cast<uint32_t>(espace), true);
+    noeud(entree, "Theme", 0, true, TXiPublicationSurInternet::KTypeCardinal, "4");
+    const uint32_t racine = noeud(entree, "Onglet", 0, true);
+    noeud(racine, "Onglet", 7, true);
+    noeud(racine, "Onglet", 16, true);
+    noeud(noeud(racine, "Onglet", 19, false), "Duree", 0, true,
+          TXiPublicationSurInternet::KTypeCardinal, "2");
+  }
+  noeud(noeud(noeud(0, "Onglets", 0, true), "Onglet", 16, true), "PublierMemo", 0, true,
+        TXiPublicationSurInternet::KTypeBooleen, "1");
+
+  const boost::json::object eleve = Composer(TGParametres::Espace_Eleve);
+  EXPECT_EQ(boost::json::value(eleve.at("Espace")), boost::json::parse(R"({
+      "Theme": {"_T": 1, "V": "4"},
+      "Onglet": [{"Onglet": [{"G": 7}, {"G": 16}], "G": 0}],
+      "G": 3})"))
+      << boost::json::serialize(eleve.at("Espace"));
+  EXPECT_EQ(boost::json::value(eleve.at("Onglets")),
+            boost::json::parse(R"({"Onglet": [{"PublierMemo": {"_T": 2, "V": "1"}, "G": 16}]})"));
+  // The teachers' tabs count whether published or not.
+  const boost::json::object reponseProfesseur = Composer(TGParametres::Espace_Professeur);
+  const auto& professeur = reponseProfesseur.at("Espace").at("Onglet").at(0).at("Onglet");
+  ASSERT_EQ(professeur.as_array().size(), 3u);
+  EXPECT_EQ(professeur.at(2), boost::json::parse(R"({"Duree": {"_T": 1, "V": "2"}, "G": 19})"));
+  // No entry for a space that the settings do not hold.
+  EXPECT_FALSE(Composer(TGParametres::Espace_Parent).contains("Espace"));
 }
 
 TEST_F(FonctionParametresTest, BankHolidaysBeforeTheYearAreNotListed) {

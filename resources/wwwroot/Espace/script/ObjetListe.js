@@ -1,7 +1,271 @@
-// Stand-in of the web client: a list of texts.
-function ObjetListe() {
-  this.elements = [];
+// The views of a reply's data: one generic view (sections, lists of row objects as table rows,
+// dates as dd/mm/yyyy, an error as a message) and the week grid of a timetable.
+
+function ObjetListe(aZone) {
+  this.zone = aZone;
 }
-ObjetListe.prototype.ajouter = function (aTexte) {
-  this.elements.push(aTexte);
+
+ObjetListe.prototype.Vider = function () {
+  while (this.zone.firstChild) this.zone.removeChild(this.zone.firstChild);
+};
+
+ObjetListe.prototype.AfficherMessage = function (aTitre, aMessage, aGenre) {
+  this.Vider();
+  this.zone.appendChild(GMessage(aTitre, aMessage, aGenre));
+};
+
+// A message block; the genre "erreur" marks a refusal.
+function GMessage(aTitre, aMessage, aGenre) {
+  return GElement("div", { class: "Message " + (aGenre || "information"), id: "id_message_page" }, [
+    GElement("div", { class: "MessageTitre", texte: aTitre || "" }),
+    aMessage ? GElement("div", { class: "MessageTexte", texte: aMessage }) : null
+  ]);
+}
+
+// The typed values of the replies: {"_T": kind, "V": value}.
+function GEstVariable(aValeur) {
+  return (
+    aValeur !== null &&
+    typeof aValeur === "object" &&
+    !Array.isArray(aValeur) &&
+    Object.prototype.hasOwnProperty.call(aValeur, "_T") &&
+    Object.prototype.hasOwnProperty.call(aValeur, "V")
+  );
+}
+var GTypeDateTime = 7;
+
+// "dd/mm/yyyy", and the time when it is not midnight, from a date text of the replies.
+function GTexteDate(aTexte) {
+  var morceaux = /^(\d{1,2})\/(\d{1,2})\/(\d{4})(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?)?$/.exec(String(aTexte).trim());
+  if (!morceaux) return String(aTexte);
+  var deux = function (aNombre) {
+    return ("0" + aNombre).slice(-2);
+  };
+  var texte = deux(morceaux[1]) + "/" + deux(morceaux[2]) + "/" + morceaux[3];
+  if (morceaux[4] !== undefined && (parseInt(morceaux[4], 10) !== 0 || morceaux[5] !== "00"))
+    texte += " " + deux(morceaux[4]) + ":" + morceaux[5];
+  return texte;
+}
+
+function GEstObjetLigne(aValeur) {
+  return aValeur !== null && typeof aValeur === "object" && !Array.isArray(aValeur) && !GEstVariable(aValeur);
+}
+
+// The short text of a value in a table cell.
+function GTexteValeur(aValeur) {
+  if (aValeur === null || aValeur === undefined) return "";
+  if (typeof aValeur === "boolean") return aValeur ? "oui" : "non";
+  if (typeof aValeur !== "object") return String(aValeur);
+  if (GEstVariable(aValeur)) {
+    if (aValeur._T === GTypeDateTime) return GTexteDate(aValeur.V);
+    return GTexteValeur(aValeur.V);
+  }
+  if (Array.isArray(aValeur)) return aValeur.map(GTexteValeur).join(", ");
+  if (aValeur.L !== undefined) return String(aValeur.L);
+  return Object.keys(aValeur)
+    .map(function (aCle) {
+      return aCle + " : " + GTexteValeur(aValeur[aCle]);
+    })
+    .join(" ; ");
+}
+
+// Rows as a table: one column per member met, the label first; the identifiers, kinds and
+// ranks stay hidden.
+function GTableLignes(aLignes) {
+  var colonnes = [];
+  aLignes.forEach(function (aLigne) {
+    Object.keys(aLigne).forEach(function (aCle) {
+      if (["N", "G", "P"].indexOf(aCle) < 0 && colonnes.indexOf(aCle) < 0) colonnes.push(aCle);
+    });
+  });
+  colonnes.sort(function (aPremiere, aSeconde) {
+    return (aPremiere === "L" ? -1 : 0) - (aSeconde === "L" ? -1 : 0);
+  });
+  var entete = GElement(
+    "tr",
+    {},
+    colonnes.map(function (aColonne) {
+      return GElement("th", { texte: aColonne === "L" ? "" : aColonne });
+    })
+  );
+  var lignes = aLignes.map(function (aLigne) {
+    return GElement(
+      "tr",
+      { class: "LigneDonnees" },
+      colonnes.map(function (aColonne) {
+        return GElement("td", { texte: GTexteValeur(aLigne[aColonne]) });
+      })
+    );
+  });
+  return GElement("table", { class: "TableDonnees" }, [GElement("thead", {}, [entete]), GElement("tbody", {}, lignes)]);
+}
+
+// A value as a block: lists of objects as tables, objects as nested sections.
+function GBlocValeur(aValeur, aProfondeur) {
+  if (GEstVariable(aValeur) && aValeur._T !== GTypeDateTime && typeof aValeur.V === "object")
+    return GBlocValeur(aValeur.V, aProfondeur);
+  if (Array.isArray(aValeur)) {
+    if (aValeur.length === 0) return GElement("div", { class: "Vide", texte: "(aucun)" });
+    if (aValeur.every(GEstObjetLigne)) return GTableLignes(aValeur);
+    return GElement("div", { class: "Valeur", texte: GTexteValeur(aValeur) });
+  }
+  if (GEstObjetLigne(aValeur) && aProfondeur < 6) {
+    var cles = Object.keys(aValeur).filter(function (aCle) {
+      return aCle !== "N";
+    });
+    var simple = cles.every(function (aCle) {
+      return aCle === "L" || aCle === "G" || aCle === "P";
+    });
+    if (simple) return GElement("div", { class: "Valeur", texte: GTexteValeur(aValeur) });
+    return GElement(
+      "div",
+      { class: "Section" },
+      cles.map(function (aCle) {
+        return GSection(aCle, aValeur[aCle], aProfondeur + 1);
+      })
+    );
+  }
+  return GElement("div", { class: "Valeur", texte: GTexteValeur(aValeur) });
+}
+
+function GSection(aTitre, aValeur, aProfondeur) {
+  return GElement("div", { class: "Section" }, [
+    GElement("h" + Math.min(3 + aProfondeur, 6), { class: "TitreSection", texte: aTitre }),
+    GBlocValeur(aValeur, aProfondeur)
+  ]);
+}
+
+// The generic view of a reply: "Erreur" as a message, every other member as a section.
+ObjetListe.prototype.AfficherDonnees = function (aTitre, aDonnees) {
+  this.Vider();
+  this.zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
+  var cles = Object.keys(aDonnees || {});
+  if (cles.length === 0) {
+    this.zone.appendChild(GMessage("Aucune donnée", "", "information"));
+    return;
+  }
+  for (var i = 0; i < cles.length; i++)
+    this.zone.appendChild(GSection(cles[i], aDonnees[cles[i]], 0));
+};
+
+// The numbers of a set text such as "[1..5,7]".
+function GNombresEnsemble(aTexte) {
+  var nombres = [];
+  String(aTexte)
+    .replace(/[\[\]\s]/g, "")
+    .split(",")
+    .forEach(function (aMorceau) {
+      if (aMorceau === "") return;
+      var bornes = aMorceau.split("..");
+      var debut = parseInt(bornes[0], 10);
+      var fin = bornes.length > 1 ? parseInt(bornes[1], 10) : debut;
+      for (var n = debut; n <= fin && n - debut < 400; n++) nombres.push(n);
+    });
+  return nombres;
+}
+
+function GDateDepuisTexte(aTexte) {
+  var morceaux = /^(\d{1,2})\/(\d{1,2})\/(\d{4})(?:\s+(\d{1,2}):(\d{2}))?/.exec(String(aTexte));
+  if (!morceaux) return null;
+  return new Date(
+    parseInt(morceaux[3], 10),
+    parseInt(morceaux[2], 10) - 1,
+    parseInt(morceaux[1], 10),
+    parseInt(morceaux[4] || "0", 10),
+    parseInt(morceaux[5] || "0", 10)
+  );
+}
+
+function GValeurVariable(aValeur) {
+  return GEstVariable(aValeur) ? aValeur.V : aValeur;
+}
+
+var GNomsJours = ["Dimanche", "Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi", "Samedi"];
+
+// The week grid: a column per working day, a row per slot of the day, each lesson over its
+// slots with its subject, teachers, classes and rooms, on the subject's colour.
+ObjetListe.prototype.AfficherEmploiDuTemps = function (aTitre, aDonnees, aGeneral, aLundi) {
+  this.Vider();
+  this.zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
+  var general = aGeneral || {};
+  var placesParJour = parseInt(GValeurVariable(general.PlacesParJour), 10) || 0;
+  var heures = GValeurVariable(general.ListeHeures) || [];
+  var jours = GNombresEnsemble(GValeurVariable(general.JoursOuvres) || "[1..5]").filter(function (aJour) {
+    return aJour >= 1 && aJour <= 7;
+  });
+  var cours = (aDonnees && GValeurVariable(aDonnees.ListeCours)) || [];
+  if (placesParJour === 0) {
+    cours.forEach(function (aCours) {
+      placesParJour = Math.max(placesParJour, (parseInt(aCours.Fin, 10) || 0) + 1);
+    });
+  }
+  var libelleHeure = function (aPlace) {
+    for (var i = 0; i < heures.length; i++) if (heures[i] && heures[i].G === aPlace) return heures[i].L || "";
+    return "";
+  };
+  // The lessons by day and first slot; the column of a lesson is the day of its date.
+  var grille = {};
+  cours.forEach(function (aCours) {
+    var date = GDateDepuisTexte(GValeurVariable(aCours.DateDuCours));
+    var debut = parseInt(aCours.Debut, 10) || 0;
+    var fin = parseInt(aCours.Fin, 10);
+    if (isNaN(fin)) fin = debut;
+    var jour = date ? date.getDay() || 7 : jours[Math.floor(debut / Math.max(placesParJour, 1))];
+    var place = debut % Math.max(placesParJour, 1);
+    grille[jour + ":" + place] = { cours: aCours, duree: Math.max(fin - debut + 1, 1), date: date };
+  });
+  var couvertes = {};
+  var enTetes = [GElement("th", { class: "EnTeteHeure" })].concat(
+    jours.map(function (aJour) {
+      var texte = GNomsJours[aJour % 7];
+      if (aLundi) {
+        var date = new Date(aLundi.getFullYear(), aLundi.getMonth(), aLundi.getDate() + aJour - 1);
+        texte += " " + ("0" + date.getDate()).slice(-2) + "/" + ("0" + (date.getMonth() + 1)).slice(-2);
+      }
+      return GElement("th", { class: "EnTeteJour", texte: texte });
+    })
+  );
+  var lignes = [];
+  for (var place = 0; place < placesParJour; place++) {
+    var cellules = [GElement("th", { class: "Heure", texte: libelleHeure(place) })];
+    for (var j = 0; j < jours.length; j++) {
+      var cle = jours[j] + ":" + place;
+      if (couvertes[cle]) continue;
+      var element = grille[cle];
+      if (!element) {
+        cellules.push(GElement("td", { class: "Creneau" }));
+        continue;
+      }
+      for (var suite = 1; suite < element.duree; suite++) couvertes[jours[j] + ":" + (place + suite)] = true;
+      cellules.push(this.CelluleCours(element, libelleHeure(place)));
+    }
+    lignes.push(GElement("tr", {}, cellules));
+  }
+  this.zone.appendChild(
+    GElement("table", { class: "GrilleEmploiDuTemps", id: "id_grille" }, [
+      GElement("thead", {}, [GElement("tr", {}, enTetes)]),
+      GElement("tbody", {}, lignes)
+    ])
+  );
+  if (cours.length === 0) this.zone.appendChild(GMessage("Aucun cours cette semaine", "", "information"));
+};
+
+ObjetListe.prototype.CelluleCours = function (aElement, aHeure) {
+  var cours = aElement.cours;
+  var heure = aHeure;
+  if (aElement.date && (aElement.date.getHours() || aElement.date.getMinutes()))
+    heure = ("0" + aElement.date.getHours()).slice(-2) + ":" + ("0" + aElement.date.getMinutes()).slice(-2);
+  var contenus = (GValeurVariable(cours.Contenus) || []).map(function (aContenu) {
+    return GElement("div", { class: "ContenuCours", texte: GTexteValeur(aContenu) });
+  });
+  var style = "";
+  if (cours.CouleurFond) style += "background-color:" + GValeurVariable(cours.CouleurFond) + ";";
+  if (cours.CouleurTexte) style += "color:" + GValeurVariable(cours.CouleurTexte) + ";";
+  return GElement(
+    "td",
+    { class: "Cours", rowspan: String(aElement.duree), style: style },
+    [GElement("div", { class: "HeureCours", texte: heure })]
+      .concat(contenus)
+      .concat(cours.Statut ? [GElement("div", { class: "StatutCours", texte: GTexteValeur(cours.Statut) })] : [])
+  );
 };

@@ -1,5 +1,504 @@
-// Stand-in of the web client: the entry point that the page calls with its parameters.
+// The entry point that the page calls with its start parameters: the first call, the login by
+// challenge, then the space with its tab bar and the page of the tab chosen.
+
+var GEspace = null;
+
 function Start(aParametres) {
-  var patience = GTraductions.get("principal.patience") || "";
-  ObjetMessage(patience + " (espace " + (aParametres.a === undefined ? 0 : aParametres.a) + ")");
+  GAjouterStyle();
+  GEspace = new TEspace(aParametres || {});
+  GEspace.Demarrer();
 }
+
+// The read request that serves each tab, and the label shown while the texts script has none.
+var GRequetesOnglets = {
+  7: ["PageAccueil", "Accueil"],
+  8: ["PageActualites", "Actualités"],
+  9: ["PageAgenda", "Agenda"],
+  10: ["PageMenus", "Menus"],
+  14: ["PageListeOrientations", "Orientations"],
+  15: ["PageOrientations", "Saisie des orientations"],
+  16: ["PageEmploiDuTemps", "Emploi du temps"],
+  17: ["PageCahierDeTexte", "Cahier de textes"],
+  18: ["PageRemplacements", "Remplacements"],
+  19: ["PagePresence", "Absences"],
+  20: ["PageDossiers", "Dossiers"],
+  22: ["PageCompteEleve", "Compte de l'élève"],
+  28: ["PageSaisieCahierDeTextes", "Saisie du cahier de textes"],
+  29: ["PageSaisieAbsences_General", "Saisie des absences"],
+  35: ["PageCompteGadgets", "Gadgets"],
+  36: ["PageInfoMedicales", "Informations médicales"],
+  37: ["PageEquipePedagogique", "Équipe pédagogique"],
+  42: ["PageStage.General", "Stages"],
+  45: ["PageCompetences", "Compétences"],
+  46: ["PageCompetences_ListeLVE", "Informations de scolarité"],
+  49: ["PageInfosPerso", "Informations personnelles"],
+  50: ["PageCompetencesB2IParEleve", "B2i par élève"],
+  51: ["PageCompetencesEnGrille", "B2i par pilier"],
+  56: ["PageEvaluations", "Évaluations"],
+  60: ["PageEmploiDuTemps", "Emploi du temps des classes"],
+  62: ["PageCahierDeTexte", "Cahier de textes des classes"],
+  65: ["PageListeEvaluations", "Liste des évaluations"],
+  67: ["PageListeEvaluations", "Évaluations des années précédentes"],
+  68: ["PagePunitions", "Punitions"],
+  69: ["InfosEntreprise", "Entreprise"],
+  70: ["PageCompetencesEnGrille", "Grille de compétences"],
+  72: ["PageDispenses", "Dispenses"],
+  73: ["PageAbsencesEtRetards", "Absences et retards"],
+  74: ["PageSuivisAbsenceRetard", "Suivis des absences"],
+  77: ["PageTrombinoscope", "Trombinoscope"],
+  78: ["PageSaisieCarnetCorrespondance", "Carnet de correspondance"],
+  79: ["ManuelsEleves", "Manuels numériques"],
+  81: ["PageEmploiDuTemps", "Emploi du temps des salles"],
+  83: ["LivretScolaire", "Livret scolaire"],
+  87: ["PageQCMReponse", "QCM"],
+  88: ["PageCahierDeTexte", "Travail à faire"],
+  89: ["PageCahierDeTexte", "Contenu des cours"],
+  91: ["RencontreIndisponibilites", "Indisponibilités"],
+  92: ["RencontrePlanning", "Désidératas"],
+  93: ["CreneauxLibres", "Créneaux libres"],
+  94: ["RencontrePlanning", "Planning des rencontres"],
+  95: ["listeQCMRevision", "QCM de révision"],
+  97: ["PageEmploiDuTemps", "Emploi du temps des professeurs"]
+};
+// Tabs whose pages are made of writes or of other requests: their labels only.
+var GLibellesOnglets = { 11: "Vacances", 12: "Relevé de notes", 13: "Bulletin", 21: "Compte", 23: "Saisie des notes", 25: "Appréciations", 34: "Fiche brevet" };
+var GOngletsEmploiDuTemps = [16, 60, 81, 97];
+
+// The look of the pages, written here so that the client stays in its scripts.
+var GStyleEspace = [
+  "body { margin: 0; font-family: Arial, Helvetica, sans-serif; font-size: 13px; color: #222; background: #f4f5f7; }",
+  ".Connexion { max-width: 360px; margin: 60px auto; padding: 24px 28px; background: #fff; border: 1px solid #d0d4da; border-radius: 8px; display: flex; flex-direction: column; gap: 6px; }",
+  ".Connexion h1 { font-size: 20px; margin: 0; } .Connexion h2 { font-size: 15px; font-weight: normal; color: #555; margin: 0 0 12px; }",
+  ".Connexion input { padding: 6px; font-size: 14px; border: 1px solid #b8bec7; border-radius: 4px; }",
+  ".Connexion button { margin-top: 10px; padding: 8px; font-size: 14px; background: #2f6fb3; color: #fff; border: 0; border-radius: 4px; cursor: pointer; }",
+  ".Bandeau { display: flex; align-items: center; gap: 24px; padding: 10px 18px; background: #2f6fb3; color: #fff; }",
+  ".Bandeau .Etablissement { font-size: 18px; font-weight: bold; } .Bandeau .Utilisateur { margin-left: auto; font-weight: bold; }",
+  ".BarreOnglets { display: flex; flex-wrap: wrap; gap: 2px; padding: 6px 18px 0; background: #dfe5ee; border-bottom: 1px solid #b8c3d3; }",
+  ".Onglet { padding: 7px 14px; border: 1px solid #b8c3d3; border-bottom: 0; border-radius: 5px 5px 0 0; background: #eef2f7; cursor: pointer; font-size: 13px; }",
+  ".Onglet.Selectionne { background: #fff; font-weight: bold; }",
+  ".Page { padding: 14px 18px; background: #fff; min-height: 300px; } .TitrePage { font-size: 17px; margin: 0 0 10px; }",
+  ".Message { margin: 14px 0; padding: 10px 14px; border-radius: 5px; background: #eef4fb; border: 1px solid #c5d6ea; }",
+  ".Message.erreur { background: #fdf0ef; border-color: #e2b4ae; color: #8a1f11; } .MessageTitre { font-weight: bold; }",
+  ".Section { margin: 6px 0 6px 8px; } .TitreSection { margin: 8px 0 4px; color: #2f4f73; }",
+  ".TableDonnees, .GrilleEmploiDuTemps { border-collapse: collapse; } .TableDonnees td, .TableDonnees th { border: 1px solid #d5d9df; padding: 3px 8px; text-align: left; }",
+  ".GrilleEmploiDuTemps { table-layout: fixed; width: 100%; max-width: 980px; }",
+  ".GrilleEmploiDuTemps th, .GrilleEmploiDuTemps td { border: 1px solid #d5d9df; height: 34px; vertical-align: top; padding: 2px 4px; }",
+  ".GrilleEmploiDuTemps .EnTeteHeure, .GrilleEmploiDuTemps .Heure { width: 60px; color: #555; font-weight: normal; }",
+  ".GrilleEmploiDuTemps td.Cours { border-radius: 4px; font-size: 12px; } .HeureCours { font-weight: bold; }",
+  ".Espaces { max-width: 420px; margin: 60px auto; display: flex; flex-direction: column; gap: 10px; }",
+  ".BoutonEspace { display: block; padding: 12px; background: #2f6fb3; color: #fff; border-radius: 5px; text-decoration: none; text-align: center; }"
+].join("\n");
+
+function GAjouterStyle() {
+  if (document.getElementById("id_style_espace")) return;
+  var style = GElement("style", { id: "id_style_espace" });
+  style.textContent = GStyleEspace;
+  (document.head || document.documentElement).appendChild(style);
+}
+// The general tabs group others and have no page.
+var GOngletsGeneraux = [0, 1, 2, 3, 4, 5, 6, 32, 39, 40, 43, 52, 55, 57, 58, 59, 61, 82, 84, 90];
+
+// The texts of the refusals: the server gives a title for most codes; the login's are ours.
+var GMessagesCodes = {
+  4: "Accès refusé",
+  8: "Identifiant inconnu ou refusé",
+  9: "Identifiant ou mot de passe incorrect",
+  10: "La page a expiré !"
+};
+
+function GLibelleOnglet(aOnglet) {
+  var libelles = GTraductions.get("Onglet.Libelle");
+  if (Array.isArray(libelles) && typeof libelles[aOnglet] === "string" && libelles[aOnglet].trim() !== "")
+    return libelles[aOnglet];
+  var connu = GRequetesOnglets[aOnglet];
+  if (connu) return connu[1];
+  return GLibellesOnglets[aOnglet] || "Onglet " + aOnglet;
+}
+
+function TEspace(aParametres) {
+  this.parametres = aParametres;
+  this.genreEspace = parseInt(aParametres.a, 10) || 0;
+  this.dialogue = new ObjetMessage(aParametres);
+  this.zone = document.getElementById("div") || document.body;
+  this.reponseParametres = null;
+  this.general = {};
+  this.miseEnPlace = null;
+  this.membre = null;
+  this.onglets = [];
+  this.ongletCourant = -1;
+  this.erreurs = [];
+}
+
+TEspace.prototype.Vider = function () {
+  while (this.zone.firstChild) this.zone.removeChild(this.zone.firstChild);
+};
+
+TEspace.prototype.AfficherErreur = function (aErreur, aZone) {
+  var titre, message;
+  var code = aErreur instanceof TErreurDialogue ? aErreur.code : -1;
+  if (aErreur instanceof TErreurDialogue) {
+    titre = aErreur.titre || GMessagesCodes[aErreur.code] || "Erreur " + aErreur.code;
+    message = aErreur.message;
+    if (aErreur.code > 0 && GMessagesCodes[aErreur.code] && titre.indexOf(GMessagesCodes[aErreur.code]) < 0)
+      message = GMessagesCodes[aErreur.code] + (message ? " - " + message : "");
+  } else {
+    titre = "Erreur";
+    message = aErreur && aErreur.message ? aErreur.message : String(aErreur);
+  }
+  this.erreurs.push({ code: code, titre: titre, message: message });
+  var bloc = GMessage(titre, message, "erreur");
+  // A session that the server ended takes a new page.
+  if (code === 10 || code === 4)
+    bloc.appendChild(GElement("a", { href: location.href, class: "Recharger", texte: "Recharger la page" }));
+  var zone = aZone || this.zone;
+  if (!aZone) this.Vider();
+  while (zone.firstChild) zone.removeChild(zone.firstChild);
+  zone.appendChild(bloc);
+};
+
+// The reply's own data lie under "donnees"; the root keeps the dialogue's members.
+function GDonneesReponse(aReponse) {
+  return aReponse && aReponse.donnees && typeof aReponse.donnees === "object" ? aReponse.donnees : {};
+}
+
+// A refusal written by a request: "Erreur" in the signature of the reply or in its data.
+function GErreurReponse(aReponse) {
+  var signature = (aReponse && aReponse._Signature_) || {};
+  var donnees = GDonneesReponse(aReponse);
+  if (signature.Erreur) return { titre: "Erreur", message: signature.MessageErreur || "" };
+  if (donnees.Erreur) {
+    var erreur = donnees.Erreur;
+    if (typeof erreur === "object") return { titre: erreur.Titre || "Erreur", message: erreur.Message || "" };
+    return { titre: "Erreur", message: donnees.MessageErreur || "" };
+  }
+  if (aReponse && aReponse.Erreur) {
+    var racine = aReponse.Erreur;
+    return {
+      titre: (typeof racine === "object" && racine.Titre) || "Erreur",
+      message: (typeof racine === "object" && racine.Message) || ""
+    };
+  }
+  return null;
+}
+
+TEspace.prototype.Demarrer = function () {
+  var moi = this;
+  this.Vider();
+  this.zone.appendChild(GMessage(GTexte("principal.patience", "Veuillez patienter..."), "", "information"));
+  var vecteur = GChiffrement.TexteAleatoire(16);
+  var donnees = {};
+  // The common space keeps the empty vector.
+  var avecVecteur = this.genreEspace !== 0 && this.parametres.MR && this.parametres.ER;
+  if (avecVecteur) donnees.Uuid = GChiffrement.ChiffrerRsa(vecteur, this.parametres.MR, this.parametres.ER);
+  this.dialogue
+    .Appeler("FonctionParametres", { donnees: donnees }, avecVecteur ? vecteur : undefined)
+    .then(function (aReponse) {
+      moi.reponseParametres = GDonneesReponse(aReponse);
+      moi.general = moi.reponseParametres.General || {};
+      if (moi.genreEspace === 0) moi.AfficherEspaces();
+      else moi.AfficherConnexion();
+    })
+    .catch(function (aErreur) {
+      moi.AfficherErreur(aErreur);
+    });
+};
+
+TEspace.prototype.NomEtablissement = function () {
+  return this.general.NomEtablissement || (this.reponseParametres && this.reponseParametres.NomEtablissement) || "";
+};
+
+TEspace.prototype.NomEspace = function () {
+  var nom = this.reponseParametres && this.reponseParametres.Nom;
+  return nom ? GTexteValeur(nom) : "";
+};
+
+// The common page: one link per published space.
+TEspace.prototype.AfficherEspaces = function () {
+  this.Vider();
+  var boutons = GValeurVariable(this.reponseParametres.BoutonEspace) || [];
+  if (!Array.isArray(boutons)) boutons = [boutons];
+  this.zone.appendChild(
+    GElement("div", { class: "Espaces" }, [GElement("h1", { class: "Etablissement", texte: this.NomEtablissement() })].concat(
+      boutons.map(function (aBouton) {
+        return GElement("a", { class: "BoutonEspace", href: GValeurVariable(aBouton.Url) || "#", texte: aBouton.L || "" });
+      })
+    ))
+  );
+};
+
+TEspace.prototype.AfficherConnexion = function () {
+  var moi = this;
+  this.Vider();
+  var identifiant = GElement("input", { type: "text", id: "id_identifiant", autocomplete: "username" });
+  var motDePasse = GElement("input", { type: "password", id: "id_motdepasse", autocomplete: "current-password" });
+  var message = GElement("div", { id: "id_message_connexion", class: "MessageConnexion" });
+  var formulaire = GElement(
+    "form",
+    {
+      class: "Connexion",
+      id: "id_connexion",
+      onsubmit: function (aEvenement) {
+        aEvenement.preventDefault();
+        moi.SeConnecter(identifiant.value, motDePasse.value, message);
+      }
+    },
+    [
+      GElement("h1", { class: "Etablissement", id: "id_etablissement", texte: this.NomEtablissement() }),
+      GElement("h2", { class: "NomEspace", texte: this.NomEspace() }),
+      GElement("label", { for: "id_identifiant", texte: GTexte("connexion.Identifiant", "Identifiant") }),
+      identifiant,
+      GElement("label", { for: "id_motdepasse", texte: GTexte("connexion.MotDePasse", "Mot de passe") }),
+      motDePasse,
+      GElement("button", { type: "submit", id: "id_seconnecter", texte: GTexte("connexion.SeConnecter", "Se connecter") }),
+      message
+    ]
+  );
+  this.zone.appendChild(formulaire);
+  identifiant.focus();
+};
+
+// The key of the challenge: the login and the password, each lower-cased when its comparison
+// mode, less the bit of value 2, is 1.
+function GPartieCle(aTexte, aMode) {
+  return ((parseInt(aMode, 10) || 0) & ~2) === 1 ? aTexte.toLowerCase() : aTexte;
+}
+function GGenre(aValeur) {
+  if (aValeur && typeof aValeur === "object") return aValeur.G;
+  return aValeur;
+}
+
+TEspace.prototype.SeConnecter = function (aIdentifiant, aMotDePasse, aMessage) {
+  var moi = this;
+  var dialogue = this.dialogue;
+  var cle = "";
+  while (aMessage.firstChild) aMessage.removeChild(aMessage.firstChild);
+  dialogue
+    .Appeler("Identification", { donnees: { Identifiant: aIdentifiant, PourENT: false } })
+    .then(function (aReponse) {
+      var donnees = GDonneesReponse(aReponse);
+      var challenge = GValeurVariable(donnees.Challenge);
+      if (!challenge) throw new TErreurDialogue(8, GMessagesCodes[8], "");
+      cle = GPartieCle(aIdentifiant, GGenre(donnees.Login)) + GPartieCle(aMotDePasse, GGenre(donnees.MotDePasse));
+      return GChiffrement.Dechiffrer(String(challenge), cle, dialogue.vecteur, false).then(
+        function (aTexte) {
+          // The challenge is on the odd characters; the others are random.
+          var clair = "";
+          for (var i = 0; i < aTexte.length; i += 2) clair += aTexte.charAt(i);
+          return GChiffrement.Chiffrer(clair, cle, dialogue.vecteur, false);
+        },
+        function () {
+          // Under a wrong key the challenge does not decipher: an answer that fails.
+          return GChiffrement.Chiffrer("", cle, dialogue.vecteur, false);
+        }
+      );
+    })
+    .then(function (aReponseChallenge) {
+      return dialogue.Appeler("Authentification", { donnees: { Challenge: aReponseChallenge } });
+    })
+    .then(function (aReponse) {
+      var donnees = GDonneesReponse(aReponse);
+      var cleChiffree = GValeurVariable(donnees.Cle);
+      if (!cleChiffree) {
+        var acces = GGenre(donnees.Acces);
+        throw new TErreurDialogue(9, GMessagesCodes[9], acces ? "(accès " + acces + ")" : "");
+      }
+      return GChiffrement.Dechiffrer(String(cleChiffree), cle, dialogue.vecteur, false).then(function (aCle) {
+        dialogue.cle = aCle;
+        moi.miseEnPlace = donnees;
+        moi.AfficherEspace();
+      });
+    })
+    .catch(function (aErreur) {
+      moi.AfficherErreur(aErreur, aMessage);
+    });
+};
+
+// The tabs of the space: the published entries of the first call, less the tabs that the set-up
+// switched off.
+TEspace.prototype.OngletsPublies = function () {
+  var onglets = [];
+  var inactifs = [];
+  var parcourir = function (aValeur, aDansOnglets) {
+    if (aValeur === null || typeof aValeur !== "object") return;
+    if (Array.isArray(aValeur)) {
+      aValeur.forEach(function (aElement) {
+        parcourir(aElement, aDansOnglets);
+      });
+      return;
+    }
+    Object.keys(aValeur).forEach(function (aCle) {
+      var valeur = aValeur[aCle];
+      if (aCle === "Onglet") {
+        var liste = Array.isArray(GValeurVariable(valeur)) ? GValeurVariable(valeur) : [valeur];
+        liste.forEach(function (aOnglet) {
+          var genre = GGenre(aOnglet);
+          if (typeof genre === "number" && onglets.indexOf(genre) < 0) onglets.push(genre);
+          parcourir(aOnglet, true);
+        });
+      } else parcourir(valeur, aDansOnglets);
+    });
+  };
+  var lireInactifs = function (aValeur) {
+    if (aValeur === null || typeof aValeur !== "object") return;
+    if (Array.isArray(aValeur)) return aValeur.forEach(lireInactifs);
+    Object.keys(aValeur).forEach(function (aCle) {
+      var valeur = aValeur[aCle];
+      if (aCle === "OngletInactif") {
+        (Array.isArray(GValeurVariable(valeur)) ? GValeurVariable(valeur) : [valeur]).forEach(function (aOnglet) {
+          var genre = GGenre(aOnglet);
+          if (typeof genre === "number") inactifs.push(genre);
+        });
+      } else lireInactifs(valeur);
+    });
+  };
+  parcourir(this.reponseParametres && this.reponseParametres.Espace, false);
+  lireInactifs(this.miseEnPlace);
+  return onglets.filter(function (aOnglet) {
+    return inactifs.indexOf(aOnglet) < 0 && GOngletsGeneraux.indexOf(aOnglet) < 0;
+  });
+};
+
+// The user's own row, and for a parent the children, from the set-up.
+TEspace.prototype.Ressource = function () {
+  return GValeurVariable(this.miseEnPlace && this.miseEnPlace.ressource) || {};
+};
+TEspace.prototype.Enfants = function () {
+  var ressource = this.Ressource();
+  var liste = GValeurVariable(ressource.listeRessources || (this.miseEnPlace && this.miseEnPlace.listeRessources)) || [];
+  return Array.isArray(liste) ? liste : [];
+};
+
+function GElementSignature(aRessource) {
+  var element = {};
+  if (aRessource && aRessource.N !== undefined) element.N = aRessource.N;
+  if (aRessource && aRessource.G !== undefined) element.G = aRessource.G;
+  return element;
+}
+
+TEspace.prototype.AfficherEspace = function () {
+  var moi = this;
+  this.Vider();
+  var ressource = this.Ressource();
+  var enfants = this.Enfants();
+  this.membre = enfants.length > 0 ? enfants[0] : ressource;
+  this.onglets = this.OngletsPublies();
+  var choixMembre = null;
+  if (enfants.length > 0) {
+    choixMembre = GElement(
+      "select",
+      {
+        id: "id_membre",
+        onchange: function () {
+          moi.membre = enfants[parseInt(choixMembre.value, 10)] || moi.membre;
+          if (moi.ongletCourant >= 0) moi.ChoisirOnglet(moi.ongletCourant);
+        }
+      },
+      enfants.map(function (aEnfant, aIndice) {
+        return GElement("option", { value: String(aIndice), texte: aEnfant.L || "" });
+      })
+    );
+  }
+  var barre = GElement(
+    "div",
+    { class: "BarreOnglets", id: "id_onglets", role: "tablist" },
+    this.onglets.map(function (aOnglet) {
+      return GElement("button", {
+        type: "button",
+        class: "Onglet",
+        role: "tab",
+        id: "id_onglet_" + aOnglet,
+        "data-onglet": String(aOnglet),
+        texte: GLibelleOnglet(aOnglet),
+        onclick: function () {
+          moi.ChoisirOnglet(aOnglet);
+        }
+      });
+    })
+  );
+  this.page = GElement("div", { class: "Page", id: "id_page" });
+  this.liste = new ObjetListe(this.page);
+  this.zone.appendChild(
+    GElement("div", { class: "Espace" }, [
+      GElement("div", { class: "Bandeau" }, [
+        GElement("div", { class: "Etablissement", id: "id_etablissement", texte: this.NomEtablissement() }),
+        GElement("div", { class: "NomEspace", texte: this.NomEspace() }),
+        GElement("div", { class: "Utilisateur", id: "id_utilisateur", texte: ressource.L || "" }),
+        choixMembre
+      ]),
+      barre,
+      this.page
+    ])
+  );
+  if (this.onglets.length === 0) {
+    this.liste.AfficherMessage("Aucun onglet publié", "", "information");
+    this.page.setAttribute("data-etat", "pret");
+  } else this.ChoisirOnglet(this.onglets[0]);
+};
+
+// A tab: "Navigation" with its signature, then the tab's read request; its page once answered.
+TEspace.prototype.ChoisirOnglet = function (aOnglet) {
+  var moi = this;
+  var precedent = this.ongletCourant;
+  this.ongletCourant = aOnglet;
+  var boutons = document.querySelectorAll("#id_onglets .Onglet");
+  for (var i = 0; i < boutons.length; i++)
+    boutons[i].classList.toggle("Selectionne", boutons[i].getAttribute("data-onglet") === String(aOnglet));
+  this.page.setAttribute("data-etat", "attente");
+  this.liste.AfficherMessage(GTexte("principal.patience", "Veuillez patienter..."), "", "information");
+  var signature = { membre: GElementSignature(this.membre), onglet: aOnglet };
+  var requete = GRequetesOnglets[aOnglet];
+  var titre = GLibelleOnglet(aOnglet);
+  var fin = function () {
+    if (moi.ongletCourant === aOnglet) moi.page.setAttribute("data-etat", "pret");
+  };
+  this.dialogue
+    .Appeler("Navigation", { _Signature_: signature, donnees: { onglet: aOnglet, ongletPrec: precedent } })
+    .then(function () {
+      if (!requete) {
+        moi.liste.AfficherMessage(titre, "Cette page n'est pas disponible dans cet espace.", "information");
+        return;
+      }
+      return moi.dialogue
+        .Appeler(requete[0], { _Signature_: signature, donnees: moi.DonneesRequete(aOnglet) })
+        .then(function (aReponse) {
+          if (moi.ongletCourant !== aOnglet) return;
+          var erreur = GErreurReponse(aReponse);
+          if (erreur) {
+            moi.liste.AfficherMessage(erreur.titre, erreur.message || titre, "erreur");
+            return;
+          }
+          var donnees = GDonneesReponse(aReponse);
+          if (GOngletsEmploiDuTemps.indexOf(aOnglet) >= 0 && donnees.ListeCours !== undefined)
+            moi.liste.AfficherEmploiDuTemps(titre, donnees, moi.general, moi.LundiSemaine());
+          else moi.liste.AfficherDonnees(titre, donnees);
+        });
+    })
+    .catch(function (aErreur) {
+      moi.AfficherErreur(aErreur, moi.page);
+    })
+    .then(fin, fin);
+};
+
+// Monday of today's week of the school year, and its number.
+TEspace.prototype.LundiSemaine = function () {
+  var premier = GDateDepuisTexte(GValeurVariable(this.general.PremierLundi));
+  var aujourdhui = new Date();
+  if (!premier) {
+    var lundi = new Date(aujourdhui.getFullYear(), aujourdhui.getMonth(), aujourdhui.getDate());
+    lundi.setDate(lundi.getDate() - ((lundi.getDay() + 6) % 7));
+    return lundi;
+  }
+  var semaine = this.NumeroSemaine();
+  return new Date(premier.getFullYear(), premier.getMonth(), premier.getDate() + 7 * (semaine - 1));
+};
+TEspace.prototype.NumeroSemaine = function () {
+  var premier = GDateDepuisTexte(GValeurVariable(this.general.PremierLundi));
+  if (!premier) return 1;
+  var jours = Math.floor((new Date().getTime() - premier.getTime()) / 86400000);
+  return Math.max(1, Math.floor(jours / 7) + 1);
+};
+
+TEspace.prototype.DonneesRequete = function (aOnglet) {
+  if (GOngletsEmploiDuTemps.indexOf(aOnglet) >= 0) return { NumeroSemaine: this.NumeroSemaine() };
+  return {};
+};
