@@ -4,10 +4,30 @@
 
 namespace calvane {
 
+TXiPalier::TXiPalier() {
+  CreerIndex(true, {"Libelle"});
+  FIndexCode = CreerIndex(true, {"Code"});
+  FIndexOrdre = CreerIndex(true, {"Ordre"});
+  FIndexIdLPC = CreerIndexFiltre({"IdLPC"}, &TXiPalier::PredicatIndexIdLPC);
+}
+
 uint32_t TXiPalier::ChercherParCode(const std::string& ACode) const {
-  for (uint32_t numero : ListeNumeros())
-    if (Donnees(numero).Code == ACode) return numero;
-  return 0;
+  TypePalier cle;
+  cle.Code = ACode;
+  return FIndexCode->ChercherNumero(cle);
+}
+
+uint32_t TXiPalier::ChercherParOrdre(int32_t AOrdre) const {
+  TypePalier cle;
+  cle.Ordre = AOrdre;
+  return FIndexOrdre->ChercherNumero(cle);
+}
+
+uint32_t TXiPalier::ChercherParIdLPC(const std::string& AIdLPC) const {
+  if (AIdLPC.empty()) return 0;
+  TypePalier cle;
+  cle.IdLPC = AIdLPC;
+  return FIndexIdLPC->ChercherNumero(cle);
 }
 
 void EnregistrerTableMrv_Palier(TCatalogueTablesMrv& ACatalogue) {

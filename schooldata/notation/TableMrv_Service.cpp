@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/collections/EnsembleCardinal.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
@@ -326,6 +327,95 @@ std::vector<uint32_t> TXiService::ListerGroupesDuProfesseur(uint32_t AProfesseur
     if (Donnees(numero).NumeroGroupe != 0) groupes.push_back(Donnees(numero).NumeroGroupe);
   TrierSansDoublonsServices(groupes);
   return groupes;
+}
+
+bool TXiService::RessourceDuService(uint32_t AService, TypeGenreRessource& AGenre,
+                                    uint32_t& ANumero) const {
+  AGenre = TypeGenreRessource::Classe;
+  ANumero = 0;
+  if (!ArticleExiste(AService)) return false;
+  const TypeService& service = Donnees(AService);
+  if (service.NumeroGroupe != 0) {
+    AGenre = TypeGenreRessource::Groupe;
+    ANumero = service.NumeroGroupe;
+  } else {
+    ANumero = service.NumeroClasse;
+  }
+  return ANumero != 0;
+}
+
+bool TXiService::GetVolumeHoraire(uint32_t AService, TypeDuree& ADuree) {
+  ADuree = TypeDuree{};
+  if (!ArticleExiste(AService)) return false;
+  const uint32_t source =
+      EstUnServiceDeClasseEtDeGroupe(AService) ? GetServicePere(AService) : AService;
+  if (!ArticleExiste(source)) return false;
+  ADuree = Donnees(source).VolumeHoraire;
+  return true;
+}
+
+std::vector<uint32_t> TXiService::ListerAscendants(uint32_t AService) {
+  TypeEnsembleCardinal ascendants;
+  uint32_t courant = AService;
+  while (ArticleExiste(courant)) {
+    const uint32_t pere = GetServicePere(courant);
+    if (pere == 0 || pere == courant || pere == AService || ascendants.Contains(pere)) break;
+    ascendants.Add(pere);
+    courant = pere;
+  }
+  return ascendants.Items();
+}
+
+std::vector<uint32_t> TXiService::GarderServicesRacines(const std::vector<uint32_t>& AServices) {
+  TypeEnsembleCardinal donnes;
+  donnes.AddNotSorted(AServices);
+  TypeEnsembleCardinal racines;
+  for (uint32_t service : donnes) {
+    bool sousServiceDUnDonne = false;
+    if (EstUnSousService(service))
+      for (uint32_t ascendant : ListerAscendants(service))
+        if (donnes.Contains(ascendant)) {
+          sousServiceDUnDonne = true;
+          break;
+        }
+    if (!sousServiceDUnDonne) racines.Add(service);
+  }
+  return racines.Items();
+}
+
+std::vector<uint32_t> TXiService::ListerServicesFils(uint32_t AService) {
+  std::vector<uint32_t> fils = ListerServicesDeSousMatiere(AService);
+  for (uint32_t sousService : ListerSousServices(AService)) fils.push_back(sousService);
+  return fils;
+}
+
+std::vector<uint32_t> TXiService::ListerServicesFilsDuProfesseur(uint32_t AService,
+                                                                 uint32_t AProfesseur) {
+  TypeEnsembleCardinal fils;
+  for (uint32_t service : ListerServicesFils(AService))
+    if (Donnees(service).NumeroProfesseur == AProfesseur) fils.Add(service);
+  return fils.Items();
+}
+
+std::vector<uint32_t> TXiService::ListerServicesDeSousMatiereDuProfesseur(uint32_t AService,
+                                                                          uint32_t AProfesseur) {
+  TypeEnsembleCardinal services;
+  for (uint32_t service : ListerServicesDeSousMatiere(AService))
+    if (Donnees(service).NumeroProfesseur == AProfesseur) services.Add(service);
+  return services.Items();
+}
+
+std::vector<uint32_t> TXiService::ListerServicesRattachement(uint32_t AService) {
+  TypeEnsembleCardinal rattachements;
+  if (!ArticleExiste(AService)) return {};
+  if (EstUnServiceDeGroupe(AService)) {
+    for (uint32_t sousService : ListerSousServices(AService))
+      if (const uint32_t rattachement = GetServiceRattachement(sousService); rattachement != 0)
+        rattachements.Add(rattachement);
+  } else if (const uint32_t rattachement = GetServiceRattachement(AService); rattachement != 0) {
+    rattachements.Add(rattachement);
+  }
+  return rattachements.Items();
 }
 
 void EnregistrerTableMrv_Service(TCatalogueTablesMrv& ACatalogue) {

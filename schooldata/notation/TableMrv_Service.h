@@ -171,6 +171,46 @@ class TXiService : public TXiMrv<TypeService> {
   std::vector<uint32_t> ListerClassesDuProfesseur(uint32_t AProfesseur, bool ASansGroupes);
   std::vector<uint32_t> ListerGroupesDuProfesseur(uint32_t AProfesseur);
 
+  // The group (kind Groupe) when there is one, else the class (kind Classe);
+  // false when neither.
+  bool RessourceDuService(uint32_t AService, TypeGenreRessource& AGenre, uint32_t& ANumero) const;
+  // The volume of the service, that of its parent for a class-and-group
+  // service; 0 when missing.
+  bool GetVolumeHoraire(uint32_t AService, TypeDuree& ADuree);
+  // The teacher is the service's own teacher and the service is co-taught.
+  bool EstProfesseurTitulaireEnCoEnseignement(uint32_t AService, uint32_t AProfesseur) const {
+    return ArticleExiste(AService) && Donnees(AService).NumeroProfesseur == AProfesseur &&
+           Donnees(AService).EstEnCoEnseignement;
+  }
+  // Parent, parent's parent, ... up to a service that is its own parent or
+  // has none (set). A stored loop of parents ends the walk at the first
+  // service met twice.
+  std::vector<uint32_t> ListerAscendants(uint32_t AService);
+  // The given services less every sub-service with an ascendant among them (set).
+  std::vector<uint32_t> GarderServicesRacines(const std::vector<uint32_t>& AServices);
+  // Its sub-subject services, then its sub-services of its own genre.
+  std::vector<uint32_t> ListerServicesFils(uint32_t AService);
+  std::vector<uint32_t> ListerServicesFilsDeMatiere(uint32_t AService) {
+    return ListerServicesFils(GetServiceDeMatiere(AService));
+  }
+  // Those of a teacher (sets).
+  std::vector<uint32_t> ListerServicesFilsDuProfesseur(uint32_t AService, uint32_t AProfesseur);
+  std::vector<uint32_t> ListerServicesFilsDeMatiereDuProfesseur(uint32_t AService,
+                                                                uint32_t AProfesseur) {
+    return ListerServicesFilsDuProfesseur(GetServiceDeMatiere(AService), AProfesseur);
+  }
+  std::vector<uint32_t> ListerServicesDeSousMatiereDuProfesseur(uint32_t AService,
+                                                                uint32_t AProfesseur);
+  int32_t NombreServicesDeSousMatiere(uint32_t AService) {
+    return static_cast<int32_t>(ListerServicesDeSousMatiere(AService).size());
+  }
+  // For a group service the attached services of its sub-services, else its
+  // own attached service (set).
+  std::vector<uint32_t> ListerServicesRattachement(uint32_t AService);
+  bool AUnServiceRattachement(uint32_t AService) {
+    return !ListerServicesRattachement(AService).empty();
+  }
+
   TIndex* IndexCle() const { return FIndexCle; }
 
  private:
