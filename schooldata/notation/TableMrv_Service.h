@@ -211,6 +211,46 @@ class TXiService : public TXiMrv<TypeService> {
     return !ListerServicesRattachement(AService).empty();
   }
 
+  // The sub-subject service of that key; false when none.
+  bool ChercherSousService(uint32_t ASousMatiere, uint32_t AClasse, uint32_t AGroupe,
+                           uint32_t AProfesseur, uint32_t& AService) {
+    AService = ChercherService(GS_SousMatiere, ASousMatiere, AClasse, AGroupe, AProfesseur);
+    return AService != 0;
+  }
+  uint32_t GetMetaMatiere(uint32_t AService) const;
+  // The parent's row; false (and the empty row) when there is none.
+  bool LireServicePere(uint32_t AService, TypeService& AArticle);
+  // The grouping orders and subject group of a class service, those of its
+  // subject service for a sub-subject service; false without a class.
+  bool GetRegroupement(uint32_t AService, uint32_t& AOrdre, uint32_t& ASurMatiere,
+                       uint32_t& AOrdreDans);
+  // Lists in index order.
+  std::vector<uint32_t> ListerServicesDeMatiereDeClasse(uint32_t AClasse, bool AAvecGroupes);
+  std::vector<uint32_t> ListerServicesDeGroupeEtClasse(uint32_t AGroupe, uint32_t AClasse,
+                                                       bool AAvecSousServices);
+  std::vector<uint32_t> ListerServicesParMatiereEtGenre(uint32_t AMatiere, TypeGenreService AGenre);
+  std::vector<uint32_t> ListerServicesDeLaMatiere(uint32_t AMatiere) {
+    return ListerServicesParMatiereEtGenre(AMatiere, GS_Matiere);
+  }
+  std::vector<uint32_t> ListerServicesDeLaSousMatiere(uint32_t ASousMatiere) {
+    return ListerServicesParMatiereEtGenre(ASousMatiere, GS_SousMatiere);
+  }
+  std::vector<uint32_t> ListerServicesDuGenre(TypeGenreService AGenre);
+  std::vector<uint32_t> ListerServicesDeSurMatiere(uint32_t ASurMatiere);
+  // Every sub-subject service with both a class and a group (set).
+  std::vector<uint32_t> ListerSousServicesDeClasseEtDeGroupe();
+  // The previous set of the teacher, each sub-subject service replaced by its
+  // top subject service (set).
+  std::vector<uint32_t> ListerServicesDeMatiereDuProfesseur(uint32_t AProfesseur);
+  // The teacher's own services of that subject field, in index order.
+  std::vector<uint32_t> ListerServicesDuProfesseurPourMatiere(uint32_t AProfesseur,
+                                                              uint32_t AMatiere);
+  // The services of the teacher with co-teaching whose class is AClasse; with
+  // AParentPourClasseEtGroupe a class-and-group service gives its parent
+  // (repeats possible).
+  std::vector<uint32_t> ListerServicesDuProfesseurDansClasse(uint32_t AProfesseur, uint32_t AClasse,
+                                                             bool AParentPourClasseEtGroupe);
+
   TIndex* IndexCle() const { return FIndexCle; }
 
  private:

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
+#include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationEvaluationEleve.h"
 #include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
 #include "schooldata/tests/notation/BaseNotationEssai.h"
@@ -68,8 +69,10 @@ TEST_F(ReferentielEtEvaluations, StagesByOrderAndByCode) {
   TypePalier doublon;
   doublon.Code = "P1";
   doublon.Libelle = "Autre";
-  doublon.Ordre = 9;
-  EXPECT_ANY_THROW(Table<TXiPalier>().Creer(doublon)) << "one stage per code";
+  doublon.Ordre = 1;
+  Table<TXiPalier>().Creer(doublon);
+  EXPECT_EQ(Table<TXiPalier>().ChercherParCode("P1"), Palier("P1")) << "the lowest number";
+  EXPECT_EQ(Table<TXiPalier>().ChercherParOrdre(1), Palier("P5"));
 }
 
 // Rows without external identifier (or sub-items without code) coexist; two
@@ -199,6 +202,36 @@ TEST_F(ReferentielEtEvaluations, PillarsOfAStageAndTheirNextOrder) {
   memeOrdre.NumeroPilierDeCompetence = 77;
   memeOrdre.OrdreDansPalier = 4;
   EXPECT_ANY_THROW(PaliersPiliers().Creer(memeOrdre)) << "one pillar per order in a stage";
+}
+
+TEST_F(ReferentielEtEvaluations, TheClassesPillarsAndStages) {
+  auto& liens = Table<TXiRelationClassePilierDeCompetence>();
+  auto lier = [&](uint32_t AClasse, uint32_t APilier, const char* APalier) {
+    TypeRelationClassePilierDeCompetence lien;
+    lien.NumeroClasse = AClasse;
+    lien.NumeroPilierDeCompetence = APilier;
+    lien.NumeroPalier = Palier(APalier);
+    return liens.Creer(lien);
+  };
+  const uint32_t mathP4 = lier(F3B, FMath, "P4");
+  const uint32_t mathP3 = lier(F3A, FMath, "P3");
+  const uint32_t langueP3 = lier(F3A, FLangue, "P3");
+  const uint32_t mathP3De3B = lier(F3B, FMath, "P3");
+  EXPECT_ANY_THROW(lier(F3A, FMath, "P3"));
+  const struct {
+    Numeros Liste;
+    Numeros Attendue;
+  } cas[] = {{liens.ListerClassesDuPilier(FMath), {F3A, F3B}},
+             {liens.ListerPiliersDeLaClasse(F3A), {FMath, FLangue}},
+             {liens.ListerPaliersDeLaClasseEtDuPilier(F3B, FMath), {Palier("P3"), Palier("P4")}},
+             {liens.ListerRelationsDuPilierEtDuPalier(FMath, Palier("P3")), {mathP3, mathP3De3B}},
+             {liens.ListerRelationsDuPalier(Palier("P3")), {mathP3, langueP3, mathP3De3B}},
+             {liens.ListerRelationsDeLaClasseAuPalier(F3B, Palier("P4")), {mathP4}}};
+  for (size_t rang = 0; rang < std::size(cas); ++rang)
+    EXPECT_EQ(cas[rang].Liste, cas[rang].Attendue) << rang;
+  EXPECT_TRUE(liens.ClasseAvecPalier(F3A, Palier("P3")));
+  EXPECT_FALSE(liens.ClasseAvecPalier(F3A, Palier("P4")));
+  EXPECT_FALSE(liens.ClasseAvecRelation(999));
 }
 
 TEST_F(ReferentielEtEvaluations, DomainValidationOnlyWhileTheOptionIsOn) {

@@ -6,6 +6,7 @@
 #include "schooldata/etablissements/TableMrv_AHE.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/matieres/TableMrv_RelationMetaMatiereEleve.h"
+#include "schooldata/matieres/TableMrv_RelationNiveauMetaMatiere.h"
 #include "schooldata/matieres/TableMrv_RelationProfMetaMatiere.h"
 #include "schooldata/professeurs/TableMrv_RelationProfAHE.h"
 #include "schooldata/tests/notation/BaseNotationEssai.h"
@@ -108,6 +109,29 @@ TEST_F(LiensMetaMatieresEtAHE, ATeachersSumsPerMetaSubjectAndLevel) {
   lien.NumeroProfesseur = FCoA;
   lien.NumeroNiveau = 0;
   EXPECT_THROW(liens.Creer(lien), EExceptionReferencementInvalide);
+}
+
+TEST_F(LiensMetaMatieresEtAHE, ALevelsMetaSubjectsByOrderShownFromTheStart) {
+  auto& liens = Table<TXiRelationNiveauMetaMatiere>();
+  const TypeRelationNiveauMetaMatiere nouveau = liens.NouvelArticle();
+  EXPECT_TRUE(nouveau.EstAffiche);
+  EXPECT_EQ(nouveau.Ordre, 0u);
+  TypeMetaMatiere autre = Table<TXiMetaMatiere>().NouvelArticle();
+  autre.Libelle = "Lettres";
+  const uint32_t lettres = Table<TXiMetaMatiere>().Creer(autre);
+  auto lier = [&](uint32_t AMeta, uint32_t AOrdre) {
+    TypeRelationNiveauMetaMatiere lien = liens.NouvelArticle();
+    lien.NumeroNiveau = FNiveau;
+    lien.NumeroMetaMatiere = AMeta;
+    lien.Ordre = AOrdre;
+    return liens.Creer(lien);
+  };
+  const uint32_t sciences = lier(FMeta, 2);
+  const uint32_t premier = lier(lettres, 1);
+  EXPECT_ANY_THROW(lier(FMeta, 3)) << "one row per meta-subject and level";
+  EXPECT_EQ(liens.ListerParNiveau(FNiveau), (Numeros{premier, sciences}));
+  EXPECT_EQ(liens.ChercherParMetaMatiereEtNiveau(FMeta, FNiveau), sciences);
+  EXPECT_EQ(liens.ListerParMetaMatiere(lettres), Numeros{premier});
 }
 
 }  // namespace

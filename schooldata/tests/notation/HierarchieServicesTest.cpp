@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
+#include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
 #include "schooldata/notation/TableMrv_AvisChefDEtablissement.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/tests/notation/BaseNotationEssai.h"
@@ -76,6 +78,54 @@ TEST_F(HierarchieServices, AscendantsClimbToTheTopService) {
                  {{}, {}}};
   for (const auto& un : racines)
     EXPECT_EQ(Services().GarderServicesRacines(un.Services), un.Racines);
+}
+
+TEST_F(HierarchieServices, ATeachersServicesByClassSubjectAndGenre) {
+  const struct {
+    Numeros Liste;
+    Numeros Attendue;
+  } cas[] = {
+      {Services().ListerServicesDuProfesseurDansClasse(FAutre, F3A, false),
+       {FPart3A, FLecturePart3A}},
+      {Services().ListerServicesDuProfesseurDansClasse(FAutre, F3A, true),
+       {FServiceGroupe, FPart3A}},
+      {Services().ListerServicesDeMatiereDuProfesseur(FCoA), {FServiceT}},
+      {Services().ListerServicesDuProfesseurPourMatiere(FCoB, FGeometrie), {FServiceB}},
+      {Services().ListerServicesDeLaSousMatiere(FAlgebre), {FServiceA}},
+      {Services().ListerSousServicesDeClasseEtDeGroupe(), {FLecturePart3A}},
+      {Services().ListerServicesDeMatiereDeClasse(F3A, false), {FServiceT}},
+      {Services().ListerServicesDeGroupeEtClasse(FGroupe, F3A, true), {FPart3A, FLecturePart3A}},
+      {Services().ListerServicesDeGroupeEtClasse(FGroupe, F3A, false), {FPart3A}}};
+  for (size_t rang = 0; rang < std::size(cas); ++rang)
+    EXPECT_EQ(cas[rang].Liste, cas[rang].Attendue) << rang;
+  uint32_t trouve = 0;
+  EXPECT_TRUE(Services().ChercherSousService(FAlgebre, F3A, 0, FCoA, trouve));
+  EXPECT_EQ(trouve, FServiceA);
+}
+
+TEST_F(HierarchieServices, AGroupingIsAClassServicesOrItsSubjectServices) {
+  TypeService service = Services().Donnees(FServiceT);
+  service.OrdreRegroupement = 2;
+  service.OrdreDansRegroupement = 3;
+  Services().Modifier(FServiceT, service);
+  const struct {
+    uint32_t Service;
+    bool Resultat;
+    uint32_t Ordre;
+    uint32_t OrdreDans;
+  } cas[] = {{FServiceT, true, 2, 3},
+             {FServiceA, true, 2, 3},
+             {FServiceGroupe, false, 0, 0},
+             {FPart3A, true, 0, 0},
+             {999, false, 0, 0}};
+  for (const auto& un : cas) {
+    uint32_t ordre = 9, surMatiere = 9, ordreDans = 9;
+    EXPECT_EQ(Services().GetRegroupement(un.Service, ordre, surMatiere, ordreDans), un.Resultat)
+        << un.Service;
+    EXPECT_EQ(ordre, un.Ordre) << un.Service;
+    EXPECT_EQ(ordreDans, un.OrdreDans) << un.Service;
+    EXPECT_EQ(surMatiere, 0u) << un.Service;
+  }
 }
 
 TEST_F(HierarchieServices, AStoredLoopOfParentsEndsTheWalk) {
@@ -180,6 +230,33 @@ TEST_F(HierarchieServices, AStoredLoopOfSubServicesGivesEachTextOnce) {
   // beside A.
   ChangerPere(FServiceB, FServiceB);
   EXPECT_EQ(Texte(FServiceB), "B A");
+}
+
+TEST_F(HierarchieServices, AYearlyAppraisalIsFoundWhateverItsServiceOrWithoutOne) {
+  TypeMetaMatiere meta = Table<TXiMetaMatiere>().NouvelArticle();
+  meta.Libelle = "Sciences";
+  const uint32_t sciences = Table<TXiMetaMatiere>().Creer(meta);
+  TypeNiveau ligneNiveau = Table<TXiNiveau>().NouvelArticle();
+  ligneNiveau.Libelle = "3e";
+  const uint32_t niveau = Table<TXiNiveau>().Creer(ligneNiveau);
+  auto& annuelles = Table<TXiAppreciationAnnuelle>();
+  TypeAppreciationAnnuelle annuelle;
+  annuelle.NumeroEleve = FEleve3A;
+  annuelle.NumeroNiveau = niveau;
+  annuelle.NumeroMetaMatiere = sciences;
+  annuelle.NumeroService = FServiceT;
+  annuelle.Libelle = "Sérieux";
+  const uint32_t duService = annuelles.Creer(annuelle);
+  EXPECT_EQ(annuelles.ChercherParEleveMetaMatiereEtNiveau(FEleve3A, sciences, niveau), duService);
+  EXPECT_EQ(annuelles.ChercherAppreciationAnnuelle(FEleve3A, niveau, sciences, 0), 0u);
+  annuelle.NumeroService = 0;
+  const uint32_t sansService = annuelles.Creer(annuelle);
+  EXPECT_EQ(annuelles.ChercherAppreciationAnnuelle(FEleve3A, niveau, sciences, 0), sansService);
+  EXPECT_EQ(annuelles.ListerParEleve(FEleve3A).size(), 2u);
+  EXPECT_EQ(annuelles.ListerParNiveau(niveau).size(), 2u);
+  EXPECT_TRUE(annuelles.ListerParMetaMatiere(sciences + 1).empty());
+  EXPECT_EQ(annuelles.GetLibelle(duService), "Sérieux");
+  EXPECT_EQ(annuelles.GetLibelle(999), "");
 }
 
 TEST_F(HierarchieServices, ThePredefinedHeadTeachersOpinionsByOrigin) {
