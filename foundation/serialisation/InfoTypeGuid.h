@@ -6,9 +6,21 @@
 #include <boost/describe/class.hpp>
 
 #include "foundation/objet/Guid.h"
+#include "foundation/serialisation/AttributsRTTI.h"
+#include "foundation/serialisation/BaseComparer.h"
 #include "foundation/serialisation/InfoTypeRecord.h"
 
 namespace calvane {
+
+// An index on a GUID field orders its sixteen bytes as they lie in memory.
+struct TComparerGUID : TComparerDecl {
+  static TComparateur_ GetComparateur() { return &TBaseComparer::ComparerTGUID; }
+};
+
+template <>
+struct AttributsRTTI<TGUID> {
+  using DefaultComparer = TComparerGUID;
+};
 
 BOOST_DESCRIBE_STRUCT(TGUID, (), (D1, D2, D3, D4))
 

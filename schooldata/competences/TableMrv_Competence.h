@@ -12,6 +12,8 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiPalier;
+class TXiPilierDeCompetence;
 
 struct TypeElementPilierDeCompetence {
   uint32_t Ident = 0;
@@ -45,16 +47,35 @@ class TXiElementPilierDeCompetence : public TXiMrv<TypeElementPilierDeCompetence
   CALVANE_CLASSE(TXiElementPilierDeCompetence, TXiMrv<TypeElementPilierDeCompetence>)
 
  public:
-  TXiElementPilierDeCompetence();
+  // Keeps the pillars and the stages for its whole life.
+  TXiElementPilierDeCompetence(TXiPilierDeCompetence& APiliers, TXiPalier& APaliers);
+
+  void DeclarerReferencements() override;
+  // An element may change or go as its pillar may.
+  bool ArticleModifiable(uint32_t AElement) override;
+  bool ArticleSupprimable(uint32_t AElement) override;
 
   // 0 when none.
   uint32_t ChercherElement(uint32_t APilier, uint32_t APalier, int32_t AOrdre);
+  // By number.
+  std::vector<uint32_t> ListerElementsDuPilier(uint32_t APilier);
+  std::vector<uint32_t> ListerElementsDuPalier(uint32_t APalier);
+  uint32_t GetPilier(uint32_t AElement) const {
+    return ArticleExiste(AElement) ? Donnees(AElement).NumeroPilierDeCompetence : 0;
+  }
+  uint32_t GetPalier(uint32_t AElement) const {
+    return ArticleExiste(AElement) ? Donnees(AElement).NumeroPalier : 0;
+  }
   // The elements of the pair by order, from order 0 on: an element of
   // negative order is not listed.
   std::vector<uint32_t> ListerElementsDuPilierEtDuPalier(uint32_t APilier, uint32_t APalier);
 
  private:
+  TXiPilierDeCompetence& FPiliers;
+  TXiPalier& FPaliers;
   TIndex* FIndexPilierPalierOrdre;
+  TIndex* FIndexPilier;
+  TIndex* FIndexPalier;
 };
 
 // One competence per element and order, one per referential identifier; a
@@ -66,12 +87,23 @@ class TXiCompetence : public TXiMrv<TypeCompetence> {
   // Keeps the elements for its whole life.
   explicit TXiCompetence(TXiElementPilierDeCompetence& AElements);
 
+  void DeclarerReferencements() override;
+  // A competence may change or go as its element may.
+  bool ArticleModifiable(uint32_t ACompetence) override;
+  bool ArticleSupprimable(uint32_t ACompetence) override;
+
   int32_t PredicatIndexIdLPC(const TypeCompetence& ACompetence) const {
     return ACompetence.IdLPC.empty() ? modeNonIndexe : modeUnique;
   }
 
   // 0 when none.
   uint32_t ChercherCompetence(uint32_t AElement, int32_t AOrdre);
+  uint32_t ChercherParIdCompetence(const std::string& AId);
+  // 0 without a look-up for an empty identifier.
+  uint32_t ChercherParIdLPC(const std::string& AIdLPC);
+  // The pillar and the stage of its element.
+  uint32_t GetPilier(uint32_t ACompetence) const;
+  uint32_t GetPalier(uint32_t ACompetence) const;
   // By order.
   std::vector<uint32_t> ListerCompetencesDeLElement(uint32_t AElement);
   // Element by element in element order, then by order within each.
@@ -80,6 +112,8 @@ class TXiCompetence : public TXiMrv<TypeCompetence> {
  private:
   TXiElementPilierDeCompetence& FElements;
   TIndex* FIndexElementOrdre;
+  TIndex* FIndexIdCompetence;
+  TIndex* FIndexIdLPC;
 };
 
 void EnregistrerTableMrv_Competence(TCatalogueTablesMrv& ACatalogue);

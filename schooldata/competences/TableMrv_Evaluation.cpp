@@ -7,11 +7,69 @@
 namespace calvane {
 
 TXiEvaluation::TXiEvaluation(TXiService& AServices) : FServices(AServices) {
+  FIndexGUID = CreerIndex(true, {"IdentifiantGUID"});
   FIndexServiceLibelle = CreerIndex(false, {"NumeroService", "Libelle"});
   CreerIndex(false, {"!EstExtrait", "NumeroService", "Libelle"});
   FIndexAuteur = CreerIndex(false, {"GenreIndividu", "NumeroIndividu", "Libelle"});
   FIndexRessource = CreerIndex(false, {"GenreRessource", "NumeroRessource"});
-  CreerIndex(false, {"NumeroMatiere"});
+  FIndexMatiere = CreerIndex(false, {"NumeroMatiere"});
+}
+
+void TXiEvaluation::InitialiserNouvelArticle(TypeEvaluation& AEvaluation) const {
+  AEvaluation = TypeEvaluation{};
+  AEvaluation.EstExtrait = true;
+  AEvaluation.IdentifiantGUID = TGUID::Nouveau();
+  AEvaluation.GenreIndividu = GIA_Professeur;
+  AEvaluation.GenreRessource = TypeGenreRessource::Classe;
+}
+
+uint32_t TXiEvaluation::NumeroDuGUID(const TGUID& AGUID) {
+  TypeEvaluation cle;
+  cle.IdentifiantGUID = AGUID;
+  return FIndexGUID->ChercherNumero(cle);
+}
+
+void TXiEvaluation::RendreGUIDUnique(uint32_t AEvaluation, TypeEvaluation& AArticle) {
+  for (uint32_t detenteur = NumeroDuGUID(AArticle.IdentifiantGUID);
+       detenteur != 0 && detenteur != AEvaluation;
+       detenteur = NumeroDuGUID(AArticle.IdentifiantGUID))
+    AArticle.IdentifiantGUID = TGUID::Nouveau();
+}
+
+std::vector<uint32_t> TXiEvaluation::ListerEvaluationsValideesEntre(TDateTime ADebut,
+                                                                    TDateTime AFin) const {
+  std::vector<uint32_t> evaluations;
+  for (uint32_t evaluation : ListeNumeros()) {
+    const TDateTime date = Donnees(evaluation).DateValidation;
+    if (date >= ADebut && date <= AFin) evaluations.push_back(evaluation);
+  }
+  return evaluations;
+}
+
+std::vector<uint32_t> TXiEvaluation::ListerEvaluationsDuServiceValideesEntre(uint32_t AService,
+                                                                             TDateTime ADebut,
+                                                                             TDateTime AFin) {
+  std::vector<uint32_t> evaluations;
+  for (uint32_t evaluation : ListerEvaluationsDuService(AService)) {
+    const TDateTime date = Donnees(evaluation).DateValidation;
+    if (date >= ADebut && date <= AFin) evaluations.push_back(evaluation);
+  }
+  return evaluations;
+}
+
+std::vector<uint32_t> TXiEvaluation::ListerEvaluationsDeMatiere(uint32_t AMatiere) {
+  TypeEvaluation cle;
+  cle.NumeroMatiere = AMatiere;
+  return FIndexMatiere->NumerosPourCle(cle, 1);
+}
+
+uint32_t TXiEvaluation::MatiereDeLEvaluation(uint32_t AEvaluation) const {
+  if (!ArticleExiste(AEvaluation)) return 0;
+  const TypeEvaluation& evaluation = Donnees(AEvaluation);
+  if (evaluation.GenreIndividu == GIA_Personnel) return evaluation.NumeroMatiere;
+  if (evaluation.GenreIndividu == GIA_Professeur)
+    return FServices.GetNumeroMatiere(evaluation.NumeroService);
+  return 0;
 }
 
 std::vector<uint32_t> TXiEvaluation::ListerEvaluationsDeRessource(TypeGenreRessource AGenre,

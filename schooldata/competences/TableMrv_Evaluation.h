@@ -51,6 +51,32 @@ class TXiEvaluation : public TXiMrv<TypeEvaluation> {
   // Keeps the services for its whole life.
   explicit TXiEvaluation(TXiService& AServices);
 
+  // A teacher's evaluation of a class, with a fresh identifier.
+  void InitialiserNouvelArticle(TypeEvaluation& AEvaluation) const override;
+
+  // 0 when none.
+  uint32_t NumeroDuGUID(const TGUID& AGUID);
+  // While another evaluation than AEvaluation holds the record's identifier,
+  // draws a new one: to call before the record is written.
+  void RendreGUIDUnique(uint32_t AEvaluation, TypeEvaluation& AArticle);
+  // Validated on either bound or between them; by number.
+  std::vector<uint32_t> ListerEvaluationsValideesEntre(TDateTime ADebut, TDateTime AFin) const;
+  // The same among the service's, by title.
+  std::vector<uint32_t> ListerEvaluationsDuServiceValideesEntre(uint32_t AService, TDateTime ADebut,
+                                                                TDateTime AFin);
+  std::vector<uint32_t> ListerEvaluationsDeMatiere(uint32_t AMatiere);
+  uint32_t GetService(uint32_t AEvaluation) const {
+    return ArticleExiste(AEvaluation) ? Donnees(AEvaluation).NumeroService : 0;
+  }
+  uint32_t GetIndividu(uint32_t AEvaluation) const {
+    return ArticleExiste(AEvaluation) ? Donnees(AEvaluation).NumeroIndividu : 0;
+  }
+  std::string GetLibelle(uint32_t AEvaluation) const {
+    return ArticleExiste(AEvaluation) ? Donnees(AEvaluation).Libelle : std::string();
+  }
+  // A staff member's subject, the subject field of a teacher's service; 0 otherwise.
+  uint32_t MatiereDeLEvaluation(uint32_t AEvaluation) const;
+
   std::vector<uint32_t> ListerEvaluationsDeRessource(TypeGenreRessource AGenre,
                                                      uint32_t ARessource);
   // By title.
@@ -84,6 +110,8 @@ class TXiEvaluation : public TXiMrv<TypeEvaluation> {
                                                          const std::vector<uint32_t>& AServices);
 
   TXiService& FServices;
+  TIndex* FIndexGUID;
+  TIndex* FIndexMatiere;
   TIndex* FIndexServiceLibelle;
   TIndex* FIndexRessource;
   TIndex* FIndexAuteur;
@@ -114,6 +142,11 @@ class TXiEvaluationHistorique : public TXiMrv<TypeEvaluationHistorique> {
     return ArticleExiste(AEvaluation) &&
            (Donnees(AEvaluation).GenreIndividu == GIA_Personnel ||
             Donnees(AEvaluation).GenreIndividu == GIA_PersonnelHistorique);
+  }
+  // That very author only: co-teaching of an earlier year is not kept.
+  bool EstAuteur(uint32_t AEvaluation, TypeGenreIndividuAuteur AGenre, uint32_t AIndividu) const {
+    return ArticleExiste(AEvaluation) && Donnees(AEvaluation).GenreIndividu == AGenre &&
+           Donnees(AEvaluation).NumeroIndividu == AIndividu;
   }
 };
 

@@ -64,6 +64,9 @@ class TXiNiveauDAcquisition : public TXiMrv<TypeNiveauDAcquisition> {
 
   // 0 for OCNDA_Utilisateur or when the level does not exist.
   uint32_t NiveauDOrigineCreation(TypeOrigineCreationNiveauDAcquisition AOrigine);
+  uint32_t NiveauAcquis() { return NiveauDOrigineCreation(OCNDA_Acquis); }
+  uint32_t NiveauAbsent() { return NiveauDOrigineCreation(OCNDA_Absent); }
+  uint32_t NiveauNonEvalue() { return NiveauDOrigineCreation(OCNDA_NonEvalue); }
 
  private:
   TIndex* FIndexOrdre;

@@ -35,9 +35,25 @@ class TXiRelationClassePilierDeCompetence : public TXiMrv<TypeRelationClassePili
   bool ClasseAvecPilier(uint32_t AClasse, uint32_t APilier) {
     return !ListerRelationsDeLaClasseEtDuPilier(AClasse, APilier).empty();
   }
+  bool ClasseAvecRelation(uint32_t AClasse) { return !ListerRelationsDeLaClasse(AClasse).empty(); }
+  // By stage, then class.
+  std::vector<uint32_t> ListerRelationsDuPilier(uint32_t APilier);
+  std::vector<uint32_t> ListerRelationsDuPilierEtDuPalier(uint32_t APilier, uint32_t APalier);
+  std::vector<uint32_t> ListerRelationsDuPalier(uint32_t APalier);
+  // The class's rows at that stage.
+  std::vector<uint32_t> ListerRelationsDeLaClasseAuPalier(uint32_t AClasse, uint32_t APalier);
+  bool ClasseAvecPalier(uint32_t AClasse, uint32_t APalier) {
+    return !ListerRelationsDeLaClasseAuPalier(AClasse, APalier).empty();
+  }
+  // Without repeats, in the order of the rows.
+  std::vector<uint32_t> ListerClassesDuPilier(uint32_t APilier);
+  std::vector<uint32_t> ListerPiliersDeLaClasse(uint32_t AClasse);
+  std::vector<uint32_t> ListerPaliersDeLaClasseEtDuPilier(uint32_t AClasse, uint32_t APilier);
 
  private:
   TIndex* FIndexClassePilierPalier;
+  TIndex* FIndexPilierPalierClasse;
+  TIndex* FIndexPalier;
 };
 
 void EnregistrerTableMrv_RelationClassePilierDeCompetence(TCatalogueTablesMrv& ACatalogue);

@@ -1,11 +1,13 @@
 #include "schooldata/competences/TableMrv_RelationEvaluationEleve.h"
 
 #include "foundation/collections/EnsembleCardinal.h"
+#include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 
-TXiRelationEvaluationEleve::TXiRelationEvaluationEleve() {
+TXiRelationEvaluationEleve::TXiRelationEvaluationEleve(TXiRelationEvaluationSousItem& ALiens)
+    : FLiens(ALiens) {
   FIndexRelationEleve = CreerIndex(true, {"NumeroRelationEvaluationSousItem", "NumeroEleve"});
   FIndexEleveRelation = CreerIndex(false, {"NumeroEleve", "NumeroRelationEvaluationSousItem"});
   CreerIndex(false, {"NumeroNiveauDAcquisition"});
@@ -39,8 +41,19 @@ std::vector<uint32_t> TXiRelationEvaluationEleve::ListerElevesDeLaRelationESITri
   return eleves.Items();
 }
 
+std::vector<uint32_t> TXiRelationEvaluationEleve::ListerElevesDeLEvaluation(uint32_t AEvaluation) {
+  TypeEnsembleCardinal eleves;
+  for (uint32_t lien : FLiens.ListerRelationsDeLEvaluation(tGE_Evaluation, AEvaluation))
+    for (uint32_t relation : ListerRelationsDeLaRelationESI(lien))
+      eleves.Add(Donnees(relation).NumeroEleve);
+  return eleves.Items();
+}
+
 void EnregistrerTableMrv_RelationEvaluationEleve(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationEvaluationEleve>();
+  ACatalogue.Enregistrer<TXiRelationEvaluationEleve>([](TBaseXi& ABase) {
+    return CreerPossede<TXiRelationEvaluationEleve>(
+        TableDeBase<TXiRelationEvaluationSousItem>(ABase));
+  });
 }
 
 }  // namespace calvane

@@ -12,6 +12,7 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiRelationEvaluationSousItem;
 
 struct TypeRelationEvaluationEleve {
   uint32_t Ident = 0;
@@ -29,7 +30,8 @@ class TXiRelationEvaluationEleve : public TXiMrv<TypeRelationEvaluationEleve> {
   CALVANE_CLASSE(TXiRelationEvaluationEleve, TXiMrv<TypeRelationEvaluationEleve>)
 
  public:
-  TXiRelationEvaluationEleve();
+  // Keeps the evaluations' links for its whole life.
+  explicit TXiRelationEvaluationEleve(TXiRelationEvaluationSousItem& ALiens);
 
   // 0 when none.
   uint32_t ChercherRelation(uint32_t ARelationESI, uint32_t AEleve);
@@ -39,8 +41,11 @@ class TXiRelationEvaluationEleve : public TXiMrv<TypeRelationEvaluationEleve> {
   std::vector<uint32_t> ListerRelationsDeLaRelationESI(uint32_t ARelationESI);
   // The pupils of the link's rows, ascending.
   std::vector<uint32_t> ListerElevesDeLaRelationESITries(uint32_t ARelationESI);
+  // The pupils of every link of a current-year evaluation, ascending.
+  std::vector<uint32_t> ListerElevesDeLEvaluation(uint32_t AEvaluation);
 
  private:
+  TXiRelationEvaluationSousItem& FLiens;
   TIndex* FIndexRelationEleve;
   TIndex* FIndexEleveRelation;
 };

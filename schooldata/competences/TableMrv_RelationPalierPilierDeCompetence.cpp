@@ -1,7 +1,5 @@
 #include "schooldata/competences/TableMrv_RelationPalierPilierDeCompetence.h"
 
-#include <algorithm>
-
 #include "foundation/collections/EnsembleCardinal.h"
 #include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
@@ -11,26 +9,41 @@ namespace calvane {
 
 TXiRelationPalierPilierDeCompetence::TXiRelationPalierPilierDeCompetence(
     TXiPalier& APaliers, TXiPilierDeCompetence& APiliers)
-    : FPaliers(APaliers), FPiliers(APiliers) {}
+    : FPaliers(APaliers), FPiliers(APiliers) {
+  FIndexPalierPilier = CreerIndex(true, {"NumeroPalier", "NumeroPilierDeCompetence"});
+  FIndexPilierPalier = CreerIndex(false, {"NumeroPilierDeCompetence", "NumeroPalier"});
+  FIndexPalierOrdre = CreerIndex(true, {"NumeroPalier", "OrdreDansPalier"});
+  CreerIndexFiltre({"IdLPC"}, &TXiRelationPalierPilierDeCompetence::PredicatIndexIdLPC);
+}
 
 uint32_t TXiRelationPalierPilierDeCompetence::ChercherRelation(uint32_t APalier,
                                                                uint32_t APilier) const {
-  for (uint32_t relation : ListeNumeros()) {
-    const TypeRelationPalierPilierDeCompetence& ligne = Donnees(relation);
-    if (ligne.NumeroPalier == APalier && ligne.NumeroPilierDeCompetence == APilier) return relation;
-  }
-  return 0;
+  TypeRelationPalierPilierDeCompetence cle;
+  cle.NumeroPalier = APalier;
+  cle.NumeroPilierDeCompetence = APilier;
+  return FIndexPalierPilier->ChercherNumero(cle);
+}
+
+uint32_t TXiRelationPalierPilierDeCompetence::ChercherParOrdre(uint32_t APalier,
+                                                               int32_t AOrdre) const {
+  TypeRelationPalierPilierDeCompetence cle;
+  cle.NumeroPalier = APalier;
+  cle.OrdreDansPalier = AOrdre;
+  return FIndexPalierOrdre->ChercherNumero(cle);
 }
 
 std::vector<uint32_t> TXiRelationPalierPilierDeCompetence::ListerRelationsDuPalier(
     uint32_t APalier) const {
-  std::vector<uint32_t> relations;
-  for (uint32_t relation : ListeNumeros())
-    if (Donnees(relation).NumeroPalier == APalier) relations.push_back(relation);
-  std::stable_sort(relations.begin(), relations.end(), [this](uint32_t AGauche, uint32_t ADroite) {
-    return Donnees(AGauche).OrdreDansPalier < Donnees(ADroite).OrdreDansPalier;
-  });
-  return relations;
+  TypeRelationPalierPilierDeCompetence cle;
+  cle.NumeroPalier = APalier;
+  return FIndexPalierOrdre->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiRelationPalierPilierDeCompetence::ListerRelationsDuPilier(
+    uint32_t APilier) const {
+  TypeRelationPalierPilierDeCompetence cle;
+  cle.NumeroPilierDeCompetence = APilier;
+  return FIndexPilierPalier->NumerosPourCle(cle, 1);
 }
 
 std::vector<uint32_t> TXiRelationPalierPilierDeCompetence::ListerPiliersDuPalier(
@@ -40,6 +53,37 @@ std::vector<uint32_t> TXiRelationPalierPilierDeCompetence::ListerPiliersDuPalier
     if (const uint32_t pilier = Donnees(relation).NumeroPilierDeCompetence; pilier != 0)
       piliers.push_back(pilier);
   return piliers;
+}
+
+std::vector<uint32_t> TXiRelationPalierPilierDeCompetence::ListerPiliersOfficielsDuPalier(
+    uint32_t APalier) const {
+  std::vector<uint32_t> piliers;
+  for (uint32_t relation : ListerRelationsDuPalier(APalier)) {
+    const TypeRelationPalierPilierDeCompetence& ligne = Donnees(relation);
+    if (ligne.LectureSeule && ligne.NumeroPilierDeCompetence != 0)
+      piliers.push_back(ligne.NumeroPilierDeCompetence);
+  }
+  return piliers;
+}
+
+std::vector<uint32_t> TXiRelationPalierPilierDeCompetence::ListerRelationsOfficiellesImportees()
+    const {
+  std::vector<uint32_t> relations;
+  for (uint32_t relation : ListeNumeros())
+    if (Donnees(relation).LectureSeule && Donnees(relation).DepuisXML)
+      relations.push_back(relation);
+  return relations;
+}
+
+int32_t TXiRelationPalierPilierDeCompetence::OrdreSuivantDansPalier(uint32_t APalier) const {
+  const std::vector<uint32_t> relations = ListerRelationsDuPalier(APalier);
+  if (relations.empty()) return 1;
+  return Donnees(relations.back()).OrdreDansPalier + 1;
+}
+
+bool TXiRelationPalierPilierDeCompetence::EstAvecValidationDomaine(uint32_t ARelation) const {
+  if (!FAutoriseValidationDomaine || !ArticleExiste(ARelation)) return false;
+  return Donnees(ARelation).AvecValidationDomaine || Donnees(ARelation).LectureSeule;
 }
 
 std::vector<uint32_t> TXiRelationPalierPilierDeCompetence::RelationsDeCodes(

@@ -8,10 +8,21 @@ namespace calvane {
 TXiSousItem::TXiSousItem(TXiCompetence& ACompetences) : FCompetences(ACompetences) {
   CreerIndex(false, {"NumeroCompetence"});
   CreerIndex(true, {"Libelle", "NumeroCompetence"});
-  CreerIndexFiltre({"Code"}, &TXiSousItem::PredicatIndexCode);
+  FIndexCode = CreerIndexFiltre({"Code"}, &TXiSousItem::PredicatIndexCode);
   FIndexCompetenceOrdre = CreerIndex(true, {"NumeroCompetence", "Ordre"});
   CreerIndex(true, {"IdSousItem"});
   CreerIndex(false, {"Ordre"});
+}
+
+void TXiSousItem::DeclarerReferencements() {
+  DeclarerReferencement("NumeroCompetence", &FCompetences, true);
+}
+
+uint32_t TXiSousItem::ChercherParCode(const std::string& ACode) {
+  if (ACode.empty()) return 0;
+  TypeSousItem cle;
+  cle.Code = ACode;
+  return FIndexCode->ChercherNumero(cle);
 }
 
 uint32_t TXiSousItem::ChercherSousItem(uint32_t ACompetence, int32_t AOrdre) {

@@ -41,11 +41,14 @@ class TXiSousItem : public TXiMrv<TypeSousItem> {
   // Keeps the competences for its whole life.
   explicit TXiSousItem(TXiCompetence& ACompetences);
 
+  void DeclarerReferencements() override;
+
   int32_t PredicatIndexCode(const TypeSousItem& ASousItem) const {
     return ASousItem.Code.empty() ? modeNonIndexe : modeUnique;
   }
 
-  // 0 when none.
+  // 0 when none; without a look-up for an empty code.
+  uint32_t ChercherParCode(const std::string& ACode);
   uint32_t ChercherSousItem(uint32_t ACompetence, int32_t AOrdre);
   // By order.
   std::vector<uint32_t> ListerSousItemsDeLaCompetence(uint32_t ACompetence);
@@ -55,6 +58,7 @@ class TXiSousItem : public TXiMrv<TypeSousItem> {
  private:
   TXiCompetence& FCompetences;
   TIndex* FIndexCompetenceOrdre;
+  TIndex* FIndexCode;
 };
 
 void EnregistrerTableMrv_SousItem(TCatalogueTablesMrv& ACatalogue);

@@ -29,7 +29,12 @@ class TXiAHE : public TXiMrv<TypeAHE> {
   CALVANE_CLASSE(TXiAHE, TXiMrv<TypeAHE>)
 
  public:
-  TXiAHE() { FIndexGenreCode = CreerIndex(false, {"Genre", "Code"}); }
+  // One AHE per code and label: two may share a code under different labels.
+  TXiAHE() {
+    CreerIndex(true, {"Code", "Libelle"});
+    CreerIndex(false, {"Libelle", "Genre"});
+    FIndexGenreCode = CreerIndex(false, {"Genre", "Code"});
+  }
 
   // 0 when none of that kind bears that code.
   uint32_t AHEDeCode(TypeGenreAHE AGenre, const std::string& ACode) {

@@ -4,6 +4,33 @@
 
 namespace calvane {
 
+TXiRelationNiveauMetaMatiere::TXiRelationNiveauMetaMatiere() {
+  FIndexMetaMatiereNiveau = CreerIndex(true, {"NumeroMetaMatiere", "NumeroNiveau"});
+  // A level's shown meta-subjects first.
+  CreerIndex(false, {"NumeroNiveau", "!EstAffiche", "Ordre"});
+  FIndexNiveauOrdre = CreerIndex(false, {"NumeroNiveau", "Ordre", "Ident"});
+}
+
+uint32_t TXiRelationNiveauMetaMatiere::ChercherParMetaMatiereEtNiveau(uint32_t AMetaMatiere,
+                                                                      uint32_t ANiveau) {
+  TypeRelationNiveauMetaMatiere cle;
+  cle.NumeroMetaMatiere = AMetaMatiere;
+  cle.NumeroNiveau = ANiveau;
+  return FIndexMetaMatiereNiveau->ChercherNumero(cle);
+}
+
+std::vector<uint32_t> TXiRelationNiveauMetaMatiere::ListerParMetaMatiere(uint32_t AMetaMatiere) {
+  TypeRelationNiveauMetaMatiere cle;
+  cle.NumeroMetaMatiere = AMetaMatiere;
+  return FIndexMetaMatiereNiveau->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiRelationNiveauMetaMatiere::ListerParNiveau(uint32_t ANiveau) {
+  TypeRelationNiveauMetaMatiere cle;
+  cle.NumeroNiveau = ANiveau;
+  return FIndexNiveauOrdre->NumerosPourCle(cle, 1);
+}
+
 void EnregistrerTableMrv_RelationNiveauMetaMatiere(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiRelationNiveauMetaMatiere>();
 }

@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
@@ -24,6 +25,25 @@ BOOST_DESCRIBE_STRUCT(TypeRelationNiveauMetaMatiere, (),
 
 class TXiRelationNiveauMetaMatiere : public TXiMrv<TypeRelationNiveauMetaMatiere> {
   CALVANE_CLASSE(TXiRelationNiveauMetaMatiere, TXiMrv<TypeRelationNiveauMetaMatiere>)
+
+ public:
+  TXiRelationNiveauMetaMatiere();
+
+  // Shown, of order 0; the level is filled in before creation.
+  void InitialiserNouvelArticle(TypeRelationNiveauMetaMatiere& ARelation) const override {
+    ARelation = TypeRelationNiveauMetaMatiere{};
+    ARelation.EstAffiche = true;
+  }
+
+  // 0 when none.
+  uint32_t ChercherParMetaMatiereEtNiveau(uint32_t AMetaMatiere, uint32_t ANiveau);
+  std::vector<uint32_t> ListerParMetaMatiere(uint32_t AMetaMatiere);
+  // By order, then identity.
+  std::vector<uint32_t> ListerParNiveau(uint32_t ANiveau);
+
+ private:
+  TIndex* FIndexMetaMatiereNiveau;
+  TIndex* FIndexNiveauOrdre;
 };
 
 void EnregistrerTableMrv_RelationNiveauMetaMatiere(TCatalogueTablesMrv& ACatalogue);

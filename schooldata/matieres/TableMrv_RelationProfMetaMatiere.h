@@ -5,12 +5,16 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiMetaMatiere;
+class TXiNiveau;
+class TXiProfesseur;
 
 struct TypeRelationProfMetaMatiere {
   uint32_t Ident = 0;
@@ -28,6 +32,29 @@ BOOST_DESCRIBE_STRUCT(TypeRelationProfMetaMatiere, (),
 
 class TXiRelationProfMetaMatiere : public TXiMrv<TypeRelationProfMetaMatiere> {
   CALVANE_CLASSE(TXiRelationProfMetaMatiere, TXiMrv<TypeRelationProfMetaMatiere>)
+
+ public:
+  // Keeps the tables for its whole life.
+  TXiRelationProfMetaMatiere(TXiProfesseur& AProfesseurs, TXiMetaMatiere& AMetaMatieres,
+                             TXiNiveau& ANiveaux);
+
+  void DeclarerReferencements() override;
+
+  // 0 when none.
+  uint32_t ChercherRelation(uint32_t AMetaMatiere, uint32_t ANiveau, uint32_t AProfesseur);
+  // By index order.
+  std::vector<uint32_t> ListerParMetaMatiere(uint32_t AMetaMatiere);
+  std::vector<uint32_t> ListerParNiveau(uint32_t ANiveau);
+  std::vector<uint32_t> ListerParProfesseur(uint32_t AProfesseur);
+
+ private:
+  TXiProfesseur& FProfesseurs;
+  TXiMetaMatiere& FMetaMatieres;
+  TXiNiveau& FNiveaux;
+  TIndex* FIndexCle;
+  TIndex* FIndexMetaMatiere;
+  TIndex* FIndexNiveau;
+  TIndex* FIndexProfesseur;
 };
 
 void EnregistrerTableMrv_RelationProfMetaMatiere(TCatalogueTablesMrv& ACatalogue);

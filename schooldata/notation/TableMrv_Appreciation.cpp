@@ -52,16 +52,57 @@ std::vector<uint32_t> TXiAppreciation::ListerAppreciationsDeLEleveEtDuService(ui
   return FIndexEleveService->NumerosPourCle(cle, 2);
 }
 
+std::vector<uint32_t> TXiAppreciation::ListerAppreciationsDeLaClasse(uint32_t AClasse) {
+  TypeAppreciation cle;
+  cle.NumeroClasse = AClasse;
+  return FIndexClasse->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiAppreciation::ListerAppreciationsDeLEleve(uint32_t AEleve) {
+  TypeAppreciation cle;
+  cle.NumeroEleve = AEleve;
+  return FIndexEleveService->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiAppreciation::ListerAppreciationsDeLaPeriode(uint32_t APeriode) {
+  TypeAppreciation cle;
+  cle.NumeroPeriodeNotation = APeriode;
+  return FIndexPeriode->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiAppreciation::ListerAppreciationsDeLaPeriodeEtDuService(
+    uint32_t APeriode, uint32_t AService) {
+  TypeEnsembleCardinal duService;
+  duService.AddNotSorted(ListerAppreciationsDuService(AService));
+  TypeEnsembleCardinal communes;
+  for (uint32_t appreciation : ListerAppreciationsDeLaPeriode(APeriode))
+    if (duService.Contains(appreciation)) communes.Add(appreciation);
+  return communes.Items();
+}
+
 std::string TXiAppreciation::TexteAppreciation(uint32_t AService, uint32_t AEleve, uint32_t ARang,
                                                uint32_t AClasse, uint32_t APeriode,
                                                bool AAvecSousServices) {
+  TypeEnsembleCardinal vus;
+  return TexteAppreciationSansRetour(AService, AEleve, ARang, AClasse, APeriode, AAvecSousServices,
+                                     vus);
+}
+
+std::string TXiAppreciation::TexteAppreciationSansRetour(uint32_t AService, uint32_t AEleve,
+                                                         uint32_t ARang, uint32_t AClasse,
+                                                         uint32_t APeriode, bool AAvecSousServices,
+                                                         TypeEnsembleCardinal& AVus) {
   std::string texte;
   const uint32_t appreciation = ChercherAppreciation(AEleve, AClasse, AService, APeriode, ARang);
   if (appreciation != 0) texte = std::string(ChaineSansBlancs(Donnees(appreciation).Intitule));
   if (!AAvecSousServices || !FServices.ArticleExiste(AService)) return texte;
+  if (!AVus.Add(AService)) return texte;
   if (!FServices.Donnees(AService).EstEnCoEnseignement && !texte.empty()) return texte;
-  for (uint32_t sousService : FServices.ListerServicesDeSousMatiere(AService))
-    texte += " " + TexteAppreciation(sousService, AEleve, ARang, AClasse, APeriode, true);
+  for (uint32_t sousService : FServices.ListerServicesDeSousMatiere(AService)) {
+    if (AVus.Contains(sousService)) continue;
+    texte += " " +
+             TexteAppreciationSansRetour(sousService, AEleve, ARang, AClasse, APeriode, true, AVus);
+  }
   return texte;
 }
 

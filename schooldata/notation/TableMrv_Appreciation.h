@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/collections/EnsembleCardinal.h"
 #include "schooldata/tables/XiMrv.h"
 #include "schooldata/valeurs/TypeEvolution.h"
 
@@ -53,6 +54,12 @@ class TXiAppreciation : public TXiMrv<TypeAppreciation> {
   // Rows in index order.
   std::vector<uint32_t> ListerAppreciationsDuService(uint32_t AService);
   std::vector<uint32_t> ListerAppreciationsDeLEleveEtDuService(uint32_t AEleve, uint32_t AService);
+  std::vector<uint32_t> ListerAppreciationsDeLaClasse(uint32_t AClasse);
+  std::vector<uint32_t> ListerAppreciationsDeLEleve(uint32_t AEleve);
+  std::vector<uint32_t> ListerAppreciationsDeLaPeriode(uint32_t APeriode);
+  // The rows of the period that are also rows of the service (set).
+  std::vector<uint32_t> ListerAppreciationsDeLaPeriodeEtDuService(uint32_t APeriode,
+                                                                  uint32_t AService);
   // The trimmed text of the row; with AAvecSousServices, a co-taught service
   // or one without text of its own adds, each after one blank, the texts of
   // its sub-subject services.
@@ -60,6 +67,11 @@ class TXiAppreciation : public TXiMrv<TypeAppreciation> {
                                 uint32_t AClasse, uint32_t APeriode, bool AAvecSousServices);
 
  private:
+  // A stored loop of sub-services adds each service's text once.
+  std::string TexteAppreciationSansRetour(uint32_t AService, uint32_t AEleve, uint32_t ARang,
+                                          uint32_t AClasse, uint32_t APeriode,
+                                          bool AAvecSousServices, TypeEnsembleCardinal& AVus);
+
   TXiEleve& FEleves;
   TXiClasse& FClasses;
   TXiService& FServices;

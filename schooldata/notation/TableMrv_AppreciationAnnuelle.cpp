@@ -29,6 +29,46 @@ void TXiAppreciationAnnuelle::DeclarerReferencements() {
   DeclarerReferencement("NumeroService", &FServices, true);
 }
 
+uint32_t TXiAppreciationAnnuelle::ChercherAppreciationAnnuelle(uint32_t AEleve, uint32_t ANiveau,
+                                                               uint32_t AMetaMatiere,
+                                                               uint32_t AService) {
+  TypeAppreciationAnnuelle cle;
+  cle.NumeroEleve = AEleve;
+  cle.NumeroNiveau = ANiveau;
+  cle.NumeroMetaMatiere = AMetaMatiere;
+  cle.NumeroService = AService;
+  return FIndexCle->ChercherNumero(cle);
+}
+
+uint32_t TXiAppreciationAnnuelle::ChercherParEleveMetaMatiereEtNiveau(uint32_t AEleve,
+                                                                      uint32_t AMetaMatiere,
+                                                                      uint32_t ANiveau) {
+  TypeAppreciationAnnuelle cle;
+  cle.NumeroEleve = AEleve;
+  cle.NumeroNiveau = ANiveau;
+  cle.NumeroMetaMatiere = AMetaMatiere;
+  const std::vector<uint32_t> lignes = FIndexEleveNiveauMetaMatiere->NumerosPourCle(cle, 3);
+  return lignes.empty() ? 0 : lignes.front();
+}
+
+std::vector<uint32_t> TXiAppreciationAnnuelle::ListerParEleve(uint32_t AEleve) {
+  TypeAppreciationAnnuelle cle;
+  cle.NumeroEleve = AEleve;
+  return FIndexEleveServiceMetaMatiere->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiAppreciationAnnuelle::ListerParMetaMatiere(uint32_t AMetaMatiere) {
+  TypeAppreciationAnnuelle cle;
+  cle.NumeroMetaMatiere = AMetaMatiere;
+  return FIndexMetaMatiere->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiAppreciationAnnuelle::ListerParNiveau(uint32_t ANiveau) {
+  TypeAppreciationAnnuelle cle;
+  cle.NumeroNiveau = ANiveau;
+  return FIndexNiveau->NumerosPourCle(cle, 1);
+}
+
 std::vector<uint32_t> TXiAppreciationAnnuelle::ListerParEleveEtService(uint32_t AEleve,
                                                                        uint32_t AService) {
   TypeAppreciationAnnuelle cle;

@@ -43,7 +43,21 @@ class TXiAppreciationAnnuelle : public TXiMrv<TypeAppreciationAnnuelle> {
 
   TIndex* IndexCle() const { return FIndexCle; }
 
+  // The row of the full key, 0 when none: service 0 finds only the row
+  // without service.
+  uint32_t ChercherAppreciationAnnuelle(uint32_t AEleve, uint32_t ANiveau, uint32_t AMetaMatiere,
+                                        uint32_t AService);
+  // The first row of the triple, whatever its service; 0 when none.
+  uint32_t ChercherParEleveMetaMatiereEtNiveau(uint32_t AEleve, uint32_t AMetaMatiere,
+                                               uint32_t ANiveau);
+  std::string GetLibelle(uint32_t AAppreciation) const {
+    return ArticleExiste(AAppreciation) ? Donnees(AAppreciation).Libelle : std::string();
+  }
+
   // Rows in index order.
+  std::vector<uint32_t> ListerParEleve(uint32_t AEleve);
+  std::vector<uint32_t> ListerParMetaMatiere(uint32_t AMetaMatiere);
+  std::vector<uint32_t> ListerParNiveau(uint32_t ANiveau);
   std::vector<uint32_t> ListerParEleveEtService(uint32_t AEleve, uint32_t AService);
   std::vector<uint32_t> ListerParService(uint32_t AService);
 

@@ -13,6 +13,20 @@ const std::string_view kLibellesAvisChefDEtablissement[kNombreOriginesAvisChefDE
     "Cas soumis au jury",
     "Défavorable"};
 
+TXiAvisChefDEtablissement::TXiAvisChefDEtablissement() {
+  CreerIndex(true, {"Libelle"});
+  CreerIndex(false, {"Ordre"});
+  FIndexOrigine =
+      CreerIndexFiltre({"OrigineCreation"}, &TXiAvisChefDEtablissement::PredicatIndexOrigine);
+}
+
+uint32_t TXiAvisChefDEtablissement::AvisPredefini(int32_t AOrigine) {
+  if (AOrigine < OCACDE_TresFavorable || AOrigine > OCACDE_Defavorable) return 0;
+  TypeAvisChefDEtablissement cle;
+  cle.OrigineCreation = static_cast<TypeOrigineCreationAvisChefDEtablissement>(AOrigine);
+  return FIndexOrigine->ChercherNumero(cle);
+}
+
 uint32_t TXiAvisChefDEtablissement::AvisDOrigine(
     TypeOrigineCreationAvisChefDEtablissement AOrigine) const {
   for (uint32_t numero : ListeNumeros())

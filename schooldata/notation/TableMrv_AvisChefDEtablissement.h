@@ -47,6 +47,25 @@ class TXiAvisChefDEtablissement : public TXiMrv<TypeAvisChefDEtablissement> {
   CALVANE_CLASSE(TXiAvisChefDEtablissement, TXiMrv<TypeAvisChefDEtablissement>)
 
  public:
+  TXiAvisChefDEtablissement();
+
+  // Only the six predefined opinions enter the origin index.
+  int32_t PredicatIndexOrigine(const TypeAvisChefDEtablissement& AAvis) const {
+    return AAvis.OrigineCreation >= OCACDE_TresFavorable &&
+                   AAvis.OrigineCreation <= OCACDE_Defavorable
+               ? modeUnique
+               : modeNonIndexe;
+  }
+  bool ArticleModifiable(uint32_t AAvis) override { return !EstAvisFixe(AAvis); }
+  bool ArticleSupprimable(uint32_t AAvis) override { return !EstAvisFixe(AAvis); }
+
+  // The predefined opinion of an origin 1..6; 0 for any other value or when
+  // the row is missing.
+  uint32_t AvisPredefini(int32_t AOrigine);
+  std::string GetLibelle(uint32_t AAvis) const {
+    return ArticleExiste(AAvis) ? Donnees(AAvis).Libelle : std::string();
+  }
+
   // 0 when none.
   uint32_t AvisDOrigine(TypeOrigineCreationAvisChefDEtablissement AOrigine) const;
   uint32_t AvisDeLibelle(const std::string& ALibelle) const;
@@ -56,6 +75,7 @@ class TXiAvisChefDEtablissement : public TXiMrv<TypeAvisChefDEtablissement> {
 
  private:
   TypeEnsembleCardinal FAvisFixes;
+  TIndex* FIndexOrigine;
 };
 
 void EnregistrerTableMrv_AvisChefDEtablissement(TCatalogueTablesMrv& ACatalogue);

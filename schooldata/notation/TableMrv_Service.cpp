@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/collections/EnsembleCardinal.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
@@ -326,6 +327,207 @@ std::vector<uint32_t> TXiService::ListerGroupesDuProfesseur(uint32_t AProfesseur
     if (Donnees(numero).NumeroGroupe != 0) groupes.push_back(Donnees(numero).NumeroGroupe);
   TrierSansDoublonsServices(groupes);
   return groupes;
+}
+
+bool TXiService::RessourceDuService(uint32_t AService, TypeGenreRessource& AGenre,
+                                    uint32_t& ANumero) const {
+  AGenre = TypeGenreRessource::Classe;
+  ANumero = 0;
+  if (!ArticleExiste(AService)) return false;
+  const TypeService& service = Donnees(AService);
+  if (service.NumeroGroupe != 0) {
+    AGenre = TypeGenreRessource::Groupe;
+    ANumero = service.NumeroGroupe;
+  } else {
+    ANumero = service.NumeroClasse;
+  }
+  return ANumero != 0;
+}
+
+bool TXiService::GetVolumeHoraire(uint32_t AService, TypeDuree& ADuree) {
+  ADuree = TypeDuree{};
+  if (!ArticleExiste(AService)) return false;
+  const uint32_t source =
+      EstUnServiceDeClasseEtDeGroupe(AService) ? GetServicePere(AService) : AService;
+  if (!ArticleExiste(source)) return false;
+  ADuree = Donnees(source).VolumeHoraire;
+  return true;
+}
+
+std::vector<uint32_t> TXiService::ListerAscendants(uint32_t AService) {
+  TypeEnsembleCardinal ascendants;
+  uint32_t courant = AService;
+  while (ArticleExiste(courant)) {
+    const uint32_t pere = GetServicePere(courant);
+    if (pere == 0 || pere == courant || pere == AService || ascendants.Contains(pere)) break;
+    ascendants.Add(pere);
+    courant = pere;
+  }
+  return ascendants.Items();
+}
+
+std::vector<uint32_t> TXiService::GarderServicesRacines(const std::vector<uint32_t>& AServices) {
+  TypeEnsembleCardinal donnes;
+  donnes.AddNotSorted(AServices);
+  TypeEnsembleCardinal racines;
+  for (uint32_t service : donnes) {
+    bool sousServiceDUnDonne = false;
+    if (EstUnSousService(service))
+      for (uint32_t ascendant : ListerAscendants(service))
+        if (donnes.Contains(ascendant)) {
+          sousServiceDUnDonne = true;
+          break;
+        }
+    if (!sousServiceDUnDonne) racines.Add(service);
+  }
+  return racines.Items();
+}
+
+std::vector<uint32_t> TXiService::ListerServicesFils(uint32_t AService) {
+  std::vector<uint32_t> fils = ListerServicesDeSousMatiere(AService);
+  for (uint32_t sousService : ListerSousServices(AService)) fils.push_back(sousService);
+  return fils;
+}
+
+std::vector<uint32_t> TXiService::ListerServicesFilsDuProfesseur(uint32_t AService,
+                                                                 uint32_t AProfesseur) {
+  TypeEnsembleCardinal fils;
+  for (uint32_t service : ListerServicesFils(AService))
+    if (Donnees(service).NumeroProfesseur == AProfesseur) fils.Add(service);
+  return fils.Items();
+}
+
+std::vector<uint32_t> TXiService::ListerServicesDeSousMatiereDuProfesseur(uint32_t AService,
+                                                                          uint32_t AProfesseur) {
+  TypeEnsembleCardinal services;
+  for (uint32_t service : ListerServicesDeSousMatiere(AService))
+    if (Donnees(service).NumeroProfesseur == AProfesseur) services.Add(service);
+  return services.Items();
+}
+
+std::vector<uint32_t> TXiService::ListerServicesRattachement(uint32_t AService) {
+  TypeEnsembleCardinal rattachements;
+  if (!ArticleExiste(AService)) return {};
+  if (EstUnServiceDeGroupe(AService)) {
+    for (uint32_t sousService : ListerSousServices(AService))
+      if (const uint32_t rattachement = GetServiceRattachement(sousService); rattachement != 0)
+        rattachements.Add(rattachement);
+  } else if (const uint32_t rattachement = GetServiceRattachement(AService); rattachement != 0) {
+    rattachements.Add(rattachement);
+  }
+  return rattachements.Items();
+}
+
+uint32_t TXiService::GetMetaMatiere(uint32_t AService) const {
+  const uint32_t matiere = GetMatiere(AService);
+  return FMatieres.ArticleExiste(matiere) ? FMatieres.Donnees(matiere).NumeroMetaMatiere : 0;
+}
+
+bool TXiService::LireServicePere(uint32_t AService, TypeService& AArticle) {
+  const uint32_t pere = GetServicePere(AService);
+  AArticle = ArticleExiste(pere) ? Donnees(pere) : TypeService{};
+  return ArticleExiste(pere);
+}
+
+bool TXiService::GetRegroupement(uint32_t AService, uint32_t& AOrdre, uint32_t& ASurMatiere,
+                                 uint32_t& AOrdreDans) {
+  AOrdre = ASurMatiere = AOrdreDans = 0;
+  if (!ArticleExiste(AService) || Donnees(AService).NumeroClasse == 0) return false;
+  uint32_t source = 0;
+  if (Donnees(AService).GenreService == GS_Matiere) {
+    source = AService;
+  } else {
+    const uint32_t pere = GetServicePere(AService);
+    if (ArticleExiste(pere) && Donnees(pere).NumeroClasse != 0 &&
+        Donnees(pere).GenreService == GS_Matiere)
+      source = pere;
+    else
+      source =
+          ServiceDeMatiereDansClasse(GetServiceDeMatiere(AService), Donnees(AService).NumeroClasse);
+  }
+  if (ArticleExiste(source)) {
+    AOrdre = Donnees(source).OrdreRegroupement;
+    ASurMatiere = Donnees(source).NumeroSurMatiere;
+    AOrdreDans = Donnees(source).OrdreDansRegroupement;
+  }
+  return true;
+}
+
+std::vector<uint32_t> TXiService::ListerServicesDeMatiereDeClasse(uint32_t AClasse,
+                                                                  bool AAvecGroupes) {
+  std::vector<uint32_t> services;
+  for (uint32_t service : ListerServicesDeClasse(AClasse, AAvecGroupes))
+    if (Donnees(service).GenreService == GS_Matiere) services.push_back(service);
+  return services;
+}
+
+std::vector<uint32_t> TXiService::ListerServicesDeGroupeEtClasse(uint32_t AGroupe, uint32_t AClasse,
+                                                                 bool AAvecSousServices) {
+  TypeService cle;
+  cle.NumeroGroupe = AGroupe;
+  cle.NumeroClasse = AClasse;
+  std::vector<uint32_t> services;
+  for (uint32_t service : FIndexGroupe->NumerosPourCle(cle, 2))
+    if (AAvecSousServices || Donnees(service).GenreService == GS_Matiere)
+      services.push_back(service);
+  return services;
+}
+
+std::vector<uint32_t> TXiService::ListerServicesParMatiereEtGenre(uint32_t AMatiere,
+                                                                  TypeGenreService AGenre) {
+  TypeService cle;
+  cle.GenreService = AGenre;
+  cle.NumeroMatiere = AMatiere;
+  return FIndexCle->NumerosPourCle(cle, 2);
+}
+
+std::vector<uint32_t> TXiService::ListerServicesDuGenre(TypeGenreService AGenre) {
+  TypeService cle;
+  cle.GenreService = AGenre;
+  return FIndexCle->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiService::ListerServicesDeSurMatiere(uint32_t ASurMatiere) {
+  TypeService cle;
+  cle.NumeroSurMatiere = ASurMatiere;
+  return FIndexSurMatiere->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiService::ListerSousServicesDeClasseEtDeGroupe() {
+  TypeEnsembleCardinal services;
+  for (uint32_t service : ListerServicesDuGenre(GS_SousMatiere))
+    if (EstUnServiceDeClasseEtDeGroupe(service)) services.Add(service);
+  return services.Items();
+}
+
+std::vector<uint32_t> TXiService::ListerServicesDeMatiereDuProfesseur(uint32_t AProfesseur) {
+  TypeEnsembleCardinal services;
+  for (uint32_t service : ListerServicesDuProfesseurAvecCoEnseignement(AProfesseur)) {
+    const uint32_t deMatiere =
+        Donnees(service).GenreService == GS_SousMatiere ? GetServiceDeMatiere(service) : service;
+    if (deMatiere != 0) services.Add(deMatiere);
+  }
+  return services.Items();
+}
+
+std::vector<uint32_t> TXiService::ListerServicesDuProfesseurPourMatiere(uint32_t AProfesseur,
+                                                                        uint32_t AMatiere) {
+  std::vector<uint32_t> services;
+  for (uint32_t service : ListerServicesDeProfesseur(AProfesseur))
+    if (Donnees(service).NumeroMatiere == AMatiere) services.push_back(service);
+  return services;
+}
+
+std::vector<uint32_t> TXiService::ListerServicesDuProfesseurDansClasse(
+    uint32_t AProfesseur, uint32_t AClasse, bool AParentPourClasseEtGroupe) {
+  std::vector<uint32_t> services;
+  for (uint32_t service : ListerServicesDuProfesseurAvecCoEnseignement(AProfesseur)) {
+    if (Donnees(service).NumeroClasse != AClasse) continue;
+    services.push_back(AParentPourClasseEtGroupe && EstUnServiceDeClasseEtDeGroupe(service)
+                           ? GetServicePere(service)
+                           : service);
+  }
+  return services;
 }
 
 void EnregistrerTableMrv_Service(TCatalogueTablesMrv& ACatalogue) {

@@ -171,6 +171,86 @@ class TXiService : public TXiMrv<TypeService> {
   std::vector<uint32_t> ListerClassesDuProfesseur(uint32_t AProfesseur, bool ASansGroupes);
   std::vector<uint32_t> ListerGroupesDuProfesseur(uint32_t AProfesseur);
 
+  // The group (kind Groupe) when there is one, else the class (kind Classe);
+  // false when neither.
+  bool RessourceDuService(uint32_t AService, TypeGenreRessource& AGenre, uint32_t& ANumero) const;
+  // The volume of the service, that of its parent for a class-and-group
+  // service; 0 when missing.
+  bool GetVolumeHoraire(uint32_t AService, TypeDuree& ADuree);
+  // The teacher is the service's own teacher and the service is co-taught.
+  bool EstProfesseurTitulaireEnCoEnseignement(uint32_t AService, uint32_t AProfesseur) const {
+    return ArticleExiste(AService) && Donnees(AService).NumeroProfesseur == AProfesseur &&
+           Donnees(AService).EstEnCoEnseignement;
+  }
+  // Parent, parent's parent, ... up to a service that is its own parent or
+  // has none (set). A stored loop of parents ends the walk at the first
+  // service met twice.
+  std::vector<uint32_t> ListerAscendants(uint32_t AService);
+  // The given services less every sub-service with an ascendant among them (set).
+  std::vector<uint32_t> GarderServicesRacines(const std::vector<uint32_t>& AServices);
+  // Its sub-subject services, then its sub-services of its own genre.
+  std::vector<uint32_t> ListerServicesFils(uint32_t AService);
+  std::vector<uint32_t> ListerServicesFilsDeMatiere(uint32_t AService) {
+    return ListerServicesFils(GetServiceDeMatiere(AService));
+  }
+  // Those of a teacher (sets).
+  std::vector<uint32_t> ListerServicesFilsDuProfesseur(uint32_t AService, uint32_t AProfesseur);
+  std::vector<uint32_t> ListerServicesFilsDeMatiereDuProfesseur(uint32_t AService,
+                                                                uint32_t AProfesseur) {
+    return ListerServicesFilsDuProfesseur(GetServiceDeMatiere(AService), AProfesseur);
+  }
+  std::vector<uint32_t> ListerServicesDeSousMatiereDuProfesseur(uint32_t AService,
+                                                                uint32_t AProfesseur);
+  int32_t NombreServicesDeSousMatiere(uint32_t AService) {
+    return static_cast<int32_t>(ListerServicesDeSousMatiere(AService).size());
+  }
+  // For a group service the attached services of its sub-services, else its
+  // own attached service (set).
+  std::vector<uint32_t> ListerServicesRattachement(uint32_t AService);
+  bool AUnServiceRattachement(uint32_t AService) {
+    return !ListerServicesRattachement(AService).empty();
+  }
+
+  // The sub-subject service of that key; false when none.
+  bool ChercherSousService(uint32_t ASousMatiere, uint32_t AClasse, uint32_t AGroupe,
+                           uint32_t AProfesseur, uint32_t& AService) {
+    AService = ChercherService(GS_SousMatiere, ASousMatiere, AClasse, AGroupe, AProfesseur);
+    return AService != 0;
+  }
+  uint32_t GetMetaMatiere(uint32_t AService) const;
+  // The parent's row; false (and the empty row) when there is none.
+  bool LireServicePere(uint32_t AService, TypeService& AArticle);
+  // The grouping orders and subject group of a class service, those of its
+  // subject service for a sub-subject service; false without a class.
+  bool GetRegroupement(uint32_t AService, uint32_t& AOrdre, uint32_t& ASurMatiere,
+                       uint32_t& AOrdreDans);
+  // Lists in index order.
+  std::vector<uint32_t> ListerServicesDeMatiereDeClasse(uint32_t AClasse, bool AAvecGroupes);
+  std::vector<uint32_t> ListerServicesDeGroupeEtClasse(uint32_t AGroupe, uint32_t AClasse,
+                                                       bool AAvecSousServices);
+  std::vector<uint32_t> ListerServicesParMatiereEtGenre(uint32_t AMatiere, TypeGenreService AGenre);
+  std::vector<uint32_t> ListerServicesDeLaMatiere(uint32_t AMatiere) {
+    return ListerServicesParMatiereEtGenre(AMatiere, GS_Matiere);
+  }
+  std::vector<uint32_t> ListerServicesDeLaSousMatiere(uint32_t ASousMatiere) {
+    return ListerServicesParMatiereEtGenre(ASousMatiere, GS_SousMatiere);
+  }
+  std::vector<uint32_t> ListerServicesDuGenre(TypeGenreService AGenre);
+  std::vector<uint32_t> ListerServicesDeSurMatiere(uint32_t ASurMatiere);
+  // Every sub-subject service with both a class and a group (set).
+  std::vector<uint32_t> ListerSousServicesDeClasseEtDeGroupe();
+  // The previous set of the teacher, each sub-subject service replaced by its
+  // top subject service (set).
+  std::vector<uint32_t> ListerServicesDeMatiereDuProfesseur(uint32_t AProfesseur);
+  // The teacher's own services of that subject field, in index order.
+  std::vector<uint32_t> ListerServicesDuProfesseurPourMatiere(uint32_t AProfesseur,
+                                                              uint32_t AMatiere);
+  // The services of the teacher with co-teaching whose class is AClasse; with
+  // AParentPourClasseEtGroupe a class-and-group service gives its parent
+  // (repeats possible).
+  std::vector<uint32_t> ListerServicesDuProfesseurDansClasse(uint32_t AProfesseur, uint32_t AClasse,
+                                                             bool AParentPourClasseEtGroupe);
+
   TIndex* IndexCle() const { return FIndexCle; }
 
  private:

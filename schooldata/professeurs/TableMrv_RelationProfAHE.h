@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "foundation/temps/Duree.h"
 #include "schooldata/tables/XiMrv.h"
@@ -11,11 +12,11 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiAHE;
 class TXiProfesseur;
 
 struct TypeRelationProfAHE {
   uint32_t Ident = 0;
-  // A row of the additional-duty table, which this program does not hold yet.
   uint32_t NumeroAHE = 0;
   uint32_t NumeroProfesseur = 0;
   TypeDuree DureeAHE;
@@ -26,12 +27,22 @@ class TXiRelationProfAHE : public TXiMrv<TypeRelationProfAHE> {
   CALVANE_CLASSE(TXiRelationProfAHE, TXiMrv<TypeRelationProfAHE>)
 
  public:
-  explicit TXiRelationProfAHE(TXiProfesseur& AProfesseurs) : FProfesseurs(AProfesseurs) {}
+  // Keeps the teachers and the AHE for its whole life.
+  TXiRelationProfAHE(TXiProfesseur& AProfesseurs, TXiAHE& AAHE);
 
   void DeclarerReferencements() override;
+  // The empty teacher holds no AHE.
+  void DeclarerValeursInterdites() override;
+
+  // By index order.
+  std::vector<uint32_t> ListerParProfesseur(uint32_t AProfesseur);
+  std::vector<uint32_t> ListerParAHE(uint32_t AAHE);
 
  private:
   TXiProfesseur& FProfesseurs;
+  TXiAHE& FAHE;
+  TIndex* FIndexProfesseurAHE;
+  TIndex* FIndexAHE;
 };
 
 void EnregistrerTableMrv_RelationProfAHE(TCatalogueTablesMrv& ACatalogue);

@@ -281,7 +281,10 @@ class TXiBulletin : public TXiMrv<TypeBulletin> {
   explicit TXiBulletin(TXiEntete& AEntetes);
 
   void DeclarerReferencements() override;
+  void InitialiserNouvelArticle(TypeBulletin& ABulletin) const override;
   void Vider() override;
+  bool ArticleModifiable(uint32_t ABulletin) override { return !EstBulletinFixe(ABulletin); }
+  bool ArticleSupprimable(uint32_t ABulletin) override { return !EstBulletinFixe(ABulletin); }
   // At most one model per predefined origin.
   int32_t PredicatIndexOrigine(const TypeBulletin& ABulletin) const;
 
@@ -293,6 +296,21 @@ class TXiBulletin : public TXiMrv<TypeBulletin> {
   bool EstBulletinFixe(uint32_t ABulletin) const { return FBulletinsFixes.Contains(ABulletin); }
   uint32_t BulletinStandard() const { return FBulletinStandard; }
   void SetBulletinStandard(uint32_t ABulletin) { FBulletinStandard = ABulletin; }
+
+  // Whether the teachers' appraisal column ARang (1..3) is shown; false for
+  // any other rank or a missing model.
+  bool AfficherAppreciation(uint32_t ABulletin, uint32_t ARang) const;
+  bool AfficherAppreciationGenerale(uint32_t ABulletin, TypeAppreciationGenerale AGenre) const {
+    return ArticleExiste(ABulletin) && Donnees(ABulletin).AppreciationsGenerales[AGenre].Affiche;
+  }
+  // How many of the three columns are shown.
+  int32_t NombreAppreciationsAffichees(uint32_t ABulletin) const;
+  bool EstBulletinAvecECTS(uint32_t ABulletin) const {
+    return ArticleExiste(ABulletin) && Donnees(ABulletin).AfficherECTS;
+  }
+  // The name of the standard model, case ignored in the user's locale, blanks
+  // kept: older bases knew the standard model by its name only.
+  static bool EstNomStandard(std::string_view ANom);
 
  private:
   TXiEntete& FEntetes;

@@ -1,20 +1,32 @@
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
 
+#include "foundation/texte/Chaine.h"
+#include "platform/texte/ComparaisonLocale.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 
 TXiMaquetteReleve::TXiMaquetteReleve() {
   FIndexLibelle = CreerIndex(true, {"Libelle"});
-  FIndexOrigine = CreerIndex(false, {"OrigineCreation"});
+  FIndexOrigine = CreerIndexFiltre({"OrigineCreation"}, &TXiMaquetteReleve::PredicatIndexOrigine);
   FIndexEntete = CreerIndex(false, {"NumeroEntete"});
 }
 
 uint32_t TXiMaquetteReleve::ChercherParOrigine(TypeOrigineCreationMaquetteReleve AOrigine) {
+  if (AOrigine != OCMR_Pre_Standard) return 0;
   TypeMaquetteReleve cle;
   cle.OrigineCreation = AOrigine;
-  const std::vector<uint32_t> numeros = FIndexOrigine->NumerosPourCle(cle);
-  return numeros.empty() ? 0 : numeros.front();
+  return FIndexOrigine->ChercherNumero(cle);
+}
+
+bool TXiMaquetteReleve::EstNomStandard(std::string_view ANom) {
+  // Every character up to the blank (control characters too) is trimmed.
+  size_t debut = 0;
+  size_t fin = ANom.size();
+  while (debut < fin && static_cast<unsigned char>(ANom[debut]) <= ' ') ++debut;
+  while (fin > debut && static_cast<unsigned char>(ANom[fin - 1]) <= ' ') --fin;
+  return ComparerChainesSelon(ANom.substr(debut, fin - debut), "Standard",
+                              kComparaisonIgnorerCasse) == 0;
 }
 
 uint32_t TXiMaquetteReleve::ChercherParLibelle(const std::string& ALibelle) {

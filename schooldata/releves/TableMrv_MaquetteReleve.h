@@ -134,6 +134,20 @@ class TXiMaquetteReleve : public TXiMrv<TypeMaquetteReleve> {
     MaquetteStandard = 0;
   }
 
+  // At most one standard template.
+  int32_t PredicatIndexOrigine(const TypeMaquetteReleve& AMaquette) const {
+    return AMaquette.OrigineCreation == OCMR_Pre_Standard ? modeUnique : modeNonIndexe;
+  }
+  // The standard template is kept whatever the users ask.
+  bool ArticleModifiable(uint32_t AMaquette) override { return !EstStandard(AMaquette); }
+  bool ArticleSupprimable(uint32_t AMaquette) override { return !EstStandard(AMaquette); }
+  bool EstStandard(uint32_t AMaquette) const {
+    return ArticleExiste(AMaquette) && Donnees(AMaquette).OrigineCreation == OCMR_Pre_Standard;
+  }
+  // The name of the standard template, blanks around it and case ignored:
+  // older bases knew it by its name only.
+  static bool EstNomStandard(std::string_view ANom);
+
   // 0 when none.
   uint32_t ChercherParOrigine(TypeOrigineCreationMaquetteReleve AOrigine);
   uint32_t ChercherParLibelle(const std::string& ALibelle);

@@ -334,6 +334,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_EtablissementBase(catalogue);
   EnregistrerTableMrv_AHE(catalogue);
   EnregistrerTableMrv_PilierDeCompetence(catalogue);
+  EnregistrerTableMrv_Palier(catalogue);
   EnregistrerTableMrv_Site(catalogue);
   EnregistrerTableMrv_Salle(catalogue);
   EnregistrerTableMrv_RelationSalles(catalogue);
@@ -464,11 +465,11 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationClassePilierDeCompetence(catalogue);
   EnregistrerTableMrv_RelationEleveElementPilier(catalogue);
   EnregistrerTableMrv_RelationElevePilierDeCompetence(catalogue);
-  EnregistrerTableMrv_RelationEvaluationEleve(catalogue);
   EnregistrerTableMrv_RelationExamenScolaireMetaMatiere(catalogue);
   EnregistrerTableMrv_RelationEleveCompetence(catalogue);
   EnregistrerTableMrv_RelationEleveSousItem(catalogue);
   EnregistrerTableMrv_RelationEvaluationSousItem(catalogue);
+  EnregistrerTableMrv_RelationEvaluationEleve(catalogue);
   EnregistrerTableMrv_Recreation(catalogue);
   EnregistrerTableMrv_StructureClassePrev(catalogue);
   EnregistrerTableMrv_StructurePRV(catalogue);
@@ -554,7 +555,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_AvisChefDEtablissement(catalogue);
   EnregistrerTableMrv_AvisOrientation(catalogue);
   EnregistrerTableMrv_Bourse(catalogue);
-  EnregistrerTableMrv_Palier(catalogue);
   EnregistrerTableMrv_PoleDisciplinaire(catalogue);
   EnregistrerTableMrv_ExecutionQCM(catalogue);
   // The canteen's daily control.

@@ -33,6 +33,9 @@ class RequetesAppreciationTest : public ::testing::Test, public essai::TBaseXiMr
     FPeriode = Table<TXiPeriodeNotation>().Creer(periode);
     TypeBulletin bulletin = Table<TXiBulletin>().NouvelArticle();
     bulletin.Nom = "B";
+    // A template that shows nothing until a case shows some columns.
+    for (auto& colonne : bulletin.Appreciations) colonne.Affiche = false;
+    for (auto& generale : bulletin.AppreciationsGenerales.Elements) generale.Affiche = false;
     FBulletin = Table<TXiBulletin>().Creer(bulletin);
     auto& relations = Table<TXiRelationPeriodeNotationClasse>();
     TypeRelationPeriodeNotationClasse relation = relations.NouvelArticle();

@@ -161,6 +161,10 @@ TEST_F(RequetesBulletinTest, AnOrientationShowsWhenTheTemplateAndThePeriodHoldIt
   TypeBulletin bulletin = Table<TXiBulletin>().Donnees(FB1);
   bulletin.OrientationVisible[CO_AvisConseil] = true;
   Table<TXiBulletin>().Modifier(FB1, bulletin);
+  // A new template shows the council's opinion: B2 is made to hide it.
+  bulletin = Table<TXiBulletin>().Donnees(FB2);
+  bulletin.OrientationVisible[CO_AvisConseil] = false;
+  Table<TXiBulletin>().Modifier(FB2, bulletin);
   EXPECT_TRUE(Bulletins().OrientationVisible(FB1, trimestre2, CO_AvisConseil));
   EXPECT_FALSE(Bulletins().OrientationVisible(FB2, trimestre2, CO_AvisConseil));
   EXPECT_FALSE(Bulletins().OrientationVisible(FB1, FAutomne, CO_AvisConseil))

@@ -76,6 +76,7 @@ class RequetesVisuNotationTest : public ::testing::Test, public essai::TBaseXiMr
     palier.Code = ACode;
     palier.Libelle = "Palier " + ACode;
     palier.EquivalenceCadreEuropeen = std::move(AEquivalence);
+    palier.Ordre = static_cast<int32_t>(FIdents) + 1;  // one stage per order
     return Ligne<TXiPalier>(palier);
   }
   // A competence of order 3 in an element of order 2 of the pillar.

@@ -13,6 +13,8 @@
 #include "schooldata/classes/ServiceClasse.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/competences/TableMrv_Competence.h"
+#include "schooldata/competences/TableMrv_Palier.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_SousItem.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/eleves/ServiceEleve.h"
@@ -306,10 +308,20 @@ class TSousItemsEssai : public TObjetInterfacable, public virtual IServiceSousIt
 TEST(ConvertisseursBaseMrv, TheCertificatesSubItemsMoveToTheirCompetence) {
   essai::TBaseXiMrvEssai essai;
   auto& competences = essai.Table<TXiCompetence>();
+  // A competence belongs to an element of a pillar at a stage.
+  TypePilierDeCompetence pilier = essai.Table<TXiPilierDeCompetence>().NouvelArticle();
+  pilier.Code = pilier.Libelle = "INFCOM";
+  TypePalier palier;
+  palier.Code = palier.Libelle = "P3";
+  TypeElementPilierDeCompetence element;
+  element.NumeroPilierDeCompetence = essai.Table<TXiPilierDeCompetence>().Creer(pilier);
+  element.NumeroPalier = essai.Table<TXiPalier>().Creer(palier);
+  const uint32_t numeroElement = essai.Table<TXiElementPilierDeCompetence>().Creer(element);
   // Each row takes its own order and referential identifier, which are unique.
   int32_t ordre = 0;
   const auto competence = [&](const char* ACode) {
     TypeCompetence article = competences.NouvelArticle();
+    article.NumeroElementPilierDeCompetence = numeroElement;
     article.CodeReference = ACode;
     article.IdCompetence = ACode;
     article.Ordre = ++ordre;

@@ -70,8 +70,11 @@ class ListePiliersTest : public ::testing::Test {
     // An element of another level is not this page's.
     auto& elements = TableDeBase<TXiElementPilierDeCompetence>(*FBase);
     TypeElementPilierDeCompetence autre = elements.NouvelArticle();
+    TypePalier autrePalier = paliers.NouvelArticle();
+    autrePalier.Code = "P4";
+    autrePalier.Libelle = "Palier 4";
     autre.NumeroPilierDeCompetence = FFrancais;
-    autre.NumeroPalier = FPalier + 100;
+    autre.NumeroPalier = paliers.Creer(autrePalier);
     autre.Libelle = "Autre palier";
     elements.Creer(autre);
     FCompetenceFrancais = Competence(elementFrancais, "Lire seul", "C1");
