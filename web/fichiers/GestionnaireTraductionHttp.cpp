@@ -39,8 +39,18 @@ void TGestionnaireTraductionHttp::AjouterTraduction(const std::string& ACle,
   };
   std::string texte = ATexte;
   remplacer(texte, "\r\n", "<br>");
+  // A line break left alone, or a line or paragraph separator, would end the script's string.
+  remplacer(texte, "\r", "\\r");
+  remplacer(texte, "\n", "\\n");
+  remplacer(texte, "\u2028", "\\u2028");
+  remplacer(texte, "\u2029", "\\u2029");
   remplacer(texte, "\"", "\\\"");
   remplacer(texte, "\\\\\"", "\\\"");
+  // An odd run of backslashes at the end would escape the closing quote; every other backslash
+  // stays as written, since the texts carry escapes of their own.
+  size_t barres = 0;
+  while (barres < texte.size() && texte[texte.size() - 1 - barres] == '\\') ++barres;
+  if (barres % 2 == 1) texte += '\\';
   FPage += "GTraductions.add(\"" + ACle + "\", \"" + texte + "\");\r\n";
 }
 

@@ -37,7 +37,8 @@ class TGestionnaireTraductionHttp {
   virtual void RemplirPage(uint32_t AGenreEspace) = 0;
 
   TypeValeurTraduction GetValeurTraduction(uint32_t AGenreEspace);
-  // Appends the line of one text: CR LF as "<br>", quotes escaped once.
+  // Appends the line of one text: CR LF as "<br>", quotes escaped once, the other line breaks
+  // escaped, a last odd backslash doubled.
   void AjouterTraduction(const std::string& ACle, const std::string& ATexte);
   void GetListeFichiersJs(uint32_t AGenreEspace, std::set<std::string>& AListe);
   // The texts that every web client shares, by the scripts that the space loads.
