@@ -9,6 +9,7 @@
 #include "foundation/texte/ChaineRessource.h"
 #include "foundation/texte/Format.h"
 #include "foundation/texte/Hachage.h"
+#include "schooldata/fichiers/ResultatFichierExterne.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
@@ -19,11 +20,14 @@ constexpr TChaineRessource kSCheminFichierExterneRefuse{"FichierExterne_SCheminR
                                                         "Chemin de fichier externe refusé : %s"};
 constexpr TChaineRessource kSGenreFichierExterneInconnu{"FichierExterne_SGenreInconnu", 77001,
                                                         "Genre de fichier externe inconnu : %s"};
-constexpr TChaineRessource kSFichierExterneIllisible{"FichierExterne_SFichierIllisible", 77002,
-                                                     "Lecture du fichier externe impossible : %s"};
-constexpr TChaineRessource kSFichierExterneModifie{
-    "FichierExterne_SFichierModifie", 77003,
-    "Le fichier externe ne correspond pas à sa taille ou à sa somme de contrôle : %s"};
+// A checksum recorded in lower case describes the same content.
+bool ChecksumEgal(const std::string& ACalcule, const std::string& AEnregistre) {
+  return std::equal(ACalcule.begin(), ACalcule.end(), AEnregistre.begin(), AEnregistre.end(),
+                    [](char AGauche, char ADroite) {
+                      return std::toupper(static_cast<unsigned char>(AGauche)) ==
+                             std::toupper(static_cast<unsigned char>(ADroite));
+                    });
+}
 
 bool LireFichierExterneEntier(const std::string& AChemin, std::string& AOctets) {
   try {
@@ -156,14 +160,8 @@ bool TXiFichierExterne::FichierPhysiqueAJour(uint32_t ANumero, bool& AIdentique)
   std::string octets;
   if (!LireFichierExterneEntier(chemin, octets)) return false;
   const TypeFichierExterne& fichier = Donnees(ANumero);
-  // A checksum recorded in lower case describes the same content.
-  const std::string checksum = ChecksumOctets(octets);
   AIdentique = static_cast<int64_t>(octets.size()) == fichier.Taille &&
-               std::equal(checksum.begin(), checksum.end(), fichier.Checksum.begin(),
-                          fichier.Checksum.end(), [](char A, char B) {
-                            return std::toupper(static_cast<unsigned char>(A)) ==
-                                   std::toupper(static_cast<unsigned char>(B));
-                          });
+               ChecksumEgal(ChecksumOctets(octets), fichier.Checksum);
   return true;
 }
 
@@ -173,17 +171,27 @@ bool TXiFichierExterne::FichierPhysiquePresent(uint32_t ANumero) const {
 }
 
 std::unique_ptr<TMemoryStream> TXiFichierExterne::LireFluxFichier(uint32_t ANumero) const {
-  const std::string chemin = CheminPhysique(ANumero);
-  std::string octets;
-  if (!LireFichierExterneEntier(chemin, octets))
-    throw Exception(Formater(ChaineRessource(kSFichierExterneIllisible), {chemin}));
-  const TypeFichierExterne& fichier = Donnees(ANumero);
-  if (static_cast<int64_t>(octets.size()) != fichier.Taille ||
-      ChecksumOctets(octets) != fichier.Checksum)
-    throw Exception(Formater(ChaineRessource(kSFichierExterneModifie), {chemin}));
-  auto flux = std::make_unique<TMemoryStream>(octets);
-  flux->SetPosition(0);
-  return flux;
+  if (!ArticleExiste(ANumero))
+    TResultatFichierExterne::LeverResultat(CRFEX_ArticleInexistant, std::to_string(ANumero));
+  std::string chemin;
+  try {
+    chemin = CheminPhysique(ANumero);
+    std::string octets;
+    if (!LireFichierExterneEntier(chemin, octets))
+      TResultatFichierExterne::LeverResultat(CRFEX_ErreurCopieFlux, chemin);
+    const TypeFichierExterne& fichier = Donnees(ANumero);
+    if (static_cast<int64_t>(octets.size()) != fichier.Taille ||
+        !ChecksumEgal(ChecksumOctets(octets), fichier.Checksum))
+      TResultatFichierExterne::LeverResultat(CRFEX_FichierDesynchroniseBase, chemin);
+    auto flux = std::make_unique<TMemoryStream>(octets);
+    flux->SetPosition(0);
+    return flux;
+  } catch (const EResultat& AException) {
+    if (ResultatFichierExterneDe(AException)) throw;
+    TResultatFichierExterne::LeverResultat(CRFEX_ErreurIndetermine, AException.what());
+  } catch (const std::exception& AException) {
+    TResultatFichierExterne::LeverResultat(CRFEX_ErreurIndetermine, AException.what());
+  }
 }
 
 std::string TXiFichierExterne::ChecksumOctets(std::string_view AOctets) {

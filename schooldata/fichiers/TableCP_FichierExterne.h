@@ -114,8 +114,8 @@ class TXiFichierExterne : public TXiMrv<TypeFichierExterne> {
   // when the file could not be read.
   bool FichierPhysiqueAJour(uint32_t ANumero, bool& AIdentique) const;
   bool FichierPhysiquePresent(uint32_t ANumero) const;
-  // The whole file, position 0; raises when the row is missing, the file
-  // cannot be read or does not match its size and checksum.
+  // The whole file, position 0; raises a TResultatFichierExterne (in an EResultat) when the
+  // row is missing, the file cannot be read or does not match its size and checksum.
   std::unique_ptr<TMemoryStream> LireFluxFichier(uint32_t ANumero) const;
 
   // MD5 of the bytes, 32 upper-case hexadecimal digits.

@@ -3,7 +3,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "foundation/objet/QSFactoryGUID.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/serialisation/FSTout.h"
 #include "foundation/serialisation/Flux.h"
+#include "schooldata/fichiers/ResultatFichierExterne.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/tests/tables/BaseTablesEssai.h"
 
@@ -41,6 +45,17 @@ INSTANTIATE_TEST_SUITE_P(Cas, CheminsFichiersExternes,
                                          TCasCheminFichierExterne{"../Originaux/a.COU", false},
                                          TCasCheminFichierExterne{"sous\\..\\..\\a.COU", false}));
 
+uint8_t CodeDeLecture(TXiFichierExterne& ATable, uint32_t ANumero) {
+  try {
+    ATable.LireFluxFichier(ANumero);
+  } catch (const EResultat& AException) {
+    if (TRef<TResultatFichierExterne> resultat = ResultatFichierExterneDe(AException))
+      return resultat->Code();
+  } catch (...) {
+  }
+  return 0xFF;
+}
+
 TEST(FichiersExternes, JointureLitLesBarresInversees) {
   EXPECT_EQ(TXiFichierExterne::JoindreChemin("/racine/Courrier", "sous\\a.COU"),
             "/racine/Courrier/sous/a.COU");
@@ -71,16 +86,96 @@ TEST(FichiersExternes, FichierPhysiqueSelonTailleEtSomme) {
   EXPECT_TRUE(fichiers.FichierPhysiquePresent(juste));
   EXPECT_EQ(fichiers.LireFluxFichier(juste)->Octets(), "abc");
   EXPECT_FALSE(fichiers.FichierPhysiquePresent(autreSomme));
-  EXPECT_THROW(fichiers.LireFluxFichier(autreSomme), Exception);
+  EXPECT_EQ(CodeDeLecture(fichiers, autreSomme), CRFEX_ErreurIndetermine);
   EXPECT_TRUE(fichiers.FichierPhysiqueAJour(absent, identique));
   EXPECT_FALSE(identique);
   EXPECT_FALSE(fichiers.FichierPhysiqueExiste(absent));
   for (uint32_t refuse : {sortant, genreInconnu}) {
     EXPECT_FALSE(fichiers.FichierPhysiqueExiste(refuse));
     EXPECT_FALSE(fichiers.FichierPhysiqueAJour(refuse, identique));
-    EXPECT_THROW(fichiers.LireFluxFichier(refuse), Exception);
+    EXPECT_EQ(CodeDeLecture(fichiers, refuse), CRFEX_ErreurIndetermine);
+  }
+  EXPECT_EQ(CodeDeLecture(fichiers, absent), CRFEX_ErreurCopieFlux);
+  EXPECT_EQ(CodeDeLecture(fichiers, 9999), CRFEX_ArticleInexistant);
+  fs::remove_all(racine);
+}
+
+TEST(FichiersExternes, MemeTailleAutresOctetsDesynchronise) {
+  const fs::path racine = fs::path(testing::TempDir()) /
+                          ("fichiers_externes_desynchronises_" + TQSFactoryGUID::CreateGUIDHexa());
+  fs::remove_all(racine);
+  fs::create_directories(racine / "Photo");
+  std::ofstream(racine / "Photo" / "a.jpg", std::ios::binary) << "abd";
+  auto base = essai::BaseAvecLignesSpeciales();
+  auto& fichiers = base->Table<TXiFichierExterne>();
+  fichiers.DeclarerGenre({10, racine.string(), "Photo"});
+  // The checksum recorded in lower case still names the same content.
+  const uint32_t minuscules =
+      fichiers.Creer(TypeFichierExterne{0, 10, "b.jpg", 3, "900150983cd24fb0d6963f7d28e17f72"});
+  std::ofstream(racine / "Photo" / "b.jpg", std::ios::binary) << "abc";
+  const uint32_t numero = fichiers.Creer(
+      TypeFichierExterne{0, 10, "a.jpg", 3, TXiFichierExterne::ChecksumOctets("abc")});
+  EXPECT_TRUE(fichiers.FichierPhysiquePresent(minuscules));
+  EXPECT_EQ(fichiers.LireFluxFichier(minuscules)->Octets(), "abc");
+  EXPECT_TRUE(fichiers.FichierPhysiqueExiste(numero));
+  EXPECT_FALSE(fichiers.FichierPhysiquePresent(numero));
+  try {
+    fichiers.LireFluxFichier(numero);
+    ADD_FAILURE() << "no exception";
+  } catch (const EResultat& AException) {
+    TRef<TResultatFichierExterne> resultat = ResultatFichierExterneDe(AException);
+    ASSERT_TRUE(resultat);
+    EXPECT_EQ(resultat->Code(), CRFEX_FichierDesynchroniseBase);
+    EXPECT_EQ(std::string(AException.what()),
+              "Le fichier physique est desynchronisé des informations de la base (" +
+                  (racine / "Photo" / "a.jpg").string() + ")");
   }
   fs::remove_all(racine);
+}
+
+struct TCasMessageResultat {
+  uint8_t Code;
+  const char* Detail;
+  const char* Message;
+  bool Erreur;
+};
+
+TEST(ResultatFichierExterne, MessageDuCodeEtDuDetailQuiTraverseLeLien) {
+  EnregistrerResultatFichierExterne();
+  const TCasMessageResultat cas[] = {
+      {CRFEX_OK, "", "Succès", false},
+      {CRFEX_FichierVerrouille, "", "Le fichier externe est utilisé par un autre processus", true},
+      {CRFEX_ErreurCopieFlux, "a.jpg", "Erreur de copie de flux (a.jpg)", true},
+      {CRFEX_ErreurSuppressionFichierPhysique, "",
+       "Erreur lors de la suppression du fichier physique", true},
+      {10, "x", "Erreur indéterminée (x)", true},
+      {255, "", "Erreur indéterminée", true},
+  };
+  for (const TCasMessageResultat& c : cas) {
+    auto resultat = Creer<TResultatFichierExterne>(
+        static_cast<TypeCompteRenduActionFichierExterne>(c.Code), c.Detail);
+    EXPECT_EQ(resultat->GetMessage(), c.Message);
+    EXPECT_EQ(resultat->EstErreur(), c.Erreur);
+    // Written as an object, read back on the other side of the link.
+    TMemoryStream flux;
+    TBinaryFormatter ecriture(flux);
+    ecriture.EcrireObjet(resultat.get(), TFSTout::Format());
+    flux.SetPosition(0);
+    TBinaryFormatter lecture(flux);
+    TRef<IResultat> lu = Interroger<IResultat>(LireObjetCompte(lecture, TFSTout::Format()));
+    ASSERT_TRUE(lu);
+    EXPECT_EQ(lu->GetMessage(), c.Message);
+    EXPECT_EQ(lu->EstErreur(), c.Erreur);
+  }
+  // The detail follows the base result's sub-results: a count of 0, the code, the text.
+  auto resultat = Creer<TResultatFichierExterne>(CRFEX_ErreurCopieFlux, "ab");
+  TMemoryStream flux;
+  TBinaryFormatter ecriture(flux);
+  resultat->Serialiser(ecriture, TFSTout::Format());
+  const std::string_view octets = flux.Octets();
+  ASSERT_GE(octets.size(), 5u);
+  EXPECT_EQ(octets.substr(0, 5), std::string_view("\0\0\0\0\x05", 5));
+  EXPECT_TRUE(octets.ends_with("ab"));
 }
 
 }  // namespace
