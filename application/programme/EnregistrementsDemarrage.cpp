@@ -45,6 +45,7 @@
 #include "web/droits/DroitsMiseEnPlaceEspaceHttp.h"
 #include "web/droits/ListesEleveMiseEnPlaceEspaceHttp.h"
 #include "web/droits/UtilitaireHttpNotificationDonnee.h"
+#include "web/fichiers/GestionnaireTraductionAdminServeurHttp.h"
 #include "web/fichiers/GestionnaireTraductionHttp.h"
 #include "web/gadgets/GestionnaireGadgets.h"
 #include "web/listes/ListesProfesseurMiseEnPlaceEspaceHttp.h"
@@ -124,6 +125,7 @@ void EnregistrerUnitesServeur() {
   EnregistrerUtilitaireListeDeProfesseur();
   EnregistrerGestionnaireGadgets();
   EnregistrerGestionnaireTraductionHttp();
+  EnregistrerGestionnaireTraductionAdminServeurHttp();
   // The tab rules and teacher lists the set-up of the spaces asks of the web helpers.
   EnregistrerDroitsMiseEnPlaceEspace();
   EnregistrerListesProfesseurMiseEnPlaceEspace();
