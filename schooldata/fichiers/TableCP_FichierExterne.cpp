@@ -20,8 +20,9 @@ constexpr TChaineRessource kSCheminFichierExterneRefuse{"FichierExterne_SCheminR
                                                         "Chemin de fichier externe refusé : %s"};
 constexpr TChaineRessource kSGenreFichierExterneInconnu{"FichierExterne_SGenreInconnu", 77001,
                                                         "Genre de fichier externe inconnu : %s"};
-// A checksum recorded in lower case describes the same content.
-bool ChecksumEgal(const std::string& ACalcule, const std::string& AEnregistre) {
+// ASCII letters compared without regard to case: a checksum recorded in lower case describes
+// the same content, and a path that differs only by case names the same file.
+bool EgalSansCasse(const std::string& ACalcule, const std::string& AEnregistre) {
   return std::equal(ACalcule.begin(), ACalcule.end(), AEnregistre.begin(), AEnregistre.end(),
                     [](char AGauche, char ADroite) {
                       return std::toupper(static_cast<unsigned char>(AGauche)) ==
@@ -81,6 +82,69 @@ std::string TXiFichierExterne::GetSousRepertoireGenre(int32_t AGenre) const {
   if (AGenre < 0) return {};
   auto i = FGenres.find(static_cast<uint32_t>(AGenre));
   return i == FGenres.end() ? std::string() : i->second.FSousRepertoireGenre;
+}
+
+std::string TXiFichierExterne::GetRepertoireRacinePrincipal(int32_t AGenre) const {
+  if (AGenre < 0) return {};
+  auto i = FGenres.find(static_cast<uint32_t>(AGenre));
+  return i == FGenres.end() ? std::string() : i->second.FRepertoireRacinePrincipal;
+}
+
+uint32_t TXiFichierExterne::GetGenre(uint32_t ANumero) const {
+  return ArticleExiste(ANumero) ? Donnees(ANumero).Genre : 0;
+}
+
+std::string TXiFichierExterne::GetNomFichier(uint32_t ANumero) const {
+  if (!ArticleExiste(ANumero)) return {};
+  const std::string& chemin = Donnees(ANumero).CheminRelatif;
+  const size_t separateur = chemin.find_last_of("/\\");
+  return separateur == std::string::npos ? chemin : chemin.substr(separateur + 1);
+}
+
+std::string TXiFichierExterne::GetCheminComplet(uint32_t ANumero, bool) const {
+  if (!ArticleExiste(ANumero)) return {};
+  try {
+    return CheminPhysique(ANumero);
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+std::string TXiFichierExterne::GetCheminRelatif(uint32_t ANumero, bool AAvecSousRepertoire) const {
+  if (!ArticleExiste(ANumero)) return {};
+  const TypeFichierExterne& fichier = Donnees(ANumero);
+  const std::string sousRepertoire =
+      AAvecSousRepertoire ? GetSousRepertoireGenre(static_cast<int32_t>(fichier.Genre)) : "";
+  return sousRepertoire.empty() ? fichier.CheminRelatif
+                                : sousRepertoire + "\\" + fichier.CheminRelatif;
+}
+
+std::vector<uint32_t> TXiFichierExterne::GetArticlesDuGenre(uint32_t AGenre) const {
+  std::vector<uint32_t> articles;
+  for (int32_t rang = 1; uint32_t numero = FIndexGenreChemin->NumeroParRang(rang); ++rang)
+    if (Donnees(numero).Genre == AGenre) articles.push_back(numero);
+  return articles;
+}
+
+bool TXiFichierExterne::EstASynchroniser(uint32_t ANumero) const {
+  return ArticleExiste(ANumero) && GenreAvecOption(Donnees(ANumero).Genre, OGFEX_ASynchroniser);
+}
+
+bool TXiFichierExterne::ExisteGenreASynchroniser() const {
+  return !GenresAvecOption(OGFEX_ASynchroniser).empty();
+}
+
+bool TXiFichierExterne::DoitEtreTransfere(uint32_t ANumero,
+                                          const TypeFichierExterne& ANouveau) const {
+  if (!ArticleExiste(ANumero)) return true;
+  const TypeFichierExterne& actuel = Donnees(ANumero);
+  if (actuel.Taille == ANouveau.Taille && actuel.Checksum == ANouveau.Checksum) return false;
+  return ANouveau.Taille != 0 && !ANouveau.Checksum.empty();
+}
+
+bool TXiFichierExterne::CheminModifie(uint32_t ANumero, const TypeFichierExterne& ANouveau) const {
+  if (!ArticleExiste(ANumero)) return false;
+  return !EgalSansCasse(Donnees(ANumero).CheminRelatif, ANouveau.CheminRelatif);
 }
 
 void TXiFichierExterne::AttacherCacheFichiersExternes(std::string ACheminFichierBase) {
@@ -161,7 +225,7 @@ bool TXiFichierExterne::FichierPhysiqueAJour(uint32_t ANumero, bool& AIdentique)
   if (!LireFichierExterneEntier(chemin, octets)) return false;
   const TypeFichierExterne& fichier = Donnees(ANumero);
   AIdentique = static_cast<int64_t>(octets.size()) == fichier.Taille &&
-               ChecksumEgal(ChecksumOctets(octets), fichier.Checksum);
+               EgalSansCasse(ChecksumOctets(octets), fichier.Checksum);
   return true;
 }
 
@@ -181,7 +245,7 @@ std::unique_ptr<TMemoryStream> TXiFichierExterne::LireFluxFichier(uint32_t ANume
       TResultatFichierExterne::LeverResultat(CRFEX_ErreurCopieFlux, chemin);
     const TypeFichierExterne& fichier = Donnees(ANumero);
     if (static_cast<int64_t>(octets.size()) != fichier.Taille ||
-        !ChecksumEgal(ChecksumOctets(octets), fichier.Checksum))
+        !EgalSansCasse(ChecksumOctets(octets), fichier.Checksum))
       TResultatFichierExterne::LeverResultat(CRFEX_FichierDesynchroniseBase, chemin);
     auto flux = std::make_unique<TMemoryStream>(octets);
     flux->SetPosition(0);

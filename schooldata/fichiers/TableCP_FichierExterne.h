@@ -109,6 +109,27 @@ class TXiFichierExterne : public TXiMrv<TypeFichierExterne> {
   // a refused path.
   std::string CheminPhysique(uint32_t ANumero) const;
 
+  // The row's kind; 0 without row.
+  uint32_t GetGenre(uint32_t ANumero) const;
+  // The last part of the row's relative path; empty without row.
+  std::string GetNomFichier(uint32_t ANumero) const;
+  // The main root of a kind; empty for a kind the configuration does not know.
+  std::string GetRepertoireRacinePrincipal(int32_t AGenre) const;
+  // The kind's root joined with the row's path; empty without row, for an unknown kind or a
+  // refused path (extended-length names do not exist here: AEtendu changes nothing).
+  std::string GetCheminComplet(uint32_t ANumero, bool AEtendu = false) const;
+  // The row's path, or the kind's sub-folder joined with it; empty without row.
+  std::string GetCheminRelatif(uint32_t ANumero, bool AAvecSousRepertoire) const;
+  // The kind's rows in (kind, path) order.
+  std::vector<uint32_t> GetArticlesDuGenre(uint32_t AGenre) const;
+  bool EstASynchroniser(uint32_t ANumero) const;
+  bool ExisteGenreASynchroniser() const;
+  // Whether new values of a row call for its content: always for a new row, never when size
+  // and checksum are unchanged, otherwise only when the new values describe a content.
+  bool DoitEtreTransfere(uint32_t ANumero, const TypeFichierExterne& ANouveau) const;
+  // Whether the new values move the row's file (paths compared without regard to case).
+  bool CheminModifie(uint32_t ANumero, const TypeFichierExterne& ANouveau) const;
+
   bool FichierPhysiqueExiste(uint32_t ANumero) const;
   // AIdentique: the file exists with the recorded size and checksum; false
   // when the file could not be read.

@@ -133,6 +133,52 @@ TEST(FichiersExternes, MemeTailleAutresOctetsDesynchronise) {
   fs::remove_all(racine);
 }
 
+TEST(FichiersExternes, CheminsGenresEtTransferts) {
+  auto base = essai::BaseAvecLignesSpeciales();
+  auto& fichiers = base->Table<TXiFichierExterne>();
+  fichiers.DeclarerGenre({10, "/donnees/Cache", "PHOTO", {OGFEX_APublier, OGFEX_ASynchroniser}});
+  fichiers.DeclarerGenre({2, "/donnees", "Courrier"});
+  const uint32_t photoB = fichiers.Creer(TypeFichierExterne{0, 10, "sous\\b.jpg", 4, "AA"});
+  const uint32_t photoA = fichiers.Creer(TypeFichierExterne{0, 10, "a.jpg", 0, ""});
+  const uint32_t lettre = fichiers.Creer(TypeFichierExterne{0, 2, "l.cou", 1, "BB"});
+  const uint32_t inconnu = fichiers.Creer(TypeFichierExterne{0, 5, "x", 1, "CC"});
+  EXPECT_EQ(fichiers.GetGenre(photoB), 10u);
+  EXPECT_EQ(fichiers.GetGenre(9999), 0u);
+  EXPECT_EQ(fichiers.GetNomFichier(photoB), "b.jpg");
+  EXPECT_EQ(fichiers.GetNomFichier(9999), "");
+  EXPECT_EQ(fichiers.GetRepertoireRacinePrincipal(10), "/donnees/Cache");
+  EXPECT_EQ(fichiers.GetRepertoireRacinePrincipal(5), "");
+  EXPECT_EQ(fichiers.GetCheminComplet(photoB), "/donnees/Cache/PHOTO/sous/b.jpg");
+  EXPECT_EQ(fichiers.GetCheminComplet(inconnu), "");
+  EXPECT_EQ(fichiers.GetCheminRelatif(photoB, false), "sous\\b.jpg");
+  EXPECT_EQ(fichiers.GetCheminRelatif(photoB, true), "PHOTO\\sous\\b.jpg");
+  EXPECT_EQ(fichiers.GetArticlesDuGenre(10), (std::vector<uint32_t>{photoA, photoB}));
+  EXPECT_EQ(fichiers.GetArticlesDuGenre(2), std::vector<uint32_t>{lettre});
+  EXPECT_TRUE(fichiers.EstASynchroniser(photoA));
+  EXPECT_FALSE(fichiers.EstASynchroniser(lettre));
+  EXPECT_TRUE(fichiers.ExisteGenreASynchroniser());
+
+  struct Cas {
+    uint32_t Numero;
+    TypeFichierExterne Nouveau;
+    bool Transfert;
+    bool Deplace;
+  } const cas[] = {
+      {9999, {0, 10, "n.jpg", 0, ""}, true, false},
+      {photoB, {0, 10, "SOUS\\B.JPG", 4, "AA"}, false, false},
+      {photoB, {0, 10, "sous\\c.jpg", 5, "DD"}, true, true},
+      {photoB, {0, 10, "sous\\b.jpg", 0, "DD"}, false, false},
+      {photoB, {0, 10, "sous\\b.jpg", 5, ""}, false, false},
+      {photoA, {0, 10, "a.jpg", 0, ""}, false, false},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(fichiers.DoitEtreTransfere(c.Numero, c.Nouveau), c.Transfert)
+        << c.Numero << " " << c.Nouveau.CheminRelatif;
+    EXPECT_EQ(fichiers.CheminModifie(c.Numero, c.Nouveau), c.Deplace)
+        << c.Numero << " " << c.Nouveau.CheminRelatif;
+  }
+}
+
 struct TCasMessageResultat {
   uint8_t Code;
   const char* Detail;
