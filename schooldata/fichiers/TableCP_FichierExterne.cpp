@@ -45,49 +45,65 @@ bool LireFichierExterneEntier(const std::string& AChemin, std::string& AOctets) 
 
 }  // namespace
 
-std::string TInfosGenreFichierExterne::GetRepertoireRacine() const {
-  if (FSousRepertoireGenre.empty()) return FRepertoireRacinePrincipal;
-  if (FRepertoireRacinePrincipal.empty()) return FSousRepertoireGenre;
-  std::string racine = FRepertoireRacinePrincipal;
-  if (racine.back() != '/') racine += '/';
-  return racine + FSousRepertoireGenre;
+void TXiFichierExterne::SetInstanciateurConfiguration(
+    TRef<IInstanciateurConfigurationFichierExterne> AInstanciateur) {
+  FInstanciateur = std::move(AInstanciateur);
+  FConfiguration = nullptr;
+}
+
+IConfigurationFichierExterne& TXiFichierExterne::Configuration() const {
+  if (!FConfiguration)
+    FConfiguration =
+        FInstanciateur
+            ? FInstanciateur->CreerConfiguration()
+            : TRef<IConfigurationFichierExterne>(::calvane::Creer<TConfigurationFichierExterne>());
+  return *FConfiguration;
+}
+
+void TXiFichierExterne::InitialiserConfiguration(const std::string& ATexte) {
+  Configuration().Initialiser(ATexte);
 }
 
 void TXiFichierExterne::DeclarerGenre(TInfosGenreFichierExterne AInfos) {
-  const uint32_t genre = AInfos.FGenre;
-  FGenres[genre] = std::move(AInfos);
+  Configuration().DeclarerGenre(std::move(AInfos));
 }
 
+namespace {
+
+const TInfosGenreFichierExterne* InfosGenre(IConfigurationFichierExterne& AConfiguration,
+                                            int32_t AGenre) {
+  return AGenre < 0 ? nullptr : AConfiguration.GetInfosGenre(static_cast<uint32_t>(AGenre));
+}
+
+}  // namespace
+
 std::string TXiFichierExterne::GetRepertoireRacine(int32_t AGenre) const {
-  if (AGenre < 0) return {};
-  auto i = FGenres.find(static_cast<uint32_t>(AGenre));
-  return i == FGenres.end() ? std::string() : i->second.GetRepertoireRacine();
+  const TInfosGenreFichierExterne* infos = InfosGenre(Configuration(), AGenre);
+  return infos ? infos->GetRepertoireRacine() : std::string();
 }
 
 bool TXiFichierExterne::GenreAvecOption(uint32_t AGenre,
                                         TypeOptionGenreFichierExterne AOption) const {
-  const auto i = FGenres.find(AGenre);
-  return i != FGenres.end() && i->second.FOptions.Contient(AOption);
+  const TInfosGenreFichierExterne* infos = Configuration().GetInfosGenre(AGenre);
+  return infos && infos->FOptions.Contient(AOption);
 }
 
 std::vector<uint32_t> TXiFichierExterne::GenresAvecOption(
     TypeOptionGenreFichierExterne AOption) const {
   std::vector<uint32_t> genres;
-  for (const auto& [genre, infos] : FGenres)
+  for (const auto& [genre, infos] : Configuration().GetGenres())
     if (infos.FOptions.Contient(AOption)) genres.push_back(genre);
   return genres;
 }
 
 std::string TXiFichierExterne::GetSousRepertoireGenre(int32_t AGenre) const {
-  if (AGenre < 0) return {};
-  auto i = FGenres.find(static_cast<uint32_t>(AGenre));
-  return i == FGenres.end() ? std::string() : i->second.FSousRepertoireGenre;
+  const TInfosGenreFichierExterne* infos = InfosGenre(Configuration(), AGenre);
+  return infos ? infos->FSousRepertoireGenre : std::string();
 }
 
 std::string TXiFichierExterne::GetRepertoireRacinePrincipal(int32_t AGenre) const {
-  if (AGenre < 0) return {};
-  auto i = FGenres.find(static_cast<uint32_t>(AGenre));
-  return i == FGenres.end() ? std::string() : i->second.FRepertoireRacinePrincipal;
+  const TInfosGenreFichierExterne* infos = InfosGenre(Configuration(), AGenre);
+  return infos ? infos->FRepertoireRacinePrincipal : std::string();
 }
 
 uint32_t TXiFichierExterne::GetGenre(uint32_t ANumero) const {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/collections/Ensemble.h"
+#include "schooldata/fichiers/I_ConfigurationFichierExterne.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -33,41 +34,23 @@ struct TCacheFichiersExternes {
   std::string FCheminFichierBase;
 };
 
-// What the server does with the files of a kind: keep its own copy in step
-// with the data server's, purge the files no row describes, publish them.
-enum TypeOptionGenreFichierExterne : uint8_t {
-  OGFEX_ASynchroniser,
-  OGFEX_SuppressionFichiersObsoletes,
-  OGFEX_APublier
-};
-BOOST_DESCRIBE_ENUM(TypeOptionGenreFichierExterne, OGFEX_ASynchroniser,
-                    OGFEX_SuppressionFichiersObsoletes, OGFEX_APublier)
-using TypeOptionsGenreFichierExterne = TEnsemble<TypeOptionGenreFichierExterne>;
-
-// The folders of one kind of external file.
-struct TInfosGenreFichierExterne {
-  TInfosGenreFichierExterne() = default;
-  TInfosGenreFichierExterne(uint32_t AGenre, std::string ARepertoireRacinePrincipal,
-                            std::string ASousRepertoireGenre,
-                            TypeOptionsGenreFichierExterne AOptions = {})
-      : FGenre(AGenre),
-        FRepertoireRacinePrincipal(std::move(ARepertoireRacinePrincipal)),
-        FSousRepertoireGenre(std::move(ASousRepertoireGenre)),
-        FOptions(AOptions) {}
-
-  uint32_t FGenre = 0;
-  std::string FRepertoireRacinePrincipal;
-  std::string FSousRepertoireGenre;
-  TypeOptionsGenreFichierExterne FOptions;
-  // The main root joined with the kind's sub-folder.
-  std::string GetRepertoireRacine() const;
-};
-
 class TXiFichierExterne : public TXiMrv<TypeFichierExterne> {
   CALVANE_CLASSE(TXiFichierExterne, TXiMrv<TypeFichierExterne>)
 
  public:
   TXiFichierExterne() { FIndexGenreChemin = CreerIndex(true, {"Genre", "CheminRelatif"}); }
+
+  // The configuration is made on first use by the instantiator given here (none: a plain
+  // configuration that DeclarerGenre fills).
+  void SetInstanciateurConfiguration(
+      TRef<IInstanciateurConfigurationFichierExterne> AInstanciateur);
+  IConfigurationFichierExterne& Configuration() const;
+  // Passed to the configuration, which rebuilds its kinds.
+  void InitialiserConfiguration(const std::string& ATexte);
+  // Where the previous contents of the files wait until the changes are final.
+  std::string GetRepertoireTransaction() const {
+    return Configuration().GetRepertoireTransaction();
+  }
 
   // Given by the base's external-file configuration.
   void DeclarerGenre(TInfosGenreFichierExterne AInfos);
@@ -80,11 +63,10 @@ class TXiFichierExterne : public TXiMrv<TypeFichierExterne> {
   // The kinds with that option, in increasing order.
   std::vector<uint32_t> GenresAvecOption(TypeOptionGenreFichierExterne AOption) const;
 
-  // Where the previous contents of the files wait until the changes are final.
   void SetRepertoireRollBack(std::string ARepertoire) {
-    FRepertoireRollBack = std::move(ARepertoire);
+    Configuration().SetRepertoireTransaction(std::move(ARepertoire));
   }
-  const std::string& GetRepertoireRollBack() const { return FRepertoireRollBack; }
+  std::string GetRepertoireRollBack() const { return GetRepertoireTransaction(); }
 
   TIndex* IndexGenreChemin() const { return FIndexGenreChemin; }
 
@@ -158,9 +140,9 @@ class TXiFichierExterne : public TXiMrv<TypeFichierExterne> {
  private:
   std::unique_ptr<TCacheFichiersExternes> FCache;
   std::string FNomFichierBase;
-  std::string FRepertoireRollBack;
   TIndex* FIndexGenreChemin;
-  std::map<uint32_t, TInfosGenreFichierExterne> FGenres;
+  TRef<IInstanciateurConfigurationFichierExterne> FInstanciateur;
+  mutable TRef<IConfigurationFichierExterne> FConfiguration;
 };
 
 void EnregistrerTableCP_FichierExterne(TCatalogueTablesMrv& ACatalogue);

@@ -179,6 +179,49 @@ TEST(FichiersExternes, CheminsGenresEtTransferts) {
   }
 }
 
+// A configuration that rebuilds its kinds from the base's path, as the server's does.
+class TConfigurationEssai : public TConfigurationFichierExterne {
+ public:
+  using TConfigurationFichierExterne::TConfigurationFichierExterne;
+  void Initialiser(const std::string& ATexte) override {
+    FGenres.clear();
+    DeclarerGenre({10, ATexte + "/Cache", "PHOTO", {OGFEX_APublier}});
+    SetRepertoireTransaction(ATexte + "/_SysTransaction");
+    ++Initialisations;
+  }
+  int Initialisations = 0;
+};
+
+class TInstanciateurEssai : public TInstanciateurConfigurationFichierExterne {
+ public:
+  using TInstanciateurConfigurationFichierExterne::TInstanciateurConfigurationFichierExterne;
+  TRef<IConfigurationFichierExterne> CreerConfiguration() override {
+    ++Creations;
+    Configuration = Creer<TConfigurationEssai>(FBase);
+    return TRef<IConfigurationFichierExterne>(Configuration);
+  }
+  TRef<TConfigurationEssai> Configuration;
+  int Creations = 0;
+};
+
+TEST(FichiersExternes, LaConfigurationVientDeLInstanciateurAuPremierUsage) {
+  auto base = essai::BaseAvecLignesSpeciales();
+  auto& fichiers = base->Table<TXiFichierExterne>();
+  auto instanciateur = Creer<TInstanciateurEssai>(base.get());
+  fichiers.SetInstanciateurConfiguration(instanciateur);
+  EXPECT_EQ(instanciateur->Creations, 0);
+  EXPECT_EQ(fichiers.GetRepertoireRacine(10), "");
+  EXPECT_EQ(instanciateur->Creations, 1);
+  fichiers.InitialiserConfiguration("/base1");
+  fichiers.InitialiserConfiguration("/base2");
+  EXPECT_EQ(instanciateur->Creations, 1);
+  EXPECT_EQ(instanciateur->Configuration->Initialisations, 2);
+  EXPECT_EQ(fichiers.GetRepertoireRacine(10), "/base2/Cache/PHOTO");
+  EXPECT_EQ(fichiers.GetRepertoireTransaction(), "/base2/_SysTransaction");
+  EXPECT_EQ(fichiers.GenresAvecOption(OGFEX_APublier), std::vector<uint32_t>{10});
+  EXPECT_EQ(instanciateur->Configuration->GetInfosGenre(2), nullptr);
+}
+
 struct TCasMessageResultat {
   uint8_t Code;
   const char* Detail;
