@@ -85,20 +85,22 @@ TEST(ConsoleWebEmbarqueTest, DepuisLaCopieAuxCotesDuProgramme) {
 TEST(ConsoleWebEmbarqueTest, UnElementReserveAUnProduitNeCompteJamaisSansProduit) {
   TReglagesFichiersInternetEssai reglages;
   TClientWebEssai client;
-  client.Fichier("Console\\a.js", "a");
-  client.Fichier("Console\\b.js", "b");
-  client.Declaration("Espace\\Declaration\\Console.xml", R"(<fichiers commande="nepasnumeroter">
-  <fichier espace="TOUS"><nom CRC="{CRC:Console\a.js}">Console\a.js</nom></fichier>
-  <fichier espace="TOUS" produit="MRV, OV"><nom CRC="{CRC:Console\b.js}">Console\b.js</nom></fichier>
-  <fichier><pour produit="MRV" espace="TOUS"/><nom>Console\c.js</nom></fichier>
+  client.Fichier("ConsoleProduit\\a.js", "a");
+  client.Fichier("ConsoleProduit\\b.js", "b");
+  client.Declaration("Espace\\Declaration\\ConsoleProduit.xml",
+                     R"(<fichiers commande="nepasnumeroter">
+  <fichier espace="TOUS"><nom CRC="{CRC:ConsoleProduit\a.js}">ConsoleProduit\a.js</nom></fichier>
+  <fichier espace="TOUS" produit="MRV, OV"><nom CRC="{CRC:ConsoleProduit\b.js}">ConsoleProduit\b.js</nom></fichier>
+  <fichier><pour produit="MRV" espace="TOUS"/><nom>ConsoleProduit\c.js</nom></fichier>
 </fichiers>)");
-  client.Declaration("Espace\\Declaration\\main.xml",
-                     MainEssai(R"(<declaration>Espace\Declaration\Console.xml</declaration>)",
-                               R"(<espace valeur="0">AdministrationServeurHttp</espace>)"));
+  client.Declaration(
+      "Espace\\Declaration\\main.xml",
+      MainEssai(R"(<declaration>Espace\Declaration\ConsoleProduit.xml</declaration>)",
+                R"(<espace valeur="0">AdministrationServeurHttp</espace>)"));
   std::unique_ptr<TDeclarationFichiersHttp> declaration = client.Charger();
   TInfosPublicationFichierEspaces* fichier = nullptr;
-  EXPECT_TRUE(declaration->GetFichier("Console\\a.js", fichier));
-  EXPECT_FALSE(declaration->GetFichier("Console\\b.js", fichier));
+  EXPECT_TRUE(declaration->GetFichier("ConsoleProduit\\a.js", fichier));
+  EXPECT_FALSE(declaration->GetFichier("ConsoleProduit\\b.js", fichier));
   EXPECT_EQ(declaration->GetListeFichiersJs(0), std::set<std::string>{"a"});
 }
 
