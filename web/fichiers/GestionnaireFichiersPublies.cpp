@@ -89,8 +89,8 @@ void TGestionnaireFichiersPubliesTrelvix::AjouterFichierExterne(uint32_t ANumero
   auto infos = Creer<TInfosPublicationFichierExterne>(
       ANumero, nom, FTableFichierExterne->Donnees(ANumero).Checksum);
   std::string cle = TransformerUrl(infos->Nom());
-  // Two rows whose paths differ only by their separators share a key: the first keeps it, and the rest of
-  // the base is still published.
+  // Two rows whose paths differ only by their separators share a key: the first keeps it, and the
+  // rest of the base is still published.
   if (!FFichiers.emplace(cle, infos).second) {
     Journaliser("AjouterFichierExterne> Clé déjà présente : " + cle);
     return;
