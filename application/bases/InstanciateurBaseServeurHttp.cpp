@@ -2,6 +2,7 @@
 
 #include "application/bases/CablageServicesBaseServeurHttp.h"
 #include "application/bases/CacheFichiersExternesServeur.h"
+#include "application/bases/ConfigurationFichierExterneServeurHttp.h"
 #include "application/bases/I_ServiceBasePubliee.h"
 #include "application/bases/SuiviIdentificateurBaseFichiersExternes.h"
 #include "application/messages/GestionMessageALireClient.h"
@@ -74,16 +75,17 @@ void TInstanciateurBaseServeurHttp::InstancierBase(int32_t, std::unique_ptr<TBas
   image->SetDebug(Creer<TDebugRuzBase>(OptionsLibrairies().netbase.affichageTrace, FLigneDeCommande,
                                        std::move(afficher), std::move(journal)));
   if (!FDossiersFichiersExternes.DossierDonnees.empty()) {
-    DeclarerRacinesFichiersExternes(TableDeBase<TXiFichierExterne>(*base),
-                                    FDossiersFichiersExternes, 0);
+    auto& fichiers = TableDeBase<TXiFichierExterne>(*base);
+    fichiers.SetInstanciateurConfiguration(
+        Creer<TInstanciateurConfigurationFichierExterneServeurHttp>(base.get(),
+                                                                    FDossiersFichiersExternes));
+    // The base's path is not known yet: the folders follow its identifier.
+    fichiers.InitialiserConfiguration(std::string());
     // The base's identifier, and so the folders of its files, is known once it has been read.
-    TBaseXiMrv* baseMrv = base.get();
-    image->AbonnerEvenements([baseMrv, dossiers = FDossiersFichiersExternes](
-                                 TRuzBase&, TypeEvenementRuzBase AEvenement) {
-      if (AEvenement != TypeEvenementRuzBase::evt_FinLectureBase) return;
-      const TParametresPropriete* propriete = baseMrv->Blocs().Propriete;
-      DeclarerRacinesFichiersExternes(TableDeBase<TXiFichierExterne>(*baseMrv), dossiers,
-                                      propriete ? propriete->GetIdentificateurBase() : 0);
+    TXiFichierExterne* table = &fichiers;
+    image->AbonnerEvenements([table](TRuzBase&, TypeEvenementRuzBase AEvenement) {
+      if (AEvenement == TypeEvenementRuzBase::evt_FinLectureBase)
+        table->InitialiserConfiguration(std::string());
     });
     // And follows it when the data server gives the base another one.
     base->AttacherObjet(

@@ -53,9 +53,15 @@ const TGenreFichierExterne* GenreDeNumero(uint32_t AGenre) {
 void DeclarerRacinesFichiersExternes(TXiFichierExterne& AFichiers,
                                      const TDossiersFichiersExternes& ADossiers,
                                      uint32_t AIdentificateurBase) {
-  AFichiers.SetRepertoireRollBack(ADossiers.DossierDonnees.empty()
-                                      ? std::string()
-                                      : Joindre(ADossiers.DossierDonnees, "_SysTransaction"));
+  DeclarerRacinesFichiersExternes(AFichiers.Configuration(), ADossiers, AIdentificateurBase);
+}
+
+void DeclarerRacinesFichiersExternes(IConfigurationFichierExterne& AFichiers,
+                                     const TDossiersFichiersExternes& ADossiers,
+                                     uint32_t AIdentificateurBase) {
+  AFichiers.SetRepertoireTransaction(ADossiers.DossierDonnees.empty()
+                                         ? std::string()
+                                         : Joindre(ADossiers.DossierDonnees, "_SysTransaction"));
   for (const TGenreFichierExterne& genre : KGenres) {
     std::string principal;
     TypeOptionsGenreFichierExterne options;

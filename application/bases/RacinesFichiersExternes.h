@@ -15,6 +15,7 @@
 namespace calvane {
 
 class TXiFichierExterne;
+struct IConfigurationFichierExterne;
 
 struct TDossiersFichiersExternes {
   std::string DossierDonnees;
@@ -26,6 +27,9 @@ struct TDossiersFichiersExternes {
 // Declares every kind on the table. A non-zero base identifier adds a sub-folder
 // to the kinds that hold one base's files.
 void DeclarerRacinesFichiersExternes(TXiFichierExterne& AFichiers,
+                                     const TDossiersFichiersExternes& ADossiers,
+                                     uint32_t AIdentificateurBase);
+void DeclarerRacinesFichiersExternes(IConfigurationFichierExterne& AConfiguration,
                                      const TDossiersFichiersExternes& ADossiers,
                                      uint32_t AIdentificateurBase);
 

@@ -45,6 +45,8 @@
 #include "web/droits/DroitsMiseEnPlaceEspaceHttp.h"
 #include "web/droits/ListesEleveMiseEnPlaceEspaceHttp.h"
 #include "web/droits/UtilitaireHttpNotificationDonnee.h"
+#include "web/fichiers/GestionnaireTraductionAdminServeurHttp.h"
+#include "web/fichiers/GestionnaireTraductionHttp.h"
 #include "web/gadgets/GestionnaireGadgets.h"
 #include "web/listes/ListesProfesseurMiseEnPlaceEspaceHttp.h"
 #include "web/listes/UtilitaireHttpListe.h"
@@ -122,6 +124,8 @@ void EnregistrerUnitesServeur() {
   EnregistrerUtilitaireHttpListePeriodesNotation();
   EnregistrerUtilitaireListeDeProfesseur();
   EnregistrerGestionnaireGadgets();
+  EnregistrerGestionnaireTraductionHttp();
+  EnregistrerGestionnaireTraductionAdminServeurHttp();
   // The tab rules and teacher lists the set-up of the spaces asks of the web helpers.
   EnregistrerDroitsMiseEnPlaceEspace();
   EnregistrerListesProfesseurMiseEnPlaceEspace();

@@ -1,5 +1,6 @@
 #include "application/serveur/HoteConsoleServeurHttp.h"
 
+#include "application/publication/SWPublicationServeur.h"
 #include "http/console/AdministrationHttpCalvaneServeurHttp.h"
 
 namespace calvane {
@@ -13,7 +14,7 @@ THoteConsoleServeurHttp::THoteConsoleServeurHttp(
     TBouclePrincipale* ABoucle, const std::string& ADossierDonnees,
     TRef<IPersistanceParametresApplicatif> AParametres,
     std::function<void(const std::string&)> AJournaliser) {
-  EnregistrerRessourceWsdlConsole(KRessourceWsdl);
+  EnregistrerRessourceWsdlConsole(KRessourceWsdl, &EnregistrerSWPublicationServeur);
   const std::string journaux = ADossierDonnees + "Journaux/Console/";
   FHote = std::make_unique<TAdministrationHttpCalvaneServeurHttp>(
       ABoucle, KRacineConsoleAdministration,
@@ -23,6 +24,7 @@ THoteConsoleServeurHttp::THoteConsoleServeurHttp(
       },
       journaux + "TracesICS/.txt", journaux + "Traces/.txt", journaux + "Evenements/.log", KNomWsdl,
       KRessourceWsdl, nullptr, nullptr, std::move(AParametres));
+  FHote->SetEnregistrementPublication(&EnregistrerSWPublicationServeur);
   FHote->Construire();
 }
 

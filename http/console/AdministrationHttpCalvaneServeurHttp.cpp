@@ -11,9 +11,10 @@
 
 namespace calvane {
 
-void EnregistrerRessourceWsdlConsole(const std::string& ANomRessource) {
+void EnregistrerRessourceWsdlConsole(const std::string& ANomRessource,
+                                     void (*AEnregistrerPublication)(TInvocateurSoap&)) {
   TInvocateurSoap invocateur{std::string(KNamespaceConsole), std::string(KPrefixeServicesConsole)};
-  EnregistrerServicesConsole(invocateur);
+  EnregistrerServicesConsole(invocateur, AEnregistrerPublication);
   TRessources::AjouterDonneesBrutes(TRessources::ModulePrincipal(), ANomRessource,
                                     "\xEF\xBB\xBF" + GenererWsdl(invocateur, "CvAdminServeurHttp"));
 }
@@ -55,7 +56,7 @@ void TAdministrationHttpCalvaneServeurHttp::CreerTraitements() {
 
 void TAdministrationHttpCalvaneServeurHttp::EnregistrerServices(uint32_t /*AOptionsInvocation*/) {
   // Every interface is rpc/encoded with its namespace; the document style is not served.
-  EnregistrerServicesConsole(FInvocateurSoap);
+  EnregistrerServicesConsole(FInvocateurSoap, FEnregistrerPublication);
 }
 
 void TAdministrationHttpCalvaneServeurHttp::Start(bool ARpcLitteral, const std::string& APortDefaut,

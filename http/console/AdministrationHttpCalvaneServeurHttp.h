@@ -32,6 +32,11 @@ class TAdministrationHttpCalvaneServeurHttp : public TAdministrationADistanceHtt
   void Stop() override;
 
   TServeurConnexionHttp* ServeurRedirection() const { return FServeurHebergementRedirection.get(); }
+  // The publication service, which lives above the console, registered with the others at
+  // each start.
+  void SetEnregistrementPublication(void (*AEnregistrer)(TInvocateurSoap&)) {
+    FEnregistrerPublication = AEnregistrer;
+  }
 
  protected:
   void CreerTraitements() override;
@@ -43,10 +48,13 @@ class TAdministrationHttpCalvaneServeurHttp : public TAdministrationADistanceHtt
   std::string FPortRedirection;
   TRef<TAiguilleurHttp> FAiguilleurHebergementRedirection;
   TRef<TServeurConnexionHttp> FServeurHebergementRedirection;
+  void (*FEnregistrerPublication)(TInvocateurSoap&) = nullptr;
 };
 
 // Adds the WSDL of the console's services, written from their tables, to the program's
-// resources under that name (UTF-8 with its byte order mark).
-void EnregistrerRessourceWsdlConsole(const std::string& ANomRessource);
+// resources under that name (UTF-8 with its byte order mark); AEnregistrerPublication adds the
+// publication service.
+void EnregistrerRessourceWsdlConsole(const std::string& ANomRessource,
+                                     void (*AEnregistrerPublication)(TInvocateurSoap&) = nullptr);
 
 }  // namespace calvane

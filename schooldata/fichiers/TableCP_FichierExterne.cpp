@@ -9,6 +9,7 @@
 #include "foundation/texte/ChaineRessource.h"
 #include "foundation/texte/Format.h"
 #include "foundation/texte/Hachage.h"
+#include "schooldata/fichiers/ResultatFichierExterne.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
@@ -19,11 +20,15 @@ constexpr TChaineRessource kSCheminFichierExterneRefuse{"FichierExterne_SCheminR
                                                         "Chemin de fichier externe refusé : %s"};
 constexpr TChaineRessource kSGenreFichierExterneInconnu{"FichierExterne_SGenreInconnu", 77001,
                                                         "Genre de fichier externe inconnu : %s"};
-constexpr TChaineRessource kSFichierExterneIllisible{"FichierExterne_SFichierIllisible", 77002,
-                                                     "Lecture du fichier externe impossible : %s"};
-constexpr TChaineRessource kSFichierExterneModifie{
-    "FichierExterne_SFichierModifie", 77003,
-    "Le fichier externe ne correspond pas à sa taille ou à sa somme de contrôle : %s"};
+// ASCII letters compared without regard to case: a checksum recorded in lower case describes
+// the same content, and a path that differs only by case names the same file.
+bool EgalSansCasse(const std::string& ACalcule, const std::string& AEnregistre) {
+  return std::equal(ACalcule.begin(), ACalcule.end(), AEnregistre.begin(), AEnregistre.end(),
+                    [](char AGauche, char ADroite) {
+                      return std::toupper(static_cast<unsigned char>(AGauche)) ==
+                             std::toupper(static_cast<unsigned char>(ADroite));
+                    });
+}
 
 bool LireFichierExterneEntier(const std::string& AChemin, std::string& AOctets) {
   try {
@@ -40,43 +45,122 @@ bool LireFichierExterneEntier(const std::string& AChemin, std::string& AOctets) 
 
 }  // namespace
 
-std::string TInfosGenreFichierExterne::GetRepertoireRacine() const {
-  if (FSousRepertoireGenre.empty()) return FRepertoireRacinePrincipal;
-  if (FRepertoireRacinePrincipal.empty()) return FSousRepertoireGenre;
-  std::string racine = FRepertoireRacinePrincipal;
-  if (racine.back() != '/') racine += '/';
-  return racine + FSousRepertoireGenre;
+void TXiFichierExterne::SetInstanciateurConfiguration(
+    TRef<IInstanciateurConfigurationFichierExterne> AInstanciateur) {
+  FInstanciateur = std::move(AInstanciateur);
+  FConfiguration = nullptr;
+}
+
+IConfigurationFichierExterne& TXiFichierExterne::Configuration() const {
+  if (!FConfiguration)
+    FConfiguration =
+        FInstanciateur
+            ? FInstanciateur->CreerConfiguration()
+            : TRef<IConfigurationFichierExterne>(::calvane::Creer<TConfigurationFichierExterne>());
+  return *FConfiguration;
+}
+
+void TXiFichierExterne::InitialiserConfiguration(const std::string& ATexte) {
+  Configuration().Initialiser(ATexte);
 }
 
 void TXiFichierExterne::DeclarerGenre(TInfosGenreFichierExterne AInfos) {
-  const uint32_t genre = AInfos.FGenre;
-  FGenres[genre] = std::move(AInfos);
+  Configuration().DeclarerGenre(std::move(AInfos));
 }
 
+namespace {
+
+const TInfosGenreFichierExterne* InfosGenre(IConfigurationFichierExterne& AConfiguration,
+                                            int32_t AGenre) {
+  return AGenre < 0 ? nullptr : AConfiguration.GetInfosGenre(static_cast<uint32_t>(AGenre));
+}
+
+}  // namespace
+
 std::string TXiFichierExterne::GetRepertoireRacine(int32_t AGenre) const {
-  if (AGenre < 0) return {};
-  auto i = FGenres.find(static_cast<uint32_t>(AGenre));
-  return i == FGenres.end() ? std::string() : i->second.GetRepertoireRacine();
+  const TInfosGenreFichierExterne* infos = InfosGenre(Configuration(), AGenre);
+  return infos ? infos->GetRepertoireRacine() : std::string();
 }
 
 bool TXiFichierExterne::GenreAvecOption(uint32_t AGenre,
                                         TypeOptionGenreFichierExterne AOption) const {
-  const auto i = FGenres.find(AGenre);
-  return i != FGenres.end() && i->second.FOptions.Contient(AOption);
+  const TInfosGenreFichierExterne* infos = Configuration().GetInfosGenre(AGenre);
+  return infos && infos->FOptions.Contient(AOption);
 }
 
 std::vector<uint32_t> TXiFichierExterne::GenresAvecOption(
     TypeOptionGenreFichierExterne AOption) const {
   std::vector<uint32_t> genres;
-  for (const auto& [genre, infos] : FGenres)
+  for (const auto& [genre, infos] : Configuration().GetGenres())
     if (infos.FOptions.Contient(AOption)) genres.push_back(genre);
   return genres;
 }
 
 std::string TXiFichierExterne::GetSousRepertoireGenre(int32_t AGenre) const {
-  if (AGenre < 0) return {};
-  auto i = FGenres.find(static_cast<uint32_t>(AGenre));
-  return i == FGenres.end() ? std::string() : i->second.FSousRepertoireGenre;
+  const TInfosGenreFichierExterne* infos = InfosGenre(Configuration(), AGenre);
+  return infos ? infos->FSousRepertoireGenre : std::string();
+}
+
+std::string TXiFichierExterne::GetRepertoireRacinePrincipal(int32_t AGenre) const {
+  const TInfosGenreFichierExterne* infos = InfosGenre(Configuration(), AGenre);
+  return infos ? infos->FRepertoireRacinePrincipal : std::string();
+}
+
+uint32_t TXiFichierExterne::GetGenre(uint32_t ANumero) const {
+  return ArticleExiste(ANumero) ? Donnees(ANumero).Genre : 0;
+}
+
+std::string TXiFichierExterne::GetNomFichier(uint32_t ANumero) const {
+  if (!ArticleExiste(ANumero)) return {};
+  const std::string& chemin = Donnees(ANumero).CheminRelatif;
+  const size_t separateur = chemin.find_last_of("/\\");
+  return separateur == std::string::npos ? chemin : chemin.substr(separateur + 1);
+}
+
+std::string TXiFichierExterne::GetCheminComplet(uint32_t ANumero, bool) const {
+  if (!ArticleExiste(ANumero)) return {};
+  try {
+    return CheminPhysique(ANumero);
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+std::string TXiFichierExterne::GetCheminRelatif(uint32_t ANumero, bool AAvecSousRepertoire) const {
+  if (!ArticleExiste(ANumero)) return {};
+  const TypeFichierExterne& fichier = Donnees(ANumero);
+  const std::string sousRepertoire =
+      AAvecSousRepertoire ? GetSousRepertoireGenre(static_cast<int32_t>(fichier.Genre)) : "";
+  return sousRepertoire.empty() ? fichier.CheminRelatif
+                                : sousRepertoire + "\\" + fichier.CheminRelatif;
+}
+
+std::vector<uint32_t> TXiFichierExterne::GetArticlesDuGenre(uint32_t AGenre) const {
+  std::vector<uint32_t> articles;
+  for (int32_t rang = 1; uint32_t numero = FIndexGenreChemin->NumeroParRang(rang); ++rang)
+    if (Donnees(numero).Genre == AGenre) articles.push_back(numero);
+  return articles;
+}
+
+bool TXiFichierExterne::EstASynchroniser(uint32_t ANumero) const {
+  return ArticleExiste(ANumero) && GenreAvecOption(Donnees(ANumero).Genre, OGFEX_ASynchroniser);
+}
+
+bool TXiFichierExterne::ExisteGenreASynchroniser() const {
+  return !GenresAvecOption(OGFEX_ASynchroniser).empty();
+}
+
+bool TXiFichierExterne::DoitEtreTransfere(uint32_t ANumero,
+                                          const TypeFichierExterne& ANouveau) const {
+  if (!ArticleExiste(ANumero)) return true;
+  const TypeFichierExterne& actuel = Donnees(ANumero);
+  if (actuel.Taille == ANouveau.Taille && actuel.Checksum == ANouveau.Checksum) return false;
+  return ANouveau.Taille != 0 && !ANouveau.Checksum.empty();
+}
+
+bool TXiFichierExterne::CheminModifie(uint32_t ANumero, const TypeFichierExterne& ANouveau) const {
+  if (!ArticleExiste(ANumero)) return false;
+  return !EgalSansCasse(Donnees(ANumero).CheminRelatif, ANouveau.CheminRelatif);
 }
 
 void TXiFichierExterne::AttacherCacheFichiersExternes(std::string ACheminFichierBase) {
@@ -156,14 +240,8 @@ bool TXiFichierExterne::FichierPhysiqueAJour(uint32_t ANumero, bool& AIdentique)
   std::string octets;
   if (!LireFichierExterneEntier(chemin, octets)) return false;
   const TypeFichierExterne& fichier = Donnees(ANumero);
-  // A checksum recorded in lower case describes the same content.
-  const std::string checksum = ChecksumOctets(octets);
   AIdentique = static_cast<int64_t>(octets.size()) == fichier.Taille &&
-               std::equal(checksum.begin(), checksum.end(), fichier.Checksum.begin(),
-                          fichier.Checksum.end(), [](char A, char B) {
-                            return std::toupper(static_cast<unsigned char>(A)) ==
-                                   std::toupper(static_cast<unsigned char>(B));
-                          });
+               EgalSansCasse(ChecksumOctets(octets), fichier.Checksum);
   return true;
 }
 
@@ -173,17 +251,27 @@ bool TXiFichierExterne::FichierPhysiquePresent(uint32_t ANumero) const {
 }
 
 std::unique_ptr<TMemoryStream> TXiFichierExterne::LireFluxFichier(uint32_t ANumero) const {
-  const std::string chemin = CheminPhysique(ANumero);
-  std::string octets;
-  if (!LireFichierExterneEntier(chemin, octets))
-    throw Exception(Formater(ChaineRessource(kSFichierExterneIllisible), {chemin}));
-  const TypeFichierExterne& fichier = Donnees(ANumero);
-  if (static_cast<int64_t>(octets.size()) != fichier.Taille ||
-      ChecksumOctets(octets) != fichier.Checksum)
-    throw Exception(Formater(ChaineRessource(kSFichierExterneModifie), {chemin}));
-  auto flux = std::make_unique<TMemoryStream>(octets);
-  flux->SetPosition(0);
-  return flux;
+  if (!ArticleExiste(ANumero))
+    TResultatFichierExterne::LeverResultat(CRFEX_ArticleInexistant, std::to_string(ANumero));
+  std::string chemin;
+  try {
+    chemin = CheminPhysique(ANumero);
+    std::string octets;
+    if (!LireFichierExterneEntier(chemin, octets))
+      TResultatFichierExterne::LeverResultat(CRFEX_ErreurCopieFlux, chemin);
+    const TypeFichierExterne& fichier = Donnees(ANumero);
+    if (static_cast<int64_t>(octets.size()) != fichier.Taille ||
+        !EgalSansCasse(ChecksumOctets(octets), fichier.Checksum))
+      TResultatFichierExterne::LeverResultat(CRFEX_FichierDesynchroniseBase, chemin);
+    auto flux = std::make_unique<TMemoryStream>(octets);
+    flux->SetPosition(0);
+    return flux;
+  } catch (const EResultat& AException) {
+    if (ResultatFichierExterneDe(AException)) throw;
+    TResultatFichierExterne::LeverResultat(CRFEX_ErreurIndetermine, AException.what());
+  } catch (const std::exception& AException) {
+    TResultatFichierExterne::LeverResultat(CRFEX_ErreurIndetermine, AException.what());
+  }
 }
 
 std::string TXiFichierExterne::ChecksumOctets(std::string_view AOctets) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/collections/Ensemble.h"
+#include "schooldata/fichiers/I_ConfigurationFichierExterne.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -33,41 +34,23 @@ struct TCacheFichiersExternes {
   std::string FCheminFichierBase;
 };
 
-// What the server does with the files of a kind: keep its own copy in step
-// with the data server's, purge the files no row describes, publish them.
-enum TypeOptionGenreFichierExterne : uint8_t {
-  OGFEX_ASynchroniser,
-  OGFEX_SuppressionFichiersObsoletes,
-  OGFEX_APublier
-};
-BOOST_DESCRIBE_ENUM(TypeOptionGenreFichierExterne, OGFEX_ASynchroniser,
-                    OGFEX_SuppressionFichiersObsoletes, OGFEX_APublier)
-using TypeOptionsGenreFichierExterne = TEnsemble<TypeOptionGenreFichierExterne>;
-
-// The folders of one kind of external file.
-struct TInfosGenreFichierExterne {
-  TInfosGenreFichierExterne() = default;
-  TInfosGenreFichierExterne(uint32_t AGenre, std::string ARepertoireRacinePrincipal,
-                            std::string ASousRepertoireGenre,
-                            TypeOptionsGenreFichierExterne AOptions = {})
-      : FGenre(AGenre),
-        FRepertoireRacinePrincipal(std::move(ARepertoireRacinePrincipal)),
-        FSousRepertoireGenre(std::move(ASousRepertoireGenre)),
-        FOptions(AOptions) {}
-
-  uint32_t FGenre = 0;
-  std::string FRepertoireRacinePrincipal;
-  std::string FSousRepertoireGenre;
-  TypeOptionsGenreFichierExterne FOptions;
-  // The main root joined with the kind's sub-folder.
-  std::string GetRepertoireRacine() const;
-};
-
 class TXiFichierExterne : public TXiMrv<TypeFichierExterne> {
   CALVANE_CLASSE(TXiFichierExterne, TXiMrv<TypeFichierExterne>)
 
  public:
   TXiFichierExterne() { FIndexGenreChemin = CreerIndex(true, {"Genre", "CheminRelatif"}); }
+
+  // The configuration is made on first use by the instantiator given here (none: a plain
+  // configuration that DeclarerGenre fills).
+  void SetInstanciateurConfiguration(
+      TRef<IInstanciateurConfigurationFichierExterne> AInstanciateur);
+  IConfigurationFichierExterne& Configuration() const;
+  // Passed to the configuration, which rebuilds its kinds.
+  void InitialiserConfiguration(const std::string& ATexte);
+  // Where the previous contents of the files wait until the changes are final.
+  std::string GetRepertoireTransaction() const {
+    return Configuration().GetRepertoireTransaction();
+  }
 
   // Given by the base's external-file configuration.
   void DeclarerGenre(TInfosGenreFichierExterne AInfos);
@@ -80,11 +63,10 @@ class TXiFichierExterne : public TXiMrv<TypeFichierExterne> {
   // The kinds with that option, in increasing order.
   std::vector<uint32_t> GenresAvecOption(TypeOptionGenreFichierExterne AOption) const;
 
-  // Where the previous contents of the files wait until the changes are final.
   void SetRepertoireRollBack(std::string ARepertoire) {
-    FRepertoireRollBack = std::move(ARepertoire);
+    Configuration().SetRepertoireTransaction(std::move(ARepertoire));
   }
-  const std::string& GetRepertoireRollBack() const { return FRepertoireRollBack; }
+  std::string GetRepertoireRollBack() const { return GetRepertoireTransaction(); }
 
   TIndex* IndexGenreChemin() const { return FIndexGenreChemin; }
 
@@ -109,13 +91,34 @@ class TXiFichierExterne : public TXiMrv<TypeFichierExterne> {
   // a refused path.
   std::string CheminPhysique(uint32_t ANumero) const;
 
+  // The row's kind; 0 without row.
+  uint32_t GetGenre(uint32_t ANumero) const;
+  // The last part of the row's relative path; empty without row.
+  std::string GetNomFichier(uint32_t ANumero) const;
+  // The main root of a kind; empty for a kind the configuration does not know.
+  std::string GetRepertoireRacinePrincipal(int32_t AGenre) const;
+  // The kind's root joined with the row's path; empty without row, for an unknown kind or a
+  // refused path (extended-length names do not exist here: AEtendu changes nothing).
+  std::string GetCheminComplet(uint32_t ANumero, bool AEtendu = false) const;
+  // The row's path, or the kind's sub-folder joined with it; empty without row.
+  std::string GetCheminRelatif(uint32_t ANumero, bool AAvecSousRepertoire) const;
+  // The kind's rows in (kind, path) order.
+  std::vector<uint32_t> GetArticlesDuGenre(uint32_t AGenre) const;
+  bool EstASynchroniser(uint32_t ANumero) const;
+  bool ExisteGenreASynchroniser() const;
+  // Whether new values of a row call for its content: always for a new row, never when size
+  // and checksum are unchanged, otherwise only when the new values describe a content.
+  bool DoitEtreTransfere(uint32_t ANumero, const TypeFichierExterne& ANouveau) const;
+  // Whether the new values move the row's file (paths compared without regard to case).
+  bool CheminModifie(uint32_t ANumero, const TypeFichierExterne& ANouveau) const;
+
   bool FichierPhysiqueExiste(uint32_t ANumero) const;
   // AIdentique: the file exists with the recorded size and checksum; false
   // when the file could not be read.
   bool FichierPhysiqueAJour(uint32_t ANumero, bool& AIdentique) const;
   bool FichierPhysiquePresent(uint32_t ANumero) const;
-  // The whole file, position 0; raises when the row is missing, the file
-  // cannot be read or does not match its size and checksum.
+  // The whole file, position 0; raises a TResultatFichierExterne (in an EResultat) when the
+  // row is missing, the file cannot be read or does not match its size and checksum.
   std::unique_ptr<TMemoryStream> LireFluxFichier(uint32_t ANumero) const;
 
   // MD5 of the bytes, 32 upper-case hexadecimal digits.
@@ -137,9 +140,9 @@ class TXiFichierExterne : public TXiMrv<TypeFichierExterne> {
  private:
   std::unique_ptr<TCacheFichiersExternes> FCache;
   std::string FNomFichierBase;
-  std::string FRepertoireRollBack;
   TIndex* FIndexGenreChemin;
-  std::map<uint32_t, TInfosGenreFichierExterne> FGenres;
+  TRef<IInstanciateurConfigurationFichierExterne> FInstanciateur;
+  mutable TRef<IConfigurationFichierExterne> FConfiguration;
 };
 
 void EnregistrerTableCP_FichierExterne(TCatalogueTablesMrv& ACatalogue);

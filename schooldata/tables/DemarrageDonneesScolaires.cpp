@@ -3,6 +3,7 @@
 #include "schooldata/eleves/TableMrv_IssueInterventionInfirmerie.h"
 #include "schooldata/eleves/TableMrv_TypeInterventionInfirmerie.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
+#include "schooldata/fichiers/ResultatFichierExterne.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/messages/MessageAEnvoyer.h"
@@ -35,6 +36,7 @@ namespace calvane {
 
 void EnregistrerDonneesScolaires() {
   EnregistrerMessagesAEnvoyer();
+  EnregistrerResultatFichierExterne();
   EnregistrerChainesEntete();
   EnregistrerChainesMetaMatiere();
   EnregistrerChainesInternetAgenda();

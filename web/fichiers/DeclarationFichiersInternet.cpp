@@ -13,6 +13,7 @@
 #include "foundation/texte/Ressources.h"
 #include "http/espaces/FichierDansDossier.h"
 #include "http/espaces/I_OptionsProduitEspaces.h"
+#include "web/fichiers/OffuscateurJavascript.h"
 #include "web/fichiers/ProtectionCRCFichierRessource.h"
 #include "web/fichiers/TypeOptionsCommunProduitsFichiersInternet.h"
 
@@ -452,19 +453,41 @@ std::unique_ptr<TStream> TDeclarationFichiersInternet::OuvrirFichier(
       return nullptr;
     return std::make_unique<TMemoryStream>(*octets);
   }
-  // Files read from disk are served as they are: the minifier of the settings is not part of
-  // this server.
   std::string nomComplet;
   if (!FListeChemins.TrouverFichier(ANomRelatif, nomComplet)) return nullptr;
+  std::unique_ptr<TStream> flux;
   try {
     TFileStream fichier(nomComplet, TypeOuvertureFichier::Lecture);
-    auto flux = std::make_unique<TMemoryStream>();
-    flux->CopyFrom(fichier, fichier.Size());
-    flux->SetPosition(0);
-    return flux;
+    auto memoire = std::make_unique<TMemoryStream>();
+    memoire->CopyFrom(fichier, fichier.Size());
+    memoire->SetPosition(0);
+    flux = std::move(memoire);
   } catch (const std::exception&) {
     return nullptr;
   }
+  return OffuscerSiDemande(ANomRelatif, AFichier, std::move(flux));
+}
+
+std::unique_ptr<TStream> TDeclarationFichiersInternet::OffuscerSiDemande(
+    const std::string& ANomRelatif, const TInfosPublicationFichierEspaces& AFichier,
+    std::unique_ptr<TStream> AFlux) {
+  const auto& reglages = OptionsCommunProduitsFichiersInternet().Offuscateur;
+  const bool script = AFichier.Extension() == ".js";
+  const bool feuilleDeStyle = AFichier.Extension() == ".css";
+  if (AFichier.IgnorerOffuscation() || !((script && reglages.ActiverOffuscateurJs) ||
+                                         (feuilleDeStyle && reglages.ActiverOffuscateurCss)))
+    return AFlux;
+  TypeOptionsOffuscation options;
+  if (reglages.SupprimerCommentaires)
+    options.Inclure(TypeOptionOffuscation::TOO_SupprimerCommentaires);
+  if (reglages.SupprimerCaracteresInutile)
+    options.Inclure(TypeOptionOffuscation::TOO_SupprimerCaracteresInutile);
+  if (reglages.SupprimerAssert) options.Inclure(TypeOptionOffuscation::TOO_SupprimerAssert);
+  if (reglages.SupprimerZonesDebug) options.Inclure(TypeOptionOffuscation::TOO_SupprimerZoneDEBUG);
+  TTraceOffuscation trace;
+  if (reglages.ActiverTrace) trace = [](const std::string& ALigne) { std::clog << ALigne << '\n'; };
+  TOffuscateurJavascript offuscateur(feuilleDeStyle, std::move(trace));
+  return offuscateur.OffuscerStream(ANomRelatif, *AFlux, reglages.MaxCaracteresLigne, options);
 }
 
 std::string TDeclarationFichiersInternet::LireTexteFichier(

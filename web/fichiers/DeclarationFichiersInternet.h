@@ -104,6 +104,10 @@ class TDeclarationFichiersInternet : public TUtilitaireDeclarationFichiersIntern
   std::unique_ptr<TStream> OuvrirFichier(const std::string& ANomRelatif,
                                          const TInfosPublicationFichierEspaces& AFichier);
   // The whole text of a file; a script that is not minified ends with ";".
+  // A script or style sheet read from disk, shrunk when the settings ask for it.
+  static std::unique_ptr<TStream> OffuscerSiDemande(const std::string& ANomRelatif,
+                                                    const TInfosPublicationFichierEspaces& AFichier,
+                                                    std::unique_ptr<TStream> AFlux);
   std::string LireTexteFichier(const std::string& ANomRelatif,
                                const TInfosPublicationFichierEspaces& AFichier);
   static std::string GetCRCDeclare(const TInfosPublicationFichierEspaces* AFichier) {

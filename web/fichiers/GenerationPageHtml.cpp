@@ -36,14 +36,14 @@ std::string TGenerationPageHtml::GetDoctype(TypeDoctypeHttp ADoctype) {
 std::string TGenerationPageHtml::GetEntete(const std::string& ATitle,
                                            const std::string& AMetaDescription,
                                            const std::string& AMetaKeyWords, bool APourMobiles) {
-  std::string entete = " <title>" + ATitle + "</title>\r\n";
+  std::string entete = " <title>" + TexteHtml(ATitle) + "</title>\r\n";
   entete += " <meta http-equiv=\"X-UA-Compatible\" content=\"IE=edge\" />\r\n";
   entete += " <meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\"/>\r\n";
   entete += " <meta http-equiv=\"expires\" content=\"0\"/>\r\n";
   entete += " <meta http-equiv=\"pragma\" content=\"no-cache\"/>\r\n";
   entete += " <meta http-equiv=\"cache-control\" content=\"no-cache\"/>\r\n";
-  entete += " <meta name=\"description\" content=\"" + AMetaDescription + "\" />\r\n";
-  entete += " <meta name=\"keywords\" content=\"" + AMetaKeyWords + "\" />\r\n";
+  entete += " <meta name=\"description\" content=\"" + TexteHtml(AMetaDescription) + "\" />\r\n";
+  entete += " <meta name=\"keywords\" content=\"" + TexteHtml(AMetaKeyWords) + "\" />\r\n";
   entete += " <meta name=\"robots\" content=\"index, follow\" />\r\n";
   if (APourMobiles) {
     entete +=
@@ -91,17 +91,59 @@ std::string TGenerationPageHtml::GetScriptEspaces(bool AAvecRedimensionnementCar
   return script;
 }
 
+// The value sits in a script string inside a double-quoted attribute: the attribute is decoded
+// first, then the script reads the string, so each character is escaped for the layer it breaks.
 std::string TGenerationPageHtml::ValeurParametreChaine(const std::string& ATexte) {
   std::string valeur = "'";
-  for (char c : ATexte) {
-    if (c == '"')
-      valeur += "&#34;";
-    else if (c == '\'')
-      valeur += "\\'";
-    else
-      valeur += c;
+  for (char caractere : ATexte) {
+    switch (caractere) {
+      case '"':
+        valeur += "&#34;";
+        break;
+      case '\'':
+        valeur += "\\'";
+        break;
+      case '\\':
+        valeur += "\\\\";
+        break;
+      case '&':
+        valeur += "&#38;";
+        break;
+      case '<':
+        valeur += "&#60;";
+        break;
+      default:
+        valeur += caractere;
+    }
   }
   return valeur + "'";
+}
+
+std::string TGenerationPageHtml::TexteHtml(const std::string& ATexte) {
+  std::string texte;
+  texte.reserve(ATexte.size());
+  for (char caractere : ATexte) {
+    switch (caractere) {
+      case '&':
+        texte += "&amp;";
+        break;
+      case '<':
+        texte += "&lt;";
+        break;
+      case '>':
+        texte += "&gt;";
+        break;
+      case '"':
+        texte += "&quot;";
+        break;
+      case '\'':
+        texte += "&#39;";
+        break;
+      default:
+        texte += caractere;
+    }
+  }
+  return texte;
 }
 
 std::string TGenerationPageHtml::GetParametres(
@@ -178,7 +220,7 @@ std::string TGenerationPageHtml::GetPageErreur(const std::string& ATitre,
     page +=
         "   <div class=\"texte\" style=\"position:absolute; top:0px; right:0px; "
         "font-size:20px;\">" +
-        ANomEtablissement + "</div>\r\n";
+        TexteHtml(ANomEtablissement) + "</div>\r\n";
   page += "   <div class=\"conteneur texte\">\r\n";
   page += "    <div style=\"font-weight:bold; font-size:14px;\">" + ATitre + "</div>\r\n";
   page += "    <div style=\"font-size:12px;\">" + AMessage + "</div>\r\n";

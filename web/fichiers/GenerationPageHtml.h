@@ -42,8 +42,10 @@ class TGenerationPageHtml {
   // The start parameter object "{key:value,...}" and its debugging comment.
   static std::string GetParametres(const std::vector<TypeParametresStartHtml>& AParametres);
   static std::string GetCommentaire(const std::vector<TypeParametresStartHtml>& AParametres);
-  // A text as a script string: between single quotes, '"' as "&#34;" and "'" as "\'".
+  // A text as a script string inside an attribute: between single quotes, escaped for both.
   static std::string ValeurParametreChaine(const std::string& ATexte);
+  // Text placed in an element or a double-quoted attribute, its markup characters escaped.
+  static std::string TexteHtml(const std::string& ATexte);
 };
 
 }  // namespace calvane

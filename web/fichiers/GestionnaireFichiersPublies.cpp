@@ -89,7 +89,12 @@ void TGestionnaireFichiersPubliesTrelvix::AjouterFichierExterne(uint32_t ANumero
   auto infos = Creer<TInfosPublicationFichierExterne>(
       ANumero, nom, FTableFichierExterne->Donnees(ANumero).Checksum);
   std::string cle = TransformerUrl(infos->Nom());
-  if (!FFichiers.emplace(cle, infos).second) throw Exception("Clé déjà présente : " + cle);
+  // Two rows whose paths differ only by their separators share a key: the first keeps it, and the
+  // rest of the base is still published.
+  if (!FFichiers.emplace(cle, infos).second) {
+    Journaliser("AjouterFichierExterne> Clé déjà présente : " + cle);
+    return;
+  }
   Journaliser("AjouterFichierExterne> " + cle);
 }
 
@@ -97,7 +102,13 @@ void TGestionnaireFichiersPubliesTrelvix::EnleverFichierExterne(uint32_t ANumero
   std::string nom = NomDeLArticle(ANumero);
   if (nom.empty()) return;
   std::string cle = TransformerUrl(nom);
-  FFichiers.erase(cle);
+  // The key may be held by another row of the same path.
+  auto trouve = FFichiers.find(cle);
+  auto* externe = trouve == FFichiers.end()
+                      ? nullptr
+                      : dynamic_cast<TInfosPublicationFichierExterne*>(trouve->second.get());
+  if (!externe || externe->Numero() != ANumero) return;
+  FFichiers.erase(trouve);
   Journaliser("EnleverFichierExterne> " + cle);
 }
 

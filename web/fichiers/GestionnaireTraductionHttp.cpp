@@ -1,10 +1,158 @@
 #include "web/fichiers/GestionnaireTraductionHttp.h"
 
+#include <vector>
+
 #include "foundation/calcul/Mathematique.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "web/fichiers/DeclarationFichiersHttp.h"
+#include "web/fichiers/GenerateurDonneesJS.h"
+#include "web/fichiers/MrvGlossaireOngletInternet.h"
 
 namespace calvane {
+namespace {
+
+struct TTexteTraduction {
+  const char* Cle;
+  TChaineRessource Texte;
+};
+
+// The texts that every web client shares, in the order of their groups.
+constexpr TTexteTraduction KTextesCommuns[] = {
+    {"principal.patience",
+     {"TraductionsCommunes_principal_patience", 74110, "Veuillez patienter..."}},
+    {"principal.chargement",
+     {"TraductionsCommunes_principal_chargement", 74111, "Chargement en cours"}},
+    {"principal.transfertFichier",
+     {"TraductionsCommunes_principal_transfertFichier", 74112, "Transfert du fichier"}},
+    {"principal.messageEchecChargement",
+     {"TraductionsCommunes_principal_messageEchecChargement", 74113,
+      "La commande de chargement de la base a échoué : "}},
+    {"principal.fermer", {"TraductionsCommunes_principal_fermer", 74114, "Fermer"}},
+    {"principal.oui", {"TraductionsCommunes_principal_oui", 74115, "Oui"}},
+    {"principal.non", {"TraductionsCommunes_principal_non", 74116, "Non"}},
+    {"principal.annuler", {"TraductionsCommunes_principal_annuler", 74117, "Annuler"}},
+    {"principal.affecter", {"TraductionsCommunes_principal_affecter", 74118, "Affecter"}},
+    {"liste.doublon",
+     {"TraductionsCommunes_liste_doublon", 74119, "Ce nom est déjà dans la liste !"}},
+    {"liste.creationImpossible",
+     {"TraductionsCommunes_liste_creationImpossible", 74120, "Création impossible"}},
+    {"liste.editionImpossible",
+     {"TraductionsCommunes_liste_editionImpossible", 74121, "Edition impossible"}},
+    {"liste.suppressionImpossible",
+     {"TraductionsCommunes_liste_suppressionImpossible", 74122, "Suppression impossible"}},
+    {"liste.suppressionSelection",
+     {"TraductionsCommunes_liste_suppressionSelection", 74123,
+      "Voulez-vous supprimer la sélection ?"}},
+    {"liste.erreurDate",
+     {"TraductionsCommunes_liste_erreurDate", 74124, "La date doit être de la forme dd/mm/aaaa"}},
+    {"liste.tailleMaxSaisie",
+     {"TraductionsCommunes_liste_tailleMaxSaisie", 74125,
+      "Vous avez atteint la taille maximale possible."}},
+    {"liste.creer", {"TraductionsCommunes_liste_creer", 74126, "Créer"}},
+    {"liste.modifier", {"TraductionsCommunes_liste_modifier", 74127, "Modifier"}},
+    {"liste.supprimer", {"TraductionsCommunes_liste_supprimer", 74128, "Supprimer"}},
+    {"liste.premierePage", {"TraductionsCommunes_liste_premierePage", 74129, "Première page"}},
+    {"liste.pagePrecedente",
+     {"TraductionsCommunes_liste_pagePrecedente", 74130, "Page précédente"}},
+    {"liste.pageSuivante", {"TraductionsCommunes_liste_pageSuivante", 74131, "Page suivante"}},
+    {"liste.dernierePage", {"TraductionsCommunes_liste_dernierePage", 74132, "Dernière page"}},
+    {"liste.numerotationPage",
+     {"TraductionsCommunes_liste_numerotationPage", 74133, "Page #1 / #2"}},
+    {"liste.nouveau", {"TraductionsCommunes_liste_nouveau", 74134, "Nouveau"}},
+    {"treeview.interdit", {"TraductionsCommunes_treeview_interdit", 74135, "Interdit"}},
+    {"treeview.supprimer", {"TraductionsCommunes_treeview_supprimer", 74136, "Supprimer"}},
+    {"treeview.InclureDans", {"TraductionsCommunes_treeview_InclureDans", 74137, "Inclure dans"}},
+    {"treeview.InclureDansRacine",
+     {"TraductionsCommunes_treeview_InclureDansRacine", 74138, "Inclure dans racine"}},
+    {"treeview.Deplacer", {"TraductionsCommunes_treeview_Deplacer", 74139, "Déplacer"}},
+    {"fenetreImpression.FormatDImpression",
+     {"TraductionsCommunes_fenetreImpression_FormatDImpression", 74140, "Format d'impression"}},
+    {"fenetreImpression.GrandFormat",
+     {"TraductionsCommunes_fenetreImpression_GrandFormat", 74141, "Grand format"}},
+    {"fenetreImpression.MoyenFormat",
+     {"TraductionsCommunes_fenetreImpression_MoyenFormat", 74142, "Moyen format"}},
+    {"fenetreImpression.PetitFormat",
+     {"TraductionsCommunes_fenetreImpression_PetitFormat", 74143, "Petit format"}},
+    {"fenetreImpression.TresPetitFormat",
+     {"TraductionsCommunes_fenetreImpression_TresPetitFormat", 74144, "Très petit format"}},
+    {"Fenetre_SelecteurCouleur.Titre",
+     {"TraductionsCommunes_Fenetre_SelecteurCouleur_Titre", 74145, "Choix de la couleur"}},
+    {"GenerationPDF.Generer", {"TraductionsCommunes_GenerationPDF_Generer", 74146, "Générer"}},
+    {"GenerationPDF.TitreCommande",
+     {"TraductionsCommunes_GenerationPDF_TitreCommande", 74147, "Générer un PDF"}},
+    {"GenerationPDF.Titre",
+     {"TraductionsCommunes_GenerationPDF_Titre", 74148, "Options de génération du PDF"}},
+    {"GenerationPDF.Orientation",
+     {"TraductionsCommunes_GenerationPDF_Orientation", 74149, "Orientation"}},
+    {"GenerationPDF.Portrait", {"TraductionsCommunes_GenerationPDF_Portrait", 74150, "Portrait"}},
+    {"GenerationPDF.Paysage", {"TraductionsCommunes_GenerationPDF_Paysage", 74151, "Paysage"}},
+    {"GenerationPDF.TaillePoliceSouhaitee",
+     {"TraductionsCommunes_GenerationPDF_TaillePoliceSouhaitee", 74152, "Souhaitée"}},
+    {"GenerationPDF.TaillePoliceMinAutorisee",
+     {"TraductionsCommunes_GenerationPDF_TaillePoliceMinAutorisee", 74153, "Minimale autorisée"}},
+    {"GenerationPDF.ZAV.TaillePoliceCours",
+     {"TraductionsCommunes_GenerationPDF_ZAV_TaillePoliceCours", 74154,
+      "Taille de police dans les cours"}},
+    {"GenerationPDF.ZAV.CouleurCours",
+     {"TraductionsCommunes_GenerationPDF_ZAV_CouleurCours", 74155, "Couleur des cours"}},
+    {"GenerationPDF.ZAV.Aucune", {"TraductionsCommunes_GenerationPDF_ZAV_Aucune", 74156, "Aucune"}},
+    {"GenerationPDF.ZAV.FondCouleur",
+     {"TraductionsCommunes_GenerationPDF_ZAV_FondCouleur", 74157, "Fond en couleur"}},
+    {"GenerationPDF.ZAV.TexteCouleur",
+     {"TraductionsCommunes_GenerationPDF_ZAV_TexteCouleur", 74158, "Texte en couleur"}},
+    {"GenerationPDF.ZAV.AucunRenvoi",
+     {"TraductionsCommunes_GenerationPDF_ZAV_AucunRenvoi", 74159, "Aucun renvoi"}},
+    {"GenerationPDF.ZAV.Renvois",
+     {"TraductionsCommunes_GenerationPDF_ZAV_Renvois", 74160, "Renvois"}},
+    {"GenerationPDF.ZAV.RenvoiSousChaqueGrille",
+     {"TraductionsCommunes_GenerationPDF_ZAV_RenvoiSousChaqueGrille", 74161,
+      "Sous chaque grille (max. 3 lignes)"}},
+    {"GenerationPDF.ZAV.RenvoiApresChaquePage",
+     {"TraductionsCommunes_GenerationPDF_ZAV_RenvoiApresChaquePage", 74162, "Après chaque page"}},
+    {"GenerationPDF.ZAV.RenvoiRegroupeFin",
+     {"TraductionsCommunes_GenerationPDF_ZAV_RenvoiRegroupeFin", 74163, "Regroupés à la fin"}},
+    {"GenerationPDF.ReleveNotes.TaillePoliceNotes",
+     {"TraductionsCommunes_GenerationPDF_ReleveNotes_TaillePoliceNotes", 74164,
+      "Taille de police pour les notes"}},
+    {"GenerationPDF.ReleveNotes.TaillePolicePied",
+     {"TraductionsCommunes_GenerationPDF_ReleveNotes_TaillePolicePied", 74165,
+      "Taille de police pour les appréciations et le pied"}},
+    {"GenerationPDF.ReleveNotes.HauteurService",
+     {"TraductionsCommunes_GenerationPDF_ReleveNotes_HauteurService", 74166,
+      "Hauteur d'un service"}},
+    {"GenerationPDF.ReleveNotes.Minimum",
+     {"TraductionsCommunes_GenerationPDF_ReleveNotes_Minimum", 74167, "Minimum"}},
+    {"GenerationPDF.ReleveNotes.Maximum",
+     {"TraductionsCommunes_GenerationPDF_ReleveNotes_Maximum", 74168, "Maximum"}},
+    {"GenerationPDF.ReleveNotes.AdapterHauteurApp",
+     {"TraductionsCommunes_GenerationPDF_ReleveNotes_AdapterHauteurApp", 74169,
+      "Adapter la hauteur aux appréciations"}},
+    {"GenerationPDF.Lien.TitreLienPDF",
+     {"TraductionsCommunes_GenerationPDF_Lien_TitreLienPDF", 74170, "Le PDF a été généré"}},
+    {"GenerationPDF.Lien.LienValidePendant",
+     {"TraductionsCommunes_GenerationPDF_Lien_LienValidePendant", 74171,
+      "Ce lien est valide pendant %s secondes"}},
+    {"GenerationPDF.Lien.CliquerIci",
+     {"TraductionsCommunes_GenerationPDF_Lien_CliquerIci", 74172,
+      "Cliquer ici pour ouvrir le PDF"}},
+    {"connexion.ErreurConnexionInterrompue",
+     {"TraductionsCommunes_connexion_ErreurConnexionInterrompue", 74173,
+      "Connexion interrompue !"}},
+    {"connexion.Deconnecter",
+     {"TraductionsCommunes_connexion_Deconnecter", 74174, "Vous avez été déconnecté"}},
+    {"connexion.SeConnecter", {"TraductionsCommunes_connexion_SeConnecter", 74175, "Se connecter"}},
+    {"requete.validationEchec",
+     {"TraductionsCommunes_requete_validationEchec", 74176, "La validation a échoué."}},
+    {"requete.erreur", {"TraductionsCommunes_requete_erreur", 74177, "Une erreur s'est produite"}},
+    {"upload.echecSelection",
+     {"TraductionsCommunes_upload_echecSelection", 74178,
+      "Le fichier sélectionné n'est pas valide. Il doit avoir l'extension %s"}},
+};
+
+constexpr TChaineRessource KToutesLesInformations{"TraductionsEspaces_Onglet_ToutesLesInformations",
+                                                  74179, "Toutes les informations ..."};
+
+}  // namespace
 
 TGestionnaireTraductionHttp::TGestionnaireTraductionHttp(TDeclarationFichiersHttp* ADeclaration)
     : FDeclarationFichiersHttp(ADeclaration) {}
@@ -39,8 +187,18 @@ void TGestionnaireTraductionHttp::AjouterTraduction(const std::string& ACle,
   };
   std::string texte = ATexte;
   remplacer(texte, "\r\n", "<br>");
+  // A line break left alone, or a line or paragraph separator, would end the script's string.
+  remplacer(texte, "\r", "\\r");
+  remplacer(texte, "\n", "\\n");
+  remplacer(texte, "\u2028", "\\u2028");
+  remplacer(texte, "\u2029", "\\u2029");
   remplacer(texte, "\"", "\\\"");
   remplacer(texte, "\\\\\"", "\\\"");
+  // An odd run of backslashes at the end would escape the closing quote; every other backslash
+  // stays as written, since the texts carry escapes of their own.
+  size_t barres = 0;
+  while (barres < texte.size() && texte[texte.size() - 1 - barres] == '\\') ++barres;
+  if (barres % 2 == 1) texte += '\\';
   FPage += "GTraductions.add(\"" + ACle + "\", \"" + texte + "\");\r\n";
 }
 
@@ -60,143 +218,6 @@ void TGestionnaireTraductionHttp::AjouterTraductionsCommunes(
     size_t Debut;
     size_t Fin;
   };
-  static constexpr struct {
-    const char* Cle;
-    TChaineRessource Texte;
-  } textes[] = {
-      {"principal.patience",
-       {"TraductionsCommunes_principal_patience", 74110, "Veuillez patienter..."}},
-      {"principal.chargement",
-       {"TraductionsCommunes_principal_chargement", 74111, "Chargement en cours"}},
-      {"principal.transfertFichier",
-       {"TraductionsCommunes_principal_transfertFichier", 74112, "Transfert du fichier"}},
-      {"principal.messageEchecChargement",
-       {"TraductionsCommunes_principal_messageEchecChargement", 74113,
-        "La commande de chargement de la base a échoué : "}},
-      {"principal.fermer", {"TraductionsCommunes_principal_fermer", 74114, "Fermer"}},
-      {"principal.oui", {"TraductionsCommunes_principal_oui", 74115, "Oui"}},
-      {"principal.non", {"TraductionsCommunes_principal_non", 74116, "Non"}},
-      {"principal.annuler", {"TraductionsCommunes_principal_annuler", 74117, "Annuler"}},
-      {"principal.affecter", {"TraductionsCommunes_principal_affecter", 74118, "Affecter"}},
-      {"liste.doublon",
-       {"TraductionsCommunes_liste_doublon", 74119, "Ce nom est déjà dans la liste !"}},
-      {"liste.creationImpossible",
-       {"TraductionsCommunes_liste_creationImpossible", 74120, "Création impossible"}},
-      {"liste.editionImpossible",
-       {"TraductionsCommunes_liste_editionImpossible", 74121, "Edition impossible"}},
-      {"liste.suppressionImpossible",
-       {"TraductionsCommunes_liste_suppressionImpossible", 74122, "Suppression impossible"}},
-      {"liste.suppressionSelection",
-       {"TraductionsCommunes_liste_suppressionSelection", 74123,
-        "Voulez-vous supprimer la sélection ?"}},
-      {"liste.erreurDate",
-       {"TraductionsCommunes_liste_erreurDate", 74124, "La date doit être de la forme dd/mm/aaaa"}},
-      {"liste.tailleMaxSaisie",
-       {"TraductionsCommunes_liste_tailleMaxSaisie", 74125,
-        "Vous avez atteint la taille maximale possible."}},
-      {"liste.creer", {"TraductionsCommunes_liste_creer", 74126, "Créer"}},
-      {"liste.modifier", {"TraductionsCommunes_liste_modifier", 74127, "Modifier"}},
-      {"liste.supprimer", {"TraductionsCommunes_liste_supprimer", 74128, "Supprimer"}},
-      {"liste.premierePage", {"TraductionsCommunes_liste_premierePage", 74129, "Première page"}},
-      {"liste.pagePrecedente",
-       {"TraductionsCommunes_liste_pagePrecedente", 74130, "Page précédente"}},
-      {"liste.pageSuivante", {"TraductionsCommunes_liste_pageSuivante", 74131, "Page suivante"}},
-      {"liste.dernierePage", {"TraductionsCommunes_liste_dernierePage", 74132, "Dernière page"}},
-      {"liste.numerotationPage",
-       {"TraductionsCommunes_liste_numerotationPage", 74133, "Page #1 / #2"}},
-      {"liste.nouveau", {"TraductionsCommunes_liste_nouveau", 74134, "Nouveau"}},
-      {"treeview.interdit", {"TraductionsCommunes_treeview_interdit", 74135, "Interdit"}},
-      {"treeview.supprimer", {"TraductionsCommunes_treeview_supprimer", 74136, "Supprimer"}},
-      {"treeview.InclureDans", {"TraductionsCommunes_treeview_InclureDans", 74137, "Inclure dans"}},
-      {"treeview.InclureDansRacine",
-       {"TraductionsCommunes_treeview_InclureDansRacine", 74138, "Inclure dans racine"}},
-      {"treeview.Deplacer", {"TraductionsCommunes_treeview_Deplacer", 74139, "Déplacer"}},
-      {"fenetreImpression.FormatDImpression",
-       {"TraductionsCommunes_fenetreImpression_FormatDImpression", 74140, "Format d'impression"}},
-      {"fenetreImpression.GrandFormat",
-       {"TraductionsCommunes_fenetreImpression_GrandFormat", 74141, "Grand format"}},
-      {"fenetreImpression.MoyenFormat",
-       {"TraductionsCommunes_fenetreImpression_MoyenFormat", 74142, "Moyen format"}},
-      {"fenetreImpression.PetitFormat",
-       {"TraductionsCommunes_fenetreImpression_PetitFormat", 74143, "Petit format"}},
-      {"fenetreImpression.TresPetitFormat",
-       {"TraductionsCommunes_fenetreImpression_TresPetitFormat", 74144, "Très petit format"}},
-      {"Fenetre_SelecteurCouleur.Titre",
-       {"TraductionsCommunes_Fenetre_SelecteurCouleur_Titre", 74145, "Choix de la couleur"}},
-      {"GenerationPDF.Generer", {"TraductionsCommunes_GenerationPDF_Generer", 74146, "Générer"}},
-      {"GenerationPDF.TitreCommande",
-       {"TraductionsCommunes_GenerationPDF_TitreCommande", 74147, "Générer un PDF"}},
-      {"GenerationPDF.Titre",
-       {"TraductionsCommunes_GenerationPDF_Titre", 74148, "Options de génération du PDF"}},
-      {"GenerationPDF.Orientation",
-       {"TraductionsCommunes_GenerationPDF_Orientation", 74149, "Orientation"}},
-      {"GenerationPDF.Portrait", {"TraductionsCommunes_GenerationPDF_Portrait", 74150, "Portrait"}},
-      {"GenerationPDF.Paysage", {"TraductionsCommunes_GenerationPDF_Paysage", 74151, "Paysage"}},
-      {"GenerationPDF.TaillePoliceSouhaitee",
-       {"TraductionsCommunes_GenerationPDF_TaillePoliceSouhaitee", 74152, "Souhaitée"}},
-      {"GenerationPDF.TaillePoliceMinAutorisee",
-       {"TraductionsCommunes_GenerationPDF_TaillePoliceMinAutorisee", 74153, "Minimale autorisée"}},
-      {"GenerationPDF.ZAV.TaillePoliceCours",
-       {"TraductionsCommunes_GenerationPDF_ZAV_TaillePoliceCours", 74154,
-        "Taille de police dans les cours"}},
-      {"GenerationPDF.ZAV.CouleurCours",
-       {"TraductionsCommunes_GenerationPDF_ZAV_CouleurCours", 74155, "Couleur des cours"}},
-      {"GenerationPDF.ZAV.Aucune",
-       {"TraductionsCommunes_GenerationPDF_ZAV_Aucune", 74156, "Aucune"}},
-      {"GenerationPDF.ZAV.FondCouleur",
-       {"TraductionsCommunes_GenerationPDF_ZAV_FondCouleur", 74157, "Fond en couleur"}},
-      {"GenerationPDF.ZAV.TexteCouleur",
-       {"TraductionsCommunes_GenerationPDF_ZAV_TexteCouleur", 74158, "Texte en couleur"}},
-      {"GenerationPDF.ZAV.AucunRenvoi",
-       {"TraductionsCommunes_GenerationPDF_ZAV_AucunRenvoi", 74159, "Aucun renvoi"}},
-      {"GenerationPDF.ZAV.Renvois",
-       {"TraductionsCommunes_GenerationPDF_ZAV_Renvois", 74160, "Renvois"}},
-      {"GenerationPDF.ZAV.RenvoiSousChaqueGrille",
-       {"TraductionsCommunes_GenerationPDF_ZAV_RenvoiSousChaqueGrille", 74161,
-        "Sous chaque grille (max. 3 lignes)"}},
-      {"GenerationPDF.ZAV.RenvoiApresChaquePage",
-       {"TraductionsCommunes_GenerationPDF_ZAV_RenvoiApresChaquePage", 74162, "Après chaque page"}},
-      {"GenerationPDF.ZAV.RenvoiRegroupeFin",
-       {"TraductionsCommunes_GenerationPDF_ZAV_RenvoiRegroupeFin", 74163, "Regroupés à la fin"}},
-      {"GenerationPDF.ReleveNotes.TaillePoliceNotes",
-       {"TraductionsCommunes_GenerationPDF_ReleveNotes_TaillePoliceNotes", 74164,
-        "Taille de police pour les notes"}},
-      {"GenerationPDF.ReleveNotes.TaillePolicePied",
-       {"TraductionsCommunes_GenerationPDF_ReleveNotes_TaillePolicePied", 74165,
-        "Taille de police pour les appréciations et le pied"}},
-      {"GenerationPDF.ReleveNotes.HauteurService",
-       {"TraductionsCommunes_GenerationPDF_ReleveNotes_HauteurService", 74166,
-        "Hauteur d'un service"}},
-      {"GenerationPDF.ReleveNotes.Minimum",
-       {"TraductionsCommunes_GenerationPDF_ReleveNotes_Minimum", 74167, "Minimum"}},
-      {"GenerationPDF.ReleveNotes.Maximum",
-       {"TraductionsCommunes_GenerationPDF_ReleveNotes_Maximum", 74168, "Maximum"}},
-      {"GenerationPDF.ReleveNotes.AdapterHauteurApp",
-       {"TraductionsCommunes_GenerationPDF_ReleveNotes_AdapterHauteurApp", 74169,
-        "Adapter la hauteur aux appréciations"}},
-      {"GenerationPDF.Lien.TitreLienPDF",
-       {"TraductionsCommunes_GenerationPDF_Lien_TitreLienPDF", 74170, "Le PDF a été généré"}},
-      {"GenerationPDF.Lien.LienValidePendant",
-       {"TraductionsCommunes_GenerationPDF_Lien_LienValidePendant", 74171,
-        "Ce lien est valide pendant %s secondes"}},
-      {"GenerationPDF.Lien.CliquerIci",
-       {"TraductionsCommunes_GenerationPDF_Lien_CliquerIci", 74172,
-        "Cliquer ici pour ouvrir le PDF"}},
-      {"connexion.ErreurConnexionInterrompue",
-       {"TraductionsCommunes_connexion_ErreurConnexionInterrompue", 74173,
-        "Connexion interrompue !"}},
-      {"connexion.Deconnecter",
-       {"TraductionsCommunes_connexion_Deconnecter", 74174, "Vous avez été déconnecté"}},
-      {"connexion.SeConnecter",
-       {"TraductionsCommunes_connexion_SeConnecter", 74175, "Se connecter"}},
-      {"requete.validationEchec",
-       {"TraductionsCommunes_requete_validationEchec", 74176, "La validation a échoué."}},
-      {"requete.erreur",
-       {"TraductionsCommunes_requete_erreur", 74177, "Une erreur s'est produite"}},
-      {"upload.echecSelection",
-       {"TraductionsCommunes_upload_echecSelection", 74178,
-        "Le fichier sélectionné n'est pas valide. Il doit avoir l'extension %s"}},
-  };
   static constexpr TGroupe groupes[] = {
       {"ObjetApplicationConsoles", nullptr, 0, 4},
       {"ObjetMessage", "FenetreModale_InformationConfirmation", 4, 9},
@@ -213,19 +234,41 @@ void TGestionnaireTraductionHttp::AjouterTraductionsCommunes(
                    (groupe.Script2 && AScripts.count(groupe.Script2) != 0);
     if (!present) continue;
     for (size_t i = groupe.Debut; i < groupe.Fin; ++i)
-      AjouterTraduction(textes[i].Cle, ChaineRessource(textes[i].Texte));
+      AjouterTraduction(KTextesCommuns[i].Cle, ChaineRessource(KTextesCommuns[i].Texte));
   }
 }
 
 void TMrvGestionnaireTraductionHttp::RemplirPage(uint32_t AGenreEspace) {
   std::set<std::string> scripts;
   GetListeFichiersJs(AGenreEspace, scripts);
+  // The constants stand before every text, so that the texts may name them.
+  TMrvGenerateurDonneesJS generateur(AGenreEspace, scripts);
+  generateur.Generer();
+  FPage += generateur.Donnees();
   AjouterTraductionsEspace(AGenreEspace, scripts);
 }
 
 void TMrvGestionnaireTraductionHttp::AjouterTraductionsEspace(
     uint32_t AGenreEspace, const std::set<std::string>& AScripts) {
   AjouterTraductionsCommunes(AGenreEspace, AScripts);
+  AjouterTraductionsOnglets(AGenreEspace);
+}
+
+void TMrvGestionnaireTraductionHttp::AjouterTraductionsOnglets(uint32_t AGenreEspace) {
+  // Each key is a list with one text per tab kind, in the kinds' order.
+  for (uint32_t onglet = 0; onglet < KNombreGenresOngletInternet; ++onglet)
+    AjouterTraduction("Onglet.Libelle", GetLibelleOnglet(onglet, AGenreEspace));
+  for (uint32_t onglet = 0; onglet < KNombreGenresOngletInternet; ++onglet)
+    AjouterTraduction("Onglet.LibelleImpression", GetLibelleImpressionOnglet(onglet));
+  AjouterTraduction("Onglet.ToutesLesInformations", ChaineRessource(KToutesLesInformations));
+}
+
+void EnregistrerGestionnaireTraductionHttp() {
+  std::vector<TChaineRessource> chaines;
+  for (const TTexteTraduction& texte : KTextesCommuns) chaines.push_back(texte.Texte);
+  chaines.push_back(KToutesLesInformations);
+  DeclarerChainesRessources(chaines);
+  EnregistrerMrvGlossaireOngletInternet();
 }
 
 }  // namespace calvane

@@ -37,7 +37,8 @@ class TGestionnaireTraductionHttp {
   virtual void RemplirPage(uint32_t AGenreEspace) = 0;
 
   TypeValeurTraduction GetValeurTraduction(uint32_t AGenreEspace);
-  // Appends the line of one text: CR LF as "<br>", quotes escaped once.
+  // Appends the line of one text: CR LF as "<br>", quotes escaped once, the other line breaks
+  // escaped, a last odd backslash doubled.
   void AjouterTraduction(const std::string& ACle, const std::string& ATexte);
   void GetListeFichiersJs(uint32_t AGenreEspace, std::set<std::string>& AListe);
   // The texts that every web client shares, by the scripts that the space loads.
@@ -49,7 +50,8 @@ class TGestionnaireTraductionHttp {
 };
 
 // The texts manager of the web spaces: a page for every kind of space (below 14), beginning with
-// the shared texts. The texts of each space's own screens are added by its groups.
+// the script constants of the space, then the shared texts, then the groups of the spaces'
+// screens.
 class TMrvGestionnaireTraductionHttp : public TGestionnaireTraductionHttp {
  public:
   using TGestionnaireTraductionHttp::TGestionnaireTraductionHttp;
@@ -59,6 +61,11 @@ class TMrvGestionnaireTraductionHttp : public TGestionnaireTraductionHttp {
   void RemplirPage(uint32_t AGenreEspace) override;
   virtual void AjouterTraductionsEspace(uint32_t AGenreEspace,
                                         const std::set<std::string>& AScripts);
+  // The label of every tab kind in the space, then of its printout.
+  void AjouterTraductionsOnglets(uint32_t AGenreEspace);
 };
+
+// Declares the resource texts of the texts scripts. Called once at start-up.
+void EnregistrerGestionnaireTraductionHttp();
 
 }  // namespace calvane

@@ -8,6 +8,7 @@
 #include "web/fichiers/DeclarationFichiersHttp.h"
 #include "web/fichiers/GenerationPageHtml.h"
 #include "web/fichiers/GestionnaireFichiersPublies.h"
+#include "web/fichiers/GestionnaireTraductionAdminServeurHttp.h"
 #include "web/fichiers/GestionnaireTraductionHttp.h"
 #include "web/fichiers/TraitementRequeteFichierHttpPublie.h"
 
@@ -119,6 +120,17 @@ std::unique_ptr<TDeclarationFichiersHttp> CreerDeclarationFichiersEspaces() {
   EnregistrerRessourcesWebClient(TRessources::ModulePrincipal());
   return std::make_unique<TDeclarationFichiersHttp>("Espace\\Declaration\\main.xml", "",
                                                     "ServeurHttp");
+}
+
+std::unique_ptr<TDeclarationFichiersHttp> CreerDeclarationFichiersConsole() {
+  EnregistrerRessourcesConsoleWeb(TRessources::ModulePrincipal());
+  return std::make_unique<TDeclarationFichiersHttp>(
+      "AdministrationServeurHTTP\\Declaration\\main.xml", "", "AdministrationServeurHTTP");
+}
+
+std::unique_ptr<TCvlGestionnaireTraductionAdminServeurHttp> CreerGestionnaireTraductionConsole(
+    TDeclarationFichiersHttp& ADeclaration) {
+  return std::make_unique<TCvlGestionnaireTraductionAdminServeurHttp>(&ADeclaration);
 }
 
 std::unique_ptr<TMrvGestionnaireTraductionHttp> CreerGestionnaireTraductionEspaces(

@@ -13,6 +13,7 @@ class TDeclarationFichiersHttp;
 class TGestionnaireFichiersPubliesTrelvix;
 class TGestionnaireTraductionHttp;
 class TMrvGestionnaireTraductionHttp;
+class TCvlGestionnaireTraductionAdminServeurHttp;
 class TTraitementRequeteHttp;
 
 // The web client's publication as the handlers of the spaces read it: the page builder over the
@@ -68,7 +69,14 @@ std::unique_ptr<TTraitementRequeteHttp> CreerTraitementFichierHttpPublie(
 std::unique_ptr<TTraitementRequeteHttp> CreerTraitementFichierTraduction(
     TGestionnaireTraductionHttp& ATraductions);
 
+// The administration console's declaration ("AdministrationServeurHTTP\Declaration\main.xml",
+// its one space 0) and its texts manager; the console's resources are added first.
+std::unique_ptr<TDeclarationFichiersHttp> CreerDeclarationFichiersConsole();
+std::unique_ptr<TCvlGestionnaireTraductionAdminServeurHttp> CreerGestionnaireTraductionConsole(
+    TDeclarationFichiersHttp& ADeclaration);
+
 // Adds the web client's files to the program's resources (generated at build time).
 void EnregistrerRessourcesWebClient(uintptr_t AModule);
+void EnregistrerRessourcesConsoleWeb(uintptr_t AModule);
 
 }  // namespace calvane

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "application/bases/ConfigurationFichierExterneServeurHttp.h"
 #include "application/bases/InstanciateurBaseServeurHttp.h"
 #include "application/bases/RacinesFichiersExternes.h"
 #include "foundation/stockage/RuzBase.h"
@@ -85,6 +86,32 @@ TEST_F(RacinesFichiersExternes, TheServersBasesGetTheirFolders) {
   EXPECT_EQ(fs::path(fichiers.GetRepertoireRacine(2)).lexically_normal(),
             (FDossier / "Donnees/Courrier").lexically_normal());
   EXPECT_TRUE(fs::is_directory(fichiers.GetRepertoireRacine(10)));
+}
+
+TEST_F(RacinesFichiersExternes, TheServersConfigurationPublishesTheDataServersKindsAndRebuilds) {
+  FDossiers.RepertoireConfigure = [this](uint32_t AGenre) {
+    return AGenre == 12 ? (FDossier / "QCM du serveur").string() : std::string();
+  };
+  TInstanciateurBaseServeurHttp instanciateur(TypeVersion{}, "ServeurHttpCalvane", nullptr);
+  instanciateur.SetDossiersFichiersExternes(FDossiers);
+  std::unique_ptr<TBaseXi> base;
+  TRef<TRuzBase> image;
+  instanciateur.InstancierBase(1, base, image);
+  TXiFichierExterne& fichiers = TableDeBase<TXiFichierExterne>(*base);
+  const IConfigurationFichierExterne& configuration = fichiers.Configuration();
+  EXPECT_NE(dynamic_cast<const TConfigurationFichierExterneServeurHttp*>(&configuration), nullptr);
+  EXPECT_EQ(fichiers.GenresAvecOption(OGFEX_APublier),
+            (std::vector<uint32_t>{1, 6, 7, 10, 12, 13, 14}));
+  // A configured folder is read where the data server writes: nothing to keep in step.
+  EXPECT_EQ(fichiers.GenresAvecOption(OGFEX_ASynchroniser),
+            (std::vector<uint32_t>{1, 6, 7, 10, 13, 14}));
+  EXPECT_EQ(fs::path(fichiers.GetRepertoireRacinePrincipal(12)), FDossier / "QCM du serveur");
+  EXPECT_EQ(fs::path(fichiers.GetRepertoireTransaction()).lexically_normal(),
+            (FDossier / "Donnees/_SysTransaction").lexically_normal());
+  // Initialising again rebuilds the same kinds, not more.
+  fichiers.InitialiserConfiguration("base.ruz");
+  EXPECT_EQ(fichiers.GenresAvecOption(OGFEX_APublier).size(), 7u);
+  EXPECT_EQ(fichiers.GetRepertoireRacine(4), "");
 }
 
 // The published files are looked for in the folders configured for the kinds that the data

@@ -13,6 +13,8 @@ namespace fs = std::filesystem;
 
 // A web client on disk under a root folder of its own: "wwwroot\Espace\Declaration\main.xml"
 // and its source folder "wwwroot", a declaration reserved for debugging and a missing file.
+constexpr const char* KCode = "if (x) {\n  assert(x);\n  y(); // c\n}\n";
+
 class DeclarationSurDisqueTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -29,6 +31,8 @@ class DeclarationSurDisqueTest : public ::testing::Test {
            R"(<fichiers commande="nepasnumeroter">
   <fichier espace="TOUS"><nom>Espace\prod.js</nom></fichier>
   <fichier espace="TOUS"><nom>Espace\absent.js</nom></fichier>
+  <fichier espace="TOUS"><nom>Espace\code.js</nom><nom>Espace\style.css</nom></fichier>
+  <fichier espace="TOUS" offuscation="ignorer"><nom>Espace\brut.js</nom></fichier>
   <fichier espace="Professeur" debug="true"><fichier><nom>Espace\trace.js</nom></fichier><nom>Espace\outil.js</nom></fichier>
 </fichiers>)");
     Ecrire(
@@ -38,6 +42,9 @@ class DeclarationSurDisqueTest : public ::testing::Test {
     Ecrire("wwwroot/Espace/debug.js", "debug");
     Ecrire("wwwroot/Espace/outil.js", "outil");
     Ecrire("wwwroot/Espace/trace.js", "trace");
+    Ecrire("wwwroot/Espace/code.js", KCode);
+    Ecrire("wwwroot/Espace/brut.js", KCode);
+    Ecrire("wwwroot/Espace/style.css", "p { color : red } /* c */");
     OptionsCommunProduitsFichiersInternet().ActiverLectureRessource = false;
   }
   void TearDown() override { fs::remove_all(FRacine); }
@@ -48,6 +55,10 @@ class DeclarationSurDisqueTest : public ::testing::Test {
   std::unique_ptr<TDeclarationFichiersHttp> Charger() {
     return std::make_unique<TDeclarationFichiersHttp>("Espace\\Declaration\\main.xml",
                                                       FRacine.string(), "Essai");
+  }
+  std::string Lire(TDeclarationFichiersHttp& ADeclaration, const std::string& ANom) {
+    std::unique_ptr<TStream> flux = ADeclaration.GetStreamFichier(ANom, 1);
+    return flux ? std::string(static_cast<TMemoryStream&>(*flux).Octets()) : "<absent>";
   }
   static bool Publie(TDeclarationFichiersHttp& ADeclaration, const std::string& ANom) {
     TInfosPublicationFichierEspaces* fichier = nullptr;
@@ -68,6 +79,21 @@ TEST_F(DeclarationSurDisqueTest, FichiersTrouvesParLesDossiersSourcesSansValeurD
   EXPECT_EQ(static_cast<TMemoryStream&>(*flux).Octets(), "prod");
   EXPECT_FALSE(Publie(*declaration, "Espace\\debug.js"));
   EXPECT_FALSE(Publie(*declaration, "Espace\\outil.js"));
+}
+
+TEST_F(DeclarationSurDisqueTest, LesScriptsLusSurLeDisqueSontReduitsQuandLesReglagesLeDemandent) {
+  std::unique_ptr<TDeclarationFichiersHttp> declaration = Charger();
+  EXPECT_EQ(Lire(*declaration, "espace/code.js"), KCode);
+  auto& reglages = OptionsCommunProduitsFichiersInternet().Offuscateur;
+  reglages.ActiverOffuscateurJs = true;
+  reglages.ActiverOffuscateurCss = true;
+  reglages.SupprimerCommentaires = true;
+  reglages.SupprimerCaracteresInutile = true;
+  reglages.SupprimerAssert = true;
+  EXPECT_EQ(Lire(*declaration, "espace/code.js"), "if(x){;y();}");
+  EXPECT_EQ(Lire(*declaration, "espace/style.css"), "p { color : red }");
+  // A file declared as not to be minified is served as written (and ends with a ";" in bundles).
+  EXPECT_EQ(Lire(*declaration, "espace/brut.js"), KCode);
 }
 
 TEST_F(DeclarationSurDisqueTest, DeclarationsDeDebugLuesSeulementEnModeDebug) {

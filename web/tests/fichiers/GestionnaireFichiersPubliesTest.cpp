@@ -7,6 +7,7 @@
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "web/fichiers/GestionnaireFichiersPublies.h"
 #include "web/fichiers/PublicationPagesEspaces.h"
+#include "web/tests/WebEssai.h"
 
 namespace calvane {
 namespace {
@@ -102,6 +103,30 @@ TEST_F(FichiersExternesPubliesTest, ArretDeLaSynchronisationRetireLesFichiersExt
   EXPECT_EQ(FGestionnaire->GetNbrFichiersExternes(), 0);
   EXPECT_EQ(FGestionnaire->GetNomFichierDUrl("/FichiersExternes/Photo/A.JPG"), "");
   EXPECT_EQ(FGestionnaire->GetInfosPublicationFichierExterne(FPhotoA), nullptr);
+}
+
+TEST(FichiersExternesDoublonsTest, DeuxArticlesSurUneCleSontJournalisesEtLeResteEstPublie) {
+  TXiFichierExterne table;
+  const uint32_t premier = table.Creer(TypeFichierExterne{0, 10, "S\\A.JPG", 1, "01"});
+  const uint32_t second = table.Creer(TypeFichierExterne{0, 10, "S/a.jpg", 1, "02"});
+  table.Creer(TypeFichierExterne{0, 10, "C.JPG", 1, "03"});
+  auto journal = Creer<TJournalWebEssai>("essai_doublons");
+  TGestionnaireFichiersPubliesTrelvix gestionnaire;
+  gestionnaire.SetJournal(journal.get());
+  ASSERT_NO_THROW(gestionnaire.DemarrerSynchronisation(table, {{10, "Photo"}}));
+  EXPECT_EQ(gestionnaire.GetNbrFichiersExternes(), 2);
+  EXPECT_NE(gestionnaire.GetFichierDUrl("photo/c.jpg"), nullptr);
+  ASSERT_NE(gestionnaire.GetFichierDUrl("photo/s/a.jpg"), nullptr);
+  const uint32_t tenant = gestionnaire.GetFichierDUrl("photo/s/a.jpg")->Numero();
+  const uint32_t autre = tenant == premier ? second : premier;
+  EXPECT_EQ(std::count(journal->Lignes.begin(), journal->Lignes.end(),
+                       "AjouterFichierExterne> Clé déjà présente : photo/s/a.jpg"),
+            1);
+  // The row left out does not take the key away from the one that holds it.
+  gestionnaire.OnChangeFichiersExternes(cNotifAvantSuppression, autre);
+  ASSERT_NE(gestionnaire.GetFichierDUrl("photo/s/a.jpg"), nullptr);
+  gestionnaire.OnChangeFichiersExternes(cNotifAvantSuppression, tenant);
+  EXPECT_EQ(gestionnaire.GetFichierDUrl("photo/s/a.jpg"), nullptr);
 }
 
 }  // namespace

@@ -34,6 +34,12 @@ TEST(GestionnaireTraductionHttpTest, LignesDesTextesEchappees) {
       {"deja \\\"c\\\"", "GTraductions.add(\"k\", \"deja \\\"c\\\"\");\r\n"},
       {"ligne1\r\nligne2", "GTraductions.add(\"k\", \"ligne1<br>ligne2\");\r\n"},
       {"", "GTraductions.add(\"k\", \"\");\r\n"},
+      {"un\ndeux\rtrois", "GTraductions.add(\"k\", \"un\\ndeux\\rtrois\");\r\n"},
+      {"a\u2028b\u2029c", "GTraductions.add(\"k\", \"a\\u2028b\\u2029c\");\r\n"},
+      {"fin\\", "GTraductions.add(\"k\", \"fin\\\\\");\r\n"},
+      {"fin\\\\\\", "GTraductions.add(\"k\", \"fin\\\\\\\\\");\r\n"},
+      {"pair\\\\", "GTraductions.add(\"k\", \"pair\\\\\");\r\n"},
+      {"a\\tb\\", "GTraductions.add(\"k\", \"a\\tb\\\\\");\r\n"},
   };
   for (const Cas& c : cas) {
     TTraductionsTexteEssai traductions;

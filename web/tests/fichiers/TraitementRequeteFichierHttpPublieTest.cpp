@@ -87,6 +87,26 @@ TEST_F(FichierHttpPublieTest, ToutSegmentDeVersionSertLeFichierDeclare) {
   EXPECT_EQ(StatutEssai(*Servir("/E_1_C_1/espace/script/absent.js")), 404);
 }
 
+TEST_F(FichierHttpPublieTest, UneUrlHostileNeTrouveAucunFichier) {
+  const std::string hostiles[] = {
+      "/E_1_C_2/espace/script/../script/a.js",
+      "/E_1_C_2/espace/images/../script/a.js",
+      "/E_1_C_2/../espace/script/a.js",
+      "/../espace/script/a.js",
+      "/E_1_C_2/espace%2Fscript%2Fa.js",
+      "/E_1_C_2/espace/script/a.js%00",
+      std::string("/E_1_C_2/espace/script/a.js\0.png",
+                  sizeof("/E_1_C_2/espace/script/a.js\0.png") - 1),
+      "/E_1_C_2/espace\\script\\a.js\\",
+  };
+  for (const std::string& url : hostiles) {
+    TRef<TEchangeConnexionHttp> echange = Servir(url);
+    EXPECT_EQ(StatutEssai(*echange), 404) << url;
+    EXPECT_EQ(Corps(*echange).find("var a;"), std::string::npos) << url;
+  }
+  EXPECT_EQ(StatutEssai(*Servir("/E_1_C_2/espace/script/a.js")), 200);
+}
+
 TEST_F(FichierHttpPublieTest, ScriptGardeUnAnImageRevalideeParETag) {
   TRef<TEchangeConnexionHttp> script = Servir("/E_1_C_0/espace/script/a.js");
   EXPECT_EQ(script->GetEnteteReponse(C_EnteteReponseExpires), DateRFC(KDateProgramme + 365));

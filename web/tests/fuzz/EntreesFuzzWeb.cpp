@@ -1,9 +1,18 @@
 #include "web/tests/fuzz/EntreesFuzzWeb.h"
 
+#include <filesystem>
+#include <fstream>
+
+#include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/FSTout.h"
+#include "foundation/texte/Utf16.h"
 #include "http/texte/HttpChaine.h"
 #include "sessions/json/JSONUtilitaire.h"
+#include "web/fichiers/DeclarationFichiersHttp.h"
+#include "web/fichiers/OffuscateurJavascript.h"
+#include "web/fichiers/TraitementRequeteFichierHttpPublie.h"
+#include "web/fichiers/TypeOptionsCommunProduitsFichiersInternet.h"
 #include "web/saisie/DictionnaireFlux.h"
 #include "web/saisie/UtilitaireHttpDialogueServeurMrv.h"
 #include "web/utilitaires/UtilitaireDivers.h"
@@ -67,9 +76,73 @@ void ParametresJson(std::span<const uint8_t> AOctets) {
   Essayer([&] { TUtilitaireHttpDialogueServeurMrv::MessageErreurSaisie(*objet); });
 }
 
+// A script read from disk, cut into tokens and shrunk with every option, as a script and as a
+// style sheet. Without options, the text comes back with its tokens in the same order.
+void CodeJs(std::span<const uint8_t> AOctets) {
+  std::string texte(Vue(AOctets));
+  RendreUtf8Valide(texte);
+  TParseurCodeJs parseur;
+  parseur.SetChaine(texte);
+  size_t tokens = 0;
+  for (bool suite = parseur.AllerAuDebut(); suite; suite = parseur.Avancer())
+    // Every token but the empty ones at line ends takes at least one character.
+    if (++tokens > 2 * texte.size() + 2) __builtin_trap();
+  const TypeOptionsOffuscation toutes = {TypeOptionOffuscation::TOO_SupprimerCommentaires,
+                                         TypeOptionOffuscation::TOO_SupprimerCaracteresInutile,
+                                         TypeOptionOffuscation::TOO_SupprimerAssert,
+                                         TypeOptionOffuscation::TOO_SupprimerZoneDEBUG};
+  for (bool feuilleDeStyle : {false, true}) {
+    TOffuscateurJavascript offuscateur(feuilleDeStyle, [](const std::string&) {});
+    offuscateur.OffuscerChaine(texte, "fuzz.js", 40, toutes);
+    const std::string brut = offuscateur.OffuscerChaine(texte, "fuzz.js", 0, {});
+    // Nothing is dropped but line ends: the shrunk text is never longer than the text with
+    // every line break written as CR LF.
+    if (brut.size() > 2 * texte.size()) __builtin_trap();
+  }
+}
+
+// A web client's declarations read from the folder beside the program: the bytes up to the
+// first NUL are "main.xml", the rest its sub-declaration "Espace\Declaration\A.xml".
+void DeclarationFichiers(std::span<const uint8_t> AOctets) {
+  namespace fs = std::filesystem;
+  static const fs::path racine =
+      fs::temp_directory_path() / ("calvane_fuzz_declaration_" + TQSFactoryGUID::CreateGUIDHexa());
+  const std::string_view octets = Vue(AOctets);
+  const size_t separateur = octets.find('\0');
+  fs::create_directories(racine / "wwwroot" / "Espace" / "Declaration");
+  std::ofstream(racine / "wwwroot" / "Espace" / "Declaration" / "main.xml", std::ios::binary)
+      << octets.substr(0, separateur);
+  std::ofstream(racine / "wwwroot" / "Espace" / "Declaration" / "A.xml", std::ios::binary)
+      << (separateur == std::string_view::npos ? std::string_view()
+                                               : octets.substr(separateur + 1));
+  TypeOptionsCommunProduitsFichiersInternet& options = OptionsCommunProduitsFichiersInternet();
+  const TypeOptionsCommunProduitsFichiersInternet sauvegarde = options;
+  options.ActiverLectureRessource = false;
+  Essayer([&] {
+    TDeclarationFichiersHttp declaration("Espace\\Declaration\\main.xml", racine.string(), "Fuzz");
+    for (uint32_t espace : {0u, 1u, 13u}) {
+      declaration.ComposeCssEtScriptDEspace(espace, 1);
+      declaration.GetListeFichiersJs(espace);
+    }
+  });
+  options = sauvegarde;
+}
+
+// The path of a request to a published file: the name looked up uses "\\" alone, and the space
+// is one byte.
+void UrlFichierPublie(std::span<const uint8_t> AOctets) {
+  const TypeUrlFichierPublie url =
+      TTraitementRequeteFichierHttp::AnalyserUrl(std::string(Vue(AOctets)));
+  if (url.NomRelatif.find('/') != std::string::npos) __builtin_trap();
+  if (url.GenreEspace > 255) __builtin_trap();
+}
+
 constexpr TEntreeFuzz KEntreesWeb[] = {
     {"web_dictionnaire_flux", &DictionnaireFlux},
     {"web_parametres_json", &ParametresJson},
+    {"web_code_js", &CodeJs},
+    {"web_declaration_fichiers", &DeclarationFichiers},
+    {"web_url_fichier_publie", &UrlFichierPublie},
 };
 
 }  // namespace
