@@ -79,7 +79,8 @@ void TApplicationInstallationHebergee::Demarrer() {
     if (installe && (FOptions & KInstallationDemarrerService)) {
       uint32_t etat = 4;
       uint32_t codeSpecifique = 0;
-      TServiceControlManager::ChangerEtatServiceNT(identifiant, etat, codeSpecifique);
+      TServiceControlManager::ChangerEtatServiceNT(identifiant, etat, codeSpecifique,
+                                                   AttenteServiceNT());
     }
   } else if (action == GAIH_Desinstallation && FServiceNT) {
     TServiceControlManager::DesinstallerServiceNT(FServiceNT->Identifiant());

@@ -48,6 +48,8 @@ class TApplicationInstallationHebergee : public TApplicationQuelm, public TCodeS
 
  protected:
   virtual bool EstAdministrateur();
+  // How a start of the service waits between two looks at its state; empty: the thread sleeps.
+  virtual std::function<void(uint32_t AMillisecondes)> AttenteServiceNT() { return {}; }
 
  private:
   TypeParamInstallationHebergee FParametre;

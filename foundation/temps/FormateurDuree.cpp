@@ -69,7 +69,10 @@ std::string Grouper(uint64_t ANombre, std::string_view ASeparateur) {
 }
 
 std::string DeuxChiffres(int64_t ANombre) {
-  return (ANombre < 10 ? "0" : "") + std::to_string(ANombre);
+  // Appended rather than prefixed: g++'s Release build sees an overlap in a prefix insert.
+  std::string texte(ANombre < 10 ? "0" : "");
+  texte += std::to_string(ANombre);
+  return texte;
 }
 
 std::string SiNegatif(TypeDuree ADuree, std::string ATexte) {
@@ -180,7 +183,7 @@ class TLecteur {
 
 TErreurChaineEnDuree::TErreurChaineEnDuree(std::string_view AChaine, std::string_view ADetail)
     : TErreur(Formater(ChaineRessource(kSImpossible), {AChaine}) +
-              (ADetail.empty() ? std::string() : " " + std::string(ADetail))) {}
+              (ADetail.empty() ? std::string() : std::string(" ").append(ADetail))) {}
 
 TypeDuree TCustomFormateurDuree::ChaineEnDuree(std::string_view AChaine) const {
   TypeDuree duree;
@@ -407,8 +410,11 @@ std::string TFormateurDureePourDebogage::DureeEnChaine(TypeDuree ADuree) const {
     const double n = std::trunc(reste);
     reste -= n;
     if (n == 0) continue;
-    texte +=
-        n == 1 ? std::string(" 1 ") + u.Singulier : " " + Formater("%.0f", {n}) + " " + u.Pluriel;
+    if (n == 1) {
+      texte.append(" 1 ").append(u.Singulier);
+    } else {
+      texte.append(" ").append(Formater("%.0f", {n})).append(" ").append(u.Pluriel);
+    }
   }
   return texte;
 }

@@ -132,11 +132,22 @@ std::unique_ptr<TImageBitmap> TImageBitmap::Charger(const std::vector<uint8_t>& 
                                                     uint64_t AMaxPixels) {
   TypeFormatImage format = FormatDesOctets(AOctets);
   if (format == TypeFormatImage::Autre) throw EErreurImage(WINCODEC_ERR_UNKNOWNIMAGEFORMAT);
-  // The BMP decoder gives a cut picture without complaint: its announced size tells.
-  if (format == TypeFormatImage::Bmp && AOctets.size() >= 6) {
-    uint32_t annoncee = 0;
-    for (int i = 0; i < 4; ++i) annoncee |= static_cast<uint32_t>(AOctets[2 + i]) << (8 * i);
-    if (annoncee > AOctets.size()) throw EErreurImage(WINCODEC_ERR_BADIMAGE);
+  // The BMP decoder gives a cut picture without complaint: its announced size tells. It also
+  // buffers the info header and the bytes up to the pixels at the sizes announced, so what the
+  // header announces must lie within the bytes given.
+  if (format == TypeFormatImage::Bmp) {
+    const auto lire32 = [&](size_t APosition) {
+      uint32_t valeur = 0;
+      for (size_t i = 0; i < 4; ++i)
+        valeur |= static_cast<uint32_t>(AOctets[APosition + i]) << (8 * i);
+      return valeur;
+    };
+    constexpr size_t kEnteteFichier = 14;
+    if (AOctets.size() < kEnteteFichier + 4) throw EErreurImage(WINCODEC_ERR_BADIMAGE);
+    const uint64_t taille = AOctets.size();
+    if (lire32(2) > taille || lire32(10) > taille ||
+        kEnteteFichier + uint64_t{lire32(kEnteteFichier)} > taille)
+      throw EErreurImage(WINCODEC_ERR_BADIMAGE);
   }
   GError* erreur = nullptr;
   GdkPixbufLoader* chargeur = gdk_pixbuf_loader_new_with_type(NomType(format), &erreur);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <cstdint>
 #include <vector>
@@ -82,6 +83,41 @@ TEST(ImageBitmap, RefusesWhatItShouldNotDecode) {
     }
   }
   EXPECT_NO_THROW(TImageBitmap::Charger(Bmp(100, 100), 10'000));
+}
+
+// The BMP decoder buffers the header and the gap up to the pixels as they are announced: a few
+// bytes announcing gigabytes are refused before it sees them.
+TEST(ImageBitmap, ABmpHeaderThatReachesBeyondItsBytesIsRefusedBeforeDecoding) {
+  const auto ecrire32 = [](std::vector<uint8_t> AOctets, size_t APosition, uint32_t AValeur) {
+    for (int i = 0; i < 4; ++i) AOctets[APosition + i] = static_cast<uint8_t>(AValeur >> (8 * i));
+    return AOctets;
+  };
+  const std::vector<uint8_t> image = Bmp(2, 2);
+  const struct {
+    const char* Nom;
+    std::vector<uint8_t> Octets;
+  } cas[] = {
+      {"pixels far beyond", ecrire32(image, 10, 0x646E6131)},
+      {"pixels just beyond", ecrire32(image, 10, static_cast<uint32_t>(image.size()) + 1)},
+      {"info header far beyond", ecrire32(image, 14, 0x7FFFFFF0)},
+      {"no room for the offsets", std::vector<uint8_t>(image.begin(), image.begin() + 12)},
+  };
+  rusage avant{};
+  ::getrusage(RUSAGE_SELF, &avant);
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    try {
+      TImageBitmap::Charger(c.Octets, 1'000'000);
+      ADD_FAILURE() << "chargée";
+    } catch (const EErreurImage& e) {
+      EXPECT_EQ(e.Code(), WINCODEC_ERR_BADIMAGE);
+    }
+  }
+  rusage apres{};
+  ::getrusage(RUSAGE_SELF, &apres);
+  // In kilobytes; under AddressSanitizer a buffer of the announced size shows here.
+  EXPECT_LT(apres.ru_maxrss - avant.ru_maxrss, 64 * 1024);
+  EXPECT_NO_THROW(TImageBitmap::Charger(image, 1'000'000));
 }
 
 TEST(ImageBitmap, ErrorTextsNameTheCode) {

@@ -47,8 +47,13 @@ void EcrireResultat(IFormatter& AFormateur, const TRef<IResultat>& AResultat) {
                          TFSTout::Format());
 }
 
+// Counted from the read on, so that an object of another class that a peer put in the result's
+// place goes with its reference; such an object is refused rather than read as no result.
 TRef<IResultat> LireResultat(IFormatter& AFormateur) {
-  return Interroger<IResultat>(AFormateur.LireObjet(TFSTout::Format()));
+  const TRef<IInterface> objet = LireObjetCompte(AFormateur, TFSTout::Format());
+  TRef<IResultat> resultat = Interroger<IResultat>(objet);
+  if (objet && !resultat) throw EReadError("Erreur de lecture du flux");
+  return resultat;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "application/administration/ApplicationInstallationHebergee.h"
 #include "application/administration/ApplicationMinAffichageMessage.h"
@@ -21,9 +23,14 @@ class TApplicationEssai : public TApplicationInstallationHebergee {
  public:
   using TApplicationInstallationHebergee::TApplicationInstallationHebergee;
   bool Administrateur = true;
+  // The waits asked for, in milliseconds: none is spent.
+  std::vector<uint32_t> Attentes;
 
  protected:
   bool EstAdministrateur() override { return Administrateur; }
+  std::function<void(uint32_t)> AttenteServiceNT() override {
+    return [this](uint32_t AMillisecondes) { Attentes.push_back(AMillisecondes); };
+  }
 };
 
 class ApplicationInstallation : public ::testing::Test {
@@ -41,7 +48,7 @@ class ApplicationInstallation : public ::testing::Test {
   }
   ~ApplicationInstallation() override {
     uint32_t etat = 1, code = 0;
-    TServiceControlManager::ChangerEtatServiceNT(KIdent, etat, code);
+    TServiceControlManager::ChangerEtatServiceNT(KIdent, etat, code, [](uint32_t) {});
     TServiceControlManager::DesinstallerServiceNT(KIdent);
     ::unsetenv("CALVANE_TABLE_SERVICES");
     std::filesystem::remove_all(FDossier);
@@ -99,6 +106,9 @@ TEST_F(ApplicationInstallation, OverAnInstalledServiceStartsItWithoutReinstallin
   EXPECT_TRUE(entree->Etat == SERVICE_DEMARRE || entree->Etat == SERVICE_DEMARRAGE_EN_COURS)
       << entree->Etat;
   EXPECT_GT(entree->Pid, 0);
+  // The start was followed: a look at the state after the settling second.
+  ASSERT_FALSE(application->Attentes.empty());
+  EXPECT_EQ(application->Attentes[0], 1000u);
   // No port given: the console's settings are left alone.
   EXPECT_EQ(FParametres->Sauvegardes, 0);
 }

@@ -56,14 +56,15 @@ class MachineServeurHttp : public essai::SessionServeurDonnees {
       return ACondition();
     });
   }
-  void Pomper(std::chrono::milliseconds ADuree) {
-    bool echu = false;
-    const auto minuterie = FBoucle.DemarrerMinuterie(ADuree, false, [&] { echu = true; });
-    while (!echu) {
-      FBoucle.TraiterUnMessage();
+  // The idle step run ANombre times, each after the events that wait: what the machine's
+  // one-second timer has the loop do, without waiting a second for each. A step that starts an
+  // attempt queues its state, which the next step enters.
+  void PasserInactivite(int ANombre) {
+    for (int passe = 0; passe < ANombre; ++passe) {
+      while (FBoucle.EvenementsEnAttente()) FBoucle.TraiterUnEvenement(false);
+      TServicesApplication::Invoquer(dsiIdle);
       Noter();
     }
-    FBoucle.ArreterMinuterie(minuterie);
   }
   void Noter() {
     const std::string etat = Etat();
@@ -137,14 +138,21 @@ TEST_F(MachineServeurHttp, LostLinkInDirectModeIsRetriedAtLeast15SecondsApartWit
   FEtats.clear();
   ASSERT_TRUE(Attendre([&] { return Etat() == "TEtatServeurHttpDeconnecte"; }));
   const auto tentatives = [&] { return Nombre(FEtats, "TEtatServeurHttpEnCoursDeConnexion"); };
-  Pomper(std::chrono::milliseconds(1500));
+  const auto echouee = [&](size_t ANombre) {
+    return tentatives() == ANombre && Etat() == "TEtatServeurHttpDeconnecte";
+  };
+  // The first attempt comes at once and fails: the stand-in is gone.
+  ASSERT_TRUE(Attendre([&] { return echouee(1); })) << testing::PrintToString(FEtats);
+  PasserInactivite(3);
   EXPECT_EQ(tentatives(), 1u) << testing::PrintToString(FEtats);
   Avancer(14);
-  Pomper(std::chrono::milliseconds(1500));
-  EXPECT_EQ(tentatives(), 1u);
+  PasserInactivite(3);
+  EXPECT_EQ(tentatives(), 1u) << testing::PrintToString(FEtats);
+  EXPECT_EQ(FMachine->NombreEtatsEnAttente(), 0u);
   Avancer(2);
-  Pomper(std::chrono::milliseconds(1500));
+  PasserInactivite(2);
   EXPECT_EQ(tentatives(), 2u) << testing::PrintToString(FEtats);
+  ASSERT_TRUE(Attendre([&] { return echouee(2); })) << testing::PrintToString(FEtats);
   EXPECT_EQ(Nombre(FEtats, "TEtatServeurHttpEnRechercheDeServeurs"), 0u);
 }
 
@@ -156,13 +164,25 @@ TEST_F(MachineServeurHttp, LoginRefusedForAnotherReasonIsRetriedLikeAReconnectio
     for (const std::string& ligne : Journal()) journal.push_back(ligne);
     return Nombre(journal, "LOGIN");
   };
-  ASSERT_TRUE(Attendre([&] { return logins() >= 1; }));
-  Pomper(std::chrono::milliseconds(2500));
+  // The refusal is back: the machine waits in Connecte with its next login held.
+  const auto enAttente = [&] {
+    return Etat() == "TEtatServeurHttpConnecte" && FMachine->LoginEnAttente();
+  };
+  ASSERT_TRUE(Attendre([&] { return logins() >= 1 && enAttente(); }))
+      << testing::PrintToString(journal);
+  PasserInactivite(3);
+  // A login sent by these steps would have released the held one before they returned.
   EXPECT_EQ(logins(), 1u) << testing::PrintToString(journal);
-  EXPECT_EQ(Etat(), "TEtatServeurHttpConnecte");
-  Avancer(16);
-  ASSERT_TRUE(Attendre([&] { return logins() >= 2; })) << testing::PrintToString(journal);
-  Pomper(std::chrono::milliseconds(500));
+  EXPECT_TRUE(enAttente()) << Etat();
+  Avancer(14);
+  PasserInactivite(3);
+  EXPECT_EQ(logins(), 1u) << testing::PrintToString(journal);
+  EXPECT_TRUE(enAttente()) << Etat();
+  Avancer(2);
+  PasserInactivite(1);
+  EXPECT_FALSE(FMachine->LoginEnAttente());
+  ASSERT_TRUE(Attendre([&] { return logins() >= 2 && enAttente(); }))
+      << testing::PrintToString(journal);
   EXPECT_EQ(logins(), 2u);
 }
 
@@ -170,7 +190,7 @@ TEST_F(MachineServeurHttp, LoginRefusedForAnotherReasonIsRetriedLikeAReconnectio
 // waiting, so the idle step runs meanwhile: a synchronous order's wait runs no
 // idle step, and could not show it.
 TEST_F(MachineServeurHttp, QueuedStatesWaitWhileAnAsynchronousOrderAwaitsItsAnswer) {
-  Lancer({"--retard-reponses", "1500"}, true, false);
+  Lancer({"--retard-reponses", "500"}, true, false);
   ASSERT_TRUE(Attendre([&] { return FMachine->EstBaseChargee(); }));
   ASSERT_TRUE(Attendre([&] { return FModule->GetClient().NombreOrdresEnAttente() == 0; }));
   TRef<TInterlocuteurServeur> interlocuteur = Creer<TInterlocuteurServeur>(
@@ -183,7 +203,7 @@ TEST_F(MachineServeurHttp, QueuedStatesWaitWhileAnAsynchronousOrderAwaitsItsAnsw
   ASSERT_EQ(FModule->GetClient().NombreOrdresEnAttente(), 1u);
   FEtats.clear();
   FMachine->EntrerLogue();
-  Pomper(std::chrono::milliseconds(700));
+  PasserInactivite(3);
   EXPECT_EQ(Etat(), "TEtatServeurHttpBaseChargee");
   EXPECT_EQ(FMachine->NombreEtatsEnAttente(), 1u);
   EXPECT_EQ(FModule->GetClient().NombreOrdresEnAttente(), 1u);

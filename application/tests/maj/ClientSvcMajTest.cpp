@@ -553,14 +553,16 @@ class ReconnexionSvcMaj : public testing::Test {
     if (FServeur) FServeur->SetActif(false);
   }
 
-  // One run at that tick, then the thread's notifications until it has stopped (or keeps
-  // running with a server).
-  void ExecuterA(uint32_t ATick) {
+  // One run at that tick. A start is made before the run returns, so the channel is active
+  // right after it exactly when the run started it; without a server the thread then stops,
+  // and its notifications (the trace of its start first) are all handled once it has.
+  void ExecuterA(uint32_t ATick, bool ADemarrage) {
     FService->FTick = ATick;
+    const bool actif = FInterlocuteur->GetActif();
     EXPECT_TRUE(FService->Executer());
-    FEnv.Pomper([&] { return !FInterlocuteur->GetActif() || FServeur; });
-    const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
-    FEnv.Pomper([&] { return std::chrono::steady_clock::now() > fin; });
+    if (!FServeur) EXPECT_EQ(FInterlocuteur->GetActif(), ADemarrage) << "tick " << ATick;
+    if (FServeur && actif) EXPECT_TRUE(FInterlocuteur->GetActif()) << "tick " << ATick;
+    ASSERT_TRUE(FEnv.Pomper([&] { return !FInterlocuteur->GetActif() || FServeur; }));
   }
 
   static constexpr const char* KTubeReconnexion = "\\\\.\\pipe\\QuelmSorbalint\\EssaiReconnexion";
@@ -573,15 +575,19 @@ class ReconnexionSvcMaj : public testing::Test {
 
 TEST_F(ReconnexionSvcMaj, TheChannelIsRestartedAtMostEveryThirtySeconds) {
   const uint32_t debut = 0xFFFFF000u;  // the tick count wraps around meanwhile
-  ExecuterA(debut);                    // the creation counts as the first attempt
-  ExecuterA(debut + 10000);
-  EXPECT_EQ(FCompteur->FDemarrages, 0);
-  ExecuterA(debut + 30001);
-  EXPECT_EQ(FCompteur->FDemarrages, 1);
-  ExecuterA(debut + 45000);
-  EXPECT_EQ(FCompteur->FDemarrages, 1);
-  ExecuterA(debut + 60002);
-  EXPECT_EQ(FCompteur->FDemarrages, 2);
+  const struct {
+    uint32_t Ecart;
+    bool Demarrage;
+    int Demarrages;
+  } cas[] = {
+      {0, false, 0},  // the creation counts as the first attempt
+      {10000, false, 0}, {30000, false, 0}, {30001, true, 1}, {45000, false, 1}, {60002, true, 2},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Ecart);
+    ExecuterA(debut + c.Ecart, c.Demarrage);
+    EXPECT_EQ(FCompteur->FDemarrages, c.Demarrages);
+  }
 }
 
 TEST_F(ReconnexionSvcMaj, ARunningChannelIsLeftAlone) {
@@ -591,11 +597,17 @@ TEST_F(ReconnexionSvcMaj, ARunningChannelIsLeftAlone) {
                                      TypeModeCanal::Messages),
       static_cast<uint32_t>(KMasqueServicesClientSvcMaj));
   FServeur->SetActif(true);
-  ExecuterA(0);
-  ExecuterA(30001);
+  ExecuterA(0, false);
+  ExecuterA(30001, true);
   ASSERT_TRUE(FEnv.Pomper([&] { return FInterlocuteur->TableauInterlocuteurs().size() == 1; }));
-  ExecuterA(60002);
-  ExecuterA(90003);
+  // Its start's trace came before its link.
+  EXPECT_EQ(FCompteur->FDemarrages, 1);
+  const TRef<IInterlocuteur> pair = FInterlocuteur->TableauInterlocuteurs()[0];
+  ExecuterA(60002, false);
+  ExecuterA(90003, false);
+  // A restart would have closed the link: the same peer is still there.
+  ASSERT_EQ(FInterlocuteur->TableauInterlocuteurs().size(), 1u);
+  EXPECT_EQ(FInterlocuteur->TableauInterlocuteurs()[0].get(), pair.get());
   EXPECT_EQ(FCompteur->FDemarrages, 1);
   EXPECT_TRUE(FInterlocuteur->GetActif());
 }

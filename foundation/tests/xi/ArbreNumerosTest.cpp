@@ -78,7 +78,9 @@ TEST(ArbreNumeros, ASequenceGrownAtItsEndMatchesAPlainVector) {
         arbre.ChercherPremierSansEnLigne(TAvantCleEssaiFin{cible}, valeur, cle, &position);
     ASSERT_EQ(position, attendu) << cible;
     ASSERT_EQ(present, attendu < static_cast<int32_t>(cles.size()));
-    if (present) ASSERT_EQ(valeur, modele[static_cast<size_t>(attendu)]);
+    if (present) {
+      ASSERT_EQ(valeur, modele[static_cast<size_t>(attendu)]);
+    }
   }
   for (int etape = 0; etape < 20000; ++etape) {
     const auto n = static_cast<uint32_t>(modele.size());
@@ -167,7 +169,9 @@ TEST(ArbreNumeros, ACheapPredicateCountedOverTheLastElementsFindsTheSame) {
       uint32_t sansPosition = 0;
       ASSERT_EQ(arbre.ChercherPremierSansEnLigne(TAvantCleEssai{cible}, sansPosition, cle),
                 present);
-      if (present) ASSERT_EQ(sansPosition, valeur);
+      if (present) {
+        ASSERT_EQ(sansPosition, valeur);
+      }
     }
   }
 }

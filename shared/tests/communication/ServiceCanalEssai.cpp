@@ -1,7 +1,7 @@
 #include "shared/tests/communication/ServiceCanalEssai.h"
 
 #include <chrono>
-#include <thread>
+#include <future>
 
 #include "foundation/erreurs/ExceptionSerialisable.h"
 #include "foundation/invocation/ImplServiceGestionProxies.h"
@@ -18,7 +18,10 @@ void TServiceCanalEssai::Echouer(const std::string& AMessage) {
 }
 
 void TServiceCanalEssai::Bloquer() {
-  std::this_thread::sleep_for(std::chrono::seconds(20));
+  // Answers only when its process ends: nothing ever fulfils this promise, and the bound only
+  // ends a child whose test forgot to kill it.
+  std::promise<void> jamais;
+  jamais.get_future().wait_for(std::chrono::seconds(60));
 }
 
 void EnregistrerEssaisCommunication() {

@@ -9,7 +9,7 @@
 namespace calvane {
 
 // The service of the channel tests. Bonjour may run before a session key
-// exists; Bloquer answers only after a long time; Relayer lets the test call
+// exists; Bloquer answers only when its process ends; Relayer lets the test call
 // back the peer while the call runs.
 #define CALVANE_METHODES_IServiceCanalEssai(M)        \
   M(int32_t, Additionner, (int32_t, A), (int32_t, B)) \

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "foundation/serialisation/BinaryFormatter.h"
@@ -76,6 +77,30 @@ TEST_F(OrdreReseau, HostileLengthsAreRefusedBeforeAllocating) {
     std::copy(longueur.begin(), longueur.end(), octets.end() - 4);
     EXPECT_THROW(Lire(octets, TFSModeRequete::Format()), EReadError);
   }
+}
+
+TEST_F(OrdreReseau, AnObjectThatIsNotAResultInTheResultsPlaceIsFreedAndRefused) {
+  // A reply whose result is an order instead: its class and its own reply in the result's place.
+  TOrdreInvocationService reponse;
+  Octets octets = Ecrire(reponse, TFSModeReponse::Format());
+  TOrdreInvocationService intrus;
+  intrus.FOctetsReponse = {4, 5};
+  TMemoryStream objet;
+  TBinaryFormatter ecriture(objet);
+  ecriture.EcrireObjet(static_cast<IFSModeRequete*>(&intrus), TFSModeReponse::Format());
+  const Octets nul = {3, 0, 0, 0, 'N', 'I', 'L'};
+  const auto place = std::search(octets.begin(), octets.end(), nul.begin(), nul.end());
+  ASSERT_NE(place, octets.end());
+  const size_t debut = static_cast<size_t>(place - octets.begin());
+  octets.erase(place, place + static_cast<std::ptrdiff_t>(nul.size()));
+  const std::string_view insere = objet.Octets();
+  octets.insert(octets.begin() + static_cast<std::ptrdiff_t>(debut), insere.begin(), insere.end());
+  // Under LeakSanitizer the order read in the result's place must not stay behind either.
+  EXPECT_THROW(Lire(octets, TFSModeReponse::Format()), EReadError);
+  // The same reply with no result reads.
+  auto relu = Lire(Ecrire(reponse, TFSModeReponse::Format()), TFSModeReponse::Format());
+  ASSERT_TRUE(relu);
+  EXPECT_FALSE(relu->FResultat);
 }
 
 TEST_F(OrdreReseau, PeerExceptionIsRaisedWithItsClassAndMessage) {
