@@ -58,6 +58,9 @@ class TBaseCalculEssai {
     Image.reset();
   }
 
+  // The identity of a row made without the table's checks.
+  uint32_t NouvelIdent() { return ++FDernierIdent; }
+
   template <class X>
   X& Table() {
     return TableDeBase<X>(*Base);
@@ -66,6 +69,7 @@ class TBaseCalculEssai {
   uint32_t Classe(const std::string& ANom) {
     TypeClasse classe = Table<TXiClasse>().NouvelArticle();
     classe.Nom = ANom;
+    classe.Ident = NouvelIdent();
     // Without the rows a whole class points to (constraints, report model).
     return Table<TXiClasse>().TCustomXi::Creer(&classe);
   }
@@ -73,6 +77,7 @@ class TBaseCalculEssai {
     TypePartieDeClasse partie = Table<TXiPartieDeClasse>().NouvelArticle();
     partie.Nom = ANom;
     partie.NumeroClasse = AClasse;
+    partie.Ident = NouvelIdent();
     return Table<TXiPartieDeClasse>().TCustomXi::Creer(&partie);
   }
   uint32_t Matiere(const std::string& ALibelle) {
@@ -112,6 +117,9 @@ class TBaseCalculEssai {
   std::unique_ptr<TImageCalculEssai> Image;
   std::unique_ptr<TServicesBaseEssai> Services;
   uint32_t MatiereVide = 0;
+
+ private:
+  uint32_t FDernierIdent = 100000;
 };
 
 }  // namespace calvane::essai
