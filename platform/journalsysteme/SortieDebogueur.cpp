@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "platform/fichiers/EcrivainJournaux.h"
@@ -19,9 +20,27 @@ struct TSortieDebogueur {
   uint64_t Source = 0;
 };
 
+void DirigerSelonEnvironnement(TSortieDebogueur& ASortie);
+
 TSortieDebogueur& Sortie() {
   static TSortieDebogueur sortie;
+  static const bool dirigee = (DirigerSelonEnvironnement(sortie), true);
+  (void)dirigee;
   return sortie;
+}
+
+// CALVANE_SORTIE_CALCULATEUR: "stderr", or the path of a file; unset, the output is off.
+void DirigerSelonEnvironnement(TSortieDebogueur& ASortie) {
+  const char* valeur = std::getenv("CALVANE_SORTIE_CALCULATEUR");
+  if (!valeur || !*valeur) return;
+  if (std::string_view(valeur) == "stderr") {
+    ASortie.Destination = TypeDestinationDebogueur::ErreurStandard;
+    return;
+  }
+  ASortie.Ecrivain = std::make_unique<TEcrivainJournaux>();
+  ASortie.Source = ASortie.Ecrivain->NouvelleSource();
+  ASortie.Chemin = valeur;
+  ASortie.Destination = TypeDestinationDebogueur::Fichier;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "timetable/traces/TraceCalculateur.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 #include "foundation/base/BaseXi.h"
@@ -224,8 +225,7 @@ void TTracesCalculateur::PopRessourceEnTest(TypeTracesCalculateur ATraces) {
   for (TypeTestTraceCalculateur test : kTestsRessources) Depiler(ATraces, test);
 }
 
-bool TraceActive(TypeTraceCalculateur ATrace, bool AAussiSimulation) {
-  if (!OptionsLibrairies().trace.actif) return false;
+bool TraceActiveSelonTraceur(TypeTraceCalculateur ATrace, bool AAussiSimulation) {
   const TTracesCalculateur* traceur = TTracesCalculateur::Instance();
   return traceur && traceur->Tracable(ATrace, AAussiSimulation);
 }
@@ -273,6 +273,27 @@ std::string_view TexteGenrePeriode(uint32_t APeriode) {
 
 std::string_view TexteGenreOption(uint32_t AOption) {
   return AOption < std::size(kNomsOptions) ? kNomsOptions[AOption] : "BUG";
+}
+
+TInfosRollbackTrace::TInfosRollbackTrace()
+    : TInfosTransactionSupplementaire("TInfosRollbackTrace") {
+  TracerTransaction("<Début transaction>");
+}
+
+TInfosRollbackTrace::~TInfosRollbackTrace() {
+  if (!FAnnulee) TracerTransaction("<Commit transaction>");
+}
+
+void TInfosRollbackTrace::Rollback(bool AEtaitSimulation) {
+  TracerTransaction(AEtaitSimulation ? "<ROLLBACK simulation>" : "<ROLLBACK transaction>");
+  FAnnulee = true;
+}
+
+void TInfosRollbackTrace::TracerTransaction(const char* AEvenement) {
+  if (!OptionsLibrairies().trace.actif) return;
+  char texte[96];
+  std::snprintf(texte, sizeof texte, "%s %p", AEvenement, static_cast<const void*>(this));
+  Tracer(texte);
 }
 
 }  // namespace calvane

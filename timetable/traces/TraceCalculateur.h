@@ -15,6 +15,7 @@
 
 #include "foundation/collections/Ensemble.h"
 #include "foundation/objet/OptionsLibrairies.h"
+#include "foundation/transactions/Transaction.h"
 #include "schooldata/ressources/GenreRessource.h"
 
 namespace calvane {
@@ -121,7 +122,14 @@ class TTracesCalculateur {
   void Depiler(TypeTracesCalculateur ATraces, TypeTestTraceCalculateur ATest);
 };
 
-bool TraceActive(TypeTraceCalculateur ATrace, bool AAussiSimulation = false);
+// The tracer's part of TraceActive, once the switch is on.
+bool TraceActiveSelonTraceur(TypeTraceCalculateur ATrace, bool AAussiSimulation);
+// The process-wide switch (the library option trace.actif), so that a trace
+// point with it off costs one test of one byte.
+inline const bool* const kInterrupteurTracesCalculateur = &OptionsLibrairies().trace.actif;
+inline bool TraceActive(TypeTraceCalculateur ATrace, bool AAussiSimulation = false) {
+  return *kInterrupteurTracesCalculateur && TraceActiveSelonTraceur(ATrace, AAussiSimulation);
+}
 // The text in pieces of at most 252 characters cut at the last space within
 // that length (at 252 when there is none), each piece but the last followed by "[+]".
 void Tracer(std::string_view ATexte);
@@ -137,5 +145,18 @@ std::string_view TexteDiagnostic(uint32_t ADiagnostic);
 std::string_view TexteGenrePeriode(uint32_t APeriode);
 // The name of an optimisation criterion, "BUG" for any other value.
 std::string_view TexteGenreOption(uint32_t AOption);
+
+// Traces the life of the transaction it is attached to: its start, then its
+// rollback or, when it goes without one, its commit.
+class TInfosRollbackTrace : public TInfosTransactionSupplementaire {
+ public:
+  TInfosRollbackTrace();
+  ~TInfosRollbackTrace() override;
+  void Rollback(bool AEtaitSimulation) override;
+
+ private:
+  void TracerTransaction(const char* AEvenement);
+  bool FAnnulee = false;
+};
 
 }  // namespace calvane

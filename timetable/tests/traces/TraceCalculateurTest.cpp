@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,25 @@ TEST_F(TracesCalculateur, AResourceUnderTestFillsItsKindAndZeroesTheOthers) {
   // Only active categories keep what is under test.
   Traceur().PushCoursEnTest(Trace(tcResoluteur), 1);
   EXPECT_TRUE(Traceur().Traces[tcResoluteur].FEnTest[ctcTestCours].empty());
+}
+
+TEST_F(TracesCalculateur, ATracedTransactionTellsItsStartAndItsRollbackOrCommit) {
+  char adresse[32];
+  {
+    TInfosRollbackTrace annulee;
+    std::snprintf(adresse, sizeof adresse, "%p", static_cast<const void*>(&annulee));
+    annulee.Rollback(true);
+  }
+  EXPECT_EQ(Lignes, (std::vector<std::string>{std::string("<Début transaction> ") + adresse,
+                                              std::string("<ROLLBACK simulation> ") + adresse}));
+  Lignes.clear();
+  { TInfosRollbackTrace gardee; }
+  ASSERT_EQ(Lignes.size(), 2u);
+  EXPECT_EQ(Lignes[1].rfind("<Commit transaction> ", 0), 0u);
+  Lignes.clear();
+  OptionsLibrairies().trace.actif = false;
+  { TInfosRollbackTrace coupee; }
+  EXPECT_TRUE(Lignes.empty());
 }
 
 TEST(TextesTrace, NamesPeriodsOptionsAndNumberLists) {
