@@ -6,6 +6,7 @@
 
 #include "timetable/traces/ProfilCalcul.h"
 #include "timetable/traces/TraceCalculateur.h"
+#include "timetable/traces/TracesCalculateurProcessus.h"
 
 namespace calvane {
 namespace {
@@ -170,6 +171,19 @@ TEST(TextesTrace, NamesPeriodsOptionsAndNumberLists) {
   EXPECT_EQ(TexteGenreOption(10), "BUG");
   EXPECT_EQ(TracerListeNumeros({}), "{}");
   EXPECT_EQ(TracerListeNumeros({3, 14}), "{3, 14}");
+}
+
+TEST(TracesCalculateurProcessus, MakesTheTracerAndTheDebugProfilesForItsLife) {
+  {
+    const TTracesCalculateurProcessus traces;
+    ASSERT_NE(TTracesCalculateur::Instance(), nullptr);
+    EXPECT_EQ(TTracesCalculateur::Instance()->TracesActives, 0u);
+    ASSERT_NE(TProfilCalcul::ProfilsDebug()[20], nullptr);
+    EXPECT_EQ(TProfilCalcul::ProfilsDebug()[20]->TexteProfil("")[0].rfind("Profilage debug20 :", 0),
+              0u);
+  }
+  EXPECT_EQ(TTracesCalculateur::Instance(), nullptr);
+  EXPECT_EQ(TProfilCalcul::ProfilsDebug()[0], nullptr);
 }
 
 // Ticks that a test sets.
