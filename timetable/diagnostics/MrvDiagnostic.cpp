@@ -45,7 +45,7 @@ void InclureDiagnostic(TypeDiagnostics& ADiagnostics, uint32_t AValeur) {
 // TDiagnostic
 
 TDiagnostic::TDiagnostic(uint32_t ANombrePlaces, const TypeDomaine& ADomaineFiltre)
-    : FDomaineFiltre(ADomaineFiltre), FTable(ANombrePlaces) {}
+    : FDomaineFiltre(ADomaineFiltre), FMotFiltre(ADomaineFiltre.Mot()), FTable(ANombrePlaces) {}
 
 void TDiagnostic::Initialiser() {
   for (TypeCaseDiagnostic& place : FTable) place = TypeCaseDiagnostic();
@@ -61,23 +61,22 @@ const TypeCaseDiagnostic* TDiagnostic::Case(uint32_t APlace) const {
 
 void TDiagnostic::Ajouter(const TypeDomaine& ADomaine, uint32_t APlace, uint32_t ACauseDiagno,
                           uint32_t AMat1, uint32_t AMat2, uint32_t APartieLiee) {
-  const TypeDomaine semaines = ADomaine * FDomaineFiltre;
+  const uint64_t semaines = ADomaine.Mot() & FMotFiltre;
   TypeCaseDiagnostic* place = Case(APlace);
-  if (ACauseDiagno == DiagAucun || ACauseDiagno > kDernierDiagnostic || semaines.EstVide() ||
-      !place)
+  if (ACauseDiagno == DiagAucun || ACauseDiagno > kDernierDiagnostic || semaines == 0 || !place)
     return;
-  place->Diagnostics[ACauseDiagno].AjouterDomaine(semaines);
-  SetMatieres(ACauseDiagno, APlace, AMat1, AMat2);
-  AjouterPartieLiee(semaines, APlace, APartieLiee);
+  place->Diagnostics[ACauseDiagno] |= semaines;
+  if (AMat1) SetMatieres(ACauseDiagno, APlace, AMat1, AMat2);
+  if (APartieLiee) AjouterPartieLiee(TypeDomaine::DepuisMot(semaines), APlace, APartieLiee);
 }
 
 TypeDiagnostics TDiagnostic::GetDiagnostics(const TypeDomaine& ADomaine, uint32_t APlace) const {
   TypeDiagnostics resultat;
-  const TypeDomaine semaines = ADomaine * FDomaineFiltre;
+  const uint64_t semaines = ADomaine.Mot() & FMotFiltre;
   const TypeCaseDiagnostic* place = Case(APlace);
-  if (semaines.EstVide() || !place) return resultat;
+  if (semaines == 0 || !place) return resultat;
   for (uint32_t diagnostic = 0; diagnostic <= kDernierDiagnostic; ++diagnostic)
-    if (!place->Diagnostics[diagnostic].EstDisjoint(semaines))
+    if (place->Diagnostics[diagnostic] & semaines)
       resultat.Inclure(static_cast<TypeDiagnostic>(diagnostic));
   // No service left says more than services over their maxima.
   if (resultat.Contient(DiagDemiPensionPasDeService))
@@ -132,8 +131,9 @@ TypeEnsembleCardinal TDiagnostic::PartiesLiees(uint32_t APlace, int32_t ASemaine
 
 TypeDomaine TDiagnostic::Semaines(uint32_t APlace, uint32_t ADiagnostic) const {
   const TypeCaseDiagnostic* place = Case(APlace);
-  return place && ADiagnostic <= kDernierDiagnostic ? place->Diagnostics[ADiagnostic]
-                                                    : TypeDomaine();
+  return place && ADiagnostic <= kDernierDiagnostic
+             ? TypeDomaine::DepuisMot(place->Diagnostics[ADiagnostic])
+             : TypeDomaine();
 }
 
 // TDiagnostics

@@ -45,7 +45,9 @@ struct TypeMatieresDuDiagnostic {
 using TypeMatieresParDiagnostic = std::array<TypeMatieresDuDiagnostic, kNombreDiagnostics>;
 
 struct TypeCaseDiagnostic {
-  std::array<TypeDomaine, kNombreDiagnostics> Diagnostics{};
+  // The weeks of each diagnostic, as the words of their sets (TypeDomaine::Mot),
+  // which the engine unites and meets at every refusal.
+  std::array<uint64_t, kNombreDiagnostics> Diagnostics{};
   TypeMatieresParDiagnostic Matieres{};
   // Per week 1..52 (position 0 for week 1); made on the first linked part.
   std::unique_ptr<std::array<TypeEnsembleCardinal, 52>> PartiesLiees;
@@ -88,6 +90,7 @@ class TDiagnostic {
   const TypeCaseDiagnostic* Case(uint32_t APlace) const;
 
   TypeDomaine FDomaineFiltre;
+  uint64_t FMotFiltre;
   std::vector<TypeCaseDiagnostic> FTable;
 };
 
