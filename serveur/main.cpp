@@ -9,14 +9,16 @@
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/SignauxArret.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
-#include "storage/tables/DemarrageStockageScolaire.h"
 #include "shared/systeme/ServiceNTQuelm.h"
+#include "storage/tables/DemarrageStockageScolaire.h"
+#include "timetable/traces/TracesCalculateurProcessus.h"
 
 int main() {
   using namespace calvane;
   EnregistrerUnitesServeur();
   EnregistrerDonneesScolaires();
   EnregistrerStockageScolaire();
+  const TTracesCalculateurProcessus tracesCalculateur;
   TBouclePrincipale boucle;
   TApplicationQuelm* application = nullptr;
   try {

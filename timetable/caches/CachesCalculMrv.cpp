@@ -3,6 +3,7 @@
 #include "foundation/invocation/InvocateurMultiple.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
+#include "schooldata/classes/TableMrv_RelationClasseMatiere.h"
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
 #include "schooldata/cours/Requetes_CacheOccupation.h"
 #include "schooldata/cours/Requetes_CacheRessourceOccupation.h"
@@ -13,6 +14,8 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/tables/ServiceDeBase.h"
 #include "storage/tables/calendrier/ServiceGestionFrequences.h"
+#include "timetable/domaines/MrvDomainesPourCalcul.h"
+#include "timetable/poids/UtilitaireMrv_PoidsCours.h"
 
 namespace calvane {
 
@@ -145,17 +148,34 @@ void TMrvCachesCalcul::ApresChamboulementBase() {
   InvaliderCaches();
 }
 
-// The placement engine's objects (constraint sets, relaxations, the violation
-// manager) are made here once the engine runs on the server; the caches of
-// the query objects need nothing more than being emptied.
-void TMrvCachesCalcul::Ouvrir() {}
-void TMrvCachesCalcul::Fermer() {}
+// The engine's objects of the base: the course weights and the calculator
+// weeks (the constraint sets, relaxations and violation manager join them
+// when the engine evaluates on the server); the caches of the query objects
+// need nothing more than being emptied.
+void TMrvCachesCalcul::Ouvrir() {
+  if (!FOuvert) return;
+  TCachePoidsCours::Installer(FBase).OuvrirCachePoidsCours();
+  TDomainesPourCalcul::Installer(FBase);
+}
+
+void TMrvCachesCalcul::Fermer() {
+  if (auto* poids = TCachePoidsCours::CachePoidsCoursDeBase(FBase)) poids->FermerCachePoidsCours();
+  // The process-wide calculator weeks are keyed by the base's address, which a
+  // base read next may reuse.
+  TDomainesPourCalcul::OublierBase(FBase);
+}
 
 void TMrvCachesCalcul::InvaliderCaches() {
   if (auto* occupation = FBase.Requetes<TRequetesCacheOccupation>()) occupation->Reinitialiser();
   if (auto* domaines = FBase.Requetes<TRequetesDomaines>()) domaines->ConsommerRecalcul();
   if (auto* occupations = FBase.Requetes<TRequetesCacheRessourceOccupation>())
     occupations->InvaliderTout({});
+  if (auto* poids = TCachePoidsCours::CachePoidsCoursDeBase(FBase)) poids->InvaliderCache();
+  if (FOuvert) TDomainesPourCalcul::Installer(FBase).MettreAJourDomaineCalculateur();
+}
+
+void TMrvCachesCalcul::OublierPoidsCours(uint32_t ACours) {
+  if (auto* poids = TCachePoidsCours::CachePoidsCoursDeBase(FBase)) poids->OublierCours(ACours);
 }
 
 void TMrvCachesCalcul::TraitementApresChargement(bool ARelecture) {
@@ -202,6 +222,8 @@ void TMrvCachesCalcul::AbonnerTables(bool AAbonner) {
           TypeCallbackNotification::Methode<&TMrvCachesCalcul::SurRelationRessourceEleve>(this));
   abonner(TableDesCaches<TXiRelationPartiesDeClasse>(FBase),
           TypeCallbackNotification::Methode<&TMrvCachesCalcul::SurRelationPartiesDeClasse>(this));
+  abonner(TableDesCaches<TXiRelationClasseMatiere>(FBase),
+          TypeCallbackNotification::Methode<&TMrvCachesCalcul::SurRelationClasseMatiere>(this));
   FAbonneTables = AAbonner;
 }
 
@@ -224,6 +246,9 @@ void TMrvCachesCalcul::SurCours(TPublisher&, const TypeSegments& AEvenement, std
   if (!cours || numero <= 0) return;
   const uint32_t numeroCours = static_cast<uint32_t>(numero);
   const bool existe = cours->ArticleExiste(numeroCours);
+  // The weight of a course follows its subject and its family.
+  if (existe && (operation == cNotifAvantModification || operation == cNotifAvantSuppression))
+    OublierPoidsCours(numeroCours);
   auto* occupations = FBase.Requetes<TRequetesCacheRessourceOccupation>();
   bool normal = false;
   switch (operation) {
@@ -269,6 +294,10 @@ void TMrvCachesCalcul::SurRelationCoursRessource(TPublisher&, const TypeSegments
   if (!liens || !occupations || numero <= 0 || !liens->ArticleExiste(static_cast<uint32_t>(numero)))
     return;
   const TypeRelationCoursRessource& lien = liens->Donnees(static_cast<uint32_t>(numero));
+  // The subjects a course teaches a class come from its links.
+  if (operation == cNotifApresCreation || operation == cNotifAvantModification ||
+      operation == cNotifAvantSuppression)
+    OublierPoidsCours(lien.NumeroCours);
   if (operation == cNotifAvantModification) {
     const auto* nouveau = NouvelArticle<TypeRelationCoursRessource>(AArg);
     if (!nouveau || (lien.NumeroCours == nouveau->NumeroCours &&
@@ -312,6 +341,24 @@ void TMrvCachesCalcul::SurRelationPartiesDeClasse(TPublisher&, const TypeSegment
       operation != cNotifAvantSuppression)
     return;
   if (FBase.RequetesEleve()) FBase.RequetesEleve()->ReinitialiserCaches();
+}
+
+void TMrvCachesCalcul::SurRelationClasseMatiere(TPublisher&, const TypeSegments& AEvenement,
+                                                std::any& AArg) {
+  int32_t numero = 0;
+  const TypeOperation operation = TPublisherStd::OpEtArticle(AEvenement, numero);
+  if (operation != cNotifApresCreation && operation != cNotifAvantModification &&
+      operation != cNotifAvantSuppression)
+    return;
+  auto* poids = TCachePoidsCours::CachePoidsCoursDeBase(FBase);
+  auto* relations = TableDesCaches<TXiRelationClasseMatiere>(FBase);
+  if (!poids || !relations || numero <= 0 ||
+      !relations->ArticleExiste(static_cast<uint32_t>(numero)))
+    return;
+  poids->InvaliderClasse(relations->Donnees(static_cast<uint32_t>(numero)).NumeroClasse);
+  if (operation == cNotifAvantModification)
+    if (const auto* nouveau = NouvelArticle<TypeRelationClasseMatiere>(AArg))
+      poids->InvaliderClasse(nouveau->NumeroClasse);
 }
 
 }  // namespace calvane

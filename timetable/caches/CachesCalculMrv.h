@@ -56,6 +56,8 @@ class TMrvCachesCalcul : public TObjetInterfacable, public virtual INotifieurCSC
   void SurRelationCoursRessource(TPublisher&, const TypeSegments& AEvenement, std::any& AArg);
   void SurRelationRessourceEleve(TPublisher&, const TypeSegments& AEvenement, std::any& AArg);
   void SurRelationPartiesDeClasse(TPublisher&, const TypeSegments& AEvenement, std::any& AArg);
+  void SurRelationClasseMatiere(TPublisher&, const TypeSegments& AEvenement, std::any& AArg);
+  void OublierPoidsCours(uint32_t ACours);
   void AbonnerTables(bool AAbonner);
   bool CoursAvecClasseOuPartie(uint32_t ACours) const;
 

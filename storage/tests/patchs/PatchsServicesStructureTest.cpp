@@ -52,6 +52,9 @@ class TServicesPatchsMatieresEssai : public TObjetInterfacable,
     if (Refusees.contains(AMatiere)) throw std::runtime_error("refus");
   }
   void NormaliserPoids() override { FAppels.push_back("NormaliserPoids"); }
+  void Construire(uint32_t, const std::vector<uint32_t>&) override {
+    FAppels.push_back("Construire");
+  }
 
  private:
   AppelsPatchsStructure& FAppels;
