@@ -1017,6 +1017,10 @@ void TBaseXiMrv::CreerRequetes() {
       places);
   absencesEleves.AttacherEmploiDuTemps(emploiDuTemps, cours);
   absencesEleves.AttacherStage(stages);
+  absencesEleves.AttacherSources(
+      {ParametresDeBase<TParametresAbsenceEleve>(*this), coursDEleve, dispenses, matieres, eleves});
+  AttacherObjet(TCalculDemiJourneesBulletin::ClasseStatique(),
+                CreerPossede<TCalculDemiJourneesBulletinAbsences>(absencesEleves).release(), true);
   CreerRequetesMrv<TRequetesElementDossier>(
       annee, places, TableDeBase<TXiSanction>(*this), TableDeBase<TXiRetard>(*this),
       TableDeBase<TXiPunition>(*this), TableDeBase<TXiDispense>(*this),
