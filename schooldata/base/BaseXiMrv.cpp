@@ -430,6 +430,12 @@ void TBaseXiMrv::InitialiserAssociationsParGenre() {
               {GI_MaitreDeStage, &TXiMaitreDeStage::ClasseStatique},
               {GI_ResponsableEntreprise, &TXiEntreprise::ClasseStatique},
               {GI_PersonnelEntreprise, &TXiMaitreDeStage::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreIndividuAuteur>(
+      *this, {{GIA_Inspecteur, &TXiInspecteurPedagogique::ClasseStatique},
+              {GIA_Personnel, &TXiPersonnel::ClasseStatique},
+              {GIA_Professeur, &TXiProfesseur::ClasseStatique},
+              {GIA_ProfesseurHistorique, &TXiProfesseurHistorique::ClasseStatique},
+              {GIA_PersonnelHistorique, &TXiPersonnelHistorique::ClasseStatique}});
   AssocierGenresMrv<TypeGenreProprietaireDocJointEleve>(
       *this, {{GPDJE_Professeur, &TXiProfesseur::ClasseStatique},
               {GPDJE_Personnel, &TXiPersonnel::ClasseStatique},

@@ -5,13 +5,16 @@
 
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/stages/TableMrv_DatesStage.h"
 #include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
 #include "schooldata/stages/TableMrv_SessionDeStage.h"
 #include "schooldata/stages/TableMrv_SessionDeStageHistorique.h"
 #include "schooldata/stages/TableMrv_Stage.h"
+#include "schooldata/stages/TableMrv_SuiviStage.h"
 #include "schooldata/stages/TableMrv_TypeDeStage.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 
 namespace calvane {
 namespace {
@@ -188,6 +191,43 @@ TEST_F(TypesEtMaitresDeStage, APupilsInternshipsAndTheirPeriods) {
   EXPECT_EQ(dates.IntervallesDeStage(courant),
             (TTableauIntervalDateTime{{EncoderDate(2025, 11, 3), EncoderDate(2025, 11, 7)},
                                       {EncoderDate(2026, 1, 5), EncoderDate(2026, 1, 9)}}));
+}
+
+TEST_F(TypesEtMaitresDeStage, AFollowUpEventsAuthorIsARowOfTheTableOfItsKind) {
+  TypeObjetDossier objet = Table<TXiObjetDossier>().NouvelArticle();
+  objet.Libelle = "Visite";
+  const uint32_t visite = Table<TXiObjetDossier>().Creer(objet);
+  TypeProfesseur professeur = Table<TXiProfesseur>().NouvelArticle();
+  professeur.Nom = "KERGUELEN";
+  // The teacher's own references are not what this test is about.
+  const uint32_t prof = Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
+  const uint32_t stage = Stage(0, 0);
+  const struct {
+    const char* Nom;
+    TypeGenreIndividuAuteur Genre;
+    uint32_t Individu;
+    bool Accepte;
+  } cas[] = {
+      {"the administration", GIA_Administratif, 0, true},
+      {"a teacher", GIA_Professeur, prof, true},
+      {"no such teacher", GIA_Professeur, prof + 50, false},
+      {"no such member of staff", GIA_Personnel, prof, false},
+  };
+  for (const auto& un : cas) {
+    TypeSuiviStage suivi = Table<TXiSuiviStage>().NouvelArticle();
+    EXPECT_TRUE(suivi.PublicationWeb);
+    suivi.NumeroStage = stage;
+    suivi.NumeroObjetDossier = visite;
+    suivi.GenreIndividu = un.Genre;
+    suivi.NumeroIndividu = un.Individu;
+    uint32_t numero = 0;
+    try {
+      numero = Table<TXiSuiviStage>().Creer(suivi);
+    } catch (const std::exception&) {
+      numero = 0;
+    }
+    EXPECT_EQ(numero != 0, un.Accepte) << un.Nom;
+  }
 }
 
 }  // namespace
