@@ -5,6 +5,7 @@
 
 #include "schooldata/absences/Requetes_AbsenceEleve.h"
 #include "schooldata/parametres/ParametresAbsenceEleve.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/stages/TableMrv_DatesStage.h"
 #include "schooldata/stages/TableMrv_SessionDeStage.h"
 #include "schooldata/stages/TableMrv_Stage.h"
@@ -40,9 +41,14 @@ class DemiJourneesAbsence : public testing::Test, public essai::TBaseXiMrvEssai 
     Table<TXiCours>().Modifier(permanence, etude);
     FSport = NouvelleMatiere("EPS");
     FMaths = NouvelleMatiere("MATHS");
-    for (uint32_t cours :
-         {permanence, NouveauCours(10, annee, FSport), NouveauCours(16, annee, FMaths)})
+    FCoursMaths = NouveauCours(16, annee, FMaths);
+    for (uint32_t cours : {permanence, NouveauCours(10, annee, FSport), FCoursMaths})
       Lien(cours, TypeGenreRessource::Classe, FClasse);
+    TypeProfesseur professeur = Table<TXiProfesseur>().NouvelArticle();
+    professeur.Nom = "KERGUELEN";
+    // The teacher's own references are not what these tests are about.
+    FProfesseur = Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
+    Lien(FCoursMaths, TypeGenreRessource::Professeur, FProfesseur);
     TypeDispense dispense;
     dispense.NumeroEleve = FEleve;
     dispense.NumeroMatiere = FSport;
@@ -114,6 +120,8 @@ class DemiJourneesAbsence : public testing::Test, public essai::TBaseXiMrvEssai 
   uint32_t FEleve = 0;
   uint32_t FSport = 0;
   uint32_t FMaths = 0;
+  uint32_t FCoursMaths = 0;
+  uint32_t FProfesseur = 0;
 };
 
 enum class TypeCompte { Brutes, Calculees, Bulletin };
@@ -300,6 +308,24 @@ TEST_F(DemiJourneesAbsence, MissedPlacesBySubjectBookAStudyPeriodUnderTheEmptySu
   EXPECT_EQ(Q().PlacesManqueesDEleveSurPlaces(FEleve, P(2, 0), P(6, 9), false), 0);
   Q().PlacesManqueesParMatiere(FEleve, P(2, 0), P(6, 9), manquees);
   EXPECT_TRUE(manquees.empty());
+}
+
+TEST_F(DemiJourneesAbsence, AbsentAtTheTeachersPreviousLessonNotAtTheGivenOne) {
+  // Absent at the mathematics lesson of week 5 only (Tuesday places 6-7).
+  Absence(P(1, 6), P(1, 7));
+  const struct {
+    const char* Nom;
+    int32_t Semaine;
+    bool Absent;
+  } cas[] = {
+      {"the lesson after the missed one", 6, true},
+      {"the missed lesson itself", 5, false},
+      {"two lessons later", 7, false},
+  };
+  for (const auto& un : cas)
+    EXPECT_EQ(Q().EstAbsentAuCoursPrecedent(FEleve, FProfesseur, FCoursMaths, un.Semaine),
+              un.Absent)
+        << un.Nom;
 }
 
 TEST_F(DemiJourneesAbsence, TheAbsenceTableFindsByFieldAndMode) {
