@@ -14,8 +14,9 @@ class TCalculDemiJourneesBulletin : public TObjetInterfacable {
   CALVANE_CLASSE(TCalculDemiJourneesBulletin, TObjetInterfacable)
 
  public:
-  // The report-card value of an absence: 0 when its motive exempts, else the
-  // raw half-days × 100 when ABrutes, the calculated half-days otherwise.
+  // The report-card value of an absence in hundredths of a half-day: 0 when
+  // its motive exempts, else the raw half-days × 100 when ABrutes, the
+  // calculated hundredths otherwise.
   virtual int32_t DemiJourneesBulletin(uint32_t AAbsence, bool ABrutes) = 0;
 
   // The calculation attached to ABase; null when none.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/collections/Ensemble.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -23,6 +24,7 @@ class TXiSMSType;
 // Scoped: a calendar model is also "Personnalise".
 enum class TypeModeCalculDJBulletin : uint8_t { DJBrute, DJCalculee, Personnalise };
 BOOST_DESCRIBE_ENUM(TypeModeCalculDJBulletin, DJBrute, DJCalculee, Personnalise)
+using TypeSetModeCalculDJBulletin = TEnsemble<TypeModeCalculDJBulletin>;
 
 enum TypeGenreSignalementAbsence : uint8_t {
   AucunSignalement,
@@ -75,9 +77,50 @@ class TXiAbsenceEleve : public TXiMrv<TypeAbsenceEleve> {
                   TXiSMSType& ASMS, TXiProfesseur& AProfesseurs);
 
   void DeclarerReferencements() override;
+  // Outside the school until said otherwise, half-days not computed yet, the
+  // reason not known yet.
+  void InitialiserNouvelArticle(TypeAbsenceEleve& AArticle) const override;
+
+  // The end of an open absence.
+  static constexpr uint32_t kPlaceFinOuverte = 0xFFFFFFFF;
 
   // By ascending first place.
   std::vector<uint32_t> AbsencesDEleve(uint32_t AEleve);
+  std::vector<uint32_t> AbsencesDeLettreType(uint32_t ALettreType);
+  std::vector<uint32_t> AbsencesDeLettreTypeEntreprise(uint32_t ALettreType);
+  std::vector<uint32_t> AbsencesDeMotif(uint32_t AMotif);
+  std::vector<uint32_t> AbsencesDeProfesseur(uint32_t AProfesseur);
+  std::vector<uint32_t> AbsencesDeSMSType(uint32_t ASMSType);
+
+  // A field of the row; 0 when it is missing.
+  uint32_t PlaceDebut(uint32_t AAbsence) const;
+  uint32_t PlaceFin(uint32_t AAbsence) const;
+  uint32_t NumeroMotif(uint32_t AAbsence) const;
+  uint32_t NumeroEleve(uint32_t AAbsence) const;
+  // Personnalise when the row is missing.
+  TypeModeCalculDJBulletin ModeCalculDJBulletin(uint32_t AAbsence) const;
+  bool EstAbsenceOuverte(uint32_t AAbsence) const;
+  // Whether the absence's reason marks an exempted pupil; false when missing.
+  bool EstMotifDispense(uint32_t AAbsence) const;
+
+  // The absences that overlap [APremiere, ADerniere] as stored: an open one
+  // that began at or before ADerniere always does. By first place.
+  std::vector<uint32_t> AbsencesSurPlaces(uint32_t APremiere, uint32_t ADerniere);
+  std::vector<uint32_t> AbsencesDEleveSurPlaces(uint32_t AEleve, uint32_t APremiere,
+                                                uint32_t ADerniere);
+  int32_t NombreAbsencesDEleveSurPlaces(uint32_t AEleve, uint32_t APremiere, uint32_t ADerniere) {
+    return static_cast<int32_t>(AbsencesDEleveSurPlaces(AEleve, APremiere, ADerniere).size());
+  }
+  std::vector<uint32_t> AbsencesReglees(bool AReglee);
+  std::vector<uint32_t> AbsencesDEleveReglees(uint32_t AEleve, bool AReglee);
+  // The absences in one of the modes whose reason is not an exemption reason.
+  std::vector<uint32_t> AbsencesSelonModeCalcul(TypeSetModeCalculDJBulletin AModes);
+  // The pupil's absence that starts last; 0 when none.
+  uint32_t DerniereAbsenceDEleve(uint32_t AEleve);
+  // The pupil's first open absence; 0 when none.
+  uint32_t AbsenceOuverteDEleve(uint32_t AEleve);
+
+  TIndex& IndexEleve() { return *FIndexEleve; }
 
  private:
   TXiEleve& FEleves;
@@ -86,6 +129,13 @@ class TXiAbsenceEleve : public TXiMrv<TypeAbsenceEleve> {
   TXiSMSType& FSMS;
   TXiProfesseur& FProfesseurs;
   TIndex* FIndexEleve;
+  TIndex* FIndexReglee;
+  TIndex* FIndexPlaceDebut;
+  TIndex* FIndexLettreType;
+  TIndex* FIndexLettreTypeEntreprise;
+  TIndex* FIndexMotif;
+  TIndex* FIndexProfesseur;
+  TIndex* FIndexSMSType;
 };
 
 void EnregistrerTableMrv_AbsenceEleve(TCatalogueTablesMrv& ACatalogue);

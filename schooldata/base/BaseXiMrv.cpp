@@ -430,6 +430,12 @@ void TBaseXiMrv::InitialiserAssociationsParGenre() {
               {GI_MaitreDeStage, &TXiMaitreDeStage::ClasseStatique},
               {GI_ResponsableEntreprise, &TXiEntreprise::ClasseStatique},
               {GI_PersonnelEntreprise, &TXiMaitreDeStage::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreIndividuAuteur>(
+      *this, {{GIA_Inspecteur, &TXiInspecteurPedagogique::ClasseStatique},
+              {GIA_Personnel, &TXiPersonnel::ClasseStatique},
+              {GIA_Professeur, &TXiProfesseur::ClasseStatique},
+              {GIA_ProfesseurHistorique, &TXiProfesseurHistorique::ClasseStatique},
+              {GIA_PersonnelHistorique, &TXiPersonnelHistorique::ClasseStatique}});
   AssocierGenresMrv<TypeGenreProprietaireDocJointEleve>(
       *this, {{GPDJE_Professeur, &TXiProfesseur::ClasseStatique},
               {GPDJE_Personnel, &TXiPersonnel::ClasseStatique},
@@ -1017,6 +1023,10 @@ void TBaseXiMrv::CreerRequetes() {
       places);
   absencesEleves.AttacherEmploiDuTemps(emploiDuTemps, cours);
   absencesEleves.AttacherStage(stages);
+  absencesEleves.AttacherSources(
+      {ParametresDeBase<TParametresAbsenceEleve>(*this), coursDEleve, dispenses, matieres, eleves});
+  AttacherObjet(TCalculDemiJourneesBulletin::ClasseStatique(),
+                CreerPossede<TCalculDemiJourneesBulletinAbsences>(absencesEleves).release(), true);
   CreerRequetesMrv<TRequetesElementDossier>(
       annee, places, TableDeBase<TXiSanction>(*this), TableDeBase<TXiRetard>(*this),
       TableDeBase<TXiPunition>(*this), TableDeBase<TXiDispense>(*this),

@@ -252,9 +252,11 @@ TypeImpsMonoBloc TXiCours::ImpressionMonoBlocDeCours(uint32_t ANumero) const {
 }
 
 TypePlaceEtDuree TXiCours::PlaceEtDuree(uint32_t ANumero) const {
-  if (!ArticleExiste(ANumero)) return {};
+  TypePlaceEtDuree vide;
+  vide.Vider();
+  if (!ArticleExiste(ANumero)) return vide;
   const TypeCours& cours = Donnees(ANumero);
-  return {PlaceReelle(cours), cours.Duree, cours.Periode, cours.DomaineCours};
+  return CreerPlaceEtDuree(PlaceReelle(cours), cours.Duree, cours.Periode, cours.DomaineCours);
 }
 
 void TXiCours::LireCoursPere(uint32_t ANumero, TypeCours& APere) const {

@@ -197,7 +197,17 @@ struct TypePlaceEtDuree {
   uint32_t Duree = 0;
   TypeGenrePeriode Periode = SemaineA;
   TypeDomaine Domaine;
+
+  // No place, no length, both weeks, no week.
+  void Vider() { *this = TypePlaceEtDuree{0, 0, SemaineAB, TypeDomaine()}; }
+  bool operator==(const TypePlaceEtDuree&) const = default;
 };
+using TPlaceEtDureeDynArray = std::vector<TypePlaceEtDuree>;
+
+inline TypePlaceEtDuree CreerPlaceEtDuree(uint32_t APlace, uint32_t ADuree,
+                                          TypeGenrePeriode APeriode, const TypeDomaine& ADomaine) {
+  return TypePlaceEtDuree{APlace, ADuree, APeriode, ADomaine};
+}
 
 class TXiCours : public TXiMrv<TypeCours> {
   CALVANE_CLASSE(TXiCours, TXiMrv<TypeCours>)

@@ -165,6 +165,14 @@ class TRequetesEleve : public TRequetesXi {
   // Membership tests.
   bool EleveDansRessource(uint32_t ANumeroEleve, TypeGenreRessource AGenre, TypeModeGAEV AMode,
                           TDateTime AD1, TDateTime AD2, uint32_t ANumero);
+  // The pupil belongs to the group, class or class part at some time between
+  // the dates; false for any other kind.
+  bool EleveDansRessourceSurPeriode(uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource,
+                                    TDateTime ADebut, TDateTime AFin, TypeModeGAEV AMode) {
+    if (AGenre != Groupe && AGenre != TypeGenreRessource::Classe && AGenre != PartieDivision)
+      return false;
+    return EleveDansRessource(AEleve, AGenre, AMode, ADebut, AFin, ARessource);
+  }
   // Bit 0 of ADrapeaux: the pupil must be in the class over the whole period.
   bool EleveDansClasse(uint32_t ANumeroEleve, uint32_t ANumeroClasse, uint8_t ADrapeaux,
                        TDateTime AD1, TDateTime AD2);

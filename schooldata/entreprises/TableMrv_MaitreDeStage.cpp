@@ -1,6 +1,7 @@
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 
 #include "foundation/texte/Chaine.h"
+#include "platform/texte/Casse.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
@@ -15,7 +16,61 @@ TXiMaitreDeStage::TXiMaitreDeStage(TXiCivilite& ACivilites, TXiCoordonnees& ACoo
       FCoordonnees(ACoordonnees),
       FFonctions(AFonctions),
       FEntreprises(AEntreprises) {
-  FIndexEntreprise = CreerIndex(false, {"NumeroEntreprise"});
+  // One company never has two contacts of the same name and first names.
+  FIndexEntreprise = CreerIndex(true, {"NumeroEntreprise", "Nom", "Prenoms"});
+  FIndexNom = CreerIndex(false, {"Nom", "Prenoms"});
+  CreerIndex(false, {"NumeroAuthentifiant"});
+  CreerIndex(false, {"NumeroAuthentifiantCAS"});
+  CreerIndex(false, {"NumeroAuthentifiantENT"});
+  CreerIndex(false, {"NumeroCivilite"});
+  CreerIndex(false, {"NumeroCoordonnees"});
+  CreerIndex(false, {"NumeroFonctionEntreprise"});
+}
+
+void TXiMaitreDeStage::InitialiserNouvelArticle(TypeMaitreDeStage& AArticle) const {
+  AArticle = TypeMaitreDeStage{};
+  AArticle.EstExtrait = true;
+  AArticle.DestinataireLettre = true;
+  AArticle.DestinataireBulletin = true;
+}
+
+std::vector<uint32_t> TXiMaitreDeStage::MaitresDeStageDEntreprise(uint32_t AEntreprise) {
+  TypeMaitreDeStage cle;
+  cle.NumeroEntreprise = AEntreprise;
+  return FIndexEntreprise->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiMaitreDeStage::MaitresDeStageDeNom(const std::string& ANom,
+                                                            const std::string& APrenoms) {
+  TypeMaitreDeStage cle;
+  cle.Nom = ANom;
+  cle.Prenoms = APrenoms;
+  return FIndexNom->NumerosPourCle(cle, 2);
+}
+
+namespace {
+
+std::string SansEspacesNiTraits(std::string_view ATexte) {
+  std::string resultat;
+  for (char caractere : ATexte)
+    if (caractere != ' ' && caractere != '-') resultat.push_back(caractere);
+  return resultat;
+}
+
+}  // namespace
+
+std::vector<uint32_t> TXiMaitreDeStage::MaitresDeStageDeNomSansAccents(
+    const std::string& ANom, const std::string& APrenoms) {
+  const std::string nom = SansEspacesNiTraits(ANom);
+  const std::string prenoms = SansEspacesNiTraits(APrenoms);
+  std::vector<uint32_t> maitres;
+  for (uint32_t numero : ListeNumeros()) {
+    const TypeMaitreDeStage& maitre = Donnees(numero);
+    if (ChainesEgalesSansCasseNiAccents(SansEspacesNiTraits(maitre.Nom), nom) == 0 &&
+        ChainesEgalesSansCasseNiAccents(SansEspacesNiTraits(maitre.Prenoms), prenoms) == 0)
+      maitres.push_back(numero);
+  }
+  return maitres;
 }
 
 void TXiMaitreDeStage::DeclarerReferencements() {
@@ -25,25 +80,21 @@ void TXiMaitreDeStage::DeclarerReferencements() {
   DeclarerReferencement("NumeroEntreprise", &FEntreprises, true);
 }
 
-uint32_t TXiMaitreDeStage::ResponsableEntreprise(uint32_t AEntreprise) {
-  TypeMaitreDeStage cle;
-  cle.NumeroEntreprise = AEntreprise;
-  for (uint32_t numero : FIndexEntreprise->NumerosPourCle(cle))
+uint32_t TXiMaitreDeStage::ResponsableDEntreprise(uint32_t AEntreprise) {
+  for (uint32_t numero : MaitresDeStageDEntreprise(AEntreprise))
     if (Donnees(numero).EstResponsableEntreprise) return numero;
   return 0;
 }
 
-uint32_t TXiMaitreDeStage::MaitreDeStageDeNom(uint32_t ANumeroEntreprise, const std::string& ANom,
-                                              const std::string& APrenoms, bool ATolerant) {
-  TypeMaitreDeStage cle;
-  cle.NumeroEntreprise = ANumeroEntreprise;
-  const std::string_view nom = SansBlancs(ANom);
-  const std::string_view prenoms = SansBlancs(APrenoms);
-  for (uint32_t numero : FIndexEntreprise->NumerosPourCle(cle)) {
+uint32_t TXiMaitreDeStage::ChercherMaitreDeStage(uint32_t AEntreprise, const std::string& ANom,
+                                                 const std::string& APrenoms) {
+  // Older company rows held their responsible person in a narrower code page.
+  const std::string nom = SansAccents(SansBlancs(ANom));
+  const std::string prenoms = SansAccents(SansBlancs(APrenoms));
+  for (uint32_t numero : MaitresDeStageDEntreprise(AEntreprise)) {
     const TypeMaitreDeStage& maitre = Donnees(numero);
-    if (ATolerant ? ChainesEgalesSansCasseNiAccents(SansBlancs(maitre.Nom), nom) == 0 &&
-                        ChainesEgalesSansCasseNiAccents(SansBlancs(maitre.Prenoms), prenoms) == 0
-                  : maitre.Nom == ANom && maitre.Prenoms == APrenoms)
+    if (ChainesEgalesSansCasseNiAccents(SansBlancs(maitre.Nom), nom) == 0 &&
+        ChainesEgalesSansCasseNiAccents(SansBlancs(maitre.Prenoms), prenoms) == 0)
       return numero;
   }
   return 0;

@@ -5,6 +5,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
@@ -47,15 +48,27 @@ class TXiMaitreDeStage : public TXiMrv<TypeMaitreDeStage> {
                    TXiFonctionEntreprise& AFonctions, TXiEntreprise& AEntreprises);
 
   void DeclarerReferencements() override;
+  // Receives report cards and letters, extracted, neither tutor nor
+  // responsible person until set.
+  void InitialiserNouvelArticle(TypeMaitreDeStage& AArticle) const override;
 
-  // The first tutor of the company with that name and first name: with
-  // ATolerant, both trimmed and compared ignoring case and accents, else
-  // exactly. 0 when none.
-  // The first tutor of the company, in the company's list, who is its
-  // responsible; 0 when none is.
-  uint32_t ResponsableEntreprise(uint32_t AEntreprise);
-  uint32_t MaitreDeStageDeNom(uint32_t ANumeroEntreprise, const std::string& ANom,
-                              const std::string& APrenoms, bool ATolerant);
+  // The company's contacts, by name then first names.
+  std::vector<uint32_t> MaitresDeStageDEntreprise(uint32_t AEntreprise);
+  // The first of the company's contacts, in that order, who is its
+  // responsible person; 0 when none is.
+  uint32_t ResponsableDEntreprise(uint32_t AEntreprise);
+  // The contacts of any company of that name and first names, as the index
+  // compares them.
+  std::vector<uint32_t> MaitresDeStageDeNom(const std::string& ANom, const std::string& APrenoms);
+  // The same with spaces and hyphens taken out of both sides and case and
+  // accents ignored; in creation order.
+  std::vector<uint32_t> MaitresDeStageDeNomSansAccents(const std::string& ANom,
+                                                       const std::string& APrenoms);
+  // The first of the company's contacts whose trimmed name and first names
+  // match the given ones, trimmed and folded to ASCII, case and accents
+  // ignored; 0 when none.
+  uint32_t ChercherMaitreDeStage(uint32_t AEntreprise, const std::string& ANom,
+                                 const std::string& APrenoms);
 
  private:
   TXiCivilite& FCivilites;
@@ -63,6 +76,7 @@ class TXiMaitreDeStage : public TXiMrv<TypeMaitreDeStage> {
   TXiFonctionEntreprise& FFonctions;
   TXiEntreprise& FEntreprises;
   TIndex* FIndexEntreprise;
+  TIndex* FIndexNom;
 };
 
 void EnregistrerTableMrv_MaitreDeStage(TCatalogueTablesMrv& ACatalogue);

@@ -350,8 +350,9 @@ bool TRequetesStage::RelationSessionRessourceUtilisee(uint32_t ARelation) {
     const uint32_t eleve = FSources.Stages.Donnees(stage).NumeroEleve;
     for (uint32_t numero : FSources.Dates.DatesDeStage(stage)) {
       const TypeDatesStage& dates = FSources.Dates.Donnees(numero);
-      if (FSources.Eleves.EleveDansRessource(eleve, lien->GenreRessource, 0, dates.DateDebut,
-                                             dates.DateFin, lien->NumeroRessource))
+      if (FSources.Eleves.EleveDansRessourceSurPeriode(eleve, lien->GenreRessource,
+                                                       lien->NumeroRessource, dates.DateDebut,
+                                                       dates.DateFin, 0))
         return true;
     }
   }

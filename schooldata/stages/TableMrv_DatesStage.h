@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/serialisation/InfoType.h"
+#include "schooldata/calendrier/IntervalDateTime.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -34,6 +35,12 @@ class TXiDatesStage : public TXiMrv<TypeDatesStage> {
   std::vector<uint32_t> DatesDeStage(uint32_t AStage);
   // Every period of the base by increasing first day.
   std::vector<uint32_t> DatesParDebut();
+  // The period that ends last; 0 without any.
+  uint32_t DerniereDateDeStage(uint32_t AStage);
+  // The periods, latest-ending first, that end on a later day than ADate.
+  std::vector<uint32_t> DatesDeStageFinissantApres(uint32_t AStage, TDateTime ADate);
+  // The periods as intervals, by increasing first day.
+  TTableauIntervalDateTime IntervallesDeStage(uint32_t AStage);
 
  private:
   TXiStage& FStages;

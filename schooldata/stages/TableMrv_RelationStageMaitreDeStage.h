@@ -31,9 +31,9 @@ class TXiRelationStageMaitreDeStage : public TXiMrv<TypeRelationStageMaitreDeSta
 
  public:
   explicit TXiRelationStageMaitreDeStage(TXiStage& AStages) : FStages(AStages) {
-    CreerIndex(true, {"NumeroStage", "NumeroMaitreDeStage"});
+    FIndexStage = CreerIndex(true, {"NumeroStage", "NumeroMaitreDeStage"});
     FIndexMaitre = CreerIndex(false, {"NumeroMaitreDeStage", "NumeroStage"});
-    CreerIndex(false, {"NumeroStage", "OrdreHierarchique"});
+    FIndexOrdre = CreerIndex(false, {"NumeroStage", "OrdreHierarchique"});
   }
 
   void DeclarerReferencements() override;
@@ -48,9 +48,30 @@ class TXiRelationStageMaitreDeStage : public TXiMrv<TypeRelationStageMaitreDeSta
     return stages;
   }
 
+  // The internship's tutors, by tutor number.
+  std::vector<uint32_t> MaitresDeStageDeStage(uint32_t AStage) {
+    TypeRelationStageMaitreDeStage cle;
+    cle.NumeroStage = AStage;
+    std::vector<uint32_t> maitres;
+    for (uint32_t numero : FIndexStage->NumerosPourCle(cle, 1))
+      maitres.push_back(Donnees(numero).NumeroMaitreDeStage);
+    return maitres;
+  }
+  // The internship's tutors, first in the hierarchy first.
+  std::vector<uint32_t> MaitresDeStageParOrdreHierarchique(uint32_t AStage) {
+    TypeRelationStageMaitreDeStage cle;
+    cle.NumeroStage = AStage;
+    std::vector<uint32_t> maitres;
+    for (uint32_t numero : FIndexOrdre->NumerosPourCle(cle, 1))
+      maitres.push_back(Donnees(numero).NumeroMaitreDeStage);
+    return maitres;
+  }
+
  private:
   TXiStage& FStages;
+  TIndex* FIndexStage;
   TIndex* FIndexMaitre;
+  TIndex* FIndexOrdre;
 };
 
 void EnregistrerTableMrv_RelationStageMaitreDeStage(TCatalogueTablesMrv& ACatalogue);

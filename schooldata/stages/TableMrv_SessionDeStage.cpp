@@ -5,6 +5,26 @@
 
 namespace calvane {
 
+TXiSessionDeStage::TXiSessionDeStage(TXiTypeDeStage& ATypeDeStages) : FTypeDeStages(ATypeDeStages) {
+  FIndexType = CreerIndex(false, {"NumeroTypeDeStage", "Libelle"});
+  CreerIndex(false, {"Libelle"});
+}
+
+void TXiSessionDeStage::InitialiserNouvelArticle(TypeSessionDeStage& AArticle) const {
+  AArticle = TypeSessionDeStage{};
+  AArticle.NumeroTypeDeStage = TypeDeStageParDefaut();
+}
+
+std::vector<uint32_t> TXiSessionDeStage::SessionsDeTypeDeStage(uint32_t AType) {
+  TypeSessionDeStage cle;
+  cle.NumeroTypeDeStage = AType;
+  return FIndexType->NumerosPourCle(cle, 1);
+}
+
+uint32_t TXiSessionDeStage::TypeDeStageParDefaut() const {
+  return FTypeDeStages.TypeDeStageParDefaut();
+}
+
 void TXiSessionDeStage::DeclarerReferencements() {
   DeclarerReferencement("NumeroTypeDeStage", &FTypeDeStages, false);
 }

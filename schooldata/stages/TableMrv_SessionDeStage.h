@@ -5,6 +5,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
@@ -24,12 +25,19 @@ class TXiSessionDeStage : public TXiMrv<TypeSessionDeStage> {
   CALVANE_CLASSE(TXiSessionDeStage, TXiMrv<TypeSessionDeStage>)
 
  public:
-  explicit TXiSessionDeStage(TXiTypeDeStage& ATypeDeStages) : FTypeDeStages(ATypeDeStages) {}
+  explicit TXiSessionDeStage(TXiTypeDeStage& ATypeDeStages);
 
   void DeclarerReferencements() override;
+  // Of the type table's default kind.
+  void InitialiserNouvelArticle(TypeSessionDeStage& AArticle) const override;
+
+  // The sessions of the kind, by label.
+  std::vector<uint32_t> SessionsDeTypeDeStage(uint32_t AType);
+  uint32_t TypeDeStageParDefaut() const;
 
  private:
   TXiTypeDeStage& FTypeDeStages;
+  TIndex* FIndexType;
 };
 
 void EnregistrerTableMrv_SessionDeStage(TCatalogueTablesMrv& ACatalogue);

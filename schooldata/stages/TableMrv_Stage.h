@@ -61,11 +61,11 @@ class TXiStage : public TXiMrv<TypeStage> {
         FSujetDeStages(ASujetDeStages),
         FSessionDeStageHistoriques(ASessionDeStageHistoriques) {
     FIndexSession = CreerIndex(false, {"NumeroSessionDeStage", "NumeroEleve"});
-    CreerIndex(false, {"NumeroEntreprise"});
-    CreerIndex(false, {"NumeroOffreDeStage"});
+    FIndexEntreprise = CreerIndex(false, {"NumeroEntreprise"});
+    FIndexOffre = CreerIndex(false, {"NumeroOffreDeStage"});
     FIndexEleve = CreerIndex(false, {"NumeroEleve"});
-    CreerIndex(false, {"NumeroSessionStageHistorique"});
-    CreerIndex(false, {"NumeroSujetDeStage"});
+    FIndexHistorique = CreerIndex(false, {"NumeroSessionStageHistorique"});
+    FIndexSujet = CreerIndex(false, {"NumeroSujetDeStage"});
   }
 
   void DeclarerReferencements() override;
@@ -78,14 +78,35 @@ class TXiStage : public TXiMrv<TypeStage> {
   std::vector<uint32_t> StagesDeSession(uint32_t ASession);
   // Of a past year: a historical session and no session of this year.
   bool EstStageHistorique(uint32_t AStage) const;
+  // The pupil's internships never interrupted, by number; without the
+  // historical ones unless asked.
+  std::vector<uint32_t> StagesNonInterrompusDEleve(uint32_t AEleve, bool AAvecHistoriques);
+  std::vector<uint32_t> StagesDEntreprise(uint32_t AEntreprise);
+  std::vector<uint32_t> StagesDOffreDeStage(uint32_t AOffre);
+  std::vector<uint32_t> StagesDeSujetDeStage(uint32_t ASujet);
+  std::vector<uint32_t> StagesDeSessionHistorique(uint32_t ASession);
+  // A field; 0 when the internship is missing.
+  uint32_t NumeroEleve(uint32_t AStage) const;
+  uint32_t NumeroEntreprise(uint32_t AStage) const;
+  uint32_t NumeroSujetDeStage(uint32_t AStage) const;
+  uint32_t NumeroSessionDeStage(uint32_t AStage) const;
+  uint32_t NumeroSessionStageHistorique(uint32_t AStage) const;
+  // The kind of the internship's session; 0 without one.
+  uint32_t NumeroTypeDeStage(uint32_t AStage) const;
 
  private:
   TXiEleve& FEleves;
   TXiSessionDeStage& FSessionDeStages;
   TXiSujetDeStage& FSujetDeStages;
   TXiSessionDeStageHistorique& FSessionDeStageHistoriques;
+  std::vector<uint32_t> ParIndex(TIndex& AIndex, const TypeStage& ACle);
+
   TIndex* FIndexSession;
   TIndex* FIndexEleve;
+  TIndex* FIndexEntreprise;
+  TIndex* FIndexOffre;
+  TIndex* FIndexHistorique;
+  TIndex* FIndexSujet;
 };
 
 void EnregistrerTableMrv_Stage(TCatalogueTablesMrv& ACatalogue);

@@ -9,6 +9,12 @@ namespace calvane {
 void TXiSuiviStage::DeclarerReferencements() {
   DeclarerReferencement("NumeroStage", &FStages, false);
   DeclarerReferencement("NumeroObjetDossier", &FObjetDossiers, false);
+  DeclarerReferencementIndividuAuteur(*this, "NumeroIndividu", "GenreIndividu", true);
+}
+
+void TXiSuiviStage::InitialiserNouvelArticle(TypeSuiviStage& AArticle) const {
+  AArticle = TypeSuiviStage{};
+  AArticle.PublicationWeb = true;
 }
 
 void EnregistrerTableMrv_SuiviStage(TCatalogueTablesMrv& ACatalogue) {

@@ -48,6 +48,8 @@ class TXiSuiviStage : public TXiMrv<TypeSuiviStage> {
       : FStages(AStages), FObjetDossiers(AObjetDossiers) {}
 
   void DeclarerReferencements() override;
+  // Written by the administration, published on the web.
+  void InitialiserNouvelArticle(TypeSuiviStage& AArticle) const override;
 
  private:
   TXiStage& FStages;

@@ -34,19 +34,28 @@ class TXiTypeDeStage : public TXiMrv<TypeTypeDeStage> {
   CALVANE_CLASSE(TXiTypeDeStage, TXiMrv<TypeTypeDeStage>)
 
  public:
+  TXiTypeDeStage();
+
   // 0 when no kind has this label.
   uint32_t TypeDeLibelle(std::string_view ALibelle) const;
+  bool EstTypePredefini(uint32_t ANumero) const;
+  int32_t PredicatIndexOrigine(const TypeTypeDeStage& AType) const;
 
-  // The predefined kinds, as the default rows found or made them.
-  void AjouterTypePredefini(uint32_t ANumero) { FTypesPredefinis.insert(ANumero); }
-  const std::set<uint32_t>& TypesPredefinis() const { return FTypesPredefinis; }
-  // The kind "in a company"; 0 when there is none.
-  uint32_t TypeEnEntreprise() const { return FTypeEnEntreprise; }
-  void SetTypeEnEntreprise(uint32_t ANumero) { FTypeEnEntreprise = ANumero; }
+  // The kinds a loaded base must hold: they may be neither changed nor deleted.
+  void AjouterTypeInitial(uint32_t ANumero) { FTypesInitiaux.insert(ANumero); }
+  const std::set<uint32_t>& TypesInitiaux() const { return FTypesInitiaux; }
+  bool ArticleModifiable(uint32_t ANumero) override { return !FTypesInitiaux.contains(ANumero); }
+  bool ArticleSupprimable(uint32_t ANumero) override { return !FTypesInitiaux.contains(ANumero); }
+  // The kind a new session takes; 0 until it is set.
+  uint32_t TypeDeStageParDefaut() const { return FTypeDeStageParDefaut; }
+  void SetTypeDeStageParDefaut(uint32_t ANumero) { FTypeDeStageParDefaut = ANumero; }
+  // The rows, the initial kinds and the default kind.
+  void Vider() override;
 
  private:
-  std::set<uint32_t> FTypesPredefinis;
-  uint32_t FTypeEnEntreprise = 0;
+  std::set<uint32_t> FTypesInitiaux;
+  uint32_t FTypeDeStageParDefaut = 0;
+  TIndex* FIndexLibelle;
 };
 
 void EnregistrerTableMrv_TypeDeStage(TCatalogueTablesMrv& ACatalogue);

@@ -6,6 +6,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "schooldata/tables/XiMrv.h"
@@ -29,6 +30,15 @@ BOOST_DESCRIBE_ENUM(TypeGenreIndividuAuteur, GIA_Administratif, GIA_Inspecteur, 
 // The class of the table of an author kind; empty for the administration and
 // for a value out of range.
 const char* NomClasseTableIndividuAuteur(uint8_t AGenre);
+
+// Declares on a table that records an author the reference from its number
+// field to the row of the table its kind field selects, by row number.
+template <class T>
+void DeclarerReferencementIndividuAuteur(TXiClientServeur<T>& ATable, std::string_view ANumero,
+                                         std::string_view AGenre, bool AZeroAccepte) {
+  ATable.template DeclarerReferencementParGenre<TypeGenreIndividuAuteur>(false, AZeroAccepte,
+                                                                         AGenre, ANumero);
+}
 
 struct TypeConvocationVieScolaire {
   uint32_t Ident = 0;

@@ -27,6 +27,12 @@ uint32_t TXiLieuDossier::LieuDeGenreEtNom(TypeGenreLieuDossier AGenre, const std
   return FIndexGenreNom->ChercherNumero(cle, 2);
 }
 
+std::vector<uint32_t> TXiLieuDossier::LieuxDeGenre(TypeGenreLieuDossier AGenre) {
+  TypeLieuDossier cle;
+  cle.GenreLieu = AGenre;
+  return FIndexGenreNom->NumerosPourCle(cle, 1);
+}
+
 void EnregistrerTableMrv_LieuDossier(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiLieuDossier>();
 }

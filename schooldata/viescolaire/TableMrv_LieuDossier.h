@@ -5,6 +5,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
@@ -51,6 +52,8 @@ class TXiLieuDossier : public TXiMrv<TypeLieuDossier> {
   uint32_t LieuDOrigine(TypeOrigineCreationLieuDossier AOrigine);
   // 0 when no place of that kind bears that name.
   uint32_t LieuDeGenreEtNom(TypeGenreLieuDossier AGenre, const std::string& ANom);
+  // The places of that kind, by name.
+  std::vector<uint32_t> LieuxDeGenre(TypeGenreLieuDossier AGenre);
 
  private:
   int32_t PredicatOrigine(const TypeLieuDossier& ALieu) const;

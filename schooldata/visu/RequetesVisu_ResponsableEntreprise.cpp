@@ -12,7 +12,7 @@ namespace calvane {
 const TypeMaitreDeStage* TRequetesVisuResponsableEntreprise::Responsable(
     uint32_t AEntreprise) const {
   if (AEntreprise == 0 || !FEntreprises.Article(AEntreprise, 0)) return nullptr;
-  const uint32_t maitre = FMaitres.ResponsableEntreprise(AEntreprise);
+  const uint32_t maitre = FMaitres.ResponsableDEntreprise(AEntreprise);
   return maitre == 0 ? nullptr : FMaitres.Article(maitre, 0);
 }
 

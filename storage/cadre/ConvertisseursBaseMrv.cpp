@@ -400,9 +400,8 @@ void TConvertisseurGestionAbsenceEleveOuverte::Executer(TRef<IErreur>& AErreur) 
       } else if (calcul && absence.ModeCalculDJBulletin != TypeModeCalculDJBulletin::Personnalise) {
         // The half-days of the absence as its mode counts them, in hundredths.
         const TypeModeCalculDJBulletin mode = absence.ModeCalculDJBulletin;
-        const int32_t valeur = mode == TypeModeCalculDJBulletin::DJBrute
-                                   ? calcul->DemiJourneesBulletin(numero, true)
-                                   : calcul->DemiJourneesBulletin(numero, false) * 100;
+        const int32_t valeur =
+            calcul->DemiJourneesBulletin(numero, mode == TypeModeCalculDJBulletin::DJBrute);
         service->ModifierDJBulletin(numero, static_cast<uint32_t>(valeur), mode);
       }
     } catch (const std::exception&) {

@@ -214,8 +214,9 @@ TNoeudXml TUtilitaireHttpAbsence::AjouterAbsence(const TParametresHttpConsultati
     const TypeDuree heures = requetes ? requetes->DureeCoursDAbsence(AAbsence) : TypeDuree();
     TNoeuds::CreerString(element, "NbrHeures",
                          Creer<TOutilDuree>()->DureeEnHeuresEtMinutes(heures));
+    // -1 stands for half-days not computed yet: none to show.
     TNoeuds::CreerVariable(element, "NbrJours", TypeHttpVariable::TypeHttpDouble,
-                           TexteReel(absence.DemiJourneesBulletin / 100.0));
+                           TexteReel(std::max(absence.DemiJourneesBulletin, 0) / 100.0));
   }
   return element;
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "schooldata/tests/tables/BaseTablesEssai.h"
+#include "schooldata/viescolaire/TableMrv_LieuDossier.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 
 namespace calvane {
@@ -63,6 +66,23 @@ TEST_F(ObjetsDossier, LecteursDUnObjetAbsent) {
   EXPECT_FALSE(FObjets.DossierObligatoire(5));
   const uint32_t numero = Objet("Insulte", CD_Comportement);
   EXPECT_EQ(FObjets.Libelle(numero, true), "Insulte");
+}
+
+TEST_F(ObjetsDossier, LieuxDUnGenreParNomEtNomUniqueParGenre) {
+  auto& lieux = FBase->Table<TXiLieuDossier>();
+  const auto lieu = [&lieux](const char* ANom, TypeGenreLieuDossier AGenre) {
+    TypeLieuDossier ligne = lieux.NouvelArticle();
+    ligne.Nom = ANom;
+    ligne.GenreLieu = AGenre;
+    return lieux.Creer(ligne);
+  };
+  const uint32_t gymnase = lieu("Gymnase", LD_VieScolaire);
+  const uint32_t atelier = lieu("Atelier", LD_Stage);
+  const uint32_t cour = lieu("Cour", LD_VieScolaire);
+  const uint32_t gymnaseStage = lieu("Gymnase", LD_Stage);
+  EXPECT_EQ(lieux.LieuxDeGenre(LD_VieScolaire), (std::vector<uint32_t>{cour, gymnase}));
+  EXPECT_EQ(lieux.LieuxDeGenre(LD_Stage), (std::vector<uint32_t>{atelier, gymnaseStage}));
+  EXPECT_ANY_THROW(lieu("Cour", LD_VieScolaire));
 }
 
 }  // namespace

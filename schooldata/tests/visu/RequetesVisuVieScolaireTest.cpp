@@ -91,9 +91,14 @@ class RequetesVisuVieScolaireTest : public ::testing::Test, public essai::TBaseX
     professeur.Prenom = "Paul";
     return Ligne<TXiProfesseur>(professeur);
   }
+  // Dupont's absence, or another pupil's where Dupont already has one that
+  // starts at that place: a pupil's absences start at distinct places.
   uint32_t Absence(uint32_t APlaceDebut, uint32_t APlaceFin, uint32_t AProfesseur = 0) {
     TypeAbsenceEleve absence = Table<TXiAbsenceEleve>().NouvelArticle();
     absence.NumeroEleve = FEleve;
+    for (uint32_t numero : Table<TXiAbsenceEleve>().AbsencesDEleve(FEleve))
+      if (Table<TXiAbsenceEleve>().PlaceDebut(numero) == APlaceDebut)
+        absence.NumeroEleve = NouvelEleve("ABSENT" + std::to_string(++FAbsents));
     absence.PlaceDebut = APlaceDebut;
     absence.PlaceFin = APlaceFin;
     absence.NumeroProfesseur = AProfesseur;
@@ -137,6 +142,7 @@ class RequetesVisuVieScolaireTest : public ::testing::Test, public essai::TBaseX
 
   const uint32_t FMadame = Table<TXiCivilite>().Creer(TypeCivilite{0, OCC_Utilisateur, "Mme"});
   uint32_t FEleve = 0;
+  int32_t FAbsents = 0;
   uint32_t FIdents = 0;
 };
 

@@ -268,9 +268,8 @@ void TConvertisseurAbsenceFormatGEPAvant24::ConvertirAbsence(
   const TypeAbsenceEleve creee = absences->Donnees(numero);
   if (voulues == creee.DemiJourneesBulletin) return;
   if (TCalculDemiJourneesBulletin* calcul = TCalculDemiJourneesBulletin::DeBase(FBase)) {
-    const int32_t calculees = creee.ModeCalculDJBulletin != TypeModeCalculDJBulletin::DJBrute
-                                  ? calcul->DemiJourneesBulletin(numero, false) * 100
-                                  : calcul->DemiJourneesBulletin(numero, true);
+    const int32_t calculees = calcul->DemiJourneesBulletin(
+        numero, creee.ModeCalculDJBulletin == TypeModeCalculDJBulletin::DJBrute);
     if (calculees == voulues) return;
   }
   if (service) {

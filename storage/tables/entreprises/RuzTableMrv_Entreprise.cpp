@@ -138,7 +138,7 @@ void TConvertisseurEntrepriseCvlAvant22_0_0::TransfererResponsable(
   }
   TServicesMaitreDeStageLocaux services(*maitres, *coordonnees, &FBase);
   TypeCoordonnees contact = coordonnees->NouvelArticle();
-  const uint32_t maitre = maitres->MaitreDeStageDeNom(entreprise, AInfos.Nom, AInfos.Prenom, true);
+  const uint32_t maitre = maitres->ChercherMaitreDeStage(entreprise, AInfos.Nom, AInfos.Prenom);
   std::string nom = AInfos.Nom;
   if (SansBlancs(nom).empty()) nom = ChaineRessource(kRSNomResponsableEntrepriseNonDesigne);
   if (maitre == 0) {

@@ -34,10 +34,10 @@ void TGestionnaireArticlesInitiauxTypeDeStage::InitialiserArticlesObligatoires(
         numero = 0;
       }
     }
-    FTable.AjouterTypePredefini(numero);
+    FTable.AjouterTypeInitial(numero);
   }
   // The last one is the kind "in a company".
-  FTable.SetTypeEnEntreprise(numero);
+  FTable.SetTypeDeStageParDefaut(numero);
 }
 
 void TRuzTypeDeStage::RuzVersArticle(const TypeRuzTypeDeStage& ARuz, TypeTypeDeStage& AArticle,

@@ -146,7 +146,8 @@ class TCalculDemiJourneesOuvertesEssai : public TCalculDemiJourneesBulletin {
   CALVANE_CLASSE(TCalculDemiJourneesOuvertesEssai, TCalculDemiJourneesBulletin)
 
  public:
-  int32_t DemiJourneesBulletin(uint32_t, bool ABrutes) override { return ABrutes ? 300 : 2; }
+  // Both counts in hundredths of a half-day.
+  int32_t DemiJourneesBulletin(uint32_t, bool ABrutes) override { return ABrutes ? 300 : 200; }
 };
 
 // An open absence of a base read after the last date of its year ends on the

@@ -36,8 +36,11 @@ class AffichageListeAppelProfTest : public ::testing::Test {
     motif.Libelle = "Malade";
     const uint32_t malade = motifs.Creer(motif);
     auto& absences = TableDeBase<TXiAbsenceEleve>(*FBase);
+    // One pupil's absences start at distinct places.
+    uint32_t place = 0;
     auto absence = [&](uint32_t AProfesseur) {
       TypeAbsenceEleve a = absences.NouvelArticle();
+      a.PlaceDebut = a.PlaceFin = place++;
       a.NumeroEleve = FArnaud;
       a.NumeroMotif = malade;
       a.NumeroMotifParent = malade;

@@ -402,8 +402,10 @@ TEST(ConvertisseurAbsenceFormatGEP, LignesCreeesDansLesTablesSansService) {
   EXPECT_EQ(absences[1].PlaceDebut, 16u);
   EXPECT_EQ(absences[1].PlaceFin, 19u);
   EXPECT_EQ(absences[1].NumeroMotif, base.MotifSport);
+  // The base counts a half-day for Tuesday afternoon, the file none: its
+  // value is kept as typed by a user.
   EXPECT_EQ(absences[1].DemiJourneesBulletin, 0);
-  EXPECT_EQ(absences[1].ModeCalculDJBulletin, TypeModeCalculDJBulletin::DJBrute);
+  EXPECT_EQ(absences[1].ModeCalculDJBulletin, TypeModeCalculDJBulletin::Personnalise);
   // The second lateness falls on the first one's place and is dropped.
   const std::vector<TypeRetard> retards = base.Retards();
   ASSERT_EQ(retards.size(), 2u);

@@ -116,6 +116,7 @@ TEST(AbsencesEleveStockees, LigneCouranteOctetParOctet) {
   absence.NumeroMotif = references.Motif;
   absence.DemiJourneesBulletin = 150;
   absence.ModeCalculDJBulletin = TypeModeCalculDJBulletin::DJCalculee;
+  absence.HorsEtablissement = false;
   absence.Reglee = true;
   absence.DateEcheance = 2.0;
   absence.EnvoyerSMS = true;

@@ -324,13 +324,13 @@ TEST(StageStocke, TypesDeStagePredefinis) {
     gestionnaire.InitialiserArticlesObligatoires(un.Interdite);
     EXPECT_EQ(types.NombreArticles(), un.Lignes);
     if (un.EnEntreprise) {
-      ASSERT_NE(types.TypeEnEntreprise(), 0u);
-      EXPECT_EQ(types.Donnees(types.TypeEnEntreprise()).Libelle, "En entreprise");
-      EXPECT_EQ(types.TypesPredefinis().size(), 3u);
-      EXPECT_EQ(types.TypesPredefinis().count(types.TypeDeLibelle("Ouvrier")), 1u);
+      ASSERT_NE(types.TypeDeStageParDefaut(), 0u);
+      EXPECT_EQ(types.Donnees(types.TypeDeStageParDefaut()).Libelle, "En entreprise");
+      EXPECT_EQ(types.TypesInitiaux().size(), 3u);
+      EXPECT_EQ(types.TypesInitiaux().count(types.TypeDeLibelle("Ouvrier")), 1u);
     } else {
-      EXPECT_EQ(types.TypeEnEntreprise(), 0u);
-      EXPECT_EQ(types.TypesPredefinis().count(0), 1u);
+      EXPECT_EQ(types.TypeDeStageParDefaut(), 0u);
+      EXPECT_EQ(types.TypesInitiaux().count(0), 1u);
     }
     EXPECT_EQ(gestionnaire.Journal().size(), un.Existants || un.Interdite ? 0u : 3u);
   }

@@ -1,0 +1,353 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "schooldata/absences/Requetes_AbsenceEleve.h"
+#include "schooldata/parametres/ParametresAbsenceEleve.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/stages/TableMrv_DatesStage.h"
+#include "schooldata/stages/TableMrv_SessionDeStage.h"
+#include "schooldata/stages/TableMrv_Stage.h"
+#include "schooldata/stages/TableMrv_TypeDeStage.h"
+#include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "schooldata/viescolaire/TableMrv_Dispense.h"
+
+namespace calvane {
+namespace {
+
+using essai::LundiBaseXiMrv;
+using essai::SemainesBaseXiMrv;
+
+// The week of Monday 29 September 2025 in a grid of ten places a day, the
+// afternoon from place 5, Monday to Friday, Wednesday afternoon free. Martin,
+// of class 2A, has a study period on Monday places 2-3, sport on Tuesday
+// places 0-1 (he is exempted from sport all year) and mathematics on Tuesday
+// places 6-7; he is in internship on Thursday 2 October.
+class DemiJourneesAbsence : public testing::Test, public essai::TBaseXiMrvEssai {
+ protected:
+  DemiJourneesAbsence() {
+    Grille().SetPlaceDemiJourneeAbsence(5);
+    Grille().SetJoursLibres(ApresMidi, 2, true);
+    FMaladie = Motif("Maladie", false);
+    FExempte = Motif("Inaptitude", true);
+    FClasse = NouvelleClasse("2A");
+    FEleve = NouvelEleve("MARTIN");
+    Membre(FEleve, TypeGenreRessource::Classe, FClasse);
+    const TypeDomaine annee = SemainesBaseXiMrv(1, 44);
+    const uint32_t permanence = NouveauCours(2, annee);
+    TypeCours etude = Table<TXiCours>().Donnees(permanence);
+    etude.StatutCours = EnseignementPermanence;
+    Table<TXiCours>().Modifier(permanence, etude);
+    FSport = NouvelleMatiere("EPS");
+    FMaths = NouvelleMatiere("MATHS");
+    FCoursMaths = NouveauCours(16, annee, FMaths);
+    for (uint32_t cours : {permanence, NouveauCours(10, annee, FSport), FCoursMaths})
+      Lien(cours, TypeGenreRessource::Classe, FClasse);
+    TypeProfesseur professeur = Table<TXiProfesseur>().NouvelArticle();
+    professeur.Nom = "KERGUELEN";
+    // The teacher's own references are not what these tests are about.
+    FProfesseur = Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
+    Lien(FCoursMaths, TypeGenreRessource::Professeur, FProfesseur);
+    TypeDispense dispense;
+    dispense.NumeroEleve = FEleve;
+    dispense.NumeroMatiere = FSport;
+    dispense.DateDebut = EncoderDate(2025, 9, 1);
+    dispense.DateFin = EncoderDate(2026, 7, 3);
+    Table<TXiDispense>().Creer(dispense);
+    Stage(FEleve, J(2025, 10, 2), J(2025, 10, 2));
+    Q().SetMaintenant([this] { return FMaintenant; });
+    Q().SetEnleveDJEnStage([this] { return FEnleveStage; });
+  }
+
+  TRequetesAbsenceEleve& Q() { return Requetes<TRequetesAbsenceEleve>(); }
+  TParametresGrille& Grille() { return ParametresDeBase<TParametresGrille>(*FBase); }
+  TParametresAbsenceEleve& Parametres() {
+    return ParametresDeBase<TParametresAbsenceEleve>(*FBase);
+  }
+  static TDateTime J(int32_t AAnnee, int32_t AMois, int32_t AJour) {
+    return EncoderDate(AAnnee, AMois, AJour);
+  }
+  uint32_t Motif(std::string ALibelle, bool ADispense) {
+    auto& motifs = Table<TXiMotifAbsenceEleve>();
+    TypeMotifAbsenceEleve motif = motifs.NouvelArticle();
+    motif.Libelle = std::move(ALibelle);
+    motif.Dispense = ADispense;
+    return motifs.Creer(motif);
+  }
+  void Stage(uint32_t AEleve, TDateTime ADebut, TDateTime AFin) {
+    TypeTypeDeStage type = Table<TXiTypeDeStage>().NouvelArticle();
+    type.Libelle = "Observation";
+    TypeSessionDeStage session = Table<TXiSessionDeStage>().NouvelArticle();
+    session.Libelle = "Seconde";
+    session.NumeroTypeDeStage = Table<TXiTypeDeStage>().Creer(type);
+    TypeStage stage = Table<TXiStage>().NouvelArticle();
+    stage.NumeroEleve = AEleve;
+    stage.NumeroSessionDeStage = Table<TXiSessionDeStage>().Creer(session);
+    TypeDatesStage dates = Table<TXiDatesStage>().NouvelArticle();
+    dates.NumeroStage = Table<TXiStage>().Creer(stage);
+    dates.DateDebut = ADebut;
+    dates.DateFin = AFin;
+    Table<TXiDatesStage>().Creer(dates);
+  }
+  // Day ADecalage of the week of 29 September, place ASlot.
+  uint32_t P(int32_t ADecalage, uint32_t ASlot) {
+    return static_cast<uint32_t>(
+               Requetes<TRequetesPlaces>().PremierePlaceDeDate(FLundi + ADecalage)) +
+           ASlot;
+  }
+  uint32_t Absence(uint32_t ADebut, uint32_t AFin, uint32_t AMotif = 0,
+                   TypeModeCalculDJBulletin AMode = TypeModeCalculDJBulletin::DJBrute,
+                   int32_t ABulletin = -1) {
+    auto& absences = Table<TXiAbsenceEleve>();
+    TypeAbsenceEleve absence = absences.NouvelArticle();
+    absence.NumeroEleve = FEleve;
+    absence.PlaceDebut = ADebut;
+    absence.PlaceFin = AFin;
+    absence.NumeroMotif = AMotif != 0 ? AMotif : FMaladie;
+    absence.NumeroMotifParent = absence.NumeroMotif;
+    absence.ModeCalculDJBulletin = AMode;
+    absence.DemiJourneesBulletin = ABulletin;
+    return absences.Creer(absence);
+  }
+
+  const TDateTime FLundi = LundiBaseXiMrv(5);
+  TDateTime FMaintenant = LundiBaseXiMrv(8);
+  bool FEnleveStage = false;
+  uint32_t FMaladie = 0;
+  uint32_t FExempte = 0;
+  uint32_t FClasse = 0;
+  uint32_t FEleve = 0;
+  uint32_t FSport = 0;
+  uint32_t FMaths = 0;
+  uint32_t FCoursMaths = 0;
+  uint32_t FProfesseur = 0;
+};
+
+enum class TypeCompte { Brutes, Calculees, Bulletin };
+
+TEST_F(DemiJourneesAbsence, HalfDaysOfAnAbsenceByItsBoundsSettingsAndMode) {
+  constexpr uint32_t sansBorne = TRequetesAbsenceEleve::kPlaceFinOuverte;
+  const uint32_t lundi9 = P(0, 9);
+  const struct {
+    const char* Nom;
+    uint32_t Debut;
+    uint32_t Fin;
+    uint32_t Premiere;
+    uint32_t Derniere;
+    uint32_t PlaceApresMidi;
+    bool SelonCours;
+    bool EnleveStage;
+    bool StageCompte;
+    bool Exemption;
+    TypeCompte Compte;
+    int32_t Attendu;
+  } cas[] = {
+      {"Friday into a closed weekend", P(4, 0), P(6, 9), 0, sansBorne, 5, false, false, false,
+       false, TypeCompte::Brutes, 2},
+      {"the same with a one-place afternoon", P(4, 0), P(6, 9), 0, sansBorne, 9, false, false,
+       false, false, TypeCompte::Brutes, 2},
+      {"Friday into the weekend, calculated", P(4, 0), P(6, 9), 0, sansBorne, 5, false, false,
+       false, false, TypeCompte::Calculees, 200},
+      {"a range ending at the first afternoon place", P(0, 0), P(1, 9), 0, P(0, 5), 5, false, false,
+       false, false, TypeCompte::Brutes, 2},
+      {"a range ending on the last morning place", P(0, 0), P(1, 9), 0, P(0, 4), 5, false, false,
+       false, false, TypeCompte::Brutes, 1},
+      {"a range ending at the first place of a day", P(0, 0), P(1, 9), 0, P(1, 0), 5, false, false,
+       false, false, TypeCompte::Brutes, 3},
+      {"a range starting in the afternoon", P(0, 0), P(1, 9), P(0, 7), lundi9, 5, false, false,
+       false, false, TypeCompte::Brutes, 1},
+      {"Wednesday, its afternoon free", P(2, 0), P(2, 9), 0, sansBorne, 5, false, false, false,
+       false, TypeCompte::Brutes, 1},
+      {"Wednesday, calculated", P(2, 0), P(2, 9), 0, sansBorne, 5, false, false, false, false,
+       TypeCompte::Calculees, 100},
+      {"a morning whose only lesson is exempted", P(1, 0), P(1, 9), 0, sansBorne, 5, true, false,
+       false, false, TypeCompte::Brutes, 1},
+      {"the same without looking at lessons", P(1, 0), P(1, 9), 0, sansBorne, 5, false, false,
+       false, false, TypeCompte::Brutes, 2},
+      {"an afternoon without lesson", P(0, 0), P(0, 9), 0, sansBorne, 5, true, false, false, false,
+       TypeCompte::Brutes, 1},
+      {"an internship day taken out", P(3, 0), P(3, 9), 0, sansBorne, 5, false, true, false, false,
+       TypeCompte::Brutes, 0},
+      {"an internship day the parameter counts", P(3, 0), P(3, 9), 0, sansBorne, 5, false, true,
+       true, false, TypeCompte::Brutes, 2},
+      {"an internship day without the option", P(3, 0), P(3, 9), 0, sansBorne, 5, false, false,
+       false, false, TypeCompte::Brutes, 2},
+      {"an internship day taken out, calculated", P(3, 0), P(3, 9), 0, sansBorne, 5, false, true,
+       false, false, TypeCompte::Calculees, 0},
+      // Monday 3-4 and 5-9, Tuesday 0-4 less the two exempted sport places, 5-6.
+      {"over two days less exempted places", P(0, 3), P(1, 6), 0, sansBorne, 5, false, false, false,
+       false, TypeCompte::Calculees, 240},
+      {"three morning places", P(0, 0), P(0, 2), 0, sansBorne, 5, false, false, false, false,
+       TypeCompte::Calculees, 60},
+      {"a grid without morning", P(0, 0), P(0, 4), 0, sansBorne, 0, false, false, false, false,
+       TypeCompte::Calculees, 50},
+      {"a whole day on the report card", P(0, 0), lundi9, 0, sansBorne, 5, false, false, false,
+       false, TypeCompte::Bulletin, 200},
+      {"an exemption reason on the report card", P(0, 0), lundi9, 0, sansBorne, 5, false, false,
+       false, true, TypeCompte::Bulletin, 0},
+  };
+  for (const auto& un : cas) {
+    Grille().SetPlaceDemiJourneeAbsence(un.PlaceApresMidi);
+    Parametres().SetPriseEnCompteCoursCalculDansDJ(un.SelonCours);
+    Parametres().SetPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ(un.StageCompte);
+    FEnleveStage = un.EnleveStage;
+    const uint32_t absence = Absence(un.Debut, un.Fin, un.Exemption ? FExempte : 0);
+    int32_t compte = 0;
+    switch (un.Compte) {
+      case TypeCompte::Brutes:
+        compte = Q().NombreDemiJournees(absence, un.Premiere, un.Derniere);
+        break;
+      case TypeCompte::Calculees:
+        compte = Q().DemiJourneesCalculees(absence, un.Premiere, un.Derniere);
+        break;
+      case TypeCompte::Bulletin:
+        compte = TCalculDemiJourneesBulletin::DeBase(*FBase)->DemiJourneesBulletin(absence, true);
+        break;
+    }
+    EXPECT_EQ(compte, un.Attendu) << un.Nom;
+    Table<TXiAbsenceEleve>().Supprimer(absence);
+  }
+}
+
+TEST_F(DemiJourneesAbsence, AnOpenAbsenceCountsUpToNowAndMeetsEveryLaterRange) {
+  const uint32_t ouverte = Absence(P(0, 0), TRequetesAbsenceEleve::kPlaceFinOuverte);
+  // On Saturday the last open place is Friday's last one: Monday to Friday,
+  // Wednesday afternoon free.
+  FMaintenant = FLundi + 5 + 0.5;
+  EXPECT_EQ(Q().PlaceFinEffective(ouverte), P(4, 9));
+  EXPECT_EQ(Q().NombreDemiJournees(ouverte), 9);
+  EXPECT_TRUE(Table<TXiAbsenceEleve>().EstAbsenceOuverte(ouverte));
+  EXPECT_EQ(Table<TXiAbsenceEleve>().AbsencesDEleveSurPlaces(FEleve, P(30, 0), P(30, 9)),
+            std::vector<uint32_t>{ouverte});
+  EXPECT_EQ(Table<TXiAbsenceEleve>().AbsenceOuverteDEleve(FEleve), ouverte);
+  // Before the year no place is open.
+  FMaintenant = J(2025, 8, 1);
+  EXPECT_EQ(Q().PlaceFinEffective(ouverte), 0u);
+}
+
+TEST_F(DemiJourneesAbsence, TwoAbsencesOfOneMorningAreOneHalfDay) {
+  const uint32_t premiere = Absence(P(0, 0), P(0, 1), 0, TypeModeCalculDJBulletin::DJBrute, 100);
+  const uint32_t seconde = Absence(P(0, 3), P(0, 4), 0, TypeModeCalculDJBulletin::DJBrute, 100);
+  EXPECT_EQ(Q().NombreDemiJourneesDistinctes({premiere, seconde}, 0, P(6, 9)), 1);
+  EXPECT_EQ(Q().NombreDemiJourneesDEleve(FEleve, 0, P(6, 9), false, 3, 3), 1);
+  EXPECT_EQ(Q().SommeDemiJourneesBulletin({seconde, premiere}, 0, P(6, 9)), 100);
+  // The second alone is a half-day of its own.
+  EXPECT_EQ(Q().SommeDemiJourneesBulletin({seconde}, 0, P(6, 9)), 100);
+  // A settled-only filter leaves both out.
+  EXPECT_EQ(Q().NombreDemiJourneesDEleve(FEleve, 0, P(6, 9), false, 3, 2), 0);
+}
+
+TEST_F(DemiJourneesAbsence, ACustomValueCutByTheRangeKeepsItsShareOfOpenPlaces) {
+  const uint32_t absence =
+      Absence(P(0, 0), P(1, 9), 0, TypeModeCalculDJBulletin::Personnalise, 400);
+  EXPECT_EQ(Q().DemiJourneesBulletinSurPlaces(absence, 0, P(0, 9), {}), 200);
+  EXPECT_EQ(Q().DemiJourneesBulletinSurPlaces(absence, 0, P(6, 9), {}), 400);
+  EXPECT_EQ(Q().DemiJourneesBulletinSurPlaces(absence, P(2, 0), P(6, 9), {}), 0);
+}
+
+TEST_F(DemiJourneesAbsence, AnAbsenceContinuesAnotherOverAClosedWeekend) {
+  TypeAbsenceEleve vendredi;
+  vendredi.NumeroEleve = FEleve;
+  vendredi.NumeroMotif = FMaladie;
+  vendredi.PlaceDebut = P(4, 0);
+  vendredi.PlaceFin = P(4, 9);
+  TypeAbsenceEleve lundi = vendredi;
+  lundi.PlaceDebut = P(7, 0);
+  lundi.PlaceFin = P(7, 9);
+  const struct {
+    const char* Nom;
+    TypeAbsenceEleve Posterieure;
+    bool Continue;
+  } cas[] = {
+      {"Monday after Friday", lundi, true},
+      {"Monday's second place",
+       [&] {
+         TypeAbsenceEleve a = lundi;
+         a.PlaceDebut += 1;
+         return a;
+       }(),
+       false},
+      {"a week later",
+       [&] {
+         TypeAbsenceEleve a = lundi;
+         a.PlaceDebut += 70;
+         return a;
+       }(),
+       false},
+      {"another reason",
+       [&] {
+         TypeAbsenceEleve a = lundi;
+         a.NumeroMotif = FExempte;
+         return a;
+       }(),
+       false},
+      {"reported to the family",
+       [&] {
+         TypeAbsenceEleve a = lundi;
+         a.DTSignalementFamille = J(2025, 10, 6);
+         return a;
+       }(),
+       false},
+  };
+  for (const auto& un : cas)
+    EXPECT_EQ(Q().SontContinues(un.Posterieure, vendredi), un.Continue) << un.Nom;
+  TypeAbsenceEleve signalee = vendredi;
+  signalee.DTSignalementAcademie = J(2025, 10, 3);
+  EXPECT_FALSE(Q().SontContinues(lundi, signalee));
+}
+
+TEST_F(DemiJourneesAbsence, MissedPlacesBySubjectBookAStudyPeriodUnderTheEmptySubject) {
+  const uint32_t absence = Absence(P(0, 0), P(1, 9));
+  TMappingPlacesParMatiere manquees;
+  Q().PlacesManqueesParMatiere(FEleve, 0, P(6, 9), manquees);
+  const uint32_t vide = Table<TXiMatiere>().MatiereVide();
+  EXPECT_EQ(manquees, (TMappingPlacesParMatiere{{vide, 2}, {FSport, 2}, {FMaths, 2}}));
+  EXPECT_EQ(Q().PlacesManqueesDAbsence(absence), 6);
+  EXPECT_EQ(Q().PlacesManqueesDAbsenceSurPlaces(absence, P(1, 0), P(1, 9)), 4);
+  EXPECT_EQ(Q().PlacesManqueesDEleveSurPlaces(FEleve, P(2, 0), P(6, 9), false), 0);
+  Q().PlacesManqueesParMatiere(FEleve, P(2, 0), P(6, 9), manquees);
+  EXPECT_TRUE(manquees.empty());
+}
+
+TEST_F(DemiJourneesAbsence, AbsentAtTheTeachersPreviousLessonNotAtTheGivenOne) {
+  // Absent at the mathematics lesson of week 5 only (Tuesday places 6-7).
+  Absence(P(1, 6), P(1, 7));
+  const struct {
+    const char* Nom;
+    int32_t Semaine;
+    bool Absent;
+  } cas[] = {
+      {"the lesson after the missed one", 6, true},
+      {"the missed lesson itself", 5, false},
+      {"two lessons later", 7, false},
+  };
+  for (const auto& un : cas)
+    EXPECT_EQ(Q().EstAbsentAuCoursPrecedent(FEleve, FProfesseur, FCoursMaths, un.Semaine),
+              un.Absent)
+        << un.Nom;
+}
+
+TEST_F(DemiJourneesAbsence, TheAbsenceTableFindsByFieldAndMode) {
+  auto& absences = Table<TXiAbsenceEleve>();
+  const uint32_t brute = Absence(P(0, 0), P(0, 9));
+  const uint32_t calculee = Absence(P(1, 0), P(1, 9), 0, TypeModeCalculDJBulletin::DJCalculee, 200);
+  Absence(P(2, 0), P(2, 4), FExempte, TypeModeCalculDJBulletin::DJCalculee);
+  EXPECT_EQ(absences.AbsencesSelonModeCalcul({TypeModeCalculDJBulletin::DJCalculee}),
+            std::vector<uint32_t>{calculee});
+  EXPECT_EQ(absences.AbsencesSurPlaces(P(0, 9), P(1, 0)), (std::vector<uint32_t>{brute, calculee}));
+  EXPECT_EQ(absences.DerniereAbsenceDEleve(FEleve), absences.AbsencesDEleve(FEleve).back());
+  EXPECT_EQ(absences.ModeCalculDJBulletin(999), TypeModeCalculDJBulletin::Personnalise);
+  EXPECT_FALSE(absences.EstAbsenceOuverte(999));
+  EXPECT_EQ(absences.AbsenceOuverteDEleve(FEleve), 0u);
+  // A new row is outside the school, not computed yet, its reason not known yet.
+  const TypeAbsenceEleve nouvelle = absences.NouvelArticle();
+  EXPECT_TRUE(nouvelle.HorsEtablissement);
+  EXPECT_EQ(nouvelle.DemiJourneesBulletin, -1);
+  EXPECT_EQ(nouvelle.NumeroMotif, Table<TXiMotifAbsenceEleve>().MotifNonEncoreConnu());
+  // Two absences of one pupil never start at one place.
+  EXPECT_ANY_THROW(Absence(P(0, 0), P(0, 3)));
+}
+
+}  // namespace
+}  // namespace calvane

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "schooldata/entreprises/TableMrv_Entreprise.h"
+#include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/stages/TableMrv_DatesStage.h"
+#include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
+#include "schooldata/stages/TableMrv_SessionDeStage.h"
+#include "schooldata/stages/TableMrv_SessionDeStageHistorique.h"
+#include "schooldata/stages/TableMrv_Stage.h"
+#include "schooldata/stages/TableMrv_SuiviStage.h"
+#include "schooldata/stages/TableMrv_TypeDeStage.h"
+#include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+
+namespace calvane {
+namespace {
+
+using Numeros = std::vector<uint32_t>;
+
+// The three kinds a loaded base holds, "En entreprise" the default one; a
+// company with its contacts; a pupil's internships.
+class TypesEtMaitresDeStage : public testing::Test, public essai::TBaseXiMrvEssai {
+ protected:
+  TypesEtMaitresDeStage() {
+    for (const char* libelle : {"Domaine professionnel", "Ouvrier", "En entreprise"}) {
+      TypeTypeDeStage type = Types().NouvelArticle();
+      type.Libelle = libelle;
+      FEnEntreprise = Types().Creer(type);
+      Types().AjouterTypeInitial(FEnEntreprise);
+    }
+    Types().SetTypeDeStageParDefaut(FEnEntreprise);
+    TypeEntreprise entreprise = Table<TXiEntreprise>().NouvelArticle();
+    entreprise.RaisonSociale = "Chantiers de l'Odet";
+    FEntreprise = Table<TXiEntreprise>().Creer(entreprise);
+    FAutreEntreprise = Table<TXiEntreprise>().Creer(entreprise);
+    FEleve = NouvelEleve("MARTIN");
+  }
+  TXiTypeDeStage& Types() { return Table<TXiTypeDeStage>(); }
+  TXiMaitreDeStage& Maitres() { return Table<TXiMaitreDeStage>(); }
+  uint32_t Maitre(uint32_t AEntreprise, std::string ANom, std::string APrenoms,
+                  bool AResponsable = false) {
+    TypeMaitreDeStage maitre = Maitres().NouvelArticle();
+    maitre.NumeroEntreprise = AEntreprise;
+    maitre.Nom = std::move(ANom);
+    maitre.Prenoms = std::move(APrenoms);
+    maitre.EstResponsableEntreprise = AResponsable;
+    maitre.NumeroAuthentifiant = FCompte;
+    maitre.NumeroAuthentifiantENT = FCompte;
+    return Maitres().Creer(maitre);
+  }
+  uint32_t Stage(TDateTime AInterruption, uint32_t ASession, uint32_t AHistorique = 0) {
+    TypeStage stage = Table<TXiStage>().NouvelArticle();
+    stage.NumeroEleve = FEleve;
+    stage.NumeroSessionDeStage = ASession;
+    stage.NumeroSessionStageHistorique = AHistorique;
+    stage.DateInterruption = AInterruption;
+    stage.NumeroEntreprise = FEntreprise;
+    return Table<TXiStage>().Creer(stage);
+  }
+  uint32_t Periode(uint32_t AStage, TDateTime ADebut, TDateTime AFin) {
+    TypeDatesStage dates = Table<TXiDatesStage>().NouvelArticle();
+    dates.NumeroStage = AStage;
+    dates.DateDebut = ADebut;
+    dates.DateFin = AFin;
+    return Table<TXiDatesStage>().Creer(dates);
+  }
+
+  uint32_t FEnEntreprise = 0;
+  uint32_t FEntreprise = 0;
+  uint32_t FAutreEntreprise = 0;
+  uint32_t FEleve = 0;
+};
+
+TEST_F(TypesEtMaitresDeStage, InitialKindsStayAndANewSessionTakesTheDefaultOne) {
+  TypeTypeDeStage utilisateur = Types().NouvelArticle();
+  utilisateur.Libelle = "Chantier école";
+  const uint32_t libre = Types().Creer(utilisateur);
+  EXPECT_FALSE(Types().ModificationAutorisee(FEnEntreprise));
+  EXPECT_FALSE(Types().SuppressionAutorisee(Types().TypeDeLibelle("Ouvrier")));
+  EXPECT_TRUE(Types().ModificationAutorisee(libre));
+  EXPECT_TRUE(Types().SuppressionAutorisee(libre));
+  // Labels are unique; so is each predefined origin.
+  EXPECT_ANY_THROW(Types().Creer(utilisateur));
+  TypeTypeDeStage ouvrier = Types().NouvelArticle();
+  ouvrier.Libelle = "Ouvrier 2";
+  ouvrier.OrigineCreation = OCTDS_Pre_Ouvrier;
+  Types().Creer(ouvrier);
+  ouvrier.Libelle = "Ouvrier 3";
+  EXPECT_ANY_THROW(Types().Creer(ouvrier));
+
+  auto& sessions = Table<TXiSessionDeStage>();
+  TypeSessionDeStage session = sessions.NouvelArticle();
+  EXPECT_EQ(session.NumeroTypeDeStage, FEnEntreprise);
+  EXPECT_EQ(Types().Donnees(session.NumeroTypeDeStage).Libelle, "En entreprise");
+  session.Libelle = "Seconde";
+  const uint32_t seconde = sessions.Creer(session);
+  session.Libelle = "Premiere";
+  const uint32_t premiere = sessions.Creer(session);
+  session.NumeroTypeDeStage = libre;
+  sessions.Creer(session);
+  EXPECT_EQ(sessions.SessionsDeTypeDeStage(FEnEntreprise), (Numeros{premiere, seconde}));
+
+  Types().Vider();
+  EXPECT_EQ(Types().TypeDeStageParDefaut(), 0u);
+  EXPECT_TRUE(Types().TypesInitiaux().empty());
+}
+
+TEST_F(TypesEtMaitresDeStage, TutorsAreFoundByNameOneWayOrTheOther) {
+  const uint32_t jeanMarc = Maitre(FEntreprise, "LE GALL", "Jean-Marc");
+  const uint32_t responsable = Maitre(FEntreprise, "ABGRALL", "Anne", true);
+  const uint32_t ailleurs = Maitre(FAutreEntreprise, "LE GALL", "Jean-Marc", true);
+  // The same person may be a contact of two companies, never twice of one.
+  EXPECT_ANY_THROW(Maitre(FEntreprise, "LE GALL", "Jean-Marc"));
+  EXPECT_EQ(Maitres().MaitresDeStageDEntreprise(FEntreprise), (Numeros{responsable, jeanMarc}));
+  EXPECT_EQ(Maitres().ResponsableDEntreprise(FEntreprise), responsable);
+  const struct {
+    const char* Nom;
+    const char* Prenoms;
+    Numeros SansAccents;
+    Numeros ParIndex;
+  } cas[] = {
+      {"LE GALL", "Jean-Marc", {jeanMarc, ailleurs}, {jeanMarc, ailleurs}},
+      {"legall", "jeanmarc", {jeanMarc, ailleurs}, {}},
+      {"Le-Gall", "Jéan Marc", {jeanMarc, ailleurs}, {}},
+      {"LE GALL", "Jean", {}, {}},
+  };
+  for (const auto& un : cas) {
+    EXPECT_EQ(Maitres().MaitresDeStageDeNomSansAccents(un.Nom, un.Prenoms), un.SansAccents)
+        << un.Nom << " " << un.Prenoms;
+    EXPECT_EQ(Maitres().MaitresDeStageDeNom(un.Nom, un.Prenoms), un.ParIndex)
+        << un.Nom << " " << un.Prenoms;
+  }
+  EXPECT_EQ(Maitres().ChercherMaitreDeStage(FEntreprise, "  abgrall ", "ANNE"), responsable);
+  EXPECT_EQ(Maitres().ChercherMaitreDeStage(FEntreprise, "Abgrall", "Anné"), responsable);
+  EXPECT_EQ(Maitres().ChercherMaitreDeStage(FAutreEntreprise, "Abgrall", "Anne"), 0u);
+  // An internship's tutors by their rank in the company.
+  const uint32_t stage = Stage(0, 0);
+  auto& liens = Table<TXiRelationStageMaitreDeStage>();
+  liens.Creer(TypeRelationStageMaitreDeStage{0, stage, jeanMarc, "", 2});
+  liens.Creer(TypeRelationStageMaitreDeStage{0, stage, responsable, "", 1});
+  EXPECT_EQ(liens.MaitresDeStageParOrdreHierarchique(stage), (Numeros{responsable, jeanMarc}));
+  EXPECT_EQ(liens.MaitresDeStageDeStage(stage), (Numeros{jeanMarc, responsable}));
+  // A new contact receives report cards and letters, is neither tutor nor responsible.
+  const TypeMaitreDeStage nouveau = Maitres().NouvelArticle();
+  EXPECT_TRUE(nouveau.DestinataireBulletin && nouveau.DestinataireLettre && nouveau.EstExtrait);
+  EXPECT_FALSE(nouveau.EstMaitreDeStage || nouveau.EstResponsableEntreprise);
+}
+
+TEST_F(TypesEtMaitresDeStage, APupilsInternshipsAndTheirPeriods) {
+  auto& sessions = Table<TXiSessionDeStage>();
+  TypeSessionDeStage session = sessions.NouvelArticle();
+  session.Libelle = "Seconde";
+  const uint32_t seconde = sessions.Creer(session);
+  TypeSessionDeStageHistorique ancienne = Table<TXiSessionDeStageHistorique>().NouvelArticle();
+  ancienne.Libelle = "Seconde";
+  ancienne.NumeroTypeDeStage = FEnEntreprise;
+  ancienne.Annee = 2024;
+  const uint32_t historique = Table<TXiSessionDeStageHistorique>().Creer(ancienne);
+  const uint32_t courant = Stage(0, seconde);
+  const uint32_t interrompu = Stage(EncoderDate(2025, 11, 5), seconde);
+  const uint32_t passe = Stage(0, 0, historique);
+  EXPECT_EQ(Table<TXiStage>().StagesNonInterrompusDEleve(FEleve, false), (Numeros{courant}));
+  EXPECT_EQ(Table<TXiStage>().StagesNonInterrompusDEleve(FEleve, true), (Numeros{courant, passe}));
+  EXPECT_EQ(Table<TXiStage>().StagesDeSessionHistorique(historique), (Numeros{passe}));
+  EXPECT_EQ(Table<TXiStage>().StagesDEntreprise(FEntreprise).size(), 3u);
+  EXPECT_EQ(Table<TXiStage>().NumeroTypeDeStage(courant), FEnEntreprise);
+  EXPECT_EQ(Table<TXiStage>().NumeroTypeDeStage(passe), 0u);
+  EXPECT_EQ(Table<TXiStage>().NumeroEleve(999), 0u);
+  EXPECT_EQ(interrompu, Table<TXiStage>().StagesDeSession(seconde).back());
+
+  auto& dates = Table<TXiDatesStage>();
+  EXPECT_EQ(dates.DerniereDateDeStage(courant), 0u);
+  const uint32_t novembre = Periode(courant, EncoderDate(2025, 11, 3), EncoderDate(2025, 11, 7));
+  const uint32_t janvier = Periode(courant, EncoderDate(2026, 1, 5), EncoderDate(2026, 1, 9));
+  EXPECT_EQ(dates.DerniereDateDeStage(courant), janvier);
+  const struct {
+    TDateTime Date;
+    Numeros Periodes;
+  } cas[] = {
+      {EncoderDate(2025, 10, 1), {janvier, novembre}},
+      // A period ending on the date stops the walk.
+      {EncoderDate(2025, 11, 7) + 0.75, {janvier}},
+      {EncoderDate(2026, 1, 9), {}},
+  };
+  for (const auto& un : cas)
+    EXPECT_EQ(dates.DatesDeStageFinissantApres(courant, un.Date), un.Periodes) << un.Date;
+  EXPECT_EQ(dates.IntervallesDeStage(courant),
+            (TTableauIntervalDateTime{{EncoderDate(2025, 11, 3), EncoderDate(2025, 11, 7)},
+                                      {EncoderDate(2026, 1, 5), EncoderDate(2026, 1, 9)}}));
+}
+
+TEST_F(TypesEtMaitresDeStage, AFollowUpEventsAuthorIsARowOfTheTableOfItsKind) {
+  TypeObjetDossier objet = Table<TXiObjetDossier>().NouvelArticle();
+  objet.Libelle = "Visite";
+  const uint32_t visite = Table<TXiObjetDossier>().Creer(objet);
+  TypeProfesseur professeur = Table<TXiProfesseur>().NouvelArticle();
+  professeur.Nom = "KERGUELEN";
+  // The teacher's own references are not what this test is about.
+  const uint32_t prof = Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
+  const uint32_t stage = Stage(0, 0);
+  const struct {
+    const char* Nom;
+    TypeGenreIndividuAuteur Genre;
+    uint32_t Individu;
+    bool Accepte;
+  } cas[] = {
+      {"the administration", GIA_Administratif, 0, true},
+      {"a teacher", GIA_Professeur, prof, true},
+      {"no such teacher", GIA_Professeur, prof + 50, false},
+      {"no such member of staff", GIA_Personnel, prof, false},
+  };
+  for (const auto& un : cas) {
+    TypeSuiviStage suivi = Table<TXiSuiviStage>().NouvelArticle();
+    EXPECT_TRUE(suivi.PublicationWeb);
+    suivi.NumeroStage = stage;
+    suivi.NumeroObjetDossier = visite;
+    suivi.GenreIndividu = un.Genre;
+    suivi.NumeroIndividu = un.Individu;
+    uint32_t numero = 0;
+    try {
+      numero = Table<TXiSuiviStage>().Creer(suivi);
+    } catch (const std::exception&) {
+      numero = 0;
+    }
+    EXPECT_EQ(numero != 0, un.Accepte) << un.Nom;
+  }
+}
+
+}  // namespace
+}  // namespace calvane
