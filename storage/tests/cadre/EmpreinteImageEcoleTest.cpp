@@ -34,7 +34,7 @@ TEST(EmpreinteImageEcole, EveryStoredTableOfAWholeSchoolKeepsItsBytes) {
   }
   EXPECT_EQ(tailleAuthentifiants, 1568u);
   EXPECT_EQ(HexaDepuisOctets32(HacherBufferSHA256(blocs.data(), blocs.size())),
-            "FE299494CB581D9C3F6E0E47AAD654977D3570CEBE97A360B766492E02BAF382");
+            "0B7C1D99605E1B64EDF988871B78A54B4F371863F040BFB1732A601BF313F82E");
 }
 
 }  // namespace

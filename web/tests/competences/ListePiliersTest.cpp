@@ -99,7 +99,10 @@ class ListePiliersTest : public ::testing::Test {
     relation.NumeroPalier = FPalier;
     relation.NumeroPilierDeCompetence = APilier;
     relation.AvecSousItems = AAvecSousItems;
-    TableDeBase<TXiRelationPalierPilierDeCompetence>(*FBase).Creer(relation);
+    // Each pillar holds its own rank in the stage.
+    auto& relations = TableDeBase<TXiRelationPalierPilierDeCompetence>(*FBase);
+    relation.OrdreDansPalier = relations.OrdreSuivantDansPalier(FPalier);
+    relations.Creer(relation);
   }
   uint32_t Element(uint32_t APilier, const std::string& ALibelle, int32_t AOrdre) {
     auto& elements = TableDeBase<TXiElementPilierDeCompetence>(*FBase);
@@ -779,6 +782,7 @@ TEST_F(ListePiliersTest, AnEvaluationOfATeacherIsDescribedByItsSubjectAndTeacher
   // Without a service, neither subject nor teacher.
   ligne.Libelle = "Sans service";
   ligne.NumeroService = 0;
+  ligne.IdentifiantGUID = evaluations.NouvelArticle().IdentifiantGUID;  // each its own
   const uint32_t sansService = evaluations.Creer(ligne);
   FCompetences->AjouterListeEvaluations(FRacine, {oral, sansService}, true, {});
   std::vector<std::string> informations;

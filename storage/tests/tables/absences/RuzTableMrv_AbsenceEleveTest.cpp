@@ -261,16 +261,19 @@ TEST_P(ConversionDemiJourneesBulletin, ModeSelonLaValeurStockee) {
   TCalculDemiJourneesEssai* calcul = possede.get();
   image.Base->AttacherObjet(TCalculDemiJourneesBulletin::ClasseStatique(), possede.release(), true);
   auto& absences = image.Base->Table<TXiAbsenceEleve>();
-  const auto creer = [&](int32_t AStockee) {
+  const auto creer = [&](int32_t AStockee, uint32_t APlace) {
     TypeAbsenceEleve absence = absences.NouvelArticle();
     absence.NumeroEleve = references.Eleve;
+    // A pupil has one absence per starting place.
+    absence.PlaceDebut = APlace;
+    absence.PlaceFin = APlace;
     absence.NumeroMotif = references.Motif;
     absence.NumeroMotifParent = references.NonEncoreConnu;
     absence.DemiJourneesBulletin = AStockee;
     return absences.Creer(absence);
   };
-  const uint32_t illisible = creer(cas.Stockee);
-  const uint32_t absence = creer(cas.Stockee);
+  const uint32_t illisible = creer(cas.Stockee, 1);
+  const uint32_t absence = creer(cas.Stockee, 2);
   calcul->Valeurs[absence] = {200, 150};
 
   auto* convertisseur = dynamic_cast<TConvertisseurAbsenceEleveAvant24*>(

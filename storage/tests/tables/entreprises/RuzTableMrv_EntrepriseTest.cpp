@@ -122,6 +122,9 @@ struct TEntreprisesAvant22 {
       maitre.Nom = "DUPONT";
       maitre.Prenoms = "JEAN";
       maitre.NumeroEntreprise = Entreprise;
+      // Sent nothing yet, so that the conversion is seen to leave that as it is.
+      maitre.DestinataireBulletin = false;
+      maitre.DestinataireLettre = false;
       maitre.NumeroCoordonnees = coordonnees.Creer(contact);
       MaitreExistant = Image.Base->Table<TXiMaitreDeStage>().Creer(maitre);
     }
