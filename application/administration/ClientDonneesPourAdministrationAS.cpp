@@ -1,6 +1,6 @@
 #include "application/administration/ClientDonneesPourAdministrationAS.h"
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "platform/reseau/Resolution.h"
 
 namespace calvane {

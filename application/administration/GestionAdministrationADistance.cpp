@@ -1,7 +1,8 @@
 #include "application/administration/GestionAdministrationADistance.h"
 
 #include "application/administration/ServicesAdministrationApplicatif.h"
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
+#include "foundation/objet/ServicesApplication.h"
 #include "foundation/texte/Chaine.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "http/texte/XmlUtilitaire.h"
@@ -12,7 +13,6 @@
 #include "shared/administration/I_NotificationsProgression.h"
 #include "shared/administration/I_NotifieurCSMiseAJour.h"
 #include "shared/administration/I_ServiceSignalerServeurAdministrable.h"
-#include "shared/application/ServicesApplication.h"
 #include "shared/communication/GestionAttenteMaxInterlocuteurServiceCommunication.h"
 #include "shared/communication/RuzInvocateurService.h"
 #include "shared/systeme/ServiceControlManager.h"

@@ -1,7 +1,7 @@
 #include "application/administration/ServiceASConfigMaj.h"
 
 #include "application/administration/ServicesAdministrationApplicatif.h"
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 

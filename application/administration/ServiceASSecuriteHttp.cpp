@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "application/administration/ServicesAdministrationApplicatif.h"
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 
 namespace calvane {
 

@@ -3,12 +3,12 @@
 #include <cctype>
 #include <stdexcept>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/invocation/ImplServiceGestionProxies.h"
 #include "foundation/invocation/InterfaceInvocableImpl.h"
+#include "foundation/objet/ServicesApplication.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "platform/mainloop/BouclePrincipale.h"
-#include "shared/application/ServicesApplication.h"
 #include "shared/internet/SessionWinHttp.h"
 
 namespace calvane {

@@ -3,7 +3,7 @@
 #include <any>
 #include <filesystem>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 
 namespace calvane {

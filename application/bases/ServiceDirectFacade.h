@@ -3,7 +3,7 @@
 // How a course facade reaches the record-level service behind it: looked up
 // in the facade's list at each call, never kept.
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/invocation/ProxyServiceInvocable.h"
 
 namespace calvane {

@@ -11,8 +11,8 @@
 
 #include "application/connexion/EtatConnexionClient.h"
 #include "foundation/objet/ObjetInterfacable.h"
+#include "foundation/objet/ServicesApplication.h"
 #include "foundation/texte/TraceSimple.h"
-#include "shared/application/ServicesApplication.h"
 
 namespace calvane {
 

@@ -14,10 +14,10 @@
 #include "application/telechargement/GestionCacheRuzBase.h"
 #include "application/transferts/GestionnaireTransfertFluxClient.h"
 #include "foundation/objet/DictionnaireExtensions.h"
+#include "foundation/objet/ServicesApplication.h"
 #include "platform/erreurs/Exception.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "shared/application/InformationApplication.h"
-#include "shared/application/ServicesApplication.h"
 
 namespace calvane {
 

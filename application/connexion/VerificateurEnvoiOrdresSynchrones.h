@@ -4,7 +4,7 @@
 #include <string>
 
 #include "foundation/objet/ObjetInterfacable.h"
-#include "http/espaces/VerificateurEnvoiOrdresSynchrones.h"
+#include "http/espaces/I_VerificateurEnvoiOrdresSynchrones.h"
 #include "transport/client/QsClientServeur.h"
 
 namespace calvane {

@@ -7,7 +7,7 @@
 
 #include "application/modeexclusif/I_ConsultationEtatModeExclusif.h"
 #include "application/parametres/PersistanceParametresApplicatif.h"
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/invocation/ServiceInvocable.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/objet/ProduitsQuelm.h"

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "application/maj/IntfSvcMaj.h"
+#include "foundation/objet/ServicesApplication.h"
 #include "foundation/parametres/I_PersistanceParametresApplicatif.h"
 #include "platform/tubes/PointDAttacheTubes.h"
 #include "shared/application/InformationApplication.h"
 #include "shared/application/LigneDeCommande.h"
-#include "shared/application/ServicesApplication.h"
 #include "shared/communication/GestionAttenteMaxInterlocuteurServiceCommunication.h"
 #include "shared/communication/InterlocuteurServiceCommunication.h"
 #include "shared/internet/SessionWinHttp.h"

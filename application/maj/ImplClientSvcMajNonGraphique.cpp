@@ -1,7 +1,7 @@
 #include "application/maj/ImplClientSvcMajNonGraphique.h"
 
+#include "foundation/objet/ServicesApplication.h"
 #include "platform/mainloop/BouclePrincipale.h"
-#include "shared/application/ServicesApplication.h"
 
 namespace calvane {
 

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "platform/texte/Casse.h"
 
 namespace calvane {

@@ -1,6 +1,6 @@
 #include "application/modele/ApplicationCommuneQuelm.h"
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "platform/xml/DocumentXml.h"
 #include "shared/communication/GestionnaireInterlocuteurs.h"

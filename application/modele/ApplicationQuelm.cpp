@@ -4,12 +4,12 @@
 #include <iostream>
 
 #include "application/securite/CryptographieMS.h"
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/objet/DictionnaireExtensions.h"
+#include "foundation/objet/ServicesApplication.h"
 #include "foundation/texte/Ressources.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/Processus.h"
-#include "shared/application/ServicesApplication.h"
 #include "shared/messages/I_MessageSimple.h"
 
 namespace calvane {

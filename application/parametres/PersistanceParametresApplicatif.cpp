@@ -7,7 +7,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/texte/Hachage.h"
 #include "foundation/texte/Hexa.h"

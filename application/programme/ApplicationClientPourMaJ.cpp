@@ -8,7 +8,7 @@
 #include "application/connexion/ModuleClientDonneesPourMaJ.h"
 #include "application/maj/ImplClientSvcMajNonGraphique.h"
 #include "application/parametres/PersistanceParametresApplicatif.h"
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "shared/application/LigneDeCommande.h"
 

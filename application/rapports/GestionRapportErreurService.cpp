@@ -2,12 +2,12 @@
 
 #include "application/journaux/JournalEvenements.h"
 #include "foundation/objet/ProduitsQuelm.h"
+#include "foundation/objet/ServicesApplication.h"
 #include "foundation/texte/Format.h"
 #include "platform/erreurs/Exception.h"
 #include "platform/processus/Processus.h"
 #include "platform/processus/SystemeExploitation.h"
 #include "shared/application/LigneDeCommande.h"
-#include "shared/application/ServicesApplication.h"
 #include "shared/options/OptionsWrapperCommunProduits.h"
 #include "shared/reseau/QSIPAddress.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "foundation/objet/ObjetInterfacable.h"
+#include "foundation/objet/ServicesApplication.h"
 #include "foundation/serialisation/Version.h"
-#include "shared/application/ServicesApplication.h"
 
 namespace calvane {
 

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "platform/crypto/HacheurCrypto.h"
 
 namespace calvane {

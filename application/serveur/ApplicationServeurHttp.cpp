@@ -69,7 +69,7 @@
 #include "application/transferts/InfosFlux.h"
 #include "application/utilisateurs/BaseUtilisateursReseauServeur.h"
 #include "application/utilisateurs/InitialisationDroitBUDeMRV.h"
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/stockage/RuzBase.h"
 #include "foundation/temps/OutilDuree.h"

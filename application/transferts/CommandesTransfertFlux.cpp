@@ -1,7 +1,7 @@
 #include "application/transferts/CommandesTransfertFlux.h"
 
 #include "application/transferts/I_GestionnaireTransfertFlux.h"
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/serialisation/FSTout.h"
 

@@ -1,6 +1,6 @@
 #include "application/transferts/InfosFlux.h"
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/serialisation/Formateur.h"
 
 namespace calvane {

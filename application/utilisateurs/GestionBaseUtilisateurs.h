@@ -5,7 +5,7 @@
 #include <string>
 
 #include "application/utilisateurs/InstanciateurBaseUTIMRVClient.h"
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/utilisateurs/RuzBaseUTI.h"
 
 namespace calvane {

@@ -1,7 +1,7 @@
 #include "application/utilisateurs/InstanciateurBaseUTIMRVClient.h"
 
 #include "application/utilisateurs/GestionnairesArticlesInitiauxMRV.h"
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 
 namespace calvane {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "foundation/chiffrement/ReglagesChiffrementQuelm.h"
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/texte/Chaine.h"
 #include "foundation/texte/Utf16.h"
 #include "platform/aleatoire/OctetsAleatoires.h"

@@ -1,7 +1,7 @@
 #include "foundation/chiffrement/LoginChiffre.h"
 
 #include "foundation/chiffrement/ChiffrementQuelm.h"
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/texte/Chaine.h"
 #include "foundation/texte/Hexa.h"
 #include "platform/texte/ComparaisonLocale.h"

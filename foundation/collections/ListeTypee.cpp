@@ -1,6 +1,6 @@
 #include "foundation/collections/ListeTypee.h"
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 
 namespace calvane {
 

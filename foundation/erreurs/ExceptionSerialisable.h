@@ -6,7 +6,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/objet/Instanciateur.h"
 #include "foundation/objet/MetaInfo.h"
 #include "foundation/serialisation/FSTout.h"

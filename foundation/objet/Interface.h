@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/objet/Guid.h"
 
 namespace calvane {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "platform/fichiers/Fichier.h"
 
 namespace calvane {

@@ -1,6 +1,6 @@
 #include "foundation/texte/Chaine.h"
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/texte/Utf16.h"
 #include "platform/texte/Casse.h"
 #include "platform/texte/ComparaisonLocale.h"

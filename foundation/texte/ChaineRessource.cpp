@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/texte/Traduction.h"
 #include "foundation/texte/Utf16.h"
 

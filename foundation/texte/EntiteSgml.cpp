@@ -1,6 +1,6 @@
 #include "foundation/texte/EntiteSgml.h"
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/texte/Utf16.h"
 #include "platform/texte/Utf.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <optional>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 
 namespace calvane {
 

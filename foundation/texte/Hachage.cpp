@@ -4,7 +4,7 @@
 #include <cstring>
 #include <functional>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/serialisation/Flux.h"
 #include "foundation/texte/Format.h"
 

@@ -1,6 +1,6 @@
 #include "foundation/texte/Hexa.h"
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 
 namespace calvane {
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/objet/ServicesApplication.h"
 #include "http/brisquel/LoggerQs.h"
 #include "http/brisquel/QsConnexionHttp.h"
 #include "http/compression/GestionnaireCompresseursHttp.h"
@@ -15,7 +16,6 @@
 #include "http/serveur/GestionnaireJournauxHttp.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/reseau/ServeurTcp.h"
-#include "shared/application/ServicesApplication.h"
 
 namespace calvane {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/texte/Format.h"
 
 namespace calvane {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <ctime>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 
 namespace calvane {
 

@@ -1,11 +1,11 @@
 #include "http/console/SWParametresMessagerie.h"
 
+#include "foundation/objet/ServicesApplication.h"
 #include "foundation/texte/Traceur.h"
 #include "http/console/TypesSoapConsole.h"
 #include "http/smtp/StockageParametresInternet.h"
 #include "http/soap/InvocateurSoap.h"
 #include "platform/erreurs/Exception.h"
-#include "shared/application/ServicesApplication.h"
 #include "shared/attente/ImplAttenteRetourAsynchrone.h"
 #include "shared/internet/ClientSmtp.h"
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/texte/Hexa.h"
 #include "foundation/texte/Utf16.h"
 #include "platform/aleatoire/OctetsAleatoires.h"

@@ -1,6 +1,6 @@
 #include "http/ent/InvocateurSoapSvcW.h"
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/serialisation/FluxTexte.h"
 #include "platform/xml/DocumentXml.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/serialisation/FluxTexte.h"
 #include "foundation/temps/CustomTime.h"

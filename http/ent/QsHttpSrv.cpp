@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/temps/CustomTime.h"
 #include "http/routeur/AiguillageTraitementRequeteHttp.h"
 #include "platform/reseau/SocketTcp.h"

@@ -3,8 +3,8 @@
 #include <boost/json.hpp>
 
 #include "foundation/objet/DictionnaireExtensions.h"
+#include "http/espaces/I_VerificateurEnvoiOrdresSynchrones.h"
 #include "http/espaces/SessionErreur.h"
-#include "http/espaces/VerificateurEnvoiOrdresSynchrones.h"
 #include "http/journaux/CustomJournal.h"
 
 namespace calvane {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <map>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/temps/CustomTime.h"
 #include "http/commun/DateHeure.h"
 #include "platform/fichiers/EcrivainJournaux.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "http/rsa/EntierRsa.h"
 #include "platform/aleatoire/OctetsAleatoires.h"
 #include "platform/crypto/PuissanceModulaireCrypto.h"

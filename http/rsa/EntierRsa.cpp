@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 
 namespace calvane {
 

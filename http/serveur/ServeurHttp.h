@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "foundation/objet/ObjetInterfacable.h"
+#include "foundation/objet/ServicesApplication.h"
 #include "foundation/texte/Traceur.h"
 #include "http/echanges/EchangeServeurHttp.h"
 #include "platform/httpapi/FileRequetesHttp.h"
 #include "platform/mainloop/BouclePrincipale.h"
-#include "shared/application/ServicesApplication.h"
 
 namespace calvane {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/objet/ObjetInterfacable.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "http/soap/RegistreInvocablesSoap.h"

@@ -8,8 +8,8 @@
 #include <thread>
 
 #include "foundation/invocation/InvocateurMultiple.h"
+#include "foundation/objet/ServicesApplication.h"
 #include "foundation/stockage/RuzBase.h"
-#include "shared/application/ServicesApplication.h"
 
 namespace calvane {
 

@@ -4,7 +4,7 @@
 #include <mutex>
 #include <string>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "http/soap/InvocationSoapDistante.h"
 #include "shared/attente/ImplAttenteRetourAsynchrone.h"
 #include "shared/internet/Certificat.h"

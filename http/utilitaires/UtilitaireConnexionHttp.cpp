@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/texte/CasseAscii.h"
 #include "http/commun/DateHeure.h"
 

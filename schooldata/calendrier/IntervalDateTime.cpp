@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "http/texte/UtilitaireFormatage.h"
 #include "schooldata/calendrier/FormatDate.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"

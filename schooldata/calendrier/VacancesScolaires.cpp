@@ -3,7 +3,7 @@
 #include <exception>
 #include <filesystem>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/texte/Chaine.h"
 #include "platform/processus/Processus.h"
 #include "platform/xml/DocumentXml.h"

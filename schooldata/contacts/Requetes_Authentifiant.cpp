@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "platform/texte/Encodages.h"
 #include "transport/codage/CustomCodage.h"
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"

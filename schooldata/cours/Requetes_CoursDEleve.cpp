@@ -4,7 +4,7 @@
 #include <array>
 #include <limits>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "schooldata/cours/Requetes_Cours.h"
 #include "schooldata/cours/Requetes_CoursDeRessource.h"
 

@@ -1,6 +1,6 @@
 #include "schooldata/equipes/Requetes_EquipePedagogique.h"
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
@@ -143,8 +143,8 @@ bool TRequetesEquipePedagogique::EstDansEquipePedagogiqueDeClasse(
 
 TypeEnsembleCardinal TRequetesEquipePedagogique::EquipePedagogiqueDeGroupe(
     uint32_t AGroupe, bool AAvecProfsDesServices, TypeEnsembleStatut AStatuts) {
-  return EquipePedagogique(Groupe, AGroupe, TypeDomaine::Plein(), AAvecProfsDesServices, true, false,
-                           false, false, nullptr, AStatuts, {});
+  return EquipePedagogique(Groupe, AGroupe, TypeDomaine::Plein(), AAvecProfsDesServices, true,
+                           false, false, false, nullptr, AStatuts, {});
 }
 
 bool TRequetesEquipePedagogique::EstDansEquipePedagogiqueDeGroupe(uint32_t AProfesseur,
@@ -300,10 +300,10 @@ TypeEnsembleCardinal TRequetesEquipePedagogique::GroupesDeProfesseur(
 std::vector<uint32_t> TRequetesEquipePedagogique::MatieresDeProfesseur(
     uint32_t AProfesseur, TypeEnsembleStatut AStatuts) {
   TSourcesEquipePedagogique& s = Sources();
-  std::vector<uint32_t> matieres =
-      s.CoursDeRessource
-          .MatieresDeRessource(kAnneeEntiere, Professeur, AProfesseur, AStatuts, TypeDomaine::Plein())
-          .Items();
+  std::vector<uint32_t> matieres = s.CoursDeRessource
+                                       .MatieresDeRessource(kAnneeEntiere, Professeur, AProfesseur,
+                                                            AStatuts, TypeDomaine::Plein())
+                                       .Items();
   const std::vector<uint32_t> deServices = s.Services.ListerMatieresDuProfesseur(AProfesseur, 0);
   matieres.insert(matieres.end(), deServices.begin(), deServices.end());
   return s.Matieres.IndexLibelleCode()->NumerosFiltres(matieres, true);

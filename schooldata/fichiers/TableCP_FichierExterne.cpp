@@ -4,7 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/serialisation/Flux.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "foundation/texte/Format.h"

@@ -1,6 +1,6 @@
 #include "schooldata/parametres/ParametresDalvarin.h"
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 
 namespace calvane {
 

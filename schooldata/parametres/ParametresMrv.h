@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "foundation/base/ParametresBase.h"
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/parametres/Parametre.h"
 #include "foundation/temps/Duree.h"
 #include "foundation/temps/TypeDomaine.h"

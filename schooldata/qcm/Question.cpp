@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <set>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/serialisation/Flux.h"
 #include "foundation/texte/Chaine.h"
 #include "foundation/texte/Format.h"

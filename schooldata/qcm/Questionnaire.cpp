@@ -3,7 +3,7 @@
 #include <exception>
 #include <numeric>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/serialisation/Flux.h"
 #include "foundation/serialisation/FluxTexte.h"
 #include "foundation/texte/Utf16.h"

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "foundation/erreurs/Exception.h"
 #include "foundation/erreurs/ExceptionLectureFichier.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "platform/texte/Casse.h"
 #include "schooldata/base/BaseXiMrv.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/serialisation/ContexteSerialisation.h"
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/serialisation/Flux.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "schooldata/tables/ChampsMrv.h"
 
 namespace calvane {

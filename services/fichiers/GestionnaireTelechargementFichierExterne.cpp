@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/texte/I_JournalEvenements.h"
 #include "services/fichiers/OrdreTelechargementFichierExterne.h"

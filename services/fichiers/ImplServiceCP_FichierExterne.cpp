@@ -7,7 +7,7 @@
 #include <set>
 #include <system_error>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/serialisation/Flux.h"
 #include "http/espaces/I_GestionnaireCacheFichiersExternes.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"

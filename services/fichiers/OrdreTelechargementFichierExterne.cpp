@@ -1,7 +1,7 @@
 #include "services/fichiers/OrdreTelechargementFichierExterne.h"
 
 #include "foundation/base/BaseXi.h"
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "services/fichiers/GestionnaireCacheFichiersExternes.h"
 #include "storage/cadre/I_ListeRuzBases.h"
 

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <thread>
 
+#include "foundation/objet/ServicesApplication.h"
 #include "foundation/serialisation/FluxTexte.h"
 #include "foundation/texte/Chaine.h"
 #include "http/echanges/I_ConnexionHttp.h"
@@ -14,7 +15,6 @@
 #include "platform/erreurs/Exception.h"
 #include "platform/httpapi/PrefixeUrlHttp.h"
 #include "platform/mainloop/BouclePrincipale.h"
-#include "shared/application/ServicesApplication.h"
 #include "shared/internet/ClientHttp.h"
 #include "shared/internet/Type_UrlDecomposee.h"
 

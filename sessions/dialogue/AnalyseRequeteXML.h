@@ -9,11 +9,11 @@
 
 #include "foundation/invocation/InvocateurMultiple.h"
 #include "foundation/objet/ObjetInterfacable.h"
+#include "foundation/objet/ServicesApplication.h"
 #include "http/blacklist/BlackListServeurHttp.h"
 #include "http/commun/EvenementsModeExclusif.h"
 #include "http/espaces/I_AnalyseRequeteXML.h"
 #include "sessions/dialogue/SessionXML.h"
-#include "shared/application/ServicesApplication.h"
 
 namespace calvane {
 

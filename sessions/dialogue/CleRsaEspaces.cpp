@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/texte/Hexa.h"
 #include "http/navigateur/RSAPubliqueHttp.h"
 #include "http/rsa/ChiffrementRsa.h"

@@ -7,7 +7,7 @@
 #include "http/blacklist/Type_EvenementAccesSurSite.h"
 #include "http/espaces/I_AnalyseRequeteXML.h"
 #include "sessions/dialogue/CleRsaEspaces.h"
-#include "sessions/dialogue/GestionnaireRequetesHttp.h"
+#include "sessions/dialogue/I_GestionnaireRequetesHttp.h"
 #include "sessions/dialogue/ParametresHttpSession.h"
 
 namespace calvane {

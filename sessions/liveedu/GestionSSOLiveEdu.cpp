@@ -4,6 +4,7 @@
 #include <optional>
 #include <thread>
 
+#include "foundation/objet/ServicesApplication.h"
 #include "foundation/texte/Chaine.h"
 #include "foundation/texte/Hexa.h"
 #include "http/routeur/AiguillageTraitementRequeteHttp.h"
@@ -12,7 +13,6 @@
 #include "platform/erreurs/Exception.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/xml/DocumentXml.h"
-#include "shared/application/ServicesApplication.h"
 #include "shared/internet/ClientHttp.h"
 #include "shared/internet/Type_UrlDecomposee.h"
 

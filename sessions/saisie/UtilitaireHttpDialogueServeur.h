@@ -7,12 +7,12 @@
 #include <optional>
 #include <string>
 
+#include "foundation/objet/ServicesApplication.h"
 #include "http/blacklist/BlackListServeurHttp.h"
 #include "http/blacklist/Type_InfosBlackList.h"
 #include "http/flux/FluxSerialisable.h"
 #include "http/sortant/I_CompteRenduTraitementDecale.h"
 #include "sessions/dialogue/HorlogeSessions.h"
-#include "shared/application/ServicesApplication.h"
 
 namespace calvane {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "foundation/base/BaseXi.h"
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/invocation/InvocateurMultiple.h"
 #include "http/journaux/CustomJournal.h"
 #include "schooldata/classes/TableMrv_Classe.h"

@@ -7,7 +7,7 @@
 
 #include "foundation/objet/Interface.h"
 #include "sessions/dialogue/DonneesAppelFonction.h"
-#include "sessions/dialogue/GestionnaireRequetesHttp.h"
+#include "sessions/dialogue/I_GestionnaireRequetesHttp.h"
 
 namespace calvane {
 

@@ -2,7 +2,7 @@
 
 #include <boost/json.hpp>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/invocation/InvocateurMultiple.h"
 #include "sessions/json/JSONUtilitaire.h"
 

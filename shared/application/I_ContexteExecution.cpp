@@ -1,6 +1,6 @@
 #include "shared/application/I_ContexteExecution.h"
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/texte/Hachage.h"
 #include "platform/processus/Processus.h"

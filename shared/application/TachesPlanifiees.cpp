@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/temps/CustomTime.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "platform/mainloop/BouclePrincipale.h"

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "foundation/erreurs/Erreur.h"
+#include "foundation/objet/ServicesApplication.h"
 #include "foundation/serialisation/InfoType.h"
 #include "foundation/temps/Duree.h"
-#include "shared/application/ServicesApplication.h"
 
 namespace calvane {
 

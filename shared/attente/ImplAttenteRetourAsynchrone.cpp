@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "platform/mainloop/BouclePrincipale.h"
 
 namespace calvane {

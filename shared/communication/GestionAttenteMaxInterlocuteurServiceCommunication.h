@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shared/application/ServicesApplication.h"
+#include "foundation/objet/ServicesApplication.h"
 #include "shared/communication/Interlocuteur.h"
 
 namespace calvane {

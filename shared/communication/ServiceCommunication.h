@@ -8,8 +8,8 @@
 
 #include "foundation/invocation/InterfaceInvocable.h"
 #include "foundation/invocation/InvocateurMultiple.h"
+#include "foundation/objet/ServicesApplication.h"
 #include "platform/tubes/ThreadCommunication.h"
-#include "shared/application/ServicesApplication.h"
 
 namespace calvane {
 

@@ -1,6 +1,6 @@
 #include "shared/differe/GestionTraitementDiffere.h"
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 
 namespace calvane {
 

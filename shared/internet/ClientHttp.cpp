@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <thread>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/texte/Format.h"
 #include "platform/certificats/CertificatX509.h"
 #include "platform/crypto/EffacementSecret.h"

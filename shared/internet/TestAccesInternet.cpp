@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/texte/Chaine.h"
 #include "foundation/texte/Format.h"
 #include "foundation/texte/Traceur.h"

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <memory>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/texte/Traceur.h"
 #include "platform/processus/Processus.h"
 #include "platform/texte/Encodages.h"

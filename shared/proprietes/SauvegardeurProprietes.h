@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/serialisation/InfoType.h"
 
 namespace calvane {

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "platform/registre/MagasinCles.h"
 
 namespace calvane {

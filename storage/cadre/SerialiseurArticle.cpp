@@ -6,7 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Flux.h"
 #include "foundation/serialisation/Formateur.h"

@@ -1,6 +1,6 @@
 #include "storage/images/ConversionImageJPEG.h"
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "platform/images/ImageBitmap.h"
 

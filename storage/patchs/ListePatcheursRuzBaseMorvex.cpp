@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_AbsenceInternat.h"
 #include "schooldata/absences/TableMrv_AbsenceRepas.h"

@@ -24,13 +24,13 @@
 #include "application/administration/ServicesAdministrationApplicatif.h"
 #include "foundation/erreurs/ExceptionSerialisable.h"
 #include "foundation/invocation/ImplServiceGestionProxies.h"
+#include "foundation/objet/ServicesApplication.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/tubes/PointDAttacheTubes.h"
 #include "shared/administration/I_MessagesServeur.h"
 #include "shared/administration/I_NotificationsProgression.h"
 #include "shared/administration/I_NotifieurCSMiseAJour.h"
 #include "shared/administration/I_ServiceSignalerServeurAdministrable.h"
-#include "shared/application/ServicesApplication.h"
 #include "shared/communication/InterlocuteurServiceCommunication.h"
 
 namespace calvane {

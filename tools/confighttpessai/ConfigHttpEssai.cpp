@@ -12,7 +12,7 @@
 #include <iterator>
 #include <string>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/texte/Hexa.h"
 #include "shared/internet/Certificat.h"
 #include "shared/systeme/AdminConfigHttp.h"

@@ -35,9 +35,9 @@
 #include "foundation/erreurs/ExceptionSerialisable.h"
 #include "foundation/invocation/ImplServiceGestionProxies.h"
 #include "foundation/invocation/ServiceInvocable.h"
+#include "foundation/objet/ServicesApplication.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/tubes/PointDAttacheTubes.h"
-#include "shared/application/ServicesApplication.h"
 #include "shared/communication/InterlocuteurServiceCommunication.h"
 
 namespace calvane {

@@ -1,6 +1,6 @@
 #include "transport/client/ProxyServiceLocal.h"
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 
 namespace calvane {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "platform/aleatoire/OctetsAleatoires.h"
 #include "platform/texte/Casse.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "transport/communication/EnvoiHost.h"
 #include "transport/communication/TypesCommunication.h"

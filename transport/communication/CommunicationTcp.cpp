@@ -5,13 +5,13 @@
 #include <chrono>
 #include <cstring>
 
+#include "foundation/objet/ServicesApplication.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Flux.h"
 #include "foundation/texte/ChaineCourte.h"
 #include "platform/aleatoire/OctetsAleatoires.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/reseau/Resolution.h"
-#include "shared/application/ServicesApplication.h"
 #include "transport/chiffrement/ChiffreurClientServeur.h"
 #include "transport/communication/EntierTrame.h"
 #include "transport/communication/TraceReseau.h"

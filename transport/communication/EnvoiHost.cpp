@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/texte/ChaineCourte.h"
 #include "shared/xml/XMLUtils.h"
 

@@ -5,10 +5,10 @@
 #include <chrono>
 #include <optional>
 
+#include "foundation/objet/ServicesApplication.h"
 #include "foundation/texte/ChaineCourte.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/reseau/Resolution.h"
-#include "shared/application/ServicesApplication.h"
 
 namespace calvane {
 

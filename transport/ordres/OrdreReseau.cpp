@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/erreurs/Resultat.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/FSTout.h"

@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Flux.h"
 #include "foundation/texte/Format.h"

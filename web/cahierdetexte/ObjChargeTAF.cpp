@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <tuple>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/texte/Chaine.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "http/commun/DateHeure.h"

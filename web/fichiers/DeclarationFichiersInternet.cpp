@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "foundation/calcul/Mathematique.h"
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/serialisation/Flux.h"
 #include "foundation/texte/ChaineRessource.h"

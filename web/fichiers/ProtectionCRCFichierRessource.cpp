@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/texte/Hachage.h"
 #include "foundation/texte/Hexa.h"
 

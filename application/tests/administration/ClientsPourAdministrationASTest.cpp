@@ -5,7 +5,7 @@
 
 #include "application/administration/ClientDonneesPourAdministrationAS.h"
 #include "application/administration/ClientMajPourAdministrationAS.h"
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "http/tests/PersistanceMemoire.h"
 
 namespace calvane {

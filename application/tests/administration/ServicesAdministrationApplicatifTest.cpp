@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "application/administration/ServicesAdministrationApplicatif.h"
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/invocation/ProxyServiceInvocable.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "platform/erreurs/Exception.h"

@@ -3,7 +3,7 @@
 #include "application/bases/InstanciateurBaseServeurHttp.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "application/programme/EnregistrementsDemarrage.h"
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/base/BaseXiMrv.h"

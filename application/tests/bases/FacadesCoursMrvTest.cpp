@@ -17,7 +17,7 @@
 #include "application/bases/ServiceMrv_Substitut_Direct.h"
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "foundation/base/BaseXi.h"
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/stockage/RuzBase.h"
 #include "transport/client/ProxyServiceLocal.h"
 

@@ -6,7 +6,7 @@
 
 #include "application/bases/ListeRuzBases.h"
 #include "application/bases/MajGlobalesTablesXiMrv.h"
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 
 namespace calvane {
 namespace {

@@ -13,11 +13,11 @@
 #include "application/modeexclusif/CommandesModeExclusif.h"
 #include "application/modeexclusif/GestionEtatModeExclusif.h"
 #include "foundation/objet/DictionnaireExtensions.h"
+#include "foundation/objet/ServicesApplication.h"
 #include "foundation/temps/CustomTime.h"
 #include "platform/erreurs/Exception.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/ProgrammeEnfant.h"
-#include "shared/application/ServicesApplication.h"
 #include "transport/ordres/OrdresBaseUtilisateurs.h"
 
 namespace calvane {

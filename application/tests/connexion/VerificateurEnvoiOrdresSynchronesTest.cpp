@@ -2,12 +2,12 @@
 
 #include "application/connexion/VerificateurEnvoiOrdresSynchrones.h"
 #include "foundation/objet/DictionnaireExtensions.h"
+#include "foundation/objet/ServicesApplication.h"
 #include "http/espaces/I_AnalyseRequeteXML.h"
 #include "http/espaces/TraitementRequeteAppelFonction.h"
 #include "http/journaux/CustomJournal.h"
 #include "http/tests/EchangeEssai.h"
 #include "platform/mainloop/BouclePrincipale.h"
-#include "shared/application/ServicesApplication.h"
 #include "transport/client/QsClient.h"
 #include "transport/ordres/OrdreReseau.h"
 

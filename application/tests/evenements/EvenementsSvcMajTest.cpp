@@ -2,7 +2,7 @@
 
 #include "application/evenements/ErreursSvcMaj.h"
 #include "application/evenements/EvenementsSvcMaj.h"
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/objet/Instanciateur.h"
 #include "foundation/objet/ListeMetaInfo.h"
 

@@ -11,8 +11,8 @@
 
 #include "application/maj/ImplClientSvcMajNonGraphique.h"
 #include "application/modeexclusif/I_ConsultationEtatModeExclusif.h"
-#include "foundation/erreurs/Exception.h"
 #include "foundation/erreurs/ExceptionSerialisable.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/invocation/ImplServiceGestionProxies.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "platform/processus/Processus.h"

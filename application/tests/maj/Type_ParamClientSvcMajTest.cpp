@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "application/maj/Type_ParamClientSvcMaj.h"
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 
 namespace calvane {
 namespace {

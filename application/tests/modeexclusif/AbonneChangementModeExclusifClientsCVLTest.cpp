@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "application/modeexclusif/AbonneChangementModeExclusifClientsCVL.h"
+#include "foundation/objet/ServicesApplication.h"
 #include "platform/mainloop/BouclePrincipale.h"
-#include "shared/application/ServicesApplication.h"
 
 namespace calvane {
 namespace {

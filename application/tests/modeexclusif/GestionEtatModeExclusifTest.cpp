@@ -5,11 +5,11 @@
 
 #include "application/modeexclusif/CommandesModeExclusif.h"
 #include "application/modeexclusif/GestionEtatModeExclusif.h"
+#include "foundation/objet/ServicesApplication.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Flux.h"
 #include "platform/erreurs/Exception.h"
 #include "platform/mainloop/BouclePrincipale.h"
-#include "shared/application/ServicesApplication.h"
 
 namespace calvane {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "application/modele/ApplicationCommuneQuelm.h"
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "shared/communication/GestionnaireInterlocuteurs.h"

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "application/modele/ApplicationQuelm.h"
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/objet/DictionnaireExtensions.h"
+#include "foundation/objet/ServicesApplication.h"
 #include "foundation/texte/Traduction.h"
 #include "platform/mainloop/BouclePrincipale.h"
-#include "shared/application/ServicesApplication.h"
 #include "shared/messages/I_MessageSimple.h"
 
 namespace calvane {

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "application/parametres/PersistanceParametresApplicatif.h"
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "platform/processus/Processus.h"
 
 namespace calvane {

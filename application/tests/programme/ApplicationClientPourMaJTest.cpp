@@ -16,10 +16,10 @@
 #include "application/programme/ApplicationClientPourMaJ.h"
 #include "foundation/erreurs/ExceptionSerialisable.h"
 #include "foundation/invocation/ImplServiceGestionProxies.h"
+#include "foundation/objet/ServicesApplication.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/ProgrammeEnfant.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
-#include "shared/application/ServicesApplication.h"
 #include "transport/ordres/OrdresBaseUtilisateurs.h"
 
 namespace calvane {

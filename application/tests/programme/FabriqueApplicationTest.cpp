@@ -8,7 +8,7 @@
 #include "application/programme/ApplicationClientPourMaJ.h"
 #include "application/programme/FabriqueApplication.h"
 #include "application/serveur/ApplicationServeurHttp.h"
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 
 namespace calvane {
 namespace {

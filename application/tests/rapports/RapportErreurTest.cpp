@@ -2,10 +2,10 @@
 
 #include "application/rapports/GestionRapportErreurService.h"
 #include "application/rapports/StockagePolitiqueRapportErreur.h"
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
+#include "foundation/objet/ServicesApplication.h"
 #include "http/tests/PersistanceMemoire.h"
 #include "platform/mainloop/BouclePrincipale.h"
-#include "shared/application/ServicesApplication.h"
 #include "shared/options/OptionsWrapperCommunProduits.h"
 
 namespace calvane {

@@ -5,6 +5,7 @@
 
 #include "application/modeexclusif/GestionEtatModeExclusif.h"
 #include "application/routes/GestionServeurHttpCalvane.h"
+#include "foundation/objet/ServicesApplication.h"
 #include "foundation/utilisateurs/BaseXiUTI.h"
 #include "http/espaces/CvlTraitementRequeteTest.h"
 #include "http/espaces/TraitementRequeteAccueilENT.h"
@@ -30,7 +31,6 @@
 #include "http/nathan/TraitementRequeteTestNathan.h"
 #include "http/tests/PersistanceMemoire.h"
 #include "http/tests/espaces/EspacesEssai.h"
-#include "shared/application/ServicesApplication.h"
 
 namespace calvane {
 namespace {

@@ -6,7 +6,7 @@
 #include "application/transferts/CommandesTransfertFlux.h"
 #include "application/transferts/IHMGestionFichierADistance.h"
 #include "application/transferts/I_GestionnaireTransfertFlux.h"
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "http/journaux/I_FournisseurLogStatistiques.h"

@@ -5,7 +5,7 @@
 
 #include "foundation/chiffrement/ChiffrementQuelm.h"
 #include "foundation/chiffrement/ReglagesChiffrementQuelm.h"
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 
 namespace calvane {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "foundation/chiffrement/ChiffrementQuelm.h"
 #include "foundation/chiffrement/LoginChiffre.h"
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 
 namespace calvane {
 namespace {

@@ -4,7 +4,7 @@
 #include <random>
 
 #include "foundation/collections/CollectionTransactionnelle.h"
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 
 namespace calvane {
 namespace {

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "foundation/collections/EnsembleCardinal.h"
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 
 namespace calvane {
 namespace {

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <random>
 
-#include "foundation/erreurs/Exception.h"
 #include "foundation/collections/ListeCardinal.h"
 #include "foundation/collections/ListeInteger.h"
 #include "foundation/collections/ListeObjet.h"
 #include "foundation/collections/ListeString.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 
 namespace calvane {
 namespace {

@@ -6,7 +6,7 @@
 #include "foundation/collections/MappingCardinalInteger.h"
 #include "foundation/collections/MappingCardinalListeCardinal.h"
 #include "foundation/collections/MappingIntegerInteger.h"
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 
 namespace calvane {
 namespace {

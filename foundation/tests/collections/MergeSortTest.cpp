@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/collections/MergeSort.h"
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 
 namespace calvane {
 namespace {

@@ -10,7 +10,7 @@
 #include <span>
 #include <string_view>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 
 namespace calvane::fuzz {
 

@@ -6,7 +6,7 @@
 #include "foundation/temps/CustomTime.h"
 #include "foundation/temps/OutilDuree.h"
 #include "foundation/temps/VecteurSemaine.h"
-#include "foundation/tests/temps/DomaineEssai.h"
+#include "foundation/tests/temps/SemainesEssai.h"
 
 namespace calvane {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Flux.h"
 #include "foundation/temps/TypeDomaine.h"
-#include "foundation/tests/temps/DomaineEssai.h"
+#include "foundation/tests/temps/SemainesEssai.h"
 
 namespace calvane {
 namespace {

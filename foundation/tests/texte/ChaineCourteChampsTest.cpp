@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/ChampsRTTI.h"
 #include "foundation/texte/ChaineCourte.h"

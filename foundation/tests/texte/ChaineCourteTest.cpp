@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/texte/ChaineCourte.h"
 
 namespace calvane {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/texte/Chaine.h"
-#include "foundation/erreurs/Exception.h"
 #include "platform/texte/ComparaisonLocale.h"
 
 namespace calvane {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/texte/EntiteSgml.h"
-#include "foundation/erreurs/Exception.h"
 
 namespace calvane {
 namespace {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <limits>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/texte/Format.h"
 
 namespace calvane {

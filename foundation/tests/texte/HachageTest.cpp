@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/serialisation/Flux.h"
 #include "foundation/texte/Hachage.h"
 #include "foundation/texte/Hexa.h"

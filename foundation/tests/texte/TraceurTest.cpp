@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/texte/TraceSimple.h"
 #include "foundation/texte/Traceur.h"
 #include "platform/processus/Processus.h"

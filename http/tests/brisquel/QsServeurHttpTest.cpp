@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/temps/CustomTime.h"
 #include "http/brisquel/QsServeurHttp.h"
 #include "platform/reseau/SocketTcp.h"

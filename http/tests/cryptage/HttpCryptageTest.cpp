@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "http/cryptage/HttpCryptage.h"
 
 namespace calvane {

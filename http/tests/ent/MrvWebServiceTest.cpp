@@ -6,7 +6,7 @@
 #include <regex>
 #include <thread>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/temps/CustomTime.h"
 #include "http/commun/DateHeure.h"
 #include "http/ent/DocumentWSDLSvcW.h"

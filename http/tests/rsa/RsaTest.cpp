@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/texte/Hexa.h"
 #include "http/rsa/ChiffrementRsa.h"
 #include "http/rsa/EntierRsa.h"

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "http/commun/DateHeure.h"
 #include "http/utilitaires/UtilitaireConnexionHttp.h"
 

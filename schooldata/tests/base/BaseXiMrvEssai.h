@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/objet/ListeMetaInfo.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/FSElements.h"

@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "schooldata/tests/ressources/RessourcesEssai.h"
 
 namespace calvane {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "schooldata/cours/CoursUtiliseRessource.h"
 #include "schooldata/tests/ressources/RessourcesEssai.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/equipes/Requetes_EquipePedagogique.h"
 #include "schooldata/equipes/TableMrv_HorsEquipePedagogiqueRestreinte.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "foundation/erreurs/Erreur.h"
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/serialisation/Flux.h"

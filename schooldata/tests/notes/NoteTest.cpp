@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "schooldata/notes/Note.h"
 #include "schooldata/notes/TableauDeNotes.h"
 #include "schooldata/tests/notes/NoteEssai.h"

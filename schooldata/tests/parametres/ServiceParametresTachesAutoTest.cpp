@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/invocation/ProxyServiceInvocable.h"
 #include "foundation/invocation/TableServiceInvocable.h"

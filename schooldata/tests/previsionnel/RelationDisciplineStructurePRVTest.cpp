@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/previsionnel/TableMrv_RelationDisciplineStructurePRV.h"
 #include "schooldata/previsionnel/TableMrv_StructurePRV.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/matieres/TableMrv_Discipline.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "platform/xml/DocumentXml.h"
 #include "schooldata/qcm/Question.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/objet/ObjetInterfacable.h"
 #include "foundation/serialisation/Flux.h"
 #include "platform/crypto/ChiffreurAES128.h"

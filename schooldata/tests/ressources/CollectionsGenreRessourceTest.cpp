@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "schooldata/ressources/CollectionsGenreRessource.h"
 #include "schooldata/ressources/ListeMatiereDureeParRessource.h"
 #include "schooldata/ressources/ListeNumerosEtDomaines.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "schooldata/ressources/GenreRessource.h"
 #include "schooldata/tests/calendrier/DomaineEssai.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "foundation/erreurs/Exception.h"
 #include "foundation/erreurs/ExceptionLectureFichier.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/stockage/EnregistrementStockage.h"

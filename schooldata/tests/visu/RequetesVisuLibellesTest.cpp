@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/entreprises/TableMrv_DomaineProfessionnel.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"

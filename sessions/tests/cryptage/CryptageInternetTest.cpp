@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/texte/Hachage.h"
 #include "foundation/texte/Hexa.h"
 #include "http/compression/CompresseurHttp.h"

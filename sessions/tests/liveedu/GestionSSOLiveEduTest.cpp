@@ -2,10 +2,10 @@
 
 #include <fstream>
 
+#include "foundation/objet/ServicesApplication.h"
 #include "platform/erreurs/Exception.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "sessions/liveedu/GestionSSOLiveEdu.h"
-#include "shared/application/ServicesApplication.h"
 
 namespace calvane {
 namespace {

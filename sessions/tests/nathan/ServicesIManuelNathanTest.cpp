@@ -6,6 +6,7 @@
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/objet/DictionnaireExtensions.h"
+#include "foundation/objet/ServicesApplication.h"
 #include "http/espaces/I_OptionsProduitEspaces.h"
 #include "http/sortant/I_IdentificationBaseXiMrv.h"
 #include "http/tests/EchangeEssai.h"
@@ -26,7 +27,6 @@
 #include "sessions/requetes/GestionnaireRequetesHttp.h"
 #include "sessions/tests/authentification/EspacesScolairesEssai.h"
 #include "sessions/tests/requetes/RequetesEssai.h"
-#include "shared/application/ServicesApplication.h"
 
 namespace calvane {
 namespace {

@@ -3,7 +3,7 @@
 #include <boost/json.hpp>
 #include <stdexcept>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/invocation/InvocateurMultiple.h"
 #include "http/journaux/CustomJournal.h"
 #include "http/tests/EchangeEssai.h"

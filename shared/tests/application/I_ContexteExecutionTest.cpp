@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "shared/application/I_ContexteExecution.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/LigneDeCommande.h"

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "shared/application/TachesPlanifiees.h"
 
 namespace calvane {

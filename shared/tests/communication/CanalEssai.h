@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/objet/ServicesApplication.h"
 #include "platform/mainloop/BouclePrincipale.h"
-#include "shared/application/ServicesApplication.h"
 #include "shared/communication/InterlocuteurServiceCommunication.h"
 
 namespace calvane {

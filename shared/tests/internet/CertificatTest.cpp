@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/texte/Hachage.h"
 #include "platform/certificats/CertificatX509.h"
 #include "shared/internet/Certificat.h"

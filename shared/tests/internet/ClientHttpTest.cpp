@@ -6,7 +6,7 @@
 #include <mutex>
 #include <thread>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/objet/ObjetInterfacable.h"
 #include "platform/essai/ServeurEssai.h"
 #include "shared/internet/ClientHttp.h"

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <mutex>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/texte/Traceur.h"
 #include "platform/essai/ServeurEssai.h"
 #include "platform/mainloop/BouclePrincipale.h"

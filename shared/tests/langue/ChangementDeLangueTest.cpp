@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "shared/langue/ChangementDeLangue.h"
 #include "shared/tests/systeme/DossierEssai.h"
 

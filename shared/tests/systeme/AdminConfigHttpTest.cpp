@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "shared/internet/Certificat.h"
 #include "shared/systeme/AdminConfigHttp.h"
 #include "shared/tests/systeme/DossierEssai.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "shared/systeme/QSRegistry.h"
 #include "shared/tests/systeme/DossierEssai.h"
 

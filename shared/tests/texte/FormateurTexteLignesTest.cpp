@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/serialisation/Flux.h"
 #include "shared/texte/FormateurTexte.h"
 

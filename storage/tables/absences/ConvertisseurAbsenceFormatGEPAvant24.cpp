@@ -5,7 +5,7 @@
 #include <exception>
 #include <limits>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/transactions/Transaction.h"
 #include "schooldata/absences/CalculDemiJourneesBulletin.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"

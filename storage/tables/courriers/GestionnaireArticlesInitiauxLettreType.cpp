@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "foundation/base/BaseXi.h"
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/serialisation/Flux.h"
 #include "foundation/temps/CustomTime.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"

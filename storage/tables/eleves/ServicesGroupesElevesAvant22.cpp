@@ -4,7 +4,7 @@
 
 #include "foundation/erreurs/ChainageErreurs.h"
 #include "foundation/erreurs/Erreur.h"
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"

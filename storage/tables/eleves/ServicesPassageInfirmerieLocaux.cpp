@@ -1,6 +1,6 @@
 #include "storage/tables/eleves/ServicesPassageInfirmerieLocaux.h"
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "schooldata/eleves/TableMrv_IssueInterventionInfirmerie.h"
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
 #include "schooldata/eleves/TableMrv_RelationActeMedicalPassageInfirmerie.h"

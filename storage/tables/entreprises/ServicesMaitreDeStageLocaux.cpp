@@ -1,6 +1,6 @@
 #include "storage/tables/entreprises/ServicesMaitreDeStageLocaux.h"
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "schooldata/contacts/Requetes_Authentifiant.h"
 #include "schooldata/contacts/ServiceCoordonnees.h"
 #include "schooldata/entreprises/ServiceMaitreDeStage.h"

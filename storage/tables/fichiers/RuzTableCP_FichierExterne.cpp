@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "foundation/base/BaseXi.h"
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/invocation/ProxyServiceInvocable.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "foundation/texte/Format.h"

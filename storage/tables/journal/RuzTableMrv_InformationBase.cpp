@@ -1,6 +1,6 @@
 #include "storage/tables/journal/RuzTableMrv_InformationBase.h"
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/objet/ProduitsQuelm.h"
 
 namespace calvane {

@@ -1,6 +1,6 @@
 #include "storage/tables/matieres/ServicesMatieresLocaux.h"
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "schooldata/matieres/ServiceMatiere.h"
 #include "schooldata/matieres/ServiceMetaMatiere.h"

@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "foundation/chemins/QSDirectory.h"
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 
 namespace calvane {

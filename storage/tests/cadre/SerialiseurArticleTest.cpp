@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/temps/TypeDomaine.h"
 #include "foundation/tests/OctetsEssai.h"

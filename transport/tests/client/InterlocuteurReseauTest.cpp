@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "foundation/objet/ServicesApplication.h"
 #include "platform/mainloop/BouclePrincipale.h"
-#include "shared/application/ServicesApplication.h"
 #include "transport/client/InterlocuteurReseau.h"
 
 namespace calvane {

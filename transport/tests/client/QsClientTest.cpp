@@ -7,10 +7,10 @@
 #include <thread>
 
 #include "foundation/objet/DictionnaireExtensions.h"
+#include "foundation/objet/ServicesApplication.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Flux.h"
 #include "platform/mainloop/BouclePrincipale.h"
-#include "shared/application/ServicesApplication.h"
 #include "shared/communication/GestionnaireInterlocuteurs.h"
 #include "shared/messages/I_MessageSimple.h"
 #include "transport/client/InterlocuteurReseau.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "transport/codage/CustomCodage.h"
 
 namespace calvane {

@@ -6,8 +6,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "foundation/objet/ServicesApplication.h"
 #include "platform/mainloop/BouclePrincipale.h"
-#include "shared/application/ServicesApplication.h"
 #include "transport/chiffrement/ChiffreurClientServeur.h"
 #include "transport/communication/CommunicationTcp.h"
 #include "transport/communication/TraceReseau.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/invocation/ProxyServiceInvocable.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/objet/ProduitsQuelm.h"
