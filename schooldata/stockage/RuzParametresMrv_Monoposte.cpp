@@ -62,10 +62,10 @@ void TRuzParametresMonoposte::Lire(IFormatter& AFormateur) {
   }
   LireCanary(f);
   for (int32_t mode = 0; mode <= 1; ++mode) {
-    TypeModeMonoposte long_;
-    LireDebutModeMonoposte(f, long_);
-    for (bool& drapeau : long_.DrapeauxFinaux) drapeau = LireBooleenRuzParametres(f);
-    monoposte->SetModeMonoposte(mode, long_);
+    TypeModeMonoposte modeLong;
+    LireDebutModeMonoposte(f, modeLong);
+    for (bool& drapeau : modeLong.DrapeauxFinaux) drapeau = LireBooleenRuzParametres(f);
+    monoposte->SetModeMonoposte(mode, modeLong);
   }
 }
 
@@ -88,9 +88,9 @@ void TRuzParametresMonoposte::Ecrire(IFormatter& AFormateur) {
   }
   EcrireCanary(f);
   for (int32_t mode = 0; mode <= 1; ++mode) {
-    const TypeModeMonoposte& long_ = monoposte->GetModeMonoposte(mode);
-    EcrireDebutModeMonoposte(f, long_);
-    for (const bool drapeau : long_.DrapeauxFinaux) f.EcrireBoolean(drapeau);
+    const TypeModeMonoposte& modeLong = monoposte->GetModeMonoposte(mode);
+    EcrireDebutModeMonoposte(f, modeLong);
+    for (const bool drapeau : modeLong.DrapeauxFinaux) f.EcrireBoolean(drapeau);
   }
 }
 

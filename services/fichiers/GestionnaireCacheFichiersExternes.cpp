@@ -18,11 +18,13 @@ namespace calvane {
 
 namespace {
 
-bool CheminsEgauxSansCasse(const std::string& A, const std::string& B) {
-  return A.size() == B.size() && std::equal(A.begin(), A.end(), B.begin(), [](char a, char b) {
-           return std::tolower(static_cast<unsigned char>(a)) ==
-                  std::tolower(static_cast<unsigned char>(b));
-         });
+bool CheminsEgauxSansCasse(const std::string& APremierChemin, const std::string& ASecondChemin) {
+  return APremierChemin.size() == ASecondChemin.size() &&
+         std::equal(APremierChemin.begin(), APremierChemin.end(), ASecondChemin.begin(),
+                    [](char a, char b) {
+                      return std::tolower(static_cast<unsigned char>(a)) ==
+                             std::tolower(static_cast<unsigned char>(b));
+                    });
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ class RequetesAbsenceRessource : public ::testing::Test {
                                  *FPlaces,
                                  *FGrille.FAnnee,
                                  *FGrille.FGrille};
-  std::unique_ptr<TRequetesAbsenceRessource> R = CreerPossede<TRequetesAbsenceRessource>(
+  std::unique_ptr<TRequetesAbsenceRessource> FRequetes = CreerPossede<TRequetesAbsenceRessource>(
       FAbsences, FBase->Table<TXiMotifAbsenceRessource>(), FRelations, *FPlaces, *FGrille.FGrille,
       *FGrille.FAnnee, FRessources, FBase->Table<TXiCours>(),
       FBase->Table<TXiRelationCoursRessource>(), FBase->Table<TXiPartieDeClasse>());
@@ -155,7 +155,8 @@ TEST_F(RequetesAbsenceRessource, TwoAbsencesOfOneTeacherMergeOrCut) {
     TypeAbsenceRessource fusion;
     TypeAbsenceRessource suite;
     TypeGenreFusionAbsences genre = FusionCoupure;
-    EXPECT_EQ(R->FusionnerAbsences(a1, a2, false, fusion, suite, genre), c.Resultat) << c.Nom;
+    EXPECT_EQ(FRequetes->FusionnerAbsences(a1, a2, false, fusion, suite, genre), c.Resultat)
+        << c.Nom;
     EXPECT_EQ(genre, c.Genre) << c.Nom;
     if (!c.Resultat) continue;
     EXPECT_EQ(fusion.PlaceDebut, c.DebutFusion) << c.Nom;
@@ -167,15 +168,15 @@ TEST_F(RequetesAbsenceRessource, TwoAbsencesOfOneTeacherMergeOrCut) {
       EXPECT_EQ(suite.PlaceDebut, c.Debut2) << c.Nom;
       EXPECT_EQ(suite.PlaceFin, c.Fin2) << c.Nom;
     }
-    EXPECT_EQ(R->AbsencesFusionnables(a1, a2),
+    EXPECT_EQ(FRequetes->AbsencesFusionnables(a1, a2),
               c.Genre == FusionComplete && c.MotifSortie1 == c.MotifSortie2)
         << c.Nom;
   }
   // Another resource, or a motive required and different: nothing.
   const uint32_t autre = Absence(Salle, 1, PlaceAbsence(4, 0), PlaceAbsence(4, 9), FSortie);
   const uint32_t salle = Absence(Salle, 2, PlaceAbsence(4, 5), PlaceAbsence(4, 9), FSortie);
-  EXPECT_FALSE(R->AbsencesFusionnables(autre, salle));
-  EXPECT_FALSE(R->AbsencesFusionnables(autre, 999));
+  EXPECT_FALSE(FRequetes->AbsencesFusionnables(autre, salle));
+  EXPECT_FALSE(FRequetes->AbsencesFusionnables(autre, 999));
 }
 
 TEST_F(RequetesAbsenceRessource, TeachersGoingWithAClassGetAbsencesOfTheirOwn) {
@@ -193,15 +194,17 @@ TEST_F(RequetesAbsenceRessource, TeachersGoingWithAClassGetAbsencesOfTheirOwn) {
   EXPECT_EQ(FRelations.ProfesseursAccompagnateurs(sortie), (std::vector<uint32_t>{p1, p2}));
   EXPECT_NE(FRelations.NumeroRelation(sortie, p2), 0u);
   EXPECT_EQ(FRelations.NumeroRelation(sortie, 999), 0u);
-  EXPECT_TRUE(R->EstAbsenceInduite(induite, sortie));
-  EXPECT_FALSE(R->EstAbsenceInduite(maladie, sortie));
-  EXPECT_EQ(R->ProfesseursAvecAbsenceInduite(sortie), std::vector<uint32_t>{p1});
-  EXPECT_EQ(R->AbsencesAccompagneesSansAbsenceInduite(PlaceAbsence(2, 3), PlaceAbsence(2, 3), p2),
-            std::vector<uint32_t>{sortie});
-  EXPECT_TRUE(R->AbsencesAccompagneesSansAbsenceInduite(PlaceAbsence(3, 0), PlaceAbsence(3, 9), p2)
-                  .empty());
-  EXPECT_EQ(R->AbsencesInduitesASupprimer(sortie, {}), std::vector<uint32_t>{induite});
-  EXPECT_TRUE(R->AbsencesInduitesASupprimer(sortie, {p1}).empty());
+  EXPECT_TRUE(FRequetes->EstAbsenceInduite(induite, sortie));
+  EXPECT_FALSE(FRequetes->EstAbsenceInduite(maladie, sortie));
+  EXPECT_EQ(FRequetes->ProfesseursAvecAbsenceInduite(sortie), std::vector<uint32_t>{p1});
+  EXPECT_EQ(
+      FRequetes->AbsencesAccompagneesSansAbsenceInduite(PlaceAbsence(2, 3), PlaceAbsence(2, 3), p2),
+      std::vector<uint32_t>{sortie});
+  EXPECT_TRUE(
+      FRequetes->AbsencesAccompagneesSansAbsenceInduite(PlaceAbsence(3, 0), PlaceAbsence(3, 9), p2)
+          .empty());
+  EXPECT_EQ(FRequetes->AbsencesInduitesASupprimer(sortie, {}), std::vector<uint32_t>{induite});
+  EXPECT_TRUE(FRequetes->AbsencesInduitesASupprimer(sortie, {p1}).empty());
 
   // Links of a teacher absence name no accompanying teacher.
   Lien(induite, p2);
@@ -211,17 +214,17 @@ TEST_F(RequetesAbsenceRessource, TeachersGoingWithAClassGetAbsencesOfTheirOwn) {
   const uint32_t apresMidi =
       Absence(TypeGenreRessource::Classe, 3, PlaceAbsence(2, 5), PlaceAbsence(2, 9), FSortie);
   Lien(apresMidi, p1);
-  EXPECT_TRUE(R->EstAbsenceInduite(induite, apresMidi));
-  EXPECT_FALSE(R->EstAbsenceInduiteSeulementPar(induite, sortie));
-  EXPECT_TRUE(R->AbsencesInduitesASupprimer(sortie, {}).empty());
+  EXPECT_TRUE(FRequetes->EstAbsenceInduite(induite, apresMidi));
+  EXPECT_FALSE(FRequetes->EstAbsenceInduiteSeulementPar(induite, sortie));
+  EXPECT_TRUE(FRequetes->AbsencesInduitesASupprimer(sortie, {}).empty());
   // Adjacent outings with the same accompanying teachers merge.
-  EXPECT_TRUE(R->AbsencesFusionnables(sortie, apresMidi));
+  EXPECT_TRUE(FRequetes->AbsencesFusionnables(sortie, apresMidi));
   // One more teacher on the morning without an absence of his own: still the same set.
-  EXPECT_TRUE(R->AbsencesFusionnables(sortie, apresMidi));
+  EXPECT_TRUE(FRequetes->AbsencesFusionnables(sortie, apresMidi));
   // p2 gets an outing absence of the morning only: the sets differ.
   Absence(Professeur, p2, PlaceAbsence(2, 0), PlaceAbsence(2, 4), FSortie);
-  EXPECT_EQ(R->ProfesseursAvecAbsenceInduite(sortie), (std::vector<uint32_t>{p1, p2}));
-  EXPECT_FALSE(R->AbsencesFusionnables(sortie, apresMidi));
+  EXPECT_EQ(FRequetes->ProfesseursAvecAbsenceInduite(sortie), (std::vector<uint32_t>{p1, p2}));
+  EXPECT_FALSE(FRequetes->AbsencesFusionnables(sortie, apresMidi));
 }
 
 struct TCasJourAbsence {
@@ -254,15 +257,15 @@ TEST_F(RequetesAbsenceRessource, WholeDayCountsOnlyTheDaysOwnPlaces) {
     for (const auto& [debut, fin] : c.Absences)
       Absence(Salle, salle, debut, fin,
               Motif(("m" + std::to_string(salle * 10 + ++motif)).c_str(), SMAucun));
-    EXPECT_EQ(R->EstAbsenteLeJour(Salle, salle, mercredi), c.JourEntier) << c.Nom;
+    EXPECT_EQ(FRequetes->EstAbsenteLeJour(Salle, salle, mercredi), c.JourEntier) << c.Nom;
   }
   // One slot of the day.
-  EXPECT_TRUE(R->AbsentALaPlaceDuJour(1, Salle, 3, mercredi));
-  EXPECT_FALSE(R->AbsentALaPlaceDuJour(1, Salle, 6, mercredi));
-  EXPECT_FALSE(R->AbsentALaPlaceDuJour(4, Salle, 4, mercredi));
-  EXPECT_TRUE(R->AbsentALaPlaceDuJour(4, Salle, 5, mercredi));
+  EXPECT_TRUE(FRequetes->AbsentALaPlaceDuJour(1, Salle, 3, mercredi));
+  EXPECT_FALSE(FRequetes->AbsentALaPlaceDuJour(1, Salle, 6, mercredi));
+  EXPECT_FALSE(FRequetes->AbsentALaPlaceDuJour(4, Salle, 4, mercredi));
+  EXPECT_TRUE(FRequetes->AbsentALaPlaceDuJour(4, Salle, 5, mercredi));
   // Before the year.
-  EXPECT_FALSE(R->EstAbsenteLeJour(Salle, 3, EncoderDate(2025, 8, 20)));
+  EXPECT_FALSE(FRequetes->EstAbsenteLeJour(Salle, 3, EncoderDate(2025, 8, 20)));
 }
 
 TEST_F(RequetesAbsenceRessource, AWeekACourseIgnoresAbsencesOfBWeeks) {
@@ -283,26 +286,26 @@ TEST_F(RequetesAbsenceRessource, AWeekACourseIgnoresAbsencesOfBWeeks) {
   cours.Duree = 2;
   cours.Domaine.AjouterIntervalle(1, 4);
   cours.Periode = SemaineA;
-  EXPECT_FALSE(R->AbsencesSurPlaces(Salle, 1, nullptr, cours));
+  EXPECT_FALSE(FRequetes->AbsencesSurPlaces(Salle, 1, nullptr, cours));
   cours.Periode = SemaineB;
-  EXPECT_TRUE(R->AbsencesSurPlaces(Salle, 1, nullptr, cours));
+  EXPECT_TRUE(FRequetes->AbsencesSurPlaces(Salle, 1, nullptr, cours));
   cours.Periode = SemaineAB;
   auto association = Creer<TAssociationCardinalDomaine>();
-  EXPECT_TRUE(R->AbsencesSurPlaces(Salle, 1, association.get(), cours));
+  EXPECT_TRUE(FRequetes->AbsencesSurPlaces(Salle, 1, association.get(), cours));
   TypeDomaine semaine2;
   semaine2.AjouterSemaine(2);
   EXPECT_EQ(association->GetValeur(absence), semaine2);
   // In week 2 the course's range ends where the absence starts: no overlap.
   cours.Place = 0;
   cours.Domaine = semaine2;
-  EXPECT_FALSE(R->AbsencesSurPlaces(Salle, 1, nullptr, cours));
+  EXPECT_FALSE(FRequetes->AbsencesSurPlaces(Salle, 1, nullptr, cours));
 
   // A short absence after the range ends before a long one that covers it:
   // the long one is still found.
   Absence(Salle, 2, PlaceAbsence(7, 5), PlaceAbsence(7, 6), FMaladie);
   const uint32_t longue = Absence(Salle, 2, PlaceAbsence(3, 0), PlaceAbsence(9, 9), FSortie);
   auto couvertes = Creer<TAssociationCardinalDomaine>();
-  EXPECT_TRUE(R->AbsencesSurPlaces(Salle, 2, couvertes.get(), cours));
+  EXPECT_TRUE(FRequetes->AbsencesSurPlaces(Salle, 2, couvertes.get(), cours));
   EXPECT_EQ(couvertes->GetValeur(longue), semaine2);
 }
 
@@ -310,20 +313,22 @@ TEST_F(RequetesAbsenceRessource, DatesWeeksAndStatusOfAnAbsence) {
   const uint32_t absence = Absence(Professeur, 1, PlaceAbsence(4, 2), PlaceAbsence(8, 9), FMaladie);
   TypeDomaine attendu;
   attendu.AjouterIntervalle(1, 2);
-  EXPECT_EQ(R->DomaineAbsence(absence), attendu);
-  EXPECT_EQ(R->DebutAbsence(absence), EncoderDate(2025, 9, 5) + TCustomTime::EncoderHeures(10, 0));
-  EXPECT_EQ(R->FinAbsence(absence), EncoderDate(2025, 9, 9) + TCustomTime::EncoderHeures(17, 55));
-  EXPECT_EQ(R->StatutMotifAbsence(absence), Personnel);
-  EXPECT_TRUE(R->DomaineAbsence(999).EstVide());
-  EXPECT_EQ(R->DebutAbsence(999), 0);
-  EXPECT_EQ(R->StatutMotifAbsence(999), SMAucun);
+  EXPECT_EQ(FRequetes->DomaineAbsence(absence), attendu);
+  EXPECT_EQ(FRequetes->DebutAbsence(absence),
+            EncoderDate(2025, 9, 5) + TCustomTime::EncoderHeures(10, 0));
+  EXPECT_EQ(FRequetes->FinAbsence(absence),
+            EncoderDate(2025, 9, 9) + TCustomTime::EncoderHeures(17, 55));
+  EXPECT_EQ(FRequetes->StatutMotifAbsence(absence), Personnel);
+  EXPECT_TRUE(FRequetes->DomaineAbsence(999).EstVide());
+  EXPECT_EQ(FRequetes->DebutAbsence(999), 0);
+  EXPECT_EQ(FRequetes->StatutMotifAbsence(999), SMAucun);
 }
 
 TEST_F(RequetesAbsenceRessource, OpenPlacesStepOverClosedDays) {
   FGrille.AjouterFerie(EncoderDate(2025, 9, 8), EncoderDate(2025, 9, 8));  // Monday, week 2
-  EXPECT_EQ(R->PlaceOuvreeSuivante(3, 2), PlaceAbsence(8, 0));
-  EXPECT_EQ(R->PlaceOuvreePrecedente(3, 2), PlaceAbsence(4, 9));
-  EXPECT_EQ(R->PlaceOuvreeSuivante(13, 2), PlaceAbsence(8, 3));
+  EXPECT_EQ(FRequetes->PlaceOuvreeSuivante(3, 2), PlaceAbsence(8, 0));
+  EXPECT_EQ(FRequetes->PlaceOuvreePrecedente(3, 2), PlaceAbsence(4, 9));
+  EXPECT_EQ(FRequetes->PlaceOuvreeSuivante(13, 2), PlaceAbsence(8, 3));
 }
 
 }  // namespace

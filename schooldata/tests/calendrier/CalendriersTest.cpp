@@ -47,14 +47,15 @@ class Calendriers : public ::testing::Test {
     return FRelations->Creer(relation);
   }
 
-  TGrilleEssai F;
+  TGrilleEssai FGrille;
   std::unique_ptr<TXiAlternance> FAlternances = CreerPossede<TXiAlternance>();
   std::unique_ptr<TXiCalendrier> FCalendriers = CreerPossede<TXiCalendrier>();
   std::unique_ptr<TXiPeriodeCalendrier> FPeriodes = CreerPossede<TXiPeriodeCalendrier>();
   std::unique_ptr<TXiRelationAlternancePeriodeCalendrierCalendrier> FRelations =
       CreerPossede<TXiRelationAlternancePeriodeCalendrierCalendrier>(*FAlternances, *FCalendriers,
                                                                      *FPeriodes);
-  TRequetesDomaines R{*FCalendriers, *FPeriodes, *FRelations, *F.FFeries, *F.FAnnee, *F.FGrille};
+  TRequetesDomaines FRequetes{*FCalendriers,    *FPeriodes,      *FRelations,
+                              *FGrille.FFeries, *FGrille.FAnnee, *FGrille.FGrille};
   uint32_t FVide = 0;
   uint32_t FH = 0;
   uint32_t FAnnee = 0;
@@ -137,14 +138,14 @@ TEST_F(Calendriers, TouchedPeriodsCoverTheirWholeWeeks) {
   Periode("T1", DomaineSemaines(1, 13));
   Periode("T2", DomaineSemaines(14, 26));
   TypeDomaine resultat;
-  R.DomaineDesPeriodesTouchees(TypeDomaine(), TRequetesDomaines::kSansCalendrier, resultat);
+  FRequetes.DomaineDesPeriodesTouchees(TypeDomaine(), TRequetesDomaines::kSansCalendrier, resultat);
   EXPECT_TRUE(resultat.EstVide());
-  R.DomaineDesPeriodesTouchees(DomaineSemaines(10, 10), TRequetesDomaines::kSansCalendrier,
-                               resultat);
+  FRequetes.DomaineDesPeriodesTouchees(DomaineSemaines(10, 10), TRequetesDomaines::kSansCalendrier,
+                                       resultat);
   EXPECT_EQ(resultat, DomaineSemaines(1, 13));
   Periode("T3", DomaineSemaines(27, 52));
-  R.DomaineDesPeriodesTouchees(DomaineSemaines(13, 27), TRequetesDomaines::kSansCalendrier,
-                               resultat);
+  FRequetes.DomaineDesPeriodesTouchees(DomaineSemaines(13, 27), TRequetesDomaines::kSansCalendrier,
+                                       resultat);
   EXPECT_EQ(resultat, TypeDomaine::Plein());
 }
 
@@ -154,41 +155,41 @@ TEST_F(Calendriers, ClosedPeriodWeeksOfRanksBeyondTheThreeKeptAreEmpty) {
   const uint32_t cal1 = Calendrier(Trimestriel, 1);
   Calendrier(Semestriel, 2);
   const uint32_t cal5 = Calendrier(Personnalise, 5);
-  R.SetSemainesPeriodesCloturees(1, DomaineSemaines(1, 5));
-  R.SetSemainesPeriodesCloturees(2, DomaineSemaines(3, 8));
-  R.SetSemainesPeriodesCloturees(5, DomaineSemaines(1, 52));  // no such rank: ignored
-  EXPECT_TRUE(R.SemainesPeriodesCloturees(5).EstVide());
+  FRequetes.SetSemainesPeriodesCloturees(1, DomaineSemaines(1, 5));
+  FRequetes.SetSemainesPeriodesCloturees(2, DomaineSemaines(3, 8));
+  FRequetes.SetSemainesPeriodesCloturees(5, DomaineSemaines(1, 52));  // no such rank: ignored
+  EXPECT_TRUE(FRequetes.SemainesPeriodesCloturees(5).EstVide());
   for (uint32_t p : {FAnnee}) Relation(FH, p, cal1);
   TypeDomaine resultat;
-  R.DomaineDesPeriodesToucheesHorsCloture(TRequetesDomaines::kSansCalendrier, DomaineSemaines(2, 2),
-                                          resultat, true);
+  FRequetes.DomaineDesPeriodesToucheesHorsCloture(TRequetesDomaines::kSansCalendrier,
+                                                  DomaineSemaines(2, 2), resultat, true);
   // Rank 1 meets rank 2 and rank 3 (none kept): nothing is removed.
   EXPECT_EQ(resultat, DomaineSemaines(1, 13));
-  R.DomaineDesPeriodesToucheesHorsCloture(cal5, DomaineSemaines(2, 2), resultat, true);
+  FRequetes.DomaineDesPeriodesToucheesHorsCloture(cal5, DomaineSemaines(2, 2), resultat, true);
   EXPECT_TRUE(resultat.EstVide());  // a calendar without periods touches nothing
-  R.DomaineDesPeriodesToucheesHorsCloture(cal1, DomaineSemaines(2, 2), resultat, true);
+  FRequetes.DomaineDesPeriodesToucheesHorsCloture(cal1, DomaineSemaines(2, 2), resultat, true);
   EXPECT_EQ(resultat, TypeDomaine::Plein() - DomaineSemaines(1, 5));
 }
 
 TEST_F(Calendriers, AMondayHolidayLeavesItsWeekOpen) {
   // Wednesday of week 1 to Friday of week 40.
-  F.FAnnee->InitialiserDepuisDates(EncoderDate(2025, 9, 3), EncoderDate(2026, 6, 5), true);
-  ASSERT_EQ(F.FAnnee->GetDateDebutPremiereSemaine(), EncoderDate(2025, 9, 1));
-  F.AjouterFerie(EncoderDate(2025, 11, 17), EncoderDate(2025, 11, 17), "lundi semaine 12");
+  FGrille.FAnnee->InitialiserDepuisDates(EncoderDate(2025, 9, 3), EncoderDate(2026, 6, 5), true);
+  ASSERT_EQ(FGrille.FAnnee->GetDateDebutPremiereSemaine(), EncoderDate(2025, 9, 1));
+  FGrille.AjouterFerie(EncoderDate(2025, 11, 17), EncoderDate(2025, 11, 17), "lundi semaine 12");
   TypeDomaine fermees;
-  R.DomaineSemainesFermees(fermees);
+  FRequetes.DomaineSemainesFermees(fermees);
   EXPECT_EQ(fermees, DomaineSemaines(41, 52));
   // A whole week off closes it, once the cache is recomputed.
-  F.AjouterFerie(EncoderDate(2025, 12, 22), EncoderDate(2025, 12, 26), "Noël");
-  R.DomaineSemainesFermees(fermees);
+  FGrille.AjouterFerie(EncoderDate(2025, 12, 22), EncoderDate(2025, 12, 26), "Noël");
+  FRequetes.DomaineSemainesFermees(fermees);
   EXPECT_EQ(fermees, DomaineSemaines(41, 52));
-  EXPECT_TRUE(R.ConsommerRecalcul());
-  EXPECT_FALSE(R.ConsommerRecalcul());
+  EXPECT_TRUE(FRequetes.ConsommerRecalcul());
+  EXPECT_FALSE(FRequetes.ConsommerRecalcul());
   TypeDomaine ancien;
-  R.ActualiserDomaineSemainesFermees(ancien, fermees);
+  FRequetes.ActualiserDomaineSemainesFermees(ancien, fermees);
   EXPECT_TRUE(ancien.EstVide());
   EXPECT_EQ(fermees, DomaineSemaines(41, 52) + DomaineSemaines(17, 17));
-  EXPECT_EQ(R.NombreSemainesOuvertes(DomaineSemaines(15, 18)), 3);
+  EXPECT_EQ(FRequetes.NombreSemainesOuvertes(DomaineSemaines(15, 18)), 3);
 }
 
 TEST_F(Calendriers, MovingTheYearByOneWeekMovesTheFortnights) {

@@ -25,17 +25,17 @@ std::string Octets(const TypeEnsembleChampsCours& AChamps) {
 class Cours : public ::testing::Test {
  protected:
   Cours() {
-    Base->Table<TXiAlternance>().DefinirAlternancePredefinie(
-        OCA_Vide, Base->Table<TXiAlternance>().Creer(TypeAlternance{0, OCA_Vide, "", 0, {}, {}}));
-    TypeMatiere vide = Base->Table<TXiMatiere>().NouvelArticle();
-    Base->Table<TXiMatiere>().SetMatiereVide(Base->Table<TXiMatiere>().Creer(vide));
-    Modalites.SetModaliteCG(Modalites.Creer(TypeModalite{0, OCMod_Pre_CG, 0, "CG", "CG"}));
-    Ponderations.SetPonderationParDefaut(Ponderations.Creer(TypePonderation{0, 1, 1, false}));
+    FBase->Table<TXiAlternance>().DefinirAlternancePredefinie(
+        OCA_Vide, FBase->Table<TXiAlternance>().Creer(TypeAlternance{0, OCA_Vide, "", 0, {}, {}}));
+    TypeMatiere vide = FBase->Table<TXiMatiere>().NouvelArticle();
+    FBase->Table<TXiMatiere>().SetMatiereVide(FBase->Table<TXiMatiere>().Creer(vide));
+    FModalites.SetModaliteCG(FModalites.Creer(TypeModalite{0, OCMod_Pre_CG, 0, "CG", "CG"}));
+    FPonderations.SetPonderationParDefaut(FPonderations.Creer(TypePonderation{0, 1, 1, false}));
   }
   uint32_t Cours_(TypeParenteCours AParente, uint32_t APlace, TypeEtatCours AEtat = EnEchec,
                   TypeGenrePeriode APeriode = SemaineAB, uint32_t APere = 0,
                   TypeStatutCours AStatut = EnseignementNormal) {
-    TypeCours cours = Table.NouvelArticle();
+    TypeCours cours = FCours.NouvelArticle();
     cours.Parente = AParente;
     cours.Place = APlace;
     cours.Duree = 2;
@@ -43,48 +43,48 @@ class Cours : public ::testing::Test {
     cours.Periode = APeriode;
     cours.NumeroCoursPere = APere;
     cours.StatutCours = AStatut;
-    return Table.Creer(cours);
+    return FCours.Creer(cours);
   }
   void ChangerPere(uint32_t APere, TypeEtatCours AEtat, TypeGenrePeriode APeriode) {
-    TypeCours pere = Table.Donnees(APere);
+    TypeCours pere = FCours.Donnees(APere);
     pere.Etat = AEtat;
     pere.Periode = APeriode;
-    Table.Modifier(APere, pere);
+    FCours.Modifier(APere, pere);
   }
 
-  std::unique_ptr<TBaseTablesEssai> Base = CreerBaseXi<TBaseTablesEssai>();
-  TXiCours& Table = Base->Table<TXiCours>();
-  TXiModalite& Modalites = Base->Table<TXiModalite>();
-  TXiPonderation& Ponderations = Base->Table<TXiPonderation>();
+  std::unique_ptr<TBaseTablesEssai> FBase = CreerBaseXi<TBaseTablesEssai>();
+  TXiCours& FCours = FBase->Table<TXiCours>();
+  TXiModalite& FModalites = FBase->Table<TXiModalite>();
+  TXiPonderation& FPonderations = FBase->Table<TXiPonderation>();
 };
 
 TEST_F(Cours, AChildSitsAtItsFathersPlaceUntilTheFatherIsPlaced) {
   const uint32_t pere = Cours_(CoursPere, 10);
   const uint32_t fils = Cours_(CoursFils, 3, EnEchec, SemaineAB, pere);
-  EXPECT_EQ(Table.PlaceReelleDeCours(fils), 10u);
+  EXPECT_EQ(FCours.PlaceReelleDeCours(fils), 10u);
   ChangerPere(pere, APoser, SemaineAB);
-  EXPECT_EQ(Table.PlaceReelleDeCours(fils), 10u);
+  EXPECT_EQ(FCours.PlaceReelleDeCours(fils), 10u);
   ChangerPere(pere, Pose, SemaineAB);
-  EXPECT_EQ(Table.PlaceReelleDeCours(fils), 13u);
+  EXPECT_EQ(FCours.PlaceReelleDeCours(fils), 13u);
   ChangerPere(pere, Impose, SemaineAB);
-  EXPECT_EQ(Table.PlaceReelleDeCours(fils), 13u);
-  EXPECT_EQ(Table.EtatCours(fils), Impose);
-  EXPECT_EQ(Table.PlaceReelleDeCours(999), 0u);
-  TypeCours orphelin = Table.Donnees(fils);
+  EXPECT_EQ(FCours.PlaceReelleDeCours(fils), 13u);
+  EXPECT_EQ(FCours.EtatCours(fils), Impose);
+  EXPECT_EQ(FCours.PlaceReelleDeCours(999), 0u);
+  TypeCours orphelin = FCours.Donnees(fils);
   orphelin.NumeroCoursPere = 999;
-  EXPECT_THROW(Table.PlaceReelle(orphelin), EExceptionArticleInexistant);
+  EXPECT_THROW(FCours.PlaceReelle(orphelin), EExceptionArticleInexistant);
 }
 
 TEST_F(Cours, AnUnplacedChildOfOneWeekFollowsItsFathersPeriod) {
   const uint32_t pere = Cours_(CoursPere, 0, EnEchec, SemaineA);
   const uint32_t fils = Cours_(CoursFils, 0, EnEchec, SemaineA, pere);
-  EXPECT_EQ(Table.PeriodeReelleDeCours(fils), SemaineQ);
+  EXPECT_EQ(FCours.PeriodeReelleDeCours(fils), SemaineQ);
   ChangerPere(pere, EnEchec, SemaineAB);
-  EXPECT_EQ(Table.PeriodeReelleDeCours(fils), SemaineA);
+  EXPECT_EQ(FCours.PeriodeReelleDeCours(fils), SemaineA);
   const uint32_t place = Cours_(CoursFils, 0, Pose, SemaineB, pere);
   ChangerPere(pere, EnEchec, SemaineA);
-  EXPECT_EQ(Table.PeriodeReelleDeCours(place), SemaineB);
-  EXPECT_EQ(Table.PeriodeReelleDeCours(999), SemaineAB);
+  EXPECT_EQ(FCours.PeriodeReelleDeCours(place), SemaineB);
+  EXPECT_EQ(FCours.PeriodeReelleDeCours(999), SemaineAB);
 }
 
 TEST_F(Cours, ChildrenOfANormalFatherAndTheirOverlaps) {
@@ -94,18 +94,18 @@ TEST_F(Cours, ChildrenOfANormalFatherAndTheirOverlaps) {
   const uint32_t c = Cours_(CoursFils, 1, EnEchec, SemaineAB, pere);
   const uint32_t d = Cours_(CoursFils, 5, EnEchec, SemaineA, pere);
   Cours_(CoursFils, 0, EnEchec, SemaineA, pere, EnseignementAnnule);
-  EXPECT_EQ(Table.NumerosCoursFils(pere), (std::vector<uint32_t>{a, b, c, d}));
-  EXPECT_EQ(Table.CoursFreres(b), (std::vector<uint32_t>{a, b, c, d}));
-  EXPECT_TRUE(Table.CoursFreres(pere).empty());
+  EXPECT_EQ(FCours.NumerosCoursFils(pere), (std::vector<uint32_t>{a, b, c, d}));
+  EXPECT_EQ(FCours.CoursFreres(b), (std::vector<uint32_t>{a, b, c, d}));
+  EXPECT_TRUE(FCours.CoursFreres(pere).empty());
   // b overlaps a (places 0-1 and 1-2) but not in the same week; c is in both weeks.
-  EXPECT_EQ(Table.CoursFilsSuperposes(a), std::vector<uint32_t>{c});
-  EXPECT_EQ(Table.NombreCoursNonFilsDeStatut(EnseignementNormal), 1);
-  EXPECT_EQ(Table.NombreCoursNonFilsDeStatut(ConseilDeClasse), 0);
-  EXPECT_EQ(Table.NumerosCoursPeresNormaux(), std::vector<uint32_t>{pere});
+  EXPECT_EQ(FCours.CoursFilsSuperposes(a), std::vector<uint32_t>{c});
+  EXPECT_EQ(FCours.NombreCoursNonFilsDeStatut(EnseignementNormal), 1);
+  EXPECT_EQ(FCours.NombreCoursNonFilsDeStatut(ConseilDeClasse), 0);
+  EXPECT_EQ(FCours.NumerosCoursPeresNormaux(), std::vector<uint32_t>{pere});
 }
 
 TEST_F(Cours, ChangedFieldsGolden) {
-  const TypeCours ancien = Table.NouvelArticle();
+  const TypeCours ancien = FCours.NouvelArticle();
   struct {
     const char* Nom;
     void (*Changer)(TypeCours&);
@@ -138,55 +138,55 @@ TEST_F(Cours, ChangedFieldsGolden) {
 }
 
 TEST_F(Cours, ANewCourseTakesThePredefinedRowsAndIdentifiersOnlyGrow) {
-  const TypeCours nouveau = Table.NouvelArticle();
-  EXPECT_EQ(nouveau.NumeroModalite, Modalites.ModaliteCG());
-  EXPECT_EQ(nouveau.NumeroPonderation, Ponderations.PonderationParDefaut());
-  EXPECT_EQ(nouveau.NumeroMatiere, Base->Table<TXiMatiere>().MatiereVide());
-  EXPECT_EQ(Table.NouvelIdentifiantCours(), 1u);
-  Table.PrendreEnCompteIdentifiantCours(40);
-  Table.PrendreEnCompteIdentifiantCours(12);
-  EXPECT_EQ(Table.NouvelIdentifiantCours(), 41u);
+  const TypeCours nouveau = FCours.NouvelArticle();
+  EXPECT_EQ(nouveau.NumeroModalite, FModalites.ModaliteCG());
+  EXPECT_EQ(nouveau.NumeroPonderation, FPonderations.PonderationParDefaut());
+  EXPECT_EQ(nouveau.NumeroMatiere, FBase->Table<TXiMatiere>().MatiereVide());
+  EXPECT_EQ(FCours.NouvelIdentifiantCours(), 1u);
+  FCours.PrendreEnCompteIdentifiantCours(40);
+  FCours.PrendreEnCompteIdentifiantCours(12);
+  EXPECT_EQ(FCours.NouvelIdentifiantCours(), 41u);
   // A course without its modality is refused.
   TypeCours sansModalite = nouveau;
   sansModalite.NumeroModalite = 0;
-  EXPECT_THROW(Table.Creer(sansModalite), EExceptionReferencementInvalide);
+  EXPECT_THROW(FCours.Creer(sansModalite), EExceptionReferencementInvalide);
 }
 
 TEST_F(Cours, ExtractionAndPlacementFlagsAreWrittenInBulk) {
   const uint32_t a = Cours_(CoursSimple, 0), b = Cours_(CoursSimple, 1);
-  Table.FixerEstExtrait({a, 999}, true);
-  EXPECT_TRUE(Table.Donnees(a).EstExtrait);
-  EXPECT_FALSE(Table.Donnees(b).EstExtrait);
-  Table.FixerEstExtraitPourTous(false);
-  EXPECT_FALSE(Table.Donnees(a).EstExtrait);
-  Table.MarquerFamillePlacement({b});
-  EXPECT_TRUE(Table.Donnees(b).Familles.Contient(7));
-  EXPECT_THROW(Table.MarquerFamillePlacement({999}), EExceptionArticleInexistant);
+  FCours.FixerEstExtrait({a, 999}, true);
+  EXPECT_TRUE(FCours.Donnees(a).EstExtrait);
+  EXPECT_FALSE(FCours.Donnees(b).EstExtrait);
+  FCours.FixerEstExtraitPourTous(false);
+  EXPECT_FALSE(FCours.Donnees(a).EstExtrait);
+  FCours.MarquerFamillePlacement({b});
+  EXPECT_TRUE(FCours.Donnees(b).Familles.Contient(7));
+  EXPECT_THROW(FCours.MarquerFamillePlacement({999}), EExceptionArticleInexistant);
 }
 
 TEST_F(Cours, WeightingValues) {
-  const uint32_t moitie = Ponderations.Creer(TypePonderation{0, 1, 2, false});
-  const uint32_t nulle = Ponderations.Creer(TypePonderation{0, 3, 0, false});
-  EXPECT_EQ(Ponderations.ValeurDePonderation(0), 1.0);
-  EXPECT_EQ(Ponderations.ValeurDePonderation(nulle), 0.0);
-  EXPECT_EQ(Ponderations.ValeurDePonderation(moitie), 0.5);
-  EXPECT_EQ(Ponderations.TexteDePonderation(moitie), "1/2");
-  EXPECT_EQ(Ponderations.TexteDePonderation(999), "");
-  EXPECT_EQ(static_cast<double>(Ponderations.DureePonderee(TypeDuree::Heures(2), moitie)),
+  const uint32_t moitie = FPonderations.Creer(TypePonderation{0, 1, 2, false});
+  const uint32_t nulle = FPonderations.Creer(TypePonderation{0, 3, 0, false});
+  EXPECT_EQ(FPonderations.ValeurDePonderation(0), 1.0);
+  EXPECT_EQ(FPonderations.ValeurDePonderation(nulle), 0.0);
+  EXPECT_EQ(FPonderations.ValeurDePonderation(moitie), 0.5);
+  EXPECT_EQ(FPonderations.TexteDePonderation(moitie), "1/2");
+  EXPECT_EQ(FPonderations.TexteDePonderation(999), "");
+  EXPECT_EQ(static_cast<double>(FPonderations.DureePonderee(TypeDuree::Heures(2), moitie)),
             static_cast<double>(TypeDuree::Heures(1)));
   // By value: the zero one, the half, the default.
-  EXPECT_EQ(Ponderations.IndexValeur()->ListeNumeros().Items(),
-            (std::vector<uint32_t>{nulle, moitie, Ponderations.PonderationParDefaut()}));
-  EXPECT_FALSE(Ponderations.ModificationAutorisee(Ponderations.PonderationParDefaut()));
-  Ponderations.AjouterPonderationInitiale(moitie);
-  EXPECT_TRUE(Ponderations.ModificationAutorisee(moitie));
-  EXPECT_FALSE(Ponderations.SuppressionAutorisee(moitie));
+  EXPECT_EQ(FPonderations.IndexValeur()->ListeNumeros().Items(),
+            (std::vector<uint32_t>{nulle, moitie, FPonderations.PonderationParDefaut()}));
+  EXPECT_FALSE(FPonderations.ModificationAutorisee(FPonderations.PonderationParDefaut()));
+  FPonderations.AjouterPonderationInitiale(moitie);
+  EXPECT_TRUE(FPonderations.ModificationAutorisee(moitie));
+  EXPECT_FALSE(FPonderations.SuppressionAutorisee(moitie));
 }
 
 TEST_F(Cours, AModalityWithoutNationalTwinFallsBackToCG) {
-  auto& gep = Base->Table<TXiModaliteGEP>();
-  TRequetesModalite requetes(Modalites, Table, gep);
-  const uint32_t co = Modalites.Creer(TypeModalite{0, OCMod_Utilisateur, 0, "CO", "Co"});
+  auto& gep = FBase->Table<TXiModaliteGEP>();
+  TRequetesModalite requetes(FModalites, FCours, gep);
+  const uint32_t co = FModalites.Creer(TypeModalite{0, OCMod_Utilisateur, 0, "CO", "Co"});
   EXPECT_FALSE(requetes.CoEnseignementDeModalite(co));
   gep.Creer(TypeModaliteGEP{0, "CG", true, false});
   EXPECT_TRUE(requetes.CoEnseignementDeModalite(co));

@@ -158,13 +158,13 @@ TEST_F(RequetesCoursDeRessource, AnAlternationThatRepeatsTheCoursesPeriodSimplif
 
 TEST_F(RequetesCoursDeRessource, TheSubjectACourseCarriesForEachResource) {
   const uint32_t francais = Matiere("Français"), latin = Matiere("Latin"), grec = Matiere("Grec");
-  const uint32_t seul = NouveauProfesseur("Seul"), double_ = NouveauProfesseur("Double"),
+  const uint32_t seul = NouveauProfesseur("Seul"), doubleLien = NouveauProfesseur("Double"),
                  sansLien = NouveauProfesseur("SansLien"), absent = NouveauProfesseur("Absent");
   const uint32_t cours = Cours(kLundiCoursDEleve, DomaineSemaines(1, 30), francais);
   Lien(cours, Classe, B.FClasseA);
   Lien(cours, Professeur, seul, DomaineSemaines(1, 30), latin);
-  Lien(cours, Professeur, double_, DomaineSemaines(1, 30), latin);
-  Lien(cours, Professeur, double_, DomaineSemaines(1, 30), grec);
+  Lien(cours, Professeur, doubleLien, DomaineSemaines(1, 30), latin);
+  Lien(cours, Professeur, doubleLien, DomaineSemaines(1, 30), grec);
   Lien(cours, Professeur, sansLien);
   const TypeDomaine annee = DomaineSemaines(1, 52);
   struct {
@@ -172,8 +172,9 @@ TEST_F(RequetesCoursDeRessource, TheSubjectACourseCarriesForEachResource) {
     uint32_t Numero;
     uint32_t Matiere;
   } cas[] = {
-      {Professeur, seul, latin}, {Professeur, double_, francais}, {Professeur, sansLien, francais},
-      {Professeur, absent, 0},   {Classe, B.FClasseA, francais},  {PartieDivision, B.FA1, francais},
+      {Professeur, seul, latin},        {Professeur, doubleLien, francais},
+      {Professeur, sansLien, francais}, {Professeur, absent, 0},
+      {Classe, B.FClasseA, francais},   {PartieDivision, B.FA1, francais},
       {Classe, B.FClasseB, 0},
   };
   for (const auto& c : cas) {
@@ -197,7 +198,7 @@ TEST_F(RequetesCoursDeRessource, TheSubjectACourseCarriesForEachResource) {
   EXPECT_THROW(FCoursDeRessource.MatieresDeCoursPourRessource({}, 999, liste, annee, false, seul,
                                                               Professeur),
                EExceptionArticleInexistant);
-  EXPECT_TRUE(FCoursDeRessource.MatieresDeRessource({}, Professeur, double_, kNormaux, annee)
+  EXPECT_TRUE(FCoursDeRessource.MatieresDeRessource({}, Professeur, doubleLien, kNormaux, annee)
                   .IsEqual({francais}));
 }
 

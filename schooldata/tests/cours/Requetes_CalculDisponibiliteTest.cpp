@@ -100,9 +100,10 @@ class GrillesDisponibilite : public ::testing::Test {
     Ligne(FDisponibilites, disponibilite);
   }
   TypeGrillesDisponibilite Calculer(TypeGenreRessource AGenre, uint32_t ARessource,
-                                    const TypeDomaine& W, bool AEffectif = false) {
+                                    const TypeDomaine& ADomaine, bool AEffectif = false) {
     TypeGrillesDisponibilite grilles;
-    FRequetes.CalculerGrilles(TypeDateEffet{}, AGenre, ARessource, false, W, AEffectif, grilles);
+    FRequetes.CalculerGrilles(TypeDateEffet{}, AGenre, ARessource, false, ADomaine, AEffectif,
+                              grilles);
     return grilles;
   }
 

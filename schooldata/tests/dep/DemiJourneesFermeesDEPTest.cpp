@@ -13,10 +13,11 @@ class DemiJourneesFermeesDEP : public ::testing::Test {
   uint32_t Fermer(TDateTime ADate, TypeDemiJournee ADemiJournee) {
     return FTable->Creer(TypeDemiJourneeFermeeDEP{0, ADate, ADemiJournee});
   }
-  TGrilleEssai F;
+  TGrilleEssai FGrille;
   std::unique_ptr<TXiDemiJourneeFermeeDEP> FTable = CreerPossede<TXiDemiJourneeFermeeDEP>();
   std::unique_ptr<TParametresDEP> FParametresDEP = CreerPossede<TParametresDEP>();
-  std::unique_ptr<TRequetesDEP> R = CreerPossede<TRequetesDEP>(*FTable, *F.FAnnee, *FParametresDEP);
+  std::unique_ptr<TRequetesDEP> FRequetes =
+      CreerPossede<TRequetesDEP>(*FTable, *FGrille.FAnnee, *FParametresDEP);
 };
 
 TEST_F(DemiJourneesFermeesDEP, AHalfDayIsClosedOnItsDayInsideTheYearOnly) {
@@ -41,7 +42,7 @@ TEST_F(DemiJourneesFermeesDEP, AHalfDayIsClosedOnItsDayInsideTheYearOnly) {
       {EncoderDate(2025, 10, 8) + 0.3, Matin, false},
   };
   for (const auto& c : cas)
-    EXPECT_EQ(R->EstDemiJourneeFermee(c.DemiJournee, c.Date), c.Fermee)
+    EXPECT_EQ(FRequetes->EstDemiJourneeFermee(c.DemiJournee, c.Date), c.Fermee)
         << c.Date << " " << static_cast<int>(c.DemiJournee);
 }
 

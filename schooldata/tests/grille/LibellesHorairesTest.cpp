@@ -56,42 +56,43 @@ TEST(StrHoraireDeHeure, WritesTwoDigitsEachSideOfTheHoursLetterAndReadsBack) {
 
 class LibellesHoraires : public ::testing::Test {
  protected:
-  TGrilleEssai F;
+  TGrilleEssai FGrille;
 };
 
 TEST_F(LibellesHoraires, TheEndOfASlotIsTheStartOfTheNextButForTheLast) {
-  EXPECT_EQ(F.FLibelles->StrHeureFinDePlace(3), "12h00");
-  EXPECT_EQ(F.FLibelles->StrHeureFinDePlace(9), "17h55");
-  EXPECT_EQ(F.FLibelles->StrHeureFinDePlace(10), "17h55");
-  EXPECT_EQ(F.FLibelles->StrHeureDebutDePlace(3), "11h00");
-  EXPECT_EQ(F.FLibelles->StrHeureDebutDePlace(10), "17h55");
+  EXPECT_EQ(FGrille.FLibelles->StrHeureFinDePlace(3), "12h00");
+  EXPECT_EQ(FGrille.FLibelles->StrHeureFinDePlace(9), "17h55");
+  EXPECT_EQ(FGrille.FLibelles->StrHeureFinDePlace(10), "17h55");
+  EXPECT_EQ(FGrille.FLibelles->StrHeureDebutDePlace(3), "11h00");
+  EXPECT_EQ(FGrille.FLibelles->StrHeureDebutDePlace(10), "17h55");
 }
 
 TEST_F(LibellesHoraires, AMissingLabelGivesZeroEmptyAndFalse) {
-  F.FLibelles->Supprimer(F.FLibelles->ArticleDePlace(4, TypePositionPlage::H_Debut));
-  EXPECT_EQ(F.FLibelles->GetHeure(TypePositionPlage::H_Debut, 4), 0);
-  EXPECT_EQ(F.FLibelles->GetStrHeure(TypePositionPlage::H_Debut, 4), "");
-  EXPECT_FALSE(F.FLibelles->GetAffichageEcran(TypePositionPlage::H_Debut, 4));
-  EXPECT_TRUE(F.FLibelles->GetAffichageEcran(TypePositionPlage::H_Fin, 4));
-  EXPECT_FALSE(F.FLibelles->GetAffichageImpression(TypePositionPlage::H_Fin, 4));
+  FGrille.FLibelles->Supprimer(FGrille.FLibelles->ArticleDePlace(4, TypePositionPlage::H_Debut));
+  EXPECT_EQ(FGrille.FLibelles->GetHeure(TypePositionPlage::H_Debut, 4), 0);
+  EXPECT_EQ(FGrille.FLibelles->GetStrHeure(TypePositionPlage::H_Debut, 4), "");
+  EXPECT_FALSE(FGrille.FLibelles->GetAffichageEcran(TypePositionPlage::H_Debut, 4));
+  EXPECT_TRUE(FGrille.FLibelles->GetAffichageEcran(TypePositionPlage::H_Fin, 4));
+  EXPECT_FALSE(FGrille.FLibelles->GetAffichageImpression(TypePositionPlage::H_Fin, 4));
   TypeLibelleHoraire libelle;
   libelle.StrHoraire = "x";
-  EXPECT_FALSE(F.FLibelles->LireLibelle(4, TypePositionPlage::H_Debut, libelle));
+  EXPECT_FALSE(FGrille.FLibelles->LireLibelle(4, TypePositionPlage::H_Debut, libelle));
   EXPECT_EQ(libelle.StrHoraire, "");
-  EXPECT_TRUE(F.FLibelles->LireLibelle(4, TypePositionPlage::H_Fin, libelle));
+  EXPECT_TRUE(FGrille.FLibelles->LireLibelle(4, TypePositionPlage::H_Fin, libelle));
   EXPECT_EQ(libelle.StrHoraire, "12h55");
 }
 
 TEST_F(LibellesHoraires, ASlotHasOneLabelAtEachEnd) {
-  EXPECT_THROW(F.AjouterLibelle(2, TypePositionPlage::H_Fin, 10, 50), EExceptionCreationImpossible);
+  EXPECT_THROW(FGrille.AjouterLibelle(2, TypePositionPlage::H_Fin, 10, 50),
+               EExceptionCreationImpossible);
 }
 
 TEST_F(LibellesHoraires, ArraysHoldEveryLabelByItsSlotAndLeaveOutThoseBeyondTheDay) {
-  F.AjouterLibelle(10, TypePositionPlage::H_Debut, 18, 0);  // just after the day: has a place
-  F.AjouterLibelle(11, TypePositionPlage::H_Debut, 19, 0);
-  F.AjouterLibelle(4000, TypePositionPlage::H_Fin, 20, 0);
+  FGrille.AjouterLibelle(10, TypePositionPlage::H_Debut, 18, 0);  // just after the day: has a place
+  FGrille.AjouterLibelle(11, TypePositionPlage::H_Debut, 19, 0);
+  FGrille.AjouterLibelle(4000, TypePositionPlage::H_Fin, 20, 0);
   std::vector<TypeLibelleHoraire> debuts, fins;
-  EXPECT_EQ(F.FLibelles->TableauxLibelles(debuts, fins), 2);
+  EXPECT_EQ(FGrille.FLibelles->TableauxLibelles(debuts, fins), 2);
   ASSERT_EQ(debuts.size(), 11u);
   ASSERT_EQ(fins.size(), 11u);
   EXPECT_EQ(debuts[0].StrHoraire, "08h00");

@@ -39,8 +39,8 @@ class ParametresGrille : public ::testing::Test {
     FBaseTrans->CreerTransaction(false, t);
     return t;
   }
-  size_t Copies(const TRef<ITransactionBase>& t) {
-    return dynamic_cast<TTransactionEssai*>(t.get())->NombreInfos();
+  size_t Copies(const TRef<ITransactionBase>& ATransaction) {
+    return dynamic_cast<TTransactionEssai*>(ATransaction.get())->NombreInfos();
   }
   std::vector<std::string> NomsEnregistres(size_t AIndice) {
     std::vector<std::string> noms;

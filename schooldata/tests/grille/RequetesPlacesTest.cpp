@@ -20,45 +20,49 @@ class RequetesPlaces : public ::testing::Test {
   TDateTime Date(int32_t AAnnee, int32_t AMois, int32_t AJour) {
     return EncoderDate(AAnnee, AMois, AJour);
   }
-  TGrilleEssai F;
-  std::unique_ptr<TRequetesPlaces> R =
-      CreerPossede<TRequetesPlaces>(*F.FFeries, *F.FLibelles, *F.FGrille, *F.FAnnee);
+  TGrilleEssai FGrille;
+  std::unique_ptr<TRequetesPlaces> FRequetes = CreerPossede<TRequetesPlaces>(
+      *FGrille.FFeries, *FGrille.FLibelles, *FGrille.FGrille, *FGrille.FAnnee);
 };
 
 TEST_F(RequetesPlaces, WeekPlacesSkipTheClosedDaysOfTheWeek) {
-  EXPECT_EQ(R->PlaceSemaineComplete(25), 25u);
-  F.FGrille->SetJoursOuvres(2, false);  // Wednesday closed
-  F.FGrille->SetJoursOuvres(5, true);   // Saturday open
-  EXPECT_EQ(R->PlaceSemaineComplete(25), 35u);
+  EXPECT_EQ(FRequetes->PlaceSemaineComplete(25), 25u);
+  FGrille.FGrille->SetJoursOuvres(2, false);  // Wednesday closed
+  FGrille.FGrille->SetJoursOuvres(5, true);   // Saturday open
+  EXPECT_EQ(FRequetes->PlaceSemaineComplete(25), 35u);
   bool ouvert = false;
-  EXPECT_EQ(R->PlaceSemaineCompacte(35, ouvert), 25u);
+  EXPECT_EQ(FRequetes->PlaceSemaineCompacte(35, ouvert), 25u);
   EXPECT_TRUE(ouvert);
-  EXPECT_EQ(R->PlaceSemaineCompacte(25, ouvert), 50u);
+  EXPECT_EQ(FRequetes->PlaceSemaineCompacte(25, ouvert), 50u);
   EXPECT_FALSE(ouvert);
-  EXPECT_EQ(R->PlaceAnnee(25, 3), 35u + 140u);
+  EXPECT_EQ(FRequetes->PlaceAnnee(25, 3), 35u + 140u);
   int32_t semaine = 0;
-  EXPECT_EQ(R->PlaceSemaineEtSemaine(175, semaine, ouvert), 25u);
+  EXPECT_EQ(FRequetes->PlaceSemaineEtSemaine(175, semaine, ouvert), 25u);
   EXPECT_EQ(semaine, 3);
-  EXPECT_EQ(R->DateDePlaceSemaine(25, 3), Date(2025, 9, 18));
-  EXPECT_EQ(R->JourDePlaceCompacte(25), 3);
-  EXPECT_EQ(R->DateDuJourOuvre(2, 2), Date(2025, 9, 11));
+  EXPECT_EQ(FRequetes->DateDePlaceSemaine(25, 3), Date(2025, 9, 18));
+  EXPECT_EQ(FRequetes->JourDePlaceCompacte(25), 3);
+  EXPECT_EQ(FRequetes->DateDuJourOuvre(2, 2), Date(2025, 9, 11));
 }
 
 TEST_F(RequetesPlaces, PlacesAndDatesConvertBothWays) {
-  EXPECT_EQ(R->DateDePlace(Place(8, 3)), Date(2025, 9, 9));
-  EXPECT_EQ(R->PremierePlaceDeDate(Date(2025, 9, 9) + 0.7), 80);
-  EXPECT_EQ(R->PremierePlaceDeDate(Date(2025, 8, 31)), -10);
+  EXPECT_EQ(FRequetes->DateDePlace(Place(8, 3)), Date(2025, 9, 9));
+  EXPECT_EQ(FRequetes->PremierePlaceDeDate(Date(2025, 9, 9) + 0.7), 80);
+  EXPECT_EQ(FRequetes->PremierePlaceDeDate(Date(2025, 8, 31)), -10);
   uint32_t complete = 0;
-  EXPECT_EQ(R->SemaineDePlace(Place(8, 3), complete), 2);
+  EXPECT_EQ(FRequetes->SemaineDePlace(Place(8, 3), complete), 2);
   EXPECT_EQ(complete, 13u);
-  EXPECT_EQ(R->PlaceDeDateHeure(Date(2025, 9, 2) + TCustomTime::EncoderHeures(10, 30)), 12u);
-  EXPECT_EQ(R->DateHeureDePlace(12, false), Date(2025, 9, 2) + TCustomTime::EncoderHeures(10, 0));
-  EXPECT_EQ(R->DateHeureDePlace(12, true), Date(2025, 9, 2) + TCustomTime::EncoderHeures(11, 0));
-  EXPECT_EQ(R->DateHeureDePlace(19, true), Date(2025, 9, 2) + TCustomTime::EncoderHeures(17, 55));
-  EXPECT_TRUE(R->EstApresMidi(Place(71, 5)));
-  EXPECT_FALSE(R->EstApresMidiDansJour(Place(71, 4)));
-  EXPECT_EQ(R->DebutDemiJournee(Place(3, 7)), Place(3, 5));
-  EXPECT_EQ(R->DebutDemiJournee(Place(3, 2)), Place(3, 0));
+  EXPECT_EQ(FRequetes->PlaceDeDateHeure(Date(2025, 9, 2) + TCustomTime::EncoderHeures(10, 30)),
+            12u);
+  EXPECT_EQ(FRequetes->DateHeureDePlace(12, false),
+            Date(2025, 9, 2) + TCustomTime::EncoderHeures(10, 0));
+  EXPECT_EQ(FRequetes->DateHeureDePlace(12, true),
+            Date(2025, 9, 2) + TCustomTime::EncoderHeures(11, 0));
+  EXPECT_EQ(FRequetes->DateHeureDePlace(19, true),
+            Date(2025, 9, 2) + TCustomTime::EncoderHeures(17, 55));
+  EXPECT_TRUE(FRequetes->EstApresMidi(Place(71, 5)));
+  EXPECT_FALSE(FRequetes->EstApresMidiDansJour(Place(71, 4)));
+  EXPECT_EQ(FRequetes->DebutDemiJournee(Place(3, 7)), Place(3, 5));
+  EXPECT_EQ(FRequetes->DebutDemiJournee(Place(3, 2)), Place(3, 0));
 }
 
 TEST_F(RequetesPlaces, ASlotOfTheDayIsFoundFromATime) {
@@ -67,9 +71,9 @@ TEST_F(RequetesPlaces, ASlotOfTheDayIsFoundFromATime) {
     int32_t Place;
   } const cas[] = {{7, 0, 0}, {8, 0, 0}, {10, 30, 2}, {10, 57, 2}, {17, 54, 9}, {18, 30, 9}};
   for (const auto& c : cas)
-    EXPECT_EQ(
-        R->PlaceDuJourDeHeure(Date(2025, 9, 2) + TCustomTime::EncoderHeures(c.Heures, c.Minutes)),
-        c.Place)
+    EXPECT_EQ(FRequetes->PlaceDuJourDeHeure(Date(2025, 9, 2) +
+                                            TCustomTime::EncoderHeures(c.Heures, c.Minutes)),
+              c.Place)
         << c.Heures << "h" << c.Minutes;
 }
 
@@ -91,78 +95,78 @@ TEST_F(RequetesPlaces, ShiftingInsideADayStopsAtItsEdges) {
       {Place(0, 0), -1, true, 0},
   };
   for (const auto& c : cas)
-    EXPECT_EQ(R->DecalerPlaceDansJour(c.Place, c.Decalage, c.HorsJour), c.Attendu)
+    EXPECT_EQ(FRequetes->DecalerPlaceDansJour(c.Place, c.Decalage, c.HorsJour), c.Attendu)
         << c.Place << " " << c.Decalage << " " << c.HorsJour;
 }
 
 TEST_F(RequetesPlaces, TheNextOpenPlaceAfterFridayIsMondayMorning) {
-  EXPECT_EQ(R->PlaceOuvreeSuivante(Place(4, 9), false, true), Place(7, 0));
-  EXPECT_EQ(R->PlaceOuvreePrecedente(Place(7, 0), false, true), Place(4, 9));
-  EXPECT_EQ(R->PlaceOuvreeOuSuivante(Place(3, 4), true), Place(3, 4));
-  EXPECT_EQ(R->PlaceOuvreeOuSuivante(Place(5, 4), true), Place(7, 0));
+  EXPECT_EQ(FRequetes->PlaceOuvreeSuivante(Place(4, 9), false, true), Place(7, 0));
+  EXPECT_EQ(FRequetes->PlaceOuvreePrecedente(Place(7, 0), false, true), Place(4, 9));
+  EXPECT_EQ(FRequetes->PlaceOuvreeOuSuivante(Place(3, 4), true), Place(3, 4));
+  EXPECT_EQ(FRequetes->PlaceOuvreeOuSuivante(Place(5, 4), true), Place(7, 0));
   // A bank holiday on Monday 8 Sep is skipped only when holidays count.
-  F.AjouterFerie(Date(2025, 9, 8), Date(2025, 9, 8));
-  EXPECT_EQ(R->PlaceOuvreeSuivante(Place(4, 9), false, true), Place(8, 0));
-  EXPECT_EQ(R->PlaceOuvreeSuivante(Place(4, 9), false, false), Place(7, 0));
+  FGrille.AjouterFerie(Date(2025, 9, 8), Date(2025, 9, 8));
+  EXPECT_EQ(FRequetes->PlaceOuvreeSuivante(Place(4, 9), false, true), Place(8, 0));
+  EXPECT_EQ(FRequetes->PlaceOuvreeSuivante(Place(4, 9), false, false), Place(7, 0));
   // From the year's last open place the walk ends at or past its last slot.
-  const auto derniere = static_cast<uint32_t>(R->PremierePlaceDeDate(Date(2026, 7, 3)) + 9);
-  EXPECT_GE(R->PlaceOuvreeSuivante(derniere, false, true), derniere);
-  EXPECT_FALSE(R->PlaceOuvree(R->PlaceOuvreeSuivante(derniere, false, true), true));
+  const auto derniere = static_cast<uint32_t>(FRequetes->PremierePlaceDeDate(Date(2026, 7, 3)) + 9);
+  EXPECT_GE(FRequetes->PlaceOuvreeSuivante(derniere, false, true), derniere);
+  EXPECT_FALSE(FRequetes->PlaceOuvree(FRequetes->PlaceOuvreeSuivante(derniere, false, true), true));
 }
 
 TEST_F(RequetesPlaces, FreeHalfDaysAreSkippedWhenAsked) {
-  F.FGrille->SetJoursLibres(1, 2, true);  // Wednesday afternoon
-  EXPECT_TRUE(R->DemiJourneeLibre(Place(2, 5)));
-  EXPECT_FALSE(R->DemiJourneeLibre(Place(2, 4)));
-  EXPECT_FALSE(R->PlaceOuverte(Place(2, 5), true));
-  EXPECT_TRUE(R->PlaceOuverte(Place(2, 5), false));
-  EXPECT_TRUE(R->PlaceDemiJourneeLibre(Place(2, 7)));
-  EXPECT_EQ(R->PlaceOuvreeSuivante(Place(2, 4), true, true), Place(3, 0));
-  EXPECT_EQ(R->PlaceOuverteOuSuivante(Place(2, 7), true), Place(3, 0));
-  EXPECT_EQ(R->PlaceOuverteOuPrecedente(Place(2, 7), true), Place(2, 4));
-  EXPECT_FALSE(R->DemiJourneeOuvreeDeDate(1, true, Date(2025, 9, 3)));
-  EXPECT_TRUE(R->DemiJourneeOuvreeDeDate(0, true, Date(2025, 9, 3)));
+  FGrille.FGrille->SetJoursLibres(1, 2, true);  // Wednesday afternoon
+  EXPECT_TRUE(FRequetes->DemiJourneeLibre(Place(2, 5)));
+  EXPECT_FALSE(FRequetes->DemiJourneeLibre(Place(2, 4)));
+  EXPECT_FALSE(FRequetes->PlaceOuverte(Place(2, 5), true));
+  EXPECT_TRUE(FRequetes->PlaceOuverte(Place(2, 5), false));
+  EXPECT_TRUE(FRequetes->PlaceDemiJourneeLibre(Place(2, 7)));
+  EXPECT_EQ(FRequetes->PlaceOuvreeSuivante(Place(2, 4), true, true), Place(3, 0));
+  EXPECT_EQ(FRequetes->PlaceOuverteOuSuivante(Place(2, 7), true), Place(3, 0));
+  EXPECT_EQ(FRequetes->PlaceOuverteOuPrecedente(Place(2, 7), true), Place(2, 4));
+  EXPECT_FALSE(FRequetes->DemiJourneeOuvreeDeDate(1, true, Date(2025, 9, 3)));
+  EXPECT_TRUE(FRequetes->DemiJourneeOuvreeDeDate(0, true, Date(2025, 9, 3)));
 }
 
 TEST_F(RequetesPlaces, OpenPlacesAreCountedOverARange) {
-  EXPECT_EQ(R->NombrePlacesOuvertes(10, 5), 0);
-  EXPECT_EQ(R->NombrePlacesOuvertes(0, 69), 50);
-  F.AjouterFerie(Date(2025, 9, 3), Date(2025, 9, 3));
-  EXPECT_EQ(R->NombrePlacesOuvertes(0, 69), 40);
+  EXPECT_EQ(FRequetes->NombrePlacesOuvertes(10, 5), 0);
+  EXPECT_EQ(FRequetes->NombrePlacesOuvertes(0, 69), 50);
+  FGrille.AjouterFerie(Date(2025, 9, 3), Date(2025, 9, 3));
+  EXPECT_EQ(FRequetes->NombrePlacesOuvertes(0, 69), 40);
 }
 
 TEST_F(RequetesPlaces, BoundsOfARangeAreItsFirstAndLastWorkingDayPlaces) {
   uint32_t premiere = 0, derniere = 0;
   int32_t semainePremiere = 0, semaineDerniere = 0;
-  EXPECT_TRUE(R->BornesPlacesValides(Place(5, 5), Place(7, 5), premiere, derniere, semainePremiere,
-                                     semaineDerniere));
+  EXPECT_TRUE(FRequetes->BornesPlacesValides(Place(5, 5), Place(7, 5), premiere, derniere,
+                                             semainePremiere, semaineDerniere));
   EXPECT_EQ(premiere, 0u);
   EXPECT_EQ(semainePremiere, 2);
   EXPECT_EQ(derniere, 5u);
   EXPECT_EQ(semaineDerniere, 2);
-  EXPECT_FALSE(R->BornesPlacesValides(Place(5, 5), Place(6, 5), premiere, derniere, semainePremiere,
-                                      semaineDerniere));
+  EXPECT_FALSE(FRequetes->BornesPlacesValides(Place(5, 5), Place(6, 5), premiere, derniere,
+                                              semainePremiere, semaineDerniere));
 }
 
 TEST_F(RequetesPlaces, AWeekAndARankAreFoundFromADate) {
   int32_t semaine = 0, rang = 0;
-  EXPECT_FALSE(R->SemaineEtJourDeDate(2, semaine, Date(2025, 9, 7), rang));
-  EXPECT_TRUE(R->SemaineEtJourDeDate(0, semaine, Date(2025, 9, 7), rang));
+  EXPECT_FALSE(FRequetes->SemaineEtJourDeDate(2, semaine, Date(2025, 9, 7), rang));
+  EXPECT_TRUE(FRequetes->SemaineEtJourDeDate(0, semaine, Date(2025, 9, 7), rang));
   EXPECT_EQ(semaine, 2);
   EXPECT_EQ(rang, 0);
-  EXPECT_TRUE(R->SemaineEtJourDeDate(1, semaine, Date(2025, 9, 7), rang));
+  EXPECT_TRUE(FRequetes->SemaineEtJourDeDate(1, semaine, Date(2025, 9, 7), rang));
   EXPECT_EQ(semaine, 1);
   EXPECT_EQ(rang, 4);
-  EXPECT_TRUE(R->SemaineEtJourDeDate(2, semaine, Date(2025, 9, 10), rang));
+  EXPECT_TRUE(FRequetes->SemaineEtJourDeDate(2, semaine, Date(2025, 9, 10), rang));
   EXPECT_EQ(semaine, 2);
   EXPECT_EQ(rang, 2);
-  EXPECT_FALSE(R->SemaineEtJourDeDate(1, semaine, Date(2025, 8, 1), rang));
-  EXPECT_TRUE(R->SemaineEtJourDeDate(0, semaine, Date(2025, 8, 1), rang));
+  EXPECT_FALSE(FRequetes->SemaineEtJourDeDate(1, semaine, Date(2025, 8, 1), rang));
+  EXPECT_TRUE(FRequetes->SemaineEtJourDeDate(0, semaine, Date(2025, 8, 1), rang));
   EXPECT_EQ(semaine, 1);
 }
 
 TEST_F(RequetesPlaces, ABankHolidayGivesThePreviousOpenDayAndItsReason) {
-  F.AjouterFerie(Date(2026, 5, 1), Date(2026, 5, 1), "Fête du travail");
+  FGrille.AjouterFerie(Date(2026, 5, 1), Date(2026, 5, 1), "FGrilleête du travail");
   struct {
     TDateTime Date;
     bool Precedent;
@@ -180,48 +184,50 @@ TEST_F(RequetesPlaces, ABankHolidayGivesThePreviousOpenDayAndItsReason) {
   };
   for (const auto& c : cas) {
     std::string message = "ancien";
-    EXPECT_EQ(R->DateJourOuvreValide(c.Precedent, true, c.Date, message), c.Attendu) << c.Message;
+    EXPECT_EQ(FRequetes->DateJourOuvreValide(c.Precedent, true, c.Date, message), c.Attendu)
+        << c.Message;
     EXPECT_EQ(message, c.Message);
-    EXPECT_EQ(R->DateJourOuvreValide(c.Precedent, c.Date), c.Attendu) << c.Message;
+    EXPECT_EQ(FRequetes->DateJourOuvreValide(c.Precedent, c.Date), c.Attendu) << c.Message;
   }
 }
 
 TEST_F(RequetesPlaces, WithoutAnOpenDayInTheBoundsTheSearchEndsJustOutside) {
   std::string message;
   // Saturday and Sunday only: no open day either way.
-  const TDateTime date = R->DateJourOuvreValide(true, true, Date(2025, 9, 6), message,
-                                                Date(2025, 9, 6), Date(2025, 9, 7));
+  const TDateTime date = FRequetes->DateJourOuvreValide(true, true, Date(2025, 9, 6), message,
+                                                        Date(2025, 9, 6), Date(2025, 9, 7));
   EXPECT_EQ(date, Date(2025, 9, 8));
 }
 
 TEST_F(RequetesPlaces, WorkingDaysAreAddedAndRemovedWithinTheYear) {
-  EXPECT_EQ(R->AjouterJoursOuvres(3, Date(2025, 9, 5)), Date(2025, 9, 10));
-  EXPECT_EQ(R->RetirerJoursOuvres(1, Date(2025, 9, 8)), Date(2025, 9, 5));
-  EXPECT_EQ(R->AjouterJoursOuvres(0, Date(2025, 9, 5)), Date(2025, 9, 5));
-  EXPECT_EQ(R->AjouterJoursOuvres(4000000000u, Date(2026, 6, 1)), Date(2026, 7, 3));
-  EXPECT_EQ(R->RetirerJoursOuvres(4000000000u, Date(2025, 10, 1)), Date(2025, 9, 1));
+  EXPECT_EQ(FRequetes->AjouterJoursOuvres(3, Date(2025, 9, 5)), Date(2025, 9, 10));
+  EXPECT_EQ(FRequetes->RetirerJoursOuvres(1, Date(2025, 9, 8)), Date(2025, 9, 5));
+  EXPECT_EQ(FRequetes->AjouterJoursOuvres(0, Date(2025, 9, 5)), Date(2025, 9, 5));
+  EXPECT_EQ(FRequetes->AjouterJoursOuvres(4000000000u, Date(2026, 6, 1)), Date(2026, 7, 3));
+  EXPECT_EQ(FRequetes->RetirerJoursOuvres(4000000000u, Date(2025, 10, 1)), Date(2025, 9, 1));
 }
 
 TEST_F(RequetesPlaces, ADateIsMovedIntoAWeekSet) {
   TypeDomaine semaines;
   semaines.AjouterIntervalle(3, 5);
-  EXPECT_EQ(R->DateDansDomaine(semaines, Date(2025, 9, 2)), Date(2025, 9, 15));
-  EXPECT_EQ(R->DateDansDomaine(semaines, Date(2025, 10, 14)), F.FAnnee->DateFinSemaine(5));
-  EXPECT_EQ(R->DateDansDomaine(semaines, Date(2025, 9, 17)), Date(2025, 9, 17));
-  EXPECT_EQ(R->DateDansDomaine(TypeDomaine(), Date(2025, 10, 14)), Date(2025, 10, 14));
+  EXPECT_EQ(FRequetes->DateDansDomaine(semaines, Date(2025, 9, 2)), Date(2025, 9, 15));
+  EXPECT_EQ(FRequetes->DateDansDomaine(semaines, Date(2025, 10, 14)),
+            FGrille.FAnnee->DateFinSemaine(5));
+  EXPECT_EQ(FRequetes->DateDansDomaine(semaines, Date(2025, 9, 17)), Date(2025, 9, 17));
+  EXPECT_EQ(FRequetes->DateDansDomaine(TypeDomaine(), Date(2025, 10, 14)), Date(2025, 10, 14));
 }
 
 TEST_F(RequetesPlaces, LunchBoundsAreTheNarrowestOfTheActiveServices) {
-  F.FGrille->SetServiceDemiPensionActif(0, true);
-  F.FGrille->SetDebutServiceDemiPension(0, 4);
-  F.FGrille->SetFinServiceDemiPension(0, 7);
-  F.FGrille->SetServiceDemiPensionActif(1, true);
-  F.FGrille->SetDebutServiceDemiPension(1, 5);
-  F.FGrille->SetFinServiceDemiPension(1, 6);
-  F.FGrille->SetServiceDemiPensionActif(2, false);
-  F.FGrille->SetDebutServiceDemiPension(2, 8);
+  FGrille.FGrille->SetServiceDemiPensionActif(0, true);
+  FGrille.FGrille->SetDebutServiceDemiPension(0, 4);
+  FGrille.FGrille->SetFinServiceDemiPension(0, 7);
+  FGrille.FGrille->SetServiceDemiPensionActif(1, true);
+  FGrille.FGrille->SetDebutServiceDemiPension(1, 5);
+  FGrille.FGrille->SetFinServiceDemiPension(1, 6);
+  FGrille.FGrille->SetServiceDemiPensionActif(2, false);
+  FGrille.FGrille->SetDebutServiceDemiPension(2, 8);
   int32_t debut = -1, fin = -1;
-  R->BornesDemiPension(debut, fin);
+  FRequetes->BornesDemiPension(debut, fin);
   EXPECT_EQ(debut, 5);
   EXPECT_EQ(fin, 6);
 }
@@ -230,37 +236,37 @@ class RequetesPlacesAnneeMercredi : public ::testing::Test {
  protected:
   void SetUp() override {
     // The year starts on Wednesday 3 Sep 2025; Monday 17 Nov 2025 (week 12) is a holiday.
-    F.FAnnee->InitialiserDepuisDates(EncoderDate(2025, 9, 3), EncoderDate(2026, 7, 3), true);
-    F.AjouterFerie(EncoderDate(2025, 11, 17), EncoderDate(2025, 11, 17));
+    FGrille.FAnnee->InitialiserDepuisDates(EncoderDate(2025, 9, 3), EncoderDate(2026, 7, 3), true);
+    FGrille.AjouterFerie(EncoderDate(2025, 11, 17), EncoderDate(2025, 11, 17));
   }
-  TGrilleEssai F;
-  std::unique_ptr<TRequetesPlaces> R =
-      CreerPossede<TRequetesPlaces>(*F.FFeries, *F.FLibelles, *F.FGrille, *F.FAnnee);
+  TGrilleEssai FGrille;
+  std::unique_ptr<TRequetesPlaces> FRequetes = CreerPossede<TRequetesPlaces>(
+      *FGrille.FFeries, *FGrille.FLibelles, *FGrille.FGrille, *FGrille.FAnnee);
 };
 
 TEST_F(RequetesPlacesAnneeMercredi, AWeekPlaceIsClosedInTheWeeksWhereItsDayIs) {
   TypeDomaine resultat;
-  R->DomaineFermeDePlace(3, TypeDomaine::Plein(), resultat);  // Monday
+  FRequetes->DomaineFermeDePlace(3, TypeDomaine::Plein(), resultat);  // Monday
   TypeDomaine attendu;
   attendu.AjouterSemaine(1);
   attendu.AjouterSemaine(12);
   EXPECT_EQ(resultat, attendu) << resultat.ToString();
   TypeDomaine filtre = TypeDomaine::Plein();
   filtre.EnleverSemaine(1);
-  R->DomaineFermeDePlace(3, filtre, resultat);
+  FRequetes->DomaineFermeDePlace(3, filtre, resultat);
   EXPECT_EQ(resultat.ToString(), "[12]");
-  R->DomaineFermeDePlace(43, TypeDomaine::Plein(), resultat);  // Friday
+  FRequetes->DomaineFermeDePlace(43, TypeDomaine::Plein(), resultat);  // Friday
   EXPECT_TRUE(resultat.EstVide()) << resultat.ToString();
-  R->DomaineFermeDePlace(50, TypeDomaine::Plein(), resultat);  // beyond the week
+  FRequetes->DomaineFermeDePlace(50, TypeDomaine::Plein(), resultat);  // beyond the week
   EXPECT_TRUE(resultat.EstVide());
 }
 
 TEST_F(RequetesPlacesAnneeMercredi, AVeryLongClosedPeriodEndsQuickly) {
-  F.AjouterFerie(-1e6, 1e7);
+  FGrille.AjouterFerie(-1e6, 1e7);
   TypeDomaine resultat;
-  R->DomaineFermeDePlace(3, TypeDomaine::Plein(), resultat);
+  FRequetes->DomaineFermeDePlace(3, TypeDomaine::Plein(), resultat);
   TypeDomaine annee;
-  annee.AjouterIntervalle(1, static_cast<int32_t>(F.FAnnee->GetNumeroDerniereSemaine()));
+  annee.AjouterIntervalle(1, static_cast<int32_t>(FGrille.FAnnee->GetNumeroDerniereSemaine()));
   EXPECT_TRUE(annee <= resultat) << resultat.ToString();
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 class RelationsMatiereEleve : public ::testing::Test {
  protected:
-  RelationsMatiereEleve() { B.FBase->DeclarerValeursInterdites(); }
+  RelationsMatiereEleve() { FEssai.FBase->DeclarerValeursInterdites(); }
   uint32_t Matiere(std::string ALibelle) {
     TypeMatiere matiere = FMatieres.NouvelArticle();
     matiere.Libelle = ALibelle;
@@ -25,9 +25,9 @@ class RelationsMatiereEleve : public ::testing::Test {
     return FLiens.Creer(lien);
   }
 
-  essai::TRequetesEleveEssai B{{cCacheEnsemble}, 2};
-  TXiMatiere& FMatieres = B.FBase->Table<TXiMatiere>();
-  TXiRelationMatiereEleve& FLiens = B.FBase->Table<TXiRelationMatiereEleve>();
+  essai::TRequetesEleveEssai FEssai{{cCacheEnsemble}, 2};
+  TXiMatiere& FMatieres = FEssai.FBase->Table<TXiMatiere>();
+  TXiRelationMatiereEleve& FLiens = FEssai.FBase->Table<TXiRelationMatiereEleve>();
   uint32_t FMaths = Matiere("Maths");
   uint32_t FFrancais = Matiere("Francais");
   uint32_t FArts = Matiere("Arts");

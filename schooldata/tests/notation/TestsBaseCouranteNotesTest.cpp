@@ -23,14 +23,14 @@ using essai::JourRequetesEleve;
 class TestsBaseCouranteNotes : public ::testing::Test {
  protected:
   TestsBaseCouranteNotes() {
-    B.Membre(FEleve, Classe, B.FClasseA, JourRequetesEleve(9, 1));
+    FEssai.Membre(FEleve, Classe, FEssai.FClasseA, JourRequetesEleve(9, 1));
     TypeDevoir devoir = FDevoirs.NouvelArticle();
     devoir.DateDevoir = JourRequetesEleve(10, 6);
     // No service: written without the checks of its references.
     devoir.Ident = FDevoirs.NouvelIdent();
     FDevoir = FDevoirs.TCustomXi::Creer(&devoir);
     auto& singleton = TSingletonBaseCouranteNotes::Instance();
-    singleton.Definir({{nullptr, nullptr}, {B.FBase.get(), B.FRequetes.get()}}, 1);
+    singleton.Definir({{nullptr, nullptr}, {FEssai.FBase.get(), FEssai.FRequetes.get()}}, 1);
     singleton.SetDevoirCourantPourClasse([this](TBaseXi&, uint32_t AClasse) {
       FClassesDemandees.push_back(AClasse);
       return FPeriode;
@@ -46,7 +46,7 @@ class TestsBaseCouranteNotes : public ::testing::Test {
   }
   // Every punishment has a nature.
   uint32_t Punition(uint32_t AEleve, TDateTime ADate) {
-    auto& natures = B.FBase->Table<TXiNaturePunition>();
+    auto& natures = FEssai.FBase->Table<TXiNaturePunition>();
     if (FNature == 0) {
       TypeNaturePunition nature = natures.NouvelArticle();
       nature.Libelle = "Retenue";
@@ -59,13 +59,14 @@ class TestsBaseCouranteNotes : public ::testing::Test {
     return FPunitions.Creer(punition);
   }
 
-  essai::TRequetesEleveEssai B{{cCacheEnsemble}, 0};
-  TXiDevoir& FDevoirs = B.FBase->Table<TXiDevoir>();
-  TXiNoteDEleve& FNotes = B.FBase->Table<TXiNoteDEleve>();
-  TXiPunition& FPunitions = B.FBase->Table<TXiPunition>();
+  essai::TRequetesEleveEssai FEssai{{cCacheEnsemble}, 0};
+  TXiDevoir& FDevoirs = FEssai.FBase->Table<TXiDevoir>();
+  TXiNoteDEleve& FNotes = FEssai.FBase->Table<TXiNoteDEleve>();
+  TXiPunition& FPunitions = FEssai.FBase->Table<TXiPunition>();
   uint32_t FNature = 0;
-  TXiEleve& FEleves = B.FBase->Table<TXiEleve>();
-  uint32_t FEleve = B.Eleve("Martin"), FSansClasse = B.Eleve("Seul"), FAutre = B.Eleve("Autre");
+  TXiEleve& FEleves = FEssai.FBase->Table<TXiEleve>();
+  uint32_t FEleve = FEssai.Eleve("Martin"), FSansClasse = FEssai.Eleve("Seul"),
+           FAutre = FEssai.Eleve("Autre");
   uint32_t FDevoir = 0;
   bool FPeriode = true;
   std::vector<uint32_t> FClassesDemandees;
@@ -117,16 +118,17 @@ TEST_F(TestsBaseCouranteNotes, TheClassAndPeriodOfTheAssessmentGateTheQuestions)
   Note(FEleve, KNoteAbsent);
   FEleves.Courant().Acceder(FEleve);
   EXPECT_TRUE(EleveCourantANoteDansClasse(0));
-  EXPECT_TRUE(EleveCourantANoteDansClasse(B.FClasseA));
-  EXPECT_FALSE(EleveCourantANoteDansClasse(B.FClasseB));
-  EXPECT_EQ(FClassesDemandees, (std::vector<uint32_t>{B.FClasseA, B.FClasseA}));
+  EXPECT_TRUE(EleveCourantANoteDansClasse(FEssai.FClasseA));
+  EXPECT_FALSE(EleveCourantANoteDansClasse(FEssai.FClasseB));
+  EXPECT_EQ(FClassesDemandees, (std::vector<uint32_t>{FEssai.FClasseA, FEssai.FClasseA}));
   FPeriode = false;
   EXPECT_FALSE(EleveCourantANote());
   EXPECT_FALSE(EleveCourantAbsent());
   EXPECT_FALSE(EleveCourantANoteDansClasse(0));
   // Without a current base every answer is false.
   FPeriode = true;
-  TSingletonBaseCouranteNotes::Instance().Definir({{B.FBase.get(), B.FRequetes.get()}}, 3);
+  TSingletonBaseCouranteNotes::Instance().Definir({{FEssai.FBase.get(), FEssai.FRequetes.get()}},
+                                                  3);
   EXPECT_FALSE(EleveCourantANote());
   EXPECT_EQ(NombrePunitionsEleveCourantEntre(0, 1e6), 0);
 }
@@ -155,7 +157,7 @@ TEST_F(TestsBaseCouranteNotes, TheWalksRestoreTheCurrentRowsAndTheLookupsLeaveTh
   EXPECT_EQ(FNotes.Courant().NumeroArticleCourant(), sienne);
   EXPECT_FALSE(ChercherNoteDEleve(FDevoir, FSansClasse));
 
-  auto& orientations = B.FBase->Table<TXiOrientationEleve>();
+  auto& orientations = FEssai.FBase->Table<TXiOrientationEleve>();
   TypeOrientationEleve ligne = orientations.NouvelArticle();
   ligne.NumeroEleve = FEleve;
   ligne.GenreOrientation = CO_DemandeFamilleT2;
@@ -170,13 +172,13 @@ TEST_F(TestsBaseCouranteNotes, TheWalksRestoreTheCurrentRowsAndTheLookupsLeaveTh
 TEST_F(TestsBaseCouranteNotes, PunishmentsOnBothBoundsCountAndLateArrivalsDoNot) {
   const TDateTime debut = JourRequetesEleve(11, 3), fin = JourRequetesEleve(11, 28);
   for (TDateTime date : {debut - 1, debut, debut + 5, fin, fin + 1}) Punition(FEleve, date);
-  const uint32_t arrive = B.Eleve("Arrive");
-  B.Membre(arrive, Classe, B.FClasseA, debut + 1);
+  const uint32_t arrive = FEssai.Eleve("Arrive");
+  FEssai.Membre(arrive, Classe, FEssai.FClasseA, debut + 1);
   Punition(arrive, debut + 10);
   Punition(FAutre, debut + 10);
   FEleves.Courant().Acceder(FEleve);
   EXPECT_EQ(NombrePunitionsEleveCourantEntre(debut, fin), 3);
-  B.FClasses.Courant().Acceder(B.FClasseA);
+  FEssai.FClasses.Courant().Acceder(FEssai.FClasseA);
   EXPECT_EQ(NombrePunitionsClasseCouranteEntre(debut, fin), 3);
   EXPECT_EQ(FEleves.Courant().NumeroArticleCourant(), FEleve);
   // The walk by date stops at the first action that answers true.
@@ -193,7 +195,7 @@ TEST_F(TestsBaseCouranteNotes, PunishmentsOnBothBoundsCountAndLateArrivalsDoNot)
 }
 
 TEST_F(TestsBaseCouranteNotes, ADurationOfPlacesInTheToolsCurrentStyle) {
-  auto& grille = ParametresDeBase<TParametresGrille>(*B.FBase);
+  auto& grille = ParametresDeBase<TParametresGrille>(*FEssai.FBase);
   grille.SetPlacesParSequence(2);
   grille.SetDureeSequence(TypeDuree::Heures(1));
   // Without the program's duration tool there is no text.

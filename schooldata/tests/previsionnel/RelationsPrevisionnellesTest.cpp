@@ -252,12 +252,12 @@ TEST_F(RelationsPrevisionnelles, TheServicesAndWeightingOfAForecastCourse) {
       alignements.Creer(TypeAlignementPrevisionnel{0, FMatiere, alignements.CouleurParDefaut()});
   const uint32_t matiereAlignee =
       matieresAlignees.Creer(TypeAlignementMatierePrevisionnel{0, FMatiere, alignement});
-  const uint32_t double_ = ponderations.Creer(TypePonderation{0, 2, 1, false});
+  const uint32_t ponderationDouble = ponderations.Creer(TypePonderation{0, 2, 1, false});
   const uint32_t seul = Service(0), aligne1 = Service(0), aligne2 = Service(0);
   for (uint32_t numero : {aligne2, aligne1}) {
     TypeServicePrevisionnel service = FServices.Donnees(numero);
     service.NumeroAlignementMatiere = matiereAlignee;
-    if (numero == aligne1) service.NumeroPonderation = double_;
+    if (numero == aligne1) service.NumeroPonderation = ponderationDouble;
     FServices.Modifier(numero, service);
   }
   const auto cours = [&](uint32_t AService, uint32_t AAlignement) {
@@ -271,7 +271,7 @@ TEST_F(RelationsPrevisionnelles, TheServicesAndWeightingOfAForecastCourse) {
   EXPECT_EQ(coursPrev.ServicesDeCours(deAlignement), (Numeros{aligne1, aligne2}));
   EXPECT_EQ(coursPrev.ServicesDeCours(deService), Numeros{seul});
   EXPECT_THROW(coursPrev.ServicesDeCours(999), EExceptionArticleInexistant);
-  EXPECT_EQ(coursPrev.PonderationDeCours(coursPrev.Donnees(deAlignement)), double_);
+  EXPECT_EQ(coursPrev.PonderationDeCours(coursPrev.Donnees(deAlignement)), ponderationDouble);
   EXPECT_EQ(coursPrev.PonderationDeCours(coursPrev.Donnees(deService)),
             ponderations.PonderationParDefaut());
   EXPECT_EQ(coursPrev.PonderationDeCours(coursPrev.Donnees(deVide)), 0u);

@@ -32,18 +32,19 @@ class Profils : public ::testing::Test {
     TSingletonDictionnaireExtensions::SupprimerExtension(IConversionDroitProfDeZAV::IID);
   }
   uint32_t Profil(std::string ALibelle, TypeOrigineCreationAutorisationProfesseur AOrigine) {
-    TypeAutorisationProfesseur profil = Table->NouvelArticle();
+    TypeAutorisationProfesseur profil = FAutorisations->NouvelArticle();
     profil.Libelle = std::move(ALibelle);
     profil.OrigineCreation = AOrigine;
-    return Table->Creer(profil);
+    return FAutorisations->Creer(profil);
   }
-  std::unique_ptr<TXiAutorisationProfesseur> Table = CreerPossede<TXiAutorisationProfesseur>();
+  std::unique_ptr<TXiAutorisationProfesseur> FAutorisations =
+      CreerPossede<TXiAutorisationProfesseur>();
 };
 
 TEST_F(Profils, ANewProfileHasTheDefaultRightsAndTheConvertersTimetableRights) {
   TRef<TConvertisseurEssai> convertisseur = Creer<TConvertisseurEssai>();
   TSingletonDictionnaireExtensions::Ajouter<IConversionDroitProfDeZAV>(convertisseur);
-  const TypeAutorisationProfesseur profil = Table->NouvelArticle();
+  const TypeAutorisationProfesseur profil = FAutorisations->NouvelArticle();
   EXPECT_EQ(profil.DelaiDeconnexion, 7200u);
   EXPECT_FALSE(profil.DeconnexionAuto);
   EXPECT_TRUE(profil.AutZavActif);
@@ -67,12 +68,12 @@ TEST_F(Profils, ANewProfileHasTheDefaultRightsAndTheConvertersTimetableRights) {
 }
 
 TEST_F(Profils, WithoutAConverterTimetableRightsStayEmptyAndProfilesStillLoad) {
-  const TypeAutorisationProfesseur profil = Table->NouvelArticle();
+  const TypeAutorisationProfesseur profil = FAutorisations->NouvelArticle();
   EXPECT_TRUE(profil.AutZav.empty());
   EXPECT_EQ(profil.DelaiDeconnexion, 7200u);
   // A stored row is read over the new-row defaults.
   TypeAutorisationProfesseur tampon;
-  Table->PreparerEnregistrementLecture(&tampon);
+  FAutorisations->PreparerEnregistrementLecture(&tampon);
   EXPECT_NE(Profil("Profil 1", OCAPr_Pre_Profil1), 0u);
 }
 
@@ -80,15 +81,15 @@ TEST_F(Profils, PredefinedProfilesAndMissingOnesAreRefused) {
   const uint32_t profil1 = Profil("Profil 1", OCAPr_Pre_Profil1);
   const uint32_t profil2 = Profil("Profil 2", OCAPr_Pre_Profil2);
   const uint32_t utilisateur = Profil("Stagiaires", OCAPr_Utilisateur);
-  EXPECT_EQ(Table->Profil1(), profil1);
-  EXPECT_EQ(Table->Profil2(), profil2);
-  EXPECT_EQ(Table->ProfilDOrigine(OCAPr_Utilisateur), 0u);
+  EXPECT_EQ(FAutorisations->Profil1(), profil1);
+  EXPECT_EQ(FAutorisations->Profil2(), profil2);
+  EXPECT_EQ(FAutorisations->ProfilDOrigine(OCAPr_Utilisateur), 0u);
   for (uint32_t numero : {profil1, profil2, 999u}) {
-    EXPECT_FALSE(Table->ModificationAutorisee(numero)) << numero;
-    EXPECT_FALSE(Table->SuppressionAutorisee(numero)) << numero;
+    EXPECT_FALSE(FAutorisations->ModificationAutorisee(numero)) << numero;
+    EXPECT_FALSE(FAutorisations->SuppressionAutorisee(numero)) << numero;
   }
-  EXPECT_TRUE(Table->ModificationAutorisee(utilisateur));
-  EXPECT_TRUE(Table->SuppressionAutorisee(utilisateur));
+  EXPECT_TRUE(FAutorisations->ModificationAutorisee(utilisateur));
+  EXPECT_TRUE(FAutorisations->SuppressionAutorisee(utilisateur));
   EXPECT_THROW(Profil("Encore 1", OCAPr_Pre_Profil1), EExceptionCreationImpossible);
 }
 

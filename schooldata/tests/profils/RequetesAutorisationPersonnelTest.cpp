@@ -144,7 +144,7 @@ class DroitsCombines : public ::testing::Test {
 
   std::unique_ptr<TBaseXiMrv> FBase = CreerBaseXi<TBaseXiMrv>();
   TParametresConfiguration* FConfiguration = &ParametresDeBase<TParametresConfiguration>(*FBase);
-  TRequetesAutorisation R{
+  TRequetesAutorisation FRequetes{
       Table<TXiAutorisationProfesseur>(), Table<TXiProfesseur>(),
       TSourcesDroitsComplementaires{*FConfiguration, Table<TXiAutorisationPersonnel>(),
                                     Table<TXiPersonnel>(), Table<TXiPilierDeCompetence>(),
@@ -212,10 +212,10 @@ TEST_F(DroitsCombines, DroitsDuPersonnelSelonLeGenreDApplication) {
         c.Donner(AProfil.Autorisations[web ? MCP_Trv : MCP_Calvane]);
       });
       for (size_t i = 0; i < std::size(genres); ++i) {
-        EXPECT_EQ(c.Lire(R, FPers, genres[i]), (web ? c.SiWeb : c.SiBureau)[i])
+        EXPECT_EQ(c.Lire(FRequetes, FPers, genres[i]), (web ? c.SiWeb : c.SiBureau)[i])
             << c.Nom << (web ? " web" : " desktop") << " kind " << int(genres[i]);
-        EXPECT_FALSE(c.Lire(R, FPersSansProfil, genres[i])) << c.Nom;
-        EXPECT_FALSE(c.Lire(R, 999, genres[i])) << c.Nom;
+        EXPECT_FALSE(c.Lire(FRequetes, FPersSansProfil, genres[i])) << c.Nom;
+        EXPECT_FALSE(c.Lire(FRequetes, 999, genres[i])) << c.Nom;
       }
     }
   }
@@ -227,18 +227,18 @@ TEST_F(DroitsCombines, SaisieAutoriseeSelonLeMode) {
     AProfil.Autorisations[MCP_Trv].AutEleve.ConsulterTrombinoscope = true;
     AProfil.Autorisations[MCP_Trv].AutVieEtablissement.ConsulterAgenda = true;
   });
-  EXPECT_TRUE(R.PersSaisieAutorisee(FPers, MCP_Calvane));
-  EXPECT_FALSE(R.PersSaisieAutorisee(FPers, MCP_Trv));
-  EXPECT_FALSE(R.PersSaisieAutorisee(FPersSansProfil, MCP_Calvane));
-  EXPECT_TRUE(R.PersConsulterTrombinoscopeDansMode(FPers, MCP_Trv));
-  EXPECT_FALSE(R.PersConsulterTrombinoscopeDansMode(FPers, MCP_Calvane));
+  EXPECT_TRUE(FRequetes.PersSaisieAutorisee(FPers, MCP_Calvane));
+  EXPECT_FALSE(FRequetes.PersSaisieAutorisee(FPers, MCP_Trv));
+  EXPECT_FALSE(FRequetes.PersSaisieAutorisee(FPersSansProfil, MCP_Calvane));
+  EXPECT_TRUE(FRequetes.PersConsulterTrombinoscopeDansMode(FPers, MCP_Trv));
+  EXPECT_FALSE(FRequetes.PersConsulterTrombinoscopeDansMode(FPers, MCP_Calvane));
   // Both facts are needed.
-  EXPECT_FALSE(R.PersAgendaUniquementMesEvenements(FPers));
+  EXPECT_FALSE(FRequetes.PersAgendaUniquementMesEvenements(FPers));
   ProfilPers([](TypeAutorisationPersonnel& AProfil) {
     AProfil.Autorisations[MCP_Trv].AutVieEtablissement.ConsulterAgenda = true;
     AProfil.Autorisations[MCP_Trv].AutVieEtablissement.UniquementMesEvenements = true;
   });
-  EXPECT_TRUE(R.PersAgendaUniquementMesEvenements(FPers));
+  EXPECT_TRUE(FRequetes.PersAgendaUniquementMesEvenements(FPers));
 }
 
 // "MATH" and "CSCT" share the third pillar right; a user pillar follows the
@@ -267,16 +267,16 @@ TEST_F(DroitsCombines, PiliersParLeurCode) {
   } cas[] = {{csct, true, false},  {math, true, false},     {francais, false, true},
              {perso, true, false}, {inconnu, false, false}, {0, false, false}};
   for (const auto& un : cas) {
-    EXPECT_EQ(R.ProfSaisiePilier(FProf, un.Pilier), un.Prof) << un.Pilier;
-    EXPECT_EQ(R.PersAccesPilier(FPers, un.Pilier), un.Pers) << un.Pilier;
+    EXPECT_EQ(FRequetes.ProfSaisiePilier(FProf, un.Pilier), un.Prof) << un.Pilier;
+    EXPECT_EQ(FRequetes.PersAccesPilier(FPers, un.Pilier), un.Pers) << un.Pilier;
   }
-  EXPECT_FALSE(R.ProfSaisiePilier(0, csct));
+  EXPECT_FALSE(FRequetes.ProfSaisiePilier(0, csct));
   // Without the competence right no pillar is open.
   ProfilProf([](TypeAutorisationProfesseur& AProfil) {
     AProfil.AutInternet.AutCompetence.SaisirPilier3 = true;
   });
-  EXPECT_FALSE(R.ProfSaisiePilier(FProf, csct));
-  EXPECT_FALSE(R.ProfSaisirPilier3(FProf));
+  EXPECT_FALSE(FRequetes.ProfSaisiePilier(FProf, csct));
+  EXPECT_FALSE(FRequetes.ProfSaisirPilier3(FProf));
 }
 
 TEST_F(DroitsCombines, ModifierLesDevoirsDUnService) {
@@ -287,17 +287,17 @@ TEST_F(DroitsCombines, ModifierLesDevoirsDUnService) {
   ProfilProf([](TypeAutorisationProfesseur& AProfil) {
     AProfil.AutInternet.AutProfPrincipal.ModifDevoirsAutresProfs = true;
   });
-  EXPECT_TRUE(R.ProfPeutModifierDevoirsService(FProf, deClasse, 4));
-  EXPECT_TRUE(R.ProfPeutModifierDevoirsService(FProf, deGroupe, 4));
-  EXPECT_FALSE(R.ProfPeutModifierDevoirsService(FAutreProf, sien, 4));
+  EXPECT_TRUE(FRequetes.ProfPeutModifierDevoirsService(FProf, deClasse, 4));
+  EXPECT_TRUE(FRequetes.ProfPeutModifierDevoirsService(FProf, deGroupe, 4));
+  EXPECT_FALSE(FRequetes.ProfPeutModifierDevoirsService(FAutreProf, sien, 4));
   // A group of two classes: only its own teacher.
   ComposanteDuGroupe(FClasseB);
-  EXPECT_FALSE(R.ProfPeutModifierDevoirsService(FProf, deGroupe, 4));
-  EXPECT_TRUE(R.ProfPeutModifierDevoirsService(FProf, sien, 4));
+  EXPECT_FALSE(FRequetes.ProfPeutModifierDevoirsService(FProf, deGroupe, 4));
+  EXPECT_TRUE(FRequetes.ProfPeutModifierDevoirsService(FProf, sien, 4));
   // Without the right, only the service's own teacher.
   ProfilProf([](TypeAutorisationProfesseur&) {});
-  EXPECT_FALSE(R.ProfPeutModifierDevoirsService(FProf, deClasse, 4));
-  EXPECT_TRUE(R.ProfPeutModifierDevoirsService(FAutreProf, deClasse, 4));
+  EXPECT_FALSE(FRequetes.ProfPeutModifierDevoirsService(FProf, deClasse, 4));
+  EXPECT_TRUE(FRequetes.ProfPeutModifierDevoirsService(FAutreProf, deClasse, 4));
 }
 
 TEST_F(DroitsCombines, AppreciationsEtGAEV) {
@@ -308,23 +308,23 @@ TEST_F(DroitsCombines, AppreciationsEtGAEV) {
     AProfil.AutInternet.AutProfPrincipal.ModifAppAutresProfs = true;
     AProfil.AutInternet.GestionGAEVAutorisee = true;
   });
-  EXPECT_TRUE(R.ProfSaisieAppGenerale(FProf, 4));
-  EXPECT_FALSE(R.ProfSaisieAppGenerale(FProf, 12));
-  EXPECT_TRUE(R.ProfSaisieAppGenerale(FProf, 0));
-  EXPECT_TRUE(R.ProfPeutSaisirAppreciationGenerale(FProf, FClasseA));
-  EXPECT_FALSE(R.ProfPeutSaisirAppreciationGenerale(FProf, FClasseB));
-  EXPECT_FALSE(R.ProfPeutSaisirAppreciationGenerale(FAutreProf, FClasseA));
+  EXPECT_TRUE(FRequetes.ProfSaisieAppGenerale(FProf, 4));
+  EXPECT_FALSE(FRequetes.ProfSaisieAppGenerale(FProf, 12));
+  EXPECT_TRUE(FRequetes.ProfSaisieAppGenerale(FProf, 0));
+  EXPECT_TRUE(FRequetes.ProfPeutSaisirAppreciationGenerale(FProf, FClasseA));
+  EXPECT_FALSE(FRequetes.ProfPeutSaisirAppreciationGenerale(FProf, FClasseB));
+  EXPECT_FALSE(FRequetes.ProfPeutSaisirAppreciationGenerale(FAutreProf, FClasseA));
   const uint32_t service = Service(FAutreProf, FClasseB, 0);
-  EXPECT_TRUE(R.ProfPeutSaisirAppreciationService(FAutreProf, service, FClasseB));
-  EXPECT_TRUE(R.ProfPeutSaisirAppreciationService(FProf, service, FClasseA));
-  EXPECT_FALSE(R.ProfPeutSaisirAppreciationService(FProf, service, FClasseB));
+  EXPECT_TRUE(FRequetes.ProfPeutSaisirAppreciationService(FAutreProf, service, FClasseB));
+  EXPECT_TRUE(FRequetes.ProfPeutSaisirAppreciationService(FProf, service, FClasseA));
+  EXPECT_FALSE(FRequetes.ProfPeutSaisirAppreciationService(FProf, service, FClasseB));
   // Off in the configuration, the profile does not count.
   ASSERT_NE(FConfiguration, nullptr);
   FConfiguration->SetGestionGAEVDansCalvane(false);
-  EXPECT_FALSE(R.ProfGestionGAEVAutorisee(FProf, 4));
+  EXPECT_FALSE(FRequetes.ProfGestionGAEVAutorisee(FProf, 4));
   FConfiguration->SetGestionGAEVDansCalvane(true);
-  EXPECT_TRUE(R.ProfGestionGAEVAutorisee(FProf, 4));
-  EXPECT_FALSE(R.ProfGestionGAEVAutorisee(FProf, 2));
+  EXPECT_TRUE(FRequetes.ProfGestionGAEVAutorisee(FProf, 4));
+  EXPECT_FALSE(FRequetes.ProfGestionGAEVAutorisee(FProf, 2));
 }
 
 // Without a kind the getters ask the running program: the web block in this
@@ -335,14 +335,14 @@ TEST_F(DroitsCombines, SansGenreLeProgrammeEnCours) {
     AProfil.AutInternet.AccesToutBulletin = true;
     AProfil.AutModeEnseignant.AutCahierDeTexte.TailleMaxDocJoint = 64;
   });
-  EXPECT_TRUE(R.ProfJoindreDocument(FProf));
-  EXPECT_TRUE(R.ProfAccesToutBulletin(FProf));
-  EXPECT_EQ(R.ProfTailleMaxDocJoint(FProf), 0);
+  EXPECT_TRUE(FRequetes.ProfJoindreDocument(FProf));
+  EXPECT_TRUE(FRequetes.ProfAccesToutBulletin(FProf));
+  EXPECT_EQ(FRequetes.ProfTailleMaxDocJoint(FProf), 0);
   TSingletonDictionnaireExtensions::Ajouter(
       TRef<IInformationApplication>(Creer<TInformationApplicationCustomMrv>(PQS_CALVANE, 1)));
-  EXPECT_FALSE(R.ProfJoindreDocument(FProf));
-  EXPECT_FALSE(R.ProfAccesToutBulletin(FProf));
-  EXPECT_EQ(R.ProfTailleMaxDocJoint(FProf), 64);
+  EXPECT_FALSE(FRequetes.ProfJoindreDocument(FProf));
+  EXPECT_FALSE(FRequetes.ProfAccesToutBulletin(FProf));
+  EXPECT_EQ(FRequetes.ProfTailleMaxDocJoint(FProf), 64);
   TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
 }
 
@@ -415,7 +415,7 @@ class DroitsSurLesEleves : public DroitsCombines {
                            Table<TXiRelationGroupeComposante>(),
                            Table<TXiRelationPersonnelRessource>(),
                            FRequetesEleve};
-  TRequetesAutorisation RE{
+  TRequetesAutorisation FRequetesAvecEquipe{
       Table<TXiAutorisationProfesseur>(), Table<TXiProfesseur>(),
       TSourcesDroitsComplementaires{
           *FConfiguration, Table<TXiAutorisationPersonnel>(), Table<TXiPersonnel>(),
@@ -441,16 +441,18 @@ TEST_F(DroitsSurLesEleves, AppreciationDUnServicePourUnEleve) {
       {FProf, FEleves[2], false},     {FProf, FEleves[1], false},     {0, FEleves[0], false},
   };
   for (const TCas& unCas : cas)
-    EXPECT_EQ(RE.ProfPeutSaisirAppreciationServiceEleve(unCas.Prof, service, unCas.Eleve),
+    EXPECT_EQ(FRequetesAvecEquipe.ProfPeutSaisirAppreciationServiceEleve(unCas.Prof, service,
+                                                                         unCas.Eleve),
               unCas.Attendu)
         << unCas.Prof << " " << unCas.Eleve;
   EXPECT_TRUE(FEquipe.EstProfPrincipalDUneClasseDeLEleve(FProf, FEleves[2]));
   EXPECT_FALSE(FEquipe.EstProfPrincipalDeLEleve(FProf, FEleves[2]));
   // Without the teaching-team queries only the service's teachers.
-  EXPECT_FALSE(R.ProfPeutSaisirAppreciationServiceEleve(FProf, service, FEleves[0]));
-  EXPECT_TRUE(R.ProfPeutSaisirAppreciationServiceEleve(FAutreProf, service, FEleves[0]));
+  EXPECT_FALSE(FRequetes.ProfPeutSaisirAppreciationServiceEleve(FProf, service, FEleves[0]));
+  EXPECT_TRUE(FRequetes.ProfPeutSaisirAppreciationServiceEleve(FAutreProf, service, FEleves[0]));
   DroitModifierAppreciations(false);
-  EXPECT_FALSE(RE.ProfPeutSaisirAppreciationServiceEleve(FProf, service, FEleves[0]));
+  EXPECT_FALSE(
+      FRequetesAvecEquipe.ProfPeutSaisirAppreciationServiceEleve(FProf, service, FEleves[0]));
 }
 
 // A teacher may write a pupil's appraisal in the period when one of the
@@ -479,19 +481,22 @@ TEST_F(DroitsSurLesEleves, AppreciationDUnEleveSelonLaPeriode) {
       {active, FClasseA, FEleves[2], true},
   };
   for (const TCas& unCas : cas)
-    EXPECT_EQ(
-        RE.ProfPeutSaisirAppreciationEleve(FAutreProf, unCas.Periode, unCas.Classe, unCas.Eleve),
-        unCas.Attendu)
+    EXPECT_EQ(FRequetesAvecEquipe.ProfPeutSaisirAppreciationEleve(FAutreProf, unCas.Periode,
+                                                                  unCas.Classe, unCas.Eleve),
+              unCas.Attendu)
         << unCas.Periode << " " << unCas.Classe << " " << unCas.Eleve;
-  EXPECT_TRUE(RE.ProfPeutSaisirAppreciationClasse(FAutreProf, active, FClasseA));
-  EXPECT_FALSE(RE.ProfPeutSaisirAppreciationClasse(FAutreProf, inactive, FClasseA));
-  EXPECT_FALSE(RE.ProfPeutSaisirAppreciationClasse(FAutreProf, active, FClasseB));
+  EXPECT_TRUE(FRequetesAvecEquipe.ProfPeutSaisirAppreciationClasse(FAutreProf, active, FClasseA));
+  EXPECT_FALSE(
+      FRequetesAvecEquipe.ProfPeutSaisirAppreciationClasse(FAutreProf, inactive, FClasseA));
+  EXPECT_FALSE(FRequetesAvecEquipe.ProfPeutSaisirAppreciationClasse(FAutreProf, active, FClasseB));
   // The principal teacher of 3A, with the right, whatever the services.
-  EXPECT_FALSE(RE.ProfPeutSaisirAppreciationClasse(FProf, inactive, FClasseA));
+  EXPECT_FALSE(FRequetesAvecEquipe.ProfPeutSaisirAppreciationClasse(FProf, inactive, FClasseA));
   DroitModifierAppreciations(true);
-  EXPECT_TRUE(RE.ProfPeutSaisirAppreciationClasse(FProf, inactive, FClasseA));
-  EXPECT_TRUE(RE.ProfPeutSaisirAppreciationEleve(FProf, inactive, FClasseA, FEleves[1]));
-  EXPECT_FALSE(RE.ProfPeutSaisirAppreciationEleve(FProf, inactive, FClasseB, FEleves[1]));
+  EXPECT_TRUE(FRequetesAvecEquipe.ProfPeutSaisirAppreciationClasse(FProf, inactive, FClasseA));
+  EXPECT_TRUE(
+      FRequetesAvecEquipe.ProfPeutSaisirAppreciationEleve(FProf, inactive, FClasseA, FEleves[1]));
+  EXPECT_FALSE(
+      FRequetesAvecEquipe.ProfPeutSaisirAppreciationEleve(FProf, inactive, FClasseB, FEleves[1]));
 }
 
 // A pupil follows his classes' services without group and the class-and-group
@@ -512,8 +517,8 @@ TEST_F(DroitsSurLesEleves, ServicesDUnEleve) {
   EXPECT_EQ(
       FServicesNotation.ListerServicesDeLEleve(FEleves[2], debut, EncoderDate(2025, 10, 1)).Items(),
       (std::vector<uint32_t>{deA}));
-  EXPECT_TRUE(RE.ProfPeutSaisirAppreciationEleve(FProf, 0, FClasseB, FEleves[1]));
-  EXPECT_FALSE(RE.ProfPeutSaisirAppreciationEleve(FProf, 0, FClasseB, FEleves[0]));
+  EXPECT_TRUE(FRequetesAvecEquipe.ProfPeutSaisirAppreciationEleve(FProf, 0, FClasseB, FEleves[1]));
+  EXPECT_FALSE(FRequetesAvecEquipe.ProfPeutSaisirAppreciationEleve(FProf, 0, FClasseB, FEleves[0]));
 }
 
 // The classes of a group service come from the group queries: a group of two
@@ -524,10 +529,10 @@ TEST_F(DroitsSurLesEleves, ClassesDuGroupeParLesRequetesDeGroupe) {
   ProfilProf([](TypeAutorisationProfesseur& AProfil) {
     AProfil.AutInternet.AutProfPrincipal.ModifDevoirsAutresProfs = true;
   });
-  EXPECT_TRUE(RE.ProfPeutModifierDevoirsService(FProf, deGroupe, 4));
+  EXPECT_TRUE(FRequetesAvecEquipe.ProfPeutModifierDevoirsService(FProf, deGroupe, 4));
   ComposanteDuGroupe(FClasseB);
-  EXPECT_FALSE(RE.ProfPeutModifierDevoirsService(FProf, deGroupe, 4));
-  EXPECT_TRUE(RE.ProfPeutModifierDevoirsService(FAutreProf, deGroupe, 4));
+  EXPECT_FALSE(FRequetesAvecEquipe.ProfPeutModifierDevoirsService(FProf, deGroupe, 4));
+  EXPECT_TRUE(FRequetesAvecEquipe.ProfPeutModifierDevoirsService(FAutreProf, deGroupe, 4));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ using essai::TGrilleEssai;
 class DatesEffet : public ::testing::Test {
  protected:
   TDateTime Septembre(int32_t AJour) { return EncoderDate(2025, 9, AJour); }
-  TGrilleEssai F;
+  TGrilleEssai FGrille;
 };
 
 TEST_F(DatesEffet, PrintDateIsTodayInsideTheYearAndTheFirstDayOutsideIt) {
@@ -24,7 +24,7 @@ TEST_F(DatesEffet, PrintDateIsTodayInsideTheYearAndTheFirstDayOutsideIt) {
                    {EncoderDate(2026, 7, 3), EncoderDate(2026, 7, 3)},
                    {EncoderDate(2026, 7, 4), Septembre(1)}};
   for (const auto& c : cas) {
-    const TDatesEffetStd dates(*F.FAnnee, [&] { return c.Aujourdhui; });
+    const TDatesEffetStd dates(*FGrille.FAnnee, [&] { return c.Aujourdhui; });
     const TypeDateEffet effet = dates.ImpressionStd();
     EXPECT_EQ(effet.DebutDateEffet, c.Attendu);
     EXPECT_EQ(effet.FinDateEffet, c.Attendu);
@@ -33,7 +33,7 @@ TEST_F(DatesEffet, PrintDateIsTodayInsideTheYearAndTheFirstDayOutsideIt) {
 }
 
 TEST_F(DatesEffet, RangesMoveOntoWeekStarts) {
-  const TDateTime s = F.FAnnee->GetDateDebutPremiereSemaine();
+  const TDateTime s = FGrille.FAnnee->GetDateDebutPremiereSemaine();
   ASSERT_EQ(s, Septembre(1));
   struct {
     TDateTime Debut;
@@ -54,15 +54,15 @@ TEST_F(DatesEffet, RangesMoveOntoWeekStarts) {
   };
   for (const auto& c : cas) {
     const TypeDateEffet ajuste =
-        AjusterDatesEffetSurSemaines(*F.FAnnee, TypeDateEffet::MakeEntre(c.Debut, c.Fin));
+        AjusterDatesEffetSurSemaines(*FGrille.FAnnee, TypeDateEffet::MakeEntre(c.Debut, c.Fin));
     EXPECT_EQ(ajuste.DebutDateEffet, c.DebutAttendu) << c.Debut - s;
     EXPECT_EQ(ajuste.FinDateEffet, c.FinAttendue) << c.Fin - s;
   }
 }
 
 TEST_F(DatesEffet, CoveringTheYear) {
-  const TDateTime premiere = F.FAnnee->GetPremiereDate();
-  const TDateTime derniere = F.FAnnee->GetDerniereDate();
+  const TDateTime premiere = FGrille.FAnnee->GetPremiereDate();
+  const TDateTime derniere = FGrille.FAnnee->GetDerniereDate();
   struct {
     TDateTime Debut;
     TDateTime Fin;
@@ -75,7 +75,7 @@ TEST_F(DatesEffet, CoveringTheYear) {
                    {premiere, derniere - 1, false, false}};
   for (const auto& c : cas) {
     const TypeDateEffet effet = TypeDateEffet::MakeEntre(c.Debut, c.Fin);
-    EXPECT_EQ(DateEffetCouvreAnnee(F.FAnnee.get(), effet), c.AvecAnnee);
+    EXPECT_EQ(DateEffetCouvreAnnee(FGrille.FAnnee.get(), effet), c.AvecAnnee);
     EXPECT_EQ(DateEffetCouvreAnnee(nullptr, effet), c.SansAnnee);
   }
 }

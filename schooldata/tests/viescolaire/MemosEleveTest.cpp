@@ -23,10 +23,10 @@ class MemosEleve : public ::testing::Test {
     return FMemos.Creer(memo);
   }
 
-  essai::TRequetesEleveEssai B{{cCacheEnsemble}, 2};
-  TXiMemoEleve& FMemos = B.FBase->Table<TXiMemoEleve>();
-  TParametresAbsenceEleve& FAbsences = ParametresDeBase<TParametresAbsenceEleve>(*B.FBase);
-  TRequetesMemoEleve FRequetes{FMemos, FAbsences, B.FAnnee};
+  essai::TRequetesEleveEssai FEssai{{cCacheEnsemble}, 2};
+  TXiMemoEleve& FMemos = FEssai.FBase->Table<TXiMemoEleve>();
+  TParametresAbsenceEleve& FAbsences = ParametresDeBase<TParametresAbsenceEleve>(*FEssai.FBase);
+  TRequetesMemoEleve FRequetes{FMemos, FAbsences, FEssai.FAnnee};
 };
 
 TEST_F(MemosEleve, APupilsMemosNewestFirstWithinDates) {

@@ -107,17 +107,17 @@ Octets EnteteImage(int32_t ANombre, const Octets& AVersion = Entier(4) + Entier(
 class RuzDatabaseFormatter : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { EnregistrerStockageScolaire(); }
-  void SetUp() override { Base->InstancierPourVersion(TypeVersion{24, 0, 0, 1}, false); }
+  void SetUp() override { FBase->InstancierPourVersion(TypeVersion{24, 0, 0, 1}, false); }
 
   Octets Ecrire() {
     TMemoryStream flux;
     TBinaryFormatter binaire(flux);
     TRuzDatabaseFormatter formateur(binaire, KFormatImageEssai);
-    formateur.SetContexte(TRef<IContexteSerialisation>(Base.get()));
+    formateur.SetContexte(TRef<IContexteSerialisation>(FBase.get()));
     formateur.SetEcrivain(PQS_CALVANE, TypeVersion{24, 0, 0, 1});
     TRef<IErreur> erreur;
     formateur.EcrireEnteteBase(erreur);
-    for (TCustomRuzDonnee* donnee : Base->DonneesAEcrire())
+    for (TCustomRuzDonnee* donnee : FBase->DonneesAEcrire())
       formateur.EcrireRuzDonnee(*donnee, erreur);
     formateur.SetContexte(nullptr);
     return Contenu(flux);
@@ -138,7 +138,7 @@ class RuzDatabaseFormatter : public ::testing::Test {
     flux.SetPosition(0);
     TBinaryFormatter binaire(flux);
     TRuzDatabaseFormatter formateur(binaire, KFormatImageEssai);
-    formateur.SetContexte(TRef<IContexteSerialisation>(Base.get()));
+    formateur.SetContexte(TRef<IContexteSerialisation>(FBase.get()));
     try {
       TRef<IErreur> erreur;
       formateur.LireEnteteBase(erreur);
@@ -160,21 +160,21 @@ class RuzDatabaseFormatter : public ::testing::Test {
       lecture.Echec = e.what();
     }
     formateur.SetContexte(nullptr);
-    EnteteLue = formateur.EnteteBase();
-    VersionLue = formateur.VersionLue();
-    ProduitLu = formateur.ProduitEcrivain();
+    FEnteteLue = formateur.EnteteBase();
+    FVersionLue = formateur.VersionLue();
+    FProduitLu = formateur.ProduitEcrivain();
     return lecture;
   }
 
-  std::unique_ptr<TRuzBaseImageEssai> Base = CreerPossede<TRuzBaseImageEssai>();
-  TypeEnteteRuzBase EnteteLue;
-  TypeVersion VersionLue;
-  uint8_t ProduitLu = 0;
+  std::unique_ptr<TRuzBaseImageEssai> FBase = CreerPossede<TRuzBaseImageEssai>();
+  TypeEnteteRuzBase FEnteteLue;
+  TypeVersion FVersionLue;
+  uint8_t FProduitLu = 0;
 };
 
 // The small image of one table and the two holders, byte for byte.
 TEST_F(RuzDatabaseFormatter, WritesTheWorkedOutlineByteForByte) {
-  Base->DonnerEnteteLue("ID", 5, 0);
+  FBase->DonnerEnteteLue("ID", 5, 0);
   const Octets attendu = Octets{0x53, 0x16, 0x01, 0x03} + Entier(3) + Entier(4) +
                          Octets{0x18, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x01, 0, 0, 0} + Entier(4) +
                          Entier(5) + Octets{2, 'I', 'D'} + ZerosImage(37) + Chaine("PARAM") +
@@ -185,18 +185,18 @@ TEST_F(RuzDatabaseFormatter, WritesTheWorkedOutlineByteForByte) {
   const Octets ecrit = Ecrire();
   EXPECT_EQ(ecrit, attendu);
 
-  Base->Eleve->Lu.clear();
+  FBase->Eleve->Lu.clear();
   const TLecture lecture = Lire(ecrit);
   EXPECT_EQ(lecture.Echec, "");
   EXPECT_EQ(lecture.Erreurs, "");
   EXPECT_EQ(lecture.Noms, (std::vector<std::string>{"PARAMBASE", "ELEVE",
                                                     "OBSERVATIONINDIVIDUELEVE", "NOTIFICATIONS"}));
-  EXPECT_EQ(Base->Eleve->Lu, (Octets{0xAA, 0xBB, 0xCC, 0xDD}));
-  EXPECT_EQ(EnteteLue.NombreRuzDonnees, 4);
-  EXPECT_EQ(EnteteLue.Flags, 5u);
-  EXPECT_EQ(Base->GetIdentifiant(), "ID");
-  EXPECT_EQ(ProduitLu, PQS_CALVANE);
-  EXPECT_EQ(VersionLue, (TypeVersion{24, 0, 0, 1}));
+  EXPECT_EQ(FBase->Eleve->Lu, (Octets{0xAA, 0xBB, 0xCC, 0xDD}));
+  EXPECT_EQ(FEnteteLue.NombreRuzDonnees, 4);
+  EXPECT_EQ(FEnteteLue.Flags, 5u);
+  EXPECT_EQ(FBase->GetIdentifiant(), "ID");
+  EXPECT_EQ(FProduitLu, PQS_CALVANE);
+  EXPECT_EQ(FVersionLue, (TypeVersion{24, 0, 0, 1}));
 }
 
 TEST(TypeEnteteRuzBase, KeepsThirtyEightCharactersOfTheIdentifierInTheAnsiCodePage) {
@@ -267,9 +267,9 @@ TEST_P(EntetesImage, ReadsOrRefusesTheHead) {
   if (std::string(cas.Echec).empty()) {
     TypeVersion attendue;
     for (uint32_t partie : cas.Version) attendue.Numeros.push_back(static_cast<uint8_t>(partie));
-    EXPECT_EQ(VersionLue, attendue);
-    EXPECT_EQ(ProduitLu, cas.Produit);
-    EXPECT_EQ(Base->GetIdentifiant(), cas.SousVersion == 0 ? "" : "ID");
+    EXPECT_EQ(FVersionLue, attendue);
+    EXPECT_EQ(FProduitLu, cas.Produit);
+    EXPECT_EQ(FBase->GetIdentifiant(), cas.SousVersion == 0 ? "" : "ID");
   }
 }
 
@@ -313,7 +313,7 @@ TEST_F(RuzDatabaseFormatter, SkipsAnUnknownBlockByItsSizeAndReadsTheNext) {
             "La netdonnee DISPARUE est écrite dans le fichier mais n'est plus connue (peut-être "
             "normal);");
   EXPECT_EQ(lecture.Noms, std::vector<std::string>{"ELEVE"});
-  EXPECT_EQ(Base->Eleve->Lu, (Octets{9, 8, 7, 6}));
+  EXPECT_EQ(FBase->Eleve->Lu, (Octets{9, 8, 7, 6}));
 }
 
 TEST_F(RuzDatabaseFormatter, StopsOnABodyThatReadsOtherThanItsSize) {
@@ -341,13 +341,13 @@ TEST_F(RuzDatabaseFormatter, ChecksTheNumberOfBlocksAnnounced) {
 
 // A count inside a block is bounded by the block's bytes, not by the file's.
 TEST_F(RuzDatabaseFormatter, BoundsACountByTheBytesLeftInItsBlock) {
-  Base->Eleve->LireUneChaine = true;
-  Base->Eleve->ALire = 0;
+  FBase->Eleve->LireUneChaine = true;
+  FBase->Eleve->ALire = 0;
   // The string's count reaches into the next block, which holds enough bytes.
   const TLecture lecture = Lire(EnteteImage(2) + BlocDonneeImage("ELEVE", "TRuzEleve", Entier(30)) +
                                 BlocDonneeImage("PARAMBASE", "X", ZerosImage(40)));
   EXPECT_EQ(lecture.Echec, "Différence de taille écrite et lue de la netdonnee ELEVE");
-  EXPECT_EQ(Base->Eleve->ChaineLue, "");
+  EXPECT_EQ(FBase->Eleve->ChaineLue, "");
   // The tag and names of a block are bounded by the file.
   EXPECT_EQ(Lire(EnteteImage(1) + Chaine("DATA") + Entier(0x7FFFFFF0) + Octets{'E'}).Echec,
             "Erreur de lecture du flux");
@@ -358,18 +358,18 @@ TEST_F(RuzDatabaseFormatter, LooksAnOldObservationBlockUpUnderItsCurrentName) {
   const auto version = [](uint32_t AMajeure) {
     return Entier(4) + Entier(static_cast<int32_t>(AMajeure)) + Entier(0) + Entier(0) + Entier(1);
   };
-  Base->InstancierPourVersion(TypeVersion{22, 0, 0, 1}, true);
+  FBase->InstancierPourVersion(TypeVersion{22, 0, 0, 1}, true);
   TLecture lecture = Lire(EnteteImage(1, version(22)) + bloc);
   EXPECT_EQ(lecture.Echec, "");
   EXPECT_EQ(lecture.Noms, std::vector<std::string>{"OBSERVATIONINDIVIDUELEVE"});
-  Base->InstancierPourVersion(TypeVersion{23, 0, 0, 1}, true);
+  FBase->InstancierPourVersion(TypeVersion{23, 0, 0, 1}, true);
   lecture = Lire(EnteteImage(1, version(23)) + bloc);
   EXPECT_TRUE(lecture.Noms.empty());
   EXPECT_NE(lecture.Erreurs.find("La netdonnee OBSERVATIONPROFESSEURELEVE"), std::string::npos);
 }
 
 TEST_F(RuzDatabaseFormatter, RefusesACutCommandBlock) {
-  Base->SetNomBase("base.mrv");
+  FBase->SetNomBase("base.mrv");
   const Octets image = EnteteImage(0) + Chaine("CMD") + Entier(20) + Chaine("NIL");
   EXPECT_EQ(Lire(image).Echec, "LireCommande base.mrv : Erreur chargement");
   // A command block holding no command object.
@@ -405,8 +405,8 @@ TEST_F(RuzDatabaseFormatter, ACommandThatCannotBeAppendedRaisesTheCommandWriteFa
   TFluxPleinImage flux;
   TBinaryFormatter binaire(flux);
   TRuzDatabaseFormatter formateur(binaire, KFormatImageEssai);
-  formateur.SetContexte(TRef<IContexteSerialisation>(Base.get()));
-  TCommandeModification commande(Base->DonneesAEcrire().front());
+  formateur.SetContexte(TRef<IContexteSerialisation>(FBase.get()));
+  TCommandeModification commande(FBase->DonneesAEcrire().front());
   TRef<IErreur> erreur;
   EXPECT_THROW(formateur.EcrireCommande(commande, erreur), EExceptionEcritureCommande);
   formateur.SetContexte(nullptr);
@@ -416,7 +416,7 @@ TEST_F(RuzDatabaseFormatter, ACommandThatCannotBeAppendedRaisesTheCommandWriteFa
 // file order, the command blocks as one; the elements cover the file after the
 // heads without gap.
 TEST_F(RuzDatabaseFormatter, TheSkeletonHoldsEveryBlockInFileOrder) {
-  Base->DonnerEnteteLue("ID", 5, 0);
+  FBase->DonnerEnteteLue("ID", 5, 0);
   const Octets commandes = Chaine("CMD") + Entier(3) + Octets{1, 2, 3} + Chaine("CMD") + Entier(0);
   const Octets image = Ecrire() + commandes;
   TMemoryStream flux;
@@ -592,7 +592,7 @@ TEST_F(CopieDepuisSquelette, AnOlderHeadIsCopiedInTheCurrentLayout) {
   EXPECT_EQ(copie, attendue);
   const TLecture lecture = Lire(copie);
   EXPECT_EQ(lecture.Echec, "");
-  EXPECT_EQ(VersionLue, (TypeVersion{24, 0, 5, 14}));
+  EXPECT_EQ(FVersionLue, (TypeVersion{24, 0, 5, 14}));
 }
 
 TEST_F(CopieDepuisSquelette, AShortCopyRaisesTheWriteFailure) {

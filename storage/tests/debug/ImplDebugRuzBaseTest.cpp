@@ -41,15 +41,15 @@ class DebugRuzBase : public ::testing::Test {
     return Creer<TDebugRuzBase>(
         AAffichage, *FLigne,
         [this](const std::string& ATitre, const std::string& ATexte) {
-          Affichages.push_back(ATitre + "|" + ATexte);
+          FAffichages.push_back(ATitre + "|" + ATexte);
         },
-        [this](const std::string& ATexte) { Journal.push_back(ATexte); });
+        [this](const std::string& ATexte) { FJournal.push_back(ATexte); });
   }
 
   fs::path FDossier;
   std::unique_ptr<TLigneDeCommande> FLigne;
-  std::vector<std::string> Affichages;
-  std::vector<std::string> Journal;
+  std::vector<std::string> FAffichages;
+  std::vector<std::string> FJournal;
 };
 
 TEST_F(DebugRuzBase, EachFailedLoadAppendsItsTextAfterThePreviousOnes) {
@@ -64,15 +64,15 @@ TEST_F(DebugRuzBase, EachFailedLoadAppendsItsTextAfterThePreviousOnes) {
             "Table COURS\r\n  Article 3 : référence inconnue\r\n");
   EXPECT_EQ(debug->ExtraireDerniereErreur(), "Table COURS\r\n  Article 3 : référence inconnue\r\n");
   EXPECT_EQ(debug->ExtraireDerniereErreur(), "");
-  EXPECT_TRUE(Affichages.empty());
+  EXPECT_TRUE(FAffichages.empty());
 }
 
 TEST_F(DebugRuzBase, WithoutTheParameterTheErrorIsOnlyKeptAndShownWhenAsked) {
   auto debug = Creer_(true, {"serveur"});
   debug->EnregistrerErreur(ErreurChargementEssai("ELEVE"));
-  EXPECT_EQ(Affichages, std::vector<std::string>{
-                            "Erreur Base de données|Table ELEVE\r\n  Article 3 : référence "
-                            "inconnue\r\n"});
+  EXPECT_EQ(FAffichages, std::vector<std::string>{
+                             "Erreur Base de données|Table ELEVE\r\n  Article 3 : référence "
+                             "inconnue\r\n"});
   EXPECT_EQ(std::distance(fs::directory_iterator(FDossier), {}), 0);
 }
 
@@ -82,8 +82,8 @@ TEST_F(DebugRuzBase, ALogThatCannotBeWrittenIsNotedAndTheLoadGoesOn) {
   fs::create_directories(journal);
   auto debug = Creer_(false, {"serveur", "-logerreurbase", journal.string()});
   EXPECT_NO_THROW(debug->EnregistrerErreur(ErreurChargementEssai("ELEVE")));
-  ASSERT_EQ(Journal.size(), 1u);
-  EXPECT_NE(Journal[0].find(journal.string()), std::string::npos);
+  ASSERT_EQ(FJournal.size(), 1u);
+  EXPECT_NE(FJournal[0].find(journal.string()), std::string::npos);
   EXPECT_EQ(debug->ExtraireDerniereErreur(), "Table ELEVE\r\n  Article 3 : référence inconnue\r\n");
 }
 

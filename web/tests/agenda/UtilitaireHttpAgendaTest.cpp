@@ -139,18 +139,18 @@ TEST_F(UtilitaireHttpAgendaTest, DetailsListAudiencesAndFilesOnly) {
   groupe.NomCALVANE = "LAT";
   const uint32_t latin = groupes.Creer(groupe);
   auto& publics = TableDeBase<TXiInternetRelationEvenementPublic>(*FBase);
-  auto public_ = [&](uint32_t AEvenement, uint32_t ANumero, TypeGenreInternetPublic AGenre) {
+  auto ajouterPublic = [&](uint32_t AEvenement, uint32_t ANumero, TypeGenreInternetPublic AGenre) {
     TypeInternetRelationEvenementPublic relation;
     relation.NumeroInternetEvenement = AEvenement;
     relation.NumeroPublic = ANumero;
     relation.GenrePublic = AGenre;
     publics.Creer(relation);
   };
-  public_(evenement, troisiemeA, InternetPublic_Classe);
-  public_(evenement, latin, InternetPublic_Groupe);
-  public_(evenement + 1, troisiemeA, InternetPublic_Groupe);
+  ajouterPublic(evenement, troisiemeA, InternetPublic_Classe);
+  ajouterPublic(evenement, latin, InternetPublic_Groupe);
+  ajouterPublic(evenement + 1, troisiemeA, InternetPublic_Groupe);
   // A teacher who no longer exists is left out.
-  public_(evenement, 999, InternetPublic_Professeur);
+  ajouterPublic(evenement, 999, InternetPublic_Professeur);
 
   auto& documents = TableDeBase<TXiDocJointEtablissement>(*FBase);
   auto document = [&](TypeNatureLienExterne ANature, const char* ALibelle) {

@@ -54,98 +54,100 @@ class TServicesCompetencesEspion : public TObjetInterfacable, public virtual ISe
   CALVANE_INTERFACES(TObjetInterfacable, IServicesCompetences)
 
  public:
-  explicit TServicesCompetencesEspion(TBaseXi& ABase) : F(CreerServicesCompetencesLocaux(ABase)) {}
+  explicit TServicesCompetencesEspion(TBaseXi& ABase)
+      : FServices(CreerServicesCompetencesLocaux(ABase)) {}
   std::vector<std::string> Appels;
 
-  void ModifierPalier(uint32_t N, const TypePalier& M) override {
-    Note("ModifierPalier", N);
-    F->ModifierPalier(N, M);
+  void ModifierPalier(uint32_t ANumero, const TypePalier& AModele) override {
+    Note("ModifierPalier", ANumero);
+    FServices->ModifierPalier(ANumero, AModele);
   }
-  uint32_t CreerPalier(const TypePalier& M) override {
-    return Cree("CreerPalier", F->CreerPalier(M));
+  uint32_t CreerPalier(const TypePalier& AModele) override {
+    return Cree("CreerPalier", FServices->CreerPalier(AModele));
   }
-  void EchangerOrdrePaliers(uint32_t A, uint32_t B) override {
-    Note("EchangerOrdrePaliers", A);
-    F->EchangerOrdrePaliers(A, B);
+  void EchangerOrdrePaliers(uint32_t APalier1, uint32_t APalier2) override {
+    Note("EchangerOrdrePaliers", APalier1);
+    FServices->EchangerOrdrePaliers(APalier1, APalier2);
   }
-  void SupprimerPalier(uint32_t N) override {
-    Note("SupprimerPalier", N);
-    F->SupprimerPalier(N);
+  void SupprimerPalier(uint32_t ANumero) override {
+    Note("SupprimerPalier", ANumero);
+    FServices->SupprimerPalier(ANumero);
   }
-  void ModifierCodePilier(uint32_t N, const std::string& V) override {
-    Note("ModifierCodePilier", N);
-    F->ModifierCodePilier(N, V);
+  void ModifierCodePilier(uint32_t ANumero, const std::string& AValeur) override {
+    Note("ModifierCodePilier", ANumero);
+    FServices->ModifierCodePilier(ANumero, AValeur);
   }
-  void ModifierLibellePilier(uint32_t N, const std::string& V) override {
-    Note("ModifierLibellePilier", N);
-    F->ModifierLibellePilier(N, V);
+  void ModifierLibellePilier(uint32_t ANumero, const std::string& AValeur) override {
+    Note("ModifierLibellePilier", ANumero);
+    FServices->ModifierLibellePilier(ANumero, AValeur);
   }
-  void ModifierLibelleCourtPilier(uint32_t N, const std::string& V) override {
-    Note("ModifierLibelleCourtPilier", N);
-    F->ModifierLibelleCourtPilier(N, V);
+  void ModifierLibelleCourtPilier(uint32_t ANumero, const std::string& AValeur) override {
+    Note("ModifierLibelleCourtPilier", ANumero);
+    FServices->ModifierLibelleCourtPilier(ANumero, AValeur);
   }
-  void ModifierOrdrePilier(uint32_t N, int32_t V) override {
-    Note("ModifierOrdrePilier", N);
-    F->ModifierOrdrePilier(N, V);
+  void ModifierOrdrePilier(uint32_t ANumero, int32_t AValeur) override {
+    Note("ModifierOrdrePilier", ANumero);
+    FServices->ModifierOrdrePilier(ANumero, AValeur);
   }
-  uint32_t CreerPilier(const TypePilierDeCompetence& M) override {
-    return Cree("CreerPilier", F->CreerPilier(M));
+  uint32_t CreerPilier(const TypePilierDeCompetence& AModele) override {
+    return Cree("CreerPilier", FServices->CreerPilier(AModele));
   }
-  void SupprimerPilier(uint32_t N) override {
-    Note("SupprimerPilier", N);
-    F->SupprimerPilier(N);
+  void SupprimerPilier(uint32_t ANumero) override {
+    Note("SupprimerPilier", ANumero);
+    FServices->SupprimerPilier(ANumero);
   }
-  void ModifierRelation(uint32_t N, const TypeRelationPalierPilierDeCompetence& M) override {
-    Note("ModifierRelation", N);
-    F->ModifierRelation(N, M);
+  void ModifierRelation(uint32_t ANumero,
+                        const TypeRelationPalierPilierDeCompetence& AModele) override {
+    Note("ModifierRelation", ANumero);
+    FServices->ModifierRelation(ANumero, AModele);
   }
-  uint32_t CreerRelation(const TypeRelationPalierPilierDeCompetence& M) override {
-    return Cree("CreerRelation", F->CreerRelation(M));
+  uint32_t CreerRelation(const TypeRelationPalierPilierDeCompetence& AModele) override {
+    return Cree("CreerRelation", FServices->CreerRelation(AModele));
   }
-  void ModifierAvecSousItems(uint32_t N, bool V) override {
+  void ModifierAvecSousItems(uint32_t ANumero, bool AValeur) override {
     // Setting the mark it already has changes nothing.
-    F->ModifierAvecSousItems(N, V);
+    FServices->ModifierAvecSousItems(ANumero, AValeur);
   }
-  void SupprimerRelation(uint32_t N) override {
-    Note("SupprimerRelation", N);
-    F->SupprimerRelation(N);
+  void SupprimerRelation(uint32_t ANumero) override {
+    Note("SupprimerRelation", ANumero);
+    FServices->SupprimerRelation(ANumero);
   }
-  void ModifierPalierElement(uint32_t N, uint32_t P) override {
-    Note("ModifierPalierElement", N);
-    F->ModifierPalierElement(N, P);
+  void ModifierPalierElement(uint32_t ANumero, uint32_t APalier) override {
+    Note("ModifierPalierElement", ANumero);
+    FServices->ModifierPalierElement(ANumero, APalier);
   }
-  void ModifierLibelleElement(uint32_t N, const std::string& V) override {
-    Note("ModifierLibelleElement", N);
-    F->ModifierLibelleElement(N, V);
+  void ModifierLibelleElement(uint32_t ANumero, const std::string& AValeur) override {
+    Note("ModifierLibelleElement", ANumero);
+    FServices->ModifierLibelleElement(ANumero, AValeur);
   }
-  uint32_t CreerElement(const TypeElementPilierDeCompetence& M) override {
-    return Cree("CreerElement", F->CreerElement(M));
+  uint32_t CreerElement(const TypeElementPilierDeCompetence& AModele) override {
+    return Cree("CreerElement", FServices->CreerElement(AModele));
   }
-  void SupprimerElement(uint32_t N) override {
-    Note("SupprimerElement", N);
-    F->SupprimerElement(N);
+  void SupprimerElement(uint32_t ANumero) override {
+    Note("SupprimerElement", ANumero);
+    FServices->SupprimerElement(ANumero);
   }
-  void ModifierCompetence(uint32_t N, const TypeCompetence& M) override {
-    Note("ModifierCompetence", N);
-    F->ModifierCompetence(N, M);
+  void ModifierCompetence(uint32_t ANumero, const TypeCompetence& AModele) override {
+    Note("ModifierCompetence", ANumero);
+    FServices->ModifierCompetence(ANumero, AModele);
   }
-  uint32_t CreerCompetence(const TypeCompetence& M) override {
-    return Cree("CreerCompetence", F->CreerCompetence(M));
+  uint32_t CreerCompetence(const TypeCompetence& AModele) override {
+    return Cree("CreerCompetence", FServices->CreerCompetence(AModele));
   }
-  void SupprimerCompetence(uint32_t N) override {
-    Note("SupprimerCompetence", N);
-    F->SupprimerCompetence(N);
+  void SupprimerCompetence(uint32_t ANumero) override {
+    Note("SupprimerCompetence", ANumero);
+    FServices->SupprimerCompetence(ANumero);
   }
-  void ModifierSousItem(uint32_t N, const TypeSousItem& M) override {
-    Note("ModifierSousItem", N);
-    F->ModifierSousItem(N, M);
+  void ModifierSousItem(uint32_t ANumero, const TypeSousItem& AModele) override {
+    Note("ModifierSousItem", ANumero);
+    FServices->ModifierSousItem(ANumero, AModele);
   }
-  uint32_t CreerSousItem(const TypeSousItem& M) override {
-    return Cree("CreerSousItem", F->CreerSousItem(M));
+  uint32_t CreerSousItem(const TypeSousItem& AModele) override {
+    return Cree("CreerSousItem", FServices->CreerSousItem(AModele));
   }
-  void SupprimerSousItem(uint32_t N) override {
-    Note("SupprimerSousItem", N);
-    F->SupprimerSousItem(N);
+  void SupprimerSousItem(uint32_t ANumero) override {
+    Note("SupprimerSousItem", ANumero);
+    FServices->SupprimerSousItem(ANumero);
   }
 
  private:
@@ -156,7 +158,7 @@ class TServicesCompetencesEspion : public TObjetInterfacable, public virtual ISe
     Note(AOperation, ANumero);
     return ANumero;
   }
-  TRef<IServicesCompetences> F;
+  TRef<IServicesCompetences> FServices;
 };
 
 class ImportCompetences : public ::testing::Test {

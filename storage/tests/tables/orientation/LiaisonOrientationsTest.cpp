@@ -66,41 +66,49 @@ class TBaseOrientationsRefusante : public TObjetInterfacable, public virtual IBa
   CALVANE_INTERFACES(TObjetInterfacable, IBaseOrientations)
 
  public:
-  explicit TBaseOrientationsRefusante(TRef<IBaseOrientations> ABase) : F(std::move(ABase)) {}
-  uint32_t NiveauDeLibelle(const std::string& A) override { return F->NiveauDeLibelle(A); }
-  uint32_t CreerNiveau(const std::string& A) override { return F->CreerNiveau(A); }
-  uint32_t OrientationDeLibelle(const std::string& A) override {
-    return F->OrientationDeLibelle(A);
+  explicit TBaseOrientationsRefusante(TRef<IBaseOrientations> ABase) : FBase(std::move(ABase)) {}
+  uint32_t NiveauDeLibelle(const std::string& ALibelle) override {
+    return FBase->NiveauDeLibelle(ALibelle);
   }
-  uint32_t CreerOrientation(const std::string& A, TypeCycle C) override {
-    return F->CreerOrientation(A, C);
+  uint32_t CreerNiveau(const std::string& ALibelle) override {
+    return FBase->CreerNiveau(ALibelle);
   }
-  uint32_t SpecialiteDOrientation(uint32_t O, const std::string& A) override {
-    return F->SpecialiteDOrientation(O, A);
+  uint32_t OrientationDeLibelle(const std::string& ALibelle) override {
+    return FBase->OrientationDeLibelle(ALibelle);
   }
-  uint32_t CreerSpecialite(const std::string& A, uint32_t O) override {
-    return F->CreerSpecialite(A, O);
+  uint32_t CreerOrientation(const std::string& ALibelle, TypeCycle ACycle) override {
+    return FBase->CreerOrientation(ALibelle, ACycle);
   }
-  uint32_t OptionDeLibelles(const TypeOptionFichierOrientations& A) override {
-    return F->OptionDeLibelles(A);
+  uint32_t SpecialiteDOrientation(uint32_t AOrientation, const std::string& ALibelle) override {
+    return FBase->SpecialiteDOrientation(AOrientation, ALibelle);
   }
-  uint32_t CreerOption(const TypeOptionFichierOrientations& A) override {
-    return F->CreerOption(A);
+  uint32_t CreerSpecialite(const std::string& ALibelle, uint32_t AOrientation) override {
+    return FBase->CreerSpecialite(ALibelle, AOrientation);
   }
-  bool SpecialiteEtOptionLiees(uint32_t S, uint32_t O) override {
-    return F->SpecialiteEtOptionLiees(S, O);
+  uint32_t OptionDeLibelles(const TypeOptionFichierOrientations& AOption) override {
+    return FBase->OptionDeLibelles(AOption);
   }
-  void LierSpecialiteOption(uint32_t O, uint32_t S) override { F->LierSpecialiteOption(O, S); }
-  uint32_t NatureDeLibelle(const std::string& A) override { return F->NatureDeLibelle(A); }
+  uint32_t CreerOption(const TypeOptionFichierOrientations& AOption) override {
+    return FBase->CreerOption(AOption);
+  }
+  bool SpecialiteEtOptionLiees(uint32_t ASpecialite, uint32_t AOption) override {
+    return FBase->SpecialiteEtOptionLiees(ASpecialite, AOption);
+  }
+  void LierSpecialiteOption(uint32_t AOption, uint32_t ASpecialite) override {
+    FBase->LierSpecialiteOption(AOption, ASpecialite);
+  }
+  uint32_t NatureDeLibelle(const std::string& ALibelle) override {
+    return FBase->NatureDeLibelle(ALibelle);
+  }
   uint32_t CreerNature(const std::string&) override {
     throw Exception("Création refusée par le service");
   }
-  void LierOrientationNiveau(uint32_t O, uint32_t N, uint32_t Na) override {
-    F->LierOrientationNiveau(O, N, Na);
+  void LierOrientationNiveau(uint32_t AOrientation, uint32_t ANiveau, uint32_t ANature) override {
+    FBase->LierOrientationNiveau(AOrientation, ANiveau, ANature);
   }
 
  private:
-  TRef<IBaseOrientations> F;
+  TRef<IBaseOrientations> FBase;
 };
 
 class LiaisonOrientations : public ::testing::Test {

@@ -33,15 +33,15 @@ class CopiesUtilisateurs : public testing::Test {
     martin.Ident = 70;
     martin.Nom = "MARTIN";
     martin.Prenom = "Paul";
-    Martin = base.Utilisateurs->TCustomXi::Creer(&martin);
+    FMartin = base.Utilisateurs->TCustomXi::Creer(&martin);
     TypeUtilisateur durand = TypeUtilisateur{};
     durand.Ident = 71;
     durand.Nom = "DURAND";
-    Durand = base.Utilisateurs->TCustomXi::Creer(&durand);
+    FDurand = base.Utilisateurs->TCustomXi::Creer(&durand);
     TypeGroupeUtilisateurs profs = TypeGroupeUtilisateurs{};
     profs.Ident = 80;
     profs.Nom = "Profs";
-    Profs = base.GroupesUtilisateurs->TCustomXi::Creer(&profs);
+    FProfs = base.GroupesUtilisateurs->TCustomXi::Creer(&profs);
     TSingletonDictionnaireExtensions::Ajouter<IGestionBaseUtilisateurs>(
         Interroger<IGestionBaseUtilisateurs>(FGestion));
   }
@@ -58,9 +58,9 @@ class CopiesUtilisateurs : public testing::Test {
   }
 
   TRef<TGestionBaseUtilisateursCopies> FGestion;
-  uint32_t Martin = 0;
-  uint32_t Durand = 0;
-  uint32_t Profs = 0;
+  uint32_t FMartin = 0;
+  uint32_t FDurand = 0;
+  uint32_t FProfs = 0;
 };
 
 // The link to the source survives a read only while the names are those of
@@ -105,7 +105,7 @@ TEST_F(CopiesUtilisateurs, LienSelonLesNoms) {
     }
     EXPECT_FALSE(erreur) << c.Nom;
     EXPECT_EQ(article.Nom, c.NomCopie) << c.Nom;
-    const uint32_t attendu = c.IdentOriginal == 70 ? Martin : Durand;
+    const uint32_t attendu = c.IdentOriginal == 70 ? FMartin : FDurand;
     EXPECT_EQ(article.NumeroOriginal, c.Lien ? attendu : 0u) << c.Nom;
     EXPECT_EQ(article.NumeroCopieGroupe, 0u) << c.Nom;
   }
@@ -129,7 +129,7 @@ TEST_F(CopiesUtilisateurs, GroupeSelonLeNom) {
     TRef<IErreur> erreur;
     table->ConvertirDepuisRuz({4, c.Nom, 80}, article, c.Mode, erreur);
     EXPECT_FALSE(erreur);
-    EXPECT_EQ(article.NumeroOriginal, c.Lien ? Profs : 0u) << c.Nom << int(c.Mode);
+    EXPECT_EQ(article.NumeroOriginal, c.Lien ? FProfs : 0u) << c.Nom << int(c.Mode);
   }
 }
 
@@ -137,7 +137,7 @@ TEST_F(CopiesUtilisateurs, GroupeSelonLeNom) {
 TEST_F(CopiesUtilisateurs, CopieEcriteEtRelue) {
   TBaseEtImage image = Image({24, 0, 0, 0});
   auto& groupes = image.Base->Table<TXiCopieGroupeUtilisateur>();
-  TypeCopieGroupeUtilisateur groupe{90, "Profs", Profs};
+  TypeCopieGroupeUtilisateur groupe{90, "Profs", FProfs};
   const uint32_t numeroGroupe = groupes.TCustomXi::Creer(&groupe);
   const Octets ligne = Entier(3) + Chaine("MARTIN") + Chaine("Paul") + Entier(70) + Entier(90);
   const Octets bloc = Entier(3) + Entier(1) + Octets{'A', 'r', 'T', 'i'} + ligne;
@@ -147,7 +147,7 @@ TEST_F(CopiesUtilisateurs, CopieEcriteEtRelue) {
   const uint32_t numero = copies.NumeroDIdent(3);
   ASSERT_NE(numero, 0u);
   EXPECT_EQ(copies.Donnees(numero).Prenom, "Paul");
-  EXPECT_EQ(copies.Donnees(numero).NumeroOriginal, Martin);
+  EXPECT_EQ(copies.Donnees(numero).NumeroOriginal, FMartin);
   EXPECT_EQ(copies.Donnees(numero).NumeroCopieGroupe, numeroGroupe);
   EXPECT_EQ(image.EcrireBloc("COPIEUTILISATEUR"), std::string(Vue(bloc)));
 }
