@@ -6,22 +6,10 @@
 #include <vector>
 
 #include "foundation/objet/Interface.h"
+#include "http/espaces/TypeCompteRenduActionFichierExterne.h"
 
 namespace calvane {
 
-// What the data server answers to an action on an external file.
-enum TypeCompteRenduActionFichierExterne : uint8_t {
-  CRFEX_OK,
-  CRFEX_ErreurIndetermine,
-  CRFEX_FichierInexistant,
-  CRFEX_FichierVerrouille,
-  CRFEX_FichierDesynchroniseBase,
-  CRFEX_ErreurCopieFlux,
-  CRFEX_ArticleInexistant,
-  CRFEX_ErreurCreationRepertoire,
-  CRFEX_ErreurRenommageFichierPhysique,
-  CRFEX_ErreurSuppressionFichierPhysique
-};
 BOOST_DESCRIBE_ENUM(TypeCompteRenduActionFichierExterne, CRFEX_OK, CRFEX_ErreurIndetermine,
                     CRFEX_FichierInexistant, CRFEX_FichierVerrouille,
                     CRFEX_FichierDesynchroniseBase, CRFEX_ErreurCopieFlux, CRFEX_ArticleInexistant,

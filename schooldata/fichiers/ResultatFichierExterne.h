@@ -4,22 +4,9 @@
 #include <string>
 
 #include "foundation/erreurs/Resultat.h"
+#include "http/espaces/TypeCompteRenduActionFichierExterne.h"
 
 namespace calvane {
-
-// What became of an operation on an external file; the values cross the link as one byte.
-enum TypeCompteRenduActionFichierExterne : uint8_t {
-  CRFEX_OK,
-  CRFEX_ErreurIndetermine,
-  CRFEX_FichierInexistant,
-  CRFEX_FichierVerrouille,
-  CRFEX_FichierDesynchroniseBase,
-  CRFEX_ErreurCopieFlux,
-  CRFEX_ArticleInexistant,
-  CRFEX_ErreurCreationRepertoire,
-  CRFEX_ErreurRenommageFichierPhysique,
-  CRFEX_ErreurSuppressionFichierPhysique,
-};
 
 // The outcome of an operation on an external file: a failure unless the code is CRFEX_OK. Its
 // message is the code's text, followed by the detail in parentheses when there is one. It is
