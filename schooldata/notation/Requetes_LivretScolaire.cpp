@@ -210,14 +210,22 @@ bool TRequetesLivretScolaire::ServiceAfficheDansLivret(uint32_t AService, uint32
   const TypeOptionsImpressionServiceBulletin& options =
       FSources.Impression.GetOptionsImpressionServiceBulletin(Service);
   bool verdict = NotesAffichees(AService, AEleve);
-  for (uint32_t service : ServicesPourAppreciations(AService, AClasse)) {
-    if (verdict && options.Contient(OISB_SansAppreciation)) continue;
-    TypeEnsembleCardinal appreciations;
-    FSources.Appreciations.AppreciationsDeLEleveSurService(AEleve, service, true, appreciations);
-    if (appreciations.Count() == 0)
-      FSources.Appreciations.AppreciationsAnnuellesDeLEleveSurService(AEleve, service, true,
-                                                                      appreciations);
-    verdict = appreciations.Count() != 0;
+  const std::vector<uint32_t> pourAppreciations = ServicesPourAppreciations(AService, AClasse);
+  // One appraised service suffices: among co-taught sub-services, a later one
+  // without appraisal does not hide what an earlier one shows.
+  if (!pourAppreciations.empty() && !(verdict && options.Contient(OISB_SansAppreciation))) {
+    verdict = false;
+    for (uint32_t service : pourAppreciations) {
+      TypeEnsembleCardinal appreciations;
+      FSources.Appreciations.AppreciationsDeLEleveSurService(AEleve, service, true, appreciations);
+      if (appreciations.Count() == 0)
+        FSources.Appreciations.AppreciationsAnnuellesDeLEleveSurService(AEleve, service, true,
+                                                                        appreciations);
+      if (appreciations.Count() != 0) {
+        verdict = true;
+        break;
+      }
+    }
   }
   if (!verdict) return false;
   for (uint32_t periode : FSources.PeriodesNotation.PeriodesOfficielles().Items())

@@ -7,6 +7,7 @@
 
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/notation/Requetes_LivretScolaire.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
@@ -312,11 +313,11 @@ class ServiceAfficheDansLivretTest : public RequetesLivretScolaireTest {
     Table<TXiNoteDEleve>().Creer(TypeNoteDEleve{0, ComposerNote(12, 0), FMartin, numero});
     Table<TXiNoteDEleve>().Creer(TypeNoteDEleve{0, KNoteAbsent, FDurand, numero});
   }
-  void Appreciation(uint32_t AEleve) {
+  void Appreciation(uint32_t AEleve, uint32_t AService = 0) {
     TypeAppreciation appreciation;
     appreciation.NumeroEleve = AEleve;
     appreciation.NumeroClasse = F3A;
-    appreciation.NumeroService = FS1;
+    appreciation.NumeroService = AService == 0 ? FS1 : AService;
     appreciation.NumeroPeriodeNotation = FPeriode;
     appreciation.Rang = 1;
     appreciation.Intitule = "Bien";
@@ -375,6 +376,33 @@ TEST_F(ServiceAfficheDansLivretTest, TheMarksShowTheServiceAsThePrintOptionsSay)
     Options(c.Options);
     EXPECT_EQ(Affiche(c.Eleve), c.Attendu) << c.Nom;
   }
+}
+
+// S1 co-taught: two co-teachers' sub-subject services, only the first of
+// which holds Martin's appraisal.
+TEST_F(ServiceAfficheDansLivretTest, OneAppraisedCoTaughtSubServiceShowsEachOfThem) {
+  auto& services = Table<TXiService>();
+  auto coEnseigne = [&](const char* ALibelle, uint32_t AProfesseur) {
+    TypeSousMatiere sousMatiere;
+    sousMatiere.NumeroMatiereMere = FMatiere;
+    sousMatiere.Libelle = ALibelle;
+    TypeService service = services.NouvelArticle();
+    service.GenreService = GS_SousMatiere;
+    service.NumeroMatiere = Table<TXiSousMatiere>().Creer(sousMatiere);
+    service.NumeroClasse = F3A;
+    service.NumeroProfesseur = AProfesseur;
+    service.EstIssuDeCoEnseignement = true;
+    service.IdentServicePere = services.Donnees(FS1).Ident;
+    return services.Creer(service);
+  };
+  const uint32_t premier = coEnseigne("Oral", FP2);
+  const uint32_t second = coEnseigne("Ecrit", FP3);
+  ASSERT_LT(premier, second);
+  Options({});
+  Appreciation(FMartin, premier);
+  EXPECT_TRUE(Affiche(FMartin, premier));
+  EXPECT_TRUE(Affiche(FMartin, second)) << "the later one without appraisal";
+  EXPECT_FALSE(Affiche(FPetit, second));
 }
 
 TEST_F(ServiceAfficheDansLivretTest, AnAttachedServiceShownShowsItsServiceAndALoopEnds) {
