@@ -195,6 +195,7 @@
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_QCMEditeur.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
+#include "schooldata/notation/TableMrv_RelationEleveService.h"
 #include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
@@ -895,7 +896,8 @@ void TBaseXiMrv::CreerRequetes() {
   auto& servicesNotation = CreerRequetesMrv<TRequetesServiceNotation>(
       annee, TableDeBase<TXiService>(*this), TableDeBase<TXiRelationPeriodeNotationService>(*this),
       eleves, TableDeBase<TXiPeriodeNotation>(*this), TableDeBase<TXiCoefficientGeneral>(*this),
-      coefficients, TableDeBase<TXiDevoir>(*this), TableDeBase<TXiRelationDevoirService>(*this));
+      coefficients, TableDeBase<TXiDevoir>(*this), TableDeBase<TXiRelationDevoirService>(*this),
+      classes, requetesGroupes, TableDeBase<TXiRelationEleveService>(*this));
   CreerRequetesMrv<TRequetesBrevet>(TableDeBase<TXiRelationMetaMatiereEleve>(*this),
                                     servicesNotation, annee, matieres,
                                     TableDeBase<TXiService>(*this));

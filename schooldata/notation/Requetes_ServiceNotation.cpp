@@ -1,12 +1,18 @@
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 
+#include <functional>
+#include <set>
+
 #include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/groupes/Requetes_Groupe.h"
 #include "schooldata/notation/Requetes_Coefficient.h"
 #include "schooldata/notation/TableMrv_CoefficientGeneral.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
+#include "schooldata/notation/TableMrv_RelationEleveService.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
 
@@ -17,7 +23,8 @@ TRequetesServiceNotation::TRequetesServiceNotation(
     TXiRelationPeriodeNotationService& APeriodesServices, TRequetesEleve& AEleves,
     TXiPeriodeNotation& APeriodes, TXiCoefficientGeneral& ACoefficientsGeneraux,
     TRequetesCoefficient& ACoefficients, TXiDevoir& ADevoirs,
-    TXiRelationDevoirService& ADevoirsServices)
+    TXiRelationDevoirService& ADevoirsServices, TXiClasse& AClasses, TRequetesGroupe& AGroupes,
+    TXiRelationEleveService& ABonus)
     : FAnnee(AAnnee),
       FServices(AServices),
       FPeriodesServices(APeriodesServices),
@@ -26,7 +33,10 @@ TRequetesServiceNotation::TRequetesServiceNotation(
       FCoefficientsGeneraux(ACoefficientsGeneraux),
       FCoefficients(ACoefficients),
       FDevoirs(ADevoirs),
-      FDevoirsServices(ADevoirsServices) {}
+      FDevoirsServices(ADevoirsServices),
+      FClasses(AClasses),
+      FGroupes(AGroupes),
+      FBonus(ABonus) {}
 
 bool TRequetesServiceNotation::RelationDevoirDeLEleve(uint32_t AEleve, uint32_t ADevoir,
                                                       uint32_t& ARelation) {
@@ -151,6 +161,203 @@ bool TRequetesServiceNotation::EstProfesseurDUnServiceDeClasse(uint32_t AProfess
        FEleves.ElevesDeClasse(AClasse, false, FAnnee.GetPremiereDate(), FAnnee.GetDerniereDate()))
     if (EstProfesseurDUnServiceDeLEleve(AProfesseur, APeriode, AClasse, eleve)) return true;
   return false;
+}
+
+bool TRequetesServiceNotation::EstServiceDeLEleve(uint32_t AService, uint32_t AEleve,
+                                                  bool AParSousServices, TDateTime ADateDebut,
+                                                  TDateTime ADateFin) {
+  const TypeEnsembleCardinal services = ListerServicesDeLEleve(AEleve, ADateDebut, ADateFin);
+  if (AParSousServices && FServices.EstUnServiceDeGroupe(AService)) {
+    for (uint32_t part : FServices.ListerSousServices(AService))
+      if (services.Contains(part)) return true;
+    return false;
+  }
+  return services.Contains(AService);
+}
+
+std::vector<uint32_t> TRequetesServiceNotation::ListerPartsDeServiceDeGroupeDeLEleve(
+    uint32_t AEleve, uint32_t AServiceGroupe) {
+  if (!FServices.EstUnServiceDeGroupe(AServiceGroupe)) return {};
+  const TypeEnsembleCardinal services =
+      ListerServicesDeLEleve(AEleve, FAnnee.GetPremiereDate(), FAnnee.GetDerniereDate());
+  std::vector<uint32_t> parts;
+  for (uint32_t part : FServices.ListerSousServices(AServiceGroupe))
+    if (services.Contains(part)) parts.push_back(part);
+  return parts;
+}
+
+uint32_t TRequetesServiceNotation::ServiceDeGroupePourEleve(uint32_t AEleve,
+                                                            uint32_t AServiceGroupe) {
+  const std::vector<uint32_t> parts = ListerPartsDeServiceDeGroupeDeLEleve(AEleve, AServiceGroupe);
+  if (parts.empty()) return 0;
+  uint32_t meilleure = parts.front();
+  TDateTime arrivee = FAnnee.GetPremiereDate();
+  for (uint32_t part : parts) {
+    const TDateTime debut = FEleves.DebutDerniereRelationDeClasse(
+        AEleve, FServices.GetClasse(part), FAnnee.GetPremiereDate(), FAnnee.GetDerniereDate());
+    if (debut > arrivee) {
+      meilleure = part;
+      arrivee = debut;
+    }
+  }
+  return meilleure;
+}
+
+uint32_t TRequetesServiceNotation::ServiceDeLEleveDansClasse(uint32_t AEleve, uint32_t AClasse,
+                                                             uint32_t AService) {
+  if (const uint32_t service = FServices.ServiceDeMatiereDansClasse(AService, AClasse))
+    return service;
+  return ServiceDeGroupePourEleve(AEleve, AService);
+}
+
+bool TRequetesServiceNotation::EleveSuitLeServiceEntreDates(uint32_t AEleve, uint32_t AService,
+                                                            TDateTime ADateDebut,
+                                                            TDateTime ADateFin,
+                                                            uint32_t AClasseImposee) {
+  // A stored loop of parents must end: each service is examined once.
+  std::set<uint32_t> vus;
+  std::function<bool(uint32_t)> suit = [&](uint32_t AServiceExamine) {
+    if (!FServices.ArticleExiste(AServiceExamine) || !vus.insert(AServiceExamine).second)
+      return false;
+    const TypeService& service = FServices.Donnees(AServiceExamine);
+    if (service.NumeroClasse != 0) {
+      const uint32_t classe = AClasseImposee != 0 ? AClasseImposee : service.NumeroClasse;
+      if (service.NumeroGroupe != 0)
+        return FEleves.EleveDansClassePendantGroupe(AEleve, classe, ADateDebut, ADateFin,
+                                                    service.NumeroGroupe);
+      return FEleves.EleveDansClasse(AEleve, classe, 0, ADateDebut, ADateFin);
+    }
+    for (uint32_t sousService : FServices.ListerSousServices(AServiceExamine))
+      if (suit(sousService)) return true;
+    return false;
+  };
+  return suit(AService);
+}
+
+uint32_t TRequetesServiceNotation::GetNiveauDuService(uint32_t AService) {
+  if (!FServices.ArticleExiste(AService)) return 0;
+  const TypeService& service = FServices.Donnees(AService);
+  if (service.NumeroClasse != 0) return FClasses.NumeroNiveau(service.NumeroClasse);
+  return FGroupes.NiveauUniqueDesElevesDeGroupe(service.NumeroGroupe, FAnnee.GetPremiereDate(),
+                                                FAnnee.GetDerniereDate());
+}
+
+TypeEnsembleCardinal TRequetesServiceNotation::ListerNiveauxDuService(uint32_t AService) {
+  TypeEnsembleCardinal niveaux;
+  if (!FServices.ArticleExiste(AService)) return niveaux;
+  const TypeService& service = FServices.Donnees(AService);
+  if (service.NumeroClasse != 0)
+    niveaux.Add(FClasses.NumeroNiveau(service.NumeroClasse));
+  else
+    niveaux.AddNotSorted(FGroupes.NiveauxDeGroupe(service.NumeroGroupe));
+  return niveaux;
+}
+
+bool TRequetesServiceNotation::EstServiceActifPourPeriodeDeCalcul(
+    uint32_t AService, const TypePeriodeNotationCalcul& AContexte) {
+  if (!FServices.ArticleExiste(AService)) return true;
+  const uint32_t service = FServices.EstUnServiceDeClasseEtDeGroupe(AService)
+                               ? FServices.GetServicePere(AService)
+                               : AService;
+  switch (AContexte.ChoixNotation) {
+    case NotationParDefaut:
+    case ParPeriode: {
+      const uint32_t relation =
+          FPeriodesServices.ChercherRelation(AContexte.NumeroPeriodeNotation, service);
+      return relation == 0 || FPeriodesServices.Donnees(relation).PeriodeActive;
+    }
+    case AnneeComplete:
+      for (uint32_t periode : FPeriodes.PeriodesOfficielles().Items()) {
+        const uint32_t relation = FPeriodesServices.ChercherRelation(periode, service);
+        if (relation != 0 && FPeriodesServices.Donnees(relation).PeriodeActive) return true;
+      }
+      return false;
+    case TousLesDevoirs:
+    case EntreDates:
+      break;
+  }
+  return true;
+}
+
+void TRequetesServiceNotation::InfosPeriodeDeDate(TypeGenreNotation AGenre,
+                                                  TypePeriodeDeNotation& AInfos, TDateTime ADate) {
+  AInfos = TypePeriodeDeNotation{};
+  if (ADate < FAnnee.GetPremiereDate() || ADate >= FAnnee.GetDerniereDate()) return;
+  AInfos.GenreNotation = AGenre;
+  if (AGenre == Trimestrielle) {
+    if (ADate <= FAnnee.GetDateFinPeriodeNotation(PremierTrimestre))
+      AInfos.NotationTrimestrielle = Trimestre1;
+    else if (ADate <= FAnnee.GetDateFinPeriodeNotation(SecondTrimestre))
+      AInfos.NotationTrimestrielle = Trimestre2;
+    else
+      AInfos.NotationTrimestrielle = Trimestre3;
+  } else if (AGenre == Semestrielle) {
+    AInfos.NotationSemestrielle =
+        ADate <= FAnnee.GetDateFinPeriodeNotation(PremierSemestre) ? Semestre1 : Semestre2;
+  }
+}
+
+uint32_t TRequetesServiceNotation::RelationDuContexte(const TypePeriodeNotationCalcul& AContexte,
+                                                      uint32_t AService) {
+  if (AContexte.ChoixNotation == TousLesDevoirs || AContexte.NumeroPeriodeNotation == 0) return 0;
+  return FPeriodesServices.ChercherParPeriodeEtService(AContexte.NumeroPeriodeNotation, AService);
+}
+
+TypeArrondiNote TRequetesServiceNotation::ArrondiDuContexte(
+    const TypePeriodeNotationCalcul& AContexte, uint32_t AService) {
+  const uint32_t relation = RelationDuContexte(AContexte, AService);
+  return relation != 0 ? FPeriodesServices.Donnees(relation).Arrondi : TypeArrondiNote::PasDArrondi;
+}
+
+TypeArrondiNote TRequetesServiceNotation::ArrondiMoyClasseGroupeDuContexte(
+    const TypePeriodeNotationCalcul& AContexte, uint32_t AService) {
+  const uint32_t relation = RelationDuContexte(AContexte, AService);
+  return relation != 0 ? FPeriodesServices.Donnees(relation).ArrondiMoyClasseGroupe
+                       : TypeArrondiNote::PasDArrondi;
+}
+
+uint16_t TRequetesServiceNotation::CoefficientServiceDuContexte(
+    const TypePeriodeNotationCalcul& AContexte, uint32_t AService) {
+  const uint32_t relation = RelationDuContexte(AContexte, AService);
+  return relation != 0 ? FPeriodesServices.Donnees(relation).CoefficientService
+                       : TRequetesCoefficient::kCoefficientParDefaut;
+}
+
+uint16_t TRequetesServiceNotation::CoefficientNoteHauteDuContexte(
+    const TypePeriodeNotationCalcul& AContexte, uint32_t AService) {
+  const uint32_t relation = RelationDuContexte(AContexte, AService);
+  return relation != 0 ? FPeriodesServices.Donnees(relation).CoefficientNoteHaute
+                       : TRequetesCoefficient::kCoefficientParDefaut;
+}
+
+uint16_t TRequetesServiceNotation::CoefficientNoteBasseDuContexte(
+    const TypePeriodeNotationCalcul& AContexte, uint32_t AService) {
+  const uint32_t relation = RelationDuContexte(AContexte, AService);
+  return relation != 0 ? FPeriodesServices.Donnees(relation).CoefficientNoteBasse
+                       : TRequetesCoefficient::kCoefficientParDefaut;
+}
+
+bool TRequetesServiceNotation::UniquementNotesSupA10DuContexte(
+    const TypePeriodeNotationCalcul& AContexte, uint32_t AService) {
+  const uint32_t relation = RelationDuContexte(AContexte, AService);
+  return relation != 0 && FPeriodesServices.Donnees(relation).UniquementNotesSupA10;
+}
+
+TypeArrondiNote TRequetesServiceNotation::ArrondiHorsPeriode(uint32_t AService) {
+  const uint32_t relation = FPeriodesServices.ChercherRelation(0, AService);
+  return relation != 0 ? FPeriodesServices.Donnees(relation).Arrondi : TypeArrondiNote::PasDArrondi;
+}
+
+uint16_t TRequetesServiceNotation::BonusDeLEleve(uint32_t AEleve, uint32_t AService,
+                                                 bool AIgnorerAvecBonus, uint32_t APeriode) {
+  if (APeriode == 0 || !FServices.EstUnServiceDeMatiere(AService) ||
+      FServices.GetServiceRattachement(AService) != 0)
+    return 0;
+  const uint32_t reglages = FPeriodesServices.ChercherRelation(APeriode, AService);
+  if (reglages == 0 || (!AIgnorerAvecBonus && !FPeriodesServices.Donnees(reglages).AvecBonus))
+    return 0;
+  const uint32_t bonus = FBonus.ChercherRelation(AEleve, reglages);
+  return bonus != 0 ? FBonus.Donnees(bonus).Bonus : 0;
 }
 
 }  // namespace calvane

@@ -9,12 +9,18 @@
 #include "foundation/base/BaseXi.h"
 #include "foundation/collections/EnsembleCardinal.h"
 #include "foundation/serialisation/InfoType.h"
+#include "schooldata/notes/Note.h"
+#include "schooldata/valeurs/TypePeriodeDeNotation.h"
 
 namespace calvane {
 
 class TParametresAnnee;
 class TRequetesCoefficient;
 class TRequetesEleve;
+class TRequetesGroupe;
+class TXiClasse;
+class TXiRelationEleveService;
+struct TypePeriodeNotationCalcul;
 class TXiCoefficientGeneral;
 class TXiDevoir;
 class TXiRelationDevoirService;
@@ -32,13 +38,43 @@ class TRequetesServiceNotation : public TRequetesXi {
                            TRequetesEleve& AEleves, TXiPeriodeNotation& APeriodes,
                            TXiCoefficientGeneral& ACoefficientsGeneraux,
                            TRequetesCoefficient& ACoefficients, TXiDevoir& ADevoirs,
-                           TXiRelationDevoirService& ADevoirsServices);
+                           TXiRelationDevoirService& ADevoirsServices, TXiClasse& AClasses,
+                           TRequetesGroupe& AGroupes, TXiRelationEleveService& ABonus);
 
   // The services of the pupil's classes over the span that have no group,
   // and the class-and-group services of the groups he is in while he is in
   // that class.
   TypeEnsembleCardinal ListerServicesDeLEleve(uint32_t AEleve, TDateTime ADateDebut,
                                               TDateTime ADateFin);
+  // With AParSousServices, a group service is the pupil's when one of its
+  // class shares is; otherwise the service is one of ListerServicesDeLEleve.
+  bool EstServiceDeLEleve(uint32_t AService, uint32_t AEleve, bool AParSousServices,
+                          TDateTime ADateDebut, TDateTime ADateFin);
+  // The class shares of a group service that are the pupil's over the year;
+  // none for any other service.
+  std::vector<uint32_t> ListerPartsDeServiceDeGroupeDeLEleve(uint32_t AEleve,
+                                                             uint32_t AServiceGroupe);
+  // The share of a group service the pupil follows: with several, the one
+  // of the class he joined last (the first on ties); 0 for another service.
+  uint32_t ServiceDeGroupePourEleve(uint32_t AEleve, uint32_t AServiceGroupe);
+  // The service of the same subject, group and teacher in the class, else the
+  // pupil's share of the group service.
+  uint32_t ServiceDeLEleveDansClasse(uint32_t AEleve, uint32_t AClasse, uint32_t AService);
+  // In the service's class (AClasseImposee instead, unless 0) within its
+  // group's class part when it has a group, at some time in the span; for a
+  // service without class, in one of its sub-services. False when missing.
+  bool EleveSuitLeServiceEntreDates(uint32_t AEleve, uint32_t AService, TDateTime ADateDebut,
+                                    TDateTime ADateFin, uint32_t AClasseImposee);
+  bool EleveSuitLeServiceALaDate(uint32_t AEleve, uint32_t AService, TDateTime ADate,
+                                 uint32_t AClasseImposee) {
+    return EleveSuitLeServiceEntreDates(AEleve, AService, ADate, ADate, AClasseImposee);
+  }
+  // The level of the class; for a group service the one level of its pupils'
+  // classes over the year, 0 when they have several.
+  uint32_t GetNiveauDuService(uint32_t AService);
+  // The class's level or the levels of the group's classes (set).
+  TypeEnsembleCardinal ListerNiveauxDuService(uint32_t AService);
+
   // The pupils of the service between the dates: of its class, of its group within its class,
   // or of its group's components; none for a missing service.
   TypeEnsembleCardinal ListerElevesDuService(uint32_t AService, TDateTime ADateDebut,
@@ -46,6 +82,38 @@ class TRequetesServiceNotation : public TRequetesXi {
   // True for period 0; a class-and-group service answers for its parent;
   // false without settings for the period.
   bool EstServiceActifSurPeriode(uint32_t APeriode, uint32_t AService);
+  // Whether the service counts for the calculation: a class-and-group service
+  // answers for its parent; a period's own activity (true without a row), the
+  // whole year's on one official period, always for all assessments or dates.
+  // True for a missing service.
+  bool EstServiceActifPourPeriodeDeCalcul(uint32_t AService,
+                                          const TypePeriodeNotationCalcul& AContexte);
+
+  // The official period that holds ADate in the genre: empty outside the
+  // year. A boundary day counts in the earlier period.
+  void InfosPeriodeDeDate(TypeGenreNotation AGenre, TypePeriodeDeNotation& AInfos, TDateTime ADate);
+
+  // The period settings of the service for the context: none for all
+  // assessments or without a period; then the defaults.
+  uint32_t RelationDuContexte(const TypePeriodeNotationCalcul& AContexte, uint32_t AService);
+  TypeArrondiNote ArrondiDuContexte(const TypePeriodeNotationCalcul& AContexte, uint32_t AService);
+  TypeArrondiNote ArrondiMoyClasseGroupeDuContexte(const TypePeriodeNotationCalcul& AContexte,
+                                                   uint32_t AService);
+  uint16_t CoefficientServiceDuContexte(const TypePeriodeNotationCalcul& AContexte,
+                                        uint32_t AService);
+  uint16_t CoefficientNoteHauteDuContexte(const TypePeriodeNotationCalcul& AContexte,
+                                          uint32_t AService);
+  uint16_t CoefficientNoteBasseDuContexte(const TypePeriodeNotationCalcul& AContexte,
+                                          uint32_t AService);
+  bool UniquementNotesSupA10DuContexte(const TypePeriodeNotationCalcul& AContexte,
+                                       uint32_t AService);
+  // The rounding of the service's settings without a period.
+  TypeArrondiNote ArrondiHorsPeriode(uint32_t AService);
+  // The pupil's bonus in a subject service without attached service, when
+  // the period's settings allow bonuses (or AIgnorerAvecBonus); else 0.
+  uint16_t BonusDeLEleve(uint32_t AEleve, uint32_t AService, bool AIgnorerAvecBonus,
+                         uint32_t APeriode);
+
   // The teacher teaches one of the pupil's services of the year that belong
   // to the class and are graded in the period.
   bool EstProfesseurDUnServiceDeLEleve(uint32_t AProfesseur, uint32_t APeriode, uint32_t AClasse,
@@ -79,6 +147,9 @@ class TRequetesServiceNotation : public TRequetesXi {
   TRequetesCoefficient& FCoefficients;
   TXiDevoir& FDevoirs;
   TXiRelationDevoirService& FDevoirsServices;
+  TXiClasse& FClasses;
+  TRequetesGroupe& FGroupes;
+  TXiRelationEleveService& FBonus;
 };
 
 }  // namespace calvane

@@ -18,6 +18,14 @@ void TXiRelationEleveService::DeclarerReferencements() {
   DeclarerReferencement("NumeroRelationPeriodeNotationService", &FRelations, false);
 }
 
+uint32_t TXiRelationEleveService::ChercherRelation(uint32_t AEleve,
+                                                   uint32_t ARelationPeriodeService) {
+  TypeRelationEleveService cle;
+  cle.NumeroEleve = AEleve;
+  cle.NumeroRelationPeriodeNotationService = ARelationPeriodeService;
+  return FIndexEleveRelation->ChercherNumero(cle);
+}
+
 std::vector<uint32_t> TXiRelationEleveService::ListerRelationsDeLEleve(uint32_t AEleve) {
   TypeRelationEleveService cle;
   cle.NumeroEleve = AEleve;

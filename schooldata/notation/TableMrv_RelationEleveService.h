@@ -33,6 +33,8 @@ class TXiRelationEleveService : public TXiMrv<TypeRelationEleveService> {
 
   void DeclarerReferencements() override;
 
+  // The pupil's row for that period setting, 0 when none.
+  uint32_t ChercherRelation(uint32_t AEleve, uint32_t ARelationPeriodeService);
   std::vector<uint32_t> ListerRelationsDeLEleve(uint32_t AEleve);
   std::vector<uint32_t> ListerRelationsDeLaRelation(uint32_t ARelationPeriodeService);
 

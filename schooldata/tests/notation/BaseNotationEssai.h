@@ -24,10 +24,14 @@
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationPalierPilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_SousItem.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationEleveService.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
@@ -150,6 +154,51 @@ class TBaseNotationEssai : public TBaseXiMrvEssai {
     return evaluations.Creer(evaluation);
   }
   uint32_t Palier(const std::string& ACode) { return FPaliers[ACode[1] - '1']; }
+
+  // The class's level, made for it.
+  uint32_t Niveau(uint32_t AClasse, std::string ALibelle) {
+    TypeNiveau niveau = Table<TXiNiveau>().NouvelArticle();
+    niveau.Libelle = std::move(ALibelle);
+    const uint32_t numero = Table<TXiNiveau>().Creer(niveau);
+    TypeClasse classe = Table<TXiClasse>().Donnees(AClasse);
+    classe.NumeroNiveau = numero;
+    Table<TXiClasse>().Modifier(AClasse, classe);
+    return numero;
+  }
+  void Composante(uint32_t AGroupe, TypeGenreRessource AGenre, uint32_t AComposante) {
+    TypeRelationGroupeComposante composante;
+    composante.NumeroGroupe = AGroupe;
+    composante.GenreComposante = AGenre;
+    composante.NumeroComposante = AComposante;
+    Table<TXiRelationGroupeComposante>().Creer(composante);
+  }
+  // The pupil belongs to the resource between the two dates.
+  void MembreEntre(uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource,
+                   TDateTime ADebut, TDateTime AFin) {
+    auto& relations = Table<TXiRelationRessourceEleve>();
+    TypeRelationRessourceEleve relation = relations.NouvelArticle();
+    relation.NumeroEleve = AEleve;
+    relation.GenreRessource = AGenre;
+    relation.NumeroRessource = ARessource;
+    relation.DateDebut = ADebut;
+    relation.DateFin = AFin;
+    relations.Creer(relation);
+  }
+  // The service's settings for the period.
+  uint32_t Reglages(uint32_t AService, uint32_t APeriode, bool AActive, bool AAvecBonus = false,
+                    uint16_t ACoefficient = 256) {
+    auto& reglages = Table<TXiRelationPeriodeNotationService>();
+    TypeRelationPeriodeNotationService relation = reglages.NouvelArticle();
+    relation.NumeroService = AService;
+    relation.NumeroPeriodeNotation = APeriode;
+    relation.PeriodeActive = AActive;
+    relation.AvecBonus = AAvecBonus;
+    relation.CoefficientService = ACoefficient;
+    return reglages.Creer(relation);
+  }
+  void Bonus(uint32_t AEleve, uint32_t AReglages, uint16_t ABonus) {
+    Table<TXiRelationEleveService>().Creer(TypeRelationEleveService{0, AEleve, AReglages, ABonus});
+  }
 
   uint32_t FPredefinies[6] = {};
   uint32_t FPeriodeUtilisateur = 0;

@@ -26,6 +26,7 @@
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
+#include "schooldata/notation/TableMrv_RelationEleveService.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
@@ -406,7 +407,10 @@ class DroitsSurLesEleves : public DroitsCombines {
                                              Table<TXiCoefficientGeneral>(),
                                              *FBase->Requetes<TRequetesCoefficient>(),
                                              Table<TXiDevoir>(),
-                                             Table<TXiRelationDevoirService>()};
+                                             Table<TXiRelationDevoirService>(),
+                                             Table<TXiClasse>(),
+                                             *FBase->Requetes<TRequetesGroupe>(),
+                                             Table<TXiRelationEleveService>()};
   TRequetesGroupe FGroupes{ParametresDeBase<TParametresAnnee>(*FBase),
                            Table<TXiClasse>(),
                            Table<TXiGroupe>(),

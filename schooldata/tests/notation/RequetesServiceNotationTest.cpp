@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "schooldata/notation/Requetes_ServiceNotation.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/tests/notation/BaseNotationEssai.h"
+
+namespace calvane {
+namespace {
+
+using Numeros = std::vector<uint32_t>;
+
+// The grading base with terms ending on 30 November and 8 March and a first
+// semester ending on 25 January (the year parameters hold the next period's
+// first day). Group G is made of the part "Latin" of 3A and of class 3B;
+// Martin is in 3A all year and in "Latin" from 2 February, Durand in 3B.
+// 3A is a level "3e", 3B a level "4e".
+class RequetesServiceNotationTest : public ::testing::Test, public essai::TBaseNotationEssai {
+ protected:
+  RequetesServiceNotationTest() {
+    auto& annee = ParametresDeBase<TParametresAnnee>(*FBase);
+    annee.SetDateFinPeriodeNotation(PremierTrimestre, EncoderDate(2025, 12, 1));
+    annee.SetDateFinPeriodeNotation(SecondTrimestre, EncoderDate(2026, 3, 9));
+    annee.SetDateFinPeriodeNotation(PremierSemestre, EncoderDate(2026, 1, 26));
+    FLatin = NouvellePartie(F3A, "Latin");
+    Composante(FGroupe, PartieDivision, FLatin);
+    Composante(FGroupe, TypeGenreRessource::Classe, F3B);
+    Membre(FEleve3A, TypeGenreRessource::Classe, F3A);
+    MembreEntre(FEleve3A, PartieDivision, FLatin, EncoderDate(2026, 2, 2), EncoderDate(2026, 7, 3));
+    Membre(FEleve3B, TypeGenreRessource::Classe, F3B);
+    FNiveau3A = Niveau(F3A, "3e");
+    FNiveau3B = Niveau(F3B, "4e");
+  }
+
+  TRequetesServiceNotation& Notation() { return Requetes<TRequetesServiceNotation>(); }
+  TypePeriodeNotationCalcul Contexte(TypeChoixNotation AChoix, uint32_t APeriode) {
+    TypePeriodeNotationCalcul contexte;
+    contexte.ChoixNotation = AChoix;
+    contexte.NumeroPeriodeNotation = APeriode;
+    return contexte;
+  }
+
+  uint32_t FLatin = 0;
+  uint32_t FNiveau3A = 0;
+  uint32_t FNiveau3B = 0;
+};
+
+TEST_F(RequetesServiceNotationTest, AGroupsSharesCountOnlyForASpanReachingThePupilsMembership) {
+  const TDateTime septembre = EncoderDate(2025, 9, 1);
+  const struct {
+    const char* Nom;
+    TDateTime Fin;
+    bool AvecPart;
+  } cas[] = {
+      {"before February", EncoderDate(2026, 1, 31), false},
+      {"reaching February", EncoderDate(2026, 2, 2), true},
+      {"the whole year", EncoderDate(2026, 7, 3), true},
+  };
+  for (const auto& c : cas) {
+    const TypeEnsembleCardinal services =
+        Notation().ListerServicesDeLEleve(FEleve3A, septembre, c.Fin);
+    EXPECT_TRUE(services.Contains(FServiceT)) << c.Nom;
+    EXPECT_EQ(services.Contains(FPart3A), c.AvecPart) << c.Nom;
+    EXPECT_EQ(services.Contains(FLecturePart3A), c.AvecPart) << c.Nom;
+    EXPECT_FALSE(services.Contains(FPart3B)) << c.Nom << ": another class's share";
+    EXPECT_FALSE(services.Contains(FServiceGroupe)) << c.Nom << ": a service without class";
+    EXPECT_EQ(Notation().EstServiceDeLEleve(FServiceGroupe, FEleve3A, true, septembre, c.Fin),
+              c.AvecPart)
+        << c.Nom;
+    EXPECT_FALSE(Notation().EstServiceDeLEleve(FServiceGroupe, FEleve3A, false, septembre, c.Fin))
+        << c.Nom;
+  }
+  EXPECT_EQ(Notation().ListerPartsDeServiceDeGroupeDeLEleve(FEleve3A, FServiceGroupe),
+            Numeros{FPart3A});
+  EXPECT_TRUE(Notation().ListerPartsDeServiceDeGroupeDeLEleve(FEleve3A, FServiceT).empty());
+  EXPECT_EQ(Notation().ServiceDeGroupePourEleve(FEleve3A, FServiceGroupe), FPart3A);
+  EXPECT_EQ(Notation().ServiceDeGroupePourEleve(FEleve3B, FServiceGroupe), FPart3B);
+  EXPECT_EQ(Notation().ServiceDeGroupePourEleve(FEleve3A, FServiceT), 0u);
+  EXPECT_EQ(Notation().ServiceDeLEleveDansClasse(FEleve3A, F3A, FServiceGroupe), FPart3A);
+}
+
+TEST_F(RequetesServiceNotationTest, APupilWhoChangesClassFollowsTheShareOfTheClassHeJoinedLast) {
+  const uint32_t eleve = NouvelEleve("LEROY");
+  MembreEntre(eleve, TypeGenreRessource::Classe, F3A, EncoderDate(2025, 9, 1),
+              EncoderDate(2026, 1, 4));
+  MembreEntre(eleve, PartieDivision, FLatin, EncoderDate(2025, 9, 1), EncoderDate(2026, 1, 4));
+  MembreEntre(eleve, TypeGenreRessource::Classe, F3B, EncoderDate(2026, 1, 5),
+              EncoderDate(2026, 7, 3));
+  EXPECT_EQ(Notation().ListerPartsDeServiceDeGroupeDeLEleve(eleve, FServiceGroupe),
+            (Numeros{FPart3A, FPart3B}));
+  EXPECT_EQ(Notation().ServiceDeGroupePourEleve(eleve, FServiceGroupe), FPart3B);
+}
+
+TEST_F(RequetesServiceNotationTest, APupilFollowsAServiceOnTheDatesOfHisClassAndPart) {
+  const struct {
+    const char* Nom;
+    uint32_t Service;
+    TDateTime Date;
+    uint32_t ClasseImposee;
+    bool Attendu;
+  } cas[] = {
+      {"his class's service", FServiceT, EncoderDate(2025, 10, 6), 0, true},
+      {"his class's service given another class", FServiceT, EncoderDate(2025, 10, 6), F3B, false},
+      {"the share before he joins the part", FPart3A, EncoderDate(2026, 1, 12), 0, false},
+      {"the share once in the part", FPart3A, EncoderDate(2026, 2, 9), 0, true},
+      {"the group service through its share", FServiceGroupe, EncoderDate(2026, 2, 9), 0, true},
+      {"the group service before", FServiceGroupe, EncoderDate(2026, 1, 12), 0, false},
+      {"another class's share", FPart3B, EncoderDate(2026, 2, 9), 0, false},
+      {"a missing service", 9999, EncoderDate(2026, 2, 9), 0, false},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(Notation().EleveSuitLeServiceALaDate(FEleve3A, c.Service, c.Date, c.ClasseImposee),
+              c.Attendu)
+        << c.Nom;
+}
+
+TEST_F(RequetesServiceNotationTest, AGroupOverTwoLevelsHasNoLevelOfItsOwn) {
+  EXPECT_EQ(Notation().GetNiveauDuService(FServiceT), FNiveau3A);
+  EXPECT_EQ(Notation().GetNiveauDuService(FPart3B), FNiveau3B);
+  EXPECT_EQ(Notation().GetNiveauDuService(FServiceGroupe), 0u);
+  EXPECT_EQ(Notation().ListerNiveauxDuService(FServiceGroupe).Items(),
+            (Numeros{FNiveau3A, FNiveau3B}));
+  TypeGroupe groupe = Table<TXiGroupe>().NouvelArticle();
+  groupe.NomCALVANE = "G4";
+  groupe.NomZAV = "G4";
+  const uint32_t quatrieme = Table<TXiGroupe>().Creer(groupe);
+  Composante(quatrieme, TypeGenreRessource::Classe, F3B);
+  const uint32_t service = Service(GS_Matiere, FFrancais, FAutre, 0, quatrieme, 0);
+  EXPECT_EQ(Notation().GetNiveauDuService(service), FNiveau3B);
+  EXPECT_EQ(Notation().GetNiveauDuService(9999), 0u);
+}
+
+TEST_F(RequetesServiceNotationTest, ADateFallsInTheOfficialPeriodOfItsGenre) {
+  const struct {
+    const char* Nom;
+    TypeGenreNotation Genre;
+    TDateTime Date;
+    TypePeriodeDeNotation Attendu;
+  } cas[] = {
+      {"before the year", Trimestrielle, EncoderDate(2025, 8, 31), {}},
+      {"the last day of the year", Trimestrielle, EncoderDate(2026, 7, 3), {}},
+      {"the first day", Trimestrielle, EncoderDate(2025, 9, 1), {Trimestrielle}},
+      {"term 2's first day counts in term 1",
+       Trimestrielle,
+       EncoderDate(2025, 12, 1),
+       {Trimestrielle, Trimestre1}},
+      {"the day after", Trimestrielle, EncoderDate(2025, 12, 2), {Trimestrielle, Trimestre2}},
+      {"term 3's first day counts in term 2",
+       Trimestrielle,
+       EncoderDate(2026, 3, 9),
+       {Trimestrielle, Trimestre2}},
+      {"term 3", Trimestrielle, EncoderDate(2026, 3, 10), {Trimestrielle, Trimestre3}},
+      {"semester 1", Semestrielle, EncoderDate(2026, 1, 26), {Semestrielle}},
+      {"semester 2", Semestrielle, EncoderDate(2026, 1, 27), {Semestrielle, Trimestre1, Semestre2}},
+      {"the year", Annuelle, EncoderDate(2026, 5, 4), {Annuelle}},
+  };
+  for (const auto& c : cas) {
+    TypePeriodeDeNotation infos{Semestrielle, Trimestre3, Semestre2};
+    Notation().InfosPeriodeDeDate(c.Genre, infos, c.Date);
+    EXPECT_EQ(infos, c.Attendu) << c.Nom;
+  }
+}
+
+TEST_F(RequetesServiceNotationTest, AServiceCountsForACalculationAsItsSettingsSay) {
+  const uint32_t trimestre1 = FPredefinies[0];
+  const uint32_t trimestre2 = FPredefinies[1];
+  const uint32_t trimestre3 = FPredefinies[2];
+  const struct {
+    TypeChoixNotation Choix;
+    uint32_t Periode;
+    bool SansReglages;
+  } sansReglages[] = {
+      {AnneeComplete, 0, false},
+      {ParPeriode, trimestre1, true},
+      {NotationParDefaut, trimestre1, true},
+      {TousLesDevoirs, 0, true},
+      {EntreDates, 0, true},
+  };
+  for (const auto& c : sansReglages)
+    EXPECT_EQ(
+        Notation().EstServiceActifPourPeriodeDeCalcul(FServiceT, Contexte(c.Choix, c.Periode)),
+        c.SansReglages)
+        << "choice " << static_cast<int>(c.Choix);
+  EXPECT_TRUE(Notation().EstServiceActifPourPeriodeDeCalcul(9999, Contexte(AnneeComplete, 0)));
+
+  Reglages(FServiceT, trimestre2, false);
+  EXPECT_FALSE(
+      Notation().EstServiceActifPourPeriodeDeCalcul(FServiceT, Contexte(ParPeriode, trimestre2)));
+  EXPECT_FALSE(Notation().EstServiceActifPourPeriodeDeCalcul(FServiceT, Contexte(AnneeComplete, 0)))
+      << "an inactive period only";
+  Reglages(FServiceT, trimestre3, true);
+  EXPECT_TRUE(Notation().EstServiceActifPourPeriodeDeCalcul(FServiceT, Contexte(AnneeComplete, 0)));
+
+  Reglages(FServiceGroupe, trimestre1, false);
+  EXPECT_FALSE(
+      Notation().EstServiceActifPourPeriodeDeCalcul(FPart3A, Contexte(ParPeriode, trimestre1)))
+      << "a share answers for its group service";
+}
+
+TEST_F(RequetesServiceNotationTest, TheContextsSettingsGiveTheWeightUnlessAllAssessmentsCount) {
+  const uint32_t trimestre1 = FPredefinies[0];
+  Reglages(FServiceT, trimestre1, true, false, 512);
+  const struct {
+    const char* Nom;
+    TypePeriodeNotationCalcul Contexte;
+    uint16_t Attendu;
+  } cas[] = {
+      {"the period's settings", Contexte(ParPeriode, trimestre1), 512},
+      {"all assessments", Contexte(TousLesDevoirs, trimestre1), 256},
+      {"no period", Contexte(ParPeriode, 0), 256},
+      {"a period without settings", Contexte(ParPeriode, FPredefinies[1]), 256},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(Notation().CoefficientServiceDuContexte(c.Contexte, FServiceT), c.Attendu) << c.Nom;
+    EXPECT_EQ(Notation().ArrondiDuContexte(c.Contexte, FServiceT), TypeArrondiNote::PasDArrondi)
+        << c.Nom;
+  }
+  EXPECT_EQ(Notation().RelationDuContexte(Contexte(TousLesDevoirs, trimestre1), FServiceT), 0u);
+  EXPECT_FALSE(
+      Notation().UniquementNotesSupA10DuContexte(Contexte(ParPeriode, trimestre1), FServiceT));
+}
+
+TEST_F(RequetesServiceNotationTest, APupilsBonusNeedsTheSettingsToAllowItUnlessIgnored) {
+  const uint32_t trimestre1 = FPredefinies[0];
+  const uint32_t trimestre2 = FPredefinies[1];
+  Bonus(FEleve3A, Reglages(FServiceT, trimestre1, true, false), 2 * 256);
+  Bonus(FEleve3A, Reglages(FServiceT, trimestre2, true, true), 3 * 256);
+  Bonus(FEleve3A, Reglages(FServiceA, trimestre1, true, true), 4 * 256);
+  const struct {
+    const char* Nom;
+    uint32_t Service;
+    bool IgnorerAvecBonus;
+    uint32_t Periode;
+    uint16_t Attendu;
+  } cas[] = {
+      {"bonuses not allowed", FServiceT, false, trimestre1, 0},
+      {"the flag ignored", FServiceT, true, trimestre1, 512},
+      {"bonuses allowed", FServiceT, false, trimestre2, 768},
+      {"no period", FServiceT, true, 0, 0},
+      {"a period without settings", FServiceT, true, FPredefinies[2], 0},
+      {"a sub-subject service", FServiceA, true, trimestre1, 0},
+      {"a missing service", 9999, true, trimestre1, 0},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(Notation().BonusDeLEleve(FEleve3A, c.Service, c.IgnorerAvecBonus, c.Periode),
+              c.Attendu)
+        << c.Nom;
+  EXPECT_EQ(Notation().BonusDeLEleve(FEleve3B, FServiceT, true, trimestre1), 0)
+      << "a pupil without bonus row";
+}
+
+}  // namespace
+}  // namespace calvane
