@@ -5,12 +5,14 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiPeriodeNotation;
 
 struct TypeJeuCoefficient {
   uint32_t Ident = 0;
@@ -20,8 +22,28 @@ struct TypeJeuCoefficient {
 };
 BOOST_DESCRIBE_STRUCT(TypeJeuCoefficient, (), (Ident, NumeroClasse, NumeroPeriodeNotation, Libelle))
 
+// Set labels are unique per class and period. The sets of the official
+// periods are kept against the first term.
 class TXiJeuCoefficient : public TXiMrv<TypeJeuCoefficient> {
   CALVANE_CLASSE(TXiJeuCoefficient, TXiMrv<TypeJeuCoefficient>)
+
+ public:
+  // Keeps the periods for its whole life.
+  explicit TXiJeuCoefficient(TXiPeriodeNotation& APeriodes);
+
+  // Sets by index prefix, in index order.
+  std::vector<uint32_t> ListerJeuxDeLaClasse(uint32_t AClasse);
+  std::vector<uint32_t> ListerJeuxDeLaPeriode(uint32_t APeriode);
+  // The set's period; 0 when missing.
+  uint32_t GetPeriode(uint32_t AJeu) const;
+  // The class's sets of the period, an official period (or 0) read as the
+  // first term.
+  std::vector<uint32_t> ListerJeuxDeLaClasseEtPeriode(uint32_t AClasse, uint32_t APeriode);
+
+ private:
+  TXiPeriodeNotation& FPeriodes;
+  TIndex* FIndexClassePeriodeLibelle;
+  TIndex* FIndexPeriode;
 };
 
 void EnregistrerTableMrv_JeuCoefficient(TCatalogueTablesMrv& ACatalogue);

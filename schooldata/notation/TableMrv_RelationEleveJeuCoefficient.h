@@ -4,12 +4,14 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiPeriodeNotation;
 
 struct TypeRelationEleveJeuCoefficient {
   uint32_t Ident = 0;
@@ -20,8 +22,32 @@ struct TypeRelationEleveJeuCoefficient {
 BOOST_DESCRIBE_STRUCT(TypeRelationEleveJeuCoefficient, (),
                       (Ident, NumeroEleve, NumeroJeuCoefficient, NumeroPeriodeNotation))
 
+// A pupil follows at most one set per period; the official periods' sets
+// are assigned against the first term.
 class TXiRelationEleveJeuCoefficient : public TXiMrv<TypeRelationEleveJeuCoefficient> {
   CALVANE_CLASSE(TXiRelationEleveJeuCoefficient, TXiMrv<TypeRelationEleveJeuCoefficient>)
+
+ public:
+  // Keeps the periods for its whole life.
+  explicit TXiRelationEleveJeuCoefficient(TXiPeriodeNotation& APeriodes);
+
+  // The assignment of the pair, 0 when none.
+  uint32_t ChercherRelation(uint32_t AEleve, uint32_t APeriode);
+  // Assignments by index prefix, in index order.
+  std::vector<uint32_t> ListerRelationsDeLEleve(uint32_t AEleve);
+  std::vector<uint32_t> ListerRelationsDuJeu(uint32_t AJeu);
+  std::vector<uint32_t> ListerRelationsDeLaPeriode(uint32_t APeriode);
+  // The assignment's set; 0 when missing.
+  uint32_t GetJeuCoefficient(uint32_t ARelation) const;
+  // The set the pupil follows in the period, an official period read as the
+  // first term (period 0 stays 0); 0 when none.
+  uint32_t JeuCoefficientDeLEleve(uint32_t AEleve, uint32_t APeriode);
+
+ private:
+  TXiPeriodeNotation& FPeriodes;
+  TIndex* FIndexElevePeriode;
+  TIndex* FIndexPeriodeEleve;
+  TIndex* FIndexJeuEleve;
 };
 
 void EnregistrerTableMrv_RelationEleveJeuCoefficient(TCatalogueTablesMrv& ACatalogue);

@@ -6,6 +6,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
@@ -20,8 +21,22 @@ struct TypeSimulation {
 };
 BOOST_DESCRIBE_STRUCT(TypeSimulation, (), (Ident, Libelle, NumeroProfesseur))
 
+// A teacher's simulation labels are unique.
 class TXiSimulation : public TXiMrv<TypeSimulation> {
   CALVANE_CLASSE(TXiSimulation, TXiMrv<TypeSimulation>)
+
+ public:
+  TXiSimulation() { FIndexProfesseurLibelle = CreerIndex(true, {"NumeroProfesseur", "Libelle"}); }
+
+  // By label.
+  std::vector<uint32_t> ListerSimulationsDuProfesseur(uint32_t AProfesseur) {
+    TypeSimulation cle;
+    cle.NumeroProfesseur = AProfesseur;
+    return FIndexProfesseurLibelle->NumerosPourCle(cle, 1);
+  }
+
+ private:
+  TIndex* FIndexProfesseurLibelle;
 };
 
 void EnregistrerTableMrv_Simulation(TCatalogueTablesMrv& ACatalogue);

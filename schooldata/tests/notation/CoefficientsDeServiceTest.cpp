@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
@@ -10,8 +11,11 @@
 #include "schooldata/notation/Requetes_Coefficient.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_CoefficientGeneral.h"
+#include "schooldata/notation/TableMrv_JeuCoefficient.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationEleveJeuCoefficient.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/notation/TableMrv_Simulation.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 
 namespace calvane {
@@ -122,6 +126,62 @@ TEST_F(CoefficientsDeService, OnlyTheFirstTermAndTheSchoolsOwnPeriodsHoldCoeffic
   EXPECT_FALSE(FRequetes.EstPeriodeAdmise(FTrimestre2));
   EXPECT_TRUE(FRequetes.EstPeriodeAdmise(FPeriodeEcole));
   EXPECT_FALSE(FRequetes.EstPeriodeAdmise(0));
+}
+
+// Class A's set "Latinistes" of the official periods and "Stage" of the
+// school's period, class B's "Latinistes"; pupil 7 follows the first.
+TEST_F(CoefficientsDeService, TheOfficialPeriodsSetsAndAssignmentsAreKeptAgainstTheFirstTerm) {
+  auto& jeux = Table<TXiJeuCoefficient>();
+  auto jeu = [&](uint32_t AClasse, uint32_t APeriode, const char* ALibelle) {
+    return jeux.Creer(TypeJeuCoefficient{0, AClasse, APeriode, ALibelle});
+  };
+  const uint32_t latinistes = jeu(FClasseA, FTrimestre1, "Latinistes");
+  const uint32_t stage = jeu(FClasseA, FPeriodeEcole, "Stage");
+  const uint32_t latinistesB = jeu(FClasseB, FTrimestre1, "Latinistes");
+  EXPECT_ANY_THROW(jeu(FClasseA, FTrimestre1, "Latinistes")) << "one label per class and period";
+  const struct {
+    const char* Nom;
+    uint32_t Classe;
+    uint32_t Periode;
+    std::vector<uint32_t> Attendu;
+  } cas[] = {
+      {"the first term", FClasseA, FTrimestre1, {latinistes}},
+      {"the second term reads the first", FClasseA, FTrimestre2, {latinistes}},
+      {"period 0 reads the first term", FClasseA, 0, {latinistes}},
+      {"the school's own period", FClasseA, FPeriodeEcole, {stage}},
+      {"another class", FClasseB, FTrimestre2, {latinistesB}},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(jeux.ListerJeuxDeLaClasseEtPeriode(c.Classe, c.Periode), c.Attendu) << c.Nom;
+  EXPECT_EQ(jeux.ListerJeuxDeLaClasse(FClasseA), (std::vector<uint32_t>{latinistes, stage}));
+  EXPECT_EQ(jeux.GetPeriode(stage), FPeriodeEcole);
+  EXPECT_EQ(jeux.GetPeriode(999), 0u);
+
+  auto& affectations = Table<TXiRelationEleveJeuCoefficient>();
+  const uint32_t affectation =
+      affectations.Creer(TypeRelationEleveJeuCoefficient{0, 7, latinistes, FTrimestre1});
+  EXPECT_ANY_THROW(affectations.Creer(TypeRelationEleveJeuCoefficient{0, 7, stage, FTrimestre1}))
+      << "one set per pupil and period";
+  affectations.Creer(TypeRelationEleveJeuCoefficient{0, 7, stage, FPeriodeEcole});
+  EXPECT_EQ(affectations.JeuCoefficientDeLEleve(7, FTrimestre2), latinistes);
+  EXPECT_EQ(affectations.JeuCoefficientDeLEleve(7, FTrimestre1), latinistes);
+  EXPECT_EQ(affectations.JeuCoefficientDeLEleve(7, FPeriodeEcole), stage);
+  EXPECT_EQ(affectations.JeuCoefficientDeLEleve(7, 0), 0u) << "no assignment of period 0";
+  EXPECT_EQ(affectations.JeuCoefficientDeLEleve(8, FTrimestre1), 0u);
+  EXPECT_EQ(affectations.ChercherRelation(7, FTrimestre1), affectation);
+  EXPECT_EQ(affectations.ListerRelationsDuJeu(latinistes), std::vector<uint32_t>{affectation});
+  EXPECT_EQ(affectations.ListerRelationsDeLEleve(7).size(), 2u);
+  EXPECT_EQ(affectations.ListerRelationsDeLaPeriode(FTrimestre1),
+            std::vector<uint32_t>{affectation});
+}
+
+TEST_F(CoefficientsDeService, ATeachersSimulationsComeByLabelAndEachLabelOnce) {
+  auto& simulations = Table<TXiSimulation>();
+  const uint32_t zeta = simulations.Creer(TypeSimulation{0, "Zeta", FProf});
+  const uint32_t alpha = simulations.Creer(TypeSimulation{0, "Alpha", FProf});
+  simulations.Creer(TypeSimulation{0, "Alpha", 0});
+  EXPECT_ANY_THROW(simulations.Creer(TypeSimulation{0, "Zeta", FProf}));
+  EXPECT_EQ(simulations.ListerSimulationsDuProfesseur(FProf), (std::vector<uint32_t>{alpha, zeta}));
 }
 
 TEST_F(CoefficientsDeService, ANewRowWeighsOneAndTheFiveKeysAreUnique) {
