@@ -228,27 +228,10 @@ void AjouterServiceCompetenceUneFois(std::vector<uint32_t>& AServices, uint32_t 
 
 }  // namespace
 
-std::vector<uint32_t> TRequetesCompetence::ServicesLVEA2DeLEleve(uint32_t AEleve,
-                                                                 uint32_t APalier) {
-  std::vector<uint32_t> services;
-  const uint32_t langue = FSources.Piliers.PilierLVEA2();
-  if (AEleve == 0 || langue == 0) return services;
-  const std::vector<uint32_t> relations =
-      APalier == 0
-          ? FSources.ElevesPiliers.ListerRelationsDeLEleveDuPilier(AEleve, langue)
-          : FSources.ElevesPiliers.ListerRelationsDeLEleveDuPilierAuPalier(AEleve, langue, APalier);
-  for (uint32_t relation : relations) {
-    const uint32_t service = FSources.ElevesPiliers.GetService(relation);
-    if (FSources.Services.GetClasse(service) != 0)
-      AjouterServiceCompetenceUneFois(services, service);
-  }
-  return services;
-}
-
 std::vector<uint32_t> TRequetesCompetence::ListerServicesLVEA2DeLaClasse(uint32_t AClasse) {
   std::vector<uint32_t> services;
   for (uint32_t eleve : FSources.RequetesEleve.ElevesDontClasseSurAnnee(AClasse))
-    for (uint32_t service : ServicesLVEA2DeLEleve(eleve, 0))
+    for (uint32_t service : FSources.ElevesPiliers.ListerServicesLVEA2DeLEleve(eleve))
       AjouterServiceCompetenceUneFois(services, service);
   return services;
 }
@@ -257,7 +240,8 @@ std::vector<uint32_t> TRequetesCompetence::ListerServicesLVEA2DeLaClasseAuPalier
     uint32_t AClasse, uint32_t APalier, bool ASansServicesDeClasseEtDeGroupe) {
   std::vector<uint32_t> services;
   for (uint32_t eleve : FSources.RequetesEleve.ElevesDontClasseSurAnnee(AClasse))
-    for (uint32_t service : ServicesLVEA2DeLEleve(eleve, APalier))
+    for (uint32_t service :
+         FSources.ElevesPiliers.ListerServicesLVEA2DeLEleveAuPalier(eleve, APalier))
       if (!ASansServicesDeClasseEtDeGroupe ||
           !FSources.Services.EstUnServiceDeClasseEtDeGroupe(service))
         AjouterServiceCompetenceUneFois(services, service);
@@ -267,7 +251,7 @@ std::vector<uint32_t> TRequetesCompetence::ListerServicesLVEA2DeLaClasseAuPalier
 std::vector<uint32_t> TRequetesCompetence::ListerServicesLVEA2DuGroupe(uint32_t AGroupe) {
   std::vector<uint32_t> services;
   for (uint32_t eleve : ListerElevesDuGroupePourPilier(AGroupe, FSources.Piliers.PilierLVEA2()))
-    for (uint32_t service : ServicesLVEA2DeLEleve(eleve, 0))
+    for (uint32_t service : FSources.ElevesPiliers.ListerServicesLVEA2DeLEleve(eleve))
       AjouterServiceCompetenceUneFois(services, service);
   return services;
 }
@@ -277,7 +261,8 @@ std::vector<uint32_t> TRequetesCompetence::ListerServicesLVEA2DuGroupeAuPalier(
   std::vector<uint32_t> services;
   for (uint32_t eleve :
        ListerElevesDuGroupePourPilierEtPalier(AGroupe, FSources.Piliers.PilierLVEA2(), APalier))
-    for (uint32_t service : ServicesLVEA2DeLEleve(eleve, APalier))
+    for (uint32_t service :
+         FSources.ElevesPiliers.ListerServicesLVEA2DeLEleveAuPalier(eleve, APalier))
       AjouterServiceCompetenceUneFois(
           services,
           AVersServicesDeGroupe && FSources.Services.EstUnServiceDeClasseEtDeGroupe(service)

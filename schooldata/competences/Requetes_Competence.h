@@ -202,8 +202,6 @@ class TRequetesCompetence : public TRequetesXi {
   bool PersonnelPeutValiderCompetences(uint32_t APersonnel, uint32_t APilier) const;
 
  private:
-  // The pupil's language-pillar services with a class, at the stage (any for 0).
-  std::vector<uint32_t> ServicesLVEA2DeLEleve(uint32_t AEleve, uint32_t APalier);
   bool ClasseAvecUnDesPiliers(uint32_t AClasse, uint32_t APalier,
                               std::span<const uint32_t> APiliers);
   bool GroupeAvecUnDesPiliers(uint32_t AGroupe, uint32_t APalier,

@@ -284,10 +284,9 @@ std::vector<uint32_t> TRequetesCompetenceEleve::ListerServicesDuPilierPourEleve(
 
 uint32_t TRequetesCompetenceEleve::RelationLV1AuPalier3(uint32_t AEleve) {
   const uint32_t palier3 = FSources.Paliers.GetPalier3();
-  const uint32_t pilier = FSources.Piliers.PilierLVEA2();
-  if (palier3 == 0 || pilier == 0) return 0;
+  if (palier3 == 0) return 0;
   for (uint32_t relation :
-       FSources.ElevesPiliers.ListerRelationsDeLEleveDuPilierAuPalier(AEleve, pilier, palier3)) {
+       FSources.ElevesPiliers.ListerRelationsLVEA2DeLEleveAuPalier(AEleve, palier3)) {
     const uint32_t service = FSources.ElevesPiliers.GetService(relation);
     if (service != 0 && FSources.Matieres.EstMatiereLV1(FSources.Services.GetMatiere(service)))
       return relation;
@@ -304,12 +303,8 @@ bool TRequetesCompetenceEleve::ValidationEleveImpossible(uint32_t AEleve, uint32
     ARaisons.Inclure(VEI_EstSortiDeLEtablissement);
   if (FSources.Piliers.EstPilierLVEA2(APilier) && AService == 0) {
     // The language service recorded in the exam information of the stage.
-    uint32_t serviceLVE = 0;
-    if (AEleve != 0 && APalier != 0)
-      if (const uint32_t infos = FSources.InfosBrevet.InfosDEleve(AEleve, APalier); infos != 0)
-        serviceLVE = FSources.ElevesPiliers.GetService(
-            FSources.InfosBrevet.Donnees(infos).NumeroRelationElevePilier);
-    if (serviceLVE == 0) ARaisons.Inclure(VEI_EstSansLangueSocleCommun);
+    if (FSources.InfosBrevet.ServiceLVEDuPalier(AEleve, APalier) == 0)
+      ARaisons.Inclure(VEI_EstSansLangueSocleCommun);
   }
   return ARaisons.Vide();
 }

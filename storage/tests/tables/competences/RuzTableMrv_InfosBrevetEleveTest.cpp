@@ -75,7 +75,7 @@ TEST(InfosBrevetElevesStockees, LigneRelueEtReecriteALIdentique) {
     EXPECT_EQ(lue.EvaluationA2LangueRegionale, 3u);
     EXPECT_EQ(lue.DateAttestationSocle, 45400.0);
     if (!un.Erreur) {
-      EXPECT_EQ(infos.InfosDEleve(1, 1), infos.NumeroDIdent(0x41));
+      EXPECT_EQ(infos.ChercherInfos(1, 1), infos.NumeroDIdent(0x41));
       const std::string ecrit = image.EcrireBloc("INFOSBREVETELEVE");
       EXPECT_EQ(Octets(ecrit.begin(), ecrit.end()), bloc);
     }
