@@ -102,7 +102,9 @@ std::vector<uint32_t> TRequetesCompetence::ListerPiliersDuServiceAuPalier(uint32
   std::vector<uint32_t> piliers;
   auto& services = FSources.Services;
   for (uint32_t pilier : FSources.PaliersPiliers.ListerPiliersDuPalier(APalier)) {
-    if (AProfesseur != 0 && !FSources.Autorisations.ProfSaisiePilier(AProfesseur, pilier)) continue;
+    if (AProfesseur != 0 &&
+        !FSources.Autorisations.ProfesseurAutorisePourPilier(AProfesseur, pilier))
+      continue;
     if (!services.ArticleExiste(AService)) continue;
     const uint32_t classe = services.GetClasse(AService);
     bool garde = classe != 0
@@ -119,7 +121,7 @@ std::vector<uint32_t> TRequetesCompetence::ListerPiliersDeLaRessourceAuPalier(
     uint32_t APersonnel, uint32_t ARessource, uint32_t APalier, TypeGenreRessource AGenre) {
   std::vector<uint32_t> piliers;
   for (uint32_t pilier : FSources.PaliersPiliers.ListerPiliersDuPalier(APalier)) {
-    if (!FSources.Autorisations.PersAccesPilier(APersonnel, pilier)) continue;
+    if (!FSources.Autorisations.PersonnelAutorisePourPilier(APersonnel, pilier)) continue;
     bool garde = false;
     if (AGenre == TypeGenreRessource::Groupe)
       garde = GroupeAvecRelation(ARessource, pilier, APalier);
@@ -477,46 +479,46 @@ bool TRequetesCompetence::EleveAvecPilier(uint32_t AEleve, uint32_t AIndividu, u
   const std::vector<uint32_t> piliers = FSources.ElevesPiliers.ListerPiliersDeLEleve(AEleve);
   if (std::find(piliers.begin(), piliers.end(), APilier) == piliers.end()) return false;
   if (AGenreIndividu == GIA_Professeur && AIndividu != 0)
-    return FSources.Autorisations.ProfSaisiePilier(AIndividu, APilier);
+    return FSources.Autorisations.ProfesseurAutorisePourPilier(AIndividu, APilier);
   return true;
 }
 
 bool TRequetesCompetence::ProfesseurPeutEvaluer(uint32_t AProfesseur, uint32_t APilier,
                                                 uint32_t AService) {
   return AProfesseur != 0 && APilier != 0 && AService != 0 &&
-         FSources.Autorisations.ProfSaisiePilier(AProfesseur, APilier) &&
-         FSources.Autorisations.ProfSaisirEvaluations(AProfesseur) &&
+         FSources.Autorisations.ProfesseurAutorisePourPilier(AProfesseur, APilier) &&
+         FSources.Autorisations.ProfesseurSaisitEvaluations(AProfesseur) &&
          FSources.Services.EstProfesseurEnCoEnseignement(AService, AProfesseur);
 }
 
 bool TRequetesCompetence::ProfesseurPeutValiderItems(uint32_t AProfesseur, uint32_t APilier,
                                                      uint32_t AClasse) {
   return AProfesseur != 0 && APilier != 0 && AClasse != 0 &&
-         FSources.Autorisations.ProfSaisiePilier(AProfesseur, APilier) &&
+         FSources.Autorisations.ProfesseurAutorisePourPilier(AProfesseur, APilier) &&
          (FSources.ProfsPrincipaux.EstProfesseurPrincipal(AProfesseur, AClasse) ||
-          FSources.Autorisations.ProfValiderItems(AProfesseur));
+          FSources.Autorisations.ProfesseurValideItems(AProfesseur));
 }
 
 bool TRequetesCompetence::ProfesseurPeutValiderCompetences(uint32_t AProfesseur, uint32_t APilier,
                                                            uint32_t AClasse) {
   return AProfesseur != 0 && APilier != 0 && AClasse != 0 &&
-         FSources.Autorisations.ProfSaisiePilier(AProfesseur, APilier) &&
+         FSources.Autorisations.ProfesseurAutorisePourPilier(AProfesseur, APilier) &&
          (FSources.ProfsPrincipaux.EstProfesseurPrincipal(AProfesseur, AClasse) ||
-          FSources.Autorisations.ProfValiderCompetences(AProfesseur));
+          FSources.Autorisations.ProfesseurValideCompetences(AProfesseur));
 }
 
 bool TRequetesCompetence::PersonnelPeutEvaluer(uint32_t APersonnel, uint32_t AEvaluation,
                                                uint32_t APilier) {
   return APersonnel != 0 && AEvaluation != 0 && APilier != 0 &&
-         FSources.Autorisations.PersAccesPilier(APersonnel, APilier) &&
-         FSources.Autorisations.PersSaisirEvaluations(APersonnel) &&
+         FSources.Autorisations.PersonnelAutorisePourPilier(APersonnel, APilier) &&
+         FSources.Autorisations.PersonnelSaisitEvaluations(APersonnel) &&
          FSources.Evaluations.EstAuteur(AEvaluation, GIA_Personnel, APersonnel);
 }
 
 bool TRequetesCompetence::PersonnelPeutValiderItems(uint32_t APersonnel, uint32_t APilier) {
   return APersonnel != 0 && APilier != 0 &&
-         FSources.Autorisations.PersAccesPilier(APersonnel, APilier) &&
-         FSources.Autorisations.PersValiderItems(APersonnel);
+         FSources.Autorisations.PersonnelAutorisePourPilier(APersonnel, APilier) &&
+         FSources.Autorisations.PersonnelValideItems(APersonnel);
 }
 
 bool TRequetesCompetence::PersonnelPeutValiderCompetences(uint32_t /*APersonnel*/,

@@ -313,6 +313,29 @@ class TRequetesAutorisation : public TRequetesXi {
   bool PersAgendaUniquementMesEvenements(uint32_t APers);
   bool PersAccesPilier(uint32_t APers, uint32_t APilier);
 
+  // The competence rights as the competence queries ask them.
+  bool ProfesseurAutorisePourPilier(uint32_t AProfesseur, uint32_t APilier) {
+    return ProfSaisiePilier(AProfesseur, APilier);
+  }
+  bool ProfesseurSaisitEvaluations(uint32_t AProfesseur) {
+    return ProfSaisirEvaluations(AProfesseur);
+  }
+  bool ProfesseurValideItems(uint32_t AProfesseur) {
+    return ProfValiderItems(AProfesseur);
+  }
+  bool ProfesseurValideCompetences(uint32_t AProfesseur) {
+    return ProfValiderCompetences(AProfesseur);
+  }
+  bool PersonnelAutorisePourPilier(uint32_t APersonnel, uint32_t APilier) {
+    return PersAccesPilier(APersonnel, APilier);
+  }
+  bool PersonnelSaisitEvaluations(uint32_t APersonnel) {
+    return PersSaisirEvaluations(APersonnel);
+  }
+  bool PersonnelValideItems(uint32_t APersonnel) {
+    return PersValiderItems(APersonnel);
+  }
+
  private:
   // The classes that make up the group.
   std::vector<uint32_t> ClassesDuGroupe(uint32_t AGroupe);

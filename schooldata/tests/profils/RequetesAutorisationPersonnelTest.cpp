@@ -270,8 +270,13 @@ TEST_F(DroitsCombines, PiliersParLeurCode) {
   for (const auto& un : cas) {
     EXPECT_EQ(FRequetes.ProfSaisiePilier(FProf, un.Pilier), un.Prof) << un.Pilier;
     EXPECT_EQ(FRequetes.PersAccesPilier(FPers, un.Pilier), un.Pers) << un.Pilier;
+    // The face the competence queries ask.
+    EXPECT_EQ(FRequetes.ProfesseurAutorisePourPilier(FProf, un.Pilier), un.Prof) << un.Pilier;
+    EXPECT_EQ(FRequetes.PersonnelAutorisePourPilier(FPers, un.Pilier), un.Pers) << un.Pilier;
   }
   EXPECT_FALSE(FRequetes.ProfSaisiePilier(0, csct));
+  EXPECT_FALSE(FRequetes.ProfesseurAutorisePourPilier(0, csct));
+  EXPECT_FALSE(FRequetes.PersonnelAutorisePourPilier(0, francais));
   // Without the competence right no pillar is open.
   ProfilProf([](TypeAutorisationProfesseur& AProfil) {
     AProfil.AutInternet.AutCompetence.SaisirPilier3 = true;
