@@ -31,6 +31,38 @@ class TXiCorrespondanceLivretScolaire : public TXiMrv<TypeCorrespondanceLivretSc
  public:
   TXiCorrespondanceLivretScolaire();
 
+  // The row of the quadruple, 0 when none.
+  uint32_t ChercherCorrespondance(uint32_t AMetaMatiere, TypeGenreEnseignement AGenre,
+                                  uint32_t AService, uint32_t AEleve);
+  // Rows by the first field of an index, in index order.
+  std::vector<uint32_t> ListerParEleve(uint32_t AEleve);
+  std::vector<uint32_t> ListerParMetaMatiere(uint32_t AMetaMatiere);
+  std::vector<uint32_t> ListerParService(uint32_t AService);
+  std::vector<uint32_t> ListerParGenre(TypeGenreEnseignement AGenre);
+  std::vector<uint32_t> ListerParServiceEtEleve(uint32_t AService, uint32_t AEleve);
+  // 0 for a missing row.
+  uint32_t GetService(uint32_t ACorrespondance) const {
+    return ArticleExiste(ACorrespondance) ? Donnees(ACorrespondance).NumeroService : 0;
+  }
+  uint32_t GetEleve(uint32_t ACorrespondance) const {
+    return ArticleExiste(ACorrespondance) ? Donnees(ACorrespondance).NumeroEleve : 0;
+  }
+  // The pupils of the triple's rows (set).
+  TypeEnsembleCardinal ElevesDeMetaMatiereGenreEtService(uint32_t AMetaMatiere,
+                                                         TypeGenreEnseignement AGenre,
+                                                         uint32_t AService);
+  // The rows of every service with every pupil (set).
+  TypeEnsembleCardinal CorrespondancesDeServicesEtEleves(uint32_t AMetaMatiere,
+                                                         TypeGenreEnseignement AGenre,
+                                                         const std::vector<uint32_t>& AServices,
+                                                         const std::vector<uint32_t>& AEleves);
+  // The kinds of the service's rows as bits (bit n for kind n), and their
+  // meta-subjects.
+  void GenresEtMetaMatieresDuService(uint32_t AService, uint16_t& AGenres,
+                                     TypeEnsembleCardinal& AMetaMatieres);
+  // The meta-subject's rows of the service carry more than one kind.
+  bool AGenresMultiples(uint32_t AMetaMatiere, uint32_t AService);
+
   // By pupil.
   std::vector<uint32_t> ListerParMetaMatiereEtGenre(uint32_t AMetaMatiere,
                                                     TypeGenreEnseignement AGenre);
@@ -41,7 +73,11 @@ class TXiCorrespondanceLivretScolaire : public TXiMrv<TypeCorrespondanceLivretSc
                                                      TypeGenreEnseignement AGenre);
 
  private:
+  TIndex* FIndexCle;
   TIndex* FIndexGenreMetaMatiereEleve;
+  TIndex* FIndexServiceEleve;
+  TIndex* FIndexMetaMatiereEleve;
+  TIndex* FIndexEleveGenre;
 };
 
 void EnregistrerTableMrv_CorrespondanceLivretScolaire(TCatalogueTablesMrv& ACatalogue);

@@ -6,6 +6,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/collections/EnsembleCardinal.h"
 #include "schooldata/tables/XiMrv.h"
@@ -28,14 +29,24 @@ class TXiInfosLivretScolaireEleve : public TXiMrv<TypeInfosLivretScolaireEleve> 
   CALVANE_CLASSE(TXiInfosLivretScolaireEleve, TXiMrv<TypeInfosLivretScolaireEleve>)
 
  public:
+  // One row per pupil and level.
   TXiInfosLivretScolaireEleve() {
+    FIndexEleveNiveau = CreerIndex(true, {"NumeroEleve", "NumeroNiveau"});
     FIndexNiveauAvis = CreerIndex(false, {"NumeroNiveau", "NumeroAvisChefDetablissement"});
+    CreerIndex(false, {"NumeroAvisChefDetablissement"});
   }
+
+  // The row of the pair, 0 when none.
+  uint32_t ChercherInfos(uint32_t AEleve, uint32_t ANiveau);
+  // Rows by index prefix, in index order.
+  std::vector<uint32_t> ListerParEleve(uint32_t AEleve);
+  std::vector<uint32_t> ListerParNiveauEtAvis(uint32_t ANiveau, uint32_t AAvis);
 
   // The pupils whose booklet row at that level carries that head's opinion.
   TypeEnsembleCardinal ElevesDeNiveauAvecAvis(uint32_t ANiveau, uint32_t AAvis);
 
  private:
+  TIndex* FIndexEleveNiveau;
   TIndex* FIndexNiveauAvis;
 };
 

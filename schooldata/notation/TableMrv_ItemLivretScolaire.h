@@ -31,6 +31,13 @@ class TXiItemLivretScolaire : public TXiMrv<TypeItemLivretScolaire> {
         CreerIndex(true, {"NumeroEnseignementLivretScolaire", "RangAffichage"});
   }
 
+  // The item of that rank, 0 when none.
+  uint32_t ChercherItem(uint32_t AEnseignement, int32_t ARang) {
+    TypeItemLivretScolaire cle;
+    cle.NumeroEnseignementLivretScolaire = AEnseignement;
+    cle.RangAffichage = ARang;
+    return FIndexEnseignementRang->ChercherNumero(cle);
+  }
   // By rank.
   std::vector<uint32_t> ListerItemsDeLEnseignement(uint32_t AEnseignement) {
     TypeItemLivretScolaire cle;

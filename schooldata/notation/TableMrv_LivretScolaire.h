@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "foundation/collections/EnsembleCardinal.h"
 #include "schooldata/tables/XiMrv.h"
 #include "schooldata/valeurs/GenreEnseignement.h"
 
@@ -30,11 +31,33 @@ class TXiEnseignementLivretScolaire : public TXiMrv<TypeEnseignementLivretScolai
  public:
   TXiEnseignementLivretScolaire();
 
+  // The teaching of the triple, 0 when none.
+  uint32_t ChercherEnseignement(uint32_t AFiliere, uint32_t AMetaMatiere,
+                                TypeGenreEnseignement AGenre);
+  // By kind, then rank.
+  std::vector<uint32_t> ListerEnseignementsDeFiliere(uint32_t AFiliere);
   // By rank.
   std::vector<uint32_t> ListerParFiliereEtGenre(uint32_t AFiliere, TypeGenreEnseignement AGenre);
+  // By kind.
+  std::vector<uint32_t> ListerParFiliereEtMetaMatiere(uint32_t AFiliere, uint32_t AMetaMatiere);
+  std::vector<uint32_t> ListerParMetaMatiere(uint32_t AMetaMatiere);
+  // EnsCommun for a missing row.
+  TypeGenreEnseignement GetGenreEnseignement(uint32_t AEnseignement) const {
+    return ArticleExiste(AEnseignement) ? Donnees(AEnseignement).GenreEnseignement : EnsCommun;
+  }
+  // The meta-subjects of the course of study's teachings (set).
+  TypeEnsembleCardinal MetaMatieresDeFiliere(uint32_t AFiliere);
+  // The kind of the meta-subject's first teaching in the course of study, in
+  // kind order; false when it has none.
+  bool GenreDeMetaMatiereDansFiliere(uint32_t AMetaMatiere, uint32_t AFiliere,
+                                     TypeGenreEnseignement& AGenre);
+  // The courses of study of all teachings (set).
+  TypeEnsembleCardinal FilieresUtilisees();
 
  private:
+  TIndex* FIndexFiliereMetaMatiereGenre;
   TIndex* FIndexFiliereGenreRang;
+  TIndex* FIndexMetaMatiere;
 };
 
 struct TypeEvaluationLivretScolaire {
@@ -52,11 +75,17 @@ class TXiEvaluationLivretScolaire : public TXiMrv<TypeEvaluationLivretScolaire> 
  public:
   TXiEvaluationLivretScolaire();
 
+  // The row of the pair, 0 when none.
+  uint32_t ChercherEvaluation(uint32_t AEleve, uint32_t AItem);
+  // Rows by index prefix, in index order.
+  std::vector<uint32_t> ListerParEleve(uint32_t AEleve);
+  std::vector<uint32_t> ListerParItem(uint32_t AItem);
   // 0 when the pupil has no row for the item.
   int32_t GetEvaluation(uint32_t AEleve, uint32_t AItem);
 
  private:
   TIndex* FIndexEleveItem;
+  TIndex* FIndexItem;
 };
 
 void EnregistrerTableMrv_LivretScolaire(TCatalogueTablesMrv& ACatalogue);

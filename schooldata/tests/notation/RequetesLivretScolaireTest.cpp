@@ -9,12 +9,14 @@
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/Requetes_LivretScolaire.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
 #include "schooldata/notation/TableMrv_CoefficientGeneral.h"
 #include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_InfosLivretScolaireEleve.h"
 #include "schooldata/notation/TableMrv_ItemLivretScolaire.h"
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
@@ -176,6 +178,89 @@ TEST_F(RequetesLivretScolaireTest,
   EXPECT_TRUE(liste.empty());
   EXPECT_ANY_THROW(Enseignement(FGen, FAutre, EnsCommun, 2))
       << "a second teaching of the same kind and rank, even for another meta-subject";
+}
+
+TEST_F(RequetesLivretScolaireTest, ACourseOfStudysTeachingsAreFoundByKindRankAndMetaSubject) {
+  auto& enseignements = Table<TXiEnseignementLivretScolaire>();
+  EXPECT_EQ(enseignements.ChercherEnseignement(FGen, FMaths, EnsSpecialite), FSpecialiteMaths);
+  EXPECT_EQ(enseignements.ChercherEnseignement(FGen, FMaths, EnsFacultatif), 0u);
+  EXPECT_EQ(enseignements.ChercherEnseignement(FTech, FMaths, EnsCommun), 0u);
+  EXPECT_EQ(enseignements.ListerEnseignementsDeFiliere(FGen),
+            (Numeros{FCommunMaths, FCommunAtelier, FSpecialiteMaths, FAutreGen}))
+      << "by kind, then rank";
+  EXPECT_EQ(enseignements.ListerParFiliereEtMetaMatiere(FGen, FMaths),
+            (Numeros{FCommunMaths, FSpecialiteMaths}));
+  EXPECT_EQ(enseignements.ListerParMetaMatiere(FMaths), (Numeros{FCommunMaths, FSpecialiteMaths}));
+  EXPECT_EQ(enseignements.GetGenreEnseignement(FAutreGen), EnsAutres);
+  EXPECT_EQ(enseignements.GetGenreEnseignement(9999), EnsCommun);
+  EXPECT_EQ(enseignements.MetaMatieresDeFiliere(FGen).Items(), (Numeros{FMaths, FAtelier, FAutre}));
+  TypeGenreEnseignement genre = EnsLV;
+  EXPECT_TRUE(enseignements.GenreDeMetaMatiereDansFiliere(FMaths, FGen, genre));
+  EXPECT_EQ(genre, EnsCommun) << "its first kind";
+  EXPECT_FALSE(enseignements.GenreDeMetaMatiereDansFiliere(FMaths, FTech, genre));
+  EXPECT_EQ(enseignements.FilieresUtilisees().Items(), Numeros{FGen});
+  Enseignement(FTech, FAtelier, EnsLV, 1);
+  EXPECT_EQ(enseignements.FilieresUtilisees().Items(), (Numeros{FGen, FTech}));
+
+  TypeItemLivretScolaire item;
+  item.NumeroEnseignementLivretScolaire = FCommunAtelier;
+  item.RangAffichage = 2;
+  item.Libelle = "Pratique";
+  const uint32_t numeroItem = Table<TXiItemLivretScolaire>().Creer(item);
+  EXPECT_EQ(Table<TXiItemLivretScolaire>().ChercherItem(FCommunAtelier, 2), numeroItem);
+  EXPECT_EQ(Table<TXiItemLivretScolaire>().ChercherItem(FCommunAtelier, 1), 0u);
+  auto& evaluations = Table<TXiEvaluationLivretScolaire>();
+  const uint32_t evaluation =
+      evaluations.Creer(TypeEvaluationLivretScolaire{0, FMartin, numeroItem, 3});
+  EXPECT_EQ(evaluations.ChercherEvaluation(FMartin, numeroItem), evaluation);
+  EXPECT_EQ(evaluations.ListerParItem(numeroItem), Numeros{evaluation});
+  EXPECT_EQ(evaluations.ListerParEleve(FPetit), Numeros{});
+  EXPECT_EQ(evaluations.GetEvaluation(FMartin, numeroItem), 3);
+}
+
+TEST_F(RequetesLivretScolaireTest, AServicesCorrespondencesGiveTheirKindsAsBits) {
+  auto& correspondances = Table<TXiCorrespondanceLivretScolaire>();
+  uint16_t genres = 0xFFFF;
+  TypeEnsembleCardinal metaMatieres;
+  correspondances.GenresEtMetaMatieresDuService(FS2, genres, metaMatieres);
+  EXPECT_EQ(genres, (1u << EnsCommun) | (1u << EnsSpecialite));
+  EXPECT_EQ(metaMatieres.Items(), Numeros{FMaths});
+  EXPECT_TRUE(correspondances.AGenresMultiples(FMaths, FS2));
+  EXPECT_FALSE(correspondances.AGenresMultiples(FMaths, FS1));
+  Correspondance(FAutre, EnsAutres, FS1, FLeroy);
+  correspondances.GenresEtMetaMatieresDuService(FS1, genres, metaMatieres);
+  EXPECT_EQ(genres, (1u << EnsCommun) | (1u << 8)) << "bit 8 for EnsAutres";
+  EXPECT_EQ(metaMatieres.Items(), (Numeros{FMaths, FAutre}));
+
+  const uint32_t martin = correspondances.ChercherCorrespondance(FMaths, EnsCommun, FS1, FMartin);
+  const uint32_t petit = correspondances.ChercherCorrespondance(FMaths, EnsCommun, FS2, FPetit);
+  ASSERT_NE(martin, 0u);
+  EXPECT_EQ(correspondances.ChercherCorrespondance(FMaths, EnsCommun, FS2, FMartin), 0u);
+  EXPECT_EQ(correspondances
+                .CorrespondancesDeServicesEtEleves(FMaths, EnsCommun, {FS1, FS2}, {FMartin, FPetit})
+                .Items(),
+            (Numeros{martin, petit}));
+  EXPECT_EQ(correspondances.ElevesDeMetaMatiereGenreEtService(FMaths, EnsCommun, FS1).Items(),
+            (Numeros{FMartin, FDurand}));
+  EXPECT_EQ(correspondances.ListerParServiceEtEleve(FS1, FMartin), Numeros{martin});
+  EXPECT_EQ(correspondances.GetService(petit), FS2);
+  EXPECT_EQ(correspondances.GetEleve(petit), FPetit);
+  EXPECT_EQ(correspondances.GetEleve(9999), 0u);
+  EXPECT_EQ(correspondances.ListerParGenre(EnsAutres).size(), 1u);
+}
+
+TEST_F(RequetesLivretScolaireTest, APupilHasOneBookletRowPerLevel) {
+  auto& infos = Table<TXiInfosLivretScolaireEleve>();
+  TypeNiveau niveau = Table<TXiNiveau>().NouvelArticle();
+  niveau.Libelle = "3e";
+  const uint32_t troisieme = Table<TXiNiveau>().Creer(niveau);
+  const uint32_t ligne =
+      infos.Creer(TypeInfosLivretScolaireEleve{0, FMartin, troisieme, 0, "Assidu"});
+  EXPECT_ANY_THROW(infos.Creer(TypeInfosLivretScolaireEleve{0, FMartin, troisieme, 0, ""}));
+  EXPECT_EQ(infos.ChercherInfos(FMartin, troisieme), ligne);
+  EXPECT_EQ(infos.ChercherInfos(FPetit, troisieme), 0u);
+  EXPECT_EQ(infos.ListerParEleve(FMartin), Numeros{ligne});
+  EXPECT_EQ(infos.ListerParNiveauEtAvis(troisieme, 0), Numeros{ligne});
 }
 
 TEST_F(RequetesLivretScolaireTest, ALinesServicesRepeatOncePerPupilRow) {
