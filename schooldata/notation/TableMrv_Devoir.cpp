@@ -129,9 +129,10 @@ void TXiDevoir::RendreDateCreationUnique(TypeDevoir& AArticle, uint32_t ADevoir)
     if (std::none_of(memes.begin(), memes.end(),
                      [ADevoir](uint32_t ANumero) { return ANumero != ADevoir; }))
       return;
-    AArticle.DateCreation = std::floor(TUtilitaireDateTime::Maintenant() * kMillisecondesParJour) /
-                            kMillisecondesParJour;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const TDateTime maintenant = FMaintenant ? FMaintenant() : TUtilitaireDateTime::Maintenant();
+    AArticle.DateCreation = std::floor(maintenant * kMillisecondesParJour) / kMillisecondesParJour;
+    // The system clock moves on in its own time.
+    if (!FMaintenant) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -93,8 +94,14 @@ class TXiDevoir : public TXiMrv<TypeDevoir> {
   // Moves the record's creation time to the present, a millisecond apart,
   // while another assessment of its service has it; the caller writes it.
   void RendreDateCreationUnique(TypeDevoir& AArticle, uint32_t ADevoir);
+  // The clock the creation times are read from, the system's when empty. An
+  // injected clock must move on by itself: no wait comes between readings.
+  void SetMaintenant(std::function<TDateTime()> AMaintenant) {
+    FMaintenant = std::move(AMaintenant);
+  }
 
  private:
+  std::function<TDateTime()> FMaintenant;
   TXiService& FServices;
   TXiFichierExterne& FFichiers;
   TIndex* FIndexServiceDate;

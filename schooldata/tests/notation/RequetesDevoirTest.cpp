@@ -167,6 +167,34 @@ TEST_F(RequetesDevoirTest, TwoAssessmentsOfAServiceCreatedInTheSameMillisecondGe
   EXPECT_EQ(ailleurs.DateCreation, instant);
 }
 
+// A clock that reads the same millisecond twice, then moves on 10 ms a reading
+// (the index holds times a few milliseconds apart for equal).
+TEST_F(RequetesDevoirTest, ACreationTimeTakenMovesOnUntilTheClockGivesAFreeMillisecond) {
+  auto& devoirs = Table<TXiDevoir>();
+  constexpr double kMilliseconde = 1.0 / 86400000.0;
+  const TDateTime instant = EncoderDate(2025, 9, 1) + 0.5;
+  int32_t lectures = 0;
+  devoirs.SetMaintenant(
+      [&] { return instant + (++lectures < 3 ? 0 : (lectures - 2) * 10 * kMilliseconde); });
+  TypeDevoir premier = devoirs.NouvelArticle();
+  premier.NumeroService = FServiceA;
+  premier.DateCreation = instant;
+  devoirs.Creer(premier);
+  TypeDevoir second = premier;
+  second.IdentifiantGUID = TGUID::Nouveau();
+  devoirs.RendreDateCreationUnique(second, 0);
+  EXPECT_EQ(lectures, 3);
+  EXPECT_NEAR((second.DateCreation - instant) / kMilliseconde, 10.0, 1e-3)
+      << "the millisecond of the third reading";
+  devoirs.Creer(second);
+  TypeDevoir troisieme = second;
+  troisieme.IdentifiantGUID = TGUID::Nouveau();
+  troisieme.DateCreation = instant;
+  devoirs.RendreDateCreationUnique(troisieme, 0);
+  EXPECT_EQ(lectures, 4);
+  EXPECT_NEAR((troisieme.DateCreation - instant) / kMilliseconde, 20.0, 1e-3);
+}
+
 TEST_F(RequetesDevoirTest, AnAssessmentIsOnePerIdentityAndBelongsToAnExistingService) {
   auto& devoirs = Table<TXiDevoir>();
   TypeDevoir devoir = devoirs.NouvelArticle();
