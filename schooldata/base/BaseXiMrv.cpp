@@ -205,6 +205,7 @@
 #include "schooldata/orientation/TableMrv_Option.h"
 #include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "schooldata/parametres/ParametresAbsenceEleve.h"
+#include "schooldata/parametres/ParametresBrevet.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/parametres/ParametresDalvarin.h"
 #include "schooldata/parametres/ParametresImpression.h"
@@ -893,11 +894,22 @@ void TBaseXiMrv::CreerRequetes() {
                                                     eleves, grille, annee);
   CreerRequetesMrv<TRequetesSanction>(TableDeBase<TXiSanction>(*this),
                                       TableDeBase<TXiNatureSanction>(*this), places, grille);
-  auto& servicesNotation = CreerRequetesMrv<TRequetesServiceNotation>(
-      annee, TableDeBase<TXiService>(*this), TableDeBase<TXiRelationPeriodeNotationService>(*this),
-      eleves, TableDeBase<TXiPeriodeNotation>(*this), TableDeBase<TXiCoefficientGeneral>(*this),
-      coefficients, TableDeBase<TXiDevoir>(*this), TableDeBase<TXiRelationDevoirService>(*this),
-      classes, requetesGroupes, TableDeBase<TXiRelationEleveService>(*this));
+  auto& servicesNotation = CreerRequetesMrv<TRequetesServiceNotation>(TSourcesServiceNotation{
+      .Annee = annee,
+      .Brevet = ParametresDeBase<TParametresBrevet>(*this),
+      .Services = TableDeBase<TXiService>(*this),
+      .PeriodesServices = TableDeBase<TXiRelationPeriodeNotationService>(*this),
+      .Eleves = eleves,
+      .Periodes = TableDeBase<TXiPeriodeNotation>(*this),
+      .CoefficientsGeneraux = TableDeBase<TXiCoefficientGeneral>(*this),
+      .Coefficients = coefficients,
+      .Devoirs = TableDeBase<TXiDevoir>(*this),
+      .DevoirsServices = TableDeBase<TXiRelationDevoirService>(*this),
+      .Classes = classes,
+      .Groupes = requetesGroupes,
+      .Bonus = TableDeBase<TXiRelationEleveService>(*this),
+      .MetaMatieres = TableDeBase<TXiMetaMatiere>(*this),
+      .PeriodesClasses = TableDeBase<TXiRelationPeriodeNotationClasse>(*this)});
   CreerRequetesMrv<TRequetesBrevet>(TableDeBase<TXiRelationMetaMatiereEleve>(*this),
                                     servicesNotation, annee, matieres,
                                     TableDeBase<TXiService>(*this));

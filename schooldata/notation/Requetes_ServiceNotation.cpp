@@ -7,36 +7,36 @@
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/groupes/Requetes_Groupe.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/notation/Requetes_Coefficient.h"
 #include "schooldata/notation/TableMrv_CoefficientGeneral.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_RelationEleveService.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/parametres/ParametresBrevet.h"
 
 namespace calvane {
 
-TRequetesServiceNotation::TRequetesServiceNotation(
-    TParametresAnnee& AAnnee, TXiService& AServices,
-    TXiRelationPeriodeNotationService& APeriodesServices, TRequetesEleve& AEleves,
-    TXiPeriodeNotation& APeriodes, TXiCoefficientGeneral& ACoefficientsGeneraux,
-    TRequetesCoefficient& ACoefficients, TXiDevoir& ADevoirs,
-    TXiRelationDevoirService& ADevoirsServices, TXiClasse& AClasses, TRequetesGroupe& AGroupes,
-    TXiRelationEleveService& ABonus)
-    : FAnnee(AAnnee),
-      FServices(AServices),
-      FPeriodesServices(APeriodesServices),
-      FEleves(AEleves),
-      FPeriodes(APeriodes),
-      FCoefficientsGeneraux(ACoefficientsGeneraux),
-      FCoefficients(ACoefficients),
-      FDevoirs(ADevoirs),
-      FDevoirsServices(ADevoirsServices),
-      FClasses(AClasses),
-      FGroupes(AGroupes),
-      FBonus(ABonus) {}
+TRequetesServiceNotation::TRequetesServiceNotation(const TSourcesServiceNotation& ASources)
+    : FAnnee(ASources.Annee),
+      FBrevet(ASources.Brevet),
+      FServices(ASources.Services),
+      FPeriodesServices(ASources.PeriodesServices),
+      FEleves(ASources.Eleves),
+      FPeriodes(ASources.Periodes),
+      FCoefficientsGeneraux(ASources.CoefficientsGeneraux),
+      FCoefficients(ASources.Coefficients),
+      FDevoirs(ASources.Devoirs),
+      FDevoirsServices(ASources.DevoirsServices),
+      FClasses(ASources.Classes),
+      FGroupes(ASources.Groupes),
+      FBonus(ASources.Bonus),
+      FMetaMatieres(ASources.MetaMatieres),
+      FPeriodesClasses(ASources.PeriodesClasses) {}
 
 bool TRequetesServiceNotation::RelationDevoirDeLEleve(uint32_t AEleve, uint32_t ADevoir,
                                                       uint32_t& ARelation) {
@@ -107,18 +107,28 @@ uint16_t TRequetesServiceNotation::CoefficientGeneralDuService(uint32_t AService
 
 TypeEnsembleCardinal TRequetesServiceNotation::ListerServicesDeLEleve(uint32_t AEleve,
                                                                       TDateTime ADateDebut,
-                                                                      TDateTime ADateFin) {
+                                                                      TDateTime ADateFin,
+                                                                      bool ASansHistoireDesArts) {
+  const bool sansHistoireDesArts =
+      ASansHistoireDesArts && FBrevet.GetMasquerMatiereHistoireDesArts();
   TypeEnsembleCardinal services;
+  auto ajouter = [&](uint32_t AService) {
+    if (!sansHistoireDesArts || !EstServiceHistoireDesArts(AService)) services.Add(AService);
+  };
   for (uint32_t classe : FEleves.ClassesDEleve(AEleve, ADateDebut, ADateFin)) {
-    services.AddNotSorted(FServices.ListerServicesDeClasse(classe, false));
+    for (uint32_t service : FServices.ListerServicesDeClasse(classe, false)) ajouter(service);
     for (const TypeIntervalDateTime& intervalle :
          FEleves.IntervallesDEleveDansClasse(AEleve, classe, true, ADateDebut, ADateFin))
       for (uint32_t groupe :
            FEleves.GroupesDEleve(AEleve, 0, intervalle.DateDebut, intervalle.DateFin))
         for (uint32_t service : FServices.ListerServicesDeGroupe(groupe, true))
-          if (FServices.GetClasse(service) == classe) services.Add(service);
+          if (FServices.GetClasse(service) == classe) ajouter(service);
   }
   return services;
+}
+
+bool TRequetesServiceNotation::EstServiceHistoireDesArts(uint32_t AService) {
+  return FMetaMatieres.EstHistoireDesArts(FServices.GetMetaMatiere(AService));
 }
 
 TypeEnsembleCardinal TRequetesServiceNotation::ListerElevesDuService(uint32_t AService,
@@ -165,14 +175,16 @@ bool TRequetesServiceNotation::EstProfesseurDUnServiceDeClasse(uint32_t AProfess
 
 bool TRequetesServiceNotation::EstServiceDeLEleve(uint32_t AService, uint32_t AEleve,
                                                   bool AParSousServices, TDateTime ADateDebut,
-                                                  TDateTime ADateFin) {
-  const TypeEnsembleCardinal services = ListerServicesDeLEleve(AEleve, ADateDebut, ADateFin);
+                                                  TDateTime ADateFin, bool ASansHistoireDesArts) {
   if (AParSousServices && FServices.EstUnServiceDeGroupe(AService)) {
+    // Its shares are tested without the flag.
+    const TypeEnsembleCardinal services = ListerServicesDeLEleve(AEleve, ADateDebut, ADateFin);
     for (uint32_t part : FServices.ListerSousServices(AService))
       if (services.Contains(part)) return true;
     return false;
   }
-  return services.Contains(AService);
+  return ListerServicesDeLEleve(AEleve, ADateDebut, ADateFin, ASansHistoireDesArts)
+      .Contains(AService);
 }
 
 std::vector<uint32_t> TRequetesServiceNotation::ListerPartsDeServiceDeGroupeDeLEleve(
@@ -295,6 +307,60 @@ void TRequetesServiceNotation::InfosPeriodeDeDate(TypeGenreNotation AGenre,
     AInfos.NotationSemestrielle =
         ADate <= FAnnee.GetDateFinPeriodeNotation(PremierSemestre) ? Semestre1 : Semestre2;
   }
+}
+
+uint32_t TRequetesServiceNotation::PeriodeDeDescription(const TypePeriodeDeNotation& AInfos) {
+  if (AInfos.GenreNotation == Aucun) return 0;
+  TypePeriodeNotation cle;
+  cle.InfosPeriodeNotation = AInfos;
+  return FPeriodes.IndexInfosPeriode()->ChercherNumero(cle, 3);
+}
+
+bool TRequetesServiceNotation::ConvertirPeriodeVersGenre(uint32_t& APeriode,
+                                                         TypeGenreNotation AGenre,
+                                                         TDateTime ADate) {
+  if (APeriode == 0 || !FPeriodes.ArticleExiste(APeriode)) return false;
+  TypePeriodeDeNotation infos;
+  if (ADate > 0) {
+    InfosPeriodeDeDate(AGenre, infos, ADate);
+    if (const uint32_t periode = PeriodeDeDescription(infos)) {
+      APeriode = periode;
+      return true;
+    }
+  }
+  const TypePeriodeDeNotation& origine = FPeriodes.Donnees(APeriode).InfosPeriodeNotation;
+  infos = TypePeriodeDeNotation{AGenre};
+  if (origine.GenreNotation == Trimestrielle && AGenre == Semestrielle) {
+    if (origine.NotationTrimestrielle == Trimestre3) infos.NotationSemestrielle = Semestre2;
+  } else if (origine.GenreNotation == Semestrielle && AGenre == Trimestrielle) {
+    if (origine.NotationSemestrielle == Semestre2) infos.NotationTrimestrielle = Trimestre3;
+  } else {
+    return false;
+  }
+  const uint32_t periode = PeriodeDeDescription(infos);
+  if (periode == 0) return false;
+  APeriode = periode;
+  return true;
+}
+
+uint32_t TRequetesServiceNotation::PeriodeCouranteDeClasse(uint32_t AClasse, TDateTime ADate) {
+  const TypeGenreNotation genre =
+      FClasses.ArticleExiste(AClasse) ? FClasses.Donnees(AClasse).GenreNotation : Aucun;
+  uint32_t deLaDate = 0;
+  if (ADate > 0) {
+    TypePeriodeDeNotation infos;
+    InfosPeriodeDeDate(genre, infos, ADate);
+    deLaDate = PeriodeDeDescription(infos);
+    if (deLaDate != 0 && !FPeriodesClasses.EstNoteCloturee(AClasse, deLaDate)) return deLaDate;
+  }
+  uint32_t suivante = 0;
+  for (uint32_t periode : FPeriodes.ListerPeriodesPredefiniesDuGenre(genre)) {
+    const TypePeriodeNotation& ligne = FPeriodes.Donnees(periode);
+    if (FPeriodesClasses.EstNoteCloturee(AClasse, periode) || ligne.DateDebut < ADate) continue;
+    if (suivante == 0 || ligne.DateFin < FPeriodes.Donnees(suivante).DateFin) suivante = periode;
+  }
+  if (suivante != 0) return suivante;
+  return deLaDate != 0 ? deLaDate : FPeriodes.PremierePeriodeDuGenre(genre);
 }
 
 uint32_t TRequetesServiceNotation::RelationDuContexte(const TypePeriodeNotationCalcul& AContexte,

@@ -14,12 +14,15 @@
 
 namespace calvane {
 
+struct IParametresBrevet;
 class TParametresAnnee;
 class TRequetesCoefficient;
 class TRequetesEleve;
 class TRequetesGroupe;
 class TXiClasse;
+class TXiMetaMatiere;
 class TXiRelationEleveService;
+class TXiRelationPeriodeNotationClasse;
 struct TypePeriodeNotationCalcul;
 class TXiCoefficientGeneral;
 class TXiDevoir;
@@ -28,28 +31,46 @@ class TXiPeriodeNotation;
 class TXiRelationPeriodeNotationService;
 class TXiService;
 
+// What the grading-service queries read; the base gives them all.
+struct TSourcesServiceNotation {
+  TParametresAnnee& Annee;
+  const IParametresBrevet& Brevet;
+  TXiService& Services;
+  TXiRelationPeriodeNotationService& PeriodesServices;
+  TRequetesEleve& Eleves;
+  TXiPeriodeNotation& Periodes;
+  TXiCoefficientGeneral& CoefficientsGeneraux;
+  TRequetesCoefficient& Coefficients;
+  TXiDevoir& Devoirs;
+  TXiRelationDevoirService& DevoirsServices;
+  TXiClasse& Classes;
+  TRequetesGroupe& Groupes;
+  TXiRelationEleveService& Bonus;
+  TXiMetaMatiere& MetaMatieres;
+  TXiRelationPeriodeNotationClasse& PeriodesClasses;
+};
+
 class TRequetesServiceNotation : public TRequetesXi {
   CALVANE_CLASSE(TRequetesServiceNotation, TRequetesXi)
 
  public:
   // Keeps the references for its whole life and owns none.
-  TRequetesServiceNotation(TParametresAnnee& AAnnee, TXiService& AServices,
-                           TXiRelationPeriodeNotationService& APeriodesServices,
-                           TRequetesEleve& AEleves, TXiPeriodeNotation& APeriodes,
-                           TXiCoefficientGeneral& ACoefficientsGeneraux,
-                           TRequetesCoefficient& ACoefficients, TXiDevoir& ADevoirs,
-                           TXiRelationDevoirService& ADevoirsServices, TXiClasse& AClasses,
-                           TRequetesGroupe& AGroupes, TXiRelationEleveService& ABonus);
+  explicit TRequetesServiceNotation(const TSourcesServiceNotation& ASources);
 
   // The services of the pupil's classes over the span that have no group,
   // and the class-and-group services of the groups he is in while he is in
-  // that class.
+  // that class; with ASansHistoireDesArts, without the history-of-arts
+  // services when the exam settings hide that subject.
   TypeEnsembleCardinal ListerServicesDeLEleve(uint32_t AEleve, TDateTime ADateDebut,
-                                              TDateTime ADateFin);
+                                              TDateTime ADateFin,
+                                              bool ASansHistoireDesArts = false);
+  // The service's meta-subject is a history-of-arts one.
+  bool EstServiceHistoireDesArts(uint32_t AService);
   // With AParSousServices, a group service is the pupil's when one of its
   // class shares is; otherwise the service is one of ListerServicesDeLEleve.
   bool EstServiceDeLEleve(uint32_t AService, uint32_t AEleve, bool AParSousServices,
-                          TDateTime ADateDebut, TDateTime ADateFin);
+                          TDateTime ADateDebut, TDateTime ADateFin,
+                          bool ASansHistoireDesArts = false);
   // The class shares of a group service that are the pupil's over the year;
   // none for any other service.
   std::vector<uint32_t> ListerPartsDeServiceDeGroupeDeLEleve(uint32_t AEleve,
@@ -92,6 +113,15 @@ class TRequetesServiceNotation : public TRequetesXi {
   // The official period that holds ADate in the genre: empty outside the
   // year. A boundary day counts in the earlier period.
   void InfosPeriodeDeDate(TypeGenreNotation AGenre, TypePeriodeDeNotation& AInfos, TDateTime ADate);
+  // The period of the genre that holds ADate (when given), else the
+  // official period of the genre that matches APeriode's term or semester;
+  // false, APeriode unchanged, when none is found.
+  bool ConvertirPeriodeVersGenre(uint32_t& APeriode, TypeGenreNotation AGenre, TDateTime ADate);
+  // The class's period of its genre holding ADate unless its grades are
+  // closed; else the predefined period of the genre still open and starting
+  // from ADate that ends first; else that period even closed, or the genre's
+  // first period.
+  uint32_t PeriodeCouranteDeClasse(uint32_t AClasse, TDateTime ADate);
 
   // The period settings of the service for the context: none for all
   // assessments or without a period; then the defaults.
@@ -138,7 +168,11 @@ class TRequetesServiceNotation : public TRequetesXi {
                                        uint32_t AJeu);
 
  private:
+  // The first period of that description, 0 when none or for no genre.
+  uint32_t PeriodeDeDescription(const TypePeriodeDeNotation& AInfos);
+
   TParametresAnnee& FAnnee;
+  const IParametresBrevet& FBrevet;
   TXiService& FServices;
   TXiRelationPeriodeNotationService& FPeriodesServices;
   TRequetesEleve& FEleves;
@@ -150,6 +184,8 @@ class TRequetesServiceNotation : public TRequetesXi {
   TXiClasse& FClasses;
   TRequetesGroupe& FGroupes;
   TXiRelationEleveService& FBonus;
+  TXiMetaMatiere& FMetaMatieres;
+  TXiRelationPeriodeNotationClasse& FPeriodesClasses;
 };
 
 }  // namespace calvane

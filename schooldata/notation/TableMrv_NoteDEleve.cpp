@@ -1,6 +1,7 @@
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "schooldata/notes/Note.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -133,22 +134,33 @@ TDateTime TXiNoteDEleve::DatePremiereNoteDeLEleve(uint32_t AEleve, TDateTime ADa
 std::vector<uint32_t> TXiNoteDEleve::ListerDerniersDevoirsDeLEleve(
     uint32_t AEleve, uint32_t AClasse, bool ANumeriquesSeulement, bool AVisiblesDansReleve,
     int32_t ANombreMax, TDateTime ADateLimite) {
-  std::vector<uint32_t> devoirs;
   const auto nombreMax = static_cast<size_t>(std::max(ANombreMax, 0));
-  for (uint32_t devoir : ListerDevoirsDeLEleve(AEleve)) {
+  // The kept assessments with their publication dates, latest first.
+  std::vector<std::pair<TDateTime, uint32_t>> retenus;
+  uint32_t precedent = 0;
+  // The pupil's grade rows come by assessment: each assessment is read once,
+  // with the grade its first row holds.
+  for (uint32_t note : ListerNotesDeLEleve(AEleve)) {
+    const TypeNoteDEleve& ligne = Donnees(note);
+    if (ligne.NumeroDevoir == precedent) continue;
+    precedent = ligne.NumeroDevoir;
+    const uint32_t devoir = ligne.NumeroDevoir;
     if (!FDevoirs.ArticleExiste(devoir)) continue;
-    if (ANumeriquesSeulement && !EstNoteNumerique(ChercherNote(devoir, AEleve))) continue;
+    if (ANumeriquesSeulement && !calvane::EstNoteNumerique(ligne.Note)) continue;
     if (AVisiblesDansReleve && !FDevoirs.EstVisibleDansReleve(devoir, AClasse)) continue;
     const TDateTime publication = FDevoirs.Donnees(devoir).DatePublication;
     if (publication > ADateLimite) continue;
     // Before the first one published no later, so that a newcomer goes before equal dates.
-    const auto position = std::find_if(devoirs.begin(), devoirs.end(), [&](uint32_t AAutre) {
-      return FDevoirs.Donnees(AAutre).DatePublication <= publication;
+    const auto position = std::find_if(retenus.begin(), retenus.end(), [&](const auto& AAutre) {
+      return AAutre.first <= publication;
     });
-    if (static_cast<size_t>(position - devoirs.begin()) >= nombreMax) continue;
-    devoirs.insert(position, devoir);
-    if (devoirs.size() > nombreMax) devoirs.pop_back();
+    if (static_cast<size_t>(position - retenus.begin()) >= nombreMax) continue;
+    retenus.insert(position, {publication, devoir});
+    if (retenus.size() > nombreMax) retenus.pop_back();
   }
+  std::vector<uint32_t> devoirs;
+  devoirs.reserve(retenus.size());
+  for (const auto& retenu : retenus) devoirs.push_back(retenu.second);
   return devoirs;
 }
 

@@ -2,8 +2,12 @@
 
 #include <vector>
 
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/parametres/ParametresBrevet.h"
 #include "schooldata/tests/notation/BaseNotationEssai.h"
 
 namespace calvane {
@@ -78,6 +82,50 @@ TEST_F(RequetesServiceNotationTest, AGroupsSharesCountOnlyForASpanReachingThePup
   EXPECT_EQ(Notation().ServiceDeGroupePourEleve(FEleve3B, FServiceGroupe), FPart3B);
   EXPECT_EQ(Notation().ServiceDeGroupePourEleve(FEleve3A, FServiceT), 0u);
   EXPECT_EQ(Notation().ServiceDeLEleveDansClasse(FEleve3A, F3A, FServiceGroupe), FPart3A);
+}
+
+// An art-history service of 3A, which the exam settings may hide.
+TEST_F(RequetesServiceNotationTest, TheArtHistoryServiceIsLeftOutOnlyWhenAskedAndHidden) {
+  TypeMetaMatiere meta = Table<TXiMetaMatiere>().NouvelArticle();
+  meta.Libelle = "ARTS";
+  meta.OrigineCreation = OCMM_Pre_HistoireDesArts;
+  meta.Ordre = 100;
+  const uint32_t histoireDesArts = Table<TXiMetaMatiere>().Creer(meta);
+  const uint32_t matiere = NouvelleMatiere("Histoire des arts");
+  TypeMatiere ligne = Table<TXiMatiere>().Donnees(matiere);
+  ligne.NumeroMetaMatiere = histoireDesArts;
+  Table<TXiMatiere>().Modifier(matiere, ligne);
+  const uint32_t service = Service(GS_Matiere, matiere, FAutre, F3A, 0, 0);
+  EXPECT_TRUE(Notation().EstServiceHistoireDesArts(service));
+  EXPECT_FALSE(Notation().EstServiceHistoireDesArts(FServiceT));
+  const TDateTime debut = EncoderDate(2025, 9, 1), fin = EncoderDate(2026, 7, 3);
+  auto& brevet = ParametresDeBase<TParametresBrevet>(*FBase);
+  const struct {
+    const char* Nom;
+    bool Masquer;
+    bool SansHistoireDesArts;
+    bool Attendu;
+  } cas[] = {
+      {"hidden and left out", true, true, false},
+      {"hidden, not asked", true, false, true},
+      {"asked, not hidden", false, true, true},
+  };
+  for (const auto& c : cas) {
+    brevet.SetMasquerMatiereHistoireDesArts(c.Masquer);
+    EXPECT_EQ(Notation()
+                  .ListerServicesDeLEleve(FEleve3A, debut, fin, c.SansHistoireDesArts)
+                  .Contains(service),
+              c.Attendu)
+        << c.Nom;
+    EXPECT_EQ(
+        Notation().EstServiceDeLEleve(service, FEleve3A, false, debut, fin, c.SansHistoireDesArts),
+        c.Attendu)
+        << c.Nom;
+    EXPECT_TRUE(Notation()
+                    .ListerServicesDeLEleve(FEleve3A, debut, fin, c.SansHistoireDesArts)
+                    .Contains(FServiceT))
+        << c.Nom;
+  }
 }
 
 TEST_F(RequetesServiceNotationTest, APupilWhoChangesClassFollowsTheShareOfTheClassHeJoinedLast) {
@@ -160,6 +208,59 @@ TEST_F(RequetesServiceNotationTest, ADateFallsInTheOfficialPeriodOfItsGenre) {
     Notation().InfosPeriodeDeDate(c.Genre, infos, c.Date);
     EXPECT_EQ(infos, c.Attendu) << c.Nom;
   }
+}
+
+TEST_F(RequetesServiceNotationTest, APeriodConvertsToAnotherGenreByDateOrByItsPlace) {
+  const uint32_t t1 = FPredefinies[0], t2 = FPredefinies[1], t3 = FPredefinies[2];
+  const uint32_t s1 = FPredefinies[3], s2 = FPredefinies[4], annee = FPredefinies[5];
+  const struct {
+    const char* Nom;
+    uint32_t Periode;
+    TypeGenreNotation Genre;
+    TDateTime Date;
+    bool Converti;
+    uint32_t Attendu;
+  } cas[] = {
+      {"term 3 is semester 2", t3, Semestrielle, 0, true, s2},
+      {"term 2 is semester 1", t2, Semestrielle, 0, true, s1},
+      {"semester 2 is term 3", s2, Trimestrielle, 0, true, t3},
+      {"semester 1 is term 1", s1, Trimestrielle, 0, true, t1},
+      {"by the date, whatever the period", t3, Semestrielle, EncoderDate(2025, 12, 2), true, s1},
+      {"a date out of the year falls back on the place", t1, Semestrielle, EncoderDate(2026, 8, 1),
+       true, s1},
+      {"the year has no place", annee, Semestrielle, 0, false, annee},
+      {"a term to terms", t2, Trimestrielle, 0, false, t2},
+      {"period 0", 0, Semestrielle, 0, false, 0},
+      {"a missing period", 9999, Semestrielle, 0, false, 9999},
+  };
+  for (const auto& c : cas) {
+    uint32_t periode = c.Periode;
+    EXPECT_EQ(Notation().ConvertirPeriodeVersGenre(periode, c.Genre, c.Date), c.Converti) << c.Nom;
+    EXPECT_EQ(periode, c.Attendu) << c.Nom;
+  }
+}
+
+TEST_F(RequetesServiceNotationTest, AClassesCurrentPeriodIsThatOfTheDateUnlessItsGradesAreClosed) {
+  const uint32_t t1 = FPredefinies[0], t2 = FPredefinies[1];
+  const TDateTime decembre = EncoderDate(2025, 12, 2);
+  EXPECT_EQ(Notation().PeriodeCouranteDeClasse(F3A, decembre), t2);
+  EXPECT_EQ(Notation().PeriodeCouranteDeClasse(F3B, decembre), FPredefinies[3]) << "semesters";
+  EXPECT_EQ(Notation().PeriodeCouranteDeClasse(F3A, EncoderDate(2026, 8, 1)), t1)
+      << "out of the year: the genre's first period";
+  TypeRelationPeriodeNotationClasse cloture =
+      Table<TXiRelationPeriodeNotationClasse>().NouvelArticle();
+  cloture.NumeroBulletin = FBulletinStandard;
+  cloture.NumeroClasse = F3A;
+  cloture.NumeroPeriodeNotation = t2;
+  cloture.NoteCloturee = true;
+  Table<TXiRelationPeriodeNotationClasse>().Creer(cloture);
+  EXPECT_EQ(Notation().PeriodeCouranteDeClasse(F3A, decembre), t2)
+      << "no open predefined period starts after the date: the closed one";
+  EXPECT_EQ(Notation().PeriodeCouranteDeClasse(F3A, 0), t1)
+      << "without date, the open period that ends first";
+  cloture.NumeroPeriodeNotation = t1;
+  Table<TXiRelationPeriodeNotationClasse>().Creer(cloture);
+  EXPECT_EQ(Notation().PeriodeCouranteDeClasse(F3A, 0), FPredefinies[2]);
 }
 
 TEST_F(RequetesServiceNotationTest, AServiceCountsForACalculationAsItsSettingsSay) {

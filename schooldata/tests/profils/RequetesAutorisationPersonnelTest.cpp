@@ -19,6 +19,7 @@
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/Requetes_Coefficient.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
@@ -27,8 +28,10 @@
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_RelationEleveService.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/parametres/ParametresBrevet.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
@@ -404,18 +407,22 @@ class DroitsSurLesEleves : public DroitsCombines {
 
   TRequetesEleve& FRequetesEleve = *FBase->RequetesEleve();
   TRequetesEquipePedagogique FEquipe{FRequetesEleve, Table<TXiRelationClassePP>()};
-  TRequetesServiceNotation FServicesNotation{ParametresDeBase<TParametresAnnee>(*FBase),
-                                             Table<TXiService>(),
-                                             Table<TXiRelationPeriodeNotationService>(),
-                                             FRequetesEleve,
-                                             Table<TXiPeriodeNotation>(),
-                                             Table<TXiCoefficientGeneral>(),
-                                             *FBase->Requetes<TRequetesCoefficient>(),
-                                             Table<TXiDevoir>(),
-                                             Table<TXiRelationDevoirService>(),
-                                             Table<TXiClasse>(),
-                                             *FBase->Requetes<TRequetesGroupe>(),
-                                             Table<TXiRelationEleveService>()};
+  TRequetesServiceNotation FServicesNotation{
+      TSourcesServiceNotation{.Annee = ParametresDeBase<TParametresAnnee>(*FBase),
+                              .Brevet = ParametresDeBase<TParametresBrevet>(*FBase),
+                              .Services = Table<TXiService>(),
+                              .PeriodesServices = Table<TXiRelationPeriodeNotationService>(),
+                              .Eleves = FRequetesEleve,
+                              .Periodes = Table<TXiPeriodeNotation>(),
+                              .CoefficientsGeneraux = Table<TXiCoefficientGeneral>(),
+                              .Coefficients = *FBase->Requetes<TRequetesCoefficient>(),
+                              .Devoirs = Table<TXiDevoir>(),
+                              .DevoirsServices = Table<TXiRelationDevoirService>(),
+                              .Classes = Table<TXiClasse>(),
+                              .Groupes = *FBase->Requetes<TRequetesGroupe>(),
+                              .Bonus = Table<TXiRelationEleveService>(),
+                              .MetaMatieres = Table<TXiMetaMatiere>(),
+                              .PeriodesClasses = Table<TXiRelationPeriodeNotationClasse>()}};
   TRequetesGroupe FGroupes{ParametresDeBase<TParametresAnnee>(*FBase),
                            Table<TXiClasse>(),
                            Table<TXiGroupe>(),
