@@ -297,6 +297,10 @@ TEST_F(RequetesDevoirTest, ThePupilsLatestAssessmentsAreTheMostRecentlyPublished
   Table<TXiService>().Modifier(FServiceA, service);
   EXPECT_TRUE(notes.ListerDerniersDevoirsDeLEleve(FEleve1, F3A, false, true, 3, limite).empty());
   EXPECT_EQ(notes.ListerDerniersDevoirsDeLEleve(FEleve1, F3A, false, false, 1, limite).size(), 1u);
+  // A second grade row of one assessment, as a damaged base may hold, lists it once.
+  Note(devoirs[4], FEleve1, 12 * 256);
+  EXPECT_EQ(notes.ListerDerniersDevoirsDeLEleve(FEleve1, F3A, false, false, 3, limite),
+            (Numeros{devoirs[4], devoirs[3], devoirs[2]}));
 }
 
 TEST_F(RequetesDevoirTest, AGroupAssessmentShowsInATranscriptAsTheShareOfTheClass) {
