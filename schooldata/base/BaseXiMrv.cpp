@@ -909,7 +909,9 @@ void TBaseXiMrv::CreerRequetes() {
       .Groupes = requetesGroupes,
       .Bonus = TableDeBase<TXiRelationEleveService>(*this),
       .MetaMatieres = TableDeBase<TXiMetaMatiere>(*this),
-      .PeriodesClasses = TableDeBase<TXiRelationPeriodeNotationClasse>(*this)});
+      .PeriodesClasses = TableDeBase<TXiRelationPeriodeNotationClasse>(*this),
+      .Notes = TableDeBase<TXiNoteDEleve>(*this),
+      .Matieres = matieres});
   CreerRequetesMrv<TRequetesBrevet>(TableDeBase<TXiRelationMetaMatiereEleve>(*this),
                                     servicesNotation, annee, matieres,
                                     TableDeBase<TXiService>(*this));

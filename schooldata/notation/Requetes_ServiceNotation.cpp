@@ -7,10 +7,12 @@
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/groupes/Requetes_Groupe.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/notation/Requetes_Coefficient.h"
 #include "schooldata/notation/TableMrv_CoefficientGeneral.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_RelationEleveService.h"
@@ -36,7 +38,9 @@ TRequetesServiceNotation::TRequetesServiceNotation(const TSourcesServiceNotation
       FGroupes(ASources.Groupes),
       FBonus(ASources.Bonus),
       FMetaMatieres(ASources.MetaMatieres),
-      FPeriodesClasses(ASources.PeriodesClasses) {}
+      FPeriodesClasses(ASources.PeriodesClasses),
+      FNotes(ASources.Notes),
+      FMatieres(ASources.Matieres) {}
 
 bool TRequetesServiceNotation::RelationDevoirDeLEleve(uint32_t AEleve, uint32_t ADevoir,
                                                       uint32_t& ARelation) {
@@ -424,6 +428,140 @@ uint16_t TRequetesServiceNotation::BonusDeLEleve(uint32_t AEleve, uint32_t AServ
     return 0;
   const uint32_t bonus = FBonus.ChercherRelation(AEleve, reglages);
   return bonus != 0 ? FBonus.Donnees(bonus).Bonus : 0;
+}
+
+std::vector<uint32_t> TRequetesServiceNotation::ListerServicesDeSousMatiereActifs(
+    uint32_t AService, const TypePeriodeNotationCalcul& AContexte) {
+  std::vector<uint32_t> actifs;
+  if (!FServices.EstUnServiceDeMatiere(AService)) return actifs;
+  for (uint32_t service : FServices.ListerServicesDeSousMatiere(AService))
+    if (EstServiceActifPourPeriodeDeCalcul(service, AContexte)) actifs.push_back(service);
+  return actifs;
+}
+
+int32_t TRequetesServiceNotation::NombrePeriodesOfficiellesActives(uint32_t AService) {
+  uint32_t service = AService;
+  if (FServices.EstUnServiceDeClasseEtDeGroupe(AService))
+    service = FServices.ServiceDeGroupeCorrespondant(AService);
+  int32_t nombre = 0;
+  for (uint32_t relation : FPeriodesServices.ListerRelationsDuService(service)) {
+    const TypeRelationPeriodeNotationService& ligne = FPeriodesServices.Donnees(relation);
+    if (ligne.PeriodeActive && FPeriodes.EstUnePeriodePredefinie(ligne.NumeroPeriodeNotation))
+      ++nombre;
+  }
+  return nombre;
+}
+
+bool TRequetesServiceNotation::ActiviteDeDeuxServices(uint32_t APeriode, uint32_t AService1,
+                                                      uint32_t AService2, bool& ATousDeuxActifs,
+                                                      bool AForcer) {
+  auto actif = [this, APeriode](uint32_t AService) {
+    const uint32_t relation = FPeriodesServices.ChercherParPeriodeEtService(APeriode, AService);
+    return relation != 0 && FPeriodesServices.Donnees(relation).PeriodeActive;
+  };
+  const bool tousDeux = actif(AService1) && actif(AService2);
+  if (tousDeux) ATousDeuxActifs = true;
+  return AForcer || tousDeux;
+}
+
+namespace {
+
+// Closed for the service's class, or for the class of one of a group
+// service's shares.
+template <class Cloture>
+bool ClotureePourService(TXiService& AServices, uint32_t AService, Cloture AEstCloturee) {
+  const uint32_t classe = AServices.GetClasse(AService);
+  if (classe != 0) return AEstCloturee(classe);
+  for (uint32_t part : AServices.ListerSousServices(AService)) {
+    const uint32_t classePart = AServices.GetClasse(part);
+    if (classePart != 0 && AEstCloturee(classePart)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool TRequetesServiceNotation::EstNoteClotureePourService(uint32_t APeriode, uint32_t AService) {
+  if (!FServices.ArticleExiste(AService) || !EstServiceActifSurPeriode(APeriode, AService))
+    return false;
+  return ClotureePourService(FServices, AService, [&](uint32_t AClasse) {
+    return FPeriodesClasses.EstNoteCloturee(AClasse, APeriode);
+  });
+}
+
+bool TRequetesServiceNotation::EstAppreciationClotureePourService(uint32_t APeriode,
+                                                                  uint32_t AService) {
+  if (!FServices.ArticleExiste(AService) || !EstServiceActifSurPeriode(APeriode, AService))
+    return false;
+  return ClotureePourService(FServices, AService, [&](uint32_t AClasse) {
+    return FPeriodesClasses.EstAppreciationCloturee(AClasse, APeriode);
+  });
+}
+
+std::vector<uint32_t> TRequetesServiceNotation::ListerRelationsPeriodesNonClotureesDuService(
+    uint32_t AService) {
+  std::vector<uint32_t> ouvertes;
+  const uint32_t classe = FServices.GetClasse(AService);
+  for (uint32_t relation : FPeriodesServices.ListerRelationsDuService(AService))
+    if (!FPeriodesClasses.EstNoteCloturee(
+            classe, FPeriodesServices.Donnees(relation).NumeroPeriodeNotation))
+      ouvertes.push_back(relation);
+  return ouvertes;
+}
+
+bool TRequetesServiceNotation::EstRelationDevoirCloturee(uint32_t ARelationDevoirService) {
+  if (!FDevoirsServices.ArticleExiste(ARelationDevoirService)) return false;
+  const TypeRelationDevoirService& lien = FDevoirsServices.Donnees(ARelationDevoirService);
+  return EstNoteClotureePourService(lien.NumeroPeriodeNotationPrincipale, lien.NumeroService) ||
+         (lien.NumeroPeriodeNotationSecondaire != 0 &&
+          EstNoteClotureePourService(lien.NumeroPeriodeNotationSecondaire, lien.NumeroService));
+}
+
+uint8_t TRequetesServiceNotation::EtatVerrouillageDevoir(uint32_t ADevoir) {
+  if (!FDevoirs.ArticleExiste(ADevoir)) return 0;
+  uint8_t etat = FDevoirs.Donnees(ADevoir).Verrouille ? 1 : 0;
+  for (uint32_t relation : FDevoirsServices.ListerRelationsDuDevoir(ADevoir))
+    if (EstRelationDevoirCloturee(relation)) {
+      etat |= 2;
+      break;
+    }
+  return etat;
+}
+
+std::vector<uint32_t> TRequetesServiceNotation::ListerDevoirsNotesDuService(uint32_t AService) {
+  std::vector<uint32_t> devoirs;
+  for (uint32_t devoir : FDevoirsServices.ListerDevoirsDuService(AService))
+    if (!FNotes.ListerNotesDuDevoir(devoir).empty()) devoirs.push_back(devoir);
+  return devoirs;
+}
+
+bool TRequetesServiceNotation::ServiceAUneNote(uint32_t AService) {
+  for (uint32_t devoir : FDevoirsServices.ListerDevoirsDuService(AService))
+    if (!FNotes.ListerNotesDuDevoir(devoir).empty()) return true;
+  return false;
+}
+
+TColor TRequetesServiceNotation::CouleurDuService(uint32_t AService) {
+  const uint32_t matiere = FServices.GetMatiere(AService);
+  return FMatieres.ArticleExiste(matiere) ? FMatieres.Donnees(matiere).CouleurMatiere
+                                          : kCouleurMatiereParDefaut;
+}
+
+void TRequetesServiceNotation::ProfesseursDesSousMatieres(uint32_t AService,
+                                                          bool& AAutreQueTitulaire,
+                                                          TypeEnsembleCardinal& AProfesseurs,
+                                                          bool& APlusieurs) {
+  AAutreQueTitulaire = false;
+  APlusieurs = false;
+  AProfesseurs.Clear();
+  if (!FServices.ArticleExiste(AService)) return;
+  // Each sub-subject service's own teacher: a co-taught one also lists the
+  // holder among its teachers.
+  for (uint32_t service : FServices.ListerServicesDeSousMatiere(AService))
+    if (const uint32_t professeur = FServices.GetProfesseur(service)) AProfesseurs.Add(professeur);
+  APlusieurs = AProfesseurs.Count() > 1;
+  AAutreQueTitulaire =
+      AProfesseurs.Count() != 0 && !AProfesseurs.Contains(FServices.GetProfesseur(AService));
 }
 
 }  // namespace calvane

@@ -10,6 +10,7 @@
 #include "foundation/collections/EnsembleCardinal.h"
 #include "foundation/serialisation/InfoType.h"
 #include "schooldata/notes/Note.h"
+#include "schooldata/valeurs/Couleurs.h"
 #include "schooldata/valeurs/TypePeriodeDeNotation.h"
 
 namespace calvane {
@@ -20,7 +21,9 @@ class TRequetesCoefficient;
 class TRequetesEleve;
 class TRequetesGroupe;
 class TXiClasse;
+class TXiMatiere;
 class TXiMetaMatiere;
+class TXiNoteDEleve;
 class TXiRelationEleveService;
 class TXiRelationPeriodeNotationClasse;
 struct TypePeriodeNotationCalcul;
@@ -48,6 +51,8 @@ struct TSourcesServiceNotation {
   TXiRelationEleveService& Bonus;
   TXiMetaMatiere& MetaMatieres;
   TXiRelationPeriodeNotationClasse& PeriodesClasses;
+  TXiNoteDEleve& Notes;
+  TXiMatiere& Matieres;
 };
 
 class TRequetesServiceNotation : public TRequetesXi {
@@ -110,6 +115,33 @@ class TRequetesServiceNotation : public TRequetesXi {
   bool EstServiceActifPourPeriodeDeCalcul(uint32_t AService,
                                           const TypePeriodeNotationCalcul& AContexte);
 
+  // The sub-subject services of a subject service that count for the
+  // calculation (list), and their number.
+  std::vector<uint32_t> ListerServicesDeSousMatiereActifs(
+      uint32_t AService, const TypePeriodeNotationCalcul& AContexte);
+  int32_t NombreServicesDeSousMatiereActifs(uint32_t AService,
+                                            const TypePeriodeNotationCalcul& AContexte) {
+    return static_cast<int32_t>(ListerServicesDeSousMatiereActifs(AService, AContexte).size());
+  }
+  // The predefined periods in which the service (its group service for a
+  // class-and-group one) is active.
+  int32_t NombrePeriodesOfficiellesActives(uint32_t AService);
+  // Both services are active in the period (ATousDeuxActifs is then set,
+  // never cleared), or AForcer.
+  bool ActiviteDeDeuxServices(uint32_t APeriode, uint32_t AService1, uint32_t AService2,
+                              bool& ATousDeuxActifs, bool AForcer);
+  // Grades (appraisals) are closed for the service active in the period: for
+  // its class, or for the class of one of a group service's shares.
+  bool EstNoteClotureePourService(uint32_t APeriode, uint32_t AService);
+  bool EstAppreciationClotureePourService(uint32_t APeriode, uint32_t AService);
+  bool EstClotureePourService(uint32_t APeriode, uint32_t AService) {
+    return EstNoteClotureePourService(APeriode, AService) ||
+           EstAppreciationClotureePourService(APeriode, AService);
+  }
+  // The service's period settings whose period is still open for grades in
+  // its class (list).
+  std::vector<uint32_t> ListerRelationsPeriodesNonClotureesDuService(uint32_t AService);
+
   // The official period that holds ADate in the genre: empty outside the
   // year. A boundary day counts in the earlier period.
   void InfosPeriodeDeDate(TypeGenreNotation AGenre, TypePeriodeDeNotation& AInfos, TDateTime ADate);
@@ -143,6 +175,22 @@ class TRequetesServiceNotation : public TRequetesXi {
   // the period's settings allow bonuses (or AIgnorerAvecBonus); else 0.
   uint16_t BonusDeLEleve(uint32_t AEleve, uint32_t AService, bool AIgnorerAvecBonus,
                          uint32_t APeriode);
+
+  // Grades are closed for the link's service in its main or secondary period.
+  bool EstRelationDevoirCloturee(uint32_t ARelationDevoirService);
+  // 0 for a missing assessment; 1 when locked, 2 when one of its links is
+  // closed, both 3.
+  uint8_t EtatVerrouillageDevoir(uint32_t ADevoir);
+  bool EstDevoirModifiable(uint32_t ADevoir) { return EtatVerrouillageDevoir(ADevoir) == 0; }
+  // One assessment of the service holds a grade; those that do (list).
+  bool ServiceAUneNote(uint32_t AService);
+  std::vector<uint32_t> ListerDevoirsNotesDuService(uint32_t AService);
+  // The colour of the service's subject; silver grey without one.
+  TColor CouleurDuService(uint32_t AService);
+  // The teachers of the sub-subject services (set), whether they are several
+  // and whether the service's own teacher is not among them.
+  void ProfesseursDesSousMatieres(uint32_t AService, bool& AAutreQueTitulaire,
+                                  TypeEnsembleCardinal& AProfesseurs, bool& APlusieurs);
 
   // The teacher teaches one of the pupil's services of the year that belong
   // to the class and are graded in the period.
@@ -186,6 +234,8 @@ class TRequetesServiceNotation : public TRequetesXi {
   TXiRelationEleveService& FBonus;
   TXiMetaMatiere& FMetaMatieres;
   TXiRelationPeriodeNotationClasse& FPeriodesClasses;
+  TXiNoteDEleve& FNotes;
+  TXiMatiere& FMatieres;
 };
 
 }  // namespace calvane

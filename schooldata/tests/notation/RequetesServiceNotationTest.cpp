@@ -5,7 +5,10 @@
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/parametres/ParametresBrevet.h"
 #include "schooldata/tests/notation/BaseNotationEssai.h"
@@ -261,6 +264,125 @@ TEST_F(RequetesServiceNotationTest, AClassesCurrentPeriodIsThatOfTheDateUnlessIt
   cloture.NumeroPeriodeNotation = t1;
   Table<TXiRelationPeriodeNotationClasse>().Creer(cloture);
   EXPECT_EQ(Notation().PeriodeCouranteDeClasse(F3A, 0), FPredefinies[2]);
+}
+
+// T is active in term 1, whose grades are closed for 3A; the group service
+// is active in term 1 too, closed for 3B only, appraisals included.
+TEST_F(RequetesServiceNotationTest, AServicesGradesAreClosedThroughItsClassOrItsShares) {
+  const uint32_t t1 = FPredefinies[0], t2 = FPredefinies[1];
+  Reglages(FServiceT, t1, true);
+  Reglages(FServiceT, t2, true);
+  Reglages(FServiceGroupe, t1, true);
+  auto cloturer = [&](uint32_t AClasse, uint32_t APeriode, bool AAppreciations) {
+    TypeRelationPeriodeNotationClasse cloture =
+        Table<TXiRelationPeriodeNotationClasse>().NouvelArticle();
+    cloture.NumeroBulletin = FBulletinStandard;
+    cloture.NumeroClasse = AClasse;
+    cloture.NumeroPeriodeNotation = APeriode;
+    cloture.NoteCloturee = true;
+    cloture.AppCloturee = AAppreciations;
+    Table<TXiRelationPeriodeNotationClasse>().Creer(cloture);
+  };
+  cloturer(F3A, t1, false);
+  cloturer(F3B, t1, true);
+  const struct {
+    const char* Nom;
+    uint32_t Periode;
+    uint32_t Service;
+    bool Notes;
+    bool Appreciations;
+  } cas[] = {
+      {"its class's grades", t1, FServiceT, true, false},
+      {"an open period", t2, FServiceT, false, false},
+      {"a period it is not active in", FPredefinies[2], FServiceT, false, false},
+      {"through its share of 3B", t1, FServiceGroupe, true, true},
+      {"a service without settings", t1, FServiceA, false, false},
+      {"a missing service", t1, 9999, false, false},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(Notation().EstNoteClotureePourService(c.Periode, c.Service), c.Notes) << c.Nom;
+    EXPECT_EQ(Notation().EstAppreciationClotureePourService(c.Periode, c.Service), c.Appreciations)
+        << c.Nom;
+    EXPECT_EQ(Notation().EstClotureePourService(c.Periode, c.Service), c.Notes || c.Appreciations)
+        << c.Nom;
+  }
+  EXPECT_EQ(Notation().ListerRelationsPeriodesNonClotureesDuService(FServiceT).size(), 1u);
+
+  auto& devoirs = Table<TXiDevoir>();
+  TypeDevoir devoir = devoirs.NouvelArticle();
+  devoir.NumeroService = FServiceT;
+  const uint32_t numero = devoirs.Creer(devoir);
+  TypeRelationDevoirService lien = Table<TXiRelationDevoirService>().NouvelArticle();
+  lien.NumeroDevoir = numero;
+  lien.NumeroService = FServiceT;
+  lien.NumeroPeriodeNotationPrincipale = t2;
+  const uint32_t relation = Table<TXiRelationDevoirService>().Creer(lien);
+  EXPECT_FALSE(Notation().EstRelationDevoirCloturee(relation));
+  EXPECT_TRUE(Notation().EstDevoirModifiable(numero));
+  lien = Table<TXiRelationDevoirService>().Donnees(relation);
+  lien.NumeroPeriodeNotationSecondaire = t1;
+  Table<TXiRelationDevoirService>().Modifier(relation, lien);
+  EXPECT_TRUE(Notation().EstRelationDevoirCloturee(relation)) << "its secondary period";
+  EXPECT_EQ(Notation().EtatVerrouillageDevoir(numero), 2);
+  devoir = devoirs.Donnees(numero);
+  devoir.Verrouille = true;
+  devoirs.Modifier(numero, devoir);
+  EXPECT_EQ(Notation().EtatVerrouillageDevoir(numero), 3);
+  EXPECT_FALSE(Notation().EstDevoirModifiable(numero));
+  EXPECT_EQ(Notation().EtatVerrouillageDevoir(9999), 0);
+
+  EXPECT_FALSE(Notation().ServiceAUneNote(FServiceT));
+  Table<TXiNoteDEleve>().Creer(TypeNoteDEleve{0, KNoteAbsent, FEleve3A, numero});
+  EXPECT_TRUE(Notation().ServiceAUneNote(FServiceT)) << "an absence is a grade row";
+  EXPECT_EQ(Notation().ListerDevoirsNotesDuService(FServiceT), Numeros{numero});
+  EXPECT_FALSE(Notation().ServiceAUneNote(FServiceB));
+}
+
+TEST_F(RequetesServiceNotationTest, ServicesCountTheirActivePeriodsAndTheirCoTeachers) {
+  const uint32_t t1 = FPredefinies[0], t2 = FPredefinies[1];
+  Reglages(FServiceT, t1, true);
+  Reglages(FServiceT, t2, false);
+  Reglages(FServiceT, FPeriodeUtilisateur, true);
+  Reglages(FServiceGroupe, t1, true);
+  Reglages(FServiceGroupe, t2, true);
+  EXPECT_EQ(Notation().NombrePeriodesOfficiellesActives(FServiceT), 1);
+  EXPECT_EQ(Notation().NombrePeriodesOfficiellesActives(FPart3A), 2) << "its group service's";
+  bool tousDeux = false;
+  EXPECT_TRUE(Notation().ActiviteDeDeuxServices(t1, FServiceT, FPart3A, tousDeux, false));
+  EXPECT_TRUE(tousDeux);
+  EXPECT_FALSE(Notation().ActiviteDeDeuxServices(t2, FServiceT, FPart3A, tousDeux, false));
+  EXPECT_TRUE(tousDeux) << "never cleared";
+  tousDeux = false;
+  EXPECT_TRUE(Notation().ActiviteDeDeuxServices(t2, FServiceT, FPart3A, tousDeux, true));
+  EXPECT_FALSE(tousDeux);
+
+  Reglages(FServiceA, t1, false);
+  TypePeriodeNotationCalcul contexte;
+  contexte.ChoixNotation = ParPeriode;
+  contexte.NumeroPeriodeNotation = t1;
+  EXPECT_EQ(Notation().ListerServicesDeSousMatiereActifs(FServiceT, contexte), Numeros{FServiceB});
+  EXPECT_EQ(Notation().NombreServicesDeSousMatiereActifs(FServiceT, contexte), 1);
+  EXPECT_TRUE(Notation().ListerServicesDeSousMatiereActifs(FServiceA, contexte).empty());
+
+  bool autre = false, plusieurs = false;
+  TypeEnsembleCardinal professeurs;
+  Notation().ProfesseursDesSousMatieres(FServiceT, autre, professeurs, plusieurs);
+  EXPECT_EQ(professeurs.Items(), (Numeros{FCoA, FCoB}));
+  EXPECT_TRUE(plusieurs);
+  EXPECT_TRUE(autre) << "the holder teaches none of them";
+  Notation().ProfesseursDesSousMatieres(FPart3B, autre, professeurs, plusieurs);
+  EXPECT_EQ(professeurs.Count(), 0);
+  EXPECT_FALSE(autre);
+  EXPECT_FALSE(plusieurs);
+}
+
+TEST_F(RequetesServiceNotationTest, AServicesColourIsItsSubjectsOrSilverGrey) {
+  TypeMatiere maths = Table<TXiMatiere>().Donnees(FMaths);
+  maths.CouleurMatiere = 0x0000FF;
+  Table<TXiMatiere>().Modifier(FMaths, maths);
+  EXPECT_EQ(Notation().CouleurDuService(FServiceT), 0x0000FF);
+  EXPECT_EQ(Notation().CouleurDuService(FServiceA), 0x0000FF) << "a sub-subject's parent subject";
+  EXPECT_EQ(Notation().CouleurDuService(9999), 0xC0C0C0);
 }
 
 TEST_F(RequetesServiceNotationTest, AServiceCountsForACalculationAsItsSettingsSay) {

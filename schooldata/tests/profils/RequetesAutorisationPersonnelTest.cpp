@@ -25,6 +25,7 @@
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_CoefficientGeneral.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_RelationEleveService.h"
@@ -422,7 +423,9 @@ class DroitsSurLesEleves : public DroitsCombines {
                               .Groupes = *FBase->Requetes<TRequetesGroupe>(),
                               .Bonus = Table<TXiRelationEleveService>(),
                               .MetaMatieres = Table<TXiMetaMatiere>(),
-                              .PeriodesClasses = Table<TXiRelationPeriodeNotationClasse>()}};
+                              .PeriodesClasses = Table<TXiRelationPeriodeNotationClasse>(),
+                              .Notes = Table<TXiNoteDEleve>(),
+                              .Matieres = Table<TXiMatiere>()}};
   TRequetesGroupe FGroupes{ParametresDeBase<TParametresAnnee>(*FBase),
                            Table<TXiClasse>(),
                            Table<TXiGroupe>(),
