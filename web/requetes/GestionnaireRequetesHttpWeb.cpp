@@ -4,6 +4,8 @@
 
 #include "schooldata/base/BaseXiMrv.h"
 #include "sessions/espaces/TypeGenreOngletInternet.h"
+#include "web/emploidutemps/RequeteHttpEmploiDuTemps.h"
+#include "web/emploidutemps/RequeteHttpEmploiDuTempsDomainePresence.h"
 #include "web/requetes/RequetesHttpProvisoires.h"
 #include "web/requetes/RequetesHttpTransfertDeFichier.h"
 #include "web/saisie/UtilitaireHttpDialogueServeurMrv.h"
@@ -534,6 +536,12 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
       requete = Creer<TRequeteHttpAnnonceTransfertDeFichier>(base, *FUtilitaire);
     else if (classe == "TRequeteHttpConfirmationTransfertDeFichier")
       requete = Creer<TRequeteHttpConfirmationTransfertDeFichier>(base, *FUtilitaire);
+    else if (classe == "TRequeteHttpEmploiDuTemps")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpEmploiDuTemps>>(*FUtilitaire, base,
+                                                                          *FUtilitaire);
+    else if (classe == "TRequeteHttpEmploiDuTempsDomainePresence")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpEmploiDuTempsDomainePresence>>(
+          *FUtilitaire, base, *FUtilitaire);
     else
       requete = Creer<TRequeteHttpConsultationProvisoire>(base, *FUtilitaire, classe);
     std::vector<TRef<TControleSecurite>> controles;
