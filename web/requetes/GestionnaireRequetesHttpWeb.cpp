@@ -6,6 +6,7 @@
 #include "sessions/espaces/TypeGenreOngletInternet.h"
 #include "web/emploidutemps/RequeteHttpEmploiDuTemps.h"
 #include "web/emploidutemps/RequeteHttpEmploiDuTempsDomainePresence.h"
+#include "web/requetes/RequeteHttpAccueil.h"
 #include "web/requetes/RequetesHttpProvisoires.h"
 #include "web/requetes/RequetesHttpTransfertDeFichier.h"
 #include "web/saisie/UtilitaireHttpDialogueServeurMrv.h"
@@ -536,6 +537,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
       requete = Creer<TRequeteHttpAnnonceTransfertDeFichier>(base, *FUtilitaire);
     else if (classe == "TRequeteHttpConfirmationTransfertDeFichier")
       requete = Creer<TRequeteHttpConfirmationTransfertDeFichier>(base, *FUtilitaire);
+    else if (classe == "TRequeteHttpAccueil")
+      requete = Creer<TRequeteHttpAccueil>(base, *FUtilitaire, Dependances().Requetes,
+                                           Dependances().Horloge);
     else if (classe == "TRequeteHttpEmploiDuTemps")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpEmploiDuTemps>>(*FUtilitaire, base,
                                                                           *FUtilitaire);

@@ -104,6 +104,8 @@ class TRegistreWebEssai {
   }
 
   TGestionnaireRequetesHttpWeb& RegistreWeb() const { return *FRegistreWeb; }
+  // The publication settings and the links between people that the registry reads.
+  essai::TRequetesEspacesEssai& RequetesWeb() const { return *FRequetesWeb; }
 
  private:
   TBaseXiMrv& FBaseWeb;

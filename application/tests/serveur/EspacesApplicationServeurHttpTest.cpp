@@ -1117,3 +1117,36 @@ TEST_F(EspacesApplicationServeurHttpBaseDemo, ThePupilsTimetableIsReadThroughThe
 
 }  // namespace
 }  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// Her home page, through the same road, shows the timetable widget of the tabs her school
+// publishes (home and timetable) with the page that opens the whole timetable.
+TEST_F(EspacesApplicationServeurHttpBaseDemo, ThePupilsHomePageIsReadThroughTheListener) {
+  boost::json::object accueil;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "eleve.html", "lea.petit", "lea.petitDemo1");
+    accueil =
+        AppelerRacine(navigateur, "PageAccueil",
+                      SigneeEleve(TypeGenreOngletInternet::Onglet_Accueil, boost::json::object()));
+  });
+  ASSERT_TRUE(accueil.contains("donnees")) << boost::json::serialize(accueil);
+  EXPECT_FALSE(accueil.contains("_Signature_") &&
+               accueil.at("_Signature_").as_object().contains("Erreur"))
+      << boost::json::serialize(accueil);
+  const boost::json::object& donnees = accueil.at("donnees").as_object();
+  EXPECT_EQ(MatieresDesCours(donnees), std::vector<std::string>{"MATHEMATIQUES"})
+      << boost::json::serialize(donnees);
+  ASSERT_TRUE(donnees.contains("PageZAV")) << boost::json::serialize(donnees);
+  EXPECT_EQ(donnees.at("PageZAV").at("Onglet"),
+            static_cast<int>(TypeGenreOngletInternet::Onglet_EmploiDuTemps));
+  // The school publishes neither its news, its agenda nor the homework tab to pupils.
+  for (const char* absent : {"Agenda", "travailAFaire"})
+    EXPECT_FALSE(donnees.contains(absent)) << absent;
+  EXPECT_TRUE(donnees.contains("listeExecutionsQCM"));
+}
+
+}  // namespace
+}  // namespace calvane

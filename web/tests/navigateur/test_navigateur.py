@@ -424,6 +424,16 @@ class NavigateurTest(unittest.TestCase):
         self.Connecter(self.http, "eleve")
         self.VerifierEmploiDuTemps("eleve-emploi-du-temps.png")
 
+    def test_page_d_accueil_de_l_eleve(self):
+        self.Connecter(self.http, "eleve")
+        self.Onglet(7)
+        self.assertEqual(self.ErreursScripts(), [])
+        # The home page's timetable widget: Léa's Monday lesson, from the server.
+        contenu = self.navigateur.find_element(By.ID, "id_page").text
+        self.assertIn("MATHEMATIQUES", contenu, self.Diagnostic())
+        self.assertNotIn("Erreur", contenu)
+        self.Capture("eleve-accueil.png")
+
     def test_onglet_emploi_du_temps_du_parent_pour_lea(self):
         self.Connecter(self.http, "parent")
         enfants = self.Espace("GEspace.Enfants()")
