@@ -6,6 +6,7 @@
 #include "sessions/espaces/TypeGenreOngletInternet.h"
 #include "web/emploidutemps/RequeteHttpEmploiDuTemps.h"
 #include "web/emploidutemps/RequeteHttpEmploiDuTempsDomainePresence.h"
+#include "web/emploidutemps/RequeteHttpFicheCours.h"
 #include "web/requetes/RequeteHttpAccueil.h"
 #include "web/requetes/RequetesHttpProvisoires.h"
 #include "web/requetes/RequetesHttpTransfertDeFichier.h"
@@ -540,6 +541,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpAccueil")
       requete = Creer<TRequeteHttpAccueil>(base, *FUtilitaire, Dependances().Requetes,
                                            Dependances().Horloge);
+    else if (classe == "TRequeteHttpFicheCours")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpFicheCours>>(
+          *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);
     else if (classe == "TRequeteHttpEmploiDuTemps")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpEmploiDuTemps>>(*FUtilitaire, base,
                                                                           *FUtilitaire);
