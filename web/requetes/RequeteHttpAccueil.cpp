@@ -14,7 +14,10 @@
 #include "schooldata/notation/Requetes_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/visu/RequetesVisu_ServiceNotation.h"
@@ -26,6 +29,7 @@
 #include "sessions/reponses/UtilitaireHttpPage.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
+#include "sessions/reponses/XmlUtilitaireXi.h"
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
 #include "web/actualites/UtilitaireHttpActualite.h"
 #include "web/agenda/UtilitaireHttpAgenda.h"
@@ -49,6 +53,18 @@ constexpr double KJoursQCMAccueil = 7;
 bool EspaceDeFamilleAccueil(TypeGenreEspace AEspace) {
   return AEspace == Espace_Parent || AEspace == Espace_Eleve || AEspace == Espace_Entreprise ||
          AEspace == Mobile_Eleve || AEspace == Mobile_Parent;
+}
+
+// The mean of the assessment's numeric grades, on its scale; no value when none.
+TypeNote MoyenneDuDevoir(TXiNoteDEleve& ANotes, uint32_t ADevoir) {
+  uint64_t somme = 0;
+  uint64_t nombre = 0;
+  for (uint32_t note : ANotes.ListerNotesDuDevoir(ADevoir))
+    if (ANotes.EstNoteNumerique(note)) {
+      somme += ANotes.Donnees(note).Note;
+      ++nombre;
+    }
+  return nombre == 0 ? KNoteSansValeur : static_cast<TypeNote>((somme + nombre / 2) / nombre);
 }
 
 }  // namespace
@@ -160,11 +176,21 @@ void TRequeteHttpAccueil::AjouterNotes(TAppelAccueil& AAppel, int32_t ANombre) {
   const TNoeudXml notes = NA::CreerNoeud(AAppel.Parametres.FNoeud, "Notes");
   auto* tableNotes = TableDeBaseSiPresente<TXiNoteDEleve>(base);
   auto* devoirs = TableDeBaseSiPresente<TXiDevoir>(base);
+  auto* services = TableDeBaseSiPresente<TXiService>(base);
+  auto* liens = TableDeBaseSiPresente<TXiRelationDevoirService>(base);
+  auto* periodes = TableDeBaseSiPresente<TXiPeriodeNotation>(base);
   const auto* visu = base.Requetes<TRequetesVisuCalculMoyenne>();
-  const auto* services = base.Requetes<TRequetesVisuServiceNotation>();
+  const auto* visuServices = base.Requetes<TRequetesVisuServiceNotation>();
   TRequetesEleve* eleves = base.RequetesEleve();
   const uint32_t eleve = AAppel.Individu;
-  if (tableNotes && devoirs && visu && eleve != 0) {
+  auto& publication = TableDeBase<TXiPublicationSurInternet>(base);
+  const bool avecMoyenne = publication.ValeurBooleen(
+      publication.IdentParametresOnglet(static_cast<uint32_t>(OA::Onglet_Accueil)),
+      "PublierMoyenneClasse");
+  if (tableNotes && devoirs && services && liens && visu && eleve != 0) {
+    TXmlDonnee& xml = Utilitaires().XmlDonnee();
+    TXmlUtilitaireXi serviceXml(*services, nullptr);
+    serviceXml.SetXmlDonnee(&xml);
     const uint32_t classe = eleves ? eleves->ClasseDEleveALaDate(eleve, AAppel.Date) : 0;
     for (uint32_t devoir : tableNotes->ListerDerniersDevoirsDeLEleve(eleve, classe, false, false,
                                                                      ANombre, AAppel.Date)) {
@@ -177,8 +203,44 @@ void TRequeteHttpAccueil::AjouterNotes(TAppelAccueil& AAppel, int32_t ANombre) {
       NA::CreerVariable(element, "Bareme", TypeHttpVariable::TypeHttpNote,
                         THttpChaineNote::TypeNoteToString(*visu, ligne.Bareme));
       NA::CreerDateTime(element, "Date", ligne.DateDevoir, false);
-      TNoeudXml service = NA::CreerNoeud(element, "Service");
-      if (services) service.SetAttribut("L", services->LibelleService(ligne.NumeroService));
+      // A sub-service shows as the service it belongs to.
+      uint32_t service = ligne.NumeroService;
+      if (services->ArticleExiste(service))
+        if (const uint32_t pere = services->Donnees(service).IdentServicePere;
+            pere != 0 && services->NumeroDIdent(pere) != 0)
+          service = services->NumeroDIdent(pere);
+      NA::CreerNoeudArticle(serviceXml, element, "Service", service, -1,
+                            visuServices ? visuServices->LibelleService(service) : std::string());
+      // The assessment's link to a service of the one class the pupil had on its date.
+      uint32_t lien = 0;
+      const TypeEnsembleCardinal classes =
+          eleves ? eleves->ClassesDEleveALaDate(eleve, ligne.DateDevoir) : TypeEnsembleCardinal();
+      if (classes.Count() == 1)
+        for (uint32_t candidat : liens->ListerRelationsDuDevoir(devoir)) {
+          const uint32_t serviceLie = liens->Donnees(candidat).NumeroService;
+          if (services->ArticleExiste(serviceLie) &&
+              classes.Contains(services->Donnees(serviceLie).NumeroClasse)) {
+            lien = candidat;
+            break;
+          }
+        }
+      if (const uint32_t periode = lien ? liens->Donnees(lien).NumeroPeriodeNotationPrincipale : 0;
+          periodes && periode != 0 && periodes->ArticleExiste(periode)) {
+        TXmlUtilitaireXi periodeXml(*periodes, nullptr);
+        periodeXml.SetXmlDonnee(&xml);
+        NA::CreerNoeudArticle(periodeXml, element, "Periode", periode, -1,
+                              periodes->Donnees(periode).Libelle);
+      }
+      if (avecMoyenne) {
+        NA::CreerVariable(
+            element, "Moyenne", TypeHttpVariable::TypeHttpNote,
+            THttpChaineNote::TypeNoteToString(*visu, MoyenneDuDevoir(*tableNotes, devoir)));
+        // The grade was given in a group when the service the assessment counts for in the
+        // pupil's class is a group's.
+        NA::CreerBoolean(
+            element, "EstEnGroupe",
+            lien != 0 && services->Donnees(liens->Donnees(lien).NumeroService).NumeroGroupe != 0);
+      }
       if (ligne.NumeroFichierExterneCorrige != 0)
         NA::CreerString(element, "LibelleCorrige", ligne.LibelleCorrige);
     }

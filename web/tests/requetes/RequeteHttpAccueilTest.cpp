@@ -8,6 +8,12 @@
 #include <string>
 
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_NoteDEleve.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationDevoirService.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "sessions/espaces/TypeGenreEspaceInternet.h"
 #include "sessions/espaces/TypeGenreOngletInternet.h"
@@ -186,6 +192,65 @@ TEST_F(RequeteHttpAccueilTest, TheDateOfTheCallMovesTheHomeworkWidget) {
                   .at("listeTAF")
                   .as_array()
                   .empty());
+}
+
+// The last grades: each assessment with its grade, scale, service, main period of its link to a
+// service of the pupil's class and, when published, the mean and whether it was a group's.
+TEST_F(RequeteHttpAccueilTest, TheLastGradesTellWhetherTheyWereGivenInAGroup) {
+  Publier(Espace_Eleve, {O::Onglet_Accueil});
+  Option(O::Onglet_Accueil, "PublierMoyenneClasse", true);
+  const uint32_t maths = Matiere("MATHS");
+  const uint32_t professeur = Professeur("NOTEUR", "Paul");
+  auto& groupes = TableDeBase<TXiGroupe>(*FBase);
+  TypeGroupe groupe = groupes.NouvelArticle();
+  groupe.NomCALVANE = "G1";
+  const uint32_t g1 = groupes.Creer(groupe);
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(*FBase);
+  TypePeriodeNotation trimestre = periodes.NouvelArticle();
+  trimestre.Libelle = "Trimestre 1";
+  const uint32_t periode = periodes.Creer(trimestre);
+  const auto devoir = [&](uint32_t AGroupe, double AJour, uint16_t ANote) {
+    auto& services = TableDeBase<TXiService>(*FBase);
+    TypeService service = services.NouvelArticle();
+    service.GenreService = GS_Matiere;
+    service.NumeroMatiere = maths;
+    service.NumeroProfesseur = professeur;
+    service.NumeroClasse = FClasseA;
+    service.NumeroGroupe = AGroupe;
+    const uint32_t numeroService = services.Creer(service);
+    auto& devoirs = TableDeBase<TXiDevoir>(*FBase);
+    TypeDevoir ligne = devoirs.NouvelArticle();
+    ligne.NumeroService = numeroService;
+    ligne.DateDevoir = ligne.DatePublication = LundiCahierDeTexteEssai(10) + AJour;
+    ligne.Bareme = 20 * 256;
+    const uint32_t numero = devoirs.Creer(ligne);
+    TypeRelationDevoirService lien;
+    lien.NumeroDevoir = numero;
+    lien.NumeroService = numeroService;
+    lien.NumeroPeriodeNotationPrincipale = periode;
+    TableDeBase<TXiRelationDevoirService>(*FBase).Creer(lien);
+    TableDeBase<TXiNoteDEleve>(*FBase).Creer(TypeNoteDEleve{0, ANote, FEleve, numero});
+  };
+  devoir(0, 0, 12 * 256);
+  devoir(g1, 1, 15 * 256);
+  const std::string xml = Xml(Accueil(Espace_Eleve));
+  // The latest first: the group's assessment, then the class's.
+  const size_t groupe1 = xml.find("<Devoir>");
+  const size_t classe = xml.find("<Devoir>", groupe1 + 1);
+  ASSERT_NE(classe, std::string::npos) << xml;
+  const std::string enGroupe = xml.substr(groupe1, classe - groupe1);
+  const std::string enClasse = xml.substr(classe, xml.find("</Notes>") - classe);
+  EXPECT_NE(enGroupe.find(R"(<Note T="10">15)"), std::string::npos) << enGroupe;
+  EXPECT_NE(enClasse.find(R"(<Note T="10">12)"), std::string::npos) << enClasse;
+  EXPECT_NE(enGroupe.find(R"(<EstEnGroupe T="2">true</EstEnGroupe>)"), std::string::npos)
+      << enGroupe;
+  EXPECT_NE(enClasse.find(R"(<EstEnGroupe T="2">false</EstEnGroupe>)"), std::string::npos)
+      << enClasse;
+  for (const std::string& element : {enGroupe, enClasse}) {
+    EXPECT_NE(element.find(R"(L="Trimestre 1")"), std::string::npos) << element;
+    EXPECT_NE(element.find("<Moyenne"), std::string::npos) << element;
+    EXPECT_NE(element.find(R"(<Bareme T="10">20)"), std::string::npos) << element;
+  }
 }
 
 }  // namespace
