@@ -7,6 +7,7 @@
 #include "web/emploidutemps/RequeteHttpEmploiDuTemps.h"
 #include "web/emploidutemps/RequeteHttpEmploiDuTempsDomainePresence.h"
 #include "web/emploidutemps/RequeteHttpFicheCours.h"
+#include "web/emploidutemps/RequeteHttpListeSalles.h"
 #include "web/requetes/RequeteHttpAccueil.h"
 #include "web/requetes/RequetesHttpProvisoires.h"
 #include "web/requetes/RequetesHttpTransfertDeFichier.h"
@@ -544,6 +545,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpFicheCours")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpFicheCours>>(
           *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);
+    else if (classe == "TRequeteHttpListeSalles")
+      requete =
+          Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeSalles>>(*FUtilitaire, base, *FUtilitaire);
     else if (classe == "TRequeteHttpEmploiDuTemps")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpEmploiDuTemps>>(*FUtilitaire, base,
                                                                           *FUtilitaire);
