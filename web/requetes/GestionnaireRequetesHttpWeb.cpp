@@ -8,6 +8,7 @@
 #include "web/emploidutemps/RequeteHttpEmploiDuTempsDomainePresence.h"
 #include "web/emploidutemps/RequeteHttpFicheCours.h"
 #include "web/emploidutemps/RequeteHttpListeSalles.h"
+#include "web/emploidutemps/RequeteHttpRemplacements.h"
 #include "web/requetes/RequeteHttpAccueil.h"
 #include "web/requetes/RequetesHttpProvisoires.h"
 #include "web/requetes/RequetesHttpTransfertDeFichier.h"
@@ -548,6 +549,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpListeSalles")
       requete =
           Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeSalles>>(*FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpRemplacements")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpRemplacements>>(*FUtilitaire, base,
+                                                                          *FUtilitaire);
     else if (classe == "TRequeteHttpEmploiDuTemps")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpEmploiDuTemps>>(*FUtilitaire, base,
                                                                           *FUtilitaire);
