@@ -6,6 +6,7 @@
 #include "sessions/espaces/TypeGenreOngletInternet.h"
 #include "web/emploidutemps/RequeteHttpEmploiDuTemps.h"
 #include "web/emploidutemps/RequeteHttpEmploiDuTempsDomainePresence.h"
+#include "web/emploidutemps/RequeteHttpEquipePedagogique.h"
 #include "web/emploidutemps/RequeteHttpFicheCours.h"
 #include "web/emploidutemps/RequeteHttpListeSalles.h"
 #include "web/emploidutemps/RequeteHttpRemplacements.h"
@@ -552,6 +553,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpRemplacements")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpRemplacements>>(*FUtilitaire, base,
                                                                           *FUtilitaire);
+    else if (classe == "TRequeteHttpEquipePedagogique")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpEquipePedagogique>>(*FUtilitaire, base,
+                                                                              *FUtilitaire);
     else if (classe == "TRequeteHttpEmploiDuTemps")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpEmploiDuTemps>>(*FUtilitaire, base,
                                                                           *FUtilitaire);
