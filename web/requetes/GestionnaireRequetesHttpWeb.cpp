@@ -4,6 +4,7 @@
 
 #include "schooldata/base/BaseXiMrv.h"
 #include "sessions/espaces/TypeGenreOngletInternet.h"
+#include "web/cahierdetexte/RequeteHttpListeCDTPourRattachement.h"
 #include "web/emploidutemps/RequeteHttpEmploiDuTemps.h"
 #include "web/emploidutemps/RequeteHttpEmploiDuTempsDomainePresence.h"
 #include "web/emploidutemps/RequeteHttpEquipePedagogique.h"
@@ -556,6 +557,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpEquipePedagogique")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpEquipePedagogique>>(*FUtilitaire, base,
                                                                               *FUtilitaire);
+    else if (classe == "TRequeteHttpListeCDTPourRattachement")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeCDTPourRattachement>>(
+          *FUtilitaire, base, *FUtilitaire);
     else if (classe == "TRequeteHttpEmploiDuTemps")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpEmploiDuTemps>>(*FUtilitaire, base,
                                                                           *FUtilitaire);
