@@ -15,6 +15,7 @@
 #include "web/requetes/RequetesHttpProvisoires.h"
 #include "web/requetes/RequetesHttpTransfertDeFichier.h"
 #include "web/saisie/UtilitaireHttpDialogueServeurMrv.h"
+#include "web/viescolaire/RequeteHttpInfosMedicales.h"
 
 namespace calvane {
 
@@ -560,6 +561,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpListeCDTPourRattachement")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeCDTPourRattachement>>(
           *FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpInfosMedicales")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpInfosMedicales>>(*FUtilitaire, base,
+                                                                           *FUtilitaire);
     else if (classe == "TRequeteHttpEmploiDuTemps")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpEmploiDuTemps>>(*FUtilitaire, base,
                                                                           *FUtilitaire);
