@@ -4,6 +4,7 @@
 
 #include "schooldata/base/BaseXiMrv.h"
 #include "sessions/espaces/TypeGenreOngletInternet.h"
+#include "web/cahierdetexte/RequeteHttpFicheCDT.h"
 #include "web/cahierdetexte/RequeteHttpListeCDTPourRattachement.h"
 #include "web/emploidutemps/RequeteHttpEmploiDuTemps.h"
 #include "web/emploidutemps/RequeteHttpEmploiDuTempsDomainePresence.h"
@@ -564,6 +565,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpInfosMedicales")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpInfosMedicales>>(*FUtilitaire, base,
                                                                            *FUtilitaire);
+    else if (classe == "TRequeteHttpFicheCDT")
+      requete =
+          Creer<TRequeteHttpNotifieeWeb<TRequeteHttpFicheCDT>>(*FUtilitaire, base, *FUtilitaire);
     else if (classe == "TRequeteHttpEmploiDuTemps")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpEmploiDuTemps>>(*FUtilitaire, base,
                                                                           *FUtilitaire);
