@@ -16,6 +16,7 @@
 #include "web/requetes/RequetesHttpProvisoires.h"
 #include "web/requetes/RequetesHttpTransfertDeFichier.h"
 #include "web/saisie/UtilitaireHttpDialogueServeurMrv.h"
+#include "web/viescolaire/RequeteHttpDispenses.h"
 #include "web/viescolaire/RequeteHttpInfosMedicales.h"
 
 namespace calvane {
@@ -568,6 +569,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpFicheCDT")
       requete =
           Creer<TRequeteHttpNotifieeWeb<TRequeteHttpFicheCDT>>(*FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpDispenses")
+      requete =
+          Creer<TRequeteHttpNotifieeWeb<TRequeteHttpDispenses>>(*FUtilitaire, base, *FUtilitaire);
     else if (classe == "TRequeteHttpEmploiDuTemps")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpEmploiDuTemps>>(*FUtilitaire, base,
                                                                           *FUtilitaire);
