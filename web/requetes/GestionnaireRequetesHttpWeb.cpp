@@ -4,9 +4,20 @@
 
 #include "schooldata/base/BaseXiMrv.h"
 #include "sessions/espaces/TypeGenreOngletInternet.h"
+#include "web/cahierdetexte/RequeteHttpFicheCDT.h"
+#include "web/cahierdetexte/RequeteHttpListeCDTPourRattachement.h"
+#include "web/emploidutemps/RequeteHttpEmploiDuTemps.h"
+#include "web/emploidutemps/RequeteHttpEmploiDuTempsDomainePresence.h"
+#include "web/emploidutemps/RequeteHttpEquipePedagogique.h"
+#include "web/emploidutemps/RequeteHttpFicheCours.h"
+#include "web/emploidutemps/RequeteHttpListeSalles.h"
+#include "web/emploidutemps/RequeteHttpRemplacements.h"
+#include "web/requetes/RequeteHttpAccueil.h"
 #include "web/requetes/RequetesHttpProvisoires.h"
 #include "web/requetes/RequetesHttpTransfertDeFichier.h"
 #include "web/saisie/UtilitaireHttpDialogueServeurMrv.h"
+#include "web/viescolaire/RequeteHttpDispenses.h"
+#include "web/viescolaire/RequeteHttpInfosMedicales.h"
 
 namespace calvane {
 
@@ -534,6 +545,39 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
       requete = Creer<TRequeteHttpAnnonceTransfertDeFichier>(base, *FUtilitaire);
     else if (classe == "TRequeteHttpConfirmationTransfertDeFichier")
       requete = Creer<TRequeteHttpConfirmationTransfertDeFichier>(base, *FUtilitaire);
+    else if (classe == "TRequeteHttpAccueil")
+      requete = Creer<TRequeteHttpAccueil>(base, *FUtilitaire, Dependances().Requetes,
+                                           Dependances().Horloge);
+    else if (classe == "TRequeteHttpFicheCours")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpFicheCours>>(
+          *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);
+    else if (classe == "TRequeteHttpListeSalles")
+      requete =
+          Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeSalles>>(*FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpRemplacements")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpRemplacements>>(*FUtilitaire, base,
+                                                                          *FUtilitaire);
+    else if (classe == "TRequeteHttpEquipePedagogique")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpEquipePedagogique>>(*FUtilitaire, base,
+                                                                              *FUtilitaire);
+    else if (classe == "TRequeteHttpListeCDTPourRattachement")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeCDTPourRattachement>>(
+          *FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpInfosMedicales")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpInfosMedicales>>(*FUtilitaire, base,
+                                                                           *FUtilitaire);
+    else if (classe == "TRequeteHttpFicheCDT")
+      requete =
+          Creer<TRequeteHttpNotifieeWeb<TRequeteHttpFicheCDT>>(*FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpDispenses")
+      requete =
+          Creer<TRequeteHttpNotifieeWeb<TRequeteHttpDispenses>>(*FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpEmploiDuTemps")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpEmploiDuTemps>>(*FUtilitaire, base,
+                                                                          *FUtilitaire);
+    else if (classe == "TRequeteHttpEmploiDuTempsDomainePresence")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpEmploiDuTempsDomainePresence>>(
+          *FUtilitaire, base, *FUtilitaire);
     else
       requete = Creer<TRequeteHttpConsultationProvisoire>(base, *FUtilitaire, classe);
     std::vector<TRef<TControleSecurite>> controles;

@@ -49,6 +49,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
 #include "sessions/espaces/TypeGenreOngletInternet.h"
+#include "sessions/reponses/XmlDonnee.h"
 #include "sessions/requetes/GestionnaireRequetesHttp.h"
 #include "sessions/requetes/ParametresHttpConsultation.h"
 #include "sessions/scolaire/I_NotifieurCSSaisieTrelvix.h"
@@ -1061,6 +1062,90 @@ TEST_F(EspacesApplicationServeurHttpNumerosEnClair, TheSpacesReadsAreReachedThro
   EXPECT_EQ(casse.at("Erreur").at("G"),
             static_cast<int>(TypeHttpErreurRequete::HttpErreurRequete_PageExpiree_1));
   ASSERT_TRUE(ensuite.contains("Erreur")) << boost::json::serialize(ensuite);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// A call of the pupils' space signed with its tab only: the member is the pupil herself.
+boost::json::object SigneeEleve(TypeGenreOngletInternet AOnglet, boost::json::object AParametres) {
+  boost::json::object signature;
+  signature["onglet"] = static_cast<int64_t>(AOnglet);
+  boost::json::object donnees;
+  donnees["_Signature_"] = std::move(signature);
+  donnees["donnees"] = std::move(AParametres);
+  return donnees;
+}
+
+// The subjects of the lessons of a "ListeCours", in order.
+std::vector<std::string> MatieresDesCours(const boost::json::object& AReponse) {
+  std::vector<std::string> matieres;
+  const boost::json::value* liste = AReponse.if_contains("ListeCours");
+  if (liste == nullptr || !liste->is_array()) return matieres;
+  for (const boost::json::value& cours : liste->as_array())
+    for (const boost::json::value& contenu : cours.at("Contenus").as_array())
+      if (contenu.at("G") == static_cast<int>(TypeHttpRessource::HttpRessource_Matiere))
+        matieres.emplace_back(contenu.at("L").as_string());
+  return matieres;
+}
+
+// A browser logged in as the demonstration base's pupil reads her week through the listener,
+// the session's dispatch and the registry: the Monday mathematics lesson of her class.
+TEST_F(EspacesApplicationServeurHttpBaseDemo, ThePupilsTimetableIsReadThroughTheListener) {
+  boost::json::object emploiDuTemps;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "eleve.html", "lea.petit", "lea.petitDemo1");
+    emploiDuTemps = AppelerRacine(
+        navigateur, "PageEmploiDuTemps",
+        SigneeEleve(TypeGenreOngletInternet::Onglet_EmploiDuTemps, boost::json::object()));
+  });
+  ASSERT_TRUE(emploiDuTemps.contains("donnees")) << boost::json::serialize(emploiDuTemps);
+  const boost::json::object& donnees = emploiDuTemps.at("donnees").as_object();
+  EXPECT_FALSE(emploiDuTemps.contains("_Signature_") &&
+               emploiDuTemps.at("_Signature_").as_object().contains("Erreur"))
+      << boost::json::serialize(emploiDuTemps);
+  EXPECT_EQ(MatieresDesCours(donnees), std::vector<std::string>{"MATHEMATIQUES"})
+      << boost::json::serialize(donnees);
+  ASSERT_EQ(donnees.at("ListeCours").as_array().size(), 1u);
+  const std::string date(donnees.at("ListeCours").at(0).at("DateDuCours").at("V").as_string());
+  EXPECT_EQ(date.substr(date.size() - 8), "08:00:00") << date;
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// Her home page, through the same road, shows the timetable widget of the tabs her school
+// publishes (home and timetable) with the page that opens the whole timetable.
+TEST_F(EspacesApplicationServeurHttpBaseDemo, ThePupilsHomePageIsReadThroughTheListener) {
+  boost::json::object accueil;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "eleve.html", "lea.petit", "lea.petitDemo1");
+    accueil =
+        AppelerRacine(navigateur, "PageAccueil",
+                      SigneeEleve(TypeGenreOngletInternet::Onglet_Accueil, boost::json::object()));
+  });
+  ASSERT_TRUE(accueil.contains("donnees")) << boost::json::serialize(accueil);
+  EXPECT_FALSE(accueil.contains("_Signature_") &&
+               accueil.at("_Signature_").as_object().contains("Erreur"))
+      << boost::json::serialize(accueil);
+  const boost::json::object& donnees = accueil.at("donnees").as_object();
+  EXPECT_EQ(MatieresDesCours(donnees), std::vector<std::string>{"MATHEMATIQUES"})
+      << boost::json::serialize(donnees);
+  ASSERT_TRUE(donnees.contains("PageZAV")) << boost::json::serialize(donnees);
+  EXPECT_EQ(donnees.at("PageZAV").at("Onglet"),
+            static_cast<int>(TypeGenreOngletInternet::Onglet_EmploiDuTemps));
+  // The school publishes neither its news, its agenda nor the homework tab to pupils.
+  for (const char* absent : {"Agenda", "travailAFaire"})
+    EXPECT_FALSE(donnees.contains(absent)) << absent;
+  EXPECT_TRUE(donnees.contains("listeExecutionsQCM"));
 }
 
 }  // namespace

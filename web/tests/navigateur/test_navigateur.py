@@ -39,31 +39,6 @@ COMPTES = {
     "professeur": ("jean.dupont", "Demo3"),
 }
 
-# A reply of the timetable request as the server writes it (one lesson of the pupil's week),
-# for the week grid while the request has no handler of its own.
-def ReponseEmploiDuTempsEnregistree(lundi):
-    return {
-        "AvecCoursAnnule": False,
-        "ListeCours": [
-            {
-                "N": "12",
-                "G": 0,
-                "P": 1,
-                "L": "MATHEMATIQUES",
-                "Debut": 0,
-                "Fin": 0,
-                "DateDuCours": {"_T": 7, "V": lundi + " 08:00:00"},
-                "CouleurFond": "#90C0E0",
-                "CouleurTexte": "#000000",
-                "Contenus": [
-                    {"N": "3", "G": 16, "L": "MATHEMATIQUES"},
-                    {"G": 3, "L": "DUPONT Jean"},
-                ],
-            }
-        ],
-    }
-
-
 def PortLibre():
     with socket.socket() as prise:
         prise.bind(("127.0.0.1", 0))
@@ -449,6 +424,16 @@ class NavigateurTest(unittest.TestCase):
         self.Connecter(self.http, "eleve")
         self.VerifierEmploiDuTemps("eleve-emploi-du-temps.png")
 
+    def test_page_d_accueil_de_l_eleve(self):
+        self.Connecter(self.http, "eleve")
+        self.Onglet(7)
+        self.assertEqual(self.ErreursScripts(), [])
+        # The home page's timetable widget: Léa's Monday lesson, from the server.
+        contenu = self.navigateur.find_element(By.ID, "id_page").text
+        self.assertIn("MATHEMATIQUES", contenu, self.Diagnostic())
+        self.assertNotIn("Erreur", contenu)
+        self.Capture("eleve-accueil.png")
+
     def test_onglet_emploi_du_temps_du_parent_pour_lea(self):
         self.Connecter(self.http, "parent")
         enfants = self.Espace("GEspace.Enfants()")
@@ -466,19 +451,15 @@ class NavigateurTest(unittest.TestCase):
     def VerifierEmploiDuTemps(self, capture):
         self.Onglet(16)
         self.assertEqual(self.ErreursScripts(), [])
-        if not self.navigateur.find_elements(By.ID, "id_grille"):
-            # The request answered a message, not a timetable: the grid of a recorded reply.
-            self.assertTrue(self.Message(), "page vide")
-            lundi = self.Espace("(function (d) { return ('0' + d.getDate()).slice(-2) + '/' + "
-                                "('0' + (d.getMonth() + 1)).slice(-2) + '/' + d.getFullYear(); })"
-                                "(GEspace.LundiSemaine())")
-            self.navigateur.execute_script(
-                "GEspace.liste.AfficherEmploiDuTemps('Emploi du temps', arguments[0], GEspace.general,"
-                " GEspace.LundiSemaine());", ReponseEmploiDuTempsEnregistree(lundi))
-        cellule = self.navigateur.find_element(By.CSS_SELECTOR, "#id_grille td.Cours")
+        # The server's own reply: Léa's week, from the demonstration base.
+        self.assertTrue(self.navigateur.find_elements(By.ID, "id_grille"), self.Diagnostic())
+        appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageEmploiDuTemps"]
+        self.assertTrue(appels, self.Diagnostic())
+        cellules = self.navigateur.find_elements(By.CSS_SELECTOR, "#id_grille td.Cours")
+        self.assertEqual(len(cellules), 1, [c.text for c in cellules])
+        cellule = cellules[0]
         ligne = cellule.find_element(By.XPATH, "./ancestor::tr")
         self.assertIn("MATHEMATIQUES", cellule.text)
-        self.assertIn("DUPONT", cellule.text)
         self.assertIn("08:00", cellule.text)
         self.assertIn("08", ligne.find_element(By.TAG_NAME, "th").text)
         colonne = self.navigateur.execute_script(

@@ -386,20 +386,20 @@ const TCasAiguillageWeb KCasAiguillageWeb[] = {
      E::HttpErreurRequete_AccesRefuse,
      true,
      false},
-    {"PageAccueil",
+    {"PageMenus",
      KPr,
-     {O::Onglet_Accueil},
+     {O::Onglet_Menus},
      true,
      false,
      true,
-     "TRequeteHttpAccueil",
+     "TRequeteHttpMenus",
      E::HttpErreurRequete_Aucune,
      false,
      false},
     // While a file transfer is open nothing else runs.
-    {"PageAccueil",
+    {"PageMenus",
      KPr,
-     {O::Onglet_Accueil},
+     {O::Onglet_Menus},
      true,
      true,
      true,
@@ -509,10 +509,10 @@ INSTANTIATE_TEST_SUITE_P(Cas, AiguillageRequetesHttpWebTest,
                          ::testing::ValuesIn(KCasAiguillageWeb));
 
 TEST_F(GestionnaireRequetesHttpWebTest, AnAnnouncedFileHoldsEveryOtherCallUntilItsConfirmation) {
-  auto session = Session(KPr, FProfesseur, true, Onglets({O::Onglet_Accueil, O::Onglet_Agenda}));
+  auto session = Session(KPr, FProfesseur, true, Onglets({O::Onglet_Menus, O::Onglet_Agenda}));
   const auto accueil = [&] {
     FExceptions->Lignes.clear();
-    Appeler(*session, "PageAccueil", Signee(O::Onglet_Accueil));
+    Appeler(*session, "PageMenus", Signee(O::Onglet_Menus));
     return FExceptions->Lignes.size();
   };
   // An announcement without a file name opens nothing.

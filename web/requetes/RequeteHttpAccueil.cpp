@@ -1,0 +1,336 @@
+#include "web/requetes/RequeteHttpAccueil.h"
+
+#include <boost/json.hpp>
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/internet/Requetes_Actualite.h"
+#include "schooldata/internet/Requetes_Agenda.h"
+#include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
+#include "schooldata/notation/Requetes_ExecutionQCM.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_NoteDEleve.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationDevoirService.h"
+#include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/publication/TableMrv_PublicationSurInternet.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/visu/RequetesVisu_ServiceNotation.h"
+#include "sessions/authentification/I_RequetesEspacesBase.h"
+#include "sessions/espaces/TypeGenreEspaceInternet.h"
+#include "sessions/espaces/TypeGenreOngletInternet.h"
+#include "sessions/json/JSONUtilitaire.h"
+#include "sessions/notes/HttpChaineNote.h"
+#include "sessions/reponses/UtilitaireHttpPage.h"
+#include "sessions/reponses/XmlDonnee.h"
+#include "sessions/reponses/XmlNoeudsReponse.h"
+#include "sessions/reponses/XmlUtilitaireXi.h"
+#include "sessions/scolaire/ParametresHttpSessionMrv.h"
+#include "web/actualites/UtilitaireHttpActualite.h"
+#include "web/agenda/UtilitaireHttpAgenda.h"
+#include "web/cahierdetexte/UtilitaireHttpCahierDeTextes.h"
+#include "web/droits/UtilitaireHttpDroits.h"
+#include "web/emploidutemps/UtilitaireHttpEmploiDuTemps.h"
+#include "web/notation/UtilitaireHttpQCM.h"
+#include "web/utilitaires/ListeUtilitaires.h"
+
+namespace calvane {
+
+namespace {
+
+using OA = TypeGenreOngletInternet;
+using NA = TXmlNoeudsReponse;
+
+// How many days of agenda the widget shows after the date, and of quizzes after today.
+constexpr double KJoursAgendaAccueil = 14;
+constexpr double KJoursQCMAccueil = 7;
+
+bool EspaceDeFamilleAccueil(TypeGenreEspace AEspace) {
+  return AEspace == Espace_Parent || AEspace == Espace_Eleve || AEspace == Espace_Entreprise ||
+         AEspace == Mobile_Eleve || AEspace == Mobile_Parent;
+}
+
+// The mean of the assessment's numeric grades, on its scale; no value when none.
+TypeNote MoyenneDuDevoir(TXiNoteDEleve& ANotes, uint32_t ADevoir) {
+  uint64_t somme = 0;
+  uint64_t nombre = 0;
+  for (uint32_t note : ANotes.ListerNotesDuDevoir(ADevoir))
+    if (ANotes.EstNoteNumerique(note)) {
+      somme += ANotes.Donnees(note).Note;
+      ++nombre;
+    }
+  return nombre == 0 ? KNoteSansValeur : static_cast<TypeNote>((somme + nombre / 2) / nombre);
+}
+
+}  // namespace
+
+// What one call's widgets share.
+struct TRequeteHttpAccueil::TAppelAccueil {
+  TParametresHttpConsultation& Parametres;
+  TBaseXiMrv& Base;
+  TypeGenreEspace Espace;
+  // The requested date and time.
+  TDateTime Date = 0;
+  // The user, or in the families' spaces the followed member.
+  uint32_t Individu = 0;
+  TypeGenreInternetPublic Public{};
+
+  // The page of the tab, in the client's form.
+  std::string Page(TUtilitaireHttpPage& APages, OA AOnglet, int32_t AAffichage = -1,
+                   TDateTime ADate = 0) const {
+    TypeHttpPage page;
+    page.Init();
+    page.GenreEspace = Espace;
+    page.GenreOnglet = AOnglet;
+    page.GenreAffichage = AAffichage;
+    page.Date = ADate;
+    if (EspaceDeFamilleAccueil(Espace))
+      if (auto* eleves = TableDeBaseSiPresente<TXiEleve>(Base);
+          eleves && eleves->ArticleExiste(Individu)) {
+        page.Membre.IdentArticle = eleves->Donnees(Individu).Ident;
+        page.Membre.TableXi = eleves;
+      }
+    std::string texte;
+    APages.PageVersJSON({}, page, texte);
+    return texte;
+  }
+  boost::json::value PageJSON(TUtilitaireHttpPage& APages, OA AOnglet, int32_t AAffichage = -1,
+                              TDateTime ADate = 0) const {
+    boost::system::error_code erreur;
+    boost::json::value page = boost::json::parse(Page(APages, AOnglet, AAffichage, ADate), erreur);
+    return erreur ? boost::json::value(boost::json::object()) : page;
+  }
+};
+
+void TRequeteHttpAccueil::Traiter(TParametresHttpConsultation& AParametres) {
+  TListeUtilitaires& utilitaires = Utilitaires();
+  TAppelAccueil appel{AParametres, utilitaires.BaseXi(), AParametres.GenreEspace()};
+  appel.Date = FHorloge.Maintenant();
+  if (TDateTime date = 0;
+      TJSONUtilitaire::GetDateTime(AParametres.FJSONParametres, "Date", true, date) && date > 0)
+    appel.Date = date;
+  const uint32_t utilisateur = AParametres.FParametresSession.FNumeroUtilisateur;
+  appel.Individu = EspaceDeFamilleAccueil(appel.Espace) ? AParametres.NumeroMembre : utilisateur;
+  appel.Public = TTypeGenreEspace::GetPublicDEspace(appel.Espace);
+  TUtilitaireHttpDroits& droits = utilitaires.Droits();
+  // A mobile space is published with its desktop space.
+  const auto publies =
+      EspaceDeFamilleAccueil(appel.Espace)
+          ? FRequetes.OngletsPublies(TTypeGenreEspace::EspaceMobileToEspace(appel.Espace))
+          : IRequetesEspacesBase::TypeEnsembleOnglets{};
+  const auto publie = [&](OA AOnglet) { return publies.Contient(static_cast<uint8_t>(AOnglet)); };
+  auto& publication = TableDeBase<TXiPublicationSurInternet>(appel.Base);
+  const auto avecNotes = [&] {
+    return publication.ValeurBooleen(
+        publication.IdentParametresOnglet(static_cast<uint32_t>(OA::Onglet_Accueil)),
+        "PublierNotes");
+  };
+  switch (appel.Espace) {
+    case Espace_Professeur:
+      if (!droits.OngletAutoriseProfesseur(utilisateur, OA::Onglet_Accueil)) return;
+      if (droits.OngletAutoriseProfesseur(utilisateur, OA::Onglet_Actualites))
+        AjouterActualites(appel);
+      if (droits.OngletAutoriseProfesseur(utilisateur, OA::Onglet_Agenda)) AjouterAgenda(appel);
+      AjouterEmploiDuTemps(appel);
+      break;
+    case Espace_Parent:
+    case Espace_Eleve:
+      if (!publie(OA::Onglet_Accueil)) return;
+      if (avecNotes()) AjouterNotes(appel, 10);
+      if (publie(OA::Onglet_Actualites)) AjouterActualites(appel);
+      if (publie(OA::Onglet_Agenda)) AjouterAgenda(appel);
+      if (publie(OA::Onglet_EmploiDuTemps)) AjouterEmploiDuTemps(appel);
+      if (publie(OA::Onglet_CDT_TAF)) AjouterTravailAFaire(appel, 7);
+      if (appel.Espace == Espace_Eleve) AjouterQCMAFaire(appel);
+      break;
+    case Mobile_Eleve:
+      if (!publie(OA::Onglet_Accueil)) return;
+      if (avecNotes()) AjouterNotes(appel, 3);
+      if (publie(OA::Onglet_EmploiDuTemps)) AjouterEmploiDuTemps(appel);
+      if (publie(OA::Onglet_CDT_TAF)) AjouterTravailAFaire(appel, 1);
+      break;
+    case Mobile_Parent:
+      if (!publie(OA::Onglet_Accueil)) return;
+      if (avecNotes()) AjouterNotes(appel, 3);
+      if (publie(OA::Onglet_CahierDeTexte)) AjouterTravailAFaire(appel, 1);
+      break;
+    case Espace_Etablissement:
+      if (!droits.OngletAutorisePersonnel(utilisateur, OA::Onglet_Accueil)) return;
+      if (droits.OngletAutorisePersonnel(utilisateur, OA::Onglet_Actualites))
+        AjouterActualites(appel);
+      if (droits.OngletAutorisePersonnel(utilisateur, OA::Onglet_Agenda)) AjouterAgenda(appel);
+      break;
+    default:
+      // The teachers' mobile space and the others have no home page.
+      break;
+  }
+}
+
+void TRequeteHttpAccueil::AjouterNotes(TAppelAccueil& AAppel, int32_t ANombre) {
+  TBaseXiMrv& base = AAppel.Base;
+  const TNoeudXml notes = NA::CreerNoeud(AAppel.Parametres.FNoeud, "Notes");
+  auto* tableNotes = TableDeBaseSiPresente<TXiNoteDEleve>(base);
+  auto* devoirs = TableDeBaseSiPresente<TXiDevoir>(base);
+  auto* services = TableDeBaseSiPresente<TXiService>(base);
+  auto* liens = TableDeBaseSiPresente<TXiRelationDevoirService>(base);
+  auto* periodes = TableDeBaseSiPresente<TXiPeriodeNotation>(base);
+  const auto* visu = base.Requetes<TRequetesVisuCalculMoyenne>();
+  const auto* visuServices = base.Requetes<TRequetesVisuServiceNotation>();
+  TRequetesEleve* eleves = base.RequetesEleve();
+  const uint32_t eleve = AAppel.Individu;
+  auto& publication = TableDeBase<TXiPublicationSurInternet>(base);
+  const bool avecMoyenne = publication.ValeurBooleen(
+      publication.IdentParametresOnglet(static_cast<uint32_t>(OA::Onglet_Accueil)),
+      "PublierMoyenneClasse");
+  if (tableNotes && devoirs && services && liens && visu && eleve != 0) {
+    TXmlDonnee& xml = Utilitaires().XmlDonnee();
+    TXmlUtilitaireXi serviceXml(*services, nullptr);
+    serviceXml.SetXmlDonnee(&xml);
+    const uint32_t classe = eleves ? eleves->ClasseDEleveALaDate(eleve, AAppel.Date) : 0;
+    for (uint32_t devoir : tableNotes->ListerDerniersDevoirsDeLEleve(eleve, classe, false, false,
+                                                                     ANombre, AAppel.Date)) {
+      TypeDevoir ligne;
+      const uint32_t note = tableNotes->ChercherNote(devoir, eleve);
+      if (note == 0 || !devoirs->LireArticleSiExistant(devoir, ligne)) continue;
+      const TNoeudXml element = NA::CreerNoeud(notes, "Devoir");
+      NA::CreerVariable(element, "Note", TypeHttpVariable::TypeHttpNote,
+                        THttpChaineNote::TypeNoteToString(*visu, tableNotes->Donnees(note).Note));
+      NA::CreerVariable(element, "Bareme", TypeHttpVariable::TypeHttpNote,
+                        THttpChaineNote::TypeNoteToString(*visu, ligne.Bareme));
+      NA::CreerDateTime(element, "Date", ligne.DateDevoir, false);
+      // A sub-service shows as the service it belongs to.
+      uint32_t service = ligne.NumeroService;
+      if (services->ArticleExiste(service))
+        if (const uint32_t pere = services->Donnees(service).IdentServicePere;
+            pere != 0 && services->NumeroDIdent(pere) != 0)
+          service = services->NumeroDIdent(pere);
+      NA::CreerNoeudArticle(serviceXml, element, "Service", service, -1,
+                            visuServices ? visuServices->LibelleService(service) : std::string());
+      // The assessment's link to a service of the one class the pupil had on its date.
+      uint32_t lien = 0;
+      const TypeEnsembleCardinal classes =
+          eleves ? eleves->ClassesDEleveALaDate(eleve, ligne.DateDevoir) : TypeEnsembleCardinal();
+      if (classes.Count() == 1)
+        for (uint32_t candidat : liens->ListerRelationsDuDevoir(devoir)) {
+          const uint32_t serviceLie = liens->Donnees(candidat).NumeroService;
+          if (services->ArticleExiste(serviceLie) &&
+              classes.Contains(services->Donnees(serviceLie).NumeroClasse)) {
+            lien = candidat;
+            break;
+          }
+        }
+      if (const uint32_t periode = lien ? liens->Donnees(lien).NumeroPeriodeNotationPrincipale : 0;
+          periodes && periode != 0 && periodes->ArticleExiste(periode)) {
+        TXmlUtilitaireXi periodeXml(*periodes, nullptr);
+        periodeXml.SetXmlDonnee(&xml);
+        NA::CreerNoeudArticle(periodeXml, element, "Periode", periode, -1,
+                              periodes->Donnees(periode).Libelle);
+      }
+      if (avecMoyenne) {
+        NA::CreerVariable(
+            element, "Moyenne", TypeHttpVariable::TypeHttpNote,
+            THttpChaineNote::TypeNoteToString(*visu, MoyenneDuDevoir(*tableNotes, devoir)));
+        // The grade was given in a group when the service the assessment counts for in the
+        // pupil's class is a group's.
+        NA::CreerBoolean(
+            element, "EstEnGroupe",
+            lien != 0 && services->Donnees(liens->Donnees(lien).NumeroService).NumeroGroupe != 0);
+      }
+      if (ligne.NumeroFichierExterneCorrige != 0)
+        NA::CreerString(element, "LibelleCorrige", ligne.LibelleCorrige);
+    }
+  }
+  NA::CreerVariable(notes, "Page", TypeHttpVariable::TypeHttpJSON,
+                    AAppel.Page(Utilitaires().Page(), OA::Onglet_Releve));
+}
+
+void TRequeteHttpAccueil::AjouterActualites(TAppelAccueil& AAppel) {
+  const TNoeudXml actualites = NA::CreerNoeud(AAppel.Parametres.FNoeud, "Actualites");
+  if (auto* requetes = AAppel.Base.Requetes<TRequetesActualite>()) {
+    const std::vector<uint32_t> liste =
+        EspaceDeFamilleAccueil(AAppel.Espace)
+            ? requetes->ActualitesDEleve(AAppel.Individu, AAppel.Public)
+            : requetes->ActualitesDeRessource(AAppel.Individu, AAppel.Public);
+    for (uint32_t actualite : liste)
+      Utilitaires().Actualite().AjouterActualite(AAppel.Parametres, actualites, true, actualite);
+  }
+  NA::CreerVariable(actualites, "Page", TypeHttpVariable::TypeHttpJSON,
+                    AAppel.Page(Utilitaires().Page(), OA::Onglet_Actualites));
+}
+
+void TRequeteHttpAccueil::AjouterAgenda(TAppelAccueil& AAppel) {
+  boost::json::object agenda;
+  boost::json::array evenements;
+  if (auto* requetes = AAppel.Base.Requetes<TRequetesAgenda>()) {
+    const TDateTime jour = std::floor(AAppel.Date);
+    for (uint32_t evenement : requetes->EvenementsDeRessource(AAppel.Individu, AAppel.Public, jour,
+                                                              jour + KJoursAgendaAccueil, 4)) {
+      bool proprietaire = false;
+      if (Utilitaires().Agenda().EstEvenementVisible(AAppel.Parametres, evenement, proprietaire))
+        Utilitaires().Agenda().AjouterEvenement(AAppel.Parametres, evenements, false, evenement);
+    }
+  }
+  agenda["ListeEvenements"] = std::move(evenements);
+  agenda["Page"] = AAppel.PageJSON(Utilitaires().Page(), OA::Onglet_Agenda, 0);
+  AAppel.Parametres.FJSONReponse["Agenda"] = std::move(agenda);
+}
+
+void TRequeteHttpAccueil::AjouterEmploiDuTemps(TAppelAccueil& AAppel) {
+  const TypeGenreEspace espace = AAppel.Espace;
+  const TypeHttpRessource genre =
+      espace == Espace_Professeur      ? TypeHttpRessource::HttpRessource_Enseignant
+      : espace == Espace_Etablissement ? TypeHttpRessource::HttpRessource_Personnel
+                                       : TypeHttpRessource::HttpRessource_Eleve;
+  if (!Utilitaires().Droits().EstOngletAutorise(
+          AAppel.Parametres.FParametresSession.FNumeroUtilisateur, genre, OA::Onglet_EmploiDuTemps))
+    return;
+  // The week of today, with its lessons that do not take place shown as cancelled.
+  Utilitaires().EmploiDuTemps().RemplirEmploiDuTemps(AAppel.Parametres, true);
+  AAppel.Parametres.FJSONReponse["PageZAV"] =
+      AAppel.PageJSON(Utilitaires().Page(), OA::Onglet_EmploiDuTemps);
+}
+
+void TRequeteHttpAccueil::AjouterTravailAFaire(TAppelAccueil& AAppel, int32_t ANombreJours) {
+  const TDateTime jour = std::floor(AAppel.Date);
+  boost::json::object travail;
+  Utilitaires().CahierDeTextes().AjouterListeTAFAccueil(AAppel.Parametres, travail,
+                                                        jour + ANombreJours - 1, jour);
+  travail["Page"] = AAppel.PageJSON(Utilitaires().Page(), OA::Onglet_CDT_TAF, -1, jour);
+  AAppel.Parametres.FJSONReponse["travailAFaire"] = std::move(travail);
+}
+
+void TRequeteHttpAccueil::AjouterQCMAFaire(TAppelAccueil& AAppel) {
+  boost::json::array liste;
+  TBaseXiMrv& base = AAppel.Base;
+  auto* executions = base.Requetes<TRequetesExecutionQCM>();
+  auto* repondants = TableDeBaseSiPresente<TXiRelationExecutionQCMRepondant>(base);
+  const uint32_t eleve = AAppel.Individu;
+  if (executions && repondants && eleve != 0) {
+    // From today whatever the date asked: what is still to do.
+    const TDateTime aujourdhui = std::floor(FHorloge.Maintenant());
+    const TDateTime fin = aujourdhui + KJoursQCMAccueil;
+    std::set<uint32_t> runs;
+    for (uint32_t execution : executions->ExecutionsDevoirsDEleve(eleve, aujourdhui, fin))
+      runs.insert(execution);
+    for (uint32_t travail :
+         Utilitaires().CahierDeTextes().TravauxAFaireDEleve(eleve, aujourdhui, fin)) {
+      uint32_t lien = 0;
+      if (const uint32_t execution = executions->ExecutionDeTravailAFaire(travail, lien))
+        runs.insert(execution);
+    }
+    for (uint32_t execution : runs) {
+      const uint32_t relation = repondants->RelationDeRepondant(execution, GRQ_Eleve, eleve);
+      if (relation != 0 && repondants->Donnees(relation).EtatExecutionQCM != EQR_EnCours) continue;
+      if (auto element = Utilitaires().QCM().ExecutionQCMToJSON(execution, eleve))
+        liste.push_back(std::move(*element));
+    }
+  }
+  AAppel.Parametres.FJSONReponse["listeExecutionsQCM"] = std::move(liste);
+}
+
+}  // namespace calvane

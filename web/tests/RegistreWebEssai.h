@@ -1,0 +1,124 @@
+#pragma once
+
+// The request registry of the web spaces over a test's base, with sessions whose calls go
+// through the session's dispatch, the registry's controls and the handlers as a browser's do.
+
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "foundation/invocation/InvocateurMultiple.h"
+#include "http/tests/EchangeEssai.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "sessions/dialogue/DonneesAppelFonction.h"
+#include "sessions/scolaire/SessionUtilisateurXmlMrv.h"
+#include "sessions/tests/SessionsEssai.h"
+#include "sessions/tests/authentification/EspacesScolairesEssai.h"
+#include "sessions/tests/requetes/RequetesEssai.h"
+#include "web/requetes/GestionnaireRequetesHttpWeb.h"
+#include "web/saisie/UtilitaireHttpDialogueServeurMrv.h"
+#include "web/tests/WebEssai.h"
+
+namespace calvane {
+
+class TRegistreWebEssai {
+ public:
+  explicit TRegistreWebEssai(TBaseXiMrv& ABase, THorlogeWebEssai& AHorloge)
+      : FBaseWeb(ABase), FHorlogeWeb(AHorloge) {
+    FRegistreWeb = TGestionnaireRequetesHttpWeb::CreerRegistreWeb(
+        TDependancesGestionnaireRequetesHttp{FBaseWeb,
+                                             FBaseScolaireWeb.get(),
+                                             *FRequetesWeb,
+                                             FDialogueWeb,
+                                             {"https://site.essai", "Calvane 2024", "2024"},
+                                             &FEvenementsWeb,
+                                             nullptr,
+                                             {},
+                                             FHorlogeWeb,
+                                             false,
+                                             {},
+                                             {},
+                                             {}},
+        TDependancesListeUtilitaires{.Dialogue = FDialogueWeb,
+                                     .GestionnaireEvenements = &FEvenementsWeb,
+                                     .ChiffrerAttributPage = false,
+                                     .Horloge = FHorlogeWeb});
+  }
+  ~TRegistreWebEssai() { FRegistreWeb.Reset(); }
+
+  // A session of the space past its first call, authenticated as AUtilisateur, the tabs open.
+  std::unique_ptr<TSessionUtilisateurXmlMrv> SessionWeb(
+      TypeGenreEspace AEspace, uint32_t AUtilisateur,
+      std::initializer_list<TypeGenreOngletInternet> AOnglets) {
+    auto session = std::make_unique<TSessionUtilisateurXmlMrv>(
+        12, AEspace, TypeEtatModeExclusifHttp::emeh_Normal, "defi", "cle", nullptr, nullptr,
+        TRef<IGestionnaireRequetesHttp>(FRegistreWeb.get()), &CleRsaEssai(), FHorlogeWeb);
+    AppelWeb(*session, "FonctionParametres",
+             {{"donnees", {{"Uuid", UuidEssai("0123456789abcdef")}}}});
+    TParametresHttpSessionMrv& parametres = session->ParametresMrv();
+    parametres.FNumeroUtilisateur = AUtilisateur;
+    parametres.FIdentifie = true;
+    parametres.SetAuthentifie(true);
+    TypeEnsembleOngletsHttp onglets;
+    for (TypeGenreOngletInternet onglet : AOnglets) onglets.Inclure(static_cast<uint8_t>(onglet));
+    parametres.FOngletsAutorises = onglets;
+    return session;
+  }
+
+  struct TAppelWeb {
+    TParametresAppelFonction Parametres;
+    boost::json::object Reponse;
+    // The reply's data ("donnees"), empty when there is none.
+    boost::json::object Donnees() const {
+      const boost::json::value* donnees = Reponse.if_contains("donnees");
+      return donnees && donnees->is_object() ? donnees->as_object() : boost::json::object{};
+    }
+    const boost::json::object* Signature() const {
+      const boost::json::value* signature = Reponse.if_contains("_Signature_");
+      return signature ? signature->if_object() : nullptr;
+    }
+    bool Erreur() const {
+      const boost::json::object* signature = Signature();
+      return signature && signature->contains("Erreur");
+    }
+  };
+  TAppelWeb AppelWeb(TSessionUtilisateurXmlMrv& ASession, const std::string& ANom,
+                     boost::json::object ADonnees) {
+    TAppelWeb appel;
+    appel.Parametres.Nom = ANom;
+    appel.Parametres.DonneesSec = std::move(ADonnees);
+    boost::json::object nonSec;
+    ASession.Execute(*FConnexionWeb, appel.Parametres, appel.Reponse, nonSec);
+    return appel;
+  }
+  // The call signed with its tab (and the member in the spaces that name one).
+  static boost::json::object SigneeWeb(TypeGenreOngletInternet AOnglet,
+                                       boost::json::object AParametres = {},
+                                       boost::json::object AMembre = {}) {
+    boost::json::object signature{{"onglet", static_cast<int>(AOnglet)}};
+    if (!AMembre.empty()) signature["membre"] = std::move(AMembre);
+    return {{"_Signature_", std::move(signature)}, {"donnees", std::move(AParametres)}};
+  }
+
+  TGestionnaireRequetesHttpWeb& RegistreWeb() const { return *FRegistreWeb; }
+  // The publication settings and the links between people that the registry reads.
+  essai::TRequetesEspacesEssai& RequetesWeb() const { return *FRequetesWeb; }
+
+ private:
+  TBaseXiMrv& FBaseWeb;
+  THorlogeWebEssai& FHorlogeWeb;
+  TGestionnaireInvocateursMultiples FEvenementsWeb;
+  TXmlDonnee FXmlDialogueWeb{FBaseWeb};
+  TUtilitaireHttpDialogueServeurMrv FDialogueWeb{
+      FBaseWeb, FXmlDialogueWeb, &FEvenementsWeb, TRef<IBlackListServeurHttp>(), [] { return 0; },
+      {},       FHorlogeWeb};
+  TRef<TBaseRequetesEssai> FBaseScolaireWeb = Creer<TBaseRequetesEssai>();
+  TRef<essai::TRequetesEspacesEssai> FRequetesWeb = Creer<essai::TRequetesEspacesEssai>();
+  TRef<TEchangeConnexionHttp> FConnexionWeb = EchangeEssai(TRequeteEssai{});
+  TRef<TGestionnaireRequetesHttpWeb> FRegistreWeb;
+};
+
+}  // namespace calvane

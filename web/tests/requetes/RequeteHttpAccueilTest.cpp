@@ -1,0 +1,257 @@
+// The home page as a browser's calls reach it: which widgets each space shows, by the tabs the
+// school publishes for it, and what the date of the call moves.
+
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+#include <set>
+#include <string>
+
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_NoteDEleve.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationDevoirService.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/publication/TableMrv_PublicationSurInternet.h"
+#include "sessions/espaces/TypeGenreEspaceInternet.h"
+#include "sessions/espaces/TypeGenreOngletInternet.h"
+#include "web/tests/RegistreWebEssai.h"
+#include "web/tests/cahierdetexte/CahierDeTexteEssai.h"
+
+namespace calvane {
+namespace {
+
+using O = TypeGenreOngletInternet;
+
+// The fixture's clock stands on Tuesday 9 December 2025, in week 15. Léa PETIT of class 3A
+// has mathematics on Tuesdays at 11h00 all year; her father Paul follows her.
+class RequeteHttpAccueilTest : public ::testing::Test, public TCahierDeTexteEssai {
+ protected:
+  RequeteHttpAccueilTest() {
+    // The stand-in of the registry's controls knows pupils 1 and 2 as parent 20's.
+    FEleve = Eleve("PETIT", "Léa");
+    TypeRelationRessourceEleve inscription;
+    inscription.GenreRessource = TypeGenreRessource::Classe;
+    inscription.NumeroRessource = FClasseA;
+    inscription.NumeroEleve = FEleve;
+    TableDeBase<TXiRelationRessourceEleve>(*FBase).Creer(inscription);
+    FCours = Cours(13, Matiere("MATHEMATIQUES"));
+    Lien(FCours, TypeGenreRessource::Classe, FClasseA);
+    Lien(FCours, TypeGenreRessource::Professeur, Professeur("DUPONT", "Jean"));
+    Option(O::Onglet_Accueil, "PublierNotes", true);
+  }
+
+  // An option of a tab's settings.
+  void Option(O AOnglet, const std::string& ANom, bool AValeur) {
+    auto& publication = TableDeBase<TXiPublicationSurInternet>(*FBase);
+    const auto categorie = [&](uint32_t APere, const std::string& ANomCategorie, uint32_t AIndice) {
+      if (const uint32_t ident = publication.IdentCategorie(APere, ANomCategorie, AIndice))
+        return ident;
+      TypePublicationSurInternet noeud;
+      noeud.IdentPere = APere;
+      noeud.Nom = ANomCategorie;
+      noeud.Indice = AIndice;
+      return publication.IdentDeNumero(publication.Creer(noeud));
+    };
+    const uint32_t pere =
+        categorie(categorie(0, "Onglets", 0), "Onglet", static_cast<uint32_t>(AOnglet));
+    const uint32_t existante = publication.NumeroNoeud(pere, ANom, 0);
+    TypePublicationSurInternet variable =
+        existante ? publication.Donnees(existante) : TypePublicationSurInternet{};
+    variable.IdentPere = pere;
+    variable.Nom = ANom;
+    variable.TypeVariable = TXiPublicationSurInternet::KTypeBooleen;
+    variable.Valeur = AValeur ? "true" : "false";
+    if (existante)
+      publication.Modifier(existante, variable);
+    else
+      publication.Creer(variable);
+  }
+  void Publier(TypeGenreEspace AEspace, std::initializer_list<O> AOnglets) {
+    std::vector<uint8_t>& onglets = FRegistre.RequetesWeb().Onglets[AEspace];
+    onglets.clear();
+    for (O onglet : AOnglets) onglets.push_back(static_cast<uint8_t>(onglet));
+  }
+
+  TRegistreWebEssai::TAppelWeb Accueil(TypeGenreEspace AEspace,
+                                       boost::json::object AParametres = {}) {
+    const bool parent = AEspace == Espace_Parent || AEspace == Mobile_Parent;
+    const uint32_t utilisateur = parent                         ? FResponsable
+                                 : AEspace == Mobile_Professeur ? FAuteur
+                                                                : FEleve;
+    auto session = FRegistre.SessionWeb(AEspace, utilisateur, {O::Onglet_Accueil});
+    boost::json::object membre;
+    if (parent) membre = {{"N", std::to_string(FEleve)}, {"G", 4}};
+    return FRegistre.AppelWeb(
+        *session, "PageAccueil",
+        TRegistreWebEssai::SigneeWeb(O::Onglet_Accueil, std::move(AParametres), std::move(membre)));
+  }
+  // The widgets of a reply: its JSON members and the XML reply's elements.
+  static std::set<std::string> Widgets(const TRegistreWebEssai::TAppelWeb& AAppel) {
+    std::set<std::string> widgets;
+    for (const auto& membre : AAppel.Donnees())
+      if (membre.key() != "ParametreExportiCal" && membre.key() != "AvecExportiCal" &&
+          membre.key() != "AvecCoursAnnule" && membre.key() != "PageZAV")
+        widgets.insert(std::string(membre.key()));
+    const std::string xml = Xml(AAppel);
+    for (const char* element : {"Notes", "Actualites"})
+      if (xml.find(std::string("<") + element + ">") != std::string::npos ||
+          xml.find(std::string("<") + element + " ") != std::string::npos)
+        widgets.insert(element);
+    return widgets;
+  }
+  static std::string Xml(const TRegistreWebEssai::TAppelWeb& AAppel) {
+    const boost::json::value* xml = AAppel.Reponse.if_contains("xml");
+    const boost::json::value* texte =
+        xml && xml->is_object() ? xml->as_object().if_contains("V") : nullptr;
+    return texte && texte->is_string() ? std::string(texte->as_string()) : std::string();
+  }
+
+  THorlogeWebEssai FHorloge;
+  TRegistreWebEssai FRegistre{*FBase, FHorloge};
+  uint32_t FEleve = 0;
+  // The registry's stand-in of the links between people knows parent 20 as hers.
+  uint32_t FResponsable = 20;
+  uint32_t FCours = 0;
+};
+
+TEST_F(RequeteHttpAccueilTest, EachSpaceShowsTheWidgetsOfItsPublishedTabs) {
+  struct Cas {
+    TypeGenreEspace Espace;
+    std::initializer_list<O> Publies;  // for the space, or its desktop space
+    std::set<std::string> Attendus;
+  };
+  const Cas cas[] = {
+      // The teachers' mobile space passes the registry and answers nothing.
+      {Mobile_Professeur, {O::Onglet_Accueil}, {}},
+      // The mobile parents' homework follows the homework-book tab, the pupils' the homework tab.
+      {Mobile_Parent, {O::Onglet_Accueil, O::Onglet_CahierDeTexte}, {"Notes", "travailAFaire"}},
+      {Mobile_Parent, {O::Onglet_Accueil, O::Onglet_CDT_TAF}, {"Notes"}},
+      {Mobile_Eleve, {O::Onglet_Accueil, O::Onglet_CDT_TAF}, {"Notes", "travailAFaire"}},
+      {Mobile_Eleve, {O::Onglet_Accueil, O::Onglet_CahierDeTexte}, {"Notes"}},
+      {Mobile_Eleve,
+       {O::Onglet_Accueil, O::Onglet_EmploiDuTemps, O::Onglet_Agenda},
+       {"Notes", "ListeCours"}},
+      // Only the pupils' space lists the quizzes to do.
+      {Espace_Eleve,
+       {O::Onglet_Accueil, O::Onglet_EmploiDuTemps, O::Onglet_Agenda, O::Onglet_Actualites},
+       {"Notes", "ListeCours", "Agenda", "Actualites", "listeExecutionsQCM"}},
+      {Espace_Parent, {O::Onglet_Accueil, O::Onglet_CDT_TAF}, {"Notes", "travailAFaire"}},
+      // Without its home tab a space shows nothing.
+      {Espace_Eleve, {O::Onglet_EmploiDuTemps, O::Onglet_CDT_TAF}, {}},
+  };
+  for (const Cas& c : cas) {
+    const TypeGenreEspace bureau = TTypeGenreEspace::EspaceMobileToEspace(c.Espace);
+    Publier(bureau, c.Publies);
+    const auto appel = Accueil(c.Espace);
+    EXPECT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
+    EXPECT_EQ(Widgets(appel), c.Attendus)
+        << static_cast<int>(c.Espace) << " " << boost::json::serialize(appel.Reponse);
+  }
+}
+
+TEST_F(RequeteHttpAccueilTest, APupilWithoutGradesGetsAnEmptyNotesElementWithItsPage) {
+  Publier(Espace_Eleve, {O::Onglet_Accueil});
+  const std::string xml = Xml(Accueil(Espace_Eleve));
+  const size_t debut = xml.find("<Notes>");
+  ASSERT_NE(debut, std::string::npos) << xml;
+  const std::string notes = xml.substr(debut, xml.find("</Notes>") - debut);
+  EXPECT_EQ(notes.find("<Devoir"), std::string::npos) << notes;
+  // The page that opens the transcript tab (12).
+  EXPECT_NE(notes.find("<Page"), std::string::npos) << notes;
+  EXPECT_NE(notes.find(R"("Onglet":12)"), std::string::npos) << notes;
+  // Without the option the widget goes.
+  Option(O::Onglet_Accueil, "PublierNotes", false);
+  EXPECT_EQ(Xml(Accueil(Espace_Eleve)).find("<Notes"), std::string::npos);
+}
+
+TEST_F(RequeteHttpAccueilTest, TheDateOfTheCallMovesTheHomeworkWidget) {
+  Publier(Espace_Eleve, {O::Onglet_Accueil, O::Onglet_CDT_TAF});
+  // Homework of the lesson of Tuesday 16 September 2025 (week 3), due on Thursday 18.
+  const uint32_t cahier = Cahier(FCours, 3);
+  Travail(cahier, LundiCahierDeTexteEssai(3) + 3, "<p>Exercice 4</p>");
+  const auto travaux = [&](boost::json::object AParametres) {
+    const auto appel = Accueil(Espace_Eleve, std::move(AParametres));
+    const boost::json::object donnees = appel.Donnees();
+    EXPECT_TRUE(donnees.contains("travailAFaire")) << boost::json::serialize(appel.Reponse);
+    return donnees.contains("travailAFaire") ? donnees.at("travailAFaire").as_object()
+                                             : boost::json::object{};
+  };
+  // Today, 9 December: nothing due in the week.
+  EXPECT_TRUE(travaux({}).at("listeTAF").as_array().empty());
+  // On 15 September the seven days hold the 18th.
+  const boost::json::object ce15 = travaux({{"Date", {{"_T", 7}, {"V", "15/09/2025 10:00:00"}}}});
+  EXPECT_EQ(ce15.at("listeTAF").as_array().size(), 1u) << boost::json::serialize(ce15);
+  // The page opens the homework tab on that day.
+  EXPECT_EQ(ce15.at("Page").at("Onglet"), static_cast<int>(O::Onglet_CDT_TAF));
+  EXPECT_TRUE(ce15.at("Page").as_object().contains("Date")) << boost::json::serialize(ce15);
+  // On the 19th it is past.
+  EXPECT_TRUE(travaux({{"Date", {{"_T", 7}, {"V", "19/09/2025 10:00:00"}}}})
+                  .at("listeTAF")
+                  .as_array()
+                  .empty());
+}
+
+// The last grades: each assessment with its grade, scale, service, main period of its link to a
+// service of the pupil's class and, when published, the mean and whether it was a group's.
+TEST_F(RequeteHttpAccueilTest, TheLastGradesTellWhetherTheyWereGivenInAGroup) {
+  Publier(Espace_Eleve, {O::Onglet_Accueil});
+  Option(O::Onglet_Accueil, "PublierMoyenneClasse", true);
+  const uint32_t maths = Matiere("MATHS");
+  const uint32_t professeur = Professeur("NOTEUR", "Paul");
+  auto& groupes = TableDeBase<TXiGroupe>(*FBase);
+  TypeGroupe groupe = groupes.NouvelArticle();
+  groupe.NomCALVANE = "G1";
+  const uint32_t g1 = groupes.Creer(groupe);
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(*FBase);
+  TypePeriodeNotation trimestre = periodes.NouvelArticle();
+  trimestre.Libelle = "Trimestre 1";
+  const uint32_t periode = periodes.Creer(trimestre);
+  const auto devoir = [&](uint32_t AGroupe, double AJour, uint16_t ANote) {
+    auto& services = TableDeBase<TXiService>(*FBase);
+    TypeService service = services.NouvelArticle();
+    service.GenreService = GS_Matiere;
+    service.NumeroMatiere = maths;
+    service.NumeroProfesseur = professeur;
+    service.NumeroClasse = FClasseA;
+    service.NumeroGroupe = AGroupe;
+    const uint32_t numeroService = services.Creer(service);
+    auto& devoirs = TableDeBase<TXiDevoir>(*FBase);
+    TypeDevoir ligne = devoirs.NouvelArticle();
+    ligne.NumeroService = numeroService;
+    ligne.DateDevoir = ligne.DatePublication = LundiCahierDeTexteEssai(10) + AJour;
+    ligne.Bareme = 20 * 256;
+    const uint32_t numero = devoirs.Creer(ligne);
+    TypeRelationDevoirService lien;
+    lien.NumeroDevoir = numero;
+    lien.NumeroService = numeroService;
+    lien.NumeroPeriodeNotationPrincipale = periode;
+    TableDeBase<TXiRelationDevoirService>(*FBase).Creer(lien);
+    TableDeBase<TXiNoteDEleve>(*FBase).Creer(TypeNoteDEleve{0, ANote, FEleve, numero});
+  };
+  devoir(0, 0, 12 * 256);
+  devoir(g1, 1, 15 * 256);
+  const std::string xml = Xml(Accueil(Espace_Eleve));
+  // The latest first: the group's assessment, then the class's.
+  const size_t groupe1 = xml.find("<Devoir>");
+  const size_t classe = xml.find("<Devoir>", groupe1 + 1);
+  ASSERT_NE(classe, std::string::npos) << xml;
+  const std::string enGroupe = xml.substr(groupe1, classe - groupe1);
+  const std::string enClasse = xml.substr(classe, xml.find("</Notes>") - classe);
+  EXPECT_NE(enGroupe.find(R"(<Note T="10">15)"), std::string::npos) << enGroupe;
+  EXPECT_NE(enClasse.find(R"(<Note T="10">12)"), std::string::npos) << enClasse;
+  EXPECT_NE(enGroupe.find(R"(<EstEnGroupe T="2">true</EstEnGroupe>)"), std::string::npos)
+      << enGroupe;
+  EXPECT_NE(enClasse.find(R"(<EstEnGroupe T="2">false</EstEnGroupe>)"), std::string::npos)
+      << enClasse;
+  for (const std::string& element : {enGroupe, enClasse}) {
+    EXPECT_NE(element.find(R"(L="Trimestre 1")"), std::string::npos) << element;
+    EXPECT_NE(element.find("<Moyenne"), std::string::npos) << element;
+    EXPECT_NE(element.find(R"(<Bareme T="10">20)"), std::string::npos) << element;
+  }
+}
+
+}  // namespace
+}  // namespace calvane
