@@ -385,7 +385,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_AbsenceEleve(catalogue);
   EnregistrerTableMrv_AbsenceInternat(catalogue);
   EnregistrerTableMrv_AbsenceRepas(catalogue);
-  EnregistrerTableMrv_Retard(catalogue);
   EnregistrerTableMrv_SuiviAbsenceRetard(catalogue);
   EnregistrerTableMrv_StructureAccueil(catalogue);
   EnregistrerTableMrv_Sanction(catalogue);
@@ -494,6 +493,8 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_ReportPunition(catalogue);
   EnregistrerTableMrv_ObjetDossier(catalogue);
   EnregistrerTableMrv_Punition(catalogue);
+  // After the punishments it may have given.
+  EnregistrerTableMrv_Retard(catalogue);
   EnregistrerTableMrv_ActeurDossier(catalogue);
   EnregistrerTableMrv_Dossier(catalogue);
   EnregistrerTableMrv_ElementDossier(catalogue);
