@@ -387,12 +387,10 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_AbsenceRepas(catalogue);
   EnregistrerTableMrv_SuiviAbsenceRetard(catalogue);
   EnregistrerTableMrv_StructureAccueil(catalogue);
-  EnregistrerTableMrv_Sanction(catalogue);
   EnregistrerTableMrv_SymptomeMedical(catalogue);
   EnregistrerTableMrv_TypeInterventionInfirmerie(catalogue);
   EnregistrerTableMrv_VisaCahierDeTexte(catalogue);
   EnregistrerTableMrv_TravailAFaire(catalogue);
-  EnregistrerTableMrv_RelationSanctionSanctionsPrecedentes(catalogue);
   EnregistrerTableMrv_RelationEleveResponsable(catalogue);
   EnregistrerTableMrv_RelationFamille(catalogue);
   EnregistrerTableMrv_RelationDossierInfoMedical(catalogue);
@@ -495,6 +493,9 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_Punition(catalogue);
   // After the punishments it may have given.
   EnregistrerTableMrv_Retard(catalogue);
+  // After their natures and motives.
+  EnregistrerTableMrv_Sanction(catalogue);
+  EnregistrerTableMrv_RelationSanctionSanctionsPrecedentes(catalogue);
   EnregistrerTableMrv_ActeurDossier(catalogue);
   EnregistrerTableMrv_Dossier(catalogue);
   EnregistrerTableMrv_ElementDossier(catalogue);
