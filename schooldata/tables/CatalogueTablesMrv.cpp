@@ -393,7 +393,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_TravailAFaire(catalogue);
   EnregistrerTableMrv_RelationEleveResponsable(catalogue);
   EnregistrerTableMrv_RelationFamille(catalogue);
-  EnregistrerTableMrv_RelationDossierInfoMedical(catalogue);
   EnregistrerTableMrv_RelationBourseEleve(catalogue);
   EnregistrerTableMrv_RelationBourseEleveGEP(catalogue);
   EnregistrerTableMrv_RelationDocJointEleveEvenementVS(catalogue);
@@ -507,6 +506,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationObservationIndividu(catalogue);
   EnregistrerTableMrv_ActeMedical(catalogue);
   EnregistrerTableMrv_InfoMedicale(catalogue);
+  EnregistrerTableMrv_RelationDossierInfoMedical(catalogue);
   EnregistrerTableMrv_LienParente(catalogue);
   // The national database's guardians and their pupils, and its teachers' disciplines.
   EnregistrerTableMrv_ResponsableGEP(catalogue);
