@@ -480,8 +480,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_PrioriteRessourceGroupeDeSalles(catalogue);
   EnregistrerTableMrv_Publication(catalogue);
   EnregistrerTableMrv_ConvocationConseil(catalogue);
-  EnregistrerTableMrv_ConvocationVieScolaire(catalogue);
-  EnregistrerTableMrv_ConvocationVieScolaireEvenement(catalogue);
   EnregistrerTableMrv_NaturePunition(catalogue);
   EnregistrerTableMrv_NatureSanction(catalogue);
   // Exemptions and school-life files, after the events their elements point to.
@@ -504,6 +502,9 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_Observation(catalogue);
   EnregistrerTableMrv_ObservationIndividuEleve(catalogue);
   EnregistrerTableMrv_RelationObservationIndividu(catalogue);
+  // Convocations after their motives, their events after the events they point to.
+  EnregistrerTableMrv_ConvocationVieScolaire(catalogue);
+  EnregistrerTableMrv_ConvocationVieScolaireEvenement(catalogue);
   EnregistrerTableMrv_ActeMedical(catalogue);
   EnregistrerTableMrv_InfoMedicale(catalogue);
   EnregistrerTableMrv_RelationDossierInfoMedical(catalogue);
