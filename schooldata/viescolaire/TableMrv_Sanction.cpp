@@ -14,6 +14,19 @@
 
 namespace calvane {
 
+float NombreDeJoursDeDuree(uint8_t AGenre, float ADuree) {
+  switch (AGenre) {
+    case DS_Jour:
+      return ADuree;
+    case DS_Semaine:
+      return ADuree * 7.0F;
+    case DS_Mois:
+      return ADuree * 30.0F;
+    default:
+      return 0;
+  }
+}
+
 TXiSanction::TXiSanction(TXiEleve& AEleves, TXiStructureAccueil& AStructures, TXiSMSType& ASMSTypes,
                          TXiPersonnel& APersonnels, TXiObjetDossier& AObjetsDossier,
                          TXiNatureSanction& ANatures, TXiLettreType& ALettresTypes)

@@ -36,6 +36,13 @@ enum TypeGenreSursis : uint8_t {
 BOOST_DESCRIBE_ENUM(TypeGenreSursis, GSU_SansSursis, GSU_SursisPartiel, GSU_SursisTotal,
                     GSU_SursisLeve)
 
+// The unit of a sanction's length in the older stored form.
+enum TypeGenreDureeSanction : uint8_t { DS_Jour, DS_Semaine, DS_Mois };
+BOOST_DESCRIBE_ENUM(TypeGenreDureeSanction, DS_Jour, DS_Semaine, DS_Mois)
+
+// Days in a length of that unit: a week is seven days, a month thirty; 0 for an unknown unit.
+float NombreDeJoursDeDuree(uint8_t AGenre, float ADuree);
+
 struct TypeSanction {
   uint32_t Ident = 0;
   TDateTime DateDemande = 0;

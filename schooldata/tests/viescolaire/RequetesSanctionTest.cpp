@@ -318,5 +318,15 @@ TEST_F(RequetesSanctionDansBase, ANewSanctionIsDatedTodayAndTheOldOnesArePurged)
   EXPECT_EQ(sanctions.NombreSanctionsDEleveEntreDates(FEleve + 1, 0, quinzeMars), 0);
 }
 
+TEST(NombreDeJoursDeDuree, WeeksAndMonthsInDays) {
+  const struct {
+    uint8_t Genre;
+    float Duree;
+    float Jours;
+  } cas[] = {{DS_Semaine, 2, 14}, {DS_Mois, 1.5F, 45}, {DS_Jour, 3, 3}, {DS_Mois + 1, 2, 0}};
+  for (const auto& un : cas)
+    EXPECT_EQ(NombreDeJoursDeDuree(un.Genre, un.Duree), un.Jours) << int(un.Genre);
+}
+
 }  // namespace
 }  // namespace calvane
