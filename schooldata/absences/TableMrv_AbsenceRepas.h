@@ -4,10 +4,13 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "foundation/collections/Ensemble.h"
 #include "foundation/collections/TableauParEnum.h"
+#include "schooldata/eleves/TableMrv_RegimeEleve.h"
 #include "schooldata/tables/XiMrv.h"
 #include "schooldata/valeurs/TypeGenreRepasEleve.h"
 
@@ -51,20 +54,69 @@ class TXiAbsenceRepas : public TXiMrv<TypeAbsenceRepas> {
                   TXiSMSType& ASMS);
 
   void DeclarerReferencements() override;
+  // A new meal absence waits for its reason: the predefined reason not yet known.
+  void InitialiserNouvelArticle(TypeAbsenceRepas& AArticle) const override;
+  // The clock that gives today's date to the purge list; the system's local time when unset.
+  void SetMaintenant(std::function<TDateTime()> AMaintenant) {
+    FMaintenant = std::move(AMaintenant);
+  }
 
   // By ascending meal date.
-  std::vector<uint32_t> AbsencesDEleve(uint32_t AEleve);
+  std::vector<uint32_t> AbsencesRepasDEleve(uint32_t AEleve);
   // The pupil's row of that date (date-times compared as stored), 0 when none.
   uint32_t AbsenceRepasDEleveALaDate(uint32_t AEleve, TDateTime ADate);
+  std::vector<uint32_t> AbsencesRepasDeLettreType(uint32_t ALettreType);
+  std::vector<uint32_t> AbsencesRepasDeMotif(uint32_t AMotif);
+  std::vector<uint32_t> AbsencesRepasDeSMSType(uint32_t ASMSType);
+
+  // 0 or false when the row is missing.
+  TDateTime DateRepas(uint32_t AAbsence) const;
+  bool Reglee(uint32_t AAbsence) const;
+  bool EstPrevueMidi(uint32_t AAbsence) const {
+    return EtatAuRepas(AAbsence, RepasMidi, EAR_Prevue);
+  }
+  bool EstPrevueSoir(uint32_t AAbsence) const {
+    return EtatAuRepas(AAbsence, RepasSoir, EAR_Prevue);
+  }
+  bool EstValideeMidi(uint32_t AAbsence) const {
+    return EtatAuRepas(AAbsence, RepasMidi, EAR_Validee);
+  }
+  bool EstValideeSoir(uint32_t AAbsence) const {
+    return EtatAuRepas(AAbsence, RepasSoir, EAR_Validee);
+  }
+  // The pupil's row of that date exists and plans the absence from that meal.
+  bool EstAbsencePrevue(uint32_t AEleve, TypeGenreRepasEleve ARepas, TDateTime ADate);
+
   // The pupil's rows with ADebut <= DateRepas <= AFin, by ascending date.
   std::vector<uint32_t> AbsencesRepasDEleveEntreDates(uint32_t AEleve, TDateTime ADebut,
                                                       TDateTime AFin);
+  // The pupil's rows from ADate on whose lunch or dinner is planned.
+  std::vector<uint32_t> AbsencesRepasPrevuesDEleve(uint32_t AEleve, TDateTime ADate);
   // The pupil's rows from ADate on whose meal ARepas is planned.
   std::vector<uint32_t> AbsencesRepasPrevuesDEleveAuRepas(uint32_t AEleve,
                                                           TypeGenreRepasEleve ARepas,
                                                           TDateTime ADate);
+  std::vector<uint32_t> AbsencesRepasDEleveReglees(uint32_t AEleve, bool AReglee);
+  // Every pupil's rows by date, those of a day before ADate's (up to it with
+  // AJusquA); the walk stops at the first row that is not.
+  std::vector<uint32_t> AbsencesRepasAvant(bool AJusquA, TDateTime ADate);
+  // The rows of a day before today a year ago, which the purge deletes.
+  std::vector<uint32_t> AbsencesRepasDePlusDUnAn();
+  // The pupil's rows with ADebut <= DateRepas <= AFin (date-times) where one
+  // meal of ARepas holds AEtat.
+  std::vector<uint32_t> AbsencesRepasDEleveSelonEtat(TypeEtatAbsenceRepas AEtat, uint32_t AEleve,
+                                                     TypeRepasEleve ARepas, TDateTime ADebut,
+                                                     TDateTime AFin);
 
  private:
+  bool EtatAuRepas(uint32_t AAbsence, TypeGenreRepasEleve ARepas,
+                   TypeEtatAbsenceRepas AEtat) const {
+    return ArticleExiste(AAbsence) && Donnees(AAbsence).GenreAbsenceRepas[ARepas].Contient(AEtat);
+  }
+  std::vector<uint32_t> NumerosSelon(TIndex* AIndex, uint32_t TypeAbsenceRepas::*AChamp,
+                                     uint32_t AValeur);
+
+  std::function<TDateTime()> FMaintenant;
   TXiEleve& FEleves;
   TXiMotifAbsenceEleve& FMotifs;
   TXiLettreType& FLettres;

@@ -6,6 +6,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 #include "schooldata/valeurs/Couleurs.h"
@@ -75,19 +76,56 @@ class TXiMotifRetard : public TXiMotifRetard_Base {
                TypeOrigineCreationMotifRetard::OCMR_Expl_MotifNonEncoreConnu;
   }
 
-  // 0 when no row has that predefined origin.
-  uint32_t MotifDOrigine(TypeOrigineCreationMotifRetard AOrigine);
+  // The row of that predefined origin; 0 for a user origin or when missing.
+  uint32_t MotifPredefini(TypeOrigineCreationMotifRetard AOrigine);
   uint32_t GetMotifNonEncoreConnu() {
-    return MotifDOrigine(TypeOrigineCreationMotifRetard::OCMR_Expl_MotifNonEncoreConnu);
+    return MotifPredefini(TypeOrigineCreationMotifRetard::OCMR_Expl_MotifNonEncoreConnu);
   }
+  bool EstMotifNonEncoreConnu(uint32_t AMotif) const {
+    return ArticleExiste(AMotif) &&
+           Donnees(AMotif).OrigineCreation ==
+               TypeOrigineCreationMotifRetard::OCMR_Expl_MotifNonEncoreConnu;
+  }
+  // The new row of that origin; a predefined reason is offered to parents
+  // when it is one a family gives.
+  void InitialiserMotifPredefini(TypeOrigineCreationMotifRetard AOrigine,
+                                 TypeMotifRetard& AMotif) const;
   // The row of that exact label; 0 when none.
   uint32_t MotifDeLibelle(const std::string& ALibelle);
+  std::vector<uint32_t> MotifsDeLettreType(uint32_t ALettreType);
+  std::vector<uint32_t> MotifsDeSMSType(uint32_t ASMSType);
+  // By label.
+  std::vector<uint32_t> MotifsADispositionParents();
+  // The reason not yet known first, then by label, case ignored.
+  TIndexComparaison_* IndexAffichage() const { return FIndexAffichage; }
+
+  // False, $FFFFFF, 0 or empty when the reason is missing.
+  bool EstMotifDispense(uint32_t AMotif) const {
+    return ArticleExiste(AMotif) && Donnees(AMotif).Dispense;
+  }
+  bool ADispositionParents(uint32_t AMotif) const {
+    return ArticleExiste(AMotif) && Donnees(AMotif).ADispositionParents;
+  }
+  TColor Couleur(uint32_t AMotif) const {
+    return ArticleExiste(AMotif) ? Donnees(AMotif).Couleur : 0x00FFFFFF;
+  }
+  uint32_t NumeroLettreType(uint32_t AMotif) const {
+    return ArticleExiste(AMotif) ? Donnees(AMotif).NumeroLettreType : 0;
+  }
+  uint32_t NumeroSMSType(uint32_t AMotif) const {
+    return ArticleExiste(AMotif) ? Donnees(AMotif).NumeroSMSType : 0;
+  }
+  // The reason not yet known reads empty unless its label is asked for.
+  std::string Libelle(uint32_t AMotif, bool ALibelleMotifNonEncoreConnu = false) const;
 
  private:
   TXiLettreType& FLettresTypes;
   TXiSMSType& FSMSTypes;
   TIndex* FIndexLibelle;
   TIndex* FIndexOrigine;
+  TIndex* FIndexLettreType;
+  TIndex* FIndexSMSType;
+  TIndexComparaison_* FIndexAffichage;
 };
 
 void EnregistrerTableMrv_MotifRetard(TCatalogueTablesMrv& ACatalogue);

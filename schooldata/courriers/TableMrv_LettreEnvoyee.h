@@ -6,13 +6,16 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/collections/Ensemble.h"
-#include "schooldata/courriers/TableCP_LettreType.h"
+#include "schooldata/courriers/TableMrv_LettreType.h"
 
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiEntete;
+class TXiFichierExterne;
 
 enum TypeMediaMessage : uint8_t {
   MLE_Lettre,
@@ -51,6 +54,35 @@ BOOST_DESCRIBE_STRUCT(TypeLettreEnvoyeeCP, (),
 
 class TXiLettreEnvoyee : public TXiMrv<TypeLettreEnvoyeeCP> {
   CALVANE_CLASSE(TXiLettreEnvoyee, TXiMrv<TypeLettreEnvoyeeCP>)
+
+ public:
+  // Keeps the tables for its whole life.
+  TXiLettreEnvoyee(TXiEntete& AEntetes, TXiLettreType& ALettresTypes,
+                   TXiFichierExterne& AFichiersExternes);
+
+  void DeclarerReferencements() override;
+
+  std::vector<uint32_t> LettresDeLettreType(uint32_t ALettreType);
+  // The letters sent to that person, and those about that person: a letter
+  // to a guardian about a pupil is found by both with their own kinds.
+  std::vector<uint32_t> LettresDeDestinataire(uint32_t ANumero, int32_t AGenre);
+  std::vector<uint32_t> LettresDeCible(uint32_t ANumero, int32_t AGenre);
+  std::vector<uint32_t> LettresDeDestinataire(uint32_t ANumero, TypeGenreIndividu AGenre) {
+    return LettresDeDestinataire(ANumero, static_cast<int32_t>(AGenre));
+  }
+  std::vector<uint32_t> LettresDeCible(uint32_t ANumero, TypeGenreIndividu AGenre) {
+    return LettresDeCible(ANumero, static_cast<int32_t>(AGenre));
+  }
+  // The sent document is stored under the name it was given.
+  static std::string NomFichierExterne(const std::string& ANom) { return ANom; }
+
+ private:
+  TXiEntete& FEntetes;
+  TXiLettreType& FLettresTypes;
+  TXiFichierExterne& FFichiersExternes;
+  TIndex* FIndexLettreType;
+  TIndex* FIndexDestinataire;
+  TIndex* FIndexCible;
 };
 
 void EnregistrerTableMrv_LettreEnvoyee(TCatalogueTablesMrv& ACatalogue);

@@ -28,6 +28,17 @@ uint32_t TXiInfoMedicale::InfoDeTypeEtLibelle(TypeGenreInfoMedicale ATypeInfo,
   return FIndexTypeLibelle->ChercherNumero(cle, 2);
 }
 
+std::vector<uint32_t> TXiInfoMedicale::InfosMedicalesDeGenre(TypeGenreInfoMedicale ATypeInfo) {
+  TypeInfoMedicale cle;
+  cle.TypeInfo = ATypeInfo;
+  return FIndexTypeLibelle->NumerosPourCle(cle, 1);
+}
+
+void TXiInfoMedicale::Vider() {
+  TXiMrv<TypeInfoMedicale>::Vider();
+  FProteges.clear();
+}
+
 void EnregistrerTableMrv_InfoMedicale(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiInfoMedicale>();
 }

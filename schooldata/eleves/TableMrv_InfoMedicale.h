@@ -5,7 +5,9 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
@@ -70,16 +72,26 @@ class TXiInfoMedicale : public TXiMrv<TypeInfoMedicale> {
  public:
   TXiInfoMedicale();
 
+  // A protected item, a predefined one once the base is loaded, can be
+  // neither changed nor deleted.
+  void ProtegerArticle(uint32_t AInfo) { FProteges.insert(AInfo); }
+  bool ArticleModifiable(uint32_t AInfo) override { return !FProteges.contains(AInfo); }
+  bool ArticleSupprimable(uint32_t AInfo) override { return !FProteges.contains(AInfo); }
+  void Vider() override;
+
   // The predefined item of that origin; 0 for a user origin or when none.
   uint32_t InfoDOrigine(TypeOrigineCreationInfoMedicale AOrigine);
   // 0 when no item of that kind bears that label.
   uint32_t InfoDeTypeEtLibelle(TypeGenreInfoMedicale ATypeInfo, const std::string& ALibelle);
+  // By label.
+  std::vector<uint32_t> InfosMedicalesDeGenre(TypeGenreInfoMedicale ATypeInfo);
 
  private:
   int32_t PredicatOrigine(const TypeInfoMedicale& AInfo) const;
 
   TIndex* FIndexTypeLibelle;
   TIndex* FIndexOrigine;
+  std::set<uint32_t> FProteges;
 };
 
 void EnregistrerTableMrv_InfoMedicale(TCatalogueTablesMrv& ACatalogue);

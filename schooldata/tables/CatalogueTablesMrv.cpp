@@ -385,18 +385,14 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_AbsenceEleve(catalogue);
   EnregistrerTableMrv_AbsenceInternat(catalogue);
   EnregistrerTableMrv_AbsenceRepas(catalogue);
-  EnregistrerTableMrv_Retard(catalogue);
   EnregistrerTableMrv_SuiviAbsenceRetard(catalogue);
   EnregistrerTableMrv_StructureAccueil(catalogue);
-  EnregistrerTableMrv_Sanction(catalogue);
   EnregistrerTableMrv_SymptomeMedical(catalogue);
   EnregistrerTableMrv_TypeInterventionInfirmerie(catalogue);
   EnregistrerTableMrv_VisaCahierDeTexte(catalogue);
   EnregistrerTableMrv_TravailAFaire(catalogue);
-  EnregistrerTableMrv_RelationSanctionSanctionsPrecedentes(catalogue);
   EnregistrerTableMrv_RelationEleveResponsable(catalogue);
   EnregistrerTableMrv_RelationFamille(catalogue);
-  EnregistrerTableMrv_RelationDossierInfoMedical(catalogue);
   EnregistrerTableMrv_RelationBourseEleve(catalogue);
   EnregistrerTableMrv_RelationBourseEleveGEP(catalogue);
   EnregistrerTableMrv_RelationDocJointEleveEvenementVS(catalogue);
@@ -484,8 +480,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_PrioriteRessourceGroupeDeSalles(catalogue);
   EnregistrerTableMrv_Publication(catalogue);
   EnregistrerTableMrv_ConvocationConseil(catalogue);
-  EnregistrerTableMrv_ConvocationVieScolaire(catalogue);
-  EnregistrerTableMrv_ConvocationVieScolaireEvenement(catalogue);
   EnregistrerTableMrv_NaturePunition(catalogue);
   EnregistrerTableMrv_NatureSanction(catalogue);
   // Exemptions and school-life files, after the events their elements point to.
@@ -494,6 +488,11 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_ReportPunition(catalogue);
   EnregistrerTableMrv_ObjetDossier(catalogue);
   EnregistrerTableMrv_Punition(catalogue);
+  // After the punishments it may have given.
+  EnregistrerTableMrv_Retard(catalogue);
+  // After their natures and motives.
+  EnregistrerTableMrv_Sanction(catalogue);
+  EnregistrerTableMrv_RelationSanctionSanctionsPrecedentes(catalogue);
   EnregistrerTableMrv_ActeurDossier(catalogue);
   EnregistrerTableMrv_Dossier(catalogue);
   EnregistrerTableMrv_ElementDossier(catalogue);
@@ -503,8 +502,12 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_Observation(catalogue);
   EnregistrerTableMrv_ObservationIndividuEleve(catalogue);
   EnregistrerTableMrv_RelationObservationIndividu(catalogue);
+  // Convocations after their motives, their events after the events they point to.
+  EnregistrerTableMrv_ConvocationVieScolaire(catalogue);
+  EnregistrerTableMrv_ConvocationVieScolaireEvenement(catalogue);
   EnregistrerTableMrv_ActeMedical(catalogue);
   EnregistrerTableMrv_InfoMedicale(catalogue);
+  EnregistrerTableMrv_RelationDossierInfoMedical(catalogue);
   EnregistrerTableMrv_LienParente(catalogue);
   // The national database's guardians and their pupils, and its teachers' disciplines.
   EnregistrerTableMrv_ResponsableGEP(catalogue);

@@ -10,6 +10,7 @@
 #include "schooldata/parametres/BlocsBaseXiMrv.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
+#include "schooldata/viescolaire/TableMrv_NatureSanction.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 #include "schooldata/visu/RequetesVisu_AbsenceEleve.h"
 #include "schooldata/visu/RequetesVisu_AbsenceRepas.h"
@@ -47,6 +48,7 @@ void EnregistrerDonneesScolaires() {
   EnregistrerBlocsBaseXiMrv();
   EnregistrerTachesPlanifiees();
   EnregistrerChainesNaturePunition();
+  EnregistrerChainesNatureSanction();
   // The fixed words of the display formatters.
   EnregistrerRequetesVisu_AbsenceEleve();
   EnregistrerRequetesVisu_AbsenceRepas();

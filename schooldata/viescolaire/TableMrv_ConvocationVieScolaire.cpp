@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 
 namespace calvane {
 
@@ -24,11 +26,19 @@ const char* NomClasseTableIndividuAuteur(uint8_t AGenre) {
   }
 }
 
-TXiConvocationVieScolaire::TXiConvocationVieScolaire() {
+TXiConvocationVieScolaire::TXiConvocationVieScolaire(TXiEleve& AEleves,
+                                                     TXiObjetDossier& AObjetsDossier)
+    : FEleves(AEleves), FObjetsDossier(AObjetsDossier) {
   FIndexDate = CreerIndex(false, {"DTConvocation", "NumeroEleve"});
   FIndexEleve = CreerIndex(false, {"NumeroEleve"});
   FIndexObjet = CreerIndex(false, {"NumeroObjetDossier"});
   FIndexAuteur = CreerIndex(false, {"GenreIndividu", "NumeroIndividu"});
+}
+
+void TXiConvocationVieScolaire::DeclarerReferencements() {
+  DeclarerReferencement("NumeroEleve", &FEleves, false);
+  DeclarerReferencement("NumeroObjetDossier", &FObjetsDossier, true);
+  DeclarerReferencementIndividuAuteur(*this, "NumeroIndividu", "GenreIndividu", true);
 }
 
 std::vector<uint32_t> TXiConvocationVieScolaire::ConvocationsDEleve(uint32_t AEleve) {
@@ -73,7 +83,10 @@ std::vector<uint32_t> TXiConvocationVieScolaire::ConvocationsDEleveEntreDates(
 }
 
 void EnregistrerTableMrv_ConvocationVieScolaire(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiConvocationVieScolaire>();
+  ACatalogue.Enregistrer<TXiConvocationVieScolaire>([](TBaseXi& ABase) {
+    return CreerPossede<TXiConvocationVieScolaire>(TableDeBase<TXiEleve>(ABase),
+                                                   TableDeBase<TXiObjetDossier>(ABase));
+  });
 }
 
 }  // namespace calvane

@@ -14,6 +14,8 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiEleve;
+class TXiObjetDossier;
 
 // The author of a school-life row; the administration has no row of its own.
 enum TypeGenreIndividuAuteur : uint8_t {
@@ -58,7 +60,10 @@ class TXiConvocationVieScolaire : public TXiMrv<TypeConvocationVieScolaire> {
   CALVANE_CLASSE(TXiConvocationVieScolaire, TXiMrv<TypeConvocationVieScolaire>)
 
  public:
-  TXiConvocationVieScolaire();
+  // Keeps the tables for its whole life.
+  TXiConvocationVieScolaire(TXiEleve& AEleves, TXiObjetDossier& AObjetsDossier);
+
+  void DeclarerReferencements() override;
 
   std::vector<uint32_t> ConvocationsDEleve(uint32_t AEleve);
   std::vector<uint32_t> ConvocationsDObjetDossier(uint32_t AObjet);
@@ -70,6 +75,8 @@ class TXiConvocationVieScolaire : public TXiMrv<TypeConvocationVieScolaire> {
                                                      TDateTime ADebut, TDateTime AFin);
 
  private:
+  TXiEleve& FEleves;
+  TXiObjetDossier& FObjetsDossier;
   TIndex* FIndexDate;
   TIndex* FIndexEleve;
   TIndex* FIndexObjet;

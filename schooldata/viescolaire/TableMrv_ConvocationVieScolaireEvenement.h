@@ -5,12 +5,15 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiConvocationVieScolaire;
 
 enum TypeGenreConvocationVieScolaire : uint8_t {
   CVS_Retard,
@@ -35,8 +38,34 @@ struct TypeConvocationVieScolaireEvenement {
 BOOST_DESCRIBE_STRUCT(TypeConvocationVieScolaireEvenement, (),
                       (Ident, NumeroConvocationVS, GenreConvocationVS, NumeroGenreVS))
 
+// Declares on a table the reference from its event number field to the row of the table its
+// event kind field selects, by row number.
+template <class T>
+void DeclarerReferencementGenreConvocationVS(TXiClientServeur<T>& ATable, std::string_view ANumero,
+                                             std::string_view AGenre, bool AZeroAccepte) {
+  ATable.template DeclarerReferencementParGenre<TypeGenreConvocationVieScolaire>(
+      false, AZeroAccepte, AGenre, ANumero);
+}
+
 class TXiConvocationVieScolaireEvenement : public TXiMrv<TypeConvocationVieScolaireEvenement> {
   CALVANE_CLASSE(TXiConvocationVieScolaireEvenement, TXiMrv<TypeConvocationVieScolaireEvenement>)
+
+ public:
+  // Keeps the convocations for its whole life.
+  explicit TXiConvocationVieScolaireEvenement(TXiConvocationVieScolaire& AConvocations);
+
+  void DeclarerReferencements() override;
+
+  // By kind.
+  std::vector<uint32_t> EvenementsDeConvocation(uint32_t AConvocation);
+  // The convocation events that point to that event.
+  std::vector<uint32_t> EvenementsDEvenement(uint32_t AEvenement,
+                                             TypeGenreConvocationVieScolaire AGenre);
+
+ private:
+  TXiConvocationVieScolaire& FConvocations;
+  TIndex* FIndexConvocation;
+  TIndex* FIndexEvenement;
 };
 
 void EnregistrerTableMrv_ConvocationVieScolaireEvenement(TCatalogueTablesMrv& ACatalogue);

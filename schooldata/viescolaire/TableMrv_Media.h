@@ -6,6 +6,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
@@ -39,18 +40,40 @@ class TXiMedia : public TXiMrv<TypeMedia> {
   CALVANE_CLASSE(TXiMedia, TXiMrv<TypeMedia>)
 
  public:
-  TXiMedia() { FIndexLibelleEnvoi = CreerIndex(true, {"Libelle", "Envoi"}); }
+  TXiMedia();
 
+  void InitialiserNouvelArticle(TypeMedia& AArticle) const override;
+  // The twelve media every base holds can be neither changed nor deleted.
+  bool ArticleModifiable(uint32_t AMedia) override;
+  bool ArticleSupprimable(uint32_t AMedia) override { return ArticleModifiable(AMedia); }
+
+  static bool EstPredefinie(TypeOrigineCreationMedia AOrigine) {
+    return AOrigine >= OCM_Pre_Telephone && AOrigine <= OCM_Pre_SMS;
+  }
+  // The predefined medium of that origin and direction; 0 for a user origin or when missing.
+  uint32_t MediaDOrigine(TypeOrigineCreationMedia AOrigine, bool AEnvoi);
   // 0 when no medium of that direction bears that label.
-  uint32_t MediaDeLibelle(const std::string& ALibelle, bool AEnvoi) {
-    TypeMedia cle;
-    cle.Libelle = ALibelle;
-    cle.Envoi = AEnvoi;
-    return FIndexLibelleEnvoi->ChercherNumero(cle, 2);
+  uint32_t MediaDeLibelle(const std::string& ALibelle, bool AEnvoi);
+  // By label.
+  std::vector<uint32_t> MediasEnvoi() { return MediasDeSens(true); }
+  std::vector<uint32_t> MediasReception() { return MediasDeSens(false); }
+  // Empty, or OCM_Utilisateur, when missing.
+  std::string Libelle(uint32_t AMedia) const {
+    return ArticleExiste(AMedia) ? Donnees(AMedia).Libelle : std::string();
+  }
+  std::string Code(uint32_t AMedia) const {
+    return ArticleExiste(AMedia) ? Donnees(AMedia).Code : std::string();
+  }
+  TypeOrigineCreationMedia OrigineCreation(uint32_t AMedia) const {
+    return ArticleExiste(AMedia) ? Donnees(AMedia).OrigineCreation : OCM_Utilisateur;
   }
 
  private:
+  int32_t PredicatIndexOrigine(const TypeMedia& AMedia) const;
+  std::vector<uint32_t> MediasDeSens(bool AEnvoi);
+
   TIndex* FIndexLibelleEnvoi;
+  TIndex* FIndexOrigine;
 };
 
 void EnregistrerTableMrv_Media(TCatalogueTablesMrv& ACatalogue);

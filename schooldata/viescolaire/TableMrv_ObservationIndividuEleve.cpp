@@ -3,18 +3,28 @@
 #include <cmath>
 
 #include "foundation/temps/CustomTime.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/JourUnAnEtUnJourAvant.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
 
 namespace calvane {
 
-TXiObservationIndividuEleve::TXiObservationIndividuEleve(TXiObservation& AObservations)
-    : FObservations(AObservations) {
+TXiObservationIndividuEleve::TXiObservationIndividuEleve(TXiEleve& AEleves, TXiPunition& APunitions,
+                                                         TXiObservation& AObservations)
+    : FEleves(AEleves), FPunitions(APunitions), FObservations(AObservations) {
   FIndexEleve = CreerIndex(false, {"NumeroEleve", "DTObservation"});
   FIndexDate = CreerIndex(false, {"DTObservation", "NumeroEleve"});
   FIndexType = CreerIndex(false, {"NumeroObservation"});
   FIndexIndividu = CreerIndex(false, {"GenreIndividu", "NumeroIndividu"});
   FIndexPunition = CreerIndex(false, {"NumeroPunition"});
+}
+
+void TXiObservationIndividuEleve::DeclarerReferencements() {
+  DeclarerReferencement("NumeroEleve", &FEleves, false);
+  DeclarerReferencement("NumeroObservation", &FObservations, false);
+  DeclarerReferencement("NumeroPunition", &FPunitions, true);
+  DeclarerReferencementIndividuAuteur(*this, "NumeroIndividu", "GenreIndividu", true);
 }
 
 std::vector<uint32_t> TXiObservationIndividuEleve::ObservationsDeType(uint32_t AObservation) {
@@ -130,7 +140,9 @@ bool TXiObservationIndividuEleve::EtatModification(uint32_t AObservation,
 
 void EnregistrerTableMrv_ObservationIndividuEleve(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiObservationIndividuEleve>([](TBaseXi& ABase) {
-    return CreerPossede<TXiObservationIndividuEleve>(TableDeBase<TXiObservation>(ABase));
+    return CreerPossede<TXiObservationIndividuEleve>(TableDeBase<TXiEleve>(ABase),
+                                                     TableDeBase<TXiPunition>(ABase),
+                                                     TableDeBase<TXiObservation>(ABase));
   });
 }
 

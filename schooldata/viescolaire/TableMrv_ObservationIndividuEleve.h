@@ -16,6 +16,8 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiEleve;
+class TXiPunition;
 
 struct TypeObservationIndividuEleve {
   uint32_t Ident = 0;
@@ -37,8 +39,12 @@ class TXiObservationIndividuEleve : public TXiMrv<TypeObservationIndividuEleve> 
   CALVANE_CLASSE(TXiObservationIndividuEleve, TXiMrv<TypeObservationIndividuEleve>)
 
  public:
-  // The kinds tell which observations are notebook faults or for the parents.
-  explicit TXiObservationIndividuEleve(TXiObservation& AObservations);
+  // The kinds tell which observations are notebook faults or for the parents. Keeps the
+  // tables for its whole life.
+  TXiObservationIndividuEleve(TXiEleve& AEleves, TXiPunition& APunitions,
+                              TXiObservation& AObservations);
+
+  void DeclarerReferencements() override;
 
   // By date.
   std::vector<uint32_t> ObservationsDEleve(uint32_t AEleve) {
@@ -88,6 +94,8 @@ class TXiObservationIndividuEleve : public TXiMrv<TypeObservationIndividuEleve> 
                         uint32_t ANumeroIndividu, uint8_t& AEtat);
 
  private:
+  TXiEleve& FEleves;
+  TXiPunition& FPunitions;
   TXiObservation& FObservations;
   TIndex* FIndexEleve;
   TIndex* FIndexDate;

@@ -250,6 +250,9 @@ std::vector<uint32_t> TXiPunition::ExclusionsDeCoursDEleveSurPlaces(uint32_t AEl
 std::vector<uint32_t> TXiPunition::PunitionsDeProfesseurPourEleveALaDate(uint32_t AEleve,
                                                                          uint32_t AProfesseur,
                                                                          TDateTime ADate) {
+  // The predefined exclusion nature only, as the exclusion lists test it: a school's own
+  // nature of the exclusion genre is in no exclusion list and must stay in this one.
+  const uint32_t exclusion = FNatures.GetNatureExclusionCours();
   TypePunition cle;
   cle.NumeroEleve = AEleve;
   cle.DateDemande = ADate;
@@ -257,7 +260,7 @@ std::vector<uint32_t> TXiPunition::PunitionsDeProfesseurPourEleveALaDate(uint32_
   for (uint32_t numero : FIndexEleveDate->NumerosPourCle(cle, 2)) {
     const TypePunition& punition = Donnees(numero);
     if (punition.NumeroProfesseurDemandeur == AProfesseur &&
-        GenrePunitionDeLigne(punition) != GP_ExclusionCours)
+        (exclusion == 0 || punition.NumeroNaturePunition != exclusion))
       resultat.push_back(numero);
   }
   return resultat;

@@ -12,6 +12,7 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiCoordonnees;
 
 struct TypeStructureAccueil {
   uint32_t Ident = 0;
@@ -22,6 +23,15 @@ BOOST_DESCRIBE_STRUCT(TypeStructureAccueil, (), (Ident, Nom, NumeroCoordonnees))
 
 class TXiStructureAccueil : public TXiMrv<TypeStructureAccueil> {
   CALVANE_CLASSE(TXiStructureAccueil, TXiMrv<TypeStructureAccueil>)
+
+ public:
+  // Keeps the contact details for its whole life.
+  explicit TXiStructureAccueil(TXiCoordonnees& ACoordonnees);
+
+  void DeclarerReferencements() override;
+
+ private:
+  TXiCoordonnees& FCoordonnees;
 };
 
 void EnregistrerTableMrv_StructureAccueil(TCatalogueTablesMrv& ACatalogue);

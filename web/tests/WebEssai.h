@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "http/journaux/CustomJournal.h"
+#include "schooldata/absences/TableMrv_MotifRetard.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
@@ -14,6 +15,7 @@
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 #include "sessions/dialogue/HorlogeSessions.h"
 #include "web/saisie/I_ServiceTrelvix.h"
 
@@ -105,6 +107,25 @@ class TJournalWebEssai : public TCustomJournal {
 };
 
 // The rows a loaded base always holds and that new rows point to.
+// The lateness reason that new lateness rows receive, made when the base has none.
+inline uint32_t MotifRetardInconnuWebEssai(TBaseXi& ABase) {
+  auto& motifs = TableDeBase<TXiMotifRetard>(ABase);
+  if (const uint32_t inconnu = motifs.GetMotifNonEncoreConnu()) return inconnu;
+  TypeMotifRetard inconnu = motifs.NouvelArticle();
+  inconnu.Libelle = "Motif non encore connu";
+  inconnu.OrigineCreation = TypeOrigineCreationMotifRetard::OCMR_Expl_MotifNonEncoreConnu;
+  return motifs.Creer(inconnu);
+}
+
+// A file subject, the motive every sanction names, made when the base has none.
+inline uint32_t ObjetDossierWebEssai(TBaseXi& ABase) {
+  auto& objets = TableDeBase<TXiObjetDossier>(ABase);
+  for (uint32_t objet : objets.ListeNumeros()) return objet;
+  TypeObjetDossier objet = objets.NouvelArticle();
+  objet.Libelle = "Comportement";
+  return objets.Creer(objet);
+}
+
 inline void CreerLignesSpecialesWebEssai(TBaseXiMrv& ABase) {
   ABase.ReinitialiserParametres();
   auto& entetes = TableDeBase<TXiEntete>(ABase);
@@ -129,6 +150,7 @@ inline void CreerLignesSpecialesWebEssai(TBaseXiMrv& ABase) {
   profil.OrigineCreation = OCAPr_Pre_Profil1;
   profil.Libelle = "Profil 1";
   profils.Creer(profil);
+  MotifRetardInconnuWebEssai(ABase);
 }
 
 }  // namespace calvane

@@ -162,5 +162,64 @@ TEST_F(RequetesAbsenceRepasTest, PlannedAbsencesOfALockedMealAreNotOffered) {
       << "the dinner of that day is not locked";
 }
 
+TEST_F(RequetesAbsenceRepasTest, ANewMealAbsenceWaitsForItsReason) {
+  EXPECT_EQ(Table<TXiAbsenceRepas>().NouvelArticle().NumeroMotif, FMotif);
+}
+
+TEST_F(RequetesAbsenceRepasTest, PlannedAndValidatedMealsOfARow) {
+  auto& absences = Table<TXiAbsenceRepas>();
+  const TDateTime lundi = EncoderDate(2025, 10, 6);
+  const uint32_t midi = Absence(lundi, {EAR_Prevue});
+  const uint32_t soir = Absence(lundi + 1, {EAR_Validee}, {EAR_Prevue, EAR_Validee});
+  const uint32_t aucun = Absence(lundi + 2, {EAR_Effective});
+  const struct {
+    uint32_t Absence;
+    bool PrevueMidi, PrevueSoir, ValideeMidi, ValideeSoir;
+  } cas[] = {{midi, true, false, false, false},
+             {soir, false, true, true, true},
+             {aucun, false, false, false, false},
+             {999, false, false, false, false}};
+  for (const auto& un : cas) {
+    EXPECT_EQ(absences.EstPrevueMidi(un.Absence), un.PrevueMidi) << un.Absence;
+    EXPECT_EQ(absences.EstPrevueSoir(un.Absence), un.PrevueSoir) << un.Absence;
+    EXPECT_EQ(absences.EstValideeMidi(un.Absence), un.ValideeMidi) << un.Absence;
+    EXPECT_EQ(absences.EstValideeSoir(un.Absence), un.ValideeSoir) << un.Absence;
+  }
+  EXPECT_TRUE(absences.EstAbsencePrevue(FEleve, RepasMidi, lundi));
+  EXPECT_FALSE(absences.EstAbsencePrevue(FEleve, RepasSoir, lundi));
+  EXPECT_FALSE(absences.EstAbsencePrevue(FEleve, RepasMidi, lundi + 5));
+  EXPECT_EQ(absences.AbsencesRepasDEleve(FEleve), (Numeros{midi, soir, aucun}));
+  EXPECT_EQ(absences.AbsencesRepasPrevuesDEleve(FEleve, lundi), (Numeros{midi, soir}));
+  EXPECT_EQ(absences.AbsencesRepasPrevuesDEleve(FEleve, lundi + 1), Numeros{soir});
+  EXPECT_EQ(absences.AbsencesRepasDeMotif(FMotif), (Numeros{midi, soir, aucun}));
+  EXPECT_EQ(absences.DateRepas(soir), lundi + 1);
+  EXPECT_EQ(absences.DateRepas(999), 0);
+  // Validated at one meal of the set, once each.
+  EXPECT_EQ(absences.AbsencesRepasDEleveSelonEtat(
+                EAR_Validee, FEleve, RepasDe(RepasMidi) | RepasDe(RepasSoir), lundi, lundi + 3),
+            Numeros{soir});
+  EXPECT_EQ(absences.AbsencesRepasDEleveSelonEtat(EAR_Prevue, FEleve, RepasDe(RepasSoir), lundi,
+                                                  lundi + 3),
+            Numeros{soir});
+  EXPECT_TRUE(
+      absences.AbsencesRepasDEleveSelonEtat(EAR_Prevue, FEleve, 0, lundi, lundi + 3).empty());
+}
+
+TEST_F(RequetesAbsenceRepasTest, TheOldestRowsUpToTheFirstThatIsNotOld) {
+  auto& absences = Table<TXiAbsenceRepas>();
+  const uint32_t tresAncienne = Absence(EncoderDate(2025, 9, 1), {EAR_Prevue});
+  const uint32_t ancienne = Absence(EncoderDate(2025, 9, 2) + 0.5, {EAR_Prevue});
+  const uint32_t limite = Absence(EncoderDate(2025, 9, 3), {EAR_Prevue});
+  Absence(EncoderDate(2025, 9, 4), {EAR_Prevue});
+  EXPECT_EQ(absences.AbsencesRepasAvant(false, EncoderDate(2025, 9, 3) + 0.9),
+            (Numeros{tresAncienne, ancienne}));
+  EXPECT_EQ(absences.AbsencesRepasAvant(true, EncoderDate(2025, 9, 3)),
+            (Numeros{tresAncienne, ancienne, limite}));
+  EXPECT_TRUE(absences.AbsencesRepasAvant(false, EncoderDate(2025, 9, 1)).empty());
+  // On 3 September of the next year the rows of a day before 3 September are purged.
+  absences.SetMaintenant([] { return EncoderDate(2026, 9, 3) + 0.4; });
+  EXPECT_EQ(absences.AbsencesRepasDePlusDUnAn(), (Numeros{tresAncienne, ancienne}));
+}
+
 }  // namespace
 }  // namespace calvane

@@ -5,6 +5,7 @@
 
 #include "schooldata/absences/Requetes_Retard.h"
 #include "schooldata/tests/cours/CoursDEleveEssai.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
 
 namespace calvane {
 namespace {
@@ -115,8 +116,8 @@ TEST_F(RequetesRetard, FiltersOfReportCards) {
                                               un.SansDispenses, derniere),
               un.Retards)
         << un.Nom;
-    EXPECT_EQ(FRequetes->NombreRetardsDEleveFiltres(FEleve, premiere, un.Motifs, un.Regle,
-                                                    un.Connu, un.SansDispenses, derniere),
+    EXPECT_EQ(FRequetes->NombreRetardsDEleveFiltres(FEleve, premiere, un.Motifs, un.Regle, un.Connu,
+                                                    un.SansDispenses, derniere),
               static_cast<int32_t>(un.Retards.size()))
         << un.Nom;
   }
@@ -142,7 +143,8 @@ TEST_F(RequetesRetard, TheLastPlaceOfARangeOverAllPupilsIsLeftOut) {
   EXPECT_EQ(FRequetes->RetardsSurPeriode(FLundi, FLundi).size(), 4u);
   // Two dates before the first week both give place 0: no span.
   Retard(0, FTransport);
-  EXPECT_TRUE(FRequetes->RetardsSurPeriode(EncoderDate(2025, 8, 1), EncoderDate(2025, 8, 1)).empty());
+  EXPECT_TRUE(
+      FRequetes->RetardsSurPeriode(EncoderDate(2025, 8, 1), EncoderDate(2025, 8, 1)).empty());
 }
 
 TEST_F(RequetesRetard, TheDaysLatenessOnlyWithinTheYear) {
@@ -175,6 +177,136 @@ TEST_F(RequetesRetard, AClassCountsItsPupilsLateness) {
   EXPECT_EQ(FRequetes->NombreRetardsDeRessource(B.FClasseA, false, FLundi, FLundi + 4), 2);
   EXPECT_EQ(FRequetes->NombreRetardsDeRessource(B.FClasseA, true, FLundi, FLundi + 4), 1);
   EXPECT_EQ(FRequetes->NombreRetardsDeRessource(B.FClasseB, false, FLundi, FLundi + 4), 1);
+}
+
+TEST_F(RequetesRetard, ASecondLatenessAtOnePlaceIsRefused) {
+  Retard(Place(FLundi, 2), FTransport);
+  TypeRetard second = FRetards.NouvelArticle();
+  second.NumeroEleve = FEleve;
+  second.Place = Place(FLundi, 2);
+  EXPECT_ANY_THROW(FRetards.Creer(second));
+  // Another pupil at that place, the pupil at another one.
+  EXPECT_NE(Retard(Place(FLundi, 2), FTransport, false, FDurand), 0u);
+  EXPECT_NE(Retard(Place(FLundi, 3), FTransport), 0u);
+}
+
+TEST_F(RequetesRetard, ANewLatenessWaitsForItsReason) {
+  const TypeRetard retard = FRetards.NouvelArticle();
+  EXPECT_EQ(retard.NumeroMotif, FInconnu);
+  EXPECT_EQ(retard.NumeroMotifParent, FInconnu);
+  EXPECT_EQ(retard.NumeroProfesseur, 0u);
+  const TypeMotifRetard motif = FMotifs.NouvelArticle();
+  EXPECT_EQ(motif.OrigineCreation, TypeOrigineCreationMotifRetard::OCMR_Utilisateur);
+  EXPECT_EQ(motif.Couleur, 0x0000FFFFu);
+  EXPECT_FALSE(motif.ADispositionParents);
+}
+
+TEST_F(RequetesRetard, TheReasonNotYetKnownComesFirstStaysAndReadsEmpty) {
+  const uint32_t absent = Motif("absent", TypeOrigineCreationMotifRetard::OCMR_Utilisateur, false);
+  // Case ignored: "absent" before "Infirmerie" before "Transport".
+  EXPECT_EQ(FMotifs.IndexAffichage()->ListeNumeros().Items(),
+            (std::vector<uint32_t>{FInconnu, absent, FInfirmerie, FTransport}));
+  EXPECT_FALSE(FMotifs.SuppressionAutorisee(FInconnu));
+  EXPECT_TRUE(FMotifs.SuppressionAutorisee(FTransport));
+  TypeMotifRetard inconnu = FMotifs.Donnees(FInconnu);
+  inconnu.Libelle = "Motif non encore connu";
+  FMotifs.Modifier(FInconnu, inconnu);
+  EXPECT_EQ(FMotifs.Libelle(FInconnu), "");
+  EXPECT_EQ(FMotifs.Libelle(FInconnu, true), "Motif non encore connu");
+  EXPECT_EQ(FMotifs.Libelle(FTransport), "Transport");
+  EXPECT_EQ(FMotifs.Libelle(99, true), "");
+  EXPECT_EQ(FMotifs.MotifPredefini(TypeOrigineCreationMotifRetard::OCMR_Expl_MotifNonEncoreConnu),
+            FInconnu);
+  EXPECT_EQ(FMotifs.MotifPredefini(TypeOrigineCreationMotifRetard::OCMR_Utilisateur), 0u);
+  EXPECT_EQ(FMotifs.MotifPredefini(TypeOrigineCreationMotifRetard::OCMR_Expl_Divers), 0u);
+  EXPECT_EQ(FMotifs.Couleur(99), 0x00FFFFFFu);
+  EXPECT_TRUE(FMotifs.EstMotifDispense(FInfirmerie));
+  EXPECT_FALSE(FMotifs.EstMotifDispense(99));
+}
+
+TEST_F(RequetesRetard, PredefinedReasonsOfferedToParents) {
+  using O = TypeOrigineCreationMotifRetard;
+  const struct {
+    O Origine;
+    bool ADispositionParents;
+  } cas[] = {{O::OCMR_Expl_Divers, true},           {O::OCMR_Expl_ProblemeDeTransport, true},
+             {O::OCMR_Expl_RaisonFamilliale, true}, {O::OCMR_Expl_ProblemeDeReveil, false},
+             {O::OCMR_Expl_SansExcuses, false},     {O::OCMR_Expl_MotifNonEncoreConnu, false}};
+  for (const auto& un : cas) {
+    TypeMotifRetard motif;
+    motif.Dispense = true;
+    FMotifs.InitialiserMotifPredefini(un.Origine, motif);
+    EXPECT_EQ(motif.OrigineCreation, un.Origine);
+    EXPECT_EQ(motif.ADispositionParents, un.ADispositionParents) << static_cast<int>(un.Origine);
+    EXPECT_FALSE(motif.Dispense);
+  }
+  const uint32_t autre = Motif("Autobus", TypeOrigineCreationMotifRetard::OCMR_Utilisateur, false);
+  for (uint32_t numero : {FTransport, autre}) {
+    TypeMotifRetard motif = FMotifs.Donnees(numero);
+    motif.ADispositionParents = true;
+    FMotifs.Modifier(numero, motif);
+  }
+  EXPECT_EQ(FMotifs.MotifsADispositionParents(), (std::vector<uint32_t>{autre, FTransport}));
+}
+
+TEST_F(RequetesRetard, ReasonKnownAndFindersByReference) {
+  const uint32_t connu = Retard(Place(FLundi, 1), FTransport);
+  const uint32_t inconnu = Retard(Place(FLundi, 2), FInconnu);
+  const uint32_t durand = Retard(Place(FLundi, 1), FTransport, false, FDurand);
+  auto& natures = B.FBase->Table<TXiNaturePunition>();
+  TypeNaturePunition nature = natures.NouvelArticle();
+  nature.Libelle = "Retenue";
+  TypePunition punition = B.FBase->Table<TXiPunition>().NouvelArticle();
+  punition.NumeroEleve = FEleve;
+  punition.NumeroNaturePunition = natures.Creer(nature);
+  const uint32_t numeroPunition = B.FBase->Table<TXiPunition>().Creer(punition);
+  TypeRetard puni = FRetards.Donnees(inconnu);
+  puni.NumeroPunition = numeroPunition;
+  FRetards.Modifier(inconnu, puni);
+  EXPECT_TRUE(FRetards.EstMotifConnu(connu));
+  EXPECT_FALSE(FRetards.EstMotifConnu(inconnu));
+  EXPECT_FALSE(FRetards.EstMotifConnu(99));
+  EXPECT_EQ(FRetards.RetardsDeMotif(FTransport), (std::vector<uint32_t>{connu, durand}));
+  EXPECT_EQ(FRetards.RetardsDeMotif(FInconnu), std::vector<uint32_t>{inconnu});
+  EXPECT_EQ(FRetards.RetardsDePunition(numeroPunition), std::vector<uint32_t>{inconnu});
+  EXPECT_EQ(FRetards.RetardsDePunition(0), (std::vector<uint32_t>{connu, durand}));
+  EXPECT_EQ(FRetards.DernierRetardDEleve(FEleve), inconnu);
+  EXPECT_EQ(FRetards.PlaceDernierRetardDEleve(FEleve), Place(FLundi, 2));
+  EXPECT_EQ(FRetards.DernierRetardDEleve(99), 0u);
+  EXPECT_EQ(FRetards.RetardsDEleveRegles(FEleve, false), (std::vector<uint32_t>{connu, inconnu}));
+  EXPECT_TRUE(FRetards.RetardsDEleveRegles(FEleve, true).empty());
+  EXPECT_EQ(FRetards.RetardsDElevesALaPlace({FDurand, FEleve, FDurand}, Place(FLundi, 1)),
+            (std::vector<uint32_t>{durand, connu}));
+}
+
+TEST_F(RequetesRetard, ACommonReasonOrDurationAtAPlace) {
+  const uint32_t place = Place(FLundi, 1);
+  const uint32_t troisieme = B.Eleve("Bernard");
+  Retard(place, FTransport, false, FEleve);
+  Retard(place, FTransport, false, FDurand);
+  const struct {
+    const char* Nom;
+    std::vector<uint32_t> Eleves;
+    bool Commun;
+    uint32_t Motif;
+  } cas[] = {
+      {"nobody", {}, false, 0},
+      {"both late for the same reason", {FEleve, FDurand}, true, FTransport},
+      {"one not late", {FEleve, troisieme}, false, 0},
+      // Nobody late: a common value, not a positive one.
+      {"nobody late", {troisieme}, true, 0},
+  };
+  for (const auto& un : cas) {
+    uint32_t motif = 99;
+    EXPECT_EQ(FRetards.MotifCommunALaPlace(un.Eleves, place, motif), un.Commun) << un.Nom;
+    if (un.Commun) EXPECT_EQ(motif, un.Motif) << un.Nom;
+  }
+  const uint32_t retardDurand = FRetards.RetardDEleveALaPlace(FDurand, place);
+  TypeRetard plusLong = FRetards.Donnees(retardDurand);
+  plusLong.Duree = 5;
+  FRetards.Modifier(retardDurand, plusLong);
+  uint32_t duree = 0;
+  EXPECT_FALSE(FRetards.DureeCommuneALaPlace({FEleve, FDurand}, place, duree));
 }
 
 }  // namespace

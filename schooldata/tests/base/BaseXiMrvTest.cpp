@@ -30,6 +30,7 @@
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_DossierMedical.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_InfoMedicale.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
 #include "schooldata/eleves/TableMrv_RelationDossierInfoMedical.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
@@ -418,11 +419,14 @@ TEST_F(BaseXiMrv, PurgeDropsRowsNobodyReferencesAndMedicalFilesWithoutPupil) {
   compte.Login.Creer("seul");
   const uint32_t compteOrphelin = comptes.Creer(compte);
   const uint32_t eleve = Eleve("Martin", adresseEleve, dossierEleve);
+  TypeInfoMedicale info = Table<TXiInfoMedicale>().NouvelArticle();
+  info.Libelle = "Asthme";
+  const uint32_t numeroInfo = Table<TXiInfoMedicale>().Creer(info);
   auto& informations = Table<TXiRelationDossierInfoMedical>();
   const uint32_t informationEleve =
-      informations.Creer(TypeRelationDossierInfoMedical{0, dossierEleve, 1, 0, false});
+      informations.Creer(TypeRelationDossierInfoMedical{0, dossierEleve, numeroInfo, 0, false});
   const uint32_t informationOrpheline =
-      informations.Creer(TypeRelationDossierInfoMedical{0, dossierOrphelin, 1, 0, false});
+      informations.Creer(TypeRelationDossierInfoMedical{0, dossierOrphelin, numeroInfo, 0, false});
   auto& contraintes = Table<TXiContraintesClasse>();
   const uint32_t contraintesOrphelines = contraintes.Creer(contraintes.NouvelArticle());
   const uint32_t contraintesDeClasse = contraintes.Creer(contraintes.NouvelArticle());

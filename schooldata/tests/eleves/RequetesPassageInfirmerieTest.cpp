@@ -178,5 +178,29 @@ TEST_F(RequetesPassageInfirmerie, MinutesManqueesParMatiere) {
   EXPECT_TRUE(minutes.empty());
 }
 
+// Visits of whole hours against the 10:00 and 11:00 places.
+TEST_F(RequetesPassageInfirmerie, AVisitCoversThePlacesItOverlaps) {
+  const TDateTime mardi = LundiDeSemaineCoursDEleve(5) + 1;
+  const struct {
+    const char* Nom;
+    uint16_t Depart, MinutesDepart, Retour, MinutesRetour;
+    uint32_t Slot;
+    bool Couvre;
+  } cas[] = {
+      {"10:00-10:55 at 10:00", 10, 0, 10, 55, 2, true},
+      {"10:00-10:55 at 11:00", 10, 0, 10, 55, 3, false},
+      {"09:00-10:00 at 10:00", 9, 0, 10, 0, 2, false},
+      {"09:00-10:00 at 09:00", 9, 0, 10, 0, 1, true},
+  };
+  for (const auto& un : cas) {
+    const uint32_t passage =
+        Passage(A(mardi, un.Depart, un.MinutesDepart), A(mardi, un.Retour, un.MinutesRetour));
+    EXPECT_EQ(FRequetes->PassageALaPlace(FEleve, PlaceDuJour(mardi, un.Slot)),
+              un.Couvre ? passage : 0u)
+        << un.Nom;
+    FPassages.Supprimer(passage);
+  }
+}
+
 }  // namespace
 }  // namespace calvane

@@ -128,10 +128,14 @@ TEST_F(Punitions, LibellesEtGenresDesNatures) {
     bool Court;
     std::string Libelle;
   } libelles[] = {
-      {FExclusion, true, "Exclu cours"},  {FExclusion, false, "Exclusion de cours"},
-      {FRetenue, true, "Retenue"},        {FDevoir, true, "Dev. Supp"},
-      {FTIG, true, "TIG"},                {FAutreProgrammable, true, "Rangement du CDI"},
-      {FAutreProgrammable, false, "Rangement du CDI"}, {99, true, ""},
+      {FExclusion, true, "Exclu cours"},
+      {FExclusion, false, "Exclusion de cours"},
+      {FRetenue, true, "Retenue"},
+      {FDevoir, true, "Dev. Supp"},
+      {FTIG, true, "TIG"},
+      {FAutreProgrammable, true, "Rangement du CDI"},
+      {FAutreProgrammable, false, "Rangement du CDI"},
+      {99, true, ""},
       {99, false, ""},
   };
   for (const auto& un : libelles)
@@ -146,8 +150,7 @@ TEST_F(Punitions, LibellesEtGenresDesNatures) {
   EXPECT_EQ(FNatures.NaturesDeGenres({GP_Autre, GP_ExclusionCours, GP_TIG}),
             (Numeros{FExclusion, FTIG, FExclusionMaison, FAutreProgrammable}));
   EXPECT_EQ(FNatures.NaturesProgrammables(true), (Numeros{FRetenue, FTIG, FAutreProgrammable}));
-  EXPECT_EQ(FNatures.NaturesProgrammables(false),
-            (Numeros{FExclusion, FDevoir, FExclusionMaison}));
+  EXPECT_EQ(FNatures.NaturesProgrammables(false), (Numeros{FExclusion, FDevoir, FExclusionMaison}));
   // A new nature is of the other genre until told.
   EXPECT_EQ(FNatures.NouvelArticle().GenrePunition, GP_Autre);
 }
@@ -212,8 +215,7 @@ TEST_F(Punitions, ListesParReference) {
       {"matière", FMatiere, [&p](uint32_t n) { return p.PunitionsDeMatiere(n); }},
       {"objet", FObjetLibre, [&p](uint32_t n) { return p.PunitionsDObjetDossier(n); }},
       {"personnel", FPersonnel, [&p](uint32_t n) { return p.PunitionsDePersonnelDemandeur(n); }},
-      {"professeur", FProfesseur,
-       [&p](uint32_t n) { return p.PunitionsDeProfesseurDemandeur(n); }},
+      {"professeur", FProfesseur, [&p](uint32_t n) { return p.PunitionsDeProfesseurDemandeur(n); }},
   };
   for (const auto& un : listes) {
     EXPECT_EQ(un.Liste(un.Valeur), Numeros{complete}) << un.Nom;
@@ -252,7 +254,8 @@ TEST_F(Punitions, ValeursNeutresDUnePunitionAbsente) {
   EXPECT_EQ(FPunitions.GenrePunitionDeLigne(sansNature), GP_Autre);
 }
 
-// The exclusion lists follow the predefined nature, the teacher's list the genre.
+// The exclusion lists and the teacher's list both test the predefined nature: a
+// school's own nature of the exclusion genre is in the teacher's list.
 TEST_F(Punitions, ExclusionParNatureOuParGenre) {
   const uint32_t exclusion = Punition(FExclusion, 45020, 12, [this](TypePunition& p) {
     p.NumeroProfesseurDemandeur = FProfesseur;
@@ -260,27 +263,23 @@ TEST_F(Punitions, ExclusionParNatureOuParGenre) {
   const uint32_t maison = Punition(FExclusionMaison, 45020, 13, [this](TypePunition& p) {
     p.NumeroProfesseurDemandeur = FProfesseur;
   });
-  const uint32_t retenue = Punition(FRetenue, 45020, 14, [this](TypePunition& p) {
-    p.NumeroProfesseurDemandeur = FProfesseur;
-  });
-  const uint32_t autreJour = Punition(FDevoir, 45021, 15, [this](TypePunition& p) {
-    p.NumeroProfesseurDemandeur = FProfesseur;
-  });
+  const uint32_t retenue = Punition(
+      FRetenue, 45020, 14, [this](TypePunition& p) { p.NumeroProfesseurDemandeur = FProfesseur; });
+  const uint32_t autreJour = Punition(
+      FDevoir, 45021, 15, [this](TypePunition& p) { p.NumeroProfesseurDemandeur = FProfesseur; });
   const uint32_t autreProf = Punition(FDevoir, 45020, 16);
   EXPECT_TRUE(FPunitions.EstExclusionDeCours(exclusion));
   EXPECT_FALSE(FPunitions.EstExclusionDeCours(maison));
   EXPECT_EQ(FPunitions.GenrePunition(maison), GP_ExclusionCours);
-  EXPECT_EQ(FPunitions.ExclusionsDeCoursDEleveEntreDates(FEleve, 45000, 45100),
-            Numeros{exclusion});
+  EXPECT_EQ(FPunitions.ExclusionsDeCoursDEleveEntreDates(FEleve, 45000, 45100), Numeros{exclusion});
   EXPECT_EQ(FPunitions.AutresPunitionsDEleveEntreDates(FEleve, 45000, 45100),
             (Numeros{maison, retenue, autreJour, autreProf}));
   EXPECT_EQ(FPunitions.ExclusionsDeCoursDEleveALaDate(FEleve, 45020), Numeros{exclusion});
   EXPECT_TRUE(FPunitions.ExclusionsDeCoursDEleveALaDate(FEleve, 45021).empty());
   EXPECT_TRUE(FPunitions.ExclusionsDeCoursDEleveALaDate(FAutreEleve, 45020).empty());
   EXPECT_EQ(FPunitions.PunitionsDeProfesseurPourEleveALaDate(FEleve, FProfesseur, 45020),
-            Numeros{retenue});
-  EXPECT_EQ(FPunitions.PunitionsDeProfesseurPourEleveALaDate(FEleve, 0, 45020),
-            Numeros{autreProf});
+            (Numeros{maison, retenue}));
+  EXPECT_EQ(FPunitions.PunitionsDeProfesseurPourEleveALaDate(FEleve, 0, 45020), Numeros{autreProf});
 }
 
 TEST_F(Punitions, ExclusionsSurUnePlageDePlaces) {
@@ -314,8 +313,7 @@ TEST_F(Punitions, PunitionsEntreDeuxDates) {
             (Numeros{dernier, milieu, premier}));
   EXPECT_EQ(FPunitions.NombrePunitionsDEleveEntreDates(FEleve, 45010, 45020), 3);
   EXPECT_EQ(FPunitions.NombrePunitionsDEleveEntreDates(FEleve, 45021, 45010), 0);
-  EXPECT_EQ(FPunitions.PunitionsDEleve(FEleve),
-            (Numeros{avant, apres, dernier, milieu, premier}));
+  EXPECT_EQ(FPunitions.PunitionsDEleve(FEleve), (Numeros{avant, apres, dernier, milieu, premier}));
   EXPECT_EQ(FPunitions.PunitionsEntreDates(45010, 45020),
             (Numeros{premier, dernier, milieu, autre}));
   EXPECT_EQ(FPunitions.PunitionsEntreDates(45021, 45100), Numeros{apres});
@@ -347,13 +345,12 @@ TEST_F(Punitions, ProgrammationSelonGenreEtNature) {
     bool Programmable;
     bool RetenueOuTIG;
     bool Retenue;
-  } cas[] = {{retenue, true, true, true}, {tig, true, true, false},
-             {autre, true, false, false}, {devoir, false, false, false},
+  } cas[] = {{retenue, true, true, true},      {tig, true, true, false},
+             {autre, true, false, false},      {devoir, false, false, false},
              {exclusion, false, false, false}, {99, false, false, false}};
   for (const auto& un : cas) {
     EXPECT_EQ(FPunitions.EstProgrammable(un.Punition), un.Programmable) << un.Punition;
-    EXPECT_EQ(FPunitions.EstRetenueOuTIGProgrammable(un.Punition), un.RetenueOuTIG)
-        << un.Punition;
+    EXPECT_EQ(FPunitions.EstRetenueOuTIGProgrammable(un.Punition), un.RetenueOuTIG) << un.Punition;
     EXPECT_EQ(FPunitions.EstRetenueProgrammable(un.Punition), un.Retenue) << un.Punition;
   }
 }

@@ -31,7 +31,9 @@ class RequetesObservationIndividuEleveTest : public testing::Test, public essai:
     observation.GenreIndividu = AAuteur;
     observation.NumeroIndividu = 1;
     observation.DTObservation = ADate;
-    return FObservations.Creer(observation);
+    // Without the checks of the services: the kind and the author are bare numbers here.
+    observation.Ident = ++FIdent;
+    return FObservations.TCustomXi::Creer(&observation);
   }
 
   TXiObservationIndividuEleve& FObservations = B.FBase->Table<TXiObservationIndividuEleve>();
@@ -40,6 +42,7 @@ class RequetesObservationIndividuEleveTest : public testing::Test, public essai:
                                                       FObservations, *R, *FPlaces);
   uint32_t FSport = 0;
   uint32_t FVieScolaire = 0;
+  uint32_t FIdent = 0;
 };
 
 TEST_F(RequetesObservationIndividuEleveTest, SubjectOfAnObservationFollowsItsAuthorAndTime) {
@@ -94,7 +97,9 @@ class ObservationsIndividuEleveTest : public RequetesObservationIndividuEleveTes
     observation.GenreIndividu = AAuteur;
     observation.NumeroIndividu = AIndividu;
     observation.DTObservation = ADate;
-    return FObservations.Creer(observation);
+    // Without the checks of the services: the kind and the author are bare numbers here.
+    observation.Ident = ++FIdent;
+    return FObservations.TCustomXi::Creer(&observation);
   }
 
   TXiObservation& FGenres = B.FBase->Table<TXiObservation>();

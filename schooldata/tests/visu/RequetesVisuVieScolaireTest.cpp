@@ -112,6 +112,9 @@ class RequetesVisuVieScolaireTest : public ::testing::Test, public essai::TBaseX
     return Ligne<TXiRetard>(retard);
   }
   uint32_t NatureSanction(TypeGenreSanction AGenre) {
+    // Labels are unique: one nature for each genre.
+    for (uint32_t existante : Table<TXiNatureSanction>().ListeNumeros())
+      if (Table<TXiNatureSanction>().Donnees(existante).GenreSanction == AGenre) return existante;
     TypeNatureSanction nature = Table<TXiNatureSanction>().NouvelArticle();
     nature.Libelle = "Nature " + std::to_string(AGenre);
     nature.GenreSanction = AGenre;

@@ -303,7 +303,7 @@ TEST_F(DonneesAccueilENTBaseTest, SchoolLifeOfTheLastThirtyDaysAsTheTabsSettings
   transport.Libelle = "Transport";
   TypeRetard retard = TableDeBase<TXiRetard>(*FBase).NouvelArticle();
   retard.NumeroEleve = FEleve;
-  retard.NumeroMotif = motifsRetard.Creer(transport);
+  retard.NumeroMotif = retard.NumeroMotifParent = motifsRetard.Creer(transport);
   retard.Place = places.PlaceDeDateHeure(EncoderDate(2025, 12, 9) + 9.0 / 24);
   TableDeBase<TXiRetard>(*FBase).Creer(retard);
 

@@ -114,7 +114,7 @@ void TRuzMotifRetardMrvAvant23_0_0::RuzVersArticle(const TypeRuzMotifRetardMrvAv
 void TGestionnaireArticlesInitiauxMotifRetard::AssurerMotif(uint8_t AOrigine,
                                                             bool ACreationInterdite) {
   const auto origine = static_cast<TypeOrigineCreationMotifRetard>(AOrigine);
-  if (FTable.MotifDOrigine(origine) != 0) return;
+  if (FTable.MotifPredefini(origine) != 0) return;
   const size_t rang = static_cast<size_t>(AOrigine) - 1;
   const std::string libelle = ChaineRessource(kLibellesMotifsRetard[rang]);
   uint32_t numero = FTable.MotifDeLibelle(libelle);

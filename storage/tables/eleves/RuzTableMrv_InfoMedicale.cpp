@@ -101,6 +101,11 @@ void TGestionnaireArticlesInitiauxInfoMedicale::CreerArticlesSysteme(bool ACreat
       // One item that cannot be written does not stop the others.
     }
   }
+  // The predefined items of the loaded base stay as the software made them.
+  for (size_t rang = 0; rang < std::size(kInfosMedicalesPredefinies); ++rang)
+    if (const uint32_t numero =
+            FTable.InfoDOrigine(static_cast<TypeOrigineCreationInfoMedicale>(rang + 1)))
+      FTable.ProtegerArticle(numero);
 }
 
 TRuzXi* TInstanciateurInfoMedicale::Instancier(TRuzBaseMrv& ARuzBase) {

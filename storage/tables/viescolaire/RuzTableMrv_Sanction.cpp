@@ -72,19 +72,6 @@ void LireChampsSanction(const TRuzXiMrv& ATable, const TRuz& ARuz, TypeSanction&
       base.TableParNomClasse("TXiStructureAccueil"), ARuz.IdentStructureAccueil, false, AErreur);
 }
 
-float JoursDeDureeSanction(float ADuree, uint8_t AGenre) {
-  switch (AGenre) {
-    case DS_Jour:
-      return ADuree;
-    case DS_Semaine:
-      return ADuree * 7.0F;
-    case DS_Mois:
-      return ADuree * 30.0F;
-    default:
-      return 0;
-  }
-}
-
 }  // namespace
 
 void TRuzSanction::RuzVersArticle(const TypeRuzSanction& ARuz, TypeSanction& AArticle, uint8_t,
@@ -149,7 +136,7 @@ void TRuzSanctionMorvexAvant22_0_0::RuzVersArticle(const TypeRuzSanctionMorvexAv
                                                    TypeSanction& AArticle, uint8_t,
                                                    TRef<IErreur>& AErreur) {
   LireReferencesSanction(*this, ARuz, AArticle, AErreur);
-  AArticle.NombreDeJours = JoursDeDureeSanction(ARuz.Duree, ARuz.GenreDuree);
+  AArticle.NombreDeJours = NombreDeJoursDeDuree(ARuz.GenreDuree, ARuz.Duree);
   AArticle.GenreIndividu = GIA_Administratif;
   AArticle.NumeroIndividu = 0;
   AArticle.DateEffective = ARuz.DateDemande;

@@ -58,9 +58,6 @@ BOOST_DESCRIBE_STRUCT(TypeRuzSanctionMrvAvant23_0_0, (), (CALVANE_NOMS_RUZ_SANCT
 #undef CALVANE_CHAMPS_RUZ_SANCTION
 #undef CALVANE_NOMS_RUZ_SANCTION
 
-enum TypeGenreDureeSanction : uint8_t { DS_Jour, DS_Semaine, DS_Mois };
-BOOST_DESCRIBE_ENUM(TypeGenreDureeSanction, DS_Jour, DS_Semaine, DS_Mois)
-
 struct TypeRuzSanctionMorvexAvant22_0_0 {
   uint32_t Ident = 0;
   TDateTime DateDemande = 0;

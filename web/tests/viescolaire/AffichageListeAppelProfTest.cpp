@@ -54,6 +54,8 @@ class AffichageListeAppelProfTest : public ::testing::Test {
     auto retard = [&](uint32_t AProfesseur) {
       TypeRetard r = retards.NouvelArticle();
       r.NumeroEleve = FArnaud;
+      // One pupil is late at most once at a place.
+      r.Place = place++;
       r.NumeroProfesseur = AProfesseur;
       return retards.Creer(r);
     };

@@ -228,6 +228,7 @@ TEST_F(RemplissageListeAppelProfTest, AllModesHiddenLeaveIdentityConvocationSanc
   TypeSanction sanction = sanctions.NouvelArticle();
   sanction.NumeroEleve = FBernard;
   sanction.NumeroNatureSanction = natures.Creer(nature);
+  sanction.NumeroObjetDossier = ObjetDossierWebEssai(*FBase);
   sanction.DateDebut = EncoderDate(2025, 9, 2);
   sanction.DateFin = EncoderDate(2025, 9, 3);
   const uint32_t exclusion = sanctions.Creer(sanction);
@@ -415,6 +416,7 @@ TEST_F(RemplissageListeAppelProfTest, ExclusionSanctionCoversTheRollCallByItsDay
     TypeSanction sanction = sanctions.NouvelArticle();
     sanction.NumeroEleve = FBernard;
     sanction.NumeroNatureSanction = c.Nature;
+    sanction.NumeroObjetDossier = ObjetDossierWebEssai(*FBase);
     sanction.DateDebut = c.Debut;
     sanction.DateFin = c.Fin;
     sanction.NombreDeJours = c.Jours;
@@ -487,6 +489,7 @@ TEST_F(ListeAppelDeCoursTest, CountsTheLessonsOfTheSubjectUpToTheRollCall) {
   // Late for Monday's mathematics and for Tuesday's physics.
   for (uint32_t place : {2u, 13u}) {
     TypeRetard retard;
+    retard.NumeroMotif = retard.NumeroMotifParent = MotifRetardInconnuWebEssai(*FBase);
     retard.NumeroEleve = FEleves[1];
     retard.Place = place;
     TableDeBase<TXiRetard>(*FBase).Creer(retard);
@@ -608,6 +611,7 @@ TEST_F(ListeAppelDeCoursTest, AbsenceHoursAreItsMissedLessonsAndALatenessNamesIt
   auto& retards = TableDeBase<TXiRetard>(*FBase);
   auto retard = [&](uint32_t APlace) {
     TypeRetard ligne = retards.NouvelArticle();
+    ligne.NumeroMotif = ligne.NumeroMotifParent = MotifRetardInconnuWebEssai(*FBase);
     ligne.NumeroEleve = FEleves[1];
     ligne.Place = APlace;
     return absences->AjouterRetard(appel, racine, retards.Creer(ligne));
@@ -682,6 +686,7 @@ TEST_F(ListeAppelDeCoursTest, PupilElementWithHisExemptionsAndExclusion) {
   TypeSanction sanction = TableDeBase<TXiSanction>(*FBase).NouvelArticle();
   sanction.NumeroEleve = FEleves[0];
   sanction.NumeroNatureSanction = natures.Creer(nature);
+  sanction.NumeroObjetDossier = ObjetDossierWebEssai(*FBase);
   sanction.DateDebut = EncoderDate(2025, 9, 1);
   sanction.DateFin = EncoderDate(2025, 9, 5);
   TableDeBase<TXiSanction>(*FBase).Creer(sanction);

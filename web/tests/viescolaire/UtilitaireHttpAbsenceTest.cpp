@@ -585,6 +585,7 @@ TEST_F(EvenementsVieScolaireTest, SchoolLifeDetailTellsTheExclusionsOfEachHalfDa
     TypeSanction sanction = TableDeBase<TXiSanction>(*FBase).NouvelArticle();
     sanction.NumeroEleve = eleve;
     sanction.NumeroNatureSanction = nature(c.Genre);
+    sanction.NumeroObjetDossier = ObjetDossierWebEssai(*FBase);
     sanction.DateDebut = sanction.DateFin = mardi;
     sanction.NombreDeJours = c.Jours;
     sanction.DemiJourneeDebut = c.DemiJournee;

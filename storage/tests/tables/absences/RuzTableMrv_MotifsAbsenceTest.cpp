@@ -280,12 +280,12 @@ TEST(MotifsStockes, RetardCreationInterditeNeCreeRien) {
   gestionnaire.CreerArticlesParDefaut(0);
   ASSERT_EQ(table.NombreArticles(), 14u);
   const TypeMotifRetard reveil = table.Donnees(
-      table.MotifDOrigine(TypeOrigineCreationMotifRetard::OCMR_Expl_ProblemeDeReveil));
+      table.MotifPredefini(TypeOrigineCreationMotifRetard::OCMR_Expl_ProblemeDeReveil));
   EXPECT_EQ(reveil.Libelle, "PROBLEME DE REVEIL");
   EXPECT_EQ(reveil.Code, "PR");
   EXPECT_FALSE(reveil.ADispositionParents);
   const TypeMotifRetard famille = table.Donnees(
-      table.MotifDOrigine(TypeOrigineCreationMotifRetard::OCMR_Expl_RaisonFamilliale));
+      table.MotifPredefini(TypeOrigineCreationMotifRetard::OCMR_Expl_RaisonFamilliale));
   EXPECT_TRUE(famille.ADispositionParents);
   EXPECT_EQ(famille.Couleur, 0x00FF00);
 }

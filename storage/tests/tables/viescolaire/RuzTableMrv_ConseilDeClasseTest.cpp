@@ -253,7 +253,10 @@ TEST_P(EvenementConvocationVS, SansTableToujoursEnErreur) {
   TBaseEtImage image = ImageConseils({23, 0, 0, 0});
   auto& convocations = image.Base->Table<TXiConvocationVieScolaire>();
   convocations.SetDernierIdent(70);
-  convocations.Creer(convocations.NouvelArticle());
+  // Its pupil does not matter here: written without the checks of its references.
+  TypeConvocationVieScolaire convocation = convocations.NouvelArticle();
+  convocation.Ident = 71;
+  convocations.TCustomXi::Creer(&convocation);
   const Octets bloc = Entier(80) + Entier(1) + Octets{'A', 'r', 'T', 'i'} + Entier(80) +
                       Entier(71) + Octets{cas.Genre} + Entier(5);
   const TRef<IErreur> erreur =
