@@ -963,7 +963,8 @@ void TBaseXiMrv::CreerRequetes() {
                                     coursDeRessource,
                                     TableDeBase<TXiProgression>(*this),
                                     TableDeBase<TXiDocumentJoint>(*this),
-                                    TableDeBase<TXiRelationDocumentJointTAF>(*this)});
+                                    TableDeBase<TXiRelationDocumentJointTAF>(*this),
+                                    TableDeBase<TXiCategorieCahierDeTexte>(*this)});
   CreerRequetesMrv<TRequetesCompetence>(
       TSourcesCompetence{.Paliers = TableDeBase<TXiPalier>(*this),
                          .Piliers = TableDeBase<TXiPilierDeCompetence>(*this),

@@ -81,6 +81,11 @@ uint32_t TRequetesCahierDeTexte::CahierDeTravail(uint32_t ATravail) {
   return FSources.RelationsElements.CahierDeTexteDElement(tGECDT_TravailAFaire, ATravail);
 }
 
+bool TRequetesCahierDeTexte::EstCategorieSupprimable(uint32_t ACategorie) {
+  return FSources.Categories.EstSupprimable(ACategorie) &&
+         FSources.Contenus.ContenusDeCategorie(ACategorie).empty();
+}
+
 bool TRequetesCahierDeTexte::TravailConcerneEleve(uint32_t ATravail, uint32_t AEleve) {
   if (!FSources.Travaux.ArticleExiste(ATravail)) return false;
   const uint32_t cahier = CahierDeTravail(ATravail);

@@ -27,6 +27,7 @@ class TRequetesEmploiDuTemps;
 class TRequetesPlaces;
 class TRequetesSubstituts;
 class TXiCahierDeTexte;
+class TXiCategorieCahierDeTexte;
 class TXiContenuDeCours;
 class TXiCours;
 class TXiDetachementCDT;
@@ -77,6 +78,7 @@ struct TSourcesRequetesCahierDeTexte {
   TXiProgression& Progressions;
   TXiDocumentJoint& Documents;
   TXiRelationDocumentJointTAF& RelationsDocuments;
+  TXiCategorieCahierDeTexte& Categories;
 };
 
 class TRequetesCahierDeTexte : public TRequetesXi {
@@ -99,6 +101,8 @@ class TRequetesCahierDeTexte : public TRequetesXi {
   bool EstCahierVisible(uint32_t ACahier);
   // The day (midnight) of the entry's lesson; 0 when it does not run.
   TDateTime DateDuCahier(uint32_t ACahier);
+  // A user's category that no content is filed under.
+  bool EstCategorieSupprimable(uint32_t ACategorie);
   // The pupil follows the lesson on its day and the homework is his or
   // everybody's.
   bool TravailConcerneEleve(uint32_t ATravail, uint32_t AEleve);

@@ -33,6 +33,16 @@ std::vector<uint32_t> TXiCahierDeTexte::CahiersDeDetachement(uint32_t ADetacheme
   return FIndexDetachement->NumerosPourCle(cle, 1);
 }
 
+bool TXiCategorieCahierDeTexte::EstModifiable(uint32_t ACategorie) const {
+  const TypeCategorieCahierDeTexte* ligne = ACategorie == 0 ? nullptr : Article(ACategorie, 0);
+  return ligne && ligne->OrigineCreation == OCCCDT_Utilisateur;
+}
+
+std::string TXiCategorieCahierDeTexte::Libelle(uint32_t ACategorie) const {
+  const TypeCategorieCahierDeTexte* ligne = ACategorie == 0 ? nullptr : Article(ACategorie, 0);
+  return ligne ? ligne->Libelle : std::string();
+}
+
 uint32_t TXiCategorieCahierDeTexte::CategorieDOrigine(
     TypeOrigineCreationCategorieCahierDeTexte AOrigine) {
   TypeCategorieCahierDeTexte cle;

@@ -78,9 +78,19 @@ class TXiCategorieCahierDeTexte : public TXiMrv<TypeCategorieCahierDeTexte> {
 
  public:
   TXiCategorieCahierDeTexte() {
-    FIndexOrigine = CreerIndex(false, {"OrigineCreation"});
-    FIndexLibelle = CreerIndex(false, {"Libelle"});
+    FIndexOrigine =
+        CreerIndexFiltre({"OrigineCreation"}, &TXiCategorieCahierDeTexte::EstPredefinie);
+    FIndexLibelle = CreerIndex(true, {"Libelle"});
   }
+  // Each built-in category exists once; the users' are outside that rule.
+  int32_t EstPredefinie(const TypeCategorieCahierDeTexte& ACategorie) const {
+    return ACategorie.OrigineCreation == OCCCDT_Utilisateur ? modeNonIndexe : modeUnique;
+  }
+  // Only a user's category may be changed or deleted.
+  bool EstModifiable(uint32_t ACategorie) const;
+  bool EstSupprimable(uint32_t ACategorie) const { return EstModifiable(ACategorie); }
+  // Empty when missing.
+  std::string Libelle(uint32_t ACategorie) const;
   // 0 when none.
   uint32_t CategorieDOrigine(TypeOrigineCreationCategorieCahierDeTexte AOrigine);
   uint32_t CategorieDeLibelle(const std::string& ALibelle);

@@ -4,6 +4,8 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "schooldata/fichiers/LienExterne.h"
 #include "schooldata/tables/XiMrv.h"
@@ -29,10 +31,17 @@ class TXiDocumentJoint : public TXiMrv<TypeDocumentJoint> {
 
   void DeclarerReferencements() override;
 
+  // The teacher's documents, by label.
+  std::vector<uint32_t> DocumentsDeProfesseur(uint32_t AProfesseur);
+  // The folder of the teacher's stored files, relative to the store: his Ident and a
+  // backslash. Raises EExceptionArticleInexistant for a missing teacher.
+  std::string RepertoireDeProfesseur(uint32_t AProfesseur) const;
+
  private:
   TXiProfesseur& FProfesseurs;
   TXiFichierExterne& FFichiers;
   TIndex* FIndexProfesseur;
+  TIndex* FIndexFichier;
 };
 
 void EnregistrerTableMrv_DocumentJoint(TCatalogueTablesMrv& ACatalogue);
