@@ -99,6 +99,8 @@ class TRequetesCahierDeTexte : public TRequetesXi {
   bool EstCahierValide(uint32_t ACahier);
   // Published, or its lesson is over.
   bool EstCahierVisible(uint32_t ACahier);
+  // The lesson's entry exists, is valid and may be shown.
+  bool AvecCahierPublie(uint32_t ACours, int32_t ASemaine);
   // The day (midnight) of the entry's lesson; 0 when it does not run.
   TDateTime DateDuCahier(uint32_t ACahier);
   // A user's category that no content is filed under.

@@ -36,6 +36,15 @@ class TXiCahierDeTexte : public TXiMrv<TypeCahierDeTexte> {
     FIndexDetachement = CreerIndex(false, {"NumeroDetachementCDT"});
   }
 
+  // The course's entries, by weeks; none for course 0.
+  std::vector<uint32_t> CahiersDeCours(uint32_t ACours);
+  // Those whose weeks meet ADomaine.
+  std::vector<uint32_t> CahiersDeCoursDansDomaine(uint32_t ACours, const TypeDomaine& ADomaine);
+  // The entries of neither a course nor a detached lesson, by row number.
+  std::vector<uint32_t> CahiersSansCoursNiDetachement() const;
+  // 0 when missing.
+  uint32_t NumeroCours(uint32_t ACahier) const;
+  uint32_t NumeroDetachementCDT(uint32_t ACahier) const;
   // The entry of the course for exactly that one week; 0 for course 0 or
   // when none (an entry over several weeks is never found).
   uint32_t CahierDeCoursEtSemaine(uint32_t ACours, int32_t ASemaine);

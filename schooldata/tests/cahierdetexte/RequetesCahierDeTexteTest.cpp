@@ -18,6 +18,7 @@
 #include "schooldata/cahierdetexte/TableMrv_VisaCahierDeTexte.h"
 #include "schooldata/cours/Requetes_EmploiDuTemps.h"
 #include "schooldata/cours/TableMrv_DetachementCDT.h"
+#include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/cours/TableMrv_RelationDetachementCDTRessource.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
@@ -159,6 +160,33 @@ TEST_F(RequetesCahierDeTexteTest, AnEntryIsShownOncePublishedOrOnceItsLessonIsOv
   EXPECT_FALSE(Q().EstCahierVisible(9999));
 }
 
+// A lesson on Monday slots 0-1 ends at 10:00, when slot 2 starts.
+TEST_F(RequetesCahierDeTexteTest, AnUnpublishedEntryIsShownFromTheMinuteItsLessonEnds) {
+  const uint32_t matin = NouveauCours(0, SemainesBaseXiMrv(1, 30));
+  Lien(matin, TypeGenreRessource::Classe, F4A);
+  const uint32_t cahier = Cahier(matin, 5);
+  const uint32_t publie = Cahier(matin, 6, true);
+  const TDateTime dixHeures = LundiBaseXiMrv(5) + TCustomTime::EncoderHeures(10, 0);
+  FMaintenant = dixHeures - 1.0 / (24 * 60);
+  EXPECT_FALSE(Q().EstCahierVisible(cahier));
+  EXPECT_TRUE(Q().EstCahierVisible(publie));
+  FMaintenant = dixHeures;
+  EXPECT_TRUE(Q().EstCahierVisible(cahier));
+}
+
+TEST_F(RequetesCahierDeTexteTest, AnEntryOfAReplacedWeekIsInvalidEvenPublished) {
+  const uint32_t substitut = NouveauCours(kLundiBaseXiMrv, SemainesBaseXiMrv(7, 7));
+  TypeRelationCoursSubstitut remplacement;
+  remplacement.NumeroCoursNormal = FCours;
+  remplacement.NumeroCoursSubstitut = substitut;
+  remplacement.Domaine = SemainesBaseXiMrv(7, 7);
+  Table<TXiRelationCoursSubstitut>().Creer(remplacement);
+  const uint32_t remplacee = Cahier(FCours, 7, true);
+  EXPECT_FALSE(Q().EstCahierValide(remplacee));
+  EXPECT_FALSE(Q().AvecCahierPublie(FCours, 7));
+  EXPECT_TRUE(Q().EstCahierValide(Cahier(FCours, 8, true)));
+}
+
 TEST_F(RequetesCahierDeTexteTest, AnEntryIsValidOnlyForAWeekItsCourseRuns) {
   struct TCas {
     const char* Nom;
@@ -187,6 +215,10 @@ TEST_F(RequetesCahierDeTexteTest, AnEntryIsValidOnlyForAWeekItsCourseRuns) {
   deuxSemaines.Domaine = SemainesBaseXiMrv(8, 9);
   cahiers.Creer(deuxSemaines);
   EXPECT_EQ(cahiers.CahierDeCoursEtSemaine(FCours, 8), 0u);
+  EXPECT_EQ(cahiers.CahiersDeCoursDansDomaine(FCours, SemainesBaseXiMrv(5, 8)).size(), 2u);
+  EXPECT_EQ(cahiers.CahiersSansCoursNiDetachement(), (Numeros{cas[3].Cahier}));
+  EXPECT_EQ(cahiers.NumeroDetachementCDT(cas[2].Cahier), 1u);
+  EXPECT_TRUE(cahiers.CahiersDeCours(0).empty());
 }
 
 TEST_F(RequetesCahierDeTexteTest, HomeworkConcernsThePupilsOfItsLessonOrThoseListed) {
