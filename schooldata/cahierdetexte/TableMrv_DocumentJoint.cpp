@@ -18,6 +18,11 @@ void TXiDocumentJoint::DeclarerReferencements() {
   DeclarerReferencement("LienExterne.NumeroFichierExterne", &FFichiers, true);
 }
 
+TypeLienExterne TXiDocumentJoint::LienExterne(uint32_t ADocument) const {
+  const TypeDocumentJoint* ligne = ADocument == 0 ? nullptr : Article(ADocument, 0);
+  return ligne ? ligne->LienExterne : TypeLienExterne{};
+}
+
 std::vector<uint32_t> TXiDocumentJoint::DocumentsDeProfesseur(uint32_t AProfesseur) {
   TypeDocumentJoint cle;
   cle.NumeroProfesseur = AProfesseur;

@@ -604,6 +604,15 @@ TEST_F(RequetesCahierDeTexteTest, ATeachersDocumentsComeByLabelAndHisFolderIsHis
   const uint32_t moreau = Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
   EXPECT_EQ(documents.RepertoireDeProfesseur(moreau), "1234\\");
   EXPECT_THROW(documents.RepertoireDeProfesseur(9999), EExceptionArticleInexistant);
+  // A missing document is an address; a link set up afresh is a file.
+  EXPECT_EQ(documents.LienExterne(9999).NatureDocument, DJ_URL);
+  EXPECT_FALSE(documents.EstFichier(9999));
+  TypeLienExterne lien;
+  lien.LibellePublie = "Ancien";
+  lien.Init();
+  EXPECT_TRUE(lien.EstFichier());
+  EXPECT_EQ(lien.LibellePublie, "");
+  EXPECT_EQ(Table<TXiTravailAFaire>().GenreTAF(9999), G0_Tous);
 }
 
 TEST_F(RequetesCahierDeTexteTest, DetachedLessonsOfASubjectAndTheirLinksInWeeks) {
