@@ -19,6 +19,7 @@
 #include "schooldata/viescolaire/TableMrv_CoursGenantSession.h"
 #include "schooldata/viescolaire/TableMrv_HoraireSession.h"
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
+#include "schooldata/viescolaire/TableMrv_RelationConseilCoursMaintenu.h"
 #include "schooldata/viescolaire/TableMrv_SessionConseil.h"
 
 namespace calvane {
@@ -218,7 +219,11 @@ TEST_F(RequetesConseilsTest, ACourseWithoutDisturbingRowIsCancelledAndCandidates
   std::vector<uint32_t> candidats{42};
   genants.CoursCandidats(candidats);
   EXPECT_EQ(candidats, (Numeros{cours}));
-  (void)conseil;
+  auto& maintenus = Table<TXiRelationConseilCoursMaintenu>();
+  maintenus.Creer(TypeRelationConseilCoursMaintenu{0, conseil, cours});
+  EXPECT_EQ(maintenus.CoursMaintenusDeConseil(conseil), (Numeros{cours}));
+  EXPECT_THROW(maintenus.Creer(TypeRelationConseilCoursMaintenu{0, conseil, cours}),
+               EExceptionCreationImpossible);
 }
 
 // Councils on Monday slots 3-4 of week 3; an ordinary course on Monday slots 2-3, weekly.
