@@ -835,7 +835,12 @@ void TBaseXiMrv::CreerRequetes() {
       TableDeBase<TXiSessionConseil>(*this), annee, grille, places);
   auto& conseils = CreerRequetesMrv<TRequetesConseils>(
       TableDeBase<TXiConseilDeClasse>(*this), TableDeBase<TXiSessionConseil>(*this), cours, liens,
-      TableDeBase<TXiHoraireSession>(*this), grille, sessionsConseil);
+      TableDeBase<TXiHoraireSession>(*this), grille, sessionsConseil,
+      TSourcesConvocationsConseils{
+          TableDeBase<TXiConvocationConseil>(*this), TableDeBase<TXiCoursGenantSession>(*this),
+          TableDeBase<TXiPersonnel>(*this), TableDeBase<TXiRelationClassePP>(*this),
+          TableDeBase<TXiPeriodeNotation>(*this),
+          TableDeBase<TXiRelationPeriodeNotationClasse>(*this)});
   CreerRequetesMrv<TRequetesSite>(TableDeBase<TXiSite>(*this), salles);
   CreerRequetesMrv<TRequetesSousItem>(
       TableDeBase<TXiPalier>(*this), TableDeBase<TXiCompetence>(*this),
@@ -974,7 +979,8 @@ void TBaseXiMrv::CreerRequetes() {
                                     coursDeRessource,
                                     TableDeBase<TXiProgression>(*this),
                                     TableDeBase<TXiDocumentJoint>(*this),
-                                    TableDeBase<TXiRelationDocumentJointTAF>(*this)});
+                                    TableDeBase<TXiRelationDocumentJointTAF>(*this),
+                                    TableDeBase<TXiCategorieCahierDeTexte>(*this)});
   CreerRequetesMrv<TRequetesCompetence>(
       TSourcesCompetence{.Paliers = TableDeBase<TXiPalier>(*this),
                          .Piliers = TableDeBase<TXiPilierDeCompetence>(*this),

@@ -81,6 +81,16 @@ uint32_t TRequetesCahierDeTexte::CahierDeTravail(uint32_t ATravail) {
   return FSources.RelationsElements.CahierDeTexteDElement(tGECDT_TravailAFaire, ATravail);
 }
 
+bool TRequetesCahierDeTexte::AvecCahierPublie(uint32_t ACours, int32_t ASemaine) {
+  const uint32_t cahier = FSources.Cahiers.CahierDeCoursEtSemaine(ACours, ASemaine);
+  return cahier != 0 && EstCahierValide(cahier) && EstCahierVisible(cahier);
+}
+
+bool TRequetesCahierDeTexte::EstCategorieSupprimable(uint32_t ACategorie) {
+  return FSources.Categories.EstSupprimable(ACategorie) &&
+         FSources.Contenus.ContenusDeCategorie(ACategorie).empty();
+}
+
 bool TRequetesCahierDeTexte::TravailConcerneEleve(uint32_t ATravail, uint32_t AEleve) {
   if (!FSources.Travaux.ArticleExiste(ATravail)) return false;
   const uint32_t cahier = CahierDeTravail(ATravail);

@@ -27,6 +27,7 @@ class TRequetesEmploiDuTemps;
 class TRequetesPlaces;
 class TRequetesSubstituts;
 class TXiCahierDeTexte;
+class TXiCategorieCahierDeTexte;
 class TXiContenuDeCours;
 class TXiCours;
 class TXiDetachementCDT;
@@ -77,6 +78,7 @@ struct TSourcesRequetesCahierDeTexte {
   TXiProgression& Progressions;
   TXiDocumentJoint& Documents;
   TXiRelationDocumentJointTAF& RelationsDocuments;
+  TXiCategorieCahierDeTexte& Categories;
 };
 
 class TRequetesCahierDeTexte : public TRequetesXi {
@@ -97,8 +99,12 @@ class TRequetesCahierDeTexte : public TRequetesXi {
   bool EstCahierValide(uint32_t ACahier);
   // Published, or its lesson is over.
   bool EstCahierVisible(uint32_t ACahier);
+  // The lesson's entry exists, is valid and may be shown.
+  bool AvecCahierPublie(uint32_t ACours, int32_t ASemaine);
   // The day (midnight) of the entry's lesson; 0 when it does not run.
   TDateTime DateDuCahier(uint32_t ACahier);
+  // A user's category that no content is filed under.
+  bool EstCategorieSupprimable(uint32_t ACategorie);
   // The pupil follows the lesson on its day and the homework is his or
   // everybody's.
   bool TravailConcerneEleve(uint32_t ATravail, uint32_t AEleve);

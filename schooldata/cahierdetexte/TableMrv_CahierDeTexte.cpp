@@ -12,6 +12,39 @@ uint32_t TXiCahierDeTexte::CahierDeCoursEtSemaine(uint32_t ACours, int32_t ASema
   return FIndexCours->ChercherNumero(cle, 2);
 }
 
+std::vector<uint32_t> TXiCahierDeTexte::CahiersDeCours(uint32_t ACours) {
+  if (ACours == 0) return {};
+  TypeCahierDeTexte cle;
+  cle.NumeroCours = ACours;
+  return FIndexCours->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiCahierDeTexte::CahiersDeCoursDansDomaine(uint32_t ACours,
+                                                                  const TypeDomaine& ADomaine) {
+  std::vector<uint32_t> cahiers;
+  for (uint32_t cahier : CahiersDeCours(ACours))
+    if (!(Donnees(cahier).Domaine * ADomaine).EstVide()) cahiers.push_back(cahier);
+  return cahiers;
+}
+
+std::vector<uint32_t> TXiCahierDeTexte::CahiersSansCoursNiDetachement() const {
+  std::vector<uint32_t> cahiers;
+  for (uint32_t cahier : ListeNumeros())
+    if (Donnees(cahier).NumeroCours == 0 && Donnees(cahier).NumeroDetachementCDT == 0)
+      cahiers.push_back(cahier);
+  return cahiers;
+}
+
+uint32_t TXiCahierDeTexte::NumeroCours(uint32_t ACahier) const {
+  const TypeCahierDeTexte* ligne = ACahier == 0 ? nullptr : Article(ACahier, 0);
+  return ligne ? ligne->NumeroCours : 0;
+}
+
+uint32_t TXiCahierDeTexte::NumeroDetachementCDT(uint32_t ACahier) const {
+  const TypeCahierDeTexte* ligne = ACahier == 0 ? nullptr : Article(ACahier, 0);
+  return ligne ? ligne->NumeroDetachementCDT : 0;
+}
+
 int32_t TXiCahierDeTexte::Semaine(uint32_t ACahier) const {
   return ArticleExiste(ACahier) ? Donnees(ACahier).Domaine.PremiereSemaine() : 0;
 }
@@ -31,6 +64,16 @@ std::vector<uint32_t> TXiCahierDeTexte::CahiersDeDetachement(uint32_t ADetacheme
   TypeCahierDeTexte cle;
   cle.NumeroDetachementCDT = ADetachement;
   return FIndexDetachement->NumerosPourCle(cle, 1);
+}
+
+bool TXiCategorieCahierDeTexte::EstModifiable(uint32_t ACategorie) const {
+  const TypeCategorieCahierDeTexte* ligne = ACategorie == 0 ? nullptr : Article(ACategorie, 0);
+  return ligne && ligne->OrigineCreation == OCCCDT_Utilisateur;
+}
+
+std::string TXiCategorieCahierDeTexte::Libelle(uint32_t ACategorie) const {
+  const TypeCategorieCahierDeTexte* ligne = ACategorie == 0 ? nullptr : Article(ACategorie, 0);
+  return ligne ? ligne->Libelle : std::string();
 }
 
 uint32_t TXiCategorieCahierDeTexte::CategorieDOrigine(

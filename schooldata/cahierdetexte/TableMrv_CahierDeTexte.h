@@ -36,6 +36,15 @@ class TXiCahierDeTexte : public TXiMrv<TypeCahierDeTexte> {
     FIndexDetachement = CreerIndex(false, {"NumeroDetachementCDT"});
   }
 
+  // The course's entries, by weeks; none for course 0.
+  std::vector<uint32_t> CahiersDeCours(uint32_t ACours);
+  // Those whose weeks meet ADomaine.
+  std::vector<uint32_t> CahiersDeCoursDansDomaine(uint32_t ACours, const TypeDomaine& ADomaine);
+  // The entries of neither a course nor a detached lesson, by row number.
+  std::vector<uint32_t> CahiersSansCoursNiDetachement() const;
+  // 0 when missing.
+  uint32_t NumeroCours(uint32_t ACahier) const;
+  uint32_t NumeroDetachementCDT(uint32_t ACahier) const;
   // The entry of the course for exactly that one week; 0 for course 0 or
   // when none (an entry over several weeks is never found).
   uint32_t CahierDeCoursEtSemaine(uint32_t ACours, int32_t ASemaine);
@@ -78,9 +87,19 @@ class TXiCategorieCahierDeTexte : public TXiMrv<TypeCategorieCahierDeTexte> {
 
  public:
   TXiCategorieCahierDeTexte() {
-    FIndexOrigine = CreerIndex(false, {"OrigineCreation"});
-    FIndexLibelle = CreerIndex(false, {"Libelle"});
+    FIndexOrigine =
+        CreerIndexFiltre({"OrigineCreation"}, &TXiCategorieCahierDeTexte::EstPredefinie);
+    FIndexLibelle = CreerIndex(true, {"Libelle"});
   }
+  // Each built-in category exists once; the users' are outside that rule.
+  int32_t EstPredefinie(const TypeCategorieCahierDeTexte& ACategorie) const {
+    return ACategorie.OrigineCreation == OCCCDT_Utilisateur ? modeNonIndexe : modeUnique;
+  }
+  // Only a user's category may be changed or deleted.
+  bool EstModifiable(uint32_t ACategorie) const;
+  bool EstSupprimable(uint32_t ACategorie) const { return EstModifiable(ACategorie); }
+  // Empty when missing.
+  std::string Libelle(uint32_t ACategorie) const;
   // 0 when none.
   uint32_t CategorieDOrigine(TypeOrigineCreationCategorieCahierDeTexte AOrigine);
   uint32_t CategorieDeLibelle(const std::string& ALibelle);

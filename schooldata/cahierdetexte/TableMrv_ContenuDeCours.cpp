@@ -14,6 +14,12 @@ void TXiContenuDeCours::DeclarerReferencements() {
   DeclarerReferencement("NumeroCategorie", &FCategories, true);
 }
 
+std::vector<uint32_t> TXiContenuDeCours::ContenusDeCategorie(uint32_t ACategorie) {
+  TypeContenuDeCours cle;
+  cle.NumeroCategorie = ACategorie;
+  return FIndexCategorie->NumerosPourCle(cle, 1);
+}
+
 void EnregistrerTableMrv_ContenuDeCours(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiContenuDeCours>([](TBaseXi& ABase) {
     return CreerPossede<TXiContenuDeCours>(TableDeBase<TXiCategorieCahierDeTexte>(ABase));

@@ -5,6 +5,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
@@ -29,6 +30,9 @@ class TXiContenuDeCours : public TXiMrv<TypeContenuDeCours> {
   explicit TXiContenuDeCours(TXiCategorieCahierDeTexte& ACategories);
 
   void DeclarerReferencements() override;
+
+  // The contents of the category, in row order.
+  std::vector<uint32_t> ContenusDeCategorie(uint32_t ACategorie);
 
  private:
   TXiCategorieCahierDeTexte& FCategories;

@@ -8,12 +8,29 @@ namespace calvane {
 
 TXiDocumentJoint::TXiDocumentJoint(TXiProfesseur& AProfesseurs, TXiFichierExterne& AFichiers)
     : FProfesseurs(AProfesseurs), FFichiers(AFichiers) {
-  FIndexProfesseur = CreerIndex(false, {"NumeroProfesseur"});
+  // A teacher never has two documents of the same label.
+  FIndexProfesseur = CreerIndex(true, {"NumeroProfesseur", "LienExterne.LibellePublie"});
+  FIndexFichier = CreerIndex(false, {"LienExterne.NumeroFichierExterne"});
 }
 
 void TXiDocumentJoint::DeclarerReferencements() {
   DeclarerReferencement("NumeroProfesseur", &FProfesseurs, false);
   DeclarerReferencement("LienExterne.NumeroFichierExterne", &FFichiers, true);
+}
+
+TypeLienExterne TXiDocumentJoint::LienExterne(uint32_t ADocument) const {
+  const TypeDocumentJoint* ligne = ADocument == 0 ? nullptr : Article(ADocument, 0);
+  return ligne ? ligne->LienExterne : TypeLienExterne{};
+}
+
+std::vector<uint32_t> TXiDocumentJoint::DocumentsDeProfesseur(uint32_t AProfesseur) {
+  TypeDocumentJoint cle;
+  cle.NumeroProfesseur = AProfesseur;
+  return FIndexProfesseur->NumerosPourCle(cle, 1);
+}
+
+std::string TXiDocumentJoint::RepertoireDeProfesseur(uint32_t AProfesseur) const {
+  return std::to_string(FProfesseurs.Article(AProfesseur, 1)->Ident) + "\\";
 }
 
 void EnregistrerTableMrv_DocumentJoint(TCatalogueTablesMrv& ACatalogue) {

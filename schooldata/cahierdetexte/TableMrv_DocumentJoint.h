@@ -4,6 +4,8 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "schooldata/fichiers/LienExterne.h"
 #include "schooldata/tables/XiMrv.h"
@@ -29,10 +31,24 @@ class TXiDocumentJoint : public TXiMrv<TypeDocumentJoint> {
 
   void DeclarerReferencements() override;
 
+  // A copy of what the document is; a cleared record (an address) when missing.
+  TypeLienExterne LienExterne(uint32_t ADocument) const;
+  // The document exists and is a stored file.
+  bool EstFichier(uint32_t ADocument) const { return LienExterne(ADocument).EstFichier(); }
+  static bool EstFichierEnregistrement(const TypeDocumentJoint& ADocument) {
+    return ADocument.LienExterne.EstFichier();
+  }
+  // The teacher's documents, by label.
+  std::vector<uint32_t> DocumentsDeProfesseur(uint32_t AProfesseur);
+  // The folder of the teacher's stored files, relative to the store: his Ident and a
+  // backslash. Raises EExceptionArticleInexistant for a missing teacher.
+  std::string RepertoireDeProfesseur(uint32_t AProfesseur) const;
+
  private:
   TXiProfesseur& FProfesseurs;
   TXiFichierExterne& FFichiers;
   TIndex* FIndexProfesseur;
+  TIndex* FIndexFichier;
 };
 
 void EnregistrerTableMrv_DocumentJoint(TCatalogueTablesMrv& ACatalogue);

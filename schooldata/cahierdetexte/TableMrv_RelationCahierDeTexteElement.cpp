@@ -50,6 +50,13 @@ uint32_t TXiRelationCahierDeTexteElement::CahierDeTexteDElement(TypeGenreElement
   return numero == 0 ? 0 : Donnees(numero).NumeroCahierDeTexte;
 }
 
+int32_t TXiRelationCahierDeTexteElement::OrdreMaximum(uint32_t ANumeroCahierDeTexte,
+                                                      TypeGenreElementCDT AGenre) {
+  const std::vector<uint32_t> liens = RelationsDeCahierDeTexte(ANumeroCahierDeTexte, AGenre);
+  // An entry without element of the kind answers below every rank, so that the next one is 0.
+  return liens.empty() ? -1 : Donnees(liens.back()).Ordre;
+}
+
 void EnregistrerTableMrv_RelationCahierDeTexteElement(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiRelationCahierDeTexteElement>([](TBaseXi& ABase) {
     return CreerPossede<TXiRelationCahierDeTexteElement>(TableDeBase<TXiCahierDeTexte>(ABase));

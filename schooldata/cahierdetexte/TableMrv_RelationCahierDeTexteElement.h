@@ -40,6 +40,8 @@ class TXiRelationCahierDeTexteElement : public TXiMrv<TypeRelationCahierDeTexteE
   // The links of those elements, in the same order.
   std::vector<uint32_t> RelationsDeCahierDeTexte(uint32_t ANumeroCahierDeTexte,
                                                  TypeGenreElementCDT AGenre);
+  // The rank of the entry's last element of that kind; -1 when it has none.
+  int32_t OrdreMaximum(uint32_t ANumeroCahierDeTexte, TypeGenreElementCDT AGenre);
   // The links of the element, by row number.
   std::vector<uint32_t> RelationsDElement(TypeGenreElementCDT AGenre, uint32_t ANumeroElement);
   // The entry that holds the element; 0 when none.

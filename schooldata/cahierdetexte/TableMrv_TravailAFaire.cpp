@@ -23,6 +23,16 @@ std::vector<uint32_t> TXiTravailAFaire::TravauxEntreDates(TDateTime ADebut, TDat
   return travaux;
 }
 
+TDateTime TXiTravailAFaire::Date(uint32_t ATravail) const {
+  const TypeTravailAFaire* ligne = ATravail == 0 ? nullptr : Article(ATravail, 0);
+  return ligne ? ligne->Date : 0;
+}
+
+TypeGenreTravailAFaire TXiTravailAFaire::GenreTAF(uint32_t ATravail) const {
+  const TypeTravailAFaire* ligne = ATravail == 0 ? nullptr : Article(ATravail, 0);
+  return ligne ? ligne->GenreTAF : G0_Tous;
+}
+
 void EnregistrerTableMrv_TravailAFaire(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiTravailAFaire>();
 }

@@ -32,6 +32,11 @@ class TXiTravailAFaire : public TXiMrv<TypeTravailAFaire> {
 
   // The homework due from the date-time ADebut to the end of the day of AFin, by due date.
   std::vector<uint32_t> TravauxEntreDates(TDateTime ADebut, TDateTime AFin);
+  // 0, or G0_Tous, when missing.
+  TDateTime Date(uint32_t ATravail) const;
+  TypeGenreTravailAFaire GenreTAF(uint32_t ATravail) const;
+  bool EstAApprendre(uint32_t ATravail) const { return GenreTAF(ATravail) == G1_AApprendre; }
+  bool EstAFaire(uint32_t ATravail) const { return GenreTAF(ATravail) == G2_AFaire; }
 
  private:
   TIndex* FIndexDate;

@@ -22,6 +22,17 @@ bool TXiVisaCahierDeTexte::EstVise(uint32_t ACahier) {
   return ACahier != 0 && FIndexCahier->ChercherNumero(cle, 1) != 0;
 }
 
+uint32_t TXiVisaCahierDeTexte::PremierVisaHorsInspecteur(uint32_t ACahier) {
+  for (uint32_t visa : VisasDeCahier(ACahier))
+    if (Donnees(visa).GenreIndividu != GIA_Inspecteur) return visa;
+  return 0;
+}
+
+TDateTime TXiVisaCahierDeTexte::DateVisaHorsInspecteur(uint32_t ACahier) {
+  const uint32_t visa = PremierVisaHorsInspecteur(ACahier);
+  return visa == 0 ? 0 : Donnees(visa).DateVisa;
+}
+
 void EnregistrerTableMrv_VisaCahierDeTexte(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiVisaCahierDeTexte>();
 }

@@ -37,6 +37,10 @@ class TXiVisaCahierDeTexte : public TXiMrv<TypeVisaCahierDeTexte> {
   std::vector<uint32_t> VisasDeCahier(uint32_t ACahier);
   // The entry has at least one visa.
   bool EstVise(uint32_t ACahier);
+  // The first of its visas, in that order, not given by an inspector; 0 when none.
+  uint32_t PremierVisaHorsInspecteur(uint32_t ACahier);
+  // That visa's date; 0 when none.
+  TDateTime DateVisaHorsInspecteur(uint32_t ACahier);
 
  private:
   TIndex* FIndexCahier;

@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 #include "schooldata/valeurs/DateEffet.h"
@@ -37,6 +38,16 @@ class TXiDetachementCDT : public TXiMrv<TypeDetachementCDT> {
   void DeclarerReferencements() override;
 
   TIndex* IndexMatierePlace() const { return FIndexMatierePlace; }
+
+  // The subject's detached lessons, by place.
+  std::vector<uint32_t> DetachementsDeMatiere(uint32_t AMatiere);
+  // 0, or the empty week set, for a missing lesson.
+  uint32_t NumeroMatiere(uint32_t ADetachement) const;
+  uint32_t Place(uint32_t ADetachement) const;
+  TypeDomaine DomaineDetachement(uint32_t ADetachement) const;
+  // The weeks of its roll calls, and of those the teacher entered.
+  void DomainesAppel(uint32_t ADetachement, TypeDomaine& ADomaineAppel,
+                     TypeDomaine& ADomaineAppelSaisieProf) const;
 
  private:
   TXiMatiere& FMatieres;

@@ -27,15 +27,66 @@ TypeEnsembleCardinal TXiRelationDetachementCDTRessource::DetachementsDeRessource
   return detachements;
 }
 
+std::vector<uint32_t> TXiRelationDetachementCDTRessource::RelationsDeDetachement(
+    uint32_t ADetachement) {
+  TypeRelationDetachementCDTRessource cle;
+  cle.NumeroDetachementCDT = ADetachement;
+  return FIndexDetachement->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiRelationDetachementCDTRessource::RelationsDeRessource(
+    TypeGenreRessource AGenre, uint32_t ARessource) {
+  TypeRelationDetachementCDTRessource cle;
+  cle.GenreRessource = AGenre;
+  cle.NumeroRessource = ARessource;
+  return FIndexRessource->NumerosPourCle(cle, 2);
+}
+
+std::vector<uint32_t> TXiRelationDetachementCDTRessource::RelationsDeMatiere(uint32_t AMatiere) {
+  TypeRelationDetachementCDTRessource cle;
+  cle.NumeroMatiere = AMatiere;
+  return FIndexMatiere->NumerosPourCle(cle, 1);
+}
+
+uint32_t TXiRelationDetachementCDTRessource::NumeroDetachementCDT(uint32_t ARelation) const {
+  const TypeRelationDetachementCDTRessource* ligne =
+      ARelation == 0 ? nullptr : Article(ARelation, 0);
+  return ligne ? ligne->NumeroDetachementCDT : 0;
+}
+
+TypeEnsembleCardinal TXiRelationDetachementCDTRessource::RelationsDeDetachementDansDomaine(
+    uint32_t ADetachement, const TypeDomaine& ADomaine) {
+  TypeEnsembleCardinal liens;
+  for (uint32_t lien : RelationsDeDetachement(ADetachement))
+    if (!(Donnees(lien).DomaineRelation * ADomaine).EstVide()) liens.Add(lien);
+  return liens;
+}
+
+std::vector<uint32_t> TXiRelationDetachementCDTRessource::RelationsDeDetachementEtGenreDansDomaine(
+    uint32_t ADetachement, TypeGenreRessource AGenre, const TypeDomaine& ADomaine) {
+  TypeRelationDetachementCDTRessource cle;
+  cle.NumeroDetachementCDT = ADetachement;
+  cle.GenreRessource = AGenre;
+  std::vector<uint32_t> liens;
+  for (uint32_t lien : FIndexDetachement->NumerosPourCle(cle, 2))
+    if (!(Donnees(lien).DomaineRelation * ADomaine).EstVide()) liens.push_back(lien);
+  return liens;
+}
+
+TypeEnsembleCardinal TXiRelationDetachementCDTRessource::RessourcesDeDetachementDeGenre(
+    uint32_t ADetachement, TypeGenreRessource AGenre, const TypeDomaine& ADomaine) {
+  TypeEnsembleCardinal ressources;
+  for (uint32_t lien : RelationsDeDetachementEtGenreDansDomaine(ADetachement, AGenre, ADomaine))
+    ressources.Add(Donnees(lien).NumeroRessource);
+  return ressources;
+}
+
 TypeEnsemblesRessources TXiRelationDetachementCDTRessource::RessourcesDeDetachementParGenre(
     uint32_t ADetachement, const TypeDomaine& ADomaine) {
   TypeEnsemblesRessources ensembles;
-  TypeRelationDetachementCDTRessource cle;
-  cle.NumeroDetachementCDT = ADetachement;
-  for (uint32_t lien : FIndexDetachement->NumerosPourCle(cle, 1)) {
+  for (uint32_t lien : RelationsDeDetachementDansDomaine(ADetachement, ADomaine).Items()) {
     const TypeRelationDetachementCDTRessource& relation = Donnees(lien);
-    if (!(relation.DomaineRelation * ADomaine).EstVide())
-      ensembles[relation.GenreRessource].Add(relation.NumeroRessource);
+    ensembles[relation.GenreRessource].Add(relation.NumeroRessource);
   }
   return ensembles;
 }

@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "foundation/collections/EnsembleCardinal.h"
 #include "foundation/temps/TypeDomaine.h"
@@ -38,6 +39,24 @@ class TXiRelationDetachementCDTRessource : public TXiMrv<TypeRelationDetachement
   // through the links sharing a week with ADomaine.
   TypeEnsembleCardinal DetachementsDeRessource(TypeGenreRessource AGenre, uint32_t ARessource,
                                                bool ATousDomaines, const TypeDomaine& ADomaine);
+  // Its links, by kind then resource.
+  std::vector<uint32_t> RelationsDeDetachement(uint32_t ADetachement);
+  // The resource's links, by detached lesson.
+  std::vector<uint32_t> RelationsDeRessource(TypeGenreRessource AGenre, uint32_t ARessource);
+  std::vector<uint32_t> RelationsDeMatiere(uint32_t AMatiere);
+  // 0 for a missing link.
+  uint32_t NumeroDetachementCDT(uint32_t ARelation) const;
+  // Sorted: its links sharing a week with ADomaine.
+  TypeEnsembleCardinal RelationsDeDetachementDansDomaine(uint32_t ADetachement,
+                                                         const TypeDomaine& ADomaine);
+  // Its links of the kind sharing a week with ADomaine, by resource.
+  std::vector<uint32_t> RelationsDeDetachementEtGenreDansDomaine(uint32_t ADetachement,
+                                                                 TypeGenreRessource AGenre,
+                                                                 const TypeDomaine& ADomaine);
+  // Sorted: the resources of those links.
+  TypeEnsembleCardinal RessourcesDeDetachementDeGenre(uint32_t ADetachement,
+                                                      TypeGenreRessource AGenre,
+                                                      const TypeDomaine& ADomaine);
   // One sorted set per kind of the resources of its links meeting the weeks.
   TypeEnsemblesRessources RessourcesDeDetachementParGenre(uint32_t ADetachement,
                                                           const TypeDomaine& ADomaine);

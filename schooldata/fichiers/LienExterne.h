@@ -18,6 +18,10 @@ struct TypeLienExterne {
   std::string AdressePhysique;
   // A row of the external files, 0 for an address.
   uint32_t NumeroFichierExterne = 0;
+
+  // A file not chosen yet; a cleared record is an address.
+  void Init() { *this = TypeLienExterne{DJ_Fichier, {}, {}, 0}; }
+  bool EstFichier() const { return NatureDocument == DJ_Fichier; }
 };
 BOOST_DESCRIBE_STRUCT(TypeLienExterne, (),
                       (NatureDocument, LibellePublie, AdressePhysique, NumeroFichierExterne))

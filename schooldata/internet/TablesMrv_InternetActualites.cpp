@@ -1,6 +1,7 @@
 #include "schooldata/internet/TablesMrv_InternetActualites.h"
 
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 
 namespace calvane {
 
@@ -14,6 +15,51 @@ const char* NomClasseTablePublicInternet(uint8_t AGenre) {
                                             "TXiInspecteurPedagogique",
                                             "TXiPersonnel"};
   return AGenre < std::size(kTables) ? kTables[AGenre] : "";
+}
+
+bool TXiInternetCategorie::EstPubliee(uint32_t ACategorie) const {
+  const TypeInternetCategorie* ligne = ACategorie == 0 ? nullptr : Article(ACategorie, 0);
+  return ligne && ligne->Publiee;
+}
+
+bool TXiInternetCategorie::EstModifiable(uint32_t ACategorie) const {
+  const TypeInternetCategorie* ligne = ACategorie == 0 ? nullptr : Article(ACategorie, 0);
+  return ligne && ligne->OrigineCreation == OCIC_Utilisateur;
+}
+
+TXiInternetInfosDiverses::TXiInternetInfosDiverses(TXiInternetCategorie& ACategories,
+                                                   TXiInternetEnumere& AEnumeres)
+    : FCategories(ACategories), FEnumeres(AEnumeres) {
+  FIndexEnumere = CreerIndex(false, {"NumeroEnumere"});
+  FIndexPublication = CreerIndex(false, {"DateDePublicationDebut", "DateDePublicationFin"});
+  FIndexCategorie = CreerIndex(false, {"NumeroCategorie"});
+  FIndexAuteur = CreerIndex(false, {"GenreIndividu", "NumeroIndividu"});
+}
+
+void TXiInternetInfosDiverses::DeclarerReferencements() {
+  DeclarerReferencement("NumeroCategorie", &FCategories, false);
+  DeclarerReferencement("NumeroEnumere", &FEnumeres, true);
+  DeclarerReferencementIndividuAuteur(*this, "NumeroIndividu", "GenreIndividu", true);
+}
+
+std::vector<uint32_t> TXiInternetInfosDiverses::InfosDeCategorie(uint32_t ACategorie) {
+  TypeInternetInfosDiverses cle;
+  cle.NumeroCategorie = ACategorie;
+  return FIndexCategorie->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiInternetInfosDiverses::InfosDEnumere(uint32_t AEnumere) {
+  TypeInternetInfosDiverses cle;
+  cle.NumeroEnumere = AEnumere;
+  return FIndexEnumere->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiInternetInfosDiverses::InfosDAuteur(uint32_t AIndividu,
+                                                             TypeGenreIndividuAuteur AGenre) {
+  TypeInternetInfosDiverses cle;
+  cle.GenreIndividu = AGenre;
+  cle.NumeroIndividu = AIndividu;
+  return FIndexAuteur->NumerosPourCle(cle, 2);
 }
 
 uint32_t TXiInternetCategorie::CategorieDeNom(std::string_view ANom) {
@@ -108,7 +154,10 @@ bool TXiInternetRelationActualitePublic::EstActualiteLue(uint32_t AActualite,
 void EnregistrerTablesMrv_InternetActualites(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiInternetCategorie>();
   ACatalogue.Enregistrer<TXiInternetEnumere>();
-  ACatalogue.Enregistrer<TXiInternetInfosDiverses>();
+  ACatalogue.Enregistrer<TXiInternetInfosDiverses>([](TBaseXi& ABase) {
+    return CreerPossede<TXiInternetInfosDiverses>(TableDeBase<TXiInternetCategorie>(ABase),
+                                                  TableDeBase<TXiInternetEnumere>(ABase));
+  });
   ACatalogue.Enregistrer<TXiInternetListeReponse>();
   ACatalogue.Enregistrer<TXiInternetReponseQuest>();
   ACatalogue.Enregistrer<TXiInternetRelationActualitePublic>();

@@ -61,8 +61,18 @@ class TXiInternetCategorie : public TXiMrv<TypeInternetCategorie> {
  public:
   TXiInternetCategorie() {
     FIndexNom = CreerIndex(true, {"Nom"});
-    FIndexOrigine = CreerIndex(false, {"OrigineCreation"});
+    FIndexOrigine = CreerIndexFiltre({"OrigineCreation"}, &TXiInternetCategorie::PredicatOrigine);
+    FIndexFichier = CreerIndex(false, {"NumeroFichierExterne"});
   }
+  // Each predefined category exists once; the school's own are outside the index.
+  int32_t PredicatOrigine(const TypeInternetCategorie& ACategorie) const {
+    return ACategorie.OrigineCreation == OCIC_Utilisateur ? modeNonIndexe : modeUnique;
+  }
+  // False for a missing category.
+  bool EstPubliee(uint32_t ACategorie) const;
+  // Only the school's own categories may be changed or deleted.
+  bool EstModifiable(uint32_t ACategorie) const;
+  bool EstSupprimable(uint32_t ACategorie) const { return EstModifiable(ACategorie); }
   // 0 when none.
   uint32_t CategorieDeNom(std::string_view ANom);
   uint32_t CategorieDOrigine(TypeOrigineCreationInternetCategorie AOrigine);
@@ -70,6 +80,7 @@ class TXiInternetCategorie : public TXiMrv<TypeInternetCategorie> {
  private:
   TIndex* FIndexNom;
   TIndex* FIndexOrigine;
+  TIndex* FIndexFichier;
 };
 
 struct TypeInternetInfosDiverses {
@@ -96,8 +107,28 @@ BOOST_DESCRIBE_STRUCT(TypeInternetInfosDiverses, (),
                        InfoPubliee, TexteQuestion, TailleReponse, ListePublics, GenreIndividu,
                        NumeroIndividu))
 
+class TXiInternetEnumere;
+
 class TXiInternetInfosDiverses : public TXiMrv<TypeInternetInfosDiverses> {
   CALVANE_CLASSE(TXiInternetInfosDiverses, TXiMrv<TypeInternetInfosDiverses>)
+
+ public:
+  TXiInternetInfosDiverses(TXiInternetCategorie& ACategories, TXiInternetEnumere& AEnumeres);
+
+  void DeclarerReferencements() override;
+
+  std::vector<uint32_t> InfosDeCategorie(uint32_t ACategorie);
+  // The items whose answer is a choice in the list.
+  std::vector<uint32_t> InfosDEnumere(uint32_t AEnumere);
+  std::vector<uint32_t> InfosDAuteur(uint32_t AIndividu, TypeGenreIndividuAuteur AGenre);
+
+ private:
+  TXiInternetCategorie& FCategories;
+  TXiInternetEnumere& FEnumeres;
+  TIndex* FIndexEnumere;
+  TIndex* FIndexPublication;
+  TIndex* FIndexCategorie;
+  TIndex* FIndexAuteur;
 };
 
 struct TypeInternetEnumere {

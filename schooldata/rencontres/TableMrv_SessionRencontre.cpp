@@ -21,7 +21,7 @@ void TXiSessionRencontre::DeclarerReferencements() {
 
 void TXiSessionRencontre::InitialiserNouvelArticle(TypeSessionRencontre& AArticle) const {
   TXiMrv<TypeSessionRencontre>::InitialiserNouvelArticle(AArticle);
-  TDateTime jour = std::trunc(TUtilitaireDateTime::Maintenant());
+  TDateTime jour = std::trunc(FMaintenant ? FMaintenant() : TUtilitaireDateTime::Maintenant());
   if (FAnnee) {
     if (jour > FAnnee->GetDerniereDate()) jour = FAnnee->GetDerniereDate();
     if (jour < FAnnee->GetPremiereDate()) jour = FAnnee->GetPremiereDate();

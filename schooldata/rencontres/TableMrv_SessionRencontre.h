@@ -6,6 +6,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,10 @@ class TXiSessionRencontre : public TXiMrv<TypeSessionRencontre> {
   // minutes, over the whole year.
   void InitialiserNouvelArticle(TypeSessionRencontre& AArticle) const override;
 
+  // Now, for the day of a new session (the machine's clock by default).
+  void SetMaintenant(std::function<TDateTime()> AMaintenant) {
+    FMaintenant = std::move(AMaintenant);
+  }
   const IParametresAnnee* ParametresAnnee() const { return FAnnee; }
   std::vector<uint32_t> SessionsDePeriodeCalendrier(uint32_t APeriode);
   std::string LibelleDeSession(uint32_t ASession) const;
@@ -94,6 +99,7 @@ class TXiSessionRencontre : public TXiMrv<TypeSessionRencontre> {
   TIndex* FIndexLibelle;
   TIndex* FIndexJour;
   TIndex* FIndexPeriode;
+  std::function<TDateTime()> FMaintenant;
 };
 
 void EnregistrerTableMrv_SessionRencontre(TCatalogueTablesMrv& ACatalogue);

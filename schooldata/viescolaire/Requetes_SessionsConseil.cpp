@@ -29,6 +29,32 @@ TypeDomaine TRequetesSessionsConseil::GetDomaineSession(uint32_t ASession) const
   return FAnnee.DomaineEntreDates(session->DateDebut, session->DateFin);
 }
 
+TDateTime TRequetesSessionsConseil::JourZeroSession(uint32_t ASession) const {
+  const TypeSessionConseil* session = ASession == 0 ? nullptr : FSessions.Article(ASession, 0);
+  if (!session) return 0;
+  const TDateTime debut = std::floor(session->DateDebut);
+  for (int32_t jour = 0; jour < 7; ++jour)
+    if (FGrille.EstJourOuvreDeDate(debut + jour)) return debut + jour;
+  // A grid without an open day: the first date stands.
+  return debut;
+}
+
+bool TRequetesSessionsConseil::EstMultipleDeSequence(uint32_t APlacesParSequence) const {
+  const uint32_t placesParSequence = FGrille.GetPlacesParSequence();
+  return placesParSequence != 0 && APlacesParSequence >= placesParSequence &&
+         APlacesParSequence % placesParSequence == 0;
+}
+
+int32_t TRequetesSessionsConseil::PlaceGrilleEnPlaceSession(int32_t APlaces,
+                                                            int32_t APlacesParSequence,
+                                                            int32_t ADecalage) const {
+  const int32_t placesParSequence = static_cast<int32_t>(FGrille.GetPlacesParSequence());
+  if (placesParSequence == 0) return 0;
+  if (APlacesParSequence > 0 && EstMultipleDeSequence(static_cast<uint32_t>(APlacesParSequence)))
+    return APlacesParSequence / placesParSequence * (APlaces - placesParSequence * ADecalage);
+  return (APlaces / placesParSequence - ADecalage) * APlacesParSequence;
+}
+
 bool TRequetesSessionsConseil::PlaceDansJourSession(uint32_t ASession, int32_t& ACreneau,
                                                     int32_t& ADuree) const {
   const TypeSessionConseil* session = ASession == 0 ? nullptr : FSessions.Article(ASession, 0);
@@ -76,6 +102,20 @@ TypeListePlaceEtDuree TRequetesSessionsConseil::OccurrencesDansSession(
   return occurrences;
 }
 
+bool TRequetesSessionsConseil::PlaceEtDureeDansSession(uint32_t ASession, int32_t ASemaine,
+                                                       uint32_t& APlace, uint32_t& ADuree) const {
+  TypePlaceEtDuree placement;
+  placement.Place = APlace;
+  placement.Duree = ADuree;
+  if (ASemaine > 0) placement.Domaine.AjouterIntervalle(ASemaine, ASemaine);
+  const std::vector<TypePlaceEtDuree> occurrences =
+      OccurrencesDansSession(ASession, placement).Items();
+  if (occurrences.size() != 1) return false;
+  APlace = occurrences.front().Place;
+  ADuree = occurrences.front().Duree;
+  return true;
+}
+
 bool TRequetesSessionsConseil::CoursPartageRessourceConseil(uint32_t ACours, uint32_t ASession,
                                                             TypeListePlaceEtDuree& AOccurrences) {
   AOccurrences = {};
@@ -109,15 +149,39 @@ TypeDomaine TRequetesSessionsConseil::DomaineAnnuleParSessions(uint32_t ACours) 
   TypeDomaine annulees;
   if (!FSourcesAnnulation) return annulees;
   TXiCoursGenantSession& genants = FSourcesAnnulation->CoursGenants;
-  for (uint32_t numero : genants) {
+  for (uint32_t numero : genants.CoursGenantsDeCours(ACours)) {
     const TypeCoursGenantSession& ligne = genants.Donnees(numero);
-    if (ligne.NumeroCours != ACours || ligne.Priorite != pcgAnnule) continue;
+    if (genants.PrioriteDeCours(ACours, ligne.NumeroSession) != pcgAnnule) continue;
     TypeListePlaceEtDuree occurrences;
     if (CoursPartageRessourceConseil(ACours, ligne.NumeroSession, occurrences))
       for (const TypePlaceEtDuree& occurrence : occurrences.Items())
         annulees.AjouterDomaine(occurrence.Domaine);
   }
   return annulees;
+}
+
+void TRequetesSessionsConseil::ConseilsHorsDates(TypeRequeteConseilsHorsDates& ARequete,
+                                                 uint32_t ASession, bool AToutesEnA) {
+  ARequete.ListeA.clear();
+  ARequete.ListeB.clear();
+  if (!FSourcesAnnulation) return;
+  TXiConseilDeClasse& conseils = FSourcesAnnulation->Conseils;
+  TXiCours& tousCours = FSourcesAnnulation->Cours;
+  for (uint32_t conseil : conseils.ConseilsDeSession(ASession)) {
+    const TypeConseilDeClasse& ligne = *conseils.Article(conseil, 1);
+    const TypeCours& cours = *tousCours.Article(ligne.NumeroCours, 1);
+    const TypeSessionConseil& session = *FSessions.Article(ligne.NumeroSession, 1);
+    if ((cours.Etat != Impose && cours.Etat != Pose) || session.DureeParJour == 0) continue;
+    const TDateTime date =
+        FGrille.AjouterJoursOuvres(static_cast<int32_t>(cours.Place / session.DureeParJour),
+                                   JourZeroSession(ligne.NumeroSession));
+    if (date >= std::floor(ARequete.PremiereDate) && date <= std::floor(ARequete.DerniereDate))
+      continue;
+    if (!AToutesEnA && cours.Etat == Impose)
+      ARequete.ListeB.push_back(conseil);
+    else
+      ARequete.ListeA.push_back(conseil);
+  }
 }
 
 }  // namespace calvane

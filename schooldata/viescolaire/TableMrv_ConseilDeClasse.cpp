@@ -1,6 +1,8 @@
 #include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
 
+#include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_SessionConseil.h"
 
 namespace calvane {
 
@@ -9,10 +11,16 @@ namespace {
 constexpr TColor kCouleurFaceBoutonConseil = static_cast<TColor>(0xFF00000Fu);
 }  // namespace
 
-TXiConseilDeClasse::TXiConseilDeClasse() {
+TXiConseilDeClasse::TXiConseilDeClasse(TXiSessionConseil& ASessions, TXiCours& ACours)
+    : FSessions(ASessions), FCours(ACours) {
   FIndexSessionCours = CreerIndex(false, {"NumeroSession", "NumeroCours"});
   FIndexCours = CreerIndex(true, {"NumeroCours"});
   FIndexSessionExtrait = CreerIndex(false, {"NumeroSession", "!EstExtrait"});
+}
+
+void TXiConseilDeClasse::DeclarerReferencements() {
+  DeclarerReferencement("NumeroSession", &FSessions, false);
+  DeclarerReferencement("NumeroCours", &FCours, false);
 }
 
 void TXiConseilDeClasse::InitialiserNouvelArticle(TypeConseilDeClasse& AArticle) const {
@@ -44,7 +52,10 @@ uint32_t TXiConseilDeClasse::CoursDeConseil(uint32_t ANumeroConseil) const {
 }
 
 void EnregistrerTableMrv_ConseilDeClasse(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiConseilDeClasse>();
+  ACatalogue.Enregistrer<TXiConseilDeClasse>([](TBaseXi& ABase) {
+    return CreerPossede<TXiConseilDeClasse>(TableDeBase<TXiSessionConseil>(ABase),
+                                            TableDeBase<TXiCours>(ABase));
+  });
 }
 
 }  // namespace calvane

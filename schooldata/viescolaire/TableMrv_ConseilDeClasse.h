@@ -12,6 +12,8 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiCours;
+class TXiSessionConseil;
 
 struct TypeConseilDeClasse {
   uint32_t Ident = 0;
@@ -29,8 +31,9 @@ class TXiConseilDeClasse : public TXiMrv<TypeConseilDeClasse> {
   CALVANE_CLASSE(TXiConseilDeClasse, TXiMrv<TypeConseilDeClasse>)
 
  public:
-  TXiConseilDeClasse();
+  TXiConseilDeClasse(TXiSessionConseil& ASessions, TXiCours& ACours);
 
+  void DeclarerReferencements() override;
   // New councils come extracted, in the colour of button faces.
   void InitialiserNouvelArticle(TypeConseilDeClasse& AArticle) const override;
 
@@ -43,6 +46,8 @@ class TXiConseilDeClasse : public TXiMrv<TypeConseilDeClasse> {
   uint32_t CoursDeConseil(uint32_t ANumeroConseil) const;
 
  private:
+  TXiSessionConseil& FSessions;
+  TXiCours& FCours;
   TIndex* FIndexSessionCours;
   TIndex* FIndexCours;
   TIndex* FIndexSessionExtrait;

@@ -1,16 +1,18 @@
 #pragma once
 
 // The people convened to a class council: its president, pupils, parents
-// and other staff.
+// and other staff. A council has one president convocation at most.
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiConseilDeClasse;
 
 enum TypeGenreConvocationConseil : uint8_t {
   GCC_President,
@@ -33,6 +35,38 @@ BOOST_DESCRIBE_STRUCT(TypeConvocationConseil, (),
 
 class TXiConvocationConseil : public TXiMrv<TypeConvocationConseil> {
   CALVANE_CLASSE(TXiConvocationConseil, TXiMrv<TypeConvocationConseil>)
+
+ public:
+  explicit TXiConvocationConseil(TXiConseilDeClasse& AConseils);
+
+  void DeclarerReferencements() override;
+  // A president convocation is unique in its council; the others are not.
+  int32_t PredicatConseil(const TypeConvocationConseil& AConvocation) const {
+    return AConvocation.GenreConvoque == GCC_President ? modeUnique : modeNonUnique;
+  }
+
+  // The convocation of the person in the role to the council; 0 when none.
+  uint32_t ChercherConvocation(TypeGenreConvocationConseil AGenre, uint32_t AConvoque,
+                               uint32_t AConseil);
+  bool TrouverConvocation(TypeGenreConvocationConseil AGenre, uint32_t AConvoque, uint32_t AConseil,
+                          uint32_t& AConvocation);
+  // By role.
+  std::vector<uint32_t> ConvocationsDeConseil(uint32_t AConseil);
+  std::vector<uint32_t> ConvocationsDeConseilParGenre(uint32_t AConseil,
+                                                      TypeGenreConvocationConseil AGenre);
+  // The people of those convocations, in the same order.
+  std::vector<uint32_t> ConvoquesDeConseil(uint32_t AConseil, TypeGenreConvocationConseil AGenre);
+  // All councils.
+  std::vector<uint32_t> ConvocationsDePersonne(uint32_t AConvoque,
+                                               TypeGenreConvocationConseil AGenre);
+  // Only to councils of the session; convocations of unreadable councils are left out.
+  std::vector<uint32_t> ConvocationsDePersonneDansSession(uint32_t ASession, uint32_t AConvoque,
+                                                          TypeGenreConvocationConseil AGenre);
+
+ private:
+  TXiConseilDeClasse& FConseils;
+  TIndex* FIndexConvoque;
+  TIndex* FIndexConseil;
 };
 
 void EnregistrerTableMrv_ConvocationConseil(TCatalogueTablesMrv& ACatalogue);

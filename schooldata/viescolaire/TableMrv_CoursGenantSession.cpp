@@ -9,6 +9,8 @@ namespace calvane {
 TXiCoursGenantSession::TXiCoursGenantSession(TXiSessionConseil& ASessions, TXiCours& ACours)
     : FSessions(ASessions), FCours(ACours) {
   FIndexSessionCours = CreerIndex(true, {"NumeroSession", "NumeroCours"});
+  FIndexCoursSession = CreerIndex(false, {"NumeroCours", "NumeroSession"});
+  FIndexSessionPriorite = CreerIndex(false, {"NumeroSession", "Priorite", "NumeroCours"});
 }
 
 void TXiCoursGenantSession::DeclarerReferencements() {
@@ -16,18 +18,48 @@ void TXiCoursGenantSession::DeclarerReferencements() {
   DeclarerReferencement("NumeroCours", &FCours, false);
 }
 
-uint32_t TXiCoursGenantSession::CoursGenantDeSession(uint32_t ANumeroSession,
-                                                     uint32_t ANumeroCours) {
+uint32_t TXiCoursGenantSession::ChercherCoursGenant(uint32_t ANumeroSession,
+                                                    uint32_t ANumeroCours) {
   TypeCoursGenantSession cle;
   cle.NumeroSession = ANumeroSession;
   cle.NumeroCours = ANumeroCours;
   return FIndexSessionCours->ChercherNumero(cle);
 }
 
+std::vector<uint32_t> TXiCoursGenantSession::CoursGenantsDeCours(uint32_t ANumeroCours) {
+  TypeCoursGenantSession cle;
+  cle.NumeroCours = ANumeroCours;
+  return FIndexCoursSession->NumerosPourCle(cle, 1);
+}
+
 std::vector<uint32_t> TXiCoursGenantSession::CoursGenantsDeSession(uint32_t ANumeroSession) {
   TypeCoursGenantSession cle;
   cle.NumeroSession = ANumeroSession;
-  return FIndexSessionCours->NumerosPourCle(cle, 1);
+  return FIndexSessionPriorite->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiCoursGenantSession::NumerosCoursGenants(uint32_t ANumeroSession) {
+  TypeCoursGenantSession cle;
+  cle.NumeroSession = ANumeroSession;
+  std::vector<uint32_t> cours;
+  for (uint32_t numero : FIndexSessionCours->NumerosPourCle(cle, 1))
+    cours.push_back(Donnees(numero).NumeroCours);
+  return cours;
+}
+
+void TXiCoursGenantSession::CoursCandidats(std::vector<uint32_t>& ACours) const {
+  ACours.clear();
+  for (uint32_t numero : FCours) {
+    const TypeCours& cours = FCours.Donnees(numero);
+    if (cours.StatutCours != ConseilDeClasse && cours.Parente != CoursPere)
+      ACours.push_back(numero);
+  }
+}
+
+TypePrioriteCoursGenant TXiCoursGenantSession::PrioriteDeCours(uint32_t ANumeroCours,
+                                                               uint32_t ANumeroSession) {
+  const uint32_t ligne = ChercherCoursGenant(ANumeroSession, ANumeroCours);
+  return ligne == 0 ? pcgAnnule : Donnees(ligne).Priorite;
 }
 
 void EnregistrerTableMrv_CoursGenantSession(TCatalogueTablesMrv& ACatalogue) {

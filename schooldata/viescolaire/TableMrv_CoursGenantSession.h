@@ -34,14 +34,26 @@ class TXiCoursGenantSession : public TXiMrv<TypeCoursGenantSession> {
 
   void DeclarerReferencements() override;
 
-  // 0 when none.
-  uint32_t CoursGenantDeSession(uint32_t ANumeroSession, uint32_t ANumeroCours);
+  // The row of the pair; 0 when none.
+  uint32_t ChercherCoursGenant(uint32_t ANumeroSession, uint32_t ANumeroCours);
+  // The course's rows, all sessions.
+  std::vector<uint32_t> CoursGenantsDeCours(uint32_t ANumeroCours);
+  // By priority, then course.
   std::vector<uint32_t> CoursGenantsDeSession(uint32_t ANumeroSession);
+  // The courses of the session's rows, in course order.
+  std::vector<uint32_t> NumerosCoursGenants(uint32_t ANumeroSession);
+  // The courses that may disturb a session: neither councils nor parent courses, in table
+  // order.
+  void CoursCandidats(std::vector<uint32_t>& ACours) const;
+  // A course without a row for the session counts as cancelled during it.
+  TypePrioriteCoursGenant PrioriteDeCours(uint32_t ANumeroCours, uint32_t ANumeroSession);
 
  private:
   TXiSessionConseil& FSessions;
   TXiCours& FCours;
   TIndex* FIndexSessionCours;
+  TIndex* FIndexCoursSession;
+  TIndex* FIndexSessionPriorite;
 };
 
 void EnregistrerTableMrv_CoursGenantSession(TCatalogueTablesMrv& ACatalogue);

@@ -31,6 +31,13 @@ std::vector<uint32_t> TXiRelationConseilCoursMaintenu::RelationsDeCoursMaintenu(
   return FIndexCoursMaintenu->NumerosPourCle(cle, 1);
 }
 
+std::vector<uint32_t> TXiRelationConseilCoursMaintenu::CoursMaintenusDeConseil(uint32_t AConseil) {
+  std::vector<uint32_t> cours;
+  for (uint32_t relation : RelationsDeConseil(AConseil))
+    cours.push_back(Donnees(relation).NumeroCoursMaintenu);
+  return cours;
+}
+
 void EnregistrerTableMrv_RelationConseilCoursMaintenu(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiRelationConseilCoursMaintenu>([](TBaseXi& ABase) {
     return CreerPossede<TXiRelationConseilCoursMaintenu>(TableDeBase<TXiConseilDeClasse>(ABase),

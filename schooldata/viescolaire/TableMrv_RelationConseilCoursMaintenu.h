@@ -32,6 +32,8 @@ class TXiRelationConseilCoursMaintenu : public TXiMrv<TypeRelationConseilCoursMa
 
   std::vector<uint32_t> RelationsDeConseil(uint32_t AConseil);
   std::vector<uint32_t> RelationsDeCoursMaintenu(uint32_t ACoursMaintenu);
+  // The courses kept by the council, in its rows' order.
+  std::vector<uint32_t> CoursMaintenusDeConseil(uint32_t AConseil);
 
  private:
   TXiConseilDeClasse& FConseils;

@@ -16,6 +16,7 @@ TXiSessionConseil::TXiSessionConseil(const TParametresAnnee& AAnnee,
     : FAnnee(AAnnee), FGrille(AGrille), FPeriodes(APeriodes) {
   FIndexLibelle = CreerIndex(true, {"Libelle"});
   FIndexPeriode = CreerIndex(false, {"NumeroPeriodeNotation"});
+  FIndexFin = CreerIndex(false, {"!DateFin"});
 }
 
 void TXiSessionConseil::DeclarerReferencements() {

@@ -63,6 +63,7 @@ class TXiSessionConseil : public TXiMrv<TypeSessionConseil> {
   TXiPeriodeNotation& FPeriodes;
   TIndex* FIndexLibelle;
   TIndex* FIndexPeriode;
+  TIndex* FIndexFin;
   TDateTime FAujourdhuiEssai = 0;
 };
 

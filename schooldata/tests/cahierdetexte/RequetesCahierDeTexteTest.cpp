@@ -18,6 +18,7 @@
 #include "schooldata/cahierdetexte/TableMrv_VisaCahierDeTexte.h"
 #include "schooldata/cours/Requetes_EmploiDuTemps.h"
 #include "schooldata/cours/TableMrv_DetachementCDT.h"
+#include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/cours/TableMrv_RelationDetachementCDTRessource.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
@@ -159,6 +160,33 @@ TEST_F(RequetesCahierDeTexteTest, AnEntryIsShownOncePublishedOrOnceItsLessonIsOv
   EXPECT_FALSE(Q().EstCahierVisible(9999));
 }
 
+// A lesson on Monday slots 0-1 ends at 10:00, when slot 2 starts.
+TEST_F(RequetesCahierDeTexteTest, AnUnpublishedEntryIsShownFromTheMinuteItsLessonEnds) {
+  const uint32_t matin = NouveauCours(0, SemainesBaseXiMrv(1, 30));
+  Lien(matin, TypeGenreRessource::Classe, F4A);
+  const uint32_t cahier = Cahier(matin, 5);
+  const uint32_t publie = Cahier(matin, 6, true);
+  const TDateTime dixHeures = LundiBaseXiMrv(5) + TCustomTime::EncoderHeures(10, 0);
+  FMaintenant = dixHeures - 1.0 / (24 * 60);
+  EXPECT_FALSE(Q().EstCahierVisible(cahier));
+  EXPECT_TRUE(Q().EstCahierVisible(publie));
+  FMaintenant = dixHeures;
+  EXPECT_TRUE(Q().EstCahierVisible(cahier));
+}
+
+TEST_F(RequetesCahierDeTexteTest, AnEntryOfAReplacedWeekIsInvalidEvenPublished) {
+  const uint32_t substitut = NouveauCours(kLundiBaseXiMrv, SemainesBaseXiMrv(7, 7));
+  TypeRelationCoursSubstitut remplacement;
+  remplacement.NumeroCoursNormal = FCours;
+  remplacement.NumeroCoursSubstitut = substitut;
+  remplacement.Domaine = SemainesBaseXiMrv(7, 7);
+  Table<TXiRelationCoursSubstitut>().Creer(remplacement);
+  const uint32_t remplacee = Cahier(FCours, 7, true);
+  EXPECT_FALSE(Q().EstCahierValide(remplacee));
+  EXPECT_FALSE(Q().AvecCahierPublie(FCours, 7));
+  EXPECT_TRUE(Q().EstCahierValide(Cahier(FCours, 8, true)));
+}
+
 TEST_F(RequetesCahierDeTexteTest, AnEntryIsValidOnlyForAWeekItsCourseRuns) {
   struct TCas {
     const char* Nom;
@@ -187,6 +215,10 @@ TEST_F(RequetesCahierDeTexteTest, AnEntryIsValidOnlyForAWeekItsCourseRuns) {
   deuxSemaines.Domaine = SemainesBaseXiMrv(8, 9);
   cahiers.Creer(deuxSemaines);
   EXPECT_EQ(cahiers.CahierDeCoursEtSemaine(FCours, 8), 0u);
+  EXPECT_EQ(cahiers.CahiersDeCoursDansDomaine(FCours, SemainesBaseXiMrv(5, 8)).size(), 2u);
+  EXPECT_EQ(cahiers.CahiersSansCoursNiDetachement(), (Numeros{cas[3].Cahier}));
+  EXPECT_EQ(cahiers.NumeroDetachementCDT(cas[2].Cahier), 1u);
+  EXPECT_TRUE(cahiers.CahiersDeCours(0).empty());
 }
 
 TEST_F(RequetesCahierDeTexteTest, HomeworkConcernsThePupilsOfItsLessonOrThoseListed) {
@@ -423,8 +455,12 @@ TEST_F(RequetesCahierDeTexteTest, ADocumentIsFoundGivenElsewhereByTheFilters) {
   const uint32_t maths = NouvelleMatiere("MATHS");
   TypeDocumentJoint document;
   document.NumeroProfesseur = FDupont;
+  // A teacher's documents have labels of their own.
+  document.LienExterne.LibellePublie = "Jamais";
   const uint32_t jamais = SansControle<TXiDocumentJoint>(document);
+  document.LienExterne.LibellePublie = "En progression";
   const uint32_t enProgression = SansControle<TXiDocumentJoint>(document);
+  document.LienExterne.LibellePublie = "En cahier";
   const uint32_t enCahier = SansControle<TXiDocumentJoint>(document);
   // A content of a progression of maths.
   TypeProgression progression;
@@ -491,6 +527,131 @@ TEST_F(RequetesCahierDeTexteTest, ADocumentIsFoundGivenElsewhereByTheFilters) {
   EXPECT_FALSE(Q().EstProgressionSansDossier(numeroProgression));
   EXPECT_TRUE(Q().EstProgressionSansDossier(SansControle<TXiProgression>(progression)));
   EXPECT_EQ(Q().CriteresDeProgression(numeroProgression).NumeroMatiere, maths);
+}
+
+TEST_F(RequetesCahierDeTexteTest, AnInspectorsVisaAloneVisesTheEntryButIsNoStaffVisa) {
+  const uint32_t cahier = Cahier(FCours, 5);
+  Viser(cahier);
+  auto& visas = Table<TXiVisaCahierDeTexte>();
+  EXPECT_TRUE(visas.EstVise(cahier));
+  EXPECT_EQ(visas.PremierVisaHorsInspecteur(cahier), 0u);
+  EXPECT_EQ(visas.DateVisaHorsInspecteur(cahier), 0);
+  TypeVisaCahierDeTexte visa;
+  visa.NumeroCahierDeTexte = cahier;
+  visa.GenreIndividu = GIA_Professeur;
+  visa.NumeroIndividu = FDupont;
+  visa.DateVisa = LundiBaseXiMrv(5) + 1;
+  const uint32_t duProfesseur = visas.Creer(visa);
+  EXPECT_EQ(visas.PremierVisaHorsInspecteur(cahier), duProfesseur);
+  EXPECT_EQ(visas.DateVisaHorsInspecteur(cahier), LundiBaseXiMrv(5) + 1);
+}
+
+TEST_F(RequetesCahierDeTexteTest, TheLastRankOfAnEntryWithoutHomeworkIsBelowZero) {
+  const uint32_t cahier = Cahier(FCours, 5);
+  auto& liens = Table<TXiRelationCahierDeTexteElement>();
+  EXPECT_EQ(liens.OrdreMaximum(cahier, tGECDT_TravailAFaire), -1);
+  const uint32_t travail = Travail(cahier, LundiBaseXiMrv(6));
+  const uint32_t lien = liens.RelationsDElement(tGECDT_TravailAFaire, travail).front();
+  TypeRelationCahierDeTexteElement article = liens.Donnees(lien);
+  article.Ordre = 4;
+  liens.Modifier(lien, article);
+  EXPECT_EQ(liens.OrdreMaximum(cahier, tGECDT_TravailAFaire), 4);
+  EXPECT_EQ(liens.OrdreMaximum(cahier, tGECDT_ContenuDeCours), -1);
+}
+
+TEST_F(RequetesCahierDeTexteTest, AUsersCategoryIsDeletableWhileNoContentIsFiledUnderIt) {
+  auto& categories = Table<TXiCategorieCahierDeTexte>();
+  TypeCategorieCahierDeTexte cours = categories.NouvelArticle();
+  cours.OrigineCreation = OCCCDT_Pre_Cours;
+  cours.Libelle = "Cours";
+  const uint32_t predefinie = categories.Creer(cours);
+  TypeCategorieCahierDeTexte seconde = cours;
+  seconde.Libelle = "Cours bis";
+  EXPECT_THROW(categories.Creer(seconde), EExceptionCreationImpossible);
+  TypeCategorieCahierDeTexte memeLibelle = categories.NouvelArticle();
+  memeLibelle.Libelle = "Cours";
+  EXPECT_THROW(categories.Creer(memeLibelle), EExceptionCreationImpossible);
+  TypeCategorieCahierDeTexte sortie = categories.NouvelArticle();
+  sortie.Libelle = "Sortie";
+  const uint32_t utilisateur = categories.Creer(sortie);
+  sortie.Libelle = "Exposé";
+  const uint32_t vide = categories.Creer(sortie);
+  TypeContenuDeCours contenu;
+  contenu.NumeroCategorie = utilisateur;
+  SansControle<TXiContenuDeCours>(contenu);
+  EXPECT_FALSE(Q().EstCategorieSupprimable(predefinie));
+  EXPECT_FALSE(Q().EstCategorieSupprimable(utilisateur));
+  EXPECT_TRUE(Q().EstCategorieSupprimable(vide));
+  EXPECT_FALSE(Q().EstCategorieSupprimable(9999));
+  EXPECT_FALSE(categories.EstModifiable(predefinie));
+  EXPECT_EQ(categories.Libelle(vide), "Exposé");
+  EXPECT_EQ(categories.CategorieDOrigine(OCCCDT_Pre_Cours), predefinie);
+}
+
+TEST_F(RequetesCahierDeTexteTest, ATeachersDocumentsComeByLabelAndHisFolderIsHisIdent) {
+  auto& documents = Table<TXiDocumentJoint>();
+  TypeDocumentJoint document;
+  document.NumeroProfesseur = FDupont;
+  document.LienExterne.LibellePublie = "Sujet";
+  const uint32_t sujet = documents.Creer(document);
+  document.LienExterne.LibellePublie = "Corrigé";
+  const uint32_t corrige = documents.Creer(document);
+  EXPECT_THROW(documents.Creer(document), EExceptionCreationImpossible);
+  EXPECT_EQ(documents.DocumentsDeProfesseur(FDupont), (Numeros{corrige, sujet}));
+  TypeProfesseur professeur = Table<TXiProfesseur>().NouvelArticle();
+  professeur.Ident = 1234;
+  professeur.Nom = "MOREAU";
+  const uint32_t moreau = Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
+  EXPECT_EQ(documents.RepertoireDeProfesseur(moreau), "1234\\");
+  EXPECT_THROW(documents.RepertoireDeProfesseur(9999), EExceptionArticleInexistant);
+  // A missing document is an address; a link set up afresh is a file.
+  EXPECT_EQ(documents.LienExterne(9999).NatureDocument, DJ_URL);
+  EXPECT_FALSE(documents.EstFichier(9999));
+  TypeLienExterne lien;
+  lien.LibellePublie = "Ancien";
+  lien.Init();
+  EXPECT_TRUE(lien.EstFichier());
+  EXPECT_EQ(lien.LibellePublie, "");
+  EXPECT_EQ(Table<TXiTravailAFaire>().GenreTAF(9999), G0_Tous);
+}
+
+TEST_F(RequetesCahierDeTexteTest, DetachedLessonsOfASubjectAndTheirLinksInWeeks) {
+  const uint32_t matiere = NouvelleMatiere("MATHS");
+  auto& detachements = Table<TXiDetachementCDT>();
+  TypeDetachementCDT detachement;
+  detachement.NumeroMatiere = matiere;
+  detachement.Place = 14;
+  detachement.DomaineDetachement = SemainesBaseXiMrv(10, 10);
+  const uint32_t tard = detachements.Creer(detachement);
+  detachement.Place = 3;
+  const uint32_t tot = detachements.Creer(detachement);
+  EXPECT_EQ(detachements.DetachementsDeMatiere(matiere), (Numeros{tot, tard}));
+  EXPECT_EQ(detachements.Place(tard), 14u);
+  EXPECT_EQ(detachements.DomaineDetachement(9999), TypeDomaine());
+  auto& liens = Table<TXiRelationDetachementCDTRessource>();
+  TypeRelationDetachementCDTRessource lien;
+  lien.NumeroDetachementCDT = tot;
+  lien.NumeroMatiere = matiere;
+  lien.GenreRessource = TypeGenreRessource::Professeur;
+  lien.NumeroRessource = FDupont;
+  lien.DomaineRelation = SemainesBaseXiMrv(10, 10);
+  const uint32_t professeur = liens.Creer(lien);
+  lien.GenreRessource = TypeGenreRessource::Classe;
+  lien.NumeroRessource = F4A;
+  lien.DomaineRelation = SemainesBaseXiMrv(12, 12);
+  const uint32_t classe = liens.Creer(lien);
+  EXPECT_EQ(liens.RelationsDeDetachementDansDomaine(tot, SemainesBaseXiMrv(10, 11)).Items(),
+            (Numeros{professeur}));
+  EXPECT_EQ(liens.RelationsDeDetachementDansDomaine(tot, SemainesBaseXiMrv(10, 12)).Items(),
+            (Numeros{professeur, classe}));
+  EXPECT_EQ(liens
+                .RessourcesDeDetachementDeGenre(tot, TypeGenreRessource::Classe,
+                                                SemainesBaseXiMrv(12, 12))
+                .Items(),
+            (Numeros{F4A}));
+  EXPECT_EQ(liens.RelationsDeRessource(TypeGenreRessource::Professeur, FDupont),
+            (Numeros{professeur}));
+  EXPECT_EQ(liens.NumeroDetachementCDT(classe), tot);
 }
 
 }  // namespace

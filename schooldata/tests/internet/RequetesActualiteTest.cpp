@@ -27,6 +27,9 @@ class RequetesActualiteTest : public ::testing::Test, public essai::TBaseXiMrvEs
     Membre(FEleve, TypeGenreRessource::Classe, F3B);
     FAutre = NouvelEleve("DURAND");
     Membre(FAutre, TypeGenreRessource::Classe, F4C);
+    TypeInternetCategorie categorie = Table<TXiInternetCategorie>().NouvelArticle();
+    categorie.Nom = "Vie de l'établissement";
+    FCategorie = Table<TXiInternetCategorie>().Creer(categorie);
   }
 
   TRequetesActualite& Actualites() { return Requetes<TRequetesActualite>(); }
@@ -37,6 +40,7 @@ class RequetesActualiteTest : public ::testing::Test, public essai::TBaseXiMrvEs
     info.Titre = "Info " + std::to_string(++FNombre);
     info.ListePublics = APublics;
     info.GenreReponse = AReponse;
+    info.NumeroCategorie = FCategorie;
     return Table<TXiInternetInfosDiverses>().Creer(info);
   }
   uint32_t Adresser(uint32_t AActualite, TypeGenreInternetPublic AGenre, uint32_t APublic,
@@ -61,6 +65,7 @@ class RequetesActualiteTest : public ::testing::Test, public essai::TBaseXiMrvEs
   uint32_t F4C = 0;
   uint32_t FEleve = 0;
   uint32_t FAutre = 0;
+  uint32_t FCategorie = 0;
   int FNombre = 0;
 };
 
@@ -158,6 +163,39 @@ TEST_F(RequetesActualiteTest, AGuardianHasReadAnItemOnceTheFamilyAnsweredIt) {
   EXPECT_EQ(lue.TexteReponse, "");
   EXPECT_EQ(reponses.ReponsesDEleve(FEleve), Numeros{reponse});
   EXPECT_EQ(reponses.ReponsesDeQuestionnaire(questionnaire), Numeros{reponse});
+}
+
+TEST_F(RequetesActualiteTest, PredefinedCategoriesAreUniqueAndProtected) {
+  auto& categories = Table<TXiInternetCategorie>();
+  TypeInternetCategorie divers = categories.NouvelArticle();
+  divers.OrigineCreation = OCIC_Pre_Divers;
+  divers.Nom = "Divers";
+  divers.Publiee = true;
+  const uint32_t predefinie = categories.Creer(divers);
+  divers.Nom = "Divers bis";
+  EXPECT_THROW(categories.Creer(divers), EExceptionCreationImpossible);
+  TypeInternetCategorie sorties = categories.NouvelArticle();
+  sorties.Nom = "Sorties de 3e";
+  const uint32_t autre = categories.Creer(sorties);
+  EXPECT_EQ(categories.CategorieDOrigine(OCIC_Pre_Divers), predefinie);
+  EXPECT_FALSE(categories.EstModifiable(predefinie));
+  EXPECT_FALSE(categories.EstSupprimable(predefinie));
+  EXPECT_TRUE(categories.EstModifiable(autre));
+  EXPECT_TRUE(categories.EstSupprimable(FCategorie));
+  EXPECT_FALSE(categories.EstModifiable(9999));
+  EXPECT_TRUE(categories.EstPubliee(predefinie));
+  EXPECT_FALSE(categories.EstPubliee(autre));
+}
+
+TEST_F(RequetesActualiteTest, AnItemNeedsACategoryButNoAnswerListNorAuthor) {
+  auto& infos = Table<TXiInternetInfosDiverses>();
+  const uint32_t info = Actualite({InternetPublic_Eleve});
+  TypeInternetInfosDiverses sansCategorie = infos.NouvelArticle();
+  sansCategorie.Titre = "Sans catégorie";
+  EXPECT_ANY_THROW(infos.Creer(sansCategorie));
+  EXPECT_EQ(infos.InfosDeCategorie(FCategorie), Numeros{info});
+  EXPECT_EQ(infos.InfosDEnumere(0), Numeros{info});
+  EXPECT_EQ(infos.InfosDAuteur(0, GIA_Administratif), Numeros{info});
 }
 
 }  // namespace

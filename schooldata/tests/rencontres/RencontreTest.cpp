@@ -8,6 +8,7 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/rencontres/TableMrv_Rencontre.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
+#include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "schooldata/tests/tables/BaseTablesEssai.h"
 
 namespace calvane {
@@ -96,7 +97,7 @@ TEST_F(Rencontres, UnVraiProfesseurEstExige) {
     uint32_t Session;
     uint32_t Eleve;
     uint32_t Professeur;
-  } invalides[] = {{0, FMartin, FPetit}, {FSessionA, 0, FPetit}, {FSessionA, FMartin, 0},
+  } invalides[] = {{0, FMartin, FPetit},  {FSessionA, 0, FPetit},  {FSessionA, FMartin, 0},
                    {99, FMartin, FPetit}, {FSessionA, 99, FPetit}, {FSessionA, FMartin, 99}};
   for (const auto& un : invalides)
     EXPECT_ANY_THROW(Rencontre(un.Session, un.Eleve, un.Professeur))
@@ -115,8 +116,8 @@ TEST_F(Rencontres, ListesParEleveProfesseurEtSession) {
   const uint32_t aGrandMartin = Rencontre(FSessionA, FMartin, FGrand);
   const uint32_t aPetitMartin = Rencontre(FSessionA, FMartin, FPetit);
   const uint32_t aPetitDurand = Rencontre(FSessionA, FDurand, FPetit);
-  EXPECT_EQ(FRencontres.RencontresDEleve(FMartin), (Numeros{aPetitMartin, aGrandMartin,
-                                                            bPetitMartin}));
+  EXPECT_EQ(FRencontres.RencontresDEleve(FMartin),
+            (Numeros{aPetitMartin, aGrandMartin, bPetitMartin}));
   EXPECT_EQ(FRencontres.RencontresDeProfesseur(FPetit),
             (Numeros{aPetitMartin, aPetitDurand, bPetitMartin}));
   EXPECT_EQ(FRencontres.RencontresDeSessionEtEleve(FSessionA, FMartin, 0),
@@ -182,8 +183,11 @@ TEST_F(Rencontres, HeuresEtIntervalles) {
     uint32_t Duree;
     uint32_t Minute;
     bool Depasse;
-  } heures[] = {{15, 17 * 60 + 50, true}, {10, 17 * 60 + 50, false}, {60, 17 * 60, false},
-                {61, 17 * 60, true},      {5, 17 * 60 + 59, true}};
+  } heures[] = {{15, 17 * 60 + 50, true},
+                {10, 17 * 60 + 50, false},
+                {60, 17 * 60, false},
+                {61, 17 * 60, true},
+                {5, 17 * 60 + 59, true}};
   for (const auto& un : heures) {
     Changer(rencontre, APoser, 1440, un.Duree);
     EXPECT_EQ(FRencontres.DepasseHeure(rencontre, un.Minute), un.Depasse)
@@ -195,8 +199,8 @@ TEST_F(Rencontres, HeuresEtIntervalles) {
     uint32_t Premiere;
     uint32_t Derniere;
     bool Hors;
-  } intervalles[] = {{Pose, 1020, 1030, false},  {Pose, 1020, 1029, true},
-                     {Impose, 1021, 1100, true}, {Impose, 1000, 1030, false},
+  } intervalles[] = {{Pose, 1020, 1030, false},   {Pose, 1020, 1029, true},
+                     {Impose, 1021, 1100, true},  {Impose, 1000, 1030, false},
                      {APoser, 1021, 1029, false}, {EnEchec, 1100, 1200, false}};
   for (const auto& un : intervalles) {
     Changer(rencontre, un.Etat, 1020, 10);
@@ -228,6 +232,27 @@ TEST_F(Rencontres, RencontresIndispensables) {
   FRencontres.Creer(facultative);
   Rencontre(FSessionB, FDurand, FGrand);
   EXPECT_EQ(FRencontres.NombreRencontresIndispensables(), 2);
+}
+
+// The school year of the base runs from 1 September 2025 to 3 July 2026.
+class NouvellesSessionsRencontre : public ::testing::Test, public essai::TBaseXiMrvEssai {};
+
+TEST_F(NouvellesSessionsRencontre, ANewSessionFallsOnTodayWithinTheYear) {
+  auto& sessions = Table<TXiSessionRencontre>();
+  struct Cas {
+    const char* Nom;
+    TDateTime Aujourdhui;
+    TDateTime Jour;
+  };
+  const Cas cas[] = {
+      {"in the year", EncoderDate(2026, 3, 10) + 0.6, EncoderDate(2026, 3, 10)},
+      {"in the summer after the year", EncoderDate(2026, 8, 1), EncoderDate(2026, 7, 3)},
+      {"before the year", EncoderDate(2025, 8, 20), EncoderDate(2025, 9, 1)},
+  };
+  for (const Cas& c : cas) {
+    sessions.SetMaintenant([&c] { return c.Aujourdhui; });
+    EXPECT_EQ(sessions.NouvelArticle().Jour, c.Jour) << c.Nom;
+  }
 }
 
 }  // namespace

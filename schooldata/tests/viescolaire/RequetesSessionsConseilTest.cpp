@@ -86,5 +86,46 @@ TEST_F(RequetesSessionsConseilDansBase, SemainesHorsDeLaSessionSansOccurrence) {
   EXPECT_EQ(Requetes<TRequetesSessionsConseil>().GetDomaineSession(session), semaine3);
 }
 
+// The grid counts two places per sequence here; a = 7 places, d = 1 sequence.
+TEST_F(RequetesSessionsConseilDansBase, TimetablePlacesInSessionPlacesByGranularity) {
+  TypeGrilleParDefaut grille;
+  grille.SequencesParJour = 10;
+  grille.PlacesParSequence = 2;
+  grille.JoursOuvres = {true, true, true, true, true, false, false};
+  ParametresDeBase<TParametresGrille>(*FBase).InitialiserDepuis(grille);
+  struct Cas {
+    const char* Nom;
+    int32_t PlacesParSequence;
+    int32_t Attendu;
+  };
+  const Cas cas[] = {
+      {"equal: one to one", 2, 5},
+      {"double: each place counts twice", 4, 10},
+      {"lower: whole sequences", 1, 2},
+      {"not a multiple: whole sequences", 3, 6},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(
+        Requetes<TRequetesSessionsConseil>().PlaceGrilleEnPlaceSession(7, c.PlacesParSequence, 1),
+        c.Attendu)
+        << c.Nom;
+  EXPECT_TRUE(Requetes<TRequetesSessionsConseil>().EstMultipleDeSequence(4));
+  EXPECT_FALSE(Requetes<TRequetesSessionsConseil>().EstMultipleDeSequence(1));
+}
+
+TEST_F(RequetesSessionsConseilDansBase, APlacementOfOneWeekTakesItsOnlyOccurrence) {
+  const uint32_t dixJours = Session(FLundi, FLundi + 11, 0, 1, 10);
+  uint32_t place = 12;
+  uint32_t duree = 2;
+  EXPECT_TRUE(
+      Requetes<TRequetesSessionsConseil>().PlaceEtDureeDansSession(dixJours, 4, place, duree));
+  EXPECT_EQ(place, 62u);
+  EXPECT_EQ(duree, 2u);
+  place = 12;
+  EXPECT_FALSE(
+      Requetes<TRequetesSessionsConseil>().PlaceEtDureeDansSession(dixJours, 6, place, duree));
+  EXPECT_EQ(place, 12u);
+}
+
 }  // namespace
 }  // namespace calvane

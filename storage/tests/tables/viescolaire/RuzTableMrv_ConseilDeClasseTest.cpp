@@ -135,8 +135,10 @@ struct TPersonnesConvoquees {
 
   explicit TPersonnesConvoquees(TBaseEtImage& AImage) {
     auto& conseils = AImage.Base->Table<TXiConseilDeClasse>();
-    conseils.SetDernierIdent(30);
-    Conseil = conseils.Creer(conseils.NouvelArticle());
+    // The council's session and course do not matter here: the row goes in without them.
+    TypeConseilDeClasse conseil = conseils.NouvelArticle();
+    conseil.Ident = 31;
+    Conseil = conseils.TCustomXi::Creer(&conseil);
     auto& comptes = AImage.Base->Table<TXiAuthentifiant>();
     TypeAuthentifiant compte = comptes.NouvelArticle();
     compte.Login.Creer("convoque");
