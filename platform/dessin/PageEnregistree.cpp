@@ -18,6 +18,13 @@ namespace {
 // The font map of every page canvas: made once from the project's configuration, shared by
 // the pages of every run (Pango caches its fonts there).
 struct TPolicesDessin {
+  // Released at exit, with the fonts that Pango and fontconfig keep for it.
+  ~TPolicesDessin() {
+    if (CartePolices == nullptr) return;
+    g_object_unref(CartePolices);
+    // cairo keeps the font faces it made (and their fontconfig patterns) until this.
+    cairo_debug_reset_static_data();
+  }
   std::mutex Verrou;
   PangoFontMap* CartePolices = nullptr;
 };
@@ -288,6 +295,9 @@ void ConfigurerPolicesDessin(std::string_view AConfiguration) {
   }
   PangoFontMap* carte = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
   pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(carte), configuration);
+  // cairo substitutes in the current configuration: ours, so that it does not load the
+  // machine's (and its fonts) beside it.
+  FcConfigSetCurrent(configuration);
   FcConfigDestroy(configuration);
   TPolicesDessin& polices = PolicesDessin();
   std::lock_guard verrou(polices.Verrou);

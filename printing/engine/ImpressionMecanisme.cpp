@@ -767,10 +767,20 @@ void TRapport::Generer(bool APageEnTeteSeule) {
     throw;
   }
   libererBlocPrete();
+  if (!imprime) {
+    FOptions->FOrientation = FSauvegardeOrientation;
+    throw EExceptionImpressionAucuneDonnee();
+  }
+  // The last page is registered in its own orientation, before the report's comes back:
+  // otherwise a last page of the other orientation would be output turned the wrong way.
+  try {
+    if (!FListePages.empty() && !FDernierePageSupprimee && (!FPageVierge || FDernierBlocImprime))
+      TerminerPage();
+  } catch (...) {
+    FOptions->FOrientation = FSauvegardeOrientation;
+    throw;
+  }
   FOptions->FOrientation = FSauvegardeOrientation;
-  if (!imprime) throw EExceptionImpressionAucuneDonnee();
-  if (!FListePages.empty() && !FDernierePageSupprimee && (!FPageVierge || FDernierBlocImprime))
-    TerminerPage();
   ImprimerNumerosPages();
   FReservationRectsNumeroPage->Vider();
 }
