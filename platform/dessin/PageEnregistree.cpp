@@ -20,10 +20,7 @@ namespace {
 struct TPolicesDessin {
   // Released at exit, with the fonts that Pango and fontconfig keep for it.
   ~TPolicesDessin() {
-    if (CartePolices == nullptr) return;
-    g_object_unref(CartePolices);
-    // cairo keeps the font faces it made (and their fontconfig patterns) until this.
-    cairo_debug_reset_static_data();
+    if (CartePolices != nullptr) g_object_unref(CartePolices);
   }
   std::mutex Verrou;
   PangoFontMap* CartePolices = nullptr;

@@ -97,12 +97,24 @@ void TImprimableEssai::InitialiserImpression() {
   const auto trouve = FBlocs.find(source != nullptr ? source->FNom : "");
   FBlocsCourants = trouve != FBlocs.end() ? trouve->second : std::vector<TypeBlocEssai>{};
   FCourant = 0;
+  FRenvois = 0;
 }
 
-void TImprimableEssai::CalculerTailleBloc(bool, bool, TSize& ATailleBloc,
+void TImprimableEssai::ImprimerRenvois(TBlocImpression& ABloc,
+                                       bool APurgerTousLesRenvoisEnAttente) {
+  ABloc.Canvas().TextOut(
+      ABloc.FRect.Left, ABloc.FRect.Top,
+      std::to_string(FRenvois) + " renvois" + (APurgerTousLesRenvoisEnAttente ? " purges" : ""));
+  FRenvois = 0;
+}
+
+void TImprimableEssai::CalculerTailleBloc(bool, bool AModeRenvois, TSize& ATailleBloc,
                                           TypePositionnementBloc& APositionnementBloc) {
   APositionnementBloc = impActionForcerAGauche | impActionForcerUtilisationTotalBloc;
-  const int32_t hauteur = FCourant < FBlocsCourants.size() ? FBlocsCourants[FCourant].Hauteur : 0;
+  // Footnotes take a band; after the data, what is left to print asks for a whole page.
+  const int32_t hauteur = AModeRenvois                       ? 300
+                          : FCourant < FBlocsCourants.size() ? FBlocsCourants[FCourant].Hauteur
+                                                             : FRapport->TaillePage().cy;
   ATailleBloc = {FRapport->DecoupageRegulierDeLaPage(1, 1, nullptr).cx, hauteur};
 }
 
@@ -116,6 +128,7 @@ bool TImprimableEssai::ImprimerBloc(TBlocImpression& ABloc, bool) {
                          bloc.Texte + " h=" + std::to_string(ABloc.FRect.Height()));
   const int32_t page = FRapport->NumeroDernierePage();
   FDocuments[page] = bloc.Document;
+  if (bloc.Renvoi) ++FRenvois;
   if (bloc.ReserverNumero) {
     TReservationRectsNumeroPage& reservation = FRapport->ReservationRectsNumeroPage();
     if (reservation.AjouterPage(page))

@@ -82,6 +82,8 @@ struct TypeBlocEssai {
   bool AbandonSource = false;
   bool DemandeBloc = false;
   bool ReserverNumero = false;
+  // Leaves a footnote waiting.
+  bool Renvoi = false;
 };
 
 class TSourceEssai : public TSourceImprimable {
@@ -102,6 +104,8 @@ class TImprimableEssai : public TImprimable {
   void InitialiserImpression() override;
   void AvancerBloc() override { ++FCourant; }
   bool DonneesEpuisees() override { return FCourant >= FBlocsCourants.size(); }
+  bool AvecRenvoisEnAttente() override { return FRenvois > 0; }
+  void ImprimerRenvois(TBlocImpression& ABloc, bool APurgerTousLesRenvoisEnAttente) override;
   void NouveauDocument(int32_t ANumeroPage, std::string& ANomDocument) override;
   TPrinterOrientation GetOrientationCourante() override;
 
@@ -111,6 +115,7 @@ class TImprimableEssai : public TImprimable {
   std::map<std::string, std::vector<TypeBlocEssai>> FBlocs;
   std::vector<TypeBlocEssai> FBlocsCourants;
   size_t FCourant = 0;
+  int32_t FRenvois = 0;
   std::map<int32_t, std::string> FDocuments;
 };
 

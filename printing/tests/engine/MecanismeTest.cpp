@@ -149,6 +149,30 @@ TEST_F(RapportEssaiTest, UnAbandonDeSourceNePerdQueSaSource) {
   EXPECT_THAT(TextesPage(FRapport, 2), ElementsAre("Y1 h=200"));
 }
 
+TEST_F(RapportEssaiTest, LesRenvoisCumulesVontSurLaPageQuiSuitLaFinDesDonnees) {
+  TypeBlocEssai avecRenvoi{"A1"};
+  avecRenvoi.Renvoi = true;
+  TImprimableEssai& imprimable = Imprimable({{"", {avecRenvoi, {"A2"}}}});
+  imprimable.Options().FGestionRenvois = TypeGestionRenvoisImp::impRenvoisCumulesALaFin;
+  FRapport.GenererPages();
+  ASSERT_EQ(FRapport.NumeroDernierePage(), 2);
+  EXPECT_THAT(TextesPage(FRapport, 1), ElementsAre("A1 h=200", "A2 h=200"));
+  EXPECT_THAT(TextesPage(FRapport, 2), ElementsAre("1 renvois purges"));
+}
+
+TEST_F(RapportEssaiTest, DesRenvoisDeleguesNeRetiennentPasLaBoucle) {
+  TypeBlocEssai avecRenvoi{"A1"};
+  avecRenvoi.Renvoi = true;
+  TImprimableEssai& imprimable = Imprimable({{"", {avecRenvoi}}});
+  imprimable.Options().FGestionRenvois = TypeGestionRenvoisImp::impRenvoisCumulesALaFin;
+  imprimable.Options().FRenvoisSontDelegues = true;
+  FRapport.GenererPages();
+  ASSERT_EQ(FRapport.NumeroDernierePage(), 1);
+  EXPECT_THAT(TextesPage(FRapport, 1), ElementsAre("A1 h=200"));
+  EXPECT_TRUE(imprimable.AvecRenvoisEnAttente());
+  EXPECT_FALSE(imprimable.DoitImprimerRenvois());
+}
+
 TEST_F(RapportEssaiTest, LEnTeteDonneDatePageEtBase) {
   TOptionsRapport& options = FRapport.Options();
   options.FAvecDate = true;

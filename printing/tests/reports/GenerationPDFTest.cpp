@@ -9,6 +9,8 @@
 #include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/texte/Ressources.h"
 #include "platform/dessin/PageEnregistree.h"
+#include "platform/images/ImageBitmap.h"
+#include "platform/pdf/DocumentPdf.h"
 #include "platform/processus/ProgrammeLance.h"
 #include "printing/engine/ImpressionExceptions.h"
 #include "printing/reports/ImpressionCibleRapportGenerationPDF.h"
@@ -292,6 +294,37 @@ TEST_F(GenerationPDFAvaleuseTest, UnEchecAvaleRepondFauxEtNeLaissePasDeFichier) 
   progression->FAnnulee = false;
   EXPECT_TRUE(FCible.GenererUnDocumentPDF(Document(1), &octets));
   EXPECT_FALSE(octets.empty());
+}
+
+TEST_F(GenerationPDFTest, UnJpegResteEnDCTDansLePDFEtDesOctetsHostilesNeDessinentRien) {
+  // A small JPEG made from a page image.
+  TPageEnregistree source({16, 16}, {68, 68});
+  source.CreerCanvas()->FillRect({0, 0, 16, 16});
+  const std::vector<uint8_t> jpeg =
+      TImageBitmap::Charger(source.EnPng(16, 16), 1024)->EnregistrerJPEG(90);
+  TPageEnregistree page({600, 600}, {2540, 2540});
+  {
+    auto canvas = page.CreerCanvas();
+    canvas->DessinerJpeg(jpeg, {100, 100, 300, 300});
+    const std::vector<std::vector<uint8_t>> hostiles = {
+        {},
+        {0xFF, 0xD8},
+        {0xFF, 0xD8, 0xFF, 0xC0, 0x00},
+        {0xFF, 0xD8, 0xFF, 0xE0, 0, 0, 0, 0, 0, 0, 0},
+        {0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x11, 0x08, 0x00, 0x00, 0x00, 0x00, 0x03},
+        std::vector<uint8_t>(jpeg.begin(), jpeg.begin() + 8)};
+    for (const std::vector<uint8_t>& octets : hostiles)
+      canvas->DessinerJpeg(octets, {0, 0, 50, 50});
+  }
+  const std::vector<uint8_t> pdf = FinaliserPdf(
+      EcrirePdf({{&page, 72, 72, 600, 600}}), {"Quelm-Sorbalint", "Quelm-Sorbalint", {}}, nullptr);
+  const std::string texte(pdf.begin(), pdf.end());
+  size_t images = 0;
+  for (size_t position = texte.find("/DCTDecode"); position != std::string::npos;
+       position = texte.find("/DCTDecode", position + 1))
+    ++images;
+  EXPECT_EQ(images, 1u);
+  EXPECT_NE(texte.find(std::string(jpeg.begin() + 2, jpeg.begin() + 40)), std::string::npos);
 }
 
 }  // namespace
