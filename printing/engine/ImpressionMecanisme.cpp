@@ -176,6 +176,18 @@ void TImprimable::EcrireTexteAjusteAvecMarges(TCanvas& ACanvas, const TRect& ARe
         AAlignHoriz, AAlignVert, ACouperSiDepasse, ATexteCoupure);
 }
 
+void TImprimable::EcrireTexteVerticalAjusteAvecMarges(TCanvas& ACanvas, const TRect& ARect,
+                                                      std::string_view ATexte, int32_t ATailleMin,
+                                                      int32_t AAlignHoriz, int32_t AAlignVert,
+                                                      bool ACouperSiDepasse,
+                                                      std::string_view ATexteCoupure) const {
+  const TRect rect = RectReduitDesMarges(ARect, true, true);
+  if (rect.Top < rect.Bottom && rect.Left < rect.Right)
+    TDessinImp::EcrireTexteVerticalAjuste(
+        ACanvas, rect, ATexte, ATailleMin == 0 ? FOptions->FPolice.TailleMinEnPixels() : ATailleMin,
+        AAlignHoriz, AAlignVert, ACouperSiDepasse, ATexteCoupure);
+}
+
 void TImprimable::AjusterHauteurCellule(TBlocImpression& ABloc, double AFacteur) const {
   const int32_t marges =
       FOptions->FMargesTexte.HautEnPixels() + FOptions->FMargesTexte.BasEnPixels();
@@ -196,7 +208,6 @@ TRapport::TRapport()
 }
 
 TRapport::~TRapport() {
-  FEnDestruction = true;
   // Each printable takes itself out of the list as it goes.
   const std::vector<TImprimable*> imprimables = FImprimables;
   for (TImprimable* imprimable : imprimables) delete imprimable;
@@ -620,7 +631,6 @@ void TRapport::TerminerPage() {
     TFontSauvegarde sauvegarde(*canvas);
     FOriginePage = FOriginePourNouvellePage;
     FTaillePage = FTaillePourNouvellePage;
-    const TConvertisseurUnitesImp& convertisseur = ConvertisseurUnites();
     if (FOptions->EnTetePagePresente()) {
       const TPoliceImpression& police = FOptions->FPoliceEntete;
       if (!police.FNom.empty()) canvas->Font.Nom = police.FNom;
@@ -665,7 +675,6 @@ void TRapport::TerminerPage() {
                                 true, ".");
       }
     }
-    (void)convertisseur;
   }
   RepeterPourMassicotage();
 }

@@ -85,6 +85,11 @@ class TImprimable {
   void EcrireTexteAjusteAvecMarges(TCanvas& ACanvas, const TRect& ARect, std::string_view ATexte,
                                    int32_t ATailleMin, int32_t AAlignHoriz, int32_t AAlignVert,
                                    bool ACouperSiDepasse, std::string_view ATexteCoupure) const;
+  void EcrireTexteVerticalAjusteAvecMarges(TCanvas& ACanvas, const TRect& ARect,
+                                           std::string_view ATexte, int32_t ATailleMin,
+                                           int32_t AAlignHoriz, int32_t AAlignVert,
+                                           bool ACouperSiDepasse,
+                                           std::string_view ATexteCoupure) const;
   void AjusterHauteurCellule(TBlocImpression& ABloc, double AFacteur) const;
 
  protected:
@@ -195,7 +200,6 @@ class TRapport {
 
   std::unique_ptr<TBlocImpression> FBloc;
   bool FBlocEstReserve = false;
-  TBlocImpression* FBlocPrete = nullptr;
   std::unique_ptr<TMetafile> FMetafileTampon;
   std::unique_ptr<TCanvas> FCanvasTampon;
   std::unique_ptr<TReservationRectsNumeroPage> FReservationRectsNumeroPage;
@@ -223,7 +227,6 @@ class TRapport {
   TPrinterOrientation FSauvegardeOrientation = TPrinterOrientation::poLandscape;
   bool FEstApercu = false;
   std::function<TDateTime()> FHorloge;
-  bool FEnDestruction = false;
 
   // State of the page loop of one run.
   bool FDernierBlocImprime = true;

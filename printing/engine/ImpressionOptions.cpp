@@ -10,9 +10,6 @@ namespace calvane {
 
 namespace {
 
-constexpr TypeSensLiaison KLire = TypeSensLiaison::sLire;
-constexpr TypeSensLiaison KEcrire = TypeSensLiaison::sEcrire;
-
 // A stored PDF password starts with this mark followed by its envelope; a value without it
 // is an older one kept in clear, still read.
 constexpr std::string_view KMarqueMotDePasseProtege = "*";

@@ -16,7 +16,10 @@ TPDFQuelm::~TPDFQuelm() = default;
 
 void TPDFQuelm::SetSortieFichier(bool AValeur) {
   FSortieFichier = AValeur;
-  if (!AValeur) Filename.clear();
+  if (AValeur)
+    FFluxSortie = nullptr;
+  else
+    Filename.clear();
 }
 
 void TPDFQuelm::SetFluxSortie(std::vector<uint8_t>* AFlux) {
@@ -64,8 +67,9 @@ void TPDFQuelm::TerminerDocument() {
         FImprimable ? TypeImpressionPdf::ipHauteResolution : TypeImpressionPdf::ipAucune;
   }
   octets = FinaliserPdf(octets, infos, FModifiable ? nullptr : &protection);
-  if (FFluxSortie != nullptr && !FSortieFichier) {
-    *FFluxSortie = std::move(octets);
+  // The stream serves this document only: the caller's next one may be gone.
+  if (std::vector<uint8_t>* flux = std::exchange(FFluxSortie, nullptr)) {
+    *flux = std::move(octets);
     return;
   }
   std::ofstream fichier(Filename, std::ios::binary | std::ios::trunc);
@@ -82,7 +86,8 @@ void TPDFQuelm::TerminerDocument() {
 void TPDFQuelm::AbandonnerDocument() {
   FPages.clear();
   FMotDePasseProprietaire.clear();
-  if (FSortieFichier && !Filename.empty()) std::remove(Filename.c_str());
+  if (std::exchange(FFluxSortie, nullptr) == nullptr && FSortieFichier && !Filename.empty())
+    std::remove(Filename.c_str());
 }
 
 }  // namespace calvane

@@ -29,6 +29,7 @@ class TPDFQuelm {
   // Passed whole (UTF-8); empty opens without asking.
   std::string UserPassword;
 
+  // True: the next documents go to the file named by Filename.
   void SetSortieFichier(bool AValeur);
   // The PDF of the next document goes into AFlux (replacing its bytes), not to a file.
   void SetFluxSortie(std::vector<uint8_t>* AFlux);

@@ -4,6 +4,7 @@
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "printing/engine/ImpressionBloc.h"
 #include "printing/engine/ImpressionDocument.h"
+#include "printing/engine/ImpressionExceptions.h"
 #include "printing/tests/RapportEssai.h"
 
 namespace calvane {
