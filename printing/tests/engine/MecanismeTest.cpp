@@ -199,6 +199,42 @@ TEST_F(RapportEssaiTest, SansEnTeteLesBlocsPartentDeLaMargeHaute) {
   EXPECT_EQ(HautPremierTexte(1), 236 + 67);
 }
 
+TEST_F(RapportEssaiTest, LePiedGardeLaPlaceDesLignesDuCopyrightEtDeSaMarge) {
+  // 8-point footer font: 67 pixels; its 5-point minimum: 42; the footer margin 0.3 cm: 71;
+  // 1 cm margins: 236.
+  const struct {
+    bool AvecPied;
+    bool AvecCopyright;
+    std::vector<std::string> Pied;
+    int32_t HauteurPied;
+  } cas[] = {{false, false, {"ligne"}, 71},
+             {true, false, {}, 71},
+             {false, true, {}, 42 + 71},
+             {true, true, {"ligne 1", "ligne 2"}, 2 * 67 + 42 + 71}};
+  Imprimable({{"", {{"A1"}}}});
+  for (const auto& un : cas) {
+    TOptionsRapport& options = FRapport.Options();
+    options.FAvecPied = un.AvecPied;
+    options.FAvecCopyright = un.AvecCopyright;
+    options.FPied = un.Pied;
+    FRapport.GenererPages();
+    EXPECT_EQ(FRapport.TaillePage().cy, 7019 - 2 * 236 - un.HauteurPied) << un.HauteurPied;
+    FRapport.LibererPages();
+  }
+}
+
+TEST_F(RapportEssaiTest, LesTraceesDeDebogageEncadrentLEnTete) {
+  FRapport.Options().FAvecDate = true;
+  Imprimable({{"", {{"A1"}}}});
+  FRapport.GenererPages();
+  EXPECT_THAT(TextesPage(FRapport, 1), ::testing::Not(::testing::Contains("debug entete")));
+  FRapport.LibererPages();
+  FRapport.Options().FDebugTrace = true;
+  FRapport.GenererPages();
+  EXPECT_THAT(TextesPage(FRapport, 1), ::testing::Contains("debug entete"));
+  EXPECT_THAT(essai::JournalPage(FRapport, 1), ::testing::Contains("Cadre 236,236,4727,303"));
+}
+
 TEST_F(RapportEssaiTest, QuatreCopiesEnPortraitRejouentUnTamponEnDeuxSurDeux) {
   FRapport.Options().FNbRepetitionsPourMassicotage = 4;
   Imprimable({{"", {{"A1"}}}});
