@@ -4,6 +4,11 @@
 
 #include "printing/engine/ImpressionExceptions.h"
 
+// Pango sorts the fonts of a family on a thread of its own; a sort still under way when the
+// program ends leaves its fontconfig patterns behind, which the leak check would report
+// at random.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace calvane::essai {
 
 namespace {
