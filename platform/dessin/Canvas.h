@@ -117,7 +117,8 @@ class TCanvas {
   virtual void Ellipse(const TRect& ARect) = 0;
   // Replays a recorded page with its top-left corner at (AX, AY), at its own scale.
   virtual void DessinerMetafile(const TMetafile& AMetafile, int32_t AX, int32_t AY) = 0;
-  // Draws JPEG bytes stretched into the rectangle (kept as JPEG by the PDF output).
+  // Draws JPEG bytes stretched into the rectangle (kept as JPEG by the PDF output); bytes
+  // whose header gives no size, or a picture of more than 25 million pixels, draw nothing.
   virtual void DessinerJpeg(const std::vector<uint8_t>& AOctets, const TRect& ARect) = 0;
   // Removes any clipping.
   virtual void SupprimerDecoupage() = 0;

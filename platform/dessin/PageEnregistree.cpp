@@ -6,6 +6,7 @@
 #include <pango/pangofc-fontmap.h>
 
 #include <cmath>
+#include <cstring>
 #include <mutex>
 #include <string>
 
@@ -52,19 +53,11 @@ cairo_status_t EcrireDansVecteur(void* AVecteur, const unsigned char* AOctets,
 
 class TCanvasPage : public TCanvas {
  public:
-  explicit TCanvasPage(cairo_surface_t* ASurface) : FContexte(cairo_create(ASurface)) {
-    FPango = pango_font_map_create_context(CartePolices());
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    pango_cairo_context_set_font_options(FPango, options);
-    cairo_font_options_destroy(options);
-    FMiseEnPage = pango_layout_new(FPango);
-  }
+  explicit TCanvasPage(cairo_surface_t* ASurface) : FContexte(cairo_create(ASurface)) {}
 
   ~TCanvasPage() override {
-    g_object_unref(FMiseEnPage);
-    g_object_unref(FPango);
+    if (FMiseEnPage != nullptr) g_object_unref(FMiseEnPage);
+    if (FPango != nullptr) g_object_unref(FPango);
     cairo_destroy(FContexte);
   }
 
@@ -147,7 +140,17 @@ class TCanvasPage : public TCanvas {
   void SupprimerDecoupage() override { cairo_reset_clip(FContexte); }
 
  private:
+  // Pango is set up at the first text, so that a page without text never loads fonts.
   void Preparer(std::string_view ATexte) {
+    if (FMiseEnPage == nullptr) {
+      FPango = pango_font_map_create_context(CartePolices());
+      cairo_font_options_t* options = cairo_font_options_create();
+      cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+      cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+      pango_cairo_context_set_font_options(FPango, options);
+      cairo_font_options_destroy(options);
+      FMiseEnPage = pango_layout_new(FPango);
+    }
     PangoFontDescription* description = pango_font_description_new();
     pango_font_description_set_family(description, Font.Nom.c_str());
     pango_font_description_set_absolute_size(description,
@@ -199,6 +202,10 @@ class TCanvasPage : public TCanvas {
   PangoLayout* FMiseEnPage = nullptr;
 };
 
+// A picture of the school base is at most this many pixels (a 100-megapixel header is
+// refused before anything is allocated for it).
+constexpr int64_t KMaxPixelsJpeg = 25'000'000;
+
 // Reads a JPEG's size from its start-of-frame marker, so that its bytes go to the PDF as
 // they are; a picture whose size cannot be read is not drawn.
 bool TailleJpeg(const std::vector<uint8_t>& AOctets, int& ALargeur, int& AHauteur) {
@@ -226,17 +233,29 @@ void LibererOctets(void* AOctets) {
 void TCanvasPage::DessinerJpeg(const std::vector<uint8_t>& AOctets, const TRect& ARect) {
   int largeur = 0;
   int hauteur = 0;
-  if (ARect.EstVide() || !TailleJpeg(AOctets, largeur, hauteur)) return;
-  // The recording and the PDF keep the JPEG bytes (a DCT stream); the pixels are only
-  // needed when the page is drawn as an image, and a grey stand-in does there.
-  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, largeur, hauteur);
-  cairo_t* fond = cairo_create(image);
-  cairo_set_source_rgb(fond, 0.8, 0.8, 0.8);
-  cairo_paint(fond);
-  cairo_destroy(fond);
+  if (ARect.EstVide() || !TailleJpeg(AOctets, largeur, hauteur) ||
+      int64_t(largeur) * hauteur > KMaxPixelsJpeg)
+    return;
+  // The recording and the PDF keep the JPEG bytes (a DCT stream), so they are never decoded
+  // here; the pixels are only needed when the page is drawn as an image, where a light grey
+  // stand-in of one byte a pixel does.
+  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_A8, largeur, hauteur);
+  if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(image);
+    return;
+  }
+  cairo_surface_flush(image);
+  std::memset(cairo_image_surface_get_data(image), 0x33,
+              size_t(cairo_image_surface_get_stride(image)) * hauteur);
+  cairo_surface_mark_dirty(image);
   auto* copie = new std::vector<uint8_t>(AOctets);
-  cairo_surface_set_mime_data(image, CAIRO_MIME_TYPE_JPEG, copie->data(), copie->size(),
-                              LibererOctets, copie);
+  if (cairo_surface_set_mime_data(image, CAIRO_MIME_TYPE_JPEG, copie->data(), copie->size(),
+                                  LibererOctets, copie) != CAIRO_STATUS_SUCCESS) {
+    // The surface takes the bytes only when it accepts them.
+    delete copie;
+    cairo_surface_destroy(image);
+    return;
+  }
   cairo_save(FContexte);
   cairo_translate(FContexte, ARect.Left, ARect.Top);
   cairo_scale(FContexte, ARect.Width() / double(largeur), ARect.Height() / double(hauteur));

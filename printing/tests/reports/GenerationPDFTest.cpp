@@ -312,7 +312,9 @@ TEST_F(GenerationPDFTest, UnJpegResteEnDCTDansLePDFEtDesOctetsHostilesNeDessinen
         {0xFF, 0xD8, 0xFF, 0xC0, 0x00},
         {0xFF, 0xD8, 0xFF, 0xE0, 0, 0, 0, 0, 0, 0, 0},
         {0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x11, 0x08, 0x00, 0x00, 0x00, 0x00, 0x03},
-        std::vector<uint8_t>(jpeg.begin(), jpeg.begin() + 8)};
+        std::vector<uint8_t>(jpeg.begin(), jpeg.begin() + 8),
+        // 20000 x 20000 pixels: refused before anything is allocated for it.
+        {0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x11, 0x08, 0x4E, 0x20, 0x4E, 0x20, 0x03}};
     for (const std::vector<uint8_t>& octets : hostiles)
       canvas->DessinerJpeg(octets, {0, 0, 50, 50});
   }
