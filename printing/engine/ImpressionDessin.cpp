@@ -250,6 +250,28 @@ TRect TDessinImp::ReductionCarre(const TRect& ARect, double ARapportCarreRect) {
   return {gauche, haut, gauche + cote, haut + cote};
 }
 
+TPolice TDessinImp::CreerPoliceInclinee(const TPolice& AModele, int32_t AAngle) {
+  TPolice police = AModele;
+  police.Orientation = AAngle;
+  return police;
+}
+
+TRect TDessinImp::GetRectangleLimiteImage(const TRect& ARect, const TSize* ATailleImage,
+                                          int32_t AAlign) {
+  if (ATailleImage == nullptr || ATailleImage->cx <= 0 || ATailleImage->cy <= 0) return ARect;
+  const double echelle =
+      std::min(double(ARect.Height()) / ATailleImage->cy, double(ARect.Width()) / ATailleImage->cx);
+  const int32_t largeur = ArrondiImp(ATailleImage->cx * echelle);
+  const int32_t hauteur = ArrondiImp(ATailleImage->cy * echelle);
+  int32_t gauche = ARect.Left;
+  if (AAlign == taRightJustify)
+    gauche = ARect.Right - largeur;
+  else if (AAlign == taCenter)
+    gauche = ARect.Left + (ARect.Width() - largeur) / 2;
+  const int32_t haut = ARect.Top + (ARect.Height() - hauteur) / 2;
+  return {gauche, haut, gauche + largeur, haut + hauteur};
+}
+
 std::string TDessinImp::TexteCoupe(TCanvas& ACanvas, std::string_view ATexte, int32_t AMax,
                                    std::string_view ATexteCoupure) {
   std::string reste(ATexte);

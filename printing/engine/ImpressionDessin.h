@@ -108,6 +108,13 @@ class TDessinImp {
   static TColor CouleurTexteSurFond(TColor ACouleurFond);
   static TColor GetCouleurPalette(int32_t AIndicePalette);
   static TRect ReductionCarre(const TRect& ARect, double ARapportCarreRect);
+  // The model's font turned by AAngle tenths of a degree.
+  static TPolice CreerPoliceInclinee(const TPolice& AModele, int32_t AAngle);
+  // The rectangle a picture of that size takes scaled to fit ARect with its proportions:
+  // placed left (0), right (1) or centred (2), always centred vertically; ARect itself
+  // without a picture.
+  static TRect GetRectangleLimiteImage(const TRect& ARect, const TSize* ATailleImage,
+                                       int32_t AAlign);
 
   static void EcrireTexte(TCanvas& ACanvas, const TRect& ARect, std::string_view ATexte,
                           int32_t AAlignHoriz, int32_t AAlignVert, bool ACouperSiDepasse,

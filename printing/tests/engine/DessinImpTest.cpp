@@ -68,6 +68,20 @@ TEST(UnitesEtDessinTest, ConversionsEtDessinsSansImprimante) {
   EXPECT_EQ(TDessinImp::CouleurTexteSurFond(clYellow), clBlack);
 }
 
+TEST(UnitesEtDessinTest, UneImageGardeSesProportionsDansSonRectangle) {
+  const TSize image{50, 50};
+  const TRect rect{0, 0, 200, 100};
+  EXPECT_EQ(TDessinImp::GetRectangleLimiteImage(rect, &image, taLeftJustify),
+            (TRect{0, 0, 100, 100}));
+  EXPECT_EQ(TDessinImp::GetRectangleLimiteImage(rect, &image, taRightJustify),
+            (TRect{100, 0, 200, 100}));
+  EXPECT_EQ(TDessinImp::GetRectangleLimiteImage(rect, &image, taCenter), (TRect{50, 0, 150, 100}));
+  const TSize large{400, 100};
+  EXPECT_EQ(TDessinImp::GetRectangleLimiteImage(rect, &large, taCenter), (TRect{0, 25, 200, 75}));
+  EXPECT_EQ(TDessinImp::GetRectangleLimiteImage(rect, nullptr, taCenter), rect);
+  EXPECT_EQ(TDessinImp::ReductionCarre(rect, 0.5), (TRect{75, 25, 125, 75}));
+}
+
 TEST(UnitesEtDessinTest, LeDecoupageCoupeUnMotTropLargeEtLeDit) {
   auto journal = std::make_shared<TypeJournal>();
   TCanvasEssai canvas(journal);
