@@ -206,6 +206,38 @@ void TDessinImp::TracerTraitDeCouleur(TCanvas& ACanvas, int32_t AX1, int32_t AY1
   TracerTrait(ACanvas, AX1, AY1, AX2, AY2);
 }
 
+void TDessinImp::TracerHachureRect(TCanvas& ACanvas, const TRect& ARect, int32_t AEspacement,
+                                   TColor ACouleur, int32_t AEpaisseurPen, int32_t APosXDepart) {
+  const int32_t largeur = ARect.Width();
+  const int32_t hauteur = ARect.Height();
+  if (largeur <= 0 || hauteur <= 0 || AEpaisseurPen <= 0) return;
+  TPinceauxGardes gardes(ACanvas);
+  ACanvas.Pen = {ACouleur, TypeStylePen::psSolid, 1};
+  const int32_t saut = std::max(AEspacement - AEpaisseurPen + 1, 0);
+  const int32_t fin = largeur + hauteur - 1;
+  int32_t position = APosXDepart;
+  int32_t bande = AEpaisseurPen;
+  if (AEspacement < APosXDepart + AEpaisseurPen) {
+    position = 0;
+    bande = APosXDepart + AEpaisseurPen - AEspacement;
+  }
+  while (position < fin) {
+    for (int32_t rang = 0; rang < bande && position < fin; ++rang, ++position) {
+      // The diagonal x + y = Left + Top + position, from the top (or right) edge down to the
+      // left (or bottom) edge.
+      const TPoint debut = position < largeur
+                               ? TPoint{ARect.Left + position, ARect.Top}
+                               : TPoint{ARect.Right - 1, ARect.Top + position - (largeur - 1)};
+      const TPoint arrivee = position < hauteur
+                                 ? TPoint{ARect.Left, ARect.Top + position}
+                                 : TPoint{ARect.Left + position - (hauteur - 1), ARect.Bottom - 1};
+      ACanvas.Polyline({debut, arrivee});
+    }
+    position += saut;
+    bande = AEpaisseurPen;
+  }
+}
+
 void TDessinImp::DessinerEllipseSurCanvas(TCanvas& ACanvas, int32_t AXc, int32_t AYc,
                                           int32_t ARayonX, int32_t ARayonY, TypeStylePen AStylePen,
                                           TColor AColorPen, TColor AColorBrush) {

@@ -100,6 +100,12 @@ class TDessinImp {
   static void TracerTrait(TCanvas& ACanvas, int32_t AX1, int32_t AY1, int32_t AX2, int32_t AY2);
   static void TracerTraitDeCouleur(TCanvas& ACanvas, int32_t AX1, int32_t AY1, int32_t AX2,
                                    int32_t AY2, TColor ACouleurTrait, TypeStylePen AStyleTrait);
+  // 45-degree hatching, down to the left: stripes of AEpaisseurPen diagonals, then
+  // max(AEspacement - AEpaisseurPen + 1, 0) skipped; the first stripe starts APosXDepart from
+  // the left edge, or at the edge with only its overflowing part when AEspacement <
+  // APosXDepart + AEpaisseurPen, so that the hatchings of neighbouring cells join.
+  static void TracerHachureRect(TCanvas& ACanvas, const TRect& ARect, int32_t AEspacement,
+                                TColor ACouleur, int32_t AEpaisseurPen, int32_t APosXDepart);
   static void DessinerEllipseSurCanvas(TCanvas& ACanvas, int32_t AXc, int32_t AYc, int32_t ARayonX,
                                        int32_t ARayonY, TypeStylePen AStylePen, TColor AColorPen,
                                        TColor AColorBrush);

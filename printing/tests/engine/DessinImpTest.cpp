@@ -82,6 +82,21 @@ TEST(UnitesEtDessinTest, UneImageGardeSesProportionsDansSonRectangle) {
   EXPECT_EQ(TDessinImp::ReductionCarre(rect, 0.5), (TRect{75, 25, 125, 75}));
 }
 
+TEST(UnitesEtDessinTest, LesHachuresDeCellesVoisinesSeRaccordent) {
+  auto journal = std::make_shared<TypeJournal>();
+  TCanvasEssai canvas(journal);
+  canvas.Pen = {clRed, TypeStylePen::psDot, 2};
+  // A diagonal every fifth position.
+  TDessinImp::TracerHachureRect(canvas, {0, 0, 10, 10}, 4, clBlue, 1, 0);
+  EXPECT_THAT(*journal, ::testing::ElementsAre("Trait 0,0 0,0", "Trait 5,0 0,5", "Trait 9,1 1,9",
+                                               "Trait 9,6 6,9"));
+  EXPECT_EQ(canvas.Pen, (TPen{clRed, TypeStylePen::psDot, 2}));
+  journal->clear();
+  // Stripes of two starting 3 in, with a spacing of 4: one column overflows to the edge.
+  TDessinImp::TracerHachureRect(canvas, {0, 0, 6, 2}, 4, clBlue, 2, 3);
+  EXPECT_THAT(*journal, ::testing::ElementsAre("Trait 0,0 0,0", "Trait 4,0 3,1", "Trait 5,0 4,1"));
+}
+
 TEST(UnitesEtDessinTest, LeDecoupageCoupeUnMotTropLargeEtLeDit) {
   auto journal = std::make_shared<TypeJournal>();
   TCanvasEssai canvas(journal);
