@@ -1,0 +1,324 @@
+#include "platform/dessin/PageEnregistree.h"
+
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
+
+#include <cmath>
+#include <cstring>
+#include <mutex>
+#include <string>
+
+#include "platform/erreurs/Exception.h"
+
+namespace calvane {
+
+namespace {
+
+// The font map of every page canvas: made once from the project's configuration, shared by
+// the pages of every run (Pango caches its fonts there).
+struct TPolicesDessin {
+  // Released at exit, with the fonts that Pango and fontconfig keep for it.
+  ~TPolicesDessin() {
+    if (CartePolices != nullptr) g_object_unref(CartePolices);
+  }
+  std::mutex Verrou;
+  PangoFontMap* CartePolices = nullptr;
+};
+
+TPolicesDessin& PolicesDessin() {
+  static TPolicesDessin polices;
+  return polices;
+}
+
+PangoFontMap* CartePolices() {
+  TPolicesDessin& polices = PolicesDessin();
+  std::lock_guard verrou(polices.Verrou);
+  if (polices.CartePolices == nullptr) polices.CartePolices = pango_cairo_font_map_new();
+  return polices.CartePolices;
+}
+
+void AppliquerCouleur(cairo_t* AContexte, TColor ACouleur) {
+  cairo_set_source_rgb(AContexte, (ACouleur & 0xFF) / 255.0, ((ACouleur >> 8) & 0xFF) / 255.0,
+                       ((ACouleur >> 16) & 0xFF) / 255.0);
+}
+
+cairo_status_t EcrireDansVecteur(void* AVecteur, const unsigned char* AOctets,
+                                 unsigned int ATaille) {
+  auto* vecteur = static_cast<std::vector<uint8_t>*>(AVecteur);
+  vecteur->insert(vecteur->end(), AOctets, AOctets + ATaille);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+class TCanvasPage : public TCanvas {
+ public:
+  explicit TCanvasPage(cairo_surface_t* ASurface) : FContexte(cairo_create(ASurface)) {}
+
+  ~TCanvasPage() override {
+    if (FMiseEnPage != nullptr) g_object_unref(FMiseEnPage);
+    if (FPango != nullptr) g_object_unref(FPango);
+    cairo_destroy(FContexte);
+  }
+
+  TSize TextExtent(std::string_view ATexte) override {
+    Preparer(ATexte);
+    PangoRectangle logique;
+    pango_layout_get_extents(FMiseEnPage, nullptr, &logique);
+    return {static_cast<int32_t>(std::lround(logique.width / double(PANGO_SCALE))),
+            static_cast<int32_t>(std::lround(logique.height / double(PANGO_SCALE)))};
+  }
+
+  void TextOut(int32_t AX, int32_t AY, std::string_view ATexte) override {
+    Preparer(ATexte);
+    cairo_save(FContexte);
+    AppliquerCouleur(FContexte, Font.Couleur);
+    cairo_translate(FContexte, AX, AY);
+    if (Font.Orientation != 0) cairo_rotate(FContexte, -Font.Orientation * M_PI / 1800.0);
+    cairo_move_to(FContexte, 0, 0);
+    pango_cairo_show_layout(FContexte, FMiseEnPage);
+    cairo_restore(FContexte);
+  }
+
+  void Polyline(const std::vector<TPoint>& APoints) override {
+    if (APoints.size() < 2 || Pen.Style == TypeStylePen::psClear) return;
+    cairo_save(FContexte);
+    cairo_new_path(FContexte);
+    for (const TPoint& point : APoints) cairo_line_to(FContexte, point.X + 0.5, point.Y + 0.5);
+    Tracer();
+    cairo_restore(FContexte);
+  }
+
+  void FillRect(const TRect& ARect) override {
+    cairo_save(FContexte);
+    AppliquerCouleur(FContexte, Brush.Couleur);
+    cairo_rectangle(FContexte, ARect.Left, ARect.Top, ARect.Width(), ARect.Height());
+    cairo_fill(FContexte);
+    cairo_restore(FContexte);
+  }
+
+  void Rectangle(const TRect& ARect) override {
+    if (Brush.Style != TypeStyleBrush::bsClear) FillRect(ARect);
+    Polyline({{ARect.Left, ARect.Top},
+              {ARect.Right - 1, ARect.Top},
+              {ARect.Right - 1, ARect.Bottom - 1},
+              {ARect.Left, ARect.Bottom - 1},
+              {ARect.Left, ARect.Top}});
+  }
+
+  void Ellipse(const TRect& ARect) override {
+    if (ARect.EstVide()) return;
+    cairo_save(FContexte);
+    cairo_translate(FContexte, (ARect.Left + ARect.Right) / 2.0, (ARect.Top + ARect.Bottom) / 2.0);
+    cairo_scale(FContexte, ARect.Width() / 2.0, ARect.Height() / 2.0);
+    cairo_new_path(FContexte);
+    cairo_arc(FContexte, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(FContexte);
+    cairo_save(FContexte);
+    if (Brush.Style != TypeStyleBrush::bsClear) {
+      AppliquerCouleur(FContexte, Brush.Couleur);
+      cairo_fill_preserve(FContexte);
+    }
+    if (Pen.Style != TypeStylePen::psClear) Tracer();
+    cairo_new_path(FContexte);
+    cairo_restore(FContexte);
+  }
+
+  void DessinerMetafile(const TMetafile& AMetafile, int32_t AX, int32_t AY) override {
+    const auto* page = dynamic_cast<const TPageEnregistree*>(&AMetafile);
+    if (page == nullptr) throw EErreurPlateforme("Page d'un autre genre rejouée sur une page");
+    cairo_save(FContexte);
+    cairo_set_source_surface(FContexte, static_cast<cairo_surface_t*>(page->SurfaceBrute()), AX,
+                             AY);
+    cairo_rectangle(FContexte, AX, AY, page->Taille().cx, page->Taille().cy);
+    cairo_fill(FContexte);
+    cairo_restore(FContexte);
+  }
+
+  void DessinerJpeg(const std::vector<uint8_t>& AOctets, const TRect& ARect) override;
+
+  void SupprimerDecoupage() override { cairo_reset_clip(FContexte); }
+
+ private:
+  // Pango is set up at the first text, so that a page without text never loads fonts.
+  void Preparer(std::string_view ATexte) {
+    if (FMiseEnPage == nullptr) {
+      FPango = pango_font_map_create_context(CartePolices());
+      cairo_font_options_t* options = cairo_font_options_create();
+      cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+      cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+      pango_cairo_context_set_font_options(FPango, options);
+      cairo_font_options_destroy(options);
+      FMiseEnPage = pango_layout_new(FPango);
+    }
+    PangoFontDescription* description = pango_font_description_new();
+    pango_font_description_set_family(description, Font.Nom.c_str());
+    pango_font_description_set_absolute_size(description,
+                                             std::abs(Font.Hauteur) * double(PANGO_SCALE));
+    pango_font_description_set_weight(
+        description, (Font.Style & fsBold) != 0 ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(
+        description, (Font.Style & fsItalic) != 0 ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango_layout_set_font_description(FMiseEnPage, description);
+    pango_font_description_free(description);
+    PangoAttrList* attributs = pango_attr_list_new();
+    if ((Font.Style & fsUnderline) != 0)
+      pango_attr_list_insert(attributs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    if ((Font.Style & fsStrikeOut) != 0)
+      pango_attr_list_insert(attributs, pango_attr_strikethrough_new(TRUE));
+    pango_layout_set_attributes(FMiseEnPage, attributs);
+    pango_attr_list_unref(attributs);
+    pango_layout_set_text(FMiseEnPage, ATexte.data(), static_cast<int>(ATexte.size()));
+  }
+
+  void Tracer() {
+    AppliquerCouleur(FContexte, Pen.Couleur);
+    cairo_set_line_width(FContexte, std::max(1, Pen.Epaisseur));
+    const double trait = 6.0 * std::max(1, Pen.Epaisseur);
+    switch (Pen.Style) {
+      case TypeStylePen::psDash: {
+        const double tirets[] = {trait * 3, trait};
+        cairo_set_dash(FContexte, tirets, 2, 0);
+        break;
+      }
+      case TypeStylePen::psDot: {
+        const double points[] = {trait, trait};
+        cairo_set_dash(FContexte, points, 2, 0);
+        break;
+      }
+      case TypeStylePen::psDashDot: {
+        const double mixte[] = {trait * 3, trait, trait, trait};
+        cairo_set_dash(FContexte, mixte, 4, 0);
+        break;
+      }
+      default:
+        break;
+    }
+    cairo_stroke_preserve(FContexte);
+  }
+
+  cairo_t* FContexte;
+  PangoContext* FPango = nullptr;
+  PangoLayout* FMiseEnPage = nullptr;
+};
+
+// A picture of the school base is at most this many pixels (a 100-megapixel header is
+// refused before anything is allocated for it).
+constexpr int64_t KMaxPixelsJpeg = 25'000'000;
+
+// Reads a JPEG's size from its start-of-frame marker, so that its bytes go to the PDF as
+// they are; a picture whose size cannot be read is not drawn.
+bool TailleJpeg(const std::vector<uint8_t>& AOctets, int& ALargeur, int& AHauteur) {
+  size_t position = 2;
+  if (AOctets.size() < 4 || AOctets[0] != 0xFF || AOctets[1] != 0xD8) return false;
+  while (position + 9 < AOctets.size()) {
+    if (AOctets[position] != 0xFF) return false;
+    const uint8_t marqueur = AOctets[position + 1];
+    const size_t longueur = (AOctets[position + 2] << 8) | AOctets[position + 3];
+    if (marqueur >= 0xC0 && marqueur <= 0xCF && marqueur != 0xC4 && marqueur != 0xC8 &&
+        marqueur != 0xCC) {
+      AHauteur = (AOctets[position + 5] << 8) | AOctets[position + 6];
+      ALargeur = (AOctets[position + 7] << 8) | AOctets[position + 8];
+      return ALargeur > 0 && AHauteur > 0;
+    }
+    position += 2 + longueur;
+  }
+  return false;
+}
+
+void LibererOctets(void* AOctets) {
+  delete static_cast<std::vector<uint8_t>*>(AOctets);
+}
+
+void TCanvasPage::DessinerJpeg(const std::vector<uint8_t>& AOctets, const TRect& ARect) {
+  int largeur = 0;
+  int hauteur = 0;
+  if (ARect.EstVide() || !TailleJpeg(AOctets, largeur, hauteur) ||
+      int64_t(largeur) * hauteur > KMaxPixelsJpeg)
+    return;
+  // The recording and the PDF keep the JPEG bytes (a DCT stream), so they are never decoded
+  // here; the pixels are only needed when the page is drawn as an image, where a light grey
+  // stand-in of one byte a pixel does.
+  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_A8, largeur, hauteur);
+  if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(image);
+    return;
+  }
+  cairo_surface_flush(image);
+  std::memset(cairo_image_surface_get_data(image), 0x33,
+              size_t(cairo_image_surface_get_stride(image)) * hauteur);
+  cairo_surface_mark_dirty(image);
+  auto* copie = new std::vector<uint8_t>(AOctets);
+  if (cairo_surface_set_mime_data(image, CAIRO_MIME_TYPE_JPEG, copie->data(), copie->size(),
+                                  LibererOctets, copie) != CAIRO_STATUS_SUCCESS) {
+    // The surface takes the bytes only when it accepts them.
+    delete copie;
+    cairo_surface_destroy(image);
+    return;
+  }
+  cairo_save(FContexte);
+  cairo_translate(FContexte, ARect.Left, ARect.Top);
+  cairo_scale(FContexte, ARect.Width() / double(largeur), ARect.Height() / double(hauteur));
+  cairo_set_source_surface(FContexte, image, 0, 0);
+  cairo_paint(FContexte);
+  cairo_restore(FContexte);
+  cairo_surface_destroy(image);
+}
+
+}  // namespace
+
+TPageEnregistree::TPageEnregistree(TSize ATaille, TSize ACadre) : FTaille(ATaille), FCadre(ACadre) {
+  const cairo_rectangle_t etendue{0, 0, double(ATaille.cx), double(ATaille.cy)};
+  FSurface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &etendue);
+}
+
+TPageEnregistree::~TPageEnregistree() {
+  cairo_surface_destroy(static_cast<cairo_surface_t*>(FSurface));
+}
+
+std::unique_ptr<TCanvas> TPageEnregistree::CreerCanvas() {
+  return std::make_unique<TCanvasPage>(static_cast<cairo_surface_t*>(FSurface));
+}
+
+std::vector<uint8_t> TPageEnregistree::EnPng(int32_t ALargeur, int32_t AHauteur) const {
+  std::vector<uint8_t> octets;
+  if (ALargeur <= 0 || AHauteur <= 0) return octets;
+  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, ALargeur, AHauteur);
+  cairo_t* contexte = cairo_create(image);
+  cairo_set_source_rgb(contexte, 1, 1, 1);
+  cairo_paint(contexte);
+  if (FTaille.cx > 0 && FTaille.cy > 0)
+    cairo_scale(contexte, ALargeur / double(FTaille.cx), AHauteur / double(FTaille.cy));
+  cairo_set_source_surface(contexte, static_cast<cairo_surface_t*>(FSurface), 0, 0);
+  cairo_paint(contexte);
+  cairo_destroy(contexte);
+  const cairo_status_t etat = cairo_surface_write_to_png_stream(image, EcrireDansVecteur, &octets);
+  cairo_surface_destroy(image);
+  if (etat != CAIRO_STATUS_SUCCESS)
+    throw EErreurPlateforme(std::string("Image de page impossible : ") +
+                            cairo_status_to_string(etat));
+  return octets;
+}
+
+void ConfigurerPolicesDessin(std::string_view AConfiguration) {
+  FcConfig* configuration = FcConfigCreate();
+  const std::string texte(AConfiguration);
+  if (!FcConfigParseAndLoadFromMemory(configuration,
+                                      reinterpret_cast<const FcChar8*>(texte.c_str()), FcTrue) ||
+      !FcConfigBuildFonts(configuration)) {
+    FcConfigDestroy(configuration);
+    throw EErreurPlateforme("Configuration des polices refusée");
+  }
+  PangoFontMap* carte = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
+  pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(carte), configuration);
+  // cairo substitutes in the current configuration: ours, so that it does not load the
+  // machine's (and its fonts) beside it.
+  FcConfigSetCurrent(configuration);
+  FcConfigDestroy(configuration);
+  TPolicesDessin& polices = PolicesDessin();
+  std::lock_guard verrou(polices.Verrou);
+  if (polices.CartePolices != nullptr) g_object_unref(polices.CartePolices);
+  polices.CartePolices = carte;
+}
+
+}  // namespace calvane

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <vector>
+
+#include "printing/reports/ImpressionCibleRapportImage.h"
+#include "printing/reports/ImpressionPDF.h"
+
+namespace calvane {
+
+// The target that turns the pages of one document into one PDF. It cannot print: its caller
+// generates the pages, then asks for one document at a time. Order of use: create, set the
+// options, InitPDF, make it the report's target (impCiblePDF), fill the report, generate the
+// pages, GenererUnDocumentPDF for each document, then LibererPDF and release the pages.
+class TCibleRapportGenerationPDF : public TCibleRapportImage {
+ public:
+  explicit TCibleRapportGenerationPDF(TRapport& ARapport);
+
+  TOptionsCiblePDF& OptionsPDF() const;
+  virtual void InitPDF(bool ASortieFichier);
+  void LibererPDF() { FPDFPrinter.reset(); }
+  TPDFQuelm* PDFPrinter() const { return FPDFPrinter.get(); }
+
+  // The document as one PDF into AStreamSortie, or into the writer's file when it is null.
+  // False, with nothing written (a file target removes what it began), for a document without
+  // pages or one whose pages failed and whose failure TraiterErreurGeneration swallowed.
+  bool GenererUnDocumentPDF(const TDocument& ADocument, std::vector<uint8_t>* AStreamSortie);
+
+  void CreerMetafileEtCanvas(std::unique_ptr<TMetafile>& AMetafile,
+                             std::unique_ptr<TCanvas>& ACanvas) override;
+  // Always raises: the target is driven from outside.
+  bool Lancer() override;
+
+ protected:
+  virtual void AvantGenerationDocument() {}
+  // True swallows the failure of a document; false lets it go on to the caller.
+  virtual bool TraiterErreurGeneration(const std::exception&) { return false; }
+
+  std::unique_ptr<TPDFQuelm> FPDFPrinter;
+};
+
+}  // namespace calvane

@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "foundation/texte/Ressources.h"
+#include "platform/dessin/PageEnregistree.h"
+#include "printing/engine/ImpressionExceptions.h"
+#include "printing/reports/ImpressionCibleRapportGenerationPDF.h"
+#include "printing/reports/ImpressionCibleRapportImage.h"
+#include "printing/tests/RapportEssai.h"
+
+namespace calvane {
+
+void EnregistrerRessourcesImpression(TypeModule AModule);
+
+namespace {
+
+class TCibleComptee : public essai::TCibleEssai {
+ public:
+  TCibleComptee(TRapport& ARapport, int32_t& ALiberees)
+      : TCibleEssai(ARapport), FLiberees(ALiberees) {}
+  ~TCibleComptee() override { ++FLiberees; }
+
+ private:
+  int32_t& FLiberees;
+};
+
+TEST(ListeCibleRapportTest, UneCibleParGenreEtAucunePourLeGenreAucune) {
+  TRapport rapport;
+  int32_t liberees = 0;
+  TListeCibleRapport liste;
+  liste.AjouterCible(std::make_unique<TCibleComptee>(rapport, liberees),
+                     TypeCibleRapport::impCibleAucune);
+  EXPECT_EQ(liste.GetCibleRapport(TypeCibleRapport::impCibleAucune), nullptr);
+  auto premiere = std::make_unique<TCibleComptee>(rapport, liberees);
+  liste.AjouterCible(std::move(premiere), TypeCibleRapport::impCiblePDF);
+  auto seconde = std::make_unique<TCibleComptee>(rapport, liberees);
+  TCibleRapport* attendue = seconde.get();
+  liste.AjouterCible(std::move(seconde), TypeCibleRapport::impCiblePDF);
+  EXPECT_EQ(liberees, 1);
+  EXPECT_EQ(liste.GetCibleRapport(TypeCibleRapport::impCiblePDF), attendue);
+}
+
+class CibleImageTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    EnregistrerRessourcesImpression(TRessources::ModulePrincipal());
+    ChargerPolicesImpression();
+    SetImpressionSansImprimante(true);
+  }
+};
+
+TEST_F(CibleImageTest, UnePageA4SansImprimante) {
+  TRapport rapport;
+  TCibleRapportImage cible(rapport);
+  rapport.SetCibleRapport(&cible, TypeCibleRapport::impCiblePublication);
+  cible.OptionsImage().FRenduImage.FFormatDocument = TypeFormatDocument::impA4;
+  rapport.Options().FOrientation = TPrinterOrientation::poPortrait;
+  EXPECT_FALSE(cible.GetPrinterDisponible());
+  EXPECT_EQ(cible.OptionsImage().FRenduImage.TailleDocumentPixel(), (TSize{794, 1123}));
+  TSize taille;
+  cible.GetTailleZoneImprimable(taille);
+  EXPECT_EQ(taille, (TSize{4963, 7019}));
+  rapport.Options().FOrientation = TPrinterOrientation::poLandscape;
+  cible.GetTailleZoneImprimable(taille);
+  EXPECT_EQ(taille, (TSize{7019, 4963}));
+  // A custom size is never turned.
+  cible.OptionsImage().FRenduImage.FFormatDocument = TypeFormatDocument::impPersonnalise;
+  cible.OptionsImage().FRenduImage.FTailleDocumentPersonnalise = {480, 960};
+  cible.GetTailleZoneImprimable(taille);
+  EXPECT_EQ(taille, (TSize{3000, 6000}));
+  EXPECT_FALSE(cible.Lancer());
+}
+
+TEST_F(CibleImageTest, UnePageA4DonneUneImageDe794Sur1123) {
+  TRapport rapport;
+  TCibleRapportImage cible(rapport);
+  rapport.SetCibleRapport(&cible, TypeCibleRapport::impCiblePublication);
+  cible.OptionsImage().FRenduImage.FFormatDocument = TypeFormatDocument::impA4;
+  rapport.Options().FOrientation = TPrinterOrientation::poPortrait;
+  new essai::TImprimableEssai(rapport, {{"", {{"Bonjour"}}}});
+  rapport.GenererPages();
+  ASSERT_EQ(rapport.NumeroDernierePage(), 1);
+  EXPECT_TRUE(rapport.EstFormatA4());
+  std::vector<uint8_t> png;
+  ASSERT_TRUE(rapport.AffecterPageDansStreamImage(1, png, false));
+  ASSERT_GT(png.size(), 24u);
+  EXPECT_EQ(std::string(png.begin() + 1, png.begin() + 4), "PNG");
+  const auto mot = [&png](size_t APosition) {
+    return (png[APosition] << 24) | (png[APosition + 1] << 16) | (png[APosition + 2] << 8) |
+           png[APosition + 3];
+  };
+  EXPECT_EQ(mot(16), 794);
+  EXPECT_EQ(mot(20), 1123);
+  EXPECT_FALSE(rapport.AffecterPageDansStreamImage(2, png, false));
+}
+
+TEST_F(CibleImageTest, LaCibleDeGenerationPDFNeSeLancePas) {
+  TRapport rapport;
+  TCibleRapportGenerationPDF cible(rapport);
+  try {
+    cible.Lancer();
+    FAIL() << "aucune exception";
+  } catch (const EExceptionImpression& erreur) {
+    EXPECT_EQ(erreur.Message(), "TCibleRapportGenerationPDF ne gère pas Lancer");
+  }
+}
+
+TEST_F(CibleImageTest, LesPolicesDesRapportsSontCellesDuProjet) {
+  TPageEnregistree page({1000, 200}, {1000, 200});
+  auto canvas = page.CreerCanvas();
+  canvas->Font.Hauteur = -100;
+  const struct {
+    const char* Demandee;
+    const char* Equivalente;
+  } polices[] = {{"Arial", "Liberation Sans"},
+                 {"Times New Roman", "Liberation Serif"},
+                 {"Courier New", "Liberation Mono"},
+                 {"Calibri", "Carlito"}};
+  for (const auto& police : polices) {
+    canvas->Font.Nom = police.Demandee;
+    const TSize demandee = canvas->TextExtent("Bulletin trimestriel");
+    canvas->Font.Nom = police.Equivalente;
+    EXPECT_EQ(canvas->TextExtent("Bulletin trimestriel"), demandee) << police.Demandee;
+  }
+  // The metric-compatible fonts differ from one another.
+  canvas->Font.Nom = "Arial";
+  const int32_t arial = canvas->TextWidth("Bulletin trimestriel");
+  canvas->Font.Nom = "Courier New";
+  EXPECT_NE(canvas->TextWidth("Bulletin trimestriel"), arial);
+}
+
+}  // namespace
+}  // namespace calvane

@@ -1,0 +1,333 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "foundation/objet/QSFactoryGUID.h"
+#include "foundation/texte/Ressources.h"
+#include "platform/dessin/PageEnregistree.h"
+#include "platform/images/ImageBitmap.h"
+#include "platform/pdf/DocumentPdf.h"
+#include "platform/processus/ProgrammeLance.h"
+#include "printing/engine/ImpressionExceptions.h"
+#include "printing/reports/ImpressionCibleRapportGenerationPDF.h"
+#include "printing/tests/RapportEssai.h"
+
+namespace calvane {
+
+void EnregistrerRessourcesImpression(TypeModule AModule);
+
+namespace {
+
+namespace fs = std::filesystem;
+using essai::TImprimableEssai;
+using essai::TypeBlocEssai;
+using ::testing::ContainsRegex;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+struct TypeResultat {
+  int Code = -1;
+  std::string Sortie;
+};
+
+// Runs a PDF reader of poppler or qpdf on a file.
+TypeResultat Executer(const std::vector<std::string>& AArguments) {
+  TProgrammeLance programme(AArguments, {});
+  TypeResultat resultat;
+  resultat.Code = programme.AttendreFin(std::chrono::minutes(2)).value_or(-1);
+  resultat.Sortie = programme.Sortie();
+  return resultat;
+}
+
+// Cancels at the first step it is asked about, as a user pressing the button would.
+class TProgressionAnnulee : public TObjetInterfacable, public virtual IProgression {
+  CALVANE_INTERFACES(TObjetInterfacable, IProgression)
+ public:
+  void SetMinimum(int32_t) override {}
+  void SetValeur(int32_t) override {}
+  void SetMaximum(int32_t) override {}
+  bool AnnulationDemandee() override { return FAnnulee; }
+  void Avancer(int32_t) override {}
+  void SetTexteInfo(const std::string&) override {}
+  void SetTitre(const std::string&) override {}
+  void Afficher() override {}
+  void Masquer() override {}
+  bool FAnnulee = false;
+};
+
+class TCibleAvaleuse : public TCibleRapportGenerationPDF {
+ public:
+  using TCibleRapportGenerationPDF::TCibleRapportGenerationPDF;
+
+ protected:
+  bool TraiterErreurGeneration(const std::exception&) override { return true; }
+};
+
+// The server's PDF road: a report without date, footer, base name or page number in its
+// header, an A4 target that allows printing and not modifying, two pupils' documents.
+template <class Cible>
+class GenerationPDFEssai : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    EnregistrerRessourcesImpression(TRessources::ModulePrincipal());
+    SetImpressionSansImprimante(true);
+  }
+
+  GenerationPDFEssai()
+      : FDossier(fs::temp_directory_path() / ("impression_" + TQSFactoryGUID::CreateGUIDHexa())),
+        FCible(FRapport) {
+    fs::create_directories(FDossier);
+    TOptionsRapport& options = FRapport.Options();
+    options.FAvecDate = false;
+    options.FAvecPage = false;
+    options.FAvecBase = false;
+    options.FAvecPied = false;
+    options.FIgnorerQSMessages = true;
+    options.FOrientation = TPrinterOrientation::poPortrait;
+    FCible.OptionsPDF().FRenduImage.FFormatDocument = TypeFormatDocument::impA4;
+  }
+  ~GenerationPDFEssai() override {
+    FCible.LibererPDF();
+    FRapport.LibererPages();
+    std::error_code erreur;
+    fs::remove_all(FDossier, erreur);
+  }
+
+  void Generer(std::vector<TypeBlocEssai> ABlocs, TImprimableEssai** AImprimable = nullptr) {
+    FCible.InitPDF(false);
+    FRapport.SetCibleRapport(&FCible, TypeCibleRapport::impCiblePDF);
+    auto* imprimable = new TImprimableEssai(FRapport, {{"", std::move(ABlocs)}});
+    if (AImprimable != nullptr) *AImprimable = imprimable;
+    FRapport.GenererPages();
+  }
+
+  std::string Ecrire(const std::vector<uint8_t>& AOctets, const std::string& ANom) {
+    const fs::path chemin = FDossier / ANom;
+    std::ofstream fichier(chemin, std::ios::binary);
+    fichier.write(reinterpret_cast<const char*>(AOctets.data()),
+                  static_cast<std::streamsize>(AOctets.size()));
+    return chemin.string();
+  }
+
+  const TDocument& Document(int32_t APosition) {
+    const TDocument* document = FCible.ListeDocuments().GetValeur(APosition);
+    if (document == nullptr) throw Exception("document absent");
+    return *document;
+  }
+
+  fs::path FDossier;
+  TRapport FRapport;
+  Cible FCible;
+};
+
+using GenerationPDFTest = GenerationPDFEssai<TCibleRapportGenerationPDF>;
+using GenerationPDFAvaleuseTest = GenerationPDFEssai<TCibleAvaleuse>;
+
+std::vector<TypeBlocEssai> DeuxBulletins() {
+  return {{"Bulletin de Zere Dupont", 6000, "Zere Dupont"},
+          {"Moyenne generale 14,5", 6000, "Zere Dupont"},
+          {"Bulletin de Lea Petit", 6000, "Lea Petit"}};
+}
+
+TEST_F(GenerationPDFTest, DeuxDocumentsProtegesAvecLesReglagesDuServeur) {
+  Generer(DeuxBulletins());
+  ASSERT_EQ(FCible.ListeDocuments().Count(), 2);
+  std::vector<uint8_t> premier;
+  std::vector<uint8_t> second;
+  ASSERT_TRUE(FCible.GenererUnDocumentPDF(Document(0), &premier));
+  ASSERT_TRUE(FCible.GenererUnDocumentPDF(Document(1), &second));
+  const std::string chemin1 = Ecrire(premier, "premier.pdf");
+  const std::string chemin2 = Ecrire(second, "second.pdf");
+
+  const TypeResultat controle = Executer({"/usr/bin/qpdf", "--check", chemin1});
+  EXPECT_EQ(controle.Code, 0) << controle.Sortie;
+  EXPECT_THAT(controle.Sortie, HasSubstr("No syntax or stream encoding errors found"));
+  const TypeResultat chiffrement = Executer({"/usr/bin/qpdf", "--show-encryption", chemin1});
+  EXPECT_THAT(chiffrement.Sortie, HasSubstr("R = 6"));
+  EXPECT_THAT(chiffrement.Sortie, HasSubstr("print high resolution: allowed"));
+  EXPECT_THAT(chiffrement.Sortie, HasSubstr("extract for any purpose: not allowed"));
+  EXPECT_THAT(chiffrement.Sortie, HasSubstr("modify anything: not allowed"));
+
+  const TypeResultat infos = Executer({"/usr/bin/pdfinfo", chemin1});
+  EXPECT_EQ(infos.Code, 0) << infos.Sortie;
+  EXPECT_THAT(infos.Sortie, ContainsRegex("Producer: +Quelm-Sorbalint"));
+  EXPECT_THAT(infos.Sortie, ContainsRegex("Author: +Quelm-Sorbalint"));
+  EXPECT_THAT(infos.Sortie, ContainsRegex("Pages: +2\n"));
+  EXPECT_THAT(infos.Sortie, ContainsRegex("Page size: +595 x 842 pts"));
+
+  const TypeResultat texte1 = Executer({"/usr/bin/pdftotext", chemin1, "-"});
+  EXPECT_EQ(texte1.Code, 0) << texte1.Sortie;
+  EXPECT_THAT(texte1.Sortie, HasSubstr("Bulletin de Zere Dupont"));
+  EXPECT_THAT(texte1.Sortie, HasSubstr("Moyenne generale 14,5"));
+  EXPECT_THAT(texte1.Sortie, Not(HasSubstr("Lea Petit")));
+  const TypeResultat texte2 = Executer({"/usr/bin/pdftotext", chemin2, "-"});
+  EXPECT_THAT(texte2.Sortie, HasSubstr("Bulletin de Lea Petit"));
+}
+
+TEST_F(GenerationPDFTest, LesOrientationsMeleesTournentPageParPage) {
+  TImprimableEssai* imprimable = nullptr;
+  FCible.InitPDF(false);
+  FRapport.SetCibleRapport(&FCible, TypeCibleRapport::impCiblePDF);
+  imprimable = new TImprimableEssai(FRapport, {{"", {{"Portrait", 6000, "doc"}}}});
+  auto* paysage = new TImprimableEssai(FRapport, {{"", {{"Paysage", 4000, "doc"}}}});
+  paysage->FOrientation = TPrinterOrientation::poLandscape;
+  (void)imprimable;
+  FRapport.GenererPages();
+  ASSERT_EQ(FCible.ListeDocuments().Count(), 1);
+  std::vector<uint8_t> octets;
+  ASSERT_TRUE(FCible.GenererUnDocumentPDF(Document(0), &octets));
+  const std::string chemin = Ecrire(octets, "orientations.pdf");
+  const TypeResultat infos = Executer({"/usr/bin/pdfinfo", "-f", "1", "-l", "2", chemin});
+  EXPECT_THAT(infos.Sortie, ContainsRegex("Page +1 size: +595 x 842 pts"));
+  EXPECT_THAT(infos.Sortie, ContainsRegex("Page +2 size: +842 x 595 pts"));
+  const TypeResultat texte = Executer({"/usr/bin/pdftotext", chemin, "-"});
+  EXPECT_THAT(texte.Sortie, HasSubstr("Paysage"));
+}
+
+TEST_F(GenerationPDFTest, UnDocumentVideNeDonneRien) {
+  Generer(DeuxBulletins());
+  std::vector<uint8_t> octets;
+  EXPECT_FALSE(FCible.GenererUnDocumentPDF(TDocument(), &octets));
+  EXPECT_TRUE(octets.empty());
+}
+
+TEST_F(GenerationPDFTest, LeMotDePasseProprietaireEstNouveauAChaqueDocument) {
+  std::set<std::string> tires;
+  for (int32_t tirage = 0; tirage < 200; ++tirage) {
+    const std::string motDePasse = TPDFQuelm::TirerMotDePasseProprietaire();
+    ASSERT_EQ(motDePasse.size(), 10u);
+    EXPECT_EQ(motDePasse.find_first_not_of("23456789ABCDEFGHJKMNPQRSTUVWXYZ"), std::string::npos)
+        << motDePasse;
+    tires.insert(motDePasse);
+  }
+  EXPECT_EQ(tires.size(), 200u);
+
+  Generer(DeuxBulletins());
+  TPDFQuelm& pdf = *FCible.PDFPrinter();
+  std::vector<uint8_t> octets;
+  pdf.SetFluxSortie(&octets);
+  pdf.DebuterDocument();
+  const std::string premier = pdf.MotDePasseProprietaireCourant();
+  pdf.DessinerPage(*FRapport.PageApercu(1), 595, 842, 600, 600);
+  pdf.TerminerDocument();
+  EXPECT_TRUE(pdf.MotDePasseProprietaireCourant().empty());
+  const std::string chemin = Ecrire(octets, "proprietaire.pdf");
+  const TypeResultat proprietaire =
+      Executer({"/usr/bin/qpdf", "--password=" + premier, "--show-encryption", chemin});
+  EXPECT_THAT(proprietaire.Sortie, HasSubstr("Supplied password is owner password"));
+  pdf.DebuterDocument();
+  EXPECT_NE(pdf.MotDePasseProprietaireCourant(), premier);
+  pdf.AbandonnerDocument();
+}
+
+TEST_F(GenerationPDFTest, ModifiableSansAutorisationResteProtegeEtSansImpression) {
+  FCible.OptionsPDF().FPDFModifiable = true;
+  FCible.OptionsPDF().FAutorisePDFImprimable = false;
+  Generer(DeuxBulletins());
+  std::vector<uint8_t> octets;
+  ASSERT_TRUE(FCible.GenererUnDocumentPDF(Document(0), &octets));
+  const std::string chemin = Ecrire(octets, "restreint.pdf");
+  const TypeResultat chiffrement = Executer({"/usr/bin/qpdf", "--show-encryption", chemin});
+  EXPECT_THAT(chiffrement.Sortie, HasSubstr("R = 6"));
+  EXPECT_THAT(chiffrement.Sortie, HasSubstr("print low resolution: not allowed"));
+  EXPECT_THAT(chiffrement.Sortie, HasSubstr("modify anything: not allowed"));
+}
+
+TEST_F(GenerationPDFTest, UnMotDePasseUtilisateurEntierEstDemandeALOuverture) {
+  // Outside any 8-bit code page: it must reach the protection whole.
+  const std::string motDePasse = "Mot dé passe € 2026";
+  FCible.OptionsPDF().FPDFProtegeParMdp = true;
+  FCible.OptionsPDF().FPDFMdp = motDePasse;
+  Generer(DeuxBulletins());
+  std::vector<uint8_t> octets;
+  ASSERT_TRUE(FCible.GenererUnDocumentPDF(Document(0), &octets));
+  const std::string chemin = Ecrire(octets, "utilisateur.pdf");
+  const TypeResultat sans = Executer({"/usr/bin/pdftotext", chemin, "-"});
+  EXPECT_NE(sans.Code, 0);
+  EXPECT_THAT(sans.Sortie, Not(HasSubstr("Bulletin de Zere Dupont")));
+  const TypeResultat avec = Executer({"/usr/bin/pdftotext", "-upw", motDePasse, chemin, "-"});
+  EXPECT_EQ(avec.Code, 0) << avec.Sortie;
+  EXPECT_THAT(avec.Sortie, HasSubstr("Bulletin de Zere Dupont"));
+}
+
+TEST_F(GenerationPDFTest, EnModeFichierLeNomEstNettoyeDansSonDossier) {
+  Generer(DeuxBulletins());
+  TPDFQuelm& pdf = *FCible.PDFPrinter();
+  pdf.SetSortieFichier(true);
+  pdf.Filename = (FDossier / "Bulletin de Zere Dupont").string();
+  ASSERT_TRUE(FCible.GenererUnDocumentPDF(Document(0), nullptr));
+  const fs::path attendu = FDossier / "Bulletin_de_Zere_Dupont.pdf";
+  ASSERT_TRUE(fs::exists(attendu));
+  EXPECT_EQ(Executer({"/usr/bin/qpdf", "--check", attendu.string()}).Code, 0);
+}
+
+TEST_F(GenerationPDFTest, UnEchecDansLesPagesPasseAuDemandeur) {
+  Generer(DeuxBulletins());
+  const TRef<TProgressionAnnulee> progression = Creer<TProgressionAnnulee>();
+  progression->FAnnulee = true;
+  FRapport.SetProgression(progression);
+  std::vector<uint8_t> octets;
+  EXPECT_THROW(FCible.GenererUnDocumentPDF(Document(0), &octets), EExceptionImpressionInterruption);
+  EXPECT_TRUE(octets.empty());
+}
+
+TEST_F(GenerationPDFAvaleuseTest, UnEchecAvaleRepondFauxEtNeLaissePasDeFichier) {
+  Generer(DeuxBulletins());
+  const TRef<TProgressionAnnulee> progression = Creer<TProgressionAnnulee>();
+  FRapport.SetProgression(progression);
+  TPDFQuelm& pdf = *FCible.PDFPrinter();
+  pdf.SetSortieFichier(true);
+  pdf.Filename = (FDossier / "Bulletin de Zere Dupont").string();
+  // A file of that name is there from an earlier run: a failed one must not stand for it.
+  std::ofstream((FDossier / "Bulletin_de_Zere_Dupont.pdf").string()) << "ancien";
+  progression->FAnnulee = true;
+  EXPECT_FALSE(FCible.GenererUnDocumentPDF(Document(0), nullptr));
+  EXPECT_FALSE(fs::exists(FDossier / "Bulletin_de_Zere_Dupont.pdf"));
+  std::vector<uint8_t> octets;
+  pdf.SetSortieFichier(false);
+  EXPECT_FALSE(FCible.GenererUnDocumentPDF(Document(0), &octets));
+  EXPECT_TRUE(octets.empty());
+  progression->FAnnulee = false;
+  EXPECT_TRUE(FCible.GenererUnDocumentPDF(Document(1), &octets));
+  EXPECT_FALSE(octets.empty());
+}
+
+TEST_F(GenerationPDFTest, UnJpegResteEnDCTDansLePDFEtDesOctetsHostilesNeDessinentRien) {
+  // A small JPEG made from a page image.
+  TPageEnregistree source({16, 16}, {68, 68});
+  source.CreerCanvas()->FillRect({0, 0, 16, 16});
+  const std::vector<uint8_t> jpeg =
+      TImageBitmap::Charger(source.EnPng(16, 16), 1024)->EnregistrerJPEG(90);
+  TPageEnregistree page({600, 600}, {2540, 2540});
+  {
+    auto canvas = page.CreerCanvas();
+    canvas->DessinerJpeg(jpeg, {100, 100, 300, 300});
+    const std::vector<std::vector<uint8_t>> hostiles = {
+        {},
+        {0xFF, 0xD8},
+        {0xFF, 0xD8, 0xFF, 0xC0, 0x00},
+        {0xFF, 0xD8, 0xFF, 0xE0, 0, 0, 0, 0, 0, 0, 0},
+        {0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x11, 0x08, 0x00, 0x00, 0x00, 0x00, 0x03},
+        std::vector<uint8_t>(jpeg.begin(), jpeg.begin() + 8),
+        // 20000 x 20000 pixels: refused before anything is allocated for it.
+        {0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x11, 0x08, 0x4E, 0x20, 0x4E, 0x20, 0x03}};
+    for (const std::vector<uint8_t>& octets : hostiles)
+      canvas->DessinerJpeg(octets, {0, 0, 50, 50});
+  }
+  const std::vector<uint8_t> pdf = FinaliserPdf(
+      EcrirePdf({{&page, 72, 72, 600, 600}}), {"Quelm-Sorbalint", "Quelm-Sorbalint", {}}, nullptr);
+  const std::string texte(pdf.begin(), pdf.end());
+  size_t images = 0;
+  for (size_t position = texte.find("/DCTDecode"); position != std::string::npos;
+       position = texte.find("/DCTDecode", position + 1))
+    ++images;
+  EXPECT_EQ(images, 1u);
+  EXPECT_NE(texte.find(std::string(jpeg.begin() + 2, jpeg.begin() + 40)), std::string::npos);
+}
+
+}  // namespace
+}  // namespace calvane
