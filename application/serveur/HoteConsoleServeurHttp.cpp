@@ -2,6 +2,8 @@
 
 #include "application/publication/SWPublicationServeur.h"
 #include "http/console/AdministrationHttpCalvaneServeurHttp.h"
+#include "http/serveur/ServeurConnexionHttp.h"
+#include "web/fichiers/DeclarationFichiersConsoleHttp.h"
 
 namespace calvane {
 
@@ -23,7 +25,7 @@ THoteConsoleServeurHttp::THoteConsoleServeurHttp(
         if (AJournaliser) AJournaliser("Arrêt de la console : " + AMessage + " - " + ADetail);
       },
       journaux + "TracesICS/.txt", journaux + "Traces/.txt", journaux + "Evenements/.log", KNomWsdl,
-      KRessourceWsdl, nullptr, nullptr, std::move(AParametres));
+      KRessourceWsdl, nullptr, CreerDeclarationFichiersConsoleHttp(), std::move(AParametres));
   FHote->SetEnregistrementPublication(&EnregistrerSWPublicationServeur);
   FHote->Construire();
 }
@@ -32,6 +34,10 @@ THoteConsoleServeurHttp::~THoteConsoleServeurHttp() = default;
 
 void THoteConsoleServeurHttp::Demarrer(const std::string& APort) {
   FHote->Start(false, APort);
+}
+
+uint16_t THoteConsoleServeurHttp::PortEcoute() const {
+  return FHote->Serveur() ? FHote->Serveur()->PortEcoute() : 0;
 }
 
 void THoteConsoleServeurHttp::Arreter() {

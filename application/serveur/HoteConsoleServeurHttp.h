@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +31,8 @@ class THoteConsoleServeurHttp : public TObjetInterfacable,
 
   void Demarrer(const std::string& APort) override;
   void Arreter() override;
+  // The port that the console listens on; 0 while it does not.
+  uint16_t PortEcoute() const;
 
  private:
   std::unique_ptr<TAdministrationHttpCalvaneServeurHttp> FHote;
