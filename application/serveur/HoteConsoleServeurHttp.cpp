@@ -1,6 +1,8 @@
 #include "application/serveur/HoteConsoleServeurHttp.h"
 
+#include "application/publication/AuxSWPublicationServeurHttpCVL.h"
 #include "application/publication/SWPublicationServeur.h"
+#include "foundation/objet/DictionnaireExtensions.h"
 #include "http/console/AdministrationHttpCalvaneServeurHttp.h"
 #include "http/serveur/ServeurConnexionHttp.h"
 #include "web/fichiers/DeclarationFichiersConsoleHttp.h"
@@ -15,7 +17,12 @@ constexpr const char* KRessourceWsdl = "WsdlAdminServeurHttp";
 THoteConsoleServeurHttp::THoteConsoleServeurHttp(
     TBouclePrincipale* ABoucle, const std::string& ADossierDonnees,
     TRef<IPersistanceParametresApplicatif> AParametres,
-    std::function<void(const std::string&)> AJournaliser) {
+    std::function<void(const std::string&)> AJournaliser,
+    std::function<uint32_t(uint32_t)> ANombreUtilisateursEspace) {
+  TSourcesAuxSWPublication sources;
+  sources.NombreUtilisateursEspace = std::move(ANombreUtilisateursEspace);
+  TSingletonDictionnaireExtensions::Ajouter<IAuxSWPublicationServeurHttp>(
+      TRef<IAuxSWPublicationServeurHttp>(Creer<TAuxSWPublicationServeurHttpCVL>(sources)));
   EnregistrerRessourceWsdlConsole(KRessourceWsdl, &EnregistrerSWPublicationServeur);
   const std::string journaux = ADossierDonnees + "Journaux/Console/";
   FHote = std::make_unique<TAdministrationHttpCalvaneServeurHttp>(
@@ -30,7 +37,10 @@ THoteConsoleServeurHttp::THoteConsoleServeurHttp(
   FHote->Construire();
 }
 
-THoteConsoleServeurHttp::~THoteConsoleServeurHttp() = default;
+THoteConsoleServeurHttp::~THoteConsoleServeurHttp() {
+  FHote.reset();
+  TSingletonDictionnaireExtensions::SupprimerExtension(IAuxSWPublicationServeurHttp::IID);
+}
 
 void THoteConsoleServeurHttp::Demarrer(const std::string& APort) {
   FHote->Start(false, APort);

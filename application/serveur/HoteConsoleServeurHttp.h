@@ -23,10 +23,12 @@ class THoteConsoleServeurHttp : public TObjetInterfacable,
   CALVANE_INTERFACES(TObjetInterfacable, IHoteConsoleAdministration)
 
  public:
-  // AJournaliser receives the console's stops.
+  // AJournaliser receives the console's stops; ANombreUtilisateursEspace counts the users of a
+  // space for the console's publication assistant, which the host registers while it lives.
   THoteConsoleServeurHttp(TBouclePrincipale* ABoucle, const std::string& ADossierDonnees,
                           TRef<IPersistanceParametresApplicatif> AParametres,
-                          std::function<void(const std::string&)> AJournaliser);
+                          std::function<void(const std::string&)> AJournaliser,
+                          std::function<uint32_t(uint32_t)> ANombreUtilisateursEspace = {});
   ~THoteConsoleServeurHttp() override;
 
   void Demarrer(const std::string& APort) override;
