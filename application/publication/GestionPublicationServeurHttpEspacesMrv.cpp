@@ -1,6 +1,7 @@
 #include "application/publication/GestionPublicationServeurHttpEspacesMrv.h"
 
 #include "foundation/base/BaseXi.h"
+#include "foundation/invocation/ProxyServiceInvocable.h"
 #include "http/espaces/ImplServeurHttpEspaces.h"
 #include "http/espaces/Type_GenreEspace.h"
 #include "http/journaux/CustomJournal.h"
@@ -8,6 +9,7 @@
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "sessions/cas/ClientCasCalvane.h"
 #include "sessions/cas/ServeurHttpClientCas.h"
+#include "storage/tables/publication/ServicePublicationSurInternet.h"
 #include "transport/client/QsClient.h"
 
 namespace calvane {
@@ -237,6 +239,24 @@ std::vector<uint32_t> TGestionPublicationServeurHttpEspacesMrv::EspacesPublies()
   for (uint32_t genre : KEspacesPublication)
     if (EspacePublie(genre)) publies.push_back(genre);
   return publies;
+}
+
+void TGestionPublicationServeurHttpEspacesMrv::SetEspacePublie(uint32_t AGenreEspace,
+                                                               bool APublie) {
+  if (!FBaseXi) return;
+  try {
+    auto* table = dynamic_cast<TXiPublicationSurInternet*>(
+        FBaseXi->GetTableFromType(TXiPublicationSurInternet::ClasseStatique()));
+    const uint32_t numero = table ? table->NumeroNoeud(0, "Espace", AGenreEspace) : 0;
+    TListeProxiesServicesInvocables* services = FBaseXi->Services();
+    if (numero == 0 || !services || !services->ProxyRecense(IServicePublicationSurInternet::IID))
+      return;
+    services->GetProxyParInterface<IServicePublicationSurInternet>()->ModifierPublie(numero,
+                                                                                     APublie, true);
+  } catch (const std::exception& AErreur) {
+    Journal(std::string("TGestionPublicationServeurHttpEspacesMrv.SetEspacePublie : ") +
+            AErreur.what());
+  }
 }
 
 }  // namespace calvane

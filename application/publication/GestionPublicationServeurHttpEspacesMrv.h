@@ -114,6 +114,10 @@ class TGestionPublicationServeurHttpEspacesMrv
   // IPublicationDesEspaces: false without a loaded base.
   bool EspacePublie(uint32_t AGenreEspace) override;
   std::vector<uint32_t> EspacesPublies() override;
+  // Changes the publication of a space in the loaded base through the base's publication
+  // service, so that it reaches the data server; nothing without a base or such a service, and
+  // a failure is swallowed (the console reads the flag back).
+  void SetEspacePublie(uint32_t AGenreEspace, bool APublie);
 
   // Told each time the published flag is set.
   void AbonnerChangementPublication(std::function<void(bool)> AAbonne) {

@@ -1,9 +1,11 @@
 #include "application/publication/SWPublicationServeur.h"
 
+#include "application/publication/AuxSWPublicationServeurHttpCVL.h"
 #include "application/publication/GestionPublicationServeurHttpEspacesMrv.h"
 #include "application/publication/ParametresPublicationServeurHttpXCFG.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "http/console/TypesSoapConsole.h"
+#include "http/espaces/ImplServeurHttpEspaces.h"
 #include "http/soap/InvocateurSoap.h"
 
 namespace calvane {
@@ -23,10 +25,35 @@ TParametresPublicationServeurHttpXCFG& ParametresPublication() {
   return *parametres;
 }
 
-// The settings that this server keeps in no component of its own yet (the support service's
-// access to the history, the console's list of spaces and the rich clients' installation).
-[[noreturn]] void ComposantAbsent(const char* AComposant) {
-  throw Exception(std::string("PublicationServeur ") + AComposant + " = NIL");
+// The console's publication assistant.
+IAuxSWPublicationServeurHttp& AssistantPublication() {
+  TRef<IAuxSWPublicationServeurHttp> assistant =
+      TSingletonDictionnaireExtensions::Extension<IAuxSWPublicationServeurHttp>();
+  if (!assistant) throw Exception("PublicationServeur GetAssistantPublication = NIL");
+  return *assistant;
+}
+
+// The web-spaces server manager, which keeps whether the support service may read the history
+// (the journals at a distance).
+IServeurHttpEspaces& ServeurHttpEspaces() {
+  TRef<IServeurHttpEspaces> serveur =
+      TSingletonDictionnaireExtensions::Extension<IServeurHttpEspaces>();
+  if (!serveur) throw Exception("PublicationServeur GetGestionnaireServeurHttpEspaces = NIL");
+  return *serveur;
+}
+
+TValeurSoap ValeurEspace(const TEspaceSvcW& AEspace) {
+  TValeurSoap espace;
+  espace.AjouterChamp("Identifiant", TValeurSoap::Chaine(AEspace.Identifiant));
+  espace.AjouterChamp("TypeEspace", TValeurSoap::Chaine(AEspace.TypeEspace));
+  espace.AjouterChamp(
+      "GenreTerminal",
+      TValeurSoap::Chaine(AEspace.GenreTerminal == GT_Mobile ? "GT_Mobile" : "GT_StationTravail"));
+  espace.AjouterChamp("Url", TValeurSoap::Chaine(AEspace.Url));
+  espace.AjouterChamp("Publie", TValeurSoap::Booleen(AEspace.Publie));
+  espace.AjouterChamp("NbUtilisateursConnectes",
+                      TValeurSoap::Entier(static_cast<int32_t>(AEspace.NbUtilisateursConnectes)));
+  return espace;
 }
 
 using TypeSetteurParametre = void (TParametresPublicationServeurHttpXCFG::*)(const std::string&);
@@ -38,9 +65,10 @@ TOperationSoap SetteurParametre(std::string ANom, std::string AParametre,
           }};
 }
 
-TOperationSoap UrlInstallation(std::string ANom) {
-  return {std::move(ANom), {}, KChaine, [](TAppelSoap&) {
-            ComposantAbsent("GetAssistantPublication");
+TOperationSoap UrlInstallation(std::string ANom,
+                               std::string (IAuxSWPublicationServeurHttp::*AAdresse)()) {
+  return {std::move(ANom), {}, KChaine, [AAdresse](TAppelSoap& AAppel) {
+            AAppel.Resultat = TValeurSoap::Chaine((AssistantPublication().*AAdresse)());
           }};
 }
 
@@ -77,10 +105,12 @@ TInterfaceSoap InterfaceSWPublicationServeur() {
                             TValeurSoap::Chaine(ParametresPublication().GetAdressePublique()));
          infos.AjouterChamp("AutoPublication",
                             TValeurSoap::Booleen(GestionPublication().GetPublicationAutomatique()));
-         // No component of this server gives the support service the history, and the
-         // console's list of spaces has no owner yet: both read as empty.
-         infos.AjouterChamp("HistoriqueAccessible", TValeurSoap::Booleen(false));
-         infos.AjouterChamp("Espaces", TValeurSoap());
+         infos.AjouterChamp("HistoriqueAccessible",
+                            TValeurSoap::Booleen(ServeurHttpEspaces().GetAutoriserLogADistance()));
+         TValeurSoap espaces;
+         for (const TEspaceSvcW& espace : AssistantPublication().ListeEspaces())
+           espaces.Elements.push_back(ValeurEspace(espace));
+         infos.AjouterChamp("Espaces", std::move(espaces));
          AAppel.Resultat = std::move(infos);
        }},
       SetteurParametre("SetURLPublique", "AAdresse",
@@ -112,15 +142,26 @@ TInterfaceSoap InterfaceSWPublicationServeur() {
       {"SetHistoriqueAccessible",
        {{"AHistoriqueAccessible", KBooleen}},
        {},
-       [](TAppelSoap&) { ComposantAbsent("GetGestionnaireServeurHttpEspaces"); }},
+       [](TAppelSoap& AAppel) {
+         ServeurHttpEspaces().SetAutoriserLogADistance(AAppel.Parametres[0].EnBooleen());
+       }},
       {"SetPublicationEspace",
        {{"AIdentifiantEspace", KChaine}, {"APublication", KBooleen}},
        {},
-       [](TAppelSoap&) { ComposantAbsent("GetAssistantPublication"); }},
-      UrlInstallation("GetURLInstallCalvaneClientPreConfigure"),
-      UrlInstallation("GetURLInstallZavClientPreConfigure"),
-      UrlInstallation("GetURLInstallCalvaneClient"),
-      UrlInstallation("GetURLInstallZavClient"),
+       [](TAppelSoap& AAppel) {
+         AssistantPublication().SetEspacePublie(AAppel.Parametres[0].Texte,
+                                                AAppel.Parametres[1].EnBooleen());
+       }},
+      // The preconfigured clients are installed from the parameter files that the console
+      // serves; the others from the product's installer.
+      UrlInstallation("GetURLInstallCalvaneClientPreConfigure",
+                      &IAuxSWPublicationServeurHttp::FichierParametresClientCalvane),
+      UrlInstallation("GetURLInstallZavClientPreConfigure",
+                      &IAuxSWPublicationServeurHttp::FichierParametresClientZav),
+      UrlInstallation("GetURLInstallCalvaneClient",
+                      &IAuxSWPublicationServeurHttp::AdresseInstallateurClientCalvane),
+      UrlInstallation("GetURLInstallZavClient",
+                      &IAuxSWPublicationServeurHttp::AdresseInstallateurClientZav),
   };
   return interface;
 }

@@ -9,7 +9,8 @@ class TInvocateurSoap;
 // ISWPublicationServeur: the console's publication settings of the web spaces. Each operation
 // forwards to the component that owns the setting, found in the interface registry at each
 // call (its absence is a SOAP fault): the publication management of the spaces and their
-// publication parameters. The private port cannot change while the spaces are published.
+// publication parameters, the web-spaces server manager and the console's publication
+// assistant. The private port cannot change while the spaces are published.
 TInterfaceSoap InterfaceSWPublicationServeur();
 void EnregistrerSWPublicationServeur(TInvocateurSoap& AInvocateur);
 

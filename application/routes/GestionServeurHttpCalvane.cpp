@@ -27,6 +27,7 @@
 #include "http/journaux/JournalHttpCommun.h"
 #include "http/nathan/GestionFormulairelNathan.h"
 #include "http/nathan/TraitementRequeteTestNathan.h"
+#include "web/fichiers/TraitementRequeteFichierHttpPublie.h"
 
 namespace calvane {
 
@@ -44,23 +45,6 @@ std::string Minuscules(std::string ATexte) {
 class TTraitementRequeteAbsent : public TTraitementRequeteHttp {
  public:
   void ComposerReponse(IConnexionHttp& AConnexion) override { AConnexion.RepondreNonTrouve(); }
-};
-
-// The texts script of a space: "/<E_..._C_...>/traductions.js".
-class TFiltreRequeteFichierTraduction : public TFiltreTraitementRequeteHttp {
- public:
-  TFiltreRequeteFichierTraduction() : TFiltreTraitementRequeteHttp(G::GRH_Get) {}
-  bool EstConcernePar(const std::string& AChemin) override {
-    std::vector<std::string> parties;
-    size_t debut = 0;
-    for (size_t fin = AChemin.find('/');; fin = AChemin.find('/', debut)) {
-      parties.push_back(AChemin.substr(debut, fin == std::string::npos ? fin : fin - debut));
-      if (fin == std::string::npos) break;
-      debut = fin + 1;
-    }
-    return parties.size() == 3 && parties[2] == "traductions.js" && parties[1].starts_with("E_") &&
-           parties[1].find("_C_") != std::string::npos;
-  }
 };
 
 class TFiltreRequeteExtension : public TFiltreTraitementRequeteHttp {

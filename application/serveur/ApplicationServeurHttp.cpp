@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <map>
 
 #include "application/administration/ClientDonneesPourAdministrationAS.h"
 #include "application/administration/ClientMajPourAdministrationAS.h"
@@ -1230,9 +1231,16 @@ void TApplicationServeurHttp::OuvrirRegistre() {
 }
 
 TRef<IHoteConsoleAdministration> TApplicationServeurHttp::CreerHoteConsoleAdministration() {
-  return Creer<THoteConsoleServeurHttp>(Boucle(), DossierDonnees(),
-                                        PersistanceParametresApplicatif(),
-                                        [this](const std::string& ATexte) { Journaliser(ATexte); });
+  return Creer<THoteConsoleServeurHttp>(
+      Boucle(), DossierDonnees(), PersistanceParametresApplicatif(),
+      [this](const std::string& ATexte) { Journaliser(ATexte); },
+      [this](uint32_t AGenreEspace) -> uint32_t {
+        if (!FAnalyseRequete) return 0;
+        std::map<TypeGenreEspace, size_t> espaces;
+        FAnalyseRequete->ListerSessionsParEspace(espaces);
+        auto trouve = espaces.find(static_cast<TypeGenreEspace>(AGenreEspace));
+        return trouve == espaces.end() ? 0 : static_cast<uint32_t>(trouve->second);
+      });
 }
 
 void TApplicationServeurHttp::DemarrerConsole() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,14 +23,18 @@ class THoteConsoleServeurHttp : public TObjetInterfacable,
   CALVANE_INTERFACES(TObjetInterfacable, IHoteConsoleAdministration)
 
  public:
-  // AJournaliser receives the console's stops.
+  // AJournaliser receives the console's stops; ANombreUtilisateursEspace counts the users of a
+  // space for the console's publication assistant, which the host registers while it lives.
   THoteConsoleServeurHttp(TBouclePrincipale* ABoucle, const std::string& ADossierDonnees,
                           TRef<IPersistanceParametresApplicatif> AParametres,
-                          std::function<void(const std::string&)> AJournaliser);
+                          std::function<void(const std::string&)> AJournaliser,
+                          std::function<uint32_t(uint32_t)> ANombreUtilisateursEspace = {});
   ~THoteConsoleServeurHttp() override;
 
   void Demarrer(const std::string& APort) override;
   void Arreter() override;
+  // The port that the console listens on; 0 while it does not.
+  uint16_t PortEcoute() const;
 
  private:
   std::unique_ptr<TAdministrationHttpCalvaneServeurHttp> FHote;

@@ -446,11 +446,20 @@ std::string TDeclarationFichiersInternet::GetCRC32Fichier(TInfosPublicationFichi
 std::unique_ptr<TStream> TDeclarationFichiersInternet::OuvrirFichier(
     const std::string& ANomRelatif, const TInfosPublicationFichierEspaces& AFichier) {
   if (FDeclarationsEnRessource) {
+    const std::string nom = GetNomRessource(ANomRelatif);
     std::optional<std::string_view> octets =
-        TRessources::DonneesBrutes(TRessources::ModulePrincipal(), GetNomRessource(ANomRelatif));
-    if (!octets || TProtectionCRCFichierRessource::CalculerCRC32Protege(CRC32Octets(*octets)) !=
-                       AFichier.CRC())
-      return nullptr;
+        TRessources::DonneesBrutes(TRessources::ModulePrincipal(), nom);
+    if (!octets) return nullptr;
+    // The program's resources do not change while it runs: each is checked once against its
+    // declared value, then served as it stands (bytes put in its place are checked again).
+    TypeRessourceVerifiee verifiee{octets->data(), octets->size(), AFichier.CRC()};
+    auto trouvee = FRessourcesVerifiees.find(nom);
+    if (trouvee == FRessourcesVerifiees.end() || !(trouvee->second == verifiee)) {
+      if (TProtectionCRCFichierRessource::CalculerCRC32Protege(CRC32Octets(*octets)) !=
+          AFichier.CRC())
+        return nullptr;
+      FRessourcesVerifiees[nom] = verifiee;
+    }
     return std::make_unique<TMemoryStream>(*octets);
   }
   std::string nomComplet;

@@ -134,6 +134,16 @@ class TDeclarationFichiersInternet : public TUtilitaireDeclarationFichiersIntern
   std::vector<std::string> FListeFichiersAlteres;
   bool FDeclarationsEnRessource = false;
 
+  // A resource whose bytes gave its declared check value: where they lie, their size and that
+  // value.
+  struct TypeRessourceVerifiee {
+    const char* Octets = nullptr;
+    size_t Taille = 0;
+    std::string CRC;
+    bool operator==(const TypeRessourceVerifiee&) const = default;
+  };
+  std::map<std::string, TypeRessourceVerifiee> FRessourcesVerifiees;
+
  private:
   void AjouterFichier(const std::string& ANomRelatif,
                       TRef<TInfosPublicationFichierEspaces> AFichier);

@@ -1,12 +1,21 @@
 #include "web/fichiers/GestionnaireTraductionHttp.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "foundation/calcul/Mathematique.h"
+#include "foundation/texte/Chaine.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "platform/texte/Casse.h"
 #include "web/fichiers/DeclarationFichiersHttp.h"
 #include "web/fichiers/GenerateurDonneesJS.h"
+#include "web/fichiers/GroupeTraductions.h"
 #include "web/fichiers/MrvGlossaireOngletInternet.h"
+#include "web/fichiers/MrvTraductionsCahierDeTexteQCM.h"
+#include "web/fichiers/MrvTraductionsComptesPlanning.h"
+#include "web/fichiers/MrvTraductionsGenerales.h"
+#include "web/fichiers/MrvTraductionsNotation.h"
+#include "web/fichiers/MrvTraductionsVieScolaire.h"
 
 namespace calvane {
 namespace {
@@ -152,6 +161,47 @@ constexpr TTexteTraduction KTextesCommuns[] = {
 constexpr TChaineRessource KToutesLesInformations{"TraductionsEspaces_Onglet_ToutesLesInformations",
                                                   74179, "Toutes les informations ..."};
 
+// The groups of the spaces' texts after the tabs' labels, in the order of their numbers; the
+// parts of one group keep their order.
+const std::vector<const TGroupeTraductions*>& GroupesTraductionsEspaces() {
+  static const std::vector<const TGroupeTraductions*> groupes = [] {
+    std::vector<const TGroupeTraductions*> tous;
+    for (auto famille :
+         {GroupesTraductionsGenerales, GroupesTraductionsNotation, GroupesTraductionsVieScolaire,
+          GroupesTraductionsCahierDeTexteQCM, GroupesTraductionsComptesPlanning})
+      for (const TGroupeTraductions& groupe : famille()) tous.push_back(&groupe);
+    std::stable_sort(tous.begin(), tous.end(),
+                     [](const TGroupeTraductions* AGauche, const TGroupeTraductions* ADroite) {
+                       return AGauche->Numero < ADroite->Numero;
+                     });
+    return tous;
+  }();
+  return groupes;
+}
+
+bool GroupeEcritDansEspace(const TGroupeTraductions& AGroupe, uint32_t AGenreEspace,
+                           const std::set<std::string>& AScripts) {
+  if ((AGroupe.Espaces & EspaceDuGroupe(AGenreEspace)) == 0) return false;
+  if (!AGroupe.Scripts[0]) return true;
+  for (const char* script : AGroupe.Scripts)
+    if (script && AScripts.count(script) != 0) return true;
+  return false;
+}
+
+std::string TexteDuGroupe(const TTexteGroupe& ATexte) {
+  std::string texte = ChaineRessource(ATexte.Texte);
+  if (!ATexte.Suite.Nom.empty()) texte += "\r\n" + ChaineRessource(ATexte.Suite);
+  switch (ATexte.Forme) {
+    case TypeFormeTexte::Minuscules:
+      return EnMinuscules(texte);
+    case TypeFormeTexte::PremiereMajuscule:
+      return PremiereLettreMajuscule(texte);
+    case TypeFormeTexte::Telle:
+      break;
+  }
+  return texte;
+}
+
 }  // namespace
 
 TGestionnaireTraductionHttp::TGestionnaireTraductionHttp(TDeclarationFichiersHttp* ADeclaration)
@@ -252,6 +302,17 @@ void TMrvGestionnaireTraductionHttp::AjouterTraductionsEspace(
     uint32_t AGenreEspace, const std::set<std::string>& AScripts) {
   AjouterTraductionsCommunes(AGenreEspace, AScripts);
   AjouterTraductionsOnglets(AGenreEspace);
+  AjouterTraductionsGroupes(AGenreEspace, AScripts);
+}
+
+void TMrvGestionnaireTraductionHttp::AjouterTraductionsGroupes(
+    uint32_t AGenreEspace, const std::set<std::string>& AScripts) {
+  if (AGenreEspace >= 14) return;
+  for (const TGroupeTraductions* groupe : GroupesTraductionsEspaces()) {
+    if (!GroupeEcritDansEspace(*groupe, AGenreEspace, AScripts)) continue;
+    for (const TTexteGroupe& texte : groupe->Textes)
+      AjouterTraduction(texte.Cle, TexteDuGroupe(texte));
+  }
 }
 
 void TMrvGestionnaireTraductionHttp::AjouterTraductionsOnglets(uint32_t AGenreEspace) {
@@ -267,6 +328,11 @@ void EnregistrerGestionnaireTraductionHttp() {
   std::vector<TChaineRessource> chaines;
   for (const TTexteTraduction& texte : KTextesCommuns) chaines.push_back(texte.Texte);
   chaines.push_back(KToutesLesInformations);
+  for (const TGroupeTraductions* groupe : GroupesTraductionsEspaces())
+    for (const TTexteGroupe& texte : groupe->Textes) {
+      chaines.push_back(texte.Texte);
+      if (!texte.Suite.Nom.empty()) chaines.push_back(texte.Suite);
+    }
   DeclarerChainesRessources(chaines);
   EnregistrerMrvGlossaireOngletInternet();
 }

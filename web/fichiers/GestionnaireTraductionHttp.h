@@ -63,6 +63,8 @@ class TMrvGestionnaireTraductionHttp : public TGestionnaireTraductionHttp {
                                         const std::set<std::string>& AScripts);
   // The label of every tab kind in the space, then of its printout.
   void AjouterTraductionsOnglets(uint32_t AGenreEspace);
+  // Groups 2 to 65 of the spaces' screens, each by its spaces and the scripts it needs.
+  void AjouterTraductionsGroupes(uint32_t AGenreEspace, const std::set<std::string>& AScripts);
 };
 
 // Declares the resource texts of the texts scripts. Called once at start-up.

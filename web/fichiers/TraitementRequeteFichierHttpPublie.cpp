@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "http/commun/DateHeure.h"
 #include "http/utilitaires/UtilitaireConnexionHttp.h"
@@ -158,6 +159,18 @@ void TTraitementRequeteFichierTraduction::ComposerReponse(IConnexionHttp& AConne
   AConnexion.SetLastModified(FDateApplication);
   ReponseCachable(AConnexion, url.NomRelatif);
   AConnexion.SetVary("Accept-Encoding");
+}
+
+bool TFiltreRequeteFichierTraduction::EstConcernePar(const std::string& AChemin) {
+  std::vector<std::string> parties;
+  size_t debut = 0;
+  for (size_t fin = AChemin.find('/');; fin = AChemin.find('/', debut)) {
+    parties.push_back(AChemin.substr(debut, fin == std::string::npos ? fin : fin - debut));
+    if (fin == std::string::npos) break;
+    debut = fin + 1;
+  }
+  return parties.size() == 3 && parties[2] == "traductions.js" && parties[1].starts_with("E_") &&
+         parties[1].find("_C_") != std::string::npos;
 }
 
 }  // namespace calvane

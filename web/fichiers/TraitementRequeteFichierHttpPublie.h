@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "http/routeur/AiguillageTraitementRequeteHttp.h"
 #include "http/routeur/TraitementRequeteHttpFichier.h"
 
 namespace calvane {
@@ -64,6 +65,13 @@ class TTraitementRequeteFichierTraduction : public TTraitementRequeteFichierHttp
 
  private:
   TGestionnaireTraductionHttp* FGestionnaireTraductionHttp;
+};
+
+// Recognises the path of a texts script, "/E_<space>_C_<version>/traductions.js".
+class TFiltreRequeteFichierTraduction : public TFiltreTraitementRequeteHttp {
+ public:
+  TFiltreRequeteFichierTraduction() : TFiltreTraitementRequeteHttp(TypeGenreRequeteHttp::GRH_Get) {}
+  bool EstConcernePar(const std::string& AChemin) override;
 };
 
 }  // namespace calvane

@@ -2,7 +2,9 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
+#include "application/publication/AuxSWPublicationServeurHttpCVL.h"
 #include "application/publication/GestionPublicationServeurHttpEspacesMrv.h"
 #include "application/publication/SWPublicationServeur.h"
 #include "foundation/objet/DictionnaireExtensions.h"
@@ -22,16 +24,22 @@ class TServeurEspacesPublicationEssai : public TObjetInterfacable,
   bool GetCompressionActive() override { return false; }
   void SetModeConnexion(uint8_t) override {}
   uint8_t GetModeConnexion() override { return 0; }
-  void SetAutoriserLogADistance(bool) override {}
-  bool GetAutoriserLogADistance() override { return false; }
+  void SetAutoriserLogADistance(bool AValeur) override { LogADistance = AValeur; }
+  bool GetAutoriserLogADistance() override { return LogADistance; }
   void SetLogADistanceEtendu(bool) override {}
   bool GetLogADistanceEtendu() override { return false; }
   bool EstPublie() override { return Actif; }
   void Demarrer() override { Actif = true; }
   void Arreter() override { Actif = false; }
-  std::string GetUrlTraitement(uint32_t) override { return {}; }
+  // Only the teachers' desktop and mobile pages are routed.
+  std::string GetUrlTraitement(uint32_t AGenreEspace) override {
+    if (AGenreEspace == 1) return "/calvane/professeur.html/";
+    if (AGenreEspace == 8) return "/calvane/mobile.professeur.html";
+    return {};
+  }
   bool SetUrlTraitement(uint32_t, const std::string&) override { return false; }
   bool Actif = false;
+  bool LogADistance = false;
 };
 
 // The console's services as the console's host registers them, over a publication management
@@ -43,8 +51,14 @@ class SWPublicationServeurTest : public ::testing::Test {
                                                                "serveur.lycee.example");
     FParametres->SetPort("8080");
     FGestion = Creer<TGestionPublicationServeurHttpEspacesMrv>(
-        Creer<TServeurEspacesPublicationEssai>(), FParametres, [] { return true; }, nullptr,
+        TRef<IServeurHttpEspaces>(FServeur), FParametres, [] { return true; }, nullptr,
         FPersistance, false);
+    TSingletonDictionnaireExtensions::Ajouter<IServeurHttpEspaces>(
+        TRef<IServeurHttpEspaces>(FServeur));
+    TSourcesAuxSWPublication sources;
+    sources.NombreUtilisateursEspace = [](uint32_t AGenre) { return AGenre * 10; };
+    TSingletonDictionnaireExtensions::Ajouter<IAuxSWPublicationServeurHttp>(
+        TRef<IAuxSWPublicationServeurHttp>(Creer<TAuxSWPublicationServeurHttpCVL>(sources)));
     TSingletonDictionnaireExtensions::Ajouter<IParametresPublicationServeurHttp>(
         TRef<IParametresPublicationServeurHttp>(FParametres));
     TSingletonDictionnaireExtensions::Ajouter<IGestionPublicationServeurHttpEspacesMrv>(
@@ -52,6 +66,8 @@ class SWPublicationServeurTest : public ::testing::Test {
     EnregistrerServicesConsole(FInvocateur, &EnregistrerSWPublicationServeur);
   }
   void TearDown() override {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IAuxSWPublicationServeurHttp::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IServeurHttpEspaces::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IParametresPublicationServeurHttp::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(
         IGestionPublicationServeurHttpEspacesMrv::IID);
@@ -69,6 +85,7 @@ class SWPublicationServeurTest : public ::testing::Test {
   TInvocateurSoap FInvocateur{std::string(KNamespaceConsole), std::string(KPrefixeServicesConsole)};
   TRef<TPersistanceMemoire> FPersistance = Creer<TPersistanceMemoire>();
   TRef<TParametresPublicationServeurHttpXCFG> FParametres;
+  TRef<TServeurEspacesPublicationEssai> FServeur = Creer<TServeurEspacesPublicationEssai>();
   TRef<TGestionPublicationServeurHttpEspacesMrv> FGestion;
 };
 
@@ -105,6 +122,65 @@ TEST_F(SWPublicationServeurTest, LesReglagesVontAuComposantQuiLesGardeEtSeRelise
   const std::string infos = Appeler("GetInfosPublication");
   EXPECT_NE(infos.find(">https://ent.example/lycee</AdressePublique>"), std::string::npos) << infos;
   EXPECT_NE(infos.find(">false</AutoPublication>"), std::string::npos) << infos;
+}
+
+// The items of the spaces' list, each as its fields' texts joined by "|".
+std::vector<std::string> EspacesDe(const std::string& AReponse) {
+  std::vector<std::string> espaces;
+  for (size_t debut = AReponse.find("<item"); debut != std::string::npos;
+       debut = AReponse.find("<item", debut + 1)) {
+    const size_t fin = AReponse.find("</item>", debut);
+    std::string element = AReponse.substr(debut, fin - debut), champs;
+    for (size_t p = element.find('>'); p != std::string::npos; p = element.find('>', p + 1)) {
+      const size_t suite = element.find('<', p);
+      if (suite == std::string::npos || suite == p + 1) continue;
+      champs += (champs.empty() ? "" : "|") + element.substr(p + 1, suite - p - 1);
+    }
+    espaces.push_back(champs);
+  }
+  return espaces;
+}
+
+TEST_F(SWPublicationServeurTest, LesInfosListentLesEspacesEtLAccesALHistorique) {
+  FServeur->LogADistance = true;
+  const std::string infos = Appeler("GetInfosPublication");
+  EXPECT_NE(infos.find(">true</HistoriqueAccessible>"), std::string::npos) << infos;
+  // Without a loaded base no space is published; the routed pages give their addresses.
+  const std::vector<std::string> attendus = {
+      "Espace_Commun|Espace_Commun|GT_StationTravail|false|0",
+      "Mobile_Commun|Espace_Commun|GT_Mobile|false|90",
+      "Espace_Professeur|Espace_Professeur|GT_StationTravail|/calvane/professeur.html|false|10",
+      "Mobile_Professeur|Espace_Professeur|GT_Mobile|/calvane/mobile.professeur.html|false|80",
+      "Espace_Etablissement|Espace_Etablissement|GT_StationTravail|false|130",
+      "Espace_Parent|Espace_Parent|GT_StationTravail|false|20",
+      "Mobile_Parent|Espace_Parent|GT_Mobile|false|70",
+      "Espace_Eleve|Espace_Eleve|GT_StationTravail|false|30",
+      "Mobile_Eleve|Espace_Eleve|GT_Mobile|false|60",
+      "Espace_Entreprise|Espace_Entreprise|GT_StationTravail|false|40",
+      "Espace_Academie|Espace_Academie|GT_StationTravail|false|50",
+  };
+  EXPECT_EQ(EspacesDe(infos), attendus) << infos;
+
+  Appeler("SetHistoriqueAccessible", "<AHistoriqueAccessible>false</AHistoriqueAccessible>");
+  EXPECT_FALSE(FServeur->LogADistance);
+}
+
+TEST_F(SWPublicationServeurTest, AdressesDInstallationEtPublicationDUnEspace) {
+  EXPECT_NE(Appeler("GetURLInstallCalvaneClientPreConfigure").find(">ParamClient.pccvn<"),
+            std::string::npos);
+  EXPECT_NE(Appeler("GetURLInstallZavClientPreConfigure").find(">ParamClient.pczav<"),
+            std::string::npos);
+  // No component gives the installers' addresses: the call fails rather than answer nothing.
+  EXPECT_THROW(Appeler("GetURLInstallCalvaneClient"), Exception);
+  EXPECT_THROW(Appeler("GetURLInstallZavClient"), Exception);
+  EXPECT_THROW(Appeler("SetPublicationEspace",
+                       "<AIdentifiantEspace>Espace_Inconnu</AIdentifiantEspace>"
+                       "<APublication>true</APublication>"),
+               Exception);
+  // Without a loaded base there is nothing to change.
+  EXPECT_NO_THROW(Appeler("SetPublicationEspace",
+                          "<AIdentifiantEspace>Espace_Parent</AIdentifiantEspace>"
+                          "<APublication>true</APublication>"));
 }
 
 TEST_F(SWPublicationServeurTest, SansGestionDePublicationLAppelEchoue) {

@@ -203,6 +203,17 @@ TEST_F(FichiersIncorrectsTest, ManquantEtAltereSontListesEtLAltereNEstPasServi) 
   EXPECT_EQ(declaration.GetMessageFichiersIncorrects(), "Fichiers corrompus");
 }
 
+// A resource is checked once; bytes put in its place later are checked again.
+TEST_F(FichiersIncorrectsTest, RessourceRemplaceeApresVerificationEstRefusee) {
+  TDeclarationFichiersHttp declaration("Espace\\Declaration\\main.xml", "", "Essai");
+  EXPECT_EQ(Texte(declaration.GetStreamFichier("Espace\\a.js", 1)), "var a = 1;");
+  EXPECT_EQ(Texte(declaration.GetStreamFichier("Espace\\a.js", 1)), "var a = 1;");
+  FClient.Ajouter("Espace\\a.js", "var a = 7;");
+  EXPECT_EQ(declaration.GetStreamFichier("Espace\\a.js", 1), nullptr);
+  FClient.Ajouter("Espace\\a.js", "var a = 1;");
+  EXPECT_EQ(Texte(declaration.GetStreamFichier("Espace\\a.js", 1)), "var a = 1;");
+}
+
 TEST_F(FichiersIncorrectsTest, RapportDetailleAvecLOptionDebug) {
   TOptionDebugActiveeEssai debug;
   TDeclarationFichiersHttp declaration("Espace\\Declaration\\main.xml", "", "Essai");
