@@ -1,5 +1,7 @@
 #include "ui/tests/ApplicationEssai.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
@@ -8,6 +10,20 @@
 
 namespace calvane::essai {
 
+namespace {
+
+// Frees the application once the tests are run, before the toolkit's own statics go.
+class TFinApplication : public testing::Environment {
+ public:
+  explicit TFinApplication(QApplication* AApplication) : FApplication(AApplication) {}
+  void TearDown() override { delete FApplication; }
+
+ private:
+  QApplication* FApplication;
+};
+
+}  // namespace
+
 void AssurerApplication() {
   if (QApplication::instance()) return;
   // Run outside CTest, the program still draws off screen.
@@ -15,7 +31,7 @@ void AssurerApplication() {
   static int argc = 1;
   static char nom[] = "calvane_ui_tests";
   static char* argv[] = {nom, nullptr};
-  static QApplication application(argc, argv);
+  testing::AddGlobalTestEnvironment(new TFinApplication(new QApplication(argc, argv)));
 }
 
 void GarderCapture(QWidget* AControle, const QString& ANom) {
