@@ -13,9 +13,4 @@ THResult TInterfacesComposant::QueryInterface(const TGUID& AIid, void** AObj) {
   return TrouverInterface(AIid, AObj) ? S_OK_ : E_NOINTERFACE_;
 }
 
-IInterface* InterfacesDe(QObject* AObjet) {
-  // A control's own classes hold both bases: the cast crosses from one to the other.
-  return dynamic_cast<IInterface*>(AObjet);
-}
-
 }  // namespace calvane

@@ -21,20 +21,12 @@ class TInterfacesComposant : public virtual IInterface {
   virtual bool TrouverInterface(const TGUID&, void**) { return false; }
 };
 
-// The interface I of a Qt object, null when it implements none or not that one. The pointer
-// is not counted: it lives as long as the object.
-template <class I>
-I* InterfaceDe(QObject* AObjet);
-
-// The object as an interfaced one (null when it is none).
-IInterface* InterfacesDe(QObject* AObjet);
-
+// The interface I of a Qt object, null when it does not implement it. The pointer is not
+// counted: it lives as long as the object. No reference is taken, so that asking a counted
+// window (a wait window being built, its count still 0) never frees it.
 template <class I>
 I* InterfaceDe(QObject* AObjet) {
-  IInterface* base = InterfacesDe(AObjet);
-  void* obj = nullptr;
-  if (!base || base->QueryInterface(I::IID, &obj) != S_OK_) return nullptr;
-  return static_cast<I*>(obj);
+  return dynamic_cast<I*>(AObjet);
 }
 
 }  // namespace calvane
