@@ -118,6 +118,11 @@ void TQSCustomArrondi::AppliquerArrondis(bool APourContour, QPainter& ACanvas, Q
     FMAJregion = false;
   }
   if (!FBordure || FLargeurBordure == 0) return;
+  if (!APourContour && FMAJregion) {
+    // Only the frame's region: the control's own region stays.
+    CalculerRegion(ARegion, ARect, FCoinsArrondis, FRayonCourbure);
+    FMAJregion = false;
+  }
   const QColor couleur = QCouleur(FCouleurBordure->GetCouleur(FParent->isEnabled()));
   const int largeur = static_cast<int>(FLargeurBordure);
   for (const QRect& rectangle : ARegion) {
