@@ -15,6 +15,7 @@
 #include <QValidator>
 
 #include "ui/controls/QSPopupMenu.h"
+#include "ui/controls/QSbsCalendar.h"
 #include "ui/skin/ConversionQt.h"
 #include "ui/skin/QSbsSkinData.h"
 
@@ -193,7 +194,8 @@ TQSbsSkinSpinEdit::TQSbsSkinSpinEdit(QWidget* AParent) : QSpinBox(AParent), FSki
   setFont(PoliceBoites());
 }
 
-TQSbsSkinDateEdit::TQSbsSkinDateEdit(QWidget* AParent) : QLineEdit(AParent), FSkin(this) {
+TQSbsSkinDateEdit::TQSbsSkinDateEdit(QWidget* AParent)
+    : QLineEdit(AParent), FSkin(this), FCalendrier(new TQSbsSkinPopupMonthCalendar(this)) {
   setFont(PoliceBoites());
   resize(width(), 17);
   auto* validateur = new TValidateurDate(*this);
@@ -204,23 +206,47 @@ TQSbsSkinDateEdit::TQSbsSkinDateEdit(QWidget* AParent) : QLineEdit(AParent), FSk
 TQSbsSkinDateEdit::~TQSbsSkinDateEdit() = default;
 
 bool TQSbsSkinDateEdit::AjouterDateInterdite(const QDate& ADate) {
-  return FDatesInterdites.insert(ADate).second;
+  return FCalendrier->AjouterDateInterdite(ADate);
 }
 
 void TQSbsSkinDateEdit::AjouterPeriodeInterdite(const QDate& ADebut, const QDate& AFin) {
-  for (QDate jour = ADebut; jour <= AFin; jour = jour.addDays(1)) FDatesInterdites.insert(jour);
+  FCalendrier->AjouterPeriodeInterdite(ADebut, AFin);
 }
 
 void TQSbsSkinDateEdit::AjouterDatesInterdites(const std::vector<QDate>& ADates) {
-  for (const QDate& date : ADates) FDatesInterdites.insert(date);
+  FCalendrier->AjouterDatesInterdites(ADates);
+}
+
+void TQSbsSkinDateEdit::SetDateMin(const QDate& ADate) {
+  FMinDate = ADate;
+  FCalendrier->SetDateMin(ADate);
+}
+
+void TQSbsSkinDateEdit::SetDateMax(const QDate& ADate) {
+  FMaxDate = ADate;
+  FCalendrier->SetDateMax(ADate);
+}
+
+void TQSbsSkinDateEdit::SetModeAffichageMois(TypeModeAffichageMois AMode) {
+  FCalendrier->SetModeAffichageMois(AMode);
+}
+
+void TQSbsSkinDateEdit::AjouterJourInterdit(TbsDayOfWeek AJour) {
+  FJoursInterdits.Inclure(AJour);
+  FCalendrier->AjouterJourInterdit(AJour);
+}
+
+void TQSbsSkinDateEdit::SetJoursInterdits(const TbsDaysOfWeeks& AJours) {
+  FJoursInterdits = AJours;
+  FCalendrier->JoursInterdits = AJours;
 }
 
 bool TQSbsSkinDateEdit::EstInterdite(const QDate& ADate) const {
-  if (MinDate.isValid() && ADate < MinDate) return true;
-  if (MaxDate.isValid() && ADate > MaxDate) return true;
+  if (FMinDate.isValid() && ADate < FMinDate) return true;
+  if (FMaxDate.isValid() && ADate > FMaxDate) return true;
   // Qt counts Monday 1 … Sunday 7; the set counts Sunday 0.
-  if (JoursInterdits.Contient(static_cast<TbsDayOfWeek>(ADate.dayOfWeek() % 7))) return true;
-  return FDatesInterdites.count(ADate) > 0;
+  if (FJoursInterdits.Contient(static_cast<TbsDayOfWeek>(ADate.dayOfWeek() % 7))) return true;
+  return FCalendrier->EstInterdite(ADate);
 }
 
 bool TQSbsSkinDateEdit::TexteAcceptable(const QString& ATexte) const {

@@ -8,7 +8,6 @@
 #include <QString>
 #include <boost/describe/enum.hpp>
 #include <memory>
-#include <set>
 #include <vector>
 
 #include "foundation/collections/Ensemble.h"
@@ -18,6 +17,7 @@
 namespace calvane {
 
 class TQSSkinPopupMenu;
+class TQSbsSkinPopupMonthCalendar;
 
 enum class TbsDayOfWeek : uint8_t { Sun, Mon, Tue, Wed, Thu, Fri, Sat };
 BOOST_DESCRIBE_ENUM(TbsDayOfWeek, Sun, Mon, Tue, Wed, Thu, Fri, Sat)
@@ -144,25 +144,30 @@ class TQSbsSkinDateEdit : public QLineEdit,
   explicit TQSbsSkinDateEdit(QWidget* AParent = nullptr);
   ~TQSbsSkinDateEdit() override;
 
+  // The forbidden dates and the month mode go to the drop-down calendar; the bounds and the
+  // weekdays are kept here and given to it.
   bool AjouterDateInterdite(const QDate& ADate) override;
   void AjouterPeriodeInterdite(const QDate& ADebut, const QDate& AFin) override;
   void AjouterDatesInterdites(const std::vector<QDate>& ADates) override;
-  void SetDateMin(const QDate& ADate) override { MinDate = ADate; }
-  void SetDateMax(const QDate& ADate) override { MaxDate = ADate; }
-  void SetModeAffichageMois(TypeModeAffichageMois AMode) override { FModeAffichageMois = AMode; }
-  void AjouterJourInterdit(TbsDayOfWeek AJour) override { JoursInterdits.Inclure(AJour); }
+  void SetDateMin(const QDate& ADate) override;
+  void SetDateMax(const QDate& ADate) override;
+  void SetModeAffichageMois(TypeModeAffichageMois AMode) override;
+  void AjouterJourInterdit(TbsDayOfWeek AJour) override;
+  void SetJoursInterdits(const TbsDaysOfWeeks& AJours);
+  TQSbsSkinPopupMonthCalendar& Calendrier() const { return *FCalendrier; }
 
-  QDate MinDate;  // null: no bound
-  QDate MaxDate;
-  TbsDaysOfWeeks JoursInterdits;
+  const QDate& MinDate() const { return FMinDate; }  // null: no bound
+  const QDate& MaxDate() const { return FMaxDate; }
+  const TbsDaysOfWeeks& JoursInterdits() const { return FJoursInterdits; }
   bool EstInterdite(const QDate& ADate) const;
   // Rules of the typed text; a complete text must be an allowed date.
   bool TexteAcceptable(const QString& ATexte) const;
 
  private:
   TQSCustomSkinnable FSkin;
-  std::set<QDate> FDatesInterdites;
-  TypeModeAffichageMois FModeAffichageMois = TypeModeAffichageMois::MAM_AnneeCivile;
+  QDate FMinDate, FMaxDate;
+  TbsDaysOfWeeks FJoursInterdits;
+  TQSbsSkinPopupMonthCalendar* FCalendrier;
 };
 
 // A scroll box on the colour set's lightest colour.

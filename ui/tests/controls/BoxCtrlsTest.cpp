@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "ui/controls/QSPopupMenu.h"
+#include "ui/controls/QSbsCalendar.h"
 #include "ui/controls/QSbsSkinBoxCtrls.h"
 #include "ui/tests/ApplicationEssai.h"
 
@@ -119,7 +120,7 @@ TEST_F(BoxCtrlsTest, ADotTypedUnderACommaLocaleGivesAComma) {
 
 TEST_F(BoxCtrlsTest, DatesOutOfBoundsOnForbiddenDaysOrImpossibleAreRefused) {
   TQSbsSkinDateEdit date(FFenetre.get());
-  date.MinDate = QDate(2026, 9, 1);
+  date.SetDateMin(QDate(2026, 9, 1));
   EXPECT_FALSE(date.TexteAcceptable("31/08/2026"));
   EXPECT_TRUE(date.TexteAcceptable("01/09/2026"));
   EXPECT_FALSE(date.TexteAcceptable("29/02/2027"));
@@ -129,6 +130,7 @@ TEST_F(BoxCtrlsTest, DatesOutOfBoundsOnForbiddenDaysOrImpossibleAreRefused) {
   EXPECT_TRUE(date.TexteAcceptable("3 /  /    "));  // being typed
   date.AjouterJourInterdit(TbsDayOfWeek::Sun);
   EXPECT_FALSE(date.TexteAcceptable("06/09/2026"));  // a Sunday
+  EXPECT_TRUE(date.Calendrier().EstInterdite(QDate(2026, 9, 6)));
   EXPECT_TRUE(date.AjouterDateInterdite(QDate(2026, 9, 8)));
   EXPECT_FALSE(date.AjouterDateInterdite(QDate(2026, 9, 8)));
   EXPECT_FALSE(date.TexteAcceptable("08/09/2026"));
