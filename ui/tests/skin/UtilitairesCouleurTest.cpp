@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
+#include <string>
+
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "ui/controls/ConversionGraphique.h"
 #include "ui/skin/BitmapChangeColor.h"
@@ -7,6 +11,92 @@
 
 namespace calvane {
 namespace {
+
+// Each case computes a text from a colour operation; the table reads as the operations' contract.
+struct CasCouleur {
+  const char* Nom;
+  std::function<std::string()> Calculer;
+  std::string Attendu;
+};
+
+std::string Triple(double AA, double AB, double AC) {
+  return std::to_string(static_cast<int>(AA)) + "," + std::to_string(static_cast<int>(AB)) + "," +
+         std::to_string(static_cast<int>(AC));
+}
+
+std::string Hexa(TColor ACouleur) {
+  char texte[16];
+  std::snprintf(texte, sizeof(texte), "$%06X", static_cast<uint32_t>(ACouleur));
+  return texte;
+}
+
+std::string Html(const std::string& ATexte) {
+  try {
+    return Hexa(TMethodesConversionGraphique::StringHtmlToTColor(ATexte));
+  } catch (const EConvertError& AErreur) {
+    return AErreur.what();
+  }
+}
+
+TImage32 BlancPuisNoir() {
+  TImage32 image(20, 1, TImage32::PixelDeCouleur(clBlack));
+  for (int x = 0; x < 10; ++x) image.SetPixel(x, 0, TImage32::PixelDeCouleur(clWhite));
+  return image;
+}
+
+class TableCouleursTest : public testing::TestWithParam<CasCouleur> {};
+
+TEST_P(TableCouleursTest, GivesTheExpectedValue) {
+  EXPECT_EQ(GetParam().Calculer(), GetParam().Attendu);
+}
+
+using C = TMethodesConversionGraphique;
+using U = TUtilitairesCouleur;
+
+INSTANTIATE_TEST_SUITE_P(
+    Couleurs, TableCouleursTest,
+    testing::Values(
+        CasCouleur{"RGBtoHSL_rouge",
+                   [] {
+                     double h, s, l;
+                     U::RGBtoHSL(clRed, h, s, l);
+                     return Triple(h, s, l);
+                   },
+                   "0,100,50"},
+        CasCouleur{"RGBtoHSL_blanc",
+                   [] {
+                     double h, s, l;
+                     U::RGBtoHSL(clWhite, h, s, l);
+                     return Triple(h, s, l);
+                   },
+                   "0,0,100"},
+        CasCouleur{"HSLtoRGB_vert", [] { return Hexa(U::HSLtoRGB(120, 100, 50)); }, Hexa(clLime)},
+        // the hue 360 is the hue 0: red, not the sixth sector's magenta
+        CasCouleur{"HSVtoRGB_360", [] { return Hexa(U::HSVtoRGB(360, 100, 100)); }, Hexa(clRed)},
+        CasCouleur{"HSVtoRGB_240", [] { return Hexa(U::HSVtoRGB(240, 100, 100)); }, Hexa(clBlue)},
+        CasCouleur{"Dominante_blanc_puis_noir",
+                   [] { return Hexa(U::CouleurDominante(BlancPuisNoir())); }, Hexa(clWhite)},
+        CasCouleur{"Dominante_vide", [] { return Hexa(U::CouleurDominante(TImage32())); },
+                   Hexa(clBlack)},
+        CasCouleur{"StringToTColor_hexa", [] { return Hexa(C::StringToTColor("$FF")); },
+                   Hexa(clRed)},
+        CasCouleur{"StringToTColor_vide", [] { return Hexa(C::StringToTColor("")); }, Hexa(0)},
+        CasCouleur{"StringToTColor_mot", [] { return Hexa(C::StringToTColor("rouge")); }, Hexa(0)},
+        CasCouleur{"TColorToString_rouge", [] { return C::TColorToString(clRed); }, "255"},
+        CasCouleur{"Html_bleu", [] { return Html("#0000FF"); }, "$FF0000"},
+        CasCouleur{"Html_sans_diese", [] { return Html("FF0000"); }, Hexa(clRed)},
+        CasCouleur{"Html_invalide", [] { return Html("#XYZ"); },
+                   "'$00ZXY' n'est pas une valeur entière correcte"},
+        CasCouleur{"TColorToStringHtml_rouge", [] { return C::TColorToStringHtml(clRed); },
+                   "#FF0000"},
+        CasCouleur{"Styles_gras_italique",
+                   [] {
+                     return C::TFontStylesToString({TFontStyle::fsBold, TFontStyle::fsItalic});
+                   },
+                   "fsBoldfsItalic"},
+        CasCouleur{"Styles_minuscules",
+                   [] { return C::TFontStylesToString(C::StringToTFontStyles("fsbold")); }, ""}),
+    [](const testing::TestParamInfo<CasCouleur>& AInfo) { return std::string(AInfo.param.Nom); });
 
 TEST(UtilitairesCouleurTest, ConvertsBetweenRgbHslAndHsv) {
   double h, s, l;
@@ -22,18 +112,6 @@ TEST(UtilitairesCouleurTest, ConvertsBetweenRgbHslAndHsv) {
   const TypeCouleurRGB rgb = TUtilitairesCouleur::GetRGB(17 + 34 * 256 + 51 * 65536);
   EXPECT_EQ((std::array{rgb.Rouge, rgb.Vert, rgb.Bleu}), (std::array<uint8_t, 3>{17, 34, 51}));
   EXPECT_EQ(TUtilitairesCouleur::SetRGB(rgb), 17 + 34 * 256 + 51 * 65536);
-}
-
-// The hue 360 is the hue 0: red, not the magenta of the sixth sector.
-TEST(UtilitairesCouleurTest, HueThreeHundredSixtyIsRed) {
-  EXPECT_EQ(TUtilitairesCouleur::HSVtoRGB(360, 100, 100), clRed);
-}
-
-TEST(UtilitairesCouleurTest, TheColourFirstReachingTheBestCountDominates) {
-  TImage32 image(20, 1, TImage32::PixelDeCouleur(clBlack));
-  for (int x = 0; x < 10; ++x) image.SetPixel(x, 0, TImage32::PixelDeCouleur(clWhite));
-  EXPECT_EQ(TUtilitairesCouleur::CouleurDominante(image), clWhite);
-  EXPECT_EQ(TUtilitairesCouleur::CouleurDominante(TImage32()), clBlack);
 }
 
 TEST(DroitesParMorceauxTest, InterpolatesAndIgnoresARepeatedX) {
