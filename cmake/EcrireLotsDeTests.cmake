@@ -39,12 +39,16 @@ if(nombre_lots LESS 1)
 endif()
 math(EXPR dernier "${nombre_lots} - 1")
 set(contenu "")
+set(ENVIRONNEMENT_COMMUN "")
+foreach(variable IN LISTS ENVIRONNEMENT)
+  string(APPEND ENVIRONNEMENT_COMMUN "${variable};")
+endforeach()
 macro(declarer nom filtre environnement)
   string(APPEND contenu
     "add_test([=[${nom}]=] [=[${PROGRAMME}]=] --gtest_brief=1 [=[--gtest_filter=${filtre}]=])\n"
     "set_tests_properties([=[${nom}]=] PROPERTIES\n"
     "  WORKING_DIRECTORY [=[${REPERTOIRE}]=] TIMEOUT 900\n"
-    "  ENVIRONMENT [=[${environnement}GTEST_OUTPUT=xml:${RESULTATS}/${nom}.xml]=])\n")
+    "  ENVIRONMENT [=[${ENVIRONNEMENT_COMMUN}${environnement}GTEST_OUTPUT=xml:${RESULTATS}/${nom}.xml]=])\n")
 endmacro()
 foreach(i RANGE ${dernier})
   declarer(${NOM}.lot${i} "-*ProcessusNeuf.*"

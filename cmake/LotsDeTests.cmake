@@ -10,8 +10,17 @@
 option(CALVANE_TESTS_PAR_LOTS "Run the cases of each test program in lots, one process per lot" OFF)
 set(CALVANE_CAS_PAR_LOT 40 CACHE STRING "Cases per process when CALVANE_TESTS_PAR_LOTS is on")
 
+#
+# A folder that sets CALVANE_TESTS_ENVIRONNEMENT (a list of NAME=value) before calvane_tests
+# gives it to every test process of its program.
 function(calvane_enregistrer_tests target repertoire)
   if(NOT CALVANE_TESTS_PAR_LOTS)
+    if(CALVANE_TESTS_ENVIRONNEMENT)
+      gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+        WORKING_DIRECTORY ${repertoire}
+        PROPERTIES TIMEOUT 300 ENVIRONMENT "${CALVANE_TESTS_ENVIRONNEMENT}")
+      return()
+    endif()
     # Parametrised cases are named by their generators; the raw bytes of their
     # values would only make CTest's names unreadable.
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
@@ -30,6 +39,7 @@ function(calvane_enregistrer_tests target repertoire)
       -D FICHIER=${lots}
       -D RESULTATS=${CMAKE_BINARY_DIR}/resultats-tests
       -D CAS_PAR_LOT=${CALVANE_CAS_PAR_LOT}
+      "-D ENVIRONNEMENT=${CALVANE_TESTS_ENVIRONNEMENT}"
       -P ${CMAKE_SOURCE_DIR}/cmake/EcrireLotsDeTests.cmake
     BYPRODUCTS ${lots}
     VERBATIM)

@@ -181,6 +181,25 @@ int TImageBitmap::Hauteur() const {
   return gdk_pixbuf_get_height(Pixbuf(FPixbuf));
 }
 
+std::vector<uint32_t> TImageBitmap::PixelsARGB() const {
+  GdkPixbuf* pixbuf = Pixbuf(FPixbuf);
+  const int largeur = gdk_pixbuf_get_width(pixbuf), hauteur = gdk_pixbuf_get_height(pixbuf);
+  const int canaux = gdk_pixbuf_get_n_channels(pixbuf), pas = gdk_pixbuf_get_rowstride(pixbuf);
+  const bool alpha = gdk_pixbuf_get_has_alpha(pixbuf);
+  const guchar* octets = gdk_pixbuf_read_pixels(pixbuf);
+  std::vector<uint32_t> pixels(static_cast<size_t>(largeur) * static_cast<size_t>(hauteur));
+  for (int y = 0; y < hauteur; ++y) {
+    const guchar* ligne = octets + static_cast<ptrdiff_t>(y) * pas;
+    for (int x = 0; x < largeur; ++x) {
+      const guchar* p = ligne + static_cast<ptrdiff_t>(x) * canaux;
+      uint32_t a = alpha ? p[3] : 0xFFu;
+      pixels[static_cast<size_t>(y) * largeur + x] =
+          (a << 24) | (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | uint32_t{p[2]};
+    }
+  }
+  return pixels;
+}
+
 void TImageBitmap::SetFormat(TypeFormatImage AFormat) {
   if (AFormat != TypeFormatImage::Autre) FFormat = AFormat;
 }

@@ -61,6 +61,9 @@ class TImageBitmap {
   TypeFormatImage Format() const { return FFormat; }
   // Ignored for Autre.
   void SetFormat(TypeFormatImage AFormat);
+  // The pixels row by row from the top, each 0xAARRGGBB (straight alpha; 0xFF when the picture
+  // has no alpha channel).
+  std::vector<uint32_t> PixelsARGB() const;
   // Raises EErreurImage.
   void Redimensionner(int ALargeur, int AHauteur, TypeModeInterpolation AMode);
   // The picture encoded in its format; raises EErreurImage.

@@ -173,6 +173,7 @@ void TAssociationCardinal_BASE<V>::Vider() {
 template class TAssociationCardinal_BASE<TypeSet256>;
 template class TAssociationCardinal_BASE<std::string>;
 template class TAssociationCardinal_BASE<TypeEnsembleCardinal>;
+template class TAssociationCardinal_BASE<uint32_t>;
 
 int TAssociationCardinalSet_BASE::ComparerValeurs(const TypeSet256& AValeur1,
                                                   const TypeSet256& AValeur2) const {

@@ -146,8 +146,29 @@ class TAssociationCardinalEnsembleCardinal : public TAssociationCardinalEnsemble
   using TAssociationCardinalEnsembleCardinal_BASE::TAssociationCardinalEnsembleCardinal_BASE;
 };
 
+class TAssociationCardinalCardinal_BASE : public TAssociationCardinal_BASE<uint32_t> {
+ public:
+  using TAssociationCardinal_BASE::TAssociationCardinal_BASE;
+  // True when the key holds a value other than the default.
+  bool Contient(uint32_t ACle) const { return GetValeur(ACle) != Defaut(); }
+
+ protected:
+  int ComparerValeurs(const uint32_t& AValeur1, const uint32_t& AValeur2) const override {
+    return AValeur1 < AValeur2 ? -1 : (AValeur1 > AValeur2 ? 1 : 0);
+  }
+};
+
+// Cardinal keys to cardinal values. The default value stands for an absent key: a user that
+// stores every value (colours, counts from 0) chooses a default outside its values.
+class TAssociationCardinalCardinal : public TAssociationCardinalCardinal_BASE {
+ public:
+  explicit TAssociationCardinalCardinal(uint32_t ADefaut = 0)
+      : TAssociationCardinalCardinal_BASE(ADefaut, false, false, true) {}
+};
+
 extern template class TAssociationCardinal_BASE<TypeSet256>;
 extern template class TAssociationCardinal_BASE<std::string>;
 extern template class TAssociationCardinal_BASE<TypeEnsembleCardinal>;
+extern template class TAssociationCardinal_BASE<uint32_t>;
 
 }  // namespace calvane

@@ -118,3 +118,30 @@ TEST(AssociationsCardinalTest, AgreesWithAMapUnderRandomChanges) {
 
 }  // namespace
 }  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST(AssociationCardinalCardinalTest, StoresEveryValueButTheChosenDefaultAndWalksKeysInOrder) {
+  auto association = Creer<TAssociationCardinalCardinal>(0xFFFFFFFFu);
+  association->SetValeur(0xFF00FF, 0);  // black is a value like any other here
+  association->SetValeur(7, 70);
+  association->SetValeur(3, 30);
+  association->SetValeur(7, 71);
+  EXPECT_TRUE(association->Contient(0xFF00FF));
+  EXPECT_EQ(association->GetValeur(0xFF00FF), 0u);
+  EXPECT_FALSE(association->Contient(4));
+  EXPECT_EQ(association->GetValeur(4), 0xFFFFFFFFu);
+  std::vector<std::pair<uint32_t, uint32_t>> vus;
+  uint32_t cle = 0, valeur = 0;
+  for (bool encore = association->PremierParCle(cle, valeur); encore;
+       encore = association->SuivantParCle(cle, valeur))
+    vus.emplace_back(cle, valeur);
+  EXPECT_EQ(vus, (std::vector<std::pair<uint32_t, uint32_t>>{{3, 30}, {7, 71}, {0xFF00FF, 0}}));
+  association->Vider();
+  EXPECT_EQ(association->Nombre(), 0);
+  EXPECT_FALSE(association->Contient(7));
+}
+
+}  // namespace
+}  // namespace calvane

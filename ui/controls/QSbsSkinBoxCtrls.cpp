@@ -1,0 +1,309 @@
+#include "ui/controls/QSbsSkinBoxCtrls.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStyle>
+#include <QValidator>
+
+#include "ui/controls/QSPopupMenu.h"
+#include "ui/controls/QSbsCalendar.h"
+#include "ui/skin/ConversionQt.h"
+#include "ui/skin/QSbsSkinData.h"
+
+namespace calvane {
+namespace {
+
+QFont PoliceBoites() {
+  QFont police("Arial");
+  police.setPointSize(8);
+  return police;
+}
+
+// Its owner's text check stands in for the edit's own.
+class TValidateurDate : public QValidator {
+ public:
+  explicit TValidateurDate(const TQSbsSkinDateEdit& AEdit) : QValidator(nullptr), FEdit(AEdit) {}
+  State validate(QString& ATexte, int&) const override {
+    return FEdit.TexteAcceptable(ATexte) ? (ATexte.contains(' ') ? Intermediate : Acceptable)
+                                         : Invalid;
+  }
+
+ private:
+  const TQSbsSkinDateEdit& FEdit;
+};
+
+}  // namespace
+
+TQSbsSkinComboBox::TQSbsSkinComboBox(QWidget* AParent) : QComboBox(AParent), FSkin(this) {
+  setFont(PoliceBoites());
+  resize(width(), 17);
+  connect(this, &QComboBox::currentIndexChanged, this, [this](int) {
+    if (!FSilence && OnChange) OnChange(this);
+  });
+  connect(this, &QComboBox::activated, this, [this](int) {
+    if (!FSilence && OnClick) OnClick(this);
+  });
+}
+
+void TQSbsSkinComboBox::Vider() {
+  setCurrentIndex(-1);
+  clear();
+}
+
+void TQSbsSkinComboBox::AjouterSansEvenement(const QString& ATexte) {
+  FSilence = true;
+  try {
+    addItem(ATexte);
+  } catch (...) {
+    FSilence = false;
+    throw;
+  }
+  FSilence = false;
+}
+
+int TQSbsSkinComboBox::LargeurListe() const {
+  const QFontMetrics mesure(view() ? view()->font() : font());
+  int largeur = 0;
+  for (int i = 0; i < count(); ++i)
+    largeur = std::max(largeur, mesure.horizontalAdvance(itemText(i)));
+  largeur += 20;
+  if (width() >= largeur) return 0;
+  if (count() > maxVisibleItems()) largeur += style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  return std::min(largeur, 3 * width());
+}
+
+void TQSbsSkinComboBox::showPopup() {
+  if (AutoListSize && view()) {
+    const int largeur = LargeurListe();
+    view()->setMinimumWidth(largeur > 0 ? largeur : width());
+  }
+  QComboBox::showPopup();
+}
+
+TQSbsSkinEdit::TQSbsSkinEdit(QWidget* AParent) : QLineEdit(AParent), FSkin(this) {
+  setFont(PoliceBoites());
+  resize(width(), 17);
+}
+
+TQSbsSkinEdit::~TQSbsSkinEdit() = default;
+
+void TQSbsSkinEdit::focusOutEvent(QFocusEvent* AEvenement) {
+  // The start of a long text is what stays visible.
+  setCursorPosition(0);
+  QLineEdit::focusOutEvent(AEvenement);
+}
+
+TQSSkinPopupMenu& TQSbsSkinEdit::ConstruireMenu() {
+  FMenu = std::make_unique<TQSSkinPopupMenu>();
+  const bool selection = hasSelectedText();
+  const QMimeData* presse = QApplication::clipboard()->mimeData();
+  const bool texteColle = presse && presse->hasText();
+  struct TLigne {
+    const char* Texte;
+    bool Actif;
+    std::function<void()> Action;
+  };
+  const TLigne lignes[] = {
+      {"Annuler", isUndoAvailable(), [this] { undo(); }},
+      {"-", true, nullptr},
+      {"Couper", selection && !isReadOnly(), [this] { cut(); }},
+      {"Copier", selection, [this] { copy(); }},
+      {"Coller", texteColle && !isReadOnly(), [this] { paste(); }},
+      {"Supprimer", selection && !isReadOnly(), [this] { del(); }},
+      {"-", true, nullptr},
+      {"Sélectionner tout",
+       !(selectionStart() == 0 && selectedText().size() == text().size() && !text().isEmpty()),
+       [this] { selectAll(); }},
+  };
+  for (const TLigne& ligne : lignes) {
+    TNotifyEvent action;
+    if (ligne.Action) action = [faire = ligne.Action](QObject*) { faire(); };
+    TQSMenuItem* item = FMenu->Items().Ajouter(QString::fromUtf8(ligne.Texte), std::move(action));
+    item->Enabled = ligne.Actif;
+  }
+  FMenu->AppliquerCouleurs(this);
+  return *FMenu;
+}
+
+void TQSbsSkinEdit::contextMenuEvent(QContextMenuEvent* AEvenement) {
+  ConstruireMenu().Popup(AEvenement->globalPos());
+}
+
+TQSbsSkinPasswordEdit::TQSbsSkinPasswordEdit(QWidget* AParent) : TQSbsSkinEdit(AParent) {
+  setEchoMode(QLineEdit::Password);
+}
+
+TQSbsSkinNumericEdit::TQSbsSkinNumericEdit(QWidget* AParent) : QLineEdit(AParent), FSkin(this) {
+  setFont(PoliceBoites());
+  resize(width(), 17);
+  connect(this, &QLineEdit::textChanged, this, [this](const QString&) {
+    if (!FSilence && OnChange) OnChange(this);
+  });
+}
+
+void TQSbsSkinNumericEdit::SetValue(double AValeur) {
+  FValue = AValeur;
+  setText(ValueType == TValueType::vtInteger ? QString::number(static_cast<long long>(AValeur))
+                                             : QLocale().toString(AValeur));
+}
+
+void TQSbsSkinNumericEdit::SetTexteSansEvenement(const QString& AValeur) {
+  FSilence = true;
+  setText(AValeur);
+  FSilence = false;
+}
+
+void TQSbsSkinNumericEdit::keyPressEvent(QKeyEvent* AEvenement) {
+  if (AEvenement->text() == ".") {
+    const QString separateur = QLocale().decimalPoint();
+    if (separateur != ".") {
+      QKeyEvent virgule(AEvenement->type(), 0, AEvenement->modifiers(), separateur);
+      return QLineEdit::keyPressEvent(&virgule);
+    }
+  }
+  QLineEdit::keyPressEvent(AEvenement);
+}
+
+void TQSbsSkinNumericEdit::focusOutEvent(QFocusEvent* AEvenement) {
+  setCursorPosition(0);
+  bool lu = false;
+  double nombre = ValueType == TValueType::vtFloat ? QLocale().toDouble(text(), &lu)
+                                                   : QLocale().toLongLong(text(), &lu);
+  if (!lu) nombre = FValue;
+  const bool borne = MinValue != 0 || MaxValue != 0;
+  if (OnAutoCorrectionMinMax && borne && (nombre < MinValue || nombre > MaxValue))
+    OnAutoCorrectionMinMax(this);
+  // Back into the range.
+  FValue = borne ? std::clamp(nombre, MinValue, MaxValue) : nombre;
+  SetTexteSansEvenement(ValueType == TValueType::vtInteger
+                            ? QString::number(static_cast<long long>(FValue))
+                            : QLocale().toString(FValue));
+  QLineEdit::focusOutEvent(AEvenement);
+}
+
+TQSbsSkinSpinEdit::TQSbsSkinSpinEdit(QWidget* AParent) : QSpinBox(AParent), FSkin(this) {
+  setFont(PoliceBoites());
+}
+
+TQSbsSkinDateEdit::TQSbsSkinDateEdit(QWidget* AParent)
+    : QLineEdit(AParent), FSkin(this), FCalendrier(new TQSbsSkinPopupMonthCalendar(this)) {
+  setFont(PoliceBoites());
+  resize(width(), 17);
+  auto* validateur = new TValidateurDate(*this);
+  validateur->setParent(this);
+  setValidator(validateur);
+}
+
+TQSbsSkinDateEdit::~TQSbsSkinDateEdit() = default;
+
+bool TQSbsSkinDateEdit::AjouterDateInterdite(const QDate& ADate) {
+  return FCalendrier->AjouterDateInterdite(ADate);
+}
+
+void TQSbsSkinDateEdit::AjouterPeriodeInterdite(const QDate& ADebut, const QDate& AFin) {
+  FCalendrier->AjouterPeriodeInterdite(ADebut, AFin);
+}
+
+void TQSbsSkinDateEdit::AjouterDatesInterdites(const std::vector<QDate>& ADates) {
+  FCalendrier->AjouterDatesInterdites(ADates);
+}
+
+void TQSbsSkinDateEdit::SetDateMin(const QDate& ADate) {
+  FMinDate = ADate;
+  FCalendrier->SetDateMin(ADate);
+}
+
+void TQSbsSkinDateEdit::SetDateMax(const QDate& ADate) {
+  FMaxDate = ADate;
+  FCalendrier->SetDateMax(ADate);
+}
+
+void TQSbsSkinDateEdit::SetModeAffichageMois(TypeModeAffichageMois AMode) {
+  FCalendrier->SetModeAffichageMois(AMode);
+}
+
+void TQSbsSkinDateEdit::AjouterJourInterdit(TbsDayOfWeek AJour) {
+  FJoursInterdits.Inclure(AJour);
+  FCalendrier->AjouterJourInterdit(AJour);
+}
+
+void TQSbsSkinDateEdit::SetJoursInterdits(const TbsDaysOfWeeks& AJours) {
+  FJoursInterdits = AJours;
+  FCalendrier->JoursInterdits = AJours;
+}
+
+bool TQSbsSkinDateEdit::EstInterdite(const QDate& ADate) const {
+  if (FMinDate.isValid() && ADate < FMinDate) return true;
+  if (FMaxDate.isValid() && ADate > FMaxDate) return true;
+  // Qt counts Monday 1 … Sunday 7; the set counts Sunday 0.
+  if (FJoursInterdits.Contient(static_cast<TbsDayOfWeek>(ADate.dayOfWeek() % 7))) return true;
+  return FCalendrier->EstInterdite(ADate);
+}
+
+bool TQSbsSkinDateEdit::TexteAcceptable(const QString& ATexte) const {
+  const QLocale locale;
+  const QString format = locale.dateFormat(QLocale::ShortFormat);
+  // The short format's separator: its first character that is no letter.
+  QChar separateur = '/';
+  for (QChar caractere : format)
+    if (!caractere.isLetter()) {
+      separateur = caractere;
+      break;
+    }
+  for (QChar caractere : ATexte)
+    if (!caractere.isDigit() && caractere != ' ' && caractere != separateur) return false;
+  // The places of day, month and year in that format.
+  const QString exemple = locale.toString(QDate(9999, 12, 31), QLocale::ShortFormat);
+  const QStringList modele = exemple.split(separateur);
+  const QStringList parties = ATexte.split(separateur);
+  if (parties.size() > modele.size()) return false;
+  int jour = 0, mois = 0, annee = 0;
+  for (int i = 0; i < parties.size(); ++i) {
+    const QString partie = parties[i].trimmed();
+    const QString reference = modele[i];
+    const int maximum = reference == "31"     ? 31
+                        : reference == "12"   ? 12
+                        : reference == "9999" ? 9999
+                                              : 99;
+    if (partie.isEmpty()) continue;
+    bool lu = false;
+    const int valeur = partie.toInt(&lu);
+    if (!lu) return false;
+    if (partie.size() == 1 && !parties[i].contains(' ') && i + 1 == parties.size()) {
+      // One typed character may still begin a valid value.
+      if (maximum == 31 && valeur > 3 && ATexte.contains(' ')) return false;
+    }
+    if (valeur > maximum || (valeur < 1 && partie.size() >= reference.size())) return false;
+    if (maximum == 31)
+      jour = valeur;
+    else if (maximum == 12)
+      mois = valeur;
+    else
+      annee = valeur;
+  }
+  if (ATexte.contains(' ') || parties.size() < modele.size()) return true;
+  if (annee < 100 && modele.contains("99")) annee += 2000;
+  const QDate date(annee, mois, jour);
+  return date.isValid() && !EstInterdite(date);
+}
+
+TQSbsSkinScrollBox::TQSbsSkinScrollBox(QWidget* AParent)
+    : QScrollArea(AParent), FQSSkinnable(this) {
+  FQSSkinnable.SetOnInitialiseSkinData([this](TQSbsSkinData* ASkin) {
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QCouleur(ASkin->SkinJeuxCouleurs().CouleurLight));
+    setPalette(palette);
+    setAutoFillBackground(true);
+  });
+}
+
+}  // namespace calvane

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QRegion>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "shared/images/Image32.h"
+#include "ui/skin/Arrondi.h"
+#include "ui/skin/Skinnable.h"
+
+namespace calvane {
+
+class TQSbsSkinPageControl;
+
+// A page of the page control, within a border kept for the control's rounded frame.
+class TQSbsSkinTabSheet : public QWidget {
+ public:
+  TQSbsSkinTabSheet(TQSbsSkinPageControl* APageControl, const QString& ACaption);
+  const QString& Caption() const { return FCaption; }
+  int BorderWidth() const { return FBorderWidth; }
+  // Never below the page control's border and 0.3 of its radius.
+  void SetBorderWidth(int AValeur);
+  bool TabVisible = true;
+
+ protected:
+  void paintEvent(QPaintEvent* AEvenement) override;
+  void changeEvent(QEvent* AEvenement) override;
+
+ private:
+  TQSbsSkinPageControl* FPageControl;
+  QString FCaption;
+  int FBorderWidth = 0;
+};
+
+// The small pair of arrows that scrolls the tabs that do not fit.
+class TFlechesOnglets : public QWidget {
+ public:
+  explicit TFlechesOnglets(QWidget* AParent);
+  int Position = 0;
+  int Maximum = 0;
+  std::function<void(int)> OnChange;
+
+ protected:
+  void paintEvent(QPaintEvent* AEvenement) override;
+  void mousePressEvent(QMouseEvent* AEvenement) override;
+};
+
+// The tabbed pages of the settings screens: its own tabs in the skin's colours (QSMode), or the
+// style's tabs; a rounded page frame; arrows when the tabs do not fit.
+class TQSbsSkinPageControl : public QWidget,
+                             public TInterfacesComposant,
+                             public IArrondissable,
+                             public ISkinnable {
+  CALVANE_INTERFACES(TInterfacesComposant, IArrondissable, ISkinnable)
+  CALVANE_ARRONDISSABLE_PAR(FArrondi)
+  CALVANE_SKINNABLE_PAR(FSkin)
+
+ public:
+  explicit TQSbsSkinPageControl(QWidget* AParent = nullptr);
+
+  TQSbsSkinTabSheet* AjouterPage(const QString& ACaption);
+  int NombreOnglets() const;
+  int ActivePageIndex() const { return FSelection; }
+  // Selecting by program clears the hot tab.
+  void SetActivePageIndex(int AIndex);
+  int OngletSurvole() const { return FSurvole; }
+  QRect RectOnglet(int AIndex) const;
+  TFlechesOnglets* Fleches() const { return FFleches; }
+  TQSCustomArrondi& Arrondi() { return FArrondi; }
+  int HauteurOnglets() const { return FTabHeight; }
+
+  bool QSMode = true;
+  int QSRayonCourbure = 2;
+  TColor CouleurFond() const { return FCouleurFond; }
+  TColor CouleurOnglet() const { return FCouleurOnglet; }
+  TColor CouleurBordure() const { return FCouleurBordure; }
+  TColor CouleurTexteInactif() const { return FCouleurTexteInactif; }
+  TColor CouleurTexteInactifActif() const { return FCouleurTexteInactifActif; }
+
+ protected:
+  virtual void AppliquerSkin(TQSbsSkinData* ASkinData);
+  void PeindreOnglets(QPainter& ACanvas);
+  void PeindreOnglet(int ANumero, const QRect& ARect, QPainter& ACanvas, bool ASurvole,
+                     bool ASelection);
+  void MettreAJourFleches();
+  void paintEvent(QPaintEvent* AEvenement) override;
+  void resizeEvent(QResizeEvent* AEvenement) override;
+  void mouseMoveEvent(QMouseEvent* AEvenement) override;
+  void mousePressEvent(QMouseEvent* AEvenement) override;
+  void leaveEvent(QEvent* AEvenement) override;
+
+ private:
+  friend class TQSbsSkinTabSheet;
+  std::vector<TQSbsSkinTabSheet*> OngletsVisibles() const;
+  void Disposer();
+
+  TQSCustomSkinnable FSkin;
+  TQSCustomArrondi FArrondi;
+  QRegion FRegion;
+  TFlechesOnglets* FFleches = nullptr;
+  std::vector<TQSbsSkinTabSheet*> FPages;
+  int FSelection = -1;
+  int FSurvole = -1;
+  int FPremier = 0;
+  int FTabHeight = 20;
+  TColor FCouleurFond;
+  TColor FCouleurOnglet;
+  TColor FCouleurBordure = 0x8593B5;
+  TColor FCouleurTexteInactifActif;
+  TColor FCouleurTexteInactif;
+};
+
+}  // namespace calvane

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QFontMetrics>
+#include <QLocale>
+#include <QStyle>
+#include <QTest>
+#include <memory>
+
+#include "ui/controls/QSPopupMenu.h"
+#include "ui/controls/QSbsCalendar.h"
+#include "ui/controls/QSbsSkinBoxCtrls.h"
+#include "ui/tests/ApplicationEssai.h"
+
+namespace calvane {
+namespace {
+
+class BoxCtrlsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    essai::AssurerApplication();
+    // The locale is pinned: French dates and decimal comma.
+    FLocaleAvant = QLocale();
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    FFenetre = std::make_unique<QWidget>();
+    FFenetre->resize(400, 200);
+  }
+  void TearDown() override { QLocale::setDefault(FLocaleAvant); }
+  void Montrer() {
+    FFenetre->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(FFenetre.get()));
+    FFenetre->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FFenetre.get()));
+  }
+  // A text of about that width in the font.
+  static QString TexteDeLargeur(const QFont& APolice, int ALargeur) {
+    const QFontMetrics mesure(APolice);
+    QString texte;
+    while (mesure.horizontalAdvance(texte + "m") <= ALargeur) texte += "m";
+    return texte;
+  }
+  QLocale FLocaleAvant;
+  std::unique_ptr<QWidget> FFenetre;
+};
+
+TEST_F(BoxCtrlsTest, TheListIsAsWideAsTheWidestItemAtMostThreeTimesTheCombo) {
+  TQSbsSkinComboBox combo(FFenetre.get());
+  combo.resize(100, 17);
+  const QString large = TexteDeLargeur(combo.view()->font(), 250);
+  combo.addItem("court");
+  combo.addItem(large);
+  const int attendu = QFontMetrics(combo.view()->font()).horizontalAdvance(large) + 20;
+  EXPECT_EQ(combo.LargeurListe(), std::min(attendu, 300));
+  for (int i = 0; i < combo.maxVisibleItems(); ++i) combo.addItem("x");
+  EXPECT_EQ(combo.LargeurListe(),
+            std::min(attendu + combo.style()->pixelMetric(QStyle::PM_ScrollBarExtent), 300));
+  combo.addItem(TexteDeLargeur(combo.view()->font(), 400));
+  EXPECT_EQ(combo.LargeurListe(), 300);
+  combo.resize(800, 17);
+  EXPECT_EQ(combo.LargeurListe(), 0);
+}
+
+TEST_F(BoxCtrlsTest, SilentAdditionsTellNothing) {
+  TQSbsSkinComboBox combo(FFenetre.get());
+  int changements = 0;
+  combo.OnChange = [&changements](QObject*) { ++changements; };
+  combo.AjouterSansEvenement("un");
+  EXPECT_EQ(changements, 0);
+  EXPECT_EQ(combo.count(), 1);
+  combo.Vider();
+  EXPECT_EQ(combo.count(), 0);
+  EXPECT_EQ(combo.currentIndex(), -1);
+}
+
+TEST_F(BoxCtrlsTest, AReadOnlyEditsMenuOffersOnlyCopyAndSelectAll) {
+  TQSbsSkinEdit edition(FFenetre.get());
+  edition.setText("Un texte");
+  edition.setReadOnly(true);
+  edition.setSelection(0, 3);
+  auto actifs = [](TQSSkinPopupMenu& AMenu) {
+    std::vector<std::string> noms;
+    for (const auto& item : AMenu.Items().Items())
+      if (item->Enabled && !item->EstSeparateur()) noms.push_back(item->Caption.toStdString());
+    return noms;
+  };
+  EXPECT_EQ(actifs(edition.ConstruireMenu()),
+            (std::vector<std::string>{"Copier", "Sélectionner tout"}));
+  edition.selectAll();
+  EXPECT_EQ(actifs(edition.ConstruireMenu()), (std::vector<std::string>{"Copier"}));
+}
+
+TEST_F(BoxCtrlsTest, LeavingANumberOutOfRangeTellsOnceThenCorrects) {
+  auto* nombre = new TQSbsSkinNumericEdit(FFenetre.get());
+  auto* autre = new QLineEdit(FFenetre.get());
+  autre->move(0, 50);
+  nombre->MinValue = 1;
+  nombre->MaxValue = 10;
+  int corrections = 0;
+  nombre->OnAutoCorrectionMinMax = [&corrections](QObject*) { ++corrections; };
+  Montrer();
+  nombre->setFocus();
+  nombre->setText("12");
+  autre->setFocus();
+  EXPECT_EQ(corrections, 1);
+  EXPECT_EQ(nombre->text(), "10");
+  nombre->OnAutoCorrectionMinMax = nullptr;
+  nombre->setFocus();
+  nombre->setText("0");
+  autre->setFocus();
+  EXPECT_EQ(corrections, 1);
+  EXPECT_EQ(nombre->text(), "1");
+}
+
+TEST_F(BoxCtrlsTest, ADotTypedUnderACommaLocaleGivesAComma) {
+  TQSbsSkinNumericEdit nombre(FFenetre.get());
+  nombre.ValueType = TValueType::vtFloat;
+  QTest::keyClicks(&nombre, "3.5");
+  EXPECT_EQ(nombre.text(), "3,5");
+}
+
+TEST_F(BoxCtrlsTest, DatesOutOfBoundsOnForbiddenDaysOrImpossibleAreRefused) {
+  TQSbsSkinDateEdit date(FFenetre.get());
+  date.SetDateMin(QDate(2026, 9, 1));
+  EXPECT_FALSE(date.TexteAcceptable("31/08/2026"));
+  EXPECT_TRUE(date.TexteAcceptable("01/09/2026"));
+  EXPECT_FALSE(date.TexteAcceptable("29/02/2027"));
+  EXPECT_TRUE(date.TexteAcceptable("29/02/2028"));
+  EXPECT_FALSE(date.TexteAcceptable("32/01/2027"));
+  EXPECT_FALSE(date.TexteAcceptable("1a/01/2027"));
+  EXPECT_TRUE(date.TexteAcceptable("3 /  /    "));  // being typed
+  date.AjouterJourInterdit(TbsDayOfWeek::Sun);
+  EXPECT_FALSE(date.TexteAcceptable("06/09/2026"));  // a Sunday
+  EXPECT_TRUE(date.Calendrier().EstInterdite(QDate(2026, 9, 6)));
+  EXPECT_TRUE(date.AjouterDateInterdite(QDate(2026, 9, 8)));
+  EXPECT_FALSE(date.AjouterDateInterdite(QDate(2026, 9, 8)));
+  EXPECT_FALSE(date.TexteAcceptable("08/09/2026"));
+  // the edit's validator refuses it too
+  date.setText("");
+  QTest::keyClicks(&date, "08/09/2026");
+  EXPECT_NE(date.text(), "08/09/2026");
+}
+
+}  // namespace
+}  // namespace calvane

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QScreen>
+#include <QTest>
+#include <memory>
+
+#include "shared/images/JeuxCouleurs.h"
+#include "ui/controls/QSPopupMenu.h"
+#include "ui/controls/QSSkinPanel.h"
+#include "ui/skin/ConversionQt.h"
+#include "ui/skin/QSbsSkinData.h"
+#include "ui/tests/ApplicationEssai.h"
+
+namespace calvane {
+namespace {
+
+class PopupMenuTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    essai::AssurerApplication();
+    FTitre = FMenu.Items().Ajouter("&Actions");
+    FOuvrir = FMenu.Items().Ajouter("&Ouvrir", [](QObject*) {});
+    FMenu.Items().Ajouter("-");
+    FFermer = FMenu.Items().Ajouter("Fermer", [this](QObject*) { ++FClics; });
+  }
+  // The item drawn alone in an image, on white.
+  QImage Dessin(const TQSMenuItem& AItem, bool ASelectionne, int AHauteur = 40) const {
+    QImage image(200, AHauteur, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter peintre(&image);
+    FMenu.DessinerItem(peintre,
+                       QRect(QPoint(0, 0), FMenu.MesurerItem(AItem)).adjusted(0, 0, 100, 0), AItem,
+                       ASelectionne);
+    return image;
+  }
+  TQSSkinPopupMenu FMenu;
+  TQSMenuItem* FTitre;
+  TQSMenuItem* FOuvrir;
+  TQSMenuItem* FFermer;
+  int FClics = 0;
+};
+
+TEST_F(PopupMenuTest, TheFirstItemIsFourPixelsTaller) {
+  EXPECT_EQ(FMenu.MesurerItem(*FTitre).height(), 25);
+  EXPECT_EQ(FMenu.MesurerItem(*FOuvrir).height(), 21);
+  EXPECT_TRUE(FTitre->EstTitre());
+  EXPECT_FALSE(FOuvrir->EstTitre());
+}
+
+TEST_F(PopupMenuTest, WithAGradientTheLastItemReachesSevenPixelsBelowAndTheBarHasNoColourOfItsOwn) {
+  FMenu.BarColor = clRed;
+  FMenu.Color = clLime;
+  FMenu.EndGradientColor = clBlue;
+  const QImage plat = Dessin(*FFermer, false);
+  EXPECT_EQ(plat.pixel(5, 10), QCouleur(clRed).rgb());
+  EXPECT_EQ(plat.pixel(150, 21 + 3), QColor(Qt::white).rgb());
+  FMenu.Degrade = true;
+  const QImage degrade = Dessin(*FFermer, false);
+  EXPECT_NE(degrade.pixel(5, 10), QCouleur(clRed).rgb());
+  EXPECT_NE(degrade.pixel(150, 21 + 6), QColor(Qt::white).rgb());
+  EXPECT_EQ(degrade.pixel(150, 21 + 7), QColor(Qt::white).rgb());
+  // the window holds the overflow
+  TFenetreMenu* fenetre = FMenu.Ouvrir(QPoint(10, 10));
+  EXPECT_EQ(fenetre->height(), 25 + 21 + 21 + 21 + 7);
+  essai::GarderCapture(fenetre, "Menu_degrade");
+  fenetre->hide();
+}
+
+TEST_F(PopupMenuTest, ATitleIsCentredBoldWithoutAmpersandAndNeverSelected) {
+  const QImage image = Dessin(*FTitre, true);
+  EXPECT_NE(image.pixel(150, 15), QCouleur(FMenu.SelectedColor).rgb());
+  EXPECT_TRUE(FMenu.PoliceItem(*FTitre).bold());
+  TFenetreMenu* fenetre = FMenu.Ouvrir(QPoint(10, 10));
+  fenetre->SetSelection(0);
+  EXPECT_EQ(fenetre->Selection(), -1);
+  fenetre->SetSelection(1);
+  EXPECT_EQ(fenetre->Selection(), 1);
+  essai::GarderCapture(fenetre, "Menu_selection");
+  fenetre->hide();
+  const QImage choisi = Dessin(*FOuvrir, true);
+  EXPECT_EQ(choisi.pixel(150, 10), QCouleur(FMenu.SelectedColor).rgb());
+}
+
+TEST_F(PopupMenuTest, OwnerDrawAndOtherAnimationsChangeNothing) {
+  FMenu.SetOwnerDraw(false);
+  EXPECT_TRUE(FMenu.OwnerDraw());
+  FMenu.SetMenuAnimation({TMenuAnimationKind::maTopToBottom});
+  EXPECT_EQ(FMenu.MenuAnimation(), TMenuAnimation{TMenuAnimationKind::maNone});
+}
+
+TEST_F(PopupMenuTest, NearAMonitorsRightEdgeItOpensWhollyOnIt) {
+  const QRect ecran = QGuiApplication::primaryScreen()->geometry();
+  const QPoint point(ecran.left() + ecran.width() - 10, ecran.top() + 50);
+  TFenetreMenu* libre = FMenu.Ouvrir(point);
+  EXPECT_GT(libre->x() + libre->width(), ecran.left() + ecran.width());
+  libre->hide();
+  FMenu.PositionnementLikeBarMenu = true;
+  TFenetreMenu* place = FMenu.Ouvrir(point);
+  EXPECT_EQ(place->x() + place->width(), ecran.left() + ecran.width());
+  EXPECT_EQ(place->y(), point.y());
+  place->hide();
+}
+
+TEST_F(PopupMenuTest, AClickOnAnItemClosesTheMenuAndTellsIt) {
+  int fermetures = 0;
+  FMenu.OnPopupClosed = [&fermetures](QObject*) { ++fermetures; };
+  TFenetreMenu* fenetre = FMenu.Ouvrir(QPoint(10, 10));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre));
+  QTest::mouseClick(fenetre, Qt::LeftButton, {}, fenetre->RectItem(3).center());
+  EXPECT_EQ(FClics, 1);
+  EXPECT_FALSE(fenetre->isVisible());
+  EXPECT_EQ(fermetures, 1);
+}
+
+TEST_F(PopupMenuTest, ASkinWithADarkBlueColourGivesADarkBlueSelection) {
+  TJeuxCouleurs jeu = JeuxCouleursNommes()[6];  // "Iris": 4754B3, a dark blue
+  TQSbsSkinData skin;
+  skin.SetSkinJeuxCouleurs(jeu);
+  TQSSkinPanel panneau;
+  panneau.SetQSSkinData(&skin);
+  auto* controle = new QWidget(&panneau);
+  FMenu.AppliquerCouleurs(controle);
+  EXPECT_EQ(FMenu.SelectedColor, jeu.CouleurFoncee);
+  EXPECT_EQ(FMenu.BarWidth, 10);
+  EXPECT_EQ(Dessin(*FOuvrir, true).pixel(150, 10), QCouleur(jeu.CouleurFoncee).rgb());
+}
+
+}  // namespace
+}  // namespace calvane
