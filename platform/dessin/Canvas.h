@@ -51,6 +51,7 @@ inline constexpr TColor clAqua = 0xFFFF00;
 inline constexpr TColor clWhite = 0xFFFFFF;
 inline constexpr TColor clSkyBlue = 0xF0CAA6;
 inline constexpr TColor clNone = 0x1FFFFFFF;
+inline constexpr TColor clDefault = 0x20000000;
 
 // Bits of a font style.
 enum TypeStylePolice : uint8_t {
@@ -120,6 +121,11 @@ class TCanvas {
   // Draws JPEG bytes stretched into the rectangle (kept as JPEG by the PDF output); bytes
   // whose header gives no size, or a picture of more than 25 million pixels, draw nothing.
   virtual void DessinerJpeg(const std::vector<uint8_t>& AOctets, const TRect& ARect) = 0;
+  // Draws PNG bytes stretched into the rectangle over AFond (clNone: over what is there), each
+  // pixel turned grey with ANiveauDeGris; bytes that are no PNG, or a picture of more than 25
+  // million pixels, draw nothing.
+  virtual void DessinerPng(const std::vector<uint8_t>& AOctets, const TRect& ARect,
+                           bool ANiveauDeGris, TColor AFond) = 0;
   // Removes any clipping.
   virtual void SupprimerDecoupage() = 0;
 

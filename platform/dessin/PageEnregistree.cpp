@@ -5,8 +5,10 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <mutex>
 #include <string>
 
@@ -136,6 +138,8 @@ class TCanvasPage : public TCanvas {
   }
 
   void DessinerJpeg(const std::vector<uint8_t>& AOctets, const TRect& ARect) override;
+  void DessinerPng(const std::vector<uint8_t>& AOctets, const TRect& ARect, bool ANiveauDeGris,
+                   TColor AFond) override;
 
   void SupprimerDecoupage() override { cairo_reset_clip(FContexte); }
 
@@ -202,9 +206,9 @@ class TCanvasPage : public TCanvas {
   PangoLayout* FMiseEnPage = nullptr;
 };
 
-// A picture of the school base is at most this many pixels (a 100-megapixel header is
-// refused before anything is allocated for it).
-constexpr int64_t KMaxPixelsJpeg = 25'000'000;
+// A picture of the school base is at most this many pixels (a larger one is refused from its
+// header, before anything is allocated for it).
+constexpr int64_t KMaxPixelsImage = 25'000'000;
 
 // Reads a JPEG's size from its start-of-frame marker, so that its bytes go to the PDF as
 // they are; a picture whose size cannot be read is not drawn.
@@ -234,7 +238,7 @@ void TCanvasPage::DessinerJpeg(const std::vector<uint8_t>& AOctets, const TRect&
   int largeur = 0;
   int hauteur = 0;
   if (ARect.EstVide() || !TailleJpeg(AOctets, largeur, hauteur) ||
-      int64_t(largeur) * hauteur > KMaxPixelsJpeg)
+      int64_t(largeur) * hauteur > KMaxPixelsImage)
     return;
   // The recording and the PDF keep the JPEG bytes (a DCT stream), so they are never decoded
   // here; the pixels are only needed when the page is drawn as an image, where a light grey
@@ -259,6 +263,83 @@ void TCanvasPage::DessinerJpeg(const std::vector<uint8_t>& AOctets, const TRect&
   cairo_save(FContexte);
   cairo_translate(FContexte, ARect.Left, ARect.Top);
   cairo_scale(FContexte, ARect.Width() / double(largeur), ARect.Height() / double(hauteur));
+  cairo_set_source_surface(FContexte, image, 0, 0);
+  cairo_paint(FContexte);
+  cairo_restore(FContexte);
+  cairo_surface_destroy(image);
+}
+
+// Reads a PNG's size from its header chunk, so that a picture too large is refused before
+// its decoder allocates anything.
+bool TaillePng(const std::vector<uint8_t>& AOctets, int64_t& ALargeur, int64_t& AHauteur) {
+  static constexpr uint8_t KSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (AOctets.size() < 24 ||
+      !std::equal(std::begin(KSignature), std::end(KSignature), AOctets.begin()) ||
+      std::memcmp(AOctets.data() + 12, "IHDR", 4) != 0)
+    return false;
+  const auto mot = [&AOctets](size_t APosition) {
+    return (int64_t(AOctets[APosition]) << 24) | (int64_t(AOctets[APosition + 1]) << 16) |
+           (int64_t(AOctets[APosition + 2]) << 8) | int64_t(AOctets[APosition + 3]);
+  };
+  ALargeur = mot(16);
+  AHauteur = mot(20);
+  return ALargeur > 0 && AHauteur > 0;
+}
+
+struct TLecturePng {
+  const std::vector<uint8_t>* Octets;
+  size_t Position = 0;
+};
+
+cairo_status_t LireOctetsPng(void* ALecture, unsigned char* ADestination, unsigned int ATaille) {
+  auto* lecture = static_cast<TLecturePng*>(ALecture);
+  if (lecture->Octets->size() - lecture->Position < ATaille) return CAIRO_STATUS_READ_ERROR;
+  std::memcpy(ADestination, lecture->Octets->data() + lecture->Position, ATaille);
+  lecture->Position += ATaille;
+  return CAIRO_STATUS_SUCCESS;
+}
+
+void TCanvasPage::DessinerPng(const std::vector<uint8_t>& AOctets, const TRect& ARect,
+                              bool ANiveauDeGris, TColor AFond) {
+  int64_t largeur = 0;
+  int64_t hauteur = 0;
+  if (ARect.EstVide() || !TaillePng(AOctets, largeur, hauteur) || largeur > KMaxPixelsImage ||
+      hauteur > KMaxPixelsImage || largeur * hauteur > KMaxPixelsImage)
+    return;
+  TLecturePng lecture{&AOctets};
+  cairo_surface_t* image = cairo_image_surface_create_from_png_stream(LireOctetsPng, &lecture);
+  if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(image);
+    return;
+  }
+  if (ANiveauDeGris) {
+    cairo_surface_flush(image);
+    unsigned char* donnees = cairo_image_surface_get_data(image);
+    const int largeurImage = cairo_image_surface_get_width(image);
+    const int pas = cairo_image_surface_get_stride(image);
+    const cairo_format_t format = cairo_image_surface_get_format(image);
+    if (donnees != nullptr && (format == CAIRO_FORMAT_ARGB32 || format == CAIRO_FORMAT_RGB24)) {
+      for (int ligne = 0; ligne < cairo_image_surface_get_height(image); ++ligne) {
+        auto* pixels = reinterpret_cast<uint32_t*>(donnees + size_t(ligne) * pas);
+        for (int colonne = 0; colonne < largeurImage; ++colonne) {
+          const uint32_t pixel = pixels[colonne];
+          const auto gris = static_cast<uint32_t>(std::nearbyint(
+              0.3 * ((pixel >> 16) & 0xFF) + 0.59 * ((pixel >> 8) & 0xFF) + 0.11 * (pixel & 0xFF)));
+          pixels[colonne] = (pixel & 0xFF000000u) | (gris << 16) | (gris << 8) | gris;
+        }
+      }
+    }
+    cairo_surface_mark_dirty(image);
+  }
+  cairo_save(FContexte);
+  if (AFond != clNone) {
+    AppliquerCouleur(FContexte, AFond);
+    cairo_rectangle(FContexte, ARect.Left, ARect.Top, ARect.Width(), ARect.Height());
+    cairo_fill(FContexte);
+  }
+  cairo_translate(FContexte, ARect.Left, ARect.Top);
+  cairo_scale(FContexte, ARect.Width() / double(cairo_image_surface_get_width(image)),
+              ARect.Height() / double(cairo_image_surface_get_height(image)));
   cairo_set_source_surface(FContexte, image, 0, 0);
   cairo_paint(FContexte);
   cairo_restore(FContexte);

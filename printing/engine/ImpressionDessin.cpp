@@ -282,6 +282,18 @@ TRect TDessinImp::ReductionCarre(const TRect& ARect, double ARapportCarreRect) {
   return {gauche, haut, gauche + cote, haut + cote};
 }
 
+void TDessinImp::DessinerImageSurCanvas(TCanvas& ACanvas, const TRect& ARect,
+                                        const std::vector<uint8_t>* AImage, bool ANiveauDeGris,
+                                        TColor AColorFondImage) {
+  if (AImage == nullptr || AImage->size() < 4) return;
+  if ((*AImage)[0] == 0xFF && (*AImage)[1] == 0xD8) {
+    ACanvas.DessinerJpeg(*AImage, ARect);
+    return;
+  }
+  const TColor fond = AColorFondImage == clDefault ? ACanvas.Brush.Couleur : AColorFondImage;
+  ACanvas.DessinerPng(*AImage, ARect, ANiveauDeGris, fond);
+}
+
 TPolice TDessinImp::CreerPoliceInclinee(const TPolice& AModele, int32_t AAngle) {
   TPolice police = AModele;
   police.Orientation = AAngle;

@@ -114,6 +114,12 @@ class TDessinImp {
   static TColor CouleurTexteSurFond(TColor ACouleurFond);
   static TColor GetCouleurPalette(int32_t AIndicePalette);
   static TRect ReductionCarre(const TRect& ARect, double ARapportCarreRect);
+  // Nothing without a picture. A PNG is drawn over AColorFondImage (clDefault: the canvas
+  // brush colour), turned grey with ANiveauDeGris; a JPEG is drawn as it is (its bytes go to
+  // the PDF unchanged, so it keeps its colours).
+  static void DessinerImageSurCanvas(TCanvas& ACanvas, const TRect& ARect,
+                                     const std::vector<uint8_t>* AImage, bool ANiveauDeGris,
+                                     TColor AColorFondImage);
   // The model's font turned by AAngle tenths of a degree.
   static TPolice CreerPoliceInclinee(const TPolice& AModele, int32_t AAngle);
   // The rectangle a picture of that size takes scaled to fit ARect with its proportions:

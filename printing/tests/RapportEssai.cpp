@@ -7,7 +7,9 @@
 // Pango sorts the fonts of a family on a thread of its own; a sort still under way when the
 // program ends leaves its fontconfig patterns behind, which the leak check would report
 // at random.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
 
 namespace calvane::essai {
 
@@ -64,6 +66,12 @@ void TCanvasEssai::DessinerMetafile(const TMetafile& AMetafile, int32_t AX, int3
 
 void TCanvasEssai::DessinerJpeg(const std::vector<uint8_t>&, const TRect& ARect) {
   FJournal->push_back("Jpeg " + TexteRect(ARect));
+}
+
+void TCanvasEssai::DessinerPng(const std::vector<uint8_t>&, const TRect& ARect, bool ANiveauDeGris,
+                               TColor AFond) {
+  FJournal->push_back("Png " + TexteRect(ARect) + (ANiveauDeGris ? " gris" : "") +
+                      (AFond != clNone ? " fond " + std::to_string(AFond) : ""));
 }
 
 void TCibleEssai::GetTailleZoneImprimable(TSize& ATaille) {

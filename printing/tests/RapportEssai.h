@@ -43,6 +43,8 @@ class TCanvasEssai : public TCanvas {
   void Ellipse(const TRect& ARect) override;
   void DessinerMetafile(const TMetafile& AMetafile, int32_t AX, int32_t AY) override;
   void DessinerJpeg(const std::vector<uint8_t>&, const TRect& ARect) override;
+  void DessinerPng(const std::vector<uint8_t>&, const TRect& ARect, bool ANiveauDeGris,
+                   TColor AFond) override;
   void SupprimerDecoupage() override {}
   const TypeJournal& Journal() const { return *FJournal; }
 

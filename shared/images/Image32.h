@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -81,8 +82,9 @@ class TImage32 {
   }
 
  private:
-  size_t Indice(int AX, int AY) const {
-    return static_cast<size_t>(AY) * static_cast<size_t>(FLargeur) + static_cast<size_t>(AX);
+  std::size_t Indice(int AX, int AY) const {
+    return static_cast<std::size_t>(AY) * static_cast<std::size_t>(FLargeur) +
+           static_cast<std::size_t>(AX);
   }
 
   int FLargeur = 0;

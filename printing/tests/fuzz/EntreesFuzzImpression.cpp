@@ -22,8 +22,20 @@ void Jpeg(std::span<const uint8_t> AOctets) {
   Essayer([&page] { page.EnPng(8, 8); });
 }
 
+// PNG bytes decoded, turned grey and drawn on a page, which is then drawn as an image.
+void Png(std::span<const uint8_t> AOctets) {
+  const std::vector<uint8_t> octets(AOctets.begin(), AOctets.end());
+  TPageEnregistree page({64, 64}, {271, 271});
+  {
+    auto canvas = page.CreerCanvas();
+    canvas->DessinerPng(octets, {0, 0, 64, 64}, true, clWhite);
+  }
+  Essayer([&page] { page.EnPng(8, 8); });
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"printing_jpeg", &Jpeg},
+    {"printing_png", &Png},
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
-// The entry points of the fuzz targets of the printing engine (fuzz/): the pictures that
-// reports draw (logos, stamps, signatures of the school base). Same contract as the
+// The entry points of the fuzz targets of the printing engine (fuzz/): the pictures (JPEG, PNG)
+// that reports draw (logos, stamps, signatures of the school base). Same contract as the
 // foundation's entries. Their corpus folders are named "printing_..."; the printing tests
 // replay them (CorpusFuzzImpressionTest.cpp).
 

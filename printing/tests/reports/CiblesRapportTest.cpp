@@ -129,5 +129,44 @@ TEST_F(CibleImageTest, LesPolicesDesRapportsSontCellesDuProjet) {
   EXPECT_NE(canvas->TextWidth("Bulletin trimestriel"), arial);
 }
 
+TEST_F(CibleImageTest, UneImagePngSeDessineSurSonFondEtEnGrisSiDemande) {
+  // A red square as PNG.
+  TPageEnregistree rouge({8, 8}, {34, 34});
+  {
+    auto canvas = rouge.CreerCanvas();
+    TDessinImp::PeindreRect(*canvas, {0, 0, 8, 8}, clRed);
+  }
+  const std::vector<uint8_t> png = rouge.EnPng(8, 8);
+  const auto dessiner = [&png](bool AGris) {
+    TPageEnregistree page({8, 8}, {34, 34});
+    {
+      auto canvas = page.CreerCanvas();
+      canvas->Brush.Couleur = clBlue;
+      TDessinImp::DessinerImageSurCanvas(*canvas, {0, 0, 8, 8}, &png, AGris, clDefault);
+    }
+    return page.EnPng(8, 8);
+  };
+  const auto uni = [](TColor ACouleur) {
+    TPageEnregistree page({8, 8}, {34, 34});
+    {
+      auto canvas = page.CreerCanvas();
+      TDessinImp::PeindreRect(*canvas, {0, 0, 8, 8}, ACouleur);
+    }
+    return page.EnPng(8, 8);
+  };
+  EXPECT_EQ(dessiner(false), png);
+  // 0.3 x 255 = 76.5: 76, halves to even.
+  EXPECT_EQ(dessiner(true), uni(0x4C4C4C));
+  // Nothing without a picture, nor for bytes that are no picture.
+  const std::vector<uint8_t> rien = {0x89, 'P', 'N', 'G', 0, 0, 0, 0};
+  TPageEnregistree page({8, 8}, {34, 34});
+  {
+    auto canvas = page.CreerCanvas();
+    TDessinImp::DessinerImageSurCanvas(*canvas, {0, 0, 8, 8}, nullptr, false, clRed);
+    TDessinImp::DessinerImageSurCanvas(*canvas, {0, 0, 8, 8}, &rien, false, clRed);
+  }
+  EXPECT_EQ(page.EnPng(8, 8), uni(clWhite));
+}
+
 }  // namespace
 }  // namespace calvane

@@ -67,7 +67,7 @@ TEST_F(PanneauxTest, APanelManagingActivationSetsItsDescendantsOwnStates) {
   panneau.GestionActivation = true;
   auto* edition = new QLineEdit(&panneau);
   auto* simple = new QWidget(&panneau);
-  auto* case_ = new QCheckBox(simple);
+  auto* caseACocher = new QCheckBox(simple);
   auto* imbrique = new TQSSkinPanel(&panneau);
   auto* garde = new QLineEdit(imbrique);
   int activations = 0;
@@ -78,7 +78,7 @@ TEST_F(PanneauxTest, APanelManagingActivationSetsItsDescendantsOwnStates) {
   auto propre = [](QWidget* AControle) { return !AControle->testAttribute(Qt::WA_ForceDisabled); };
   panneau.SetEnabled(false);
   EXPECT_FALSE(propre(edition));
-  EXPECT_FALSE(propre(case_));
+  EXPECT_FALSE(propre(caseACocher));
   EXPECT_FALSE(propre(imbrique));
   // the nested panel, without GestionActivation, leaves its children as they are
   EXPECT_TRUE(propre(garde));
@@ -86,7 +86,7 @@ TEST_F(PanneauxTest, APanelManagingActivationSetsItsDescendantsOwnStates) {
   panneau.SetEnabled(true);
   EXPECT_EQ(activations, 1);
   EXPECT_TRUE(edition->isEnabled());
-  EXPECT_TRUE(case_->isEnabled());
+  EXPECT_TRUE(caseACocher->isEnabled());
   EXPECT_TRUE(garde->isEnabled());
   // without GestionActivation the children keep their own state
   TQSSkinPanel sans;

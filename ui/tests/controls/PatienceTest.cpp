@@ -56,9 +56,9 @@ TEST_F(PatienceTest, AOneLineTitleGivesTheMinimumSize) {
   EXPECT_TRUE(fiche->JaugeInfinie()->EnAnimation());
   essai::GarderCapture(fiche, "Patience_infinie");
   // a long title grows the window
-  std::string long_;
-  for (int i = 0; i < 60; ++i) long_ += "mot ";
-  progression->SetChangeTitre(long_);
+  std::string titreLong;
+  for (int i = 0; i < 60; ++i) titreLong += "mot ";
+  progression->SetChangeTitre(titreLong);
   EXPECT_GT(fiche->Client()->height(), 80);
   progression->Masquer();
   EXPECT_FALSE(fiche->JaugeInfinie()->EnAnimation());
