@@ -29,12 +29,17 @@ TRef<INotificationsProgression> TProgressionNotificationsAS::Cible() {
   return FMulticast ? FMulticast->Invocateur<INotificationsProgression>() : nullptr;
 }
 
-void TProgressionNotificationsAS::SetTitre(const std::string& ATexte) {
+void TProgressionNotificationsAS::SetChangeTitre(const std::string& ATexte) {
   if (TRef<INotificationsProgression> cible = Cible()) cible->SetChangeTitre(FIdentifiant, ATexte);
 }
 
 void TProgressionNotificationsAS::SetTexteInfo(const std::string& ATexte) {
   if (TRef<INotificationsProgression> cible = Cible()) cible->SetTexteInfo(FIdentifiant, ATexte);
+}
+
+void TProgressionNotificationsAS::SetValeur(uint32_t AValeur) {
+  FValeur = AValeur;
+  EnvoyerValeur();
 }
 
 void TProgressionNotificationsAS::SetValeurMin(uint32_t AValeur) {

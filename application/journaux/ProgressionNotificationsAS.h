@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "application/journaux/I_Progression.h"
 #include "foundation/invocation/InvocateurMultiple.h"
+#include "shared/administration/I_Progression.h"
 
 namespace calvane {
 
@@ -33,14 +33,22 @@ class TProgressionNotificationsAS : public TObjetInterfacable, public virtual IP
                               TypeHorlogeProgression AHorloge);
   ~TProgressionNotificationsAS() override;
 
-  void SetTitre(const std::string& ATexte) override;
+  // Nobody here can interrupt, and the questions of the window answer 0: the window is
+  // the administration program's.
+  bool GetInterrompu() override { return false; }
+  void SetChangeTitre(const std::string& ATexte) override;
   void SetTexteInfo(const std::string& ATexte) override;
-  void Rafraichir() override { EnvoyerValeur(); }
+  uint32_t GetValeur() override { return 0; }
+  // Takes the value and sends it as a progress does.
+  void SetValeur(uint32_t AValeur) override;
+  uint32_t GetValeurMin() override { return 0; }
   void SetValeurMin(uint32_t AValeur) override;
+  uint32_t GetValeurMax() override { return 0; }
   void SetValeurMax(uint32_t AValeur) override;
   void Progresser(uint32_t AVariation) override;
   void SetOptions(TQSPatienceOptions AOptions) override;
   TQSPatienceOptions GetOptions() override { return FOptions; }
+  bool GetVisible() override { return false; }
   void Afficher() override;
   void Masquer() override;
 

@@ -24,7 +24,7 @@ TGestionnaireTransfertFluxClient::TGestionnaireTransfertFluxClient(
 std::vector<uint8_t> TGestionnaireTransfertFluxClient::Recevoir(
     const TRef<TInfosFlux>& AInfos, int32_t AConnexion, TRef<TInfosFlux>& AInfosRetour,
     int32_t AOptionAnnonce, IProgression* AProgression, int32_t AOption) {
-  if (AProgression && AInfos) AProgression->SetTitre(AInfos->TexteInitialisation());
+  if (AProgression && AInfos) AProgression->SetChangeTitre(AInfos->TexteInitialisation());
   TypeResultatAnnonceFlux annonce;
   FService->DemanderInfosFlux(AInfos, AConnexion, annonce, AInfosRetour, AOptionAnnonce);
   std::vector<uint8_t> resultat;
@@ -37,7 +37,7 @@ std::vector<uint8_t> TGestionnaireTransfertFluxClient::Recevoir(
     if (AProgression) {
       AProgression->SetValeurMin(0);
       AProgression->SetValeurMax(ValeurProgression(annonce.Taille));
-      if (AInfos) AProgression->SetTitre(AInfos->TexteTransfert());
+      if (AInfos) AProgression->SetChangeTitre(AInfos->TexteTransfert());
     }
     while (recu.Position() < annonce.Taille) {
       const int64_t avant = recu.Position();
@@ -80,7 +80,7 @@ TRef<TInfosFlux> TGestionnaireTransfertFluxClient::Envoyer(const TRef<TInfosFlux
   if (AProgression) {
     AProgression->SetValeurMin(0);
     AProgression->SetValeurMax(ValeurProgression(taille));
-    if (AInfos) AProgression->SetTitre(AInfos->TexteTransfert());
+    if (AInfos) AProgression->SetChangeTitre(AInfos->TexteTransfert());
   }
   TypeResultatAnnonceFlux annonce;
   annonce.Taille = taille;

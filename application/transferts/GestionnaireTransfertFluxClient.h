@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "application/journaux/I_Progression.h"
 #include "application/transferts/ServiceTransfertFlux.h"
+#include "shared/administration/I_Progression.h"
 
 namespace calvane {
 

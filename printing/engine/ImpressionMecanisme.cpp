@@ -280,15 +280,15 @@ TCanvas* TRapport::CanevasCourant() const {
 
 void TRapport::InitProgression(int32_t AMax) {
   if (!FProgression) return;
-  FProgression->SetMinimum(0);
+  FProgression->SetValeurMin(0);
   FProgression->SetValeur(0);
-  FProgression->SetMaximum(AMax);
+  FProgression->SetValeurMax(static_cast<uint32_t>(std::max(AMax, 0)));
 }
 
 void TRapport::Progresser(int32_t AVariation) {
   if (!FProgression) return;
-  if (FProgression->AnnulationDemandee()) throw EExceptionImpressionInterruption();
-  FProgression->Avancer(AVariation);
+  if (FProgression->GetInterrompu()) throw EExceptionImpressionInterruption();
+  FProgression->Progresser(static_cast<uint32_t>(std::max(AVariation, 0)));
 }
 
 void TRapport::TextInfoProgression(const std::string& ATextInfo) {
@@ -296,7 +296,7 @@ void TRapport::TextInfoProgression(const std::string& ATextInfo) {
 }
 
 void TRapport::TitreInfoProgression(const std::string& ATextTitre) {
-  if (FProgression) FProgression->SetTitre(ATextTitre);
+  if (FProgression) FProgression->SetChangeTitre(ATextTitre);
 }
 
 void TRapport::MasquerProgression() {

@@ -9,13 +9,19 @@ class TProgressionMuette : public TObjetInterfacable, public virtual IProgressio
   CALVANE_INTERFACES(TObjetInterfacable, IProgression)
 
  public:
-  void SetMinimum(int32_t) override {}
-  void SetValeur(int32_t) override {}
-  void SetMaximum(int32_t) override {}
-  bool AnnulationDemandee() override { return false; }
-  void Avancer(int32_t) override {}
+  bool GetInterrompu() override { return false; }
+  void SetChangeTitre(const std::string&) override {}
   void SetTexteInfo(const std::string&) override {}
-  void SetTitre(const std::string&) override {}
+  uint32_t GetValeur() override { return 0; }
+  void SetValeur(uint32_t) override {}
+  uint32_t GetValeurMin() override { return 0; }
+  void SetValeurMin(uint32_t) override {}
+  uint32_t GetValeurMax() override { return 0; }
+  void SetValeurMax(uint32_t) override {}
+  void Progresser(uint32_t) override {}
+  void SetOptions(TQSPatienceOptions) override {}
+  TQSPatienceOptions GetOptions() override { return {}; }
+  bool GetVisible() override { return false; }
   void Afficher() override {}
   void Masquer() override {}
 };

@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "application/journaux/JournalException.h"
-#include "http/journaux/CustomJournal.h"
 #include "application/journaux/ProgressionNotificationsAS.h"
 #include "application/messages/GestionMessageALireClient.h"
 #include "application/messages/GestionMessageJournalAdmin.h"
@@ -16,6 +15,7 @@
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Flux.h"
+#include "http/journaux/CustomJournal.h"
 #include "platform/erreurs/Exception.h"
 #include "platform/processus/Processus.h"
 #include "schooldata/messages/MessageAEnvoyer.h"
@@ -439,14 +439,14 @@ TEST_F(ProgressionNotificationsTest, ValuesAreClampedBetweenTheBounds) {
   progression->Progresser(80);
   progression->SetValeurMax(50);
   FHorloge += 1000;
-  progression->Rafraichir();
+  progression->SetValeur(80);
   EXPECT_EQ(FNotifications->Valeurs.back(), 50u);
 }
 
 TEST_F(ProgressionNotificationsTest, AProgressIsAnnouncedAndFreedUnderOneIdentifier) {
   {
     TRef<IProgression> progression = Nouvelle();
-    progression->SetTitre("Base");
+    progression->SetChangeTitre("Base");
     progression->Afficher();
   }
   EXPECT_EQ(FNotifications->Vus,

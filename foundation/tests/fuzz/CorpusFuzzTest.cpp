@@ -24,9 +24,9 @@ INSTANTIATE_TEST_SUITE_P(Decodeurs, CorpusFuzz,
 // Folders named after a higher layer ("shared_...", "transport_"...) hold the corpus of
 // that layer's entries, which its own tests check.
 TEST(CorpusFuzzDossiers, EveryCorpusFolderHasItsEntry) {
-  constexpr std::string_view KCouchesSuperieures[] = {"shared_",     "transport_", "http_",
-                                                      "schooldata_", "storage_",   "printing_",
-                                                      "sessions_",   "web_",       "application_"};
+  constexpr std::string_view KCouchesSuperieures[] = {
+      "shared_",   "transport_", "http_",     "schooldata_", "storage_",
+      "printing_", "ui_",        "sessions_", "web_",        "application_"};
   for (const auto& dossier : std::filesystem::directory_iterator(DossierCorpus())) {
     const std::string nom = dossier.path().filename().string();
     if (std::ranges::any_of(KCouchesSuperieures,
