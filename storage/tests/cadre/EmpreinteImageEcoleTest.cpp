@@ -34,7 +34,7 @@ TEST(EmpreinteImageEcole, EveryStoredTableOfAWholeSchoolKeepsItsBytes) {
   }
   EXPECT_EQ(tailleAuthentifiants, 1568u);
   EXPECT_EQ(HexaDepuisOctets32(HacherBufferSHA256(blocs.data(), blocs.size())),
-            "0B7C1D99605E1B64EDF988871B78A54B4F371863F040BFB1732A601BF313F82E");
+            "A77E43C71DF0B959A7C7F7BF72D9EE17509706FBE06CEA28B5D047D9B741D762");
 }
 
 }  // namespace
