@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <string>
 
-#include "bench/ArretSurSignal.h"
 #include "bench/PageEspaceEleveBanc.h"
 #include "bench/PublicationEspacesBanc.h"
+#include "bench/ServeurDeBanc.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "http/espaces/TraitementRequeteAppelFonction.h"
 #include "http/routeur/TraitementRequeteHttpFichier.h"
@@ -64,18 +64,7 @@ int Executer(const std::string& ADossier) {
   reglages.MaxAppelsEnAttente = 4096;
   TServeurConnexionHttp serveur("http://+:0/", nullptr, nullptr, aiguilleur.get(), &boucle,
                                 reglages);
-  serveur.ModeConnexion = 1;
-  serveur.SetActif(true);
-  if (!serveur.GetActif()) {
-    std::fprintf(stderr, "écoute impossible\n");
-    return 1;
-  }
-  std::printf("port %u\n", serveur.PortEcoute());
-  std::fflush(stdout);
-  banc::ServirJusquAuSignal(boucle);
-  serveur.SetActif(false);
-  TServicesApplication::Installer(nullptr);
-  return 0;
+  return banc::ServirEnBanc(serveur, boucle, "0");
 }
 
 }  // namespace

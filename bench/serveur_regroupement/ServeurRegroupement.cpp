@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "bench/ArretSurSignal.h"
 #include "bench/ClientWebBanc.h"
+#include "bench/ServeurDeBanc.h"
 #include "http/serveur/ServeurConnexionHttp.h"
 #include "web/fichiers/TraitementRequeteFichierHttpPublie.h"
 
@@ -29,18 +29,7 @@ int Executer(const std::string& APort) {
       std::make_unique<TTraitementRequeteFichierHttpPublie>(client->Declaration.get()));
   TServeurConnexionHttp serveur("http://+:" + APort + "/", nullptr, nullptr, aiguilleur.get(),
                                 &boucle);
-  serveur.ModeConnexion = 1;  // keep-alive, as the static server of the comparison
-  serveur.SetActif(true);
-  if (!serveur.GetActif()) {
-    std::fprintf(stderr, "écoute impossible sur le port %s\n", APort.c_str());
-    return 1;
-  }
-  std::printf("port %u\n", serveur.PortEcoute());
-  std::fflush(stdout);
-  banc::ServirJusquAuSignal(boucle);
-  serveur.SetActif(false);
-  TServicesApplication::Installer(nullptr);
-  return 0;
+  return banc::ServirEnBanc(serveur, boucle, APort);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "bench/ArretSurSignal.h"
+#include "bench/ServeurDeBanc.h"
 #include "http/routeur/TraitementRequeteHttpFichier.h"
 #include "http/serveur/ServeurConnexionHttp.h"
 
@@ -39,18 +39,7 @@ int Executer(const std::string& ADossier, const std::string& APort) {
                                      std::make_unique<TTraitementDossier>(ADossier));
   TServeurConnexionHttp serveur("http://+:" + APort + "/", nullptr, nullptr, aiguilleur.get(),
                                 &boucle);
-  serveur.ModeConnexion = 1;  // keep-alive, as the other servers of the comparison
-  serveur.SetActif(true);
-  if (!serveur.GetActif()) {
-    std::fprintf(stderr, "écoute impossible sur le port %s\n", APort.c_str());
-    return 1;
-  }
-  std::printf("port %u\n", serveur.PortEcoute());
-  std::fflush(stdout);
-  banc::ServirJusquAuSignal(boucle);
-  serveur.SetActif(false);
-  TServicesApplication::Installer(nullptr);
-  return 0;
+  return banc::ServirEnBanc(serveur, boucle, APort);
 }
 
 }  // namespace

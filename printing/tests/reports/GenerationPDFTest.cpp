@@ -13,6 +13,7 @@
 #include "platform/pdf/DocumentPdf.h"
 #include "platform/processus/ProgrammeLance.h"
 #include "printing/engine/ImpressionExceptions.h"
+#include "printing/engine/ImpressionProgression.h"
 #include "printing/reports/ImpressionCibleRapportGenerationPDF.h"
 #include "printing/tests/RapportEssai.h"
 
@@ -44,24 +45,9 @@ TypeResultat Executer(const std::vector<std::string>& AArguments) {
 }
 
 // Cancels at the first step it is asked about, as a user pressing the button would.
-class TProgressionAnnulee : public TObjetInterfacable, public virtual IProgression {
-  CALVANE_INTERFACES(TObjetInterfacable, IProgression)
+class TProgressionAnnulee : public TProgressionMuette {
  public:
   bool GetInterrompu() override { return FAnnulee; }
-  void SetChangeTitre(const std::string&) override {}
-  void SetTexteInfo(const std::string&) override {}
-  uint32_t GetValeur() override { return 0; }
-  void SetValeur(uint32_t) override {}
-  uint32_t GetValeurMin() override { return 0; }
-  void SetValeurMin(uint32_t) override {}
-  uint32_t GetValeurMax() override { return 0; }
-  void SetValeurMax(uint32_t) override {}
-  void Progresser(uint32_t) override {}
-  void SetOptions(TQSPatienceOptions) override {}
-  TQSPatienceOptions GetOptions() override { return {}; }
-  bool GetVisible() override { return false; }
-  void Afficher() override {}
-  void Masquer() override {}
   bool FAnnulee = false;
 };
 
