@@ -20,17 +20,11 @@ class TQSCustomGroupBox : public QWidget,
                           public TControleActivable {
   CALVANE_INTERFACES(TInterfacesComposant, ITransmetteurActivable, IArrondissable)
   CALVANE_ARRONDISSABLE_PAR(FArrondi)
+  CALVANE_TRANSMETTEUR_ACTIVATION_PAR(FTransmetteur)
 
  public:
   explicit TQSCustomGroupBox(QWidget* AParent = nullptr);
 
-  TNotifyEvent GetSurActivationB() override { return FTransmetteur.GetSurActivationB(); }
-  void SetSurActivationB(TNotifyEvent ANotifyEvent) override {
-    FTransmetteur.SetSurActivationB(std::move(ANotifyEvent));
-  }
-  void MAJActivationDesDescandants(bool AActivation) override {
-    FTransmetteur.MAJActivationDesDescandants(AActivation);
-  }
   void SetEnabled(bool AValeur) override;
 
   const QString& Caption() const { return FCaption; }

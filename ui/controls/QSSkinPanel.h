@@ -19,17 +19,11 @@ class TQSSkinPanel : public QWidget,
                      public TControleActivable {
   CALVANE_INTERFACES(TInterfacesComposant, ITransmetteurActivable, ISkinnable)
   CALVANE_SKINNABLE_PAR(FSkin)
+  CALVANE_TRANSMETTEUR_ACTIVATION_PAR(FTransmetteur)
 
  public:
   explicit TQSSkinPanel(QWidget* AParent = nullptr);
 
-  TNotifyEvent GetSurActivationB() override { return FTransmetteur.GetSurActivationB(); }
-  void SetSurActivationB(TNotifyEvent ANotifyEvent) override {
-    FTransmetteur.SetSurActivationB(std::move(ANotifyEvent));
-  }
-  void MAJActivationDesDescandants(bool AActivation) override {
-    FTransmetteur.MAJActivationDesDescandants(AActivation);
-  }
   // Qt's setter, then the descendants when GestionActivation is on.
   void SetEnabled(bool AValeur) override;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <utility>
 
 #include "ui/skin/Evenements.h"
 #include "ui/skin/InterfacesComposant.h"
@@ -52,3 +53,16 @@ class TQSTransmetteurActivation {
 };
 
 }  // namespace calvane
+
+// The three operations of ITransmetteurActivable handed to a TQSTransmetteurActivation member.
+#define CALVANE_TRANSMETTEUR_ACTIVATION_PAR(Objet)                        \
+ public:                                                                  \
+  ::calvane::TNotifyEvent GetSurActivationB() override {                  \
+    return Objet.GetSurActivationB();                                     \
+  }                                                                       \
+  void SetSurActivationB(::calvane::TNotifyEvent ANotifyEvent) override { \
+    Objet.SetSurActivationB(std::move(ANotifyEvent));                     \
+  }                                                                       \
+  void MAJActivationDesDescandants(bool AActivation) override {           \
+    Objet.MAJActivationDesDescandants(AActivation);                       \
+  }
