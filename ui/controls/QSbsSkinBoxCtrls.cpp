@@ -10,9 +10,12 @@
 #include <QLocale>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QToolButton>
 #include <QValidator>
+#include <algorithm>
 
 #include "ui/controls/QSPopupMenu.h"
 #include "ui/controls/QSbsCalendar.h"
@@ -201,9 +204,72 @@ TQSbsSkinDateEdit::TQSbsSkinDateEdit(QWidget* AParent)
   auto* validateur = new TValidateurDate(*this);
   validateur->setParent(this);
   setValidator(validateur);
+  FBouton = new QToolButton(this);
+  FBouton->setArrowType(Qt::DownArrow);
+  FBouton->setAutoRaise(true);
+  FBouton->setFocusPolicy(Qt::NoFocus);
+  FBouton->setCursor(Qt::ArrowCursor);
+  connect(FBouton, &QToolButton::clicked, this, [this] { OuvrirCalendrier(); });
+  FCalendrier->OnNumberClick = [this](QObject*) { DateChoisie(); };
+  PlacerBouton();
 }
 
 TQSbsSkinDateEdit::~TQSbsSkinDateEdit() = default;
+
+void TQSbsSkinDateEdit::SetButtonMode(bool AValeur) {
+  FButtonMode = AValeur;
+  FBouton->setVisible(AValeur);
+  PlacerBouton();
+}
+
+void TQSbsSkinDateEdit::PlacerBouton() {
+  // As wide as the edit is high, less the frame, with the text kept clear of it.
+  const int largeur = std::max(height() - 2, 1);
+  FBouton->setGeometry(width() - largeur - 1, 1, largeur, std::max(height() - 2, 1));
+  setTextMargins(0, 0, FButtonMode ? largeur + 1 : 0, 0);
+}
+
+void TQSbsSkinDateEdit::resizeEvent(QResizeEvent* AEvenement) {
+  QLineEdit::resizeEvent(AEvenement);
+  PlacerBouton();
+}
+
+QDate TQSbsSkinDateEdit::DateSaisie() const {
+  return QLocale().toDate(text(), QLocale::ShortFormat);
+}
+
+void TQSbsSkinDateEdit::OuvrirCalendrier() {
+  // A second click on the button closes it, as a combo box's list.
+  if (FCalendrier->isVisible()) {
+    FCalendrier->hide();
+    return;
+  }
+  const QDate saisie = DateSaisie();
+  if (saisie.isValid()) FCalendrier->SetDate(QDateTime(saisie, QTime(0, 0)));
+  QPoint position = mapToGlobal(QPoint(0, height()));
+  QScreen* ecran = QGuiApplication::screenAt(mapToGlobal(QPoint(0, 0)));
+  if (!ecran) ecran = screen();
+  if (ecran) {
+    const QRect moniteur = ecran->availableGeometry();
+    if (position.y() + FCalendrier->height() > moniteur.bottom() + 1)
+      position.setY(mapToGlobal(QPoint(0, 0)).y() - FCalendrier->height());
+    if (position.x() + FCalendrier->width() > moniteur.right() + 1)
+      position.setX(moniteur.right() + 1 - FCalendrier->width());
+    position.setX(std::max(position.x(), moniteur.left()));
+    position.setY(std::max(position.y(), moniteur.top()));
+  }
+  FCalendrier->move(position);
+  FCalendrier->show();
+}
+
+void TQSbsSkinDateEdit::DateChoisie() {
+  // The calendar refuses forbidden days itself; the edit's own bounds are checked again.
+  const QDate date = FCalendrier->Date().date();
+  if (EstInterdite(date)) return;
+  setText(QLocale().toString(date, QLocale::ShortFormat));
+  FCalendrier->hide();
+  setFocus();
+}
 
 bool TQSbsSkinDateEdit::AjouterDateInterdite(const QDate& ADate) {
   return FCalendrier->AjouterDateInterdite(ADate);

@@ -14,6 +14,8 @@
 #include "ui/skin/Evenements.h"
 #include "ui/skin/Skinnable.h"
 
+class QToolButton;
+
 namespace calvane {
 
 class TQSSkinPopupMenu;
@@ -155,6 +157,15 @@ class TQSbsSkinDateEdit : public QLineEdit,
   void AjouterJourInterdit(TbsDayOfWeek AJour) override;
   void SetJoursInterdits(const TbsDaysOfWeeks& AJours);
   TQSbsSkinPopupMonthCalendar& Calendrier() const { return *FCalendrier; }
+  // The drop-down button at the right of the text, which opens the calendar.
+  QToolButton* BoutonCalendrier() const { return FBouton; }
+  bool ButtonMode() const { return FButtonMode; }
+  void SetButtonMode(bool AValeur);
+  // The calendar below the edit (above it when the monitor ends first), on the typed date
+  // when there is one.
+  void OuvrirCalendrier();
+  // The typed date; null while the text is no complete date.
+  QDate DateSaisie() const;
 
   const QDate& MinDate() const { return FMinDate; }  // null: no bound
   const QDate& MaxDate() const { return FMaxDate; }
@@ -168,6 +179,15 @@ class TQSbsSkinDateEdit : public QLineEdit,
   QDate FMinDate, FMaxDate;
   TbsDaysOfWeeks FJoursInterdits;
   TQSbsSkinPopupMonthCalendar* FCalendrier;
+  QToolButton* FBouton;
+  bool FButtonMode = true;
+
+ protected:
+  void resizeEvent(QResizeEvent* AEvenement) override;
+
+ private:
+  void PlacerBouton();
+  void DateChoisie();
 };
 
 // A scroll box on the colour set's lightest colour.

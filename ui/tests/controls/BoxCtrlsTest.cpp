@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QStyle>
 #include <QTest>
+#include <QToolButton>
 #include <memory>
 
 #include "ui/controls/QSPopupMenu.h"
@@ -138,6 +139,58 @@ TEST_F(BoxCtrlsTest, DatesOutOfBoundsOnForbiddenDaysOrImpossibleAreRefused) {
   date.setText("");
   QTest::keyClicks(&date, "08/09/2026");
   EXPECT_NE(date.text(), "08/09/2026");
+}
+
+TEST_F(BoxCtrlsTest,
+       TheDropDownButtonOpensTheCalendarBelowOnTheTypedDateAndAPickedDayFillsTheEdit) {
+  auto* date = new TQSbsSkinDateEdit(FFenetre.get());
+  date->setGeometry(20, 20, 120, 17);
+  date->SetDateMin(QDate(2026, 9, 1));
+  date->setText("10/09/2026");
+  Montrer();
+  QToolButton* bouton = date->BoutonCalendrier();
+  ASSERT_TRUE(bouton->isVisible());
+  // The button lies at the right, inside the edit, with the text kept clear of it.
+  EXPECT_EQ(bouton->geometry().right(), date->width() - 2);
+  EXPECT_GE(date->textMargins().right(), bouton->width());
+  essai::GarderCapture(date, "DateEdit_bouton");
+
+  TQSbsSkinPopupMonthCalendar& calendrier = date->Calendrier();
+  ASSERT_FALSE(calendrier.isVisible());
+  QTest::mouseClick(bouton, Qt::LeftButton);
+  ASSERT_TRUE(calendrier.isVisible());
+  EXPECT_EQ(calendrier.pos(), date->mapToGlobal(QPoint(0, date->height())));
+  EXPECT_EQ(calendrier.Date().date(), QDate(2026, 9, 10));
+  essai::GarderCapture(&calendrier, "DateEdit_calendrier_ouvert");
+
+  // A day below the edit's minimum is refused and the calendar stays open; an allowed one
+  // fills the edit and closes it.
+  const auto cliquer = [&calendrier](const QDate& AJour) {
+    for (int ligne = 0; ligne < 6; ++ligne)
+      for (int colonne = 0; colonne < 7; ++colonne)
+        if (calendrier.DateCellule(ligne, colonne) == AJour) {
+          QTest::mouseClick(&calendrier, Qt::LeftButton, {},
+                            calendrier.CentreCellule(ligne, colonne));
+          return true;
+        }
+    return false;
+  };
+  ASSERT_TRUE(cliquer(QDate(2026, 8, 31)));
+  EXPECT_TRUE(calendrier.isVisible());
+  EXPECT_EQ(date->text(), "10/09/2026");
+  ASSERT_TRUE(cliquer(QDate(2026, 9, 15)));
+  EXPECT_FALSE(calendrier.isVisible());
+  EXPECT_EQ(date->text(), "15/09/2026");
+  EXPECT_EQ(date->DateSaisie(), QDate(2026, 9, 15));
+}
+
+TEST_F(BoxCtrlsTest, WithoutButtonModeTheDateEditShowsNoButtonAndKeepsNoMargin) {
+  auto* date = new TQSbsSkinDateEdit(FFenetre.get());
+  date->setGeometry(20, 20, 120, 17);
+  date->SetButtonMode(false);
+  Montrer();
+  EXPECT_FALSE(date->BoutonCalendrier()->isVisible());
+  EXPECT_EQ(date->textMargins().right(), 0);
 }
 
 }  // namespace
