@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -241,8 +242,11 @@ void TQSPopupMenu::DessinerItem(QPainter& ACanvas, QRect ARect, const TQSMenuIte
   ACanvas.restore();
 }
 
-TFenetreMenu::TFenetreMenu(TQSPopupMenu& AMenu, TQSMenuItem& ANiveau)
-    : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint), FMenu(AMenu), FNiveau(ANiveau) {
+TFenetreMenu::TFenetreMenu(TQSPopupMenu& AMenu, TQSMenuItem& ANiveau, TFenetreMenu* AParent)
+    : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint),
+      FMenu(AMenu),
+      FNiveau(ANiveau),
+      FParent(AParent) {
   setMouseTracking(true);
   int largeur = 0, hauteur = 0;
   for (TQSMenuItem* item : Visibles()) {
@@ -253,6 +257,8 @@ TFenetreMenu::TFenetreMenu(TQSPopupMenu& AMenu, TQSMenuItem& ANiveau)
   // With a gradient the last item reaches below its measured height.
   resize(std::max(largeur, 20), hauteur + (FMenu.Degrade ? KDebordDegrade : 0));
 }
+
+TFenetreMenu::~TFenetreMenu() = default;
 
 std::vector<TQSMenuItem*> TFenetreMenu::Visibles() const {
   std::vector<TQSMenuItem*> visibles;
@@ -279,8 +285,70 @@ void TFenetreMenu::SetSelection(int AIndex) {
       (visibles[AIndex]->EstTitre() || visibles[AIndex]->EstSeparateur()))
     AIndex = -1;
   if (AIndex == FSelection) return;
+  FermerSousMenu();
   FSelection = AIndex;
   update();
+  OuvrirSousMenu(false);
+}
+
+TFenetreMenu& TFenetreMenu::Racine() {
+  return FParent ? FParent->Racine() : *this;
+}
+
+void TFenetreMenu::OuvrirSousMenu(bool ASelectionnerPremier) {
+  const auto visibles = Visibles();
+  if (FSelection < 0 || FSelection >= static_cast<int>(visibles.size())) return;
+  TQSMenuItem* item = visibles[FSelection];
+  if (!item->Enabled || item->Items().empty()) return;
+  // One the system closed (a click elsewhere) is opened again.
+  if (FSousMenu && !FSousMenu->isVisible()) FermerSousMenu();
+  if (!FSousMenu) {
+    FSousMenu = std::make_unique<TFenetreMenu>(FMenu, *item, this);
+    // Beside the item, on the reading side; on the other side when its monitor ends first,
+    // and raised when it would pass the monitor's bottom.
+    const QRect zone = RectItem(FSelection);
+    const bool gaucheADroite = QApplication::layoutDirection() != Qt::RightToLeft;
+    const QPoint droite = mapToGlobal(QPoint(width(), zone.top()));
+    const QPoint gauche = mapToGlobal(QPoint(-FSousMenu->width(), zone.top()));
+    QPoint position = gaucheADroite ? droite : gauche;
+    QScreen* ecran = QGuiApplication::screenAt(mapToGlobal(zone.center()));
+    if (!ecran) ecran = QGuiApplication::primaryScreen();
+    if (ecran) {
+      const QRect moniteur = ecran->geometry();
+      if (gaucheADroite && position.x() + FSousMenu->width() > moniteur.right() + 1)
+        position = gauche;
+      else if (!gaucheADroite && position.x() < moniteur.left())
+        position = droite;
+      if (position.y() + FSousMenu->height() > moniteur.bottom() + 1)
+        position.setY(std::max(moniteur.top(), moniteur.bottom() + 1 - FSousMenu->height()));
+    }
+    FSousMenu->move(position);
+    FSousMenu->show();
+  }
+  if (ASelectionnerPremier && FSousMenu->FSelection < 0) FSousMenu->Avancer(1);
+}
+
+void TFenetreMenu::FermerSousMenu() {
+  if (!FSousMenu) return;
+  FSousMenu->FermerSousMenu();
+  FSousMenu->hide();
+  FSousMenuFerme = std::move(FSousMenu);
+}
+
+void TFenetreMenu::Avancer(int ASens) {
+  const auto visibles = Visibles();
+  const int nombre = static_cast<int>(visibles.size());
+  int index = FSelection;
+  for (int pas = 0; pas < nombre; ++pas) {
+    index = index < 0 ? (ASens > 0 ? 0 : nombre - 1) : (index + ASens + nombre) % nombre;
+    if (!visibles[index]->EstTitre() && !visibles[index]->EstSeparateur()) {
+      // Moving by keys only shows the way; the sub-menu opens on the right arrow.
+      FermerSousMenu();
+      FSelection = index;
+      update();
+      return;
+    }
+  }
 }
 
 void TFenetreMenu::paintEvent(QPaintEvent*) {
@@ -290,26 +358,84 @@ void TFenetreMenu::paintEvent(QPaintEvent*) {
     FMenu.DessinerItem(peintre, RectItem(i), *visibles[i], i == FSelection);
 }
 
-void TFenetreMenu::mouseMoveEvent(QMouseEvent* AEvenement) {
+bool TFenetreMenu::Survoler(QPoint APointEcran) {
+  const QPoint point = mapFromGlobal(APointEcran);
+  if (!rect().contains(point)) {
+    // The open popup receives the moves over the levels that opened it.
+    return FParent && FParent->Survoler(APointEcran);
+  }
   const auto visibles = Visibles();
   for (int i = 0; i < static_cast<int>(visibles.size()); ++i)
-    if (RectItem(i).contains(AEvenement->position().toPoint())) return SetSelection(i);
+    if (RectItem(i).contains(point)) {
+      // Over the item whose sub-menu is open, the sub-menu stays.
+      if (i != FSelection)
+        SetSelection(i);
+      else
+        OuvrirSousMenu(false);
+      return true;
+    }
   SetSelection(-1);
+  return true;
+}
+
+void TFenetreMenu::mouseMoveEvent(QMouseEvent* AEvenement) {
+  if (!Survoler(AEvenement->globalPosition().toPoint()) && !FSousMenu && !FParent) SetSelection(-1);
 }
 
 void TFenetreMenu::mouseReleaseEvent(QMouseEvent* AEvenement) {
-  mouseMoveEvent(AEvenement);
+  const QPoint point = AEvenement->globalPosition().toPoint();
+  if (!rect().contains(mapFromGlobal(point))) {
+    // Released over a level that opened this one: that level's item.
+    for (TFenetreMenu* niveau = FParent; niveau; niveau = niveau->FParent)
+      if (niveau->rect().contains(niveau->mapFromGlobal(point))) {
+        niveau->Survoler(point);
+        return niveau->Activer();
+      }
+    return;
+  }
+  Survoler(point);
+  Activer();
+}
+
+void TFenetreMenu::Activer() {
   const auto visibles = Visibles();
-  if (FSelection < 0) return;
+  if (FSelection < 0 || FSelection >= static_cast<int>(visibles.size())) return;
   TQSMenuItem* item = visibles[FSelection];
   if (!item->Enabled) return;
-  hide();
+  // An item with sub-items opens them rather than acting.
+  if (!item->Items().empty()) return OuvrirSousMenu(true);
+  Racine().hide();
   if (item->OnClick) item->OnClick(nullptr);
+}
+
+void TFenetreMenu::keyPressEvent(QKeyEvent* AEvenement) {
+  const bool gaucheADroite = QApplication::layoutDirection() != Qt::RightToLeft;
+  const int ouvrir = gaucheADroite ? Qt::Key_Right : Qt::Key_Left;
+  const int revenir = gaucheADroite ? Qt::Key_Left : Qt::Key_Right;
+  const int touche = AEvenement->key();
+  if (touche == Qt::Key_Down) {
+    Avancer(1);
+  } else if (touche == Qt::Key_Up) {
+    Avancer(-1);
+  } else if (touche == ouvrir) {
+    OuvrirSousMenu(true);
+  } else if (touche == revenir || touche == Qt::Key_Escape) {
+    if (FParent)
+      FParent->FermerSousMenu();
+    else if (touche == Qt::Key_Escape)
+      hide();
+  } else if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+    Activer();
+  } else {
+    QWidget::keyPressEvent(AEvenement);
+  }
 }
 
 void TFenetreMenu::hideEvent(QHideEvent* AEvenement) {
   QWidget::hideEvent(AEvenement);
-  FMenu.PopupFerme();
+  if (FSousMenu) FSousMenu->hide();
+  // Only the menu's own window closes the menu.
+  if (!FParent) FMenu.PopupFerme();
 }
 
 void TQSPopupMenu::Placer(TFenetreMenu& AFenetre, QPoint APoint) const {

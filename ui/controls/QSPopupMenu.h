@@ -74,23 +74,44 @@ class TMenuUtilitaires {
 // The window of one open menu level: its items measured and drawn by the menu.
 class TFenetreMenu : public QWidget {
  public:
-  TFenetreMenu(TQSPopupMenu& AMenu, TQSMenuItem& ANiveau);
+  // AParent: the window of the level whose item opened this one; none for the menu itself.
+  TFenetreMenu(TQSPopupMenu& AMenu, TQSMenuItem& ANiveau, TFenetreMenu* AParent = nullptr);
+  ~TFenetreMenu() override;
   int Selection() const { return FSelection; }
+  // Selecting an item with sub-items opens them beside it; selecting another closes them.
   void SetSelection(int AIndex);
   // The rectangle of a visible item.
   QRect RectItem(int AIndex) const;
+  // The open sub-menu of the selected item, if any.
+  TFenetreMenu* SousMenu() const { return FSousMenu.get(); }
 
  protected:
   void paintEvent(QPaintEvent* AEvenement) override;
   void mouseMoveEvent(QMouseEvent* AEvenement) override;
   void mouseReleaseEvent(QMouseEvent* AEvenement) override;
+  void keyPressEvent(QKeyEvent* AEvenement) override;
   void hideEvent(QHideEvent* AEvenement) override;
 
  private:
   std::vector<TQSMenuItem*> Visibles() const;
+  // The item under a point of the screen, at this level or, through them, at the levels
+  // that opened it; false when the point lies on none of them.
+  bool Survoler(QPoint APointEcran);
+  void OuvrirSousMenu(bool ASelectionnerPremier);
+  void FermerSousMenu();
+  void Activer();
+  // The next selectable item from the selection, going down or up, wrapping.
+  void Avancer(int ASens);
+  TFenetreMenu& Racine();
+
   TQSPopupMenu& FMenu;
   TQSMenuItem& FNiveau;
+  TFenetreMenu* FParent;
   int FSelection = -1;
+  std::unique_ptr<TFenetreMenu> FSousMenu;
+  // A closed sub-menu lives until the next one closes: it may be the window whose event is
+  // being handled when its parent closes it.
+  std::unique_ptr<TFenetreMenu> FSousMenuFerme;
 };
 
 // A context menu whose items it draws itself: a side bar, a plain or gradient background, a

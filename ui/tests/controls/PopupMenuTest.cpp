@@ -128,5 +128,105 @@ TEST_F(PopupMenuTest, ASkinWithADarkBlueColourGivesADarkBlueSelection) {
   EXPECT_EQ(Dessin(*FOuvrir, true).pixel(150, 10), QCouleur(jeu.CouleurFoncee).rgb());
 }
 
+// A menu whose last item holds a sub-menu: a title, "Ouvrir", a separator, "Fermer", "Envoyer"
+// (whose first sub-item counts its clicks).
+class SousMenuTest : public PopupMenuTest {
+ protected:
+  void SetUp() override {
+    PopupMenuTest::SetUp();
+    FEnvoyer = FMenu.Items().Ajouter("&Envoyer");
+    FEnvoyer->Ajouter("Par courriel", [this](QObject*) { ++FEnvois; });
+    FEnvoyer->Ajouter("Par fax", [](QObject*) {});
+  }
+  void TearDown() override {
+    if (FMenu.Fenetre()) FMenu.Fenetre()->hide();
+  }
+  static constexpr int KEnvoyer = 4;
+  TQSMenuItem* FEnvoyer;
+  int FEnvois = 0;
+};
+
+TEST_F(SousMenuTest, HoveringAnItemWithSubItemsOpensThemBesideItAndAnotherItemClosesThem) {
+  TFenetreMenu* fenetre = FMenu.Ouvrir(QPoint(10, 10));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre));
+  EXPECT_FALSE(FEnvoyer->EstTitre());
+  QTest::mouseMove(fenetre, fenetre->RectItem(KEnvoyer).center());
+  EXPECT_EQ(fenetre->Selection(), KEnvoyer);
+  TFenetreMenu* sousMenu = fenetre->SousMenu();
+  ASSERT_NE(sousMenu, nullptr);
+  EXPECT_TRUE(sousMenu->isVisible());
+  EXPECT_EQ(sousMenu->pos(),
+            fenetre->mapToGlobal(fenetre->RectItem(KEnvoyer).topRight() + QPoint(1, 0)));
+  // Hovering only opens it: nothing is selected in it yet.
+  EXPECT_EQ(sousMenu->Selection(), -1);
+  essai::GarderCapture(sousMenu, "Menu_sous_menu");
+  // Clicking its item acts and closes the whole menu.
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(sousMenu));
+  QTest::mouseClick(sousMenu, Qt::LeftButton, {}, sousMenu->RectItem(0).center());
+  EXPECT_EQ(FEnvois, 1);
+  EXPECT_FALSE(fenetre->isVisible());
+  EXPECT_FALSE(sousMenu->isVisible());
+  EXPECT_FALSE(FMenu.PopupActif());
+
+  fenetre = FMenu.Ouvrir(QPoint(10, 10));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre));
+  // (the system drops a move to where the pointer already is)
+  QTest::mouseMove(fenetre, fenetre->RectItem(1).center());
+  QTest::mouseMove(fenetre, fenetre->RectItem(KEnvoyer).center());
+  sousMenu = fenetre->SousMenu();
+  ASSERT_NE(sousMenu, nullptr);
+  QTest::mouseMove(fenetre, fenetre->RectItem(3).center());
+  EXPECT_EQ(fenetre->Selection(), 3);
+  EXPECT_EQ(fenetre->SousMenu(), nullptr);
+  EXPECT_FALSE(sousMenu->isVisible());
+  EXPECT_TRUE(fenetre->isVisible());
+}
+
+TEST_F(SousMenuTest, TheRightArrowOpensTheSubMenuOnItsFirstItemAndTheLeftArrowComesBack) {
+  TFenetreMenu* fenetre = FMenu.Ouvrir(QPoint(10, 10));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre));
+  // Down skips the title and the separator; moving by keys opens nothing.
+  const int attendues[] = {1, 3, KEnvoyer, 1};
+  for (int attendue : attendues) {
+    QTest::keyClick(fenetre, Qt::Key_Down);
+    EXPECT_EQ(fenetre->Selection(), attendue);
+    EXPECT_EQ(fenetre->SousMenu(), nullptr);
+  }
+  QTest::keyClick(fenetre, Qt::Key_Right);  // "Ouvrir" has no sub-items
+  EXPECT_EQ(fenetre->SousMenu(), nullptr);
+  QTest::keyClick(fenetre, Qt::Key_Up);
+  EXPECT_EQ(fenetre->Selection(), KEnvoyer);
+  QTest::keyClick(fenetre, Qt::Key_Right);
+  TFenetreMenu* sousMenu = fenetre->SousMenu();
+  ASSERT_NE(sousMenu, nullptr);
+  EXPECT_TRUE(sousMenu->isVisible());
+  EXPECT_EQ(sousMenu->Selection(), 0);
+  QTest::keyClick(sousMenu, Qt::Key_Left);
+  EXPECT_EQ(fenetre->SousMenu(), nullptr);
+  EXPECT_FALSE(sousMenu->isVisible());
+  EXPECT_EQ(fenetre->Selection(), KEnvoyer);
+  EXPECT_TRUE(fenetre->isVisible());
+  // Enter on the item opens it too; Enter in it acts.
+  QTest::keyClick(fenetre, Qt::Key_Return);
+  sousMenu = fenetre->SousMenu();
+  ASSERT_NE(sousMenu, nullptr);
+  QTest::keyClick(sousMenu, Qt::Key_Return);
+  EXPECT_EQ(FEnvois, 1);
+  EXPECT_FALSE(fenetre->isVisible());
+  EXPECT_FALSE(FMenu.PopupActif());
+}
+
+TEST_F(SousMenuTest, NearTheMonitorsRightEdgeTheSubMenuOpensOnTheLeft) {
+  const QRect ecran = QGuiApplication::primaryScreen()->geometry();
+  FMenu.PositionnementLikeBarMenu = true;
+  TFenetreMenu* fenetre = FMenu.Ouvrir(QPoint(ecran.left() + ecran.width() - 10, ecran.top() + 50));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre));
+  QTest::mouseMove(fenetre, fenetre->RectItem(KEnvoyer).center());
+  TFenetreMenu* sousMenu = fenetre->SousMenu();
+  ASSERT_NE(sousMenu, nullptr);
+  EXPECT_EQ(sousMenu->x() + sousMenu->width(), fenetre->x());
+  EXPECT_GE(sousMenu->x(), ecran.left());
+}
+
 }  // namespace
 }  // namespace calvane
