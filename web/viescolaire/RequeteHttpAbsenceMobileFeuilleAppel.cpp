@@ -1,17 +1,20 @@
 #include "web/viescolaire/RequeteHttpAbsenceMobileFeuilleAppel.h"
 
 #include <cmath>
+#include <string>
 
 #include "http/texte/HttpChaine.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/cours/Requetes_CoursDEleve.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/parametres/ParametresAbsenceEleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "sessions/dialogue/ExceptionsConsultationHttp.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
 #include "web/utilitaires/ListeUtilitaires.h"
@@ -27,6 +30,11 @@ void TRequeteHttpAbsenceMobileFeuilleAppel::Traiter(TParametresHttpConsultation&
   const TNoeudXml noeudCours = TXmlNoeudsReponse::Fils(AParametres.FNoeudParametres, "Cours");
   if (noeudCours)
     LireElementRessourceHttp(AParametres.FParametresSession, noeudCours, cours, genre);
+  // A teacher calls the roll of his own lessons only, whatever lesson the browser names.
+  if (cours != 0 &&
+      !TableDeBase<TXiRelationCoursRessource>(base).ProfesseursDeCours(cours).Contains(
+          AParametres.FParametresSession.FNumeroUtilisateur))
+    throw EExceptionSecuriteHttp(std::string(Classe().Nom) + " - Cours");
   const TNoeudXml noeudDate = TXmlNoeudsReponse::Fils(AParametres.FNoeudParametres, "Date");
   const TDateTime date =
       noeudDate ? THttpChaine::StringToTDateTime(noeudDate.Texte(), true) : TDateTime{0};

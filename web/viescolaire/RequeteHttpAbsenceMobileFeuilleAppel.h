@@ -17,7 +17,8 @@ enum TypeHttpGenreAffichageSaisieAbsences : uint8_t {
 // "PageMobileFeuilleAppel": the call sheet of a lesson ("Cours") on a date ("Date") for the
 // mobile teacher: the default lateness duration, the grid place of the date, whether he may
 // delete the absences school life entered, and one line per pupil of the lesson that day with
-// his school-life detail of the day. No state between calls; main thread only.
+// his school-life detail of the day. A lesson the teacher does not teach is refused. No state
+// between calls; main thread only.
 class TRequeteHttpAbsenceMobileFeuilleAppel : public TRequeteHttpConsultation {
   CALVANE_CLASSE(TRequeteHttpAbsenceMobileFeuilleAppel, TRequeteHttpConsultation)
 

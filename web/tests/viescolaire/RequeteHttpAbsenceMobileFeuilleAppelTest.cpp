@@ -82,6 +82,20 @@ TEST_F(RequeteHttpAbsenceMobileFeuilleAppelTest, WithoutALessonTheListIsEmpty) {
   EXPECT_NE(xml.find("<DureeRetard T=\"1\">7</DureeRetard>"), std::string::npos) << xml;
 }
 
+TEST_F(RequeteHttpAbsenceMobileFeuilleAppelTest, AnotherTeachersLessonIsRefused) {
+  // DURAND's lesson of 3A on Mondays at 11h00.
+  FCours = Cours(3, Matiere("HISTOIRE"));
+  Lien(FCours, TypeGenreRessource::Classe, FClasseA);
+  Lien(FCours, TypeGenreRessource::Professeur, Professeur("DURAND", "Paul"));
+  const auto refus = Feuille(Mobile_Professeur, O::Onglet_Saisie_Absences);
+  ASSERT_NE(refus.Signature(), nullptr) << boost::json::serialize(refus.Reponse);
+  ASSERT_TRUE(refus.Signature()->contains("MessageErreur"))
+      << boost::json::serialize(refus.Reponse);
+  EXPECT_EQ(refus.Signature()->at("MessageErreur"),
+            "Vos droits sont insuffisants pour effectuer cette opération.");
+  EXPECT_EQ(Xml(refus).find("PETIT"), std::string::npos) << Xml(refus);
+}
+
 struct TRefusFeuilleAppel {
   TypeGenreEspace Espace;
   TypeGenreOngletInternet Onglet;
