@@ -17,6 +17,7 @@
 #include "web/requetes/RequetesHttpProvisoires.h"
 #include "web/requetes/RequetesHttpTransfertDeFichier.h"
 #include "web/saisie/UtilitaireHttpDialogueServeurMrv.h"
+#include "web/viescolaire/RequeteHttpAbsenceMobileFeuilleAppel.h"
 #include "web/viescolaire/RequeteHttpDispenses.h"
 #include "web/viescolaire/RequeteHttpInfosMedicales.h"
 
@@ -573,6 +574,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpDispenses")
       requete =
           Creer<TRequeteHttpNotifieeWeb<TRequeteHttpDispenses>>(*FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpAbsenceMobileFeuilleAppel")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpAbsenceMobileFeuilleAppel>>(
+          *FUtilitaire, base, *FUtilitaire);
     else if (classe == "TRequeteHttpAbsenceMobileListeCours")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpAbsenceMobileListeCours>>(
           *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);
