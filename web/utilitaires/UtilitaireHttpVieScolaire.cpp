@@ -1,6 +1,7 @@
 #include "web/utilitaires/UtilitaireHttpVieScolaire.h"
 
 #include <boost/json.hpp>
+#include <charconv>
 #include <cmath>
 
 #include "schooldata/absences/Requetes_AbsenceEleve.h"
@@ -220,7 +221,14 @@ void TUtilitaireHttpVieScolaire::AjouterAbsence(const TParametresHttpConsultatio
   NVS::CreerBoolean(element, "Reglee", absence.Reglee);
   NVS::CreerBoolean(element, "justifie", absence.MotifRecevable);
   NVS::CreerString(element, "justification", absence.Justification);
-  NVS::CreerInteger(element, "NbrJours", absence.DemiJourneesBulletin / 100);
+  // -1 until the count is worked out.
+  if (absence.DemiJourneesBulletin >= 0) {
+    char texte[32];
+    const auto fin =
+        std::to_chars(texte, texte + sizeof texte, absence.DemiJourneesBulletin / 100.0);
+    NVS::CreerVariable(element, "NbrJours", TypeHttpVariable::TypeHttpDouble,
+                       std::string_view(texte, fin.ptr - texte));
+  }
   auto* motifs = TableDeBaseSiPresente<TXiMotifAbsenceEleve>(FBaseXi);
   const auto inconnu = [&](uint32_t AMotif) {
     return !motifs || motifs->EstMotifNonEncoreConnu(AMotif);

@@ -331,11 +331,24 @@ TEST_F(EvenementsVieScolaireWebTest, ParentsSeeWhatBecameOfTheirMotive) {
                 "En attente d'acceptation par la vie scolaire",
                 "La raison donnée par les parents n'a pas été retenue par la vie scolaire"}))
       << Texte();
+  // The count of half-days, in hundredths, is written only once worked out.
+  EXPECT_EQ(Texte().find("NbrJours"), std::string::npos) << Texte();
   // The pupil's own space shows neither.
   FRacine = FDocument.Noeud().CreerElement("VieScolaire");
   FDocument.SetElementDocument(FRacine);
   Ecrire(Espace_Eleve);
   EXPECT_EQ(Texte().find("Message"), std::string::npos) << Texte();
+}
+
+TEST_F(EvenementsVieScolaireWebTest, AnAbsenceCountsItsHalfDaysFromHundredths) {
+  Option("PublierAbsences");
+  const uint32_t absence = Absence(22, 23, FMalade);
+  auto& absences = TableDeBase<TXiAbsenceEleve>(*FBase);
+  TypeAbsenceEleve donnees = absences.Donnees(absence);
+  donnees.DemiJourneesBulletin = 150;
+  absences.Modifier(absence, donnees);
+  Ecrire(Espace_Eleve);
+  EXPECT_NE(Texte().find(">1.5</NbrJours>"), std::string::npos) << Texte();
 }
 
 TEST_F(EvenementsVieScolaireWebTest, EveryEventLinksToThePupilsSchoolLifeTabOnItsKind) {
