@@ -36,8 +36,10 @@
 #include "web/cahierdetexte/UtilitaireHttpCahierDeTextes.h"
 #include "web/droits/UtilitaireHttpDroits.h"
 #include "web/emploidutemps/UtilitaireHttpEmploiDuTemps.h"
+#include "web/fichiers/MrvGlossaireOngletInternet.h"
 #include "web/notation/UtilitaireHttpQCM.h"
 #include "web/utilitaires/ListeUtilitaires.h"
+#include "web/utilitaires/UtilitaireHttpVieScolaire.h"
 
 namespace calvane {
 
@@ -49,6 +51,8 @@ using NA = TXmlNoeudsReponse;
 // How many days of agenda the widget shows after the date, and of quizzes after today.
 constexpr double KJoursAgendaAccueil = 14;
 constexpr double KJoursQCMAccueil = 7;
+// How many days of school life before the date the widget shows.
+constexpr double KJoursVieScolaireAccueil = 14;
 
 bool EspaceDeFamilleAccueil(TypeGenreEspace AEspace) {
   return AEspace == Espace_Parent || AEspace == Espace_Eleve || AEspace == Espace_Entreprise ||
@@ -142,6 +146,7 @@ void TRequeteHttpAccueil::Traiter(TParametresHttpConsultation& AParametres) {
     case Espace_Eleve:
       if (!publie(OA::Onglet_Accueil)) return;
       if (avecNotes()) AjouterNotes(appel, 10);
+      if (publie(OA::Onglet_Absences)) AjouterVieScolaire(appel);
       if (publie(OA::Onglet_Actualites)) AjouterActualites(appel);
       if (publie(OA::Onglet_Agenda)) AjouterAgenda(appel);
       if (publie(OA::Onglet_EmploiDuTemps)) AjouterEmploiDuTemps(appel);
@@ -151,12 +156,14 @@ void TRequeteHttpAccueil::Traiter(TParametresHttpConsultation& AParametres) {
     case Mobile_Eleve:
       if (!publie(OA::Onglet_Accueil)) return;
       if (avecNotes()) AjouterNotes(appel, 3);
+      if (publie(OA::Onglet_Absences)) AjouterVieScolaire(appel);
       if (publie(OA::Onglet_EmploiDuTemps)) AjouterEmploiDuTemps(appel);
       if (publie(OA::Onglet_CDT_TAF)) AjouterTravailAFaire(appel, 1);
       break;
     case Mobile_Parent:
       if (!publie(OA::Onglet_Accueil)) return;
       if (avecNotes()) AjouterNotes(appel, 3);
+      if (publie(OA::Onglet_Absences)) AjouterVieScolaire(appel);
       if (publie(OA::Onglet_CahierDeTexte)) AjouterTravailAFaire(appel, 1);
       break;
     case Espace_Etablissement:
@@ -247,6 +254,18 @@ void TRequeteHttpAccueil::AjouterNotes(TAppelAccueil& AAppel, int32_t ANombre) {
   }
   NA::CreerVariable(notes, "Page", TypeHttpVariable::TypeHttpJSON,
                     AAppel.Page(Utilitaires().Page(), OA::Onglet_Releve));
+}
+
+void TRequeteHttpAccueil::AjouterVieScolaire(TAppelAccueil& AAppel) {
+  TNoeudXml vieScolaire = NA::CreerNoeud(AAppel.Parametres.FNoeud, "VieScolaire");
+  if (!vieScolaire) return;
+  vieScolaire.AjouterFils(vieScolaire.CreerTexte(GetLibelleOnglet(
+      static_cast<uint32_t>(OA::Onglet_Absences), static_cast<uint32_t>(AAppel.Espace))));
+  // What the family still has to justify of the last two weeks.
+  Utilitaires().VieScolaire().AjouterEvenementsVieScolaire(
+      AAppel.Parametres, vieScolaire, true, AAppel.Date - KJoursVieScolaireAccueil, AAppel.Date);
+  NA::CreerVariable(vieScolaire, "Page", TypeHttpVariable::TypeHttpJSON,
+                    AAppel.Page(Utilitaires().Page(), OA::Onglet_Absences, 1));
 }
 
 void TRequeteHttpAccueil::AjouterActualites(TAppelAccueil& AAppel) {

@@ -29,6 +29,7 @@ class TRequeteHttpAccueil : public TRequeteHttpConsultationWeb {
   struct TAppelAccueil;
 
   void AjouterNotes(TAppelAccueil& AAppel, int32_t ANombre);
+  void AjouterVieScolaire(TAppelAccueil& AAppel);
   void AjouterActualites(TAppelAccueil& AAppel);
   void AjouterAgenda(TAppelAccueil& AAppel);
   void AjouterEmploiDuTemps(TAppelAccueil& AAppel);

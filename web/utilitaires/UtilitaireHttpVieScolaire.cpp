@@ -1,12 +1,36 @@
 #include "web/utilitaires/UtilitaireHttpVieScolaire.h"
 
 #include <boost/json.hpp>
+#include <charconv>
+#include <cmath>
 
+#include "schooldata/absences/Requetes_AbsenceEleve.h"
+#include "schooldata/absences/Requetes_Retard.h"
+#include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_AbsenceInternat.h"
+#include "schooldata/absences/TableMrv_AbsenceRepas.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/absences/TableMrv_MotifRetard.h"
+#include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
+#include "schooldata/grille/Requetes_Places.h"
+#include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_NaturePunition.h"
+#include "schooldata/viescolaire/TableMrv_NatureSanction.h"
+#include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+#include "schooldata/viescolaire/TableMrv_ObservationIndividuEleve.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
+#include "schooldata/viescolaire/TableMrv_Sanction.h"
+#include "sessions/espaces/TypeGenreEspaceInternet.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/reponses/UtilitaireHttpPage.h"
+#include "sessions/reponses/XmlNoeudsReponse.h"
+#include "sessions/reponses/XmlUtilitaireXi.h"
+#include "sessions/requetes/ParametresHttpConsultation.h"
+#include "sessions/scolaire/ParametresHttpSessionMrv.h"
 
 namespace calvane {
 
@@ -19,23 +43,354 @@ boost::json::object* TUtilitaireHttpVieScolaire::AjouterElementEvenement(
   return element;
 }
 
-void TUtilitaireHttpVieScolaire::AjouterAttributPage(boost::json::object& AElement, uint32_t AEleve,
-                                                     TypeHttpRessource AGenreAbsence) const {
+std::string TUtilitaireHttpVieScolaire::TextePage(uint32_t AEleve, uint8_t AGenreAbsence) const {
   auto* eleves = TableDeBaseSiPresente<TXiEleve>(FBaseXi);
-  if (!eleves || AEleve == 0 || !eleves->ArticleExiste(AEleve)) return;
+  if (!eleves || AEleve == 0 || !eleves->ArticleExiste(AEleve)) return {};
   TypeHttpPage page;
   page.Init();
   page.GenreOnglet = TypeGenreOngletInternet::Onglet_Absences;
   page.GenreAffichage = 1;
   page.Membre.IdentArticle = eleves->Donnees(AEleve).Ident;
   page.Membre.TableXi = eleves;
-  page.GenreAbsence = AGenreAbsence;
+  page.GenreAbsence = static_cast<TypeHttpRessource>(AGenreAbsence);
   std::string texte;
-  if (FPage.PageVersJSON({}, page, texte)) {
-    // The attribute comes last, after whatever the writers put in the element.
-    AElement.erase("page");
-    AElement["page"] = texte;
+  return FPage.PageVersJSON({}, page, texte) ? texte : std::string();
+}
+
+void TUtilitaireHttpVieScolaire::AjouterAttributPage(boost::json::object& AElement, uint32_t AEleve,
+                                                     TypeHttpRessource AGenreAbsence) const {
+  const std::string texte = TextePage(AEleve, static_cast<uint8_t>(AGenreAbsence));
+  if (texte.empty()) return;
+  // The attribute comes last, after whatever the writers put in the element.
+  AElement.erase("page");
+  AElement["page"] = texte;
+}
+
+void TUtilitaireHttpVieScolaire::AjouterAttributPage(TNoeudXml& AElement, uint32_t AEleve,
+                                                     uint8_t AGenreAbsence) const {
+  const std::string texte = TextePage(AEleve, AGenreAbsence);
+  if (texte.empty() || !AElement) return;
+  AElement.SupprimerAttribut("page");
+  AElement.SetAttribut("page", texte);
+}
+
+namespace {
+
+using NVS = TXmlNoeudsReponse;
+
+// The event element of a row of that table: "N" its identifier, "G" its kind.
+template <class TTable>
+TNoeudXml NoeudEvenementVS(TTable& ATable, const TXmlDonnee& AXmlDonnee, const TNoeudXml& AParent,
+                           uint32_t ANumero, uint8_t AGenre) {
+  TXmlUtilitaireXi utilitaire(ATable, nullptr);
+  utilitaire.SetXmlDonnee(&AXmlDonnee);
+  return NVS::CreerNoeudArticle(utilitaire, AParent, "Absence", ANumero, AGenre);
+}
+
+void ArticleVS(const TXmlUtilitaireXi* AUtilitaire, const TNoeudXml& AParent, std::string_view ANom,
+               uint32_t ANumero, int64_t AGenre = -1, std::string_view ALibelle = {}) {
+  if (AUtilitaire && ANumero != 0 && AUtilitaire->Xi().ArticleExiste(ANumero))
+    NVS::CreerNoeudArticle(*AUtilitaire, AParent, ANom, ANumero, AGenre, ALibelle);
+}
+
+// The two messages of the families' space about the motive the parents gave.
+void MessageMotifParentVS(const TNoeudXml& AElement, bool AEnAttente, bool AMotifsDifferents) {
+  if (AEnAttente)
+    NVS::CreerString(AElement, "Message", "En attente d'acceptation par la vie scolaire");
+  else if (AMotifsDifferents)
+    NVS::CreerString(AElement, "Message",
+                     "La raison donnée par les parents n'a pas été retenue par la vie scolaire");
+}
+
+}  // namespace
+
+void TUtilitaireHttpVieScolaire::AjouterEvenementsVieScolaire(
+    const TParametresHttpConsultation& AParametres, const TNoeudXml& AParent,
+    bool ASeulementAJustifier, TDateTime ADebut, TDateTime AFin) const {
+  if (!AParent) return;
+  const uint32_t eleve = AParametres.NumeroMembre;
+  const TypeGenreEspace espace = AParametres.GenreEspace();
+  const bool parent = espace == Espace_Parent;
+  auto* publication = TableDeBaseSiPresente<TXiPublicationSurInternet>(FBaseXi);
+  const uint32_t onglet = publication ? publication->IdentParametresOnglet(static_cast<uint32_t>(
+                                            TypeGenreOngletInternet::Onglet_Absences))
+                                      : 0;
+  const auto option = [&](std::string_view ANom) {
+    return onglet != 0 && publication->ValeurBooleen(onglet, ANom);
+  };
+  // The whole last day.
+  const TDateTime fin = std::floor(AFin) + 1 - 1.0 / 86400;
+  const TNoeudXml autorisations = NVS::CreerNoeud(AParent, "Autorisations");
+
+  auto* motifsAbsence = TableDeBaseSiPresente<TXiMotifAbsenceEleve>(FBaseXi);
+  auto* motifsRetard = TableDeBaseSiPresente<TXiMotifRetard>(FBaseXi);
+  if (option("PublierAbsences")) {
+    NVS::CreerBoolean(autorisations, "Absence", true);
+    NVS::CreerBoolean(autorisations, "SaisieMotifAbsence",
+                      parent && option("AutoriserSaisieParentAbsence"));
+    auto* absences = TableDeBaseSiPresente<TXiAbsenceEleve>(FBaseXi);
+    if (auto* requetes = FBaseXi.Requetes<TRequetesAbsenceEleve>(); requetes && absences)
+      for (const uint32_t absence : requetes->ListerAbsencesSurPeriode(eleve, ADebut, fin)) {
+        const TypeAbsenceEleve& donnees = absences->Donnees(absence);
+        if (ASeulementAJustifier && (donnees.Reglee || !motifsAbsence ||
+                                     !motifsAbsence->EstMotifNonEncoreConnu(donnees.NumeroMotif)))
+          continue;
+        AjouterAbsence(AParametres, AParent, absence);
+      }
   }
+  if (option("PublierRetards")) {
+    NVS::CreerBoolean(autorisations, "Retard", true);
+    NVS::CreerBoolean(autorisations, "SaisieMotifRetard",
+                      parent && option("AutoriserSaisieParentRetard"));
+    auto* retards = TableDeBaseSiPresente<TXiRetard>(FBaseXi);
+    if (auto* requetes = FBaseXi.Requetes<TRequetesRetard>(); requetes && retards)
+      for (const uint32_t retard : requetes->ListerRetardsSurPeriode(eleve, false, ADebut, fin)) {
+        const TypeRetard& donnees = retards->Donnees(retard);
+        if (ASeulementAJustifier && (donnees.Regle || !motifsRetard ||
+                                     donnees.NumeroMotif != motifsRetard->GetMotifNonEncoreConnu()))
+          continue;
+        AjouterRetard(AParametres, AParent, retard);
+      }
+  }
+  auto* punitions = TableDeBaseSiPresente<TXiPunition>(FBaseXi);
+  if (option("PublierPunitions")) {
+    NVS::CreerBoolean(autorisations, "Punition", true);
+    if (punitions)
+      for (const uint32_t punition : punitions->AutresPunitionsDEleveEntreDates(eleve, ADebut, fin))
+        AjouterPunition(AParent, punition);
+  }
+  if (option("PublierExclusions")) {
+    NVS::CreerBoolean(autorisations, "Exclusion", true);
+    if (punitions)
+      for (const uint32_t punition :
+           punitions->ExclusionsDeCoursDEleveEntreDates(eleve, ADebut, fin))
+        AjouterPunition(AParent, punition);
+  }
+  if (option("PublierSanctions")) {
+    NVS::CreerBoolean(autorisations, "Sanction", true);
+    if (auto* sanctions = TableDeBaseSiPresente<TXiSanction>(FBaseXi))
+      for (const uint32_t sanction : sanctions->SanctionsDEleveEntreDates(eleve, ADebut, fin))
+        AjouterSanction(AParent, sanction);
+  }
+  if (option("PublierInfirmerie")) {
+    NVS::CreerBoolean(autorisations, "Infirmerie", true);
+    if (auto* passages = TableDeBaseSiPresente<TXiPassageInfirmerie>(FBaseXi))
+      for (const uint32_t passage : passages->PassagesDEleve(eleve)) {
+        const TDateTime depart = passages->Donnees(passage).HeureDepart;
+        if (depart >= ADebut && depart <= fin) AjouterPassageInfirmerie(AParent, passage);
+      }
+  }
+  if (option("PublierRepasNonPris")) {
+    NVS::CreerBoolean(autorisations, "AbsenceRepas", true);
+    if (auto* repas = TableDeBaseSiPresente<TXiAbsenceRepas>(FBaseXi))
+      for (const uint32_t absence : repas->AbsencesRepasDEleveEntreDates(eleve, ADebut, fin))
+        AjouterAbsenceRepas(AParent, absence);
+  }
+  const bool internat = option("PublierAbsencesInternat");
+  NVS::CreerBoolean(autorisations, "AbsenceInternat", internat);
+  if (internat)
+    if (auto* absences = TableDeBaseSiPresente<TXiAbsenceInternat>(FBaseXi))
+      for (const uint32_t absence : absences->AbsencesDEleve(eleve)) {
+        const TypeAbsenceInternat& donnees = absences->Donnees(absence);
+        if (donnees.DateFin >= ADebut && donnees.DateDebut <= fin)
+          AjouterAbsenceInternat(AParent, absence);
+      }
+  // Observations are shown to parents only.
+  const bool observations = parent && option("PublierObservations");
+  NVS::CreerBoolean(autorisations, "Observation", observations);
+  if (observations)
+    if (auto* table = TableDeBaseSiPresente<TXiObservationIndividuEleve>(FBaseXi))
+      for (const uint32_t observation : table->ObservationsDEleve(eleve)) {
+        const TDateTime date = table->Donnees(observation).DTObservation;
+        if (date >= ADebut && date <= fin) AjouterObservation(AParent, observation);
+      }
+}
+
+void TUtilitaireHttpVieScolaire::AjouterAbsence(const TParametresHttpConsultation& AParametres,
+                                                const TNoeudXml& AParent, uint32_t AAbsence) const {
+  auto* absences = TableDeBaseSiPresente<TXiAbsenceEleve>(FBaseXi);
+  auto* requetes = FBaseXi.Requetes<TRequetesAbsenceEleve>();
+  if (!absences || !requetes || !absences->ArticleExiste(AAbsence)) return;
+  const TypeAbsenceEleve& absence = absences->Donnees(AAbsence);
+  TNoeudXml element =
+      NoeudEvenementVS(*absences, FXmlDonnee, AParent, AAbsence, HttpRessourceVS_Absence);
+  NVS::CreerDateTime(element, "DateDebut", requetes->DateHeureDebut(AAbsence));
+  NVS::CreerDateTime(element, "DateFin", requetes->DateHeureFin(AAbsence));
+  NVS::CreerBoolean(element, "ouverte",
+                    absence.PlaceFin == TRequetesAbsenceEleve::kPlaceFinOuverte);
+  NVS::CreerBoolean(element, "Reglee", absence.Reglee);
+  NVS::CreerBoolean(element, "justifie", absence.MotifRecevable);
+  NVS::CreerString(element, "justification", absence.Justification);
+  // -1 until the count is worked out.
+  if (absence.DemiJourneesBulletin >= 0) {
+    char texte[32];
+    const auto fin =
+        std::to_chars(texte, texte + sizeof texte, absence.DemiJourneesBulletin / 100.0);
+    NVS::CreerVariable(element, "NbrJours", TypeHttpVariable::TypeHttpDouble,
+                       std::string_view(texte, fin.ptr - texte));
+  }
+  auto* motifs = TableDeBaseSiPresente<TXiMotifAbsenceEleve>(FBaseXi);
+  const auto inconnu = [&](uint32_t AMotif) {
+    return !motifs || motifs->EstMotifNonEncoreConnu(AMotif);
+  };
+  if (!inconnu(absence.NumeroMotif))
+    ArticleVS(FXmlDonnee.FMotifAbsenceEleve, element, "Motif", absence.NumeroMotif);
+  if (!inconnu(absence.NumeroMotifParent))
+    ArticleVS(FXmlDonnee.FMotifAbsenceEleve, element, "MotifParent", absence.NumeroMotifParent);
+  if (AParametres.GenreEspace() == Espace_Parent && !inconnu(absence.NumeroMotifParent))
+    MessageMotifParentVS(element, !absence.Reglee && inconnu(absence.NumeroMotif),
+                         absence.NumeroMotif != absence.NumeroMotifParent);
+  AjouterAttributPage(element, absence.NumeroEleve, HttpRessourceVS_Absence);
+}
+
+void TUtilitaireHttpVieScolaire::AjouterRetard(const TParametresHttpConsultation& AParametres,
+                                               const TNoeudXml& AParent, uint32_t ARetard) const {
+  auto* retards = TableDeBaseSiPresente<TXiRetard>(FBaseXi);
+  auto* places = FBaseXi.Requetes<TRequetesPlaces>();
+  if (!retards || !places || !retards->ArticleExiste(ARetard)) return;
+  const TypeRetard& retard = retards->Donnees(ARetard);
+  TNoeudXml element =
+      NoeudEvenementVS(*retards, FXmlDonnee, AParent, ARetard, HttpRessourceVS_Retard);
+  NVS::CreerDateTime(element, "Date", places->DateHeureDePlace(retard.Place, false));
+  NVS::CreerBoolean(element, "Reglee", retard.Regle);
+  auto* motifs = TableDeBaseSiPresente<TXiMotifRetard>(FBaseXi);
+  const uint32_t nonConnu = motifs ? motifs->GetMotifNonEncoreConnu() : 0;
+  const auto inconnu = [&](uint32_t AMotif) {
+    return !motifs || AMotif == nonConnu || !motifs->ArticleExiste(AMotif);
+  };
+  // A lateness counts as justified once its motive is known, as on the roll call.
+  NVS::CreerBoolean(element, "justifie", !inconnu(retard.NumeroMotif));
+  NVS::CreerString(element, "justification", retard.Justification);
+  NVS::CreerCardinal(element, "Duree", retard.Duree);
+  if (!inconnu(retard.NumeroMotif))
+    ArticleVS(FXmlDonnee.FMotifRetard, element, "Motif", retard.NumeroMotif);
+  if (!inconnu(retard.NumeroMotifParent))
+    ArticleVS(FXmlDonnee.FMotifRetard, element, "MotifParent", retard.NumeroMotifParent);
+  if (AParametres.GenreEspace() == Espace_Parent && !inconnu(retard.NumeroMotifParent))
+    MessageMotifParentVS(element, !retard.Regle && inconnu(retard.NumeroMotif),
+                         retard.NumeroMotif != retard.NumeroMotifParent);
+  AjouterAttributPage(element, retard.NumeroEleve, HttpRessourceVS_Retard);
+}
+
+void TUtilitaireHttpVieScolaire::AjouterPunition(const TNoeudXml& AParent,
+                                                 uint32_t APunition) const {
+  auto* punitions = TableDeBaseSiPresente<TXiPunition>(FBaseXi);
+  if (!punitions || !punitions->ArticleExiste(APunition) || !punitions->PublicationWeb(APunition))
+    return;
+  const TypePunition& punition = punitions->Donnees(APunition);
+  TNoeudXml element =
+      NoeudEvenementVS(*punitions, FXmlDonnee, AParent, APunition, HttpRessourceVS_Punition);
+  NVS::CreerDateTime(element, "DateDemande", punition.DateDemande, false);
+  NVS::CreerCardinal(element, "PlaceDemande", punition.PlaceDemandee);
+  const bool exclusion = punitions->EstExclusionDeCours(APunition);
+  NVS::CreerBoolean(element, "EstUneExclusion", exclusion);
+  NVS::CreerBoolean(element, "HorsCours", punition.HorsCours);
+  NVS::CreerString(element, "Circonstances", punition.Circonstance);
+  if (auto* natures = TableDeBaseSiPresente<TXiNaturePunition>(FBaseXi);
+      natures && natures->ArticleExiste(punition.NumeroNaturePunition)) {
+    TXmlUtilitaireXi utilitaire(*natures, nullptr);
+    utilitaire.SetXmlDonnee(&FXmlDonnee);
+    const TNoeudXml nature = NVS::CreerNoeudArticle(
+        utilitaire, element, "Nature", punition.NumeroNaturePunition,
+        static_cast<uint8_t>(natures->Donnees(punition.NumeroNaturePunition).GenrePunition));
+    TNoeudXml(nature).SetAttribut("L", natures->Libelle(punition.NumeroNaturePunition, false));
+  }
+  ArticleVS(FXmlDonnee.FMatiere, element, "Matiere", punition.NumeroMatiere);
+  if (auto* objets = TableDeBaseSiPresente<TXiObjetDossier>(FBaseXi);
+      objets && objets->ArticleExiste(punition.NumeroObjetDossier))
+    NVS::CreerString(element, "Motif", objets->Libelle(punition.NumeroObjetDossier, false));
+  NVS::CreerCardinal(element, "Duree", punition.DureePunition);
+  AjouterAttributPage(element, punition.NumeroEleve,
+                      exclusion ? HttpRessourceVS_Exclusion : HttpRessourceVS_Punition);
+}
+
+void TUtilitaireHttpVieScolaire::AjouterSanction(const TNoeudXml& AParent,
+                                                 uint32_t ASanction) const {
+  auto* sanctions = TableDeBaseSiPresente<TXiSanction>(FBaseXi);
+  if (!sanctions || !sanctions->ArticleExiste(ASanction)) return;
+  const TypeSanction& sanction = sanctions->Donnees(ASanction);
+  if (!sanction.PublicationWeb || sanction.DateDemande <= 0) return;
+  TNoeudXml element =
+      NoeudEvenementVS(*sanctions, FXmlDonnee, AParent, ASanction, HttpRessourceVS_Sanction);
+  NVS::CreerDateTime(element, "DateDemande", sanction.DateDemande, false);
+  if (auto* natures = TableDeBaseSiPresente<TXiNatureSanction>(FBaseXi)) {
+    TypeNatureSanction nature;
+    if (natures->LireArticleSiExistant(sanction.NumeroNatureSanction, nature))
+      NVS::CreerString(element, "Nature", nature.Libelle);
+  }
+  if (auto* objets = TableDeBaseSiPresente<TXiObjetDossier>(FBaseXi);
+      objets && objets->ArticleExiste(sanction.NumeroObjetDossier))
+    NVS::CreerString(element, "Motif", objets->Libelle(sanction.NumeroObjetDossier, false));
+  NVS::CreerString(element, "Circonstances", sanction.Circonstances);
+  const bool sursis = sanction.Sursis != GSU_SansSursis;
+  const bool avecPeriode = !sursis && sanction.DateDebut > 0 && sanction.DateFin > 0;
+  NVS::CreerDateTime(element, "DateDebut", avecPeriode ? sanction.DateDebut : sanction.DateDemande,
+                     false);
+  NVS::CreerDateTime(element, "DateFin", avecPeriode ? sanction.DateFin : sanction.DateDemande,
+                     false);
+  NVS::CreerInteger(element, "Duree", static_cast<int32_t>(std::lround(sanction.NombreDeJours)));
+  if (sursis) {
+    NVS::CreerDateTime(element, "DateFinSursis", sanction.DateDeFinDeSursis, false);
+    NVS::CreerInteger(element, "DureeSursis",
+                      static_cast<int32_t>(std::lround(sanction.DureeSursis)));
+  }
+  AjouterAttributPage(element, sanction.NumeroEleve, HttpRessourceVS_Sanction);
+}
+
+void TUtilitaireHttpVieScolaire::AjouterPassageInfirmerie(const TNoeudXml& AParent,
+                                                          uint32_t APassage) const {
+  auto* passages = TableDeBaseSiPresente<TXiPassageInfirmerie>(FBaseXi);
+  if (!passages || !passages->ArticleExiste(APassage)) return;
+  const TypePassageInfirmerie& passage = passages->Donnees(APassage);
+  if (!passage.PublicationWeb) return;
+  TNoeudXml element =
+      NoeudEvenementVS(*passages, FXmlDonnee, AParent, APassage, HttpRessourceVS_Infirmerie);
+  NVS::CreerDateTime(element, "DateDebut", passage.HeureDepart);
+  NVS::CreerDateTime(element, "DateFin", passage.HeureRetour);
+  AjouterAttributPage(element, passage.NumeroEleve, HttpRessourceVS_Infirmerie);
+}
+
+void TUtilitaireHttpVieScolaire::AjouterAbsenceRepas(const TNoeudXml& AParent,
+                                                     uint32_t AAbsence) const {
+  auto* absences = TableDeBaseSiPresente<TXiAbsenceRepas>(FBaseXi);
+  if (!absences || !absences->ArticleExiste(AAbsence)) return;
+  const TypeAbsenceRepas& absence = absences->Donnees(AAbsence);
+  for (const TypeGenreRepasEleve repas : {RepasMidi, RepasSoir}) {
+    if (absence.GenreAbsenceRepas[repas].Vide()) continue;
+    TNoeudXml element =
+        NoeudEvenementVS(*absences, FXmlDonnee, AParent, AAbsence, HttpRessourceVS_AbsenceRepas);
+    NVS::CreerDateTime(element, "Date", absence.DateRepas, false);
+    NVS::CreerInteger(element, "Repas", repas);
+    ArticleVS(FXmlDonnee.FMotifAbsenceEleve, element, "Motif", absence.NumeroMotif);
+    AjouterAttributPage(element, absence.NumeroEleve, HttpRessourceVS_AbsenceRepas);
+  }
+}
+
+void TUtilitaireHttpVieScolaire::AjouterAbsenceInternat(const TNoeudXml& AParent,
+                                                        uint32_t AAbsence) const {
+  auto* absences = TableDeBaseSiPresente<TXiAbsenceInternat>(FBaseXi);
+  if (!absences || !absences->ArticleExiste(AAbsence)) return;
+  const TypeAbsenceInternat& absence = absences->Donnees(AAbsence);
+  TNoeudXml element =
+      NoeudEvenementVS(*absences, FXmlDonnee, AParent, AAbsence, HttpRessourceVS_AbsenceInternat);
+  NVS::CreerDateTime(element, "DateDebut", absence.DateDebut);
+  NVS::CreerDateTime(element, "DateFin", absence.DateFin);
+  ArticleVS(FXmlDonnee.FMotifAbsenceEleve, element, "Motif", absence.NumeroMotif);
+  AjouterAttributPage(element, absence.NumeroEleve, HttpRessourceVS_AbsenceInternat);
+}
+
+void TUtilitaireHttpVieScolaire::AjouterObservation(const TNoeudXml& AParent,
+                                                    uint32_t AObservation) const {
+  auto* observations = TableDeBaseSiPresente<TXiObservationIndividuEleve>(FBaseXi);
+  if (!observations || !observations->ArticleExiste(AObservation)) return;
+  const TypeObservationIndividuEleve& observation = observations->Donnees(AObservation);
+  if (!observation.PublicationWeb) return;
+  TNoeudXml element = NoeudEvenementVS(*observations, FXmlDonnee, AParent, AObservation,
+                                       HttpRessourceVS_Observation);
+  NVS::CreerDateTime(element, "Date", observation.DTObservation);
+  NVS::CreerString(element, "Commentaire", observation.Commentaire);
+  NVS::CreerBoolean(element, "EstLue", observation.DTVisuWeb > 0);
+  AjouterAttributPage(element, observation.NumeroEleve, HttpRessourceVS_Observation);
 }
 
 }  // namespace calvane

@@ -2,13 +2,30 @@
 
 #include <boost/json/object.hpp>
 #include <cstdint>
+#include <string>
 
+#include "foundation/serialisation/InfoType.h"
+#include "platform/xml/DocumentXml.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "web/utilitaires/ConteneurHttp.h"
 
 namespace calvane {
 
+class TParametresHttpConsultation;
 class TUtilitaireHttpPage;
+
+// The kinds ("G") of the school-life events these writers add, beside those of the roll call.
+enum TypeHttpRessourceVieScolaire : uint8_t {
+  HttpRessourceVS_Absence = 13,
+  HttpRessourceVS_Retard = 14,
+  HttpRessourceVS_Exclusion = 15,
+  HttpRessourceVS_Infirmerie = 21,
+  HttpRessourceVS_AbsenceRepas = 22,
+  HttpRessourceVS_Punition = 41,
+  HttpRessourceVS_Sanction = 42,
+  HttpRessourceVS_AbsenceInternat = 44,
+  HttpRessourceVS_Observation = 46,
+};
 
 // The school-life events of a pupil as the web pages list them; each event element links to
 // the pupil's school-life tab. Main thread only; the page helper outlives it.
@@ -28,8 +45,33 @@ class TUtilitaireHttpVieScolaire : public TConteneurHttp {
   // for a missing pupil.
   void AjouterAttributPage(boost::json::object& AElement, uint32_t AEleve,
                            TypeHttpRessource AGenreAbsence) const;
+  void AjouterAttributPage(TNoeudXml& AElement, uint32_t AEleve, uint8_t AGenreAbsence) const;
+
+  // Under the parent: "Autorisations" (which kinds the school publishes to the caller's space)
+  // then the followed member's events of the published kinds from the first date to the end of
+  // the last day. Only absences and latenesses still waiting for a motive in the second mode.
+  void AjouterEvenementsVieScolaire(const TParametresHttpConsultation& AParametres,
+                                    const TNoeudXml& AParent, bool ASeulementAJustifier,
+                                    TDateTime ADebut, TDateTime AFin) const;
+
+  // One event element each; nothing for a missing row.
+  void AjouterAbsence(const TParametresHttpConsultation& AParametres, const TNoeudXml& AParent,
+                      uint32_t AAbsence) const;
+  void AjouterRetard(const TParametresHttpConsultation& AParametres, const TNoeudXml& AParent,
+                     uint32_t ARetard) const;
+  // Exclusions from lessons too; unpublished punishments are not written.
+  void AjouterPunition(const TNoeudXml& AParent, uint32_t APunition) const;
+  void AjouterSanction(const TNoeudXml& AParent, uint32_t ASanction) const;
+  void AjouterPassageInfirmerie(const TNoeudXml& AParent, uint32_t APassage) const;
+  // One element per meal of the day the pupil missed.
+  void AjouterAbsenceRepas(const TNoeudXml& AParent, uint32_t AAbsence) const;
+  void AjouterAbsenceInternat(const TNoeudXml& AParent, uint32_t AAbsence) const;
+  void AjouterObservation(const TNoeudXml& AParent, uint32_t AObservation) const;
 
  private:
+  // The "page" text of the pupil's school-life tab; empty for a missing pupil.
+  std::string TextePage(uint32_t AEleve, uint8_t AGenreAbsence) const;
+
   const TUtilitaireHttpPage& FPage;
 };
 

@@ -7,7 +7,10 @@
 #include <set>
 #include <string>
 
+#include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
@@ -96,7 +99,7 @@ class RequeteHttpAccueilTest : public ::testing::Test, public TCahierDeTexteEssa
           membre.key() != "AvecCoursAnnule" && membre.key() != "PageZAV")
         widgets.insert(std::string(membre.key()));
     const std::string xml = Xml(AAppel);
-    for (const char* element : {"Notes", "Actualites"})
+    for (const char* element : {"Notes", "Actualites", "VieScolaire"})
       if (xml.find(std::string("<") + element + ">") != std::string::npos ||
           xml.find(std::string("<") + element + " ") != std::string::npos)
         widgets.insert(element);
@@ -139,6 +142,9 @@ TEST_F(RequeteHttpAccueilTest, EachSpaceShowsTheWidgetsOfItsPublishedTabs) {
        {O::Onglet_Accueil, O::Onglet_EmploiDuTemps, O::Onglet_Agenda, O::Onglet_Actualites},
        {"Notes", "ListeCours", "Agenda", "Actualites", "listeExecutionsQCM"}},
       {Espace_Parent, {O::Onglet_Accueil, O::Onglet_CDT_TAF}, {"Notes", "travailAFaire"}},
+      {Espace_Parent, {O::Onglet_Accueil, O::Onglet_Absences}, {"Notes", "VieScolaire"}},
+      {Mobile_Parent, {O::Onglet_Accueil, O::Onglet_Absences}, {"Notes", "VieScolaire"}},
+      {Mobile_Eleve, {O::Onglet_Accueil, O::Onglet_Absences}, {"Notes", "VieScolaire"}},
       // Without its home tab a space shows nothing.
       {Espace_Eleve, {O::Onglet_EmploiDuTemps, O::Onglet_CDT_TAF}, {}},
   };
@@ -192,6 +198,51 @@ TEST_F(RequeteHttpAccueilTest, TheDateOfTheCallMovesTheHomeworkWidget) {
                   .at("listeTAF")
                   .as_array()
                   .empty());
+}
+
+// The absences of the two weeks before the date that the family still has to justify.
+TEST_F(RequeteHttpAccueilTest, TheSchoolLifeWidgetShowsWhatIsLeftToJustifyOfTwoWeeks) {
+  Publier(Espace_Parent, {O::Onglet_Accueil, O::Onglet_Absences});
+  Option(O::Onglet_Absences, "PublierAbsences", true);
+  auto& motifs = TableDeBase<TXiMotifAbsenceEleve>(*FBase);
+  TypeMotifAbsenceEleve motif = motifs.NouvelArticle();
+  motif.Libelle = "Inconnu";
+  motif.OrigineCreation = OCMAE_Expl_MotifNonEncoreConnu;
+  const uint32_t inconnu = motifs.Creer(motif);
+  motif.Libelle = "Malade";
+  motif.OrigineCreation = OCMAE_Utilisateur;
+  const uint32_t malade = motifs.Creer(motif);
+  auto* places = FBase->Requetes<TRequetesPlaces>();
+  ASSERT_NE(places, nullptr);
+  const auto absence = [&](TDateTime AJour, uint32_t AMotif) {
+    auto& absences = TableDeBase<TXiAbsenceEleve>(*FBase);
+    TypeAbsenceEleve ligne = absences.NouvelArticle();
+    ligne.NumeroEleve = FEleve;
+    ligne.PlaceDebut = places->PlaceDeDateHeure(AJour + 9.5 / 24);
+    ligne.PlaceFin = ligne.PlaceDebut + 1;
+    ligne.NumeroMotif = AMotif;
+    ligne.NumeroMotifParent = inconnu;
+    return absences.IdentDeNumero(absences.Creer(ligne));
+  };
+  // Thursday 4 December, within the two weeks; the known motive and 18 November are not shown.
+  const uint32_t attendue = absence(EncoderDate(2025, 12, 4), inconnu);
+  absence(EncoderDate(2025, 12, 5), malade);
+  absence(EncoderDate(2025, 11, 18), inconnu);
+  const std::string xml = Xml(Accueil(Espace_Parent));
+  const size_t debut = xml.find("<VieScolaire>");
+  ASSERT_NE(debut, std::string::npos) << xml;
+  const std::string widget = xml.substr(debut, xml.find("</VieScolaire>") - debut);
+  EXPECT_NE(widget.find("<Autorisations><Absence"), std::string::npos) << widget;
+  std::vector<std::string> evenements;
+  for (size_t position = widget.find("<Absence G="); position != std::string::npos;
+       position = widget.find("<Absence G=", position + 1))
+    evenements.push_back(widget.substr(position, widget.find('>', position) - position));
+  ASSERT_EQ(evenements.size(), 1u) << widget;
+  EXPECT_NE(evenements[0].find("N=\"" + std::to_string(attendue) + "\""), std::string::npos)
+      << evenements[0];
+  // The page opens the school-life tab.
+  EXPECT_NE(widget.find("<Page T="), std::string::npos) << widget;
+  EXPECT_NE(widget.find("&quot;Onglet&quot;:19"), std::string::npos) << widget;
 }
 
 // The last grades: each assessment with its grade, scale, service, main period of its link to a
