@@ -1,5 +1,6 @@
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -224,6 +225,30 @@ uint32_t TRequetesServiceNotation::ServiceDeLEleveDansClasse(uint32_t AEleve, ui
   if (const uint32_t service = FServices.ServiceDeMatiereDansClasse(AService, AClasse))
     return service;
   return ServiceDeGroupePourEleve(AEleve, AService);
+}
+
+std::vector<uint32_t> TRequetesServiceNotation::ListerServicesLVEDeLEleve(uint32_t AEleve) {
+  std::vector<uint32_t> services;
+  for (uint32_t service :
+       ListerServicesDeLEleve(AEleve, FAnnee.GetPremiereDate(), FAnnee.GetDerniereDate()))
+    if (FServices.EstUnServiceDeMatiere(service) &&
+        FMatieres.EstLVE(FServices.GetNumeroMatiere(service)))
+      services.push_back(service);
+  return services;
+}
+
+bool TRequetesServiceNotation::EstServiceLVEDeLEleve(uint32_t AService, uint32_t AEleve) {
+  const std::vector<uint32_t> services = ListerServicesLVEDeLEleve(AEleve);
+  return std::find(services.begin(), services.end(), AService) != services.end();
+}
+
+bool TRequetesServiceNotation::EleveANoteDansClasse(uint32_t AEleve, uint32_t AClasse) {
+  for (uint32_t note : FNotes.ListerNotesDeLEleve(AEleve)) {
+    if (!FNotes.EstNoteNumerique(note)) continue;
+    for (uint32_t service : FDevoirsServices.ListerServicesDuDevoir(FNotes.GetDevoir(note)))
+      if (FServices.GetClasse(service) == AClasse) return true;
+  }
+  return false;
 }
 
 bool TRequetesServiceNotation::EleveSuitLeServiceEntreDates(uint32_t AEleve, uint32_t AService,

@@ -86,6 +86,13 @@ class TRequetesServiceNotation : public TRequetesXi {
   // The service of the same subject, group and teacher in the class, else the
   // pupil's share of the group service.
   uint32_t ServiceDeLEleveDansClasse(uint32_t AEleve, uint32_t AClasse, uint32_t AService);
+  // The pupil's subject services of the year whose subject is a modern
+  // language (ascending), and whether the service is one of them.
+  std::vector<uint32_t> ListerServicesLVEDeLEleve(uint32_t AEleve);
+  bool EstServiceLVEDeLEleve(uint32_t AService, uint32_t AEleve);
+  // One of the pupil's numeric grades is of an assessment shared with a
+  // service of the class.
+  bool EleveANoteDansClasse(uint32_t AEleve, uint32_t AClasse);
   // In the service's class (AClasseImposee instead, unless 0) within its
   // group's class part when it has a group, at some time in the span; for a
   // service without class, in one of its sub-services. False when missing.

@@ -473,5 +473,70 @@ TEST_F(RequetesServiceNotationTest, APupilsBonusNeedsTheSettingsToAllowItUnlessI
       << "a pupil without bonus row";
 }
 
+// French becomes a modern language: only the subject services of it count,
+// never Maths nor a sub-subject service of French.
+TEST_F(RequetesServiceNotationTest, APupilsLanguageServicesAreTheSubjectServicesOfALanguage) {
+  TypeMatiere francais = Table<TXiMatiere>().Donnees(FFrancais);
+  francais.EstLVE = true;
+  Table<TXiMatiere>().Modifier(FFrancais, francais);
+  EXPECT_EQ(Notation().ListerServicesLVEDeLEleve(FEleve3A), Numeros{FPart3A});
+  EXPECT_EQ(Notation().ListerServicesLVEDeLEleve(FEleve3B), Numeros{FPart3B});
+  const struct {
+    const char* Nom;
+    uint32_t Service;
+    uint32_t Eleve;
+    bool LVE;
+  } cas[] = {
+      {"his share of the language group", FPart3A, FEleve3A, true},
+      {"another class's share", FPart3B, FEleve3A, false},
+      {"a service of another subject", FServiceT, FEleve3A, false},
+      {"a sub-subject service of the language", FLecturePart3A, FEleve3A, false},
+      {"the group service without class", FServiceGroupe, FEleve3A, false},
+      {"a missing service", 9999, FEleve3A, false},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(Notation().EstServiceLVEDeLEleve(c.Service, c.Eleve), c.LVE) << c.Nom;
+}
+
+TEST_F(RequetesServiceNotationTest, APupilHasAGradeInAClassOnlyThroughANumericGrade) {
+  auto devoir = [&](std::vector<uint32_t> AServices) {
+    TypeDevoir article = Table<TXiDevoir>().NouvelArticle();
+    article.NumeroService = AServices.front();
+    article.DateDevoir = EncoderDate(2025, 10, 6);
+    const uint32_t numero = Table<TXiDevoir>().Creer(article);
+    for (uint32_t service : AServices) {
+      TypeRelationDevoirService lien = Table<TXiRelationDevoirService>().NouvelArticle();
+      lien.NumeroDevoir = numero;
+      lien.NumeroService = service;
+      Table<TXiRelationDevoirService>().Creer(lien);
+    }
+    return numero;
+  };
+  auto noter = [&](uint32_t ADevoir, uint32_t AEleve, TypeNote ANote) {
+    Table<TXiNoteDEleve>().Creer(TypeNoteDEleve{0, ANote, AEleve, ADevoir});
+  };
+  noter(devoir({FServiceT}), FEleve3A, KNoteAbsent);
+  noter(devoir({FPart3B}), FEleve3B, KNoteNonNote);
+  EXPECT_FALSE(Notation().EleveANoteDansClasse(FEleve3A, F3A)) << "absent only";
+  EXPECT_FALSE(Notation().EleveANoteDansClasse(FEleve3B, F3B)) << "not graded only";
+  const uint32_t partage = devoir({FPart3A, FPart3B});
+  noter(partage, FEleve3B, 12 * 256);
+  noter(devoir({FServiceT}), FEleve3A, 0);
+  const struct {
+    const char* Nom;
+    uint32_t Eleve;
+    uint32_t Classe;
+    bool ANote;
+  } cas[] = {
+      {"a zero is a grade", FEleve3A, F3A, true},
+      {"no grade of his in another class", FEleve3A, F3B, false},
+      {"an assessment shared with his class's share", FEleve3B, F3B, true},
+      {"the same assessment shared with another class", FEleve3B, F3A, true},
+      {"a missing class", FEleve3A, 9999, false},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(Notation().EleveANoteDansClasse(c.Eleve, c.Classe), c.ANote) << c.Nom;
+}
+
 }  // namespace
 }  // namespace calvane
