@@ -10,6 +10,7 @@
 #include "schooldata/groupes/Requetes_Groupe.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/Requetes_Coefficient.h"
 #include "schooldata/notation/TableMrv_CoefficientGeneral.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
@@ -17,6 +18,7 @@
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_RelationEleveService.h"
+#include "schooldata/notation/TableMrv_RelationNiveauPeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
@@ -41,7 +43,9 @@ TRequetesServiceNotation::TRequetesServiceNotation(const TSourcesServiceNotation
       FMetaMatieres(ASources.MetaMatieres),
       FPeriodesClasses(ASources.PeriodesClasses),
       FNotes(ASources.Notes),
-      FMatieres(ASources.Matieres) {}
+      FMatieres(ASources.Matieres),
+      FNiveaux(ASources.Niveaux),
+      FNiveauxPeriodes(ASources.NiveauxPeriodes) {}
 
 bool TRequetesServiceNotation::RelationDevoirDeLEleve(uint32_t AEleve, uint32_t ADevoir,
                                                       uint32_t& ARelation) {
@@ -292,6 +296,19 @@ TypeEnsembleCardinal TRequetesServiceNotation::ListerNiveauxDuService(uint32_t A
   else
     niveaux.AddNotSorted(FGroupes.NiveauxDeGroupe(service.NumeroGroupe));
   return niveaux;
+}
+
+bool TRequetesServiceNotation::EstServiceDuNiveauTroisieme(uint32_t AService) {
+  // A base without a "3e" level has none to match: a service of a class
+  // without level must not pass for one.
+  const uint32_t troisieme = FNiveaux.Niveau3eme();
+  return troisieme != 0 && ListerNiveauxDuService(AService).Contains(troisieme);
+}
+
+int32_t TRequetesServiceNotation::EstPeriodeHorsNiveauDeClasse(uint32_t APeriode,
+                                                               uint32_t AClasse) {
+  if (FPeriodes.EstArticleParDefaut(APeriode)) return 0;
+  return FNiveauxPeriodes.ChercherRelation(APeriode, FClasses.NumeroNiveau(AClasse)) == 0 ? 1 : 0;
 }
 
 bool TRequetesServiceNotation::EstServiceActifPourPeriodeDeCalcul(

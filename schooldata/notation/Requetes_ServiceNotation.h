@@ -23,7 +23,9 @@ class TRequetesGroupe;
 class TXiClasse;
 class TXiMatiere;
 class TXiMetaMatiere;
+class TXiNiveau;
 class TXiNoteDEleve;
+class TXiRelationNiveauPeriodeNotation;
 class TXiRelationEleveService;
 class TXiRelationPeriodeNotationClasse;
 struct TypePeriodeNotationCalcul;
@@ -53,6 +55,8 @@ struct TSourcesServiceNotation {
   TXiRelationPeriodeNotationClasse& PeriodesClasses;
   TXiNoteDEleve& Notes;
   TXiMatiere& Matieres;
+  TXiNiveau& Niveaux;
+  TXiRelationNiveauPeriodeNotation& NiveauxPeriodes;
 };
 
 class TRequetesServiceNotation : public TRequetesXi {
@@ -108,6 +112,9 @@ class TRequetesServiceNotation : public TRequetesXi {
   // The class's level or the levels of the group's classes (set).
   TypeEnsembleCardinal ListerNiveauxDuService(uint32_t AService);
 
+  // One of the service's levels is the base's "3e".
+  bool EstServiceDuNiveauTroisieme(uint32_t AService);
+
   // The pupils of the service between the dates: of its class, of its group within its class,
   // or of its group's components; none for a missing service.
   TypeEnsembleCardinal ListerElevesDuService(uint32_t AService, TDateTime ADateDebut,
@@ -149,6 +156,9 @@ class TRequetesServiceNotation : public TRequetesXi {
   // its class (list).
   std::vector<uint32_t> ListerRelationsPeriodesNonClotureesDuService(uint32_t AService);
 
+  // 1 when the period is not one of the class's level, 0 when it is; 0 for
+  // a predefined period, which every level has.
+  int32_t EstPeriodeHorsNiveauDeClasse(uint32_t APeriode, uint32_t AClasse);
   // The official period that holds ADate in the genre: empty outside the
   // year. A boundary day counts in the earlier period.
   void InfosPeriodeDeDate(TypeGenreNotation AGenre, TypePeriodeDeNotation& AInfos, TDateTime ADate);
@@ -243,6 +253,8 @@ class TRequetesServiceNotation : public TRequetesXi {
   TXiRelationPeriodeNotationClasse& FPeriodesClasses;
   TXiNoteDEleve& FNotes;
   TXiMatiere& FMatieres;
+  TXiNiveau& FNiveaux;
+  TXiRelationNiveauPeriodeNotation& FNiveauxPeriodes;
 };
 
 }  // namespace calvane

@@ -4,11 +4,13 @@
 
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
+#include "schooldata/notation/TableMrv_RelationNiveauPeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/parametres/ParametresBrevet.h"
 #include "schooldata/tests/notation/BaseNotationEssai.h"
@@ -536,6 +538,52 @@ TEST_F(RequetesServiceNotationTest, APupilHasAGradeInAClassOnlyThroughANumericGr
   };
   for (const auto& c : cas)
     EXPECT_EQ(Notation().EleveANoteDansClasse(c.Eleve, c.Classe), c.ANote) << c.Nom;
+}
+
+TEST_F(RequetesServiceNotationTest, AServiceIsOfTheThirdYearThroughItsClassOrItsGroupsClasses) {
+  const uint32_t sansNiveau = NouvelleClasse("3C");
+  const uint32_t serviceSansNiveau = Service(GS_Matiere, FMaths, FTitulaire, sansNiveau, 0, 0);
+  EXPECT_FALSE(Notation().EstServiceDuNiveauTroisieme(serviceSansNiveau))
+      << "no level matches a base without a third-year level";
+  EXPECT_FALSE(Notation().EstServiceDuNiveauTroisieme(FServiceT)) << "a \"3e\" label alone";
+  TypeNiveau troisieme = Table<TXiNiveau>().Donnees(FNiveau3A);
+  troisieme.OrigineCreation = OCN_Pre_3EME;
+  Table<TXiNiveau>().Modifier(FNiveau3A, troisieme);
+  const struct {
+    const char* Nom;
+    uint32_t Service;
+    bool Troisieme;
+  } cas[] = {
+      {"a service of 3A", FServiceT, true},
+      {"a sub-subject service of 3A", FServiceA, true},
+      {"a service of 3B", FPart3B, false},
+      {"a group over both levels", FServiceGroupe, true},
+      {"a class without level", serviceSansNiveau, false},
+      {"a missing service", 9999, false},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(Notation().EstServiceDuNiveauTroisieme(c.Service), c.Troisieme) << c.Nom;
+}
+
+TEST_F(RequetesServiceNotationTest, AUserPeriodIsOutsideAClassWithoutALinkToItsLevel) {
+  TypeRelationNiveauPeriodeNotation lien =
+      Table<TXiRelationNiveauPeriodeNotation>().NouvelArticle();
+  lien.NumeroNiveau = FNiveau3A;
+  lien.NumeroPeriodeNotation = FPeriodeUtilisateur;
+  Table<TXiRelationNiveauPeriodeNotation>().Creer(lien);
+  const struct {
+    const char* Nom;
+    uint32_t Periode;
+    uint32_t Classe;
+    int32_t Hors;
+  } cas[] = {
+      {"linked to the class's level", FPeriodeUtilisateur, F3A, 0},
+      {"not linked to the class's level", FPeriodeUtilisateur, F3B, 1},
+      {"a predefined period without link", FPredefinies[1], F3B, 0},
+      {"a class without level", FPeriodeUtilisateur, NouvelleClasse("3C"), 1},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(Notation().EstPeriodeHorsNiveauDeClasse(c.Periode, c.Classe), c.Hors) << c.Nom;
 }
 
 }  // namespace

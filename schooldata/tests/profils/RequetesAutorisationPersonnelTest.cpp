@@ -29,6 +29,7 @@
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_RelationEleveService.h"
+#include "schooldata/notation/TableMrv_RelationNiveauPeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
@@ -425,7 +426,9 @@ class DroitsSurLesEleves : public DroitsCombines {
                               .MetaMatieres = Table<TXiMetaMatiere>(),
                               .PeriodesClasses = Table<TXiRelationPeriodeNotationClasse>(),
                               .Notes = Table<TXiNoteDEleve>(),
-                              .Matieres = Table<TXiMatiere>()}};
+                              .Matieres = Table<TXiMatiere>(),
+                              .Niveaux = Table<TXiNiveau>(),
+                              .NiveauxPeriodes = Table<TXiRelationNiveauPeriodeNotation>()}};
   TRequetesGroupe FGroupes{ParametresDeBase<TParametresAnnee>(*FBase),
                            Table<TXiClasse>(),
                            Table<TXiGroupe>(),
