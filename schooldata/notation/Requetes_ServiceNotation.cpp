@@ -153,6 +153,21 @@ TypeEnsembleCardinal TRequetesServiceNotation::ListerElevesDuService(uint32_t AS
   return FEleves.ElevesDesComposantesDeGroupe(groupe, 0, ADateDebut, ADateFin);
 }
 
+bool TRequetesServiceNotation::ServicesDeGroupeAvecElevesCommuns(uint32_t AService1,
+                                                                 uint32_t AService2) {
+  if (!FServices.ArticleExiste(AService1) || !FServices.ArticleExiste(AService2)) return false;
+  const TypeService& premier = FServices.Donnees(AService1);
+  const TypeService& second = FServices.Donnees(AService2);
+  if (premier.NumeroClasse != 0 || second.NumeroClasse != 0 ||
+      premier.GenreService != second.GenreService ||
+      premier.NumeroMatiere != second.NumeroMatiere ||
+      premier.NumeroProfesseur != second.NumeroProfesseur)
+    return false;
+  const TDateTime debut = FAnnee.GetPremiereDate(), fin = FAnnee.GetDerniereDate();
+  return FEleves.ElevesDesComposantesDeGroupe(premier.NumeroGroupe, 0, debut, fin)
+      .Intersects(FEleves.ElevesDesComposantesDeGroupe(second.NumeroGroupe, 0, debut, fin));
+}
+
 bool TRequetesServiceNotation::EstServiceActifSurPeriode(uint32_t APeriode, uint32_t AService) {
   if (APeriode == 0) return true;
   const uint32_t service = FServices.EstUnServiceDeClasseEtDeGroupe(AService)

@@ -193,6 +193,10 @@ class TRequetesServiceNotation : public TRequetesXi {
   uint16_t BonusDeLEleve(uint32_t AEleve, uint32_t AService, bool AIgnorerAvecBonus,
                          uint32_t APeriode);
 
+  // Two services without class of the same genre, subject and teacher whose
+  // groups share a pupil over the year.
+  bool ServicesDeGroupeAvecElevesCommuns(uint32_t AService1, uint32_t AService2);
+
   // Grades are closed for the link's service in its main or secondary period.
   bool EstRelationDevoirCloturee(uint32_t ARelationDevoirService);
   // 0 for a missing assessment; 1 when locked, 2 when one of its links is

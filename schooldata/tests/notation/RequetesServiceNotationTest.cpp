@@ -586,5 +586,40 @@ TEST_F(RequetesServiceNotationTest, AUserPeriodIsOutsideAClassWithoutALinkToItsL
     EXPECT_EQ(Notation().EstPeriodeHorsNiveauDeClasse(c.Periode, c.Classe), c.Hors) << c.Nom;
 }
 
+// G2 is made of 3B, where Durand is, like G; G3 of 3C, where only Petit is.
+TEST_F(RequetesServiceNotationTest, TwoGroupServicesShareAPupilOnlyAsLikeServicesWithoutClass) {
+  auto groupe = [&](const char* ANom, uint32_t AClasse) {
+    TypeGroupe article = Table<TXiGroupe>().NouvelArticle();
+    article.NomCALVANE = ANom;
+    article.NomZAV = ANom;
+    const uint32_t numero = Table<TXiGroupe>().Creer(article);
+    Composante(numero, TypeGenreRessource::Classe, AClasse);
+    return numero;
+  };
+  const uint32_t f3C = NouvelleClasse("3C");
+  Membre(NouvelEleve("PETIT"), TypeGenreRessource::Classe, f3C);
+  const uint32_t g2 = groupe("G2", F3B);
+  const uint32_t g3 = groupe("G3", f3C);
+  const uint32_t commun = Service(GS_Matiere, FFrancais, FAutre, 0, g2, 0);
+  const struct {
+    const char* Nom;
+    uint32_t Autre;
+    bool Communs;
+  } cas[] = {
+      {"a group sharing Durand", commun, true},
+      {"a group of other pupils", Service(GS_Matiere, FFrancais, FAutre, 0, g3, 0), false},
+      {"another teacher", Service(GS_Matiere, FFrancais, FTitulaire, 0, g2, 0), false},
+      {"another subject", Service(GS_Matiere, FMaths, FAutre, 0, g2, 0), false},
+      {"a class share of the group", FPart3B, false},
+      {"a missing service", 9999, false},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(Notation().ServicesDeGroupeAvecElevesCommuns(FServiceGroupe, c.Autre), c.Communs)
+        << c.Nom;
+    EXPECT_EQ(Notation().ServicesDeGroupeAvecElevesCommuns(c.Autre, FServiceGroupe), c.Communs)
+        << c.Nom;
+  }
+}
+
 }  // namespace
 }  // namespace calvane
