@@ -246,6 +246,23 @@ uint32_t TRequetesServiceNotation::ServiceDeLEleveDansClasse(uint32_t AEleve, ui
   return ServiceDeGroupePourEleve(AEleve, AService);
 }
 
+TypeEnsembleCardinal TRequetesServiceNotation::ListerServicesDeMetaMatiereDeLEleve(
+    uint32_t AEleve, uint32_t AMetaMatiere, uint32_t AClasse) {
+  TypeEnsembleCardinal services;
+  for (uint32_t service :
+       ListerServicesDeLEleve(AEleve, FAnnee.GetPremiereDate(), FAnnee.GetDerniereDate(), true)) {
+    if (!FServices.EstUnServiceDeMatiere(service) ||
+        FServices.GetServiceRattachement(service) != 0 ||
+        FServices.GetMetaMatiere(service) != AMetaMatiere ||
+        (AClasse != 0 && FServices.GetClasse(service) != AClasse))
+      continue;
+    services.Add(FServices.EstUnServiceDeClasseEtDeGroupe(service)
+                     ? FServices.GetServicePere(service)
+                     : service);
+  }
+  return services;
+}
+
 std::vector<uint32_t> TRequetesServiceNotation::ListerServicesLVEDeLEleve(uint32_t AEleve) {
   std::vector<uint32_t> services;
   for (uint32_t service :

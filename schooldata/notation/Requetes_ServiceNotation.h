@@ -90,6 +90,12 @@ class TRequetesServiceNotation : public TRequetesXi {
   // The service of the same subject, group and teacher in the class, else the
   // pupil's share of the group service.
   uint32_t ServiceDeLEleveDansClasse(uint32_t AEleve, uint32_t AClasse, uint32_t AService);
+  // The pupil's subject services of the year of the meta-subject (of the
+  // class when AClasse is not 0) that take no other service's grades, a
+  // class share standing for its group service; without the history-of-arts
+  // services when the exam settings hide that subject (set).
+  TypeEnsembleCardinal ListerServicesDeMetaMatiereDeLEleve(uint32_t AEleve, uint32_t AMetaMatiere,
+                                                           uint32_t AClasse);
   // The pupil's subject services of the year whose subject is a modern
   // language (ascending), and whether the service is one of them.
   std::vector<uint32_t> ListerServicesLVEDeLEleve(uint32_t AEleve);

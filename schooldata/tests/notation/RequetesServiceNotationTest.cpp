@@ -621,5 +621,44 @@ TEST_F(RequetesServiceNotationTest, TwoGroupServicesShareAPupilOnlyAsLikeService
   }
 }
 
+// Maths and French go to meta-subject SCIENCES and LETTRES; a second Maths
+// service of 3A takes the grades of the first.
+TEST_F(RequetesServiceNotationTest, APupilsServicesOfAMetaSubjectStandForTheirGroupService) {
+  auto meta = [&](const char* ALibelle, uint32_t AMatiere) {
+    TypeMetaMatiere article = Table<TXiMetaMatiere>().NouvelArticle();
+    article.Libelle = ALibelle;
+    const uint32_t numero = Table<TXiMetaMatiere>().Creer(article);
+    TypeMatiere matiere = Table<TXiMatiere>().Donnees(AMatiere);
+    matiere.NumeroMetaMatiere = numero;
+    Table<TXiMatiere>().Modifier(AMatiere, matiere);
+    return numero;
+  };
+  const uint32_t sciences = meta("SCIENCES", FMaths);
+  const uint32_t lettres = meta("LETTRES", FFrancais);
+  const uint32_t rattache = Service(GS_Matiere, FMaths, FCoA, F3A, 0, 0);
+  TypeService ligne = Table<TXiService>().Donnees(rattache);
+  ligne.IdentServiceRattachement = Table<TXiService>().IdentDeNumero(FServiceT);
+  Table<TXiService>().Modifier(rattache, ligne);
+  const struct {
+    const char* Nom;
+    uint32_t Eleve;
+    uint32_t MetaMatiere;
+    uint32_t Classe;
+    Numeros Services;
+  } cas[] = {
+      {"neither sub-subject nor attached service", FEleve3A, sciences, 0, {FServiceT}},
+      {"in his class", FEleve3A, sciences, F3A, {FServiceT}},
+      {"in another class", FEleve3A, sciences, F3B, {}},
+      {"his share stands for the group service", FEleve3A, lettres, 0, {FServiceGroupe}},
+      {"the share is of his class", FEleve3B, lettres, F3B, {FServiceGroupe}},
+      {"no service of the meta-subject", FEleve3B, sciences, 0, {}},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(
+        Notation().ListerServicesDeMetaMatiereDeLEleve(c.Eleve, c.MetaMatiere, c.Classe).Items(),
+        c.Services)
+        << c.Nom;
+}
+
 }  // namespace
 }  // namespace calvane
