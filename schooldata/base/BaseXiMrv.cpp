@@ -919,7 +919,9 @@ void TBaseXiMrv::CreerRequetes() {
       .Notes = TableDeBase<TXiNoteDEleve>(*this),
       .Matieres = matieres,
       .Niveaux = TableDeBase<TXiNiveau>(*this),
-      .NiveauxPeriodes = TableDeBase<TXiRelationNiveauPeriodeNotation>(*this)});
+      .NiveauxPeriodes = TableDeBase<TXiRelationNiveauPeriodeNotation>(*this),
+      .TableEleves = TableDeBase<TXiEleve>(*this),
+      .MetaMatieresEleves = TableDeBase<TXiRelationMetaMatiereEleve>(*this)});
   CreerRequetesMrv<TRequetesBrevet>(TableDeBase<TXiRelationMetaMatiereEleve>(*this),
                                     servicesNotation, annee, matieres,
                                     TableDeBase<TXiService>(*this));

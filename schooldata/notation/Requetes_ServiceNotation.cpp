@@ -7,9 +7,11 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/groupes/Requetes_Groupe.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/matieres/TableMrv_RelationMetaMatiereEleve.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/Requetes_Coefficient.h"
 #include "schooldata/notation/TableMrv_CoefficientGeneral.h"
@@ -45,7 +47,9 @@ TRequetesServiceNotation::TRequetesServiceNotation(const TSourcesServiceNotation
       FNotes(ASources.Notes),
       FMatieres(ASources.Matieres),
       FNiveaux(ASources.Niveaux),
-      FNiveauxPeriodes(ASources.NiveauxPeriodes) {}
+      FNiveauxPeriodes(ASources.NiveauxPeriodes),
+      FTableEleves(ASources.TableEleves),
+      FMetaMatieresEleves(ASources.MetaMatieresEleves) {}
 
 bool TRequetesServiceNotation::RelationDevoirDeLEleve(uint32_t AEleve, uint32_t ADevoir,
                                                       uint32_t& ARelation) {
@@ -244,6 +248,43 @@ uint32_t TRequetesServiceNotation::ServiceDeLEleveDansClasse(uint32_t AEleve, ui
   if (const uint32_t service = FServices.ServiceDeMatiereDansClasse(AService, AClasse))
     return service;
   return ServiceDeGroupePourEleve(AEleve, AService);
+}
+
+std::vector<uint32_t> TRequetesServiceNotation::ListerServicesDeLEleveDansClasseEtMetaMatiere(
+    uint32_t AEleve, uint32_t AClasse, TDateTime ADateDebut, TDateTime ADateFin,
+    uint32_t AMetaMatiere) {
+  const bool examen = FTableEleves.NumeroExamenScolaire(AEleve) != 0;
+  std::vector<uint32_t> services;
+  for (uint32_t service : ListerServicesDeLEleve(AEleve, ADateDebut, ADateFin)) {
+    if (!FServices.EstUnServiceDeMatiere(service) || FServices.GetClasse(service) != AClasse)
+      continue;
+    const bool retenu = examen ? FMetaMatieresEleves.ChercherRelation(
+                                     AMetaMatiere, FServices.GetNumeroMatiere(service), AEleve) != 0
+                               : FServices.GetMetaMatiere(service) == AMetaMatiere;
+    if (retenu) services.push_back(service);
+  }
+  return services;
+}
+
+std::vector<uint32_t> TRequetesServiceNotation::ListerServicesEPSDeLEleve(uint32_t AEleve) {
+  std::vector<uint32_t> services;
+  const uint32_t eps = FMetaMatieres.MetaMatiereEPS();
+  if (eps == 0) return services;
+  std::set<uint32_t> vus;
+  auto ajouter = [&](uint32_t AService) {
+    if (vus.insert(AService).second) services.push_back(AService);
+  };
+  for (uint32_t service :
+       ListerServicesDeLEleve(AEleve, FAnnee.GetPremiereDate(), FAnnee.GetDerniereDate())) {
+    if (!FServices.EstUnServiceDeMatiere(service) ||
+        FMetaMatieresEleves.ChercherRelation(eps, FServices.GetNumeroMatiere(service), AEleve) == 0)
+      continue;
+    ajouter(service);
+    for (uint32_t sousService : FServices.ListerServicesDeSousMatiere(service))
+      ajouter(sousService);
+    for (uint32_t rattache : FServices.ListerServicesRattachesA(service)) ajouter(rattache);
+  }
+  return services;
 }
 
 TypeEnsembleCardinal TRequetesServiceNotation::ListerServicesDeMetaMatiereDeLEleve(

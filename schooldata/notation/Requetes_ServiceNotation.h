@@ -23,7 +23,9 @@ class TRequetesGroupe;
 class TXiClasse;
 class TXiMatiere;
 class TXiMetaMatiere;
+class TXiEleve;
 class TXiNiveau;
+class TXiRelationMetaMatiereEleve;
 class TXiNoteDEleve;
 class TXiRelationNiveauPeriodeNotation;
 class TXiRelationEleveService;
@@ -57,6 +59,8 @@ struct TSourcesServiceNotation {
   TXiMatiere& Matieres;
   TXiNiveau& Niveaux;
   TXiRelationNiveauPeriodeNotation& NiveauxPeriodes;
+  TXiEleve& TableEleves;
+  TXiRelationMetaMatiereEleve& MetaMatieresEleves;
 };
 
 class TRequetesServiceNotation : public TRequetesXi {
@@ -90,6 +94,18 @@ class TRequetesServiceNotation : public TRequetesXi {
   // The service of the same subject, group and teacher in the class, else the
   // pupil's share of the group service.
   uint32_t ServiceDeLEleveDansClasse(uint32_t AEleve, uint32_t AClasse, uint32_t AService);
+  // The pupil's subject services of the class over the span that belong to
+  // the meta-subject: for a pupil sitting an exam through his own links to
+  // it, for the others through the subject's meta-subject (ascending).
+  std::vector<uint32_t> ListerServicesDeLEleveDansClasseEtMetaMatiere(uint32_t AEleve,
+                                                                      uint32_t AClasse,
+                                                                      TDateTime ADateDebut,
+                                                                      TDateTime ADateFin,
+                                                                      uint32_t AMetaMatiere);
+  // The pupil's subject services of the year he is linked to in physical
+  // education, each followed by its sub-subject and attached services,
+  // without repeats.
+  std::vector<uint32_t> ListerServicesEPSDeLEleve(uint32_t AEleve);
   // The pupil's subject services of the year of the meta-subject (of the
   // class when AClasse is not 0) that take no other service's grades, a
   // class share standing for its group service; without the history-of-arts
@@ -265,6 +281,8 @@ class TRequetesServiceNotation : public TRequetesXi {
   TXiMatiere& FMatieres;
   TXiNiveau& FNiveaux;
   TXiRelationNiveauPeriodeNotation& FNiveauxPeriodes;
+  TXiEleve& FTableEleves;
+  TXiRelationMetaMatiereEleve& FMetaMatieresEleves;
 };
 
 }  // namespace calvane

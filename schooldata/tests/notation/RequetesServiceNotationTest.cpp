@@ -2,8 +2,11 @@
 
 #include <vector>
 
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/matieres/TableMrv_RelationMetaMatiereEleve.h"
+#include "schooldata/niveaux/TableMrv_ExamenScolaire.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
@@ -658,6 +661,70 @@ TEST_F(RequetesServiceNotationTest, APupilsServicesOfAMetaSubjectStandForTheirGr
         Notation().ListerServicesDeMetaMatiereDeLEleve(c.Eleve, c.MetaMatiere, c.Classe).Items(),
         c.Services)
         << c.Nom;
+}
+
+// Maths and French go to meta-subjects SCIENCES and LETTRES; Durand sits an
+// exam, for which he is linked to SCIENCES in French.
+TEST_F(RequetesServiceNotationTest, AnExamCandidatesServicesOfAMetaSubjectFollowHisOwnLinks) {
+  auto meta = [&](const char* ALibelle, uint32_t AMatiere) {
+    TypeMetaMatiere article = Table<TXiMetaMatiere>().NouvelArticle();
+    article.Libelle = ALibelle;
+    const uint32_t numero = Table<TXiMetaMatiere>().Creer(article);
+    TypeMatiere matiere = Table<TXiMatiere>().Donnees(AMatiere);
+    matiere.NumeroMetaMatiere = numero;
+    Table<TXiMatiere>().Modifier(AMatiere, matiere);
+    return numero;
+  };
+  const uint32_t sciences = meta("SCIENCES", FMaths);
+  const uint32_t lettres = meta("LETTRES", FFrancais);
+  TypeExamenScolaire examen = Table<TXiExamenScolaire>().NouvelArticle();
+  examen.LibelleCourt = "DNB";
+  TypeEleve candidat = Table<TXiEleve>().Donnees(FEleve3B);
+  candidat.NumeroExamenScolaire = Table<TXiExamenScolaire>().Creer(examen);
+  Table<TXiEleve>().Modifier(FEleve3B, candidat);
+  Table<TXiRelationMetaMatiereEleve>().Creer(
+      TypeRelationMetaMatiereEleve{0, sciences, FEleve3B, 0, FFrancais});
+  const TDateTime debut = EncoderDate(2025, 9, 1), fin = EncoderDate(2026, 7, 3);
+  const struct {
+    const char* Nom;
+    uint32_t Eleve;
+    uint32_t Classe;
+    TDateTime Fin;
+    uint32_t MetaMatiere;
+    Numeros Services;
+  } cas[] = {
+      {"through the subject", FEleve3A, F3A, fin, sciences, {FServiceT}},
+      {"his share of the group", FEleve3A, F3A, fin, lettres, {FPart3A}},
+      {"before he joins the group", FEleve3A, F3A, EncoderDate(2026, 1, 31), lettres, {}},
+      {"another class", FEleve3A, F3B, fin, sciences, {}},
+      {"a candidate through his link", FEleve3B, F3B, fin, sciences, {FPart3B}},
+      {"a candidate without link", FEleve3B, F3B, fin, lettres, {}},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(Notation().ListerServicesDeLEleveDansClasseEtMetaMatiere(c.Eleve, c.Classe, debut,
+                                                                       c.Fin, c.MetaMatiere),
+              c.Services)
+        << c.Nom;
+}
+
+// Martin is linked in physical education to Maths and French, Durand to none.
+TEST_F(RequetesServiceNotationTest, APupilsPhysicalEducationServicesBringTheirSubServices) {
+  EXPECT_TRUE(Notation().ListerServicesEPSDeLEleve(FEleve3A).empty()) << "no EPS meta-subject";
+  TypeMetaMatiere article = Table<TXiMetaMatiere>().NouvelArticle();
+  article.Libelle = "EPS";
+  article.OrigineCreation = OCMM_Pre_EPS;
+  const uint32_t eps = Table<TXiMetaMatiere>().Creer(article);
+  const uint32_t rattache = Service(GS_Matiere, FMaths, FCoA, F3A, 0, 0);
+  TypeService ligne = Table<TXiService>().Donnees(rattache);
+  ligne.IdentServiceRattachement = Table<TXiService>().IdentDeNumero(FServiceT);
+  Table<TXiService>().Modifier(rattache, ligne);
+  for (uint32_t matiere : {FMaths, FFrancais})
+    Table<TXiRelationMetaMatiereEleve>().Creer(
+        TypeRelationMetaMatiereEleve{0, eps, FEleve3A, 0, matiere});
+  EXPECT_EQ(Notation().ListerServicesEPSDeLEleve(FEleve3A),
+            (Numeros{FServiceT, FServiceA, FServiceB, rattache, FPart3A}))
+      << "a share's sub-subject services are those of its group service, which has none";
+  EXPECT_TRUE(Notation().ListerServicesEPSDeLEleve(FEleve3B).empty());
 }
 
 }  // namespace

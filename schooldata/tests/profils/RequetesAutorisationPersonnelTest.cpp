@@ -20,6 +20,7 @@
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/matieres/TableMrv_RelationMetaMatiereEleve.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/Requetes_Coefficient.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
@@ -428,7 +429,9 @@ class DroitsSurLesEleves : public DroitsCombines {
                               .Notes = Table<TXiNoteDEleve>(),
                               .Matieres = Table<TXiMatiere>(),
                               .Niveaux = Table<TXiNiveau>(),
-                              .NiveauxPeriodes = Table<TXiRelationNiveauPeriodeNotation>()}};
+                              .NiveauxPeriodes = Table<TXiRelationNiveauPeriodeNotation>(),
+                              .TableEleves = Table<TXiEleve>(),
+                              .MetaMatieresEleves = Table<TXiRelationMetaMatiereEleve>()}};
   TRequetesGroupe FGroupes{ParametresDeBase<TParametresAnnee>(*FBase),
                            Table<TXiClasse>(),
                            Table<TXiGroupe>(),
