@@ -197,6 +197,7 @@
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_RelationEleveService.h"
 #include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
+#include "schooldata/notation/TableMrv_RelationNiveauPeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
@@ -916,7 +917,11 @@ void TBaseXiMrv::CreerRequetes() {
       .MetaMatieres = TableDeBase<TXiMetaMatiere>(*this),
       .PeriodesClasses = TableDeBase<TXiRelationPeriodeNotationClasse>(*this),
       .Notes = TableDeBase<TXiNoteDEleve>(*this),
-      .Matieres = matieres});
+      .Matieres = matieres,
+      .Niveaux = TableDeBase<TXiNiveau>(*this),
+      .NiveauxPeriodes = TableDeBase<TXiRelationNiveauPeriodeNotation>(*this),
+      .TableEleves = TableDeBase<TXiEleve>(*this),
+      .MetaMatieresEleves = TableDeBase<TXiRelationMetaMatiereEleve>(*this)});
   CreerRequetesMrv<TRequetesBrevet>(TableDeBase<TXiRelationMetaMatiereEleve>(*this),
                                     servicesNotation, annee, matieres,
                                     TableDeBase<TXiService>(*this));

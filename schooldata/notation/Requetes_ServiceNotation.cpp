@@ -1,14 +1,18 @@
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/groupes/Requetes_Groupe.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/matieres/TableMrv_RelationMetaMatiereEleve.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/Requetes_Coefficient.h"
 #include "schooldata/notation/TableMrv_CoefficientGeneral.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
@@ -16,6 +20,7 @@
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_RelationEleveService.h"
+#include "schooldata/notation/TableMrv_RelationNiveauPeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
@@ -40,7 +45,11 @@ TRequetesServiceNotation::TRequetesServiceNotation(const TSourcesServiceNotation
       FMetaMatieres(ASources.MetaMatieres),
       FPeriodesClasses(ASources.PeriodesClasses),
       FNotes(ASources.Notes),
-      FMatieres(ASources.Matieres) {}
+      FMatieres(ASources.Matieres),
+      FNiveaux(ASources.Niveaux),
+      FNiveauxPeriodes(ASources.NiveauxPeriodes),
+      FTableEleves(ASources.TableEleves),
+      FMetaMatieresEleves(ASources.MetaMatieresEleves) {}
 
 bool TRequetesServiceNotation::RelationDevoirDeLEleve(uint32_t AEleve, uint32_t ADevoir,
                                                       uint32_t& ARelation) {
@@ -148,6 +157,21 @@ TypeEnsembleCardinal TRequetesServiceNotation::ListerElevesDuService(uint32_t AS
   return FEleves.ElevesDesComposantesDeGroupe(groupe, 0, ADateDebut, ADateFin);
 }
 
+bool TRequetesServiceNotation::ServicesDeGroupeAvecElevesCommuns(uint32_t AService1,
+                                                                 uint32_t AService2) {
+  if (!FServices.ArticleExiste(AService1) || !FServices.ArticleExiste(AService2)) return false;
+  const TypeService& premier = FServices.Donnees(AService1);
+  const TypeService& second = FServices.Donnees(AService2);
+  if (premier.NumeroClasse != 0 || second.NumeroClasse != 0 ||
+      premier.GenreService != second.GenreService ||
+      premier.NumeroMatiere != second.NumeroMatiere ||
+      premier.NumeroProfesseur != second.NumeroProfesseur)
+    return false;
+  const TDateTime debut = FAnnee.GetPremiereDate(), fin = FAnnee.GetDerniereDate();
+  return FEleves.ElevesDesComposantesDeGroupe(premier.NumeroGroupe, 0, debut, fin)
+      .Intersects(FEleves.ElevesDesComposantesDeGroupe(second.NumeroGroupe, 0, debut, fin));
+}
+
 bool TRequetesServiceNotation::EstServiceActifSurPeriode(uint32_t APeriode, uint32_t AService) {
   if (APeriode == 0) return true;
   const uint32_t service = FServices.EstUnServiceDeClasseEtDeGroupe(AService)
@@ -226,6 +250,84 @@ uint32_t TRequetesServiceNotation::ServiceDeLEleveDansClasse(uint32_t AEleve, ui
   return ServiceDeGroupePourEleve(AEleve, AService);
 }
 
+std::vector<uint32_t> TRequetesServiceNotation::ListerServicesDeLEleveDansClasseEtMetaMatiere(
+    uint32_t AEleve, uint32_t AClasse, TDateTime ADateDebut, TDateTime ADateFin,
+    uint32_t AMetaMatiere) {
+  const bool examen = FTableEleves.NumeroExamenScolaire(AEleve) != 0;
+  std::vector<uint32_t> services;
+  for (uint32_t service : ListerServicesDeLEleve(AEleve, ADateDebut, ADateFin)) {
+    if (!FServices.EstUnServiceDeMatiere(service) || FServices.GetClasse(service) != AClasse)
+      continue;
+    const bool retenu = examen ? FMetaMatieresEleves.ChercherRelation(
+                                     AMetaMatiere, FServices.GetNumeroMatiere(service), AEleve) != 0
+                               : FServices.GetMetaMatiere(service) == AMetaMatiere;
+    if (retenu) services.push_back(service);
+  }
+  return services;
+}
+
+std::vector<uint32_t> TRequetesServiceNotation::ListerServicesEPSDeLEleve(uint32_t AEleve) {
+  std::vector<uint32_t> services;
+  const uint32_t eps = FMetaMatieres.MetaMatiereEPS();
+  if (eps == 0) return services;
+  std::set<uint32_t> vus;
+  auto ajouter = [&](uint32_t AService) {
+    if (vus.insert(AService).second) services.push_back(AService);
+  };
+  for (uint32_t service :
+       ListerServicesDeLEleve(AEleve, FAnnee.GetPremiereDate(), FAnnee.GetDerniereDate())) {
+    if (!FServices.EstUnServiceDeMatiere(service) ||
+        FMetaMatieresEleves.ChercherRelation(eps, FServices.GetNumeroMatiere(service), AEleve) == 0)
+      continue;
+    ajouter(service);
+    for (uint32_t sousService : FServices.ListerServicesDeSousMatiere(service))
+      ajouter(sousService);
+    for (uint32_t rattache : FServices.ListerServicesRattachesA(service)) ajouter(rattache);
+  }
+  return services;
+}
+
+TypeEnsembleCardinal TRequetesServiceNotation::ListerServicesDeMetaMatiereDeLEleve(
+    uint32_t AEleve, uint32_t AMetaMatiere, uint32_t AClasse) {
+  TypeEnsembleCardinal services;
+  for (uint32_t service :
+       ListerServicesDeLEleve(AEleve, FAnnee.GetPremiereDate(), FAnnee.GetDerniereDate(), true)) {
+    if (!FServices.EstUnServiceDeMatiere(service) ||
+        FServices.GetServiceRattachement(service) != 0 ||
+        FServices.GetMetaMatiere(service) != AMetaMatiere ||
+        (AClasse != 0 && FServices.GetClasse(service) != AClasse))
+      continue;
+    services.Add(FServices.EstUnServiceDeClasseEtDeGroupe(service)
+                     ? FServices.GetServicePere(service)
+                     : service);
+  }
+  return services;
+}
+
+std::vector<uint32_t> TRequetesServiceNotation::ListerServicesLVEDeLEleve(uint32_t AEleve) {
+  std::vector<uint32_t> services;
+  for (uint32_t service :
+       ListerServicesDeLEleve(AEleve, FAnnee.GetPremiereDate(), FAnnee.GetDerniereDate()))
+    if (FServices.EstUnServiceDeMatiere(service) &&
+        FMatieres.EstLVE(FServices.GetNumeroMatiere(service)))
+      services.push_back(service);
+  return services;
+}
+
+bool TRequetesServiceNotation::EstServiceLVEDeLEleve(uint32_t AService, uint32_t AEleve) {
+  const std::vector<uint32_t> services = ListerServicesLVEDeLEleve(AEleve);
+  return std::find(services.begin(), services.end(), AService) != services.end();
+}
+
+bool TRequetesServiceNotation::EleveANoteDansClasse(uint32_t AEleve, uint32_t AClasse) {
+  for (uint32_t note : FNotes.ListerNotesDeLEleve(AEleve)) {
+    if (!FNotes.EstNoteNumerique(note)) continue;
+    for (uint32_t service : FDevoirsServices.ListerServicesDuDevoir(FNotes.GetDevoir(note)))
+      if (FServices.GetClasse(service) == AClasse) return true;
+  }
+  return false;
+}
+
 bool TRequetesServiceNotation::EleveSuitLeServiceEntreDates(uint32_t AEleve, uint32_t AService,
                                                             TDateTime ADateDebut,
                                                             TDateTime ADateFin,
@@ -267,6 +369,19 @@ TypeEnsembleCardinal TRequetesServiceNotation::ListerNiveauxDuService(uint32_t A
   else
     niveaux.AddNotSorted(FGroupes.NiveauxDeGroupe(service.NumeroGroupe));
   return niveaux;
+}
+
+bool TRequetesServiceNotation::EstServiceDuNiveauTroisieme(uint32_t AService) {
+  // A base without a "3e" level has none to match: a service of a class
+  // without level must not pass for one.
+  const uint32_t troisieme = FNiveaux.Niveau3eme();
+  return troisieme != 0 && ListerNiveauxDuService(AService).Contains(troisieme);
+}
+
+int32_t TRequetesServiceNotation::EstPeriodeHorsNiveauDeClasse(uint32_t APeriode,
+                                                               uint32_t AClasse) {
+  if (FPeriodes.EstArticleParDefaut(APeriode)) return 0;
+  return FNiveauxPeriodes.ChercherRelation(APeriode, FClasses.NumeroNiveau(AClasse)) == 0 ? 1 : 0;
 }
 
 bool TRequetesServiceNotation::EstServiceActifPourPeriodeDeCalcul(

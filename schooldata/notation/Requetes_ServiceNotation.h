@@ -23,7 +23,11 @@ class TRequetesGroupe;
 class TXiClasse;
 class TXiMatiere;
 class TXiMetaMatiere;
+class TXiEleve;
+class TXiNiveau;
+class TXiRelationMetaMatiereEleve;
 class TXiNoteDEleve;
+class TXiRelationNiveauPeriodeNotation;
 class TXiRelationEleveService;
 class TXiRelationPeriodeNotationClasse;
 struct TypePeriodeNotationCalcul;
@@ -53,6 +57,10 @@ struct TSourcesServiceNotation {
   TXiRelationPeriodeNotationClasse& PeriodesClasses;
   TXiNoteDEleve& Notes;
   TXiMatiere& Matieres;
+  TXiNiveau& Niveaux;
+  TXiRelationNiveauPeriodeNotation& NiveauxPeriodes;
+  TXiEleve& TableEleves;
+  TXiRelationMetaMatiereEleve& MetaMatieresEleves;
 };
 
 class TRequetesServiceNotation : public TRequetesXi {
@@ -86,6 +94,31 @@ class TRequetesServiceNotation : public TRequetesXi {
   // The service of the same subject, group and teacher in the class, else the
   // pupil's share of the group service.
   uint32_t ServiceDeLEleveDansClasse(uint32_t AEleve, uint32_t AClasse, uint32_t AService);
+  // The pupil's subject services of the class over the span that belong to
+  // the meta-subject: for a pupil sitting an exam through his own links to
+  // it, for the others through the subject's meta-subject (ascending).
+  std::vector<uint32_t> ListerServicesDeLEleveDansClasseEtMetaMatiere(uint32_t AEleve,
+                                                                      uint32_t AClasse,
+                                                                      TDateTime ADateDebut,
+                                                                      TDateTime ADateFin,
+                                                                      uint32_t AMetaMatiere);
+  // The pupil's subject services of the year he is linked to in physical
+  // education, each followed by its sub-subject and attached services,
+  // without repeats.
+  std::vector<uint32_t> ListerServicesEPSDeLEleve(uint32_t AEleve);
+  // The pupil's subject services of the year of the meta-subject (of the
+  // class when AClasse is not 0) that take no other service's grades, a
+  // class share standing for its group service; without the history-of-arts
+  // services when the exam settings hide that subject (set).
+  TypeEnsembleCardinal ListerServicesDeMetaMatiereDeLEleve(uint32_t AEleve, uint32_t AMetaMatiere,
+                                                           uint32_t AClasse);
+  // The pupil's subject services of the year whose subject is a modern
+  // language (ascending), and whether the service is one of them.
+  std::vector<uint32_t> ListerServicesLVEDeLEleve(uint32_t AEleve);
+  bool EstServiceLVEDeLEleve(uint32_t AService, uint32_t AEleve);
+  // One of the pupil's numeric grades is of an assessment shared with a
+  // service of the class.
+  bool EleveANoteDansClasse(uint32_t AEleve, uint32_t AClasse);
   // In the service's class (AClasseImposee instead, unless 0) within its
   // group's class part when it has a group, at some time in the span; for a
   // service without class, in one of its sub-services. False when missing.
@@ -100,6 +133,9 @@ class TRequetesServiceNotation : public TRequetesXi {
   uint32_t GetNiveauDuService(uint32_t AService);
   // The class's level or the levels of the group's classes (set).
   TypeEnsembleCardinal ListerNiveauxDuService(uint32_t AService);
+
+  // One of the service's levels is the base's "3e".
+  bool EstServiceDuNiveauTroisieme(uint32_t AService);
 
   // The pupils of the service between the dates: of its class, of its group within its class,
   // or of its group's components; none for a missing service.
@@ -142,6 +178,9 @@ class TRequetesServiceNotation : public TRequetesXi {
   // its class (list).
   std::vector<uint32_t> ListerRelationsPeriodesNonClotureesDuService(uint32_t AService);
 
+  // 1 when the period is not one of the class's level, 0 when it is; 0 for
+  // a predefined period, which every level has.
+  int32_t EstPeriodeHorsNiveauDeClasse(uint32_t APeriode, uint32_t AClasse);
   // The official period that holds ADate in the genre: empty outside the
   // year. A boundary day counts in the earlier period.
   void InfosPeriodeDeDate(TypeGenreNotation AGenre, TypePeriodeDeNotation& AInfos, TDateTime ADate);
@@ -175,6 +214,10 @@ class TRequetesServiceNotation : public TRequetesXi {
   // the period's settings allow bonuses (or AIgnorerAvecBonus); else 0.
   uint16_t BonusDeLEleve(uint32_t AEleve, uint32_t AService, bool AIgnorerAvecBonus,
                          uint32_t APeriode);
+
+  // Two services without class of the same genre, subject and teacher whose
+  // groups share a pupil over the year.
+  bool ServicesDeGroupeAvecElevesCommuns(uint32_t AService1, uint32_t AService2);
 
   // Grades are closed for the link's service in its main or secondary period.
   bool EstRelationDevoirCloturee(uint32_t ARelationDevoirService);
@@ -236,6 +279,10 @@ class TRequetesServiceNotation : public TRequetesXi {
   TXiRelationPeriodeNotationClasse& FPeriodesClasses;
   TXiNoteDEleve& FNotes;
   TXiMatiere& FMatieres;
+  TXiNiveau& FNiveaux;
+  TXiRelationNiveauPeriodeNotation& FNiveauxPeriodes;
+  TXiEleve& FTableEleves;
+  TXiRelationMetaMatiereEleve& FMetaMatieresEleves;
 };
 
 }  // namespace calvane

@@ -2,13 +2,18 @@
 
 #include <vector>
 
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/matieres/TableMrv_RelationMetaMatiereEleve.h"
+#include "schooldata/niveaux/TableMrv_ExamenScolaire.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
+#include "schooldata/notation/TableMrv_RelationNiveauPeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/parametres/ParametresBrevet.h"
 #include "schooldata/tests/notation/BaseNotationEssai.h"
@@ -471,6 +476,255 @@ TEST_F(RequetesServiceNotationTest, APupilsBonusNeedsTheSettingsToAllowItUnlessI
         << c.Nom;
   EXPECT_EQ(Notation().BonusDeLEleve(FEleve3B, FServiceT, true, trimestre1), 0)
       << "a pupil without bonus row";
+}
+
+// French becomes a modern language: only the subject services of it count,
+// never Maths nor a sub-subject service of French.
+TEST_F(RequetesServiceNotationTest, APupilsLanguageServicesAreTheSubjectServicesOfALanguage) {
+  TypeMatiere francais = Table<TXiMatiere>().Donnees(FFrancais);
+  francais.EstLVE = true;
+  Table<TXiMatiere>().Modifier(FFrancais, francais);
+  EXPECT_EQ(Notation().ListerServicesLVEDeLEleve(FEleve3A), Numeros{FPart3A});
+  EXPECT_EQ(Notation().ListerServicesLVEDeLEleve(FEleve3B), Numeros{FPart3B});
+  const struct {
+    const char* Nom;
+    uint32_t Service;
+    uint32_t Eleve;
+    bool LVE;
+  } cas[] = {
+      {"his share of the language group", FPart3A, FEleve3A, true},
+      {"another class's share", FPart3B, FEleve3A, false},
+      {"a service of another subject", FServiceT, FEleve3A, false},
+      {"a sub-subject service of the language", FLecturePart3A, FEleve3A, false},
+      {"the group service without class", FServiceGroupe, FEleve3A, false},
+      {"a missing service", 9999, FEleve3A, false},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(Notation().EstServiceLVEDeLEleve(c.Service, c.Eleve), c.LVE) << c.Nom;
+}
+
+TEST_F(RequetesServiceNotationTest, APupilHasAGradeInAClassOnlyThroughANumericGrade) {
+  auto devoir = [&](std::vector<uint32_t> AServices) {
+    TypeDevoir article = Table<TXiDevoir>().NouvelArticle();
+    article.NumeroService = AServices.front();
+    article.DateDevoir = EncoderDate(2025, 10, 6);
+    const uint32_t numero = Table<TXiDevoir>().Creer(article);
+    for (uint32_t service : AServices) {
+      TypeRelationDevoirService lien = Table<TXiRelationDevoirService>().NouvelArticle();
+      lien.NumeroDevoir = numero;
+      lien.NumeroService = service;
+      Table<TXiRelationDevoirService>().Creer(lien);
+    }
+    return numero;
+  };
+  auto noter = [&](uint32_t ADevoir, uint32_t AEleve, TypeNote ANote) {
+    Table<TXiNoteDEleve>().Creer(TypeNoteDEleve{0, ANote, AEleve, ADevoir});
+  };
+  noter(devoir({FServiceT}), FEleve3A, KNoteAbsent);
+  noter(devoir({FPart3B}), FEleve3B, KNoteNonNote);
+  EXPECT_FALSE(Notation().EleveANoteDansClasse(FEleve3A, F3A)) << "absent only";
+  EXPECT_FALSE(Notation().EleveANoteDansClasse(FEleve3B, F3B)) << "not graded only";
+  const uint32_t partage = devoir({FPart3A, FPart3B});
+  noter(partage, FEleve3B, 12 * 256);
+  noter(devoir({FServiceT}), FEleve3A, 0);
+  const struct {
+    const char* Nom;
+    uint32_t Eleve;
+    uint32_t Classe;
+    bool ANote;
+  } cas[] = {
+      {"a zero is a grade", FEleve3A, F3A, true},
+      {"no grade of his in another class", FEleve3A, F3B, false},
+      {"an assessment shared with his class's share", FEleve3B, F3B, true},
+      {"the same assessment shared with another class", FEleve3B, F3A, true},
+      {"a missing class", FEleve3A, 9999, false},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(Notation().EleveANoteDansClasse(c.Eleve, c.Classe), c.ANote) << c.Nom;
+}
+
+TEST_F(RequetesServiceNotationTest, AServiceIsOfTheThirdYearThroughItsClassOrItsGroupsClasses) {
+  const uint32_t sansNiveau = NouvelleClasse("3C");
+  const uint32_t serviceSansNiveau = Service(GS_Matiere, FMaths, FTitulaire, sansNiveau, 0, 0);
+  EXPECT_FALSE(Notation().EstServiceDuNiveauTroisieme(serviceSansNiveau))
+      << "no level matches a base without a third-year level";
+  EXPECT_FALSE(Notation().EstServiceDuNiveauTroisieme(FServiceT)) << "a \"3e\" label alone";
+  TypeNiveau troisieme = Table<TXiNiveau>().Donnees(FNiveau3A);
+  troisieme.OrigineCreation = OCN_Pre_3EME;
+  Table<TXiNiveau>().Modifier(FNiveau3A, troisieme);
+  const struct {
+    const char* Nom;
+    uint32_t Service;
+    bool Troisieme;
+  } cas[] = {
+      {"a service of 3A", FServiceT, true},
+      {"a sub-subject service of 3A", FServiceA, true},
+      {"a service of 3B", FPart3B, false},
+      {"a group over both levels", FServiceGroupe, true},
+      {"a class without level", serviceSansNiveau, false},
+      {"a missing service", 9999, false},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(Notation().EstServiceDuNiveauTroisieme(c.Service), c.Troisieme) << c.Nom;
+}
+
+TEST_F(RequetesServiceNotationTest, AUserPeriodIsOutsideAClassWithoutALinkToItsLevel) {
+  TypeRelationNiveauPeriodeNotation lien =
+      Table<TXiRelationNiveauPeriodeNotation>().NouvelArticle();
+  lien.NumeroNiveau = FNiveau3A;
+  lien.NumeroPeriodeNotation = FPeriodeUtilisateur;
+  Table<TXiRelationNiveauPeriodeNotation>().Creer(lien);
+  const struct {
+    const char* Nom;
+    uint32_t Periode;
+    uint32_t Classe;
+    int32_t Hors;
+  } cas[] = {
+      {"linked to the class's level", FPeriodeUtilisateur, F3A, 0},
+      {"not linked to the class's level", FPeriodeUtilisateur, F3B, 1},
+      {"a predefined period without link", FPredefinies[1], F3B, 0},
+      {"a class without level", FPeriodeUtilisateur, NouvelleClasse("3C"), 1},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(Notation().EstPeriodeHorsNiveauDeClasse(c.Periode, c.Classe), c.Hors) << c.Nom;
+}
+
+// G2 is made of 3B, where Durand is, like G; G3 of 3C, where only Petit is.
+TEST_F(RequetesServiceNotationTest, TwoGroupServicesShareAPupilOnlyAsLikeServicesWithoutClass) {
+  auto groupe = [&](const char* ANom, uint32_t AClasse) {
+    TypeGroupe article = Table<TXiGroupe>().NouvelArticle();
+    article.NomCALVANE = ANom;
+    article.NomZAV = ANom;
+    const uint32_t numero = Table<TXiGroupe>().Creer(article);
+    Composante(numero, TypeGenreRessource::Classe, AClasse);
+    return numero;
+  };
+  const uint32_t f3C = NouvelleClasse("3C");
+  Membre(NouvelEleve("PETIT"), TypeGenreRessource::Classe, f3C);
+  const uint32_t g2 = groupe("G2", F3B);
+  const uint32_t g3 = groupe("G3", f3C);
+  const uint32_t commun = Service(GS_Matiere, FFrancais, FAutre, 0, g2, 0);
+  const struct {
+    const char* Nom;
+    uint32_t Autre;
+    bool Communs;
+  } cas[] = {
+      {"a group sharing Durand", commun, true},
+      {"a group of other pupils", Service(GS_Matiere, FFrancais, FAutre, 0, g3, 0), false},
+      {"another teacher", Service(GS_Matiere, FFrancais, FTitulaire, 0, g2, 0), false},
+      {"another subject", Service(GS_Matiere, FMaths, FAutre, 0, g2, 0), false},
+      {"a class share of the group", FPart3B, false},
+      {"a missing service", 9999, false},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(Notation().ServicesDeGroupeAvecElevesCommuns(FServiceGroupe, c.Autre), c.Communs)
+        << c.Nom;
+    EXPECT_EQ(Notation().ServicesDeGroupeAvecElevesCommuns(c.Autre, FServiceGroupe), c.Communs)
+        << c.Nom;
+  }
+}
+
+// Maths and French go to meta-subject SCIENCES and LETTRES; a second Maths
+// service of 3A takes the grades of the first.
+TEST_F(RequetesServiceNotationTest, APupilsServicesOfAMetaSubjectStandForTheirGroupService) {
+  auto meta = [&](const char* ALibelle, uint32_t AMatiere) {
+    TypeMetaMatiere article = Table<TXiMetaMatiere>().NouvelArticle();
+    article.Libelle = ALibelle;
+    const uint32_t numero = Table<TXiMetaMatiere>().Creer(article);
+    TypeMatiere matiere = Table<TXiMatiere>().Donnees(AMatiere);
+    matiere.NumeroMetaMatiere = numero;
+    Table<TXiMatiere>().Modifier(AMatiere, matiere);
+    return numero;
+  };
+  const uint32_t sciences = meta("SCIENCES", FMaths);
+  const uint32_t lettres = meta("LETTRES", FFrancais);
+  const uint32_t rattache = Service(GS_Matiere, FMaths, FCoA, F3A, 0, 0);
+  TypeService ligne = Table<TXiService>().Donnees(rattache);
+  ligne.IdentServiceRattachement = Table<TXiService>().IdentDeNumero(FServiceT);
+  Table<TXiService>().Modifier(rattache, ligne);
+  const struct {
+    const char* Nom;
+    uint32_t Eleve;
+    uint32_t MetaMatiere;
+    uint32_t Classe;
+    Numeros Services;
+  } cas[] = {
+      {"neither sub-subject nor attached service", FEleve3A, sciences, 0, {FServiceT}},
+      {"in his class", FEleve3A, sciences, F3A, {FServiceT}},
+      {"in another class", FEleve3A, sciences, F3B, {}},
+      {"his share stands for the group service", FEleve3A, lettres, 0, {FServiceGroupe}},
+      {"the share is of his class", FEleve3B, lettres, F3B, {FServiceGroupe}},
+      {"no service of the meta-subject", FEleve3B, sciences, 0, {}},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(
+        Notation().ListerServicesDeMetaMatiereDeLEleve(c.Eleve, c.MetaMatiere, c.Classe).Items(),
+        c.Services)
+        << c.Nom;
+}
+
+// Maths and French go to meta-subjects SCIENCES and LETTRES; Durand sits an
+// exam, for which he is linked to SCIENCES in French.
+TEST_F(RequetesServiceNotationTest, AnExamCandidatesServicesOfAMetaSubjectFollowHisOwnLinks) {
+  auto meta = [&](const char* ALibelle, uint32_t AMatiere) {
+    TypeMetaMatiere article = Table<TXiMetaMatiere>().NouvelArticle();
+    article.Libelle = ALibelle;
+    const uint32_t numero = Table<TXiMetaMatiere>().Creer(article);
+    TypeMatiere matiere = Table<TXiMatiere>().Donnees(AMatiere);
+    matiere.NumeroMetaMatiere = numero;
+    Table<TXiMatiere>().Modifier(AMatiere, matiere);
+    return numero;
+  };
+  const uint32_t sciences = meta("SCIENCES", FMaths);
+  const uint32_t lettres = meta("LETTRES", FFrancais);
+  TypeExamenScolaire examen = Table<TXiExamenScolaire>().NouvelArticle();
+  examen.LibelleCourt = "DNB";
+  TypeEleve candidat = Table<TXiEleve>().Donnees(FEleve3B);
+  candidat.NumeroExamenScolaire = Table<TXiExamenScolaire>().Creer(examen);
+  Table<TXiEleve>().Modifier(FEleve3B, candidat);
+  Table<TXiRelationMetaMatiereEleve>().Creer(
+      TypeRelationMetaMatiereEleve{0, sciences, FEleve3B, 0, FFrancais});
+  const TDateTime debut = EncoderDate(2025, 9, 1), fin = EncoderDate(2026, 7, 3);
+  const struct {
+    const char* Nom;
+    uint32_t Eleve;
+    uint32_t Classe;
+    TDateTime Fin;
+    uint32_t MetaMatiere;
+    Numeros Services;
+  } cas[] = {
+      {"through the subject", FEleve3A, F3A, fin, sciences, {FServiceT}},
+      {"his share of the group", FEleve3A, F3A, fin, lettres, {FPart3A}},
+      {"before he joins the group", FEleve3A, F3A, EncoderDate(2026, 1, 31), lettres, {}},
+      {"another class", FEleve3A, F3B, fin, sciences, {}},
+      {"a candidate through his link", FEleve3B, F3B, fin, sciences, {FPart3B}},
+      {"a candidate without link", FEleve3B, F3B, fin, lettres, {}},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(Notation().ListerServicesDeLEleveDansClasseEtMetaMatiere(c.Eleve, c.Classe, debut,
+                                                                       c.Fin, c.MetaMatiere),
+              c.Services)
+        << c.Nom;
+}
+
+// Martin is linked in physical education to Maths and French, Durand to none.
+TEST_F(RequetesServiceNotationTest, APupilsPhysicalEducationServicesBringTheirSubServices) {
+  EXPECT_TRUE(Notation().ListerServicesEPSDeLEleve(FEleve3A).empty()) << "no EPS meta-subject";
+  TypeMetaMatiere article = Table<TXiMetaMatiere>().NouvelArticle();
+  article.Libelle = "EPS";
+  article.OrigineCreation = OCMM_Pre_EPS;
+  const uint32_t eps = Table<TXiMetaMatiere>().Creer(article);
+  const uint32_t rattache = Service(GS_Matiere, FMaths, FCoA, F3A, 0, 0);
+  TypeService ligne = Table<TXiService>().Donnees(rattache);
+  ligne.IdentServiceRattachement = Table<TXiService>().IdentDeNumero(FServiceT);
+  Table<TXiService>().Modifier(rattache, ligne);
+  for (uint32_t matiere : {FMaths, FFrancais})
+    Table<TXiRelationMetaMatiereEleve>().Creer(
+        TypeRelationMetaMatiereEleve{0, eps, FEleve3A, 0, matiere});
+  EXPECT_EQ(Notation().ListerServicesEPSDeLEleve(FEleve3A),
+            (Numeros{FServiceT, FServiceA, FServiceB, rattache, FPart3A}))
+      << "a share's sub-subject services are those of its group service, which has none";
+  EXPECT_TRUE(Notation().ListerServicesEPSDeLEleve(FEleve3B).empty());
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/matieres/TableMrv_RelationMetaMatiereEleve.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/Requetes_Coefficient.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
@@ -29,6 +30,7 @@
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_RelationEleveService.h"
+#include "schooldata/notation/TableMrv_RelationNiveauPeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
@@ -425,7 +427,11 @@ class DroitsSurLesEleves : public DroitsCombines {
                               .MetaMatieres = Table<TXiMetaMatiere>(),
                               .PeriodesClasses = Table<TXiRelationPeriodeNotationClasse>(),
                               .Notes = Table<TXiNoteDEleve>(),
-                              .Matieres = Table<TXiMatiere>()}};
+                              .Matieres = Table<TXiMatiere>(),
+                              .Niveaux = Table<TXiNiveau>(),
+                              .NiveauxPeriodes = Table<TXiRelationNiveauPeriodeNotation>(),
+                              .TableEleves = Table<TXiEleve>(),
+                              .MetaMatieresEleves = Table<TXiRelationMetaMatiereEleve>()}};
   TRequetesGroupe FGroupes{ParametresDeBase<TParametresAnnee>(*FBase),
                            Table<TXiClasse>(),
                            Table<TXiGroupe>(),
