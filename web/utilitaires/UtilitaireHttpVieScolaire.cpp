@@ -213,7 +213,7 @@ void TUtilitaireHttpVieScolaire::AjouterAbsence(const TParametresHttpConsultatio
   if (!absences || !requetes || !absences->ArticleExiste(AAbsence)) return;
   const TypeAbsenceEleve& absence = absences->Donnees(AAbsence);
   TNoeudXml element =
-      NoeudEvenementVS(*absences, FXmlDonnee, AParent, AAbsence, HttpRessourceVS_Absence);
+      NoeudEvenementVS(*absences, FXmlDonnee, AParent, AAbsence, HttpRessource_Absence);
   NVS::CreerDateTime(element, "DateDebut", requetes->DateHeureDebut(AAbsence));
   NVS::CreerDateTime(element, "DateFin", requetes->DateHeureFin(AAbsence));
   NVS::CreerBoolean(element, "ouverte",
@@ -240,7 +240,7 @@ void TUtilitaireHttpVieScolaire::AjouterAbsence(const TParametresHttpConsultatio
   if (AParametres.GenreEspace() == Espace_Parent && !inconnu(absence.NumeroMotifParent))
     MessageMotifParentVS(element, !absence.Reglee && inconnu(absence.NumeroMotif),
                          absence.NumeroMotif != absence.NumeroMotifParent);
-  AjouterAttributPage(element, absence.NumeroEleve, HttpRessourceVS_Absence);
+  AjouterAttributPage(element, absence.NumeroEleve, HttpRessource_Absence);
 }
 
 void TUtilitaireHttpVieScolaire::AjouterRetard(const TParametresHttpConsultation& AParametres,
@@ -250,7 +250,7 @@ void TUtilitaireHttpVieScolaire::AjouterRetard(const TParametresHttpConsultation
   if (!retards || !places || !retards->ArticleExiste(ARetard)) return;
   const TypeRetard& retard = retards->Donnees(ARetard);
   TNoeudXml element =
-      NoeudEvenementVS(*retards, FXmlDonnee, AParent, ARetard, HttpRessourceVS_Retard);
+      NoeudEvenementVS(*retards, FXmlDonnee, AParent, ARetard, HttpRessource_Retard);
   NVS::CreerDateTime(element, "Date", places->DateHeureDePlace(retard.Place, false));
   NVS::CreerBoolean(element, "Reglee", retard.Regle);
   auto* motifs = TableDeBaseSiPresente<TXiMotifRetard>(FBaseXi);
@@ -269,7 +269,7 @@ void TUtilitaireHttpVieScolaire::AjouterRetard(const TParametresHttpConsultation
   if (AParametres.GenreEspace() == Espace_Parent && !inconnu(retard.NumeroMotifParent))
     MessageMotifParentVS(element, !retard.Regle && inconnu(retard.NumeroMotif),
                          retard.NumeroMotif != retard.NumeroMotifParent);
-  AjouterAttributPage(element, retard.NumeroEleve, HttpRessourceVS_Retard);
+  AjouterAttributPage(element, retard.NumeroEleve, HttpRessource_Retard);
 }
 
 void TUtilitaireHttpVieScolaire::AjouterPunition(const TNoeudXml& AParent,
@@ -279,7 +279,7 @@ void TUtilitaireHttpVieScolaire::AjouterPunition(const TNoeudXml& AParent,
     return;
   const TypePunition& punition = punitions->Donnees(APunition);
   TNoeudXml element =
-      NoeudEvenementVS(*punitions, FXmlDonnee, AParent, APunition, HttpRessourceVS_Punition);
+      NoeudEvenementVS(*punitions, FXmlDonnee, AParent, APunition, HttpRessource_Punition);
   NVS::CreerDateTime(element, "DateDemande", punition.DateDemande, false);
   NVS::CreerCardinal(element, "PlaceDemande", punition.PlaceDemandee);
   const bool exclusion = punitions->EstExclusionDeCours(APunition);
@@ -301,7 +301,7 @@ void TUtilitaireHttpVieScolaire::AjouterPunition(const TNoeudXml& AParent,
     NVS::CreerString(element, "Motif", objets->Libelle(punition.NumeroObjetDossier, false));
   NVS::CreerCardinal(element, "Duree", punition.DureePunition);
   AjouterAttributPage(element, punition.NumeroEleve,
-                      exclusion ? HttpRessourceVS_Exclusion : HttpRessourceVS_Punition);
+                      exclusion ? HttpRessource_Exclusion : HttpRessource_Punition);
 }
 
 void TUtilitaireHttpVieScolaire::AjouterSanction(const TNoeudXml& AParent,
@@ -311,7 +311,7 @@ void TUtilitaireHttpVieScolaire::AjouterSanction(const TNoeudXml& AParent,
   const TypeSanction& sanction = sanctions->Donnees(ASanction);
   if (!sanction.PublicationWeb || sanction.DateDemande <= 0) return;
   TNoeudXml element =
-      NoeudEvenementVS(*sanctions, FXmlDonnee, AParent, ASanction, HttpRessourceVS_Sanction);
+      NoeudEvenementVS(*sanctions, FXmlDonnee, AParent, ASanction, HttpRessource_Sanction);
   NVS::CreerDateTime(element, "DateDemande", sanction.DateDemande, false);
   if (auto* natures = TableDeBaseSiPresente<TXiNatureSanction>(FBaseXi)) {
     TypeNatureSanction nature;
@@ -334,7 +334,7 @@ void TUtilitaireHttpVieScolaire::AjouterSanction(const TNoeudXml& AParent,
     NVS::CreerInteger(element, "DureeSursis",
                       static_cast<int32_t>(std::lround(sanction.DureeSursis)));
   }
-  AjouterAttributPage(element, sanction.NumeroEleve, HttpRessourceVS_Sanction);
+  AjouterAttributPage(element, sanction.NumeroEleve, HttpRessource_Sanction);
 }
 
 void TUtilitaireHttpVieScolaire::AjouterPassageInfirmerie(const TNoeudXml& AParent,
@@ -344,10 +344,10 @@ void TUtilitaireHttpVieScolaire::AjouterPassageInfirmerie(const TNoeudXml& APare
   const TypePassageInfirmerie& passage = passages->Donnees(APassage);
   if (!passage.PublicationWeb) return;
   TNoeudXml element =
-      NoeudEvenementVS(*passages, FXmlDonnee, AParent, APassage, HttpRessourceVS_Infirmerie);
+      NoeudEvenementVS(*passages, FXmlDonnee, AParent, APassage, HttpRessource_Infirmerie);
   NVS::CreerDateTime(element, "DateDebut", passage.HeureDepart);
   NVS::CreerDateTime(element, "DateFin", passage.HeureRetour);
-  AjouterAttributPage(element, passage.NumeroEleve, HttpRessourceVS_Infirmerie);
+  AjouterAttributPage(element, passage.NumeroEleve, HttpRessource_Infirmerie);
 }
 
 void TUtilitaireHttpVieScolaire::AjouterAbsenceRepas(const TNoeudXml& AParent,
@@ -358,11 +358,11 @@ void TUtilitaireHttpVieScolaire::AjouterAbsenceRepas(const TNoeudXml& AParent,
   for (const TypeGenreRepasEleve repas : {RepasMidi, RepasSoir}) {
     if (absence.GenreAbsenceRepas[repas].Vide()) continue;
     TNoeudXml element =
-        NoeudEvenementVS(*absences, FXmlDonnee, AParent, AAbsence, HttpRessourceVS_AbsenceRepas);
+        NoeudEvenementVS(*absences, FXmlDonnee, AParent, AAbsence, HttpRessource_AbsenceRepas);
     NVS::CreerDateTime(element, "Date", absence.DateRepas, false);
     NVS::CreerInteger(element, "Repas", repas);
     ArticleVS(FXmlDonnee.FMotifAbsenceEleve, element, "Motif", absence.NumeroMotif);
-    AjouterAttributPage(element, absence.NumeroEleve, HttpRessourceVS_AbsenceRepas);
+    AjouterAttributPage(element, absence.NumeroEleve, HttpRessource_AbsenceRepas);
   }
 }
 
@@ -372,11 +372,11 @@ void TUtilitaireHttpVieScolaire::AjouterAbsenceInternat(const TNoeudXml& AParent
   if (!absences || !absences->ArticleExiste(AAbsence)) return;
   const TypeAbsenceInternat& absence = absences->Donnees(AAbsence);
   TNoeudXml element =
-      NoeudEvenementVS(*absences, FXmlDonnee, AParent, AAbsence, HttpRessourceVS_AbsenceInternat);
+      NoeudEvenementVS(*absences, FXmlDonnee, AParent, AAbsence, HttpRessource_AbsenceInternat);
   NVS::CreerDateTime(element, "DateDebut", absence.DateDebut);
   NVS::CreerDateTime(element, "DateFin", absence.DateFin);
   ArticleVS(FXmlDonnee.FMotifAbsenceEleve, element, "Motif", absence.NumeroMotif);
-  AjouterAttributPage(element, absence.NumeroEleve, HttpRessourceVS_AbsenceInternat);
+  AjouterAttributPage(element, absence.NumeroEleve, HttpRessource_AbsenceInternat);
 }
 
 void TUtilitaireHttpVieScolaire::AjouterObservation(const TNoeudXml& AParent,
@@ -386,11 +386,11 @@ void TUtilitaireHttpVieScolaire::AjouterObservation(const TNoeudXml& AParent,
   const TypeObservationIndividuEleve& observation = observations->Donnees(AObservation);
   if (!observation.PublicationWeb) return;
   TNoeudXml element = NoeudEvenementVS(*observations, FXmlDonnee, AParent, AObservation,
-                                       HttpRessourceVS_Observation);
+                                       HttpRessource_ObservationIndividuEleve);
   NVS::CreerDateTime(element, "Date", observation.DTObservation);
   NVS::CreerString(element, "Commentaire", observation.Commentaire);
   NVS::CreerBoolean(element, "EstLue", observation.DTVisuWeb > 0);
-  AjouterAttributPage(element, observation.NumeroEleve, HttpRessourceVS_Observation);
+  AjouterAttributPage(element, observation.NumeroEleve, HttpRessource_ObservationIndividuEleve);
 }
 
 }  // namespace calvane

@@ -8,24 +8,12 @@
 #include "platform/xml/DocumentXml.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "web/utilitaires/ConteneurHttp.h"
+#include "web/utilitaires/GenresEvenementsVieScolaire.h"
 
 namespace calvane {
 
 class TParametresHttpConsultation;
 class TUtilitaireHttpPage;
-
-// The kinds ("G") of the school-life events these writers add, beside those of the roll call.
-enum TypeHttpRessourceVieScolaire : uint8_t {
-  HttpRessourceVS_Absence = 13,
-  HttpRessourceVS_Retard = 14,
-  HttpRessourceVS_Exclusion = 15,
-  HttpRessourceVS_Infirmerie = 21,
-  HttpRessourceVS_AbsenceRepas = 22,
-  HttpRessourceVS_Punition = 41,
-  HttpRessourceVS_Sanction = 42,
-  HttpRessourceVS_AbsenceInternat = 44,
-  HttpRessourceVS_Observation = 46,
-};
 
 // The school-life events of a pupil as the web pages list them; each event element links to
 // the pupil's school-life tab. Main thread only; the page helper outlives it.

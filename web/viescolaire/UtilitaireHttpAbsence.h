@@ -6,6 +6,7 @@
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 #include "sessions/dialogue/HorlogeSessions.h"
 #include "web/utilitaires/ConteneurHttp.h"
+#include "web/utilitaires/GenresEvenementsVieScolaire.h"
 #include "web/viescolaire/TypesEvenementsVieScolaire.h"
 
 namespace calvane {
@@ -15,17 +16,6 @@ class TParametresHttpConsultation;
 class TUtilitaireDivers;
 struct TypeAbsenceEleve;
 struct TypeAffLigneEleveAppel;
-
-// The kinds ("G") of the school-life event elements of the replies; every event element is
-// named "Absence".
-enum TypeHttpRessourceEvenementVS : uint8_t {
-  HttpRessource_Absence = 13,
-  HttpRessource_Retard = 14,
-  HttpRessource_Exclusion = 15,
-  HttpRessource_Infirmerie = 21,
-  HttpRessource_Punition = 41,
-  HttpRessource_ObservationIndividuEleve = 46,
-};
 
 // Writes the school-life events of pupils into the XML replies of the roll-call and
 // school-life requests. A missing row writes nothing. Main thread only; reads the loaded base.
