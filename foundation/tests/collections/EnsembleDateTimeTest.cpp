@@ -154,5 +154,20 @@ TEST(TypeEnsembleDateTime, AgreesWithAStandardSetOverRandomChanges) {
   EXPECT_TRUE(e.IsEqual(std::vector<TDateTime>(reference.begin(), reference.end())));
 }
 
+TEST(TypeEnsembleDateTime, ACopyIsIndependentOfItsOriginal) {
+  TypeEnsembleDateTime dates;
+  const TDateTime entrees[] = {41900.5, 41890.0, 41900.5, 41895.25, 41910.0};
+  dates.AddNotSorted(entrees);
+  EXPECT_EQ(dates.Items(), (std::vector<TDateTime>{41890.0, 41895.25, 41900.5, 41910.0}));
+  const TypeEnsembleDateTime copie = dates;
+  EXPECT_FALSE(dates.Add(41895.25));
+  EXPECT_TRUE(dates.Add(41895.26));
+  EXPECT_EQ(dates.Count(), 5);
+  EXPECT_EQ(copie.Count(), 4);
+  EXPECT_TRUE(dates.Contains(41910.0));
+  dates.Clear();
+  EXPECT_EQ(dates.Count(), 0);
+}
+
 }  // namespace
 }  // namespace calvane

@@ -448,6 +448,17 @@ class NavigateurTest(unittest.TestCase):
             self.assertEqual(appel["membre"], {"N": enfants[0]["N"], "G": 4}, appel)
         self.assertEqual(signes[-1]["onglet"], 16)
 
+    def test_emploi_du_temps_du_professeur_sans_contenu_interne(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(16)
+        cellules = self.navigateur.find_elements(By.CSS_SELECTOR, "#id_grille td.Cours")
+        self.assertEqual(len(cellules), 1, self.Diagnostic())
+        # The class of the lesson shows; the grading service that the reply carries for
+        # the teacher's own pages does not.
+        self.assertIn("4A", cellules[0].text)
+        self.assertNotIn(" : ", cellules[0].text)
+        self.Capture("professeur-emploi-du-temps.png")
+
     def VerifierEmploiDuTemps(self, capture):
         self.Onglet(16)
         self.assertEqual(self.ErreursScripts(), [])
