@@ -225,7 +225,8 @@ TEST(QuestionXML, PointsAreReadTruncatedAndWithinOneToTwenty) {
   }
 }
 
-TEST(QuestionXML, OnlyAnEmptyOrZeroFractionMakesAWrongAnswer) {
+TEST(QuestionXML, OnlyAShareAboveZeroMakesARightAnswer) {
+  // Other tools write penalties as negative shares and a null share as "0.0".
   const TQuestion question = QuestionLueEssai(
       "<question type=\"multichoice\">"
       "<answer fraction=\"-50\"><text><![CDATA[a]]></text></answer>"
@@ -233,11 +234,14 @@ TEST(QuestionXML, OnlyAnEmptyOrZeroFractionMakesAWrongAnswer) {
       "<answer fraction=\"0\"><text>c</text></answer>"
       "<answer fraction=\"\"><text>d</text></answer>"
       "<answer><text>e</text><feedback><text><![CDATA[pourquoi]]></text></feedback></answer>"
+      "<answer fraction=\"33.33333\"><text>f</text></answer>"
+      "<answer fraction=\"100\"><text>g</text></answer>"
+      "<answer fraction=\"abc\"><text>h</text></answer>"
       "</question>");
-  ASSERT_EQ(question.FElements.size(), 5u);
-  const bool bonnes[] = {true, true, false, false, false};
-  const int32_t fractions[] = {-50, 0, 0, 0, 0};
-  for (size_t i = 0; i < 5; ++i) {
+  ASSERT_EQ(question.FElements.size(), 8u);
+  const bool bonnes[] = {false, false, false, false, false, true, true, false};
+  const int32_t fractions[] = {-50, 0, 0, 0, 0, 0, 100, 0};
+  for (size_t i = 0; i < 8; ++i) {
     EXPECT_EQ(question.FElements[i].FBonneReponse, bonnes[i]) << i;
     EXPECT_EQ(question.FElements[i].FFraction, fractions[i]) << i;
   }

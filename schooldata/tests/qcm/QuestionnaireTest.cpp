@@ -16,6 +16,7 @@
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/qcm/Questionnaire.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 
@@ -119,9 +120,18 @@ class QuestionnaireTest : public ::testing::Test, public essai::TBaseXiMrvEssai 
     TypeQCM qcm = Table<TXiQCM>().NouvelArticle();
     qcm.Libelle = "Quiz " + std::to_string(Table<TXiQCM>().NombreArticles());
     qcm.NumeroFichierExterne = AFichier;
+    qcm.NumeroAuteur = qcm.NumeroProprietaire = Professeur();
     qcm.NombreQuestionsTotal = ATotal;
     qcm.NombreQuestionsSoumises = ASoumises;
     return Table<TXiQCM>().Creer(qcm);
+  }
+  // The teacher who writes and owns the quizzes.
+  uint32_t Professeur() {
+    if (FProfesseur != 0) return FProfesseur;
+    TypeProfesseur professeur = Table<TXiProfesseur>().NouvelArticle();
+    professeur.Ident = Table<TXiProfesseur>().NouvelIdent();
+    professeur.Nom = "DUPONT";
+    return FProfesseur = Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
   }
   uint32_t QCMContenu(const std::string& ANom, const std::string& AContenu, int32_t ATotal,
                       int32_t ASoumises = 0) {
@@ -140,6 +150,7 @@ class QuestionnaireTest : public ::testing::Test, public essai::TBaseXiMrvEssai 
        std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
   uint32_t FGeographie = 0;
   uint32_t FSeconde = 0;
+  uint32_t FProfesseur = 0;
   TRef<TServiceQCMEnregistreurEssai> FService = Creer<TServiceQCMEnregistreurEssai>();
   TQuestionnaire FQuestionnaire{*FBase};
 };
@@ -358,7 +369,7 @@ TEST_F(QuestionnaireTest, ARespondentGetsHisQuestionInTheOrderRecordedForHim) {
     TypeRelationExecutionQCMRepondant repondant =
         Table<TXiRelationExecutionQCMRepondant>().NouvelArticle();
     repondant.NumeroExecutionQCM = numeroExecution;
-    repondant.NumeroRepondant = AEleve;
+    repondant.NumeroRepondant = NouvelEleve("ELEVE " + std::to_string(AEleve));
     EcrireDocumentXMLCompresse(repondant.Reponses, TDocumentXml::Charger(AReponses));
     return Table<TXiRelationExecutionQCMRepondant>().Creer(repondant);
   };
