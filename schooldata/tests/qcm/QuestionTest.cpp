@@ -336,6 +336,13 @@ TEST(QuestionImage, APictureIsShrunkToItsLimitsAndWrittenInBase64Lines) {
                       {100, 480, 50, 240,
                        "La taille d'une image ne doit pas dépasser 320x240. L'image a été "
                        "redimensionnée en 50x240"},
+                      {640, 480, 320, 240,
+                       "La taille d'une image ne doit pas dépasser 320x240. L'image a été "
+                       "redimensionnée en 320x240"},
+                      // Too high for its width: the height decides, and the width follows.
+                      {640, 960, 160, 240,
+                       "La taille d'une image ne doit pas dépasser 320x240. L'image a été "
+                       "redimensionnée en 160x240"},
                       {320, 240, 320, 240, ""}};
   for (const TCas& un : cas) {
     TQuestion question;
@@ -545,6 +552,60 @@ TEST(QuestionSolution, EachKindGivesItsValue) {
     EXPECT_EQ(question.ValeurSolution(&element), attendu) << genre;
     EXPECT_EQ(question.ValeurSolution(nullptr), "");
   }
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+std::string OuvrirCode(const std::string& ACode) {
+  return "\a/" + ACode + "\b";
+}
+std::string FermerCode(const std::string& ACode) {
+  return "\a\\" + ACode + "\b";
+}
+
+TEST(QuestionEnonceBalise, TheTaggedStatementIsTheStyledTextOfItsFields) {
+  const std::string vertEncadre = OuvrirCode("B") + OuvrirCode("C32768") + OuvrirCode("R32768");
+  const std::string finVert = FermerCode("B") + FermerCode("C") + FermerCode("R");
+  struct TCas {
+    TypeGenreExerciceDeQuestionnaire Genre;
+    const char* Enonce;
+    std::string Attendu;
+  };
+  const TCas cas[] = {
+      {GEQ_ClozeField, "<p>Le {1:SHORTANSWER:=chat} dort</p>",
+       "Le " + vertEncadre + "  chat  " + finVert + " dort"},
+      // An answer is put in as written, never read as a format.
+      {GEQ_ClozeFixed, "{:MULTICHOICE:%100%50%s#~%0%b#} et {:SHORTANSWER:sans}",
+       vertEncadre + "  50%s  " + finVert + " et {:SHORTANSWER:sans}"},
+      {GEQ_ClozeVariable, "x {:MULTICHOICE:%100%a#~%0%b#} y",
+       "x " + OuvrirCode("B") + OuvrirCode("R0") + "  " + OuvrirCode("C255") + "b" +
+           FermerCode("C") + " | " + OuvrirCode("C32768") + "a" + FermerCode("C") + "  " +
+           FermerCode("B") + FermerCode("R") + " y"},
+      // A field without right answer leaves the fields as they are written.
+      {GEQ_ClozeVariable, "{:MULTICHOICE:a~b}", "{:MULTICHOICE:a~b}"},
+      {GEQ_ShortAnswer, "Le <strong>chat</strong> &amp; moi",
+       "Le " + OuvrirCode("B") + "chat" + FermerCode("B") + " & moi"},
+      {GEQ_Inconnu, "<p>rien</p>", ""},
+  };
+  for (const TCas& un : cas) {
+    TQuestion question;
+    question.FType = un.Genre;
+    question.SetEnonceHTML(un.Enonce);
+    EXPECT_EQ(question.GetEnonceBalise(), un.Attendu) << un.Enonce;
+  }
+}
+
+TEST(QuestionEnonceBalise, ItIsMadeAgainOnceTheStatementChanges) {
+  TQuestion question;
+  question.FType = GEQ_ShortAnswer;
+  question.SetEnonceHTML("<em>un</em>");
+  EXPECT_EQ(question.GetEnonceBalise(), OuvrirCode("I") + "un" + FermerCode("I"));
+  question.SetEnonceHTML("deux");
+  EXPECT_EQ(question.GetEnonceBalise(), "deux");
 }
 
 }  // namespace
