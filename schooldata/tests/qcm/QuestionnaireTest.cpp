@@ -516,3 +516,47 @@ TEST_F(QuestionnaireTest, TheExportLeavesOutThePublishersQuestions) {
 
 }  // namespace
 }  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST_F(QuestionnaireTest, LevelAndSubjectLabelsAreEscapedInTheInfosAndReadBack) {
+  const uint32_t matiere = NouvelleMatiere("Arts </matiere> ]]> & co");
+  TypeNiveau niveau = Table<TXiNiveau>().NouvelArticle();
+  niveau.Libelle = "3e <niveau>";
+  const uint32_t numeroNiveau = Table<TXiNiveau>().Creer(niveau);
+  TypeOptionsRequetesMrv options;
+  options.InhiberChiffrementQCM = true;
+  FBase->AppliquerOptionsRequetes(options);
+  FQuestionnaire.NouveauDocument("Titre", numeroNiveau, matiere);
+  const std::vector<uint8_t> contenu = FQuestionnaire.SerialiserContenu();
+  const std::string texte(contenu.begin(), contenu.end());
+  EXPECT_NE(texte.find("<niveau>3e &lt;niveau&gt;</niveau><matiere>Arts &lt;/matiere&gt; "
+                       "]]&gt; &amp; co</matiere>"),
+            std::string::npos)
+      << texte;
+
+  const uint32_t qcm = QCM(Fichier("infos.xml", contenu), 0);
+  TQuestionnaire lecteur(*FBase);
+  ASSERT_TRUE(lecteur.AssignerQCM(qcm));
+  EXPECT_EQ(lecteur.NumeroMatiere(), matiere);
+  EXPECT_EQ(lecteur.NumeroNiveau(), numeroNiveau);
+}
+
+TEST_F(QuestionnaireTest, AnOlderFileWithARawAmpersandInItsLabelsStillFindsThem) {
+  const uint32_t matiere = NouvelleMatiere("Physique & chimie");
+  const uint32_t qcm =
+      QCM(Fichier("ancien.xml",
+                  std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><quiz><question "
+                              "type=\"category\"><category><text><![CDATA[<infos><name>x</name>"
+                              "<answernumbering>ABC</answernumbering><niveau></niveau><matiere>"
+                              "Physique & chimie</matiere></infos>]]></text></category></question>"
+                              "</quiz>")),
+          0);
+  ASSERT_TRUE(FQuestionnaire.AssignerQCM(qcm));
+  EXPECT_EQ(FQuestionnaire.NumeroMatiere(), matiere);
+  EXPECT_EQ(FQuestionnaire.Numerotation(), nABC);
+}
+
+}  // namespace
+}  // namespace calvane
