@@ -5,9 +5,9 @@
 #include <charconv>
 #include <exception>
 
+#include "foundation/serialisation/EntiteHtml.h"
 #include "foundation/serialisation/FluxTexte.h"
 #include "foundation/texte/Chaine.h"
-#include "foundation/texte/EntiteHtml.h"
 #include "platform/texte/Casse.h"
 #include "platform/texte/Utf.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/texte/EntiteHtml.h"
+#include "foundation/serialisation/EntiteHtml.h"
 
 #include <cstdint>
 #include <memory>

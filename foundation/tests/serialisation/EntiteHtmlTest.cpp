@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
-#include "foundation/texte/EntiteHtml.h"
+#include "foundation/serialisation/EntiteHtml.h"
 
 namespace calvane {
 namespace {
