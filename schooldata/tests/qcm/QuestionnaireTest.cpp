@@ -543,6 +543,24 @@ TEST_F(QuestionnaireTest, LevelAndSubjectLabelsAreEscapedInTheInfosAndReadBack) 
   EXPECT_EQ(lecteur.NumeroNiveau(), numeroNiveau);
 }
 
+TEST_F(QuestionnaireTest, AnElementWithoutTypeIsNoQuestionAndABadOneReadsFalse) {
+  const std::string contenu = ContenuEssai(
+      QuestionSaisieEssai("Q0", 1) + "<question><name><text>sans type</text></name></question>" +
+      "<question type=\"essay\"><image_base64><text>pas du base64 !</text></image_base64>"
+      "</question>" +
+      QuestionSaisieEssai("Q2", 1));
+  ASSERT_TRUE(FQuestionnaire.AssignerQCM(QCM(Fichier("sans_type.xml", ChiffrerEssai(contenu)), 3)));
+  EXPECT_EQ(FQuestionnaire.LireNombreQuestionsFichier(), 3);
+  const std::string avant = FQuestionnaire.Document()->EnTexte();
+  TQuestion question;
+  question.FNameID = "garde";
+  EXPECT_FALSE(FQuestionnaire.GetObjetQuestionParIndice(1, question));
+  EXPECT_EQ(FQuestionnaire.Document()->EnTexte(), avant);
+  ASSERT_TRUE(FQuestionnaire.GetObjetQuestionParIndice(2, question));
+  EXPECT_EQ(question.FNameID, "Q2");
+  EXPECT_FALSE(FQuestionnaire.GetObjetQuestionParIndice(3, question));
+}
+
 TEST_F(QuestionnaireTest, AnOlderFileWithARawAmpersandInItsLabelsStillFindsThem) {
   const uint32_t matiere = NouvelleMatiere("Physique & chimie");
   const uint32_t qcm =
