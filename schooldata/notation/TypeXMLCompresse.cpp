@@ -35,4 +35,12 @@ void TypeXMLCompresse::EcrireDocument(const TDocumentXml& ADocument) {
   FBuffer = CompresserZlib(reinterpret_cast<const uint8_t*>(texte.data()), texte.size());
 }
 
+std::string TStringReprXMLCompresse::ToStringRepr(const void* AContenu) const {
+  try {
+    return static_cast<const TypeXMLCompresse*>(AContenu)->LireDocument().EnTexte();
+  } catch (const Exception&) {
+    return {};
+  }
+}
+
 }  // namespace calvane

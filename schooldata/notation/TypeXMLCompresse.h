@@ -6,7 +6,10 @@
 #include <boost/describe.hpp>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
+
+#include "foundation/serialisation/AttributsRTTI.h"
 
 namespace calvane {
 
@@ -29,5 +32,16 @@ struct TypeXMLCompresse {
   friend bool operator==(const TypeXMLCompresse&, const TypeXMLCompresse&) = default;
 };
 BOOST_DESCRIBE_STRUCT(TypeXMLCompresse, (), (FBuffer))
+
+// The field in traces: the XML text of its document; empty for bytes that are none.
+class TStringReprXMLCompresse : public TStringReprDecl {
+ public:
+  std::string ToStringRepr(const void* AContenu) const override;
+};
+
+template <>
+struct AttributsRTTI<TypeXMLCompresse> {
+  using DefaultStringRepr = TStringReprXMLCompresse;
+};
 
 }  // namespace calvane

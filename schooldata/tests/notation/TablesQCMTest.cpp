@@ -215,5 +215,15 @@ TEST(XMLCompresse, TheFieldIsAZlibStreamOfUtf16WithoutByteOrderMark) {
   EXPECT_TRUE(champ.FBuffer.empty());
 }
 
+TEST(XMLCompresse, TracesShowTheDocumentsText) {
+  TypeXMLCompresse champ;
+  champ.EcrireDocument(TDocumentXml::Charger("<reponses/>"));
+  const TStringReprXMLCompresse repr;
+  EXPECT_EQ(repr.ToStringRepr(&champ), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<reponses/>\n");
+  champ.FBuffer = {0x78, 0x9C, 0};
+  EXPECT_EQ(repr.ToStringRepr(&champ), "");
+  EXPECT_NE(AttributsDe<TypeXMLCompresse>()->DeclStringRepr, nullptr);
+}
+
 }  // namespace
 }  // namespace calvane
