@@ -175,8 +175,9 @@ constexpr TCouleurNommee kCouleursNommees[] = {
 };
 static_assert(std::size(kCouleursNommees) == 148);
 
-char MinusculeAscii(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+char MinusculeAscii(char ACaractere) {
+  return ACaractere >= 'A' && ACaractere <= 'Z' ? static_cast<char>(ACaractere - 'A' + 'a')
+                                                : ACaractere;
 }
 
 std::string EnMinusculesAscii(std::string_view ATexte) {
@@ -196,8 +197,9 @@ size_t TrouverSansCasse(std::string_view ATexte, std::string_view ACherche, size
                                                      : static_cast<size_t>(trouve - ATexte.begin());
 }
 
-bool FinDeNomBalise(char c) {
-  return c == '>' || c == '/' || c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
+bool FinDeNomBalise(char ACaractere) {
+  return ACaractere == '>' || ACaractere == '/' || ACaractere == ' ' || ACaractere == '\t' ||
+         ACaractere == '\r' || ACaractere == '\n' || ACaractere == '\f';
 }
 
 // The name of the tag that starts at the "<" of APosition, lower-cased; a
