@@ -223,7 +223,7 @@ void ArticlesSupprimes(std::span<const uint8_t> AOctets) {
 // A quiz content as a content file holds it: each question element read, checked, prepared
 // for a respondent with a fixed draw, its cloze fields read and the question written back.
 // The converters are quadratic in the count of tags; statements stay far below this.
-constexpr size_t kTailleMaxTexteFuzz = 64 * 1024;
+constexpr size_t kTailleMaxTexteFuzz = 16 * 1024;
 
 // The cloze scanner over any text: its fields, their answers, the text made uniform and
 // replaced with each kind of format, and the tagged statement of each cloze kind.
