@@ -16,6 +16,7 @@
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/qcm/UtilitaireMrv_ImportQCM.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 
