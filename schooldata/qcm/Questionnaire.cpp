@@ -16,6 +16,7 @@
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/qcm/UtilitaireMrv_ImportQCM.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 
@@ -57,6 +58,17 @@ std::string_view TexteNumerotation(TypeNumerotation ANumerotation) {
 
 TChiffreurAES128 ChiffreurContenuQCM(const std::string& ACle) {
   return TChiffreurAES128(TGUID::Depuis(ACle).Octets(), TypeModeAES::CBC);
+}
+
+// A label of the infos, written escaped; older files wrote it raw, and a raw
+// "&" then stands for itself.
+std::string LibelleInfos(std::string_view AInfos, std::string_view ABalise) {
+  const std::string libelle = TQuestionnaire::ExtraireBalise(AInfos, ABalise);
+  try {
+    return DecoderEntites(libelle, TEntitesXml(), false);
+  } catch (const std::exception&) {
+    return libelle;
+  }
 }
 
 TDocumentXml LireContenuQCM(std::string_view AOctets) {
@@ -172,11 +184,11 @@ bool TQuestionnaire::ChargerDocument() {
     FNumeroMatiere =
         qcm.NumeroMatiere != 0
             ? qcm.NumeroMatiere
-            : TableDeBase<TXiMatiere>(FBaseXi).MatiereDeLibelle(ExtraireBalise(infos, "matiere"));
+            : TableDeBase<TXiMatiere>(FBaseXi).MatiereDeLibelle(LibelleInfos(infos, "matiere"));
     FNumeroNiveau =
         qcm.NumeroNiveau != 0
             ? qcm.NumeroNiveau
-            : TableDeBase<TXiNiveau>(FBaseXi).NiveauDeLibelle(ExtraireBalise(infos, "niveau"));
+            : TableDeBase<TXiNiveau>(FBaseXi).NiveauDeLibelle(LibelleInfos(infos, "niveau"));
     const std::string numerotation = ExtraireBalise(infos, "answernumbering");
     FNumerotation = numerotation == "ABC" ? nABC : numerotation == "ROMAN" ? NRoman : n123;
     return true;
@@ -245,8 +257,11 @@ void TQuestionnaire::EcrireCategorie(const std::string& ATitre, uint32_t ANumero
   const std::string infos =
       "<infos><name>" + EchapperXml(TitreInfosQCM(ATitre), true) + "</name><answernumbering>" +
       std::string(TexteNumerotation(ANumerotation)) + "</answernumbering><niveau>" +
-      (niveaux.ArticleExiste(ANumeroNiveau) ? niveaux.Donnees(ANumeroNiveau).Libelle : "") +
-      "</niveau><matiere>" + TableDeBase<TXiMatiere>(FBaseXi).Libelle(ANumeroMatiere) +
+      EchapperXml(
+          niveaux.ArticleExiste(ANumeroNiveau) ? niveaux.Donnees(ANumeroNiveau).Libelle : "",
+          true) +
+      "</niveau><matiere>" +
+      EchapperXml(TableDeBase<TXiMatiere>(FBaseXi).Libelle(ANumeroMatiere), true) +
       "</matiere></infos>";
   bool ecrit = false;
   for (TNoeudXml fils : texte.Fils())

@@ -1,5 +1,6 @@
 #include "schooldata/tests/fuzz/EntreesFuzzScolaires.h"
 
+#include <cstdlib>
 #include <memory>
 
 #include "foundation/erreurs/Erreur.h"
@@ -18,6 +19,7 @@
 #include "schooldata/notation/Requetes_ExecutionQCM.h"
 #include "schooldata/notation/TypeXMLCompresse.h"
 #include "schooldata/parametres/BlocsBaseXiMrv.h"
+#include "schooldata/qcm/QSDrawText.h"
 #include "schooldata/qcm/Question.h"
 #include "schooldata/qcm/UtilitaireMrv_ImportQCM.h"
 #include "schooldata/stockage/RuzParametresMrv_ArticlesSupprimesDalvarin.h"
@@ -220,6 +222,52 @@ void ArticlesSupprimes(std::span<const uint8_t> AOctets) {
 
 // A quiz content as a content file holds it: each question element read, checked, prepared
 // for a respondent with a fixed draw, its cloze fields read and the question written back.
+// The converters are quadratic in the count of tags; statements stay far below this.
+constexpr size_t kTailleMaxTexteFuzz = 16 * 1024;
+
+// The cloze scanner over any text: its fields, their answers, the text made uniform and
+// replaced with each kind of format, and the tagged statement of each cloze kind.
+void ChampsCloze(std::span<const uint8_t> AOctets) {
+  if (AOctets.size() > kTailleMaxTexteFuzz) return;
+  const std::string texte(reinterpret_cast<const char*>(AOctets.data()), AOctets.size());
+  ListesChoixCloze(texte);
+  BonnesReponsesCloze(texte);
+  std::string copie = texte;
+  bool choix = false;
+  UniformiserChampsCloze(copie, choix);
+  for (std::string_view format :
+       {std::string_view(), kTrouCloze, std::string_view(" ¤%d¤ "), std::string_view("[%s]")}) {
+    copie = texte;
+    RemplacerChampsCloze(copie, format);
+  }
+  for (TypeGenreExerciceDeQuestionnaire genre :
+       {GEQ_ClozeField, GEQ_ClozeFixed, GEQ_ClozeVariable}) {
+    TQuestion question;
+    question.FType = genre;
+    question.SetEnonceHTML(texte);
+    question.GetEnonceBalise();
+  }
+}
+
+// HTML of any form to styled text, both ways of breaking paragraphs; the helpers on the
+// same text.
+void TexteStyle(std::span<const uint8_t> AOctets) {
+  if (AOctets.size() > kTailleMaxTexteFuzz) return;
+  const std::string texte(reinterpret_cast<const char*>(AOctets.data()), AOctets.size());
+  HtmlVersTexteStyle(texte, true);
+  HtmlVersTexteStyle(texte, false);
+  SupprimerBalisesHtml(texte);
+  std::string ouvrants, fermants;
+  CodesStyleDeBalise(texte, ouvrants, fermants);
+  CouleurDeTexteHtml(texte);
+  CompacterEspaces(texte);
+  for (size_t position = 0; position < texte.size();) {
+    const size_t suivante = CaractereSuivant(texte, position);
+    if (suivante <= position) std::abort();
+    position = suivante;
+  }
+}
+
 void QuestionsQCM(std::span<const uint8_t> AOctets) {
   const std::string_view texte(reinterpret_cast<const char*>(AOctets.data()), AOctets.size());
   std::optional<TDocumentXml> document;
@@ -242,6 +290,7 @@ void QuestionsQCM(std::span<const uint8_t> AOctets) {
     }
     std::string message;
     question.ValidationQuestion(message);
+    question.GetEnonceBalise();
     const std::string enonce = question.GetEnonceHTML();
     std::string copie = enonce;
     bool choix = false;
@@ -273,6 +322,8 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"schooldata_articles_supprimes", &ArticlesSupprimes},
     {"schooldata_xml_compresse", &XMLCompresse},
     {"schooldata_questions_qcm", &QuestionsQCM},
+    {"schooldata_champs_cloze", &ChampsCloze},
+    {"schooldata_texte_style", &TexteStyle},
 };
 
 }  // namespace

@@ -80,7 +80,7 @@ void TGestionnaireArticlesInitiauxQCM::InitialiserArticlesObligatoires(bool AInt
 void TGestionnaireArticlesInitiauxQCM::InstallerEditeur(const std::string& ARepertoire,
                                                         const std::string& ANomEditeur,
                                                         IImportQuestionnaire& AQuestionnaire) {
-  uint32_t numeroEditeur = FEditeurs.ChercherParNom(ANomEditeur);
+  uint32_t numeroEditeur = FEditeurs.EditeurDeNom(ANomEditeur);
   if (numeroEditeur == 0) numeroEditeur = FServiceEditeur->Creer(ANomEditeur);
   const std::vector<std::string> fichiers = TDirectory::GetFiles(ARepertoire, "*.xml", true);
 
@@ -88,15 +88,15 @@ void TGestionnaireArticlesInitiauxQCM::InstallerEditeur(const std::string& ARepe
   // of the other publishers are not in it and must stay.
   std::vector<uint32_t> retires;
   if (numeroEditeur != 0)
-    for (const uint32_t numero : FQCMs.QCMsDuGenre(GPQ_Editeur))
+    for (const uint32_t numero : FQCMs.QCMsDeGenreProprietaire(GPQ_Editeur))
       if (FQCMs.Donnees(numero).NumeroProprietaire == numeroEditeur &&
-          !NomParmi(fichiers, FQCMs.NomFichierInstallation(numero)))
+          !NomParmi(fichiers, FQCMs.NomFichierContenu(numero)))
         retires.push_back(numero);
   if (!retires.empty()) FServiceQCM->SupprimerTableau(retires);
 
   if (numeroEditeur == 0) return;
   for (const std::string& fichier : fichiers) {
-    const uint32_t existant = FQCMs.QCMDeProprietaire(GPQ_Editeur, numeroEditeur, fichier);
+    const uint32_t existant = FQCMs.QCMDeFichier(GPQ_Editeur, numeroEditeur, fichier);
     if (existant != 0) {
       if (FQCMs.Fichiers().FichierPhysiqueExiste(FQCMs.Donnees(existant).NumeroFichierExterne))
         continue;

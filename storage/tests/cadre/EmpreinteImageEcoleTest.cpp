@@ -34,7 +34,7 @@ TEST(EmpreinteImageEcole, EveryStoredTableOfAWholeSchoolKeepsItsBytes) {
   }
   EXPECT_EQ(tailleAuthentifiants, 1568u);
   EXPECT_EQ(HexaDepuisOctets32(HacherBufferSHA256(blocs.data(), blocs.size())),
-            "A77E43C71DF0B959A7C7F7BF72D9EE17509706FBE06CEA28B5D047D9B741D762");
+            "1C7614D43A87CDE5850E1A1F052AE1E205D3643BD26389F67E5A9D663F797AC6");
 }
 
 }  // namespace

@@ -68,7 +68,9 @@ class UtilitaireHttpQCMQuestionsTest : public ::testing::Test {
         0, kGenreFichierQuestionsHttpEssai, "volcans.xml", static_cast<int64_t>(contenu.size()),
         TXiFichierExterne::ChecksumOctets(contenu)});
     qcm.NombreQuestionsTotal = 4;
-    FQCM = TableDeBase<TXiQCM>(*FBase).Creer(qcm);
+    // The quiz's owner and content file are not under test: written without its checks.
+    qcm.Ident = TableDeBase<TXiQCM>(*FBase).NouvelIdent();
+    FQCM = TableDeBase<TXiQCM>(*FBase).TCustomXi::Creer(&qcm);
     // Draws that take the last item left: every order reversed.
     FUtilitaire->SetTirage([](uint32_t ABorne) { return ABorne - 1; });
   }
@@ -102,6 +104,8 @@ class UtilitaireHttpQCMQuestionsTest : public ::testing::Test {
                               TDateTime ADemarrage = 0, TDateTime AArret = 0) {
     TypeRelationExecutionQCMRepondant relation =
         TableDeBase<TXiRelationExecutionQCMRepondant>(*FBase).NouvelArticle();
+    // The respondent's own row is not under test: written without the table's checks.
+    relation.Ident = TableDeBase<TXiRelationExecutionQCMRepondant>(*FBase).NouvelIdent();
     relation.NumeroExecutionQCM = AExecution;
     relation.NumeroRepondant = 7;
     relation.EtatExecutionQCM = AEtat;
@@ -113,7 +117,7 @@ class UtilitaireHttpQCMQuestionsTest : public ::testing::Test {
                               "<reponse>Etna</reponse></question>"
                               "<question idpresente=\"1\" idfichier=\"0\" etat=\"0\">"
                               "<item>2</item><item>1</item></question></reponses>"));
-    return TableDeBase<TXiRelationExecutionQCMRepondant>(*FBase).Creer(relation);
+    return TableDeBase<TXiRelationExecutionQCMRepondant>(*FBase).TCustomXi::Creer(&relation);
   }
   static const boost::json::array& Liste(const boost::json::object& AObjet) {
     return AObjet.at("listeQuestions").as_array();

@@ -198,7 +198,7 @@ TEST_F(InstallationQCMEditeurs, AMissingPublisherIsCreatedAndItsFilesImported) {
   Installer();
   EXPECT_EQ(FJournal, (std::vector<std::string>{"CreerEditeur EdNouveau 2",
                                                 "Importer EdNouveau/q.xml 2 2 2 q.xml"}));
-  EXPECT_EQ(Editeurs().ChercherParNom("EdNouveau"), 2u);
+  EXPECT_EQ(Editeurs().EditeurDeNom("EdNouveau"), 2u);
 }
 
 TEST_F(InstallationQCMEditeurs, NothingIsDoneWhenCreationIsForbiddenOrNoPublisherExists) {
