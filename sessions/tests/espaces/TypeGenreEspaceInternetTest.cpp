@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "schooldata/statistiques/TableauFixeDeDomaineJour.h"
 #include "sessions/espaces/TypeGenreEspaceInternet.h"
-#include "sessions/espaces/TypeGenreOngletInternet.h"
 
 namespace calvane {
 namespace {
