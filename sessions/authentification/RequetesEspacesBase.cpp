@@ -53,46 +53,13 @@ constexpr TChaineRessource KLibellesEspacesBase[] = {
     {"RequetesEspacesBase_SMobileProfesseurs", 79008, "Mobile Professeurs"},
 };
 
-// The settings tab never enters a session's tabs.
-constexpr uint32_t KOngletParametrageEspacesBase = 32;
-constexpr uint32_t KOngletMaxEspacesBase = 103;
-
-// The spaces whose tabs count whether published or not: their users' rights decide.
-bool EspaceSansFiltrePublication(TypeGenreEspace AGenre) {
-  return AGenre == TGenreEspaceBase::Espace_Professeur ||
-         AGenre == TGenreEspaceBase::Mobile_Professeur ||
-         AGenre == TGenreEspaceBase::Espace_Etablissement;
-}
-
-// Depth first under the node: an entry that is not a category, is the settings tab or (when
-// publication counts) is not published is skipped with everything below it.
-void AjouterOngletsPublies(TXiPublicationSurInternet& ATable, uint32_t AIdent,
-                           bool AFiltrePublication, int32_t AProfondeur,
-                           IRequetesEspacesBase::TypeEnsembleOnglets& AOnglets) {
-  // The settings are a tree; a cycle in a damaged base must not loop.
-  if (AProfondeur > 64) return;
-  for (uint32_t numero : ATable.ListeFils(AIdent, "", 0, false)) {
-    const TypePublicationSurInternet& noeud = ATable.Donnees(numero);
-    if (AFiltrePublication && !noeud.Publie) continue;
-    if (noeud.TypeVariable != TXiPublicationSurInternet::KTypeCategorie) continue;
-    if (noeud.Indice == KOngletParametrageEspacesBase) continue;
-    if (noeud.Indice <= KOngletMaxEspacesBase) AOnglets.Inclure(static_cast<uint8_t>(noeud.Indice));
-    if (noeud.Ident != 0 && noeud.Ident != AIdent)
-      AjouterOngletsPublies(ATable, noeud.Ident, AFiltrePublication, AProfondeur + 1, AOnglets);
-  }
-}
-
 }  // namespace
 
 IRequetesEspacesBase::TypeEnsembleOnglets TRequetesEspacesBase::OngletsPublies(
     TypeGenreEspace AGenreEspace) {
-  TypeEnsembleOnglets onglets;
   auto* table = TableDeBaseSiPresente<TXiPublicationSurInternet>(FBase);
-  if (!table) return onglets;
-  const uint32_t espace = table->IdentCategorie(0, "Espace", static_cast<uint32_t>(AGenreEspace));
-  if (espace != 0)
-    AjouterOngletsPublies(*table, espace, !EspaceSansFiltrePublication(AGenreEspace), 0, onglets);
-  return onglets;
+  return table ? table->OngletsAutorises(static_cast<uint32_t>(AGenreEspace))
+               : TypeEnsembleOnglets{};
 }
 
 bool TRequetesEspacesBase::EspacePublie(TypeGenreEspace AGenreEspace) {
