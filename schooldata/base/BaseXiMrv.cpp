@@ -1376,7 +1376,11 @@ void TBaseXiMrv::CreerRequetesVisu() {
                         .Regimes = &regimes,
                         .MEF = &TableDeBase<TXiMEF>(*this),
                         .RelationsMatieres = &TableDeBase<TXiRelationMatiereEleve>(*this),
-                        .Matieres = &matieres});
+                        .Matieres = &matieres,
+                        .Annee = &annee,
+                        .RequetesEleves = Requetes<TRequetesEleve>(),
+                        .VisuClasses = &classes,
+                        .ClassesHistoriques = &TableDeBase<TXiClasseHistorique>(*this)});
   auto& absences = CreerRequetesMrv<TRequetesVisuAbsenceEleve>(TSourcesVisuAbsenceEleve{
       .Absences = TableDeBase<TXiAbsenceEleve>(*this),
       .Grille = grille,

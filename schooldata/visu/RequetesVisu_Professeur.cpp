@@ -119,9 +119,16 @@ std::string TRequetesVisuProfesseur::Contraintes(uint32_t ANumero) const {
 }
 
 std::string TRequetesVisuProfesseur::MatieresEnseignees(uint32_t ANumero) const {
+  return MatieresEnseigneesSelonStatuts(
+      ANumero, TypeEnsembleStatut{EnseignementNormal, EnseignementRemplacement, EnseignementAnnule,
+                                  EnseignementPermanence, EnseignementHistorique});
+}
+
+std::string TRequetesVisuProfesseur::MatieresEnseigneesSelonStatuts(
+    uint32_t ANumero, const TypeEnsembleStatut& AStatuts) const {
   if (!Ligne(ANumero) || !FEnseignement.Equipes || !FEnseignement.Matieres) return {};
   std::string texte;
-  for (uint32_t numero : FEnseignement.Equipes->MatieresEnseignees(ANumero)) {
+  for (uint32_t numero : FEnseignement.Equipes->MatieresDeProfesseur(ANumero, AStatuts)) {
     const TypeMatiere* matiere = numero == 0 ? nullptr : FEnseignement.Matieres->Article(numero, 0);
     if (!matiere || matiere->Libelle.empty()) continue;
     if (!texte.empty()) texte += ", ";

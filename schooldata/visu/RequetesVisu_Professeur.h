@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/base/BaseXi.h"
+#include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/visu/AdresseIndividuVisu.h"
 
 namespace calvane {
@@ -44,6 +45,7 @@ struct TSourcesEnseignementVisu {
 
 class TRequetesVisuProfesseur : public TRequetesVisu, public TAdresseIndividuVisu {
   CALVANE_CLASSE(TRequetesVisuProfesseur, TRequetesVisu)
+  CALVANE_INTERFACES(TRequetesVisu, IRequetesVisuIndividu)
 
  public:
   // Keeps the references; owns nothing.
@@ -58,9 +60,9 @@ class TRequetesVisuProfesseur : public TRequetesVisu, public TAdresseIndividuVis
         FEnseignement(AEnseignement) {}
 
   // Each text is empty for a number that designates no teacher.
-  std::string Civilite(uint32_t ANumero) const;
+  std::string Civilite(uint32_t ANumero) const override;
   // The name in the layout (a TypeModeNomEtPrenom value).
-  std::string Nom(uint32_t ANumero, int32_t AMode) const;
+  std::string Nom(uint32_t ANumero, int32_t AMode) const override;
   std::string NomSelonMode(const TypeProfesseur& AProfesseur, int32_t AMode) const;
   std::string NomAvecOptions(uint32_t ANumero, bool AAvecCivilite, bool AAvecPrenom) const;
   std::string NomSimple(uint32_t ANumero) const;
@@ -89,6 +91,9 @@ class TRequetesVisuProfesseur : public TRequetesVisu, public TAdresseIndividuVis
   // councils, and his grading services), in subject order, joined by ", "; a subject without
   // label is left out.
   std::string MatieresEnseignees(uint32_t ANumero) const;
+  // The same for the courses of the given statuses.
+  std::string MatieresEnseigneesSelonStatuts(uint32_t ANumero,
+                                             const TypeEnsembleStatut& AStatuts) const;
   // The texts of the teacher's recruitment disciplines in the form of the discipline table
   // (0 the name, 1 the label, 2 and 3 both, joined by the inner separator).
   std::vector<std::string> ListeDisciplines(uint32_t ANumero, uint8_t AForme,

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/personnels/TableMrv_FonctionPersonnel.h"
@@ -8,6 +11,7 @@
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "schooldata/visu/I_RequetesVisuIndividu.h"
 #include "schooldata/visu/RequetesVisu_Civilite.h"
 #include "schooldata/visu/RequetesVisu_Eleve.h"
 #include "schooldata/visu/RequetesVisu_InspecteurPedagogique.h"
@@ -128,6 +132,104 @@ TEST_F(RequetesVisuIndividus, NomDUnInspecteur) {
   EXPECT_EQ(visu.Nom(numero, MNP_Civ_IPrenom_Nom), "Mme M. ROUX");
   EXPECT_EQ(visu.Civilite(numero), "Mme");
   EXPECT_EQ(visu.Nom(numero, 21), "");
+}
+
+// Every person kind answers its names through the person interface, whatever fields it holds:
+// one table of layout x person kind x fields present.
+TEST_F(RequetesVisuIndividus, LesNomsParLInterfaceDesPersonnes) {
+  enum Genre { Prof, Pers, Insp, Elev };
+  struct Personne {
+    const char* Nom;
+    const char* Prenom;
+    bool AvecCivilite;
+  };
+  const Personne complet{"Dupont", "jean", true};
+  const Personne sansPrenom{"Dupont", "", false};
+  const Personne vide{"", "", false};
+  const Personne compose{"Dupont", "JEAN-PIERRE MARIE", false};
+  struct Cas {
+    Genre Individu;
+    const Personne* Champs;
+    int32_t Mode;
+    const char* Attendu;
+  } cas[] = {
+      {Prof, &complet, MNP_INom_IPrenom, "DJ"},
+      {Pers, &complet, MNP_INom_IPrenom, "DJ"},
+      {Insp, &complet, MNP_INom_IPrenom, "DJ"},
+      {Elev, &complet, MNP_INom_IPrenom, "DJ"},
+      {Prof, &sansPrenom, MNP_INom_IPrenom, "D."},
+      {Elev, &sansPrenom, MNP_INom_IPrenom, "D."},
+      {Pers, &vide, MNP_INom_IPrenom, ""},
+      {Prof, &sansPrenom, MNP_Civ_Nom, "Dupont"},
+      {Insp, &complet, MNP_Civ_Nom, "Mme Dupont"},
+      {Elev, &complet, MNP_Civ_Nom_IPrenom, "Mme Dupont J."},
+      {Pers, &complet, MNP_IPrenom_Nom, "J. Dupont"},
+      {Elev, &sansPrenom, MNP_IPrenom_Nom, "Dupont"},
+      {Prof, &complet, MNP_2eme_Prenom, ""},
+      {Elev, &complet, MNP_Prenoms, "jean"},
+      {Elev, &compose, MNP_Nom_PremierPrenomFormatte, "Dupont Jean-Pierre"},
+      {Insp, &compose, MNP_Nom_PremierPrenomFormatte, "Dupont JEAN-PIERRE MARIE"},
+      {Elev, &compose, MNP_1er_PrenomFormatte, "JEAN-PIERRE"},
+      {Prof, &complet, 21, ""},
+      {Elev, &complet, 21, ""},
+  };
+  auto creer = [&](Genre AGenre, const Personne& AChamps) -> uint32_t {
+    const uint32_t civilite = AChamps.AvecCivilite ? FMadame : 0;
+    switch (AGenre) {
+      case Prof: {
+        TypeProfesseur ligne = Table<TXiProfesseur>().NouvelArticle();
+        ligne.Ident = 900 + ++FIdents;
+        ligne.Nom = AChamps.Nom;
+        ligne.Prenom = AChamps.Prenom;
+        ligne.NumeroCivilite = civilite;
+        return Table<TXiProfesseur>().TCustomXi::Creer(&ligne);
+      }
+      case Pers: {
+        TypePersonnel ligne = Table<TXiPersonnel>().NouvelArticle();
+        ligne.Ident = 900 + ++FIdents;
+        ligne.Nom = AChamps.Nom;
+        ligne.Prenom = AChamps.Prenom;
+        ligne.NumeroCivilite = civilite;
+        return Table<TXiPersonnel>().TCustomXi::Creer(&ligne);
+      }
+      case Insp: {
+        TypeInspecteurPedagogique ligne;
+        ligne.Ident = 900 + ++FIdents;
+        ligne.Nom = AChamps.Nom;
+        ligne.Prenom = AChamps.Prenom;
+        ligne.NumeroCivilite = civilite;
+        return Table<TXiInspecteurPedagogique>().TCustomXi::Creer(&ligne);
+      }
+      case Elev: {
+        const uint32_t eleve = NouvelEleve("X" + std::to_string(++FIdents));
+        TypeEleve ligne = Table<TXiEleve>().Donnees(eleve);
+        ligne.Nom = AChamps.Nom;
+        ligne.Prenom = AChamps.Prenom;
+        ligne.NumeroCivilite = civilite;
+        Table<TXiEleve>().Modifier(eleve, ligne);
+        return eleve;
+      }
+    }
+    return 0;
+  };
+  const IRequetesVisuIndividu* individus[] = {
+      Interroger<IRequetesVisuIndividu>(&Requetes<TRequetesVisuProfesseur>()).get(),
+      Interroger<IRequetesVisuIndividu>(&Requetes<TRequetesVisuPersonnel>()).get(),
+      Interroger<IRequetesVisuIndividu>(&Requetes<TRequetesVisuInspecteurPedagogique>()).get(),
+      Interroger<IRequetesVisuIndividu>(&Requetes<TRequetesVisuEleve>()).get()};
+  for (const IRequetesVisuIndividu* individu : individus) ASSERT_NE(individu, nullptr);
+  std::map<std::pair<Genre, const Personne*>, uint32_t> personnes;
+  for (const Cas& un : cas) {
+    const IRequetesVisuIndividu& individu = *individus[un.Individu];
+    // One row per person kind and fields: the tables refuse two people of the same name.
+    uint32_t& numero = personnes[{un.Individu, un.Champs}];
+    if (numero == 0) numero = creer(un.Individu, *un.Champs);
+    EXPECT_EQ(individu.Nom(numero, un.Mode), un.Attendu) << un.Individu << " " << un.Mode;
+    EXPECT_EQ(individu.Civilite(numero), un.Champs->AvecCivilite ? "Mme" : "") << un.Individu;
+    // No contact record: empty address texts; a missing person: empty texts.
+    EXPECT_EQ(individu.Ville(numero), "") << un.Individu;
+    EXPECT_EQ(individu.Nom(numero + 400, MNP_Nom), "") << un.Individu;
+  }
 }
 
 }  // namespace
