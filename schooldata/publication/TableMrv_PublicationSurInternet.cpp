@@ -17,6 +17,10 @@ TXiPublicationSurInternet::TXiPublicationSurInternet() {
   CreerIndex(false, {"IdentPere"});
 }
 
+void TXiPublicationSurInternet::DeclarerReferencements() {
+  DeclarerReferencementParIdent("IdentPere", this, true);
+}
+
 uint32_t TXiPublicationSurInternet::NumeroNoeud(uint32_t AIdentPere, std::string_view ANom,
                                                 uint32_t AIndice) {
   TypePublicationSurInternet cle;

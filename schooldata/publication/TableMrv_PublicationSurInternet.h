@@ -54,6 +54,8 @@ class TXiPublicationSurInternet : public TXiMrv<TypePublicationSurInternet> {
   static constexpr uint8_t KTypeEntier = 20;
 
   TXiPublicationSurInternet();
+  // IdentPere names a node of this table by its Ident; 0 for a root.
+  void DeclarerReferencements() override;
 
   // Navigation. No reader raises: a missing node, a node of another kind or a text that does
   // not convert reads as "", false, 0 or the empty set.

@@ -167,6 +167,19 @@ TEST_F(PublicationSurInternet, SchoolLifeKindsArePublishedByTheAbsencesTab) {
   EXPECT_EQ(TRequetesVisuPublicationSurInternet::LibelleEspace(Mobile_Commun), "");
 }
 
+TEST_F(PublicationSurInternet, ANodeUnderNoExistingNodeIsRefused) {
+  TypePublicationSurInternet orphelin;
+  orphelin.IdentPere = 9999;
+  orphelin.Nom = "Orphelin";
+  EXPECT_THROW(Table().Creer(orphelin), Exception);
+  // Under the same parent, a name and index are one node's.
+  TypePublicationSurInternet copie;
+  copie.IdentPere = FOngletsEleves;
+  copie.Nom = "Onglet";
+  copie.Indice = NumeroOnglet(Onglet_Accueil);
+  EXPECT_THROW(Table().Creer(copie), EExceptionCreationImpossible);
+}
+
 TEST_F(PublicationSurInternet, MealsAreShownOnTheirActiveDays) {
   EXPECT_TRUE(Table().AvecRepas(1, 0));
   EXPECT_TRUE(Table().AvecRepas(1, 2));
