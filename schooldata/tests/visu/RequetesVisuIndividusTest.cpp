@@ -5,7 +5,12 @@
 #include <utility>
 #include <vector>
 
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/personnels/TableMrv_FonctionPersonnel.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
@@ -230,6 +235,70 @@ TEST_F(RequetesVisuIndividus, LesNomsParLInterfaceDesPersonnes) {
     EXPECT_EQ(individu.Ville(numero), "") << un.Individu;
     EXPECT_EQ(individu.Nom(numero + 400, MNP_Nom), "") << un.Individu;
   }
+}
+
+TEST_F(RequetesVisuIndividus, MatieresDUnProfesseurSelonLesStatutsDeSesCours) {
+  auto& visu = Requetes<TRequetesVisuProfesseur>();
+  const uint32_t prof = Professeur("BLANC", "Luc");
+  const uint32_t anglais = NouvelleMatiere("Anglais ");
+  const uint32_t maths = NouvelleMatiere("Maths");
+  TypeMatiere vide = Table<TXiMatiere>().NouvelArticle();
+  vide.Code = "VIDE";
+  const uint32_t sansLibelle = Table<TXiMatiere>().Creer(vide);
+  const uint32_t histoire = NouvelleMatiere("Histoire");
+  auto cours = [&](uint32_t AMatiere, TypeStatutCours AStatut) {
+    const uint32_t numero = NouveauCours(0, SemainesBaseXiMrv(1, 30), AMatiere);
+    TypeCours ligne = Table<TXiCours>().Donnees(numero);
+    ligne.StatutCours = AStatut;
+    Table<TXiCours>().Modifier(numero, ligne);
+    Lien(numero, TypeGenreRessource::Professeur, prof);
+  };
+  cours(maths, EnseignementNormal);
+  cours(anglais, EnseignementAnnule);
+  cours(sansLibelle, EnseignementNormal);
+  cours(histoire, ConseilDeClasse);
+  // A subject without label leaves no doubled separator; class councils are not teaching.
+  EXPECT_EQ(visu.MatieresEnseignees(prof), "Anglais, Maths");
+  EXPECT_EQ(visu.MatieresEnseigneesSelonStatuts(prof, TypeEnsembleStatut{ConseilDeClasse}),
+            "Histoire");
+  EXPECT_EQ(visu.MatieresEnseigneesSelonStatuts(prof, TypeEnsembleStatut{EnseignementAnnule}),
+            "Anglais");
+  EXPECT_EQ(visu.MatieresEnseigneesSelonStatuts(prof, TypeEnsembleStatut{}), "");
+  EXPECT_EQ(visu.MatieresEnseignees(Professeur("VIDE", "Sans")), "");
+}
+
+// The school year starts in 2025.
+TEST_F(RequetesVisuIndividus, ClasseDUnEleveSelonLAnnee) {
+  auto& visu = Requetes<TRequetesVisuEleve>();
+  const uint32_t eleve = NouvelEleve("PETIT");
+  Membre(eleve, TypeGenreRessource::Classe, NouvelleClasse("4B"));
+  TypeEleve ligne = Table<TXiEleve>().Donnees(eleve);
+  ligne.ScolaritePrecedente.NomClasse = "5A stockée";
+  Table<TXiEleve>().Modifier(eleve, ligne);
+  TypeClasseHistorique ancienne;
+  ancienne.Nom = "6C d'autrefois";
+  const uint32_t sixieme = Table<TXiClasseHistorique>().TCustomXi::Creer(&ancienne);
+  auto& historiques = Table<TXiHistorique>();
+  TypeHistorique historique = historiques.NouvelArticle();
+  historique.NumeroEleve = eleve;
+  historique.Annee = 2024;
+  historique.NumeroClasse = NouvelleClasse("5Z");
+  historiques.Creer(historique);
+  historique.Annee = 2023;
+  historique.GenreClasseHistorique = CH_ClasseHistorique;
+  historique.NumeroClasse = sixieme;
+  historiques.Creer(historique);
+  historique.Annee = 2022;
+  historique.GenreClasseHistorique = CH_Classe;
+  historique.NumeroClasse = NouvelleClasse("CM2");
+  historiques.Creer(historique);
+  EXPECT_EQ(visu.ClasseDeLAnnee(eleve, 2025), "4B");
+  // The year before reads the stored previous class, whatever the history holds.
+  EXPECT_EQ(visu.ClasseDeLAnnee(eleve, 2024), "5A stockée");
+  EXPECT_EQ(visu.ClasseDeLAnnee(eleve, 2023), "6C d'autrefois");
+  EXPECT_EQ(visu.ClasseDeLAnnee(eleve, 2022), "CM2");
+  EXPECT_EQ(visu.ClasseDeLAnnee(eleve, 2019), "");
+  EXPECT_EQ(visu.ClasseDeLAnnee(eleve + 40, 2025), "");
 }
 
 }  // namespace
