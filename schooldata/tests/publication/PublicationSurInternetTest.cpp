@@ -40,6 +40,8 @@ class PublicationSurInternet : public ::testing::Test, public essai::TBaseXiMrvE
     const uint32_t ongletsProfesseurs = Noeud(professeurs, "Onglet", 0, false);
     Noeud(ongletsProfesseurs, "Onglet", NumeroOnglet(Onglet_Saisie_Notes), false);
     Variable(professeurs, "AutoriserRecuperationMPD", TPublication::KTypeBooleen, "1");
+    const uint32_t vieScolaire = Noeud(0, "Espace", Espace_Etablissement, true);
+    Noeud(Noeud(vieScolaire, "Onglet", 0, true), "Onglet", NumeroOnglet(Onglet_Absences), false);
 
     const uint32_t onglets = Noeud(0, "Onglets", 0, true);
     FAbsences = Noeud(onglets, "Onglet", NumeroOnglet(Onglet_Absences), true);
@@ -149,6 +151,8 @@ TEST_F(PublicationSurInternet, TabGenresListEveryTabButSessionsOnlyThePublishedO
   // The teachers' space counts its unpublished tabs.
   EXPECT_EQ(Liste(Table().OngletsAutorises(Espace_Professeur)),
             (std::vector<uint32_t>{0, NumeroOnglet(Onglet_Saisie_Notes)}));
+  EXPECT_EQ(Liste(Table().OngletsAutorises(Espace_Etablissement)),
+            (std::vector<uint32_t>{0, NumeroOnglet(Onglet_Absences)}));
   EXPECT_TRUE(Table().OngletsAutorises(Espace_Parent).Vide());
 }
 
