@@ -339,10 +339,7 @@ bool TRequetesEspacesBase::EnvoiEmailEtablissementAutorise(TypeGenreEspace AGenr
     }
     default: {
       auto* table = TableDeBaseSiPresente<TXiPublicationSurInternet>(FBase);
-      if (!table) return false;
-      const uint32_t espace =
-          table->IdentCategorie(0, "Espace", static_cast<uint32_t>(AGenreEspace));
-      return espace != 0 && table->ValeurBooleen(espace, "AutoriserEmailEtablissement");
+      return table && table->AutoriserEmailEtablissement(static_cast<uint32_t>(AGenreEspace));
     }
   }
 }
@@ -351,13 +348,8 @@ TypeAdressesEmailEtablissement TRequetesEspacesBase::AdressesEmailEtablissement(
   TypeAdressesEmailEtablissement adresses;
   auto* table = TableDeBaseSiPresente<TXiPublicationSurInternet>(FBase);
   if (!table) return adresses;
-  const uint32_t divers = table->IdentCategorie(0, "Divers", 0);
-  const uint32_t courriel = divers != 0 ? table->IdentCategorie(divers, "EnvoiEmail", 0) : 0;
-  if (courriel == 0) return adresses;
-  adresses.Webmaster =
-      table->ValeurVariable(TXiPublicationSurInternet::KTypeChaine, courriel, "Webmaster", 0);
-  adresses.Secretariat =
-      table->ValeurVariable(TXiPublicationSurInternet::KTypeChaine, courriel, "Secretariat", 0);
+  adresses.Webmaster = table->EmailWebmaster();
+  adresses.Secretariat = table->EmailSecretariat();
   return adresses;
 }
 

@@ -16,7 +16,6 @@
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
-#include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/visu/RequetesVisu_Cours.h"
 #include "schooldata/visu/RequetesVisu_Places.h"
@@ -79,10 +78,7 @@ void TRequeteHttpRemplacements::Traiter(TParametresHttpConsultation& AParametres
                            static_cast<int32_t>(grille.GetPlacesParJour()) - 1;
   if (premiere < 0 || derniere < premiere) return;
   auto& publication = TableDeBase<TXiPublicationSurInternet>(base);
-  const bool avecNonRemplace = publication.ValeurBooleen(
-      publication.IdentParametresOnglet(
-          static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Remplacements)),
-      "AfficherNonRemplace", static_cast<uint32_t>(genre));
+  const bool avecNonRemplace = publication.AfficherNonRemplace(static_cast<uint32_t>(genre));
 
   TXmlUtilitaireXi coursXml(tableCours, nullptr);
   coursXml.SetXmlDonnee(&xml);

@@ -130,9 +130,7 @@ void TRequeteHttpAccueil::Traiter(TParametresHttpConsultation& AParametres) {
   const auto publie = [&](OA AOnglet) { return publies.Contient(static_cast<uint8_t>(AOnglet)); };
   auto& publication = TableDeBase<TXiPublicationSurInternet>(appel.Base);
   const auto avecNotes = [&] {
-    return publication.ValeurBooleen(
-        publication.IdentParametresOnglet(static_cast<uint32_t>(OA::Onglet_Accueil)),
-        "PublierNotes");
+    return publication.ElementAccueilPublie(static_cast<uint32_t>(OA::Onglet_Releve));
   };
   switch (appel.Espace) {
     case Espace_Professeur:
@@ -191,9 +189,7 @@ void TRequeteHttpAccueil::AjouterNotes(TAppelAccueil& AAppel, int32_t ANombre) {
   TRequetesEleve* eleves = base.RequetesEleve();
   const uint32_t eleve = AAppel.Individu;
   auto& publication = TableDeBase<TXiPublicationSurInternet>(base);
-  const bool avecMoyenne = publication.ValeurBooleen(
-      publication.IdentParametresOnglet(static_cast<uint32_t>(OA::Onglet_Accueil)),
-      "PublierMoyenneClasse");
+  const bool avecMoyenne = publication.PublierMoyenneClasse();
   if (tableNotes && devoirs && services && liens && visu && eleve != 0) {
     TXmlDonnee& xml = Utilitaires().XmlDonnee();
     TXmlUtilitaireXi serviceXml(*services, nullptr);
