@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_set>
 #include <utility>
 
 #include "foundation/texte/TraceSimple.h"
@@ -94,29 +95,38 @@ std::vector<uint32_t> TXiPublicationSurInternet::ListeFils(uint32_t AIdentPere,
   std::vector<uint32_t> fils;
   // The rows walked so far, the start node among them, so that a damaged parent chain that
   // comes back to one of them ends the walk there.
-  std::vector<uint32_t> vus;
+  std::unordered_set<uint32_t> vus;
   if (ARecursif && AIdentPere != 0)
-    if (const uint32_t depart = NumeroNoeud(AIdentPere, "", 0); depart != 0) vus.push_back(depart);
-  AjouterFils(AIdentPere, ANom, AIndice, ARecursif, vus, fils);
-  return fils;
-}
-
-void TXiPublicationSurInternet::AjouterFils(uint32_t AIdentPere, std::string_view ANom,
-                                            uint32_t AIndice, bool ARecursif,
-                                            std::vector<uint32_t>& AVus,
-                                            std::vector<uint32_t>& AFils) {
-  TypePublicationSurInternet cle;
-  cle.IdentPere = AIdentPere;
-  bool trouve = false;
+    if (const uint32_t depart = NumeroNoeud(AIdentPere, "", 0); depart != 0) vus.insert(depart);
+  // The walk keeps its own stack, one level per generation, so that a deep tree read from a
+  // file cannot exhaust the thread's stack.
+  struct TNiveau {
+    uint32_t IdentPere;
+    int32_t Rang;
+  };
   const int32_t nombre = FIndexOrdreFreres->Nombre();
-  for (int32_t rang = FIndexOrdreFreres->RangPourCle(cle, 1, trouve); rang >= 1 && rang <= nombre;
-       ++rang) {
-    const uint32_t numero = FIndexOrdreFreres->NumeroParRang(rang);
-    if (numero == 0) break;
+  const auto premierRang = [this](uint32_t AIdentPereNiveau) {
+    TypePublicationSurInternet cle;
+    cle.IdentPere = AIdentPereNiveau;
+    bool trouve = false;
+    return FIndexOrdreFreres->RangPourCle(cle, 1, trouve);
+  };
+  std::vector<TNiveau> niveaux{{AIdentPere, premierRang(AIdentPere)}};
+  while (!niveaux.empty()) {
+    TNiveau& niveau = niveaux.back();
+    const uint32_t numero = niveau.Rang >= 1 && niveau.Rang <= nombre
+                                ? FIndexOrdreFreres->NumeroParRang(niveau.Rang)
+                                : 0;
+    if (numero == 0 || Donnees(numero).IdentPere != niveau.IdentPere) {
+      niveaux.pop_back();
+      continue;
+    }
+    ++niveau.Rang;
     const TypePublicationSurInternet& noeud = Donnees(numero);
-    if (noeud.IdentPere != AIdentPere) break;
+    // The index filter holds on the first level only.
+    const uint32_t indice = niveaux.size() == 1 ? AIndice : 0;
     if (ARecursif) {
-      if (std::find(AVus.begin(), AVus.end(), numero) != AVus.end()) {
+      if (!vus.insert(numero).second) {
         if (!FBoucleJournalisee) {
           FBoucleJournalisee = true;
           TTraceSimple::Tracer(
@@ -126,12 +136,12 @@ void TXiPublicationSurInternet::AjouterFils(uint32_t AIdentPere, std::string_vie
         }
         continue;
       }
-      AVus.push_back(numero);
     }
-    if ((ANom.empty() || noeud.Nom == ANom) && (AIndice == 0 || noeud.Indice == AIndice))
-      AFils.push_back(numero);
-    if (ARecursif && noeud.Ident != 0) AjouterFils(noeud.Ident, ANom, 0, true, AVus, AFils);
+    if ((ANom.empty() || noeud.Nom == ANom) && (indice == 0 || noeud.Indice == indice))
+      fils.push_back(numero);
+    if (ARecursif && noeud.Ident != 0) niveaux.push_back({noeud.Ident, premierRang(noeud.Ident)});
   }
+  return fils;
 }
 
 std::vector<uint32_t> TXiPublicationSurInternet::ListeOnglets(uint32_t AEspace) {

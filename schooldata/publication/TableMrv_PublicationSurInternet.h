@@ -142,8 +142,6 @@ class TXiPublicationSurInternet : public TXiMrv<TypePublicationSurInternet> {
   bool VieScolairePubliee(uint32_t AEspace);
 
  private:
-  void AjouterFils(uint32_t AIdentPere, std::string_view ANom, uint32_t AIndice, bool ARecursif,
-                   std::vector<uint32_t>& AVus, std::vector<uint32_t>& AFils);
   bool ParametreOnglet(TypeGenreOngletInternet AOnglet, std::string_view ANom,
                        uint32_t AIndice = 0);
 

@@ -224,5 +224,16 @@ TEST_F(PublicationSurInternet, AParentChainThatLoopsIsWalkedOnceAndJournaledOnce
   EXPECT_EQ(lignes, 1u) << texte;
 }
 
+// A tree read from a file may be as deep as it likes: the walk does not recurse on the stack.
+TEST_F(PublicationSurInternet, AVeryDeepTreeIsWalkedToItsEnd) {
+  constexpr int KProfondeur = 30000;
+  const uint32_t racine = Noeud(0, "Profond", 0, true);
+  uint32_t pere = racine;
+  for (int niveau = 0; niveau < KProfondeur; ++niveau) pere = Noeud(pere, "Profond", 1, true);
+  const std::vector<uint32_t> descendants = Table().ListeFils(racine, "Profond", 0, true);
+  ASSERT_EQ(descendants.size(), static_cast<size_t>(KProfondeur));
+  EXPECT_EQ(Table().Donnees(descendants.back()).Ident, pere);
+}
+
 }  // namespace
 }  // namespace calvane
