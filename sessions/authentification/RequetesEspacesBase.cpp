@@ -4,7 +4,6 @@
 
 #include "foundation/base/BaseXi.h"
 #include "foundation/objet/DictionnaireExtensions.h"
-#include "foundation/texte/ChaineRessource.h"
 #include "http/console/I_ComposantsServeurConsole.h"
 #include "http/espaces/Type_GenreEspace.h"
 #include "schooldata/annee/TableMrv_AnneePrecedente.h"
@@ -33,6 +32,7 @@
 #include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/visu/RequetesVisu_PublicationSurInternet.h"
 #include "sessions/notes/HttpChaineNote.h"
 
 namespace calvane {
@@ -40,18 +40,6 @@ namespace calvane {
 namespace {
 
 using TGenreEspaceBase = TypeGenreEspace;
-
-constexpr TChaineRessource KLibellesEspacesBase[] = {
-    {"RequetesEspacesBase_SEspaceProfesseurs", 79000, "Espace Professeurs"},
-    {"RequetesEspacesBase_SEspaceParents", 79001, "Espace Parents"},
-    {"RequetesEspacesBase_SEspaceEleves", 79002, "Espace Élèves"},
-    {"RequetesEspacesBase_SEspaceEntreprises", 79003, "Espace Entreprises"},
-    {"RequetesEspacesBase_SEspaceAcademie", 79004, "Espace Académie"},
-    {"RequetesEspacesBase_SEspaceVieScolaire", 79005, "Espace Vie scolaire"},
-    {"RequetesEspacesBase_SMobileEleves", 79006, "Mobile Élèves"},
-    {"RequetesEspacesBase_SMobileParents", 79007, "Mobile Parents"},
-    {"RequetesEspacesBase_SMobileProfesseurs", 79008, "Mobile Professeurs"},
-};
 
 }  // namespace
 
@@ -70,29 +58,7 @@ bool TRequetesEspacesBase::EspacePublie(TypeGenreEspace AGenreEspace) {
 }
 
 std::string TRequetesEspacesBase::LibelleEspace(TypeGenreEspace AGenreEspace) {
-  switch (AGenreEspace) {
-    case TGenreEspaceBase::Espace_Professeur:
-      return ChaineRessource(KLibellesEspacesBase[0]);
-    case TGenreEspaceBase::Espace_Parent:
-      return ChaineRessource(KLibellesEspacesBase[1]);
-    case TGenreEspaceBase::Espace_Eleve:
-      return ChaineRessource(KLibellesEspacesBase[2]);
-    case TGenreEspaceBase::Espace_Entreprise:
-      return ChaineRessource(KLibellesEspacesBase[3]);
-    case TGenreEspaceBase::Espace_Academie:
-      return ChaineRessource(KLibellesEspacesBase[4]);
-    case TGenreEspaceBase::Espace_Etablissement:
-      return ChaineRessource(KLibellesEspacesBase[5]);
-    case TGenreEspaceBase::Mobile_Eleve:
-      return ChaineRessource(KLibellesEspacesBase[6]);
-    case TGenreEspaceBase::Mobile_Parent:
-      return ChaineRessource(KLibellesEspacesBase[7]);
-    case TGenreEspaceBase::Mobile_Professeur:
-      return ChaineRessource(KLibellesEspacesBase[8]);
-    default:  // the common spaces and the retired ones have no label
-      break;
-  }
-  return {};
+  return TRequetesVisuPublicationSurInternet::LibelleEspace(static_cast<uint32_t>(AGenreEspace));
 }
 
 uint32_t TRequetesEspacesBase::ThemeEspace(TypeGenreEspace AGenreEspace) {
