@@ -10,6 +10,7 @@
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_RelationMatiereEleve.h"
+#include "schooldata/niveaux/TableMrv_ExamenScolaire.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"
 #include "schooldata/visu/RequetesVisu_Civilite.h"
 #include "schooldata/visu/RequetesVisu_Classe.h"
@@ -135,6 +136,12 @@ std::string TRequetesVisuEleve::MatieresDEleve(uint32_t ANumero, uint8_t AGenreA
     if (matiere) texte += matiere->Libelle;
   }
   return texte;
+}
+
+std::string TRequetesVisuEleve::ExamenScolaire(uint32_t ANumero) const {
+  const TypeEleve* ligne = Ligne(ANumero);
+  if (!ligne || ligne->NumeroExamenScolaire == 0 || !FSources.Examens) return {};
+  return FSources.Examens->AbreviationAffichee(ligne->NumeroExamenScolaire);
 }
 
 std::string TRequetesVisuEleve::ClassePrecedente(uint32_t ANumero) const {

@@ -16,6 +16,7 @@ class TRequetesEleve;
 class TRequetesVisuCivilite;
 class TRequetesVisuClasse;
 class TXiClasseHistorique;
+class TXiExamenScolaire;
 class TRequetesVisuRegimes;
 class TRequetesVisuVille;
 class TXiEleve;
@@ -37,6 +38,7 @@ struct TSourcesEleveVisu {
   TRequetesEleve* RequetesEleves = nullptr;
   const TRequetesVisuClasse* VisuClasses = nullptr;
   TXiClasseHistorique* ClassesHistoriques = nullptr;
+  TXiExamenScolaire* Examens = nullptr;
 };
 
 class TRequetesVisuEleve : public TRequetesVisu, public TAdresseIndividuVisu {
@@ -79,6 +81,8 @@ class TRequetesVisuEleve : public TRequetesVisu, public TAdresseIndividuVisu {
   // The labels of the subjects the pupil takes that year (a TypeGenreAnnee) from the rank
   // given on, by rank, joined by ", "; a missing subject gives an empty label.
   std::string MatieresDEleve(uint32_t ANumero, uint8_t AGenreAnnee, uint32_t AOrdreMinimum) const;
+  // The short text of the pupil's exam; empty without one.
+  std::string ExamenScolaire(uint32_t ANumero) const;
   // The previous class's name as stored.
   std::string ClassePrecedente(uint32_t ANumero) const;
   // The name of the pupil's class in the school year that starts in the calendar year

@@ -15,6 +15,7 @@
 namespace calvane {
 
 struct IParametresGrille;
+class TRequetesAuthentifiant;
 class TRequetesContraintes;
 class TRequetesEquipePedagogique;
 class TXiDiscipline;
@@ -52,12 +53,14 @@ class TRequetesVisuProfesseur : public TRequetesVisu, public TAdresseIndividuVis
   TRequetesVisuProfesseur(TXiProfesseur& AProfesseurs, const TRequetesVisuCivilite& ACivilites,
                           const TSourcesContraintesVisu& AContraintes,
                           const TSourcesEnseignementVisu& AEnseignement = {},
-                          const TSourcesAdresseVisu& AAdresses = {})
+                          const TSourcesAdresseVisu& AAdresses = {},
+                          TRequetesAuthentifiant* AAuthentifiants = nullptr)
       : TAdresseIndividuVisu(AAdresses),
         FProfesseurs(AProfesseurs),
         FCivilites(ACivilites),
         FContraintes(AContraintes),
-        FEnseignement(AEnseignement) {}
+        FEnseignement(AEnseignement),
+        FAuthentifiants(AAuthentifiants) {}
 
   // Each text is empty for a number that designates no teacher.
   std::string Civilite(uint32_t ANumero) const override;
@@ -105,6 +108,9 @@ class TRequetesVisuProfesseur : public TRequetesVisu, public TAdresseIndividuVis
   std::string Disciplines(uint32_t ANumero) const;
   // The e-mail address of the teacher's contact record.
   std::string Email(uint32_t ANumero) const;
+  // The login of the teacher's own account of the product, in clear; that of an empty account
+  // when he has none.
+  std::string Login(uint32_t ANumero) const;
   // The date of the last inspection; empty when there was none.
   std::string DateInspection(uint32_t ANumero) const;
   static std::string DateInspectionDe(const TypeProfesseur& AProfesseur);
@@ -119,6 +125,7 @@ class TRequetesVisuProfesseur : public TRequetesVisu, public TAdresseIndividuVis
   const TRequetesVisuCivilite& FCivilites;
   TSourcesContraintesVisu FContraintes;
   TSourcesEnseignementVisu FEnseignement;
+  TRequetesAuthentifiant* FAuthentifiants;
 };
 
 }  // namespace calvane

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/niveaux/TableMrv_ExamenScolaire.h"
 #include "schooldata/personnels/TableMrv_FonctionPersonnel.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
@@ -299,6 +301,35 @@ TEST_F(RequetesVisuIndividus, ClasseDUnEleveSelonLAnnee) {
   EXPECT_EQ(visu.ClasseDeLAnnee(eleve, 2022), "CM2");
   EXPECT_EQ(visu.ClasseDeLAnnee(eleve, 2019), "");
   EXPECT_EQ(visu.ClasseDeLAnnee(eleve + 40, 2025), "");
+}
+
+TEST_F(RequetesVisuIndividus, LoginDUnProfesseurEnClair) {
+  auto& visu = Requetes<TRequetesVisuProfesseur>();
+  TypeAuthentifiant compte = Table<TXiAuthentifiant>().NouvelArticle();
+  compte.Login.Creer("dupont.j");
+  const uint32_t numeroCompte = Table<TXiAuthentifiant>().Creer(compte);
+  const uint32_t avecCompte = Professeur("DUPONT", "Jean");
+  TypeProfesseur ligne = Table<TXiProfesseur>().Donnees(avecCompte);
+  ligne.NumeroAuthentifiant = numeroCompte;
+  Table<TXiProfesseur>().TCustomXi::Modifier(avecCompte, &ligne);
+  EXPECT_EQ(visu.Login(avecCompte), "dupont.j");
+  // Without an account, the login of an empty one.
+  EXPECT_EQ(visu.Login(Professeur("MARTIN", "Paul")), "");
+  EXPECT_EQ(visu.Login(avecCompte + 40), "");
+}
+
+TEST_F(RequetesVisuIndividus, ExamenDUnEleve) {
+  auto& visu = Requetes<TRequetesVisuEleve>();
+  TypeExamenScolaire maison;
+  maison.Abreviation = "DNB-M";
+  const uint32_t examen = Table<TXiExamenScolaire>().Creer(maison);
+  const uint32_t eleve = NouvelEleve("ROUX");
+  EXPECT_EQ(visu.ExamenScolaire(eleve), "");
+  TypeEleve ligne = Table<TXiEleve>().Donnees(eleve);
+  ligne.NumeroExamenScolaire = examen;
+  Table<TXiEleve>().Modifier(eleve, ligne);
+  EXPECT_EQ(visu.ExamenScolaire(eleve), "DNB-M");
+  EXPECT_EQ(visu.ExamenScolaire(eleve + 40), "");
 }
 
 }  // namespace
