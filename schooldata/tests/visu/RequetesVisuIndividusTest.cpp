@@ -249,7 +249,7 @@ TEST_F(RequetesVisuIndividus, MatieresDUnProfesseurSelonLesStatutsDeSesCours) {
   const uint32_t sansLibelle = Table<TXiMatiere>().Creer(vide);
   const uint32_t histoire = NouvelleMatiere("Histoire");
   auto cours = [&](uint32_t AMatiere, TypeStatutCours AStatut) {
-    const uint32_t numero = NouveauCours(0, SemainesBaseXiMrv(1, 30), AMatiere);
+    const uint32_t numero = NouveauCours(0, essai::SemainesBaseXiMrv(1, 30), AMatiere);
     TypeCours ligne = Table<TXiCours>().Donnees(numero);
     ligne.StatutCours = AStatut;
     Table<TXiCours>().Modifier(numero, ligne);
