@@ -166,6 +166,7 @@
 #include "schooldata/moyennes/Requetes_CalculMoyenne.h"
 #include "schooldata/niveaux/Requetes_Niveau.h"
 #include "schooldata/niveaux/Requetes_RelationMatiereMEF.h"
+#include "schooldata/niveaux/TableMrv_ExamenScolaire.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
@@ -1187,7 +1188,7 @@ void TBaseXiMrv::CreerRequetesVisu() {
           .Matieres = &matieres,
           .RelationsDisciplines = &TableDeBase<TXiRelationProfesseurDiscipline>(*this),
           .Disciplines = &TableDeBase<TXiDiscipline>(*this)},
-      adresses);
+      adresses, Requetes<TRequetesAuthentifiantProfesseur>());
   auto& classes = CreerRequetesMrv<TRequetesVisuClasse>(
       TSourcesVisuClasse{.Classes = TableDeBase<TXiClasse>(*this),
                          .Professeurs = professeurs,
@@ -1376,7 +1377,12 @@ void TBaseXiMrv::CreerRequetesVisu() {
                         .Regimes = &regimes,
                         .MEF = &TableDeBase<TXiMEF>(*this),
                         .RelationsMatieres = &TableDeBase<TXiRelationMatiereEleve>(*this),
-                        .Matieres = &matieres});
+                        .Matieres = &matieres,
+                        .Annee = &annee,
+                        .RequetesEleves = Requetes<TRequetesEleve>(),
+                        .VisuClasses = &classes,
+                        .ClassesHistoriques = &TableDeBase<TXiClasseHistorique>(*this),
+                        .Examens = &TableDeBase<TXiExamenScolaire>(*this)});
   auto& absences = CreerRequetesMrv<TRequetesVisuAbsenceEleve>(TSourcesVisuAbsenceEleve{
       .Absences = TableDeBase<TXiAbsenceEleve>(*this),
       .Grille = grille,

@@ -10,7 +10,7 @@
 #include "http/espaces/Type_GenreEspace.h"
 #include "platform/xml/DocumentXml.h"
 #include "schooldata/personnels/TableMrv_FonctionPersonnel.h"
-#include "sessions/espaces/TypeGenreOngletInternet.h"
+#include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "web/utilitaires/ConteneurHttp.h"
 
 namespace calvane {

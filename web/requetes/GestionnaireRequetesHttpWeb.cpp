@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "schooldata/base/BaseXiMrv.h"
-#include "sessions/espaces/TypeGenreOngletInternet.h"
+#include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "web/cahierdetexte/RequeteHttpFicheCDT.h"
 #include "web/cahierdetexte/RequeteHttpListeCDTPourRattachement.h"
 #include "web/emploidutemps/RequeteHttpAbsenceMobileListeCours.h"

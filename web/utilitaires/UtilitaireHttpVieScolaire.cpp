@@ -112,11 +112,12 @@ void TUtilitaireHttpVieScolaire::AjouterEvenementsVieScolaire(
   const TypeGenreEspace espace = AParametres.GenreEspace();
   const bool parent = espace == Espace_Parent;
   auto* publication = TableDeBaseSiPresente<TXiPublicationSurInternet>(FBaseXi);
-  const uint32_t onglet = publication ? publication->IdentParametresOnglet(static_cast<uint32_t>(
-                                            TypeGenreOngletInternet::Onglet_Absences))
-                                      : 0;
-  const auto option = [&](std::string_view ANom) {
-    return onglet != 0 && publication->ValeurBooleen(onglet, ANom);
+  const auto publiee = [&](TypeHttpRessourceEvenementVS ARessource) {
+    return publication &&
+           publication->RessourceVieScolairePubliee(ARessource, static_cast<uint32_t>(espace));
+  };
+  const auto saisieParent = [&](TypeHttpRessourceEvenementVS ARessource) {
+    return parent && publication && publication->AutoriserSaisieParent(ARessource);
   };
   // The whole last day.
   const TDateTime fin = std::floor(AFin) + 1 - 1.0 / 86400;
@@ -124,10 +125,9 @@ void TUtilitaireHttpVieScolaire::AjouterEvenementsVieScolaire(
 
   auto* motifsAbsence = TableDeBaseSiPresente<TXiMotifAbsenceEleve>(FBaseXi);
   auto* motifsRetard = TableDeBaseSiPresente<TXiMotifRetard>(FBaseXi);
-  if (option("PublierAbsences")) {
+  if (publiee(HttpRessource_Absence)) {
     NVS::CreerBoolean(autorisations, "Absence", true);
-    NVS::CreerBoolean(autorisations, "SaisieMotifAbsence",
-                      parent && option("AutoriserSaisieParentAbsence"));
+    NVS::CreerBoolean(autorisations, "SaisieMotifAbsence", saisieParent(HttpRessource_Absence));
     auto* absences = TableDeBaseSiPresente<TXiAbsenceEleve>(FBaseXi);
     if (auto* requetes = FBaseXi.Requetes<TRequetesAbsenceEleve>(); requetes && absences)
       for (const uint32_t absence : requetes->ListerAbsencesSurPeriode(eleve, ADebut, fin)) {
@@ -138,10 +138,9 @@ void TUtilitaireHttpVieScolaire::AjouterEvenementsVieScolaire(
         AjouterAbsence(AParametres, AParent, absence);
       }
   }
-  if (option("PublierRetards")) {
+  if (publiee(HttpRessource_Retard)) {
     NVS::CreerBoolean(autorisations, "Retard", true);
-    NVS::CreerBoolean(autorisations, "SaisieMotifRetard",
-                      parent && option("AutoriserSaisieParentRetard"));
+    NVS::CreerBoolean(autorisations, "SaisieMotifRetard", saisieParent(HttpRessource_Retard));
     auto* retards = TableDeBaseSiPresente<TXiRetard>(FBaseXi);
     if (auto* requetes = FBaseXi.Requetes<TRequetesRetard>(); requetes && retards)
       for (const uint32_t retard : requetes->ListerRetardsSurPeriode(eleve, false, ADebut, fin)) {
@@ -153,26 +152,26 @@ void TUtilitaireHttpVieScolaire::AjouterEvenementsVieScolaire(
       }
   }
   auto* punitions = TableDeBaseSiPresente<TXiPunition>(FBaseXi);
-  if (option("PublierPunitions")) {
+  if (publiee(HttpRessource_Punition)) {
     NVS::CreerBoolean(autorisations, "Punition", true);
     if (punitions)
       for (const uint32_t punition : punitions->AutresPunitionsDEleveEntreDates(eleve, ADebut, fin))
         AjouterPunition(AParent, punition);
   }
-  if (option("PublierExclusions")) {
+  if (publiee(HttpRessource_Exclusion)) {
     NVS::CreerBoolean(autorisations, "Exclusion", true);
     if (punitions)
       for (const uint32_t punition :
            punitions->ExclusionsDeCoursDEleveEntreDates(eleve, ADebut, fin))
         AjouterPunition(AParent, punition);
   }
-  if (option("PublierSanctions")) {
+  if (publiee(HttpRessource_Sanction)) {
     NVS::CreerBoolean(autorisations, "Sanction", true);
     if (auto* sanctions = TableDeBaseSiPresente<TXiSanction>(FBaseXi))
       for (const uint32_t sanction : sanctions->SanctionsDEleveEntreDates(eleve, ADebut, fin))
         AjouterSanction(AParent, sanction);
   }
-  if (option("PublierInfirmerie")) {
+  if (publiee(HttpRessource_Infirmerie)) {
     NVS::CreerBoolean(autorisations, "Infirmerie", true);
     if (auto* passages = TableDeBaseSiPresente<TXiPassageInfirmerie>(FBaseXi))
       for (const uint32_t passage : passages->PassagesDEleve(eleve)) {
@@ -180,13 +179,13 @@ void TUtilitaireHttpVieScolaire::AjouterEvenementsVieScolaire(
         if (depart >= ADebut && depart <= fin) AjouterPassageInfirmerie(AParent, passage);
       }
   }
-  if (option("PublierRepasNonPris")) {
+  if (publiee(HttpRessource_AbsenceRepas)) {
     NVS::CreerBoolean(autorisations, "AbsenceRepas", true);
     if (auto* repas = TableDeBaseSiPresente<TXiAbsenceRepas>(FBaseXi))
       for (const uint32_t absence : repas->AbsencesRepasDEleveEntreDates(eleve, ADebut, fin))
         AjouterAbsenceRepas(AParent, absence);
   }
-  const bool internat = option("PublierAbsencesInternat");
+  const bool internat = publiee(HttpRessource_AbsenceInternat);
   NVS::CreerBoolean(autorisations, "AbsenceInternat", internat);
   if (internat)
     if (auto* absences = TableDeBaseSiPresente<TXiAbsenceInternat>(FBaseXi))
@@ -196,7 +195,7 @@ void TUtilitaireHttpVieScolaire::AjouterEvenementsVieScolaire(
           AjouterAbsenceInternat(AParent, absence);
       }
   // Observations are shown to parents only.
-  const bool observations = parent && option("PublierObservations");
+  const bool observations = publiee(HttpRessource_ObservationIndividuEleve);
   NVS::CreerBoolean(autorisations, "Observation", observations);
   if (observations)
     if (auto* table = TableDeBaseSiPresente<TXiObservationIndividuEleve>(FBaseXi))

@@ -6,9 +6,9 @@
 
 #include "foundation/serialisation/InfoType.h"
 #include "platform/xml/DocumentXml.h"
+#include "schooldata/publication/GenresEvenementsVieScolaire.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "web/utilitaires/ConteneurHttp.h"
-#include "web/utilitaires/GenresEvenementsVieScolaire.h"
 
 namespace calvane {
 

@@ -44,11 +44,11 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
+#include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
-#include "sessions/espaces/TypeGenreOngletInternet.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/requetes/GestionnaireRequetesHttp.h"
 #include "sessions/requetes/ParametresHttpConsultation.h"
@@ -76,26 +76,45 @@ constexpr const char* kCleEleve = "lea.petitSecret1";
 constexpr const char* kLoginParent = "paul.petit";
 constexpr const char* kCleParent = "paul.petitSecret2";
 
+// How the pupils' space holds its timetable tab: published among its tabs, not published, or
+// published under a heading that is not.
+enum class TypeEmploiDuTempsEleves { Publie, NonPublie, SousTitreNonPublie };
+
 // A published school base: its settings, the pupils' space published with a few tabs and the
 // parents' space with the absences and account tabs; the pupil Léa with a login account, her
 // father Paul with his, and Zoé MARTIN of another family.
-void EcrireBaseEspaces(const TypeVersion& AVersion, const std::filesystem::path& AFichier) {
+void EcrireBaseEspaces(const TypeVersion& AVersion, const std::filesystem::path& AFichier,
+                       TypeEmploiDuTempsEleves AEmploiDuTemps) {
   std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
   base->ReinitialiserParametres();
   TRef<TRuzBaseMrv> image = Creer<TRuzBaseMrv>(*base, 0, Creer<TListeRuzFormatterClassMrv>(),
                                                AVersion, InstanciateursTablesMrv());
   image->InstancierPourVersion(AVersion, false);
   auto& publication = TableDeBase<TXiPublicationSurInternet>(*base);
-  auto noeud = [&](uint32_t APere, const char* ANom, uint32_t AIndice) {
+  auto noeud = [&](uint32_t APere, const char* ANom, uint32_t AIndice, bool APublie = true) {
     TypePublicationSurInternet ligne;
     ligne.IdentPere = APere;
     ligne.Nom = ANom;
     ligne.Indice = AIndice;
-    ligne.Publie = true;
+    ligne.Publie = APublie;
     return publication.Donnees(publication.Creer(ligne)).Ident;
   };
   const uint32_t onglets = noeud(noeud(0, "Espace", Espace_Eleve), "Onglet", 0);
-  for (uint32_t onglet : {7, 12, 16}) noeud(onglets, "Onglet", onglet);
+  for (uint32_t onglet : {7, 12}) noeud(onglets, "Onglet", onglet);
+  const uint32_t emploiDuTemps = NumeroOnglet(TypeGenreOngletInternet::Onglet_EmploiDuTemps);
+  switch (AEmploiDuTemps) {
+    case TypeEmploiDuTempsEleves::Publie:
+      noeud(onglets, "Onglet", emploiDuTemps);
+      break;
+    case TypeEmploiDuTempsEleves::NonPublie:
+      noeud(onglets, "Onglet", emploiDuTemps, false);
+      break;
+    case TypeEmploiDuTempsEleves::SousTitreNonPublie:
+      noeud(noeud(onglets, "Onglet",
+                  NumeroOnglet(TypeGenreOngletInternet::Onglet_General_EmploiDuTemps), false),
+            "Onglet", emploiDuTemps);
+      break;
+  }
   const uint32_t ongletsParents = noeud(noeud(0, "Espace", Espace_Parent), "Onglet", 0);
   for (TypeGenreOngletInternet onglet :
        {TypeGenreOngletInternet::Onglet_Absences, TypeGenreOngletInternet::Onglet_Compte})
@@ -207,7 +226,7 @@ class EspacesApplicationServeurHttp : public ::testing::Test {
     EnregistrerStockageScolaire();
     const TypeVersion version = CreerInformationApplicationServeurHttp(TypeVersion{})->Version();
     const std::filesystem::path image = FEnvironnement.Dossier() / "espaces.base";
-    EcrireBaseEspaces(version, image);
+    EcrireBaseEspaces(version, image, FEmploiDuTempsEleves);
     std::vector<std::string> options = {"--version", version.EnChaine(), "--base", image.string()};
     options.insert(options.end(), {"--entete", "Base publiée", "--identifiant-base", "BASE-ESPACES",
                                    "--journal", FJournalDonnees.string()});
@@ -487,6 +506,7 @@ class EspacesApplicationServeurHttp : public ::testing::Test {
   std::vector<std::string> FOptionsDonnees;
   // The stand-in serves its demonstration base instead of the one written here.
   bool FBaseDemo = false;
+  TypeEmploiDuTempsEleves FEmploiDuTempsEleves = TypeEmploiDuTempsEleves::Publie;
   essai::TEnvironnementServeur FEnvironnement{"serveur-espaces"};
   // What the stand-in data server served, one line per order or invocation.
   std::filesystem::path FJournalDonnees = FEnvironnement.Dossier() / "serveur-donnees.journal";
@@ -1146,6 +1166,52 @@ TEST_F(EspacesApplicationServeurHttpBaseDemo, ThePupilsHomePageIsReadThroughTheL
   for (const char* absent : {"Agenda", "travailAFaire"})
     EXPECT_FALSE(donnees.contains(absent)) << absent;
   EXPECT_TRUE(donnees.contains("listeExecutionsQCM"));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The pupils' timetable tab as the school publishes it decides whether her timetable call
+// passes the session's tab control.
+template <TypeEmploiDuTempsEleves AEmploiDuTemps>
+class EspacesApplicationServeurHttpEmploiDuTemps : public EspacesApplicationServeurHttp {
+ protected:
+  EspacesApplicationServeurHttpEmploiDuTemps() { FEmploiDuTempsEleves = AEmploiDuTemps; }
+};
+using EspacesApplicationServeurHttpEmploiDuTempsNonPublie =
+    EspacesApplicationServeurHttpEmploiDuTemps<TypeEmploiDuTempsEleves::NonPublie>;
+using EspacesApplicationServeurHttpEmploiDuTempsSousTitre =
+    EspacesApplicationServeurHttpEmploiDuTemps<TypeEmploiDuTempsEleves::SousTitreNonPublie>;
+
+TEST_F(EspacesApplicationServeurHttpEmploiDuTempsNonPublie, ThePupilsTimetableCallIsRefused) {
+  boost::json::object reponse;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "eleve.html", kLoginEleve, kCleEleve);
+    reponse = AppelerSansDechiffrer(navigateur, "PageEmploiDuTemps",
+                                    SigneeEleve(TypeGenreOngletInternet::Onglet_EmploiDuTemps, {}));
+  });
+  ASSERT_TRUE(reponse.contains("Erreur")) << boost::json::serialize(reponse);
+  EXPECT_EQ(reponse.at("Erreur").at("G"),
+            static_cast<int>(TypeHttpErreurRequete::HttpErreurRequete_AccesRefuse));
+}
+
+TEST_F(EspacesApplicationServeurHttpEmploiDuTempsSousTitre,
+       ThePupilsTimetableCallIsAnsweredUnderAnUnpublishedHeading) {
+  boost::json::object reponse;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "eleve.html", kLoginEleve, kCleEleve);
+    reponse = AppelerRacine(navigateur, "PageEmploiDuTemps",
+                            SigneeEleve(TypeGenreOngletInternet::Onglet_EmploiDuTemps, {}));
+  });
+  EXPECT_TRUE(reponse.contains("donnees")) << boost::json::serialize(reponse);
+  EXPECT_FALSE(reponse.contains("_Signature_") &&
+               reponse.at("_Signature_").as_object().contains("Erreur"))
+      << boost::json::serialize(reponse);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "sessions/espaces/TypeGenreOngletInternet.h"
+#include "schooldata/publication/TypeGenreOngletInternet.h"
 
 namespace calvane {
 
