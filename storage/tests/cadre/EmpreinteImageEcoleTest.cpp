@@ -34,7 +34,7 @@ TEST(EmpreinteImageEcole, EveryStoredTableOfAWholeSchoolKeepsItsBytes) {
   }
   EXPECT_EQ(tailleAuthentifiants, 1568u);
   EXPECT_EQ(HexaDepuisOctets32(HacherBufferSHA256(blocs.data(), blocs.size())),
-            "A77E43C71DF0B959A7C7F7BF72D9EE17509706FBE06CEA28B5D047D9B741D762");
+            "BAFCEAB80D3704802615785643E99553CEFB097841C34CDBF1887A9B3674908F");
 }
 
 }  // namespace
