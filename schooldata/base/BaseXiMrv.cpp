@@ -161,6 +161,8 @@
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
 #include "schooldata/matieres/TableMrv_RelationMetaMatiereEleve.h"
+#include "schooldata/matieres/TableMrv_RelationNiveauMetaMatiere.h"
+#include "schooldata/matieres/TableMrv_RelationProfMetaMatiere.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/moyennes/Requetes_CalculMoyenne.h"
@@ -922,7 +924,15 @@ void TBaseXiMrv::CreerRequetes() {
       .Niveaux = TableDeBase<TXiNiveau>(*this),
       .NiveauxPeriodes = TableDeBase<TXiRelationNiveauPeriodeNotation>(*this),
       .TableEleves = TableDeBase<TXiEleve>(*this),
-      .MetaMatieresEleves = TableDeBase<TXiRelationMetaMatiereEleve>(*this)});
+      .MetaMatieresEleves = TableDeBase<TXiRelationMetaMatiereEleve>(*this),
+      .SousMatieres = TableDeBase<TXiSousMatiere>(*this),
+      .Examens = TableDeBase<TXiExamenScolaire>(*this),
+      .NiveauxMetaMatieres = TableDeBase<TXiRelationNiveauMetaMatiere>(*this),
+      .ProfesseursMetaMatieres = TableDeBase<TXiRelationProfMetaMatiere>(*this),
+      .Evaluations = TableDeBase<TXiEvaluation>(*this),
+      .EvaluationsEleves = TableDeBase<TXiRelationEvaluationEleve>(*this),
+      .Appreciations = TableDeBase<TXiAppreciation>(*this),
+      .AppreciationsAnnuelles = TableDeBase<TXiAppreciationAnnuelle>(*this)});
   CreerRequetesMrv<TRequetesBrevet>(TableDeBase<TXiRelationMetaMatiereEleve>(*this),
                                     servicesNotation, annee, matieres,
                                     TableDeBase<TXiService>(*this));

@@ -16,6 +16,7 @@
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tests/base/CreerSansControle.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "web/listes/UtilitaireHttpListe.h"
 #include "web/listes/UtilitaireHttpListePeriodesNotation.h"
@@ -266,8 +267,9 @@ class DisciplinesLivretTest : public ListeDeProfesseurTest {
     TypeEleve article = eleves.Donnees(eleve);
     article.NumeroFiliere = generale;
     eleves.Modifier(eleve, article);
-    TableDeBase<TXiEnseignementLivretScolaire>(*FBase).Creer(
-        TypeEnseignementLivretScolaire{0, generale, 0, EnsCommun, 0});
+    // A teaching without meta-subject, written without the checks of its references.
+    essai::CreerSansControle(TableDeBase<TXiEnseignementLivretScolaire>(*FBase),
+                             TypeEnseignementLivretScolaire{0, generale, 0, EnsCommun, 0});
     TableDeBase<TXiRelationRessourceEleve>(*FBase).Creer(
         TypeRelationRessourceEleve{0, TypeGenreRessource::Classe, FClasseA, eleve, 0, DateInfinie});
     ProfesseurPrincipal(FClasseA);
