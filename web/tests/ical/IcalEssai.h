@@ -1,0 +1,131 @@
+#pragma once
+
+#include <libical/ical.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/calendrier/TableMrv_JourFerie.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/grille/TableMrv_LibelleHoraire.h"
+#include "web/tests/cahierdetexte/CahierDeTexteEssai.h"
+
+namespace calvane {
+
+// The events of a calendar text as an independent reader sees them.
+struct TEvenementLu {
+  std::string Uid, Resume, Lieu, Description, Debut, Fin;
+  bool JourEntier = false;
+};
+
+inline std::string HeureIcal(icaltimetype ATemps) {
+  return ATemps.is_date ? std::string(icaltime_as_ical_string(ATemps)).substr(0, 8)
+                        : std::string(icaltime_as_ical_string(ATemps));
+}
+
+// Null when libical refuses the text.
+inline std::optional<std::vector<TEvenementLu>> LireCalendrier(const std::string& ATexte) {
+  icalcomponent* calendrier = icalparser_parse_string(ATexte.c_str());
+  if (calendrier == nullptr) return std::nullopt;
+  std::vector<TEvenementLu> evenements;
+  for (icalcomponent* evenement =
+           icalcomponent_get_first_component(calendrier, ICAL_VEVENT_COMPONENT);
+       evenement != nullptr;
+       evenement = icalcomponent_get_next_component(calendrier, ICAL_VEVENT_COMPONENT)) {
+    TEvenementLu lu;
+    const auto texte = [](const char* AValeur) {
+      return AValeur ? std::string(AValeur) : std::string();
+    };
+    lu.Uid = texte(icalcomponent_get_uid(evenement));
+    lu.Resume = texte(icalcomponent_get_summary(evenement));
+    lu.Lieu = texte(icalcomponent_get_location(evenement));
+    lu.Description = texte(icalcomponent_get_description(evenement));
+    const icaltimetype debut = icalcomponent_get_dtstart(evenement);
+    lu.JourEntier = debut.is_date;
+    lu.Debut = HeureIcal(debut);
+    lu.Fin = HeureIcal(icalcomponent_get_dtend(evenement));
+    evenements.push_back(lu);
+  }
+  icalcomponent_free(calendrier);
+  return evenements;
+}
+
+// The zone of the expected times, restored afterwards.
+class TZoneParisEssai {
+ public:
+  TZoneParisEssai() {
+    if (const char* ancien = std::getenv("TZ")) FAncien = ancien;
+    setenv("TZ", "Europe/Paris", 1);
+  }
+  ~TZoneParisEssai() {
+    if (FAncien)
+      setenv("TZ", FAncien->c_str(), 1);
+    else
+      unsetenv("TZ");
+  }
+
+ private:
+  std::optional<std::string> FAncien;
+};
+
+// A school year from Monday 1 September 2014 to Friday 3 July 2015, ten slots a day from
+// 08:30 (the first) to the last that ends at midnight; Monday slot 0 to Tuesday ... as the
+// homework-book fixture lays them out.
+class TBaseIcalEssai : public TCahierDeTexteEssai {
+ public:
+  TBaseIcalEssai() {
+    ParametresDeBase<TParametresAnnee>(*FBase).InitialiserDepuisDates(
+        EncoderDate(2014, 9, 1), EncoderDate(2015, 7, 3), true);
+    Horaire(0, TypePositionPlage::H_Debut, 8, 30);
+    Horaire(1, TypePositionPlage::H_Fin, 10, 0);
+    Horaire(9, TypePositionPlage::H_Fin, 0, 0);
+    FMaths = Matiere("Mathématiques");
+  }
+
+  void Horaire(uint32_t APlace, TypePositionPlage APosition, int AHeure, int AMinute) {
+    auto& horaires = TableDeBase<TXiLibelleHoraire>(*FBase);
+    const uint32_t ligne = horaires.ArticleDePlace(APlace, APosition);
+    TypeLibelleHoraire libelle = horaires.Donnees(ligne);
+    libelle.Horaire = (AHeure * 60 + AMinute) / 1440.0;
+    libelle.StrHoraire = TXiLibelleHoraire::StrHoraireDeHeure(libelle.Horaire);
+    horaires.Modifier(ligne, libelle);
+  }
+  // A course of ADuree slots at the week place, over the weeks.
+  uint32_t CoursSemaines(uint32_t APlace, uint32_t ADuree, const TypeDomaine& ASemaines) {
+    const uint32_t cours = Cours(APlace, FMaths);
+    auto& table = TableDeBase<TXiCours>(*FBase);
+    TypeCours ligne = table.Donnees(cours);
+    ligne.Duree = ADuree;
+    ligne.DomaineCours = ASemaines;
+    table.Modifier(cours, ligne);
+    return cours;
+  }
+  void Inscrire(uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource) {
+    TypeRelationRessourceEleve relation;
+    relation.GenreRessource = AGenre;
+    relation.NumeroRessource = ARessource;
+    relation.NumeroEleve = AEleve;
+    TableDeBase<TXiRelationRessourceEleve>(*FBase).Creer(relation);
+  }
+  void Ferie(TDateTime ADebut, TDateTime AFin, const char* ALibelle) {
+    TypeJourFerie ferie;
+    ferie.DateDebut = ADebut;
+    ferie.DateFin = AFin;
+    ferie.Libelle = ALibelle;
+    TableDeBase<TXiJourFerie>(*FBase).Creer(ferie);
+  }
+
+  uint32_t FMaths = 0;
+};
+
+inline TypeDomaine Semaines(int32_t ADebut, int32_t AFin) {
+  TypeDomaine domaine;
+  domaine.AjouterIntervalle(ADebut, AFin);
+  return domaine;
+}
+
+}  // namespace calvane
