@@ -51,6 +51,12 @@ TypeDomaine SemaineSeule(int32_t ASemaine) {
   return domaine;
 }
 
+// A grid label as the school writes it ("8h30"); bases that keep "08:30" read the same.
+std::string LibelleHoraire(std::string ALibelle) {
+  std::replace(ALibelle.begin(), ALibelle.end(), ':', 'h');
+  return ALibelle;
+}
+
 // A grid label made hhnnss: "h" removed, a leading 0 for three digits, seconds added.
 std::string HeureDeLibelle(std::string ALibelle) {
   std::erase(ALibelle, 'h');
@@ -218,12 +224,13 @@ bool TExportIcalEmploi::EcrireEvenement(uint32_t ANumero) {
   if ((r.Substituts->DomaineCoursHorsSubstitutions(ANumero) * FDomaineTravail).EstVide())
     return false;
   const uint32_t creneau = place % placesParJour;
-  const std::string finLibelle =
-      r.Horaires.GetStrHeure(TypePositionPlage::H_Fin, (creneau + duree - 1) % placesParJour);
+  const std::string finLibelle = LibelleHoraire(
+      r.Horaires.GetStrHeure(TypePositionPlage::H_Fin, (creneau + duree - 1) % placesParJour));
   const std::string date = TDatesIcal::Date(jour) + "T";
   const std::string dateFin = TDatesIcal::Date(EstMinuit(finLibelle) ? jour + 1 : jour) + "T";
   const std::string debut =
-      date + HeureDeLibelle(r.Horaires.GetStrHeure(TypePositionPlage::H_Debut, creneau));
+      date +
+      HeureDeLibelle(LibelleHoraire(r.Horaires.GetStrHeure(TypePositionPlage::H_Debut, creneau)));
   const std::string fin = dateFin + HeureDeLibelle(finLibelle);
   Ajouter("BEGIN:VEVENT");
   Ajouter("CATEGORIES:Emploi du Temps");
