@@ -224,6 +224,11 @@ TEST(ParametresLienCalendrier, TheQueryAndItsParamAreReadAsTheLinksWriteThem) {
     EXPECT_EQ(lus.Domaine.ToString(), c.Domaine) << c.Requete;
     EXPECT_EQ(lus.Objet, c.Objet) << c.Requete;
   }
+  // A hostile "param" longer than the bound adds nothing; one that is not hexadecimal fails.
+  const TypeParametresLienCalendrier tropLong =
+      LireParametresLienCalendrier("param=" + Hexadecimal("o=1&" + std::string(3000, 'x')));
+  EXPECT_EQ(tropLong.Objet, 0);
+  EXPECT_THROW(LireParametresLienCalendrier("param=6Z"), Exception);
   std::string texte = "?a=1&b=2&c=3";
   EXPECT_EQ(ExtraireParametreRequete("b", texte, false), "2");
   EXPECT_EQ(texte, "?a=1&c=3");
