@@ -1159,15 +1159,6 @@ namespace calvane {
 namespace {
 
 // The hexadecimal text of the UTF-8 bytes, as the links' "param" carries its query.
-std::string Hexadecimal(const std::string& ATexte) {
-  static constexpr char kChiffres[] = "0123456789abcdef";
-  std::string resultat;
-  for (const unsigned char c : ATexte) {
-    resultat += kChiffres[c >> 4];
-    resultat += kChiffres[c & 0x0F];
-  }
-  return resultat;
-}
 
 // A calendar program subscribed to the demonstration base's teacher and pupil fetches their
 // feeds through the listener: the Monday lesson at 08:00 in each timetable, the teacher's
@@ -1186,7 +1177,7 @@ TEST_F(EspacesApplicationServeurHttpBaseDemo, CalendarProgramsFetchTheTeachersAn
   const auto lien = [](const std::string& ANom, const std::string& AJeton,
                        const std::string& AParam) {
     return "/calvane/ical/" + ANom + ".ics?icalsecurise=" + AJeton +
-           (AParam.empty() ? std::string() : "&param=" + Hexadecimal(AParam));
+           (AParam.empty() ? std::string() : "&param=" + HexadecimalEssai(AParam));
   };
   TReponseClientHttp professeur, eleve, agenda, etranger;
   AvecNavigateur([&] {

@@ -10,27 +10,10 @@
 #include "platform/erreurs/Exception.h"
 #include "printing/ical/DatesIcal.h"
 #include "printing/ical/ExportIcal.h"
+#include "printing/tests/ical/ZoneParisEssai.h"
 
 namespace calvane {
 namespace {
-
-// The zone of the tests' expected times, restored afterwards.
-class ZoneParis {
- public:
-  ZoneParis() {
-    if (const char* ancien = std::getenv("TZ")) FAncien = ancien;
-    setenv("TZ", "Europe/Paris", 1);
-  }
-  ~ZoneParis() {
-    if (FAncien)
-      setenv("TZ", FAncien->c_str(), 1);
-    else
-      unsetenv("TZ");
-  }
-
- private:
-  std::optional<std::string> FAncien;
-};
 
 // A writer of one event and the holidays given, to see the frame the base gives.
 class TExportIcalEssai : public TExportIcal {
@@ -62,7 +45,7 @@ class ExportIcal : public testing::Test {
   ExportIcal() {
     FExport.SetMaintenant([] { return TDatesIcal::Encoder(2014, 9, 1, 10, 15); });
   }
-  ZoneParis FZone;
+  TZoneParisEssai FZone;
   TExportIcalEssai FExport{TypeDomaine{}, testing::TempDir(), false, true};
 };
 
@@ -122,7 +105,7 @@ TEST(ExportIcalAides, ConcatenerAndEstMinuit) {
 }
 
 TEST(ExportIcalAides, LocalTextsBecomeUtcTexts) {
-  ZoneParis zone;
+  TZoneParisEssai zone;
   EXPECT_EQ(TExportIcal::TexteEnTexteUtc("20140901T083000"), "20140901T063000Z");
   EXPECT_EQ(TExportIcal::TexteEnTexteUtc("20141215T083045"), "20141215T073000Z")
       << "seconds are dropped";

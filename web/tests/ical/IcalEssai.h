@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "printing/tests/ical/ZoneParisEssai.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
@@ -14,24 +15,6 @@
 #include "web/tests/ical/LecteurIcalEssai.h"
 
 namespace calvane {
-
-// The zone of the expected times, restored afterwards.
-class TZoneParisEssai {
- public:
-  TZoneParisEssai() {
-    if (const char* ancien = std::getenv("TZ")) FAncien = ancien;
-    setenv("TZ", "Europe/Paris", 1);
-  }
-  ~TZoneParisEssai() {
-    if (FAncien)
-      setenv("TZ", FAncien->c_str(), 1);
-    else
-      unsetenv("TZ");
-  }
-
- private:
-  std::optional<std::string> FAncien;
-};
 
 // A school year from Monday 1 September 2014 to Friday 3 July 2015, ten slots a day from
 // 08:30 (the first) to the last that ends at midnight; Monday slot 0 to Tuesday ... as the

@@ -14,6 +14,17 @@ struct TEvenementLu {
   bool JourEntier = false;
 };
 
+// The hexadecimal text of the UTF-8 bytes, as a link's "param" carries its query.
+inline std::string HexadecimalEssai(const std::string& ATexte) {
+  static constexpr char kChiffres[] = "0123456789ABCDEF";
+  std::string resultat;
+  for (const unsigned char c : ATexte) {
+    resultat += kChiffres[c >> 4];
+    resultat += kChiffres[c & 0x0F];
+  }
+  return resultat;
+}
+
 inline std::string HeureIcal(icaltimetype ATemps) {
   return ATemps.is_date ? std::string(icaltime_as_ical_string(ATemps)).substr(0, 8)
                         : std::string(icaltime_as_ical_string(ATemps));

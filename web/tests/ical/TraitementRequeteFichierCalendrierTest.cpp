@@ -19,16 +19,6 @@ using RLien = TypeHttpRessource;
 
 constexpr TGUID kCle{0x0BADCAFE, 0x1234, 0x5678, {9, 8, 7, 6, 5, 4, 3, 2}};
 
-std::string Hexadecimal(const std::string& ATexte) {
-  static constexpr char kChiffres[] = "0123456789ABCDEF";
-  std::string resultat;
-  for (const unsigned char c : ATexte) {
-    resultat += kChiffres[c >> 4];
-    resultat += kChiffres[c & 0x0F];
-  }
-  return resultat;
-}
-
 class TraitementRequeteFichierCalendrierTest : public testing::Test, public TBaseIcalEssai {
  protected:
   TraitementRequeteFichierCalendrierTest() {
@@ -80,7 +70,7 @@ class TraitementRequeteFichierCalendrierTest : public testing::Test, public TBas
                                       bool AAvecBase = true) {
     TRequeteEssai requete;
     requete.Cible = "/ical/Emploi.ics?icalsecurise=" + AJeton +
-                    (AParam.empty() ? std::string() : "&param=" + Hexadecimal(AParam));
+                    (AParam.empty() ? std::string() : "&param=" + HexadecimalEssai(AParam));
     TRef<TEchangeConnexionHttp> echange = EchangeEssai(requete);
     TTraitementRequeteFichierCalendrier traitement(
         [this, AAvecBase]() -> TBaseXiMrv* { return AAvecBase ? FBase.get() : nullptr; }, kCle,
@@ -213,9 +203,9 @@ TEST(ParametresLienCalendrier, TheQueryAndItsParamAreReadAsTheLinksWriteThem) {
   };
   const Cas cas[] = {
       {"", 0, "[1..52]", 0},
-      {"icalsecurise=AB&param=" + Hexadecimal("fh=1&d=[3..4]&o=1"), 1, "[3..4]", 1},
+      {"icalsecurise=AB&param=" + HexadecimalEssai("fh=1&d=[3..4]&o=1"), 1, "[3..4]", 1},
       {"param=" + std::string("66683d31266f3d323537"), 1, "[1..52]", 1},
-      {"param=" + Hexadecimal("fh=x&d=zz&o=-1"), 0, "[1..52]", 255},
+      {"param=" + HexadecimalEssai("fh=x&d=zz&o=-1"), 0, "[1..52]", 255},
       {"fh=1&o=1", 1, "[1..52]", 1},
   };
   for (const Cas& c : cas) {
@@ -226,7 +216,7 @@ TEST(ParametresLienCalendrier, TheQueryAndItsParamAreReadAsTheLinksWriteThem) {
   }
   // A hostile "param" longer than the bound adds nothing; one that is not hexadecimal fails.
   const TypeParametresLienCalendrier tropLong =
-      LireParametresLienCalendrier("param=" + Hexadecimal("o=1&" + std::string(3000, 'x')));
+      LireParametresLienCalendrier("param=" + HexadecimalEssai("o=1&" + std::string(3000, 'x')));
   EXPECT_EQ(tropLong.Objet, 0);
   EXPECT_THROW(LireParametresLienCalendrier("param=6Z"), Exception);
   std::string texte = "?a=1&b=2&c=3";
