@@ -14,9 +14,9 @@ namespace {
 constexpr int64_t kJoursAvant1970 = 25569;
 constexpr int64_t kSecondesParJour = 86400;
 
-std::string Formater(const char* AFormat, int A, int B, int C) {
+std::string Formater(const char* AFormat, int APremier, int ASecond, int ATroisieme) {
   char texte[32];
-  std::snprintf(texte, sizeof(texte), AFormat, A, B, C);
+  std::snprintf(texte, sizeof(texte), AFormat, APremier, ASecond, ATroisieme);
   return texte;
 }
 

@@ -56,13 +56,13 @@ bool TExportIcal::EstBlanc(std::string_view ATexte) {
   return true;
 }
 
-std::string TExportIcal::Concatener(const std::string& A, const std::string& B,
+std::string TExportIcal::Concatener(const std::string& AGauche, const std::string& ADroite,
                                     std::string_view ASeparateur) {
-  const bool avecA = !EstBlanc(A);
-  const bool avecB = !EstBlanc(B);
-  if (avecA && avecB) return A + std::string(ASeparateur) + B;
-  if (avecB) return B;
-  return A;
+  const bool avecGauche = !EstBlanc(AGauche);
+  const bool avecDroite = !EstBlanc(ADroite);
+  if (avecGauche && avecDroite) return AGauche + std::string(ASeparateur) + ADroite;
+  if (avecDroite) return ADroite;
+  return AGauche;
 }
 
 bool TExportIcal::EstMinuit(std::string_view AHoraire) {

@@ -40,8 +40,9 @@ class TExportIcal {
 
   // ";LANGUAGE=" and the export's language code.
   static std::string SuffixeLangue();
-  // A + separator + B when both are not blank, else the one that is not (A when neither).
-  static std::string Concatener(const std::string& A, const std::string& B,
+  // AGauche + separator + ADroite when both are not blank, else the one that is not (AGauche
+  // when neither).
+  static std::string Concatener(const std::string& AGauche, const std::string& ADroite,
                                 std::string_view ASeparateur);
   static bool EstBlanc(std::string_view ATexte);
   // "00h00" or "0h00".
