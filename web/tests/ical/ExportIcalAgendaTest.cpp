@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/salles/TableMrv_Salle.h"
+#include "schooldata/salles/TableMrv_Site.h"
+#include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationConseil.h"
+#include "schooldata/viescolaire/TableMrv_SessionConseil.h"
 #include "web/ical/ExportIcalAgenda.h"
 #include "web/tests/ical/IcalEssai.h"
 
@@ -81,6 +88,59 @@ TEST_F(ExportIcalAgendaTest, AnAllDayEventEndsTheDayAfterAndATimedOneKeepsItsHou
             std::string::npos)
       << texte;
   EXPECT_EQ(Lire(texte).size(), 2u);
+}
+
+TEST_F(ExportIcalAgendaTest, AClassCouncilTakesItsDayTitleRoomAndTwoDelegates) {
+  TypeSessionConseil session;
+  session.Libelle = "Premier trimestre";
+  session.DateDebut = EncoderDate(2014, 9, 15);
+  session.DateFin = EncoderDate(2014, 9, 19);
+  session.PlacesParSequence = 1;
+  session.DureeParJour = 10;
+  const uint32_t numeroSession = TableDeBase<TXiSessionConseil>(*FBase).TCustomXi::Creer(&session);
+  // Tuesday of the session, at its third place.
+  const uint32_t cours = Cours(12, FMaths);
+  auto& tableCours = TableDeBase<TXiCours>(*FBase);
+  TypeCours ligne = tableCours.Donnees(cours);
+  ligne.StatutCours = ConseilDeClasse;
+  tableCours.Modifier(cours, ligne);
+  Lien(cours, TypeGenreRessource::Classe, FClasseA);
+  auto& salles = TableDeBase<TXiSalle>(*FBase);
+  TypeSalle salle = salles.NouvelArticle();
+  salle.Nom = "Salle du conseil";
+  salle.NumeroSite = TableDeBase<TXiSite>(*FBase).Creer(TypeSite{0, OCS_Utilisateur, "Site", 0});
+  Lien(cours, TypeGenreRessource::Salle, salles.Creer(salle));
+  const uint32_t conseil = TableDeBase<TXiConseilDeClasse>(*FBase).Creer(
+      TypeConseilDeClasse{0, numeroSession, cours, 0, 0, false});
+  auto& personnels = TableDeBase<TXiPersonnel>(*FBase);
+  TypePersonnel principal = personnels.NouvelArticle();
+  principal.Nom = "DURAND";
+  principal.Prenom = "Marie";
+  principal.NumeroAuthentifiant = principal.NumeroAuthentifiantENT = FCompte;
+  auto& convocations = TableDeBase<TXiConvocationConseil>(*FBase);
+  convocations.Creer(
+      TypeConvocationConseil{0, conseil, GCC_President, personnels.Creer(principal), true});
+  for (const char* nom : {"ALPHA", "BETA", "GAMMA"})
+    convocations.Creer(
+        TypeConvocationConseil{0, conseil, GCC_Responsable, Responsable(nom, "Claire"), true});
+  TypeInternetEvenement evenement;
+  evenement.Titre = "ignoré";
+  evenement.Genre = GIE_ConseilDeClasse;
+  evenement.NumeroRessourceAgenda = conseil;
+  evenement.SansHoraire = true;
+  evenement.Publie = true;
+  TableDeBase<TXiInternetEvenement>(*FBase).Creer(evenement);
+  const std::string texte = Generer(Semaines(1, 52));
+  const std::vector<TEvenementLu> evenements = Lire(texte);
+  ASSERT_EQ(evenements.size(), 1u) << texte;
+  EXPECT_EQ(evenements[0].Resume, "Conseil de classe 3A");
+  EXPECT_FALSE(evenements[0].JourEntier) << "a council has its hours";
+  EXPECT_EQ(evenements[0].Debut.substr(0, 8), "20140916");
+  EXPECT_NE(texte.find("Salle : Salle du conseil \\n Parents délégués : ALPHA\\, BETA\\, ... \\n "),
+            std::string::npos)
+      << texte;
+  // Convoked as president without the right to preside, she is not named.
+  EXPECT_EQ(texte.find("Président"), std::string::npos);
 }
 
 }  // namespace
