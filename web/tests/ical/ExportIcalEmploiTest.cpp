@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "platform/erreurs/Exception.h"
 #include "printing/grids/school/RenduCoursMRV.h"
 #include "printing/ical/DatesIcal.h"
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
@@ -230,6 +235,44 @@ TEST_F(ExportIcalEmploiTest, TheMemoOfTheWeekEndsTheDescription) {
   EXPECT_NE(evenements[1].Description.find("Mémo : \n Apporter \n  \n la calculatrice \n"),
             std::string::npos)
       << evenements[1].Description;
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST_F(ExportIcalEmploiTest, TheFileExportNamesEachFileAfterItsResourceAndDay) {
+  auto& classes = TableDeBase<TXiClasse>(*FBase);
+  TypeClasse classe = classes.Donnees(FClasseB);
+  classe.Nom = "A/B: C?";
+  classes.Modifier(FClasseB, classe);
+  Lien(CoursSemaines(0, 1, Semaines(1, 52)), TypeGenreRessource::Classe, FClasseB);
+  const std::filesystem::path dossier =
+      std::filesystem::path(testing::TempDir()) / "ical_fichiers" / "sous";
+  std::filesystem::remove_all(dossier.parent_path());
+  TExportIcalEmploi exportIcal(*FBase, Semaines(1, 2), FRendu, FRendu, dossier.string(), true,
+                               false, true, true, nullptr, false);
+  exportIcal.SetMaintenant([] { return EncoderDate(2014, 3, 5) + 0.5; });
+  TListeExportIcalMrv liste;
+  TypeRessourceImp ressource;
+  ressource.Init(FClasseB, TypeGenreRessourceImp::ClasseImp);
+  liste.FListeAExporter.Append(ressource);
+  // A class without any course writes no file: empty calendars are ignored.
+  ressource.Init(FClasseA, TypeGenreRessourceImp::ClasseImp);
+  liste.FListeAExporter.Append(ressource);
+  EXPECT_TRUE(exportIcal.GenererICAL(&liste, Filtre(impAvecClassePourClasse)));
+  std::vector<std::string> noms;
+  for (const auto& entree : std::filesystem::directory_iterator(dossier))
+    noms.push_back(entree.path().filename().string());
+  EXPECT_EQ(noms, std::vector<std::string>{"Emploi du Temps AB C_05-03-2014.ics"});
+  std::ifstream fichier(dossier / "Emploi du Temps AB C_05-03-2014.ics", std::ios::binary);
+  const std::string texte((std::istreambuf_iterator<char>(fichier)),
+                          std::istreambuf_iterator<char>());
+  EXPECT_EQ(texte.rfind("BEGIN:VCALENDAR\r\n", 0), 0u);
+  EXPECT_EQ(Cours(Lire(texte)).size(), 2u);
+  EXPECT_FALSE(exportIcal.GenererICAL(nullptr, 0));
 }
 
 }  // namespace
