@@ -7,6 +7,7 @@
 #include "printing/ical/DatesIcal.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
@@ -15,6 +16,7 @@
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_LibelleCours.h"
 #include "schooldata/cours/TableMrv_MemoCours.h"
+#include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/Requetes_Places.h"
@@ -505,6 +507,26 @@ std::string TExportIcalEmploi::TexteCours(uint32_t ACours, const TRenduCoursMRV&
           if (sites.ArticleExiste(site)) noms.push_back(sites.Donnees(site).Nom);
         ajouterSiNonVide(Joindre(noms, ", "), static_cast<int32_t>(noms.size()),
                          "Site :", "Sites :");
+        break;
+      }
+      case 8: {
+        if (!ARendu.FPonderation.Actif || cours.NumeroPonderation == 0) break;
+        auto& ponderations = TableDeBase<TXiPonderation>(FBaseXiMrv);
+        if (ponderations.ArticleExiste(cours.NumeroPonderation))
+          ajouterSiNonVide(ponderations.TexteDePonderation(cours.NumeroPonderation), 1,
+                           "Ponderation :", "Ponderation :");
+        break;
+      }
+      case 9: {
+        if (!ARendu.FAlternance.Actif || cours.NumeroAlternance == 0) break;
+        auto& alternances = TableDeBase<TXiAlternance>(FBaseXiMrv);
+        if (!alternances.ArticleExiste(cours.NumeroAlternance) ||
+            cours.NumeroAlternance == alternances.AlternancePredefinie(OCA_Pre_H))
+          break;
+        const TypeAlternance& alternance = alternances.Donnees(cours.NumeroAlternance);
+        ajouterSiNonVide(alternance.Code + " (" + std::to_string(alternance.Numerateur) + "/" +
+                             std::to_string(r.Annee.GetNombreSemaines()) + ")",
+                         1, "Alternance :", "Alternance :");
         break;
       }
       case 10: {

@@ -7,10 +7,12 @@
 #include "platform/erreurs/Exception.h"
 #include "printing/grids/school/RenduCoursMRV.h"
 #include "printing/ical/DatesIcal.h"
+#include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
+#include "schooldata/cours/TableMrv_LibelleCours.h"
 #include "schooldata/cours/TableMrv_MemoCours.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/salles/TableMrv_Site.h"
@@ -242,6 +244,33 @@ TEST_F(ExportIcalEmploiTest, TheMemoOfTheWeekEndsTheDescription) {
 
 namespace calvane {
 namespace {
+
+TEST_F(ExportIcalEmploiTest, WeightingAlternationAndLabelLinesFollowTheRendering) {
+  const uint32_t cours = CoursDupont(0, 1, Semaines(1, 52));
+  auto& alternances = TableDeBase<TXiAlternance>(*FBase);
+  TypeAlternance quinzaine{0, OCA_Utilisateur, "Q1", 1, {}, {}};
+  auto& tableCours = TableDeBase<TXiCours>(*FBase);
+  TypeCours ligne = tableCours.Donnees(cours);
+  ligne.NumeroAlternance = alternances.Creer(quinzaine);
+  TypeLibelleCours libelle;
+  libelle.Libelle = "Soutien";
+  ligne.NumeroLibelle = TableDeBase<TXiLibelleCours>(*FBase).Creer(libelle);
+  tableCours.Modifier(cours, ligne);
+  const auto description = [&] {
+    const std::vector<TEvenementLu> evenements =
+        Cours(Lire(Generer(TypeGenreRessourceImp::ProfesseurImp, FDupont, Semaines(1, 1))));
+    return evenements.empty() ? std::string() : evenements[0].Description;
+  };
+  EXPECT_EQ(description().find("Alternance"), std::string::npos) << "inactive by default";
+  FRendu.FAlternance.Activer(true);
+  FRendu.FLibelleCours.Activer(true);
+  const std::string texte = description();
+  const auto& annee = ParametresDeBase<TParametresAnnee>(*FBase);
+  EXPECT_NE(texte.find("Alternance : Q1 (1/" + std::to_string(annee.GetNombreSemaines()) + ")"),
+            std::string::npos)
+      << texte;
+  EXPECT_NE(texte.find("Libellé de cours : Soutien"), std::string::npos) << texte;
+}
 
 TEST_F(ExportIcalEmploiTest, TheFileExportNamesEachFileAfterItsResourceAndDay) {
   auto& classes = TableDeBase<TXiClasse>(*FBase);
