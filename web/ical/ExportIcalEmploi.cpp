@@ -12,6 +12,7 @@
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/cours/Requetes_CoursDEleve.h"
+#include "schooldata/cours/Requetes_GAEV.h"
 #include "schooldata/cours/Requetes_Substituts.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_LibelleCours.h"
@@ -21,6 +22,7 @@
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
+#include "schooldata/groupes/Requetes_Effectif.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
@@ -535,6 +537,25 @@ std::string TExportIcalEmploi::TexteCours(uint32_t ACours, const TRenduCoursMRV&
         if (libelles.ArticleExiste(cours.NumeroLibelle))
           ajouterSiNonVide(libelles.Donnees(cours.NumeroLibelle).Libelle, 1,
                            "Libellé de cours :", "Libellé de cours :");
+        break;
+      }
+      case 11: {
+        if (!ARendu.FEffectif.Actif) break;
+        std::string effectif;
+        auto* gaev = FBaseXiMrv.Requetes<TRequetesGAEV>();
+        if (gaev && gaev->EstCoursGAEV(ACours, false)) {
+          // The pupils of a free-choice course are counted for one week only.
+          if (FDomaine.NombreSemaines() == 1 && r.CoursDEleve && r.Places) {
+            const TDateTime lundi = r.Places->DateDuJourSemaine(0, FDomaine.PremiereSemaine());
+            effectif = std::to_string(
+                r.CoursDEleve->ElevesDeCoursEntreDates(ACours, 0, lundi, lundi + 6).Count());
+          }
+        } else if (auto* effectifs = FBaseXiMrv.Requetes<TRequetesEffectif>()) {
+          effectif = std::to_string(effectifs->EffectifDeCours(ACours, FDomaine));
+        }
+        if (!effectif.empty() && effectif != "-" && effectif != "-1")
+          ajouter(effectif, 1, effectif == "1" ? "Eleve :" : "Eleves :",
+                  effectif == "1" ? "Eleve :" : "Eleves :");
         break;
       }
       case 12: {

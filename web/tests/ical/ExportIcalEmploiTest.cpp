@@ -264,12 +264,14 @@ TEST_F(ExportIcalEmploiTest, WeightingAlternationAndLabelLinesFollowTheRendering
   EXPECT_EQ(description().find("Alternance"), std::string::npos) << "inactive by default";
   FRendu.FAlternance.Activer(true);
   FRendu.FLibelleCours.Activer(true);
+  FRendu.FEffectif.Activer(true);
   const std::string texte = description();
   const auto& annee = ParametresDeBase<TParametresAnnee>(*FBase);
   EXPECT_NE(texte.find("Alternance : Q1 (1/" + std::to_string(annee.GetNombreSemaines()) + ")"),
             std::string::npos)
       << texte;
   EXPECT_NE(texte.find("Libellé de cours : Soutien"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("Eleve : 1 \n"), std::string::npos) << "Léa alone in 3A: " << texte;
 }
 
 TEST_F(ExportIcalEmploiTest, TheFileExportNamesEachFileAfterItsResourceAndDay) {
