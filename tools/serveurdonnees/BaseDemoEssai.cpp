@@ -190,6 +190,9 @@ std::vector<uint8_t> ImageBaseDemo() {
   profil.Libelle = "Profil 1";
   profil.AutInternet.SaisieNotes = true;
   profil.AutInternet.AccesPageAccueil = true;
+  // He subscribes his calendar programs to his timetable and agenda.
+  profil.AutInternet.AutGestionSemaine.TelechargerZAVIcal = true;
+  profil.AutInternet.AccesExportICAL = true;
   auto& professeurs = TableDeBase<TXiProfesseur>(*base);
   TypeProfesseur professeur = professeurs.NouvelArticle();
   professeur.Nom = "DUPONT";
@@ -224,6 +227,14 @@ std::vector<uint8_t> ImageBaseDemo() {
     lien.DomaineRelation.AjouterIntervalle(1, 52);
     liens.Creer(lien);
   }
+  // The pupils' timetable is published to calendar programs.
+  TypePublicationSurInternet ical;
+  ical.IdentPere = noeud(noeud(0, "Onglets", 0), "Onglet", 16);
+  ical.Nom = "PublierICAL";
+  ical.TypeVariable = TXiPublicationSurInternet::KTypeBooleen;
+  ical.Valeur = "true";
+  ical.Publie = true;
+  publication.Creer(ical);
   auto& responsables = TableDeBase<TXiResponsable>(*base);
   TypeResponsable responsable = responsables.NouvelArticle();
   responsable.Nom = "PETIT";

@@ -31,6 +31,7 @@
 #include "foundation/stockage/RuzBaseEcriture.h"
 #include "foundation/texte/Hexa.h"
 #include "http/console/I_GestionParametresENT.h"
+#include "http/cryptage/HttpCryptage.h"
 #include "http/espaces/Type_GenreEspace.h"
 #include "http/espaces/Type_HttpErreurRequete.h"
 #include "http/journaux/CustomJournal.h"
@@ -43,6 +44,7 @@
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
@@ -63,8 +65,10 @@
 #include "storage/tables/DemarrageStockageScolaire.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
 #include "transport/client/ProxiesBaseCliente.h"
+#include "web/ical/CleCalendrier.h"
 #include "web/requetes/GestionnaireRequetesHttpWeb.h"
 #include "web/saisie/I_ServiceTrelvix.h"
+#include "web/tests/ical/LecteurIcalEssai.h"
 
 namespace calvane {
 namespace {
@@ -1212,6 +1216,54 @@ TEST_F(EspacesApplicationServeurHttpEmploiDuTempsSousTitre,
   EXPECT_FALSE(reponse.contains("_Signature_") &&
                reponse.at("_Signature_").as_object().contains("Erreur"))
       << boost::json::serialize(reponse);
+}
+
+// A calendar program subscribed to the demonstration base's teacher and pupil fetches their
+// feeds through the listener: the Monday lesson at 08:00 in each timetable, the teacher's
+// agenda, and nothing for a token the installation's key did not make.
+TEST_F(EspacesApplicationServeurHttpBaseDemo, CalendarProgramsFetchTheTeachersAndThePupilsFeeds) {
+  std::string dossier = FApplication->DossierDonnees();
+  if (!dossier.empty() && dossier.back() != '/') dossier += '/';
+  const TGUID cle = ChargerOuCreerCleCalendrier(dossier + "Cles/CleCalendrierEspaces.cle");
+  auto& professeurs = TableDeBase<TXiProfesseur>(*FBaseServeur);
+  uint32_t dupont = 0;
+  for (uint32_t numero : professeurs)
+    if (professeurs.Donnees(numero).Nom == "DUPONT") dupont = numero;
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(dupont, 0u);
+  ASSERT_NE(lea, 0u);
+  const auto lien = [](const std::string& ANom, const std::string& AJeton,
+                       const std::string& AParam) {
+    return "/calvane/ical/" + ANom + ".ics?icalsecurise=" + AJeton +
+           (AParam.empty() ? std::string() : "&param=" + HexadecimalEssai(AParam));
+  };
+  TReponseClientHttp professeur, eleve, agenda, etranger;
+  AvecNavigateur([&] {
+    professeur = Requete("GET", lien("Emploi", THttpCryptage::ChiffrementIcal(dupont, 3, cle), ""));
+    eleve = Requete("GET", lien("Lea", THttpCryptage::ChiffrementIcal(lea, 4, cle), "fh=0&o=0"));
+    agenda = Requete("GET", lien("Agenda", THttpCryptage::ChiffrementIcal(dupont, 3, cle), "o=1"));
+    etranger = Requete("GET", lien("Emploi", THttpCryptage::ChiffrementIcal(0, 3, cle), ""));
+  });
+  for (const TReponseClientHttp* reponse : {&professeur, &eleve}) {
+    ASSERT_EQ(reponse->Statut, 200) << reponse->Corps;
+    EXPECT_NE(reponse->Entete("Content-Type").find("text/calendar"), std::string::npos);
+    const std::optional<std::vector<TEvenementLu>> evenements = LireCalendrier(reponse->Corps);
+    ASSERT_TRUE(evenements.has_value()) << reponse->Corps;
+    size_t lecons = 0;
+    for (const TEvenementLu& evenement : *evenements) {
+      if (evenement.JourEntier) continue;
+      ++lecons;
+      EXPECT_EQ(evenement.Debut.substr(8), "T080000") << evenement.Debut;
+      EXPECT_EQ(evenement.Fin.substr(8), "T090000") << evenement.Fin;
+      EXPECT_NE(evenement.Resume.find("MATHEMATIQUES"), std::string::npos) << evenement.Resume;
+    }
+    EXPECT_GE(lecons, 30u) << "one Monday lesson per school week";
+  }
+  ASSERT_EQ(agenda.Statut, 200) << agenda.Corps;
+  EXPECT_NE(agenda.Corps.find("PRODID;LANGUAGE=fr:©Quelm-Sorbalint - CalVane"), std::string::npos)
+      << agenda.Corps;
+  EXPECT_TRUE(LireCalendrier(agenda.Corps).has_value());
+  EXPECT_EQ(etranger.Statut, 404);
 }
 
 }  // namespace

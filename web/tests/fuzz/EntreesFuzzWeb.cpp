@@ -13,6 +13,7 @@
 #include "web/fichiers/OffuscateurJavascript.h"
 #include "web/fichiers/TraitementRequeteFichierHttpPublie.h"
 #include "web/fichiers/TypeOptionsCommunProduitsFichiersInternet.h"
+#include "web/ical/ParametresLienCalendrier.h"
 #include "web/saisie/DictionnaireFlux.h"
 #include "web/saisie/UtilitaireHttpDialogueServeurMrv.h"
 #include "web/utilitaires/UtilitaireDivers.h"
@@ -137,12 +138,23 @@ void UrlFichierPublie(std::span<const uint8_t> AOctets) {
   if (url.GenreEspace > 255) __builtin_trap();
 }
 
+// The query of a calendar link with the further query its "param" carries: the weeks are
+// within the year and the object is one byte, whatever the text.
+void LienCalendrier(std::span<const uint8_t> AOctets) {
+  Essayer([&] {
+    const TypeParametresLienCalendrier parametres =
+        LireParametresLienCalendrier(std::string(Vue(AOctets)));
+    if (parametres.Domaine.EstVide() || parametres.Domaine.DerniereSemaine() > 52) __builtin_trap();
+  });
+}
+
 constexpr TEntreeFuzz KEntreesWeb[] = {
     {"web_dictionnaire_flux", &DictionnaireFlux},
     {"web_parametres_json", &ParametresJson},
     {"web_code_js", &CodeJs},
     {"web_declaration_fichiers", &DeclarationFichiers},
     {"web_url_fichier_publie", &UrlFichierPublie},
+    {"web_lien_calendrier", &LienCalendrier},
 };
 
 }  // namespace
