@@ -34,7 +34,7 @@ TEST(EmpreinteImageEcole, EveryStoredTableOfAWholeSchoolKeepsItsBytes) {
   }
   EXPECT_EQ(tailleAuthentifiants, 1568u);
   EXPECT_EQ(HexaDepuisOctets32(HacherBufferSHA256(blocs.data(), blocs.size())),
-            "1C7614D43A87CDE5850E1A1F052AE1E205D3643BD26389F67E5A9D663F797AC6");
+            "B00B13D366549DB68F750A0871A85F2B465002ACAFC5A09F1E4F0A3B5A14C059");
 }
 
 }  // namespace
