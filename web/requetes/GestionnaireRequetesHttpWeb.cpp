@@ -18,6 +18,9 @@
 #include "web/requetes/RequetesHttpTransfertDeFichier.h"
 #include "web/saisie/UtilitaireHttpDialogueServeurMrv.h"
 #include "web/viescolaire/RequeteHttpAbsenceMobileFeuilleAppel.h"
+#include "web/viescolaire/RequeteHttpAbsenceSaisie.h"
+#include "web/viescolaire/RequeteHttpAbsenceSaisie_General.h"
+#include "web/viescolaire/RequeteHttpAbsencesEtRetards.h"
 #include "web/viescolaire/RequeteHttpDispenses.h"
 #include "web/viescolaire/RequeteHttpInfosMedicales.h"
 
@@ -577,6 +580,15 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpAbsenceMobileFeuilleAppel")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpAbsenceMobileFeuilleAppel>>(
           *FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpAbsenceSaisie")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpAbsenceSaisie>>(
+          *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);
+    else if (classe == "TRequeteHttpAbsenceSaisie_General")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpAbsenceSaisie_General>>(
+          *FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpAbsencesEtRetards")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpAbsencesEtRetards>>(*FUtilitaire, base,
+                                                                              *FUtilitaire);
     else if (classe == "TRequeteHttpAbsenceMobileListeCours")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpAbsenceMobileListeCours>>(
           *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);
