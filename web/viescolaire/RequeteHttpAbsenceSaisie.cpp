@@ -1,12 +1,10 @@
 #include "web/viescolaire/RequeteHttpAbsenceSaisie.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "http/texte/HttpChaine.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
@@ -30,6 +28,7 @@
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
 #include "web/utilitaires/ListeUtilitaires.h"
 #include "web/viescolaire/AffichageListeAppelProf.h"
+#include "web/viescolaire/LecteurParametresAppel.h"
 #include "web/viescolaire/RequeteHttpAbsenceMobileFeuilleAppel.h"
 #include "web/viescolaire/UtilitaireHttpAbsence.h"
 
@@ -43,42 +42,6 @@ using X = TXmlNoeudsReponse;
 constexpr uint8_t KDecompteTrimestres = 1;
 constexpr uint8_t KDecompteSemestres = 2;
 constexpr uint8_t KDecompteMixte = 4;
-
-uint32_t LireRessource(TParametresHttpConsultation& AParametres, const char* ANom) {
-  uint32_t numero = 0;
-  uint8_t genre = 0;
-  const TNoeudXml noeud = X::Fils(AParametres.FNoeudParametres, ANom);
-  if (noeud) LireElementRessourceHttp(AParametres.FParametresSession, noeud, numero, genre);
-  return numero;
-}
-
-TDateTime LireDate(const TParametresHttpConsultation& AParametres, const char* ANom) {
-  const TNoeudXml noeud = X::Fils(AParametres.FNoeudParametres, ANom);
-  return noeud ? THttpChaine::StringToTDateTime(noeud.Texte(), true) : TDateTime{0};
-}
-
-// A place given as a whole number; false when absent or not a number of places.
-bool LirePlace(const TParametresHttpConsultation& AParametres, const char* ANom, uint32_t& APlace) {
-  const TNoeudXml noeud = X::Fils(AParametres.FNoeudParametres, ANom);
-  if (!noeud) return false;
-  const std::string texte = noeud.Texte();
-  const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), APlace);
-  return erreur == std::errc() && fin == texte.data() + texte.size();
-}
-
-// The value of the attribute "G" of an enumeration parameter; ADefaut when absent or beyond
-// AMax.
-uint8_t LireGenre(const TParametresHttpConsultation& AParametres, const char* ANom, uint8_t AMax,
-                  uint8_t ADefaut, bool* APresent = nullptr) {
-  const TNoeudXml noeud = X::Fils(AParametres.FNoeudParametres, ANom);
-  if (APresent) *APresent = static_cast<bool>(noeud);
-  if (!noeud) return ADefaut;
-  const std::string texte = noeud.Attribut("G");
-  uint32_t genre = 0;
-  const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), genre);
-  if (erreur != std::errc() || fin != texte.data() + texte.size() || genre > AMax) return ADefaut;
-  return static_cast<uint8_t>(genre);
-}
 
 // The text of an element with the period kind as "G" and, when given, its first day.
 void AjouterDate(const TNoeudXml& AParent, const char* ANom, std::string_view ALibelle,
@@ -111,20 +74,23 @@ void TRequeteHttpAbsenceSaisie::Traiter(TParametresHttpConsultation& AParametres
   const bool etablissement = AParametres.GenreEspace() == Espace_Etablissement;
   const uint32_t utilisateur = AParametres.FParametresSession.FNumeroUtilisateur;
 
-  uint32_t cours = LireRessource(AParametres, "Cours");
-  const uint32_t classe = LireRessource(AParametres, "Classe");
-  const uint32_t groupe = LireRessource(AParametres, "Groupe");
+  TXmlDonnee& xml = FUtilitaires.XmlDonnee();
+  auto& tableCours = TableDeBase<TXiCours>(base);
+  TXmlUtilitaireXi utilitaireCours(tableCours, nullptr);
+  utilitaireCours.SetXmlDonnee(&xml);
+  const TLecteurParametresAppel lecteur(AParametres.FNoeudParametres);
+  const uint32_t cours = lecteur.Ligne(&utilitaireCours, "Cours");
+  const uint32_t classe = lecteur.Ligne(xml.FClasse, "Classe");
+  const uint32_t groupe = lecteur.Ligne(xml.FGroupe, "Groupe");
   // In his own space the teacher takes his own roll call, whoever the browser names.
   const uint32_t professeur =
-      etablissement ? LireRessource(AParametres, "Professeur") : utilisateur;
-  const TDateTime date = LireDate(AParametres, "Date");
+      etablissement ? lecteur.Ligne(xml.FProfesseur, "Professeur") : utilisateur;
+  const TDateTime date = lecteur.Date("Date");
   const auto affichage = static_cast<TypeHttpGenreAffichageSaisieAbsences>(
-      LireGenre(AParametres, "Affichage", AffichageSaisieAbsences_Journee, 0));
+      lecteur.Genre("Affichage", AffichageSaisieAbsences_Journee, 0));
   const TDateTime jour = std::floor(date);
   const uint32_t placeGrille = places.PlaceDeDateHeure(jour);
 
-  auto& tableCours = TableDeBase<TXiCours>(base);
-  if (cours != 0 && !tableCours.ArticleExiste(cours)) cours = 0;
   TypeDemandeListeAppel demande;
   std::vector<uint32_t> groupes;
   std::vector<uint32_t> classes;
@@ -135,7 +101,7 @@ void TRequeteHttpAbsenceSaisie::Traiter(TParametresHttpConsultation& AParametres
     if (demande.Ressource != 0) (groupe != 0 ? groupes : classes).push_back(demande.Ressource);
     uint32_t debut = 0;
     uint32_t fin = 0;
-    if (LirePlace(AParametres, "PlaceDebut", debut) && LirePlace(AParametres, "PlaceFin", fin)) {
+    if (lecteur.Cardinal("PlaceDebut", debut) && lecteur.Cardinal("PlaceFin", fin)) {
       demande.PremierePlace = debut;
       demande.DernierePlace = fin;
     } else {
@@ -212,13 +178,12 @@ void TRequeteHttpAbsenceSaisie::Traiter(TParametresHttpConsultation& AParametres
     }
   }
 
-  const auto choix =
-      static_cast<TChoixPeriode>(LireGenre(AParametres, "GenreDecompte", dcPersonnalise, 0));
+  const auto choix = static_cast<TChoixPeriode>(lecteur.Genre("GenreDecompte", dcPersonnalise, 0));
   const TDateTime debutMois = annee.DebutMoisDeDate(jour);
   const TDateTime debutTrimestre = annee.DebutTrimestreDeDate(jour);
   const TDateTime debutSemestre = annee.DebutSemestreDeDate(jour);
   const TDateTime debutAnnee = std::floor(annee.GetPremiereDate());
-  TDateTime dateDecompte = LireDate(AParametres, "DateDecompte");
+  TDateTime dateDecompte = lecteur.Date("DateDecompte");
   if (!(dateDecompte > 0)) switch (choix) {
       case dcMoisEnCours:
         dateDecompte = debutMois;
@@ -309,7 +274,7 @@ void TRequeteHttpAbsenceSaisie::Traiter(TParametresHttpConsultation& AParametres
   }
   auto& genresObservation = TableDeBase<TXiObservation>(base);
   TXmlUtilitaireXi utilitaireObservations(genresObservation, nullptr);
-  utilitaireObservations.SetXmlDonnee(&FUtilitaires.XmlDonnee());
+  utilitaireObservations.SetXmlDonnee(&xml);
   const std::vector<uint32_t>& utilisees = table.ObservationsUtilisees();
   for (uint32_t genre : genresObservation) {
     const TypeObservation& observation = genresObservation.Donnees(genre);
@@ -329,7 +294,7 @@ void TRequeteHttpAbsenceSaisie::Traiter(TParametresHttpConsultation& AParametres
                                         table);
   }
   const TNoeudXml enStage = X::CreerNoeud(AParametres.FNoeud, "ListeElevesEnStage");
-  if (TXmlUtilitaireXi* utilitaireEleves = FUtilitaires.XmlDonnee().FEleve)
+  if (TXmlUtilitaireXi* utilitaireEleves = xml.FEleve)
     for (uint32_t eleve : table.ElevesEnStage())
       X::CreerNoeudArticle(*utilitaireEleves, enStage, "Eleve", eleve);
 }
