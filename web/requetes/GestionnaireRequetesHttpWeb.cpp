@@ -21,6 +21,7 @@
 #include "web/viescolaire/RequeteHttpAbsenceSaisie.h"
 #include "web/viescolaire/RequeteHttpAbsenceSaisie_General.h"
 #include "web/viescolaire/RequeteHttpAbsencesEtRetards.h"
+#include "web/viescolaire/RequeteHttpDetailAbsences.h"
 #include "web/viescolaire/RequeteHttpDispenses.h"
 #include "web/viescolaire/RequeteHttpInfosMedicales.h"
 
@@ -586,6 +587,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpAbsenceSaisie_General")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpAbsenceSaisie_General>>(
           *FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpDetailAbsences")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpDetailAbsences>>(
+          *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);
     else if (classe == "TRequeteHttpAbsencesEtRetards")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpAbsencesEtRetards>>(*FUtilitaire, base,
                                                                               *FUtilitaire);
