@@ -23,6 +23,7 @@
 #include "web/viescolaire/RequeteHttpAbsencesEtRetards.h"
 #include "web/viescolaire/RequeteHttpDetailAbsences.h"
 #include "web/viescolaire/RequeteHttpDispenses.h"
+#include "web/viescolaire/RequeteHttpDossiers.h"
 #include "web/viescolaire/RequeteHttpInfosMedicales.h"
 
 namespace calvane {
@@ -587,6 +588,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpAbsenceSaisie_General")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpAbsenceSaisie_General>>(
           *FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpDossiers")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpDossiers>>(
+          *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);
     else if (classe == "TRequeteHttpDetailAbsences")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpDetailAbsences>>(
           *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);
