@@ -133,10 +133,11 @@ void TRequeteHttpDossiers::Traiter(TParametresHttpConsultation& AParametres) {
                           visuDossier ? visuDossier->CategorieDossier(numero) : std::string(),
                           dossier.GenreCategorieDossier);
     X::CreerString(noeud, "Commentaire", dossier.Commentaire);
-    if (objets.ArticleExiste(dossier.NumeroObjetDossier))
-      X::CreerVariable(noeud, "Couleur", TypeHttpVariable::TypeHttpColor,
-                       THttpChaine::TColorToString(static_cast<int32_t>(
-                           objets.Donnees(dossier.NumeroObjetDossier).Couleur)));
+    // A file takes the colour of its category.
+    X::CreerVariable(
+        noeud, "Couleur", TypeHttpVariable::TypeHttpColor,
+        THttpChaine::TColorToString(static_cast<int32_t>(
+            TRequetesVisuDossier::CouleurCategorieDossier(dossier.GenreCategorieDossier))));
     X::CreerBoolean(noeud, "Publie", dossier.PublicationWeb);
     X::CreerDateTime(noeud, "Date", dossier.DateDossier, false);
     if (objets.ArticleExiste(dossier.NumeroObjetDossier))
