@@ -25,6 +25,7 @@
 #include "web/viescolaire/RequeteHttpDispenses.h"
 #include "web/viescolaire/RequeteHttpDossiers.h"
 #include "web/viescolaire/RequeteHttpInfosMedicales.h"
+#include "web/viescolaire/RequeteHttpPunitions.h"
 #include "web/viescolaire/RequeteHttpSaisieCarnetCorrespondance.h"
 
 namespace calvane {
@@ -589,6 +590,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpAbsenceSaisie_General")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpAbsenceSaisie_General>>(
           *FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpPunitions")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpPunitions>>(
+          *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);
     else if (classe == "TRequeteHttpSaisieCarnetCorrespondance")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpSaisieCarnetCorrespondance>>(
           *FUtilitaire, base, *FUtilitaire);
