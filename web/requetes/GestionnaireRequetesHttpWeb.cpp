@@ -6,6 +6,7 @@
 #include "sessions/espaces/TypeGenreOngletInternet.h"
 #include "web/cahierdetexte/RequeteHttpFicheCDT.h"
 #include "web/cahierdetexte/RequeteHttpListeCDTPourRattachement.h"
+#include "web/cahierdetexte/RequeteHttpTAFCours.h"
 #include "web/emploidutemps/RequeteHttpAbsenceMobileListeCours.h"
 #include "web/emploidutemps/RequeteHttpEmploiDuTemps.h"
 #include "web/emploidutemps/RequeteHttpEmploiDuTempsDomainePresence.h"
@@ -590,6 +591,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpAbsenceSaisie_General")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpAbsenceSaisie_General>>(
           *FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpTAFCours")
+      requete =
+          Creer<TRequeteHttpNotifieeWeb<TRequeteHttpTAFCours>>(*FUtilitaire, base, *FUtilitaire);
     else if (classe == "TRequeteHttpPunitions")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpPunitions>>(
           *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);
