@@ -156,7 +156,8 @@ void ParametresAppel(std::span<const uint8_t> AOctets) {
     const TDocumentXml document = TDocumentXml::Charger(Vue(AOctets), limites);
     const TLecteurParametresAppel lecteur(document.ElementDocument());
     for (const char* nom : {"Cours", "Classe", "Groupe", "Professeur", "Date", "DateDecompte",
-                            "PlaceDebut", "PlaceFin", "Affichage", "GenreDecompte"}) {
+                            "PlaceDebut", "PlaceFin", "Affichage", "GenreDecompte", "NumeroSemaine",
+                            "Eleve", "Absence", "Periode"}) {
       if (lecteur.Ligne(&cours, nom) != 0) __builtin_trap();
       lecteur.Date(nom);
       uint32_t valeur = 0;
