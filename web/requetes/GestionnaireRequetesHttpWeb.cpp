@@ -27,7 +27,9 @@
 #include "web/viescolaire/RequeteHttpDossiers.h"
 #include "web/viescolaire/RequeteHttpInfosMedicales.h"
 #include "web/viescolaire/RequeteHttpPunitions.h"
+#include "web/viescolaire/RequeteHttpRecapitulatifAbsenceEleve.h"
 #include "web/viescolaire/RequeteHttpSaisieCarnetCorrespondance.h"
+#include "web/viescolaire/RequeteHttpVieScolaire.h"
 
 namespace calvane {
 
@@ -606,6 +608,12 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpDetailAbsences")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpDetailAbsences>>(
           *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);
+    else if (classe == "TRequeteHttpRecapitulatifAbsenceEleve")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpRecapitulatifAbsenceEleve>>(
+          *FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpVieScolaire")
+      requete =
+          Creer<TRequeteHttpNotifieeWeb<TRequeteHttpVieScolaire>>(*FUtilitaire, base, *FUtilitaire);
     else if (classe == "TRequeteHttpAbsencesEtRetards")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpAbsencesEtRetards>>(*FUtilitaire, base,
                                                                               *FUtilitaire);
