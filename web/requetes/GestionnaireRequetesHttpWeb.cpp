@@ -6,6 +6,7 @@
 #include "sessions/espaces/TypeGenreOngletInternet.h"
 #include "web/cahierdetexte/RequeteHttpFicheCDT.h"
 #include "web/cahierdetexte/RequeteHttpListeCDTPourRattachement.h"
+#include "web/cahierdetexte/RequeteHttpSaisieCahierDeTextes_General.h"
 #include "web/cahierdetexte/RequeteHttpTAFCours.h"
 #include "web/emploidutemps/RequeteHttpAbsenceMobileListeCours.h"
 #include "web/emploidutemps/RequeteHttpEmploiDuTemps.h"
@@ -608,6 +609,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpDetailAbsences")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpDetailAbsences>>(
           *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);
+    else if (classe == "TRequeteHttpSaisieCahierDeTextes_General")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpSaisieCahierDeTextes_General>>(
+          *FUtilitaire, base, *FUtilitaire);
     else if (classe == "TRequeteHttpRecapitulatifAbsenceEleve")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpRecapitulatifAbsenceEleve>>(
           *FUtilitaire, base, *FUtilitaire);
