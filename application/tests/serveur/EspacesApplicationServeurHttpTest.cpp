@@ -1203,5 +1203,29 @@ TEST_F(EspacesApplicationServeurHttpBaseDemo, ATeachersRollCallGoesThroughTheLis
       << boost::json::serialize(saisie);
 }
 
+// The demonstration base's pupil reads her missed-hours summary through the listener, the
+// session's dispatch and the registry; the school publishes no school life to pupils there.
+TEST_F(EspacesApplicationServeurHttpBaseDemo, APupilsMissedHoursSummaryGoesThroughTheListener) {
+  boost::json::object recapitulatif;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "eleve.html", "lea.petit", "lea.petitDemo1");
+    boost::json::object appel =
+        SigneeEleve(TypeGenreOngletInternet::Onglet_Absences, boost::json::object());
+    appel["xml"] =
+        "<RecapitulatifAbsenceEleve><DateDebut>01/09/2025 00:00:00</DateDebut>"
+        "<DateFin>30/06/2026 00:00:00</DateFin></RecapitulatifAbsenceEleve>";
+    recapitulatif = AppelerRacine(navigateur, "RecapitulatifAbsenceEleve", appel);
+  });
+  EXPECT_FALSE(recapitulatif.contains("_Signature_") &&
+               recapitulatif.at("_Signature_").as_object().contains("Erreur"))
+      << boost::json::serialize(recapitulatif);
+  EXPECT_NE(XmlDeReponse(recapitulatif)
+                .find("<RecapitulatifAbsenceEleveReponse><Message T=\"3\">Il n'y a aucune donnée "
+                      "publiée.</Message></RecapitulatifAbsenceEleveReponse>"),
+            std::string::npos)
+      << boost::json::serialize(recapitulatif);
+}
+
 }  // namespace
 }  // namespace calvane
