@@ -147,6 +147,9 @@ std::vector<uint8_t> ImageBaseDemo() {
          {TypeGenreOngletInternet::Onglet_Accueil, TypeGenreOngletInternet::Onglet_EmploiDuTemps,
           TypeGenreOngletInternet::Onglet_Absences, TypeGenreOngletInternet::Onglet_Compte})
       noeud(onglets, "Onglet", static_cast<uint32_t>(onglet));
+  // The teacher also calls the roll of his lessons.
+  noeud(ongletsProfesseurs, "Onglet",
+        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Saisie_Absences));
 
   auto& comptes = TableDeBase<TXiAuthentifiant>(*base);
   auto creerCompte = [&comptes](TypeGenreConnexion AGenre, const char* ALogin,
@@ -193,6 +196,9 @@ std::vector<uint8_t> ImageBaseDemo() {
   // He subscribes his calendar programs to his timetable and agenda.
   profil.AutInternet.AutGestionSemaine.TelechargerZAVIcal = true;
   profil.AutInternet.AccesExportICAL = true;
+  profil.AutInternet.AutAbsence.AfficherSaisieAppelEtVS = true;
+  profil.AutInternet.AutAbsence.SaisieAppelAbsence = true;
+  profil.AutInternet.AutAbsence.SaisieAppelRetard = true;
   auto& professeurs = TableDeBase<TXiProfesseur>(*base);
   TypeProfesseur professeur = professeurs.NouvelArticle();
   professeur.Nom = "DUPONT";

@@ -6,6 +6,8 @@
 #include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "web/cahierdetexte/RequeteHttpFicheCDT.h"
 #include "web/cahierdetexte/RequeteHttpListeCDTPourRattachement.h"
+#include "web/cahierdetexte/RequeteHttpSaisieCahierDeTextes_General.h"
+#include "web/cahierdetexte/RequeteHttpTAFCours.h"
 #include "web/emploidutemps/RequeteHttpAbsenceMobileListeCours.h"
 #include "web/emploidutemps/RequeteHttpEmploiDuTemps.h"
 #include "web/emploidutemps/RequeteHttpEmploiDuTempsDomainePresence.h"
@@ -18,8 +20,17 @@
 #include "web/requetes/RequetesHttpTransfertDeFichier.h"
 #include "web/saisie/UtilitaireHttpDialogueServeurMrv.h"
 #include "web/viescolaire/RequeteHttpAbsenceMobileFeuilleAppel.h"
+#include "web/viescolaire/RequeteHttpAbsenceSaisie.h"
+#include "web/viescolaire/RequeteHttpAbsenceSaisie_General.h"
+#include "web/viescolaire/RequeteHttpAbsencesEtRetards.h"
+#include "web/viescolaire/RequeteHttpDetailAbsences.h"
 #include "web/viescolaire/RequeteHttpDispenses.h"
+#include "web/viescolaire/RequeteHttpDossiers.h"
 #include "web/viescolaire/RequeteHttpInfosMedicales.h"
+#include "web/viescolaire/RequeteHttpPunitions.h"
+#include "web/viescolaire/RequeteHttpRecapitulatifAbsenceEleve.h"
+#include "web/viescolaire/RequeteHttpSaisieCarnetCorrespondance.h"
+#include "web/viescolaire/RequeteHttpVieScolaire.h"
 
 namespace calvane {
 
@@ -577,6 +588,39 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpAbsenceMobileFeuilleAppel")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpAbsenceMobileFeuilleAppel>>(
           *FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpAbsenceSaisie")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpAbsenceSaisie>>(
+          *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);
+    else if (classe == "TRequeteHttpAbsenceSaisie_General")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpAbsenceSaisie_General>>(
+          *FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpTAFCours")
+      requete =
+          Creer<TRequeteHttpNotifieeWeb<TRequeteHttpTAFCours>>(*FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpPunitions")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpPunitions>>(
+          *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);
+    else if (classe == "TRequeteHttpSaisieCarnetCorrespondance")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpSaisieCarnetCorrespondance>>(
+          *FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpDossiers")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpDossiers>>(
+          *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);
+    else if (classe == "TRequeteHttpDetailAbsences")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpDetailAbsences>>(
+          *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);
+    else if (classe == "TRequeteHttpSaisieCahierDeTextes_General")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpSaisieCahierDeTextes_General>>(
+          *FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpRecapitulatifAbsenceEleve")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpRecapitulatifAbsenceEleve>>(
+          *FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpVieScolaire")
+      requete =
+          Creer<TRequeteHttpNotifieeWeb<TRequeteHttpVieScolaire>>(*FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpAbsencesEtRetards")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpAbsencesEtRetards>>(*FUtilitaire, base,
+                                                                              *FUtilitaire);
     else if (classe == "TRequeteHttpAbsenceMobileListeCours")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpAbsenceMobileListeCours>>(
           *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);

@@ -205,6 +205,19 @@ void TUtilitaireHttpVieScolaire::AjouterEvenementsVieScolaire(
       }
 }
 
+bool TUtilitaireHttpVieScolaire::VieScolairePubliee(TypeGenreEspace AEspace) const {
+  auto* publication = TableDeBaseSiPresente<TXiPublicationSurInternet>(FBaseXi);
+  const uint32_t onglet = publication ? publication->IdentParametresOnglet(static_cast<uint32_t>(
+                                            TypeGenreOngletInternet::Onglet_Absences))
+                                      : 0;
+  if (onglet == 0) return false;
+  for (const char* option :
+       {"PublierAbsences", "PublierRetards", "PublierExclusions", "PublierInfirmerie",
+        "PublierRepasNonPris", "PublierPunitions", "PublierSanctions", "PublierAbsencesInternat"})
+    if (publication->ValeurBooleen(onglet, option)) return true;
+  return AEspace == Espace_Parent && publication->ValeurBooleen(onglet, "PublierObservations");
+}
+
 void TUtilitaireHttpVieScolaire::AjouterAbsence(const TParametresHttpConsultation& AParametres,
                                                 const TNoeudXml& AParent, uint32_t AAbsence) const {
   auto* absences = TableDeBaseSiPresente<TXiAbsenceEleve>(FBaseXi);

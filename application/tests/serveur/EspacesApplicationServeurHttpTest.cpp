@@ -1266,5 +1266,78 @@ TEST_F(EspacesApplicationServeurHttpBaseDemo, CalendarProgramsFetchTheTeachersAn
   EXPECT_EQ(etranger.Statut, 404);
 }
 
+// The text of the XML reply of a read that answers in XML.
+std::string XmlDeReponse(const boost::json::object& AReponse) {
+  const boost::json::value* xml = AReponse.if_contains("xml");
+  const boost::json::value* texte =
+      xml && xml->is_object() ? xml->as_object().if_contains("V") : nullptr;
+  return texte && texte->is_string() ? std::string(texte->as_string()) : std::string();
+}
+
+// The demonstration base's teacher calls the roll of his Monday lesson through the listener,
+// the session's dispatch and the registry: the call sheet of the lesson he reads in his
+// timetable lists its pupil, and the sheet's entry reaches the data server.
+TEST_F(EspacesApplicationServeurHttpBaseDemo, ATeachersRollCallGoesThroughTheListener) {
+  boost::json::object emploiDuTemps, feuille, saisie;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    emploiDuTemps = AppelerRacine(
+        navigateur, "PageEmploiDuTemps",
+        SigneeEleve(TypeGenreOngletInternet::Onglet_EmploiDuTemps, boost::json::object()));
+    const boost::json::value* liste =
+        emploiDuTemps.at("donnees").as_object().if_contains("ListeCours");
+    if (!liste || !liste->is_array() || liste->as_array().empty()) return;
+    const boost::json::object& cours = liste->as_array().front().as_object();
+    boost::json::object appel =
+        SigneeEleve(TypeGenreOngletInternet::Onglet_Saisie_Absences, boost::json::object());
+    appel["xml"] = "<PageSaisieAbsences><Cours N=\"" + std::string(cours.at("N").as_string()) +
+                   "\" G=\"" + boost::json::serialize(cours.at("G")) + "\"/><Date>" +
+                   std::string(cours.at("DateDuCours").at("V").as_string()) +
+                   "</Date></PageSaisieAbsences>";
+    feuille = AppelerRacine(navigateur, "PageSaisieAbsences", appel);
+    saisie = AppelerRacine(
+        navigateur, "SaisieAbsences",
+        SigneeEleve(TypeGenreOngletInternet::Onglet_Saisie_Absences, boost::json::object()));
+  });
+  ASSERT_FALSE(feuille.empty()) << boost::json::serialize(emploiDuTemps);
+  EXPECT_FALSE(feuille.contains("_Signature_") &&
+               feuille.at("_Signature_").as_object().contains("Erreur"))
+      << boost::json::serialize(feuille);
+  const std::string xml = XmlDeReponse(feuille);
+  // The lesson is Monday's first slot, for Léa's class.
+  EXPECT_NE(xml.find("<ListeEleves><Eleve "), std::string::npos)
+      << xml << boost::json::serialize(emploiDuTemps);
+  EXPECT_NE(xml.find("L=\"PETIT Léa\""), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<Colonne G=\"13\">Absence</Colonne>"), std::string::npos) << xml;
+  EXPECT_TRUE(JournalDonneesContient("SERVICE " + IServiceTrelvix::IID.Texte() +
+                                     " METHODE 3 SaisieTrelvix"))
+      << boost::json::serialize(saisie);
+}
+
+// The demonstration base's pupil reads her missed-hours summary through the listener, the
+// session's dispatch and the registry; the school publishes no school life to pupils there.
+TEST_F(EspacesApplicationServeurHttpBaseDemo, APupilsMissedHoursSummaryGoesThroughTheListener) {
+  boost::json::object recapitulatif;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "eleve.html", "lea.petit", "lea.petitDemo1");
+    boost::json::object appel =
+        SigneeEleve(TypeGenreOngletInternet::Onglet_Absences, boost::json::object());
+    appel["xml"] =
+        "<RecapitulatifAbsenceEleve><DateDebut>01/09/2025 00:00:00</DateDebut>"
+        "<DateFin>30/06/2026 00:00:00</DateFin></RecapitulatifAbsenceEleve>";
+    recapitulatif = AppelerRacine(navigateur, "RecapitulatifAbsenceEleve", appel);
+  });
+  EXPECT_FALSE(recapitulatif.contains("_Signature_") &&
+               recapitulatif.at("_Signature_").as_object().contains("Erreur"))
+      << boost::json::serialize(recapitulatif);
+  EXPECT_NE(XmlDeReponse(recapitulatif)
+                .find("<RecapitulatifAbsenceEleveReponse><Message T=\"3\">Il n'y a aucune donnée "
+                      "publiée.</Message></RecapitulatifAbsenceEleveReponse>"),
+            std::string::npos)
+      << boost::json::serialize(recapitulatif);
+}
+
 }  // namespace
 }  // namespace calvane

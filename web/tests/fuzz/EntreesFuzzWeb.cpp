@@ -8,7 +8,12 @@
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/texte/Utf16.h"
 #include "http/texte/HttpChaine.h"
+#include "platform/xml/DocumentXml.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/json/JSONUtilitaire.h"
+#include "sessions/reponses/XmlUtilitaireXi.h"
 #include "web/fichiers/DeclarationFichiersHttp.h"
 #include "web/fichiers/OffuscateurJavascript.h"
 #include "web/fichiers/TraitementRequeteFichierHttpPublie.h"
@@ -17,6 +22,8 @@
 #include "web/saisie/DictionnaireFlux.h"
 #include "web/saisie/UtilitaireHttpDialogueServeurMrv.h"
 #include "web/utilitaires/UtilitaireDivers.h"
+#include "web/viescolaire/LecteurParametresAppel.h"
+#include "web/viescolaire/TypesEvenementsVieScolaire.h"
 
 namespace calvane::fuzz {
 namespace {
@@ -148,6 +155,29 @@ void LienCalendrier(std::span<const uint8_t> AOctets) {
   });
 }
 
+// The parameter element of a call sheet's request as the browser sends it, each child read by
+// every reader of the roll-call pages. The lessons' table is empty: no text names a row of it.
+void ParametresAppel(std::span<const uint8_t> AOctets) {
+  static const std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
+  static const TXmlUtilitaireXi cours(TableDeBase<TXiCours>(*base), nullptr);
+  Essayer([&] {
+    TLimitesLectureXml limites;
+    limites.FTailleMax = size_t{1} << 16;
+    limites.FProfondeurMax = 16;
+    const TDocumentXml document = TDocumentXml::Charger(Vue(AOctets), limites);
+    const TLecteurParametresAppel lecteur(document.ElementDocument());
+    for (const char* nom : {"Cours", "Classe", "Groupe", "Professeur", "Date", "DateDecompte",
+                            "PlaceDebut", "PlaceFin", "Affichage", "GenreDecompte", "NumeroSemaine",
+                            "Eleve", "Absence", "Periode"}) {
+      if (lecteur.Ligne(&cours, nom) != 0) __builtin_trap();
+      lecteur.Date(nom);
+      uint32_t valeur = 0;
+      lecteur.Cardinal(nom, valeur);
+      if (lecteur.Genre(nom, dcPersonnalise, dcMoisEnCours) > dcPersonnalise) __builtin_trap();
+    }
+  });
+}
+
 constexpr TEntreeFuzz KEntreesWeb[] = {
     {"web_dictionnaire_flux", &DictionnaireFlux},
     {"web_parametres_json", &ParametresJson},
@@ -155,6 +185,7 @@ constexpr TEntreeFuzz KEntreesWeb[] = {
     {"web_declaration_fichiers", &DeclarationFichiers},
     {"web_url_fichier_publie", &UrlFichierPublie},
     {"web_lien_calendrier", &LienCalendrier},
+    {"web_parametres_appel", &ParametresAppel},
 };
 
 }  // namespace

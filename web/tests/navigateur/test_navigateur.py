@@ -480,6 +480,33 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(self.ErreursScripts(), [])
         self.Capture(capture)
 
+    def test_appel_d_un_cours_par_le_professeur(self):
+        self.Connecter(self.http, "professeur")
+        # The roll-call tab opens on the call sheets' settings.
+        self.Onglet(29)
+        self.assertEqual(self.ErreursScripts(), [])
+        contenu = self.navigateur.find_element(By.ID, "id_page").text
+        self.assertIn("Motif non précisé", contenu, self.Diagnostic())
+        self.Capture("professeur-saisie-absences.png")
+        # The call sheet of the lesson of his week, asked through the page's own dialogue.
+        feuille = self.navigateur.execute_async_script("""
+            var fin = arguments[arguments.length - 1];
+            var dialogue = GEspace.dialogue;
+            dialogue.Appeler("PageEmploiDuTemps",
+                             {_Signature_: {onglet: 16}, donnees: GEspace.DonneesRequete(16)})
+              .then(function (aSemaine) {
+                var cours = GDonneesReponse(aSemaine).ListeCours[0];
+                return dialogue.Appeler("PageSaisieAbsences", {_Signature_: {onglet: 29}, donnees: {},
+                  xml: '<PageSaisieAbsences><Cours N="' + cours.N + '" G="' + cours.G + '"/><Date>' +
+                       cours.DateDuCours.V + '</Date></PageSaisieAbsences>'});
+              })
+              .then(function (aFeuille) { fin(aFeuille.xml ? aFeuille.xml.V : JSON.stringify(aFeuille)); },
+                    function (aErreur) { fin("erreur : " + (aErreur.message || aErreur.titre || aErreur)); });
+        """)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertIn('L="PETIT Léa"', feuille)
+        self.assertIn('<Colonne G="13">Absence</Colonne>', feuille)
+
     def test_le_changement_d_onglet_parvient_au_serveur_de_donnees(self):
         def Saisies():
             if not self.journal_donnees.exists():
