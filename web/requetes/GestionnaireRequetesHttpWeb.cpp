@@ -13,6 +13,9 @@
 #include "web/emploidutemps/RequeteHttpFicheCours.h"
 #include "web/emploidutemps/RequeteHttpListeSalles.h"
 #include "web/emploidutemps/RequeteHttpRemplacements.h"
+#include "web/motdepasse/RequeteHttpRecupererInfosConnexion.h"
+#include "web/motdepasse/RequeteHttpSaisieMotDePasse.h"
+#include "web/motdepasse/RequeteHttpSaisieMotDePasseEleve.h"
 #include "web/requetes/RequeteHttpAccueil.h"
 #include "web/requetes/RequetesHttpProvisoires.h"
 #include "web/requetes/RequetesHttpTransfertDeFichier.h"
@@ -550,6 +553,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpAccueil")
       requete = Creer<TRequeteHttpAccueil>(base, *FUtilitaire, Dependances().Requetes,
                                            Dependances().Horloge);
+    else if (classe == "TRequeteHttpRecupererInfosConnexion")
+      requete = Creer<TRequeteHttpRecupererInfosConnexion>(
+          base, *FUtilitaire, Dependances().Requetes, Dependances().Horloge);
     else if (classe == "TRequeteHttpFicheCours")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpFicheCours>>(
           *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);
@@ -606,12 +612,22 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
                                std::move(controles), EnsembleOnglets(declaration.Onglets),
                                EnsembleEspaces(declaration.Espaces));
   }
-  for (const TDeclarationSaisieProvisoire& declaration : KSaisiesProvisoires)
-    AjouterRequeteSaisie(
-        declaration.Nom,
-        Creer<TRequeteHttpSaisieProvisoire>(base, Dependances().Dialogue, declaration.Code,
-                                            *FUtilitaire, declaration.Classe),
-        false, {}, EnsembleOnglets(declaration.Onglets), EnsembleEspaces(declaration.Espaces));
+  for (const TDeclarationSaisieProvisoire& declaration : KSaisiesProvisoires) {
+    const std::string classe = declaration.Classe;
+    TRef<TRequeteHttpSaisie> requete;
+    if (classe == "TRequeteHttpSaisieMotDePasse")
+      requete = Creer<TRequeteHttpSaisieMotDePasse>(base, Dependances().Dialogue, declaration.Code,
+                                                    *FUtilitaire);
+    else if (classe == "TRequeteHttpSaisieMotDePasseEleve")
+      requete = Creer<TRequeteHttpSaisieMotDePasseEleve>(base, Dependances().Dialogue,
+                                                         declaration.Code, *FUtilitaire);
+    else
+      requete = Creer<TRequeteHttpSaisieProvisoire>(base, Dependances().Dialogue, declaration.Code,
+                                                    *FUtilitaire, classe);
+    AjouterRequeteSaisie(declaration.Nom, std::move(requete), false, {},
+                         EnsembleOnglets(declaration.Onglets),
+                         EnsembleEspaces(declaration.Espaces));
+  }
 }
 
 TRef<TRequeteHttpConsultation> TGestionnaireRequetesHttpWeb::CreerRequeteNathan(
