@@ -48,12 +48,13 @@ std::string DateHeureTexte(TDateTime ADate) {
   return FormaterDate("dd/mm/yyyy", jour) + heure;
 }
 
-// The SMTP exchange as the journal keeps it: the message itself (the only traced line that
-// holds a line break, since commands cannot) stays out, for it holds the key and the login.
+// The SMTP exchange as the journal keeps it: the message itself (the only line sent that holds
+// a line break, since commands cannot) stays out, for it holds the key and the login.
 class TTraceurRecuperation : public TCustomTraceur {
  public:
   std::string TracerChaine(const std::string& ATexte) override {
-    if (ATexte.find('\n') != std::string::npos) return TCustomTraceur::TracerChaine(">> (message)");
+    if (ATexte.starts_with(">> ") && ATexte.find('\n') != std::string::npos)
+      return TCustomTraceur::TracerChaine(">> (message)");
     return TCustomTraceur::TracerChaine(ATexte);
   }
   using TCustomTraceur::TracerChaine;
@@ -63,6 +64,7 @@ class TTraceurRecuperation : public TCustomTraceur {
     flux.SetPosition(0);
     std::string texte(static_cast<size_t>(flux.Size()), '\0');
     flux.ReadBuffer(texte.data(), static_cast<int64_t>(texte.size()));
+    if (texte.starts_with("\xEF\xBB\xBF")) texte.erase(0, 3);
     return texte;
   }
 };
@@ -185,6 +187,8 @@ void TRequeteHttpRecupererInfosConnexion::Traiter(TParametresHttpConsultation& A
     const boost::json::value lue = boost::json::parse(texte, erreur);
     if (erreur || !lue.is_object()) return;
     const boost::json::object& objet = lue.as_object();
+    // Before the step: a waiting signature added to the reply's root moves the reply's data.
+    TJSONUtilitaire::SetCardinal(&AParametres.FJSONReponse, "Etape", etape);
     if (etape == 1) {
       std::string courriel;
       TJSONUtilitaire::GetString(&objet, "courriel", -1, courriel);
@@ -192,7 +196,6 @@ void TRequeteHttpRecupererInfosConnexion::Traiter(TParametresHttpConsultation& A
     } else {
       EtapeCode(AParametres, objet, ligne.MotDePasseValide);
     }
-    TJSONUtilitaire::SetCardinal(&AParametres.FJSONReponse, "Etape", etape);
   }
   ligne.Compte = session.FNumeroCompteRecuperation;
   ligne.DateCle =
