@@ -8,11 +8,13 @@
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/texte/Utf16.h"
 #include "http/texte/HttpChaine.h"
+#include "sessions/cryptage/CryptageInternet.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "web/fichiers/DeclarationFichiersHttp.h"
 #include "web/fichiers/OffuscateurJavascript.h"
 #include "web/fichiers/TraitementRequeteFichierHttpPublie.h"
 #include "web/fichiers/TypeOptionsCommunProduitsFichiersInternet.h"
+#include "web/gadgets/GestionnaireGadgets.h"
 #include "web/saisie/DictionnaireFlux.h"
 #include "web/saisie/UtilitaireHttpDialogueServeurMrv.h"
 #include "web/utilitaires/UtilitaireDivers.h"
@@ -137,12 +139,29 @@ void UrlFichierPublie(std::span<const uint8_t> AOctets) {
   if (url.GenreEspace > 255) __builtin_trap();
 }
 
+// A desktop gadget's call ("ParametresGadget": its version and its enciphered kind, space and
+// pupil) as it reaches "/appelGadget"; whatever comes, the answer is a document.
+void ParametresGadget(std::span<const uint8_t> AOctets) {
+  static const TCryptageInternetEspaces cryptage;
+  TContexteInstallGadgets contexte;
+  contexte.CleGadget = "0123456789ABCDEF";
+  contexte.Cryptage = &cryptage;
+  contexte.LireRessource = [](const std::string&, std::string&) { return false; };
+  contexte.JournalAdmin = [](const std::string&, int, const std::string&) {};
+  contexte.NotifieurMessagesServeur = [](const std::string&) {};
+  TRef<TGestionnaireGadgets> gadgets =
+      Creer<TGestionnaireGadgets>(contexte, []() -> TBaseXiMrv* { return nullptr; });
+  if (gadgets->Reponse(std::string(Vue(AOctets))).find("<Racine") == std::string::npos)
+    __builtin_trap();
+}
+
 constexpr TEntreeFuzz KEntreesWeb[] = {
     {"web_dictionnaire_flux", &DictionnaireFlux},
     {"web_parametres_json", &ParametresJson},
     {"web_code_js", &CodeJs},
     {"web_declaration_fichiers", &DeclarationFichiers},
     {"web_url_fichier_publie", &UrlFichierPublie},
+    {"web_parametres_gadget", &ParametresGadget},
 };
 
 }  // namespace
