@@ -6,6 +6,8 @@
 #include "sessions/espaces/TypeGenreOngletInternet.h"
 #include "web/cahierdetexte/RequeteHttpFicheCDT.h"
 #include "web/cahierdetexte/RequeteHttpListeCDTPourRattachement.h"
+#include "web/comptes/RequeteHttpCompteEleve.h"
+#include "web/comptes/RequeteHttpCompteGadgets.h"
 #include "web/emploidutemps/RequeteHttpAbsenceMobileListeCours.h"
 #include "web/emploidutemps/RequeteHttpEmploiDuTemps.h"
 #include "web/emploidutemps/RequeteHttpEmploiDuTempsDomainePresence.h"
@@ -556,6 +558,12 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpRecupererInfosConnexion")
       requete = Creer<TRequeteHttpRecupererInfosConnexion>(
           base, *FUtilitaire, Dependances().Requetes, Dependances().Horloge);
+    else if (classe == "TRequeteHttpCompteEleve")
+      requete =
+          Creer<TRequeteHttpNotifieeWeb<TRequeteHttpCompteEleve>>(*FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpCompteGadgets")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpCompteGadgets>>(*FUtilitaire, base,
+                                                                          *FUtilitaire);
     else if (classe == "TRequeteHttpFicheCours")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpFicheCours>>(
           *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);
