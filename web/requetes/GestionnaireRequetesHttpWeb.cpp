@@ -4,6 +4,7 @@
 
 #include "schooldata/base/BaseXiMrv.h"
 #include "sessions/espaces/TypeGenreOngletInternet.h"
+#include "web/actualites/RequeteHttpActualites.h"
 #include "web/cahierdetexte/RequeteHttpFicheCDT.h"
 #include "web/cahierdetexte/RequeteHttpListeCDTPourRattachement.h"
 #include "web/comptes/RequeteHttpCompteEleve.h"
@@ -558,6 +559,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpRecupererInfosConnexion")
       requete = Creer<TRequeteHttpRecupererInfosConnexion>(
           base, *FUtilitaire, Dependances().Requetes, Dependances().Horloge);
+    else if (classe == "TRequeteHttpActualites")
+      requete =
+          Creer<TRequeteHttpNotifieeWeb<TRequeteHttpActualites>>(*FUtilitaire, base, *FUtilitaire);
     else if (classe == "TRequeteHttpCompteEleve")
       requete =
           Creer<TRequeteHttpNotifieeWeb<TRequeteHttpCompteEleve>>(*FUtilitaire, base, *FUtilitaire);
