@@ -70,7 +70,7 @@ uint32_t CompteDeLUtilisateur(TBaseXiMrv& ABase, uint32_t AUtilisateur, uint8_t 
 void TRequeteHttpSaisieMotDePasse::Envoyer(TParametresHttpConsultation& AParametres,
                                            const std::string& AIdSaisie,
                                            int64_t ATailleMaxPieceJointe) {
-  TBaseXiMrv& base = Utilitaires().BaseXi();
+  TBaseXiMrv& base = FUtilitaires.BaseXi();
   const uint32_t utilisateur = AParametres.FParametresSession.FNumeroUtilisateur;
   const uint8_t genre = GenreUtilisateurDEspace(AParametres.GenreEspace());
   const std::string ancien = MotDePasseDechiffre(AParametres, "ancienMDP");
@@ -79,12 +79,12 @@ void TRequeteHttpSaisieMotDePasse::Envoyer(TParametresHttpConsultation& AParamet
   auto* comptes = TableDeBaseSiPresente<TXiAuthentifiant>(base);
   const bool ancienValide = comptes && compte != 0 && comptes->ArticleExiste(compte) &&
                             comptes->Donnees(compte).MotDePasse.MemeValeurQue(ancien);
-  if (!Utilitaires().SaisieMotDePasse().ControlerNouveauMotDePasse(
+  if (!FUtilitaires.SaisieMotDePasse().ControlerNouveauMotDePasse(
           utilisateur, static_cast<TypeHttpRessource>(genre), nouveau, !ancienValide,
           AParametres.FJSONReponse))
     return;
   AjouterMotDePasseControle(AParametres, nouveau);
-  TRequeteHttpSaisieWeb::Envoyer(AParametres, AIdSaisie, ATailleMaxPieceJointe);
+  TRequeteHttpSaisie::Envoyer(AParametres, AIdSaisie, ATailleMaxPieceJointe);
 }
 
 }  // namespace calvane

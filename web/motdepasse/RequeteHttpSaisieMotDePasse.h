@@ -3,26 +3,33 @@
 #include <cstdint>
 #include <string>
 
-#include "web/requetes/RequeteHttpConsultationWeb.h"
+#include "sessions/requetes/RequeteHttpSaisie.h"
 
 namespace calvane {
+
+class TBaseXiMrv;
+class TListeUtilitaires;
 
 // "SaisieMotDePasse": the connected user changes his own password. Both passwords come
 // enciphered with the session's key; the old one must match the stored one and the new one
 // the school's rules before the write road forwards the entry, the new password in clear
 // under "nouveauMDP_CONTROLE". Otherwise "erreurMDP" and the rules answer and nothing leaves.
 // No state between calls; main thread only.
-class TRequeteHttpSaisieMotDePasse : public TRequeteHttpSaisieWeb {
-  CALVANE_CLASSE(TRequeteHttpSaisieMotDePasse, TRequeteHttpSaisieWeb)
+class TRequeteHttpSaisieMotDePasse : public TRequeteHttpSaisie {
+  CALVANE_CLASSE(TRequeteHttpSaisieMotDePasse, TRequeteHttpSaisie)
 
  public:
   TRequeteHttpSaisieMotDePasse(IBaseScolaireEspaces* ABase,
                                TUtilitaireHttpDialogueServeur& ADialogue, int32_t AGenreSaisie,
                                TListeUtilitaires& AUtilitaires)
-      : TRequeteHttpSaisieWeb(ABase, ADialogue, true, true, AGenreSaisie, AUtilitaires) {}
+      : TRequeteHttpSaisie(ABase, ADialogue, true, true, AGenreSaisie),
+        FUtilitaires(AUtilitaires) {}
 
   void Envoyer(TParametresHttpConsultation& AParametres, const std::string& AIdSaisie,
                int64_t ATailleMaxPieceJointe) override;
+
+ private:
+  TListeUtilitaires& FUtilitaires;
 };
 
 // A password field of a call, deciphered with the session's key and vector; empty when it is

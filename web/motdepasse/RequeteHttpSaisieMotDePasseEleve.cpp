@@ -13,12 +13,12 @@ void TRequeteHttpSaisieMotDePasseEleve::Envoyer(TParametresHttpConsultation& APa
   // The member is the pupil of the signature, which the common controls match against the
   // pupils the parent follows.
   const std::string motDePasse = MotDePasseDechiffre(AParametres, "motDePasse");
-  if (!Utilitaires().SaisieMotDePasse().ControlerNouveauMotDePasse(
+  if (!FUtilitaires.SaisieMotDePasse().ControlerNouveauMotDePasse(
           AParametres.NumeroMembre, static_cast<TypeHttpRessource>(AParametres.GenreMembre),
           motDePasse, false, AParametres.FJSONReponse))
     return;
   AjouterMotDePasseControle(AParametres, motDePasse);
-  TRequeteHttpSaisieWeb::Envoyer(AParametres, AIdSaisie, ATailleMaxPieceJointe);
+  TRequeteHttpSaisie::Envoyer(AParametres, AIdSaisie, ATailleMaxPieceJointe);
 }
 
 }  // namespace calvane

@@ -628,11 +628,11 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     const std::string classe = declaration.Classe;
     TRef<TRequeteHttpSaisie> requete;
     if (classe == "TRequeteHttpSaisieMotDePasse")
-      requete = Creer<TRequeteHttpSaisieMotDePasse>(base, Dependances().Dialogue, declaration.Code,
-                                                    *FUtilitaire);
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpSaisieMotDePasse>>(
+          *FUtilitaire, base, Dependances().Dialogue, declaration.Code, *FUtilitaire);
     else if (classe == "TRequeteHttpSaisieMotDePasseEleve")
-      requete = Creer<TRequeteHttpSaisieMotDePasseEleve>(base, Dependances().Dialogue,
-                                                         declaration.Code, *FUtilitaire);
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpSaisieMotDePasseEleve>>(
+          *FUtilitaire, base, Dependances().Dialogue, declaration.Code, *FUtilitaire);
     else
       requete = Creer<TRequeteHttpSaisieProvisoire>(base, Dependances().Dialogue, declaration.Code,
                                                     *FUtilitaire, classe);
