@@ -19,6 +19,8 @@
 #include "web/motdepasse/RequeteHttpRecupererInfosConnexion.h"
 #include "web/motdepasse/RequeteHttpSaisieMotDePasse.h"
 #include "web/motdepasse/RequeteHttpSaisieMotDePasseEleve.h"
+#include "web/notation/RequeteHttpQCMQuestions.h"
+#include "web/notation/RequeteHttpSaisieQCMReponses.h"
 #include "web/requetes/RequeteHttpAccueil.h"
 #include "web/requetes/RequetesHttpProvisoires.h"
 #include "web/requetes/RequetesHttpTransfertDeFichier.h"
@@ -562,6 +564,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpActualites")
       requete =
           Creer<TRequeteHttpNotifieeWeb<TRequeteHttpActualites>>(*FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpQCMQuestions")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpQCMQuestions>>(*FUtilitaire, base,
+                                                                         *FUtilitaire);
     else if (classe == "TRequeteHttpCompteEleve")
       requete =
           Creer<TRequeteHttpNotifieeWeb<TRequeteHttpCompteEleve>>(*FUtilitaire, base, *FUtilitaire);
@@ -632,6 +637,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
           *FUtilitaire, base, Dependances().Dialogue, declaration.Code, *FUtilitaire);
     else if (classe == "TRequeteHttpSaisieMotDePasseEleve")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpSaisieMotDePasseEleve>>(
+          *FUtilitaire, base, Dependances().Dialogue, declaration.Code, *FUtilitaire);
+    else if (classe == "TRequeteHttpSaisieQCMReponses")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpSaisieQCMReponses>>(
           *FUtilitaire, base, Dependances().Dialogue, declaration.Code, *FUtilitaire);
     else
       requete = Creer<TRequeteHttpSaisieProvisoire>(base, Dependances().Dialogue, declaration.Code,
