@@ -9,6 +9,7 @@
 #include "web/cahierdetexte/RequeteHttpListeCDTPourRattachement.h"
 #include "web/comptes/RequeteHttpCompteEleve.h"
 #include "web/comptes/RequeteHttpCompteGadgets.h"
+#include "web/comptes/RequeteHttpPresenceUtilisateur.h"
 #include "web/emploidutemps/RequeteHttpAbsenceMobileListeCours.h"
 #include "web/emploidutemps/RequeteHttpEmploiDuTemps.h"
 #include "web/emploidutemps/RequeteHttpEmploiDuTempsDomainePresence.h"
@@ -16,6 +17,8 @@
 #include "web/emploidutemps/RequeteHttpFicheCours.h"
 #include "web/emploidutemps/RequeteHttpListeSalles.h"
 #include "web/emploidutemps/RequeteHttpRemplacements.h"
+#include "web/listes/RequeteHttpListeEleves.h"
+#include "web/listes/RequeteHttpListeNiveaux.h"
 #include "web/motdepasse/RequeteHttpRecupererInfosConnexion.h"
 #include "web/motdepasse/RequeteHttpSaisieMotDePasse.h"
 #include "web/motdepasse/RequeteHttpSaisieMotDePasseEleve.h"
@@ -567,6 +570,14 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpQCMQuestions")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpQCMQuestions>>(*FUtilitaire, base,
                                                                          *FUtilitaire);
+    else if (classe == "TRequeteHttpPresenceUtilisateur")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpPresenceUtilisateur>>(*FUtilitaire, base);
+    else if (classe == "TRequeteHttpListeNiveaux")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeNiveaux>>(*FUtilitaire, base,
+                                                                         *FUtilitaire);
+    else if (classe == "TRequeteHttpListeEleves")
+      requete =
+          Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeEleves>>(*FUtilitaire, base, *FUtilitaire);
     else if (classe == "TRequeteHttpCompteEleve")
       requete =
           Creer<TRequeteHttpNotifieeWeb<TRequeteHttpCompteEleve>>(*FUtilitaire, base, *FUtilitaire);
