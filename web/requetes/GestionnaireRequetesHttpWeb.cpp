@@ -24,6 +24,7 @@
 #include "web/motdepasse/RequeteHttpSaisieMotDePasseEleve.h"
 #include "web/notation/RequeteHttpQCMQuestions.h"
 #include "web/notation/RequeteHttpSaisieQCMReponses.h"
+#include "web/rencontres/RequeteHttpRencontreIndisponibilites.h"
 #include "web/requetes/RequeteHttpAccueil.h"
 #include "web/requetes/RequetesHttpProvisoires.h"
 #include "web/requetes/RequetesHttpTransfertDeFichier.h"
@@ -578,6 +579,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpListeEleves")
       requete =
           Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeEleves>>(*FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpRencontreIndisponibilites")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpRencontreIndisponibilites>>(
+          *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);
     else if (classe == "TRequeteHttpCompteEleve")
       requete =
           Creer<TRequeteHttpNotifieeWeb<TRequeteHttpCompteEleve>>(*FUtilitaire, base, *FUtilitaire);
