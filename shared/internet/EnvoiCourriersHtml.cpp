@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/serialisation/FluxTexte.h"
+#include "foundation/texte/Chaine.h"
 #include "foundation/texte/EntiteSgml.h"
 #include "platform/reseau/SocketTcp.h"
 
@@ -40,23 +41,6 @@ bool AvecNonAscii(std::string_view ARun) {
   for (char caractere : ARun)
     if (static_cast<unsigned char>(caractere) > 127) return true;
   return false;
-}
-
-// Trims blanks and control characters at both ends.
-std::string_view SansBlancsNiControles(std::string_view ATexte) {
-  while (!ATexte.empty() && static_cast<unsigned char>(ATexte.front()) <= ' ')
-    ATexte.remove_prefix(1);
-  while (!ATexte.empty() && static_cast<unsigned char>(ATexte.back()) <= ' ')
-    ATexte.remove_suffix(1);
-  return ATexte;
-}
-
-std::string RemplacerTout(std::string ATexte, std::string_view ACherche,
-                          std::string_view ARemplace) {
-  for (size_t position = ATexte.find(ACherche); position != std::string::npos;
-       position = ATexte.find(ACherche, position + ARemplace.size()))
-    ATexte.replace(position, ACherche.size(), ARemplace);
-  return ATexte;
 }
 
 // The first address text of the sender: "\"name\" <address>", or "<address>" without a name.
@@ -172,8 +156,8 @@ std::string TEnvoiCourriersHtml::TexteCourrierIsole(
     const std::string& ADateRfc822, const std::string& ADestinataire, const std::string& AObjet,
     const std::string& ACorps, const TypeParametresSmtp& AParametres) {
   std::string html = DebutHTML(AObjet) +
-                     RemplacerTout(EchapperXml(ACorps, false), "\r\n", "<br>\r\n") + "\r\n" +
-                     "  </body>\r\n</html>";
+                     ChaineJoindre("<br>\r\n", ChaineDecouper(EchapperXml(ACorps, false), "\r\n")) +
+                     "\r\n" + "  </body>\r\n</html>";
   html = EncoderEntitesHorsEncodage(html, TypeEncodage::ASCII, TEntitesSgml());
   std::vector<std::string> entetes = {
       "MIME-Version: 1.0", "Content-Type: text/html; charset=\"us-ascii\"",
@@ -189,7 +173,7 @@ std::string TEnvoiCourriersHtml::TexteCourrierIsole(
   std::string texte;
   for (const std::string& entete : entetes) texte += PlierEnteteCourrier(entete);
   texte += "\r\n";
-  texte += SansBlancsNiControles(html);
+  texte += SansBlancs(html);
   texte += "\r\n";
   return texte;
 }
