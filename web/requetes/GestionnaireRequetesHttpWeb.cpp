@@ -25,6 +25,7 @@
 #include "web/notation/RequeteHttpQCMQuestions.h"
 #include "web/notation/RequeteHttpSaisieQCMReponses.h"
 #include "web/rencontres/RequeteHttpRencontreIndisponibilites.h"
+#include "web/rencontres/RequeteHttpRencontrePlanning.h"
 #include "web/requetes/RequeteHttpAccueil.h"
 #include "web/requetes/RequetesHttpProvisoires.h"
 #include "web/requetes/RequetesHttpTransfertDeFichier.h"
@@ -581,6 +582,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
           Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeEleves>>(*FUtilitaire, base, *FUtilitaire);
     else if (classe == "TRequeteHttpRencontreIndisponibilites")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpRencontreIndisponibilites>>(
+          *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);
+    else if (classe == "TRequeteHttpRencontrePlanning")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpRencontrePlanning>>(
           *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);
     else if (classe == "TRequeteHttpCompteEleve")
       requete =

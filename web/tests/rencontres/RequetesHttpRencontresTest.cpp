@@ -1,4 +1,4 @@
-// The unavailable slots of a meeting session, for a family and for the session.
+// The meeting pages: the unavailable slots of a session, and the meetings as wishes or planning.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,8 @@
 
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
 #include "schooldata/rencontres/TableMrv_DisponibiliteRencontre.h"
+#include "schooldata/rencontres/TableMrv_RelationRencontreResponsable.h"
+#include "schooldata/rencontres/TableMrv_Rencontre.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "web/tests/PersonnesWebEssai.h"
 #include "web/tests/RegistreWebEssai.h"
@@ -93,6 +95,82 @@ TEST_F(RequeteHttpRencontreIndisponibilitesTest, AnUnknownSessionIsAnError) {
   ASSERT_NE(appel.Signature(), nullptr) << boost::json::serialize(appel.Reponse);
   EXPECT_EQ(appel.Signature()->at("MessageErreur"), "session introuvable");
   EXPECT_FALSE(appel.Donnees().contains("placesIndisponibilites"));
+}
+
+// The same session's meetings of Léa's father with her teacher: one at 17:30, one not placed,
+// one the teacher does not want.
+class RequeteHttpRencontrePlanningTest : public RequeteHttpRencontreIndisponibilitesTest {
+ protected:
+  RequeteHttpRencontrePlanningTest() {
+    FProfesseur = FPersonnes.Professeur("DUPONT");
+    Rencontre(17 * 60 + 30, Souhaite);
+    Rencontre(1440, Souhaite);
+    Rencontre(17 * 60 + 40, PasRencontre);
+  }
+
+  void Rencontre(uint32_t APlace, TypeVoeuRencontre AVoeuProfesseur) {
+    auto& rencontres = TableDeBase<TXiRencontre>(*FBase);
+    TypeRencontre rencontre = rencontres.NouvelArticle();
+    rencontre.NumeroSessionRencontre = FSession;
+    rencontre.NumeroEleve = FLea;
+    rencontre.NumeroProfesseur = FProfesseur;
+    rencontre.Place = APlace;
+    rencontre.VoeuProfesseur = AVoeuProfesseur;
+    TableDeBase<TXiRelationRencontreResponsable>(*FBase).Creer(
+        TypeRelationRencontreResponsable{0, rencontres.Creer(rencontre), 20});
+  }
+  void PublierPlanning(TDateTime ADebut) {
+    auto& sessions = TableDeBase<TXiSessionRencontre>(*FBase);
+    TypeSessionRencontre session = sessions.Donnees(FSession);
+    session.PublicationPlanning = true;
+    session.DebutPublicationPlanning = ADebut;
+    sessions.Modifier(FSession, session);
+  }
+  boost::json::object Planning(TypeGenreOngletInternet AOnglet) {
+    auto session = FRegistre.SessionWeb(Espace_Parent, 20, {AOnglet});
+    const auto appel = FRegistre.AppelWeb(
+        *session, "RencontrePlanning",
+        TRegistreWebEssai::SigneeWeb(
+            AOnglet, {{"sessionRencontre", {{"N", std::to_string(FSession)}, {"G", 0}}}},
+            {{"N", std::to_string(FLea)}, {"G", 4}}));
+    EXPECT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
+    return appel.Donnees();
+  }
+  static std::vector<std::string> Debuts(const boost::json::object& ADonnees) {
+    std::vector<std::string> debuts;
+    for (const boost::json::value& rencontre : ADonnees.at("listeRencontres").as_array())
+      debuts.emplace_back(rencontre.at("debut").as_string());
+    return debuts;
+  }
+
+  uint32_t FProfesseur = 0;
+};
+
+TEST_F(RequeteHttpRencontrePlanningTest, OnTheWishesTabAMeetingTheTeacherRefusedIsLeftOut) {
+  const boost::json::object voeux = Planning(O::Onglet_Rencontre_Desiderata);
+  EXPECT_EQ(Debuts(voeux), (std::vector<std::string>{"17:30", "Non Placée"}))
+      << boost::json::serialize(voeux);
+  EXPECT_EQ(voeux.at("legendevoeux").as_array().size(), 4u);
+  EXPECT_TRUE(voeux.contains("autorisations"));
+}
+
+TEST_F(RequeteHttpRencontrePlanningTest, ThePublishedPlanningShowsEveryMeeting) {
+  PublierPlanning(46000);
+  const boost::json::object planning = Planning(O::Onglet_Rencontre_Planning);
+  EXPECT_EQ(Debuts(planning), (std::vector<std::string>{"17:30", "Non Placée", "17:40"}))
+      << boost::json::serialize(planning);
+  EXPECT_FALSE(planning.contains("legendevoeux"));
+}
+
+TEST_F(RequeteHttpRencontrePlanningTest, APlanningNotYetPublishedAnswersWhenItWillBe) {
+  const boost::json::object nonPublie = Planning(O::Onglet_Rencontre_Planning);
+  EXPECT_EQ(nonPublie.at("messageNonPublie"), "Le planning de cette session n'est pas publié");
+  // The day before the publication starts.
+  PublierPlanning(46001);
+  const boost::json::object avant = Planning(O::Onglet_Rencontre_Planning);
+  EXPECT_EQ(avant.at("messageNonPublie"),
+            "Le planning de cette session sera publié à partir du 10/12/2025");
+  EXPECT_FALSE(avant.contains("listeRencontres"));
 }
 
 }  // namespace
