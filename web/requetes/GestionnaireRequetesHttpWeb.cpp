@@ -23,6 +23,7 @@
 #include "web/motdepasse/RequeteHttpSaisieMotDePasse.h"
 #include "web/motdepasse/RequeteHttpSaisieMotDePasseEleve.h"
 #include "web/notation/RequeteHttpQCMQuestions.h"
+#include "web/notation/RequeteHttpQCMReponse.h"
 #include "web/notation/RequeteHttpSaisieQCMReponses.h"
 #include "web/rencontres/RequeteHttpRencontreIndisponibilites.h"
 #include "web/rencontres/RequeteHttpRencontrePlanning.h"
@@ -586,6 +587,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpRencontrePlanning")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpRencontrePlanning>>(
           *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);
+    else if (classe == "TRequeteHttpQCMReponse")
+      requete =
+          Creer<TRequeteHttpNotifieeWeb<TRequeteHttpQCMReponse>>(*FUtilitaire, base, *FUtilitaire);
     else if (classe == "TRequeteHttpCompteEleve")
       requete =
           Creer<TRequeteHttpNotifieeWeb<TRequeteHttpCompteEleve>>(*FUtilitaire, base, *FUtilitaire);

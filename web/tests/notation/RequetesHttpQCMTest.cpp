@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/notation/Requetes_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
@@ -157,6 +159,28 @@ TEST_F(RequetesHttpQCMTest, TheQuestionsOfAQuizOrAWaitWhileItCannotBeRead) {
   ASSERT_TRUE(qcm.contains("QCM")) << boost::json::serialize(qcm);
   EXPECT_EQ(qcm.at("QCM").at("listeQuestions").as_array().size(), 4u);
   EXPECT_EQ(appel(FQCM + 50).at("message"), "Veuillez patienter ...");
+}
+
+// The answering page's holidays: this year's, in start-date order.
+TEST_F(RequetesHttpQCMTest, TheAnsweringPageListsThisYearsHolidaysInOrder) {
+  ParametresDeBase<TParametresAnnee>(*FBase).SetPremiereDate(45900);
+  auto& vacances = TableDeBase<TXiJourFerie>(*FBase);
+  vacances.Creer(TypeJourFerie{0, 46020, 46030, "Noël"});
+  vacances.Creer(TypeJourFerie{0, 45800, 45810, "Ancienne"});
+  vacances.Creer(TypeJourFerie{0, 45950, 45960, "Toussaint"});
+  auto session =
+      FRegistre.SessionWeb(Espace_Eleve, KEleve, {TypeGenreOngletInternet::Onglet_QCM_Reponse});
+  const auto appel =
+      FRegistre.AppelWeb(*session, "PageQCMReponse",
+                         TRegistreWebEssai::SigneeWeb(TypeGenreOngletInternet::Onglet_QCM_Reponse));
+  ASSERT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
+  const std::string xml(appel.Reponse.at("xml").at("V").as_string());
+  const size_t toussaint = xml.find("Toussaint");
+  const size_t noel = xml.find("No\xC3\xABl");
+  ASSERT_NE(toussaint, std::string::npos) << xml;
+  ASSERT_NE(noel, std::string::npos) << xml;
+  EXPECT_LT(toussaint, noel);
+  EXPECT_EQ(xml.find("Ancienne"), std::string::npos) << xml;
 }
 
 }  // namespace
