@@ -18,7 +18,9 @@
 #include "web/emploidutemps/RequeteHttpListeSalles.h"
 #include "web/emploidutemps/RequeteHttpRemplacements.h"
 #include "web/listes/RequeteHttpListeEleves.h"
+#include "web/listes/RequeteHttpListeMois.h"
 #include "web/listes/RequeteHttpListeNiveaux.h"
+#include "web/listes/RequeteHttpListePeriodes.h"
 #include "web/motdepasse/RequeteHttpRecupererInfosConnexion.h"
 #include "web/motdepasse/RequeteHttpSaisieMotDePasse.h"
 #include "web/motdepasse/RequeteHttpSaisieMotDePasseEleve.h"
@@ -581,6 +583,12 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpListeEleves")
       requete =
           Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeEleves>>(*FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpListeMois")
+      requete =
+          Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeMois>>(*FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpListePeriodes")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListePeriodes>>(*FUtilitaire, base,
+                                                                          *FUtilitaire);
     else if (classe == "TRequeteHttpRencontreIndisponibilites")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpRencontreIndisponibilites>>(
           *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);
