@@ -21,6 +21,7 @@
 #include "web/listes/RequeteHttpListeMois.h"
 #include "web/listes/RequeteHttpListeNiveaux.h"
 #include "web/listes/RequeteHttpListePeriodes.h"
+#include "web/listes/RequeteHttpListeProfesseurs.h"
 #include "web/motdepasse/RequeteHttpRecupererInfosConnexion.h"
 #include "web/motdepasse/RequeteHttpSaisieMotDePasse.h"
 #include "web/motdepasse/RequeteHttpSaisieMotDePasseEleve.h"
@@ -589,6 +590,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpListePeriodes")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListePeriodes>>(*FUtilitaire, base,
                                                                           *FUtilitaire);
+    else if (classe == "TRequeteHttpListeProfesseurs")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeProfesseurs>>(*FUtilitaire, base,
+                                                                             *FUtilitaire);
     else if (classe == "TRequeteHttpRencontreIndisponibilites")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpRencontreIndisponibilites>>(
           *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);
