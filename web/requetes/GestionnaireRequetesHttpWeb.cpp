@@ -18,6 +18,7 @@
 #include "web/emploidutemps/RequeteHttpListeSalles.h"
 #include "web/emploidutemps/RequeteHttpRemplacements.h"
 #include "web/listes/RequeteHttpListeEleves.h"
+#include "web/listes/RequeteHttpListeMemosEleves.h"
 #include "web/listes/RequeteHttpListeMois.h"
 #include "web/listes/RequeteHttpListeNiveaux.h"
 #include "web/listes/RequeteHttpListePeriodes.h"
@@ -592,6 +593,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
                                                                           *FUtilitaire);
     else if (classe == "TRequeteHttpListeProfesseurs")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeProfesseurs>>(*FUtilitaire, base,
+                                                                             *FUtilitaire);
+    else if (classe == "TRequeteHttpListeMemosEleves")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeMemosEleves>>(*FUtilitaire, base,
                                                                              *FUtilitaire);
     else if (classe == "TRequeteHttpRencontreIndisponibilites")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpRencontreIndisponibilites>>(
