@@ -17,6 +17,7 @@
 #include "web/emploidutemps/RequeteHttpFicheCours.h"
 #include "web/emploidutemps/RequeteHttpListeSalles.h"
 #include "web/emploidutemps/RequeteHttpRemplacements.h"
+#include "web/listes/RequeteHttpListeAppreciations.h"
 #include "web/listes/RequeteHttpListeEleves.h"
 #include "web/listes/RequeteHttpListeMemosEleves.h"
 #include "web/listes/RequeteHttpListeMois.h"
@@ -597,6 +598,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpListeMemosEleves")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeMemosEleves>>(*FUtilitaire, base,
                                                                              *FUtilitaire);
+    else if (classe == "TRequeteHttpListeAppreciations")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeAppreciations>>(*FUtilitaire, base,
+                                                                               *FUtilitaire);
     else if (classe == "TRequeteHttpRencontreIndisponibilites")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpRencontreIndisponibilites>>(
           *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);

@@ -1,8 +1,10 @@
-// The months and grading-period choice boxes of the spaces, through the registry.
+// The months, grading-period and report-card appraisal choice boxes of the spaces, through the
+// registry.
 
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "web/tests/PersonnesWebEssai.h"
@@ -42,7 +45,8 @@ class RequetesHttpListesPeriodesTest : public ::testing::Test {
       periode.InfosPeriodeNotation.GenreNotation = Trimestrielle;
       periode.InfosPeriodeNotation.NotationTrimestrielle =
           static_cast<TypeNotationTrimestrielle>(rang);
-      periodes.DefinirPeriodePredefinie(periodes.Creer(periode),
+      FTrimestres[rang] = periodes.Creer(periode);
+      periodes.DefinirPeriodePredefinie(FTrimestres[rang],
                                         static_cast<TypePeriodeNotationOfficielle>(rang));
     }
     auto& bulletins = TableDeBase<TXiBulletin>(*FBase);
@@ -81,12 +85,49 @@ class RequetesHttpListesPeriodesTest : public ::testing::Test {
     return libelles;
   }
 
+  // The appraisal headings answered for the first trimester of the class, as text; AAffichees are
+  // the kinds its report-card model shows.
+  std::string Appreciations(std::optional<std::vector<TypeAppreciationGenerale>> AAffichees) {
+    // Without model the class has no relation with the period either.
+    if (AAffichees) {
+      auto& bulletins = TableDeBase<TXiBulletin>(*FBase);
+      TypeBulletin modele = bulletins.NouvelArticle();
+      modele.Nom = "Essai";
+      // A new model shows some appraisals by default: only the asked ones are shown here.
+      for (int genre = AG_Assiduite; genre <= AG_Mention; ++genre)
+        modele.AppreciationsGenerales[static_cast<TypeAppreciationGenerale>(genre)].Affiche = false;
+      for (auto genre : *AAffichees) {
+        modele.AppreciationsGenerales[genre].Affiche = true;
+        modele.AppreciationsGenerales[genre].IntituleBulletin = "T" + std::to_string(genre);
+      }
+      auto& relations = TableDeBase<TXiRelationPeriodeNotationClasse>(*FBase);
+      TypeRelationPeriodeNotationClasse relation = relations.NouvelArticle();
+      relation.NumeroClasse = FClasse;
+      relation.NumeroPeriodeNotation = FTrimestres[0];
+      relation.NumeroBulletin = bulletins.Creer(modele);
+      relations.Creer(relation);
+    }
+    const auto appel = Appel(Espace_Professeur, "ListeAprrecioations",
+                             "<ListeAprrecioations><Ressource N=\"" + std::to_string(FClasse) +
+                                 "\" G=\"1\"/><Periode N=\"" + std::to_string(FTrimestres[0]) +
+                                 "\"/></ListeAprrecioations>");
+    const boost::json::value* xml = appel.Reponse.if_contains("xml");
+    std::string texte =
+        xml && xml->is_object() ? std::string(xml->at("V").as_string()) : std::string();
+    const size_t debut = texte.find("<Liste>");
+    const size_t fin = texte.rfind("</Liste>");
+    return debut == std::string::npos || fin == std::string::npos
+               ? std::string()
+               : texte.substr(debut, fin + 8 - debut);
+  }
+
   std::unique_ptr<TBaseXiMrv> FBase = CreerBaseXi<TBaseXiMrv>();
   THorlogeWebEssai FHorloge;
   TPersonnesWebEssai FPersonnes{*FBase};
   TRegistreWebEssai FRegistre{*FBase, FHorloge};
   uint32_t FClasse = 0;
   uint32_t FGroupe = 0;
+  uint32_t FTrimestres[3] = {};
 };
 
 TEST_F(RequetesHttpListesPeriodesTest, MonthsOfTheSchoolYearInOrder) {
@@ -116,6 +157,24 @@ TEST_F(RequetesHttpListesPeriodesTest, GroupPeriodsAndOtherKindsEmpty) {
   // A class read as a pupil, and a row that does not exist, answer an empty list.
   EXPECT_TRUE(Periodes(Espace_Professeur, FClasse, 4).empty());
   EXPECT_TRUE(Periodes(Espace_Professeur, FClasse + 100, 1).empty());
+}
+
+TEST_F(RequetesHttpListesPeriodesTest, AppraisalHeadingsHoldTheShownKindsInKindOrder) {
+  EXPECT_EQ(Appreciations({{AG_Mention, AG_Commentaire2, AG_Globale}}),
+            "<Liste><Appreciation G=\"1\" L=\"Conseil de classe\">"
+            "<Appreciation G=\"2\" L=\"T2\"/><Appreciation G=\"7\" L=\"T7\"/></Appreciation>"
+            "<Appreciation G=\"2\" L=\"Commentaires\"><Appreciation G=\"4\" L=\"T4\"/>"
+            "</Appreciation></Liste>");
+}
+
+TEST_F(RequetesHttpListesPeriodesTest, OnlyTheSchoolLifeAppraisalShown) {
+  EXPECT_EQ(Appreciations({{AG_CPE}}),
+            "<Liste><Appreciation G=\"3\" L=\"Vie scolaire\"><Appreciation G=\"6\" L=\"T6\"/>"
+            "</Appreciation></Liste>");
+}
+
+TEST_F(RequetesHttpListesPeriodesTest, NoReportCardModelWritesNoList) {
+  EXPECT_EQ(Appreciations(std::nullopt), "");
 }
 
 }  // namespace
