@@ -7,8 +7,8 @@
 
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/equipes/Requetes_EquipePedagogique.h"
-#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
@@ -47,8 +47,9 @@ void TRequeteHttpListeProfesseurs::Traiter(TParametresHttpConsultation& AParamet
   const TypeAutorisationModeEnseignant droits =
       professeurs.AutorisationDeProfesseur(membre).AutInternet;
   auto* equipes = base.Requetes<TRequetesEquipePedagogique>();
-  const bool tous =
-      !droits.AccesZAVMonEquipe || droits.AutCompetence.AccesZAVProfs || equipes == nullptr;
+  const bool tous = !droits.AccesZAVMonEquipe || droits.AutCompetence.AccesZAVProfs;
+  // Without the team query a teacher kept to his teams sees nobody rather than everybody.
+  if (!tous && equipes == nullptr) return;
   std::vector<boost::json::object> elements;
   for (uint32_t professeur :
        tous ? professeurs.ProfesseursReels() : ProfesseursDesEquipes(*equipes, membre))
