@@ -2,8 +2,11 @@
 
 #include <chrono>
 
+#include "foundation/serialisation/FSTout.h"
 #include "foundation/serialisation/Flux.h"
+#include "foundation/stockage/CommandeModification.h"
 #include "foundation/stockage/RuzBaseEcriture.h"
+#include "foundation/stockage/RuzXiClientServeur.h"
 #include "http/espaces/Type_GenreEspace.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -64,15 +67,29 @@ TypeVersion VersionBaseDemo() {
   return CreerInformationApplicationServeurHttp(TypeVersion{})->Version();
 }
 
-std::vector<uint8_t> ImageBaseDemo() {
+namespace {
+
+// The demonstration base and its image, kept for the entries that change it.
+struct TBaseDemo {
+  std::unique_ptr<TBaseXiMrv> Base;
+  TRef<TRuzBaseMrv> Image;
+};
+
+TBaseDemo& BaseDemo() {
+  static TBaseDemo demo;
+  return demo;
+}
+
+void ConstruireBaseDemo(TBaseDemo& ADemo) {
   EnregistrerDonneesScolaires();
   EnregistrerStockageScolaire();
   const TypeVersion version = VersionBaseDemo();
-  std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
+  ADemo.Base = CreerBaseXi<TBaseXiMrv>();
+  TBaseXiMrv* base = ADemo.Base.get();
   base->ReinitialiserParametres();
-  TRef<TRuzBaseMrv> image = Creer<TRuzBaseMrv>(*base, 0, Creer<TListeRuzFormatterClassMrv>(),
-                                               version, InstanciateursTablesMrv());
-  image->InstancierPourVersion(version, false);
+  ADemo.Image = Creer<TRuzBaseMrv>(*base, 0, Creer<TListeRuzFormatterClassMrv>(), version,
+                                   InstanciateursTablesMrv());
+  ADemo.Image->InstancierPourVersion(version, false);
 
   // The school: its name, ten one-hour slots a day from 08:00, Monday to Friday, this year.
   auto& entetes = TableDeBase<TXiEntete>(*base);
@@ -252,13 +269,48 @@ std::vector<uint8_t> ImageBaseDemo() {
   relation.NumeroResponsable = responsables.Creer(responsable);
   relation.AccesEspaceParents = true;
   TableDeBase<TXiRelationEleveResponsable>(*base).Creer(relation);
+}
 
+}  // namespace
+
+std::vector<uint8_t> ImageBaseDemo() {
+  TBaseDemo& demo = BaseDemo();
+  if (!demo.Base) ConstruireBaseDemo(demo);
   TMemoryStream flux;
-  EcrireImageBase(*image, flux);
+  EcrireImageBase(*demo.Image, flux);
   const std::string_view octets = flux.Octets();
-  std::vector<uint8_t> resultat(octets.begin(), octets.end());
-  image.Reset();
-  return resultat;
+  return std::vector<uint8_t>(octets.begin(), octets.end());
+}
+
+std::optional<std::vector<uint8_t>> CommandeMotDePasseDemo(uint32_t AUtilisateur, uint8_t AGenre,
+                                                           const std::string& AMotDePasse) {
+  TBaseDemo& demo = BaseDemo();
+  if (!demo.Base) return std::nullopt;
+  TBaseXiMrv& base = *demo.Base;
+  uint32_t compte = 0;
+  if (auto& eleves = TableDeBase<TXiEleve>(base); AGenre == 4 && eleves.ArticleExiste(AUtilisateur))
+    compte = eleves.Donnees(AUtilisateur).NumeroAuthentifiant;
+  if (auto& responsables = TableDeBase<TXiResponsable>(base);
+      AGenre == 5 && responsables.ArticleExiste(AUtilisateur))
+    compte = responsables.Donnees(AUtilisateur).NumeroAuthentifiant;
+  auto& comptes = TableDeBase<TXiAuthentifiant>(base);
+  if (compte == 0 || !comptes.ArticleExiste(compte)) return std::nullopt;
+  TypeAuthentifiant ligne = comptes.Donnees(compte);
+  ligne.MotDePasse.Creer(AMotDePasse);
+  comptes.Modifier(compte, ligne);
+  for (TCustomRuzDonnee* donnee : demo.Image->DonneesAEcrire()) {
+    auto* table = dynamic_cast<TRuzXiClientServeur_*>(donnee);
+    if (!table || table->GetXi() != &comptes) continue;
+    std::unique_ptr<TCommandeModificationArticle> commande =
+        table->CommandeArticle(TRuzXiClientServeur_::kModification, compte);
+    if (!commande) return std::nullopt;
+    TMemoryStream paquet;
+    TFormateurCommandes ecrivain(paquet);
+    ecrivain.EcrireInstance(commande.get(), TFSTout::Format());
+    const std::string_view octets = paquet.Octets();
+    return std::vector<uint8_t>(octets.begin(), octets.end());
+  }
+  return std::nullopt;
 }
 
 }  // namespace calvane

@@ -32,7 +32,7 @@
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
-#include "web/utilitaires/GenresEvenementsVieScolaire.h"
+#include "schooldata/publication/GenresEvenementsVieScolaire.h"
 #include "web/utilitaires/ListeUtilitaires.h"
 #include "web/viescolaire/AffichageListeDetailVSEleveParCours.h"
 #include "web/viescolaire/AffichageListeDetailVieScolaire.h"

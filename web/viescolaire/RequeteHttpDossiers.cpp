@@ -29,7 +29,7 @@
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
-#include "web/utilitaires/GenresEvenementsVieScolaire.h"
+#include "schooldata/publication/GenresEvenementsVieScolaire.h"
 #include "web/utilitaires/ListeUtilitaires.h"
 #include "web/viescolaire/LecteurParametresAppel.h"
 #include "web/viescolaire/UtilitaireHttpAbsence.h"

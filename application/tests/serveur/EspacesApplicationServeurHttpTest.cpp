@@ -1339,5 +1339,74 @@ TEST_F(EspacesApplicationServeurHttpBaseDemo, APupilsMissedHoursSummaryGoesThrou
       << boost::json::serialize(recapitulatif);
 }
 
+// The demonstration base with the row numbers in clear, as the stand-in reads the entries.
+class EspacesApplicationServeurHttpBaseDemoNumerosEnClair : public EspacesApplicationServeurHttp {
+ protected:
+  EspacesApplicationServeurHttpBaseDemoNumerosEnClair() {
+    FBaseDemo = true;
+    FNumerosEnClair = true;
+  }
+
+  // Whether the loaded base comes to hold that password for the login's account.
+  bool CompteAvecMotDePasse(const std::string& ALogin, const std::string& AMotDePasse) {
+    auto& comptes = TableDeBase<TXiAuthentifiant>(*FBaseServeur);
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto reveil = FBoucle.DemarrerMinuterie(std::chrono::milliseconds(50), true, [] {});
+    bool trouve = false;
+    while (!trouve && std::chrono::steady_clock::now() < limite) {
+      for (uint32_t compte : comptes)
+        if (comptes.Donnees(compte).Login.EnClair() == ALogin &&
+            comptes.Donnees(compte).MotDePasse.MemeValeurQue(AMotDePasse))
+          trouve = true;
+      if (!trouve) FBoucle.TraiterUnMessage();
+    }
+    FBoucle.ArreterMinuterie(reveil);
+    return trouve;
+  }
+};
+
+// A pupil changes her password from her account tab: the entry reaches the data server, whose
+// change of her account comes back to the loaded base, and she logs in with the new password;
+// the old one no longer opens her space.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       APupilChangesHerPasswordAndLogsInWithTheNewOne) {
+  boost::json::object changement;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "eleve.html", "lea.petit", "lea.petitDemo1");
+    auto chiffrer = [&](const std::string& AClair) {
+      return TClientEssai::Chiffrer(AClair, navigateur.Cle, navigateur.Vecteur);
+    };
+    changement = AppelerRacine(
+        navigateur, "SaisieMotDePasse",
+        SigneeEleve(TypeGenreOngletInternet::Onglet_Compte,
+                    {{"ancienMDP", chiffrer("Demo1")}, {"nouveauMDP", chiffrer("Nouveau34")}}));
+  });
+  EXPECT_FALSE(changement.contains("_Signature_") &&
+               changement.at("_Signature_").as_object().contains("Erreur"))
+      << boost::json::serialize(changement);
+  EXPECT_FALSE(changement.contains("donnees") &&
+               changement.at("donnees").as_object().contains("erreurMDP"))
+      << boost::json::serialize(changement);
+  ASSERT_TRUE(JournalDonneesContient("SAISIE GENRE 9"));
+  ASSERT_TRUE(JournalDonneesContient("MOT DE PASSE MODIFIE"));
+  ASSERT_TRUE(CompteAvecMotDePasse("lea.petit", "Nouveau34"));
+
+  TClientEssai nouveau;
+  AvecNavigateur([&] { SeConnecter(nouveau, "eleve.html", "lea.petit", "lea.petitNouveau34"); });
+  EXPECT_EQ(nouveau.Cle.size(), 16u);
+  std::string refus;
+  AvecNavigateur([&] {
+    TClientEssai ancien;
+    try {
+      SeConnecter(ancien, "eleve.html", "lea.petit", "lea.petitDemo1");
+    } catch (const std::exception& erreur) {
+      refus = erreur.what();
+    }
+  });
+  // The challenge comes under the new password: the old one cannot even read it.
+  EXPECT_FALSE(refus.empty());
+}
+
 }  // namespace
 }  // namespace calvane

@@ -12,6 +12,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "sessions/cryptage/CryptageInternet.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
 #include "web/fichiers/DeclarationFichiersHttp.h"
@@ -19,6 +20,7 @@
 #include "web/fichiers/TraitementRequeteFichierHttpPublie.h"
 #include "web/fichiers/TypeOptionsCommunProduitsFichiersInternet.h"
 #include "web/ical/ParametresLienCalendrier.h"
+#include "web/gadgets/GestionnaireGadgets.h"
 #include "web/saisie/DictionnaireFlux.h"
 #include "web/saisie/UtilitaireHttpDialogueServeurMrv.h"
 #include "web/utilitaires/UtilitaireDivers.h"
@@ -178,6 +180,22 @@ void ParametresAppel(std::span<const uint8_t> AOctets) {
   });
 }
 
+// A desktop gadget's call ("ParametresGadget": its version and its enciphered kind, space and
+// pupil) as it reaches "/appelGadget"; whatever comes, the answer is a document.
+void ParametresGadget(std::span<const uint8_t> AOctets) {
+  static const TCryptageInternetEspaces cryptage;
+  TContexteInstallGadgets contexte;
+  contexte.CleGadget = "0123456789ABCDEF";
+  contexte.Cryptage = &cryptage;
+  contexte.LireRessource = [](const std::string&, std::string&) { return false; };
+  contexte.JournalAdmin = [](const std::string&, int, const std::string&) {};
+  contexte.NotifieurMessagesServeur = [](const std::string&) {};
+  TRef<TGestionnaireGadgets> gadgets =
+      Creer<TGestionnaireGadgets>(contexte, []() -> TBaseXiMrv* { return nullptr; });
+  if (gadgets->Reponse(std::string(Vue(AOctets))).find("<Racine") == std::string::npos)
+    __builtin_trap();
+}
+
 constexpr TEntreeFuzz KEntreesWeb[] = {
     {"web_dictionnaire_flux", &DictionnaireFlux},
     {"web_parametres_json", &ParametresJson},
@@ -186,6 +204,7 @@ constexpr TEntreeFuzz KEntreesWeb[] = {
     {"web_url_fichier_publie", &UrlFichierPublie},
     {"web_lien_calendrier", &LienCalendrier},
     {"web_parametres_appel", &ParametresAppel},
+    {"web_parametres_gadget", &ParametresGadget},
 };
 
 }  // namespace

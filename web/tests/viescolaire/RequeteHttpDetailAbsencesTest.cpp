@@ -15,7 +15,7 @@
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
-#include "sessions/espaces/TypeGenreOngletInternet.h"
+#include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "web/tests/RegistreWebEssai.h"
 #include "web/tests/cahierdetexte/CahierDeTexteEssai.h"
 

@@ -8,7 +8,7 @@
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/viescolaire/TableMrv_Observation.h"
 #include "schooldata/viescolaire/TableMrv_ObservationIndividuEleve.h"
-#include "sessions/espaces/TypeGenreOngletInternet.h"
+#include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "web/tests/RegistreWebEssai.h"
 #include "web/tests/cahierdetexte/CahierDeTexteEssai.h"
 
