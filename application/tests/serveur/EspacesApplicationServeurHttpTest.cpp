@@ -1069,18 +1069,18 @@ TEST_F(EspacesApplicationServeurHttpNumerosEnClair, TheSpacesReadsAreReachedThro
   AvecNavigateur([&] {
     TClientEssai navigateur;
     SeConnecter(navigateur, "parent.html", kLoginParent, kCleParent);
-    presence = AppelerRacine(navigateur, "PagePresence",
+    presence = AppelerRacine(navigateur, "ListeEmails",
                              SaisieSignee(lea, TypeGenreOngletInternet::Onglet_Absences));
-    casse = AppelerSansDechiffrer(navigateur, "pagePresence",
+    casse = AppelerSansDechiffrer(navigateur, "listeEmails",
                                   SaisieSignee(lea, TypeGenreOngletInternet::Onglet_Absences));
-    ensuite = AppelerSansDechiffrer(navigateur, "PagePresence",
+    ensuite = AppelerSansDechiffrer(navigateur, "ListeEmails",
                                     SaisieSignee(lea, TypeGenreOngletInternet::Onglet_Absences));
   });
   ASSERT_TRUE(presence.contains("_Signature_")) << boost::json::serialize(presence);
   EXPECT_EQ(presence.at("_Signature_").at("Erreur"), true);
   EXPECT_FALSE(presence.at("_Signature_").as_object().contains("MessageErreur"));
   EXPECT_NE(TexteJournaux(std::filesystem::path(FApplication->DossierDonnees()) / "Journaux")
-                .find("[TRequeteHttpVieScolaire] requête non disponible : PagePresence"),
+                .find("[TRequeteHttpListeEmails] requête non disponible : ListeEmails"),
             std::string::npos);
   ASSERT_TRUE(casse.contains("Erreur")) << boost::json::serialize(casse);
   EXPECT_EQ(casse.at("Erreur").at("G"),
