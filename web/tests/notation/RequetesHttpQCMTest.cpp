@@ -45,7 +45,8 @@ class RequetesHttpQCMTest : public ::testing::Test {
         0, kGenreFichierQuestionsHttpEssai, "volcans.xml", static_cast<int64_t>(contenu.size()),
         TXiFichierExterne::ChecksumOctets(contenu)});
     qcm.NombreQuestionsTotal = 4;
-    FQCM = TableDeBase<TXiQCM>(*FBase).Creer(qcm);
+    // The quiz's owner and author are not this test's subject: the row goes in unchecked.
+    FQCM = TableDeBase<TXiQCM>(*FBase).TCustomXi::Creer(&qcm);
     FRegistre.ServiceWeb();
   }
   ~RequetesHttpQCMTest() override { fs::remove_all(FRacine); }
@@ -73,7 +74,7 @@ class RequetesHttpQCMTest : public ::testing::Test {
                               "<reponse>Etna</reponse></question>"
                               "<question idpresente=\"1\" idfichier=\"0\" etat=\"0\">"
                               "<item>2</item><item>1</item></question></reponses>"));
-    TableDeBase<TXiRelationExecutionQCMRepondant>(*FBase).Creer(relation);
+    TableDeBase<TXiRelationExecutionQCMRepondant>(*FBase).TCustomXi::Creer(&relation);
   }
 
   // The pupil posts her answer to question AIndice; the data server takes it; her poll gets the
