@@ -122,6 +122,19 @@ TNoeudXml LigneVS(TTable* ATable, const TXmlDonnee& AXmlDonnee, const TNoeudXml&
   return NVS::CreerNoeudArticle(utilitaire, AParent, ANom, ANumero, AGenre, ALibelle);
 }
 
+// One element per act or symptom linked to an infirmary visit, under its label.
+template <class TLiens, class TTable, class TLien>
+void SoinsVS(TLiens* ALiens, TTable* ATable, const TXmlDonnee& AXmlDonnee,
+             const TNoeudXml& AElement, uint32_t APassage, std::string_view ANom,
+             uint32_t TLien::*AChamp) {
+  if (!ALiens || !ATable) return;
+  for (const uint32_t lien : ALiens->RelationsDePassage(APassage)) {
+    const uint32_t numero = ALiens->Donnees(lien).*AChamp;
+    if (ATable->ArticleExiste(numero))
+      LigneVS(ATable, AXmlDonnee, AElement, ANom, numero, -1, ATable->Donnees(numero).Libelle);
+  }
+}
+
 // The motive of a punishment or a sanction: an object of the school-life files.
 void MotifDossierVS(TBaseXiMrv& ABase, const TXmlDonnee& AXmlDonnee, const TNoeudXml& AElement,
                     uint32_t AObjet) {
@@ -456,23 +469,12 @@ void TUtilitaireHttpVieScolaire::AjouterPassageInfirmerie(const TNoeudXml& APare
   NVS::CreerDateTime(element, "DateDebut", passage.HeureDepart);
   NVS::CreerDateTime(element, "DateFin", passage.HeureRetour);
   ArticleVS(FXmlDonnee.FEleve, element, "Accompagnateur", passage.NumeroAccompagnateur);
-  auto* actes = TableDeBaseSiPresente<TXiActeMedical>(FBaseXi);
-  if (auto* liens = TableDeBaseSiPresente<TXiRelationActeMedicalPassageInfirmerie>(FBaseXi);
-      liens && actes)
-    for (const uint32_t lien : liens->RelationsDePassage(APassage)) {
-      const uint32_t acte = liens->Donnees(lien).NumeroActeMedical;
-      if (actes->ArticleExiste(acte))
-        LigneVS(actes, FXmlDonnee, element, "ActeMedical", acte, -1, actes->Donnees(acte).Libelle);
-    }
-  auto* symptomes = TableDeBaseSiPresente<TXiSymptomeMedical>(FBaseXi);
-  if (auto* liens = TableDeBaseSiPresente<TXiRelationSymptomeMedicalPassageInfirmerie>(FBaseXi);
-      liens && symptomes)
-    for (const uint32_t lien : liens->RelationsDePassage(APassage)) {
-      const uint32_t symptome = liens->Donnees(lien).NumeroSymptomeMedical;
-      if (symptomes->ArticleExiste(symptome))
-        LigneVS(symptomes, FXmlDonnee, element, "SymptomeMedical", symptome, -1,
-                symptomes->Donnees(symptome).Libelle);
-    }
+  SoinsVS(TableDeBaseSiPresente<TXiRelationActeMedicalPassageInfirmerie>(FBaseXi),
+          TableDeBaseSiPresente<TXiActeMedical>(FBaseXi), FXmlDonnee, element, APassage,
+          "ActeMedical", &TypeRelationActeMedicalPassageInfirmerie::NumeroActeMedical);
+  SoinsVS(TableDeBaseSiPresente<TXiRelationSymptomeMedicalPassageInfirmerie>(FBaseXi),
+          TableDeBaseSiPresente<TXiSymptomeMedical>(FBaseXi), FXmlDonnee, element, APassage,
+          "SymptomeMedical", &TypeRelationSymptomeMedicalPassageInfirmerie::NumeroSymptomeMedical);
   AjouterAttributPage(element, passage.NumeroEleve, HttpRessource_Infirmerie);
 }
 
