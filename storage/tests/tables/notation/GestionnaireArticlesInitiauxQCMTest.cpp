@@ -8,9 +8,13 @@
 
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "schooldata/matieres/ServiceMatiere.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/qcm/Questionnaire.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/tables/notation/GestionnaireArticlesInitiauxQCM.h"
 #include "storage/tests/BaseMrvEssai.h"
+#include "storage/tests/ServicesBaseEssai.h"
 
 namespace calvane {
 namespace {
@@ -281,6 +285,82 @@ TEST(InstallationQCMEditeursParLImport, APublishersQuizFileIsInstalled) {
   gestionnaire->InitialiserArticlesObligatoires(false);
   EXPECT_EQ(journal, (std::vector<std::string>{"CreerQCM Laves casse.xml", "Modifier Laves"}));
   EXPECT_TRUE(qcms.ArticleExiste(qcm));
+  fs::remove_all(racine);
+}
+
+// The subject service, recording each subject asked for; it makes its row.
+class TServiceMatiereQCMEssai : public TObjetInterfacable, public virtual IServiceMatiere {
+  CALVANE_CLASSE(TServiceMatiereQCMEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceMatiere)
+
+ public:
+  explicit TServiceMatiereQCMEssai(TXiMatiere& AMatieres) : FMatieres(AMatieres) {}
+  void AffecterMetaMatiereParDefaut(uint32_t) override {}
+  void Creer(const std::string& ALibelle, const std::string& ACode, uint32_t, TColor ACouleur,
+             bool AAvecSousMatieresParDefaut, bool AAvecInitContraintes,
+             uint32_t& ANumeroCree) override {
+    Appels.push_back(ALibelle + "|" + ACode + " " + std::to_string(ACouleur) + " " +
+                     std::to_string(AAvecSousMatieresParDefaut) +
+                     std::to_string(AAvecInitContraintes));
+    TypeMatiere matiere = FMatieres.NouvelArticle();
+    matiere.Libelle = ALibelle;
+    matiere.Code = ACode;
+    ANumeroCree = FMatieres.Creer(matiere);
+  }
+  std::vector<std::string> Appels;
+
+ private:
+  TXiMatiere& FMatieres;
+};
+
+// A known subject that the base lacks is created for the imported quiz, in
+// light grey; a label that is not exactly a known one leaves the quiz without.
+TEST(InstallationQCMEditeursParLImport, AKnownSubjectIsCreatedForTheQuiz) {
+  std::string modele = (fs::path(testing::TempDir()) / "qcm_matiere_XXXXXX").string();
+  ASSERT_NE(mkdtemp(modele.data()), nullptr);
+  const fs::path racine = modele;
+  const std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
+  auto& qcms = TableDeBase<TXiQCM>(*base);
+  auto& matieres = TableDeBase<TXiMatiere>(*base);
+  qcms.Fichiers().DeclarerGenre({3, racine.string(), "Installes"});
+  essai::TServicesBaseEssai services(*base);
+  const auto serviceMatiere = Creer<TServiceMatiereQCMEssai>(matieres);
+  services.Ajouter<IServiceMatiere>(serviceMatiere);
+  std::vector<std::string> journal;
+  const auto serviceQCM =
+      Creer<TServicesQCMEssai>(qcms, TableDeBase<TXiQCMEditeur>(*base), journal);
+  const uint32_t editeur = serviceQCM->Creer(std::string("EdA"));
+  struct TCas {
+    std::string FMatiere;
+    bool FCreee;
+  };
+  for (const TCas& cas : {TCas{"MATHEMATIQUES", true}, TCas{"mathématiques", false}}) {
+    const fs::path fichier = racine / "quiz.xml";
+    std::ofstream(fichier)
+        << "<quiz><question type=\"category\"><category><text><![CDATA[<infos><name>"
+        << cas.FMatiere << "</name><matiere>" << cas.FMatiere
+        << "</matiere></infos>]]></text></category></question><question type=\"shortanswer\">"
+           "<name><text>Q</text></name><questiontext><text>1+1 ?</text></questiontext>"
+           "<answer fraction=\"100\"><text>2</text></answer></question></quiz>";
+    serviceMatiere->Appels.clear();
+    TQuestionnaire questionnaire(*base);
+    questionnaire.SetServiceQCM(serviceQCM);
+    TypeCompteursImportQCM compteurs;
+    ASSERT_EQ(questionnaire.Importer(fichier.string(), GPQ_Editeur, editeur, editeur, compteurs,
+                                     "quiz" + cas.FMatiere + ".xml"),
+              1);
+    const uint32_t qcm = static_cast<uint32_t>(qcms.NombreArticles());
+    if (cas.FCreee) {
+      EXPECT_EQ(
+          serviceMatiere->Appels,
+          (std::vector<std::string>{"MATHEMATIQUES|MATHS " + std::to_string(0xC0C0C0) + " 00"}));
+      EXPECT_EQ(qcms.Donnees(qcm).NumeroMatiere, matieres.MatiereDeLibelle("MATHEMATIQUES"));
+      EXPECT_NE(qcms.Donnees(qcm).NumeroMatiere, 0u);
+    } else {
+      EXPECT_TRUE(serviceMatiere->Appels.empty());
+      EXPECT_EQ(qcms.Donnees(qcm).NumeroMatiere, 0u);
+    }
+  }
   fs::remove_all(racine);
 }
 
