@@ -151,8 +151,8 @@ std::vector<TQuestion> TQuestionnaire::ImportMoodle(const std::string& AFichier,
       if (barre != std::string::npos) AInfos.Libelle = texte.substr(barre + 1);
     } else if (texte.starts_with("<infos>")) {
       AInfos.Libelle = ExtraireBalise(texte, "name");
-      AInfos.Niveau = ExtraireBalise(texte, "niveau");
-      AInfos.Matiere = ExtraireBalise(texte, "matiere");
+      AInfos.Niveau = LibelleInfos(texte, "niveau");
+      AInfos.Matiere = LibelleInfos(texte, "matiere");
     }
     if (AInfos.Libelle.empty()) AInfos.Libelle = std::filesystem::path(AFichier).stem().string();
     const TEntitesHtml entites;

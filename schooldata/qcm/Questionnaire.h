@@ -154,6 +154,8 @@ class TQuestionnaire {
 
   // The text between "<ABalise>" and "</ABalise>"; empty when either is missing.
   static std::string ExtraireBalise(std::string_view ATexte, std::string_view ABalise);
+  // A label of the infos block, which is written escaped.
+  static std::string LibelleInfos(std::string_view AInfos, std::string_view ABalise);
 
   uint32_t NumeroQCM() const { return FNumeroQCM; }
   uint32_t NumeroExecution() const { return FNumeroExec; }

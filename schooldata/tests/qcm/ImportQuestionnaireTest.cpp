@@ -8,6 +8,7 @@
 #include "foundation/objet/ObjetInterfacable.h"
 #include "platform/crypto/ChiffreurAES128.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_QCMEditeur.h"
 #include "schooldata/qcm/ImportQuestionnaire.h"
@@ -194,6 +195,23 @@ TEST_F(ImportQuestionnaireTest, TheCategoryGivesTheTitle) {
     EXPECT_EQ(Importer(chemin), 1) << un.FCategorie;
     EXPECT_EQ(Libelles(), (std::vector<std::string>{un.FTitre})) << un.FCategorie;
   }
+}
+
+// The infos block is written escaped: its labels find the level and subject.
+TEST_F(ImportQuestionnaireTest, TheInfosLabelsAreDecoded) {
+  TypeNiveau niveau = Table<TXiNiveau>().NouvelArticle();
+  niveau.Libelle = "6e & 5e";
+  const uint32_t numeroNiveau = Table<TXiNiveau>().Creer(niveau);
+  const uint32_t matiere = NouvelleMatiere("Arts & lettres");
+  const std::string chemin =
+      Ecrire("infos.xml", QuizEssai("<text><![CDATA[<infos><name>I</name><niveau>6e &amp; "
+                                    "5e</niveau><matiere>Arts &amp; lettres</matiere></infos>]]>"
+                                    "</text>",
+                                    SaisieEssai(1)));
+  EXPECT_EQ(Importer(chemin), 1);
+  ASSERT_EQ(FService->FCreations.size(), 1u);
+  EXPECT_EQ(FService->FCreations[0].FQCM.NumeroNiveau, numeroNiveau);
+  EXPECT_EQ(FService->FCreations[0].FQCM.NumeroMatiere, matiere);
 }
 
 TEST_F(ImportQuestionnaireTest, QuestionsAreCountedConvertedOrLeftOut) {
