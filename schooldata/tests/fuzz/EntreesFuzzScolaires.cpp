@@ -1,7 +1,5 @@
 #include "schooldata/tests/fuzz/EntreesFuzzScolaires.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -256,8 +254,6 @@ void ChampsCloze(std::span<const uint8_t> AOctets) {
   }
 }
 
-// HTML of any form to styled text, both ways of breaking paragraphs; the helpers on the
-
 // A quiz service that creates nothing: the import goes to its end.
 class TServiceQCMFuzz : public TObjetInterfacable, public virtual IServiceQCM {
   CALVANE_CLASSE(TServiceQCMFuzz, TObjetInterfacable)
@@ -280,8 +276,14 @@ void ImportQCM(std::span<const uint8_t> AOctets) {
   if (AOctets.size() > kTailleMaxTexteFuzz) return;
   static const std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
   static const TRef<TServiceQCMFuzz> service = Creer<TServiceQCMFuzz>();
-  const std::filesystem::path fichier = std::filesystem::temp_directory_path() /
-                                        ("fuzz_import_qcm_" + std::to_string(getpid()) + ".xml");
+  // One folder of this process's own, so that parallel runs never share the file.
+  static const std::string dossier = [] {
+    std::string modele =
+        (std::filesystem::temp_directory_path() / "fuzz_import_qcm_XXXXXX").string();
+    return mkdtemp(modele.data()) ? modele : std::string();
+  }();
+  if (dossier.empty()) return;
+  const std::filesystem::path fichier = std::filesystem::path(dossier) / "quiz.xml";
   std::ofstream(fichier, std::ios::binary)
       .write(reinterpret_cast<const char*>(AOctets.data()),
              static_cast<std::streamsize>(AOctets.size()));
@@ -295,6 +297,7 @@ void ImportQCM(std::span<const uint8_t> AOctets) {
   std::filesystem::remove(fichier);
 }
 
+// HTML of any form to styled text, both ways of breaking paragraphs; the helpers on the
 // same text.
 void TexteStyle(std::span<const uint8_t> AOctets) {
   if (AOctets.size() > kTailleMaxTexteFuzz) return;
