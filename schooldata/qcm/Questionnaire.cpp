@@ -60,17 +60,6 @@ TChiffreurAES128 ChiffreurContenuQCM(const std::string& ACle) {
   return TChiffreurAES128(TGUID::Depuis(ACle).Octets(), TypeModeAES::CBC);
 }
 
-// A label of the infos, written escaped; older files wrote it raw, and a raw
-// "&" then stands for itself.
-std::string LibelleInfos(std::string_view AInfos, std::string_view ABalise) {
-  const std::string libelle = TQuestionnaire::ExtraireBalise(AInfos, ABalise);
-  try {
-    return DecoderEntites(libelle, TEntitesXml(), false);
-  } catch (const std::exception&) {
-    return libelle;
-  }
-}
-
 TDocumentXml LireContenuQCM(std::string_view AOctets) {
   try {
     return TDocumentXml::Charger(AOctets);
@@ -181,20 +170,28 @@ bool TQuestionnaire::ChargerDocument() {
     FDocument = std::move(document);
     const TNoeudXml categorie = QuestionCategorie();
     const std::string infos = categorie ? TexteFilsXMLQCM(categorie, "category/text") : "";
-    FNumeroMatiere =
-        qcm.NumeroMatiere != 0
-            ? qcm.NumeroMatiere
-            : TableDeBase<TXiMatiere>(FBaseXi).MatiereDeLibelle(LibelleInfos(infos, "matiere"));
-    FNumeroNiveau =
-        qcm.NumeroNiveau != 0
-            ? qcm.NumeroNiveau
-            : TableDeBase<TXiNiveau>(FBaseXi).NiveauDeLibelle(LibelleInfos(infos, "niveau"));
+    FNumeroMatiere = qcm.NumeroMatiere != 0 ? qcm.NumeroMatiere
+                                            : TableDeBase<TXiMatiere>(FBaseXi).MatiereDeLibelle(
+                                                  TQuestionnaire::LibelleInfos(infos, "matiere"));
+    FNumeroNiveau = qcm.NumeroNiveau != 0 ? qcm.NumeroNiveau
+                                          : TableDeBase<TXiNiveau>(FBaseXi).NiveauDeLibelle(
+                                                TQuestionnaire::LibelleInfos(infos, "niveau"));
     const std::string numerotation = ExtraireBalise(infos, "answernumbering");
     FNumerotation = numerotation == "ABC" ? nABC : numerotation == "ROMAN" ? NRoman : n123;
     return true;
   } catch (const std::exception&) {
     Vider();
     return false;
+  }
+}
+
+std::string TQuestionnaire::LibelleInfos(std::string_view AInfos, std::string_view ABalise) {
+  const std::string libelle = ExtraireBalise(AInfos, ABalise);
+  // Older files wrote the label raw: a raw "&" then stands for itself.
+  try {
+    return DecoderEntites(libelle, TEntitesXml(), false);
+  } catch (const std::exception&) {
+    return libelle;
   }
 }
 

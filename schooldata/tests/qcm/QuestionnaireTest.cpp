@@ -43,6 +43,11 @@ class TServiceQCMEnregistreurEssai : public TObjetInterfacable, public virtual I
   void Modifier(uint32_t ANumeroQCM, TypeQCM& AQCM) override {
     FLignes.push_back({ANumeroQCM, AQCM});
   }
+  uint32_t Creer(const TypeQCM&, const std::vector<uint8_t>&) override { return 0; }
+  uint32_t CreerDepuisInstallation(const TypeQCM&, const std::vector<uint8_t>&,
+                                   const std::string&) override {
+    return 0;
+  }
 
   bool FRefuserContenu = false;
   std::vector<std::pair<uint32_t, std::vector<uint8_t>>> FContenus;

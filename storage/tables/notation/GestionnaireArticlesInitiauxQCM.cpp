@@ -6,7 +6,9 @@
 
 #include "foundation/chemins/QSDirectory.h"
 #include "foundation/erreurs/ExceptionsStandard.h"
+#include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "schooldata/qcm/Questionnaire.h"
 
 namespace calvane {
 
@@ -46,6 +48,37 @@ void TServicesQCMLocaux::ModifierContenuSurLeServeur(uint32_t, const std::vector
 void TServicesQCMLocaux::Modifier(uint32_t ANumeroQCM, TypeQCM& AQCM) {
   FQCMs.Modifier(ANumeroQCM, AQCM);
   AQCM = FQCMs.Donnees(ANumeroQCM);
+}
+
+uint32_t TServicesQCMLocaux::Creer(const TypeQCM&, const std::vector<uint8_t>&) {
+  throw Exception("Un questionnaire ne se crée que sur le serveur de données");
+}
+
+uint32_t TServicesQCMLocaux::CreerDepuisInstallation(const TypeQCM&, const std::vector<uint8_t>&,
+                                                     const std::string&) {
+  throw Exception("Un questionnaire ne se crée que sur le serveur de données");
+}
+
+bool TImportQuestionnaireQCM::Importer(const std::string& AFichier,
+                                       TypeGenreProprietaireQuestionnaire AGenreProprietaire,
+                                       uint32_t ANumeroProprietaire, uint32_t ANumeroEditeur,
+                                       const std::string& ANomFichierInstall) {
+  if (!FBaseXi) return false;
+  TQuestionnaire questionnaire(*FBaseXi);
+  TypeCompteursImportQCM compteurs;
+  try {
+    TRef<IServiceQCM> service;
+    try {
+      service = FBaseXi->ServiceParInterface<IServiceQCM>();
+    } catch (const std::exception&) {
+      // No data server behind this base: the local services answer.
+    }
+    questionnaire.SetServiceQCM(service ? service : FServiceQCM);
+    return questionnaire.Importer(AFichier, AGenreProprietaire, ANumeroProprietaire, ANumeroEditeur,
+                                  compteurs, ANomFichierInstall) > 0;
+  } catch (const std::exception&) {
+    return false;
+  }
 }
 
 uint32_t TServicesQCMLocaux::Creer(const std::string& ANomEditeur) {
