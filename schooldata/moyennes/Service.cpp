@@ -1,4 +1,4 @@
-#include "web/notation/Service.h"
+#include "schooldata/moyennes/Service.h"
 
 namespace calvane {
 
