@@ -1,6 +1,248 @@
 #include "schooldata/moyennes/Service.h"
 
+#include "foundation/utilisateurs/BaseXiUTI.h"
+#include "foundation/utilisateurs/XiUtilisateurs.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
+#include "schooldata/equipes/Requetes_EquipePedagogique.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/matieres/TableMrv_SousMatiere.h"
+#include "schooldata/moyennes/GardeLignesCourantes.h"
+#include "schooldata/moyennes/IterateursBase.h"
+#include "schooldata/moyennes/RequetesDeBaseMrv.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
 namespace calvane {
+
+namespace {
+
+// The name of the built-in group of the class councils' members.
+constexpr const char* kGroupeConseilDeClasse = "Conseil de classe";
+
+uint32_t ServiceCourant(TBaseXi& ABase) {
+  return TableDeBase<TXiService>(ABase).Courant().NumeroArticleCourant();
+}
+
+uint32_t GroupeDeLUtilisateur(const TUtilisateurCourantService& AUtilisateur) {
+  TBaseXiUTI* base = AUtilisateur.BaseUtilisateurs;
+  if (!base || !base->Utilisateurs || !base->AffectationsUtilisateurs ||
+      !base->Utilisateurs->ArticleExiste(AUtilisateur.NumeroUtilisateur))
+    return 0;
+  return base->AffectationsUtilisateurs->NumeroGroupe(AUtilisateur.NumeroUtilisateur,
+                                                      AUtilisateur.ServeurDonnees);
+}
+
+}  // namespace
+
+std::string TService::StrLibelleMatiere(TBaseXi& ABase, uint32_t AService) {
+  auto& services = TableDeBase<TXiService>(ABase);
+  if (!services.ArticleExiste(AService)) return {};
+  const TypeService& service = services.Donnees(AService);
+  if (service.GenreService == GS_Matiere) {
+    auto& matieres = TableDeBase<TXiMatiere>(ABase);
+    return matieres.ArticleExiste(service.NumeroMatiere)
+               ? matieres.Donnees(service.NumeroMatiere).Libelle
+               : std::string();
+  }
+  auto& sousMatieres = TableDeBase<TXiSousMatiere>(ABase);
+  return sousMatieres.ArticleExiste(service.NumeroMatiere)
+             ? sousMatieres.Donnees(service.NumeroMatiere).Libelle
+             : std::string();
+}
+
+bool TService::AfficherSousMatiereService(TBaseXi& ABase, uint32_t AService) {
+  auto& services = TableDeBase<TXiService>(ABase);
+  return services.ArticleExiste(AService) && services.Donnees(AService).AfficherSousMatiere;
+}
+
+bool TService::AccederServiceRattachement(TBaseXi& ABase) {
+  auto& services = TableDeBase<TXiService>(ABase);
+  const uint32_t courant = ServiceCourant(ABase);
+  if (!services.ArticleExiste(courant)) return true;
+  const uint32_t ident = services.Donnees(courant).IdentServiceRattachement;
+  if (ident == 0) return true;
+  const uint32_t rattachement = services.NumeroDIdent(ident);
+  return rattachement != 0 && services.Courant().Acceder(rattachement);
+}
+
+bool TService::AccederServiceDeMatiere(TBaseXi& ABase) {
+  auto& services = TableDeBase<TXiService>(ABase);
+  const uint32_t courant = ServiceCourant(ABase);
+  if (!services.ArticleExiste(courant)) return false;
+  const TypeService& service = services.Donnees(courant);
+  if (service.GenreService == GS_Matiere) return true;
+  uint32_t deMatiere = services.GetServicePere(courant);
+  // A class share's sub-subject hangs below the group's subject service.
+  if (service.NumeroClasse != 0 && services.EstUnServiceDeGroupe(deMatiere))
+    deMatiere = services.ServiceDeMatiereDansClasse(deMatiere, service.NumeroClasse);
+  return services.ArticleExiste(deMatiere) && services.Courant().Acceder(deMatiere);
+}
+
+bool TService::EstLigneMatiere(TBaseXi& ABase) {
+  auto& services = TableDeBase<TXiService>(ABase);
+  const uint32_t courant = ServiceCourant(ABase);
+  if (!services.EstUnServiceDeMatiere(courant)) return false;
+  if (!TXiService::AClasseEtGroupe(services.Donnees(courant))) return true;
+  const uint32_t pere = services.GetServicePere(courant);
+  return !services.ArticleExiste(pere) || services.Donnees(pere).IdentServiceRattachement == 0;
+}
+
+bool TService::EstServiceFacultatif(TBaseXi& ABase) {
+  auto& services = TableDeBase<TXiService>(ABase);
+  const uint32_t courant = ServiceCourant(ABase);
+  if (!services.EstUnServiceDeMatiere(courant)) return false;
+  const TypeService& service = services.Donnees(courant);
+  return service.IdentServiceRattachement == 0 && service.Facultatif;
+}
+
+bool TService::EstEnseigneParProfesseur(TBaseXi& ABase, uint32_t AProfesseur) {
+  auto& services = TableDeBase<TXiService>(ABase);
+  const uint32_t courant = ServiceCourant(ABase);
+  if (!services.ArticleExiste(courant)) return false;
+  auto enseigne = [&](uint32_t AService) {
+    if (services.GetProfesseur(AService) == AProfesseur) return true;
+    for (const uint32_t sousService : ListerSousServices(ABase, AService))
+      if (services.GetProfesseur(sousService) == AProfesseur) return true;
+    return false;
+  };
+  if (enseigne(courant)) return true;
+  for (const uint32_t rattache : services.ListerServicesRattachesA(courant))
+    if (enseigne(rattache)) return true;
+  return false;
+}
+
+int32_t TService::NombreServicesRattaches(TBaseXi& ABase) {
+  return static_cast<int32_t>(
+      TableDeBase<TXiService>(ABase).ListerServicesRattachesA(ServiceCourant(ABase)).size());
+}
+
+DroitsUtilisateur TService::DroitsUtilisateurConnecte(
+    const TUtilisateurCourantService& AUtilisateur) {
+  if (AUtilisateur.Login.empty())
+    return TDroitsClientVieScolaire::EnsembleVersDroits(
+        TDroitsClientVieScolaire::DroitsDuProfil(GA_Modif));
+  const uint32_t groupe = GroupeDeLUtilisateur(AUtilisateur);
+  if (groupe == 0)
+    return TDroitsClientVieScolaire::EnsembleVersDroits(
+        TDroitsClientVieScolaire::DroitsDuProfil(GA_Consult));
+  return TDroitsClientVieScolaire::DroitsDuGroupe(AUtilisateur.BaseUtilisateurs, groupe);
+}
+
+bool TService::EstGroupeConseilDeClasse(TBaseXiUTI* ABaseUtilisateurs, uint32_t AGroupe) {
+  if (!ABaseUtilisateurs || !ABaseUtilisateurs->GroupesUtilisateurs) return false;
+  TXiGroupeUtilisateurs& groupes = *ABaseUtilisateurs->GroupesUtilisateurs;
+  return groupes.ArticleExiste(AGroupe) && groupes.GroupesParDefaut.Contains(AGroupe) &&
+         groupes.Donnees(AGroupe).Nom == kGroupeConseilDeClasse;
+}
+
+bool TService::UtilisateurDansGroupeConseilDeClasse(
+    const TUtilisateurCourantService& AUtilisateur) {
+  if (AUtilisateur.AvecProfesseurCourant() || AUtilisateur.Login.empty()) return false;
+  return EstGroupeConseilDeClasse(AUtilisateur.BaseUtilisateurs,
+                                  GroupeDeLUtilisateur(AUtilisateur));
+}
+
+bool TService::AutoriseDroit(const TUtilisateurCourantService& AUtilisateur, size_t AElement) {
+  return AUtilisateur.SansProfesseurNiPersonnel() &&
+         DroitsUtilisateurConnecte(AUtilisateur).Droit(AElement);
+}
+
+bool TService::AutoriseProfesseurOuDroit146(const TUtilisateurCourantService& AUtilisateur) {
+  return AUtilisateur.AvecProfesseurCourant() || AutoriseDroit(AUtilisateur, 146);
+}
+
+bool TService::AutoriseDroits100A103(const TUtilisateurCourantService& AUtilisateur) {
+  if (!AUtilisateur.SansProfesseurNiPersonnel()) return true;
+  const DroitsUtilisateur droits = DroitsUtilisateurConnecte(AUtilisateur);
+  return droits.Droit(100) || droits.Droit(101) || droits.Droit(102) || droits.Droit(103);
+}
+
+bool TService::AutoriseLivretScolaire(const TUtilisateurCourantService& AUtilisateur) {
+  if (!AUtilisateur.SansProfesseurNiPersonnel()) return true;
+  const DroitsUtilisateur droits = DroitsUtilisateurConnecte(AUtilisateur);
+  if (UtilisateurDansGroupeConseilDeClasse(AUtilisateur))
+    return droits.Droit(106) && droits.Droit(62);
+  return droits.Droit(20);
+}
+
+bool TService::AutoriseFicheEleve(const TUtilisateurCourantService& AUtilisateur, TBaseXi& ABase,
+                                  uint32_t AEleve) {
+  if (AUtilisateur.AvecProfesseurCourant()) {
+    auto* equipes = RequetesDeBaseMrv<TRequetesEquipePedagogique>(ABase);
+    auto* autorisations = RequetesDeBaseMrv<TRequetesAutorisation>(ABase);
+    if (!equipes || !autorisations) return false;
+    const TypeEnsembleCardinal equipe = equipes->EquipePedagogiqueDEleve(
+        AEleve, TypeDomaine::Plein(), 0, {},
+        TypeEnsembleStatut{EnseignementNormal, EnseignementRemplacement}, nullptr, 0, false, true,
+        true);
+    return equipe.Contains(AUtilisateur.NumeroProfesseurCourant) &&
+           autorisations->ProfAccesFicheEleve(AUtilisateur.NumeroProfesseurCourant);
+  }
+  return AutoriseDroit(AUtilisateur, 145);
+}
+
+bool TService::AutoriseAppGeneraleEleve(const TUtilisateurCourantService& AUtilisateur,
+                                        TBaseXi& ABase, uint32_t AEleve) {
+  if (AUtilisateur.EstProfesseurPrivilegie())
+    return DroitsUtilisateurConnecte(AUtilisateur).Droit(18);
+  auto* equipes = RequetesDeBaseMrv<TRequetesEquipePedagogique>(ABase);
+  auto* autorisations = RequetesDeBaseMrv<TRequetesAutorisation>(ABase);
+  const uint32_t professeur = AUtilisateur.NumeroProfesseurCourant;
+  return equipes && autorisations && equipes->EstProfPrincipalDeLEleve(professeur, AEleve) &&
+         autorisations->ProfSaisieAppGenerale(professeur, 0);
+}
+
+bool TService::AutoriseAppGeneraleClasse(const TUtilisateurCourantService& AUtilisateur,
+                                         TBaseXi& ABase, uint32_t AClasse) {
+  if (AUtilisateur.EstProfesseurPrivilegie())
+    return DroitsUtilisateurConnecte(AUtilisateur).Droit(18);
+  auto* autorisations = RequetesDeBaseMrv<TRequetesAutorisation>(ABase);
+  const uint32_t professeur = AUtilisateur.NumeroProfesseurCourant;
+  return autorisations &&
+         TableDeBase<TXiRelationClassePP>(ABase).EstProfesseurPrincipal(professeur, AClasse) &&
+         autorisations->ProfSaisieAppGenerale(professeur, 0);
+}
+
+bool TService::AutoriseAppAutresProfsClasseCourante(const TUtilisateurCourantService& AUtilisateur,
+                                                    TBaseXi& ABase) {
+  auto& services = TableDeBase<TXiService>(ABase);
+  const uint32_t service = ServiceCourant(ABase);
+  if (services.ArticleExiste(service) &&
+      !TXiService::EstRecordServiceDeMatiere(services.Donnees(service))) {
+    TGardeLignesCourantes garde(services);
+    AccederServiceDeMatiere(ABase);
+    const uint32_t deMatiere = ServiceCourant(ABase);
+    if (services.ArticleExiste(deMatiere) && (services.Donnees(deMatiere).NumeroClasse == 0 ||
+                                              services.Donnees(deMatiere).NumeroGroupe == 0)) {
+      const uint32_t pere = services.GetServicePere(deMatiere);
+      if (services.ArticleExiste(pere)) services.Courant().Acceder(pere);
+    }
+    AccederServiceRattachement(ABase);
+    const uint32_t porteur = ServiceCourant(ABase);
+    if (!services.ArticleExiste(porteur) || !services.Donnees(porteur).AppreciationParSousService)
+      return false;
+  }
+  if (AUtilisateur.EstProfesseurPrivilegie())
+    return DroitsUtilisateurConnecte(AUtilisateur).Droit(19);
+  const uint32_t professeur = AUtilisateur.NumeroProfesseurCourant;
+  if (services.ArticleExiste(service) && services.EstProfesseurDuService(service, professeur))
+    return true;
+  auto* autorisations = RequetesDeBaseMrv<TRequetesAutorisation>(ABase);
+  const uint32_t classe = TableDeBase<TXiClasse>(ABase).Courant().NumeroArticleCourant();
+  return autorisations &&
+         TableDeBase<TXiRelationClassePP>(ABase).EstProfesseurPrincipal(professeur, classe) &&
+         autorisations->ProfModifAppAutresProfs(professeur);
+}
+
+bool TService::AutoriseAppAutresProfsClasse(const TUtilisateurCourantService& AUtilisateur,
+                                            TBaseXi& ABase, uint32_t AClasse) {
+  if (AClasse == 0) return false;
+  auto& classes = TableDeBase<TXiClasse>(ABase);
+  TGardeLignesCourantes garde(classes);
+  classes.Courant().Acceder(AClasse);
+  return AutoriseAppAutresProfsClasseCourante(AUtilisateur, ABase);
+}
 
 bool TService::AutoriseAppelAbsences(const TUtilisateurCourantService& AUtilisateur,
                                      TRequetesAutorisation& AAutorisations,

@@ -1,24 +1,132 @@
 #pragma once
 
-#include <cstdint>
+// The grading services as the averages and the grade pages see them, and
+// the rights of the connected user over grades, appraisals and pages. The
+// helpers read the current service row and move it only inside a save and
+// restore; the rights tests answer by kind of user: a teacher, a staff
+// member, or a user of the users base, who holds his group's school-life
+// rights (named by their element numbers).
 
+#include <cstdint>
+#include <string>
+
+#include "foundation/base/BaseXi.h"
+#include "schooldata/droits/DroitsClientVieScolaire.h"
 #include "schooldata/profils/Requetes_Autorisation.h"
 
 namespace calvane {
 
+class TBaseXiUTI;
+
 // The connected user of a request: his teacher row (0 when he is not a teacher) and his staff
-// Ident (0 when he is not a staff member). With neither, a user of the users base.
+// Ident (0 when he is not a staff member). With neither, a user of the users base, known by the
+// login of his connection and his row there.
 struct TUtilisateurCourantService {
+  TUtilisateurCourantService(uint32_t AProfesseur = 0, uint32_t APersonnel = 0)
+      : NumeroProfesseurCourant(AProfesseur), NumeroPersonnelCourant(APersonnel) {}
+
   uint32_t NumeroProfesseurCourant = 0;
   uint32_t NumeroPersonnelCourant = 0;
+  std::string Login;
+  uint32_t NumeroUtilisateur = 0;
+  TBaseXiUTI* BaseUtilisateurs = nullptr;
+  uint32_t ServeurDonnees = 0;
+  // The school base's administrator teacher.
+  uint32_t NumeroProfesseurAdministrateur = 1;
+
   bool AvecProfesseurCourant() const { return NumeroProfesseurCourant != 0; }
   bool AvecPersonnelCourant() const { return NumeroPersonnelCourant != 0; }
+  bool SansProfesseurNiPersonnel() const {
+    return !AvecProfesseurCourant() && !AvecPersonnelCourant();
+  }
+  bool EstAdministrateur() const {
+    return NumeroProfesseurCourant == NumeroProfesseurAdministrateur;
+  }
+  bool EstProfesseurOrdinaire() const {
+    return NumeroProfesseurCourant > NumeroProfesseurAdministrateur;
+  }
+  // Gets the group's rights instead of a teacher's in the appraisal tests.
+  bool EstProfesseurPrivilegie() const {
+    return NumeroPersonnelCourant == 0 && !EstProfesseurOrdinaire();
+  }
 };
 
-// Rights of the connected user over the entries of a roll call.
 class TService {
  public:
   TService() = delete;
+
+  // Services.
+  // The subject's label of a subject service, the sub-subject's of a sub-subject service.
+  static std::string StrLibelleMatiere(TBaseXi& ABase, uint32_t AService);
+  static bool AfficherSousMatiereService(TBaseXi& ABase, uint32_t AService);
+  // To the service the current one is attached to; true without one or when it exists.
+  static bool AccederServiceRattachement(TBaseXi& ABase);
+  // To the subject service of the current one (of the same class for a class share's
+  // sub-subject); false, nothing moved, when there is none.
+  static bool AccederServiceDeMatiere(TBaseXi& ABase);
+  // A subject service that makes a line of the general average: not a class share whose
+  // subject service is attached elsewhere.
+  static bool EstLigneMatiere(TBaseXi& ABase);
+  // Optional when a subject service attached to no other.
+  static bool EstServiceFacultatif(TBaseXi& ABase);
+  // The teacher teaches the current service, one of its sub-services or attached services.
+  static bool EstEnseigneParProfesseur(TBaseXi& ABase, uint32_t AProfesseur);
+  static int32_t NombreServicesRattaches(TBaseXi& ABase);
+
+  // The connected user's group rights: level 1's without a login, level 3's for a login of
+  // no user or of a user without a group on the data server; built anew at each call.
+  static DroitsUtilisateur DroitsUtilisateurConnecte(
+      const TUtilisateurCourantService& AUtilisateur);
+  // The built-in group of the class councils.
+  static bool EstGroupeConseilDeClasse(TBaseXiUTI* ABaseUtilisateurs, uint32_t AGroupe);
+  static bool UtilisateurDansGroupeConseilDeClasse(const TUtilisateurCourantService& AUtilisateur);
+
+  // Rights tests.
+  // A right read only from the group rights: never for a teacher or a staff member.
+  static bool AutoriseDroit(const TUtilisateurCourantService& AUtilisateur, size_t AElement);
+  static bool AutoriseDroit8(const TUtilisateurCourantService& AUtilisateur) {
+    return AutoriseDroit(AUtilisateur, 8);
+  }
+  static bool AutoriseDroit15(const TUtilisateurCourantService& AUtilisateur) {
+    return AutoriseDroit(AUtilisateur, 15);
+  }
+  static bool AutoriseDroit47(const TUtilisateurCourantService& AUtilisateur) {
+    return AutoriseDroit(AUtilisateur, 47);
+  }
+  static bool AutoriseDroit48(const TUtilisateurCourantService& AUtilisateur) {
+    return AutoriseDroit(AUtilisateur, 48);
+  }
+  static bool AutoriseDroit106(const TUtilisateurCourantService& AUtilisateur) {
+    return AutoriseDroit(AUtilisateur, 106);
+  }
+  static bool AutoriseDroit120(const TUtilisateurCourantService& AUtilisateur) {
+    return AutoriseDroit(AUtilisateur, 120);
+  }
+  // The right of the punishment list of a pupil's school-life detail: element 4.
+  static bool AutoriseListePunitions(const TUtilisateurCourantService& AUtilisateur) {
+    return AutoriseDroit(AUtilisateur, kDroitListePunitions);
+  }
+  static constexpr size_t kDroitListePunitions = 4;
+  static bool AutoriseProfesseurOuDroit146(const TUtilisateurCourantService& AUtilisateur);
+  static bool AutoriseDroits100A103(const TUtilisateurCourantService& AUtilisateur);
+  static bool AutoriseLivretScolaire(const TUtilisateurCourantService& AUtilisateur);
+  static bool AutorisationProfesseurReservee(const TUtilisateurCourantService&) { return false; }
+  static bool ProfesseurPeutImprimerBulletin(uint32_t) { return false; }
+  // A teacher of the pupil's team with the right to the file; a group's right 145.
+  static bool AutoriseFicheEleve(const TUtilisateurCourantService& AUtilisateur, TBaseXi& ABase,
+                                 uint32_t AEleve);
+  // A group's right 18; otherwise a principal teacher of the pupil who may enter it.
+  static bool AutoriseAppGeneraleEleve(const TUtilisateurCourantService& AUtilisateur,
+                                       TBaseXi& ABase, uint32_t AEleve);
+  static bool AutoriseAppGeneraleClasse(const TUtilisateurCourantService& AUtilisateur,
+                                        TBaseXi& ABase, uint32_t AClasse);
+  // Over the current service and class: a group's right 19; otherwise the service's
+  // teacher, or a principal teacher of the class allowed to change the others' appraisals.
+  static bool AutoriseAppAutresProfsClasseCourante(const TUtilisateurCourantService& AUtilisateur,
+                                                   TBaseXi& ABase);
+  // The same with the class made current for the test; false for class 0.
+  static bool AutoriseAppAutresProfsClasse(const TUtilisateurCourantService& AUtilisateur,
+                                           TBaseXi& ABase, uint32_t AClasse);
 
   // A teacher: his profile's roll-call right for the application kind asking; a staff member:
   // never; a user of the users base: always.

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include "foundation/utilisateurs/BaseXiUTI.h"
+#include "foundation/utilisateurs/XiServeurs.h"
+#include "foundation/utilisateurs/XiUtilisateurs.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/moyennes/Service.h"
+#include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
+
+namespace calvane {
+namespace {
+
+TEST(DroitsUtilisateur, ElementsThatAreNoRightNeverReachTheRecord) {
+  TypeEnsembleDroitsVieScolaire tous;
+  tous.set();
+  const DroitsUtilisateur droits = TDroitsClientVieScolaire::EnsembleVersDroits(tous);
+  for (const size_t element :
+       {0, 30, 32, 33, 116, 130, 135, 139, 192, 200, 219, 223, 228, 229, 234, 238, 255})
+    EXPECT_FALSE(droits.Droit(element)) << element;
+  for (const size_t element : {1, 29, 31, 34, 115, 117, 129, 140, 191, 220, 222, 235, 237})
+    EXPECT_TRUE(droits.Droit(element)) << element;
+  EXPECT_EQ(droits.Droits.count(), 183u);
+  EXPECT_EQ(droits.Nombre1, 63u);
+  EXPECT_EQ(droits.Nombre2, 63u);
+  // Back to a set: the rights and the two numbers, nothing else.
+  DroitsUtilisateur lus;
+  lus.Droits.set(8);
+  lus.Droits.set(135);
+  lus.Nombre1 = 52;
+  lus.Nombre2 = 1;
+  const TypeEnsembleDroitsVieScolaire ensemble = TDroitsClientVieScolaire::DroitsVersEnsemble(lus);
+  EXPECT_TRUE(ensemble.test(8));
+  EXPECT_FALSE(ensemble.test(135));
+  EXPECT_EQ(TDroitsClientVieScolaire::LireNombreDroits1(ensemble), 52u);
+  EXPECT_EQ(TDroitsClientVieScolaire::LireNombreDroits2(ensemble), 1u);
+  EXPECT_EQ(ensemble.count(), 1u + 3u + 1u);
+}
+
+// A users base with a data server, the groups "Consultation" (level 3) and "Saisie" (level 1),
+// each holding elements 4, 8 and 145, the built-in group "Conseil de classe", and users
+// assigned to them on the server.
+class ServiceDroitsTest : public ::testing::Test, public essai::TBaseMoyennesEssai {
+ protected:
+  ServiceDroitsTest() {
+    TypeServeurDonnees serveur{};
+    serveur.Ident = 1;
+    FServeur = FUtilisateurs->ServeursDonnees->TCustomXi::Creer(&serveur);
+    FConsultation = Groupe("Consultation", GA_Consult, {4, 8, 145});
+    FSaisie = Groupe("Saisie", GA_Modif, {4, 8, 145});
+    FConseil = Groupe("Conseil de classe", GA_Consult, {62, 106, 140});
+    FUtilisateurs->GroupesUtilisateurs->AjouterGroupeParDefaut(FConseil);
+    FLecteur = Utilisateur(10, FConsultation);
+    FSaisisseur = Utilisateur(11, FSaisie);
+    FMembreConseil = Utilisateur(12, FConseil);
+    FSansGroupe = Utilisateur(13, 0);
+  }
+  uint32_t Groupe(const char* ANom, TypeGenreAutorisation ANiveau,
+                  std::initializer_list<size_t> AElements) {
+    TypeGroupeUtilisateurs groupe{};
+    groupe.Ident = static_cast<uint32_t>(FUtilisateurs->GroupesUtilisateurs->NombreArticles() + 1);
+    groupe.Nom = ANom;
+    groupe.Autorisations = ANiveau;
+    TypeEnsembleDroitsVieScolaire droits;
+    for (const size_t element : AElements) droits.set(element);
+    groupe.Droits[GCM_VIESCOLAIRE] = TDroitsClientVieScolaire::EnsembleDroitsEnTableau(droits);
+    return FUtilisateurs->GroupesUtilisateurs->TCustomXi::Creer(&groupe);
+  }
+  uint32_t Utilisateur(uint32_t AIdent, uint32_t AGroupe) {
+    TypeUtilisateur utilisateur{};
+    utilisateur.Ident = 1000 + AIdent;
+    utilisateur.Nom = "U" + std::to_string(AIdent);
+    utilisateur.LoginUtilisateur.Creer(utilisateur.Nom);
+    const uint32_t numero = FUtilisateurs->Utilisateurs->Creer(utilisateur);
+    EXPECT_NE(numero, 0u);
+    if (AGroupe != 0) {
+      TypeAffectationUtilisateur affectation{100 + numero, FServeur, AGroupe, numero, true};
+      EXPECT_NE(FUtilisateurs->AffectationsUtilisateurs->TCustomXi::Creer(&affectation), 0u);
+    }
+    return numero;
+  }
+  TUtilisateurCourantService DeLaBase(const char* ALogin, uint32_t AUtilisateur) {
+    TUtilisateurCourantService utilisateur;
+    utilisateur.Login = ALogin;
+    utilisateur.NumeroUtilisateur = AUtilisateur;
+    utilisateur.BaseUtilisateurs = FUtilisateurs.get();
+    utilisateur.ServeurDonnees = FServeur;
+    return utilisateur;
+  }
+  TUtilisateurCourantService Professeur(uint32_t AProfesseur) {
+    TUtilisateurCourantService utilisateur = DeLaBase("", 0);
+    utilisateur.NumeroProfesseurCourant = AProfesseur;
+    utilisateur.NumeroProfesseurAdministrateur = FTitulaire;
+    return utilisateur;
+  }
+
+  std::unique_ptr<TBaseXiUTI> FUtilisateurs = CreerBaseXi<TBaseXiUTI>();
+  uint32_t FServeur = 0;
+  uint32_t FConsultation = 0;
+  uint32_t FSaisie = 0;
+  uint32_t FConseil = 0;
+  uint32_t FLecteur = 0;
+  uint32_t FSaisisseur = 0;
+  uint32_t FMembreConseil = 0;
+  uint32_t FSansGroupe = 0;
+};
+
+TEST_F(ServiceDroitsTest, EachKindOfUserGetsTheRightsOfItsGroupOrLevel) {
+  TUtilisateurCourantService personnel = DeLaBase("cpe", FSaisisseur);
+  personnel.NumeroPersonnelCourant = 17;
+  const struct {
+    const char* Nom;
+    TUtilisateurCourantService Utilisateur;
+    bool Droit8;
+    bool Droit106;
+    bool Fiche;
+    bool Punitions;
+    bool Droits100A103;
+  } cas[] = {
+      {"no login: level 1", DeLaBase("", 0), true, true, true, true, true},
+      {"a login of no user: level 3", DeLaBase("inconnu", 999), false, false, true, false, false},
+      {"a user without a group here: level 3", DeLaBase("u13", FSansGroupe), false, false, true,
+       false, false},
+      {"a reading group loses 4 and 8", DeLaBase("u10", FLecteur), false, false, true, false,
+       false},
+      {"an entry group keeps 4 and 8", DeLaBase("u11", FSaisisseur), true, false, true, true,
+       false},
+      {"a staff member reads no group right", personnel, false, false, false, false, true},
+      {"a teacher neither", Professeur(FCoA), false, false, false, false, true},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    EXPECT_EQ(TService::AutoriseDroit8(c.Utilisateur), c.Droit8);
+    EXPECT_EQ(TService::AutoriseDroit106(c.Utilisateur), c.Droit106);
+    EXPECT_EQ(TService::AutoriseListePunitions(c.Utilisateur), c.Punitions);
+    EXPECT_EQ(TService::AutoriseDroits100A103(c.Utilisateur), c.Droits100A103);
+    if (!c.Utilisateur.AvecProfesseurCourant())
+      EXPECT_EQ(TService::AutoriseFicheEleve(c.Utilisateur, *FBase, FEleve3A), c.Fiche);
+  }
+  EXPECT_TRUE(TService::AutoriseDroit120(DeLaBase("", 0)));
+  EXPECT_TRUE(TService::AutoriseProfesseurOuDroit146(Professeur(FCoA)));
+  EXPECT_FALSE(TService::AutoriseProfesseurOuDroit146(personnel));
+}
+
+TEST_F(ServiceDroitsTest, TheClassCouncilGroupReadsItsOwnBookletRights) {
+  EXPECT_TRUE(TService::UtilisateurDansGroupeConseilDeClasse(DeLaBase("u12", FMembreConseil)));
+  EXPECT_FALSE(TService::UtilisateurDansGroupeConseilDeClasse(DeLaBase("u10", FLecteur)));
+  EXPECT_FALSE(TService::UtilisateurDansGroupeConseilDeClasse(DeLaBase("", FMembreConseil)));
+  // Its level masks 62 and 106 away.
+  EXPECT_FALSE(TService::AutoriseLivretScolaire(DeLaBase("u12", FMembreConseil)));
+  EXPECT_TRUE(TService::AutoriseLivretScolaire(DeLaBase("", 0)));
+  EXPECT_TRUE(TService::AutoriseLivretScolaire(Professeur(FCoA)));
+}
+
+TEST_F(ServiceDroitsTest, TheAdministratorTeacherReadsTheGroupsRightNotHisProfile) {
+  // Level 1 holds right 18; neither teacher is a principal teacher.
+  EXPECT_TRUE(TService::AutoriseAppGeneraleEleve(Professeur(FTitulaire), *FBase, FEleve3A));
+  EXPECT_FALSE(TService::AutoriseAppGeneraleEleve(Professeur(FCoA), *FBase, FEleve3A));
+  TUtilisateurCourantService lecteur = DeLaBase("u10", FLecteur);
+  EXPECT_FALSE(TService::AutoriseAppGeneraleEleve(lecteur, *FBase, FEleve3A));
+  EXPECT_FALSE(TService::AutoriseAppGeneraleClasse(lecteur, *FBase, F3A));
+}
+
+TEST_F(ServiceDroitsTest, TheOtherTeachersAppraisalsOfAClassLeaveEveryRowInPlace) {
+  auto& services = Table<TXiService>();
+  auto& classes = Table<TXiClasse>();
+  services.Courant().Acceder(FServiceT);
+  classes.Courant().Acceder(F3B);
+  EXPECT_FALSE(TService::AutoriseAppAutresProfsClasse(Professeur(FTitulaire), *FBase, 0));
+  EXPECT_EQ(classes.Courant().NumeroArticleCourant(), F3B);
+  TUtilisateurCourantService titulaire = Professeur(FTitulaire);
+  titulaire.NumeroProfesseurAdministrateur = 1;
+  EXPECT_TRUE(TService::AutoriseAppAutresProfsClasse(titulaire, *FBase, F3A));
+  EXPECT_FALSE(TService::AutoriseAppAutresProfsClasse(Professeur(FAutre), *FBase, F3A));
+  EXPECT_EQ(classes.Courant().NumeroArticleCourant(), F3B);
+  // A sub-subject service whose subject does not take appraisals per sub-service.
+  services.Courant().Acceder(FServiceA);
+  EXPECT_FALSE(TService::AutoriseAppAutresProfsClasse(DeLaBase("", 0), *FBase, F3A));
+  EXPECT_EQ(services.Courant().NumeroArticleCourant(), FServiceA);
+  TypeService t = services.Donnees(FServiceT);
+  t.AppreciationParSousService = true;
+  services.Modifier(FServiceT, t);
+  EXPECT_TRUE(TService::AutoriseAppAutresProfsClasse(DeLaBase("", 0), *FBase, F3A));
+  EXPECT_EQ(services.Courant().NumeroArticleCourant(), FServiceA);
+}
+
+TEST_F(ServiceDroitsTest, AServicesSubjectTeachersAndKind) {
+  EXPECT_EQ(TService::StrLibelleMatiere(*FBase, FServiceA), "Algebre");
+  EXPECT_EQ(TService::StrLibelleMatiere(*FBase, FServiceT), "Maths");
+  EXPECT_EQ(TService::StrLibelleMatiere(*FBase, 0), "");
+  auto& services = Table<TXiService>();
+  services.Courant().Acceder(FServiceT);
+  EXPECT_TRUE(TService::EstEnseigneParProfesseur(*FBase, FCoB));
+  EXPECT_FALSE(TService::EstEnseigneParProfesseur(*FBase, FAutre));
+  EXPECT_TRUE(TService::EstLigneMatiere(*FBase));
+  // An optional service attached to another is not optional.
+  const uint32_t option = Service(GS_Matiere, FFrancais, FAutre, F3A, 0, 0);
+  TypeService ligne = services.Donnees(option);
+  ligne.Facultatif = true;
+  services.Modifier(option, ligne);
+  services.Courant().Acceder(option);
+  EXPECT_TRUE(TService::EstServiceFacultatif(*FBase));
+  ligne.IdentServiceRattachement = services.Donnees(FServiceT).Ident;
+  services.Modifier(option, ligne);
+  EXPECT_FALSE(TService::EstServiceFacultatif(*FBase));
+  services.Courant().Acceder(FServiceT);
+  EXPECT_EQ(TService::NombreServicesRattaches(*FBase), 1);
+  EXPECT_TRUE(TService::EstEnseigneParProfesseur(*FBase, FAutre));
+  services.Courant().Acceder(FServiceA);
+  EXPECT_TRUE(TService::AccederServiceDeMatiere(*FBase));
+  EXPECT_EQ(services.Courant().NumeroArticleCourant(), FServiceT);
+}
+
+}  // namespace
+}  // namespace calvane
