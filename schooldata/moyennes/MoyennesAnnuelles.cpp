@@ -13,6 +13,7 @@
 #include "schooldata/moyennes/RequetesDeBaseMrv.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/moyennes/Requetes_CalculMoyenne.h"
+#include "schooldata/moyennes/TablesMoyennes.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
@@ -95,11 +96,8 @@ void CalculerMoyennesAnnuellesEleveService(TBaseXi& ABase, uint32_t AService, ui
   if (!calcul || !notation) return;
   TGardeContexteNotation garde;
   TGardeLignesCourantes lignes(TableDeBase<TXiPeriodeNotation>(ABase));
-  const TypeNote bareme = calcul->BaremeCalcul();
-  TypeTableauDeNotes brutes, nettes, hypers;
-  brutes.ViderTableauDeNotes();
-  nettes.ViderTableauDeNotes();
-  hypers.ViderTableauDeNotes();
+  TTablesMoyennes tables;
+  TypeTableauDeNotes &brutes = tables.Brutes, &nettes = tables.Nettes, &hypers = tables.Hypers;
   TypeNote hyper = 0, nette = 0, brute = 0;
   PourChaquePeriodeAnnuelle(
       ABase, AClasse, AAscendant,
@@ -108,9 +106,7 @@ void CalculerMoyennesAnnuellesEleveService(TBaseXi& ABase, uint32_t AService, ui
                                      nette, brute, ADatePublication);
       },
       [&](uint32_t, TypeNote APoids) {
-        calcul->AjouterNote(brutes, brute, APoids, false, false, false, bareme, false);
-        calcul->AjouterNote(nettes, nette, APoids, false, false, false, bareme, false);
-        calcul->AjouterNote(hypers, hyper, APoids, false, false, false, bareme, false);
+        tables.Ajouter(*calcul, brute, nette, hyper, APoids, APoids, false);
       });
   const TypeArrondiNote arrondi = notation->ArrondiHorsPeriode(AService);
   ABrute = calcul->CalculerMoyenne(brutes, false, KNoteUn, KNoteUn, TypeArrondiNote::PasDArrondi);
@@ -136,11 +132,8 @@ void CalculerMoyennesGeneralesAnnuellesEleve(TBaseXi& ABase, uint32_t AProfesseu
   if (!calcul) return;
   TGardeContexteNotation garde;
   TGardeLignesCourantes lignes(TableDeBase<TXiPeriodeNotation>(ABase));
-  const TypeNote bareme = calcul->BaremeCalcul();
-  TypeTableauDeNotes brutes, nettes, hypers;
-  brutes.ViderTableauDeNotes();
-  nettes.ViderTableauDeNotes();
-  hypers.ViderTableauDeNotes();
+  TTablesMoyennes tables;
+  TypeTableauDeNotes &brutes = tables.Brutes, &nettes = tables.Nettes, &hypers = tables.Hypers;
   TypeNote hyper = 0, nette = 0, brute = 0;
   PourChaquePeriodeAnnuelle(
       ABase, AClasse, true,
@@ -150,9 +143,7 @@ void CalculerMoyennesGeneralesAnnuellesEleve(TBaseXi& ABase, uint32_t AProfesseu
       },
       [&](uint32_t APeriode, TypeNote APoids) {
         calcul->Arrondir(nette, ArrondiClassePeriode(ABase, AClasse, APeriode));
-        calcul->AjouterNote(brutes, brute, APoids, false, false, false, bareme, false);
-        calcul->AjouterNote(nettes, nette, APoids, false, false, false, bareme, false);
-        calcul->AjouterNote(hypers, hyper, APoids, false, false, false, bareme, false);
+        tables.Ajouter(*calcul, brute, nette, hyper, APoids, APoids, false);
       });
   const TypeArrondiNote arrondi = ArrondiClassePeriode(ABase, AClasse, 0);
   ABrute = calcul->CalculerMoyenne(brutes, false, KNoteUn, KNoteUn, TypeArrondiNote::PasDArrondi);

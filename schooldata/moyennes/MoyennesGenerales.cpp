@@ -12,6 +12,7 @@
 #include "schooldata/moyennes/RequetesDeBaseMrv.h"
 #include "schooldata/moyennes/Requetes_CalculMoyenne.h"
 #include "schooldata/moyennes/Service.h"
+#include "schooldata/moyennes/TablesMoyennes.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_CoefficientGeneral.h"
 #include "schooldata/notation/TableMrv_RelationEleveJeuCoefficient.h"
@@ -21,18 +22,6 @@
 namespace calvane {
 
 namespace {
-
-// The three tables of one combination, emptied.
-struct TTablesMoyennes {
-  TTablesMoyennes() {
-    Brutes.ViderTableauDeNotes();
-    Nettes.ViderTableauDeNotes();
-    Hypers.ViderTableauDeNotes();
-  }
-  TypeTableauDeNotes Brutes;
-  TypeTableauDeNotes Nettes;
-  TypeTableauDeNotes Hypers;
-};
 
 TDateTime DebutContexte() {
   return TContexteNotation::Instance().PeriodeNotationCalcul.DateDebutNotation;
@@ -62,7 +51,6 @@ void MoyennesGeneralesDeServices(TBaseXi& ABase, const TypeEnsembleCardinal& ASe
   auto& services = TableDeBase<TXiService>(ABase);
   TGardeLignesCourantes garde(services, TableDeBase<TXiCoefficientGeneral>(ABase));
   const uint32_t eleve = TableDeBase<TXiEleve>(ABase).Courant().NumeroArticleCourant();
-  const TypeNote bareme = calcul->BaremeCalcul();
   TTablesMoyennes tables;
   for (const uint32_t service : AServices) {
     if (!services.EstUnServiceDeMatiere(service)) continue;
@@ -71,11 +59,8 @@ void MoyennesGeneralesDeServices(TBaseXi& ABase, const TypeEnsembleCardinal& ASe
     TypeNote hyper = 0, nette = 0, brute = 0;
     CalculerMoyennesServiceDuContexte(ABase, service, AProfesseur, AClasse, hyper, nette, brute,
                                       ADatePublication);
-    calcul->AjouterNote(tables.Brutes, brute, KNoteUn, false, facultatif, false, bareme, false);
-    calcul->AjouterNote(tables.Nettes, nette,
-                        CoefficientGeneralEleve(ABase, *notation, eleve, service), false,
-                        facultatif, false, bareme, false);
-    calcul->AjouterNote(tables.Hypers, hyper, KNoteUn, false, facultatif, false, bareme, false);
+    tables.Ajouter(*calcul, brute, nette, hyper, KNoteUn,
+                   CoefficientGeneralEleve(ABase, *notation, eleve, service), facultatif);
   }
   if (ACoefficientsNuls && tables.Nettes.NombreTotalNotes > 1 && tables.Nettes.NombreNotes > 0 &&
       tables.Nettes.SommeCoefficients() == 0)
@@ -117,9 +102,7 @@ void MoyennesServiceDesEleves(TBaseXi& ABase, uint32_t AService,
     CalculerMoyennesServiceDuContexte(ABase, AService, 0, AClasseDeLEleve(eleve), hyper, nette,
                                       brute, ADatePublication, AAvecServicesRattaches,
                                       AAvecSousServices);
-    calcul->AjouterNote(tables.Brutes, brute, KNoteUn, false, facultatif, false, bareme, false);
-    calcul->AjouterNote(tables.Nettes, nette, KNoteUn, false, facultatif, false, bareme, false);
-    calcul->AjouterNote(tables.Hypers, hyper, KNoteUn, false, facultatif, false, bareme, false);
+    tables.Ajouter(*calcul, brute, nette, hyper, KNoteUn, KNoteUn, facultatif);
     calcul->AjouterNote(parEleve, nette, KNoteUn, false, false, false, bareme, false);
     if (eleve == AEleveRang) noteRang = nette;
   }
@@ -158,9 +141,7 @@ void MoyennesGeneralesDesEleves(TBaseXi& ABase, uint32_t AClasse, uint32_t AProf
     else
       CalculerMoyennesGeneralesEleve(ABase, AProfesseur, AClasse, brute, hyper, nette,
                                      ADatePublication);
-    calcul->AjouterNote(tables.Brutes, brute, KNoteUn, false, false, false, bareme, false);
-    calcul->AjouterNote(tables.Nettes, nette, KNoteUn, false, false, false, bareme, false);
-    calcul->AjouterNote(tables.Hypers, hyper, KNoteUn, false, false, false, bareme, false);
+    tables.Ajouter(*calcul, brute, nette, hyper, KNoteUn, KNoteUn, false);
     if (eleve == AEleveRang) noteRang = nette;
   }
   ABrute =
@@ -301,7 +282,6 @@ void CalculerExtremesService(TBaseXi& ABase, uint32_t AClasse, TypeNote& ABruteB
   if (!services.ArticleExiste(service)) return;
   TGardeLignesCourantes garde(services, eleves);
   const bool facultatif = TService::EstServiceFacultatif(ABase);
-  const TypeNote bareme = calcul->BaremeCalcul();
   TTablesMoyennes tables;
   for (const uint32_t eleve :
        notation->ListerElevesDuService(service, DebutContexte(), FinContexte())) {
@@ -309,9 +289,7 @@ void CalculerExtremesService(TBaseXi& ABase, uint32_t AClasse, TypeNote& ABruteB
     TypeNote hyper = 0, nette = 0, brute = 0;
     CalculerMoyennesServiceDuContexte(ABase, service, 0, AClasse, hyper, nette, brute,
                                       ADatePublication, AAvecServicesRattaches, AAvecSousServices);
-    calcul->AjouterNote(tables.Brutes, brute, 0, false, facultatif, false, bareme, false);
-    calcul->AjouterNote(tables.Nettes, nette, 0, false, facultatif, false, bareme, false);
-    calcul->AjouterNote(tables.Hypers, hyper, 0, false, facultatif, false, bareme, false);
+    tables.Ajouter(*calcul, brute, nette, hyper, 0, 0, facultatif);
   }
   ABruteHaute = calcul->NoteLaPlusHaute(tables.Brutes);
   ABruteBasse = calcul->NoteLaPlusBasse(tables.Brutes);
