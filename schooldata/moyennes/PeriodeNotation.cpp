@@ -5,6 +5,7 @@
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/moyennes/GardeLignesCourantes.h"
 #include "schooldata/moyennes/RequetesDeBaseMrv.h"
+#include "schooldata/notation/BaseCouranteNotes.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
@@ -239,6 +240,10 @@ bool DevoirDansContexte(TBaseXi& ABase, uint32_t AClasse) {
     if (nombre > 0) return true;
   }
   return false;
+}
+
+void BrancherDevoirDansContexte() {
+  TSingletonBaseCouranteNotes::Instance().SetDevoirCourantPourClasse(DevoirDansContexte);
 }
 
 TypeNote CoefficientClassePeriode(TBaseXi& ABase, uint32_t AClasse, uint32_t APeriode) {

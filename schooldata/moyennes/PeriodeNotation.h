@@ -60,6 +60,8 @@ bool DevoirDansPeriodeNotation(TBaseXi& ABase, uint32_t APeriode, bool AStrict);
 // of a service of AClasse (any when 0) whose pupils include some at the
 // assessment's date.
 bool DevoirDansContexte(TBaseXi& ABase, uint32_t AClasse);
+// Gives DevoirDansContexte to the report code's test of the current assessment.
+void BrancherDevoirDansContexte();
 
 TypeNote CoefficientClassePeriode(TBaseXi& ABase, uint32_t AClasse, uint32_t APeriode);
 TypeArrondiNote ArrondiClassePeriode(TBaseXi& ABase, uint32_t AClasse, uint32_t APeriode);

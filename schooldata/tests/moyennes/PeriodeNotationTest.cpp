@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/moyennes/ListeTrieeDateEtNumero.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
+#include "schooldata/notation/TestsBaseCouranteNotes.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
 
 namespace calvane {
@@ -84,6 +86,22 @@ TEST_F(PeriodeNotationTest, ATermCountsItsPeriodsMainOrSecondary) {
     EXPECT_EQ(DevoirDansContexte(*FBase, 0), c.Compte) << c.Nom;
     EXPECT_FALSE(DevoirDansContexte(*FBase, F3B)) << c.Nom << ": another class's service";
   }
+}
+
+TEST_F(PeriodeNotationTest, TheReportCodeAsksTheContextAboutTheCurrentAssessment) {
+  const uint32_t devoir = Devoir(FServiceT, {.Principale = T(0)});
+  Note(devoir, FEleve3A, N(12));
+  auto& singleton = TSingletonBaseCouranteNotes::Instance();
+  singleton.Definir({{FBase.get(), FBase->RequetesEleve()}}, 0);
+  BrancherDevoirDansContexte();
+  Table<TXiEleve>().Courant().Acceder(FEleve3A);
+  RendreCourant(devoir);
+  Contexte(NotationParDefaut, T(0));
+  EXPECT_TRUE(EleveCourantANote());
+  Contexte(NotationParDefaut, T(1));
+  EXPECT_FALSE(EleveCourantANote());
+  singleton.SetDevoirCourantPourClasse(nullptr);
+  singleton.Definir({}, -1);
 }
 
 TEST_F(PeriodeNotationTest, ASpanOfDatesTakesBothBounds) {
