@@ -4,6 +4,7 @@
 #include "foundation/utilisateurs/XiUtilisateurs.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/equipes/Requetes_EquipePedagogique.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
@@ -11,6 +12,8 @@
 #include "schooldata/moyennes/IterateursBase.h"
 #include "schooldata/moyennes/RequetesDeBaseMrv.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
@@ -31,6 +34,29 @@ uint32_t GroupeDeLUtilisateur(const TUtilisateurCourantService& AUtilisateur) {
     return 0;
   return base->AffectationsUtilisateurs->NumeroGroupe(AUtilisateur.NumeroUtilisateur,
                                                       AUtilisateur.ServeurDonnees);
+}
+
+// The teacher's profile, the rows of the teacher and profile tables put back after.
+template <typename TLire>
+bool LireProfilProfesseur(TBaseXi& ABase, uint32_t AProfesseur, TLire ALire) {
+  auto& professeurs = TableDeBase<TXiProfesseur>(ABase);
+  auto& profils = TableDeBase<TXiAutorisationProfesseur>(ABase);
+  if (AProfesseur == 0) return false;
+  TGardeLignesCourantes garde(professeurs, profils);
+  if (!professeurs.Courant().Acceder(AProfesseur)) return false;
+  const uint32_t profil = professeurs.Donnees(AProfesseur).NumeroAutorisation;
+  if (!profils.Courant().Acceder(profil)) return false;
+  return ALire(profils.Donnees(profil));
+}
+
+bool EstDansEquipeDeLEleve(TBaseXi& ABase, uint32_t AProfesseur, uint32_t AEleve) {
+  auto* equipes = RequetesDeBaseMrv<TRequetesEquipePedagogique>(ABase);
+  return equipes && equipes
+                        ->EquipePedagogiqueDEleve(
+                            AEleve, TypeDomaine::Plein(), 0, {},
+                            TypeEnsembleStatut{EnseignementNormal, EnseignementRemplacement},
+                            nullptr, 0, false, true, true)
+                        .Contains(AProfesseur);
 }
 
 }  // namespace
@@ -169,14 +195,9 @@ bool TService::AutoriseLivretScolaire(const TUtilisateurCourantService& AUtilisa
 bool TService::AutoriseFicheEleve(const TUtilisateurCourantService& AUtilisateur, TBaseXi& ABase,
                                   uint32_t AEleve) {
   if (AUtilisateur.AvecProfesseurCourant()) {
-    auto* equipes = RequetesDeBaseMrv<TRequetesEquipePedagogique>(ABase);
     auto* autorisations = RequetesDeBaseMrv<TRequetesAutorisation>(ABase);
-    if (!equipes || !autorisations) return false;
-    const TypeEnsembleCardinal equipe = equipes->EquipePedagogiqueDEleve(
-        AEleve, TypeDomaine::Plein(), 0, {},
-        TypeEnsembleStatut{EnseignementNormal, EnseignementRemplacement}, nullptr, 0, false, true,
-        true);
-    return equipe.Contains(AUtilisateur.NumeroProfesseurCourant) &&
+    return autorisations &&
+           EstDansEquipeDeLEleve(ABase, AUtilisateur.NumeroProfesseurCourant, AEleve) &&
            autorisations->ProfAccesFicheEleve(AUtilisateur.NumeroProfesseurCourant);
   }
   return AutoriseDroit(AUtilisateur, 145);
@@ -228,11 +249,9 @@ bool TService::AutoriseAppAutresProfsClasseCourante(const TUtilisateurCourantSer
   const uint32_t professeur = AUtilisateur.NumeroProfesseurCourant;
   if (services.ArticleExiste(service) && services.EstProfesseurDuService(service, professeur))
     return true;
-  auto* autorisations = RequetesDeBaseMrv<TRequetesAutorisation>(ABase);
   const uint32_t classe = TableDeBase<TXiClasse>(ABase).Courant().NumeroArticleCourant();
-  return autorisations &&
-         TableDeBase<TXiRelationClassePP>(ABase).EstProfesseurPrincipal(professeur, classe) &&
-         autorisations->ProfModifAppAutresProfs(professeur);
+  return TableDeBase<TXiRelationClassePP>(ABase).EstProfesseurPrincipal(professeur, classe) &&
+         ProfesseurPeutModifierAppreciationsAutresProfs(ABase, professeur);
 }
 
 bool TService::AutoriseAppAutresProfsClasse(const TUtilisateurCourantService& AUtilisateur,
@@ -242,6 +261,150 @@ bool TService::AutoriseAppAutresProfsClasse(const TUtilisateurCourantService& AU
   TGardeLignesCourantes garde(classes);
   classes.Courant().Acceder(AClasse);
   return AutoriseAppAutresProfsClasseCourante(AUtilisateur, ABase);
+}
+
+bool TService::ProfesseurPeutModifierAppreciationsAutresProfs(TBaseXi& ABase,
+                                                              uint32_t AProfesseur) {
+  return LireProfilProfesseur(ABase, AProfesseur, [](const TypeAutorisationProfesseur& AProfil) {
+    return AProfil.AutInternet.AutProfPrincipal.ModifAppAutresProfs;
+  });
+}
+
+bool TService::AppreciationVisiblePourProfesseur(TBaseXi& ABase, uint32_t AProfesseur, bool AWeb) {
+  return LireProfilProfesseur(
+      ABase, AProfesseur, [AWeb](const TypeAutorisationProfesseur& AProfil) {
+        return !(AWeb ? AProfil.AutInternet : AProfil.AutModeEnseignant).MasquerAppreciation;
+      });
+}
+
+bool TService::ProfesseurPeutSaisirAppreciationGenerale(TBaseXi& ABase, uint32_t AProfesseur,
+                                                        bool ALivret, bool AWeb) {
+  return LireProfilProfesseur(ABase, AProfesseur,
+                              [ALivret, AWeb](const TypeAutorisationProfesseur& AProfil) {
+                                if (AWeb)
+                                  return AProfil.AutInternet.AutProfPrincipal.SaisieAppGenerale;
+                                if (ALivret)
+                                  return AProfil.AutDalvarin.AutProfPrincipal.SaisieAppGenerale;
+                                return AProfil.AutModeEnseignant.AutProfPrincipal.SaisieAppGenerale;
+                              });
+}
+
+bool TService::ProfesseurPeutModifierSaFiche(TBaseXi& ABase, uint32_t AProfesseur) {
+  if (AProfesseur == 0) return true;
+  auto& professeurs = TableDeBase<TXiProfesseur>(ABase);
+  if (!professeurs.ArticleExiste(AProfesseur)) return false;
+  TypeAutorisationProfesseur profil;
+  return TableDeBase<TXiAutorisationProfesseur>(ABase).LireArticleSiExistant(
+             professeurs.Donnees(AProfesseur).NumeroAutorisation, profil) &&
+         profil.AutInternet.ModifierFicheProf;
+}
+
+bool TService::ProfesseurAccedePhotosEleves(TBaseXi& ABase, uint32_t AProfesseur) {
+  return LireProfilProfesseur(ABase, AProfesseur, [](const TypeAutorisationProfesseur& AProfil) {
+    return AProfil.AutModeEnseignant.AccesPhotoEleve;
+  });
+}
+
+bool TService::ProfesseurPeutModifierPhotoEleve(TBaseXi& ABase, uint32_t AProfesseur) {
+  return LireProfilProfesseur(ABase, AProfesseur, [](const TypeAutorisationProfesseur& AProfil) {
+    return AProfil.AutModeEnseignant.AutProfPrincipal.ModifPhotoEleve;
+  });
+}
+
+bool TService::ProfesseurAccedeLoginEleve(TBaseXi& ABase, uint32_t AProfesseur) {
+  return LireProfilProfesseur(ABase, AProfesseur, [](const TypeAutorisationProfesseur& AProfil) {
+    return AProfil.AutModeEnseignant.AutTRV.AccesLoginEleve;
+  });
+}
+
+bool TService::AutoriseLoginEleve(const TUtilisateurCourantService& AUtilisateur, TBaseXi& ABase,
+                                  uint32_t AEleve) {
+  if (AUtilisateur.AvecProfesseurCourant())
+    return AUtilisateur.EstProfesseurOrdinaire() &&
+           ProfesseurAccedeLoginEleve(ABase, AUtilisateur.NumeroProfesseurCourant) &&
+           EstDansEquipeDeLEleve(ABase, AUtilisateur.NumeroProfesseurCourant, AEleve);
+  return AutoriseDroit(AUtilisateur, 8);
+}
+
+bool TService::AutoriseFicheProfesseur(const TUtilisateurCourantService& AUtilisateur,
+                                       TBaseXi& ABase) {
+  if (AUtilisateur.AvecProfesseurCourant())
+    return ProfesseurPeutModifierSaFiche(ABase, AUtilisateur.NumeroProfesseurCourant);
+  return AutoriseDroit(AUtilisateur, 11);
+}
+
+bool TService::AutorisePhotosEleves(const TUtilisateurCourantService& AUtilisateur,
+                                    TBaseXi& ABase) {
+  if (AUtilisateur.AvecProfesseurCourant())
+    return ProfesseurAccedePhotosEleves(ABase, AUtilisateur.NumeroProfesseurCourant);
+  if (AUtilisateur.AvecPersonnelCourant())
+    return UtilisateurDansGroupeConseilDeClasse(AUtilisateur);
+  return AutoriseDroit(AUtilisateur, 140) || UtilisateurDansGroupeConseilDeClasse(AUtilisateur);
+}
+
+bool TService::AutoriseModifPhotoClasse(const TUtilisateurCourantService& AUtilisateur,
+                                        TBaseXi& ABase) {
+  if (AUtilisateur.AvecProfesseurCourant())
+    return TableDeBase<TXiRelationClassePP>(ABase).EstProfesseurPrincipal(
+               AUtilisateur.NumeroProfesseurCourant,
+               TableDeBase<TXiClasse>(ABase).Courant().NumeroArticleCourant()) &&
+           ProfesseurPeutModifierPhotoEleve(ABase, AUtilisateur.NumeroProfesseurCourant);
+  return AutoriseDroit(AUtilisateur, 1);
+}
+
+bool TService::AutoriseModifPhotoEleve(const TUtilisateurCourantService& AUtilisateur,
+                                       TBaseXi& ABase, uint32_t AEleve) {
+  if (AUtilisateur.AvecProfesseurCourant()) {
+    auto* equipes = RequetesDeBaseMrv<TRequetesEquipePedagogique>(ABase);
+    return equipes &&
+           equipes->EstProfPrincipalDUneClasseDeLEleve(AUtilisateur.NumeroProfesseurCourant,
+                                                       AEleve) &&
+           ProfesseurPeutModifierPhotoEleve(ABase, AUtilisateur.NumeroProfesseurCourant);
+  }
+  return AutoriseDroit(AUtilisateur, 1);
+}
+
+bool TService::AutoriseSaisieAppGeneraleEleve(const TUtilisateurCourantService& AUtilisateur,
+                                              TBaseXi& ABase, uint32_t AEleve) {
+  if (AUtilisateur.AvecProfesseurCourant())
+    return AutoriseAppGeneraleEleve(AUtilisateur, ABase, AEleve);
+  return AutoriseDroit(AUtilisateur, 62);
+}
+
+bool TService::AutoriseSaisieAppGeneraleClasse(const TUtilisateurCourantService& AUtilisateur,
+                                               TBaseXi& ABase, uint32_t AClasse) {
+  if (AUtilisateur.AvecProfesseurCourant())
+    return AutoriseAppGeneraleClasse(AUtilisateur, ABase, AClasse);
+  return AutoriseDroit(AUtilisateur, 62);
+}
+
+bool TService::AutoriseAppAutresProfsEleve(const TUtilisateurCourantService& AUtilisateur,
+                                           TBaseXi& ABase) {
+  if (AUtilisateur.EstProfesseurPrivilegie())
+    return DroitsUtilisateurConnecte(AUtilisateur).Droit(19);
+  const uint32_t professeur = AUtilisateur.NumeroProfesseurCourant;
+  const uint32_t service = ServiceCourant(ABase);
+  auto& services = TableDeBase<TXiService>(ABase);
+  if (services.ArticleExiste(service) && services.EstProfesseurDuService(service, professeur))
+    return true;
+  auto* equipes = RequetesDeBaseMrv<TRequetesEquipePedagogique>(ABase);
+  return equipes &&
+         equipes->EstProfPrincipalDeLEleve(
+             professeur, TableDeBase<TXiEleve>(ABase).Courant().NumeroArticleCourant()) &&
+         ProfesseurPeutModifierAppreciationsAutresProfs(ABase, professeur);
+}
+
+bool TService::AutoriseSaisieAppAutresProfs(const TUtilisateurCourantService& AUtilisateur,
+                                            TBaseXi& ABase) {
+  if (AUtilisateur.AvecProfesseurCourant()) return AutoriseAppAutresProfsEleve(AUtilisateur, ABase);
+  return AutoriseDroit(AUtilisateur, 63);
+}
+
+bool TService::AutoriseSaisieAppAutresProfsClasse(const TUtilisateurCourantService& AUtilisateur,
+                                                  TBaseXi& ABase) {
+  if (AUtilisateur.AvecProfesseurCourant())
+    return AutoriseAppAutresProfsClasseCourante(AUtilisateur, ABase);
+  return AutoriseDroit(AUtilisateur, 63);
 }
 
 bool TService::AutoriseAppelAbsences(const TUtilisateurCourantService& AUtilisateur,

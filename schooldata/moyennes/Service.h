@@ -128,6 +128,43 @@ class TService {
   static bool AutoriseAppAutresProfsClasse(const TUtilisateurCourantService& AUtilisateur,
                                            TBaseXi& ABase, uint32_t AClasse);
 
+  // Teacher profile readers: false for teacher 0 or without a profile; the rows they move are
+  // put back.
+  static bool ProfesseurPeutModifierAppreciationsAutresProfs(TBaseXi& ABase, uint32_t AProfesseur);
+  static bool AppreciationVisiblePourProfesseur(TBaseXi& ABase, uint32_t AProfesseur, bool AWeb);
+  static bool ProfesseurPeutSaisirAppreciationGenerale(TBaseXi& ABase, uint32_t AProfesseur,
+                                                       bool ALivret, bool AWeb);
+  // True for teacher 0.
+  static bool ProfesseurPeutModifierSaFiche(TBaseXi& ABase, uint32_t AProfesseur);
+  static bool ProfesseurAccedePhotosEleves(TBaseXi& ABase, uint32_t AProfesseur);
+  static bool ProfesseurPeutModifierPhotoEleve(TBaseXi& ABase, uint32_t AProfesseur);
+  static bool ProfesseurAccedeLoginEleve(TBaseXi& ABase, uint32_t AProfesseur);
+
+  // More rights tests, by kind of user.
+  static bool AutoriseLoginEleve(const TUtilisateurCourantService& AUtilisateur, TBaseXi& ABase,
+                                 uint32_t AEleve);
+  static bool AutoriseFicheProfesseur(const TUtilisateurCourantService& AUtilisateur,
+                                      TBaseXi& ABase);
+  static bool AutorisePhotosEleves(const TUtilisateurCourantService& AUtilisateur, TBaseXi& ABase);
+  static bool AutoriseModifPhotoClasse(const TUtilisateurCourantService& AUtilisateur,
+                                       TBaseXi& ABase);
+  static bool AutoriseModifPhotoEleve(const TUtilisateurCourantService& AUtilisateur,
+                                      TBaseXi& ABase, uint32_t AEleve);
+  static bool AutoriseDroit121(const TUtilisateurCourantService& AUtilisateur) {
+    return AutoriseDroit(AUtilisateur, 121);
+  }
+  static bool AutoriseSaisieAppGeneraleEleve(const TUtilisateurCourantService& AUtilisateur,
+                                             TBaseXi& ABase, uint32_t AEleve);
+  static bool AutoriseSaisieAppGeneraleClasse(const TUtilisateurCourantService& AUtilisateur,
+                                              TBaseXi& ABase, uint32_t AClasse);
+  // Over the current service and pupil rows.
+  static bool AutoriseAppAutresProfsEleve(const TUtilisateurCourantService& AUtilisateur,
+                                          TBaseXi& ABase);
+  static bool AutoriseSaisieAppAutresProfs(const TUtilisateurCourantService& AUtilisateur,
+                                           TBaseXi& ABase);
+  static bool AutoriseSaisieAppAutresProfsClasse(const TUtilisateurCourantService& AUtilisateur,
+                                                 TBaseXi& ABase);
+
   // A teacher: his profile's roll-call right for the application kind asking; a staff member:
   // never; a user of the users base: always.
   static bool AutoriseAppelAbsences(const TUtilisateurCourantService& AUtilisateur,

@@ -4,7 +4,11 @@
 #include "foundation/utilisateurs/XiServeurs.h"
 #include "foundation/utilisateurs/XiUtilisateurs.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/moyennes/Service.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
 
 namespace calvane {
@@ -208,6 +212,68 @@ TEST_F(ServiceDroitsTest, AServicesSubjectTeachersAndKind) {
   services.Courant().Acceder(FServiceA);
   EXPECT_TRUE(TService::AccederServiceDeMatiere(*FBase));
   EXPECT_EQ(services.Courant().NumeroArticleCourant(), FServiceT);
+}
+
+TEST_F(ServiceDroitsTest, TeacherProfilesAndThePhotoAndAppraisalRights) {
+  auto& profils = Table<TXiAutorisationProfesseur>();
+  TypeAutorisationProfesseur profil = profils.NouvelArticle();
+  profil.Libelle = "Principal";
+  profil.AutModeEnseignant.AccesPhotoEleve = true;
+  profil.AutModeEnseignant.AutProfPrincipal.ModifPhotoEleve = true;
+  profil.AutModeEnseignant.AutTRV.AccesLoginEleve = true;
+  profil.AutInternet.AutProfPrincipal.ModifAppAutresProfs = true;
+  profil.AutInternet.MasquerAppreciation = true;
+  profil.AutModeEnseignant.MasquerAppreciation = false;
+  profil.AutInternet.ModifierFicheProf = true;
+  const uint32_t numero = profils.Creer(profil);
+  TypeProfesseur professeur = Table<TXiProfesseur>().Donnees(FAutre);
+  professeur.NumeroAutorisation = numero;
+  Table<TXiProfesseur>().TCustomXi::Modifier(FAutre, &professeur);
+  Table<TXiProfesseur>().Courant().Acceder(FCoA);
+  EXPECT_TRUE(TService::ProfesseurAccedePhotosEleves(*FBase, FAutre));
+  EXPECT_TRUE(TService::ProfesseurPeutModifierPhotoEleve(*FBase, FAutre));
+  EXPECT_TRUE(TService::ProfesseurAccedeLoginEleve(*FBase, FAutre));
+  EXPECT_TRUE(TService::ProfesseurPeutModifierAppreciationsAutresProfs(*FBase, FAutre));
+  EXPECT_FALSE(TService::AppreciationVisiblePourProfesseur(*FBase, FAutre, true));
+  EXPECT_TRUE(TService::AppreciationVisiblePourProfesseur(*FBase, FAutre, false));
+  EXPECT_TRUE(TService::ProfesseurPeutModifierSaFiche(*FBase, FAutre));
+  EXPECT_TRUE(TService::ProfesseurPeutModifierSaFiche(*FBase, 0));
+  EXPECT_FALSE(TService::ProfesseurAccedePhotosEleves(*FBase, 0));
+  EXPECT_FALSE(TService::ProfesseurAccedePhotosEleves(*FBase, 9999));
+  EXPECT_EQ(Table<TXiProfesseur>().Courant().NumeroArticleCourant(), FCoA);
+
+  // A principal teacher of 3A with that profile may change its photos, the others not.
+  Table<TXiRelationClassePP>().Creer(TypeRelationClassePP{0, F3A, FAutre});
+  Table<TXiClasse>().Courant().Acceder(F3A);
+  EXPECT_TRUE(TService::AutoriseModifPhotoClasse(Professeur(FAutre), *FBase));
+  EXPECT_FALSE(TService::AutoriseModifPhotoClasse(Professeur(FCoB), *FBase));
+  EXPECT_TRUE(TService::AutorisePhotosEleves(Professeur(FAutre), *FBase));
+  // A principal of the pupil may change the others' appraisals of him.
+  Table<TXiEleve>().Courant().Acceder(FEleve3A);
+  Table<TXiService>().Courant().Acceder(FServiceT);
+  EXPECT_TRUE(TService::AutoriseAppAutresProfsEleve(Professeur(FAutre), *FBase));
+  EXPECT_TRUE(TService::AutoriseSaisieAppAutresProfs(Professeur(FCoA), *FBase)) << "a co-teacher";
+  EXPECT_FALSE(TService::AutoriseSaisieAppAutresProfs(Professeur(FCoB + 1000), *FBase));
+  // Users of the users base read rights 1, 62, 63 and 140.
+  const struct {
+    const char* Nom;
+    TUtilisateurCourantService Utilisateur;
+    bool Photos;
+    bool ModifPhoto;
+    bool Saisie;
+  } cas[] = {
+      {"level 1", DeLaBase("", 0), true, true, true},
+      {"level 3", DeLaBase("u10", FLecteur), false, false, false},
+      {"the class council", DeLaBase("u12", FMembreConseil), true, false, false},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    EXPECT_EQ(TService::AutorisePhotosEleves(c.Utilisateur, *FBase), c.Photos);
+    EXPECT_EQ(TService::AutoriseModifPhotoClasse(c.Utilisateur, *FBase), c.ModifPhoto);
+    EXPECT_EQ(TService::AutoriseModifPhotoEleve(c.Utilisateur, *FBase, FEleve3A), c.ModifPhoto);
+    EXPECT_EQ(TService::AutoriseSaisieAppGeneraleEleve(c.Utilisateur, *FBase, FEleve3A), c.Saisie);
+    EXPECT_EQ(TService::AutoriseSaisieAppAutresProfsClasse(c.Utilisateur, *FBase), c.Saisie);
+  }
 }
 
 }  // namespace
