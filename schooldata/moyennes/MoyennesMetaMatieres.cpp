@@ -1,0 +1,214 @@
+#include "schooldata/moyennes/MoyennesMetaMatieres.h"
+
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/matieres/TableMrv_RelationMetaMatiereEleve.h"
+#include "schooldata/moyennes/GardeLignesCourantes.h"
+#include "schooldata/moyennes/IterateursBase.h"
+#include "schooldata/moyennes/MoyennesAnnuelles.h"
+#include "schooldata/moyennes/MoyennesGenerales.h"
+#include "schooldata/moyennes/RequetesDeBaseMrv.h"
+#include "schooldata/moyennes/Requetes_CalculMoyenne.h"
+#include "schooldata/moyennes/Service.h"
+#include "schooldata/moyennes/TablesMoyennes.h"
+#include "schooldata/niveaux/TableMrv_ExamenScolaire.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/parametres/ParametresBrevet.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
+namespace calvane {
+
+namespace {
+
+// Of the meta-subjects: the service's subject's, or for a pupil linked to
+// them, one of his links to the service's subject.
+bool ServiceDesMetaMatieres(TBaseXi& ABase, uint32_t AService, uint32_t AEleve,
+                            const TypeEnsembleCardinal& AMetaMatieres, bool AParLiens) {
+  auto& services = TableDeBase<TXiService>(ABase);
+  if (!AParLiens) return AMetaMatieres.Contains(services.GetMetaMatiere(AService));
+  auto& liens = TableDeBase<TXiRelationMetaMatiereEleve>(ABase);
+  const uint32_t matiere = services.GetMatiere(AService);
+  for (const uint32_t meta : AMetaMatieres)
+    if (liens.ChercherRelation(meta, matiere, AEleve) != 0) return true;
+  return false;
+}
+
+void MoyennesMetaMatieresAnnee(TBaseXi& ABase, uint32_t AMetaMatiere, uint32_t AProfesseur,
+                               uint32_t AClasse, TypeNote& AHyper, TypeNote& ANette,
+                               TypeNote& ABrute, TDateTime ADatePublication, bool ABrevet) {
+  AvecContexteTemporaire(ABase, std::nullopt, AnneeComplete, [&] {
+    if (ABrevet)
+      CalculerMoyennesGeneralesMetaMatiereBrevet(ABase, AMetaMatiere, AProfesseur, AClasse, AHyper,
+                                                 ANette, ABrute, ADatePublication);
+    else
+      CalculerMoyennesGeneralesMetaMatiere(ABase, AMetaMatiere, AProfesseur, AClasse, AHyper,
+                                           ANette, ABrute, ADatePublication);
+  });
+}
+
+TypeEnsembleCardinal EnsembleDeUneMetaMatiere(uint32_t ANumero) {
+  TypeEnsembleCardinal ensemble;
+  ensemble.Add(ANumero);
+  return ensemble;
+}
+
+}  // namespace
+
+void CalculerMoyennesGeneralesMetaMatieres(TBaseXi& ABase,
+                                           const TypeEnsembleCardinal& AMetaMatieres,
+                                           uint32_t AProfesseur, uint32_t AClasse, TypeNote& AHyper,
+                                           TypeNote& ANette, TypeNote& ABrute,
+                                           TDateTime ADatePublication, bool AParLiensEleve) {
+  AHyper = ANette = ABrute = KNoteNonRenseignee;
+  auto& services = TableDeBase<TXiService>(ABase);
+  const uint32_t eleve = TableDeBase<TXiEleve>(ABase).Courant().NumeroArticleCourant();
+  const bool parLiens =
+      AParLiensEleve &&
+      !TableDeBase<TXiRelationMetaMatiereEleve>(ABase).ListerParEleve(eleve).empty();
+  const TypePeriodeNotationCalcul& calcul = TContexteNotation::Instance().PeriodeNotationCalcul;
+  TypeEnsembleCardinal lignes;
+  PourChaqueServiceDeLEleve(
+      ABase,
+      [&](TBaseXi&, void*) {
+        const uint32_t service = services.Courant().NumeroArticleCourant();
+        const uint32_t classe = services.GetClasse(service);
+        if (TService::EstLigneMatiere(ABase) &&
+            (AClasse == 0 || classe == 0 || classe == AClasse) &&
+            ServiceDesMetaMatieres(ABase, service, eleve, AMetaMatieres, parLiens) &&
+            (AProfesseur == 0 || TService::EstEnseigneParProfesseur(ABase, AProfesseur)))
+          lignes.Add(service);
+        return false;
+      },
+      nullptr, false, calcul.DateFinNotation, calcul.DateDebutNotation);
+  CalculerMoyennesGeneralesServices(ABase, lignes, AProfesseur, AClasse, AHyper, ANette, ABrute,
+                                    ADatePublication);
+}
+
+void CalculerMoyennesGeneralesMetaMatiere(TBaseXi& ABase, uint32_t AMetaMatiere,
+                                          uint32_t AProfesseur, uint32_t AClasse, TypeNote& AHyper,
+                                          TypeNote& ANette, TypeNote& ABrute,
+                                          TDateTime ADatePublication) {
+  CalculerMoyennesGeneralesMetaMatieres(ABase, EnsembleDeUneMetaMatiere(AMetaMatiere), AProfesseur,
+                                        AClasse, AHyper, ANette, ABrute, ADatePublication);
+}
+
+void CalculerMoyennesGeneralesMetaMatiereBrevet(TBaseXi& ABase, uint32_t AMetaMatiere,
+                                                uint32_t AProfesseur, uint32_t AClasse,
+                                                TypeNote& AHyper, TypeNote& ANette,
+                                                TypeNote& ABrute, TDateTime ADatePublication) {
+  CalculerMoyennesGeneralesMetaMatieres(ABase, EnsembleDeUneMetaMatiere(AMetaMatiere), AProfesseur,
+                                        AClasse, AHyper, ANette, ABrute, ADatePublication, true);
+}
+
+void CalculerMoyennesGeneralesMetaMatiereAnnee(TBaseXi& ABase, uint32_t AMetaMatiere,
+                                               uint32_t AProfesseur, uint32_t AClasse,
+                                               TypeNote& AHyper, TypeNote& ANette, TypeNote& ABrute,
+                                               TDateTime ADatePublication) {
+  MoyennesMetaMatieresAnnee(ABase, AMetaMatiere, AProfesseur, AClasse, AHyper, ANette, ABrute,
+                            ADatePublication, false);
+}
+
+void CalculerMoyennesGeneralesMetaMatiereBrevetAnnee(TBaseXi& ABase, uint32_t AMetaMatiere,
+                                                     uint32_t AProfesseur, uint32_t AClasse,
+                                                     TypeNote& AHyper, TypeNote& ANette,
+                                                     TypeNote& ABrute, TDateTime ADatePublication) {
+  MoyennesMetaMatieresAnnee(ABase, AMetaMatiere, AProfesseur, AClasse, AHyper, ANette, ABrute,
+                            ADatePublication, true);
+}
+
+void CalculerMoyennesMetaMatieresClasse(TBaseXi& ABase, const TypeEnsembleCardinal& AMetaMatieres,
+                                        uint32_t AProfesseur, TypeNote& ABrute, TypeNote& AHyper,
+                                        TypeNote& ANette, TDateTime ADatePublication) {
+  ABrute = AHyper = ANette = KNoteNonRenseignee;
+  auto* calcul = RequetesDeBaseMrv<TRequetesCalculMoyenne>(ABase);
+  auto* eleves = RequetesDeBaseMrv<TRequetesEleve>(ABase);
+  if (!calcul || !eleves) return;
+  auto& services = TableDeBase<TXiService>(ABase);
+  const uint32_t classe = TableDeBase<TXiClasse>(ABase).Courant().NumeroArticleCourant();
+  const bool avecServices = PourChaqueServiceDeClasse(
+      ABase, classe,
+      [&](TBaseXi&, void*) {
+        const uint32_t service = services.Courant().NumeroArticleCourant();
+        return AMetaMatieres.Contains(services.GetMetaMatiere(service)) &&
+               (AProfesseur == 0 || TService::EstEnseigneParProfesseur(ABase, AProfesseur));
+      },
+      nullptr, true);
+  if (!avecServices) return;
+  auto& tableEleves = TableDeBase<TXiEleve>(ABase);
+  TGardeLignesCourantes garde(tableEleves);
+  const TypePeriodeNotationCalcul& contexte = TContexteNotation::Instance().PeriodeNotationCalcul;
+  TTablesMoyennes tables;
+  for (const uint32_t eleve : eleves->ElevesDeClasse(classe, false, contexte.DateDebutNotation,
+                                                     contexte.DateFinNotation)) {
+    if (!tableEleves.Courant().Acceder(eleve)) continue;
+    TypeNote hyper = 0, nette = 0, brute = 0;
+    CalculerMoyennesGeneralesMetaMatieres(ABase, AMetaMatieres, AProfesseur, classe, hyper, nette,
+                                          brute, ADatePublication);
+    tables.Ajouter(*calcul, brute, nette, hyper, KNoteUn, KNoteUn, false);
+  }
+  ABrute =
+      calcul->CalculerMoyenne(tables.Brutes, false, KNoteUn, KNoteUn, TypeArrondiNote::PasDArrondi);
+  ANette =
+      calcul->CalculerMoyenne(tables.Nettes, false, KNoteUn, KNoteUn, TypeArrondiNote::PasDArrondi);
+  AHyper =
+      calcul->CalculerMoyenne(tables.Hypers, false, KNoteUn, KNoteUn, TypeArrondiNote::PasDArrondi);
+}
+
+void CalculerMoyennesMetaMatiereClasse(TBaseXi& ABase, uint32_t AMetaMatiere, uint32_t AProfesseur,
+                                       TypeNote& ABrute, TypeNote& AHyper, TypeNote& ANette,
+                                       TDateTime ADatePublication) {
+  CalculerMoyennesMetaMatieresClasse(ABase, EnsembleDeUneMetaMatiere(AMetaMatiere), AProfesseur,
+                                     ABrute, AHyper, ANette, ADatePublication);
+}
+
+void CalculerMoyennesMetaMatiereNiveau(TBaseXi& ABase, uint32_t AMetaMatiere, uint32_t AProfesseur,
+                                       TypeNote& ABrute, TypeNote& AHyper, TypeNote& ANette,
+                                       TDateTime ADatePublication) {
+  ABrute = AHyper = ANette = KNoteNonRenseignee;
+  auto* calcul = RequetesDeBaseMrv<TRequetesCalculMoyenne>(ABase);
+  if (!calcul) return;
+  TTablesMoyennes tables;
+  bool avecClasse = false;
+  PourChaqueClasseDuNiveau(
+      ABase,
+      [&](TBaseXi&, void*) {
+        TypeNote hyper = 0, nette = 0, brute = 0;
+        CalculerMoyennesMetaMatiereClasse(ABase, AMetaMatiere, AProfesseur, brute, hyper, nette,
+                                          ADatePublication);
+        if (nette == KNoteNonRenseignee && brute == KNoteNonRenseignee) return false;
+        avecClasse = true;
+        tables.Ajouter(*calcul, brute, nette, hyper, KNoteUn, KNoteUn, false);
+        return false;
+      },
+      nullptr);
+  if (!avecClasse) return;
+  ABrute =
+      calcul->CalculerMoyenne(tables.Brutes, false, KNoteUn, KNoteUn, TypeArrondiNote::PasDArrondi);
+  ANette =
+      calcul->CalculerMoyenne(tables.Nettes, false, KNoteUn, KNoteUn, TypeArrondiNote::PasDArrondi);
+  AHyper =
+      calcul->CalculerMoyenne(tables.Hypers, false, KNoteUn, KNoteUn, TypeArrondiNote::PasDArrondi);
+}
+
+void CalculerMoyenneBrevetMetaMatiere(TBaseXi& ABase, TypeNote& AMoyenne, uint32_t AMetaMatiere,
+                                      uint32_t AClasse, TDateTime ADatePublication) {
+  AMoyenne = KNoteSansValeur;
+  auto* calcul = RequetesDeBaseMrv<TRequetesCalculMoyenne>(ABase);
+  if (!calcul) return;
+  auto& examens = TableDeBase<TXiExamenScolaire>(ABase);
+  const uint32_t examen = examens.Courant().NumeroArticleCourant();
+  TypeNote hyper = 0, brute = 0;
+  if (TableDeBase<TXiMetaMatiere>(ABase).EstMetaMatiereEPS(AMetaMatiere) &&
+      examens.ArticleExiste(examen) &&
+      examens.Donnees(examen).OrigineCreation != OCES_Pre_SerieProfessionnelleOptionAgricole)
+    CalculerMoyenneEPSBrevet(ABase, TableDeBase<TXiEleve>(ABase).Courant().NumeroArticleCourant(),
+                             brute, AMoyenne, hyper, ADatePublication);
+  else
+    CalculerMoyennesGeneralesMetaMatiereBrevetAnnee(ABase, AMetaMatiere, 0, AClasse, hyper,
+                                                    AMoyenne, brute, ADatePublication);
+  calcul->Arrondir(AMoyenne, ParametresDeBase<TParametresBrevet>(ABase).GetArrondiGeneral());
+}
+
+}  // namespace calvane
