@@ -376,4 +376,91 @@ void CalculerMoyennesGeneralesClasseAnnee(TBaseXi& ABase, uint32_t AClasse, uint
   });
 }
 
+void CalculerMoyennesClasseServicePeriode(TBaseXi& ABase, uint32_t AService, uint32_t APeriode,
+                                          TypeChoixNotation AChoix, TypeTableauDeNotes* ATable,
+                                          TypeNote& AHyper, TypeNote& ANette, TypeNote& ABrute) {
+  AvecContexteTemporaire(ABase, APeriode, AChoix, [&] {
+    int32_t rang = 0;
+    CalculerMoyennesClasseService(ABase, AService, 0, true, ATable, rang, AHyper, ANette, ABrute,
+                                  0);
+  });
+}
+
+void CalculerMoyennesClasseServiceAnnee(TBaseXi& ABase, uint32_t AClasse, uint32_t AService,
+                                        uint32_t AEleveRang, TypeTableauDeNotes* ATable,
+                                        int32_t& ARang, TypeNote& AHyper, TypeNote& ANette,
+                                        TypeNote& ABrute, bool AAvecSousServices,
+                                        bool AAvecServicesRattaches) {
+  auto& classes = TableDeBase<TXiClasse>(ABase);
+  TGardeLignesCourantes garde(classes);
+  classes.Courant().Acceder(AClasse);
+  AvecContexteTemporaire(ABase, std::nullopt, AnneeComplete, [&] {
+    CalculerMoyennesClasseService(ABase, AService, AEleveRang, AAvecSousServices, ATable, ARang,
+                                  AHyper, ANette, ABrute, 0, AAvecServicesRattaches);
+  });
+}
+
+void CalculerMoyennesGroupeServiceAnnee(TBaseXi& ABase, uint32_t AGroupe, uint32_t AService,
+                                        uint32_t AEleveRang, TypeTableauDeNotes* ATable,
+                                        int32_t& ARang, TypeNote& AHyper, TypeNote& ANette,
+                                        TypeNote& ABrute, bool ASansRechercheClasse,
+                                        bool AAvecServicesRattaches, bool AAvecSousServices) {
+  auto& groupes = TableDeBase<TXiGroupe>(ABase);
+  TGardeLignesCourantes garde(groupes);
+  groupes.Courant().Acceder(AGroupe);
+  AvecContexteTemporaire(ABase, std::nullopt, AnneeComplete, [&] {
+    CalculerMoyennesGroupeService(ABase, AService, AEleveRang, AAvecSousServices, ATable, ARang,
+                                  AHyper, ANette, ABrute, ASansRechercheClasse, 0,
+                                  AAvecServicesRattaches);
+  });
+}
+
+void CalculerMoyennesGroupeServicePeriode(TBaseXi& ABase, uint32_t AGroupe, uint32_t AService,
+                                          uint32_t APeriode, TypeTableauDeNotes* ATable,
+                                          int32_t& ARang, TypeNote& AHyper, TypeNote& ANette,
+                                          TypeNote& ABrute, bool ASansRechercheClasse,
+                                          bool AAvecServicesRattaches, bool AAvecSousServices,
+                                          uint32_t AEleveRang) {
+  auto& groupes = TableDeBase<TXiGroupe>(ABase);
+  TGardeLignesCourantes garde(groupes);
+  groupes.Courant().Acceder(AGroupe);
+  AvecContexteTemporaire(ABase, APeriode, NotationParDefaut, [&] {
+    CalculerMoyennesGroupeService(ABase, AService, AEleveRang, AAvecSousServices, ATable, ARang,
+                                  AHyper, ANette, ABrute, ASansRechercheClasse, 0,
+                                  AAvecServicesRattaches);
+  });
+}
+
+void CalculerMoyennesGeneralesClasseCourantePeriode(TBaseXi& ABase, uint32_t AProfesseur,
+                                                    uint32_t APeriode, TypeNote& ABrute,
+                                                    TypeNote& AHyper, TypeNote& ANette) {
+  AvecContexteTemporaire(ABase, APeriode, std::nullopt, [&] {
+    int32_t rang = 0;
+    CalculerMoyennesGeneralesClasseCourante(ABase, AProfesseur, 0, ABrute, rang, AHyper, ANette, 0);
+  });
+}
+
+void CalculerMoyennesEleveServiceAnnee(TBaseXi& ABase, uint32_t AEleve, uint32_t AService,
+                                       uint32_t AProfesseur, TypeNote& AHyper, TypeNote& ANette,
+                                       TypeNote& ABrute, TypeTableauDeNotes* ATable,
+                                       uint32_t AClasse) {
+  auto& eleves = TableDeBase<TXiEleve>(ABase);
+  TGardeLignesCourantes garde(eleves);
+  eleves.Courant().Acceder(AEleve);
+  CalculerMoyennesAnnuellesEleveService(ABase, AService, AProfesseur, AClasse, false, nullptr,
+                                        ATable, AHyper, ANette, ABrute, 0);
+}
+
+void CalculerMoyennesGeneralesAnnuellesDeLEleve(TBaseXi& ABase, uint32_t AEleve,
+                                                uint32_t AProfesseur, uint32_t AClasse,
+                                                TypeTableauDeNotes* ATable, TypeNote& AHyper,
+                                                TypeNote& ANette, TypeNote& ABrute,
+                                                TDateTime ADatePublication) {
+  auto& eleves = TableDeBase<TXiEleve>(ABase);
+  TGardeLignesCourantes garde(eleves);
+  eleves.Courant().Acceder(AEleve);
+  CalculerMoyennesGeneralesAnnuellesEleve(ABase, AProfesseur, AClasse, ABrute, ATable, AHyper,
+                                          ANette, ADatePublication);
+}
+
 }  // namespace calvane

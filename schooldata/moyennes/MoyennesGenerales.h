@@ -107,4 +107,37 @@ void CalculerMoyennesGeneralesClasseAnnee(TBaseXi& ABase, uint32_t AClasse, uint
                                           int32_t& ARang, TypeNote& AHyper, TypeNote& ANette,
                                           TypeNote& ABrute);
 
+void CalculerMoyennesClasseServicePeriode(TBaseXi& ABase, uint32_t AService, uint32_t APeriode,
+                                          TypeChoixNotation AChoix, TypeTableauDeNotes* ATable,
+                                          TypeNote& AHyper, TypeNote& ANette, TypeNote& ABrute);
+void CalculerMoyennesClasseServiceAnnee(TBaseXi& ABase, uint32_t AClasse, uint32_t AService,
+                                        uint32_t AEleveRang, TypeTableauDeNotes* ATable,
+                                        int32_t& ARang, TypeNote& AHyper, TypeNote& ANette,
+                                        TypeNote& ABrute, bool AAvecSousServices,
+                                        bool AAvecServicesRattaches);
+void CalculerMoyennesGroupeServiceAnnee(TBaseXi& ABase, uint32_t AGroupe, uint32_t AService,
+                                        uint32_t AEleveRang, TypeTableauDeNotes* ATable,
+                                        int32_t& ARang, TypeNote& AHyper, TypeNote& ANette,
+                                        TypeNote& ABrute, bool ASansRechercheClasse,
+                                        bool AAvecServicesRattaches, bool AAvecSousServices);
+void CalculerMoyennesGroupeServicePeriode(TBaseXi& ABase, uint32_t AGroupe, uint32_t AService,
+                                          uint32_t APeriode, TypeTableauDeNotes* ATable,
+                                          int32_t& ARang, TypeNote& AHyper, TypeNote& ANette,
+                                          TypeNote& ABrute, bool ASansRechercheClasse,
+                                          bool AAvecServicesRattaches, bool AAvecSousServices,
+                                          uint32_t AEleveRang);
+void CalculerMoyennesGeneralesClasseCourantePeriode(TBaseXi& ABase, uint32_t AProfesseur,
+                                                    uint32_t APeriode, TypeNote& ABrute,
+                                                    TypeNote& AHyper, TypeNote& ANette);
+// The pupil's annual service average, periods from the last.
+void CalculerMoyennesEleveServiceAnnee(TBaseXi& ABase, uint32_t AEleve, uint32_t AService,
+                                       uint32_t AProfesseur, TypeNote& AHyper, TypeNote& ANette,
+                                       TypeNote& ABrute, TypeTableauDeNotes* ATable,
+                                       uint32_t AClasse);
+void CalculerMoyennesGeneralesAnnuellesDeLEleve(TBaseXi& ABase, uint32_t AEleve,
+                                                uint32_t AProfesseur, uint32_t AClasse,
+                                                TypeTableauDeNotes* ATable, TypeNote& AHyper,
+                                                TypeNote& ANette, TypeNote& ABrute,
+                                                TDateTime ADatePublication);
+
 }  // namespace calvane

@@ -167,6 +167,28 @@ TEST_F(MoyennesGeneralesTest, APeriodWrapperPutsTheContextBack) {
             avant.PeriodeNotationCalcul.DateFinNotation);
 }
 
+TEST_F(MoyennesGeneralesTest, AGroupsAverageTakesEachPupilThroughHisClass) {
+  Composante(FGroupe, TypeGenreRessource::Classe, F3A);
+  Composante(FGroupe, TypeGenreRessource::Classe, F3B);
+  Note(Devoir(FPart3A, {.Principale = T(0)}), FEleve3A, N(12));
+  Note(Devoir(FPart3B, {.Principale = T(0)}), FEleve3B, N(16));
+  Contexte(NotationParDefaut, T(1));
+  int32_t rang = 0;
+  TTrio trio;
+  TypeTableauDeNotes table;
+  CalculerMoyennesGroupeServicePeriode(*FBase, FGroupe, FServiceGroupe, T(0), &table, rang,
+                                       trio.Hyper, trio.Nette, trio.Brute, false, true, true,
+                                       FEleve3B);
+  EXPECT_EQ(trio.Nette, N(14));
+  EXPECT_EQ(rang, 1);
+  EXPECT_EQ(table.NombreTotalNotes, 6) << "every pupil of both classes";
+  EXPECT_EQ(TContexteNotation::Instance().NumeroPeriodeNotationCourante, T(1));
+  // Without looking the class up, each pupil's grades of any class count.
+  CalculerMoyennesGroupeServicePeriode(*FBase, FGroupe, FServiceGroupe, T(0), nullptr, rang,
+                                       trio.Hyper, trio.Nette, trio.Brute, true, true, true, 0);
+  EXPECT_EQ(trio.Nette, N(14));
+}
+
 // Terms 1 to 3 weighted 1, 1 and 2 in 3A.
 class MoyennesAnnuellesTest : public MoyennesGeneralesTest {
  protected:
@@ -216,6 +238,27 @@ TEST_F(MoyennesAnnuellesTest, TheYearWeighsTheTermsByTheClassCoefficients) {
   CalculerMoyennesGeneralesAnnuellesEleve(*FBase, 0, F3A, trio.Brute, nullptr, trio.Hyper,
                                           trio.Nette, 0);
   EXPECT_EQ(trio.Nette, N(13, 50));
+}
+
+TEST_F(MoyennesAnnuellesTest, TheYearsWrappersOfAClassAndAPupil) {
+  NoterTrimestres(FServiceT, {N(10), N(12), N(16)});
+  int32_t rang = 0;
+  TTrio trio;
+  CalculerMoyennesClasseServiceAnnee(*FBase, F3A, FServiceT, FEleve3A, nullptr, rang, trio.Hyper,
+                                     trio.Nette, trio.Brute, true, true);
+  EXPECT_EQ(trio.Nette, N(13, 50));
+  EXPECT_EQ(rang, 1);
+  TypeTableauDeNotes periodes;
+  CalculerMoyennesEleveServiceAnnee(*FBase, FEleve3A, FServiceT, 0, trio.Hyper, trio.Nette,
+                                    trio.Brute, &periodes, F3A);
+  EXPECT_EQ(trio.Nette, N(13, 50));
+  ASSERT_EQ(periodes.NombreTotalNotes, 3);
+  EXPECT_EQ(periodes.Note(1), N(16)) << "from the last term";
+  EXPECT_EQ(periodes.Coefficient(1), N(2));
+  CalculerMoyennesGeneralesAnnuellesDeLEleve(*FBase, FEleve3A, 0, F3A, nullptr, trio.Hyper,
+                                             trio.Nette, trio.Brute, 0);
+  EXPECT_EQ(trio.Nette, N(13, 50));
+  EXPECT_EQ(TContexteNotation::Instance().ChoixNotationCourant, NotationParDefaut);
 }
 
 TEST_F(MoyennesAnnuellesTest, ATermWithoutGradesLowersNothing) {
