@@ -416,6 +416,39 @@ bool ServicesActifsSurPeriodesDeClasse(TBaseXi& ABase, uint32_t AService) {
   return false;
 }
 
+bool ServicePorteurDesNotes(TBaseXi& ABase, uint32_t AService) {
+  auto& services = TableDeBase<TXiService>(ABase);
+  if (!services.ArticleExiste(AService)) return false;
+  const TypeService& service = services.Donnees(AService);
+  if (!TXiService::AClasseEtGroupe(service)) return services.Courant().Acceder(AService);
+  const uint32_t pere = services.GetServicePere(AService);
+  const uint32_t groupe = service.GenreService == GS_Matiere ? pere : services.GetServicePere(pere);
+  auto& reglages = TableDeBase<TXiRelationPeriodeNotationService>(ABase);
+  const uint32_t relation = reglages.ChercherParPeriodeEtService(
+      TContexteNotation::Instance().PeriodeNotationCalcul.NumeroPeriodeNotation, groupe);
+  if (relation != 0 && reglages.Donnees(relation).RefBulletinSurLaClasse)
+    return services.Courant().Acceder(AService);
+  return services.ArticleExiste(pere) && services.Courant().Acceder(pere);
+}
+
+bool PourChaquePeriodeDuService(TBaseXi& ABase, const TypeActionBaseCourante& AAction,
+                                void* ADonnees) {
+  auto& reglages = TableDeBase<TXiRelationPeriodeNotationService>(ABase);
+  auto& periodes = PeriodesDeNotation(ABase);
+  TGardeLignesCourantes garde(periodes);
+  const uint32_t service = TableDeBase<TXiService>(ABase).Courant().NumeroArticleCourant();
+  for (const uint32_t relation : reglages.ListerRelationsDuService(service)) {
+    if (!periodes.Courant().Acceder(reglages.Donnees(relation).NumeroPeriodeNotation)) continue;
+    if (AAction(ABase, ADonnees)) return true;
+  }
+  return false;
+}
+
+int32_t NombreElevesClasse(TBaseXi& ABase, uint32_t AClasse, TDateTime ADepuis, TDateTime AJusquA) {
+  auto* eleves = RequetesDeBaseMrv<TRequetesEleve>(ABase);
+  return eleves ? eleves->NombreElevesDeClasse(AClasse, ADepuis, AJusquA) : 0;
+}
+
 bool SansRelationNiveauPeriode(TBaseXi& ABase, uint32_t APeriode, uint32_t AClasse) {
   auto* notation = RequetesDeBaseMrv<TRequetesServiceNotation>(ABase);
   if (APeriode == 0 || !notation || PeriodesDeNotation(ABase).EstUnePeriodePredefinie(APeriode))

@@ -11,6 +11,7 @@
 
 #include "foundation/base/BaseXi.h"
 #include "schooldata/moyennes/ContexteNotation.h"
+#include "schooldata/notation/BaseCouranteNotes.h"
 #include "schooldata/notes/Note.h"
 
 namespace calvane {
@@ -81,6 +82,16 @@ TypeNote CoefficientServicesDeClasse(TBaseXi& ABase);
 // service are both active in some period of their class's genre or in a
 // user's period.
 bool ServicesActifsSurPeriodesDeClasse(TBaseXi& ABase, uint32_t AService);
+// Moves the service table to the service holding the grades for the context
+// period: the service itself, or for a class share whose group service does
+// not keep the report card on the class, the share's parent. False for a
+// missing service or parent.
+bool ServicePorteurDesNotes(TBaseXi& ABase, uint32_t AService);
+// The current service's period settings, the period current, until AAction
+// answers true.
+bool PourChaquePeriodeDuService(TBaseXi& ABase, const TypeActionBaseCourante& AAction,
+                                void* ADonnees);
+int32_t NombreElevesClasse(TBaseXi& ABase, uint32_t AClasse, TDateTime ADepuis, TDateTime AJusquA);
 // A user's period that the class's level has no settings for.
 bool SansRelationNiveauPeriode(TBaseXi& ABase, uint32_t APeriode, uint32_t AClasse);
 

@@ -8,6 +8,7 @@
 #include "schooldata/equipes/Requetes_EquipePedagogique.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
+#include "schooldata/moyennes/ContexteNotation.h"
 #include "schooldata/moyennes/GardeLignesCourantes.h"
 #include "schooldata/moyennes/IterateursBase.h"
 #include "schooldata/moyennes/RequetesDeBaseMrv.h"
@@ -141,6 +142,91 @@ bool TService::EstEnseigneParProfesseur(TBaseXi& ABase, uint32_t AProfesseur) {
 int32_t TService::NombreServicesRattaches(TBaseXi& ABase) {
   return static_cast<int32_t>(
       TableDeBase<TXiService>(ABase).ListerServicesRattachesA(ServiceCourant(ABase)).size());
+}
+
+bool TService::IdentServiceDeMatiere(TBaseXi& ABase, uint32_t& AIdent) {
+  auto& services = TableDeBase<TXiService>(ABase);
+  const uint32_t courant = ServiceCourant(ABase);
+  AIdent = 0;
+  if (!services.ArticleExiste(courant)) return false;
+  const TypeService& service = services.Donnees(courant);
+  if (service.NumeroClasse == 0 && service.NumeroGroupe != 0) {
+    for (const uint32_t part : services.ListerSousServices(courant))
+      if ((AIdent = services.Donnees(part).IdentServiceRattachement) != 0) return true;
+    return false;
+  }
+  AIdent = service.IdentServiceRattachement;
+  return AIdent != 0;
+}
+
+uint32_t TService::ProfesseurCoEnseignant(TBaseXi& ABase) {
+  auto& services = TableDeBase<TXiService>(ABase);
+  const uint32_t courant = ServiceCourant(ABase);
+  if (!services.ArticleExiste(courant) || !services.Donnees(courant).EstEnCoEnseignement) return 0;
+  const uint32_t titulaire = services.Donnees(courant).NumeroProfesseur;
+  for (const uint32_t sousService : services.ListerServicesDeSousMatiere(courant))
+    if (services.GetProfesseur(sousService) != titulaire)
+      return services.GetProfesseur(sousService);
+  return 0;
+}
+
+void TService::ProfesseursDuService(TBaseXi& ABase, TypeEnsembleCardinal& AProfesseurs,
+                                    bool AAvecTitulaire, bool AVider) {
+  auto& services = TableDeBase<TXiService>(ABase);
+  const uint32_t courant = ServiceCourant(ABase);
+  if (AVider) AProfesseurs.Clear();
+  if (!services.ArticleExiste(courant)) return;
+  const TypeService& service = services.Donnees(courant);
+  if (AAvecTitulaire || service.GenreService != GS_Matiere)
+    AProfesseurs.Add(service.NumeroProfesseur);
+  if (service.GenreService == GS_Matiere && service.EstEnCoEnseignement)
+    for (const uint32_t sousService : services.ListerServicesDeSousMatiere(courant))
+      AProfesseurs.Add(services.GetProfesseur(sousService));
+}
+
+uint8_t TService::GenresNotationDesServices(TBaseXi& ABase) {
+  auto& services = TableDeBase<TXiService>(ABase);
+  auto& classes = TableDeBase<TXiClasse>(ABase);
+  const uint32_t courant = ServiceCourant(ABase);
+  uint8_t genres = 0;
+  auto ajouter = [&](uint32_t AService) {
+    const uint32_t classe = services.GetClasse(AService);
+    if (classes.ArticleExiste(classe))
+      genres |= static_cast<uint8_t>(1u << classes.Donnees(classe).GenreNotation);
+  };
+  if (!services.ArticleExiste(courant)) return 0;
+  ajouter(courant);
+  for (const uint32_t sousService : ListerSousServices(ABase, courant)) ajouter(sousService);
+  for (const uint32_t rattache : services.ListerServicesRattachesA(courant)) ajouter(rattache);
+  return genres;
+}
+
+bool TService::EstVisibleDansReleve(TBaseXi& ABase, uint32_t AService) {
+  return TableDeBase<TXiService>(ABase).EstVisibleDansReleve(AService);
+}
+
+bool TService::ServiceCompatibleGenrePeriode(TBaseXi& ABase) {
+  const TContexteNotation& contexte = TContexteNotation::Instance();
+  if (contexte.PeriodeNotationCalcul.ChoixNotation != NotationParDefaut) return true;
+  auto& services = TableDeBase<TXiService>(ABase);
+  auto& classes = TableDeBase<TXiClasse>(ABase);
+  const uint32_t courant = ServiceCourant(ABase);
+  if (!services.ArticleExiste(courant)) return false;
+  const TypeService service = services.Donnees(courant);
+  if (classes.ArticleExiste(service.NumeroClasse) &&
+      classes.Donnees(service.NumeroClasse).GenreNotation == contexte.GenreNotationCourant)
+    return true;
+  std::vector<uint32_t> autres;
+  if (service.NumeroClasse == 0)
+    autres = services.ListerSousServices(courant);
+  else if (service.GenreService == GS_Matiere && service.NumeroGroupe == 0)
+    autres = services.ListerServicesRattachesA(courant);
+  TGardeLignesCourantes garde(services);
+  for (const uint32_t autre : autres) {
+    services.Courant().Acceder(autre);
+    if (ServiceCompatibleGenrePeriode(ABase)) return true;
+  }
+  return false;
 }
 
 DroitsUtilisateur TService::DroitsUtilisateurConnecte(

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "foundation/base/BaseXi.h"
+#include "foundation/collections/EnsembleCardinal.h"
 #include "schooldata/droits/DroitsClientVieScolaire.h"
 #include "schooldata/profils/Requetes_Autorisation.h"
 
@@ -72,6 +73,22 @@ class TService {
   // The teacher teaches the current service, one of its sub-services or attached services.
   static bool EstEnseigneParProfesseur(TBaseXi& ABase, uint32_t AProfesseur);
   static int32_t NombreServicesRattaches(TBaseXi& ABase);
+  // The Ident of the service the current subject service is attached to (for a service
+  // without class, the first of its shares' attachments); false without one.
+  static bool IdentServiceDeMatiere(TBaseXi& ABase, uint32_t& AIdent);
+  // Of a co-taught service: the first teacher of its sub-subject services other than its own.
+  static uint32_t ProfesseurCoEnseignant(TBaseXi& ABase);
+  // The current service's teacher when asked and, co-taught, its sub-subject teachers.
+  static void ProfesseursDuService(TBaseXi& ABase, TypeEnsembleCardinal& AProfesseurs,
+                                   bool AAvecTitulaire, bool AVider);
+  // The notation genres of the classes of the current service, its sub-services and attached
+  // services: bit g for genre g.
+  static uint8_t GenresNotationDesServices(TBaseXi& ABase);
+  static bool EstVisibleDansReleve(TBaseXi& ABase, uint32_t AService);
+  // The current service may stand in the context's period: any service for a choice that is
+  // no default period, else one whose class is of the context's genre (or an attached or
+  // child service of one).
+  static bool ServiceCompatibleGenrePeriode(TBaseXi& ABase);
 
   // The connected user's group rights: level 1's without a login, level 3's for a login of
   // no user or of a user without a group on the data server; built anew at each call.

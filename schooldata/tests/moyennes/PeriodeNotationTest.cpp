@@ -216,6 +216,37 @@ TEST_F(PeriodeNotationTest, TwoServicesStandTogetherWhenActiveInAnyPeriodOfTheCl
   EXPECT_EQ(services.Courant().NumeroArticleCourant(), francais);
 }
 
+TEST_F(PeriodeNotationTest, AClassSharesGradesAreHeldByItsGroupServiceUnlessItKeepsThem) {
+  Contexte(NotationParDefaut, T(0));
+  auto& services = Table<TXiService>();
+  EXPECT_TRUE(ServicePorteurDesNotes(*FBase, FServiceT));
+  EXPECT_EQ(services.Courant().NumeroArticleCourant(), FServiceT);
+  EXPECT_TRUE(ServicePorteurDesNotes(*FBase, FPart3A));
+  EXPECT_EQ(services.Courant().NumeroArticleCourant(), FServiceGroupe);
+  const uint32_t reglages = Reglages(FServiceGroupe, T(0), true);
+  auto& relations = Table<TXiRelationPeriodeNotationService>();
+  TypeRelationPeriodeNotationService relation = relations.Donnees(reglages);
+  relation.RefBulletinSurLaClasse = true;
+  relations.Modifier(reglages, relation);
+  EXPECT_TRUE(ServicePorteurDesNotes(*FBase, FPart3A));
+  EXPECT_EQ(services.Courant().NumeroArticleCourant(), FPart3A);
+  EXPECT_FALSE(ServicePorteurDesNotes(*FBase, 9999));
+  // The service's periods, walked until the action stops.
+  Reglages(FServiceT, T(1), true);
+  Reglages(FServiceT, T(2), true);
+  services.Courant().Acceder(FServiceT);
+  std::vector<uint32_t> vues;
+  EXPECT_TRUE(PourChaquePeriodeDuService(
+      *FBase,
+      [&](TBaseXi&, void*) {
+        vues.push_back(Table<TXiPeriodeNotation>().Courant().NumeroArticleCourant());
+        return vues.size() == 2;
+      },
+      nullptr));
+  EXPECT_EQ(vues, (std::vector<uint32_t>{T(1), T(2)}));
+  EXPECT_EQ(NombreElevesClasse(*FBase, F3A, EncoderDate(2025, 9, 1), EncoderDate(2026, 7, 3)), 1);
+}
+
 TEST_F(PeriodeNotationTest, ALevelWithoutAUserPeriodIsOnlySeenForUserPeriods) {
   Niveau(F3A, "3e");
   EXPECT_TRUE(SansRelationNiveauPeriode(*FBase, FPeriodeUtilisateur, F3A));

@@ -214,6 +214,44 @@ TEST_F(ServiceDroitsTest, AServicesSubjectTeachersAndKind) {
   EXPECT_EQ(services.Courant().NumeroArticleCourant(), FServiceT);
 }
 
+TEST_F(ServiceDroitsTest, ServiceTeachersGenresAndAttachments) {
+  auto& services = Table<TXiService>();
+  services.Courant().Acceder(FServiceT);
+  EXPECT_EQ(TService::ProfesseurCoEnseignant(*FBase), FCoA);
+  TypeEnsembleCardinal professeurs;
+  professeurs.Add(999);
+  TService::ProfesseursDuService(*FBase, professeurs, false, true);
+  EXPECT_EQ(professeurs.Items(), (std::vector<uint32_t>{FCoA, FCoB}));
+  TService::ProfesseursDuService(*FBase, professeurs, true, false);
+  EXPECT_TRUE(professeurs.Contains(FTitulaire));
+  services.Courant().Acceder(FServiceA);
+  TService::ProfesseursDuService(*FBase, professeurs, false, true);
+  EXPECT_EQ(professeurs.Items(), std::vector<uint32_t>{FCoA});
+  EXPECT_EQ(TService::ProfesseurCoEnseignant(*FBase), 0u);
+  services.Courant().Acceder(FServiceGroupe);
+  EXPECT_EQ(TService::GenresNotationDesServices(*FBase), 0);
+  services.Courant().Acceder(FServiceT);
+  EXPECT_EQ(TService::GenresNotationDesServices(*FBase), 1 << Trimestrielle);
+  uint32_t ident = 0;
+  EXPECT_FALSE(TService::IdentServiceDeMatiere(*FBase, ident));
+  TypeService part = services.Donnees(FPart3B);
+  part.IdentServiceRattachement = services.Donnees(FServiceT).Ident;
+  services.Modifier(FPart3B, part);
+  services.Courant().Acceder(FServiceGroupe);
+  EXPECT_TRUE(TService::IdentServiceDeMatiere(*FBase, ident));
+  EXPECT_EQ(ident, services.Donnees(FServiceT).Ident);
+  // A term's context keeps the services of its genre's classes; 3B's share stands for the
+  // group service.
+  Contexte(NotationParDefaut, T(3), Semestrielle);
+  EXPECT_TRUE(TService::ServiceCompatibleGenrePeriode(*FBase));
+  services.Courant().Acceder(FServiceT);
+  EXPECT_TRUE(TService::ServiceCompatibleGenrePeriode(*FBase)) << "through the share attached";
+  services.Courant().Acceder(FServiceA);
+  EXPECT_FALSE(TService::ServiceCompatibleGenrePeriode(*FBase));
+  Contexte(EntreDates, 0);
+  EXPECT_TRUE(TService::ServiceCompatibleGenrePeriode(*FBase));
+}
+
 TEST_F(ServiceDroitsTest, TeacherProfilesAndThePhotoAndAppraisalRights) {
   auto& profils = Table<TXiAutorisationProfesseur>();
   TypeAutorisationProfesseur profil = profils.NouvelArticle();
