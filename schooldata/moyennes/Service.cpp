@@ -4,6 +4,7 @@
 #include "foundation/utilisateurs/XiUtilisateurs.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
+#include "schooldata/droits/AutorisationPersonnel.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/equipes/Requetes_EquipePedagogique.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
@@ -13,7 +14,9 @@
 #include "schooldata/moyennes/IterateursBase.h"
 #include "schooldata/moyennes/RequetesDeBaseMrv.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
@@ -401,6 +404,31 @@ bool TService::ProfesseurAccedeLoginEleve(TBaseXi& ABase, uint32_t AProfesseur) 
   return LireProfilProfesseur(ABase, AProfesseur, [](const TypeAutorisationProfesseur& AProfil) {
     return AProfil.AutModeEnseignant.AutTRV.AccesLoginEleve;
   });
+}
+
+uint32_t TService::PersonnelCourant(const TUtilisateurCourantService& AUtilisateur,
+                                    TBaseXi& ABase) {
+  if (AUtilisateur.NumeroPersonnelCourant == 0) return 0;
+  return TableDeBase<TXiPersonnel>(ABase).NumeroDIdent(AUtilisateur.NumeroPersonnelCourant);
+}
+
+bool TService::AutoriseEnvoiSMS(const TUtilisateurCourantService& AUtilisateur, TBaseXi& ABase) {
+  if (AUtilisateur.AvecProfesseurCourant()) return false;
+  if (AUtilisateur.AvecPersonnelCourant())
+    return TAutorisationPersonnel::LaPersonneEstAutoriseeAEnvoyerSMS(
+        ABase, PersonnelCourant(AUtilisateur, ABase));
+  return AutoriseDroit(AUtilisateur, 34);
+}
+
+bool TService::AutoriseFichePersonnel(const TUtilisateurCourantService& AUtilisateur,
+                                      TBaseXi& ABase, uint32_t APersonnel) {
+  if (AUtilisateur.AvecProfesseurCourant() || !AUtilisateur.AvecPersonnelCourant()) return false;
+  const uint32_t personnel = PersonnelCourant(AUtilisateur, ABase);
+  if (personnel == 0 || personnel != APersonnel) return false;
+  auto& profils = TableDeBase<TXiAutorisationPersonnel>(ABase);
+  const uint32_t profil = TableDeBase<TXiPersonnel>(ABase).Donnees(personnel).NumeroAutorisation;
+  return profils.ArticleExiste(profil) &&
+         profils.Donnees(profil).Autorisations[1].AutInfos.ModifierFichePersonnel;
 }
 
 bool TService::AutoriseLoginEleve(const TUtilisateurCourantService& AUtilisateur, TBaseXi& ABase,

@@ -157,6 +157,14 @@ class TService {
   static bool ProfesseurPeutModifierPhotoEleve(TBaseXi& ABase, uint32_t AProfesseur);
   static bool ProfesseurAccedeLoginEleve(TBaseXi& ABase, uint32_t AProfesseur);
 
+  // The staff row of the connected staff member's Ident, 0 when none.
+  static uint32_t PersonnelCourant(const TUtilisateurCourantService& AUtilisateur, TBaseXi& ABase);
+  // A staff member allowed by his profile; a group's right 34.
+  static bool AutoriseEnvoiSMS(const TUtilisateurCourantService& AUtilisateur, TBaseXi& ABase);
+  // Only a staff member for his own row, when his profile's web rubric lets him.
+  static bool AutoriseFichePersonnel(const TUtilisateurCourantService& AUtilisateur, TBaseXi& ABase,
+                                     uint32_t APersonnel);
+
   // More rights tests, by kind of user.
   static bool AutoriseLoginEleve(const TUtilisateurCourantService& AUtilisateur, TBaseXi& ABase,
                                  uint32_t AEleve);

@@ -5,9 +5,12 @@
 #include "foundation/utilisateurs/XiUtilisateurs.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
+#include "schooldata/droits/AutorisationPersonnel.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/moyennes/Service.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
 
@@ -212,6 +215,40 @@ TEST_F(ServiceDroitsTest, AServicesSubjectTeachersAndKind) {
   services.Courant().Acceder(FServiceA);
   EXPECT_TRUE(TService::AccederServiceDeMatiere(*FBase));
   EXPECT_EQ(services.Courant().NumeroArticleCourant(), FServiceT);
+}
+
+TEST_F(ServiceDroitsTest, AStaffMemberSendsSmsAndEditsHisFileByHisProfile) {
+  TypeAutorisationPersonnel profil{};
+  profil.Ident = 505;
+  profil.Libelle = "Vie scolaire";
+  profil.Autorisations[0].AutAbsence.AutoriserEnvoi_SMS = true;  // the desktop's, not read
+  const uint32_t sansSMS = Table<TXiAutorisationPersonnel>().TCustomXi::Creer(&profil);
+  profil.Ident = 506;
+  profil.Libelle = "CPE";
+  profil.Autorisations[1].AutAbsence.AutoriserEnvoi_SMS = true;
+  profil.Autorisations[1].AutInfos.ModifierFichePersonnel = true;
+  const uint32_t avecSMS = Table<TXiAutorisationPersonnel>().TCustomXi::Creer(&profil);
+  auto personnel = [&](uint32_t AIdent, uint32_t AProfil) {
+    TypePersonnel ligne = Table<TXiPersonnel>().NouvelArticle();
+    ligne.Ident = AIdent;
+    ligne.Nom = "P" + std::to_string(AIdent);
+    ligne.NumeroAutorisation = AProfil;
+    return Table<TXiPersonnel>().TCustomXi::Creer(&ligne);
+  };
+  const uint32_t cpe = personnel(601, avecSMS);
+  const uint32_t surveillant = personnel(602, sansSMS);
+  EXPECT_TRUE(TAutorisationPersonnel::LaPersonneEstAutoriseeAEnvoyerSMS(*FBase, cpe));
+  EXPECT_FALSE(TAutorisationPersonnel::LaPersonneEstAutoriseeAEnvoyerSMS(*FBase, surveillant));
+  EXPECT_FALSE(TAutorisationPersonnel::LaPersonneEstAutoriseeAEnvoyerSMS(*FBase, 9999));
+  const TUtilisateurCourantService deCpe(0, 601);
+  EXPECT_EQ(TService::PersonnelCourant(deCpe, *FBase), cpe);
+  EXPECT_TRUE(TService::AutoriseEnvoiSMS(deCpe, *FBase));
+  EXPECT_FALSE(TService::AutoriseEnvoiSMS(TUtilisateurCourantService(0, 602), *FBase));
+  EXPECT_FALSE(TService::AutoriseEnvoiSMS(Professeur(FCoA), *FBase));
+  EXPECT_TRUE(TService::AutoriseEnvoiSMS(DeLaBase("", 0), *FBase)) << "level 1 holds 34";
+  EXPECT_TRUE(TService::AutoriseFichePersonnel(deCpe, *FBase, cpe));
+  EXPECT_FALSE(TService::AutoriseFichePersonnel(deCpe, *FBase, surveillant)) << "not his own";
+  EXPECT_FALSE(TService::AutoriseFichePersonnel(DeLaBase("", 0), *FBase, cpe));
 }
 
 TEST_F(ServiceDroitsTest, ServiceTeachersGenresAndAttachments) {
