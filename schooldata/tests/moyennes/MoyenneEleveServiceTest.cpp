@@ -5,6 +5,7 @@
 
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/moyennes/MoyenneEleveService.h"
+#include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
 
 namespace calvane {
@@ -174,6 +175,24 @@ TEST_F(MoyenneEleveServiceTest, SubSubjectsAveragedApartWeighByTheirCoefficients
   moyennes = Moyennes(FServiceT, FEleve3A);
   EXPECT_EQ(moyennes.Nette, N(11, 67));
   EXPECT_EQ(moyennes.Brute, N(11, 67));
+}
+
+TEST_F(MoyenneEleveServiceTest, TheFormulaExplainsTheNetOrTheRawAverage) {
+  const uint32_t service = ServiceSeul();
+  Bonus(FEleve3A, Reglages(service, T(0), true, true), N(1));
+  Noter(service, {N(8)}, {.Coefficient = N(1)});
+  Noter(service, {N(16)}, {.Coefficient = N(3)});
+  Table<TXiEleve>().Courant().Acceder(FEleve3A);
+  for (const bool nette : {true, false}) {
+    TDescriptionCalculMoyenne formule;
+    formule.PourMoyenneNette = nette;
+    TypeNote hyper = 0, moyenneNette = 0, brute = 0;
+    CalculerMoyennesEleveService(*FBase, service, 0, 0, true, &formule, hyper, moyenneNette, brute,
+                                 0);
+    EXPECT_EQ(moyenneNette, N(15));
+    EXPECT_FALSE(formule.ChaineNumerateur.empty()) << nette;
+    EXPECT_EQ(formule.ChaineBonus.empty(), !nette) << "the bonus belongs to the net average";
+  }
 }
 
 TEST_F(MoyenneEleveServiceTest, AnAssessmentOfTwoSharesOfAServiceWithoutClassCountsOnce) {
