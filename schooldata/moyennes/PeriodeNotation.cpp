@@ -48,6 +48,30 @@ std::vector<uint32_t> ListerPeriodesPredefiniesDuGenre(TBaseXi& ABase, TypeGenre
   return periodes;
 }
 
+// The service whose settings say how the service's sub-subjects average: the
+// one it (or its subject service) is attached to, else its parent's parent.
+uint32_t ServicePorteurDesReglagesDeSousMatiere(TBaseXi& ABase, uint32_t AService) {
+  auto& services = TableDeBase<TXiService>(ABase);
+  const TypeService& service = services.Donnees(AService);
+  uint32_t rattachement = service.IdentServiceRattachement;
+  if (rattachement == 0 && service.GenreService != GS_Matiere) {
+    const uint32_t pere = services.GetServicePere(AService);
+    if (services.ArticleExiste(pere))
+      rattachement = services.Donnees(pere).IdentServiceRattachement;
+  }
+  return rattachement != 0 ? services.NumeroDIdent(rattachement)
+                           : services.GetServiceDeMatiere(AService);
+}
+
+// The periods whose settings of a class's service count for the context:
+// the class's genre's for the whole year, else the context's period.
+std::vector<uint32_t> PeriodesDuContextePourClasse(TBaseXi& ABase, uint32_t AClasse) {
+  const TypePeriodeNotationCalcul& calcul = TContexteNotation::Instance().PeriodeNotationCalcul;
+  if (calcul.ChoixNotation == AnneeComplete)
+    return ListerPeriodesPredefiniesDuGenre(ABase, GenreNotationDeClasse(ABase, AClasse));
+  return {calcul.NumeroPeriodeNotation};
+}
+
 }  // namespace
 
 bool TPeriodeNotation::EstUnePeriodeNotationOfficielle(TBaseXi& ABase, uint32_t APeriode) {
@@ -340,14 +364,7 @@ bool MoyenneParSousMatiereService(TBaseXi& ABase) {
     }
     return false;
   }
-  uint32_t rattachement = service.IdentServiceRattachement;
-  if (rattachement == 0 && service.GenreService != GS_Matiere) {
-    const uint32_t pere = services.GetServicePere(courant);
-    if (services.ArticleExiste(pere))
-      rattachement = services.Donnees(pere).IdentServiceRattachement;
-  }
-  const uint32_t porteur = rattachement != 0 ? services.NumeroDIdent(rattachement)
-                                             : services.GetServiceDeMatiere(courant);
+  const uint32_t porteur = ServicePorteurDesReglagesDeSousMatiere(ABase, courant);
   auto& reglages = TableDeBase<TXiRelationPeriodeNotationService>(ABase);
   const uint32_t relation =
       reglages.ChercherParPeriodeEtService(calcul.NumeroPeriodeNotation, porteur);
@@ -374,13 +391,7 @@ TypeNote CoefficientServiceDeClasse(TBaseXi& ABase, uint32_t AService) {
         plier(CoefficientServiceDeClasse(ABase, fils));
     return resultat;
   }
-  const TypePeriodeNotationCalcul& calcul = TContexteNotation::Instance().PeriodeNotationCalcul;
-  std::vector<uint32_t> periodes;
-  if (calcul.ChoixNotation == AnneeComplete)
-    periodes =
-        ListerPeriodesPredefiniesDuGenre(ABase, GenreNotationDeClasse(ABase, service.NumeroClasse));
-  else
-    periodes.push_back(calcul.NumeroPeriodeNotation);
+  const std::vector<uint32_t> periodes = PeriodesDuContextePourClasse(ABase, service.NumeroClasse);
   auto& reglages = TableDeBase<TXiRelationPeriodeNotationService>(ABase);
   for (const uint32_t periode : periodes) {
     const uint32_t relation = reglages.ChercherParPeriodeEtService(periode, AService);
@@ -394,6 +405,33 @@ TypeNote CoefficientServiceDeClasse(TBaseXi& ABase, uint32_t AService) {
 TypeNote CoefficientServicesDeClasse(TBaseXi& ABase) {
   return CoefficientServiceDeClasse(
       ABase, TableDeBase<TXiService>(ABase).Courant().NumeroArticleCourant());
+}
+
+void AvecMoyenneParSousMatiereServices(TBaseXi& ABase, bool& AAvecVrai, bool& AAvecFaux) {
+  AAvecVrai = AAvecFaux = false;
+  auto& services = TableDeBase<TXiService>(ABase);
+  const uint32_t courant = services.Courant().NumeroArticleCourant();
+  if (!services.ArticleExiste(courant)) return;
+  const TypePeriodeNotationCalcul& calcul = TContexteNotation::Instance().PeriodeNotationCalcul;
+  if (calcul.ChoixNotation != AnneeComplete && calcul.NumeroPeriodeNotation == 0) return;
+  auto& reglages = TableDeBase<TXiRelationPeriodeNotationService>(ABase);
+  auto lire = [&](uint32_t AService) {
+    const uint32_t classe = services.GetClasse(AService);
+    std::vector<uint32_t> aLire{AService};
+    if (classe == 0) aLire = services.ListerSousServices(AService);
+    for (const uint32_t service : aLire)
+      for (const uint32_t periode :
+           PeriodesDuContextePourClasse(ABase, services.GetClasse(service)))
+        if (const uint32_t relation = reglages.ChercherParPeriodeEtService(periode, AService))
+          (reglages.Donnees(relation).MoyenneParSousMatiere ? AAvecVrai : AAvecFaux) = true;
+  };
+  const TypeService& service = services.Donnees(courant);
+  if (service.GenreService != GS_Matiere && service.NumeroClasse == 0) {
+    for (const uint32_t fils : services.ListerSousServices(courant))
+      lire(ServicePorteurDesReglagesDeSousMatiere(ABase, fils));
+    return;
+  }
+  lire(ServicePorteurDesReglagesDeSousMatiere(ABase, courant));
 }
 
 bool ServicesActifsSurPeriodesDeClasse(TBaseXi& ABase, uint32_t AService) {

@@ -78,6 +78,10 @@ bool MoyenneParSousMatiereService(TBaseXi& ABase);
 // The current service's coefficient over the context periods of its class:
 // -2 with no settings, -1 when they differ.
 TypeNote CoefficientServicesDeClasse(TBaseXi& ABase);
+// Over the context periods of the class of the service holding the current
+// service's sub-subject settings: whether some say to average sub-subjects
+// apart and whether some say not to.
+void AvecMoyenneParSousMatiereServices(TBaseXi& ABase, bool& AAvecVrai, bool& AAvecFaux);
 // The given service (its parent for a class-and-group one) and the current
 // service are both active in some period of their class's genre or in a
 // user's period.

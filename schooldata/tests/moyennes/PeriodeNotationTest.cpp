@@ -201,6 +201,36 @@ TEST_F(PeriodeNotationTest, TheYearsCoefficientOfAServiceIsCommonOrMixed) {
   EXPECT_EQ(CoefficientServicesDeClasse(*FBase), KNoteSansValeur);
 }
 
+TEST_F(PeriodeNotationTest, ASubSubjectReadsItsSubjectsWayOfAveragingOverTheYear) {
+  auto& relations = Table<TXiRelationPeriodeNotationService>();
+  const uint32_t premier = Reglages(FServiceT, T(0), true);
+  TypeRelationPeriodeNotationService relation = relations.Donnees(premier);
+  relation.MoyenneParSousMatiere = true;
+  relations.Modifier(premier, relation);
+  Reglages(FServiceT, T(1), true);
+  Table<TXiService>().Courant().Acceder(FServiceA);
+  const struct {
+    const char* Nom;
+    TypeChoixNotation Choix;
+    int32_t Periode;
+    bool Vrai;
+    bool Faux;
+  } cas[] = {
+      {"the year", AnneeComplete, -1, true, true},
+      {"term 1", NotationParDefaut, 0, true, false},
+      {"term 2", NotationParDefaut, 1, false, true},
+      {"term 3, no settings", NotationParDefaut, 2, false, false},
+      {"all assessments", TousLesDevoirs, -1, false, false},
+  };
+  for (const auto& c : cas) {
+    Contexte(c.Choix, c.Periode < 0 ? 0 : T(c.Periode));
+    bool vrai = true, faux = true;
+    AvecMoyenneParSousMatiereServices(*FBase, vrai, faux);
+    EXPECT_EQ(vrai, c.Vrai) << c.Nom;
+    EXPECT_EQ(faux, c.Faux) << c.Nom;
+  }
+}
+
 TEST_F(PeriodeNotationTest, TwoServicesStandTogetherWhenActiveInAnyPeriodOfTheClass) {
   const uint32_t francais = Service(GS_Matiere, FFrancais, FAutre, F3A, 0, 0);
   auto& services = Table<TXiService>();
