@@ -147,6 +147,36 @@ int32_t TService::NombreServicesRattaches(TBaseXi& ABase) {
       TableDeBase<TXiService>(ABase).ListerServicesRattachesA(ServiceCourant(ABase)).size());
 }
 
+bool TService::ServicesDuProfesseur(TBaseXi& ABase, const TypeActionBaseCourante& AAction,
+                                    void* ADonnees) {
+  auto& services = TableDeBase<TXiService>(ABase);
+  auto& professeurs = TableDeBase<TXiProfesseur>(ABase);
+  const uint32_t professeur = professeurs.Courant().NumeroArticleCourant();
+  TGardeLignesCourantes garde(services);
+  TypeEnsembleCardinal aAppeler;
+  for (const uint32_t service : services.ListerServicesDeProfesseur(professeur)) {
+    aAppeler.Add(service);
+    uint32_t deMatiere = service;
+    if (!services.EstUnServiceDeMatiere(service)) {
+      services.Courant().Acceder(service);
+      deMatiere = AccederServiceDeMatiere(ABase) ? ServiceCourant(ABase) : 0;
+    }
+    if (!services.ArticleExiste(deMatiere)) continue;
+    aAppeler.Add(deMatiere);
+    if (!services.EstVisibleDansReleve(deMatiere)) continue;
+    for (const uint32_t sousService : ListerSousServices(ABase, deMatiere))
+      aAppeler.Add(sousService);
+    for (const uint32_t rattache : services.ListerServicesRattachesA(deMatiere))
+      aAppeler.Add(rattache);
+  }
+  for (const uint32_t service : aAppeler) {
+    services.Courant().Acceder(service);
+    TGardeLignesCourantes gardeProfesseur(professeurs);
+    if (AAction(ABase, ADonnees)) return true;
+  }
+  return false;
+}
+
 bool TService::IdentServiceDeMatiere(TBaseXi& ABase, uint32_t& AIdent) {
   auto& services = TableDeBase<TXiService>(ABase);
   const uint32_t courant = ServiceCourant(ABase);

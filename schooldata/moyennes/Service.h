@@ -13,6 +13,7 @@
 #include "foundation/base/BaseXi.h"
 #include "foundation/collections/EnsembleCardinal.h"
 #include "schooldata/droits/DroitsClientVieScolaire.h"
+#include "schooldata/notation/BaseCouranteNotes.h"
 #include "schooldata/profils/Requetes_Autorisation.h"
 
 namespace calvane {
@@ -73,6 +74,11 @@ class TService {
   // The teacher teaches the current service, one of its sub-services or attached services.
   static bool EstEnseigneParProfesseur(TBaseXi& ABase, uint32_t AProfesseur);
   static int32_t NombreServicesRattaches(TBaseXi& ABase);
+  // The current teacher's services with their subject services and, for those shown in the
+  // transcript, their sub-services and attached services: once each, ascending, the service
+  // current, until AAction answers true.
+  static bool ServicesDuProfesseur(TBaseXi& ABase, const TypeActionBaseCourante& AAction,
+                                   void* ADonnees);
   // The Ident of the service the current subject service is attached to (for a service
   // without class, the first of its shares' attachments); false without one.
   static bool IdentServiceDeMatiere(TBaseXi& ABase, uint32_t& AIdent);

@@ -251,6 +251,34 @@ TEST_F(ServiceDroitsTest, AStaffMemberSendsSmsAndEditsHisFileByHisProfile) {
   EXPECT_FALSE(TService::AutoriseFichePersonnel(DeLaBase("", 0), *FBase, cpe));
 }
 
+TEST_F(ServiceDroitsTest, ATeachersServicesBringTheirSubjectAndItsSubServices) {
+  auto& professeurs = Table<TXiProfesseur>();
+  professeurs.Courant().Acceder(FCoA);
+  std::vector<uint32_t> vus;
+  EXPECT_FALSE(TService::ServicesDuProfesseur(
+      *FBase,
+      [&](TBaseXi&, void*) {
+        vus.push_back(Table<TXiService>().Courant().NumeroArticleCourant());
+        professeurs.Courant().Acceder(FAutre);
+        return false;
+      },
+      nullptr));
+  EXPECT_EQ(vus, (std::vector<uint32_t>{FServiceT, FServiceA, FServiceB}));
+  EXPECT_EQ(professeurs.Courant().NumeroArticleCourant(), FCoA);
+  TypeService t = Table<TXiService>().Donnees(FServiceT);
+  t.VisibleDansReleve = false;
+  Table<TXiService>().Modifier(FServiceT, t);
+  vus.clear();
+  TService::ServicesDuProfesseur(
+      *FBase,
+      [&](TBaseXi&, void*) {
+        vus.push_back(Table<TXiService>().Courant().NumeroArticleCourant());
+        return false;
+      },
+      nullptr);
+  EXPECT_EQ(vus, (std::vector<uint32_t>{FServiceT, FServiceA}));
+}
+
 TEST_F(ServiceDroitsTest, ServiceTeachersGenresAndAttachments) {
   auto& services = Table<TXiService>();
   services.Courant().Acceder(FServiceT);
