@@ -4,6 +4,7 @@
 #include "foundation/utilisateurs/XiUtilisateurs.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
+#include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/droits/AutorisationPersonnel.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/equipes/Requetes_EquipePedagogique.h"
@@ -14,6 +15,7 @@
 #include "schooldata/moyennes/IterateursBase.h"
 #include "schooldata/moyennes/RequetesDeBaseMrv.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
@@ -459,6 +461,36 @@ bool TService::AutoriseFichePersonnel(const TUtilisateurCourantService& AUtilisa
   const uint32_t profil = TableDeBase<TXiPersonnel>(ABase).Donnees(personnel).NumeroAutorisation;
   return profils.ArticleExiste(profil) &&
          profils.Donnees(profil).Autorisations[1].AutInfos.ModifierFichePersonnel;
+}
+
+bool TService::EstSuperUtilisateurConnecte(const TUtilisateurCourantService& AUtilisateur) {
+  TBaseXiUTI* base = AUtilisateur.BaseUtilisateurs;
+  return base && base->Utilisateurs &&
+         base->Utilisateurs->ArticleExiste(AUtilisateur.NumeroUtilisateur) &&
+         base->Utilisateurs->Donnees(AUtilisateur.NumeroUtilisateur).GenreUtilisateur ==
+             GU_SuperUtilisateur;
+}
+
+bool TService::AutoriseGestionGAEV(const TUtilisateurCourantService& AUtilisateur, TBaseXi& ABase) {
+  if (TableDeBase<TXiCours>(ABase).NombreArticles() == 0 ||
+      !ParametresDeBase<TParametresConfiguration>(ABase).GetGestionGAEVDansCalvane())
+    return false;
+  if (AUtilisateur.AvecProfesseurCourant()) {
+    auto* autorisations = RequetesDeBaseMrv<TRequetesAutorisation>(ABase);
+    return autorisations && autorisations->ProfGestionGAEVAutorisee(
+                                AUtilisateur.NumeroProfesseurCourant, kGenreApplicationWeb);
+  }
+  return AutoriseDroit(AUtilisateur, 117);
+}
+
+bool TService::AutoriseGestionNonGAEV(const TUtilisateurCourantService& AUtilisateur,
+                                      TBaseXi& ABase) {
+  if (AUtilisateur.AvecProfesseurCourant()) {
+    auto* autorisations = RequetesDeBaseMrv<TRequetesAutorisation>(ABase);
+    return autorisations && autorisations->ProfGestionNonGAEVAutorisee(
+                                AUtilisateur.NumeroProfesseurCourant, kGenreApplicationWeb);
+  }
+  return AutoriseDroit(AUtilisateur, 121);
 }
 
 bool TService::AutoriseLoginEleve(const TUtilisateurCourantService& AUtilisateur, TBaseXi& ABase,

@@ -171,6 +171,19 @@ class TService {
   static bool AutoriseFichePersonnel(const TUtilisateurCourantService& AUtilisateur, TBaseXi& ABase,
                                      uint32_t APersonnel);
 
+  // The connected user is the users base's super user.
+  static bool EstSuperUtilisateurConnecte(const TUtilisateurCourantService& AUtilisateur);
+  // This server's connected-user manager knows of no authorised data server.
+  static bool ServeurAutoriseUtilisateurConnecte(const TUtilisateurCourantService&) {
+    return false;
+  }
+  // Groups of pupils handled here: only when the configuration says so and the base has
+  // courses; a teacher by his profile's kind of application, a group's right 117.
+  static bool AutoriseGestionGAEV(const TUtilisateurCourantService& AUtilisateur, TBaseXi& ABase);
+  // A teacher by his profile, a group's right 121.
+  static bool AutoriseGestionNonGAEV(const TUtilisateurCourantService& AUtilisateur,
+                                     TBaseXi& ABase);
+
   // More rights tests, by kind of user.
   static bool AutoriseLoginEleve(const TUtilisateurCourantService& AUtilisateur, TBaseXi& ABase,
                                  uint32_t AEleve);

@@ -8,6 +8,7 @@
 #include "schooldata/droits/AutorisationPersonnel.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/moyennes/Service.h"
+#include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
@@ -146,6 +147,29 @@ TEST_F(ServiceDroitsTest, EachKindOfUserGetsTheRightsOfItsGroupOrLevel) {
   EXPECT_TRUE(TService::AutoriseDroit120(DeLaBase("", 0)));
   EXPECT_TRUE(TService::AutoriseProfesseurOuDroit146(Professeur(FCoA)));
   EXPECT_FALSE(TService::AutoriseProfesseurOuDroit146(personnel));
+}
+
+TEST_F(ServiceDroitsTest, GroupsOfPupilsAreHandledOnlyWhereTheConfigurationSays) {
+  const TUtilisateurCourantService niveau1 = DeLaBase("", 0);
+  auto& configuration = ParametresDeBase<TParametresConfiguration>(*FBase);
+  configuration.SetGestionGAEVDansCalvane(true);
+  EXPECT_FALSE(TService::AutoriseGestionGAEV(niveau1, *FBase)) << "no course";
+  NouveauCours(0, TypeDomaine::Plein());
+  configuration.SetGestionGAEVDansCalvane(false);
+  EXPECT_FALSE(TService::AutoriseGestionGAEV(niveau1, *FBase)) << "not configured";
+  configuration.SetGestionGAEVDansCalvane(true);
+  EXPECT_TRUE(TService::AutoriseGestionGAEV(niveau1, *FBase));
+  EXPECT_FALSE(TService::AutoriseGestionGAEV(DeLaBase("u10", FLecteur), *FBase));
+  EXPECT_FALSE(TService::AutoriseGestionGAEV(TUtilisateurCourantService(0, 17), *FBase));
+  EXPECT_TRUE(TService::AutoriseGestionNonGAEV(niveau1, *FBase));
+  EXPECT_FALSE(TService::AutoriseGestionNonGAEV(DeLaBase("u10", FLecteur), *FBase));
+  // The super user.
+  EXPECT_FALSE(TService::EstSuperUtilisateurConnecte(DeLaBase("u10", FLecteur)));
+  TypeUtilisateur super = FUtilisateurs->Utilisateurs->Donnees(FLecteur);
+  super.GenreUtilisateur = GU_SuperUtilisateur;
+  FUtilisateurs->Utilisateurs->TCustomXi::Modifier(FLecteur, &super);
+  EXPECT_TRUE(TService::EstSuperUtilisateurConnecte(DeLaBase("u10", FLecteur)));
+  EXPECT_FALSE(TService::ServeurAutoriseUtilisateurConnecte(DeLaBase("u10", FLecteur)));
 }
 
 TEST_F(ServiceDroitsTest, TheClassCouncilGroupReadsItsOwnBookletRights) {
