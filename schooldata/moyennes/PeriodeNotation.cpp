@@ -3,15 +3,18 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/groupes/Requetes_Groupe.h"
 #include "schooldata/moyennes/GardeLignesCourantes.h"
 #include "schooldata/moyennes/RequetesDeBaseMrv.h"
 #include "schooldata/notation/BaseCouranteNotes.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
+#include "schooldata/notation/TableMrv_RelationNiveauPeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
@@ -492,6 +495,39 @@ bool SansRelationNiveauPeriode(TBaseXi& ABase, uint32_t APeriode, uint32_t AClas
   if (APeriode == 0 || !notation || PeriodesDeNotation(ABase).EstUnePeriodePredefinie(APeriode))
     return false;
   return notation->EstPeriodeHorsNiveauDeClasse(APeriode, AClasse) == 1;
+}
+
+int32_t SansRelationNiveauPeriodeGroupe(TBaseXi& ABase, uint32_t APeriode, uint32_t AGroupe) {
+  auto* groupes = RequetesDeBaseMrv<TRequetesGroupe>(ABase);
+  if (PeriodesDeNotation(ABase).EstUnePeriodePredefinie(APeriode) || !groupes) return 0;
+  auto& niveaux = TableDeBase<TXiRelationNiveauPeriodeNotation>(ABase);
+  auto sansRelation = [&](uint32_t ANiveau) {
+    return niveaux.ChercherRelation(APeriode, ANiveau) == 0;
+  };
+  const TypePeriodeNotationCalcul& calcul = TContexteNotation::Instance().PeriodeNotationCalcul;
+  const TDateTime debut = calcul.DateDebutNotation, fin = calcul.DateFinNotation;
+  if (const uint32_t niveau = groupes->NiveauUniqueDesElevesDeGroupe(AGroupe, debut, fin))
+    return sansRelation(niveau) ? 1 : 0;
+  auto& classes = TableDeBase<TXiClasse>(ABase);
+  int32_t avec = 0, sans = 0;
+  for (const uint32_t classe : groupes->ClassesDesElevesDeGroupe(AGroupe, debut, fin))
+    ++(sansRelation(classes.NumeroNiveau(classe)) ? sans : avec);
+  if (avec == 0 && sans > 0) return 1;
+  if (sans == 0 && avec > 0) return 0;
+  return kSansRelationNiveauMixte;
+}
+
+int32_t SansRelationNiveauPeriodeContexte(TBaseXi& ABase, uint32_t AClasse, uint32_t AGroupe) {
+  const uint32_t periode =
+      TContexteNotation::Instance().PeriodeNotationCalcul.NumeroPeriodeNotation;
+  if (AClasse != 0) return SansRelationNiveauPeriode(ABase, periode, AClasse) ? 1 : 0;
+  return SansRelationNiveauPeriodeGroupe(ABase, periode, AGroupe);
+}
+
+bool ClasseAvecMaquetteReleve(TBaseXi& ABase, uint32_t AClasse) {
+  auto& classes = TableDeBase<TXiClasse>(ABase);
+  return classes.ArticleExiste(AClasse) && TableDeBase<TXiMaquetteReleve>(ABase).ArticleExiste(
+                                               classes.Donnees(AClasse).NumeroMaquetteReleve);
 }
 
 }  // namespace calvane

@@ -98,5 +98,15 @@ bool PourChaquePeriodeDuService(TBaseXi& ABase, const TypeActionBaseCourante& AA
 int32_t NombreElevesClasse(TBaseXi& ABase, uint32_t AClasse, TDateTime ADepuis, TDateTime AJusquA);
 // A user's period that the class's level has no settings for.
 bool SansRelationNiveauPeriode(TBaseXi& ABase, uint32_t APeriode, uint32_t AClasse);
+// The same for a group over the context dates, through the levels of its
+// pupils' classes: 1 when none has settings for the period, 0 when all have
+// (and for a predefined period), kSansRelationNiveauMixte when some have or
+// the group has no pupil.
+inline constexpr int32_t kSansRelationNiveauMixte = 0x7FFF;
+int32_t SansRelationNiveauPeriodeGroupe(TBaseXi& ABase, uint32_t APeriode, uint32_t AGroupe);
+// For the context's period: the class's answer when a class is given, else the group's.
+int32_t SansRelationNiveauPeriodeContexte(TBaseXi& ABase, uint32_t AClasse, uint32_t AGroupe);
+// The class has a transcript template.
+bool ClasseAvecMaquetteReleve(TBaseXi& ABase, uint32_t AClasse);
 
 }  // namespace calvane

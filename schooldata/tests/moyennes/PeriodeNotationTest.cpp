@@ -2,10 +2,13 @@
 
 #include <stdexcept>
 
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/moyennes/ListeTrieeDateEtNumero.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
+#include "schooldata/notation/TableMrv_RelationNiveauPeriodeNotation.h"
 #include "schooldata/notation/TestsBaseCouranteNotes.h"
+#include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
 
 namespace calvane {
@@ -283,6 +286,41 @@ TEST_F(PeriodeNotationTest, ALevelWithoutAUserPeriodIsOnlySeenForUserPeriods) {
   for (int32_t indice = 0; indice < 6; ++indice)
     EXPECT_FALSE(SansRelationNiveauPeriode(*FBase, T(indice), F3A)) << indice;
   EXPECT_FALSE(SansRelationNiveauPeriode(*FBase, 0, F3A));
+}
+
+TEST_F(PeriodeNotationTest, AGroupsLevelsAnswerYesNoOrMixed) {
+  const uint32_t troisieme = Niveau(F3A, "3e");
+  const uint32_t quatrieme = Niveau(F3B, "4e");
+  Contexte(ParPeriode, FPeriodeUtilisateur);
+  EXPECT_EQ(SansRelationNiveauPeriodeGroupe(*FBase, FPeriodeUtilisateur, FGroupe),
+            kSansRelationNiveauMixte)
+      << "no pupil";
+  Composante(FGroupe, TypeGenreRessource::Classe, F3A);
+  Composante(FGroupe, TypeGenreRessource::Classe, F3B);
+  EXPECT_EQ(SansRelationNiveauPeriodeGroupe(*FBase, FPeriodeUtilisateur, FGroupe), 1);
+  auto relation = [&](uint32_t ANiveau) {
+    TypeRelationNiveauPeriodeNotation ligne =
+        Table<TXiRelationNiveauPeriodeNotation>().NouvelArticle();
+    ligne.NumeroNiveau = ANiveau;
+    ligne.NumeroPeriodeNotation = FPeriodeUtilisateur;
+    Table<TXiRelationNiveauPeriodeNotation>().Creer(ligne);
+  };
+  relation(troisieme);
+  EXPECT_EQ(SansRelationNiveauPeriodeGroupe(*FBase, FPeriodeUtilisateur, FGroupe),
+            kSansRelationNiveauMixte);
+  EXPECT_EQ(SansRelationNiveauPeriodeContexte(*FBase, F3A, FGroupe), 0);
+  EXPECT_EQ(SansRelationNiveauPeriodeContexte(*FBase, F3B, FGroupe), 1);
+  relation(quatrieme);
+  EXPECT_EQ(SansRelationNiveauPeriodeContexte(*FBase, 0, FGroupe), 0);
+  EXPECT_EQ(SansRelationNiveauPeriodeGroupe(*FBase, T(0), FGroupe), 0);
+  // A transcript template of its own.
+  TypeClasse classe = Table<TXiClasse>().Donnees(F3A);
+  classe.NumeroMaquetteReleve = 0;
+  Table<TXiClasse>().TCustomXi::Modifier(F3A, &classe);
+  EXPECT_FALSE(ClasseAvecMaquetteReleve(*FBase, F3A));
+  classe.NumeroMaquetteReleve = Table<TXiMaquetteReleve>().MaquetteStandard;
+  Table<TXiClasse>().Modifier(F3A, classe);
+  EXPECT_TRUE(ClasseAvecMaquetteReleve(*FBase, F3A));
 }
 
 TEST_F(PeriodeNotationTest, TheGuardPutsTheWholeContextBackOnAnException) {
