@@ -2,6 +2,7 @@
 
 #include "foundation/utilisateurs/BaseXiUTI.h"
 #include "foundation/utilisateurs/XiUtilisateurs.h"
+#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/cours/TableMrv_Cours.h"
@@ -14,6 +15,7 @@
 #include "schooldata/moyennes/GardeLignesCourantes.h"
 #include "schooldata/moyennes/IterateursBase.h"
 #include "schooldata/moyennes/RequetesDeBaseMrv.h"
+#include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
@@ -147,6 +149,26 @@ bool TService::EstEnseigneParProfesseur(TBaseXi& ABase, uint32_t AProfesseur) {
 int32_t TService::NombreServicesRattaches(TBaseXi& ABase) {
   return static_cast<int32_t>(
       TableDeBase<TXiService>(ABase).ListerServicesRattachesA(ServiceCourant(ABase)).size());
+}
+
+TypeEnsembleCardinal TService::ServicesDeLElevePourMetaMatiere(TBaseXi& ABase, uint32_t AClasse,
+                                                               uint32_t AMetaMatiere) {
+  TypeEnsembleCardinal services;
+  auto* notation = RequetesDeBaseMrv<TRequetesServiceNotation>(ABase);
+  if (!notation) return services;
+  auto& annee = ParametresDeBase<TParametresAnnee>(ABase);
+  for (const uint32_t service : notation->ListerServicesDeLEleveDansClasseEtMetaMatiere(
+           TableDeBase<TXiEleve>(ABase).Courant().NumeroArticleCourant(), AClasse,
+           annee.GetPremiereDate(), annee.GetDerniereDate(), AMetaMatiere))
+    services.Add(service);
+  return services;
+}
+
+uint32_t TService::PremierServiceDeLElevePourMetaMatiere(TBaseXi& ABase, uint32_t AClasse,
+                                                         uint32_t AMetaMatiere) {
+  const TypeEnsembleCardinal services =
+      ServicesDeLElevePourMetaMatiere(ABase, AClasse, AMetaMatiere);
+  return services.Count() > 0 ? services.Items().front() : 0;
 }
 
 bool TService::ServicesDuProfesseur(TBaseXi& ABase, const TypeActionBaseCourante& AAction,
@@ -563,6 +585,31 @@ bool TService::AutoriseAppAutresProfsEleve(const TUtilisateurCourantService& AUt
   auto& services = TableDeBase<TXiService>(ABase);
   if (services.ArticleExiste(service) && services.EstProfesseurDuService(service, professeur))
     return true;
+  auto* equipes = RequetesDeBaseMrv<TRequetesEquipePedagogique>(ABase);
+  return equipes &&
+         equipes->EstProfPrincipalDeLEleve(
+             professeur, TableDeBase<TXiEleve>(ABase).Courant().NumeroArticleCourant()) &&
+         ProfesseurPeutModifierAppreciationsAutresProfs(ABase, professeur);
+}
+
+bool TService::AutoriseAppGeneraleEleveCourant(const TUtilisateurCourantService& AUtilisateur,
+                                               TBaseXi& ABase) {
+  return AutoriseAppGeneraleEleve(AUtilisateur, ABase,
+                                  TableDeBase<TXiEleve>(ABase).Courant().NumeroArticleCourant());
+}
+
+bool TService::AutoriseAppAutresProfsService(const TUtilisateurCourantService& AUtilisateur,
+                                             TBaseXi& ABase, uint32_t AService) {
+  if (AUtilisateur.EstProfesseurPrivilegie())
+    return UtilisateurDansGroupeConseilDeClasse(AUtilisateur);
+  auto& services = TableDeBase<TXiService>(ABase);
+  const uint32_t professeur = AUtilisateur.NumeroProfesseurCourant;
+  {
+    TGardeLignesCourantes garde(services);
+    if (services.Courant().Acceder(AService) &&
+        services.EstProfesseurDuService(ServiceCourant(ABase), professeur))
+      return true;
+  }
   auto* equipes = RequetesDeBaseMrv<TRequetesEquipePedagogique>(ABase);
   return equipes &&
          equipes->EstProfPrincipalDeLEleve(

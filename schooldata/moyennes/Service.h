@@ -77,6 +77,12 @@ class TService {
   // The current teacher's services with their subject services and, for those shown in the
   // transcript, their sub-services and attached services: once each, ascending, the service
   // current, until AAction answers true.
+  // The current pupil's subject services of the year in the class whose meta-subject is the
+  // given one (through his own links when he sits an exam), and the first of them (0: none).
+  static TypeEnsembleCardinal ServicesDeLElevePourMetaMatiere(TBaseXi& ABase, uint32_t AClasse,
+                                                              uint32_t AMetaMatiere);
+  static uint32_t PremierServiceDeLElevePourMetaMatiere(TBaseXi& ABase, uint32_t AClasse,
+                                                        uint32_t AMetaMatiere);
   static bool ServicesDuProfesseur(TBaseXi& ABase, const TypeActionBaseCourante& AAction,
                                    void* ADonnees);
   // The Ident of the service the current subject service is attached to (for a service
@@ -201,6 +207,17 @@ class TService {
                                              TBaseXi& ABase, uint32_t AEleve);
   static bool AutoriseSaisieAppGeneraleClasse(const TUtilisateurCourantService& AUtilisateur,
                                               TBaseXi& ABase, uint32_t AClasse);
+  // Of the current pupil row.
+  static bool AutoriseAppGeneraleEleveCourant(const TUtilisateurCourantService& AUtilisateur,
+                                              TBaseXi& ABase);
+  static bool AutoriseAppGeneraleEleveCourantBis(const TUtilisateurCourantService& AUtilisateur,
+                                                 TBaseXi& ABase) {
+    return AutoriseAppGeneraleEleveCourant(AUtilisateur, ABase);
+  }
+  // A class council member; otherwise the teacher of the service (made current for the test)
+  // or a principal teacher of the current pupil allowed to change the others' appraisals.
+  static bool AutoriseAppAutresProfsService(const TUtilisateurCourantService& AUtilisateur,
+                                            TBaseXi& ABase, uint32_t AService);
   // Over the current service and pupil rows.
   static bool AutoriseAppAutresProfsEleve(const TUtilisateurCourantService& AUtilisateur,
                                           TBaseXi& ABase);

@@ -6,6 +6,7 @@
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/matieres/TableMrv_RelationMetaMatiereEleve.h"
 #include "schooldata/moyennes/MoyennesMetaMatieres.h"
+#include "schooldata/moyennes/Service.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
 
 namespace calvane {
@@ -66,6 +67,14 @@ TEST_F(MoyennesMetaMatieresTest, APupilsAverageOverTheLinesOfItsPoles) {
   EXPECT_EQ(nette, N(16));
   CalculerMoyennesGeneralesMetaMatiere(*FBase, FSciences, 0, F3A, hyper, nette, brute, 0);
   EXPECT_EQ(nette, N(10));
+}
+
+TEST_F(MoyennesMetaMatieresTest, APupilsServicesOfAPoleInAClass) {
+  Table<TXiEleve>().Courant().Acceder(FEleve3A);
+  EXPECT_EQ(TService::ServicesDeLElevePourMetaMatiere(*FBase, F3A, FSciences).Items(),
+            std::vector<uint32_t>{FServiceT});
+  EXPECT_EQ(TService::PremierServiceDeLElevePourMetaMatiere(*FBase, F3A, FLettres), FFrancais3A);
+  EXPECT_EQ(TService::PremierServiceDeLElevePourMetaMatiere(*FBase, F3B, FLettres), 0u);
 }
 
 TEST_F(MoyennesMetaMatieresTest, AClassAndALevelAverageTheirPupilsAndClasses) {

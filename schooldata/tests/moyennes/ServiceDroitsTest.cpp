@@ -191,6 +191,20 @@ TEST_F(ServiceDroitsTest, TheAdministratorTeacherReadsTheGroupsRightNotHisProfil
   EXPECT_FALSE(TService::AutoriseAppGeneraleClasse(lecteur, *FBase, F3A));
 }
 
+TEST_F(ServiceDroitsTest, TheOtherTeachersAppraisalsOfAService) {
+  auto& services = Table<TXiService>();
+  services.Courant().Acceder(FServiceB);
+  Table<TXiEleve>().Courant().Acceder(FEleve3A);
+  EXPECT_TRUE(
+      TService::AutoriseAppAutresProfsService(DeLaBase("u12", FMembreConseil), *FBase, FServiceA));
+  EXPECT_FALSE(TService::AutoriseAppAutresProfsService(DeLaBase("", 0), *FBase, FServiceA));
+  EXPECT_TRUE(TService::AutoriseAppAutresProfsService(Professeur(FCoA), *FBase, FServiceA));
+  EXPECT_FALSE(TService::AutoriseAppAutresProfsService(Professeur(FAutre), *FBase, FServiceA));
+  EXPECT_EQ(services.Courant().NumeroArticleCourant(), FServiceB);
+  EXPECT_TRUE(TService::AutoriseAppGeneraleEleveCourant(Professeur(FTitulaire), *FBase));
+  EXPECT_FALSE(TService::AutoriseAppGeneraleEleveCourantBis(Professeur(FCoA), *FBase));
+}
+
 TEST_F(ServiceDroitsTest, TheOtherTeachersAppraisalsOfAClassLeaveEveryRowInPlace) {
   auto& services = Table<TXiService>();
   auto& classes = Table<TXiClasse>();
