@@ -354,6 +354,10 @@ uint32_t DevoirDuServiceDeLaRelation(TBaseXi& ABase, uint32_t ADevoir, uint32_t 
   return trouvee;
 }
 
+bool CompteurSuivant(TypeEtatCompteur& AEtat) {
+  return ++AEtat.Compteur < AEtat.Limite;
+}
+
 uint16_t CodeMasqueAffichage(uint8_t ADrapeaux) {
   uint16_t masque = (ADrapeaux & 0x01) ? 0x1FE : 0x1FF;
   if (ADrapeaux & 0x02) masque &= static_cast<uint16_t>(~0x1C);

@@ -80,6 +80,14 @@ uint32_t PremierDevoirService(TBaseXi& ABase, uint32_t AService,
 // The link of the assessment to the service when there is exactly one, else 0.
 uint32_t DevoirDuServiceDeLaRelation(TBaseXi& ABase, uint32_t ADevoir, uint32_t AService);
 
+// A step of a bounded walk: counts one more and answers whether the count is
+// still below the limit.
+struct TypeEtatCompteur {
+  int32_t Compteur = 0;
+  int32_t Limite = 0;
+};
+bool CompteurSuivant(TypeEtatCompteur& AEtat);
+
 // The 9-bit display mask of a line from its flags.
 uint16_t CodeMasqueAffichage(uint8_t ADrapeaux);
 

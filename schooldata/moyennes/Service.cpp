@@ -171,6 +171,23 @@ uint32_t TService::PremierServiceDeLElevePourMetaMatiere(TBaseXi& ABase, uint32_
   return services.Count() > 0 ? services.Items().front() : 0;
 }
 
+bool TService::MettrePeriodeNotationService(TBaseXi& ABase, const TypeActionBaseCourante& AAction,
+                                            void* ADonnees,
+                                            const TypePeriodeNotationCalcul& ACalcul) {
+  auto* notation = RequetesDeBaseMrv<TRequetesServiceNotation>(ABase);
+  auto& services = TableDeBase<TXiService>(ABase);
+  const uint32_t courant = ServiceCourant(ABase);
+  if (!notation || !services.EstUnServiceDeMatiere(courant)) return false;
+  TGardeContexteNotation gardeContexte;
+  TContexteNotation::Instance().PeriodeNotationCalcul = ACalcul;
+  TGardeLignesCourantes garde(services);
+  for (const uint32_t sousService : notation->ListerServicesDeSousMatiereActifs(courant, ACalcul)) {
+    services.Courant().Acceder(sousService);
+    if (AAction(ABase, ADonnees)) return true;
+  }
+  return false;
+}
+
 bool TService::ServicesDuProfesseur(TBaseXi& ABase, const TypeActionBaseCourante& AAction,
                                     void* ADonnees) {
   auto& services = TableDeBase<TXiService>(ABase);

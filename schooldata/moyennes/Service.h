@@ -14,6 +14,7 @@
 #include "foundation/collections/EnsembleCardinal.h"
 #include "schooldata/droits/DroitsClientVieScolaire.h"
 #include "schooldata/notation/BaseCouranteNotes.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/profils/Requetes_Autorisation.h"
 
 namespace calvane {
@@ -83,6 +84,11 @@ class TService {
                                                               uint32_t AMetaMatiere);
   static uint32_t PremierServiceDeLElevePourMetaMatiere(TBaseXi& ABase, uint32_t AClasse,
                                                         uint32_t AMetaMatiere);
+  // The current subject service's sub-subject services active for ACalcul, each current with
+  // ACalcul installed as the context's selection for the call, until AAction answers true.
+  static bool MettrePeriodeNotationService(TBaseXi& ABase, const TypeActionBaseCourante& AAction,
+                                           void* ADonnees,
+                                           const TypePeriodeNotationCalcul& ACalcul);
   static bool ServicesDuProfesseur(TBaseXi& ABase, const TypeActionBaseCourante& AAction,
                                    void* ADonnees);
   // The Ident of the service the current subject service is attached to (for a service

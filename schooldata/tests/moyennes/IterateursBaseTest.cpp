@@ -160,6 +160,13 @@ TEST_F(IterateursBaseTest, APupilsCountsAreOfTheAssessmentsOfHisClass) {
   EXPECT_EQ(NombreDevoirsNotesEleve(*FBase, FServiceT, nullptr), 0);
 }
 
+TEST(CompteurSuivant, CountsUpToItsLimit) {
+  TypeEtatCompteur etat{0, 2};
+  EXPECT_TRUE(CompteurSuivant(etat));
+  EXPECT_FALSE(CompteurSuivant(etat));
+  EXPECT_EQ(etat.Compteur, 2);
+}
+
 TEST(CodeMasqueAffichage, EachFlagClearsItsBits) {
   const struct {
     uint8_t Drapeaux;

@@ -317,6 +317,28 @@ TEST_F(ServiceDroitsTest, ATeachersServicesBringTheirSubjectAndItsSubServices) {
   EXPECT_EQ(vus, (std::vector<uint32_t>{FServiceT, FServiceA}));
 }
 
+TEST_F(ServiceDroitsTest, ASubjectsSubServicesActiveInAPeriodSeeItsSelection) {
+  Reglages(FServiceA, T(0), true);
+  Reglages(FServiceB, T(0), false);
+  Contexte(NotationParDefaut, T(1));
+  TypePeriodeNotationCalcul terme1;
+  Table<TXiPeriodeNotation>().RemplirPeriodeNotationCalcul(NotationParDefaut, T(0), 0, 0, terme1);
+  auto& services = Table<TXiService>();
+  services.Courant().Acceder(FServiceT);
+  std::vector<uint32_t> vus;
+  TService::MettrePeriodeNotationService(
+      *FBase,
+      [&](TBaseXi&, void*) {
+        EXPECT_EQ(TContexteNotation::Instance().PeriodeNotationCalcul.NumeroPeriodeNotation, T(0));
+        vus.push_back(services.Courant().NumeroArticleCourant());
+        return false;
+      },
+      nullptr, terme1);
+  EXPECT_EQ(vus, std::vector<uint32_t>{FServiceA});
+  EXPECT_EQ(TContexteNotation::Instance().PeriodeNotationCalcul.NumeroPeriodeNotation, T(1));
+  EXPECT_EQ(services.Courant().NumeroArticleCourant(), FServiceT);
+}
+
 TEST_F(ServiceDroitsTest, ServiceTeachersGenresAndAttachments) {
   auto& services = Table<TXiService>();
   services.Courant().Acceder(FServiceT);
