@@ -97,7 +97,6 @@ void CalculerMoyennesAnnuellesEleveService(TBaseXi& ABase, uint32_t AService, ui
   TGardeContexteNotation garde;
   TGardeLignesCourantes lignes(TableDeBase<TXiPeriodeNotation>(ABase));
   TTablesMoyennes tables;
-  TypeTableauDeNotes &brutes = tables.Brutes, &nettes = tables.Nettes, &hypers = tables.Hypers;
   TypeNote hyper = 0, nette = 0, brute = 0;
   PourChaquePeriodeAnnuelle(
       ABase, AClasse, AAscendant,
@@ -109,18 +108,16 @@ void CalculerMoyennesAnnuellesEleveService(TBaseXi& ABase, uint32_t AService, ui
         tables.Ajouter(*calcul, brute, nette, hyper, APoids, APoids, false);
       });
   const TypeArrondiNote arrondi = notation->ArrondiHorsPeriode(AService);
-  ABrute = calcul->CalculerMoyenne(brutes, false, KNoteUn, KNoteUn, TypeArrondiNote::PasDArrondi);
-  ANette = calcul->CalculerMoyenne(nettes, true, KNoteUn, KNoteUn, arrondi);
-  AHyper = calcul->CalculerMoyenne(hypers, true, KNoteUn, KNoteUn, arrondi);
+  tables.Moyennes(*calcul, ABrute, ANette, AHyper, arrondi);
   if (AFormule)
     if (auto* visu = RequetesDeBaseMrv<TRequetesVisuCalculMoyenne>(ABase)) {
       if (AFormule->PourMoyenneNette)
-        visu->DecrireCalculMoyenne(*AFormule, nettes, KNoteUn, KNoteUn, 0, arrondi);
+        visu->DecrireCalculMoyenne(*AFormule, tables.Nettes, KNoteUn, KNoteUn, 0, arrondi);
       else
-        visu->DecrireCalculMoyenne(*AFormule, brutes, KNoteUn, KNoteUn, 0,
+        visu->DecrireCalculMoyenne(*AFormule, tables.Brutes, KNoteUn, KNoteUn, 0,
                                    TypeArrondiNote::PasDArrondi);
     }
-  if (ATableNette) *ATableNette = nettes;
+  if (ATableNette) *ATableNette = tables.Nettes;
 }
 
 void CalculerMoyennesGeneralesAnnuellesEleve(TBaseXi& ABase, uint32_t AProfesseur, uint32_t AClasse,
@@ -133,7 +130,6 @@ void CalculerMoyennesGeneralesAnnuellesEleve(TBaseXi& ABase, uint32_t AProfesseu
   TGardeContexteNotation garde;
   TGardeLignesCourantes lignes(TableDeBase<TXiPeriodeNotation>(ABase));
   TTablesMoyennes tables;
-  TypeTableauDeNotes &brutes = tables.Brutes, &nettes = tables.Nettes, &hypers = tables.Hypers;
   TypeNote hyper = 0, nette = 0, brute = 0;
   PourChaquePeriodeAnnuelle(
       ABase, AClasse, true,
@@ -146,10 +142,8 @@ void CalculerMoyennesGeneralesAnnuellesEleve(TBaseXi& ABase, uint32_t AProfesseu
         tables.Ajouter(*calcul, brute, nette, hyper, APoids, APoids, false);
       });
   const TypeArrondiNote arrondi = ArrondiClassePeriode(ABase, AClasse, 0);
-  ABrute = calcul->CalculerMoyenne(brutes, false, KNoteUn, KNoteUn, TypeArrondiNote::PasDArrondi);
-  ANette = calcul->CalculerMoyenne(nettes, true, KNoteUn, KNoteUn, arrondi);
-  AHyper = calcul->CalculerMoyenne(hypers, true, KNoteUn, KNoteUn, arrondi);
-  if (ATableNette) *ATableNette = nettes;
+  tables.Moyennes(*calcul, ABrute, ANette, AHyper, arrondi);
+  if (ATableNette) *ATableNette = tables.Nettes;
 }
 
 void CalculerMoyenneEPSBrevet(TBaseXi& ABase, uint32_t AEleve, TypeNote& ABrute, TypeNote& ANette,

@@ -66,10 +66,7 @@ void MoyennesGeneralesDeServices(TBaseXi& ABase, const TypeEnsembleCardinal& ASe
       tables.Nettes.SommeCoefficients() == 0)
     for (int i = 1; i <= tables.Nettes.NombreTotalNotes; ++i)
       tables.Nettes.SetCoefficient(i, KNoteUn);
-  ABrute =
-      calcul->CalculerMoyenne(tables.Brutes, false, KNoteUn, KNoteUn, TypeArrondiNote::PasDArrondi);
-  ANette = calcul->CalculerMoyenne(tables.Nettes, true, KNoteUn, KNoteUn, AArrondi);
-  AHyper = calcul->CalculerMoyenne(tables.Hypers, true, KNoteUn, KNoteUn, AArrondi);
+  tables.Moyennes(*calcul, ABrute, ANette, AHyper, AArrondi);
 }
 
 // Combines the service averages of the pupils, each made current, with the
@@ -108,10 +105,7 @@ void MoyennesServiceDesEleves(TBaseXi& ABase, uint32_t AService,
   }
   const TypeArrondiNote arrondi = notation->ArrondiMoyClasseGroupeDuContexte(
       TContexteNotation::Instance().PeriodeNotationCalcul, AService);
-  ABrute =
-      calcul->CalculerMoyenne(tables.Brutes, false, KNoteUn, KNoteUn, TypeArrondiNote::PasDArrondi);
-  ANette = calcul->CalculerMoyenne(tables.Nettes, true, KNoteUn, KNoteUn, arrondi);
-  AHyper = calcul->CalculerMoyenne(tables.Hypers, true, KNoteUn, KNoteUn, arrondi);
+  tables.Moyennes(*calcul, ABrute, ANette, AHyper, arrondi);
   ARang = AEleveRang != 0 ? tables.Nettes.RangNote(noteRang, bareme) : 0;
   if (ATable) *ATable = parEleve;
 }
@@ -144,12 +138,7 @@ void MoyennesGeneralesDesEleves(TBaseXi& ABase, uint32_t AClasse, uint32_t AProf
     tables.Ajouter(*calcul, brute, nette, hyper, KNoteUn, KNoteUn, false);
     if (eleve == AEleveRang) noteRang = nette;
   }
-  ABrute =
-      calcul->CalculerMoyenne(tables.Brutes, false, KNoteUn, KNoteUn, TypeArrondiNote::PasDArrondi);
-  ANette =
-      calcul->CalculerMoyenne(tables.Nettes, false, KNoteUn, KNoteUn, TypeArrondiNote::PasDArrondi);
-  AHyper =
-      calcul->CalculerMoyenne(tables.Hypers, false, KNoteUn, KNoteUn, TypeArrondiNote::PasDArrondi);
+  tables.MoyennesSimples(*calcul, ABrute, ANette, AHyper);
   ARang = AEleveRang != 0 ? tables.Nettes.RangNote(noteRang, bareme) : 0;
   if (ATable) *ATable = tables.Nettes;
 }

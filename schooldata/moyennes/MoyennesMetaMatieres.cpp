@@ -148,12 +148,7 @@ void CalculerMoyennesMetaMatieresClasse(TBaseXi& ABase, const TypeEnsembleCardin
                                           brute, ADatePublication);
     tables.Ajouter(*calcul, brute, nette, hyper, KNoteUn, KNoteUn, false);
   }
-  ABrute =
-      calcul->CalculerMoyenne(tables.Brutes, false, KNoteUn, KNoteUn, TypeArrondiNote::PasDArrondi);
-  ANette =
-      calcul->CalculerMoyenne(tables.Nettes, false, KNoteUn, KNoteUn, TypeArrondiNote::PasDArrondi);
-  AHyper =
-      calcul->CalculerMoyenne(tables.Hypers, false, KNoteUn, KNoteUn, TypeArrondiNote::PasDArrondi);
+  tables.MoyennesSimples(*calcul, ABrute, ANette, AHyper);
 }
 
 void CalculerMoyennesMetaMatiereClasse(TBaseXi& ABase, uint32_t AMetaMatiere, uint32_t AProfesseur,
@@ -184,12 +179,7 @@ void CalculerMoyennesMetaMatiereNiveau(TBaseXi& ABase, uint32_t AMetaMatiere, ui
       },
       nullptr);
   if (!avecClasse) return;
-  ABrute =
-      calcul->CalculerMoyenne(tables.Brutes, false, KNoteUn, KNoteUn, TypeArrondiNote::PasDArrondi);
-  ANette =
-      calcul->CalculerMoyenne(tables.Nettes, false, KNoteUn, KNoteUn, TypeArrondiNote::PasDArrondi);
-  AHyper =
-      calcul->CalculerMoyenne(tables.Hypers, false, KNoteUn, KNoteUn, TypeArrondiNote::PasDArrondi);
+  tables.MoyennesSimples(*calcul, ABrute, ANette, AHyper);
 }
 
 void CalculerMoyenneBrevetMetaMatiere(TBaseXi& ABase, TypeNote& AMoyenne, uint32_t AMetaMatiere,

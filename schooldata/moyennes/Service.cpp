@@ -597,16 +597,20 @@ bool TService::AutoriseAppAutresProfsEleve(const TUtilisateurCourantService& AUt
                                            TBaseXi& ABase) {
   if (AUtilisateur.EstProfesseurPrivilegie())
     return DroitsUtilisateurConnecte(AUtilisateur).Droit(19);
-  const uint32_t professeur = AUtilisateur.NumeroProfesseurCourant;
-  const uint32_t service = ServiceCourant(ABase);
+  return ProfesseurDuServiceOuPrincipalDeLEleve(ABase, ServiceCourant(ABase),
+                                                AUtilisateur.NumeroProfesseurCourant);
+}
+
+bool TService::ProfesseurDuServiceOuPrincipalDeLEleve(TBaseXi& ABase, uint32_t AService,
+                                                      uint32_t AProfesseur) {
   auto& services = TableDeBase<TXiService>(ABase);
-  if (services.ArticleExiste(service) && services.EstProfesseurDuService(service, professeur))
+  if (services.ArticleExiste(AService) && services.EstProfesseurDuService(AService, AProfesseur))
     return true;
   auto* equipes = RequetesDeBaseMrv<TRequetesEquipePedagogique>(ABase);
   return equipes &&
          equipes->EstProfPrincipalDeLEleve(
-             professeur, TableDeBase<TXiEleve>(ABase).Courant().NumeroArticleCourant()) &&
-         ProfesseurPeutModifierAppreciationsAutresProfs(ABase, professeur);
+             AProfesseur, TableDeBase<TXiEleve>(ABase).Courant().NumeroArticleCourant()) &&
+         ProfesseurPeutModifierAppreciationsAutresProfs(ABase, AProfesseur);
 }
 
 bool TService::AutoriseAppGeneraleEleveCourant(const TUtilisateurCourantService& AUtilisateur,
@@ -619,19 +623,8 @@ bool TService::AutoriseAppAutresProfsService(const TUtilisateurCourantService& A
                                              TBaseXi& ABase, uint32_t AService) {
   if (AUtilisateur.EstProfesseurPrivilegie())
     return UtilisateurDansGroupeConseilDeClasse(AUtilisateur);
-  auto& services = TableDeBase<TXiService>(ABase);
-  const uint32_t professeur = AUtilisateur.NumeroProfesseurCourant;
-  {
-    TGardeLignesCourantes garde(services);
-    if (services.Courant().Acceder(AService) &&
-        services.EstProfesseurDuService(ServiceCourant(ABase), professeur))
-      return true;
-  }
-  auto* equipes = RequetesDeBaseMrv<TRequetesEquipePedagogique>(ABase);
-  return equipes &&
-         equipes->EstProfPrincipalDeLEleve(
-             professeur, TableDeBase<TXiEleve>(ABase).Courant().NumeroArticleCourant()) &&
-         ProfesseurPeutModifierAppreciationsAutresProfs(ABase, professeur);
+  return ProfesseurDuServiceOuPrincipalDeLEleve(ABase, AService,
+                                                AUtilisateur.NumeroProfesseurCourant);
 }
 
 bool TService::AutoriseSaisieAppAutresProfs(const TUtilisateurCourantService& AUtilisateur,

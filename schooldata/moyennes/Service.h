@@ -224,6 +224,10 @@ class TService {
   // or a principal teacher of the current pupil allowed to change the others' appraisals.
   static bool AutoriseAppAutresProfsService(const TUtilisateurCourantService& AUtilisateur,
                                             TBaseXi& ABase, uint32_t AService);
+  // The teacher teaches the service, or is a principal teacher of the current pupil allowed to
+  // change the others' appraisals.
+  static bool ProfesseurDuServiceOuPrincipalDeLEleve(TBaseXi& ABase, uint32_t AService,
+                                                     uint32_t AProfesseur);
   // Over the current service and pupil rows.
   static bool AutoriseAppAutresProfsEleve(const TUtilisateurCourantService& AUtilisateur,
                                           TBaseXi& ABase);

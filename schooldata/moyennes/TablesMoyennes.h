@@ -25,6 +25,21 @@ struct TTablesMoyennes {
     ACalcul.AjouterNote(Hypers, AHyper, ACoefficient, false, AFacultatif, false, bareme, false);
   }
 
+  // The raw table's plain mean; the net and hyper tables' weighted means, rounded.
+  void Moyennes(const TRequetesCPCalculMoyenne& ACalcul, TypeNote& ABrute, TypeNote& ANette,
+                TypeNote& AHyper, TypeArrondiNote AArrondi) const {
+    ABrute = ACalcul.CalculerMoyenne(Brutes, false, KNoteUn, KNoteUn, TypeArrondiNote::PasDArrondi);
+    ANette = ACalcul.CalculerMoyenne(Nettes, true, KNoteUn, KNoteUn, AArrondi);
+    AHyper = ACalcul.CalculerMoyenne(Hypers, true, KNoteUn, KNoteUn, AArrondi);
+  }
+  // The plain means of the three tables, without rounding.
+  void MoyennesSimples(const TRequetesCPCalculMoyenne& ACalcul, TypeNote& ABrute, TypeNote& ANette,
+                       TypeNote& AHyper) const {
+    ABrute = ACalcul.CalculerMoyenne(Brutes, false, KNoteUn, KNoteUn, TypeArrondiNote::PasDArrondi);
+    ANette = ACalcul.CalculerMoyenne(Nettes, false, KNoteUn, KNoteUn, TypeArrondiNote::PasDArrondi);
+    AHyper = ACalcul.CalculerMoyenne(Hypers, false, KNoteUn, KNoteUn, TypeArrondiNote::PasDArrondi);
+  }
+
   TypeTableauDeNotes Brutes;
   TypeTableauDeNotes Nettes;
   TypeTableauDeNotes Hypers;
