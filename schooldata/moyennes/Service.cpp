@@ -557,6 +557,13 @@ bool TService::AutorisePhotosEleves(const TUtilisateurCourantService& AUtilisate
   return AutoriseDroit(AUtilisateur, 140) || UtilisateurDansGroupeConseilDeClasse(AUtilisateur);
 }
 
+bool TService::AutorisePhotosDeLEleve(const TUtilisateurCourantService& AUtilisateur,
+                                      TBaseXi& ABase, uint32_t AEleve) {
+  if (!AutorisePhotosEleves(AUtilisateur, ABase)) return false;
+  return !AUtilisateur.AvecProfesseurCourant() ||
+         EstDansEquipeDeLEleve(ABase, AUtilisateur.NumeroProfesseurCourant, AEleve);
+}
+
 bool TService::AutoriseModifPhotoClasse(const TUtilisateurCourantService& AUtilisateur,
                                         TBaseXi& ABase) {
   if (AUtilisateur.AvecProfesseurCourant())

@@ -202,6 +202,9 @@ class TService {
   static bool AutoriseFicheProfesseur(const TUtilisateurCourantService& AUtilisateur,
                                       TBaseXi& ABase);
   static bool AutorisePhotosEleves(const TUtilisateurCourantService& AUtilisateur, TBaseXi& ABase);
+  // For a teacher only of a pupil of his team.
+  static bool AutorisePhotosDeLEleve(const TUtilisateurCourantService& AUtilisateur, TBaseXi& ABase,
+                                     uint32_t AEleve);
   static bool AutoriseModifPhotoClasse(const TUtilisateurCourantService& AUtilisateur,
                                        TBaseXi& ABase);
   static bool AutoriseModifPhotoEleve(const TUtilisateurCourantService& AUtilisateur,

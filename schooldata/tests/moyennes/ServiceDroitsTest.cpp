@@ -411,6 +411,11 @@ TEST_F(ServiceDroitsTest, TeacherProfilesAndThePhotoAndAppraisalRights) {
   EXPECT_TRUE(TService::AutoriseModifPhotoClasse(Professeur(FAutre), *FBase));
   EXPECT_FALSE(TService::AutoriseModifPhotoClasse(Professeur(FCoB), *FBase));
   EXPECT_TRUE(TService::AutorisePhotosEleves(Professeur(FAutre), *FBase));
+  EXPECT_TRUE(TService::AutorisePhotosDeLEleve(Professeur(FAutre), *FBase, FEleve3A))
+      << "the principal teacher of his class";
+  EXPECT_FALSE(TService::AutorisePhotosDeLEleve(Professeur(FAutre), *FBase, NouvelEleve("SEUL")))
+      << "not of a pupil outside his team";
+  EXPECT_TRUE(TService::AutorisePhotosDeLEleve(DeLaBase("", 0), *FBase, FEleve3A));
   // A principal of the pupil may change the others' appraisals of him.
   Table<TXiEleve>().Courant().Acceder(FEleve3A);
   Table<TXiService>().Courant().Acceder(FServiceT);
