@@ -173,20 +173,12 @@ void CalculerMoyennesGeneralesEleve(TBaseXi& ABase, uint32_t AProfesseur, uint32
                                     TypeNote& ABrute, TypeNote& AHyper, TypeNote& ANette,
                                     TDateTime ADatePublication) {
   AHyper = ANette = ABrute = KNoteSansValeur;
-  auto& services = TableDeBase<TXiService>(ABase);
-  TypeEnsembleCardinal lignes;
-  PourChaqueServiceDeLEleve(
-      ABase,
-      [&](TBaseXi&, void*) {
-        const uint32_t service = services.Courant().NumeroArticleCourant();
-        const uint32_t classe = services.GetClasse(service);
-        if (TService::EstLigneMatiere(ABase) && (AClasse == 0 || classe == 0 || classe == AClasse))
-          lignes.Add(service);
-        return false;
-      },
-      nullptr, false, FinContexte(), DebutContexte());
+  TDonneesLignesMatiere lignes;
+  lignes.Classe = AClasse;
+  PourChaqueServiceDeLEleve(ABase, TService::AjouterServiceLigneMatiere, &lignes, false,
+                            FinContexte(), DebutContexte());
   MoyennesGeneralesDeServices(
-      ABase, lignes, AProfesseur, AClasse, false,
+      ABase, lignes.Services, AProfesseur, AClasse, false,
       ArrondiClassePeriode(
           ABase, AClasse,
           TContexteNotation::Instance().PeriodeNotationCalcul.NumeroPeriodeNotation),

@@ -22,19 +22,6 @@ namespace calvane {
 
 namespace {
 
-// Of the meta-subjects: the service's subject's, or for a pupil linked to
-// them, one of his links to the service's subject.
-bool ServiceDesMetaMatieres(TBaseXi& ABase, uint32_t AService, uint32_t AEleve,
-                            const TypeEnsembleCardinal& AMetaMatieres, bool AParLiens) {
-  auto& services = TableDeBase<TXiService>(ABase);
-  if (!AParLiens) return AMetaMatieres.Contains(services.GetMetaMatiere(AService));
-  auto& liens = TableDeBase<TXiRelationMetaMatiereEleve>(ABase);
-  const uint32_t matiere = services.GetMatiere(AService);
-  for (const uint32_t meta : AMetaMatieres)
-    if (liens.ChercherRelation(meta, matiere, AEleve) != 0) return true;
-  return false;
-}
-
 void MoyennesMetaMatieresAnnee(TBaseXi& ABase, uint32_t AMetaMatiere, uint32_t AProfesseur,
                                uint32_t AClasse, TypeNote& AHyper, TypeNote& ANette,
                                TypeNote& ABrute, TDateTime ADatePublication, bool ABrevet) {
@@ -62,28 +49,20 @@ void CalculerMoyennesGeneralesMetaMatieres(TBaseXi& ABase,
                                            TypeNote& ANette, TypeNote& ABrute,
                                            TDateTime ADatePublication, bool AParLiensEleve) {
   AHyper = ANette = ABrute = KNoteNonRenseignee;
-  auto& services = TableDeBase<TXiService>(ABase);
   const uint32_t eleve = TableDeBase<TXiEleve>(ABase).Courant().NumeroArticleCourant();
-  const bool parLiens =
+  TDonneesLignesMatiere lignes;
+  lignes.Classe = AClasse;
+  lignes.MetaMatieres = &AMetaMatieres;
+  lignes.Professeur = AProfesseur;
+  lignes.Eleve = eleve;
+  lignes.ParLiensEleve =
       AParLiensEleve &&
       !TableDeBase<TXiRelationMetaMatiereEleve>(ABase).ListerParEleve(eleve).empty();
   const TypePeriodeNotationCalcul& calcul = TContexteNotation::Instance().PeriodeNotationCalcul;
-  TypeEnsembleCardinal lignes;
-  PourChaqueServiceDeLEleve(
-      ABase,
-      [&](TBaseXi&, void*) {
-        const uint32_t service = services.Courant().NumeroArticleCourant();
-        const uint32_t classe = services.GetClasse(service);
-        if (TService::EstLigneMatiere(ABase) &&
-            (AClasse == 0 || classe == 0 || classe == AClasse) &&
-            ServiceDesMetaMatieres(ABase, service, eleve, AMetaMatieres, parLiens) &&
-            (AProfesseur == 0 || TService::EstEnseigneParProfesseur(ABase, AProfesseur)))
-          lignes.Add(service);
-        return false;
-      },
-      nullptr, false, calcul.DateFinNotation, calcul.DateDebutNotation);
-  CalculerMoyennesGeneralesServices(ABase, lignes, AProfesseur, AClasse, AHyper, ANette, ABrute,
-                                    ADatePublication);
+  PourChaqueServiceDeLEleve(ABase, TService::AjouterServiceLigneMatiere, &lignes, false,
+                            calcul.DateFinNotation, calcul.DateDebutNotation);
+  CalculerMoyennesGeneralesServices(ABase, lignes.Services, AProfesseur, AClasse, AHyper, ANette,
+                                    ABrute, ADatePublication);
 }
 
 void CalculerMoyennesGeneralesMetaMatiere(TBaseXi& ABase, uint32_t AMetaMatiere,

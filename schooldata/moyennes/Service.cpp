@@ -10,6 +10,7 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/equipes/Requetes_EquipePedagogique.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/matieres/TableMrv_RelationMetaMatiereEleve.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/moyennes/ContexteNotation.h"
 #include "schooldata/moyennes/GardeLignesCourantes.h"
@@ -215,6 +216,36 @@ bool TService::ServicesDuProfesseur(TBaseXi& ABase, const TypeActionBaseCourante
     TGardeLignesCourantes gardeProfesseur(professeurs);
     if (AAction(ABase, ADonnees)) return true;
   }
+  return false;
+}
+
+bool TService::AjouterServiceLigneMatiere(TBaseXi& ABase, void* ADonnees) {
+  auto& lignes = *static_cast<TDonneesLignesMatiere*>(ADonnees);
+  auto& services = TableDeBase<TXiService>(ABase);
+  const uint32_t service = ServiceCourant(ABase);
+  if (!EstLigneMatiere(ABase)) return false;
+  const uint32_t classe = services.GetClasse(service);
+  if (lignes.Classe != 0 && classe != 0 && classe != lignes.Classe) return false;
+  if (lignes.MetaMatieres) {
+    bool retenu = false;
+    if (lignes.ParLiensEleve) {
+      auto& liens = TableDeBase<TXiRelationMetaMatiereEleve>(ABase);
+      for (const uint32_t meta : *lignes.MetaMatieres)
+        retenu =
+            retenu || liens.ChercherRelation(meta, services.GetMatiere(service), lignes.Eleve) != 0;
+    } else {
+      retenu = lignes.MetaMatieres->Contains(services.GetMetaMatiere(service));
+    }
+    if (!retenu) return false;
+  }
+  if (lignes.Professeur != 0 && !EstEnseigneParProfesseur(ABase, lignes.Professeur)) return false;
+  lignes.Services.Add(service);
+  return false;
+}
+
+bool TService::AjouterProfesseurDuService(TBaseXi& ABase, void* ADonnees) {
+  static_cast<TypeEnsembleCardinal*>(ADonnees)->Add(
+      TableDeBase<TXiService>(ABase).GetProfesseur(ServiceCourant(ABase)));
   return false;
 }
 

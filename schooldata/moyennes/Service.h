@@ -54,6 +54,18 @@ struct TUtilisateurCourantService {
   }
 };
 
+// What AjouterServiceLigneMatiere gathers and the filters it applies (0 or
+// none: no filter); AParLiensEleve reads the meta-subjects through the
+// pupil's own links.
+struct TDonneesLignesMatiere {
+  TypeEnsembleCardinal Services;
+  uint32_t Classe = 0;
+  const TypeEnsembleCardinal* MetaMatieres = nullptr;
+  uint32_t Professeur = 0;
+  uint32_t Eleve = 0;
+  bool ParLiensEleve = false;
+};
+
 class TService {
  public:
   TService() = delete;
@@ -115,6 +127,12 @@ class TService {
   // The built-in group of the class councils.
   static bool EstGroupeConseilDeClasse(TBaseXiUTI* ABaseUtilisateurs, uint32_t AGroupe);
   static bool UtilisateurDansGroupeConseilDeClasse(const TUtilisateurCourantService& AUtilisateur);
+
+  // Walks' actions: the current service, when a subject line of the filters of the
+  // TDonneesLignesMatiere of ADonnees, joins its services; the current service's teacher joins
+  // the TypeEnsembleCardinal of ADonnees.
+  static bool AjouterServiceLigneMatiere(TBaseXi& ABase, void* ADonnees);
+  static bool AjouterProfesseurDuService(TBaseXi& ABase, void* ADonnees);
 
   // Rights tests.
   // A right read only from the group rights: never for a teacher or a staff member.

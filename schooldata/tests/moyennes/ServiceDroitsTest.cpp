@@ -7,6 +7,7 @@
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/droits/AutorisationPersonnel.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/moyennes/IterateursBase.h"
 #include "schooldata/moyennes/Service.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
@@ -337,6 +338,19 @@ TEST_F(ServiceDroitsTest, ASubjectsSubServicesActiveInAPeriodSeeItsSelection) {
   EXPECT_EQ(vus, std::vector<uint32_t>{FServiceA});
   EXPECT_EQ(TContexteNotation::Instance().PeriodeNotationCalcul.NumeroPeriodeNotation, T(1));
   EXPECT_EQ(services.Courant().NumeroArticleCourant(), FServiceT);
+}
+
+TEST_F(ServiceDroitsTest, WalksGatherSubjectLinesAndTeachers) {
+  TypeEnsembleCardinal professeurs;
+  PourChaqueServiceDeClasse(*FBase, F3A, TService::AjouterProfesseurDuService, &professeurs, true);
+  EXPECT_EQ(professeurs.Items(), (std::vector<uint32_t>{FTitulaire, FCoA, FCoB, FAutre}));
+  TDonneesLignesMatiere lignes;
+  PourChaqueServiceDeClasse(*FBase, F3A, TService::AjouterServiceLigneMatiere, &lignes, true);
+  EXPECT_EQ(lignes.Services.Items(), (std::vector<uint32_t>{FServiceT, FPart3A}));
+  TDonneesLignesMatiere deCoB;
+  deCoB.Professeur = FCoB;
+  PourChaqueServiceDeClasse(*FBase, F3A, TService::AjouterServiceLigneMatiere, &deCoB, true);
+  EXPECT_EQ(deCoB.Services.Items(), std::vector<uint32_t>{FServiceT});
 }
 
 TEST_F(ServiceDroitsTest, ServiceTeachersGenresAndAttachments) {
