@@ -47,6 +47,9 @@ struct TCalculEleveService {
   const TRequetesCalculMoyenne& Calcul;
   TRequetesServiceNotation& Notation;
   TRequetesEleve& Eleves;
+  // Looked up once: the steps below run for every grade.
+  TXiDevoir& Devoirs;
+  TXiNoteDEleve& Notes;
   uint32_t Eleve;
   bool Chronologique;
   TDateTime DatePublication;
@@ -54,8 +57,8 @@ struct TCalculEleveService {
 
 void AjouterNoteEleveDevoir(TCalculEleveService& ACalcul, uint32_t AClasse,
                             TypeMoyenneSousMatiere& ALigne) {
-  auto& devoirs = TableDeBase<TXiDevoir>(ACalcul.Base);
-  auto& notes = TableDeBase<TXiNoteDEleve>(ACalcul.Base);
+  auto& devoirs = ACalcul.Devoirs;
+  auto& notes = ACalcul.Notes;
   const uint32_t numero = devoirs.Courant().NumeroArticleCourant();
   if (!devoirs.ArticleExiste(numero)) return;
   const TypeDevoir& devoir = devoirs.Donnees(numero);
@@ -76,7 +79,7 @@ void AjouterNoteEleveDevoir(TCalculEleveService& ACalcul, uint32_t AClasse,
 void AjouterNotesEleveService(TCalculEleveService& ACalcul, uint32_t AService, uint32_t AClasse,
                               TypeMoyenneSousMatiere& ALigne, TypeEnsembleCardinal& AVisites) {
   auto& services = TableDeBase<TXiService>(ACalcul.Base);
-  auto& devoirs = TableDeBase<TXiDevoir>(ACalcul.Base);
+  auto& devoirs = ACalcul.Devoirs;
   auto& relations = TableDeBase<TXiRelationDevoirService>(ACalcul.Base);
   if (!services.ArticleExiste(AService)) return;
   TGardeLignesCourantes garde(services, relations, devoirs);
@@ -131,8 +134,15 @@ void CalculerMoyennesEleveService(TBaseXi& ABase, uint32_t AService, uint32_t AP
           aLire.Add(sousService);
     }
 
-  TCalculEleveService etapes{ABase, *calcul,        *notation,       *eleves,
-                             eleve, AChronologique, ADatePublication};
+  TCalculEleveService etapes{ABase,
+                             *calcul,
+                             *notation,
+                             *eleves,
+                             TableDeBase<TXiDevoir>(ABase),
+                             TableDeBase<TXiNoteDEleve>(ABase),
+                             eleve,
+                             AChronologique,
+                             ADatePublication};
   std::vector<TypeMoyenneSousMatiere> lignes;
   TypeEnsembleCardinal visites;
   for (const uint32_t numero : aLire) {

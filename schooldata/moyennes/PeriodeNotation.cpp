@@ -260,11 +260,12 @@ bool DevoirDansContexte(TBaseXi& ABase, uint32_t AClasse) {
     if (classe == 0) return true;
     auto* eleves = RequetesDeBaseMrv<TRequetesEleve>(ABase);
     if (!eleves) return true;
-    const int32_t nombre =
-        service.NumeroGroupe != 0
-            ? eleves->NombreElevesDeClasseDansGroupe(classe, service.NumeroGroupe, date, date)
-            : eleves->NombreElevesDeClasse(classe, date, date);
-    if (nombre > 0) return true;
+    // Asked for every grade of every pupil: the class's test stops at its
+    // first pupil rather than listing them all.
+    if (service.NumeroGroupe != 0
+            ? eleves->NombreElevesDeClasseDansGroupe(classe, service.NumeroGroupe, date, date) > 0
+            : eleves->ClasseAvecEleves(classe, date, date))
+      return true;
   }
   return false;
 }
