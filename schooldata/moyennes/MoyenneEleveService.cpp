@@ -1,9 +1,13 @@
 #include "schooldata/moyennes/MoyenneEleveService.h"
 
+#include <algorithm>
+#include <limits>
+#include <utility>
 #include <vector>
 
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/moyennes/ContexteNotation.h"
 #include "schooldata/moyennes/GardeLignesCourantes.h"
 #include "schooldata/moyennes/IterateursBase.h"
@@ -50,10 +54,30 @@ struct TCalculEleveService {
   // Looked up once: the steps below run for every grade.
   TXiDevoir& Devoirs;
   TXiNoteDEleve& Notes;
+  TXiRelationRessourceEleve& Appartenances;
   uint32_t Eleve;
   bool Chronologique;
   TDateTime DatePublication;
+  // The pupil's memberships of each class asked about, read once rather
+  // than for each of his grades.
+  std::vector<std::pair<uint32_t, std::vector<uint32_t>>> RelationsParClasse;
 };
+
+bool EleveDansClasseALaDate(TCalculEleveService& ACalcul, uint32_t AClasse, TDateTime ADate) {
+  auto classe = std::find_if(ACalcul.RelationsParClasse.begin(), ACalcul.RelationsParClasse.end(),
+                             [AClasse](const auto& AEntree) { return AEntree.first == AClasse; });
+  if (classe == ACalcul.RelationsParClasse.end()) {
+    ACalcul.RelationsParClasse.emplace_back(
+        AClasse,
+        ACalcul.Appartenances.RelationsDEleveEtRessource(
+            ACalcul.Eleve, TypeGenreRessource::Classe, AClasse,
+            std::numeric_limits<TDateTime>::lowest(), std::numeric_limits<TDateTime>::max()));
+    classe = ACalcul.RelationsParClasse.end() - 1;
+  }
+  return std::any_of(classe->second.begin(), classe->second.end(), [&](uint32_t ARelation) {
+    return ACalcul.Appartenances.Donnees(ARelation).CouvrePeriode(ADate, ADate);
+  });
+}
 
 void AjouterNoteEleveDevoir(TCalculEleveService& ACalcul, uint32_t AClasse,
                             TypeMoyenneSousMatiere& ALigne) {
@@ -66,7 +90,7 @@ void AjouterNoteEleveDevoir(TCalculEleveService& ACalcul, uint32_t AClasse,
       AClasse != 0 ? AClasse : ACalcul.Eleves.ClasseDEleveALaDate(ACalcul.Eleve, devoir.DateDevoir);
   if (!DevoirDansContexte(ACalcul.Base, classe)) return;
   if (ACalcul.DatePublication != 0 && devoir.DatePublication > ACalcul.DatePublication) return;
-  if (!ACalcul.Eleves.EleveDansClasseALaDate(ACalcul.Eleve, classe, devoir.DateDevoir)) return;
+  if (!EleveDansClasseALaDate(ACalcul, classe, devoir.DateDevoir)) return;
   const uint32_t note = notes.ChercherNote(numero, ACalcul.Eleve);
   if (note == 0) return;
   ACalcul.Calcul.AjouterNote(ALigne.Notes, notes.Donnees(note).Note, devoir.Coefficient,
@@ -140,9 +164,11 @@ void CalculerMoyennesEleveService(TBaseXi& ABase, uint32_t AService, uint32_t AP
                              *eleves,
                              TableDeBase<TXiDevoir>(ABase),
                              TableDeBase<TXiNoteDEleve>(ABase),
+                             TableDeBase<TXiRelationRessourceEleve>(ABase),
                              eleve,
                              AChronologique,
-                             ADatePublication};
+                             ADatePublication,
+                             {}};
   std::vector<TypeMoyenneSousMatiere> lignes;
   TypeEnsembleCardinal visites;
   for (const uint32_t numero : aLire) {
