@@ -13,7 +13,7 @@
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_Observation.h"
 #include "sessions/dialogue/HorlogeSessions.h"
-#include "web/notation/Service.h"
+#include "schooldata/moyennes/Service.h"
 #include "web/viescolaire/TypesEvenementsVieScolaire.h"
 
 namespace calvane {

@@ -1,7 +1,10 @@
-#include "application/droits/DroitsClientVieScolaire.h"
+#include "schooldata/droits/DroitsClientVieScolaire.h"
 
 #include <initializer_list>
 #include <utility>
+
+#include "foundation/utilisateurs/BaseXiUTI.h"
+#include "foundation/utilisateurs/XiUtilisateurs.h"
 
 namespace calvane {
 
@@ -104,6 +107,46 @@ TypeEnsembleDroitsVieScolaire TDroitsClientVieScolaire::MasquerDroits(
     TypeGenreAutorisation AGenre, const TypeEnsembleDroitsVieScolaire& AEnsemble) {
   const bool niveauHaut = AGenre == GA_Admin || AGenre == GA_Modif;
   return AEnsemble & (niveauHaut ? MasqueNiveauxAdminModif() : MasqueNiveauxRestreintConsult());
+}
+
+bool TDroitsClientVieScolaire::EstElementDeDroit(size_t AElement) {
+  static const TypeEnsembleDroitsVieScolaire droits = EnsembleDePlages(
+      {{1, 29}, {31, 31}, {34, 115}, {117, 129}, {140, 191}, {220, 222}, {235, 237}});
+  return AElement < droits.size() && droits.test(AElement);
+}
+
+DroitsUtilisateur TDroitsClientVieScolaire::EnsembleVersDroits(
+    const TypeEnsembleDroitsVieScolaire& AEnsemble) {
+  DroitsUtilisateur droits;
+  for (size_t element = 0; element < AEnsemble.size(); ++element)
+    if (AEnsemble.test(element) && EstElementDeDroit(element)) droits.Droits.set(element);
+  droits.Nombre1 = LireNombreDroits1(AEnsemble);
+  droits.Nombre2 = LireNombreDroits2(AEnsemble);
+  return droits;
+}
+
+TypeEnsembleDroitsVieScolaire TDroitsClientVieScolaire::DroitsVersEnsemble(
+    const DroitsUtilisateur& ADroits) {
+  TypeEnsembleDroitsVieScolaire ensemble;
+  for (size_t element = 0; element < ensemble.size(); ++element)
+    if (ADroits.Droits.test(element) && EstElementDeDroit(element)) ensemble.set(element);
+  TypeEnsembleDroitsVieScolaire nombre;
+  EcrireNombreDroits1(ADroits.Nombre1, nombre);
+  ensemble |= nombre;
+  EcrireNombreDroits2(ADroits.Nombre2, nombre);
+  ensemble |= nombre;
+  return ensemble;
+}
+
+DroitsUtilisateur TDroitsClientVieScolaire::DroitsDuGroupe(TBaseXiUTI* ABaseUtilisateurs,
+                                                           uint32_t AGroupe) {
+  if (!ABaseUtilisateurs || !ABaseUtilisateurs->GroupesUtilisateurs)
+    return EnsembleVersDroits(MasquerDroits(GA_Admin, EnsembleDePlages({{1, 255}})));
+  TXiGroupeUtilisateurs& groupes = *ABaseUtilisateurs->GroupesUtilisateurs;
+  if (!groupes.ArticleExiste(AGroupe)) return {};
+  const TypeGroupeUtilisateurs& groupe = groupes.Donnees(AGroupe);
+  return EnsembleVersDroits(
+      MasquerDroits(groupe.Autorisations, Lire(groupe.Droits[GCM_VIESCOLAIRE])));
 }
 
 }  // namespace calvane

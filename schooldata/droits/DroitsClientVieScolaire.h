@@ -13,7 +13,18 @@
 
 namespace calvane {
 
+class TBaseXiUTI;
+
 using TypeEnsembleDroitsVieScolaire = std::bitset<256>;
+
+// A group's rights as the grade requests read them: right k is element k of the set (only the
+// elements that are rights), the two numbers apart.
+struct DroitsUtilisateur {
+  TypeEnsembleDroitsVieScolaire Droits;
+  uint32_t Nombre1 = 0;
+  uint32_t Nombre2 = 0;
+  bool Droit(size_t AElement) const { return AElement < Droits.size() && Droits.test(AElement); }
+};
 
 struct TDroitsClientVieScolaire {
   static constexpr size_t kTaille = 32;
@@ -41,6 +52,15 @@ struct TDroitsClientVieScolaire {
   // The set within the mask of the level (levels 0 and 1 share one, the others the other).
   static TypeEnsembleDroitsVieScolaire MasquerDroits(
       TypeGenreAutorisation AGenre, const TypeEnsembleDroitsVieScolaire& AEnsemble);
+
+  // Whether the element is one right; the numbers' elements and the unused ones are not.
+  static bool EstElementDeDroit(size_t AElement);
+  // Elements that are no right never reach the record, whatever the set holds.
+  static DroitsUtilisateur EnsembleVersDroits(const TypeEnsembleDroitsVieScolaire& AEnsemble);
+  static TypeEnsembleDroitsVieScolaire DroitsVersEnsemble(const DroitsUtilisateur& ADroits);
+  // The group's stored school-life set within the mask of its level; without a users base,
+  // every element within the mask of the highest levels. A missing group holds nothing.
+  static DroitsUtilisateur DroitsDuGroupe(TBaseXiUTI* ABaseUtilisateurs, uint32_t AGroupe);
 };
 
 }  // namespace calvane

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "application/droits/DroitsClientVieScolaire.h"
+#include "schooldata/droits/DroitsClientVieScolaire.h"
 
 namespace calvane {
 namespace {
