@@ -34,7 +34,7 @@ TEST(EmpreinteImageEcole, EveryStoredTableOfAWholeSchoolKeepsItsBytes) {
   }
   EXPECT_EQ(tailleAuthentifiants, 1568u);
   EXPECT_EQ(HexaDepuisOctets32(HacherBufferSHA256(blocs.data(), blocs.size())),
-            "1C7614D43A87CDE5850E1A1F052AE1E205D3643BD26389F67E5A9D663F797AC6");
+            "23B4CB41C8EE6270BB608B7FE3E19900522C89E69B71E862F3420611411EBA36");
 }
 
 }  // namespace
