@@ -36,7 +36,8 @@ TDateTime JourCompetenceEleve(int32_t AAnnee, int32_t AMois, int32_t AJour) {
 // 3A too. Martin's levels: E1 (3A, 10 Oct.) acquired, E2 (3A, 20 Nov.)
 // absent, E3 (G1, 5 Dec.) at level 0, E4 (4B, 15 Jan.) acquired, and on a link
 // of an earlier year naming E5 (3A, 1 Feb.) acquired; Durand is acquired on E1
-// and not evaluated on E4.
+// and not evaluated on E4. The evaluations and their links name bare numbers:
+// only the pupil's readers are under test.
 class RequetesCompetenceEleveTest : public ::testing::Test, public essai::TBaseXiMrvEssai {
  protected:
   template <class X>
@@ -103,7 +104,7 @@ class RequetesCompetenceEleveTest : public ::testing::Test, public essai::TBaseX
     evaluation.GenreRessource = AGenre;
     evaluation.NumeroRessource = ARessource;
     evaluation.DateValidation = ADate;
-    return evaluations.Creer(evaluation);
+    return essai::CreerSansControle(evaluations, evaluation);
   }
   // A link of the evaluation to a sub-item of its own.
   uint32_t Lien(uint32_t AEvaluation, TypeGenreEvaluation AGenre = tGE_Evaluation) {
@@ -111,14 +112,14 @@ class RequetesCompetenceEleveTest : public ::testing::Test, public essai::TBaseX
     lien.GenreEvaluation = AGenre;
     lien.NumeroEvaluation = AEvaluation;
     lien.NumeroSousItem = 500 + ++FCompteur;
-    return Table<TXiRelationEvaluationSousItem>().Creer(lien);
+    return essai::CreerSansControle(Table<TXiRelationEvaluationSousItem>(), lien);
   }
   uint32_t NiveauDEleve(uint32_t AEleve, uint32_t ALien, uint32_t ANiveau) {
     TypeRelationEvaluationEleve niveau;
     niveau.NumeroRelationEvaluationSousItem = ALien;
     niveau.NumeroEleve = AEleve;
     niveau.NumeroNiveauDAcquisition = ANiveau;
-    return Table<TXiRelationEvaluationEleve>().Creer(niveau);
+    return essai::CreerSansControle(Table<TXiRelationEvaluationEleve>(), niveau);
   }
   uint32_t Pilier(const char* ACode, int32_t AOrdre) {
     TypePilierDeCompetence pilier = Table<TXiPilierDeCompetence>().NouvelArticle();

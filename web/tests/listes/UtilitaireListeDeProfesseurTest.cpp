@@ -242,8 +242,11 @@ TEST_F(ListeDeProfesseurTest, PillarWithoutResourceIsRemovedAndTheTabStays) {
   auto& relations = TableDeBase<TXiRelationClassePilierDeCompetence>(*FBase);
   EXPECT_FALSE(FProfs->AjouterOngletPiliers(FProfesseur, FRacine, O::Onglet_Competences_Releve));
   EXPECT_EQ(Onglet(O::Onglet_Competences_Releve), "<Onglet G=\"45\"/>");
-  relations.Creer(TypeRelationClassePilierDeCompetence{0, FClasseB, francais, 0});
-  relations.Creer(TypeRelationClassePilierDeCompetence{0, FClasseB, sciences, 0});
+  // Links without stage: only the page is under test.
+  essai::CreerSansControle(relations,
+                           TypeRelationClassePilierDeCompetence{0, FClasseB, francais, 0});
+  essai::CreerSansControle(relations,
+                           TypeRelationClassePilierDeCompetence{0, FClasseB, sciences, 0});
   for (TNoeudXml fils : FRacine.Fils()) FRacine.RetirerFils(fils);
   EXPECT_TRUE(FProfs->AjouterOngletPiliers(FProfesseur, FRacine, O::Onglet_Competences_Releve));
   // The "CSCT" pillar is never offered.
