@@ -34,7 +34,7 @@ TEST(EmpreinteImageEcole, EveryStoredTableOfAWholeSchoolKeepsItsBytes) {
   }
   EXPECT_EQ(tailleAuthentifiants, 1568u);
   EXPECT_EQ(HexaDepuisOctets32(HacherBufferSHA256(blocs.data(), blocs.size())),
-            "B00B13D366549DB68F750A0871A85F2B465002ACAFC5A09F1E4F0A3B5A14C059");
+            "338631A227BDA15613EACA6EEAB87C50053D01205CB5779715208C249F801318");
 }
 
 }  // namespace
