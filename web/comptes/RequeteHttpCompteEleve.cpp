@@ -34,9 +34,7 @@ void TRequeteHttpCompteEleve::Traiter(TParametresHttpConsultation& AParametres) 
       !LireElementRessourceHttp(AParametres.FParametresSession, noeudEleve, eleve, genre))
     return;
   // A parent sees the account of the pupil he follows only, whatever the browser names.
-  if (TParametresHttpConsultation::EspaceAvecMembreSignature(AParametres.GenreEspace()) &&
-      eleve != AParametres.NumeroMembre)
-    throw EExceptionSecuriteHttp(std::string(Classe().Nom) + " - Eleve");
+  RefuserAutreEleveQueLeMembre(AParametres, eleve);
   TBaseXiMrv& base = FUtilitaires.BaseXi();
   auto& eleves = TableDeBase<TXiEleve>(base);
   if (!eleves.ArticleExiste(eleve)) return;

@@ -13,6 +13,7 @@
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
+#include "schooldata/publication/GenresEvenementsVieScolaire.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/Requetes_ElementDossier.h"
 #include "schooldata/viescolaire/TableMrv_ActeurDossier.h"
@@ -29,7 +30,6 @@
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
-#include "schooldata/publication/GenresEvenementsVieScolaire.h"
 #include "web/utilitaires/ListeUtilitaires.h"
 #include "web/viescolaire/LecteurParametresAppel.h"
 #include "web/viescolaire/UtilitaireHttpAbsence.h"
@@ -88,9 +88,7 @@ void TRequeteHttpDossiers::Traiter(TParametresHttpConsultation& AParametres) {
   const TLecteurParametresAppel lecteur(AParametres.FNoeudParametres);
   const uint32_t eleve = lecteur.Ligne(xml.FEleve, "Eleve");
   // A family reads the files of the pupil it follows, whatever pupil the browser names.
-  if (TParametresHttpConsultation::EspaceAvecMembreSignature(AParametres.GenreEspace()) &&
-      eleve != AParametres.NumeroMembre)
-    throw EExceptionSecuriteHttp(std::string(Classe().Nom) + " - Eleve");
+  RefuserAutreEleveQueLeMembre(AParametres, eleve);
   auto& annee = ParametresDeBase<TParametresAnnee>(base);
   TypeChoixNotation choix = AnneeComplete;
   uint32_t periode = 0;
