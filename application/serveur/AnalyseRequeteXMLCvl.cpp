@@ -119,6 +119,7 @@ TEnvironnementRegistresScolaires EnvironnementServeur(
 TAnalyseRequeteXMLCvl::TAnalyseRequeteXMLCvl(
     TRef<IBlackListServeurHttp> ABlackList, TOptionsDialogueHttp AOptions,
     const TCleRsaEspaces* ACleRsa, TVersionProduitEspaces AVersion, TIdentConnexion AIdentConnexion,
+    TGestionnaireFichiersPubliesTrelvix* AFichiersPublies,
     std::function<void(TRef<IDonneesClientCas>)> ASuivreDonneesClientCas)
     : TAnalyseRequeteXMLMrv(ABlackList, std::move(AOptions), ACleRsa,
                             EnvironnementServeur(
@@ -126,7 +127,8 @@ TAnalyseRequeteXMLCvl::TAnalyseRequeteXMLCvl(
                                 [this](TBaseXi& ABase) { return CreerDialogue(ABase); },
                                 std::move(ASuivreDonneesClientCas))),
       FBlackList(std::move(ABlackList)),
-      FIdentConnexion(std::move(AIdentConnexion)) {
+      FIdentConnexion(std::move(AIdentConnexion)),
+      FFichiersPublies(AFichiersPublies) {
   // The state service is made after the analyser: it is asked each time.
   SetConsultationModeExclusif([] {
     const TRef<IConsultationEtatModeExclusif> etat = ConsultationEtatModeExclusif();
@@ -168,6 +170,7 @@ TRef<TGestionnaireRequetesHttp> TAnalyseRequeteXMLCvl::CreerGestionnaireRequetes
   TDependancesListeUtilitaires utilitaires{
       .Dialogue = *FDialogue,
       .GestionnaireEvenements = &GestionnaireEvenements(),
+      .FichiersPublies = FFichiersPublies,
       .CleCalendrier = Options().CleCalendrier,
       .ChiffrerAttributPage = dependances->ChiffrerAttributPage,
       .ClePage = dependances->ClePage,

@@ -10,6 +10,7 @@
 
 namespace calvane {
 
+class TGestionnaireFichiersPubliesTrelvix;
 class TUtilitaireHttpDialogueServeurMrv;
 class TXmlDonnee;
 
@@ -25,11 +26,13 @@ class TAnalyseRequeteXMLCvl : public TAnalyseRequeteXMLMrv,
   // The identifier of the server's current connection to the data server.
   using TIdentConnexion = std::function<int32_t()>;
 
-  // ACleRsa lasts as long as the analyser. ASuivreDonneesClientCas is told what the CAS sign-on
-  // reads from each loaded base (none when it goes).
+  // ACleRsa and AFichiersPublies (the server's published-files manager, none in tests) last as
+  // long as the analyser. ASuivreDonneesClientCas is told what the CAS sign-on reads from each
+  // loaded base (none when it goes).
   TAnalyseRequeteXMLCvl(TRef<IBlackListServeurHttp> ABlackList, TOptionsDialogueHttp AOptions,
                         const TCleRsaEspaces* ACleRsa, TVersionProduitEspaces AVersion,
                         TIdentConnexion AIdentConnexion,
+                        TGestionnaireFichiersPubliesTrelvix* AFichiersPublies = nullptr,
                         std::function<void(TRef<IDonneesClientCas>)> ASuivreDonneesClientCas = {});
   ~TAnalyseRequeteXMLCvl() override;
 
@@ -72,6 +75,7 @@ class TAnalyseRequeteXMLCvl : public TAnalyseRequeteXMLMrv,
 
   TRef<IBlackListServeurHttp> FBlackList;
   TIdentConnexion FIdentConnexion;
+  TGestionnaireFichiersPubliesTrelvix* FFichiersPublies;
   // The dialogue of the loaded base and the reply builder it writes its elements with.
   std::unique_ptr<TXmlDonnee> FXmlDonneeDialogue;
   std::unique_ptr<TUtilitaireHttpDialogueServeurMrv> FDialogue;

@@ -814,6 +814,7 @@ void TApplicationServeurHttp::CreerAnalyseRequete() {
             TSingletonDictionnaireExtensions::Extension<IGestionUtilisateurConnecte>();
         return utilisateur ? utilisateur->GetIdentConnexion() : 0;
       },
+      FFichiersPublies.get(),
       [this](TRef<IDonneesClientCas> ADonnees) {
         if (FPublicationEspaces) FPublicationEspaces->SetDonneesClientCas(std::move(ADonnees));
       });

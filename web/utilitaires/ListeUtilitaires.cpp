@@ -44,7 +44,8 @@ TListeUtilitaires::TListeUtilitaires(TBaseXiMrv& ABaseXi, TXmlDonnee& AXmlDonnee
   FDonneesDroits = std::make_unique<TDonneesDroitsHttpBase>(ABaseXi);
   FDroits = Garder(Creer<TUtilitaireHttpDroits>(ABaseXi, AXmlDonnee, *FDonneesDroits));
   FCacheBaseXi = Garder(Creer<TUtilitaireHttpCacheBaseXi>(ABaseXi, AXmlDonnee, std::move(source)));
-  FDivers = Garder(Creer<TUtilitaireDivers>(ABaseXi, AXmlDonnee, horloge));
+  FDivers =
+      Garder(Creer<TUtilitaireDivers>(ABaseXi, AXmlDonnee, horloge, FDependances.FichiersPublies));
   FAbsence = Garder(Creer<TUtilitaireHttpAbsence>(ABaseXi, *FDivers, AXmlDonnee, horloge));
   FActualite = Garder(Creer<TUtilitaireHttpActualite>(ABaseXi, AXmlDonnee, horloge));
   FAgenda = Garder(Creer<TUtilitaireHttpAgenda>(ABaseXi, AXmlDonnee));

@@ -13,6 +13,7 @@ namespace calvane {
 
 class IDonneesDroitsHttp;
 class TGestionnaireInvocateursMultiples;
+class TGestionnaireFichiersPubliesTrelvix;
 class TUtilitaireDivers;
 class TUtilitaireHttpAbsence;
 class TUtilitaireHttpActualite;
@@ -43,6 +44,8 @@ struct TDependancesListeUtilitaires {
   // outlives the container.
   TUtilitaireHttpDialogueServeurMrv& Dialogue;
   TGestionnaireInvocateursMultiples* GestionnaireEvenements = nullptr;
+  // The server's published-files manager, which outlives the container; none in tests.
+  TGestionnaireFichiersPubliesTrelvix* FichiersPublies = nullptr;
   // The official programmes of a level; none are kept without it.
   TSourceProgrammesNiveau SourceProgrammes;
   // The keys of the gadgets' download links and of the calendar-export links.

@@ -14,6 +14,7 @@
 
 namespace calvane {
 
+class TGestionnaireFichiersPubliesTrelvix;
 class TParametresHttpConsultation;
 class TParametresHttpRequeteCP;
 
@@ -23,9 +24,15 @@ class TUtilitaireDivers : public TConteneurHttp {
   CALVANE_CLASSE(TUtilitaireDivers, TConteneurHttp)
 
  public:
+  // AFichiersPublies, the server's published-files manager (none in tests), is kept, not owned.
   TUtilitaireDivers(TBaseXiMrv& ABaseXi, TXmlDonnee& AXmlDonnee,
-                    const THorlogeSessions& AHorloge = THorlogeSessions::Systeme())
-      : TConteneurHttp(ABaseXi, AXmlDonnee), FHorloge(AHorloge) {}
+                    const THorlogeSessions& AHorloge = THorlogeSessions::Systeme(),
+                    TGestionnaireFichiersPubliesTrelvix* AFichiersPublies = nullptr)
+      : TConteneurHttp(ABaseXi, AXmlDonnee),
+        FFichiersPublies(AFichiersPublies),
+        FHorloge(AHorloge) {}
+
+  TGestionnaireFichiersPubliesTrelvix* FichiersPublies() const { return FFichiersPublies; }
 
   // The clock that tells today to the helpers that share this one.
   const THorlogeSessions& Horloge() const { return FHorloge; }
@@ -64,6 +71,7 @@ class TUtilitaireDivers : public TConteneurHttp {
       const std::vector<uint32_t>& AParties) const;
 
  private:
+  TGestionnaireFichiersPubliesTrelvix* FFichiersPublies;
   const THorlogeSessions& FHorloge;
 };
 

@@ -450,6 +450,8 @@ void TUtilitaireHttpVieScolaire::AjouterSanction(const TNoeudXml& AParent,
     LigneVS(natures, FXmlDonnee, element, "Nature", sanction.NumeroNatureSanction,
             natures->GenreSanction(sanction.NumeroNatureSanction),
             natures->Libelle(sanction.NumeroNatureSanction, false));
+  // A definitive exclusion is an exclusion too.
+  NVS::CreerBoolean(element, "EstUneExclusion", sanctions->EstExclusion(ASanction, true));
   MotifDossierVS(FBaseXi, FXmlDonnee, element, sanction.NumeroObjetDossier);
   NVS::CreerString(element, "Circonstances", sanction.Circonstances);
   IndividuVS(FBaseXi, FXmlDonnee, element, "Decideur", GIA_Personnel, sanction.NumeroPersonnel,

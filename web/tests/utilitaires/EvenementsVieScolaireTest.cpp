@@ -654,19 +654,20 @@ TEST_F(EvenementsVieScolaireWebTest, SanctionChildrenNameWhoDecidedAndWhoAsked) 
        true,
        true,
        GIA_Professeur,
-       {"DateDemande", "Nature:1", "Motif", "Circonstances", "Decideur:2(Fonction)", "DateDebut",
-        "DateFin", "Demandeur:3", "Duree"}},
+       {"DateDemande", "Nature:1", "EstUneExclusion", "Motif", "Circonstances",
+        "Decideur:2(Fonction)", "DateDebut", "DateFin", "Demandeur:3", "Duree"}},
       {"asked by a staff member",
        true,
        false,
        GIA_Personnel,
-       {"DateDemande", "Nature:1", "Motif", "Circonstances", "Decideur:2", "DateDebut", "DateFin",
-        "Demandeur:2(Fonction)", "Duree"}},
+       {"DateDemande", "Nature:1", "EstUneExclusion", "Motif", "Circonstances", "Decideur:2",
+        "DateDebut", "DateFin", "Demandeur:2(Fonction)", "Duree"}},
       {"by the administration",
        false,
        false,
        GIA_Administratif,
-       {"DateDemande", "Nature:1", "Motif", "Circonstances", "DateDebut", "DateFin", "Duree"}},
+       {"DateDemande", "Nature:1", "EstUneExclusion", "Motif", "Circonstances", "DateDebut",
+        "DateFin", "Duree"}},
   };
   const uint32_t professeur = Professeur("");
   const uint32_t cpe = Personnel("CPE");
@@ -695,6 +696,36 @@ TEST_F(EvenementsVieScolaireWebTest, SanctionChildrenNameWhoDecidedAndWhoAsked) 
     NouvelleRacine();
     FUtilitaires->VieScolaire().AjouterSanction(FRacine, sanctions.Creer(sanction));
     EXPECT_EQ(Evenements(), (std::vector<std::vector<std::string>>{c.Enfants})) << Texte();
+  }
+}
+
+TEST_F(EvenementsVieScolaireWebTest, ASanctionTellsWhetherItsNatureExcludes) {
+  struct TCas {
+    TypeGenreSanction Genre;
+    const char* Exclusion;
+  };
+  const std::vector<TCas> cas = {{GS_Blame, "false"},
+                                 {GS_ExclusionTemporaireClasse, "true"},
+                                 {GS_ExclusionInternat, "true"},
+                                 {GS_ExclusionDefinitive, "true"}};
+  const uint32_t motif = ObjetDossier();
+  auto& natures = TableDeBase<TXiNatureSanction>(*FBase);
+  auto& sanctions = TableDeBase<TXiSanction>(*FBase);
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(static_cast<int>(c.Genre));
+    TypeNatureSanction nature = natures.NouvelArticle();
+    nature.Libelle = "Nature " + std::to_string(static_cast<int>(c.Genre));
+    nature.GenreSanction = c.Genre;
+    TypeSanction sanction = sanctions.NouvelArticle();
+    sanction.NumeroEleve = FEleve;
+    sanction.NumeroNatureSanction = natures.Creer(nature);
+    sanction.DateDemande = EncoderDate(2025, 9, 4);
+    sanction.PublicationWeb = true;
+    sanction.NumeroObjetDossier = motif;
+    NouvelleRacine();
+    FUtilitaires->VieScolaire().AjouterSanction(FRacine, sanctions.Creer(sanction));
+    const TNoeudXml element = TXmlNoeudsReponse::Fils(FRacine, "Absence");
+    EXPECT_EQ(TXmlNoeudsReponse::Fils(element, "EstUneExclusion").Texte(), c.Exclusion) << Texte();
   }
 }
 
