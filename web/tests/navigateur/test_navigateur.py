@@ -221,11 +221,13 @@ class NavigateurTest(unittest.TestCase):
         cls.log.extend(entrees)
         return entrees
 
-    # The errors of the page's scripts since the last look.
+    # The errors of the page's scripts, and the files it names that the server did not give,
+    # since the last look.
     def ErreursScripts(self):
         return [
             entree["message"] for entree in self.LireLog()
-            if entree["level"] == "SEVERE" and entree.get("source") in ("javascript", "console-api")
+            if entree["level"] == "SEVERE"
+            and entree.get("source") in ("javascript", "console-api", "network")
         ]
 
     def Capture(self, nom):
