@@ -174,6 +174,33 @@ std::unique_ptr<TImageBitmap> TImageBitmap::Charger(const std::vector<uint8_t>& 
   return std::unique_ptr<TImageBitmap>(new TImageBitmap(pixbuf, format));
 }
 
+std::unique_ptr<TImageBitmap> TImageBitmap::DePixelsARGB(int ALargeur, int AHauteur,
+                                                         const std::vector<uint32_t>& APixels,
+                                                         TypeFormatImage AFormat) {
+  if (ALargeur <= 0 || AHauteur <= 0 ||
+      APixels.size() != static_cast<size_t>(ALargeur) * static_cast<size_t>(AHauteur))
+    throw EErreurImage(0x80070057);
+  // An opaque picture gets no alpha channel, which not every encoder takes.
+  const bool alpha = std::any_of(APixels.begin(), APixels.end(),
+                                 [](uint32_t APixel) { return (APixel >> 24) != 0xFFu; });
+  GdkPixbuf* pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, alpha, 8, ALargeur, AHauteur);
+  if (!pixbuf) throw EErreurImage(WINCODEC_ERR_OUTOFMEMORY);
+  const int pas = gdk_pixbuf_get_rowstride(pixbuf), canaux = alpha ? 4 : 3;
+  guchar* octets = gdk_pixbuf_get_pixels(pixbuf);
+  for (int y = 0; y < AHauteur; ++y) {
+    guchar* ligne = octets + static_cast<ptrdiff_t>(y) * pas;
+    for (int x = 0; x < ALargeur; ++x) {
+      const uint32_t pixel = APixels[static_cast<size_t>(y) * ALargeur + x];
+      guchar* p = ligne + static_cast<ptrdiff_t>(x) * canaux;
+      p[0] = static_cast<guchar>(pixel >> 16);
+      p[1] = static_cast<guchar>(pixel >> 8);
+      p[2] = static_cast<guchar>(pixel);
+      if (alpha) p[3] = static_cast<guchar>(pixel >> 24);
+    }
+  }
+  return std::unique_ptr<TImageBitmap>(new TImageBitmap(pixbuf, AFormat));
+}
+
 int TImageBitmap::Largeur() const {
   return gdk_pixbuf_get_width(Pixbuf(FPixbuf));
 }

@@ -55,6 +55,11 @@ class TImageBitmap {
   static std::unique_ptr<TImageBitmap> Charger(const std::vector<uint8_t>& AOctets,
                                                uint64_t AMaxPixels);
   static TypeFormatImage FormatDesOctets(const std::vector<uint8_t>& AOctets);
+  // A picture of these pixels (row by row from the top, each 0xAARRGGBB), to be written in
+  // AFormat; raises EErreurImage when the size is not positive or the pixels do not fill it.
+  static std::unique_ptr<TImageBitmap> DePixelsARGB(int ALargeur, int AHauteur,
+                                                    const std::vector<uint32_t>& APixels,
+                                                    TypeFormatImage AFormat);
 
   int Largeur() const;
   int Hauteur() const;

@@ -120,6 +120,18 @@ TEST(ImageBitmap, ABmpHeaderThatReachesBeyondItsBytesIsRefusedBeforeDecoding) {
   EXPECT_NO_THROW(TImageBitmap::Charger(image, 1'000'000));
 }
 
+TEST(ImageBitmap, APictureMadeOfPixelsKeepsThemAndItsTransparency) {
+  const std::vector<uint32_t> pixels = {0xFF102030u, 0x80FFFFFFu, 0x00000000u, 0xFFABCDEFu};
+  const std::unique_ptr<TImageBitmap> image =
+      TImageBitmap::DePixelsARGB(2, 2, pixels, TypeFormatImage::Png);
+  EXPECT_EQ(image->PixelsARGB(), pixels);
+  EXPECT_EQ(TImageBitmap::Charger(image->Enregistrer(), 4)->PixelsARGB(), pixels);
+  const std::vector<uint32_t> opaques = {0xFF102030u, 0xFFABCDEFu};
+  EXPECT_EQ(TImageBitmap::DePixelsARGB(1, 2, opaques, TypeFormatImage::Png)->PixelsARGB(), opaques);
+  EXPECT_THROW(TImageBitmap::DePixelsARGB(3, 2, pixels, TypeFormatImage::Png), EErreurImage);
+  EXPECT_THROW(TImageBitmap::DePixelsARGB(0, 0, {}, TypeFormatImage::Png), EErreurImage);
+}
+
 TEST(ImageBitmap, ErrorTextsNameTheCode) {
   EXPECT_EQ(TexteErreurWIC(WINCODEC_ERR_BADIMAGE),
             "Erreur lors de l'utilisation de windowscodecs.dll (ERR WINCODEC_ERR_BADIMAGE)");

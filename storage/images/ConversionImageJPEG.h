@@ -6,10 +6,10 @@
 
 namespace calvane {
 
-// The image decoded by its file extension (".bmp" only) and encoded anew as a
-// JPEG of quality 90. Raises on an undecodable image and, for any other
-// extension, "Extension non gérée".
-std::vector<uint8_t> ConvertirOctetsImageEnJPEG(const std::vector<uint8_t>& AOctets,
-                                                std::string_view AExtension);
+// The stored picture decoded by its file extension and encoded anew as a JPEG of quality 90,
+// for the converters of older bases, which report what failed: raises on a picture that does
+// not decode and, for an extension that names no picture format, "Extension non gérée".
+std::vector<uint8_t> ConvertirOctetsImageEnJPEGOuLever(const std::vector<uint8_t>& AOctets,
+                                                       std::string_view AExtension);
 
 }  // namespace calvane

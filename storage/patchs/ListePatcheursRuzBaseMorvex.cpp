@@ -18,6 +18,7 @@
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationPalierPilierDeCompetence.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
+#include "schooldata/courriers/TableMrv_Signature.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_EtiquetteCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
@@ -50,6 +51,7 @@
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "shared/application/InformationApplication.h"
+#include "storage/images/UtilitaireGestionPhotos.h"
 #include "storage/tables/ServiceDeBase.h"
 #include "storage/tables/absences/ServiceAbsenceRepas.h"
 #include "storage/tables/absences/ServiceCours.h"
@@ -61,6 +63,7 @@
 #include "storage/tables/calendrier/ServiceGestionFrequences.h"
 #include "storage/tables/competences/ServiceRelationElevePilierDeCompetence.h"
 #include "storage/tables/competences/ServiceRelationPalierPilierDeCompetence.h"
+#include "storage/tables/courriers/RuzTableMrv_Signature.h"
 #include "storage/tables/cours/ServiceEtiquetteCours.h"
 #include "storage/tables/etablissements/ServiceRelationEtablissementLV1.h"
 #include "storage/tables/matieres/ServiceRelationMatiereEleve.h"
@@ -546,6 +549,28 @@ void TListePatcheursRuzBaseMorvex::LimiterTailleDocJointProfilsProfesseurs() {
   }
 }
 
+void TListePatcheursRuzBaseMorvex::ReduireImagesSignatures() {
+  constexpr int kHauteurMax = 800, kLargeurMax = 400;
+  constexpr int64_t kTailleMax = 40960;
+  const TRef<IServiceSignature> service = ServiceDeBase<IServiceSignature>(FBaseMrv);
+  auto* signatures = TableDeBaseSiPresente<TXiSignature>(*FBaseMrv);
+  if (!service || !signatures) return;
+  for (uint32_t numero : signatures->ListeNumeros()) {
+    if (!signatures->ArticleExiste(numero)) continue;
+    const std::vector<uint8_t>& logo = signatures->Donnees(numero).Logo;
+    if (logo.empty()) continue;
+    // A picture that does not decode stays as it is.
+    std::unique_ptr<TImageJPEG> image = ConvertirOctetsImageEnJPEG(logo, ".jpg");
+    if (!image) continue;
+    int64_t taille = 0;
+    try {
+      ReduireImageJPEG(*image, kHauteurMax, kLargeurMax, taille, kTailleMax);
+      if (image->Octets() != logo) service->ModifierLogo(numero, image->Octets());
+    } catch (const std::exception&) {
+    }
+  }
+}
+
 void TListePatcheursRuzBaseMorvex::FixerTailleMaxDocJointEtablissement() {
   constexpr int32_t tailleMax = 2048;
   const TRef<IServiceParametresConfiguration> service =
@@ -612,6 +637,7 @@ void TListePatcheursRuzBaseMorvex::EnregistrerPatchs() {
        {},
        &TListePatcheursRuzBaseMorvex::MettreAJourAnnulationsPourFairePlace},
       {z, sans, {22, 0, 1, 9}, aucune, {&V::VerifierSemaineDeRelationCoursEtiquette}},
+      {z, sans, {24}, aucune, {}, &TListePatcheursRuzBaseMorvex::ReduireImagesSignatures},
       {z,
        sans,
        {22, 0, 1, 9},
@@ -806,6 +832,7 @@ void TListePatcheursRuzBaseMorvex::EnregistrerPatchs() {
        s,
        {},
        &TListePatcheursRuzBaseMorvex::LimiterTailleDocJointProfilsProfesseurs},
+      {c, sans, {23, 0, 0, 10}, aucune, {}, &TListePatcheursRuzBaseMorvex::ReduireImagesSignatures},
       {c,
        sans,
        {23, 0, 0, 12},

@@ -149,6 +149,8 @@ class TListePatcheursRuzBaseMorvex : public TCustomListePatcheursRuzBaseMorvex {
   // The teacher profiles whose homework-book rights set no attachment size
   // limit, in class or on the web, given the limit of 5000.
   void LimiterTailleDocJointProfilsProfesseurs();
+  // The signatures' pictures brought within 800 × 400 pixels and 40,960 bytes.
+  void ReduireImagesSignatures();
   // The report-card models with more than 3 general appraisals cut to 3.
   void LimiterAppreciationsGeneralesBulletins();
   // The school's attachment size limit set to 2048.

@@ -38,6 +38,12 @@ uint32_t TServiceSignatureLocal::Creer(const std::string& ALibelle,
   return FSignatures.TXiMrv<TypeSignatureCP>::Creer(signature);
 }
 
+void TServiceSignatureLocal::ModifierLogo(uint32_t ANumero, const std::vector<uint8_t>& ALogo) {
+  TypeSignatureCP signature = FSignatures.Donnees(ANumero);
+  signature.Logo = ALogo;
+  FSignatures.Modifier(ANumero, signature);
+}
+
 void TGestionnaireArticlesInitiauxSignature::InitialiserArticlesObligatoires(bool) {
   const std::string premiere = ChaineRessource(kSSignature1);
   const std::string seconde = ChaineRessource(kSSignature2);

@@ -45,10 +45,11 @@ class TRuzSignature : public TRuzSignatureCP {
   using TRuzSignatureCP::TRuzSignatureCP;
 };
 
-// What the default signatures ask of the signature service.
+// What the default signatures and the repair of their pictures ask of the signature service.
 struct IServiceSignature : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{14BFDC82-D5A8-4160-B899-66FEB389E6B5}");
   virtual uint32_t Creer(const std::string& ALibelle, const std::vector<uint8_t>& ALogo) = 0;
+  virtual void ModifierLogo(uint32_t ANumero, const std::vector<uint8_t>& ALogo) = 0;
 };
 
 // The signature service acting on the loaded table itself.
@@ -59,6 +60,7 @@ class TServiceSignatureLocal : public TObjetInterfacable, public virtual IServic
  public:
   explicit TServiceSignatureLocal(TXiSignature& ASignatures) : FSignatures(ASignatures) {}
   uint32_t Creer(const std::string& ALibelle, const std::vector<uint8_t>& ALogo) override;
+  void ModifierLogo(uint32_t ANumero, const std::vector<uint8_t>& ALogo) override;
 
  private:
   TXiSignature& FSignatures;

@@ -62,7 +62,7 @@ void TConvertisseurEnteteAvant22::Executer(TRef<IErreur>& AErreur) {
     TypeEnteteCP entete;
     if (!FEntetes.LireArticleSiExistant(numero, entete) || entete.Logo.empty()) continue;
     try {
-      entete.Logo = ConvertirOctetsImageEnJPEG(entete.Logo, ".bmp");
+      entete.Logo = ConvertirOctetsImageEnJPEGOuLever(entete.Logo, ".bmp");
       FEntetes.Modifier(numero, entete);
       FJournal.push_back("ModifierSurModele " + std::to_string(numero));
     } catch (const std::exception& e) {

@@ -4,6 +4,7 @@
 #include "storage/cadre/RuzDatabaseFormatter.h"
 #include "storage/cadre/RuzFormattersMrv.h"
 #include "storage/cadre/SqueletteRuzFichier.h"
+#include "storage/images/UtilitaireGestionPhotos.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
 #include "storage/tables/competences/FichierCompetences.h"
 #include "storage/tables/orientation/LiaisonOrientations.h"
@@ -33,6 +34,19 @@ void BlocsDonnees(std::span<const uint8_t> AOctets) {
     image.EcrireBloc(nom);
   } catch (const Exception&) {
   }
+}
+
+// Stored picture bytes decoded by the extension the first byte picks, then shrunk to the
+// limits of the next two bytes (height, width) and the byte size of the third, in hundreds.
+void PhotosStockees(std::span<const uint8_t> AOctets) {
+  static constexpr const char* kExtensions[] = {".jpg", ".jpeg", ".bmp", ".gif", ".png", ".tif"};
+  if (AOctets.size() < 4) return;
+  const std::vector<uint8_t> octets(AOctets.begin() + 4, AOctets.end());
+  int64_t taille = 0;
+  std::unique_ptr<TImageJPEG> image =
+      ConvertirImageEnJPEG(octets, kExtensions[AOctets[0] % std::size(kExtensions)], taille, 90);
+  if (!image) return;
+  ReduireImageJPEG(*image, AOctets[1], AOctets[2], taille, int64_t{AOctets[3]} * 100);
 }
 
 // A whole base image read block by block, as a base read does, into a
@@ -137,6 +151,7 @@ void FichierCompetences(std::span<const uint8_t> AOctets) {
 constexpr TEntreeFuzz KEntrees[] = {
     {"storage_blocs_donnees", &BlocsDonnees},
     {"storage_images_base", &ImagesBase},
+    {"storage_images_photos", &PhotosStockees},
     {"storage_parametres_base", &BlocParametres},
     {"storage_orientations_xml", &FichierOrientations},
     {"storage_competences_xml", &FichierCompetences},

@@ -132,17 +132,18 @@ TEST(EntetesStockes, LogosBitmapDeviennentJPEG) {
   EXPECT_EQ(convertisseur.Journal().back(), "ModifierSurModele " + std::to_string(bitmap));
 }
 
-TEST(ConversionImageJPEG, SeulLeBitmapEstConverti) {
-  EXPECT_EQ(ConvertirOctetsImageEnJPEG(BitmapEnteteEssai(), ".BMP")[0], 0xFF);
+TEST(ConversionImageJPEG, SeulLeFormatDeLExtensionEstDecode) {
+  EXPECT_EQ(ConvertirOctetsImageEnJPEGOuLever(BitmapEnteteEssai(), ".BMP")[0], 0xFF);
   try {
-    ConvertirOctetsImageEnJPEG(BitmapEnteteEssai(), ".png");
+    ConvertirOctetsImageEnJPEGOuLever(BitmapEnteteEssai(), ".tif");
     ADD_FAILURE();
   } catch (const Exception& e) {
     EXPECT_STREQ(e.what(), "Extension non gérée");
   }
+  EXPECT_THROW(ConvertirOctetsImageEnJPEGOuLever(BitmapEnteteEssai(), ".png"), Exception);
   // JPEG bytes named as a bitmap are refused, not decoded as JPEG.
-  const std::vector<uint8_t> jpeg = ConvertirOctetsImageEnJPEG(BitmapEnteteEssai(), ".bmp");
-  EXPECT_THROW(ConvertirOctetsImageEnJPEG(jpeg, ".bmp"), Exception);
+  const std::vector<uint8_t> jpeg = ConvertirOctetsImageEnJPEGOuLever(BitmapEnteteEssai(), ".bmp");
+  EXPECT_THROW(ConvertirOctetsImageEnJPEGOuLever(jpeg, ".bmp"), Exception);
 }
 
 }  // namespace
