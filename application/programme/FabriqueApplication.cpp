@@ -5,7 +5,6 @@
 #include "application/administration/ApplicationInstallationHebergee.h"
 #include "application/administration/ApplicationMinAffichageMessage.h"
 #include "application/administration/Type_ParamInstallationHebergee.h"
-#include "application/information/RepertoiresApplication.h"
 #include "application/options/ChargementOptions.h"
 #include "application/parametres/PersistanceParametresApplicatif.h"
 #include "application/programme/ApplicationClientPourMaJ.h"
@@ -13,6 +12,7 @@
 #include "platform/processus/Debogueur.h"
 #include "platform/processus/Processus.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
+#include "shared/application/RepertoiresApplication.h"
 #include "shared/options/OptionsWrapperCommunProduits.h"
 #include "shared/systeme/ServiceNTQuelm.h"
 

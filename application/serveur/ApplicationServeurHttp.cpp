@@ -32,7 +32,6 @@
 #include "application/droits/ConvertisseurDroitProfDeZAV.h"
 #include "application/droits/ImplDroitDeCV.h"
 #include "application/hebergement/InfosHebergementClient.h"
-#include "application/information/RepertoiresApplication.h"
 #include "application/journaux/ImplAdminServeur_JournalEvenement.h"
 #include "application/journaux/JournalEvenements.h"
 #include "application/journaux/JournalException.h"
@@ -93,7 +92,9 @@
 #include "sessions/liveedu/InfosLiveEdu.h"
 #include "sessions/reponses/UtilitaireHttpPage.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
+#include "shared/application/ListeServeursAdministresProduit.h"
 #include "shared/application/PersistanceInfosServeursAdministres.h"
+#include "shared/application/RepertoiresApplication.h"
 #include "shared/application/TachesPlanifiees.h"
 #include "shared/demarrage/DemarrageUnitesPartagees.h"
 #include "shared/differe/GestionTraitementDiffere.h"
@@ -119,10 +120,6 @@ using A = TApplicationServeurHttp;
 
 // Waiting time announced to the service manager while the server stops.
 constexpr uint32_t KEstimationArretMs = 10000;
-
-// Names the pipes of the administration: the product's and this program's, in French.
-constexpr const char* KComposantAdministration = "ADMINSERVEURHTTP";
-constexpr const char* KPaysAdministration = "FR";
 
 // One entry of the administrators' journal, when it is registered.
 void EcrireJournalAdmin(const std::string& ACategorie, int32_t AStatut,
@@ -1069,13 +1066,7 @@ void TApplicationServeurHttp::CreerAdministrationADistance() {
   parametres.Parametres = PersistanceParametresApplicatif();
   parametres.OuvrirListe =
       [information]() -> std::unique_ptr<TPersistanceInfosServeursAdministres> {
-    return std::make_unique<TPersistanceInfosServeursAdministres>(
-        RepertoireApplication(*information, LireRacinesDonnees(), RR_DonneesCommunes, 1,
-                              KRepertoireCree, KComposantAdministration),
-        TPersistanceInfosServeursAdministres::NomMutex(information->MotProduit(),
-                                                       KComposantAdministration,
-                                                       information->Version(), KPaysAdministration),
-        "1");
+    return OuvrirListeServeursAdministres(*information);
   };
   parametres.Journal = [this](const std::string& ACategorie, const std::string& ATitre,
                               const std::string& ATexte) {
