@@ -11,6 +11,7 @@
 //   ARRET_MAJ                     pushes the stop for update
 //   SIGNALER                      signals the start again
 //   FIN                           ends the program
+// (the end of the input ends nothing: the tests end the program by its process id)
 //
 // Options:
 //   --version A.B.C.D     the listed version (default: the product's)
@@ -36,6 +37,7 @@
 #include "foundation/xi/CustomXi.h"
 #include "http/tests/PersistanceMemoire.h"
 #include "platform/mainloop/BouclePrincipale.h"
+#include "platform/processus/Processus.h"
 #include "shared/administration/I_MessagesServeur.h"
 #include "shared/administration/I_NotificationsProgression.h"
 #include "shared/administration/I_NotifieurCSMiseAJour.h"
@@ -194,7 +196,19 @@ int Principal(const std::vector<std::string>& AArguments) {
   composants.Utilisateurs = Creer<TUtilisateursEssai>(motDePasse);
   TRef<TAdministrationEssai> gestion =
       Creer<TAdministrationEssai>(std::move(parametres), sources.Messages, std::move(composants));
-  gestion->DeclarerServeur(KDeclarerActiverCanal | KDeclarerListe | KDeclarerSignalerDemarrage);
+  gestion->DeclarerServeur(KDeclarerActiverCanal);
+  // Listed by hand: the server's own listing gives every entry of its executable its version,
+  // and the stand-ins of several versions share one executable.
+  TypeInfosServeurAdministre infos;
+  infos.NomTubeNomme = gestion->NomTube();
+  infos.Nom = nom;
+  infos.IdentifiantServiceWindows = identifiant;
+  infos.CheminCompletExe = CheminExecutable();
+  infos.Version = version;
+  infos.GUID = guid;
+  TypeVersion ancienne;
+  OuvrirListeServeursAdministres(*information)->AjouterInfosServeur(infos, ancienne);
+  gestion->DeclarerServeur(KDeclarerSignalerDemarrage);
   std::printf("PRET\n");
   std::fflush(stdout);
 
@@ -204,7 +218,6 @@ int Principal(const std::vector<std::string>& AArguments) {
     for (std::string ligne; std::getline(std::cin, ligne);)
       poste.Poster(
           [ligne, gestion, &sources, &boucle] { Executer(ligne, *gestion, sources, boucle); });
-    poste.Poster([&boucle] { boucle.Quitter(); });
   });
   lecteur.detach();
   boucle.Executer();

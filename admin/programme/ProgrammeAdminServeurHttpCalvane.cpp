@@ -1,0 +1,115 @@
+#include "admin/programme/ProgrammeAdminServeurHttpCalvane.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "admin/verrouillage/VerrouillageAdminAS.h"
+#include "foundation/erreurs/ExceptionSerialisable.h"
+#include "foundation/invocation/ImplServiceGestionProxies.h"
+#include "foundation/objet/DictionnaireExtensions.h"
+#include "foundation/objet/ServicesApplication.h"
+#include "platform/mainloop/BouclePrincipale.h"
+#include "shared/administration/I_MessagesServeur.h"
+#include "shared/administration/I_NotificationsProgression.h"
+#include "shared/administration/I_NotifieurCSMiseAJour.h"
+#include "shared/administration/I_ServiceASAuthentification.h"
+#include "shared/administration/I_ServiceAdministrationApplicatifServeur.h"
+#include "shared/application/ImplInformationApplicationCustomMrv.h"
+#include "shared/application/ListeServeursAdministresProduit.h"
+#include "shared/differe/GestionTraitementDiffere.h"
+#include "shared/messages/I_MessageSimple.h"
+#include "shared/systeme/Type_ParamConfigAdminWindows.h"
+
+namespace calvane {
+
+namespace {
+
+// The largest number of servers of this product: no practical limit.
+constexpr int32_t KNombreMaximumServeurs = 2147483647;
+
+TRef<IInformationApplication> CreerInformationApplicationAdministration() {
+  return Creer<TInformationApplicationCV>(TypeVersion{}, GA_ADMINSERVEURHTTP);
+}
+
+// The elevated mode: decodes its request and makes the configuration folder the asking
+// account's own, open to nobody else.
+int ExecuterConfigAdminWindows(const std::string& ARequete) {
+  try {
+    const TypeParamConfigAdminWindows parametres =
+        TypeParamConfigAdminWindowsH::DepuisTexte(ARequete);
+    if (!parametres.DossierConfig.empty()) {
+      namespace fs = std::filesystem;
+      fs::create_directories(parametres.DossierConfig);
+      fs::permissions(parametres.DossierConfig, fs::perms::owner_all, fs::perm_options::replace);
+    }
+    return 0;
+  } catch (const std::exception& erreur) {
+    std::fprintf(stderr, "%s\n", erreur.what());
+    return 1;
+  }
+}
+
+void EnregistrerUnites() {
+  EnregistrerClassesExceptionSerialisable();
+  EnregistrerServicesInvocables();
+  EnregistrerInterlocuteurServiceCommunication();
+  EnregistrerServiceASAuthentification();
+  EnregistrerServiceAdministrationApplicatifServeur();
+  EnregistrerNotifieurCSMiseAJour();
+  EnregistrerNotificationsProgression();
+  EnregistrerNotificationMessagesServeur();
+}
+
+int ExecuterModeNormal() {
+  EnregistrerUnites();
+  TBouclePrincipale boucle;
+  TServicesApplication::Installer(&boucle);
+  using D = TSingletonDictionnaireExtensions;
+  // The message stack starts empty; the skinned messages push themselves on it.
+  const TRef<TPileGestionMessageSimple> messages = Creer<TPileGestionMessageSimple>();
+  D::AjouterExtension(IPileGestionMessageSimple::IID, TRef<IInterface>(messages.get()));
+  const TRef<IInformationApplication> information = CreerInformationApplicationAdministration();
+  D::AjouterExtension(IInformationApplication::IID, TRef<IInterface>(information.get()));
+  const TRef<TGestionTraitementDiffere> differes = Creer<TGestionTraitementDiffere>();
+  D::AjouterExtension(IGestionTraitementDiffere::IID, TRef<IInterface>(differes.get()));
+  const TRef<TVerrouillageAdminAS> verrouillage = Creer<TVerrouillageAdminAS>();
+  const TRef<IVerrouillageAdministrationAuthentification> verrou(verrouillage.get());
+  int code = 0;
+  {
+    TGestionServeursAdministres serveurs(
+        OuvrirListeServeursAdministres(*information), information->Version(),
+        [verrou](const std::string& ANomTube, const std::string& AGUID) {
+          return std::make_unique<TGestionServeurAdministre>(ANomTube, AGUID, verrou);
+        },
+        KNombreMaximumServeurs);
+    verrouillage->SetListe(&serveurs);
+    D::AjouterExtension(IVerrouillageAdministrationAuthentification::IID,
+                        TRef<IInterface>(verrouillage.get()));
+    try {
+      serveurs.Charger();
+      boucle.Executer();
+    } catch (const std::exception& erreur) {
+      std::fprintf(stderr, "%s\n", erreur.what());
+      code = 1;
+    }
+    serveurs.Vider();
+    verrouillage->SetListe(nullptr);
+  }
+  D::SupprimerExtension(IVerrouillageAdministrationAuthentification::IID);
+  D::SupprimerExtension(IGestionTraitementDiffere::IID);
+  D::SupprimerExtension(IInformationApplication::IID);
+  D::SupprimerExtension(IPileGestionMessageSimple::IID);
+  TServicesApplication::Installer(nullptr);
+  return code;
+}
+
+}  // namespace
+
+int ExecuterAdminServeurHttpCalvane(int AArgc, char** AArgv) {
+  if (AArgc > 1 && std::string(AArgv[1]) == KMotConfigAdminWindows)
+    return ExecuterConfigAdminWindows(AArgc > 2 ? AArgv[2] : "");
+  return ExecuterModeNormal();
+}
+
+}  // namespace calvane

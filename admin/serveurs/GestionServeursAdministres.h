@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "admin/serveurs/GestionServeurAdministre.h"
+#include "shared/application/PersistanceInfosServeursAdministres.h"
+
+namespace calvane {
+
+// Makes the manager of the program's server kind for a pipe name and a server identifier.
+using TypeInstanciateurGestionServeurAdministre =
+    std::function<std::unique_ptr<TGestionServeurAdministre>(const std::string& ANomTubeNomme,
+                                                             const std::string& AGUID)>;
+
+// What the subscribers of the list are told.
+struct IAbonneGestionServeursAdministres : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{2D94F7A1-6C38-4B0E-9F15-A07E3B6C2D58}");
+  virtual void SurAjoutServeur(TGestionServeurAdministre& AGestion) = 0;
+  virtual void SurSuppressionServeur(TGestionServeurAdministre& AGestion) = 0;
+};
+
+// The servers that the program administers: one manager per record of the machine's list file
+// whose version is the program's, keyed by the service name. Main thread.
+class TGestionServeursAdministres {
+ public:
+  TGestionServeursAdministres(std::unique_ptr<TPersistanceInfosServeursAdministres> AListe,
+                              TypeVersion AVersion,
+                              TypeInstanciateurGestionServeurAdministre AInstanciateur,
+                              int32_t ANombreMaximumServeurs);
+  ~TGestionServeursAdministres();
+
+  // Reads the list file: a known server of the program's version takes its record (and is
+  // told of the signal when notifying), one whose version changed goes, a new one of the
+  // program's version comes. Servers whose record disappeared stay.
+  void Charger(bool ANotifier = false);
+  // Frees every manager (their connections close), without notifications.
+  void Vider();
+  // In the dictionary's order.
+  std::vector<TGestionServeurAdministre*> GetServeurs() const;
+  bool PeutAjouterServeur() const;
+
+  void Abonner(const TRef<IAbonneGestionServeursAdministres>& AAbonne);
+  void Desabonner(const TRef<IAbonneGestionServeursAdministres>& AAbonne);
+
+ private:
+  std::unique_ptr<TPersistanceInfosServeursAdministres> FListe;
+  TypeVersion FVersion;
+  TypeInstanciateurGestionServeurAdministre FInstanciateur;
+  int32_t FNombreMaximumServeurs;
+  std::map<std::string, std::unique_ptr<TGestionServeurAdministre>> FServeurs;
+  std::vector<TRef<IAbonneGestionServeursAdministres>> FNotifications;
+};
+
+}  // namespace calvane

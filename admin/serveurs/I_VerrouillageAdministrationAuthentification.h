@@ -1,0 +1,18 @@
+#pragma once
+
+#include "foundation/objet/ObjetInterfacable.h"
+
+namespace calvane {
+
+// The administration lock: the lock state of the current server, engaged by hand, after
+// inactivity or before a command that changes a server; released only by a successful
+// super-user authentication. Main thread.
+struct IVerrouillageAdministrationAuthentification : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{6B0F3E27-94C1-4A8D-B5E2-1D7C9A40F36E}");
+  virtual bool GetVerrouille() = 0;
+  virtual void SetVerrouille(bool AVerrou) = 0;
+  // Locks every server at once.
+  virtual void Verrouiller() = 0;
+};
+
+}  // namespace calvane
