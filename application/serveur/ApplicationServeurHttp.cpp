@@ -91,6 +91,7 @@
 #include "sessions/dialogue/CleRsaEspaces.h"
 #include "sessions/liveedu/InfosLiveEdu.h"
 #include "sessions/reponses/UtilitaireHttpPage.h"
+#include "shared/administration/ReglagesAuthentificationAdministration.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/ListeServeursAdministresProduit.h"
 #include "shared/application/PersistanceInfosServeursAdministres.h"
@@ -1054,6 +1055,8 @@ void TApplicationServeurHttp::CreerGestionRapportErreur() {
 }
 
 void TApplicationServeurHttp::CreerAdministrationADistance() {
+  // The administration program reads the same file: both wrap and challenge alike.
+  ChargerReglagesAuthentificationAdministration(FichierReglagesAuthentificationAdministration());
   const TRef<IInformationApplication> information = FInformation;
   TParametresAdministrationADistance parametres;
   parametres.TexteFamille = information->MotProduit();
