@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "admin/serveurs/I_NotifieurSignalementServeurAdministrable.h"
 #include "admin/verrouillage/VerrouillageAdminAS.h"
 #include "foundation/erreurs/ExceptionSerialisable.h"
 #include "foundation/invocation/ImplServiceGestionProxies.h"
@@ -15,8 +16,11 @@
 #include "shared/administration/I_NotifieurCSMiseAJour.h"
 #include "shared/administration/I_ServiceASAuthentification.h"
 #include "shared/administration/I_ServiceAdministrationApplicatifServeur.h"
+#include "shared/administration/I_ServiceSignalerServeurAdministrable.h"
+#include "shared/administration/ReglagesAuthentificationAdministration.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/ListeServeursAdministresProduit.h"
+#include "shared/communication/NomTube.h"
 #include "shared/differe/GestionTraitementDiffere.h"
 #include "shared/messages/I_MessageSimple.h"
 #include "shared/systeme/Type_ParamConfigAdminWindows.h"
@@ -27,6 +31,12 @@ namespace {
 
 // The largest number of servers of this product: no practical limit.
 constexpr int32_t KNombreMaximumServeurs = 2147483647;
+
+// The name that the servers of the version call: the same form as their own pipes'.
+std::string NomTubeSignalementAdministration(IInformationApplication& AInformation) {
+  return NomTubeServeurAdministre(AInformation.MotProduit(), KComposantAdministration,
+                                  KPaysAdministration, AInformation.Version());
+}
 
 TRef<IInformationApplication> CreerInformationApplicationAdministration() {
   return Creer<TInformationApplicationCV>(TypeVersion{}, GA_ADMINSERVEURHTTP);
@@ -59,10 +69,18 @@ void EnregistrerUnites() {
   EnregistrerNotifieurCSMiseAJour();
   EnregistrerNotificationsProgression();
   EnregistrerNotificationMessagesServeur();
+  EnregistrerServiceSignalerServeurAdministrable();
+  EnregistrerNotifieurSignalementServeurAdministrable();
 }
 
 int ExecuterModeNormal() {
   EnregistrerUnites();
+  try {
+    ChargerReglagesAuthentificationAdministration(FichierReglagesAuthentificationAdministration());
+  } catch (const std::exception& erreur) {
+    std::fprintf(stderr, "%s\n", erreur.what());
+    return 1;
+  }
   TBouclePrincipale boucle;
   TServicesApplication::Installer(&boucle);
   using D = TSingletonDictionnaireExtensions;
@@ -82,7 +100,8 @@ int ExecuterModeNormal() {
         [verrou](const std::string& ANomTube, const std::string& AGUID) {
           return std::make_unique<TGestionServeurAdministre>(ANomTube, AGUID, verrou);
         },
-        KNombreMaximumServeurs);
+        KNombreMaximumServeurs, NomTubeSignalementAdministration(*information),
+        TRef<IGestionTraitementDiffere>(differes.get()));
     verrouillage->SetListe(&serveurs);
     D::AjouterExtension(IVerrouillageAdministrationAuthentification::IID,
                         TRef<IInterface>(verrouillage.get()));

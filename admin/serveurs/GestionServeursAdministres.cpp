@@ -12,7 +12,19 @@ TGestionServeursAdministres::TGestionServeursAdministres(
       FInstanciateur(std::move(AInstanciateur)),
       FNombreMaximumServeurs(ANombreMaximumServeurs) {}
 
+TGestionServeursAdministres::TGestionServeursAdministres(
+    std::unique_ptr<TPersistanceInfosServeursAdministres> AListe, TypeVersion AVersion,
+    TypeInstanciateurGestionServeurAdministre AInstanciateur, int32_t ANombreMaximumServeurs,
+    const std::string& ANomTubeSignalement, TRef<IGestionTraitementDiffere> ADifferes,
+    TypeHorlogeAdmin AHorloge)
+    : TGestionServeursAdministres(std::move(AListe), std::move(AVersion), std::move(AInstanciateur),
+                                  ANombreMaximumServeurs) {
+  FSignalement = std::make_unique<TGestionSignalementServeursAdministrables>(
+      ANomTubeSignalement, [this] { Charger(true); }, std::move(ADifferes), std::move(AHorloge));
+}
+
 TGestionServeursAdministres::~TGestionServeursAdministres() {
+  FSignalement.reset();
   Vider();
 }
 

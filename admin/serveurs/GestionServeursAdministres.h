@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "admin/serveurs/GestionServeurAdministre.h"
+#include "admin/serveurs/GestionSignalementServeursAdministrables.h"
 #include "shared/application/PersistanceInfosServeursAdministres.h"
 
 namespace calvane {
@@ -31,6 +32,14 @@ class TGestionServeursAdministres {
                               TypeVersion AVersion,
                               TypeInstanciateurGestionServeurAdministre AInstanciateur,
                               int32_t ANombreMaximumServeurs);
+  // With the start signalling on the program's signalling pipe name.
+  TGestionServeursAdministres(std::unique_ptr<TPersistanceInfosServeursAdministres> AListe,
+                              TypeVersion AVersion,
+                              TypeInstanciateurGestionServeurAdministre AInstanciateur,
+                              int32_t ANombreMaximumServeurs,
+                              const std::string& ANomTubeSignalement,
+                              TRef<IGestionTraitementDiffere> ADifferes,
+                              TypeHorlogeAdmin AHorloge = nullptr);
   ~TGestionServeursAdministres();
 
   // Reads the list file: a known server of the program's version takes its record (and is
@@ -42,6 +51,8 @@ class TGestionServeursAdministres {
   // In the dictionary's order.
   std::vector<TGestionServeurAdministre*> GetServeurs() const;
   bool PeutAjouterServeur() const;
+  // Null without signalling.
+  TGestionSignalementServeursAdministrables* Signalement() { return FSignalement.get(); }
 
   void Abonner(const TRef<IAbonneGestionServeursAdministres>& AAbonne);
   void Desabonner(const TRef<IAbonneGestionServeursAdministres>& AAbonne);
@@ -53,6 +64,7 @@ class TGestionServeursAdministres {
   int32_t FNombreMaximumServeurs;
   std::map<std::string, std::unique_ptr<TGestionServeurAdministre>> FServeurs;
   std::vector<TRef<IAbonneGestionServeursAdministres>> FNotifications;
+  std::unique_ptr<TGestionSignalementServeursAdministrables> FSignalement;
 };
 
 }  // namespace calvane

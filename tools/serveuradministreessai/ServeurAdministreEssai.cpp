@@ -20,6 +20,7 @@
 //   --nom NOM             the label given at start
 //   --mot-de-passe MDP    the super-user's password (none by default)
 //   --sortie FICHIER      the output file
+// "PRET" comes once the server is listed and serves its pipe, before its start is signalled.
 
 #include <cstdio>
 #include <fstream>
@@ -208,9 +209,10 @@ int Principal(const std::vector<std::string>& AArguments) {
   infos.GUID = guid;
   TypeVersion ancienne;
   OuvrirListeServeursAdministres(*information)->AjouterInfosServeur(infos, ancienne);
-  gestion->DeclarerServeur(KDeclarerSignalerDemarrage);
+  // Ready before the signal, which waits for the administration program's answer.
   std::printf("PRET\n");
   std::fflush(stdout);
+  gestion->DeclarerServeur(KDeclarerSignalerDemarrage);
 
   // The orders are read apart and handed to the main loop, which never waits on them.
   const TPosteBoucle poste = boucle.Poste();
