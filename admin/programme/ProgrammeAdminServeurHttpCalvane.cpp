@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "admin/instance/FournisseurNomUniqueApplication.h"
 #include "admin/serveurs/I_NotifieurSignalementServeurAdministrable.h"
 #include "admin/verrouillage/VerrouillageAdminAS.h"
 #include "foundation/erreurs/ExceptionSerialisable.h"
@@ -71,6 +72,7 @@ void EnregistrerUnites() {
   EnregistrerNotificationMessagesServeur();
   EnregistrerServiceSignalerServeurAdministrable();
   EnregistrerNotifieurSignalementServeurAdministrable();
+  EnregistrerFournisseurNomUniqueApplication();
 }
 
 int ExecuterModeNormal() {
@@ -91,6 +93,11 @@ int ExecuterModeNormal() {
   D::AjouterExtension(IInformationApplication::IID, TRef<IInterface>(information.get()));
   const TRef<TGestionTraitementDiffere> differes = Creer<TGestionTraitementDiffere>();
   D::AjouterExtension(IGestionTraitementDiffere::IID, TRef<IInterface>(differes.get()));
+  const TRef<TFournisseurNomUniqueApplication> fournisseur =
+      Creer<TFournisseurNomUniqueApplication>(*information, 4, false);
+  D::AjouterExtension(IFournisseurNomUniqueApplication::IID, TRef<IInterface>(fournisseur.get()));
+  // A second copy of the session ends without a word; the first one hears of it.
+  const bool seule = fournisseur->VerifierInstanceUnique(1, false, true);
   const TRef<TVerrouillageAdminAS> verrouillage = Creer<TVerrouillageAdminAS>();
   const TRef<IVerrouillageAdministrationAuthentification> verrou(verrouillage.get());
   int code = 0;
@@ -106,8 +113,10 @@ int ExecuterModeNormal() {
     D::AjouterExtension(IVerrouillageAdministrationAuthentification::IID,
                         TRef<IInterface>(verrouillage.get()));
     try {
-      serveurs.Charger();
-      boucle.Executer();
+      if (seule) {
+        serveurs.Charger();
+        boucle.Executer();
+      }
     } catch (const std::exception& erreur) {
       std::fprintf(stderr, "%s\n", erreur.what());
       code = 1;
@@ -116,6 +125,7 @@ int ExecuterModeNormal() {
     verrouillage->SetListe(nullptr);
   }
   D::SupprimerExtension(IVerrouillageAdministrationAuthentification::IID);
+  D::SupprimerExtension(IFournisseurNomUniqueApplication::IID);
   D::SupprimerExtension(IGestionTraitementDiffere::IID);
   D::SupprimerExtension(IInformationApplication::IID);
   D::SupprimerExtension(IPileGestionMessageSimple::IID);
