@@ -98,7 +98,9 @@ int ExecuterModeNormal() {
   D::AjouterExtension(IFournisseurNomUniqueApplication::IID, TRef<IInterface>(fournisseur.get()));
   // A second copy of the session ends without a word; the first one hears of it.
   const bool seule = fournisseur->VerifierInstanceUnique(1, false, true);
-  const TRef<TVerrouillageAdminAS> verrouillage = Creer<TVerrouillageAdminAS>();
+  // No parameter store yet: the inactivity delay is the default one.
+  const TRef<TVerrouillageAdminAS> verrouillage =
+      Creer<TVerrouillageAdminAS>(nullptr, TRef<IGestionTraitementDiffere>(differes.get()));
   const TRef<IVerrouillageAdministrationAuthentification> verrou(verrouillage.get());
   int code = 0;
   {

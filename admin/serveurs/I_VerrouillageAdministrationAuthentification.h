@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "foundation/objet/ObjetInterfacable.h"
 
 namespace calvane {
@@ -13,6 +15,12 @@ struct IVerrouillageAdministrationAuthentification : virtual IInterface {
   virtual void SetVerrouille(bool AVerrou) = 0;
   // Locks every server at once.
   virtual void Verrouiller() = 0;
+  // The inactivity delay in seconds; setting it stores it and arms the controller again.
+  virtual uint32_t GetDelai() = 0;
+  virtual void SetDelai(uint32_t ASecondes) = 0;
+  virtual void ActiverControle(bool AActif) = 0;
+  // The tick count at which the lock falls.
+  virtual uint32_t GetHeureVerrouillage() = 0;
 };
 
 }  // namespace calvane
