@@ -9,6 +9,7 @@
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/objet/ServicesApplication.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "platform/mainloop/BouclePrincipale.h"
 #include "platform/tubes/PointDAttacheTubes.h"
 #include "shared/messages/I_MessageSimple.h"
 
@@ -57,6 +58,19 @@ class TServiceActivationInstance : public TServiceInvocable, public virtual IAct
 std::string DossierExecution() {
   if (PreparerDossierExecution() != 0) throw EErreurPlateforme("Dossier d'exécution inutilisable");
   return std::filesystem::path(CheminSocketTube("instance")).parent_path().string();
+}
+
+// Runs the main loop's messages, idle passes included, until the condition holds or the time
+// is up; false then.
+template <class P>
+bool Attendre(P ACondition, std::chrono::steady_clock::time_point ALimite) {
+  TBouclePrincipale* boucle = TServicesApplication::Boucle();
+  if (!boucle) return ACondition();
+  const auto reveil = boucle->DemarrerMinuterie(std::chrono::milliseconds(10), true, [] {});
+  while (!ACondition() && std::chrono::steady_clock::now() < ALimite && !boucle->Termine())
+    boucle->TraiterUnMessage();
+  boucle->ArreterMinuterie(reveil);
+  return ACondition();
 }
 
 std::string Joindre(const TypeVersion& AVersion, int32_t AParties) {
@@ -140,29 +154,40 @@ bool TFournisseurNomUniqueApplication::VerifierInstanceUnique(int32_t AMaximum, 
 }
 
 void TFournisseurNomUniqueApplication::Diffuser() {
-  try {
-    TRef<IInterlocuteurLocalServiceCommunication> client =
-        CreerInterlocuteurLocalServiceCommunication(
-            0, CreerPointDAttacheClientTube(NomTubeActivation(1)), KTypeClientActivation);
-    client->SetActif(true);
-    const auto debut = std::chrono::steady_clock::now();
-    while (client->TableauInterlocuteurs().empty() &&
-           std::chrono::steady_clock::now() - debut <
-               std::chrono::milliseconds(KAttenteActivationMs) &&
-           TServicesApplication::Patienter(std::chrono::milliseconds(10))) {
-    }
-    if (!client->TableauInterlocuteurs().empty())
+  // The running copy may be starting still: its pipe is tried again until the wait ends.
+  const auto limite =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(KAttenteActivationMs);
+  do {
+    try {
+      TRef<IInterlocuteurLocalServiceCommunication> client =
+          CreerInterlocuteurLocalServiceCommunication(
+              0, CreerPointDAttacheClientTube(NomTubeActivation(1)), KTypeClientActivation);
+      struct TFin {
+        TRef<IInterlocuteurLocalServiceCommunication>& FClient;
+        ~TFin() {
+          try {
+            FClient->SetActif(false);
+          } catch (const std::exception&) {
+          }
+          FClient->ListeProxies()->Vider();
+        }
+      } fin{client};
+      client->SetActif(true);
+      Attendre([&] { return !client->TableauInterlocuteurs().empty(); }, limite);
+      if (client->TableauInterlocuteurs().empty()) return;
       if (const TRef<IActivationInstance> activation =
               client->TableauInterlocuteurs()
                   .front()
                   ->ListeProxies()
                   ->GetProxyParInterface<IActivationInstance>())
         activation->Activer(Session());
-    client->SetActif(false);
-    client->ListeProxies()->Vider();
-  } catch (const std::exception&) {
-    // The running copy stays where it is; this one ends silently all the same.
-  }
+      return;
+    } catch (const std::exception&) {
+      // Not listening yet, or gone: this copy ends silently all the same.
+    }
+    Attendre([] { return false; },
+             std::min(limite, std::chrono::steady_clock::now() + std::chrono::milliseconds(50)));
+  } while (std::chrono::steady_clock::now() < limite);
 }
 
 void TFournisseurNomUniqueApplication::SurActivation(const std::string& ASession) {

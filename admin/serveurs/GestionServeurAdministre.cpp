@@ -103,6 +103,7 @@ TGestionServeurAdministre::TGestionServeurAdministre(
       FGUID(std::move(AGUID)),
       FVerrouillageAdmin(std::move(AVerrouillageAdmin)),
       FHorloge(AHorloge ? std::move(AHorloge) : TypeHorlogeAdmin(&HorlogeSystemeAdmin)) {
+  FMessagesServeur = Creer<TGestionASMessagesServeur>([this] { ForcerActualisation(false); });
   FServiceReconnexion = Creer<TServiceReconnexionServeurAdministre>(*this);
   FDerniereTentative = FHorloge();
   TServicesApplication::Ajouter(FServiceReconnexion.get(), dsiIdle, psiIndifferent, true);
@@ -110,6 +111,9 @@ TGestionServeurAdministre::TGestionServeurAdministre(
   FServiceQuelmActualisation = Creer<TServiceQuelmActualisation>(KPeriodeActualisationMs, FHorloge);
   FGestionActualisation = Creer<TGestionActualisation>(*this);
   AjouterActualisable(FGestionActualisation, true);
+  FAfficheurMessages = Creer<TAfficheurMessagesServeurAS>(
+      *FMessagesServeur, [this] { return FFenetreReduite && FFenetreReduite(); });
+  AjouterActualisable(FAfficheurMessages, false);
   TenterConnexionSiNecessaire();
 }
 
@@ -125,12 +129,18 @@ void TGestionServeurAdministre::CreerInterlocuteur() {
       0, CreerPointDAttacheClientTube(FNomTubeNomme), KMasqueClientsAdministration);
   FAbonneInterlocuteur = Creer<TAbonneInterlocuteurClient>(this);
   FInterlocuteurLocal->Abonnes()->Abonner(TRef<IInterface>(FAbonneInterlocuteur.get()));
+  FInterlocuteurLocal->GestionnaireInvocateursMultiplesCS()
+      ->InvocateurDe<INotificationMessagesServeur>()
+      ->Abonner(TRef<IInterface>(FMessagesServeur.get()));
 }
 
 void TGestionServeurAdministre::LibererInterlocuteur() {
   if (!FInterlocuteurLocal) return;
   dynamic_cast<TAbonneInterlocuteurClient&>(*FAbonneInterlocuteur).Oublier();
   FInterlocuteurLocal->Abonnes()->Desabonner(TRef<IInterface>(FAbonneInterlocuteur.get()));
+  FInterlocuteurLocal->GestionnaireInvocateursMultiplesCS()
+      ->InvocateurDe<INotificationMessagesServeur>()
+      ->Desabonner(TRef<IInterface>(FMessagesServeur.get()));
   FInterlocuteurDistant = nullptr;
   FInterlocuteurLocal->SetActif(false);
   FInterlocuteurLocal->ListeProxies()->Vider();
@@ -168,8 +178,9 @@ bool TGestionServeurAdministre::Lance() {
 void TGestionServeurAdministre::SurConnexion(const TRef<IInterlocuteur>& AInterlocuteur) {
   if (FVerrouillageAdmin) FVerrouillageAdmin->SetVerrouille(true);
   FInterlocuteurDistant = AInterlocuteur;
+  // Just activated, the refresh reads the labels on the next idle pass: a call to the server
+  // from inside its connection event would wait on the connection being made.
   SetActualisationActive(true);
-  ForcerActualisation(true);
   Notifier(&IAbonneGestionServeurAdministre::SurChangementEtat);
 }
 
@@ -315,12 +326,13 @@ void TGestionServeurAdministre::AjouterActualisable(const TRef<IActualisable>& A
   FServiceQuelmActualisation->Ajouter(AObjet, ACache);
 }
 
-void TGestionServeurAdministre::EnleverActualisable(const TRef<IActualisable>& AObjet) {
-  FServiceQuelmActualisation->Enlever(AObjet);
+void TGestionServeurAdministre::EnleverActualisable(const TRef<IActualisable>& AObjet,
+                                                    bool ACache) {
+  FServiceQuelmActualisation->Enlever(AObjet, ACache);
 }
 
 void TGestionServeurAdministre::ForcerActualisation(bool AAvecCaches) {
-  FServiceQuelmActualisation->Forcer(AAvecCaches);
+  if (FServiceQuelmActualisation->GetActif()) FServiceQuelmActualisation->Actualiser(AAvecCaches);
 }
 
 void TGestionServeurAdministre::StopperApplication() {

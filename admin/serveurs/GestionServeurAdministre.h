@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "admin/serveurs/GestionASMessagesServeur.h"
 #include "admin/serveurs/I_VerrouillageAdministrationAuthentification.h"
 #include "admin/serveurs/ServiceQuelmActualisation.h"
 #include "foundation/serialisation/Version.h"
@@ -73,7 +74,7 @@ class TGestionServeurAdministre {
 
   void SetActualisationActive(bool AActive);
   void AjouterActualisable(const TRef<IActualisable>& AObjet, bool ACache);
-  void EnleverActualisable(const TRef<IActualisable>& AObjet);
+  void EnleverActualisable(const TRef<IActualisable>& AObjet, bool ACache);
   void ForcerActualisation(bool AAvecCaches);
 
   // The stop command: after the super-user's authentication, waits at most 2000 ms for the
@@ -147,6 +148,9 @@ class TGestionServeurAdministre {
   TypeEtatServeurAdministre FDernierEtat = ESA_Eteint;
   std::vector<TRef<IAbonneGestionServeurAdministre>> FNotifications;
   TypeSaisieMotDePasseSPR FSaisieMotDePasse;
+  std::function<bool()> FFenetreReduite;
+  TRef<TGestionASMessagesServeur> FMessagesServeur;
+  TRef<IActualisable> FAfficheurMessages;
 };
 
 }  // namespace calvane

@@ -16,8 +16,7 @@ uint32_t HorlogeSystemeAdmin() {
 TServiceQuelmActualisation::TServiceQuelmActualisation(uint32_t APeriodeMs,
                                                        TypeHorlogeAdmin AHorloge)
     : FPeriodeMs(APeriodeMs),
-      FHorloge(AHorloge ? std::move(AHorloge) : TypeHorlogeAdmin(&HorlogeSystemeAdmin)),
-      FDerniere(FHorloge()) {
+      FHorloge(AHorloge ? std::move(AHorloge) : TypeHorlogeAdmin(&HorlogeSystemeAdmin)) {
   TServicesApplication::Ajouter(this, dsiIdle, psiIndifferent, false);
 }
 
@@ -25,32 +24,44 @@ TServiceQuelmActualisation::~TServiceQuelmActualisation() {
   TServicesApplication::SignalerDestruction(this);
 }
 
+void TServiceQuelmActualisation::SetActif(bool AValeur) {
+  if (AValeur == GetActif()) return;
+  TServiceQuelmNonReentrant::SetActif(AValeur);
+  FDejaFait = false;
+}
+
 void TServiceQuelmActualisation::Ajouter(const TRef<IActualisable>& AObjet, bool ACache) {
-  FInscrits.push_back({AObjet, ACache});
+  std::vector<TRef<IActualisable>>& liste = ACache ? FCaches : FEcrans;
+  if (std::find(liste.begin(), liste.end(), AObjet) == liste.end()) liste.push_back(AObjet);
 }
 
-void TServiceQuelmActualisation::Enlever(const TRef<IActualisable>& AObjet) {
-  std::erase_if(FInscrits, [&](const TInscrit& AInscrit) { return AInscrit.Objet == AObjet; });
-}
-
-void TServiceQuelmActualisation::Forcer(bool AAvecCaches) {
-  if (GetActif()) Actualiser(AAvecCaches);
+void TServiceQuelmActualisation::Enlever(const TRef<IActualisable>& AObjet, bool ACache) {
+  std::erase(ACache ? FCaches : FEcrans, AObjet);
 }
 
 bool TServiceQuelmActualisation::Executer() {
+  const uint32_t maintenant = FHorloge();
   // Unsigned difference: right across the wrap of the tick count.
-  if (FHorloge() - FDerniere >= FPeriodeMs) Actualiser(true);
+  if (FDejaFait && maintenant - FDerniere < FPeriodeMs) return true;
+  FDejaFait = true;
+  FDerniere = maintenant;
+  Actualiser(true);
   return true;
 }
 
 void TServiceQuelmActualisation::Actualiser(bool AAvecCaches) {
-  FDerniere = FHorloge();
+  if (AAvecCaches) Parcourir(FCaches);
+  Parcourir(FEcrans);
+}
+
+void TServiceQuelmActualisation::Parcourir(const std::vector<TRef<IActualisable>>& AListe) {
   // A copy: an object may unregister itself or another while it refreshes.
-  const std::vector<TInscrit> inscrits = FInscrits;
-  for (const TInscrit& inscrit : inscrits) {
-    if (inscrit.Cache && !AAvecCaches) continue;
+  const std::vector<TRef<IActualisable>> objets = AListe;
+  for (const TRef<IActualisable>& objet : objets) {
+    // An earlier object may have switched the refresh off.
+    if (!GetActif()) continue;
     try {
-      inscrit.Objet->Actualiser();
+      objet->Actualiser();
     } catch (const EAbort&) {
       return;
     } catch (const std::exception&) {

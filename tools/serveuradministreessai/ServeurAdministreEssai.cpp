@@ -20,8 +20,10 @@
 //   --nom NOM             the label given at start
 //   --mot-de-passe MDP    the super-user's password (none by default)
 //   --sortie FICHIER      the output file
+//   --ordres FICHIER      the orders come from that file as lines are added, not from the input
 // "PRET" comes once the server is listed and serves its pipe, before its start is signalled.
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -146,7 +148,7 @@ void Executer(const std::string& AOrdre, TAdministrationEssai& AGestion, TSource
 int Principal(const std::vector<std::string>& AArguments) {
   TypeVersion version = CreerInformationApplicationServeurHttp(TypeVersion{})->Version();
   std::string identifiant = "CalvaneServeurEssai", guid = "{00000000-0000-0000-0000-000000000000}",
-              nom = "Serveur d'essai", motDePasse;
+              nom = "Serveur d'essai", motDePasse, ordres;
   for (size_t i = 0; i < AArguments.size(); ++i) {
     const std::string& option = AArguments[i];
     const bool suivi = i + 1 < AArguments.size();
@@ -160,6 +162,8 @@ int Principal(const std::vector<std::string>& AArguments) {
       nom = AArguments[++i];
     } else if (option == "--mot-de-passe" && suivi) {
       motDePasse = AArguments[++i];
+    } else if (option == "--ordres" && suivi) {
+      ordres = AArguments[++i];
     } else if (option == "--sortie" && suivi) {
       GFichierSortie = AArguments[++i];
     } else {
@@ -209,17 +213,35 @@ int Principal(const std::vector<std::string>& AArguments) {
   infos.GUID = guid;
   TypeVersion ancienne;
   OuvrirListeServeursAdministres(*information)->AjouterInfosServeur(infos, ancienne);
-  // Ready before the signal, which waits for the administration program's answer.
+  // Ready before the signal, which waits for the administration program's answer: the signal
+  // goes on the loop's first pass.
   std::printf("PRET\n");
   std::fflush(stdout);
-  gestion->DeclarerServeur(KDeclarerSignalerDemarrage);
+  boucle.Poster([&gestion] { gestion->DeclarerServeur(KDeclarerSignalerDemarrage); });
 
   // The orders are read apart and handed to the main loop, which never waits on them.
   const TPosteBoucle poste = boucle.Poste();
-  std::thread lecteur([poste, gestion = gestion.get(), &sources, &boucle] {
-    for (std::string ligne; std::getline(std::cin, ligne);)
+  std::thread lecteur([poste, gestion = gestion.get(), &sources, &boucle, ordres] {
+    auto poster = [&](const std::string& ALigne) {
       poste.Poster(
-          [ligne, gestion, &sources, &boucle] { Executer(ligne, *gestion, sources, boucle); });
+          [ALigne, gestion, &sources, &boucle] { Executer(ALigne, *gestion, sources, boucle); });
+    };
+    if (ordres.empty()) {
+      for (std::string ligne; std::getline(std::cin, ligne);) poster(ligne);
+      return;
+    }
+    // The orders file grows as the test writes to it: read each whole line once.
+    std::streamoff lu = 0;
+    for (;;) {
+      std::ifstream flux(ordres);
+      flux.seekg(lu);
+      std::string ligne;
+      while (std::getline(flux, ligne) && !flux.eof()) {
+        lu = flux.tellg();
+        poster(ligne);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
   });
   lecteur.detach();
   boucle.Executer();

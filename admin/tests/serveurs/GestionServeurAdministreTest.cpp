@@ -152,6 +152,8 @@ TEST_F(GestionServeurAdministre, AConnectedServerIsLockedAndItsLabelsAreReadAtOn
   TGestionServeurAdministre* serveur = Connecte();
   ASSERT_NE(serveur, nullptr);
   EXPECT_TRUE(serveur->EstVerrouille());
+  // Read on the first idle pass, without a password.
+  TServicesApplication::Invoquer(dsiIdle);
   EXPECT_EQ(Lignes(sortie), std::vector<std::string>{"LIBELLES"});
   EXPECT_EQ(serveur->Nom(), "Serveur d'essai");
   EXPECT_TRUE(FMessages->FMessages.empty());
