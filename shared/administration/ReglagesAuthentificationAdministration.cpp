@@ -4,6 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "foundation/objet/Guid.h"
 #include "platform/dossiers/Dossiers.h"
 #include "platform/erreurs/Exception.h"
 #include "platform/fichiers/FichierPrive.h"
