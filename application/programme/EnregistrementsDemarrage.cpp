@@ -26,8 +26,10 @@
 #include "foundation/stockage/RapportVerification.h"
 #include "foundation/stockage/ResultatBase.h"
 #include "http/flux/FluxSerialisable.h"
+#include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/professeurs/ServiceMrv_Professeur.h"
 #include "schooldata/qcm/MrvGlossaireQCM.h"
+#include "schooldata/qcm/QSDrawText.h"
 #include "services/fichiers/OrdreTelechargementFichierExterne.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/saisie/ResultatSaisieHttp.h"
@@ -119,6 +121,8 @@ void EnregistrerUnitesServeur() {
   EnregistrerUtilitaireHttpBulletin();
   EnregistrerUtilitaireHttpQCM();
   EnregistrerMrvGlossaireQCM();
+  EnregistrerQSDrawText();
+  EnregistrerChainesQCM();
   EnregistrerUtilitaireHttpCompetences();
   EnregistrerUtilitaireHttpListe();
   EnregistrerUtilitaireHttpListePeriodesNotation();

@@ -59,13 +59,13 @@ class TFiltreRequeteExtension : public TFiltreTraitementRequeteHttp {
   std::string FExtension;
 };
 
-// Calendar links: "ical/" from the second character and the extension ".ics".
-class TFiltreRequeteCalendrier : public TFiltreRequeteExtension {
+// Calendar links: the extension ".ics" in any case, and "ical/", as it is written, from the
+// second character.
+class TFiltreRequeteFichierCalendrier : public TFiltreRequeteExtension {
  public:
-  TFiltreRequeteCalendrier() : TFiltreRequeteExtension(".ics") {}
+  TFiltreRequeteFichierCalendrier() : TFiltreRequeteExtension(".ics") {}
   bool EstConcernePar(const std::string& AChemin) override {
-    return TFiltreRequeteExtension::EstConcernePar(AChemin) &&
-           Minuscules(AChemin).compare(1, 5, "ical/") == 0;
+    return TFiltreRequeteExtension::EstConcernePar(AChemin) && AChemin.compare(1, 5, "ical/") == 0;
   }
 };
 
@@ -210,7 +210,7 @@ void TGestionServeurHttpCalvane::EnregistrerTraitements() {
                            Fabriquer(c.FichierTraduction));
   aiguilleur.AjouterFiltre(std::make_unique<TFiltreRequeteInstallGadget>(),
                            std::make_unique<TTraitementRequeteInstallGadget>());
-  aiguilleur.AjouterFiltre(std::make_unique<TFiltreRequeteCalendrier>(),
+  aiguilleur.AjouterFiltre(std::make_unique<TFiltreRequeteFichierCalendrier>(),
                            Fabriquer(c.FichierCalendrier));
   aiguilleur.AjouterFiltre(std::make_unique<TFiltreRequeteFichiersExternes>(),
                            std::make_unique<TTraitementRequeteFichiersExternes>(

@@ -168,6 +168,7 @@ TRef<TGestionnaireRequetesHttp> TAnalyseRequeteXMLCvl::CreerGestionnaireRequetes
   TDependancesListeUtilitaires utilitaires{
       .Dialogue = *FDialogue,
       .GestionnaireEvenements = &GestionnaireEvenements(),
+      .CleCalendrier = Options().CleCalendrier,
       .ChiffrerAttributPage = dependances->ChiffrerAttributPage,
       .ClePage = dependances->ClePage,
       .Horloge = Horloge()};

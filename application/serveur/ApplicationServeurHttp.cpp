@@ -112,6 +112,8 @@
 #include "web/gadgets/CleGadget.h"
 #include "web/gadgets/GestionnaireGadgets.h"
 #include "web/gadgets/GestionnaireInstallGadgets.h"
+#include "web/ical/CleCalendrier.h"
+#include "web/ical/TraitementRequeteFichierCalendrier.h"
 
 namespace calvane {
 
@@ -791,6 +793,14 @@ void TApplicationServeurHttp::CreerAnalyseRequete() {
     FComposantsAbsents.push_back(std::string("Clé des pages des espaces indisponible : ") +
                                  erreur.what());
   }
+  // The key of the calendar links, drawn at the first start like the page key.
+  try {
+    FCleCalendrier = ChargerOuCreerCleCalendrier(dossier + "Cles/CleCalendrierEspaces.cle");
+  } catch (const std::exception& erreur) {
+    FComposantsAbsents.push_back(std::string("Clé des liens de calendrier indisponible : ") +
+                                 erreur.what());
+  }
+  options.CleCalendrier = FCleCalendrier;
   FAnalyseRequete = Creer<TAnalyseRequeteXMLCvl>(
       TSingletonDictionnaireExtensions::Extension<IBlackListServeurHttp>(), std::move(options),
       FCleRsaEspaces.get(),
@@ -843,6 +853,14 @@ void TApplicationServeurHttp::CreerServeurEspaces() {
   };
   collaborateurs.FichierTraduction = [traductions = FTraductionsEspaces.get()] {
     return CreerTraitementFichierTraduction(*traductions);
+  };
+  collaborateurs.FichierCalendrier =
+      [analyse, cle = FCleCalendrier]() -> std::unique_ptr<TTraitementRequeteHttp> {
+    return std::make_unique<TTraitementRequeteFichierCalendrier>(
+        [analyse]() -> TBaseXiMrv* {
+          return analyse ? dynamic_cast<TBaseXiMrv*>(analyse->BaseXi()) : nullptr;
+        },
+        cle);
   };
   collaborateurs.DossierDonnees = DossierDonnees();
   collaborateurs.CollecteurStatistiques = FListeFournisseursLog;

@@ -213,6 +213,8 @@ class TApplicationServeurHttp : public TApplicationCommuneQuelm, public TCodeSor
   TRef<TParametresPublicationServeurHttpXCFG> FParametresPublication;
   // The installation's RSA pair of the spaces, which the session table reads while it lives.
   std::unique_ptr<TCleRsaEspaces> FCleRsaEspaces;
+  // The installation's key of the calendar-export links.
+  TGUID FCleCalendrier{};
   // The web client's files, read by the handlers of the spaces' server: freed after it.
   std::unique_ptr<TGestionnaireFichiersPubliesTrelvix> FFichiersPublies;
   TRef<TSynchronisationFichiersPubliesServeur> FSynchronisationFichiersPublies;

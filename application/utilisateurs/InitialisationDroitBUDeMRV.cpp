@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "application/droits/ConvertisseurDroitProfDeZAV.h"
-#include "application/droits/DroitsClientVieScolaire.h"
+#include "schooldata/droits/DroitsClientVieScolaire.h"
 
 namespace calvane {
 

@@ -74,4 +74,8 @@ std::string SansAccents(std::string_view ATexte) {
   return U_FAILURE(statut) ? VersUtf8(sansMarques) : VersUtf8(resultat);
 }
 
+bool EstMarqueNonEspacante(char32_t APointDeCode) {
+  return u_charType(static_cast<UChar32>(APointDeCode)) == U_NON_SPACING_MARK;
+}
+
 }  // namespace calvane

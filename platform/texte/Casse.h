@@ -18,5 +18,8 @@ char32_t PointDeCodeEnMajuscule(char32_t APointDeCode);
 
 // The text with its combining marks removed: "Élève" gives "Eleve".
 std::string SansAccents(std::string_view ATexte);
+// Whether the code point is a non-spacing combining mark (an accent written
+// after its letter).
+bool EstMarqueNonEspacante(char32_t APointDeCode);
 
 }  // namespace calvane

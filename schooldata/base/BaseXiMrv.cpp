@@ -161,11 +161,14 @@
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
 #include "schooldata/matieres/TableMrv_RelationMetaMatiereEleve.h"
+#include "schooldata/matieres/TableMrv_RelationNiveauMetaMatiere.h"
+#include "schooldata/matieres/TableMrv_RelationProfMetaMatiere.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/moyennes/Requetes_CalculMoyenne.h"
 #include "schooldata/niveaux/Requetes_Niveau.h"
 #include "schooldata/niveaux/Requetes_RelationMatiereMEF.h"
+#include "schooldata/niveaux/TableMrv_ExamenScolaire.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
@@ -921,7 +924,15 @@ void TBaseXiMrv::CreerRequetes() {
       .Niveaux = TableDeBase<TXiNiveau>(*this),
       .NiveauxPeriodes = TableDeBase<TXiRelationNiveauPeriodeNotation>(*this),
       .TableEleves = TableDeBase<TXiEleve>(*this),
-      .MetaMatieresEleves = TableDeBase<TXiRelationMetaMatiereEleve>(*this)});
+      .MetaMatieresEleves = TableDeBase<TXiRelationMetaMatiereEleve>(*this),
+      .SousMatieres = TableDeBase<TXiSousMatiere>(*this),
+      .Examens = TableDeBase<TXiExamenScolaire>(*this),
+      .NiveauxMetaMatieres = TableDeBase<TXiRelationNiveauMetaMatiere>(*this),
+      .ProfesseursMetaMatieres = TableDeBase<TXiRelationProfMetaMatiere>(*this),
+      .Evaluations = TableDeBase<TXiEvaluation>(*this),
+      .EvaluationsEleves = TableDeBase<TXiRelationEvaluationEleve>(*this),
+      .Appreciations = TableDeBase<TXiAppreciation>(*this),
+      .AppreciationsAnnuelles = TableDeBase<TXiAppreciationAnnuelle>(*this)});
   CreerRequetesMrv<TRequetesBrevet>(TableDeBase<TXiRelationMetaMatiereEleve>(*this),
                                     servicesNotation, annee, matieres,
                                     TableDeBase<TXiService>(*this));
@@ -1187,7 +1198,7 @@ void TBaseXiMrv::CreerRequetesVisu() {
           .Matieres = &matieres,
           .RelationsDisciplines = &TableDeBase<TXiRelationProfesseurDiscipline>(*this),
           .Disciplines = &TableDeBase<TXiDiscipline>(*this)},
-      adresses);
+      adresses, Requetes<TRequetesAuthentifiantProfesseur>());
   auto& classes = CreerRequetesMrv<TRequetesVisuClasse>(
       TSourcesVisuClasse{.Classes = TableDeBase<TXiClasse>(*this),
                          .Professeurs = professeurs,
@@ -1376,7 +1387,12 @@ void TBaseXiMrv::CreerRequetesVisu() {
                         .Regimes = &regimes,
                         .MEF = &TableDeBase<TXiMEF>(*this),
                         .RelationsMatieres = &TableDeBase<TXiRelationMatiereEleve>(*this),
-                        .Matieres = &matieres});
+                        .Matieres = &matieres,
+                        .Annee = &annee,
+                        .RequetesEleves = Requetes<TRequetesEleve>(),
+                        .VisuClasses = &classes,
+                        .ClassesHistoriques = &TableDeBase<TXiClasseHistorique>(*this),
+                        .Examens = &TableDeBase<TXiExamenScolaire>(*this)});
   auto& absences = CreerRequetesMrv<TRequetesVisuAbsenceEleve>(TSourcesVisuAbsenceEleve{
       .Absences = TableDeBase<TXiAbsenceEleve>(*this),
       .Grille = grille,

@@ -1,18 +1,31 @@
 #include "schooldata/competences/TableMrv_Evaluation.h"
 
 #include "foundation/collections/EnsembleCardinal.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 
-TXiEvaluation::TXiEvaluation(TXiService& AServices) : FServices(AServices) {
+TXiEvaluation::TXiEvaluation(TXiService& AServices, TXiMatiere& AMatieres)
+    : FServices(AServices), FMatieres(AMatieres) {
   FIndexGUID = CreerIndex(true, {"IdentifiantGUID"});
   FIndexServiceLibelle = CreerIndex(false, {"NumeroService", "Libelle"});
   CreerIndex(false, {"!EstExtrait", "NumeroService", "Libelle"});
   FIndexAuteur = CreerIndex(false, {"GenreIndividu", "NumeroIndividu", "Libelle"});
   FIndexRessource = CreerIndex(false, {"GenreRessource", "NumeroRessource"});
   FIndexMatiere = CreerIndex(false, {"NumeroMatiere"});
+}
+
+void TXiEvaluation::DeclarerReferencements() {
+  DeclarerReferencement("NumeroMatiere", &FMatieres, true);
+  DeclarerReferencement("NumeroService", &FServices, true);
+  // The resource may come from the service instead.
+  DeclarerReferencementParGenre<TypeGenreRessource>(false, true, "GenreRessource",
+                                                    "NumeroRessource");
+  DeclarerReferencementParGenre<TypeGenreIndividuAuteur>(false, false, "GenreIndividu",
+                                                         "NumeroIndividu");
 }
 
 void TXiEvaluation::InitialiserNouvelArticle(TypeEvaluation& AEvaluation) const {
@@ -165,10 +178,33 @@ bool TXiEvaluation::EstAuteur(uint32_t AEvaluation, TypeGenreIndividuAuteur AGen
          FServices.EstProfesseurEnCoEnseignement(evaluation.NumeroService, AIndividu);
 }
 
+TXiEvaluationHistorique::TXiEvaluationHistorique(TXiMatiere& AMatieres, TXiNiveau& ANiveaux)
+    : FMatieres(AMatieres), FNiveaux(ANiveaux) {
+  CreerIndex(true, {"IdentifiantGUID"});
+  CreerIndex(false, {"GenreIndividu", "NumeroIndividu", "Libelle"});
+  CreerIndex(false, {"!EstExtrait", "Libelle"});
+  CreerIndex(false, {"NumeroMatiere"});
+  CreerIndex(false, {"NumeroMatiereLVE"});
+  CreerIndex(false, {"NumeroNiveau"});
+}
+
+void TXiEvaluationHistorique::DeclarerReferencements() {
+  DeclarerReferencement("NumeroMatiere", &FMatieres, false);
+  DeclarerReferencement("NumeroMatiereLVE", &FMatieres, true);
+  DeclarerReferencement("NumeroNiveau", &FNiveaux, false);
+  DeclarerReferencementParGenre<TypeGenreIndividuAuteur>(false, false, "GenreIndividu",
+                                                         "NumeroIndividu");
+}
+
 void EnregistrerTableMrv_Evaluation(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiEvaluationHistorique>();
-  ACatalogue.Enregistrer<TXiEvaluation>(
-      [](TBaseXi& ABase) { return CreerPossede<TXiEvaluation>(TableDeBase<TXiService>(ABase)); });
+  ACatalogue.Enregistrer<TXiEvaluationHistorique>([](TBaseXi& ABase) {
+    return CreerPossede<TXiEvaluationHistorique>(TableDeBase<TXiMatiere>(ABase),
+                                                 TableDeBase<TXiNiveau>(ABase));
+  });
+  ACatalogue.Enregistrer<TXiEvaluation>([](TBaseXi& ABase) {
+    return CreerPossede<TXiEvaluation>(TableDeBase<TXiService>(ABase),
+                                       TableDeBase<TXiMatiere>(ABase));
+  });
 }
 
 }  // namespace calvane

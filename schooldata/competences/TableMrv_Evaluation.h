@@ -17,6 +17,8 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiMatiere;
+class TXiNiveau;
 class TXiService;
 
 struct TypeEvaluation {
@@ -48,8 +50,10 @@ class TXiEvaluation : public TXiMrv<TypeEvaluation> {
   CALVANE_CLASSE(TXiEvaluation, TXiMrv<TypeEvaluation>)
 
  public:
-  // Keeps the services for its whole life.
-  explicit TXiEvaluation(TXiService& AServices);
+  // Keeps the services and the subjects for its whole life.
+  TXiEvaluation(TXiService& AServices, TXiMatiere& AMatieres);
+
+  void DeclarerReferencements() override;
 
   // A teacher's evaluation of a class, with a fresh identifier.
   void InitialiserNouvelArticle(TypeEvaluation& AEvaluation) const override;
@@ -110,6 +114,7 @@ class TXiEvaluation : public TXiMrv<TypeEvaluation> {
                                                          const std::vector<uint32_t>& AServices);
 
   TXiService& FServices;
+  TXiMatiere& FMatieres;
   TIndex* FIndexGUID;
   TIndex* FIndexMatiere;
   TIndex* FIndexServiceLibelle;
@@ -138,6 +143,11 @@ class TXiEvaluationHistorique : public TXiMrv<TypeEvaluationHistorique> {
   CALVANE_CLASSE(TXiEvaluationHistorique, TXiMrv<TypeEvaluationHistorique>)
 
  public:
+  // Keeps the subjects and the levels for its whole life.
+  TXiEvaluationHistorique(TXiMatiere& AMatieres, TXiNiveau& ANiveaux);
+
+  void DeclarerReferencements() override;
+
   bool EstCreeParPersonnel(uint32_t AEvaluation) const {
     return ArticleExiste(AEvaluation) &&
            (Donnees(AEvaluation).GenreIndividu == GIA_Personnel ||
@@ -148,6 +158,10 @@ class TXiEvaluationHistorique : public TXiMrv<TypeEvaluationHistorique> {
     return ArticleExiste(AEvaluation) && Donnees(AEvaluation).GenreIndividu == AGenre &&
            Donnees(AEvaluation).NumeroIndividu == AIndividu;
   }
+
+ private:
+  TXiMatiere& FMatieres;
+  TXiNiveau& FNiveaux;
 };
 
 void EnregistrerTableMrv_Evaluation(TCatalogueTablesMrv& ACatalogue);

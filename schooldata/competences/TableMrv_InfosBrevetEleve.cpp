@@ -1,14 +1,23 @@
 #include "schooldata/competences/TableMrv_InfosBrevetEleve.h"
 
+#include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/notation/TableMrv_AvisChefDEtablissement.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 
 TXiInfosBrevetEleve::TXiInfosBrevetEleve(TXiPalier& APaliers,
-                                         TXiRelationElevePilierDeCompetence& AElevesPiliers)
-    : FPaliers(APaliers), FElevesPiliers(AElevesPiliers) {
+                                         TXiRelationElevePilierDeCompetence& AElevesPiliers,
+                                         TXiEleve& AEleves, TXiAvisChefDEtablissement& AAvis,
+                                         TXiNiveauDAcquisition& ANiveauxDAcquisition)
+    : FPaliers(APaliers),
+      FElevesPiliers(AElevesPiliers),
+      FEleves(AEleves),
+      FAvis(AAvis),
+      FNiveauxDAcquisition(ANiveauxDAcquisition) {
   FIndexElevePalier = CreerIndex(true, {"NumeroEleve", "NumeroPalier"});
   FIndexAvis = CreerIndex(false, {"NumeroAvisChefDEtablissement"});
   FIndexNiveau = CreerIndex(false, {"NumeroNiveauDAcquisitionSocle"});
@@ -99,10 +108,20 @@ TDateTime TXiInfosBrevetEleve::GetDateAttestationSoclePalier3(uint32_t AEleve) {
   return InfosPalier3(AEleve).DateAttestationSocle;
 }
 
+void TXiInfosBrevetEleve::DeclarerReferencements() {
+  DeclarerReferencement("NumeroEleve", &FEleves, false);
+  DeclarerReferencement("NumeroPalier", &FPaliers, false);
+  DeclarerReferencement("NumeroAvisChefDEtablissement", &FAvis, true);
+  DeclarerReferencement("NumeroNiveauDAcquisitionSocle", &FNiveauxDAcquisition, true);
+  DeclarerReferencement("NumeroRelationElevePilier", &FElevesPiliers, true);
+}
+
 void EnregistrerTableMrv_InfosBrevetEleve(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiInfosBrevetEleve>([](TBaseXi& ABase) {
     return CreerPossede<TXiInfosBrevetEleve>(
-        TableDeBase<TXiPalier>(ABase), TableDeBase<TXiRelationElevePilierDeCompetence>(ABase));
+        TableDeBase<TXiPalier>(ABase), TableDeBase<TXiRelationElevePilierDeCompetence>(ABase),
+        TableDeBase<TXiEleve>(ABase), TableDeBase<TXiAvisChefDEtablissement>(ABase),
+        TableDeBase<TXiNiveauDAcquisition>(ABase));
   });
 }
 

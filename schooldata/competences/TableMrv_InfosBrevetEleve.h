@@ -12,6 +12,9 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiNiveauDAcquisition;
+class TXiAvisChefDEtablissement;
+class TXiEleve;
 class TXiPalier;
 class TXiRelationElevePilierDeCompetence;
 
@@ -34,9 +37,12 @@ class TXiInfosBrevetEleve : public TXiMrv<TypeInfosBrevetEleve> {
   CALVANE_CLASSE(TXiInfosBrevetEleve, TXiMrv<TypeInfosBrevetEleve>)
 
  public:
-  // One row per pupil and stage. Keeps the stages and the pupil-pillar rows
-  // for its whole life.
-  TXiInfosBrevetEleve(TXiPalier& APaliers, TXiRelationElevePilierDeCompetence& AElevesPiliers);
+  // One row per pupil and stage. Keeps the tables its rows name for its whole
+  // life.
+  TXiInfosBrevetEleve(TXiPalier& APaliers, TXiRelationElevePilierDeCompetence& AElevesPiliers,
+                      TXiEleve& AEleves, TXiAvisChefDEtablissement& AAvis,
+                      TXiNiveauDAcquisition& ANiveauxDAcquisition);
+  void DeclarerReferencements() override;
 
   // The row of the pair, 0 when none.
   uint32_t ChercherInfos(uint32_t AEleve, uint32_t APalier);
@@ -74,6 +80,9 @@ class TXiInfosBrevetEleve : public TXiMrv<TypeInfosBrevetEleve> {
 
   TXiPalier& FPaliers;
   TXiRelationElevePilierDeCompetence& FElevesPiliers;
+  TXiEleve& FEleves;
+  TXiAvisChefDEtablissement& FAvis;
+  TXiNiveauDAcquisition& FNiveauxDAcquisition;
   TIndex* FIndexElevePalier;
   TIndex* FIndexAvis;
   TIndex* FIndexNiveau;

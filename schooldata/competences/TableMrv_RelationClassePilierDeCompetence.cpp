@@ -2,16 +2,27 @@
 
 #include <algorithm>
 
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/competences/TableMrv_Palier.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 
-TXiRelationClassePilierDeCompetence::TXiRelationClassePilierDeCompetence() {
+TXiRelationClassePilierDeCompetence::TXiRelationClassePilierDeCompetence(
+    TXiClasse& AClasses, TXiPalier& APaliers, TXiPilierDeCompetence& APiliers)
+    : FClasses(AClasses), FPaliers(APaliers), FPiliers(APiliers) {
   FIndexClassePilierPalier =
       CreerIndex(true, {"NumeroClasse", "NumeroPilierDeCompetence", "NumeroPalier"});
   FIndexPilierPalierClasse =
       CreerIndex(false, {"NumeroPilierDeCompetence", "NumeroPalier", "NumeroClasse"});
   FIndexPalier = CreerIndex(false, {"NumeroPalier"});
+}
+
+void TXiRelationClassePilierDeCompetence::DeclarerReferencements() {
+  DeclarerReferencement("NumeroClasse", &FClasses, false);
+  DeclarerReferencement("NumeroPalier", &FPaliers, false);
+  DeclarerReferencement("NumeroPilierDeCompetence", &FPiliers, false);
 }
 
 uint32_t TXiRelationClassePilierDeCompetence::ChercherRelation(uint32_t AClasse, uint32_t APilier,
@@ -101,7 +112,11 @@ std::vector<uint32_t> TXiRelationClassePilierDeCompetence::ListerPaliersDeLaClas
 }
 
 void EnregistrerTableMrv_RelationClassePilierDeCompetence(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationClassePilierDeCompetence>();
+  ACatalogue.Enregistrer<TXiRelationClassePilierDeCompetence>([](TBaseXi& ABase) {
+    return CreerPossede<TXiRelationClassePilierDeCompetence>(
+        TableDeBase<TXiClasse>(ABase), TableDeBase<TXiPalier>(ABase),
+        TableDeBase<TXiPilierDeCompetence>(ABase));
+  });
 }
 
 }  // namespace calvane

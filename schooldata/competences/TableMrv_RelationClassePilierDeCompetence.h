@@ -11,6 +11,9 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiClasse;
+class TXiPalier;
+class TXiPilierDeCompetence;
 
 struct TypeRelationClassePilierDeCompetence {
   uint32_t Ident = 0;
@@ -25,7 +28,11 @@ class TXiRelationClassePilierDeCompetence : public TXiMrv<TypeRelationClassePili
   CALVANE_CLASSE(TXiRelationClassePilierDeCompetence, TXiMrv<TypeRelationClassePilierDeCompetence>)
 
  public:
-  TXiRelationClassePilierDeCompetence();
+  // Keeps the classes, stages and pillars for its whole life.
+  TXiRelationClassePilierDeCompetence(TXiClasse& AClasses, TXiPalier& APaliers,
+                                      TXiPilierDeCompetence& APiliers);
+
+  void DeclarerReferencements() override;
 
   // 0 when none.
   uint32_t ChercherRelation(uint32_t AClasse, uint32_t APilier, uint32_t APalier);
@@ -51,6 +58,9 @@ class TXiRelationClassePilierDeCompetence : public TXiMrv<TypeRelationClassePili
   std::vector<uint32_t> ListerPaliersDeLaClasseEtDuPilier(uint32_t AClasse, uint32_t APilier);
 
  private:
+  TXiClasse& FClasses;
+  TXiPalier& FPaliers;
+  TXiPilierDeCompetence& FPiliers;
   TIndex* FIndexClassePilierPalier;
   TIndex* FIndexPilierPalierClasse;
   TIndex* FIndexPalier;

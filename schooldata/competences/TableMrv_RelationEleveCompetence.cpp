@@ -1,10 +1,20 @@
 #include "schooldata/competences/TableMrv_RelationEleveCompetence.h"
 
+#include "schooldata/competences/TableMrv_Competence.h"
+#include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
+#include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 
-TXiRelationEleveCompetence::TXiRelationEleveCompetence() {
+TXiRelationEleveCompetence::TXiRelationEleveCompetence(
+    TXiCompetence& ACompetences, TXiEleve& AEleves,
+    TXiRelationElevePilierDeCompetence& AElevesPiliers, TXiNiveauDAcquisition& ANiveauxDAcquisition)
+    : FCompetences(ACompetences),
+      FEleves(AEleves),
+      FElevesPiliers(AElevesPiliers),
+      FNiveauxDAcquisition(ANiveauxDAcquisition) {
   FIndexes[0] = CreerIndex(true, {"NumeroEleve", "NumeroCompetence", "NumeroRelationElevePilier"});
   FIndexes[1] = CreerIndex(false, {"NumeroCompetence", "NumeroEleve"});
   FIndexes[2] = CreerIndex(false, {"NumeroRelationElevePilier", "NumeroEleve", "NumeroCompetence"});
@@ -18,8 +28,22 @@ std::vector<uint32_t> TXiRelationEleveCompetence::ListerRelationsDeLEleve(uint32
   return FIndexes[0]->NumerosPourCle(cle, 1);
 }
 
+void TXiRelationEleveCompetence::DeclarerReferencements() {
+  DeclarerReferencement("NumeroCompetence", &FCompetences, false);
+  DeclarerReferencement("NumeroEleve", &FEleves, false);
+  DeclarerReferencement("NumeroRelationElevePilier", &FElevesPiliers, false);
+  DeclarerReferencement("NumeroNiveauDAcquisition", &FNiveauxDAcquisition, true);
+  DeclarerReferencementParGenre<TypeGenreIndividuAuteur>(false, true, "GenreIndividu",
+                                                         "NumeroIndividu");
+}
+
 void EnregistrerTableMrv_RelationEleveCompetence(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationEleveCompetence>();
+  ACatalogue.Enregistrer<TXiRelationEleveCompetence>([](TBaseXi& ABase) {
+    return CreerPossede<TXiRelationEleveCompetence>(
+        TableDeBase<TXiCompetence>(ABase), TableDeBase<TXiEleve>(ABase),
+        TableDeBase<TXiRelationElevePilierDeCompetence>(ABase),
+        TableDeBase<TXiNiveauDAcquisition>(ABase));
+  });
 }
 
 }  // namespace calvane

@@ -13,6 +13,10 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiNiveauDAcquisition;
+class TXiRelationElevePilierDeCompetence;
+class TXiEleve;
+class TXiCompetence;
 
 struct TypeRelationEleveCompetence {
   uint32_t Ident = 0;
@@ -35,12 +39,19 @@ class TXiRelationEleveCompetence : public TXiMrv<TypeRelationEleveCompetence> {
   CALVANE_CLASSE(TXiRelationEleveCompetence, TXiMrv<TypeRelationEleveCompetence>)
 
  public:
-  TXiRelationEleveCompetence();
+  TXiRelationEleveCompetence(TXiCompetence& ACompetences, TXiEleve& AEleves,
+                             TXiRelationElevePilierDeCompetence& AElevesPiliers,
+                             TXiNiveauDAcquisition& ANiveauxDAcquisition);
+  void DeclarerReferencements() override;
 
   // The pupil's rows in the order of the unique index.
   std::vector<uint32_t> ListerRelationsDeLEleve(uint32_t AEleve);
 
  private:
+  TXiCompetence& FCompetences;
+  TXiEleve& FEleves;
+  TXiRelationElevePilierDeCompetence& FElevesPiliers;
+  TXiNiveauDAcquisition& FNiveauxDAcquisition;
   TIndex* FIndexes[5];
 };
 

@@ -1,10 +1,20 @@
 #include "schooldata/competences/TableMrv_RelationEleveElementPilier.h"
 
+#include "schooldata/competences/TableMrv_Competence.h"
+#include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
+#include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 
-TXiRelationEleveElementPilier::TXiRelationEleveElementPilier() {
+TXiRelationEleveElementPilier::TXiRelationEleveElementPilier(
+    TXiElementPilierDeCompetence& AElements, TXiEleve& AEleves,
+    TXiRelationElevePilierDeCompetence& AElevesPiliers, TXiNiveauDAcquisition& ANiveauxDAcquisition)
+    : FElements(AElements),
+      FEleves(AEleves),
+      FElevesPiliers(AElevesPiliers),
+      FNiveauxDAcquisition(ANiveauxDAcquisition) {
   FIndexes[0] =
       CreerIndex(true, {"NumeroEleve", "NumeroElementPilier", "NumeroRelationElevePilier"});
   FIndexes[1] =
@@ -19,8 +29,20 @@ std::vector<uint32_t> TXiRelationEleveElementPilier::ListerRelationsDeLEleve(uin
   return FIndexes[0]->NumerosPourCle(cle, 1);
 }
 
+void TXiRelationEleveElementPilier::DeclarerReferencements() {
+  DeclarerReferencement("NumeroElementPilier", &FElements, false);
+  DeclarerReferencement("NumeroEleve", &FEleves, false);
+  DeclarerReferencement("NumeroRelationElevePilier", &FElevesPiliers, false);
+  DeclarerReferencement("NumeroNiveauDAcquisition", &FNiveauxDAcquisition, true);
+}
+
 void EnregistrerTableMrv_RelationEleveElementPilier(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationEleveElementPilier>();
+  ACatalogue.Enregistrer<TXiRelationEleveElementPilier>([](TBaseXi& ABase) {
+    return CreerPossede<TXiRelationEleveElementPilier>(
+        TableDeBase<TXiElementPilierDeCompetence>(ABase), TableDeBase<TXiEleve>(ABase),
+        TableDeBase<TXiRelationElevePilierDeCompetence>(ABase),
+        TableDeBase<TXiNiveauDAcquisition>(ABase));
+  });
 }
 
 }  // namespace calvane

@@ -12,6 +12,10 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiNiveauDAcquisition;
+class TXiRelationElevePilierDeCompetence;
+class TXiEleve;
+class TXiElementPilierDeCompetence;
 
 struct TypeRelationEleveElementPilier {
   uint32_t Ident = 0;
@@ -30,12 +34,19 @@ class TXiRelationEleveElementPilier : public TXiMrv<TypeRelationEleveElementPili
   CALVANE_CLASSE(TXiRelationEleveElementPilier, TXiMrv<TypeRelationEleveElementPilier>)
 
  public:
-  TXiRelationEleveElementPilier();
+  TXiRelationEleveElementPilier(TXiElementPilierDeCompetence& AElements, TXiEleve& AEleves,
+                                TXiRelationElevePilierDeCompetence& AElevesPiliers,
+                                TXiNiveauDAcquisition& ANiveauxDAcquisition);
+  void DeclarerReferencements() override;
 
   // The pupil's rows in the order of the unique index.
   std::vector<uint32_t> ListerRelationsDeLEleve(uint32_t AEleve);
 
  private:
+  TXiElementPilierDeCompetence& FElements;
+  TXiEleve& FEleves;
+  TXiRelationElevePilierDeCompetence& FElevesPiliers;
+  TXiNiveauDAcquisition& FNiveauxDAcquisition;
   TIndex* FIndexes[4];
 };
 

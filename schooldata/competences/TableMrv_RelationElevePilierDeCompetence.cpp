@@ -3,15 +3,23 @@
 #include <algorithm>
 
 #include "foundation/collections/EnsembleCardinal.h"
+#include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
+#include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 
 TXiRelationElevePilierDeCompetence::TXiRelationElevePilierDeCompetence(
-    TXiPilierDeCompetence& APiliers, TXiService& AServices)
-    : FPiliers(APiliers), FServices(AServices) {
+    TXiPilierDeCompetence& APiliers, TXiService& AServices, TXiEleve& AEleves, TXiPalier& APaliers,
+    TXiNiveauDAcquisition& ANiveauxDAcquisition)
+    : FPiliers(APiliers),
+      FServices(AServices),
+      FEleves(AEleves),
+      FPaliers(APaliers),
+      FNiveauxDAcquisition(ANiveauxDAcquisition) {
   FIndexElevePilierPalierService = CreerIndex(
       true, {"NumeroEleve", "NumeroPilierDeCompetence", "NumeroPalier", "NumeroService"});
   FIndexPilierPalierEleve =
@@ -144,10 +152,20 @@ std::vector<uint32_t> TXiRelationElevePilierDeCompetence::ListerServicesLVEA2DeL
   return ServicesAvecClasse(ListerRelationsLVEA2DeLEleveAuPalier(AEleve, APalier));
 }
 
+void TXiRelationElevePilierDeCompetence::DeclarerReferencements() {
+  DeclarerReferencement("NumeroEleve", &FEleves, false);
+  DeclarerReferencement("NumeroPalier", &FPaliers, false);
+  DeclarerReferencement("NumeroPilierDeCompetence", &FPiliers, false);
+  DeclarerReferencement("NumeroNiveauDAcquisition", &FNiveauxDAcquisition, true);
+  DeclarerReferencement("NumeroService", &FServices, true);
+}
+
 void EnregistrerTableMrv_RelationElevePilierDeCompetence(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiRelationElevePilierDeCompetence>([](TBaseXi& ABase) {
     return CreerPossede<TXiRelationElevePilierDeCompetence>(
-        TableDeBase<TXiPilierDeCompetence>(ABase), TableDeBase<TXiService>(ABase));
+        TableDeBase<TXiPilierDeCompetence>(ABase), TableDeBase<TXiService>(ABase),
+        TableDeBase<TXiEleve>(ABase), TableDeBase<TXiPalier>(ABase),
+        TableDeBase<TXiNiveauDAcquisition>(ABase));
   });
 }
 

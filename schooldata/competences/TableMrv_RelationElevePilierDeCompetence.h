@@ -12,6 +12,9 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiNiveauDAcquisition;
+class TXiPalier;
+class TXiEleve;
 class TXiPilierDeCompetence;
 class TXiService;
 
@@ -33,8 +36,11 @@ class TXiRelationElevePilierDeCompetence : public TXiMrv<TypeRelationElevePilier
   CALVANE_CLASSE(TXiRelationElevePilierDeCompetence, TXiMrv<TypeRelationElevePilierDeCompetence>)
 
  public:
-  // Keeps the pillars and the services for its whole life.
-  TXiRelationElevePilierDeCompetence(TXiPilierDeCompetence& APiliers, TXiService& AServices);
+  // Keeps the tables its rows name for its whole life.
+  TXiRelationElevePilierDeCompetence(TXiPilierDeCompetence& APiliers, TXiService& AServices,
+                                     TXiEleve& AEleves, TXiPalier& APaliers,
+                                     TXiNiveauDAcquisition& ANiveauxDAcquisition);
+  void DeclarerReferencements() override;
 
   // The row of the full key, 0 when none.
   uint32_t ChercherRelation(uint32_t AEleve, uint32_t APilier, uint32_t APalier, uint32_t AService);
@@ -83,6 +89,9 @@ class TXiRelationElevePilierDeCompetence : public TXiMrv<TypeRelationElevePilier
 
   TXiPilierDeCompetence& FPiliers;
   TXiService& FServices;
+  TXiEleve& FEleves;
+  TXiPalier& FPaliers;
+  TXiNiveauDAcquisition& FNiveauxDAcquisition;
   TIndex* FIndexElevePilierPalierService;
   TIndex* FIndexPilierPalierEleve;
   TIndex* FIndexService;

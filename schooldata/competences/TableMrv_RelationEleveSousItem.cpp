@@ -1,10 +1,20 @@
 #include "schooldata/competences/TableMrv_RelationEleveSousItem.h"
 
+#include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
+#include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_SousItem.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 
-TXiRelationEleveSousItem::TXiRelationEleveSousItem() {
+TXiRelationEleveSousItem::TXiRelationEleveSousItem(
+    TXiEleve& AEleves, TXiRelationElevePilierDeCompetence& AElevesPiliers, TXiSousItem& ASousItems,
+    TXiNiveauDAcquisition& ANiveauxDAcquisition)
+    : FEleves(AEleves),
+      FElevesPiliers(AElevesPiliers),
+      FSousItems(ASousItems),
+      FNiveauxDAcquisition(ANiveauxDAcquisition) {
   FIndexes[0] = CreerIndex(true, {"NumeroEleve", "NumeroSousItem", "NumeroRelationElevePilier"});
   FIndexes[1] = CreerIndex(false, {"NumeroRelationElevePilier", "NumeroSousItem", "NumeroEleve"});
   FIndexes[2] = CreerIndex(false, {"NumeroNiveauDAcquisition"});
@@ -24,8 +34,21 @@ std::vector<uint32_t> TXiRelationEleveSousItem::ListerRelationsDuSousItem(uint32
   return FIndexes[4]->NumerosPourCle(cle, 1);
 }
 
+void TXiRelationEleveSousItem::DeclarerReferencements() {
+  DeclarerReferencement("NumeroEleve", &FEleves, false);
+  DeclarerReferencement("NumeroRelationElevePilier", &FElevesPiliers, false);
+  DeclarerReferencement("NumeroSousItem", &FSousItems, false);
+  DeclarerReferencement("NumeroNiveauDAcquisition", &FNiveauxDAcquisition, true);
+  DeclarerReferencementParGenre<TypeGenreIndividuAuteur>(false, true, "GenreIndividu",
+                                                         "NumeroIndividu");
+}
+
 void EnregistrerTableMrv_RelationEleveSousItem(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationEleveSousItem>();
+  ACatalogue.Enregistrer<TXiRelationEleveSousItem>([](TBaseXi& ABase) {
+    return CreerPossede<TXiRelationEleveSousItem>(
+        TableDeBase<TXiEleve>(ABase), TableDeBase<TXiRelationElevePilierDeCompetence>(ABase),
+        TableDeBase<TXiSousItem>(ABase), TableDeBase<TXiNiveauDAcquisition>(ABase));
+  });
 }
 
 }  // namespace calvane

@@ -13,6 +13,10 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiNiveauDAcquisition;
+class TXiSousItem;
+class TXiRelationElevePilierDeCompetence;
+class TXiEleve;
 
 struct TypeRelationEleveSousItem {
   uint32_t Ident = 0;
@@ -33,13 +37,19 @@ class TXiRelationEleveSousItem : public TXiMrv<TypeRelationEleveSousItem> {
   CALVANE_CLASSE(TXiRelationEleveSousItem, TXiMrv<TypeRelationEleveSousItem>)
 
  public:
-  TXiRelationEleveSousItem();
+  TXiRelationEleveSousItem(TXiEleve& AEleves, TXiRelationElevePilierDeCompetence& AElevesPiliers,
+                           TXiSousItem& ASousItems, TXiNiveauDAcquisition& ANiveauxDAcquisition);
+  void DeclarerReferencements() override;
 
   // The pupil's rows in the order of the unique index.
   std::vector<uint32_t> ListerRelationsDeLEleve(uint32_t AEleve);
   std::vector<uint32_t> ListerRelationsDuSousItem(uint32_t ASousItem);
 
  private:
+  TXiEleve& FEleves;
+  TXiRelationElevePilierDeCompetence& FElevesPiliers;
+  TXiSousItem& FSousItems;
+  TXiNiveauDAcquisition& FNiveauxDAcquisition;
   TIndex* FIndexes[5];
 };
 

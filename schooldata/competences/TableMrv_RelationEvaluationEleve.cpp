@@ -1,16 +1,26 @@
 #include "schooldata/competences/TableMrv_RelationEvaluationEleve.h"
 
 #include "foundation/collections/EnsembleCardinal.h"
+#include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 
-TXiRelationEvaluationEleve::TXiRelationEvaluationEleve(TXiRelationEvaluationSousItem& ALiens)
-    : FLiens(ALiens) {
+TXiRelationEvaluationEleve::TXiRelationEvaluationEleve(TXiRelationEvaluationSousItem& ALiens,
+                                                       TXiEleve& AEleves,
+                                                       TXiNiveauDAcquisition& ANiveaux)
+    : FLiens(ALiens), FEleves(AEleves), FNiveaux(ANiveaux) {
   FIndexRelationEleve = CreerIndex(true, {"NumeroRelationEvaluationSousItem", "NumeroEleve"});
   FIndexEleveRelation = CreerIndex(false, {"NumeroEleve", "NumeroRelationEvaluationSousItem"});
   CreerIndex(false, {"NumeroNiveauDAcquisition"});
+}
+
+void TXiRelationEvaluationEleve::DeclarerReferencements() {
+  DeclarerReferencement("NumeroRelationEvaluationSousItem", &FLiens, false);
+  DeclarerReferencement("NumeroEleve", &FEleves, false);
+  DeclarerReferencement("NumeroNiveauDAcquisition", &FNiveaux, true);
 }
 
 uint32_t TXiRelationEvaluationEleve::ChercherRelation(uint32_t ARelationESI, uint32_t AEleve) {
@@ -52,7 +62,8 @@ std::vector<uint32_t> TXiRelationEvaluationEleve::ListerElevesDeLEvaluation(uint
 void EnregistrerTableMrv_RelationEvaluationEleve(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiRelationEvaluationEleve>([](TBaseXi& ABase) {
     return CreerPossede<TXiRelationEvaluationEleve>(
-        TableDeBase<TXiRelationEvaluationSousItem>(ABase));
+        TableDeBase<TXiRelationEvaluationSousItem>(ABase), TableDeBase<TXiEleve>(ABase),
+        TableDeBase<TXiNiveauDAcquisition>(ABase));
   });
 }
 

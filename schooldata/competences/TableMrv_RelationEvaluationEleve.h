@@ -12,6 +12,8 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiEleve;
+class TXiNiveauDAcquisition;
 class TXiRelationEvaluationSousItem;
 
 struct TypeRelationEvaluationEleve {
@@ -30,8 +32,11 @@ class TXiRelationEvaluationEleve : public TXiMrv<TypeRelationEvaluationEleve> {
   CALVANE_CLASSE(TXiRelationEvaluationEleve, TXiMrv<TypeRelationEvaluationEleve>)
 
  public:
-  // Keeps the evaluations' links for its whole life.
-  explicit TXiRelationEvaluationEleve(TXiRelationEvaluationSousItem& ALiens);
+  // Keeps the evaluations' links, the pupils and the levels for its whole life.
+  TXiRelationEvaluationEleve(TXiRelationEvaluationSousItem& ALiens, TXiEleve& AEleves,
+                             TXiNiveauDAcquisition& ANiveaux);
+
+  void DeclarerReferencements() override;
 
   // 0 when none.
   uint32_t ChercherRelation(uint32_t ARelationESI, uint32_t AEleve);
@@ -46,6 +51,8 @@ class TXiRelationEvaluationEleve : public TXiMrv<TypeRelationEvaluationEleve> {
 
  private:
   TXiRelationEvaluationSousItem& FLiens;
+  TXiEleve& FEleves;
+  TXiNiveauDAcquisition& FNiveaux;
   TIndex* FIndexRelationEleve;
   TIndex* FIndexEleveRelation;
 };

@@ -23,6 +23,15 @@ TXiRelationEvaluationSousItem::TXiRelationEvaluationSousItem(
                     "NumeroElementPilierDeCompetence"});
 }
 
+void TXiRelationEvaluationSousItem::DeclarerReferencements() {
+  DeclarerReferencement("NumeroSousItem", &FSousItems, true);
+  DeclarerReferencement("NumeroCompetence", &FCompetences, true);
+  DeclarerReferencement("NumeroElementPilierDeCompetence", &FElements, true);
+  // The base maps each evaluation kind to its table.
+  DeclarerReferencementParGenre<TypeGenreEvaluation>(false, false, "GenreEvaluation",
+                                                     "NumeroEvaluation");
+}
+
 std::vector<uint32_t> TXiRelationEvaluationSousItem::ListerRelationsDeLEvaluation(
     TypeGenreEvaluation AGenre, uint32_t AEvaluation) {
   TypeRelationEvaluationSousItem cle;

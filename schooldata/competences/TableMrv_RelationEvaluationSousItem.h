@@ -39,6 +39,8 @@ class TXiRelationEvaluationSousItem : public TXiMrv<TypeRelationEvaluationSousIt
   TXiRelationEvaluationSousItem(TXiSousItem& ASousItems, TXiCompetence& ACompetences,
                                 TXiElementPilierDeCompetence& AElements);
 
+  void DeclarerReferencements() override;
+
   std::vector<uint32_t> ListerRelationsDeLEvaluation(TypeGenreEvaluation AGenre,
                                                      uint32_t AEvaluation);
   std::vector<uint32_t> ListerRelationsDuSousItem(uint32_t ASousItem);

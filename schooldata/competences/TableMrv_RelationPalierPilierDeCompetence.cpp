@@ -16,6 +16,11 @@ TXiRelationPalierPilierDeCompetence::TXiRelationPalierPilierDeCompetence(
   CreerIndexFiltre({"IdLPC"}, &TXiRelationPalierPilierDeCompetence::PredicatIndexIdLPC);
 }
 
+void TXiRelationPalierPilierDeCompetence::DeclarerReferencements() {
+  DeclarerReferencement("NumeroPalier", &FPaliers, false);
+  DeclarerReferencement("NumeroPilierDeCompetence", &FPiliers, false);
+}
+
 uint32_t TXiRelationPalierPilierDeCompetence::ChercherRelation(uint32_t APalier,
                                                                uint32_t APilier) const {
   TypeRelationPalierPilierDeCompetence cle;

@@ -41,6 +41,8 @@ class TXiRelationPalierPilierDeCompetence : public TXiMrv<TypeRelationPalierPili
   // Keeps the stages and the pillars for its whole life.
   TXiRelationPalierPilierDeCompetence(TXiPalier& APaliers, TXiPilierDeCompetence& APiliers);
 
+  void DeclarerReferencements() override;
+
   // A row enters the external-identifier index only when it has one.
   int32_t PredicatIndexIdLPC(const TypeRelationPalierPilierDeCompetence& ARelation) const {
     return ARelation.IdLPC.empty() ? modeNonIndexe : modeUnique;

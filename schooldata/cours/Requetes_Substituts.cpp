@@ -58,6 +58,12 @@ TypeDomaine TRequetesSubstituts::DomaineAnnuleCours(uint32_t ACours, const TypeD
   return resultat * AW;
 }
 
+TypeDomaine TRequetesSubstituts::DomaineCoursHorsSubstitutions(uint32_t ACours) {
+  if (ACours == 0 || !FCours.ArticleExiste(ACours)) return {};
+  const TypeDomaine semaines = FCours.Donnees(ACours).DomaineCours;
+  return semaines - DomaineAnnuleCours(ACours, semaines, {cacSubstitut});
+}
+
 TypeDomaine TRequetesSubstituts::DomaineHistoriseCours(uint32_t ACours, const TypeDomaine& AW) {
   TypeDomaine resultat;
   for (uint32_t lien : FSubstituts.RelationsDeCoursNormal(ACours)) {

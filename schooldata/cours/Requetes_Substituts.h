@@ -64,6 +64,9 @@ class TRequetesSubstituts : public TRequetesXi {
     return !DomaineAnnuleCours(ACours, AW, ACauses).EstVide();
   }
   TypeDomaine DomaineHistoriseCours(uint32_t ACours, const TypeDomaine& AW);
+  // The course's weeks less those in which a substitute replaces it; empty for a missing
+  // course.
+  TypeDomaine DomaineCoursHorsSubstitutions(uint32_t ACours);
   TypeDomaine DomaineCoursHorsHistorique(uint32_t ACours);
 
   // The nominal courses that the course stands for, each with its weeks.

@@ -79,6 +79,10 @@ class TRequetesEleve : public TRequetesXi {
   int32_t NombreElevesDeClasse(uint32_t ANumeroClasse, TDateTime AD1, TDateTime AD2) {
     return ElevesDeClasse(ANumeroClasse, false, AD1, AD2).Count();
   }
+  // NombreElevesDeClasse(...) > 0 without listing them.
+  bool ClasseAvecEleves(uint32_t ANumeroClasse, TDateTime AD1, TDateTime AD2) {
+    return FRelations.RessourceAvecEleves(ANumeroClasse, TypeGenreRessource::Classe, AD1, AD2);
+  }
   TypeEnsembleCardinal ElevesDePartie(uint32_t ANumeroPartie, TypeModeGAEV AMode, TDateTime AD1,
                                       TDateTime AD2);
   int32_t NombreElevesDePartie(uint32_t ANumeroPartie, TypeModeGAEV AMode, TDateTime AD1,

@@ -98,23 +98,40 @@ TypeEnsembleCardinal TXiRelationRessourceEleve::RessourcesDEleve(TypeGenreRessou
   return ressources;
 }
 
-TypeEnsembleCardinal TXiRelationRessourceEleve::ElevesDeRessource(uint32_t ANumeroRessource,
-                                                                  TypeGenreRessource AGenre,
-                                                                  TDateTime AD1, TDateTime AD2) {
+bool TXiRelationRessourceEleve::ParcourirElevesDeRessource(
+    uint32_t ANumeroRessource, TypeGenreRessource AGenre, TDateTime AD1, TDateTime AD2,
+    const std::function<bool(uint32_t AEleve)>& AArreter) {
   TypeRelationRessourceEleve cle{};
   cle.GenreRessource = AGenre;
   cle.NumeroRessource = ANumeroRessource;
   cle.DateFin = AD1;
-  TypeEnsembleCardinal eleves;
   bool trouve = false;
   int32_t rang = FIndexRessourceFinEleve->RangPourCle(cle, 3, trouve);
   for (uint32_t numero = FIndexRessourceFinEleve->NumeroParRang(rang); numero != 0;
        numero = FIndexRessourceFinEleve->NumeroParRang(++rang)) {
     const TypeRelationRessourceEleve& relation = Donnees(numero);
     if (relation.NumeroRessource != ANumeroRessource || relation.GenreRessource != AGenre) break;
-    if (relation.DateDebut <= AD2) eleves.Add(relation.NumeroEleve);
+    if (relation.DateDebut <= AD2 && AArreter(relation.NumeroEleve)) return true;
   }
+  return false;
+}
+
+TypeEnsembleCardinal TXiRelationRessourceEleve::ElevesDeRessource(uint32_t ANumeroRessource,
+                                                                  TypeGenreRessource AGenre,
+                                                                  TDateTime AD1, TDateTime AD2) {
+  TypeEnsembleCardinal eleves;
+  ParcourirElevesDeRessource(ANumeroRessource, AGenre, AD1, AD2, [&](uint32_t AEleve) {
+    eleves.Add(AEleve);
+    return false;
+  });
   return eleves;
+}
+
+bool TXiRelationRessourceEleve::RessourceAvecEleves(uint32_t ANumeroRessource,
+                                                    TypeGenreRessource AGenre, TDateTime AD1,
+                                                    TDateTime AD2) {
+  return ParcourirElevesDeRessource(ANumeroRessource, AGenre, AD1, AD2,
+                                    [](uint32_t) { return true; });
 }
 
 void TXiRelationRessourceEleve::RelationsInversees(TypeGenreRessource AGenre,

@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "foundation/collections/EnsembleCardinal.h"
@@ -63,6 +64,10 @@ class TXiRelationRessourceEleve : public TXiMrv<TypeRelationRessourceEleve> {
                                         TDateTime AD1, TDateTime AD2);
   TypeEnsembleCardinal ElevesDeRessource(uint32_t ANumeroRessource, TypeGenreRessource AGenre,
                                          TDateTime AD1, TDateTime AD2);
+  // Whether a pupil belongs to the resource at some moment of [AD1, AD2],
+  // stopping at the first.
+  bool RessourceAvecEleves(uint32_t ANumeroRessource, TypeGenreRessource AGenre, TDateTime AD1,
+                           TDateTime AD2);
   TypeEnsembleCardinal ElevesDeRessourceToutesDates(uint32_t ANumeroRessource,
                                                     TypeGenreRessource AGenre) {
     return ElevesDeRessource(ANumeroRessource, AGenre, 0, DateInfinie);
@@ -71,6 +76,11 @@ class TXiRelationRessourceEleve : public TXiMrv<TypeRelationRessourceEleve> {
   void RelationsInversees(TypeGenreRessource AGenre, std::vector<uint32_t>& AListe);
 
  private:
+  // Hands each pupil of the resource over [AD1, AD2] to AArreter until it
+  // answers true; true when it did.
+  bool ParcourirElevesDeRessource(uint32_t ANumeroRessource, TypeGenreRessource AGenre,
+                                  TDateTime AD1, TDateTime AD2,
+                                  const std::function<bool(uint32_t AEleve)>& AArreter);
   std::vector<uint32_t> FiltrerSurPeriode(const std::vector<uint32_t>& ARelations, TDateTime AD1,
                                           TDateTime AD2);
 

@@ -1,10 +1,17 @@
 #include "schooldata/matieres/TableMrv_RelationMetaMatiereEleve.h"
 
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 
-TXiRelationMetaMatiereEleve::TXiRelationMetaMatiereEleve() {
+TXiRelationMetaMatiereEleve::TXiRelationMetaMatiereEleve(TXiMetaMatiere& AMetaMatieres,
+                                                         TXiEleve& AEleves, TXiMatiere& AMatieres,
+                                                         TXiService& AServices)
+    : FMetaMatieres(AMetaMatieres), FEleves(AEleves), FMatieres(AMatieres), FServices(AServices) {
   FIndexMetaMatiereMatiereEleve =
       CreerIndex(true, {"NumeroMetaMatiere", "NumeroMatiere", "NumeroEleve"});
   FIndexMetaMatiereServiceEleve =
@@ -12,6 +19,13 @@ TXiRelationMetaMatiereEleve::TXiRelationMetaMatiereEleve() {
   FIndexEleve = CreerIndex(false, {"NumeroEleve"});
   FIndexMatiere = CreerIndex(false, {"NumeroMatiere"});
   FIndexService = CreerIndex(false, {"NumeroService"});
+}
+
+void TXiRelationMetaMatiereEleve::DeclarerReferencements() {
+  DeclarerReferencement("NumeroMetaMatiere", &FMetaMatieres, false);
+  DeclarerReferencement("NumeroEleve", &FEleves, false);
+  DeclarerReferencement("NumeroMatiere", &FMatieres, true);
+  DeclarerReferencement("NumeroService", &FServices, true);
 }
 
 uint32_t TXiRelationMetaMatiereEleve::ChercherRelation(uint32_t AMetaMatiere, uint32_t AMatiere,
@@ -53,7 +67,11 @@ std::vector<uint32_t> TXiRelationMetaMatiereEleve::ListerParMetaMatiereEtEleve(
 }
 
 void EnregistrerTableMrv_RelationMetaMatiereEleve(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationMetaMatiereEleve>();
+  ACatalogue.Enregistrer<TXiRelationMetaMatiereEleve>([](TBaseXi& ABase) {
+    return CreerPossede<TXiRelationMetaMatiereEleve>(
+        TableDeBase<TXiMetaMatiere>(ABase), TableDeBase<TXiEleve>(ABase),
+        TableDeBase<TXiMatiere>(ABase), TableDeBase<TXiService>(ABase));
+  });
 }
 
 }  // namespace calvane

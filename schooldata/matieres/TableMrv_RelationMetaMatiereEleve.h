@@ -11,6 +11,10 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiEleve;
+class TXiMatiere;
+class TXiMetaMatiere;
+class TXiService;
 
 struct TypeRelationMetaMatiereEleve {
   uint32_t Ident = 0;
@@ -26,7 +30,11 @@ class TXiRelationMetaMatiereEleve : public TXiMrv<TypeRelationMetaMatiereEleve> 
   CALVANE_CLASSE(TXiRelationMetaMatiereEleve, TXiMrv<TypeRelationMetaMatiereEleve>)
 
  public:
-  TXiRelationMetaMatiereEleve();
+  // Keeps the tables it names for its whole life.
+  TXiRelationMetaMatiereEleve(TXiMetaMatiere& AMetaMatieres, TXiEleve& AEleves,
+                              TXiMatiere& AMatieres, TXiService& AServices);
+
+  void DeclarerReferencements() override;
 
   // 0 when none.
   uint32_t ChercherRelation(uint32_t AMetaMatiere, uint32_t AMatiere, uint32_t AEleve);
@@ -37,6 +45,10 @@ class TXiRelationMetaMatiereEleve : public TXiMrv<TypeRelationMetaMatiereEleve> 
   std::vector<uint32_t> ListerParMetaMatiereEtEleve(uint32_t AMetaMatiere, uint32_t AEleve);
 
  private:
+  TXiMetaMatiere& FMetaMatieres;
+  TXiEleve& FEleves;
+  TXiMatiere& FMatieres;
+  TXiService& FServices;
   TIndex* FIndexMetaMatiereMatiereEleve;
   TIndex* FIndexMetaMatiereServiceEleve;
   TIndex* FIndexEleve;

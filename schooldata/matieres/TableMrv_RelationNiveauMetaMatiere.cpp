@@ -1,14 +1,23 @@
 #include "schooldata/matieres/TableMrv_RelationNiveauMetaMatiere.h"
 
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 
-TXiRelationNiveauMetaMatiere::TXiRelationNiveauMetaMatiere() {
+TXiRelationNiveauMetaMatiere::TXiRelationNiveauMetaMatiere(TXiNiveau& ANiveaux,
+                                                           TXiMetaMatiere& AMetaMatieres)
+    : FNiveaux(ANiveaux), FMetaMatieres(AMetaMatieres) {
   FIndexMetaMatiereNiveau = CreerIndex(true, {"NumeroMetaMatiere", "NumeroNiveau"});
   // A level's shown meta-subjects first.
   CreerIndex(false, {"NumeroNiveau", "!EstAffiche", "Ordre"});
   FIndexNiveauOrdre = CreerIndex(false, {"NumeroNiveau", "Ordre", "Ident"});
+}
+
+void TXiRelationNiveauMetaMatiere::DeclarerReferencements() {
+  DeclarerReferencement("NumeroNiveau", &FNiveaux, false);
+  DeclarerReferencement("NumeroMetaMatiere", &FMetaMatieres, false);
 }
 
 uint32_t TXiRelationNiveauMetaMatiere::ChercherParMetaMatiereEtNiveau(uint32_t AMetaMatiere,
@@ -32,7 +41,10 @@ std::vector<uint32_t> TXiRelationNiveauMetaMatiere::ListerParNiveau(uint32_t ANi
 }
 
 void EnregistrerTableMrv_RelationNiveauMetaMatiere(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationNiveauMetaMatiere>();
+  ACatalogue.Enregistrer<TXiRelationNiveauMetaMatiere>([](TBaseXi& ABase) {
+    return CreerPossede<TXiRelationNiveauMetaMatiere>(TableDeBase<TXiNiveau>(ABase),
+                                                      TableDeBase<TXiMetaMatiere>(ABase));
+  });
 }
 
 }  // namespace calvane

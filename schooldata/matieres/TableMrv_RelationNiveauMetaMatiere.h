@@ -12,6 +12,8 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiMetaMatiere;
+class TXiNiveau;
 
 struct TypeRelationNiveauMetaMatiere {
   uint32_t Ident = 0;
@@ -27,7 +29,10 @@ class TXiRelationNiveauMetaMatiere : public TXiMrv<TypeRelationNiveauMetaMatiere
   CALVANE_CLASSE(TXiRelationNiveauMetaMatiere, TXiMrv<TypeRelationNiveauMetaMatiere>)
 
  public:
-  TXiRelationNiveauMetaMatiere();
+  // Keeps the levels and the meta-subjects for its whole life.
+  TXiRelationNiveauMetaMatiere(TXiNiveau& ANiveaux, TXiMetaMatiere& AMetaMatieres);
+
+  void DeclarerReferencements() override;
 
   // Shown, of order 0; the level is filled in before creation.
   void InitialiserNouvelArticle(TypeRelationNiveauMetaMatiere& ARelation) const override {
@@ -42,6 +47,8 @@ class TXiRelationNiveauMetaMatiere : public TXiMrv<TypeRelationNiveauMetaMatiere
   std::vector<uint32_t> ListerParNiveau(uint32_t ANiveau);
 
  private:
+  TXiNiveau& FNiveaux;
+  TXiMetaMatiere& FMetaMatieres;
   TIndex* FIndexMetaMatiereNiveau;
   TIndex* FIndexNiveauOrdre;
 };

@@ -8,8 +8,6 @@
 
 #include "foundation/temps/CustomTime.h"
 #include "foundation/texte/Chaine.h"
-#include "platform/compression/ZlibFlux.h"
-#include "platform/texte/Encodages.h"
 #include "schooldata/cahierdetexte/Requetes_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
@@ -19,13 +17,11 @@
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
+#include "schooldata/notation/TypeXMLCompresse.h"
 
 namespace calvane {
 
 namespace {
-
-// A quiz document never comes near this; a bigger stream is refused.
-constexpr size_t kTailleMaxXMLCompresse = size_t{16} << 20;
 
 // The question kinds that the evaluation tells apart.
 constexpr uint8_t kGenreChoixUnique = 1;
@@ -145,30 +141,14 @@ uint8_t GenreExerciceDepuisTypeXML(std::string_view AType, std::string_view ADes
 std::optional<TDocumentXml> LireDocumentXMLCompresse(const TypeXMLCompresse& AChamp) {
   if (AChamp.FBuffer.empty()) return std::nullopt;
   try {
-    const std::vector<uint8_t> octets =
-        DecompresserZlib(AChamp.FBuffer.data(), AChamp.FBuffer.size(), kTailleMaxXMLCompresse);
-    std::string texte =
-        DecoderTexte(std::string_view(reinterpret_cast<const char*>(octets.data()), octets.size()),
-                     TypeEncodage::UTF16LE);
-    // The text is now UTF-8 whatever its declaration says.
-    if (texte.starts_with("<?xml")) {
-      const size_t fin = texte.find("?>");
-      if (fin == std::string::npos) return std::nullopt;
-      texte.erase(0, fin + 2);
-    }
-    TLimitesLectureXml limites;
-    limites.FTailleMax = kTailleMaxXMLCompresse;
-    return TDocumentXml::Charger(texte, limites);
+    return AChamp.LireDocument();
   } catch (const Exception&) {
     return std::nullopt;
   }
 }
 
 void EcrireDocumentXMLCompresse(TypeXMLCompresse& AChamp, const TDocumentXml& ADocument) {
-  AChamp.FBuffer.clear();
-  if (!ADocument.ElementDocument()) return;
-  const std::string texte = EncoderTexte(ADocument.EnTexte(), TypeEncodage::UTF16LE);
-  AChamp.FBuffer = CompresserZlib(reinterpret_cast<const uint8_t*>(texte.data()), texte.size());
+  AChamp.EcrireDocument(ADocument);
 }
 
 TRequetesExecutionQCM::TRequetesExecutionQCM(TXiDevoir& ADevoirs, TXiTravailAFaire& ATravaux,
@@ -474,21 +454,11 @@ int32_t TRequetesExecutionQCM::TotalPointsExecution(uint32_t ANumeroExecution) c
 }
 
 bool TRequetesExecutionQCM::EstDeRevision(uint32_t ANumeroExecution) const {
-  if (!FExecutions.ArticleExiste(ANumeroExecution)) return false;
-  const TypeExecutionQCM& execution = FExecutions.Donnees(ANumeroExecution);
-  if (execution.NumeroDevoir != 0 || execution.NumeroRelationCDTElement == 0) return false;
-  return !FRelationsCDT.ArticleExiste(execution.NumeroRelationCDTElement) ||
-         FRelationsCDT.Donnees(execution.NumeroRelationCDTElement).GenreElementCDT !=
-             tGECDT_TravailAFaire;
+  return FExecutions.ExecutionEstDeRevision(ANumeroExecution);
 }
 
 bool TRequetesExecutionQCM::EstTravailAFaire(uint32_t ANumeroExecution) const {
-  if (!FExecutions.ArticleExiste(ANumeroExecution)) return false;
-  const TypeExecutionQCM& execution = FExecutions.Donnees(ANumeroExecution);
-  return execution.NumeroDevoir == 0 && execution.NumeroRelationCDTElement != 0 &&
-         FRelationsCDT.ArticleExiste(execution.NumeroRelationCDTElement) &&
-         FRelationsCDT.Donnees(execution.NumeroRelationCDTElement).GenreElementCDT ==
-             tGECDT_TravailAFaire;
+  return FExecutions.ExecutionEstTravailAFaire(ANumeroExecution);
 }
 
 bool TRequetesExecutionQCM::ExecutionVerrouillee(uint32_t ANumeroExecution) const {

@@ -9,7 +9,7 @@
 #include "foundation/base/BaseXi.h"
 #include "foundation/serialisation/InfoType.h"
 #include "foundation/temps/TypeDomaine.h"
-#include "schooldata/collections/EnsembleDateTime.h"
+#include "foundation/collections/EnsembleDateTime.h"
 #include "schooldata/ressources/GenreRessource.h"
 
 namespace calvane {

@@ -6,14 +6,22 @@
 
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/competences/TableMrv_RelationEvaluationEleve.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/groupes/Requetes_Groupe.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/matieres/TableMrv_RelationMetaMatiereEleve.h"
+#include "schooldata/matieres/TableMrv_RelationNiveauMetaMatiere.h"
+#include "schooldata/matieres/TableMrv_RelationProfMetaMatiere.h"
+#include "schooldata/matieres/TableMrv_SousMatiere.h"
+#include "schooldata/niveaux/TableMrv_ExamenScolaire.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/Requetes_Coefficient.h"
+#include "schooldata/notation/TableMrv_Appreciation.h"
+#include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
 #include "schooldata/notation/TableMrv_CoefficientGeneral.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
@@ -49,7 +57,15 @@ TRequetesServiceNotation::TRequetesServiceNotation(const TSourcesServiceNotation
       FNiveaux(ASources.Niveaux),
       FNiveauxPeriodes(ASources.NiveauxPeriodes),
       FTableEleves(ASources.TableEleves),
-      FMetaMatieresEleves(ASources.MetaMatieresEleves) {}
+      FMetaMatieresEleves(ASources.MetaMatieresEleves),
+      FSousMatieres(ASources.SousMatieres),
+      FExamens(ASources.Examens),
+      FNiveauxMetaMatieres(ASources.NiveauxMetaMatieres),
+      FProfesseursMetaMatieres(ASources.ProfesseursMetaMatieres),
+      FEvaluations(ASources.Evaluations),
+      FEvaluationsEleves(ASources.EvaluationsEleves),
+      FAppreciations(ASources.Appreciations),
+      FAppreciationsAnnuelles(ASources.AppreciationsAnnuelles) {}
 
 bool TRequetesServiceNotation::RelationDevoirDeLEleve(uint32_t AEleve, uint32_t ADevoir,
                                                       uint32_t& ARelation) {
@@ -677,6 +693,194 @@ void TRequetesServiceNotation::ProfesseursDesSousMatieres(uint32_t AService,
   APlusieurs = AProfesseurs.Count() > 1;
   AAutreQueTitulaire =
       AProfesseurs.Count() != 0 && !AProfesseurs.Contains(FServices.GetProfesseur(AService));
+}
+
+TypeEnsembleCardinal TRequetesServiceNotation::ListerNiveauxDuProfesseur(uint32_t AProfesseur) {
+  TypeEnsembleCardinal niveaux;
+  for (uint32_t service : FServices.ListerServicesDuProfesseurAvecCoEnseignement(AProfesseur))
+    niveaux.Add(ListerNiveauxDuService(service));
+  return niveaux;
+}
+
+TypeEnsembleCardinal TRequetesServiceNotation::ListerMatieresDuProfesseurAuNiveau(
+    uint32_t AProfesseur, uint32_t ANiveau) {
+  TypeEnsembleCardinal matieres;
+  for (uint32_t service : FServices.ListerServicesDuProfesseurAvecCoEnseignement(AProfesseur))
+    if (FServices.EstUnServiceDeMatiere(service) &&
+        ListerNiveauxDuService(service).Contains(ANiveau))
+      matieres.Add(FServices.GetNumeroMatiere(service));
+  return matieres;
+}
+
+TypeEnsembleCardinal TRequetesServiceNotation::ListerNiveauxDeMatiere(uint32_t AMatiere) {
+  TypeEnsembleCardinal niveaux;
+  for (uint32_t service : FServices.ListerServicesDeLaMatiere(AMatiere))
+    if (const uint32_t niveau = GetNiveauDuService(service)) niveaux.Add(niveau);
+  return niveaux;
+}
+
+TypeEnsembleCardinal TRequetesServiceNotation::ListerNiveauxDeMetaMatiere(uint32_t AMetaMatiere) {
+  TypeEnsembleCardinal niveaux;
+  for (uint32_t matiere : FMatieres.MatieresDeMetaMatiere(AMetaMatiere))
+    niveaux.Add(ListerNiveauxDeMatiere(matiere));
+  return niveaux;
+}
+
+std::vector<uint32_t> TRequetesServiceNotation::ListerServicesDeMetaMatiereAuNiveau(
+    uint32_t ANiveau, uint32_t AMetaMatiere) {
+  std::vector<uint32_t> services;
+  for (uint32_t matiere : FMatieres.MatieresDeMetaMatiere(AMetaMatiere))
+    for (uint32_t service : FServices.ListerServicesDeLaMatiere(matiere))
+      if (GetNiveauDuService(service) == ANiveau) services.push_back(service);
+  return services;
+}
+
+bool TRequetesServiceNotation::ProfesseurEnseigneMatiereAuNiveau(uint32_t AProfesseur,
+                                                                 uint32_t AMatiere,
+                                                                 uint32_t ANiveau) {
+  for (uint32_t service : FServices.ListerServicesDuProfesseurPourMatiere(AProfesseur, AMatiere))
+    if (ListerNiveauxDuService(service).Contains(ANiveau)) return true;
+  return false;
+}
+
+bool TRequetesServiceNotation::ProfesseurEnseigneMetaMatiereAuNiveau(uint32_t AProfesseur,
+                                                                     uint32_t AMetaMatiere,
+                                                                     uint32_t ANiveau) {
+  for (uint32_t matiere : FMatieres.MatieresDeMetaMatiere(AMetaMatiere)) {
+    if (ProfesseurEnseigneMatiereAuNiveau(AProfesseur, matiere, ANiveau)) return true;
+    for (uint32_t sousMatiere : FSousMatieres.SousMatieresDeMatiere(matiere))
+      if (ProfesseurEnseigneMatiereAuNiveau(AProfesseur, sousMatiere, ANiveau)) return true;
+  }
+  return false;
+}
+
+bool TRequetesServiceNotation::ProfesseurEnseigneMetaMatiereALEleve(uint32_t AProfesseur,
+                                                                    uint32_t AMetaMatiere,
+                                                                    uint32_t AClasse,
+                                                                    uint32_t AEleve) {
+  for (uint32_t service : ListerServicesDeLEleveDansClasseEtMetaMatiere(
+           AEleve, AClasse, FAnnee.GetPremiereDate(), FAnnee.GetDerniereDate(), AMetaMatiere))
+    if (FServices.EstProfesseurDuService(service, AProfesseur)) return true;
+  return false;
+}
+
+bool TRequetesServiceNotation::ProfesseurEnseigneMetaMatiereDansClasse(uint32_t AProfesseur,
+                                                                       uint32_t AMetaMatiere,
+                                                                       uint32_t AClasse) {
+  for (uint32_t eleve :
+       FEleves.ElevesDeClasse(AClasse, false, FAnnee.GetPremiereDate(), FAnnee.GetDerniereDate()))
+    if (ProfesseurEnseigneMetaMatiereALEleve(AProfesseur, AMetaMatiere, AClasse, eleve))
+      return true;
+  return false;
+}
+
+uint32_t TRequetesServiceNotation::RelationNiveauMetaMatiereDuService(uint32_t AService) {
+  if (!FServices.ArticleExiste(AService)) return 0;
+  return FNiveauxMetaMatieres.ChercherParMetaMatiereEtNiveau(FServices.GetMetaMatiere(AService),
+                                                             GetNiveauDuService(AService));
+}
+
+uint32_t TRequetesServiceNotation::RelationProfMetaMatiereDuService(uint32_t AService) {
+  if (!FServices.ArticleExiste(AService)) return 0;
+  return FProfesseursMetaMatieres.ChercherRelation(FServices.GetMetaMatiere(AService),
+                                                   GetNiveauDuService(AService),
+                                                   FServices.GetProfesseur(AService));
+}
+
+uint32_t TRequetesServiceNotation::RelationProfMetaMatiereDuDevoir(uint32_t ADevoir,
+                                                                   uint32_t& AService) {
+  AService = 0;
+  const std::vector<uint32_t> liens = FDevoirsServices.ListerRelationsDuDevoir(ADevoir);
+  if (liens.empty()) return 0;
+  AService = FDevoirsServices.Donnees(liens.front()).NumeroService;
+  return RelationProfMetaMatiereDuService(AService);
+}
+
+bool TRequetesServiceNotation::ExisteServiceDeClasseDesProfesseurs(
+    uint32_t AGroupe, uint32_t AMatiere, const TypeEnsembleCardinal& AProfesseurs) {
+  for (uint32_t classe : FGroupes.ClassesDeGroupe(AGroupe))
+    for (uint32_t service : FServices.ListerServicesDeClasse(classe, false)) {
+      if (!FServices.EstUnServiceDeMatiere(service) ||
+          FServices.GetNumeroMatiere(service) != AMatiere)
+        continue;
+      const std::vector<uint32_t> professeurs = FServices.ListerProfesseursDuService(service);
+      if (std::all_of(professeurs.begin(), professeurs.end(),
+                      [&](uint32_t AProfesseur) { return AProfesseurs.Contains(AProfesseur); }))
+        return true;
+    }
+  return false;
+}
+
+TypeEnsembleCardinal TRequetesServiceNotation::ListerExamensDesElevesDuService(uint32_t AService) {
+  TypeEnsembleCardinal examens;
+  for (uint32_t eleve :
+       ListerElevesDuService(AService, FAnnee.GetPremiereDate(), FAnnee.GetDerniereDate()))
+    if (const uint32_t examen = FTableEleves.NumeroExamenScolaire(eleve)) examens.Add(examen);
+  return examens;
+}
+
+bool TRequetesServiceNotation::EstServiceEPS(uint32_t AService) {
+  const uint32_t eps = FMetaMatieres.MetaMatiereEPS();
+  return eps != 0 && FServices.GetMetaMatiere(AService) == eps;
+}
+
+bool TRequetesServiceNotation::EstMatiereEPSDUnEleve(uint32_t AService) {
+  const uint32_t eps = FMetaMatieres.MetaMatiereEPS();
+  if (eps == 0 || !FServices.ArticleExiste(AService)) return false;
+  const uint32_t matiere = FServices.GetNumeroMatiere(AService);
+  for (uint32_t eleve :
+       ListerElevesDuService(AService, FAnnee.GetPremiereDate(), FAnnee.GetDerniereDate()))
+    if (FMetaMatieresEleves.ChercherRelation(eps, matiere, eleve) != 0) return true;
+  return false;
+}
+
+bool TRequetesServiceNotation::EstServiceEPSDExamen(uint32_t AService) {
+  if (!(EstServiceEPS(AService) || EstMatiereEPSDUnEleve(AService)) ||
+      !EstServiceDuNiveauTroisieme(AService))
+    return false;
+  for (uint32_t examen : ListerExamensDesElevesDuService(AService)) {
+    if (!FExamens.ArticleExiste(examen)) continue;
+    switch (FExamens.Donnees(examen).OrigineCreation) {
+      case OCES_Pre_SerieGenerale:
+      case OCES_Pre_SerieGeneraleOptionFacultative:
+      case OCES_Pre_SerieProfessionnelle:
+        return true;
+      case OCES_Utilisateur:
+      case OCES_Pre_SerieProfessionnelleOptionAgricole:
+        break;
+    }
+  }
+  return false;
+}
+
+bool TRequetesServiceNotation::EstNoteEPSSpecialeDExamen(uint32_t AMetaMatiere, uint32_t AExamen,
+                                                         TypeNote ANote) {
+  return AMetaMatiere != 0 && FMetaMatieres.EstMetaMatiereEPS(AMetaMatiere) &&
+         FExamens.ArticleExiste(AExamen) &&
+         FExamens.Donnees(AExamen).OrigineCreation != OCES_Pre_SerieProfessionnelleOptionAgricole &&
+         ANote == KNoteSansValeur;
+}
+
+bool TRequetesServiceNotation::ExisteDonneeDEleveHorsGroupe(uint32_t AService, uint32_t AGroupe) {
+  if (!FServices.ArticleExiste(AService)) return false;
+  const TypeEnsembleCardinal duGroupe = FEleves.ElevesDesComposantesDeGroupe(
+      AGroupe, 0, FAnnee.GetPremiereDate(), FAnnee.GetDerniereDate());
+  auto dehors = [&](uint32_t AEleve) { return !duGroupe.Contains(AEleve); };
+  std::vector<uint32_t> services = FServices.ListerServicesFils(AService);
+  services.insert(services.begin(), AService);
+  for (uint32_t service : services) {
+    for (uint32_t devoir : FDevoirsServices.ListerDevoirsDuService(service))
+      for (uint32_t eleve : FNotes.ListerElevesDuDevoir(devoir))
+        if (dehors(eleve)) return true;
+    for (uint32_t evaluation : FEvaluations.ListerEvaluationsDuService(service))
+      for (uint32_t eleve : FEvaluationsEleves.ListerElevesDeLEvaluation(evaluation))
+        if (dehors(eleve)) return true;
+    for (uint32_t appreciation : FAppreciations.ListerAppreciationsDuService(service))
+      if (dehors(FAppreciations.Donnees(appreciation).NumeroEleve)) return true;
+    for (uint32_t appreciation : FAppreciationsAnnuelles.ListerParService(service))
+      if (dehors(FAppreciationsAnnuelles.Donnees(appreciation).NumeroEleve)) return true;
+  }
+  return false;
 }
 
 }  // namespace calvane

@@ -37,6 +37,14 @@ class TXiRelationDevoirService;
 class TXiPeriodeNotation;
 class TXiRelationPeriodeNotationService;
 class TXiService;
+class TXiSousMatiere;
+class TXiExamenScolaire;
+class TXiRelationNiveauMetaMatiere;
+class TXiRelationProfMetaMatiere;
+class TXiEvaluation;
+class TXiRelationEvaluationEleve;
+class TXiAppreciation;
+class TXiAppreciationAnnuelle;
 
 // What the grading-service queries read; the base gives them all.
 struct TSourcesServiceNotation {
@@ -61,6 +69,14 @@ struct TSourcesServiceNotation {
   TXiRelationNiveauPeriodeNotation& NiveauxPeriodes;
   TXiEleve& TableEleves;
   TXiRelationMetaMatiereEleve& MetaMatieresEleves;
+  TXiSousMatiere& SousMatieres;
+  TXiExamenScolaire& Examens;
+  TXiRelationNiveauMetaMatiere& NiveauxMetaMatieres;
+  TXiRelationProfMetaMatiere& ProfesseursMetaMatieres;
+  TXiEvaluation& Evaluations;
+  TXiRelationEvaluationEleve& EvaluationsEleves;
+  TXiAppreciation& Appreciations;
+  TXiAppreciationAnnuelle& AppreciationsAnnuelles;
 };
 
 class TRequetesServiceNotation : public TRequetesXi {
@@ -136,6 +152,52 @@ class TRequetesServiceNotation : public TRequetesXi {
 
   // One of the service's levels is the base's "3e".
   bool EstServiceDuNiveauTroisieme(uint32_t AService);
+  // The levels of the teacher's services, co-taught ones included (set), and
+  // the subjects of those that are subject services of ANiveau (set).
+  TypeEnsembleCardinal ListerNiveauxDuProfesseur(uint32_t AProfesseur);
+  TypeEnsembleCardinal ListerMatieresDuProfesseurAuNiveau(uint32_t AProfesseur, uint32_t ANiveau);
+  // The single levels of the subject's services (set), over the subjects of
+  // a meta-subject; its subject services of one level (list).
+  TypeEnsembleCardinal ListerNiveauxDeMatiere(uint32_t AMatiere);
+  TypeEnsembleCardinal ListerNiveauxDeMetaMatiere(uint32_t AMetaMatiere);
+  std::vector<uint32_t> ListerServicesDeMetaMatiereAuNiveau(uint32_t ANiveau,
+                                                            uint32_t AMetaMatiere);
+  // The teacher's own services of the subject (sub-subject) include one of
+  // ANiveau; for a meta-subject, through one of its subjects or their
+  // sub-subjects.
+  bool ProfesseurEnseigneMatiereAuNiveau(uint32_t AProfesseur, uint32_t AMatiere, uint32_t ANiveau);
+  bool ProfesseurEnseigneMetaMatiereAuNiveau(uint32_t AProfesseur, uint32_t AMetaMatiere,
+                                             uint32_t ANiveau);
+  // The teacher teaches one of the pupil's services of the class and
+  // meta-subject over the year; for the class, to one of its pupils.
+  bool ProfesseurEnseigneMetaMatiereALEleve(uint32_t AProfesseur, uint32_t AMetaMatiere,
+                                            uint32_t AClasse, uint32_t AEleve);
+  bool ProfesseurEnseigneMetaMatiereDansClasse(uint32_t AProfesseur, uint32_t AMetaMatiere,
+                                               uint32_t AClasse);
+  // The link of the service's meta-subject to its level, and to its level
+  // and teacher; 0 for a missing service or link.
+  uint32_t RelationNiveauMetaMatiereDuService(uint32_t AService);
+  uint32_t RelationProfMetaMatiereDuService(uint32_t AService);
+  // The teacher's link of the service of the assessment's first link (given
+  // in AService, 0 without link).
+  uint32_t RelationProfMetaMatiereDuDevoir(uint32_t ADevoir, uint32_t& AService);
+  // A class of the group has a subject service of AMatiere without group
+  // all of whose teachers are among AProfesseurs.
+  bool ExisteServiceDeClasseDesProfesseurs(uint32_t AGroupe, uint32_t AMatiere,
+                                           const TypeEnsembleCardinal& AProfesseurs);
+
+  // The exams the service's pupils sit over the year (set, 0 left out).
+  TypeEnsembleCardinal ListerExamensDesElevesDuService(uint32_t AService);
+  // The service's meta-subject is physical education; one of its pupils is
+  // linked to physical education through its subject.
+  bool EstServiceEPS(uint32_t AService);
+  bool EstMatiereEPSDUnEleve(uint32_t AService);
+  // A physical-education service of the third year of which a pupil sits a
+  // general or vocational series.
+  bool EstServiceEPSDExamen(uint32_t AService);
+  // A -2 grade in physical education counts apart for any existing exam but
+  // the agricultural vocational series.
+  bool EstNoteEPSSpecialeDExamen(uint32_t AMetaMatiere, uint32_t AExamen, TypeNote ANote);
 
   // The pupils of the service between the dates: of its class, of its group within its class,
   // or of its group's components; none for a missing service.
@@ -218,6 +280,10 @@ class TRequetesServiceNotation : public TRequetesXi {
   // Two services without class of the same genre, subject and teacher whose
   // groups share a pupil over the year.
   bool ServicesDeGroupeAvecElevesCommuns(uint32_t AService1, uint32_t AService2);
+  // A pupil outside the group's components over the year holds a grade, a
+  // competence result, an appraisal or a yearly appraisal in the service or
+  // one of its children: narrowing the service to that group would lose it.
+  bool ExisteDonneeDEleveHorsGroupe(uint32_t AService, uint32_t AGroupe);
 
   // Grades are closed for the link's service in its main or secondary period.
   bool EstRelationDevoirCloturee(uint32_t ARelationDevoirService);
@@ -283,6 +349,14 @@ class TRequetesServiceNotation : public TRequetesXi {
   TXiRelationNiveauPeriodeNotation& FNiveauxPeriodes;
   TXiEleve& FTableEleves;
   TXiRelationMetaMatiereEleve& FMetaMatieresEleves;
+  TXiSousMatiere& FSousMatieres;
+  TXiExamenScolaire& FExamens;
+  TXiRelationNiveauMetaMatiere& FNiveauxMetaMatieres;
+  TXiRelationProfMetaMatiere& FProfesseursMetaMatieres;
+  TXiEvaluation& FEvaluations;
+  TXiRelationEvaluationEleve& FEvaluationsEleves;
+  TXiAppreciation& FAppreciations;
+  TXiAppreciationAnnuelle& FAppreciationsAnnuelles;
 };
 
 }  // namespace calvane

@@ -1,10 +1,22 @@
 #include "schooldata/notation/TableMrv_CoefficientGeneral.h"
 
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/notation/TableMrv_JeuCoefficient.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_Simulation.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 
-TXiCoefficientGeneral::TXiCoefficientGeneral() {
+TXiCoefficientGeneral::TXiCoefficientGeneral(TXiMatiere& AMatieres, TXiSimulation& ASimulations,
+                                             TXiJeuCoefficient& AJeux, TXiClasse& AClasses,
+                                             TXiPeriodeNotation& APeriodes)
+    : FMatieres(AMatieres),
+      FSimulations(ASimulations),
+      FJeux(AJeux),
+      FClasses(AClasses),
+      FPeriodes(APeriodes) {
   FIndexCle = CreerIndex(true, {"NumeroMatiere", "NumeroSimulation", "NumeroJeuCoefficient",
                                 "NumeroClasse", "NumeroPeriodeNotation"});
   FIndexMatiereSimulation = CreerIndex(false, {"NumeroMatiere", "NumeroSimulation"});
@@ -72,8 +84,21 @@ std::vector<uint32_t> TXiCoefficientGeneral::ListerParPeriode(uint32_t APeriode)
   return FIndexPeriodeClasse->NumerosPourCle(cle, 1);
 }
 
+void TXiCoefficientGeneral::DeclarerReferencements() {
+  DeclarerReferencement("NumeroMatiere", &FMatieres, false);
+  DeclarerReferencement("NumeroSimulation", &FSimulations, true);
+  DeclarerReferencement("NumeroJeuCoefficient", &FJeux, true);
+  DeclarerReferencement("NumeroClasse", &FClasses, true);
+  DeclarerReferencement("NumeroPeriodeNotation", &FPeriodes, false);
+}
+
 void EnregistrerTableMrv_CoefficientGeneral(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiCoefficientGeneral>();
+  ACatalogue.Enregistrer<TXiCoefficientGeneral>([](TBaseXi& ABase) {
+    return CreerPossede<TXiCoefficientGeneral>(
+        TableDeBase<TXiMatiere>(ABase), TableDeBase<TXiSimulation>(ABase),
+        TableDeBase<TXiJeuCoefficient>(ABase), TableDeBase<TXiClasse>(ABase),
+        TableDeBase<TXiPeriodeNotation>(ABase));
+  });
 }
 
 }  // namespace calvane

@@ -12,6 +12,11 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiPeriodeNotation;
+class TXiClasse;
+class TXiJeuCoefficient;
+class TXiSimulation;
+class TXiMatiere;
 
 struct TypeCoefficientGeneral {
   uint32_t Ident = 0;
@@ -32,7 +37,10 @@ class TXiCoefficientGeneral : public TXiMrv<TypeCoefficientGeneral> {
   CALVANE_CLASSE(TXiCoefficientGeneral, TXiMrv<TypeCoefficientGeneral>)
 
  public:
-  TXiCoefficientGeneral();
+  TXiCoefficientGeneral(TXiMatiere& AMatieres, TXiSimulation& ASimulations,
+                        TXiJeuCoefficient& AJeux, TXiClasse& AClasses,
+                        TXiPeriodeNotation& APeriodes);
+  void DeclarerReferencements() override;
   // A new row weighs 1.00.
   void InitialiserNouvelArticle(TypeCoefficientGeneral& ACoefficient) const override;
 
@@ -50,6 +58,11 @@ class TXiCoefficientGeneral : public TXiMrv<TypeCoefficientGeneral> {
   std::vector<uint32_t> ListerParPeriode(uint32_t APeriode);
 
  private:
+  TXiMatiere& FMatieres;
+  TXiSimulation& FSimulations;
+  TXiJeuCoefficient& FJeux;
+  TXiClasse& FClasses;
+  TXiPeriodeNotation& FPeriodes;
   TIndex* FIndexCle;
   TIndex* FIndexMatiereSimulation;
   TIndex* FIndexSimulationMatiere;

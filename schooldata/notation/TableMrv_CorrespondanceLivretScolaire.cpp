@@ -1,10 +1,16 @@
 #include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
 
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 
-TXiCorrespondanceLivretScolaire::TXiCorrespondanceLivretScolaire() {
+TXiCorrespondanceLivretScolaire::TXiCorrespondanceLivretScolaire(TXiMetaMatiere& AMetaMatieres,
+                                                                 TXiService& AServices,
+                                                                 TXiEleve& AEleves)
+    : FMetaMatieres(AMetaMatieres), FServices(AServices), FEleves(AEleves) {
   FIndexCle =
       CreerIndex(true, {"NumeroMetaMatiere", "GenreEnseignement", "NumeroService", "NumeroEleve"});
   FIndexGenreMetaMatiereEleve =
@@ -140,8 +146,18 @@ std::vector<uint32_t> TXiCorrespondanceLivretScolaire::ServicesDeMetaMatiereEtGe
   return services;
 }
 
+void TXiCorrespondanceLivretScolaire::DeclarerReferencements() {
+  DeclarerReferencement("NumeroMetaMatiere", &FMetaMatieres, false);
+  DeclarerReferencement("NumeroService", &FServices, false);
+  DeclarerReferencement("NumeroEleve", &FEleves, false);
+}
+
 void EnregistrerTableMrv_CorrespondanceLivretScolaire(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiCorrespondanceLivretScolaire>();
+  ACatalogue.Enregistrer<TXiCorrespondanceLivretScolaire>([](TBaseXi& ABase) {
+    return CreerPossede<TXiCorrespondanceLivretScolaire>(TableDeBase<TXiMetaMatiere>(ABase),
+                                                         TableDeBase<TXiService>(ABase),
+                                                         TableDeBase<TXiEleve>(ABase));
+  });
 }
 
 }  // namespace calvane

@@ -14,6 +14,9 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiEleve;
+class TXiService;
+class TXiMetaMatiere;
 
 struct TypeCorrespondanceLivretScolaire {
   uint32_t Ident = 0;
@@ -29,7 +32,9 @@ class TXiCorrespondanceLivretScolaire : public TXiMrv<TypeCorrespondanceLivretSc
   CALVANE_CLASSE(TXiCorrespondanceLivretScolaire, TXiMrv<TypeCorrespondanceLivretScolaire>)
 
  public:
-  TXiCorrespondanceLivretScolaire();
+  TXiCorrespondanceLivretScolaire(TXiMetaMatiere& AMetaMatieres, TXiService& AServices,
+                                  TXiEleve& AEleves);
+  void DeclarerReferencements() override;
 
   // The row of the quadruple, 0 when none.
   uint32_t ChercherCorrespondance(uint32_t AMetaMatiere, TypeGenreEnseignement AGenre,
@@ -73,6 +78,9 @@ class TXiCorrespondanceLivretScolaire : public TXiMrv<TypeCorrespondanceLivretSc
                                                      TypeGenreEnseignement AGenre);
 
  private:
+  TXiMetaMatiere& FMetaMatieres;
+  TXiService& FServices;
+  TXiEleve& FEleves;
   TIndex* FIndexCle;
   TIndex* FIndexGenreMetaMatiereEleve;
   TIndex* FIndexServiceEleve;

@@ -8,11 +8,15 @@
 #include <vector>
 
 #include "foundation/temps/Duree.h"
+#include "schooldata/cahierdetexte/GenreElementCDT.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiDevoir;
+class TXiQCM;
+class TXiRelationCahierDeTexteElement;
 
 enum TypeModeQuestionnaire : uint8_t { MQZ_NoteSans, MQZ_NoteDevoir, MQZ_NoteInformative };
 BOOST_DESCRIBE_ENUM(TypeModeQuestionnaire, MQZ_NoteSans, MQZ_NoteDevoir, MQZ_NoteInformative)
@@ -49,11 +53,32 @@ BOOST_DESCRIBE_STRUCT(TypeExecutionQCM, (),
                        MelangerLesQuestions, MelangerLesReponses, RessentiRepondant,
                        NombreQuestionsSoumises, PublierCorrige))
 
-class TXiExecutionQCM : public TXiMrv<TypeExecutionQCM> {
-  CALVANE_CLASSE(TXiExecutionQCM, TXiMrv<TypeExecutionQCM>)
+using TXiExecutionQCM_Base = TXiMrv<TypeExecutionQCM>;
+
+class TXiExecutionQCM : public TXiExecutionQCM_Base {
+  CALVANE_CLASSE(TXiExecutionQCM, TXiExecutionQCM_Base)
 
  public:
-  TXiExecutionQCM();
+  // Keeps the tables for its whole life and owns none.
+  TXiExecutionQCM(TXiDevoir& ADevoirs, TXiRelationCahierDeTexteElement& ARelationsCDT,
+                  TXiQCM& AQCM);
+
+  void DeclarerReferencements() override;
+  // Not graded, corrected at the end, without time limit, correction unpublished.
+  void InitialiserNouvelArticle(TypeExecutionQCM& AArticle) const override;
+
+  // A run given as a graded assessment.
+  static bool EstLieeADevoir(const TypeExecutionQCM& AExecution) {
+    return AExecution.NumeroDevoir != 0;
+  }
+  // Not an assessment, attached to a homework.
+  bool EstTravailAFaire(const TypeExecutionQCM& AExecution) const;
+  // Not an assessment, attached to a lesson content or to a link that no
+  // longer exists: revision material.
+  bool EstDeRevision(const TypeExecutionQCM& AExecution) const;
+  // The same for a run number; false for a missing run.
+  bool ExecutionEstDeRevision(uint32_t ANumero) const;
+  bool ExecutionEstTravailAFaire(uint32_t ANumero) const;
 
   // The runs of a quiz, by row number.
   std::vector<uint32_t> ExecutionsDeQCM(uint32_t ANumeroQCM);
@@ -61,11 +86,25 @@ class TXiExecutionQCM : public TXiMrv<TypeExecutionQCM> {
   std::vector<uint32_t> ExecutionsDeRelationCDTElement(uint32_t ANumeroRelation);
   // The one run of an assessment; 0 when none or for assessment 0.
   uint32_t ExecutionDeDevoir(uint32_t ANumeroDevoir);
-  // Runs given as a graded assessment are unique per assessment; the
-  // others are outside the index.
+  std::vector<uint32_t> ExecutionsDeDevoir(uint32_t ANumeroDevoir);
+  // The homework (resp. lesson content) of the run's link when the link is
+  // of that kind; 0 otherwise.
+  uint32_t TravailAFaireDExecution(uint32_t ANumero) const;
+  uint32_t ContenuDeCoursDExecution(uint32_t ANumero) const;
+  // The run's quiz; 0 for a missing run.
+  uint32_t QCMDExecution(uint32_t ANumero) const;
+  // Runs linked to an assessment are unique per assessment; the others are
+  // outside the index.
   int32_t PredicatIndexDevoir(const TypeExecutionQCM& AExecution) const;
 
  private:
+  // The kind of the run's link; false when the run has none that exists.
+  bool GenreLien(const TypeExecutionQCM& AExecution, TypeGenreElementCDT& AGenre) const;
+  uint32_t ElementDExecution(uint32_t ANumero, TypeGenreElementCDT AGenre) const;
+
+  TXiDevoir& FDevoirs;
+  TXiRelationCahierDeTexteElement& FRelationsCDT;
+  TXiQCM& FQCM;
   TIndex* FIndexQCM;
   TIndex* FIndexLien;
   TIndex* FIndexDevoir;

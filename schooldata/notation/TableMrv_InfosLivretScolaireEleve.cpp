@@ -1,8 +1,25 @@
 #include "schooldata/notation/TableMrv_InfosLivretScolaireEleve.h"
 
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/notation/TableMrv_AvisChefDEtablissement.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
+
+TXiInfosLivretScolaireEleve::TXiInfosLivretScolaireEleve(TXiEleve& AEleves, TXiNiveau& ANiveaux,
+                                                         TXiAvisChefDEtablissement& AAvis)
+    : FEleves(AEleves), FNiveaux(ANiveaux), FAvis(AAvis) {
+  FIndexEleveNiveau = CreerIndex(true, {"NumeroEleve", "NumeroNiveau"});
+  FIndexNiveauAvis = CreerIndex(false, {"NumeroNiveau", "NumeroAvisChefDetablissement"});
+  CreerIndex(false, {"NumeroAvisChefDetablissement"});
+}
+
+void TXiInfosLivretScolaireEleve::DeclarerReferencements() {
+  DeclarerReferencement("NumeroEleve", &FEleves, false);
+  DeclarerReferencement("NumeroNiveau", &FNiveaux, false);
+  DeclarerReferencement("NumeroAvisChefDetablissement", &FAvis, true);
+}
 
 uint32_t TXiInfosLivretScolaireEleve::ChercherInfos(uint32_t AEleve, uint32_t ANiveau) {
   TypeInfosLivretScolaireEleve cle;
@@ -37,7 +54,11 @@ TypeEnsembleCardinal TXiInfosLivretScolaireEleve::ElevesDeNiveauAvecAvis(uint32_
 }
 
 void EnregistrerTableMrv_InfosLivretScolaireEleve(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiInfosLivretScolaireEleve>();
+  ACatalogue.Enregistrer<TXiInfosLivretScolaireEleve>([](TBaseXi& ABase) {
+    return CreerPossede<TXiInfosLivretScolaireEleve>(TableDeBase<TXiEleve>(ABase),
+                                                     TableDeBase<TXiNiveau>(ABase),
+                                                     TableDeBase<TXiAvisChefDEtablissement>(ABase));
+  });
 }
 
 }  // namespace calvane

@@ -14,6 +14,9 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiAvisChefDEtablissement;
+class TXiEleve;
+class TXiNiveau;
 
 struct TypeInfosLivretScolaireEleve {
   uint32_t Ident = 0;
@@ -30,11 +33,9 @@ class TXiInfosLivretScolaireEleve : public TXiMrv<TypeInfosLivretScolaireEleve> 
 
  public:
   // One row per pupil and level.
-  TXiInfosLivretScolaireEleve() {
-    FIndexEleveNiveau = CreerIndex(true, {"NumeroEleve", "NumeroNiveau"});
-    FIndexNiveauAvis = CreerIndex(false, {"NumeroNiveau", "NumeroAvisChefDetablissement"});
-    CreerIndex(false, {"NumeroAvisChefDetablissement"});
-  }
+  TXiInfosLivretScolaireEleve(TXiEleve& AEleves, TXiNiveau& ANiveaux,
+                              TXiAvisChefDEtablissement& AAvis);
+  void DeclarerReferencements() override;
 
   // The row of the pair, 0 when none.
   uint32_t ChercherInfos(uint32_t AEleve, uint32_t ANiveau);
@@ -46,6 +47,9 @@ class TXiInfosLivretScolaireEleve : public TXiMrv<TypeInfosLivretScolaireEleve> 
   TypeEnsembleCardinal ElevesDeNiveauAvecAvis(uint32_t ANiveau, uint32_t AAvis);
 
  private:
+  TXiEleve& FEleves;
+  TXiNiveau& FNiveaux;
+  TXiAvisChefDEtablissement& FAvis;
   TIndex* FIndexEleveNiveau;
   TIndex* FIndexNiveauAvis;
 };

@@ -12,6 +12,7 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiEnseignementLivretScolaire;
 
 struct TypeItemLivretScolaire {
   uint32_t Ident = 0;
@@ -26,10 +27,9 @@ class TXiItemLivretScolaire : public TXiMrv<TypeItemLivretScolaire> {
   CALVANE_CLASSE(TXiItemLivretScolaire, TXiMrv<TypeItemLivretScolaire>)
 
  public:
-  TXiItemLivretScolaire() {
-    FIndexEnseignementRang =
-        CreerIndex(true, {"NumeroEnseignementLivretScolaire", "RangAffichage"});
-  }
+  // Keeps the teachings for its whole life.
+  explicit TXiItemLivretScolaire(TXiEnseignementLivretScolaire& AEnseignements);
+  void DeclarerReferencements() override;
 
   // The item of that rank, 0 when none.
   uint32_t ChercherItem(uint32_t AEnseignement, int32_t ARang) {
@@ -46,6 +46,7 @@ class TXiItemLivretScolaire : public TXiMrv<TypeItemLivretScolaire> {
   }
 
  private:
+  TXiEnseignementLivretScolaire& FEnseignements;
   TIndex* FIndexEnseignementRang;
 };
 

@@ -1,11 +1,13 @@
 #include "schooldata/notation/TableMrv_JeuCoefficient.h"
 
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 
-TXiJeuCoefficient::TXiJeuCoefficient(TXiPeriodeNotation& APeriodes) : FPeriodes(APeriodes) {
+TXiJeuCoefficient::TXiJeuCoefficient(TXiPeriodeNotation& APeriodes, TXiClasse& AClasses)
+    : FPeriodes(APeriodes), FClasses(AClasses) {
   FIndexClassePeriodeLibelle =
       CreerIndex(true, {"NumeroClasse", "NumeroPeriodeNotation", "Libelle"});
   FIndexPeriode = CreerIndex(false, {"NumeroPeriodeNotation"});
@@ -37,9 +39,15 @@ std::vector<uint32_t> TXiJeuCoefficient::ListerJeuxDeLaClasseEtPeriode(uint32_t 
   return FIndexClassePeriodeLibelle->NumerosPourCle(cle, 2);
 }
 
+void TXiJeuCoefficient::DeclarerReferencements() {
+  DeclarerReferencement("NumeroClasse", &FClasses, false);
+  DeclarerReferencement("NumeroPeriodeNotation", &FPeriodes, false);
+}
+
 void EnregistrerTableMrv_JeuCoefficient(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiJeuCoefficient>([](TBaseXi& ABase) {
-    return CreerPossede<TXiJeuCoefficient>(TableDeBase<TXiPeriodeNotation>(ABase));
+    return CreerPossede<TXiJeuCoefficient>(TableDeBase<TXiPeriodeNotation>(ABase),
+                                           TableDeBase<TXiClasse>(ABase));
   });
 }
 

@@ -12,6 +12,7 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiClasse;
 class TXiPeriodeNotation;
 
 struct TypeJeuCoefficient {
@@ -28,8 +29,9 @@ class TXiJeuCoefficient : public TXiMrv<TypeJeuCoefficient> {
   CALVANE_CLASSE(TXiJeuCoefficient, TXiMrv<TypeJeuCoefficient>)
 
  public:
-  // Keeps the periods for its whole life.
-  explicit TXiJeuCoefficient(TXiPeriodeNotation& APeriodes);
+  // Keeps the tables its rows name for its whole life.
+  TXiJeuCoefficient(TXiPeriodeNotation& APeriodes, TXiClasse& AClasses);
+  void DeclarerReferencements() override;
 
   // Sets by index prefix, in index order.
   std::vector<uint32_t> ListerJeuxDeLaClasse(uint32_t AClasse);
@@ -42,6 +44,7 @@ class TXiJeuCoefficient : public TXiMrv<TypeJeuCoefficient> {
 
  private:
   TXiPeriodeNotation& FPeriodes;
+  TXiClasse& FClasses;
   TIndex* FIndexClassePeriodeLibelle;
   TIndex* FIndexPeriode;
 };

@@ -1,10 +1,16 @@
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
 
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/niveaux/TableMrv_Filiere.h"
+#include "schooldata/notation/TableMrv_ItemLivretScolaire.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 
-TXiEnseignementLivretScolaire::TXiEnseignementLivretScolaire() {
+TXiEnseignementLivretScolaire::TXiEnseignementLivretScolaire(TXiFiliere& AFilieres,
+                                                             TXiMetaMatiere& AMetaMatieres)
+    : FFilieres(AFilieres), FMetaMatieres(AMetaMatieres) {
   FIndexFiliereMetaMatiereGenre =
       CreerIndex(true, {"NumeroFiliere", "NumeroMetaMatiere", "GenreEnseignement"});
   FIndexFiliereGenreRang =
@@ -73,7 +79,9 @@ std::vector<uint32_t> TXiEnseignementLivretScolaire::ListerParFiliereEtGenre(
   return FIndexFiliereGenreRang->NumerosPourCle(cle, 2);
 }
 
-TXiEvaluationLivretScolaire::TXiEvaluationLivretScolaire() {
+TXiEvaluationLivretScolaire::TXiEvaluationLivretScolaire(TXiEleve& AEleves,
+                                                         TXiItemLivretScolaire& AItems)
+    : FEleves(AEleves), FItems(AItems) {
   FIndexEleveItem = CreerIndex(true, {"NumeroEleve", "NumeroItemLivretScolaire"});
   FIndexItem = CreerIndex(false, {"NumeroItemLivretScolaire"});
 }
@@ -102,9 +110,25 @@ int32_t TXiEvaluationLivretScolaire::GetEvaluation(uint32_t AEleve, uint32_t AIt
   return numero == 0 ? 0 : Donnees(numero).Evaluation;
 }
 
+void TXiEnseignementLivretScolaire::DeclarerReferencements() {
+  DeclarerReferencement("NumeroFiliere", &FFilieres, false);
+  DeclarerReferencement("NumeroMetaMatiere", &FMetaMatieres, false);
+}
+
+void TXiEvaluationLivretScolaire::DeclarerReferencements() {
+  DeclarerReferencement("NumeroEleve", &FEleves, false);
+  DeclarerReferencement("NumeroItemLivretScolaire", &FItems, false);
+}
+
 void EnregistrerTableMrv_LivretScolaire(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiEnseignementLivretScolaire>();
-  ACatalogue.Enregistrer<TXiEvaluationLivretScolaire>();
+  ACatalogue.Enregistrer<TXiEnseignementLivretScolaire>([](TBaseXi& ABase) {
+    return CreerPossede<TXiEnseignementLivretScolaire>(TableDeBase<TXiFiliere>(ABase),
+                                                       TableDeBase<TXiMetaMatiere>(ABase));
+  });
+  ACatalogue.Enregistrer<TXiEvaluationLivretScolaire>([](TBaseXi& ABase) {
+    return CreerPossede<TXiEvaluationLivretScolaire>(TableDeBase<TXiEleve>(ABase),
+                                                     TableDeBase<TXiItemLivretScolaire>(ABase));
+  });
 }
 
 }  // namespace calvane

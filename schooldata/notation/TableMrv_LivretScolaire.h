@@ -14,6 +14,10 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiItemLivretScolaire;
+class TXiEleve;
+class TXiMetaMatiere;
+class TXiFiliere;
 
 struct TypeEnseignementLivretScolaire {
   uint32_t Ident = 0;
@@ -29,7 +33,8 @@ class TXiEnseignementLivretScolaire : public TXiMrv<TypeEnseignementLivretScolai
   CALVANE_CLASSE(TXiEnseignementLivretScolaire, TXiMrv<TypeEnseignementLivretScolaire>)
 
  public:
-  TXiEnseignementLivretScolaire();
+  TXiEnseignementLivretScolaire(TXiFiliere& AFilieres, TXiMetaMatiere& AMetaMatieres);
+  void DeclarerReferencements() override;
 
   // The teaching of the triple, 0 when none.
   uint32_t ChercherEnseignement(uint32_t AFiliere, uint32_t AMetaMatiere,
@@ -55,6 +60,8 @@ class TXiEnseignementLivretScolaire : public TXiMrv<TypeEnseignementLivretScolai
   TypeEnsembleCardinal FilieresUtilisees();
 
  private:
+  TXiFiliere& FFilieres;
+  TXiMetaMatiere& FMetaMatieres;
   TIndex* FIndexFiliereMetaMatiereGenre;
   TIndex* FIndexFiliereGenreRang;
   TIndex* FIndexMetaMatiere;
@@ -73,7 +80,8 @@ class TXiEvaluationLivretScolaire : public TXiMrv<TypeEvaluationLivretScolaire> 
   CALVANE_CLASSE(TXiEvaluationLivretScolaire, TXiMrv<TypeEvaluationLivretScolaire>)
 
  public:
-  TXiEvaluationLivretScolaire();
+  TXiEvaluationLivretScolaire(TXiEleve& AEleves, TXiItemLivretScolaire& AItems);
+  void DeclarerReferencements() override;
 
   // The row of the pair, 0 when none.
   uint32_t ChercherEvaluation(uint32_t AEleve, uint32_t AItem);
@@ -84,6 +92,8 @@ class TXiEvaluationLivretScolaire : public TXiMrv<TypeEvaluationLivretScolaire> 
   int32_t GetEvaluation(uint32_t AEleve, uint32_t AItem);
 
  private:
+  TXiEleve& FEleves;
+  TXiItemLivretScolaire& FItems;
   TIndex* FIndexEleveItem;
   TIndex* FIndexItem;
 };

@@ -1,9 +1,16 @@
 #include "schooldata/notation/TableMrv_QCM.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
+#include "foundation/temps/CustomTime.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/notation/TableMrv_QCMEditeur.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
@@ -18,36 +25,152 @@ bool NomsFichiersEgaux(const std::string& AGauche, const std::string& ADroite) {
   });
 }
 
-}  // namespace
-
-std::vector<uint32_t> TXiQCM::QCMsDuGenre(TypeGenreProprietaireQuestionnaire AGenre) const {
-  std::vector<uint32_t> numeros;
-  for (const uint32_t numero : ListeNumeros())
-    if (Donnees(numero).GenreProprietaire == AGenre) numeros.push_back(numero);
-  return numeros;
+template <class X>
+std::string RepertoireDIdent(const X& ATable, uint32_t ANumero, const TChaineRessource& ADossier) {
+  if (!ATable.ArticleExiste(ANumero)) return {};
+  return ChaineRessource(ADossier) + "\\" + std::to_string(ATable.Donnees(ANumero).Ident) + "\\";
 }
 
-std::string TXiQCM::NomFichierInstallation(uint32_t ANumero) const {
-  if (!ArticleExiste(ANumero)) return {};
-  const uint32_t fichier = Donnees(ANumero).NumeroFichierExterne;
+}  // namespace
+
+TXiQCM::TXiQCM(TXiFichierExterne& AFichiers, TXiQCMEditeur& AEditeurs, TXiProfesseur& AProfesseurs,
+               TXiPersonnel& APersonnels, TXiNiveau& ANiveaux, TXiMatiere& AMatieres)
+    : FFichiers(AFichiers),
+      FEditeurs(AEditeurs),
+      FProfesseurs(AProfesseurs),
+      FPersonnels(APersonnels),
+      FNiveaux(ANiveaux),
+      FMatieres(AMatieres) {
+  FIndexProprietaire = CreerIndex(
+      false, {"GenreProprietaire", "NumeroProprietaire", "NumeroMatiere", "NumeroNiveau"});
+  FIndexLibelle = CreerIndex(true, {"GenreProprietaire", "NumeroProprietaire", "Libelle"});
+  CreerIndex(false, {"NumeroFichierExterne"});
+  FIndexMatiere = CreerIndex(false, {"NumeroMatiere"});
+  FIndexNiveau = CreerIndex(false, {"NumeroNiveau"});
+  FIndexAuteur = CreerIndex(false, {"GenreAuteur", "NumeroAuteur"});
+}
+
+void TXiQCM::DeclarerReferencements() {
+  DeclarerReferencement("NumeroFichierExterne", &FFichiers, false);
+  DeclarerReferencement("NumeroMatiere", &FMatieres, true);
+  DeclarerReferencement("NumeroNiveau", &FNiveaux, true);
+  DeclarerReferencementParGenre<TypeGenreProprietaireQuestionnaire>(false, false, "GenreAuteur",
+                                                                    "NumeroAuteur");
+  DeclarerReferencementParGenre<TypeGenreProprietaireQuestionnaire>(
+      false, false, "GenreProprietaire", "NumeroProprietaire");
+}
+
+void TXiQCM::InitialiserNouvelArticle(TypeQCM& AArticle) const {
+  TXiQCM_Base::InitialiserNouvelArticle(AArticle);
+  AArticle.DateDeCreation = TUtilitaireDateTime::Maintenant();
+  AArticle.StatutPrive = true;
+  AArticle.AutoriserLaNavigation = true;
+  AArticle.ModeDiffusionCorrige = FBQ_CorrigeALaFin;
+}
+
+int32_t TXiQCM::NombreQuestions(uint32_t ANumeroQCM) const {
+  return ArticleExiste(ANumeroQCM) ? Donnees(ANumeroQCM).NombreQuestionsTotal : 0;
+}
+
+std::string TXiQCM::NomFichierContenu(uint32_t ANumeroQCM) const {
+  if (!ArticleExiste(ANumeroQCM)) return {};
+  const uint32_t fichier = Donnees(ANumeroQCM).NumeroFichierExterne;
   if (!FFichiers.ArticleExiste(fichier)) return {};
   const std::string& chemin = FFichiers.Donnees(fichier).CheminRelatif;
   const size_t separateur = chemin.find_last_of("\\/");
   return separateur == std::string::npos ? chemin : chemin.substr(separateur + 1);
 }
 
-uint32_t TXiQCM::QCMDeProprietaire(TypeGenreProprietaireQuestionnaire AGenre, uint32_t ANumero,
-                                   const std::string& ANomFichier) const {
-  for (const uint32_t numero : QCMsDuGenre(AGenre))
-    if (Donnees(numero).NumeroProprietaire == ANumero &&
-        NomsFichiersEgaux(NomFichierInstallation(numero), ANomFichier))
-      return numero;
+uint32_t TXiQCM::QCMDeFichier(TypeGenreProprietaireQuestionnaire AGenre, uint32_t ANumero,
+                              const std::string& ANomFichier) {
+  for (const uint32_t numero : QCMsDeProprietaire(AGenre, ANumero))
+    if (NomsFichiersEgaux(NomFichierContenu(numero), ANomFichier)) return numero;
   return 0;
 }
 
+std::vector<uint32_t> TXiQCM::QCMsDeGenreProprietaire(TypeGenreProprietaireQuestionnaire AGenre) {
+  TypeQCM cle;
+  cle.GenreProprietaire = AGenre;
+  return FIndexProprietaire->NumerosPourCle(cle, 1);
+}
+
+uint32_t TXiQCM::QCMDeLibelle(TypeGenreProprietaireQuestionnaire AGenre, uint32_t ANumero,
+                              const std::string& ALibelle) {
+  TypeQCM cle;
+  cle.GenreProprietaire = AGenre;
+  cle.NumeroProprietaire = ANumero;
+  cle.Libelle = ALibelle;
+  return FIndexLibelle->ChercherNumero(cle, 3);
+}
+
+std::vector<uint32_t> TXiQCM::QCMsDeProprietaire(TypeGenreProprietaireQuestionnaire AGenre,
+                                                 uint32_t ANumero) {
+  TypeQCM cle;
+  cle.GenreProprietaire = AGenre;
+  cle.NumeroProprietaire = ANumero;
+  return FIndexProprietaire->NumerosPourCle(cle, 2);
+}
+
+std::vector<uint32_t> TXiQCM::QCMsDAuteur(TypeGenreProprietaireQuestionnaire AGenre,
+                                          uint32_t ANumero) {
+  TypeQCM cle;
+  cle.GenreAuteur = AGenre;
+  cle.NumeroAuteur = ANumero;
+  return FIndexAuteur->NumerosPourCle(cle, 2);
+}
+
+std::vector<uint32_t> TXiQCM::QCMsDeMatiere(uint32_t ANumeroMatiere) {
+  TypeQCM cle;
+  cle.NumeroMatiere = ANumeroMatiere;
+  return FIndexMatiere->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiQCM::QCMsDeNiveau(uint32_t ANumeroNiveau) {
+  TypeQCM cle;
+  cle.NumeroNiveau = ANumeroNiveau;
+  return FIndexNiveau->NumerosPourCle(cle, 1);
+}
+
+std::string TXiQCM::RepertoireProprietaire(TypeGenreProprietaireQuestionnaire AGenre,
+                                           uint32_t ANumero) const {
+  switch (AGenre) {
+    case GPQ_Professeur:
+      return RepertoireDIdent(FProfesseurs, ANumero, kRSRepertoireEnseignants);
+    case GPQ_Personnel:
+      return RepertoireDIdent(FPersonnels, ANumero, kRSRepertoirePersonnels);
+    case GPQ_Editeur:
+      return RepertoireDIdent(FEditeurs, ANumero, kRSRepertoireEditeurs);
+  }
+  return {};
+}
+
+std::string RepertoirePhotos(TypeGenreIndividu AGenre) {
+  switch (AGenre) {
+    case GI_Professeur:
+      return ChaineRessource(kRSRepertoireEnseignants);
+    case GI_Eleve:
+      return ChaineRessource(kRSRepertoireEleves);
+    case GI_Personnel:
+      return ChaineRessource(kRSRepertoirePersonnels);
+    default:
+      return {};
+  }
+}
+
+void EnregistrerChainesQCM() {
+  static constexpr std::array<TChaineRessource, 4> dossiers{
+      kRSRepertoireEnseignants, kRSRepertoirePersonnels, kRSRepertoireEditeurs,
+      kRSRepertoireEleves};
+  DeclarerChainesRessources(dossiers);
+}
+
 void EnregistrerTableMrv_QCM(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiQCM>(
-      [](TBaseXi& ABase) { return CreerPossede<TXiQCM>(TableDeBase<TXiFichierExterne>(ABase)); });
+  ACatalogue.Enregistrer<TXiQCM>([](TBaseXi& ABase) {
+    return CreerPossede<TXiQCM>(TableDeBase<TXiFichierExterne>(ABase),
+                                TableDeBase<TXiQCMEditeur>(ABase),
+                                TableDeBase<TXiProfesseur>(ABase), TableDeBase<TXiPersonnel>(ABase),
+                                TableDeBase<TXiNiveau>(ABase), TableDeBase<TXiMatiere>(ABase));
+  });
 }
 
 }  // namespace calvane

@@ -1,7 +1,8 @@
 #pragma once
 
 // Quizzes: who wrote and who owns each one (a teacher, a staff member or a
-// publisher), its settings, and the external file it was installed from.
+// publisher), its settings, the defaults of its runs, the external file that
+// holds its content and the summary of its right answers.
 
 #include <boost/describe.hpp>
 #include <cstdint>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "foundation/temps/Duree.h"
+#include "foundation/texte/ChaineRessource.h"
+#include "schooldata/courriers/TableMrv_LettreType.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TypeXMLCompresse.h"
 #include "schooldata/tables/XiMrv.h"
@@ -17,9 +20,24 @@ namespace calvane {
 
 class TCatalogueTablesMrv;
 class TXiFichierExterne;
+class TXiMatiere;
+class TXiNiveau;
+class TXiPersonnel;
+class TXiProfesseur;
+class TXiQCMEditeur;
 
 enum TypeGenreProprietaireQuestionnaire : uint8_t { GPQ_Professeur, GPQ_Personnel, GPQ_Editeur };
 BOOST_DESCRIBE_ENUM(TypeGenreProprietaireQuestionnaire, GPQ_Professeur, GPQ_Personnel, GPQ_Editeur)
+
+// The folders of the external-file store that hold people's files.
+inline constexpr TChaineRessource kRSRepertoireEnseignants{"TableMrv_QCM_RS_RepertoireEnseignants",
+                                                           77481, "ENSEIGNANTS"};
+inline constexpr TChaineRessource kRSRepertoirePersonnels{"TableMrv_QCM_RS_RepertoirePersonnels",
+                                                          77482, "PERSONNELS"};
+inline constexpr TChaineRessource kRSRepertoireEditeurs{"TableMrv_QCM_RS_RepertoireEditeurs", 77483,
+                                                        "EDITEURS"};
+inline constexpr TChaineRessource kRSRepertoireEleves{"TableMrv_QCM_RS_RepertoireEleves", 77484,
+                                                      "ELEVES"};
 
 struct TypeQCM {
   uint32_t Ident = 0;
@@ -51,27 +69,68 @@ BOOST_DESCRIBE_STRUCT(TypeQCM, (),
                        ModeDiffusionCorrige, DureeMaxQCM, MelangerLesQuestions, MelangerLesReponses,
                        RessentiRepondant, NombreQuestionsSoumises, NombreQuestionsTotal, Solutions))
 
-class TXiQCM : public TXiMrv<TypeQCM> {
-  CALVANE_CLASSE(TXiQCM, TXiMrv<TypeQCM>)
+using TXiQCM_Base = TXiMrv<TypeQCM>;
+
+class TXiQCM : public TXiQCM_Base {
+  CALVANE_CLASSE(TXiQCM, TXiQCM_Base)
 
  public:
-  explicit TXiQCM(TXiFichierExterne& AFichiers) : FFichiers(AFichiers) {}
+  // Keeps the tables for its whole life and owns none.
+  TXiQCM(TXiFichierExterne& AFichiers, TXiQCMEditeur& AEditeurs, TXiProfesseur& AProfesseurs,
+         TXiPersonnel& APersonnels, TXiNiveau& ANiveaux, TXiMatiere& AMatieres);
 
-  // The quizzes whose owner is of that kind, in row order.
-  std::vector<uint32_t> QCMsDuGenre(TypeGenreProprietaireQuestionnaire AGenre) const;
-  // The file name (without folders) of the external file a quiz was
-  // installed from; empty when the quiz or its file row is missing.
-  std::string NomFichierInstallation(uint32_t ANumero) const;
-  // The quiz of that owner installed from a file of that name (compared
-  // without regard to case); 0 when none.
-  uint32_t QCMDeProprietaire(TypeGenreProprietaireQuestionnaire AGenre, uint32_t ANumero,
-                             const std::string& ANomFichier) const;
+  void DeclarerReferencements() override;
+  // Private, navigable, corrected at the end, without time limit; made now.
+  void InitialiserNouvelArticle(TypeQCM& AArticle) const override;
+
+  // The count of questions of the content; 0 for a missing quiz.
+  int32_t NombreQuestions(uint32_t ANumeroQCM) const;
+  // The file name (without folders) of the quiz's external file; empty when
+  // the quiz or its file row is missing.
+  std::string NomFichierContenu(uint32_t ANumeroQCM) const;
+  // Among the quizzes of that owner, the first whose content file has that
+  // name (compared without regard to case); 0 when none.
+  uint32_t QCMDeFichier(TypeGenreProprietaireQuestionnaire AGenre, uint32_t ANumero,
+                        const std::string& ANomFichier);
+  // The quizzes of every owner of that kind, in index order.
+  std::vector<uint32_t> QCMsDeGenreProprietaire(TypeGenreProprietaireQuestionnaire AGenre);
+  // The quiz of that owner and name; 0 when none.
+  uint32_t QCMDeLibelle(TypeGenreProprietaireQuestionnaire AGenre, uint32_t ANumero,
+                        const std::string& ALibelle);
+  // Lists in index order.
+  std::vector<uint32_t> QCMsDeProprietaire(TypeGenreProprietaireQuestionnaire AGenre,
+                                           uint32_t ANumero);
+  std::vector<uint32_t> QCMsDAuteur(TypeGenreProprietaireQuestionnaire AGenre, uint32_t ANumero);
+  std::vector<uint32_t> QCMsDeMatiere(uint32_t ANumeroMatiere);
+  std::vector<uint32_t> QCMsDeNiveau(uint32_t ANumeroNiveau);
+  // The folder of the owner's quiz files in the external-file store:
+  // "ENSEIGNANTS\<Ident>\", "PERSONNELS\<Ident>\" or "EDITEURS\<Ident>\" with
+  // the owner row's Ident; empty for a missing owner.
+  std::string RepertoireProprietaire(TypeGenreProprietaireQuestionnaire AGenre,
+                                     uint32_t ANumero) const;
+
   TXiFichierExterne& Fichiers() const { return FFichiers; }
 
  private:
   TXiFichierExterne& FFichiers;
+  TXiQCMEditeur& FEditeurs;
+  TXiProfesseur& FProfesseurs;
+  TXiPersonnel& FPersonnels;
+  TXiNiveau& FNiveaux;
+  TXiMatiere& FMatieres;
+  TIndex* FIndexProprietaire;
+  TIndex* FIndexLibelle;
+  TIndex* FIndexMatiere;
+  TIndex* FIndexNiveau;
+  TIndex* FIndexAuteur;
 };
 
+// The photo folder of a kind of person in the external-file store: teachers,
+// pupils and staff; empty for another kind.
+std::string RepertoirePhotos(TypeGenreIndividu AGenre);
+
+// Declares the folder texts; called once at start.
+void EnregistrerChainesQCM();
 void EnregistrerTableMrv_QCM(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -18,16 +18,18 @@ struct TypeQCMEditeur {
 };
 BOOST_DESCRIBE_STRUCT(TypeQCMEditeur, (), (Ident, NomEditeur))
 
-class TXiQCMEditeur : public TXiMrv<TypeQCMEditeur> {
-  CALVANE_CLASSE(TXiQCMEditeur, TXiMrv<TypeQCMEditeur>)
+using TXiQCMEditeur_Base = TXiMrv<TypeQCMEditeur>;
+
+class TXiQCMEditeur : public TXiQCMEditeur_Base {
+  CALVANE_CLASSE(TXiQCMEditeur, TXiQCMEditeur_Base)
 
  public:
-  TXiQCMEditeur() { FIndexNom = CreerIndex(false, {"NomEditeur"}); }
+  TXiQCMEditeur() { FIndexNom = CreerIndex(true, {"NomEditeur"}); }
 
   // The publisher of that name; 0 when none.
-  uint32_t ChercherParNom(const std::string& ANomEditeur) {
+  uint32_t EditeurDeNom(const std::string& ANom) {
     TypeQCMEditeur cle;
-    cle.NomEditeur = ANomEditeur;
+    cle.NomEditeur = ANom;
     return FIndexNom->ChercherNumero(cle);
   }
 

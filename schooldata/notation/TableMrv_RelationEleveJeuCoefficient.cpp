@@ -1,12 +1,16 @@
 #include "schooldata/notation/TableMrv_RelationEleveJeuCoefficient.h"
 
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/notation/TableMrv_JeuCoefficient.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 
-TXiRelationEleveJeuCoefficient::TXiRelationEleveJeuCoefficient(TXiPeriodeNotation& APeriodes)
-    : FPeriodes(APeriodes) {
+TXiRelationEleveJeuCoefficient::TXiRelationEleveJeuCoefficient(TXiPeriodeNotation& APeriodes,
+                                                               TXiEleve& AEleves,
+                                                               TXiJeuCoefficient& AJeux)
+    : FPeriodes(APeriodes), FEleves(AEleves), FJeux(AJeux) {
   FIndexElevePeriode = CreerIndex(true, {"NumeroEleve", "NumeroPeriodeNotation"});
   FIndexPeriodeEleve = CreerIndex(false, {"NumeroPeriodeNotation", "NumeroEleve"});
   FIndexJeuEleve = CreerIndex(false, {"NumeroJeuCoefficient", "NumeroEleve"});
@@ -49,9 +53,17 @@ uint32_t TXiRelationEleveJeuCoefficient::JeuCoefficientDeLEleve(uint32_t AEleve,
   return GetJeuCoefficient(ChercherRelation(AEleve, periode));
 }
 
+void TXiRelationEleveJeuCoefficient::DeclarerReferencements() {
+  DeclarerReferencement("NumeroEleve", &FEleves, false);
+  DeclarerReferencement("NumeroJeuCoefficient", &FJeux, false);
+  DeclarerReferencement("NumeroPeriodeNotation", &FPeriodes, false);
+}
+
 void EnregistrerTableMrv_RelationEleveJeuCoefficient(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiRelationEleveJeuCoefficient>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationEleveJeuCoefficient>(TableDeBase<TXiPeriodeNotation>(ABase));
+    return CreerPossede<TXiRelationEleveJeuCoefficient>(TableDeBase<TXiPeriodeNotation>(ABase),
+                                                        TableDeBase<TXiEleve>(ABase),
+                                                        TableDeBase<TXiJeuCoefficient>(ABase));
   });
 }
 

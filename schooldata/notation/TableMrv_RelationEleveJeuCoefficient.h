@@ -11,6 +11,8 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiJeuCoefficient;
+class TXiEleve;
 class TXiPeriodeNotation;
 
 struct TypeRelationEleveJeuCoefficient {
@@ -28,8 +30,10 @@ class TXiRelationEleveJeuCoefficient : public TXiMrv<TypeRelationEleveJeuCoeffic
   CALVANE_CLASSE(TXiRelationEleveJeuCoefficient, TXiMrv<TypeRelationEleveJeuCoefficient>)
 
  public:
-  // Keeps the periods for its whole life.
-  explicit TXiRelationEleveJeuCoefficient(TXiPeriodeNotation& APeriodes);
+  // Keeps the tables its rows name for its whole life.
+  TXiRelationEleveJeuCoefficient(TXiPeriodeNotation& APeriodes, TXiEleve& AEleves,
+                                 TXiJeuCoefficient& AJeux);
+  void DeclarerReferencements() override;
 
   // The assignment of the pair, 0 when none.
   uint32_t ChercherRelation(uint32_t AEleve, uint32_t APeriode);
@@ -45,6 +49,8 @@ class TXiRelationEleveJeuCoefficient : public TXiMrv<TypeRelationEleveJeuCoeffic
 
  private:
   TXiPeriodeNotation& FPeriodes;
+  TXiEleve& FEleves;
+  TXiJeuCoefficient& FJeux;
   TIndex* FIndexElevePeriode;
   TIndex* FIndexPeriodeEleve;
   TIndex* FIndexJeuEleve;

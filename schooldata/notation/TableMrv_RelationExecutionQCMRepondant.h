@@ -13,6 +13,9 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiEleve;
+class TXiExecutionQCM;
+class TXiResponsable;
 
 enum TypeGenreRepondantQuestionnaire : uint8_t { GRQ_Eleve, GRQ_Responsable };
 BOOST_DESCRIBE_ENUM(TypeGenreRepondantQuestionnaire, GRQ_Eleve, GRQ_Responsable)
@@ -36,11 +39,17 @@ BOOST_DESCRIBE_STRUCT(TypeRelationExecutionQCMRepondant, (),
                       (Ident, NumeroExecutionQCM, GenreRepondant, NumeroRepondant, EtatExecutionQCM,
                        DTDemarrage, DTArret, Reponses, RessentiRepondant))
 
-class TXiRelationExecutionQCMRepondant : public TXiMrv<TypeRelationExecutionQCMRepondant> {
-  CALVANE_CLASSE(TXiRelationExecutionQCMRepondant, TXiMrv<TypeRelationExecutionQCMRepondant>)
+using TXiRelationExecutionQCMRepondant_Base = TXiMrv<TypeRelationExecutionQCMRepondant>;
+
+class TXiRelationExecutionQCMRepondant : public TXiRelationExecutionQCMRepondant_Base {
+  CALVANE_CLASSE(TXiRelationExecutionQCMRepondant, TXiRelationExecutionQCMRepondant_Base)
 
  public:
-  TXiRelationExecutionQCMRepondant();
+  // Keeps the tables for its whole life and owns none.
+  TXiRelationExecutionQCMRepondant(TXiEleve& AEleves, TXiResponsable& AResponsables,
+                                   TXiExecutionQCM& AExecutions);
+
+  void DeclarerReferencements() override;
 
   // The row of that respondent in the run; 0 when none.
   uint32_t RelationDeRepondant(uint32_t ANumeroExecution, TypeGenreRepondantQuestionnaire AGenre,
@@ -50,8 +59,14 @@ class TXiRelationExecutionQCMRepondant : public TXiMrv<TypeRelationExecutionQCMR
   // The rows of a respondent, by row number.
   std::vector<uint32_t> RelationsDeRepondant(TypeGenreRepondantQuestionnaire AGenre,
                                              uint32_t ANumero);
+  // The feeling the respondent gave in the run; -1 when he never opened it.
+  int32_t RessentiDeRepondant(uint32_t ANumeroExecution, TypeGenreRepondantQuestionnaire AGenre,
+                              uint32_t ANumeroRepondant);
 
  private:
+  TXiEleve& FEleves;
+  TXiResponsable& FResponsables;
+  TXiExecutionQCM& FExecutions;
   TIndex* FIndexExecution;
   TIndex* FIndexRepondant;
 };

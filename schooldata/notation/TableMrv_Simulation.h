@@ -13,6 +13,7 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiProfesseur;
 
 struct TypeSimulation {
   uint32_t Ident = 0;
@@ -26,7 +27,9 @@ class TXiSimulation : public TXiMrv<TypeSimulation> {
   CALVANE_CLASSE(TXiSimulation, TXiMrv<TypeSimulation>)
 
  public:
-  TXiSimulation() { FIndexProfesseurLibelle = CreerIndex(true, {"NumeroProfesseur", "Libelle"}); }
+  // Keeps the teachers for its whole life.
+  explicit TXiSimulation(TXiProfesseur& AProfesseurs);
+  void DeclarerReferencements() override;
 
   // By label.
   std::vector<uint32_t> ListerSimulationsDuProfesseur(uint32_t AProfesseur) {
@@ -36,6 +39,7 @@ class TXiSimulation : public TXiMrv<TypeSimulation> {
   }
 
  private:
+  TXiProfesseur& FProfesseurs;
   TIndex* FIndexProfesseurLibelle;
 };
 

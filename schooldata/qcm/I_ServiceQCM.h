@@ -1,9 +1,10 @@
 #pragma once
 
-// What the server asks of the quiz service of the data server: deleting
-// quizzes, replacing a quiz's content file and rewriting its row.
+// What the server asks of the quiz service of the data server: creating,
+// deleting quizzes, replacing a quiz's content file and rewriting its row.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "foundation/objet/Interface.h"
@@ -21,6 +22,15 @@ struct IServiceQCM : virtual IInterface {
                                            const std::vector<uint8_t>& AContenu) = 0;
   // Rewrites the quiz row; AQCM comes back as the service stored it.
   virtual void Modifier(uint32_t ANumeroQCM, TypeQCM& AQCM) = 0;
+  // Creates a quiz of that row (its name, author, owner, subject, level,
+  // settings and count of questions) with that content; the new quiz's
+  // number, 0 when none came back.
+  virtual uint32_t Creer(const TypeQCM& AQCM, const std::vector<uint8_t>& AContenu) = 0;
+  // The same for a quiz installed from a publisher's file, whose name the
+  // quiz remembers.
+  virtual uint32_t CreerDepuisInstallation(const TypeQCM& AQCM,
+                                           const std::vector<uint8_t>& AContenu,
+                                           const std::string& ANomFichierInstall) = 0;
 };
 
 }  // namespace calvane

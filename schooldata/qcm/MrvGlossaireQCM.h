@@ -2,9 +2,12 @@
 
 // The texts of the quiz module that the quiz model shows: the labels of the
 // question kinds, the messages of a question's validation and the notice of a
-// resized picture.
+// resized picture; and the translation lines that give the pupil's quiz
+// screens of the web client their texts.
 
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "foundation/texte/ChaineRessource.h"
 
@@ -66,6 +69,20 @@ inline constexpr std::array<TChaineRessource, 11> kRSGenresExercice{
     kRSGenreExerciceVraiOuFaux,    kRSGenreExerciceValeurNumerique, kRSGenreExerciceReponseASaisir,
     kRSGenreExerciceAssociation,   kRSGenreExerciceClozeField,      kRSGenreExerciceClozeFixed,
     kRSGenreExerciceClozeVariable, kRSGenreExerciceDescription};
+
+class TMrvGlossaireQCM {
+ public:
+  TMrvGlossaireQCM() = delete;
+
+  // Appends the line GTraductions.add("AKey", "AText"); and CR LF. Every line
+  // break of the text (CR LF, CR or LF) becomes "<br>" and every double quote
+  // is escaped once, even one the text already escapes.
+  static void AjouterTraduction(std::string_view AKey, std::string_view AText,
+                                std::string& AScript);
+  // AScript := the lines of the pupil's quiz screens, in the order the
+  // screens read them.
+  static void AjouterTraductionEleve(std::string& AScript);
+};
 
 // Declares the texts; called once at start.
 void EnregistrerMrvGlossaireQCM();

@@ -14,6 +14,7 @@
 #include "platform/images/ImageBitmap.h"
 #include "schooldata/notation/Requetes_ExecutionQCM.h"
 #include "schooldata/qcm/MrvGlossaireQCM.h"
+#include "schooldata/qcm/QSDrawText.h"
 #include "schooldata/qcm/UtilitaireMrv_ImportQCM.h"
 #include "shared/internet/Type_UrlDecomposee.h"
 
@@ -26,6 +27,8 @@ constexpr uint64_t kPixelsMaxImageQuestion = uint64_t{8192} * 8192;
 constexpr int kCompressionPngQuestion = 9;
 constexpr std::string_view kSautLigneEnonce = "\r\n";
 constexpr std::string_view kSautHtmlEnonce = "<br />";
+// The mark of the n-th field of a statement while its choices are put in.
+constexpr std::string_view kNumeroChampEnonce = " ¤%d¤ ";
 
 std::string MinusculesQuestionXML(std::string_view ATexte) {
   std::string resultat(SansBlancs(ATexte));
@@ -71,6 +74,17 @@ bool EntierQuestionXML(std::string_view ATexte, int64_t& AValeur) {
   if (ATexte.empty()) return false;
   const auto [fin, erreur] = std::from_chars(ATexte.data(), ATexte.data() + ATexte.size(), AValeur);
   return erreur == std::errc() && fin == ATexte.data() + ATexte.size();
+}
+
+// A "fraction" read as a real number (either decimal mark) above zero.
+bool FractionPositive(std::string_view ATexte) {
+  std::string texte(SansBlancs(ATexte));
+  std::replace(texte.begin(), texte.end(), ',', '.');
+  if (!texte.empty() && texte.front() == '+') texte.erase(0, 1);
+  double valeur = 0;
+  const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
+  return !texte.empty() && erreur == std::errc() && fin == texte.data() + texte.size() &&
+         valeur > 0;
 }
 
 // <ANom><text><![CDATA[AValeur]]></text></ANom>
@@ -243,6 +257,51 @@ void TQuestion::SetEnonceHTML(std::string_view AValeur) {
   FEnonceBalise.clear();
 }
 
+const std::string& TQuestion::GetEnonceBalise() {
+  if (!FEnonceBalise.empty() || FType == GEQ_Inconnu || FEnonceHTML.empty()) return FEnonceBalise;
+  const std::string ouvrantsTrou = CodesStylesPolice({fsBold}, true);
+  const std::string fermantsTrou = CodesStylesPolice({fsBold}, false);
+  std::string enonce = FEnonceHTML;
+  if (FType == GEQ_ClozeField || FType == GEQ_ClozeFixed) {
+    // Answers are put in as they are written, never read as a format.
+    std::string reponse;
+    size_t debut = 0, fin = std::string::npos;
+    std::string resultat;
+    size_t copie = 0;
+    while (BonneReponseClozeSuivante(enonce, reponse, debut, fin)) {
+      resultat.append(enonce, copie, debut - copie);
+      resultat += ouvrantsTrou + CodesCouleurs(kCouleurStyleVert, {MC_Texte, MC_Cadre}, true) +
+                  "  " + reponse + "  " + fermantsTrou +
+                  CodesCouleurs(kCouleurStyleVert, {MC_Texte, MC_Cadre}, false);
+      copie = fin + 1;
+    }
+    resultat.append(enonce, std::min(copie, enonce.size()));
+    enonce = std::move(resultat);
+  } else if (FType == GEQ_ClozeVariable) {
+    const std::vector<std::vector<std::string>> listes = ListesChoixCloze(enonce);
+    const std::vector<std::string> reponses = BonnesReponsesCloze(enonce);
+    if (!listes.empty() && listes.size() == reponses.size()) {
+      RemplacerChampsCloze(enonce, kNumeroChampEnonce);
+      for (size_t n = 0; n < listes.size(); ++n) {
+        std::string trou = ouvrantsTrou + CodesCouleurs(0, {MC_Cadre}, true) + "  ";
+        for (size_t i = 0; i < listes[n].size(); ++i) {
+          const uint32_t couleur =
+              listes[n][i] == reponses[n] ? kCouleurStyleVert : kCouleurStyleRouge;
+          if (i > 0) trou += " | ";
+          trou += CodesCouleurs(couleur, {MC_Texte}, true) + listes[n][i] +
+                  CodesCouleurs(couleur, {MC_Texte}, false);
+        }
+        trou += "  " + fermantsTrou + CodesCouleurs(0, {MC_Cadre}, false);
+        const std::string marque = Formater(kNumeroChampEnonce, {static_cast<int32_t>(n + 1)});
+        const size_t position = enonce.find(marque);
+        if (position != std::string::npos) enonce.replace(position, marque.size(), trou);
+      }
+    }
+  }
+  FEnonceBalise = HtmlVersTexteStyle(enonce, true);
+  return FEnonceBalise;
+}
+
 void TQuestion::AjouterTagElement(TElementQuestion AElement) {
   AElement.FRangFichier = static_cast<int32_t>(FElements.size());
   AElement.FClozeList.clear();
@@ -266,14 +325,18 @@ void TQuestion::ChargerImage(const std::string& AFilePath, std::string& AMessage
       std::vector<uint8_t>(contenu.begin(), contenu.end()), kPixelsMaxImageQuestion);
   const int largeur = image->Largeur(), hauteur = image->Hauteur();
   int nouvelleLargeur = largeur, nouvelleHauteur = hauteur;
-  if (largeur > kLargeurMaxImageQuestion) {
-    nouvelleLargeur = kLargeurMaxImageQuestion;
-    nouvelleHauteur = static_cast<int>(
-        std::lround(static_cast<double>(hauteur) * kLargeurMaxImageQuestion / largeur));
-  } else if (hauteur > kHauteurMaxImageQuestion) {
-    nouvelleHauteur = kHauteurMaxImageQuestion;
-    nouvelleLargeur = static_cast<int>(
-        std::lround(static_cast<double>(largeur) * kHauteurMaxImageQuestion / hauteur));
+  // Fitted into the box keeping its ratio: the side that overflows most decides.
+  if (largeur > kLargeurMaxImageQuestion || hauteur > kHauteurMaxImageQuestion) {
+    if (static_cast<int64_t>(largeur) * kHauteurMaxImageQuestion >=
+        static_cast<int64_t>(hauteur) * kLargeurMaxImageQuestion) {
+      nouvelleLargeur = kLargeurMaxImageQuestion;
+      nouvelleHauteur = static_cast<int>(
+          std::lround(static_cast<double>(hauteur) * kLargeurMaxImageQuestion / largeur));
+    } else {
+      nouvelleHauteur = kHauteurMaxImageQuestion;
+      nouvelleLargeur = static_cast<int>(
+          std::lround(static_cast<double>(largeur) * kHauteurMaxImageQuestion / hauteur));
+    }
   }
   if (nouvelleLargeur != largeur || nouvelleHauteur != hauteur) {
     image->Redimensionner(std::max(nouvelleLargeur, 1), std::max(nouvelleHauteur, 1),
@@ -450,8 +513,9 @@ void TQuestion::LireXML(const TNoeudXml& AElement, int32_t ARangFichier) {
       for (const TNoeudXml& reponse : ElementsFilsQuestionXML(AElement, "answer")) {
         TElementQuestion element;
         const std::string fraction = reponse.Attribut("fraction");
-        element.FBonneReponse =
-            reponse.AttributPresent("fraction") && !fraction.empty() && fraction != "0";
+        // Only a share above zero is right: other tools write penalties as
+        // negative shares and a null share as "0.0".
+        element.FBonneReponse = FractionPositive(fraction);
         int64_t valeur = 0;
         element.FFraction =
             EntierQuestionXML(fraction, valeur) && valeur >= INT32_MIN && valeur <= INT32_MAX

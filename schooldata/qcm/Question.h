@@ -80,7 +80,11 @@ class TQuestion {
   const std::string& GetEnonceHTML() const { return FEnonceHTML; }
   // Drops every CR LF, then every leading "<br />"; clears the tagged form.
   void SetEnonceHTML(std::string_view AValeur);
-  const std::string& GetEnonceBalise() const { return FEnonceBalise; }
+  // The statement as styled text, made once until the statement changes: the
+  // fields of a cloze statement show their right answer (free answer, single
+  // list) or their choices with the right one told apart (variable list).
+  // Empty for an unknown kind.
+  const std::string& GetEnonceBalise();
 
   // Appends the answer with its position in the list and no cloze choices.
   void AjouterTagElement(TElementQuestion AElement);

@@ -16,6 +16,7 @@
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/qcm/UtilitaireMrv_ImportQCM.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 
@@ -169,20 +170,28 @@ bool TQuestionnaire::ChargerDocument() {
     FDocument = std::move(document);
     const TNoeudXml categorie = QuestionCategorie();
     const std::string infos = categorie ? TexteFilsXMLQCM(categorie, "category/text") : "";
-    FNumeroMatiere =
-        qcm.NumeroMatiere != 0
-            ? qcm.NumeroMatiere
-            : TableDeBase<TXiMatiere>(FBaseXi).MatiereDeLibelle(ExtraireBalise(infos, "matiere"));
-    FNumeroNiveau =
-        qcm.NumeroNiveau != 0
-            ? qcm.NumeroNiveau
-            : TableDeBase<TXiNiveau>(FBaseXi).NiveauDeLibelle(ExtraireBalise(infos, "niveau"));
+    FNumeroMatiere = qcm.NumeroMatiere != 0 ? qcm.NumeroMatiere
+                                            : TableDeBase<TXiMatiere>(FBaseXi).MatiereDeLibelle(
+                                                  TQuestionnaire::LibelleInfos(infos, "matiere"));
+    FNumeroNiveau = qcm.NumeroNiveau != 0 ? qcm.NumeroNiveau
+                                          : TableDeBase<TXiNiveau>(FBaseXi).NiveauDeLibelle(
+                                                TQuestionnaire::LibelleInfos(infos, "niveau"));
     const std::string numerotation = ExtraireBalise(infos, "answernumbering");
     FNumerotation = numerotation == "ABC" ? nABC : numerotation == "ROMAN" ? NRoman : n123;
     return true;
   } catch (const std::exception&) {
     Vider();
     return false;
+  }
+}
+
+std::string TQuestionnaire::LibelleInfos(std::string_view AInfos, std::string_view ABalise) {
+  const std::string libelle = ExtraireBalise(AInfos, ABalise);
+  // Older files wrote the label raw: a raw "&" then stands for itself.
+  try {
+    return DecoderEntites(libelle, TEntitesXml(), false);
+  } catch (const std::exception&) {
+    return libelle;
   }
 }
 
@@ -245,8 +254,11 @@ void TQuestionnaire::EcrireCategorie(const std::string& ATitre, uint32_t ANumero
   const std::string infos =
       "<infos><name>" + EchapperXml(TitreInfosQCM(ATitre), true) + "</name><answernumbering>" +
       std::string(TexteNumerotation(ANumerotation)) + "</answernumbering><niveau>" +
-      (niveaux.ArticleExiste(ANumeroNiveau) ? niveaux.Donnees(ANumeroNiveau).Libelle : "") +
-      "</niveau><matiere>" + TableDeBase<TXiMatiere>(FBaseXi).Libelle(ANumeroMatiere) +
+      EchapperXml(
+          niveaux.ArticleExiste(ANumeroNiveau) ? niveaux.Donnees(ANumeroNiveau).Libelle : "",
+          true) +
+      "</niveau><matiere>" +
+      EchapperXml(TableDeBase<TXiMatiere>(FBaseXi).Libelle(ANumeroMatiere), true) +
       "</matiere></infos>";
   bool ecrit = false;
   for (TNoeudXml fils : texte.Fils())

@@ -9,6 +9,7 @@
 // request and freed by its user; owns its document, never the base. Main
 // thread only.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,6 +25,22 @@ namespace calvane {
 
 class TBaseXiMrv;
 class TStream;
+
+// What an import found: the questions of each kind read from the file, found
+// in all, whose cloze statement was converted, and left out.
+struct TypeCompteursImportQCM {
+  std::array<int32_t, 11> RepartitionParType{};
+  int32_t TotalQuestionsTrouvees = 0;
+  int32_t NombreQuestionsConverties = 0;
+  int32_t NombreQuestionsIgnorees = 0;
+};
+
+// The labels a quiz file gives its quizzes.
+struct TypeInfosImportQCM {
+  std::string Libelle;
+  std::string Niveau;
+  std::string Matiere;
+};
 
 class TQuestionnaire {
  public:
@@ -109,8 +126,36 @@ class TQuestionnaire {
   // The solutions summary of the first ANombre questions of the content.
   TDocumentXml Solutions(int32_t ANombre);
 
+  // Turns an exercise file into quizzes of at most 100 points of that owner
+  // (the publisher ANumeroEditeur's questions when not 0), each remembering
+  // ANomFichierInstall when not empty; the number of quizzes handed to the
+  // quiz service. A file that cannot be read, or of no known kind, gives 0.
+  int32_t Importer(const std::string& AFichier,
+                   TypeGenreProprietaireQuestionnaire AGenreProprietaire,
+                   uint32_t ANumeroProprietaire, uint32_t ANumeroEditeur,
+                   TypeCompteursImportQCM& ACompteurs, const std::string& ANomFichierInstall);
+  // Loads the file, enciphered or plain, as the document; false, with no
+  // document, when it cannot be read.
+  bool SetDocumentFromFile(const std::string& AFichier);
+  // The valid questions of the quiz file loaded, with its labels.
+  std::vector<TQuestion> ImportMoodle(const std::string& AFichier, TypeInfosImportQCM& AInfos,
+                                      TypeCompteursImportQCM& ACompteurs);
+  // Adds the question to the quiz being built, first closing it as a quiz
+  // when the question would take it above 100 points (then true).
+  bool AjouterQuestionImportee(const TypeInfosImportQCM& AInfos, TQuestion& AQuestion,
+                               TypeGenreProprietaireQuestionnaire AGenreProprietaire,
+                               uint32_t ANumeroProprietaire, int32_t APartie, int32_t& APoints,
+                               int32_t& ANombreQuestions, TypeCompteursImportQCM& ACompteurs,
+                               const std::string& ANomFichierInstall);
+  // Creates one quiz of the current document, part APartie (from 0) of its title.
+  void CreerQCMDepuisDocument(TypeGenreProprietaireQuestionnaire AGenreProprietaire,
+                              uint32_t ANumeroProprietaire, const TypeInfosImportQCM& AInfos,
+                              int32_t APartie, const std::string& ANomFichierInstall);
+
   // The text between "<ABalise>" and "</ABalise>"; empty when either is missing.
   static std::string ExtraireBalise(std::string_view ATexte, std::string_view ABalise);
+  // A label of the infos block, which is written escaped.
+  static std::string LibelleInfos(std::string_view AInfos, std::string_view ABalise);
 
   uint32_t NumeroQCM() const { return FNumeroQCM; }
   uint32_t NumeroExecution() const { return FNumeroExec; }

@@ -2,14 +2,20 @@
 
 #include "foundation/texte/Chaine.h"
 #include "platform/texte/ComparaisonLocale.h"
+#include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 
-TXiMaquetteReleve::TXiMaquetteReleve() {
+TXiMaquetteReleve::TXiMaquetteReleve(TXiEntete& AEntetes) : FEntetes(AEntetes) {
   FIndexLibelle = CreerIndex(true, {"Libelle"});
   FIndexOrigine = CreerIndexFiltre({"OrigineCreation"}, &TXiMaquetteReleve::PredicatIndexOrigine);
   FIndexEntete = CreerIndex(false, {"NumeroEntete"});
+}
+
+void TXiMaquetteReleve::DeclarerReferencements() {
+  // As for report cards: a template without a letterhead is kept without one.
+  DeclarerReferencement("NumeroEntete", &FEntetes, true);
 }
 
 uint32_t TXiMaquetteReleve::ChercherParOrigine(TypeOrigineCreationMaquetteReleve AOrigine) {
@@ -36,7 +42,9 @@ uint32_t TXiMaquetteReleve::ChercherParLibelle(const std::string& ALibelle) {
 }
 
 void EnregistrerTableMrv_MaquetteReleve(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiMaquetteReleve>();
+  ACatalogue.Enregistrer<TXiMaquetteReleve>([](TBaseXi& ABase) {
+    return CreerPossede<TXiMaquetteReleve>(TableDeBase<TXiEntete>(ABase));
+  });
 }
 
 }  // namespace calvane

@@ -17,6 +17,7 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiEntete;
 
 enum TypeOrigineCreationMaquetteReleve : uint8_t { OCMR_Utilisateur, OCMR_Pre_Standard };
 BOOST_DESCRIBE_ENUM(TypeOrigineCreationMaquetteReleve, OCMR_Utilisateur, OCMR_Pre_Standard)
@@ -127,7 +128,10 @@ class TXiMaquetteReleve : public TXiMrv<TypeMaquetteReleve> {
   CALVANE_CLASSE(TXiMaquetteReleve, TXiMrv<TypeMaquetteReleve>)
 
  public:
-  TXiMaquetteReleve();
+  // Keeps the letterheads for its whole life.
+  explicit TXiMaquetteReleve(TXiEntete& AEntetes);
+
+  void DeclarerReferencements() override;
 
   void Vider() override {
     TXiMrv<TypeMaquetteReleve>::Vider();
@@ -157,6 +161,7 @@ class TXiMaquetteReleve : public TXiMrv<TypeMaquetteReleve> {
   uint32_t MaquetteStandard = 0;
 
  private:
+  TXiEntete& FEntetes;
   TIndex* FIndexLibelle;
   TIndex* FIndexOrigine;
   TIndex* FIndexEntete;

@@ -25,7 +25,10 @@ class TXiLienParente : public TXiMrv<TypeLienParente> {
   CALVANE_CLASSE(TXiLienParente, TXiMrv<TypeLienParente>)
 
  public:
-  TXiLienParente() { FIndexCode = CreerIndex(false, {"CodeSconet"}); }
+  TXiLienParente() {
+    CreerIndex(true, {"LibelleLong"});
+    FIndexCode = CreerIndex(false, {"CodeSconet"});
+  }
 
   // 0 when no link bears that code.
   uint32_t LienDeCodeSconet(const std::string& ACode) {

@@ -391,6 +391,8 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_TypeInterventionInfirmerie(catalogue);
   EnregistrerTableMrv_VisaCahierDeTexte(catalogue);
   EnregistrerTableMrv_TravailAFaire(catalogue);
+  // The kinships before the links that name them.
+  EnregistrerTableMrv_LienParente(catalogue);
   EnregistrerTableMrv_RelationEleveResponsable(catalogue);
   EnregistrerTableMrv_RelationFamille(catalogue);
   EnregistrerTableMrv_RelationBourseEleve(catalogue);
@@ -508,7 +510,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_ActeMedical(catalogue);
   EnregistrerTableMrv_InfoMedicale(catalogue);
   EnregistrerTableMrv_RelationDossierInfoMedical(catalogue);
-  EnregistrerTableMrv_LienParente(catalogue);
   // The national database's guardians and their pupils, and its teachers' disciplines.
   EnregistrerTableMrv_ResponsableGEP(catalogue);
   EnregistrerTableMrv_RelationEleveGEPResponsableGEP(catalogue);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "schooldata/visu/I_RequetesVisuIndividu.h"
+
 namespace calvane {
 
 class TRequetesVisuCoordonnees;
@@ -18,21 +20,24 @@ struct TSourcesAdresseVisu {
   const TRequetesVisuCoordonnees* Coordonnees = nullptr;
 };
 
-// Mixed into the person formatters, which tell the contact record of a person.
-class TAdresseIndividuVisu {
+// Mixed into the person formatters, which tell the contact record of a person and give the
+// civility and the name of the person interface.
+class TAdresseIndividuVisu : public virtual IRequetesVisuIndividu {
  public:
   explicit TAdresseIndividuVisu(const TSourcesAdresseVisu& ASources) : FAdresses(ASources) {}
   virtual ~TAdresseIndividuVisu() = default;
+  TAdresseIndividuVisu(const TAdresseIndividuVisu&) = delete;
+  TAdresseIndividuVisu& operator=(const TAdresseIndividuVisu&) = delete;
 
   // Each text is empty for a missing person or a person without contact record.
-  std::string Adresse1(uint32_t AIndividu) const;
-  std::string Adresse2(uint32_t AIndividu) const;
-  std::string Adresse3(uint32_t AIndividu) const;
-  std::string Adresse4(uint32_t AIndividu) const;
-  std::string CodePostal(uint32_t AIndividu) const;
-  std::string Ville(uint32_t AIndividu) const;
-  std::string Departement(uint32_t AIndividu) const;
-  std::string Pays(uint32_t AIndividu) const;
+  std::string Adresse1(uint32_t AIndividu) const override;
+  std::string Adresse2(uint32_t AIndividu) const override;
+  std::string Adresse3(uint32_t AIndividu) const override;
+  std::string Adresse4(uint32_t AIndividu) const override;
+  std::string CodePostal(uint32_t AIndividu) const override;
+  std::string Ville(uint32_t AIndividu) const override;
+  std::string Departement(uint32_t AIndividu) const override;
+  std::string Pays(uint32_t AIndividu) const override;
 
  protected:
   // The person's contact record; 0 for a missing person.

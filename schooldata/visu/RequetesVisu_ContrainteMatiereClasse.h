@@ -20,7 +20,7 @@ class TRequetesVisuContrainteMatiereClasse : public TRequetesVisu {
   static void LibelleIncompatibilite(TypeIncompatibiliteMatiereClasse AGenre, std::string& ATexte);
 
  private:
-  TXiContrainteMatiereClasse& FContraintes;
+  [[maybe_unused]] TXiContrainteMatiereClasse& FContraintes;
 };
 
 // Declares the unit's resource strings.

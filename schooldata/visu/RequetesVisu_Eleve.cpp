@@ -3,11 +3,17 @@
 #include <array>
 
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_RelationMatiereEleve.h"
+#include "schooldata/niveaux/TableMrv_ExamenScolaire.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"
 #include "schooldata/visu/RequetesVisu_Civilite.h"
+#include "schooldata/visu/RequetesVisu_Classe.h"
 #include "schooldata/visu/RequetesVisu_Coordonnees.h"
 #include "schooldata/visu/RequetesVisu_Regimes.h"
 #include "schooldata/visu/RequetesVisu_Ville.h"
@@ -132,9 +138,30 @@ std::string TRequetesVisuEleve::MatieresDEleve(uint32_t ANumero, uint8_t AGenreA
   return texte;
 }
 
+std::string TRequetesVisuEleve::ExamenScolaire(uint32_t ANumero) const {
+  const TypeEleve* ligne = Ligne(ANumero);
+  if (!ligne || ligne->NumeroExamenScolaire == 0 || !FSources.Examens) return {};
+  return FSources.Examens->AbreviationAffichee(ligne->NumeroExamenScolaire);
+}
+
 std::string TRequetesVisuEleve::ClassePrecedente(uint32_t ANumero) const {
   const TypeEleve* ligne = Ligne(ANumero);
   return ligne ? ligne->ScolaritePrecedente.NomClasse : std::string();
+}
+
+std::string TRequetesVisuEleve::ClasseDeLAnnee(uint32_t ANumero, int32_t AAnnee) const {
+  const TypeEleve* ligne = Ligne(ANumero);
+  if (!ligne || !FSources.Annee || !FSources.RequetesEleves || !FSources.VisuClasses) return {};
+  int32_t annee = 0, mois = 0, jour = 0;
+  DecoderDate(FSources.Annee->GetPremiereDate(), annee, mois, jour);
+  if (annee - AAnnee == 1) return ligne->ScolaritePrecedente.NomClasse;
+  TypeGenreClasseHistorique genre = CH_Classe;
+  const uint32_t classe = FSources.RequetesEleves->ClasseDEleveDAnnee(ANumero, AAnnee, genre);
+  if (classe == 0) return {};
+  if (genre == CH_Classe) return FSources.VisuClasses->NomClasse(classe);
+  const TypeClasseHistorique* historique =
+      FSources.ClassesHistoriques ? LigneVisu(*FSources.ClassesHistoriques, classe) : nullptr;
+  return historique ? historique->Nom : std::string();
 }
 
 }  // namespace calvane

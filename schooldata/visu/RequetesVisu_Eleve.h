@@ -11,7 +11,12 @@
 
 namespace calvane {
 
+class TParametresAnnee;
+class TRequetesEleve;
 class TRequetesVisuCivilite;
+class TRequetesVisuClasse;
+class TXiClasseHistorique;
+class TXiExamenScolaire;
 class TRequetesVisuRegimes;
 class TRequetesVisuVille;
 class TXiEleve;
@@ -28,10 +33,17 @@ struct TSourcesEleveVisu {
   TXiMEF* MEF = nullptr;
   TXiRelationMatiereEleve* RelationsMatieres = nullptr;
   TXiMatiere* Matieres = nullptr;
+  // For the class of a given year.
+  const TParametresAnnee* Annee = nullptr;
+  TRequetesEleve* RequetesEleves = nullptr;
+  const TRequetesVisuClasse* VisuClasses = nullptr;
+  TXiClasseHistorique* ClassesHistoriques = nullptr;
+  TXiExamenScolaire* Examens = nullptr;
 };
 
 class TRequetesVisuEleve : public TRequetesVisu, public TAdresseIndividuVisu {
   CALVANE_CLASSE(TRequetesVisuEleve, TRequetesVisu)
+  CALVANE_INTERFACES(TRequetesVisu, IRequetesVisuIndividu)
 
  public:
   // Keeps the references; owns nothing.
@@ -44,9 +56,9 @@ class TRequetesVisuEleve : public TRequetesVisu, public TAdresseIndividuVisu {
         FSources(ASources) {}
 
   // Each text is empty for a number that designates no pupil.
-  std::string Civilite(uint32_t ANumero) const;
+  std::string Civilite(uint32_t ANumero) const override;
   // The name in the layout (a TypeModeNomEtPrenom value).
-  std::string Nom(uint32_t ANumero, int32_t AMode) const;
+  std::string Nom(uint32_t ANumero, int32_t AMode) const override;
   std::string NomSelonMode(const TypeEleve& AEleve, int32_t AMode) const;
   // The first name as a first name is written ("Jean-Pierre"); empty without one.
   static std::string PremierPrenomFormatte(const TypeEleve& AEleve);
@@ -69,8 +81,14 @@ class TRequetesVisuEleve : public TRequetesVisu, public TAdresseIndividuVisu {
   // The labels of the subjects the pupil takes that year (a TypeGenreAnnee) from the rank
   // given on, by rank, joined by ", "; a missing subject gives an empty label.
   std::string MatieresDEleve(uint32_t ANumero, uint8_t AGenreAnnee, uint32_t AOrdreMinimum) const;
+  // The short text of the pupil's exam; empty without one.
+  std::string ExamenScolaire(uint32_t ANumero) const;
   // The previous class's name as stored.
   std::string ClassePrecedente(uint32_t ANumero) const;
+  // The name of the pupil's class in the school year that starts in the calendar year
+  // AAnnee: the current class, the stored previous class for the year before, else the class
+  // or former class that the pupil's history holds for that year.
+  std::string ClasseDeLAnnee(uint32_t ANumero, int32_t AAnnee) const;
 
  protected:
   uint32_t FicheDIndividu(uint32_t ANumero) const override;

@@ -114,10 +114,15 @@ TypeOrigineCreationEtiquetteCours TRequetesVisuEtiquetteCours::OrigineCoursNorma
 TypeOrigineCreationEtiquetteCours TRequetesVisuEtiquetteCours::OrigineRemplacement(
     uint32_t ACours, const TypeDomaine& ASemaines, bool AAvecDetail) {
   if (AucuneSemaineEffective(ACours, ASemaines, kCausesConseils)) return OCEC_Pre_AnnuleParConseil;
-  const uint16_t f = FSources.Substituts.RelationsSubstitut(ACours, ASemaines);
-  const int32_t genre = TRequetesSubstituts::GenreSubstitution(f);
-  const auto a = [f](uint16_t AMasque) { return (f & AMasque) != 0; };
-  switch (genre) {
+  const uint16_t comparaison = FSources.Substituts.RelationsSubstitut(ACours, ASemaines);
+  return OrigineDeSubstitution(TRequetesSubstituts::GenreSubstitution(comparaison), comparaison,
+                               AAvecDetail);
+}
+
+TypeOrigineCreationEtiquetteCours TRequetesVisuEtiquetteCours::OrigineDeSubstitution(
+    int32_t AGenreSubstitution, uint16_t AComparaison, bool AAvecDetail) {
+  const auto avec = [AComparaison](uint16_t AMasque) { return (AComparaison & AMasque) != 0; };
+  switch (AGenreSubstitution) {
     case 0:
       return OCEC_Pre_ATraiter;
     case 1:
@@ -131,13 +136,13 @@ TypeOrigineCreationEtiquetteCours TRequetesVisuEtiquetteCours::OrigineRemplaceme
     case 4:
     case 5:
     case 7:
-      if (AAvecDetail && a(kMemesClassesEtiquette) && !a(kProfsInclusEtiquette))
+      if (AAvecDetail && avec(kMemesClassesEtiquette) && !avec(kProfsInclusEtiquette))
         return OCEC_Pre_Remplacement;
-      if (genre == 7) return OCEC_Pre_Maintenu;
-      if (!a(kMemesSallesEtiquette) && !a(kSallesInclusesEtiquette)) {
-        if (genre == 5) return OCEC_Pre_Modifie;
-        return a(kMemesClassesEtiquette) && a(kMemesProfsEtiquette) ? OCEC_Pre_ChangementSalle
-                                                                    : OCEC_Pre_Modifie;
+      if (AGenreSubstitution == 7) return OCEC_Pre_Maintenu;
+      if (!avec(kMemesSallesEtiquette) && !avec(kSallesInclusesEtiquette)) {
+        if (AGenreSubstitution == 5) return OCEC_Pre_Modifie;
+        return avec(kMemesClassesEtiquette) && avec(kMemesProfsEtiquette) ? OCEC_Pre_ChangementSalle
+                                                                          : OCEC_Pre_Modifie;
       }
       return OCEC_Pre_Remplacement;
     default:

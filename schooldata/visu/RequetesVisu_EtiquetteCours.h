@@ -69,6 +69,11 @@ class TRequetesVisuEtiquetteCours : public TRequetesXi {
   std::string LibelleEtiquetteCours(uint32_t ACours, const TypeDomaine& ASemaines,
                                     TypeGenreRessource AGenre, bool AAvecDetail);
 
+  // The label of a replacement from the kind of its substitution and the flags of its
+  // comparison with the course it replaces.
+  static TypeOrigineCreationEtiquetteCours OrigineDeSubstitution(int32_t AGenreSubstitution,
+                                                                 uint16_t AComparaison,
+                                                                 bool AAvecDetail);
   // The kind whose variant shows the timetable of a resource of AGenre.
   static TypeGenreRessource GenreAffiche(TypeGenreRessource AGenre);
   // In at least one of the weeks the course does not take place as planned

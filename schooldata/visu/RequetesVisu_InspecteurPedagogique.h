@@ -16,6 +16,7 @@ struct TypeInspecteurPedagogique;
 
 class TRequetesVisuInspecteurPedagogique : public TRequetesVisu, public TAdresseIndividuVisu {
   CALVANE_CLASSE(TRequetesVisuInspecteurPedagogique, TRequetesVisu)
+  CALVANE_INTERFACES(TRequetesVisu, IRequetesVisuIndividu)
 
  public:
   // Keeps the references; owns nothing.
@@ -25,8 +26,8 @@ class TRequetesVisuInspecteurPedagogique : public TRequetesVisu, public TAdresse
       : TAdresseIndividuVisu(AAdresses), FInspecteurs(AInspecteurs), FCivilites(ACivilites) {}
 
   // Each text is empty for a number that designates no inspector.
-  std::string Civilite(uint32_t ANumero) const;
-  std::string Nom(uint32_t ANumero, int32_t AMode) const;
+  std::string Civilite(uint32_t ANumero) const override;
+  std::string Nom(uint32_t ANumero, int32_t AMode) const override;
   std::string NomSelonMode(const TypeInspecteurPedagogique& AInspecteur, int32_t AMode) const;
 
  protected:

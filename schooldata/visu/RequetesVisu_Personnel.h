@@ -17,6 +17,7 @@ struct TypePersonnel;
 
 class TRequetesVisuPersonnel : public TRequetesVisu, public TAdresseIndividuVisu {
   CALVANE_CLASSE(TRequetesVisuPersonnel, TRequetesVisu)
+  CALVANE_INTERFACES(TRequetesVisu, IRequetesVisuIndividu)
 
  public:
   // Keeps the references; owns nothing.
@@ -29,8 +30,8 @@ class TRequetesVisuPersonnel : public TRequetesVisu, public TAdresseIndividuVisu
         FCivilites(ACivilites) {}
 
   // Each text is empty for a number that designates no member.
-  std::string Civilite(uint32_t ANumero) const;
-  std::string Nom(uint32_t ANumero, int32_t AMode) const;
+  std::string Civilite(uint32_t ANumero) const override;
+  std::string Nom(uint32_t ANumero, int32_t AMode) const override;
   std::string NomSelonMode(const TypePersonnel& APersonnel, int32_t AMode) const;
   std::string NomSimple(uint32_t ANumero) const;
   // The name of the member's function; empty without one.

@@ -2,6 +2,8 @@
 
 #include "foundation/texte/Format.h"
 #include "foundation/xi/IndexXi.h"
+#include "schooldata/contacts/Requetes_Authentifiant.h"
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/cours/Requetes_Contraintes.h"
 #include "schooldata/equipes/Requetes_EquipePedagogique.h"
 #include "schooldata/grille/ParametresGrille.h"
@@ -11,6 +13,7 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
 #include "schooldata/visu/IndexTriVisu.h"
+#include "schooldata/visu/RequetesVisu_Authentifiant.h"
 #include "schooldata/visu/RequetesVisu_Civilite.h"
 #include "schooldata/visu/RequetesVisu_Coordonnees.h"
 #include "schooldata/visu/TextesVisu.h"
@@ -119,9 +122,16 @@ std::string TRequetesVisuProfesseur::Contraintes(uint32_t ANumero) const {
 }
 
 std::string TRequetesVisuProfesseur::MatieresEnseignees(uint32_t ANumero) const {
+  return MatieresEnseigneesSelonStatuts(
+      ANumero, TypeEnsembleStatut{EnseignementNormal, EnseignementRemplacement, EnseignementAnnule,
+                                  EnseignementPermanence, EnseignementHistorique});
+}
+
+std::string TRequetesVisuProfesseur::MatieresEnseigneesSelonStatuts(
+    uint32_t ANumero, const TypeEnsembleStatut& AStatuts) const {
   if (!Ligne(ANumero) || !FEnseignement.Equipes || !FEnseignement.Matieres) return {};
   std::string texte;
-  for (uint32_t numero : FEnseignement.Equipes->MatieresEnseignees(ANumero)) {
+  for (uint32_t numero : FEnseignement.Equipes->MatieresDeProfesseur(ANumero, AStatuts)) {
     const TypeMatiere* matiere = numero == 0 ? nullptr : FEnseignement.Matieres->Article(numero, 0);
     if (!matiere || matiere->Libelle.empty()) continue;
     if (!texte.empty()) texte += ", ";
@@ -176,6 +186,13 @@ std::string TRequetesVisuProfesseur::DateInspectionDe(const TypeProfesseur& APro
 std::string TRequetesVisuProfesseur::DateInspection(uint32_t ANumero) const {
   const TypeProfesseur* ligne = Ligne(ANumero);
   return ligne ? DateInspectionDe(*ligne) : std::string();
+}
+
+std::string TRequetesVisuProfesseur::Login(uint32_t ANumero) const {
+  if (!Ligne(ANumero) || !FAuthentifiants) return {};
+  TypeAuthentifiant compte;
+  FAuthentifiants->LireAuthentifiant(ANumero, GAut_Morvex, compte);
+  return TRequetesVisuAuthentifiant::Login(compte, true);
 }
 
 }  // namespace calvane

@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "foundation/base/BaseXi.h"
+#include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/visu/AdresseIndividuVisu.h"
 
 namespace calvane {
 
 struct IParametresGrille;
+class TRequetesAuthentifiant;
 class TRequetesContraintes;
 class TRequetesEquipePedagogique;
 class TXiDiscipline;
@@ -44,23 +46,26 @@ struct TSourcesEnseignementVisu {
 
 class TRequetesVisuProfesseur : public TRequetesVisu, public TAdresseIndividuVisu {
   CALVANE_CLASSE(TRequetesVisuProfesseur, TRequetesVisu)
+  CALVANE_INTERFACES(TRequetesVisu, IRequetesVisuIndividu)
 
  public:
   // Keeps the references; owns nothing.
   TRequetesVisuProfesseur(TXiProfesseur& AProfesseurs, const TRequetesVisuCivilite& ACivilites,
                           const TSourcesContraintesVisu& AContraintes,
                           const TSourcesEnseignementVisu& AEnseignement = {},
-                          const TSourcesAdresseVisu& AAdresses = {})
+                          const TSourcesAdresseVisu& AAdresses = {},
+                          TRequetesAuthentifiant* AAuthentifiants = nullptr)
       : TAdresseIndividuVisu(AAdresses),
         FProfesseurs(AProfesseurs),
         FCivilites(ACivilites),
         FContraintes(AContraintes),
-        FEnseignement(AEnseignement) {}
+        FEnseignement(AEnseignement),
+        FAuthentifiants(AAuthentifiants) {}
 
   // Each text is empty for a number that designates no teacher.
-  std::string Civilite(uint32_t ANumero) const;
+  std::string Civilite(uint32_t ANumero) const override;
   // The name in the layout (a TypeModeNomEtPrenom value).
-  std::string Nom(uint32_t ANumero, int32_t AMode) const;
+  std::string Nom(uint32_t ANumero, int32_t AMode) const override;
   std::string NomSelonMode(const TypeProfesseur& AProfesseur, int32_t AMode) const;
   std::string NomAvecOptions(uint32_t ANumero, bool AAvecCivilite, bool AAvecPrenom) const;
   std::string NomSimple(uint32_t ANumero) const;
@@ -89,6 +94,9 @@ class TRequetesVisuProfesseur : public TRequetesVisu, public TAdresseIndividuVis
   // councils, and his grading services), in subject order, joined by ", "; a subject without
   // label is left out.
   std::string MatieresEnseignees(uint32_t ANumero) const;
+  // The same for the courses of the given statuses.
+  std::string MatieresEnseigneesSelonStatuts(uint32_t ANumero,
+                                             const TypeEnsembleStatut& AStatuts) const;
   // The texts of the teacher's recruitment disciplines in the form of the discipline table
   // (0 the name, 1 the label, 2 and 3 both, joined by the inner separator).
   std::vector<std::string> ListeDisciplines(uint32_t ANumero, uint8_t AForme,
@@ -100,6 +108,9 @@ class TRequetesVisuProfesseur : public TRequetesVisu, public TAdresseIndividuVis
   std::string Disciplines(uint32_t ANumero) const;
   // The e-mail address of the teacher's contact record.
   std::string Email(uint32_t ANumero) const;
+  // The login of the teacher's own account of the product, in clear; that of an empty account
+  // when he has none.
+  std::string Login(uint32_t ANumero) const;
   // The date of the last inspection; empty when there was none.
   std::string DateInspection(uint32_t ANumero) const;
   static std::string DateInspectionDe(const TypeProfesseur& AProfesseur);
@@ -114,6 +125,7 @@ class TRequetesVisuProfesseur : public TRequetesVisu, public TAdresseIndividuVis
   const TRequetesVisuCivilite& FCivilites;
   TSourcesContraintesVisu FContraintes;
   TSourcesEnseignementVisu FEnseignement;
+  TRequetesAuthentifiant* FAuthentifiants;
 };
 
 }  // namespace calvane

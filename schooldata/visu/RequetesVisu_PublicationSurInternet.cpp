@@ -5,6 +5,8 @@
 
 #include "foundation/texte/ChaineRessource.h"
 #include "http/espaces/Type_GenreEspace.h"
+#include "schooldata/publication/GenresEvenementsVieScolaire.h"
+#include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 
 namespace calvane {
 
@@ -30,22 +32,25 @@ constexpr std::array kLibellesEspacesVisu{
     std::pair{Espace_Etablissement, TChaineRessource{"RequetesVisu_Publication_EspaceVieScolaire",
                                                      99448, "Espace Vie scolaire"}}};
 
-// The school-life kinds by their row kind numbers of the web protocol.
 constexpr std::array kLibellesVieScolaireVisu{
-    std::pair{13u, TChaineRessource{"RequetesVisu_Publication_Absences", 99449, "Absences"}},
-    std::pair{14u, TChaineRessource{"RequetesVisu_Publication_Retards", 99450, "Retards"}},
-    std::pair{
-        15u, TChaineRessource{"RequetesVisu_Publication_Exclusions", 99451, "Exclusions de cours"}},
-    std::pair{21u, TChaineRessource{"RequetesVisu_Publication_Infirmerie", 99452,
-                                    "Passages à l'infirmerie"}},
-    std::pair{22u, TChaineRessource{"RequetesVisu_Publication_AbsencesRepas", 99453,
-                                    "Absences aux repas"}},
-    std::pair{41u,
+    std::pair{HttpRessource_Absence,
+              TChaineRessource{"RequetesVisu_Publication_Absences", 99449, "Absences"}},
+    std::pair{HttpRessource_Retard,
+              TChaineRessource{"RequetesVisu_Publication_Retards", 99450, "Retards"}},
+    std::pair{HttpRessource_Exclusion, TChaineRessource{"RequetesVisu_Publication_Exclusions",
+                                                        99451, "Exclusions de cours"}},
+    std::pair{HttpRessource_Infirmerie, TChaineRessource{"RequetesVisu_Publication_Infirmerie",
+                                                         99452, "Passages à l'infirmerie"}},
+    std::pair{HttpRessource_AbsenceRepas, TChaineRessource{"RequetesVisu_Publication_AbsencesRepas",
+                                                           99453, "Absences aux repas"}},
+    std::pair{HttpRessource_Punition,
               TChaineRessource{"RequetesVisu_Publication_Punitions", 99454, "Autres punitions"}},
-    std::pair{42u, TChaineRessource{"RequetesVisu_Publication_Sanctions", 99455, "Sanctions"}},
-    std::pair{44u, TChaineRessource{"RequetesVisu_Publication_AbsencesInternat", 99456,
-                                    "Absences à l'internat"}},
-    std::pair{46u,
+    std::pair{HttpRessource_Sanction,
+              TChaineRessource{"RequetesVisu_Publication_Sanctions", 99455, "Sanctions"}},
+    std::pair{HttpRessource_AbsenceInternat,
+              TChaineRessource{"RequetesVisu_Publication_AbsencesInternat", 99456,
+                               "Absences à l'internat"}},
+    std::pair{HttpRessource_ObservationIndividuEleve,
               TChaineRessource{"RequetesVisu_Publication_Observations", 99457, "Observations"}}};
 
 template <class TCle, size_t N>
@@ -73,6 +78,23 @@ std::string TRequetesVisuPublicationSurInternet::LibelleEspace(uint32_t AGenreEs
 
 std::string TRequetesVisuPublicationSurInternet::LibelleRessourceVieScolaire(uint32_t ARessource) {
   return LibelleDeCleVisu(kLibellesVieScolaireVisu, ARessource);
+}
+
+}  // namespace calvane
+
+namespace calvane {
+
+std::string TRequetesVisuPublicationSurInternet::ListeVieScolairePubliee(uint32_t AEspace) const {
+  std::string liste;
+  for (uint32_t ressource :
+       {HttpRessource_ObservationIndividuEleve, HttpRessource_Absence, HttpRessource_AbsenceRepas,
+        HttpRessource_AbsenceInternat, HttpRessource_Retard, HttpRessource_Infirmerie,
+        HttpRessource_Sanction, HttpRessource_Exclusion, HttpRessource_Punition}) {
+    if (!FPublications.RessourceVieScolairePubliee(ressource, AEspace)) continue;
+    if (!liste.empty()) liste += ", ";
+    liste += LibelleRessourceVieScolaire(ressource);
+  }
+  return liste;
 }
 
 }  // namespace calvane

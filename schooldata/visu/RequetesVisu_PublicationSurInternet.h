@@ -22,9 +22,12 @@ class TRequetesVisuPublicationSurInternet : public TRequetesVisu {
   // The label of a school-life kind of the web protocol (its row kind number); empty for the
   // other kinds.
   static std::string LibelleRessourceVieScolaire(uint32_t ARessource);
+  // The labels of the school-life kinds the space publishes, observations first, joined by
+  // ", ".
+  std::string ListeVieScolairePubliee(uint32_t AEspace) const;
 
  private:
-  [[maybe_unused]] TXiPublicationSurInternet& FPublications;
+  TXiPublicationSurInternet& FPublications;
 };
 
 void EnregistrerRequetesVisu_PublicationSurInternet();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/base/BaseXi.h"
+#include "schooldata/visu/I_RequetesVisuIndividu.h"
 
 namespace calvane {
 
@@ -17,8 +18,9 @@ struct TypeCoordonnees;
 struct TypeResponsable;
 
 // Every text takes a guardian number and is empty for a missing guardian.
-class TRequetesVisuResponsable : public TRequetesVisu {
+class TRequetesVisuResponsable : public TRequetesVisu, public virtual IRequetesVisuIndividu {
   CALVANE_CLASSE(TRequetesVisuResponsable, TRequetesVisu)
+  CALVANE_INTERFACES(TRequetesVisu, IRequetesVisuIndividu)
 
  public:
   // Keeps the references; owns nothing.
@@ -30,20 +32,20 @@ class TRequetesVisuResponsable : public TRequetesVisu {
         FCoordonnees(ACoordonnees),
         FCivilites(ACivilites) {}
 
-  std::string Civilite(uint32_t AResponsable) const;
+  std::string Civilite(uint32_t AResponsable) const override;
   // The layout (a TypeModeNomEtPrenom value) over the name and the whole
   // first-names field.
   std::string NomSelonMode(const TypeResponsable& AResponsable, int32_t AMode) const;
-  std::string Nom(uint32_t AResponsable, int32_t AMode) const;
+  std::string Nom(uint32_t AResponsable, int32_t AMode) const override;
   // The fields of the guardian's contact record, as stored; empty without one.
-  std::string Adresse1(uint32_t AResponsable) const;
-  std::string Adresse2(uint32_t AResponsable) const;
-  std::string Adresse3(uint32_t AResponsable) const;
-  std::string Adresse4(uint32_t AResponsable) const;
-  std::string CodePostal(uint32_t AResponsable) const;
-  std::string Ville(uint32_t AResponsable) const;
-  std::string Departement(uint32_t AResponsable) const;
-  std::string Pays(uint32_t AResponsable) const;
+  std::string Adresse1(uint32_t AResponsable) const override;
+  std::string Adresse2(uint32_t AResponsable) const override;
+  std::string Adresse3(uint32_t AResponsable) const override;
+  std::string Adresse4(uint32_t AResponsable) const override;
+  std::string CodePostal(uint32_t AResponsable) const override;
+  std::string Ville(uint32_t AResponsable) const override;
+  std::string Departement(uint32_t AResponsable) const override;
+  std::string Pays(uint32_t AResponsable) const override;
   // Form 0, 1 or 2 of the contact-details formatter.
   std::string TelephonePortable(uint32_t AResponsable, int32_t AForme) const;
   std::string Email(uint32_t AResponsable) const;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/base/BaseXi.h"
+#include "schooldata/visu/I_RequetesVisuIndividu.h"
 
 namespace calvane {
 
@@ -17,8 +18,10 @@ struct TypeMaitreDeStage;
 // A company seen as a person: its responsible internship tutor, at the
 // company's address. Every text takes a company number and is empty for a
 // missing company.
-class TRequetesVisuResponsableEntreprise : public TRequetesXi {
+class TRequetesVisuResponsableEntreprise : public TRequetesXi,
+                                           public virtual IRequetesVisuIndividu {
   CALVANE_CLASSE(TRequetesVisuResponsableEntreprise, TRequetesXi)
+  CALVANE_INTERFACES(TRequetesXi, IRequetesVisuIndividu)
 
  public:
   TRequetesVisuResponsableEntreprise(TXiEntreprise& AEntreprises, TXiMaitreDeStage& AMaitres,
@@ -30,19 +33,19 @@ class TRequetesVisuResponsableEntreprise : public TRequetesXi {
         FCivilites(ACivilites) {}
 
   // Empty without a responsible tutor.
-  std::string Civilite(uint32_t AEntreprise) const;
+  std::string Civilite(uint32_t AEntreprise) const override;
   // The tutor's name in the layout (a TypeModeNomEtPrenom value), his first
   // names as the first name; empty without a responsible tutor.
-  std::string Nom(uint32_t AEntreprise, int32_t AMode) const;
-  std::string Adresse1(uint32_t AEntreprise) const;
-  std::string Adresse2(uint32_t AEntreprise) const;
-  std::string Adresse3(uint32_t AEntreprise) const;
-  std::string Adresse4(uint32_t AEntreprise) const;
-  std::string CodePostal(uint32_t AEntreprise) const;
-  std::string Ville(uint32_t AEntreprise) const;
+  std::string Nom(uint32_t AEntreprise, int32_t AMode) const override;
+  std::string Adresse1(uint32_t AEntreprise) const override;
+  std::string Adresse2(uint32_t AEntreprise) const override;
+  std::string Adresse3(uint32_t AEntreprise) const override;
+  std::string Adresse4(uint32_t AEntreprise) const override;
+  std::string CodePostal(uint32_t AEntreprise) const override;
+  std::string Ville(uint32_t AEntreprise) const override;
   // A company is given no department.
-  std::string Departement(uint32_t AEntreprise) const;
-  std::string Pays(uint32_t AEntreprise) const;
+  std::string Departement(uint32_t AEntreprise) const override;
+  std::string Pays(uint32_t AEntreprise) const override;
 
  private:
   // The responsible tutor's row; null without one or for a missing company.

@@ -6,11 +6,12 @@
 namespace calvane {
 
 std::string DateSystemeVisu(TDateTime ADate) {
-  return FormaterDate("dd/mm/yyyy", ADate);
+  // The system's short form is the day, the month and the four-digit year with its separator.
+  return DateLongueVisu(ADate);
 }
 
 std::string DateLongueVisu(TDateTime ADate) {
-  return FormaterDate("dd/mm/yyyy", ADate);
+  return FormaterDate(TUtilitaireDate::GetFormatDateCourtEtAnnee(true), ADate);
 }
 
 std::string DateCourteVisu(TDateTime ADate, bool AAvecAnnee) {

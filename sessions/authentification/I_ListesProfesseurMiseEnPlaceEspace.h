@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "http/espaces/Type_GenreEspace.h"
-#include "sessions/espaces/TypeGenreOngletInternet.h"
+#include "schooldata/publication/TypeGenreOngletInternet.h"
 
 namespace calvane {
 

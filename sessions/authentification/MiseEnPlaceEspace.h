@@ -5,11 +5,11 @@
 #include <span>
 #include <vector>
 
+#include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "sessions/authentification/ContexteRequetesAuthentification.h"
 #include "sessions/authentification/I_AutorisationsMiseEnPlaceEspace.h"
 #include "sessions/authentification/I_ListesEleveMiseEnPlaceEspace.h"
 #include "sessions/authentification/I_ListesProfesseurMiseEnPlaceEspace.h"
-#include "sessions/espaces/TypeGenreOngletInternet.h"
 #include "sessions/scolaire/I_GestionnaireRequetesHttpMrv.h"
 
 namespace calvane {

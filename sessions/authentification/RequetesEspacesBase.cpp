@@ -4,7 +4,6 @@
 
 #include "foundation/base/BaseXi.h"
 #include "foundation/objet/DictionnaireExtensions.h"
-#include "foundation/texte/ChaineRessource.h"
 #include "http/console/I_ComposantsServeurConsole.h"
 #include "http/espaces/Type_GenreEspace.h"
 #include "schooldata/annee/TableMrv_AnneePrecedente.h"
@@ -33,6 +32,7 @@
 #include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/visu/RequetesVisu_PublicationSurInternet.h"
 #include "sessions/notes/HttpChaineNote.h"
 
 namespace calvane {
@@ -41,58 +41,13 @@ namespace {
 
 using TGenreEspaceBase = TypeGenreEspace;
 
-constexpr TChaineRessource KLibellesEspacesBase[] = {
-    {"RequetesEspacesBase_SEspaceProfesseurs", 79000, "Espace Professeurs"},
-    {"RequetesEspacesBase_SEspaceParents", 79001, "Espace Parents"},
-    {"RequetesEspacesBase_SEspaceEleves", 79002, "Espace Élèves"},
-    {"RequetesEspacesBase_SEspaceEntreprises", 79003, "Espace Entreprises"},
-    {"RequetesEspacesBase_SEspaceAcademie", 79004, "Espace Académie"},
-    {"RequetesEspacesBase_SEspaceVieScolaire", 79005, "Espace Vie scolaire"},
-    {"RequetesEspacesBase_SMobileEleves", 79006, "Mobile Élèves"},
-    {"RequetesEspacesBase_SMobileParents", 79007, "Mobile Parents"},
-    {"RequetesEspacesBase_SMobileProfesseurs", 79008, "Mobile Professeurs"},
-};
-
-// The settings tab never enters a session's tabs.
-constexpr uint32_t KOngletParametrageEspacesBase = 32;
-constexpr uint32_t KOngletMaxEspacesBase = 103;
-
-// The spaces whose tabs count whether published or not: their users' rights decide.
-bool EspaceSansFiltrePublication(TypeGenreEspace AGenre) {
-  return AGenre == TGenreEspaceBase::Espace_Professeur ||
-         AGenre == TGenreEspaceBase::Mobile_Professeur ||
-         AGenre == TGenreEspaceBase::Espace_Etablissement;
-}
-
-// Depth first under the node: an entry that is not a category, is the settings tab or (when
-// publication counts) is not published is skipped with everything below it.
-void AjouterOngletsPublies(TXiPublicationSurInternet& ATable, uint32_t AIdent,
-                           bool AFiltrePublication, int32_t AProfondeur,
-                           IRequetesEspacesBase::TypeEnsembleOnglets& AOnglets) {
-  // The settings are a tree; a cycle in a damaged base must not loop.
-  if (AProfondeur > 64) return;
-  for (uint32_t numero : ATable.ListeFils(AIdent, "", 0, false)) {
-    const TypePublicationSurInternet& noeud = ATable.Donnees(numero);
-    if (AFiltrePublication && !noeud.Publie) continue;
-    if (noeud.TypeVariable != TXiPublicationSurInternet::KTypeCategorie) continue;
-    if (noeud.Indice == KOngletParametrageEspacesBase) continue;
-    if (noeud.Indice <= KOngletMaxEspacesBase) AOnglets.Inclure(static_cast<uint8_t>(noeud.Indice));
-    if (noeud.Ident != 0 && noeud.Ident != AIdent)
-      AjouterOngletsPublies(ATable, noeud.Ident, AFiltrePublication, AProfondeur + 1, AOnglets);
-  }
-}
-
 }  // namespace
 
 IRequetesEspacesBase::TypeEnsembleOnglets TRequetesEspacesBase::OngletsPublies(
     TypeGenreEspace AGenreEspace) {
-  TypeEnsembleOnglets onglets;
   auto* table = TableDeBaseSiPresente<TXiPublicationSurInternet>(FBase);
-  if (!table) return onglets;
-  const uint32_t espace = table->IdentCategorie(0, "Espace", static_cast<uint32_t>(AGenreEspace));
-  if (espace != 0)
-    AjouterOngletsPublies(*table, espace, !EspaceSansFiltrePublication(AGenreEspace), 0, onglets);
-  return onglets;
+  return table ? table->OngletsAutorises(static_cast<uint32_t>(AGenreEspace))
+               : TypeEnsembleOnglets{};
 }
 
 bool TRequetesEspacesBase::EspacePublie(TypeGenreEspace AGenreEspace) {
@@ -103,29 +58,7 @@ bool TRequetesEspacesBase::EspacePublie(TypeGenreEspace AGenreEspace) {
 }
 
 std::string TRequetesEspacesBase::LibelleEspace(TypeGenreEspace AGenreEspace) {
-  switch (AGenreEspace) {
-    case TGenreEspaceBase::Espace_Professeur:
-      return ChaineRessource(KLibellesEspacesBase[0]);
-    case TGenreEspaceBase::Espace_Parent:
-      return ChaineRessource(KLibellesEspacesBase[1]);
-    case TGenreEspaceBase::Espace_Eleve:
-      return ChaineRessource(KLibellesEspacesBase[2]);
-    case TGenreEspaceBase::Espace_Entreprise:
-      return ChaineRessource(KLibellesEspacesBase[3]);
-    case TGenreEspaceBase::Espace_Academie:
-      return ChaineRessource(KLibellesEspacesBase[4]);
-    case TGenreEspaceBase::Espace_Etablissement:
-      return ChaineRessource(KLibellesEspacesBase[5]);
-    case TGenreEspaceBase::Mobile_Eleve:
-      return ChaineRessource(KLibellesEspacesBase[6]);
-    case TGenreEspaceBase::Mobile_Parent:
-      return ChaineRessource(KLibellesEspacesBase[7]);
-    case TGenreEspaceBase::Mobile_Professeur:
-      return ChaineRessource(KLibellesEspacesBase[8]);
-    default:  // the common spaces and the retired ones have no label
-      break;
-  }
-  return {};
+  return TRequetesVisuPublicationSurInternet::LibelleEspace(static_cast<uint32_t>(AGenreEspace));
 }
 
 uint32_t TRequetesEspacesBase::ThemeEspace(TypeGenreEspace AGenreEspace) {
@@ -372,10 +305,7 @@ bool TRequetesEspacesBase::EnvoiEmailEtablissementAutorise(TypeGenreEspace AGenr
     }
     default: {
       auto* table = TableDeBaseSiPresente<TXiPublicationSurInternet>(FBase);
-      if (!table) return false;
-      const uint32_t espace =
-          table->IdentCategorie(0, "Espace", static_cast<uint32_t>(AGenreEspace));
-      return espace != 0 && table->ValeurBooleen(espace, "AutoriserEmailEtablissement");
+      return table && table->AutoriserEmailEtablissement(static_cast<uint32_t>(AGenreEspace));
     }
   }
 }
@@ -384,13 +314,8 @@ TypeAdressesEmailEtablissement TRequetesEspacesBase::AdressesEmailEtablissement(
   TypeAdressesEmailEtablissement adresses;
   auto* table = TableDeBaseSiPresente<TXiPublicationSurInternet>(FBase);
   if (!table) return adresses;
-  const uint32_t divers = table->IdentCategorie(0, "Divers", 0);
-  const uint32_t courriel = divers != 0 ? table->IdentCategorie(divers, "EnvoiEmail", 0) : 0;
-  if (courriel == 0) return adresses;
-  adresses.Webmaster =
-      table->ValeurVariable(TXiPublicationSurInternet::KTypeChaine, courriel, "Webmaster", 0);
-  adresses.Secretariat =
-      table->ValeurVariable(TXiPublicationSurInternet::KTypeChaine, courriel, "Secretariat", 0);
+  adresses.Webmaster = table->EmailWebmaster();
+  adresses.Secretariat = table->EmailSecretariat();
   return adresses;
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "foundation/objet/Guid.h"
 #include "sessions/cryptage/CryptageInternet.h"
 
 namespace calvane {
@@ -19,6 +20,8 @@ struct TOptionsDialogueHttp {
   // The page parameters of links are enciphered under ClePage (the page key, 16 characters).
   bool ChiffrerAttributPage = true;
   std::string ClePage;
+  // The key of the calendar-export links (a setting of the installation).
+  TGUID CleCalendrier{};
   // Where the request and reply files go when the libraries' debug option is on; none when
   // empty.
   std::string DossierDebug;

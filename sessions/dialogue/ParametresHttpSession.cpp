@@ -85,8 +85,9 @@ void TParametresHttpSession::NettoyerSession() {
 
 std::string TParametresHttpSession::DossierDebugRequete(const std::string& ANomRequete) const {
   if (!OptionsLibrairies().debug || FDossierDebug.empty()) return {};
+  // The recovery's last step carries the new password.
   if (ANomRequete == "Identification" || ANomRequete == "Authentification" ||
-      ANomRequete == "ConnexionNathan")
+      ANomRequete == "ConnexionNathan" || ANomRequete == "RecupererInfosConnexion")
     return {};
   std::string nom = ANomRequete;
   for (char& c : nom) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -44,6 +44,7 @@
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/publication/GenresEvenementsVieScolaire.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -543,16 +544,15 @@ TypePublicationVieScolaireAccueilENT TDonneesAccueilENTBase::PublicationVieScola
   TypePublicationVieScolaireAccueilENT publication;
   auto* parametres = TableDeBaseSiPresente<TXiPublicationSurInternet>(FBase);
   if (!parametres) return publication;
-  const uint32_t onglet = parametres->IdentParametresOnglet(
-      static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Absences));
-  if (onglet == 0) return publication;
-  publication.PublierAbsences = parametres->ValeurBooleen(onglet, "PublierAbsences");
-  publication.PublierRetards = parametres->ValeurBooleen(onglet, "PublierRetards");
-  publication.PublierInfirmerie = parametres->ValeurBooleen(onglet, "PublierInfirmerie");
-  publication.PublierPunitions = parametres->ValeurBooleen(onglet, "PublierPunitions");
-  publication.PublierSanctions = parametres->ValeurBooleen(onglet, "PublierSanctions");
-  publication.PublierObservations =
-      AEspace == Espace_Parent && parametres->ValeurBooleen(onglet, "PublierObservations");
+  const auto publiee = [&](uint32_t ARessource) {
+    return parametres->RessourceVieScolairePubliee(ARessource, static_cast<uint32_t>(AEspace));
+  };
+  publication.PublierAbsences = publiee(HttpRessource_Absence);
+  publication.PublierRetards = publiee(HttpRessource_Retard);
+  publication.PublierInfirmerie = publiee(HttpRessource_Infirmerie);
+  publication.PublierPunitions = publiee(HttpRessource_Punition);
+  publication.PublierSanctions = publiee(HttpRessource_Sanction);
+  publication.PublierObservations = publiee(HttpRessource_ObservationIndividuEleve);
   return publication;
 }
 

@@ -9,7 +9,7 @@
 #include "foundation/objet/ObjetInterfacable.h"
 #include "foundation/serialisation/InfoType.h"
 #include "http/espaces/Type_GenreEspace.h"
-#include "sessions/espaces/TypeGenreOngletInternet.h"
+#include "schooldata/publication/TypeGenreOngletInternet.h"
 
 namespace calvane {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "foundation/serialisation/InfoType.h"
+#include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "sessions/dialogue/GenreEspace.h"
-#include "sessions/espaces/TypeGenreOngletInternet.h"
 #include "sessions/reponses/XmlDonnee.h"
 
 namespace calvane {

@@ -39,7 +39,12 @@ std::string TParametresHttpRequeteCP::NomFichierDebug() const {
 }
 
 void TParametresHttpRequeteCP::EcrireParametresDebug(const std::string& ADossier) const {
-  TJSONUtilitaire::CreerFichierJSON(&FJSONRacineParametres, ADossier, NomFichierDebug());
+  // A password accepted for forwarding travels in clear: the copy leaves it out, whatever
+  // the request's name.
+  boost::json::object racine = FJSONRacineParametres;
+  if (boost::json::value* donnees = racine.if_contains("donnees"); donnees && donnees->is_object())
+    donnees->as_object().erase("nouveauMDP_CONTROLE");
+  TJSONUtilitaire::CreerFichierJSON(&racine, ADossier, NomFichierDebug());
   if (FNoeudParametres && FNoeudParametres.NombreFils() > 0)
     EcrireFichierPrive((std::filesystem::path(ADossier) / (NomFichierDebug() + ".xml")).string(),
                        FXmlDonneeParametres.EnTexte());

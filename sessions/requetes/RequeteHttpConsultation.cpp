@@ -44,6 +44,13 @@ TRequeteHttpConsultation::TRequeteHttpConsultation(IBaseScolaireEspaces* ABase)
     : TConteneurHttpSecurite(ABase),
       FUtilitaireException(Creer<TUtilitaireHttpExceptionRequete>()) {}
 
+void TRequeteHttpConsultation::RefuserAutreEleveQueLeMembre(
+    const TParametresHttpConsultation& AParametres, uint32_t AEleve) const {
+  if (TParametresHttpConsultation::EspaceAvecMembreSignature(AParametres.GenreEspace()) &&
+      AEleve != AParametres.NumeroMembre)
+    throw EExceptionSecuriteHttp(std::string(Classe().Nom) + " - Eleve");
+}
+
 void TRequeteHttpConsultation::Executer(TParametresHttpConsultation& AParametres) {
   try {
     AParametres.LireMembreEtOnglet();

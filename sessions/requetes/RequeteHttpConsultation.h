@@ -40,6 +40,12 @@ class TRequeteHttpConsultation : public TConteneurHttpSecurite {
 
   TUtilitaireHttpExceptionRequete& UtilitaireException() { return *FUtilitaireException; }
 
+ protected:
+  // In a family's space a call is about the pupil the family follows: another pupil that the
+  // browser names is refused with the rights message.
+  void RefuserAutreEleveQueLeMembre(const TParametresHttpConsultation& AParametres,
+                                    uint32_t AEleve) const;
+
  private:
   TRef<TUtilitaireHttpExceptionRequete> FUtilitaireException;
 };

@@ -13,6 +13,8 @@
 
 namespace calvane {
 
+struct TCleRsaEspaces;
+
 // The table of the space's users and the form in which a user is described; false for the
 // spaces without users.
 bool TableUtilisateursDeLEspace(TypeGenreEspace AGenreEspace, TypeTableUtilisateursEspace& ATable,
@@ -80,10 +82,18 @@ class TParametresHttpSessionMrv : public TParametresHttpSession, public virtual 
   bool FArticleUtilisateurValide = false;
   std::string FLibelleUtilisateur;
   std::string FIdentifiantTransfertAnnonce;
-  // 0: none; 1: address asked; 3: code asked.
+  // 0: none; 1: address asked; 3: code asked; 4: waiting for the data server.
   uint8_t FEtatRecuperationMotDePasse = 0;
+  // The recovery is closed: a wrong or expired key, a busy data server or its answer.
   bool FRecuperationMotDePasseRefusee = false;
   std::string FAdresseRecuperationMotDePasse;
+  // The one security key a session may issue, when, and for which account.
+  std::string FCleSecuriteRecuperation;
+  TDateTime FDateCleSecuriteRecuperation = 0;
+  uint32_t FNumeroCompteRecuperation = 0;
+  uint8_t FGenreCompteRecuperation = 0;
+  // The installation's RSA pair, by which the recovery's last step comes enciphered.
+  const TCleRsaEspaces* FCleRsa = nullptr;
   // Identification: the login account found, the token (user or ENT) used and its key
   // text, and whether the page was opened with a user connection token.
   uint32_t FNumeroAuthentifiant = 0;

@@ -76,7 +76,9 @@ TSessionUtilisateurXmlMrv::TSessionUtilisateurXmlMrv(
                           std::move(AChallenge), std::move(ACleAES), std::move(ACryptageXml),
                           std::move(APolling), AGestionnaireRequetes.get(), AHorloge),
           AGenreEspace, ACleRsa, AHorloge),
-      FParametresMrv(static_cast<TParametresHttpSessionMrv&>(Parametres())) {}
+      FParametresMrv(static_cast<TParametresHttpSessionMrv&>(Parametres())) {
+  FParametresMrv.FCleRsa = ACleRsa;
+}
 
 IGestionnaireRequetesHttpMrv* TSessionUtilisateurXmlMrv::RegistreScolaire() const {
   return dynamic_cast<IGestionnaireRequetesHttpMrv*>(GestionnaireRequetes());

@@ -2,8 +2,11 @@
 
 #include <chrono>
 
+#include "foundation/serialisation/FSTout.h"
 #include "foundation/serialisation/Flux.h"
+#include "foundation/stockage/CommandeModification.h"
 #include "foundation/stockage/RuzBaseEcriture.h"
+#include "foundation/stockage/RuzXiClientServeur.h"
 #include "http/espaces/Type_GenreEspace.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -32,12 +35,12 @@
 #include "schooldata/professeurs/TableMrv_Statut.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
+#include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
-#include "sessions/espaces/TypeGenreOngletInternet.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/InformationApplication.h"
 #include "storage/cadre/RuzBaseMrv.h"
@@ -64,15 +67,29 @@ TypeVersion VersionBaseDemo() {
   return CreerInformationApplicationServeurHttp(TypeVersion{})->Version();
 }
 
-std::vector<uint8_t> ImageBaseDemo() {
+namespace {
+
+// The demonstration base and its image, kept for the entries that change it.
+struct TBaseDemo {
+  std::unique_ptr<TBaseXiMrv> Base;
+  TRef<TRuzBaseMrv> Image;
+};
+
+TBaseDemo& BaseDemo() {
+  static TBaseDemo demo;
+  return demo;
+}
+
+void ConstruireBaseDemo(TBaseDemo& ADemo) {
   EnregistrerDonneesScolaires();
   EnregistrerStockageScolaire();
   const TypeVersion version = VersionBaseDemo();
-  std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
+  ADemo.Base = CreerBaseXi<TBaseXiMrv>();
+  TBaseXiMrv* base = ADemo.Base.get();
   base->ReinitialiserParametres();
-  TRef<TRuzBaseMrv> image = Creer<TRuzBaseMrv>(*base, 0, Creer<TListeRuzFormatterClassMrv>(),
-                                               version, InstanciateursTablesMrv());
-  image->InstancierPourVersion(version, false);
+  ADemo.Image = Creer<TRuzBaseMrv>(*base, 0, Creer<TListeRuzFormatterClassMrv>(), version,
+                                   InstanciateursTablesMrv());
+  ADemo.Image->InstancierPourVersion(version, false);
 
   // The school: its name, ten one-hour slots a day from 08:00, Monday to Friday, this year.
   auto& entetes = TableDeBase<TXiEntete>(*base);
@@ -147,6 +164,9 @@ std::vector<uint8_t> ImageBaseDemo() {
          {TypeGenreOngletInternet::Onglet_Accueil, TypeGenreOngletInternet::Onglet_EmploiDuTemps,
           TypeGenreOngletInternet::Onglet_Absences, TypeGenreOngletInternet::Onglet_Compte})
       noeud(onglets, "Onglet", static_cast<uint32_t>(onglet));
+  // The teacher also calls the roll of his lessons.
+  noeud(ongletsProfesseurs, "Onglet",
+        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Saisie_Absences));
 
   auto& comptes = TableDeBase<TXiAuthentifiant>(*base);
   auto creerCompte = [&comptes](TypeGenreConnexion AGenre, const char* ALogin,
@@ -190,6 +210,12 @@ std::vector<uint8_t> ImageBaseDemo() {
   profil.Libelle = "Profil 1";
   profil.AutInternet.SaisieNotes = true;
   profil.AutInternet.AccesPageAccueil = true;
+  // He subscribes his calendar programs to his timetable and agenda.
+  profil.AutInternet.AutGestionSemaine.TelechargerZAVIcal = true;
+  profil.AutInternet.AccesExportICAL = true;
+  profil.AutInternet.AutAbsence.AfficherSaisieAppelEtVS = true;
+  profil.AutInternet.AutAbsence.SaisieAppelAbsence = true;
+  profil.AutInternet.AutAbsence.SaisieAppelRetard = true;
   auto& professeurs = TableDeBase<TXiProfesseur>(*base);
   TypeProfesseur professeur = professeurs.NouvelArticle();
   professeur.Nom = "DUPONT";
@@ -224,6 +250,14 @@ std::vector<uint8_t> ImageBaseDemo() {
     lien.DomaineRelation.AjouterIntervalle(1, 52);
     liens.Creer(lien);
   }
+  // The pupils' timetable is published to calendar programs.
+  TypePublicationSurInternet ical;
+  ical.IdentPere = noeud(noeud(0, "Onglets", 0), "Onglet", 16);
+  ical.Nom = "PublierICAL";
+  ical.TypeVariable = TXiPublicationSurInternet::KTypeBooleen;
+  ical.Valeur = "true";
+  ical.Publie = true;
+  publication.Creer(ical);
   auto& responsables = TableDeBase<TXiResponsable>(*base);
   TypeResponsable responsable = responsables.NouvelArticle();
   responsable.Nom = "PETIT";
@@ -235,13 +269,48 @@ std::vector<uint8_t> ImageBaseDemo() {
   relation.NumeroResponsable = responsables.Creer(responsable);
   relation.AccesEspaceParents = true;
   TableDeBase<TXiRelationEleveResponsable>(*base).Creer(relation);
+}
 
+}  // namespace
+
+std::vector<uint8_t> ImageBaseDemo() {
+  TBaseDemo& demo = BaseDemo();
+  if (!demo.Base) ConstruireBaseDemo(demo);
   TMemoryStream flux;
-  EcrireImageBase(*image, flux);
+  EcrireImageBase(*demo.Image, flux);
   const std::string_view octets = flux.Octets();
-  std::vector<uint8_t> resultat(octets.begin(), octets.end());
-  image.Reset();
-  return resultat;
+  return std::vector<uint8_t>(octets.begin(), octets.end());
+}
+
+std::optional<std::vector<uint8_t>> CommandeMotDePasseDemo(uint32_t AUtilisateur, uint8_t AGenre,
+                                                           const std::string& AMotDePasse) {
+  TBaseDemo& demo = BaseDemo();
+  if (!demo.Base) return std::nullopt;
+  TBaseXiMrv& base = *demo.Base;
+  uint32_t compte = 0;
+  if (auto& eleves = TableDeBase<TXiEleve>(base); AGenre == 4 && eleves.ArticleExiste(AUtilisateur))
+    compte = eleves.Donnees(AUtilisateur).NumeroAuthentifiant;
+  if (auto& responsables = TableDeBase<TXiResponsable>(base);
+      AGenre == 5 && responsables.ArticleExiste(AUtilisateur))
+    compte = responsables.Donnees(AUtilisateur).NumeroAuthentifiant;
+  auto& comptes = TableDeBase<TXiAuthentifiant>(base);
+  if (compte == 0 || !comptes.ArticleExiste(compte)) return std::nullopt;
+  TypeAuthentifiant ligne = comptes.Donnees(compte);
+  ligne.MotDePasse.Creer(AMotDePasse);
+  comptes.Modifier(compte, ligne);
+  for (TCustomRuzDonnee* donnee : demo.Image->DonneesAEcrire()) {
+    auto* table = dynamic_cast<TRuzXiClientServeur_*>(donnee);
+    if (!table || table->GetXi() != &comptes) continue;
+    std::unique_ptr<TCommandeModificationArticle> commande =
+        table->CommandeArticle(TRuzXiClientServeur_::kModification, compte);
+    if (!commande) return std::nullopt;
+    TMemoryStream paquet;
+    TFormateurCommandes ecrivain(paquet);
+    ecrivain.EcrireInstance(commande.get(), TFSTout::Format());
+    const std::string_view octets = paquet.Octets();
+    return std::vector<uint8_t>(octets.begin(), octets.end());
+  }
+  return std::nullopt;
 }
 
 }  // namespace calvane

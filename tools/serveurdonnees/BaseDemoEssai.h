@@ -6,6 +6,8 @@
 // father, the teacher of her weekly Monday lesson, each with a login.
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "foundation/serialisation/Version.h"
@@ -14,7 +16,13 @@ namespace calvane {
 
 // The version of the server program that the demonstration serves.
 TypeVersion VersionBaseDemo();
-// The image of the base, as the data server hands it out.
+// The image of the base, as the data server hands it out; the base is built once and kept.
 std::vector<uint8_t> ImageBaseDemo();
+
+// Changes the password of the login account of a pupil (kind 4) or a parent (kind 5) of the
+// kept base, as the data server does on a web password entry: the packet of commands that
+// tells its clients the account's new row; nothing for an unknown user or before the image.
+std::optional<std::vector<uint8_t>> CommandeMotDePasseDemo(uint32_t AUtilisateur, uint8_t AGenre,
+                                                           const std::string& AMotDePasse);
 
 }  // namespace calvane

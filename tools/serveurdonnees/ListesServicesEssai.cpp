@@ -185,6 +185,12 @@ std::optional<int64_t> GenreSaisieEssai(const std::vector<uint8_t>& ARequete) {
   return genre->as_int64();
 }
 
+std::optional<std::string> JSONSaisieEssai(const std::vector<uint8_t>& ARequete) {
+  TRef<TSaisieLueEssai> saisie = LireSaisieEssai(ARequete);
+  if (!saisie) return std::nullopt;
+  return saisie->FJSON;
+}
+
 std::optional<std::vector<uint8_t>> ParametresReponseSaisieEssai(
     const std::vector<uint8_t>& ARequete, const std::string& AJSON) {
   TRef<TSaisieLueEssai> saisie = LireSaisieEssai(ARequete);

@@ -26,6 +26,9 @@ std::optional<std::vector<uint8_t>> RepondreListesServicesEssai(
 // any other call.
 std::optional<int64_t> GenreSaisieEssai(const std::vector<uint8_t>& ARequete);
 
+// The entry's JSON of a web-entry call's request block; nothing for any other call.
+std::optional<std::string> JSONSaisieEssai(const std::vector<uint8_t>& ARequete);
+
 // For a request block of the web-entry call, the parameters of the data server's answer to it
 // (the notifier's entry answer carrying AJSON, the entry's session, identifier and connection);
 // nothing for any other call.

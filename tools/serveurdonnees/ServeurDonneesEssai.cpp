@@ -49,6 +49,7 @@
 // by "SAISIE GENRE" and its write genre.
 
 #include <algorithm>
+#include <boost/json.hpp>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -165,6 +166,48 @@ Octets NotificationReponseSaisie(std::vector<uint8_t> AParametres);
 // "CLASSE:message" raised by every journalled invocation; none when empty.
 std::string GExceptionInvocations;
 
+Octets OrdreNotifications(Octets APaquet);
+
+// A password entry (write 9 for the user's own, 12 for a parent's child) on the demonstration
+// base: the account's new row, for the clients; nothing for any other entry. The row numbers
+// of the entry travel in clear.
+std::optional<Octets> AppliquerMotDePasseDemo(const std::vector<uint8_t>& ARequete,
+                                              int64_t AGenre) {
+  if (AGenre != 9 && AGenre != 12) return std::nullopt;
+  const std::optional<std::string> json = JSONSaisieEssai(ARequete);
+  if (!json) return std::nullopt;
+  boost::system::error_code erreur;
+  const boost::json::value racine = boost::json::parse(*json, erreur);
+  if (erreur || !racine.is_object()) return std::nullopt;
+  const boost::json::object& objet = racine.as_object();
+  const boost::json::value* motDePasse = nullptr;
+  if (const boost::json::value* donnees = objet.if_contains("donnees");
+      donnees && donnees->is_object())
+    motDePasse = donnees->as_object().if_contains("nouveauMDP_CONTROLE");
+  const boost::json::value* personne = nullptr;
+  if (AGenre == 9) {
+    if (const boost::json::value* infos = objet.if_contains("InfosSaisie");
+        infos && infos->is_object())
+      personne = infos->as_object().if_contains("Utilisateur");
+  } else if (const boost::json::value* signature = objet.if_contains("_Signature_");
+             signature && signature->is_object()) {
+    personne = signature->as_object().if_contains("membre");
+  }
+  if (!motDePasse || !motDePasse->is_string() || !personne || !personne->is_object())
+    return std::nullopt;
+  const boost::json::value* numero = personne->as_object().if_contains("N");
+  const boost::json::value* genre = personne->as_object().if_contains("G");
+  if (!numero || !numero->is_string() || !genre || !genre->is_int64()) return std::nullopt;
+  uint32_t utilisateur = 0;
+  try {
+    utilisateur = static_cast<uint32_t>(std::stoul(std::string(numero->as_string())));
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  return CommandeMotDePasseDemo(utilisateur, static_cast<uint8_t>(genre->as_int64()),
+                                std::string(motDePasse->as_string()));
+}
+
 // Journals the service and method of an invocation record and answers it with an empty
 // result; a record whose header does not hold together is journalled as such.
 std::vector<uint8_t> RepondreInvocation(const std::vector<uint8_t>& ARequete) {
@@ -180,8 +223,13 @@ std::vector<uint8_t> RepondreInvocation(const std::vector<uint8_t>& ARequete) {
     const TTableServiceInvocable* table = TRegistreInterfacesInvocables::Trouver(service);
     if (table && methode >= 0 && static_cast<size_t>(methode) < table->Methodes.size())
       ligne += " " + table->Methodes[static_cast<size_t>(methode)].Nom;
-    if (std::optional<int64_t> genre = GenreSaisieEssai(ARequete))
+    if (std::optional<int64_t> genre = GenreSaisieEssai(ARequete)) {
       ligne += "\nSAISIE GENRE " + std::to_string(*genre);
+      if (std::optional<Octets> commandes = AppliquerMotDePasseDemo(ARequete, *genre)) {
+        GNotificationsAPousser.push_back(OrdreNotifications(std::move(*commandes)));
+        ligne += "\nMOT DE PASSE MODIFIE";
+      }
+    }
   }
   if (!GJournalInvocations.empty()) {
     std::ofstream journal(GJournalInvocations, std::ios::app);

@@ -53,6 +53,11 @@ QDate PremierDuMois(const QDate& ADate) {
   return QDate(ADate.year(), ADate.month(), 1);
 }
 
+// The whole day of ADate as a TDateTime: days since 30 December 1899 (Julian day 2415019).
+double JourEntier(const QDate& ADate) {
+  return static_cast<double>(ADate.toJulianDay() - 2415019);
+}
+
 }  // namespace
 
 TQSbsSkinMonthCalendar::TQSbsSkinMonthCalendar(QWidget* AParent)
@@ -103,15 +108,16 @@ void TQSbsSkinMonthCalendar::AppliquerSkin(TQSbsSkinData* ASkinData) {
 }
 
 bool TQSbsSkinMonthCalendar::AjouterDateInterdite(const QDate& ADate) {
-  return FDatesInterdites.insert(ADate).second;
+  return FDatesInterdites.Add(JourEntier(ADate));
 }
 
 void TQSbsSkinMonthCalendar::AjouterPeriodeInterdite(const QDate& ADebut, const QDate& AFin) {
-  for (QDate jour = ADebut; jour <= AFin; jour = jour.addDays(1)) FDatesInterdites.insert(jour);
+  for (QDate jour = ADebut; jour <= AFin; jour = jour.addDays(1))
+    FDatesInterdites.Add(JourEntier(jour));
 }
 
 void TQSbsSkinMonthCalendar::AjouterDatesInterdites(const std::vector<QDate>& ADates) {
-  for (const QDate& date : ADates) FDatesInterdites.insert(date);
+  for (const QDate& date : ADates) FDatesInterdites.Add(JourEntier(date));
 }
 
 void TQSbsSkinMonthCalendar::SetDateMin(const QDate& ADate) {
@@ -143,7 +149,7 @@ bool TQSbsSkinMonthCalendar::EstInterdite(const QDate& ADate) const {
   if (FDateMin.isValid() && ADate < FDateMin) return true;
   if (FDateMax.isValid() && ADate > FDateMax) return true;
   if (JoursInterdits.Contient(static_cast<TbsDayOfWeek>(ADate.dayOfWeek() % 7))) return true;
-  return FDatesInterdites.count(ADate) > 0;
+  return FDatesInterdites.Contains(JourEntier(ADate));
 }
 
 void TQSbsSkinMonthCalendar::SetDate(const QDateTime& ADate) {

@@ -4,9 +4,9 @@
 #include <QDateTime>
 #include <QRegion>
 #include <QWidget>
-#include <set>
 #include <vector>
 
+#include "foundation/collections/EnsembleDateTime.h"
 #include "shared/images/JeuxCouleurs.h"
 #include "ui/controls/QSbsSkinBoxCtrls.h"
 #include "ui/skin/Arrondi.h"
@@ -101,7 +101,7 @@ class TQSbsSkinMonthCalendar : public QWidget,
   TypeModeAffichageMois FMode = TypeModeAffichageMois::MAM_AnneeCivile;
   std::vector<TypeInfosMois> FListeMois;
   bool FListeAvecAnnees = false;
-  std::set<QDate> FDatesInterdites;
+  TypeEnsembleDateTime FDatesInterdites;
   TQSPanelArrondi* FEntete;
   TQSbsSkinComboBox* FMois;
   TQSbsSkinSpinEdit* FAnnee;

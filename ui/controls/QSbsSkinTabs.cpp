@@ -1,6 +1,7 @@
 #include "ui/controls/QSbsSkinTabs.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -16,6 +17,22 @@ namespace calvane {
 namespace {
 constexpr TColor KBoutonFace = 0xF0F0F0;
 constexpr int KMargeTexte = 16;
+// Between a tab's picture, its edge and its caption.
+constexpr int KMargeImage = 4;
+
+QTabBar::Shape FormeQt(TTabPosition APosition) {
+  switch (APosition) {
+    case TTabPosition::tpBottom:
+      return QTabBar::RoundedSouth;
+    case TTabPosition::tpLeft:
+      return QTabBar::RoundedWest;
+    case TTabPosition::tpRight:
+      return QTabBar::RoundedEast;
+    case TTabPosition::tpTop:
+      break;
+  }
+  return QTabBar::RoundedNorth;
+}
 }  // namespace
 
 TQSbsSkinTabSheet::TQSbsSkinTabSheet(TQSbsSkinPageControl* APageControl, const QString& ACaption)
@@ -103,17 +120,71 @@ int TQSbsSkinPageControl::NombreOnglets() const {
   return static_cast<int>(OngletsVisibles().size());
 }
 
-QRect TQSbsSkinPageControl::RectOnglet(int AIndex) const {
-  const auto visibles = OngletsVisibles();
-  if (AIndex < 0 || AIndex >= static_cast<int>(visibles.size())) return {};
+const QPixmap* TQSbsSkinPageControl::ImageOnglet(int ANumero) const {
+  if (ANumero < 0 || ANumero >= static_cast<int>(FImages.size())) return nullptr;
+  const QPixmap& image = FImages[static_cast<size_t>(ANumero)];
+  return image.isNull() ? nullptr : &image;
+}
+
+int TQSbsSkinPageControl::LongueurOnglet(int ANumero, const TQSbsSkinTabSheet& APage) const {
   QFont gras = font();
   gras.setBold(true);
-  const QFontMetrics mesure(gras);
-  int x = 0;
-  for (int i = FPremier; i < AIndex; ++i)
-    x += mesure.horizontalAdvance(visibles[i]->Caption()) + KMargeTexte;
-  if (AIndex < FPremier) return {};
-  return {x, 0, mesure.horizontalAdvance(visibles[AIndex]->Caption()) + KMargeTexte, FTabHeight};
+  int longueur = QFontMetrics(gras).horizontalAdvance(APage.Caption()) + KMargeTexte;
+  if (const QPixmap* image = ImageOnglet(ANumero)) longueur += image->width() + KMargeImage;
+  return longueur;
+}
+
+QRect TQSbsSkinPageControl::Bande() const {
+  switch (FTabPosition) {
+    case TTabPosition::tpBottom:
+      return {0, height() - FTabHeight, width(), FTabHeight};
+    case TTabPosition::tpLeft:
+      return {0, 0, FTabHeight, height()};
+    case TTabPosition::tpRight:
+      return {width() - FTabHeight, 0, FTabHeight, height()};
+    case TTabPosition::tpTop:
+      break;
+  }
+  return {0, 0, width(), FTabHeight};
+}
+
+QRect TQSbsSkinPageControl::ZonePages() const {
+  switch (FTabPosition) {
+    case TTabPosition::tpBottom:
+      return {0, 0, width(), std::max(0, height() - FTabHeight)};
+    case TTabPosition::tpLeft:
+      return {FTabHeight, 0, std::max(0, width() - FTabHeight), height()};
+    case TTabPosition::tpRight:
+      return {0, 0, std::max(0, width() - FTabHeight), height()};
+    case TTabPosition::tpTop:
+      break;
+  }
+  return {0, FTabHeight, width(), std::max(0, height() - FTabHeight)};
+}
+
+QRect TQSbsSkinPageControl::RectOnglet(int AIndex) const {
+  const auto visibles = OngletsVisibles();
+  if (AIndex < 0 || AIndex >= static_cast<int>(visibles.size()) || AIndex < FPremier) return {};
+  int debut = 0;
+  for (int i = FPremier; i < AIndex; ++i) debut += LongueurOnglet(i, *visibles[i]);
+  const int longueur = LongueurOnglet(AIndex, *visibles[AIndex]);
+  const QRect bande = Bande();
+  if (Vertical()) return {bande.left(), debut, FTabHeight, longueur};
+  return {debut, bande.top(), longueur, FTabHeight};
+}
+
+void TQSbsSkinPageControl::SetTabPosition(TTabPosition APosition) {
+  if (APosition == FTabPosition) return;
+  FTabPosition = APosition;
+  FArrondi.SetMAJRegion(true);
+  Disposer();
+  update();
+}
+
+void TQSbsSkinPageControl::SetImages(std::vector<QPixmap> AImages) {
+  FImages = std::move(AImages);
+  Disposer();
+  update();
 }
 
 void TQSbsSkinPageControl::SetActivePageIndex(int AIndex) {
@@ -145,21 +216,18 @@ void TQSbsSkinPageControl::AppliquerSkin(TQSbsSkinData* ASkinData) {
 void TQSbsSkinPageControl::Disposer() {
   // Inside the page frame.
   const int cadre = static_cast<int>(FArrondi.GetLargeurBordure());
-  const QRect pages = QRect(0, FTabHeight, width(), std::max(0, height() - FTabHeight))
-                          .adjusted(cadre, cadre, -cadre, -cadre);
+  const QRect pages = ZonePages().adjusted(cadre, cadre, -cadre, -cadre);
   for (TQSbsSkinTabSheet* page : FPages) page->setGeometry(pages);
   MettreAJourFleches();
 }
 
 void TQSbsSkinPageControl::MettreAJourFleches() {
   const auto visibles = OngletsVisibles();
-  QFont gras = font();
-  gras.setBold(true);
-  const QFontMetrics mesure(gras);
-  int x = 0, horsPlace = 0;
-  for (TQSbsSkinTabSheet* page : visibles) {
-    x += mesure.horizontalAdvance(page->Caption()) + KMargeTexte;
-    if (x > width()) ++horsPlace;
+  const int place = Vertical() ? height() : width();
+  int fin = 0, horsPlace = 0;
+  for (int i = 0; i < static_cast<int>(visibles.size()); ++i) {
+    fin += LongueurOnglet(i, *visibles[static_cast<size_t>(i)]);
+    if (fin > place) ++horsPlace;
   }
   if (horsPlace == 0 && FFleches) {
     delete FFleches;
@@ -176,7 +244,10 @@ void TQSbsSkinPageControl::MettreAJourFleches() {
   if (!FFleches) return;
   FFleches->Maximum = horsPlace;
   FFleches->Position = std::min(FFleches->Position, horsPlace);
-  FFleches->setGeometry(width() - 2 * FTabHeight - 2, 0, 2 * FTabHeight + 2, FTabHeight);
+  const int largeur = 2 * FTabHeight + 2;
+  FFleches->setGeometry(width() - largeur,
+                        FTabPosition == TTabPosition::tpTop ? 0 : height() - FTabHeight, largeur,
+                        FTabHeight);
   FFleches->raise();
 }
 
@@ -190,7 +261,7 @@ void TQSbsSkinPageControl::paintEvent(QPaintEvent*) {
   if (width() <= 0 || height() <= 0) return;
   FSkin.InitSiNecessaire();
   QPainter peintre(this);
-  const QRect affichage(0, FTabHeight, width(), height() - FTabHeight);
+  const QRect affichage = ZonePages();
   peintre.fillRect(affichage, QCouleur(FCouleurFond));
   FArrondi.AppliquerArrondis(false, peintre, FRegion, affichage, false);
   PeindreOnglets(peintre);
@@ -199,8 +270,7 @@ void TQSbsSkinPageControl::paintEvent(QPaintEvent*) {
 void TQSbsSkinPageControl::PeindreOnglets(QPainter& ACanvas) {
   const int nombre = NombreOnglets();
   if (nombre == 0) return;
-  ACanvas.fillRect(QRect(0, 0, width(), FTabHeight),
-                   QCouleur(FSkin.GetQSSkinData() ? FCouleurFond : KBoutonFace));
+  ACanvas.fillRect(Bande(), QCouleur(FSkin.GetQSSkinData() ? FCouleurFond : KBoutonFace));
   for (int i = FPremier; i < nombre; ++i)
     PeindreOnglet(i, RectOnglet(i), ACanvas, i == FSurvole, i == FSelection);
   // The selected tab over its neighbours.
@@ -220,16 +290,24 @@ void TQSbsSkinPageControl::PeindreOnglet(int ANumero, const QRect& ARect, QPaint
     option.initFrom(this);
     option.rect = ARect;
     option.text = page->Caption();
-    option.shape = QTabBar::RoundedNorth;
+    option.shape = FormeQt(FTabPosition);
+    if (const QPixmap* image = ImageOnglet(ANumero)) {
+      option.icon = QIcon(*image);
+      option.iconSize = image->size();
+    }
     if (ASelection) option.state |= QStyle::State_Selected;
     if (ASurvole) option.state |= QStyle::State_MouseOver;
     style()->drawControl(QStyle::CE_TabBarTab, &option, &ACanvas, this);
     return;
   }
   const bool avecSkin = FSkin.GetQSSkinData() != nullptr;
-  ACanvas.save();
-  ACanvas.fillRect(ARect, QCouleur(avecSkin ? FCouleurFond : KBoutonFace));
-  const QRect forme(ARect.left(), ARect.top(), ARect.width() - QSRayonCourbure, ARect.height());
+  // Drawn lying along the strip, then turned for left and right tabs.
+  const int w = Vertical() ? ARect.height() : ARect.width();
+  const int h = Vertical() ? ARect.width() : ARect.height();
+  QPixmap dessin(w, h);
+  dessin.fill(QCouleur(avecSkin ? FCouleurFond : KBoutonFace));
+  QPainter peintre(&dessin);
+  const QRect forme(0, 0, w - QSRayonCourbure, h);
   const bool focus = hasFocus();
   TColor fond;
   if (ASurvole && !ASelection)
@@ -238,9 +316,9 @@ void TQSbsSkinPageControl::PeindreOnglet(int ANumero, const QRect& ARect, QPaint
     fond = avecSkin ? FCouleurBordure : (focus ? 0x8593B5 : 0xB6BDD2);
   else
     fond = avecSkin ? FCouleurOnglet : KBoutonFace;
-  ACanvas.fillRect(forme, QCouleur(fond));
+  peintre.fillRect(forme, QCouleur(fond));
   if (ASelection && focus)
-    DessinerCadrePointille(ACanvas, forme.adjusted(2, 2, 0, -2), Qt::black, false);
+    DessinerCadrePointille(peintre, forme.adjusted(2, 2, 0, -2), Qt::black, false);
   QFont police = font();
   QColor couleur = Qt::black;
   const bool actif = isEnabled() && page->isEnabled();
@@ -249,9 +327,32 @@ void TQSbsSkinPageControl::PeindreOnglet(int ANumero, const QRect& ARect, QPaint
   } else {
     police.setBold(ASelection || ASurvole);
   }
-  ACanvas.setFont(police);
-  ACanvas.setPen(couleur);
-  ACanvas.drawText(forme, Qt::AlignCenter | Qt::TextSingleLine, page->Caption());
+  peintre.setFont(police);
+  peintre.setPen(couleur);
+  QRect texte = forme;
+  if (const QPixmap* image = ImageOnglet(ANumero)) {
+    const QPixmap vue = actif ? *image : QIcon(*image).pixmap(image->size(), QIcon::Disabled);
+    peintre.drawPixmap(KMargeImage, (h - image->height()) / 2, vue);
+    texte.setLeft(KMargeImage + image->width());
+  }
+  peintre.drawText(texte, Qt::AlignCenter | Qt::TextSingleLine, page->Caption());
+  peintre.end();
+  ACanvas.save();
+  switch (FTabPosition) {
+    case TTabPosition::tpLeft:
+      ACanvas.translate(ARect.left(), ARect.top() + ARect.height());
+      ACanvas.rotate(-90);
+      break;
+    case TTabPosition::tpRight:
+      ACanvas.translate(ARect.left() + ARect.width(), ARect.top());
+      ACanvas.rotate(90);
+      break;
+    case TTabPosition::tpTop:
+    case TTabPosition::tpBottom:
+      ACanvas.translate(ARect.topLeft());
+      break;
+  }
+  ACanvas.drawPixmap(0, 0, dessin);
   ACanvas.restore();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QRegion>
 #include <QString>
 #include <QWidget>
@@ -47,6 +48,9 @@ class TFlechesOnglets : public QWidget {
   void mousePressEvent(QMouseEvent* AEvenement) override;
 };
 
+// Which side of the control the tabs stand on; left and right tabs read turned a quarter.
+enum class TTabPosition { tpTop, tpBottom, tpLeft, tpRight };
+
 // The tabbed pages of the settings screens: its own tabs in the skin's colours (QSMode), or the
 // style's tabs; a rounded page frame; arrows when the tabs do not fit.
 class TQSbsSkinPageControl : public QWidget,
@@ -70,6 +74,11 @@ class TQSbsSkinPageControl : public QWidget,
   TFlechesOnglets* Fleches() const { return FFleches; }
   TQSCustomArrondi& Arrondi() { return FArrondi; }
   int HauteurOnglets() const { return FTabHeight; }
+  TTabPosition TabPosition() const { return FTabPosition; }
+  void SetTabPosition(TTabPosition APosition);
+  // One picture per tab number, drawn before its caption (greyed when the sheet is
+  // disabled); a missing or empty one draws none.
+  void SetImages(std::vector<QPixmap> AImages);
 
   bool QSMode = true;
   int QSRayonCourbure = 2;
@@ -95,6 +104,15 @@ class TQSbsSkinPageControl : public QWidget,
   friend class TQSbsSkinTabSheet;
   std::vector<TQSbsSkinTabSheet*> OngletsVisibles() const;
   void Disposer();
+  bool Vertical() const {
+    return FTabPosition == TTabPosition::tpLeft || FTabPosition == TTabPosition::tpRight;
+  }
+  // The strip that holds the tabs, and the pages' area beside it.
+  QRect Bande() const;
+  QRect ZonePages() const;
+  // Along the strip: the caption in bold, its margin and its picture.
+  int LongueurOnglet(int ANumero, const TQSbsSkinTabSheet& APage) const;
+  const QPixmap* ImageOnglet(int ANumero) const;
 
   TQSCustomSkinnable FSkin;
   TQSCustomArrondi FArrondi;
@@ -105,6 +123,8 @@ class TQSbsSkinPageControl : public QWidget,
   int FSurvole = -1;
   int FPremier = 0;
   int FTabHeight = 20;
+  TTabPosition FTabPosition = TTabPosition::tpTop;
+  std::vector<QPixmap> FImages;
   TColor FCouleurFond;
   TColor FCouleurOnglet;
   TColor FCouleurBordure = 0x8593B5;

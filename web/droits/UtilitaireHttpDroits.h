@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sessions/espaces/TypeGenreOngletInternet.h"
+#include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "web/droits/UtilitaireHttpDroitCS.h"
 
 namespace calvane {

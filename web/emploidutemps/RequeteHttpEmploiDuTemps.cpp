@@ -2,7 +2,7 @@
 
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cahierdetexte/Requetes_CahierDeTexte.h"
-#include "sessions/espaces/TypeGenreOngletInternet.h"
+#include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "sessions/reponses/XmlUtilitaireProduit.h"
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
 #include "web/emploidutemps/UtilitaireHttpEmploiDuTemps.h"

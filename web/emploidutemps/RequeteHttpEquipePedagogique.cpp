@@ -39,9 +39,7 @@ void TRequeteHttpEquipePedagogique::Traiter(TParametresHttpConsultation& AParame
       !LireElementRessourceHttp(AParametres.FParametresSession, noeudEleve, eleve, genre))
     return;
   // A family sees its own pupil's team only, whatever the browser names.
-  if (TParametresHttpConsultation::EspaceAvecMembreSignature(AParametres.GenreEspace()) &&
-      eleve != AParametres.NumeroMembre)
-    throw EExceptionSecuriteHttp(std::string(Classe().Nom) + " - Eleve");
+  RefuserAutreEleveQueLeMembre(AParametres, eleve);
   TRequetesEleve* eleves = base.RequetesEleve();
   auto* equipes = base.Requetes<TRequetesEquipePedagogique>();
   const auto* visuProfesseurs = base.Requetes<TRequetesVisuProfesseur>();

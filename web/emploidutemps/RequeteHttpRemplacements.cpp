@@ -19,7 +19,6 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/visu/RequetesVisu_Cours.h"
 #include "schooldata/visu/RequetesVisu_Places.h"
-#include "sessions/espaces/TypeGenreOngletInternet.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
@@ -79,10 +78,7 @@ void TRequeteHttpRemplacements::Traiter(TParametresHttpConsultation& AParametres
                            static_cast<int32_t>(grille.GetPlacesParJour()) - 1;
   if (premiere < 0 || derniere < premiere) return;
   auto& publication = TableDeBase<TXiPublicationSurInternet>(base);
-  const bool avecNonRemplace = publication.ValeurBooleen(
-      publication.IdentParametresOnglet(
-          static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Remplacements)),
-      "AfficherNonRemplace", static_cast<uint32_t>(genre));
+  const bool avecNonRemplace = publication.AfficherNonRemplace(static_cast<uint32_t>(genre));
 
   TXmlUtilitaireXi coursXml(tableCours, nullptr);
   coursXml.SetXmlDonnee(&xml);

@@ -205,10 +205,7 @@ void TUtilitaireHttpEmploiDuTemps::DomaineDePlaces(uint32_t APremierePlace, uint
 }
 
 TypeDomaine TUtilitaireHttpEmploiDuTemps::DomaineCoursHorsSubstitutions(uint32_t ACours) {
-  TRequetes& r = *FRequetes;
-  if (ACours == 0 || !r.Cours.ArticleExiste(ACours)) return {};
-  const TypeDomaine semaines = r.Cours.Donnees(ACours).DomaineCours;
-  return semaines - r.Substituts.DomaineAnnuleCours(ACours, semaines, {cacSubstitut});
+  return FRequetes->Substituts.DomaineCoursHorsSubstitutions(ACours);
 }
 
 TypeDomaine TUtilitaireHttpEmploiDuTemps::DomaineSemainesSansCours(uint32_t ACours,

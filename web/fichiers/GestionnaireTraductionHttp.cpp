@@ -7,6 +7,7 @@
 #include "foundation/texte/Chaine.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "platform/texte/Casse.h"
+#include "schooldata/qcm/MrvGlossaireQCM.h"
 #include "web/fichiers/DeclarationFichiersHttp.h"
 #include "web/fichiers/GenerateurDonneesJS.h"
 #include "web/fichiers/GroupeTraductions.h"
@@ -312,6 +313,11 @@ void TMrvGestionnaireTraductionHttp::AjouterTraductionsGroupes(
     if (!GroupeEcritDansEspace(*groupe, AGenreEspace, AScripts)) continue;
     for (const TTexteGroupe& texte : groupe->Textes)
       AjouterTraduction(texte.Cle, TexteDuGroupe(texte));
+    if (groupe->Numero == kGroupeTraductionsEleveQCM) {
+      std::string quiz;
+      TMrvGlossaireQCM::AjouterTraductionEleve(quiz);
+      FPage += quiz;
+    }
   }
 }
 

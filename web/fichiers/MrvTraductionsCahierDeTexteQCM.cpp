@@ -609,8 +609,8 @@ std::span<const TGroupeTraductions> GroupesTraductionsCahierDeTexteQCM() {
       {33, KTextesEmploiDuTemps, KTousLesEspaces, {}},
       {41, KTextesGrilleCalendrier, KTousLesEspaces, {}},
       {51, KTextesSaisieQCM, KTousLesEspaces, {}},
-      // The quiz glossary writes the pupils' quiz texts here; until it does, the group is empty.
-      {52, std::span<const TTexteGroupe>(), KTousLesEspaces, {}},
+      // The quiz glossary writes the pupils' quiz texts here.
+      {kGroupeTraductionsEleveQCM, std::span<const TTexteGroupe>(), KTousLesEspaces, {}},
       {53, KTextesParamExecutionQCM, KTousLesEspaces, {}},
       {54, KTextesQCMDivers, KTousLesEspaces, {}},
   };

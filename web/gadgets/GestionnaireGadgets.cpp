@@ -157,8 +157,9 @@ std::string TGestionnaireGadgets::Reponse(const std::string& AParametresGadget) 
   }
   if (erreur == 0) {
     std::array<uint32_t, 3> gadget{}, recente{};
-    if (LireVersion(version, gadget) &&
-        LireVersion(FInstallations.GetVersionRecent(static_cast<TypeHttpGadget>(genreGadget)),
+    // A version the gadget cannot tell is the oldest there is: it must be updated.
+    if (!LireVersion(version, gadget)) gadget = {0, 0, 0};
+    if (LireVersion(FInstallations.GetVersionRecent(static_cast<TypeHttpGadget>(genreGadget)),
                     recente)) {
       if (gadget[0] < recente[0] || (gadget[0] == recente[0] && gadget[1] < recente[1]))
         erreur = KErreurMiseAJour;

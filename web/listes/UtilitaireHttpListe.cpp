@@ -62,28 +62,6 @@ constexpr TChaineRessource kSInterrompuLeStage{"UtilitaireHttpListe_SInterrompuL
                                                "Interrompu le"};
 constexpr const char* KFormatDatePeriodeStage = "dd/mm/yyyy";
 
-// The row that the "N" of the child ANom of a parameters node designates, by the builder of its
-// table; 0 when the child, its "N" or the row is missing. AGenre receives the child's "G" (-1
-// without one).
-uint32_t NumeroDuFilsParametresListe(const TXmlUtilitaireXi* AUtilitaire, const TNoeudXml& ANoeud,
-                                     std::string_view ANom, int64_t* AGenre = nullptr) {
-  if (AGenre) *AGenre = -1;
-  const TNoeudXml fils = TNoeuds::Fils(ANoeud, ANom);
-  if (!fils) return 0;
-  if (AGenre && fils.AttributPresent("G")) {
-    const std::string genre = fils.Attribut("G");
-    if (!genre.empty() && genre.size() <= 9 &&
-        genre.find_first_not_of("0123456789") == std::string::npos)
-      *AGenre = THttpChaine::StringToCardinal(genre);
-  }
-  if (!AUtilitaire || !fils.AttributPresent("N")) return 0;
-  const uint32_t ident = AUtilitaire->DecoderIdent(fils.Attribut("N"));
-  if (ident == 0) return 0;
-  TXiClientServeur_& table = AUtilitaire->Xi();
-  if (table.AIdent()) return table.NumeroDIdent(ident);
-  return table.ArticleExiste(ident) ? ident : 0;
-}
-
 // The builder of a table whose rows are shown under one of their text fields.
 template <class X, auto Champ>
 class TXmlUtilitaireXiListe : public TXmlUtilitaireXi {
@@ -151,6 +129,25 @@ bool ProfesseurSuitStageDeSession(TBaseXiMrv& ABaseXi, uint32_t AProfesseur, uin
 }
 
 }  // namespace
+
+uint32_t NumeroDuFilsParametresListe(const TXmlUtilitaireXi* AUtilitaire, const TNoeudXml& ANoeud,
+                                     std::string_view ANom, int64_t* AGenre) {
+  if (AGenre) *AGenre = -1;
+  const TNoeudXml fils = TNoeuds::Fils(ANoeud, ANom);
+  if (!fils) return 0;
+  if (AGenre && fils.AttributPresent("G")) {
+    const std::string genre = fils.Attribut("G");
+    if (!genre.empty() && genre.size() <= 9 &&
+        genre.find_first_not_of("0123456789") == std::string::npos)
+      *AGenre = THttpChaine::StringToCardinal(genre);
+  }
+  if (!AUtilitaire || !fils.AttributPresent("N")) return 0;
+  const uint32_t ident = AUtilitaire->DecoderIdent(fils.Attribut("N"));
+  if (ident == 0) return 0;
+  TXiClientServeur_& table = AUtilitaire->Xi();
+  if (table.AIdent()) return table.NumeroDIdent(ident);
+  return table.ArticleExiste(ident) ? ident : 0;
+}
 
 void TUtilitaireHttpListe::AjouterResponsablesDEleve(const TNoeudXml& AListe, uint32_t AEleve,
                                                      TypeGenreEspace AEspace) const {

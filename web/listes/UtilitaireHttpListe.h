@@ -10,7 +10,7 @@
 #include "http/espaces/Type_GenreEspace.h"
 #include "platform/xml/DocumentXml.h"
 #include "schooldata/personnels/TableMrv_FonctionPersonnel.h"
-#include "sessions/espaces/TypeGenreOngletInternet.h"
+#include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "web/utilitaires/ConteneurHttp.h"
 
 namespace calvane {
@@ -142,6 +142,12 @@ bool FiliereDEleveAvecEnseignementsLivret(TBaseXiMrv& ABaseXi, uint32_t AEleve);
 std::string TextePeriodesDeStage(TBaseXiMrv& ABaseXi, uint32_t AStage, TDateTime AAujourdhui);
 
 // Declares the texts of the lists.
+// The row that the "N" of the child ANom of a parameters node designates, by the builder of its
+// table; 0 when the child, its "N" or the row is missing. AGenre receives the child's "G" (-1
+// without one).
+uint32_t NumeroDuFilsParametresListe(const TXmlUtilitaireXi* AUtilitaire, const TNoeudXml& ANoeud,
+                                     std::string_view ANom, int64_t* AGenre = nullptr);
+
 void EnregistrerUtilitaireHttpListe();
 
 }  // namespace calvane

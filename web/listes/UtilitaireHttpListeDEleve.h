@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "platform/xml/DocumentXml.h"
-#include "sessions/espaces/TypeGenreOngletInternet.h"
+#include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "web/utilitaires/ConteneurHttp.h"
 
 namespace calvane {

@@ -125,7 +125,7 @@ class TUtilitaireHttpListePeriodesNotation : public TConteneurHttp {
                           std::string& ALibelle) const;
 
  private:
-  TUtilitaireDivers& FDivers;
+  [[maybe_unused]] TUtilitaireDivers& FDivers;
   const THorlogeSessions& FHorloge;
 };
 

@@ -6,8 +6,8 @@
 
 #include "http/espaces/Type_GenreEspace.h"
 #include "platform/xml/DocumentXml.h"
+#include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "schooldata/valeurs/GenreEnseignement.h"
-#include "sessions/espaces/TypeGenreOngletInternet.h"
 #include "web/utilitaires/ConteneurHttp.h"
 
 namespace calvane {

@@ -24,6 +24,7 @@
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/qcm/Question.h"
 #include "schooldata/qcm/Questionnaire.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/visu/RequetesVisu_Cours.h"
 #include "schooldata/visu/RequetesVisu_Ressource.h"
 #include "sessions/json/JSONUtilitaire.h"

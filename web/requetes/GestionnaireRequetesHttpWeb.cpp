@@ -3,9 +3,15 @@
 #include <initializer_list>
 
 #include "schooldata/base/BaseXiMrv.h"
-#include "sessions/espaces/TypeGenreOngletInternet.h"
+#include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "web/cahierdetexte/RequeteHttpFicheCDT.h"
 #include "web/cahierdetexte/RequeteHttpListeCDTPourRattachement.h"
+#include "web/cahierdetexte/RequeteHttpSaisieCahierDeTextes_General.h"
+#include "web/cahierdetexte/RequeteHttpTAFCours.h"
+#include "web/actualites/RequeteHttpActualites.h"
+#include "web/comptes/RequeteHttpCompteEleve.h"
+#include "web/comptes/RequeteHttpCompteGadgets.h"
+#include "web/comptes/RequeteHttpPresenceUtilisateur.h"
 #include "web/emploidutemps/RequeteHttpAbsenceMobileListeCours.h"
 #include "web/emploidutemps/RequeteHttpEmploiDuTemps.h"
 #include "web/emploidutemps/RequeteHttpEmploiDuTempsDomainePresence.h"
@@ -13,13 +19,37 @@
 #include "web/emploidutemps/RequeteHttpFicheCours.h"
 #include "web/emploidutemps/RequeteHttpListeSalles.h"
 #include "web/emploidutemps/RequeteHttpRemplacements.h"
+#include "web/listes/RequeteHttpListeAppreciations.h"
+#include "web/listes/RequeteHttpListeEleves.h"
+#include "web/listes/RequeteHttpListeMemosEleves.h"
+#include "web/listes/RequeteHttpListeMois.h"
+#include "web/listes/RequeteHttpListeNiveaux.h"
+#include "web/listes/RequeteHttpListePeriodes.h"
+#include "web/listes/RequeteHttpListeProfesseurs.h"
+#include "web/motdepasse/RequeteHttpRecupererInfosConnexion.h"
+#include "web/motdepasse/RequeteHttpSaisieMotDePasse.h"
+#include "web/motdepasse/RequeteHttpSaisieMotDePasseEleve.h"
+#include "web/notation/RequeteHttpQCMQuestions.h"
+#include "web/notation/RequeteHttpQCMReponse.h"
+#include "web/notation/RequeteHttpSaisieQCMReponses.h"
+#include "web/rencontres/RequeteHttpRencontreIndisponibilites.h"
+#include "web/rencontres/RequeteHttpRencontrePlanning.h"
 #include "web/requetes/RequeteHttpAccueil.h"
 #include "web/requetes/RequetesHttpProvisoires.h"
 #include "web/requetes/RequetesHttpTransfertDeFichier.h"
 #include "web/saisie/UtilitaireHttpDialogueServeurMrv.h"
 #include "web/viescolaire/RequeteHttpAbsenceMobileFeuilleAppel.h"
+#include "web/viescolaire/RequeteHttpAbsenceSaisie.h"
+#include "web/viescolaire/RequeteHttpAbsenceSaisie_General.h"
+#include "web/viescolaire/RequeteHttpAbsencesEtRetards.h"
+#include "web/viescolaire/RequeteHttpDetailAbsences.h"
 #include "web/viescolaire/RequeteHttpDispenses.h"
+#include "web/viescolaire/RequeteHttpDossiers.h"
 #include "web/viescolaire/RequeteHttpInfosMedicales.h"
+#include "web/viescolaire/RequeteHttpPunitions.h"
+#include "web/viescolaire/RequeteHttpRecapitulatifAbsenceEleve.h"
+#include "web/viescolaire/RequeteHttpSaisieCarnetCorrespondance.h"
+#include "web/viescolaire/RequeteHttpVieScolaire.h"
 
 namespace calvane {
 
@@ -550,6 +580,53 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpAccueil")
       requete = Creer<TRequeteHttpAccueil>(base, *FUtilitaire, Dependances().Requetes,
                                            Dependances().Horloge);
+    else if (classe == "TRequeteHttpRecupererInfosConnexion")
+      requete = Creer<TRequeteHttpRecupererInfosConnexion>(
+          base, *FUtilitaire, Dependances().Requetes, Dependances().Horloge);
+    else if (classe == "TRequeteHttpActualites")
+      requete =
+          Creer<TRequeteHttpNotifieeWeb<TRequeteHttpActualites>>(*FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpQCMQuestions")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpQCMQuestions>>(*FUtilitaire, base,
+                                                                         *FUtilitaire);
+    else if (classe == "TRequeteHttpPresenceUtilisateur")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpPresenceUtilisateur>>(*FUtilitaire, base);
+    else if (classe == "TRequeteHttpListeNiveaux")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeNiveaux>>(*FUtilitaire, base,
+                                                                         *FUtilitaire);
+    else if (classe == "TRequeteHttpListeEleves")
+      requete =
+          Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeEleves>>(*FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpListeMois")
+      requete =
+          Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeMois>>(*FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpListePeriodes")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListePeriodes>>(*FUtilitaire, base,
+                                                                          *FUtilitaire);
+    else if (classe == "TRequeteHttpListeProfesseurs")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeProfesseurs>>(*FUtilitaire, base,
+                                                                             *FUtilitaire);
+    else if (classe == "TRequeteHttpListeMemosEleves")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeMemosEleves>>(*FUtilitaire, base,
+                                                                             *FUtilitaire);
+    else if (classe == "TRequeteHttpListeAppreciations")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeAppreciations>>(*FUtilitaire, base,
+                                                                               *FUtilitaire);
+    else if (classe == "TRequeteHttpRencontreIndisponibilites")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpRencontreIndisponibilites>>(
+          *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);
+    else if (classe == "TRequeteHttpRencontrePlanning")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpRencontrePlanning>>(
+          *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);
+    else if (classe == "TRequeteHttpQCMReponse")
+      requete =
+          Creer<TRequeteHttpNotifieeWeb<TRequeteHttpQCMReponse>>(*FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpCompteEleve")
+      requete =
+          Creer<TRequeteHttpNotifieeWeb<TRequeteHttpCompteEleve>>(*FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpCompteGadgets")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpCompteGadgets>>(*FUtilitaire, base,
+                                                                          *FUtilitaire);
     else if (classe == "TRequeteHttpFicheCours")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpFicheCours>>(
           *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);
@@ -577,6 +654,39 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpAbsenceMobileFeuilleAppel")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpAbsenceMobileFeuilleAppel>>(
           *FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpAbsenceSaisie")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpAbsenceSaisie>>(
+          *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);
+    else if (classe == "TRequeteHttpAbsenceSaisie_General")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpAbsenceSaisie_General>>(
+          *FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpTAFCours")
+      requete =
+          Creer<TRequeteHttpNotifieeWeb<TRequeteHttpTAFCours>>(*FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpPunitions")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpPunitions>>(
+          *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);
+    else if (classe == "TRequeteHttpSaisieCarnetCorrespondance")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpSaisieCarnetCorrespondance>>(
+          *FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpDossiers")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpDossiers>>(
+          *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);
+    else if (classe == "TRequeteHttpDetailAbsences")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpDetailAbsences>>(
+          *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);
+    else if (classe == "TRequeteHttpSaisieCahierDeTextes_General")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpSaisieCahierDeTextes_General>>(
+          *FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpRecapitulatifAbsenceEleve")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpRecapitulatifAbsenceEleve>>(
+          *FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpVieScolaire")
+      requete =
+          Creer<TRequeteHttpNotifieeWeb<TRequeteHttpVieScolaire>>(*FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpAbsencesEtRetards")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpAbsencesEtRetards>>(*FUtilitaire, base,
+                                                                              *FUtilitaire);
     else if (classe == "TRequeteHttpAbsenceMobileListeCours")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpAbsenceMobileListeCours>>(
           *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);
@@ -606,12 +716,25 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
                                std::move(controles), EnsembleOnglets(declaration.Onglets),
                                EnsembleEspaces(declaration.Espaces));
   }
-  for (const TDeclarationSaisieProvisoire& declaration : KSaisiesProvisoires)
-    AjouterRequeteSaisie(
-        declaration.Nom,
-        Creer<TRequeteHttpSaisieProvisoire>(base, Dependances().Dialogue, declaration.Code,
-                                            *FUtilitaire, declaration.Classe),
-        false, {}, EnsembleOnglets(declaration.Onglets), EnsembleEspaces(declaration.Espaces));
+  for (const TDeclarationSaisieProvisoire& declaration : KSaisiesProvisoires) {
+    const std::string classe = declaration.Classe;
+    TRef<TRequeteHttpSaisie> requete;
+    if (classe == "TRequeteHttpSaisieMotDePasse")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpSaisieMotDePasse>>(
+          *FUtilitaire, base, Dependances().Dialogue, declaration.Code, *FUtilitaire);
+    else if (classe == "TRequeteHttpSaisieMotDePasseEleve")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpSaisieMotDePasseEleve>>(
+          *FUtilitaire, base, Dependances().Dialogue, declaration.Code, *FUtilitaire);
+    else if (classe == "TRequeteHttpSaisieQCMReponses")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpSaisieQCMReponses>>(
+          *FUtilitaire, base, Dependances().Dialogue, declaration.Code, *FUtilitaire);
+    else
+      requete = Creer<TRequeteHttpSaisieProvisoire>(base, Dependances().Dialogue, declaration.Code,
+                                                    *FUtilitaire, classe);
+    AjouterRequeteSaisie(declaration.Nom, std::move(requete), false, {},
+                         EnsembleOnglets(declaration.Onglets),
+                         EnsembleEspaces(declaration.Espaces));
+  }
 }
 
 TRef<TRequeteHttpConsultation> TGestionnaireRequetesHttpWeb::CreerRequeteNathan(

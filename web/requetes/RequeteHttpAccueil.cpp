@@ -19,11 +19,11 @@
 #include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
+#include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/visu/RequetesVisu_ServiceNotation.h"
 #include "sessions/authentification/I_RequetesEspacesBase.h"
 #include "sessions/espaces/TypeGenreEspaceInternet.h"
-#include "sessions/espaces/TypeGenreOngletInternet.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/notes/HttpChaineNote.h"
 #include "sessions/reponses/UtilitaireHttpPage.h"
@@ -130,9 +130,7 @@ void TRequeteHttpAccueil::Traiter(TParametresHttpConsultation& AParametres) {
   const auto publie = [&](OA AOnglet) { return publies.Contient(static_cast<uint8_t>(AOnglet)); };
   auto& publication = TableDeBase<TXiPublicationSurInternet>(appel.Base);
   const auto avecNotes = [&] {
-    return publication.ValeurBooleen(
-        publication.IdentParametresOnglet(static_cast<uint32_t>(OA::Onglet_Accueil)),
-        "PublierNotes");
+    return publication.ElementAccueilPublie(static_cast<uint32_t>(OA::Onglet_Releve));
   };
   switch (appel.Espace) {
     case Espace_Professeur:
@@ -191,9 +189,7 @@ void TRequeteHttpAccueil::AjouterNotes(TAppelAccueil& AAppel, int32_t ANombre) {
   TRequetesEleve* eleves = base.RequetesEleve();
   const uint32_t eleve = AAppel.Individu;
   auto& publication = TableDeBase<TXiPublicationSurInternet>(base);
-  const bool avecMoyenne = publication.ValeurBooleen(
-      publication.IdentParametresOnglet(static_cast<uint32_t>(OA::Onglet_Accueil)),
-      "PublierMoyenneClasse");
+  const bool avecMoyenne = publication.PublierMoyenneClasse();
   if (tableNotes && devoirs && services && liens && visu && eleve != 0) {
     TXmlDonnee& xml = Utilitaires().XmlDonnee();
     TXmlUtilitaireXi serviceXml(*services, nullptr);

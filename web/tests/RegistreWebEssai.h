@@ -104,6 +104,12 @@ class TRegistreWebEssai {
   }
 
   TGestionnaireRequetesHttpWeb& RegistreWeb() const { return *FRegistreWeb; }
+  // From now on the entries reach this data server, which records them.
+  TServiceTrelvixEssai& ServiceWeb() {
+    if (!FServiceWeb) FServiceWeb = Creer<TServiceTrelvixEssai>();
+    return *FServiceWeb;
+  }
+  TUtilitaireHttpDialogueServeurMrv& DialogueWeb() { return FDialogueWeb; }
   // The publication settings and the links between people that the registry reads.
   essai::TRequetesEspacesEssai& RequetesWeb() const { return *FRequetesWeb; }
 
@@ -112,9 +118,19 @@ class TRegistreWebEssai {
   THorlogeWebEssai& FHorlogeWeb;
   TGestionnaireInvocateursMultiples FEvenementsWeb;
   TXmlDonnee FXmlDialogueWeb{FBaseWeb};
+  // The data server that the entries reach once a test asks for it; none by default.
+  TRef<TServiceTrelvixEssai> FServiceWeb;
   TUtilitaireHttpDialogueServeurMrv FDialogueWeb{
-      FBaseWeb, FXmlDialogueWeb, &FEvenementsWeb, TRef<IBlackListServeurHttp>(), [] { return 0; },
-      {},       FHorlogeWeb};
+      FBaseWeb,
+      FXmlDialogueWeb,
+      &FEvenementsWeb,
+      TRef<IBlackListServeurHttp>(),
+      [] { return 0; },
+      [this] {
+        return FServiceWeb ? Interroger<IServiceTrelvix>(FServiceWeb.get())
+                           : TRef<IServiceTrelvix>();
+      },
+      FHorlogeWeb};
   TRef<TBaseRequetesEssai> FBaseScolaireWeb = Creer<TBaseRequetesEssai>();
   TRef<essai::TRequetesEspacesEssai> FRequetesWeb = Creer<essai::TRequetesEspacesEssai>();
   TRef<TEchangeConnexionHttp> FConnexionWeb = EchangeEssai(TRequeteEssai{});

@@ -8,8 +8,8 @@
 
 #include "foundation/collections/EnsembleCardinal.h"
 #include "foundation/serialisation/InfoType.h"
+#include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "sessions/dialogue/HorlogeSessions.h"
-#include "sessions/espaces/TypeGenreOngletInternet.h"
 #include "web/utilitaires/ConteneurHttp.h"
 
 namespace calvane {

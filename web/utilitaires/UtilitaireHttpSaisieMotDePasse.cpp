@@ -1,5 +1,6 @@
 #include "web/utilitaires/UtilitaireHttpSaisieMotDePasse.h"
 
+#include <algorithm>
 #include <boost/json.hpp>
 
 #include "foundation/collections/EnsembleCardinal.h"
@@ -99,6 +100,35 @@ bool TUtilitaireHttpSaisieMotDePasse::VerifierMotDePasse(
     AReglesEnEchec.Inclure(OGMDP_AvecMelangeMinusculeMajuscule);
   if (interdit) AReglesEnEchec.Inclure(OGMDP_AvecControleIdentifiantDifferent);
   return valide;
+}
+
+bool TUtilitaireHttpSaisieMotDePasse::ControlerNouveauMotDePasse(
+    uint32_t AUtilisateur, TypeHttpRessource AGenre, const std::string& AMotDePasse,
+    bool AErreurAncien, boost::json::object& AReponse) const {
+  // Characters, not bytes: an accented letter counts once.
+  size_t longueur = 0;
+  for (unsigned char octet : AMotDePasse)
+    if ((octet & 0xC0) != 0x80) ++longueur;
+  const TReglesMotDePasse regles = ReglesDeBase(FBaseXi);
+  const bool erreurTaille = longueur < static_cast<size_t>(std::max(regles.Minimum, 0)) ||
+                            longueur > static_cast<size_t>(KLongueurMaxMotDePasse);
+  TypeOptionsGenerationMotDePasse echecs;
+  VerifierMotDePasse(AUtilisateur, AGenre, echecs, AMotDePasse);
+  if (!AErreurAncien && !erreurTaille && echecs.Vide()) return true;
+  TypeEnsembleCardinal nonRespectees;
+  for (int option = OGMDP_AvecAuMoinsUneLettre; option <= OGMDP_AvecControleIdentifiantDifferent;
+       ++option)
+    if (echecs.Contient(static_cast<TypeOptionGenerationMotDePasse>(option)))
+      nonRespectees.Add(static_cast<uint32_t>(option));
+  boost::json::object erreur;
+  erreur["erreurAncienMDP"] = AErreurAncien;
+  erreur["erreurTailleMDP"] = erreurTaille;
+  erreur["reglesNonRespectes"] = TJSONUtilitaire::CreerVariable(
+      TypeHttpVariable::TypeHttpSetOf,
+      boost::json::string(THttpChaine::EnsembleCardinalToString(nonRespectees)));
+  AReponse["erreurMDP"] = std::move(erreur);
+  AjouterReglesSaisieMDP(AReponse);
+  return false;
 }
 
 void TUtilitaireHttpSaisieMotDePasse::ListeMotsInterdits(uint32_t AUtilisateur,

@@ -30,6 +30,13 @@ class TUtilitaireHttpSaisieMotDePasse : public TConteneurHttp {
   bool VerifierMotDePasse(uint32_t AUtilisateur, TypeHttpRessource AGenre,
                           TypeOptionsGenerationMotDePasse& AReglesEnEchec,
                           const std::string& AMotDePasse) const;
+  // The check of a password a user chooses: its length (the school's minimum to 32 characters)
+  // and the school's rules. On failure, or when AErreurAncien tells that the old password did
+  // not match, writes "erreurMDP" {"erreurAncienMDP", "erreurTailleMDP", "reglesNonRespectes"}
+  // and the rules into AReponse; true when the password may be forwarded.
+  bool ControlerNouveauMotDePasse(uint32_t AUtilisateur, TypeHttpRessource AGenre,
+                                  const std::string& AMotDePasse, bool AErreurAncien,
+                                  boost::json::object& AReponse) const;
   // The user's names and login, which his password may not contain.
   void ListeMotsInterdits(uint32_t AUtilisateur, TypeHttpRessource AGenre,
                           std::vector<std::string>& AMots) const;

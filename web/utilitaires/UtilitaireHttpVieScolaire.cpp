@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "foundation/temps/OutilDuree.h"
 #include "schooldata/absences/Requetes_AbsenceEleve.h"
 #include "schooldata/absences/Requetes_Retard.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
@@ -13,16 +14,26 @@
 #include "schooldata/absences/TableMrv_MotifRetard.h"
 #include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/eleves/TableMrv_ActeMedical.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
+#include "schooldata/eleves/TableMrv_RelationActeMedicalPassageInfirmerie.h"
+#include "schooldata/eleves/TableMrv_RelationSymptomeMedicalPassageInfirmerie.h"
+#include "schooldata/eleves/TableMrv_SymptomeMedical.h"
 #include "schooldata/grille/Requetes_Places.h"
+#include "schooldata/personnels/TableMrv_FonctionPersonnel.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/Requetes_ObservationIndividuEleve.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_NatureSanction.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 #include "schooldata/viescolaire/TableMrv_ObservationIndividuEleve.h"
+#include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
+#include "schooldata/viescolaire/TableMrv_ReportPunition.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "sessions/espaces/TypeGenreEspaceInternet.h"
 #include "sessions/json/JSONUtilitaire.h"
@@ -78,6 +89,10 @@ namespace {
 
 using NVS = TXmlNoeudsReponse;
 
+// The kinds of the scheduled sessions of a punishment.
+constexpr int64_t KGenreProgrammationPunition = 52;
+constexpr int64_t KGenreReportPunition = 53;
+
 // The event element of a row of that table: "N" its identifier, "G" its kind.
 template <class TTable>
 TNoeudXml NoeudEvenementVS(TTable& ATable, const TXmlDonnee& AXmlDonnee, const TNoeudXml& AParent,
@@ -87,10 +102,76 @@ TNoeudXml NoeudEvenementVS(TTable& ATable, const TXmlDonnee& AXmlDonnee, const T
   return NVS::CreerNoeudArticle(utilitaire, AParent, "Absence", ANumero, AGenre);
 }
 
-void ArticleVS(const TXmlUtilitaireXi* AUtilitaire, const TNoeudXml& AParent, std::string_view ANom,
-               uint32_t ANumero, int64_t AGenre = -1, std::string_view ALibelle = {}) {
+TNoeudXml ArticleVS(const TXmlUtilitaireXi* AUtilitaire, const TNoeudXml& AParent,
+                    std::string_view ANom, uint32_t ANumero, int64_t AGenre = -1,
+                    std::string_view ALibelle = {}) {
   if (AUtilitaire && ANumero != 0 && AUtilitaire->Xi().ArticleExiste(ANumero))
-    NVS::CreerNoeudArticle(*AUtilitaire, AParent, ANom, ANumero, AGenre, ALibelle);
+    return NVS::CreerNoeudArticle(*AUtilitaire, AParent, ANom, ANumero, AGenre, ALibelle);
+  return {};
+}
+
+// A row element of a table that has no builder of its own, under the label given; nothing
+// for a missing row.
+template <class TTable>
+TNoeudXml LigneVS(TTable* ATable, const TXmlDonnee& AXmlDonnee, const TNoeudXml& AParent,
+                  std::string_view ANom, uint32_t ANumero, int64_t AGenre,
+                  std::string_view ALibelle) {
+  if (!ATable || ANumero == 0 || !ATable->ArticleExiste(ANumero)) return {};
+  TXmlUtilitaireXi utilitaire(*ATable, nullptr);
+  utilitaire.SetXmlDonnee(&AXmlDonnee);
+  return NVS::CreerNoeudArticle(utilitaire, AParent, ANom, ANumero, AGenre, ALibelle);
+}
+
+// One element per act or symptom linked to an infirmary visit, under its label.
+template <class TLiens, class TTable, class TLien>
+void SoinsVS(TLiens* ALiens, TTable* ATable, const TXmlDonnee& AXmlDonnee,
+             const TNoeudXml& AElement, uint32_t APassage, std::string_view ANom,
+             uint32_t TLien::*AChamp) {
+  if (!ALiens || !ATable) return;
+  for (const uint32_t lien : ALiens->RelationsDePassage(APassage)) {
+    const uint32_t numero = ALiens->Donnees(lien).*AChamp;
+    if (ATable->ArticleExiste(numero))
+      LigneVS(ATable, AXmlDonnee, AElement, ANom, numero, -1, ATable->Donnees(numero).Libelle);
+  }
+}
+
+// The motive of a punishment or a sanction: an object of the school-life files.
+void MotifDossierVS(TBaseXiMrv& ABase, const TXmlDonnee& AXmlDonnee, const TNoeudXml& AElement,
+                    uint32_t AObjet) {
+  auto* objets = TableDeBaseSiPresente<TXiObjetDossier>(ABase);
+  if (objets && objets->ArticleExiste(AObjet))
+    LigneVS(objets, AXmlDonnee, AElement, "Motif", AObjet, -1, objets->Libelle(AObjet, false));
+}
+
+// A teacher (genre 3) or a staff member (genre 2) who asked for or decided on an event; staff
+// members carry their function, and with AAvecMail either kind its mail address when it has
+// one. Nothing for the administration or a missing row.
+TNoeudXml IndividuVS(TBaseXiMrv& ABase, const TXmlDonnee& AXmlDonnee, const TNoeudXml& AParent,
+                     std::string_view ANom, TypeGenreIndividuAuteur AGenre, uint32_t ANumero,
+                     bool AAvecFonction, bool AAvecMail) {
+  TNoeudXml element;
+  std::string mail;
+  if (AGenre == GIA_Professeur) {
+    auto* professeurs = TableDeBaseSiPresente<TXiProfesseur>(ABase);
+    if (!professeurs) return {};
+    element = ArticleVS(AXmlDonnee.FProfesseur, AParent, ANom, ANumero, GIA_Professeur);
+    if (element && AAvecMail) mail = professeurs->Email(ANumero);
+  } else if (AGenre == GIA_Personnel) {
+    auto* personnels = TableDeBaseSiPresente<TXiPersonnel>(ABase);
+    if (!personnels) return {};
+    element = ArticleVS(AXmlDonnee.FPersonnel, AParent, ANom, ANumero, GIA_Personnel);
+    if (!element) return {};
+    if (AAvecFonction) {
+      auto* fonctions = TableDeBaseSiPresente<TXiFonctionPersonnel>(ABase);
+      const uint32_t fonction = personnels->Donnees(ANumero).NumeroFonction;
+      if (fonctions && fonctions->ArticleExiste(fonction))
+        LigneVS(fonctions, AXmlDonnee, element, "Fonction", fonction, -1,
+                fonctions->Donnees(fonction).Nom);
+    }
+    if (AAvecMail) mail = personnels->Email(ANumero);
+  }
+  if (element && !mail.empty()) NVS::CreerString(element, "Mail", mail);
+  return element;
 }
 
 // The two messages of the families' space about the motive the parents gave.
@@ -112,11 +193,12 @@ void TUtilitaireHttpVieScolaire::AjouterEvenementsVieScolaire(
   const TypeGenreEspace espace = AParametres.GenreEspace();
   const bool parent = espace == Espace_Parent;
   auto* publication = TableDeBaseSiPresente<TXiPublicationSurInternet>(FBaseXi);
-  const uint32_t onglet = publication ? publication->IdentParametresOnglet(static_cast<uint32_t>(
-                                            TypeGenreOngletInternet::Onglet_Absences))
-                                      : 0;
-  const auto option = [&](std::string_view ANom) {
-    return onglet != 0 && publication->ValeurBooleen(onglet, ANom);
+  const auto publiee = [&](TypeHttpRessourceEvenementVS ARessource) {
+    return publication &&
+           publication->RessourceVieScolairePubliee(ARessource, static_cast<uint32_t>(espace));
+  };
+  const auto saisieParent = [&](TypeHttpRessourceEvenementVS ARessource) {
+    return parent && publication && publication->AutoriserSaisieParent(ARessource);
   };
   // The whole last day.
   const TDateTime fin = std::floor(AFin) + 1 - 1.0 / 86400;
@@ -124,10 +206,9 @@ void TUtilitaireHttpVieScolaire::AjouterEvenementsVieScolaire(
 
   auto* motifsAbsence = TableDeBaseSiPresente<TXiMotifAbsenceEleve>(FBaseXi);
   auto* motifsRetard = TableDeBaseSiPresente<TXiMotifRetard>(FBaseXi);
-  if (option("PublierAbsences")) {
+  if (publiee(HttpRessource_Absence)) {
     NVS::CreerBoolean(autorisations, "Absence", true);
-    NVS::CreerBoolean(autorisations, "SaisieMotifAbsence",
-                      parent && option("AutoriserSaisieParentAbsence"));
+    NVS::CreerBoolean(autorisations, "SaisieMotifAbsence", saisieParent(HttpRessource_Absence));
     auto* absences = TableDeBaseSiPresente<TXiAbsenceEleve>(FBaseXi);
     if (auto* requetes = FBaseXi.Requetes<TRequetesAbsenceEleve>(); requetes && absences)
       for (const uint32_t absence : requetes->ListerAbsencesSurPeriode(eleve, ADebut, fin)) {
@@ -138,10 +219,9 @@ void TUtilitaireHttpVieScolaire::AjouterEvenementsVieScolaire(
         AjouterAbsence(AParametres, AParent, absence);
       }
   }
-  if (option("PublierRetards")) {
+  if (publiee(HttpRessource_Retard)) {
     NVS::CreerBoolean(autorisations, "Retard", true);
-    NVS::CreerBoolean(autorisations, "SaisieMotifRetard",
-                      parent && option("AutoriserSaisieParentRetard"));
+    NVS::CreerBoolean(autorisations, "SaisieMotifRetard", saisieParent(HttpRessource_Retard));
     auto* retards = TableDeBaseSiPresente<TXiRetard>(FBaseXi);
     if (auto* requetes = FBaseXi.Requetes<TRequetesRetard>(); requetes && retards)
       for (const uint32_t retard : requetes->ListerRetardsSurPeriode(eleve, false, ADebut, fin)) {
@@ -153,26 +233,26 @@ void TUtilitaireHttpVieScolaire::AjouterEvenementsVieScolaire(
       }
   }
   auto* punitions = TableDeBaseSiPresente<TXiPunition>(FBaseXi);
-  if (option("PublierPunitions")) {
+  if (publiee(HttpRessource_Punition)) {
     NVS::CreerBoolean(autorisations, "Punition", true);
     if (punitions)
       for (const uint32_t punition : punitions->AutresPunitionsDEleveEntreDates(eleve, ADebut, fin))
         AjouterPunition(AParent, punition);
   }
-  if (option("PublierExclusions")) {
+  if (publiee(HttpRessource_Exclusion)) {
     NVS::CreerBoolean(autorisations, "Exclusion", true);
     if (punitions)
       for (const uint32_t punition :
            punitions->ExclusionsDeCoursDEleveEntreDates(eleve, ADebut, fin))
         AjouterPunition(AParent, punition);
   }
-  if (option("PublierSanctions")) {
+  if (publiee(HttpRessource_Sanction)) {
     NVS::CreerBoolean(autorisations, "Sanction", true);
     if (auto* sanctions = TableDeBaseSiPresente<TXiSanction>(FBaseXi))
       for (const uint32_t sanction : sanctions->SanctionsDEleveEntreDates(eleve, ADebut, fin))
         AjouterSanction(AParent, sanction);
   }
-  if (option("PublierInfirmerie")) {
+  if (publiee(HttpRessource_Infirmerie)) {
     NVS::CreerBoolean(autorisations, "Infirmerie", true);
     if (auto* passages = TableDeBaseSiPresente<TXiPassageInfirmerie>(FBaseXi))
       for (const uint32_t passage : passages->PassagesDEleve(eleve)) {
@@ -180,13 +260,13 @@ void TUtilitaireHttpVieScolaire::AjouterEvenementsVieScolaire(
         if (depart >= ADebut && depart <= fin) AjouterPassageInfirmerie(AParent, passage);
       }
   }
-  if (option("PublierRepasNonPris")) {
+  if (publiee(HttpRessource_AbsenceRepas)) {
     NVS::CreerBoolean(autorisations, "AbsenceRepas", true);
     if (auto* repas = TableDeBaseSiPresente<TXiAbsenceRepas>(FBaseXi))
       for (const uint32_t absence : repas->AbsencesRepasDEleveEntreDates(eleve, ADebut, fin))
         AjouterAbsenceRepas(AParent, absence);
   }
-  const bool internat = option("PublierAbsencesInternat");
+  const bool internat = publiee(HttpRessource_AbsenceInternat);
   NVS::CreerBoolean(autorisations, "AbsenceInternat", internat);
   if (internat)
     if (auto* absences = TableDeBaseSiPresente<TXiAbsenceInternat>(FBaseXi))
@@ -196,7 +276,7 @@ void TUtilitaireHttpVieScolaire::AjouterEvenementsVieScolaire(
           AjouterAbsenceInternat(AParent, absence);
       }
   // Observations are shown to parents only.
-  const bool observations = parent && option("PublierObservations");
+  const bool observations = publiee(HttpRessource_ObservationIndividuEleve);
   NVS::CreerBoolean(autorisations, "Observation", observations);
   if (observations)
     if (auto* table = TableDeBaseSiPresente<TXiObservationIndividuEleve>(FBaseXi))
@@ -204,6 +284,19 @@ void TUtilitaireHttpVieScolaire::AjouterEvenementsVieScolaire(
         const TDateTime date = table->Donnees(observation).DTObservation;
         if (date >= ADebut && date <= fin) AjouterObservation(AParent, observation);
       }
+}
+
+bool TUtilitaireHttpVieScolaire::VieScolairePubliee(TypeGenreEspace AEspace) const {
+  auto* publication = TableDeBaseSiPresente<TXiPublicationSurInternet>(FBaseXi);
+  const uint32_t onglet = publication ? publication->IdentParametresOnglet(static_cast<uint32_t>(
+                                            TypeGenreOngletInternet::Onglet_Absences))
+                                      : 0;
+  if (onglet == 0) return false;
+  for (const char* option :
+       {"PublierAbsences", "PublierRetards", "PublierExclusions", "PublierInfirmerie",
+        "PublierRepasNonPris", "PublierPunitions", "PublierSanctions", "PublierAbsencesInternat"})
+    if (publication->ValeurBooleen(onglet, option)) return true;
+  return AEspace == Espace_Parent && publication->ValeurBooleen(onglet, "PublierObservations");
 }
 
 void TUtilitaireHttpVieScolaire::AjouterAbsence(const TParametresHttpConsultation& AParametres,
@@ -221,6 +314,10 @@ void TUtilitaireHttpVieScolaire::AjouterAbsence(const TParametresHttpConsultatio
   NVS::CreerBoolean(element, "Reglee", absence.Reglee);
   NVS::CreerBoolean(element, "justifie", absence.MotifRecevable);
   NVS::CreerString(element, "justification", absence.Justification);
+  // The time of the lessons the absence makes the pupil miss.
+  NVS::CreerString(
+      element, "NbrHeures",
+      Creer<TOutilDuree>()->DureeEnHeuresEtMinutes(requetes->DureeCoursDAbsence(AAbsence)));
   // -1 until the count is worked out.
   if (absence.DemiJourneesBulletin >= 0) {
     char texte[32];
@@ -286,20 +383,55 @@ void TUtilitaireHttpVieScolaire::AjouterPunition(const TNoeudXml& AParent,
   NVS::CreerBoolean(element, "EstUneExclusion", exclusion);
   NVS::CreerBoolean(element, "HorsCours", punition.HorsCours);
   NVS::CreerString(element, "Circonstances", punition.Circonstance);
-  if (auto* natures = TableDeBaseSiPresente<TXiNaturePunition>(FBaseXi);
-      natures && natures->ArticleExiste(punition.NumeroNaturePunition)) {
-    TXmlUtilitaireXi utilitaire(*natures, nullptr);
-    utilitaire.SetXmlDonnee(&FXmlDonnee);
-    const TNoeudXml nature = NVS::CreerNoeudArticle(
-        utilitaire, element, "Nature", punition.NumeroNaturePunition,
-        static_cast<uint8_t>(natures->Donnees(punition.NumeroNaturePunition).GenrePunition));
-    TNoeudXml(nature).SetAttribut("L", natures->Libelle(punition.NumeroNaturePunition, false));
-  }
+  NVS::CreerString(element, "TravailAFaire", punition.CommentaireDemande);
+  auto* natures = TableDeBaseSiPresente<TXiNaturePunition>(FBaseXi);
+  const TypeGenrePunition genre =
+      natures ? natures->GenrePunition(punition.NumeroNaturePunition) : GP_Autre;
+  if (natures && natures->ArticleExiste(punition.NumeroNaturePunition))
+    LigneVS(natures, FXmlDonnee, element, "Nature", punition.NumeroNaturePunition, genre,
+            natures->Libelle(punition.NumeroNaturePunition, false));
   ArticleVS(FXmlDonnee.FMatiere, element, "Matiere", punition.NumeroMatiere);
-  if (auto* objets = TableDeBaseSiPresente<TXiObjetDossier>(FBaseXi);
-      objets && objets->ArticleExiste(punition.NumeroObjetDossier))
-    NVS::CreerString(element, "Motif", objets->Libelle(punition.NumeroObjetDossier, false));
-  NVS::CreerCardinal(element, "Duree", punition.DureePunition);
+  MotifDossierVS(FBaseXi, FXmlDonnee, element, punition.NumeroObjetDossier);
+  if (punition.NumeroProfesseurDemandeur != 0)
+    IndividuVS(FBaseXi, FXmlDonnee, element, "Demandeur", GIA_Professeur,
+               punition.NumeroProfesseurDemandeur, false, false);
+  else
+    IndividuVS(FBaseXi, FXmlDonnee, element, "Demandeur", GIA_Personnel,
+               punition.NumeroPersonnelDemandeur, true, false);
+  // Extra homework has no length.
+  if (genre != GP_Devoir) NVS::CreerCardinal(element, "Duree", punition.DureePunition);
+  // The nature decides, extra homework included (it is scheduled without a place or a length).
+  const bool programmable = punitions->NatureEstProgrammable(APunition);
+  NVS::CreerBoolean(element, "estProgrammable", programmable);
+  auto* seances = TableDeBaseSiPresente<TXiProgrammationPunition>(FBaseXi);
+  auto* reports = TableDeBaseSiPresente<TXiReportPunition>(FBaseXi);
+  if (programmable && seances)
+    for (const uint32_t seance : seances->NumerosDePunition(APunition)) {
+      const TypeProgrammationPunition& donnees = seances->Donnees(seance);
+      if (donnees.DateExecution <= 0) continue;
+      uint32_t report = 0;
+      TNoeudXml programmation;
+      TDateTime date = donnees.DateExecution;
+      int32_t place = seances->PlaceDExecution(seance);
+      bool avecPlaceEtDuree = genre != GP_Devoir;
+      if (seances->ReportDeProgrammation(seance, report) && reports &&
+          reports->ArticleExiste(report)) {
+        programmation = NVS::CreerNoeud(element, "Programmation", KGenreReportPunition);
+        date = reports->Donnees(report).DateReport;
+        place = reports->PlaceDeReport(report);
+        avecPlaceEtDuree = true;
+      } else {
+        programmation = LigneVS(seances, FXmlDonnee, element, "Programmation", seance,
+                                KGenreProgrammationPunition, {});
+      }
+      NVS::CreerDateTime(programmation, "Date", date, false);
+      if (!avecPlaceEtDuree) continue;
+      if (place >= 0) NVS::CreerCardinal(programmation, "PlaceExecution", place);
+      // A postponement keeps the length of the session it moves.
+      NVS::CreerCardinal(
+          programmation, "Duree",
+          static_cast<uint32_t>(std::lround(static_cast<double>(donnees.DureeExecution) * 1440)));
+    }
   AjouterAttributPage(element, punition.NumeroEleve,
                       exclusion ? HttpRessource_Exclusion : HttpRessource_Punition);
 }
@@ -313,21 +445,23 @@ void TUtilitaireHttpVieScolaire::AjouterSanction(const TNoeudXml& AParent,
   TNoeudXml element =
       NoeudEvenementVS(*sanctions, FXmlDonnee, AParent, ASanction, HttpRessource_Sanction);
   NVS::CreerDateTime(element, "DateDemande", sanction.DateDemande, false);
-  if (auto* natures = TableDeBaseSiPresente<TXiNatureSanction>(FBaseXi)) {
-    TypeNatureSanction nature;
-    if (natures->LireArticleSiExistant(sanction.NumeroNatureSanction, nature))
-      NVS::CreerString(element, "Nature", nature.Libelle);
-  }
-  if (auto* objets = TableDeBaseSiPresente<TXiObjetDossier>(FBaseXi);
-      objets && objets->ArticleExiste(sanction.NumeroObjetDossier))
-    NVS::CreerString(element, "Motif", objets->Libelle(sanction.NumeroObjetDossier, false));
+  if (auto* natures = TableDeBaseSiPresente<TXiNatureSanction>(FBaseXi);
+      natures && natures->ArticleExiste(sanction.NumeroNatureSanction))
+    LigneVS(natures, FXmlDonnee, element, "Nature", sanction.NumeroNatureSanction,
+            natures->GenreSanction(sanction.NumeroNatureSanction),
+            natures->Libelle(sanction.NumeroNatureSanction, false));
+  MotifDossierVS(FBaseXi, FXmlDonnee, element, sanction.NumeroObjetDossier);
   NVS::CreerString(element, "Circonstances", sanction.Circonstances);
+  IndividuVS(FBaseXi, FXmlDonnee, element, "Decideur", GIA_Personnel, sanction.NumeroPersonnel,
+             true, false);
   const bool sursis = sanction.Sursis != GSU_SansSursis;
   const bool avecPeriode = !sursis && sanction.DateDebut > 0 && sanction.DateFin > 0;
   NVS::CreerDateTime(element, "DateDebut", avecPeriode ? sanction.DateDebut : sanction.DateDemande,
                      false);
   NVS::CreerDateTime(element, "DateFin", avecPeriode ? sanction.DateFin : sanction.DateDemande,
                      false);
+  IndividuVS(FBaseXi, FXmlDonnee, element, "Demandeur", sanction.GenreIndividu,
+             sanction.NumeroIndividu, true, false);
   NVS::CreerInteger(element, "Duree", static_cast<int32_t>(std::lround(sanction.NombreDeJours)));
   if (sursis) {
     NVS::CreerDateTime(element, "DateFinSursis", sanction.DateDeFinDeSursis, false);
@@ -347,6 +481,13 @@ void TUtilitaireHttpVieScolaire::AjouterPassageInfirmerie(const TNoeudXml& APare
       NoeudEvenementVS(*passages, FXmlDonnee, AParent, APassage, HttpRessource_Infirmerie);
   NVS::CreerDateTime(element, "DateDebut", passage.HeureDepart);
   NVS::CreerDateTime(element, "DateFin", passage.HeureRetour);
+  ArticleVS(FXmlDonnee.FEleve, element, "Accompagnateur", passage.NumeroAccompagnateur);
+  SoinsVS(TableDeBaseSiPresente<TXiRelationActeMedicalPassageInfirmerie>(FBaseXi),
+          TableDeBaseSiPresente<TXiActeMedical>(FBaseXi), FXmlDonnee, element, APassage,
+          "ActeMedical", &TypeRelationActeMedicalPassageInfirmerie::NumeroActeMedical);
+  SoinsVS(TableDeBaseSiPresente<TXiRelationSymptomeMedicalPassageInfirmerie>(FBaseXi),
+          TableDeBaseSiPresente<TXiSymptomeMedical>(FBaseXi), FXmlDonnee, element, APassage,
+          "SymptomeMedical", &TypeRelationSymptomeMedicalPassageInfirmerie::NumeroSymptomeMedical);
   AjouterAttributPage(element, passage.NumeroEleve, HttpRessource_Infirmerie);
 }
 
@@ -388,6 +529,10 @@ void TUtilitaireHttpVieScolaire::AjouterObservation(const TNoeudXml& AParent,
   TNoeudXml element = NoeudEvenementVS(*observations, FXmlDonnee, AParent, AObservation,
                                        HttpRessource_ObservationIndividuEleve);
   NVS::CreerDateTime(element, "Date", observation.DTObservation);
+  IndividuVS(FBaseXi, FXmlDonnee, element, "Demandeur", observation.GenreIndividu,
+             observation.NumeroIndividu, false, true);
+  if (auto* requetes = FBaseXi.Requetes<TRequetesObservationIndividuEleve>())
+    ArticleVS(FXmlDonnee.FMatiere, element, "Matiere", requetes->MatiereDObservation(AObservation));
   NVS::CreerString(element, "Commentaire", observation.Commentaire);
   NVS::CreerBoolean(element, "EstLue", observation.DTVisuWeb > 0);
   AjouterAttributPage(element, observation.NumeroEleve, HttpRessource_ObservationIndividuEleve);

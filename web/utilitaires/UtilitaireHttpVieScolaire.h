@@ -6,9 +6,10 @@
 
 #include "foundation/serialisation/InfoType.h"
 #include "platform/xml/DocumentXml.h"
+#include "schooldata/publication/GenresEvenementsVieScolaire.h"
+#include "sessions/espaces/TypeGenreEspaceInternet.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "web/utilitaires/ConteneurHttp.h"
-#include "web/utilitaires/GenresEvenementsVieScolaire.h"
 
 namespace calvane {
 
@@ -41,6 +42,10 @@ class TUtilitaireHttpVieScolaire : public TConteneurHttp {
   void AjouterEvenementsVieScolaire(const TParametresHttpConsultation& AParametres,
                                     const TNoeudXml& AParent, bool ASeulementAJustifier,
                                     TDateTime ADebut, TDateTime AFin) const;
+
+  // Whether the school publishes any kind of school-life event to that space (observations
+  // count for parents only).
+  bool VieScolairePubliee(TypeGenreEspace AEspace) const;
 
   // One event element each; nothing for a missing row.
   void AjouterAbsence(const TParametresHttpConsultation& AParametres, const TNoeudXml& AParent,

@@ -13,7 +13,7 @@
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_Observation.h"
 #include "sessions/dialogue/HorlogeSessions.h"
-#include "web/notation/Service.h"
+#include "schooldata/moyennes/Service.h"
 #include "web/viescolaire/TypesEvenementsVieScolaire.h"
 
 namespace calvane {
@@ -113,6 +113,8 @@ class TAffichageListeAppelProf {
   // The pupils given a row, and those left out for an internship, by the last filling.
   const TypeEnsembleCardinal& ElevesListes() const { return FElevesListes; }
   const TypeEnsembleCardinal& ElevesEnStage() const { return FElevesEnStage; }
+  // The observation kinds the last filling counted, in the order it chose them.
+  const std::vector<uint32_t>& ObservationsUtilisees() const { return FObservations; }
 
   void SetContexte(const TypeContexteListeAppel& AContexte) { FContexte = AContexte; }
   const TypeContexteListeAppel& Contexte() const { return FContexte; }
@@ -122,6 +124,7 @@ class TAffichageListeAppelProf {
     FLignes.clear();
     FElevesListes.Clear();
     FElevesEnStage.Clear();
+    FObservations.clear();
   }
   // Adds a row; its sort value is the pupil's rank in the pupils' sort order.
   void AjouterLigne(TypeAffLigneEleveAppel ALigne);
@@ -156,6 +159,7 @@ class TAffichageListeAppelProf {
   TypeContexteListeAppel FContexte;
   TypeEnsembleCardinal FElevesListes;
   TypeEnsembleCardinal FElevesEnStage;
+  std::vector<uint32_t> FObservations;
   // Kept in the sort order.
   std::vector<TypeAffLigneEleveAppel> FLignes;
 };

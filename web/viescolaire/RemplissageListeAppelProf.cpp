@@ -161,6 +161,8 @@ void TAffichageListeAppelProf::Remplir(const TypeContexteListeAppel& AContexte,
       }
   }
 
+  FObservations = periode.Observations;
+
   const TDateTime premierJour = std::floor(periode.Debut);
   const TDateTime dernierJour = std::floor(periode.Fin);
   TypeEnsembleCardinal eleves;

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "http/texte/HttpChaine.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/cours/Requetes_CoursDEleve.h"
+#include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/Requetes_Places.h"
@@ -15,29 +15,30 @@
 #include "schooldata/parametres/ParametresAbsenceEleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/dialogue/ExceptionsConsultationHttp.h"
+#include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
+#include "sessions/reponses/XmlUtilitaireXi.h"
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
 #include "web/utilitaires/ListeUtilitaires.h"
 #include "web/viescolaire/AffichageListeAppelProf.h"
+#include "web/viescolaire/LecteurParametresAppel.h"
 #include "web/viescolaire/UtilitaireHttpAbsence.h"
 
 namespace calvane {
 
 void TRequeteHttpAbsenceMobileFeuilleAppel::Traiter(TParametresHttpConsultation& AParametres) {
   TBaseXiMrv& base = FUtilitaires.BaseXi();
-  uint32_t cours = 0;
-  uint8_t genre = 0;
-  const TNoeudXml noeudCours = TXmlNoeudsReponse::Fils(AParametres.FNoeudParametres, "Cours");
-  if (noeudCours)
-    LireElementRessourceHttp(AParametres.FParametresSession, noeudCours, cours, genre);
+  // A lesson's number is deciphered by its own table.
+  TXmlUtilitaireXi utilitaireCours(TableDeBase<TXiCours>(base), nullptr);
+  utilitaireCours.SetXmlDonnee(&FUtilitaires.XmlDonnee());
+  const TLecteurParametresAppel lecteur(AParametres.FNoeudParametres);
+  const uint32_t cours = lecteur.Ligne(&utilitaireCours, "Cours");
   // A teacher calls the roll of his own lessons only, whatever lesson the browser names.
   if (cours != 0 &&
       !TableDeBase<TXiRelationCoursRessource>(base).ProfesseursDeCours(cours).Contains(
           AParametres.FParametresSession.FNumeroUtilisateur))
     throw EExceptionSecuriteHttp(std::string(Classe().Nom) + " - Cours");
-  const TNoeudXml noeudDate = TXmlNoeudsReponse::Fils(AParametres.FNoeudParametres, "Date");
-  const TDateTime date =
-      noeudDate ? THttpChaine::StringToTDateTime(noeudDate.Texte(), true) : TDateTime{0};
+  const TDateTime date = lecteur.Date("Date");
   const auto* absences = ParametresDeBaseSiPresent<TParametresAbsenceEleve>(base);
   TXmlNoeudsReponse::CreerCardinal(AParametres.FNoeud, "DureeRetard",
                                    absences ? absences->GetDureeRetardDefaut() : 0);

@@ -29,9 +29,7 @@ void TRequeteHttpInfosMedicales::Traiter(TParametresHttpConsultation& AParametre
       !LireElementRessourceHttp(AParametres.FParametresSession, noeudEleve, eleve, genre))
     return;
   // A family sees its own pupil's medical information only, whatever the browser names.
-  if (TParametresHttpConsultation::EspaceAvecMembreSignature(AParametres.GenreEspace()) &&
-      eleve != AParametres.NumeroMembre)
-    throw EExceptionSecuriteHttp(std::string(Classe().Nom) + " - Eleve");
+  RefuserAutreEleveQueLeMembre(AParametres, eleve);
   auto& eleves = TableDeBase<TXiEleve>(base);
   if (!eleves.ArticleExiste(eleve)) return;
   const TypeEleve& ligne = eleves.Donnees(eleve);

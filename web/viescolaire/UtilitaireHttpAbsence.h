@@ -3,10 +3,10 @@
 #include <cstdint>
 
 #include "platform/xml/DocumentXml.h"
+#include "schooldata/publication/GenresEvenementsVieScolaire.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 #include "sessions/dialogue/HorlogeSessions.h"
 #include "web/utilitaires/ConteneurHttp.h"
-#include "web/utilitaires/GenresEvenementsVieScolaire.h"
 #include "web/viescolaire/TypesEvenementsVieScolaire.h"
 
 namespace calvane {

@@ -92,8 +92,8 @@ class BaseScolaireEspacesServeurControles : public ::testing::Test {
     FMarie = Responsable("MARTIN");
     Lier(FLea, FPaul);
     Lier(FTom, FPaul);
-    // A second link of the same pair (another kinship) lists the pupil once.
-    Lier(FTom, FPaul);
+    // A second link of the same pair is refused: one link per pupil and guardian.
+    EXPECT_THROW(Lier(FTom, FPaul), EExceptionCreationImpossible);
     Lier(FZoe, FMarie);
 
     auto& entreprises = TableDeBase<TXiEntreprise>(*FBase);

@@ -31,6 +31,7 @@
 #include "foundation/stockage/RuzBaseEcriture.h"
 #include "foundation/texte/Hexa.h"
 #include "http/console/I_GestionParametresENT.h"
+#include "http/cryptage/HttpCryptage.h"
 #include "http/espaces/Type_GenreEspace.h"
 #include "http/espaces/Type_HttpErreurRequete.h"
 #include "http/journaux/CustomJournal.h"
@@ -43,12 +44,13 @@
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
+#include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
-#include "sessions/espaces/TypeGenreOngletInternet.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/requetes/GestionnaireRequetesHttp.h"
 #include "sessions/requetes/ParametresHttpConsultation.h"
@@ -63,8 +65,10 @@
 #include "storage/tables/DemarrageStockageScolaire.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
 #include "transport/client/ProxiesBaseCliente.h"
+#include "web/ical/CleCalendrier.h"
 #include "web/requetes/GestionnaireRequetesHttpWeb.h"
 #include "web/saisie/I_ServiceTrelvix.h"
+#include "web/tests/ical/LecteurIcalEssai.h"
 
 namespace calvane {
 namespace {
@@ -76,26 +80,45 @@ constexpr const char* kCleEleve = "lea.petitSecret1";
 constexpr const char* kLoginParent = "paul.petit";
 constexpr const char* kCleParent = "paul.petitSecret2";
 
+// How the pupils' space holds its timetable tab: published among its tabs, not published, or
+// published under a heading that is not.
+enum class TypeEmploiDuTempsEleves { Publie, NonPublie, SousTitreNonPublie };
+
 // A published school base: its settings, the pupils' space published with a few tabs and the
 // parents' space with the absences and account tabs; the pupil Léa with a login account, her
 // father Paul with his, and Zoé MARTIN of another family.
-void EcrireBaseEspaces(const TypeVersion& AVersion, const std::filesystem::path& AFichier) {
+void EcrireBaseEspaces(const TypeVersion& AVersion, const std::filesystem::path& AFichier,
+                       TypeEmploiDuTempsEleves AEmploiDuTemps) {
   std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
   base->ReinitialiserParametres();
   TRef<TRuzBaseMrv> image = Creer<TRuzBaseMrv>(*base, 0, Creer<TListeRuzFormatterClassMrv>(),
                                                AVersion, InstanciateursTablesMrv());
   image->InstancierPourVersion(AVersion, false);
   auto& publication = TableDeBase<TXiPublicationSurInternet>(*base);
-  auto noeud = [&](uint32_t APere, const char* ANom, uint32_t AIndice) {
+  auto noeud = [&](uint32_t APere, const char* ANom, uint32_t AIndice, bool APublie = true) {
     TypePublicationSurInternet ligne;
     ligne.IdentPere = APere;
     ligne.Nom = ANom;
     ligne.Indice = AIndice;
-    ligne.Publie = true;
+    ligne.Publie = APublie;
     return publication.Donnees(publication.Creer(ligne)).Ident;
   };
   const uint32_t onglets = noeud(noeud(0, "Espace", Espace_Eleve), "Onglet", 0);
-  for (uint32_t onglet : {7, 12, 16}) noeud(onglets, "Onglet", onglet);
+  for (uint32_t onglet : {7, 12}) noeud(onglets, "Onglet", onglet);
+  const uint32_t emploiDuTemps = NumeroOnglet(TypeGenreOngletInternet::Onglet_EmploiDuTemps);
+  switch (AEmploiDuTemps) {
+    case TypeEmploiDuTempsEleves::Publie:
+      noeud(onglets, "Onglet", emploiDuTemps);
+      break;
+    case TypeEmploiDuTempsEleves::NonPublie:
+      noeud(onglets, "Onglet", emploiDuTemps, false);
+      break;
+    case TypeEmploiDuTempsEleves::SousTitreNonPublie:
+      noeud(noeud(onglets, "Onglet",
+                  NumeroOnglet(TypeGenreOngletInternet::Onglet_General_EmploiDuTemps), false),
+            "Onglet", emploiDuTemps);
+      break;
+  }
   const uint32_t ongletsParents = noeud(noeud(0, "Espace", Espace_Parent), "Onglet", 0);
   for (TypeGenreOngletInternet onglet :
        {TypeGenreOngletInternet::Onglet_Absences, TypeGenreOngletInternet::Onglet_Compte})
@@ -207,7 +230,7 @@ class EspacesApplicationServeurHttp : public ::testing::Test {
     EnregistrerStockageScolaire();
     const TypeVersion version = CreerInformationApplicationServeurHttp(TypeVersion{})->Version();
     const std::filesystem::path image = FEnvironnement.Dossier() / "espaces.base";
-    EcrireBaseEspaces(version, image);
+    EcrireBaseEspaces(version, image, FEmploiDuTempsEleves);
     std::vector<std::string> options = {"--version", version.EnChaine(), "--base", image.string()};
     options.insert(options.end(), {"--entete", "Base publiée", "--identifiant-base", "BASE-ESPACES",
                                    "--journal", FJournalDonnees.string()});
@@ -487,6 +510,7 @@ class EspacesApplicationServeurHttp : public ::testing::Test {
   std::vector<std::string> FOptionsDonnees;
   // The stand-in serves its demonstration base instead of the one written here.
   bool FBaseDemo = false;
+  TypeEmploiDuTempsEleves FEmploiDuTempsEleves = TypeEmploiDuTempsEleves::Publie;
   essai::TEnvironnementServeur FEnvironnement{"serveur-espaces"};
   // What the stand-in data server served, one line per order or invocation.
   std::filesystem::path FJournalDonnees = FEnvironnement.Dossier() / "serveur-donnees.journal";
@@ -1045,18 +1069,18 @@ TEST_F(EspacesApplicationServeurHttpNumerosEnClair, TheSpacesReadsAreReachedThro
   AvecNavigateur([&] {
     TClientEssai navigateur;
     SeConnecter(navigateur, "parent.html", kLoginParent, kCleParent);
-    presence = AppelerRacine(navigateur, "PagePresence",
+    presence = AppelerRacine(navigateur, "ListeEmails",
                              SaisieSignee(lea, TypeGenreOngletInternet::Onglet_Absences));
-    casse = AppelerSansDechiffrer(navigateur, "pagePresence",
+    casse = AppelerSansDechiffrer(navigateur, "listeEmails",
                                   SaisieSignee(lea, TypeGenreOngletInternet::Onglet_Absences));
-    ensuite = AppelerSansDechiffrer(navigateur, "PagePresence",
+    ensuite = AppelerSansDechiffrer(navigateur, "ListeEmails",
                                     SaisieSignee(lea, TypeGenreOngletInternet::Onglet_Absences));
   });
   ASSERT_TRUE(presence.contains("_Signature_")) << boost::json::serialize(presence);
   EXPECT_EQ(presence.at("_Signature_").at("Erreur"), true);
   EXPECT_FALSE(presence.at("_Signature_").as_object().contains("MessageErreur"));
   EXPECT_NE(TexteJournaux(std::filesystem::path(FApplication->DossierDonnees()) / "Journaux")
-                .find("[TRequeteHttpVieScolaire] requête non disponible : PagePresence"),
+                .find("[TRequeteHttpListeEmails] requête non disponible : ListeEmails"),
             std::string::npos);
   ASSERT_TRUE(casse.contains("Erreur")) << boost::json::serialize(casse);
   EXPECT_EQ(casse.at("Erreur").at("G"),
@@ -1146,6 +1170,242 @@ TEST_F(EspacesApplicationServeurHttpBaseDemo, ThePupilsHomePageIsReadThroughTheL
   for (const char* absent : {"Agenda", "travailAFaire"})
     EXPECT_FALSE(donnees.contains(absent)) << absent;
   EXPECT_TRUE(donnees.contains("listeExecutionsQCM"));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The pupils' timetable tab as the school publishes it decides whether her timetable call
+// passes the session's tab control.
+template <TypeEmploiDuTempsEleves AEmploiDuTemps>
+class EspacesApplicationServeurHttpEmploiDuTemps : public EspacesApplicationServeurHttp {
+ protected:
+  EspacesApplicationServeurHttpEmploiDuTemps() { FEmploiDuTempsEleves = AEmploiDuTemps; }
+};
+using EspacesApplicationServeurHttpEmploiDuTempsNonPublie =
+    EspacesApplicationServeurHttpEmploiDuTemps<TypeEmploiDuTempsEleves::NonPublie>;
+using EspacesApplicationServeurHttpEmploiDuTempsSousTitre =
+    EspacesApplicationServeurHttpEmploiDuTemps<TypeEmploiDuTempsEleves::SousTitreNonPublie>;
+
+TEST_F(EspacesApplicationServeurHttpEmploiDuTempsNonPublie, ThePupilsTimetableCallIsRefused) {
+  boost::json::object reponse;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "eleve.html", kLoginEleve, kCleEleve);
+    reponse = AppelerSansDechiffrer(navigateur, "PageEmploiDuTemps",
+                                    SigneeEleve(TypeGenreOngletInternet::Onglet_EmploiDuTemps, {}));
+  });
+  ASSERT_TRUE(reponse.contains("Erreur")) << boost::json::serialize(reponse);
+  EXPECT_EQ(reponse.at("Erreur").at("G"),
+            static_cast<int>(TypeHttpErreurRequete::HttpErreurRequete_AccesRefuse));
+}
+
+TEST_F(EspacesApplicationServeurHttpEmploiDuTempsSousTitre,
+       ThePupilsTimetableCallIsAnsweredUnderAnUnpublishedHeading) {
+  boost::json::object reponse;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "eleve.html", kLoginEleve, kCleEleve);
+    reponse = AppelerRacine(navigateur, "PageEmploiDuTemps",
+                            SigneeEleve(TypeGenreOngletInternet::Onglet_EmploiDuTemps, {}));
+  });
+  EXPECT_TRUE(reponse.contains("donnees")) << boost::json::serialize(reponse);
+  EXPECT_FALSE(reponse.contains("_Signature_") &&
+               reponse.at("_Signature_").as_object().contains("Erreur"))
+      << boost::json::serialize(reponse);
+}
+
+// A calendar program subscribed to the demonstration base's teacher and pupil fetches their
+// feeds through the listener: the Monday lesson at 08:00 in each timetable, the teacher's
+// agenda, and nothing for a token the installation's key did not make.
+TEST_F(EspacesApplicationServeurHttpBaseDemo, CalendarProgramsFetchTheTeachersAndThePupilsFeeds) {
+  std::string dossier = FApplication->DossierDonnees();
+  if (!dossier.empty() && dossier.back() != '/') dossier += '/';
+  const TGUID cle = ChargerOuCreerCleCalendrier(dossier + "Cles/CleCalendrierEspaces.cle");
+  auto& professeurs = TableDeBase<TXiProfesseur>(*FBaseServeur);
+  uint32_t dupont = 0;
+  for (uint32_t numero : professeurs)
+    if (professeurs.Donnees(numero).Nom == "DUPONT") dupont = numero;
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(dupont, 0u);
+  ASSERT_NE(lea, 0u);
+  const auto lien = [](const std::string& ANom, const std::string& AJeton,
+                       const std::string& AParam) {
+    return "/calvane/ical/" + ANom + ".ics?icalsecurise=" + AJeton +
+           (AParam.empty() ? std::string() : "&param=" + HexadecimalEssai(AParam));
+  };
+  TReponseClientHttp professeur, eleve, agenda, etranger;
+  AvecNavigateur([&] {
+    professeur = Requete("GET", lien("Emploi", THttpCryptage::ChiffrementIcal(dupont, 3, cle), ""));
+    eleve = Requete("GET", lien("Lea", THttpCryptage::ChiffrementIcal(lea, 4, cle), "fh=0&o=0"));
+    agenda = Requete("GET", lien("Agenda", THttpCryptage::ChiffrementIcal(dupont, 3, cle), "o=1"));
+    etranger = Requete("GET", lien("Emploi", THttpCryptage::ChiffrementIcal(0, 3, cle), ""));
+  });
+  for (const TReponseClientHttp* reponse : {&professeur, &eleve}) {
+    ASSERT_EQ(reponse->Statut, 200) << reponse->Corps;
+    EXPECT_NE(reponse->Entete("Content-Type").find("text/calendar"), std::string::npos);
+    const std::optional<std::vector<TEvenementLu>> evenements = LireCalendrier(reponse->Corps);
+    ASSERT_TRUE(evenements.has_value()) << reponse->Corps;
+    size_t lecons = 0;
+    for (const TEvenementLu& evenement : *evenements) {
+      if (evenement.JourEntier) continue;
+      ++lecons;
+      EXPECT_EQ(evenement.Debut.substr(8), "T080000") << evenement.Debut;
+      EXPECT_EQ(evenement.Fin.substr(8), "T090000") << evenement.Fin;
+      EXPECT_NE(evenement.Resume.find("MATHEMATIQUES"), std::string::npos) << evenement.Resume;
+    }
+    EXPECT_GE(lecons, 30u) << "one Monday lesson per school week";
+  }
+  ASSERT_EQ(agenda.Statut, 200) << agenda.Corps;
+  EXPECT_NE(agenda.Corps.find("PRODID;LANGUAGE=fr:©Quelm-Sorbalint - CalVane"), std::string::npos)
+      << agenda.Corps;
+  EXPECT_TRUE(LireCalendrier(agenda.Corps).has_value());
+  EXPECT_EQ(etranger.Statut, 404);
+}
+
+// The text of the XML reply of a read that answers in XML.
+std::string XmlDeReponse(const boost::json::object& AReponse) {
+  const boost::json::value* xml = AReponse.if_contains("xml");
+  const boost::json::value* texte =
+      xml && xml->is_object() ? xml->as_object().if_contains("V") : nullptr;
+  return texte && texte->is_string() ? std::string(texte->as_string()) : std::string();
+}
+
+// The demonstration base's teacher calls the roll of his Monday lesson through the listener,
+// the session's dispatch and the registry: the call sheet of the lesson he reads in his
+// timetable lists its pupil, and the sheet's entry reaches the data server.
+TEST_F(EspacesApplicationServeurHttpBaseDemo, ATeachersRollCallGoesThroughTheListener) {
+  boost::json::object emploiDuTemps, feuille, saisie;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    emploiDuTemps = AppelerRacine(
+        navigateur, "PageEmploiDuTemps",
+        SigneeEleve(TypeGenreOngletInternet::Onglet_EmploiDuTemps, boost::json::object()));
+    const boost::json::value* liste =
+        emploiDuTemps.at("donnees").as_object().if_contains("ListeCours");
+    if (!liste || !liste->is_array() || liste->as_array().empty()) return;
+    const boost::json::object& cours = liste->as_array().front().as_object();
+    boost::json::object appel =
+        SigneeEleve(TypeGenreOngletInternet::Onglet_Saisie_Absences, boost::json::object());
+    appel["xml"] = "<PageSaisieAbsences><Cours N=\"" + std::string(cours.at("N").as_string()) +
+                   "\" G=\"" + boost::json::serialize(cours.at("G")) + "\"/><Date>" +
+                   std::string(cours.at("DateDuCours").at("V").as_string()) +
+                   "</Date></PageSaisieAbsences>";
+    feuille = AppelerRacine(navigateur, "PageSaisieAbsences", appel);
+    saisie = AppelerRacine(
+        navigateur, "SaisieAbsences",
+        SigneeEleve(TypeGenreOngletInternet::Onglet_Saisie_Absences, boost::json::object()));
+  });
+  ASSERT_FALSE(feuille.empty()) << boost::json::serialize(emploiDuTemps);
+  EXPECT_FALSE(feuille.contains("_Signature_") &&
+               feuille.at("_Signature_").as_object().contains("Erreur"))
+      << boost::json::serialize(feuille);
+  const std::string xml = XmlDeReponse(feuille);
+  // The lesson is Monday's first slot, for Léa's class.
+  EXPECT_NE(xml.find("<ListeEleves><Eleve "), std::string::npos)
+      << xml << boost::json::serialize(emploiDuTemps);
+  EXPECT_NE(xml.find("L=\"PETIT Léa\""), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<Colonne G=\"13\">Absence</Colonne>"), std::string::npos) << xml;
+  EXPECT_TRUE(JournalDonneesContient("SERVICE " + IServiceTrelvix::IID.Texte() +
+                                     " METHODE 3 SaisieTrelvix"))
+      << boost::json::serialize(saisie);
+}
+
+// The demonstration base's pupil reads her missed-hours summary through the listener, the
+// session's dispatch and the registry; the school publishes no school life to pupils there.
+TEST_F(EspacesApplicationServeurHttpBaseDemo, APupilsMissedHoursSummaryGoesThroughTheListener) {
+  boost::json::object recapitulatif;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "eleve.html", "lea.petit", "lea.petitDemo1");
+    boost::json::object appel =
+        SigneeEleve(TypeGenreOngletInternet::Onglet_Absences, boost::json::object());
+    appel["xml"] =
+        "<RecapitulatifAbsenceEleve><DateDebut>01/09/2025 00:00:00</DateDebut>"
+        "<DateFin>30/06/2026 00:00:00</DateFin></RecapitulatifAbsenceEleve>";
+    recapitulatif = AppelerRacine(navigateur, "RecapitulatifAbsenceEleve", appel);
+  });
+  EXPECT_FALSE(recapitulatif.contains("_Signature_") &&
+               recapitulatif.at("_Signature_").as_object().contains("Erreur"))
+      << boost::json::serialize(recapitulatif);
+  EXPECT_NE(XmlDeReponse(recapitulatif)
+                .find("<RecapitulatifAbsenceEleveReponse><Message T=\"3\">Il n'y a aucune donnée "
+                      "publiée.</Message></RecapitulatifAbsenceEleveReponse>"),
+            std::string::npos)
+      << boost::json::serialize(recapitulatif);
+}
+
+// The demonstration base with the row numbers in clear, as the stand-in reads the entries.
+class EspacesApplicationServeurHttpBaseDemoNumerosEnClair : public EspacesApplicationServeurHttp {
+ protected:
+  EspacesApplicationServeurHttpBaseDemoNumerosEnClair() {
+    FBaseDemo = true;
+    FNumerosEnClair = true;
+  }
+
+  // Whether the loaded base comes to hold that password for the login's account.
+  bool CompteAvecMotDePasse(const std::string& ALogin, const std::string& AMotDePasse) {
+    auto& comptes = TableDeBase<TXiAuthentifiant>(*FBaseServeur);
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto reveil = FBoucle.DemarrerMinuterie(std::chrono::milliseconds(50), true, [] {});
+    bool trouve = false;
+    while (!trouve && std::chrono::steady_clock::now() < limite) {
+      for (uint32_t compte : comptes)
+        if (comptes.Donnees(compte).Login.EnClair() == ALogin &&
+            comptes.Donnees(compte).MotDePasse.MemeValeurQue(AMotDePasse))
+          trouve = true;
+      if (!trouve) FBoucle.TraiterUnMessage();
+    }
+    FBoucle.ArreterMinuterie(reveil);
+    return trouve;
+  }
+};
+
+// A pupil changes her password from her account tab: the entry reaches the data server, whose
+// change of her account comes back to the loaded base, and she logs in with the new password;
+// the old one no longer opens her space.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       APupilChangesHerPasswordAndLogsInWithTheNewOne) {
+  boost::json::object changement;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "eleve.html", "lea.petit", "lea.petitDemo1");
+    auto chiffrer = [&](const std::string& AClair) {
+      return TClientEssai::Chiffrer(AClair, navigateur.Cle, navigateur.Vecteur);
+    };
+    changement = AppelerRacine(
+        navigateur, "SaisieMotDePasse",
+        SigneeEleve(TypeGenreOngletInternet::Onglet_Compte,
+                    {{"ancienMDP", chiffrer("Demo1")}, {"nouveauMDP", chiffrer("Nouveau34")}}));
+  });
+  EXPECT_FALSE(changement.contains("_Signature_") &&
+               changement.at("_Signature_").as_object().contains("Erreur"))
+      << boost::json::serialize(changement);
+  EXPECT_FALSE(changement.contains("donnees") &&
+               changement.at("donnees").as_object().contains("erreurMDP"))
+      << boost::json::serialize(changement);
+  ASSERT_TRUE(JournalDonneesContient("SAISIE GENRE 9"));
+  ASSERT_TRUE(JournalDonneesContient("MOT DE PASSE MODIFIE"));
+  ASSERT_TRUE(CompteAvecMotDePasse("lea.petit", "Nouveau34"));
+
+  TClientEssai nouveau;
+  AvecNavigateur([&] { SeConnecter(nouveau, "eleve.html", "lea.petit", "lea.petitNouveau34"); });
+  EXPECT_EQ(nouveau.Cle.size(), 16u);
+  std::string refus;
+  AvecNavigateur([&] {
+    TClientEssai ancien;
+    try {
+      SeConnecter(ancien, "eleve.html", "lea.petit", "lea.petitDemo1");
+    } catch (const std::exception& erreur) {
+      refus = erreur.what();
+    }
+  });
+  // The challenge comes under the new password: the old one cannot even read it.
+  EXPECT_FALSE(refus.empty());
 }
 
 }  // namespace

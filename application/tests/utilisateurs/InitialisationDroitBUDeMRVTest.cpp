@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "application/droits/ConvertisseurDroitProfDeZAV.h"
-#include "application/droits/DroitsClientVieScolaire.h"
+#include "schooldata/droits/DroitsClientVieScolaire.h"
 #include "application/utilisateurs/InitialisationDroitBUDeMRV.h"
 
 namespace calvane {

@@ -2,7 +2,6 @@
 
 #include "schooldata/collections/AssociationCardinalObjet.h"
 #include "schooldata/collections/AssociationStringCardinal.h"
-#include "schooldata/collections/EnsembleDateTime.h"
 
 namespace calvane {
 namespace {
@@ -98,21 +97,6 @@ TEST(AssociationStringCardinal, DefaultMeansAbsentAndKeysAreCaseSensitive) {
   EXPECT_EQ(association.ValeursDistinctes(), (std::vector<uint32_t>{2, 3}));
   association.SetValeur("a", 4);
   EXPECT_EQ(association.ValeursDistinctes(), (std::vector<uint32_t>{3, 4}));
-}
-
-TEST(EnsembleDateTime, SortedDistinctDates) {
-  TypeEnsembleDateTime dates;
-  const TDateTime entrees[] = {41900.5, 41890.0, 41900.5, 41895.25, 41910.0};
-  dates.AddNotSorted(entrees);
-  EXPECT_EQ(dates.Items(), (std::vector<TDateTime>{41890.0, 41895.25, 41900.5, 41910.0}));
-  const TypeEnsembleDateTime copie = dates;
-  EXPECT_FALSE(dates.Add(41895.25));
-  EXPECT_TRUE(dates.Add(41895.26));
-  EXPECT_EQ(dates.Count(), 5);
-  EXPECT_EQ(copie.Count(), 4);
-  EXPECT_TRUE(dates.Contient(41910.0));
-  dates.Clear();
-  EXPECT_EQ(dates.Count(), 0);
 }
 
 }  // namespace

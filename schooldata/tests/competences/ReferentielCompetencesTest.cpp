@@ -10,6 +10,7 @@
 #include "schooldata/competences/TableMrv_RelationPalierPilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_SousItem.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "schooldata/tests/base/CreerSansControle.h"
 
 namespace calvane {
 namespace {
@@ -212,7 +213,11 @@ TEST_F(ReferentielCompetencesTest, TheUniqueKeysRefuseASecondRowAndEmptyExternal
 TEST_F(ReferentielCompetencesTest, AStagesPillarsFollowItsOrderAndTheCoreRowsAreFoundByCode) {
   const uint32_t p3Langue = PalierPilier(FP3, FLangue, 2);
   const uint32_t p3Math = PalierPilier(FP3, FMath, 1);
-  PalierPilier(FP3, 0, 3);
+  // A damaged row without pillar, as an older base may hold.
+  TypeRelationPalierPilierDeCompetence sansPilier;
+  sansPilier.NumeroPalier = FP3;
+  sansPilier.OrdreDansPalier = 3;
+  essai::CreerSansControle(Table<TXiRelationPalierPilierDeCompetence>(), sansPilier);
   const uint32_t humain = Pilier("HUMAN");
   const uint32_t p3Humain = PalierPilier(FP3, humain, 0);
   const uint32_t perso = Pilier("PERSO");

@@ -8,6 +8,9 @@
 #include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationEvaluationEleve.h"
 #include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/matieres/TableMrv_RelationNiveauMetaMatiere.h"
+#include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/tests/notation/BaseNotationEssai.h"
 
 namespace calvane {
@@ -107,7 +110,10 @@ TEST_F(ReferentielEtEvaluations, EmptyExternalIdentifiersCoexist) {
        [&](const std::string& AId) {
          TypeRelationPalierPilierDeCompetence relation;
          relation.NumeroPalier = Palier("P4");
-         relation.NumeroPilierDeCompetence = ++suivant;  // a pillar of its own
+         TypePilierDeCompetence pilier;
+         pilier.Code = pilier.Libelle = "X" + std::to_string(++suivant);
+         pilier.Ordre = 100 + suivant;
+         relation.NumeroPilierDeCompetence = Table<TXiPilierDeCompetence>().Creer(pilier);
          relation.OrdreDansPalier = suivant;
          relation.IdLPC = AId;
          return PaliersPiliers().Creer(relation);
@@ -167,6 +173,100 @@ TEST_F(ReferentielEtEvaluations, ARowNamingAMissingParentIsRefused) {
   }
   EXPECT_FALSE(supprime);
   EXPECT_TRUE(Table<TXiPalier>().ArticleExiste(Palier("P3"))) << "its element needs it";
+}
+
+// Each row is accepted as built, and refused once one of the rows it names
+// is missing.
+TEST_F(ReferentielEtEvaluations, ARowNamingAMissingTargetIsRefused) {
+  constexpr uint32_t kAbsent = 999;
+  auto evaluation = [&](bool ACasse, auto AChamp) {
+    TypeEvaluation ligne = Evaluations().NouvelArticle();
+    ligne.Libelle = "Évaluation " + std::to_string(Evaluations().NombreArticles());
+    ligne.NumeroService = FServiceT;
+    ligne.NumeroIndividu = FTitulaire;
+    ligne.NumeroMatiere = FMaths;
+    ligne.NumeroRessource = F3A;
+    if (ACasse) ligne.*AChamp = kAbsent;
+    return Evaluations().Creer(ligne);
+  };
+  const uint32_t evaluee = Evaluation("Évaluée", FServiceT, FTitulaire);
+  const uint32_t lienEvalue = Lien(FSousItem, 0, 0, evaluee);
+  TypeMetaMatiere meta = Table<TXiMetaMatiere>().NouvelArticle();
+  meta.Libelle = "SCIENCES";
+  const uint32_t metaMatiere = Table<TXiMetaMatiere>().Creer(meta);
+  TypeNiveau niveau = Table<TXiNiveau>().NouvelArticle();
+  niveau.Libelle = "Troisième";
+  const uint32_t troisieme = Table<TXiNiveau>().Creer(niveau);
+  const struct {
+    const char* Nom;
+    std::function<uint32_t(bool ACasse)> Creer;
+  } cas[] = {
+      {"an evaluation of a missing subject",
+       [&](bool ACasse) { return evaluation(ACasse, &TypeEvaluation::NumeroMatiere); }},
+      {"an evaluation of a missing service",
+       [&](bool ACasse) { return evaluation(ACasse, &TypeEvaluation::NumeroService); }},
+      {"an evaluation by a missing teacher",
+       [&](bool ACasse) { return evaluation(ACasse, &TypeEvaluation::NumeroIndividu); }},
+      {"an evaluation of a missing class",
+       [&](bool ACasse) { return evaluation(ACasse, &TypeEvaluation::NumeroRessource); }},
+      {"a link to a missing earlier year's evaluation",
+       [&](bool ACasse) {
+         TypeRelationEvaluationSousItem lien;
+         lien.GenreEvaluation = tGE_EvaluationHistorique;
+         lien.NumeroEvaluation = ACasse ? kAbsent : FEvaluationAncienne;
+         lien.NumeroSousItem = FSousItem;
+         return Table<TXiRelationEvaluationSousItem>().Creer(lien);
+       }},
+      {"a pupil's level of a missing pupil",
+       [&](bool ACasse) {
+         TypeRelationEvaluationEleve ligne;
+         ligne.NumeroRelationEvaluationSousItem = lienEvalue;
+         ligne.NumeroEleve = ACasse ? kAbsent : FEleve3A;
+         return Table<TXiRelationEvaluationEleve>().Creer(ligne);
+       }},
+      {"a pupil's level on a missing link",
+       [&](bool ACasse) {
+         TypeRelationEvaluationEleve ligne;
+         ligne.NumeroRelationEvaluationSousItem = ACasse ? kAbsent : lienEvalue;
+         ligne.NumeroEleve = FEleve3B;
+         return Table<TXiRelationEvaluationEleve>().Creer(ligne);
+       }},
+      {"a class's pillar of a missing class",
+       [&](bool ACasse) {
+         TypeRelationClassePilierDeCompetence ligne;
+         ligne.NumeroClasse = ACasse ? kAbsent : F3B;
+         ligne.NumeroPilierDeCompetence = FMath;
+         ligne.NumeroPalier = Palier("P4");
+         return Table<TXiRelationClassePilierDeCompetence>().Creer(ligne);
+       }},
+      {"a stage's missing pillar",
+       [&](bool ACasse) {
+         TypeRelationPalierPilierDeCompetence ligne;
+         ligne.NumeroPalier = Palier("P5");
+         ligne.NumeroPilierDeCompetence = ACasse ? kAbsent : FMath;
+         ligne.OrdreDansPalier = ACasse ? 2 : 1;
+         return PaliersPiliers().Creer(ligne);
+       }},
+      {"a transcript template of a missing letterhead",
+       [&](bool ACasse) {
+         TypeMaquetteReleve ligne = Table<TXiMaquetteReleve>().NouvelArticle();
+         ligne.Libelle = ACasse ? "Cassé" : "Entier";
+         ligne.NumeroEntete = ACasse ? kAbsent : 0;
+         return Table<TXiMaquetteReleve>().Creer(ligne);
+       }},
+      {"a level's meta-subject of a missing level",
+       [&](bool ACasse) {
+         TypeRelationNiveauMetaMatiere ligne =
+             Table<TXiRelationNiveauMetaMatiere>().NouvelArticle();
+         ligne.NumeroMetaMatiere = metaMatiere;
+         ligne.NumeroNiveau = ACasse ? kAbsent : troisieme;
+         return Table<TXiRelationNiveauMetaMatiere>().Creer(ligne);
+       }},
+  };
+  for (const auto& c : cas) {
+    EXPECT_NE(c.Creer(false), 0u) << c.Nom;
+    EXPECT_THROW(c.Creer(true), EExceptionReferencementInvalide) << c.Nom;
+  }
 }
 
 TEST_F(ReferentielEtEvaluations, TheReferentialsReadersFollowTheChain) {

@@ -21,6 +21,7 @@
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "schooldata/tests/base/CreerSansControle.h"
 
 namespace calvane {
 namespace {
@@ -35,9 +36,14 @@ TDateTime JourCompetenceEleve(int32_t AAnnee, int32_t AMois, int32_t AJour) {
 // 3A too. Martin's levels: E1 (3A, 10 Oct.) acquired, E2 (3A, 20 Nov.)
 // absent, E3 (G1, 5 Dec.) at level 0, E4 (4B, 15 Jan.) acquired, and on a link
 // of an earlier year naming E5 (3A, 1 Feb.) acquired; Durand is acquired on E1
-// and not evaluated on E4.
+// and not evaluated on E4. The evaluations and their links name bare numbers:
+// only the pupil's readers are under test.
 class RequetesCompetenceEleveTest : public ::testing::Test, public essai::TBaseXiMrvEssai {
  protected:
+  template <class X>
+  uint32_t SansControle(typename X::TypeArticle AArticle) {
+    return essai::CreerSansControle(Table<X>(), AArticle);
+  }
   RequetesCompetenceEleveTest() {
     FAcquis = Niveau(OCNDA_Acquis, "Acquis", 1);
     FAbsent = Niveau(OCNDA_Absent, "Absent", 2);
@@ -98,7 +104,7 @@ class RequetesCompetenceEleveTest : public ::testing::Test, public essai::TBaseX
     evaluation.GenreRessource = AGenre;
     evaluation.NumeroRessource = ARessource;
     evaluation.DateValidation = ADate;
-    return evaluations.Creer(evaluation);
+    return essai::CreerSansControle(evaluations, evaluation);
   }
   // A link of the evaluation to a sub-item of its own.
   uint32_t Lien(uint32_t AEvaluation, TypeGenreEvaluation AGenre = tGE_Evaluation) {
@@ -106,14 +112,14 @@ class RequetesCompetenceEleveTest : public ::testing::Test, public essai::TBaseX
     lien.GenreEvaluation = AGenre;
     lien.NumeroEvaluation = AEvaluation;
     lien.NumeroSousItem = 500 + ++FCompteur;
-    return Table<TXiRelationEvaluationSousItem>().Creer(lien);
+    return essai::CreerSansControle(Table<TXiRelationEvaluationSousItem>(), lien);
   }
   uint32_t NiveauDEleve(uint32_t AEleve, uint32_t ALien, uint32_t ANiveau) {
     TypeRelationEvaluationEleve niveau;
     niveau.NumeroRelationEvaluationSousItem = ALien;
     niveau.NumeroEleve = AEleve;
     niveau.NumeroNiveauDAcquisition = ANiveau;
-    return Table<TXiRelationEvaluationEleve>().Creer(niveau);
+    return essai::CreerSansControle(Table<TXiRelationEvaluationEleve>(), niveau);
   }
   uint32_t Pilier(const char* ACode, int32_t AOrdre) {
     TypePilierDeCompetence pilier = Table<TXiPilierDeCompetence>().NouvelArticle();
@@ -260,7 +266,8 @@ TEST_F(RequetesCompetenceEleveTest, TheLevelsOfAResourcesEvaluationsAreOfTheCurr
 TEST_F(RequetesCompetenceEleveTest, TheMostRecentResultsComeFirstWithinTheLimit) {
   // Leroy: competence results of 10, 8 and 6 October, then a sub-item result
   // of 9 October, an element result of 8 October and one before the year.
-  auto& competences = Table<TXiRelationEleveCompetence>();
+  // Rows written without the checks of their references: only their dates
+  // are under test.
   std::vector<uint32_t> resultats;
   for (int32_t jour : {10, 8, 6}) {
     TypeRelationEleveCompetence resultat;
@@ -268,24 +275,23 @@ TEST_F(RequetesCompetenceEleveTest, TheMostRecentResultsComeFirstWithinTheLimit)
     resultat.NumeroCompetence = 700 + static_cast<uint32_t>(jour);
     resultat.NumeroRelationElevePilier = 1;
     resultat.DateEvaluation = JourCompetenceEleve(2025, 10, jour);
-    resultats.push_back(competences.Creer(resultat));
+    resultats.push_back(SansControle<TXiRelationEleveCompetence>(resultat));
   }
   TypeRelationEleveSousItem sousItem;
   sousItem.NumeroEleve = FLeroy;
   sousItem.NumeroSousItem = 800;
   sousItem.NumeroRelationElevePilier = 1;
   sousItem.Date = JourCompetenceEleve(2025, 10, 9);
-  const uint32_t resultatSousItem = Table<TXiRelationEleveSousItem>().Creer(sousItem);
-  auto& elements = Table<TXiRelationEleveElementPilier>();
+  const uint32_t resultatSousItem = SansControle<TXiRelationEleveSousItem>(sousItem);
   TypeRelationEleveElementPilier element;
   element.NumeroEleve = FLeroy;
   element.NumeroElementPilier = 900;
   element.NumeroRelationElevePilier = 1;
   element.Date = JourCompetenceEleve(2025, 10, 8);
-  const uint32_t resultatElement = elements.Creer(element);
+  const uint32_t resultatElement = SansControle<TXiRelationEleveElementPilier>(element);
   element.NumeroElementPilier = 901;
   element.Date = JourCompetenceEleve(2025, 8, 20);
-  elements.Creer(element);
+  SansControle<TXiRelationEleveElementPilier>(element);
 
   auto resume = [](const std::vector<TypeNiveauDAcquisitionDate>& AListe) {
     std::vector<std::pair<uint32_t, int32_t>> items;
@@ -316,7 +322,8 @@ TEST_F(RequetesCompetenceEleveTest, SubItemResultsAndLanguageServices) {
   resultat.NumeroEleve = FLeroy;
   resultat.NumeroSousItem = 42;
   resultat.NumeroRelationElevePilier = 1;
-  Table<TXiRelationEleveSousItem>().Creer(resultat);
+  // Without the checks of its references: only the sub-item is under test.
+  SansControle<TXiRelationEleveSousItem>(resultat);
   const uint32_t avec[] = {41, 42};
   const uint32_t sans[] = {41, 43};
   EXPECT_TRUE(Requetes().SousItemsAvecResultats(avec));
@@ -372,7 +379,8 @@ TEST_F(RequetesCompetenceEleveTest, AValidationIsPreventedByADepartureOrAMissing
   TypeInfosBrevetEleve infos;
   infos.NumeroEleve = FMartin;
   infos.NumeroPalier = p3;
-  infos.NumeroRelationElevePilier = Table<TXiRelationElevePilierDeCompetence>().Creer(relation);
+  // Service 77 does not exist: the row is written without its checks.
+  infos.NumeroRelationElevePilier = SansControle<TXiRelationElevePilierDeCompetence>(relation);
   Table<TXiInfosBrevetEleve>().Creer(infos);
 
   using R = TypeValidationsEleveImpossible;

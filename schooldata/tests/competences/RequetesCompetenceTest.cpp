@@ -29,6 +29,7 @@
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "schooldata/tests/base/CreerSansControle.h"
 
 namespace calvane {
 namespace {
@@ -100,14 +101,14 @@ class RequetesCompetenceTest : public ::testing::Test, public essai::TBaseXiMrvE
     relation.NumeroClasse = AClasse;
     relation.NumeroPilierDeCompetence = APilier;
     relation.NumeroPalier = APalier;
-    return Table<TXiRelationClassePilierDeCompetence>().Creer(relation);
+    return essai::CreerSansControle(Table<TXiRelationClassePilierDeCompetence>(), relation);
   }
   uint32_t PalierPilier(uint32_t APalier, uint32_t APilier, int32_t AOrdre) {
     TypeRelationPalierPilierDeCompetence relation;
     relation.NumeroPalier = APalier;
     relation.NumeroPilierDeCompetence = APilier;
     relation.OrdreDansPalier = AOrdre;
-    return Table<TXiRelationPalierPilierDeCompetence>().Creer(relation);
+    return essai::CreerSansControle(Table<TXiRelationPalierPilierDeCompetence>(), relation);
   }
   uint32_t Evaluation(TypeGenreIndividuAuteur AAuteur, TypeGenreRessource AGenre,
                       uint32_t ARessource, uint32_t AService = 0) {
@@ -119,7 +120,7 @@ class RequetesCompetenceTest : public ::testing::Test, public essai::TBaseXiMrvE
     evaluation.NumeroRessource = ARessource;
     evaluation.NumeroService = AService;
     evaluation.DateValidation = EncoderDate(2025, 11, 3);
-    return evaluations.Creer(evaluation);
+    return essai::CreerSansControle(evaluations, evaluation);
   }
   uint32_t ServiceDe3A() {
     TypeMetaMatiere meta = Table<TXiMetaMatiere>().NouvelArticle();
@@ -269,7 +270,7 @@ TEST_F(RequetesCompetenceTest, AnEvaluationWithoutLinksAndEarlierYearsEvaluation
   TypeRelationEvaluationSousItem lien;
   lien.NumeroEvaluation = liee;
   lien.NumeroSousItem = 5;
-  Table<TXiRelationEvaluationSousItem>().Creer(lien);
+  essai::CreerSansControle(Table<TXiRelationEvaluationSousItem>(), lien);
   const uint32_t evaluations[] = {liee, seule};
   EXPECT_EQ(Competences().ListerEvaluationsSansRelation(tGE_Evaluation, evaluations),
             Numeros{seule});
@@ -281,7 +282,7 @@ TEST_F(RequetesCompetenceTest, AnEvaluationWithoutLinksAndEarlierYearsEvaluation
   TypeEvaluationHistorique historique;
   historique.GenreIndividu = GIA_PersonnelHistorique;
   historique.NumeroMatiere = Table<TXiService>().GetNumeroMatiere(service);
-  const uint32_t ancienne = Table<TXiEvaluationHistorique>().Creer(historique);
+  const uint32_t ancienne = essai::CreerSansControle(Table<TXiEvaluationHistorique>(), historique);
   EXPECT_TRUE(Competences().EvaluationCreeParPersonnel(tGE_EvaluationHistorique, ancienne));
   EXPECT_TRUE(Competences().EvaluationHistoriqueDuService(ancienne, service));
   EXPECT_TRUE(Competences().EvaluationHistoriqueDuService(ancienne, 0));
@@ -379,7 +380,7 @@ TEST_F(RequetesCompetenceTest, AnEvaluationBearsOnThePillarsAndStageOfItsLinks) 
     lien.NumeroSousItem = ASousItem;
     lien.NumeroCompetence = ACompetence;
     lien.NumeroElementPilierDeCompetence = AElement;
-    return liens.Creer(lien);
+    return essai::CreerSansControle(liens, lien);
   };
   const TCompetenceEssai mathP3 = competenceDe(FMath, FP3);
   const TCompetenceEssai langueP3 = competenceDe(FLangue, FP3);
@@ -652,8 +653,12 @@ TEST_F(DroitsCompetenceTest, ARightNeedsEveryArgumentThePillarsRightAndTheRoleOf
   evaluation.NumeroIndividu = FPers;
   Table<TXiEvaluation>().Modifier(deLEleve, evaluation);
   const uint32_t dAutrui = Evaluation(GIA_Personnel, TypeGenreRessource::Classe, F3A);
+  TypePersonnel autrui = Table<TXiPersonnel>().NouvelArticle();
+  autrui.Ident = 92;
+  autrui.Nom = "Autrui";
+  autrui.NumeroAutorisation = FProfilPers;
   evaluation = Table<TXiEvaluation>().Donnees(dAutrui);
-  evaluation.NumeroIndividu = FPers + 1;
+  evaluation.NumeroIndividu = Table<TXiPersonnel>().TCustomXi::Creer(&autrui);
   Table<TXiEvaluation>().Modifier(dAutrui, evaluation);
 
   auto& q = Competences();
@@ -719,7 +724,8 @@ TEST_F(RequetesCompetenceTest, AStagesRowsForALevelAndTheSubItemsOfAStagePillarR
   TypeRelationPalierPilierDeCompetence lycee;
   lycee.NumeroPalier = Table<TXiPalier>().Creer(p4);
   lycee.NumeroPilierDeCompetence = FLangue;
-  const uint32_t p4Langue = Table<TXiRelationPalierPilierDeCompetence>().Creer(lycee);
+  const uint32_t p4Langue =
+      essai::CreerSansControle(Table<TXiRelationPalierPilierDeCompetence>(), lycee);
   EXPECT_EQ(Competences().ListerRelationsPalierPilierDuNiveau(troisieme),
             (Numeros{FP3Math, FP3Langue}));
   EXPECT_EQ(Competences().ListerRelationsPalierPilierDuNiveau(seconde), Numeros{p4Langue});
@@ -766,13 +772,13 @@ class EvaluationsDesItemsTest : public RequetesCompetenceTest {
     lien.NumeroEvaluation = AEvaluation;
     lien.NumeroSousItem = ASousItem;
     lien.NumeroCompetence = ACompetence;
-    return Table<TXiRelationEvaluationSousItem>().Creer(lien);
+    return essai::CreerSansControle(Table<TXiRelationEvaluationSousItem>(), lien);
   }
   uint32_t Niveau(uint32_t ALien, uint32_t AEleve) {
     TypeRelationEvaluationEleve niveau;
     niveau.NumeroRelationEvaluationSousItem = ALien;
     niveau.NumeroEleve = AEleve;
-    return Table<TXiRelationEvaluationEleve>().Creer(niveau);
+    return essai::CreerSansControle(Table<TXiRelationEvaluationEleve>(), niveau);
   }
 
   uint32_t FCompetence = 0;
@@ -790,8 +796,8 @@ TEST_F(EvaluationsDesItemsTest, TheEvaluationsOfAnItemAreThoseOfThisYearVisibleF
   TypeEvaluationHistorique historique;
   historique.GenreIndividu = GIA_PersonnelHistorique;
   // An earlier year's evaluation with the same number as a visible one.
-  while (Table<TXiEvaluationHistorique>().Creer(historique) < deClasse) {
-  }
+  do historique.IdentifiantGUID = TGUID::Nouveau();
+  while (essai::CreerSansControle(Table<TXiEvaluationHistorique>(), historique) < deClasse);
   Lien(tGE_EvaluationHistorique, deClasse, FSousItem, 0);
   const struct {
     const char* Nom;
@@ -820,7 +826,7 @@ TEST_F(EvaluationsDesItemsTest, TheEvaluationsOfAnItemAreThoseOfThisYearVisibleF
 TEST_F(EvaluationsDesItemsTest, AnEarlierYearsLinkConcernsTheClassesOfItsPupilsAtThatStage) {
   TypeEvaluationHistorique historique;
   historique.GenreIndividu = GIA_PersonnelHistorique;
-  const uint32_t ancienne = Table<TXiEvaluationHistorique>().Creer(historique);
+  const uint32_t ancienne = essai::CreerSansControle(Table<TXiEvaluationHistorique>(), historique);
   const uint32_t lienSousItem = Lien(tGE_EvaluationHistorique, ancienne, FSousItem, 0);
   const uint32_t lienCompetence = Lien(tGE_EvaluationHistorique, ancienne, 0, FCompetence);
   const uint32_t actuelle = Evaluation(GIA_Personnel, TypeGenreRessource::Classe, F3A);

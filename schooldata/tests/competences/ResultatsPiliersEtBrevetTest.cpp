@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "schooldata/competences/TableMrv_InfosBrevetEleve.h"
+#include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
+#include "schooldata/notation/TableMrv_AvisChefDEtablissement.h"
 #include "schooldata/notation/TableMrv_ModaliteGEP.h"
 #include "schooldata/tests/notation/BaseNotationEssai.h"
 
@@ -122,7 +124,9 @@ TEST_F(ResultatsPiliersEtBrevetTest, TheExamLanguageServiceIsThatOfItsPupilPilla
   EXPECT_EQ(Brevet().GetEvaluationA2LangueRegionalePalier3(FEleve3A), 3u);
   EXPECT_EQ(Brevet().GetDateAttestationSoclePalier3(FEleve3A), EncoderDate(2026, 6, 19));
   EXPECT_EQ(Brevet().ListerParRelationElevePilier(relation), Numeros{infos});
-  Piliers().Supprimer(relation);
+  EXPECT_ANY_THROW(Piliers().Supprimer(relation)) << "the exam row still names it";
+  // Gone without the reference check, as from a damaged base.
+  Piliers().TXiCourant::Supprimer(relation);
   EXPECT_EQ(Brevet().ServiceLVEDuPalier(FEleve3A, p3), 0u) << "the pupil-pillar row is gone";
   EXPECT_EQ(Brevet().ServiceLVEDuPalier3(FEleve3A), 0u);
 }
@@ -130,13 +134,20 @@ TEST_F(ResultatsPiliersEtBrevetTest, TheExamLanguageServiceIsThatOfItsPupilPilla
 TEST_F(ResultatsPiliersEtBrevetTest, WithoutAStageCodedP3EveryP3ReaderAnswersNothing) {
   const uint32_t relation = Ligne(FLangue, "P3", FPart3A);
   const uint32_t infos = Infos(relation, 3);
+  TypeAvisChefDEtablissement avis = Table<TXiAvisChefDEtablissement>().NouvelArticle();
+  avis.Libelle = "Favorable";
+  const uint32_t favorable = Table<TXiAvisChefDEtablissement>().Creer(avis);
+  TypeNiveauDAcquisition niveau = Table<TXiNiveauDAcquisition>().NouvelArticle();
+  niveau.Libelle = "Maîtrise satisfaisante";
+  niveau.Ordre = 3;
+  const uint32_t satisfaisante = Table<TXiNiveauDAcquisition>().Creer(niveau);
   TypeInfosBrevetEleve ligne = Brevet().Donnees(infos);
-  ligne.NumeroAvisChefDEtablissement = 2;
-  ligne.NumeroNiveauDAcquisitionSocle = 4;
+  ligne.NumeroAvisChefDEtablissement = favorable;
+  ligne.NumeroNiveauDAcquisitionSocle = satisfaisante;
   Brevet().Modifier(infos, ligne);
-  EXPECT_EQ(Brevet().GetAvisPalier3(FEleve3A), 2u);
-  EXPECT_EQ(Brevet().GetNiveauDAcquisitionSoclePalier3(FEleve3A), 4u);
-  EXPECT_EQ(Brevet().GetNiveauDAcquisitionSocle(infos), 4u);
+  EXPECT_EQ(Brevet().GetAvisPalier3(FEleve3A), favorable);
+  EXPECT_EQ(Brevet().GetNiveauDAcquisitionSoclePalier3(FEleve3A), satisfaisante);
+  EXPECT_EQ(Brevet().GetNiveauDAcquisitionSocle(infos), satisfaisante);
 
   TypePalier palier = Table<TXiPalier>().Donnees(Palier("P3"));
   palier.Code = "C3";

@@ -5,6 +5,7 @@
 
 #include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/notation/TableMrv_InfosLivretScolaireEleve.h"
+#include "schooldata/tests/base/CreerSansControle.h"
 #include "schooldata/tests/eleves/RequetesEleveEssai.h"
 
 namespace calvane {
@@ -141,7 +142,9 @@ class RequetesEleveAvis : public RequetesEleveNiveaux {
     ligne.NumeroEleve = AEleve;
     ligne.NumeroNiveau = ANiveau;
     ligne.NumeroAvisChefDetablissement = AAvis;
-    livrets.Creer(ligne);
+    // The pupils and opinions are bare numbers here: written without the
+    // checks of their references.
+    essai::CreerSansControle(livrets, ligne);
   }
 
   void FiliereDe(uint32_t AEleve, uint32_t AFiliere) {
@@ -204,7 +207,7 @@ TEST(RequetesEleveSansLivret, FindsNoPupilUntilTheBookletIsAttached) {
   auto& livrets = base.FBase->Table<TXiInfosLivretScolaireEleve>();
   TypeInfosLivretScolaireEleve ligne = livrets.NouvelArticle();
   ligne.NumeroEleve = 1;
-  livrets.Creer(ligne);
+  essai::CreerSansControle(livrets, ligne);
   EXPECT_EQ(base.FRequetes->ElevesDeClasseAvecAvis(base.FClasseA, 0).Count(), 0);
   base.FRequetes->AttacherInfosLivretScolaire(livrets);
   EXPECT_EQ(base.FRequetes->ElevesDeClasseAvecAvis(base.FClasseA, 0).Count(), 1);

@@ -1,5 +1,8 @@
 #include "schooldata/tests/fuzz/EntreesFuzzScolaires.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "foundation/erreurs/Erreur.h"
@@ -10,6 +13,7 @@
 #include "foundation/stockage/EnregistrementStockage.h"
 #include "foundation/tests/stockage/BaseStockeeEssai.h"
 #include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calculateur/ParametresCalculateur.h"
 #include "schooldata/collections/TableauIndices.h"
 #include "schooldata/grille/ParametresGrille.h"
@@ -18,7 +22,10 @@
 #include "schooldata/notation/Requetes_ExecutionQCM.h"
 #include "schooldata/notation/TypeXMLCompresse.h"
 #include "schooldata/parametres/BlocsBaseXiMrv.h"
+#include "schooldata/qcm/ImportQuestionnaire.h"
+#include "schooldata/qcm/QSDrawText.h"
 #include "schooldata/qcm/Question.h"
+#include "schooldata/qcm/Questionnaire.h"
 #include "schooldata/qcm/UtilitaireMrv_ImportQCM.h"
 #include "schooldata/stockage/RuzParametresMrv_ArticlesSupprimesDalvarin.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
@@ -220,6 +227,95 @@ void ArticlesSupprimes(std::span<const uint8_t> AOctets) {
 
 // A quiz content as a content file holds it: each question element read, checked, prepared
 // for a respondent with a fixed draw, its cloze fields read and the question written back.
+// The converters are quadratic in the count of tags; statements stay far below this.
+constexpr size_t kTailleMaxTexteFuzz = 16 * 1024;
+
+// The cloze scanner over any text: its fields, their answers, the text made uniform and
+// replaced with each kind of format, and the tagged statement of each cloze kind.
+void ChampsCloze(std::span<const uint8_t> AOctets) {
+  if (AOctets.size() > kTailleMaxTexteFuzz) return;
+  const std::string texte(reinterpret_cast<const char*>(AOctets.data()), AOctets.size());
+  ListesChoixCloze(texte);
+  BonnesReponsesCloze(texte);
+  std::string copie = texte;
+  bool choix = false;
+  UniformiserChampsCloze(copie, choix);
+  for (std::string_view format :
+       {std::string_view(), kTrouCloze, std::string_view(" ¤%d¤ "), std::string_view("[%s]")}) {
+    copie = texte;
+    RemplacerChampsCloze(copie, format);
+  }
+  for (TypeGenreExerciceDeQuestionnaire genre :
+       {GEQ_ClozeField, GEQ_ClozeFixed, GEQ_ClozeVariable}) {
+    TQuestion question;
+    question.FType = genre;
+    question.SetEnonceHTML(texte);
+    question.GetEnonceBalise();
+  }
+}
+
+// A quiz service that creates nothing: the import goes to its end.
+class TServiceQCMFuzz : public TObjetInterfacable, public virtual IServiceQCM {
+  CALVANE_CLASSE(TServiceQCMFuzz, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceQCM)
+
+ public:
+  void Supprimer(uint32_t) override {}
+  void SupprimerTableau(const std::vector<uint32_t>&) override {}
+  void ModifierContenuSurLeServeur(uint32_t, const std::vector<uint8_t>&) override {}
+  void Modifier(uint32_t, TypeQCM&) override {}
+  uint32_t Creer(const TypeQCM&, const std::vector<uint8_t>&) override { return 0; }
+  uint32_t CreerDepuisInstallation(const TypeQCM&, const std::vector<uint8_t>&,
+                                   const std::string&) override {
+    return 0;
+  }
+};
+
+// An exercise file of any form, plain or enciphered, imported into a school base.
+void ImportQCM(std::span<const uint8_t> AOctets) {
+  if (AOctets.size() > kTailleMaxTexteFuzz) return;
+  static const std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
+  static const TRef<TServiceQCMFuzz> service = Creer<TServiceQCMFuzz>();
+  // One folder of this process's own, so that parallel runs never share the file.
+  static const std::string dossier = [] {
+    std::string modele =
+        (std::filesystem::temp_directory_path() / "fuzz_import_qcm_XXXXXX").string();
+    return mkdtemp(modele.data()) ? modele : std::string();
+  }();
+  if (dossier.empty()) return;
+  const std::filesystem::path fichier = std::filesystem::path(dossier) / "quiz.xml";
+  std::ofstream(fichier, std::ios::binary)
+      .write(reinterpret_cast<const char*>(AOctets.data()),
+             static_cast<std::streamsize>(AOctets.size()));
+  TQuestionnaire questionnaire(*base);
+  questionnaire.SetServiceQCM(service);
+  TypeCompteursImportQCM compteurs;
+  try {
+    questionnaire.Importer(fichier.string(), GPQ_Professeur, 0, 0, compteurs, {});
+  } catch (const Exception&) {
+  }
+  std::filesystem::remove(fichier);
+}
+
+// HTML of any form to styled text, both ways of breaking paragraphs; the helpers on the
+// same text.
+void TexteStyle(std::span<const uint8_t> AOctets) {
+  if (AOctets.size() > kTailleMaxTexteFuzz) return;
+  const std::string texte(reinterpret_cast<const char*>(AOctets.data()), AOctets.size());
+  HtmlVersTexteStyle(texte, true);
+  HtmlVersTexteStyle(texte, false);
+  SupprimerBalisesHtml(texte);
+  std::string ouvrants, fermants;
+  CodesStyleDeBalise(texte, ouvrants, fermants);
+  CouleurDeTexteHtml(texte);
+  CompacterEspaces(texte);
+  for (size_t position = 0; position < texte.size();) {
+    const size_t suivante = CaractereSuivant(texte, position);
+    if (suivante <= position) std::abort();
+    position = suivante;
+  }
+}
+
 void QuestionsQCM(std::span<const uint8_t> AOctets) {
   const std::string_view texte(reinterpret_cast<const char*>(AOctets.data()), AOctets.size());
   std::optional<TDocumentXml> document;
@@ -242,6 +338,7 @@ void QuestionsQCM(std::span<const uint8_t> AOctets) {
     }
     std::string message;
     question.ValidationQuestion(message);
+    question.GetEnonceBalise();
     const std::string enonce = question.GetEnonceHTML();
     std::string copie = enonce;
     bool choix = false;
@@ -273,6 +370,9 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"schooldata_articles_supprimes", &ArticlesSupprimes},
     {"schooldata_xml_compresse", &XMLCompresse},
     {"schooldata_questions_qcm", &QuestionsQCM},
+    {"schooldata_import_qcm", &ImportQCM},
+    {"schooldata_champs_cloze", &ChampsCloze},
+    {"schooldata_texte_style", &TexteStyle},
 };
 
 }  // namespace

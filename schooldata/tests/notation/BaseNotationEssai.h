@@ -93,6 +93,9 @@ class TBaseNotationEssai : public TBaseXiMrvEssai {
     ancienne.NumeroIndividu = FTitulaire;
     ancienne.Libelle = "Contrôle de l'an dernier";
     ancienne.NumeroMatiere = FMaths;
+    TypeNiveau niveauAncien = Table<TXiNiveau>().NouvelArticle();
+    niveauAncien.Libelle = "Niveau de l'an dernier";
+    ancienne.NumeroNiveau = Table<TXiNiveau>().Creer(niveauAncien);
     FEvaluationAncienne = historiques.Creer(ancienne);
   }
 

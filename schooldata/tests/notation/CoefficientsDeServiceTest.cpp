@@ -6,6 +6,7 @@
 
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/notation/Requetes_Coefficient.h"
@@ -17,6 +18,7 @@
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/notation/TableMrv_Simulation.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 namespace {
@@ -103,6 +105,20 @@ class CoefficientsDeService : public ::testing::Test {
     return FCoefficients.Creer(coefficient);
   }
 
+  // A coefficient set of class A and a simulation of the teacher, for the
+  // rows that name one.
+  uint32_t Jeu() {
+    return Table<TXiJeuCoefficient>().Creer(
+        TypeJeuCoefficient{0, FClasseA, FTrimestre1, "Options"});
+  }
+  uint32_t Simulation() { return Table<TXiSimulation>().Creer(TypeSimulation{0, "Essai", FProf}); }
+  uint32_t Eleve(uint32_t AIdent) {
+    TypeEleve eleve = Table<TXiEleve>().NouvelArticle();
+    eleve.Ident = AIdent;
+    eleve.Nom = "E" + std::to_string(AIdent);
+    return Table<TXiEleve>().TCustomXi::Creer(&eleve);
+  }
+
   std::unique_ptr<TBaseXiMrv> FBase = CreerBaseXi<TBaseXiMrv>();
   TXiPeriodeNotation& FPeriodes = Table<TXiPeriodeNotation>();
   TXiService& FServices = Table<TXiService>();
@@ -157,20 +173,22 @@ TEST_F(CoefficientsDeService, TheOfficialPeriodsSetsAndAssignmentsAreKeptAgainst
   EXPECT_EQ(jeux.GetPeriode(stage), FPeriodeEcole);
   EXPECT_EQ(jeux.GetPeriode(999), 0u);
 
+  const uint32_t eleve = Eleve(7);
   auto& affectations = Table<TXiRelationEleveJeuCoefficient>();
   const uint32_t affectation =
-      affectations.Creer(TypeRelationEleveJeuCoefficient{0, 7, latinistes, FTrimestre1});
-  EXPECT_ANY_THROW(affectations.Creer(TypeRelationEleveJeuCoefficient{0, 7, stage, FTrimestre1}))
+      affectations.Creer(TypeRelationEleveJeuCoefficient{0, eleve, latinistes, FTrimestre1});
+  EXPECT_ANY_THROW(
+      affectations.Creer(TypeRelationEleveJeuCoefficient{0, eleve, stage, FTrimestre1}))
       << "one set per pupil and period";
-  affectations.Creer(TypeRelationEleveJeuCoefficient{0, 7, stage, FPeriodeEcole});
-  EXPECT_EQ(affectations.JeuCoefficientDeLEleve(7, FTrimestre2), latinistes);
-  EXPECT_EQ(affectations.JeuCoefficientDeLEleve(7, FTrimestre1), latinistes);
-  EXPECT_EQ(affectations.JeuCoefficientDeLEleve(7, FPeriodeEcole), stage);
-  EXPECT_EQ(affectations.JeuCoefficientDeLEleve(7, 0), 0u) << "no assignment of period 0";
-  EXPECT_EQ(affectations.JeuCoefficientDeLEleve(8, FTrimestre1), 0u);
-  EXPECT_EQ(affectations.ChercherRelation(7, FTrimestre1), affectation);
+  affectations.Creer(TypeRelationEleveJeuCoefficient{0, eleve, stage, FPeriodeEcole});
+  EXPECT_EQ(affectations.JeuCoefficientDeLEleve(eleve, FTrimestre2), latinistes);
+  EXPECT_EQ(affectations.JeuCoefficientDeLEleve(eleve, FTrimestre1), latinistes);
+  EXPECT_EQ(affectations.JeuCoefficientDeLEleve(eleve, FPeriodeEcole), stage);
+  EXPECT_EQ(affectations.JeuCoefficientDeLEleve(eleve, 0), 0u) << "no assignment of period 0";
+  EXPECT_EQ(affectations.JeuCoefficientDeLEleve(eleve + 1, FTrimestre1), 0u);
+  EXPECT_EQ(affectations.ChercherRelation(eleve, FTrimestre1), affectation);
   EXPECT_EQ(affectations.ListerRelationsDuJeu(latinistes), std::vector<uint32_t>{affectation});
-  EXPECT_EQ(affectations.ListerRelationsDeLEleve(7).size(), 2u);
+  EXPECT_EQ(affectations.ListerRelationsDeLEleve(eleve).size(), 2u);
   EXPECT_EQ(affectations.ListerRelationsDeLaPeriode(FTrimestre1),
             std::vector<uint32_t>{affectation});
 }
@@ -185,24 +203,31 @@ TEST_F(CoefficientsDeService, ATeachersSimulationsComeByLabelAndEachLabelOnce) {
 }
 
 TEST_F(CoefficientsDeService, ANewRowWeighsOneAndTheFiveKeysAreUnique) {
+  const uint32_t jeu = Jeu();
   EXPECT_EQ(FCoefficients.NouvelArticle().Coefficient, 256);
   const uint32_t ligne = Coefficient(512, FClasseA, FTrimestre1);
   EXPECT_ANY_THROW(Coefficient(768, FClasseA, FTrimestre1));
-  EXPECT_NE(Coefficient(768, FClasseA, FTrimestre1, 5), 0u);
+  EXPECT_NE(Coefficient(768, FClasseA, FTrimestre1, jeu), 0u);
   EXPECT_EQ(FCoefficients.ListerParClasse(FClasseA).size(), 2u);
-  EXPECT_EQ(FCoefficients.ListerParJeu(5).size(), 1u);
+  EXPECT_EQ(FCoefficients.ListerParJeu(jeu).size(), 1u);
   EXPECT_EQ(FCoefficients.ListerParPeriode(FTrimestre1).size(), 2u);
   EXPECT_EQ(FCoefficients.ChercherCoefficient(FMatiere, 0, 0, FClasseA, FTrimestre1), ligne);
+  EXPECT_ANY_THROW(Coefficient(256, FClasseA, 0)) << "the period is never 0";
+  EXPECT_ANY_THROW(Coefficient(256, 999, FTrimestre1)) << "a missing class";
+  EXPECT_ANY_THROW(Coefficient(256, FClasseA, FTrimestre1, 999)) << "a missing set";
+  EXPECT_ANY_THROW(Coefficient(256, 0, FTrimestre1, 0, 999)) << "a missing simulation";
 }
 
 // Class A weighs 2 for the official periods, 3 for the school's period and 4
-// with set 5; class B weighs 5; the teacher's simulation 7 weighs 6.
+// with a set; class B weighs 5; the teacher's simulation weighs 6.
 TEST_F(CoefficientsDeService, EachServiceFindsTheWeightThatAppliesToIt) {
+  const uint32_t jeu = Jeu();
+  const uint32_t simulation = Simulation();
   Coefficient(2 * 256, FClasseA, FTrimestre1);
   Coefficient(3 * 256, FClasseA, FPeriodeEcole);
-  Coefficient(4 * 256, FClasseA, FTrimestre1, 5);
+  Coefficient(4 * 256, FClasseA, FTrimestre1, jeu);
   Coefficient(5 * 256, FClasseB, FTrimestre1);
-  Coefficient(6 * 256, 0, FTrimestre1, 0, 7);
+  Coefficient(6 * 256, 0, FTrimestre1, 0, simulation);
   const uint32_t rattache = Service(FClasseB, 0);
   TypeService ligne = FServices.Donnees(rattache);
   ligne.IdentServiceRattachement = FServices.IdentDeNumero(FServiceDeClasse);
@@ -220,13 +245,13 @@ TEST_F(CoefficientsDeService, EachServiceFindsTheWeightThatAppliesToIt) {
       {"second term is kept against the first", FServiceDeClasse, FTrimestre2, 0, 0, 512, true},
       {"period 0 is the first term", FServiceDeClasse, 0, 0, 0, 512, true},
       {"the school's own period", FServiceDeClasse, FPeriodeEcole, 0, 0, 768, true},
-      {"a set of the class", FServiceDeClasse, FTrimestre1, 5, 0, 1024, true},
+      {"a set of the class", FServiceDeClasse, FTrimestre1, jeu, 0, 1024, true},
       {"a set without a row", FServiceDeClasse, FTrimestre1, 6, 0, 256, true},
-      {"a simulation", FServiceDeClasse, FTrimestre1, 0, 7, 1536, true},
+      {"a simulation", FServiceDeClasse, FTrimestre1, 0, simulation, 1536, true},
       {"an attached service takes its service's class", rattache, FTrimestre1, 0, 0, 512, true},
       {"a share of the group in class B", FPartB, FTrimestre1, 0, 0, 1280, true},
       {"group shares of 2 and 5 disagree", FServiceDeGroupe, FTrimestre1, 0, 0, 0xFFFF, false},
-      {"a set on a group service without class", FServiceDeGroupe, FTrimestre1, 5, 0, 256, true},
+      {"a set on a group service without class", FServiceDeGroupe, FTrimestre1, jeu, 0, 256, true},
       {"a missing service", 999, FTrimestre1, 0, 0, 256, true},
   };
   for (const auto& c : cas) {
@@ -251,10 +276,12 @@ TEST_F(CoefficientsDeService, AGroupServiceWithAShareWithoutRowWeighsOne) {
 // its class shares that has one, where the coefficient lookup finds none.
 TEST_F(CoefficientsDeService, AGradingServicesGeneralWeightTakesTheFirstShareThatHasOne) {
   auto& notation = *FBase->Requetes<TRequetesServiceNotation>();
+  const uint32_t jeu = Jeu();
+  const uint32_t simulation = Simulation();
   Coefficient(2 * 256, FClasseA, FTrimestre1);
   Coefficient(3 * 256, FClasseB, FTrimestre1);
-  Coefficient(4 * 256, FClasseA, FTrimestre1, 5);
-  Coefficient(6 * 256, 0, FTrimestre1, 0, 7);
+  Coefficient(4 * 256, FClasseA, FTrimestre1, jeu);
+  Coefficient(6 * 256, 0, FTrimestre1, 0, simulation);
   Coefficient(5 * 256, FClasseB, FPeriodeEcole);
   const struct {
     const char* Nom;
@@ -268,9 +295,9 @@ TEST_F(CoefficientsDeService, AGradingServicesGeneralWeightTakesTheFirstShareTha
       {"only the second share has one", FServiceDeGroupe, FPeriodeEcole, 0, 0, 1280},
       {"a class service", FServiceDeClasse, FTrimestre1, 0, 0, 512},
       {"second term is kept against the first", FServiceDeClasse, FTrimestre2, 0, 0, 512},
-      {"a set of the class", FServiceDeClasse, FTrimestre1, 5, 0, 1024},
-      {"a set on a group service without class", FServiceDeGroupe, FTrimestre1, 5, 0, 256},
-      {"a simulation", FServiceDeGroupe, FTrimestre1, 0, 7, 1536},
+      {"a set of the class", FServiceDeClasse, FTrimestre1, jeu, 0, 1024},
+      {"a set on a group service without class", FServiceDeGroupe, FTrimestre1, jeu, 0, 256},
+      {"a simulation", FServiceDeGroupe, FTrimestre1, 0, simulation, 1536},
       {"a missing service", 999, FTrimestre1, 0, 0, 256},
   };
   for (const auto& c : cas)

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/matieres/TableMrv_RelationMetaMatiereEleve.h"
 #include "schooldata/notation/Requetes_Brevet.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "schooldata/tests/base/CreerSansControle.h"
 
 namespace calvane {
 namespace {
@@ -63,7 +65,8 @@ class RequetesBrevetTest : public ::testing::Test, public essai::TBaseXiMrvEssai
     lien.NumeroMetaMatiere = AMetaMatiere;
     lien.NumeroMatiere = AMatiere;
     lien.NumeroEleve = AEleve;
-    liens.Creer(lien);
+    // The meta-subjects are bare numbers: only the exam readers are under test.
+    essai::CreerSansControle(liens, lien);
   }
 
   uint32_t FMaths = 0;
@@ -118,9 +121,18 @@ TEST_F(RequetesBrevetTest, TheSubjectsOfAMetaSubjectAreThePupilsOwnLinks) {
   }
 }
 
-TEST(RelationMetaMatiereEleve, APupilsRowsUnderAMetaSubjectComeBySubject) {
-  auto base = CreerBaseXi<TBaseXiMrv>();
-  auto& liens = TableDeBase<TXiRelationMetaMatiereEleve>(*base);
+class RelationMetaMatiereEleve : public ::testing::Test, public essai::TBaseXiMrvEssai {
+ protected:
+  uint32_t MetaMatiere(const char* ALibelle, int32_t AOrdre) {
+    TypeMetaMatiere meta = Table<TXiMetaMatiere>().NouvelArticle();
+    meta.Libelle = ALibelle;
+    meta.Ordre = AOrdre;
+    return Table<TXiMetaMatiere>().Creer(meta);
+  }
+};
+
+TEST_F(RelationMetaMatiereEleve, APupilsRowsUnderAMetaSubjectComeBySubject) {
+  auto& liens = Table<TXiRelationMetaMatiereEleve>();
   auto lier = [&](uint32_t AMetaMatiere, uint32_t AMatiere, uint32_t AEleve) {
     TypeRelationMetaMatiereEleve lien;
     lien.NumeroMetaMatiere = AMetaMatiere;
@@ -128,16 +140,27 @@ TEST(RelationMetaMatiereEleve, APupilsRowsUnderAMetaSubjectComeBySubject) {
     lien.NumeroEleve = AEleve;
     return liens.Creer(lien);
   };
-  const uint32_t c = lier(1, 30, 5);
-  const uint32_t a = lier(1, 10, 5);
-  lier(1, 20, 6);
-  const uint32_t b = lier(1, 20, 5);
-  lier(2, 15, 5);
-  EXPECT_EQ(liens.ListerParMetaMatiereEtEleve(1, 5), (Numeros{a, b, c}));
-  EXPECT_EQ(liens.ChercherRelation(1, 20, 5), b);
-  EXPECT_EQ(liens.ChercherRelation(1, 20, 7), 0u);
-  EXPECT_EQ(liens.ListerParEleve(5).size(), 4u);
-  EXPECT_ANY_THROW(lier(1, 10, 5)) << "a second row for the same triple";
+  const uint32_t sciences = MetaMatiere("SCIENCES", 1);
+  const uint32_t humanites = MetaMatiere("HUMANITES", 2);
+  const uint32_t m10 = NouvelleMatiere("M10");
+  const uint32_t m15 = NouvelleMatiere("M15");
+  const uint32_t m20 = NouvelleMatiere("M20");
+  const uint32_t m30 = NouvelleMatiere("M30");
+  const uint32_t martin = NouvelEleve("MARTIN");
+  const uint32_t durand = NouvelEleve("DURAND");
+  const uint32_t c = lier(sciences, m30, martin);
+  const uint32_t a = lier(sciences, m10, martin);
+  lier(sciences, m20, durand);
+  const uint32_t b = lier(sciences, m20, martin);
+  lier(humanites, m15, martin);
+  EXPECT_EQ(liens.ListerParMetaMatiereEtEleve(sciences, martin), (Numeros{a, b, c}));
+  EXPECT_EQ(liens.ChercherRelation(sciences, m20, martin), b);
+  EXPECT_EQ(liens.ChercherRelation(sciences, m20, 0), 0u);
+  EXPECT_EQ(liens.ListerParEleve(martin).size(), 4u);
+  EXPECT_THROW(lier(sciences, m10, martin), EExceptionCreationImpossible)
+      << "a second row for the same triple";
+  EXPECT_THROW(lier(sciences, m10, 999), EExceptionReferencementInvalide)
+      << "a row naming a missing pupil";
 }
 
 }  // namespace

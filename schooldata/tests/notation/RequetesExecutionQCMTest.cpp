@@ -7,6 +7,7 @@
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/notation/Requetes_ExecutionQCM.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
@@ -16,10 +17,13 @@
 #include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 
 namespace calvane {
 namespace {
+
+constexpr int32_t kGenreFichierQCMRequetes = 15;
 
 TypeXMLCompresse ChampXMLQCM(const std::string& ATexte) {
   TypeXMLCompresse champ;
@@ -55,10 +59,28 @@ class RequetesExecutionQCMTest : public ::testing::Test, public essai::TBaseXiMr
   uint32_t QCM(const std::string& ASolutions, int32_t ANombre, int32_t ASoumises = 0) {
     TypeQCM qcm = Table<TXiQCM>().NouvelArticle();
     qcm.Libelle = "Quiz " + std::to_string(Table<TXiQCM>().NombreArticles());
+    qcm.NumeroFichierExterne = FichierQCM();
+    qcm.NumeroAuteur = qcm.NumeroProprietaire = Auteur();
     qcm.NombreQuestionsTotal = ANombre;
     qcm.NombreQuestionsSoumises = ASoumises;
     qcm.Solutions = ChampXMLQCM(ASolutions);
     return Table<TXiQCM>().Creer(qcm);
+  }
+  // The content file and the teacher of every quiz of the fixture.
+  uint32_t FichierQCM() {
+    if (FFichierQCM != 0) return FFichierQCM;
+    auto& fichiers = Table<TXiFichierExterne>();
+    fichiers.DeclarerGenre({kGenreFichierQCMRequetes, testing::TempDir(), "QCM"});
+    return FFichierQCM =
+               fichiers.Creer(TypeFichierExterne{0, kGenreFichierQCMRequetes, "quiz.xml", 0, ""});
+  }
+  uint32_t Auteur() {
+    if (FAuteur != 0) return FAuteur;
+    auto& professeurs = Table<TXiProfesseur>();
+    TypeProfesseur professeur = professeurs.NouvelArticle();
+    professeur.Ident = professeurs.NouvelIdent();
+    professeur.Nom = "AUTEUR";
+    return FAuteur = professeurs.TCustomXi::Creer(&professeur);
   }
   uint32_t Execution(uint32_t AQCM, uint32_t ADevoir = 0, uint32_t ALien = 0,
                      double ADureeMinutes = 0) {
@@ -73,7 +95,7 @@ class RequetesExecutionQCMTest : public ::testing::Test, public essai::TBaseXiMr
     TypeRelationExecutionQCMRepondant relation =
         Table<TXiRelationExecutionQCMRepondant>().NouvelArticle();
     relation.NumeroExecutionQCM = AExecution;
-    relation.NumeroRepondant = ++FDernierRepondant;
+    relation.NumeroRepondant = NouvelEleve("REPONDANT " + std::to_string(++FDernierRepondant));
     relation.DTDemarrage = ADemarrage;
     if (!AReponses.empty()) relation.Reponses = ChampXMLQCM(AReponses);
     return Table<TXiRelationExecutionQCMRepondant>().Creer(relation);
@@ -102,6 +124,8 @@ class RequetesExecutionQCMTest : public ::testing::Test, public essai::TBaseXiMr
 
   uint32_t FQCM = 0;
   uint32_t FExecution = 0;
+  uint32_t FFichierQCM = 0;
+  uint32_t FAuteur = 0;
   uint32_t FDernierRepondant = 0;
   TDateTime FMaintenant = EncoderDate(2026, 1, 12);
 };
@@ -328,7 +352,11 @@ TEST_F(RequetesExecutionQCMTest, ARunIsLockedOnceAnsweredUnlessItIsRevisionMater
   const uint32_t maison = Execution(FQCM, 0, lien(tGECDT_TravailAFaire, devoirMaison));
   const uint32_t lienContenu = lien(tGECDT_ContenuDeCours, 1);
   const uint32_t revision = Execution(FQCM, 0, lienContenu);
-  const uint32_t orpheline = Execution(FQCM, 0, 9999);
+  // A link that went away after the run was attached to it.
+  TypeExecutionQCM sansLien = Table<TXiExecutionQCM>().NouvelArticle();
+  sansLien.NumeroQCM = FQCM;
+  sansLien.NumeroRelationCDTElement = 9999;
+  const uint32_t orpheline = Table<TXiExecutionQCM>().TCustomXi::Creer(&sansLien);
 
   EXPECT_FALSE(Q().QCMVerrouille(FQCM));
   for (uint32_t execution : {evaluation, maison, revision, orpheline}) Repondant(execution, "");
@@ -471,7 +499,12 @@ TEST_F(ElevesDesExecutionsQCMTest, RespondentsAreCountedByStateAmongThePupilsCon
   // Not of the class, but he answered.
   Repondre(FDevoirJanvier, GRQ_Eleve, FPetit, EQR_EnCours);
   // A guardian is not counted.
-  Repondre(FDevoirJanvier, GRQ_Responsable, 1, EQR_EnCours);
+  TypeResponsable responsable = Table<TXiResponsable>().NouvelArticle();
+  responsable.Ident = Table<TXiResponsable>().NouvelIdent();
+  responsable.Nom = "MARTIN";
+  // The guardian's own checks are not under test: written without them.
+  Repondre(FDevoirJanvier, GRQ_Responsable, Table<TXiResponsable>().TCustomXi::Creer(&responsable),
+           EQR_EnCours);
   int32_t termines = -1, concernes = -1, total = -1, enCours = -1;
   Q().CompterRepondants(FDevoirJanvier, termines, concernes, total, enCours);
   EXPECT_EQ(termines, 2);

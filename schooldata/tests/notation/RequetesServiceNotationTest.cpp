@@ -1,14 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <iterator>
+#include <string>
 #include <vector>
 
+#include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/competences/TableMrv_RelationEvaluationEleve.h"
+#include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/matieres/TableMrv_RelationMetaMatiereEleve.h"
+#include "schooldata/matieres/TableMrv_RelationNiveauMetaMatiere.h"
+#include "schooldata/matieres/TableMrv_RelationProfMetaMatiere.h"
 #include "schooldata/niveaux/TableMrv_ExamenScolaire.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
+#include "schooldata/notation/TableMrv_Appreciation.h"
+#include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
@@ -726,6 +736,364 @@ TEST_F(RequetesServiceNotationTest, APupilsPhysicalEducationServicesBringTheirSu
       << "a share's sub-subject services are those of its group service, which has none";
   EXPECT_TRUE(Notation().ListerServicesEPSDeLEleve(FEleve3B).empty());
 }
+
+// Maths belongs to the meta-subject SCIENCES, French to LETTRES.
+class RequetesServiceNotationMetaMatieresTest : public RequetesServiceNotationTest {
+ protected:
+  RequetesServiceNotationMetaMatieresTest() {
+    FSciences = MetaMatiere("SCIENCES", FMaths);
+    FLettres = MetaMatiere("LETTRES", FFrancais);
+  }
+  uint32_t MetaMatiere(const char* ALibelle, uint32_t AMatiere,
+                       TypeOrigineCreationMetaMatiere AOrigine = OCMM_Utilisateur) {
+    TypeMetaMatiere article = Table<TXiMetaMatiere>().NouvelArticle();
+    article.Libelle = ALibelle;
+    article.OrigineCreation = AOrigine;
+    const uint32_t numero = Table<TXiMetaMatiere>().Creer(article);
+    TypeMatiere matiere = Table<TXiMatiere>().Donnees(AMatiere);
+    matiere.NumeroMetaMatiere = numero;
+    Table<TXiMatiere>().Modifier(AMatiere, matiere);
+    return numero;
+  }
+  uint32_t Examen(const char* AAbreviation, TypeOrigineCreationExamenScolaire AOrigine) {
+    TypeExamenScolaire examen = Table<TXiExamenScolaire>().NouvelArticle();
+    examen.Abreviation = AAbreviation;
+    examen.OrigineCreation = AOrigine;
+    return Table<TXiExamenScolaire>().Creer(examen);
+  }
+  void Passe(uint32_t AEleve, uint32_t AExamen) {
+    TypeEleve eleve = Table<TXiEleve>().Donnees(AEleve);
+    eleve.NumeroExamenScolaire = AExamen;
+    Table<TXiEleve>().Modifier(AEleve, eleve);
+  }
+
+  uint32_t FSciences = 0;
+  uint32_t FLettres = 0;
+};
+
+// Titulaire holds T (3A), co-taught by CoA (Algebre) and CoB (Geometrie);
+// Autre holds the French group service over 3A and 3B and its shares.
+TEST_F(RequetesServiceNotationMetaMatieresTest, ATeachersLevelsAndSubjectsComeFromHisServices) {
+  const struct {
+    const char* Nom;
+    uint32_t Professeur;
+    Numeros Niveaux;
+  } niveaux[] = {
+      {"his class's level", FTitulaire, {FNiveau3A}},
+      {"a co-teacher through his sub-subject", FCoA, {FNiveau3A}},
+      {"a group's classes and its shares", FAutre, {FNiveau3A, FNiveau3B}},
+      {"no service", 9999, {}},
+  };
+  for (const auto& c : niveaux)
+    EXPECT_EQ(Notation().ListerNiveauxDuProfesseur(c.Professeur).Items(), c.Niveaux) << c.Nom;
+  const struct {
+    const char* Nom;
+    uint32_t Professeur;
+    uint32_t Niveau;
+    Numeros Matieres;
+  } matieres[] = {
+      {"the co-taught subject service", FCoA, FNiveau3A, {FMaths}},
+      {"a share of the level", FAutre, FNiveau3B, {FFrancais}},
+      {"another level", FTitulaire, FNiveau3B, {}},
+  };
+  for (const auto& c : matieres)
+    EXPECT_EQ(Notation().ListerMatieresDuProfesseurAuNiveau(c.Professeur, c.Niveau).Items(),
+              c.Matieres)
+        << c.Nom;
+  EXPECT_EQ(Notation().ListerNiveauxDeMatiere(FFrancais).Items(), (Numeros{FNiveau3A, FNiveau3B}))
+      << "the group service, of no single level, adds none";
+  EXPECT_EQ(Notation().ListerNiveauxDeMetaMatiere(FSciences).Items(), Numeros{FNiveau3A});
+  EXPECT_EQ(Notation().ListerServicesDeMetaMatiereAuNiveau(FNiveau3B, FLettres), Numeros{FPart3B});
+  EXPECT_TRUE(Notation().ListerServicesDeMetaMatiereAuNiveau(FNiveau3B, FSciences).empty());
+}
+
+TEST_F(RequetesServiceNotationMetaMatieresTest,
+       ATeacherTeachesASubjectAtALevelThroughHisOwnServices) {
+  const struct {
+    const char* Nom;
+    uint32_t Professeur;
+    uint32_t Matiere;
+    uint32_t Niveau;
+    bool Attendu;
+  } cas[] = {
+      {"his sub-subject", FCoA, FAlgebre, FNiveau3A, true},
+      {"not the subject he only co-teaches", FCoA, FMaths, FNiveau3A, false},
+      {"a group service's level", FAutre, FFrancais, FNiveau3B, true},
+      {"another level", FTitulaire, FMaths, FNiveau3B, false},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(Notation().ProfesseurEnseigneMatiereAuNiveau(c.Professeur, c.Matiere, c.Niveau),
+              c.Attendu)
+        << c.Nom;
+  EXPECT_TRUE(Notation().ProfesseurEnseigneMetaMatiereAuNiveau(FCoA, FSciences, FNiveau3A))
+      << "through a sub-subject of the meta-subject";
+  EXPECT_FALSE(Notation().ProfesseurEnseigneMetaMatiereAuNiveau(FCoA, FSciences, FNiveau3B));
+  EXPECT_FALSE(Notation().ProfesseurEnseigneMetaMatiereAuNiveau(FCoA, FLettres, FNiveau3A));
+}
+
+TEST_F(RequetesServiceNotationMetaMatieresTest, ATeacherTeachesAMetaSubjectToThePupilsHeTeaches) {
+  const struct {
+    const char* Nom;
+    uint32_t Professeur;
+    uint32_t MetaMatiere;
+    uint32_t Classe;
+    uint32_t Eleve;
+    bool Attendu;
+  } cas[] = {
+      {"the holder", FTitulaire, FSciences, F3A, FEleve3A, true},
+      {"a co-teacher", FCoB, FSciences, F3A, FEleve3A, true},
+      {"the share he joins in February", FAutre, FLettres, F3A, FEleve3A, true},
+      {"another meta-subject", FTitulaire, FLettres, F3A, FEleve3A, false},
+      {"a pupil of another class", FTitulaire, FSciences, F3A, FEleve3B, false},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(Notation().ProfesseurEnseigneMetaMatiereALEleve(c.Professeur, c.MetaMatiere, c.Classe,
+                                                              c.Eleve),
+              c.Attendu)
+        << c.Nom;
+  EXPECT_TRUE(Notation().ProfesseurEnseigneMetaMatiereDansClasse(FAutre, FLettres, F3B));
+  EXPECT_FALSE(Notation().ProfesseurEnseigneMetaMatiereDansClasse(FTitulaire, FSciences, F3B));
+  EXPECT_FALSE(Notation().ProfesseurEnseigneMetaMatiereDansClasse(FAutre, FLettres, 9999));
+}
+
+TEST_F(RequetesServiceNotationMetaMatieresTest,
+       AServicesMetaSubjectLinksAreThoseOfItsLevelAndTeacher) {
+  auto& niveaux = Table<TXiRelationNiveauMetaMatiere>();
+  TypeRelationNiveauMetaMatiere niveau = niveaux.NouvelArticle();
+  niveau.NumeroNiveau = FNiveau3A;
+  niveau.NumeroMetaMatiere = FSciences;
+  const uint32_t sciences3A = niveaux.Creer(niveau);
+  niveau.NumeroMetaMatiere = FLettres;
+  niveaux.Creer(niveau);
+  auto& professeurs = Table<TXiRelationProfMetaMatiere>();
+  TypeRelationProfMetaMatiere professeur = professeurs.NouvelArticle();
+  professeur.NumeroProfesseur = FTitulaire;
+  professeur.NumeroMetaMatiere = FSciences;
+  professeur.NumeroNiveau = FNiveau3A;
+  const uint32_t titulaire = professeurs.Creer(professeur);
+  professeur.NumeroProfesseur = FCoA;
+  professeurs.Creer(professeur);
+
+  EXPECT_EQ(Notation().RelationNiveauMetaMatiereDuService(FServiceT), sciences3A);
+  EXPECT_EQ(Notation().RelationNiveauMetaMatiereDuService(FServiceGroupe), 0u)
+      << "a group over two levels has no level to link";
+  EXPECT_EQ(Notation().RelationNiveauMetaMatiereDuService(9999), 0u);
+  EXPECT_EQ(Notation().RelationProfMetaMatiereDuService(FServiceT), titulaire)
+      << "the holder's, not a co-teacher's";
+  EXPECT_EQ(Notation().RelationProfMetaMatiereDuService(FPart3A), 0u);
+  EXPECT_EQ(Notation().RelationProfMetaMatiereDuService(9999), 0u);
+
+  TypeDevoir article = Table<TXiDevoir>().NouvelArticle();
+  article.NumeroService = FServiceT;
+  article.DateDevoir = EncoderDate(2025, 10, 6);
+  const uint32_t devoir = Table<TXiDevoir>().Creer(article);
+  uint32_t service = 9999;
+  EXPECT_EQ(Notation().RelationProfMetaMatiereDuDevoir(devoir, service), 0u);
+  EXPECT_EQ(service, 0u) << "an assessment without link";
+  TypeRelationDevoirService lien = Table<TXiRelationDevoirService>().NouvelArticle();
+  lien.NumeroDevoir = devoir;
+  lien.NumeroService = FServiceT;
+  Table<TXiRelationDevoirService>().Creer(lien);
+  EXPECT_EQ(Notation().RelationProfMetaMatiereDuDevoir(devoir, service), titulaire);
+  EXPECT_EQ(service, FServiceT);
+}
+
+// G is made of the part Latin of 3A and of 3B: 3A's maths service T has no
+// group and is taught by Titulaire, CoA and CoB.
+TEST_F(RequetesServiceNotationMetaMatieresTest,
+       AGroupsClassHasAServiceOfTheTeachersWhenAllOfItsAre) {
+  const struct {
+    const char* Nom;
+    uint32_t Matiere;
+    std::initializer_list<uint32_t> Professeurs;
+    bool Attendu;
+  } cas[] = {
+      {"every teacher of T", FMaths, {FTitulaire, FCoA, FCoB}, true},
+      {"and more", FMaths, {FTitulaire, FCoA, FCoB, FAutre}, true},
+      {"a co-teacher missing", FMaths, {FTitulaire, FCoA}, false},
+      {"French services all have the group", FFrancais, {FAutre}, false},
+  };
+  for (const auto& c : cas) {
+    TypeEnsembleCardinal professeurs;
+    professeurs.AddNotSorted(c.Professeurs);
+    EXPECT_EQ(Notation().ExisteServiceDeClasseDesProfesseurs(FGroupe, c.Matiere, professeurs),
+              c.Attendu)
+        << c.Nom;
+  }
+  TypeEnsembleCardinal tous;
+  tous.AddNotSorted({FTitulaire, FCoA, FCoB});
+  EXPECT_FALSE(Notation().ExisteServiceDeClasseDesProfesseurs(9999, FMaths, tous));
+}
+
+// French is physical education here: Martin (3A, level 3e, in G's part
+// Latin) sits the exam, Durand (3B) does not.
+TEST_F(RequetesServiceNotationMetaMatieresTest,
+       APhysicalEducationServiceIsOfTheExamThroughItsPupils) {
+  TypeNiveau troisieme = Table<TXiNiveau>().Donnees(FNiveau3A);
+  troisieme.OrigineCreation = OCN_Pre_3EME;
+  Table<TXiNiveau>().Modifier(FNiveau3A, troisieme);
+  const uint32_t generale = Examen("G", OCES_Pre_SerieGenerale);
+  const uint32_t agricole = Examen("A", OCES_Pre_SerieProfessionnelleOptionAgricole);
+  const uint32_t libre = Examen("L", OCES_Utilisateur);
+  EXPECT_TRUE(Notation().ListerExamensDesElevesDuService(FPart3A).Items().empty())
+      << "no pupil sits an exam";
+  EXPECT_FALSE(Notation().EstServiceEPS(FPart3A)) << "no EPS meta-subject";
+  Passe(FEleve3A, generale);
+  EXPECT_FALSE(Notation().EstServiceEPSDExamen(FPart3A)) << "not physical education";
+
+  const uint32_t eps = MetaMatiere("EPS", FFrancais, OCMM_Pre_EPS);
+  EXPECT_TRUE(Notation().EstServiceEPS(FPart3A));
+  EXPECT_FALSE(Notation().EstServiceEPS(FServiceT));
+  EXPECT_EQ(Notation().ListerExamensDesElevesDuService(FPart3A).Items(), Numeros{generale});
+  EXPECT_EQ(Notation().ListerExamensDesElevesDuService(FServiceGroupe).Items(), Numeros{generale});
+  EXPECT_TRUE(Notation().ListerExamensDesElevesDuService(FPart3B).Items().empty());
+  const struct {
+    const char* Nom;
+    uint32_t Examen;
+    uint32_t Service;
+    bool Attendu;
+  } cas[] = {
+      {"a general series", generale, FPart3A, true},
+      {"the group service over his class", generale, FServiceGroupe, true},
+      {"the agricultural series", agricole, FPart3A, false},
+      {"a user exam", libre, FPart3A, false},
+      {"a share of another level", generale, FPart3B, false},
+  };
+  for (const auto& c : cas) {
+    Passe(FEleve3A, c.Examen);
+    EXPECT_EQ(Notation().EstServiceEPSDExamen(c.Service), c.Attendu) << c.Nom;
+  }
+
+  // Maths is physical education only through a pupil's own link.
+  Passe(FEleve3A, generale);
+  EXPECT_FALSE(Notation().EstMatiereEPSDUnEleve(FServiceT));
+  EXPECT_FALSE(Notation().EstServiceEPSDExamen(FServiceT));
+  Table<TXiRelationMetaMatiereEleve>().Creer(
+      TypeRelationMetaMatiereEleve{0, eps, FEleve3A, 0, FMaths});
+  EXPECT_TRUE(Notation().EstMatiereEPSDUnEleve(FServiceT));
+  EXPECT_TRUE(Notation().EstServiceEPSDExamen(FServiceT));
+  EXPECT_FALSE(Notation().EstMatiereEPSDUnEleve(9999));
+}
+
+TEST_F(RequetesServiceNotationMetaMatieresTest,
+       OnlyAMinusTwoInPhysicalEducationIsAnExamsSpecialGrade) {
+  const uint32_t eps = MetaMatiere("EPS", FFrancais, OCMM_Pre_EPS);
+  const uint32_t generale = Examen("G", OCES_Pre_SerieGenerale);
+  const uint32_t libre = Examen("L", OCES_Utilisateur);
+  const uint32_t agricole = Examen("A", OCES_Pre_SerieProfessionnelleOptionAgricole);
+  const struct {
+    const char* Nom;
+    uint32_t MetaMatiere;
+    uint32_t Examen;
+    TypeNote Note;
+    bool Attendu;
+  } cas[] = {
+      {"-2 in EPS", eps, generale, KNoteSansValeur, true},
+      {"-2 in EPS of a user exam", eps, libre, KNoteSansValeur, true},
+      {"the agricultural series", eps, agricole, KNoteSansValeur, false},
+      {"a missing exam", eps, 9999, KNoteSansValeur, false},
+      {"another meta-subject", FSciences, generale, KNoteSansValeur, false},
+      {"absent is not -2", eps, generale, KNoteAbsent, false},
+      {"a grade", eps, generale, ComposerNote(12, 0), false},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(Notation().EstNoteEPSSpecialeDExamen(c.MetaMatiere, c.Examen, c.Note), c.Attendu)
+        << c.Nom;
+}
+
+// Narrowing the French group service to a group of 3B alone: Durand stays
+// in it, Martin (3A) does not. Each kind of pupil data on its own base.
+class DonneeHorsGroupeTest : public RequetesServiceNotationMetaMatieresTest,
+                             public ::testing::WithParamInterface<int> {
+ public:
+  DonneeHorsGroupeTest() {
+    TypeGroupe groupe = Table<TXiGroupe>().NouvelArticle();
+    groupe.NomCALVANE = "G3B";
+    groupe.NomZAV = "G3B";
+    FGroupe3B = Table<TXiGroupe>().Creer(groupe);
+    Composante(FGroupe3B, TypeGenreRessource::Classe, F3B);
+  }
+  void Note(uint32_t AService, uint32_t AEleve) {
+    TypeDevoir article = Table<TXiDevoir>().NouvelArticle();
+    article.NumeroService = AService;
+    article.DateDevoir = EncoderDate(2025, 10, 6);
+    const uint32_t numero = Table<TXiDevoir>().Creer(article);
+    TypeRelationDevoirService lien = Table<TXiRelationDevoirService>().NouvelArticle();
+    lien.NumeroDevoir = numero;
+    lien.NumeroService = AService;
+    Table<TXiRelationDevoirService>().Creer(lien);
+    // Even an absence is the pupil's data.
+    Table<TXiNoteDEleve>().Creer(TypeNoteDEleve{0, KNoteAbsent, AEleve, numero});
+  }
+  void Resultat(uint32_t AService, uint32_t AEleve) {
+    TypeRelationEvaluationSousItem lien;
+    lien.NumeroEvaluation = Evaluation("Oral", AService, FAutre);
+    lien.NumeroSousItem = FSousItem;
+    lien.NumeroCompetence = FCompetence;
+    lien.NumeroElementPilierDeCompetence = FElement;
+    TypeRelationEvaluationEleve relation;
+    relation.NumeroRelationEvaluationSousItem = Table<TXiRelationEvaluationSousItem>().Creer(lien);
+    relation.NumeroEleve = AEleve;
+    Table<TXiRelationEvaluationEleve>().Creer(relation);
+  }
+  void Appreciation(uint32_t AService, uint32_t AEleve) {
+    TypeAppreciation article = Table<TXiAppreciation>().NouvelArticle();
+    article.NumeroEleve = AEleve;
+    article.NumeroClasse = Table<TXiService>().GetClasse(AService);
+    article.NumeroService = AService;
+    article.NumeroPeriodeNotation = FPredefinies[0];
+    article.Rang = 1;
+    article.Intitule = "Bien";
+    Table<TXiAppreciation>().Creer(article);
+  }
+  void Annuelle(uint32_t AService, uint32_t AEleve) {
+    TypeAppreciationAnnuelle article = Table<TXiAppreciationAnnuelle>().NouvelArticle();
+    article.NumeroEleve = AEleve;
+    article.NumeroMetaMatiere = FLettres;
+    article.NumeroNiveau = Table<TXiClasse>().NumeroNiveau(Table<TXiService>().GetClasse(AService));
+    article.NumeroService = AService;
+    article.Libelle = "Bien";
+    Table<TXiAppreciationAnnuelle>().Creer(article);
+  }
+
+ protected:
+  uint32_t FGroupe3B = 0;
+};
+
+const struct {
+  const char* Nom;
+  void (DonneeHorsGroupeTest::*Donnee)(uint32_t, uint32_t);
+} kDonneesDEleve[] = {
+    {"a grade", &DonneeHorsGroupeTest::Note},
+    {"a competence result", &DonneeHorsGroupeTest::Resultat},
+    {"an appraisal", &DonneeHorsGroupeTest::Appreciation},
+    {"a yearly appraisal", &DonneeHorsGroupeTest::Annuelle},
+};
+
+TEST_P(DonneeHorsGroupeTest, NarrowingAServiceToAGroupWouldLoseAnOutsidersData) {
+  const auto& donnee = kDonneesDEleve[GetParam()];
+  EXPECT_FALSE(Notation().ExisteDonneeDEleveHorsGroupe(FServiceGroupe, FGroupe3B));
+  (this->*donnee.Donnee)(FPart3B, FEleve3B);
+  EXPECT_FALSE(Notation().ExisteDonneeDEleveHorsGroupe(FServiceGroupe, FGroupe3B))
+      << "a pupil of the group";
+  (this->*donnee.Donnee)(FPart3A, FEleve3A);
+  EXPECT_TRUE(Notation().ExisteDonneeDEleveHorsGroupe(FServiceGroupe, FGroupe3B))
+      << "in a share of the service";
+  EXPECT_TRUE(Notation().ExisteDonneeDEleveHorsGroupe(FPart3A, FGroupe3B));
+  EXPECT_FALSE(Notation().ExisteDonneeDEleveHorsGroupe(FPart3B, FGroupe3B));
+  EXPECT_FALSE(Notation().ExisteDonneeDEleveHorsGroupe(FPart3A, FGroupe))
+      << "Martin is in G's part Latin";
+  EXPECT_FALSE(Notation().ExisteDonneeDEleveHorsGroupe(9999, FGroupe3B));
+}
+
+INSTANTIATE_TEST_SUITE_P(Donnees, DonneeHorsGroupeTest,
+                         ::testing::Range(0, static_cast<int>(std::size(kDonneesDEleve))),
+                         [](const ::testing::TestParamInfo<int>& AInfo) {
+                           std::string nom;
+                           for (char lettre : std::string(kDonneesDEleve[AInfo.param].Nom))
+                             if (std::isalnum(static_cast<unsigned char>(lettre))) nom += lettre;
+                           return nom;
+                         });
 
 }  // namespace
 }  // namespace calvane

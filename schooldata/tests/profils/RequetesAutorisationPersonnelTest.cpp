@@ -10,7 +10,9 @@
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationEvaluationEleve.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
@@ -21,9 +23,15 @@
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/matieres/TableMrv_RelationMetaMatiereEleve.h"
+#include "schooldata/matieres/TableMrv_RelationNiveauMetaMatiere.h"
+#include "schooldata/matieres/TableMrv_RelationProfMetaMatiere.h"
+#include "schooldata/matieres/TableMrv_SousMatiere.h"
+#include "schooldata/niveaux/TableMrv_ExamenScolaire.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/Requetes_Coefficient.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
+#include "schooldata/notation/TableMrv_Appreciation.h"
+#include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
 #include "schooldata/notation/TableMrv_CoefficientGeneral.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
@@ -431,7 +439,15 @@ class DroitsSurLesEleves : public DroitsCombines {
                               .Niveaux = Table<TXiNiveau>(),
                               .NiveauxPeriodes = Table<TXiRelationNiveauPeriodeNotation>(),
                               .TableEleves = Table<TXiEleve>(),
-                              .MetaMatieresEleves = Table<TXiRelationMetaMatiereEleve>()}};
+                              .MetaMatieresEleves = Table<TXiRelationMetaMatiereEleve>(),
+                              .SousMatieres = Table<TXiSousMatiere>(),
+                              .Examens = Table<TXiExamenScolaire>(),
+                              .NiveauxMetaMatieres = Table<TXiRelationNiveauMetaMatiere>(),
+                              .ProfesseursMetaMatieres = Table<TXiRelationProfMetaMatiere>(),
+                              .Evaluations = Table<TXiEvaluation>(),
+                              .EvaluationsEleves = Table<TXiRelationEvaluationEleve>(),
+                              .Appreciations = Table<TXiAppreciation>(),
+                              .AppreciationsAnnuelles = Table<TXiAppreciationAnnuelle>()}};
   TRequetesGroupe FGroupes{ParametresDeBase<TParametresAnnee>(*FBase),
                            Table<TXiClasse>(),
                            Table<TXiGroupe>(),

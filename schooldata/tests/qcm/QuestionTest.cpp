@@ -225,7 +225,8 @@ TEST(QuestionXML, PointsAreReadTruncatedAndWithinOneToTwenty) {
   }
 }
 
-TEST(QuestionXML, OnlyAnEmptyOrZeroFractionMakesAWrongAnswer) {
+TEST(QuestionXML, OnlyAShareAboveZeroMakesARightAnswer) {
+  // Other tools write penalties as negative shares and a null share as "0.0".
   const TQuestion question = QuestionLueEssai(
       "<question type=\"multichoice\">"
       "<answer fraction=\"-50\"><text><![CDATA[a]]></text></answer>"
@@ -233,11 +234,14 @@ TEST(QuestionXML, OnlyAnEmptyOrZeroFractionMakesAWrongAnswer) {
       "<answer fraction=\"0\"><text>c</text></answer>"
       "<answer fraction=\"\"><text>d</text></answer>"
       "<answer><text>e</text><feedback><text><![CDATA[pourquoi]]></text></feedback></answer>"
+      "<answer fraction=\"33.33333\"><text>f</text></answer>"
+      "<answer fraction=\"100\"><text>g</text></answer>"
+      "<answer fraction=\"abc\"><text>h</text></answer>"
       "</question>");
-  ASSERT_EQ(question.FElements.size(), 5u);
-  const bool bonnes[] = {true, true, false, false, false};
-  const int32_t fractions[] = {-50, 0, 0, 0, 0};
-  for (size_t i = 0; i < 5; ++i) {
+  ASSERT_EQ(question.FElements.size(), 8u);
+  const bool bonnes[] = {false, false, false, false, false, true, true, false};
+  const int32_t fractions[] = {-50, 0, 0, 0, 0, 0, 100, 0};
+  for (size_t i = 0; i < 8; ++i) {
     EXPECT_EQ(question.FElements[i].FBonneReponse, bonnes[i]) << i;
     EXPECT_EQ(question.FElements[i].FFraction, fractions[i]) << i;
   }
@@ -332,6 +336,13 @@ TEST(QuestionImage, APictureIsShrunkToItsLimitsAndWrittenInBase64Lines) {
                       {100, 480, 50, 240,
                        "La taille d'une image ne doit pas dépasser 320x240. L'image a été "
                        "redimensionnée en 50x240"},
+                      {640, 480, 320, 240,
+                       "La taille d'une image ne doit pas dépasser 320x240. L'image a été "
+                       "redimensionnée en 320x240"},
+                      // Too high for its width: the height decides, and the width follows.
+                      {640, 960, 160, 240,
+                       "La taille d'une image ne doit pas dépasser 320x240. L'image a été "
+                       "redimensionnée en 160x240"},
                       {320, 240, 320, 240, ""}};
   for (const TCas& un : cas) {
     TQuestion question;
@@ -541,6 +552,60 @@ TEST(QuestionSolution, EachKindGivesItsValue) {
     EXPECT_EQ(question.ValeurSolution(&element), attendu) << genre;
     EXPECT_EQ(question.ValeurSolution(nullptr), "");
   }
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+std::string OuvrirCode(const std::string& ACode) {
+  return "\a/" + ACode + "\b";
+}
+std::string FermerCode(const std::string& ACode) {
+  return "\a\\" + ACode + "\b";
+}
+
+TEST(QuestionEnonceBalise, TheTaggedStatementIsTheStyledTextOfItsFields) {
+  const std::string vertEncadre = OuvrirCode("B") + OuvrirCode("C32768") + OuvrirCode("R32768");
+  const std::string finVert = FermerCode("B") + FermerCode("C") + FermerCode("R");
+  struct TCas {
+    TypeGenreExerciceDeQuestionnaire Genre;
+    const char* Enonce;
+    std::string Attendu;
+  };
+  const TCas cas[] = {
+      {GEQ_ClozeField, "<p>Le {1:SHORTANSWER:=chat} dort</p>",
+       "Le " + vertEncadre + "  chat  " + finVert + " dort"},
+      // An answer is put in as written, never read as a format.
+      {GEQ_ClozeFixed, "{:MULTICHOICE:%100%50%s#~%0%b#} et {:SHORTANSWER:sans}",
+       vertEncadre + "  50%s  " + finVert + " et {:SHORTANSWER:sans}"},
+      {GEQ_ClozeVariable, "x {:MULTICHOICE:%100%a#~%0%b#} y",
+       "x " + OuvrirCode("B") + OuvrirCode("R0") + "  " + OuvrirCode("C255") + "b" +
+           FermerCode("C") + " | " + OuvrirCode("C32768") + "a" + FermerCode("C") + "  " +
+           FermerCode("B") + FermerCode("R") + " y"},
+      // A field without right answer leaves the fields as they are written.
+      {GEQ_ClozeVariable, "{:MULTICHOICE:a~b}", "{:MULTICHOICE:a~b}"},
+      {GEQ_ShortAnswer, "Le <strong>chat</strong> &amp; moi",
+       "Le " + OuvrirCode("B") + "chat" + FermerCode("B") + " & moi"},
+      {GEQ_Inconnu, "<p>rien</p>", ""},
+  };
+  for (const TCas& un : cas) {
+    TQuestion question;
+    question.FType = un.Genre;
+    question.SetEnonceHTML(un.Enonce);
+    EXPECT_EQ(question.GetEnonceBalise(), un.Attendu) << un.Enonce;
+  }
+}
+
+TEST(QuestionEnonceBalise, ItIsMadeAgainOnceTheStatementChanges) {
+  TQuestion question;
+  question.FType = GEQ_ShortAnswer;
+  question.SetEnonceHTML("<em>un</em>");
+  EXPECT_EQ(question.GetEnonceBalise(), OuvrirCode("I") + "un" + FermerCode("I"));
+  question.SetEnonceHTML("deux");
+  EXPECT_EQ(question.GetEnonceBalise(), "deux");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/qcm/Questionnaire.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 
@@ -41,6 +42,11 @@ class TServiceQCMEnregistreurEssai : public TObjetInterfacable, public virtual I
   }
   void Modifier(uint32_t ANumeroQCM, TypeQCM& AQCM) override {
     FLignes.push_back({ANumeroQCM, AQCM});
+  }
+  uint32_t Creer(const TypeQCM&, const std::vector<uint8_t>&) override { return 0; }
+  uint32_t CreerDepuisInstallation(const TypeQCM&, const std::vector<uint8_t>&,
+                                   const std::string&) override {
+    return 0;
   }
 
   bool FRefuserContenu = false;
@@ -119,9 +125,18 @@ class QuestionnaireTest : public ::testing::Test, public essai::TBaseXiMrvEssai 
     TypeQCM qcm = Table<TXiQCM>().NouvelArticle();
     qcm.Libelle = "Quiz " + std::to_string(Table<TXiQCM>().NombreArticles());
     qcm.NumeroFichierExterne = AFichier;
+    qcm.NumeroAuteur = qcm.NumeroProprietaire = Professeur();
     qcm.NombreQuestionsTotal = ATotal;
     qcm.NombreQuestionsSoumises = ASoumises;
     return Table<TXiQCM>().Creer(qcm);
+  }
+  // The teacher who writes and owns the quizzes.
+  uint32_t Professeur() {
+    if (FProfesseur != 0) return FProfesseur;
+    TypeProfesseur professeur = Table<TXiProfesseur>().NouvelArticle();
+    professeur.Ident = Table<TXiProfesseur>().NouvelIdent();
+    professeur.Nom = "DUPONT";
+    return FProfesseur = Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
   }
   uint32_t QCMContenu(const std::string& ANom, const std::string& AContenu, int32_t ATotal,
                       int32_t ASoumises = 0) {
@@ -140,6 +155,7 @@ class QuestionnaireTest : public ::testing::Test, public essai::TBaseXiMrvEssai 
        std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
   uint32_t FGeographie = 0;
   uint32_t FSeconde = 0;
+  uint32_t FProfesseur = 0;
   TRef<TServiceQCMEnregistreurEssai> FService = Creer<TServiceQCMEnregistreurEssai>();
   TQuestionnaire FQuestionnaire{*FBase};
 };
@@ -358,7 +374,7 @@ TEST_F(QuestionnaireTest, ARespondentGetsHisQuestionInTheOrderRecordedForHim) {
     TypeRelationExecutionQCMRepondant repondant =
         Table<TXiRelationExecutionQCMRepondant>().NouvelArticle();
     repondant.NumeroExecutionQCM = numeroExecution;
-    repondant.NumeroRepondant = AEleve;
+    repondant.NumeroRepondant = NouvelEleve("ELEVE " + std::to_string(AEleve));
     EcrireDocumentXMLCompresse(repondant.Reponses, TDocumentXml::Charger(AReponses));
     return Table<TXiRelationExecutionQCMRepondant>().Creer(repondant);
   };
@@ -501,6 +517,68 @@ TEST_F(QuestionnaireTest, TheExportLeavesOutThePublishersQuestions) {
   EXPECT_EQ(Table<TXiFichierExterne>().Donnees(fichier).Checksum, avant.Checksum);
   EXPECT_FALSE(FQuestionnaire.ModeCache());
   EXPECT_FALSE(FQuestionnaire.Exporter(qcm, nullptr, filtrees));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST_F(QuestionnaireTest, LevelAndSubjectLabelsAreEscapedInTheInfosAndReadBack) {
+  const uint32_t matiere = NouvelleMatiere("Arts </matiere> ]]> & co");
+  TypeNiveau niveau = Table<TXiNiveau>().NouvelArticle();
+  niveau.Libelle = "3e <niveau>";
+  const uint32_t numeroNiveau = Table<TXiNiveau>().Creer(niveau);
+  TypeOptionsRequetesMrv options;
+  options.InhiberChiffrementQCM = true;
+  FBase->AppliquerOptionsRequetes(options);
+  FQuestionnaire.NouveauDocument("Titre", numeroNiveau, matiere);
+  const std::vector<uint8_t> contenu = FQuestionnaire.SerialiserContenu();
+  const std::string texte(contenu.begin(), contenu.end());
+  EXPECT_NE(texte.find("<niveau>3e &lt;niveau&gt;</niveau><matiere>Arts &lt;/matiere&gt; "
+                       "]]&gt; &amp; co</matiere>"),
+            std::string::npos)
+      << texte;
+
+  const uint32_t qcm = QCM(Fichier("infos.xml", contenu), 0);
+  TQuestionnaire lecteur(*FBase);
+  ASSERT_TRUE(lecteur.AssignerQCM(qcm));
+  EXPECT_EQ(lecteur.NumeroMatiere(), matiere);
+  EXPECT_EQ(lecteur.NumeroNiveau(), numeroNiveau);
+}
+
+TEST_F(QuestionnaireTest, AnElementWithoutTypeIsNoQuestionAndABadOneReadsFalse) {
+  const std::string contenu = ContenuEssai(
+      QuestionSaisieEssai("Q0", 1) + "<question><name><text>sans type</text></name></question>" +
+      "<question type=\"essay\"><image_base64><text>pas du base64 !</text></image_base64>"
+      "</question>" +
+      QuestionSaisieEssai("Q2", 1));
+  ASSERT_TRUE(FQuestionnaire.AssignerQCM(QCM(Fichier("sans_type.xml", ChiffrerEssai(contenu)), 3)));
+  EXPECT_EQ(FQuestionnaire.LireNombreQuestionsFichier(), 3);
+  const std::string avant = FQuestionnaire.Document()->EnTexte();
+  TQuestion question;
+  question.FNameID = "garde";
+  EXPECT_FALSE(FQuestionnaire.GetObjetQuestionParIndice(1, question));
+  EXPECT_EQ(FQuestionnaire.Document()->EnTexte(), avant);
+  ASSERT_TRUE(FQuestionnaire.GetObjetQuestionParIndice(2, question));
+  EXPECT_EQ(question.FNameID, "Q2");
+  EXPECT_FALSE(FQuestionnaire.GetObjetQuestionParIndice(3, question));
+}
+
+TEST_F(QuestionnaireTest, AnOlderFileWithARawAmpersandInItsLabelsStillFindsThem) {
+  const uint32_t matiere = NouvelleMatiere("Physique & chimie");
+  const uint32_t qcm =
+      QCM(Fichier("ancien.xml",
+                  std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><quiz><question "
+                              "type=\"category\"><category><text><![CDATA[<infos><name>x</name>"
+                              "<answernumbering>ABC</answernumbering><niveau></niveau><matiere>"
+                              "Physique & chimie</matiere></infos>]]></text></category></question>"
+                              "</quiz>")),
+          0);
+  ASSERT_TRUE(FQuestionnaire.AssignerQCM(qcm));
+  EXPECT_EQ(FQuestionnaire.NumeroMatiere(), matiere);
+  EXPECT_EQ(FQuestionnaire.Numerotation(), nABC);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/orientation/TableMrv_Metier.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "schooldata/visu/I_RequetesVisuIndividu.h"
 #include "schooldata/visu/RequetesVisu_Entreprise.h"
 #include "schooldata/visu/RequetesVisu_EtablissementBase.h"
 #include "schooldata/visu/RequetesVisu_Metier.h"
@@ -133,6 +134,10 @@ TEST_F(RequetesVisuEntrepriseTest, LEntrepriseVueCommeSonResponsable) {
   EXPECT_EQ(visu.Ville(entreprise), "Lyon");
   EXPECT_EQ(visu.Departement(entreprise), "");
   EXPECT_EQ(visu.Nom(entreprise + 40, MNP_Nom), "");
+  const TRef<IRequetesVisuIndividu> individu = Interroger<IRequetesVisuIndividu>(&visu);
+  ASSERT_TRUE(individu);
+  EXPECT_EQ(individu->Nom(entreprise, MNP_Civ_Nom_Prenom), "Mme LEROY Anne");
+  EXPECT_EQ(individu->Ville(entreprise), "Lyon");
   EXPECT_EQ(visu.Adresse1(entreprise + 40), "");
 }
 

@@ -216,5 +216,37 @@ TEST_F(RequetesVisuEtiquetteCours, UneEtiquetteAttacheeALaPremiereSemaineGagne) 
   EXPECT_EQ(ParGenre(cours + 100, G::Classe), "");
 }
 
+// A replacement's label from the kind of its substitution and its comparison flags.
+TEST(RequetesVisuEtiquetteCoursSubstitution, LibelleSelonGenreEtDrapeaux) {
+  const struct {
+    int32_t Genre;
+    uint16_t Drapeaux;
+    bool AvecDetail;
+    TypeOrigineCreationEtiquetteCours Origine;
+  } cas[] = {
+      {0, 0, false, OCEC_Pre_ATraiter},
+      {1, 0, false, OCEC_Pre_Maintenu},
+      {2, 0, false, OCEC_Pre_Deplace},
+      {3, 0, false, OCEC_Pre_Modifie},
+      {6, 0, false, OCEC_Pre_Exceptionnel},
+      {8, 0, false, OCEC_Pre_Modifie},
+      // Same classes and teachers, another room.
+      {4, 0x20 | 0x1000, false, OCEC_Pre_ChangementSalle},
+      {4, 0x20 | 0x1000, true, OCEC_Pre_Remplacement},
+      {4, 0x20 | 0x1000 | 0x100, true, OCEC_Pre_ChangementSalle},
+      {4, 0x20, false, OCEC_Pre_Modifie},
+      {5, 0x20 | 0x1000, false, OCEC_Pre_Modifie},
+      {4, 0x20 | 0x1000 | 0x2000, false, OCEC_Pre_Remplacement},
+      {5, 0x4000, false, OCEC_Pre_Remplacement},
+      {7, 0x20, true, OCEC_Pre_Remplacement},
+      {7, 0x20 | 0x100, true, OCEC_Pre_Maintenu},
+  };
+  for (const auto& un : cas)
+    EXPECT_EQ(
+        TRequetesVisuEtiquetteCours::OrigineDeSubstitution(un.Genre, un.Drapeaux, un.AvecDetail),
+        un.Origine)
+        << un.Genre << " " << un.Drapeaux << " " << un.AvecDetail;
+}
+
 }  // namespace
 }  // namespace calvane

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "foundation/xi/CustomXi.h"
@@ -244,31 +245,29 @@ TEST(RequetesVisuLibellesFixes, EspacesEtGenresDeVieScolaire) {
   EXPECT_EQ(TRequetesVisuPublicationSurInternet::LibelleRessourceVieScolaire(16), "");
 }
 
-// Whether a constraint of the second kind may stand beside one of the first.
+// Whether a constraint of the second kind may stand beside one of the first: every one of the
+// 81 pairs, a row per first kind, a column per second kind in the order of the kinds.
 TEST(RequetesVisuLibellesFixes, ContraintesDeMatieresCompatibles) {
-  const struct {
-    TypeIncompatibiliteMatiereClasse Premier;
-    TypeIncompatibiliteMatiereClasse Second;
-    bool Compatibles;
-  } cas[] = {
-      {MemeDemiJournee, MaxHJournee, false},
-      {MaxHJournee, MemeDemiJournee, false},
-      {Rien, MemeJournee, false},
-      {MemeJournee, Rien, true},
-      {MemeJournee, MemeJournee, false},
-      {DeuxJours, SuccessionImposee, true},
-      {OrdreHebdo, SuccessionImposee, true},
-      {SuccessionImposee, DeuxJours, true},
-      {SuccessionImposee, MemeJournee, false},
-      {MemeJournee, OrdreHebdo, false},
-      {SuccessionInterdite, MaxHDemiJournee, false},
-      {SuccessionInterdite, DeuxJours, true},
-      {MaxHDemiJournee, SuccessionInterdite, false},
-      {MaxHDemiJournee, MemeJournee, true},
+  constexpr TypeIncompatibiliteMatiereClasse kGenres[] = {
+      MemeDemiJournee,     MemeJournee,       DeuxJours,
+      SuccessionInterdite, MaxHDemiJournee,   MaxHJournee,
+      OrdreHebdo,          SuccessionImposee, Rien};
+  constexpr const char* kCompatibles[] = {
+      "011110001",  // MemeDemiJournee
+      "101111001",  // MemeJournee
+      "110111011",  // DeuxJours
+      "111000001",  // SuccessionInterdite
+      "111000001",  // MaxHDemiJournee
+      "011000001",  // MaxHJournee
+      "000000010",  // OrdreHebdo
+      "001000100",  // SuccessionImposee
+      "000000000",  // Rien
   };
-  for (const auto& un : cas)
-    EXPECT_EQ(IncompatibilitesCompatibles(un.Premier, un.Second), un.Compatibles)
-        << static_cast<int>(un.Premier) << " " << static_cast<int>(un.Second);
+  for (size_t premier = 0; premier < std::size(kGenres); ++premier)
+    for (size_t second = 0; second < std::size(kGenres); ++second)
+      EXPECT_EQ(IncompatibilitesCompatibles(kGenres[premier], kGenres[second]),
+                kCompatibles[premier][second] == '1')
+          << premier << " " << second;
 }
 
 TEST_F(RequetesVisuNotationTest, RegimesDesEleves) {

@@ -13,6 +13,7 @@
 #include "schooldata/responsables/TableMrv_Profession.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "schooldata/visu/I_RequetesVisuIndividu.h"
 #include "schooldata/visu/RequetesVisu_LienParente.h"
 #include "schooldata/visu/RequetesVisu_PersonnelHistorique.h"
 #include "schooldata/visu/RequetesVisu_ProfesseurHistorique.h"
@@ -75,6 +76,11 @@ TEST_F(RequetesVisuResponsableTest, NomAdresseEtContactsDUnResponsable) {
   EXPECT_EQ(visu.TelephonePortable(pere, 2), "(33) 06 12 34 56 78");
   EXPECT_EQ(visu.Email(pere), "pere@exemple.fr");
   EXPECT_EQ(visu.Nom(pere + 40, MNP_Nom), "");
+  // The same texts through the person interface.
+  const TRef<IRequetesVisuIndividu> individu = Interroger<IRequetesVisuIndividu>(&visu);
+  ASSERT_TRUE(individu);
+  EXPECT_EQ(individu->Nom(pere, MNP_Nom_IPrenom), "MARTIN J.");
+  EXPECT_EQ(individu->Ville(pere), "Lille");
 }
 
 TEST_F(RequetesVisuResponsableTest, UnResponsableSansCoordonneesALaisseDesTextesVides) {

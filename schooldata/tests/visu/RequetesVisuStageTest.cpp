@@ -19,6 +19,7 @@
 #include "schooldata/stages/TableMrv_SuiviStage.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+#include "schooldata/visu/I_RequetesVisuIndividu.h"
 #include "schooldata/visu/RequetesVisu_MaitreDeStage.h"
 #include "schooldata/visu/RequetesVisu_Stage.h"
 #include "schooldata/visu/Type_ModeNomEtPrenom.h"
@@ -120,6 +121,10 @@ TEST_F(RequetesVisuStageTest, LeMaitreDeStageALAdresseDeSonEntreprise) {
     EXPECT_EQ(visu.Adresse1(absent), "");
     EXPECT_EQ(visu.Email(absent), "");
   }
+  const TRef<IRequetesVisuIndividu> individu = Interroger<IRequetesVisuIndividu>(&visu);
+  ASSERT_TRUE(individu);
+  EXPECT_EQ(individu->Nom(FMaitre, MNP_INom_IPrenom), "LA");
+  EXPECT_EQ(individu->CodePostal(FMaitre), "69001");
 }
 
 TEST_F(RequetesVisuStageTest, SessionsEtInterruptionDUnStage) {

@@ -134,12 +134,12 @@ TEST_F(RequetesEspacesBaseTest, NodeLookupByIdentAndTypedReads) {
   EXPECT_EQ(Table().NumeroNoeud(0, "Espace", 2), 0u);
 }
 
-TEST_F(RequetesEspacesBaseTest, PublishedTabsSkipUnpublishedBranchesButNotForTeachers) {
+TEST_F(RequetesEspacesBaseTest, PublishedTabsCountUnderUnpublishedOnesAndTeachersSeeEvery) {
   TRequetesEspacesBase requetes(*FBase);
-  // 0 is the tab tree's own root; 12 and what lies below it are not published; the settings
-  // tab is skipped with its children; 120 is beyond the set but its child counts.
+  // 0 is the tab tree's own root; 12 is not published but its published child 16 counts; the
+  // settings tab never counts, its child does; 120 is beyond the set but its child counts.
   EXPECT_EQ(Liste(requetes.OngletsPublies(TGenrePublicationEssai::Espace_Eleve)),
-            (std::vector<int>{0, 7, 21}));
+            (std::vector<int>{0, 7, 16, 21, 45}));
   EXPECT_EQ(Liste(requetes.OngletsPublies(TGenrePublicationEssai::Espace_Professeur)),
             (std::vector<int>{0, 23}));
   EXPECT_TRUE(requetes.OngletsPublies(TGenrePublicationEssai::Espace_Parent).Vide());

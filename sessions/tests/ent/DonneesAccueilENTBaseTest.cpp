@@ -59,6 +59,7 @@
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "schooldata/tests/base/CreerSansControle.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_NatureSanction.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
@@ -472,7 +473,10 @@ TEST_F(DonneesAccueilENTBaseTest, CompetenceLevelsOfThePupilWithTheirPillarAndSu
   const uint32_t duPilier =
       TableDeBase<TXiRelationElevePilierDeCompetence>(*FBase).Creer(relationPilier);
 
-  TableDeBase<TXiRelationEleveElementPilier>(*FBase).Creer(
+  // The domain's and the sub-item's rows name no pillar relation: written
+  // without the checks of their references.
+  essai::CreerSansControle(
+      TableDeBase<TXiRelationEleveElementPilier>(*FBase),
       TypeRelationEleveElementPilier{0, FEleve, domaine, 0, acquis, EncoderDate(2025, 11, 5), ""});
   auto& items = TableDeBase<TXiRelationEleveCompetence>(*FBase);
   TypeRelationEleveCompetence ligneItem;
@@ -498,7 +502,7 @@ TEST_F(DonneesAccueilENTBaseTest, CompetenceLevelsOfThePupilWithTheirPillarAndSu
   ligneSousItem.NumeroSousItem = numeroSousItem;
   ligneSousItem.NumeroNiveauDAcquisition = acquis;
   ligneSousItem.Date = EncoderDate(2025, 12, 1);
-  TableDeBase<TXiRelationEleveSousItem>(*FBase).Creer(ligneSousItem);
+  essai::CreerSansControle(TableDeBase<TXiRelationEleveSousItem>(*FBase), ligneSousItem);
   TypeEvaluation evaluation;
   evaluation.Libelle = "Dictée";
   evaluation.NumeroService = FService;

@@ -309,8 +309,19 @@ TEST_F(DialogueSaisie, DebugFilesOfTheRequestsAndEntriesGoToTheSessionsDebugFold
   appeler("SaisieNotes", true);
   appeler("SaisieMotDePasse", true);
   appeler("Authentification", false);
-  // The publisher's login and password.
+  // The publisher's login and password, and the recovery's new password.
   appeler("ConnexionNathan", false);
+  appeler("RecupererInfosConnexion", false);
+  // A password accepted for forwarding stays out of the copy, whatever the request's name.
+  {
+    boost::json::object racine = RacineSigneeEssai(5, 3);
+    racine["donnees"] = {{"nouveauMDP_CONTROLE", "EnClair1"}, {"autre", 1}};
+    TAppelRequeteEssai appel(*FSession, "SaisieCompte", racine, FHorloge);
+    uint32_t identifiant = 0;
+    EXPECT_TRUE(
+        FDialogue->SaisieTrelvix(*appel.Parametres, false, 1000, "1", "c2", false, identifiant));
+    appel.Terminer();
+  }
   OptionsLibrairies().debug = debug;
 
   const fs::path requetes = dossier / "Requetes";
@@ -328,8 +339,15 @@ TEST_F(DialogueSaisie, DebugFilesOfTheRequestsAndEntriesGoToTheSessionsDebugFold
   EXPECT_EQ(racine.at("_Signature_").at("onglet"), 3);
   size_t fichiers = 0;
   for (const auto& entree : fs::recursive_directory_iterator(dossier))
-    if (entree.is_regular_file()) ++fichiers;
-  EXPECT_EQ(fichiers, 5u);
+    if (entree.is_regular_file()) {
+      ++fichiers;
+      std::ifstream flux(entree.path());
+      const std::string texte(std::istreambuf_iterator<char>(flux), {});
+      EXPECT_EQ(texte.find("EnClair1"), std::string::npos) << entree.path();
+    }
+  EXPECT_TRUE(fs::exists(requetes / "Saisies" / "SaisieCompte.json"));
+  // SaisieNotes' five, and SaisieCompte's request, entry and reply copies.
+  EXPECT_EQ(fichiers, 8u);
   fs::remove_all(dossier);
 }
 

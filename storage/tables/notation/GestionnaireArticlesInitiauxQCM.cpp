@@ -6,7 +6,9 @@
 
 #include "foundation/chemins/QSDirectory.h"
 #include "foundation/erreurs/ExceptionsStandard.h"
+#include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "schooldata/qcm/Questionnaire.h"
 
 namespace calvane {
 
@@ -48,6 +50,37 @@ void TServicesQCMLocaux::Modifier(uint32_t ANumeroQCM, TypeQCM& AQCM) {
   AQCM = FQCMs.Donnees(ANumeroQCM);
 }
 
+uint32_t TServicesQCMLocaux::Creer(const TypeQCM&, const std::vector<uint8_t>&) {
+  throw Exception("Un questionnaire ne se crée que sur le serveur de données");
+}
+
+uint32_t TServicesQCMLocaux::CreerDepuisInstallation(const TypeQCM&, const std::vector<uint8_t>&,
+                                                     const std::string&) {
+  throw Exception("Un questionnaire ne se crée que sur le serveur de données");
+}
+
+bool TImportQuestionnaireQCM::Importer(const std::string& AFichier,
+                                       TypeGenreProprietaireQuestionnaire AGenreProprietaire,
+                                       uint32_t ANumeroProprietaire, uint32_t ANumeroEditeur,
+                                       const std::string& ANomFichierInstall) {
+  if (!FBaseXi) return false;
+  TQuestionnaire questionnaire(*FBaseXi);
+  TypeCompteursImportQCM compteurs;
+  try {
+    TRef<IServiceQCM> service;
+    try {
+      service = FBaseXi->ServiceParInterface<IServiceQCM>();
+    } catch (const std::exception&) {
+      // No data server behind this base: the local services answer.
+    }
+    questionnaire.SetServiceQCM(service ? service : FServiceQCM);
+    return questionnaire.Importer(AFichier, AGenreProprietaire, ANumeroProprietaire, ANumeroEditeur,
+                                  compteurs, ANomFichierInstall) > 0;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 uint32_t TServicesQCMLocaux::Creer(const std::string& ANomEditeur) {
   TypeQCMEditeur editeur = FEditeurs.NouvelArticle();
   editeur.NomEditeur = ANomEditeur;
@@ -80,7 +113,7 @@ void TGestionnaireArticlesInitiauxQCM::InitialiserArticlesObligatoires(bool AInt
 void TGestionnaireArticlesInitiauxQCM::InstallerEditeur(const std::string& ARepertoire,
                                                         const std::string& ANomEditeur,
                                                         IImportQuestionnaire& AQuestionnaire) {
-  uint32_t numeroEditeur = FEditeurs.ChercherParNom(ANomEditeur);
+  uint32_t numeroEditeur = FEditeurs.EditeurDeNom(ANomEditeur);
   if (numeroEditeur == 0) numeroEditeur = FServiceEditeur->Creer(ANomEditeur);
   const std::vector<std::string> fichiers = TDirectory::GetFiles(ARepertoire, "*.xml", true);
 
@@ -88,15 +121,15 @@ void TGestionnaireArticlesInitiauxQCM::InstallerEditeur(const std::string& ARepe
   // of the other publishers are not in it and must stay.
   std::vector<uint32_t> retires;
   if (numeroEditeur != 0)
-    for (const uint32_t numero : FQCMs.QCMsDuGenre(GPQ_Editeur))
+    for (const uint32_t numero : FQCMs.QCMsDeGenreProprietaire(GPQ_Editeur))
       if (FQCMs.Donnees(numero).NumeroProprietaire == numeroEditeur &&
-          !NomParmi(fichiers, FQCMs.NomFichierInstallation(numero)))
+          !NomParmi(fichiers, FQCMs.NomFichierContenu(numero)))
         retires.push_back(numero);
   if (!retires.empty()) FServiceQCM->SupprimerTableau(retires);
 
   if (numeroEditeur == 0) return;
   for (const std::string& fichier : fichiers) {
-    const uint32_t existant = FQCMs.QCMDeProprietaire(GPQ_Editeur, numeroEditeur, fichier);
+    const uint32_t existant = FQCMs.QCMDeFichier(GPQ_Editeur, numeroEditeur, fichier);
     if (existant != 0) {
       if (FQCMs.Fichiers().FichierPhysiqueExiste(FQCMs.Donnees(existant).NumeroFichierExterne))
         continue;

@@ -22,6 +22,8 @@
 
 namespace calvane {
 
+class TBaseXiMrv;
+
 // The external-file kind whose root folder holds the publishers' folders.
 inline constexpr int32_t kGenreFichierQCMEditeurs = 16;
 
@@ -43,18 +45,26 @@ struct IImportQuestionnaire : virtual IInterface {
                         const std::string& ANomFichierInstall) = 0;
 };
 
-// The quiz model is not in this program yet: every import is refused, so the
-// files are skipped and tried again at the next load.
-class TImportQuestionnaireIndisponible : public TObjetInterfacable,
-                                         public virtual IImportQuestionnaire {
-  CALVANE_CLASSE(TImportQuestionnaireIndisponible, TObjetInterfacable)
+// The import through the quiz model of the base: a file is imported when at
+// least one quiz was created from it; a file that fails, whatever the error,
+// is refused so that it is tried again at the next load. A base without the
+// quiz model (no school base) refuses every file.
+class TImportQuestionnaireQCM : public TObjetInterfacable, public virtual IImportQuestionnaire {
+  CALVANE_CLASSE(TImportQuestionnaireQCM, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IImportQuestionnaire)
 
  public:
-  bool Importer(const std::string&, TypeGenreProprietaireQuestionnaire, uint32_t, uint32_t,
-                const std::string&) override {
-    return false;
-  }
+  // AServiceQCM is used when the base's list of services gives none.
+  TImportQuestionnaireQCM(TBaseXiMrv* ABaseXi, TRef<IServiceQCM> AServiceQCM)
+      : FBaseXi(ABaseXi), FServiceQCM(std::move(AServiceQCM)) {}
+
+  bool Importer(const std::string& AFichier, TypeGenreProprietaireQuestionnaire AGenreProprietaire,
+                uint32_t ANumeroProprietaire, uint32_t ANumeroEditeur,
+                const std::string& ANomFichierInstall) override;
+
+ private:
+  TBaseXiMrv* FBaseXi;
+  TRef<IServiceQCM> FServiceQCM;
 };
 
 // The quiz and publisher services acting on the loaded tables themselves.
@@ -74,6 +84,10 @@ class TServicesQCMLocaux : public TObjetInterfacable,
   void ModifierContenuSurLeServeur(uint32_t ANumeroQCM,
                                    const std::vector<uint8_t>& AContenu) override;
   void Modifier(uint32_t ANumeroQCM, TypeQCM& AQCM) override;
+  // A quiz is created with its content file, which only the data server writes.
+  uint32_t Creer(const TypeQCM& AQCM, const std::vector<uint8_t>& AContenu) override;
+  uint32_t CreerDepuisInstallation(const TypeQCM& AQCM, const std::vector<uint8_t>& AContenu,
+                                   const std::string& ANomFichierInstall) override;
   uint32_t Creer(const std::string& ANomEditeur) override;
 
  private:

@@ -4,6 +4,7 @@
 
 #include "foundation/serialisation/InfoTypeRecord.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/base/BaseXiMrv.h"
 #include "storage/tables/CopieChampsHomonymes.h"
 #include "storage/tables/notation/GestionnaireArticlesInitiauxQCM.h"
 
@@ -64,14 +65,15 @@ TRuzXi* TInstanciateurQCM::Instancier(TRuzBaseMrv& ARuzBase) {
   auto* qcms = dynamic_cast<TXiQCM*>(base.GetTableFromType(TXiQCM::ClasseStatique()));
   auto* editeurs =
       dynamic_cast<TXiQCMEditeur*>(base.GetTableFromType(TXiQCMEditeur::ClasseStatique()));
+  auto* baseMrv = dynamic_cast<TBaseXiMrv*>(&base);
   if (qcms && editeurs) {
     const TRef<TServicesQCMLocaux> services = Creer<TServicesQCMLocaux>(*qcms, *editeurs);
     base.DeclarerGestionnaireArticlesInitiaux(
-        TXiQCM::ClasseStatique(),
-        Creer<TGestionnaireArticlesInitiauxQCM>(*qcms, *editeurs, services, services,
-                                                []() -> TRef<IImportQuestionnaire> {
-                                                  return Creer<TImportQuestionnaireIndisponible>();
-                                                }));
+        TXiQCM::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxQCM>(
+                                      *qcms, *editeurs, services, services,
+                                      [baseMrv, services]() -> TRef<IImportQuestionnaire> {
+                                        return Creer<TImportQuestionnaireQCM>(baseMrv, services);
+                                      }));
   }
   return table;
 }

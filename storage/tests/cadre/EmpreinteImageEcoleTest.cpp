@@ -34,7 +34,7 @@ TEST(EmpreinteImageEcole, EveryStoredTableOfAWholeSchoolKeepsItsBytes) {
   }
   EXPECT_EQ(tailleAuthentifiants, 1568u);
   EXPECT_EQ(HexaDepuisOctets32(HacherBufferSHA256(blocs.data(), blocs.size())),
-            "A77E43C71DF0B959A7C7F7BF72D9EE17509706FBE06CEA28B5D047D9B741D762");
+            "338631A227BDA15613EACA6EEAB87C50053D01205CB5779715208C249F801318");
 }
 
 }  // namespace

@@ -88,5 +88,76 @@ TEST_F(PageControlTest, ASheetKeepsRoomForTheFrame) {
   EXPECT_EQ(page->BorderWidth(), 3);  // 2 + round(2 × 0.3)
 }
 
+TEST_F(PageControlTest, TabsStandOnTheirSideAndThePagesBesideThem) {
+  struct Cas {
+    TTabPosition Position;
+    const char* Nom;
+  };
+  const Cas cas[] = {{TTabPosition::tpTop, "haut"},
+                     {TTabPosition::tpBottom, "bas"},
+                     {TTabPosition::tpLeft, "gauche"},
+                     {TTabPosition::tpRight, "droite"}};
+  FPages->resize(600, 400);
+  const QRect enHaut = FPages->RectOnglet(1);
+  auto* page = FPages->findChildren<TQSbsSkinTabSheet*>()[0];
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    FPages->SetTabPosition(c.Position);
+    const QRect onglet = FPages->RectOnglet(1);
+    const QRect pages = page->geometry();
+    const int bande = FPages->HauteurOnglets();
+    // The tab keeps its length along the strip, turned on the left and the right.
+    const bool vertical = c.Position == TTabPosition::tpLeft || c.Position == TTabPosition::tpRight;
+    EXPECT_EQ(vertical ? onglet.height() : onglet.width(), enHaut.width());
+    EXPECT_EQ(vertical ? onglet.width() : onglet.height(), bande);
+    switch (c.Position) {
+      case TTabPosition::tpTop:
+        EXPECT_EQ(onglet.top(), 0);
+        EXPECT_GE(pages.top(), bande);
+        break;
+      case TTabPosition::tpBottom:
+        EXPECT_EQ(onglet.bottom(), FPages->height() - 1);
+        EXPECT_LE(pages.bottom(), FPages->height() - bande);
+        break;
+      case TTabPosition::tpLeft:
+        EXPECT_EQ(onglet.left(), 0);
+        EXPECT_GE(pages.left(), bande);
+        break;
+      case TTabPosition::tpRight:
+        EXPECT_EQ(onglet.right(), FPages->width() - 1);
+        EXPECT_LE(pages.right(), FPages->width() - bande);
+        break;
+    }
+    // The tab is painted where it is hit.
+    EXPECT_TRUE(Contient(1, FPages->CouleurOnglet()));
+    EXPECT_FALSE(onglet.intersects(pages));
+    QTest::mouseClick(FPages.get(), Qt::LeftButton, {}, onglet.center());
+    EXPECT_EQ(FPages->ActivePageIndex(), 1);
+    FPages->SetActivePageIndex(0);
+    essai::GarderCapture(FPages.get(), QString("PageControl_") + c.Nom);
+  }
+}
+
+TEST_F(PageControlTest, ATabsPictureLengthensItAndIsGreyedWithItsSheet) {
+  const int premier = FPages->RectOnglet(0).width(), avant = FPages->RectOnglet(1).width();
+  QPixmap image(12, 12);
+  image.fill(Qt::red);
+  FPages->SetImages({QPixmap(), image});
+  EXPECT_EQ(FPages->RectOnglet(0).width(), premier);
+  EXPECT_EQ(FPages->RectOnglet(1).width(), avant + 12 + 4);
+  const auto rouge = [this] {
+    const QImage vue = FPages->grab().toImage();
+    const QRect onglet = FPages->RectOnglet(1);
+    for (int y = onglet.top(); y <= onglet.bottom(); ++y)
+      for (int x = onglet.left(); x <= onglet.right(); ++x)
+        if (vue.pixel(x, y) == QColor(Qt::red).rgb()) return true;
+    return false;
+  };
+  EXPECT_TRUE(rouge());
+  essai::GarderCapture(FPages.get(), "PageControl_image");
+  FPages->findChildren<TQSbsSkinTabSheet*>()[1]->setEnabled(false);
+  EXPECT_FALSE(rouge());
+}
+
 }  // namespace
 }  // namespace calvane

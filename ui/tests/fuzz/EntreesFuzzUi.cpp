@@ -4,6 +4,7 @@
 
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "ui/controls/ConversionGraphique.h"
+#include "ui/controls/VerificationTexteDate.h"
 
 namespace calvane::fuzz {
 
@@ -25,8 +26,23 @@ void TextesGraphiques(std::span<const uint8_t> AOctets) {
   if (C::StringToTFontStyles(C::TFontStylesToString(styles)) != styles) __builtin_trap();
 }
 
+// A date edit's text as typed: any characters. What is accepted holds only digits,
+// blanks and the separator, and a forbidding rule can only narrow what is accepted.
+void TexteDate(std::span<const uint8_t> AOctets) {
+  const QString texte = QString::fromUtf8(Vue(AOctets));
+  const QLocale francais(QLocale::French, QLocale::France);
+  const bool libre = TexteDateAcceptable(texte, francais, {});
+  const bool semaine = TexteDateAcceptable(
+      texte, francais, [](const QDate& ADate) { return ADate.dayOfWeek() >= 6; });
+  if (semaine && !libre) __builtin_trap();
+  if (!libre) return;
+  for (QChar caractere : texte)
+    if (!caractere.isDigit() && caractere != ' ' && caractere != '/') __builtin_trap();
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"ui_textes_graphiques", TextesGraphiques},
+    {"ui_texte_date", TexteDate},
 };
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_Statut.h"
+#include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "web/tests/WebEssai.h"
@@ -195,6 +196,26 @@ class TCahierDeTexteEssai {
     TableDeBase<TXiRelationDocumentJointTAF>(*FBase).Creer(
         TypeRelationDocumentJointTAF{0, numero, tGECDT_TravailAFaire, ATravail});
     return numero;
+  }
+
+  // A boolean publication setting of a tab of the spaces.
+  void Publier(uint32_t AOnglet, const std::string& ANom, bool AValeur = true) {
+    auto& publication = TableDeBase<TXiPublicationSurInternet>(*FBase);
+    auto categorie = [&](uint32_t APere, const std::string& ANomNoeud, uint32_t AIndice) {
+      if (const uint32_t ident = publication.IdentCategorie(APere, ANomNoeud, AIndice))
+        return ident;
+      TypePublicationSurInternet noeud;
+      noeud.IdentPere = APere;
+      noeud.Nom = ANomNoeud;
+      noeud.Indice = AIndice;
+      return publication.Donnees(publication.Creer(noeud)).Ident;
+    };
+    TypePublicationSurInternet variable;
+    variable.IdentPere = categorie(categorie(0, "Onglets", 0), "Onglet", AOnglet);
+    variable.Nom = ANom;
+    variable.TypeVariable = TXiPublicationSurInternet::KTypeBooleen;
+    variable.Valeur = AValeur ? "true" : "false";
+    publication.Creer(variable);
   }
 
   std::unique_ptr<TBaseXiMrv> FBase = CreerBaseXi<TBaseXiMrv>();

@@ -11,9 +11,9 @@
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
+#include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "sessions/cryptage/CryptageInternet.h"
 #include "sessions/cryptage/CryptageXml.h"
-#include "sessions/espaces/TypeGenreOngletInternet.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/requetes/ParametresHttpConsultation.h"
 #include "web/cahierdetexte/UtilitaireHttpCahierDeTextes.h"
@@ -198,7 +198,9 @@ class ExecutionsQCMDuCahierDeTextesTest : public UtilitaireHttpCahierDeTextesTes
   ExecutionsQCMDuCahierDeTextesTest() {
     TypeQCM qcm = TableDeBase<TXiQCM>(*FBase).NouvelArticle();
     qcm.Libelle = "Les volcans";
-    FNumeroQCM = TableDeBase<TXiQCM>(*FBase).Creer(qcm);
+    // The quiz's owner and content file are not under test: written without its checks.
+    qcm.Ident = TableDeBase<TXiQCM>(*FBase).NouvelIdent();
+    FNumeroQCM = TableDeBase<TXiQCM>(*FBase).TCustomXi::Creer(&qcm);
     FCahier2 = Cahier(FCours, 2);
     FCahier3 = Cahier(FCours, 3);
     FCahier4 = Cahier(FCours, 4);
@@ -215,7 +217,9 @@ class ExecutionsQCMDuCahierDeTextesTest : public UtilitaireHttpCahierDeTextesTes
     repondant.EtatExecutionQCM = EQR_EnCours;
     for (uint32_t execution : {FExecutionTravail, FExecutionContenu}) {
       repondant.NumeroExecutionQCM = execution;
-      TableDeBase<TXiRelationExecutionQCMRepondant>(*FBase).Creer(repondant);
+      // The respondent's own row is not under test: written without the table's checks.
+      repondant.Ident = TableDeBase<TXiRelationExecutionQCMRepondant>(*FBase).NouvelIdent();
+      TableDeBase<TXiRelationExecutionQCMRepondant>(*FBase).TCustomXi::Creer(&repondant);
     }
   }
   uint32_t Contenu(uint32_t ACahier, std::string ATitre) {

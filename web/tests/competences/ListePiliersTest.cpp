@@ -37,6 +37,7 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tests/base/CreerSansControle.h"
 #include "sessions/dialogue/ExceptionsConsultationHttp.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
@@ -554,13 +555,14 @@ TEST_F(EleveCompetencesTest, EvaluationsOfTheServiceFollowTheCompetenceWithThePu
     lien.NumeroEvaluation = AEvaluation;
     lien.NumeroCompetence = comprendre;
     TypeRelationEvaluationEleve ligne;
-    ligne.NumeroRelationEvaluationSousItem = liens.Creer(lien);
+    ligne.NumeroRelationEvaluationSousItem = essai::CreerSansControle(liens, lien);
     ligne.NumeroEleve = arnaud;
     ligne.NumeroNiveauDAcquisition = FNiveaux[0];
     ligne.DateEvaluation = 45993;
     ligne.Observation = AObservation;
     resultats.Creer(ligne);
   };
+  // The evaluations name neither author nor level: only the page is under test.
   auto& evaluations = TableDeBase<TXiEvaluation>(*FBase);
   auto evaluation = [&](uint32_t AService, const char* ALibelle) {
     TypeEvaluation ligne = evaluations.NouvelArticle();
@@ -569,7 +571,7 @@ TEST_F(EleveCompetencesTest, EvaluationsOfTheServiceFollowTheCompetenceWithThePu
     ligne.GenreRessource = TypeGenreRessource::Classe;
     ligne.NumeroRessource = classe;
     ligne.DateValidation = 45992.5;
-    const uint32_t numero = evaluations.Creer(ligne);
+    const uint32_t numero = essai::CreerSansControle(evaluations, ligne);
     resultat(tGE_Evaluation, numero, ALibelle);
     return numero;
   };
@@ -581,7 +583,8 @@ TEST_F(EleveCompetencesTest, EvaluationsOfTheServiceFollowTheCompetenceWithThePu
     ligne.Libelle = ALibelle;
     ligne.NumeroMatiere = AMatiere;
     ligne.DateValidation = 45600;
-    const uint32_t numero = historiques.Creer(ligne);
+    ligne.IdentifiantGUID = TGUID::Nouveau();
+    const uint32_t numero = essai::CreerSansControle(historiques, ligne);
     resultat(tGE_EvaluationHistorique, numero, ALibelle);
     return numero;
   };

@@ -17,6 +17,7 @@
 #include "schooldata/parametres/ParametresNotation.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tests/base/CreerSansControle.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "web/competences/UtilitaireHttpCompetences.h"
 #include "web/tests/PersonnesWebEssai.h"
@@ -62,6 +63,8 @@ class NiveauxCompetencesTest : public ::testing::Test {
       niveau.Ordre = ++ordre;
       FNiveaux.push_back(niveaux.Creer(niveau));
     }
+    // The pillar, stage, service and items are bare numbers: the result rows
+    // are written without the checks of their references.
     for (const char* nom : {"ARNAUD", "BERNARD", "CAMUS"}) {
       const uint32_t eleve = FPersonnes.Eleve(nom);
       FEleves.push_back(eleve);
@@ -70,7 +73,8 @@ class NiveauxCompetencesTest : public ::testing::Test {
       relation.NumeroPilierDeCompetence = KPilier;
       relation.NumeroPalier = KPalier;
       relation.NumeroService = KService;
-      FRelations.push_back(TableDeBase<TXiRelationElevePilierDeCompetence>(*FBase).Creer(relation));
+      FRelations.push_back(essai::CreerSansControle(
+          TableDeBase<TXiRelationElevePilierDeCompetence>(*FBase), relation));
     }
     // The same pupil's relation to another service is not this page's.
     TypeRelationElevePilierDeCompetence autre;
@@ -78,7 +82,8 @@ class NiveauxCompetencesTest : public ::testing::Test {
     autre.NumeroPilierDeCompetence = KPilier;
     autre.NumeroPalier = KPalier;
     autre.NumeroService = KService + 1;
-    FAutreRelation = TableDeBase<TXiRelationElevePilierDeCompetence>(*FBase).Creer(autre);
+    FAutreRelation =
+        essai::CreerSansControle(TableDeBase<TXiRelationElevePilierDeCompetence>(*FBase), autre);
     FParametres.NumeroPilier = KPilier;
     FParametres.NumeroPalier = KPalier;
     FParametres.NumeroService = KService;
@@ -99,7 +104,7 @@ class NiveauxCompetencesTest : public ::testing::Test {
       ligne.DateVerrou = AValidations[i].DateVerrou;
       ligne.GenreIndividu = AGenre;
       ligne.NumeroIndividu = AAuteur;
-      lignes.Creer(ligne);
+      essai::CreerSansControle(lignes, ligne);
     }
   }
   void ValiderElementPilier(const std::vector<Validation>& AValidations) {
@@ -112,7 +117,7 @@ class NiveauxCompetencesTest : public ::testing::Test {
       ligne.NumeroRelationElevePilier = FRelations[i];
       ligne.NumeroNiveauDAcquisition = FNiveaux[AValidations[i].Niveau];
       ligne.Date = AValidations[i].Date;
-      lignes.Creer(ligne);
+      essai::CreerSansControle(lignes, ligne);
     }
   }
   void ViderCompetences() {
@@ -299,7 +304,7 @@ TEST_F(NiveauxCompetencesTest, SubItemReadsItsOwnRows) {
   ligne.NumeroRelationElevePilier = FRelations[0];
   ligne.NumeroNiveauDAcquisition = FNiveaux[1];
   ligne.Date = KMardi;
-  lignes.Creer(ligne);
+  essai::CreerSansControle(lignes, ligne);
   // A validation of the same number as a competence is not the sub-item's.
   ValiderCompetence({{true, 0, KLundi}});
   FParametres.NumeroRelationElevePilier = FRelations[0];

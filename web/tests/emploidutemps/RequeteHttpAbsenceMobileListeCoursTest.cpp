@@ -6,7 +6,7 @@
 
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
-#include "sessions/espaces/TypeGenreOngletInternet.h"
+#include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "web/tests/RegistreWebEssai.h"
 #include "web/tests/cahierdetexte/CahierDeTexteEssai.h"
 

@@ -5,10 +5,10 @@
 #include <boost/json.hpp>
 #include <string>
 
+#include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "schooldata/salles/TableMrv_RelationSalles.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/salles/TableMrv_Site.h"
-#include "sessions/espaces/TypeGenreOngletInternet.h"
 #include "web/tests/PersonnesWebEssai.h"
 #include "web/tests/RegistreWebEssai.h"
 

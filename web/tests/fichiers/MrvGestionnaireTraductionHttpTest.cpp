@@ -109,11 +109,11 @@ TEST(MrvGestionnaireTraductionHttpTest, PageDeChaqueEspaceConformeAuCatalogue) {
     size_t Lignes;
     uint32_t CRC32;
   } const cas[] = {
-      {0, 1571, 3371525649u},  {1, 1979, 3062871889u},  {2, 1635, 3278485453u},
-      {3, 1641, 126050017u},   {4, 1608, 2583319808u},  {5, 1588, 1037346908u},
-      {6, 1571, 3371525649u},  {7, 1603, 2937259276u},  {8, 1854, 3178734425u},
-      {9, 1571, 3371525649u},  {10, 1578, 1202785256u}, {11, 1571, 3371525649u},
-      {12, 1571, 3371525649u}, {13, 1928, 1610334381u},
+      {0, 1628, 3296885348u},  {1, 2036, 3142072239u},  {2, 1692, 3515902498u},
+      {3, 1698, 2516452441u},  {4, 1665, 1271104705u},  {5, 1645, 2651555132u},
+      {6, 1628, 3296885348u},  {7, 1660, 766866142u},   {8, 1911, 810706790u},
+      {9, 1628, 3296885348u},  {10, 1635, 2131410911u}, {11, 1628, 3296885348u},
+      {12, 1628, 3296885348u}, {13, 1985, 2236351737u},
   };
   for (const Cas& c : cas) {
     TTraductionsEspacesEssai traductions;
@@ -186,6 +186,7 @@ TEST(MrvGestionnaireTraductionHttpTest, NombreDEntreesDesGroupes) {
       {"FenetreNathan.", 10},
       {"FenetreDevoir.", 59},
       {"SaisieQCM.", 36},
+      {"ExecutionQCM.", 55},
       {"FenetreParamExecutionQCM.", 21},
       {"QCM_Divers.", 75},
       {"ReleveDeNotes.", 3},

@@ -8,14 +8,24 @@
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/texte/Utf16.h"
 #include "http/texte/HttpChaine.h"
+#include "platform/xml/DocumentXml.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "sessions/cryptage/CryptageInternet.h"
 #include "sessions/json/JSONUtilitaire.h"
+#include "sessions/reponses/XmlUtilitaireXi.h"
 #include "web/fichiers/DeclarationFichiersHttp.h"
 #include "web/fichiers/OffuscateurJavascript.h"
 #include "web/fichiers/TraitementRequeteFichierHttpPublie.h"
 #include "web/fichiers/TypeOptionsCommunProduitsFichiersInternet.h"
+#include "web/ical/ParametresLienCalendrier.h"
+#include "web/gadgets/GestionnaireGadgets.h"
 #include "web/saisie/DictionnaireFlux.h"
 #include "web/saisie/UtilitaireHttpDialogueServeurMrv.h"
 #include "web/utilitaires/UtilitaireDivers.h"
+#include "web/viescolaire/LecteurParametresAppel.h"
+#include "web/viescolaire/TypesEvenementsVieScolaire.h"
 
 namespace calvane::fuzz {
 namespace {
@@ -137,12 +147,64 @@ void UrlFichierPublie(std::span<const uint8_t> AOctets) {
   if (url.GenreEspace > 255) __builtin_trap();
 }
 
+// The query of a calendar link with the further query its "param" carries: the weeks are
+// within the year and the object is one byte, whatever the text.
+void LienCalendrier(std::span<const uint8_t> AOctets) {
+  Essayer([&] {
+    const TypeParametresLienCalendrier parametres =
+        LireParametresLienCalendrier(std::string(Vue(AOctets)));
+    if (parametres.Domaine.EstVide() || parametres.Domaine.DerniereSemaine() > 52) __builtin_trap();
+  });
+}
+
+// The parameter element of a call sheet's request as the browser sends it, each child read by
+// every reader of the roll-call pages. The lessons' table is empty: no text names a row of it.
+void ParametresAppel(std::span<const uint8_t> AOctets) {
+  static const std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
+  static const TXmlUtilitaireXi cours(TableDeBase<TXiCours>(*base), nullptr);
+  Essayer([&] {
+    TLimitesLectureXml limites;
+    limites.FTailleMax = size_t{1} << 16;
+    limites.FProfondeurMax = 16;
+    const TDocumentXml document = TDocumentXml::Charger(Vue(AOctets), limites);
+    const TLecteurParametresAppel lecteur(document.ElementDocument());
+    for (const char* nom : {"Cours", "Classe", "Groupe", "Professeur", "Date", "DateDecompte",
+                            "PlaceDebut", "PlaceFin", "Affichage", "GenreDecompte", "NumeroSemaine",
+                            "Eleve", "Absence", "Periode"}) {
+      if (lecteur.Ligne(&cours, nom) != 0) __builtin_trap();
+      lecteur.Date(nom);
+      uint32_t valeur = 0;
+      lecteur.Cardinal(nom, valeur);
+      if (lecteur.Genre(nom, dcPersonnalise, dcMoisEnCours) > dcPersonnalise) __builtin_trap();
+    }
+  });
+}
+
+// A desktop gadget's call ("ParametresGadget": its version and its enciphered kind, space and
+// pupil) as it reaches "/appelGadget"; whatever comes, the answer is a document.
+void ParametresGadget(std::span<const uint8_t> AOctets) {
+  static const TCryptageInternetEspaces cryptage;
+  TContexteInstallGadgets contexte;
+  contexte.CleGadget = "0123456789ABCDEF";
+  contexte.Cryptage = &cryptage;
+  contexte.LireRessource = [](const std::string&, std::string&) { return false; };
+  contexte.JournalAdmin = [](const std::string&, int, const std::string&) {};
+  contexte.NotifieurMessagesServeur = [](const std::string&) {};
+  TRef<TGestionnaireGadgets> gadgets =
+      Creer<TGestionnaireGadgets>(contexte, []() -> TBaseXiMrv* { return nullptr; });
+  if (gadgets->Reponse(std::string(Vue(AOctets))).find("<Racine") == std::string::npos)
+    __builtin_trap();
+}
+
 constexpr TEntreeFuzz KEntreesWeb[] = {
     {"web_dictionnaire_flux", &DictionnaireFlux},
     {"web_parametres_json", &ParametresJson},
     {"web_code_js", &CodeJs},
     {"web_declaration_fichiers", &DeclarationFichiers},
     {"web_url_fichier_publie", &UrlFichierPublie},
+    {"web_lien_calendrier", &LienCalendrier},
+    {"web_parametres_appel", &ParametresAppel},
+    {"web_parametres_gadget", &ParametresGadget},
 };
 
 }  // namespace

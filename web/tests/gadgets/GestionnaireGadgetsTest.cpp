@@ -96,7 +96,14 @@ TEST_F(GestionnaireGadgetsTest, VersionDecidesBetweenUpdateAnnouncementAndPlainA
        "<Racine><Erreur G=\"1\">Nouvelle version disponible. &lt;br&gt;Vous devez mettre à jour "
        "votre gadget.</Erreur></Racine>"},
       {"1.3.0", "<Racine/>"},
-      {"1.4.0", "<Racine/>"}};
+      {"1.4.0", "<Racine/>"},
+      // A version that does not read is taken for 0.0.0, never for the current one.
+      {"1.3",
+       "<Racine><Erreur G=\"1\">Nouvelle version disponible. &lt;br&gt;Vous devez mettre à "
+       "jour votre gadget.</Erreur></Racine>"},
+      {"",
+       "<Racine><Erreur G=\"1\">Nouvelle version disponible. &lt;br&gt;Vous devez mettre à "
+       "jour votre gadget.</Erreur></Racine>"}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.Version);
     EXPECT_EQ(Corps(FGadgets->Reponse(AppelEleve(c.Version))), c.Attendu);

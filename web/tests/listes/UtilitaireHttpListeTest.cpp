@@ -28,6 +28,7 @@
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/stages/TableMrv_TypeDeStage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tests/base/CreerSansControle.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "web/listes/UtilitaireHttpListe.h"
 #include "web/tests/PersonnesWebEssai.h"
@@ -246,7 +247,8 @@ class ListeElevesTest : public ListesXmlTest {
     TypeRelationElevePilierDeCompetence relation;
     relation.NumeroEleve = AEleve;
     relation.NumeroPilierDeCompetence = FPilier;
-    TableDeBase<TXiRelationElevePilierDeCompetence>(*FBase).Creer(relation);
+    // Without a stage: written without the checks of its references.
+    essai::CreerSansControle(TableDeBase<TXiRelationElevePilierDeCompetence>(*FBase), relation);
   }
   // The pupils' labels of "listeEleves", a selection entry written as "*".
   std::string Liste(const std::string& AParametres,
@@ -507,7 +509,7 @@ TEST_F(ListeElevesFiltresTest, LanguagePillarKeepsThePupilsOfTheService) {
     TypeRelationElevePilierDeCompetence relation;
     relation.NumeroEleve = eleve;
     relation.NumeroPilierDeCompetence = FPilierLVE;
-    relations.Creer(relation);
+    essai::CreerSansControle(relations, relation);
   }
   const std::string personnel = "<Professeur G=\"34\"/><Onglet G=\"45\"/>" + Ressource();
   const auto service = [&](uint32_t AService) {
@@ -569,8 +571,9 @@ TEST_F(ListeElevesFiltresTest, BookletTabKeepsAFormerPupilGradedHereWithoutBookl
   TypeFiliere filiere = filieres.NouvelArticle();
   filiere.LibelleCourt = "GENERALE";
   const uint32_t generale = filieres.Creer(filiere);
-  TableDeBase<TXiEnseignementLivretScolaire>(*FBase).Creer(
-      TypeEnseignementLivretScolaire{0, generale, 0, EnsCommun, 0});
+  // A teaching without meta-subject, written without the checks of its references.
+  essai::CreerSansControle(TableDeBase<TXiEnseignementLivretScolaire>(*FBase),
+                           TypeEnseignementLivretScolaire{0, generale, 0, EnsCommun, 0});
   auto& eleves = TableDeBase<TXiEleve>(*FBase);
   TypeEleve fiche = eleves.Donnees(fabien);
   fiche.NumeroFiliere = generale;

@@ -16,6 +16,7 @@
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tests/base/CreerSansControle.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "web/listes/UtilitaireHttpListe.h"
 #include "web/listes/UtilitaireHttpListePeriodesNotation.h"
@@ -241,8 +242,11 @@ TEST_F(ListeDeProfesseurTest, PillarWithoutResourceIsRemovedAndTheTabStays) {
   auto& relations = TableDeBase<TXiRelationClassePilierDeCompetence>(*FBase);
   EXPECT_FALSE(FProfs->AjouterOngletPiliers(FProfesseur, FRacine, O::Onglet_Competences_Releve));
   EXPECT_EQ(Onglet(O::Onglet_Competences_Releve), "<Onglet G=\"45\"/>");
-  relations.Creer(TypeRelationClassePilierDeCompetence{0, FClasseB, francais, 0});
-  relations.Creer(TypeRelationClassePilierDeCompetence{0, FClasseB, sciences, 0});
+  // Links without stage: only the page is under test.
+  essai::CreerSansControle(relations,
+                           TypeRelationClassePilierDeCompetence{0, FClasseB, francais, 0});
+  essai::CreerSansControle(relations,
+                           TypeRelationClassePilierDeCompetence{0, FClasseB, sciences, 0});
   for (TNoeudXml fils : FRacine.Fils()) FRacine.RetirerFils(fils);
   EXPECT_TRUE(FProfs->AjouterOngletPiliers(FProfesseur, FRacine, O::Onglet_Competences_Releve));
   // The "CSCT" pillar is never offered.
@@ -266,8 +270,9 @@ class DisciplinesLivretTest : public ListeDeProfesseurTest {
     TypeEleve article = eleves.Donnees(eleve);
     article.NumeroFiliere = generale;
     eleves.Modifier(eleve, article);
-    TableDeBase<TXiEnseignementLivretScolaire>(*FBase).Creer(
-        TypeEnseignementLivretScolaire{0, generale, 0, EnsCommun, 0});
+    // A teaching without meta-subject, written without the checks of its references.
+    essai::CreerSansControle(TableDeBase<TXiEnseignementLivretScolaire>(*FBase),
+                             TypeEnseignementLivretScolaire{0, generale, 0, EnsCommun, 0});
     TableDeBase<TXiRelationRessourceEleve>(*FBase).Creer(
         TypeRelationRessourceEleve{0, TypeGenreRessource::Classe, FClasseA, eleve, 0, DateInfinie});
     ProfesseurPrincipal(FClasseA);

@@ -448,6 +448,17 @@ class NavigateurTest(unittest.TestCase):
             self.assertEqual(appel["membre"], {"N": enfants[0]["N"], "G": 4}, appel)
         self.assertEqual(signes[-1]["onglet"], 16)
 
+    def test_emploi_du_temps_du_professeur_sans_contenu_interne(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(16)
+        cellules = self.navigateur.find_elements(By.CSS_SELECTOR, "#id_grille td.Cours")
+        self.assertEqual(len(cellules), 1, self.Diagnostic())
+        # The class of the lesson shows; the grading service that the reply carries for
+        # the teacher's own pages does not.
+        self.assertIn("4A", cellules[0].text)
+        self.assertNotIn(" : ", cellules[0].text)
+        self.Capture("professeur-emploi-du-temps.png")
+
     def VerifierEmploiDuTemps(self, capture):
         self.Onglet(16)
         self.assertEqual(self.ErreursScripts(), [])
@@ -468,6 +479,33 @@ class NavigateurTest(unittest.TestCase):
         self.assertTrue(colonne.startswith("Lundi"), colonne)
         self.assertEqual(self.ErreursScripts(), [])
         self.Capture(capture)
+
+    def test_appel_d_un_cours_par_le_professeur(self):
+        self.Connecter(self.http, "professeur")
+        # The roll-call tab opens on the call sheets' settings.
+        self.Onglet(29)
+        self.assertEqual(self.ErreursScripts(), [])
+        contenu = self.navigateur.find_element(By.ID, "id_page").text
+        self.assertIn("Motif non précisé", contenu, self.Diagnostic())
+        self.Capture("professeur-saisie-absences.png")
+        # The call sheet of the lesson of his week, asked through the page's own dialogue.
+        feuille = self.navigateur.execute_async_script("""
+            var fin = arguments[arguments.length - 1];
+            var dialogue = GEspace.dialogue;
+            dialogue.Appeler("PageEmploiDuTemps",
+                             {_Signature_: {onglet: 16}, donnees: GEspace.DonneesRequete(16)})
+              .then(function (aSemaine) {
+                var cours = GDonneesReponse(aSemaine).ListeCours[0];
+                return dialogue.Appeler("PageSaisieAbsences", {_Signature_: {onglet: 29}, donnees: {},
+                  xml: '<PageSaisieAbsences><Cours N="' + cours.N + '" G="' + cours.G + '"/><Date>' +
+                       cours.DateDuCours.V + '</Date></PageSaisieAbsences>'});
+              })
+              .then(function (aFeuille) { fin(aFeuille.xml ? aFeuille.xml.V : JSON.stringify(aFeuille)); },
+                    function (aErreur) { fin("erreur : " + (aErreur.message || aErreur.titre || aErreur)); });
+        """)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertIn('L="PETIT Léa"', feuille)
+        self.assertIn('<Colonne G="13">Absence</Colonne>', feuille)
 
     def test_le_changement_d_onglet_parvient_au_serveur_de_donnees(self):
         def Saisies():

@@ -7,7 +7,7 @@
 #include "schooldata/professeurs/TableMrv_Statut.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "web/notation/Service.h"
+#include "schooldata/moyennes/Service.h"
 #include "web/tests/WebEssai.h"
 
 namespace calvane {

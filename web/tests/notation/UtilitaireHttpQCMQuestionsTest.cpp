@@ -18,37 +18,12 @@
 #include "sessions/reponses/XmlDonnee.h"
 #include "web/notation/UtilitaireHttpQCM.h"
 #include "web/tests/WebEssai.h"
+#include "web/tests/notation/QuestionsQCMEssai.h"
 
 namespace calvane {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr uint32_t kGenreFichierQuestionsHttpEssai = 15;
-
-// The content of a quiz of four questions: a single choice of 2 points by a publisher, a short
-// answer, a matching pair and a free-answer cloze.
-std::string ContenuQuestionsHttpEssai(uint32_t AIdentEditeur) {
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><quiz><question type=\"category\"><category>"
-         "<text><![CDATA[<infos><name>Volcans</name><answernumbering>ABC</answernumbering>"
-         "</infos>]]></text></category></question>"
-         "<question type=\"multichoice\"><name><text>Capitale</text></name><questiontext>"
-         "<text><![CDATA[<p>Capitale ?</p>]]></text></questiontext><defaultgrade>2</defaultgrade>"
-         "<editeur>" +
-         std::to_string(AIdentEditeur) +
-         "</editeur><single>true</single>"
-         "<answer fraction=\"100\"><text>Paris</text><feedback><text>Oui</text></feedback></answer>"
-         "<answer fraction=\"0\"><text>Lyon</text><feedback><text>Non</text></feedback></answer>"
-         "</question>"
-         "<question type=\"shortanswer\"><name><text>Volcan</text></name><questiontext><text>"
-         "Un volcan ?</text></questiontext><answer fraction=\"100\"><text>Etna</text></answer>"
-         "</question>"
-         "<question type=\"matching\"><name><text>Cris</text></name><subquestion><text>Chien</text>"
-         "<answer><text>Aboie</text></answer></subquestion><subquestion><text>Chat</text><answer>"
-         "<text>Miaule</text></answer></subquestion></question>"
-         "<question type=\"cloze\"><name><text>Trou</text></name><questiontext><text>"
-         "<![CDATA[Le {1:SHORTANSWER:=chat} dort]]></text></questiontext></question></quiz>";
-}
 
 class UtilitaireHttpQCMQuestionsTest : public ::testing::Test {
  protected:
@@ -68,7 +43,9 @@ class UtilitaireHttpQCMQuestionsTest : public ::testing::Test {
         0, kGenreFichierQuestionsHttpEssai, "volcans.xml", static_cast<int64_t>(contenu.size()),
         TXiFichierExterne::ChecksumOctets(contenu)});
     qcm.NombreQuestionsTotal = 4;
-    FQCM = TableDeBase<TXiQCM>(*FBase).Creer(qcm);
+    // The quiz's owner and content file are not under test: written without its checks.
+    qcm.Ident = TableDeBase<TXiQCM>(*FBase).NouvelIdent();
+    FQCM = TableDeBase<TXiQCM>(*FBase).TCustomXi::Creer(&qcm);
     // Draws that take the last item left: every order reversed.
     FUtilitaire->SetTirage([](uint32_t ABorne) { return ABorne - 1; });
   }
@@ -102,6 +79,8 @@ class UtilitaireHttpQCMQuestionsTest : public ::testing::Test {
                               TDateTime ADemarrage = 0, TDateTime AArret = 0) {
     TypeRelationExecutionQCMRepondant relation =
         TableDeBase<TXiRelationExecutionQCMRepondant>(*FBase).NouvelArticle();
+    // The respondent's own row is not under test: written without the table's checks.
+    relation.Ident = TableDeBase<TXiRelationExecutionQCMRepondant>(*FBase).NouvelIdent();
     relation.NumeroExecutionQCM = AExecution;
     relation.NumeroRepondant = 7;
     relation.EtatExecutionQCM = AEtat;
@@ -113,7 +92,7 @@ class UtilitaireHttpQCMQuestionsTest : public ::testing::Test {
                               "<reponse>Etna</reponse></question>"
                               "<question idpresente=\"1\" idfichier=\"0\" etat=\"0\">"
                               "<item>2</item><item>1</item></question></reponses>"));
-    return TableDeBase<TXiRelationExecutionQCMRepondant>(*FBase).Creer(relation);
+    return TableDeBase<TXiRelationExecutionQCMRepondant>(*FBase).TCustomXi::Creer(&relation);
   }
   static const boost::json::array& Liste(const boost::json::object& AObjet) {
     return AObjet.at("listeQuestions").as_array();

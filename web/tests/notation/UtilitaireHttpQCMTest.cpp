@@ -45,7 +45,9 @@ class UtilitaireHttpQCMTest : public ::testing::Test {
                               "<reponse value=\"Etna\"/></question>"
                               "<question id=\"1\" grade=\"3\" format=\"shortanswer\">"
                               "<reponse value=\"Vésuve\"/></question></solutions>"));
-    FQCM = TableDeBase<TXiQCM>(*FBase).Creer(qcm);
+    // The quiz's owner and content file are not under test: written without its checks.
+    qcm.Ident = TableDeBase<TXiQCM>(*FBase).NouvelIdent();
+    FQCM = TableDeBase<TXiQCM>(*FBase).TCustomXi::Creer(&qcm);
   }
 
   uint32_t Execution(uint32_t ADevoir, uint32_t ALien, TDateTime ADebut, TDateTime AFin) {
@@ -87,11 +89,13 @@ class UtilitaireHttpQCMTest : public ::testing::Test {
                      const std::string& AReponses) {
     TypeRelationExecutionQCMRepondant relation =
         TableDeBase<TXiRelationExecutionQCMRepondant>(*FBase).NouvelArticle();
+    // The respondent's own row is not under test: written without the table's checks.
+    relation.Ident = TableDeBase<TXiRelationExecutionQCMRepondant>(*FBase).NouvelIdent();
     relation.NumeroExecutionQCM = AExecution;
     relation.NumeroRepondant = AEleve;
     relation.EtatExecutionQCM = AEtat;
     EcrireDocumentXMLCompresse(relation.Reponses, TDocumentXml::Charger(AReponses));
-    return TableDeBase<TXiRelationExecutionQCMRepondant>(*FBase).Creer(relation);
+    return TableDeBase<TXiRelationExecutionQCMRepondant>(*FBase).TCustomXi::Creer(&relation);
   }
   static bool A(const boost::json::object& AObjet, const char* ANom) {
     return AObjet.contains(ANom);

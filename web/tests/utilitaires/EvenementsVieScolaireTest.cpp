@@ -15,17 +15,35 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/contacts/TableMrv_Coordonnees.h"
+#include "schooldata/eleves/TableMrv_ActeMedical.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
+#include "schooldata/eleves/TableMrv_RelationActeMedicalPassageInfirmerie.h"
+#include "schooldata/eleves/TableMrv_RelationSymptomeMedicalPassageInfirmerie.h"
+#include "schooldata/eleves/TableMrv_SymptomeMedical.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/personnels/TableMrv_FonctionPersonnel.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
+#include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
+#include "schooldata/viescolaire/TableMrv_NatureSanction.h"
+#include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 #include "schooldata/viescolaire/TableMrv_Observation.h"
 #include "schooldata/viescolaire/TableMrv_ObservationIndividuEleve.h"
+#include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
-#include "sessions/espaces/TypeGenreOngletInternet.h"
+#include "schooldata/viescolaire/TableMrv_ReportPunition.h"
+#include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "sessions/reponses/XmlDonnee.h"
+#include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/requetes/ParametresHttpConsultation.h"
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
 #include "web/saisie/UtilitaireHttpDialogueServeurMrv.h"
@@ -138,9 +156,13 @@ class EvenementsVieScolaireWebTest : public ::testing::Test {
     auto& observations = TableDeBase<TXiObservationIndividuEleve>(*FBase);
     TypeObservationIndividuEleve observation = observations.NouvelArticle();
     auto& sortes = TableDeBase<TXiObservation>(*FBase);
-    TypeObservation sorte = sortes.NouvelArticle();
-    sorte.Libelle = "Encouragement";
-    observation.NumeroObservation = sortes.Creer(sorte);
+    // One kind of observation for all.
+    if (FSorteObservation == 0) {
+      TypeObservation sorte = sortes.NouvelArticle();
+      sorte.Libelle = "Encouragement";
+      FSorteObservation = sortes.Creer(sorte);
+    }
+    observation.NumeroObservation = FSorteObservation;
     observation.NumeroEleve = FEleve;
     observation.DTObservation = ADate;
     observation.Commentaire = "Très bon travail";
@@ -178,6 +200,86 @@ class EvenementsVieScolaireWebTest : public ::testing::Test {
     return valeurs;
   }
   std::string Texte() const { return FDocument.EnTexte(); }
+  void NouvelleRacine() {
+    FRacine = FDocument.Noeud().CreerElement("VieScolaire");
+    FDocument.SetElementDocument(FRacine);
+  }
+  // A child element as "name", then ":G" when it carries a kind, then its own child elements
+  // in brackets.
+  static std::string Forme(const TNoeudXml& ANoeud) {
+    std::string forme = ANoeud.Nom();
+    if (ANoeud.AttributPresent("G")) forme += ":" + ANoeud.Attribut("G");
+    const std::vector<std::string> fils = Enfants(ANoeud);
+    for (size_t i = 0; i < fils.size(); ++i) forme += (i == 0 ? "(" : ",") + fils[i];
+    if (!fils.empty()) forme += ")";
+    return forme;
+  }
+  static std::vector<std::string> Enfants(const TNoeudXml& ANoeud) {
+    std::vector<std::string> enfants;
+    for (const TNoeudXml& fils : ANoeud.Fils())
+      if (!fils.Nom().starts_with('#')) enfants.push_back(Forme(fils));
+    return enfants;
+  }
+  // The children of each event element, in order.
+  std::vector<std::vector<std::string>> Evenements() const {
+    std::vector<std::vector<std::string>> evenements;
+    for (const TNoeudXml& fils : FRacine.Fils())
+      if (fils.Nom() == "Absence") evenements.push_back(Enfants(fils));
+    return evenements;
+  }
+  uint32_t Coordonnees(const std::string& AEmail) {
+    auto& coordonnees = TableDeBase<TXiCoordonnees>(*FBase);
+    TypeCoordonnees adresse = coordonnees.NouvelArticle();
+    adresse.Email = AEmail;
+    adresse.EmailAutorise = true;
+    return coordonnees.Creer(adresse);
+  }
+  uint32_t Professeur(const std::string& AEmail) {
+    const uint32_t professeur =
+        FPersonnes.Professeur("BERNARD" + std::to_string(++FPersonnesCreees));
+    auto& professeurs = TableDeBase<TXiProfesseur>(*FBase);
+    TypeProfesseur donnees = professeurs.Donnees(professeur);
+    donnees.NumeroCoordonnees = Coordonnees(AEmail);
+    professeurs.Modifier(professeur, donnees);
+    return professeur;
+  }
+  // A staff member, with a function when one is named.
+  uint32_t Personnel(const std::string& AFonction, const std::string& AEmail = {}) {
+    auto& personnels = TableDeBase<TXiPersonnel>(*FBase);
+    TypePersonnel personnel = personnels.NouvelArticle();
+    personnel.Nom = "CLEMENT" + std::to_string(++FPersonnesCreees);
+    auto& profils = TableDeBase<TXiAutorisationPersonnel>(*FBase);
+    TypeAutorisationPersonnel profil = profils.NouvelArticle();
+    profil.Libelle = personnel.Nom;
+    personnel.NumeroAutorisation = profils.Creer(profil);
+    // The account of the base's people.
+    for (const uint32_t compte : TableDeBase<TXiAuthentifiant>(*FBase)) {
+      personnel.NumeroAuthentifiant = compte;
+      personnel.NumeroAuthentifiantENT = compte;
+      break;
+    }
+    if (!AFonction.empty()) {
+      auto& fonctions = TableDeBase<TXiFonctionPersonnel>(*FBase);
+      TypeFonctionPersonnel fonction = fonctions.NouvelArticle();
+      fonction.Nom = AFonction;
+      personnel.NumeroFonction = fonctions.Creer(fonction);
+    }
+    personnel.NumeroCoordonnees = Coordonnees(AEmail);
+    return personnels.Creer(personnel);
+  }
+  uint32_t ObjetDossier() {
+    auto& objets = TableDeBase<TXiObjetDossier>(*FBase);
+    TypeObjetDossier objet = objets.NouvelArticle();
+    objet.Libelle = "Bavardages";
+    return objets.Creer(objet);
+  }
+  uint32_t Matiere(const std::string& ALibelle) {
+    auto& matieres = TableDeBase<TXiMatiere>(*FBase);
+    TypeMatiere matiere = matieres.NouvelArticle();
+    matiere.Code = ALibelle.substr(0, 4);
+    matiere.Libelle = ALibelle;
+    return matieres.Creer(matiere);
+  }
 
   std::unique_ptr<TBaseXiMrv> FBase = CreerBaseXi<TBaseXiMrv>();
   TXmlDonnee FXmlDonnee{*FBase};
@@ -198,6 +300,7 @@ class EvenementsVieScolaireWebTest : public ::testing::Test {
   boost::json::object FReponse;
   TDocumentXml FDocument;
   TNoeudXml FRacine;
+  uint32_t FPersonnesCreees = 0, FSorteObservation = 0;
   uint32_t FEleve = 0, FMalade = 0, FInconnu = 0, FTransport = 0, FRetardInconnu = 0;
 };
 
@@ -368,6 +471,318 @@ TEST_F(EvenementsVieScolaireWebTest, EveryEventLinksToThePupilsSchoolLifeTabOnIt
     genres.push_back(page.at("Absence").as_int64());
   }
   EXPECT_EQ(genres, (std::vector<int64_t>{13, 15}));
+}
+
+// An absence tells the lesson time it makes the pupil miss; its half-days only once counted.
+TEST_F(EvenementsVieScolaireWebTest, AbsenceChildrenFollowWhatIsKnown) {
+  struct TCas {
+    const char* Nom;
+    int32_t DemiJournees;
+    bool MotifConnu;
+    std::vector<std::string> Enfants;
+  };
+  const std::vector<TCas> cas = {
+      {"half-days not counted",
+       -1,
+       true,
+       {"DateDebut", "DateFin", "ouverte", "Reglee", "justifie", "justification", "NbrHeures",
+        "Motif"}},
+      {"half-days counted",
+       150,
+       true,
+       {"DateDebut", "DateFin", "ouverte", "Reglee", "justifie", "justification", "NbrHeures",
+        "NbrJours", "Motif"}},
+      {"motive not yet known",
+       0,
+       false,
+       {"DateDebut", "DateFin", "ouverte", "Reglee", "justifie", "justification", "NbrHeures",
+        "NbrJours"}},
+  };
+  Option("PublierAbsences");
+  auto& absences = TableDeBase<TXiAbsenceEleve>(*FBase);
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    std::vector<uint32_t> anciennes;
+    for (const uint32_t ancienne : absences) anciennes.push_back(ancienne);
+    for (const uint32_t ancienne : anciennes) absences.Supprimer(ancienne);
+    const uint32_t absence = Absence(22, 23, c.MotifConnu ? FMalade : FInconnu);
+    TypeAbsenceEleve donnees = absences.Donnees(absence);
+    donnees.DemiJourneesBulletin = c.DemiJournees;
+    absences.Modifier(absence, donnees);
+    NouvelleRacine();
+    Ecrire(Espace_Eleve);
+    EXPECT_EQ(Evenements(), (std::vector<std::vector<std::string>>{c.Enfants})) << Texte();
+  }
+}
+
+// What a punishment holds follows its nature (extra homework has no length, nor place or length
+// in its sessions), who asked for it and how its sessions stand.
+TEST_F(EvenementsVieScolaireWebTest, PunishmentChildrenFollowItsNatureAuthorAndSessions) {
+  enum TypeSeance { SansSeance, Datee, NonDatee, Reportee };
+  enum TypeDemandeur { Personne, UnProfesseur, UnPersonnel };
+  struct TCas {
+    const char* Nom;
+    TypeGenrePunition Genre;
+    bool Programmable;
+    TypeDemandeur Demandeur;
+    bool AvecMatiereEtMotif;
+    TypeSeance Seance;
+    std::vector<std::string> Enfants;
+  };
+  const std::vector<TCas> cas = {
+      {"detention asked by a teacher, one dated session",
+       GP_Retenues,
+       true,
+       UnProfesseur,
+       true,
+       Datee,
+       {"DateDemande", "PlaceDemande", "EstUneExclusion", "HorsCours", "Circonstances",
+        "TravailAFaire", "Nature:1", "Matiere", "Motif", "Demandeur:3", "Duree", "estProgrammable",
+        "Programmation:52(Date,PlaceExecution,Duree)"}},
+      {"extra homework asked by a staff member",
+       GP_Devoir,
+       true,
+       UnPersonnel,
+       false,
+       Datee,
+       {"DateDemande", "PlaceDemande", "EstUneExclusion", "HorsCours", "Circonstances",
+        "TravailAFaire", "Nature:3", "Demandeur:2(Fonction)", "estProgrammable",
+        "Programmation:52(Date)"}},
+      // The postponement's date and place, the session's length.
+      {"postponed session",
+       GP_Retenues,
+       true,
+       Personne,
+       false,
+       Reportee,
+       {"DateDemande", "PlaceDemande", "EstUneExclusion", "HorsCours", "Circonstances",
+        "TravailAFaire", "Nature:1", "Duree", "estProgrammable",
+        "Programmation:53(Date,PlaceExecution,Duree)"}},
+      {"session not dated yet",
+       GP_Retenues,
+       true,
+       Personne,
+       false,
+       NonDatee,
+       {"DateDemande", "PlaceDemande", "EstUneExclusion", "HorsCours", "Circonstances",
+        "TravailAFaire", "Nature:1", "Duree", "estProgrammable"}},
+      {"nature that is not scheduled",
+       GP_Retenues,
+       false,
+       UnProfesseur,
+       false,
+       Datee,
+       {"DateDemande", "PlaceDemande", "EstUneExclusion", "HorsCours", "Circonstances",
+        "TravailAFaire", "Nature:1", "Demandeur:3", "Duree", "estProgrammable"}},
+  };
+  const uint32_t professeur = Professeur("bernard@college.fr");
+  const uint32_t personnel = Personnel("CPE");
+  const uint32_t matiere = Matiere("Anglais");
+  const uint32_t motif = ObjetDossier();
+  const TDateTime dateSeance = EncoderDate(2025, 9, 10);
+  const TDateTime dateReport = EncoderDate(2025, 9, 17);
+  auto& natures = TableDeBase<TXiNaturePunition>(*FBase);
+  auto& punitions = TableDeBase<TXiPunition>(*FBase);
+  auto& seances = TableDeBase<TXiProgrammationPunition>(*FBase);
+  auto& reports = TableDeBase<TXiReportPunition>(*FBase);
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TypeNaturePunition nature = natures.NouvelArticle();
+    nature.Libelle = c.Nom;
+    nature.GenrePunition = c.Genre;
+    nature.Programmable = c.Programmable;
+    TypePunition punition = punitions.NouvelArticle();
+    punition.NumeroEleve = FEleve;
+    punition.NumeroNaturePunition = natures.Creer(nature);
+    punition.DateDemande = EncoderDate(2025, 9, 2);
+    punition.PublicationWeb = true;
+    punition.Circonstance = "En cours";
+    punition.CommentaireDemande = "Copier le règlement";
+    punition.DureePunition = 60;
+    if (c.Demandeur == UnProfesseur) punition.NumeroProfesseurDemandeur = professeur;
+    if (c.Demandeur == UnPersonnel) punition.NumeroPersonnelDemandeur = personnel;
+    if (c.AvecMatiereEtMotif) {
+      punition.NumeroMatiere = matiere;
+      punition.NumeroObjetDossier = motif;
+    }
+    const uint32_t numero = punitions.Creer(punition);
+    if (c.Seance != SansSeance) {
+      TypeProgrammationPunition seance;
+      seance.NumeroPunition = numero;
+      seance.DateExecution = c.Seance == NonDatee ? 0 : dateSeance;
+      seance.PlaceExecution = 4;
+      seance.DureeExecution = TypeDuree::Minutes(90);
+      if (c.Seance == Reportee) {
+        TypeReportPunition report;
+        report.DateReport = dateReport;
+        report.PlaceReport = 7;
+        seance.NumeroReportPunition = reports.Creer(report);
+      }
+      seances.Creer(seance);
+    }
+    NouvelleRacine();
+    FUtilitaires->VieScolaire().AjouterPunition(FRacine, numero);
+    ASSERT_EQ(Evenements(), (std::vector<std::vector<std::string>>{c.Enfants})) << Texte();
+    if (c.Seance == SansSeance || c.Seance == NonDatee || !c.Programmable) continue;
+    // The session as the client reads it: the slot of the day and minutes.
+    TNoeudXml programmation;
+    for (const TNoeudXml& fils : FRacine.PremierFils().Fils())
+      if (fils.Nom() == "Programmation") programmation = fils;
+    TDocumentXml attendu;
+    const TNoeudXml racine = attendu.Noeud().CreerElement("R");
+    TXmlNoeudsReponse::CreerDateTime(racine, "Date", c.Seance == Reportee ? dateReport : dateSeance,
+                                     false);
+    EXPECT_EQ(TXmlNoeudsReponse::Fils(programmation, "Date").Texte(),
+              TXmlNoeudsReponse::Fils(racine, "Date").Texte());
+    if (c.Genre == GP_Devoir) continue;
+    EXPECT_EQ(TXmlNoeudsReponse::Fils(programmation, "PlaceExecution").Texte(),
+              c.Seance == Reportee ? "6" : "3");
+    EXPECT_EQ(TXmlNoeudsReponse::Fils(programmation, "Duree").Texte(), "90");
+  }
+}
+
+TEST_F(EvenementsVieScolaireWebTest, SanctionChildrenNameWhoDecidedAndWhoAsked) {
+  struct TCas {
+    const char* Nom;
+    bool Decideur;
+    bool FonctionDecideur;
+    TypeGenreIndividuAuteur GenreDemandeur;
+    std::vector<std::string> Enfants;
+  };
+  const std::vector<TCas> cas = {
+      {"decided by a staff member, asked by a teacher",
+       true,
+       true,
+       GIA_Professeur,
+       {"DateDemande", "Nature:1", "Motif", "Circonstances", "Decideur:2(Fonction)", "DateDebut",
+        "DateFin", "Demandeur:3", "Duree"}},
+      {"asked by a staff member",
+       true,
+       false,
+       GIA_Personnel,
+       {"DateDemande", "Nature:1", "Motif", "Circonstances", "Decideur:2", "DateDebut", "DateFin",
+        "Demandeur:2(Fonction)", "Duree"}},
+      {"by the administration",
+       false,
+       false,
+       GIA_Administratif,
+       {"DateDemande", "Nature:1", "Motif", "Circonstances", "DateDebut", "DateFin", "Duree"}},
+  };
+  const uint32_t professeur = Professeur("");
+  const uint32_t cpe = Personnel("CPE");
+  const uint32_t principal = Personnel("");
+  const uint32_t motif = ObjetDossier();
+  auto& natures = TableDeBase<TXiNatureSanction>(*FBase);
+  TypeNatureSanction nature = natures.NouvelArticle();
+  nature.Libelle = "Blâme";
+  nature.GenreSanction = GS_Blame;
+  const uint32_t blame = natures.Creer(nature);
+  auto& sanctions = TableDeBase<TXiSanction>(*FBase);
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TypeSanction sanction = sanctions.NouvelArticle();
+    sanction.NumeroEleve = FEleve;
+    sanction.NumeroNatureSanction = blame;
+    sanction.DateDemande = EncoderDate(2025, 9, 3);
+    sanction.PublicationWeb = true;
+    if (c.Decideur) sanction.NumeroPersonnel = c.FonctionDecideur ? cpe : principal;
+    sanction.GenreIndividu = c.GenreDemandeur;
+    sanction.NumeroIndividu = c.GenreDemandeur == GIA_Professeur  ? professeur
+                              : c.GenreDemandeur == GIA_Personnel ? cpe
+                                                                  : 0;
+    // A sanction always has its motive.
+    sanction.NumeroObjetDossier = motif;
+    NouvelleRacine();
+    FUtilitaires->VieScolaire().AjouterSanction(FRacine, sanctions.Creer(sanction));
+    EXPECT_EQ(Evenements(), (std::vector<std::vector<std::string>>{c.Enfants})) << Texte();
+  }
+}
+
+TEST_F(EvenementsVieScolaireWebTest, InfirmaryVisitListsItsCompanionActsAndSymptoms) {
+  struct TCas {
+    const char* Nom;
+    bool AvecSoins;
+    std::vector<std::string> Enfants;
+  };
+  const std::vector<TCas> cas = {
+      {"accompanied and treated",
+       true,
+       {"DateDebut", "DateFin", "Accompagnateur", "ActeMedical", "ActeMedical", "SymptomeMedical"}},
+      {"alone, nothing noted", false, {"DateDebut", "DateFin"}},
+  };
+  const uint32_t camarade = FPersonnes.Eleve("BRUNO");
+  auto& actes = TableDeBase<TXiActeMedical>(*FBase);
+  auto& symptomes = TableDeBase<TXiSymptomeMedical>(*FBase);
+  const uint32_t pansement = actes.Creer(TypeActeMedical{0, "Pansement"});
+  const uint32_t glace = actes.Creer(TypeActeMedical{0, "Glace"});
+  const uint32_t coupure = symptomes.Creer(TypeSymptomeMedical{0, OCSM_Utilisateur, "Coupure"});
+  auto& passages = TableDeBase<TXiPassageInfirmerie>(*FBase);
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TypePassageInfirmerie passage = passages.NouvelArticle();
+    passage.NumeroEleve = FEleve;
+    // One visit a day.
+    const TDateTime jour = EncoderDate(2025, 9, c.AvecSoins ? 2 : 3);
+    passage.HeureDepart = jour + 0.4;
+    passage.HeureRetour = jour + 0.42;
+    passage.PublicationWeb = true;
+    if (c.AvecSoins) passage.NumeroAccompagnateur = camarade;
+    const uint32_t numero = passages.Creer(passage);
+    if (c.AvecSoins) {
+      for (const uint32_t acte : {pansement, glace})
+        TableDeBase<TXiRelationActeMedicalPassageInfirmerie>(*FBase).Creer(
+            TypeRelationActeMedicalPassageInfirmerie{0, numero, acte});
+      TableDeBase<TXiRelationSymptomeMedicalPassageInfirmerie>(*FBase).Creer(
+          TypeRelationSymptomeMedicalPassageInfirmerie{0, numero, coupure});
+    }
+    NouvelleRacine();
+    FUtilitaires->VieScolaire().AjouterPassageInfirmerie(FRacine, numero);
+    ASSERT_EQ(Evenements(), (std::vector<std::vector<std::string>>{c.Enfants})) << Texte();
+    if (!c.AvecSoins) continue;
+    std::vector<std::string> libelles;
+    for (const TNoeudXml& fils : FRacine.PremierFils().Fils())
+      if (fils.Nom() == "ActeMedical" || fils.Nom() == "SymptomeMedical")
+        libelles.push_back(fils.Attribut("L"));
+    EXPECT_EQ(libelles, (std::vector<std::string>{"Pansement", "Glace", "Coupure"}));
+  }
+}
+
+// Parents may write to whoever made the observation; a staff member's is about school life.
+TEST_F(EvenementsVieScolaireWebTest, ObservationNamesItsAuthorWithAMailToWriteTo) {
+  struct TCas {
+    const char* Nom;
+    TypeGenreIndividuAuteur Genre;
+    std::string Email;
+    std::vector<std::string> Enfants;
+  };
+  const std::vector<TCas> cas = {
+      {"teacher with a mail address",
+       GIA_Professeur,
+       "bernard@college.fr",
+       {"Date", "Demandeur:3(Mail)", "Commentaire", "EstLue"}},
+      {"teacher without one", GIA_Professeur, "", {"Date", "Demandeur:3", "Commentaire", "EstLue"}},
+      {"staff member",
+       GIA_Personnel,
+       "vie.scolaire@college.fr",
+       {"Date", "Demandeur:2(Mail)", "Matiere", "Commentaire", "EstLue"}},
+      {"the administration", GIA_Administratif, "", {"Date", "Commentaire", "EstLue"}},
+  };
+  Matiere("Vie scolaire");
+  auto& observations = TableDeBase<TXiObservationIndividuEleve>(*FBase);
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    // A day with no time: no lesson to take a teacher's subject from.
+    const uint32_t observation = Observation(EncoderDate(2025, 9, 2));
+    TypeObservationIndividuEleve donnees = observations.Donnees(observation);
+    donnees.GenreIndividu = c.Genre;
+    donnees.NumeroIndividu = c.Genre == GIA_Professeur  ? Professeur(c.Email)
+                             : c.Genre == GIA_Personnel ? Personnel("", c.Email)
+                                                        : 0;
+    observations.Modifier(observation, donnees);
+    NouvelleRacine();
+    FUtilitaires->VieScolaire().AjouterObservation(FRacine, observation);
+    EXPECT_EQ(Evenements(), (std::vector<std::vector<std::string>>{c.Enfants})) << Texte();
+  }
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
+#include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
-#include "sessions/espaces/TypeGenreOngletInternet.h"
 #include "web/tests/RegistreWebEssai.h"
 #include "web/tests/cahierdetexte/CahierDeTexteEssai.h"
 

@@ -255,9 +255,15 @@ ObjetListe.prototype.CelluleCours = function (aElement, aHeure) {
   var heure = aHeure;
   if (aElement.date && (aElement.date.getHours() || aElement.date.getMinutes()))
     heure = ("0" + aElement.date.getHours()).slice(-2) + ":" + ("0" + aElement.date.getMinutes()).slice(-2);
-  var contenus = (GValeurVariable(cours.Contenus) || []).map(function (aContenu) {
-    return GElement("div", { class: "ContenuCours", texte: GTexteValeur(aContenu) });
-  });
+  // A content without a label (the teacher's grading service of the lesson) is for the pages
+  // that enter grades, not for the grid.
+  var contenus = (GValeurVariable(cours.Contenus) || [])
+    .filter(function (aContenu) {
+      return !GEstObjetLigne(aContenu) || (aContenu.L !== undefined && aContenu.L !== "");
+    })
+    .map(function (aContenu) {
+      return GElement("div", { class: "ContenuCours", texte: GTexteValeur(aContenu) });
+    });
   var style = "";
   if (cours.CouleurFond) style += "background-color:" + GValeurVariable(cours.CouleurFond) + ";";
   if (cours.CouleurTexte) style += "color:" + GValeurVariable(cours.CouleurTexte) + ";";

@@ -3,7 +3,9 @@
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/niveaux/ServiceFiliere.h"
+#include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/notation/ServiceLivretScolaire.h"
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
 #include "storage/tables/niveaux/RuzTableMrv_Filiere.h"
@@ -141,6 +143,21 @@ TEST(FilieresStockees, FilieresPredefinies) {
   }
 }
 
+// A booklet teaching of a course of study and meta-subject of its own.
+void CreerEnseignement(TBaseXi& ABase, const char* ALibelle) {
+  auto& filieres = TableDeBase<TXiFiliere>(ABase);
+  TypeFiliere filiere = filieres.NouvelArticle();
+  filiere.LibelleCourt = ALibelle;
+  auto& metaMatieres = TableDeBase<TXiMetaMatiere>(ABase);
+  TypeMetaMatiere metaMatiere = metaMatieres.NouvelArticle();
+  metaMatiere.Libelle = ALibelle;
+  auto& enseignements = TableDeBase<TXiEnseignementLivretScolaire>(ABase);
+  TypeEnseignementLivretScolaire enseignement = enseignements.NouvelArticle();
+  enseignement.NumeroFiliere = filieres.Creer(filiere);
+  enseignement.NumeroMetaMatiere = metaMatieres.Creer(metaMatiere);
+  enseignements.Creer(enseignement);
+}
+
 // Fills the booklet teachings when asked, or fails, and counts the calls.
 class TServiceLivretScolaireEssai : public TObjetInterfacable,
                                     public virtual IServiceLivretScolaire {
@@ -148,18 +165,17 @@ class TServiceLivretScolaireEssai : public TObjetInterfacable,
   CALVANE_INTERFACES(TObjetInterfacable, IServiceLivretScolaire)
 
  public:
-  explicit TServiceLivretScolaireEssai(TXiEnseignementLivretScolaire& AEnseignements)
-      : FEnseignements(AEnseignements) {}
+  explicit TServiceLivretScolaireEssai(TBaseXi& ABase) : FBase(ABase) {}
   void SynchroniserBaseDepuisXml() override {
     ++Appels;
     if (Echouer) throw std::runtime_error("liste officielle absente");
-    FEnseignements.Creer(FEnseignements.NouvelArticle());
+    CreerEnseignement(FBase, "Officielle");
   }
   int Appels = 0;
   bool Echouer = false;
 
  private:
-  TXiEnseignementLivretScolaire& FEnseignements;
+  TBaseXi& FBase;
 };
 
 // The booklet teachings are asked of the booklet service only when the
@@ -180,13 +196,13 @@ TEST(FilieresStockees, EnseignementsLivretSynchronisesSiVides) {
   for (const auto& c : cas) {
     TBaseEtImage image = ImageFilieres({23, 0, 0, 0});
     auto& enseignements = image.Base->Table<TXiEnseignementLivretScolaire>();
-    if (c.DejaRemplie) enseignements.Creer(enseignements.NouvelArticle());
+    if (c.DejaRemplie) CreerEnseignement(*image.Base, "Existante");
     auto* convertisseur = dynamic_cast<TLecteurFilieresOfficielles*>(
         image.Ruz->Convertisseurs()->Get(TLecteurFilieresOfficielles::kNom));
     ASSERT_NE(convertisseur, nullptr);
     essai::TServicesBaseEssai services(*image.Base);
     const TRef<TServiceLivretScolaireEssai> service =
-        Creer<TServiceLivretScolaireEssai>(enseignements);
+        Creer<TServiceLivretScolaireEssai>(*image.Base);
     service->Echouer = c.Echouer;
     if (c.AvecService) services.Ajouter<IServiceLivretScolaire>(service);
     TRef<IErreur> erreur;

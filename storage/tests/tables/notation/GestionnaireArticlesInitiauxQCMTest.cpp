@@ -6,9 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "schooldata/matieres/ServiceMatiere.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/qcm/Questionnaire.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/tables/notation/GestionnaireArticlesInitiauxQCM.h"
 #include "storage/tests/BaseMrvEssai.h"
+#include "storage/tests/ServicesBaseEssai.h"
 
 namespace calvane {
 namespace {
@@ -21,7 +27,7 @@ class TServicesQCMEssai : public TServicesQCMLocaux {
 
  public:
   TServicesQCMEssai(TXiQCM& AQCMs, TXiQCMEditeur& AEditeurs, std::vector<std::string>& AJournal)
-      : TServicesQCMLocaux(AQCMs, AEditeurs), FJournal(AJournal) {}
+      : TServicesQCMLocaux(AQCMs, AEditeurs), FQCMsEssai(AQCMs), FJournal(AJournal) {}
 
   void Supprimer(uint32_t ANumeroQCM) override {
     FJournal.push_back("Supprimer " + std::to_string(ANumeroQCM));
@@ -33,6 +39,25 @@ class TServicesQCMEssai : public TServicesQCMLocaux {
     FJournal.push_back(ligne);
     TServicesQCMLocaux::SupprimerTableau(ATableauQCMs);
   }
+  // The data server's creation: the content becomes the installed copy (kind 3).
+  uint32_t CreerDepuisInstallation(const TypeQCM& AQCM, const std::vector<uint8_t>& AContenu,
+                                   const std::string& ANomFichierInstall) override {
+    FJournal.push_back("CreerQCM " + AQCM.Libelle + " " + ANomFichierInstall);
+    const std::string relatif = "i" + std::to_string(FJournal.size()) + "/" + ANomFichierInstall;
+    const fs::path chemin = fs::path(FQCMsEssai.Fichiers().GetRepertoireRacine(3)) / relatif;
+    fs::create_directories(chemin.parent_path());
+    std::ofstream(chemin, std::ios::binary)
+        .write(reinterpret_cast<const char*>(AContenu.data()),
+               static_cast<std::streamsize>(AContenu.size()));
+    TypeQCM qcm = AQCM;
+    qcm.NumeroFichierExterne = FQCMsEssai.Fichiers().Creer(
+        TypeFichierExterne{0, 3, relatif, static_cast<int64_t>(AContenu.size()), ""});
+    return FQCMsEssai.Creer(qcm);
+  }
+  void Modifier(uint32_t ANumeroQCM, TypeQCM& AQCM) override {
+    FJournal.push_back("Modifier " + AQCM.Libelle);
+    TServicesQCMLocaux::Modifier(ANumeroQCM, AQCM);
+  }
   uint32_t Creer(const std::string& ANomEditeur) override {
     const uint32_t numero = TServicesQCMLocaux::Creer(ANomEditeur);
     FJournal.push_back("CreerEditeur " + ANomEditeur + " " + std::to_string(numero));
@@ -40,6 +65,7 @@ class TServicesQCMEssai : public TServicesQCMLocaux {
   }
 
  private:
+  TXiQCM& FQCMsEssai;
   std::vector<std::string>& FJournal;
 };
 
@@ -198,7 +224,7 @@ TEST_F(InstallationQCMEditeurs, AMissingPublisherIsCreatedAndItsFilesImported) {
   Installer();
   EXPECT_EQ(FJournal, (std::vector<std::string>{"CreerEditeur EdNouveau 2",
                                                 "Importer EdNouveau/q.xml 2 2 2 q.xml"}));
-  EXPECT_EQ(Editeurs().ChercherParNom("EdNouveau"), 2u);
+  EXPECT_EQ(Editeurs().EditeurDeNom("EdNouveau"), 2u);
 }
 
 TEST_F(InstallationQCMEditeurs, NothingIsDoneWhenCreationIsForbiddenOrNoPublisherExists) {
@@ -212,6 +238,130 @@ TEST_F(InstallationQCMEditeurs, NothingIsDoneWhenCreationIsForbiddenOrNoPublishe
   Installer(true);
   EXPECT_TRUE(FJournal.empty());
   EXPECT_EQ(FQuestionnairesCrees, 0);
+}
+
+// A publisher's new quiz file becomes a quiz that remembers its file; a file
+// that cannot be read creates nothing and is tried again at the next load.
+TEST(InstallationQCMEditeursParLImport, APublishersQuizFileIsInstalled) {
+  std::string modele = (fs::path(testing::TempDir()) / "qcm_import_XXXXXX").string();
+  ASSERT_NE(mkdtemp(modele.data()), nullptr);
+  const fs::path racine = modele;
+  const std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
+  auto& qcms = TableDeBase<TXiQCM>(*base);
+  auto& editeurs = TableDeBase<TXiQCMEditeur>(*base);
+  qcms.Fichiers().DeclarerGenre({kGenreFichierQCMEditeurs, racine.string(), "QCM"});
+  qcms.Fichiers().DeclarerGenre({3, racine.string(), "Installes"});
+  std::vector<std::string> journal;
+  const auto services = Creer<TServicesQCMEssai>(qcms, editeurs, journal);
+  const auto gestionnaire = Creer<TGestionnaireArticlesInitiauxQCM>(
+      qcms, editeurs, services, services, [&base, services]() -> TRef<IImportQuestionnaire> {
+        return Creer<TImportQuestionnaireQCM>(base.get(), services);
+      });
+  const fs::path dossier = racine / "QCM" / "EdA";
+  fs::create_directories(dossier);
+  std::ofstream(dossier / "volcans.xml")
+      << "<quiz><question type=\"category\"><category><text>Volcans</text></category></question>"
+         "<question type=\"shortanswer\"><name><text>Q</text></name><questiontext><text>Lave "
+         "?</text></questiontext><defaultgrade>2</defaultgrade><answer fraction=\"100\"><text>"
+         "basalte</text></answer></question></quiz>";
+  std::ofstream(dossier / "casse.xml") << "<quiz><question";
+  gestionnaire->InitialiserArticlesObligatoires(false);
+  const uint32_t editeur = editeurs.EditeurDeNom("EdA");
+  ASSERT_NE(editeur, 0u);
+  EXPECT_EQ(journal, (std::vector<std::string>{"CreerEditeur EdA 1", "CreerQCM Volcans volcans.xml",
+                                               "Modifier Volcans"}));
+  const uint32_t qcm = qcms.QCMDeFichier(GPQ_Editeur, editeur, "volcans.xml");
+  ASSERT_NE(qcm, 0u);
+  EXPECT_EQ(qcms.Donnees(qcm).NombreQuestionsTotal, 1);
+  EXPECT_EQ(qcms.QCMDeFichier(GPQ_Editeur, editeur, "casse.xml"), 0u);
+
+  // Mended, the refused file is imported at the next load; the installed one stays.
+  journal.clear();
+  std::ofstream(dossier / "casse.xml")
+      << "<quiz><question type=\"category\"><category><text>Laves</text></category></question>"
+         "<question type=\"shortanswer\"><name><text>Q</text></name><questiontext><text>Roche "
+         "?</text></questiontext><answer fraction=\"100\"><text>granite</text></answer>"
+         "</question></quiz>";
+  gestionnaire->InitialiserArticlesObligatoires(false);
+  EXPECT_EQ(journal, (std::vector<std::string>{"CreerQCM Laves casse.xml", "Modifier Laves"}));
+  EXPECT_TRUE(qcms.ArticleExiste(qcm));
+  fs::remove_all(racine);
+}
+
+// The subject service, recording each subject asked for; it makes its row.
+class TServiceMatiereQCMEssai : public TObjetInterfacable, public virtual IServiceMatiere {
+  CALVANE_CLASSE(TServiceMatiereQCMEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceMatiere)
+
+ public:
+  explicit TServiceMatiereQCMEssai(TXiMatiere& AMatieres) : FMatieres(AMatieres) {}
+  void AffecterMetaMatiereParDefaut(uint32_t) override {}
+  void Creer(const std::string& ALibelle, const std::string& ACode, uint32_t, TColor ACouleur,
+             bool AAvecSousMatieresParDefaut, bool AAvecInitContraintes,
+             uint32_t& ANumeroCree) override {
+    Appels.push_back(ALibelle + "|" + ACode + " " + std::to_string(ACouleur) + " " +
+                     std::to_string(AAvecSousMatieresParDefaut) +
+                     std::to_string(AAvecInitContraintes));
+    TypeMatiere matiere = FMatieres.NouvelArticle();
+    matiere.Libelle = ALibelle;
+    matiere.Code = ACode;
+    ANumeroCree = FMatieres.Creer(matiere);
+  }
+  std::vector<std::string> Appels;
+
+ private:
+  TXiMatiere& FMatieres;
+};
+
+// A known subject that the base lacks is created for the imported quiz, in
+// light grey; a label that is not exactly a known one leaves the quiz without.
+TEST(InstallationQCMEditeursParLImport, AKnownSubjectIsCreatedForTheQuiz) {
+  std::string modele = (fs::path(testing::TempDir()) / "qcm_matiere_XXXXXX").string();
+  ASSERT_NE(mkdtemp(modele.data()), nullptr);
+  const fs::path racine = modele;
+  const std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
+  auto& qcms = TableDeBase<TXiQCM>(*base);
+  auto& matieres = TableDeBase<TXiMatiere>(*base);
+  qcms.Fichiers().DeclarerGenre({3, racine.string(), "Installes"});
+  essai::TServicesBaseEssai services(*base);
+  const auto serviceMatiere = Creer<TServiceMatiereQCMEssai>(matieres);
+  services.Ajouter<IServiceMatiere>(serviceMatiere);
+  std::vector<std::string> journal;
+  const auto serviceQCM =
+      Creer<TServicesQCMEssai>(qcms, TableDeBase<TXiQCMEditeur>(*base), journal);
+  const uint32_t editeur = serviceQCM->Creer(std::string("EdA"));
+  struct TCas {
+    std::string FMatiere;
+    bool FCreee;
+  };
+  for (const TCas& cas : {TCas{"MATHEMATIQUES", true}, TCas{"mathématiques", false}}) {
+    const fs::path fichier = racine / "quiz.xml";
+    std::ofstream(fichier)
+        << "<quiz><question type=\"category\"><category><text><![CDATA[<infos><name>"
+        << cas.FMatiere << "</name><matiere>" << cas.FMatiere
+        << "</matiere></infos>]]></text></category></question><question type=\"shortanswer\">"
+           "<name><text>Q</text></name><questiontext><text>1+1 ?</text></questiontext>"
+           "<answer fraction=\"100\"><text>2</text></answer></question></quiz>";
+    serviceMatiere->Appels.clear();
+    TQuestionnaire questionnaire(*base);
+    questionnaire.SetServiceQCM(serviceQCM);
+    TypeCompteursImportQCM compteurs;
+    ASSERT_EQ(questionnaire.Importer(fichier.string(), GPQ_Editeur, editeur, editeur, compteurs,
+                                     "quiz" + cas.FMatiere + ".xml"),
+              1);
+    const uint32_t qcm = static_cast<uint32_t>(qcms.NombreArticles());
+    if (cas.FCreee) {
+      EXPECT_EQ(
+          serviceMatiere->Appels,
+          (std::vector<std::string>{"MATHEMATIQUES|MATHS " + std::to_string(0xC0C0C0) + " 00"}));
+      EXPECT_EQ(qcms.Donnees(qcm).NumeroMatiere, matieres.MatiereDeLibelle("MATHEMATIQUES"));
+      EXPECT_NE(qcms.Donnees(qcm).NumeroMatiere, 0u);
+    } else {
+      EXPECT_TRUE(serviceMatiere->Appels.empty());
+      EXPECT_EQ(qcms.Donnees(qcm).NumeroMatiere, 0u);
+    }
+  }
+  fs::remove_all(racine);
 }
 
 }  // namespace

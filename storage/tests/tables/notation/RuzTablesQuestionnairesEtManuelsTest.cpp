@@ -177,7 +177,7 @@ TEST(QuestionnairesStockes, ProprietaireSelonSonGenre) {
       EXPECT_NE(Messages(erreur).find(un.Message), std::string::npos) << Messages(erreur);
     }
   }
-  EXPECT_EQ(image.Base->Table<TXiQCM>().NomFichierInstallation(0), "");
+  EXPECT_EQ(image.Base->Table<TXiQCM>().NomFichierContenu(0), "");
 }
 
 // A respondent of a kind with no table ends the row: no number, and the

@@ -1,0 +1,105 @@
+// Every teacher's timetable feed over 36 weeks in a school of 3,000 pupils (100 classes of
+// 30, one teacher a class who gives its two lessons), beside the limit: a walk of the same
+// teachers' course relations week by week that counts the courses and writes nothing. Both
+// run in the same benchmark and the ratio of their medians is printed.
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "bench/MesureLimite.h"
+#include "printing/grids/school/RenduCoursMRV.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_Statut.h"
+#include "storage/tests/EcoleDemoEssai.h"
+#include "web/ical/ExportIcalEmploi.h"
+
+namespace calvane {
+namespace {
+
+constexpr int32_t kClasses = 100;
+constexpr int32_t kElevesParClasse = 30;
+constexpr int32_t kSemaines = 36;
+
+struct TEcoleBanc {
+  TEcoleBanc() {
+    auto& professeurs = demo.Table<TXiProfesseur>();
+    auto& contraintes = demo.Table<TXiContraintesProfesseur>();
+    auto& liens = demo.Table<TXiRelationCoursRessource>();
+    const uint32_t definitif = demo.Table<TXiStatut>().Creer(
+        TypeStatut{0, OCST_Pre_Definitif, "Définitif", STP_Definitif});
+    for (int32_t c = 0; c < kClasses; ++c) {
+      TypeProfesseur professeur = professeurs.NouvelArticle();
+      professeur.Nom = "PROF" + std::to_string(c + 1);
+      professeur.Prenom = "Jean";
+      professeur.NumeroAuthentifiant = professeur.NumeroAuthentifiantENT =
+          professeur.NumeroAuthentifiantDalvarin = demo.FCompte;
+      professeur.NumeroStatut = definitif;
+      professeur.NumeroContraintes = contraintes.Creer(contraintes.NouvelArticle());
+      enseignants.push_back(professeurs.Creer(professeur));
+    }
+    // The lessons of class c are linked to teacher c.
+    std::vector<std::vector<uint32_t>> cours(kClasses);
+    for (uint32_t lien : liens.ListeNumeros()) {
+      const TypeRelationCoursRessource& ligne = liens.Donnees(lien);
+      if (ligne.GenreRessource != Classe) continue;
+      const uint32_t rang = ligne.NumeroRessource - demo.FPremiereClasse;
+      if (rang < cours.size()) cours[rang].push_back(ligne.NumeroCours);
+    }
+    for (size_t c = 0; c < cours.size(); ++c)
+      for (uint32_t numero : cours[c]) demo.Lien(numero, Professeur, enseignants[c]);
+    semaines.AjouterIntervalle(1, kSemaines);
+  }
+
+  essai::TEcoleDemoEssai demo{kClasses, kElevesParClasse};
+  std::vector<uint32_t> enseignants;
+  TypeDomaine semaines;
+};
+
+void BM_FluxIcalDesProfesseursContreParcoursDesCours(benchmark::State& AEtat) {
+  TEcoleBanc ecole;
+  TRenduCoursMRV rendu;
+  const TypeEnsembleStatut statuts{EnseignementNormal, EnseignementRemplacement, EnseignementAnnule,
+                                   EnseignementPermanence, EnseignementHistorique};
+  size_t octets = 0;
+  size_t evenements = 0;
+  const auto flux = [&] {
+    octets = 0;
+    for (uint32_t professeur : ecole.enseignants) {
+      TExportIcalEmploi exportIcal(*ecole.demo.FBase, ecole.semaines, rendu, rendu, "", false,
+                                   false, true, false, nullptr, false);
+      TypeRessourceImp ressource;
+      ressource.Init(professeur, TypeGenreRessourceImp::ProfesseurImp);
+      std::vector<std::string> textes;
+      exportIcal.GenererFluxICAL(ressource, Filtre(impAvecClassePourClasse), textes);
+      octets += textes.front().size();
+    }
+    benchmark::DoNotOptimize(octets);
+  };
+  auto& liens = ecole.demo.Table<TXiRelationCoursRessource>();
+  const auto parcours = [&] {
+    evenements = 0;
+    for (uint32_t professeur : ecole.enseignants)
+      for (int32_t semaine = 1; semaine <= kSemaines; ++semaine) {
+        TypeDomaine une;
+        une.AjouterSemaine(semaine);
+        evenements += static_cast<size_t>(
+            liens.CoursDeRessource(Professeur, professeur, statuts, une, {}, false).Count());
+      }
+    benchmark::DoNotOptimize(evenements);
+  };
+  banc::MesurerContreLimite(AEtat, flux, parcours);
+  AEtat.counters["evenements"] = static_cast<double>(evenements);
+  AEtat.counters["octets"] = static_cast<double>(octets);
+}
+BENCHMARK(BM_FluxIcalDesProfesseursContreParcoursDesCours)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+}  // namespace
+}  // namespace calvane
+
+BENCHMARK_MAIN();

@@ -1,0 +1,138 @@
+// Every service, class and general average of a term for a generated school
+// of 3,000 pupils (100 classes of 30, six subjects each, four assessments a
+// subject), computed by the averages over the base, beside a straightforward
+// recomputation over plain vectors of the same grades. One run; the counters
+// give the ratio.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "bench/MesureLimite.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/moyennes/MoyenneEleveService.h"
+#include "schooldata/moyennes/MoyennesGenerales.h"
+#include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
+
+namespace {
+
+using calvane::TypeNote;
+
+constexpr uint32_t kClassesBanc = 100;
+constexpr uint32_t kElevesParClasse = 30;
+constexpr uint32_t kMatieresBanc = 6;
+constexpr uint32_t kDevoirsParService = 4;
+
+// The same grades in plain vectors: per class, per subject, per pupil, in hundredths.
+struct TClasseBanc {
+  uint32_t Classe = 0;
+  std::vector<uint32_t> Eleves;
+  std::vector<uint32_t> Services;
+  std::vector<std::vector<std::vector<uint32_t>>> Notes;
+};
+
+struct TEcoleBanc : calvane::essai::TBaseMoyennesEssai {
+  TEcoleBanc() {
+    Contexte(calvane::NotationParDefaut, T(0));
+    std::vector<uint32_t> matieres;
+    for (uint32_t rang = 0; rang < kMatieresBanc; ++rang)
+      matieres.push_back(NouvelleMatiere("Banc" + std::to_string(rang)));
+    uint32_t graine = 12345;
+    for (uint32_t rangClasse = 0; rangClasse < kClassesBanc; ++rangClasse) {
+      TClasseBanc classe;
+      classe.Classe = ClasseNotee("C" + std::to_string(rangClasse), calvane::Trimestrielle);
+      for (uint32_t rang = 0; rang < kElevesParClasse; ++rang) {
+        classe.Eleves.push_back(
+            NouvelEleve("E" + std::to_string(rangClasse) + "_" + std::to_string(rang)));
+        Membre(classe.Eleves.back(), calvane::TypeGenreRessource::Classe, classe.Classe);
+      }
+      classe.Notes.assign(kMatieresBanc, std::vector<std::vector<uint32_t>>(kElevesParClasse));
+      for (uint32_t rangMatiere = 0; rangMatiere < kMatieresBanc; ++rangMatiere) {
+        const uint32_t service =
+            Service(calvane::GS_Matiere, matieres[rangMatiere], FTitulaire, classe.Classe, 0, 0);
+        classe.Services.push_back(service);
+        for (uint32_t rangDevoir = 0; rangDevoir < kDevoirsParService; ++rangDevoir) {
+          const uint32_t devoir =
+              Devoir(service,
+                     {.Date = calvane::EncoderDate(2025, 10, 6 + rangDevoir), .Principale = T(0)});
+          for (uint32_t rang = 0; rang < kElevesParClasse; ++rang) {
+            graine = graine * 1103515245 + 12345;
+            const uint32_t centiemes = (graine >> 8) % 2001;
+            Note(devoir, classe.Eleves[rang],
+                 calvane::ComposerNote(centiemes / 100, centiemes % 100));
+            classe.Notes[rangMatiere][rang].push_back(centiemes);
+          }
+        }
+      }
+      Classes.push_back(std::move(classe));
+    }
+  }
+  std::vector<TClasseBanc> Classes;
+};
+
+// Every pupil's service and general averages and every class average of the
+// base; the sum keeps the work from being thrown away.
+uint64_t MoyennesParLaBase(TEcoleBanc& AEcole) {
+  auto& eleves = AEcole.Table<calvane::TXiEleve>();
+  auto& classes = AEcole.Table<calvane::TXiClasse>();
+  uint64_t somme = 0;
+  for (const TClasseBanc& classe : AEcole.Classes) {
+    for (const uint32_t eleve : classe.Eleves) {
+      eleves.Courant().Acceder(eleve);
+      for (const uint32_t service : classe.Services) {
+        TypeNote hyper = 0, nette = 0, brute = 0;
+        calvane::CalculerMoyennesEleveService(*AEcole.FBase, service, 0, classe.Classe, true,
+                                              nullptr, hyper, nette, brute, 0);
+        somme += nette;
+      }
+      TypeNote hyper = 0, nette = 0, brute = 0;
+      calvane::CalculerMoyennesGeneralesEleve(*AEcole.FBase, 0, classe.Classe, brute, hyper, nette,
+                                              0);
+      somme += nette;
+    }
+    classes.Courant().Acceder(classe.Classe);
+    for (const uint32_t service : classe.Services) {
+      TypeNote hyper = 0, nette = 0, brute = 0;
+      int32_t rang = 0;
+      calvane::CalculerMoyennesClasseService(*AEcole.FBase, service, 0, true, nullptr, rang, hyper,
+                                             nette, brute, 0);
+      somme += nette;
+    }
+  }
+  return somme;
+}
+
+// The same averages as plain means in hundredths.
+uint64_t MoyennesParVecteurs(const TEcoleBanc& AEcole) {
+  uint64_t somme = 0;
+  for (const TClasseBanc& classe : AEcole.Classes) {
+    std::vector<uint64_t> sommesClasse(kMatieresBanc, 0);
+    for (uint32_t rang = 0; rang < kElevesParClasse; ++rang) {
+      uint64_t generale = 0;
+      for (uint32_t matiere = 0; matiere < kMatieresBanc; ++matiere) {
+        uint64_t total = 0;
+        for (const uint32_t note : classe.Notes[matiere][rang]) total += note;
+        const uint64_t moyenne = total / kDevoirsParService;
+        somme += moyenne;
+        generale += moyenne;
+        sommesClasse[matiere] += moyenne;
+      }
+      somme += generale / kMatieresBanc;
+    }
+    for (const uint64_t total : sommesClasse) somme += total / kElevesParClasse;
+  }
+  return somme;
+}
+
+void BM_MoyennesDUnTrimestreContreVecteurs(benchmark::State& AEtat) {
+  TEcoleBanc ecole;
+  AEtat.counters["eleves"] = static_cast<double>(kClassesBanc * kElevesParClasse);
+  calvane::banc::MesurerContreLimite(
+      AEtat, [&] { benchmark::DoNotOptimize(MoyennesParLaBase(ecole)); },
+      [&] { benchmark::DoNotOptimize(MoyennesParVecteurs(ecole)); });
+}
+BENCHMARK(BM_MoyennesDUnTrimestreContreVecteurs)->UseManualTime()->Iterations(1);
+
+}  // namespace

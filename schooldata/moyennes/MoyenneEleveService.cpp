@@ -1,0 +1,258 @@
+#include "schooldata/moyennes/MoyenneEleveService.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/moyennes/ContexteNotation.h"
+#include "schooldata/moyennes/GardeLignesCourantes.h"
+#include "schooldata/moyennes/IterateursBase.h"
+#include "schooldata/moyennes/ListeTrieeDateEtNumero.h"
+#include "schooldata/moyennes/PeriodeNotation.h"
+#include "schooldata/moyennes/RequetesDeBaseMrv.h"
+#include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
+#include "schooldata/moyennes/Requetes_CalculMoyenne.h"
+#include "schooldata/notation/Requetes_ServiceNotation.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_NoteDEleve.h"
+#include "schooldata/notation/TableMrv_RelationDevoirService.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
+namespace calvane {
+
+namespace {
+
+// One line of the work table: the pupil's grades of the services sharing a
+// (subject, sub-subject, group, teacher), with their settings.
+struct TypeMoyenneSousMatiere {
+  uint32_t NumeroMatiere = 0;
+  uint32_t NumeroSousMatiere = 0;
+  uint32_t NumeroGroupe = 0;
+  uint32_t NumeroProfesseur = 0;
+  bool MoyenneParSousMatiere = false;
+  bool UniquementNotesSupA10 = false;
+  TypeNote Coefficient = 0;
+  TypeNote CoefficientNoteHaute = 0;
+  TypeNote CoefficientNoteBasse = 0;
+  TypeArrondiNote Arrondi = TypeArrondiNote::PasDArrondi;
+  TypeNote MoyenneNette = 0;
+  TypeNote MoyenneBrute = 0;
+  TypeTableauDeNotes Notes;
+};
+
+// What the steps of one computation share.
+struct TCalculEleveService {
+  TBaseXi& Base;
+  const TRequetesCalculMoyenne& Calcul;
+  TRequetesServiceNotation& Notation;
+  TRequetesEleve& Eleves;
+  // Looked up once: the steps below run for every grade.
+  TXiDevoir& Devoirs;
+  TXiNoteDEleve& Notes;
+  TXiRelationRessourceEleve& Appartenances;
+  uint32_t Eleve;
+  bool Chronologique;
+  TDateTime DatePublication;
+  // The pupil's memberships of each class asked about, read once rather
+  // than for each of his grades.
+  std::vector<std::pair<uint32_t, std::vector<uint32_t>>> RelationsParClasse;
+};
+
+bool EleveDansClasseALaDate(TCalculEleveService& ACalcul, uint32_t AClasse, TDateTime ADate) {
+  auto classe = std::find_if(ACalcul.RelationsParClasse.begin(), ACalcul.RelationsParClasse.end(),
+                             [AClasse](const auto& AEntree) { return AEntree.first == AClasse; });
+  if (classe == ACalcul.RelationsParClasse.end()) {
+    ACalcul.RelationsParClasse.emplace_back(
+        AClasse,
+        ACalcul.Appartenances.RelationsDEleveEtRessource(
+            ACalcul.Eleve, TypeGenreRessource::Classe, AClasse,
+            std::numeric_limits<TDateTime>::lowest(), std::numeric_limits<TDateTime>::max()));
+    classe = ACalcul.RelationsParClasse.end() - 1;
+  }
+  return std::any_of(classe->second.begin(), classe->second.end(), [&](uint32_t ARelation) {
+    return ACalcul.Appartenances.Donnees(ARelation).CouvrePeriode(ADate, ADate);
+  });
+}
+
+void AjouterNoteEleveDevoir(TCalculEleveService& ACalcul, uint32_t AClasse,
+                            TypeMoyenneSousMatiere& ALigne) {
+  auto& devoirs = ACalcul.Devoirs;
+  auto& notes = ACalcul.Notes;
+  const uint32_t numero = devoirs.Courant().NumeroArticleCourant();
+  if (!devoirs.ArticleExiste(numero)) return;
+  const TypeDevoir& devoir = devoirs.Donnees(numero);
+  const uint32_t classe =
+      AClasse != 0 ? AClasse : ACalcul.Eleves.ClasseDEleveALaDate(ACalcul.Eleve, devoir.DateDevoir);
+  if (!DevoirDansContexte(ACalcul.Base, classe)) return;
+  if (ACalcul.DatePublication != 0 && devoir.DatePublication > ACalcul.DatePublication) return;
+  if (!EleveDansClasseALaDate(ACalcul, classe, devoir.DateDevoir)) return;
+  const uint32_t note = notes.ChercherNote(numero, ACalcul.Eleve);
+  if (note == 0) return;
+  ACalcul.Calcul.AjouterNote(ALigne.Notes, notes.Donnees(note).Note, devoir.Coefficient,
+                             devoir.Facultatif && !devoir.Bonus, devoir.Facultatif && devoir.Bonus,
+                             ALigne.UniquementNotesSupA10, devoir.Bareme, devoir.RamenerSur20);
+}
+
+// AVisites keeps an assessment linked to two class shares of a service
+// without class from being added twice.
+void AjouterNotesEleveService(TCalculEleveService& ACalcul, uint32_t AService, uint32_t AClasse,
+                              TypeMoyenneSousMatiere& ALigne, TypeEnsembleCardinal& AVisites) {
+  auto& services = TableDeBase<TXiService>(ACalcul.Base);
+  auto& devoirs = ACalcul.Devoirs;
+  auto& relations = TableDeBase<TXiRelationDevoirService>(ACalcul.Base);
+  if (!services.ArticleExiste(AService)) return;
+  TGardeLignesCourantes garde(services, relations, devoirs);
+  if (services.Donnees(AService).NumeroClasse == 0) {
+    for (const uint32_t part : services.ListerSousServices(AService))
+      AjouterNotesEleveService(ACalcul, part, AClasse, ALigne, AVisites);
+    return;
+  }
+  TListeTrieeDateEtNumero liste(ACalcul.Chronologique);
+  for (const uint32_t relation : relations.ListerRelationsDuService(AService))
+    liste.Add(devoirs.GetDateDevoir(relations.Donnees(relation).NumeroDevoir), relation);
+  liste.Sort();
+  services.Courant().Acceder(AService);
+  for (const TypeDateEtNumero& paire : liste) {
+    const uint32_t devoir = relations.Donnees(paire.LeNumero).NumeroDevoir;
+    if (AVisites.Contains(devoir) || !devoirs.Courant().Acceder(devoir)) continue;
+    relations.Courant().Acceder(paire.LeNumero);
+    AVisites.Add(devoir);
+    AjouterNoteEleveDevoir(ACalcul, AClasse, ALigne);
+  }
+}
+
+}  // namespace
+
+void CalculerMoyennesEleveService(TBaseXi& ABase, uint32_t AService, uint32_t AProfesseur,
+                                  uint32_t AClasse, bool AChronologique,
+                                  TDescriptionCalculMoyenne* AFormule, TypeNote& AHyper,
+                                  TypeNote& ANette, TypeNote& ABrute, TDateTime ADatePublication,
+                                  bool AAvecServicesRattaches, bool AAvecSousServices) {
+  auto* calcul = RequetesDeBaseMrv<TRequetesCalculMoyenne>(ABase);
+  auto* notation = RequetesDeBaseMrv<TRequetesServiceNotation>(ABase);
+  auto* eleves = RequetesDeBaseMrv<TRequetesEleve>(ABase);
+  auto& services = TableDeBase<TXiService>(ABase);
+  const uint32_t eleve = TableDeBase<TXiEleve>(ABase).Courant().NumeroArticleCourant();
+  const TypePeriodeNotationCalcul& contexte = TContexteNotation::Instance().PeriodeNotationCalcul;
+  AHyper = ANette = ABrute = KNoteNonRenseignee;
+  if (!calcul || !notation || !eleves || !services.ArticleExiste(AService)) return;
+  const TDateTime debut = contexte.DateDebutNotation, fin = contexte.DateFinNotation;
+  if (!notation->EleveSuitLeServiceEntreDates(eleve, AService, debut, fin, AClasse)) return;
+  TGardeLignesCourantes garde(services, TableDeBase<TXiDevoir>(ABase));
+  const TypeArrondiNote arrondi = notation->ArrondiDuContexte(contexte, AService);
+
+  TypeEnsembleCardinal aLire;
+  aLire.Add(AService);
+  if (AAvecSousServices)
+    for (const uint32_t sousService : ListerSousServices(ABase, AService)) aLire.Add(sousService);
+  if (AAvecServicesRattaches)
+    for (const uint32_t rattache : services.ListerServicesRattachesA(AService)) {
+      aLire.Add(rattache);
+      if (AAvecSousServices)
+        for (const uint32_t sousService : ListerSousServices(ABase, rattache))
+          aLire.Add(sousService);
+    }
+
+  TCalculEleveService etapes{ABase,
+                             *calcul,
+                             *notation,
+                             *eleves,
+                             TableDeBase<TXiDevoir>(ABase),
+                             TableDeBase<TXiNoteDEleve>(ABase),
+                             TableDeBase<TXiRelationRessourceEleve>(ABase),
+                             eleve,
+                             AChronologique,
+                             ADatePublication,
+                             {}};
+  std::vector<TypeMoyenneSousMatiere> lignes;
+  TypeEnsembleCardinal visites;
+  for (const uint32_t numero : aLire) {
+    const TypeService service = services.Donnees(numero);
+    if (AProfesseur != 0 && service.NumeroProfesseur != AProfesseur) continue;
+    TypeMoyenneSousMatiere cle;
+    if (service.GenreService == GS_Matiere) {
+      cle.NumeroMatiere = service.NumeroMatiere;
+    } else {
+      cle.NumeroSousMatiere = service.NumeroMatiere;
+      cle.NumeroMatiere = services.GetNumeroMatiere(services.GetServicePere(numero));
+    }
+    cle.NumeroGroupe = service.NumeroGroupe;
+    cle.NumeroProfesseur = service.NumeroProfesseur;
+    auto ligne = lignes.begin();
+    while (ligne != lignes.end() && !(ligne->NumeroMatiere == cle.NumeroMatiere &&
+                                      ligne->NumeroSousMatiere == cle.NumeroSousMatiere &&
+                                      ligne->NumeroGroupe == cle.NumeroGroupe &&
+                                      ligne->NumeroProfesseur == cle.NumeroProfesseur))
+      ++ligne;
+    if (ligne == lignes.end()) {
+      services.Courant().Acceder(numero);
+      cle.MoyenneParSousMatiere =
+          (AFormule && numero == AService && service.GenreService != GS_Matiere)
+              ? false
+              : MoyenneParSousMatiereService(ABase);
+      cle.UniquementNotesSupA10 = notation->UniquementNotesSupA10DuContexte(contexte, numero);
+      cle.Coefficient = notation->CoefficientServiceDuContexte(contexte, numero);
+      cle.CoefficientNoteHaute = notation->CoefficientNoteHauteDuContexte(contexte, numero);
+      cle.CoefficientNoteBasse = notation->CoefficientNoteBasseDuContexte(contexte, numero);
+      cle.Arrondi = notation->ArrondiDuContexte(contexte, numero);
+      cle.Notes.ViderTableauDeNotes();
+      lignes.push_back(std::move(cle));
+      ligne = lignes.end() - 1;
+    }
+    if (notation->EleveSuitLeServiceEntreDates(eleve, numero, debut, fin, AClasse)) {
+      visites.Clear();
+      AjouterNotesEleveService(etapes, numero, AClasse, *ligne, visites);
+    }
+  }
+
+  const TypeNote bareme = calcul->BaremeCalcul();
+  TypeTableauDeNotes brutes, nettes;
+  brutes.ViderTableauDeNotes();
+  nettes.ViderTableauDeNotes();
+  for (TypeMoyenneSousMatiere& ligne : lignes) {
+    if (!ligne.MoyenneParSousMatiere) {
+      calcul->ExtraireNotes(ligne.Notes, brutes, true, false, false, false, false);
+      calcul->ExtraireNotes(ligne.Notes, nettes, true, false, false, false, false);
+      continue;
+    }
+    ligne.MoyenneBrute =
+        calcul->CalculerMoyenne(ligne.Notes, false, KNoteUn, KNoteUn, TypeArrondiNote::PasDArrondi);
+    ligne.MoyenneNette = calcul->CalculerMoyenne(ligne.Notes, true, ligne.CoefficientNoteHaute,
+                                                 ligne.CoefficientNoteBasse, ligne.Arrondi);
+    calcul->AjouterNote(brutes, ligne.MoyenneBrute, KNoteUn, false, false, false, bareme, false);
+    calcul->AjouterNote(nettes, ligne.MoyenneNette, ligne.Coefficient, false, false, false, bareme,
+                        false);
+  }
+
+  const TypeTableauDeNotes nettesAvantExtremes = nettes;
+  const TypeNote bonus =
+      notation->BonusDeLEleve(eleve, AService, false, contexte.NumeroPeriodeNotation);
+  TypeNote haute = KNoteUn, basse = KNoteUn;
+  services.Courant().Acceder(AService);
+  if (services.EstUnServiceDeMatiere(AService) && !MoyenneParSousMatiereService(ABase)) {
+    haute = notation->CoefficientNoteHauteDuContexte(contexte, AService);
+    basse = notation->CoefficientNoteBasseDuContexte(contexte, AService);
+    nettes.AppliquerCoefficientsExtremes(haute, basse);
+  }
+  if (AFormule) {
+    if (auto* visu = RequetesDeBaseMrv<TRequetesVisuCalculMoyenne>(ABase)) {
+      if (AFormule->PourMoyenneNette)
+        visu->DecrireCalculMoyenne(*AFormule, nettesAvantExtremes, haute, basse, bonus, arrondi);
+      else
+        visu->DecrireCalculMoyenne(*AFormule, brutes, KNoteUn, KNoteUn, 0,
+                                   TypeArrondiNote::PasDArrondi);
+    }
+  }
+  ABrute = calcul->CalculerMoyenne(brutes, false, KNoteUn, KNoteUn, TypeArrondiNote::PasDArrondi);
+  ANette = calcul->CalculerMoyenne(nettes, true, KNoteUn, KNoteUn, TypeArrondiNote::PasDArrondi);
+  ANette = calcul->AppliquerBonusMalus(ANette, bonus);
+  calcul->Arrondir(ANette, arrondi);
+  AHyper = KNoteSansValeur;
+}
+
+}  // namespace calvane

@@ -1,0 +1,447 @@
+#include "schooldata/moyennes/MoyennesGenerales.h"
+
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/moyennes/GardeLignesCourantes.h"
+#include "schooldata/moyennes/IterateursBase.h"
+#include "schooldata/moyennes/MoyenneEleveService.h"
+#include "schooldata/moyennes/MoyennesAnnuelles.h"
+#include "schooldata/moyennes/PeriodeNotation.h"
+#include "schooldata/moyennes/RequetesDeBaseMrv.h"
+#include "schooldata/moyennes/Requetes_CalculMoyenne.h"
+#include "schooldata/moyennes/Service.h"
+#include "schooldata/moyennes/TablesMoyennes.h"
+#include "schooldata/notation/Requetes_ServiceNotation.h"
+#include "schooldata/notation/TableMrv_CoefficientGeneral.h"
+#include "schooldata/notation/TableMrv_RelationEleveJeuCoefficient.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
+namespace calvane {
+
+namespace {
+
+TDateTime DebutContexte() {
+  return TContexteNotation::Instance().PeriodeNotationCalcul.DateDebutNotation;
+}
+TDateTime FinContexte() {
+  return TContexteNotation::Instance().PeriodeNotationCalcul.DateFinNotation;
+}
+
+// A pupil's general coefficient of the service: with his coefficient set of
+// the context period.
+TypeNote CoefficientGeneralEleve(TBaseXi& ABase, TRequetesServiceNotation& ANotation,
+                                 uint32_t AEleve, uint32_t AService) {
+  const uint32_t periode =
+      TContexteNotation::Instance().PeriodeNotationCalcul.NumeroPeriodeNotation;
+  const uint32_t jeu =
+      TableDeBase<TXiRelationEleveJeuCoefficient>(ABase).JeuCoefficientDeLEleve(AEleve, periode);
+  return ANotation.CoefficientGeneralDuService(AService, periode, 0, jeu);
+}
+
+void MoyennesGeneralesDeServices(TBaseXi& ABase, const TypeEnsembleCardinal& AServices,
+                                 uint32_t AProfesseur, uint32_t AClasse, bool ACoefficientsNuls,
+                                 TypeArrondiNote AArrondi, TypeNote& AHyper, TypeNote& ANette,
+                                 TypeNote& ABrute, TDateTime ADatePublication) {
+  auto* calcul = RequetesDeBaseMrv<TRequetesCalculMoyenne>(ABase);
+  auto* notation = RequetesDeBaseMrv<TRequetesServiceNotation>(ABase);
+  if (!calcul || !notation) return;
+  auto& services = TableDeBase<TXiService>(ABase);
+  TGardeLignesCourantes garde(services, TableDeBase<TXiCoefficientGeneral>(ABase));
+  const uint32_t eleve = TableDeBase<TXiEleve>(ABase).Courant().NumeroArticleCourant();
+  TTablesMoyennes tables;
+  for (const uint32_t service : AServices) {
+    if (!services.EstUnServiceDeMatiere(service)) continue;
+    services.Courant().Acceder(service);
+    const bool facultatif = TService::EstServiceFacultatif(ABase);
+    TypeNote hyper = 0, nette = 0, brute = 0;
+    CalculerMoyennesServiceDuContexte(ABase, service, AProfesseur, AClasse, hyper, nette, brute,
+                                      ADatePublication);
+    tables.Ajouter(*calcul, brute, nette, hyper, KNoteUn,
+                   CoefficientGeneralEleve(ABase, *notation, eleve, service), facultatif);
+  }
+  if (ACoefficientsNuls && tables.Nettes.NombreTotalNotes > 1 && tables.Nettes.NombreNotes > 0 &&
+      tables.Nettes.SommeCoefficients() == 0)
+    for (int i = 1; i <= tables.Nettes.NombreTotalNotes; ++i)
+      tables.Nettes.SetCoefficient(i, KNoteUn);
+  tables.Moyennes(*calcul, ABrute, ANette, AHyper, AArrondi);
+}
+
+// Combines the service averages of the pupils, each made current, with the
+// service's optional flag; the rank and the table of net averages.
+void MoyennesServiceDesEleves(TBaseXi& ABase, uint32_t AService,
+                              const TypeEnsembleCardinal& AEleves,
+                              const std::function<uint32_t(uint32_t AEleve)>& AClasseDeLEleve,
+                              uint32_t AEleveRang, TypeTableauDeNotes* ATable, int32_t& ARang,
+                              TypeNote& AHyper, TypeNote& ANette, TypeNote& ABrute,
+                              TDateTime ADatePublication, bool AAvecServicesRattaches,
+                              bool AAvecSousServices) {
+  ARang = 0;
+  AHyper = ANette = ABrute = KNoteSansValeur;
+  auto* calcul = RequetesDeBaseMrv<TRequetesCalculMoyenne>(ABase);
+  auto* notation = RequetesDeBaseMrv<TRequetesServiceNotation>(ABase);
+  if (!calcul || !notation) return;
+  auto& services = TableDeBase<TXiService>(ABase);
+  auto& eleves = TableDeBase<TXiEleve>(ABase);
+  TGardeLignesCourantes garde(services, eleves);
+  services.Courant().Acceder(AService);
+  const bool facultatif = TService::EstServiceFacultatif(ABase);
+  const TypeNote bareme = calcul->BaremeCalcul();
+  TTablesMoyennes tables;
+  TypeTableauDeNotes parEleve;
+  parEleve.ViderTableauDeNotes();
+  TypeNote noteRang = KNoteSansValeur;
+  for (const uint32_t eleve : AEleves) {
+    if (!eleves.Courant().Acceder(eleve)) continue;
+    TypeNote hyper = 0, nette = 0, brute = 0;
+    CalculerMoyennesServiceDuContexte(ABase, AService, 0, AClasseDeLEleve(eleve), hyper, nette,
+                                      brute, ADatePublication, AAvecServicesRattaches,
+                                      AAvecSousServices);
+    tables.Ajouter(*calcul, brute, nette, hyper, KNoteUn, KNoteUn, facultatif);
+    calcul->AjouterNote(parEleve, nette, KNoteUn, false, false, false, bareme, false);
+    if (eleve == AEleveRang) noteRang = nette;
+  }
+  const TypeArrondiNote arrondi = notation->ArrondiMoyClasseGroupeDuContexte(
+      TContexteNotation::Instance().PeriodeNotationCalcul, AService);
+  tables.Moyennes(*calcul, ABrute, ANette, AHyper, arrondi);
+  ARang = AEleveRang != 0 ? tables.Nettes.RangNote(noteRang, bareme) : 0;
+  if (ATable) *ATable = parEleve;
+}
+
+// The plain mean of each pupil's general averages.
+void MoyennesGeneralesDesEleves(TBaseXi& ABase, uint32_t AClasse, uint32_t AProfesseur,
+                                uint32_t AEleveRang, TypeTableauDeNotes* ATable, int32_t& ARang,
+                                TypeNote& AHyper, TypeNote& ANette, TypeNote& ABrute,
+                                bool AAnnuelle, TDateTime ADatePublication) {
+  ARang = 0;
+  AHyper = ANette = ABrute = KNoteSansValeur;
+  auto* calcul = RequetesDeBaseMrv<TRequetesCalculMoyenne>(ABase);
+  auto* eleves = RequetesDeBaseMrv<TRequetesEleve>(ABase);
+  if (!calcul || !eleves) return;
+  auto& tableEleves = TableDeBase<TXiEleve>(ABase);
+  TGardeLignesCourantes garde(tableEleves);
+  const TypeNote bareme = calcul->BaremeCalcul();
+  TTablesMoyennes tables;
+  TypeNote noteRang = KNoteSansValeur;
+  for (const uint32_t eleve :
+       eleves->ElevesDeClasse(AClasse, false, DebutContexte(), FinContexte())) {
+    if (!tableEleves.Courant().Acceder(eleve)) continue;
+    TypeNote hyper = 0, nette = 0, brute = 0;
+    if (AAnnuelle)
+      CalculerMoyennesGeneralesAnnuellesEleve(ABase, AProfesseur, AClasse, brute, nullptr, hyper,
+                                              nette, ADatePublication);
+    else
+      CalculerMoyennesGeneralesEleve(ABase, AProfesseur, AClasse, brute, hyper, nette,
+                                     ADatePublication);
+    tables.Ajouter(*calcul, brute, nette, hyper, KNoteUn, KNoteUn, false);
+    if (eleve == AEleveRang) noteRang = nette;
+  }
+  tables.MoyennesSimples(*calcul, ABrute, ANette, AHyper);
+  ARang = AEleveRang != 0 ? tables.Nettes.RangNote(noteRang, bareme) : 0;
+  if (ATable) *ATable = tables.Nettes;
+}
+
+}  // namespace
+
+void CalculerMoyennesServiceDuContexte(TBaseXi& ABase, uint32_t AService, uint32_t AProfesseur,
+                                       uint32_t AClasse, TypeNote& AHyper, TypeNote& ANette,
+                                       TypeNote& ABrute, TDateTime ADatePublication,
+                                       bool AAvecServicesRattaches, bool AAvecSousServices) {
+  if (TContexteNotation::Instance().ChoixNotationCourant == AnneeComplete)
+    CalculerMoyennesAnnuellesEleveService(ABase, AService, AProfesseur, AClasse, true, nullptr,
+                                          nullptr, AHyper, ANette, ABrute, ADatePublication);
+  else
+    CalculerMoyennesEleveService(ABase, AService, AProfesseur, AClasse, true, nullptr, AHyper,
+                                 ANette, ABrute, ADatePublication, AAvecServicesRattaches,
+                                 AAvecSousServices);
+}
+
+void CalculerMoyennesGeneralesServices(TBaseXi& ABase, const TypeEnsembleCardinal& AServices,
+                                       uint32_t AProfesseur, uint32_t AClasse, TypeNote& AHyper,
+                                       TypeNote& ANette, TypeNote& ABrute,
+                                       TDateTime ADatePublication) {
+  AHyper = ANette = ABrute = KNoteNonRenseignee;
+  if (AServices.Count() == 0) return;
+  MoyennesGeneralesDeServices(ABase, AServices, AProfesseur, AClasse, true,
+                              TypeArrondiNote::PasDArrondi, AHyper, ANette, ABrute,
+                              ADatePublication);
+}
+
+void CalculerMoyennesGeneralesEleve(TBaseXi& ABase, uint32_t AProfesseur, uint32_t AClasse,
+                                    TypeNote& ABrute, TypeNote& AHyper, TypeNote& ANette,
+                                    TDateTime ADatePublication) {
+  AHyper = ANette = ABrute = KNoteSansValeur;
+  TDonneesLignesMatiere lignes;
+  lignes.Classe = AClasse;
+  PourChaqueServiceDeLEleve(ABase, TService::AjouterServiceLigneMatiere, &lignes, false,
+                            FinContexte(), DebutContexte());
+  MoyennesGeneralesDeServices(
+      ABase, lignes.Services, AProfesseur, AClasse, false,
+      ArrondiClassePeriode(
+          ABase, AClasse,
+          TContexteNotation::Instance().PeriodeNotationCalcul.NumeroPeriodeNotation),
+      AHyper, ANette, ABrute, ADatePublication);
+}
+
+void CalculerMoyennesGeneralesDeLEleve(TBaseXi& ABase, uint32_t AEleve, uint32_t AClasse,
+                                       TypeNote& ABrute, TypeNote& AHyper, TypeNote& ANette,
+                                       TDateTime ADatePublication) {
+  auto& eleves = TableDeBase<TXiEleve>(ABase);
+  TGardeLignesCourantes garde(eleves);
+  AHyper = ANette = ABrute = KNoteSansValeur;
+  if (!eleves.Courant().Acceder(AEleve)) return;
+  CalculerMoyennesGeneralesEleve(ABase, 0, AClasse, ABrute, AHyper, ANette, ADatePublication);
+}
+
+void CalculerMoyennesClasseService(TBaseXi& ABase, uint32_t AService, uint32_t AEleveRang,
+                                   bool AAvecSousServices, TypeTableauDeNotes* ATable,
+                                   int32_t& ARang, TypeNote& AHyper, TypeNote& ANette,
+                                   TypeNote& ABrute, TDateTime ADatePublication,
+                                   bool AAvecServicesRattaches) {
+  auto* eleves = RequetesDeBaseMrv<TRequetesEleve>(ABase);
+  const uint32_t classe = TableDeBase<TXiClasse>(ABase).Courant().NumeroArticleCourant();
+  const TypeEnsembleCardinal membres =
+      eleves ? eleves->ElevesDeClasse(classe, false, DebutContexte(), FinContexte())
+             : TypeEnsembleCardinal();
+  MoyennesServiceDesEleves(
+      ABase, AService, membres, [classe](uint32_t) { return classe; }, AEleveRang, ATable, ARang,
+      AHyper, ANette, ABrute, ADatePublication, AAvecServicesRattaches, AAvecSousServices);
+}
+
+void CalculerMoyennesGroupeService(TBaseXi& ABase, uint32_t AService, uint32_t AEleveRang,
+                                   bool AAvecSousServices, TypeTableauDeNotes* ATable,
+                                   int32_t& ARang, TypeNote& AHyper, TypeNote& ANette,
+                                   TypeNote& ABrute, bool ASansRechercheClasse,
+                                   TDateTime ADatePublication, bool AAvecServicesRattaches) {
+  auto* eleves = RequetesDeBaseMrv<TRequetesEleve>(ABase);
+  const uint32_t groupe = TableDeBase<TXiGroupe>(ABase).Courant().NumeroArticleCourant();
+  const TypeEnsembleCardinal membres =
+      eleves ? eleves->ElevesDesComposantesDeGroupe(groupe, 0, DebutContexte(), FinContexte())
+             : TypeEnsembleCardinal();
+  const TDateTime fin = FinContexte();
+  MoyennesServiceDesEleves(
+      ABase, AService, membres,
+      [&](uint32_t AEleve) {
+        return ASansRechercheClasse || !eleves ? 0 : eleves->ClasseDEleveALaDate(AEleve, fin);
+      },
+      AEleveRang, ATable, ARang, AHyper, ANette, ABrute, ADatePublication, AAvecServicesRattaches,
+      AAvecSousServices);
+}
+
+void CalculerMoyennesGeneralesClasse(TBaseXi& ABase, uint32_t AClasse, uint32_t AProfesseur,
+                                     uint32_t AEleveRang, TypeTableauDeNotes* ATable,
+                                     int32_t& ARang, TypeNote& AHyper, TypeNote& ANette,
+                                     TypeNote& ABrute, int32_t AMode) {
+  MoyennesGeneralesDesEleves(ABase, AClasse, AProfesseur, AEleveRang, ATable, ARang, AHyper, ANette,
+                             ABrute, AMode == 1, 0);
+}
+
+void CalculerMoyennesGeneralesClasseCourante(TBaseXi& ABase, uint32_t AProfesseur,
+                                             uint32_t AEleveRang, TypeNote& ABrute, int32_t& ARang,
+                                             TypeNote& AHyper, TypeNote& ANette,
+                                             TDateTime ADatePublication) {
+  MoyennesGeneralesDesEleves(ABase, TableDeBase<TXiClasse>(ABase).Courant().NumeroArticleCourant(),
+                             AProfesseur, AEleveRang, nullptr, ARang, AHyper, ANette, ABrute, false,
+                             ADatePublication);
+}
+
+void CalculerExtremesService(TBaseXi& ABase, uint32_t AClasse, TypeNote& ABruteBasse,
+                             TypeNote& ABruteHaute, bool AAvecServicesRattaches,
+                             bool AAvecSousServices, TypeNote& AHyperHaute, TypeNote& AHyperBasse,
+                             TypeNote& ANetteHaute, TypeNote& ANetteBasse,
+                             TDateTime ADatePublication) {
+  ABruteBasse = ABruteHaute = AHyperHaute = AHyperBasse = ANetteHaute = ANetteBasse =
+      KNoteNonRenseignee;
+  auto* calcul = RequetesDeBaseMrv<TRequetesCalculMoyenne>(ABase);
+  auto* notation = RequetesDeBaseMrv<TRequetesServiceNotation>(ABase);
+  if (!calcul || !notation) return;
+  auto& services = TableDeBase<TXiService>(ABase);
+  auto& eleves = TableDeBase<TXiEleve>(ABase);
+  const uint32_t service = services.Courant().NumeroArticleCourant();
+  if (!services.ArticleExiste(service)) return;
+  TGardeLignesCourantes garde(services, eleves);
+  const bool facultatif = TService::EstServiceFacultatif(ABase);
+  TTablesMoyennes tables;
+  for (const uint32_t eleve :
+       notation->ListerElevesDuService(service, DebutContexte(), FinContexte())) {
+    if (!eleves.Courant().Acceder(eleve)) continue;
+    TypeNote hyper = 0, nette = 0, brute = 0;
+    CalculerMoyennesServiceDuContexte(ABase, service, 0, AClasse, hyper, nette, brute,
+                                      ADatePublication, AAvecServicesRattaches, AAvecSousServices);
+    tables.Ajouter(*calcul, brute, nette, hyper, 0, 0, facultatif);
+  }
+  ABruteHaute = calcul->NoteLaPlusHaute(tables.Brutes);
+  ABruteBasse = calcul->NoteLaPlusBasse(tables.Brutes);
+  ANetteHaute = calcul->NoteLaPlusHaute(tables.Nettes);
+  ANetteBasse = calcul->NoteLaPlusBasse(tables.Nettes);
+  AHyperHaute = calcul->NoteLaPlusHaute(tables.Hypers);
+  AHyperBasse = calcul->NoteLaPlusBasse(tables.Hypers);
+}
+
+void AvecContexteTemporaire(TBaseXi& ABase, std::optional<uint32_t> APeriode,
+                            std::optional<TypeChoixNotation> AChoix,
+                            const std::function<void()>& AFaire) {
+  TGardeContexteNotation garde;
+  TContexteNotation& contexte = TContexteNotation::Instance();
+  if (APeriode) contexte.NumeroPeriodeNotationCourante = *APeriode;
+  if (AChoix) contexte.ChoixNotationCourant = *AChoix;
+  ReconstruirePeriodeNotationCalcul(ABase);
+  AFaire();
+}
+
+void CalculerMoyennesEleveServiceDePeriode(TBaseXi& ABase, uint32_t AEleve, uint32_t AService,
+                                           uint32_t AProfesseur, uint32_t AClasse,
+                                           TDateTime ADatePublication, TypeNote& AHyper,
+                                           TypeNote& ANette, TypeNote& ABrute,
+                                           TypeChoixNotation AChoix, uint32_t APeriode) {
+  auto& eleves = TableDeBase<TXiEleve>(ABase);
+  TGardeLignesCourantes garde(eleves);
+  eleves.Courant().Acceder(AEleve);
+  AvecContexteTemporaire(ABase, APeriode, AChoix, [&] {
+    CalculerMoyennesEleveService(ABase, AService, AProfesseur, AClasse, true, nullptr, AHyper,
+                                 ANette, ABrute, ADatePublication);
+  });
+}
+
+void CalculerMoyennesClasseServicePourClasse(TBaseXi& ABase, uint32_t AClasse, uint32_t AService,
+                                             uint32_t APeriode, TDateTime ADatePublication,
+                                             TypeTableauDeNotes* ATable, int32_t& ARang,
+                                             uint32_t AEleveRang, TypeNote& AHyper,
+                                             TypeNote& ANette, TypeNote& ABrute,
+                                             TypeChoixNotation AChoix) {
+  auto& classes = TableDeBase<TXiClasse>(ABase);
+  TGardeLignesCourantes garde(classes);
+  classes.Courant().Acceder(AClasse);
+  AvecContexteTemporaire(ABase, APeriode, AChoix, [&] {
+    CalculerMoyennesClasseService(ABase, AService, AEleveRang, true, ATable, ARang, AHyper, ANette,
+                                  ABrute, ADatePublication);
+  });
+}
+
+void CalculerMoyennesGeneralesEleveDePeriode(TBaseXi& ABase, uint32_t AEleve, uint32_t AProfesseur,
+                                             uint32_t AClasse, uint32_t APeriode, TypeNote& AHyper,
+                                             TypeNote& ANette, TypeNote& ABrute) {
+  auto& eleves = TableDeBase<TXiEleve>(ABase);
+  TGardeLignesCourantes garde(eleves);
+  eleves.Courant().Acceder(AEleve);
+  AvecContexteTemporaire(ABase, APeriode, NotationParDefaut, [&] {
+    CalculerMoyennesGeneralesEleve(ABase, AProfesseur, AClasse, ABrute, AHyper, ANette, 0);
+  });
+}
+
+void CalculerMoyennesGeneralesClassePeriode(TBaseXi& ABase, uint32_t AClasse, uint32_t AProfesseur,
+                                            uint32_t AEleveRang, TypeTableauDeNotes* ATable,
+                                            int32_t& ARang, TypeNote& AHyper, TypeNote& ANette,
+                                            TypeNote& ABrute, uint32_t APeriode) {
+  auto& classes = TableDeBase<TXiClasse>(ABase);
+  TGardeLignesCourantes garde(classes);
+  classes.Courant().Acceder(AClasse);
+  AvecContexteTemporaire(ABase, APeriode, NotationParDefaut, [&] {
+    CalculerMoyennesGeneralesClasse(ABase, AClasse, AProfesseur, AEleveRang, ATable, ARang, AHyper,
+                                    ANette, ABrute, 0);
+  });
+}
+
+void CalculerMoyennesGeneralesClasseAnnee(TBaseXi& ABase, uint32_t AClasse, uint32_t AProfesseur,
+                                          uint32_t AEleveRang, TypeTableauDeNotes* ATable,
+                                          int32_t& ARang, TypeNote& AHyper, TypeNote& ANette,
+                                          TypeNote& ABrute) {
+  auto& classes = TableDeBase<TXiClasse>(ABase);
+  TGardeLignesCourantes garde(classes);
+  classes.Courant().Acceder(AClasse);
+  AvecContexteTemporaire(ABase, std::nullopt, AnneeComplete, [&] {
+    CalculerMoyennesGeneralesClasse(ABase, AClasse, AProfesseur, AEleveRang, ATable, ARang, AHyper,
+                                    ANette, ABrute, 1);
+  });
+}
+
+void CalculerMoyennesClasseServicePeriode(TBaseXi& ABase, uint32_t AService, uint32_t APeriode,
+                                          TypeChoixNotation AChoix, TypeTableauDeNotes* ATable,
+                                          TypeNote& AHyper, TypeNote& ANette, TypeNote& ABrute) {
+  AvecContexteTemporaire(ABase, APeriode, AChoix, [&] {
+    int32_t rang = 0;
+    CalculerMoyennesClasseService(ABase, AService, 0, true, ATable, rang, AHyper, ANette, ABrute,
+                                  0);
+  });
+}
+
+void CalculerMoyennesClasseServiceAnnee(TBaseXi& ABase, uint32_t AClasse, uint32_t AService,
+                                        uint32_t AEleveRang, TypeTableauDeNotes* ATable,
+                                        int32_t& ARang, TypeNote& AHyper, TypeNote& ANette,
+                                        TypeNote& ABrute, bool AAvecSousServices,
+                                        bool AAvecServicesRattaches) {
+  auto& classes = TableDeBase<TXiClasse>(ABase);
+  TGardeLignesCourantes garde(classes);
+  classes.Courant().Acceder(AClasse);
+  AvecContexteTemporaire(ABase, std::nullopt, AnneeComplete, [&] {
+    CalculerMoyennesClasseService(ABase, AService, AEleveRang, AAvecSousServices, ATable, ARang,
+                                  AHyper, ANette, ABrute, 0, AAvecServicesRattaches);
+  });
+}
+
+void CalculerMoyennesGroupeServiceAnnee(TBaseXi& ABase, uint32_t AGroupe, uint32_t AService,
+                                        uint32_t AEleveRang, TypeTableauDeNotes* ATable,
+                                        int32_t& ARang, TypeNote& AHyper, TypeNote& ANette,
+                                        TypeNote& ABrute, bool ASansRechercheClasse,
+                                        bool AAvecServicesRattaches, bool AAvecSousServices) {
+  auto& groupes = TableDeBase<TXiGroupe>(ABase);
+  TGardeLignesCourantes garde(groupes);
+  groupes.Courant().Acceder(AGroupe);
+  AvecContexteTemporaire(ABase, std::nullopt, AnneeComplete, [&] {
+    CalculerMoyennesGroupeService(ABase, AService, AEleveRang, AAvecSousServices, ATable, ARang,
+                                  AHyper, ANette, ABrute, ASansRechercheClasse, 0,
+                                  AAvecServicesRattaches);
+  });
+}
+
+void CalculerMoyennesGroupeServicePeriode(TBaseXi& ABase, uint32_t AGroupe, uint32_t AService,
+                                          uint32_t APeriode, TypeTableauDeNotes* ATable,
+                                          int32_t& ARang, TypeNote& AHyper, TypeNote& ANette,
+                                          TypeNote& ABrute, bool ASansRechercheClasse,
+                                          bool AAvecServicesRattaches, bool AAvecSousServices,
+                                          uint32_t AEleveRang) {
+  auto& groupes = TableDeBase<TXiGroupe>(ABase);
+  TGardeLignesCourantes garde(groupes);
+  groupes.Courant().Acceder(AGroupe);
+  AvecContexteTemporaire(ABase, APeriode, NotationParDefaut, [&] {
+    CalculerMoyennesGroupeService(ABase, AService, AEleveRang, AAvecSousServices, ATable, ARang,
+                                  AHyper, ANette, ABrute, ASansRechercheClasse, 0,
+                                  AAvecServicesRattaches);
+  });
+}
+
+void CalculerMoyennesGeneralesClasseCourantePeriode(TBaseXi& ABase, uint32_t AProfesseur,
+                                                    uint32_t APeriode, TypeNote& ABrute,
+                                                    TypeNote& AHyper, TypeNote& ANette) {
+  AvecContexteTemporaire(ABase, APeriode, std::nullopt, [&] {
+    int32_t rang = 0;
+    CalculerMoyennesGeneralesClasseCourante(ABase, AProfesseur, 0, ABrute, rang, AHyper, ANette, 0);
+  });
+}
+
+void CalculerMoyennesEleveServiceAnnee(TBaseXi& ABase, uint32_t AEleve, uint32_t AService,
+                                       uint32_t AProfesseur, TypeNote& AHyper, TypeNote& ANette,
+                                       TypeNote& ABrute, TypeTableauDeNotes* ATable,
+                                       uint32_t AClasse) {
+  auto& eleves = TableDeBase<TXiEleve>(ABase);
+  TGardeLignesCourantes garde(eleves);
+  eleves.Courant().Acceder(AEleve);
+  CalculerMoyennesAnnuellesEleveService(ABase, AService, AProfesseur, AClasse, false, nullptr,
+                                        ATable, AHyper, ANette, ABrute, 0);
+}
+
+void CalculerMoyennesGeneralesAnnuellesDeLEleve(TBaseXi& ABase, uint32_t AEleve,
+                                                uint32_t AProfesseur, uint32_t AClasse,
+                                                TypeTableauDeNotes* ATable, TypeNote& AHyper,
+                                                TypeNote& ANette, TypeNote& ABrute,
+                                                TDateTime ADatePublication) {
+  auto& eleves = TableDeBase<TXiEleve>(ABase);
+  TGardeLignesCourantes garde(eleves);
+  eleves.Courant().Acceder(AEleve);
+  CalculerMoyennesGeneralesAnnuellesEleve(ABase, AProfesseur, AClasse, ABrute, ATable, AHyper,
+                                          ANette, ADatePublication);
+}
+
+}  // namespace calvane

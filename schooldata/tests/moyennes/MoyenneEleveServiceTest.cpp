@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/moyennes/MoyenneEleveService.h"
+#include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
+#include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
+
+namespace calvane {
+namespace {
+
+constexpr TypeNote kMalus = 0x8000;
+
+struct TMoyennesEssai {
+  TypeNote Hyper;
+  TypeNote Nette;
+  TypeNote Brute;
+};
+
+class MoyenneEleveServiceTest : public ::testing::Test, public essai::TBaseMoyennesEssai {
+ protected:
+  MoyenneEleveServiceTest() { Contexte(NotationParDefaut, T(0)); }
+
+  TMoyennesEssai Moyennes(uint32_t AService, uint32_t AEleve, TDateTime APublication = 0,
+                          uint32_t AClasse = 0) {
+    Table<TXiEleve>().Courant().Acceder(AEleve);
+    TMoyennesEssai moyennes{};
+    CalculerMoyennesEleveService(*FBase, AService, 0, AClasse, true, nullptr, moyennes.Hyper,
+                                 moyennes.Nette, moyennes.Brute, APublication);
+    return moyennes;
+  }
+  // A subject service of 3A of its own teacher.
+  uint32_t ServiceSeul() {
+    return Service(GS_Matiere, FFrancais, Professeur("P" + std::to_string(++FProfesseurs)), F3A, 0,
+                   0);
+  }
+  void Noter(uint32_t AService, const std::vector<TypeNote>& ANotes, TDevoirEssai ADevoir = {}) {
+    if (ADevoir.Principale == 0) ADevoir.Principale = T(0);
+    for (const TypeNote note : ANotes) Note(Devoir(AService, ADevoir), FEleve3A, note);
+  }
+
+  int32_t FProfesseurs = 0;
+};
+
+TEST_F(MoyenneEleveServiceTest, APupilOutsideTheServiceOrWithoutGrades) {
+  const TMoyennesEssai dehors = Moyennes(FServiceT, FEleve3B);
+  EXPECT_EQ(dehors.Hyper, KNoteNonRenseignee);
+  EXPECT_EQ(dehors.Nette, KNoteNonRenseignee);
+  EXPECT_EQ(dehors.Brute, KNoteNonRenseignee);
+  const TMoyennesEssai sansNote = Moyennes(FServiceT, FEleve3A);
+  EXPECT_EQ(sansNote.Hyper, KNoteSansValeur);
+  EXPECT_EQ(sansNote.Nette, KNoteSansValeur);
+  EXPECT_EQ(sansNote.Brute, KNoteSansValeur);
+}
+
+TEST_F(MoyenneEleveServiceTest, GradesBonusPointsAndCodesWorkedByHand) {
+  const struct {
+    const char* Nom;
+    std::vector<TypeNote> Notes;
+    TypeNote Bonus;
+    TypeNote Nette;
+    TypeNote Brute;
+  } cas[] = {
+      {"plain mean", {N(10), N(13)}, 0, N(11, 50), N(11, 50)},
+      {"+1.50 on 19.00 stops at the scale", {N(19)}, N(1, 50), N(20), N(19)},
+      {"+1.50 on 12.00", {N(12)}, N(1, 50), N(13, 50), N(12)},
+      {"a malus above the average gives 0", {N(10)}, kMalus | N(12), 0, N(10)},
+      {"a malus of 2 on 10", {N(10)}, kMalus | N(2), N(8), N(10)},
+      {"a code beside grades changes nothing", {N(8), KNoteAbsent, N(12)}, 0, N(10), N(10)},
+      {"only absences", {KNoteAbsent, KNoteAbsent}, 0, KNoteAbsent, KNoteAbsent},
+      {"only exemptions", {KNoteDispense}, 0, KNoteDispense, KNoteDispense},
+      {"an absence and an exemption",
+       {KNoteAbsent, KNoteDispense},
+       0,
+       KNoteSansValeur,
+       KNoteSansValeur},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const uint32_t service = ServiceSeul();
+    const uint32_t reglages = Reglages(service, T(0), true, true);
+    if (c.Bonus != 0) Bonus(FEleve3A, reglages, c.Bonus);
+    Noter(service, c.Notes);
+    const TMoyennesEssai moyennes = Moyennes(service, FEleve3A);
+    EXPECT_EQ(moyennes.Nette, c.Nette);
+    EXPECT_EQ(moyennes.Brute, c.Brute);
+    EXPECT_EQ(moyennes.Hyper, KNoteSansValeur);
+  }
+}
+
+TEST_F(MoyenneEleveServiceTest, CoefficientsScalesOptionalAndBonusAssessments) {
+  const struct {
+    const char* Nom;
+    std::vector<std::pair<TypeNote, TDevoirEssai>> Devoirs;
+    TypeNote Nette;
+    TypeNote Brute;
+  } cas[] = {
+      {"coefficients 1 and 3",
+       {{N(8), {.Coefficient = N(1)}}, {N(16), {.Coefficient = N(3)}}},
+       N(14),
+       N(12)},
+      {"a grade on 10 counts on 20", {{N(5), {.Bareme = N(10)}}, {N(10), {}}}, N(10), N(10)},
+      {"an optional grade below the mean is left out",
+       {{N(12), {}}, {N(8), {.Facultatif = true}}},
+       N(12),
+       N(10)},
+      {"an optional grade above the mean counts",
+       {{N(12), {}}, {N(16), {.Facultatif = true}}},
+       N(14),
+       N(14)},
+      {"a bonus grade adds its part above half the scale",
+       {{N(10), {}}, {N(16), {.Facultatif = true, .Bonus = true}}},
+       N(16),
+       N(13)},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const uint32_t service = ServiceSeul();
+    for (auto [note, devoir] : c.Devoirs) {
+      devoir.Principale = T(0);
+      Note(Devoir(service, devoir), FEleve3A, note);
+    }
+    const TMoyennesEssai moyennes = Moyennes(service, FEleve3A);
+    EXPECT_EQ(moyennes.Nette, c.Nette);
+    EXPECT_EQ(moyennes.Brute, c.Brute);
+  }
+}
+
+TEST_F(MoyenneEleveServiceTest, AssessmentsPublishedAfterTheLimitAreLeftOut) {
+  const uint32_t service = ServiceSeul();
+  Noter(service, {N(10)}, {.Publication = EncoderDate(2025, 10, 6)});
+  Noter(service, {N(20)}, {.Publication = EncoderDate(2025, 10, 20)});
+  EXPECT_EQ(Moyennes(service, FEleve3A, EncoderDate(2025, 10, 19)).Nette, N(10));
+  EXPECT_EQ(Moyennes(service, FEleve3A, EncoderDate(2025, 10, 20)).Nette, N(15));
+  EXPECT_EQ(Moyennes(service, FEleve3A, 0).Nette, N(15));
+}
+
+TEST_F(MoyenneEleveServiceTest, OnlyTheTermsAssessmentsCountAndTheRoundingApplies) {
+  const uint32_t service = ServiceSeul();
+  const uint32_t reglages = Reglages(service, T(0), true);
+  auto& relations = Table<TXiRelationPeriodeNotationService>();
+  TypeRelationPeriodeNotationService relation = relations.Donnees(reglages);
+  relation.Arrondi = TypeArrondiNote::DemiPointSuperieur;
+  relations.Modifier(reglages, relation);
+  Noter(service, {N(10), N(11), N(11)});
+  Noter(service, {N(20)}, {.Date = EncoderDate(2026, 1, 12), .Principale = T(1)});
+  const TMoyennesEssai moyennes = Moyennes(service, FEleve3A);
+  EXPECT_EQ(moyennes.Nette, N(11));
+  EXPECT_EQ(moyennes.Brute, N(10, 67));
+}
+
+TEST_F(MoyenneEleveServiceTest, SubSubjectsAveragedApartWeighByTheirCoefficients) {
+  const uint32_t matiere = Reglages(FServiceT, T(0), true);
+  auto& relations = Table<TXiRelationPeriodeNotationService>();
+  TypeRelationPeriodeNotationService relation = relations.Donnees(matiere);
+  relation.MoyenneParSousMatiere = true;
+  relations.Modifier(matiere, relation);
+  const uint32_t algebre = Reglages(FServiceA, T(0), true, false, N(1));
+  relation = relations.Donnees(algebre);
+  relation.Arrondi = TypeArrondiNote::PointSuperieur;
+  relations.Modifier(algebre, relation);
+  Reglages(FServiceB, T(0), true, false, N(2));
+  Noter(FServiceA, {N(10), N(11)});
+  Noter(FServiceB, {N(14)});
+  // (11 × 1 + 14 × 2) / 3 on the rounded sub-averages; the plain means' mean for the raw one.
+  TMoyennesEssai moyennes = Moyennes(FServiceT, FEleve3A);
+  EXPECT_EQ(moyennes.Nette, N(13));
+  EXPECT_EQ(moyennes.Brute, N(12, 25));
+  // Pooled when the subject does not average its sub-subjects apart.
+  relation = relations.Donnees(matiere);
+  relation.MoyenneParSousMatiere = false;
+  relations.Modifier(matiere, relation);
+  moyennes = Moyennes(FServiceT, FEleve3A);
+  EXPECT_EQ(moyennes.Nette, N(11, 67));
+  EXPECT_EQ(moyennes.Brute, N(11, 67));
+}
+
+TEST_F(MoyenneEleveServiceTest, TheFormulaExplainsTheNetOrTheRawAverage) {
+  const uint32_t service = ServiceSeul();
+  Bonus(FEleve3A, Reglages(service, T(0), true, true), N(1));
+  Noter(service, {N(8)}, {.Coefficient = N(1)});
+  Noter(service, {N(16)}, {.Coefficient = N(3)});
+  Table<TXiEleve>().Courant().Acceder(FEleve3A);
+  for (const bool nette : {true, false}) {
+    TDescriptionCalculMoyenne formule;
+    formule.PourMoyenneNette = nette;
+    TypeNote hyper = 0, moyenneNette = 0, brute = 0;
+    CalculerMoyennesEleveService(*FBase, service, 0, 0, true, &formule, hyper, moyenneNette, brute,
+                                 0);
+    EXPECT_EQ(moyenneNette, N(15));
+    EXPECT_FALSE(formule.ChaineNumerateur.empty()) << nette;
+    EXPECT_EQ(formule.ChaineBonus.empty(), !nette) << "the bonus belongs to the net average";
+  }
+}
+
+TEST_F(MoyenneEleveServiceTest, AnAssessmentOfTwoSharesOfAServiceWithoutClassCountsOnce) {
+  Composante(FGroupe, TypeGenreRessource::Classe, F3A);
+  Composante(FGroupe, TypeGenreRessource::Classe, F3B);
+  const uint32_t partage = Devoir(FPart3A, {.Principale = T(0)});
+  Lien(partage, FPart3B, T(0), 0);
+  Note(partage, FEleve3A, N(12));
+  Note(Devoir(FPart3A, {.Principale = T(0)}), FEleve3A, N(16));
+  auto& services = Table<TXiService>();
+  services.Courant().Acceder(FServiceT);
+  const TMoyennesEssai moyennes = Moyennes(FServiceGroupe, FEleve3A);
+  EXPECT_EQ(moyennes.Nette, N(14));
+  EXPECT_EQ(moyennes.Brute, N(14));
+  EXPECT_EQ(services.Courant().NumeroArticleCourant(), FServiceT);
+  EXPECT_EQ(Moyennes(FPart3A, FEleve3A).Nette, N(14));
+}
+
+}  // namespace
+}  // namespace calvane

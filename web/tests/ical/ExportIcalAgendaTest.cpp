@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/salles/TableMrv_Salle.h"
+#include "schooldata/salles/TableMrv_Site.h"
+#include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationConseil.h"
+#include "schooldata/viescolaire/TableMrv_SessionConseil.h"
+#include "web/ical/ExportIcalAgenda.h"
+#include "web/tests/ical/IcalEssai.h"
+
+namespace calvane {
+namespace {
+
+class ExportIcalAgendaTest : public testing::Test, public TBaseIcalEssai {
+ protected:
+  uint32_t Evenement(const char* ATitre, TDateTime ADebut, TDateTime AFin, bool APublie = true) {
+    TypeInternetEvenement evenement;
+    evenement.Titre = ATitre;
+    evenement.DateDeDebut = ADebut;
+    evenement.DateDeFin = AFin;
+    evenement.SansHoraire = true;
+    evenement.Publie = APublie;
+    return TableDeBase<TXiInternetEvenement>(*FBase).Creer(evenement);
+  }
+  // The whole agenda, as the administrator's.
+  std::string Generer(const TypeDomaine& ASemaines, bool AControlerPublication = true) {
+    TExportIcalAgenda exportIcal(*FBase, ASemaines, "", false, false, false, AControlerPublication,
+                                 nullptr);
+    exportIcal.SetMaintenant([] { return EncoderDate(2014, 9, 2) + 0.5; });
+    TypeRessourceImp administrateur;
+    administrateur.Init(0, TypeGenreRessourceImp::AutreImp);
+    std::vector<std::string> flux;
+    EXPECT_TRUE(exportIcal.GenererFluxICAL(administrateur, 0, flux)) << "never empty";
+    return flux.at(0);
+  }
+  std::vector<TEvenementLu> Lire(const std::string& ATexte) {
+    std::optional<std::vector<TEvenementLu>> lus = LireCalendrier(ATexte);
+    EXPECT_TRUE(lus.has_value()) << ATexte;
+    return lus.value_or(std::vector<TEvenementLu>{});
+  }
+
+  TZoneParisEssai FZone;
+};
+
+TEST_F(ExportIcalAgendaTest, AnEventMetInSeveralWeeksIsWrittenOnce) {
+  // Monday to Wednesday of week 3.
+  Evenement("Stage", EncoderDate(2014, 9, 15), EncoderDate(2014, 9, 17));
+  Evenement("Semaine 2", EncoderDate(2014, 9, 8), EncoderDate(2014, 9, 8));
+  const std::string texte = Generer(Semaines(3, 4));
+  EXPECT_NE(texte.find("PRODID;LANGUAGE=fr:©Quelm-Sorbalint - CalVane2014\r\n"), std::string::npos);
+  EXPECT_NE(texte.find("X-WR-CALNAME;LANGUAGE=fr:Agenda administrateur - "), std::string::npos);
+  const std::vector<TEvenementLu> evenements = Lire(texte);
+  ASSERT_EQ(evenements.size(), 1u) << texte;
+  EXPECT_EQ(evenements[0].Resume, "Stage");
+  EXPECT_EQ(evenements[0].Debut, "20140915");
+  EXPECT_EQ(evenements[0].Fin, "20140918");
+  EXPECT_EQ(evenements[0].Uid.substr(evenements[0].Uid.size() - 4), " - 3");
+}
+
+TEST_F(ExportIcalAgendaTest, AReversedOrUnpublishedEventIsNotWritten) {
+  Evenement("A l'envers", EncoderDate(2014, 9, 17), EncoderDate(2014, 9, 15));
+  Evenement("Brouillon", EncoderDate(2014, 9, 16), EncoderDate(2014, 9, 16), false);
+  EXPECT_TRUE(Lire(Generer(Semaines(1, 52))).empty());
+  const std::vector<TEvenementLu> sansControle = Lire(Generer(Semaines(1, 52), false));
+  ASSERT_EQ(sansControle.size(), 1u);
+  EXPECT_EQ(sansControle[0].Resume, "Brouillon");
+}
+
+TEST_F(ExportIcalAgendaTest, AnAllDayEventEndsTheDayAfterAndATimedOneKeepsItsHours) {
+  Evenement("Réveillon", EncoderDate(2014, 12, 24), EncoderDate(2014, 12, 24));
+  auto& table = TableDeBase<TXiInternetEvenement>(*FBase);
+  const uint32_t reunion = Evenement("Réunion", EncoderDate(2014, 9, 10), EncoderDate(2014, 9, 10));
+  TypeInternetEvenement ligne = table.Donnees(reunion);
+  ligne.SansHoraire = false;
+  ligne.HeureDeDebut = (17 * 60 + 30) / 1440.0;
+  ligne.HeureDeFin = 19 / 24.0;
+  ligne.Commentaire = "Ordre du jour\r\nBudget; sorties";
+  table.Modifier(reunion, ligne);
+  const std::string texte = Generer(Semaines(1, 52));
+  EXPECT_NE(texte.find("DTSTART;VALUE=DATE:20141224\r\nDTEND;VALUE=DATE:20141225\r\n"),
+            std::string::npos)
+      << texte;
+  EXPECT_NE(texte.find("DTSTART:20140910T173000\r\nDTEND:20140910T190000\r\n"), std::string::npos);
+  EXPECT_NE(texte.find("DESCRIPTION;LANGUAGE=fr:Titre : Réunion \\n Commentaire : Ordre du jour "
+                       "\\n  \\n Budget\\; sorties \\n \r\n"),
+            std::string::npos)
+      << texte;
+  EXPECT_EQ(Lire(texte).size(), 2u);
+}
+
+TEST_F(ExportIcalAgendaTest, AClassCouncilTakesItsDayTitleRoomAndTwoDelegates) {
+  TypeSessionConseil session;
+  session.Libelle = "Premier trimestre";
+  session.DateDebut = EncoderDate(2014, 9, 15);
+  session.DateFin = EncoderDate(2014, 9, 19);
+  session.PlacesParSequence = 1;
+  session.DureeParJour = 10;
+  const uint32_t numeroSession = TableDeBase<TXiSessionConseil>(*FBase).TCustomXi::Creer(&session);
+  // Tuesday of the session, at its third place.
+  const uint32_t cours = Cours(12, FMaths);
+  auto& tableCours = TableDeBase<TXiCours>(*FBase);
+  TypeCours ligne = tableCours.Donnees(cours);
+  ligne.StatutCours = ConseilDeClasse;
+  tableCours.Modifier(cours, ligne);
+  Lien(cours, TypeGenreRessource::Classe, FClasseA);
+  auto& salles = TableDeBase<TXiSalle>(*FBase);
+  TypeSalle salle = salles.NouvelArticle();
+  salle.Nom = "Salle du conseil";
+  salle.NumeroSite = TableDeBase<TXiSite>(*FBase).Creer(TypeSite{0, OCS_Utilisateur, "Site", 0});
+  Lien(cours, TypeGenreRessource::Salle, salles.Creer(salle));
+  const uint32_t conseil = TableDeBase<TXiConseilDeClasse>(*FBase).Creer(
+      TypeConseilDeClasse{0, numeroSession, cours, 0, 0, false});
+  auto& personnels = TableDeBase<TXiPersonnel>(*FBase);
+  TypePersonnel principal = personnels.NouvelArticle();
+  principal.Nom = "DURAND";
+  principal.Prenom = "Marie";
+  principal.NumeroAuthentifiant = principal.NumeroAuthentifiantENT = FCompte;
+  auto& convocations = TableDeBase<TXiConvocationConseil>(*FBase);
+  convocations.Creer(
+      TypeConvocationConseil{0, conseil, GCC_President, personnels.Creer(principal), true});
+  for (const char* nom : {"ALPHA", "BETA", "GAMMA"})
+    convocations.Creer(
+        TypeConvocationConseil{0, conseil, GCC_Responsable, Responsable(nom, "Claire"), true});
+  TypeInternetEvenement evenement;
+  evenement.Titre = "ignoré";
+  evenement.Genre = GIE_ConseilDeClasse;
+  evenement.NumeroRessourceAgenda = conseil;
+  evenement.SansHoraire = true;
+  evenement.Publie = true;
+  TableDeBase<TXiInternetEvenement>(*FBase).Creer(evenement);
+  const std::string texte = Generer(Semaines(1, 52));
+  const std::vector<TEvenementLu> evenements = Lire(texte);
+  ASSERT_EQ(evenements.size(), 1u) << texte;
+  EXPECT_EQ(evenements[0].Resume, "Conseil de classe 3A");
+  EXPECT_FALSE(evenements[0].JourEntier) << "a council has its hours";
+  EXPECT_EQ(evenements[0].Debut.substr(0, 8), "20140916");
+  EXPECT_NE(texte.find("Salle : Salle du conseil \\n Parents délégués : ALPHA\\, BETA\\, ... \\n "),
+            std::string::npos)
+      << texte;
+  // Convoked as president without the right to preside, she is not named.
+  EXPECT_EQ(texte.find("Président"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace calvane

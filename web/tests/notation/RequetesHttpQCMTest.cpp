@@ -1,0 +1,188 @@
+// The quiz requests of the spaces through the registry: a pupil's questions and the corrections
+// that follow her answers once the data server has taken them.
+
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/calendrier/TableMrv_JourFerie.h"
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "schooldata/notation/Requetes_ExecutionQCM.h"
+#include "schooldata/notation/TableMrv_ExecutionQCM.h"
+#include "schooldata/notation/TableMrv_QCM.h"
+#include "schooldata/notation/TableMrv_QCMEditeur.h"
+#include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
+#include "web/tests/PersonnesWebEssai.h"
+#include "web/tests/RegistreWebEssai.h"
+#include "web/tests/notation/QuestionsQCMEssai.h"
+
+namespace calvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Pupil 7 answers an assessment run of the four-question quiz, open from day 45990 to 46010
+// (today is 46000), two questions submitted.
+class RequetesHttpQCMTest : public ::testing::Test {
+ protected:
+  RequetesHttpQCMTest() {
+    CreerLignesSpecialesWebEssai(*FBase);
+    fs::remove_all(FRacine);
+    fs::create_directories(FRacine / "QCM");
+    auto& fichiers = TableDeBase<TXiFichierExterne>(*FBase);
+    fichiers.DeclarerGenre({kGenreFichierQuestionsHttpEssai, FRacine.string(), "QCM"});
+    auto& editeurs = TableDeBase<TXiQCMEditeur>(*FBase);
+    const uint32_t editeur = editeurs.Creer(TypeQCMEditeur{0, "Éditions du Lac"});
+    const std::string contenu = ContenuQuestionsHttpEssai(editeurs.Donnees(editeur).Ident);
+    std::ofstream(FRacine / "QCM" / "volcans.xml", std::ios::binary) << contenu;
+    TypeQCM qcm = TableDeBase<TXiQCM>(*FBase).NouvelArticle();
+    qcm.Libelle = "Les volcans";
+    qcm.NumeroFichierExterne = fichiers.Creer(TypeFichierExterne{
+        0, kGenreFichierQuestionsHttpEssai, "volcans.xml", static_cast<int64_t>(contenu.size()),
+        TXiFichierExterne::ChecksumOctets(contenu)});
+    qcm.NombreQuestionsTotal = 4;
+    // The quiz's owner and author are not this test's subject: the row goes in unchecked.
+    FQCM = TableDeBase<TXiQCM>(*FBase).TCustomXi::Creer(&qcm);
+    FRegistre.ServiceWeb();
+  }
+  ~RequetesHttpQCMTest() override { fs::remove_all(FRacine); }
+
+  uint32_t Execution(TypeModeDiffusionCorrige AMode) {
+    TypeExecutionQCM execution = TableDeBase<TXiExecutionQCM>(*FBase).NouvelArticle();
+    execution.Ident = 901;
+    execution.NumeroQCM = FQCM;
+    execution.NumeroDevoir = 902;
+    execution.DateDebutPublication = 45990;
+    execution.DateFinPublication = 46010;
+    execution.ModeDiffusionCorrige = AMode;
+    execution.NombreQuestionsSoumises = 2;
+    return TableDeBase<TXiExecutionQCM>(*FBase).TCustomXi::Creer(&execution);
+  }
+  void Repondant(uint32_t AExecution, TypeEtatExecutionQCMPourRepondant AEtat) {
+    TypeRelationExecutionQCMRepondant relation =
+        TableDeBase<TXiRelationExecutionQCMRepondant>(*FBase).NouvelArticle();
+    relation.NumeroExecutionQCM = AExecution;
+    relation.NumeroRepondant = KEleve;
+    relation.EtatExecutionQCM = AEtat;
+    EcrireDocumentXMLCompresse(
+        relation.Reponses,
+        TDocumentXml::Charger("<reponses><question idpresente=\"0\" idfichier=\"1\" etat=\"1\">"
+                              "<reponse>Etna</reponse></question>"
+                              "<question idpresente=\"1\" idfichier=\"0\" etat=\"0\">"
+                              "<item>2</item><item>1</item></question></reponses>"));
+    TableDeBase<TXiRelationExecutionQCMRepondant>(*FBase).TCustomXi::Creer(&relation);
+  }
+
+  // The pupil posts her answer to question AIndice; the data server takes it; her poll gets the
+  // reply's data.
+  boost::json::object Repondre(uint32_t AExecution, int64_t AIndice) {
+    auto session = FRegistre.SessionWeb(Espace_Eleve, KEleve, {});
+    boost::json::object donnees{{"executionQCM", {{"N", std::to_string(AExecution)}, {"G", 56}}},
+                                {"indiceQuestion", AIndice}};
+    const boost::json::object appel =
+        TRegistreWebEssai::SigneeWeb(TypeGenreOngletInternet::Onglet_QCM_Reponse, donnees);
+    const auto envoi = FRegistre.AppelWeb(*session, "SaisieQCMReponses", appel);
+    const boost::json::value* attente = envoi.Reponse.if_contains("_SignatureAttente_");
+    if (!attente) {
+      ADD_FAILURE() << boost::json::serialize(envoi.Reponse);
+      return {};
+    }
+    const uint32_t identifiant =
+        static_cast<uint32_t>(attente->at("Donnees").at("TraitementId").to_number<int64_t>());
+    bool detruire = false;
+    EXPECT_TRUE(FRegistre.DialogueWeb().ReceptionReponseSaisieTrelvix(
+        identifiant, session->Parametres().FNumeroSession, detruire, R"({"Reponse":{}})",
+        &session->Parametres()));
+    boost::json::object repetition = appel;
+    repetition["_SignatureAttente_"] = *attente;
+    return FRegistre.AppelWeb(*session, "SaisieQCMReponses", repetition).Donnees();
+  }
+
+  static constexpr uint32_t KEleve = 7;
+  const fs::path FRacine =
+      fs::path(testing::TempDir()) /
+      ("requetes_http_qcm_" +
+       std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+  std::unique_ptr<TBaseXiMrv> FBase = CreerBaseXi<TBaseXiMrv>();
+  TPersonnesWebEssai FPersonnes{*FBase};
+  THorlogeWebEssai FHorloge;
+  TRegistreWebEssai FRegistre{*FBase, FHorloge};
+  uint32_t FQCM = 0;
+};
+
+TEST_F(RequetesHttpQCMTest, AfterEachQuestionExactlyTheAnsweredOneIsCorrected) {
+  const uint32_t execution = Execution(FBQ_CorrigeApresQuestion);
+  Repondant(execution, EQR_EnCours);
+  const boost::json::object reponse = Repondre(execution, 1);
+  ASSERT_TRUE(reponse.contains("listeQuestions")) << boost::json::serialize(reponse);
+  ASSERT_EQ(reponse.at("listeQuestions").as_array().size(), 1u) << boost::json::serialize(reponse);
+  EXPECT_EQ(reponse.at("listeQuestions").at(0).at("P"), 1) << boost::json::serialize(reponse);
+  EXPECT_FALSE(reponse.contains("etatCloture"));
+}
+
+TEST_F(RequetesHttpQCMTest, AtTheEndNothingWhileRunningThenEverySubmittedQuestion) {
+  const uint32_t enCours = Execution(FBQ_CorrigeALaFin);
+  Repondant(enCours, EQR_EnCours);
+  const boost::json::object pendant = Repondre(enCours, 0);
+  ASSERT_TRUE(pendant.contains("listeQuestions")) << boost::json::serialize(pendant);
+  EXPECT_TRUE(pendant.at("listeQuestions").as_array().empty());
+
+  TableDeBase<TXiRelationExecutionQCMRepondant>(*FBase).Vider();
+  Repondant(enCours, EQR_Termine);
+  const boost::json::object fin = Repondre(enCours, 1);
+  EXPECT_EQ(fin.at("etatCloture"), static_cast<int>(EQR_Termine)) << boost::json::serialize(fin);
+  EXPECT_EQ(fin.at("listeQuestions").as_array().size(), 2u) << boost::json::serialize(fin);
+}
+
+TEST_F(RequetesHttpQCMTest, WithoutCorrectionsTheAnswerHoldsNoQuestions) {
+  const uint32_t execution = Execution(FBQ_CorrigeSans);
+  Repondant(execution, EQR_Termine);
+  const boost::json::object reponse = Repondre(execution, 1);
+  EXPECT_FALSE(reponse.contains("listeQuestions")) << boost::json::serialize(reponse);
+  EXPECT_EQ(reponse.at("etatCloture"), static_cast<int>(EQR_Termine));
+}
+
+TEST_F(RequetesHttpQCMTest, TheQuestionsOfAQuizOrAWaitWhileItCannotBeRead) {
+  auto session = FRegistre.SessionWeb(Espace_Professeur, 5, {});
+  auto appel = [&](uint32_t AQCM) {
+    return FRegistre
+        .AppelWeb(
+            *session, "ListeQCMQuestions",
+            TRegistreWebEssai::SigneeWeb(TypeGenreOngletInternet::Onglet_QCM_Saisie,
+                                         {{"element", {{"N", std::to_string(AQCM)}, {"G", 55}}}}))
+        .Donnees();
+  };
+  const boost::json::object qcm = appel(FQCM);
+  ASSERT_TRUE(qcm.contains("QCM")) << boost::json::serialize(qcm);
+  EXPECT_EQ(qcm.at("QCM").at("listeQuestions").as_array().size(), 4u);
+  EXPECT_EQ(appel(FQCM + 50).at("message"), "Veuillez patienter ...");
+}
+
+// The answering page's holidays: this year's, in start-date order.
+TEST_F(RequetesHttpQCMTest, TheAnsweringPageListsThisYearsHolidaysInOrder) {
+  ParametresDeBase<TParametresAnnee>(*FBase).SetPremiereDate(45900);
+  auto& vacances = TableDeBase<TXiJourFerie>(*FBase);
+  vacances.Creer(TypeJourFerie{0, 46020, 46030, "Noël"});
+  vacances.Creer(TypeJourFerie{0, 45800, 45810, "Ancienne"});
+  vacances.Creer(TypeJourFerie{0, 45950, 45960, "Toussaint"});
+  auto session =
+      FRegistre.SessionWeb(Espace_Eleve, KEleve, {TypeGenreOngletInternet::Onglet_QCM_Reponse});
+  const auto appel =
+      FRegistre.AppelWeb(*session, "PageQCMReponse",
+                         TRegistreWebEssai::SigneeWeb(TypeGenreOngletInternet::Onglet_QCM_Reponse));
+  ASSERT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
+  const std::string xml(appel.Reponse.at("xml").at("V").as_string());
+  const size_t toussaint = xml.find("Toussaint");
+  const size_t noel = xml.find("No\xC3\xABl");
+  ASSERT_NE(toussaint, std::string::npos) << xml;
+  ASSERT_NE(noel, std::string::npos) << xml;
+  EXPECT_LT(toussaint, noel);
+  EXPECT_EQ(xml.find("Ancienne"), std::string::npos) << xml;
+}
+
+}  // namespace
+}  // namespace calvane

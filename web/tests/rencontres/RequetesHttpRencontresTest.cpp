@@ -1,0 +1,177 @@
+// The meeting pages: the unavailable slots of a session, and the meetings as wishes or planning.
+
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+#include <string>
+
+#include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
+#include "schooldata/rencontres/TableMrv_DisponibiliteRencontre.h"
+#include "schooldata/rencontres/TableMrv_RelationRencontreResponsable.h"
+#include "schooldata/rencontres/TableMrv_Rencontre.h"
+#include "schooldata/rencontres/TableMrv_SessionRencontre.h"
+#include "web/tests/PersonnesWebEssai.h"
+#include "web/tests/RegistreWebEssai.h"
+
+namespace calvane {
+namespace {
+
+using O = TypeGenreOngletInternet;
+
+// A session from 17:10 for 30 minutes; parent 20 (Léa's, row 1) cannot come at 17:10, 17:13 and
+// 17:20, and the session itself is closed at 17:35.
+class RequeteHttpRencontreIndisponibilitesTest : public ::testing::Test {
+ protected:
+  RequeteHttpRencontreIndisponibilitesTest() {
+    CreerLignesSpecialesWebEssai(*FBase);
+    FLea = FPersonnes.Eleve("PETIT");
+    auto& periodes = TableDeBase<TXiPeriodeCalendrier>(*FBase);
+    TypePeriodeCalendrier periode = periodes.NouvelArticle();
+    periode.Ident = 900;
+    const uint32_t annee = periodes.TCustomXi::Creer(&periode);
+    // The registry's relations name parent 20: the guardians' table holds that row.
+    while (TableDeBase<TXiResponsable>(*FBase).NombreArticles() < 20)
+      FPersonnes.Responsable("PETIT", "Paul", "", false);
+    auto& sessions = TableDeBase<TXiSessionRencontre>(*FBase);
+    TypeSessionRencontre session = sessions.NouvelArticle();
+    session.NumeroPeriodeCalendrier = annee;
+    session.Libelle = "Réunion des 4e";
+    session.Jour = 46010;
+    session.DebutSession = 17 * 60 + 10;
+    session.Duree = 30;
+    session.DebutPublicationDesiderata = 45990;
+    session.FinPublicationDesiderata = 46005;
+    FSession = sessions.Creer(session);
+    Indisponible(GR_Responsable, 20, {17 * 60 + 10, 17 * 60 + 13, 17 * 60 + 20});
+    Indisponible(GR_Session, FSession, {17 * 60 + 35});
+  }
+
+  void Indisponible(TypeGenreRencontre AGenre, uint32_t AElement,
+                    std::initializer_list<uint32_t> AMinutes) {
+    TypeDisponibiliteRencontre ligne;
+    ligne.NumeroSessionRencontre = FSession;
+    ligne.GenreElement = AGenre;
+    ligne.NumeroElement = AElement;
+    for (uint32_t minute : AMinutes) ligne.Indisponibilites[minute / 32] |= 1u << (minute % 32);
+    TableDeBase<TXiDisponibiliteRencontre>(*FBase).Creer(ligne);
+  }
+  TRegistreWebEssai::TAppelWeb Appel(uint32_t ASession) {
+    auto session = FRegistre.SessionWeb(Espace_Parent, 20, {O::Onglet_Rencontre_Indisponibilites});
+    return FRegistre.AppelWeb(
+        *session, "RencontreIndisponibilites",
+        TRegistreWebEssai::SigneeWeb(
+            O::Onglet_Rencontre_Indisponibilites,
+            {{"sessionRencontre", {{"N", std::to_string(ASession)}, {"G", 0}}}},
+            {{"N", std::to_string(FLea)}, {"G", 4}}));
+  }
+  static std::string Ensemble(const boost::json::object& ADonnees, const char* ANom) {
+    return std::string(ADonnees.at(ANom).at("V").as_string());
+  }
+
+  std::unique_ptr<TBaseXiMrv> FBase = CreerBaseXi<TBaseXiMrv>();
+  TPersonnesWebEssai FPersonnes{*FBase};
+  THorlogeWebEssai FHorloge;
+  TRegistreWebEssai FRegistre{*FBase, FHorloge};
+  uint32_t FLea = 0;
+  uint32_t FSession = 0;
+};
+
+// Slots count from 17:00: 17:10 is slot 2, 17:20 slot 4, 17:35 slot 7; 17:13 is no slot.
+TEST_F(RequeteHttpRencontreIndisponibilitesTest, SlotsCountFromTheWholeHourBeforeTheStart) {
+  const auto appel = Appel(FSession);
+  ASSERT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
+  const boost::json::object donnees = appel.Donnees();
+  EXPECT_EQ(Ensemble(donnees, "placesIndisponibilites"), "[2,4]")
+      << boost::json::serialize(donnees);
+  EXPECT_EQ(Ensemble(donnees, "placesIndisponibilitesSession"), "[7]");
+  EXPECT_EQ(donnees.at("debutSession"), 1030);
+  EXPECT_EQ(donnees.at("duree"), 30);
+  // Today (46000) lies in the wish-entry window, but the pupil has no session of hers.
+  EXPECT_EQ(donnees.at("avecSaisie"), false);
+}
+
+TEST_F(RequeteHttpRencontreIndisponibilitesTest, AnUnknownSessionIsAnError) {
+  const auto appel = Appel(FSession + 40);
+  ASSERT_NE(appel.Signature(), nullptr) << boost::json::serialize(appel.Reponse);
+  EXPECT_EQ(appel.Signature()->at("MessageErreur"), "session introuvable");
+  EXPECT_FALSE(appel.Donnees().contains("placesIndisponibilites"));
+}
+
+// The same session's meetings of Léa's father with her teacher: one at 17:30, one not placed,
+// one the teacher does not want.
+class RequeteHttpRencontrePlanningTest : public RequeteHttpRencontreIndisponibilitesTest {
+ protected:
+  RequeteHttpRencontrePlanningTest() {
+    FProfesseur = FPersonnes.Professeur("DUPONT");
+    Rencontre(17 * 60 + 30, Souhaite);
+    Rencontre(1440, Souhaite);
+    Rencontre(17 * 60 + 40, PasRencontre);
+  }
+
+  void Rencontre(uint32_t APlace, TypeVoeuRencontre AVoeuProfesseur) {
+    auto& rencontres = TableDeBase<TXiRencontre>(*FBase);
+    TypeRencontre rencontre = rencontres.NouvelArticle();
+    rencontre.NumeroSessionRencontre = FSession;
+    rencontre.NumeroEleve = FLea;
+    rencontre.NumeroProfesseur = FProfesseur;
+    rencontre.Place = APlace;
+    rencontre.VoeuProfesseur = AVoeuProfesseur;
+    TableDeBase<TXiRelationRencontreResponsable>(*FBase).Creer(
+        TypeRelationRencontreResponsable{0, rencontres.Creer(rencontre), 20});
+  }
+  void PublierPlanning(TDateTime ADebut) {
+    auto& sessions = TableDeBase<TXiSessionRencontre>(*FBase);
+    TypeSessionRencontre session = sessions.Donnees(FSession);
+    session.PublicationPlanning = true;
+    session.DebutPublicationPlanning = ADebut;
+    sessions.Modifier(FSession, session);
+  }
+  boost::json::object Planning(TypeGenreOngletInternet AOnglet) {
+    auto session = FRegistre.SessionWeb(Espace_Parent, 20, {AOnglet});
+    const auto appel = FRegistre.AppelWeb(
+        *session, "RencontrePlanning",
+        TRegistreWebEssai::SigneeWeb(
+            AOnglet, {{"sessionRencontre", {{"N", std::to_string(FSession)}, {"G", 0}}}},
+            {{"N", std::to_string(FLea)}, {"G", 4}}));
+    EXPECT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
+    return appel.Donnees();
+  }
+  static std::vector<std::string> Debuts(const boost::json::object& ADonnees) {
+    std::vector<std::string> debuts;
+    for (const boost::json::value& rencontre : ADonnees.at("listeRencontres").as_array())
+      debuts.emplace_back(rencontre.at("debut").as_string());
+    return debuts;
+  }
+
+  uint32_t FProfesseur = 0;
+};
+
+TEST_F(RequeteHttpRencontrePlanningTest, OnTheWishesTabAMeetingTheTeacherRefusedIsLeftOut) {
+  const boost::json::object voeux = Planning(O::Onglet_Rencontre_Desiderata);
+  EXPECT_EQ(Debuts(voeux), (std::vector<std::string>{"17:30", "Non Placée"}))
+      << boost::json::serialize(voeux);
+  EXPECT_EQ(voeux.at("legendevoeux").as_array().size(), 4u);
+  EXPECT_TRUE(voeux.contains("autorisations"));
+}
+
+TEST_F(RequeteHttpRencontrePlanningTest, ThePublishedPlanningShowsEveryMeeting) {
+  PublierPlanning(46000);
+  const boost::json::object planning = Planning(O::Onglet_Rencontre_Planning);
+  EXPECT_EQ(Debuts(planning), (std::vector<std::string>{"17:30", "Non Placée", "17:40"}))
+      << boost::json::serialize(planning);
+  EXPECT_FALSE(planning.contains("legendevoeux"));
+}
+
+TEST_F(RequeteHttpRencontrePlanningTest, APlanningNotYetPublishedAnswersWhenItWillBe) {
+  const boost::json::object nonPublie = Planning(O::Onglet_Rencontre_Planning);
+  EXPECT_EQ(nonPublie.at("messageNonPublie"), "Le planning de cette session n'est pas publié");
+  // The day before the publication starts.
+  PublierPlanning(46001);
+  const boost::json::object avant = Planning(O::Onglet_Rencontre_Planning);
+  EXPECT_EQ(avant.at("messageNonPublie"),
+            "Le planning de cette session sera publié à partir du 10/12/2025");
+  EXPECT_FALSE(avant.contains("listeRencontres"));
+}
+
+}  // namespace
+}  // namespace calvane

@@ -1,0 +1,148 @@
+// The school-life files of a pupil in the teacher and family spaces.
+
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+#include <string>
+
+#include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
+#include "schooldata/viescolaire/TableMrv_Dossier.h"
+#include "schooldata/publication/TypeGenreOngletInternet.h"
+#include "web/tests/RegistreWebEssai.h"
+#include "web/tests/cahierdetexte/CahierDeTexteEssai.h"
+#include "web/viescolaire/RequeteHttpDossiers.h"
+
+namespace calvane {
+namespace {
+
+using O = TypeGenreOngletInternet;
+
+// PETIT has a published behaviour file and a published health file of 15 September 2025; the
+// clock stands on 1 October 2026, over a year later.
+class RequeteHttpDossiersTest : public ::testing::Test, public TCahierDeTexteEssai {
+ protected:
+  RequeteHttpDossiersTest() {
+    FPetit = Eleve("PETIT", "Léa");
+    FMartin = Eleve("MARTIN", "Zoé");
+    FHorloge.Avancer((EncoderDate(2026, 10, 1) - FHorloge.Maintenant()) * 86400);
+    FProfesseur = Professeur("DUPONT", "Jean");
+  }
+
+  void Dossier(TypeGenreCategorieDossier ACategorie, TDateTime ADate, bool APublie) {
+    auto& dossiers = TableDeBase<TXiDossier>(*FBase);
+    TypeDossier dossier = dossiers.NouvelArticle();
+    dossier.NumeroEleve = FPetit;
+    dossier.GenreCategorieDossier = ACategorie;
+    dossier.DateDossier = ADate;
+    dossier.PublicationWeb = APublie;
+    dossier.Commentaire = ACategorie == CD_Sante ? "Asthme" : "Bagarre";
+    dossier.NumeroObjetDossier = ObjetDossierWebEssai(*FBase);
+    dossiers.Creer(dossier);
+  }
+  TRegistreWebEssai::TAppelWeb Parent(uint32_t AEleve) {
+    auto session = FRegistre.SessionWeb(Espace_Parent, 20, {O::Onglet_Dossier});
+    boost::json::object donnees = TRegistreWebEssai::SigneeWeb(
+        O::Onglet_Dossier, {}, {{"N", std::to_string(FPetit)}, {"G", 4}});
+    donnees["xml"] =
+        R"(<PageDossiers><Eleve N=")" + std::to_string(AEleve) + R"(" G="4"/></PageDossiers>)";
+    return FRegistre.AppelWeb(*session, "PageDossiers", std::move(donnees));
+  }
+  static std::string Xml(const TRegistreWebEssai::TAppelWeb& AAppel) {
+    const boost::json::value* xml = AAppel.Reponse.if_contains("xml");
+    const boost::json::value* texte =
+        xml && xml->is_object() ? xml->as_object().if_contains("V") : nullptr;
+    return texte && texte->is_string() ? std::string(texte->as_string()) : std::string();
+  }
+
+  THorlogeWebEssai FHorloge;
+  TRegistreWebEssai FRegistre{*FBase, FHorloge};
+  uint32_t FPetit = 0, FMartin = 0, FProfesseur = 0;
+};
+
+TEST_F(RequeteHttpDossiersTest, WithoutPublishedFilesAFamilyGetsOnlyTheMessage) {
+  Dossier(CD_Sante, EncoderDate(2025, 9, 15), false);
+  const auto appel = Parent(FPetit);
+  ASSERT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
+  EXPECT_EQ(Xml(appel),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PageDossiersReponse>"
+            "<Message T=\"3\">Aucun dossier particulier publié</Message>"
+            "</PageDossiersReponse>\n");
+}
+
+// A behaviour file a year old is no longer shown; a health file of the same day is.
+TEST_F(RequeteHttpDossiersTest, ABehaviourFileOverAYearOldIsHidden) {
+  Dossier(CD_Comportement, EncoderDate(2025, 9, 15), true);
+  Dossier(CD_Sante, EncoderDate(2025, 9, 15), true);
+  Dossier(CD_Comportement, EncoderDate(2026, 6, 1), true);
+  const std::string xml = Xml(Parent(FPetit));
+  EXPECT_NE(xml.find("Asthme"), std::string::npos) << xml;
+  // Only the behaviour file of June 2026 is less than a year old.
+  const size_t bagarre = xml.find("Bagarre");
+  ASSERT_NE(bagarre, std::string::npos) << xml;
+  EXPECT_EQ(xml.find("Bagarre", bagarre + 1), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<Date T=\"7\">01/06/2026</Date>"), std::string::npos) << xml;
+  EXPECT_EQ(xml.find("Aucun dossier"), std::string::npos) << xml;
+}
+
+// A family names its own pupil only: another one is refused with the rights message.
+TEST_F(RequeteHttpDossiersTest, AFamilyNamingAnotherPupilIsRefused) {
+  Dossier(CD_Sante, EncoderDate(2025, 9, 15), true);
+  const auto refus = Parent(FMartin);
+  ASSERT_NE(refus.Signature(), nullptr) << boost::json::serialize(refus.Reponse);
+  EXPECT_EQ(refus.Signature()->at("MessageErreur"),
+            "Vos droits sont insuffisants pour effectuer cette opération.");
+  EXPECT_EQ(Xml(refus).find("Asthme"), std::string::npos);
+}
+
+TEST_F(RequeteHttpDossiersTest, ATeacherWithoutTheFilesRightGetsNothing) {
+  Dossier(CD_Sante, EncoderDate(2025, 9, 15), true);
+  auto session = FRegistre.SessionWeb(Espace_Professeur, FProfesseur, {O::Onglet_Dossier});
+  boost::json::object donnees = TRegistreWebEssai::SigneeWeb(O::Onglet_Dossier);
+  donnees["xml"] =
+      R"(<PageDossiers><Eleve N=")" + std::to_string(FPetit) + R"(" G="4"/></PageDossiers>)";
+  const auto appel = FRegistre.AppelWeb(*session, "PageDossiers", std::move(donnees));
+  ASSERT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
+  EXPECT_EQ(Xml(appel), "");
+
+  // With it, his count of each kind follows the files.
+  auto& profils = TableDeBase<TXiAutorisationProfesseur>(*FBase);
+  TypeAutorisationProfesseur profil = profils.NouvelArticle();
+  profil.Libelle = "Dossiers";
+  profil.AutInternet.AutDossierVieScolaire.AccesDossierVieScolaire = true;
+  auto& professeurs = TableDeBase<TXiProfesseur>(*FBase);
+  TypeProfesseur fiche = professeurs.Donnees(FProfesseur);
+  fiche.NumeroAutorisation = profils.Creer(profil);
+  ASSERT_TRUE(professeurs.Modifier(FProfesseur, fiche));
+  boost::json::object encore = TRegistreWebEssai::SigneeWeb(O::Onglet_Dossier);
+  encore["xml"] =
+      R"(<PageDossiers><Eleve N=")" + std::to_string(FPetit) + R"(" G="4"/></PageDossiers>)";
+  const std::string xml = Xml(FRegistre.AppelWeb(*session, "PageDossiers", std::move(encore)));
+  EXPECT_NE(xml.find("Asthme"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<ListeGenres><Genre G=\"0\">"), std::string::npos) << xml;
+  // A pupil without class has no detail to average.
+  EXPECT_EQ(xml.find("<Detail>"), std::string::npos) << xml;
+}
+
+struct TMoyenne {
+  int64_t Total;
+  int64_t Eleves;
+  uint32_t Moyenne;
+};
+
+class RequeteHttpDossiersMoyenneTest : public ::testing::TestWithParam<TMoyenne> {};
+
+// A class's mean rounds halves to the even neighbour; a class without pupils averages 0.
+TEST_P(RequeteHttpDossiersMoyenneTest, RoundsHalvesToEvenAndNeverDividesByZero) {
+  EXPECT_EQ(TRequeteHttpDossiers::MoyenneClasse(GetParam().Total, GetParam().Eleves),
+            GetParam().Moyenne);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moyennes, RequeteHttpDossiersMoyenneTest,
+                         ::testing::Values(TMoyenne{0, 0, 0}, TMoyenne{5, 0, 0}, TMoyenne{5, 2, 2},
+                                           TMoyenne{7, 2, 4}, TMoyenne{10, 4, 2}, TMoyenne{3, 3, 1},
+                                           TMoyenne{2, 3, 1}));
+
+}  // namespace
+}  // namespace calvane

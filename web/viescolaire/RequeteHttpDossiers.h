@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+#include "sessions/dialogue/HorlogeSessions.h"
+#include "sessions/requetes/RequeteHttpConsultation.h"
+
+namespace calvane {
+
+class TListeUtilitaires;
+
+// "PageDossiers": a pupil's ("Eleve") school-life files of the period with their elements;
+// in the teacher space, within his grading period ("Periode") and for a teacher whose web
+// profile opens the files, also the pupil's count of each kind of element against his class's
+// average. A family space names only its followed pupil. Reads "now" from the clock for the
+// one-year limit of behaviour files; no state between calls; main thread only.
+class TRequeteHttpDossiers : public TRequeteHttpConsultation {
+  CALVANE_CLASSE(TRequeteHttpDossiers, TRequeteHttpConsultation)
+
+ public:
+  TRequeteHttpDossiers(IBaseScolaireEspaces* ABase, TListeUtilitaires& AUtilitaires,
+                       const THorlogeSessions& AHorloge = THorlogeSessions::Systeme())
+      : TRequeteHttpConsultation(ABase), FUtilitaires(AUtilitaires), FHorloge(AHorloge) {}
+
+  void Traiter(TParametresHttpConsultation& AParametres) override;
+
+  // The class's mean count: ATotal over APupils rounded to the nearest, halves to the even
+  // one; 0 for a class without pupils.
+  static uint32_t MoyenneClasse(int64_t ATotal, int64_t AEleves);
+
+ private:
+  TListeUtilitaires& FUtilitaires;
+  const THorlogeSessions& FHorloge;
+};
+
+}  // namespace calvane
