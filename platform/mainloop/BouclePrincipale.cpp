@@ -118,6 +118,10 @@ struct TBouclePrincipale::TImpl {
   std::set<std::pair<gint64, TypeIdMinuterie>> FEcheances;
   TypeIdMinuterie FDernierId = 0;
 
+  // Counts dispatched events and idle passes that did work, nested ones included: a wait
+  // whose idle pass moved it on looks again before it sleeps.
+  uint64_t FActivite = 0;
+
   // Exceptions caught in dispatch and not yet rethrown, oldest first.
   std::deque<std::exception_ptr> FExceptions;
 
@@ -195,6 +199,7 @@ struct TBouclePrincipale::TImpl {
   // Called by GLib: nothing may unwind through it.
   static gboolean Distribuer(GSource* ASource, GSourceFunc, gpointer) noexcept {
     TImpl* impl = De(ASource);
+    ++impl->FActivite;
     try {
       impl->DistribuerUnMessage();
     } catch (...) {
@@ -275,6 +280,7 @@ struct TBouclePrincipale::TImpl {
   // One iteration of the context; AErreur receives the oldest exception caught in dispatch.
   bool Iterer(bool AAttendre, std::exception_ptr& AErreur) {
     const bool traite = g_main_context_iteration(FContexte, AAttendre);
+    if (traite) ++FActivite;
     if (!FExceptions.empty()) {
       AErreur = FExceptions.front();
       FExceptions.pop_front();
@@ -328,6 +334,7 @@ struct TBouclePrincipale::TImpl {
     Rendre(erreur, ASignaler);
     if (traite) return;
     bool fini = true;
+    const uint64_t activite = FActivite;
     if (ASignaler) {
       try {
         fini = PasseIdle();
@@ -337,7 +344,11 @@ struct TBouclePrincipale::TImpl {
     } else {
       fini = PasseIdle();
     }
-    if (fini && !FTermine) {
+    if (!fini) ++FActivite;
+    // The idle pass may have pumped the loop itself (a synchronous call waiting for its
+    // answer) and so delivered what the caller waits for: sleeping now would lose that
+    // wake-up, the event having been taken already.
+    if (fini && !FTermine && FActivite == activite) {
       Iterer(true, erreur);
       Rendre(erreur, ASignaler);
     }

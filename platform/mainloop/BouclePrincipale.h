@@ -16,7 +16,8 @@ namespace calvane {
 // `Executer` runs, until the quit message has been taken:
 //   if no event is pending, run the main-loop pass;
 //   handle one message: dispatch one pending event, or when none run the idle pass, which
-//   answers Done; when Done, wait for the next event.
+//   answers Done; when Done, wait for the next event, unless the idle pass dispatched events
+//   itself through nested calls.
 // then one more main-loop pass.
 //
 // One dispatch delivers one message: one posted item or one timer firing. Posted items come in
@@ -92,7 +93,8 @@ class TBouclePrincipale {
 
   // Main thread. Handles one message as `Executer` does: one pending event, or the idle pass
   // followed, when it answers Done and the loop is not terminated, by a wait for the next event
-  // (which is dispatched). Exceptions propagate.
+  // (which is dispatched). No wait when the idle pass dispatched events itself, through nested
+  // calls: the caller looks at its condition again first. Exceptions propagate.
   void TraiterUnMessage();
 
   // Main thread. True when an event of any kind is ready to be dispatched.
