@@ -1,10 +1,12 @@
 #include "admin/programme/ProgrammeAdminServeurHttpCalvane.h"
 
+#include <QApplication>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "admin/instance/FournisseurNomUniqueApplication.h"
+#include "admin/programme/PassesBoucleQt.h"
 #include "admin/serveurs/I_NotifieurSignalementServeurAdministrable.h"
 #include "admin/verrouillage/VerrouillageAdminAS.h"
 #include "foundation/erreurs/ExceptionSerialisable.h"
@@ -75,7 +77,7 @@ void EnregistrerUnites() {
   EnregistrerFournisseurNomUniqueApplication();
 }
 
-int ExecuterModeNormal() {
+int ExecuterModeNormal(int AArgc, char** AArgv) {
   EnregistrerUnites();
   try {
     ChargerReglagesAuthentificationAdministration(FichierReglagesAuthentificationAdministration());
@@ -83,7 +85,11 @@ int ExecuterModeNormal() {
     std::fprintf(stderr, "%s\n", erreur.what());
     return 1;
   }
-  TBouclePrincipale boucle;
+  // One loop for Qt's events and ours: the loop lives on the context that Qt's dispatcher runs,
+  // and its passes run in Qt's own loops too.
+  QApplication application(AArgc, AArgv);
+  TBouclePrincipale boucle(cbParDefaut);
+  const TPassesBoucleQt passes(boucle);
   TServicesApplication::Installer(&boucle);
   using D = TSingletonDictionnaireExtensions;
   // The message stack starts empty; the skinned messages push themselves on it.
@@ -140,7 +146,7 @@ int ExecuterModeNormal() {
 int ExecuterAdminServeurHttpCalvane(int AArgc, char** AArgv) {
   if (AArgc > 1 && std::string(AArgv[1]) == KMotConfigAdminWindows)
     return ExecuterConfigAdminWindows(AArgc > 2 ? AArgv[2] : "");
-  return ExecuterModeNormal();
+  return ExecuterModeNormal(AArgc, AArgv);
 }
 
 }  // namespace calvane

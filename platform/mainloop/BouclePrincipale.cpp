@@ -107,6 +107,7 @@ struct TBouclePrincipale::TImpl {
 
   const std::thread::id FThread = std::this_thread::get_id();
   const std::thread::id FThreadPrecedent = DefinirThreadPrincipal(FThread);
+  const bool FContexteParDefaut;
   GMainContext* FContexte = nullptr;
   GSource* FSource = nullptr;
   std::shared_ptr<TPosteBoucle::TFile> FFile;
@@ -131,11 +132,12 @@ struct TBouclePrincipale::TImpl {
   std::shared_ptr<const std::function<void()>> FCrochetQuitter;
   std::shared_ptr<const std::function<void(std::exception_ptr)>> FCrochetException;
 
-  TImpl() {
+  explicit TImpl(TypeContexteBoucle AContexte) : FContexteParDefaut(AContexte == cbParDefaut) {
     static GSourceFuncs fonctions = {&Preparer, &Verifier, &Distribuer, nullptr, nullptr, nullptr};
-    FContexte = g_main_context_new();
+    FContexte =
+        FContexteParDefaut ? g_main_context_ref(g_main_context_default()) : g_main_context_new();
     g_main_context_acquire(FContexte);
-    g_main_context_push_thread_default(FContexte);
+    if (!FContexteParDefaut) g_main_context_push_thread_default(FContexte);
     FSource = g_source_new(&fonctions, sizeof(TSource));
     reinterpret_cast<TSource*>(FSource)->FImpl = this;
     g_source_set_can_recurse(FSource, TRUE);
@@ -150,7 +152,7 @@ struct TBouclePrincipale::TImpl {
     FFile->Fermer();
     g_source_destroy(FSource);
     g_source_unref(FSource);
-    g_main_context_pop_thread_default(FContexte);
+    if (!FContexteParDefaut) g_main_context_pop_thread_default(FContexte);
     g_main_context_release(FContexte);
     g_main_context_unref(FContexte);
     RetablirThreadPrincipal(FThread, FThreadPrecedent);
@@ -354,6 +356,15 @@ struct TBouclePrincipale::TImpl {
     }
   }
 
+  bool ExecuterPassesAvantAttente() {
+    Proteger([this] { PasseBouclePrincipale(); });
+    const uint64_t activite = FActivite;
+    bool fini = true;
+    Proteger([this, &fini] { fini = PasseIdle(); });
+    if (!fini) ++FActivite;
+    return fini && FActivite == activite;
+  }
+
   void Executer() {
     while (!FTermine) {
       // Separate from the message step: a main-loop pass that keeps failing must not keep the
@@ -379,7 +390,8 @@ struct TBouclePrincipale::TImpl {
   }
 };
 
-TBouclePrincipale::TBouclePrincipale() : FImpl(std::make_unique<TImpl>()) {}
+TBouclePrincipale::TBouclePrincipale(TypeContexteBoucle AContexte)
+    : FImpl(std::make_unique<TImpl>(AContexte)) {}
 
 TBouclePrincipale::~TBouclePrincipale() = default;
 
@@ -422,6 +434,11 @@ bool TBouclePrincipale::TraiterUnEvenement(bool AAttendre) {
 void TBouclePrincipale::TraiterUnMessage() {
   FImpl->VerifierThreadPrincipal();
   FImpl->TraiterUnMessage(false);
+}
+
+bool TBouclePrincipale::ExecuterPassesAvantAttente() {
+  FImpl->VerifierThreadPrincipal();
+  return FImpl->ExecuterPassesAvantAttente();
 }
 
 bool TBouclePrincipale::EvenementsEnAttente() const {
