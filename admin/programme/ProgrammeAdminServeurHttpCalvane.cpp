@@ -6,6 +6,7 @@
 #include <string>
 
 #include "admin/instance/FournisseurNomUniqueApplication.h"
+#include "admin/programme/DroitsDossierDonnees.h"
 #include "admin/programme/PassesBoucleQt.h"
 #include "admin/serveurs/I_NotifieurSignalementServeurAdministrable.h"
 #include "admin/verrouillage/VerrouillageAdminAS.h"
@@ -23,6 +24,7 @@
 #include "shared/administration/ReglagesAuthentificationAdministration.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/ListeServeursAdministresProduit.h"
+#include "shared/application/RepertoiresApplication.h"
 #include "shared/communication/NomTube.h"
 #include "shared/differe/GestionTraitementDiffere.h"
 #include "shared/messages/I_MessageSimple.h"
@@ -97,6 +99,22 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
   D::AjouterExtension(IPileGestionMessageSimple::IID, TRef<IInterface>(messages.get()));
   const TRef<IInformationApplication> information = CreerInformationApplicationAdministration();
   D::AjouterExtension(IInformationApplication::IID, TRef<IInterface>(information.get()));
+  try {
+    // The data folder stays the account's own: nothing is granted to others. A folder that
+    // cannot be made is one the account may not write in, which the check tells.
+    const std::string dossier =
+        RepertoireApplication(*information, LireRacinesDonnees(), RR_DonneesCommunes, 4, 0);
+    std::error_code inutile;
+    std::filesystem::create_directories(dossier, inutile);
+    VerifierDroitsDossierDonnees(dossier, ActionsDroitsDossierDonnees());
+  } catch (const std::exception& erreur) {
+    MessageErreur(erreur.what(), information->Titre());
+    std::fprintf(stderr, "%s\n", erreur.what());
+    D::SupprimerExtension(IInformationApplication::IID);
+    D::SupprimerExtension(IPileGestionMessageSimple::IID);
+    TServicesApplication::Installer(nullptr);
+    return 1;
+  }
   const TRef<TGestionTraitementDiffere> differes = Creer<TGestionTraitementDiffere>();
   D::AjouterExtension(IGestionTraitementDiffere::IID, TRef<IInterface>(differes.get()));
   const TRef<TFournisseurNomUniqueApplication> fournisseur =

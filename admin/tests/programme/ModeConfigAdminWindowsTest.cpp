@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/processus/Processus.h"
 #include "platform/processus/ProgrammeLance.h"
@@ -24,10 +25,14 @@ class ModeConfigAdminWindows : public ::testing::Test {
   ~ModeConfigAdminWindows() override { fs::remove_all(FDossier); }
 
   // The exit code and the output of the program run with those words.
-  std::pair<int, std::string> Executer(std::vector<std::string> AMots) {
+  std::pair<int, std::string> Executer(
+      std::vector<std::string> AMots,
+      std::vector<std::pair<std::string, std::string>> AEnvironnement = {}) {
     AMots.insert(AMots.begin(), CALVANE_PROGRAMME_ADMIN);
-    TProgrammeLance programme(AMots, {{"CALVANE_RUN_DIR", (FDossier / "run").string()},
-                                      {"CALVANE_DOSSIER_CONFIG", (FDossier / "config").string()}});
+    AEnvironnement.insert(AEnvironnement.begin(),
+                          {{"CALVANE_RUN_DIR", (FDossier / "run").string()},
+                           {"CALVANE_DOSSIER_CONFIG", (FDossier / "config").string()}});
+    TProgrammeLance programme(AMots, AEnvironnement);
     const std::optional<int> code = programme.AttendreFin(60s);
     return {code.value_or(-2), programme.Sortie()};
   }
@@ -57,6 +62,17 @@ TEST_F(ModeConfigAdminWindows, TheDataFolderBecomesTheAccountsOwnAndNobodyElses)
   EXPECT_EQ(
       Executer({"CONFIG_ADMIN_WINDOWS", TypeParamConfigAdminWindowsH::EnTexte(requete)}).first, 0);
   EXPECT_EQ(fs::status(FDossier / "nouveau").permissions() & fs::perms::all, fs::perms::owner_all);
+}
+
+TEST_F(ModeConfigAdminWindows, TheNormalModeEndsWhenItsDataFolderCannotBeWrittenIn) {
+  // The word in lower case starts the normal mode. A data folder under a plain file stays
+  // refused after the Windows-settings mode, whoever runs the test.
+  std::ofstream(FDossier / "fichier") << "x";
+  const auto [code, sortie] =
+      Executer({"config_admin_windows"},
+               {{"CALVANE_DOSSIER_DONNEES_PROGRAMME", (FDossier / "fichier").string()}});
+  EXPECT_EQ(code, 1);
+  EXPECT_NE(sortie.find("Droits insuffisants"), std::string::npos) << sortie;
 }
 
 }  // namespace
