@@ -14,6 +14,7 @@
 #include "foundation/invocation/ImplServiceGestionProxies.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/objet/ServicesApplication.h"
+#include "foundation/temps/OutilDuree.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "shared/administration/I_MessagesServeur.h"
 #include "shared/administration/I_NotificationsProgression.h"
@@ -24,6 +25,7 @@
 #include "shared/administration/ReglagesAuthentificationAdministration.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/ListeServeursAdministresProduit.h"
+#include "shared/application/PersistanceParametresApplicatif.h"
 #include "shared/application/RepertoiresApplication.h"
 #include "shared/communication/NomTube.h"
 #include "shared/differe/GestionTraitementDiffere.h"
@@ -99,11 +101,11 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
   D::AjouterExtension(IPileGestionMessageSimple::IID, TRef<IInterface>(messages.get()));
   const TRef<IInformationApplication> information = CreerInformationApplicationAdministration();
   D::AjouterExtension(IInformationApplication::IID, TRef<IInterface>(information.get()));
+  // The data folder stays the account's own: nothing is granted to others. A folder that
+  // cannot be made is one the account may not write in, which the check tells.
+  const std::string dossier =
+      RepertoireApplication(*information, LireRacinesDonnees(), RR_DonneesCommunes, 4, 0);
   try {
-    // The data folder stays the account's own: nothing is granted to others. A folder that
-    // cannot be made is one the account may not write in, which the check tells.
-    const std::string dossier =
-        RepertoireApplication(*information, LireRacinesDonnees(), RR_DonneesCommunes, 4, 0);
     std::error_code inutile;
     std::filesystem::create_directories(dossier, inutile);
     VerifierDroitsDossierDonnees(dossier, ActionsDroitsDossierDonnees());
@@ -115,6 +117,10 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
     TServicesApplication::Installer(nullptr);
     return 1;
   }
+  // The program's settings file, in its data folder.
+  const TRef<TPersistanceParametresApplicatif> parametres =
+      Creer<TPersistanceParametresApplicatif>(dossier, nullptr);
+  D::AjouterExtension(IPersistanceParametresApplicatif::IID, TRef<IInterface>(parametres.get()));
   const TRef<TGestionTraitementDiffere> differes = Creer<TGestionTraitementDiffere>();
   D::AjouterExtension(IGestionTraitementDiffere::IID, TRef<IInterface>(differes.get()));
   const TRef<TFournisseurNomUniqueApplication> fournisseur =
@@ -122,9 +128,9 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
   D::AjouterExtension(IFournisseurNomUniqueApplication::IID, TRef<IInterface>(fournisseur.get()));
   // A second copy of the session ends without a word; the first one hears of it.
   const bool seule = fournisseur->VerifierInstanceUnique(1, false, true);
-  // No parameter store yet: the inactivity delay is the default one.
   const TRef<TVerrouillageAdminAS> verrouillage =
-      Creer<TVerrouillageAdminAS>(nullptr, TRef<IGestionTraitementDiffere>(differes.get()));
+      Creer<TVerrouillageAdminAS>(TRef<IPersistanceParametresApplicatif>(parametres.get()),
+                                  TRef<IGestionTraitementDiffere>(differes.get()));
   const TRef<IVerrouillageAdministrationAuthentification> verrou(verrouillage.get());
   int code = 0;
   {
@@ -138,6 +144,8 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
     verrouillage->SetListe(&serveurs);
     D::AjouterExtension(IVerrouillageAdministrationAuthentification::IID,
                         TRef<IInterface>(verrouillage.get()));
+    const TRef<TOutilDuree> outilDuree = Creer<TOutilDuree>();
+    D::AjouterExtension(IOutilDuree::IID, TRef<IInterface>(outilDuree.get()));
     try {
       if (seule) {
         serveurs.Charger();
@@ -147,12 +155,14 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
       std::fprintf(stderr, "%s\n", erreur.what());
       code = 1;
     }
+    D::SupprimerExtension(IOutilDuree::IID);
     serveurs.Vider();
     verrouillage->SetListe(nullptr);
   }
   D::SupprimerExtension(IVerrouillageAdministrationAuthentification::IID);
   D::SupprimerExtension(IFournisseurNomUniqueApplication::IID);
   D::SupprimerExtension(IGestionTraitementDiffere::IID);
+  D::SupprimerExtension(IPersistanceParametresApplicatif::IID);
   D::SupprimerExtension(IInformationApplication::IID);
   D::SupprimerExtension(IPileGestionMessageSimple::IID);
   TServicesApplication::Installer(nullptr);

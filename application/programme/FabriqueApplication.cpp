@@ -6,7 +6,7 @@
 #include "application/administration/ApplicationMinAffichageMessage.h"
 #include "application/administration/Type_ParamInstallationHebergee.h"
 #include "application/options/ChargementOptions.h"
-#include "application/parametres/PersistanceParametresApplicatif.h"
+#include "shared/application/PersistanceParametresApplicatif.h"
 #include "application/programme/ApplicationClientPourMaJ.h"
 #include "application/serveur/ApplicationServeurHttp.h"
 #include "platform/processus/Debogueur.h"

@@ -50,7 +50,7 @@
 #include "application/options/OptionsWrapperMorvex.h"
 #include "application/options/OptionsWrapperServeurHttp.h"
 #include "application/parametres/ParametresENT.h"
-#include "application/parametres/PersistanceParametresApplicatif.h"
+#include "shared/application/PersistanceParametresApplicatif.h"
 #include "application/parametres/RecuperateurConfiguration.h"
 #include "application/publication/GestionPublicationServeurHttpEspacesMrv.h"
 #include "application/publication/ParametresPublicationServeurHttpXCFG.h"
