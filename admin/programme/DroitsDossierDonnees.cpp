@@ -1,22 +1,18 @@
 #include "admin/programme/DroitsDossierDonnees.h"
 
-#include <chrono>
 #include <filesystem>
 
+#include "admin/serveurs/LancementConfigAdminWindows.h"
 #include "foundation/chemins/QSFile.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "platform/erreurs/Exception.h"
 #include "platform/processus/Processus.h"
-#include "platform/processus/ProgrammeLance.h"
 #include "shared/messages/I_MessageSimple.h"
 #include "ui/skin/GestionSkin.h"
 
 namespace calvane {
 
 namespace {
-
-// The Windows-settings mode asks nothing of the user here: a few minutes are plenty.
-constexpr std::chrono::minutes KDelaiConfigAdminWindows{5};
 
 bool DemanderAvecSkinOutils(const std::string& AQuestion) {
   using D = TSingletonDictionnaireExtensions;
@@ -34,18 +30,11 @@ bool DemanderAvecSkinOutils(const std::string& AQuestion) {
   }
 }
 
-void LancerEtAttendreConfigAdminWindows(const TypeParamConfigAdminWindows& AParam) {
-  TProgrammeLance programme({CheminExecutable(), std::string(KMotConfigAdminWindows),
-                             TypeParamConfigAdminWindowsH::EnTexte(AParam)},
-                            {});
-  programme.AttendreFin(KDelaiConfigAdminWindows);
-}
-
 }  // namespace
 
 TypeActionsDroitsDossierDonnees ActionsDroitsDossierDonnees() {
   return {&TFile::DroitReelDEcrireDansRepertoire, &DemanderAvecSkinOutils,
-          &LancerEtAttendreConfigAdminWindows};
+          &LancerConfigAdminWindows};
 }
 
 void VerifierDroitsDossierDonnees(const std::string& ADossier,

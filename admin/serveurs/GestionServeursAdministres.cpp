@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "admin/serveurs/LancementConfigAdminWindows.h"
+#include "shared/messages/I_MessageSimple.h"
+#include "shared/systeme/ServiceControlManager.h"
+
 namespace calvane {
 
 TGestionServeursAdministres::TGestionServeursAdministres(
@@ -77,6 +81,35 @@ std::vector<TGestionServeurAdministre*> TGestionServeursAdministres::GetServeurs
 
 bool TGestionServeursAdministres::PeutAjouterServeur() const {
   return static_cast<int64_t>(FServeurs.size()) < FNombreMaximumServeurs;
+}
+
+TypeServicesSystemeServeurs ServicesSystemeServeurs() {
+  return {&TServiceControlManager::ServiceNTEstInstalle, &LancerConfigAdminWindows};
+}
+
+void TGestionServeursAdministres::SupprimerServeur(TGestionServeurAdministre& AGestion) {
+  const std::string identifiant = AGestion.IdentifiantServiceWindows();
+  const bool installe = FServicesSysteme.EstInstalle(identifiant);
+  const std::string question =
+      installe
+          ? "Confirmez-vous la suppression de ce serveur ainsi que le service windows associé ?"
+          : "Confirmez-vous la suppression de ce serveur ?";
+  if (MessageQuestion(question, {}) != KReponseOui) return;
+  if (installe) {
+    TypeParamConfigAdminWindows param;
+    param.ModeSilencieux = true;
+    param.ServiceWindows.Action = GASW_Suppression;
+    param.ServiceWindows.Identifiant = identifiant;
+    FServicesSysteme.LancerConfigAdminWindows(param);
+  }
+  FListe->SupprimerServeur(identifiant);
+  const auto trouve =
+      std::find_if(FServeurs.begin(), FServeurs.end(),
+                   [&AGestion](const auto& AEntree) { return AEntree.second.get() == &AGestion; });
+  if (trouve == FServeurs.end()) return;
+  const std::vector<TRef<IAbonneGestionServeursAdministres>> abonnes = FNotifications;
+  for (const auto& abonne : abonnes) abonne->SurSuppressionServeur(AGestion);
+  FServeurs.erase(trouve);
 }
 
 void TGestionServeursAdministres::Abonner(const TRef<IAbonneGestionServeursAdministres>& AAbonne) {

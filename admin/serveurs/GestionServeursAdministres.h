@@ -9,6 +9,7 @@
 #include "admin/serveurs/GestionServeurAdministre.h"
 #include "admin/serveurs/GestionSignalementServeursAdministrables.h"
 #include "shared/application/PersistanceInfosServeursAdministres.h"
+#include "shared/systeme/Type_ParamConfigAdminWindows.h"
 
 namespace calvane {
 
@@ -23,6 +24,17 @@ struct IAbonneGestionServeursAdministres : virtual IInterface {
   virtual void SurAjoutServeur(TGestionServeurAdministre& AGestion) = 0;
   virtual void SurSuppressionServeur(TGestionServeurAdministre& AGestion) = 0;
 };
+
+// How the list reaches the machine's services; replaceable in tests.
+struct TypeServicesSystemeServeurs {
+  // Whether a service of that name is installed.
+  std::function<bool(const std::string& AIdentifiant)> EstInstalle;
+  // Runs the Windows-settings mode on the request and waits for its end.
+  std::function<void(const TypeParamConfigAdminWindows& AParam)> LancerConfigAdminWindows;
+};
+
+// The service table and the program's own Windows-settings mode.
+TypeServicesSystemeServeurs ServicesSystemeServeurs();
 
 // The servers that the program administers: one manager per record of the machine's list file
 // whose version is the program's, keyed by the service name. Main thread.
@@ -51,6 +63,13 @@ class TGestionServeursAdministres {
   // In the dictionary's order.
   std::vector<TGestionServeurAdministre*> GetServeurs() const;
   bool PeutAjouterServeur() const;
+  // After the user's yes: the server's service is deleted (through the Windows-settings mode)
+  // when installed, its record leaves the list file, the subscribers are told, and the manager
+  // is freed.
+  void SupprimerServeur(TGestionServeurAdministre& AGestion);
+  void SetServicesSysteme(TypeServicesSystemeServeurs AServices) {
+    FServicesSysteme = std::move(AServices);
+  }
   // Null without signalling.
   TGestionSignalementServeursAdministrables* Signalement() { return FSignalement.get(); }
 
@@ -65,6 +84,7 @@ class TGestionServeursAdministres {
   std::map<std::string, std::unique_ptr<TGestionServeurAdministre>> FServeurs;
   std::vector<TRef<IAbonneGestionServeursAdministres>> FNotifications;
   std::unique_ptr<TGestionSignalementServeursAdministrables> FSignalement;
+  TypeServicesSystemeServeurs FServicesSysteme = ServicesSystemeServeurs();
 };
 
 }  // namespace calvane

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "admin/instance/FournisseurNomUniqueApplication.h"
+#include "admin/tests/MessagesEnregistres.h"
 #include "foundation/erreurs/ExceptionSerialisable.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
@@ -11,23 +12,6 @@
 
 namespace calvane {
 namespace {
-
-class TMessagesInstance : public TObjetInterfacable, public virtual IGestionMessageSimple {
-  CALVANE_INTERFACES(TObjetInterfacable, IGestionMessageSimple)
-
- public:
-  int32_t MessageSimple(int32_t, const std::string& AMessage, const std::string&, int32_t, uint16_t,
-                        int32_t, bool, bool) override {
-    FMessages.push_back(AMessage);
-    return KReponseOK;
-  }
-  int32_t MessageTemporise(const std::string& AMessage, const std::string&, int32_t, int32_t,
-                           uint16_t, bool) override {
-    FMessages.push_back(AMessage);
-    return 0;
-  }
-  std::vector<std::string> FMessages;
-};
 
 class FournisseurNomUniqueApplication : public ::testing::Test {
  protected:
@@ -55,7 +39,7 @@ class FournisseurNomUniqueApplication : public ::testing::Test {
   }
 
   TEnvironnementCanal FEnv;
-  TRef<TMessagesInstance> FMessages = Creer<TMessagesInstance>();
+  TRef<TMessagesEnregistres> FMessages = Creer<TMessagesEnregistres>();
   TRef<TPileGestionMessageSimple> FPile = Creer<TPileGestionMessageSimple>();
   std::vector<TRef<TFournisseurNomUniqueApplication>> FCopies;
 };

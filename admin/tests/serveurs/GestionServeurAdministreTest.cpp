@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "admin/serveurs/GestionServeursAdministres.h"
+#include "admin/tests/MessagesEnregistres.h"
 #include "admin/verrouillage/VerrouillageAdminAS.h"
 #include "foundation/erreurs/ExceptionSerialisable.h"
 #include "foundation/objet/DictionnaireExtensions.h"
@@ -24,24 +25,6 @@ namespace calvane {
 namespace {
 
 const TypeVersion KVersionProgramme{24, 0, 5, 17};
-
-// Keeps the messages instead of showing them.
-class TMessagesEnregistres : public TObjetInterfacable, public virtual IGestionMessageSimple {
-  CALVANE_INTERFACES(TObjetInterfacable, IGestionMessageSimple)
-
- public:
-  int32_t MessageSimple(int32_t, const std::string& AMessage, const std::string&, int32_t, uint16_t,
-                        int32_t, bool, bool) override {
-    FMessages.push_back(AMessage);
-    return KReponseOK;
-  }
-  int32_t MessageTemporise(const std::string& AMessage, const std::string&, int32_t, int32_t,
-                           uint16_t, bool) override {
-    FMessages.push_back(AMessage);
-    return 0;
-  }
-  std::vector<std::string> FMessages;
-};
 
 class GestionServeurAdministre : public ::testing::Test {
  protected:
