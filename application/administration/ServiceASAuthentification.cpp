@@ -2,11 +2,11 @@
 
 #include <chrono>
 
-#include "foundation/texte/Hachage.h"
 #include "foundation/utilisateurs/XiUtilisateurs.h"
 #include "foundation/xi/CustomXi.h"
 #include "platform/aleatoire/OctetsAleatoires.h"
 #include "platform/erreurs/Exception.h"
+#include "shared/administration/ChiffreursAuthentificationAS.h"
 #include "shared/administration/ReglagesAuthentificationAdministration.h"
 
 namespace calvane {
@@ -102,22 +102,6 @@ void TServiceASAuthentification::DeclarerProxies() {
   RecenserInterface<IServiceASAuthentification>(false, KMasqueClientsAdministration);
 }
 
-TChiffreurAES128 TServiceASAuthentification::ChiffreurDeTexte(const std::string& ATexte) {
-  const TypeEmpreinteMD5 empreinte = HacherMD5(ATexte);
-  return TChiffreurAES128(empreinte.Valeur, TypeModeAES::CBC);
-}
-
-std::string TServiceASAuthentification::TexteCleLogin(const TypeLoginChiffre& ALogin) {
-  TypeLoginChiffre forme3 = ALogin;
-  forme3.FModeComparaison = 3;
-  return "$" + forme3.EnClairNormalise() + "$";
-}
-
-std::string TServiceASAuthentification::TexteCleLoginMotDePasse(
-    const TypeLoginChiffre& ALogin, const TypeMotDePasseChiffre& AMotDePasse) {
-  return "$" + ALogin.EnClairNormalise() + "-" + AMotDePasse.EnClair() + "$";
-}
-
 std::vector<uint8_t> TServiceASAuthentification::AuthentificationSprNecessaire(bool) {
   if (FUtilisateurs && FUtilisateurs->TableExiste()) {
     if (const uint32_t spr = FUtilisateurs->NumeroSuperUtilisateur()) {
@@ -165,7 +149,7 @@ uint32_t TServiceASAuthentification::GetNumeroUtilisateur(
     TypeLoginChiffre login;
     TypeMotDePasseChiffre motDePasse;
     FUtilisateurs->LireIdentifiants(numero, login, motDePasse);
-    if (!DechiffreEnAuthentificationAS(ChiffreurDeTexte(TexteCleLogin(login)), AValeurChiffree,
+    if (!DechiffreEnAuthentificationAS(ChiffreurDeTexteAS(TexteCleLoginAS(login)), AValeurChiffree,
                                        AValeurAChiffrer))
       continue;
     AModeComparaisonLogin = login.FModeComparaison;
@@ -184,7 +168,8 @@ std::vector<uint8_t> TServiceASAuthentification::GetCleChiffrement(
   FUtilisateurs->LireIdentifiants(ANumeroUtilisateur, login, motDePasse);
   // The session key opens every setting of the server: the super-user's alone.
   if (ANumeroUtilisateur != FUtilisateurs->NumeroSuperUtilisateur()) return {};
-  const TChiffreurAES128 chiffreur = ChiffreurDeTexte(TexteCleLoginMotDePasse(login, motDePasse));
+  const TChiffreurAES128 chiffreur =
+      ChiffreurDeTexteAS(TexteCleLoginMotDePasseAS(login, motDePasse));
   if (!DechiffreEnAuthentificationAS(chiffreur, AValeurChiffree, AValeurAChiffrer)) return {};
   return chiffreur.Chiffrer(std::vector<uint8_t>(FCleSession.begin(), FCleSession.end()));
 }

@@ -65,14 +65,6 @@ class TServiceASAuthentification : public TServiceInvocable,
                                          const std::vector<uint8_t>& AValeurAChiffrer,
                                          const std::vector<uint8_t>& AValeurChiffree) override;
 
-  // The key that the administration program makes from a text: MD5 of its UTF-8 bytes, CBC.
-  static TChiffreurAES128 ChiffreurDeTexte(const std::string& ATexte);
-  // "$" + login in comparison form 3 + "$".
-  static std::string TexteCleLogin(const TypeLoginChiffre& ALogin);
-  // "$" + login + "-" + password + "$", each in the comparison form of its own mode.
-  static std::string TexteCleLoginMotDePasse(const TypeLoginChiffre& ALogin,
-                                             const TypeMotDePasseChiffre& AMotDePasse);
-
  protected:
   void DeclarerProxies() override;
 

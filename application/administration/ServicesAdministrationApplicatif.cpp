@@ -13,9 +13,6 @@
 
 namespace calvane {
 
-CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceAdministrationApplicatifServeur,
-                                        CALVANE_METHODES_IServiceAdministrationApplicatifServeur,
-                                        (GetLibelles, 256), (ReinitParamWinhttp, 256))
 CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceASGestionUtilisateurs,
                                         CALVANE_METHODES_IServiceASGestionUtilisateurs)
 
@@ -196,7 +193,7 @@ void EnregistrerServicesAdministrationApplicatif() {
   static constexpr TChaineRessource kChaines[] = {kSExceptionTest, kSMotDePasseCourt, kSAttribution,
                                                   kSEchecAttribution, kSMotDePasseNonModifie};
   DeclarerChainesRessources(kChaines);
-  TRegistreInterfacesInvocables::Enregistrer(IServiceAdministrationApplicatifServeur::Table());
+  EnregistrerServiceAdministrationApplicatifServeur();
   TRegistreInterfacesInvocables::Enregistrer(IServiceASGestionUtilisateurs::Table());
 }
 

@@ -9,9 +9,6 @@
 
 namespace calvane {
 
-// The client-type mask of the administration channel's services.
-inline constexpr int32_t KMasqueClientsAdministration = 128;
-
 // Raises the error-report test exception when the deferred-processing manager runs it.
 class TTraitementDiffereException : public TTraitementDiffere {
  public:

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "application/modeexclusif/I_ConsultationEtatModeExclusif.h"
-#include "application/parametres/PersistanceParametresApplicatif.h"
+#include "shared/application/PersistanceParametresApplicatif.h"
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/invocation/ServiceInvocable.h"
 #include "foundation/objet/DictionnaireExtensions.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "application/parametres/I_RecuperateurConfiguration.h"
+#include "shared/application/I_RecuperateurConfiguration.h"
 #include "foundation/serialisation/Version.h"
 
 namespace calvane {

@@ -7,7 +7,7 @@
 #include "application/connexion/MachineAEtatsClientPourMaj.h"
 #include "application/connexion/ModuleClientDonneesPourMaJ.h"
 #include "application/maj/ImplClientSvcMajNonGraphique.h"
-#include "application/parametres/PersistanceParametresApplicatif.h"
+#include "shared/application/PersistanceParametresApplicatif.h"
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "shared/application/LigneDeCommande.h"

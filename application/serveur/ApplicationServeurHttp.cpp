@@ -32,7 +32,6 @@
 #include "application/droits/ConvertisseurDroitProfDeZAV.h"
 #include "application/droits/ImplDroitDeCV.h"
 #include "application/hebergement/InfosHebergementClient.h"
-#include "application/information/RepertoiresApplication.h"
 #include "application/journaux/ImplAdminServeur_JournalEvenement.h"
 #include "application/journaux/JournalEvenements.h"
 #include "application/journaux/JournalException.h"
@@ -51,7 +50,7 @@
 #include "application/options/OptionsWrapperMorvex.h"
 #include "application/options/OptionsWrapperServeurHttp.h"
 #include "application/parametres/ParametresENT.h"
-#include "application/parametres/PersistanceParametresApplicatif.h"
+#include "shared/application/PersistanceParametresApplicatif.h"
 #include "application/parametres/RecuperateurConfiguration.h"
 #include "application/publication/GestionPublicationServeurHttpEspacesMrv.h"
 #include "application/publication/ParametresPublicationServeurHttpXCFG.h"
@@ -92,8 +91,11 @@
 #include "sessions/dialogue/CleRsaEspaces.h"
 #include "sessions/liveedu/InfosLiveEdu.h"
 #include "sessions/reponses/UtilitaireHttpPage.h"
+#include "shared/administration/ReglagesAuthentificationAdministration.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
+#include "shared/application/ListeServeursAdministresProduit.h"
 #include "shared/application/PersistanceInfosServeursAdministres.h"
+#include "shared/application/RepertoiresApplication.h"
 #include "shared/application/TachesPlanifiees.h"
 #include "shared/demarrage/DemarrageUnitesPartagees.h"
 #include "shared/differe/GestionTraitementDiffere.h"
@@ -121,10 +123,6 @@ using A = TApplicationServeurHttp;
 
 // Waiting time announced to the service manager while the server stops.
 constexpr uint32_t KEstimationArretMs = 10000;
-
-// Names the pipes of the administration: the product's and this program's, in French.
-constexpr const char* KComposantAdministration = "ADMINSERVEURHTTP";
-constexpr const char* KPaysAdministration = "FR";
 
 // One entry of the administrators' journal, when it is registered.
 void EcrireJournalAdmin(const std::string& ACategorie, int32_t AStatut,
@@ -1076,6 +1074,8 @@ void TApplicationServeurHttp::CreerGestionRapportErreur() {
 }
 
 void TApplicationServeurHttp::CreerAdministrationADistance() {
+  // The administration program reads the same file: both wrap and challenge alike.
+  ChargerReglagesAuthentificationAdministration(FichierReglagesAuthentificationAdministration());
   const TRef<IInformationApplication> information = FInformation;
   TParametresAdministrationADistance parametres;
   parametres.TexteFamille = information->MotProduit();
@@ -1088,13 +1088,7 @@ void TApplicationServeurHttp::CreerAdministrationADistance() {
   parametres.Parametres = PersistanceParametresApplicatif();
   parametres.OuvrirListe =
       [information]() -> std::unique_ptr<TPersistanceInfosServeursAdministres> {
-    return std::make_unique<TPersistanceInfosServeursAdministres>(
-        RepertoireApplication(*information, LireRacinesDonnees(), RR_DonneesCommunes, 1,
-                              KRepertoireCree, KComposantAdministration),
-        TPersistanceInfosServeursAdministres::NomMutex(information->MotProduit(),
-                                                       KComposantAdministration,
-                                                       information->Version(), KPaysAdministration),
-        "1");
+    return OuvrirListeServeursAdministres(*information);
   };
   parametres.Journal = [this](const std::string& ACategorie, const std::string& ATitre,
                               const std::string& ATexte) {

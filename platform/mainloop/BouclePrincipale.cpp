@@ -107,6 +107,7 @@ struct TBouclePrincipale::TImpl {
 
   const std::thread::id FThread = std::this_thread::get_id();
   const std::thread::id FThreadPrecedent = DefinirThreadPrincipal(FThread);
+  const bool FContexteParDefaut;
   GMainContext* FContexte = nullptr;
   GSource* FSource = nullptr;
   std::shared_ptr<TPosteBoucle::TFile> FFile;
@@ -118,6 +119,10 @@ struct TBouclePrincipale::TImpl {
   std::set<std::pair<gint64, TypeIdMinuterie>> FEcheances;
   TypeIdMinuterie FDernierId = 0;
 
+  // Counts dispatched events and idle passes that did work, nested ones included: a wait
+  // whose idle pass moved it on looks again before it sleeps.
+  uint64_t FActivite = 0;
+
   // Exceptions caught in dispatch and not yet rethrown, oldest first.
   std::deque<std::exception_ptr> FExceptions;
 
@@ -127,11 +132,12 @@ struct TBouclePrincipale::TImpl {
   std::shared_ptr<const std::function<void()>> FCrochetQuitter;
   std::shared_ptr<const std::function<void(std::exception_ptr)>> FCrochetException;
 
-  TImpl() {
+  explicit TImpl(TypeContexteBoucle AContexte) : FContexteParDefaut(AContexte == cbParDefaut) {
     static GSourceFuncs fonctions = {&Preparer, &Verifier, &Distribuer, nullptr, nullptr, nullptr};
-    FContexte = g_main_context_new();
+    FContexte =
+        FContexteParDefaut ? g_main_context_ref(g_main_context_default()) : g_main_context_new();
     g_main_context_acquire(FContexte);
-    g_main_context_push_thread_default(FContexte);
+    if (!FContexteParDefaut) g_main_context_push_thread_default(FContexte);
     FSource = g_source_new(&fonctions, sizeof(TSource));
     reinterpret_cast<TSource*>(FSource)->FImpl = this;
     g_source_set_can_recurse(FSource, TRUE);
@@ -146,7 +152,7 @@ struct TBouclePrincipale::TImpl {
     FFile->Fermer();
     g_source_destroy(FSource);
     g_source_unref(FSource);
-    g_main_context_pop_thread_default(FContexte);
+    if (!FContexteParDefaut) g_main_context_pop_thread_default(FContexte);
     g_main_context_release(FContexte);
     g_main_context_unref(FContexte);
     RetablirThreadPrincipal(FThread, FThreadPrecedent);
@@ -195,6 +201,7 @@ struct TBouclePrincipale::TImpl {
   // Called by GLib: nothing may unwind through it.
   static gboolean Distribuer(GSource* ASource, GSourceFunc, gpointer) noexcept {
     TImpl* impl = De(ASource);
+    ++impl->FActivite;
     try {
       impl->DistribuerUnMessage();
     } catch (...) {
@@ -275,6 +282,7 @@ struct TBouclePrincipale::TImpl {
   // One iteration of the context; AErreur receives the oldest exception caught in dispatch.
   bool Iterer(bool AAttendre, std::exception_ptr& AErreur) {
     const bool traite = g_main_context_iteration(FContexte, AAttendre);
+    if (traite) ++FActivite;
     if (!FExceptions.empty()) {
       AErreur = FExceptions.front();
       FExceptions.pop_front();
@@ -328,6 +336,7 @@ struct TBouclePrincipale::TImpl {
     Rendre(erreur, ASignaler);
     if (traite) return;
     bool fini = true;
+    const uint64_t activite = FActivite;
     if (ASignaler) {
       try {
         fini = PasseIdle();
@@ -337,10 +346,23 @@ struct TBouclePrincipale::TImpl {
     } else {
       fini = PasseIdle();
     }
-    if (fini && !FTermine) {
+    if (!fini) ++FActivite;
+    // The idle pass may have pumped the loop itself (a synchronous call waiting for its
+    // answer) and so delivered what the caller waits for: sleeping now would lose that
+    // wake-up, the event having been taken already.
+    if (fini && !FTermine && FActivite == activite) {
       Iterer(true, erreur);
       Rendre(erreur, ASignaler);
     }
+  }
+
+  bool ExecuterPassesAvantAttente() {
+    Proteger([this] { PasseBouclePrincipale(); });
+    const uint64_t activite = FActivite;
+    bool fini = true;
+    Proteger([this, &fini] { fini = PasseIdle(); });
+    if (!fini) ++FActivite;
+    return fini && FActivite == activite;
   }
 
   void Executer() {
@@ -368,7 +390,8 @@ struct TBouclePrincipale::TImpl {
   }
 };
 
-TBouclePrincipale::TBouclePrincipale() : FImpl(std::make_unique<TImpl>()) {}
+TBouclePrincipale::TBouclePrincipale(TypeContexteBoucle AContexte)
+    : FImpl(std::make_unique<TImpl>(AContexte)) {}
 
 TBouclePrincipale::~TBouclePrincipale() = default;
 
@@ -411,6 +434,11 @@ bool TBouclePrincipale::TraiterUnEvenement(bool AAttendre) {
 void TBouclePrincipale::TraiterUnMessage() {
   FImpl->VerifierThreadPrincipal();
   FImpl->TraiterUnMessage(false);
+}
+
+bool TBouclePrincipale::ExecuterPassesAvantAttente() {
+  FImpl->VerifierThreadPrincipal();
+  return FImpl->ExecuterPassesAvantAttente();
 }
 
 bool TBouclePrincipale::EvenementsEnAttente() const {

@@ -16,7 +16,8 @@ namespace calvane {
 // `Executer` runs, until the quit message has been taken:
 //   if no event is pending, run the main-loop pass;
 //   handle one message: dispatch one pending event, or when none run the idle pass, which
-//   answers Done; when Done, wait for the next event.
+//   answers Done; when Done, wait for the next event, unless the idle pass dispatched events
+//   itself through nested calls.
 // then one more main-loop pass.
 //
 // One dispatch delivers one message: one posted item or one timer firing. Posted items come in
@@ -33,7 +34,8 @@ namespace calvane {
 //
 // Threads: the thread that constructs the loop is its main thread (the process's main thread,
 // see ThreadPrincipal.h, until the loop is destroyed) and the loop's context becomes that
-// thread's default GLib context until destruction. `Poster`, `Poste`, `Quitter`,
+// thread's default GLib context until destruction (with cbParDefaut, the loop uses GLib's
+// default context and leaves the thread's default as it is). `Poster`, `Poste`, `Quitter`,
 // `EstThreadPrincipal` and `Termine` may be called from any thread; everything else only on the
 // main thread (other threads get EErreurPlateforme), and the loop is destroyed on the main
 // thread, outside its own handlers. Threads that may outlive the loop post through a
@@ -56,11 +58,15 @@ class TPosteBoucle {
   std::shared_ptr<TFile> FFile;
 };
 
+// Where a loop's events live: a GLib context of its own, or the default one, which Qt's
+// dispatcher runs on the main thread, so that Qt's events and the loop's share one loop.
+enum TypeContexteBoucle : std::uint8_t { cbPropre, cbParDefaut };
+
 class TBouclePrincipale {
  public:
   using TypeIdMinuterie = std::uint64_t;
 
-  TBouclePrincipale();
+  explicit TBouclePrincipale(TypeContexteBoucle AContexte = cbPropre);
   ~TBouclePrincipale();
   TBouclePrincipale(const TBouclePrincipale&) = delete;
   TBouclePrincipale& operator=(const TBouclePrincipale&) = delete;
@@ -92,8 +98,15 @@ class TBouclePrincipale {
 
   // Main thread. Handles one message as `Executer` does: one pending event, or the idle pass
   // followed, when it answers Done and the loop is not terminated, by a wait for the next event
-  // (which is dispatched). Exceptions propagate.
+  // (which is dispatched). No wait when the idle pass dispatched events itself, through nested
+  // calls: the caller looks at its condition again first. Exceptions propagate.
   void TraiterUnMessage();
+
+  // Main thread. For a loop run by another dispatcher about to sleep (Qt's own event loops):
+  // the main-loop pass, then the idle pass. Answers whether the dispatcher may sleep now: not
+  // when the idle pass answered "not done" or dispatched events itself. Never throws because of
+  // a pass: failures go to the exception hook.
+  bool ExecuterPassesAvantAttente();
 
   // Main thread. True when an event of any kind is ready to be dispatched.
   bool EvenementsEnAttente() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <latch>
@@ -26,10 +27,10 @@ using namespace std::chrono_literals;
 // Ends a loop that would otherwise hang, so that a fault fails the test instead of blocking it.
 class TGarde {
  public:
-  explicit TGarde(TBouclePrincipale& ABoucle)
-      : FThread([this, &ABoucle] {
+  explicit TGarde(TBouclePrincipale& ABoucle, std::chrono::seconds ADelai = 60s)
+      : FThread([this, &ABoucle, ADelai] {
           std::unique_lock<std::mutex> verrou(FVerrou);
-          if (!FCondition.wait_for(verrou, 60s, [this] { return FFin; })) {
+          if (!FCondition.wait_for(verrou, ADelai, [this] { return FFin; })) {
             FDeclenchee = true;
             ABoucle.Quitter();
           }
@@ -299,6 +300,91 @@ TEST(BouclePrincipale, NestedWaitsDeliverPostsAndTimersOnce) {
   EXPECT_FALSE(garde.Arreter());
   EXPECT_EQ(vus, (std::map<std::string, int>{{"A", 1}, {"B", 1}, {"C", 1}, {"U", 1}, {"V", 3}}));
   EXPECT_EQ(profondeurMax, 5);
+}
+
+// What an idle pass does, nested, that ends the caller's wait: the wait must look again
+// instead of sleeping on an event that was already taken.
+struct TCasPasseIdleImbriquee {
+  const char* Nom;
+  std::function<void(TBouclePrincipale&, bool& AArrive)> Passe;
+};
+
+std::ostream& operator<<(std::ostream& AFlux, const TCasPasseIdleImbriquee& ACas) {
+  return AFlux << ACas.Nom;
+}
+
+class PasseIdleImbriquee : public ::testing::TestWithParam<TCasPasseIdleImbriquee> {};
+
+TEST_P(PasseIdleImbriquee, TheWaitLooksAgainBeforeSleeping) {
+  TBouclePrincipale boucle;
+  bool arrive = false;
+  bool armee = false;
+  int profondeur = 0;
+  boucle.DefinirCrochetIdle([&] {
+    if (!armee || profondeur > 0) return true;
+    armee = false;
+    ++profondeur;
+    GetParam().Passe(boucle, arrive);
+    --profondeur;
+    return true;
+  });
+  TGarde garde(boucle, 10s);
+  for (int tour = 0; tour < 500 && !boucle.Termine(); ++tour) {
+    arrive = false;
+    armee = true;
+    while (!arrive && !boucle.Termine()) boucle.TraiterUnMessage();
+  }
+  EXPECT_FALSE(garde.Arreter());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BouclePrincipale, PasseIdleImbriquee,
+    ::testing::Values(TCasPasseIdleImbriquee{"PosteTraiteEnImbrique",
+                                             [](TBouclePrincipale& ABoucle, bool& AArrive) {
+                                               ABoucle.Poster([&AArrive] { AArrive = true; });
+                                               while (ABoucle.TraiterUnEvenement(false)) {
+                                               }
+                                             }},
+                      TCasPasseIdleImbriquee{"MinuterieDeclencheeEnImbrique",
+                                             [](TBouclePrincipale& ABoucle, bool& AArrive) {
+                                               ABoucle.DemarrerMinuterie(
+                                                   0ms, false, [&AArrive] { AArrive = true; });
+                                               ABoucle.TraiterUnEvenement(true);
+                                             }},
+                      TCasPasseIdleImbriquee{"PosteDUnAutreThreadTraiteEnImbrique",
+                                             [](TBouclePrincipale& ABoucle, bool& AArrive) {
+                                               std::thread([&ABoucle, &AArrive] {
+                                                 ABoucle.Poster([&AArrive] { AArrive = true; });
+                                               }).join();
+                                               while (!AArrive) ABoucle.TraiterUnEvenement(true);
+                                             }}),
+    [](const ::testing::TestParamInfo<TCasPasseIdleImbriquee>& AInfo) {
+      return std::string(AInfo.param.Nom);
+    });
+
+TEST(BouclePrincipale, AnIdlePassThatDidWorkKeepsANestedWaitFromSleeping) {
+  // The nested pass answers "not done" after meeting the condition; the pass around it,
+  // unaware, answers Done.
+  TBouclePrincipale boucle;
+  bool arrive = false;
+  int profondeur = 0;
+  boucle.DefinirCrochetIdle([&] {
+    if (arrive) return true;
+    if (profondeur > 0) {
+      arrive = true;
+      return false;
+    }
+    ++profondeur;
+    boucle.TraiterUnMessage();
+    --profondeur;
+    return true;
+  });
+  TGarde garde(boucle, 10s);
+  for (int tour = 0; tour < 500 && !boucle.Termine(); ++tour) {
+    arrive = false;
+    while (!arrive && !boucle.Termine()) boucle.TraiterUnMessage();
+  }
+  EXPECT_FALSE(garde.Arreter());
 }
 
 TEST(BouclePrincipale, ExceptionIsRethrownByTheNestedCallThatDispatchedIt) {

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace calvane {
 
@@ -16,5 +18,14 @@ void DefinirCleEnveloppeAdministration(const TypeCleEnveloppeAdministration& ACl
 uint32_t MarqueurDefiAdministration();
 void DefinirMarqueurDefiAdministration(uint32_t AMarqueur);
 void RetablirReglagesAuthentificationAdministrationIntegres();
+
+// The settings file that both programs read at start, in the configuration folder.
+inline constexpr std::string_view KNomFichierReglagesAdministration =
+    "ReglagesAuthentificationAdministration.conf";
+std::string FichierReglagesAuthentificationAdministration();
+// Replaces the built-in values by those of the file when it exists: lines
+// "CleEnveloppe={GUID}" and "MarqueurDefi=<hexadecimal>", others ignored. A file that other
+// accounts may read, or a value that does not read, raises Exception and changes nothing.
+void ChargerReglagesAuthentificationAdministration(const std::string& AFichier);
 
 }  // namespace calvane

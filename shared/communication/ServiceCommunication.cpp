@@ -148,14 +148,6 @@ bool TServiceCommunication::Executer() {
   FReveilEnAttente->store(false);
   if (FThread) FThread->RecupererParamPourService(FListeTravail);
   if (FListeTravail.empty()) return true;
-  // After this idle pass the loop sleeps until the next message, although what
-  // was delivered here (or in a wait nested in a delivery) may have ended the
-  // wait that runs the loop: one more message lets that wait look again.
-  struct TReveil {
-    ~TReveil() {
-      if (TBouclePrincipale* boucle = TServicesApplication::Boucle()) boucle->Poster([] {});
-    }
-  } reveil;
   const std::shared_ptr<bool> vivant = FVivant;
   while (!FListeTravail.empty()) {
     TypeParamServiceCommunication param = std::move(FListeTravail.front());
@@ -163,7 +155,9 @@ bool TServiceCommunication::Executer() {
     Delivrer(param, *abonnes);
     if (!*vivant) break;
   }
-  return true;
+  // Not done: what was delivered may have ended the wait that runs the loop, which must look
+  // again before the loop sleeps.
+  return false;
 }
 
 void TServiceCommunication::Delivrer(TypeParamServiceCommunication& AParam,

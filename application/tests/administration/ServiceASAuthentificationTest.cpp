@@ -5,6 +5,7 @@
 #include "application/administration/ServiceASAuthentification.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/xi/CustomXi.h"
+#include "shared/administration/ChiffreursAuthentificationAS.h"
 #include "shared/administration/ReglagesAuthentificationAdministration.h"
 
 namespace calvane {
@@ -54,13 +55,12 @@ constexpr TChiffreurAES128::TypeCle KCleSessionEssai = {1, 2,  3,  4,  5,  6,  7
 // The administration program's side of the exchange.
 std::vector<uint8_t> ChiffrerPourLogin(const std::vector<uint8_t>& ADefi,
                                        const std::string& ALogin) {
-  return TServiceASAuthentification::ChiffreurDeTexte("$" + ALogin + "$").Chiffrer(ADefi);
+  return ChiffreurDeTexteAS("$" + ALogin + "$").Chiffrer(ADefi);
 }
 std::vector<uint8_t> ChiffrerPourLoginMotDePasse(const std::vector<uint8_t>& ADefi,
                                                  const std::string& ALogin,
                                                  const std::string& AMotDePasse) {
-  return TServiceASAuthentification::ChiffreurDeTexte("$" + ALogin + "-" + AMotDePasse + "$")
-      .Chiffrer(ADefi);
+  return ChiffreurDeTexteAS("$" + ALogin + "-" + AMotDePasse + "$").Chiffrer(ADefi);
 }
 
 class ServiceASAuthentification : public ::testing::Test {
@@ -88,7 +88,7 @@ class ServiceASAuthentification : public ::testing::Test {
   }
   static std::vector<uint8_t> Dechiffrer(const std::vector<uint8_t>& ACle,
                                          const std::string& ATexte) {
-    return TServiceASAuthentification::ChiffreurDeTexte(ATexte).Dechiffrer(ACle);
+    return ChiffreurDeTexteAS(ATexte).Dechiffrer(ACle);
   }
 
   uint32_t FTick = 5000;
@@ -221,8 +221,8 @@ TEST_F(ServiceASAuthentification, TheKeyTextsUseTheComparisonForms) {
   login.Creer("Élodie");
   TypeMotDePasseChiffre motDePasse;
   motDePasse.Creer("MdP");
-  EXPECT_EQ(TServiceASAuthentification::TexteCleLogin(login), "$elodie$");
-  EXPECT_EQ(TServiceASAuthentification::TexteCleLoginMotDePasse(login, motDePasse), "$élodie-MdP$");
+  EXPECT_EQ(TexteCleLoginAS(login), "$elodie$");
+  EXPECT_EQ(TexteCleLoginMotDePasseAS(login, motDePasse), "$élodie-MdP$");
 }
 
 TEST(ServiceASAuthentificationTable, EveryOperationWorksBeforeTheSessionKey) {

@@ -14,6 +14,7 @@
 #include "platform/erreurs/Exception.h"
 #include "platform/processus/Processus.h"
 #include "platform/tubes/PointDAttacheTubes.h"
+#include "shared/administration/ChiffreursAuthentificationAS.h"
 #include "shared/tests/communication/CanalEssai.h"
 
 namespace calvane {
@@ -449,10 +450,9 @@ TEST_F(ServicesASTube, TheSuperUserObtainsTheKeyAndOnlyThenStoresAPassword) {
   const std::vector<uint8_t> defi = authentification->GetValeurAChiffrer();
   uint32_t modeLogin = 0, modeMotDePasse = 0;
   const uint32_t numero = authentification->GetNumeroUtilisateur(
-      defi, TServiceASAuthentification::ChiffreurDeTexte("$spr$").Chiffrer(defi), modeLogin,
-      modeMotDePasse);
+      defi, ChiffreurDeTexteAS("$spr$").Chiffrer(defi), modeLogin, modeMotDePasse);
   ASSERT_EQ(numero, 2u);
-  const TChiffreurAES128 chiffreur = TServiceASAuthentification::ChiffreurDeTexte("$spr-Secret$");
+  const TChiffreurAES128 chiffreur = ChiffreurDeTexteAS("$spr-Secret$");
   const std::vector<uint8_t> enveloppee =
       authentification->GetCleChiffrement(numero, defi, chiffreur.Chiffrer(defi));
   ASSERT_EQ(enveloppee.size(), 32u);

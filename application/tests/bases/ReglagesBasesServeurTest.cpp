@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "application/bases/ReglagesBasesServeur.h"
-#include "application/parametres/PersistanceParametresApplicatif.h"
+#include "shared/application/PersistanceParametresApplicatif.h"
 #include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/stockage/OuvertureBase.h"
 #include "foundation/stockage/ReglagesChiffrementRuz.h"

@@ -5,7 +5,7 @@
 
 #include "application/connexion/ParametresConnexionClientRiche.h"
 #include "application/connexion/ParametresConnexionServiceNTClient.h"
-#include "application/parametres/PersistanceParametresApplicatif.h"
+#include "shared/application/PersistanceParametresApplicatif.h"
 #include "application/parametres/RecuperateurConfiguration.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/objet/QSFactoryGUID.h"

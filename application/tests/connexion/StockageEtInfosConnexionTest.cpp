@@ -8,7 +8,7 @@
 #include "application/connexion/GestionMemorisationServeurPourMaj.h"
 #include "application/connexion/ImplInfosBasePublieeServeur.h"
 #include "application/connexion/ImplStockageConnexionServeurPourMaj.h"
-#include "application/parametres/PersistanceParametresApplicatif.h"
+#include "shared/application/PersistanceParametresApplicatif.h"
 #include "foundation/objet/QSFactoryGUID.h"
 
 namespace calvane {

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "application/connexion/StockageParametresConnexionClient.h"
-#include "application/parametres/PersistanceParametresApplicatif.h"
+#include "shared/application/PersistanceParametresApplicatif.h"
 #include "application/parametres/RecuperateurConfiguration.h"
 #include "foundation/objet/QSFactoryGUID.h"
 

@@ -12,7 +12,7 @@
 
 #include "application/connexion/ImplStockageConnexionServeurPourMaj.h"
 #include "application/connexion/ModuleClientDonneesPourMaJ.h"
-#include "application/parametres/PersistanceParametresApplicatif.h"
+#include "shared/application/PersistanceParametresApplicatif.h"
 #include "application/programme/ApplicationClientPourMaJ.h"
 #include "foundation/erreurs/ExceptionSerialisable.h"
 #include "foundation/invocation/ImplServiceGestionProxies.h"

@@ -8,7 +8,7 @@
 #include "application/bases/ListeRuzBases.h"
 #include "application/connexion/MachineAEtatsServeurHttp.h"
 #include "application/hebergement/InfosHebergementClient.h"
-#include "application/parametres/PersistanceParametresApplicatif.h"
+#include "shared/application/PersistanceParametresApplicatif.h"
 #include "application/publication/GestionPublicationServeurHttpEspacesMrv.h"
 #include "application/publication/ServiceWebENTServeur.h"
 #include "application/serveur/ApplicationServeurHttp.h"

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include "shared/communication/ServiceCommunication.h"
 #include "shared/tests/communication/CanalEssai.h"
 #include "shared/tests/communication/ServiceCanalEssai.h"
@@ -97,6 +102,80 @@ TEST_F(ServiceCommunicationTest, SubscriberThatTakesTheBytesLeavesAnEmptyArrayTo
   EXPECT_EQ(abonneClient->Trace.back(), "arret");
   serveur->SetActif(false);
   EXPECT_FALSE(serveur->GetActif());
+}
+
+// An idle service that pumps the loop, nested, as one waiting for the answer of a synchronous
+// call does: it takes the messages posted for the wait that runs the loop.
+class TServicePompeEssai : public TObjetInterfacable, public virtual IServiceQuelm {
+  CALVANE_CLASSE(TServicePompeEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceQuelm)
+
+ public:
+  explicit TServicePompeEssai(TBouclePrincipale& ABoucle) : FBoucle(ABoucle) {
+    TServicesApplication::Ajouter(this, dsiIdle, psiEnDernier, false);
+  }
+  ~TServicePompeEssai() override { TServicesApplication::SignalerDestruction(this); }
+
+  bool GetActif() override { return true; }
+  void SetActif(bool) override {}
+  bool Executer() override {
+    while (FBoucle.TraiterUnEvenement(false)) {
+    }
+    return true;
+  }
+  bool Entrer() override { return true; }
+  void Sortir() override {}
+
+ private:
+  TBouclePrincipale& FBoucle;
+};
+
+// Ends a loop that would otherwise hang, so that a lost wake-up fails the test instead.
+class TGardeBoucle {
+ public:
+  explicit TGardeBoucle(TBouclePrincipale& ABoucle)
+      : FThread([this, &ABoucle] {
+          std::unique_lock<std::mutex> verrou(FVerrou);
+          if (!FCondition.wait_for(verrou, std::chrono::seconds(20), [this] { return FFin; })) {
+            FDeclenchee = true;
+            ABoucle.Quitter();
+          }
+        }) {}
+  ~TGardeBoucle() { Arreter(); }
+
+  bool Arreter() {
+    {
+      std::lock_guard<std::mutex> verrou(FVerrou);
+      FFin = true;
+    }
+    FCondition.notify_one();
+    if (FThread.joinable()) FThread.join();
+    return FDeclenchee;
+  }
+
+ private:
+  std::mutex FVerrou;
+  std::condition_variable FCondition;
+  bool FFin = false;
+  bool FDeclenchee = false;
+  std::thread FThread;
+};
+
+TEST_F(ServiceCommunicationTest, AStartEndsWhileAnotherIdleServicePumpsTheLoop) {
+  std::unique_ptr<TServiceCommunication> serveur = CreerPossede<TServiceCommunication>();
+  serveur->SetPointDAttache(CreerPointDAttacheServeurTubes(kNomTubeEssai));
+  serveur->SetActif(true);
+  std::unique_ptr<TServiceCommunication> client = CreerPossede<TServiceCommunication>();
+  client->SetPointDAttache(CreerPointDAttacheClientTube(kNomTubeEssai));
+  const std::unique_ptr<TServicePompeEssai> pompe = CreerPossede<TServicePompeEssai>(FEnv.Boucle());
+  TGardeBoucle garde(FEnv.Boucle());
+  for (int tour = 0; tour < 100 && !FEnv.Boucle().Termine(); ++tour) {
+    client->SetActif(true);
+    client->SetActif(false);
+  }
+  EXPECT_FALSE(garde.Arreter());
+  EXPECT_FALSE(client->GetActif());
+  serveur->SetActif(false);
 }
 
 // Releases the service from inside a delivery, as a subscriber that ends a

@@ -22,6 +22,7 @@
 #include "shared/options/OptionsWrapperCommunProduits.h"
 #include "shared/proprietes/EncodageSetOf.h"
 #include "shared/proprietes/SauvegardeurXML.h"
+#include "shared/systeme/Type_ParamConfigAdminWindows.h"
 #include "shared/xml/FormateurXml.h"
 
 namespace calvane::fuzz {
@@ -120,6 +121,19 @@ void FichierOptions(std::span<const uint8_t> AOctets) {
 }
 
 // The administered-server list as found on disk, then each operation on it.
+// The settings request that the Windows-settings mode decodes from its command line: what
+// reads writes back to the same text.
+void ConfigAdminWindows(std::span<const uint8_t> AOctets) {
+  const std::string_view texte(reinterpret_cast<const char*>(AOctets.data()), AOctets.size());
+  Essayer([&] {
+    const TypeParamConfigAdminWindows lue = TypeParamConfigAdminWindowsH::DepuisTexte(texte);
+    const std::string ecrit = TypeParamConfigAdminWindowsH::EnTexte(lue);
+    if (TypeParamConfigAdminWindowsH::EnTexte(TypeParamConfigAdminWindowsH::DepuisTexte(ecrit)) !=
+        ecrit)
+      __builtin_trap();
+  });
+}
+
 void ServeursAdministres(std::span<const uint8_t> AOctets) {
   static TPersistanceInfosServeursAdministres liste((Dossier() / "serveurs").string(),
                                                     "Global\\CalvaneFuzz240FR", "1");
@@ -254,6 +268,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"shared_trames_tubes", TramesTubes},
     {"shared_reponses_smtp", ReponsesSmtp},
     {"shared_entetes_reponse_http", EntetesReponseHttp},
+    {"shared_config_admin_windows", ConfigAdminWindows},
 };
 
 }  // namespace

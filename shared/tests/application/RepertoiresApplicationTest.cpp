@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "application/information/RepertoiresApplication.h"
 #include "platform/registre/MagasinCles.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
+#include "shared/application/RepertoiresApplication.h"
 
 namespace calvane {
 namespace {

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <thread>
 
-#include "application/parametres/PersistanceParametresApplicatif.h"
+#include "shared/application/PersistanceParametresApplicatif.h"
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "platform/processus/Processus.h"
 
@@ -212,9 +212,9 @@ TEST_F(ParametresTest, TwoPathsDifferingInCaseShareOneLockAndASaveWaitsBoundedly
 
 TEST_F(ParametresTest, ThePathDefaultsToTheProgramsWithTheExtensionXcfg) {
   const std::string programme = TPersistanceParametresApplicatif::CheminFichier("");
-  EXPECT_TRUE(programme.ends_with("/calvane_application_tests.xcfg")) << programme;
+  EXPECT_TRUE(programme.ends_with("/calvane_shared_tests.xcfg")) << programme;
   EXPECT_EQ(TPersistanceParametresApplicatif::CheminFichier("/srv/parametres/"),
-            "/srv/parametres/calvane_application_tests.xcfg");
+            "/srv/parametres/calvane_shared_tests.xcfg");
   EXPECT_EQ(TPersistanceParametresApplicatif::CheminFichier("/srv/a.xcfg"), "/srv/a.xcfg");
 }
 

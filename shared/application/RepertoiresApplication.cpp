@@ -1,4 +1,4 @@
-#include "application/information/RepertoiresApplication.h"
+#include "shared/application/RepertoiresApplication.h"
 
 #include <filesystem>
 

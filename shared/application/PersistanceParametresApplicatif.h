@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "application/parametres/I_RecuperateurConfiguration.h"
+#include "shared/application/I_RecuperateurConfiguration.h"
 #include "foundation/objet/ObjetInterfacable.h"
 #include "foundation/parametres/I_PersistanceParametresApplicatif.h"
 #include "foundation/serialisation/Version.h"

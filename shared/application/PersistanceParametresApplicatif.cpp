@@ -1,4 +1,4 @@
-#include "application/parametres/PersistanceParametresApplicatif.h"
+#include "shared/application/PersistanceParametresApplicatif.h"
 
 #include <charconv>
 #include <ctime>
@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // A settings file is small: anything larger or deeper is not one.
-constexpr TLimitesLectureXml KLimites{size_t{16} << 20, 64, false};
+constexpr TLimitesLectureXml KLimitesFichierParametres{size_t{16} << 20, 64, false};
 
 std::string DossierVerrous(const std::string& ADossier) {
   std::string dossier = ADossier.empty() ? DossierDonneesProgramme() + "/Verrous" : ADossier;
@@ -110,7 +110,7 @@ void TPersistanceParametresApplicatif::Charger() {
     {
       std::ifstream fichier(FChemin, std::ios::binary);
       const auto taille = fs::file_size(FChemin, erreur);
-      if (fichier && !erreur && taille <= KLimites.FTailleMax) {
+      if (fichier && !erreur && taille <= KLimitesFichierParametres.FTailleMax) {
         contenu.assign(std::istreambuf_iterator<char>(fichier), {});
         lu = !fichier.bad();
       } else if (fichier && !erreur) {
@@ -124,7 +124,7 @@ void TPersistanceParametresApplicatif::Charger() {
     } else {
       std::string refus;
       try {
-        TDocumentXml document = TDocumentXml::Charger(contenu, KLimites);
+        TDocumentXml document = TDocumentXml::Charger(contenu, KLimitesFichierParametres);
         const TNoeudXml racine = document.ElementDocument();
         if (!racine)
           refus = "Erreur Lecture Fichier XML";

@@ -1,0 +1,180 @@
+#include "admin/programme/ProgrammeAdminServeurHttpCalvane.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "admin/instance/FournisseurNomUniqueApplication.h"
+#include "admin/programme/DroitsDossierDonnees.h"
+#include "admin/programme/PassesBoucleQt.h"
+#include "admin/serveurs/I_NotifieurSignalementServeurAdministrable.h"
+#include "admin/verrouillage/VerrouillageAdminAS.h"
+#include "foundation/erreurs/ExceptionSerialisable.h"
+#include "foundation/invocation/ImplServiceGestionProxies.h"
+#include "foundation/objet/DictionnaireExtensions.h"
+#include "foundation/objet/ServicesApplication.h"
+#include "foundation/temps/OutilDuree.h"
+#include "platform/mainloop/BouclePrincipale.h"
+#include "shared/administration/I_MessagesServeur.h"
+#include "shared/administration/I_NotificationsProgression.h"
+#include "shared/administration/I_NotifieurCSMiseAJour.h"
+#include "shared/administration/I_ServiceASAuthentification.h"
+#include "shared/administration/I_ServiceAdministrationApplicatifServeur.h"
+#include "shared/administration/I_ServiceSignalerServeurAdministrable.h"
+#include "shared/administration/ReglagesAuthentificationAdministration.h"
+#include "shared/application/ImplInformationApplicationCustomMrv.h"
+#include "shared/application/ListeServeursAdministresProduit.h"
+#include "shared/application/PersistanceParametresApplicatif.h"
+#include "shared/application/RepertoiresApplication.h"
+#include "shared/communication/NomTube.h"
+#include "shared/differe/GestionTraitementDiffere.h"
+#include "shared/messages/I_MessageSimple.h"
+#include "shared/systeme/Type_ParamConfigAdminWindows.h"
+
+namespace calvane {
+
+namespace {
+
+// The largest number of servers of this product: no practical limit.
+constexpr int32_t KNombreMaximumServeurs = 2147483647;
+
+// The name that the servers of the version call: the same form as their own pipes'.
+std::string NomTubeSignalementAdministration(IInformationApplication& AInformation) {
+  return NomTubeServeurAdministre(AInformation.MotProduit(), KComposantAdministration,
+                                  KPaysAdministration, AInformation.Version());
+}
+
+TRef<IInformationApplication> CreerInformationApplicationAdministration() {
+  return Creer<TInformationApplicationCV>(TypeVersion{}, GA_ADMINSERVEURHTTP);
+}
+
+// The elevated mode: decodes its request and makes the configuration folder the asking
+// account's own, open to nobody else.
+int ExecuterConfigAdminWindows(const std::string& ARequete) {
+  try {
+    const TypeParamConfigAdminWindows parametres =
+        TypeParamConfigAdminWindowsH::DepuisTexte(ARequete);
+    if (!parametres.DossierConfig.empty()) {
+      namespace fs = std::filesystem;
+      fs::create_directories(parametres.DossierConfig);
+      fs::permissions(parametres.DossierConfig, fs::perms::owner_all, fs::perm_options::replace);
+    }
+    return 0;
+  } catch (const std::exception& erreur) {
+    std::fprintf(stderr, "%s\n", erreur.what());
+    return 1;
+  }
+}
+
+void EnregistrerUnites() {
+  EnregistrerClassesExceptionSerialisable();
+  EnregistrerServicesInvocables();
+  EnregistrerInterlocuteurServiceCommunication();
+  EnregistrerServiceASAuthentification();
+  EnregistrerServiceAdministrationApplicatifServeur();
+  EnregistrerNotifieurCSMiseAJour();
+  EnregistrerNotificationsProgression();
+  EnregistrerNotificationMessagesServeur();
+  EnregistrerServiceSignalerServeurAdministrable();
+  EnregistrerNotifieurSignalementServeurAdministrable();
+  EnregistrerFournisseurNomUniqueApplication();
+}
+
+int ExecuterModeNormal(int AArgc, char** AArgv) {
+  EnregistrerUnites();
+  try {
+    ChargerReglagesAuthentificationAdministration(FichierReglagesAuthentificationAdministration());
+  } catch (const std::exception& erreur) {
+    std::fprintf(stderr, "%s\n", erreur.what());
+    return 1;
+  }
+  // One loop for Qt's events and ours: the loop lives on the context that Qt's dispatcher runs,
+  // and its passes run in Qt's own loops too.
+  QApplication application(AArgc, AArgv);
+  TBouclePrincipale boucle(cbParDefaut);
+  const TPassesBoucleQt passes(boucle);
+  TServicesApplication::Installer(&boucle);
+  using D = TSingletonDictionnaireExtensions;
+  // The message stack starts empty; the skinned messages push themselves on it.
+  const TRef<TPileGestionMessageSimple> messages = Creer<TPileGestionMessageSimple>();
+  D::AjouterExtension(IPileGestionMessageSimple::IID, TRef<IInterface>(messages.get()));
+  const TRef<IInformationApplication> information = CreerInformationApplicationAdministration();
+  D::AjouterExtension(IInformationApplication::IID, TRef<IInterface>(information.get()));
+  // The data folder stays the account's own: nothing is granted to others. A folder that
+  // cannot be made is one the account may not write in, which the check tells.
+  const std::string dossier =
+      RepertoireApplication(*information, LireRacinesDonnees(), RR_DonneesCommunes, 4, 0);
+  try {
+    std::error_code inutile;
+    std::filesystem::create_directories(dossier, inutile);
+    VerifierDroitsDossierDonnees(dossier, ActionsDroitsDossierDonnees());
+  } catch (const std::exception& erreur) {
+    MessageErreur(erreur.what(), information->Titre());
+    std::fprintf(stderr, "%s\n", erreur.what());
+    D::SupprimerExtension(IInformationApplication::IID);
+    D::SupprimerExtension(IPileGestionMessageSimple::IID);
+    TServicesApplication::Installer(nullptr);
+    return 1;
+  }
+  // The program's settings file, in its data folder.
+  const TRef<TPersistanceParametresApplicatif> parametres =
+      Creer<TPersistanceParametresApplicatif>(dossier, nullptr);
+  D::AjouterExtension(IPersistanceParametresApplicatif::IID, TRef<IInterface>(parametres.get()));
+  const TRef<TGestionTraitementDiffere> differes = Creer<TGestionTraitementDiffere>();
+  D::AjouterExtension(IGestionTraitementDiffere::IID, TRef<IInterface>(differes.get()));
+  const TRef<TFournisseurNomUniqueApplication> fournisseur =
+      Creer<TFournisseurNomUniqueApplication>(*information, 4, false);
+  D::AjouterExtension(IFournisseurNomUniqueApplication::IID, TRef<IInterface>(fournisseur.get()));
+  // A second copy of the session ends without a word; the first one hears of it.
+  const bool seule = fournisseur->VerifierInstanceUnique(1, false, true);
+  const TRef<TVerrouillageAdminAS> verrouillage =
+      Creer<TVerrouillageAdminAS>(TRef<IPersistanceParametresApplicatif>(parametres.get()),
+                                  TRef<IGestionTraitementDiffere>(differes.get()));
+  const TRef<IVerrouillageAdministrationAuthentification> verrou(verrouillage.get());
+  int code = 0;
+  {
+    TGestionServeursAdministres serveurs(
+        OuvrirListeServeursAdministres(*information), information->Version(),
+        [verrou](const std::string& ANomTube, const std::string& AGUID) {
+          return std::make_unique<TGestionServeurAdministre>(ANomTube, AGUID, verrou);
+        },
+        KNombreMaximumServeurs, NomTubeSignalementAdministration(*information),
+        TRef<IGestionTraitementDiffere>(differes.get()));
+    verrouillage->SetListe(&serveurs);
+    D::AjouterExtension(IVerrouillageAdministrationAuthentification::IID,
+                        TRef<IInterface>(verrouillage.get()));
+    const TRef<TOutilDuree> outilDuree = Creer<TOutilDuree>();
+    D::AjouterExtension(IOutilDuree::IID, TRef<IInterface>(outilDuree.get()));
+    try {
+      if (seule) {
+        serveurs.Charger();
+        boucle.Executer();
+      }
+    } catch (const std::exception& erreur) {
+      std::fprintf(stderr, "%s\n", erreur.what());
+      code = 1;
+    }
+    D::SupprimerExtension(IOutilDuree::IID);
+    serveurs.Vider();
+    verrouillage->SetListe(nullptr);
+  }
+  D::SupprimerExtension(IVerrouillageAdministrationAuthentification::IID);
+  D::SupprimerExtension(IFournisseurNomUniqueApplication::IID);
+  D::SupprimerExtension(IGestionTraitementDiffere::IID);
+  D::SupprimerExtension(IPersistanceParametresApplicatif::IID);
+  D::SupprimerExtension(IInformationApplication::IID);
+  D::SupprimerExtension(IPileGestionMessageSimple::IID);
+  TServicesApplication::Installer(nullptr);
+  return code;
+}
+
+}  // namespace
+
+int ExecuterAdminServeurHttpCalvane(int AArgc, char** AArgv) {
+  if (AArgc > 1 && std::string(AArgv[1]) == KMotConfigAdminWindows)
+    return ExecuterConfigAdminWindows(AArgc > 2 ? AArgv[2] : "");
+  return ExecuterModeNormal(AArgc, AArgv);
+}
+
+}  // namespace calvane

@@ -1,0 +1,376 @@
+#include "admin/serveurs/GestionServeurAdministre.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "foundation/objet/DictionnaireExtensions.h"
+#include "foundation/texte/ChaineRessource.h"
+#include "platform/tubes/PointDAttacheTubes.h"
+#include "shared/administration/ChiffreursAuthentificationAS.h"
+#include "shared/administration/I_ServiceASAuthentification.h"
+#include "shared/administration/I_ServiceAdministrationApplicatifServeur.h"
+#include "shared/administration/ReglagesAuthentificationAdministration.h"
+#include "shared/differe/GestionTraitementDiffere.h"
+#include "shared/messages/I_MessageSimple.h"
+
+namespace calvane {
+
+namespace {
+
+constexpr TChaineRessource kRSIdentifiantIncorrect{
+    "GestionServeurAdministre_RS_IdentifiantIncorrect", 64950,
+    "Identifiant ou mot de passe incorrect"};
+constexpr TChaineRessource kRSServiceWindowsAssocie{
+    "GestionServeurAdministre_RS_ServiceWindowsAssocie", 64951, "Service Windows associé : %s"};
+
+constexpr uint32_t KAttenteMaxTraitementsDifferesMs = 2000;
+
+// The session key that a ciphertext carries; false unless it deciphers to exactly 16 bytes.
+bool CleDepuis(const TChiffreurAES128& AChiffreur, const std::vector<uint8_t>& AChiffre,
+               TChiffreurAES128::TypeCle& ACle) {
+  if (AChiffre.empty()) return false;
+  std::vector<uint8_t> clair;
+  try {
+    clair = AChiffreur.Dechiffrer(AChiffre);
+  } catch (const std::exception&) {
+    return false;
+  }
+  if (clair.size() != ACle.size()) return false;
+  std::copy(clair.begin(), clair.end(), ACle.begin());
+  return true;
+}
+
+class TServiceReconnexionServeurAdministre : public TServiceQuelmNonReentrant {
+  CALVANE_CLASSE(TServiceReconnexionServeurAdministre, TServiceQuelmNonReentrant)
+
+ public:
+  explicit TServiceReconnexionServeurAdministre(TGestionServeurAdministre& AGestion)
+      : FGestion(AGestion) {}
+  ~TServiceReconnexionServeurAdministre() override {
+    TServicesApplication::SignalerDestruction(this);
+  }
+  bool Executer() override {
+    FGestion.SurPassageReconnexion();
+    return true;
+  }
+
+ private:
+  TGestionServeurAdministre& FGestion;
+};
+
+class TAbonneInterlocuteurClient : public TObjetInterfacable,
+                                   public virtual IAbonneInterlocuteurServiceCommunication {
+  CALVANE_CLASSE(TAbonneInterlocuteurClient, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IAbonneInterlocuteurServiceCommunication)
+
+ public:
+  explicit TAbonneInterlocuteurClient(TGestionServeurAdministre* AGestion) : FGestion(AGestion) {}
+  void Oublier() { FGestion = nullptr; }
+  void SurConnexion(TRef<IInterlocuteur> AInterlocuteur) override {
+    if (FGestion) FGestion->SurConnexion(AInterlocuteur);
+  }
+  void SurDeconnexion(TRef<IInterlocuteur>) override {
+    if (FGestion) FGestion->SurDeconnexion();
+  }
+  void SurTrace(const std::string&) override {}
+  void SurErreur(TRef<IInterlocuteur>, const std::string&) override {}
+  void SurDebutAttenteAppelSynchrone(TRef<IInterlocuteur>, int32_t) override {}
+  void SurFinAttenteAppelSynchrone(TRef<IInterlocuteur>, int32_t) override {}
+
+ private:
+  TGestionServeurAdministre* FGestion;
+};
+
+// The refresh of the labels.
+class TGestionActualisation : public TObjetInterfacable, public virtual IActualisable {
+  CALVANE_CLASSE(TGestionActualisation, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IActualisable)
+
+ public:
+  explicit TGestionActualisation(TGestionServeurAdministre& AGestion) : FGestion(AGestion) {}
+  void Actualiser() override { FGestion.GetLibelles(); }
+
+ private:
+  TGestionServeurAdministre& FGestion;
+};
+
+}  // namespace
+
+TGestionServeurAdministre::TGestionServeurAdministre(
+    std::string ANomTubeNomme, std::string AGUID,
+    TRef<IVerrouillageAdministrationAuthentification> AVerrouillageAdmin, TypeHorlogeAdmin AHorloge)
+    : FNomTubeNomme(std::move(ANomTubeNomme)),
+      FGUID(std::move(AGUID)),
+      FVerrouillageAdmin(std::move(AVerrouillageAdmin)),
+      FHorloge(AHorloge ? std::move(AHorloge) : TypeHorlogeAdmin(&HorlogeSystemeAdmin)) {
+  FMessagesServeur = Creer<TGestionASMessagesServeur>([this] { ForcerActualisation(false); });
+  FServiceReconnexion = Creer<TServiceReconnexionServeurAdministre>(*this);
+  FDerniereTentative = FHorloge();
+  TServicesApplication::Ajouter(FServiceReconnexion.get(), dsiIdle, psiIndifferent, true);
+  CreerInterlocuteur();
+  FServiceQuelmActualisation = Creer<TServiceQuelmActualisation>(KPeriodeActualisationMs, FHorloge);
+  FGestionActualisation = Creer<TGestionActualisation>(*this);
+  AjouterActualisable(FGestionActualisation, true);
+  FAfficheurMessages = Creer<TAfficheurMessagesServeurAS>(
+      *FMessagesServeur, [this] { return FFenetreReduite && FFenetreReduite(); });
+  AjouterActualisable(FAfficheurMessages, false);
+  TenterConnexionSiNecessaire();
+}
+
+TGestionServeurAdministre::~TGestionServeurAdministre() {
+  TServicesApplication::Enlever(FServiceReconnexion.get());
+  FServiceQuelmActualisation->SetActif(false);
+  LibererInterlocuteur();
+}
+
+void TGestionServeurAdministre::CreerInterlocuteur() {
+  if (FNomTubeNomme.empty()) return;
+  FInterlocuteurLocal = CreerInterlocuteurLocalServiceCommunication(
+      0, CreerPointDAttacheClientTube(FNomTubeNomme), KMasqueClientsAdministration);
+  FAbonneInterlocuteur = Creer<TAbonneInterlocuteurClient>(this);
+  FInterlocuteurLocal->Abonnes()->Abonner(TRef<IInterface>(FAbonneInterlocuteur.get()));
+  FInterlocuteurLocal->GestionnaireInvocateursMultiplesCS()
+      ->InvocateurDe<INotificationMessagesServeur>()
+      ->Abonner(TRef<IInterface>(FMessagesServeur.get()));
+}
+
+void TGestionServeurAdministre::LibererInterlocuteur() {
+  if (!FInterlocuteurLocal) return;
+  dynamic_cast<TAbonneInterlocuteurClient&>(*FAbonneInterlocuteur).Oublier();
+  FInterlocuteurLocal->Abonnes()->Desabonner(TRef<IInterface>(FAbonneInterlocuteur.get()));
+  FInterlocuteurLocal->GestionnaireInvocateursMultiplesCS()
+      ->InvocateurDe<INotificationMessagesServeur>()
+      ->Desabonner(TRef<IInterface>(FMessagesServeur.get()));
+  FInterlocuteurDistant = nullptr;
+  FInterlocuteurLocal->SetActif(false);
+  FInterlocuteurLocal->ListeProxies()->Vider();
+  FInterlocuteurLocal = nullptr;
+  FAbonneInterlocuteur = nullptr;
+}
+
+void TGestionServeurAdministre::SetNomTubeNomme(const std::string& ANom) {
+  if (ANom == FNomTubeNomme) return;
+  LibererInterlocuteur();
+  FNomTubeNomme = ANom;
+  CreerInterlocuteur();
+}
+
+void TGestionServeurAdministre::TenterConnexionSiNecessaire() {
+  if (!FInterlocuteurLocal || FInterlocuteurLocal->GetActif()) return;
+  try {
+    FInterlocuteurLocal->SetActif(true);
+  } catch (const std::exception&) {
+    // A server that does not run: tried again later, without a word.
+  }
+}
+
+void TGestionServeurAdministre::SurPassageReconnexion() {
+  const uint32_t maintenant = FHorloge();
+  if (maintenant - FDerniereTentative <= KDelaiReconnexionMs) return;
+  FDerniereTentative = maintenant;
+  TenterConnexionSiNecessaire();
+}
+
+bool TGestionServeurAdministre::Lance() {
+  return FInterlocuteurLocal && FInterlocuteurLocal->GetActif();
+}
+
+void TGestionServeurAdministre::SurConnexion(const TRef<IInterlocuteur>& AInterlocuteur) {
+  if (FVerrouillageAdmin) FVerrouillageAdmin->SetVerrouille(true);
+  FInterlocuteurDistant = AInterlocuteur;
+  // Just activated, the refresh reads the labels on the next idle pass: a call to the server
+  // from inside its connection event would wait on the connection being made.
+  SetActualisationActive(true);
+  Notifier(&IAbonneGestionServeurAdministre::SurChangementEtat);
+}
+
+void TGestionServeurAdministre::SurDeconnexion() {
+  SetActualisationActive(false);
+  FInterlocuteurDistant = nullptr;
+  if (FInterlocuteurLocal) FInterlocuteurLocal->SetActif(false);
+  if (FVerrouillageAdmin) FVerrouillageAdmin->SetVerrouille(true);
+  // The lock may belong to another server: this one forgets its key all the same.
+  SetEstVerrouille(true);
+  Notifier(&IAbonneGestionServeurAdministre::SurChangementEtat);
+}
+
+TypeEtatServeurAdministre TGestionServeurAdministre::GetEtat() {
+  if (!FInterlocuteurDistant) return ESA_Eteint;
+  const TypeEtatServeurAdministre etat = GetEtatPublication();
+  if (etat != FDernierEtat) {
+    FDernierEtat = etat;
+    Notifier(&IAbonneGestionServeurAdministre::SurChangementEtat);
+  }
+  return etat;
+}
+
+bool TGestionServeurAdministre::ProxyRecense(const TGUID& AGuidService) {
+  return FInterlocuteurDistant && FInterlocuteurDistant->ListeProxies() &&
+         FInterlocuteurDistant->ListeProxies()->ProxyRecense(AGuidService);
+}
+
+void TGestionServeurAdministre::GetLibelles() {
+  const TRef<IServiceAdministrationApplicatifServeur> service =
+      Proxy<IServiceAdministrationApplicatifServeur>();
+  if (!service) return;
+  std::string nom, descriptif;
+  service->GetLibelles(nom, descriptif);
+  if (nom == FNom && descriptif == FDescriptif) return;
+  FNom = nom;
+  FDescriptif = descriptif;
+  Notifier(&IAbonneGestionServeurAdministre::SurModificationLibelles);
+}
+
+bool TGestionServeurAdministre::ModifierLibelles(const std::string& ANom,
+                                                 const std::string& ADescriptif) {
+  if (!AuthentifierSuperUtilisateur()) return false;
+  const TRef<IServiceAdministrationApplicatifServeur> service =
+      Proxy<IServiceAdministrationApplicatifServeur>();
+  if (!service) return false;
+  try {
+    service->AffecterLibelles(ANom, ADescriptif);
+  } catch (const std::exception& erreur) {
+    MessageErreur(erreur.what(), "");
+    return false;
+  }
+  ForcerActualisation(true);
+  return true;
+}
+
+std::string TGestionServeurAdministre::GetHint() const {
+  std::string texte = FNom;
+  if (!FDescriptif.empty()) texte += "\r\n\r\n" + FDescriptif;
+  if (!FIdentifiantServiceWindows.empty()) {
+    std::string ligne = ChaineRessource(kRSServiceWindowsAssocie);
+    ligne.replace(ligne.find("%s"), 2, FIdentifiantServiceWindows);
+    texte += "\r\n\r\n" + ligne;
+  }
+  return texte;
+}
+
+bool TGestionServeurAdministre::CleSansMotDePasse() {
+  const TRef<IServiceASAuthentification> service = Proxy<IServiceASAuthentification>();
+  // A server that offers no authentication asks for no password.
+  if (!service) return true;
+  std::vector<uint8_t> enveloppe;
+  try {
+    enveloppe = service->AuthentificationSprNecessaire(false);
+  } catch (const std::exception&) {
+    return false;
+  }
+  TChiffreurAES128::TypeCle cle{};
+  if (!CleDepuis(TChiffreurAES128(CleEnveloppeAdministration(), TypeModeAES::CBC), enveloppe, cle))
+    return false;
+  FInterlocuteurLocal->SetCleChiffrement(cle);
+  return true;
+}
+
+bool TGestionServeurAdministre::EchangerCle(const std::string& AUtilisateur,
+                                            const std::string& AMotDePasse) {
+  const TRef<IServiceASAuthentification> service = Proxy<IServiceASAuthentification>();
+  if (!service) return false;
+  try {
+    const std::vector<uint8_t> defi = service->GetValeurAChiffrer();
+    TypeLoginChiffre login;
+    login.Creer(AUtilisateur);
+    const std::vector<uint8_t> chiffreLogin =
+        ChiffreurDeTexteAS(TexteCleLoginAS(login)).Chiffrer(defi);
+    uint32_t modeLogin = 0, modeMotDePasse = 0;
+    const uint32_t numero =
+        service->GetNumeroUtilisateur(defi, chiffreLogin, modeLogin, modeMotDePasse);
+    if (numero == 0) return false;
+    login.FModeComparaison = modeLogin;
+    TypeMotDePasseChiffre motDePasse;
+    motDePasse.Creer(AMotDePasse);
+    motDePasse.FModeComparaison = modeMotDePasse;
+    const TChiffreurAES128 chiffreur =
+        ChiffreurDeTexteAS(TexteCleLoginMotDePasseAS(login, motDePasse));
+    const std::vector<uint8_t> enveloppe =
+        service->GetCleChiffrement(numero, defi, chiffreur.Chiffrer(defi));
+    TChiffreurAES128::TypeCle cle{};
+    if (!CleDepuis(chiffreur, enveloppe, cle)) return false;
+    FInterlocuteurLocal->SetCleChiffrement(cle);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool TGestionServeurAdministre::AuthentifierSuperUtilisateur() {
+  if (!FEstVerrouille) return true;
+  bool reussi = CleSansMotDePasse();
+  for (int tentative = 0; !reussi && tentative < KTentativesAuthentification; ++tentative) {
+    std::string motDePasse;
+    if (!FSaisieMotDePasse || !FSaisieMotDePasse(KUtilisateurSPR, motDePasse)) return false;
+    reussi = EchangerCle(KUtilisateurSPR, motDePasse);
+    if (!reussi) MessageErreur(ChaineRessource(kRSIdentifiantIncorrect), "");
+  }
+  if (!reussi) return false;
+  if (FVerrouillageAdmin) FVerrouillageAdmin->SetVerrouille(false);
+  // The lock speaks for the current server, which may be another: this one is open now.
+  FEstVerrouille = false;
+  return true;
+}
+
+void TGestionServeurAdministre::SetEstVerrouille(bool AVerrouille) {
+  FEstVerrouille = AVerrouille;
+  if (AVerrouille && FInterlocuteurLocal) FInterlocuteurLocal->OublierCle();
+}
+
+void TGestionServeurAdministre::SetActualisationActive(bool AActive) {
+  FServiceQuelmActualisation->SetActif(AActive);
+}
+
+void TGestionServeurAdministre::AjouterActualisable(const TRef<IActualisable>& AObjet,
+                                                    bool ACache) {
+  FServiceQuelmActualisation->Ajouter(AObjet, ACache);
+}
+
+void TGestionServeurAdministre::EnleverActualisable(const TRef<IActualisable>& AObjet,
+                                                    bool ACache) {
+  FServiceQuelmActualisation->Enlever(AObjet, ACache);
+}
+
+void TGestionServeurAdministre::ForcerActualisation(bool AAvecCaches) {
+  if (FServiceQuelmActualisation->GetActif()) FServiceQuelmActualisation->Actualiser(AAvecCaches);
+}
+
+void TGestionServeurAdministre::StopperApplication() {
+  try {
+    if (!AuthentifierSuperUtilisateur()) return;
+    SetActualisationActive(false);
+    const TRef<IGestionTraitementDiffere> differes =
+        TSingletonDictionnaireExtensions::Extension<IGestionTraitementDiffere>();
+    const uint32_t debut = FHorloge();
+    while (differes && differes->EnAttente() &&
+           FHorloge() - debut < KAttenteMaxTraitementsDifferesMs)
+      TServicesApplication::Patienter(std::chrono::milliseconds(50));
+    if (const TRef<IServiceAdministrationApplicatifServeur> service =
+            Proxy<IServiceAdministrationApplicatifServeur>())
+      service->StopperApplication();
+    if (FVerrouillageAdmin) FVerrouillageAdmin->SetVerrouille(true);
+    SetEstVerrouille(true);
+  } catch (const std::exception&) {
+    // The command ends silently; the next refresh shows the server's state.
+  }
+}
+
+void TGestionServeurAdministre::Abonner(const TRef<IAbonneGestionServeurAdministre>& AAbonne) {
+  FNotifications.push_back(AAbonne);
+}
+
+void TGestionServeurAdministre::Desabonner(const TRef<IAbonneGestionServeurAdministre>& AAbonne) {
+  std::erase(FNotifications, AAbonne);
+}
+
+void TGestionServeurAdministre::NotifierSignalement() {
+  Notifier(&IAbonneGestionServeurAdministre::SurSignalement);
+}
+
+void TGestionServeurAdministre::Notifier(
+    void (IAbonneGestionServeurAdministre::*AEvenement)(TGestionServeurAdministre&)) {
+  const std::vector<TRef<IAbonneGestionServeurAdministre>> abonnes = FNotifications;
+  for (const auto& abonne : abonnes) (abonne.get()->*AEvenement)(*this);
+}
+
+}  // namespace calvane

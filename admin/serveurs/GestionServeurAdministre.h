@@ -1,0 +1,156 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "admin/serveurs/GestionASMessagesServeur.h"
+#include "admin/serveurs/I_VerrouillageAdministrationAuthentification.h"
+#include "admin/serveurs/ServiceQuelmActualisation.h"
+#include "foundation/serialisation/Version.h"
+#include "shared/communication/InterlocuteurServiceCommunication.h"
+
+namespace calvane {
+
+enum TypeEtatServeurAdministre : uint8_t { ESA_Eteint, ESA_Arrete, ESA_EnService };
+
+class TGestionServeurAdministre;
+
+// What the subscribers of one server are told.
+struct IAbonneGestionServeurAdministre : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{8E27B4C0-5A13-4D9F-A6E8-3C1F90D2B745}");
+  virtual void SurSignalement(TGestionServeurAdministre& AGestion) = 0;
+  virtual void SurChangementEtat(TGestionServeurAdministre& AGestion) = 0;
+  virtual void SurModificationLibelles(TGestionServeurAdministre& AGestion) = 0;
+};
+
+// The super-user's password dialog: the user name is fixed; false when cancelled.
+using TypeSaisieMotDePasseSPR =
+    std::function<bool(const std::string& AUtilisateur, std::string& AMotDePasse)>;
+
+// The manager of one administered server: its identity from the list file, the pipe
+// connection retried every 4000 ms, the lock of its interface and the super-user's
+// authentication that gives the connection its session key, the refresh of its labels.
+// Main thread; the pipe's events reach it through the main loop.
+class TGestionServeurAdministre {
+ public:
+  static constexpr uint32_t KDelaiReconnexionMs = 4000;
+  static constexpr uint32_t KPeriodeActualisationMs = 10000;
+  static constexpr int KTentativesAuthentification = 3;
+  static constexpr const char* KUtilisateurSPR = "SPR";
+
+  // AHorloge: the millisecond tick count of the retries and of the refresh; null: the system's.
+  TGestionServeurAdministre(std::string ANomTubeNomme, std::string AGUID,
+                            TRef<IVerrouillageAdministrationAuthentification> AVerrouillageAdmin,
+                            TypeHorlogeAdmin AHorloge = nullptr);
+  virtual ~TGestionServeurAdministre();
+  TGestionServeurAdministre(const TGestionServeurAdministre&) = delete;
+  TGestionServeurAdministre& operator=(const TGestionServeurAdministre&) = delete;
+
+  // Starts the pipe communication when it does not run; does not wait.
+  void TenterConnexionSiNecessaire();
+  // ESA_Eteint while not connected, else the publication state (a change is notified).
+  TypeEtatServeurAdministre GetEtat();
+  virtual TypeEtatServeurAdministre GetEtatPublication() { return ESA_Arrete; }
+
+  // Reads the labels from the server; a change is stored and notified.
+  void GetLibelles();
+  // After the super-user's authentication, gives the server new labels; false when refused.
+  // An error of the call is shown with its text.
+  bool ModifierLibelles(const std::string& ANom, const std::string& ADescriptif);
+  std::string GetHint() const;
+
+  // True when this server's interface may be used: unlocked, or the super-user authenticated
+  // (without dialog when the server needs no password).
+  bool AuthentifierSuperUtilisateur();
+  bool ProxyRecense(const TGUID& AGuidService);
+  // The proxy of the connected server's service I; null while not connected or not offered.
+  template <class I>
+  TRef<I> Proxy() {
+    if (!ProxyRecense(I::IID)) return nullptr;
+    return FInterlocuteurDistant->ListeProxies()->GetProxyParInterface<I>();
+  }
+
+  void SetActualisationActive(bool AActive);
+  void AjouterActualisable(const TRef<IActualisable>& AObjet, bool ACache);
+  void EnleverActualisable(const TRef<IActualisable>& AObjet, bool ACache);
+  void ForcerActualisation(bool AAvecCaches);
+
+  // The stop command: after the super-user's authentication, waits at most 2000 ms for the
+  // deferred work, stops the server and locks. Any error ends it silently.
+  void StopperApplication();
+
+  bool EstVerrouille() const { return FEstVerrouille; }
+  // Locking makes the connection forget its session key.
+  void SetEstVerrouille(bool AVerrouille);
+  // True while the pipe communication runs.
+  bool Lance();
+
+  void Abonner(const TRef<IAbonneGestionServeurAdministre>& AAbonne);
+  void Desabonner(const TRef<IAbonneGestionServeurAdministre>& AAbonne);
+  void NotifierSignalement();
+  void SetSaisieMotDePasse(TypeSaisieMotDePasseSPR ASaisie) {
+    FSaisieMotDePasse = std::move(ASaisie);
+  }
+
+  const std::string& NomTubeNomme() const { return FNomTubeNomme; }
+  void SetNomTubeNomme(const std::string& ANom);
+  const std::string& Nom() const { return FNom; }
+  void SetNom(const std::string& ANom) { FNom = ANom; }
+  const std::string& Descriptif() const { return FDescriptif; }
+  void SetDescriptif(const std::string& ADescriptif) { FDescriptif = ADescriptif; }
+  const std::string& IdentifiantServiceWindows() const { return FIdentifiantServiceWindows; }
+  void SetIdentifiantServiceWindows(const std::string& AIdentifiant) {
+    FIdentifiantServiceWindows = AIdentifiant;
+  }
+  const std::string& CheminCompletExe() const { return FCheminCompletExe; }
+  void SetCheminCompletExe(const std::string& AChemin) { FCheminCompletExe = AChemin; }
+  const std::string& GUID() const { return FGUID; }
+  const TypeVersion& Version() const { return FVersion; }
+  void SetVersion(const TypeVersion& AVersion) { FVersion = AVersion; }
+  const TRef<IVerrouillageAdministrationAuthentification>& VerrouillageAdmin() const {
+    return FVerrouillageAdmin;
+  }
+
+  // The connection's events, as the pipe layer hands them to the main thread.
+  void SurConnexion(const TRef<IInterlocuteur>& AInterlocuteur);
+  void SurDeconnexion();
+  // The reconnection service's idle pass.
+  void SurPassageReconnexion();
+
+ private:
+  void CreerInterlocuteur();
+  void LibererInterlocuteur();
+  // The session key without password, when the server gives one; false when a password is
+  // needed.
+  bool CleSansMotDePasse();
+  bool EchangerCle(const std::string& AUtilisateur, const std::string& AMotDePasse);
+  void Notifier(void (IAbonneGestionServeurAdministre::*AEvenement)(TGestionServeurAdministre&));
+
+  std::string FNomTubeNomme;
+  std::string FNom;
+  std::string FDescriptif;
+  std::string FIdentifiantServiceWindows;
+  std::string FCheminCompletExe;
+  std::string FGUID;
+  TypeVersion FVersion;
+  bool FEstVerrouille = true;
+  TRef<IVerrouillageAdministrationAuthentification> FVerrouillageAdmin;
+  TypeHorlogeAdmin FHorloge;
+  uint32_t FDerniereTentative = 0;
+  TRef<IServiceQuelm> FServiceReconnexion;
+  TRef<IInterlocuteurLocalServiceCommunication> FInterlocuteurLocal;
+  TRef<IAbonneInterlocuteurServiceCommunication> FAbonneInterlocuteur;
+  TRef<IInterlocuteur> FInterlocuteurDistant;
+  TRef<TServiceQuelmActualisation> FServiceQuelmActualisation;
+  TRef<IActualisable> FGestionActualisation;
+  TypeEtatServeurAdministre FDernierEtat = ESA_Eteint;
+  std::vector<TRef<IAbonneGestionServeurAdministre>> FNotifications;
+  TypeSaisieMotDePasseSPR FSaisieMotDePasse;
+  std::function<bool()> FFenetreReduite;
+  TRef<TGestionASMessagesServeur> FMessagesServeur;
+  TRef<IActualisable> FAfficheurMessages;
+};
+
+}  // namespace calvane

@@ -1,0 +1,124 @@
+#include "admin/serveurs/GestionServeursAdministres.h"
+
+#include <algorithm>
+
+#include "admin/serveurs/LancementConfigAdminWindows.h"
+#include "shared/messages/I_MessageSimple.h"
+#include "shared/systeme/ServiceControlManager.h"
+
+namespace calvane {
+
+TGestionServeursAdministres::TGestionServeursAdministres(
+    std::unique_ptr<TPersistanceInfosServeursAdministres> AListe, TypeVersion AVersion,
+    TypeInstanciateurGestionServeurAdministre AInstanciateur, int32_t ANombreMaximumServeurs)
+    : FListe(std::move(AListe)),
+      FVersion(std::move(AVersion)),
+      FInstanciateur(std::move(AInstanciateur)),
+      FNombreMaximumServeurs(ANombreMaximumServeurs) {}
+
+TGestionServeursAdministres::TGestionServeursAdministres(
+    std::unique_ptr<TPersistanceInfosServeursAdministres> AListe, TypeVersion AVersion,
+    TypeInstanciateurGestionServeurAdministre AInstanciateur, int32_t ANombreMaximumServeurs,
+    const std::string& ANomTubeSignalement, TRef<IGestionTraitementDiffere> ADifferes,
+    TypeHorlogeAdmin AHorloge)
+    : TGestionServeursAdministres(std::move(AListe), std::move(AVersion), std::move(AInstanciateur),
+                                  ANombreMaximumServeurs) {
+  FSignalement = std::make_unique<TGestionSignalementServeursAdministrables>(
+      ANomTubeSignalement, [this] { Charger(true); }, std::move(ADifferes), std::move(AHorloge));
+}
+
+TGestionServeursAdministres::~TGestionServeursAdministres() {
+  FSignalement.reset();
+  Vider();
+}
+
+void TGestionServeursAdministres::Charger(bool ANotifier) {
+  const std::vector<TypeInfosServeurAdministre> infos = FListe->GetInfosServeursAdministres();
+  const std::vector<TRef<IAbonneGestionServeursAdministres>> abonnes = FNotifications;
+  for (const TypeInfosServeurAdministre& info : infos) {
+    const auto trouve = FServeurs.find(info.IdentifiantServiceWindows);
+    if (trouve != FServeurs.end()) {
+      TGestionServeurAdministre& gestion = *trouve->second;
+      if (info.Version == FVersion) {
+        gestion.SetNomTubeNomme(info.NomTubeNomme);
+        gestion.SetNom(info.Nom);
+        gestion.SetDescriptif(info.Descriptif);
+        gestion.SetCheminCompletExe(info.CheminCompletExe);
+        gestion.SetVersion(info.Version);
+        if (ANotifier) gestion.NotifierSignalement();
+        gestion.TenterConnexionSiNecessaire();
+      } else {
+        if (ANotifier)
+          for (const auto& abonne : abonnes) abonne->SurSuppressionServeur(gestion);
+        FServeurs.erase(trouve);
+      }
+      continue;
+    }
+    if (!(info.Version == FVersion)) continue;
+    std::unique_ptr<TGestionServeurAdministre> gestion =
+        FInstanciateur(info.NomTubeNomme, info.GUID);
+    gestion->SetNom(info.Nom);
+    gestion->SetDescriptif(info.Descriptif);
+    gestion->SetIdentifiantServiceWindows(info.IdentifiantServiceWindows);
+    gestion->SetCheminCompletExe(info.CheminCompletExe);
+    gestion->SetVersion(info.Version);
+    TGestionServeurAdministre& ajoute = *gestion;
+    FServeurs.emplace(info.IdentifiantServiceWindows, std::move(gestion));
+    if (ANotifier)
+      for (const auto& abonne : abonnes) abonne->SurAjoutServeur(ajoute);
+  }
+}
+
+void TGestionServeursAdministres::Vider() {
+  FServeurs.clear();
+}
+
+std::vector<TGestionServeurAdministre*> TGestionServeursAdministres::GetServeurs() const {
+  std::vector<TGestionServeurAdministre*> serveurs;
+  for (const auto& [identifiant, gestion] : FServeurs) serveurs.push_back(gestion.get());
+  return serveurs;
+}
+
+bool TGestionServeursAdministres::PeutAjouterServeur() const {
+  return static_cast<int64_t>(FServeurs.size()) < FNombreMaximumServeurs;
+}
+
+TypeServicesSystemeServeurs ServicesSystemeServeurs() {
+  return {&TServiceControlManager::ServiceNTEstInstalle, &LancerConfigAdminWindows};
+}
+
+void TGestionServeursAdministres::SupprimerServeur(TGestionServeurAdministre& AGestion) {
+  const std::string identifiant = AGestion.IdentifiantServiceWindows();
+  const bool installe = FServicesSysteme.EstInstalle(identifiant);
+  const std::string question =
+      installe
+          ? "Confirmez-vous la suppression de ce serveur ainsi que le service windows associé ?"
+          : "Confirmez-vous la suppression de ce serveur ?";
+  if (MessageQuestion(question, {}) != KReponseOui) return;
+  if (installe) {
+    TypeParamConfigAdminWindows param;
+    param.ModeSilencieux = true;
+    param.ServiceWindows.Action = GASW_Suppression;
+    param.ServiceWindows.Identifiant = identifiant;
+    FServicesSysteme.LancerConfigAdminWindows(param);
+  }
+  FListe->SupprimerServeur(identifiant);
+  const auto trouve =
+      std::find_if(FServeurs.begin(), FServeurs.end(),
+                   [&AGestion](const auto& AEntree) { return AEntree.second.get() == &AGestion; });
+  if (trouve == FServeurs.end()) return;
+  const std::vector<TRef<IAbonneGestionServeursAdministres>> abonnes = FNotifications;
+  for (const auto& abonne : abonnes) abonne->SurSuppressionServeur(AGestion);
+  FServeurs.erase(trouve);
+}
+
+void TGestionServeursAdministres::Abonner(const TRef<IAbonneGestionServeursAdministres>& AAbonne) {
+  FNotifications.push_back(AAbonne);
+}
+
+void TGestionServeursAdministres::Desabonner(
+    const TRef<IAbonneGestionServeursAdministres>& AAbonne) {
+  std::erase(FNotifications, AAbonne);
+}
+
+}  // namespace calvane

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "admin/serveurs/GestionServeurAdministre.h"
+#include "admin/serveurs/GestionSignalementServeursAdministrables.h"
+#include "shared/application/PersistanceInfosServeursAdministres.h"
+#include "shared/systeme/Type_ParamConfigAdminWindows.h"
+
+namespace calvane {
+
+// Makes the manager of the program's server kind for a pipe name and a server identifier.
+using TypeInstanciateurGestionServeurAdministre =
+    std::function<std::unique_ptr<TGestionServeurAdministre>(const std::string& ANomTubeNomme,
+                                                             const std::string& AGUID)>;
+
+// What the subscribers of the list are told.
+struct IAbonneGestionServeursAdministres : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{2D94F7A1-6C38-4B0E-9F15-A07E3B6C2D58}");
+  virtual void SurAjoutServeur(TGestionServeurAdministre& AGestion) = 0;
+  virtual void SurSuppressionServeur(TGestionServeurAdministre& AGestion) = 0;
+};
+
+// How the list reaches the machine's services; replaceable in tests.
+struct TypeServicesSystemeServeurs {
+  // Whether a service of that name is installed.
+  std::function<bool(const std::string& AIdentifiant)> EstInstalle;
+  // Runs the Windows-settings mode on the request and waits for its end.
+  std::function<void(const TypeParamConfigAdminWindows& AParam)> LancerConfigAdminWindows;
+};
+
+// The service table and the program's own Windows-settings mode.
+TypeServicesSystemeServeurs ServicesSystemeServeurs();
+
+// The servers that the program administers: one manager per record of the machine's list file
+// whose version is the program's, keyed by the service name. Main thread.
+class TGestionServeursAdministres {
+ public:
+  TGestionServeursAdministres(std::unique_ptr<TPersistanceInfosServeursAdministres> AListe,
+                              TypeVersion AVersion,
+                              TypeInstanciateurGestionServeurAdministre AInstanciateur,
+                              int32_t ANombreMaximumServeurs);
+  // With the start signalling on the program's signalling pipe name.
+  TGestionServeursAdministres(std::unique_ptr<TPersistanceInfosServeursAdministres> AListe,
+                              TypeVersion AVersion,
+                              TypeInstanciateurGestionServeurAdministre AInstanciateur,
+                              int32_t ANombreMaximumServeurs,
+                              const std::string& ANomTubeSignalement,
+                              TRef<IGestionTraitementDiffere> ADifferes,
+                              TypeHorlogeAdmin AHorloge = nullptr);
+  ~TGestionServeursAdministres();
+
+  // Reads the list file: a known server of the program's version takes its record (and is
+  // told of the signal when notifying), one whose version changed goes, a new one of the
+  // program's version comes. Servers whose record disappeared stay.
+  void Charger(bool ANotifier = false);
+  // Frees every manager (their connections close), without notifications.
+  void Vider();
+  // In the dictionary's order.
+  std::vector<TGestionServeurAdministre*> GetServeurs() const;
+  bool PeutAjouterServeur() const;
+  // After the user's yes: the server's service is deleted (through the Windows-settings mode)
+  // when installed, its record leaves the list file, the subscribers are told, and the manager
+  // is freed.
+  void SupprimerServeur(TGestionServeurAdministre& AGestion);
+  void SetServicesSysteme(TypeServicesSystemeServeurs AServices) {
+    FServicesSysteme = std::move(AServices);
+  }
+  // Null without signalling.
+  TGestionSignalementServeursAdministrables* Signalement() { return FSignalement.get(); }
+
+  void Abonner(const TRef<IAbonneGestionServeursAdministres>& AAbonne);
+  void Desabonner(const TRef<IAbonneGestionServeursAdministres>& AAbonne);
+
+ private:
+  std::unique_ptr<TPersistanceInfosServeursAdministres> FListe;
+  TypeVersion FVersion;
+  TypeInstanciateurGestionServeurAdministre FInstanciateur;
+  int32_t FNombreMaximumServeurs;
+  std::map<std::string, std::unique_ptr<TGestionServeurAdministre>> FServeurs;
+  std::vector<TRef<IAbonneGestionServeursAdministres>> FNotifications;
+  std::unique_ptr<TGestionSignalementServeursAdministrables> FSignalement;
+  TypeServicesSystemeServeurs FServicesSysteme = ServicesSystemeServeurs();
+};
+
+}  // namespace calvane

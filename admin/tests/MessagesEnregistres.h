@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "shared/messages/I_MessageSimple.h"
+
+namespace calvane {
+
+// The program's messages kept instead of shown, each answered FReponse (timed ones 0).
+class TMessagesEnregistres : public TObjetInterfacable, public virtual IGestionMessageSimple {
+  CALVANE_INTERFACES(TObjetInterfacable, IGestionMessageSimple)
+
+ public:
+  int32_t MessageSimple(int32_t, const std::string& AMessage, const std::string&, int32_t, uint16_t,
+                        int32_t, bool, bool) override {
+    FMessages.push_back(AMessage);
+    return FReponse;
+  }
+  int32_t MessageTemporise(const std::string& AMessage, const std::string&, int32_t, int32_t,
+                           uint16_t, bool) override {
+    FMessages.push_back(AMessage);
+    return 0;
+  }
+
+  int32_t FReponse = KReponseOK;
+  std::vector<std::string> FMessages;
+};
+
+}  // namespace calvane

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+
+#include "admin/serveurs/GestionServeursAdministres.h"
+#include "admin/tests/MessagesEnregistres.h"
+#include "admin/verrouillage/VerrouillageAdminAS.h"
+#include "foundation/erreurs/ExceptionSerialisable.h"
+#include "foundation/objet/DictionnaireExtensions.h"
+#include "platform/processus/ProgrammeEnfant.h"
+#include "shared/administration/I_MessagesServeur.h"
+#include "shared/administration/I_NotificationsProgression.h"
+#include "shared/administration/I_NotifieurCSMiseAJour.h"
+#include "shared/administration/I_ServiceASAuthentification.h"
+#include "shared/administration/I_ServiceAdministrationApplicatifServeur.h"
+#include "shared/application/ImplInformationApplicationCustomMrv.h"
+#include "shared/application/ListeServeursAdministresProduit.h"
+#include "shared/messages/I_MessageSimple.h"
+#include "shared/tests/communication/CanalEssai.h"
+
+namespace calvane {
+namespace {
+
+const TypeVersion KVersionProgramme{24, 0, 5, 17};
+
+class GestionServeurAdministre : public ::testing::Test {
+ protected:
+  GestionServeurAdministre() {
+    setenv("CALVANE_DOSSIER_DONNEES_PROGRAMME", (FEnv.Dossier() + "/donnees").c_str(), 1);
+    setenv("CALVANE_DOSSIER_CONFIG", (FEnv.Dossier() + "/config").c_str(), 1);
+    EnregistrerClassesExceptionSerialisable();
+    EnregistrerServicesInvocables();
+    EnregistrerInterlocuteurServiceCommunication();
+    EnregistrerServiceASAuthentification();
+    EnregistrerServiceAdministrationApplicatifServeur();
+    EnregistrerNotifieurCSMiseAJour();
+    EnregistrerNotificationsProgression();
+    EnregistrerNotificationMessagesServeur();
+    FPile->Empiler(TRef<IGestionMessageSimple>(FMessages.get()));
+    TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID,
+                                                       TRef<IInterface>(FPile.get()));
+  }
+  ~GestionServeurAdministre() override {
+    if (FServeurs) FServeurs->Vider();
+    for (const int processus : FProcessus) TerminerProgramme(processus);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+    unsetenv("CALVANE_DOSSIER_DONNEES_PROGRAMME");
+    unsetenv("CALVANE_DOSSIER_CONFIG");
+  }
+
+  // A stand-in server listed at that version; its output file.
+  std::string LancerServeur(const std::string& AIdentifiant, const std::string& AVersion,
+                            const std::string& AMotDePasse = {}) {
+    const std::string sortie = FEnv.Dossier() + "/" + AIdentifiant + ".txt";
+    std::vector<std::string> arguments = {"--identifiant", AIdentifiant, "--version",
+                                          AVersion,        "--sortie",   sortie};
+    if (!AMotDePasse.empty()) arguments.insert(arguments.end(), {"--mot-de-passe", AMotDePasse});
+    const TProgrammeEnfant programme =
+        LancerProgramme(CALVANE_SERVEUR_ADMINISTRE_ESSAI, arguments, std::chrono::seconds(20));
+    FProcessus.push_back(programme.Processus);
+    EXPECT_EQ(programme.PremiereLigne, "PRET");
+    return sortie;
+  }
+
+  void CreerListe() {
+    const TRef<IInformationApplication> information =
+        Creer<TInformationApplicationCV>(KVersionProgramme, GA_ADMINSERVEURHTTP);
+    FServeurs = std::make_unique<TGestionServeursAdministres>(
+        OuvrirListeServeursAdministres(*information), KVersionProgramme,
+        [this](const std::string& ANomTube, const std::string& AGUID) {
+          auto gestion = std::make_unique<TGestionServeurAdministre>(
+              ANomTube, AGUID, TRef<IVerrouillageAdministrationAuthentification>(FVerrou.get()),
+              [this] { return FMaintenant; });
+          gestion->SetSaisieMotDePasse(
+              [this](const std::string& AUtilisateur, std::string& AMotDePasse) {
+                FUtilisateursDemandes.push_back(AUtilisateur);
+                if (FReponses.empty() || !FReponses.front()) return false;
+                AMotDePasse = *FReponses.front();
+                FReponses.pop_front();
+                return true;
+              });
+          return gestion;
+        },
+        2147483647);
+    FVerrou->SetListe(FServeurs.get());
+    FServeurs->Charger();
+  }
+
+  // The one server of the list, once connected.
+  TGestionServeurAdministre* Connecte() {
+    if (FServeurs->GetServeurs().size() != 1) return nullptr;
+    TGestionServeurAdministre* serveur = FServeurs->GetServeurs().front();
+    FVerrou->SetServeurCourant(serveur);
+    if (!FEnv.Pomper([&] { return serveur->GetEtat() != ESA_Eteint; })) return nullptr;
+    return serveur;
+  }
+
+  static std::vector<std::string> Lignes(const std::string& AFichier) {
+    std::vector<std::string> lignes;
+    std::ifstream flux(AFichier);
+    for (std::string ligne; std::getline(flux, ligne);) lignes.push_back(ligne);
+    return lignes;
+  }
+
+  TEnvironnementCanal FEnv;
+  uint32_t FMaintenant = 1000;
+  std::vector<int> FProcessus;
+  TRef<TMessagesEnregistres> FMessages = Creer<TMessagesEnregistres>();
+  TRef<TPileGestionMessageSimple> FPile = Creer<TPileGestionMessageSimple>();
+  TRef<TVerrouillageAdminAS> FVerrou = Creer<TVerrouillageAdminAS>();
+  // The password dialog's answers in order; none: cancel.
+  std::deque<std::optional<std::string>> FReponses;
+  std::vector<std::string> FUtilisateursDemandes;
+  std::unique_ptr<TGestionServeursAdministres> FServeurs;
+};
+
+TEST_F(GestionServeurAdministre, OnlyTheServersOfTheProgramsVersionGetAManager) {
+  LancerServeur("CalvaneEssaiA", "24.0.5.17");
+  LancerServeur("CalvaneEssaiB", "23.0.1.4");
+  CreerListe();
+  ASSERT_EQ(FServeurs->GetServeurs().size(), 1u);
+  EXPECT_EQ(FServeurs->GetServeurs().front()->IdentifiantServiceWindows(), "CalvaneEssaiA");
+  EXPECT_TRUE(FServeurs->PeutAjouterServeur());
+  // Loading again updates the manager rather than adding one.
+  FServeurs->Charger(true);
+  EXPECT_EQ(FServeurs->GetServeurs().size(), 1u);
+}
+
+TEST_F(GestionServeurAdministre, AConnectedServerIsLockedAndItsLabelsAreReadAtOnce) {
+  const std::string sortie = LancerServeur("CalvaneEssaiA", "24.0.5.17");
+  CreerListe();
+  TGestionServeurAdministre* serveur = Connecte();
+  ASSERT_NE(serveur, nullptr);
+  EXPECT_TRUE(serveur->EstVerrouille());
+  // Read on the first idle pass, without a password.
+  TServicesApplication::Invoquer(dsiIdle);
+  EXPECT_EQ(Lignes(sortie), std::vector<std::string>{"LIBELLES"});
+  EXPECT_EQ(serveur->Nom(), "Serveur d'essai");
+  EXPECT_TRUE(FMessages->FMessages.empty());
+}
+
+struct TCasAuthentification {
+  const char* Nom;
+  const char* MotDePasseServeur;
+  std::vector<std::optional<std::string>> Reponses;
+  bool Reussite;
+  size_t Messages;
+  size_t Dialogues;
+};
+
+class AuthentificationSuperUtilisateur
+    : public GestionServeurAdministre,
+      public ::testing::WithParamInterface<TCasAuthentification> {};
+
+TEST_P(AuthentificationSuperUtilisateur, GivesTheKeyOnlyToTheRightPassword) {
+  const TCasAuthentification& cas = GetParam();
+  LancerServeur("CalvaneEssaiA", "24.0.5.17", cas.MotDePasseServeur);
+  CreerListe();
+  TGestionServeurAdministre* serveur = Connecte();
+  ASSERT_NE(serveur, nullptr);
+  FReponses.assign(cas.Reponses.begin(), cas.Reponses.end());
+  EXPECT_EQ(serveur->AuthentifierSuperUtilisateur(), cas.Reussite);
+  EXPECT_EQ(FMessages->FMessages.size(), cas.Messages);
+  for (const std::string& message : FMessages->FMessages)
+    EXPECT_EQ(message, "Identifiant ou mot de passe incorrect");
+  EXPECT_EQ(FUtilisateursDemandes.size(), cas.Dialogues);
+  for (const std::string& utilisateur : FUtilisateursDemandes) EXPECT_EQ(utilisateur, "SPR");
+  EXPECT_EQ(serveur->EstVerrouille(), !cas.Reussite);
+  // Only the key opens the calls that need it.
+  const auto service = serveur->Proxy<IServiceAdministrationApplicatifServeur>();
+  ASSERT_NE(service, nullptr);
+  if (cas.Reussite)
+    EXPECT_NO_THROW(service->AffecterLibelles("Lycée", "Salle 12"));
+  else
+    EXPECT_THROW(service->AffecterLibelles("Lycée", "Salle 12"), Exception);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, AuthentificationSuperUtilisateur,
+    ::testing::Values(
+        TCasAuthentification{"SansMotDePasse", "", {}, true, 0, 0},
+        TCasAuthentification{"FauxPuisJuste", "secret", {"faux", "secret"}, true, 1, 2},
+        TCasAuthentification{"TroisFaux", "secret", {"a", "b", "c", "secret"}, false, 3, 3},
+        TCasAuthentification{"Annulation", "secret", {std::nullopt}, false, 0, 1}),
+    [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
+
+TEST_F(GestionServeurAdministre, LockingForgetsTheKeyWhileTheLabelsStillRefresh) {
+  const std::string sortie = LancerServeur("CalvaneEssaiA", "24.0.5.17");
+  CreerListe();
+  TGestionServeurAdministre* serveur = Connecte();
+  ASSERT_NE(serveur, nullptr);
+  ASSERT_TRUE(serveur->AuthentifierSuperUtilisateur());
+  ASSERT_TRUE(serveur->ModifierLibelles("Lycée", "Salle 12"));
+  EXPECT_EQ(serveur->Nom(), "Lycée");
+  FVerrou->Verrouiller();
+  EXPECT_TRUE(serveur->EstVerrouille());
+  const auto service = serveur->Proxy<IServiceAdministrationApplicatifServeur>();
+  try {
+    service->AffecterLibelles("Autre", "");
+    ADD_FAILURE() << "a locked server took new labels";
+  } catch (const Exception& erreur) {
+    EXPECT_STREQ(erreur.what(), "Clé de chiffrement non définie.");
+  }
+  std::string nom, descriptif;
+  service->GetLibelles(nom, descriptif);
+  EXPECT_EQ(nom, "Lycée");
+  EXPECT_EQ(Lignes(sortie).back(), "LIBELLES");
+}
+
+TEST_F(GestionServeurAdministre, AServerWithoutPipeStaysOffSilentlyAndIsTriedAgainAfter4000Ms) {
+  // The pipe's name, from a first run of the server.
+  LancerServeur("CalvaneEssaiA", "24.0.5.17");
+  CreerListe();
+  const std::string tube = FServeurs->GetServeurs().front()->NomTubeNomme();
+  FServeurs->Vider();
+  TerminerProgramme(FProcessus.back());
+  FProcessus.pop_back();
+
+  TGestionServeurAdministre serveur(
+      tube, "{G}", TRef<IVerrouillageAdministrationAuthentification>(FVerrou.get()),
+      [this] { return FMaintenant; });
+  EXPECT_EQ(serveur.GetEtat(), ESA_Eteint);
+  LancerServeur("CalvaneEssaiA", "24.0.5.17");
+  FMaintenant += 4000;
+  TServicesApplication::Invoquer(dsiIdle);
+  EXPECT_FALSE(serveur.Lance());
+  FMaintenant += 1;
+  TServicesApplication::Invoquer(dsiIdle);
+  EXPECT_TRUE(serveur.Lance());
+  EXPECT_TRUE(FEnv.Pomper([&] { return serveur.GetEtat() != ESA_Eteint; }));
+  EXPECT_TRUE(FMessages->FMessages.empty());
+}
+
+}  // namespace
+}  // namespace calvane

@@ -1,0 +1,259 @@
+// A stand-in for an administered server, for the tests of the administration program. It lists
+// itself among the machine's administered servers at the given version, serves its pipe with
+// the super-user's authentication and the applicative administration service, signals its
+// start to the administration program of its version, then writes "PRET" on its first output
+// line. It appends one line per call it serves to the output file:
+//   LIBELLES                      the labels were read
+//   AFFECTER <name>|<description> the labels were changed
+// and takes one order per line of its standard input:
+//   MESSAGE <title>|<message>     pushes a server message
+//   PROGRESSION <id> <caption>    pushes a progress window's creation, then its display
+//   ARRET_MAJ                     pushes the stop for update
+//   SIGNALER                      signals the start again
+//   FIN                           ends the program
+// (the end of the input ends nothing: the tests end the program by its process id)
+//
+// Options:
+//   --version A.B.C.D     the listed version (default: the product's)
+//   --identifiant NOM     the service name, key of the list entry
+//   --guid GUID           the installation's identifier
+//   --nom NOM             the label given at start
+//   --mot-de-passe MDP    the super-user's password (none by default)
+//   --sortie FICHIER      the output file
+//   --ordres FICHIER      the orders come from that file as lines are added, not from the input
+// "PRET" comes once the server is listed and serves its pipe, before its start is signalled.
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "application/administration/GestionAdministrationADistanceServeurHttp.h"
+#include "application/administration/ServicesAdministrationApplicatif.h"
+#include "foundation/erreurs/ExceptionSerialisable.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
+#include "foundation/invocation/ImplServiceGestionProxies.h"
+#include "foundation/objet/ServicesApplication.h"
+#include "foundation/xi/CustomXi.h"
+#include "http/tests/PersistanceMemoire.h"
+#include "platform/mainloop/BouclePrincipale.h"
+#include "platform/processus/Processus.h"
+#include "shared/administration/I_MessagesServeur.h"
+#include "shared/administration/I_NotificationsProgression.h"
+#include "shared/administration/I_NotifieurCSMiseAJour.h"
+#include "shared/application/ImplInformationApplicationCustomMrv.h"
+#include "shared/application/ListeServeursAdministresProduit.h"
+#include "shared/systeme/ImplParametresServiceNT.h"
+
+namespace calvane {
+namespace {
+
+std::string GFichierSortie;
+
+void Ecrire(const std::string& ALigne) {
+  std::ofstream flux(GFichierSortie, std::ios::app);
+  flux << ALigne << '\n';
+}
+
+// The users base: the super-user alone, row 1.
+class TUtilisateursEssai : public TObjetInterfacable,
+                           public virtual IUtilisateursAuthentificationAS {
+  CALVANE_CLASSE(TUtilisateursEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IUtilisateursAuthentificationAS)
+
+ public:
+  explicit TUtilisateursEssai(const std::string& AMotDePasse) {
+    FLogin.Creer("SPR");
+    FMotDePasse.Creer(AMotDePasse);
+  }
+  bool TableExiste() override { return true; }
+  uint32_t NumeroSuperUtilisateur() override { return 1; }
+  uint32_t NumeroInvite() override { return 0; }
+  std::vector<uint32_t> Numeros() override { return {1}; }
+  void LireIdentifiants(uint32_t ANumero, TypeLoginChiffre& ALogin,
+                        TypeMotDePasseChiffre& AMotDePasse) override {
+    if (ANumero != 1) throw EExceptionArticleInexistant(nullptr, ANumero);
+    ALogin = FLogin;
+    AMotDePasse = FMotDePasse;
+  }
+
+ private:
+  TypeLoginChiffre FLogin;
+  TypeMotDePasseChiffre FMotDePasse;
+};
+
+// The server's end, writing a line for each labels call it serves.
+class TAdministrationEssai : public TGestionAdministrationADistanceServeurHttp {
+  CALVANE_CLASSE(TAdministrationEssai, TGestionAdministrationADistanceServeurHttp)
+
+ public:
+  using TGestionAdministrationADistanceServeurHttp::TGestionAdministrationADistanceServeurHttp;
+  void GetLibelles(std::string& ANom, std::string& ADescriptif) override {
+    Ecrire("LIBELLES");
+    TGestionAdministrationADistanceServeurHttp::GetLibelles(ANom, ADescriptif);
+  }
+  void AffecterLibelles(const std::string& ANom, const std::string& ADescriptif) override {
+    Ecrire("AFFECTER " + ANom + "|" + ADescriptif);
+    TGestionAdministrationADistanceServeurHttp::AffecterLibelles(ANom, ADescriptif);
+  }
+};
+
+bool LireVersion(const std::string& ATexte, TypeVersion& AVersion) {
+  unsigned numeros[4];
+  char reste = 0;
+  if (std::sscanf(ATexte.c_str(), "%3u.%3u.%3u.%3u%c", &numeros[0], &numeros[1], &numeros[2],
+                  &numeros[3], &reste) != 4)
+    return false;
+  AVersion = TypeVersion{static_cast<uint8_t>(numeros[0]), static_cast<uint8_t>(numeros[1]),
+                         static_cast<uint8_t>(numeros[2]), static_cast<uint8_t>(numeros[3])};
+  return true;
+}
+
+struct TSources {
+  TRef<IInvocateurMultipleInterface> Progression =
+      TInvocateurMultiple::CreerPourInterface<INotificationsProgression>();
+  TRef<IInvocateurMultipleInterface> Messages =
+      TInvocateurMultiple::CreerPourInterface<INotificationMessagesServeur>();
+};
+
+void Executer(const std::string& AOrdre, TAdministrationEssai& AGestion, TSources& ASources,
+              TBouclePrincipale& ABoucle) {
+  const size_t espace = AOrdre.find(' ');
+  const std::string mot = AOrdre.substr(0, espace);
+  const std::string reste = espace == std::string::npos ? "" : AOrdre.substr(espace + 1);
+  if (mot == "MESSAGE") {
+    const size_t barre = reste.find('|');
+    ASources.Messages->Invocateur<INotificationMessagesServeur>()->SurAjoutMessage(
+        barre == std::string::npos ? reste : reste.substr(barre + 1), reste.substr(0, barre));
+  } else if (mot == "PROGRESSION") {
+    const size_t separation = reste.find(' ');
+    const TGUID identifiant = TGUID::Depuis(reste.substr(0, separation));
+    const auto progression = ASources.Progression->Invocateur<INotificationsProgression>();
+    progression->Instancier(identifiant,
+                            separation == std::string::npos ? "" : reste.substr(separation + 1),
+                            TQSPatienceOptions{QSPOInfinie});
+    progression->Afficher(identifiant);
+  } else if (mot == "ARRET_MAJ") {
+    AGestion.SurArretPourMaj();
+  } else if (mot == "SIGNALER") {
+    AGestion.DeclarerServeur(KDeclarerSignalerDemarrage);
+  } else if (mot == "FIN") {
+    ABoucle.Quitter();
+  }
+}
+
+int Principal(const std::vector<std::string>& AArguments) {
+  TypeVersion version = CreerInformationApplicationServeurHttp(TypeVersion{})->Version();
+  std::string identifiant = "CalvaneServeurEssai", guid = "{00000000-0000-0000-0000-000000000000}",
+              nom = "Serveur d'essai", motDePasse, ordres;
+  for (size_t i = 0; i < AArguments.size(); ++i) {
+    const std::string& option = AArguments[i];
+    const bool suivi = i + 1 < AArguments.size();
+    if (option == "--version" && suivi) {
+      if (!LireVersion(AArguments[++i], version)) return 2;
+    } else if (option == "--identifiant" && suivi) {
+      identifiant = AArguments[++i];
+    } else if (option == "--guid" && suivi) {
+      guid = AArguments[++i];
+    } else if (option == "--nom" && suivi) {
+      nom = AArguments[++i];
+    } else if (option == "--mot-de-passe" && suivi) {
+      motDePasse = AArguments[++i];
+    } else if (option == "--ordres" && suivi) {
+      ordres = AArguments[++i];
+    } else if (option == "--sortie" && suivi) {
+      GFichierSortie = AArguments[++i];
+    } else {
+      return 2;
+    }
+  }
+  EnregistrerClassesExceptionSerialisable();
+  EnregistrerServicesInvocables();
+  EnregistrerInterlocuteurServiceCommunication();
+  EnregistrerServicesAdministrationApplicatif();
+  EnregistrerGestionAdministrationADistanceServeurHttp();
+
+  TBouclePrincipale boucle;
+  TServicesApplication::Installer(&boucle);
+  const TRef<IInformationApplication> information = CreerInformationApplicationServeurHttp(version);
+  TParametresAdministrationADistance parametres;
+  parametres.TexteFamille = information->MotProduit();
+  parametres.TexteComposant = information->CodeGenre() + "-" + identifiant;
+  parametres.TroisiemeTexte = KPaysAdministration;
+  parametres.IdentifiantComposantAdministration = KComposantAdministration;
+  parametres.NomApplication = nom;
+  parametres.Version = version;
+  parametres.IdentifiantInstallation = guid;
+  parametres.ServiceNT = Creer<TParametresServiceNTStd>(identifiant, "Serveur d'essai", "Essai", "",
+                                                        "", "", std::vector<std::string>{});
+  parametres.Parametres = Creer<TPersistanceMemoire>();
+  parametres.OuvrirListe = [information] { return OuvrirListeServeursAdministres(*information); };
+  parametres.Journal = [](const std::string& ACategorie, const std::string& ATitre,
+                          const std::string& ATexte) {
+    std::fprintf(stderr, "%s: %s: %s\n", ACategorie.c_str(), ATitre.c_str(), ATexte.c_str());
+  };
+  TSources sources;
+  parametres.SourceProgression = sources.Progression;
+  TComposantsAdministrationServeurHttp composants;
+  composants.Utilisateurs = Creer<TUtilisateursEssai>(motDePasse);
+  TRef<TAdministrationEssai> gestion =
+      Creer<TAdministrationEssai>(std::move(parametres), sources.Messages, std::move(composants));
+  gestion->DeclarerServeur(KDeclarerActiverCanal);
+  // Listed by hand: the server's own listing gives every entry of its executable its version,
+  // and the stand-ins of several versions share one executable.
+  TypeInfosServeurAdministre infos;
+  infos.NomTubeNomme = gestion->NomTube();
+  infos.Nom = nom;
+  infos.IdentifiantServiceWindows = identifiant;
+  infos.CheminCompletExe = CheminExecutable();
+  infos.Version = version;
+  infos.GUID = guid;
+  TypeVersion ancienne;
+  OuvrirListeServeursAdministres(*information)->AjouterInfosServeur(infos, ancienne);
+  // Ready before the signal, which waits for the administration program's answer: the signal
+  // goes on the loop's first pass.
+  std::printf("PRET\n");
+  std::fflush(stdout);
+  boucle.Poster([&gestion] { gestion->DeclarerServeur(KDeclarerSignalerDemarrage); });
+
+  // The orders are read apart and handed to the main loop, which never waits on them.
+  const TPosteBoucle poste = boucle.Poste();
+  std::thread lecteur([poste, gestion = gestion.get(), &sources, &boucle, ordres] {
+    auto poster = [&](const std::string& ALigne) {
+      poste.Poster(
+          [ALigne, gestion, &sources, &boucle] { Executer(ALigne, *gestion, sources, boucle); });
+    };
+    if (ordres.empty()) {
+      for (std::string ligne; std::getline(std::cin, ligne);) poster(ligne);
+      return;
+    }
+    // The orders file grows as the test writes to it: read each whole line once.
+    std::streamoff lu = 0;
+    for (;;) {
+      std::ifstream flux(ordres);
+      flux.seekg(lu);
+      std::string ligne;
+      while (std::getline(flux, ligne) && !flux.eof()) {
+        lu = flux.tellg();
+        poster(ligne);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  });
+  lecteur.detach();
+  boucle.Executer();
+  gestion->GetInterlocuteur()->SetActif(false);
+  gestion->GetInterlocuteur()->ListeProxies()->Vider();
+  std::fflush(nullptr);
+  std::_Exit(0);
+}
+
+}  // namespace
+}  // namespace calvane
+
+int main(int argc, char** argv) {
+  return calvane::Principal(std::vector<std::string>(argv + 1, argv + argc));
+}
