@@ -19,7 +19,6 @@ TXiRelationViolationCours::TXiRelationViolationCours(TXiCours& ACours, TXiViolat
 
 void TXiRelationViolationCours::DeclarerReferencements() {
   DeclarerReferencement("FNumeroCours", &FCours, false);
-  DeclarerReferencement("FNumeroCoursPere", &FCours, false);
   DeclarerReferencement("FNumeroViolation", &FViolations, false);
   DeclarerReferencement("FContribution.FNumeroCompliceEsclave", &FCours, true);
   DeclarerReferencement("FContribution.FNumeroPereDeCompliceEsclave", &FCours, true);
