@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "timetable/cousins/MrvRechercheCousins.h"
 #include "timetable/traces/TraceCalculateur.h"
 #include "timetable/valeurs/CumulParPlace.h"
 #include "timetable/valeurs/MrvValPlaces.h"
@@ -77,6 +78,7 @@ TReservesCalculateurProcessus::TReservesCalculateurProcessus() {
 TReservesCalculateurProcessus::~TReservesCalculateurProcessus() {
   TReserveVI::Liberer();
   TCumulParPlace::ViderPile();
+  UTPoolDomainePar::Liberer();
 }
 
 }  // namespace calvane

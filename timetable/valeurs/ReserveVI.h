@@ -39,7 +39,8 @@ class TReserveVI {
   std::vector<std::unique_ptr<TValeursIntermediaires>> FInstances;
 };
 
-// The engine's process-wide pools for the life of a program.
+// The engine's process-wide pools for the life of a program: the counter
+// grids, the idle cumulative grids and the dictionary of a course's resources.
 class TReservesCalculateurProcessus {
  public:
   TReservesCalculateurProcessus();
