@@ -10,6 +10,7 @@
 
 #include "timetable/contexte/MrvPreContrainte.h"
 #include "timetable/masque/MrvMasqueCours.h"
+#include "timetable/tests/valeurs/GrilleEssai.h"
 #include "timetable/valeurs/MrvValPlaces.h"
 #include "timetable/valeurs/ReserveVI.h"
 #include "timetable/valeurs/ValeursIntermediaires.h"
@@ -42,16 +43,7 @@ constexpr uint32_t kPlacesParJour = 10;
 constexpr uint32_t kDuree = 3;
 
 TypeInfoGrilleCalcul Grille() {
-  TypeInfoGrilleCalcul info;
-  info.JoursParSemaine = kJours;
-  info.JoursParSemaineMoins1 = kJours - 1;
-  info.SequencesParJour = kPlacesParJour;
-  info.PlacesParSequence = 1;
-  info.PlacesParJour = kPlacesParJour;
-  info.PlacesParJourMoins1 = kPlacesParJour - 1;
-  info.PlacesParSemaine = kJours * kPlacesParJour;
-  info.PlacesParSemaineMoins1 = kJours * kPlacesParJour - 1;
-  return info;
+  return essai::GrilleHuitPlaces(kJours, kPlacesParJour);
 }
 
 TMasqueCours Masque() {

@@ -19,6 +19,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 
 enum TypePlageViolation : uint8_t {

@@ -49,22 +49,7 @@ bool TAssociationCardinalCardinal_BASE::ChercherCle(uint32_t ACle, int32_t& APos
 
 bool TAssociationCardinalCardinal_BASE::ChercherPaire(uint32_t ACle, uint32_t AValeur,
                                                       int32_t& APosition) const {
-  int32_t bas = 0;
-  int32_t haut = NombrePaires() - 1;
-  while (bas <= haut) {
-    const int32_t milieu = (bas + haut) / 2;
-    const TypePaire& paire = PaireALaPosition(milieu);
-    if (paire.Cle < ACle || (paire.Cle == ACle && paire.Valeur < AValeur)) {
-      bas = milieu + 1;
-    } else if (paire.Cle == ACle && paire.Valeur == AValeur) {
-      APosition = milieu;
-      return true;
-    } else {
-      haut = milieu - 1;
-    }
-  }
-  APosition = bas;
-  return false;
+  return ChercherDans(FIndexCles, ACle, AValeur, false, APosition);
 }
 
 bool TAssociationCardinalCardinal_BASE::ChercherValeur(uint32_t AValeur, int32_t& APosition) const {
@@ -88,14 +73,25 @@ bool TAssociationCardinalCardinal_BASE::ChercherValeur(uint32_t AValeur, int32_t
 
 bool TAssociationCardinalCardinal_BASE::ChercherValeurCle(uint32_t AValeur, uint32_t ACle,
                                                           int32_t& APosition) const {
+  return ChercherDans(FIndexValeurs, ACle, AValeur, true, APosition);
+}
+
+bool TAssociationCardinalCardinal_BASE::ChercherDans(const std::vector<int32_t>& AIndex,
+                                                     uint32_t ACle, uint32_t AValeur,
+                                                     bool AParValeur, int32_t& APosition) const {
+  // Pairs ordered by key then value, or by value then key.
+  const uint64_t cherchee =
+      AParValeur ? (uint64_t{AValeur} << 32) | ACle : (uint64_t{ACle} << 32) | AValeur;
   int32_t bas = 0;
-  int32_t haut = static_cast<int32_t>(FIndexValeurs.size()) - 1;
+  int32_t haut = static_cast<int32_t>(AIndex.size()) - 1;
   while (bas <= haut) {
     const int32_t milieu = (bas + haut) / 2;
-    const TypePaire& paire = FPool[static_cast<size_t>(FIndexValeurs[static_cast<size_t>(milieu)])];
-    if (paire.Valeur < AValeur || (paire.Valeur == AValeur && paire.Cle < ACle)) {
+    const TypePaire& paire = FPool[static_cast<size_t>(AIndex[static_cast<size_t>(milieu)])];
+    const uint64_t rang = AParValeur ? (uint64_t{paire.Valeur} << 32) | paire.Cle
+                                     : (uint64_t{paire.Cle} << 32) | paire.Valeur;
+    if (rang < cherchee) {
       bas = milieu + 1;
-    } else if (paire.Valeur == AValeur && paire.Cle == ACle) {
+    } else if (rang == cherchee) {
       APosition = milieu;
       return true;
     } else {

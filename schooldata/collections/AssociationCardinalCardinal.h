@@ -72,6 +72,8 @@ class TAssociationCardinalCardinal_BASE : public TObjetInterfacable {
   // On the value index: lowest position of the value, or of (value, key).
   bool ChercherValeur(uint32_t AValeur, int32_t& APosition) const;
   bool ChercherValeurCle(uint32_t AValeur, uint32_t ACle, int32_t& APosition) const;
+  bool ChercherDans(const std::vector<int32_t>& AIndex, uint32_t ACle, uint32_t AValeur,
+                    bool AParValeur, int32_t& APosition) const;
   void Inserer(int32_t APosition, uint32_t ACle, uint32_t AValeur);
   void Retirer(int32_t APosition);
   void ChangerValeur(int32_t APosition, uint32_t AValeur);

@@ -3,6 +3,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "timetable/contexte/MrvContexteContraintesCours.h"
 #include "timetable/traces/TraceCalculateur.h"
 #include "timetable/valeurs/MrvValPlaces.h"

@@ -6,6 +6,7 @@
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/ressources/CollectionsGenreRessource.h"
 #include "schooldata/ressources/Requetes_Ressource.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 

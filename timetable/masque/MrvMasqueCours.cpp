@@ -6,6 +6,7 @@
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/ressources/Requetes_Ressource.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "timetable/domaines/ValeursHebdoParPlace.h"
 #include "timetable/poids/UtilitaireMrv_PoidsCours.h"
 

@@ -7,6 +7,7 @@
 #include "schooldata/cours/TableMrv_Disponibilite.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 

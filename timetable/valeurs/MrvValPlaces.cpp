@@ -33,13 +33,6 @@ bool CauseDeLaPlace(uint32_t ACause) {
   }
 }
 
-template <class... A>
-void TracerFormat(const char* AFormat, A... AArgs) {
-  char ligne[256];
-  std::snprintf(ligne, sizeof(ligne), AFormat, AArgs...);
-  Tracer(ligne);
-}
-
 }  // namespace
 
 TValeursPlaces::TValeursPlaces(const TypeInfoGrilleCalcul& AInfosBase)
@@ -111,9 +104,9 @@ void TValeursPlaces::IncrementerSemaineBrut(int32_t ASemaine, uint32_t APlace,
   IncrementerValeur(ASemaine, APlace, AValeur);
   MarquerDiagnostic(ASemaine, APlace, ACauseDiagno);
   if (TraceActive(tcEvaluationIncrementVP))
-    TracerFormat("          incrément %p place %u sem %u val %d résultat %d diag %s",
-                 static_cast<const void*>(this), APlace, static_cast<uint32_t>(ASemaine), AValeur,
-                 GetValeur(ASemaine, APlace), std::string(TexteDiagnostic(ACauseDiagno)).c_str());
+    TracerLigne("          incrément %p place %u sem %u val %d résultat %d diag %s",
+                static_cast<const void*>(this), APlace, static_cast<uint32_t>(ASemaine), AValeur,
+                GetValeur(ASemaine, APlace), std::string(TexteDiagnostic(ACauseDiagno)).c_str());
   if (FDiagnostics) FDiagnostics->Ajouter(ASemaine, APlace, ACauseDiagno, AGenreDiagno, 0, 0, 0);
 }
 
@@ -125,10 +118,10 @@ void TValeursPlaces::IncrementerDomaineBrut(const TypeDomaine& ADomaine, uint32_
   for (int32_t semaine = 1; semaine <= 52; ++semaine)
     if (ADomaine.Contient(semaine)) MarquerDiagnostic(semaine, APlace, ACauseDiagno);
   if (TraceActive(tcEvaluationIncrementVP))
-    TracerFormat("          incrément %p place %u dom %s val %d résultatMin %d diag %s",
-                 static_cast<const void*>(this), APlace, ADomaine.ToString().c_str(), AValeur,
-                 GetValeurMoyenneSurDomaine(ADomaine, APlace),
-                 std::string(TexteDiagnostic(ACauseDiagno)).c_str());
+    TracerLigne("          incrément %p place %u dom %s val %d résultatMin %d diag %s",
+                static_cast<const void*>(this), APlace, ADomaine.ToString().c_str(), AValeur,
+                GetValeurMoyenneSurDomaine(ADomaine, APlace),
+                std::string(TexteDiagnostic(ACauseDiagno)).c_str());
   if (FDiagnostics) FDiagnostics->Ajouter(ADomaine, APlace, ACauseDiagno, AGenreDiagno, 0, 0, 0);
 }
 
@@ -160,9 +153,9 @@ bool TValeursPlaces::InterdireSemaineBrut(int32_t ASemaine, uint32_t APlace, uin
     FDiagnostics->Ajouter(ASemaine, APlace, ACauseDiagno, AGenreDiagno, AArgs.Mat1, AArgs.Mat2,
                           AArgs.PartieLieeGenante);
   if (TraceActive(tcEvaluationInterdiction))
-    TracerFormat("         !interdiction %p place %u sem %u diag %s  mats %u/%u",
-                 static_cast<const void*>(this), APlace, static_cast<uint32_t>(ASemaine),
-                 std::string(TexteDiagnostic(ACauseDiagno)).c_str(), AArgs.Mat1, AArgs.Mat2);
+    TracerLigne("         !interdiction %p place %u sem %u diag %s  mats %u/%u",
+                static_cast<const void*>(this), APlace, static_cast<uint32_t>(ASemaine),
+                std::string(TexteDiagnostic(ACauseDiagno)).c_str(), AArgs.Mat1, AArgs.Mat2);
   return true;
 }
 
@@ -182,9 +175,9 @@ TypeDomaine TValeursPlaces::InterdireDomaineBrut(const TypeDomaine& ADomaine, ui
     FDiagnostics->Ajouter(ADomaine, APlace, ACauseDiagno, AGenreDiagno, AArgs.Mat1, AArgs.Mat2,
                           AArgs.PartieLieeGenante);
   if (TraceActive(tcEvaluationInterdiction))
-    TracerFormat("         !interdiction %p place %u dom %s diag %s  mats %u/%u",
-                 static_cast<const void*>(this), APlace, ADomaine.ToString().c_str(),
-                 std::string(TexteDiagnostic(ACauseDiagno)).c_str(), AArgs.Mat1, AArgs.Mat2);
+    TracerLigne("         !interdiction %p place %u dom %s diag %s  mats %u/%u",
+                static_cast<const void*>(this), APlace, ADomaine.ToString().c_str(),
+                std::string(TexteDiagnostic(ACauseDiagno)).c_str(), AArgs.Mat1, AArgs.Mat2);
   return ADomaine;
 }
 

@@ -8,11 +8,13 @@
 // course mask's weeks that bring an offset into the range).
 
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 #include "schooldata/grille/ParametresGrille.h"
 #include "timetable/domaines/TableauDomaine.h"
 #include "timetable/domaines/ValeursHebdoParPlace.h"
+#include "timetable/traces/TraceCalculateur.h"
 
 namespace calvane {
 
@@ -42,6 +44,13 @@ class TValeursHebdoParPlacePlus : public TValeursHebdoParPlace {
   bool BornesDebuts(uint32_t ADebut, uint32_t AFin, uint32_t ADuree, uint32_t& APremier,
                     uint32_t& ADernier) const;
 
+  // One trace line from a printf format.
+  template <class... A>
+  static void TracerLigne(const char* AFormat, A... AArgs) {
+    char ligne[256];
+    std::snprintf(ligne, sizeof(ligne), AFormat, AArgs...);
+    Tracer(ligne);
+  }
   static TypeDomaine DomaineDeSemaine(int32_t ASemaine) {
     TypeDomaine domaine;
     domaine.AjouterSemaine(ASemaine);

@@ -9,24 +9,17 @@
 
 namespace calvane {
 
-namespace {
-
-template <class... A>
-void TracerDecrement(const char* AFormat, A... AArgs) {
-  char ligne[256];
-  std::snprintf(ligne, sizeof(ligne), AFormat, AArgs...);
-  Tracer(ligne);
-}
-
-}  // namespace
-
 TValeursIntermediaires::TValeursIntermediaires(TValeursPlaces& AValeursPlaces)
     : TValeursHebdoParPlacePlus(AValeursPlaces.InfoBase()),
       FValeursPlaces(&AValeursPlaces),
       FSeuils(AValeursPlaces.InfoBase().PlacesParSemaine) {}
 
-void TValeursIntermediaires::Synchroniser() {
-  FAvecSurdiagnostic = FValeursPlaces && FValeursPlaces->AvecSurdiagnostic();
+bool TValeursIntermediaires::Commencer(bool AGererPlageBleue) {
+  if (!FValeursPlaces) return false;
+  // The walk follows the grid's over-diagnosis.
+  FAvecSurdiagnostic = FValeursPlaces->AvecSurdiagnostic();
+  if (AGererPlageBleue) FValeursPlaces->ViderJusteRefuses();
+  return true;
 }
 
 void TValeursIntermediaires::SetValeur(int32_t ASemaine, uint32_t APlace, int32_t AVal) {
@@ -77,10 +70,9 @@ bool TValeursIntermediaires::DecrementerSemaineBrut(int32_t ASemaine, uint32_t A
                                                     const TypeArgsEtendus& AArgs) {
   const bool viole = DecrementerEtTester(ASemaine, APlace, AArgs.Integer);
   if (TraceActive(tcEvaluationDecrementVI))
-    TracerDecrement("          décrément VI %p place %u sem %d val %d résultat %d diag %s",
-                    static_cast<const void*>(this), APlace, ASemaine, AArgs.Integer,
-                    GetValeur(ASemaine, APlace),
-                    std::string(TexteDiagnostic(ACauseDiagno)).c_str());
+    TracerLigne("          décrément VI %p place %u sem %d val %d résultat %d diag %s",
+                static_cast<const void*>(this), APlace, ASemaine, AArgs.Integer,
+                GetValeur(ASemaine, APlace), std::string(TexteDiagnostic(ACauseDiagno)).c_str());
   if (viole)
     FValeursPlaces->InterdirePlace(ASemaine, APlace, ACauseDiagno, AGenreDiagno, false,
                                    AArgs.Genants, AArgs.Mat1, AArgs.Mat2, AArgs.PartieLieeGenante);
@@ -96,10 +88,10 @@ TypeDomaine TValeursIntermediaires::DecrementerDomaineBrut(const TypeDomaine& AD
     if (ADomaine.Contient(semaine) && DecrementerEtTester(semaine, APlace, AArgs.Integer))
       violees.AjouterSemaine(semaine);
   if (TraceActive(tcEvaluationDecrementVI))
-    TracerDecrement("          décrément VI %p place %u dom %s val %d résultatMin %d diag %s",
-                    static_cast<const void*>(this), APlace, ADomaine.ToString().c_str(),
-                    AArgs.Integer, GetValeurMoyenneSurDomaine(ADomaine, APlace),
-                    std::string(TexteDiagnostic(ACauseDiagno)).c_str());
+    TracerLigne("          décrément VI %p place %u dom %s val %d résultatMin %d diag %s",
+                static_cast<const void*>(this), APlace, ADomaine.ToString().c_str(), AArgs.Integer,
+                GetValeurMoyenneSurDomaine(ADomaine, APlace),
+                std::string(TexteDiagnostic(ACauseDiagno)).c_str());
   if (!violees.EstVide())
     FValeursPlaces->InterdirePlace(violees, APlace, ACauseDiagno, AGenreDiagno, false,
                                    AArgs.Genants, AArgs.Mat1, AArgs.Mat2, AArgs.PartieLieeGenante);
@@ -115,7 +107,7 @@ bool TValeursIntermediaires::DecrementerBitsSemaineBrut(int32_t ASemaine, uint32
   TValeursHebdoParPlace::SetValeur(ASemaine, APlace, static_cast<int32_t>(apres));
   const bool viole = avant != 0 && apres == 0;
   if (TraceActive(tcEvaluationDecrementVI))
-    TracerDecrement(
+    TracerLigne(
         "          décrément bits VI %p place %u sem %u valbits $%x avant $%x résultat $%x diag %s",
         static_cast<const void*>(this), APlace, static_cast<uint32_t>(ASemaine), ABits, avant,
         apres, std::string(TexteDiagnostic(ACauseDiagno)).c_str());
@@ -163,9 +155,7 @@ TypeDomaine TValeursIntermediaires::DecrementerVal(
     uint32_t ACauseDiagno, TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
     const TGenants& AGenants, uint32_t APourMat1, uint32_t APourMat2, uint32_t APartieLieeGenante) {
   TypeDomaine violees;
-  if (!FValeursPlaces) return violees;
-  Synchroniser();
-  if (AGererPlageBleue) FValeursPlaces->ViderJusteRefuses();
+  if (!Commencer(AGererPlageBleue)) return violees;
   const TypeArgsEtendus args{AValeur, APourMat1, APourMat2, AGenants, APartieLieeGenante};
   if (CalculerDebuts(ADebut, AFin, ADuree, AMasque, AExclus, ADomaine, mpUnionDecalages))
     for (size_t i = 0; i < FDebuts.size(); ++i)
@@ -183,9 +173,7 @@ bool TValeursIntermediaires::DecrementerVal(int32_t ASemaine, uint32_t ADebut, u
                                             TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
                                             uint32_t APourMat1, uint32_t APourMat2,
                                             uint32_t APartieLieeGenante) {
-  if (!FValeursPlaces) return false;
-  Synchroniser();
-  if (AGererPlageBleue) FValeursPlaces->ViderJusteRefuses();
+  if (!Commencer(AGererPlageBleue)) return false;
   bool viole = false;
   if (CalculerDebuts(ADebut, AFin, ADuree, AMasque, AExclus, DomaineDeSemaine(ASemaine),
                      mpPremierDecalage))
@@ -206,9 +194,7 @@ bool TValeursIntermediaires::DecrementerBits(int32_t ASemaine, uint32_t ADebut, 
                                              uint32_t ACauseDiagno,
                                              TypeGenreDiagnostic AGenreDiagno,
                                              bool AGererPlageBleue) {
-  if (!FValeursPlaces) return false;
-  Synchroniser();
-  if (AGererPlageBleue) FValeursPlaces->ViderJusteRefuses();
+  if (!Commencer(AGererPlageBleue)) return false;
   bool viole = false;
   if (CalculerDebuts(ADebut, AFin, ADuree, AMasque, AExclus, DomaineDeSemaine(ASemaine),
                      mpPremierDecalage))

@@ -94,7 +94,8 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
   bool DecrementerEtTester(int32_t ASemaine, uint32_t APlace, int32_t AValeur);
 
  private:
-  void Synchroniser();
+  // Before a walk: false while resting in the reserve.
+  bool Commencer(bool AGererPlageBleue);
 
   TValeursPlaces* FValeursPlaces;
   TValeursHebdoParPlace FSeuils;

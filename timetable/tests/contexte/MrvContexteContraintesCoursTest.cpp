@@ -29,16 +29,18 @@ TEST(ContexteContraintes, EcritSesOptions) {
 
 class ContexteCours : public ::testing::Test {
  protected:
-  ContexteCours() : Contexte(*Essai.Base, false) { Contexte.InfoBase = essai::GrilleHuitPlaces(); }
+  ContexteCours() : FContexte(*FEssai.Base, false) {
+    FContexte.InfoBase = essai::GrilleHuitPlaces();
+  }
   uint32_t NouveauProfesseur(const std::string& ANom) {
-    TypeProfesseur professeur = Essai.Table<TXiProfesseur>().NouvelArticle();
+    TypeProfesseur professeur = FEssai.Table<TXiProfesseur>().NouvelArticle();
     professeur.Nom = ANom;
-    professeur.Ident = Essai.NouvelIdent();
-    return Essai.Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
+    professeur.Ident = FEssai.NouvelIdent();
+    return FEssai.Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
   }
   uint32_t Cours(uint32_t ADuree, uint32_t APlace) {
-    const uint32_t numero = Essai.Cours();
-    auto& cours = Essai.Table<TXiCours>();
+    const uint32_t numero = FEssai.Cours();
+    auto& cours = FEssai.Table<TXiCours>();
     TypeCours ligne = cours.Donnees(numero);
     ligne.Duree = ADuree;
     ligne.Place = APlace;
@@ -48,48 +50,48 @@ class ContexteCours : public ::testing::Test {
     return numero;
   }
 
-  essai::TBaseCalculEssai Essai;
-  TContexteContraintesCours Contexte;
+  essai::TBaseCalculEssai FEssai;
+  TContexteContraintesCours FContexte;
 };
 
 TEST_F(ContexteCours, SurPlaceUniqueSeulsLaPlaceEtSonJourSontEvalues) {
-  Contexte.CoursAEvaluer.PlaceUnique = 17;
-  Contexte.CoursAEvaluerPlus.JourUnique = 2;
-  EXPECT_TRUE(Contexte.PlaceEstAEvaluer(16));
-  Contexte.OptionsEvaluation.Inclure(oeAvecPlaceUnique);
-  EXPECT_TRUE(Contexte.PlaceEstAEvaluer(17));
-  EXPECT_TRUE(Contexte.JourEstAEvaluer(2));
-  EXPECT_TRUE(Contexte.JourDeLaPlaceEstAEvaluer(23));
-  EXPECT_FALSE(Contexte.PlaceEstAEvaluer(16));
-  EXPECT_FALSE(Contexte.JourEstAEvaluer(1));
+  FContexte.CoursAEvaluer.PlaceUnique = 17;
+  FContexte.CoursAEvaluerPlus.JourUnique = 2;
+  EXPECT_TRUE(FContexte.PlaceEstAEvaluer(16));
+  FContexte.OptionsEvaluation.Inclure(oeAvecPlaceUnique);
+  EXPECT_TRUE(FContexte.PlaceEstAEvaluer(17));
+  EXPECT_TRUE(FContexte.JourEstAEvaluer(2));
+  EXPECT_TRUE(FContexte.JourDeLaPlaceEstAEvaluer(23));
+  EXPECT_FALSE(FContexte.PlaceEstAEvaluer(16));
+  EXPECT_FALSE(FContexte.JourEstAEvaluer(1));
 }
 
 TEST_F(ContexteCours, UnCousinDeDeuxPlacesEnCinqBloqueLesDebutsTroisASix) {
   const uint32_t prof = NouveauProfesseur("Martin");
   const uint32_t evalue = Cours(3, 0);
   const uint32_t cousin = Cours(2, 8 + 5);
-  const uint32_t relation = Essai.Lien(cousin, Professeur, prof);
-  Contexte.CoursAEvaluer.Numero = evalue;
-  Contexte.CoursAEvaluer.Duree = 3;
-  Contexte.CoursAEvaluerPlus.NumeroPere = evalue;
-  Contexte.RessourceAEvaluer = {Professeur, prof};
-  Contexte.OuvrirPlacesOuCousinGenant();
+  const uint32_t relation = FEssai.Lien(cousin, Professeur, prof);
+  FContexte.CoursAEvaluer.Numero = evalue;
+  FContexte.CoursAEvaluer.Duree = 3;
+  FContexte.CoursAEvaluerPlus.NumeroPere = evalue;
+  FContexte.RessourceAEvaluer = {Professeur, prof};
+  FContexte.OuvrirPlacesOuCousinGenant();
   EXPECT_FALSE(
-      Contexte.AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants(relation, cousin));
-  Contexte.RechercherPlacesGenantesPourRelationCoursCousinEtCoursNumero(
-      Essai.Table<TXiRelationCoursRessource>().Donnees(relation), cousin, false);
-  Contexte.FermerPlacesOuCousinGenant();
-  Contexte.OuvrirPlacesOuCousinGenant();
-  Contexte.RechercherPlacesGenantesPourRelationCoursCousinEtCoursNumero(
-      Essai.Table<TXiRelationCoursRessource>().Donnees(relation), cousin, false);
+      FContexte.AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants(relation, cousin));
+  FContexte.RechercherPlacesGenantesPourRelationCoursCousinEtCoursNumero(
+      FEssai.Table<TXiRelationCoursRessource>().Donnees(relation), cousin, false);
+  FContexte.FermerPlacesOuCousinGenant();
+  FContexte.OuvrirPlacesOuCousinGenant();
+  FContexte.RechercherPlacesGenantesPourRelationCoursCousinEtCoursNumero(
+      FEssai.Table<TXiRelationCoursRessource>().Donnees(relation), cousin, false);
   ASSERT_TRUE(
-      Contexte.AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants(relation, cousin));
-  const TTableauDomaine* genants = Contexte.Genants();
+      FContexte.AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants(relation, cousin));
+  const TTableauDomaine* genants = FContexte.Genants();
   ASSERT_NE(genants, nullptr);
   for (uint32_t position = 0; position < 8; ++position)
     EXPECT_EQ(genants->GetDomaine(position).EstVide(), position < 3 || position > 6) << position;
-  Contexte.FermerPlacesOuCousinGenant();
-  EXPECT_EQ(Contexte.Genants(), nullptr);
+  FContexte.FermerPlacesOuCousinGenant();
+  EXPECT_EQ(FContexte.Genants(), nullptr);
 }
 
 }  // namespace

@@ -42,17 +42,18 @@ class TContrainteNotee : public TContrainte {
 class JeuDeContraintes : public ::testing::Test {
  protected:
   JeuDeContraintes()
-      : Info(GrilleHuitPlaces()),
-        Jeu(nullptr, std::make_unique<TContexteContraintes>(Info), {DiagRecreation, DiagVoeuCours}),
-        Valeurs(Info) {}
+      : FInfo(GrilleHuitPlaces()),
+        FJeu(nullptr, std::make_unique<TContexteContraintes>(FInfo),
+             {DiagRecreation, DiagVoeuCours}),
+        FValeurs(FInfo) {}
   std::unique_ptr<TContrainte> Notee(const TypeDiagnostics& ADiagnostics, const std::string& ANom) {
-    return std::make_unique<TContrainteNotee>(ADiagnostics, Journal, ANom);
+    return std::make_unique<TContrainteNotee>(ADiagnostics, FJournal, ANom);
   }
 
-  std::vector<std::string> Journal;
-  TypeInfoGrilleCalcul Info;
-  TJeuDeContraintes Jeu;
-  TValeursPlaces Valeurs;
+  std::vector<std::string> FJournal;
+  TypeInfoGrilleCalcul FInfo;
+  TJeuDeContraintes FJeu;
+  TValeursPlaces FValeurs;
 };
 
 TEST_F(JeuDeContraintes, UneContrainteToutEntiereElimineeEstLibereeEtJamaisAppliquee) {
@@ -61,38 +62,38 @@ TEST_F(JeuDeContraintes, UneContrainteToutEntiereElimineeEstLibereeEtJamaisAppli
   contraintes.push_back(nullptr);
   contraintes.push_back(Notee({}, "toujours"));
   contraintes.push_back(Notee({DiagRecreation, DiagOccupe}, "gardée"));
-  Jeu.AjouterContraintes(ncContrainteDeCours, std::move(contraintes));
-  EXPECT_EQ(Journal, std::vector<std::string>{"libérée éliminée"});
-  ASSERT_EQ(Jeu.Contraintes(ncContrainteDeCours).size(), 2u);
-  Jeu.AppliquerNiveau(ncContrainteDeCours, Valeurs, TypeDomaine::Plein());
-  EXPECT_EQ(Journal, (std::vector<std::string>{"libérée éliminée", "appliquée toujours",
-                                               "appliquée gardée"}));
+  FJeu.AjouterContraintes(ncContrainteDeCours, std::move(contraintes));
+  EXPECT_EQ(FJournal, std::vector<std::string>{"libérée éliminée"});
+  ASSERT_EQ(FJeu.Contraintes(ncContrainteDeCours).size(), 2u);
+  FJeu.AppliquerNiveau(ncContrainteDeCours, FValeurs, TypeDomaine::Plein());
+  EXPECT_EQ(FJournal, (std::vector<std::string>{"libérée éliminée", "appliquée toujours",
+                                                "appliquée gardée"}));
 }
 
 TEST_F(JeuDeContraintes, ToutesSesRaisonsCoupeesUneContrainteNEstPasAppliquee) {
   std::vector<std::unique_ptr<TContrainte>> contraintes;
   contraintes.push_back(Notee({DiagVoeuRessource, DiagAbsenceRessource}, "coupée"));
-  Jeu.AjouterContraintes(ncContrainteDeRessource, std::move(contraintes));
-  Jeu.Contexte().SetDiagnosticsInactifs({DiagVoeuRessource, DiagAbsenceRessource});
-  Jeu.AppliquerNiveau(ncContrainteDeRessource, Valeurs, TypeDomaine::Plein());
-  EXPECT_TRUE(Journal.empty());
-  Jeu.Contexte().SetDiagnosticsInactifs({DiagVoeuRessource});
-  Jeu.AppliquerNiveau(ncContrainteDeRessource, Valeurs, TypeDomaine::Plein());
-  EXPECT_EQ(Journal, std::vector<std::string>{"appliquée coupée"});
+  FJeu.AjouterContraintes(ncContrainteDeRessource, std::move(contraintes));
+  FJeu.Contexte().SetDiagnosticsInactifs({DiagVoeuRessource, DiagAbsenceRessource});
+  FJeu.AppliquerNiveau(ncContrainteDeRessource, FValeurs, TypeDomaine::Plein());
+  EXPECT_TRUE(FJournal.empty());
+  FJeu.Contexte().SetDiagnosticsInactifs({DiagVoeuRessource});
+  FJeu.AppliquerNiveau(ncContrainteDeRessource, FValeurs, TypeDomaine::Plein());
+  EXPECT_EQ(FJournal, std::vector<std::string>{"appliquée coupée"});
 }
 
 TEST_F(JeuDeContraintes, UneContrainteDetruiteQuitteSonJeu) {
   std::vector<std::unique_ptr<TContrainte>> contraintes;
   contraintes.push_back(Notee({}, "a"));
   contraintes.push_back(Notee({}, "b"));
-  Jeu.AjouterContraintes(ncContrainteDeCours, std::move(contraintes));
-  TContrainte* a = Jeu.Contraintes(ncContrainteDeCours)[0].get();
-  EXPECT_EQ(a->Contexte(), &Jeu.Contexte());
+  FJeu.AjouterContraintes(ncContrainteDeCours, std::move(contraintes));
+  TContrainte* a = FJeu.Contraintes(ncContrainteDeCours)[0].get();
+  EXPECT_EQ(a->Contexte(), &FJeu.Contexte());
   delete a;
-  ASSERT_EQ(Jeu.Contraintes(ncContrainteDeCours).size(), 1u);
-  TContrainte* b = Jeu.Contraintes(ncContrainteDeCours)[0].get();
-  Jeu.SupprimerContrainte(b);
-  EXPECT_TRUE(Jeu.Contraintes(ncContrainteDeCours).empty());
+  ASSERT_EQ(FJeu.Contraintes(ncContrainteDeCours).size(), 1u);
+  TContrainte* b = FJeu.Contraintes(ncContrainteDeCours)[0].get();
+  FJeu.SupprimerContrainte(b);
+  EXPECT_TRUE(FJeu.Contraintes(ncContrainteDeCours).empty());
   EXPECT_FALSE(b->Applicable(TypeDomaine::Plein()));
   EXPECT_EQ(b->Contexte(), nullptr);
   delete b;
@@ -142,57 +143,58 @@ class TContrainteCousinEssai : public TContrainteIndirecteCours {
 
 class ContraintesDeCousins : public ::testing::Test {
  protected:
-  ContraintesDeCousins() : Info(GrilleHuitPlaces()), Valeurs(Info) {
-    TypeProfesseur professeur = Essai.Table<TXiProfesseur>().NouvelArticle();
-    professeur.Ident = Essai.NouvelIdent();
-    Prof = Essai.Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
-    Evalue = Cours(DomaineDe({1, 2}));
-    Premier = Cours(DomaineDe({1, 2}));
-    Second = Cours(DomaineDe({7}));
-    RelationPremier = Essai.Lien(Premier, Professeur, Prof);
-    RelationSecond = Essai.Lien(Second, Professeur, Prof);
-    auto contexte = std::make_unique<TContexteContraintesCours>(*Essai.Base, false);
-    contexte->InfoBase = Info;
-    contexte->CoursAEvaluer = {Evalue, 1, 0, Info.PlacesParSemaine};
-    contexte->RessourceAEvaluer = {Professeur, Prof};
-    Jeu = std::make_unique<TJeuDeContraintes>(Essai.Base.get(), std::move(contexte),
-                                              TypeDiagnostics());
-    Valeurs.Initialiser(&Jeu->Contexte(), nullptr, nullptr, TypeDomaine::Plein(), false);
+  ContraintesDeCousins() : FInfo(GrilleHuitPlaces()), FValeurs(FInfo) {
+    TypeProfesseur professeur = FEssai.Table<TXiProfesseur>().NouvelArticle();
+    professeur.Ident = FEssai.NouvelIdent();
+    FProf = FEssai.Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
+    FEvalue = Cours(DomaineDe({1, 2}));
+    FPremier = Cours(DomaineDe({1, 2}));
+    FSecond = Cours(DomaineDe({7}));
+    FRelationPremier = FEssai.Lien(FPremier, Professeur, FProf);
+    FRelationSecond = FEssai.Lien(FSecond, Professeur, FProf);
+    auto contexte = std::make_unique<TContexteContraintesCours>(*FEssai.Base, false);
+    contexte->InfoBase = FInfo;
+    contexte->CoursAEvaluer = {FEvalue, 1, 0, FInfo.PlacesParSemaine};
+    contexte->RessourceAEvaluer = {Professeur, FProf};
+    FJeu = std::make_unique<TJeuDeContraintes>(FEssai.Base.get(), std::move(contexte),
+                                               TypeDiagnostics());
+    FValeurs.Initialiser(&FJeu->Contexte(), nullptr, nullptr, TypeDomaine::Plein(), false);
   }
   uint32_t Cours(const TypeDomaine& ASemaines) {
-    const uint32_t numero = Essai.Cours();
-    TypeCours ligne = Essai.Table<TXiCours>().Donnees(numero);
+    const uint32_t numero = FEssai.Cours();
+    TypeCours ligne = FEssai.Table<TXiCours>().Donnees(numero);
     ligne.Duree = 1;
     ligne.DomaineCours = ASemaines;
     ligne.DomainePotentiel = ASemaines;
-    Essai.Table<TXiCours>().Modifier(numero, ligne);
+    FEssai.Table<TXiCours>().Modifier(numero, ligne);
     return numero;
   }
   TContrainteCousinEssai& Ajouter(uint32_t ACoursQuiEchoue) {
     std::vector<std::unique_ptr<TContrainte>> contraintes;
-    contraintes.push_back(std::make_unique<TContrainteCousinEssai>(*Essai.Base, ACoursQuiEchoue));
+    contraintes.push_back(std::make_unique<TContrainteCousinEssai>(*FEssai.Base, ACoursQuiEchoue));
     auto& contrainte = static_cast<TContrainteCousinEssai&>(*contraintes.back());
-    Jeu->AjouterContraintes(ncContrainteDeCousin, std::move(contraintes));
+    FJeu->AjouterContraintes(ncContrainteDeCousin, std::move(contraintes));
     return contrainte;
   }
 
-  essai::TBaseCalculEssai Essai;
-  TypeInfoGrilleCalcul Info;
-  TValeursPlaces Valeurs;
-  std::unique_ptr<TJeuDeContraintes> Jeu;
-  uint32_t Prof = 0;
-  uint32_t Evalue = 0;
-  uint32_t Premier = 0;
-  uint32_t Second = 0;
-  uint32_t RelationPremier = 0;
-  uint32_t RelationSecond = 0;
+  essai::TBaseCalculEssai FEssai;
+  TypeInfoGrilleCalcul FInfo;
+  TValeursPlaces FValeurs;
+  std::unique_ptr<TJeuDeContraintes> FJeu;
+  uint32_t FProf = 0;
+  uint32_t FEvalue = 0;
+  uint32_t FPremier = 0;
+  uint32_t FSecond = 0;
+  uint32_t FRelationPremier = 0;
+  uint32_t FRelationSecond = 0;
 };
 
 TEST_F(ContraintesDeCousins, UnCousinHorsDesSemainesEvalueesNeToucheRien) {
   TContrainteCousinEssai& contrainte = Ajouter(0);
-  Jeu->AppliquerContraintesRessource(Valeurs, DomaineDe({1, 2}), {RelationPremier, RelationSecond});
-  EXPECT_EQ(contrainte.Vus, std::vector<uint32_t>{Premier});
-  EXPECT_EQ(Valeurs.PlacesImpossibles(0), DomaineDe({1, 2}));
+  FJeu->AppliquerContraintesRessource(FValeurs, DomaineDe({1, 2}),
+                                      {FRelationPremier, FRelationSecond});
+  EXPECT_EQ(contrainte.Vus, std::vector<uint32_t>{FPremier});
+  EXPECT_EQ(FValeurs.PlacesImpossibles(0), DomaineDe({1, 2}));
   ASSERT_NE(contrainte.Emprunte, nullptr);
   EXPECT_EQ(contrainte.Emprunte->ValeursPlaces(), nullptr);
   EXPECT_EQ(contrainte.ValeursIntermediaires(), nullptr);
@@ -200,15 +202,15 @@ TEST_F(ContraintesDeCousins, UnCousinHorsDesSemainesEvalueesNeToucheRien) {
 
 // A failing cousin once left the borrowed grid attached and the tables on the cousin.
 TEST_F(ContraintesDeCousins, UnCousinEnEchecRendTout) {
-  TContrainteCousinEssai& contrainte = Ajouter(Premier);
-  auto& cours = Essai.Table<TXiCours>();
-  auto& relations = Essai.Table<TXiRelationCoursRessource>();
-  ASSERT_TRUE(cours.Courant().Acceder(Evalue));
-  ASSERT_TRUE(relations.Courant().Acceder(RelationSecond));
-  EXPECT_THROW(Jeu->AppliquerContraintesRessource(Valeurs, DomaineDe({1, 2}), {RelationPremier}),
+  TContrainteCousinEssai& contrainte = Ajouter(FPremier);
+  auto& cours = FEssai.Table<TXiCours>();
+  auto& relations = FEssai.Table<TXiRelationCoursRessource>();
+  ASSERT_TRUE(cours.Courant().Acceder(FEvalue));
+  ASSERT_TRUE(relations.Courant().Acceder(FRelationSecond));
+  EXPECT_THROW(FJeu->AppliquerContraintesRessource(FValeurs, DomaineDe({1, 2}), {FRelationPremier}),
                std::runtime_error);
-  EXPECT_EQ(cours.Courant().NumeroArticleCourant(), Evalue);
-  EXPECT_EQ(relations.Courant().NumeroArticleCourant(), RelationSecond);
+  EXPECT_EQ(cours.Courant().NumeroArticleCourant(), FEvalue);
+  EXPECT_EQ(relations.Courant().NumeroArticleCourant(), FRelationSecond);
   ASSERT_NE(contrainte.Emprunte, nullptr);
   EXPECT_EQ(contrainte.Emprunte->ValeursPlaces(), nullptr);
   EXPECT_EQ(contrainte.ValeursIntermediaires(), nullptr);

@@ -21,16 +21,16 @@ TypeDomaine SemainesDeA(int32_t ADebut, int32_t AFin) {
 class MasqueCours : public ::testing::Test {
  protected:
   uint32_t NouveauProfesseur(const std::string& ANom) {
-    TypeProfesseur professeur = Essai.Table<TXiProfesseur>().NouvelArticle();
+    TypeProfesseur professeur = FEssai.Table<TXiProfesseur>().NouvelArticle();
     professeur.Nom = ANom;
-    professeur.Ident = Essai.NouvelIdent();
-    return Essai.Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
+    professeur.Ident = FEssai.NouvelIdent();
+    return FEssai.Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
   }
   // A course of the duration on the weeks, placed at APlace (its offset for a child).
   uint32_t Cours(uint32_t ADuree, const TypeDomaine& ASemaines, TypeParenteCours AParente,
                  uint32_t APere = 0, uint32_t APlace = 0) {
-    const uint32_t numero = Essai.Cours(0, AParente, APere);
-    auto& cours = Essai.Table<TXiCours>();
+    const uint32_t numero = FEssai.Cours(0, AParente, APere);
+    auto& cours = FEssai.Table<TXiCours>();
     TypeCours ligne = cours.Donnees(numero);
     ligne.Duree = ADuree;
     ligne.DomaineCours = ASemaines;
@@ -41,14 +41,14 @@ class MasqueCours : public ::testing::Test {
     return numero;
   }
 
-  essai::TBaseCalculEssai Essai;
+  essai::TBaseCalculEssai FEssai;
 };
 
 TEST_F(MasqueCours, UnCoursSimpleOccupeChaqueDecalageSurSesSemaines) {
   const uint32_t prof = NouveauProfesseur("Martin");
   const uint32_t cours = Cours(2, SemainesDeA(1, 10), CoursSimple);
-  Essai.Lien(cours, Professeur, prof);
-  const TMasqueCours masque(*Essai.Base, {}, cours, prof, prof, Professeur, Professeur, false,
+  FEssai.Lien(cours, Professeur, prof);
+  const TMasqueCours masque(*FEssai.Base, {}, cours, prof, prof, Professeur, Professeur, false,
                             TypeDomaine::Plein());
   ASSERT_EQ(masque.Duree(), 2u);
   for (uint32_t decalage : {0u, 1u}) {
@@ -64,8 +64,8 @@ TEST_F(MasqueCours, UnFilsNOccupeQueSonDecalageDansLePere) {
   const uint32_t prof = NouveauProfesseur("Martin");
   const uint32_t pere = Cours(4, SemainesDeA(1, 10), CoursPere);
   const uint32_t fils = Cours(1, SemainesDeA(1, 10), CoursFils, pere, 2);
-  Essai.Lien(fils, Professeur, prof);
-  const TMasqueCours masque(*Essai.Base, {}, pere, prof, prof, Professeur, Professeur, false,
+  FEssai.Lien(fils, Professeur, prof);
+  const TMasqueCours masque(*FEssai.Base, {}, pere, prof, prof, Professeur, Professeur, false,
                             TypeDomaine::Plein());
   ASSERT_EQ(masque.Duree(), 4u);
   EXPECT_TRUE(masque.GetDomaine(0).EstVide());
@@ -77,8 +77,8 @@ TEST_F(MasqueCours, UnFilsNOccupeQueSonDecalageDansLePere) {
 TEST_F(MasqueCours, UnCoursHorsDesSemainesEvalueesDonneUnMasqueVide) {
   const uint32_t prof = NouveauProfesseur("Martin");
   const uint32_t cours = Cours(2, SemainesDeA(1, 10), CoursSimple);
-  Essai.Lien(cours, Professeur, prof);
-  const TMasqueCours masque(*Essai.Base, {}, cours, prof, prof, Professeur, Professeur, false,
+  FEssai.Lien(cours, Professeur, prof);
+  const TMasqueCours masque(*FEssai.Base, {}, cours, prof, prof, Professeur, Professeur, false,
                             SemainesDeA(20, 30));
   EXPECT_TRUE(masque.EstVide());
 }

@@ -17,7 +17,7 @@ class OccupationRessource : public ::testing::Test {
     TypeGrilleParDefaut grille;
     grille.SequencesParJour = 10;
     grille.PlacesParSequence = 1;
-    auto& parametres = ParametresDeBase<TParametresGrille>(*Essai.Base);
+    auto& parametres = ParametresDeBase<TParametresGrille>(*FEssai.Base);
     parametres.InitialiserDepuis(grille);
     parametres.SetActivationDemiPension(true);
     parametres.SetDebutDemiPension(4);
@@ -26,10 +26,10 @@ class OccupationRessource : public ::testing::Test {
       parametres.SetJoursConcernesDemiPension(jour, jour == 0);
   }
   TOccupationRessource Occupation() {
-    return TOccupationRessource(*Essai.Base, 60, DomaineDe({1, 2}), Professeur, 0, false);
+    return TOccupationRessource(*FEssai.Base, 60, DomaineDe({1, 2}), Professeur, 0, false);
   }
 
-  essai::TBaseCalculEssai Essai;
+  essai::TBaseCalculEssai FEssai;
 };
 
 TEST_F(OccupationRessource, UnCoursDuDejeunerSeulEffaceLesDeuxCoursIsoles) {

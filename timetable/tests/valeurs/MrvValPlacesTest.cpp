@@ -129,25 +129,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 class Grille : public ::testing::Test {
  protected:
-  Grille() : Info(GrilleHuitPlaces()), Contexte(Info), Valeurs(Info) {}
+  Grille() : FInfo(GrilleHuitPlaces()), FContexte(FInfo), FValeurs(FInfo) {}
 
   void Commencer(uint32_t ADuree, uint32_t ACours = 12) {
-    Contexte.CoursAEvaluer.Duree = ADuree;
-    Contexte.CoursAEvaluer.Numero = ACours;
-    Valeurs.Initialiser(&Contexte, nullptr, nullptr, TypeDomaine::Plein(), false);
+    FContexte.CoursAEvaluer.Duree = ADuree;
+    FContexte.CoursAEvaluer.Numero = ACours;
+    FValeurs.Initialiser(&FContexte, nullptr, nullptr, TypeDomaine::Plein(), false);
   }
 
-  TypeInfoGrilleCalcul Info;
-  TContexteContraintes Contexte;
-  TValeursPlaces Valeurs;
+  TypeInfoGrilleCalcul FInfo;
+  TContexteContraintes FContexte;
+  TValeursPlaces FValeurs;
 };
 
 TEST_F(Grille, UnCoursNeCommencePasOuIlDepasseraitLaFinDuJour) {
   Commencer(3);
-  for (uint32_t place = 0; place < Info.PlacesParSemaine; ++place) {
+  for (uint32_t place = 0; place < FInfo.PlacesParSemaine; ++place) {
     const bool horsGrille = place % 8 >= 6;
-    EXPECT_EQ(Valeurs.Possible(TypeDomaine::Plein(), place), !horsGrille) << place;
-    EXPECT_EQ(Valeurs.DiagnosticsALaPlace(place, TypeDomaine::Plein()).Contient(DiagHorsGrille),
+    EXPECT_EQ(FValeurs.Possible(TypeDomaine::Plein(), place), !horsGrille) << place;
+    EXPECT_EQ(FValeurs.DiagnosticsALaPlace(place, TypeDomaine::Plein()).Contient(DiagHorsGrille),
               horsGrille);
   }
 }
@@ -155,69 +155,70 @@ TEST_F(Grille, UnCoursNeCommencePasOuIlDepasseraitLaFinDuJour) {
 // A stored duration of 0 once wrapped "the last duration - 1 places" round.
 TEST_F(Grille, UnCoursDeDureeNulleNEstJamaisHorsGrille) {
   Commencer(0);
-  for (uint32_t place = 0; place < Info.PlacesParSemaine; ++place)
-    EXPECT_TRUE(Valeurs.Possible(TypeDomaine::Plein(), place)) << place;
+  for (uint32_t place = 0; place < FInfo.PlacesParSemaine; ++place)
+    EXPECT_TRUE(FValeurs.Possible(TypeDomaine::Plein(), place)) << place;
 }
 
 TEST_F(Grille, LesIncrementsSaturentEtLaMarqueNeBougeJamais) {
   Commencer(1);
-  Valeurs.SetValeur(1, 0, kValeurInfinie - 1);
-  Valeurs.IncrementerPlace(1, 0, 1, DiagAucun, DiagnoPourCours);
-  EXPECT_EQ(Valeurs.GetValeur(1, 0), kValeurInfinie);
-  Valeurs.IncrementerPlace(1, 0, 5, DiagAucun, DiagnoPourCours);
-  EXPECT_EQ(Valeurs.GetValeur(1, 0), kValeurInfinie);
-  Valeurs.SetValeur(1, 1, kValeurMarquee);
+  FValeurs.SetValeur(1, 0, kValeurInfinie - 1);
+  FValeurs.IncrementerPlace(1, 0, 1, DiagAucun, DiagnoPourCours);
+  EXPECT_EQ(FValeurs.GetValeur(1, 0), kValeurInfinie);
+  FValeurs.IncrementerPlace(1, 0, 5, DiagAucun, DiagnoPourCours);
+  EXPECT_EQ(FValeurs.GetValeur(1, 0), kValeurInfinie);
+  FValeurs.SetValeur(1, 1, kValeurMarquee);
   for (int32_t increment : {1, -1, kValeurInfinie, -kValeurInfinie})
-    Valeurs.IncrementerPlace(1, 1, increment, DiagAucun, DiagnoPourCours);
-  EXPECT_EQ(Valeurs.GetValeur(1, 1), kValeurMarquee);
-  Valeurs.SetValeur(1, 2, kValeurMinimale + 1);
-  Valeurs.IncrementerPlace(1, 2, -5, DiagAucun, DiagnoPourCours);
-  EXPECT_EQ(Valeurs.GetValeur(1, 2), kValeurMinimale);
+    FValeurs.IncrementerPlace(1, 1, increment, DiagAucun, DiagnoPourCours);
+  EXPECT_EQ(FValeurs.GetValeur(1, 1), kValeurMarquee);
+  FValeurs.SetValeur(1, 2, kValeurMinimale + 1);
+  FValeurs.IncrementerPlace(1, 2, -5, DiagAucun, DiagnoPourCours);
+  EXPECT_EQ(FValeurs.GetValeur(1, 2), kValeurMinimale);
 }
 
 TEST_F(Grille, UnEnsembleVideNEstPasPossibleMaisResteSansAssouplissement) {
   Commencer(1);
-  EXPECT_FALSE(Valeurs.Possible(TypeDomaine(), 3));
-  EXPECT_TRUE(Valeurs.PossibleSansAssouplissement(TypeDomaine(), 3));
-  Valeurs.InterdirePlace(W1, 3, DiagOccupe, DiagnoPourRessource, true);
-  EXPECT_FALSE(Valeurs.PossibleSansAssouplissement(DomaineDe({1, 2}), 3));
-  EXPECT_TRUE(Valeurs.Possible(W2, 3));
-  EXPECT_FALSE(Valeurs.Possible(DomaineDe({1, 2}), 3));
+  EXPECT_FALSE(FValeurs.Possible(TypeDomaine(), 3));
+  EXPECT_TRUE(FValeurs.PossibleSansAssouplissement(TypeDomaine(), 3));
+  FValeurs.InterdirePlace(W1, 3, DiagOccupe, DiagnoPourRessource, true);
+  EXPECT_FALSE(FValeurs.PossibleSansAssouplissement(DomaineDe({1, 2}), 3));
+  EXPECT_TRUE(FValeurs.Possible(W2, 3));
+  EXPECT_FALSE(FValeurs.Possible(DomaineDe({1, 2}), 3));
 }
 
 TEST_F(Grille, SansCauseRienNEstRefuse) {
   Commencer(1);
   EXPECT_TRUE(
-      Valeurs.Interdire(kOperation, 0, 7, 1, nullptr, nullptr, DiagAucun, DiagnoPourRessource, true)
+      FValeurs
+          .Interdire(kOperation, 0, 7, 1, nullptr, nullptr, DiagAucun, DiagnoPourRessource, true)
           .EstVide());
-  EXPECT_FALSE(Valeurs.InterdirePlace(1, 0, DiagAucun, DiagnoPourRessource, true));
-  EXPECT_TRUE(Valeurs.Possible(TypeDomaine::Plein(), 0));
+  EXPECT_FALSE(FValeurs.InterdirePlace(1, 0, DiagAucun, DiagnoPourRessource, true));
+  EXPECT_TRUE(FValeurs.Possible(TypeDomaine::Plein(), 0));
 }
 
 TEST_F(Grille, UnResultatValideEstCeluiDuCoursEvalue) {
   Commencer(1, 12);
-  Valeurs.ValiderSurContexte();
+  FValeurs.ValiderSurContexte();
   const TypeDomaine tout = TypeDomaine::Plein();
-  EXPECT_TRUE(Valeurs.EstValidePourCoursSurPlaceUnique(12, tout, tout, {}, 17));
-  EXPECT_FALSE(Valeurs.EstValidePourCoursSurPlaceUnique(13, tout, tout, {}, 17));
-  EXPECT_FALSE(Valeurs.EstValidePourCoursSurPlaceUnique(12, tout, tout, {DiagVoeuCours}, 17));
-  Valeurs.InvaliderSaufCours(13);
-  EXPECT_FALSE(Valeurs.EstValidePourCoursSurPlaceUnique(12, tout, tout, {}, 17));
+  EXPECT_TRUE(FValeurs.EstValidePourCoursSurPlaceUnique(12, tout, tout, {}, 17));
+  EXPECT_FALSE(FValeurs.EstValidePourCoursSurPlaceUnique(13, tout, tout, {}, 17));
+  EXPECT_FALSE(FValeurs.EstValidePourCoursSurPlaceUnique(12, tout, tout, {DiagVoeuCours}, 17));
+  FValeurs.InvaliderSaufCours(13);
+  EXPECT_FALSE(FValeurs.EstValidePourCoursSurPlaceUnique(12, tout, tout, {}, 17));
 }
 
 TEST_F(Grille, LesCoursGenantsSontNotesALaPlaceRefusee) {
   Commencer(1);
-  Valeurs.InterdirePlace(W1, 4, DiagOccupe, DiagnoPourRessource, true, TGenants::CreateSolo(77));
-  EXPECT_EQ(Valeurs.GenantsParPlace().GetTGenants(4, 1).Numeros(), std::vector<uint32_t>{77});
-  EXPECT_TRUE(Valeurs.GenantsParPlace().GetTGenants(4, 2).Numeros().empty());
+  FValeurs.InterdirePlace(W1, 4, DiagOccupe, DiagnoPourRessource, true, TGenants::CreateSolo(77));
+  EXPECT_EQ(FValeurs.GenantsParPlace().GetTGenants(4, 1).Numeros(), std::vector<uint32_t>{77});
+  EXPECT_TRUE(FValeurs.GenantsParPlace().GetTGenants(4, 2).Numeros().empty());
 }
 
 TEST_F(Grille, LaCopieReprendLeResultatEtVideLesJusteRefuses) {
   Commencer(3, 12);
-  Valeurs.InterdirePlace(W1, 4, DiagOccupe, DiagnoPourRessource, true);
-  Valeurs.IncrementerPlace(W2, 5, 9, DiagVoeuCours, DiagnoPourCours);
-  TValeursPlaces copie(Info);
-  copie.Copier(Valeurs);
+  FValeurs.InterdirePlace(W1, 4, DiagOccupe, DiagnoPourRessource, true);
+  FValeurs.IncrementerPlace(W2, 5, 9, DiagVoeuCours, DiagnoPourCours);
+  TValeursPlaces copie(FInfo);
+  copie.Copier(FValeurs);
   EXPECT_EQ(copie.PlacesImpossibles(4), W1);
   EXPECT_TRUE(copie.PlacesJusteImpossibles(4).EstVide());
   EXPECT_EQ(copie.GetValeur(2, 5), 9);

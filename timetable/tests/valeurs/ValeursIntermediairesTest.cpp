@@ -20,49 +20,49 @@ using essai::GrilleHuitPlaces;
 // A reserve of its own for each test.
 class Compteurs : public ::testing::Test {
  protected:
-  Compteurs() : Info(GrilleHuitPlaces()), Contexte(Info), Valeurs(Info) {
+  Compteurs() : FInfo(GrilleHuitPlaces()), FContexte(FInfo), FValeurs(FInfo) {
     TReserveVI::Liberer();
     TReserveVI::Creer();
-    Contexte.CoursAEvaluer.Duree = 1;
-    Valeurs.Initialiser(&Contexte, nullptr, nullptr, TypeDomaine::Plein(), false);
+    FContexte.CoursAEvaluer.Duree = 1;
+    FValeurs.Initialiser(&FContexte, nullptr, nullptr, TypeDomaine::Plein(), false);
   }
   ~Compteurs() override { TReserveVI::Liberer(); }
 
-  TypeInfoGrilleCalcul Info;
-  TContexteContraintes Contexte;
-  TValeursPlaces Valeurs;
+  TypeInfoGrilleCalcul FInfo;
+  TContexteContraintes FContexte;
+  TValeursPlaces FValeurs;
 };
 
 TEST_F(Compteurs, SousLeSeuilLaPlaceEstRefuseeAuDeuxiemeDecrementSeulement) {
-  TValeursIntermediaires* vi = Valeurs.InstancierValeursIntermediaires();
+  TValeursIntermediaires* vi = FValeurs.InstancierValeursIntermediaires();
   vi->InitialiserValeurs(2, TypeDomaine::Plein());
   EXPECT_EQ(vi->GetSeuil(3, 5), 1);
   EXPECT_FALSE(vi->DecrementerValPlace(3, 5, 1, DiagPicOccupation, DiagnoPourRessource, false));
-  EXPECT_TRUE(Valeurs.Possible(3, 5));
+  EXPECT_TRUE(FValeurs.Possible(3, 5));
   EXPECT_TRUE(vi->DecrementerValPlace(3, 5, 1, DiagPicOccupation, DiagnoPourRessource, false));
-  EXPECT_FALSE(Valeurs.Possible(3, 5));
-  EXPECT_TRUE(Valeurs.DiagnosticsALaPlace(5, DomaineDe({3})).Contient(DiagPicOccupation));
+  EXPECT_FALSE(FValeurs.Possible(3, 5));
+  EXPECT_TRUE(FValeurs.DiagnosticsALaPlace(5, DomaineDe({3})).Contient(DiagPicOccupation));
   // Already refused by this operation: not a new violation.
   EXPECT_FALSE(vi->DecrementerValPlace(3, 5, 1, DiagPicOccupation, DiagnoPourRessource, false));
-  Valeurs.LibererValeursIntermediaires(vi);
+  FValeurs.LibererValeursIntermediaires(vi);
 }
 
 TEST_F(Compteurs, EffacerLeDernierBitRefuseLaPlace) {
-  TValeursIntermediaires* vi = Valeurs.InstancierValeursIntermediaires();
+  TValeursIntermediaires* vi = FValeurs.InstancierValeursIntermediaires();
   vi->InitialiserValeurs(0, TypeDomaine::Plein());
   vi->IncrementerBits(2, 8, 9, 0b101);
   EXPECT_FALSE(vi->DecrementerBits(2, 8, 8, 1, nullptr, 0b001, nullptr, DiagDemiPensionPasDeService,
                                    DiagnoPourRessource, true));
-  EXPECT_TRUE(Valeurs.Possible(2, 8));
+  EXPECT_TRUE(FValeurs.Possible(2, 8));
   EXPECT_TRUE(vi->DecrementerBits(2, 8, 8, 1, nullptr, 0b100, nullptr, DiagDemiPensionPasDeService,
                                   DiagnoPourRessource, true));
-  EXPECT_FALSE(Valeurs.Possible(2, 8));
-  EXPECT_TRUE(Valeurs.Possible(2, 9));
-  Valeurs.LibererValeursIntermediaires(vi);
+  EXPECT_FALSE(FValeurs.Possible(2, 8));
+  EXPECT_TRUE(FValeurs.Possible(2, 9));
+  FValeurs.LibererValeursIntermediaires(vi);
 }
 
 TEST_F(Compteurs, LeDepassementSeCompteSousUnEtSeDiviseParQuatre) {
-  TValeursIntermediaires* vi = Valeurs.InstancierValeursIntermediaires();
+  TValeursIntermediaires* vi = FValeurs.InstancierValeursIntermediaires();
   vi->SetValeur(1, 0, -3);
   EXPECT_EQ(vi->ValeurDepassement(1, 0), 4);
   vi->DiviserLesDepassements = true;
@@ -70,35 +70,35 @@ TEST_F(Compteurs, LeDepassementSeCompteSousUnEtSeDiviseParQuatre) {
   vi->SetValeur(1, 0, kValeurMarquee);
   EXPECT_EQ(vi->ValeurDepassement(1, 0), (kValeurInfinie - 1) / 4 + 1);
   vi->DiviserLesDepassements = false;
-  Valeurs.LibererValeursIntermediaires(vi);
+  FValeurs.LibererValeursIntermediaires(vi);
 }
 
 TEST_F(Compteurs, LaLimiteeSansInterdictionNeRefuseJamais) {
-  TValeursIntermediaires* vi = Valeurs.InstancierValeursIntermediaires();
+  TValeursIntermediaires* vi = FValeurs.InstancierValeursIntermediaires();
   vi->InitialiserValeurs(1, TypeDomaine::Plein());
   EXPECT_TRUE(vi->DecrementerValSurPlaceLimitee(4, 2, 1, nullptr, 1, DiagOccupe,
                                                 DiagnoPourRessource, {}, false));
-  EXPECT_TRUE(Valeurs.Possible(4, 2));
+  EXPECT_TRUE(FValeurs.Possible(4, 2));
   vi->InitialiserValeurs(1, TypeDomaine::Plein());
   EXPECT_TRUE(vi->DecrementerValSurPlaceLimitee(4, 2, 1, nullptr, 1, DiagOccupe,
                                                 DiagnoPourRessource, {}, true));
-  EXPECT_FALSE(Valeurs.Possible(4, 2));
-  EXPECT_TRUE(Valeurs.DiagnosticsALaPlace(2, DomaineDe({4})).Contient(DiagPicOccupation));
-  Valeurs.LibererValeursIntermediaires(vi);
+  EXPECT_FALSE(FValeurs.Possible(4, 2));
+  EXPECT_TRUE(FValeurs.DiagnosticsALaPlace(2, DomaineDe({4})).Contient(DiagPicOccupation));
+  FValeurs.LibererValeursIntermediaires(vi);
 }
 
 TEST_F(Compteurs, UneFoisChaudeLaReserveNeCreePlusRien) {
-  TValeursIntermediaires* premier = Valeurs.InstancierValeursIntermediaires();
-  TValeursIntermediaires* second = Valeurs.InstancierValeursIntermediaires();
+  TValeursIntermediaires* premier = FValeurs.InstancierValeursIntermediaires();
+  TValeursIntermediaires* second = FValeurs.InstancierValeursIntermediaires();
   EXPECT_NE(premier, second);
-  Valeurs.LibererValeursIntermediaires(premier);
-  Valeurs.LibererValeursIntermediaires(second);
+  FValeurs.LibererValeursIntermediaires(premier);
+  FValeurs.LibererValeursIntermediaires(second);
   ASSERT_EQ(TReserveVI::Instance().Count(), 2u);
   for (int passe = 0; passe < 5; ++passe) {
-    TValeursIntermediaires* a = Valeurs.InstancierValeursIntermediaires();
-    TValeursIntermediaires* b = Valeurs.InstancierValeursIntermediaires();
-    Valeurs.LibererValeursIntermediaires(a);
-    Valeurs.LibererValeursIntermediaires(b);
+    TValeursIntermediaires* a = FValeurs.InstancierValeursIntermediaires();
+    TValeursIntermediaires* b = FValeurs.InstancierValeursIntermediaires();
+    FValeurs.LibererValeursIntermediaires(a);
+    FValeurs.LibererValeursIntermediaires(b);
   }
   EXPECT_EQ(TReserveVI::Instance().Count(), 2u);
 }
@@ -107,24 +107,24 @@ TEST_F(Compteurs, UneGrilleNeRecoitQueDesCompteursDeSaTaille) {
   TValeursPlaces grande(GrilleHuitPlaces(5, 10));
   TValeursIntermediaires* vi50 = grande.InstancierValeursIntermediaires();
   grande.LibererValeursIntermediaires(vi50);
-  TValeursIntermediaires* vi40 = Valeurs.InstancierValeursIntermediaires();
+  TValeursIntermediaires* vi40 = FValeurs.InstancierValeursIntermediaires();
   EXPECT_EQ(vi40->NombrePlaces(), 40u);
   EXPECT_EQ(TReserveVI::Instance().Count(), 2u);
-  Valeurs.LibererValeursIntermediaires(vi40);
+  FValeurs.LibererValeursIntermediaires(vi40);
 }
 
 // Once freed with counters still borrowed, the grid leaves them free for others.
 TEST_F(Compteurs, UneGrilleLibereeRendSesCompteursPretes) {
   TValeursIntermediaires* pret = nullptr;
   {
-    TValeursPlaces passagere(Info);
+    TValeursPlaces passagere(FInfo);
     pret = passagere.InstancierValeursIntermediaires();
     EXPECT_EQ(pret->ValeursPlaces(), &passagere);
   }
   EXPECT_EQ(pret->ValeursPlaces(), nullptr);
-  TValeursIntermediaires* repris = Valeurs.InstancierValeursIntermediaires();
+  TValeursIntermediaires* repris = FValeurs.InstancierValeursIntermediaires();
   EXPECT_EQ(repris, pret);
-  Valeurs.LibererValeursIntermediaires(repris);
+  FValeurs.LibererValeursIntermediaires(repris);
 }
 
 TEST(ReserveVI, EcritSonNombreALaDestructionAvecLeProfilage) {
