@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "schooldata/calculateur/TableMrv_RelationAssouplissementMatiereRessource.h"
 #include "schooldata/calculateur/TableMrv_RelationViolationCours.h"
 #include "schooldata/calculateur/TableMrv_Violation.h"
 #include "schooldata/classes/TableMrv_Classe.h"
@@ -81,6 +82,23 @@ TEST_F(TablesContraintes, LaSymetriqueNExistePasPourLesGenresOrdonnesNiLesMemesM
   EXPECT_EQ(deMaths.size(), 11u);
   EXPECT_TRUE(std::is_sorted(deMaths.begin(), deMaths.end()));
   EXPECT_FALSE(Contraintes().ContrainteExiste(0, FMaths, FFrancais, MemeJournee));
+}
+
+TEST_F(TablesContraintes, UneRelationDAssouplissementNeChangeJamais) {
+  auto& relations = FEssai.Table<TXiRelationAssouplissementMatiereRessource>();
+  TypeRelationAssouplissementMatiereRessource relation;
+  relation.Ident = 900002;
+  relation.OrigineCreation = OCRAMR_Vide;
+  const uint32_t vide = relations.TCustomXi::Creer(&relation);
+  relations.SetRelationVide(vide);
+  relation.Ident = 900003;
+  relation.OrigineCreation = OCRAMR_Utilisateur;
+  relation.NumeroMatiere = FMaths;
+  const uint32_t utilisateur = relations.TCustomXi::Creer(&relation);
+  EXPECT_FALSE(relations.ArticleModifiable(utilisateur));
+  EXPECT_FALSE(relations.ArticleModifiable(vide));
+  EXPECT_TRUE(relations.ArticleSupprimable(utilisateur));
+  EXPECT_FALSE(relations.ArticleSupprimable(vide));
 }
 
 TEST(LibelleIncompatibilite, LaSuccessionImposeeLaisseLeTexte) {
