@@ -11,6 +11,7 @@
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/ressources/TableMrv_PrefsOptim.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "schooldata/visu/RequetesVisu_ContrainteMatiereClasse.h"
 
@@ -99,6 +100,11 @@ TEST_F(TablesContraintes, UneRelationDAssouplissementNeChangeJamais) {
   EXPECT_FALSE(relations.ArticleModifiable(vide));
   EXPECT_TRUE(relations.ArticleSupprimable(utilisateur));
   EXPECT_FALSE(relations.ArticleSupprimable(vide));
+}
+
+TEST_F(TablesContraintes, UnePreferenceNouvelleTolereDeuxTrous) {
+  EXPECT_EQ(FEssai.Table<TXiPrefsOptim>().NouvelArticle().NbTrous, 2);
+  EXPECT_EQ(FEssai.Table<TXiPrefsOptim>().NouvelArticle().Preference, paoAucune);
 }
 
 TEST(LibelleIncompatibilite, LaSuccessionImposeeLaisseLeTexte) {
