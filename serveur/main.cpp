@@ -12,6 +12,7 @@
 #include "shared/systeme/ServiceNTQuelm.h"
 #include "storage/tables/DemarrageStockageScolaire.h"
 #include "timetable/traces/TracesCalculateurProcessus.h"
+#include "timetable/valeurs/ReserveVI.h"
 
 int main() {
   using namespace calvane;
@@ -19,6 +20,8 @@ int main() {
   EnregistrerDonneesScolaires();
   EnregistrerStockageScolaire();
   const TTracesCalculateurProcessus tracesCalculateur;
+  // Freed before the tracer, so that its count can still be traced.
+  const TReservesCalculateurProcessus reservesCalculateur;
   TBouclePrincipale boucle;
   TApplicationQuelm* application = nullptr;
   try {

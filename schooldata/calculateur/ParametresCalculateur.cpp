@@ -132,8 +132,8 @@ void TParametresCalculateur::SetAutoriserDepassementSeuils(bool AAutoriserDepass
 void TParametresCalculateur::SetChoixOptim(int32_t ATypeOptim, TypeOrdreOptim AOrdre,
                                            TypeChoixOptim AChoixOptim) {
   const int32_t selecteurs[] = {ATypeOptim, AOrdre};
-  Modifier(ModCalculateur(10), selecteurs, ParOrdre(ElementVerifie(FChoixOptim, ATypeOptim), AOrdre),
-           AChoixOptim);
+  Modifier(ModCalculateur(10), selecteurs,
+           ParOrdre(ElementVerifie(FChoixOptim, ATypeOptim), AOrdre), AChoixOptim);
 }
 void TParametresCalculateur::SetInfosPoidsLimiteMatin(int32_t AInfosPoidsLimiteMatin) {
   Modifier(ModCalculateur(11), {}, FInfosPoidsLimiteMatin, AInfosPoidsLimiteMatin);
@@ -174,17 +174,20 @@ void TParametresCalculateur::SetOptionsCalcul(int32_t AGenre, int32_t AOptionsCa
 void TParametresCalculateur::SetBornesMultiCalculDebut(TypeOrdreCriteresMultiCalcul AGenre,
                                                        int32_t ABornesMultiCalculDebut) {
   const int32_t selecteurs[] = {AGenre};
-  Modifier(ModCalculateur(19), selecteurs, ParOrdre(FBornesMultiCalculDebut, AGenre), ABornesMultiCalculDebut);
+  Modifier(ModCalculateur(19), selecteurs, ParOrdre(FBornesMultiCalculDebut, AGenre),
+           ABornesMultiCalculDebut);
 }
 void TParametresCalculateur::SetBornesMultiCalculFin(TypeOrdreCriteresMultiCalcul AGenre,
                                                      int32_t ABornesMultiCalculFin) {
   const int32_t selecteurs[] = {AGenre};
-  Modifier(ModCalculateur(20), selecteurs, ParOrdre(FBornesMultiCalculFin, AGenre), ABornesMultiCalculFin);
+  Modifier(ModCalculateur(20), selecteurs, ParOrdre(FBornesMultiCalculFin, AGenre),
+           ABornesMultiCalculFin);
 }
 void TParametresCalculateur::SetBornesMultiCalculPas(TypeOrdreCriteresMultiCalcul AGenre,
                                                      int32_t ABornesMultiCalculPas) {
   const int32_t selecteurs[] = {AGenre};
-  Modifier(ModCalculateur(21), selecteurs, ParOrdre(FBornesMultiCalculPas, AGenre), ABornesMultiCalculPas);
+  Modifier(ModCalculateur(21), selecteurs, ParOrdre(FBornesMultiCalculPas, AGenre),
+           ABornesMultiCalculPas);
 }
 void TParametresCalculateur::SetIncompatibiliteMatiere2jours(bool AIncompatibiliteMatiere2jours) {
   Modifier(ModCalculateur(22), {}, FIncompatibiliteMatiere2jours, AIncompatibiliteMatiere2jours);

@@ -45,6 +45,8 @@ class TXiRelationAssouplissementMatiereRessource
   explicit TXiRelationAssouplissementMatiereRessource(TXiMatiere& AMatieres);
 
   void DeclarerReferencements() override;
+  // A relaxation is deleted and made again, never changed.
+  bool ArticleModifiable(uint32_t /*ANumero*/) override { return false; }
   bool ArticleSupprimable(uint32_t ANumero) override { return ANumero != FRelationVide; }
   void Vider() override;
 

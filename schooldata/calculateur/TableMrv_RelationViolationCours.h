@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "schooldata/calculateur/TableMrv_Violation.h"
 
@@ -41,14 +42,26 @@ class TXiRelationViolationCours : public TXiMrv<TypeRelationViolationCours> {
   CALVANE_CLASSE(TXiRelationViolationCours, TXiMrv<TypeRelationViolationCours>)
 
  public:
-  TXiRelationViolationCours(TXiCours& ACours, TXiViolation& AViolations)
-      : FCours(ACours), FViolations(AViolations) {}
+  TXiRelationViolationCours(TXiCours& ACours, TXiViolation& AViolations);
 
   void DeclarerReferencements() override;
+
+  std::vector<uint32_t> RelationsDeViolation(uint32_t ANumeroViolation);
+  std::vector<uint32_t> RelationsDeCours(uint32_t ANumeroCours);
+  std::vector<uint32_t> RelationsDeCoursPere(uint32_t ANumeroCours);
+  std::vector<uint32_t> RelationsDeComplice(uint32_t ANumeroCours);
+  std::vector<uint32_t> RelationsDePereDeComplice(uint32_t ANumeroCours);
+  // Whether the course takes part in a violation in any role.
+  bool CoursDansViolations(uint32_t ANumeroCours);
 
  private:
   TXiCours& FCours;
   TXiViolation& FViolations;
+  TIndex* FIndexViolation;
+  TIndex* FIndexCours;
+  TIndex* FIndexComplice;
+  TIndex* FIndexCoursPere;
+  TIndex* FIndexPereDeComplice;
 };
 
 void EnregistrerTableMrv_RelationViolationCours(TCatalogueTablesMrv& ACatalogue);

@@ -8,6 +8,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "foundation/serialisation/AttributsRTTI.h"
 #include "foundation/serialisation/BaseComparer.h"
@@ -18,6 +19,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 
 enum TypePlageViolation : uint8_t {
@@ -32,6 +34,24 @@ enum TypePlageViolation : uint8_t {
 BOOST_DESCRIBE_ENUM(TypePlageViolation, pvInvalide, pvMatin, pvSoir, pvMatinOuSoir, pvJournee,
                     pvSemaine, pvTransitoire)
 
+struct TypeIdentiteViolation;
+// The identity of a violation as the one 16-byte key it is compared as: the
+// kind in byte 0, bytes 1 to 3 zero, the resource number little-endian in
+// bytes 4 to 7, then the two days, the span and the diagnostic, then the
+// subject constraint little-endian.
+using TypeCleIdentiteViolation = std::array<uint8_t, 16>;
+TypeCleIdentiteViolation CleIdentiteViolation(const TypeIdentiteViolation& AIdentite);
+// -1, 0 or 1, the keys compared byte after byte.
+int32_t ComparerIdentitesViolations(const TypeIdentiteViolation& AIdentite1,
+                                    const TypeIdentiteViolation& AIdentite2);
+bool IdentitesEgales(const TypeIdentiteViolation& AIdentite1,
+                     const TypeIdentiteViolation& AIdentite2);
+
+struct TComparerIdentiteViolation : TComparerDecl {
+  static int32_t Comparer(const void* AGauche, const void* ADroite);
+  static TComparateur_ GetComparateur() { return &Comparer; }
+};
+
 struct TypeIdentiteViolation {
   TypeGenreRessource FGenreRessource = Professeur;
   uint32_t FNumeroRessource = 0;
@@ -40,6 +60,7 @@ struct TypeIdentiteViolation {
   TypePlageViolation FPlage = pvInvalide;
   uint8_t FDiagnostic = DiagAucun;  // a TypeDiagnostic
   uint32_t FNumeroContrainteMatiere = 0;
+  using DefaultComparer = TComparerIdentiteViolation;
 };
 BOOST_DESCRIBE_STRUCT(TypeIdentiteViolation, (),
                       (FGenreRessource, FNumeroRessource, FPremierJour, FDernierJour, FPlage,
@@ -94,8 +115,30 @@ BOOST_DESCRIBE_STRUCT(TypeViolation, (),
                       (Ident, FIdentite, FDomaineViole, FQuantiteHebdo, FNbComplicesHebdo, FDebutDP,
                        FDureeDP))
 
+class TXiContrainteMatiereClasse;
+
 class TXiViolation : public TXiMrv<TypeViolation> {
   CALVANE_CLASSE(TXiViolation, TXiMrv<TypeViolation>)
+
+ public:
+  TXiViolation(TBaseXi& ABase, TXiContrainteMatiereClasse& AContraintesMatiere);
+
+  void DeclarerReferencements() override;
+  void DeclarerValeursInterdites() override;
+
+  // 0 when none.
+  uint32_t ViolationDIdentite(const TypeIdentiteViolation& AIdentite);
+  // Rows of a resource, ordered by diagnostic.
+  std::vector<uint32_t> ViolationsDeRessource(uint32_t ANumeroRessource,
+                                              TypeGenreRessource AGenreRessource);
+  std::vector<uint32_t> ViolationsDeContrainteMatiere(uint32_t ANumeroContrainteMatiere);
+
+ private:
+  TBaseXi& FBase;
+  TXiContrainteMatiereClasse& FContraintesMatiere;
+  TIndex* FIndexIdentite;
+  TIndex* FIndexRessource;
+  TIndex* FIndexContrainteMatiere;
 };
 
 void EnregistrerTableMrv_Violation(TCatalogueTablesMrv& ACatalogue);

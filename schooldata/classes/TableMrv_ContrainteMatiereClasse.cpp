@@ -1,5 +1,7 @@
 #include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
 
+#include <algorithm>
+
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -8,7 +10,73 @@ namespace calvane {
 
 TXiContrainteMatiereClasse::TXiContrainteMatiereClasse(TXiClasse& AClasses, TXiMatiere& AMatieres)
     : FClasses(AClasses), FMatieres(AMatieres) {
-  FIndexClasse = CreerIndex(false, {"NumeroClasse"});
+  FIndexUnique =
+      CreerIndex(true, {"NumeroClasse", "NumeroMatiere1", "NumeroMatiere2", "Incompatibilite"});
+  FIndexMatiere1 = CreerIndex(false, {"NumeroMatiere1", "NumeroMatiere2", "NumeroClasse"});
+  FIndexClasse = CreerIndex(false, {"NumeroClasse", "NumeroMatiere2", "Incompatibilite"});
+  FIndexMatiere2 = CreerIndex(false, {"NumeroMatiere2"});
+}
+
+void TXiContrainteMatiereClasse::DeclarerValeursInterdites() {
+  if (FClasses.NumeroClasseVide != 0)
+    DeclarerValeurInterdite("NumeroClasse", FClasses.NumeroClasseVide);
+  if (FMatieres.MatiereVide() != 0) {
+    DeclarerValeurInterdite("NumeroMatiere1", FMatieres.MatiereVide());
+    DeclarerValeurInterdite("NumeroMatiere2", FMatieres.MatiereVide());
+  }
+}
+
+void TXiContrainteMatiereClasse::InitialiserNouvelArticle(
+    TypeContrainteMatiereClasse& AArticle) const {
+  AArticle = TypeContrainteMatiereClasse{};
+  AArticle.Incompatibilite = Rien;
+}
+
+std::vector<uint32_t> TXiContrainteMatiereClasse::ContraintesDeMatiere1(uint32_t ANumeroMatiere) {
+  TypeContrainteMatiereClasse cle;
+  cle.NumeroMatiere1 = ANumeroMatiere;
+  return FIndexMatiere1->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiContrainteMatiereClasse::ContraintesDeMatiere2(uint32_t ANumeroMatiere) {
+  TypeContrainteMatiereClasse cle;
+  cle.NumeroMatiere2 = ANumeroMatiere;
+  return FIndexMatiere2->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiContrainteMatiereClasse::ContraintesDeMatiere(uint32_t ANumeroMatiere) {
+  std::vector<uint32_t> numeros = ContraintesDeMatiere1(ANumeroMatiere);
+  const std::vector<uint32_t> secondes = ContraintesDeMatiere2(ANumeroMatiere);
+  numeros.insert(numeros.end(), secondes.begin(), secondes.end());
+  std::sort(numeros.begin(), numeros.end());
+  numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
+  return numeros;
+}
+
+uint32_t TXiContrainteMatiereClasse::TrouverContrainte(uint32_t ANumeroClasse,
+                                                       uint32_t ANumeroMatiere1,
+                                                       uint32_t ANumeroMatiere2,
+                                                       TypeIncompatibiliteMatiereClasse AGenre) {
+  TypeContrainteMatiereClasse cle;
+  cle.NumeroClasse = ANumeroClasse;
+  cle.NumeroMatiere1 = ANumeroMatiere1;
+  cle.NumeroMatiere2 = ANumeroMatiere2;
+  cle.Incompatibilite = AGenre;
+  return FIndexUnique->ChercherNumero(cle, 4);
+}
+
+uint32_t TXiContrainteMatiereClasse::TrouverContrainteSymetrique(
+    const TypeContrainteMatiereClasse& AContrainte) {
+  if (AContrainte.NumeroMatiere1 == AContrainte.NumeroMatiere2) return 0;
+  switch (AContrainte.Incompatibilite) {
+    case SuccessionInterdite:
+    case OrdreHebdo:
+    case SuccessionImposee:
+      return 0;
+    default:
+      return TrouverContrainte(AContrainte.NumeroClasse, AContrainte.NumeroMatiere2,
+                               AContrainte.NumeroMatiere1, AContrainte.Incompatibilite);
+  }
 }
 
 void TXiContrainteMatiereClasse::DeclarerReferencements() {

@@ -54,13 +54,33 @@ class TXiContrainteMatiereClasse : public TXiMrv<TypeContrainteMatiereClasse> {
   TXiContrainteMatiereClasse(TXiClasse& AClasses, TXiMatiere& AMatieres);
 
   void DeclarerReferencements() override;
+  void DeclarerValeursInterdites() override;
+  // A new constraint is of no kind until one is chosen.
+  void InitialiserNouvelArticle(TypeContrainteMatiereClasse& AArticle) const override;
 
   std::vector<uint32_t> ContraintesDeClasse(uint32_t ANumeroClasse);
+  std::vector<uint32_t> ContraintesDeMatiere1(uint32_t ANumeroMatiere);
+  std::vector<uint32_t> ContraintesDeMatiere2(uint32_t ANumeroMatiere);
+  // Rows naming the subject first or second, ascending, each once.
+  std::vector<uint32_t> ContraintesDeMatiere(uint32_t ANumeroMatiere);
+  // 0 when none.
+  uint32_t TrouverContrainte(uint32_t ANumeroClasse, uint32_t ANumeroMatiere1,
+                             uint32_t ANumeroMatiere2, TypeIncompatibiliteMatiereClasse AGenre);
+  bool ContrainteExiste(uint32_t ANumeroClasse, uint32_t ANumeroMatiere1, uint32_t ANumeroMatiere2,
+                        TypeIncompatibiliteMatiereClasse AGenre) {
+    return TrouverContrainte(ANumeroClasse, ANumeroMatiere1, ANumeroMatiere2, AGenre) != 0;
+  }
+  // The row stating the same constraint with the subjects exchanged; none for
+  // equal subjects or for the ordered kinds, where the order is the constraint.
+  uint32_t TrouverContrainteSymetrique(const TypeContrainteMatiereClasse& AContrainte);
 
  private:
   TXiClasse& FClasses;
   TXiMatiere& FMatieres;
+  TIndex* FIndexUnique;
+  TIndex* FIndexMatiere1;
   TIndex* FIndexClasse;
+  TIndex* FIndexMatiere2;
 };
 
 void EnregistrerTableMrv_ContrainteMatiereClasse(TCatalogueTablesMrv& ACatalogue);

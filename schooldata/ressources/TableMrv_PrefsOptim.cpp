@@ -20,6 +20,11 @@ uint32_t TXiPrefsOptim::PrefsDeRessource(TypeGenreRessource AGenre, uint32_t ANu
   return FIndexRessource->ChercherNumero(cle, 2);
 }
 
+void TXiPrefsOptim::InitialiserNouvelArticle(TypePrefsOptim& AArticle) const {
+  AArticle = TypePrefsOptim{};
+  AArticle.NbTrous = 2;
+}
+
 void EnregistrerTableMrv_PrefsOptim(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiPrefsOptim>();
 }

@@ -39,6 +39,8 @@ class TXiPrefsOptim : public TXiMrv<TypePrefsOptim> {
   TXiPrefsOptim();
 
   void DeclarerReferencements() override;
+  // Two gaps are tolerated until the user says otherwise.
+  void InitialiserNouvelArticle(TypePrefsOptim& AArticle) const override;
 
   // 0 when the resource has no preference.
   uint32_t PrefsDeRessource(TypeGenreRessource AGenre, uint32_t ANumeroRessource);

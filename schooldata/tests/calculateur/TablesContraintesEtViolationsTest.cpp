@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "schooldata/calculateur/TableMrv_RelationAssouplissementMatiereRessource.h"
+#include "schooldata/calculateur/TableMrv_RelationViolationCours.h"
+#include "schooldata/calculateur/TableMrv_Violation.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/ressources/TableMrv_PrefsOptim.h"
+#include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "schooldata/visu/RequetesVisu_ContrainteMatiereClasse.h"
+
+namespace calvane {
+namespace {
+
+// A school base with an empty class, a class, two subjects and a group.
+class TablesContraintes : public ::testing::Test {
+ protected:
+  TablesContraintes() : FBase(FEssai.FBase.get()) {
+    FEssai.Table<TXiClasse>().NumeroClasseVide = FEssai.NouvelleClasse("");
+    FClasse = FEssai.NouvelleClasse("6A");
+    FMaths = FEssai.NouvelleMatiere("Maths");
+    FFrancais = FEssai.NouvelleMatiere("Français");
+    auto& groupes = FEssai.Table<TXiGroupe>();
+    TypeGroupe groupe = groupes.NouvelArticle();
+    groupe.Ident = 900001;
+    FGroupe = groupes.TCustomXi::Creer(&groupe);
+    FBase->DeclarerValeursInterdites();
+  }
+  TXiContrainteMatiereClasse& Contraintes() { return FEssai.Table<TXiContrainteMatiereClasse>(); }
+  uint32_t Contrainte(uint32_t AClasse, uint32_t AMatiere1, uint32_t AMatiere2,
+                      TypeIncompatibiliteMatiereClasse AGenre) {
+    TypeContrainteMatiereClasse ligne = Contraintes().NouvelArticle();
+    ligne.NumeroClasse = AClasse;
+    ligne.NumeroMatiere1 = AMatiere1;
+    ligne.NumeroMatiere2 = AMatiere2;
+    ligne.Incompatibilite = AGenre;
+    return Contraintes().Creer(ligne);
+  }
+  uint32_t Cours() { return FEssai.NouveauCours(0, TypeDomaine::Plein()); }
+
+  essai::TBaseXiMrvEssai FEssai;
+  TBaseXiMrv* FBase;
+  uint32_t FClasse = 0;
+  uint32_t FMaths = 0;
+  uint32_t FFrancais = 0;
+  uint32_t FGroupe = 0;
+};
+
+TEST_F(TablesContraintes, UneContraintePourToutesLesClassesMaisPasPourLaClasseVide) {
+  EXPECT_EQ(Contraintes().NouvelArticle().Incompatibilite, Rien);
+  EXPECT_NE(Contrainte(0, FMaths, FFrancais, MemeJournee), 0u);
+  EXPECT_ANY_THROW(
+      Contrainte(FEssai.Table<TXiClasse>().NumeroClasseVide, FMaths, FFrancais, MemeJournee));
+  EXPECT_ANY_THROW(Contrainte(0, FEssai.Table<TXiMatiere>().MatiereVide(), FFrancais, DeuxJours));
+}
+
+struct CasSymetrie {
+  TypeIncompatibiliteMatiereClasse Genre;
+  bool Trouvee;
+};
+
+TEST_F(TablesContraintes, LaSymetriqueNExistePasPourLesGenresOrdonnesNiLesMemesMatieres) {
+  for (const CasSymetrie& cas :
+       {CasSymetrie{MemeJournee, true}, CasSymetrie{DeuxJours, true},
+        CasSymetrie{SuccessionInterdite, false}, CasSymetrie{OrdreHebdo, false},
+        CasSymetrie{SuccessionImposee, false}}) {
+    const uint32_t echangee = Contrainte(FClasse, FFrancais, FMaths, cas.Genre);
+    const uint32_t ligne = Contrainte(FClasse, FMaths, FFrancais, cas.Genre);
+    EXPECT_EQ(Contraintes().TrouverContrainteSymetrique(Contraintes().Donnees(ligne)),
+              cas.Trouvee ? echangee : 0u)
+        << cas.Genre;
+    EXPECT_EQ(Contraintes().TrouverContrainte(FClasse, FMaths, FFrancais, cas.Genre), ligne);
+  }
+  const uint32_t memes = Contrainte(FClasse, FMaths, FMaths, MemeDemiJournee);
+  EXPECT_EQ(Contraintes().TrouverContrainteSymetrique(Contraintes().Donnees(memes)), 0u);
+  const std::vector<uint32_t> deMaths = Contraintes().ContraintesDeMatiere(FMaths);
+  EXPECT_EQ(deMaths.size(), 11u);
+  EXPECT_TRUE(std::is_sorted(deMaths.begin(), deMaths.end()));
+  EXPECT_FALSE(Contraintes().ContrainteExiste(0, FMaths, FFrancais, MemeJournee));
+}
+
+TEST_F(TablesContraintes, UneRelationDAssouplissementNeChangeJamais) {
+  auto& relations = FEssai.Table<TXiRelationAssouplissementMatiereRessource>();
+  TypeRelationAssouplissementMatiereRessource relation;
+  relation.Ident = 900002;
+  relation.OrigineCreation = OCRAMR_Vide;
+  const uint32_t vide = relations.TCustomXi::Creer(&relation);
+  relations.SetRelationVide(vide);
+  relation.Ident = 900003;
+  relation.OrigineCreation = OCRAMR_Utilisateur;
+  relation.NumeroMatiere = FMaths;
+  const uint32_t utilisateur = relations.TCustomXi::Creer(&relation);
+  EXPECT_FALSE(relations.ArticleModifiable(utilisateur));
+  EXPECT_FALSE(relations.ArticleModifiable(vide));
+  EXPECT_TRUE(relations.ArticleSupprimable(utilisateur));
+  EXPECT_FALSE(relations.ArticleSupprimable(vide));
+}
+
+TEST_F(TablesContraintes, UnePreferenceNouvelleTolereDeuxTrous) {
+  EXPECT_EQ(FEssai.Table<TXiPrefsOptim>().NouvelArticle().NbTrous, 2);
+  EXPECT_EQ(FEssai.Table<TXiPrefsOptim>().NouvelArticle().Preference, paoAucune);
+}
+
+TEST(LibelleIncompatibilite, LaSuccessionImposeeLaisseLeTexte) {
+  std::string texte = "avant";
+  TRequetesVisuContrainteMatiereClasse::LibelleIncompatibilite(SuccessionImposee, texte);
+  EXPECT_EQ(texte, "avant");
+}
+
+TEST(IdentiteViolation, LaCleEstLeGenrePuisLeNumeroEnPetitBoutiste) {
+  TypeIdentiteViolation identite;
+  identite.FGenreRessource = Salle;
+  identite.FNumeroRessource = 0x01020304;
+  identite.FPremierJour = 1;
+  identite.FDernierJour = 5;
+  identite.FPlage = pvJournee;
+  identite.FDiagnostic = DiagOccupe;
+  identite.FNumeroContrainteMatiere = 0x0A0B;
+  const TypeCleIdentiteViolation attendue{4, 0, 0, 0,          4,    3,    2, 1,
+                                          1, 5, 4, DiagOccupe, 0x0B, 0x0A, 0, 0};
+  EXPECT_EQ(CleIdentiteViolation(identite), attendue);
+  TypeIdentiteViolation un;
+  un.FNumeroRessource = 1;
+  TypeIdentiteViolation deuxCentCinquanteSix;
+  deuxCentCinquanteSix.FNumeroRessource = 256;
+  EXPECT_EQ(ComparerIdentitesViolations(deuxCentCinquanteSix, un), -1);
+  EXPECT_FALSE(IdentitesEgales(deuxCentCinquanteSix, un));
+  TypeIdentiteViolation copie = un;
+  EXPECT_TRUE(IdentitesEgales(copie, un));
+}
+
+TEST_F(TablesContraintes, UneViolationSurLaClasseVideEstRefuseeSurToutGroupeAcceptee) {
+  auto& violations = FEssai.Table<TXiViolation>();
+  TypeViolation violation;
+  violation.FIdentite.FGenreRessource = TypeGenreRessource::Classe;
+  violation.FIdentite.FNumeroRessource = FEssai.Table<TXiClasse>().NumeroClasseVide;
+  EXPECT_ANY_THROW(violations.Creer(violation));
+  violation.FIdentite.FNumeroRessource = FClasse;
+  violation.FIdentite.FDiagnostic = DiagOccupe;
+  const uint32_t deClasse = violations.Creer(violation);
+  EXPECT_ANY_THROW(violations.Creer(violation));
+  violation.FIdentite.FGenreRessource = Groupe;
+  violation.FIdentite.FNumeroRessource = FGroupe;
+  const uint32_t deGroupe = violations.Creer(violation);
+  EXPECT_EQ(violations.ViolationsDeRessource(FClasse, TypeGenreRessource::Classe),
+            std::vector<uint32_t>{deClasse});
+  EXPECT_EQ(violations.ViolationDIdentite(violation.FIdentite), deGroupe);
+}
+
+TEST_F(TablesContraintes, UnCoursQuiNEstQuePereDeCompliceEstDansLesViolations) {
+  auto& violations = FEssai.Table<TXiViolation>();
+  TypeViolation violation;
+  violation.FIdentite.FGenreRessource = Groupe;
+  violation.FIdentite.FNumeroRessource = FGroupe;
+  const uint32_t numeroViolation = violations.Creer(violation);
+  const uint32_t cours = Cours();
+  const uint32_t complice = Cours();
+  const uint32_t pereDuComplice = Cours();
+  const uint32_t etranger = Cours();
+  auto& relations = FEssai.Table<TXiRelationViolationCours>();
+  TypeRelationViolationCours relation;
+  relation.FNumeroCours = cours;
+  relation.FNumeroCoursPere = cours;
+  relation.FNumeroViolation = numeroViolation;
+  relation.FContribution.FNumeroCompliceEsclave = complice;
+  relation.FContribution.FNumeroPereDeCompliceEsclave = pereDuComplice;
+  const uint32_t ligne = relations.Creer(relation);
+  EXPECT_ANY_THROW(relations.Creer(relation));
+  relation.FContribution.FNumeroCompliceEsclave = 0;
+  relation.FContribution.FNumeroPereDeCompliceEsclave = 0;
+  relations.Creer(relation);
+  EXPECT_ANY_THROW(relations.Creer(relation));
+  EXPECT_TRUE(relations.CoursDansViolations(pereDuComplice));
+  EXPECT_TRUE(relations.CoursDansViolations(complice));
+  EXPECT_TRUE(relations.CoursDansViolations(cours));
+  EXPECT_FALSE(relations.CoursDansViolations(etranger));
+  EXPECT_EQ(relations.RelationsDePereDeComplice(pereDuComplice), std::vector<uint32_t>{ligne});
+  EXPECT_EQ(relations.RelationsDeViolation(numeroViolation).size(), 2u);
+}
+
+}  // namespace
+}  // namespace calvane

@@ -1,0 +1,114 @@
+#pragma once
+
+// The course engine's part of the evaluation context: the school base and the
+// date range of the run, the course's family and mask for the resource under
+// evaluation, the courses to ignore and the cache of the places where each
+// cousin is in the way. One per constraint set, which owns it; each run
+// resets it, opens the cache and closes it at its end. Main thread.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include "foundation/collections/EnsembleCardinal.h"
+#include "schooldata/collections/AssociationCardinalCardinal.h"
+#include "schooldata/collections/TableauIndices.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/valeurs/DateEffet.h"
+#include "timetable/contexte/MrvPreContrainte.h"
+#include "timetable/domaines/TableauDomaine.h"
+
+namespace calvane {
+
+class TBaseXiMrv;
+class TMasqueCours;
+struct TypeRelationCoursRessource;
+
+struct TypeCoursAEvaluerPlus {
+  TypeParenteCours Parente = CoursSimple;
+  uint32_t NumeroPere = 0;
+  TypeGenrePeriode Frequence = SemaineA;
+  uint32_t JourUnique = 0;
+  TypeDomaine DomaineUnique;
+  uint32_t Site = 0;
+  // A child course whose parent is not placed.
+  bool FilsDePereNonPlace = false;
+  // The mask of the resource under evaluation; not owned.
+  const TMasqueCours* Masque = nullptr;
+};
+
+// One cousin's blocking places: for each start position of the evaluated
+// course within the day, the weeks on which the cousin is in the way.
+struct TypePlacesOuCousinGenant {
+  TypeGenreRessource GenreRessource = Professeur;
+  uint32_t NumeroRessource = 0;
+  uint32_t NumeroCousin = 0;
+  std::unique_ptr<TTableauDomaine> Genants;
+};
+
+class TContexteContraintesCours : public TContexteContraintes {
+ public:
+  TContexteContraintesCours(TBaseXiMrv& ABase, bool APourSubstitut);
+  ~TContexteContraintesCours() override;
+
+  void Copier(const TContexteContraintes& AModele) override;
+
+  TBaseXiMrv& Base() const { return FBase; }
+  const TypeDateEffet& DateEffet() const { return FDateEffet; }
+  void SetDateEffet(const TypeDateEffet& ADateEffet) { FDateEffet = ADateEffet; }
+  bool PourSubstitut() const { return FPourSubstitut; }
+
+  // The stored place when the cousin's parent is not placed, else its real place.
+  uint32_t PlaceVraieCousin(const TypeCours& ACours) const;
+  TypeDomaine DomaineVraiCousin(const TypeCours& ACours) const;
+  bool PlaceEstAEvaluer(uint32_t APlace) const;
+  bool JourEstAEvaluer(uint32_t AJour) const;
+  bool JourDeLaPlaceEstAEvaluer(uint32_t APlace) const;
+
+  void OuvrirPlacesOuCousinGenant();
+  void FermerPlacesOuCousinGenant();
+  bool GerePlacesOuCousinGenant() const { return FTablePlacesOuCousinGenant != nullptr; }
+  // Computes the entry of a cousin course for a relation and makes it current.
+  void RechercherPlacesGenantesPourRelationCoursCousinEtCoursNumero(
+      const TypeRelationCoursRessource& AContenuRelation, uint32_t ANumeroCours,
+      bool AModePartiesFantomes);
+  // Makes the entry of (relation, cousin course) current; false when absent.
+  bool AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants(uint32_t ARelation,
+                                                                   uint32_t ACours);
+  // The current entry's table; null when there is none.
+  const TTableauDomaine* Genants() const;
+
+  TypeCoursAEvaluerPlus CoursAEvaluerPlus;
+  TypeEnsembleCardinal NumerosMatieresAEvaluer;
+  int32_t NbOccurrencesRessourceNecessaires = 0;
+  int32_t IncrementNbSallesNecessaire = 0;
+  bool AvecViolationsPotentielles = false;
+  // Not owned.
+  const TTableauIndices* NumerosCousinsAIgnorer = nullptr;
+  TypeDomaine DomaineCousinAIgnorer;
+  std::unique_ptr<TAssociationCardinalCardinal> NbOccurrencesSallesNecessairesPrecalculees;
+
+ private:
+  using TCle = std::tuple<uint32_t, uint8_t, uint32_t>;
+  using TTable = std::map<TCle, TypePlacesOuCousinGenant>;
+
+  void AjouterGenantsDuCousin(const TypeRelationCoursRessource& ARelation, uint32_t ACousin,
+                              bool AModePartiesFantomes, TTableauDomaine& AGenants);
+  void AjouterGenantsContre(const TypeRelationCoursRessource& ARelation, uint32_t ANumeroCousin,
+                            uint32_t ANumeroEvalue, bool AModePartiesFantomes,
+                            TTableauDomaine& AGenants);
+  // The children of the parent that have a relation with the resource.
+  std::vector<uint32_t> FilsAvecRessource(uint32_t APere, TypeGenreRessource AGenre,
+                                          uint32_t ANumero) const;
+
+  TBaseXiMrv& FBase;
+  TypeDateEffet FDateEffet;
+  bool FPourSubstitut;
+  // Shared with the copies of this context; present while a run is open.
+  std::shared_ptr<TTable> FTablePlacesOuCousinGenant;
+  const TypePlacesOuCousinGenant* FCourant = nullptr;
+  TypePlacesOuCousinGenant FCalcule;
+};
+
+}  // namespace calvane

@@ -1,0 +1,150 @@
+#include "timetable/contraintes/MrvContrainteCours.h"
+
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "timetable/contexte/MrvContexteContraintesCours.h"
+#include "timetable/traces/TraceCalculateur.h"
+#include "timetable/valeurs/MrvValPlaces.h"
+
+namespace calvane {
+
+TContrainteCours::TContrainteCours(TBaseXiMrv* ABase, const TypeDiagnostics& ADiagnostics,
+                                   TypeDiagnostic ADiagnosticPourViolation,
+                                   TContrainte* AContrainteMere)
+    : TContrainte(ABase, ADiagnostics, AContrainteMere),
+      FViolable(std::make_unique<TViolable>(ABase, ADiagnosticPourViolation)) {}
+
+void TContrainteCours::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+  TContrainte::Appliquer(AValeursPlaces, ADomaine);
+  FViolable->PreparerViolation(AValeursPlaces, ADomaine);
+}
+
+TContexteContraintesCours& TContrainteCours::ContexteCours() const {
+  return dynamic_cast<TContexteContraintesCours&>(*Contexte());
+}
+
+TContrainteIndirecteCours::TContrainteIndirecteCours(TBaseXiMrv* ABase,
+                                                     const TypeDiagnostics& ADiagnostics,
+                                                     TypeDiagnostic ADiagnosticPourViolation,
+                                                     TContrainte* AContrainteMere)
+    : TContrainteIndirecte(ABase, ADiagnostics, AContrainteMere),
+      FViolable(
+          std::make_unique<TViolable>(ABase, ADiagnosticPourViolation, &FValeursIntermediaires)) {}
+
+TContexteContraintesCours& TContrainteIndirecteCours::ContexteCours() const {
+  return dynamic_cast<TContexteContraintesCours&>(*Contexte());
+}
+
+std::string TContrainteIndirecteCours::StrPourTrace() const {
+  uint32_t courant = 0;
+  if (FBaseXiMrv) courant = TableDeBase<TXiCours>(*FBaseXiMrv).Courant().NumeroArticleCourant();
+  return TContrainteIndirecte::StrPourTrace() + " pour cousin " + std::to_string(courant);
+}
+
+void TContrainteIndirecteCours::Initialiser(TValeursPlaces& AValeursPlaces,
+                                            const TypeDomaine& ADomaine) {
+  TContrainteIndirecte::Initialiser(AValeursPlaces, ADomaine);
+  const TypeInfoGrilleCalcul& info = AValeursPlaces.InfoBase();
+  PlacesOuCousinGenantParJour.resize(info.JoursParSemaine);
+  for (auto& jour : PlacesOuCousinGenantParJour)
+    jour = std::make_unique<TTableauDomaine>(info.PlacesParJour);
+}
+
+void TContrainteIndirecteCours::Finaliser(TValeursPlaces& AValeursPlaces,
+                                          const TypeDomaine& ADomaine) {
+  LibererPlacesOuCousinGenantParJour();
+  AValeursPlaces.SetContrainteViolable(nullptr);
+  TContrainteIndirecte::Finaliser(AValeursPlaces, ADomaine);
+}
+
+void TContrainteIndirecteCours::ViderPlacesOuCousinGenantParJour() {
+  const uint32_t parJour = Contexte() ? Contexte()->InfoBase.PlacesParJour : 0;
+  for (auto& jour : PlacesOuCousinGenantParJour) {
+    if (!jour) jour = std::make_unique<TTableauDomaine>(parJour);
+    jour->Vider();
+  }
+}
+
+void TContrainteIndirecteCours::CumulerGenantsDuCousin() {
+  TContexteContraintesCours& contexte = ContexteCours();
+  const TTableauDomaine* genants = contexte.Genants();
+  if (!genants || !FBaseXiMrv || contexte.InfoBase.PlacesParJour == 0) return;
+  const uint32_t place = TableDeBase<TXiCours>(*FBaseXiMrv).Courant().Fenetre().Place;
+  const uint32_t jour = place / contexte.InfoBase.PlacesParJour;
+  if (jour >= PlacesOuCousinGenantParJour.size() || !PlacesOuCousinGenantParJour[jour]) return;
+  TTableauDomaine& table = *PlacesOuCousinGenantParJour[jour];
+  for (size_t i = 0; i < table.GetCount() && i < genants->GetCount(); ++i)
+    table.Ajouter(genants->GetDomaine(i), i);
+}
+
+void TContrainteIndirecteCours::PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite,
+                                                TypePlageViolation APlage, uint32_t AFinMatin,
+                                                uint32_t ADebutSoir) {
+  FViolable->PlagerViolation(ADebutComplicite, AFinComplicite, APlage, AFinMatin, ADebutSoir);
+}
+
+namespace {
+
+// The current rows of the course and relation tables, saved for a pass and
+// put back at its end, also when it fails.
+class TCourantsSauves {
+ public:
+  explicit TCourantsSauves(TBaseXiMrv& ABase)
+      : FCours(TableDeBase<TXiCours>(ABase).Courant()),
+        FRelations(TableDeBase<TXiRelationCoursRessource>(ABase).Courant()) {
+    FCours.Sauver();
+    FRelations.Sauver();
+  }
+  ~TCourantsSauves() {
+    FRelations.Restaurer();
+    FCours.Restaurer();
+  }
+  TCourantsSauves(const TCourantsSauves&) = delete;
+  TCourantsSauves& operator=(const TCourantsSauves&) = delete;
+
+ private:
+  TGestionCourant_& FCours;
+  TGestionCourant_& FRelations;
+};
+
+}  // namespace
+
+void TContrainteIndirecteCours::AppliquerSurCousins(const std::vector<uint32_t>& ACousins,
+                                                    TValeursPlaces& AValeursPlaces,
+                                                    const TypeDomaine& ADomaine) {
+  const bool surdiagnostics = FJeu && FJeu->ActiverSurdiagnostics;
+  FViolable->PreparerViolation(AValeursPlaces, ADomaine);
+  AValeursPlaces.ActiverSurdiagnostic(surdiagnostics);
+  Initialiser(AValeursPlaces, ADomaine);
+  try {
+    TCourantsSauves courants(*FBaseXiMrv);
+    auto& cours = TableDeBase<TXiCours>(*FBaseXiMrv);
+    auto& relations = TableDeBase<TXiRelationCoursRessource>(*FBaseXiMrv);
+    TContexteContraintesCours& contexte = ContexteCours();
+    for (uint32_t relation : ACousins) {
+      if (!relations.Courant().Acceder(relation)) continue;
+      const TypeRelationCoursRessource ligne = relations.Courant().Fenetre();
+      if (!cours.Courant().Acceder(ligne.NumeroCours)) continue;
+      contexte.AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants(relation,
+                                                                           ligne.NumeroCours);
+      const TypeDomaine semaines =
+          ADomaine * contexte.DomaineVraiCousin(cours.Courant().Fenetre()) * ligne.DomaineRelation;
+      if (semaines.EstVide()) continue;
+      FViolable->PreparerViolation(AValeursPlaces, ADomaine);
+      AValeursPlaces.ActiverSurdiagnostic(false);
+      Appliquer(AValeursPlaces, semaines);
+    }
+  } catch (...) {
+    // The borrowed grids go back before the failure reaches the run.
+    Finaliser(AValeursPlaces, ADomaine);
+    throw;
+  }
+  FViolable->PreparerViolation(AValeursPlaces, ADomaine);
+  if (TraceActive(tcEvaluationContraintes)) Tracer("(" + StrPourTrace() + " ==> Finaliser)");
+  AValeursPlaces.ActiverSurdiagnostic(surdiagnostics);
+  Finaliser(AValeursPlaces, ADomaine);
+}
+
+}  // namespace calvane

@@ -1,0 +1,64 @@
+#pragma once
+
+// The constraints of the course engine: a direct one prepares its violation
+// and then writes into the grid; an indirect one goes over the cousins of
+// the resource under evaluation, each made current in the course and
+// relation tables while it is applied, with a table per day of the places
+// where the cousin is in the way.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "timetable/contraintes/MrvContrainteGenerique.h"
+#include "timetable/domaines/TableauDomaine.h"
+
+namespace calvane {
+
+class TContexteContraintesCours;
+
+class TContrainteCours : public TContrainte {
+ public:
+  TContrainteCours(TBaseXiMrv* ABase, const TypeDiagnostics& ADiagnostics,
+                   TypeDiagnostic ADiagnosticPourViolation, TContrainte* AContrainteMere = nullptr);
+
+  void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+  // Fails on a context of another class.
+  TContexteContraintesCours& ContexteCours() const;
+  TViolable& Violable() { return *FViolable; }
+
+ protected:
+  std::unique_ptr<TViolable> FViolable;
+};
+
+class TContrainteIndirecteCours : public TContrainteIndirecte {
+ public:
+  TContrainteIndirecteCours(TBaseXiMrv* ABase, const TypeDiagnostics& ADiagnostics,
+                            TypeDiagnostic ADiagnosticPourViolation,
+                            TContrainte* AContrainteMere = nullptr);
+
+  std::string StrPourTrace() const override;
+  void Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+  // Each cousin current in turn; the current rows of the course and relation
+  // tables are restored and the borrowed grids given back whatever happens.
+  void AppliquerSurCousins(const std::vector<uint32_t>& ACousins, TValeursPlaces& AValeursPlaces,
+                           const TypeDomaine& ADomaine) override;
+  void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+  virtual void PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite,
+                               TypePlageViolation APlage, uint32_t AFinMatin, uint32_t ADebutSoir);
+
+  void ViderPlacesOuCousinGenantParJour();
+  // Adds the current cousin's blocking weeks into the day of the current course.
+  void CumulerGenantsDuCousin();
+  void LibererPlacesOuCousinGenantParJour() { PlacesOuCousinGenantParJour.clear(); }
+  TContexteContraintesCours& ContexteCours() const;
+  TViolable& Violable() { return *FViolable; }
+
+  // One table per day of the week during a pass.
+  std::vector<std::unique_ptr<TTableauDomaine>> PlacesOuCousinGenantParJour;
+
+ protected:
+  std::unique_ptr<TViolable> FViolable;
+};
+
+}  // namespace calvane

@@ -1,0 +1,89 @@
+#include "timetable/domaines/ValeursHebdoParPlace.h"
+
+#include <limits>
+
+#include "foundation/calcul/Mathematique.h"
+
+namespace calvane {
+
+TValeursHebdoParPlace::TValeursHebdoParPlace(uint32_t ANbPlaces) : FValeurs(ANbPlaces) {
+  Vider();
+}
+
+int32_t TValeursHebdoParPlace::GetValeur(int32_t ASemaine, uint32_t APlace) const {
+  if (!SemaineValide(ASemaine) || APlace >= FValeurs.size()) return 0;
+  return FValeurs[APlace][static_cast<size_t>(ASemaine - 1)];
+}
+
+void TValeursHebdoParPlace::SetValeur(int32_t ASemaine, uint32_t APlace, int32_t AVal) {
+  if (!SemaineValide(ASemaine) || APlace >= FValeurs.size()) return;
+  FValeurs[APlace][static_cast<size_t>(ASemaine - 1)] = AVal;
+}
+
+void TValeursHebdoParPlace::SetValeurSurDomaine(const TypeDomaine& ADomaine, uint32_t APlace,
+                                                int32_t AVal) {
+  if (APlace >= FValeurs.size()) return;
+  for (int32_t semaine = 1; semaine <= 52; ++semaine)
+    if (ADomaine.Contient(semaine)) FValeurs[APlace][static_cast<size_t>(semaine - 1)] = AVal;
+}
+
+void TValeursHebdoParPlace::InitialiserValeurs(int32_t AValeur, const TypeDomaine& ADomaine) {
+  TypeValeurIntParSemaine modele{};
+  for (int32_t semaine = 1; semaine <= 52; ++semaine)
+    modele[static_cast<size_t>(semaine - 1)] = ADomaine.Contient(semaine) ? AValeur : 0;
+  for (TypeValeurIntParSemaine& place : FValeurs) place = modele;
+}
+
+void TValeursHebdoParPlace::Vider() {
+  for (TypeValeurIntParSemaine& place : FValeurs) place.fill(0);
+}
+
+int32_t TValeursHebdoParPlace::IncrementSature(int32_t AValeur, int32_t AIncrement) {
+  if (AIncrement == 0 || AValeur == kValeurMarquee) return AValeur;
+  if (AIncrement > 0 && AValeur >= kValeurInfinie - AIncrement) return kValeurInfinie;
+  if (AIncrement < 0 && AValeur <= kValeurMarquee - AIncrement) return kValeurMinimale;
+  return AValeur + AIncrement;
+}
+
+void TValeursHebdoParPlace::IncrementerValeur(int32_t ASemaine, uint32_t APlace, int32_t AValeur) {
+  if (!SemaineValide(ASemaine) || APlace >= FValeurs.size()) return;
+  int32_t& valeur = FValeurs[APlace][static_cast<size_t>(ASemaine - 1)];
+  valeur = IncrementSature(valeur, AValeur);
+}
+
+void TValeursHebdoParPlace::IncrementerValeur(const TypeDomaine& ADomaine, uint32_t APlace,
+                                              int32_t AValeur) {
+  if (AValeur == 0 || APlace >= FValeurs.size()) return;
+  for (int32_t semaine = 1; semaine <= 52; ++semaine)
+    if (ADomaine.Contient(semaine)) IncrementerValeur(semaine, APlace, AValeur);
+}
+
+int32_t TValeursHebdoParPlace::GetValeurMaxSurDomaine(const TypeDomaine& ADomaine,
+                                                      uint32_t APlace) const {
+  int32_t maximum = std::numeric_limits<int32_t>::min();
+  if (APlace >= FValeurs.size()) return maximum;
+  for (int32_t semaine = 1; semaine <= 52; ++semaine) {
+    if (!ADomaine.Contient(semaine)) continue;
+    const int32_t valeur = FValeurs[APlace][static_cast<size_t>(semaine - 1)];
+    if (valeur == kValeurInfinie) return kValeurInfinie;
+    if (valeur > maximum) maximum = valeur;
+  }
+  return maximum;
+}
+
+int32_t TValeursHebdoParPlace::GetValeurMoyenneSurDomaine(const TypeDomaine& ADomaine,
+                                                          uint32_t APlace) const {
+  if (APlace >= FValeurs.size()) return 0;
+  int32_t somme = 0;
+  int32_t nombre = 0;
+  for (int32_t semaine = 1; semaine <= 52; ++semaine) {
+    if (!ADomaine.Contient(semaine)) continue;
+    TMethodesMathematique::IncrementerSansDebordement(
+        somme, FValeurs[APlace][static_cast<size_t>(semaine - 1)]);
+    ++nombre;
+    if (somme == kValeurInfinie || somme == kValeurMarquee) break;
+  }
+  return nombre == 0 ? 0 : somme / nombre;
+}
+
+}  // namespace calvane

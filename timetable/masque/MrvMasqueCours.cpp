@@ -1,0 +1,160 @@
+#include "timetable/masque/MrvMasqueCours.h"
+
+#include <algorithm>
+
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/ressources/Requetes_Ressource.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "timetable/domaines/ValeursHebdoParPlace.h"
+#include "timetable/poids/UtilitaireMrv_PoidsCours.h"
+
+namespace calvane {
+
+TMasqueCours::TMasqueCours(uint32_t ADuree, const TypeDomaine& ADomaine)
+    : FDomaine(ADomaine), FTable(std::max<uint32_t>(ADuree, 1)) {
+  FPlacesDebut.SetValeurEntiere(ADomaine, static_cast<int32_t>(FTable.size()));
+}
+
+TMasqueCours::TMasqueCours(TBaseXiMrv& ABase, const TypeDateEffet& ADateEffet,
+                           uint32_t ANumeroCours, uint32_t ANoRessourceAvant,
+                           uint32_t ANoRessourceApres, TypeGenreRessource AGenreRessourceAvant,
+                           TypeGenreRessource AGenreRessourceApres, bool ASurUneSeulePlace,
+                           const TypeDomaine& ADomaine)
+    : FBase(&ABase),
+      FDateEffet(ADateEffet),
+      FNumeroCours(ANumeroCours),
+      FGenreRessourceApres(AGenreRessourceApres),
+      FNoRessourceApres(ANoRessourceApres),
+      FGenreRessourceAvant(AGenreRessourceAvant),
+      FNoRessourceAvant(ANoRessourceAvant) {
+  auto& cours = TableDeBase<TXiCours>(ABase);
+  const TypeCours& ligne = cours.Donnees(ANumeroCours);
+  FTable.resize(ASurUneSeulePlace ? 1 : std::max<uint32_t>(ligne.Duree, 1));
+  FPlacesDebut.SetValeurEntiere(ADomaine, static_cast<int32_t>(FTable.size()));
+  FDomaine = ligne.DomaineCours * ADomaine;
+  if (FDomaine.EstVide()) return;
+  if (ligne.Parente == CoursPere) {
+    FCoursPere = true;
+    FCoursPereEnHebdo = ligne.Periode == SemaineAB;
+    for (uint32_t fils : cours.NumerosCoursFils(ANumeroCours)) RemplirMasqueCours(fils);
+  } else {
+    FCoursPereEnHebdo = ligne.Parente == CoursFils && ligne.NumeroCoursPere != ANumeroCours &&
+                        cours.ArticleExiste(ligne.NumeroCoursPere) &&
+                        cours.Donnees(ligne.NumeroCoursPere).Periode == SemaineAB;
+    RemplirMasqueCours(ANumeroCours);
+  }
+}
+
+TypeDomaine TMasqueCours::GetDomaine(uint32_t APlace) const {
+  return APlace < FTable.size() ? FTable[APlace].DomaineALaPlace : TypeDomaine();
+}
+
+int32_t TMasqueCours::GetNombreNecessairesHebdomadaire(int32_t ASemaine, uint32_t APlace) const {
+  return APlace < FTable.size()
+             ? FTable[APlace].NombreNecessairesALaPlace.GetValeurEntiereHebdomadaire(ASemaine)
+             : 0;
+}
+
+int32_t TMasqueCours::GetNumeroCoursHebdomadaire(int32_t ASemaine, uint32_t APlace) const {
+  return APlace < FTable.size()
+             ? FTable[APlace].NumeroCoursALaPlace.GetValeurEntiereHebdomadaire(ASemaine)
+             : 0;
+}
+
+bool TMasqueCours::EstVide() const {
+  return std::all_of(FTable.begin(), FTable.end(), [](const TypeMasqueALaPlace& AEntree) {
+    return AEntree.DomaineALaPlace.EstVide();
+  });
+}
+
+TypeEnsemblePlaces TMasqueCours::MasqueHebdomadaire(int32_t ASemaine, uint32_t APlaceDebut) const {
+  TypeEnsemblePlaces places;
+  for (uint32_t i = 0; i < FTable.size(); ++i)
+    if (FTable[i].DomaineALaPlace.Contient(ASemaine)) places.Inclure(APlaceDebut + i);
+  return places;
+}
+
+void TMasqueCours::Ajouter(const TypeDomaine& ADomaine, uint32_t APlace, uint32_t ANumeroCours,
+                           int32_t APoid) {
+  if (ADomaine.EstVide() || ANumeroCours == 0 || APlace >= FTable.size()) return;
+  TypeMasqueALaPlace& entree = FTable[APlace];
+  FDureesHebdomadaires.Ajouter(1, ADomaine - entree.DomaineALaPlace);
+  FPoidsHebdomadaires.Ajouter(APoid, ADomaine);
+  entree.DomaineALaPlace.AjouterDomaine(ADomaine);
+  const int32_t numero = static_cast<int32_t>(ANumeroCours);
+  int32_t bas = kValeurInfinie;
+  int32_t haut = 0;
+  for (int32_t semaine = 1; semaine <= 52; ++semaine) {
+    if (!ADomaine.Contient(semaine)) continue;
+    const int32_t present = entree.NumeroCoursALaPlace.GetValeurEntiereHebdomadaire(semaine);
+    bas = std::min(bas, present);
+    haut = std::max(haut, present);
+  }
+  const bool autreCours = (bas != 0 && bas != numero) || (haut != 0 && haut != numero);
+  for (int32_t semaine = 1; semaine <= 52; ++semaine) {
+    if (!ADomaine.Contient(semaine)) continue;
+    const int32_t present = entree.NumeroCoursALaPlace.GetValeurEntiereHebdomadaire(semaine);
+    entree.NumeroCoursALaPlace.SetValeurEntiereHebdomadaire(
+        semaine, autreCours && present != 0 && present != numero ? kValeurInfinie : numero);
+    const int32_t place = static_cast<int32_t>(APlace);
+    FPlacesDebut.SetValeurEntiereHebdomadaire(
+        semaine, std::min(FPlacesDebut.GetValeurEntiereHebdomadaire(semaine), place));
+    FPlacesFin.SetValeurEntiereHebdomadaire(
+        semaine, std::max(FPlacesFin.GetValeurEntiereHebdomadaire(semaine), place));
+  }
+}
+
+void TMasqueCours::RemplirMasqueCours(uint32_t ACours) {
+  auto& cours = TableDeBase<TXiCours>(*FBase);
+  const TypeCours& ligne = cours.Donnees(ACours);
+  TypeDomaine domaine = ligne.DomainePotentiel * FDomaine;
+  if (ligne.Parente == CoursFils && FCoursPere && FCoursPereEnHebdo)
+    domaine.Intersecter(DomaineDePeriode(*FBase, ligne.Periode));
+  if (domaine.EstVide()) return;
+  auto& relations = TableDeBase<TXiRelationCoursRessource>(*FBase);
+  for (uint32_t relation : relations.NumerosDeCours(ACours)) {
+    const TypeRelationCoursRessource& lien = relations.Donnees(relation);
+    const TypeDomaine domaineLien = domaine * lien.DomaineRelation;
+    if (!domaineLien.EstVide())
+      RemplirMasquePourRessource(lien.GenreRessource, lien.NumeroRessource, ACours, domaineLien);
+  }
+}
+
+void TMasqueCours::RemplirMasquePourRessource(TypeGenreRessource AGenre, uint32_t ARessource,
+                                              uint32_t ACours, const TypeDomaine& ADomaine) {
+  auto& cours = TableDeBase<TXiCours>(*FBase);
+  const TypeCours& ligne = cours.Donnees(ACours);
+  const uint32_t debut = FCoursPere && ligne.Parente == CoursFils ? ligne.Place : 0;
+  const uint32_t fin = std::min<uint32_t>(Duree(), debut + ligne.Duree);
+  if (FNoRessourceApres == 0 ||
+      RessourceCorrespond(FGenreRessourceApres, FNoRessourceApres, AGenre, ARessource))
+    for (uint32_t place = debut; place < fin; ++place)
+      FTable[place].NombreNecessairesALaPlace.Ajouter(1, ADomaine);
+  if (FNoRessourceAvant != 0 &&
+      !RessourceCorrespond(FGenreRessourceAvant, FNoRessourceAvant, AGenre, ARessource))
+    return;
+  int32_t poids = 0;
+  if (AGenre == Classe || AGenre == PartieDivision) {
+    TCachePoidsCours* cache = CachePoidsCoursDeBase(*FBase);
+    if (cache && cache->Ouvert())
+      poids = cache->GetPoids(AGenre, ARessource, ACours, FNoRessourceApres == 0);
+  }
+  for (uint32_t place = debut; place < fin; ++place) Ajouter(ADomaine, place, ACours, poids);
+}
+
+bool TMasqueCours::RessourceCorrespond(TypeGenreRessource AGenre1, uint32_t ANumero1,
+                                       TypeGenreRessource AGenre2, uint32_t ANumero2) const {
+  if (AGenre1 == AGenre2 && ANumero1 == ANumero2) return true;
+  if (GenresDeFamillesDifferentes(AGenre1, AGenre2)) return false;
+  auto* requetes = FBase->Requetes<TRequetesRessource>();
+  return requetes &&
+         requetes->RessourcesSeRecouvrent(FDateEffet, AGenre1, ANumero1, AGenre2, ANumero2);
+}
+
+TCachePoidsCours* TMasqueCours::CachePoidsCoursDeBase(TBaseXiMrv& ABase) {
+  return TCachePoidsCours::CachePoidsCoursDeBase(ABase);
+}
+
+}  // namespace calvane

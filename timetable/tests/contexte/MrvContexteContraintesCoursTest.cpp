@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "timetable/contexte/MrvContexteContraintesCours.h"
+#include "timetable/tests/BaseCalculEssai.h"
+#include "timetable/tests/valeurs/GrilleEssai.h"
+
+namespace calvane {
+namespace {
+
+TEST(ContexteContraintes, LOccupationEtLaFinDeGrilleNeSeCoupentPas) {
+  TContexteContraintes contexte(essai::GrilleHuitPlaces());
+  contexte.SetDiagnosticsInactifs({DiagOccupe, DiagOccupeCoursPrioritaire, DiagOccupeVerrouilleDure,
+                                   DiagHorsGrille, DiagVoeuCours});
+  EXPECT_EQ(contexte.DiagnosticsInactifs(), TypeDiagnostics({DiagVoeuCours}));
+}
+
+TEST(ContexteContraintes, EcritSesOptions) {
+  TContexteContraintes contexte(essai::GrilleHuitPlaces());
+  contexte.OptionsEvaluation = {oeAvecDiagnostic, oeAvecPlaceUnique, oeAvecRessourceARemplacer,
+                                oeAvecPermutations};
+  contexte.CoursAEvaluer.PlaceUnique = 17;
+  contexte.RessourceARemplacer = {Salle, 4};
+  EXPECT_EQ(contexte.StrOptionsEvaluation(), "[ avDiag PU=17 RR=Salle/4 ]");
+}
+
+class ContexteCours : public ::testing::Test {
+ protected:
+  ContexteCours() : FContexte(*FEssai.Base, false) {
+    FContexte.InfoBase = essai::GrilleHuitPlaces();
+  }
+  uint32_t NouveauProfesseur(const std::string& ANom) {
+    TypeProfesseur professeur = FEssai.Table<TXiProfesseur>().NouvelArticle();
+    professeur.Nom = ANom;
+    professeur.Ident = FEssai.NouvelIdent();
+    return FEssai.Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
+  }
+  uint32_t Cours(uint32_t ADuree, uint32_t APlace) {
+    const uint32_t numero = FEssai.Cours();
+    auto& cours = FEssai.Table<TXiCours>();
+    TypeCours ligne = cours.Donnees(numero);
+    ligne.Duree = ADuree;
+    ligne.Place = APlace;
+    ligne.DomaineCours = TypeDomaine::Plein();
+    ligne.DomainePotentiel = TypeDomaine::Plein();
+    cours.Modifier(numero, ligne);
+    return numero;
+  }
+
+  essai::TBaseCalculEssai FEssai;
+  TContexteContraintesCours FContexte;
+};
+
+TEST_F(ContexteCours, SurPlaceUniqueSeulsLaPlaceEtSonJourSontEvalues) {
+  FContexte.CoursAEvaluer.PlaceUnique = 17;
+  FContexte.CoursAEvaluerPlus.JourUnique = 2;
+  EXPECT_TRUE(FContexte.PlaceEstAEvaluer(16));
+  FContexte.OptionsEvaluation.Inclure(oeAvecPlaceUnique);
+  EXPECT_TRUE(FContexte.PlaceEstAEvaluer(17));
+  EXPECT_TRUE(FContexte.JourEstAEvaluer(2));
+  EXPECT_TRUE(FContexte.JourDeLaPlaceEstAEvaluer(23));
+  EXPECT_FALSE(FContexte.PlaceEstAEvaluer(16));
+  EXPECT_FALSE(FContexte.JourEstAEvaluer(1));
+}
+
+TEST_F(ContexteCours, UnCousinDeDeuxPlacesEnCinqBloqueLesDebutsTroisASix) {
+  const uint32_t prof = NouveauProfesseur("Martin");
+  const uint32_t evalue = Cours(3, 0);
+  const uint32_t cousin = Cours(2, 8 + 5);
+  const uint32_t relation = FEssai.Lien(cousin, Professeur, prof);
+  FContexte.CoursAEvaluer.Numero = evalue;
+  FContexte.CoursAEvaluer.Duree = 3;
+  FContexte.CoursAEvaluerPlus.NumeroPere = evalue;
+  FContexte.RessourceAEvaluer = {Professeur, prof};
+  FContexte.OuvrirPlacesOuCousinGenant();
+  EXPECT_FALSE(
+      FContexte.AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants(relation, cousin));
+  FContexte.RechercherPlacesGenantesPourRelationCoursCousinEtCoursNumero(
+      FEssai.Table<TXiRelationCoursRessource>().Donnees(relation), cousin, false);
+  FContexte.FermerPlacesOuCousinGenant();
+  FContexte.OuvrirPlacesOuCousinGenant();
+  FContexte.RechercherPlacesGenantesPourRelationCoursCousinEtCoursNumero(
+      FEssai.Table<TXiRelationCoursRessource>().Donnees(relation), cousin, false);
+  ASSERT_TRUE(
+      FContexte.AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants(relation, cousin));
+  const TTableauDomaine* genants = FContexte.Genants();
+  ASSERT_NE(genants, nullptr);
+  for (uint32_t position = 0; position < 8; ++position)
+    EXPECT_EQ(genants->GetDomaine(position).EstVide(), position < 3 || position > 6) << position;
+  FContexte.FermerPlacesOuCousinGenant();
+  EXPECT_EQ(FContexte.Genants(), nullptr);
+}
+
+}  // namespace
+}  // namespace calvane

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "timetable/contexte/MrvContexteContraintesCours.h"
+#include "timetable/contraintes/MrvContrainteCours.h"
+#include "timetable/tests/BaseCalculEssai.h"
+#include "timetable/tests/valeurs/GrilleEssai.h"
+#include "timetable/valeurs/MrvValPlaces.h"
+#include "timetable/valeurs/ReserveVI.h"
+#include "timetable/valeurs/ValeursIntermediaires.h"
+
+namespace calvane {
+namespace {
+
+using essai::DomaineDe;
+using essai::GrilleHuitPlaces;
+
+// A direct constraint that notes its applications and its end.
+class TContrainteNotee : public TContrainte {
+ public:
+  TContrainteNotee(const TypeDiagnostics& ADiagnostics, std::vector<std::string>& AJournal,
+                   std::string ANom)
+      : TContrainte(nullptr, ADiagnostics), FJournal(AJournal), FNom(std::move(ANom)) {}
+  ~TContrainteNotee() override { FJournal.push_back("libérée " + FNom); }
+  void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override {
+    TContrainte::Appliquer(AValeursPlaces, ADomaine);
+    FJournal.push_back("appliquée " + FNom);
+  }
+
+ private:
+  std::vector<std::string>& FJournal;
+  std::string FNom;
+};
+
+class JeuDeContraintes : public ::testing::Test {
+ protected:
+  JeuDeContraintes()
+      : FInfo(GrilleHuitPlaces()),
+        FJeu(nullptr, std::make_unique<TContexteContraintes>(FInfo),
+             {DiagRecreation, DiagVoeuCours}),
+        FValeurs(FInfo) {}
+  std::unique_ptr<TContrainte> Notee(const TypeDiagnostics& ADiagnostics, const std::string& ANom) {
+    return std::make_unique<TContrainteNotee>(ADiagnostics, FJournal, ANom);
+  }
+
+  std::vector<std::string> FJournal;
+  TypeInfoGrilleCalcul FInfo;
+  TJeuDeContraintes FJeu;
+  TValeursPlaces FValeurs;
+};
+
+TEST_F(JeuDeContraintes, UneContrainteToutEntiereElimineeEstLibereeEtJamaisAppliquee) {
+  std::vector<std::unique_ptr<TContrainte>> contraintes;
+  contraintes.push_back(Notee({DiagRecreation}, "éliminée"));
+  contraintes.push_back(nullptr);
+  contraintes.push_back(Notee({}, "toujours"));
+  contraintes.push_back(Notee({DiagRecreation, DiagOccupe}, "gardée"));
+  FJeu.AjouterContraintes(ncContrainteDeCours, std::move(contraintes));
+  EXPECT_EQ(FJournal, std::vector<std::string>{"libérée éliminée"});
+  ASSERT_EQ(FJeu.Contraintes(ncContrainteDeCours).size(), 2u);
+  FJeu.AppliquerNiveau(ncContrainteDeCours, FValeurs, TypeDomaine::Plein());
+  EXPECT_EQ(FJournal, (std::vector<std::string>{"libérée éliminée", "appliquée toujours",
+                                                "appliquée gardée"}));
+}
+
+TEST_F(JeuDeContraintes, ToutesSesRaisonsCoupeesUneContrainteNEstPasAppliquee) {
+  std::vector<std::unique_ptr<TContrainte>> contraintes;
+  contraintes.push_back(Notee({DiagVoeuRessource, DiagAbsenceRessource}, "coupée"));
+  FJeu.AjouterContraintes(ncContrainteDeRessource, std::move(contraintes));
+  FJeu.Contexte().SetDiagnosticsInactifs({DiagVoeuRessource, DiagAbsenceRessource});
+  FJeu.AppliquerNiveau(ncContrainteDeRessource, FValeurs, TypeDomaine::Plein());
+  EXPECT_TRUE(FJournal.empty());
+  FJeu.Contexte().SetDiagnosticsInactifs({DiagVoeuRessource});
+  FJeu.AppliquerNiveau(ncContrainteDeRessource, FValeurs, TypeDomaine::Plein());
+  EXPECT_EQ(FJournal, std::vector<std::string>{"appliquée coupée"});
+}
+
+TEST_F(JeuDeContraintes, UneContrainteDetruiteQuitteSonJeu) {
+  std::vector<std::unique_ptr<TContrainte>> contraintes;
+  contraintes.push_back(Notee({}, "a"));
+  contraintes.push_back(Notee({}, "b"));
+  FJeu.AjouterContraintes(ncContrainteDeCours, std::move(contraintes));
+  TContrainte* a = FJeu.Contraintes(ncContrainteDeCours)[0].get();
+  EXPECT_EQ(a->Contexte(), &FJeu.Contexte());
+  delete a;
+  ASSERT_EQ(FJeu.Contraintes(ncContrainteDeCours).size(), 1u);
+  TContrainte* b = FJeu.Contraintes(ncContrainteDeCours)[0].get();
+  FJeu.SupprimerContrainte(b);
+  EXPECT_TRUE(FJeu.Contraintes(ncContrainteDeCours).empty());
+  EXPECT_FALSE(b->Applicable(TypeDomaine::Plein()));
+  EXPECT_EQ(b->Contexte(), nullptr);
+  delete b;
+}
+
+TEST(Violable, SansEcartEntreMatinEtSoirPasDePlageDeDejeuner) {
+  const TypeInfoGrilleCalcul info = GrilleHuitPlaces();
+  TContexteContraintes contexte(info);
+  contexte.RessourceAEvaluer = {Salle, 9};
+  TValeursPlaces grille(info);
+  grille.Contexte = &contexte;
+  TViolable violable(nullptr, DiagMaximumHoraireRessourceJourneeAB);
+  violable.PreparerViolation(grille, DomaineDe({3}));
+  EXPECT_EQ(violable.PreViolation.FIdentite.FNumeroRessource, 9u);
+  EXPECT_EQ(violable.PreViolation.FDureeDP, 40u);
+  EXPECT_TRUE(violable.DeltaSeuilViolation.FRespecte);
+  violable.PlagerViolation(17, 19, pvJournee, 4, 4);
+  EXPECT_EQ(violable.PreViolation.FDebutDP, 40u);
+  EXPECT_EQ(violable.PreViolation.FIdentite.FPremierJour, 2);
+  EXPECT_EQ(violable.PreViolation.FDureeComplicite, 3u);
+  violable.PlagerViolation(17, 19, pvJournee, 4, 5);
+  EXPECT_EQ(violable.PreViolation.FDebutDP, 20u);
+  EXPECT_EQ(violable.PreViolation.FDureeDP, 1u);
+}
+
+// A cousin constraint that counts in one borrowed grid and fails on one cousin.
+class TContrainteCousinEssai : public TContrainteIndirecteCours {
+ public:
+  TContrainteCousinEssai(TBaseXiMrv& ABase, uint32_t ACoursQuiEchoue)
+      : TContrainteIndirecteCours(&ABase, {DiagPicOccupation}, DiagAucun),
+        FCoursQuiEchoue(ACoursQuiEchoue) {
+    SetNombreValeursIntermediaires(1);
+  }
+  void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override {
+    const uint32_t cours = TableDeBase<TXiCours>(*FBaseXiMrv).Courant().NumeroArticleCourant();
+    Vus.push_back(cours);
+    Emprunte = ValeursIntermediaires();
+    if (cours == FCoursQuiEchoue) throw std::runtime_error("cousin en échec");
+    AValeursPlaces.InterdirePlace(ADomaine, 0, DiagPicOccupation, DiagnoPourRessource, false);
+  }
+  std::vector<uint32_t> Vus;
+  TValeursIntermediaires* Emprunte = nullptr;
+
+ private:
+  uint32_t FCoursQuiEchoue;
+};
+
+class ContraintesDeCousins : public ::testing::Test {
+ protected:
+  ContraintesDeCousins() : FInfo(GrilleHuitPlaces()), FValeurs(FInfo) {
+    TypeProfesseur professeur = FEssai.Table<TXiProfesseur>().NouvelArticle();
+    professeur.Ident = FEssai.NouvelIdent();
+    FProf = FEssai.Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
+    FEvalue = Cours(DomaineDe({1, 2}));
+    FPremier = Cours(DomaineDe({1, 2}));
+    FSecond = Cours(DomaineDe({7}));
+    FRelationPremier = FEssai.Lien(FPremier, Professeur, FProf);
+    FRelationSecond = FEssai.Lien(FSecond, Professeur, FProf);
+    auto contexte = std::make_unique<TContexteContraintesCours>(*FEssai.Base, false);
+    contexte->InfoBase = FInfo;
+    contexte->CoursAEvaluer = {FEvalue, 1, 0, FInfo.PlacesParSemaine};
+    contexte->RessourceAEvaluer = {Professeur, FProf};
+    FJeu = std::make_unique<TJeuDeContraintes>(FEssai.Base.get(), std::move(contexte),
+                                               TypeDiagnostics());
+    FValeurs.Initialiser(&FJeu->Contexte(), nullptr, nullptr, TypeDomaine::Plein(), false);
+  }
+  uint32_t Cours(const TypeDomaine& ASemaines) {
+    const uint32_t numero = FEssai.Cours();
+    TypeCours ligne = FEssai.Table<TXiCours>().Donnees(numero);
+    ligne.Duree = 1;
+    ligne.DomaineCours = ASemaines;
+    ligne.DomainePotentiel = ASemaines;
+    FEssai.Table<TXiCours>().Modifier(numero, ligne);
+    return numero;
+  }
+  TContrainteCousinEssai& Ajouter(uint32_t ACoursQuiEchoue) {
+    std::vector<std::unique_ptr<TContrainte>> contraintes;
+    contraintes.push_back(std::make_unique<TContrainteCousinEssai>(*FEssai.Base, ACoursQuiEchoue));
+    auto& contrainte = static_cast<TContrainteCousinEssai&>(*contraintes.back());
+    FJeu->AjouterContraintes(ncContrainteDeCousin, std::move(contraintes));
+    return contrainte;
+  }
+
+  essai::TBaseCalculEssai FEssai;
+  TypeInfoGrilleCalcul FInfo;
+  TValeursPlaces FValeurs;
+  std::unique_ptr<TJeuDeContraintes> FJeu;
+  uint32_t FProf = 0;
+  uint32_t FEvalue = 0;
+  uint32_t FPremier = 0;
+  uint32_t FSecond = 0;
+  uint32_t FRelationPremier = 0;
+  uint32_t FRelationSecond = 0;
+};
+
+TEST_F(ContraintesDeCousins, UnCousinHorsDesSemainesEvalueesNeToucheRien) {
+  TContrainteCousinEssai& contrainte = Ajouter(0);
+  FJeu->AppliquerContraintesRessource(FValeurs, DomaineDe({1, 2}),
+                                      {FRelationPremier, FRelationSecond});
+  EXPECT_EQ(contrainte.Vus, std::vector<uint32_t>{FPremier});
+  EXPECT_EQ(FValeurs.PlacesImpossibles(0), DomaineDe({1, 2}));
+  ASSERT_NE(contrainte.Emprunte, nullptr);
+  EXPECT_EQ(contrainte.Emprunte->ValeursPlaces(), nullptr);
+  EXPECT_EQ(contrainte.ValeursIntermediaires(), nullptr);
+}
+
+// A failing cousin once left the borrowed grid attached and the tables on the cousin.
+TEST_F(ContraintesDeCousins, UnCousinEnEchecRendTout) {
+  TContrainteCousinEssai& contrainte = Ajouter(FPremier);
+  auto& cours = FEssai.Table<TXiCours>();
+  auto& relations = FEssai.Table<TXiRelationCoursRessource>();
+  ASSERT_TRUE(cours.Courant().Acceder(FEvalue));
+  ASSERT_TRUE(relations.Courant().Acceder(FRelationSecond));
+  EXPECT_THROW(FJeu->AppliquerContraintesRessource(FValeurs, DomaineDe({1, 2}), {FRelationPremier}),
+               std::runtime_error);
+  EXPECT_EQ(cours.Courant().NumeroArticleCourant(), FEvalue);
+  EXPECT_EQ(relations.Courant().NumeroArticleCourant(), FRelationSecond);
+  ASSERT_NE(contrainte.Emprunte, nullptr);
+  EXPECT_EQ(contrainte.Emprunte->ValeursPlaces(), nullptr);
+  EXPECT_EQ(contrainte.ValeursIntermediaires(), nullptr);
+  EXPECT_TRUE(contrainte.PlacesOuCousinGenantParJour.empty());
+}
+
+}  // namespace
+}  // namespace calvane

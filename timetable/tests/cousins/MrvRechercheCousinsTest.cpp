@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "timetable/cousins/MrvRechercheCousins.h"
+#include "timetable/tests/BaseCalculEssai.h"
+#include "timetable/tests/valeurs/GrilleEssai.h"
+
+namespace calvane {
+namespace {
+
+using essai::DomaineDe;
+
+class RechercheCousins : public ::testing::Test {
+ protected:
+  RechercheCousins() {
+    TypeProfesseur professeur = FEssai.Table<TXiProfesseur>().NouvelArticle();
+    professeur.Ident = FEssai.NouvelIdent();
+    FProf = FEssai.Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
+  }
+  ~RechercheCousins() override { UTPoolDomainePar::Liberer(); }
+  uint32_t Lien(uint32_t ACours, const TypeDomaine& ASemaines) {
+    const uint32_t relation = FEssai.Lien(ACours, Professeur, FProf);
+    auto& relations = FEssai.Table<TXiRelationCoursRessource>();
+    TypeRelationCoursRessource ligne = relations.Donnees(relation);
+    ligne.DomaineRelation = ASemaines;
+    relations.Modifier(relation, ligne);
+    return relation;
+  }
+
+  essai::TBaseCalculEssai FEssai;
+  uint32_t FProf = 0;
+};
+
+TEST_F(RechercheCousins, DeuxRelationsVersUneRessourceFontUneEntree) {
+  const uint32_t cours = FEssai.Cours();
+  Lien(cours, DomaineDe({1, 2}));
+  Lien(cours, DomaineDe({5, 30}));
+  const TDomaineParRessource& ressources =
+      RessourcesDeCours(*FEssai.Base, cours, DomaineDe({1, 5}));
+  EXPECT_EQ(ressources.Count(), 1u);
+  TypeDomaine semaines;
+  ASSERT_TRUE(ressources.TryGetValue({Professeur, FProf}, semaines));
+  EXPECT_EQ(semaines, DomaineDe({1, 5}));
+  const uint32_t autre = FEssai.Cours();
+  RessourcesDeCours(*FEssai.Base, autre, TypeDomaine::Plein());
+  EXPECT_EQ(ressources.Count(), 0u);
+}
+
+TEST_F(RechercheCousins, UneRelationHorsDesSemainesChercheesNEstPasRendue) {
+  const uint32_t premier = FEssai.Cours();
+  const uint32_t second = FEssai.Cours();
+  const uint32_t dedans = Lien(premier, DomaineDe({1, 2, 3}));
+  Lien(second, DomaineDe({20}));
+  TypeListeCardinalDomaine liste;
+  RelationsCousinsDeRessource(*FEssai.Base, {}, Professeur, FProf, {EnseignementNormal},
+                              DomaineDe({2, 3, 4}), false, liste);
+  ASSERT_EQ(liste.Count(), 1);
+  EXPECT_EQ(liste[0].Numero, dedans);
+  EXPECT_EQ(liste[0].Domaine, DomaineDe({2, 3}));
+}
+
+}  // namespace
+}  // namespace calvane

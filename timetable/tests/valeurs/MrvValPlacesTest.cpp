@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "timetable/contexte/MrvPreContrainte.h"
+#include "timetable/masque/MrvMasqueCours.h"
+#include "timetable/tests/valeurs/GrilleEssai.h"
+#include "timetable/valeurs/MrvValPlaces.h"
+#include "timetable/valeurs/ReserveVI.h"
+#include "timetable/valeurs/ValeursIntermediaires.h"
+
+namespace calvane {
+namespace {
+
+using essai::DomaineDe;
+using essai::GrilleHuitPlaces;
+
+const TypeDomaine kOperation = DomaineDe({1, 2, 3, 4});
+
+struct CasEcriture {
+  const char* Nom;
+  uint32_t Duree;
+  uint32_t Debut;
+  uint32_t Fin;
+  // Weeks per offset; none: no mask.
+  std::optional<std::vector<TypeDomaine>> Masque;
+  // Position in the day → excluded weeks.
+  std::map<uint32_t, TypeDomaine> Exclus;
+  bool Surdiagnostic;
+  // Start place → refused weeks.
+  std::map<uint32_t, TypeDomaine> Refusees;
+};
+
+class EcritureGrille : public ::testing::TestWithParam<CasEcriture> {};
+
+TEST_P(EcritureGrille, RefuseLesDebutsQuiCouvrentLaPlageSurLesSemainesDuMasque) {
+  const CasEcriture& cas = GetParam();
+  const TypeInfoGrilleCalcul info = GrilleHuitPlaces();
+  TContexteContraintes contexte(info);
+  contexte.CoursAEvaluer.Duree = 1;
+  TValeursPlaces grille(info);
+  grille.Initialiser(&contexte, nullptr, nullptr, TypeDomaine::Plein(), cas.Surdiagnostic);
+  grille.ActiverSurdiagnostic(true);
+  std::optional<TMasqueCours> masque;
+  if (cas.Masque) {
+    masque.emplace(static_cast<uint32_t>(cas.Masque->size()), TypeDomaine::Plein());
+    for (uint32_t k = 0; k < cas.Masque->size(); ++k) masque->Ajouter((*cas.Masque)[k], k, 7, 0);
+  }
+  TTableauDomaine exclus(info.PlacesParJour);
+  for (const auto& [position, semaines] : cas.Exclus) exclus.SetDomaine(position, semaines);
+
+  const TypeDomaine refusees = grille.Interdire(
+      kOperation, cas.Debut, cas.Fin, cas.Duree, masque ? &*masque : nullptr,
+      cas.Exclus.empty() ? nullptr : &exclus, DiagOccupe, DiagnoPourRessource, false);
+
+  TypeDomaine attendues;
+  for (uint32_t place = 0; place < info.PlacesParSemaine; ++place) {
+    auto i = cas.Refusees.find(place);
+    const TypeDomaine semaines = i == cas.Refusees.end() ? TypeDomaine() : i->second;
+    EXPECT_EQ(grille.PlacesImpossibles(place), semaines) << "place " << place;
+    EXPECT_EQ(grille.PlacesSuspectes(place), semaines) << "place " << place;
+    attendues.AjouterDomaine(semaines);
+  }
+  EXPECT_EQ(refusees, attendues);
+}
+
+const TypeDomaine W1 = DomaineDe({1});
+const TypeDomaine W2 = DomaineDe({2});
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, EcritureGrille,
+    ::testing::Values(
+        CasEcriture{"Duree2Place3", 2, 3, 3, {}, {}, false, {{2, kOperation}, {3, kOperation}}},
+        CasEcriture{"Duree2Place3MasqueDecalage1",
+                    2,
+                    3,
+                    3,
+                    std::vector<TypeDomaine>{kOperation, W1},
+                    {},
+                    false,
+                    {{2, W1}, {3, kOperation}}},
+        CasEcriture{"Duree3Plage3a4MasqueParDecalage",
+                    3,
+                    3,
+                    4,
+                    std::vector<TypeDomaine>{TypeDomaine(), W1, W2},
+                    {},
+                    false,
+                    {{1, W2}, {2, W1}, {3, W1}}},
+        CasEcriture{
+            "DebutDeJourNeToucheRienDuJourPrecedent", 3, 8, 8, {}, {}, false, {{8, kOperation}}},
+        CasEcriture{"FinDeJourSeulementLesCoursQuiTiennent",
+                    3,
+                    6,
+                    7,
+                    {},
+                    {},
+                    false,
+                    {{4, kOperation}, {5, kOperation}}},
+        CasEcriture{"ExclusionsRetireesDuDebut",
+                    1,
+                    3,
+                    3,
+                    {},
+                    {{3, W1}},
+                    false,
+                    {{3, DomaineDe({2, 3, 4})}}},
+        CasEcriture{"SurdiagnosticRefuseLesSemainesExclues",
+                    1,
+                    3,
+                    3,
+                    {},
+                    {{3, W1}},
+                    true,
+                    {{3, kOperation}}},
+        CasEcriture{"DureeNulleLesPlacesMemes",
+                    0,
+                    3,
+                    5,
+                    {},
+                    {},
+                    false,
+                    {{3, kOperation}, {4, kOperation}, {5, kOperation}}},
+        CasEcriture{"FinAvantDebutRien", 2, 5, 4, {}, {}, false, {}},
+        CasEcriture{"CoursPlusLongQueLeJourRien", 9, 3, 3, {}, {}, false, {}}),
+    [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
+
+class Grille : public ::testing::Test {
+ protected:
+  Grille() : FInfo(GrilleHuitPlaces()), FContexte(FInfo), FValeurs(FInfo) {}
+
+  void Commencer(uint32_t ADuree, uint32_t ACours = 12) {
+    FContexte.CoursAEvaluer.Duree = ADuree;
+    FContexte.CoursAEvaluer.Numero = ACours;
+    FValeurs.Initialiser(&FContexte, nullptr, nullptr, TypeDomaine::Plein(), false);
+  }
+
+  TypeInfoGrilleCalcul FInfo;
+  TContexteContraintes FContexte;
+  TValeursPlaces FValeurs;
+};
+
+TEST_F(Grille, UnCoursNeCommencePasOuIlDepasseraitLaFinDuJour) {
+  Commencer(3);
+  for (uint32_t place = 0; place < FInfo.PlacesParSemaine; ++place) {
+    const bool horsGrille = place % 8 >= 6;
+    EXPECT_EQ(FValeurs.Possible(TypeDomaine::Plein(), place), !horsGrille) << place;
+    EXPECT_EQ(FValeurs.DiagnosticsALaPlace(place, TypeDomaine::Plein()).Contient(DiagHorsGrille),
+              horsGrille);
+  }
+}
+
+// A stored duration of 0 once wrapped "the last duration - 1 places" round.
+TEST_F(Grille, UnCoursDeDureeNulleNEstJamaisHorsGrille) {
+  Commencer(0);
+  for (uint32_t place = 0; place < FInfo.PlacesParSemaine; ++place)
+    EXPECT_TRUE(FValeurs.Possible(TypeDomaine::Plein(), place)) << place;
+}
+
+TEST_F(Grille, LesIncrementsSaturentEtLaMarqueNeBougeJamais) {
+  Commencer(1);
+  FValeurs.SetValeur(1, 0, kValeurInfinie - 1);
+  FValeurs.IncrementerPlace(1, 0, 1, DiagAucun, DiagnoPourCours);
+  EXPECT_EQ(FValeurs.GetValeur(1, 0), kValeurInfinie);
+  FValeurs.IncrementerPlace(1, 0, 5, DiagAucun, DiagnoPourCours);
+  EXPECT_EQ(FValeurs.GetValeur(1, 0), kValeurInfinie);
+  FValeurs.SetValeur(1, 1, kValeurMarquee);
+  for (int32_t increment : {1, -1, kValeurInfinie, -kValeurInfinie})
+    FValeurs.IncrementerPlace(1, 1, increment, DiagAucun, DiagnoPourCours);
+  EXPECT_EQ(FValeurs.GetValeur(1, 1), kValeurMarquee);
+  FValeurs.SetValeur(1, 2, kValeurMinimale + 1);
+  FValeurs.IncrementerPlace(1, 2, -5, DiagAucun, DiagnoPourCours);
+  EXPECT_EQ(FValeurs.GetValeur(1, 2), kValeurMinimale);
+}
+
+TEST_F(Grille, UnEnsembleVideNEstPasPossibleMaisResteSansAssouplissement) {
+  Commencer(1);
+  EXPECT_FALSE(FValeurs.Possible(TypeDomaine(), 3));
+  EXPECT_TRUE(FValeurs.PossibleSansAssouplissement(TypeDomaine(), 3));
+  FValeurs.InterdirePlace(W1, 3, DiagOccupe, DiagnoPourRessource, true);
+  EXPECT_FALSE(FValeurs.PossibleSansAssouplissement(DomaineDe({1, 2}), 3));
+  EXPECT_TRUE(FValeurs.Possible(W2, 3));
+  EXPECT_FALSE(FValeurs.Possible(DomaineDe({1, 2}), 3));
+}
+
+TEST_F(Grille, SansCauseRienNEstRefuse) {
+  Commencer(1);
+  EXPECT_TRUE(
+      FValeurs
+          .Interdire(kOperation, 0, 7, 1, nullptr, nullptr, DiagAucun, DiagnoPourRessource, true)
+          .EstVide());
+  EXPECT_FALSE(FValeurs.InterdirePlace(1, 0, DiagAucun, DiagnoPourRessource, true));
+  EXPECT_TRUE(FValeurs.Possible(TypeDomaine::Plein(), 0));
+}
+
+TEST_F(Grille, UnResultatValideEstCeluiDuCoursEvalue) {
+  Commencer(1, 12);
+  FValeurs.ValiderSurContexte();
+  const TypeDomaine tout = TypeDomaine::Plein();
+  EXPECT_TRUE(FValeurs.EstValidePourCoursSurPlaceUnique(12, tout, tout, {}, 17));
+  EXPECT_FALSE(FValeurs.EstValidePourCoursSurPlaceUnique(13, tout, tout, {}, 17));
+  EXPECT_FALSE(FValeurs.EstValidePourCoursSurPlaceUnique(12, tout, tout, {DiagVoeuCours}, 17));
+  FValeurs.InvaliderSaufCours(13);
+  EXPECT_FALSE(FValeurs.EstValidePourCoursSurPlaceUnique(12, tout, tout, {}, 17));
+}
+
+TEST_F(Grille, LesCoursGenantsSontNotesALaPlaceRefusee) {
+  Commencer(1);
+  FValeurs.InterdirePlace(W1, 4, DiagOccupe, DiagnoPourRessource, true, TGenants::CreateSolo(77));
+  EXPECT_EQ(FValeurs.GenantsParPlace().GetTGenants(4, 1).Numeros(), std::vector<uint32_t>{77});
+  EXPECT_TRUE(FValeurs.GenantsParPlace().GetTGenants(4, 2).Numeros().empty());
+}
+
+TEST_F(Grille, LaCopieReprendLeResultatEtVideLesJusteRefuses) {
+  Commencer(3, 12);
+  FValeurs.InterdirePlace(W1, 4, DiagOccupe, DiagnoPourRessource, true);
+  FValeurs.IncrementerPlace(W2, 5, 9, DiagVoeuCours, DiagnoPourCours);
+  TValeursPlaces copie(FInfo);
+  copie.Copier(FValeurs);
+  EXPECT_EQ(copie.PlacesImpossibles(4), W1);
+  EXPECT_TRUE(copie.PlacesJusteImpossibles(4).EstVide());
+  EXPECT_EQ(copie.GetValeur(2, 5), 9);
+  EXPECT_TRUE(copie.DiagnosticsALaPlace(5, W2).Contient(DiagVoeuCours));
+  EXPECT_EQ(copie.CoursEvalue.Domaine, TypeDomaine::Plein());
+}
+
+// A grid of the relaxed kind: every hook it overrides is reached.
+class TGrilleDerivee : public TValeursPlaces {
+ public:
+  using TValeursPlaces::TValeursPlaces;
+  void Initialiser(TContexteContraintes* AContexte, TDiagnostics* ADiagnostics,
+                   TDiagnostics* ADiagsAssouplis, const TypeDomaine& ADomaine,
+                   bool AAvecSurDiagnostic) override {
+    ++Initialisations;
+    TValeursPlaces::Initialiser(AContexte, ADiagnostics, ADiagsAssouplis, ADomaine,
+                                AAvecSurDiagnostic);
+  }
+  void SetContrainteViolable(TViolable* AViolable) override { Violable = AViolable; }
+  TValeursIntermediaires* InstancierValeursIntermediaires() override {
+    ++Instanciations;
+    return TValeursPlaces::InstancierValeursIntermediaires();
+  }
+  int Initialisations = 0;
+  int Instanciations = 0;
+  std::vector<uint32_t> RefusSemaine;
+  std::vector<uint32_t> RefusDomaine;
+  TViolable* Violable = nullptr;
+
+ protected:
+  // Suspect only: the relaxed grid's way of accepting a violation.
+  bool InterdireSemaineBrut(int32_t ASemaine, uint32_t APlace, uint32_t, TypeGenreDiagnostic,
+                            const TypeArgsEtendus&) override {
+    RefusSemaine.push_back(APlace);
+    FPlacesSuspectes.Ajouter(ASemaine, APlace);
+    FPlacesJusteSuspectes.Ajouter(ASemaine, APlace);
+    return true;
+  }
+  TypeDomaine InterdireDomaineBrut(const TypeDomaine& ADomaine, uint32_t APlace, uint32_t,
+                                   TypeGenreDiagnostic, const TypeArgsEtendus&) override {
+    RefusDomaine.push_back(APlace);
+    FPlacesSuspectes.Ajouter(ADomaine, APlace);
+    return ADomaine;
+  }
+};
+
+TEST(GrilleDerivee, LesEcrituresEtLesCompteursPassentParSesCrochets) {
+  const TypeInfoGrilleCalcul info = GrilleHuitPlaces();
+  TContexteContraintes contexte(info);
+  contexte.CoursAEvaluer.Duree = 1;
+  TGrilleDerivee grille(info);
+  TValeursPlaces& base = grille;
+  base.Initialiser(&contexte, nullptr, nullptr, TypeDomaine::Plein(), false);
+  EXPECT_EQ(grille.Initialisations, 1);
+  base.Interdire(kOperation, 3, 4, 2, nullptr, nullptr, DiagOccupe, DiagnoPourRessource, true);
+  EXPECT_EQ(grille.RefusDomaine, (std::vector<uint32_t>{2, 3, 4}));
+  EXPECT_TRUE(base.Possible(kOperation, 3));
+  EXPECT_FALSE(base.PossibleSansAssouplissement(kOperation, 3));
+  TViolable* violable = reinterpret_cast<TViolable*>(&grille);
+  base.SetContrainteViolable(violable);
+  EXPECT_EQ(grille.Violable, violable);
+
+  TValeursIntermediaires* compteurs = base.InstancierValeursIntermediaires();
+  EXPECT_EQ(grille.Instanciations, 1);
+  compteurs->InitialiserValeurs(1, TypeDomaine::Plein());
+  EXPECT_TRUE(
+      compteurs->DecrementerValPlace(5, 9, 1, DiagPicOccupation, DiagnoPourRessource, false));
+  EXPECT_EQ(grille.RefusSemaine, std::vector<uint32_t>{9});
+  base.LibererValeursIntermediaires(compteurs);
+  EXPECT_EQ(compteurs, nullptr);
+}
+
+}  // namespace
+}  // namespace calvane
