@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/moyennes/ContexteNotation.h"
 #include "schooldata/moyennes/GardeLignesCourantes.h"
+#include "schooldata/moyennes/IndexCalculMoyennes.h"
 #include "schooldata/moyennes/IterateursBase.h"
 #include "schooldata/moyennes/ListeTrieeDateEtNumero.h"
 #include "schooldata/moyennes/PeriodeNotation.h"
@@ -55,6 +57,8 @@ struct TCalculEleveService {
   TXiDevoir& Devoirs;
   TXiNoteDEleve& Notes;
   TXiRelationRessourceEleve& Appartenances;
+  // The look-ups shared by the pupils of the computation in progress, when one is open.
+  TIndexCalculMoyennes* Index;
   uint32_t Eleve;
   bool Chronologique;
   TDateTime DatePublication;
@@ -64,6 +68,14 @@ struct TCalculEleveService {
 };
 
 bool EleveDansClasseALaDate(TCalculEleveService& ACalcul, uint32_t AClasse, TDateTime ADate) {
+  auto couvre = [&](uint32_t ARelation) {
+    return ACalcul.Appartenances.Donnees(ARelation).CouvrePeriode(ADate, ADate);
+  };
+  if (ACalcul.Index) {
+    const std::vector<uint32_t>& relations =
+        ACalcul.Index->RelationsDEleveDansClasse(ACalcul.Eleve, AClasse);
+    return std::any_of(relations.begin(), relations.end(), couvre);
+  }
   auto classe = std::find_if(ACalcul.RelationsParClasse.begin(), ACalcul.RelationsParClasse.end(),
                              [AClasse](const auto& AEntree) { return AEntree.first == AClasse; });
   if (classe == ACalcul.RelationsParClasse.end()) {
@@ -74,9 +86,7 @@ bool EleveDansClasseALaDate(TCalculEleveService& ACalcul, uint32_t AClasse, TDat
             std::numeric_limits<TDateTime>::lowest(), std::numeric_limits<TDateTime>::max()));
     classe = ACalcul.RelationsParClasse.end() - 1;
   }
-  return std::any_of(classe->second.begin(), classe->second.end(), [&](uint32_t ARelation) {
-    return ACalcul.Appartenances.Donnees(ARelation).CouvrePeriode(ADate, ADate);
-  });
+  return std::any_of(classe->second.begin(), classe->second.end(), couvre);
 }
 
 void AjouterNoteEleveDevoir(TCalculEleveService& ACalcul, uint32_t AClasse,
@@ -88,10 +98,14 @@ void AjouterNoteEleveDevoir(TCalculEleveService& ACalcul, uint32_t AClasse,
   const TypeDevoir& devoir = devoirs.Donnees(numero);
   const uint32_t classe =
       AClasse != 0 ? AClasse : ACalcul.Eleves.ClasseDEleveALaDate(ACalcul.Eleve, devoir.DateDevoir);
-  if (!DevoirDansContexte(ACalcul.Base, classe)) return;
+  auto dansContexte = [&] { return DevoirDansContexte(ACalcul.Base, classe); };
+  if (!(ACalcul.Index ? ACalcul.Index->DevoirDansContexte(numero, classe, dansContexte)
+                      : dansContexte()))
+    return;
   if (ACalcul.DatePublication != 0 && devoir.DatePublication > ACalcul.DatePublication) return;
   if (!EleveDansClasseALaDate(ACalcul, classe, devoir.DateDevoir)) return;
-  const uint32_t note = notes.ChercherNote(numero, ACalcul.Eleve);
+  const uint32_t note = ACalcul.Index ? ACalcul.Index->ChercherNote(numero, ACalcul.Eleve)
+                                      : notes.ChercherNote(numero, ACalcul.Eleve);
   if (note == 0) return;
   ACalcul.Calcul.AjouterNote(ALigne.Notes, notes.Donnees(note).Note, devoir.Coefficient,
                              devoir.Facultatif && !devoir.Bonus, devoir.Facultatif && devoir.Bonus,
@@ -112,10 +126,15 @@ void AjouterNotesEleveService(TCalculEleveService& ACalcul, uint32_t AService, u
       AjouterNotesEleveService(ACalcul, part, AClasse, ALigne, AVisites);
     return;
   }
-  TListeTrieeDateEtNumero liste(ACalcul.Chronologique);
-  for (const uint32_t relation : relations.ListerRelationsDuService(AService))
-    liste.Add(devoirs.GetDateDevoir(relations.Donnees(relation).NumeroDevoir), relation);
-  liste.Sort();
+  std::optional<TListeTrieeDateEtNumero> propre;
+  if (!ACalcul.Index) {
+    propre.emplace(ACalcul.Chronologique);
+    for (const uint32_t relation : relations.ListerRelationsDuService(AService))
+      propre->Add(devoirs.GetDateDevoir(relations.Donnees(relation).NumeroDevoir), relation);
+    propre->Sort();
+  }
+  const TListeTrieeDateEtNumero& liste =
+      ACalcul.Index ? ACalcul.Index->RelationsDuService(AService, ACalcul.Chronologique) : *propre;
   services.Courant().Acceder(AService);
   for (const TypeDateEtNumero& paire : liste) {
     const uint32_t devoir = relations.Donnees(paire.LeNumero).NumeroDevoir;
@@ -126,13 +145,21 @@ void AjouterNotesEleveService(TCalculEleveService& ACalcul, uint32_t AService, u
   }
 }
 
-}  // namespace
+bool EleveSuitLeService(TRequetesServiceNotation& ANotation, TIndexCalculMoyennes* AIndex,
+                        uint32_t AEleve, uint32_t AService, TDateTime ADebut, TDateTime AFin,
+                        uint32_t AClasse) {
+  auto suit = [&] {
+    return ANotation.EleveSuitLeServiceEntreDates(AEleve, AService, ADebut, AFin, AClasse);
+  };
+  return AIndex ? AIndex->EleveSuitLeService({AEleve, AService, AClasse, ADebut, AFin}, suit)
+                : suit();
+}
 
-void CalculerMoyennesEleveService(TBaseXi& ABase, uint32_t AService, uint32_t AProfesseur,
-                                  uint32_t AClasse, bool AChronologique,
-                                  TDescriptionCalculMoyenne* AFormule, TypeNote& AHyper,
-                                  TypeNote& ANette, TypeNote& ABrute, TDateTime ADatePublication,
-                                  bool AAvecServicesRattaches, bool AAvecSousServices) {
+void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t AService,
+                      uint32_t AProfesseur, uint32_t AClasse, bool AChronologique,
+                      TDescriptionCalculMoyenne* AFormule, TypeNote& AHyper, TypeNote& ANette,
+                      TypeNote& ABrute, TDateTime ADatePublication, bool AAvecServicesRattaches,
+                      bool AAvecSousServices) {
   auto* calcul = RequetesDeBaseMrv<TRequetesCalculMoyenne>(ABase);
   auto* notation = RequetesDeBaseMrv<TRequetesServiceNotation>(ABase);
   auto* eleves = RequetesDeBaseMrv<TRequetesEleve>(ABase);
@@ -142,7 +169,7 @@ void CalculerMoyennesEleveService(TBaseXi& ABase, uint32_t AService, uint32_t AP
   AHyper = ANette = ABrute = KNoteNonRenseignee;
   if (!calcul || !notation || !eleves || !services.ArticleExiste(AService)) return;
   const TDateTime debut = contexte.DateDebutNotation, fin = contexte.DateFinNotation;
-  if (!notation->EleveSuitLeServiceEntreDates(eleve, AService, debut, fin, AClasse)) return;
+  if (!EleveSuitLeService(*notation, AIndex, eleve, AService, debut, fin, AClasse)) return;
   TGardeLignesCourantes garde(services, TableDeBase<TXiDevoir>(ABase));
   const TypeArrondiNote arrondi = notation->ArrondiDuContexte(contexte, AService);
 
@@ -165,6 +192,7 @@ void CalculerMoyennesEleveService(TBaseXi& ABase, uint32_t AService, uint32_t AP
                              TableDeBase<TXiDevoir>(ABase),
                              TableDeBase<TXiNoteDEleve>(ABase),
                              TableDeBase<TXiRelationRessourceEleve>(ABase),
+                             AIndex,
                              eleve,
                              AChronologique,
                              ADatePublication,
@@ -204,7 +232,7 @@ void CalculerMoyennesEleveService(TBaseXi& ABase, uint32_t AService, uint32_t AP
       lignes.push_back(std::move(cle));
       ligne = lignes.end() - 1;
     }
-    if (notation->EleveSuitLeServiceEntreDates(eleve, numero, debut, fin, AClasse)) {
+    if (EleveSuitLeService(*notation, AIndex, eleve, numero, debut, fin, AClasse)) {
       visites.Clear();
       AjouterNotesEleveService(etapes, numero, AClasse, *ligne, visites);
     }
@@ -253,6 +281,41 @@ void CalculerMoyennesEleveService(TBaseXi& ABase, uint32_t AService, uint32_t AP
   ANette = calcul->AppliquerBonusMalus(ANette, bonus);
   calcul->Arrondir(ANette, arrondi);
   AHyper = KNoteSansValeur;
+}
+
+}  // namespace
+
+void CalculerMoyennesEleveService(TBaseXi& ABase, uint32_t AService, uint32_t AProfesseur,
+                                  uint32_t AClasse, bool AChronologique,
+                                  TDescriptionCalculMoyenne* AFormule, TypeNote& AHyper,
+                                  TypeNote& ANette, TypeNote& ABrute, TDateTime ADatePublication,
+                                  bool AAvecServicesRattaches, bool AAvecSousServices) {
+  TIndexCalculMoyennes* index = TIndexCalculMoyennes::Actif(ABase);
+  if (index) index->SuivreContexte();
+  // A formula describes the computation, which must then run.
+  if (!index || AFormule) {
+    CalculerMoyennes(ABase, index, AService, AProfesseur, AClasse, AChronologique, AFormule, AHyper,
+                     ANette, ABrute, ADatePublication, AAvecServicesRattaches, AAvecSousServices);
+    return;
+  }
+  const TIndexCalculMoyennes::TCleMoyennes cle{
+      TableDeBase<TXiEleve>(ABase).Courant().NumeroArticleCourant(),
+      AService,
+      AProfesseur,
+      AClasse,
+      AChronologique,
+      ADatePublication,
+      AAvecServicesRattaches,
+      AAvecSousServices};
+  if (const TIndexCalculMoyennes::TMoyennes* retenues = index->MoyennesRetenues(cle)) {
+    AHyper = retenues->Hyper;
+    ANette = retenues->Nette;
+    ABrute = retenues->Brute;
+    return;
+  }
+  CalculerMoyennes(ABase, index, AService, AProfesseur, AClasse, AChronologique, nullptr, AHyper,
+                   ANette, ABrute, ADatePublication, AAvecServicesRattaches, AAvecSousServices);
+  index->RetenirMoyennes(cle, {AHyper, ANette, ABrute});
 }
 
 }  // namespace calvane
