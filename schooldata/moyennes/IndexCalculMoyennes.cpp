@@ -6,6 +6,7 @@
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
@@ -32,7 +33,8 @@ TIndexCalculMoyennes::TIndexCalculMoyennes(TBaseXi& ABase)
       FDevoirs(TableDeBase<TXiDevoir>(ABase)),
       FNotes(TableDeBase<TXiNoteDEleve>(ABase)),
       FRelations(TableDeBase<TXiRelationDevoirService>(ABase)),
-      FAppartenances(TableDeBase<TXiRelationRessourceEleve>(ABase)) {}
+      FAppartenances(TableDeBase<TXiRelationRessourceEleve>(ABase)),
+      FServices(TableDeBase<TXiService>(ABase)) {}
 
 TIndexCalculMoyennes* TIndexCalculMoyennes::Actif(const TBaseXi& ABase) {
   TIndexCalculMoyennes* index = TContexteNotation::Instance().IndexCalcul;
@@ -49,6 +51,7 @@ void TIndexCalculMoyennes::SuivreContexte() {
   FDevoirsDansContexte.clear();
   FSuivis.clear();
   FMoyennes.clear();
+  FReglages.clear();
 }
 
 uint32_t TIndexCalculMoyennes::ChercherNote(uint32_t ADevoir, uint32_t AEleve) {

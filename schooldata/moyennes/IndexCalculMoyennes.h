@@ -31,6 +31,7 @@ class TXiDevoir;
 class TXiNoteDEleve;
 class TXiRelationDevoirService;
 class TXiRelationRessourceEleve;
+class TXiService;
 
 class TIndexCalculMoyennes {
  public:
@@ -40,6 +41,9 @@ class TIndexCalculMoyennes {
 
   // The index open for the base, null without one.
   static TIndexCalculMoyennes* Actif(const TBaseXi& ABase);
+
+  TXiService& Services() const { return FServices; }
+  TXiRelationRessourceEleve& Appartenances() const { return FAppartenances; }
 
   // Forgets what the current grading context does not answer the same way.
   void SuivreContexte();
@@ -61,6 +65,22 @@ class TIndexCalculMoyennes {
   template <class F>
   bool EleveSuitLeService(const TCleSuivi& ACle, F ACalculer) {
     return Retenir(FSuivis, ACle, ACalculer);
+  }
+
+  // A service's settings for the context period.
+  struct TReglagesService {
+    bool MoyenneParSousMatiere = false;
+    bool UniquementNotesSupA10 = false;
+    TypeNote Coefficient = 0;
+    TypeNote CoefficientNoteHaute = 0;
+    TypeNote CoefficientNoteBasse = 0;
+    TypeArrondiNote Arrondi = TypeArrondiNote::PasDArrondi;
+  };
+  template <class F>
+  const TReglagesService& Reglages(uint32_t AService, F ACalculer) {
+    auto trouve = FReglages.find(AService);
+    if (trouve == FReglages.end()) trouve = FReglages.emplace(AService, ACalculer()).first;
+    return trouve->second;
   }
 
   // A pupil's service averages as the computation gave them: pupil, service, teacher, class,
@@ -92,6 +112,7 @@ class TIndexCalculMoyennes {
   TXiNoteDEleve& FNotes;
   TXiRelationDevoirService& FRelations;
   TXiRelationRessourceEleve& FAppartenances;
+  TXiService& FServices;
   TIndexCalculMoyennes* FPrecedent = nullptr;
 
   std::unordered_map<uint32_t, std::unordered_map<uint32_t, uint32_t>> FNotesParDevoir;
@@ -104,6 +125,7 @@ class TIndexCalculMoyennes {
   std::map<std::pair<uint32_t, uint32_t>, bool> FDevoirsDansContexte;
   std::map<TCleSuivi, bool> FSuivis;
   std::map<TCleMoyennes, TMoyennes> FMoyennes;
+  std::unordered_map<uint32_t, TReglagesService> FReglages;
 };
 
 // Opens an index for the base unless one is open; closes the one it opened.

@@ -57,6 +57,8 @@ struct TCalculEleveService {
   TXiDevoir& Devoirs;
   TXiNoteDEleve& Notes;
   TXiRelationRessourceEleve& Appartenances;
+  TXiService& Services;
+  TXiRelationDevoirService& Relations;
   // The look-ups shared by the pupils of the computation in progress, when one is open.
   TIndexCalculMoyennes* Index;
   uint32_t Eleve;
@@ -116,9 +118,9 @@ void AjouterNoteEleveDevoir(TCalculEleveService& ACalcul, uint32_t AClasse,
 // without class from being added twice.
 void AjouterNotesEleveService(TCalculEleveService& ACalcul, uint32_t AService, uint32_t AClasse,
                               TypeMoyenneSousMatiere& ALigne, TypeEnsembleCardinal& AVisites) {
-  auto& services = TableDeBase<TXiService>(ACalcul.Base);
+  auto& services = ACalcul.Services;
   auto& devoirs = ACalcul.Devoirs;
-  auto& relations = TableDeBase<TXiRelationDevoirService>(ACalcul.Base);
+  auto& relations = ACalcul.Relations;
   if (!services.ArticleExiste(AService)) return;
   TGardeLignesCourantes garde(services, relations, devoirs);
   if (services.Donnees(AService).NumeroClasse == 0) {
@@ -148,11 +150,41 @@ void AjouterNotesEleveService(TCalculEleveService& ACalcul, uint32_t AService, u
 bool EleveSuitLeService(TRequetesServiceNotation& ANotation, TIndexCalculMoyennes* AIndex,
                         uint32_t AEleve, uint32_t AService, TDateTime ADebut, TDateTime AFin,
                         uint32_t AClasse) {
+  if (AIndex) {
+    // A class's own service: the pupil's memberships of the class, already at hand.
+    const TypeService* service = AIndex->Services().ArticleExiste(AService)
+                                     ? &AIndex->Services().Donnees(AService)
+                                     : nullptr;
+    if (service && service->NumeroClasse != 0 && service->NumeroGroupe == 0) {
+      const std::vector<uint32_t>& relations =
+          AIndex->RelationsDEleveDansClasse(AEleve, AClasse != 0 ? AClasse : service->NumeroClasse);
+      auto& appartenances = AIndex->Appartenances();
+      return std::any_of(relations.begin(), relations.end(), [&](uint32_t ARelation) {
+        return appartenances.Donnees(ARelation).CouvrePeriode(ADebut, AFin);
+      });
+    }
+  }
   auto suit = [&] {
     return ANotation.EleveSuitLeServiceEntreDates(AEleve, AService, ADebut, AFin, AClasse);
   };
   return AIndex ? AIndex->EleveSuitLeService({AEleve, AService, AClasse, ADebut, AFin}, suit)
                 : suit();
+}
+
+// The current service becomes AService.
+TIndexCalculMoyennes::TReglagesService ReglagesService(TBaseXi& ABase,
+                                                       TRequetesServiceNotation& ANotation,
+                                                       uint32_t AService) {
+  const TypePeriodeNotationCalcul& contexte = TContexteNotation::Instance().PeriodeNotationCalcul;
+  TableDeBase<TXiService>(ABase).Courant().Acceder(AService);
+  TIndexCalculMoyennes::TReglagesService reglages;
+  reglages.MoyenneParSousMatiere = MoyenneParSousMatiereService(ABase);
+  reglages.UniquementNotesSupA10 = ANotation.UniquementNotesSupA10DuContexte(contexte, AService);
+  reglages.Coefficient = ANotation.CoefficientServiceDuContexte(contexte, AService);
+  reglages.CoefficientNoteHaute = ANotation.CoefficientNoteHauteDuContexte(contexte, AService);
+  reglages.CoefficientNoteBasse = ANotation.CoefficientNoteBasseDuContexte(contexte, AService);
+  reglages.Arrondi = ANotation.ArrondiDuContexte(contexte, AService);
+  return reglages;
 }
 
 void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t AService,
@@ -192,6 +224,8 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
                              TableDeBase<TXiDevoir>(ABase),
                              TableDeBase<TXiNoteDEleve>(ABase),
                              TableDeBase<TXiRelationRessourceEleve>(ABase),
+                             services,
+                             TableDeBase<TXiRelationDevoirService>(ABase),
                              AIndex,
                              eleve,
                              AChronologique,
@@ -218,16 +252,19 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
                                       ligne->NumeroProfesseur == cle.NumeroProfesseur))
       ++ligne;
     if (ligne == lignes.end()) {
-      services.Courant().Acceder(numero);
+      const TIndexCalculMoyennes::TReglagesService reglages =
+          AIndex
+              ? AIndex->Reglages(numero, [&] { return ReglagesService(ABase, *notation, numero); })
+              : ReglagesService(ABase, *notation, numero);
       cle.MoyenneParSousMatiere =
           (AFormule && numero == AService && service.GenreService != GS_Matiere)
               ? false
-              : MoyenneParSousMatiereService(ABase);
-      cle.UniquementNotesSupA10 = notation->UniquementNotesSupA10DuContexte(contexte, numero);
-      cle.Coefficient = notation->CoefficientServiceDuContexte(contexte, numero);
-      cle.CoefficientNoteHaute = notation->CoefficientNoteHauteDuContexte(contexte, numero);
-      cle.CoefficientNoteBasse = notation->CoefficientNoteBasseDuContexte(contexte, numero);
-      cle.Arrondi = notation->ArrondiDuContexte(contexte, numero);
+              : reglages.MoyenneParSousMatiere;
+      cle.UniquementNotesSupA10 = reglages.UniquementNotesSupA10;
+      cle.Coefficient = reglages.Coefficient;
+      cle.CoefficientNoteHaute = reglages.CoefficientNoteHaute;
+      cle.CoefficientNoteBasse = reglages.CoefficientNoteBasse;
+      cle.Arrondi = reglages.Arrondi;
       cle.Notes.ViderTableauDeNotes();
       lignes.push_back(std::move(cle));
       ligne = lignes.end() - 1;
@@ -257,20 +294,27 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
                         false);
   }
 
-  const TypeTableauDeNotes nettesAvantExtremes = nettes;
+  // Only a formula shows the grades before the extreme coefficients.
+  std::optional<TypeTableauDeNotes> nettesAvantExtremes;
+  if (AFormule) nettesAvantExtremes = nettes;
   const TypeNote bonus =
       notation->BonusDeLEleve(eleve, AService, false, contexte.NumeroPeriodeNotation);
   TypeNote haute = KNoteUn, basse = KNoteUn;
-  services.Courant().Acceder(AService);
-  if (services.EstUnServiceDeMatiere(AService) && !MoyenneParSousMatiereService(ABase)) {
-    haute = notation->CoefficientNoteHauteDuContexte(contexte, AService);
-    basse = notation->CoefficientNoteBasseDuContexte(contexte, AService);
-    nettes.AppliquerCoefficientsExtremes(haute, basse);
+  if (services.EstUnServiceDeMatiere(AService)) {
+    const TIndexCalculMoyennes::TReglagesService reglages =
+        AIndex ? AIndex->Reglages(AService,
+                                  [&] { return ReglagesService(ABase, *notation, AService); })
+               : ReglagesService(ABase, *notation, AService);
+    if (!reglages.MoyenneParSousMatiere) {
+      haute = reglages.CoefficientNoteHaute;
+      basse = reglages.CoefficientNoteBasse;
+      nettes.AppliquerCoefficientsExtremes(haute, basse);
+    }
   }
   if (AFormule) {
     if (auto* visu = RequetesDeBaseMrv<TRequetesVisuCalculMoyenne>(ABase)) {
       if (AFormule->PourMoyenneNette)
-        visu->DecrireCalculMoyenne(*AFormule, nettesAvantExtremes, haute, basse, bonus, arrondi);
+        visu->DecrireCalculMoyenne(*AFormule, *nettesAvantExtremes, haute, basse, bonus, arrondi);
       else
         visu->DecrireCalculMoyenne(*AFormule, brutes, KNoteUn, KNoteUn, 0,
                                    TypeArrondiNote::PasDArrondi);
