@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "foundation/base/BaseXi.h"
+#include "foundation/collections/EnsembleCardinal.h"
 #include "schooldata/moyennes/ContexteNotation.h"
 #include "schooldata/moyennes/ListeTrieeDateEtNumero.h"
 #include "schooldata/notes/Note.h"
@@ -55,6 +56,17 @@ class TIndexCalculMoyennes {
   const TListeTrieeDateEtNumero& RelationsDuService(uint32_t AService, bool AChronologique);
   // Every membership of the pupil in the class.
   const std::vector<uint32_t>& RelationsDEleveDansClasse(uint32_t AEleve, uint32_t AClasse);
+
+  // The services an average of AService reads (with its sub-services and attached services
+  // when asked), computed by ACalculer the first time.
+  template <class F>
+  const TypeEnsembleCardinal& ServicesALire(uint32_t AService, bool ASousServices, bool ARattaches,
+                                            F ACalculer) {
+    const auto cle = std::make_tuple(AService, ASousServices, ARattaches);
+    auto trouve = FServicesALire.find(cle);
+    if (trouve == FServicesALire.end()) trouve = FServicesALire.emplace(cle, ACalculer()).first;
+    return trouve->second;
+  }
 
   // The context's answers, computed by ACalculer the first time.
   template <class F>
@@ -118,6 +130,7 @@ class TIndexCalculMoyennes {
   std::unordered_map<uint32_t, std::unordered_map<uint32_t, uint32_t>> FNotesParDevoir;
   std::map<std::pair<uint32_t, bool>, TListeTrieeDateEtNumero> FRelationsParService;
   std::map<std::pair<uint32_t, uint32_t>, std::vector<uint32_t>> FAppartenancesParClasse;
+  std::map<std::tuple<uint32_t, bool, bool>, TypeEnsembleCardinal> FServicesALire;
 
   // Valid for FContexte only.
   std::optional<TContexteNotationSauve> FContexte;

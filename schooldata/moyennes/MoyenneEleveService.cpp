@@ -205,17 +205,26 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
   TGardeLignesCourantes garde(services, TableDeBase<TXiDevoir>(ABase));
   const TypeArrondiNote arrondi = notation->ArrondiDuContexte(contexte, AService);
 
-  TypeEnsembleCardinal aLire;
-  aLire.Add(AService);
-  if (AAvecSousServices)
-    for (const uint32_t sousService : ListerSousServices(ABase, AService)) aLire.Add(sousService);
-  if (AAvecServicesRattaches)
-    for (const uint32_t rattache : services.ListerServicesRattachesA(AService)) {
-      aLire.Add(rattache);
-      if (AAvecSousServices)
-        for (const uint32_t sousService : ListerSousServices(ABase, rattache))
-          aLire.Add(sousService);
-    }
+  auto servicesALire = [&] {
+    TypeEnsembleCardinal aLire;
+    aLire.Add(AService);
+    if (AAvecSousServices)
+      for (const uint32_t sousService : ListerSousServices(ABase, AService)) aLire.Add(sousService);
+    if (AAvecServicesRattaches)
+      for (const uint32_t rattache : services.ListerServicesRattachesA(AService)) {
+        aLire.Add(rattache);
+        if (AAvecSousServices)
+          for (const uint32_t sousService : ListerSousServices(ABase, rattache))
+            aLire.Add(sousService);
+      }
+    return aLire;
+  };
+  std::optional<TypeEnsembleCardinal> propres;
+  if (!AIndex) propres = servicesALire();
+  const TypeEnsembleCardinal& aLire =
+      AIndex ? AIndex->ServicesALire(AService, AAvecSousServices, AAvecServicesRattaches,
+                                     servicesALire)
+             : *propres;
 
   TCalculEleveService etapes{ABase,
                              *calcul,
