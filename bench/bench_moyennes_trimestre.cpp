@@ -2,7 +2,8 @@
 // of 3,000 pupils (100 classes of 30, six subjects each, four assessments a
 // subject), computed by the averages over the base, beside a straightforward
 // recomputation over plain vectors of the same grades. One run; the counters
-// give the ratio.
+// give the ratio. The base side computes each class as a report does, its
+// look-ups shared by its pupils (TGardeIndexCalculMoyennes).
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include "bench/MesureLimite.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/moyennes/IndexCalculMoyennes.h"
 #include "schooldata/moyennes/MoyenneEleveService.h"
 #include "schooldata/moyennes/MoyennesGenerales.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
@@ -79,6 +81,7 @@ uint64_t MoyennesParLaBase(TEcoleBanc& AEcole) {
   auto& classes = AEcole.Table<calvane::TXiClasse>();
   uint64_t somme = 0;
   for (const TClasseBanc& classe : AEcole.Classes) {
+    const calvane::TGardeIndexCalculMoyennes index(*AEcole.FBase);
     for (const uint32_t eleve : classe.Eleves) {
       eleves.Courant().Acceder(eleve);
       for (const uint32_t service : classe.Services) {

@@ -129,6 +129,8 @@ class TXiClasse : public TXiMrv<TypeClasse> {
   int32_t NombreClasses() const;
   int32_t NombreClassesDeGenreNotation(TypeGenreNotation AGenre) const;
   std::vector<uint32_t> ClassesParNom();
+  // The class at that position (from 1) of the index by name; 0 outside it.
+  uint32_t ClasseDeRangParNom(int32_t ARang) { return FIndexNom->NumeroParRang(ARang); }
   std::vector<uint32_t> ClassesDeNiveauParNom(uint32_t ANumeroNiveau);
 
   // Set by the loading layer; 0 before and after Vider.

@@ -79,6 +79,8 @@ class TXiGroupe : public TXiMrv<TypeGroupe> {
   std::vector<uint32_t> GroupesDeGroupeGEP(uint32_t ANumero);
   std::vector<uint32_t> GroupesDeNiveau(uint32_t ANumero);
   std::vector<uint32_t> GroupesParNom();
+  // The group at that position (from 1) of the index by name; 0 outside it.
+  uint32_t GroupeDeRangParNom(int32_t ARang) { return FIndexNomCALVANE->NumeroParRang(ARang); }
   std::string Nom(uint32_t ANumero, bool ANomZav) const;
   TypeGenreNotation GenreNotation(uint32_t ANumero) const;
   uint32_t NumeroNiveau(uint32_t ANumero) const;

@@ -13,6 +13,8 @@
 
 namespace calvane {
 
+class TIndexCalculMoyennes;
+
 // One choice per notation genre: 0 none, 1 the year, 2/3/4 the genre's
 // first/second/third period.
 using TypeChoixParNotationParGenre = std::array<uint8_t, 5>;
@@ -33,6 +35,8 @@ class TContexteNotation {
   TypeChoixNotation ChoixNotationCourant = TousLesDevoirs;
   TypeGenreNotation GenreNotationCourant = Aucun;
   TypeChoixParNotationParGenre ChoixParNotationParGenre{};
+  // The look-ups of the computation over many pupils in progress, null between computations.
+  TIndexCalculMoyennes* IndexCalcul = nullptr;
 
   // What each request sets before it computes.
   void InitialiserChoixParNotationParGenre() { ChoixParNotationParGenre = {0, 2, 2, 1, 0}; }

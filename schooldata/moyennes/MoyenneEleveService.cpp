@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/moyennes/ContexteNotation.h"
 #include "schooldata/moyennes/GardeLignesCourantes.h"
+#include "schooldata/moyennes/IndexCalculMoyennes.h"
 #include "schooldata/moyennes/IterateursBase.h"
 #include "schooldata/moyennes/ListeTrieeDateEtNumero.h"
 #include "schooldata/moyennes/PeriodeNotation.h"
@@ -55,6 +57,10 @@ struct TCalculEleveService {
   TXiDevoir& Devoirs;
   TXiNoteDEleve& Notes;
   TXiRelationRessourceEleve& Appartenances;
+  TXiService& Services;
+  TXiRelationDevoirService& Relations;
+  // The look-ups shared by the pupils of the computation in progress, when one is open.
+  TIndexCalculMoyennes* Index;
   uint32_t Eleve;
   bool Chronologique;
   TDateTime DatePublication;
@@ -64,6 +70,14 @@ struct TCalculEleveService {
 };
 
 bool EleveDansClasseALaDate(TCalculEleveService& ACalcul, uint32_t AClasse, TDateTime ADate) {
+  auto couvre = [&](uint32_t ARelation) {
+    return ACalcul.Appartenances.Donnees(ARelation).CouvrePeriode(ADate, ADate);
+  };
+  if (ACalcul.Index) {
+    const std::vector<uint32_t>& relations =
+        ACalcul.Index->RelationsDEleveDansClasse(ACalcul.Eleve, AClasse);
+    return std::any_of(relations.begin(), relations.end(), couvre);
+  }
   auto classe = std::find_if(ACalcul.RelationsParClasse.begin(), ACalcul.RelationsParClasse.end(),
                              [AClasse](const auto& AEntree) { return AEntree.first == AClasse; });
   if (classe == ACalcul.RelationsParClasse.end()) {
@@ -74,9 +88,7 @@ bool EleveDansClasseALaDate(TCalculEleveService& ACalcul, uint32_t AClasse, TDat
             std::numeric_limits<TDateTime>::lowest(), std::numeric_limits<TDateTime>::max()));
     classe = ACalcul.RelationsParClasse.end() - 1;
   }
-  return std::any_of(classe->second.begin(), classe->second.end(), [&](uint32_t ARelation) {
-    return ACalcul.Appartenances.Donnees(ARelation).CouvrePeriode(ADate, ADate);
-  });
+  return std::any_of(classe->second.begin(), classe->second.end(), couvre);
 }
 
 void AjouterNoteEleveDevoir(TCalculEleveService& ACalcul, uint32_t AClasse,
@@ -88,10 +100,14 @@ void AjouterNoteEleveDevoir(TCalculEleveService& ACalcul, uint32_t AClasse,
   const TypeDevoir& devoir = devoirs.Donnees(numero);
   const uint32_t classe =
       AClasse != 0 ? AClasse : ACalcul.Eleves.ClasseDEleveALaDate(ACalcul.Eleve, devoir.DateDevoir);
-  if (!DevoirDansContexte(ACalcul.Base, classe)) return;
+  auto dansContexte = [&] { return DevoirDansContexte(ACalcul.Base, classe); };
+  if (!(ACalcul.Index ? ACalcul.Index->DevoirDansContexte(numero, classe, dansContexte)
+                      : dansContexte()))
+    return;
   if (ACalcul.DatePublication != 0 && devoir.DatePublication > ACalcul.DatePublication) return;
   if (!EleveDansClasseALaDate(ACalcul, classe, devoir.DateDevoir)) return;
-  const uint32_t note = notes.ChercherNote(numero, ACalcul.Eleve);
+  const uint32_t note = ACalcul.Index ? ACalcul.Index->ChercherNote(numero, ACalcul.Eleve)
+                                      : notes.ChercherNote(numero, ACalcul.Eleve);
   if (note == 0) return;
   ACalcul.Calcul.AjouterNote(ALigne.Notes, notes.Donnees(note).Note, devoir.Coefficient,
                              devoir.Facultatif && !devoir.Bonus, devoir.Facultatif && devoir.Bonus,
@@ -102,9 +118,9 @@ void AjouterNoteEleveDevoir(TCalculEleveService& ACalcul, uint32_t AClasse,
 // without class from being added twice.
 void AjouterNotesEleveService(TCalculEleveService& ACalcul, uint32_t AService, uint32_t AClasse,
                               TypeMoyenneSousMatiere& ALigne, TypeEnsembleCardinal& AVisites) {
-  auto& services = TableDeBase<TXiService>(ACalcul.Base);
+  auto& services = ACalcul.Services;
   auto& devoirs = ACalcul.Devoirs;
-  auto& relations = TableDeBase<TXiRelationDevoirService>(ACalcul.Base);
+  auto& relations = ACalcul.Relations;
   if (!services.ArticleExiste(AService)) return;
   TGardeLignesCourantes garde(services, relations, devoirs);
   if (services.Donnees(AService).NumeroClasse == 0) {
@@ -112,10 +128,15 @@ void AjouterNotesEleveService(TCalculEleveService& ACalcul, uint32_t AService, u
       AjouterNotesEleveService(ACalcul, part, AClasse, ALigne, AVisites);
     return;
   }
-  TListeTrieeDateEtNumero liste(ACalcul.Chronologique);
-  for (const uint32_t relation : relations.ListerRelationsDuService(AService))
-    liste.Add(devoirs.GetDateDevoir(relations.Donnees(relation).NumeroDevoir), relation);
-  liste.Sort();
+  std::optional<TListeTrieeDateEtNumero> propre;
+  if (!ACalcul.Index) {
+    propre.emplace(ACalcul.Chronologique);
+    for (const uint32_t relation : relations.ListerRelationsDuService(AService))
+      propre->Add(devoirs.GetDateDevoir(relations.Donnees(relation).NumeroDevoir), relation);
+    propre->Sort();
+  }
+  const TListeTrieeDateEtNumero& liste =
+      ACalcul.Index ? ACalcul.Index->RelationsDuService(AService, ACalcul.Chronologique) : *propre;
   services.Courant().Acceder(AService);
   for (const TypeDateEtNumero& paire : liste) {
     const uint32_t devoir = relations.Donnees(paire.LeNumero).NumeroDevoir;
@@ -126,13 +147,51 @@ void AjouterNotesEleveService(TCalculEleveService& ACalcul, uint32_t AService, u
   }
 }
 
-}  // namespace
+bool EleveSuitLeService(TRequetesServiceNotation& ANotation, TIndexCalculMoyennes* AIndex,
+                        uint32_t AEleve, uint32_t AService, TDateTime ADebut, TDateTime AFin,
+                        uint32_t AClasse) {
+  if (AIndex) {
+    // A class's own service: the pupil's memberships of the class, already at hand.
+    const TypeService* service = AIndex->Services().ArticleExiste(AService)
+                                     ? &AIndex->Services().Donnees(AService)
+                                     : nullptr;
+    if (service && service->NumeroClasse != 0 && service->NumeroGroupe == 0) {
+      const std::vector<uint32_t>& relations =
+          AIndex->RelationsDEleveDansClasse(AEleve, AClasse != 0 ? AClasse : service->NumeroClasse);
+      auto& appartenances = AIndex->Appartenances();
+      return std::any_of(relations.begin(), relations.end(), [&](uint32_t ARelation) {
+        return appartenances.Donnees(ARelation).CouvrePeriode(ADebut, AFin);
+      });
+    }
+  }
+  auto suit = [&] {
+    return ANotation.EleveSuitLeServiceEntreDates(AEleve, AService, ADebut, AFin, AClasse);
+  };
+  return AIndex ? AIndex->EleveSuitLeService({AEleve, AService, AClasse, ADebut, AFin}, suit)
+                : suit();
+}
 
-void CalculerMoyennesEleveService(TBaseXi& ABase, uint32_t AService, uint32_t AProfesseur,
-                                  uint32_t AClasse, bool AChronologique,
-                                  TDescriptionCalculMoyenne* AFormule, TypeNote& AHyper,
-                                  TypeNote& ANette, TypeNote& ABrute, TDateTime ADatePublication,
-                                  bool AAvecServicesRattaches, bool AAvecSousServices) {
+// The current service becomes AService.
+TIndexCalculMoyennes::TReglagesService ReglagesService(TBaseXi& ABase,
+                                                       TRequetesServiceNotation& ANotation,
+                                                       uint32_t AService) {
+  const TypePeriodeNotationCalcul& contexte = TContexteNotation::Instance().PeriodeNotationCalcul;
+  TableDeBase<TXiService>(ABase).Courant().Acceder(AService);
+  TIndexCalculMoyennes::TReglagesService reglages;
+  reglages.MoyenneParSousMatiere = MoyenneParSousMatiereService(ABase);
+  reglages.UniquementNotesSupA10 = ANotation.UniquementNotesSupA10DuContexte(contexte, AService);
+  reglages.Coefficient = ANotation.CoefficientServiceDuContexte(contexte, AService);
+  reglages.CoefficientNoteHaute = ANotation.CoefficientNoteHauteDuContexte(contexte, AService);
+  reglages.CoefficientNoteBasse = ANotation.CoefficientNoteBasseDuContexte(contexte, AService);
+  reglages.Arrondi = ANotation.ArrondiDuContexte(contexte, AService);
+  return reglages;
+}
+
+void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t AService,
+                      uint32_t AProfesseur, uint32_t AClasse, bool AChronologique,
+                      TDescriptionCalculMoyenne* AFormule, TypeNote& AHyper, TypeNote& ANette,
+                      TypeNote& ABrute, TDateTime ADatePublication, bool AAvecServicesRattaches,
+                      bool AAvecSousServices) {
   auto* calcul = RequetesDeBaseMrv<TRequetesCalculMoyenne>(ABase);
   auto* notation = RequetesDeBaseMrv<TRequetesServiceNotation>(ABase);
   auto* eleves = RequetesDeBaseMrv<TRequetesEleve>(ABase);
@@ -142,21 +201,30 @@ void CalculerMoyennesEleveService(TBaseXi& ABase, uint32_t AService, uint32_t AP
   AHyper = ANette = ABrute = KNoteNonRenseignee;
   if (!calcul || !notation || !eleves || !services.ArticleExiste(AService)) return;
   const TDateTime debut = contexte.DateDebutNotation, fin = contexte.DateFinNotation;
-  if (!notation->EleveSuitLeServiceEntreDates(eleve, AService, debut, fin, AClasse)) return;
+  if (!EleveSuitLeService(*notation, AIndex, eleve, AService, debut, fin, AClasse)) return;
   TGardeLignesCourantes garde(services, TableDeBase<TXiDevoir>(ABase));
   const TypeArrondiNote arrondi = notation->ArrondiDuContexte(contexte, AService);
 
-  TypeEnsembleCardinal aLire;
-  aLire.Add(AService);
-  if (AAvecSousServices)
-    for (const uint32_t sousService : ListerSousServices(ABase, AService)) aLire.Add(sousService);
-  if (AAvecServicesRattaches)
-    for (const uint32_t rattache : services.ListerServicesRattachesA(AService)) {
-      aLire.Add(rattache);
-      if (AAvecSousServices)
-        for (const uint32_t sousService : ListerSousServices(ABase, rattache))
-          aLire.Add(sousService);
-    }
+  auto servicesALire = [&] {
+    TypeEnsembleCardinal aLire;
+    aLire.Add(AService);
+    if (AAvecSousServices)
+      for (const uint32_t sousService : ListerSousServices(ABase, AService)) aLire.Add(sousService);
+    if (AAvecServicesRattaches)
+      for (const uint32_t rattache : services.ListerServicesRattachesA(AService)) {
+        aLire.Add(rattache);
+        if (AAvecSousServices)
+          for (const uint32_t sousService : ListerSousServices(ABase, rattache))
+            aLire.Add(sousService);
+      }
+    return aLire;
+  };
+  std::optional<TypeEnsembleCardinal> propres;
+  if (!AIndex) propres = servicesALire();
+  const TypeEnsembleCardinal& aLire =
+      AIndex ? AIndex->ServicesALire(AService, AAvecSousServices, AAvecServicesRattaches,
+                                     servicesALire)
+             : *propres;
 
   TCalculEleveService etapes{ABase,
                              *calcul,
@@ -165,6 +233,9 @@ void CalculerMoyennesEleveService(TBaseXi& ABase, uint32_t AService, uint32_t AP
                              TableDeBase<TXiDevoir>(ABase),
                              TableDeBase<TXiNoteDEleve>(ABase),
                              TableDeBase<TXiRelationRessourceEleve>(ABase),
+                             services,
+                             TableDeBase<TXiRelationDevoirService>(ABase),
+                             AIndex,
                              eleve,
                              AChronologique,
                              ADatePublication,
@@ -190,21 +261,24 @@ void CalculerMoyennesEleveService(TBaseXi& ABase, uint32_t AService, uint32_t AP
                                       ligne->NumeroProfesseur == cle.NumeroProfesseur))
       ++ligne;
     if (ligne == lignes.end()) {
-      services.Courant().Acceder(numero);
+      const TIndexCalculMoyennes::TReglagesService reglages =
+          AIndex
+              ? AIndex->Reglages(numero, [&] { return ReglagesService(ABase, *notation, numero); })
+              : ReglagesService(ABase, *notation, numero);
       cle.MoyenneParSousMatiere =
           (AFormule && numero == AService && service.GenreService != GS_Matiere)
               ? false
-              : MoyenneParSousMatiereService(ABase);
-      cle.UniquementNotesSupA10 = notation->UniquementNotesSupA10DuContexte(contexte, numero);
-      cle.Coefficient = notation->CoefficientServiceDuContexte(contexte, numero);
-      cle.CoefficientNoteHaute = notation->CoefficientNoteHauteDuContexte(contexte, numero);
-      cle.CoefficientNoteBasse = notation->CoefficientNoteBasseDuContexte(contexte, numero);
-      cle.Arrondi = notation->ArrondiDuContexte(contexte, numero);
+              : reglages.MoyenneParSousMatiere;
+      cle.UniquementNotesSupA10 = reglages.UniquementNotesSupA10;
+      cle.Coefficient = reglages.Coefficient;
+      cle.CoefficientNoteHaute = reglages.CoefficientNoteHaute;
+      cle.CoefficientNoteBasse = reglages.CoefficientNoteBasse;
+      cle.Arrondi = reglages.Arrondi;
       cle.Notes.ViderTableauDeNotes();
       lignes.push_back(std::move(cle));
       ligne = lignes.end() - 1;
     }
-    if (notation->EleveSuitLeServiceEntreDates(eleve, numero, debut, fin, AClasse)) {
+    if (EleveSuitLeService(*notation, AIndex, eleve, numero, debut, fin, AClasse)) {
       visites.Clear();
       AjouterNotesEleveService(etapes, numero, AClasse, *ligne, visites);
     }
@@ -229,20 +303,27 @@ void CalculerMoyennesEleveService(TBaseXi& ABase, uint32_t AService, uint32_t AP
                         false);
   }
 
-  const TypeTableauDeNotes nettesAvantExtremes = nettes;
+  // Only a formula shows the grades before the extreme coefficients.
+  std::optional<TypeTableauDeNotes> nettesAvantExtremes;
+  if (AFormule) nettesAvantExtremes = nettes;
   const TypeNote bonus =
       notation->BonusDeLEleve(eleve, AService, false, contexte.NumeroPeriodeNotation);
   TypeNote haute = KNoteUn, basse = KNoteUn;
-  services.Courant().Acceder(AService);
-  if (services.EstUnServiceDeMatiere(AService) && !MoyenneParSousMatiereService(ABase)) {
-    haute = notation->CoefficientNoteHauteDuContexte(contexte, AService);
-    basse = notation->CoefficientNoteBasseDuContexte(contexte, AService);
-    nettes.AppliquerCoefficientsExtremes(haute, basse);
+  if (services.EstUnServiceDeMatiere(AService)) {
+    const TIndexCalculMoyennes::TReglagesService reglages =
+        AIndex ? AIndex->Reglages(AService,
+                                  [&] { return ReglagesService(ABase, *notation, AService); })
+               : ReglagesService(ABase, *notation, AService);
+    if (!reglages.MoyenneParSousMatiere) {
+      haute = reglages.CoefficientNoteHaute;
+      basse = reglages.CoefficientNoteBasse;
+      nettes.AppliquerCoefficientsExtremes(haute, basse);
+    }
   }
   if (AFormule) {
     if (auto* visu = RequetesDeBaseMrv<TRequetesVisuCalculMoyenne>(ABase)) {
       if (AFormule->PourMoyenneNette)
-        visu->DecrireCalculMoyenne(*AFormule, nettesAvantExtremes, haute, basse, bonus, arrondi);
+        visu->DecrireCalculMoyenne(*AFormule, *nettesAvantExtremes, haute, basse, bonus, arrondi);
       else
         visu->DecrireCalculMoyenne(*AFormule, brutes, KNoteUn, KNoteUn, 0,
                                    TypeArrondiNote::PasDArrondi);
@@ -253,6 +334,41 @@ void CalculerMoyennesEleveService(TBaseXi& ABase, uint32_t AService, uint32_t AP
   ANette = calcul->AppliquerBonusMalus(ANette, bonus);
   calcul->Arrondir(ANette, arrondi);
   AHyper = KNoteSansValeur;
+}
+
+}  // namespace
+
+void CalculerMoyennesEleveService(TBaseXi& ABase, uint32_t AService, uint32_t AProfesseur,
+                                  uint32_t AClasse, bool AChronologique,
+                                  TDescriptionCalculMoyenne* AFormule, TypeNote& AHyper,
+                                  TypeNote& ANette, TypeNote& ABrute, TDateTime ADatePublication,
+                                  bool AAvecServicesRattaches, bool AAvecSousServices) {
+  TIndexCalculMoyennes* index = TIndexCalculMoyennes::Actif(ABase);
+  if (index) index->SuivreContexte();
+  // A formula describes the computation, which must then run.
+  if (!index || AFormule) {
+    CalculerMoyennes(ABase, index, AService, AProfesseur, AClasse, AChronologique, AFormule, AHyper,
+                     ANette, ABrute, ADatePublication, AAvecServicesRattaches, AAvecSousServices);
+    return;
+  }
+  const TIndexCalculMoyennes::TCleMoyennes cle{
+      TableDeBase<TXiEleve>(ABase).Courant().NumeroArticleCourant(),
+      AService,
+      AProfesseur,
+      AClasse,
+      AChronologique,
+      ADatePublication,
+      AAvecServicesRattaches,
+      AAvecSousServices};
+  if (const TIndexCalculMoyennes::TMoyennes* retenues = index->MoyennesRetenues(cle)) {
+    AHyper = retenues->Hyper;
+    ANette = retenues->Nette;
+    ABrute = retenues->Brute;
+    return;
+  }
+  CalculerMoyennes(ABase, index, AService, AProfesseur, AClasse, AChronologique, nullptr, AHyper,
+                   ANette, ABrute, ADatePublication, AAvecServicesRattaches, AAvecSousServices);
+  index->RetenirMoyennes(cle, {AHyper, ANette, ABrute});
 }
 
 }  // namespace calvane

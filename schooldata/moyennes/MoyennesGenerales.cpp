@@ -5,6 +5,7 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/moyennes/GardeLignesCourantes.h"
+#include "schooldata/moyennes/IndexCalculMoyennes.h"
 #include "schooldata/moyennes/IterateursBase.h"
 #include "schooldata/moyennes/MoyenneEleveService.h"
 #include "schooldata/moyennes/MoyennesAnnuelles.h"
@@ -86,6 +87,7 @@ void MoyennesServiceDesEleves(TBaseXi& ABase, uint32_t AService,
   auto& services = TableDeBase<TXiService>(ABase);
   auto& eleves = TableDeBase<TXiEleve>(ABase);
   TGardeLignesCourantes garde(services, eleves);
+  const TGardeIndexCalculMoyennes index(ABase);
   services.Courant().Acceder(AService);
   const bool facultatif = TService::EstServiceFacultatif(ABase);
   const TypeNote bareme = calcul->BaremeCalcul();
@@ -122,6 +124,7 @@ void MoyennesGeneralesDesEleves(TBaseXi& ABase, uint32_t AClasse, uint32_t AProf
   if (!calcul || !eleves) return;
   auto& tableEleves = TableDeBase<TXiEleve>(ABase);
   TGardeLignesCourantes garde(tableEleves);
+  const TGardeIndexCalculMoyennes index(ABase);
   const TypeNote bareme = calcul->BaremeCalcul();
   TTablesMoyennes tables;
   TypeNote noteRang = KNoteSansValeur;
@@ -262,6 +265,7 @@ void CalculerExtremesService(TBaseXi& ABase, uint32_t AClasse, TypeNote& ABruteB
   const uint32_t service = services.Courant().NumeroArticleCourant();
   if (!services.ArticleExiste(service)) return;
   TGardeLignesCourantes garde(services, eleves);
+  const TGardeIndexCalculMoyennes index(ABase);
   const bool facultatif = TService::EstServiceFacultatif(ABase);
   TTablesMoyennes tables;
   for (const uint32_t eleve :

@@ -4,6 +4,7 @@
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/groupes/Requetes_Groupe.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/moyennes/GardeLignesCourantes.h"
 #include "schooldata/moyennes/RequetesDeBaseMrv.h"
 #include "schooldata/notation/BaseCouranteNotes.h"
@@ -523,6 +524,53 @@ int32_t SansRelationNiveauPeriodeContexte(TBaseXi& ABase, uint32_t AClasse, uint
       TContexteNotation::Instance().PeriodeNotationCalcul.NumeroPeriodeNotation;
   if (AClasse != 0) return SansRelationNiveauPeriode(ABase, periode, AClasse) ? 1 : 0;
   return SansRelationNiveauPeriodeGroupe(ABase, periode, AGroupe);
+}
+
+bool SansRelationNiveauPeriodeClasse(TBaseXi& ABase, uint32_t APeriode, int32_t ARangClasse) {
+  const uint32_t classe = TableDeBase<TXiClasse>(ABase).ClasseDeRangParNom(ARangClasse);
+  return classe != 0 && SansRelationNiveauPeriode(ABase, APeriode, classe);
+}
+
+int32_t SansRelationNiveauPeriodeGroupeDeRang(TBaseXi& ABase, uint32_t APeriode,
+                                              int32_t ARangGroupe) {
+  return SansRelationNiveauPeriodeGroupe(
+      ABase, APeriode, TableDeBase<TXiGroupe>(ABase).GroupeDeRangParNom(ARangGroupe));
+}
+
+int32_t SansRelationNiveauPeriodeDeRangs(TBaseXi& ABase, uint32_t APeriode, int32_t ARangClasse,
+                                         int32_t ARangGroupe) {
+  if (ARangClasse > 0) return SansRelationNiveauPeriodeClasse(ABase, APeriode, ARangClasse) ? 1 : 0;
+  return SansRelationNiveauPeriodeGroupeDeRang(ABase, APeriode, ARangGroupe);
+}
+
+int32_t SansRelationNiveauPeriodeContexteDeRangs(TBaseXi& ABase, int32_t ARangClasse,
+                                                 int32_t ARangGroupe) {
+  return SansRelationNiveauPeriodeDeRangs(
+      ABase, TContexteNotation::Instance().PeriodeNotationCalcul.NumeroPeriodeNotation, ARangClasse,
+      ARangGroupe);
+}
+
+bool GenreServiceCompatiblePeriode(TBaseXi& ABase) {
+  auto& periodes = PeriodesDeNotation(ABase);
+  auto& services = TableDeBase<TXiService>(ABase);
+  const uint32_t periode = periodes.Courant().NumeroArticleCourant();
+  const uint32_t service = services.Courant().NumeroArticleCourant();
+  if (!periodes.ArticleExiste(periode) || !services.ArticleExiste(service)) return false;
+  const TypeGenreNotation genre = periodes.Donnees(periode).InfosPeriodeNotation.GenreNotation;
+  if (genre == Aucun) return true;
+  auto& classes = TableDeBase<TXiClasse>(ABase);
+  const TypeService& ligne = services.Donnees(service);
+  if (ligne.NumeroGroupe == 0) return classes.GenreNotation(ligne.NumeroClasse) == genre;
+  const TypeGenreNotation genreGroupe =
+      TableDeBase<TXiGroupe>(ABase).GenreNotation(ligne.NumeroGroupe);
+  if (genreGroupe == genre) return true;
+  auto* eleves = RequetesDeBaseMrv<TRequetesEleve>(ABase);
+  if (genreGroupe != Multiple || !eleves) return false;
+  for (const uint32_t eleve :
+       eleves->ElevesDeRessourceSurAnnee(TypeGenreRessource::Groupe, ligne.NumeroGroupe, 0))
+    for (const uint32_t classe : eleves->ClassesDEleveSurAnnee(eleve))
+      if (classes.GenreNotation(classe) == genre) return true;
+  return false;
 }
 
 bool ClasseAvecMaquetteReleve(TBaseXi& ABase, uint32_t AClasse) {

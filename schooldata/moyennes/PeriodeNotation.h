@@ -106,6 +106,20 @@ inline constexpr int32_t kSansRelationNiveauMixte = 0x7FFF;
 int32_t SansRelationNiveauPeriodeGroupe(TBaseXi& ABase, uint32_t APeriode, uint32_t AGroupe);
 // For the context's period: the class's answer when a class is given, else the group's.
 int32_t SansRelationNiveauPeriodeContexte(TBaseXi& ABase, uint32_t AClasse, uint32_t AGroupe);
+// The forms that name the class and the group by their positions (from 1, 0 for none) in the
+// tables' indexes by name, as the report card's lines carry them.
+bool SansRelationNiveauPeriodeClasse(TBaseXi& ABase, uint32_t APeriode, int32_t ARangClasse);
+int32_t SansRelationNiveauPeriodeGroupeDeRang(TBaseXi& ABase, uint32_t APeriode,
+                                              int32_t ARangGroupe);
+int32_t SansRelationNiveauPeriodeDeRangs(TBaseXi& ABase, uint32_t APeriode, int32_t ARangClasse,
+                                         int32_t ARangGroupe);
+// For the context's period.
+int32_t SansRelationNiveauPeriodeContexteDeRangs(TBaseXi& ABase, int32_t ARangClasse,
+                                                 int32_t ARangGroupe);
+// The current service's group (its class without group) is of the current
+// period's genre, or the period has none; a group of several genres when one
+// of its pupils of the year has a class of that genre over the year.
+bool GenreServiceCompatiblePeriode(TBaseXi& ABase);
 // The class has a transcript template.
 bool ClasseAvecMaquetteReleve(TBaseXi& ABase, uint32_t AClasse);
 

@@ -24,6 +24,7 @@
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/visu/RequetesVisu_Professeur.h"
 
 namespace calvane {
 
@@ -287,6 +288,30 @@ void TService::ProfesseursDuService(TBaseXi& ABase, TypeEnsembleCardinal& AProfe
   if (service.GenreService == GS_Matiere && service.EstEnCoEnseignement)
     for (const uint32_t sousService : services.ListerServicesDeSousMatiere(courant))
       AProfesseurs.Add(services.GetProfesseur(sousService));
+}
+
+int32_t TService::FlagsMatiere(TBaseXi& ABase) {
+  auto& services = TableDeBase<TXiService>(ABase);
+  auto& matieres = TableDeBase<TXiMatiere>(ABase);
+  const uint32_t courant = ServiceCourant(ABase);
+  if (!services.ArticleExiste(courant)) return 0;
+  const uint32_t matiere = services.GetMatiere(courant);
+  if (!matieres.ArticleExiste(matiere)) return 0;
+  const TypeMatiere& ligne = matieres.Donnees(matiere);
+  return (ligne.EstExtraite ? kFlagMatiereExtraite : 0) |
+         (ligne.EstSpecialite ? kFlagMatiereSpecialite : 0) | (ligne.EstLVE ? kFlagMatiereLVE : 0);
+}
+
+std::string TService::StrProfesseursDuService(TBaseXi& ABase, uint32_t AService,
+                                              bool AAvecTitulaire, int32_t AMode) {
+  auto& services = TableDeBase<TXiService>(ABase);
+  const auto* visu = RequetesDeBaseMrv<TRequetesVisuProfesseur>(ABase);
+  if (!visu) return {};
+  TGardeLignesCourantes garde(services);
+  if (!services.Courant().Acceder(AService)) return {};
+  TypeEnsembleCardinal professeurs;
+  ProfesseursDuService(ABase, professeurs, AAvecTitulaire, true);
+  return visu->NomsJointsTries(professeurs.Items(), AMode, ", ");
 }
 
 uint8_t TService::GenresNotationDesServices(TBaseXi& ABase) {

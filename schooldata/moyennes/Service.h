@@ -115,6 +115,16 @@ class TService {
   // services: bit g for genre g.
   static uint8_t GenresNotationDesServices(TBaseXi& ABase);
   static bool EstVisibleDansReleve(TBaseXi& ABase, uint32_t AService);
+  // The current service's subject's Booleans as bits (1 extracted, 2 speciality, 4 modern
+  // language); 0 without service or subject.
+  static int32_t FlagsMatiere(TBaseXi& ABase);
+  static constexpr int32_t kFlagMatiereExtraite = 1;
+  static constexpr int32_t kFlagMatiereSpecialite = 2;
+  static constexpr int32_t kFlagMatiereLVE = 4;
+  // The names (a TypeModeNomEtPrenom layout) of ProfesseursDuService of the service, by name,
+  // joined by ", "; empty for a missing service.
+  static std::string StrProfesseursDuService(TBaseXi& ABase, uint32_t AService, bool AAvecTitulaire,
+                                             int32_t AMode);
   // The current service may stand in the context's period: any service for a choice that is
   // no default period, else one whose class is of the context's genre (or an attached or
   // child service of one).

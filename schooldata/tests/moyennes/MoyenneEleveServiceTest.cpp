@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/moyennes/IndexCalculMoyennes.h"
 #include "schooldata/moyennes/MoyenneEleveService.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
@@ -53,6 +55,39 @@ TEST_F(MoyenneEleveServiceTest, APupilOutsideTheServiceOrWithoutGrades) {
   EXPECT_EQ(sansNote.Hyper, KNoteSansValeur);
   EXPECT_EQ(sansNote.Nette, KNoteSansValeur);
   EXPECT_EQ(sansNote.Brute, KNoteSansValeur);
+}
+
+// Terms 1 and 2 hold different grades; a class computation's shared look-ups must answer each
+// context as a computation without them does, the context changing in between.
+TEST_F(MoyenneEleveServiceTest, SharedLookUpsAnswerEachContextAsAPlainComputation) {
+  const uint32_t service = ServiceSeul();
+  Noter(service, {N(8), N(12)});
+  Noter(service, {N(18)}, {.Date = EncoderDate(2026, 1, 12), .Principale = T(1)});
+  Noter(service, {N(15)},
+        {.Date = EncoderDate(2026, 1, 13),
+         .Principale = T(1),
+         .Publication = EncoderDate(2026, 2, 1)});
+  const struct {
+    uint32_t Periode;
+    TDateTime Publication;
+    TypeNote Nette;
+  } cas[] = {{T(0), 0, N(10)},
+             {T(1), 0, ComposerNote(16, 50)},
+             {T(1), EncoderDate(2026, 1, 20), N(18)},
+             {T(0), 0, N(10)}};
+  for (const bool partage : {false, true}) {
+    std::optional<TGardeIndexCalculMoyennes> index;
+    if (partage) index.emplace(*FBase);
+    for (const auto& un : cas) {
+      Contexte(NotationParDefaut, un.Periode);
+      for (int fois = 0; fois < 2; ++fois)
+        EXPECT_EQ(Moyennes(service, FEleve3A, un.Publication).Nette, un.Nette)
+            << partage << " " << un.Periode << " " << un.Publication;
+      EXPECT_EQ(Moyennes(service, FEleve3B, un.Publication).Nette, KNoteNonRenseignee);
+    }
+    EXPECT_EQ(TIndexCalculMoyennes::Actif(*FBase) != nullptr, partage);
+  }
+  EXPECT_EQ(TIndexCalculMoyennes::Actif(*FBase), nullptr) << "closed with its guard";
 }
 
 TEST_F(MoyenneEleveServiceTest, GradesBonusPointsAndCodesWorkedByHand) {

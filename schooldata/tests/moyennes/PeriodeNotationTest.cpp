@@ -323,6 +323,82 @@ TEST_F(PeriodeNotationTest, AGroupsLevelsAnswerYesNoOrMixed) {
   EXPECT_TRUE(ClasseAvecMaquetteReleve(*FBase, F3A));
 }
 
+TEST_F(PeriodeNotationTest, TheRanksOfAReportLineNameTheClassAndTheGroupByName) {
+  const uint32_t troisieme = Niveau(F3A, "3e");
+  Niveau(F3B, "4e");
+  Composante(FGroupe, TypeGenreRessource::Classe, F3A);
+  TypeRelationNiveauPeriodeNotation ligne =
+      Table<TXiRelationNiveauPeriodeNotation>().NouvelArticle();
+  ligne.NumeroNiveau = troisieme;
+  ligne.NumeroPeriodeNotation = FPeriodeUtilisateur;
+  Table<TXiRelationNiveauPeriodeNotation>().Creer(ligne);
+  Contexte(ParPeriode, FPeriodeUtilisateur);
+  auto rangDe = [](auto& ATable, auto ADeRang, uint32_t ANumero) {
+    for (int32_t rang = 1; rang <= 10; ++rang)
+      if ((ATable.*ADeRang)(rang) == ANumero) return rang;
+    return 0;
+  };
+  auto& classes = Table<TXiClasse>();
+  const int32_t rang3A = rangDe(classes, &TXiClasse::ClasseDeRangParNom, F3A);
+  const int32_t rangG = rangDe(Table<TXiGroupe>(), &TXiGroupe::GroupeDeRangParNom, FGroupe);
+  ASSERT_GT(rang3A, 0);
+  ASSERT_GT(rangG, 0);
+  ASSERT_EQ(classes.ClasseDeRangParNom(rang3A + 1), F3B) << "3B follows 3A by name";
+  EXPECT_FALSE(SansRelationNiveauPeriodeClasse(*FBase, FPeriodeUtilisateur, rang3A));
+  EXPECT_TRUE(SansRelationNiveauPeriodeClasse(*FBase, FPeriodeUtilisateur, rang3A + 1));
+  EXPECT_FALSE(SansRelationNiveauPeriodeClasse(*FBase, FPeriodeUtilisateur, 0));
+  EXPECT_FALSE(SansRelationNiveauPeriodeClasse(*FBase, T(0), rang3A + 1));
+  EXPECT_EQ(SansRelationNiveauPeriodeGroupeDeRang(*FBase, FPeriodeUtilisateur, rangG), 0);
+  EXPECT_EQ(SansRelationNiveauPeriodeContexteDeRangs(*FBase, rang3A + 1, rangG), 1)
+      << "the class first";
+  EXPECT_EQ(SansRelationNiveauPeriodeContexteDeRangs(*FBase, 0, rangG), 0);
+  EXPECT_EQ(SansRelationNiveauPeriodeDeRangs(*FBase, T(0), rang3A + 1, rangG), 0);
+}
+
+// Martin's 3A is trimestrial, Durand's 3B semestrial; only 3B makes the group of the French
+// service at first.
+TEST_F(PeriodeNotationTest, AServiceStandsInAPeriodOfItsGroupsGenre) {
+  auto& groupes = Table<TXiGroupe>();
+  auto genreGroupe = [&](TypeGenreNotation AGenre) {
+    TypeGroupe groupe = groupes.Donnees(FGroupe);
+    groupe.GenreNotation = AGenre;
+    groupes.Modifier(FGroupe, groupe);
+  };
+  Composante(FGroupe, TypeGenreRessource::Classe, F3B);
+  const struct {
+    const char* Cas;
+    TypeGenreNotation Groupe;
+    bool AvecMartin;
+    uint32_t Service;
+    uint32_t Periode;
+    bool Compatible;
+  } cas[] = {
+      {"a class of the term's genre", Aucun, false, FServiceT, T(0), true},
+      {"a class of another genre", Aucun, false, FServiceT, T(3), false},
+      {"a period without genre", Aucun, false, FServiceT, FPeriodeUtilisateur, true},
+      {"a group of the genre", Semestrielle, false, FServiceGroupe, T(3), true},
+      {"a group of another genre", Trimestrielle, false, FServiceGroupe, T(3), false},
+      {"a mixed group with a pupil of the genre", Multiple, false, FServiceGroupe, T(3), true},
+      {"a mixed group without", Multiple, false, FServiceGroupe, T(0), false},
+      {"a mixed group once Martin is in", Multiple, true, FServiceGroupe, T(0), true},
+      {"its share in 3A follows the group", Multiple, true, FPart3A, T(3), true},
+  };
+  bool avecMartin = false;
+  for (const auto& un : cas) {
+    SCOPED_TRACE(un.Cas);
+    genreGroupe(un.Groupe);
+    if (un.AvecMartin && !avecMartin) {
+      Composante(FGroupe, TypeGenreRessource::Classe, F3A);
+      avecMartin = true;
+    }
+    Table<TXiService>().Courant().Acceder(un.Service);
+    Table<TXiPeriodeNotation>().Courant().Acceder(un.Periode);
+    EXPECT_EQ(GenreServiceCompatiblePeriode(*FBase), un.Compatible);
+  }
+  Table<TXiPeriodeNotation>().Courant().Acceder(0);
+  EXPECT_FALSE(GenreServiceCompatiblePeriode(*FBase)) << "no current period";
+}
+
 TEST_F(PeriodeNotationTest, TheGuardPutsTheWholeContextBackOnAnException) {
   Contexte(NotationParDefaut, T(1));
   const TContexteNotationSauve avant = Ctx().Etat();

@@ -15,6 +15,7 @@
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
+#include "schooldata/visu/RequetesVisu_Professeur.h"
 
 namespace calvane {
 namespace {
@@ -254,6 +255,37 @@ TEST_F(ServiceDroitsTest, AServicesSubjectTeachersAndKind) {
   services.Courant().Acceder(FServiceA);
   EXPECT_TRUE(TService::AccederServiceDeMatiere(*FBase));
   EXPECT_EQ(services.Courant().NumeroArticleCourant(), FServiceT);
+}
+
+TEST_F(ServiceDroitsTest, TheTeachersOfAServiceByNameAndItsSubjectsFlags) {
+  auto& services = Table<TXiService>();
+  services.Courant().Acceder(FServiceGroupe);
+  const auto& visu = Requetes<TRequetesVisuProfesseur>();
+  const std::string titulaire = visu.Nom(FTitulaire, 0), coA = visu.Nom(FCoA, 0),
+                    coB = visu.Nom(FCoB, 0);
+  ASSERT_EQ(titulaire, "Titulaire");
+  EXPECT_EQ(TService::StrProfesseursDuService(*FBase, FServiceT, true, 0),
+            coA + ", " + coB + ", " + titulaire);
+  EXPECT_EQ(TService::StrProfesseursDuService(*FBase, FServiceT, false, 0), coA + ", " + coB);
+  EXPECT_EQ(TService::StrProfesseursDuService(*FBase, FServiceB, false, 0), coB)
+      << "a sub-subject service names its own teacher";
+  EXPECT_EQ(TService::StrProfesseursDuService(*FBase, 0, true, 0), "");
+  EXPECT_EQ(services.Courant().NumeroArticleCourant(), FServiceGroupe);
+
+  TypeMatiere maths = Table<TXiMatiere>().Donnees(FMaths);
+  maths.EstLVE = true;
+  Table<TXiMatiere>().Modifier(FMaths, maths);
+  const struct {
+    uint32_t Service;
+    int32_t Flags;
+  } cas[] = {{FServiceT, TService::kFlagMatiereLVE},
+             {FServiceA, TService::kFlagMatiereLVE},
+             {FServiceGroupe, 0},
+             {0, 0}};
+  for (const auto& un : cas) {
+    services.Courant().Acceder(un.Service);
+    EXPECT_EQ(TService::FlagsMatiere(*FBase), un.Flags) << un.Service;
+  }
 }
 
 TEST_F(ServiceDroitsTest, AStaffMemberSendsSmsAndEditsHisFileByHisProfile) {

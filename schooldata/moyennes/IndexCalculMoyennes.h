@@ -1,0 +1,156 @@
+#pragma once
+
+// What the averages over a class read for each grade of each of its pupils,
+// looked up once for the whole computation: each assessment's grades by
+// pupil, each service's assessment links in date order, a pupil's
+// memberships of a class, and the answers that follow from the grading
+// context alone (whether an assessment counts for a class, whether a pupil
+// follows a service, a pupil's service averages). The answers of one context
+// are forgotten when the context changes. No row of the base may change
+// while the index lives. Main thread only.
+//
+// A computation over many pupils opens a TGardeIndexCalculMoyennes; the
+// averages it calls use the index it opened, and a computation inside
+// another uses the outer one.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "foundation/base/BaseXi.h"
+#include "foundation/collections/EnsembleCardinal.h"
+#include "schooldata/moyennes/ContexteNotation.h"
+#include "schooldata/moyennes/ListeTrieeDateEtNumero.h"
+#include "schooldata/notes/Note.h"
+
+namespace calvane {
+
+class TXiDevoir;
+class TXiNoteDEleve;
+class TXiRelationDevoirService;
+class TXiRelationRessourceEleve;
+class TXiService;
+
+class TIndexCalculMoyennes {
+ public:
+  explicit TIndexCalculMoyennes(TBaseXi& ABase);
+  TIndexCalculMoyennes(const TIndexCalculMoyennes&) = delete;
+  TIndexCalculMoyennes& operator=(const TIndexCalculMoyennes&) = delete;
+
+  // The index open for the base, null without one.
+  static TIndexCalculMoyennes* Actif(const TBaseXi& ABase);
+
+  TXiService& Services() const { return FServices; }
+  TXiRelationRessourceEleve& Appartenances() const { return FAppartenances; }
+
+  // Forgets what the current grading context does not answer the same way.
+  void SuivreContexte();
+
+  // The pupil's grade row of the assessment, 0 without one.
+  uint32_t ChercherNote(uint32_t ADevoir, uint32_t AEleve);
+  // The service's assessment links with their assessments' dates, sorted as
+  // TListeTrieeDateEtNumero sorts them in that order.
+  const TListeTrieeDateEtNumero& RelationsDuService(uint32_t AService, bool AChronologique);
+  // Every membership of the pupil in the class.
+  const std::vector<uint32_t>& RelationsDEleveDansClasse(uint32_t AEleve, uint32_t AClasse);
+
+  // The services an average of AService reads (with its sub-services and attached services
+  // when asked), computed by ACalculer the first time.
+  template <class F>
+  const TypeEnsembleCardinal& ServicesALire(uint32_t AService, bool ASousServices, bool ARattaches,
+                                            F ACalculer) {
+    const auto cle = std::make_tuple(AService, ASousServices, ARattaches);
+    auto trouve = FServicesALire.find(cle);
+    if (trouve == FServicesALire.end()) trouve = FServicesALire.emplace(cle, ACalculer()).first;
+    return trouve->second;
+  }
+
+  // The context's answers, computed by ACalculer the first time.
+  template <class F>
+  bool DevoirDansContexte(uint32_t ADevoir, uint32_t AClasse, F ACalculer) {
+    return Retenir(FDevoirsDansContexte, std::make_pair(ADevoir, AClasse), ACalculer);
+  }
+  using TCleSuivi = std::tuple<uint32_t, uint32_t, uint32_t, TDateTime, TDateTime>;
+  template <class F>
+  bool EleveSuitLeService(const TCleSuivi& ACle, F ACalculer) {
+    return Retenir(FSuivis, ACle, ACalculer);
+  }
+
+  // A service's settings for the context period.
+  struct TReglagesService {
+    bool MoyenneParSousMatiere = false;
+    bool UniquementNotesSupA10 = false;
+    TypeNote Coefficient = 0;
+    TypeNote CoefficientNoteHaute = 0;
+    TypeNote CoefficientNoteBasse = 0;
+    TypeArrondiNote Arrondi = TypeArrondiNote::PasDArrondi;
+  };
+  template <class F>
+  const TReglagesService& Reglages(uint32_t AService, F ACalculer) {
+    auto trouve = FReglages.find(AService);
+    if (trouve == FReglages.end()) trouve = FReglages.emplace(AService, ACalculer()).first;
+    return trouve->second;
+  }
+
+  // A pupil's service averages as the computation gave them: pupil, service, teacher, class,
+  // order, publication limit, attached services, sub-services.
+  using TCleMoyennes =
+      std::tuple<uint32_t, uint32_t, uint32_t, uint32_t, bool, TDateTime, bool, bool>;
+  struct TMoyennes {
+    TypeNote Hyper = 0;
+    TypeNote Nette = 0;
+    TypeNote Brute = 0;
+  };
+  const TMoyennes* MoyennesRetenues(const TCleMoyennes& ACle) const;
+  void RetenirMoyennes(const TCleMoyennes& ACle, const TMoyennes& AMoyennes);
+
+ private:
+  friend class TGardeIndexCalculMoyennes;
+
+  template <class M, class K, class F>
+  static bool Retenir(M& AMap, const K& ACle, F ACalculer) {
+    auto trouve = AMap.find(ACle);
+    if (trouve != AMap.end()) return trouve->second;
+    const bool reponse = ACalculer();
+    AMap.emplace(ACle, reponse);
+    return reponse;
+  }
+
+  TBaseXi& FBase;
+  TXiDevoir& FDevoirs;
+  TXiNoteDEleve& FNotes;
+  TXiRelationDevoirService& FRelations;
+  TXiRelationRessourceEleve& FAppartenances;
+  TXiService& FServices;
+  TIndexCalculMoyennes* FPrecedent = nullptr;
+
+  std::unordered_map<uint32_t, std::unordered_map<uint32_t, uint32_t>> FNotesParDevoir;
+  std::map<std::pair<uint32_t, bool>, TListeTrieeDateEtNumero> FRelationsParService;
+  std::map<std::pair<uint32_t, uint32_t>, std::vector<uint32_t>> FAppartenancesParClasse;
+  std::map<std::tuple<uint32_t, bool, bool>, TypeEnsembleCardinal> FServicesALire;
+
+  // Valid for FContexte only.
+  std::optional<TContexteNotationSauve> FContexte;
+  TypeChoixParNotationParGenre FChoix{};
+  std::map<std::pair<uint32_t, uint32_t>, bool> FDevoirsDansContexte;
+  std::map<TCleSuivi, bool> FSuivis;
+  std::map<TCleMoyennes, TMoyennes> FMoyennes;
+  std::unordered_map<uint32_t, TReglagesService> FReglages;
+};
+
+// Opens an index for the base unless one is open; closes the one it opened.
+class TGardeIndexCalculMoyennes {
+ public:
+  explicit TGardeIndexCalculMoyennes(TBaseXi& ABase);
+  ~TGardeIndexCalculMoyennes();
+  TGardeIndexCalculMoyennes(const TGardeIndexCalculMoyennes&) = delete;
+  TGardeIndexCalculMoyennes& operator=(const TGardeIndexCalculMoyennes&) = delete;
+
+ private:
+  std::optional<TIndexCalculMoyennes> FIndex;
+};
+
+}  // namespace calvane
