@@ -6,6 +6,7 @@
 #include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "web/cahierdetexte/RequeteHttpFicheCDT.h"
 #include "web/cahierdetexte/RequeteHttpListeCDTPourRattachement.h"
+#include "web/cahierdetexte/RequeteHttpSaisieCahierDeTextes.h"
 #include "web/cahierdetexte/RequeteHttpSaisieCahierDeTextes_General.h"
 #include "web/cahierdetexte/RequeteHttpTAFCours.h"
 #include "web/actualites/RequeteHttpActualites.h"
@@ -675,6 +676,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpDetailAbsences")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpDetailAbsences>>(
           *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);
+    else if (classe == "TRequeteHttpSaisieCahierDeTextes")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpSaisieCahierDeTextes>>(*FUtilitaire, base,
+                                                                                 *FUtilitaire);
     else if (classe == "TRequeteHttpSaisieCahierDeTextes_General")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpSaisieCahierDeTextes_General>>(
           *FUtilitaire, base, *FUtilitaire);
