@@ -167,6 +167,9 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   // The teacher also calls the roll of his lessons.
   noeud(ongletsProfesseurs, "Onglet",
         static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Saisie_Absences));
+  // And fills the homework book of his lessons.
+  noeud(ongletsProfesseurs, "Onglet",
+        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Saisie_CahierDeTextes));
 
   auto& comptes = TableDeBase<TXiAuthentifiant>(*base);
   auto creerCompte = [&comptes](TypeGenreConnexion AGenre, const char* ALogin,
@@ -216,6 +219,7 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   profil.AutInternet.AutAbsence.AfficherSaisieAppelEtVS = true;
   profil.AutInternet.AutAbsence.SaisieAppelAbsence = true;
   profil.AutInternet.AutAbsence.SaisieAppelRetard = true;
+  profil.AutInternet.AutCahierDeTexte.SaisieCahierDeTexte = true;
   auto& professeurs = TableDeBase<TXiProfesseur>(*base);
   TypeProfesseur professeur = professeurs.NouvelArticle();
   professeur.Nom = "DUPONT";

@@ -1315,6 +1315,40 @@ TEST_F(EspacesApplicationServeurHttpBaseDemo, ATeachersRollCallGoesThroughTheLis
       << boost::json::serialize(saisie);
 }
 
+// The demonstration base's teacher opens the homework-book form of the Monday lesson he reads
+// in his timetable, for the second week of the year, through the listener, the session's
+// dispatch and the registry: its dates, its class with its pupil and the next lesson's date.
+TEST_F(EspacesApplicationServeurHttpBaseDemo, ATeachersHomeworkBookFormGoesThroughTheListener) {
+  boost::json::object emploiDuTemps, formulaire;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    emploiDuTemps = AppelerRacine(
+        navigateur, "PageEmploiDuTemps",
+        SigneeEleve(TypeGenreOngletInternet::Onglet_EmploiDuTemps, boost::json::object()));
+    const boost::json::value* liste =
+        emploiDuTemps.at("donnees").as_object().if_contains("ListeCours");
+    if (!liste || !liste->is_array() || liste->as_array().empty()) return;
+    const boost::json::object& cours = liste->as_array().front().as_object();
+    boost::json::object appel =
+        SigneeEleve(TypeGenreOngletInternet::Onglet_Saisie_CahierDeTextes, boost::json::object());
+    appel["xml"] = "<PageSaisieCahierDeTextes><Cours N=\"" +
+                   std::string(cours.at("N").as_string()) + "\" G=\"" +
+                   boost::json::serialize(cours.at("G")) +
+                   "\"/><NumeroSemaine>2</NumeroSemaine></PageSaisieCahierDeTextes>";
+    formulaire = AppelerRacine(navigateur, "PageSaisieCahierDeTextes", appel);
+  });
+  ASSERT_FALSE(formulaire.empty()) << boost::json::serialize(emploiDuTemps);
+  EXPECT_FALSE(formulaire.contains("_Signature_") &&
+               formulaire.at("_Signature_").as_object().contains("Erreur"))
+      << boost::json::serialize(formulaire);
+  const std::string xml = XmlDeReponse(formulaire);
+  EXPECT_NE(xml.find("<DateCoursDeb T=\"7\">"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("L=\"4A\"><Eleve G=\"4\" "), std::string::npos) << xml;
+  EXPECT_NE(xml.find("L=\"PETIT Léa\""), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<DateTravailAFaire T=\"7\">"), std::string::npos) << xml;
+}
+
 // The demonstration base's pupil reads her missed-hours summary through the listener, the
 // session's dispatch and the registry; the school publishes no school life to pupils there.
 TEST_F(EspacesApplicationServeurHttpBaseDemo, APupilsMissedHoursSummaryGoesThroughTheListener) {
