@@ -50,6 +50,7 @@
 #include "web/viescolaire/RequeteHttpPunitions.h"
 #include "web/viescolaire/RequeteHttpRecapitulatifAbsenceEleve.h"
 #include "web/viescolaire/RequeteHttpSaisieCarnetCorrespondance.h"
+#include "web/viescolaire/RequeteHttpSuivisAbsenceRetard.h"
 #include "web/viescolaire/RequeteHttpVieScolaire.h"
 
 namespace calvane {
@@ -676,6 +677,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpDetailAbsences")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpDetailAbsences>>(
           *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);
+    else if (classe == "TRequeteHttpSuivisAbsenceRetard")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpSuivisAbsenceRetard>>(*FUtilitaire, base,
+                                                                                 *FUtilitaire);
     else if (classe == "TRequeteHttpSaisieCahierDeTextes")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpSaisieCahierDeTextes>>(*FUtilitaire, base,
                                                                                  *FUtilitaire);
