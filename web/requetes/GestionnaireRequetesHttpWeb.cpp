@@ -46,6 +46,7 @@
 #include "web/viescolaire/RequeteHttpDetailAbsences.h"
 #include "web/viescolaire/RequeteHttpDispenses.h"
 #include "web/viescolaire/RequeteHttpDossiers.h"
+#include "web/viescolaire/RequeteHttpDossiers_Fenetre.h"
 #include "web/viescolaire/RequeteHttpInfosMedicales.h"
 #include "web/viescolaire/RequeteHttpPunitions.h"
 #include "web/viescolaire/RequeteHttpRecapitulatifAbsenceEleve.h"
@@ -677,6 +678,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpDetailAbsences")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpDetailAbsences>>(
           *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);
+    else if (classe == "TRequeteHttpDossiers_Fenetre")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpDossiers_Fenetre>>(*FUtilitaire, base,
+                                                                              *FUtilitaire);
     else if (classe == "TRequeteHttpSuivisAbsenceRetard")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpSuivisAbsenceRetard>>(*FUtilitaire, base,
                                                                                  *FUtilitaire);
