@@ -44,14 +44,6 @@ class RequeteHttpSaisieCahierDeTextesTest : public ::testing::Test, public TCahi
     document.NumeroProfesseur = FMartin;
     TableDeBase<TXiDocumentJoint>(*FBase).Modifier(FDocument, document);
   }
-  uint32_t DansClasse(uint32_t AEleve, uint32_t AClasse) {
-    TypeRelationRessourceEleve relation;
-    relation.NumeroEleve = AEleve;
-    relation.NumeroRessource = AClasse;
-    relation.DateDebut = EncoderDate(2025, 9, 1);
-    TableDeBase<TXiRelationRessourceEleve>(*FBase).Creer(relation);
-    return AEleve;
-  }
   void Annuler(uint32_t ACours, int32_t ASemaine, TypeCauseAnnulationCours ACause) {
     TypeAnnulationCours annulation;
     annulation.NumeroCours = ACours;

@@ -33,13 +33,7 @@ using O = TypeGenreOngletInternet;
 class RequeteHttpSuivisAbsenceRetardTest : public ::testing::Test, public TCahierDeTexteEssai {
  protected:
   RequeteHttpSuivisAbsenceRetardTest() {
-    TypeRelationRessourceEleve inscription;
-    inscription.GenreRessource = TypeGenreRessource::Classe;
-    inscription.NumeroRessource = FClasseA;
-    inscription.NumeroEleve = FPetit = Eleve("PETIT", "Léa");
-    inscription.DateDebut = EncoderDate(2025, 9, 1);
-    inscription.DateFin = DateInfinie;
-    TableDeBase<TXiRelationRessourceEleve>(*FBase).Creer(inscription);
+    FPetit = DansClasse(Eleve("PETIT", "Léa"), FClasseA);
     FLeroy = Personnel("LEROY", true, FClasseA);
     FMoreau = Personnel("MOREAU", false, FClasseA);
     FDuval = Personnel("DUVAL", true, FClasseB);
