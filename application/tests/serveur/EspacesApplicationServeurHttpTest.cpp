@@ -1399,6 +1399,32 @@ class EspacesApplicationServeurHttpBaseDemoNumerosEnClair : public EspacesApplic
   }
 };
 
+// The demonstration base's school-life staff member reads the follow-ups of Léa's day through
+// the listener, the session's dispatch and the registry: she follows Léa's class and may enter
+// them; Léa has none.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       TheStaffsFollowUpsOfAPupilsDayGoThroughTheListener) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  boost::json::object suivis;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "viescolaire.html", "claire.martin", "claire.martinDemo4");
+    boost::json::object appel =
+        SigneeEleve(TypeGenreOngletInternet::Onglet_SuivisAbsenceRetard, boost::json::object());
+    appel["xml"] = "<PageSuivisAbsenceRetard><Eleve N=\"" + std::to_string(lea) +
+                   "\" G=\"4\"/><DateDebut>08/12/2025</DateDebut>"
+                   "<AvecListeMedias>true</AvecListeMedias></PageSuivisAbsenceRetard>";
+    suivis = AppelerRacine(navigateur, "PageSuivisAbsenceRetard", appel);
+  });
+  ASSERT_FALSE(suivis.empty());
+  EXPECT_FALSE(suivis.contains("_Signature_") &&
+               suivis.at("_Signature_").as_object().contains("Erreur"))
+      << boost::json::serialize(suivis);
+  const std::string xml = XmlDeReponse(suivis);
+  EXPECT_NE(xml.find("<PageSuivisAbsenceRetardReponse><Liste/><ListeMedias/>"), std::string::npos)
+      << xml << boost::json::serialize(suivis);
+}
+
 // A pupil changes her password from her account tab: the entry reaches the data server, whose
 // change of her account comes back to the loaded base, and she logs in with the new password;
 // the old one no longer opens her space.
