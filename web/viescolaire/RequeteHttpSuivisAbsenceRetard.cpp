@@ -95,8 +95,11 @@ void TRequeteHttpSuivisAbsenceRetard::Traiter(TParametresHttpConsultation& APara
   const TDateTime dateLue = lecteur.Date("DateDebut");
   if (dateLue <= 0) throw EExceptionConsultationHttp("DateDebut incorrect");
   const auto& annee = ParametresDeBase<TParametresAnnee>(base);
-  const TDateTime jour =
-      std::floor(std::clamp(dateLue, annee.GetPremiereDate(), annee.GetDerniereDate()));
+  // Brought into the school year.
+  TDateTime jour = dateLue;
+  if (annee.GetPremiereDate() > 0 && jour < annee.GetPremiereDate()) jour = annee.GetPremiereDate();
+  if (annee.GetDerniereDate() > 0 && jour > annee.GetDerniereDate()) jour = annee.GetDerniereDate();
+  jour = std::floor(jour);
   const TNoeudXml liste = X::CreerNoeud(reponse, "Liste");
 
   const uint32_t utilisateur = AParametres.FParametresSession.FNumeroUtilisateur;
