@@ -173,6 +173,9 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   // And fills the homework book of his lessons.
   noeud(ongletsProfesseurs, "Onglet",
         static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Saisie_CahierDeTextes));
+  // And consults and fills his pupils' school-life files.
+  noeud(ongletsProfesseurs, "Onglet",
+        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Dossier));
   // The school-life staff follow up absences and lateness with families.
   noeud(noeud(noeud(0, "Espace", Espace_Etablissement), "Onglet", 0), "Onglet",
         static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_SuivisAbsenceRetard));
@@ -226,6 +229,7 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   profil.AutInternet.AutAbsence.SaisieAppelAbsence = true;
   profil.AutInternet.AutAbsence.SaisieAppelRetard = true;
   profil.AutInternet.AutCahierDeTexte.SaisieCahierDeTexte = true;
+  profil.AutInternet.AutDossierVieScolaire.AccesDossierVieScolaire = true;
   auto& professeurs = TableDeBase<TXiProfesseur>(*base);
   TypeProfesseur professeur = professeurs.NouvelArticle();
   professeur.Nom = "DUPONT";

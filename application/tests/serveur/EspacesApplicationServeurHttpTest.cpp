@@ -1349,6 +1349,27 @@ TEST_F(EspacesApplicationServeurHttpBaseDemo, ATeachersHomeworkBookFormGoesThrou
   EXPECT_NE(xml.find("<DateTravailAFaire T=\"7\">"), std::string::npos) << xml;
 }
 
+// The demonstration base's teacher opens the file-entry window through the listener, the
+// session's dispatch and the registry: its categories of reasons come back.
+TEST_F(EspacesApplicationServeurHttpBaseDemo, ATeachersFileWindowGoesThroughTheListener) {
+  boost::json::object fenetre;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    boost::json::object appel =
+        SigneeEleve(TypeGenreOngletInternet::Onglet_Dossier, boost::json::object());
+    appel["xml"] = "<PageDossiers_Fenetre/>";
+    fenetre = AppelerRacine(navigateur, "PageDossiers_Fenetre", appel);
+  });
+  ASSERT_FALSE(fenetre.empty());
+  EXPECT_FALSE(fenetre.contains("_Signature_") &&
+               fenetre.at("_Signature_").as_object().contains("Erreur"))
+      << boost::json::serialize(fenetre);
+  const std::string xml = XmlDeReponse(fenetre);
+  EXPECT_NE(xml.find("<PageDossiers_FenetreReponse><Categorie G=\"0\""), std::string::npos) << xml;
+  EXPECT_EQ(xml.find("<Responsable"), std::string::npos) << xml;
+}
+
 // The demonstration base's pupil reads her missed-hours summary through the listener, the
 // session's dispatch and the registry; the school publishes no school life to pupils there.
 TEST_F(EspacesApplicationServeurHttpBaseDemo, APupilsMissedHoursSummaryGoesThroughTheListener) {
