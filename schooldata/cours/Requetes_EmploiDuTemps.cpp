@@ -288,6 +288,34 @@ TDateTime TRequetesEmploiDuTemps::DateSeanceSuivanteSeule(uint32_t AProf, int32_
   return DateSeanceSuivante(AProf, ASemaine, AFeriesSeuls, ASansLimite, ARef, semaine, cours);
 }
 
+std::vector<uint32_t> TRequetesEmploiDuTemps::PlacesSeancesSuivantes(uint32_t AProf,
+                                                                     int32_t ASemaine,
+                                                                     uint32_t ARef) {
+  std::vector<uint32_t> places;
+  const TypeDomaine anneeScolaire = FAnnee.GetDomaineAnneeScolaire();
+  if (anneeScolaire.EstVide() || ASemaine < anneeScolaire.PremiereSemaine() ||
+      !FCours.ArticleExiste(ARef))
+    return places;
+  TDomainePar<uint32_t> seances;
+  SeancesEquivalentes(ARef, ASemaine, AProf, seances);
+  const uint32_t pRef = FPlaces.PlaceAnnee(FCours.PlaceReelleDeCours(ARef), ASemaine);
+  for (const auto& [x, domaine] : seances) {
+    if (domaine.EstVide()) continue;
+    const uint32_t placeSemaine = FCours.PlaceReelleDeCours(x);
+    for (int32_t w = std::max(ASemaine, domaine.PremiereSemaine()); w <= domaine.DerniereSemaine();
+         ++w) {
+      if (!domaine.Contient(w) ||
+          FSubstituts.EstAnnuleDansDomaine(x, SemaineEmploiDuTemps(w), kToutesCausesEmploiDuTemps))
+        continue;
+      const uint32_t p = FPlaces.PlaceAnnee(placeSemaine, w);
+      if (p > pRef) places.push_back(p);
+    }
+  }
+  std::sort(places.begin(), places.end());
+  places.erase(std::unique(places.begin(), places.end()), places.end());
+  return places;
+}
+
 TypeDomaine TRequetesEmploiDuTemps::DomaineCoursEntrePlaces(uint32_t ACours, uint32_t APlaceDebut,
                                                             uint32_t APlaceFin,
                                                             TypeCausesAnnulationCours ACauses) {

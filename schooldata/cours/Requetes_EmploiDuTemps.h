@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "foundation/base/BaseXi.h"
 #include "foundation/collections/MappingCardinalDomaine.h"
@@ -93,6 +94,9 @@ class TRequetesEmploiDuTemps : public TRequetesXi {
                                uint32_t& ACoursTrouve);
   TDateTime DateSeanceSuivanteSeule(uint32_t AProf, int32_t ASemaine, bool AFeriesSeuls,
                                     bool ASansLimite, uint32_t ARef);
+  // The year places of every lesson of the same teaching held after ARef's lesson of week
+  // ASemaine, neither cancelled nor replaced, in increasing order; none before the year.
+  std::vector<uint32_t> PlacesSeancesSuivantes(uint32_t AProf, int32_t ASemaine, uint32_t ARef);
   TypeDomaine DomaineCoursEntrePlaces(uint32_t ACours, uint32_t APlaceDebut, uint32_t APlaceFin,
                                       TypeCausesAnnulationCours ACauses);
   // The time the course is given between two year places, over the weeks

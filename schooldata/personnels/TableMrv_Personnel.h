@@ -119,6 +119,9 @@ class TXiPersonnel : public TXiMrv<TypePersonnel> {
   uint32_t NumeroFonction(uint32_t ANumero) const;
   uint32_t NumeroFichierExternePhoto(uint32_t ANumero) const;
 
+  // The staff by name and first name.
+  TIndex* IndexNomPrenom() const { return FIndexNomPrenom; }
+
  private:
   TXiAuthentifiant& FAuthentifiants;
   TXiLiveEdu& FLiveEdu;

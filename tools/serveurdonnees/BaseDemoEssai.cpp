@@ -30,9 +30,12 @@
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_Statut.h"
+#include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"
@@ -167,6 +170,15 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   // The teacher also calls the roll of his lessons.
   noeud(ongletsProfesseurs, "Onglet",
         static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Saisie_Absences));
+  // And fills the homework book of his lessons.
+  noeud(ongletsProfesseurs, "Onglet",
+        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Saisie_CahierDeTextes));
+  // And consults and fills his pupils' school-life files.
+  noeud(ongletsProfesseurs, "Onglet",
+        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Dossier));
+  // The school-life staff follow up absences and lateness with families.
+  noeud(noeud(noeud(0, "Espace", Espace_Etablissement), "Onglet", 0), "Onglet",
+        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_SuivisAbsenceRetard));
 
   auto& comptes = TableDeBase<TXiAuthentifiant>(*base);
   auto creerCompte = [&comptes](TypeGenreConnexion AGenre, const char* ALogin,
@@ -216,6 +228,8 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   profil.AutInternet.AutAbsence.AfficherSaisieAppelEtVS = true;
   profil.AutInternet.AutAbsence.SaisieAppelAbsence = true;
   profil.AutInternet.AutAbsence.SaisieAppelRetard = true;
+  profil.AutInternet.AutCahierDeTexte.SaisieCahierDeTexte = true;
+  profil.AutInternet.AutDossierVieScolaire.AccesDossierVieScolaire = true;
   auto& professeurs = TableDeBase<TXiProfesseur>(*base);
   TypeProfesseur professeur = professeurs.NouvelArticle();
   professeur.Nom = "DUPONT";
@@ -269,6 +283,25 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   relation.NumeroResponsable = responsables.Creer(responsable);
   relation.AccesEspaceParents = true;
   TableDeBase<TXiRelationEleveResponsable>(*base).Creer(relation);
+
+  // The school-life staff member, who follows 4A and enters the follow-ups with families.
+  auto& profilsPersonnels = TableDeBase<TXiAutorisationPersonnel>(*base);
+  TypeAutorisationPersonnel vieScolaire = profilsPersonnels.NouvelArticle();
+  vieScolaire.Libelle = "Vie scolaire";
+  vieScolaire.Autorisations[MCP_Trv].SaisieAutorisee = true;
+  vieScolaire.Autorisations[MCP_Trv].AutAbsence.AutoriserSaisie_Suivi = true;
+  auto& personnels = TableDeBase<TXiPersonnel>(*base);
+  TypePersonnel personnel = personnels.NouvelArticle();
+  personnel.Nom = "MARTIN";
+  personnel.Prenom = "Claire";
+  personnel.NumeroAutorisation = profilsPersonnels.Creer(vieScolaire);
+  personnel.NumeroAuthentifiant = personnel.NumeroAuthentifiantENT =
+      creerCompte(GConnex_PersonnelProfs, "claire.martin", "Demo4");
+  TypeRelationPersonnelRessource suivie;
+  suivie.NumeroPersonnel = personnels.Creer(personnel);
+  suivie.GenreRessource = TypeGenreRessource::Classe;
+  suivie.NumeroRessource = quatriemeA;
+  TableDeBase<TXiRelationPersonnelRessource>(*base).Creer(suivie);
 }
 
 }  // namespace

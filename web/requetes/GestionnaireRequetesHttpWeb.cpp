@@ -6,6 +6,7 @@
 #include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "web/cahierdetexte/RequeteHttpFicheCDT.h"
 #include "web/cahierdetexte/RequeteHttpListeCDTPourRattachement.h"
+#include "web/cahierdetexte/RequeteHttpSaisieCahierDeTextes.h"
 #include "web/cahierdetexte/RequeteHttpSaisieCahierDeTextes_General.h"
 #include "web/cahierdetexte/RequeteHttpTAFCours.h"
 #include "web/actualites/RequeteHttpActualites.h"
@@ -45,10 +46,12 @@
 #include "web/viescolaire/RequeteHttpDetailAbsences.h"
 #include "web/viescolaire/RequeteHttpDispenses.h"
 #include "web/viescolaire/RequeteHttpDossiers.h"
+#include "web/viescolaire/RequeteHttpDossiers_Fenetre.h"
 #include "web/viescolaire/RequeteHttpInfosMedicales.h"
 #include "web/viescolaire/RequeteHttpPunitions.h"
 #include "web/viescolaire/RequeteHttpRecapitulatifAbsenceEleve.h"
 #include "web/viescolaire/RequeteHttpSaisieCarnetCorrespondance.h"
+#include "web/viescolaire/RequeteHttpSuivisAbsenceRetard.h"
 #include "web/viescolaire/RequeteHttpVieScolaire.h"
 
 namespace calvane {
@@ -675,6 +678,15 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpDetailAbsences")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpDetailAbsences>>(
           *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);
+    else if (classe == "TRequeteHttpDossiers_Fenetre")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpDossiers_Fenetre>>(*FUtilitaire, base,
+                                                                              *FUtilitaire);
+    else if (classe == "TRequeteHttpSuivisAbsenceRetard")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpSuivisAbsenceRetard>>(*FUtilitaire, base,
+                                                                                 *FUtilitaire);
+    else if (classe == "TRequeteHttpSaisieCahierDeTextes")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpSaisieCahierDeTextes>>(*FUtilitaire, base,
+                                                                                 *FUtilitaire);
     else if (classe == "TRequeteHttpSaisieCahierDeTextes_General")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpSaisieCahierDeTextes_General>>(
           *FUtilitaire, base, *FUtilitaire);

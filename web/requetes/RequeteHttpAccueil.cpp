@@ -4,12 +4,14 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/internet/Requetes_Actualite.h"
 #include "schooldata/internet/Requetes_Agenda.h"
+#include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/notation/Requetes_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
@@ -145,6 +147,7 @@ void TRequeteHttpAccueil::Traiter(TParametresHttpConsultation& AParametres) {
       if (!publie(OA::Onglet_Accueil)) return;
       if (avecNotes()) AjouterNotes(appel, 10);
       if (publie(OA::Onglet_Absences)) AjouterVieScolaire(appel);
+      if (publie(OA::Onglet_Menus)) AjouterMenuDeLaCantine(appel);
       if (publie(OA::Onglet_Actualites)) AjouterActualites(appel);
       if (publie(OA::Onglet_Agenda)) AjouterAgenda(appel);
       if (publie(OA::Onglet_EmploiDuTemps)) AjouterEmploiDuTemps(appel);
@@ -155,6 +158,7 @@ void TRequeteHttpAccueil::Traiter(TParametresHttpConsultation& AParametres) {
       if (!publie(OA::Onglet_Accueil)) return;
       if (avecNotes()) AjouterNotes(appel, 3);
       if (publie(OA::Onglet_Absences)) AjouterVieScolaire(appel);
+      if (publie(OA::Onglet_Menus)) AjouterMenuDeLaCantine(appel);
       if (publie(OA::Onglet_EmploiDuTemps)) AjouterEmploiDuTemps(appel);
       if (publie(OA::Onglet_CDT_TAF)) AjouterTravailAFaire(appel, 1);
       break;
@@ -262,6 +266,41 @@ void TRequeteHttpAccueil::AjouterVieScolaire(TAppelAccueil& AAppel) {
       AAppel.Parametres, vieScolaire, true, AAppel.Date - KJoursVieScolaireAccueil, AAppel.Date);
   NA::CreerVariable(vieScolaire, "Page", TypeHttpVariable::TypeHttpJSON,
                     AAppel.Page(Utilitaires().Page(), OA::Onglet_Absences, 1));
+}
+
+void TRequeteHttpAccueil::AjouterMenuDeLaCantine(TAppelAccueil& AAppel) {
+  const TNoeudXml menu = NA::CreerNoeud(AAppel.Parametres.FNoeud, "MenuDeLaCantine");
+  // The day's lunch is stored at its midnight, its dinner at noon.
+  auto& repas = TableDeBase<TXiInternetRepas>(AAppel.Base);
+  const TDateTime jour = std::floor(AAppel.Date);
+  uint32_t duJour = 0;
+  for (uint32_t numero : repas)
+    if (repas.Donnees(numero).Date == jour) duJour = numero;
+  if (duJour != 0 && repas.Donnees(duJour).Publie) {
+    auto& aliments = TableDeBase<TXiInternetAliment>(AAppel.Base);
+    auto& liens = TableDeBase<TXiInternetRelationRepasAliment>(AAppel.Base);
+    std::vector<uint32_t> composition;
+    for (uint32_t lien : liens)
+      if (const TypeInternetRelationRepasAliment& ligne = liens.Donnees(lien);
+          ligne.NumeroInternetRepas == duJour &&
+          aliments.ArticleExiste(ligne.NumeroInternetAliment))
+        composition.push_back(ligne.NumeroInternetAliment);
+    TXmlUtilitaireXi utilitaire(aliments, nullptr);
+    utilitaire.SetXmlDonnee(&Utilitaires().XmlDonnee());
+    // Cheese comes before the dessert.
+    for (const TypeGenrePlat plat :
+         {Entree, PlatPrincipal, Accompagnement, Boisson, Fromage, Dessert}) {
+      TNoeudXml noeud;
+      for (uint32_t aliment : composition) {
+        if (aliments.Donnees(aliment).Plat != plat) continue;
+        if (!noeud) noeud = NA::CreerNoeud(menu, "Plat", plat);
+        NA::CreerNoeudArticle(utilitaire, noeud, "Aliment", aliment, -1,
+                              aliments.Donnees(aliment).Nom);
+      }
+    }
+  }
+  NA::CreerVariable(menu, "Page", TypeHttpVariable::TypeHttpJSON,
+                    AAppel.Page(Utilitaires().Page(), OA::Onglet_Menus));
 }
 
 void TRequeteHttpAccueil::AjouterActualites(TAppelAccueil& AAppel) {

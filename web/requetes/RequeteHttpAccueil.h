@@ -30,6 +30,7 @@ class TRequeteHttpAccueil : public TRequeteHttpConsultationWeb {
 
   void AjouterNotes(TAppelAccueil& AAppel, int32_t ANombre);
   void AjouterVieScolaire(TAppelAccueil& AAppel);
+  void AjouterMenuDeLaCantine(TAppelAccueil& AAppel);
   void AjouterActualites(TAppelAccueil& AAppel);
   void AjouterAgenda(TAppelAccueil& AAppel);
   void AjouterEmploiDuTemps(TAppelAccueil& AAppel);

@@ -54,6 +54,15 @@ bool TLecteurParametresAppel::Cardinal(std::string_view ANom, uint32_t& AValeur)
   return fils && LireDecimal(fils.Texte(), AValeur);
 }
 
+bool TLecteurParametresAppel::Booleen(std::string_view ANom, bool ADefaut) const {
+  const TNoeudXml fils = TXmlNoeudsReponse::Fils(FParametres, ANom);
+  if (!fils) return ADefaut;
+  const std::string texte = fils.Texte();
+  if (texte == "true") return true;
+  if (texte == "false") return false;
+  return ADefaut;
+}
+
 uint8_t TLecteurParametresAppel::Genre(std::string_view ANom, uint8_t AMax, uint8_t ADefaut) const {
   const TNoeudXml fils = TXmlNoeudsReponse::Fils(FParametres, ANom);
   uint32_t genre = 0;

@@ -25,6 +25,8 @@ class TLecteurParametresAppel {
   TDateTime Date(std::string_view ANom) const;
   // A whole number written in decimal; false when absent or not such a number.
   bool Cardinal(std::string_view ANom, uint32_t& AValeur) const;
+  // A boolean written "true" or "false"; ADefaut when absent or anything else.
+  bool Booleen(std::string_view ANom, bool ADefaut) const;
   // The attribute "G" of an enumeration: ADefaut when absent, unreadable or beyond AMax.
   uint8_t Genre(std::string_view ANom, uint8_t AMax, uint8_t ADefaut) const;
 

@@ -21,6 +21,7 @@
 #include "schooldata/viescolaire/TableMrv_Dossier.h"
 #include "schooldata/viescolaire/TableMrv_ElementDossier.h"
 #include "schooldata/viescolaire/TableMrv_LieuDossier.h"
+#include "schooldata/viescolaire/TableMrv_Media.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "schooldata/visu/RequetesVisu_Dossier.h"
@@ -73,6 +74,32 @@ TNoeudXml Ligne(TBaseXiMrv& ABase, const TXmlDonnee& AXml, const TNoeudXml& APar
 }
 
 }  // namespace
+
+void TRequeteHttpDossiers::AjouterCommunications(const TNoeudXml& ADetail, uint32_t AEleve) {
+  TBaseXiMrv& base = FUtilitaires.BaseXi();
+  auto& communications = TableDeBase<TXiCommunication>(base);
+  auto& medias = TableDeBase<TXiMedia>(base);
+  TXmlUtilitaireXi utilitaireCommunications(communications, nullptr);
+  utilitaireCommunications.SetXmlDonnee(&FUtilitaires.XmlDonnee());
+  TXmlUtilitaireXi utilitaireMedias(medias, nullptr);
+  utilitaireMedias.SetXmlDonnee(&FUtilitaires.XmlDonnee());
+  for (uint32_t communication : communications.CommunicationsDEleve(AEleve)) {
+    if (!communications.ArticleExiste(communication)) continue;
+    const TypeCommunication& ligne = communications.Donnees(communication);
+    const TNoeudXml noeud =
+        X::CreerNoeudArticle(utilitaireCommunications, ADetail, "Communication", communication);
+    if (!medias.ArticleExiste(ligne.NumeroMedia)) continue;
+    const TypeMedia& media = medias.Donnees(ligne.NumeroMedia);
+    const TNoeudXml nature =
+        X::CreerNoeudArticle(utilitaireMedias, noeud, "Nature", ligne.NumeroMedia,
+                             static_cast<int64_t>(media.OrigineCreation), media.Libelle);
+    X::CreerString(nature, "Code", media.Code);
+    // A medium that does not send carries the family's answers.
+    X::CreerBoolean(nature, "EstReponse", !media.Envoi);
+    X::CreerString(nature, "Interlocuteur", ligne.Interlocuteur);
+    X::CreerDateTime(nature, "Date", ligne.Date);
+  }
+}
 
 uint32_t TRequeteHttpDossiers::MoyenneClasse(int64_t ATotal, int64_t AEleves) {
   if (AEleves <= 0 || ATotal <= 0) return 0;
@@ -219,6 +246,8 @@ void TRequeteHttpDossiers::Traiter(TParametresHttpConsultation& AParametres) {
       else if (genre == GE_Punition)
         for (uint32_t punition : TableDeBase<TXiPunition>(base).PunitionsDEleve(eleve))
           FUtilitaires.Absence().AjouterPunition(detail, punition);
+      else if (genre == GE_Communication)
+        AjouterCommunications(detail, eleve);
       // Only these kinds are counted over the class; the others average 0.
       int64_t total = 0;
       if (genre == GE_Absence || genre == GE_Retard || genre == GE_Punition ||

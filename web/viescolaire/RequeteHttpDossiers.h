@@ -29,6 +29,9 @@ class TRequeteHttpDossiers : public TRequeteHttpConsultation {
   static uint32_t MoyenneClasse(int64_t ATotal, int64_t AEleves);
 
  private:
+  // One "Communication" per exchange with the pupil's family (every date), with its medium.
+  void AjouterCommunications(const TNoeudXml& ADetail, uint32_t AEleve);
+
   TListeUtilitaires& FUtilitaires;
   const THorlogeSessions& FHorloge;
 };

@@ -1315,6 +1315,61 @@ TEST_F(EspacesApplicationServeurHttpBaseDemo, ATeachersRollCallGoesThroughTheLis
       << boost::json::serialize(saisie);
 }
 
+// The demonstration base's teacher opens the homework-book form of the Monday lesson he reads
+// in his timetable, for the second week of the year, through the listener, the session's
+// dispatch and the registry: its dates, its class with its pupil and the next lesson's date.
+TEST_F(EspacesApplicationServeurHttpBaseDemo, ATeachersHomeworkBookFormGoesThroughTheListener) {
+  boost::json::object emploiDuTemps, formulaire;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    emploiDuTemps = AppelerRacine(
+        navigateur, "PageEmploiDuTemps",
+        SigneeEleve(TypeGenreOngletInternet::Onglet_EmploiDuTemps, boost::json::object()));
+    const boost::json::value* liste =
+        emploiDuTemps.at("donnees").as_object().if_contains("ListeCours");
+    if (!liste || !liste->is_array() || liste->as_array().empty()) return;
+    const boost::json::object& cours = liste->as_array().front().as_object();
+    boost::json::object appel =
+        SigneeEleve(TypeGenreOngletInternet::Onglet_Saisie_CahierDeTextes, boost::json::object());
+    appel["xml"] = "<PageSaisieCahierDeTextes><Cours N=\"" +
+                   std::string(cours.at("N").as_string()) + "\" G=\"" +
+                   boost::json::serialize(cours.at("G")) +
+                   "\"/><NumeroSemaine>2</NumeroSemaine></PageSaisieCahierDeTextes>";
+    formulaire = AppelerRacine(navigateur, "PageSaisieCahierDeTextes", appel);
+  });
+  ASSERT_FALSE(formulaire.empty()) << boost::json::serialize(emploiDuTemps);
+  EXPECT_FALSE(formulaire.contains("_Signature_") &&
+               formulaire.at("_Signature_").as_object().contains("Erreur"))
+      << boost::json::serialize(formulaire);
+  const std::string xml = XmlDeReponse(formulaire);
+  EXPECT_NE(xml.find("<DateCoursDeb T=\"7\">"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("L=\"4A\"><Eleve G=\"4\" "), std::string::npos) << xml;
+  EXPECT_NE(xml.find("L=\"PETIT Léa\""), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<DateTravailAFaire T=\"7\">"), std::string::npos) << xml;
+}
+
+// The demonstration base's teacher opens the file-entry window through the listener, the
+// session's dispatch and the registry: its categories of reasons come back.
+TEST_F(EspacesApplicationServeurHttpBaseDemo, ATeachersFileWindowGoesThroughTheListener) {
+  boost::json::object fenetre;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    boost::json::object appel =
+        SigneeEleve(TypeGenreOngletInternet::Onglet_Dossier, boost::json::object());
+    appel["xml"] = "<PageDossiers_Fenetre/>";
+    fenetre = AppelerRacine(navigateur, "PageDossiers_Fenetre", appel);
+  });
+  ASSERT_FALSE(fenetre.empty());
+  EXPECT_FALSE(fenetre.contains("_Signature_") &&
+               fenetre.at("_Signature_").as_object().contains("Erreur"))
+      << boost::json::serialize(fenetre);
+  const std::string xml = XmlDeReponse(fenetre);
+  EXPECT_NE(xml.find("<PageDossiers_FenetreReponse><Categorie G=\"0\""), std::string::npos) << xml;
+  EXPECT_EQ(xml.find("<Responsable"), std::string::npos) << xml;
+}
+
 // The demonstration base's pupil reads her missed-hours summary through the listener, the
 // session's dispatch and the registry; the school publishes no school life to pupils there.
 TEST_F(EspacesApplicationServeurHttpBaseDemo, APupilsMissedHoursSummaryGoesThroughTheListener) {
@@ -1364,6 +1419,32 @@ class EspacesApplicationServeurHttpBaseDemoNumerosEnClair : public EspacesApplic
     return trouve;
   }
 };
+
+// The demonstration base's school-life staff member reads the follow-ups of Léa's day through
+// the listener, the session's dispatch and the registry: she follows Léa's class and may enter
+// them; Léa has none.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       TheStaffsFollowUpsOfAPupilsDayGoThroughTheListener) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  boost::json::object suivis;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "viescolaire.html", "claire.martin", "claire.martinDemo4");
+    boost::json::object appel =
+        SigneeEleve(TypeGenreOngletInternet::Onglet_SuivisAbsenceRetard, boost::json::object());
+    appel["xml"] = "<PageSuivisAbsenceRetard><Eleve N=\"" + std::to_string(lea) +
+                   "\" G=\"4\"/><DateDebut>08/12/2025</DateDebut>"
+                   "<AvecListeMedias>true</AvecListeMedias></PageSuivisAbsenceRetard>";
+    suivis = AppelerRacine(navigateur, "PageSuivisAbsenceRetard", appel);
+  });
+  ASSERT_FALSE(suivis.empty());
+  EXPECT_FALSE(suivis.contains("_Signature_") &&
+               suivis.at("_Signature_").as_object().contains("Erreur"))
+      << boost::json::serialize(suivis);
+  const std::string xml = XmlDeReponse(suivis);
+  EXPECT_NE(xml.find("<PageSuivisAbsenceRetardReponse><Liste/><ListeMedias/>"), std::string::npos)
+      << xml << boost::json::serialize(suivis);
+}
 
 // A pupil changes her password from her account tab: the entry reaches the data server, whose
 // change of her account comes back to the loaded base, and she logs in with the new password;

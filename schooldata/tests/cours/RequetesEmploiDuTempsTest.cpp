@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "schooldata/cours/Requetes_EmploiDuTemps.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
@@ -173,6 +175,32 @@ TEST_F(RequetesEmploiDuTemps, SeancePrecedenteEtSuivante) {
   // Before the school year there is no lesson.
   EXPECT_EQ(E->DateSeancePrecedente(prof, 1, false, false, lundi, semaine, cours), 0);
   EXPECT_EQ(cours, 0u);
+}
+
+// Monday and Thursday lessons of weeks 1 to 30, the Monday of week 13 cancelled.
+TEST_F(RequetesEmploiDuTemps, SeancesSuivantesSansLesAnnulees) {
+  const uint32_t prof = Enseignant("Dupont");
+  const uint32_t maths = MatiereDOrigine(OCMa_Utilisateur, "Maths");
+  const uint32_t lundi = Cours(kLundiCoursDEleve, DomaineSemaines(1, 30), maths);
+  const uint32_t jeudi = Cours(kJeudiCoursDEleve, DomaineSemaines(1, 30), maths);
+  for (uint32_t cours : {lundi, jeudi}) {
+    Lien(cours, Professeur, prof);
+    Lien(cours, Classe, B.FClasseA);
+  }
+  Annulation(lundi, cacManuelle, DomaineSemaines(13, 13));
+
+  const std::vector<uint32_t> places = E->PlacesSeancesSuivantes(prof, 12, jeudi);
+  ASSERT_FALSE(places.empty());
+  // The week's own Thursday and the Monday before it are not after it.
+  EXPECT_EQ(places.front(), PlaceAnnee(kJeudiCoursDEleve, 13));
+  EXPECT_EQ(places.back(), PlaceAnnee(kJeudiCoursDEleve, 30));
+  // Weeks 13 to 30: 18 Thursdays and 17 Mondays.
+  EXPECT_EQ(places.size(), 35u);
+  EXPECT_EQ(std::count(places.begin(), places.end(), PlaceAnnee(kLundiCoursDEleve, 13)), 0);
+  EXPECT_TRUE(std::is_sorted(places.begin(), places.end()));
+  // The last lesson has none after it; another teacher's query finds nothing.
+  EXPECT_TRUE(E->PlacesSeancesSuivantes(prof, 30, jeudi).empty());
+  EXPECT_TRUE(E->PlacesSeancesSuivantes(Enseignant("Autre"), 12, jeudi).empty());
 }
 
 TEST_F(RequetesEmploiDuTemps, EtatGAEVDesCours) {

@@ -26,6 +26,7 @@
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
@@ -126,6 +127,17 @@ class TCahierDeTexteEssai {
     eleve.NumeroAuthentifiant = FCompte;
     eleve.NumeroAuthentifiantENT = FCompte;
     return eleves.Creer(eleve);
+  }
+  // The pupil in the class from the first day of the year on.
+  uint32_t DansClasse(uint32_t AEleve, uint32_t AClasse) {
+    TypeRelationRessourceEleve inscription;
+    inscription.GenreRessource = TypeGenreRessource::Classe;
+    inscription.NumeroRessource = AClasse;
+    inscription.NumeroEleve = AEleve;
+    inscription.DateDebut = EncoderDate(2025, 9, 1);
+    inscription.DateFin = DateInfinie;
+    TableDeBase<TXiRelationRessourceEleve>(*FBase).Creer(inscription);
+    return AEleve;
   }
   uint32_t Responsable(std::string ANom, std::string APrenoms) {
     auto& responsables = TableDeBase<TXiResponsable>(*FBase);

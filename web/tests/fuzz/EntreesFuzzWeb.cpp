@@ -19,8 +19,8 @@
 #include "web/fichiers/OffuscateurJavascript.h"
 #include "web/fichiers/TraitementRequeteFichierHttpPublie.h"
 #include "web/fichiers/TypeOptionsCommunProduitsFichiersInternet.h"
-#include "web/ical/ParametresLienCalendrier.h"
 #include "web/gadgets/GestionnaireGadgets.h"
+#include "web/ical/ParametresLienCalendrier.h"
 #include "web/saisie/DictionnaireFlux.h"
 #include "web/saisie/UtilitaireHttpDialogueServeurMrv.h"
 #include "web/utilitaires/UtilitaireDivers.h"
@@ -170,9 +170,10 @@ void ParametresAppel(std::span<const uint8_t> AOctets) {
     const TLecteurParametresAppel lecteur(document.ElementDocument());
     for (const char* nom : {"Cours", "Classe", "Groupe", "Professeur", "Date", "DateDecompte",
                             "PlaceDebut", "PlaceFin", "Affichage", "GenreDecompte", "NumeroSemaine",
-                            "Eleve", "Absence", "Periode"}) {
+                            "Eleve", "Absence", "Periode", "AvecListeMedias"}) {
       if (lecteur.Ligne(&cours, nom) != 0) __builtin_trap();
       lecteur.Date(nom);
+      lecteur.Booleen(nom, false);
       uint32_t valeur = 0;
       lecteur.Cardinal(nom, valeur);
       if (lecteur.Genre(nom, dcPersonnalise, dcMoisEnCours) > dcPersonnalise) __builtin_trap();

@@ -509,6 +509,20 @@ class NavigateurTest(unittest.TestCase):
         self.assertIn('L="PETIT Léa"', feuille)
         self.assertIn('<Colonne G="13">Absence</Colonne>', feuille)
 
+    def test_saisie_du_cahier_de_textes_d_un_cours(self):
+        self.Connecter(self.http, "professeur")
+        # The homework-book tab opens on the form of the first lesson of his week.
+        self.Onglet(28)
+        self.assertEqual(self.ErreursScripts(), [])
+        contenu = self.navigateur.find_element(By.ID, "id_page").text
+        self.assertIn("4A", contenu, self.Diagnostic())
+        eleves = [e.text for e in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page .EleveCahierDeTextes")]
+        self.assertIn("PETIT Léa", eleves, self.Diagnostic())
+        self.assertIn("Travail à faire pour le", contenu)
+        appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")]
+        self.assertIn("PageSaisieCahierDeTextes", appels)
+        self.Capture("professeur-saisie-cahier-de-textes.png")
+
     def test_le_changement_d_onglet_parvient_au_serveur_de_donnees(self):
         def Saisies():
             if not self.journal_donnees.exists():

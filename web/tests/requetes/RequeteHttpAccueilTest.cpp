@@ -12,6 +12,7 @@
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
@@ -302,6 +303,48 @@ TEST_F(RequeteHttpAccueilTest, TheLastGradesTellWhetherTheyWereGivenInAGroup) {
     EXPECT_NE(element.find("<Moyenne"), std::string::npos) << element;
     EXPECT_NE(element.find(R"(<Bareme T="10">20)"), std::string::npos) << element;
   }
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// Tuesday's published lunch, its cheese listed before its dessert; the dinner and an
+// unpublished menu of another day are not shown.
+TEST_F(RequeteHttpAccueilTest, TheCanteenMenuOfTheDayWithItsDishesInOrder) {
+  Publier(Espace_Eleve, {O::Onglet_Accueil, O::Onglet_Menus});
+  auto& repas = TableDeBase<TXiInternetRepas>(*FBase);
+  auto& aliments = TableDeBase<TXiInternetAliment>(*FBase);
+  auto& liens = TableDeBase<TXiInternetRelationRepasAliment>(*FBase);
+  const TDateTime mardi = EncoderDate(2025, 12, 9);
+  const auto menu = [&](TDateTime ADate, bool APublie,
+                        std::initializer_list<std::pair<const char*, TypeGenrePlat>> APlats) {
+    const uint32_t numero = repas.Creer(TypeInternetRepas{0, ADate, "Menu", APublie});
+    for (const auto& [nom, plat] : APlats)
+      liens.Creer(TypeInternetRelationRepasAliment{
+          0, numero, aliments.Creer(TypeInternetAliment{0, nom, plat})});
+  };
+  menu(mardi, true, {{"Tarte", Dessert}, {"Carottes", Entree}, {"Comté", Fromage}});
+  menu(mardi + 0.5, true, {{"Soupe", Entree}});
+  menu(mardi + 1, false, {{"Poisson", PlatPrincipal}});
+  std::string xml = Xml(Accueil(Espace_Eleve));
+  const size_t debut = xml.find("<MenuDeLaCantine>");
+  ASSERT_NE(debut, std::string::npos) << xml;
+  const std::string cantine = xml.substr(debut, xml.find("</MenuDeLaCantine>") - debut);
+  const size_t carottes = cantine.find("<Plat G=\"0\"><Aliment N=\"");
+  const size_t comte = cantine.find("<Plat G=\"5\"><Aliment N=\"");
+  const size_t tarte = cantine.find("<Plat G=\"4\"><Aliment N=\"");
+  ASSERT_NE(tarte, std::string::npos) << cantine;
+  EXPECT_LT(carottes, comte);
+  EXPECT_LT(comte, tarte);
+  EXPECT_EQ(cantine.find("Soupe"), std::string::npos) << cantine;
+  EXPECT_NE(cantine.find(R"("Onglet":10)"), std::string::npos) << cantine;
+  // The next day's menu is not published: only the page.
+  xml = Xml(Accueil(Espace_Eleve, {{"Date", {{"_T", 7}, {"V", "10/12/2025 10:00:00"}}}}));
+  EXPECT_NE(xml.find("<MenuDeLaCantine><Page"), std::string::npos) << xml;
+  EXPECT_EQ(xml.find("Poisson"), std::string::npos) << xml;
 }
 
 }  // namespace

@@ -50,6 +50,29 @@ INSTANTIATE_TEST_SUITE_P(
                     4294967295u, 4}),
     [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
 
+// Only the two words of a boolean are read; anything else keeps the default.
+TEST(LecteurParametresAppelBooleenTest, ReadsOnlyTrueOrFalse) {
+  const struct {
+    const char* Xml;
+    bool Defaut;
+    bool Attendu;
+  } cas[] = {
+      {"<P><B>true</B></P>", false, true},
+      {"<P><B>false</B></P>", true, false},
+      {"<P><B>TRUE</B></P>", false, false},
+      {"<P><B>1</B></P>", false, false},
+      {"<P><B> true</B></P>", false, false},
+      {"<P><B/></P>", true, true},
+      {"<P/>", true, true},
+      {"<P><B>truefalse</B></P>", true, true},
+  };
+  for (const auto& c : cas) {
+    const TDocumentXml document = TDocumentXml::Charger(c.Xml);
+    EXPECT_EQ(TLecteurParametresAppel(document.ElementDocument()).Booleen("B", c.Defaut), c.Attendu)
+        << c.Xml;
+  }
+}
+
 class LecteurParametresAppelLigneTest : public ::testing::Test, public TCahierDeTexteEssai {
  protected:
   uint32_t Ligne(const std::string& AXml) {

@@ -8,8 +8,10 @@
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
-#include "schooldata/viescolaire/TableMrv_Dossier.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"
+#include "schooldata/viescolaire/TableMrv_Communication.h"
+#include "schooldata/viescolaire/TableMrv_Dossier.h"
+#include "schooldata/viescolaire/TableMrv_Media.h"
 #include "web/tests/RegistreWebEssai.h"
 #include "web/tests/cahierdetexte/CahierDeTexteEssai.h"
 #include "web/viescolaire/RequeteHttpDossiers.h"
@@ -143,6 +145,45 @@ INSTANTIATE_TEST_SUITE_P(Moyennes, RequeteHttpDossiersMoyenneTest,
                          ::testing::Values(TMoyenne{0, 0, 0}, TMoyenne{5, 0, 0}, TMoyenne{5, 2, 2},
                                            TMoyenne{7, 2, 4}, TMoyenne{10, 4, 2}, TMoyenne{3, 3, 1},
                                            TMoyenne{2, 3, 1}));
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The teacher's count of the exchanges with PETIT's family details each with its medium.
+TEST_F(RequeteHttpDossiersTest, ATeachersDetailOfTheFamilyExchanges) {
+  auto& profils = TableDeBase<TXiAutorisationProfesseur>(*FBase);
+  TypeAutorisationProfesseur profil = profils.NouvelArticle();
+  profil.Libelle = "Dossiers";
+  profil.AutInternet.AutDossierVieScolaire.AccesDossierVieScolaire = true;
+  auto& professeurs = TableDeBase<TXiProfesseur>(*FBase);
+  TypeProfesseur fiche = professeurs.Donnees(FProfesseur);
+  fiche.NumeroAutorisation = profils.Creer(profil);
+  ASSERT_TRUE(professeurs.Modifier(FProfesseur, fiche));
+  const uint32_t appel = TableDeBase<TXiMedia>(*FBase).Creer(
+      TypeMedia{0, OCM_Pre_Telephone, "TEL", "Téléphone", false, 1});
+  TypeCommunication communication;
+  communication.NumeroEleve = FPetit;
+  communication.NumeroMedia = appel;
+  communication.Date = EncoderDate(2025, 11, 3) + 0.5;
+  communication.Interlocuteur = "M. PETIT";
+  const uint32_t numero = TableDeBase<TXiCommunication>(*FBase).Creer(communication);
+
+  auto session = FRegistre.SessionWeb(Espace_Professeur, FProfesseur, {O::Onglet_Dossier});
+  boost::json::object donnees = TRegistreWebEssai::SigneeWeb(O::Onglet_Dossier);
+  donnees["xml"] =
+      R"(<PageDossiers><Eleve N=")" + std::to_string(FPetit) + R"(" G="4"/></PageDossiers>)";
+  const std::string xml = Xml(FRegistre.AppelWeb(*session, "PageDossiers", std::move(donnees)));
+  EXPECT_NE(xml.find("<Detail><Communication N=\"" + std::to_string(numero) +
+                     "\"><Nature G=\"1\" N=\"" + std::to_string(appel) +
+                     "\" L=\"Téléphone\"><Code T=\"3\">TEL</Code><EstReponse "
+                     "T=\"2\">true</EstReponse><Interlocuteur T=\"3\">M. PETIT</Interlocuteur>"
+                     "<Date T=\"7\">03/11/2025 12:00:00</Date></Nature></Communication>"),
+            std::string::npos)
+      << xml;
+}
 
 }  // namespace
 }  // namespace calvane

@@ -275,3 +275,51 @@ ObjetListe.prototype.CelluleCours = function (aElement, aHeure) {
       .concat(cours.Statut ? [GElement("div", { class: "StatutCours", texte: GTexteValeur(cours.Statut) })] : [])
   );
 };
+
+// A text as an XML attribute's value, between double quotes.
+var GGuillemet = String.fromCharCode(34);
+function GXmlAttribut(aValeur) {
+  var texte = String(aValeur === undefined || aValeur === null ? "" : aValeur);
+  return texte.split("&").join("&amp;").split(GGuillemet).join("&quot;").split("<").join("&lt;");
+}
+
+// The homework-book form of a lesson: its dates, its pupils by class, the next lessons' dates
+// (from the reply's XML) and its entry (from its data).
+ObjetListe.prototype.AfficherSaisieCahierDeTextes = function (aTitre, aReponse) {
+  this.Vider();
+  this.zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
+  var xml = aReponse && aReponse.xml;
+  var texte = xml && typeof xml === "object" && xml.V !== undefined ? xml.V : xml || "";
+  var arbre = texte ? new DOMParser().parseFromString(String(texte), "text/xml") : null;
+  var racine = arbre && arbre.documentElement && arbre.documentElement.nodeName !== "parsererror"
+    ? arbre.documentElement : null;
+  var valeur = function (aNom) {
+    var noeud = racine ? racine.getElementsByTagName(aNom)[0] : null;
+    return noeud && noeud.parentNode === racine ? noeud.textContent : "";
+  };
+  var lignes = [
+    ["Début", GTexteDate(valeur("DateCoursDeb"))],
+    ["Fin", GTexteDate(valeur("DateCoursFin"))],
+    ["Travail à faire pour le", GTexteDate(valeur("DateTravailAFaire"))]
+  ];
+  this.zone.appendChild(GElement("table", { class: "TableDonnees", id: "id_saisie_cdt" }, [
+    GElement("tbody", {}, lignes.map(function (aLigne) {
+      return GElement("tr", { class: "LigneDonnees" }, [GElement("th", { texte: aLigne[0] }),
+                                                        GElement("td", { texte: aLigne[1] })]);
+    }))
+  ]));
+  var classes = racine ? Array.prototype.filter.call(racine.childNodes, function (aNoeud) {
+    return aNoeud.nodeName === "Classe";
+  }) : [];
+  if (classes.length === 0) this.zone.appendChild(GMessage("Aucun élève", "", "information"));
+  var zone = this.zone;
+  classes.forEach(function (aClasse) {
+    zone.appendChild(GElement("h3", { class: "TitreSection", texte: aClasse.getAttribute("L") || "" }));
+    zone.appendChild(GElement("ul", { class: "Section" },
+      Array.prototype.map.call(aClasse.getElementsByTagName("Eleve"), function (aEleve) {
+        return GElement("li", { class: "EleveCahierDeTextes", texte: aEleve.getAttribute("L") || "" });
+      })));
+  });
+  var donnees = GDonneesReponse(aReponse);
+  if (donnees.ListeCahierDeTextes) this.zone.appendChild(GSection("Cahier de textes", donnees.ListeCahierDeTextes, 0));
+};

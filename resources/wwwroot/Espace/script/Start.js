@@ -63,6 +63,7 @@ var GRequetesOnglets = {
 // Tabs whose pages are made of writes or of other requests: their labels only.
 var GLibellesOnglets = { 11: "Vacances", 12: "Relevé de notes", 13: "Bulletin", 21: "Compte", 23: "Saisie des notes", 25: "Appréciations", 34: "Fiche brevet" };
 var GOngletsEmploiDuTemps = [16, 60, 81, 97];
+var GOngletSaisieCahierDeTextes = 28;
 
 // The look of the pages, written here so that the client stays in its scripts.
 var GStyleEspace = [
@@ -458,6 +459,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
         moi.liste.AfficherMessage(titre, "Cette page n'est pas disponible dans cet espace.", "information");
         return;
       }
+      if (aOnglet === GOngletSaisieCahierDeTextes) return moi.SaisieCahierDeTextes(signature, titre);
       return moi.dialogue
         .Appeler(requete[0], { _Signature_: signature, donnees: moi.DonneesRequete(aOnglet) })
         .then(function (aReponse) {
@@ -477,6 +479,40 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
       moi.AfficherErreur(aErreur, moi.page);
     })
     .then(fin, fin);
+};
+
+// The homework-book form opens on the first lesson of the teacher's week, read from his
+// timetable with the tab's own signature.
+TEspace.prototype.SaisieCahierDeTextes = function (aSignature, aTitre) {
+  var moi = this;
+  var onglet = aSignature.onglet;
+  var semaine = this.NumeroSemaine();
+  return this.dialogue
+    .Appeler("PageEmploiDuTemps", { _Signature_: aSignature, donnees: { NumeroSemaine: semaine } })
+    .then(function (aEmploi) {
+      if (moi.ongletCourant !== onglet) return;
+      var erreur = GErreurReponse(aEmploi);
+      if (erreur) {
+        moi.liste.AfficherMessage(erreur.titre, erreur.message || aTitre, "erreur");
+        return;
+      }
+      var cours = (GDonneesReponse(aEmploi).ListeCours || [])[0];
+      if (!cours) {
+        moi.liste.AfficherMessage(aTitre, "Aucun cours cette semaine.", "information");
+        return;
+      }
+      var q = GGuillemet;
+      var xml = "<PageSaisieCahierDeTextes><Cours N=" + q + GXmlAttribut(cours.N) + q + " G=" + q +
+        GXmlAttribut(cours.G) + q + "/><NumeroSemaine>" + semaine + "</NumeroSemaine></PageSaisieCahierDeTextes>";
+      return moi.dialogue
+        .Appeler("PageSaisieCahierDeTextes", { _Signature_: aSignature, donnees: {}, xml: xml })
+        .then(function (aReponse) {
+          if (moi.ongletCourant !== onglet) return;
+          var erreur = GErreurReponse(aReponse);
+          if (erreur) moi.liste.AfficherMessage(erreur.titre, erreur.message || aTitre, "erreur");
+          else moi.liste.AfficherSaisieCahierDeTextes(aTitre, aReponse);
+        });
+    });
 };
 
 // Monday of today's week of the school year, and its number.
