@@ -4,11 +4,11 @@
 
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"
+#include "web/actualites/RequeteHttpActualites.h"
 #include "web/cahierdetexte/RequeteHttpFicheCDT.h"
 #include "web/cahierdetexte/RequeteHttpListeCDTPourRattachement.h"
 #include "web/cahierdetexte/RequeteHttpSaisieCahierDeTextes_General.h"
 #include "web/cahierdetexte/RequeteHttpTAFCours.h"
-#include "web/actualites/RequeteHttpActualites.h"
 #include "web/comptes/RequeteHttpCompteEleve.h"
 #include "web/comptes/RequeteHttpCompteGadgets.h"
 #include "web/comptes/RequeteHttpPresenceUtilisateur.h"
@@ -21,6 +21,8 @@
 #include "web/emploidutemps/RequeteHttpRemplacements.h"
 #include "web/listes/RequeteHttpListeAppreciations.h"
 #include "web/listes/RequeteHttpListeEleves.h"
+#include "web/listes/RequeteHttpListeEmails.h"
+#include "web/listes/RequeteHttpListeMatieres.h"
 #include "web/listes/RequeteHttpListeMemosEleves.h"
 #include "web/listes/RequeteHttpListeMois.h"
 #include "web/listes/RequeteHttpListeNiveaux.h"
@@ -612,6 +614,12 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpListeAppreciations")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeAppreciations>>(*FUtilitaire, base,
                                                                                *FUtilitaire);
+    else if (classe == "TRequeteHttpListeEmails")
+      requete =
+          Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeEmails>>(*FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpListeMatieres")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeMatieres>>(*FUtilitaire, base,
+                                                                          *FUtilitaire);
     else if (classe == "TRequeteHttpRencontreIndisponibilites")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpRencontreIndisponibilites>>(
           *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);
