@@ -26,6 +26,7 @@
 #include "web/listes/RequeteHttpListeMemosEleves.h"
 #include "web/listes/RequeteHttpListeMois.h"
 #include "web/listes/RequeteHttpListeNiveaux.h"
+#include "web/listes/RequeteHttpListeOrientations.h"
 #include "web/listes/RequeteHttpListePeriodes.h"
 #include "web/listes/RequeteHttpListeProfesseurs.h"
 #include "web/motdepasse/RequeteHttpRecupererInfosConnexion.h"
@@ -620,6 +621,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpListeMatieres")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeMatieres>>(*FUtilitaire, base,
                                                                           *FUtilitaire);
+    else if (classe == "TRequeteHttpListeOrientations")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeOrientations>>(*FUtilitaire, base,
+                                                                              *FUtilitaire);
     else if (classe == "TRequeteHttpRencontreIndisponibilites")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpRencontreIndisponibilites>>(
           *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);
