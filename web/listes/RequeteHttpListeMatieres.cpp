@@ -19,6 +19,7 @@
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
 #include "web/utilitaires/ListeUtilitaires.h"
+#include "web/utilitaires/UtilitaireDivers.h"
 
 namespace calvane {
 
@@ -48,8 +49,11 @@ bool ToutConsulter(TBaseXiMrv& ABase, uint32_t AProfesseur) {
 }  // namespace
 
 void TRequeteHttpListeMatieres::Traiter(TParametresHttpConsultation& AParametres) {
-  if (AParametres.GenreMembre != static_cast<uint8_t>(R::HttpRessource_Enseignant))
-    throw EExceptionConsultationHttp("La ressource membre doit etre un professeur");
+  if (AParametres.GenreMembre != static_cast<uint8_t>(R::HttpRessource_Enseignant)) {
+    FUtilitaires.Divers().TraiterException(
+        EExceptionConsultationHttp("La ressource membre doit etre un professeur"), AParametres);
+    return;
+  }
   TBaseXiMrv& base = FUtilitaires.BaseXi();
   const uint32_t membre = AParametres.NumeroMembre;
   boost::json::array liste;

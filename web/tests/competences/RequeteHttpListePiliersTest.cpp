@@ -1,0 +1,146 @@
+// The pillars' choice box of the competence pages, through the registry: the connected user's
+// pillars at a stage, by his rights and his service's class.
+
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+#include <string>
+
+#include "schooldata/competences/TableMrv_Palier.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationPalierPilierDeCompetence.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "web/tests/PersonnesWebEssai.h"
+#include "web/tests/RegistreWebEssai.h"
+
+namespace calvane {
+namespace {
+
+using O = TypeGenreOngletInternet;
+
+// DUPONT teaches French in 3A, which works on the French pillar at stage 3; so does MARTIN,
+// who has no competence right.
+class RequeteHttpListePiliersTest : public ::testing::Test {
+ protected:
+  RequeteHttpListePiliersTest() {
+    CreerLignesSpecialesWebEssai(*FBase);
+    auto& piliers = TableDeBase<TXiPilierDeCompetence>(*FBase);
+    TypePilierDeCompetence pilier = piliers.NouvelArticle();
+    pilier.Code = "LANGFRANC";
+    pilier.Libelle = "Maîtrise de la langue";
+    pilier.OrigineCreation = OCPIL_LANGFRANC;
+    pilier.Ordre = 1;
+    FPilier = piliers.Creer(pilier);
+    auto& paliers = TableDeBase<TXiPalier>(*FBase);
+    TypePalier palier = paliers.NouvelArticle();
+    palier.Code = "P3";
+    palier.Libelle = "Palier 3";
+    FPalier = paliers.Creer(palier);
+    auto& relations = TableDeBase<TXiRelationPalierPilierDeCompetence>(*FBase);
+    TypeRelationPalierPilierDeCompetence relation;
+    relation.NumeroPalier = FPalier;
+    relation.NumeroPilierDeCompetence = FPilier;
+    relation.OrdreDansPalier = relations.OrdreSuivantDansPalier(FPalier);
+    relations.Creer(relation);
+    const uint32_t classe = FPersonnes.Classe("3A");
+    TableDeBase<TXiRelationClassePilierDeCompetence>(*FBase).Creer(
+        TypeRelationClassePilierDeCompetence{0, classe, FPilier, FPalier});
+    auto& matieres = TableDeBase<TXiMatiere>(*FBase);
+    TypeMatiere matiere = matieres.NouvelArticle();
+    matiere.Libelle = "FRANCAIS";
+    matiere.Code = "FRA";
+    const uint32_t francais = matieres.Creer(matiere);
+    FDupont = FPersonnes.Professeur("DUPONT");
+    FMartin = FPersonnes.Professeur("MARTIN");
+    auto& profils = TableDeBase<TXiAutorisationProfesseur>(*FBase);
+    TypeAutorisationProfesseur profil = profils.NouvelArticle();
+    profil.Libelle = "Compétences";
+    for (TypeAutorisationModeEnseignant* bloc : {&profil.AutInternet, &profil.AutModeEnseignant}) {
+      bloc->AutCompetence.SaisirCompetences = true;
+      bloc->AutCompetence.SaisirPilier1 = true;
+    }
+    auto& professeurs = TableDeBase<TXiProfesseur>(*FBase);
+    TypeProfesseur dupont = professeurs.Donnees(FDupont);
+    dupont.NumeroAutorisation = profils.Creer(profil);
+    EXPECT_TRUE(professeurs.Modifier(FDupont, dupont));
+    TypeAutorisationProfesseur sansDroit = profils.NouvelArticle();
+    sansDroit.Libelle = "Sans compétences";
+    for (TypeAutorisationModeEnseignant* bloc :
+         {&sansDroit.AutInternet, &sansDroit.AutModeEnseignant})
+      bloc->AutCompetence.SaisirCompetences = false;
+    TypeProfesseur martin = professeurs.Donnees(FMartin);
+    martin.NumeroAutorisation = profils.Creer(sansDroit);
+    EXPECT_TRUE(professeurs.Modifier(FMartin, martin));
+    for (uint32_t professeur : {FDupont, FMartin}) {
+      auto& services = TableDeBase<TXiService>(*FBase);
+      TypeService service = services.NouvelArticle();
+      service.GenreService = GS_Matiere;
+      service.NumeroMatiere = francais;
+      service.NumeroProfesseur = professeur;
+      service.NumeroClasse = classe;
+      const uint32_t numero = services.Creer(service);
+      service = services.Donnees(numero);
+      service.IdentServicePere = service.Ident;
+      services.Modifier(numero, service);
+      FServices.push_back(numero);
+    }
+  }
+
+  TRegistreWebEssai::TAppelWeb Appel(uint32_t AUtilisateur, const std::string& AParametres) {
+    auto session = FRegistre.SessionWeb(Espace_Professeur, AUtilisateur, {O::Onglet_Evaluation});
+    boost::json::object donnees = TRegistreWebEssai::SigneeWeb(O::Onglet_Evaluation);
+    donnees["xml"] = "<ListePiliers>" + AParametres + "</ListePiliers>";
+    return FRegistre.AppelWeb(*session, "ListePiliers", std::move(donnees));
+  }
+  std::string Parametres(uint32_t AProfesseur, bool AAvecPalier, uint32_t AService) const {
+    std::string xml;
+    if (AProfesseur != 0) xml += "<Professeur N=\"" + std::to_string(AProfesseur) + "\" G=\"3\"/>";
+    if (AAvecPalier) xml += "<Palier N=\"" + std::to_string(FPalier) + "\" G=\"0\"/>";
+    if (AService != 0) xml += "<Service N=\"" + std::to_string(AService) + "\" G=\"0\"/>";
+    return xml;
+  }
+  static std::string Xml(const TRegistreWebEssai::TAppelWeb& AAppel) {
+    const boost::json::value* xml = AAppel.Reponse.if_contains("xml");
+    return xml && xml->is_object() ? std::string(xml->at("V").as_string()) : std::string();
+  }
+
+  std::unique_ptr<TBaseXiMrv> FBase = CreerBaseXi<TBaseXiMrv>();
+  TPersonnesWebEssai FPersonnes{*FBase};
+  THorlogeWebEssai FHorloge;
+  TRegistreWebEssai FRegistre{*FBase, FHorloge};
+  uint32_t FPilier = 0, FPalier = 0, FDupont = 0, FMartin = 0;
+  std::vector<uint32_t> FServices;
+};
+
+TEST_F(RequeteHttpListePiliersTest, TheTeachersPillarsAtTheStageFollowHisRightsAndHisService) {
+  const auto dupont = Appel(FDupont, Parametres(FDupont, true, FServices[0]));
+  ASSERT_FALSE(dupont.Erreur()) << boost::json::serialize(dupont.Reponse);
+  EXPECT_NE(Xml(dupont).find("Maîtrise de la langue"), std::string::npos) << Xml(dupont);
+  const auto martin = Appel(FMartin, Parametres(FMartin, true, FServices[1]));
+  ASSERT_FALSE(martin.Erreur()) << boost::json::serialize(martin.Reponse);
+  EXPECT_EQ(Xml(martin).find("Maîtrise de la langue"), std::string::npos) << Xml(martin);
+}
+
+TEST_F(RequeteHttpListePiliersTest, AMissingUserOrStageFails) {
+  struct Cas {
+    const char* Nom;
+    uint32_t Professeur;
+    bool Palier;
+  };
+  for (const Cas& c :
+       {Cas{"no user", 0, true}, Cas{"another teacher", 2, true}, Cas{"no stage", 1, false}}) {
+    SCOPED_TRACE(c.Nom);
+    const uint32_t professeur = c.Professeur == 0 ? 0 : c.Professeur == 1 ? FDupont : FMartin;
+    const auto appel = Appel(FDupont, Parametres(professeur, c.Palier, FServices[0]));
+    EXPECT_TRUE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
+    EXPECT_EQ(Xml(appel).find("Maîtrise de la langue"), std::string::npos) << Xml(appel);
+  }
+}
+
+}  // namespace
+}  // namespace calvane
