@@ -26,7 +26,7 @@ namespace {
 using R = TypeHttpRessource;
 using TParametresCompetence = TUtilitaireHttpCompetences::TypeHttpParametresCompetence;
 
-constexpr uint8_t KGenreEvaluationHistorique = 35;
+constexpr uint8_t KGenrePiliersHistorique = 35;
 
 // The row and kind of the child ANom of the parameters; false without one.
 bool LireFils(TParametresHttpConsultation& AParametres, const char* ANom, uint32_t& ANumero,
@@ -58,7 +58,7 @@ void TRequeteHttpListePiliers::Traiter(TParametresHttpConsultation& AParametres)
   uint8_t genreEvaluation = 0;
   LireFils(AParametres, "Evaluation", evaluation, genreEvaluation);
   auto& liensEvaluations = TableDeBase<TXiRelationEvaluationSousItem>(base);
-  if (genreEvaluation == KGenreEvaluationHistorique) {
+  if (genreEvaluation == KGenrePiliersHistorique) {
     if (TableDeBase<TXiEvaluationHistorique>(base).ArticleExiste(evaluation)) {
       parametres.NumeroPalier =
           liensEvaluations.PalierDeLEvaluation(tGE_EvaluationHistorique, evaluation);

@@ -9,6 +9,7 @@
 #include "web/cahierdetexte/RequeteHttpListeCDTPourRattachement.h"
 #include "web/cahierdetexte/RequeteHttpSaisieCahierDeTextes_General.h"
 #include "web/cahierdetexte/RequeteHttpTAFCours.h"
+#include "web/competences/RequeteHttpListeEvaluations.h"
 #include "web/competences/RequeteHttpListePiliers.h"
 #include "web/comptes/RequeteHttpCompteEleve.h"
 #include "web/comptes/RequeteHttpCompteGadgets.h"
@@ -628,6 +629,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpListePiliers")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListePiliers>>(*FUtilitaire, base,
                                                                          *FUtilitaire);
+    else if (classe == "TRequeteHttpListeEvaluations")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeEvaluations>>(*FUtilitaire, base,
+                                                                             *FUtilitaire);
     else if (classe == "TRequeteHttpRencontreIndisponibilites")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpRencontreIndisponibilites>>(
           *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);

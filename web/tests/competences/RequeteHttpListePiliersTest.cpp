@@ -1,11 +1,13 @@
-// The pillars' choice box of the competence pages, through the registry: the connected user's
-// pillars at a stage, by his rights and his service's class.
+// The pillars' choice box and the evaluations' list of the competence pages, through the
+// registry: the connected user's pillars at a stage, by his rights and his service's class, and
+// his own evaluations.
 
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
 #include <string>
 
+#include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
@@ -140,6 +142,71 @@ TEST_F(RequeteHttpListePiliersTest, AMissingUserOrStageFails) {
     EXPECT_TRUE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
     EXPECT_EQ(Xml(appel).find("Maîtrise de la langue"), std::string::npos) << Xml(appel);
   }
+}
+
+// Beside the French pillar: the predefined "CSCT" one and two of the school's own.
+class RequeteHttpListeEvaluationsTest : public RequeteHttpListePiliersTest {
+ protected:
+  RequeteHttpListeEvaluationsTest() {
+    auto& piliers = TableDeBase<TXiPilierDeCompetence>(*FBase);
+    const auto pilier = [&](const char* ACode, const char* ALibelle,
+                            TypeOrigineCreationPilier AOrigine, int32_t AOrdre) {
+      TypePilierDeCompetence ligne = piliers.NouvelArticle();
+      ligne.Code = ACode;
+      ligne.Libelle = ALibelle;
+      ligne.OrigineCreation = AOrigine;
+      ligne.Ordre = AOrdre;
+      return piliers.Creer(ligne);
+    };
+    pilier("PERSO2", "Projet", OCPIL_Utilisateur, 9);
+    pilier("CSCT", "Culture scientifique", OCPIL_CSCT, 2);
+    pilier("PERSO1", "Autonomie", OCPIL_Utilisateur, 8);
+    auto& evaluations = TableDeBase<TXiEvaluation>(*FBase);
+    for (uint32_t professeur : {FDupont, FMartin}) {
+      TypeEvaluation evaluation = evaluations.NouvelArticle();
+      evaluation.GenreIndividu = GIA_Professeur;
+      evaluation.NumeroIndividu = professeur;
+      evaluation.NumeroService = FServices[professeur == FDupont ? 0 : 1];
+      evaluation.Libelle = professeur == FDupont ? "Dictée" : "Rédaction";
+      evaluations.Creer(evaluation);
+    }
+  }
+
+  TRegistreWebEssai::TAppelWeb Page(O AOnglet) {
+    auto session = FRegistre.SessionWeb(
+        Espace_Professeur, FDupont,
+        {O::Onglet_ListeEvaluation, O::Onglet_ListeEvaluationHistorique, O::Onglet_Evaluation});
+    boost::json::object donnees = TRegistreWebEssai::SigneeWeb(AOnglet);
+    donnees["xml"] = "<PageListeEvaluations/>";
+    return FRegistre.AppelWeb(*session, "PageListeEvaluations", std::move(donnees));
+  }
+};
+
+TEST_F(RequeteHttpListeEvaluationsTest, ThePillarsInOrderThenTheTeachersOwnEvaluations) {
+  const auto appel = Page(O::Onglet_ListeEvaluation);
+  ASSERT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
+  const std::string xml = Xml(appel);
+  const size_t francais = xml.find("L=\"Maîtrise de la langue\"");
+  const size_t autonomie = xml.find("L=\"Autonomie\"");
+  ASSERT_NE(francais, std::string::npos) << xml;
+  ASSERT_NE(autonomie, std::string::npos) << xml;
+  EXPECT_LT(francais, autonomie) << xml;
+  // Only the first of the school's own pillars, never the predefined "CSCT" one.
+  EXPECT_EQ(xml.find("L=\"Projet\""), std::string::npos) << xml;
+  EXPECT_EQ(xml.find("Culture scientifique"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("L=\"Dictée\""), std::string::npos) << xml;
+  EXPECT_EQ(xml.find("Rédaction"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<ListeNiveauxDAcquisitions"), std::string::npos) << xml;
+}
+
+TEST_F(RequeteHttpListeEvaluationsTest, AnotherTabFails) {
+  const auto appel = Page(O::Onglet_Evaluation);
+  EXPECT_TRUE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
+  EXPECT_EQ(Xml(appel).find("Dictée"), std::string::npos) << Xml(appel);
+  // The earlier years' tab answers, here without evaluation.
+  const auto historique = Page(O::Onglet_ListeEvaluationHistorique);
+  ASSERT_FALSE(historique.Erreur()) << boost::json::serialize(historique.Reponse);
+  EXPECT_NE(Xml(historique).find("<ListeEvaluations/>"), std::string::npos) << Xml(historique);
 }
 
 }  // namespace
