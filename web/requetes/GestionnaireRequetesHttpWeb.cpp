@@ -34,6 +34,7 @@
 #include "web/motdepasse/RequeteHttpRecupererInfosConnexion.h"
 #include "web/motdepasse/RequeteHttpSaisieMotDePasse.h"
 #include "web/motdepasse/RequeteHttpSaisieMotDePasseEleve.h"
+#include "web/notation/RequeteHttpListeQCM.h"
 #include "web/notation/RequeteHttpQCMQuestions.h"
 #include "web/notation/RequeteHttpQCMReponse.h"
 #include "web/notation/RequeteHttpSaisieQCMReponses.h"
@@ -632,6 +633,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpListeEvaluations")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeEvaluations>>(*FUtilitaire, base,
                                                                              *FUtilitaire);
+    else if (classe == "TRequeteHttpListeQCM")
+      requete =
+          Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeQCM>>(*FUtilitaire, base, *FUtilitaire);
     else if (classe == "TRequeteHttpRencontreIndisponibilites")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpRencontreIndisponibilites>>(
           *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);
