@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/collections/EnsembleCardinal.h"
 #include "sessions/requetes/RequeteHttpConsultation.h"
 
 namespace calvane {
