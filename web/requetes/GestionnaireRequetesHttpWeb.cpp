@@ -37,6 +37,7 @@
 #include "web/notation/RequeteHttpListeQCM.h"
 #include "web/notation/RequeteHttpQCMQuestions.h"
 #include "web/notation/RequeteHttpQCMReponse.h"
+#include "web/notation/RequeteHttpResultatsQCM.h"
 #include "web/notation/RequeteHttpSaisieQCMReponses.h"
 #include "web/rencontres/RequeteHttpRencontreIndisponibilites.h"
 #include "web/rencontres/RequeteHttpRencontrePlanning.h"
@@ -636,6 +637,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpListeQCM")
       requete =
           Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeQCM>>(*FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpResultatsQCM")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpResultatsQCM>>(*FUtilitaire, base,
+                                                                         *FUtilitaire);
     else if (classe == "TRequeteHttpRencontreIndisponibilites")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpRencontreIndisponibilites>>(
           *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);
