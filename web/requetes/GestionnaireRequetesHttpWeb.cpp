@@ -35,6 +35,7 @@
 #include "web/motdepasse/RequeteHttpSaisieMotDePasse.h"
 #include "web/motdepasse/RequeteHttpSaisieMotDePasseEleve.h"
 #include "web/notation/RequeteHttpListeQCM.h"
+#include "web/notation/RequeteHttpListeQCMCumuls.h"
 #include "web/notation/RequeteHttpListeQCMRevision.h"
 #include "web/notation/RequeteHttpQCMQuestions.h"
 #include "web/notation/RequeteHttpQCMReponse.h"
@@ -644,6 +645,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpListeQCMRevision")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeQCMRevision>>(*FUtilitaire, base,
                                                                              *FUtilitaire);
+    else if (classe == "TRequeteHttpListeQCMCumuls")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeQCMCumuls>>(*FUtilitaire, base,
+                                                                           *FUtilitaire);
     else if (classe == "TRequeteHttpRencontreIndisponibilites")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpRencontreIndisponibilites>>(
           *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);
