@@ -28,8 +28,6 @@ namespace {
 using N = TXmlNoeudsReponse;
 using O = TypeGenreOngletInternet;
 
-constexpr int64_t KGenreListeCompetence = 25;
-constexpr int64_t KGenreListeSousItem = 28;
 constexpr int64_t KGenreListeHistorique = 35;
 
 }  // namespace
@@ -42,19 +40,10 @@ void TRequeteHttpListeEvaluations::AjouterEvaluationsHistoriques(
   const TUtilitaireHttpCompetences& utilitaireCompetences = FUtilitaires.Competences();
   auto& evaluations = TableDeBase<TXiEvaluationHistorique>(base);
   auto& liens = TableDeBase<TXiRelationEvaluationSousItem>(base);
-  auto& competences = TableDeBase<TXiCompetence>(base);
-  auto& sousItems = TableDeBase<TXiSousItem>(base);
   auto& paliers = TableDeBase<TXiPalier>(base);
-  auto& piliers = TableDeBase<TXiPilierDeCompetence>(base);
   const TXmlUtilitaireLibelle<TXiEvaluationHistorique, &TypeEvaluationHistorique::Libelle>
       utilitaire(evaluations, xml);
   const TXmlUtilitaireLibelle<TXiPalier, &TypePalier::Libelle> utilitairePalier(paliers, xml);
-  const TXmlUtilitaireLibelle<TXiCompetence, &TypeCompetence::Libelle> utilitaireCompetence(
-      competences, xml);
-  const TXmlUtilitaireLibelle<TXiSousItem, &TypeSousItem::Libelle> utilitaireSousItem(sousItems,
-                                                                                      xml);
-  const TXmlUtilitaireLibelle<TXiPilierDeCompetence, &TypePilierDeCompetence::Libelle>
-      utilitairePilier(piliers, xml);
   // An earlier year's author is the user as he was then, or as he is now.
   const TypeGenreIndividuAuteur genres[] = {
       AProfesseur ? GIA_Professeur : GIA_Personnel,
@@ -79,17 +68,8 @@ void TRequeteHttpListeEvaluations::AjouterEvaluationsHistoriques(
       if (item.GenreEvaluation != tGE_EvaluationHistorique || item.NumeroEvaluation != evaluation)
         continue;
       const uint32_t pilier = liens.GetPilier(lien);
-      if (!APiliers.Contains(pilier)) continue;
-      TNoeudXml competence;
-      if (sousItems.ArticleExiste(item.NumeroSousItem))
-        competence = N::CreerNoeudArticle(utilitaireSousItem, noeud, "Competence",
-                                          item.NumeroSousItem, KGenreListeSousItem);
-      else if (competences.ArticleExiste(item.NumeroCompetence))
-        competence = N::CreerNoeudArticle(utilitaireCompetence, noeud, "Competence",
-                                          item.NumeroCompetence, KGenreListeCompetence);
-      if (competence)
-        N::CreerNoeudArticle(utilitairePilier, competence, "Pilier", pilier,
-                             utilitaireCompetences.GenrePilier(pilier));
+      if (APiliers.Contains(pilier))
+        utilitaireCompetences.AjouterItemEvaluation(noeud, item, pilier);
     }
   }
 }

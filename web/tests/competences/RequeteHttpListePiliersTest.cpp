@@ -7,10 +7,12 @@
 #include <boost/json.hpp>
 #include <string>
 
+#include "schooldata/competences/TableMrv_Competence.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
 #include "schooldata/competences/TableMrv_RelationPalierPilierDeCompetence.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/notation/TableMrv_Service.h"
@@ -203,10 +205,44 @@ TEST_F(RequeteHttpListeEvaluationsTest, AnotherTabFails) {
   const auto appel = Page(O::Onglet_Evaluation);
   EXPECT_TRUE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
   EXPECT_EQ(Xml(appel).find("Dictée"), std::string::npos) << Xml(appel);
-  // The earlier years' tab answers, here without evaluation.
-  const auto historique = Page(O::Onglet_ListeEvaluationHistorique);
-  ASSERT_FALSE(historique.Erreur()) << boost::json::serialize(historique.Reponse);
-  EXPECT_NE(Xml(historique).find("<ListeEvaluations/>"), std::string::npos) << Xml(historique);
+}
+
+// An earlier year's evaluation of the teacher, with its competence on a listed pillar.
+TEST_F(RequeteHttpListeEvaluationsTest, TheEarlierYearsTabListsTheTeachersOwnWithTheirItems) {
+  auto& elements = TableDeBase<TXiElementPilierDeCompetence>(*FBase);
+  TypeElementPilierDeCompetence element = elements.NouvelArticle();
+  element.NumeroPilierDeCompetence = FPilier;
+  element.NumeroPalier = FPalier;
+  element.Libelle = "Lire";
+  const uint32_t numeroElement = elements.Creer(element);
+  auto& competences = TableDeBase<TXiCompetence>(*FBase);
+  TypeCompetence competence = competences.NouvelArticle();
+  competence.NumeroElementPilierDeCompetence = numeroElement;
+  competence.Libelle = "Lire seul";
+  competence.IdCompetence = "C1";
+  const uint32_t numeroCompetence = competences.Creer(competence);
+  auto& historiques = TableDeBase<TXiEvaluationHistorique>(*FBase);
+  for (uint32_t professeur : {FDupont, FMartin}) {
+    TypeEvaluationHistorique historique = historiques.NouvelArticle();
+    historique.GenreIndividu = GIA_ProfesseurHistorique;
+    historique.NumeroIndividu = professeur;
+    historique.Libelle = professeur == FDupont ? "Lecture 2024" : "Conte 2024";
+    // Its subject and level are not this test's subject: the row goes in unchecked.
+    const uint32_t numero = historiques.TCustomXi::Creer(&historique);
+    TypeRelationEvaluationSousItem lien;
+    lien.GenreEvaluation = tGE_EvaluationHistorique;
+    lien.NumeroEvaluation = numero;
+    lien.NumeroCompetence = numeroCompetence;
+    lien.NumeroElementPilierDeCompetence = numeroElement;
+    TableDeBase<TXiRelationEvaluationSousItem>(*FBase).TCustomXi::Creer(&lien);
+  }
+  const auto appel = Page(O::Onglet_ListeEvaluationHistorique);
+  ASSERT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
+  const std::string xml = Xml(appel);
+  EXPECT_NE(xml.find("L=\"Lecture 2024\""), std::string::npos) << xml;
+  EXPECT_EQ(xml.find("Conte 2024"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<Competence G=\"25\""), std::string::npos) << xml;
+  EXPECT_NE(xml.find("L=\"Palier 3\""), std::string::npos) << xml;
 }
 
 }  // namespace
