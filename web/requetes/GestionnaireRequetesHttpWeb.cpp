@@ -13,6 +13,7 @@
 #include "web/competences/RequeteHttpListePiliers.h"
 #include "web/comptes/RequeteHttpCompteEleve.h"
 #include "web/comptes/RequeteHttpCompteGadgets.h"
+#include "web/comptes/RequeteHttpInformationsEntreprise.h"
 #include "web/comptes/RequeteHttpPresenceUtilisateur.h"
 #include "web/emploidutemps/RequeteHttpAbsenceMobileListeCours.h"
 #include "web/emploidutemps/RequeteHttpEmploiDuTemps.h"
@@ -648,6 +649,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpListeQCMCumuls")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeQCMCumuls>>(*FUtilitaire, base,
                                                                            *FUtilitaire);
+    else if (classe == "TRequeteHttpInformationsEntreprise")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpInformationsEntreprise>>(
+          *FUtilitaire, base, *FUtilitaire);
     else if (classe == "TRequeteHttpRencontreIndisponibilites")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpRencontreIndisponibilites>>(
           *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);
