@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "application/options/OptionsWrapperCALVANE.h"
 #include "application/options/OptionsWrapperCommunProduitsServeurHttp.h"
 
 namespace calvane {
@@ -24,6 +25,9 @@ bool TOptionsProduitEspacesServeur::Option(const std::string& ANom) {
   };
   for (const auto& [nom, champ] : kOptions)
     if (nom == ANom) return OptionsCommunProduitsServeurHttp().*champ;
+  // The quiz results' feelings are an option of the application's own.
+  if (ANom == "ResultatsQCMRessentiAvecEtoiles")
+    return OptionsApplication().ResultatsQCMRessentiAvecEtoiles;
   return false;
 }
 

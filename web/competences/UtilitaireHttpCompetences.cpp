@@ -1065,20 +1065,37 @@ void TUtilitaireHttpCompetences::AjouterListeEvaluations(
     for (uint32_t lien : liensEvaluation) {
       const TypeElementPilierDeCompetence* element = elementDuLien(lien);
       if (!element || !APiliers.Contains(element->NumeroPilierDeCompetence)) continue;
-      const TypeRelationEvaluationSousItem& ligne = liens.Donnees(lien);
-      TNoeudXml competence;
-      if (sousItems.ArticleExiste(ligne.NumeroSousItem))
-        competence = N::CreerNoeudArticle(utilitaireSousItem, noeud, "Competence",
-                                          ligne.NumeroSousItem, KGenreNoeudSousItem);
-      else if (competences.ArticleExiste(ligne.NumeroCompetence))
-        competence = N::CreerNoeudArticle(utilitaireCompetence, noeud, "Competence",
-                                          ligne.NumeroCompetence, KGenreNoeudCompetence);
-      if (competence && AAvecDetails)
-        N::CreerNoeudArticle(utilitairePilier, competence, "Pilier",
-                             element->NumeroPilierDeCompetence,
-                             static_cast<int64_t>(GenrePilier(element->NumeroPilierDeCompetence)));
+      AjouterItemEvaluation(noeud, liens.Donnees(lien),
+                            AAvecDetails ? element->NumeroPilierDeCompetence : 0);
     }
   }
+}
+
+TNoeudXml TUtilitaireHttpCompetences::AjouterItemEvaluation(
+    const TNoeudXml& AParent, const TypeRelationEvaluationSousItem& ALien, uint32_t APilier) const {
+  using N = TXmlNoeudsReponse;
+  auto& competences = TableDeBase<TXiCompetence>(FBaseXi);
+  auto& sousItems = TableDeBase<TXiSousItem>(FBaseXi);
+  auto& piliers = TableDeBase<TXiPilierDeCompetence>(FBaseXi);
+  TNoeudXml competence;
+  if (sousItems.ArticleExiste(ALien.NumeroSousItem)) {
+    const TXmlUtilitaireLibelle<TXiSousItem, &TypeSousItem::Libelle> utilitaire(sousItems,
+                                                                                FXmlDonnee);
+    competence = N::CreerNoeudArticle(utilitaire, AParent, "Competence", ALien.NumeroSousItem,
+                                      KGenreNoeudSousItem);
+  } else if (competences.ArticleExiste(ALien.NumeroCompetence)) {
+    const TXmlUtilitaireLibelle<TXiCompetence, &TypeCompetence::Libelle> utilitaire(competences,
+                                                                                    FXmlDonnee);
+    competence = N::CreerNoeudArticle(utilitaire, AParent, "Competence", ALien.NumeroCompetence,
+                                      KGenreNoeudCompetence);
+  }
+  if (competence && APilier != 0) {
+    const TXmlUtilitaireLibelle<TXiPilierDeCompetence, &TypePilierDeCompetence::Libelle> utilitaire(
+        piliers, FXmlDonnee);
+    N::CreerNoeudArticle(utilitaire, competence, "Pilier", APilier,
+                         static_cast<int64_t>(GenrePilier(APilier)));
+  }
+  return competence;
 }
 
 void TUtilitaireHttpCompetences::AjouterListeNiveauxDAcquisitions(const TNoeudXml& AParent) const {

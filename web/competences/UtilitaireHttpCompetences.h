@@ -17,6 +17,7 @@
 namespace calvane {
 
 class TParametresHttpConsultation;
+struct TypeRelationEvaluationSousItem;
 
 // Writes the competence validation pages of the web spaces from the loaded base. Main thread
 // only; reads the base, never changes it.
@@ -171,6 +172,12 @@ class TUtilitaireHttpCompetences : public TConteneurHttp {
   // when details are asked.
   void AjouterListeEvaluations(const TNoeudXml& AParent, const std::vector<uint32_t>& AEvaluations,
                                bool AAvecDetails, const TypeEnsembleCardinal& APiliers) const;
+  // The "Competence" node of an evaluation's link: its sub-item ("G" 28) or, without one, its
+  // competence ("G" 25), holding the pillar with its web genre unless APilier is 0; a null node
+  // when neither exists.
+  TNoeudXml AjouterItemEvaluation(const TNoeudXml& AParent,
+                                  const TypeRelationEvaluationSousItem& ALien,
+                                  uint32_t APilier) const;
 
   // "ListePiliers": "PilierParDefaut" (the pillar of the meta-subject of the service's
   // subject, when there is one), then each existing pillar at the request's level with its

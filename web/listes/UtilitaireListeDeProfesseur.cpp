@@ -243,16 +243,11 @@ bool TUtilitaireListeDeProfesseur::AjouterOngletRessources(uint32_t AProfesseur,
   return avecRessource;
 }
 
-bool TUtilitaireListeDeProfesseur::AjouterClassesDeProfesseur(uint32_t AProfesseur, O AOnglet,
-                                                              TypeGenreEspace /*AEspace*/,
-                                                              const TNoeudXml& AParent,
-                                                              uint32_t APilier) {
+std::set<uint32_t> TUtilitaireListeDeProfesseur::ClassesCandidates(uint32_t AProfesseur,
+                                                                   O AOnglet) const {
   TTablesListes t(FBaseXi);
   const TypeAutorisationModeEnseignant droits = t.Droits(AProfesseur);
   const int onglet = static_cast<int>(AOnglet);
-  const bool seulementPrincipal = (EstOnglet(AOnglet, {12, 13}) && !droits.AccesToutBulletin) ||
-                                  onglet == 27 ||
-                                  (onglet == 70 && !droits.AutCompetence.AccesBilanClasse);
   const bool toutesClasses = (onglet == 42 && !droits.AutStage.LimiterConsultEleves) ||
                              (onglet == 60 && droits.AccesZAVClasses);
   std::set<uint32_t> candidates;
@@ -280,6 +275,20 @@ bool TUtilitaireListeDeProfesseur::AjouterClassesDeProfesseur(uint32_t AProfesse
       }
     }
   }
+  return candidates;
+}
+
+bool TUtilitaireListeDeProfesseur::AjouterClassesDeProfesseur(uint32_t AProfesseur, O AOnglet,
+                                                              TypeGenreEspace /*AEspace*/,
+                                                              const TNoeudXml& AParent,
+                                                              uint32_t APilier) {
+  TTablesListes t(FBaseXi);
+  const TypeAutorisationModeEnseignant droits = t.Droits(AProfesseur);
+  const int onglet = static_cast<int>(AOnglet);
+  const bool seulementPrincipal = (EstOnglet(AOnglet, {12, 13}) && !droits.AccesToutBulletin) ||
+                                  onglet == 27 ||
+                                  (onglet == 70 && !droits.AutCompetence.AccesBilanClasse);
+  const std::set<uint32_t> candidates = ClassesCandidates(AProfesseur, AOnglet);
   const uint32_t pilier = EstOnglet(AOnglet, {50, 51}) ? t.Piliers.PilierINFCOM() : APilier;
   bool ecrit = false;
   for (uint32_t classe : candidates) {
@@ -318,12 +327,9 @@ bool TUtilitaireListeDeProfesseur::AjouterClassesDeProfesseur(uint32_t AProfesse
   return ecrit;
 }
 
-bool TUtilitaireListeDeProfesseur::AjouterGroupesDeProfesseur(uint32_t AProfesseur, O AOnglet,
-                                                              TypeGenreEspace /*AEspace*/,
-                                                              const TNoeudXml& AParent,
-                                                              uint32_t APilier) {
+std::set<uint32_t> TUtilitaireListeDeProfesseur::GroupesCandidats(uint32_t AProfesseur,
+                                                                  O AOnglet) const {
   const int onglet = static_cast<int>(AOnglet);
-  if (EstOnglet(AOnglet, {12, 13, 27})) return false;
   TTablesListes t(FBaseXi);
   const TypeAutorisationModeEnseignant droits = t.Droits(AProfesseur);
   std::set<uint32_t> candidats;
@@ -341,6 +347,31 @@ bool TUtilitaireListeDeProfesseur::AjouterGroupesDeProfesseur(uint32_t AProfesse
           candidats.insert(groupe);
     if (EstOnglet(AOnglet, {0, 17, 60})) t.RessourcesDeCours(AProfesseur, nullptr, &candidats);
   }
+  return candidats;
+}
+
+bool TUtilitaireListeDeProfesseur::EstRessourceDuProfesseur(uint32_t AProfesseur, bool AGroupe,
+                                                            uint32_t ARessource) const {
+  TTablesListes t(FBaseXi);
+  if (AGroupe) {
+    if (!t.Groupes.ArticleExiste(ARessource) || ARessource == t.Groupes.NumeroGroupeVide)
+      return false;
+    return GroupesCandidats(AProfesseur, O::Onglet_General_Racine).contains(ARessource);
+  }
+  if (!t.Classes.ArticleExiste(ARessource) || ARessource == t.Classes.NumeroClasseVide)
+    return false;
+  return ClassesCandidates(AProfesseur, O::Onglet_General_Racine).contains(ARessource);
+}
+
+bool TUtilitaireListeDeProfesseur::AjouterGroupesDeProfesseur(uint32_t AProfesseur, O AOnglet,
+                                                              TypeGenreEspace /*AEspace*/,
+                                                              const TNoeudXml& AParent,
+                                                              uint32_t APilier) {
+  const int onglet = static_cast<int>(AOnglet);
+  if (EstOnglet(AOnglet, {12, 13, 27})) return false;
+  TTablesListes t(FBaseXi);
+  const TypeAutorisationModeEnseignant droits = t.Droits(AProfesseur);
+  const std::set<uint32_t> candidats = GroupesCandidats(AProfesseur, AOnglet);
   const uint32_t pilier = EstOnglet(AOnglet, {50, 51}) ? t.Piliers.PilierINFCOM() : APilier;
   bool ecrit = false;
   for (uint32_t groupe : candidats) {

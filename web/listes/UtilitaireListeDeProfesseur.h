@@ -2,6 +2,7 @@
 
 #include <boost/json/object.hpp>
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "http/espaces/Type_GenreEspace.h"
@@ -68,7 +69,16 @@ class TUtilitaireListeDeProfesseur : public TConteneurHttp {
   // The text of a service: its class (or group) and its teacher, joined by ASeparateur.
   std::string TexteService(uint32_t AService, const std::string& ASeparateur) const;
 
+  // Whether the class (or group) is one the teacher's space offers him on its root tab: his
+  // classes as main teacher, those of his services and of his courses (for a group, also the
+  // groups of his main-teacher classes). The empty class or group never is.
+  bool EstRessourceDuProfesseur(uint32_t AProfesseur, bool AGroupe, uint32_t ARessource) const;
+
  private:
+  // The classes and groups a tab may offer the teacher, before the tab's own filters.
+  std::set<uint32_t> ClassesCandidates(uint32_t AProfesseur, TypeGenreOngletInternet AOnglet) const;
+  std::set<uint32_t> GroupesCandidats(uint32_t AProfesseur, TypeGenreOngletInternet AOnglet) const;
+
   TUtilitaireHttpListe& FListe;
   TUtilitaireHttpListePeriodesNotation& FPeriodes;
 };

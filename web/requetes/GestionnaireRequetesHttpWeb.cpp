@@ -4,14 +4,17 @@
 
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"
+#include "web/actualites/RequeteHttpActualites.h"
 #include "web/cahierdetexte/RequeteHttpFicheCDT.h"
 #include "web/cahierdetexte/RequeteHttpListeCDTPourRattachement.h"
 #include "web/cahierdetexte/RequeteHttpSaisieCahierDeTextes.h"
 #include "web/cahierdetexte/RequeteHttpSaisieCahierDeTextes_General.h"
 #include "web/cahierdetexte/RequeteHttpTAFCours.h"
-#include "web/actualites/RequeteHttpActualites.h"
+#include "web/competences/RequeteHttpListeEvaluations.h"
+#include "web/competences/RequeteHttpListePiliers.h"
 #include "web/comptes/RequeteHttpCompteEleve.h"
 #include "web/comptes/RequeteHttpCompteGadgets.h"
+#include "web/comptes/RequeteHttpInformationsEntreprise.h"
 #include "web/comptes/RequeteHttpPresenceUtilisateur.h"
 #include "web/emploidutemps/RequeteHttpAbsenceMobileListeCours.h"
 #include "web/emploidutemps/RequeteHttpEmploiDuTemps.h"
@@ -22,16 +25,23 @@
 #include "web/emploidutemps/RequeteHttpRemplacements.h"
 #include "web/listes/RequeteHttpListeAppreciations.h"
 #include "web/listes/RequeteHttpListeEleves.h"
+#include "web/listes/RequeteHttpListeEmails.h"
+#include "web/listes/RequeteHttpListeMatieres.h"
 #include "web/listes/RequeteHttpListeMemosEleves.h"
 #include "web/listes/RequeteHttpListeMois.h"
 #include "web/listes/RequeteHttpListeNiveaux.h"
+#include "web/listes/RequeteHttpListeOrientations.h"
 #include "web/listes/RequeteHttpListePeriodes.h"
 #include "web/listes/RequeteHttpListeProfesseurs.h"
 #include "web/motdepasse/RequeteHttpRecupererInfosConnexion.h"
 #include "web/motdepasse/RequeteHttpSaisieMotDePasse.h"
 #include "web/motdepasse/RequeteHttpSaisieMotDePasseEleve.h"
+#include "web/notation/RequeteHttpListeQCM.h"
+#include "web/notation/RequeteHttpListeQCMCumuls.h"
+#include "web/notation/RequeteHttpListeQCMRevision.h"
 #include "web/notation/RequeteHttpQCMQuestions.h"
 #include "web/notation/RequeteHttpQCMReponse.h"
+#include "web/notation/RequeteHttpResultatsQCM.h"
 #include "web/notation/RequeteHttpSaisieQCMReponses.h"
 #include "web/rencontres/RequeteHttpRencontreIndisponibilites.h"
 #include "web/rencontres/RequeteHttpRencontrePlanning.h"
@@ -615,6 +625,36 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpListeAppreciations")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeAppreciations>>(*FUtilitaire, base,
                                                                                *FUtilitaire);
+    else if (classe == "TRequeteHttpListeEmails")
+      requete =
+          Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeEmails>>(*FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpListeMatieres")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeMatieres>>(*FUtilitaire, base,
+                                                                          *FUtilitaire);
+    else if (classe == "TRequeteHttpListeOrientations")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeOrientations>>(*FUtilitaire, base,
+                                                                              *FUtilitaire);
+    else if (classe == "TRequeteHttpListePiliers")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListePiliers>>(*FUtilitaire, base,
+                                                                         *FUtilitaire);
+    else if (classe == "TRequeteHttpListeEvaluations")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeEvaluations>>(*FUtilitaire, base,
+                                                                             *FUtilitaire);
+    else if (classe == "TRequeteHttpListeQCM")
+      requete =
+          Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeQCM>>(*FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpResultatsQCM")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpResultatsQCM>>(*FUtilitaire, base,
+                                                                         *FUtilitaire);
+    else if (classe == "TRequeteHttpListeQCMRevision")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeQCMRevision>>(*FUtilitaire, base,
+                                                                             *FUtilitaire);
+    else if (classe == "TRequeteHttpListeQCMCumuls")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeQCMCumuls>>(*FUtilitaire, base,
+                                                                           *FUtilitaire);
+    else if (classe == "TRequeteHttpInformationsEntreprise")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpInformationsEntreprise>>(
+          *FUtilitaire, base, *FUtilitaire);
     else if (classe == "TRequeteHttpRencontreIndisponibilites")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpRencontreIndisponibilites>>(
           *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);

@@ -120,8 +120,10 @@ void EcrireBaseEspaces(const TypeVersion& AVersion, const std::filesystem::path&
       break;
   }
   const uint32_t ongletsParents = noeud(noeud(0, "Espace", Espace_Parent), "Onglet", 0);
+  // The menus' page is still a stand-in: the listener test of a stand-in read calls it.
   for (TypeGenreOngletInternet onglet :
-       {TypeGenreOngletInternet::Onglet_Absences, TypeGenreOngletInternet::Onglet_Compte})
+       {TypeGenreOngletInternet::Onglet_Absences, TypeGenreOngletInternet::Onglet_Compte,
+        TypeGenreOngletInternet::Onglet_Menus})
     noeud(ongletsParents, "Onglet", static_cast<uint32_t>(onglet));
 
   auto& comptes = TableDeBase<TXiAuthentifiant>(*base);
@@ -1069,18 +1071,18 @@ TEST_F(EspacesApplicationServeurHttpNumerosEnClair, TheSpacesReadsAreReachedThro
   AvecNavigateur([&] {
     TClientEssai navigateur;
     SeConnecter(navigateur, "parent.html", kLoginParent, kCleParent);
-    presence = AppelerRacine(navigateur, "ListeEmails",
+    presence = AppelerRacine(navigateur, "PageMenus",
                              SaisieSignee(lea, TypeGenreOngletInternet::Onglet_Absences));
-    casse = AppelerSansDechiffrer(navigateur, "listeEmails",
+    casse = AppelerSansDechiffrer(navigateur, "pageMenus",
                                   SaisieSignee(lea, TypeGenreOngletInternet::Onglet_Absences));
-    ensuite = AppelerSansDechiffrer(navigateur, "ListeEmails",
+    ensuite = AppelerSansDechiffrer(navigateur, "PageMenus",
                                     SaisieSignee(lea, TypeGenreOngletInternet::Onglet_Absences));
   });
   ASSERT_TRUE(presence.contains("_Signature_")) << boost::json::serialize(presence);
   EXPECT_EQ(presence.at("_Signature_").at("Erreur"), true);
   EXPECT_FALSE(presence.at("_Signature_").as_object().contains("MessageErreur"));
   EXPECT_NE(TexteJournaux(std::filesystem::path(FApplication->DossierDonnees()) / "Journaux")
-                .find("[TRequeteHttpListeEmails] requête non disponible : ListeEmails"),
+                .find("[TRequeteHttpMenus] requête non disponible : PageMenus"),
             std::string::npos);
   ASSERT_TRUE(casse.contains("Erreur")) << boost::json::serialize(casse);
   EXPECT_EQ(casse.at("Erreur").at("G"),
@@ -1487,6 +1489,43 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   });
   // The challenge comes under the new password: the old one cannot even read it.
   EXPECT_FALSE(refus.empty());
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The recipients' list of the parents' space goes through the listener without a signed call:
+// for his own child the parent gets the school's address and her class's staff, for another
+// family's pupil the rights message.
+TEST_F(EspacesApplicationServeurHttpNumerosEnClair, AFamilysRecipientsAreReadForItsOwnPupilOnly) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  const uint32_t zoe = EleveDuServeur("MARTIN");
+  ASSERT_NE(lea, 0u);
+  ASSERT_NE(zoe, 0u);
+  boost::json::object sienne, autre;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "parent.html", kLoginParent, kCleParent);
+    const auto appel = [&](uint32_t AEleve) {
+      boost::json::object donnees = SaisieSignee(AEleve, TypeGenreOngletInternet::Onglet_Accueil);
+      donnees["xml"] = "<ListeEmails><Ressource G=\"34\"/></ListeEmails>";
+      return AppelerRacine(navigateur, "ListeEmails", donnees);
+    };
+    sienne = appel(lea);
+    autre = appel(zoe);
+  });
+  EXPECT_FALSE(sienne.contains("_Signature_") &&
+               sienne.at("_Signature_").as_object().contains("Erreur"))
+      << boost::json::serialize(sienne);
+  const std::string xml = XmlDeReponse(sienne);
+  EXPECT_NE(xml.find("<UrlEmail"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<ListeRessources"), std::string::npos) << xml;
+  ASSERT_TRUE(autre.contains("_Signature_")) << boost::json::serialize(autre);
+  EXPECT_EQ(autre.at("_Signature_").at("MessageErreur"),
+            "Vos droits sont insuffisants pour effectuer cette opération.");
 }
 
 }  // namespace

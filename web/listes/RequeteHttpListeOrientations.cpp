@@ -1,0 +1,185 @@
+#include "web/listes/RequeteHttpListeOrientations.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/contacts/TableMrv_Coordonnees.h"
+#include "schooldata/contacts/TableMrv_Departement.h"
+#include "schooldata/contacts/TableMrv_Ville.h"
+#include "schooldata/etablissements/TableMrv_Etablissement.h"
+#include "schooldata/etablissements/TableMrv_RelationEtablissementLV1.h"
+#include "schooldata/matieres/TableMrv_LV1.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/orientation/TableMrv_Option.h"
+#include "schooldata/orientation/TableMrv_Orientation.h"
+#include "schooldata/orientation/TableMrv_RelationOptionEtablissement.h"
+#include "schooldata/orientation/TableMrv_RelationOrientationEtablissement.h"
+#include "schooldata/orientation/TableMrv_RelationOrientationNiveau.h"
+#include "schooldata/orientation/TableMrv_RelationSpecialiteEtablissement.h"
+#include "schooldata/orientation/TableMrv_RelationSpecialiteOption.h"
+#include "schooldata/orientation/TableMrv_Specialite.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "sessions/reponses/XmlDonnee.h"
+#include "sessions/reponses/XmlNoeudsReponse.h"
+#include "sessions/reponses/XmlUtilitaireLibelle.h"
+#include "web/utilitaires/ListeUtilitaires.h"
+
+namespace calvane {
+
+namespace {
+
+using N = TXmlNoeudsReponse;
+
+constexpr int64_t KGenreNiveau = 6;
+constexpr int64_t KGenreOrientation = 7;
+constexpr int64_t KGenreSpecialite = 8;
+constexpr int64_t KGenreOption = 9;
+constexpr int64_t KGenreEtablissement = 10;
+
+TNoeudXml Liste(const TNoeudXml& AReponse, const char* ALibelle, int64_t AGenre) {
+  TNoeudXml liste = N::CreerNoeud(AReponse, "ListeRessources", AGenre);
+  if (ALibelle) liste.SetAttribut("L", ALibelle);
+  return liste;
+}
+
+}  // namespace
+
+void TRequeteHttpListeOrientations::AjouterEtablissements(
+    const TNoeudXml& AReponse, const char* ALibelle,
+    const std::vector<uint32_t>& AEtablissements) const {
+  TBaseXiMrv& base = FUtilitaires.BaseXi();
+  const TXmlDonnee& xml = FUtilitaires.XmlDonnee();
+  const TNoeudXml liste = Liste(AReponse, ALibelle, KGenreEtablissement);
+  if (!xml.FEtablissement) return;
+  auto& etablissements = TableDeBase<TXiEtablissement>(base);
+  auto& coordonnees = TableDeBase<TXiCoordonnees>(base);
+  auto& departements = TableDeBase<TXiDepartement>(base);
+  auto& villes = TableDeBase<TXiVille>(base);
+  auto& langues = TableDeBase<TXiRelationEtablissementLV1>(base);
+  auto& lv1 = TableDeBase<TXiLV1>(base);
+  std::vector<uint32_t> vus;
+  for (uint32_t etablissement : AEtablissements) {
+    if (!etablissements.ArticleExiste(etablissement)) continue;
+    // An establishment offering several of the choices is listed once.
+    if (std::find(vus.begin(), vus.end(), etablissement) != vus.end()) continue;
+    vus.push_back(etablissement);
+    const TNoeudXml noeud = N::CreerNoeudArticle(*xml.FEtablissement, liste, "Ressource",
+                                                 etablissement, KGenreEtablissement);
+    const uint32_t adresse = etablissements.Donnees(etablissement).NumeroCoordonnees;
+    std::string departement, ville;
+    if (coordonnees.ArticleExiste(adresse)) {
+      const uint32_t numero = coordonnees.DepartementDeCoordonnees(adresse);
+      if (departements.ArticleExiste(numero)) departement = departements.Donnees(numero).Code;
+      const uint32_t numeroVille = coordonnees.Donnees(adresse).NumeroVille;
+      if (villes.ArticleExiste(numeroVille)) ville = villes.Donnees(numeroVille).Libelle;
+    }
+    std::string libellesLV1;
+    for (uint32_t lien : langues.RelationsDEtablissement(etablissement)) {
+      const uint32_t langue = langues.Donnees(lien).NumeroLV1;
+      if (!lv1.ArticleExiste(langue)) continue;
+      if (!libellesLV1.empty()) libellesLV1 += " - ";
+      libellesLV1 += lv1.Donnees(langue).Libelle;
+    }
+    N::CreerString(noeud, "Departement", departement);
+    N::CreerString(noeud, "Ville", ville);
+    N::CreerString(noeud, "LV1", libellesLV1);
+  }
+}
+
+void TRequeteHttpListeOrientations::Traiter(TParametresHttpConsultation& AParametres) {
+  TBaseXiMrv& base = FUtilitaires.BaseXi();
+  const TXmlDonnee& xml = FUtilitaires.XmlDonnee();
+  const TNoeudXml& reponse = AParametres.FNoeud;
+  uint32_t ressource = 0;
+  uint8_t genre = 0;
+  const TNoeudXml noeud = N::Fils(AParametres.FNoeudParametres, "Ressource");
+  if (noeud) LireElementRessourceHttp(AParametres.FParametresSession, noeud, ressource, genre);
+  auto& orientations = TableDeBase<TXiOrientation>(base);
+  auto& specialites = TableDeBase<TXiSpecialite>(base);
+  auto& specialitesOptions = TableDeBase<TXiRelationSpecialiteOption>(base);
+  auto& options = TableDeBase<TXiOption>(base);
+  switch (genre) {
+    case KGenreNiveau: {
+      if (!TableDeBase<TXiNiveau>(base).ArticleExiste(ressource)) {
+        Liste(reponse, nullptr, KGenreNiveau);
+        return;
+      }
+      const TNoeudXml liste = Liste(reponse, "Orientations", KGenreOrientation);
+      const TXmlUtilitaireLibelle<TXiOrientation, &TypeOrientation::Libelle> utilitaire(
+          orientations, xml);
+      auto& niveaux = TableDeBase<TXiRelationOrientationNiveau>(base);
+      for (uint32_t lien : niveaux) {
+        const TypeRelationOrientationNiveau& ligne = niveaux.Donnees(lien);
+        if (ligne.NumeroNiveau == ressource && orientations.ArticleExiste(ligne.NumeroOrientation))
+          N::CreerNoeudArticle(utilitaire, liste, "Ressource", ligne.NumeroOrientation,
+                               KGenreOrientation);
+      }
+      return;
+    }
+    case KGenreOrientation: {
+      if (!orientations.ArticleExiste(ressource)) return;
+      const std::vector<uint32_t> siennes = specialites.SpecialitesDOrientation(ressource);
+      if (siennes.empty()) {
+        std::vector<uint32_t> etablissements;
+        auto& liens = TableDeBase<TXiRelationOrientationEtablissement>(base);
+        for (uint32_t lien : liens)
+          if (liens.Donnees(lien).NumeroOrientation == ressource)
+            etablissements.push_back(liens.Donnees(lien).NumeroEtablissement);
+        AjouterEtablissements(reponse, "Établissements", etablissements);
+        return;
+      }
+      const TNoeudXml liste = Liste(reponse, "Spécialités", KGenreSpecialite);
+      const TXmlUtilitaireLibelle<TXiSpecialite, &TypeSpecialite::Libelle> utilitaire(specialites,
+                                                                                      xml);
+      for (uint32_t specialite : siennes)
+        N::CreerNoeudArticle(utilitaire, liste, "Ressource", specialite, KGenreSpecialite);
+      return;
+    }
+    case KGenreSpecialite: {
+      if (!specialites.ArticleExiste(ressource)) return;
+      std::vector<uint32_t> siennes;
+      for (uint32_t lien : specialitesOptions)
+        if (specialitesOptions.Donnees(lien).NumeroSpecialite == ressource &&
+            options.ArticleExiste(specialitesOptions.Donnees(lien).NumeroOption))
+          siennes.push_back(lien);
+      if (siennes.empty()) {
+        std::vector<uint32_t> etablissements;
+        auto& liens = TableDeBase<TXiRelationSpecialiteEtablissement>(base);
+        for (uint32_t lien : liens)
+          if (liens.Donnees(lien).NumeroSpecialite == ressource)
+            etablissements.push_back(liens.Donnees(lien).NumeroEtablissement);
+        AjouterEtablissements(reponse, "Listes des établissements pour la spécialité choisie",
+                              etablissements);
+        return;
+      }
+      // An option is named by its link with the speciality, which its establishments hold.
+      const TNoeudXml liste = Liste(reponse, "Options", KGenreOption);
+      const auto utilitaire = UtilitaireLibelle(
+          specialitesOptions,
+          [&options](const TypeRelationSpecialiteOption& ALien) {
+            return options.Libelle(ALien.NumeroOption);
+          },
+          xml);
+      for (uint32_t lien : siennes)
+        N::CreerNoeudArticle(utilitaire, liste, "Ressource", lien, KGenreOption);
+      return;
+    }
+    case KGenreOption: {
+      if (!specialitesOptions.ArticleExiste(ressource)) return;
+      std::vector<uint32_t> etablissements;
+      auto& liens = TableDeBase<TXiRelationOptionEtablissement>(base);
+      for (uint32_t lien : liens)
+        if (liens.Donnees(lien).NumeroRelationSpecialiteOption == ressource)
+          etablissements.push_back(liens.Donnees(lien).NumeroEtablissement);
+      AjouterEtablissements(reponse, "Listes des établissements pour les options choisies",
+                            etablissements);
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+}  // namespace calvane
