@@ -3,7 +3,8 @@
 #
 # Precompiled headers: every unit of a folder gets the standard headers below,
 # the heavy headers its folder names (PCH argument of calvane_library) and those
-# of the folders it builds on; the test programs add GoogleTest and GoogleMock.
+# of the folders it builds on; the test programs add GoogleTest, GoogleMock and
+# the headers of their own fixtures (PCH argument of calvane_tests).
 # Headers are named <like/this> so that the precompiled header reads the same in
 # every checkout (the compile cache then serves other clones).
 
@@ -12,8 +13,21 @@ set(CALVANE_PCH_STANDARD
   <span> <string> <string_view> <unordered_map> <vector>)
 set(CALVANE_PCH_TESTS <gmock/gmock.h> <gtest/gtest.h>)
 
+# A target of one or two compiled units (batches, once calvane_unity has made
+# them) gets none: the header would cost more to precompile than it saves.
 function(calvane_precompiler target)
-  if(CALVANE_PCH)
+  if(NOT CALVANE_PCH)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  set(unites 0)
+  foreach(src IN LISTS sources)
+    get_source_file_property(seul ${src} TARGET_DIRECTORY ${target} HEADER_FILE_ONLY)
+    if(src MATCHES "\\.cpp$" AND NOT seul)
+      math(EXPR unites "${unites} + 1")
+    endif()
+  endforeach()
+  if(unites GREATER_EQUAL 3)
     target_precompile_headers(${target} PRIVATE ${CALVANE_PCH_STANDARD} ${ARGN})
   endif()
 endfunction()
@@ -129,8 +143,8 @@ function(calvane_library folder)
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   set_target_properties(${target} PROPERTIES CALVANE_PCH "${pch}")
-  calvane_precompiler(${target} ${pch})
   calvane_unity(${target} ${CALVANE_UNITY_BATCH})
+  calvane_precompiler(${target} ${pch})
   if(CMAKE_BUILD_TYPE STREQUAL "Check" AND folder IN_LIST CALVANE_CHECK_OPTIMISES)
     # After the configuration's -O0, so it wins.
     target_compile_options(${target} PRIVATE -O1)
@@ -138,7 +152,7 @@ function(calvane_library folder)
 endfunction()
 
 function(calvane_tests folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PCH" ${ARGN})
   if(NOT CALVANE_TESTS)
     return()
   endif()
@@ -160,6 +174,6 @@ function(calvane_tests folder)
   if(NOT pch)
     set(pch "")
   endif()
-  calvane_precompiler(${target} ${pch} ${CALVANE_PCH_TESTS})
+  calvane_precompiler(${target} ${pch} ${CALVANE_PCH_TESTS} ${ARG_PCH})
   calvane_enregistrer_tests(${target} ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()
