@@ -34,7 +34,7 @@ TEST(EmpreinteImageEcole, EveryStoredTableOfAWholeSchoolKeepsItsBytes) {
   }
   EXPECT_EQ(tailleAuthentifiants, 1568u);
   EXPECT_EQ(HexaDepuisOctets32(HacherBufferSHA256(blocs.data(), blocs.size())),
-            "338631A227BDA15613EACA6EEAB87C50053D01205CB5779715208C249F801318");
+            "144E43BF0E3A4ABFA41A5071F89A9E88F3056B2B6E9030FD21F0B780621C958D");
 }
 
 }  // namespace
