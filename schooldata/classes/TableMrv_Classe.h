@@ -131,6 +131,9 @@ class TXiClasse : public TXiMrv<TypeClasse> {
   std::vector<uint32_t> ClassesParNom();
   std::vector<uint32_t> ClassesDeNiveauParNom(uint32_t ANumeroNiveau);
 
+  // The placeholder class that links to a class may never name.
+  uint32_t ClasseBidon() const { return NumeroClasseVide; }
+
   // Set by the loading layer; 0 before and after Vider.
   uint32_t NumeroClasseVide = 0;
 

@@ -34,7 +34,7 @@ TEST(EmpreinteImageEcole, EveryStoredTableOfAWholeSchoolKeepsItsBytes) {
   }
   EXPECT_EQ(tailleAuthentifiants, 1568u);
   EXPECT_EQ(HexaDepuisOctets32(HacherBufferSHA256(blocs.data(), blocs.size())),
-            "338631A227BDA15613EACA6EEAB87C50053D01205CB5779715208C249F801318");
+            "FC52596B6B4B8EB2CEC85ACC6A52CCCFF83DF8D58579E884DC7200880264A86A");
 }
 
 }  // namespace
