@@ -10,12 +10,14 @@
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/stages/TableMrv_DatesStage.h"
+#include "schooldata/stages/TableMrv_OffreDeStage.h"
 #include "schooldata/stages/TableMrv_RelationSessionDeStageRessource.h"
 #include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
 #include "schooldata/stages/TableMrv_SessionDeStage.h"
 #include "schooldata/stages/TableMrv_SessionDeStageHistorique.h"
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/stages/TableMrv_SuiviStage.h"
+#include "schooldata/stages/TableMrv_SujetDeStage.h"
 #include "schooldata/stages/TableMrv_TypeDeStage.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "schooldata/viescolaire/TableMrv_LieuDossier.h"
@@ -404,6 +406,32 @@ TEST_F(TypesEtMaitresDeStage, InternshipsAndTheirLinksNameLiveRows) {
   EXPECT_FALSE(essayer([&] { return historiques.Creer(ancienne); }));
   ancienne.Annee = 2024;
   EXPECT_TRUE(essayer([&] { return historiques.Creer(ancienne); }));
+}
+
+TEST_F(TypesEtMaitresDeStage, AnOfferNamesItsCompanyTypeAndSubject) {
+  TypeSujetDeStage sujet = Table<TXiSujetDeStage>().NouvelArticle();
+  sujet.Libelle = "Mécanique";
+  const uint32_t mecanique = Table<TXiSujetDeStage>().Creer(sujet);
+  const uint32_t ouvrier = Types().TypeDeLibelle("Ouvrier");
+  auto& offres = Table<TXiOffreDeStage>();
+  auto offre = [&](uint32_t AEntreprise, uint32_t AType, uint32_t ASujet) -> uint32_t {
+    try {
+      return offres.Creer(TypeOffreDeStage{0, AEntreprise, AType, ASujet, "", "", 2});
+    } catch (const std::exception&) {
+      return 0;
+    }
+  };
+  const uint32_t premiere = offre(FEntreprise, FEnEntreprise, mecanique);
+  const uint32_t seconde = offre(FEntreprise, FEnEntreprise, mecanique);
+  const uint32_t autre = offre(FEntreprise, ouvrier, mecanique);
+  const uint32_t ailleurs = offre(FAutreEntreprise, ouvrier, mecanique);
+  EXPECT_NE(seconde, 0u) << "several offers of one company for one type";
+  EXPECT_EQ(offre(0, FEnEntreprise, mecanique), 0u);
+  EXPECT_EQ(offre(FEntreprise, 0, mecanique), 0u);
+  EXPECT_EQ(offre(FEntreprise, FEnEntreprise, 0), 0u);
+  EXPECT_EQ(offres.OffresDEntreprise(FEntreprise), (Numeros{autre, premiere, seconde}));
+  EXPECT_EQ(offres.OffresDeTypeDeStage(ouvrier), (Numeros{autre, ailleurs}));
+  EXPECT_EQ(offres.OffresDeSujetDeStage(mecanique).size(), 4u);
 }
 
 }  // namespace
