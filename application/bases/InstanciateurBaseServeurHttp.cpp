@@ -6,6 +6,7 @@
 #include "application/bases/I_ServiceBasePubliee.h"
 #include "application/bases/SuiviIdentificateurBaseFichiersExternes.h"
 #include "application/messages/GestionMessageALireClient.h"
+#include "application/options/OptionsWrapperCALVANE.h"
 #include "application/options/OptionsWrapperCommunProduitsServeurHttp.h"
 #include "application/options/OptionsWrapperMorvex.h"
 #include "application/parametres/AlerteurFinENTSansCAS.h"
@@ -47,6 +48,11 @@ void TInstanciateurBaseServeurHttp::InstancierBase(int32_t, std::unique_ptr<TBas
   optionsRequetes.LiensPossiblesDansCoursEtGroupe = options.LiensPossiblesDansCoursEtGroupe;
   optionsRequetes.UtiliseFonctionDomaineLien = options.UtiliseFonctionVorimaneDomaineLien;
   optionsRequetes.InhiberChiffrementQCM = options.InhiberChiffrementQCM;
+  optionsRequetes.EnleveDJEnStage = options.EnleveDJOuLEleveEstEnStageDansLeDecompteDesAbsences;
+  const TypeOptionsApplication& optionsApplication = OptionsApplication();
+  optionsRequetes.SaisieAbsenceSurJoursLibres =
+      optionsApplication.AutoriserSaisieAbsenceEleveSurJoursLibres;
+  optionsRequetes.AutoriseValidationDomaine = optionsApplication.AutoriseValidationDomaine;
   base->AppliquerOptionsRequetes(optionsRequetes);
   TContexteAcceptationFichierMrv acceptation;
   acceptation.VersionProgramme =

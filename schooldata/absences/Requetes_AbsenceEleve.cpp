@@ -249,7 +249,7 @@ void TRequetesAbsenceEleve::ReglesDuJour(uint32_t AEleve, TDateTime ADate,
   const bool matin = !((!coursMatin && selonCours) || libres == seulMatin);
   const bool apresMidi = !((!coursApresMidi && selonCours) || libres == seulApresMidi);
   bool enStage = false;
-  if (FEnleveDJEnStage && FEnleveDJEnStage() && FParametres &&
+  if (EnleveDJEnStage() && FParametres &&
       !FParametres->GetPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ()) {
     bool stageApresMidi = false;
     DemiJourneesEnStage(AEleve, ADate, enStage, stageApresMidi);

@@ -69,6 +69,7 @@ class TRequetesAbsenceEleve : public TRequetesXi {
   // Where the family option that takes internship days out of the counts is
   // read; off by default.
   void SetEnleveDJEnStage(std::function<bool()> AEnleve) { FEnleveDJEnStage = std::move(AEnleve); }
+  bool EnleveDJEnStage() const { return FEnleveDJEnStage && FEnleveDJEnStage(); }
 
   // The clock that ends open absences; the local time by default.
   void SetMaintenant(std::function<TDateTime()> AMaintenant) {

@@ -1094,6 +1094,14 @@ void TBaseXiMrv::AppliquerOptionsRequetes(const TypeOptionsRequetesMrv& AOptions
     coursDeRessource->SetLiensPossiblesDansCoursEtGroupe(AOptions.LiensPossiblesDansCoursEtGroupe);
     coursDeRessource->SetUtiliseFonctionDomaineLien(AOptions.UtiliseFonctionDomaineLien);
   }
+  // Read when asked, so that options applied again take effect at once.
+  if (auto* absences = Requetes<TRequetesAbsenceEleve>()) {
+    absences->SetEnleveDJEnStage([this] { return FOptionsRequetes.EnleveDJEnStage; });
+    absences->SetSaisieSurJoursLibres(
+        [this] { return FOptionsRequetes.SaisieAbsenceSurJoursLibres; });
+  }
+  TableDeBase<TXiRelationPalierPilierDeCompetence>(*this).SetAutoriseValidationDomaine(
+      AOptions.AutoriseValidationDomaine);
 }
 
 void TBaseXiMrv::CreerRequetesVisu() {

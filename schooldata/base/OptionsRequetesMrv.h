@@ -20,6 +20,13 @@ struct TypeOptionsRequetesMrv {
   // The key of the quiz contents, a GUID as text: the same as the data server's and the
   // desktop programs'.
   std::string CleContenuQCM = "{6D3B19F4-C872-4E0D-95B1-3F7AE0C6D284}";
+  // Whether the days a pupil spends in internship leave the absence counts
+  // (unless the absence parameters count them).
+  bool EnleveDJEnStage = false;
+  // Whether absences may fall on free half-days.
+  bool SaisieAbsenceSurJoursLibres = true;
+  // Whether a stage's domains may be validated.
+  bool AutoriseValidationDomaine = true;
 };
 
 }  // namespace calvane

@@ -1,13 +1,19 @@
 #include "schooldata/cahierdetexte/TableMrv_VisaCahierDeTexte.h"
 
+#include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 
-TXiVisaCahierDeTexte::TXiVisaCahierDeTexte() {
+TXiVisaCahierDeTexte::TXiVisaCahierDeTexte(TXiCahierDeTexte& ACahiers) : FCahiers(ACahiers) {
   // One visa per entry and author.
   FIndexCahier = CreerIndex(true, {"NumeroCahierDeTexte", "GenreIndividu", "NumeroIndividu"});
   FIndexAuteur = CreerIndex(false, {"GenreIndividu", "NumeroIndividu"});
+}
+
+void TXiVisaCahierDeTexte::DeclarerReferencements() {
+  DeclarerReferencement("NumeroCahierDeTexte", &FCahiers, false);
+  DeclarerReferencementIndividuAuteur(*this, "NumeroIndividu", "GenreIndividu", false);
 }
 
 std::vector<uint32_t> TXiVisaCahierDeTexte::VisasDeCahier(uint32_t ACahier) {
@@ -34,7 +40,9 @@ TDateTime TXiVisaCahierDeTexte::DateVisaHorsInspecteur(uint32_t ACahier) {
 }
 
 void EnregistrerTableMrv_VisaCahierDeTexte(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiVisaCahierDeTexte>();
+  ACatalogue.Enregistrer<TXiVisaCahierDeTexte>([](TBaseXi& ABase) {
+    return CreerPossede<TXiVisaCahierDeTexte>(TableDeBase<TXiCahierDeTexte>(ABase));
+  });
 }
 
 }  // namespace calvane

@@ -14,6 +14,7 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiCahierDeTexte;
 
 struct TypeVisaCahierDeTexte {
   uint32_t Ident = 0;
@@ -31,7 +32,10 @@ class TXiVisaCahierDeTexte : public TXiMrv<TypeVisaCahierDeTexte> {
   CALVANE_CLASSE(TXiVisaCahierDeTexte, TXiMrv<TypeVisaCahierDeTexte>)
 
  public:
-  TXiVisaCahierDeTexte();
+  explicit TXiVisaCahierDeTexte(TXiCahierDeTexte& ACahiers);
+
+  // The entry and the visa's author, who is always a person.
+  void DeclarerReferencements() override;
 
   // By author kind, then author.
   std::vector<uint32_t> VisasDeCahier(uint32_t ACahier);
@@ -43,6 +47,7 @@ class TXiVisaCahierDeTexte : public TXiMrv<TypeVisaCahierDeTexte> {
   TDateTime DateVisaHorsInspecteur(uint32_t ACahier);
 
  private:
+  TXiCahierDeTexte& FCahiers;
   TIndex* FIndexCahier;
   TIndex* FIndexAuteur;
 };

@@ -133,6 +133,9 @@ class TXiClasse : public TXiMrv<TypeClasse> {
   uint32_t ClasseDeRangParNom(int32_t ARang) { return FIndexNom->NumeroParRang(ARang); }
   std::vector<uint32_t> ClassesDeNiveauParNom(uint32_t ANumeroNiveau);
 
+  // The placeholder class that links to a class may never name.
+  uint32_t ClasseBidon() const { return NumeroClasseVide; }
+
   // Set by the loading layer; 0 before and after Vider.
   uint32_t NumeroClasseVide = 0;
 

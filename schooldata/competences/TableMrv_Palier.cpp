@@ -5,27 +5,24 @@
 namespace calvane {
 
 TXiPalier::TXiPalier() {
-  // Label, code and order are not held unique: the referential's import
-  // gives a stage the order of another before it moves the other away, and
-  // callers make stages of one code. A look-up answers the lowest number.
-  CreerIndex(false, {"Libelle"});
-  FIndexCode = CreerIndex(false, {"Code"});
-  FIndexOrdre = CreerIndex(false, {"Ordre"});
+  // Two stages never share a label, a code or an order: an exchange of
+  // orders goes through a third, free one.
+  CreerIndex(true, {"Libelle"});
+  FIndexCode = CreerIndex(true, {"Code"});
+  FIndexOrdre = CreerIndex(true, {"Ordre"});
   FIndexIdLPC = CreerIndexFiltre({"IdLPC"}, &TXiPalier::PredicatIndexIdLPC);
 }
 
 uint32_t TXiPalier::ChercherParCode(const std::string& ACode) const {
   TypePalier cle;
   cle.Code = ACode;
-  const std::vector<uint32_t> paliers = FIndexCode->NumerosPourCle(cle, 1);
-  return paliers.empty() ? 0 : paliers.front();
+  return FIndexCode->ChercherNumero(cle, 1);
 }
 
 uint32_t TXiPalier::ChercherParOrdre(int32_t AOrdre) const {
   TypePalier cle;
   cle.Ordre = AOrdre;
-  const std::vector<uint32_t> paliers = FIndexOrdre->NumerosPourCle(cle, 1);
-  return paliers.empty() ? 0 : paliers.front();
+  return FIndexOrdre->ChercherNumero(cle, 1);
 }
 
 uint32_t TXiPalier::ChercherParIdLPC(const std::string& AIdLPC) const {

@@ -50,6 +50,7 @@ class TXiRelationPalierPilierDeCompetence : public TXiMrv<TypeRelationPalierPili
 
   // The application's option that allows validating a pillar as a whole.
   void SetAutoriseValidationDomaine(bool AAutorise) { FAutoriseValidationDomaine = AAutorise; }
+  bool AutoriseValidationDomaine() const { return FAutoriseValidationDomaine; }
 
   // The row of the pair, 0 when none.
   uint32_t ChercherRelation(uint32_t APalier, uint32_t APilier) const;

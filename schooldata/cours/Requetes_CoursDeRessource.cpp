@@ -891,7 +891,11 @@ bool TRequetesCoursDeRessource::GroupeDeCoursHistoriques(uint32_t AGroupe,
           return false;
         break;
       }
+      case EnseignementNormal:
+      case ConseilDeClasse:
+        return false;
       default:
+        StatutCoursNonTraite();
         return false;
     }
     ACours.push_back(numero);

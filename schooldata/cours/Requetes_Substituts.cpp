@@ -137,7 +137,10 @@ TypeListeCardinalDomaine TRequetesSubstituts::ChercherCoursNominaux(uint32_t ACo
       }
       break;
     }
+    case ConseilDeClasse:
+      throw EArgumentException("ChercherCoursNominaux pour non-cours");
     default:
+      StatutCoursNonTraite();
       throw EArgumentException("ChercherCoursNominaux pour non-cours");
   }
   return resultat;

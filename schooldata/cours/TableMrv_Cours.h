@@ -33,6 +33,9 @@ enum TypeStatutCours : uint8_t {
 BOOST_DESCRIBE_ENUM(TypeStatutCours, EnseignementNormal, ConseilDeClasse, EnseignementRemplacement,
                     EnseignementAnnule, EnseignementPermanence, EnseignementHistorique)
 using TypeEnsembleStatut = TEnsemble<TypeStatutCours>;
+// Called by a selection over the course statuses for a value outside them; the
+// selection then goes on as its caller says.
+inline void StatutCoursNonTraite() {}
 
 enum TypeParenteCours : uint8_t { CoursSimple, CoursPere, CoursFils };
 BOOST_DESCRIBE_ENUM(TypeParenteCours, CoursSimple, CoursPere, CoursFils)

@@ -2,6 +2,7 @@
 
 #include "foundation/texte/Chaine.h"
 #include "platform/texte/Casse.h"
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
@@ -10,19 +11,21 @@
 
 namespace calvane {
 
-TXiMaitreDeStage::TXiMaitreDeStage(TXiCivilite& ACivilites, TXiCoordonnees& ACoordonnees,
-                                   TXiFonctionEntreprise& AFonctions, TXiEntreprise& AEntreprises)
-    : FCivilites(ACivilites),
+TXiMaitreDeStage::TXiMaitreDeStage(TXiAuthentifiant& AAuthentifiants, TXiCivilite& ACivilites,
+                                   TXiCoordonnees& ACoordonnees, TXiFonctionEntreprise& AFonctions,
+                                   TXiEntreprise& AEntreprises)
+    : FAuthentifiants(AAuthentifiants),
+      FCivilites(ACivilites),
       FCoordonnees(ACoordonnees),
       FFonctions(AFonctions),
       FEntreprises(AEntreprises) {
   // One company never has two contacts of the same name and first names.
   FIndexEntreprise = CreerIndex(true, {"NumeroEntreprise", "Nom", "Prenoms"});
   FIndexNom = CreerIndex(false, {"Nom", "Prenoms"});
-  CreerIndex(false, {"NumeroAuthentifiant"});
-  CreerIndex(false, {"NumeroAuthentifiantCAS"});
-  CreerIndex(false, {"NumeroAuthentifiantENT"});
-  CreerIndex(false, {"NumeroCivilite"});
+  FIndexAuthentifiant = CreerIndex(false, {"NumeroAuthentifiant"});
+  FIndexAuthentifiantCAS = CreerIndex(false, {"NumeroAuthentifiantCAS"});
+  FIndexAuthentifiantENT = CreerIndex(false, {"NumeroAuthentifiantENT"});
+  FIndexCivilite = CreerIndex(false, {"NumeroCivilite"});
   CreerIndex(false, {"NumeroCoordonnees"});
   CreerIndex(false, {"NumeroFonctionEntreprise"});
 }
@@ -74,10 +77,57 @@ std::vector<uint32_t> TXiMaitreDeStage::MaitresDeStageDeNomSansAccents(
 }
 
 void TXiMaitreDeStage::DeclarerReferencements() {
+  // The services give a contact its accounts before the row is stored.
+  DeclarerReferencement("NumeroAuthentifiant", &FAuthentifiants, false);
+  DeclarerReferencement("NumeroAuthentifiantCAS", &FAuthentifiants, true);
+  DeclarerReferencement("NumeroAuthentifiantENT", &FAuthentifiants, false);
   DeclarerReferencement("NumeroCivilite", &FCivilites, true);
   DeclarerReferencement("NumeroCoordonnees", &FCoordonnees, true);
   DeclarerReferencement("NumeroFonctionEntreprise", &FFonctions, true);
-  DeclarerReferencement("NumeroEntreprise", &FEntreprises, true);
+  DeclarerReferencement("NumeroEntreprise", &FEntreprises, false);
+}
+
+void TXiMaitreDeStage::CoordonneesDeMaitreDeStage(uint32_t AMaitre,
+                                                  TypeCoordonnees& ACoordonnees) const {
+  const TypeMaitreDeStage* maitre = AMaitre == 0 ? nullptr : Article(AMaitre, 0);
+  const uint32_t numero = maitre ? maitre->NumeroCoordonnees : 0;
+  const TypeCoordonnees* coordonnees = numero == 0 ? nullptr : FCoordonnees.Article(numero, 0);
+  ACoordonnees = coordonnees ? *coordonnees : FCoordonnees.NouvelArticle();
+}
+
+std::vector<uint32_t> TXiMaitreDeStage::MaitresDeStageDEmail(const std::string& AEmail) const {
+  const std::string email = EnMinuscules(AEmail);
+  std::vector<uint32_t> maitres;
+  TypeCoordonnees coordonnees;
+  for (uint32_t numero : ListeNumeros()) {
+    CoordonneesDeMaitreDeStage(numero, coordonnees);
+    if (EnMinuscules(coordonnees.Email) == email) maitres.push_back(numero);
+  }
+  return maitres;
+}
+
+std::vector<uint32_t> TXiMaitreDeStage::MaitresDeStageDAuthentifiant(uint32_t AAuthentifiant) {
+  TypeMaitreDeStage cle;
+  cle.NumeroAuthentifiant = AAuthentifiant;
+  return FIndexAuthentifiant->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiMaitreDeStage::MaitresDeStageDAuthentifiantENT(uint32_t AAuthentifiant) {
+  TypeMaitreDeStage cle;
+  cle.NumeroAuthentifiantENT = AAuthentifiant;
+  return FIndexAuthentifiantENT->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiMaitreDeStage::MaitresDeStageDAuthentifiantCAS(uint32_t AAuthentifiant) {
+  TypeMaitreDeStage cle;
+  cle.NumeroAuthentifiantCAS = AAuthentifiant;
+  return FIndexAuthentifiantCAS->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiMaitreDeStage::MaitresDeStageDeCivilite(uint32_t ACivilite) {
+  TypeMaitreDeStage cle;
+  cle.NumeroCivilite = ACivilite;
+  return FIndexCivilite->NumerosPourCle(cle, 1);
 }
 
 uint32_t TXiMaitreDeStage::ResponsableDEntreprise(uint32_t AEntreprise) {
@@ -103,8 +153,9 @@ uint32_t TXiMaitreDeStage::ChercherMaitreDeStage(uint32_t AEntreprise, const std
 void EnregistrerTableMrv_MaitreDeStage(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiMaitreDeStage>([](TBaseXi& ABase) {
     return CreerPossede<TXiMaitreDeStage>(
-        TableDeBase<TXiCivilite>(ABase), TableDeBase<TXiCoordonnees>(ABase),
-        TableDeBase<TXiFonctionEntreprise>(ABase), TableDeBase<TXiEntreprise>(ABase));
+        TableDeBase<TXiAuthentifiant>(ABase), TableDeBase<TXiCivilite>(ABase),
+        TableDeBase<TXiCoordonnees>(ABase), TableDeBase<TXiFonctionEntreprise>(ABase),
+        TableDeBase<TXiEntreprise>(ABase));
   });
 }
 

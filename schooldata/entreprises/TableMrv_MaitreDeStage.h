@@ -12,10 +12,12 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiAuthentifiant;
 class TXiCivilite;
 class TXiCoordonnees;
 class TXiEntreprise;
 class TXiFonctionEntreprise;
+struct TypeCoordonnees;
 
 struct TypeMaitreDeStage {
   uint32_t Ident = 0;
@@ -44,8 +46,9 @@ class TXiMaitreDeStage : public TXiMrv<TypeMaitreDeStage> {
   CALVANE_CLASSE(TXiMaitreDeStage, TXiMrv<TypeMaitreDeStage>)
 
  public:
-  TXiMaitreDeStage(TXiCivilite& ACivilites, TXiCoordonnees& ACoordonnees,
-                   TXiFonctionEntreprise& AFonctions, TXiEntreprise& AEntreprises);
+  TXiMaitreDeStage(TXiAuthentifiant& AAuthentifiants, TXiCivilite& ACivilites,
+                   TXiCoordonnees& ACoordonnees, TXiFonctionEntreprise& AFonctions,
+                   TXiEntreprise& AEntreprises);
 
   void DeclarerReferencements() override;
   // Receives report cards and letters, extracted, neither tutor nor
@@ -69,14 +72,30 @@ class TXiMaitreDeStage : public TXiMrv<TypeMaitreDeStage> {
   // ignored; 0 when none.
   uint32_t ChercherMaitreDeStage(uint32_t AEntreprise, const std::string& ANom,
                                  const std::string& APrenoms);
+  // A copy of the contact's contact record; the defaults of a new record when
+  // the contact or its record is missing.
+  void CoordonneesDeMaitreDeStage(uint32_t AMaitre, TypeCoordonnees& ACoordonnees) const;
+  // The contacts whose contact record's e-mail is the text, case ignored; by
+  // row number.
+  std::vector<uint32_t> MaitresDeStageDEmail(const std::string& AEmail) const;
+  // The contacts whose login, workspace-portal or CAS account is the given one.
+  std::vector<uint32_t> MaitresDeStageDAuthentifiant(uint32_t AAuthentifiant);
+  std::vector<uint32_t> MaitresDeStageDAuthentifiantENT(uint32_t AAuthentifiant);
+  std::vector<uint32_t> MaitresDeStageDAuthentifiantCAS(uint32_t AAuthentifiant);
+  std::vector<uint32_t> MaitresDeStageDeCivilite(uint32_t ACivilite);
 
  private:
+  TXiAuthentifiant& FAuthentifiants;
   TXiCivilite& FCivilites;
   TXiCoordonnees& FCoordonnees;
   TXiFonctionEntreprise& FFonctions;
   TXiEntreprise& FEntreprises;
   TIndex* FIndexEntreprise;
   TIndex* FIndexNom;
+  TIndex* FIndexAuthentifiant;
+  TIndex* FIndexAuthentifiantCAS;
+  TIndex* FIndexAuthentifiantENT;
+  TIndex* FIndexCivilite;
 };
 
 void EnregistrerTableMrv_MaitreDeStage(TCatalogueTablesMrv& ACatalogue);

@@ -73,6 +73,8 @@ class TXiEnteteCP : public TXiMrv<TypeEnteteCP> {
   bool AfficheLogo(uint32_t ANumero) const;
 
   uint32_t EntetePrincipal() const { return FEntetePrincipal; }
+  // The letterhead that may not be deleted, which new templates print.
+  uint32_t EnteteParDefaut() const { return FEntetePrincipal; }
   void SetEntetePrincipal(uint32_t ANumero) { FEntetePrincipal = ANumero; }
 
  private:

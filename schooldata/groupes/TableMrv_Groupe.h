@@ -94,6 +94,9 @@ class TXiGroupe : public TXiMrv<TypeGroupe> {
   // The base name with as many "_" in front as no group but AGroupe holds it.
   std::string NomZavUnique(std::string_view ANomBase, uint32_t AGroupe);
 
+  // The placeholder group that links to a group may never name.
+  uint32_t GroupeBidon() const { return NumeroGroupeVide; }
+
   // Set by the loading layer; 0 before and after Vider.
   uint32_t NumeroGroupeVide = 0;
 

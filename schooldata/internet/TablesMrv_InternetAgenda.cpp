@@ -22,6 +22,10 @@ TXiInternetEvenement::TXiInternetEvenement() {
   FIndexAuteur = CreerIndex(false, {"GenreIndividu", "NumeroIndividu"});
 }
 
+void TXiInternetEvenement::DeclarerReferencements() {
+  DeclarerReferencementIndividuAuteur(*this, "NumeroIndividu", "GenreIndividu", true);
+}
+
 std::vector<uint32_t> TXiInternetEvenement::EvenementsDeRessource(
     uint32_t ARessource, TypeGenreInternetEvenement AGenre) {
   TypeInternetEvenement cle;

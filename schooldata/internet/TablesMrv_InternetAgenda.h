@@ -53,6 +53,8 @@ class TXiInternetEvenement : public TXiMrv<TypeInternetEvenement> {
  public:
   TXiInternetEvenement();
 
+  void DeclarerReferencements() override;
+
   // The events of that kind standing for the council or meeting.
   std::vector<uint32_t> EvenementsDeRessource(uint32_t ARessource,
                                               TypeGenreInternetEvenement AGenre);

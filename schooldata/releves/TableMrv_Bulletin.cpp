@@ -65,6 +65,7 @@ void TXiBulletin::InitialiserNouvelArticle(TypeBulletin& ABulletin) const {
   ABulletin.NomCoSignataire = "Le chef d'établissement-adjoint";
   ABulletin.OrientationPortrait = true;
   for (auto& bloc : ABulletin.EsthetiqueBulletin.Elements) bloc = {false, 0xFFFFFF};
+  ABulletin.NumeroEntete = FEntetes.EnteteParDefaut();
 }
 
 bool TXiBulletin::AfficherAppreciation(uint32_t ABulletin, uint32_t ARang) const {

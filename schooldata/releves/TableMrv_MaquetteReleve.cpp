@@ -18,6 +18,11 @@ void TXiMaquetteReleve::DeclarerReferencements() {
   DeclarerReferencement("NumeroEntete", &FEntetes, true);
 }
 
+void TXiMaquetteReleve::InitialiserNouvelArticle(TypeMaquetteReleve& AArticle) const {
+  AArticle = TypeMaquetteReleve{};
+  AArticle.NumeroEntete = FEntetes.EnteteParDefaut();
+}
+
 uint32_t TXiMaquetteReleve::ChercherParOrigine(TypeOrigineCreationMaquetteReleve AOrigine) {
   if (AOrigine != OCMR_Pre_Standard) return 0;
   TypeMaquetteReleve cle;

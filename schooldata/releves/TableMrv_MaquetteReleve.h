@@ -132,6 +132,8 @@ class TXiMaquetteReleve : public TXiMrv<TypeMaquetteReleve> {
   explicit TXiMaquetteReleve(TXiEntete& AEntetes);
 
   void DeclarerReferencements() override;
+  // A new template prints the base's default letterhead.
+  void InitialiserNouvelArticle(TypeMaquetteReleve& AArticle) const override;
 
   void Vider() override {
     TXiMrv<TypeMaquetteReleve>::Vider();

@@ -13,6 +13,9 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiEntreprise;
+class TXiSujetDeStage;
+class TXiTypeDeStage;
 
 struct TypeOffreDeStage {
   uint32_t Ident = 0;
@@ -31,16 +34,25 @@ class TXiOffreDeStage : public TXiMrv<TypeOffreDeStage> {
   CALVANE_CLASSE(TXiOffreDeStage, TXiMrv<TypeOffreDeStage>)
 
  public:
-  TXiOffreDeStage() { FIndexEntreprise = CreerIndex(false, {"NumeroEntreprise"}); }
+  TXiOffreDeStage(TXiEntreprise& AEntreprises, TXiTypeDeStage& ATypesDeStage,
+                  TXiSujetDeStage& ASujetsDeStage);
 
-  std::vector<uint32_t> OffresDEntreprise(uint32_t AEntreprise) {
-    TypeOffreDeStage cle;
-    cle.NumeroEntreprise = AEntreprise;
-    return FIndexEntreprise->NumerosPourCle(cle, 1);
-  }
+  // An offer names its company, its type and its subject.
+  void DeclarerReferencements() override;
+
+  // The company's offers, by internship type.
+  std::vector<uint32_t> OffresDEntreprise(uint32_t AEntreprise);
+  // The offers of the type, by company.
+  std::vector<uint32_t> OffresDeTypeDeStage(uint32_t ATypeDeStage);
+  std::vector<uint32_t> OffresDeSujetDeStage(uint32_t ASujetDeStage);
 
  private:
+  TXiEntreprise& FEntreprises;
+  TXiTypeDeStage& FTypesDeStage;
+  TXiSujetDeStage& FSujetsDeStage;
   TIndex* FIndexEntreprise;
+  TIndex* FIndexType;
+  TIndex* FIndexSujet;
 };
 
 void EnregistrerTableMrv_OffreDeStage(TCatalogueTablesMrv& ACatalogue);

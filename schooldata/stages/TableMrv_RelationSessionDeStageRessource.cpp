@@ -1,13 +1,15 @@
 #include "schooldata/stages/TableMrv_RelationSessionDeStageRessource.h"
 
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/stages/TableMrv_SessionDeStage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 
 TXiRelationSessionDeStageRessource::TXiRelationSessionDeStageRessource(
-    TXiSessionDeStage& ASessionDeStages)
-    : FSessionDeStages(ASessionDeStages) {
+    TXiClasse& AClasses, TXiSessionDeStage& ASessionDeStages, TXiGroupe& AGroupes)
+    : FClasses(AClasses), FSessionDeStages(ASessionDeStages), FGroupes(AGroupes) {
   // A resource is linked once to a session.
   FIndexSession = CreerIndex(true, {"NumeroSessionDeStage", "GenreRessource", "NumeroRessource"});
   FIndexRessource =
@@ -59,11 +61,24 @@ TypeEnsembleCardinal TXiRelationSessionDeStageRessource::RessourcesDeSession(
 
 void TXiRelationSessionDeStageRessource::DeclarerReferencements() {
   DeclarerReferencement("NumeroSessionDeStage", &FSessionDeStages, false);
+  DeclarerReferencementParGenre<TypeGenreRessource>(false, false, "GenreRessource",
+                                                    "NumeroRessource");
+}
+
+void TXiRelationSessionDeStageRessource::DeclarerValeursInterdites() {
+  if (FClasses.ClasseBidon() != 0)
+    DeclarerValeurInterditeParGenre("NumeroRessource", TypeGenreRessource::Classe,
+                                    FClasses.ClasseBidon());
+  if (FGroupes.GroupeBidon() != 0)
+    DeclarerValeurInterditeParGenre("NumeroRessource", TypeGenreRessource::Groupe,
+                                    FGroupes.GroupeBidon());
 }
 
 void EnregistrerTableMrv_RelationSessionDeStageRessource(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiRelationSessionDeStageRessource>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationSessionDeStageRessource>(TableDeBase<TXiSessionDeStage>(ABase));
+    return CreerPossede<TXiRelationSessionDeStageRessource>(TableDeBase<TXiClasse>(ABase),
+                                                            TableDeBase<TXiSessionDeStage>(ABase),
+                                                            TableDeBase<TXiGroupe>(ABase));
   });
 }
 

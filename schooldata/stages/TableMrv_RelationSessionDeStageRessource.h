@@ -13,6 +13,8 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiClasse;
+class TXiGroupe;
 class TXiSessionDeStage;
 
 struct TypeRelationSessionDeStageRessource {
@@ -28,9 +30,12 @@ class TXiRelationSessionDeStageRessource : public TXiMrv<TypeRelationSessionDeSt
   CALVANE_CLASSE(TXiRelationSessionDeStageRessource, TXiMrv<TypeRelationSessionDeStageRessource>)
 
  public:
-  explicit TXiRelationSessionDeStageRessource(TXiSessionDeStage& ASessionDeStages);
+  TXiRelationSessionDeStageRessource(TXiClasse& AClasses, TXiSessionDeStage& ASessionDeStages,
+                                     TXiGroupe& AGroupes);
 
   void DeclarerReferencements() override;
+  // Neither the placeholder class nor the placeholder group.
+  void DeclarerValeursInterdites() override;
 
   // 0 when the resource is not linked to the session.
   uint32_t RelationSessionRessource(uint32_t ASession, TypeGenreRessource AGenre,
@@ -41,7 +46,9 @@ class TXiRelationSessionDeStageRessource : public TXiMrv<TypeRelationSessionDeSt
   TypeEnsembleCardinal RessourcesDeSession(uint32_t ASession, TypeGenreRessource AGenre);
 
  private:
+  TXiClasse& FClasses;
   TXiSessionDeStage& FSessionDeStages;
+  TXiGroupe& FGroupes;
   TIndex* FIndexSession;
   TIndex* FIndexRessource;
 };

@@ -1,17 +1,20 @@
 #include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
 
+#include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 
 void TXiRelationStageMaitreDeStage::DeclarerReferencements() {
+  DeclarerReferencement("NumeroMaitreDeStage", &FMaitresDeStage, false);
   DeclarerReferencement("NumeroStage", &FStages, false);
 }
 
 void EnregistrerTableMrv_RelationStageMaitreDeStage(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiRelationStageMaitreDeStage>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationStageMaitreDeStage>(TableDeBase<TXiStage>(ABase));
+    return CreerPossede<TXiRelationStageMaitreDeStage>(TableDeBase<TXiMaitreDeStage>(ABase),
+                                                       TableDeBase<TXiStage>(ABase));
   });
 }
 

@@ -13,6 +13,7 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiMaitreDeStage;
 class TXiStage;
 
 struct TypeRelationStageMaitreDeStage {
@@ -30,7 +31,8 @@ class TXiRelationStageMaitreDeStage : public TXiMrv<TypeRelationStageMaitreDeSta
   CALVANE_CLASSE(TXiRelationStageMaitreDeStage, TXiMrv<TypeRelationStageMaitreDeStage>)
 
  public:
-  explicit TXiRelationStageMaitreDeStage(TXiStage& AStages) : FStages(AStages) {
+  TXiRelationStageMaitreDeStage(TXiMaitreDeStage& AMaitresDeStage, TXiStage& AStages)
+      : FMaitresDeStage(AMaitresDeStage), FStages(AStages) {
     FIndexStage = CreerIndex(true, {"NumeroStage", "NumeroMaitreDeStage"});
     FIndexMaitre = CreerIndex(false, {"NumeroMaitreDeStage", "NumeroStage"});
     FIndexOrdre = CreerIndex(false, {"NumeroStage", "OrdreHierarchique"});
@@ -68,6 +70,7 @@ class TXiRelationStageMaitreDeStage : public TXiMrv<TypeRelationStageMaitreDeSta
   }
 
  private:
+  TXiMaitreDeStage& FMaitresDeStage;
   TXiStage& FStages;
   TIndex* FIndexStage;
   TIndex* FIndexMaitre;

@@ -26,7 +26,11 @@ class TXiSessionDeStageHistorique : public TXiMrv<TypeSessionDeStageHistorique> 
 
  public:
   explicit TXiSessionDeStageHistorique(TXiTypeDeStage& ATypeDeStages)
-      : FTypeDeStages(ATypeDeStages) {}
+      : FTypeDeStages(ATypeDeStages) {
+    // One session of a label per year and type.
+    CreerIndex(true, {"Annee", "NumeroTypeDeStage", "Libelle"});
+    CreerIndex(false, {"NumeroTypeDeStage"});
+  }
 
   void DeclarerReferencements() override;
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/entreprises/TableMrv_Entreprise.h"
+#include "schooldata/stages/TableMrv_OffreDeStage.h"
 #include "schooldata/stages/TableMrv_SessionDeStage.h"
 #include "schooldata/stages/TableMrv_SessionDeStageHistorique.h"
 #include "schooldata/stages/TableMrv_SujetDeStage.h"
@@ -102,13 +104,16 @@ void TXiStage::DeclarerReferencements() {
   DeclarerReferencement("NumeroSessionDeStage", &FSessionDeStages, true);
   DeclarerReferencement("NumeroSujetDeStage", &FSujetDeStages, true);
   DeclarerReferencement("NumeroSessionStageHistorique", &FSessionDeStageHistoriques, true);
+  DeclarerReferencement("NumeroOffreDeStage", &FOffresDeStage, true);
+  DeclarerReferencement("NumeroEntreprise", &FEntreprises, true);
 }
 
 void EnregistrerTableMrv_Stage(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiStage>([](TBaseXi& ABase) {
     return CreerPossede<TXiStage>(
         TableDeBase<TXiEleve>(ABase), TableDeBase<TXiSessionDeStage>(ABase),
-        TableDeBase<TXiSujetDeStage>(ABase), TableDeBase<TXiSessionDeStageHistorique>(ABase));
+        TableDeBase<TXiSujetDeStage>(ABase), TableDeBase<TXiSessionDeStageHistorique>(ABase),
+        TableDeBase<TXiOffreDeStage>(ABase), TableDeBase<TXiEntreprise>(ABase));
   });
 }
 

@@ -15,6 +15,8 @@ namespace calvane {
 
 class TCatalogueTablesMrv;
 class TXiEleve;
+class TXiEntreprise;
+class TXiOffreDeStage;
 class TXiSessionDeStage;
 class TXiSujetDeStage;
 class TXiSessionDeStageHistorique;
@@ -55,11 +57,14 @@ class TXiStage : public TXiMrv<TypeStage> {
 
  public:
   TXiStage(TXiEleve& AEleves, TXiSessionDeStage& ASessionDeStages, TXiSujetDeStage& ASujetDeStages,
-           TXiSessionDeStageHistorique& ASessionDeStageHistoriques)
+           TXiSessionDeStageHistorique& ASessionDeStageHistoriques, TXiOffreDeStage& AOffresDeStage,
+           TXiEntreprise& AEntreprises)
       : FEleves(AEleves),
         FSessionDeStages(ASessionDeStages),
         FSujetDeStages(ASujetDeStages),
-        FSessionDeStageHistoriques(ASessionDeStageHistoriques) {
+        FSessionDeStageHistoriques(ASessionDeStageHistoriques),
+        FOffresDeStage(AOffresDeStage),
+        FEntreprises(AEntreprises) {
     FIndexSession = CreerIndex(false, {"NumeroSessionDeStage", "NumeroEleve"});
     FIndexEntreprise = CreerIndex(false, {"NumeroEntreprise"});
     FIndexOffre = CreerIndex(false, {"NumeroOffreDeStage"});
@@ -99,6 +104,8 @@ class TXiStage : public TXiMrv<TypeStage> {
   TXiSessionDeStage& FSessionDeStages;
   TXiSujetDeStage& FSujetDeStages;
   TXiSessionDeStageHistorique& FSessionDeStageHistoriques;
+  TXiOffreDeStage& FOffresDeStage;
+  TXiEntreprise& FEntreprises;
   std::vector<uint32_t> ParIndex(TIndex& AIndex, const TypeStage& ACle);
 
   TIndex* FIndexSession;

@@ -6,6 +6,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/serialisation/InfoType.h"
 #include "schooldata/tables/XiMrv.h"
@@ -14,21 +15,22 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
-class TXiStage;
+class TXiLieuDossier;
+class TXiMaitreDeStage;
 class TXiObjetDossier;
+class TXiSMSType;
+class TXiStage;
 
 struct TypeSuiviStage {
   uint32_t Ident = 0;
   uint32_t NumeroStage = 0;
   uint32_t NumeroObjetDossier = 0;
   TDateTime Date = 0;
-  // A row of the school-life place table, which this program does not hold yet.
   uint32_t NumeroLieuDossier = 0;
   std::string Commentaire;
   // A letter template; all bits set is a free letter.
   uint32_t NumeroLettreType = 0;
   uint32_t NumeroSMSType = 0;
-  // A row of the internship tutor table, which this program does not hold yet.
   uint32_t NumeroMaitreDeStage = 0;
   TypeGenreIndividuAuteur GenreIndividu = GIA_Administratif;
   // The author's row in the table of its kind.
@@ -44,16 +46,36 @@ class TXiSuiviStage : public TXiMrv<TypeSuiviStage> {
   CALVANE_CLASSE(TXiSuiviStage, TXiMrv<TypeSuiviStage>)
 
  public:
-  TXiSuiviStage(TXiStage& AStages, TXiObjetDossier& AObjetDossiers)
-      : FStages(AStages), FObjetDossiers(AObjetDossiers) {}
+  TXiSuiviStage(TXiStage& AStages, TXiObjetDossier& AObjetDossiers, TXiLieuDossier& ALieuxDossier,
+                TXiSMSType& ASMSTypes, TXiMaitreDeStage& AMaitresDeStage);
 
   void DeclarerReferencements() override;
   // Written by the administration, published on the web.
   void InitialiserNouvelArticle(TypeSuiviStage& AArticle) const override;
 
+  // The internship's events, by date.
+  std::vector<uint32_t> SuivisDeStage(uint32_t AStage);
+  std::vector<uint32_t> SuivisDObjetDossier(uint32_t AObjet);
+  std::vector<uint32_t> SuivisDeLieuDossier(uint32_t ALieu);
+  std::vector<uint32_t> SuivisDeLettreType(uint32_t ALettreType);
+  std::vector<uint32_t> SuivisDeSMSType(uint32_t ASMSType);
+  std::vector<uint32_t> SuivisDeMaitreDeStage(uint32_t AMaitre);
+  // The events entered by that author.
+  std::vector<uint32_t> SuivisDIndividu(TypeGenreIndividuAuteur AGenre, uint32_t AIndividu);
+
  private:
   TXiStage& FStages;
   TXiObjetDossier& FObjetDossiers;
+  TXiLieuDossier& FLieuxDossier;
+  TXiSMSType& FSMSTypes;
+  TXiMaitreDeStage& FMaitresDeStage;
+  TIndex* FIndexStage;
+  TIndex* FIndexLettreType;
+  TIndex* FIndexLieuDossier;
+  TIndex* FIndexMaitreDeStage;
+  TIndex* FIndexObjetDossier;
+  TIndex* FIndexIndividu;
+  TIndex* FIndexSMSType;
 };
 
 void EnregistrerTableMrv_SuiviStage(TCatalogueTablesMrv& ACatalogue);

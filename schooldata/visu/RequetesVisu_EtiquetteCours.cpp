@@ -166,7 +166,10 @@ TypeOrigineCreationEtiquetteCours TRequetesVisuEtiquetteCours::OrigineEtiquette(
       return OrigineCoursNormal(ACours, ASemaines, AAbsenceProfesseurSansMotifCommun);
     case EnseignementRemplacement:
       return OrigineRemplacement(ACours, ASemaines, AAvecDetail);
+    case ConseilDeClasse:
+      return OCEC_Utilisateur;
     default:
+      StatutCoursNonTraite();
       return OCEC_Utilisateur;
   }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "application/bases/InstanciateurBaseServeurHttp.h"
+#include "application/options/OptionsWrapperCALVANE.h"
 #include "application/options/OptionsWrapperMorvex.h"
 #include "application/parametres/AlerteurFinENTSansCAS.h"
 #include "application/parametres/ParametresENT.h"
@@ -18,9 +19,12 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/stockage/RuzBase.h"
 #include "http/tests/PersistanceMemoire.h"
+#include "schooldata/absences/Requetes_AbsenceEleve.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/competences/TableMrv_RelationPalierPilierDeCompetence.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/stockage/RuzFichierParametresMorvex.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "shared/application/LigneDeCommande.h"
 #include "shared/communication/GestionnaireInterlocuteurs.h"
 #include "storage/cadre/CvlRuzBaseServeurHttp.h"
@@ -55,6 +59,36 @@ INSTANTIATE_TEST_SUITE_P(Modes, InstanciateurBaseServeurHttpTest,
                                            TypeModeCachePartiesLiees{cCacheEnsemble},
                                            TypeModeCachePartiesLiees{cCacheArbre},
                                            TypeModeCachePartiesLiees{cCacheEnsemble, cCacheArbre}));
+
+TEST(InstanciateurBaseServeurHttpOptions, ANewBaseReadsTheAbsenceAndDomainOptionsOfTheProduct) {
+  const TypeOptionsMorvex famille = OptionsMorvex();
+  const TypeOptionsApplication produit = OptionsApplication();
+  struct TRestaurer {
+    TypeOptionsMorvex Famille;
+    TypeOptionsApplication Produit;
+    ~TRestaurer() {
+      OptionsMorvex() = Famille;
+      OptionsApplication() = Produit;
+    }
+  } restaurer{famille, produit};
+  for (const bool active : {false, true}) {
+    OptionsMorvex().EnleveDJOuLEleveEstEnStageDansLeDecompteDesAbsences = active;
+    OptionsApplication().AutoriserSaisieAbsenceEleveSurJoursLibres = !active;
+    OptionsApplication().AutoriseValidationDomaine = !active;
+    TInstanciateurBaseServeurHttp instanciateur(TypeVersion{}, "ServeurHttpCalvane", nullptr);
+    std::unique_ptr<TBaseXi> base;
+    TRef<TRuzBase> image;
+    instanciateur.InstancierBase(1, base, image);
+    auto* mrv = dynamic_cast<TBaseXiMrv*>(base.get());
+    ASSERT_NE(mrv, nullptr);
+    auto* absences = mrv->Requetes<TRequetesAbsenceEleve>();
+    ASSERT_NE(absences, nullptr);
+    EXPECT_EQ(absences->EnleveDJEnStage(), active);
+    EXPECT_EQ(absences->SaisieSurJoursLibresAutorisee(), !active);
+    EXPECT_EQ(TableDeBase<TXiRelationPalierPilierDeCompetence>(*mrv).AutoriseValidationDomaine(),
+              !active);
+  }
+}
 
 TEST(InstanciateurBaseServeurHttpDebug, TheBasesErrorsReachTheServersJournalWhenTracingIsOn) {
   const TypeOptionsLibrairies avant = OptionsLibrairies();

@@ -222,6 +222,11 @@ class BaseScolaireEspacesServeurControles : public ::testing::Test {
     maitre.Nom = ANom;
     maitre.NumeroEntreprise = AEntreprise;
     maitre.NumeroAuthentifiant = maitre.NumeroAuthentifiantENT = Compte(ANom);
+    if (AEntreprise == 0) {
+      // A stored tutor whose company was lost: no service writes one.
+      maitre.Ident = 900;
+      return maitres.TCustomXi::Creer(&maitre);
+    }
     return maitres.Creer(maitre);
   }
   uint32_t Professeur(const char* ANom, uint32_t AProfil) {

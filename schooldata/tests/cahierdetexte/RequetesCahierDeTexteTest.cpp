@@ -111,8 +111,9 @@ class RequetesCahierDeTexteTest : public ::testing::Test, public essai::TBaseXiM
     TypeVisaCahierDeTexte visa;
     visa.NumeroCahierDeTexte = ACahier;
     visa.GenreIndividu = GIA_Inspecteur;
+    // No inspector row: the visa's author is not what these tests are about.
     visa.NumeroIndividu = 1;
-    Table<TXiVisaCahierDeTexte>().Creer(visa);
+    SansControle<TXiVisaCahierDeTexte>(visa);
   }
   uint32_t Dossier(const char* ATitre, uint32_t APere = 0) {
     TypeDossierProgression dossier;

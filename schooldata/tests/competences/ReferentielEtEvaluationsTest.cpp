@@ -69,12 +69,33 @@ TEST_F(ReferentielEtEvaluations, StagesByOrderAndByCode) {
   EXPECT_FALSE(Table<TXiPalier>().EstPalier1(0));
   EXPECT_TRUE(Table<TXiPalier>().ModificationAutorisee(Palier("P1")));
   EXPECT_FALSE(Table<TXiPalier>().ModificationAutorisee(999));
-  TypePalier doublon;
-  doublon.Code = "P1";
-  doublon.Libelle = "Autre";
-  doublon.Ordre = 1;
-  Table<TXiPalier>().Creer(doublon);
-  EXPECT_EQ(Table<TXiPalier>().ChercherParCode("P1"), Palier("P1")) << "the lowest number";
+  // Two stages never share a code, a label or an order.
+  const std::string libelleP1 = Table<TXiPalier>().GetLibelle(Palier("P1"));
+  const struct {
+    const char* Code;
+    std::string Libelle;
+    int32_t Ordre;
+    bool Accepte;
+  } cas[] = {
+      {"P1", "Autre", 40, false},
+      {"P9", libelleP1, 41, false},
+      {"P9", "Autre", 1, false},
+      {"P9", "Autre", 42, true},
+  };
+  for (const auto& un : cas) {
+    TypePalier palier;
+    palier.Code = un.Code;
+    palier.Libelle = un.Libelle;
+    palier.Ordre = un.Ordre;
+    uint32_t numero = 0;
+    try {
+      numero = Table<TXiPalier>().Creer(palier);
+    } catch (const std::exception&) {
+      numero = 0;
+    }
+    EXPECT_EQ(numero != 0, un.Accepte) << un.Code << " " << un.Libelle << " " << un.Ordre;
+  }
+  EXPECT_EQ(Table<TXiPalier>().ChercherParCode("P1"), Palier("P1"));
   EXPECT_EQ(Table<TXiPalier>().ChercherParOrdre(1), Palier("P5"));
 }
 

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "schooldata/contacts/Requetes_Authentifiant.h"
+#include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_Statut.h"
 #include "schooldata/tests/tables/BaseTablesEssai.h"
@@ -169,6 +170,9 @@ TEST_F(RequetesAuthentifiant, MaitresDeStage) {
   maitre.Nom = "Garnier";
   maitre.Prenoms = "Paul Henri";
   maitre.NumeroAuthentifiant = compte;
+  maitre.NumeroAuthentifiantENT = Compte("TUTEUR", GAut_ENT, GConnex_MaitresStages);
+  auto& entreprises = FBase->Table<TXiEntreprise>();
+  maitre.NumeroEntreprise = entreprises.Creer(entreprises.NouvelArticle());
   const uint32_t numero = maitres.Creer(maitre);
   TRequetesAuthentifiantMaitreDeStage tuteurs{FComptes, FConfiguration, maitres};
   TypeLoginChiffre login;

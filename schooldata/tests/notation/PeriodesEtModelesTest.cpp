@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/tests/notation/BaseNotationEssai.h"
@@ -151,6 +152,26 @@ TEST_F(PeriodesEtModeles, OneStandardTemplateWhichUsersMayNeitherChangeNorDelete
   EXPECT_FALSE(maquettes.SuppressionAutorisee(standard));
   EXPECT_FALSE(maquettes.ModificationAutorisee(standard));
   EXPECT_TRUE(maquettes.SuppressionAutorisee(libre));
+}
+
+TEST_F(PeriodesEtModeles, NewTemplatesPrintTheDefaultLetterheadOnceTheBaseHasOne) {
+  auto& entetes = Table<TXiEntete>();
+  auto& maquettes = Table<TXiMaquetteReleve>();
+  auto& bulletins = Table<TXiBulletin>();
+  if (entetes.EnteteParDefaut() == 0) {
+    EXPECT_EQ(maquettes.NouvelArticle().NumeroEntete, 0u);
+    TypeEnteteCP entete = entetes.NouvelArticle();
+    entete.Libelle = "Lycée";
+    entetes.SetEntetePrincipal(entetes.Creer(entete));
+  }
+  const uint32_t principal = entetes.EnteteParDefaut();
+  TypeMaquetteReleve maquette = maquettes.NouvelArticle();
+  EXPECT_EQ(maquette.NumeroEntete, principal);
+  maquette.Libelle = "Relevé court";
+  EXPECT_EQ(maquettes.Donnees(maquettes.Creer(maquette)).NumeroEntete, principal);
+  EXPECT_EQ(bulletins.NouvelArticle().NumeroEntete, principal);
+  // That letterhead stays while templates print it.
+  EXPECT_FALSE(entetes.SuppressionAutorisee(principal));
 }
 
 TEST(NomsDesModelesStandard, ReportCardsKeepTheBlanksTranscriptsTrimThem) {

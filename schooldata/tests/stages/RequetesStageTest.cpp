@@ -235,8 +235,10 @@ TEST_F(RequetesStageTest, PupilsTutorsAndTeachersOfInternships) {
   for (uint32_t stage : {libre, historique, deSession}) {
     TypeRelationStageMaitreDeStage lien = maitres.NouvelArticle();
     lien.NumeroStage = stage;
+    // Tutor 3 is a bare number: his row is not what the queries read.
     lien.NumeroMaitreDeStage = 3;
-    maitres.Creer(lien);
+    lien.Ident = 900 + stage;
+    maitres.TCustomXi::Creer(&lien);
   }
   EXPECT_EQ(Q().StagesDeMaitreDeStagePourEleve(3, FMartin), (Numeros{deSession, historique}));
   EXPECT_EQ(Q().ElevesDeMaitreDeStage(3), (Numeros{FMartin, FDurand}));
@@ -285,8 +287,9 @@ TEST_F(RequetesStageTest, SessionsLinkedToAPupilsClassesOverIntervals) {
   const uint32_t autreSession = Session("Stage de premiere");
   const uint32_t lien = Table<TXiRelationSessionDeStageRessource>().Creer(
       TypeRelationSessionDeStageRessource{0, seconde, TypeGenreRessource::Classe, F2A});
+  const uint32_t premiere = NouvelleClasse("1A");
   Table<TXiRelationSessionDeStageRessource>().Creer(
-      TypeRelationSessionDeStageRessource{0, autreSession, TypeGenreRessource::Classe, 99});
+      TypeRelationSessionDeStageRessource{0, autreSession, TypeGenreRessource::Classe, premiere});
   Periode(Stage(FMartin, seconde), J(2025, 11, 3), J(2025, 11, 7));
   Periode(Stage(FMartin, autreSession), J(2026, 1, 5), J(2026, 1, 9));
   // Without a session an internship is never listed.
@@ -302,9 +305,9 @@ TEST_F(RequetesStageTest, SessionsLinkedToAPupilsClassesOverIntervals) {
   } cas[] = {
       {"the period's last day", {F2A}, intervalles(J(2025, 11, 7), J(2025, 11, 20)), {seconde}},
       {"before the period", {F2A}, intervalles(J(2025, 10, 1), J(2025, 11, 2)), {}},
-      {"another class", {F2A + 1}, intervalles(J(2025, 9, 1), J(2026, 6, 30)), {}},
+      {"another class", {premiere + 1}, intervalles(J(2025, 9, 1), J(2026, 6, 30)), {}},
       {"both sessions' classes",
-       {99, F2A},
+       {premiere, F2A},
        intervalles(J(2025, 9, 1), J(2026, 6, 30)),
        {seconde, autreSession}},
   };

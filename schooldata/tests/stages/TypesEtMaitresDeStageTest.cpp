@@ -3,17 +3,24 @@
 #include <string>
 #include <vector>
 
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/stages/TableMrv_DatesStage.h"
+#include "schooldata/stages/TableMrv_OffreDeStage.h"
+#include "schooldata/stages/TableMrv_RelationSessionDeStageRessource.h"
 #include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
 #include "schooldata/stages/TableMrv_SessionDeStage.h"
 #include "schooldata/stages/TableMrv_SessionDeStageHistorique.h"
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/stages/TableMrv_SuiviStage.h"
+#include "schooldata/stages/TableMrv_SujetDeStage.h"
 #include "schooldata/stages/TableMrv_TypeDeStage.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "schooldata/viescolaire/TableMrv_LieuDossier.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 
 namespace calvane {
@@ -228,6 +235,203 @@ TEST_F(TypesEtMaitresDeStage, AFollowUpEventsAuthorIsARowOfTheTableOfItsKind) {
     }
     EXPECT_EQ(numero != 0, un.Accepte) << un.Nom;
   }
+}
+
+TEST_F(TypesEtMaitresDeStage, ATutorNamesHisAccountsAndCompanyAndIsFoundByThemOrByEmail) {
+  const uint32_t jeanMarc = Maitre(FEntreprise, "LE GALL", "Jean-Marc");
+  const struct {
+    const char* Nom;
+    uint32_t TypeMaitreDeStage::*Champ;
+    uint32_t Valeur;
+    bool Accepte;
+  } cas[] = {
+      {"no login account", &TypeMaitreDeStage::NumeroAuthentifiant, 0, false},
+      {"no such login account", &TypeMaitreDeStage::NumeroAuthentifiant, 999, false},
+      {"no workspace-portal account", &TypeMaitreDeStage::NumeroAuthentifiantENT, 0, false},
+      {"no CAS account", &TypeMaitreDeStage::NumeroAuthentifiantCAS, 0, true},
+      {"no such CAS account", &TypeMaitreDeStage::NumeroAuthentifiantCAS, 999, false},
+      {"no company", &TypeMaitreDeStage::NumeroEntreprise, 0, false},
+  };
+  for (const auto& un : cas) {
+    TypeMaitreDeStage maitre = Maitres().Donnees(jeanMarc);
+    maitre.Nom = un.Nom;
+    maitre.*un.Champ = un.Valeur;
+    uint32_t numero = 0;
+    try {
+      numero = Maitres().Creer(maitre);
+    } catch (const std::exception&) {
+      numero = 0;
+    }
+    EXPECT_EQ(numero != 0, un.Accepte) << un.Nom;
+  }
+  EXPECT_EQ(Maitres().MaitresDeStageDAuthentifiant(FCompte).size(), 2u);
+  EXPECT_EQ(Maitres().MaitresDeStageDAuthentifiantENT(FCompte).size(), 2u);
+  EXPECT_TRUE(Maitres().MaitresDeStageDAuthentifiantCAS(FCompte).empty());
+
+  // Contact details: the defaults of a new record when there are none.
+  TypeCoordonnees coordonnees;
+  coordonnees.Email = "x@y";
+  Maitres().CoordonneesDeMaitreDeStage(jeanMarc, coordonnees);
+  EXPECT_TRUE(coordonnees.Email.empty());
+  EXPECT_TRUE(coordonnees.CourrierPapierAutorise);
+  TypeCoordonnees propres = Table<TXiCoordonnees>().NouvelArticle();
+  propres.Email = "JM.LeGall@Odet.fr";
+  TypeMaitreDeStage maitre = Maitres().Donnees(jeanMarc);
+  maitre.NumeroCoordonnees = Table<TXiCoordonnees>().Creer(propres);
+  Maitres().Modifier(jeanMarc, maitre);
+  const uint32_t anne = Maitre(FAutreEntreprise, "ABGRALL", "Anne");
+  maitre = Maitres().Donnees(anne);
+  propres.Email = "jm.legall@odet.fr";
+  maitre.NumeroCoordonnees = Table<TXiCoordonnees>().Creer(propres);
+  Maitres().Modifier(anne, maitre);
+  Maitres().CoordonneesDeMaitreDeStage(jeanMarc, coordonnees);
+  EXPECT_EQ(coordonnees.Email, "JM.LeGall@Odet.fr");
+  EXPECT_EQ(Maitres().MaitresDeStageDEmail("jm.legall@ODET.fr"), (Numeros{jeanMarc, anne}));
+  // The text is not trimmed.
+  EXPECT_TRUE(Maitres().MaitresDeStageDEmail(" jm.legall@odet.fr").empty());
+}
+
+TEST_F(TypesEtMaitresDeStage, FollowUpEventsNameLiveRowsAndAreListedByDate) {
+  TypeObjetDossier objet = Table<TXiObjetDossier>().NouvelArticle();
+  objet.Libelle = "Visite";
+  const uint32_t visite = Table<TXiObjetDossier>().Creer(objet);
+  TypeLieuDossier lieu = Table<TXiLieuDossier>().NouvelArticle();
+  lieu.Nom = "Atelier";
+  const uint32_t atelier = Table<TXiLieuDossier>().Creer(lieu);
+  const uint32_t maitre = Maitre(FEntreprise, "LE GALL", "Jean-Marc");
+  const uint32_t stage = Stage(0, 0);
+  auto suivi = [&](TDateTime ADate, uint32_t ALieu, uint32_t AMaitre) {
+    TypeSuiviStage article = Table<TXiSuiviStage>().NouvelArticle();
+    article.NumeroStage = stage;
+    article.NumeroObjetDossier = visite;
+    article.Date = ADate;
+    article.NumeroLieuDossier = ALieu;
+    article.NumeroMaitreDeStage = AMaitre;
+    return Table<TXiSuiviStage>().Creer(article);
+  };
+  const uint32_t tard = suivi(EncoderDate(2026, 2, 3), atelier, maitre);
+  const uint32_t tot = suivi(EncoderDate(2025, 12, 1), 0, 0);
+  EXPECT_EQ(Table<TXiSuiviStage>().SuivisDeStage(stage), (Numeros{tot, tard}));
+  EXPECT_EQ(Table<TXiSuiviStage>().SuivisDeLieuDossier(atelier), (Numeros{tard}));
+  EXPECT_EQ(Table<TXiSuiviStage>().SuivisDeMaitreDeStage(maitre), (Numeros{tard}));
+  EXPECT_EQ(Table<TXiSuiviStage>().SuivisDObjetDossier(visite).size(), 2u);
+  EXPECT_EQ(Table<TXiSuiviStage>().SuivisDIndividu(GIA_Administratif, 0).size(), 2u);
+  EXPECT_ANY_THROW(suivi(EncoderDate(2026, 3, 1), atelier + 10, 0));
+  EXPECT_ANY_THROW(suivi(EncoderDate(2026, 3, 1), 0, maitre + 10));
+  EXPECT_EQ(Table<TXiSuiviStage>().SuivisDeStage(stage).size(), 2u);
+}
+
+TEST_F(TypesEtMaitresDeStage, ASessionTakesNeitherThePlaceholderClassNorGroupNorOneClassTwice) {
+  auto& classes = Table<TXiClasse>();
+  classes.NumeroClasseVide = NouvelleClasse("");
+  const uint32_t seconde = NouvelleClasse("2A");
+  auto& groupes = Table<TXiGroupe>();
+  TypeGroupe groupe = groupes.NouvelArticle();
+  groupe.OrigineCreation = OCGr_Vide;
+  groupes.NumeroGroupeVide = groupes.Creer(groupe);
+  groupe.OrigineCreation = OCGr_Utilisateur;
+  groupe.NomZAV = "zav-Latin";
+  groupe.NomCALVANE = "Latin";
+  const uint32_t latin = groupes.Creer(groupe);
+  FBase->DeclarerValeursInterdites();
+  EXPECT_EQ(classes.ClasseBidon(), classes.NumeroClasseVide);
+  EXPECT_EQ(groupes.GroupeBidon(), groupes.NumeroGroupeVide);
+
+  TypeSessionDeStage session = Table<TXiSessionDeStage>().NouvelArticle();
+  session.Libelle = "Seconde";
+  const uint32_t numeroSession = Table<TXiSessionDeStage>().Creer(session);
+  auto& liens = Table<TXiRelationSessionDeStageRessource>();
+  const struct {
+    const char* Nom;
+    TypeGenreRessource Genre;
+    uint32_t Ressource;
+    bool Accepte;
+  } cas[] = {
+      {"a class", TypeGenreRessource::Classe, seconde, true},
+      {"the same class again", TypeGenreRessource::Classe, seconde, false},
+      {"the placeholder class", TypeGenreRessource::Classe, classes.ClasseBidon(), false},
+      {"a group", Groupe, latin, true},
+      {"the placeholder group", Groupe, groupes.GroupeBidon(), false},
+      {"no class", TypeGenreRessource::Classe, 0, false},
+      {"no such class", TypeGenreRessource::Classe, seconde + 50, false},
+  };
+  for (const auto& un : cas) {
+    uint32_t numero = 0;
+    try {
+      numero = liens.Creer(
+          TypeRelationSessionDeStageRessource{0, numeroSession, un.Genre, un.Ressource});
+    } catch (const std::exception&) {
+      numero = 0;
+    }
+    EXPECT_EQ(numero != 0, un.Accepte) << un.Nom;
+  }
+}
+
+TEST_F(TypesEtMaitresDeStage, InternshipsAndTheirLinksNameLiveRows) {
+  const uint32_t maitre = Maitre(FEntreprise, "LE GALL", "Jean-Marc");
+  const uint32_t stage = Stage(0, 0);
+  auto essayer = [](auto ACreer) {
+    try {
+      return ACreer() != 0;
+    } catch (const std::exception&) {
+      return false;
+    }
+  };
+  auto& stages = Table<TXiStage>();
+  TypeStage sansEntreprise = stages.Donnees(stage);
+  sansEntreprise.NumeroEntreprise = 0;
+  EXPECT_TRUE(essayer([&] { return stages.Creer(sansEntreprise); }));
+  TypeStage autre = stages.Donnees(stage);
+  autre.NumeroEntreprise = FAutreEntreprise + 10;
+  EXPECT_FALSE(essayer([&] { return stages.Creer(autre); })) << "no such company";
+  autre.NumeroEntreprise = FEntreprise;
+  autre.NumeroOffreDeStage = 5;
+  EXPECT_FALSE(essayer([&] { return stages.Creer(autre); })) << "no such offer";
+
+  auto& liens = Table<TXiRelationStageMaitreDeStage>();
+  EXPECT_FALSE(essayer([&] {
+    return liens.Creer(TypeRelationStageMaitreDeStage{0, stage, maitre + 10, "", 1});
+  })) << "no such tutor";
+  EXPECT_TRUE(essayer([&] {
+    return liens.Creer(TypeRelationStageMaitreDeStage{0, stage, maitre, "", 1});
+  }));
+
+  // One historical session of a label per year and type.
+  auto& historiques = Table<TXiSessionDeStageHistorique>();
+  TypeSessionDeStageHistorique ancienne = historiques.NouvelArticle();
+  ancienne.Libelle = "Seconde";
+  ancienne.NumeroTypeDeStage = FEnEntreprise;
+  ancienne.Annee = 2023;
+  EXPECT_TRUE(essayer([&] { return historiques.Creer(ancienne); }));
+  EXPECT_FALSE(essayer([&] { return historiques.Creer(ancienne); }));
+  ancienne.Annee = 2024;
+  EXPECT_TRUE(essayer([&] { return historiques.Creer(ancienne); }));
+}
+
+TEST_F(TypesEtMaitresDeStage, AnOfferNamesItsCompanyTypeAndSubject) {
+  TypeSujetDeStage sujet = Table<TXiSujetDeStage>().NouvelArticle();
+  sujet.Libelle = "Mécanique";
+  const uint32_t mecanique = Table<TXiSujetDeStage>().Creer(sujet);
+  const uint32_t ouvrier = Types().TypeDeLibelle("Ouvrier");
+  auto& offres = Table<TXiOffreDeStage>();
+  auto offre = [&](uint32_t AEntreprise, uint32_t AType, uint32_t ASujet) -> uint32_t {
+    try {
+      return offres.Creer(TypeOffreDeStage{0, AEntreprise, AType, ASujet, "", "", 2});
+    } catch (const std::exception&) {
+      return 0;
+    }
+  };
+  const uint32_t premiere = offre(FEntreprise, FEnEntreprise, mecanique);
+  const uint32_t seconde = offre(FEntreprise, FEnEntreprise, mecanique);
+  const uint32_t autre = offre(FEntreprise, ouvrier, mecanique);
+  const uint32_t ailleurs = offre(FAutreEntreprise, ouvrier, mecanique);
+  EXPECT_NE(seconde, 0u) << "several offers of one company for one type";
+  EXPECT_EQ(offre(0, FEnEntreprise, mecanique), 0u);
+  EXPECT_EQ(offre(FEntreprise, 0, mecanique), 0u);
+  EXPECT_EQ(offre(FEntreprise, FEnEntreprise, 0), 0u);
+  EXPECT_EQ(offres.OffresDEntreprise(FEntreprise), (Numeros{autre, premiere, seconde}));
+  EXPECT_EQ(offres.OffresDeTypeDeStage(ouvrier), (Numeros{autre, ailleurs}));
+  EXPECT_EQ(offres.OffresDeSujetDeStage(mecanique).size(), 4u);
 }
 
 }  // namespace

@@ -52,6 +52,8 @@ class RequetesVisuEntrepriseTest : public ::testing::Test, public essai::TBaseXi
     maitre.NumeroCivilite = FMadame;
     maitre.NumeroEntreprise = AEntreprise;
     maitre.EstResponsableEntreprise = AResponsable;
+    maitre.NumeroAuthentifiant = FCompte;
+    maitre.NumeroAuthentifiantENT = FCompte;
     return Table<TXiMaitreDeStage>().Creer(maitre);
   }
 

@@ -53,7 +53,8 @@ class RequetesVisuStageTest : public ::testing::Test, public essai::TBaseXiMrvEs
     maitre.NumeroCivilite = Table<TXiCivilite>().Creer(TypeCivilite{0, OCC_Utilisateur, "Mme"});
     maitre.NumeroEntreprise = FEntreprise;
     maitre.NumeroCoordonnees = Table<TXiCoordonnees>().Creer(fiche);
-    FMaitre = Table<TXiMaitreDeStage>().Creer(maitre);
+    // The tutor's accounts are not what these texts are about.
+    FMaitre = Ligne<TXiMaitreDeStage>(maitre);
 
     TypeSessionDeStage session = Table<TXiSessionDeStage>().NouvelArticle();
     session.Libelle = "Stage de 3e";

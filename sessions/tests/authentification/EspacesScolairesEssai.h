@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "schooldata/annee/ParametresAnnee.h"
@@ -15,6 +16,8 @@
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
+#include "schooldata/entreprises/TableMrv_Entreprise.h"
+#include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
@@ -270,6 +273,11 @@ struct TBaseEspacesEssai {
       ligne.Prenom = std::move(APrenom);
     ligne.NumeroAuthentifiant = numeroCompte;
     ligne.NumeroAuthentifiantENT = numeroCompte;
+    // A tutor is always a contact of a company.
+    if constexpr (std::is_same_v<X, TXiMaitreDeStage>) {
+      auto& entreprises = Base->Table<TXiEntreprise>();
+      ligne.NumeroEntreprise = entreprises.Creer(entreprises.NouvelArticle());
+    }
     return table.Creer(ligne);
   }
 

@@ -488,10 +488,13 @@ TEST(RequetesEspacesBaseStages, ATutorsPupilsAreThoseOfHisInternshipsAndHisCompa
   TypeMaitreDeStage maitre = maitres.NouvelArticle();
   maitre.Nom = "BERNARD";
   maitre.NumeroEntreprise = ecole.Table<TXiEntreprise>().Creer(entreprise);
+  maitre.NumeroAuthentifiant = maitre.NumeroAuthentifiantENT = ecole.FCompte;
   const uint32_t bernard = maitres.Creer(maitre);
   maitre.Nom = "SANS ENTREPRISE";
   maitre.NumeroEntreprise = 0;
-  const uint32_t autre = maitres.Creer(maitre);
+  // A stored tutor whose company was lost: no service would write it.
+  maitre.Ident = 77;
+  const uint32_t autre = maitres.TCustomXi::Creer(&maitre);
   auto& stages = ecole.Table<TXiStage>();
   auto& tuteurs = ecole.Table<TXiRelationStageMaitreDeStage>();
   const auto stage = [&](uint32_t AEleve, uint32_t AMaitre) {

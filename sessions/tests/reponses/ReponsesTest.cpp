@@ -3,6 +3,7 @@
 #include <boost/json.hpp>
 
 #include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/matieres/TableMrv_Discipline.h"
 #include "sessions/cryptage/CryptageXml.h"
@@ -118,6 +119,8 @@ TEST_F(XmlDonneeTest, TutorsAndDisciplinesAreLabelledByTheirBuilders) {
   maitre.Prenoms = "Émile";
   maitre.NumeroAuthentifiant = maitre.NumeroAuthentifiantENT =
       FBase.Base->Table<TXiEleve>().Donnees(FBase.Eleve).NumeroAuthentifiant;
+  auto& entreprises = FBase.Base->Table<TXiEntreprise>();
+  maitre.NumeroEntreprise = entreprises.Creer(entreprises.NouvelArticle());
   const uint32_t bernard = maitres.Creer(maitre);
   TXmlDonnee donnee(*FBase.Base);
   ASSERT_NE(donnee.FDiscipline, nullptr);

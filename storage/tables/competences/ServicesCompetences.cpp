@@ -1,5 +1,7 @@
 #include "storage/tables/competences/ServicesCompetences.h"
 
+#include <algorithm>
+
 #include "foundation/base/BaseXi.h"
 #include "platform/erreurs/Exception.h"
 
@@ -27,11 +29,20 @@ class TServicesCompetencesLocaux : public TObjetInterfacable, public virtual ISe
   }
   uint32_t CreerPalier(const TypePalier& AModele) override { return Creer(FPaliers, AModele); }
   void EchangerOrdrePaliers(uint32_t APalier1, uint32_t APalier2) override {
+    if (APalier1 == APalier2) return;
     TypePalier premier = FPaliers.Donnees(APalier1);
     TypePalier second = FPaliers.Donnees(APalier2);
-    std::swap(premier.Ordre, second.Ordre);
+    // Orders are unique: the first stage waits on an order no stage holds.
+    int32_t libre = -1;
+    for (const uint32_t palier : FPaliers.ListeNumeros())
+      libre = std::min(libre, FPaliers.Donnees(palier).Ordre - 1);
+    const int32_t ordrePremier = premier.Ordre;
+    premier.Ordre = libre;
     Modifier(FPaliers, APalier1, premier);
+    premier.Ordre = second.Ordre;
+    second.Ordre = ordrePremier;
     Modifier(FPaliers, APalier2, second);
+    Modifier(FPaliers, APalier1, premier);
   }
   void SupprimerPalier(uint32_t APalier) override { Supprimer(FPaliers, APalier); }
 

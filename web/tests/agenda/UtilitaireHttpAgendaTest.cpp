@@ -49,7 +49,9 @@ class UtilitaireHttpAgendaTest : public ::testing::Test {
     evenement.Publie = APublie;
     evenement.GenreIndividu = AGenre;
     evenement.NumeroIndividu = AAuteur;
-    return evenements.Creer(evenement);
+    // Authors of bare numbers: the author's row is not what these tests read.
+    evenement.Ident = 900 + evenements.NombreArticles();
+    return evenements.TCustomXi::Creer(&evenement);
   }
   template <class X>
   std::string Ident(uint32_t ANumero) const {

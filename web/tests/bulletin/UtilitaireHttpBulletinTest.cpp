@@ -56,7 +56,10 @@ class ListeStagesTest : public ::testing::Test {
     TypeMaitreDeStage maitre = maitres.NouvelArticle();
     maitre.Nom = "MARTIN";
     maitre.Prenoms = "Paul";
-    FMaitre = maitres.Creer(maitre);
+    maitre.NumeroEntreprise = garage;
+    // The tutor's accounts are not what the report card reads.
+    maitre.Ident = 77;
+    FMaitre = maitres.TCustomXi::Creer(&maitre);
     TypeRelationStageMaitreDeStage tuteur;
     tuteur.NumeroStage = FStage;
     tuteur.NumeroMaitreDeStage = FMaitre;

@@ -74,6 +74,8 @@ class ListePiliersTest : public ::testing::Test {
     TypePalier autrePalier = paliers.NouvelArticle();
     autrePalier.Code = "P4";
     autrePalier.Libelle = "Palier 4";
+    // Stages never share an order.
+    autrePalier.Ordre = 4;
     autre.NumeroPilierDeCompetence = FFrancais;
     autre.NumeroPalier = paliers.Creer(autrePalier);
     autre.Libelle = "Autre palier";
@@ -251,12 +253,18 @@ TEST_F(ListePiliersTest, PillarNodeTellsItsKindOfPillarAndLevel) {
     SCOPED_TRACE(c.Code + " " + c.Palier);
     uint32_t pilier = piliers.PilierDeCode(c.Code, true);
     if (pilier == 0) pilier = Pilier(c.Code, c.Origine, "Pilier " + c.Code);
-    TypePalier ligne = paliers.NouvelArticle();
-    ligne.Code = c.Palier;
-    ligne.Libelle = "Palier " + c.Palier;
+    // Stages are unique by code: an existing one is taken again.
+    uint32_t palier = paliers.ChercherParCode(c.Palier);
+    if (palier == 0) {
+      TypePalier ligne = paliers.NouvelArticle();
+      ligne.Code = c.Palier;
+      ligne.Libelle = "Palier " + c.Palier;
+      ligne.Ordre = 100 + static_cast<int32_t>(paliers.NombreArticles());
+      palier = paliers.Creer(ligne);
+    }
     TParametresPiliers parametres;
     parametres.NumeroPilier = pilier;
-    parametres.NumeroPalier = paliers.Creer(ligne);
+    parametres.NumeroPalier = palier;
     TDocumentXml document;
     const TNoeudXml racine = document.Noeud().CreerElement("R");
     FCompetences->AjouterPilier(racine, parametres);

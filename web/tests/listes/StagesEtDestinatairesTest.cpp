@@ -198,9 +198,14 @@ TEST_F(StagesEtDestinatairesTest, InternshipMasterSeesOnlyTheInternshipsHeFollow
   const uint32_t horsSession = Stage(0);
   auto& maitres = TableDeBase<TXiRelationStageMaitreDeStage>(*FBase);
   constexpr uint32_t KMaitre = 7;
-  maitres.Creer(TypeRelationStageMaitreDeStage{0, suivi, KMaitre, "", 0});
-  maitres.Creer(TypeRelationStageMaitreDeStage{0, autreMaitre, KMaitre + 1, "", 0});
-  maitres.Creer(TypeRelationStageMaitreDeStage{0, horsSession, KMaitre, "", 0});
+  // Tutors of bare numbers: their rows are not what the list reads.
+  const auto lier = [&maitres](uint32_t AIdent, uint32_t AStage, uint32_t AMaitre) {
+    TypeRelationStageMaitreDeStage lien{AIdent, AStage, AMaitre, "", 0};
+    maitres.TCustomXi::Creer(&lien);
+  };
+  lier(901, suivi, KMaitre);
+  lier(902, autreMaitre, KMaitre + 1);
+  lier(903, horsSession, KMaitre);
   const TDocumentXml parametres = Parametres<TXiEleve>("Eleve", FEleve);
   FListes->AjouterStagesSuivis(parametres.ElementDocument(), FRacine, KMaitre);
   EXPECT_EQ(Reponse(), "<R><Stages><Stage N=\"" + N<TXiStage>(suivi) +
@@ -309,6 +314,8 @@ TEST_F(StagesEtDestinatairesTest, PupilsPillarsOnePerPillarAndServiceWithTheirLe
   const uint32_t p2 = paliers.Creer(palier);
   palier.Code = "P3";
   palier.Libelle = "Palier 3";
+  // Stages never share an order.
+  palier.Ordre = 3;
   const uint32_t p3 = paliers.Creer(palier);
   const uint32_t classe = FPersonnes.Classe("3A");
   const uint32_t professeur = Professeur("DUPONT");

@@ -320,6 +320,8 @@ TEST(EvaluationsCompetencesStockees, SocleCommunAjouteAuxClassesDeMathematiquesP
       TypePalier article = paliers.NouvelArticle();
       article.Ident = AIdent;
       article.Code = ACode;
+      // Labels are unique as codes are.
+      article.Libelle = ACode;
       article.Ordre = AOrdre;
       return paliers.TCustomXi::Creer(&article);
     };

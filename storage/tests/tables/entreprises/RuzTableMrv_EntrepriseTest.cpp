@@ -126,6 +126,10 @@ struct TEntreprisesAvant22 {
       maitre.DestinataireBulletin = false;
       maitre.DestinataireLettre = false;
       maitre.NumeroCoordonnees = coordonnees.Creer(contact);
+      auto& comptes = Image.Base->Table<TXiAuthentifiant>();
+      TypeAuthentifiant compte = comptes.NouvelArticle();
+      compte.Login.Creer("dupont.jean");
+      maitre.NumeroAuthentifiant = maitre.NumeroAuthentifiantENT = comptes.Creer(compte);
       MaitreExistant = Image.Base->Table<TXiMaitreDeStage>().Creer(maitre);
     }
     Convertisseur = dynamic_cast<TConvertisseurEntrepriseCvlAvant22_0_0*>(
