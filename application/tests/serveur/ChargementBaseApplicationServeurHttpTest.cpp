@@ -263,7 +263,7 @@ TEST(ChargementBaseApplicationServeurHttp, TheWholeDemoSchoolIsLoadedAsServed) {
 // at this program's version and serves it; the server loads it with its pupil, and the pupils'
 // and parents' spaces are the published ones.
 TEST(ChargementBaseApplicationServeurHttp,
-     TheStandInsDemonstrationBaseLoadsWithThePupilsParentsAndTeachersSpaces) {
+     TheStandInsDemonstrationBaseLoadsWithThePupilsParentsTeachersAndStaffSpaces) {
   essai::TEnvironnementServeur environnement("serveur-base-demo");
   EnregistrerUnitesServeur();
   EnregistrerDonneesScolaires();
@@ -287,7 +287,7 @@ TEST(ChargementBaseApplicationServeurHttp,
     EXPECT_TRUE(publication.EspacePublie(Espace_Eleve));
     EXPECT_TRUE(publication.EspacePublie(Espace_Parent));
     EXPECT_TRUE(publication.EspacePublie(Espace_Professeur));
-    EXPECT_FALSE(publication.EspacePublie(Espace_Etablissement));
+    EXPECT_TRUE(publication.EspacePublie(Espace_Etablissement));
     // What the data server pushes is read in the loaded base.
     const TRef<IGestionnaireInterlocuteurs> interlocuteurs =
         TSingletonDictionnaireExtensions::Extension<IGestionnaireInterlocuteurs>();
