@@ -7,6 +7,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/collections/EnsembleCardinal.h"
 #include "schooldata/tables/XiMrv.h"
@@ -42,6 +43,13 @@ class TXiRecreation : public TXiMrv<TypeRecreation> {
   }
   void Vider() override;
 
+  // The break at a place of the day; 0 when none.
+  uint32_t RecreationALaPlace(uint32_t APlace);
+  // No break at the place, or, with AInitialesAbsentes, only an initial one.
+  bool PlaceSansRecreation(uint32_t APlace, bool AInitialesAbsentes);
+  // The places of the active breaks, in place order.
+  std::vector<uint32_t> PlacesRecreationsActives();
+  bool AvecRecreationActive();
   // The automatic break of that origin; 0 when none.
   uint32_t RecreationAutomatique(TypeOrigineCreationRecre AOrigine);
   void DeclarerArticleInitial(uint32_t ANumero) { FArticlesInitiaux.Add(ANumero); }

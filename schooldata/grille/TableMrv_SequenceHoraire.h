@@ -6,6 +6,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
@@ -30,7 +31,11 @@ class TXiSequenceHoraire : public TXiMrv<TypeSequenceHoraire> {
   TXiSequenceHoraire();
 
   // The row of a sequence number; 0 when none.
-  uint32_t SequenceDeNumero(uint32_t ASequence);
+  uint32_t TrouverSequenceHoraire(uint32_t ASequence);
+  // False and an empty record when the sequence has no row.
+  bool LireSequenceHoraire(uint32_t ASequence, TypeSequenceHoraire& ASequenceHoraire);
+  // Every row, in sequence order.
+  std::vector<TypeSequenceHoraire> ToutesSequencesHoraires();
 
  private:
   TIndex* FIndexSequence;

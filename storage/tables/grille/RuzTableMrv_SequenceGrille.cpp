@@ -19,7 +19,7 @@ void TRuzSequenceGrilleAvant23::TraiterLigne(const TypeRuzSequenceGrille& ARuz, 
   sequence.Code = ARuz.Nom;
   sequence.AffichageEcran = ARuz.AffichageSequence[PourEcran];
   sequence.AffichageImpression = ARuz.AffichageSequence[PourImpression];
-  if (sequences->SequenceDeNumero(numero) == 0) sequences->Creer(sequence);
+  if (sequences->TrouverSequenceHoraire(numero) == 0) sequences->Creer(sequence);
 }
 
 TRuzXi* TInstanciateurSequenceGrille::Instancier(TRuzBaseMrv& ARuzBase) {

@@ -976,7 +976,7 @@ TEST_F(ParametresRuzBaseMrv, OldWeekLabelsBringTheTimeAndSequenceLabelsOfTheGrid
   EXPECT_EQ(fin.StrHoraire, TXiLibelleHoraire::StrHoraireDeHeure(11 / 24.0));
   EXPECT_TRUE(fin.AffichageImpression);
   TypeSequenceHoraire seconde;
-  sequences->LireArticle(sequences->SequenceDeNumero(1), seconde);
+  sequences->LireArticle(sequences->TrouverSequenceHoraire(1), seconde);
   EXPECT_EQ(seconde.Code, "M2");
   EXPECT_TRUE(seconde.AffichageImpression);
 

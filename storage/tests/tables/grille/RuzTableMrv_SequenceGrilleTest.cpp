@@ -49,8 +49,8 @@ TEST(SequencesGrilleStockees, LignesNumeroteesDepuisZero) {
   EXPECT_FALSE(erreur) << Messages(erreur);
   auto& sequences = image.Base->Table<TXiSequenceHoraire>();
   ASSERT_EQ(sequences.NombreArticles(), 2u);
-  const uint32_t premiere = sequences.SequenceDeNumero(0);
-  const uint32_t seconde = sequences.SequenceDeNumero(1);
+  const uint32_t premiere = sequences.TrouverSequenceHoraire(0);
+  const uint32_t seconde = sequences.TrouverSequenceHoraire(1);
   ASSERT_NE(premiere, 0u);
   ASSERT_NE(seconde, 0u);
   EXPECT_EQ(sequences.Donnees(premiere).Code, "S1");
@@ -59,7 +59,7 @@ TEST(SequencesGrilleStockees, LignesNumeroteesDepuisZero) {
   EXPECT_EQ(sequences.Donnees(seconde).Code, "S2");
   EXPECT_FALSE(sequences.Donnees(seconde).AffichageEcran);
   EXPECT_TRUE(sequences.Donnees(seconde).AffichageImpression);
-  EXPECT_EQ(sequences.SequenceDeNumero(2), 0u);
+  EXPECT_EQ(sequences.TrouverSequenceHoraire(2), 0u);
 }
 
 // A sequence that exists already keeps its row; the counter still moves on.
@@ -74,9 +74,9 @@ TEST(SequencesGrilleStockees, SequenceExistanteGardee) {
       image.LireBloc("SEQUENCEGRILLE", std::string(Vue(BlocSequencesGrille())));
   EXPECT_FALSE(erreur) << Messages(erreur);
   ASSERT_EQ(sequences.NombreArticles(), 2u);
-  EXPECT_EQ(sequences.SequenceDeNumero(0), numero);
+  EXPECT_EQ(sequences.TrouverSequenceHoraire(0), numero);
   EXPECT_EQ(sequences.Donnees(numero).Code, "Matin");
-  EXPECT_EQ(sequences.Donnees(sequences.SequenceDeNumero(1)).Code, "S2");
+  EXPECT_EQ(sequences.Donnees(sequences.TrouverSequenceHoraire(1)).Code, "S2");
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ TEST(SequenceHoraireStockee, LueEnOctets) {
   const TRef<IErreur> erreur = image.LireBloc("SEQUENCEHORAIRE", std::string(Vue(ligne)));
   EXPECT_FALSE(erreur) << Messages(erreur);
   auto& sequences = image.Base->Table<TXiSequenceHoraire>();
-  const uint32_t numero = sequences.SequenceDeNumero(3);
+  const uint32_t numero = sequences.TrouverSequenceHoraire(3);
   ASSERT_NE(numero, 0u);
   EXPECT_EQ(sequences.Donnees(numero).Code, "S4");
   EXPECT_TRUE(sequences.Donnees(numero).AffichageEcran);
@@ -109,7 +109,7 @@ TEST(SequenceHoraireStockee, RemplieParDefaut) {
     }
     ASSERT_EQ(sequences.NombreArticles(), 10u);
     for (uint32_t sequence = 0; sequence < 10; ++sequence) {
-      const uint32_t numero = sequences.SequenceDeNumero(sequence);
+      const uint32_t numero = sequences.TrouverSequenceHoraire(sequence);
       ASSERT_NE(numero, 0u);
       EXPECT_EQ(sequences.Donnees(numero).Code, std::to_string(sequence + 1));
       EXPECT_TRUE(sequences.Donnees(numero).AffichageEcran);
