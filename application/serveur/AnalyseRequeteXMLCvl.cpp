@@ -9,7 +9,7 @@
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/requetes/GestionnaireRequetesHttp.h"
 #include "sessions/scolaire/SessionUtilisateurXmlMrv.h"
-#include "web/requetes/GestionnaireRequetesHttpWeb.h"
+#include "web/requetes/CvlGestionnaireRequetesHttp.h"
 #include "web/saisie/UtilitaireHttpDialogueServeurMrv.h"
 
 namespace calvane {
@@ -175,7 +175,7 @@ TRef<TGestionnaireRequetesHttp> TAnalyseRequeteXMLCvl::CreerGestionnaireRequetes
       .ChiffrerAttributPage = dependances->ChiffrerAttributPage,
       .ClePage = dependances->ClePage,
       .Horloge = Horloge()};
-  return TRef<TGestionnaireRequetesHttp>(TGestionnaireRequetesHttpWeb::CreerRegistreWeb(
+  return TRef<TGestionnaireRequetesHttp>(TCvlGestionnaireRequetesHttp::CreerRegistreCvl(
                                              std::move(*dependances), std::move(utilitaires))
                                              .get());
 }

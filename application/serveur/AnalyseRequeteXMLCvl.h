@@ -64,8 +64,8 @@ class TAnalyseRequeteXMLCvl : public TAnalyseRequeteXMLMrv,
   bool NombreSaisiesEnAttente(int32_t& ANombre) override;
 
  protected:
-  // The registry of the web spaces over the loaded base, with its helpers and the
-  // subscriptions of its sessions on the analyser's event manager.
+  // The registry of the web spaces and grade requests over the loaded base, with its helpers and
+  // the subscriptions of its sessions on the analyser's event manager.
   TRef<TGestionnaireRequetesHttp> CreerGestionnaireRequetes(TBaseXi& ABase) override;
   void TerminerModificationIDNathan(TParametresHttpSessionMrv& AParametres, uint32_t AIdSaisie,
                                     bool AEchec) override;

@@ -25,6 +25,7 @@ void TContexteNotation::RestaurerContexteNotation() {
 void TContexteNotation::Reinitialiser() {
   Definir({});
   ChoixParNotationParGenre = {};
+  NumeroProfesseurCourant = 0;
   FSauve = {};
 }
 

@@ -35,6 +35,8 @@ class TContexteNotation {
   TypeChoixNotation ChoixNotationCourant = TousLesDevoirs;
   TypeGenreNotation GenreNotationCourant = Aucun;
   TypeChoixParNotationParGenre ChoixParNotationParGenre{};
+  // The teacher whose grades a grade request computes, 0 for none.
+  uint32_t NumeroProfesseurCourant = 0;
   // The look-ups of the computation over many pupils in progress, null between computations.
   TIndexCalculMoyennes* IndexCalcul = nullptr;
 

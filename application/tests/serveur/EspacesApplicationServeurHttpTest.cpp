@@ -885,6 +885,26 @@ TEST_F(EspacesApplicationServeurHttpNumerosEnClair, ATabOutsideTheSessionsSetEnd
             static_cast<int>(TypeHttpErreurRequete::HttpErreurRequete_PageExpiree_1));
 }
 
+// The server's registry holds the grade requests: a parent's call of the teachers' grade sheet
+// is known, and refused by its spaces' control rather than as an unknown name.
+TEST_F(EspacesApplicationServeurHttpNumerosEnClair,
+       AParentsCallOfTheGradeSheetIsRefusedByItsSpaces) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  boost::json::object notes;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "parent.html", kLoginParent, kCleParent);
+    notes = AppelerSansDechiffrer(navigateur, "PageNotes",
+                                  SaisieSignee(lea, TypeGenreOngletInternet::Onglet_Saisie_Notes));
+  });
+  ASSERT_TRUE(notes.contains("Erreur")) << boost::json::serialize(notes);
+  EXPECT_EQ(notes.at("Erreur").at("G"),
+            static_cast<int>(TypeHttpErreurRequete::HttpErreurRequete_AccesRefuse));
+  EXPECT_NE(TexteJournaux(std::filesystem::path(FApplication->DossierDonnees()) / "Journaux")
+                .find("TControleSecuriteEspacesAutorises"),
+            std::string::npos);
+}
+
 // The loaded base works through the data server's services for the published base, fetched by
 // the proxy exchange; a parent's entry for his child, once through the controls, reaches the
 // data server as the web-entry call.

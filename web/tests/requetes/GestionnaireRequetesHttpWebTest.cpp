@@ -1,9 +1,11 @@
-// The registry of the web spaces as a whole: its list of names against the committed list,
-// the session's dispatch through the registry's controls and stand-in handlers, the rights sent
-// once per session after reads and writes that do not wait, and its destruction step by step.
+// The registry of the web spaces as a whole, and the product's registry with its grade requests:
+// its list of names against the committed list, the session's dispatch through the registry's
+// controls and stand-in handlers, the rights sent once per session after reads and writes that do
+// not wait, and its destruction step by step.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <boost/json.hpp>
 #include <fstream>
@@ -22,6 +24,7 @@
 #include "sessions/scolaire/SessionUtilisateurXmlMrv.h"
 #include "sessions/tests/authentification/EspacesScolairesEssai.h"
 #include "sessions/tests/requetes/RequetesEssai.h"
+#include "web/requetes/CvlGestionnaireRequetesHttp.h"
 #include "web/requetes/GestionnaireRequetesHttpWeb.h"
 #include "web/saisie/UtilitaireHttpDialogueServeurMrv.h"
 #include "web/tests/PersonnesWebEssai.h"
@@ -172,6 +175,8 @@ std::string LigneInscriptionEssai(const TInscriptionRequeteHttp& AInscription) {
   return ligne;
 }
 
+struct TCasAiguillageWeb;
+
 // A school base with a teacher, the data server's dialogue of the base and the registry of the
 // web spaces over them.
 class GestionnaireRequetesHttpWebTest : public ::testing::Test {
@@ -179,24 +184,30 @@ class GestionnaireRequetesHttpWebTest : public ::testing::Test {
   GestionnaireRequetesHttpWebTest() {
     CreerLignesSpecialesWebEssai(*FBase);
     FProfesseur = FPersonnes.Professeur("MARTIN");
-    FRegistre = TGestionnaireRequetesHttpWeb::CreerRegistreWeb(
-        TDependancesGestionnaireRequetesHttp{*FBase,
-                                             FBaseScolaire.get(),
-                                             *FRequetes,
-                                             FDialogue,
-                                             {"https://site.essai", "Calvane 2024", "2024"},
-                                             &FEvenements,
-                                             nullptr,
-                                             {},
-                                             FHorloge,
-                                             false,
-                                             {},
-                                             {},
-                                             {}},
-        TDependancesListeUtilitaires{
-            .Dialogue = FDialogue, .GestionnaireEvenements = &FEvenements, .Horloge = FHorloge});
+    FRegistre = TGestionnaireRequetesHttpWeb::CreerRegistreWeb(DependancesRegistre(),
+                                                               DependancesUtilitaires());
   }
   ~GestionnaireRequetesHttpWebTest() override { FRegistre.Reset(); }
+
+  TDependancesGestionnaireRequetesHttp DependancesRegistre() {
+    return TDependancesGestionnaireRequetesHttp{*FBase,
+                                                FBaseScolaire.get(),
+                                                *FRequetes,
+                                                FDialogue,
+                                                {"https://site.essai", "Calvane 2024", "2024"},
+                                                &FEvenements,
+                                                nullptr,
+                                                {},
+                                                FHorloge,
+                                                false,
+                                                {},
+                                                {},
+                                                {}};
+  }
+  TDependancesListeUtilitaires DependancesUtilitaires() {
+    return TDependancesListeUtilitaires{
+        .Dialogue = FDialogue, .GestionnaireEvenements = &FEvenements, .Horloge = FHorloge};
+  }
 
   // A session past its first call, authenticated as AUtilisateur when asked, the tabs open.
   std::unique_ptr<TSessionUtilisateurXmlMrv> Session(TGenreRegistreWeb AEspace,
@@ -241,6 +252,9 @@ class GestionnaireRequetesHttpWebTest : public ::testing::Test {
     const boost::json::value* signature = AAppel.Reponse.if_contains("_Signature_");
     return signature ? signature->if_object() : nullptr;
   }
+
+  // One call of a session as the case sets it: what ran, or how it was refused.
+  void VerifierAiguillage(const TCasAiguillageWeb& ACas);
 
   static TypeEnsembleOngletsHttp Onglets(std::initializer_list<TypeGenreOngletInternet> AOnglets) {
     TypeEnsembleOngletsHttp onglets;
@@ -472,8 +486,8 @@ const TCasAiguillageWeb KCasAiguillageWeb[] = {
      false},
 };
 
-TEST_P(AiguillageRequetesHttpWebTest, RunsOrRefusesTheCall) {
-  const TCasAiguillageWeb& cas = GetParam();
+void GestionnaireRequetesHttpWebTest::VerifierAiguillage(const TCasAiguillageWeb& ACas) {
+  const TCasAiguillageWeb& cas = ACas;
   TypeEnsembleOngletsHttp onglets;
   for (TypeGenreOngletInternet onglet : cas.Onglets) onglets.Inclure(static_cast<uint8_t>(onglet));
   auto session = Session(cas.Espace, FProfesseur, cas.Authentifiee, onglets);
@@ -504,6 +518,10 @@ TEST_P(AiguillageRequetesHttpWebTest, RunsOrRefusesTheCall) {
     // The refusal is written once.
     EXPECT_EQ(FExceptions->Lignes.size(), 1u);
   }
+}
+
+TEST_P(AiguillageRequetesHttpWebTest, RunsOrRefusesTheCall) {
+  VerifierAiguillage(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cas, AiguillageRequetesHttpWebTest,
@@ -579,6 +597,112 @@ TEST_F(GestionnaireRequetesHttpWebTest, AFailingDestructionStepIsJournalledAndTh
   FRegistre.Reset();
   EXPECT_TRUE(FExceptions->Lignes.empty());
 }
+
+// The product's registry: the web spaces' one with the grade requests.
+class CvlGestionnaireRequetesHttpTest : public GestionnaireRequetesHttpWebTest {
+ protected:
+  CvlGestionnaireRequetesHttpTest() {
+    FRegistre.Reset();
+    FRegistre = TCvlGestionnaireRequetesHttp::CreerRegistreCvl(DependancesRegistre(),
+                                                               DependancesUtilitaires());
+  }
+
+  static std::vector<std::string> ListeEngagee(const std::string& ANomFichier) {
+    std::vector<std::string> lignes;
+    std::ifstream fichier(std::string(CALVANE_TEST_DATA) + "/" + ANomFichier);
+    EXPECT_TRUE(fichier.is_open()) << ANomFichier;
+    for (std::string ligne; std::getline(fichier, ligne);)
+      if (!ligne.empty() && ligne[0] != '#') lignes.push_back(ligne);
+    return lignes;
+  }
+};
+
+TEST_F(CvlGestionnaireRequetesHttpTest, TheGradeRequestsExtendTheCommittedList) {
+  std::vector<std::string> attendues = ListeEngagee("InscriptionsRequetesHttp.txt");
+  const std::vector<std::string> notation = ListeEngagee("InscriptionsRequetesHttpNotation.txt");
+  ASSERT_EQ(notation.size(), 15u);
+  attendues.insert(attendues.end(), notation.begin(), notation.end());
+  // The three session steps first, then every name in name order.
+  const auto nom = [](const std::string& ALigne) { return ALigne.substr(0, ALigne.find(" | ")); };
+  std::stable_sort(attendues.begin() + 3, attendues.end(),
+                   [&](const std::string& AG, const std::string& AD) { return nom(AG) < nom(AD); });
+  std::vector<std::string> inscrites;
+  for (const TInscriptionRequeteHttp& inscription : FRegistre->Inscriptions())
+    inscrites.push_back(LigneInscriptionEssai(inscription));
+  EXPECT_EQ(inscrites, attendues);
+  EXPECT_EQ(inscrites.size(), 151u);
+  for (const std::string& ligne : notation)
+    EXPECT_TRUE(FRegistre->EstRequeteConsultation(nom(ligne)));
+}
+
+class AiguillageRequetesNotationTest : public CvlGestionnaireRequetesHttpTest,
+                                       public ::testing::WithParamInterface<TCasAiguillageWeb> {};
+
+// Each case: a signed call of a grade request from a space with one open tab: a stand-in runs,
+// the spaces' or tabs' control refuses the call and ends the session, or, past them, the
+// signature control refuses it in a space whose calls name a member (none named here).
+enum class TIssueNotation : uint8_t { Lancee, Refusee, SansMembre };
+
+TCasAiguillageWeb CasNotation(const char* ANom, TGenreRegistreWeb AEspace,
+                              TypeGenreOngletInternet AOnglet, TIssueNotation AIssue,
+                              const char* AClasseLancee = "") {
+  const bool refusee = AIssue == TIssueNotation::Refusee;
+  return {ANom,          AEspace,
+          {AOnglet},     true,
+          false,         true,
+          AClasseLancee, refusee ? E::HttpErreurRequete_AccesRefuse : E::HttpErreurRequete_Aucune,
+          refusee,       AIssue == TIssueNotation::SansMembre};
+}
+
+using I = TIssueNotation;
+
+const TCasAiguillageWeb KCasAiguillageNotation[] = {
+    CasNotation("PageNotes", KPr, O::Onglet_Saisie_Notes, I::Lancee, "TRequeteHttpNotes"),
+    CasNotation("PageNotes", TGenreRegistreWeb::Espace_Parent, O::Onglet_Saisie_Notes, I::Refusee),
+    CasNotation("PageBulletins", TGenreRegistreWeb::Espace_Parent, O::Onglet_Bulletin,
+                I::SansMembre),
+    CasNotation("PageBulletins", TGenreRegistreWeb::Espace_Eleve, O::Onglet_Bulletin, I::Lancee,
+                "TRequeteHttpBulletins"),
+    CasNotation("PageBulletins", TGenreRegistreWeb::Espace_Parent, O::Onglet_Releve, I::Refusee),
+    CasNotation("ListeServices", KPr, O::Onglet_Agenda, I::Lancee, "TRequeteHttpListeServices"),
+    CasNotation("ListeServices", TGenreRegistreWeb::Espace_Etablissement, O::Onglet_Menus,
+                I::Lancee, "TRequeteHttpListeServices"),
+    CasNotation("GenerationPDF", TGenreRegistreWeb::Espace_Academie, O::Onglet_Agenda,
+                I::SansMembre),
+    CasNotation("GenerationPDF", TGenreRegistreWeb::Espace_Eleve, O::Onglet_Agenda, I::Lancee,
+                "TRequeteHttpGenerationPDF"),
+    CasNotation("GenerationPDF", TGenreRegistreWeb::Mobile_Eleve, O::Onglet_Releve, I::Refusee),
+    CasNotation("GenerationPDF", TGenreRegistreWeb::Mobile_Professeur, O::Onglet_Releve,
+                I::Refusee),
+    CasNotation("GenerationPDF", TGenreRegistreWeb::Espace_Commun, O::Onglet_Releve, I::Refusee),
+    CasNotation("PageReleve", TGenreRegistreWeb::Mobile_Eleve, O::Onglet_Releve, I::Lancee,
+                "TRequeteHttpReleve"),
+    CasNotation("PageReleve", TGenreRegistreWeb::Mobile_Parent, O::Onglet_Releve, I::SansMembre),
+    CasNotation("PageReleve", TGenreRegistreWeb::Mobile_Professeur, O::Onglet_Releve, I::Refusee),
+    CasNotation("PageBulletins", TGenreRegistreWeb::Mobile_Eleve, O::Onglet_Bulletin, I::Refusee),
+    CasNotation("PageConseilDeClasse", TGenreRegistreWeb::Espace_Eleve, O::Onglet_Bulletin,
+                I::Lancee, "TRequeteHttpConseilDeClasse"),
+    CasNotation("PageConseilDeClasse", TGenreRegistreWeb::Espace_Parent, O::Onglet_ConseilDeClasse,
+                I::SansMembre),
+    CasNotation("PageConseilDeClasse", KPr, O::Onglet_ConseilDeClasse, I::Lancee,
+                "TRequeteHttpConseilDeClasse"),
+    CasNotation("PageConseilDeClasse", KPr, O::Onglet_Releve, I::Refusee),
+    CasNotation("MethodeCalculMoyenne", TGenreRegistreWeb::Espace_Entreprise,
+                O::Onglet_ResultatClasses, I::SansMembre),
+    CasNotation("MethodeCalculMoyenne", TGenreRegistreWeb::Espace_Eleve, O::Onglet_ResultatClasses,
+                I::Lancee, "TRequeteHttpMethodeCalculMoyenne"),
+    CasNotation("MethodeCalculMoyenne", KPr, O::Onglet_Bulletin, I::Refusee),
+    CasNotation("Graphique", KPr, O::Onglet_GraphiqueResultat, I::Refusee),
+    CasNotation("Graphique", TGenreRegistreWeb::Espace_Eleve, O::Onglet_GraphiqueResultat,
+                I::Lancee, "TRequeteHttpGraphique"),
+};
+
+TEST_P(AiguillageRequetesNotationTest, RunsOrRefusesTheCall) {
+  VerifierAiguillage(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, AiguillageRequetesNotationTest,
+                         ::testing::ValuesIn(KCasAiguillageNotation));
 
 }  // namespace
 }  // namespace calvane

@@ -1,0 +1,103 @@
+#include "web/requetes/CvlGestionnaireRequetesHttp.h"
+
+#include <initializer_list>
+
+#include "schooldata/publication/TypeGenreOngletInternet.h"
+#include "web/requetes/RequetesHttpProvisoires.h"
+
+namespace calvane {
+
+namespace {
+
+struct TDeclarationLectureNotation {
+  const char* Nom;
+  // The handler's class; a stand-in naming it holds the place of the ones not written yet.
+  const char* Classe;
+  std::initializer_list<TypeGenreEspace> Espaces;
+  std::initializer_list<TypeGenreOngletInternet> Onglets;  // empty: any tab
+};
+
+using ON = TypeGenreOngletInternet;
+constexpr TypeGenreEspace NPr = TypeGenreEspace::Espace_Professeur;
+constexpr TypeGenreEspace NPa = TypeGenreEspace::Espace_Parent;
+constexpr TypeGenreEspace NEl = TypeGenreEspace::Espace_Eleve;
+constexpr TypeGenreEspace NEn = TypeGenreEspace::Espace_Entreprise;
+constexpr TypeGenreEspace NAc = TypeGenreEspace::Espace_Academie;
+constexpr TypeGenreEspace NEt = TypeGenreEspace::Espace_Etablissement;
+constexpr TypeGenreEspace NMEl = TypeGenreEspace::Mobile_Eleve;
+constexpr TypeGenreEspace NMPa = TypeGenreEspace::Mobile_Parent;
+
+// The grade requests, in registration order.
+const TDeclarationLectureNotation KLecturesNotation[] = {
+    {"Graphique", "TRequeteHttpGraphique", {NPa, NEl}, {ON::Onglet_GraphiqueResultat}},
+    {"PageAppreciationsBrevetParDiscipline",
+     "TRequeteHttpAppreciationsBrevetParDiscipline",
+     {NPr},
+     {ON::Onglet_Saisie_AppreciationsBrevet_ParDiscipline}},
+    {"ResultatsClasses", "TRequeteHttpResultatsClasses", {NPr}, {ON::Onglet_ResultatClasses}},
+    {"PageSuiviPluriannuel",
+     "TRequeteHttpSuiviPluriannuel",
+     {NPr, NPa, NEl},
+     {ON::Onglet_SuiviPluriannuel}},
+    {"PageFicheBrevet", "TRequeteHttpFicheBrevet", {NPr, NPa, NEl}, {ON::Onglet_FicheBrevet}},
+    {"PageNotes", "TRequeteHttpNotes", {NPr}, {ON::Onglet_Saisie_Notes}},
+    {"PageAppreciationsGenerales",
+     "TRequeteHttpAppreciationsGenerales",
+     {NPr},
+     {ON::Onglet_Saisie_AppreciationsGenerales}},
+    {"PageAppreciationsBulletin",
+     "TRequeteHttpAppreciationsBulletin",
+     {NPr},
+     {ON::Onglet_Saisie_AppreciationsBulletin}},
+    {"PageAppreciationsReleve",
+     "TRequeteHttpAppreciationsReleve",
+     {NPr},
+     {ON::Onglet_Saisie_AppreciationsReleve}},
+    {"PageConseilDeClasse",
+     "TRequeteHttpConseilDeClasse",
+     {NPr, NPa, NEl},
+     {ON::Onglet_Bulletin, ON::Onglet_ConseilDeClasse}},
+    {"PageBulletins", "TRequeteHttpBulletins", {NPr, NPa, NEl, NEn}, {ON::Onglet_Bulletin}},
+    {"PageReleve", "TRequeteHttpReleve", {NPr, NPa, NEl, NEn, NMEl, NMPa}, {ON::Onglet_Releve}},
+    {"ListeServices", "TRequeteHttpListeServices", {NPr, NEt}, {}},
+    {"MethodeCalculMoyenne",
+     "TRequeteHttpMethodeCalculMoyenne",
+     {NPr, NPa, NEl, NEn},
+     {ON::Onglet_Releve, ON::Onglet_Saisie_Notes, ON::Onglet_ResultatClasses}},
+    // Not the mobile spaces, nor the common one.
+    {"GenerationPDF", "TRequeteHttpGenerationPDF", {NPr, NPa, NEl, NEn, NAc, NEt}, {}},
+};
+
+TypeEnsembleEspacesHttp EspacesNotation(std::initializer_list<TypeGenreEspace> AEspaces) {
+  TypeEnsembleEspacesHttp espaces;
+  for (TypeGenreEspace genre : AEspaces) espaces.Inclure(static_cast<uint8_t>(genre));
+  return espaces;
+}
+
+TypeEnsembleOngletsHttp OngletsNotation(std::initializer_list<TypeGenreOngletInternet> AOnglets) {
+  TypeEnsembleOngletsHttp onglets;
+  for (TypeGenreOngletInternet onglet : AOnglets) onglets.Inclure(static_cast<uint8_t>(onglet));
+  return onglets.Vide() ? TGestionnaireRequetesHttp::TousLesOnglets() : onglets;
+}
+
+}  // namespace
+
+TRef<TCvlGestionnaireRequetesHttp> TCvlGestionnaireRequetesHttp::CreerRegistreCvl(
+    TDependancesGestionnaireRequetesHttp ADependances, TDependancesListeUtilitaires AUtilitaires) {
+  TRef<TCvlGestionnaireRequetesHttp> registre =
+      Creer<TCvlGestionnaireRequetesHttp>(std::move(ADependances), std::move(AUtilitaires));
+  registre->Declarer();
+  return registre;
+}
+
+void TCvlGestionnaireRequetesHttp::DeclarerRequetesConsultation() {
+  TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation();
+  IBaseScolaireEspaces* base = Dependances().BaseScolaire;
+  for (const TDeclarationLectureNotation& declaration : KLecturesNotation)
+    AjouterRequeteConsultation(
+        declaration.Nom,
+        Creer<TRequeteHttpConsultationProvisoire>(base, Utilitaires(), declaration.Classe), false,
+        {}, OngletsNotation(declaration.Onglets), EspacesNotation(declaration.Espaces));
+}
+
+}  // namespace calvane
