@@ -484,11 +484,16 @@ class NavigateurTest(unittest.TestCase):
 
     def test_appel_d_un_cours_par_le_professeur(self):
         self.Connecter(self.http, "professeur")
-        # The roll-call tab opens on the call sheets' settings.
+        # The roll-call tab opens on the call sheet of the first lesson of his week.
         self.Onglet(29)
         self.assertEqual(self.ErreursScripts(), [])
-        contenu = self.navigateur.find_element(By.ID, "id_page").text
-        self.assertIn("Motif non précisé", contenu, self.Diagnostic())
+        eleves = [e.text for e in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_feuille_appel .EleveFeuilleAppel")]
+        self.assertIn("PETIT Léa", eleves, self.Diagnostic())
+        colonnes = [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_feuille_appel thead th")]
+        self.assertEqual(colonnes[0], "Élève")
+        self.assertIn("Absence", colonnes)
+        appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")]
+        self.assertIn("PageSaisieAbsences", appels)
         self.Capture("professeur-saisie-absences.png")
         # The call sheet of the lesson of his week, asked through the page's own dialogue.
         feuille = self.navigateur.execute_async_script("""

@@ -283,16 +283,28 @@ function GXmlAttribut(aValeur) {
   return texte.split("&").join("&amp;").split(GGuillemet).join("&quot;").split("<").join("&lt;");
 }
 
+// The root element of a reply's XML, or null.
+function GRacineXmlReponse(aReponse) {
+  var xml = aReponse && aReponse.xml;
+  var texte = xml && typeof xml === "object" && xml.V !== undefined ? xml.V : xml || "";
+  var arbre = texte ? new DOMParser().parseFromString(String(texte), "text/xml") : null;
+  return arbre && arbre.documentElement && arbre.documentElement.nodeName !== "parsererror"
+    ? arbre.documentElement : null;
+}
+
+// The children of an element with that name.
+function GFilsXml(aNoeud, aNom) {
+  return aNoeud ? Array.prototype.filter.call(aNoeud.childNodes, function (aFils) {
+    return aFils.nodeName === aNom;
+  }) : [];
+}
+
 // The homework-book form of a lesson: its dates, its pupils by class, the next lessons' dates
 // (from the reply's XML) and its entry (from its data).
 ObjetListe.prototype.AfficherSaisieCahierDeTextes = function (aTitre, aReponse) {
   this.Vider();
   this.zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
-  var xml = aReponse && aReponse.xml;
-  var texte = xml && typeof xml === "object" && xml.V !== undefined ? xml.V : xml || "";
-  var arbre = texte ? new DOMParser().parseFromString(String(texte), "text/xml") : null;
-  var racine = arbre && arbre.documentElement && arbre.documentElement.nodeName !== "parsererror"
-    ? arbre.documentElement : null;
+  var racine = GRacineXmlReponse(aReponse);
   var valeur = function (aNom) {
     var noeud = racine ? racine.getElementsByTagName(aNom)[0] : null;
     return noeud && noeud.parentNode === racine ? noeud.textContent : "";
@@ -308,9 +320,7 @@ ObjetListe.prototype.AfficherSaisieCahierDeTextes = function (aTitre, aReponse) 
                                                         GElement("td", { texte: aLigne[1] })]);
     }))
   ]));
-  var classes = racine ? Array.prototype.filter.call(racine.childNodes, function (aNoeud) {
-    return aNoeud.nodeName === "Classe";
-  }) : [];
+  var classes = GFilsXml(racine, "Classe");
   if (classes.length === 0) this.zone.appendChild(GMessage("Aucun élève", "", "information"));
   var zone = this.zone;
   classes.forEach(function (aClasse) {
@@ -322,4 +332,38 @@ ObjetListe.prototype.AfficherSaisieCahierDeTextes = function (aTitre, aReponse) 
   });
   var donnees = GDonneesReponse(aReponse);
   if (donnees.ListeCahierDeTextes) this.zone.appendChild(GSection("Cahier de textes", donnees.ListeCahierDeTextes, 0));
+};
+
+// The call sheet of a lesson: one row per pupil with a cell per column of the sheet, marked
+// where the pupil already has an entry of that column.
+ObjetListe.prototype.AfficherSaisieAbsences = function (aTitre, aReponse) {
+  this.Vider();
+  this.zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
+  var racine = GRacineXmlReponse(aReponse);
+  var libelle = function (aColonne) {
+    return aColonne.getAttribute("L") || aColonne.textContent || "";
+  };
+  var colonnes = GFilsXml(GFilsXml(racine, "ListeColonnes")[0], "Colonne");
+  var eleves = GFilsXml(GFilsXml(racine, "ListeEleves")[0], "Eleve");
+  if (eleves.length === 0) {
+    this.zone.appendChild(GMessage("Aucun élève", "", "information"));
+    return;
+  }
+  var entete = GElement("tr", {}, [GElement("th", { texte: "Élève" })].concat(colonnes.map(function (aColonne) {
+    return GElement("th", { texte: libelle(aColonne) });
+  })));
+  var lignes = eleves.map(function (aEleve) {
+    var saisies = GFilsXml(GFilsXml(aEleve, "ListeColonnes")[0], "Colonne").map(function (aSaisie) {
+      return aSaisie.getAttribute("G");
+    });
+    return GElement("tr", { class: "LigneDonnees" }, [
+      GElement("th", { class: "EleveFeuilleAppel", texte: aEleve.getAttribute("L") || "" })
+    ].concat(colonnes.map(function (aColonne) {
+      return GElement("td", { texte: saisies.indexOf(aColonne.getAttribute("G")) >= 0 ? "✓" : "" });
+    })));
+  });
+  this.zone.appendChild(GElement("table", { class: "TableDonnees", id: "id_feuille_appel" }, [
+    GElement("thead", {}, [entete]),
+    GElement("tbody", {}, lignes)
+  ]));
 };

@@ -64,6 +64,7 @@ var GRequetesOnglets = {
 var GLibellesOnglets = { 11: "Vacances", 12: "Relevé de notes", 13: "Bulletin", 21: "Compte", 23: "Saisie des notes", 25: "Appréciations", 34: "Fiche brevet" };
 var GOngletsEmploiDuTemps = [16, 60, 81, 97];
 var GOngletSaisieCahierDeTextes = 28;
+var GOngletSaisieAbsences = 29;
 
 // The look of the pages, written here so that the client stays in its scripts.
 var GStyleEspace = [
@@ -460,6 +461,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
         return;
       }
       if (aOnglet === GOngletSaisieCahierDeTextes) return moi.SaisieCahierDeTextes(signature, titre);
+      if (aOnglet === GOngletSaisieAbsences) return moi.SaisieAbsences(signature, titre);
       return moi.dialogue
         .Appeler(requete[0], { _Signature_: signature, donnees: moi.DonneesRequete(aOnglet) })
         .then(function (aReponse) {
@@ -481,9 +483,10 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
     .then(fin, fin);
 };
 
-// The homework-book form opens on the first lesson of the teacher's week, read from his
-// timetable with the tab's own signature.
-TEspace.prototype.SaisieCahierDeTextes = function (aSignature, aTitre) {
+// The homework-book form and the call sheet open on the first lesson of the teacher's week,
+// read from his timetable with the tab's own signature; AXml gives the page's parameters for
+// that lesson and that week.
+TEspace.prototype.PageDuPremierCours = function (aSignature, aTitre, aRequete, aXml, aAfficher) {
   var moi = this;
   var onglet = aSignature.onglet;
   var semaine = this.NumeroSemaine();
@@ -501,18 +504,36 @@ TEspace.prototype.SaisieCahierDeTextes = function (aSignature, aTitre) {
         moi.liste.AfficherMessage(aTitre, "Aucun cours cette semaine.", "information");
         return;
       }
-      var q = GGuillemet;
-      var xml = "<PageSaisieCahierDeTextes><Cours N=" + q + GXmlAttribut(cours.N) + q + " G=" + q +
-        GXmlAttribut(cours.G) + q + "/><NumeroSemaine>" + semaine + "</NumeroSemaine></PageSaisieCahierDeTextes>";
       return moi.dialogue
-        .Appeler("PageSaisieCahierDeTextes", { _Signature_: aSignature, donnees: {}, xml: xml })
+        .Appeler(aRequete, { _Signature_: aSignature, donnees: {}, xml: aXml(cours, semaine) })
         .then(function (aReponse) {
           if (moi.ongletCourant !== onglet) return;
           var erreur = GErreurReponse(aReponse);
           if (erreur) moi.liste.AfficherMessage(erreur.titre, erreur.message || aTitre, "erreur");
-          else moi.liste.AfficherSaisieCahierDeTextes(aTitre, aReponse);
+          else aAfficher.call(moi.liste, aTitre, aReponse);
         });
     });
+};
+
+// The lesson's element of a page's parameters.
+function GXmlCours(aCours) {
+  var q = GGuillemet;
+  return "<Cours N=" + q + GXmlAttribut(aCours.N) + q + " G=" + q + GXmlAttribut(aCours.G) + q + "/>";
+}
+
+TEspace.prototype.SaisieCahierDeTextes = function (aSignature, aTitre) {
+  return this.PageDuPremierCours(aSignature, aTitre, "PageSaisieCahierDeTextes", function (aCours, aSemaine) {
+    return "<PageSaisieCahierDeTextes>" + GXmlCours(aCours) + "<NumeroSemaine>" + aSemaine +
+      "</NumeroSemaine></PageSaisieCahierDeTextes>";
+  }, ObjetListe.prototype.AfficherSaisieCahierDeTextes);
+};
+
+// The call sheet is asked for the lesson's own day.
+TEspace.prototype.SaisieAbsences = function (aSignature, aTitre) {
+  return this.PageDuPremierCours(aSignature, aTitre, "PageSaisieAbsences", function (aCours) {
+    var date = aCours.DateDuCours && aCours.DateDuCours.V !== undefined ? aCours.DateDuCours.V : aCours.DateDuCours;
+    return "<PageSaisieAbsences>" + GXmlCours(aCours) + "<Date>" + GXmlAttribut(date) + "</Date></PageSaisieAbsences>";
+  }, ObjetListe.prototype.AfficherSaisieAbsences);
 };
 
 // Monday of today's week of the school year, and its number.
