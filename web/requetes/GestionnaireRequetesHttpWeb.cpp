@@ -5,6 +5,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "web/actualites/RequeteHttpActualites.h"
+#include "web/agenda/RequeteHttpMenus.h"
 #include "web/cahierdetexte/RequeteHttpFicheCDT.h"
 #include "web/cahierdetexte/RequeteHttpListeCDTPourRattachement.h"
 #include "web/cahierdetexte/RequeteHttpSaisieCahierDeTextes_General.h"
@@ -596,6 +597,8 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpActualites")
       requete =
           Creer<TRequeteHttpNotifieeWeb<TRequeteHttpActualites>>(*FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpMenus")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpMenus>>(*FUtilitaire, base, *FUtilitaire);
     else if (classe == "TRequeteHttpQCMQuestions")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpQCMQuestions>>(*FUtilitaire, base,
                                                                          *FUtilitaire);
