@@ -33,6 +33,7 @@
 #include "web/listes/RequeteHttpListeOrientations.h"
 #include "web/listes/RequeteHttpListePeriodes.h"
 #include "web/listes/RequeteHttpListeProfesseurs.h"
+#include "web/listes/RequeteHttpTrombinoscope.h"
 #include "web/motdepasse/RequeteHttpRecupererInfosConnexion.h"
 #include "web/motdepasse/RequeteHttpSaisieMotDePasse.h"
 #include "web/motdepasse/RequeteHttpSaisieMotDePasseEleve.h"
@@ -599,6 +600,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
           Creer<TRequeteHttpNotifieeWeb<TRequeteHttpActualites>>(*FUtilitaire, base, *FUtilitaire);
     else if (classe == "TRequeteHttpMenus")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpMenus>>(*FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpTrombinoscope")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpTrombinoscope>>(*FUtilitaire, base,
+                                                                          *FUtilitaire);
     else if (classe == "TRequeteHttpQCMQuestions")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpQCMQuestions>>(*FUtilitaire, base,
                                                                          *FUtilitaire);
