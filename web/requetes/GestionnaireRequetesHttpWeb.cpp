@@ -5,6 +5,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "web/actualites/RequeteHttpActualites.h"
+#include "web/agenda/RequeteHttpMenus.h"
 #include "web/cahierdetexte/RequeteHttpFicheCDT.h"
 #include "web/cahierdetexte/RequeteHttpListeCDTPourRattachement.h"
 #include "web/cahierdetexte/RequeteHttpSaisieCahierDeTextes.h"
@@ -33,6 +34,7 @@
 #include "web/listes/RequeteHttpListeOrientations.h"
 #include "web/listes/RequeteHttpListePeriodes.h"
 #include "web/listes/RequeteHttpListeProfesseurs.h"
+#include "web/listes/RequeteHttpTrombinoscope.h"
 #include "web/motdepasse/RequeteHttpRecupererInfosConnexion.h"
 #include "web/motdepasse/RequeteHttpSaisieMotDePasse.h"
 #include "web/motdepasse/RequeteHttpSaisieMotDePasseEleve.h"
@@ -599,6 +601,11 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpActualites")
       requete =
           Creer<TRequeteHttpNotifieeWeb<TRequeteHttpActualites>>(*FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpMenus")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpMenus>>(*FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpTrombinoscope")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpTrombinoscope>>(*FUtilitaire, base,
+                                                                          *FUtilitaire);
     else if (classe == "TRequeteHttpQCMQuestions")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpQCMQuestions>>(*FUtilitaire, base,
                                                                          *FUtilitaire);

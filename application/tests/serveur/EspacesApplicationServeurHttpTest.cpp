@@ -40,10 +40,12 @@
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/ProgrammeEnfant.h"
 #include "platform/reseau/ServeurTcp.h"
+#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
+#include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"
@@ -120,11 +122,39 @@ void EcrireBaseEspaces(const TypeVersion& AVersion, const std::filesystem::path&
       break;
   }
   const uint32_t ongletsParents = noeud(noeud(0, "Espace", Espace_Parent), "Onglet", 0);
-  // The menus' page is still a stand-in: the listener test of a stand-in read calls it.
+  // The school booklet's page is still a stand-in: the listener test of a stand-in read calls
+  // it.
   for (TypeGenreOngletInternet onglet :
        {TypeGenreOngletInternet::Onglet_Absences, TypeGenreOngletInternet::Onglet_Compte,
-        TypeGenreOngletInternet::Onglet_Menus})
+        TypeGenreOngletInternet::Onglet_Menus, TypeGenreOngletInternet::Onglet_LivretScolaire})
     noeud(ongletsParents, "Onglet", static_cast<uint32_t>(onglet));
+  // Lunches are published on weekdays; one is on the menu, the Monday of week 2.
+  const uint32_t menus =
+      noeud(noeud(0, "Onglets", 0), "Onglet", NumeroOnglet(TypeGenreOngletInternet::Onglet_Menus));
+  const auto variable = [&](const char* ANom, uint8_t AType, const char* AValeur) {
+    TypePublicationSurInternet ligne;
+    ligne.IdentPere = menus;
+    ligne.Nom = ANom;
+    ligne.TypeVariable = AType;
+    ligne.Valeur = AValeur;
+    ligne.Publie = true;
+    publication.Creer(ligne);
+  };
+  variable("AvecRepas", TXiPublicationSurInternet::KTypeBooleen, "true");
+  variable("JoursActif", TXiPublicationSurInternet::KTypeEnsemble, "[1..5]");
+  auto& repas = TableDeBase<TXiInternetRepas>(*base);
+  TypeInternetRepas menu = repas.NouvelArticle();
+  menu.Date = ParametresDeBase<TParametresAnnee>(*base).GetDateDebutPremiereSemaine() + 7;
+  menu.Nom = "Menu du lundi";
+  menu.Publie = true;
+  auto& aliments = TableDeBase<TXiInternetAliment>(*base);
+  TypeInternetAliment aliment = aliments.NouvelArticle();
+  aliment.Nom = "Gratin";
+  aliment.Plat = PlatPrincipal;
+  TypeInternetRelationRepasAliment lien;
+  lien.NumeroInternetRepas = repas.Creer(menu);
+  lien.NumeroInternetAliment = aliments.Creer(aliment);
+  TableDeBase<TXiInternetRelationRepasAliment>(*base).Creer(lien);
 
   auto& comptes = TableDeBase<TXiAuthentifiant>(*base);
   auto creerCompte = [&comptes](TypeGenreConnexion AGenre, const char* ALogin,
@@ -1091,18 +1121,18 @@ TEST_F(EspacesApplicationServeurHttpNumerosEnClair, TheSpacesReadsAreReachedThro
   AvecNavigateur([&] {
     TClientEssai navigateur;
     SeConnecter(navigateur, "parent.html", kLoginParent, kCleParent);
-    presence = AppelerRacine(navigateur, "PageMenus",
+    presence = AppelerRacine(navigateur, "LivretScolaire",
                              SaisieSignee(lea, TypeGenreOngletInternet::Onglet_Absences));
-    casse = AppelerSansDechiffrer(navigateur, "pageMenus",
+    casse = AppelerSansDechiffrer(navigateur, "livretScolaire",
                                   SaisieSignee(lea, TypeGenreOngletInternet::Onglet_Absences));
-    ensuite = AppelerSansDechiffrer(navigateur, "PageMenus",
+    ensuite = AppelerSansDechiffrer(navigateur, "LivretScolaire",
                                     SaisieSignee(lea, TypeGenreOngletInternet::Onglet_Absences));
   });
   ASSERT_TRUE(presence.contains("_Signature_")) << boost::json::serialize(presence);
   EXPECT_EQ(presence.at("_Signature_").at("Erreur"), true);
   EXPECT_FALSE(presence.at("_Signature_").as_object().contains("MessageErreur"));
   EXPECT_NE(TexteJournaux(std::filesystem::path(FApplication->DossierDonnees()) / "Journaux")
-                .find("[TRequeteHttpMenus] requête non disponible : PageMenus"),
+                .find("[TRequeteHttpLivretScolaire] requête non disponible : LivretScolaire"),
             std::string::npos);
   ASSERT_TRUE(casse.contains("Erreur")) << boost::json::serialize(casse);
   EXPECT_EQ(casse.at("Erreur").at("G"),
@@ -1546,6 +1576,34 @@ TEST_F(EspacesApplicationServeurHttpNumerosEnClair, AFamilysRecipientsAreReadFor
   ASSERT_TRUE(autre.contains("_Signature_")) << boost::json::serialize(autre);
   EXPECT_EQ(autre.at("_Signature_").at("MessageErreur"),
             "Vos droits sont insuffisants pour effectuer cette opération.");
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// A parent reads the canteen menus of a week through the listener: the published lunch of its
+// Monday with its dish.
+TEST_F(EspacesApplicationServeurHttpNumerosEnClair, AParentReadsTheWeeksMenusThroughTheListener) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  boost::json::object reponse;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "parent.html", kLoginParent, kCleParent);
+    boost::json::object donnees = SaisieSignee(lea, TypeGenreOngletInternet::Onglet_Menus);
+    donnees["xml"] = "<PageMenus><NumeroSemaine>2</NumeroSemaine></PageMenus>";
+    reponse = AppelerRacine(navigateur, "PageMenus", donnees);
+  });
+  EXPECT_FALSE(reponse.contains("_Signature_") &&
+               reponse.at("_Signature_").as_object().contains("Erreur"))
+      << boost::json::serialize(reponse);
+  const std::string xml = XmlDeReponse(reponse);
+  EXPECT_NE(xml.find("<AvecRepasMidi T=\"2\">true</AvecRepasMidi>"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<Repas G=\"0\" L=\"Menu du lundi\""), std::string::npos) << xml;
+  EXPECT_NE(xml.find("L=\"Gratin\""), std::string::npos) << xml;
 }
 
 }  // namespace

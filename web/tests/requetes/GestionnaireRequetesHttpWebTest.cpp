@@ -400,20 +400,20 @@ const TCasAiguillageWeb KCasAiguillageWeb[] = {
      E::HttpErreurRequete_AccesRefuse,
      true,
      false},
-    {"PageMenus",
+    {"ListeCompetencesLivretScolaire",
      KPr,
-     {O::Onglet_Menus},
+     {O::Onglet_LivretScolaire},
      true,
      false,
      true,
-     "TRequeteHttpMenus",
+     "TRequeteHttpListeCompetencesLivretScolaire",
      E::HttpErreurRequete_Aucune,
      false,
      false},
     // While a file transfer is open nothing else runs.
-    {"PageMenus",
+    {"ListeCompetencesLivretScolaire",
      KPr,
-     {O::Onglet_Menus},
+     {O::Onglet_LivretScolaire},
      true,
      true,
      true,
@@ -528,10 +528,11 @@ INSTANTIATE_TEST_SUITE_P(Cas, AiguillageRequetesHttpWebTest,
                          ::testing::ValuesIn(KCasAiguillageWeb));
 
 TEST_F(GestionnaireRequetesHttpWebTest, AnAnnouncedFileHoldsEveryOtherCallUntilItsConfirmation) {
-  auto session = Session(KPr, FProfesseur, true, Onglets({O::Onglet_Menus, O::Onglet_Agenda}));
+  auto session =
+      Session(KPr, FProfesseur, true, Onglets({O::Onglet_LivretScolaire, O::Onglet_Agenda}));
   const auto accueil = [&] {
     FExceptions->Lignes.clear();
-    Appeler(*session, "PageMenus", Signee(O::Onglet_Menus));
+    Appeler(*session, "ListeCompetencesLivretScolaire", Signee(O::Onglet_LivretScolaire));
     return FExceptions->Lignes.size();
   };
   // An announcement without a file name opens nothing.
