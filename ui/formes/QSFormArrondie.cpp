@@ -1,7 +1,5 @@
 #include "ui/formes/QSFormArrondie.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
@@ -11,6 +9,7 @@
 
 #include "shared/images/JeuxCouleurs.h"
 #include "ui/controls/QSFlatBoutonImage.h"
+#include "ui/formes/ApercuTouches.h"
 #include "ui/formes/QSPanelTitre.h"
 #include "ui/skin/ConversionQt.h"
 
@@ -23,6 +22,47 @@ constexpr int KZoneBord = 8;
 
 }  // namespace
 
+TZoneFormeArrondie ZoneRedimensionnement(QPoint AClient, const QRect& APoignee, bool AAvecTitre,
+                                         int ATitre, QSize ATaille, TZoneFormeArrondie ADefaut) {
+  const int v = AAvecTitre ? 1 : 0;
+  if (APoignee.contains(AClient)) return TZoneFormeArrondie::zfBasDroite;
+  if (std::abs(AClient.y() + v * (ATitre + 4) - ATaille.height()) < KZoneBord)
+    return TZoneFormeArrondie::zfBas;
+  if (std::abs(AClient.x() - ATaille.width()) < KZoneBord) return TZoneFormeArrondie::zfDroite;
+  if (std::abs(AClient.y() + v * (ATitre + 8)) < KZoneBord) return TZoneFormeArrondie::zfHaut;
+  if (std::abs(AClient.x()) < KZoneBord) return TZoneFormeArrondie::zfGauche;
+  return ADefaut;
+}
+
+bool DeplacerSelonZone(QWidget* AFenetre, TZoneFormeArrondie AZone) {
+  QWindow* fenetre = AFenetre->windowHandle();
+  Qt::Edges bords;
+  switch (AZone) {
+    case TZoneFormeArrondie::zfTitre:
+      if (fenetre) fenetre->startSystemMove();
+      return true;
+    case TZoneFormeArrondie::zfBasDroite:
+      bords = Qt::BottomEdge | Qt::RightEdge;
+      break;
+    case TZoneFormeArrondie::zfBas:
+      bords = Qt::BottomEdge;
+      break;
+    case TZoneFormeArrondie::zfDroite:
+      bords = Qt::RightEdge;
+      break;
+    case TZoneFormeArrondie::zfHaut:
+      bords = Qt::TopEdge;
+      break;
+    case TZoneFormeArrondie::zfGauche:
+      bords = Qt::LeftEdge;
+      break;
+    default:
+      return false;
+  }
+  if (fenetre) fenetre->startSystemResize(bords);
+  return true;
+}
+
 TQSCustomFormArrondie::TQSCustomFormArrondie(QWidget* AOwner)
     : QWidget(AOwner, Qt::Window | Qt::FramelessWindowHint),
       FArrondi(this),
@@ -30,12 +70,13 @@ TQSCustomFormArrondie::TQSCustomFormArrondie(QWidget* AOwner)
       FColor(JeuCouleursSouris().CouleurLight) {
   FClient->setObjectName("_Client");
   InitialiserFiche();
-  qApp->installEventFilter(this);
+  auto* apercu = new TApercuTouches(this);
+  apercu->OnKeyDown = [this](QObject* ASender, int& AKey, Qt::KeyboardModifiers AModificateurs) {
+    // Copied: a handler may replace itself.
+    const TEventToucheForme evenement = OnKeyDown;
+    if (evenement) evenement(ASender, AKey, AModificateurs);
+  };
   Redimensionner();
-}
-
-TQSCustomFormArrondie::~TQSCustomFormArrondie() {
-  qApp->removeEventFilter(this);
 }
 
 void TQSCustomFormArrondie::InitialiserFiche() {
@@ -167,18 +208,12 @@ TZoneFormeArrondie TQSCustomFormArrondie::ZoneSous(QPoint AClient) const {
     }
   }
   if (!FResizeable) return zone;
-  const int v = FBarreDeTitre && FBarreDeTitre->isVisible() ? 1 : 0;
-  const int h = FBarreDeTitre ? FBarreDeTitre->height() : 0;
   const int droite = ClientWidth() + 2 * FBorderWidth;
   const int bas = ClientHeight() + 2 * FBorderWidth;
   const QRect poignee(droite - FLargeurPoignee, bas - FHauteurPoignee, FLargeurPoignee,
                       FHauteurPoignee);
-  if (poignee.contains(AClient)) return TZoneFormeArrondie::zfBasDroite;
-  if (std::abs(AClient.y() + v * (h + 4) - height()) < KZoneBord) return TZoneFormeArrondie::zfBas;
-  if (std::abs(AClient.x() - width()) < KZoneBord) return TZoneFormeArrondie::zfDroite;
-  if (std::abs(AClient.y() + v * (h + 8)) < KZoneBord) return TZoneFormeArrondie::zfHaut;
-  if (std::abs(AClient.x()) < KZoneBord) return TZoneFormeArrondie::zfGauche;
-  return zone;
+  return ZoneRedimensionnement(AClient, poignee, FBarreDeTitre && !FBarreDeTitre->isHidden(),
+                               FBarreDeTitre ? FBarreDeTitre->height() : 0, size(), zone);
 }
 
 int TQSCustomFormArrondie::RatioAjustement(QSize AZoneTravail, QSize ATaille) {
@@ -221,21 +256,6 @@ void TQSCustomFormArrondie::Redimensionner() {
   update();
 }
 
-bool TQSCustomFormArrondie::eventFilter(QObject* AObjet, QEvent* AEvenement) {
-  // Every key of the window's controls comes here first; a key passed up to the parents
-  // comes again and is told once.
-  if (AEvenement->type() != QEvent::KeyPress || AEvenement == FDerniereTouche || !OnKeyDown)
-    return false;
-  auto* controle = qobject_cast<QWidget*>(AObjet);
-  if (!controle || controle->window() != this) return false;
-  FDerniereTouche = AEvenement;
-  auto* touche = static_cast<QKeyEvent*>(AEvenement);
-  int key = touche->key();
-  const TEventToucheForme evenement = OnKeyDown;
-  evenement(this, key, touche->modifiers());
-  return key == 0;
-}
-
 void TQSCustomFormArrondie::paintEvent(QPaintEvent*) {
   QPainter peintre(this);
   peintre.fillRect(rect(), QCouleur(FColor));
@@ -261,29 +281,7 @@ void TQSCustomFormArrondie::showEvent(QShowEvent* AEvenement) {
 void TQSCustomFormArrondie::mousePressEvent(QMouseEvent* AEvenement) {
   if (AEvenement->button() != Qt::LeftButton) return QWidget::mousePressEvent(AEvenement);
   const QPoint client = AEvenement->position().toPoint() - FClient->pos();
-  QWindow* fenetre = windowHandle();
-  switch (ZoneSous(client)) {
-    case TZoneFormeArrondie::zfTitre:
-      if (fenetre) fenetre->startSystemMove();
-      return;
-    case TZoneFormeArrondie::zfBasDroite:
-      if (fenetre) fenetre->startSystemResize(Qt::BottomEdge | Qt::RightEdge);
-      return;
-    case TZoneFormeArrondie::zfBas:
-      if (fenetre) fenetre->startSystemResize(Qt::BottomEdge);
-      return;
-    case TZoneFormeArrondie::zfDroite:
-      if (fenetre) fenetre->startSystemResize(Qt::RightEdge);
-      return;
-    case TZoneFormeArrondie::zfHaut:
-      if (fenetre) fenetre->startSystemResize(Qt::TopEdge);
-      return;
-    case TZoneFormeArrondie::zfGauche:
-      if (fenetre) fenetre->startSystemResize(Qt::LeftEdge);
-      return;
-    default:
-      QWidget::mousePressEvent(AEvenement);
-  }
+  if (!DeplacerSelonZone(this, ZoneSous(client))) QWidget::mousePressEvent(AEvenement);
 }
 
 void TQSCustomFormArrondie::changeEvent(QEvent* AEvenement) {

@@ -28,6 +28,14 @@ enum class TZoneFormeArrondie : uint8_t {
   zfGauche
 };
 
+// The edge of a resizeable window under a client point: its grip, else within 8 pixels of an
+// edge (the title band of height ATitre above the client area when AAvecTitre), else ADefaut.
+TZoneFormeArrondie ZoneRedimensionnement(QPoint AClient, const QRect& APoignee, bool AAvecTitre,
+                                         int ATitre, QSize ATaille, TZoneFormeArrondie ADefaut);
+
+// Starts moving the window for the title zone, resizing it for an edge; false elsewhere.
+bool DeplacerSelonZone(QWidget* AFenetre, TZoneFormeArrondie AZone);
+
 // Told with the key (a Qt key code); setting it to 0 swallows it.
 using TEventToucheForme = std::function<void(QObject* ASender, int& AKey, Qt::KeyboardModifiers)>;
 
@@ -39,7 +47,6 @@ class TQSCustomFormArrondie : public QWidget, public TInterfacesComposant, publi
 
  public:
   explicit TQSCustomFormArrondie(QWidget* AOwner = nullptr);
-  ~TQSCustomFormArrondie() override;
 
   QWidget* Client() const { return FClient; }
   TQSCustomPanelTitre* BarreDeTitre() const { return FBarreDeTitre; }
@@ -96,7 +103,6 @@ class TQSCustomFormArrondie : public QWidget, public TInterfacesComposant, publi
   virtual void Redimensionner();
   virtual void AideTitre();
 
-  bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
   void paintEvent(QPaintEvent* AEvenement) override;
   void resizeEvent(QResizeEvent* AEvenement) override;
   void showEvent(QShowEvent* AEvenement) override;
@@ -121,7 +127,6 @@ class TQSCustomFormArrondie : public QWidget, public TInterfacesComposant, publi
   std::string FIdentifiantAide;
   std::function<QSize()> FZoneTravail;
   bool FScaled = false;
-  const QEvent* FDerniereTouche = nullptr;
 };
 
 }  // namespace calvane
