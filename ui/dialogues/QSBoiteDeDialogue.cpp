@@ -310,7 +310,7 @@ void TQSCustomBoiteDeDialogue::PlacerBoutons() {
 }
 
 void TQSCustomBoiteDeDialogue::Redimensionner() {
-  if (FReglage || !FPanelTitre) return;
+  if (FReglage || !FPanelTitre || !FPanelClient || !FPanelBoutons) return;
   FArrondi.SetMAJRegion(true);
   const QRect client = ClientReel();
   const int hauteur = ClientHeight();
