@@ -1,5 +1,6 @@
 #include "ui/formes/QSFormArrondie.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
