@@ -210,10 +210,14 @@ std::vector<TQSbsSkinButton*> TQSbsSkinButton::Voisins() const {
   return voisins;
 }
 
+int TQSbsSkinButton::LargeurIdeale(const QFont& APolice, const QString& ACaption) {
+  const int texte = TQSRetaillageObjet::LargeurTexteSelonPolice(APolice, ACaption);
+  return std::max(75, texte + (ACaption.size() < 26 ? 30 : 60));
+}
+
 void TQSbsSkinButton::AppliquerCharte() {
   if (!FCharteGraphique) return;
-  const int texte = TQSRetaillageObjet::LargeurTexteSelonPolice(font(), FCaption);
-  const int largeur = std::max(75, texte + (FCaption.size() < 26 ? 30 : 60));
+  const int largeur = LargeurIdeale(font(), FCaption);
   if (largeur == width()) return;
   const int gauche =
       FGroupeAlignement == TLeftRight::taRightJustify ? x() + width() - largeur : x();

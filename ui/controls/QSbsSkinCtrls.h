@@ -63,6 +63,8 @@ class TQSbsSkinButton : public QWidget, public TInterfacesComposant, public ISki
   void SetMargin(int AValeur) {
     if (AValeur >= -1) Margin = AValeur;
   }
+  // The width of a button with that caption in the house style.
+  static int LargeurIdeale(const QFont& APolice, const QString& ACaption);
   // Whether Enter presses it now: the focused button, else the default one.
   bool EstActif() const;
   // The button's action: the modal result to its dialog, then OnClick.

@@ -25,7 +25,8 @@ TEST_F(SkinTest, AControlFindsTheFormsSkinThroughAPlainPanel) {
   ASSERT_TRUE(panneau->QSSkinInformations().Init());
   EXPECT_EQ(panneau->GetQSSkinData(), &skin);
   TQSbsSkinData* trouvee = &skin;
-  EXPECT_FALSE(TOutilSkinnable::ChercherSkinData(new QWidget(), trouvee));
+  QWidget seul;
+  EXPECT_FALSE(TOutilSkinnable::ChercherSkinData(&seul, trouvee));
   EXPECT_EQ(trouvee, nullptr);
 }
 

@@ -1,0 +1,159 @@
+#include "ui/dialogues/QSMessages.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <filesystem>
+
+#include "platform/processus/Processus.h"
+#include "shared/application/InformationApplication.h"
+#include "shared/images/JeuxCouleurs.h"
+#include "ui/dialogues/PileMessagesEnAttente.h"
+#include "ui/formes/QSPanelTitre.h"
+#include "ui/skin/QSbsSkinData.h"
+
+namespace calvane {
+namespace {
+
+constexpr TColor KTitreInformation = 0x0099CC99;
+constexpr TColor KTitreConfirmation = 0x009999CC;
+constexpr TColor KTitreMrFiche = 0x0077E4FC;
+
+}  // namespace
+
+TQSCustomMessage::TQSCustomMessage(QWidget* AOwner) : TQSCustomBoiteDeDialogue(AOwner) {}
+
+TQSCustomMessage::TQSCustomMessage(QWidget* AOwner, TQSBDBoutons ABoutons, const QString& ACaption,
+                                   TClasseCadre AClasseCadre, TQSbsSkinData* ASkinData)
+    : TQSCustomBoiteDeDialogue(AOwner, ABoutons, ACaption, std::move(AClasseCadre), ASkinData) {}
+
+void TQSCustomMessage::CreerMessage() {
+  InitialiserApparence();
+  InitialiserImage();
+  AjusterTailleAuCadre();
+}
+
+QString TQSCustomMessage::CaptionDuType(const QString& AType) {
+  const TRef<IInformationApplication> information = InformationApplication();
+  const std::string nom = information ? information->Titre()
+                                      : std::filesystem::path(CheminExecutable()).stem().string();
+  return AType + " - " + QString::fromStdString(nom);
+}
+
+TColor TQSCustomMessage::CouleurTitre() const {
+  return PanelTitre()->Couleur();
+}
+
+void TQSCustomMessage::InitialiserApparence() {
+  TQSCustomPanelTitre* titre = PanelTitre();
+  titre->SetBoutonFermer(false);
+  QFont police = titre->font();
+  police.setPointSize(9);
+  police.setBold(true);
+  titre->setFont(police);
+  QPalette palette = titre->Libelle()->palette();
+  palette.setColor(QPalette::WindowText, Qt::black);
+  titre->Libelle()->setPalette(palette);
+  PanelClient()->SetParentRayonCourbure(true);
+  PanelClient()->SetParentCoinsArrondis(true);
+  SetBordure(true);
+  SetLargeurBordure(3);
+  FQSSkinInformations.SetOnInitialiseSkinData(
+      [this](TQSbsSkinData* ASkinData) { SurChangementSkin(ASkinData); });
+  const TJeuxCouleurs& jeu =
+      GetQSSkinData() ? GetQSSkinData()->SkinJeuxCouleurs() : JeuCouleursSouris();
+  titre->SetCouleur(jeu.CouleurClaire);
+  SetColor(jeu.CouleurLight);
+  GetCouleurBordure()->SetCouleurActive(jeu.CouleurFoncee);
+  GetCouleurBordure()->SetCouleurInactive(jeu.CouleurFoncee);
+  FInformation = false;
+}
+
+void TQSCustomMessage::SurChangementSkin(TQSbsSkinData* ASkinData) {
+  if (ASkinData) SetColor(ASkinData->SkinJeuxCouleurs().CouleurLight);
+  // The border stays grey whatever the skin.
+  GetCouleurBordure()->SetCouleurActive(JeuCouleursSouris().CouleurFoncee);
+  GetCouleurBordure()->SetCouleurInactive(JeuCouleursSouris().CouleurFoncee);
+  PlacerBoutons();
+}
+
+void TQSCustomMessage::DonnerFocusBoutonParDefaut() {
+  if (Boutons() == TQSBDBoutons{TQSBDBouton::QSBFermer})
+    DonnerFocusBouton(TQSBDBouton::QSBFermer);
+  else if (Boutons().Contient(TQSBDBouton::QSBYes))
+    DonnerFocusBouton(TQSBDBouton::QSBYes);
+}
+
+void TQSCustomMessage::showEvent(QShowEvent* AEvenement) {
+  TQSCustomBoiteDeDialogue::showEvent(AEvenement);
+  DonnerFocusBoutonParDefaut();
+}
+
+int TQSCustomMessage::Afficher(bool AModal) {
+  TPileMessagesEnAttente& pile = TSingletonPileMessagesEnAttente::Instance();
+  if (!FInformation) {
+    pile.MontrerMessage(this);
+  } else {
+    pile.Empiler(this);
+    if (!AModal) {
+      // Shown by the idle pass; its owner must not free it.
+      setAttribute(Qt::WA_DeleteOnClose);
+      return 0;
+    }
+    TQSCustomBoiteDeDialogue* affiche = nullptr;
+    while (pile.MessageAfficheVisible(affiche)) {
+      if (affiche->BoutonClique() != TQSBDBouton::QSBAucun) affiche->hide();
+      QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+  }
+  if (pile.MessagesEnAttente()) pile.AfficherMessagesEnAttente();
+  return ResultatModal(BoutonClique());
+}
+
+TQSMessagesInformations::TQSMessagesInformations(QWidget* AOwner, const QString& ACaption,
+                                                 TClasseCadre AClasseCadre,
+                                                 TQSbsSkinData* ASkinData)
+    : TQSCustomMessage(AOwner, {TQSBDBouton::QSBFermer}, ACaption, std::move(AClasseCadre),
+                       ASkinData) {}
+
+void TQSMessagesInformations::DonnerFocusBoutonParDefaut() {
+  DonnerFocusBouton(TQSBDBouton::QSBFermer);
+}
+
+TQSInformation::TQSInformation(QWidget* AOwner, TClasseCadre AClasseCadre, TQSbsSkinData* ASkinData)
+    : TQSMessagesInformations(AOwner, CaptionDuType("Information"), std::move(AClasseCadre),
+                              ASkinData) {
+  CreerMessage();
+  PanelTitre()->SetBoutonFermer(true);
+}
+
+void TQSInformation::InitialiserApparence() {
+  TQSCustomMessage::InitialiserApparence();
+  PanelTitre()->SetCouleur(KTitreInformation);
+  FInformation = true;
+}
+
+TQSConfirmation::TQSConfirmation(QWidget* AOwner, TQSBDBoutons ABoutons, TClasseCadre AClasseCadre,
+                                 TQSbsSkinData* ASkinData)
+    : TQSCustomMessage(AOwner, ABoutons, CaptionDuType("Confirmation"), std::move(AClasseCadre),
+                       ASkinData) {
+  CreerMessage();
+}
+
+void TQSConfirmation::InitialiserApparence() {
+  TQSCustomMessage::InitialiserApparence();
+  PanelTitre()->SetCouleur(KTitreConfirmation);
+}
+
+TQSMrFiche::TQSMrFiche(QWidget* AOwner, const QString& ACaption, TClasseCadre AClasseCadre,
+                       TQSbsSkinData* ASkinData)
+    : TQSMessagesInformations(AOwner, ACaption, std::move(AClasseCadre), ASkinData) {
+  CreerMessage();
+  PanelTitre()->SetBoutonFermer(true);
+}
+
+void TQSMrFiche::InitialiserApparence() {
+  TQSCustomMessage::InitialiserApparence();
+  PanelTitre()->SetCouleur(KTitreMrFiche);
+}
+
+}  // namespace calvane

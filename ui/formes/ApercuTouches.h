@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+
+#include "ui/formes/QSFormArrondie.h"
+
+class QWidget;
+
+namespace calvane {
+
+// Gives a window the keys of all its controls before they see them; a key set to 0 is
+// swallowed.
+class TApercuTouches : public QObject {
+ public:
+  explicit TApercuTouches(QWidget* AFenetre);
+  ~TApercuTouches() override;
+
+  TEventToucheForme OnKeyDown;
+
+ protected:
+  bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
+
+ private:
+  QWidget* FFenetre;
+  const QEvent* FDerniereTouche = nullptr;
+};
+
+}  // namespace calvane
