@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -38,6 +39,8 @@ struct TypeFamilleGenerique {
   std::string Libelle;
 };
 BOOST_DESCRIBE_STRUCT(TypeFamilleGenerique, (), (Ident, Genre, NumeroProfesseur, Libelle))
+TReferences<TReference<&TypeFamilleGenerique::NumeroProfesseur, TXiProfesseur, false>>
+ReferencesArticle(const TypeFamilleGenerique*);
 
 class TXiFamilleGenerique : public TXiMrv<TypeFamilleGenerique> {
   CALVANE_CLASSE(TXiFamilleGenerique, TXiMrv<TypeFamilleGenerique>)

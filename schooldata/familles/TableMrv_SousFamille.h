@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "schooldata/familles/TableMrv_Famille.h"
+#include "schooldata/tables/ReferencesArticle.h"
 
 namespace calvane {
 
@@ -17,6 +18,8 @@ struct TypeSousFamille {
   uint32_t NumeroFamille = 0;
 };
 BOOST_DESCRIBE_STRUCT(TypeSousFamille, (), (Ident, Nom, NumeroFamille))
+TReferences<TReference<&TypeSousFamille::NumeroFamille, TXiFamille>> ReferencesArticle(
+    const TypeSousFamille*);
 
 class TXiSousFamille : public TXiMrv<TypeSousFamille> {
   CALVANE_CLASSE(TXiSousFamille, TXiMrv<TypeSousFamille>)

@@ -5,20 +5,6 @@
 
 namespace calvane {
 
-void TRuzFamille::RuzVersArticle(const TypeRuzFamille& ARuz, TypeFamille& AArticle, uint8_t,
-                                 TRef<IErreur>&) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.Nom = ARuz.Nom;
-  AArticle.GenresFamille = ARuz.GenresFamille;
-}
-
-void TRuzFamille::ArticleVersRuz(const TypeFamille& AArticle, TypeRuzFamille& ARuz, uint8_t,
-                                 uint32_t, TRef<IErreur>&) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.Nom = AArticle.Nom;
-  ARuz.GenresFamille = AArticle.GenresFamille;
-}
-
 TRuzXi* TInstanciateurFamille::Instancier(TRuzBaseMrv& ARuzBase) {
   const TypeVersion premiere =
       PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}});
