@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiProfesseur;
 
 enum TypeGenreFamilleGenerique : uint8_t {
@@ -47,6 +48,7 @@ class TXiFamilleGenerique : public TXiMrv<TypeFamilleGenerique> {
 
  public:
   explicit TXiFamilleGenerique(TXiProfesseur& AProfesseurs);
+  static std::unique_ptr<TXiFamilleGenerique> CreerDansBase(TBaseXi& ABase);
 
   void DeclarerReferencements() override;
 
@@ -61,7 +63,5 @@ class TXiFamilleGenerique : public TXiMrv<TypeFamilleGenerique> {
   TIndex* FIndexCle;
   TIndex* FIndexProfesseur;
 };
-
-void EnregistrerTableMrv_FamilleGenerique(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

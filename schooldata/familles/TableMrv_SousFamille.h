@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 struct TypeSousFamille {
   uint32_t Ident = 0;
   std::string Nom;
@@ -27,6 +29,7 @@ class TXiSousFamille : public TXiMrv<TypeSousFamille> {
  public:
   // Keeps the families for its whole life.
   explicit TXiSousFamille(TXiFamille& AFamilles);
+  static std::unique_ptr<TXiSousFamille> CreerDansBase(TBaseXi& ABase);
 
   void DeclarerReferencements() override;
 
@@ -38,7 +41,5 @@ class TXiSousFamille : public TXiMrv<TypeSousFamille> {
   TXiFamille& FFamilles;
   TIndex* FIndexFamilleNom;
 };
-
-void EnregistrerTableMrv_SousFamille(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -106,10 +106,7 @@
 #include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/etablissements/TableMrv_RelationEtablissementLV1.h"
-#include "schooldata/familles/TableMrv_Famille.h"
-#include "schooldata/familles/TableMrv_FamilleGenerique.h"
-#include "schooldata/familles/TableMrv_RelationFamille.h"
-#include "schooldata/familles/TableMrv_SousFamille.h"
+#include "schooldata/familles/TablesMrvFamilles.h"
 #include "schooldata/fichiers/TableMrv_RapportDImport.h"
 #include "schooldata/fichiers/TableMrv_SourceImportAuto.h"
 #include "schooldata/gep/TableMrv_Correspondance.h"
@@ -394,7 +391,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   // The kinships before the links that name them.
   EnregistrerTableMrv_LienParente(catalogue);
   EnregistrerTableMrv_RelationEleveResponsable(catalogue);
-  EnregistrerTableMrv_RelationFamille(catalogue);
   EnregistrerTableMrv_RelationBourseEleve(catalogue);
   EnregistrerTableMrv_RelationBourseEleveGEP(catalogue);
   EnregistrerTableMrv_RelationDocJointEleveEvenementVS(catalogue);
@@ -610,9 +606,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationProfMatiere(catalogue);
   EnregistrerTableMrv_RelationProfPoleDisciplinaire(catalogue);
   // Families of elements and of ready-made appraisals.
-  EnregistrerTableMrv_Famille(catalogue);
-  EnregistrerTableMrv_FamilleGenerique(catalogue);
-  EnregistrerTableMrv_SousFamille(catalogue);
+  EnregistrerTablesMrvFamilles(catalogue);
   // Parent-teacher meeting sessions.
   EnregistrerTableMrv_SessionRencontre(catalogue);
   EnregistrerTableMrv_RelationClasseSessionRencontre(catalogue);

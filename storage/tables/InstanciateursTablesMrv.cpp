@@ -1,5 +1,6 @@
 #include "storage/tables/InstanciateursTablesMrv.h"
 
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/OrdreChargementTables.h"
 #include "storage/tables/absences/RuzTableMrv_AbsenceEleve.h"
 #include "storage/tables/absences/RuzTableMrv_AbsenceFormatGEP.h"
@@ -135,10 +136,7 @@
 #include "storage/tables/etablissements/RuzTableMrv_GenreEtablissement.h"
 #include "storage/tables/etablissements/RuzTableMrv_RelationEtablissementLV1.h"
 #include "storage/tables/etablissements/RuzTableMrv_Zone.h"
-#include "storage/tables/familles/RuzTableMrv_Famille.h"
-#include "storage/tables/familles/RuzTableMrv_FamilleGenerique.h"
-#include "storage/tables/familles/RuzTableMrv_RelationFamille.h"
-#include "storage/tables/familles/RuzTableMrv_SousFamille.h"
+#include "storage/tables/familles/TablesStockeesFamilles.h"
 #include "storage/tables/fichiers/RuzTableMrv_FichierExterne.h"
 #include "storage/tables/fichiers/RuzTableMrv_RapportsImport.h"
 #include "storage/tables/gep/RuzTableMrv_Correspondance.h"
@@ -668,7 +666,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurSequenceHoraire::kNomTable, &TInstanciateurSequenceHoraire::Instancier},
         {TInstanciateurSessionRencontre::kNomTable, &TInstanciateurSessionRencontre::Instancier},
         {TInstanciateurStatut::kNomTable, &TInstanciateurStatut::Instancier},
-        {TInstanciateurSousFamille::kNomTable, &TInstanciateurSousFamille::Instancier},
         {TInstanciateurRelationClasseSessionRencontre::kNomTable,
          &TInstanciateurRelationClasseSessionRencontre::Instancier},
         {TInstanciateurRelationEtablissementLV1::kNomTable,
@@ -681,8 +678,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurStatsUtilisateurInternet::Instancier},
         {TInstanciateurRelationAssouplissementMatiereRessource::kNomTable,
          &TInstanciateurRelationAssouplissementMatiereRessource::Instancier},
-        {TInstanciateurFamille::kNomTable, &TInstanciateurFamille::Instancier},
-        {TInstanciateurFamilleGenerique::kNomTable, &TInstanciateurFamilleGenerique::Instancier},
         {TInstanciateurHistorique::kNomTable, &TInstanciateurHistorique::Instancier},
         {TInstanciateurMatiere::kNomTable, &TInstanciateurMatiere::Instancier},
         {TInstanciateurMatiereGEP::kNomTable, &TInstanciateurMatiereGEP::Instancier},
@@ -744,7 +739,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurRelationDossierInfoMedical::Instancier},
         {TInstanciateurRelationEleveResponsable::kNomTable,
          &TInstanciateurRelationEleveResponsable::Instancier},
-        {TInstanciateurRelationFamille::kNomTable, &TInstanciateurRelationFamille::Instancier},
         {TInstanciateurRelationBourseEleve::kNomTable,
          &TInstanciateurRelationBourseEleve::Instancier},
         {TInstanciateurRelationBourseEleveGEP::kNomTable,
@@ -853,6 +847,8 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurRelationCoursServiceGEP::kNomTable,
          &TInstanciateurRelationCoursServiceGEP::Instancier},
     };
+    // The domains that list their tables themselves.
+    AjouterInstanciateursFamilles(liste);
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),
                      [](const TInstanciateurTable& AGauche, const TInstanciateurTable& ADroite) {
@@ -861,6 +857,12 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
     return liste;
   }();
   return instanciateurs;
+}
+
+const TInstanciateurTable& InstanciateurTableMrv(std::string_view ANom) {
+  for (const TInstanciateurTable& instanciateur : InstanciateursTablesMrv())
+    if (instanciateur.Nom == ANom) return instanciateur;
+  throw Exception("Table stockée inconnue : " + std::string(ANom));
 }
 
 }  // namespace calvane

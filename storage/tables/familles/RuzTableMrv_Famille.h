@@ -16,9 +16,6 @@ class TRuzFamille : public TRuzXiMrvGenerique<TXiFamille, TypeRuzFamille> {
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurFamille {
-  static constexpr const char* kNomTable = "FAMILLE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzFamille RuzDeTable(const TXiFamille*);
 
 }  // namespace calvane

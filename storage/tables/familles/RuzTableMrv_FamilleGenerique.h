@@ -28,9 +28,6 @@ class TRuzFamilleGenerique
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurFamilleGenerique {
-  static constexpr const char* kNomTable = "FAMILLEGENERIQUE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzFamilleGenerique RuzDeTable(const TXiFamilleGenerique*);
 
 }  // namespace calvane

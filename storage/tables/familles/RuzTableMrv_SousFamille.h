@@ -25,9 +25,6 @@ class TRuzSousFamille : public TRuzXiMrvGenerique<TXiSousFamille, TypeRuzSousFam
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurSousFamille {
-  static constexpr const char* kNomTable = "SOUSFAMILLE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzSousFamille RuzDeTable(const TXiSousFamille*);
 
 }  // namespace calvane

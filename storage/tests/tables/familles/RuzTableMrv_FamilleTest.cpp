@@ -3,6 +3,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/familles/RuzTableMrv_Famille.h"
 #include "storage/tables/familles/RuzTableMrv_FamilleGenerique.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -15,8 +16,7 @@ using essai::TBaseEtImage;
 TBaseEtImage ImageFamilles(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
   return TBaseEtImage(
       AVersion, AProduit,
-      {{TInstanciateurFamille::kNomTable, &TInstanciateurFamille::Instancier},
-       {TInstanciateurFamilleGenerique::kNomTable, &TInstanciateurFamilleGenerique::Instancier}});
+      {InstanciateurTableMrv("FAMILLE"), InstanciateurTableMrv("FAMILLEGENERIQUE")});
 }
 
 bool FamilleTableStockee(TBaseEtImage& AImage, const char* ANom) {

@@ -6,6 +6,7 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/familles/TableMrv_Famille.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/familles/RuzTableMrv_RelationFamille.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -18,9 +19,7 @@ using essai::TBaseEtImage;
 const Octets kArTiRelationFamille{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageRelationsFamille(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurRelationFamille::kNomTable, &TInstanciateurRelationFamille::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("RELATIONFAMILLE")});
 }
 
 TEST(RelationsFamilleStockees, PremiereVersionSelonProduit) {

@@ -4,6 +4,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/familles/RuzTableMrv_SousFamille.h"
 #include "storage/tables/professeurs/RuzTableMrv_Statut.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -17,10 +18,9 @@ using essai::TBaseEtImage;
 const Octets kArTiStatut{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageStatut(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurStatut::kNomTable, &TInstanciateurStatut::Instancier},
-       {TInstanciateurSousFamille::kNomTable, &TInstanciateurSousFamille::Instancier}});
+  return TBaseEtImage(AVersion, AProduit,
+                      {{TInstanciateurStatut::kNomTable, &TInstanciateurStatut::Instancier},
+                       InstanciateurTableMrv("SOUSFAMILLE")});
 }
 
 struct TCasLecteurStatut {
