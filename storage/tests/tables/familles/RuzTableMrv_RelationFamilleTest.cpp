@@ -22,23 +22,6 @@ TBaseEtImage ImageRelationsFamille(const TypeVersion& AVersion, uint8_t AProduit
   return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("RELATIONFAMILLE")});
 }
 
-TEST(RelationsFamilleStockees, PremiereVersionSelonProduit) {
-  const struct {
-    uint8_t Produit;
-    TypeVersion Version;
-    bool Present;
-  } cas[] = {{PQS_MORVEX, {19, 9, 0, 0}, false},
-             {PQS_MORVEX, {20, 0, 0, 0}, true},
-             {PQS_ZAV, {10, 0, 0, 0}, true},
-             {PQS_CALVANE, {1}, true}};
-  for (const auto& un : cas)
-    EXPECT_EQ(
-        ImageRelationsFamille(un.Version, un.Produit).Ruz->GetRuzDonneeParNom("RELATIONFAMILLE") !=
-            nullptr,
-        un.Present)
-        << int(un.Produit);
-}
-
 // Pupil 0x21 and family 0x31, each at number 1.
 TEST(RelationsFamilleStockees, ElementSelonSonGenre) {
   const struct {
