@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "schooldata/tables/ReferencesArticle.h"
 #include "storage/cadre/RuzXiMrv.h"
@@ -62,6 +63,34 @@ void PourChaqueReferenceStockee(Fonction&& AFaire) {
       });
 }
 
+// Every stored field is converted: a row field of its name and type, or a
+// declared reference; a stored field the row cannot fill needs a rule of its own.
+template <class TRuz, class TypeX>
+constexpr bool ChampsStockesTousConvertis() {
+  bool tous = true;
+  boost::mp11::mp_for_each<
+      boost::describe::describe_members<TRuz, boost::describe::mod_public>>([&](auto AChamp) {
+    using ChampRuz = decltype(AChamp);
+    using TypeRuz = std::remove_cvref_t<decltype(std::declval<TRuz>().*ChampRuz::pointer)>;
+    int sources = 0;
+    boost::mp11::mp_for_each<boost::describe::describe_members<TypeX, boost::describe::mod_public>>(
+        [&](auto AChampArticle) {
+          using ChampArticle = decltype(AChampArticle);
+          using TypeArticle =
+              std::remove_cvref_t<decltype(std::declval<TypeX>().*ChampArticle::pointer)>;
+          if (std::is_same_v<TypeRuz, TypeArticle> &&
+              std::string_view(ChampRuz::name) == ChampArticle::name)
+            ++sources;
+        });
+    boost::mp11::mp_for_each<ReferencesDe<TypeX>>([&](auto AReference) {
+      if (EstIdentDeNumero(ChampRuz::name, NomChampDecrit<TypeX, decltype(AReference)::Champ>()))
+        ++sources;
+    });
+    if (sources != 1) tous = false;
+  });
+  return tous;
+}
+
 template <class Reference>
 TXiClientServeur_* TableCible(const TRuzXiMrv& ATable) {
   return ATable.RuzBaseMrv().TableParNomClasse(Reference::Table::ClasseStatique().Nom);
@@ -72,6 +101,8 @@ TXiClientServeur_* TableCible(const TRuzXiMrv& ATable) {
 template <class TRuz, class TypeX>
 void ConvertirRuzVersArticle(const TRuzXiMrv& ATable, const TRuz& ARuz, TypeX& AArticle,
                              TRef<IErreur>& AErreur) {
+  static_assert(detail::ChampsStockesTousConvertis<TRuz, TypeX>(),
+                "a stored field has neither a row field of its name and type nor a reference");
   CopierChampsHomonymes(ARuz, AArticle);
   detail::PourChaqueReferenceStockee<TRuz, TypeX>([&](auto AChamp, auto AReference) {
     using Reference = decltype(AReference);
