@@ -20,9 +20,12 @@
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/personnels/TableMrv_FonctionPersonnel.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
+
+class TXiCivilite;
 
 enum TypeGenreEleveHistorique : uint8_t { EH_Eleve, EH_EleveHistorique };
 BOOST_DESCRIBE_ENUM(TypeGenreEleveHistorique, EH_Eleve, EH_EleveHistorique)
@@ -82,6 +85,8 @@ struct TypeProfesseurHistorique {
   uint32_t NumeroCivilite = 0;
 };
 BOOST_DESCRIBE_STRUCT(TypeProfesseurHistorique, (), (Ident, Nom, Prenom, NumeroCivilite))
+TReferences<TReference<&TypeProfesseurHistorique::NumeroCivilite, TXiCivilite, false>>
+ReferencesArticle(const TypeProfesseurHistorique*);
 
 class TXiProfesseurHistorique : public TXiMrv<TypeProfesseurHistorique> {
   CALVANE_CLASSE(TXiProfesseurHistorique, TXiMrv<TypeProfesseurHistorique>)
