@@ -25,6 +25,8 @@
 
 namespace calvane {
 
+class TXiFonctionPersonnel;
+class TXiNiveau;
 class TXiCivilite;
 
 enum TypeGenreEleveHistorique : uint8_t { EH_Eleve, EH_EleveHistorique };
@@ -40,6 +42,8 @@ struct TypeClasseHistorique {
   uint32_t NumeroNiveau = 0;
 };
 BOOST_DESCRIBE_STRUCT(TypeClasseHistorique, (), (Ident, Nom, NumeroNiveau))
+TReferences<TReference<&TypeClasseHistorique::NumeroNiveau, TXiNiveau>> ReferencesArticle(
+    const TypeClasseHistorique*);
 
 class TXiClasseHistorique : public TXiMrv<TypeClasseHistorique> {
   CALVANE_CLASSE(TXiClasseHistorique, TXiMrv<TypeClasseHistorique>)
@@ -114,6 +118,9 @@ struct TypePersonnelHistorique {
 };
 BOOST_DESCRIBE_STRUCT(TypePersonnelHistorique, (),
                       (Ident, Nom, Prenom, NumeroCivilite, NumeroFonction))
+TReferences<TReference<&TypePersonnelHistorique::NumeroCivilite, TXiCivilite, false>,
+            TReference<&TypePersonnelHistorique::NumeroFonction, TXiFonctionPersonnel, false>>
+ReferencesArticle(const TypePersonnelHistorique*);
 
 class TXiPersonnelHistorique : public TXiMrv<TypePersonnelHistorique> {
   CALVANE_CLASSE(TXiPersonnelHistorique, TXiMrv<TypePersonnelHistorique>)

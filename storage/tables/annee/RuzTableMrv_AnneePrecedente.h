@@ -8,7 +8,7 @@
 #include <string>
 
 #include "schooldata/annee/TableMrv_AnneePrecedente.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -20,17 +20,11 @@ struct TypeRuzAnneePrecedente {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzAnneePrecedente, (), (Ident, Libelle, PremiereDate, DerniereDate))
 
-class TRuzAnneePrecedente : public TRuzXiMrvType<TXiAnneePrecedente, TypeRuzAnneePrecedente> {
+class TRuzAnneePrecedente : public TRuzXiMrvGenerique<TXiAnneePrecedente, TypeRuzAnneePrecedente> {
   CALVANE_CLASSE(TRuzAnneePrecedente, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzAnneePrecedente& ARuz, TypeAnneePrecedente& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeAnneePrecedente& AArticle, TypeRuzAnneePrecedente& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurAnneePrecedente {
