@@ -20,8 +20,4 @@ uint32_t TXiPrefsOptim::PrefsDeRessource(TypeGenreRessource AGenre, uint32_t ANu
   return FIndexRessource->ChercherNumero(cle, 2);
 }
 
-void EnregistrerTableMrv_PrefsOptim(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiPrefsOptim>();
-}
-
 }  // namespace calvane

@@ -231,9 +231,7 @@
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_RelationProfessionSituation.h"
 #include "schooldata/responsables/TableMrv_ResponsableGEP.h"
-#include "schooldata/ressources/TableMrv_ModificationRessource.h"
-#include "schooldata/ressources/TableMrv_PrefsOptim.h"
-#include "schooldata/ressources/TableMrv_Publication.h"
+#include "schooldata/ressources/TablesMrvRessources.h"
 #include "schooldata/salles/TableMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "schooldata/salles/TableMrv_RelationSalles.h"
 #include "schooldata/salles/TableMrv_Salle.h"
@@ -474,9 +472,8 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   // publisher's settings of resources.
   EnregistrerTableMrv_HorsEquipePedagogiqueRestreinte(catalogue);
   EnregistrerTableMrv_IManuel(catalogue);
-  EnregistrerTableMrv_PrefsOptim(catalogue);
+  EnregistrerTablesMrvRessources(catalogue);
   EnregistrerTableMrv_PrioriteRessourceGroupeDeSalles(catalogue);
-  EnregistrerTableMrv_Publication(catalogue);
   EnregistrerTableMrv_ConvocationConseil(catalogue);
   EnregistrerTableMrv_NaturePunition(catalogue);
   EnregistrerTableMrv_NatureSanction(catalogue);
@@ -514,7 +511,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_Communication(catalogue);
   EnregistrerTableMrv_Metier(catalogue);
   EnregistrerTableMrv_OffreDeStage(catalogue);
-  EnregistrerTableMrv_ModificationRessource(catalogue);
   EnregistrerTableMrv_LV1(catalogue);
   EnregistrerTableMrv_RelationEtablissementLV1(catalogue);
   EnregistrerTableMrv_InfosBrevetEleve(catalogue);

@@ -258,9 +258,7 @@
 #include "storage/tables/responsables/RuzTableMrv_RelationProfessionSituation.h"
 #include "storage/tables/responsables/RuzTableMrv_Responsable.h"
 #include "storage/tables/responsables/RuzTableMrv_Situation.h"
-#include "storage/tables/ressources/RuzTableMrv_ModificationRessource.h"
-#include "storage/tables/ressources/RuzTableMrv_PrefsOptim.h"
-#include "storage/tables/ressources/RuzTableMrv_Publication.h"
+#include "storage/tables/ressources/TablesStockeesRessources.h"
 #include "storage/tables/salles/RuzTableMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "storage/tables/salles/RuzTableMrv_RelationSalles.h"
 #include "storage/tables/salles/RuzTableMrv_Salle.h"
@@ -356,10 +354,8 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurEtiquetteCours::kNomTable, &TInstanciateurEtiquetteCours::Instancier},
         {TInstanciateurPartition::kNomTable, &TInstanciateurPartition::Instancier},
         {TInstanciateurPartieDeClasse::kNomTable, &TInstanciateurPartieDeClasse::Instancier},
-        {TInstanciateurPrefsOptim::kNomTable, &TInstanciateurPrefsOptim::Instancier},
         {TInstanciateurPrioriteRessourceGroupeDeSalles::kNomTable,
          &TInstanciateurPrioriteRessourceGroupeDeSalles::Instancier},
-        {TInstanciateurPublication::kNomTable, &TInstanciateurPublication::Instancier},
         {TInstanciateurHoraireSession::kNomTable, &TInstanciateurHoraireSession::Instancier},
         {TInstanciateurIndisponibiliteConseil::kNomTable,
          &TInstanciateurIndisponibiliteConseil::Instancier},
@@ -454,8 +450,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurMutuelle::kNomTable, &TInstanciateurMutuelle::Instancier},
         {TInstanciateurOffreDeStage::kNomTable, &TInstanciateurOffreDeStage::Instancier},
         {TInstanciateurOption::kNomTable, &TInstanciateurOption::Instancier},
-        {TInstanciateurModificationRessource::kNomTable,
-         &TInstanciateurModificationRessource::Instancier},
         {TInstanciateurLV1::kNomTable, &TInstanciateurLV1::Instancier},
         {TInstanciateurInfosBrevetEleve::kNomTable, &TInstanciateurInfosBrevetEleve::Instancier},
         {TInstanciateurProfesseur::kNomTable, &TInstanciateurProfesseur::Instancier},
@@ -849,6 +843,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
     };
     // The domains that list their tables themselves.
     AjouterInstanciateursFamilles(liste);
+    AjouterInstanciateursRessources(liste);
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),
                      [](const TInstanciateurTable& AGauche, const TInstanciateurTable& ADroite) {
