@@ -9,6 +9,7 @@
 #include "schooldata/familles/TableMrv_FamilleGenerique.h"
 #include "schooldata/familles/TableMrv_RelationFamille.h"
 #include "schooldata/familles/TableMrv_SousFamille.h"
+#include "schooldata/tables/PremieresVersionsTable.h"
 
 namespace calvane {
 

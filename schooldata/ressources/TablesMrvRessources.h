@@ -9,6 +9,7 @@
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
 #include "schooldata/ressources/TableMrv_PrefsOptim.h"
 #include "schooldata/ressources/TableMrv_Publication.h"
+#include "schooldata/tables/PremieresVersionsTable.h"
 
 namespace calvane {
 

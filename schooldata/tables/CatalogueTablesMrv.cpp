@@ -11,7 +11,7 @@
 #include "schooldata/absences/TableMrv_RelationAbsenceRessourceProf.h"
 #include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
-#include "schooldata/annee/TableMrv_AnneePrecedente.h"
+#include "schooldata/annee/TablesMrvAnnee.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
 #include "schooldata/cahierdetexte/TableMrv_DocumentJoint.h"
@@ -310,7 +310,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_JourFerie(catalogue);
   EnregistrerTableMrv_Alternance(catalogue);
   EnregistrerTableMrv_Calendrier(catalogue);
-  EnregistrerTableMrv_AnneePrecedente(catalogue);
+  EnregistrerTablesMrvAnnee(catalogue);
   EnregistrerTableMrv_PeriodeCalendrier(catalogue);
   EnregistrerTableMrv_PeriodeNotation(catalogue);
   EnregistrerTableMrv_PreselectionSemaine(catalogue);

@@ -13,7 +13,7 @@
 #include "storage/tables/absences/RuzTableMrv_RelationAbsenceRessourceProf.h"
 #include "storage/tables/absences/RuzTableMrv_Retard.h"
 #include "storage/tables/absences/RuzTableMrv_SuiviAbsenceRetard.h"
-#include "storage/tables/annee/RuzTableMrv_AnneePrecedente.h"
+#include "storage/tables/annee/TablesStockeesAnnee.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_CahierDeTexte.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_CategorieCahierDeTexte.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_ContenuDeCours.h"
@@ -420,7 +420,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurAlignementMatierePrevisionnel::kNomTable,
          &TInstanciateurAlignementMatierePrevisionnel::Instancier},
         {TInstanciateurAlternance::kNomTable, &TInstanciateurAlternance::Instancier},
-        {TInstanciateurAnneePrecedente::kNomTable, &TInstanciateurAnneePrecedente::Instancier},
         {TInstanciateurAnnulationCours::kNomTable, &TInstanciateurAnnulationCours::Instancier},
         {TInstanciateurInfoMedicale::kNomTable, &TInstanciateurInfoMedicale::Instancier},
         {TInstanciateurIssueInterventionInfirmerie::kNomTable,
@@ -842,6 +841,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurRelationCoursServiceGEP::Instancier},
     };
     // The domains that list their tables themselves.
+    AjouterInstanciateursAnnee(liste);
     AjouterInstanciateursFamilles(liste);
     AjouterInstanciateursRessources(liste);
     // Listed by folder here; registered in the base's load order.

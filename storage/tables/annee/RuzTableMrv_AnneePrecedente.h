@@ -1,24 +1,14 @@
 #pragma once
 
-// The stored form of the table "ANNEEPRECEDENTE": the school years before the
-// current one.
-
-#include <boost/describe.hpp>
-#include <cstdint>
-#include <string>
+// The stored form of the table "ANNEEPRECEDENTE", the school years before the
+// current one: the row as it stands.
 
 #include "schooldata/annee/TableMrv_AnneePrecedente.h"
 #include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
-struct TypeRuzAnneePrecedente {
-  uint32_t Ident = 0;
-  std::string Libelle;
-  TDateTime PremiereDate = 0;
-  TDateTime DerniereDate = 0;
-};
-BOOST_DESCRIBE_STRUCT(TypeRuzAnneePrecedente, (), (Ident, Libelle, PremiereDate, DerniereDate))
+using TypeRuzAnneePrecedente = TypeAnneePrecedente;
 
 class TRuzAnneePrecedente : public TRuzXiMrvGenerique<TXiAnneePrecedente, TypeRuzAnneePrecedente> {
   CALVANE_CLASSE(TRuzAnneePrecedente, TRuzXiMrv)
@@ -27,9 +17,6 @@ class TRuzAnneePrecedente : public TRuzXiMrvGenerique<TXiAnneePrecedente, TypeRu
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurAnneePrecedente {
-  static constexpr const char* kNomTable = "ANNEEPRECEDENTE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzAnneePrecedente RuzDeTable(const TXiAnneePrecedente*);
 
 }  // namespace calvane
