@@ -8,6 +8,7 @@
 
 #include <boost/describe.hpp>
 #include <boost/mp11/algorithm.hpp>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
@@ -29,66 +30,72 @@ constexpr bool EstIdentDeNumero(std::string_view ANomRuz, std::string_view ANomA
          ANomRuz.substr(ident.size()) == ANomArticle.substr(numero.size());
 }
 
-// The number of stored fields of TRuz that carry the reference Reference.
-template <class TRuz, class TypeX, class Reference>
-constexpr int NombreChampsStockesDe() {
-  int nombre = 0;
-  boost::mp11::mp_for_each<boost::describe::describe_members<TRuz, boost::describe::mod_public>>(
-      [&](auto AChamp) {
-        if (EstIdentDeNumero(decltype(AChamp)::name, NomChampDecrit<TypeX, Reference::Champ>()))
-          ++nombre;
-      });
-  return nombre;
+template <class Liste>
+struct TNomsReferences;
+template <template <class...> class Liste, class... References>
+struct TNomsReferences<Liste<References...>> {
+  static constexpr std::size_t Nombre = sizeof...(References);
+  template <class TypeX>
+  static constexpr const char* Noms[Nombre + 1] = {NomChampDecrit<TypeX, References::Champ>()...,
+                                                   nullptr};
+};
+
+// The position among the row's references of the one the stored field ANomRuz
+// carries; their count when it carries none.
+template <class TypeX>
+constexpr std::size_t PositionReference(std::string_view ANomRuz) {
+  using Noms = TNomsReferences<ReferencesDe<TypeX>>;
+  for (std::size_t i = 0; i < Noms::Nombre; ++i)
+    if (EstIdentDeNumero(ANomRuz, Noms::template Noms<TypeX>[i])) return i;
+  return Noms::Nombre;
+}
+
+// Every declared reference names a described row field and has exactly one
+// stored field IdentX.
+template <class TRuz, class TypeX>
+constexpr bool ReferencesToutesStockees() {
+  using Noms = TNomsReferences<ReferencesDe<TypeX>>;
+  using Champs = TNomsChamps<boost::describe::describe_members<TRuz, boost::describe::mod_public>>;
+  for (std::size_t r = 0; r < Noms::Nombre; ++r) {
+    if (Noms::template Noms<TypeX>[r] == nullptr) return false;
+    int nombre = 0;
+    for (std::size_t c = 0; c < Champs::Nombre; ++c)
+      if (EstIdentDeNumero(Champs::Noms[c], Noms::template Noms<TypeX>[r])) ++nombre;
+    if (nombre != 1) return false;
+  }
+  return true;
 }
 
 // Calls AFaire(champ stocké, référence) for each stored field that carries a
-// reference of the row; every declared reference must have exactly one.
+// reference of the row, in the stored record's order. Every other stored
+// field must have a row field of its name and type: a stored field the row
+// cannot fill needs a rule of its own.
 template <class TRuz, class TypeX, class Fonction>
 void PourChaqueReferenceStockee(Fonction&& AFaire) {
-  boost::mp11::mp_for_each<ReferencesDe<TypeX>>([](auto AReference) {
-    using Reference = decltype(AReference);
-    static_assert(NomChampDecrit<TypeX, Reference::Champ>() != nullptr,
-                  "the referencing field is not in the row's description");
-    static_assert(NombreChampsStockesDe<TRuz, TypeX, Reference>() == 1,
-                  "a reference NumeroX needs one stored field IdentX");
-  });
+  static_assert(ReferencesToutesStockees<TRuz, TypeX>(),
+                "each reference NumeroX needs a described row field and one stored field IdentX");
+  using References = ReferencesDe<TypeX>;
+  using ChampsArticle = boost::describe::describe_members<TypeX, boost::describe::mod_public>;
   boost::mp11::mp_for_each<boost::describe::describe_members<TRuz, boost::describe::mod_public>>(
       [&](auto AChamp) {
-        boost::mp11::mp_for_each<ReferencesDe<TypeX>>([&](auto AReference) {
-          using Reference = decltype(AReference);
-          if constexpr (EstIdentDeNumero(decltype(AChamp)::name,
-                                         NomChampDecrit<TypeX, Reference::Champ>()))
-            AFaire(AChamp, AReference);
-        });
+        using ChampRuz = decltype(AChamp);
+        constexpr std::size_t reference = PositionReference<TypeX>(ChampRuz::name);
+        if constexpr (reference < boost::mp11::mp_size<References>::value) {
+          AFaire(AChamp, boost::mp11::mp_at_c<References, reference>{});
+        } else {
+          constexpr std::size_t position = PositionChamp<ChampsArticle>(ChampRuz::name);
+          static_assert(position < boost::mp11::mp_size<ChampsArticle>::value,
+                        "a stored field has neither a row field of its name nor a reference");
+          if constexpr (position < boost::mp11::mp_size<ChampsArticle>::value) {
+            using ChampArticle = boost::mp11::mp_at_c<ChampsArticle, position>;
+            static_assert(
+                std::is_same_v<
+                    std::remove_cvref_t<decltype(std::declval<TRuz>().*ChampRuz::pointer)>,
+                    std::remove_cvref_t<decltype(std::declval<TypeX>().*ChampArticle::pointer)>>,
+                "a stored field and the row field of its name differ in type");
+          }
+        }
       });
-}
-
-// Every stored field is converted: a row field of its name and type, or a
-// declared reference; a stored field the row cannot fill needs a rule of its own.
-template <class TRuz, class TypeX>
-constexpr bool ChampsStockesTousConvertis() {
-  bool tous = true;
-  boost::mp11::mp_for_each<
-      boost::describe::describe_members<TRuz, boost::describe::mod_public>>([&](auto AChamp) {
-    using ChampRuz = decltype(AChamp);
-    using TypeRuz = std::remove_cvref_t<decltype(std::declval<TRuz>().*ChampRuz::pointer)>;
-    int sources = 0;
-    boost::mp11::mp_for_each<boost::describe::describe_members<TypeX, boost::describe::mod_public>>(
-        [&](auto AChampArticle) {
-          using ChampArticle = decltype(AChampArticle);
-          using TypeArticle =
-              std::remove_cvref_t<decltype(std::declval<TypeX>().*ChampArticle::pointer)>;
-          if (std::is_same_v<TypeRuz, TypeArticle> &&
-              std::string_view(ChampRuz::name) == ChampArticle::name)
-            ++sources;
-        });
-    boost::mp11::mp_for_each<ReferencesDe<TypeX>>([&](auto AReference) {
-      if (EstIdentDeNumero(ChampRuz::name, NomChampDecrit<TypeX, decltype(AReference)::Champ>()))
-        ++sources;
-    });
-    if (sources != 1) tous = false;
-  });
-  return tous;
 }
 
 template <class Reference>
@@ -101,8 +108,6 @@ TXiClientServeur_* TableCible(const TRuzXiMrv& ATable) {
 template <class TRuz, class TypeX>
 void ConvertirRuzVersArticle(const TRuzXiMrv& ATable, const TRuz& ARuz, TypeX& AArticle,
                              TRef<IErreur>& AErreur) {
-  static_assert(detail::ChampsStockesTousConvertis<TRuz, TypeX>(),
-                "a stored field has neither a row field of its name and type nor a reference");
   CopierChampsHomonymes(ARuz, AArticle);
   detail::PourChaqueReferenceStockee<TRuz, TypeX>([&](auto AChamp, auto AReference) {
     using Reference = decltype(AReference);
