@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
+#include "schooldata/tables/ReferencesArticle.h"
 
 namespace calvane {
+
+class TXiAbsenceRessource;
+class TXiProfesseur;
 
 struct TypeRelationAbsenceRessourceProf {
   uint32_t Ident = 0;
@@ -18,6 +22,10 @@ struct TypeRelationAbsenceRessourceProf {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationAbsenceRessourceProf, (),
                       (Ident, NumeroAbsenceRessource, NumeroProf))
+TReferences<
+    TReference<&TypeRelationAbsenceRessourceProf::NumeroAbsenceRessource, TXiAbsenceRessource>,
+    TReference<&TypeRelationAbsenceRessourceProf::NumeroProf, TXiProfesseur>>
+ReferencesArticle(const TypeRelationAbsenceRessourceProf*);
 
 class TXiRelationAbsenceRessourceProf : public TXiMrv<TypeRelationAbsenceRessourceProf> {
   CALVANE_CLASSE(TXiRelationAbsenceRessourceProf, TXiMrv<TypeRelationAbsenceRessourceProf>)

@@ -10,8 +10,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 struct TypeAnneePrecedente {
   uint32_t Ident = 0;
   std::string Libelle;
@@ -50,7 +48,5 @@ class TXiAnneePrecedente : public TXiMrv<TypeAnneePrecedente> {
  private:
   TIndex* FIndexLibelle;
 };
-
-void EnregistrerTableMrv_AnneePrecedente(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

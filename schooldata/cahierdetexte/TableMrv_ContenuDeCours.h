@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -22,6 +23,8 @@ struct TypeContenuDeCours {
   std::string Libelle;
 };
 BOOST_DESCRIBE_STRUCT(TypeContenuDeCours, (), (Ident, NumeroCategorie, Titre, Libelle))
+TReferences<TReference<&TypeContenuDeCours::NumeroCategorie, TXiCategorieCahierDeTexte, false>>
+ReferencesArticle(const TypeContenuDeCours*);
 
 class TXiContenuDeCours : public TXiMrv<TypeContenuDeCours> {
   CALVANE_CLASSE(TXiContenuDeCours, TXiMrv<TypeContenuDeCours>)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -21,6 +22,8 @@ struct TypeDossierProgression {
   int32_t Ordre = 0;
 };
 BOOST_DESCRIBE_STRUCT(TypeDossierProgression, (), (Ident, NumeroProgression, Titre, Ordre))
+TReferences<TReference<&TypeDossierProgression::NumeroProgression, TXiProgression>>
+ReferencesArticle(const TypeDossierProgression*);
 
 class TXiDossierProgression : public TXiMrv<TypeDossierProgression> {
   CALVANE_CLASSE(TXiDossierProgression, TXiMrv<TypeDossierProgression>)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "schooldata/cahierdetexte/GenreTravailAFaire.h"
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -37,6 +38,8 @@ struct TypeModeleTravailAFaire {
 };
 BOOST_DESCRIBE_STRUCT(TypeModeleTravailAFaire, (),
                       (Ident, OrigineCreation, NumeroProfesseur, Libelle, GenreTAF))
+TReferences<TReference<&TypeModeleTravailAFaire::NumeroProfesseur, TXiProfesseur, false>>
+ReferencesArticle(const TypeModeleTravailAFaire*);
 
 class TXiModeleTravailAFaire : public TXiMrv<TypeModeleTravailAFaire> {
   CALVANE_CLASSE(TXiModeleTravailAFaire, TXiMrv<TypeModeleTravailAFaire>)

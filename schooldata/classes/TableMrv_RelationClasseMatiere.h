@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -21,6 +22,9 @@ struct TypeRelationClasseMatiere {
   int32_t Poids = 0;
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationClasseMatiere, (), (Ident, NumeroClasse, NumeroMatiere, Poids))
+TReferences<TReference<&TypeRelationClasseMatiere::NumeroClasse, TXiClasse>,
+            TReference<&TypeRelationClasseMatiere::NumeroMatiere, TXiMatiere>>
+ReferencesArticle(const TypeRelationClasseMatiere*);
 
 class TXiRelationClasseMatiere : public TXiMrv<TypeRelationClasseMatiere> {
   CALVANE_CLASSE(TXiRelationClasseMatiere, TXiMrv<TypeRelationClasseMatiere>)

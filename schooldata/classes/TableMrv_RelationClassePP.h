@@ -8,8 +8,12 @@
 
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/tables/ReferencesArticle.h"
 
 namespace calvane {
+
+class TXiClasse;
+class TXiProfesseur;
 
 struct TypeRelationClassePP {
   uint32_t Ident = 0;
@@ -17,6 +21,9 @@ struct TypeRelationClassePP {
   uint32_t NumeroProfesseur = 0;
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationClassePP, (), (Ident, NumeroClasse, NumeroProfesseur))
+TReferences<TReference<&TypeRelationClassePP::NumeroClasse, TXiClasse>,
+            TReference<&TypeRelationClassePP::NumeroProfesseur, TXiProfesseur>>
+ReferencesArticle(const TypeRelationClassePP*);
 
 class TXiRelationClassePP : public TXiMrv<TypeRelationClassePP> {
   CALVANE_CLASSE(TXiRelationClassePP, TXiMrv<TypeRelationClassePP>)

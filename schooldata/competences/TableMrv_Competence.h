@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -14,6 +15,7 @@ namespace calvane {
 class TCatalogueTablesMrv;
 class TXiPalier;
 class TXiPilierDeCompetence;
+class TXiElementPilierDeCompetence;
 
 struct TypeElementPilierDeCompetence {
   uint32_t Ident = 0;
@@ -27,6 +29,10 @@ struct TypeElementPilierDeCompetence {
 BOOST_DESCRIBE_STRUCT(TypeElementPilierDeCompetence, (),
                       (Ident, NumeroPilierDeCompetence, NumeroPalier, Ordre, CodeReference, Libelle,
                        DepuisXML))
+TReferences<
+    TReference<&TypeElementPilierDeCompetence::NumeroPilierDeCompetence, TXiPilierDeCompetence>,
+    TReference<&TypeElementPilierDeCompetence::NumeroPalier, TXiPalier>>
+ReferencesArticle(const TypeElementPilierDeCompetence*);
 
 struct TypeCompetence {
   uint32_t Ident = 0;
@@ -41,6 +47,9 @@ struct TypeCompetence {
 BOOST_DESCRIBE_STRUCT(TypeCompetence, (),
                       (Ident, NumeroElementPilierDeCompetence, Ordre, CodeReference, Libelle,
                        IdCompetence, DepuisXML, IdLPC))
+TReferences<
+    TReference<&TypeCompetence::NumeroElementPilierDeCompetence, TXiElementPilierDeCompetence>>
+ReferencesArticle(const TypeCompetence*);
 
 // One element per pillar, stage and order.
 class TXiElementPilierDeCompetence : public TXiMrv<TypeElementPilierDeCompetence> {

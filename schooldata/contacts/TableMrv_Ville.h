@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "schooldata/contacts/TableMrv_Departement.h"
+#include "schooldata/tables/ReferencesArticle.h"
 
 namespace calvane {
+
+class TXiDepartement;
 
 struct TypeVille {
   uint32_t Ident = 0;
@@ -19,6 +22,8 @@ struct TypeVille {
   std::string CodeCommuneInsee;
 };
 BOOST_DESCRIBE_STRUCT(TypeVille, (), (Ident, Libelle, NumeroDepartement, CodeCommuneInsee))
+TReferences<TReference<&TypeVille::NumeroDepartement, TXiDepartement, false>> ReferencesArticle(
+    const TypeVille*);
 
 class TXiVille : public TXiMrv<TypeVille> {
   CALVANE_CLASSE(TXiVille, TXiMrv<TypeVille>)

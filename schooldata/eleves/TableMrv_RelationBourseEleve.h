@@ -6,10 +6,13 @@
 #include <cstdint>
 #include <string>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
 
+class TXiBourse;
+class TXiEleve;
 class TCatalogueTablesMrv;
 
 struct TypeRelationBourseEleve {
@@ -18,6 +21,9 @@ struct TypeRelationBourseEleve {
   uint32_t NumeroEleve = 0;
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationBourseEleve, (), (Ident, NumeroBourse, NumeroEleve))
+TReferences<TReference<&TypeRelationBourseEleve::NumeroBourse, TXiBourse>,
+            TReference<&TypeRelationBourseEleve::NumeroEleve, TXiEleve>>
+ReferencesArticle(const TypeRelationBourseEleve*);
 
 class TXiRelationBourseEleve : public TXiMrv<TypeRelationBourseEleve> {
   CALVANE_CLASSE(TXiRelationBourseEleve, TXiMrv<TypeRelationBourseEleve>)

@@ -6,10 +6,13 @@
 #include <cstdint>
 #include <string>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
 
+class TXiBourse;
+class TXiEleveGEP;
 class TCatalogueTablesMrv;
 
 struct TypeRelationBourseEleveGEP {
@@ -18,6 +21,9 @@ struct TypeRelationBourseEleveGEP {
   uint32_t NumeroEleveGEP = 0;
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationBourseEleveGEP, (), (Ident, NumeroBourse, NumeroEleveGEP))
+TReferences<TReference<&TypeRelationBourseEleveGEP::NumeroBourse, TXiBourse>,
+            TReference<&TypeRelationBourseEleveGEP::NumeroEleveGEP, TXiEleveGEP>>
+ReferencesArticle(const TypeRelationBourseEleveGEP*);
 
 class TXiRelationBourseEleveGEP : public TXiMrv<TypeRelationBourseEleveGEP> {
   CALVANE_CLASSE(TXiRelationBourseEleveGEP, TXiMrv<TypeRelationBourseEleveGEP>)

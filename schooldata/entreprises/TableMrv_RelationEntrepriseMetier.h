@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -20,6 +21,9 @@ struct TypeRelationEntrepriseMetier {
   uint32_t NumeroMetier = 0;
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationEntrepriseMetier, (), (Ident, NumeroEntreprise, NumeroMetier))
+TReferences<TReference<&TypeRelationEntrepriseMetier::NumeroEntreprise, TXiEntreprise>,
+            TReference<&TypeRelationEntrepriseMetier::NumeroMetier, TXiMetier>>
+ReferencesArticle(const TypeRelationEntrepriseMetier*);
 
 class TXiRelationEntrepriseMetier : public TXiMrv<TypeRelationEntrepriseMetier> {
   CALVANE_CLASSE(TXiRelationEntrepriseMetier, TXiMrv<TypeRelationEntrepriseMetier>)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -20,6 +21,9 @@ struct TypeRelationEtablissementLV1 {
   uint32_t NumeroLV1 = 0;
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationEtablissementLV1, (), (Ident, NumeroEtablissement, NumeroLV1))
+TReferences<TReference<&TypeRelationEtablissementLV1::NumeroEtablissement, TXiEtablissement>,
+            TReference<&TypeRelationEtablissementLV1::NumeroLV1, TXiLV1>>
+ReferencesArticle(const TypeRelationEtablissementLV1*);
 
 class TXiRelationEtablissementLV1 : public TXiMrv<TypeRelationEtablissementLV1> {
   CALVANE_CLASSE(TXiRelationEtablissementLV1, TXiMrv<TypeRelationEtablissementLV1>)

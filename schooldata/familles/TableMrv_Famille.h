@@ -12,8 +12,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 enum TypeGenreFamille : uint8_t {
   FAM_Aucun,
   FAM_Classe,
@@ -47,7 +45,5 @@ class TXiFamille : public TXiMrv<TypeFamille> {
  private:
   TIndex* FIndexNom;
 };
-
-void EnregistrerTableMrv_Famille(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

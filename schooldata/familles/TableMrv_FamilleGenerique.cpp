@@ -5,6 +5,10 @@
 
 namespace calvane {
 
+std::unique_ptr<TXiFamilleGenerique> TXiFamilleGenerique::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiFamilleGenerique>(TableDeBase<TXiProfesseur>(ABase));
+}
+
 TXiFamilleGenerique::TXiFamilleGenerique(TXiProfesseur& AProfesseurs) : FProfesseurs(AProfesseurs) {
   FIndexCle = CreerIndex(true, {"Genre", "Libelle", "NumeroProfesseur"});
   FIndexProfesseur = CreerIndex(false, {"NumeroProfesseur"});
@@ -32,12 +36,6 @@ std::vector<uint32_t> TXiFamilleGenerique::FamillesDeGenre(TypeGenreFamilleGener
       resultat.push_back(numero);
   }
   return resultat;
-}
-
-void EnregistrerTableMrv_FamilleGenerique(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiFamilleGenerique>([](TBaseXi& ABase) {
-    return CreerPossede<TXiFamilleGenerique>(TableDeBase<TXiProfesseur>(ABase));
-  });
 }
 
 }  // namespace calvane

@@ -5,14 +5,16 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiProfesseur;
 
 enum TypeGenreFamilleGenerique : uint8_t {
@@ -38,12 +40,15 @@ struct TypeFamilleGenerique {
   std::string Libelle;
 };
 BOOST_DESCRIBE_STRUCT(TypeFamilleGenerique, (), (Ident, Genre, NumeroProfesseur, Libelle))
+TReferences<TReference<&TypeFamilleGenerique::NumeroProfesseur, TXiProfesseur, false>>
+ReferencesArticle(const TypeFamilleGenerique*);
 
 class TXiFamilleGenerique : public TXiMrv<TypeFamilleGenerique> {
   CALVANE_CLASSE(TXiFamilleGenerique, TXiMrv<TypeFamilleGenerique>)
 
  public:
   explicit TXiFamilleGenerique(TXiProfesseur& AProfesseurs);
+  static std::unique_ptr<TXiFamilleGenerique> CreerDansBase(TBaseXi& ABase);
 
   void DeclarerReferencements() override;
 
@@ -58,7 +63,5 @@ class TXiFamilleGenerique : public TXiMrv<TypeFamilleGenerique> {
   TIndex* FIndexCle;
   TIndex* FIndexProfesseur;
 };
-
-void EnregistrerTableMrv_FamilleGenerique(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

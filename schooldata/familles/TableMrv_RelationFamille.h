@@ -11,8 +11,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 struct TypeRelationFamille {
   uint32_t Ident = 0;
   uint32_t NumeroElement = 0;
@@ -26,7 +24,5 @@ BOOST_DESCRIBE_STRUCT(TypeRelationFamille, (),
 class TXiRelationFamille : public TXiMrv<TypeRelationFamille> {
   CALVANE_CLASSE(TXiRelationFamille, TXiMrv<TypeRelationFamille>)
 };
-
-void EnregistrerTableMrv_RelationFamille(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -4,6 +4,10 @@
 
 namespace calvane {
 
+std::unique_ptr<TXiSousFamille> TXiSousFamille::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiSousFamille>(TableDeBase<TXiFamille>(ABase));
+}
+
 TXiSousFamille::TXiSousFamille(TXiFamille& AFamilles) : FFamilles(AFamilles) {
   FIndexFamilleNom = CreerIndex(true, {"NumeroFamille", "Nom"});
 }
@@ -22,11 +26,6 @@ uint32_t TXiSousFamille::FamilleDeSousFamille(uint32_t ASousFamille) const {
   TypeSousFamille sousFamille;
   if (!LireArticleSiExistant(ASousFamille, sousFamille)) return 0;
   return sousFamille.NumeroFamille;
-}
-
-void EnregistrerTableMrv_SousFamille(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiSousFamille>(
-      [](TBaseXi& ABase) { return CreerPossede<TXiSousFamille>(TableDeBase<TXiFamille>(ABase)); });
 }
 
 }  // namespace calvane

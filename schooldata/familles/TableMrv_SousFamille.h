@@ -4,19 +4,24 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "schooldata/familles/TableMrv_Famille.h"
+#include "schooldata/tables/ReferencesArticle.h"
 
 namespace calvane {
 
+class TBaseXi;
 struct TypeSousFamille {
   uint32_t Ident = 0;
   std::string Nom;
   uint32_t NumeroFamille = 0;
 };
 BOOST_DESCRIBE_STRUCT(TypeSousFamille, (), (Ident, Nom, NumeroFamille))
+TReferences<TReference<&TypeSousFamille::NumeroFamille, TXiFamille>> ReferencesArticle(
+    const TypeSousFamille*);
 
 class TXiSousFamille : public TXiMrv<TypeSousFamille> {
   CALVANE_CLASSE(TXiSousFamille, TXiMrv<TypeSousFamille>)
@@ -24,6 +29,7 @@ class TXiSousFamille : public TXiMrv<TypeSousFamille> {
  public:
   // Keeps the families for its whole life.
   explicit TXiSousFamille(TXiFamille& AFamilles);
+  static std::unique_ptr<TXiSousFamille> CreerDansBase(TBaseXi& ABase);
 
   void DeclarerReferencements() override;
 
@@ -35,7 +41,5 @@ class TXiSousFamille : public TXiMrv<TypeSousFamille> {
   TXiFamille& FFamilles;
   TIndex* FIndexFamilleNom;
 };
-
-void EnregistrerTableMrv_SousFamille(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

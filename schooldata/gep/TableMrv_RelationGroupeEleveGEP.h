@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -20,6 +21,9 @@ struct TypeRelationGroupeEleveGEP {
   uint32_t NumeroGroupeGEP = 0;
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationGroupeEleveGEP, (), (Ident, NumeroEleveGEP, NumeroGroupeGEP))
+TReferences<TReference<&TypeRelationGroupeEleveGEP::NumeroEleveGEP, TXiEleveGEP>,
+            TReference<&TypeRelationGroupeEleveGEP::NumeroGroupeGEP, TXiGroupeGEP>>
+ReferencesArticle(const TypeRelationGroupeEleveGEP*);
 
 class TXiRelationGroupeEleveGEP : public TXiMrv<TypeRelationGroupeEleveGEP> {
   CALVANE_CLASSE(TXiRelationGroupeEleveGEP, TXiMrv<TypeRelationGroupeEleveGEP>)

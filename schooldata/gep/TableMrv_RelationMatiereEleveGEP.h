@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -23,6 +24,9 @@ struct TypeRelationMatiereEleveGEP {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationMatiereEleveGEP, (),
                       (Ident, Rang, NumeroEleveGEP, NumeroMatiereGEP, ModaliteDElection))
+TReferences<TReference<&TypeRelationMatiereEleveGEP::NumeroEleveGEP, TXiEleveGEP>,
+            TReference<&TypeRelationMatiereEleveGEP::NumeroMatiereGEP, TXiMatiereGEP>>
+ReferencesArticle(const TypeRelationMatiereEleveGEP*);
 
 class TXiRelationMatiereEleveGEP : public TXiMrv<TypeRelationMatiereEleveGEP> {
   CALVANE_CLASSE(TXiRelationMatiereEleveGEP, TXiMrv<TypeRelationMatiereEleveGEP>)

@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "schooldata/tables/LiensTablesExterieures.h"
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
 
+class TXiContrat;
+class TXiEtablissementBase;
 class TCatalogueTablesMrv;
 
 struct TypeGroupeGEP {
@@ -25,6 +28,9 @@ struct TypeGroupeGEP {
 };
 BOOST_DESCRIBE_STRUCT(TypeGroupeGEP, (),
                       (Ident, Nom, Effectif, Traite, ANFF, NumeroEtablissementBase, NumeroContrat))
+TReferences<TReference<&TypeGroupeGEP::NumeroEtablissementBase, TXiEtablissementBase>,
+            TReference<&TypeGroupeGEP::NumeroContrat, TXiContrat>>
+ReferencesArticle(const TypeGroupeGEP*);
 
 class TXiGroupeGEP : public TXiMrv<TypeGroupeGEP> {
   CALVANE_CLASSE(TXiGroupeGEP, TXiMrv<TypeGroupeGEP>)

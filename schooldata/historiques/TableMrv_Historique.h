@@ -20,9 +20,14 @@
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/personnels/TableMrv_FonctionPersonnel.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
+
+class TXiFonctionPersonnel;
+class TXiNiveau;
+class TXiCivilite;
 
 enum TypeGenreEleveHistorique : uint8_t { EH_Eleve, EH_EleveHistorique };
 BOOST_DESCRIBE_ENUM(TypeGenreEleveHistorique, EH_Eleve, EH_EleveHistorique)
@@ -37,6 +42,8 @@ struct TypeClasseHistorique {
   uint32_t NumeroNiveau = 0;
 };
 BOOST_DESCRIBE_STRUCT(TypeClasseHistorique, (), (Ident, Nom, NumeroNiveau))
+TReferences<TReference<&TypeClasseHistorique::NumeroNiveau, TXiNiveau>> ReferencesArticle(
+    const TypeClasseHistorique*);
 
 class TXiClasseHistorique : public TXiMrv<TypeClasseHistorique> {
   CALVANE_CLASSE(TXiClasseHistorique, TXiMrv<TypeClasseHistorique>)
@@ -82,6 +89,8 @@ struct TypeProfesseurHistorique {
   uint32_t NumeroCivilite = 0;
 };
 BOOST_DESCRIBE_STRUCT(TypeProfesseurHistorique, (), (Ident, Nom, Prenom, NumeroCivilite))
+TReferences<TReference<&TypeProfesseurHistorique::NumeroCivilite, TXiCivilite, false>>
+ReferencesArticle(const TypeProfesseurHistorique*);
 
 class TXiProfesseurHistorique : public TXiMrv<TypeProfesseurHistorique> {
   CALVANE_CLASSE(TXiProfesseurHistorique, TXiMrv<TypeProfesseurHistorique>)
@@ -109,6 +118,9 @@ struct TypePersonnelHistorique {
 };
 BOOST_DESCRIBE_STRUCT(TypePersonnelHistorique, (),
                       (Ident, Nom, Prenom, NumeroCivilite, NumeroFonction))
+TReferences<TReference<&TypePersonnelHistorique::NumeroCivilite, TXiCivilite, false>,
+            TReference<&TypePersonnelHistorique::NumeroFonction, TXiFonctionPersonnel, false>>
+ReferencesArticle(const TypePersonnelHistorique*);
 
 class TXiPersonnelHistorique : public TXiMrv<TypePersonnelHistorique> {
   CALVANE_CLASSE(TXiPersonnelHistorique, TXiMrv<TypePersonnelHistorique>)

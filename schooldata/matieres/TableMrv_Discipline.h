@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "schooldata/matieres/TableMrv_DisciplineGEP.h"
+#include "schooldata/tables/ReferencesArticle.h"
 
 namespace calvane {
 
+class TXiDisciplineGEP;
 class TCatalogueTablesMrv;
 
 struct TypeDiscipline {
@@ -20,6 +22,8 @@ struct TypeDiscipline {
   std::string Libelle;
 };
 BOOST_DESCRIBE_STRUCT(TypeDiscipline, (), (Ident, Nom, NumeroDisciplineGEP, Libelle))
+TReferences<TReference<&TypeDiscipline::NumeroDisciplineGEP, TXiDisciplineGEP, false>>
+ReferencesArticle(const TypeDiscipline*);
 
 class TXiDiscipline : public TXiMrv<TypeDiscipline> {
   CALVANE_CLASSE(TXiDiscipline, TXiMrv<TypeDiscipline>)

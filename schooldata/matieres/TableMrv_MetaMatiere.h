@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/valeurs/Couleurs.h"
 
 namespace calvane {
 
+class TXiPilierDeCompetence;
 class TCatalogueTablesMrv;
 
 enum TypeOrigineCreationMetaMatiere : uint8_t {
@@ -76,6 +78,8 @@ struct TypeMetaMatiere {
 BOOST_DESCRIBE_STRUCT(TypeMetaMatiere, (),
                       (Ident, OrigineCreation, Libelle, LibelleLong, CouleurMeta, Ordre,
                        EstAffichee, NumeroPilierDeCompetence))
+TReferences<TReference<&TypeMetaMatiere::NumeroPilierDeCompetence, TXiPilierDeCompetence, false>>
+ReferencesArticle(const TypeMetaMatiere*);
 
 class TXiMetaMatiere : public TXiMrv<TypeMetaMatiere> {
   CALVANE_CLASSE(TXiMetaMatiere, TXiMrv<TypeMetaMatiere>)

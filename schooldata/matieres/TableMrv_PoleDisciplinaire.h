@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <string>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
 
+class TXiProfesseur;
 class TCatalogueTablesMrv;
 
 enum TypeOrigineCreationPoleDisciplinaire : uint8_t {
@@ -31,6 +33,8 @@ struct TypePoleDisciplinaire {
 };
 BOOST_DESCRIBE_STRUCT(TypePoleDisciplinaire, (),
                       (Ident, OrigineCreation, Libelle, NumeroCoordinateur))
+TReferences<TReference<&TypePoleDisciplinaire::NumeroCoordinateur, TXiProfesseur, false>>
+ReferencesArticle(const TypePoleDisciplinaire*);
 
 class TXiPoleDisciplinaire : public TXiMrv<TypePoleDisciplinaire> {
   CALVANE_CLASSE(TXiPoleDisciplinaire, TXiMrv<TypePoleDisciplinaire>)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -30,6 +31,9 @@ struct TypeRelationMatiereEleve {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationMatiereEleve, (),
                       (Ident, NumeroMatiere, NumeroEleve, Ordre, GenreAnnee, ModaliteDElection))
+TReferences<TReference<&TypeRelationMatiereEleve::NumeroMatiere, TXiMatiere>,
+            TReference<&TypeRelationMatiereEleve::NumeroEleve, TXiEleve>>
+ReferencesArticle(const TypeRelationMatiereEleve*);
 
 class TXiRelationMatiereEleve : public TXiMrv<TypeRelationMatiereEleve> {
   CALVANE_CLASSE(TXiRelationMatiereEleve, TXiMrv<TypeRelationMatiereEleve>)

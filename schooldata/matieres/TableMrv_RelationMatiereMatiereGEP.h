@@ -9,9 +9,12 @@
 
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MatiereGEP.h"
+#include "schooldata/tables/ReferencesArticle.h"
 
 namespace calvane {
 
+class TXiMatiere;
+class TXiMatiereGEP;
 class TCatalogueTablesMrv;
 
 struct TypeRelationMatiereMatiereGEP {
@@ -23,6 +26,9 @@ struct TypeRelationMatiereMatiereGEP {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationMatiereMatiereGEP, (),
                       (Ident, NumeroMatiere, NumeroMatiereGEP, CodeMatiereGEP, MatriculeMatiereGEP))
+TReferences<TReference<&TypeRelationMatiereMatiereGEP::NumeroMatiere, TXiMatiere>,
+            TReference<&TypeRelationMatiereMatiereGEP::NumeroMatiereGEP, TXiMatiereGEP>>
+ReferencesArticle(const TypeRelationMatiereMatiereGEP*);
 
 class TXiRelationMatiereMatiereGEP : public TXiMrv<TypeRelationMatiereMatiereGEP> {
   CALVANE_CLASSE(TXiRelationMatiereMatiereGEP, TXiMrv<TypeRelationMatiereMatiereGEP>)

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/tables/ReferencesArticle.h"
 
 namespace calvane {
 
+class TXiMatiere;
 class TCatalogueTablesMrv;
 
 struct TypeSousMatiere {
@@ -19,6 +21,8 @@ struct TypeSousMatiere {
   std::string Libelle;
 };
 BOOST_DESCRIBE_STRUCT(TypeSousMatiere, (), (Ident, NumeroMatiereMere, Libelle))
+TReferences<TReference<&TypeSousMatiere::NumeroMatiereMere, TXiMatiere>> ReferencesArticle(
+    const TypeSousMatiere*);
 
 class TXiSousMatiere : public TXiMrv<TypeSousMatiere> {
   CALVANE_CLASSE(TXiSousMatiere, TXiMrv<TypeSousMatiere>)

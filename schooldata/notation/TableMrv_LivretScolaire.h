@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/collections/EnsembleCardinal.h"
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 #include "schooldata/valeurs/GenreEnseignement.h"
 
@@ -28,6 +29,9 @@ struct TypeEnseignementLivretScolaire {
 };
 BOOST_DESCRIBE_STRUCT(TypeEnseignementLivretScolaire, (),
                       (Ident, NumeroFiliere, NumeroMetaMatiere, GenreEnseignement, RangAffichage))
+TReferences<TReference<&TypeEnseignementLivretScolaire::NumeroFiliere, TXiFiliere>,
+            TReference<&TypeEnseignementLivretScolaire::NumeroMetaMatiere, TXiMetaMatiere>>
+ReferencesArticle(const TypeEnseignementLivretScolaire*);
 
 class TXiEnseignementLivretScolaire : public TXiMrv<TypeEnseignementLivretScolaire> {
   CALVANE_CLASSE(TXiEnseignementLivretScolaire, TXiMrv<TypeEnseignementLivretScolaire>)
@@ -75,6 +79,10 @@ struct TypeEvaluationLivretScolaire {
 };
 BOOST_DESCRIBE_STRUCT(TypeEvaluationLivretScolaire, (),
                       (Ident, NumeroEleve, NumeroItemLivretScolaire, Evaluation))
+TReferences<
+    TReference<&TypeEvaluationLivretScolaire::NumeroEleve, TXiEleve>,
+    TReference<&TypeEvaluationLivretScolaire::NumeroItemLivretScolaire, TXiItemLivretScolaire>>
+ReferencesArticle(const TypeEvaluationLivretScolaire*);
 
 class TXiEvaluationLivretScolaire : public TXiMrv<TypeEvaluationLivretScolaire> {
   CALVANE_CLASSE(TXiEvaluationLivretScolaire, TXiMrv<TypeEvaluationLivretScolaire>)

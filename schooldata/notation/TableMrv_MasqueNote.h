@@ -6,8 +6,11 @@
 #include <cstdint>
 
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
+#include "schooldata/tables/ReferencesArticle.h"
 
 namespace calvane {
+
+class TXiNoteDEleve;
 
 struct TypeMasqueNote {
   uint32_t Ident = 0;
@@ -15,6 +18,8 @@ struct TypeMasqueNote {
   uint16_t Masque = 0;
 };
 BOOST_DESCRIBE_STRUCT(TypeMasqueNote, (), (Ident, NumeroNoteDEleve, Masque))
+TReferences<TReference<&TypeMasqueNote::NumeroNoteDEleve, TXiNoteDEleve>> ReferencesArticle(
+    const TypeMasqueNote*);
 
 class TXiMasqueNote : public TXiMrv<TypeMasqueNote> {
   CALVANE_CLASSE(TXiMasqueNote, TXiMrv<TypeMasqueNote>)

@@ -8,8 +8,12 @@
 
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/tables/ReferencesArticle.h"
 
 namespace calvane {
+
+class TXiDevoir;
+class TXiEleve;
 
 struct TypeNoteDEleve {
   uint32_t Ident = 0;
@@ -18,6 +22,9 @@ struct TypeNoteDEleve {
   uint32_t NumeroDevoir = 0;
 };
 BOOST_DESCRIBE_STRUCT(TypeNoteDEleve, (), (Ident, Note, NumeroEleve, NumeroDevoir))
+TReferences<TReference<&TypeNoteDEleve::NumeroEleve, TXiEleve>,
+            TReference<&TypeNoteDEleve::NumeroDevoir, TXiDevoir>>
+ReferencesArticle(const TypeNoteDEleve*);
 
 class TXiNoteDEleve : public TXiMrv<TypeNoteDEleve> {
   CALVANE_CLASSE(TXiNoteDEleve, TXiMrv<TypeNoteDEleve>)

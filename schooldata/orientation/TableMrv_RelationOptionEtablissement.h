@@ -5,6 +5,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -20,6 +21,10 @@ struct TypeRelationOptionEtablissement {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationOptionEtablissement, (),
                       (Ident, NumeroRelationSpecialiteOption, NumeroEtablissement))
+TReferences<TReference<&TypeRelationOptionEtablissement::NumeroRelationSpecialiteOption,
+                       TXiRelationSpecialiteOption>,
+            TReference<&TypeRelationOptionEtablissement::NumeroEtablissement, TXiEtablissement>>
+ReferencesArticle(const TypeRelationOptionEtablissement*);
 
 class TXiRelationOptionEtablissement : public TXiMrv<TypeRelationOptionEtablissement> {
   CALVANE_CLASSE(TXiRelationOptionEtablissement, TXiMrv<TypeRelationOptionEtablissement>)

@@ -5,6 +5,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -20,6 +21,10 @@ struct TypeRelationOrientationEtablissement {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationOrientationEtablissement, (),
                       (Ident, NumeroOrientation, NumeroEtablissement))
+TReferences<
+    TReference<&TypeRelationOrientationEtablissement::NumeroOrientation, TXiOrientation>,
+    TReference<&TypeRelationOrientationEtablissement::NumeroEtablissement, TXiEtablissement>>
+ReferencesArticle(const TypeRelationOrientationEtablissement*);
 
 class TXiRelationOrientationEtablissement : public TXiMrv<TypeRelationOrientationEtablissement> {
   CALVANE_CLASSE(TXiRelationOrientationEtablissement, TXiMrv<TypeRelationOrientationEtablissement>)

@@ -5,6 +5,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -22,6 +23,10 @@ struct TypeRelationOrientationNiveau {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationOrientationNiveau, (),
                       (Ident, NumeroNiveau, NumeroOrientation, NumeroNature))
+TReferences<TReference<&TypeRelationOrientationNiveau::NumeroNiveau, TXiNiveau>,
+            TReference<&TypeRelationOrientationNiveau::NumeroOrientation, TXiOrientation>,
+            TReference<&TypeRelationOrientationNiveau::NumeroNature, TXiNature, false>>
+ReferencesArticle(const TypeRelationOrientationNiveau*);
 
 class TXiRelationOrientationNiveau : public TXiMrv<TypeRelationOrientationNiveau> {
   CALVANE_CLASSE(TXiRelationOrientationNiveau, TXiMrv<TypeRelationOrientationNiveau>)

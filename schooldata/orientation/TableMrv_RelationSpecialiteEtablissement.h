@@ -5,6 +5,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -20,6 +21,9 @@ struct TypeRelationSpecialiteEtablissement {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationSpecialiteEtablissement, (),
                       (Ident, NumeroSpecialite, NumeroEtablissement))
+TReferences<TReference<&TypeRelationSpecialiteEtablissement::NumeroSpecialite, TXiSpecialite>,
+            TReference<&TypeRelationSpecialiteEtablissement::NumeroEtablissement, TXiEtablissement>>
+ReferencesArticle(const TypeRelationSpecialiteEtablissement*);
 
 class TXiRelationSpecialiteEtablissement : public TXiMrv<TypeRelationSpecialiteEtablissement> {
   CALVANE_CLASSE(TXiRelationSpecialiteEtablissement, TXiMrv<TypeRelationSpecialiteEtablissement>)

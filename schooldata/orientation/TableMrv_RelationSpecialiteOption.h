@@ -5,6 +5,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -19,6 +20,9 @@ struct TypeRelationSpecialiteOption {
   uint32_t NumeroOption = 0;
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationSpecialiteOption, (), (Ident, NumeroSpecialite, NumeroOption))
+TReferences<TReference<&TypeRelationSpecialiteOption::NumeroSpecialite, TXiSpecialite>,
+            TReference<&TypeRelationSpecialiteOption::NumeroOption, TXiOption>>
+ReferencesArticle(const TypeRelationSpecialiteOption*);
 
 class TXiRelationSpecialiteOption : public TXiMrv<TypeRelationSpecialiteOption> {
   CALVANE_CLASSE(TXiRelationSpecialiteOption, TXiMrv<TypeRelationSpecialiteOption>)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/collections/EnsembleCardinal.h"
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -20,6 +21,9 @@ struct TypeRelationProfesseurPrevisionnel {
   uint32_t NumeroFils = 0;
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationProfesseurPrevisionnel, (), (Ident, NumeroPere, NumeroFils))
+TReferences<TReference<&TypeRelationProfesseurPrevisionnel::NumeroPere, TXiProfesseurPrevisionnel>,
+            TReference<&TypeRelationProfesseurPrevisionnel::NumeroFils, TXiProfesseurPrevisionnel>>
+ReferencesArticle(const TypeRelationProfesseurPrevisionnel*);
 
 class TXiRelationProfesseurPrevisionnel : public TXiMrv<TypeRelationProfesseurPrevisionnel> {
   CALVANE_CLASSE(TXiRelationProfesseurPrevisionnel, TXiMrv<TypeRelationProfesseurPrevisionnel>)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/collections/EnsembleCardinal.h"
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -22,6 +23,11 @@ struct TypeRelationServicePrevisionnelMatiereMEF {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationServicePrevisionnelMatiereMEF, (),
                       (Ident, NumeroServicePrev, NumeroRelationMatiereMEF))
+TReferences<TReference<&TypeRelationServicePrevisionnelMatiereMEF::NumeroServicePrev,
+                       TXiServicePrevisionnel>,
+            TReference<&TypeRelationServicePrevisionnelMatiereMEF::NumeroRelationMatiereMEF,
+                       TXiRelationMatiereMEF>>
+ReferencesArticle(const TypeRelationServicePrevisionnelMatiereMEF*);
 
 class TXiRelationServicePrevisionnelMatiereMEF
     : public TXiMrv<TypeRelationServicePrevisionnelMatiereMEF> {

@@ -9,6 +9,7 @@
 #include "foundation/collections/EnsembleCardinal.h"
 #include "foundation/temps/Duree.h"
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -23,6 +24,10 @@ struct TypeRelationServicesPrevisionnels {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationServicesPrevisionnels, (),
                       (Ident, NumeroServicePere, NumeroServiceFils))
+TReferences<
+    TReference<&TypeRelationServicesPrevisionnels::NumeroServicePere, TXiServicePrevisionnel>,
+    TReference<&TypeRelationServicesPrevisionnels::NumeroServiceFils, TXiServicePrevisionnel>>
+ReferencesArticle(const TypeRelationServicesPrevisionnels*);
 
 class TXiRelationServicesPrevisionnels : public TXiMrv<TypeRelationServicesPrevisionnels> {
   CALVANE_CLASSE(TXiRelationServicesPrevisionnels, TXiMrv<TypeRelationServicesPrevisionnels>)

@@ -5,10 +5,12 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
 
+class TXiStructureClassePrev;
 class TCatalogueTablesMrv;
 class TXiServicePrevisionnel;
 
@@ -20,6 +22,10 @@ struct TypeRelationStructureServiceClassePrev {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationStructureServiceClassePrev, (),
                       (Ident, NumeroStructure, NumeroService))
+TReferences<
+    TReference<&TypeRelationStructureServiceClassePrev::NumeroStructure, TXiStructureClassePrev>,
+    TReference<&TypeRelationStructureServiceClassePrev::NumeroService, TXiServicePrevisionnel>>
+ReferencesArticle(const TypeRelationStructureServiceClassePrev*);
 
 class TXiRelationStructureServiceClassePrev
     : public TXiMrv<TypeRelationStructureServiceClassePrev> {

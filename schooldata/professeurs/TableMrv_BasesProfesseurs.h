@@ -9,6 +9,7 @@
 #include <string>
 
 #include "foundation/collections/TableauParEnum.h"
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -49,6 +50,8 @@ struct TypeBasesProfesseurs {
 };
 BOOST_DESCRIBE_STRUCT(TypeBasesProfesseurs, (),
                       (Ident, NumeroProfesseur, NoGeneration, Vecteur, InfosRecuperees))
+TReferences<TReference<&TypeBasesProfesseurs::NumeroProfesseur, TXiProfesseur>> ReferencesArticle(
+    const TypeBasesProfesseurs*);
 
 class TXiBasesProfesseurs : public TXiMrv<TypeBasesProfesseurs> {
   CALVANE_CLASSE(TXiBasesProfesseurs, TXiMrv<TypeBasesProfesseurs>)

@@ -5,6 +5,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -22,6 +23,9 @@ struct TypeRelationProfMatiere {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationProfMatiere, (),
                       (Ident, NumeroProf, NumeroMatiere, MatierePrincipale, CreationManuelle))
+TReferences<TReference<&TypeRelationProfMatiere::NumeroProf, TXiProfesseur>,
+            TReference<&TypeRelationProfMatiere::NumeroMatiere, TXiMatiere>>
+ReferencesArticle(const TypeRelationProfMatiere*);
 
 class TXiRelationProfMatiere : public TXiMrv<TypeRelationProfMatiere> {
   CALVANE_CLASSE(TXiRelationProfMatiere, TXiMrv<TypeRelationProfMatiere>)

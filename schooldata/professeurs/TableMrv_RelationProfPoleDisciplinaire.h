@@ -5,6 +5,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -19,6 +20,9 @@ struct TypeRelationProfPoleDisciplinaire {
   uint32_t NumeroPole = 0;
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationProfPoleDisciplinaire, (), (Ident, NumeroProf, NumeroPole))
+TReferences<TReference<&TypeRelationProfPoleDisciplinaire::NumeroProf, TXiProfesseur>,
+            TReference<&TypeRelationProfPoleDisciplinaire::NumeroPole, TXiPoleDisciplinaire>>
+ReferencesArticle(const TypeRelationProfPoleDisciplinaire*);
 
 class TXiRelationProfPoleDisciplinaire : public TXiMrv<TypeRelationProfPoleDisciplinaire> {
   CALVANE_CLASSE(TXiRelationProfPoleDisciplinaire, TXiMrv<TypeRelationProfPoleDisciplinaire>)

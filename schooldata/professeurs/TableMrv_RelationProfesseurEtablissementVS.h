@@ -5,6 +5,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -20,6 +21,10 @@ struct TypeRelationProfesseurEtablissementVS {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationProfesseurEtablissementVS, (),
                       (Ident, NumeroProfesseur, NumeroEtablissement))
+TReferences<
+    TReference<&TypeRelationProfesseurEtablissementVS::NumeroProfesseur, TXiProfesseur>,
+    TReference<&TypeRelationProfesseurEtablissementVS::NumeroEtablissement, TXiEtablissement>>
+ReferencesArticle(const TypeRelationProfesseurEtablissementVS*);
 
 class TXiRelationProfesseurEtablissementVS : public TXiMrv<TypeRelationProfesseurEtablissementVS> {
   CALVANE_CLASSE(TXiRelationProfesseurEtablissementVS,

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -23,6 +24,9 @@ struct TypeRelationProfesseurProfesseurGEP {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationProfesseurProfesseurGEP, (),
                       (Ident, NumeroProfesseur, NumeroProfesseurGEP, NumeroIndividuGEP))
+TReferences<TReference<&TypeRelationProfesseurProfesseurGEP::NumeroProfesseur, TXiProfesseur>,
+            TReference<&TypeRelationProfesseurProfesseurGEP::NumeroProfesseurGEP, TXiProfesseurGEP>>
+ReferencesArticle(const TypeRelationProfesseurProfesseurGEP*);
 
 class TXiRelationProfesseurProfesseurGEP : public TXiMrv<TypeRelationProfesseurProfesseurGEP> {
   CALVANE_CLASSE(TXiRelationProfesseurProfesseurGEP, TXiMrv<TypeRelationProfesseurProfesseurGEP>)

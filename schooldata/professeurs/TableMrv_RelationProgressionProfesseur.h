@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -22,6 +23,9 @@ struct TypeRelationProgressionProfesseur {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationProgressionProfesseur, (),
                       (Ident, NumeroProgression, NumeroProfesseur, Proprietaire))
+TReferences<TReference<&TypeRelationProgressionProfesseur::NumeroProgression, TXiProgression>,
+            TReference<&TypeRelationProgressionProfesseur::NumeroProfesseur, TXiProfesseur>>
+ReferencesArticle(const TypeRelationProgressionProfesseur*);
 
 class TXiRelationProgressionProfesseur : public TXiMrv<TypeRelationProgressionProfesseur> {
   CALVANE_CLASSE(TXiRelationProgressionProfesseur, TXiMrv<TypeRelationProgressionProfesseur>)

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
+#include "schooldata/tables/ReferencesArticle.h"
 
 namespace calvane {
 
+class TXiSessionRencontre;
 class TXiClasse;
 
 struct TypeRelationClasseSessionRencontre {
@@ -18,6 +20,9 @@ struct TypeRelationClasseSessionRencontre {
   uint32_t NumeroSession = 0;
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationClasseSessionRencontre, (), (Ident, NumeroClasse, NumeroSession))
+TReferences<TReference<&TypeRelationClasseSessionRencontre::NumeroClasse, TXiClasse>,
+            TReference<&TypeRelationClasseSessionRencontre::NumeroSession, TXiSessionRencontre>>
+ReferencesArticle(const TypeRelationClasseSessionRencontre*);
 
 class TXiRelationClasseSessionRencontre : public TXiMrv<TypeRelationClasseSessionRencontre> {
   CALVANE_CLASSE(TXiRelationClasseSessionRencontre, TXiMrv<TypeRelationClasseSessionRencontre>)

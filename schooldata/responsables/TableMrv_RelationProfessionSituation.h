@@ -5,6 +5,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -20,6 +21,9 @@ struct TypeRelationProfessionSituation {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationProfessionSituation, (),
                       (Ident, NumeroProfession, NumeroSituation))
+TReferences<TReference<&TypeRelationProfessionSituation::NumeroProfession, TXiProfession>,
+            TReference<&TypeRelationProfessionSituation::NumeroSituation, TXiSituation>>
+ReferencesArticle(const TypeRelationProfessionSituation*);
 
 class TXiRelationProfessionSituation : public TXiMrv<TypeRelationProfessionSituation> {
   CALVANE_CLASSE(TXiRelationProfessionSituation, TXiMrv<TypeRelationProfessionSituation>)

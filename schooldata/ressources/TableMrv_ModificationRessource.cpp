@@ -24,8 +24,4 @@ TypeGenreRessourceEx TXiModificationRessource::GenreExDeGenreRessource(uint8_t A
   return genre <= TypeGenreRessource::Salle ? static_cast<TypeGenreRessourceEx>(genre) : InvalideEx;
 }
 
-void EnregistrerTableMrv_ModificationRessource(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiModificationRessource>();
-}
-
 }  // namespace calvane

@@ -13,8 +13,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 enum TypeGenreModificationRessource : uint8_t { gmrZav, gmrZavActualise };
 BOOST_DESCRIBE_ENUM(TypeGenreModificationRessource, gmrZav, gmrZavActualise)
 
@@ -73,7 +71,5 @@ class TXiModificationRessource : public TXiMrv<TypeModificationRessource> {
   TIndex* FIndexRessource;
   TIndex* FIndexNumero;
 };
-
-void EnregistrerTableMrv_ModificationRessource(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

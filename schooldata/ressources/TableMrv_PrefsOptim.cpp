@@ -25,8 +25,4 @@ void TXiPrefsOptim::InitialiserNouvelArticle(TypePrefsOptim& AArticle) const {
   AArticle.NbTrous = 2;
 }
 
-void EnregistrerTableMrv_PrefsOptim(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiPrefsOptim>();
-}
-
 }  // namespace calvane

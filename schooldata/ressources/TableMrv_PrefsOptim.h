@@ -10,8 +10,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 enum TypePrefAmenagementOptim : uint8_t {
   paoAucune,
   paoMatin,
@@ -48,7 +46,5 @@ class TXiPrefsOptim : public TXiMrv<TypePrefsOptim> {
  private:
   TIndex* FIndexRessource;
 };
-
-void EnregistrerTableMrv_PrefsOptim(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -5,6 +5,10 @@
 
 namespace calvane {
 
+std::unique_ptr<TXiPublication> TXiPublication::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiPublication>(TableDeBase<TXiCalendrier>(ABase));
+}
+
 TXiPublication::TXiPublication(TXiCalendrier& ACalendriers) : FCalendriers(ACalendriers) {
   FIndexRessource = CreerIndex(false, {"GenreRessourceEx", "NumeroRessource", "GenrePublication"});
 }
@@ -21,12 +25,6 @@ uint32_t TXiPublication::PublicationDeRessource(TypeGenreRessourceEx AGenre,
   cle.NumeroRessource = ANumeroRessource;
   cle.GenrePublication = AGenrePublication;
   return FIndexRessource->ChercherNumero(cle, 3);
-}
-
-void EnregistrerTableMrv_Publication(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiPublication>([](TBaseXi& ABase) {
-    return CreerPossede<TXiPublication>(TableDeBase<TXiCalendrier>(ABase));
-  });
 }
 
 }  // namespace calvane

@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 
 #include "schooldata/ressources/GenreRessource.h"
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
@@ -11,7 +12,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiCalendrier;
 
 enum TypeGenrePublication : uint8_t { gpZavImpression, gpZavHTML, gpZavActualiseHTML };
@@ -35,6 +36,7 @@ class TXiPublication : public TXiMrv<TypePublication> {
 
  public:
   explicit TXiPublication(TXiCalendrier& ACalendriers);
+  static std::unique_ptr<TXiPublication> CreerDansBase(TBaseXi& ABase);
 
   void DeclarerReferencements() override;
 
@@ -46,7 +48,5 @@ class TXiPublication : public TXiMrv<TypePublication> {
   TXiCalendrier& FCalendriers;
   TIndex* FIndexRessource;
 };
-
-void EnregistrerTableMrv_Publication(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/serialisation/InfoType.h"
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -21,6 +22,8 @@ struct TypeDatesSession {
   TDateTime DateFin = 0;
 };
 BOOST_DESCRIBE_STRUCT(TypeDatesSession, (), (Ident, NumeroSession, DateDebut, DateFin))
+TReferences<TReference<&TypeDatesSession::NumeroSession, TXiSessionDeStage>> ReferencesArticle(
+    const TypeDatesSession*);
 
 class TXiDatesSession : public TXiMrv<TypeDatesSession> {
   CALVANE_CLASSE(TXiDatesSession, TXiMrv<TypeDatesSession>)

@@ -8,6 +8,7 @@
 
 #include "foundation/serialisation/InfoType.h"
 #include "schooldata/calendrier/IntervalDateTime.h"
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -22,6 +23,8 @@ struct TypeDatesStage {
   TDateTime DateFin = 0;
 };
 BOOST_DESCRIBE_STRUCT(TypeDatesStage, (), (Ident, NumeroStage, DateDebut, DateFin))
+TReferences<TReference<&TypeDatesStage::NumeroStage, TXiStage>> ReferencesArticle(
+    const TypeDatesStage*);
 
 class TXiDatesStage : public TXiMrv<TypeDatesStage> {
   CALVANE_CLASSE(TXiDatesStage, TXiMrv<TypeDatesStage>)

@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
 
+class TXiMaitreDeStage;
 class TCatalogueTablesMrv;
 class TXiMaitreDeStage;
 class TXiStage;
@@ -26,6 +28,9 @@ struct TypeRelationStageMaitreDeStage {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationStageMaitreDeStage, (),
                       (Ident, NumeroStage, NumeroMaitreDeStage, Appreciation, OrdreHierarchique))
+TReferences<TReference<&TypeRelationStageMaitreDeStage::NumeroStage, TXiStage>,
+            TReference<&TypeRelationStageMaitreDeStage::NumeroMaitreDeStage, TXiMaitreDeStage>>
+ReferencesArticle(const TypeRelationStageMaitreDeStage*);
 
 class TXiRelationStageMaitreDeStage : public TXiMrv<TypeRelationStageMaitreDeStage> {
   CALVANE_CLASSE(TXiRelationStageMaitreDeStage, TXiMrv<TypeRelationStageMaitreDeStage>)

@@ -5,6 +5,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -20,6 +21,10 @@ struct TypeRelationStagePeriodeNotation {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationStagePeriodeNotation, (),
                       (Ident, NumeroStage, NumeroPeriodeNotation))
+TReferences<
+    TReference<&TypeRelationStagePeriodeNotation::NumeroStage, TXiStage>,
+    TReference<&TypeRelationStagePeriodeNotation::NumeroPeriodeNotation, TXiPeriodeNotation>>
+ReferencesArticle(const TypeRelationStagePeriodeNotation*);
 
 class TXiRelationStagePeriodeNotation : public TXiMrv<TypeRelationStagePeriodeNotation> {
   CALVANE_CLASSE(TXiRelationStagePeriodeNotation, TXiMrv<TypeRelationStagePeriodeNotation>)

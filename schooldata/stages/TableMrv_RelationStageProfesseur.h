@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -25,6 +26,9 @@ struct TypeRelationStageProfesseur {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationStageProfesseur, (),
                       (Ident, NumeroStage, NumeroProfesseur, OrdreHierarchique, Appreciation))
+TReferences<TReference<&TypeRelationStageProfesseur::NumeroStage, TXiStage>,
+            TReference<&TypeRelationStageProfesseur::NumeroProfesseur, TXiProfesseur>>
+ReferencesArticle(const TypeRelationStageProfesseur*);
 
 class TXiRelationStageProfesseur : public TXiMrv<TypeRelationStageProfesseur> {
   CALVANE_CLASSE(TXiRelationStageProfesseur, TXiMrv<TypeRelationStageProfesseur>)

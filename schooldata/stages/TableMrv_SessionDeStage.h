@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -20,6 +21,8 @@ struct TypeSessionDeStage {
   uint32_t NumeroTypeDeStage = 0;
 };
 BOOST_DESCRIBE_STRUCT(TypeSessionDeStage, (), (Ident, Libelle, NumeroTypeDeStage))
+TReferences<TReference<&TypeSessionDeStage::NumeroTypeDeStage, TXiTypeDeStage>> ReferencesArticle(
+    const TypeSessionDeStage*);
 
 class TXiSessionDeStage : public TXiMrv<TypeSessionDeStage> {
   CALVANE_CLASSE(TXiSessionDeStage, TXiMrv<TypeSessionDeStage>)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -20,6 +21,8 @@ struct TypeSessionDeStageHistorique {
   int32_t Annee = 0;
 };
 BOOST_DESCRIBE_STRUCT(TypeSessionDeStageHistorique, (), (Ident, Libelle, NumeroTypeDeStage, Annee))
+TReferences<TReference<&TypeSessionDeStageHistorique::NumeroTypeDeStage, TXiTypeDeStage>>
+ReferencesArticle(const TypeSessionDeStageHistorique*);
 
 class TXiSessionDeStageHistorique : public TXiMrv<TypeSessionDeStageHistorique> {
   CALVANE_CLASSE(TXiSessionDeStageHistorique, TXiMrv<TypeSessionDeStageHistorique>)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -26,6 +27,9 @@ struct TypeSiegeSocial {
 BOOST_DESCRIBE_STRUCT(TypeSiegeSocial, (),
                       (Ident, Nom, NumeroCoordonnees, NoSIRET, NoURSSAF, NumeroCompagnieAssurance,
                        PoliceAssurance))
+TReferences<TReference<&TypeSiegeSocial::NumeroCoordonnees, TXiCoordonnees, false>,
+            TReference<&TypeSiegeSocial::NumeroCompagnieAssurance, TXiCompagnieAssurance, false>>
+ReferencesArticle(const TypeSiegeSocial*);
 
 class TXiSiegeSocial : public TXiMrv<TypeSiegeSocial> {
   CALVANE_CLASSE(TXiSiegeSocial, TXiMrv<TypeSiegeSocial>)

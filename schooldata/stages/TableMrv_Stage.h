@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "foundation/serialisation/InfoType.h"
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
 
+class TXiEntreprise;
+class TXiOffreDeStage;
 class TCatalogueTablesMrv;
 class TXiEleve;
 class TXiEntreprise;
@@ -51,6 +54,14 @@ BOOST_DESCRIBE_STRUCT(TypeStage, (),
                        Objectifs, ActivitesPrevues, CompetencesVisees, ModalitesEvaluation,
                        Commentaire, SignatureConvention, DateInterruption,
                        NumeroSessionStageHistorique))
+TReferences<
+    TReference<&TypeStage::NumeroEleve, TXiEleve>,
+    TReference<&TypeStage::NumeroSessionDeStage, TXiSessionDeStage, false>,
+    TReference<&TypeStage::NumeroOffreDeStage, TXiOffreDeStage, false>,
+    TReference<&TypeStage::NumeroEntreprise, TXiEntreprise, false>,
+    TReference<&TypeStage::NumeroSujetDeStage, TXiSujetDeStage, false>,
+    TReference<&TypeStage::NumeroSessionStageHistorique, TXiSessionDeStageHistorique, false>>
+ReferencesArticle(const TypeStage*);
 
 class TXiStage : public TXiMrv<TypeStage> {
   CALVANE_CLASSE(TXiStage, TXiMrv<TypeStage>)

@@ -11,7 +11,7 @@
 #include "schooldata/absences/TableMrv_RelationAbsenceRessourceProf.h"
 #include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
-#include "schooldata/annee/TableMrv_AnneePrecedente.h"
+#include "schooldata/annee/TablesMrvAnnee.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
 #include "schooldata/cahierdetexte/TableMrv_DocumentJoint.h"
@@ -106,10 +106,7 @@
 #include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/etablissements/TableMrv_RelationEtablissementLV1.h"
-#include "schooldata/familles/TableMrv_Famille.h"
-#include "schooldata/familles/TableMrv_FamilleGenerique.h"
-#include "schooldata/familles/TableMrv_RelationFamille.h"
-#include "schooldata/familles/TableMrv_SousFamille.h"
+#include "schooldata/familles/TablesMrvFamilles.h"
 #include "schooldata/fichiers/TableMrv_RapportDImport.h"
 #include "schooldata/fichiers/TableMrv_SourceImportAuto.h"
 #include "schooldata/gep/TableMrv_Correspondance.h"
@@ -234,9 +231,7 @@
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_RelationProfessionSituation.h"
 #include "schooldata/responsables/TableMrv_ResponsableGEP.h"
-#include "schooldata/ressources/TableMrv_ModificationRessource.h"
-#include "schooldata/ressources/TableMrv_PrefsOptim.h"
-#include "schooldata/ressources/TableMrv_Publication.h"
+#include "schooldata/ressources/TablesMrvRessources.h"
 #include "schooldata/salles/TableMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "schooldata/salles/TableMrv_RelationSalles.h"
 #include "schooldata/salles/TableMrv_Salle.h"
@@ -315,7 +310,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_JourFerie(catalogue);
   EnregistrerTableMrv_Alternance(catalogue);
   EnregistrerTableMrv_Calendrier(catalogue);
-  EnregistrerTableMrv_AnneePrecedente(catalogue);
+  EnregistrerTablesMrvAnnee(catalogue);
   EnregistrerTableMrv_PeriodeCalendrier(catalogue);
   EnregistrerTableMrv_PeriodeNotation(catalogue);
   EnregistrerTableMrv_PreselectionSemaine(catalogue);
@@ -394,7 +389,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   // The kinships before the links that name them.
   EnregistrerTableMrv_LienParente(catalogue);
   EnregistrerTableMrv_RelationEleveResponsable(catalogue);
-  EnregistrerTableMrv_RelationFamille(catalogue);
   EnregistrerTableMrv_RelationBourseEleve(catalogue);
   EnregistrerTableMrv_RelationBourseEleveGEP(catalogue);
   EnregistrerTableMrv_RelationDocJointEleveEvenementVS(catalogue);
@@ -478,9 +472,8 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   // publisher's settings of resources.
   EnregistrerTableMrv_HorsEquipePedagogiqueRestreinte(catalogue);
   EnregistrerTableMrv_IManuel(catalogue);
-  EnregistrerTableMrv_PrefsOptim(catalogue);
+  EnregistrerTablesMrvRessources(catalogue);
   EnregistrerTableMrv_PrioriteRessourceGroupeDeSalles(catalogue);
-  EnregistrerTableMrv_Publication(catalogue);
   EnregistrerTableMrv_ConvocationConseil(catalogue);
   EnregistrerTableMrv_NaturePunition(catalogue);
   EnregistrerTableMrv_NatureSanction(catalogue);
@@ -518,7 +511,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_Communication(catalogue);
   EnregistrerTableMrv_Metier(catalogue);
   EnregistrerTableMrv_OffreDeStage(catalogue);
-  EnregistrerTableMrv_ModificationRessource(catalogue);
   EnregistrerTableMrv_LV1(catalogue);
   EnregistrerTableMrv_RelationEtablissementLV1(catalogue);
   EnregistrerTableMrv_InfosBrevetEleve(catalogue);
@@ -610,9 +602,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationProfMatiere(catalogue);
   EnregistrerTableMrv_RelationProfPoleDisciplinaire(catalogue);
   // Families of elements and of ready-made appraisals.
-  EnregistrerTableMrv_Famille(catalogue);
-  EnregistrerTableMrv_FamilleGenerique(catalogue);
-  EnregistrerTableMrv_SousFamille(catalogue);
+  EnregistrerTablesMrvFamilles(catalogue);
   // Parent-teacher meeting sessions.
   EnregistrerTableMrv_SessionRencontre(catalogue);
   EnregistrerTableMrv_RelationClasseSessionRencontre(catalogue);

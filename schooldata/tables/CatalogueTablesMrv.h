@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/base/BaseXi.h"
+#include "schooldata/tables/PremieresVersionsTable.h"
 
 namespace calvane {
 
@@ -45,6 +46,25 @@ class TCatalogueTablesMrv {
 
  private:
   std::vector<TEntreeCatalogueTables> FEntrees;
+};
+
+// Reads a domain's table of stored tables into the catalogue: each table is
+// made without argument, or by its static CreerDansBase from the tables made
+// before it.
+class TEnregistreurTablesDomaine {
+ public:
+  explicit TEnregistreurTablesDomaine(TCatalogueTablesMrv& ACatalogue) : FCatalogue(ACatalogue) {}
+
+  template <class TXi>
+  void Table(std::string_view, const TPremieresVersions&) {
+    if constexpr (requires(TBaseXi & ABase) { TXi::CreerDansBase(ABase); })
+      FCatalogue.Enregistrer<TXi>(&TXi::CreerDansBase);
+    else
+      FCatalogue.Enregistrer<TXi>();
+  }
+
+ private:
+  TCatalogueTablesMrv& FCatalogue;
 };
 
 // Every table unit of this layer, in creation order; built once.

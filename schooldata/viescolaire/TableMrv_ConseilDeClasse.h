@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 #include "schooldata/valeurs/Couleurs.h"
 
@@ -26,6 +27,9 @@ struct TypeConseilDeClasse {
 };
 BOOST_DESCRIBE_STRUCT(TypeConseilDeClasse, (),
                       (Ident, NumeroSession, NumeroCours, ClotureNotes, CouleurConseil, EstExtrait))
+TReferences<TReference<&TypeConseilDeClasse::NumeroSession, TXiSessionConseil>,
+            TReference<&TypeConseilDeClasse::NumeroCours, TXiCours>>
+ReferencesArticle(const TypeConseilDeClasse*);
 
 class TXiConseilDeClasse : public TXiMrv<TypeConseilDeClasse> {
   CALVANE_CLASSE(TXiConseilDeClasse, TXiMrv<TypeConseilDeClasse>)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -21,6 +22,9 @@ struct TypeRelationConseilCoursMaintenu {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationConseilCoursMaintenu, (),
                       (Ident, NumeroConseil, NumeroCoursMaintenu))
+TReferences<TReference<&TypeRelationConseilCoursMaintenu::NumeroConseil, TXiConseilDeClasse>,
+            TReference<&TypeRelationConseilCoursMaintenu::NumeroCoursMaintenu, TXiCours>>
+ReferencesArticle(const TypeRelationConseilCoursMaintenu*);
 
 class TXiRelationConseilCoursMaintenu : public TXiMrv<TypeRelationConseilCoursMaintenu> {
   CALVANE_CLASSE(TXiRelationConseilCoursMaintenu, TXiMrv<TypeRelationConseilCoursMaintenu>)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -20,6 +21,8 @@ struct TypeStructureAccueil {
   uint32_t NumeroCoordonnees = 0;
 };
 BOOST_DESCRIBE_STRUCT(TypeStructureAccueil, (), (Ident, Nom, NumeroCoordonnees))
+TReferences<TReference<&TypeStructureAccueil::NumeroCoordonnees, TXiCoordonnees, false>>
+ReferencesArticle(const TypeStructureAccueil*);
 
 class TXiStructureAccueil : public TXiMrv<TypeStructureAccueil> {
   CALVANE_CLASSE(TXiStructureAccueil, TXiMrv<TypeStructureAccueil>)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,7 +23,7 @@ class TRuzXi;
 // its converters and its default-rows manager.
 struct TInstanciateurTable {
   std::string_view Nom;
-  TRuzXi* (*Instancier)(TRuzBaseMrv& ARuzBase);
+  std::function<TRuzXi*(TRuzBaseMrv& ARuzBase)> Instancier;
 };
 
 // A post-read converter that the base registers by name when the product

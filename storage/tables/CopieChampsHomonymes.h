@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <boost/describe.hpp>
 #include <boost/mp11/algorithm.hpp>
+#include <cstddef>
 #include <iterator>
 #include <string_view>
 #include <type_traits>
@@ -15,23 +16,37 @@ namespace calvane {
 
 namespace detail {
 
-constexpr bool MemeNomChamp(const char* ANom1, const char* ANom2) {
-  return std::string_view(ANom1) == std::string_view(ANom2);
+// The names of a described field list, to find a field by its name while
+// compiling without making code for every pair of fields.
+template <class Liste>
+struct TNomsChamps;
+template <template <class...> class Liste, class... Champs>
+struct TNomsChamps<Liste<Champs...>> {
+  static constexpr std::size_t Nombre = sizeof...(Champs);
+  static constexpr const char* Noms[Nombre + 1] = {Champs::name..., nullptr};
+};
+
+// The position of the field ANom in the list; the list's count when absent.
+template <class Liste>
+constexpr std::size_t PositionChamp(std::string_view ANom) {
+  using Noms = TNomsChamps<Liste>;
+  for (std::size_t i = 0; i < Noms::Nombre; ++i)
+    if (ANom == Noms::Noms[i]) return i;
+  return Noms::Nombre;
 }
 
-// The names are compared while compiling: only the pairs that match become code, where a
-// comparison at run time made one branch for each pair of fields of the same type.
 template <unsigned AModificateurs, class Source, class Destination>
 void CopierChampsHomonymesSelon(const Source& ASource, Destination& ADestination) {
   using namespace boost::describe;
-  boost::mp11::mp_for_each<describe_members<Source, AModificateurs>>([&](auto AChampSource) {
-    using ChampSource = decltype(AChampSource);
-    boost::mp11::mp_for_each<describe_members<Destination, AModificateurs>>([&](auto AChampDest) {
-      using ChampDest = decltype(AChampDest);
+  using ChampsSource = describe_members<Source, AModificateurs>;
+  boost::mp11::mp_for_each<describe_members<Destination, AModificateurs>>([&](auto AChampDest) {
+    using ChampDest = decltype(AChampDest);
+    constexpr std::size_t position = PositionChamp<ChampsSource>(ChampDest::name);
+    if constexpr (position < boost::mp11::mp_size<ChampsSource>::value) {
+      using ChampSource = boost::mp11::mp_at_c<ChampsSource, position>;
       using TypeSource = std::remove_cvref_t<decltype(ASource.*ChampSource::pointer)>;
       using TypeDest = std::remove_cvref_t<decltype(ADestination.*ChampDest::pointer)>;
-      if constexpr (std::is_same_v<TypeSource, TypeDest> &&
-                    MemeNomChamp(ChampSource::name, ChampDest::name)) {
+      if constexpr (std::is_same_v<TypeSource, TypeDest>) {
         if constexpr (std::is_array_v<TypeSource>)
           std::copy(std::begin(ASource.*ChampSource::pointer),
                     std::end(ASource.*ChampSource::pointer),
@@ -39,7 +54,7 @@ void CopierChampsHomonymesSelon(const Source& ASource, Destination& ADestination
         else
           ADestination.*ChampDest::pointer = ASource.*ChampSource::pointer;
       }
-    });
+    }
   });
 }
 

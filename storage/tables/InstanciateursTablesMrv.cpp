@@ -1,5 +1,6 @@
 #include "storage/tables/InstanciateursTablesMrv.h"
 
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/OrdreChargementTables.h"
 #include "storage/tables/absences/RuzTableMrv_AbsenceEleve.h"
 #include "storage/tables/absences/RuzTableMrv_AbsenceFormatGEP.h"
@@ -12,7 +13,7 @@
 #include "storage/tables/absences/RuzTableMrv_RelationAbsenceRessourceProf.h"
 #include "storage/tables/absences/RuzTableMrv_Retard.h"
 #include "storage/tables/absences/RuzTableMrv_SuiviAbsenceRetard.h"
-#include "storage/tables/annee/RuzTableMrv_AnneePrecedente.h"
+#include "storage/tables/annee/TablesStockeesAnnee.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_CahierDeTexte.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_CategorieCahierDeTexte.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_ContenuDeCours.h"
@@ -135,10 +136,7 @@
 #include "storage/tables/etablissements/RuzTableMrv_GenreEtablissement.h"
 #include "storage/tables/etablissements/RuzTableMrv_RelationEtablissementLV1.h"
 #include "storage/tables/etablissements/RuzTableMrv_Zone.h"
-#include "storage/tables/familles/RuzTableMrv_Famille.h"
-#include "storage/tables/familles/RuzTableMrv_FamilleGenerique.h"
-#include "storage/tables/familles/RuzTableMrv_RelationFamille.h"
-#include "storage/tables/familles/RuzTableMrv_SousFamille.h"
+#include "storage/tables/familles/TablesStockeesFamilles.h"
 #include "storage/tables/fichiers/RuzTableMrv_FichierExterne.h"
 #include "storage/tables/fichiers/RuzTableMrv_RapportsImport.h"
 #include "storage/tables/gep/RuzTableMrv_Correspondance.h"
@@ -260,9 +258,7 @@
 #include "storage/tables/responsables/RuzTableMrv_RelationProfessionSituation.h"
 #include "storage/tables/responsables/RuzTableMrv_Responsable.h"
 #include "storage/tables/responsables/RuzTableMrv_Situation.h"
-#include "storage/tables/ressources/RuzTableMrv_ModificationRessource.h"
-#include "storage/tables/ressources/RuzTableMrv_PrefsOptim.h"
-#include "storage/tables/ressources/RuzTableMrv_Publication.h"
+#include "storage/tables/ressources/TablesStockeesRessources.h"
 #include "storage/tables/salles/RuzTableMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "storage/tables/salles/RuzTableMrv_RelationSalles.h"
 #include "storage/tables/salles/RuzTableMrv_Salle.h"
@@ -358,10 +354,8 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurEtiquetteCours::kNomTable, &TInstanciateurEtiquetteCours::Instancier},
         {TInstanciateurPartition::kNomTable, &TInstanciateurPartition::Instancier},
         {TInstanciateurPartieDeClasse::kNomTable, &TInstanciateurPartieDeClasse::Instancier},
-        {TInstanciateurPrefsOptim::kNomTable, &TInstanciateurPrefsOptim::Instancier},
         {TInstanciateurPrioriteRessourceGroupeDeSalles::kNomTable,
          &TInstanciateurPrioriteRessourceGroupeDeSalles::Instancier},
-        {TInstanciateurPublication::kNomTable, &TInstanciateurPublication::Instancier},
         {TInstanciateurHoraireSession::kNomTable, &TInstanciateurHoraireSession::Instancier},
         {TInstanciateurIndisponibiliteConseil::kNomTable,
          &TInstanciateurIndisponibiliteConseil::Instancier},
@@ -426,7 +420,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurAlignementMatierePrevisionnel::kNomTable,
          &TInstanciateurAlignementMatierePrevisionnel::Instancier},
         {TInstanciateurAlternance::kNomTable, &TInstanciateurAlternance::Instancier},
-        {TInstanciateurAnneePrecedente::kNomTable, &TInstanciateurAnneePrecedente::Instancier},
         {TInstanciateurAnnulationCours::kNomTable, &TInstanciateurAnnulationCours::Instancier},
         {TInstanciateurInfoMedicale::kNomTable, &TInstanciateurInfoMedicale::Instancier},
         {TInstanciateurIssueInterventionInfirmerie::kNomTable,
@@ -456,8 +449,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurMutuelle::kNomTable, &TInstanciateurMutuelle::Instancier},
         {TInstanciateurOffreDeStage::kNomTable, &TInstanciateurOffreDeStage::Instancier},
         {TInstanciateurOption::kNomTable, &TInstanciateurOption::Instancier},
-        {TInstanciateurModificationRessource::kNomTable,
-         &TInstanciateurModificationRessource::Instancier},
         {TInstanciateurLV1::kNomTable, &TInstanciateurLV1::Instancier},
         {TInstanciateurInfosBrevetEleve::kNomTable, &TInstanciateurInfosBrevetEleve::Instancier},
         {TInstanciateurProfesseur::kNomTable, &TInstanciateurProfesseur::Instancier},
@@ -668,7 +659,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurSequenceHoraire::kNomTable, &TInstanciateurSequenceHoraire::Instancier},
         {TInstanciateurSessionRencontre::kNomTable, &TInstanciateurSessionRencontre::Instancier},
         {TInstanciateurStatut::kNomTable, &TInstanciateurStatut::Instancier},
-        {TInstanciateurSousFamille::kNomTable, &TInstanciateurSousFamille::Instancier},
         {TInstanciateurRelationClasseSessionRencontre::kNomTable,
          &TInstanciateurRelationClasseSessionRencontre::Instancier},
         {TInstanciateurRelationEtablissementLV1::kNomTable,
@@ -681,8 +671,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurStatsUtilisateurInternet::Instancier},
         {TInstanciateurRelationAssouplissementMatiereRessource::kNomTable,
          &TInstanciateurRelationAssouplissementMatiereRessource::Instancier},
-        {TInstanciateurFamille::kNomTable, &TInstanciateurFamille::Instancier},
-        {TInstanciateurFamilleGenerique::kNomTable, &TInstanciateurFamilleGenerique::Instancier},
         {TInstanciateurHistorique::kNomTable, &TInstanciateurHistorique::Instancier},
         {TInstanciateurMatiere::kNomTable, &TInstanciateurMatiere::Instancier},
         {TInstanciateurMatiereGEP::kNomTable, &TInstanciateurMatiereGEP::Instancier},
@@ -744,7 +732,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurRelationDossierInfoMedical::Instancier},
         {TInstanciateurRelationEleveResponsable::kNomTable,
          &TInstanciateurRelationEleveResponsable::Instancier},
-        {TInstanciateurRelationFamille::kNomTable, &TInstanciateurRelationFamille::Instancier},
         {TInstanciateurRelationBourseEleve::kNomTable,
          &TInstanciateurRelationBourseEleve::Instancier},
         {TInstanciateurRelationBourseEleveGEP::kNomTable,
@@ -853,6 +840,10 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurRelationCoursServiceGEP::kNomTable,
          &TInstanciateurRelationCoursServiceGEP::Instancier},
     };
+    // The domains that list their tables themselves.
+    AjouterInstanciateursAnnee(liste);
+    AjouterInstanciateursFamilles(liste);
+    AjouterInstanciateursRessources(liste);
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),
                      [](const TInstanciateurTable& AGauche, const TInstanciateurTable& ADroite) {
@@ -861,6 +852,12 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
     return liste;
   }();
   return instanciateurs;
+}
+
+const TInstanciateurTable& InstanciateurTableMrv(std::string_view ANom) {
+  for (const TInstanciateurTable& instanciateur : InstanciateursTablesMrv())
+    if (instanciateur.Nom == ANom) return instanciateur;
+  throw Exception("Table stockée inconnue : " + std::string(ANom));
 }
 
 }  // namespace calvane

@@ -8,15 +8,13 @@
 #include <initializer_list>
 #include <utility>
 
-#include "foundation/serialisation/Version.h"
+#include "schooldata/tables/PremieresVersionsTable.h"
 
 namespace calvane {
 
 inline TypeVersion PremiereVersionSelonProduit(
     uint8_t AProduit, std::initializer_list<std::pair<uint8_t, TypeVersion>> AVersions) {
-  for (const auto& [produit, version] : AVersions)
-    if (produit == AProduit) return version;
-  return TypeVersion{};
+  return TPremieresVersions(AVersions).Pour(AProduit);
 }
 
 }  // namespace calvane

@@ -76,28 +76,6 @@ void TMotifsAbsenceParDefaut::GetArticlePreExistant(const TXiMotifAbsenceRessour
   AArticle.Libelle = GetLibelle(AOrigine);
 }
 
-void TRuzMotifAbsenceRessource::RuzVersArticle(const TypeRuzMotifAbsenceRessource& ARuz,
-                                               TypeMotifAbsenceRessource& AArticle, uint8_t,
-                                               TRef<IErreur>&) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.OrigineCreation = ARuz.OrigineCreation;
-  AArticle.CouleurMotif = ARuz.CouleurMotif;
-  AArticle.StatutMotif = ARuz.StatutMotif;
-  AArticle.Libelle = ARuz.Libelle;
-  AArticle.StatutDEP = ARuz.StatutDEP;
-}
-
-void TRuzMotifAbsenceRessource::ArticleVersRuz(const TypeMotifAbsenceRessource& AArticle,
-                                               TypeRuzMotifAbsenceRessource& ARuz, uint8_t,
-                                               uint32_t, TRef<IErreur>&) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.OrigineCreation = AArticle.OrigineCreation;
-  ARuz.CouleurMotif = AArticle.CouleurMotif;
-  ARuz.StatutMotif = AArticle.StatutMotif;
-  ARuz.Libelle = AArticle.Libelle;
-  ARuz.StatutDEP = AArticle.StatutDEP;
-}
-
 void TGestionnaireArticlesInitiauxMotifAbsenceRessource::CreerArticlesSysteme(
     bool ACreationInterdite) {
   for (uint8_t origine = OCMAR_Pre_Maladie; origine <= OCMAR_Pre_Stage; ++origine) {

@@ -11,7 +11,7 @@
 
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceRessource.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -38,17 +38,11 @@ class TMotifsAbsenceParDefaut {
 };
 
 class TRuzMotifAbsenceRessource
-    : public TRuzXiMrvType<TXiMotifAbsenceRessource, TypeRuzMotifAbsenceRessource> {
+    : public TRuzXiMrvGenerique<TXiMotifAbsenceRessource, TypeRuzMotifAbsenceRessource> {
   CALVANE_CLASSE(TRuzMotifAbsenceRessource, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzMotifAbsenceRessource& ARuz, TypeMotifAbsenceRessource& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeMotifAbsenceRessource& AArticle, TypeRuzMotifAbsenceRessource& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 // Finds (or creates) the fifteen predefined motives and records their

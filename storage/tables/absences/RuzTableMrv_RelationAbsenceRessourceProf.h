@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "schooldata/absences/TableMrv_RelationAbsenceRessourceProf.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -20,19 +20,12 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationAbsenceRessourceProf, (),
                       (Ident, IdentAbsenceRessource, IdentProf))
 
 class TRuzRelationAbsenceRessourceProf
-    : public TRuzXiMrvType<TXiRelationAbsenceRessourceProf, TypeRuzRelationAbsenceRessourceProf> {
+    : public TRuzXiMrvGenerique<TXiRelationAbsenceRessourceProf,
+                                TypeRuzRelationAbsenceRessourceProf> {
   CALVANE_CLASSE(TRuzRelationAbsenceRessourceProf, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationAbsenceRessourceProf& ARuz,
-                      TypeRelationAbsenceRessourceProf& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationAbsenceRessourceProf& AArticle,
-                      TypeRuzRelationAbsenceRessourceProf& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurRelationAbsenceRessourceProf {

@@ -9,7 +9,7 @@
 
 #include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
 #include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -21,17 +21,11 @@ struct TypeRuzContenuDeCours {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzContenuDeCours, (), (Ident, IdentCategorie, Titre, Libelle))
 
-class TRuzContenuDeCours : public TRuzXiMrvType<TXiContenuDeCours, TypeRuzContenuDeCours> {
+class TRuzContenuDeCours : public TRuzXiMrvGenerique<TXiContenuDeCours, TypeRuzContenuDeCours> {
   CALVANE_CLASSE(TRuzContenuDeCours, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzContenuDeCours& ARuz, TypeContenuDeCours& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeContenuDeCours& AArticle, TypeRuzContenuDeCours& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TypeRuzDossierProgression {
@@ -44,17 +38,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzDossierProgression, (), (Ident, IdentProgression, T
 
 // The progression is required; its table is looked up by class in the base.
 class TRuzDossierProgression
-    : public TRuzXiMrvType<TXiDossierProgression, TypeRuzDossierProgression> {
+    : public TRuzXiMrvGenerique<TXiDossierProgression, TypeRuzDossierProgression> {
   CALVANE_CLASSE(TRuzDossierProgression, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzDossierProgression& ARuz, TypeDossierProgression& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeDossierProgression& AArticle, TypeRuzDossierProgression& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurContenuDeCours {

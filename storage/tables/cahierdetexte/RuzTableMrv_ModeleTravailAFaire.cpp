@@ -6,6 +6,7 @@
 #include "foundation/base/BaseXi.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -24,28 +25,6 @@ constexpr std::array<TypeGenreTravailAFaire, 5> kGenresModelesTravailAFaire = {
     G1_AApprendre, G1_AApprendre, G1_AApprendre, G2_AFaire, G2_AFaire};
 
 }  // namespace
-
-void TRuzModeleTravailAFaire::RuzVersArticle(const TypeRuzModeleTravailAFaire& ARuz,
-                                             TypeModeleTravailAFaire& AArticle, uint8_t,
-                                             TRef<IErreur>& AErreur) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.OrigineCreation = ARuz.OrigineCreation;
-  AArticle.NumeroProfesseur = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiProfesseur"),
-                                              ARuz.IdentProfesseur, false, AErreur);
-  AArticle.Libelle = ARuz.Libelle;
-  AArticle.GenreTAF = ARuz.GenreTAF;
-}
-
-void TRuzModeleTravailAFaire::ArticleVersRuz(const TypeModeleTravailAFaire& AArticle,
-                                             TypeRuzModeleTravailAFaire& ARuz, uint8_t, uint32_t,
-                                             TRef<IErreur>& AErreur) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.OrigineCreation = AArticle.OrigineCreation;
-  ARuz.IdentProfesseur = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiProfesseur"),
-                                         AArticle.NumeroProfesseur, false, AErreur);
-  ARuz.Libelle = AArticle.Libelle;
-  ARuz.GenreTAF = AArticle.GenreTAF;
-}
 
 void TGestionnaireArticlesInitiauxModeleTravailAFaire::CreerArticlesSysteme(
     bool ACreationInterdite) {

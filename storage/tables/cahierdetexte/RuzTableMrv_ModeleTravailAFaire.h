@@ -10,7 +10,7 @@
 
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/cahierdetexte/TableMrv_ModeleTravailAFaire.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -25,17 +25,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzModeleTravailAFaire, (),
                       (Ident, OrigineCreation, IdentProfesseur, Libelle, GenreTAF))
 
 class TRuzModeleTravailAFaire
-    : public TRuzXiMrvType<TXiModeleTravailAFaire, TypeRuzModeleTravailAFaire> {
+    : public TRuzXiMrvGenerique<TXiModeleTravailAFaire, TypeRuzModeleTravailAFaire> {
   CALVANE_CLASSE(TRuzModeleTravailAFaire, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzModeleTravailAFaire& ARuz, TypeModeleTravailAFaire& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeModeleTravailAFaire& AArticle, TypeRuzModeleTravailAFaire& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 // The five predefined models, common to every teacher. The homework services

@@ -35,16 +35,6 @@ constexpr TAlternancePredefinie kAlternancesPredefinies[] = {
 
 }  // namespace
 
-void TRuzAlternance::RuzVersArticle(const TypeRuzAlternance& ARuz, TypeAlternance& AArticle,
-                                    uint8_t, TRef<IErreur>&) {
-  CopierChampsHomonymes(ARuz, AArticle);
-}
-
-void TRuzAlternance::ArticleVersRuz(const TypeAlternance& AArticle, TypeRuzAlternance& ARuz,
-                                    uint8_t, uint32_t, TRef<IErreur>&) {
-  CopierChampsHomonymes(AArticle, ARuz);
-}
-
 void TGestionnaireArticlesInitiauxAlternance::CreerArticlesSysteme(bool ACreationInterdite) {
   const auto* annee = ParametresDeBaseSiPresent<TParametresAnnee>(FBase);
   const uint32_t semaines = annee ? annee->GetNombreSemaines() : 0;

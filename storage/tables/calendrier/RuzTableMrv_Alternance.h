@@ -11,7 +11,7 @@
 #include "foundation/temps/TypeDomaine.h"
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -28,17 +28,11 @@ struct TypeRuzAlternance {
 BOOST_DESCRIBE_STRUCT(TypeRuzAlternance, (),
                       (Ident, OrigineCreation, Code, Numerateur, ChoixFrequence, DomaineAlternance))
 
-class TRuzAlternance : public TRuzXiMrvType<TXiAlternance, TypeRuzAlternance> {
+class TRuzAlternance : public TRuzXiMrvGenerique<TXiAlternance, TypeRuzAlternance> {
   CALVANE_CLASSE(TRuzAlternance, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzAlternance& ARuz, TypeAlternance& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeAlternance& AArticle, TypeRuzAlternance& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 // The numerators follow the year's number of weeks, read from the base's

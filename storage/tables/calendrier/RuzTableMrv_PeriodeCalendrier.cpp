@@ -5,32 +5,6 @@
 
 namespace calvane {
 
-void TRuzPeriodeCalendrier::RuzVersArticle(const TypeRuzPeriodeCalendrier& ARuz,
-                                           TypePeriodeCalendrier& AArticle, uint8_t,
-                                           TRef<IErreur>&) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.OrigineCreation = ARuz.OrigineCreation;
-  AArticle.Libelle = ARuz.Libelle;
-  AArticle.DomainePeriode = ARuz.DomainePeriode;
-  AArticle.Abreviation = ARuz.Abreviation;
-  AArticle.LibelleRacine = ARuz.LibelleRacine;
-  AArticle.Couleur = ARuz.Couleur;
-  AArticle.EstCloturee = ARuz.EstCloturee;
-}
-
-void TRuzPeriodeCalendrier::ArticleVersRuz(const TypePeriodeCalendrier& AArticle,
-                                           TypeRuzPeriodeCalendrier& ARuz, uint8_t, uint32_t,
-                                           TRef<IErreur>&) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.OrigineCreation = AArticle.OrigineCreation;
-  ARuz.Libelle = AArticle.Libelle;
-  ARuz.DomainePeriode = AArticle.DomainePeriode;
-  ARuz.Abreviation = AArticle.Abreviation;
-  ARuz.LibelleRacine = AArticle.LibelleRacine;
-  ARuz.Couleur = AArticle.Couleur;
-  ARuz.EstCloturee = AArticle.EstCloturee;
-}
-
 void TGestionnaireArticlesInitiauxPeriodeCalendrier::CreerArticlesSysteme(bool ACreationInterdite) {
   uint32_t anneeComplete = 0;
   for (uint32_t numero : FTable.ListeNumeros())

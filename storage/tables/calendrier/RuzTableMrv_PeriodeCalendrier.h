@@ -9,7 +9,7 @@
 
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -27,17 +27,12 @@ BOOST_DESCRIBE_STRUCT(TypeRuzPeriodeCalendrier, (),
                       (Ident, OrigineCreation, Libelle, DomainePeriode, Abreviation, LibelleRacine,
                        Couleur, EstCloturee))
 
-class TRuzPeriodeCalendrier : public TRuzXiMrvType<TXiPeriodeCalendrier, TypeRuzPeriodeCalendrier> {
+class TRuzPeriodeCalendrier
+    : public TRuzXiMrvGenerique<TXiPeriodeCalendrier, TypeRuzPeriodeCalendrier> {
   CALVANE_CLASSE(TRuzPeriodeCalendrier, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzPeriodeCalendrier& ARuz, TypePeriodeCalendrier& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypePeriodeCalendrier& AArticle, TypeRuzPeriodeCalendrier& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 // The calendar-period services are not in this program yet: a missing

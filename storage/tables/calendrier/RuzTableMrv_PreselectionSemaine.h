@@ -8,7 +8,7 @@
 #include <string>
 
 #include "schooldata/calendrier/TableMrv_PreselectionSemaine.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -20,17 +20,11 @@ struct TypeRuzPreselectionSemaine {
 BOOST_DESCRIBE_STRUCT(TypeRuzPreselectionSemaine, (), (Ident, Libelle, Domaine))
 
 class TRuzPreselectionSemaine
-    : public TRuzXiMrvType<TXiPreselectionSemaine, TypeRuzPreselectionSemaine> {
+    : public TRuzXiMrvGenerique<TXiPreselectionSemaine, TypeRuzPreselectionSemaine> {
   CALVANE_CLASSE(TRuzPreselectionSemaine, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzPreselectionSemaine& ARuz, TypePreselectionSemaine& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypePreselectionSemaine& AArticle, TypeRuzPreselectionSemaine& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurPreselectionSemaine {

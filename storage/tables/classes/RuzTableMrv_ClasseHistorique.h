@@ -7,7 +7,7 @@
 #include <string>
 
 #include "schooldata/historiques/TableMrv_Historique.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -18,17 +18,12 @@ struct TypeRuzClasseHistorique {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzClasseHistorique, (), (Ident, Nom, IdentNiveau))
 
-class TRuzClasseHistorique : public TRuzXiMrvType<TXiClasseHistorique, TypeRuzClasseHistorique> {
+class TRuzClasseHistorique
+    : public TRuzXiMrvGenerique<TXiClasseHistorique, TypeRuzClasseHistorique> {
   CALVANE_CLASSE(TRuzClasseHistorique, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzClasseHistorique& ARuz, TypeClasseHistorique& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeClasseHistorique& AArticle, TypeRuzClasseHistorique& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurClasseHistorique {

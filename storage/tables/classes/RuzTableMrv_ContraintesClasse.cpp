@@ -6,18 +6,6 @@
 
 namespace calvane {
 
-void TRuzContraintesClasse::RuzVersArticle(const TypeRuzContraintesClasse& ARuz,
-                                           TypeContraintesClasse& AArticle, uint8_t,
-                                           TRef<IErreur>&) {
-  CopierChampsHomonymes(ARuz, AArticle);
-}
-
-void TRuzContraintesClasse::ArticleVersRuz(const TypeContraintesClasse& AArticle,
-                                           TypeRuzContraintesClasse& ARuz, uint8_t, uint32_t,
-                                           TRef<IErreur>&) {
-  CopierChampsHomonymes(AArticle, ARuz);
-}
-
 TRuzXi* TInstanciateurContraintesClasse::Instancier(TRuzBaseMrv& ARuzBase) {
   const TypeVersion premiere =
       PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},

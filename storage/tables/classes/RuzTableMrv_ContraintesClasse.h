@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -32,17 +32,12 @@ BOOST_DESCRIBE_STRUCT(TypeRuzContraintesClasse, (),
                        JoursEcourtesAuPlusTardGarantis, NombreHeuresEcourteesAuPlusTard,
                        JoursConcernesDemiPension))
 
-class TRuzContraintesClasse : public TRuzXiMrvType<TXiContraintesClasse, TypeRuzContraintesClasse> {
+class TRuzContraintesClasse
+    : public TRuzXiMrvGenerique<TXiContraintesClasse, TypeRuzContraintesClasse> {
   CALVANE_CLASSE(TRuzContraintesClasse, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzContraintesClasse& ARuz, TypeContraintesClasse& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeContraintesClasse& AArticle, TypeRuzContraintesClasse& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurContraintesClasse {

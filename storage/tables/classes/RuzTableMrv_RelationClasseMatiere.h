@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "schooldata/classes/TableMrv_RelationClasseMatiere.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -19,17 +19,11 @@ struct TypeRuzRelationClasseMatiere {
 BOOST_DESCRIBE_STRUCT(TypeRuzRelationClasseMatiere, (), (Ident, IdentClasse, IdentMatiere, Poids))
 
 class TRuzRelationClasseMatiere
-    : public TRuzXiMrvType<TXiRelationClasseMatiere, TypeRuzRelationClasseMatiere> {
+    : public TRuzXiMrvGenerique<TXiRelationClasseMatiere, TypeRuzRelationClasseMatiere> {
   CALVANE_CLASSE(TRuzRelationClasseMatiere, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationClasseMatiere& ARuz, TypeRelationClasseMatiere& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationClasseMatiere& AArticle, TypeRuzRelationClasseMatiere& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurRelationClasseMatiere {

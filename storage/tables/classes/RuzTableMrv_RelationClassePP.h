@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -18,17 +18,12 @@ struct TypeRuzRelationClassePP {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzRelationClassePP, (), (Ident, IdentClasse, IdentProfesseur))
 
-class TRuzRelationClassePP : public TRuzXiMrvType<TXiRelationClassePP, TypeRuzRelationClassePP> {
+class TRuzRelationClassePP
+    : public TRuzXiMrvGenerique<TXiRelationClassePP, TypeRuzRelationClassePP> {
   CALVANE_CLASSE(TRuzRelationClassePP, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationClassePP& ARuz, TypeRelationClassePP& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationClassePP& AArticle, TypeRuzRelationClassePP& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurRelationClassePP {

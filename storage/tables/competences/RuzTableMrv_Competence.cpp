@@ -1,6 +1,8 @@
 #include "storage/tables/competences/RuzTableMrv_Competence.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/competences/TableMrv_Palier.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "storage/tables/CopieChampsHomonymes.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
@@ -16,22 +18,6 @@ TypeVersion PremiereVersionCompetences(uint8_t AProduit) {
 
 }  // namespace
 
-void TRuzCompetence::RuzVersArticle(const TypeRuzCompetence& ARuz, TypeCompetence& AArticle,
-                                    uint8_t, TRef<IErreur>& AErreur) {
-  CopierChampsHomonymes(ARuz, AArticle);
-  AArticle.NumeroElementPilierDeCompetence =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiElementPilierDeCompetence"),
-                      ARuz.IdentElementPilierDeCompetence, true, AErreur);
-}
-
-void TRuzCompetence::ArticleVersRuz(const TypeCompetence& AArticle, TypeRuzCompetence& ARuz,
-                                    uint8_t, uint32_t, TRef<IErreur>& AErreur) {
-  CopierChampsHomonymes(AArticle, ARuz);
-  ARuz.IdentElementPilierDeCompetence =
-      NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiElementPilierDeCompetence"),
-                      AArticle.NumeroElementPilierDeCompetence, true, AErreur);
-}
-
 void TRuzCompetenceAvant21::RuzVersArticle(const TypeRuzCompetenceAvant21& ARuz,
                                            TypeCompetence& AArticle, uint8_t,
                                            TRef<IErreur>& AErreur) {
@@ -40,28 +26,6 @@ void TRuzCompetenceAvant21::RuzVersArticle(const TypeRuzCompetenceAvant21& ARuz,
   AArticle.NumeroElementPilierDeCompetence =
       IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiElementPilierDeCompetence"),
                       ARuz.IdentElementPilierDeCompetence, true, AErreur);
-}
-
-void TRuzElementPilierDeCompetence::RuzVersArticle(const TypeRuzElementPilierDeCompetence& ARuz,
-                                                   TypeElementPilierDeCompetence& AArticle, uint8_t,
-                                                   TRef<IErreur>& AErreur) {
-  CopierChampsHomonymes(ARuz, AArticle);
-  AArticle.NumeroPilierDeCompetence =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiPilierDeCompetence"),
-                      ARuz.IdentPilierDeCompetence, true, AErreur);
-  AArticle.NumeroPalier =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiPalier"), ARuz.IdentPalier, true, AErreur);
-}
-
-void TRuzElementPilierDeCompetence::ArticleVersRuz(const TypeElementPilierDeCompetence& AArticle,
-                                                   TypeRuzElementPilierDeCompetence& ARuz, uint8_t,
-                                                   uint32_t, TRef<IErreur>& AErreur) {
-  CopierChampsHomonymes(AArticle, ARuz);
-  ARuz.IdentPilierDeCompetence =
-      NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiPilierDeCompetence"),
-                      AArticle.NumeroPilierDeCompetence, true, AErreur);
-  ARuz.IdentPalier = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiPalier"),
-                                     AArticle.NumeroPalier, true, AErreur);
 }
 
 TRuzXi* TInstanciateurCompetence::Instancier(TRuzBaseMrv& ARuzBase) {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "schooldata/competences/TableMrv_Competence.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -53,17 +53,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzElementPilierDeCompetence, (),
                       (Ident, IdentPilierDeCompetence, IdentPalier, Ordre, CodeReference, Libelle,
                        DepuisXML))
 
-class TRuzCompetence : public TRuzXiMrvType<TXiCompetence, TypeRuzCompetence> {
+class TRuzCompetence : public TRuzXiMrvGenerique<TXiCompetence, TypeRuzCompetence> {
   CALVANE_CLASSE(TRuzCompetence, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzCompetence& ARuz, TypeCompetence& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeCompetence& AArticle, TypeRuzCompetence& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 class TRuzCompetenceAvant21 : public TRuzXiMrvTypeAncien<TXiCompetence, TypeRuzCompetenceAvant21> {
@@ -78,19 +72,11 @@ class TRuzCompetenceAvant21 : public TRuzXiMrvTypeAncien<TXiCompetence, TypeRuzC
 };
 
 class TRuzElementPilierDeCompetence
-    : public TRuzXiMrvType<TXiElementPilierDeCompetence, TypeRuzElementPilierDeCompetence> {
+    : public TRuzXiMrvGenerique<TXiElementPilierDeCompetence, TypeRuzElementPilierDeCompetence> {
   CALVANE_CLASSE(TRuzElementPilierDeCompetence, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzElementPilierDeCompetence& ARuz,
-                      TypeElementPilierDeCompetence& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeElementPilierDeCompetence& AArticle,
-                      TypeRuzElementPilierDeCompetence& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurCompetence {

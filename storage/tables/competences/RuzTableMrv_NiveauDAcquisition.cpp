@@ -100,18 +100,6 @@ const TNiveauDAcquisitionFixe kNiveauxDAcquisitionFixes[] = {
 
 }  // namespace
 
-void TRuzNiveauDAcquisition::RuzVersArticle(const TypeRuzNiveauDAcquisition& ARuz,
-                                            TypeNiveauDAcquisition& AArticle, uint8_t,
-                                            TRef<IErreur>&) {
-  CopierChampsHomonymes(ARuz, AArticle);
-}
-
-void TRuzNiveauDAcquisition::ArticleVersRuz(const TypeNiveauDAcquisition& AArticle,
-                                            TypeRuzNiveauDAcquisition& ARuz, uint8_t, uint32_t,
-                                            TRef<IErreur>&) {
-  CopierChampsHomonymes(AArticle, ARuz);
-}
-
 void TGestionnaireArticlesInitiauxNiveauDAcquisition::CreerArticlesSysteme(
     bool ACreationInterdite) {
   for (const TNiveauDAcquisitionFixe& fixe : kNiveauxDAcquisitionFixes) {

@@ -10,7 +10,7 @@
 
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -29,17 +29,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzNiveauDAcquisition, (),
                        Modifiable))
 
 class TRuzNiveauDAcquisition
-    : public TRuzXiMrvType<TXiNiveauDAcquisition, TypeRuzNiveauDAcquisition> {
+    : public TRuzXiMrvGenerique<TXiNiveauDAcquisition, TypeRuzNiveauDAcquisition> {
   CALVANE_CLASSE(TRuzNiveauDAcquisition, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzNiveauDAcquisition& ARuz, TypeNiveauDAcquisition& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeNiveauDAcquisition& AArticle, TypeRuzNiveauDAcquisition& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 // Creates each missing predefined level (found by origin only; an existing

@@ -8,16 +8,6 @@
 
 namespace calvane {
 
-void TRuzPalier::RuzVersArticle(const TypeRuzPalier& ARuz, TypePalier& AArticle, uint8_t,
-                                TRef<IErreur>&) {
-  CopierChampsHomonymes(ARuz, AArticle);
-}
-
-void TRuzPalier::ArticleVersRuz(const TypePalier& AArticle, TypeRuzPalier& ARuz, uint8_t, uint32_t,
-                                TRef<IErreur>&) {
-  CopierChampsHomonymes(AArticle, ARuz);
-}
-
 void TRuzPalierAvant21::RuzVersArticle(const TypeRuzPalierAvant21& ARuz, TypePalier& AArticle,
                                        uint8_t, TRef<IErreur>&) {
   CopierChampsHomonymes(ARuz, AArticle);

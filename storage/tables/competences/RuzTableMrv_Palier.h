@@ -8,7 +8,7 @@
 #include <string>
 
 #include "schooldata/competences/TableMrv_Palier.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -35,17 +35,11 @@ struct TypeRuzPalierAvant21 {
 BOOST_DESCRIBE_STRUCT(TypeRuzPalierAvant21, (),
                       (Ident, Libelle, Code, Ordre, EquivalenceCadreEuropeen, DepuisXML))
 
-class TRuzPalier : public TRuzXiMrvType<TXiPalier, TypeRuzPalier> {
+class TRuzPalier : public TRuzXiMrvGenerique<TXiPalier, TypeRuzPalier> {
   CALVANE_CLASSE(TRuzPalier, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzPalier& ARuz, TypePalier& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypePalier& AArticle, TypeRuzPalier& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 class TRuzPalierAvant21 : public TRuzXiMrvTypeAncien<TXiPalier, TypeRuzPalierAvant21> {

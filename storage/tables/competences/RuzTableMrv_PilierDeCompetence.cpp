@@ -8,18 +8,6 @@
 
 namespace calvane {
 
-void TRuzPilierDeCompetence::RuzVersArticle(const TypeRuzPilierDeCompetence& ARuz,
-                                            TypePilierDeCompetence& AArticle, uint8_t,
-                                            TRef<IErreur>&) {
-  CopierChampsHomonymes(ARuz, AArticle);
-}
-
-void TRuzPilierDeCompetence::ArticleVersRuz(const TypePilierDeCompetence& AArticle,
-                                            TypeRuzPilierDeCompetence& ARuz, uint8_t, uint32_t,
-                                            TRef<IErreur>&) {
-  CopierChampsHomonymes(AArticle, ARuz);
-}
-
 TRuzXi* TInstanciateurPilierDeCompetence::Instancier(TRuzBaseMrv& ARuzBase) {
   const TypeVersion premiere = PremiereVersionSelonProduit(
       ARuzBase.ProduitLu(),

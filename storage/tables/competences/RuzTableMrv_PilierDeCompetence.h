@@ -8,7 +8,7 @@
 #include <string>
 
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -27,17 +27,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzPilierDeCompetence, (),
                        DepuisXML))
 
 class TRuzPilierDeCompetence
-    : public TRuzXiMrvType<TXiPilierDeCompetence, TypeRuzPilierDeCompetence> {
+    : public TRuzXiMrvGenerique<TXiPilierDeCompetence, TypeRuzPilierDeCompetence> {
   CALVANE_CLASSE(TRuzPilierDeCompetence, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzPilierDeCompetence& ARuz, TypePilierDeCompetence& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypePilierDeCompetence& AArticle, TypeRuzPilierDeCompetence& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurPilierDeCompetence {

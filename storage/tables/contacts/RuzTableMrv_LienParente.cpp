@@ -6,16 +6,6 @@
 
 namespace calvane {
 
-void TRuzLienParente::RuzVersArticle(const TypeRuzLienParente& ARuz, TypeLienParente& AArticle,
-                                     uint8_t, TRef<IErreur>&) {
-  CopierChampsHomonymes(ARuz, AArticle);
-}
-
-void TRuzLienParente::ArticleVersRuz(const TypeLienParente& AArticle, TypeRuzLienParente& ARuz,
-                                     uint8_t, uint32_t, TRef<IErreur>&) {
-  CopierChampsHomonymes(AArticle, ARuz);
-}
-
 TRuzXi* TInstanciateurLienParente::Instancier(TRuzBaseMrv& ARuzBase) {
   const TypeVersion premiere =
       PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},

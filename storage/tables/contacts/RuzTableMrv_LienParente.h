@@ -7,7 +7,7 @@
 #include <string>
 
 #include "schooldata/responsables/TableMrv_LienParente.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -19,17 +19,11 @@ struct TypeRuzLienParente {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzLienParente, (), (Ident, LibelleLong, LibelleCourt, CodeSconet))
 
-class TRuzLienParente : public TRuzXiMrvType<TXiLienParente, TypeRuzLienParente> {
+class TRuzLienParente : public TRuzXiMrvGenerique<TXiLienParente, TypeRuzLienParente> {
   CALVANE_CLASSE(TRuzLienParente, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzLienParente& ARuz, TypeLienParente& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeLienParente& AArticle, TypeRuzLienParente& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurLienParente {

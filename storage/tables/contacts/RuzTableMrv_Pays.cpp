@@ -6,16 +6,6 @@
 
 namespace calvane {
 
-void TRuzPays::RuzVersArticle(const TypeRuzPays& ARuz, TypePays& AArticle, uint8_t,
-                              TRef<IErreur>&) {
-  CopierChampsHomonymes(ARuz, AArticle);
-}
-
-void TRuzPays::ArticleVersRuz(const TypePays& AArticle, TypeRuzPays& ARuz, uint8_t, uint32_t,
-                              TRef<IErreur>&) {
-  CopierChampsHomonymes(AArticle, ARuz);
-}
-
 TRuzXi* TInstanciateurPays::Instancier(TRuzBaseMrv& ARuzBase) {
   const TypeVersion premiere =
       PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}});

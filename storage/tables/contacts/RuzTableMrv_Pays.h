@@ -7,7 +7,7 @@
 #include <string>
 
 #include "schooldata/contacts/TableMrv_Pays.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -19,17 +19,11 @@ struct TypeRuzPays {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzPays, (), (Ident, Code, Nom, Nationalite))
 
-class TRuzPays : public TRuzXiMrvType<TXiPays, TypeRuzPays> {
+class TRuzPays : public TRuzXiMrvGenerique<TXiPays, TypeRuzPays> {
   CALVANE_CLASSE(TRuzPays, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzPays& ARuz, TypePays& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypePays& AArticle, TypeRuzPays& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurPays {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "schooldata/contacts/TableMrv_Ville.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -19,17 +19,11 @@ struct TypeRuzVille {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzVille, (), (Ident, Libelle, IdentDepartement, CodeCommuneInsee))
 
-class TRuzVille : public TRuzXiMrvType<TXiVille, TypeRuzVille> {
+class TRuzVille : public TRuzXiMrvGenerique<TXiVille, TypeRuzVille> {
   CALVANE_CLASSE(TRuzVille, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzVille& ARuz, TypeVille& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeVille& AArticle, TypeRuzVille& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurVille {

@@ -143,16 +143,6 @@ std::string LibelleSMSMinusculesAscii(std::string_view ATexte) {
 
 }  // namespace
 
-void TRuzSMSTypeCP::RuzVersArticle(const TypeRuzSMSTypeCP& ARuz, TypeSMSTypeCP& AArticle, uint8_t,
-                                   TRef<IErreur>&) {
-  CopierChampsHomonymes(ARuz, AArticle);
-}
-
-void TRuzSMSTypeCP::ArticleVersRuz(const TypeSMSTypeCP& AArticle, TypeRuzSMSTypeCP& ARuz, uint8_t,
-                                   uint32_t, TRef<IErreur>&) {
-  CopierChampsHomonymes(AArticle, ARuz);
-}
-
 void TRuzSMSTypeMrvAvant23_0_0::RuzVersArticle(const TypeRuzSMSTypeMrvAvant23_0_0& ARuz,
                                                TypeSMSTypeCP& AArticle, uint8_t, TRef<IErreur>&) {
   CopierChampsHomonymes(ARuz, AArticle);

@@ -17,7 +17,7 @@
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/courriers/TableMrv_LettreType.h"
 #include "schooldata/courriers/TableMrv_SMSType.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -39,17 +39,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzSMSTypeCP, (),
 // The older record holds the same fields.
 using TypeRuzSMSTypeMrvAvant23_0_0 = TypeRuzSMSTypeCP;
 
-class TRuzSMSTypeCP : public TRuzXiMrvType<TXiSMSType, TypeRuzSMSTypeCP> {
+class TRuzSMSTypeCP : public TRuzXiMrvGenerique<TXiSMSType, TypeRuzSMSTypeCP> {
   CALVANE_CLASSE(TRuzSMSTypeCP, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzSMSTypeCP& ARuz, TypeSMSTypeCP& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeSMSTypeCP& AArticle, TypeRuzSMSTypeCP& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 class TRuzSMSType : public TRuzSMSTypeCP {

@@ -14,22 +14,6 @@ constexpr TChaineRessource kSSignature2{"RuzTableMrv_Signature_SSignature2", 970
 
 }  // namespace
 
-void TRuzSignatureCP::RuzVersArticle(const TypeRuzSignatureCP& ARuz, TypeSignatureCP& AArticle,
-                                     uint8_t, TRef<IErreur>&) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.OrigineCreation = ARuz.OrigineCreation;
-  AArticle.Libelle = ARuz.Libelle;
-  AArticle.Logo = ARuz.Logo;
-}
-
-void TRuzSignatureCP::ArticleVersRuz(const TypeSignatureCP& AArticle, TypeRuzSignatureCP& ARuz,
-                                     uint8_t, uint32_t, TRef<IErreur>&) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.OrigineCreation = AArticle.OrigineCreation;
-  ARuz.Libelle = AArticle.Libelle;
-  ARuz.Logo = AArticle.Logo;
-}
-
 uint32_t TServiceSignatureLocal::Creer(const std::string& ALibelle,
                                        const std::vector<uint8_t>& ALogo) {
   TypeSignatureCP signature = FSignatures.NouvelArticle();

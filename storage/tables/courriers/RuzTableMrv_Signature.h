@@ -13,7 +13,7 @@
 #include "foundation/objet/ObjetInterfacable.h"
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/courriers/TableMrv_Signature.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -25,17 +25,11 @@ struct TypeRuzSignatureCP {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzSignatureCP, (), (Ident, OrigineCreation, Libelle, Logo))
 
-class TRuzSignatureCP : public TRuzXiMrvType<TXiSignature, TypeRuzSignatureCP> {
+class TRuzSignatureCP : public TRuzXiMrvGenerique<TXiSignature, TypeRuzSignatureCP> {
   CALVANE_CLASSE(TRuzSignatureCP, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzSignatureCP& ARuz, TypeSignatureCP& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeSignatureCP& AArticle, TypeRuzSignatureCP& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 class TRuzSignature : public TRuzSignatureCP {

@@ -22,20 +22,6 @@ constexpr std::array<TypeOrigineCreationLibelleCours, 3> kOriginesLibellesCours 
 
 }  // namespace
 
-void TRuzLibelleCours::RuzVersArticle(const TypeRuzLibelleCours& ARuz, TypeLibelleCours& AArticle,
-                                      uint8_t, TRef<IErreur>&) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.OrigineCreation = ARuz.OrigineCreation;
-  AArticle.Libelle = ARuz.Libelle;
-}
-
-void TRuzLibelleCours::ArticleVersRuz(const TypeLibelleCours& AArticle, TypeRuzLibelleCours& ARuz,
-                                      uint8_t, uint32_t, TRef<IErreur>&) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.OrigineCreation = AArticle.OrigineCreation;
-  ARuz.Libelle = AArticle.Libelle;
-}
-
 void TGestionnaireArticlesInitiauxLibelleCours::CreerArticlesSysteme(bool ACreationInterdite) {
   for (size_t i = 0; i < kOriginesLibellesCours.size(); ++i) {
     const TypeOrigineCreationLibelleCours origine = kOriginesLibellesCours[i];

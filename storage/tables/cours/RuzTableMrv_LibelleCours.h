@@ -9,7 +9,7 @@
 
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/cours/TableMrv_LibelleCours.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -20,17 +20,11 @@ struct TypeRuzLibelleCours {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzLibelleCours, (), (Ident, OrigineCreation, Libelle))
 
-class TRuzLibelleCours : public TRuzXiMrvType<TXiLibelleCours, TypeRuzLibelleCours> {
+class TRuzLibelleCours : public TRuzXiMrvGenerique<TXiLibelleCours, TypeRuzLibelleCours> {
   CALVANE_CLASSE(TRuzLibelleCours, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzLibelleCours& ARuz, TypeLibelleCours& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeLibelleCours& AArticle, TypeRuzLibelleCours& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 // The course-label service is not in this program yet: missing labels are

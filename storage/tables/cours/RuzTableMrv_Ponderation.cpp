@@ -5,22 +5,6 @@
 
 namespace calvane {
 
-void TRuzPonderation::RuzVersArticle(const TypeRuzPonderation& ARuz, TypePonderation& AArticle,
-                                     uint8_t, TRef<IErreur>&) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.Numerateur = ARuz.Numerateur;
-  AArticle.Denominateur = ARuz.Denominateur;
-  AArticle.DepuisSTSWEB = ARuz.DepuisSTSWEB;
-}
-
-void TRuzPonderation::ArticleVersRuz(const TypePonderation& AArticle, TypeRuzPonderation& ARuz,
-                                     uint8_t, uint32_t, TRef<IErreur>&) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.Numerateur = AArticle.Numerateur;
-  ARuz.Denominateur = AArticle.Denominateur;
-  ARuz.DepuisSTSWEB = AArticle.DepuisSTSWEB;
-}
-
 uint32_t TGestionnaireArticlesInitiauxPonderation::Assurer(double ANumerateur, double ADenominateur,
                                                            bool ACreationInterdite) {
   for (uint32_t numero : FTable.ListeNumeros()) {

@@ -9,7 +9,7 @@
 
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -21,17 +21,11 @@ struct TypeRuzPonderation {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzPonderation, (), (Ident, Numerateur, Denominateur, DepuisSTSWEB))
 
-class TRuzPonderation : public TRuzXiMrvType<TXiPonderation, TypeRuzPonderation> {
+class TRuzPonderation : public TRuzXiMrvGenerique<TXiPonderation, TypeRuzPonderation> {
   CALVANE_CLASSE(TRuzPonderation, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzPonderation& ARuz, TypePonderation& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypePonderation& AArticle, TypeRuzPonderation& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 // The weighting services are not in this program yet: a missing fixed

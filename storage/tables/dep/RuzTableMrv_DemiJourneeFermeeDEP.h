@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -19,17 +19,11 @@ struct TypeRuzDemiJourneeFermeeDEP {
 BOOST_DESCRIBE_STRUCT(TypeRuzDemiJourneeFermeeDEP, (), (Ident, Date, DemiJournee))
 
 class TRuzDemiJourneeFermeeDEP
-    : public TRuzXiMrvType<TXiDemiJourneeFermeeDEP, TypeRuzDemiJourneeFermeeDEP> {
+    : public TRuzXiMrvGenerique<TXiDemiJourneeFermeeDEP, TypeRuzDemiJourneeFermeeDEP> {
   CALVANE_CLASSE(TRuzDemiJourneeFermeeDEP, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzDemiJourneeFermeeDEP& ARuz, TypeDemiJourneeFermeeDEP& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeDemiJourneeFermeeDEP& AArticle, TypeRuzDemiJourneeFermeeDEP& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurDemiJourneeFermeeDEP {

@@ -6,16 +6,6 @@
 
 namespace calvane {
 
-void TRuzActeMedical::RuzVersArticle(const TypeRuzActeMedical& ARuz, TypeActeMedical& AArticle,
-                                     uint8_t, TRef<IErreur>&) {
-  CopierChampsHomonymes(ARuz, AArticle);
-}
-
-void TRuzActeMedical::ArticleVersRuz(const TypeActeMedical& AArticle, TypeRuzActeMedical& ARuz,
-                                     uint8_t, uint32_t, TRef<IErreur>&) {
-  CopierChampsHomonymes(AArticle, ARuz);
-}
-
 TRuzXi* TInstanciateurActeMedical::Instancier(TRuzBaseMrv& ARuzBase) {
   const TypeVersion premiere =
       PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "schooldata/eleves/TableMrv_ActeMedical.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -17,17 +17,11 @@ struct TypeRuzActeMedical {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzActeMedical, (), (Ident, Libelle))
 
-class TRuzActeMedical : public TRuzXiMrvType<TXiActeMedical, TypeRuzActeMedical> {
+class TRuzActeMedical : public TRuzXiMrvGenerique<TXiActeMedical, TypeRuzActeMedical> {
   CALVANE_CLASSE(TRuzActeMedical, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzActeMedical& ARuz, TypeActeMedical& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeActeMedical& AArticle, TypeRuzActeMedical& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurActeMedical {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "schooldata/eleves/TableMrv_Bourse.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -20,17 +20,11 @@ struct TypeRuzBourse {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzBourse, (), (Ident, Code, LibelleCourt, LibelleLong, BourseNationale))
 
-class TRuzBourse : public TRuzXiMrvType<TXiBourse, TypeRuzBourse> {
+class TRuzBourse : public TRuzXiMrvGenerique<TXiBourse, TypeRuzBourse> {
   CALVANE_CLASSE(TRuzBourse, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzBourse& ARuz, TypeBourse& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeBourse& AArticle, TypeRuzBourse& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurBourse {

@@ -6,17 +6,6 @@
 
 namespace calvane {
 
-void TRuzDossierMedical::RuzVersArticle(const TypeRuzDossierMedical& ARuz,
-                                        TypeDossierMedical& AArticle, uint8_t, TRef<IErreur>&) {
-  CopierChampsHomonymes(ARuz, AArticle);
-}
-
-void TRuzDossierMedical::ArticleVersRuz(const TypeDossierMedical& AArticle,
-                                        TypeRuzDossierMedical& ARuz, uint8_t, uint32_t,
-                                        TRef<IErreur>&) {
-  CopierChampsHomonymes(AArticle, ARuz);
-}
-
 void TRuzDossierMedicalMrvAvant24::RuzVersArticle(const TypeRuzDossierMedicalMrvAvant24& ARuz,
                                                   TypeDossierMedical& AArticle, uint8_t,
                                                   TRef<IErreur>&) {

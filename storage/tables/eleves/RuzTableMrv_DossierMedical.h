@@ -8,7 +8,7 @@
 #include <string>
 
 #include "schooldata/eleves/TableMrv_DossierMedical.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -37,17 +37,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzDossierMedicalMrvAvant24, (),
                       (Ident, NomMedecin, TelephoneMedecin, HospitatlisationAutorise, Commentaire,
                        CommentaireParent))
 
-class TRuzDossierMedical : public TRuzXiMrvType<TXiDossierMedical, TypeRuzDossierMedical> {
+class TRuzDossierMedical : public TRuzXiMrvGenerique<TXiDossierMedical, TypeRuzDossierMedical> {
   CALVANE_CLASSE(TRuzDossierMedical, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzDossierMedical& ARuz, TypeDossierMedical& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeDossierMedical& AArticle, TypeRuzDossierMedical& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 // Read only: a file of such a base is not confidential.

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "schooldata/historiques/TableMrv_Historique.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -21,17 +21,11 @@ struct TypeRuzEleveHistorique {
 BOOST_DESCRIBE_STRUCT(TypeRuzEleveHistorique, (),
                       (Ident, Nom, Prenom, DateDeNaissance, NumeroNational))
 
-class TRuzEleveHistorique : public TRuzXiMrvType<TXiEleveHistorique, TypeRuzEleveHistorique> {
+class TRuzEleveHistorique : public TRuzXiMrvGenerique<TXiEleveHistorique, TypeRuzEleveHistorique> {
   CALVANE_CLASSE(TRuzEleveHistorique, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzEleveHistorique& ARuz, TypeEleveHistorique& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeEleveHistorique& AArticle, TypeRuzEleveHistorique& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurEleveHistorique {

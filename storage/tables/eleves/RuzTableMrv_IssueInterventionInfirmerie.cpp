@@ -7,18 +7,6 @@
 
 namespace calvane {
 
-void TRuzIssueInterventionInfirmerie::RuzVersArticle(const TypeRuzIssueInterventionInfirmerie& ARuz,
-                                                     TypeIssueInterventionInfirmerie& AArticle,
-                                                     uint8_t, TRef<IErreur>&) {
-  CopierChampsHomonymes(ARuz, AArticle);
-}
-
-void TRuzIssueInterventionInfirmerie::ArticleVersRuz(
-    const TypeIssueInterventionInfirmerie& AArticle, TypeRuzIssueInterventionInfirmerie& ARuz,
-    uint8_t, uint32_t, TRef<IErreur>&) {
-  CopierChampsHomonymes(AArticle, ARuz);
-}
-
 void TGestionnaireArticlesInitiauxIssueInterventionInfirmerie::CreerArticlesSysteme(
     bool ACreationInterdite) {
   for (const auto origine :

@@ -11,7 +11,7 @@
 
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/eleves/TableMrv_IssueInterventionInfirmerie.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -23,19 +23,12 @@ struct TypeRuzIssueInterventionInfirmerie {
 BOOST_DESCRIBE_STRUCT(TypeRuzIssueInterventionInfirmerie, (), (Ident, OrigineCreation, Libelle))
 
 class TRuzIssueInterventionInfirmerie
-    : public TRuzXiMrvType<TXiIssueInterventionInfirmerie, TypeRuzIssueInterventionInfirmerie> {
+    : public TRuzXiMrvGenerique<TXiIssueInterventionInfirmerie,
+                                TypeRuzIssueInterventionInfirmerie> {
   CALVANE_CLASSE(TRuzIssueInterventionInfirmerie, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzIssueInterventionInfirmerie& ARuz,
-                      TypeIssueInterventionInfirmerie& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeIssueInterventionInfirmerie& AArticle,
-                      TypeRuzIssueInterventionInfirmerie& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 // Works on the table itself; its failures are ignored.

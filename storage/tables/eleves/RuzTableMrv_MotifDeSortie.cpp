@@ -4,23 +4,6 @@
 
 namespace calvane {
 
-void TRuzMotifDeSortie::RuzVersArticle(const TypeRuzMotifDeSortie& ARuz,
-                                       TypeMotifDeSortie& AArticle, uint8_t, TRef<IErreur>&) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.LibelleLong = ARuz.LibelleLong;
-  AArticle.LibelleCourt = ARuz.LibelleCourt;
-  AArticle.CodeSconet = ARuz.CodeSconet;
-}
-
-void TRuzMotifDeSortie::ArticleVersRuz(const TypeMotifDeSortie& AArticle,
-                                       TypeRuzMotifDeSortie& ARuz, uint8_t, uint32_t,
-                                       TRef<IErreur>&) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.LibelleLong = AArticle.LibelleLong;
-  ARuz.LibelleCourt = AArticle.LibelleCourt;
-  ARuz.CodeSconet = AArticle.CodeSconet;
-}
-
 TRuzXi* TInstanciateurMotifDeSortie::Instancier(TRuzBaseMrv& ARuzBase) {
   const uint8_t produit = ARuzBase.ProduitLu();
   TypeVersion premiere;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "schooldata/eleves/TableMrv_MotifDeSortie.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -20,17 +20,11 @@ struct TypeRuzMotifDeSortie {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzMotifDeSortie, (), (Ident, LibelleLong, LibelleCourt, CodeSconet))
 
-class TRuzMotifDeSortie : public TRuzXiMrvType<TXiMotifDeSortie, TypeRuzMotifDeSortie> {
+class TRuzMotifDeSortie : public TRuzXiMrvGenerique<TXiMotifDeSortie, TypeRuzMotifDeSortie> {
   CALVANE_CLASSE(TRuzMotifDeSortie, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzMotifDeSortie& ARuz, TypeMotifDeSortie& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeMotifDeSortie& AArticle, TypeRuzMotifDeSortie& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurMotifDeSortie {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "schooldata/eleves/TableMrv_Mutuelle.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -17,17 +17,11 @@ struct TypeRuzMutuelle {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzMutuelle, (), (Ident, Nom))
 
-class TRuzMutuelle : public TRuzXiMrvType<TXiMutuelle, TypeRuzMutuelle> {
+class TRuzMutuelle : public TRuzXiMrvGenerique<TXiMutuelle, TypeRuzMutuelle> {
   CALVANE_CLASSE(TRuzMutuelle, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzMutuelle& ARuz, TypeMutuelle& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeMutuelle& AArticle, TypeRuzMutuelle& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurMutuelle {

@@ -6,16 +6,6 @@
 
 namespace calvane {
 
-void TRuzProvenance::RuzVersArticle(const TypeRuzProvenance& ARuz, TypeProvenance& AArticle,
-                                    uint8_t, TRef<IErreur>&) {
-  CopierChampsHomonymes(ARuz, AArticle);
-}
-
-void TRuzProvenance::ArticleVersRuz(const TypeProvenance& AArticle, TypeRuzProvenance& ARuz,
-                                    uint8_t, uint32_t, TRef<IErreur>&) {
-  CopierChampsHomonymes(AArticle, ARuz);
-}
-
 TRuzXi* TInstanciateurProvenance::Instancier(TRuzBaseMrv& ARuzBase) {
   const TypeVersion premiere = PremiereVersionSelonProduit(
       ARuzBase.ProduitLu(),

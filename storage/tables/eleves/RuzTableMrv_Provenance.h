@@ -7,7 +7,7 @@
 #include <string>
 
 #include "schooldata/eleves/TableMrv_Provenance.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -19,17 +19,11 @@ struct TypeRuzProvenance {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzProvenance, (), (Ident, LibelleLong, LibelleCourt, CodeSconet))
 
-class TRuzProvenance : public TRuzXiMrvType<TXiProvenance, TypeRuzProvenance> {
+class TRuzProvenance : public TRuzXiMrvGenerique<TXiProvenance, TypeRuzProvenance> {
   CALVANE_CLASSE(TRuzProvenance, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzProvenance& ARuz, TypeProvenance& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeProvenance& AArticle, TypeRuzProvenance& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurProvenance {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "schooldata/eleves/TableMrv_RaisonNonCotisationMutuelle.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -19,19 +19,12 @@ struct TypeRuzRaisonNonCotisationMutuelle {
 BOOST_DESCRIBE_STRUCT(TypeRuzRaisonNonCotisationMutuelle, (), (Ident, Libelle))
 
 class TRuzRaisonNonCotisationMutuelle
-    : public TRuzXiMrvType<TXiRaisonNonCotisationMutuelle, TypeRuzRaisonNonCotisationMutuelle> {
+    : public TRuzXiMrvGenerique<TXiRaisonNonCotisationMutuelle,
+                                TypeRuzRaisonNonCotisationMutuelle> {
   CALVANE_CLASSE(TRuzRaisonNonCotisationMutuelle, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRaisonNonCotisationMutuelle& ARuz,
-                      TypeRaisonNonCotisationMutuelle& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRaisonNonCotisationMutuelle& AArticle,
-                      TypeRuzRaisonNonCotisationMutuelle& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurRaisonNonCotisationMutuelle {

@@ -8,26 +8,6 @@
 
 namespace calvane {
 
-void TRuzRegimeEleve::RuzVersArticle(const TypeRuzRegimeEleve& ARuz, TypeRegimeEleve& AArticle,
-                                     uint8_t, TRef<IErreur>&) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.LibelleCourt = ARuz.LibelleCourt;
-  AArticle.LibelleLong = ARuz.LibelleLong;
-  AArticle.GenreRegime = ARuz.GenreRegime;
-  AArticle.Internat = ARuz.Internat;
-  AArticle.CodeSconet = ARuz.CodeSconet;
-}
-
-void TRuzRegimeEleve::ArticleVersRuz(const TypeRegimeEleve& AArticle, TypeRuzRegimeEleve& ARuz,
-                                     uint8_t, uint32_t, TRef<IErreur>&) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.LibelleCourt = AArticle.LibelleCourt;
-  ARuz.LibelleLong = AArticle.LibelleLong;
-  ARuz.GenreRegime = AArticle.GenreRegime;
-  ARuz.Internat = AArticle.Internat;
-  ARuz.CodeSconet = AArticle.CodeSconet;
-}
-
 void TGestionnaireArticlesInitiauxRegimeEleve::InitialiserArticlesParDefaut(
     uint32_t ANombreArticlesAvant) {
   if (ANombreArticlesAvant != 0) return;

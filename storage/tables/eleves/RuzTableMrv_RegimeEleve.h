@@ -10,7 +10,7 @@
 
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/eleves/TableMrv_RegimeEleve.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -25,17 +25,11 @@ struct TypeRuzRegimeEleve {
 BOOST_DESCRIBE_STRUCT(TypeRuzRegimeEleve, (),
                       (Ident, LibelleCourt, LibelleLong, GenreRegime, Internat, CodeSconet))
 
-class TRuzRegimeEleve : public TRuzXiMrvType<TXiRegimeEleve, TypeRuzRegimeEleve> {
+class TRuzRegimeEleve : public TRuzXiMrvGenerique<TXiRegimeEleve, TypeRuzRegimeEleve> {
   CALVANE_CLASSE(TRuzRegimeEleve, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRegimeEleve& ARuz, TypeRegimeEleve& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRegimeEleve& AArticle, TypeRuzRegimeEleve& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 // Only a table that was empty gets the usual regimes, each looked up by its

@@ -8,20 +8,6 @@
 
 namespace calvane {
 
-void TRuzRegimeSortie::RuzVersArticle(const TypeRuzRegimeSortie& ARuz, TypeRegimeSortie& AArticle,
-                                      uint8_t, TRef<IErreur>&) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.Code = ARuz.Code;
-  AArticle.Description = ARuz.Description;
-}
-
-void TRuzRegimeSortie::ArticleVersRuz(const TypeRegimeSortie& AArticle, TypeRuzRegimeSortie& ARuz,
-                                      uint8_t, uint32_t, TRef<IErreur>&) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.Code = AArticle.Code;
-  ARuz.Description = AArticle.Description;
-}
-
 void TGestionnaireArticlesInitiauxRegimeSortie::InitialiserArticlesReference(
     bool ACreationInterdite) {
   uint32_t numero = FTable.RegimeSortieDeCode("");

@@ -10,7 +10,7 @@
 
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -21,17 +21,11 @@ struct TypeRuzRegimeSortie {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzRegimeSortie, (), (Ident, Code, Description))
 
-class TRuzRegimeSortie : public TRuzXiMrvType<TXiRegimeSortie, TypeRuzRegimeSortie> {
+class TRuzRegimeSortie : public TRuzXiMrvGenerique<TXiRegimeSortie, TypeRuzRegimeSortie> {
   CALVANE_CLASSE(TRuzRegimeSortie, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRegimeSortie& ARuz, TypeRegimeSortie& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRegimeSortie& AArticle, TypeRuzRegimeSortie& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 // Finds the regime without code, creates it when missing and creation is

@@ -9,7 +9,7 @@
 
 #include "schooldata/eleves/TableMrv_RelationBourseEleve.h"
 #include "schooldata/eleves/TableMrv_RelationBourseEleveGEP.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -28,33 +28,19 @@ struct TypeRuzRelationBourseEleveGEP {
 BOOST_DESCRIBE_STRUCT(TypeRuzRelationBourseEleveGEP, (), (Ident, IdentBourse, IdentEleveGEP))
 
 class TRuzRelationBourseEleve
-    : public TRuzXiMrvType<TXiRelationBourseEleve, TypeRuzRelationBourseEleve> {
+    : public TRuzXiMrvGenerique<TXiRelationBourseEleve, TypeRuzRelationBourseEleve> {
   CALVANE_CLASSE(TRuzRelationBourseEleve, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationBourseEleve& ARuz, TypeRelationBourseEleve& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationBourseEleve& AArticle, TypeRuzRelationBourseEleve& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 class TRuzRelationBourseEleveGEP
-    : public TRuzXiMrvType<TXiRelationBourseEleveGEP, TypeRuzRelationBourseEleveGEP> {
+    : public TRuzXiMrvGenerique<TXiRelationBourseEleveGEP, TypeRuzRelationBourseEleveGEP> {
   CALVANE_CLASSE(TRuzRelationBourseEleveGEP, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationBourseEleveGEP& ARuz,
-                      TypeRelationBourseEleveGEP& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationBourseEleveGEP& AArticle,
-                      TypeRuzRelationBourseEleveGEP& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurRelationBourseEleve {

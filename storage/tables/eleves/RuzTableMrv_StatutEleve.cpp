@@ -5,22 +5,6 @@
 
 namespace calvane {
 
-void TRuzStatutEleve::RuzVersArticle(const TypeRuzStatutEleve& ARuz, TypeStatutEleve& AArticle,
-                                     uint8_t, TRef<IErreur>&) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.LibelleLong = ARuz.LibelleLong;
-  AArticle.LibelleCourt = ARuz.LibelleCourt;
-  AArticle.CodeSconet = ARuz.CodeSconet;
-}
-
-void TRuzStatutEleve::ArticleVersRuz(const TypeStatutEleve& AArticle, TypeRuzStatutEleve& ARuz,
-                                     uint8_t, uint32_t, TRef<IErreur>&) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.LibelleLong = AArticle.LibelleLong;
-  ARuz.LibelleCourt = AArticle.LibelleCourt;
-  ARuz.CodeSconet = AArticle.CodeSconet;
-}
-
 TRuzXi* TInstanciateurStatutEleve::Instancier(TRuzBaseMrv& ARuzBase) {
   const TypeVersion premiere = PremiereVersionSelonProduit(
       ARuzBase.ProduitLu(),

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "schooldata/eleves/TableMrv_StatutEleve.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -19,17 +19,11 @@ struct TypeRuzStatutEleve {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzStatutEleve, (), (Ident, LibelleLong, LibelleCourt, CodeSconet))
 
-class TRuzStatutEleve : public TRuzXiMrvType<TXiStatutEleve, TypeRuzStatutEleve> {
+class TRuzStatutEleve : public TRuzXiMrvGenerique<TXiStatutEleve, TypeRuzStatutEleve> {
   CALVANE_CLASSE(TRuzStatutEleve, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzStatutEleve& ARuz, TypeStatutEleve& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeStatutEleve& AArticle, TypeRuzStatutEleve& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurStatutEleve {

@@ -25,21 +25,6 @@ constexpr TChaineRessource kLibellesSymptomesMedicaux[] = {
 
 }  // namespace
 
-void TRuzSymptomeMedical::RuzVersArticle(const TypeRuzSymptomeMedical& ARuz,
-                                         TypeSymptomeMedical& AArticle, uint8_t, TRef<IErreur>&) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.OrigineCreation = ARuz.OrigineCreation;
-  AArticle.Libelle = ARuz.Libelle;
-}
-
-void TRuzSymptomeMedical::ArticleVersRuz(const TypeSymptomeMedical& AArticle,
-                                         TypeRuzSymptomeMedical& ARuz, uint8_t, uint32_t,
-                                         TRef<IErreur>&) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.OrigineCreation = AArticle.OrigineCreation;
-  ARuz.Libelle = AArticle.Libelle;
-}
-
 void TGestionnaireArticlesInitiauxSymptomeMedical::InitialiserArticlesObligatoires(
     bool ACreationInterdite) {
   // With creation forbidden only the lookup by origin is made, which changes

@@ -10,7 +10,7 @@
 
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/eleves/TableMrv_SymptomeMedical.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -21,17 +21,11 @@ struct TypeRuzSymptomeMedical {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzSymptomeMedical, (), (Ident, OrigineCreation, Libelle))
 
-class TRuzSymptomeMedical : public TRuzXiMrvType<TXiSymptomeMedical, TypeRuzSymptomeMedical> {
+class TRuzSymptomeMedical : public TRuzXiMrvGenerique<TXiSymptomeMedical, TypeRuzSymptomeMedical> {
   CALVANE_CLASSE(TRuzSymptomeMedical, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzSymptomeMedical& ARuz, TypeSymptomeMedical& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeSymptomeMedical& AArticle, TypeRuzSymptomeMedical& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 // Each predefined symptom is found by its origin; when creation is allowed, a

@@ -6,22 +6,6 @@
 
 namespace calvane {
 
-void TRuzTypeInterventionInfirmerie::RuzVersArticle(const TypeRuzTypeInterventionInfirmerie& ARuz,
-                                                    TypeTypeInterventionInfirmerie& AArticle,
-                                                    uint8_t, TRef<IErreur>&) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.OrigineCreation = ARuz.OrigineCreation;
-  AArticle.Libelle = ARuz.Libelle;
-}
-
-void TRuzTypeInterventionInfirmerie::ArticleVersRuz(const TypeTypeInterventionInfirmerie& AArticle,
-                                                    TypeRuzTypeInterventionInfirmerie& ARuz,
-                                                    uint8_t, uint32_t, TRef<IErreur>&) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.OrigineCreation = AArticle.OrigineCreation;
-  ARuz.Libelle = AArticle.Libelle;
-}
-
 void TGestionnaireArticlesInitiauxTypeInterventionInfirmerie::InitialiserArticlesObligatoires(
     bool ACreationInterdite) {
   if (ACreationInterdite) return;

@@ -10,7 +10,7 @@
 
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/eleves/TableMrv_TypeInterventionInfirmerie.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -22,19 +22,11 @@ struct TypeRuzTypeInterventionInfirmerie {
 BOOST_DESCRIBE_STRUCT(TypeRuzTypeInterventionInfirmerie, (), (Ident, OrigineCreation, Libelle))
 
 class TRuzTypeInterventionInfirmerie
-    : public TRuzXiMrvType<TXiTypeInterventionInfirmerie, TypeRuzTypeInterventionInfirmerie> {
+    : public TRuzXiMrvGenerique<TXiTypeInterventionInfirmerie, TypeRuzTypeInterventionInfirmerie> {
   CALVANE_CLASSE(TRuzTypeInterventionInfirmerie, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzTypeInterventionInfirmerie& ARuz,
-                      TypeTypeInterventionInfirmerie& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeTypeInterventionInfirmerie& AArticle,
-                      TypeRuzTypeInterventionInfirmerie& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 // Works on the table itself; its failures are ignored.

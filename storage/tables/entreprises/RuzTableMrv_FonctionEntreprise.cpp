@@ -5,20 +5,6 @@
 
 namespace calvane {
 
-void TRuzFonctionEntreprise::RuzVersArticle(const TypeRuzFonctionEntreprise& ARuz,
-                                            TypeFonctionEntreprise& AArticle, uint8_t,
-                                            TRef<IErreur>&) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.Nom = ARuz.Nom;
-}
-
-void TRuzFonctionEntreprise::ArticleVersRuz(const TypeFonctionEntreprise& AArticle,
-                                            TypeRuzFonctionEntreprise& ARuz, uint8_t, uint32_t,
-                                            TRef<IErreur>&) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.Nom = AArticle.Nom;
-}
-
 TRuzXi* TInstanciateurFonctionEntreprise::Instancier(TRuzBaseMrv& ARuzBase) {
   const TypeVersion premiere =
       PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "schooldata/entreprises/TableMrv_FonctionEntreprise.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -19,17 +19,11 @@ struct TypeRuzFonctionEntreprise {
 BOOST_DESCRIBE_STRUCT(TypeRuzFonctionEntreprise, (), (Ident, Nom))
 
 class TRuzFonctionEntreprise
-    : public TRuzXiMrvType<TXiFonctionEntreprise, TypeRuzFonctionEntreprise> {
+    : public TRuzXiMrvGenerique<TXiFonctionEntreprise, TypeRuzFonctionEntreprise> {
   CALVANE_CLASSE(TRuzFonctionEntreprise, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzFonctionEntreprise& ARuz, TypeFonctionEntreprise& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeFonctionEntreprise& AArticle, TypeRuzFonctionEntreprise& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurFonctionEntreprise {

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "schooldata/entreprises/TableMrv_RelationEntrepriseMetier.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -18,19 +18,11 @@ struct TypeRuzRelationEntrepriseMetier {
 BOOST_DESCRIBE_STRUCT(TypeRuzRelationEntrepriseMetier, (), (Ident, IdentEntreprise, IdentMetier))
 
 class TRuzRelationEntrepriseMetier
-    : public TRuzXiMrvType<TXiRelationEntrepriseMetier, TypeRuzRelationEntrepriseMetier> {
+    : public TRuzXiMrvGenerique<TXiRelationEntrepriseMetier, TypeRuzRelationEntrepriseMetier> {
   CALVANE_CLASSE(TRuzRelationEntrepriseMetier, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationEntrepriseMetier& ARuz,
-                      TypeRelationEntrepriseMetier& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationEntrepriseMetier& AArticle,
-                      TypeRuzRelationEntrepriseMetier& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurRelationEntrepriseMetier {

@@ -6,15 +6,6 @@
 
 namespace calvane {
 
-void TRuzAHE::RuzVersArticle(const TypeRuzAHE& ARuz, TypeAHE& AArticle, uint8_t, TRef<IErreur>&) {
-  CopierChampsHomonymes(ARuz, AArticle);
-}
-
-void TRuzAHE::ArticleVersRuz(const TypeAHE& AArticle, TypeRuzAHE& ARuz, uint8_t, uint32_t,
-                             TRef<IErreur>&) {
-  CopierChampsHomonymes(AArticle, ARuz);
-}
-
 TRuzXi* TInstanciateurAHE::Instancier(TRuzBaseMrv& ARuzBase) {
   const TypeVersion premiere = PremiereVersionSelonProduit(
       ARuzBase.ProduitLu(),

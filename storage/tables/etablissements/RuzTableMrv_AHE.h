@@ -7,7 +7,7 @@
 #include <string>
 
 #include "schooldata/etablissements/TableMrv_AHE.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -21,17 +21,11 @@ struct TypeRuzAHE {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzAHE, (), (Ident, Code, Libelle, LibelleLong, Genre, DepuisGEP))
 
-class TRuzAHE : public TRuzXiMrvType<TXiAHE, TypeRuzAHE> {
+class TRuzAHE : public TRuzXiMrvGenerique<TXiAHE, TypeRuzAHE> {
   CALVANE_CLASSE(TRuzAHE, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzAHE& ARuz, TypeAHE& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeAHE& AArticle, TypeRuzAHE& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurAHE {

@@ -18,22 +18,6 @@ constexpr TChaineRessource kRSGenreEtablissementLycee{"RuzTableMrv_GenreEtabliss
 
 }  // namespace
 
-void TRuzGenreEtablissement::RuzVersArticle(const TypeRuzGenreEtablissement& ARuz,
-                                            TypeGenreEtablissement& AArticle, uint8_t,
-                                            TRef<IErreur>&) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.OrigineCreation = ARuz.OrigineCreation;
-  AArticle.Libelle = ARuz.Libelle;
-}
-
-void TRuzGenreEtablissement::ArticleVersRuz(const TypeGenreEtablissement& AArticle,
-                                            TypeRuzGenreEtablissement& ARuz, uint8_t, uint32_t,
-                                            TRef<IErreur>&) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.OrigineCreation = AArticle.OrigineCreation;
-  ARuz.Libelle = AArticle.Libelle;
-}
-
 uint32_t TGestionnaireArticlesInitiauxGenreEtablissement::TrouverOuCreer(
     TypeOrigineCreationGenreEtablissement AOrigine, const std::string& ALibelle,
     bool ACreationInterdite) {

@@ -10,7 +10,7 @@
 
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/etablissements/TableMrv_GenreEtablissement.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -22,17 +22,11 @@ struct TypeRuzGenreEtablissement {
 BOOST_DESCRIBE_STRUCT(TypeRuzGenreEtablissement, (), (Ident, OrigineCreation, Libelle))
 
 class TRuzGenreEtablissement
-    : public TRuzXiMrvType<TXiGenreEtablissement, TypeRuzGenreEtablissement> {
+    : public TRuzXiMrvGenerique<TXiGenreEtablissement, TypeRuzGenreEtablissement> {
   CALVANE_CLASSE(TRuzGenreEtablissement, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzGenreEtablissement& ARuz, TypeGenreEtablissement& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeGenreEtablissement& AArticle, TypeRuzGenreEtablissement& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 class TGestionnaireArticlesInitiauxGenreEtablissement : public TGestionnaireArticlesInitiaux {

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "schooldata/etablissements/TableMrv_RelationEtablissementLV1.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -19,19 +19,11 @@ struct TypeRuzRelationEtablissementLV1 {
 BOOST_DESCRIBE_STRUCT(TypeRuzRelationEtablissementLV1, (), (Ident, IdentEtablissement, IdentLV1))
 
 class TRuzRelationEtablissementLV1
-    : public TRuzXiMrvType<TXiRelationEtablissementLV1, TypeRuzRelationEtablissementLV1> {
+    : public TRuzXiMrvGenerique<TXiRelationEtablissementLV1, TypeRuzRelationEtablissementLV1> {
   CALVANE_CLASSE(TRuzRelationEtablissementLV1, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationEtablissementLV1& ARuz,
-                      TypeRelationEtablissementLV1& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationEtablissementLV1& AArticle,
-                      TypeRuzRelationEtablissementLV1& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurRelationEtablissementLV1 {

@@ -60,20 +60,6 @@ void TGestionnaireArticlesInitiauxZone::InitialiserArticlesObligatoires(bool AIn
   }
 }
 
-void TRuzZone::RuzVersArticle(const TypeRuzZone& ARuz, TypeZone& AArticle, uint8_t,
-                              TRef<IErreur>&) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.OrigineCreation = ARuz.OrigineCreation;
-  AArticle.Libelle = ARuz.Libelle;
-}
-
-void TRuzZone::ArticleVersRuz(const TypeZone& AArticle, TypeRuzZone& ARuz, uint8_t, uint32_t,
-                              TRef<IErreur>&) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.OrigineCreation = AArticle.OrigineCreation;
-  ARuz.Libelle = AArticle.Libelle;
-}
-
 TRuzXi* TInstanciateurZone::Instancier(TRuzBaseMrv& ARuzBase) {
   const TypeVersion premiere = PremiereVersionSelonProduit(
       ARuzBase.ProduitLu(),

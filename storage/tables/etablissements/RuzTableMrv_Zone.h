@@ -11,7 +11,7 @@
 
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/etablissements/TableMrv_Zone.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -22,17 +22,11 @@ struct TypeRuzZone {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzZone, (), (Ident, OrigineCreation, Libelle))
 
-class TRuzZone : public TRuzXiMrvType<TXiZone, TypeRuzZone> {
+class TRuzZone : public TRuzXiMrvGenerique<TXiZone, TypeRuzZone> {
   CALVANE_CLASSE(TRuzZone, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzZone& ARuz, TypeZone& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeZone& AArticle, TypeRuzZone& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 // The six predefined zones: a zone of the origin is enough; otherwise the

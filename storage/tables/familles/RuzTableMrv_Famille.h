@@ -1,39 +1,21 @@
 #pragma once
 
-// The stored form of the table "FAMILLE", the families of elements.
-
-#include <boost/describe.hpp>
-#include <cstdint>
-#include <string>
+// The stored form of the families ("FAMILLE"): the row as it stands.
 
 #include "schooldata/familles/TableMrv_Famille.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
-struct TypeRuzFamille {
-  uint32_t Ident = 0;
-  std::string Nom;
-  TypeGenresFamille GenresFamille;
-};
-BOOST_DESCRIBE_STRUCT(TypeRuzFamille, (), (Ident, Nom, GenresFamille))
+using TypeRuzFamille = TypeFamille;
 
-class TRuzFamille : public TRuzXiMrvType<TXiFamille, TypeRuzFamille> {
+class TRuzFamille : public TRuzXiMrvGenerique<TXiFamille, TypeRuzFamille> {
   CALVANE_CLASSE(TRuzFamille, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzFamille& ARuz, TypeFamille& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeFamille& AArticle, TypeRuzFamille& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurFamille {
-  static constexpr const char* kNomTable = "FAMILLE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzFamille RuzDeTable(const TXiFamille*);
 
 }  // namespace calvane

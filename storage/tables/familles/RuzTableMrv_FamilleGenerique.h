@@ -8,7 +8,7 @@
 #include <string>
 
 #include "schooldata/familles/TableMrv_FamilleGenerique.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -20,22 +20,14 @@ struct TypeRuzFamilleGenerique {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzFamilleGenerique, (), (Ident, Genre, Libelle, IdentProfesseur))
 
-class TRuzFamilleGenerique : public TRuzXiMrvType<TXiFamilleGenerique, TypeRuzFamilleGenerique> {
+class TRuzFamilleGenerique
+    : public TRuzXiMrvGenerique<TXiFamilleGenerique, TypeRuzFamilleGenerique> {
   CALVANE_CLASSE(TRuzFamilleGenerique, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzFamilleGenerique& ARuz, TypeFamilleGenerique& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeFamilleGenerique& AArticle, TypeRuzFamilleGenerique& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurFamilleGenerique {
-  static constexpr const char* kNomTable = "FAMILLEGENERIQUE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzFamilleGenerique RuzDeTable(const TXiFamilleGenerique*);
 
 }  // namespace calvane

@@ -2,9 +2,7 @@
 
 #include <span>
 
-#include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
-#include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
 
@@ -76,12 +74,6 @@ void TRuzRelationFamille::ArticleVersRuz(const TypeRelationFamille& AArticle,
       NumeroVersIdent(base.TableParNomClasse("TXiFamille"), AArticle.NumeroFamille, true, AErreur);
   ARuz.IdentSousFamille = NumeroVersIdent(base.TableParNomClasse("TXiSousFamille"),
                                           AArticle.NumeroSousFamille, true, AErreur);
-}
-
-TRuzXi* TInstanciateurRelationFamille::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzRelationFamille, TXiRelationFamille>(
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}}),
-      kNomTable);
 }
 
 void EnregistrerRuzTableMrv_RelationFamille() {

@@ -36,10 +36,7 @@ class TRuzRelationFamille : public TRuzXiMrvType<TXiRelationFamille, TypeRuzRela
                       uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationFamille {
-  static constexpr const char* kNomTable = "RELATIONFAMILLE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationFamille RuzDeTable(const TXiRelationFamille*);
 
 // Declares the resource text of the unknown member.
 void EnregistrerRuzTableMrv_RelationFamille();

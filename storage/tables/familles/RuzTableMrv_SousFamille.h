@@ -7,7 +7,7 @@
 #include <string>
 
 #include "schooldata/familles/TableMrv_SousFamille.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -18,22 +18,13 @@ struct TypeRuzSousFamille {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzSousFamille, (), (Ident, Nom, IdentFamille))
 
-class TRuzSousFamille : public TRuzXiMrvType<TXiSousFamille, TypeRuzSousFamille> {
+class TRuzSousFamille : public TRuzXiMrvGenerique<TXiSousFamille, TypeRuzSousFamille> {
   CALVANE_CLASSE(TRuzSousFamille, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzSousFamille& ARuz, TypeSousFamille& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeSousFamille& AArticle, TypeRuzSousFamille& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurSousFamille {
-  static constexpr const char* kNomTable = "SOUSFAMILLE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzSousFamille RuzDeTable(const TXiSousFamille*);
 
 }  // namespace calvane

@@ -6,17 +6,6 @@
 
 namespace calvane {
 
-void TRuzCorrespondance::RuzVersArticle(const TypeRuzCorrespondance& ARuz,
-                                        TypeCorrespondance& AArticle, uint8_t, TRef<IErreur>&) {
-  CopierChampsHomonymes(ARuz, AArticle);
-}
-
-void TRuzCorrespondance::ArticleVersRuz(const TypeCorrespondance& AArticle,
-                                        TypeRuzCorrespondance& ARuz, uint8_t, uint32_t,
-                                        TRef<IErreur>&) {
-  CopierChampsHomonymes(AArticle, ARuz);
-}
-
 TRuzXi* TInstanciateurCorrespondance::Instancier(TRuzBaseMrv& ARuzBase) {
   const TypeVersion premiere = PremiereVersionSelonProduit(
       ARuzBase.ProduitLu(),

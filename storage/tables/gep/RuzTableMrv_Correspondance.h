@@ -9,7 +9,7 @@
 #include <string>
 
 #include "schooldata/gep/TableMrv_Correspondance.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -22,17 +22,11 @@ struct TypeRuzCorrespondance {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzCorrespondance, (), (Ident, IdentCVL, Libelle1Zav, Libelle2Zav, Genre))
 
-class TRuzCorrespondance : public TRuzXiMrvType<TXiCorrespondance, TypeRuzCorrespondance> {
+class TRuzCorrespondance : public TRuzXiMrvGenerique<TXiCorrespondance, TypeRuzCorrespondance> {
   CALVANE_CLASSE(TRuzCorrespondance, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzCorrespondance& ARuz, TypeCorrespondance& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeCorrespondance& AArticle, TypeRuzCorrespondance& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurCorrespondance {

@@ -66,34 +66,6 @@ TypeVersion PremiereVersionFonctionProfOuGrade(uint8_t AProduit) {
 
 }  // namespace
 
-void TRuzFonctionProf::RuzVersArticle(const TypeRuzFonctionProf& ARuz, TypeFonctionProf& AArticle,
-                                      uint8_t, TRef<IErreur>&) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.OrigineCreation = ARuz.OrigineCreation;
-  AArticle.Libelle = ARuz.Libelle;
-}
-
-void TRuzFonctionProf::ArticleVersRuz(const TypeFonctionProf& AArticle, TypeRuzFonctionProf& ARuz,
-                                      uint8_t, uint32_t, TRef<IErreur>&) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.OrigineCreation = AArticle.OrigineCreation;
-  ARuz.Libelle = AArticle.Libelle;
-}
-
-void TRuzGrade::RuzVersArticle(const TypeRuzGrade& ARuz, TypeGrade& AArticle, uint8_t,
-                               TRef<IErreur>&) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.OrigineCreation = ARuz.OrigineCreation;
-  AArticle.Libelle = ARuz.Libelle;
-}
-
-void TRuzGrade::ArticleVersRuz(const TypeGrade& AArticle, TypeRuzGrade& ARuz, uint8_t, uint32_t,
-                               TRef<IErreur>&) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.OrigineCreation = AArticle.OrigineCreation;
-  ARuz.Libelle = AArticle.Libelle;
-}
-
 void TGestionnaireArticlesInitiauxFonctionProf::CreerArticlesSysteme(bool ACreationInterdite) {
   for (const TFonctionProfPredefinie& predefinie : kFonctionsProfPredefinies) {
     uint32_t numero = ArticleDOrigineCreation(FTable, predefinie.Origine);

@@ -11,7 +11,7 @@
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/gep/TableMrv_FonctionProf.h"
 #include "schooldata/gep/TableMrv_Grade.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -29,30 +29,18 @@ struct TypeRuzGrade {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzGrade, (), (Ident, OrigineCreation, Libelle))
 
-class TRuzFonctionProf : public TRuzXiMrvType<TXiFonctionProf, TypeRuzFonctionProf> {
+class TRuzFonctionProf : public TRuzXiMrvGenerique<TXiFonctionProf, TypeRuzFonctionProf> {
   CALVANE_CLASSE(TRuzFonctionProf, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzFonctionProf& ARuz, TypeFonctionProf& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeFonctionProf& AArticle, TypeRuzFonctionProf& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-class TRuzGrade : public TRuzXiMrvType<TXiGrade, TypeRuzGrade> {
+class TRuzGrade : public TRuzXiMrvGenerique<TXiGrade, TypeRuzGrade> {
   CALVANE_CLASSE(TRuzGrade, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzGrade& ARuz, TypeGrade& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeGrade& AArticle, TypeRuzGrade& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 // The six predefined teacher functions, found by origin only. A missing row

@@ -1,29 +1,11 @@
 #include "storage/tables/gep/RuzTableMrv_RelationGroupeEleveGEP.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/gep/TableMrv_EleveGEP.h"
+#include "schooldata/groupes/TableMrv_GroupeGEP.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
-
-void TRuzRelationGroupeEleveGEP::RuzVersArticle(const TypeRuzRelationGroupeEleveGEP& ARuz,
-                                                TypeRelationGroupeEleveGEP& AArticle, uint8_t,
-                                                TRef<IErreur>& AErreur) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroEleveGEP = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiEleveGEP"),
-                                            ARuz.IdentEleveGEP, true, AErreur);
-  AArticle.NumeroGroupeGEP = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiGroupeGEP"),
-                                             ARuz.IdentGroupeGEP, true, AErreur);
-}
-
-void TRuzRelationGroupeEleveGEP::ArticleVersRuz(const TypeRelationGroupeEleveGEP& AArticle,
-                                                TypeRuzRelationGroupeEleveGEP& ARuz, uint8_t,
-                                                uint32_t, TRef<IErreur>& AErreur) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.IdentEleveGEP = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiEleveGEP"),
-                                       AArticle.NumeroEleveGEP, true, AErreur);
-  ARuz.IdentGroupeGEP = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiGroupeGEP"),
-                                        AArticle.NumeroGroupeGEP, true, AErreur);
-}
 
 TRuzXi* TInstanciateurRelationGroupeEleveGEP::Instancier(TRuzBaseMrv& ARuzBase) {
   const TypeVersion premiere = PremiereVersionSelonProduit(

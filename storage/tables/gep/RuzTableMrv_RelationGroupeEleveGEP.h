@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "schooldata/gep/TableMrv_RelationGroupeEleveGEP.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -18,19 +18,11 @@ struct TypeRuzRelationGroupeEleveGEP {
 BOOST_DESCRIBE_STRUCT(TypeRuzRelationGroupeEleveGEP, (), (Ident, IdentEleveGEP, IdentGroupeGEP))
 
 class TRuzRelationGroupeEleveGEP
-    : public TRuzXiMrvType<TXiRelationGroupeEleveGEP, TypeRuzRelationGroupeEleveGEP> {
+    : public TRuzXiMrvGenerique<TXiRelationGroupeEleveGEP, TypeRuzRelationGroupeEleveGEP> {
   CALVANE_CLASSE(TRuzRelationGroupeEleveGEP, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationGroupeEleveGEP& ARuz,
-                      TypeRelationGroupeEleveGEP& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationGroupeEleveGEP& AArticle,
-                      TypeRuzRelationGroupeEleveGEP& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurRelationGroupeEleveGEP {

@@ -18,24 +18,6 @@ constexpr TChaineRessource kChainesRecreation[] = {
 
 }  // namespace
 
-void TRuzRecreation::RuzVersArticle(const TypeRuzRecreation& ARuz, TypeRecreation& AArticle,
-                                    uint8_t, TRef<IErreur>&) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.Libelle = ARuz.Libelle;
-  AArticle.Place = ARuz.Place;
-  AArticle.Active = ARuz.Active;
-  AArticle.OrigineCreation = ARuz.OrigineCreation;
-}
-
-void TRuzRecreation::ArticleVersRuz(const TypeRecreation& AArticle, TypeRuzRecreation& ARuz,
-                                    uint8_t, uint32_t, TRef<IErreur>&) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.Libelle = AArticle.Libelle;
-  ARuz.Place = AArticle.Place;
-  ARuz.Active = AArticle.Active;
-  ARuz.OrigineCreation = AArticle.OrigineCreation;
-}
-
 void TGestionnaireArticlesInitiauxRecreation::InitialiserArticlesObligatoires(
     bool ACreationInterdite) {
   const uint32_t debut = FGrille.GetDebutDemiPension();

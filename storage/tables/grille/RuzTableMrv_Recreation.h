@@ -10,7 +10,7 @@
 
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/grille/TableMrv_Recreation.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -25,17 +25,11 @@ struct TypeRuzRecreation {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzRecreation, (), (Ident, Libelle, Place, Active, OrigineCreation))
 
-class TRuzRecreation : public TRuzXiMrvType<TXiRecreation, TypeRuzRecreation> {
+class TRuzRecreation : public TRuzXiMrvGenerique<TXiRecreation, TypeRuzRecreation> {
   CALVANE_CLASSE(TRuzRecreation, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRecreation& ARuz, TypeRecreation& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRecreation& AArticle, TypeRuzRecreation& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 // The breaks' service is not in this program: a missing break is created on

@@ -7,46 +7,11 @@
 
 namespace calvane {
 
-void TRuzSequence::RuzVersArticle(const TypeRuzSequence& ARuz, TypeSequence& AArticle, uint8_t,
-                                  TRef<IErreur>&) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.CodeSequence = ARuz.CodeSequence;
-  AArticle.PlaceDebut = ARuz.PlaceDebut;
-  AArticle.DureeSequence = ARuz.DureeSequence;
-}
-
-void TRuzSequence::ArticleVersRuz(const TypeSequence& AArticle, TypeRuzSequence& ARuz, uint8_t,
-                                  uint32_t, TRef<IErreur>&) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.CodeSequence = AArticle.CodeSequence;
-  ARuz.PlaceDebut = AArticle.PlaceDebut;
-  ARuz.DureeSequence = AArticle.DureeSequence;
-}
-
 TRuzXi* TInstanciateurSequence::Instancier(TRuzBaseMrv& ARuzBase) {
   const TypeVersion premiere = PremiereVersionSelonProduit(
       ARuzBase.ProduitLu(),
       {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{16, 0, 0, 0}}});
   return ARuzBase.AjouterTable<TRuzSequence, TXiSequence>(premiere, kNomTable);
-}
-
-void TRuzSequenceHoraire::RuzVersArticle(const TypeRuzSequenceHoraire& ARuz,
-                                         TypeSequenceHoraire& AArticle, uint8_t, TRef<IErreur>&) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.Sequence = ARuz.Sequence;
-  AArticle.Code = ARuz.Code;
-  AArticle.AffichageEcran = ARuz.AffichageEcran;
-  AArticle.AffichageImpression = ARuz.AffichageImpression;
-}
-
-void TRuzSequenceHoraire::ArticleVersRuz(const TypeSequenceHoraire& AArticle,
-                                         TypeRuzSequenceHoraire& ARuz, uint8_t, uint32_t,
-                                         TRef<IErreur>&) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.Sequence = AArticle.Sequence;
-  ARuz.Code = AArticle.Code;
-  ARuz.AffichageEcran = AArticle.AffichageEcran;
-  ARuz.AffichageImpression = AArticle.AffichageImpression;
 }
 
 void TServicesSequenceHoraireLocaux::RemplirSequencesParDefaut() {

@@ -12,7 +12,7 @@
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/grille/TableMrv_Sequence.h"
 #include "schooldata/grille/TableMrv_SequenceHoraire.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -26,17 +26,11 @@ struct TypeRuzSequence {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzSequence, (), (Ident, CodeSequence, PlaceDebut, DureeSequence))
 
-class TRuzSequence : public TRuzXiMrvType<TXiSequence, TypeRuzSequence> {
+class TRuzSequence : public TRuzXiMrvGenerique<TXiSequence, TypeRuzSequence> {
   CALVANE_CLASSE(TRuzSequence, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzSequence& ARuz, TypeSequence& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeSequence& AArticle, TypeRuzSequence& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurSequence {
@@ -54,17 +48,11 @@ struct TypeRuzSequenceHoraire {
 BOOST_DESCRIBE_STRUCT(TypeRuzSequenceHoraire, (),
                       (Ident, Sequence, Code, AffichageEcran, AffichageImpression))
 
-class TRuzSequenceHoraire : public TRuzXiMrvType<TXiSequenceHoraire, TypeRuzSequenceHoraire> {
+class TRuzSequenceHoraire : public TRuzXiMrvGenerique<TXiSequenceHoraire, TypeRuzSequenceHoraire> {
   CALVANE_CLASSE(TRuzSequenceHoraire, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzSequenceHoraire& ARuz, TypeSequenceHoraire& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeSequenceHoraire& AArticle, TypeRuzSequenceHoraire& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 // The sequence-label service is not in this program yet: the default labels

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "schooldata/groupes/TableMrv_GroupeGEP.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -24,17 +24,11 @@ struct TypeRuzGroupeGEP {
 BOOST_DESCRIBE_STRUCT(TypeRuzGroupeGEP, (),
                       (Ident, Nom, Effectif, Traite, ANFF, IdentEtablissementBase, IdentContrat))
 
-class TRuzGroupeGEP : public TRuzXiMrvType<TXiGroupeGEP, TypeRuzGroupeGEP> {
+class TRuzGroupeGEP : public TRuzXiMrvGenerique<TXiGroupeGEP, TypeRuzGroupeGEP> {
   CALVANE_CLASSE(TRuzGroupeGEP, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzGroupeGEP& ARuz, TypeGroupeGEP& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeGroupeGEP& AArticle, TypeRuzGroupeGEP& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurGroupeGEP {

@@ -34,17 +34,11 @@ struct TypeRuzDiscipline {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzDiscipline, (), (Ident, Nom, IdentDisciplineGEP, Libelle))
 
-class TRuzDiscipline : public TRuzXiMrvType<TXiDiscipline, TypeRuzDiscipline> {
+class TRuzDiscipline : public TRuzXiMrvGenerique<TXiDiscipline, TypeRuzDiscipline> {
   CALVANE_CLASSE(TRuzDiscipline, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzDiscipline& ARuz, TypeDiscipline& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeDiscipline& AArticle, TypeRuzDiscipline& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurDisciplineGEP {

@@ -6,15 +6,6 @@
 
 namespace calvane {
 
-void TRuzLV1::RuzVersArticle(const TypeRuzLV1& ARuz, TypeLV1& AArticle, uint8_t, TRef<IErreur>&) {
-  CopierChampsHomonymes(ARuz, AArticle);
-}
-
-void TRuzLV1::ArticleVersRuz(const TypeLV1& AArticle, TypeRuzLV1& ARuz, uint8_t, uint32_t,
-                             TRef<IErreur>&) {
-  CopierChampsHomonymes(AArticle, ARuz);
-}
-
 TRuzXi* TInstanciateurLV1::Instancier(TRuzBaseMrv& ARuzBase) {
   const TypeVersion premiere = PremiereVersionSelonProduit(
       ARuzBase.ProduitLu(),

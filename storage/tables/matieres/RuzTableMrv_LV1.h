@@ -7,7 +7,7 @@
 #include <string>
 
 #include "schooldata/matieres/TableMrv_LV1.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -17,17 +17,11 @@ struct TypeRuzLV1 {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzLV1, (), (Ident, Libelle))
 
-class TRuzLV1 : public TRuzXiMrvType<TXiLV1, TypeRuzLV1> {
+class TRuzLV1 : public TRuzXiMrvGenerique<TXiLV1, TypeRuzLV1> {
   CALVANE_CLASSE(TRuzLV1, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzLV1& ARuz, TypeLV1& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeLV1& AArticle, TypeRuzLV1& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurLV1 {

@@ -13,7 +13,7 @@
 #include "schooldata/matieres/TableMrv_RelationMatiereEleve.h"
 #include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEFGEP.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -29,17 +29,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationMatiereEleve, (),
                       (Ident, IdentMatiere, IdentEleve, Ordre, GenreAnnee, ModaliteDElection))
 
 class TRuzRelationMatiereEleve
-    : public TRuzXiMrvType<TXiRelationMatiereEleve, TypeRuzRelationMatiereEleve> {
+    : public TRuzXiMrvGenerique<TXiRelationMatiereEleve, TypeRuzRelationMatiereEleve> {
   CALVANE_CLASSE(TRuzRelationMatiereEleve, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationMatiereEleve& ARuz, TypeRelationMatiereEleve& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationMatiereEleve& AArticle, TypeRuzRelationMatiereEleve& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurRelationMatiereEleve {
@@ -58,19 +52,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationMatiereEleveGEP, (),
                       (Ident, Rang, IdentEleveGEP, IdentMatiereGEP, ModaliteDElection))
 
 class TRuzRelationMatiereEleveGEP
-    : public TRuzXiMrvType<TXiRelationMatiereEleveGEP, TypeRuzRelationMatiereEleveGEP> {
+    : public TRuzXiMrvGenerique<TXiRelationMatiereEleveGEP, TypeRuzRelationMatiereEleveGEP> {
   CALVANE_CLASSE(TRuzRelationMatiereEleveGEP, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationMatiereEleveGEP& ARuz,
-                      TypeRelationMatiereEleveGEP& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationMatiereEleveGEP& AArticle,
-                      TypeRuzRelationMatiereEleveGEP& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurRelationMatiereEleveGEP {
@@ -89,19 +75,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationMatiereMatiereGEP, (),
                       (Ident, IdentMatiere, IdentMatiereGEP, CodeMatiereGEP, MatriculeMatiereGEP))
 
 class TRuzRelationMatiereMatiereGEP
-    : public TRuzXiMrvType<TXiRelationMatiereMatiereGEP, TypeRuzRelationMatiereMatiereGEP> {
+    : public TRuzXiMrvGenerique<TXiRelationMatiereMatiereGEP, TypeRuzRelationMatiereMatiereGEP> {
   CALVANE_CLASSE(TRuzRelationMatiereMatiereGEP, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationMatiereMatiereGEP& ARuz,
-                      TypeRelationMatiereMatiereGEP& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationMatiereMatiereGEP& AArticle,
-                      TypeRuzRelationMatiereMatiereGEP& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurRelationMatiereMatiereGEP {

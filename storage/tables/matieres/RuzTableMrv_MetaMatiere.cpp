@@ -4,6 +4,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "platform/texte/Casse.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -175,30 +176,6 @@ TMetaMatierePredefinie MetaMatierePredefinie(TypeOrigineCreationMetaMatiere AOri
   const TMetaMatierePredefinieRessource& predefinie = kMetaMatieresPredefinies[rang - 1];
   return {ChaineRessource(predefinie.Libelle), ChaineRessource(predefinie.LibelleLong),
           predefinie.CodePilier};
-}
-
-void TRuzMetaMatiere::RuzVersArticle(const TypeRuzMetaMatiere& ARuz, TypeMetaMatiere& AArticle,
-                                     uint8_t, TRef<IErreur>& AErreur) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.OrigineCreation = ARuz.OrigineCreation;
-  AArticle.Libelle = ARuz.Libelle;
-  AArticle.LibelleLong = ARuz.LibelleLong;
-  AArticle.CouleurMeta = ARuz.CouleurMeta;
-  AArticle.NumeroPilierDeCompetence =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiPilierDeCompetence"),
-                      ARuz.IdentPilierDeCompetence, false, AErreur);
-}
-
-void TRuzMetaMatiere::ArticleVersRuz(const TypeMetaMatiere& AArticle, TypeRuzMetaMatiere& ARuz,
-                                     uint8_t, uint32_t, TRef<IErreur>& AErreur) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.OrigineCreation = AArticle.OrigineCreation;
-  ARuz.Libelle = AArticle.Libelle;
-  ARuz.LibelleLong = AArticle.LibelleLong;
-  ARuz.CouleurMeta = AArticle.CouleurMeta;
-  ARuz.IdentPilierDeCompetence =
-      NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiPilierDeCompetence"),
-                      AArticle.NumeroPilierDeCompetence, false, AErreur);
 }
 
 void TRuzMetaMatiereAvant2400::RuzVersArticle(const TypeRuzMetaMatiere& ARuz,

@@ -11,7 +11,7 @@
 
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 #include "storage/tables/matieres/ServicesMatieresLocaux.h"
 
 namespace calvane {
@@ -28,17 +28,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzMetaMatiere, (),
                       (Ident, OrigineCreation, Libelle, LibelleLong, CouleurMeta,
                        IdentPilierDeCompetence))
 
-class TRuzMetaMatiere : public TRuzXiMrvType<TXiMetaMatiere, TypeRuzMetaMatiere> {
+class TRuzMetaMatiere : public TRuzXiMrvGenerique<TXiMetaMatiere, TypeRuzMetaMatiere> {
   CALVANE_CLASSE(TRuzMetaMatiere, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzMetaMatiere& ARuz, TypeMetaMatiere& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeMetaMatiere& AArticle, TypeRuzMetaMatiere& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 // Same record; the first row labelled "Matière non désignée" becomes the

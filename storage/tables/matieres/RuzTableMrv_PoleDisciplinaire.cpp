@@ -6,6 +6,7 @@
 #include "foundation/base/BaseXi.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -19,26 +20,6 @@ constexpr std::array<TChaineRessource, 3> kPolesExemples = {{
 }};
 
 }  // namespace
-
-void TRuzPoleDisciplinaire::RuzVersArticle(const TypeRuzPoleDisciplinaire& ARuz,
-                                           TypePoleDisciplinaire& AArticle, uint8_t,
-                                           TRef<IErreur>& AErreur) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.OrigineCreation = ARuz.OrigineCreation;
-  AArticle.Libelle = ARuz.Libelle;
-  AArticle.NumeroCoordinateur = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiProfesseur"),
-                                                ARuz.IdentCoordinateur, false, AErreur);
-}
-
-void TRuzPoleDisciplinaire::ArticleVersRuz(const TypePoleDisciplinaire& AArticle,
-                                           TypeRuzPoleDisciplinaire& ARuz, uint8_t, uint32_t,
-                                           TRef<IErreur>& AErreur) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.OrigineCreation = AArticle.OrigineCreation;
-  ARuz.Libelle = AArticle.Libelle;
-  ARuz.IdentCoordinateur = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiProfesseur"),
-                                           AArticle.NumeroCoordinateur, false, AErreur);
-}
 
 uint32_t TGestionnaireArticlesInitiauxPoleDisciplinaire::AssurerPole(
     bool ACreationInterdite, TypeOrigineCreationPoleDisciplinaire AOrigine,

@@ -10,7 +10,7 @@
 
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/matieres/TableMrv_PoleDisciplinaire.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -23,17 +23,12 @@ struct TypeRuzPoleDisciplinaire {
 BOOST_DESCRIBE_STRUCT(TypeRuzPoleDisciplinaire, (),
                       (Ident, OrigineCreation, Libelle, IdentCoordinateur))
 
-class TRuzPoleDisciplinaire : public TRuzXiMrvType<TXiPoleDisciplinaire, TypeRuzPoleDisciplinaire> {
+class TRuzPoleDisciplinaire
+    : public TRuzXiMrvGenerique<TXiPoleDisciplinaire, TypeRuzPoleDisciplinaire> {
   CALVANE_CLASSE(TRuzPoleDisciplinaire, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzPoleDisciplinaire& ARuz, TypePoleDisciplinaire& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypePoleDisciplinaire& AArticle, TypeRuzPoleDisciplinaire& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 // A pole of an origin: found by its origin, else by its label (a user's pole

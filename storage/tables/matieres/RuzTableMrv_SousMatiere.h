@@ -9,7 +9,7 @@
 
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/matieres/TableMrv_SurMatiere.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -26,30 +26,18 @@ struct TypeRuzSurMatiere {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzSurMatiere, (), (Ident, Libelle))
 
-class TRuzSousMatiere : public TRuzXiMrvType<TXiSousMatiere, TypeRuzSousMatiere> {
+class TRuzSousMatiere : public TRuzXiMrvGenerique<TXiSousMatiere, TypeRuzSousMatiere> {
   CALVANE_CLASSE(TRuzSousMatiere, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzSousMatiere& ARuz, TypeSousMatiere& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeSousMatiere& AArticle, TypeRuzSousMatiere& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-class TRuzSurMatiere : public TRuzXiMrvType<TXiSurMatiere, TypeRuzSurMatiere> {
+class TRuzSurMatiere : public TRuzXiMrvGenerique<TXiSurMatiere, TypeRuzSurMatiere> {
   CALVANE_CLASSE(TRuzSurMatiere, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzSurMatiere& ARuz, TypeSurMatiere& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeSurMatiere& AArticle, TypeRuzSurMatiere& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurSousMatiere {

@@ -36,16 +36,6 @@ void TRuzModalite::ArticleVersRuz(const TypeModalite& AArticle, TypeRuzModalite&
       NumeroVersIdent(TableModalitesGEP(BaseXiMrv()), AArticle.NumeroModaliteGEP, false, AErreur);
 }
 
-void TRuzModaliteGEP::RuzVersArticle(const TypeRuzModaliteGEP& ARuz, TypeModaliteGEP& AArticle,
-                                     uint8_t, TRef<IErreur>&) {
-  CopierChampsHomonymes(ARuz, AArticle);
-}
-
-void TRuzModaliteGEP::ArticleVersRuz(const TypeModaliteGEP& AArticle, TypeRuzModaliteGEP& ARuz,
-                                     uint8_t, uint32_t, TRef<IErreur>&) {
-  CopierChampsHomonymes(AArticle, ARuz);
-}
-
 uint32_t TGestionnaireArticlesInitiauxModalite::Assurer(TypeOrigineCreationModalite AOrigine,
                                                         const std::string& ACode,
                                                         bool ACreationInterdite) {

@@ -12,7 +12,7 @@
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/cours/TableMrv_Modalite.h"
 #include "schooldata/notation/TableMrv_ModaliteGEP.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -48,17 +48,11 @@ class TRuzModalite : public TRuzXiMrvType<TXiModalite, TypeRuzModalite> {
                       uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-class TRuzModaliteGEP : public TRuzXiMrvType<TXiModaliteGEP, TypeRuzModaliteGEP> {
+class TRuzModaliteGEP : public TRuzXiMrvGenerique<TXiModaliteGEP, TypeRuzModaliteGEP> {
   CALVANE_CLASSE(TRuzModaliteGEP, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzModaliteGEP& ARuz, TypeModaliteGEP& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeModaliteGEP& AArticle, TypeRuzModaliteGEP& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 // Keeps the empty modality and the "CG" one, found by their origin only (a

@@ -62,17 +62,6 @@ TypeOrigineCreationExamenScolaire OrigineExamenAvant24(uint8_t AOrigineStockee) 
   }
 }
 
-void TRuzExamenScolaire::RuzVersArticle(const TypeRuzExamenScolaire& ARuz,
-                                        TypeExamenScolaire& AArticle, uint8_t, TRef<IErreur>&) {
-  CopierChampsHomonymes(ARuz, AArticle);
-}
-
-void TRuzExamenScolaire::ArticleVersRuz(const TypeExamenScolaire& AArticle,
-                                        TypeRuzExamenScolaire& ARuz, uint8_t, uint32_t,
-                                        TRef<IErreur>&) {
-  CopierChampsHomonymes(AArticle, ARuz);
-}
-
 void TRuzExamenScolaireAvant24_0_0::RuzVersArticle(const TypeRuzExamenScolaireAvant24_0_0& ARuz,
                                                    TypeExamenScolaire& AArticle, uint8_t,
                                                    TRef<IErreur>&) {

@@ -11,7 +11,7 @@
 
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/niveaux/TableMrv_ExamenScolaire.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -80,17 +80,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzExamenScolaireAvant24_0_0, (),
                       (Ident, OrigineCreation, Abreviation, LibelleCourt, LibelleLong,
                        LibelleOption))
 
-class TRuzExamenScolaire : public TRuzXiMrvType<TXiExamenScolaire, TypeRuzExamenScolaire> {
+class TRuzExamenScolaire : public TRuzXiMrvGenerique<TXiExamenScolaire, TypeRuzExamenScolaire> {
   CALVANE_CLASSE(TRuzExamenScolaire, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzExamenScolaire& ARuz, TypeExamenScolaire& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeExamenScolaire& AArticle, TypeRuzExamenScolaire& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 class TRuzExamenScolaireAvant24_0_0

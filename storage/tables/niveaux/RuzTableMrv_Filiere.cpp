@@ -36,26 +36,6 @@ TypeGenreFiliere GenreFilierePredefinie(TypeOrigineCreationFiliere AOrigine) {
   return Lycee;
 }
 
-void TRuzFiliere::RuzVersArticle(const TypeRuzFiliere& ARuz, TypeFiliere& AArticle, uint8_t,
-                                 TRef<IErreur>&) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.OrigineCreation = ARuz.OrigineCreation;
-  AArticle.Genre = ARuz.Genre;
-  AArticle.LibelleCourt = ARuz.LibelleCourt;
-  AArticle.LibelleLong = ARuz.LibelleLong;
-  AArticle.Visible = ARuz.Visible;
-}
-
-void TRuzFiliere::ArticleVersRuz(const TypeFiliere& AArticle, TypeRuzFiliere& ARuz, uint8_t,
-                                 uint32_t, TRef<IErreur>&) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.OrigineCreation = AArticle.OrigineCreation;
-  ARuz.Genre = AArticle.Genre;
-  ARuz.LibelleCourt = AArticle.LibelleCourt;
-  ARuz.LibelleLong = AArticle.LibelleLong;
-  ARuz.Visible = AArticle.Visible;
-}
-
 void TRuzFiliereMrvAvant24::RuzVersArticle(const TypeRuzFiliereMrvAvant24& ARuz,
                                            TypeFiliere& AArticle, uint8_t, TRef<IErreur>&) {
   AArticle.Ident = ARuz.Ident;

@@ -13,7 +13,7 @@
 #include "foundation/stockage/DictionnaireConvertisseurs.h"
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -40,17 +40,11 @@ struct TypeRuzFiliereMrvAvant24 {
 BOOST_DESCRIBE_STRUCT(TypeRuzFiliereMrvAvant24, (),
                       (Ident, OrigineCreation, Genre, LibelleCourt, LibelleLong, Visible))
 
-class TRuzFiliere : public TRuzXiMrvType<TXiFiliere, TypeRuzFiliere> {
+class TRuzFiliere : public TRuzXiMrvGenerique<TXiFiliere, TypeRuzFiliere> {
   CALVANE_CLASSE(TRuzFiliere, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzFiliere& ARuz, TypeFiliere& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeFiliere& AArticle, TypeRuzFiliere& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 // Gives the renamed predefined curricula of an older base their labels of

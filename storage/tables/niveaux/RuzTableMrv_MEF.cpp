@@ -41,16 +41,6 @@ void TRuzMEFGEP::ArticleVersRuz(const TypeMEFGEP& AArticle, TypeRuzMEFGEP& ARuz,
                                        AArticle.NumeroMEFStat4, false, AErreur);
 }
 
-void TRuzMEFStat4GEP::RuzVersArticle(const TypeRuzMEFStat4GEP& ARuz, TypeMEFStat4GEP& AArticle,
-                                     uint8_t, TRef<IErreur>&) {
-  CopierChampsHomonymes(ARuz, AArticle);
-}
-
-void TRuzMEFStat4GEP::ArticleVersRuz(const TypeMEFStat4GEP& AArticle, TypeRuzMEFStat4GEP& ARuz,
-                                     uint8_t, uint32_t, TRef<IErreur>&) {
-  CopierChampsHomonymes(AArticle, ARuz);
-}
-
 TRuzXi* TInstanciateurMEF::Instancier(TRuzBaseMrv& ARuzBase) {
   const TypeVersion premiere =
       PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, {20, 0, 0, 0}}});

@@ -11,7 +11,7 @@
 #include "schooldata/gep/TableMrv_MEFGEP.h"
 #include "schooldata/gep/TableMrv_MEFStat4GEP.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -79,17 +79,11 @@ class TRuzMEFGEP : public TRuzXiMrvType<TXiMEFGEP, TypeRuzMEFGEP> {
                       uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-class TRuzMEFStat4GEP : public TRuzXiMrvType<TXiMEFStat4GEP, TypeRuzMEFStat4GEP> {
+class TRuzMEFStat4GEP : public TRuzXiMrvGenerique<TXiMEFStat4GEP, TypeRuzMEFStat4GEP> {
   CALVANE_CLASSE(TRuzMEFStat4GEP, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzMEFStat4GEP& ARuz, TypeMEFStat4GEP& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeMEFStat4GEP& AArticle, TypeRuzMEFStat4GEP& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurMEF {

@@ -69,16 +69,6 @@ TypeOrigineCreationNiveau OrigineNiveauAvant24_0_5(uint32_t AOrigineStockee) {
   return OCN_Utilisateur;
 }
 
-void TRuzNiveau::RuzVersArticle(const TypeRuzNiveau& ARuz, TypeNiveau& AArticle, uint8_t,
-                                TRef<IErreur>&) {
-  CopierChampsHomonymes(ARuz, AArticle);
-}
-
-void TRuzNiveau::ArticleVersRuz(const TypeNiveau& AArticle, TypeRuzNiveau& ARuz, uint8_t, uint32_t,
-                                TRef<IErreur>&) {
-  CopierChampsHomonymes(AArticle, ARuz);
-}
-
 void TRuzNiveauMorvexAvant24_0_5::RuzVersArticle(const TypeRuzNiveauMorvexAvant24_0_5& ARuz,
                                                  TypeNiveau& AArticle, uint8_t, TRef<IErreur>&) {
   CopierChampsHomonymes(ARuz, AArticle);

@@ -11,7 +11,7 @@
 
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -88,17 +88,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzNiveauMorvexAvant21_0_0, (),
 // is a user's level. Only the low seven bits count.
 TypeOrigineCreationNiveau OrigineNiveauAvant24_0_5(uint32_t AOrigineStockee);
 
-class TRuzNiveau : public TRuzXiMrvType<TXiNiveau, TypeRuzNiveau> {
+class TRuzNiveau : public TRuzXiMrvGenerique<TXiNiveau, TypeRuzNiveau> {
   CALVANE_CLASSE(TRuzNiveau, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzNiveau& ARuz, TypeNiveau& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeNiveau& AArticle, TypeRuzNiveau& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 #define CALVANE_LECTEUR_NIVEAU_ANCIEN(Classe, Record)                            \

@@ -24,18 +24,6 @@ TypeOrigineCreationAvisChefDEtablissement OrigineAvisChefAvant24_0_5(uint8_t AOr
   }
 }
 
-void TRuzAvisChefDEtablissement::RuzVersArticle(const TypeRuzAvisChefDEtablissement& ARuz,
-                                                TypeAvisChefDEtablissement& AArticle, uint8_t,
-                                                TRef<IErreur>&) {
-  CopierChampsHomonymes(ARuz, AArticle);
-}
-
-void TRuzAvisChefDEtablissement::ArticleVersRuz(const TypeAvisChefDEtablissement& AArticle,
-                                                TypeRuzAvisChefDEtablissement& ARuz, uint8_t,
-                                                uint32_t, TRef<IErreur>&) {
-  CopierChampsHomonymes(AArticle, ARuz);
-}
-
 void TRuzAvisChefDEtablissementAvant24_0_5_0::RuzVersArticle(
     const TypeRuzAvisChefDEtablissementMrvAvant24_0_5_0& ARuz, TypeAvisChefDEtablissement& AArticle,
     uint8_t, TRef<IErreur>&) {

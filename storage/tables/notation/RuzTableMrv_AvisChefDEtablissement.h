@@ -11,7 +11,7 @@
 
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/notation/TableMrv_AvisChefDEtablissement.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -54,19 +54,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzAvisChefDEtablissementMrvAvant24_0_5_0, (),
                       (Ident, OrigineCreation, Libelle, Ordre, Actif))
 
 class TRuzAvisChefDEtablissement
-    : public TRuzXiMrvType<TXiAvisChefDEtablissement, TypeRuzAvisChefDEtablissement> {
+    : public TRuzXiMrvGenerique<TXiAvisChefDEtablissement, TypeRuzAvisChefDEtablissement> {
   CALVANE_CLASSE(TRuzAvisChefDEtablissement, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzAvisChefDEtablissement& ARuz,
-                      TypeAvisChefDEtablissement& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeAvisChefDEtablissement& AArticle,
-                      TypeRuzAvisChefDEtablissement& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 class TRuzAvisChefDEtablissementAvant24_0_5_0

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -32,35 +32,19 @@ BOOST_DESCRIBE_STRUCT(TypeRuzEvaluationLivretScolaire, (),
                       (Ident, IdentEleve, IdentItemLivretScolaire, Evaluation))
 
 class TRuzEnseignementLivretScolaire
-    : public TRuzXiMrvType<TXiEnseignementLivretScolaire, TypeRuzEnseignementLivretScolaire> {
+    : public TRuzXiMrvGenerique<TXiEnseignementLivretScolaire, TypeRuzEnseignementLivretScolaire> {
   CALVANE_CLASSE(TRuzEnseignementLivretScolaire, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzEnseignementLivretScolaire& ARuz,
-                      TypeEnseignementLivretScolaire& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeEnseignementLivretScolaire& AArticle,
-                      TypeRuzEnseignementLivretScolaire& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 class TRuzEvaluationLivretScolaire
-    : public TRuzXiMrvType<TXiEvaluationLivretScolaire, TypeRuzEvaluationLivretScolaire> {
+    : public TRuzXiMrvGenerique<TXiEvaluationLivretScolaire, TypeRuzEvaluationLivretScolaire> {
   CALVANE_CLASSE(TRuzEvaluationLivretScolaire, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzEvaluationLivretScolaire& ARuz,
-                      TypeEvaluationLivretScolaire& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeEvaluationLivretScolaire& AArticle,
-                      TypeRuzEvaluationLivretScolaire& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurEnseignementLivretScolaire {

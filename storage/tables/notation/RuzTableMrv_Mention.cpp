@@ -19,20 +19,6 @@ constexpr std::array<TChaineRessource, 4> kLibellesMentions = {{
 
 }  // namespace
 
-void TRuzMention::RuzVersArticle(const TypeRuzMention& ARuz, TypeMention& AArticle, uint8_t,
-                                 TRef<IErreur>&) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.Libelle = ARuz.Libelle;
-  AArticle.OrigineCreation = ARuz.OrigineCreation;
-}
-
-void TRuzMention::ArticleVersRuz(const TypeMention& AArticle, TypeRuzMention& ARuz, uint8_t,
-                                 uint32_t, TRef<IErreur>&) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.Libelle = AArticle.Libelle;
-  ARuz.OrigineCreation = AArticle.OrigineCreation;
-}
-
 void TGestionnaireArticlesInitiauxMention::CreerArticlesParDefaut(uint32_t ANombreArticlesAvant) {
   if (ANombreArticlesAvant != 0) return;
   const TReglesLigneFixe regles;

@@ -10,7 +10,7 @@
 
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/notation/TableMrv_Mention.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -21,17 +21,11 @@ struct TypeRuzMention {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzMention, (), (Ident, Libelle, OrigineCreation))
 
-class TRuzMention : public TRuzXiMrvType<TXiMention, TypeRuzMention> {
+class TRuzMention : public TRuzXiMrvGenerique<TXiMention, TypeRuzMention> {
   CALVANE_CLASSE(TRuzMention, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzMention& ARuz, TypeMention& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeMention& AArticle, TypeRuzMention& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 class TGestionnaireArticlesInitiauxMention : public TGestionnaireArticlesInitiaux {

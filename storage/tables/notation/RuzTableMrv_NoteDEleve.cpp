@@ -1,29 +1,11 @@
 #include "storage/tables/notation/RuzTableMrv_NoteDEleve.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
-
-void TRuzNoteDEleve::RuzVersArticle(const TypeRuzNoteDEleve& ARuz, TypeNoteDEleve& AArticle,
-                                    uint8_t, TRef<IErreur>& AErreur) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.Note = ARuz.Note;
-  AArticle.NumeroEleve =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
-  AArticle.NumeroDevoir =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiDevoir"), ARuz.IdentDevoir, true, AErreur);
-}
-
-void TRuzNoteDEleve::ArticleVersRuz(const TypeNoteDEleve& AArticle, TypeRuzNoteDEleve& ARuz,
-                                    uint8_t, uint32_t, TRef<IErreur>& AErreur) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.Note = AArticle.Note;
-  ARuz.IdentEleve = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiEleve"),
-                                    AArticle.NumeroEleve, true, AErreur);
-  ARuz.IdentDevoir = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiDevoir"),
-                                     AArticle.NumeroDevoir, true, AErreur);
-}
 
 void TRuzNoteExamen::RuzVersArticle(const TypeRuzNoteExamen& ARuz, TypeNoteExamen& AArticle,
                                     uint8_t, TRef<IErreur>& AErreur) {
@@ -49,22 +31,6 @@ void TRuzNoteExamen::ArticleVersRuz(const TypeNoteExamen& AArticle, TypeRuzNoteE
   ARuz.IdentPeriodeNotation = NumeroVersIdent(base.TableParNomClasse("TXiPeriodeNotation"),
                                               AArticle.NumeroPeriodeNotation, false, AErreur);
   ARuz.Note = AArticle.Note;
-}
-
-void TRuzMasqueNote::RuzVersArticle(const TypeRuzMasqueNote& ARuz, TypeMasqueNote& AArticle,
-                                    uint8_t, TRef<IErreur>& AErreur) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroNoteDEleve = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiNoteDEleve"),
-                                              ARuz.IdentNoteDEleve, true, AErreur);
-  AArticle.Masque = ARuz.Masque;
-}
-
-void TRuzMasqueNote::ArticleVersRuz(const TypeMasqueNote& AArticle, TypeRuzMasqueNote& ARuz,
-                                    uint8_t, uint32_t, TRef<IErreur>& AErreur) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.IdentNoteDEleve = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiNoteDEleve"),
-                                         AArticle.NumeroNoteDEleve, true, AErreur);
-  ARuz.Masque = AArticle.Masque;
 }
 
 TRuzXi* TInstanciateurNoteDEleve::Instancier(TRuzBaseMrv& ARuzBase) {

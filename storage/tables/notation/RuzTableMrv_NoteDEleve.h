@@ -9,7 +9,7 @@
 #include "schooldata/notation/TableMrv_MasqueNote.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_NoteExamen.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -38,17 +38,11 @@ struct TypeRuzMasqueNote {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzMasqueNote, (), (Ident, IdentNoteDEleve, Masque))
 
-class TRuzNoteDEleve : public TRuzXiMrvType<TXiNoteDEleve, TypeRuzNoteDEleve> {
+class TRuzNoteDEleve : public TRuzXiMrvGenerique<TXiNoteDEleve, TypeRuzNoteDEleve> {
   CALVANE_CLASSE(TRuzNoteDEleve, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzNoteDEleve& ARuz, TypeNoteDEleve& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeNoteDEleve& AArticle, TypeRuzNoteDEleve& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 class TRuzNoteExamen : public TRuzXiMrvType<TXiNoteExamen, TypeRuzNoteExamen> {
@@ -64,17 +58,11 @@ class TRuzNoteExamen : public TRuzXiMrvType<TXiNoteExamen, TypeRuzNoteExamen> {
                       uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-class TRuzMasqueNote : public TRuzXiMrvType<TXiMasqueNote, TypeRuzMasqueNote> {
+class TRuzMasqueNote : public TRuzXiMrvGenerique<TXiMasqueNote, TypeRuzMasqueNote> {
   CALVANE_CLASSE(TRuzMasqueNote, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzMasqueNote& ARuz, TypeMasqueNote& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeMasqueNote& AArticle, TypeRuzMasqueNote& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurNoteDEleve {

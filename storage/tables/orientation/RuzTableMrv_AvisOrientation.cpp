@@ -23,20 +23,6 @@ constexpr std::array<TChaineRessource, 6> kAvisOrientationUsuels = {{
 
 }  // namespace
 
-void TRuzAvisOrientation::RuzVersArticle(const TypeRuzAvisOrientation& ARuz,
-                                         TypeAvisOrientationConseil& AArticle, uint8_t,
-                                         TRef<IErreur>&) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.Libelle = ARuz.Libelle;
-}
-
-void TRuzAvisOrientation::ArticleVersRuz(const TypeAvisOrientationConseil& AArticle,
-                                         TypeRuzAvisOrientation& ARuz, uint8_t, uint32_t,
-                                         TRef<IErreur>&) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.Libelle = AArticle.Libelle;
-}
-
 void TGestionnaireArticlesInitiauxAvisOrientation::CreerArticlesParDefaut() {
   for (const TChaineRessource& chaine : kAvisOrientationUsuels) {
     const std::string libelle = ChaineRessource(chaine);

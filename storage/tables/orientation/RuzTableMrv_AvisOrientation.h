@@ -10,7 +10,7 @@
 
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/orientation/TableMrv_AvisOrientation.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -20,17 +20,11 @@ struct TypeRuzAvisOrientation {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzAvisOrientation, (), (Ident, Libelle))
 
-class TRuzAvisOrientation : public TRuzXiMrvType<TXiAvisOrientation, TypeRuzAvisOrientation> {
+class TRuzAvisOrientation : public TRuzXiMrvGenerique<TXiAvisOrientation, TypeRuzAvisOrientation> {
   CALVANE_CLASSE(TRuzAvisOrientation, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzAvisOrientation& ARuz, TypeAvisOrientationConseil& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeAvisOrientationConseil& AArticle, TypeRuzAvisOrientation& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 // Adds each usual opinion whose label no row has, whatever the table holds.

@@ -12,7 +12,7 @@
 #include "schooldata/orientation/TableMrv_RelationOrientationNiveau.h"
 #include "schooldata/orientation/TableMrv_RelationSpecialiteEtablissement.h"
 #include "schooldata/orientation/TableMrv_RelationSpecialiteOption.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -24,19 +24,11 @@ struct TypeRuzRelationSpecialiteOption {
 BOOST_DESCRIBE_STRUCT(TypeRuzRelationSpecialiteOption, (), (Ident, IdentSpecialite, IdentOption))
 
 class TRuzRelationSpecialiteOption
-    : public TRuzXiMrvType<TXiRelationSpecialiteOption, TypeRuzRelationSpecialiteOption> {
+    : public TRuzXiMrvGenerique<TXiRelationSpecialiteOption, TypeRuzRelationSpecialiteOption> {
   CALVANE_CLASSE(TRuzRelationSpecialiteOption, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationSpecialiteOption& ARuz,
-                      TypeRelationSpecialiteOption& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationSpecialiteOption& AArticle,
-                      TypeRuzRelationSpecialiteOption& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurRelationSpecialiteOption {
@@ -53,19 +45,12 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationOptionEtablissement, (),
                       (Ident, IdentRelationSpecialiteOption, IdentEtablissement))
 
 class TRuzRelationOptionEtablissement
-    : public TRuzXiMrvType<TXiRelationOptionEtablissement, TypeRuzRelationOptionEtablissement> {
+    : public TRuzXiMrvGenerique<TXiRelationOptionEtablissement,
+                                TypeRuzRelationOptionEtablissement> {
   CALVANE_CLASSE(TRuzRelationOptionEtablissement, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationOptionEtablissement& ARuz,
-                      TypeRelationOptionEtablissement& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationOptionEtablissement& AArticle,
-                      TypeRuzRelationOptionEtablissement& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurRelationOptionEtablissement {
@@ -82,20 +67,12 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationOrientationEtablissement, (),
                       (Ident, IdentOrientation, IdentEtablissement))
 
 class TRuzRelationOrientationEtablissement
-    : public TRuzXiMrvType<TXiRelationOrientationEtablissement,
-                           TypeRuzRelationOrientationEtablissement> {
+    : public TRuzXiMrvGenerique<TXiRelationOrientationEtablissement,
+                                TypeRuzRelationOrientationEtablissement> {
   CALVANE_CLASSE(TRuzRelationOrientationEtablissement, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationOrientationEtablissement& ARuz,
-                      TypeRelationOrientationEtablissement& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationOrientationEtablissement& AArticle,
-                      TypeRuzRelationOrientationEtablissement& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurRelationOrientationEtablissement {
@@ -113,19 +90,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationOrientationNiveau, (),
                       (Ident, IdentNiveau, IdentOrientation, IdentNature))
 
 class TRuzRelationOrientationNiveau
-    : public TRuzXiMrvType<TXiRelationOrientationNiveau, TypeRuzRelationOrientationNiveau> {
+    : public TRuzXiMrvGenerique<TXiRelationOrientationNiveau, TypeRuzRelationOrientationNiveau> {
   CALVANE_CLASSE(TRuzRelationOrientationNiveau, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationOrientationNiveau& ARuz,
-                      TypeRelationOrientationNiveau& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationOrientationNiveau& AArticle,
-                      TypeRuzRelationOrientationNiveau& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurRelationOrientationNiveau {
@@ -142,20 +111,12 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationSpecialiteEtablissement, (),
                       (Ident, IdentSpecialite, IdentEtablissement))
 
 class TRuzRelationSpecialiteEtablissement
-    : public TRuzXiMrvType<TXiRelationSpecialiteEtablissement,
-                           TypeRuzRelationSpecialiteEtablissement> {
+    : public TRuzXiMrvGenerique<TXiRelationSpecialiteEtablissement,
+                                TypeRuzRelationSpecialiteEtablissement> {
   CALVANE_CLASSE(TRuzRelationSpecialiteEtablissement, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationSpecialiteEtablissement& ARuz,
-                      TypeRelationSpecialiteEtablissement& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationSpecialiteEtablissement& AArticle,
-                      TypeRuzRelationSpecialiteEtablissement& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurRelationSpecialiteEtablissement {

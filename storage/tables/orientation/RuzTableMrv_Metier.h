@@ -7,7 +7,7 @@
 #include <string>
 
 #include "schooldata/orientation/TableMrv_Metier.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -17,17 +17,11 @@ struct TypeRuzMetier {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzMetier, (), (Ident, Libelle))
 
-class TRuzMetier : public TRuzXiMrvType<TXiMetier, TypeRuzMetier> {
+class TRuzMetier : public TRuzXiMrvGenerique<TXiMetier, TypeRuzMetier> {
   CALVANE_CLASSE(TRuzMetier, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzMetier& ARuz, TypeMetier& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeMetier& AArticle, TypeRuzMetier& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurMetier {

@@ -36,18 +36,6 @@ void DonnerLargeursParDefautModeleOrientation(TypeModeleOrientation& AModele) {
 
 }  // namespace
 
-void TRuzModeleOrientation::RuzVersArticle(const TypeRuzModeleOrientation& ARuz,
-                                           TypeModeleOrientation& AArticle, uint8_t,
-                                           TRef<IErreur>&) {
-  CopierChampsHomonymes(ARuz, AArticle);
-}
-
-void TRuzModeleOrientation::ArticleVersRuz(const TypeModeleOrientation& AArticle,
-                                           TypeRuzModeleOrientation& ARuz, uint8_t, uint32_t,
-                                           TRef<IErreur>&) {
-  CopierChampsHomonymes(AArticle, ARuz);
-}
-
 void TRuzModeleOrientationMrvAvant23_0_0::RuzVersArticle(
     const TypeRuzModeleOrientationMrvAvant23_0_0& ARuz, TypeModeleOrientation& AArticle, uint8_t,
     TRef<IErreur>&) {

@@ -14,7 +14,7 @@
 #include "foundation/stockage/RuzXi.h"
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/orientation/TableMrv_ModeleOrientation.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -49,17 +49,12 @@ struct TypeRuzModeleOrientationMrvAvant23_0_0 {
 BOOST_DESCRIBE_STRUCT(TypeRuzModeleOrientationMrvAvant23_0_0, (),
                       (Ident, OrigineCreation, Libelle, TabRangCol, TabVisibleCol, TabLargeurCol))
 
-class TRuzModeleOrientation : public TRuzXiMrvType<TXiModeleOrientation, TypeRuzModeleOrientation> {
+class TRuzModeleOrientation
+    : public TRuzXiMrvGenerique<TXiModeleOrientation, TypeRuzModeleOrientation> {
   CALVANE_CLASSE(TRuzModeleOrientation, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzModeleOrientation& ARuz, TypeModeleOrientation& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeModeleOrientation& AArticle, TypeRuzModeleOrientation& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 // Puts the fifteen old columns of a row just made back on it, and places the

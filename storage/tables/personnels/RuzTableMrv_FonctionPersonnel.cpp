@@ -61,24 +61,6 @@ TypeGenreFonctionPersonnel GenreFonctionPersonnelDepuisAvant21(uint8_t AGenre) {
   }
 }
 
-void TRuzFonctionPersonnel::RuzVersArticle(const TypeRuzFonctionPersonnel& ARuz,
-                                           TypeFonctionPersonnel& AArticle, uint8_t,
-                                           TRef<IErreur>&) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.OrigineCreation = ARuz.OrigineCreation;
-  AArticle.Nom = ARuz.Nom;
-  AArticle.GenreFonction = ARuz.GenreFonction;
-}
-
-void TRuzFonctionPersonnel::ArticleVersRuz(const TypeFonctionPersonnel& AArticle,
-                                           TypeRuzFonctionPersonnel& ARuz, uint8_t, uint32_t,
-                                           TRef<IErreur>&) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.OrigineCreation = AArticle.OrigineCreation;
-  ARuz.Nom = AArticle.Nom;
-  ARuz.GenreFonction = AArticle.GenreFonction;
-}
-
 void TRuzFonctionPersonnelMrvAvant2100::RuzVersArticle(
     const TypeRuzFonctionPersonnelMrvAvant2100& ARuz, TypeFonctionPersonnel& AArticle, uint8_t,
     TRef<IErreur>&) {

@@ -11,7 +11,7 @@
 
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/personnels/TableMrv_FonctionPersonnel.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -51,17 +51,12 @@ BOOST_DESCRIBE_STRUCT(TypeRuzFonctionPersonnelMrvAvant2100, (),
 // out of range).
 TypeGenreFonctionPersonnel GenreFonctionPersonnelDepuisAvant21(uint8_t AGenre);
 
-class TRuzFonctionPersonnel : public TRuzXiMrvType<TXiFonctionPersonnel, TypeRuzFonctionPersonnel> {
+class TRuzFonctionPersonnel
+    : public TRuzXiMrvGenerique<TXiFonctionPersonnel, TypeRuzFonctionPersonnel> {
   CALVANE_CLASSE(TRuzFonctionPersonnel, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzFonctionPersonnel& ARuz, TypeFonctionPersonnel& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeFonctionPersonnel& AArticle, TypeRuzFonctionPersonnel& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 class TRuzFonctionPersonnelMrvAvant2100

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "schooldata/historiques/TableMrv_Historique.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -22,17 +22,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzPersonnelHistorique, (),
                       (Ident, Nom, Prenom, IdentCivilite, IdentFonction))
 
 class TRuzPersonnelHistorique
-    : public TRuzXiMrvType<TXiPersonnelHistorique, TypeRuzPersonnelHistorique> {
+    : public TRuzXiMrvGenerique<TXiPersonnelHistorique, TypeRuzPersonnelHistorique> {
   CALVANE_CLASSE(TRuzPersonnelHistorique, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzPersonnelHistorique& ARuz, TypePersonnelHistorique& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypePersonnelHistorique& AArticle, TypeRuzPersonnelHistorique& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurPersonnelHistorique {

@@ -1,6 +1,10 @@
 #include "storage/tables/previsionnel/RuzTableMrv_LiensPrevisionnels.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
+#include "schooldata/previsionnel/TableMrv_ProfesseurPrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_StructureClassePrev.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -35,55 +39,12 @@ TRuzXi* TInstanciateurRelationStructureMatiereMEF::Instancier(TRuzBaseMrv& ARuzB
       premiere, kNomTable);
 }
 
-void TRuzRelationServicePrevisionnelMatiereMEF::RuzVersArticle(
-    const TypeRuzRelationServicePrevisionnelMatiereMEF& ARuz,
-    TypeRelationServicePrevisionnelMatiereMEF& AArticle, uint8_t, TRef<IErreur>& AErreur) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroServicePrev =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiServicePrevisionnel"),
-                      ARuz.IdentServicePrev, true, AErreur);
-  AArticle.NumeroRelationMatiereMEF =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiRelationMatiereMEF"),
-                      ARuz.IdentRelationMatiereMEF, true, AErreur);
-}
-
-void TRuzRelationServicePrevisionnelMatiereMEF::ArticleVersRuz(
-    const TypeRelationServicePrevisionnelMatiereMEF& AArticle,
-    TypeRuzRelationServicePrevisionnelMatiereMEF& ARuz, uint8_t, uint32_t, TRef<IErreur>& AErreur) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.IdentServicePrev = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiServicePrevisionnel"),
-                                          AArticle.NumeroServicePrev, true, AErreur);
-  ARuz.IdentRelationMatiereMEF =
-      NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiRelationMatiereMEF"),
-                      AArticle.NumeroRelationMatiereMEF, true, AErreur);
-}
-
 TRuzXi* TInstanciateurRelationServicePrevisionnelMatiereMEF::Instancier(TRuzBaseMrv& ARuzBase) {
   const TypeVersion premiere = PremiereVersionSelonProduit(
       ARuzBase.ProduitLu(),
       {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
   return ARuzBase.AjouterTable<TRuzRelationServicePrevisionnelMatiereMEF,
                                TXiRelationServicePrevisionnelMatiereMEF>(premiere, kNomTable);
-}
-
-void TRuzRelationStructureServiceClassePrev::RuzVersArticle(
-    const TypeRuzRelationStructureServiceClassePrev& ARuz,
-    TypeRelationStructureServiceClassePrev& AArticle, uint8_t, TRef<IErreur>& AErreur) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroStructure = IdentVersNumero(
-      RuzBaseMrv().TableParNomClasse("TXiStructureClassePrev"), ARuz.IdentStructure, true, AErreur);
-  AArticle.NumeroService = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiServicePrevisionnel"),
-                                           ARuz.IdentService, true, AErreur);
-}
-
-void TRuzRelationStructureServiceClassePrev::ArticleVersRuz(
-    const TypeRelationStructureServiceClassePrev& AArticle,
-    TypeRuzRelationStructureServiceClassePrev& ARuz, uint8_t, uint32_t, TRef<IErreur>& AErreur) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.IdentStructure = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiStructureClassePrev"),
-                                        AArticle.NumeroStructure, true, AErreur);
-  ARuz.IdentService = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiServicePrevisionnel"),
-                                      AArticle.NumeroService, true, AErreur);
 }
 
 TRuzXi* TInstanciateurRelationStructureServiceClassePrev::Instancier(TRuzBaseMrv& ARuzBase) {
@@ -93,26 +54,6 @@ TRuzXi* TInstanciateurRelationStructureServiceClassePrev::Instancier(TRuzBaseMrv
   return ARuzBase
       .AjouterTable<TRuzRelationStructureServiceClassePrev, TXiRelationStructureServiceClassePrev>(
           premiere, kNomTable);
-}
-
-void TRuzRelationProfesseurPrevisionnel::RuzVersArticle(
-    const TypeRuzRelationProfesseurPrevisionnel& ARuz, TypeRelationProfesseurPrevisionnel& AArticle,
-    uint8_t, TRef<IErreur>& AErreur) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroPere = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiProfesseurPrevisionnel"),
-                                        ARuz.IdentPere, true, AErreur);
-  AArticle.NumeroFils = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiProfesseurPrevisionnel"),
-                                        ARuz.IdentFils, true, AErreur);
-}
-
-void TRuzRelationProfesseurPrevisionnel::ArticleVersRuz(
-    const TypeRelationProfesseurPrevisionnel& AArticle, TypeRuzRelationProfesseurPrevisionnel& ARuz,
-    uint8_t, uint32_t, TRef<IErreur>& AErreur) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.IdentPere = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiProfesseurPrevisionnel"),
-                                   AArticle.NumeroPere, true, AErreur);
-  ARuz.IdentFils = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiProfesseurPrevisionnel"),
-                                   AArticle.NumeroFils, true, AErreur);
 }
 
 TRuzXi* TInstanciateurRelationProfesseurPrevisionnel::Instancier(TRuzBaseMrv& ARuzBase) {

@@ -11,7 +11,7 @@
 #include "schooldata/previsionnel/TableMrv_RelationServicePrevisionnelMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_RelationStructureMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_RelationStructureServiceClassePrev.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -53,20 +53,12 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationServicePrevisionnelMatiereMEF, (),
                       (Ident, IdentServicePrev, IdentRelationMatiereMEF))
 
 class TRuzRelationServicePrevisionnelMatiereMEF
-    : public TRuzXiMrvType<TXiRelationServicePrevisionnelMatiereMEF,
-                           TypeRuzRelationServicePrevisionnelMatiereMEF> {
+    : public TRuzXiMrvGenerique<TXiRelationServicePrevisionnelMatiereMEF,
+                                TypeRuzRelationServicePrevisionnelMatiereMEF> {
   CALVANE_CLASSE(TRuzRelationServicePrevisionnelMatiereMEF, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationServicePrevisionnelMatiereMEF& ARuz,
-                      TypeRelationServicePrevisionnelMatiereMEF& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationServicePrevisionnelMatiereMEF& AArticle,
-                      TypeRuzRelationServicePrevisionnelMatiereMEF& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurRelationServicePrevisionnelMatiereMEF {
@@ -83,20 +75,12 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationStructureServiceClassePrev, (),
                       (Ident, IdentStructure, IdentService))
 
 class TRuzRelationStructureServiceClassePrev
-    : public TRuzXiMrvType<TXiRelationStructureServiceClassePrev,
-                           TypeRuzRelationStructureServiceClassePrev> {
+    : public TRuzXiMrvGenerique<TXiRelationStructureServiceClassePrev,
+                                TypeRuzRelationStructureServiceClassePrev> {
   CALVANE_CLASSE(TRuzRelationStructureServiceClassePrev, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationStructureServiceClassePrev& ARuz,
-                      TypeRelationStructureServiceClassePrev& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationStructureServiceClassePrev& AArticle,
-                      TypeRuzRelationStructureServiceClassePrev& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurRelationStructureServiceClassePrev {
@@ -112,20 +96,12 @@ struct TypeRuzRelationProfesseurPrevisionnel {
 BOOST_DESCRIBE_STRUCT(TypeRuzRelationProfesseurPrevisionnel, (), (Ident, IdentPere, IdentFils))
 
 class TRuzRelationProfesseurPrevisionnel
-    : public TRuzXiMrvType<TXiRelationProfesseurPrevisionnel,
-                           TypeRuzRelationProfesseurPrevisionnel> {
+    : public TRuzXiMrvGenerique<TXiRelationProfesseurPrevisionnel,
+                                TypeRuzRelationProfesseurPrevisionnel> {
   CALVANE_CLASSE(TRuzRelationProfesseurPrevisionnel, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationProfesseurPrevisionnel& ARuz,
-                      TypeRelationProfesseurPrevisionnel& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationProfesseurPrevisionnel& AArticle,
-                      TypeRuzRelationProfesseurPrevisionnel& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurRelationProfesseurPrevisionnel {

@@ -1,31 +1,10 @@
 #include "storage/tables/professeurs/RuzTableMrv_BasesProfesseurs.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
-
-void TRuzBasesProfesseurs::RuzVersArticle(const TypeRuzBasesProfesseurs& ARuz,
-                                          TypeBasesProfesseurs& AArticle, uint8_t,
-                                          TRef<IErreur>& AErreur) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroProfesseur = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiProfesseur"),
-                                              ARuz.IdentProfesseur, true, AErreur);
-  AArticle.NoGeneration = ARuz.NoGeneration;
-  AArticle.Vecteur = ARuz.Vecteur;
-  AArticle.InfosRecuperees = ARuz.InfosRecuperees;
-}
-
-void TRuzBasesProfesseurs::ArticleVersRuz(const TypeBasesProfesseurs& AArticle,
-                                          TypeRuzBasesProfesseurs& ARuz, uint8_t, uint32_t,
-                                          TRef<IErreur>& AErreur) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.IdentProfesseur = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiProfesseur"),
-                                         AArticle.NumeroProfesseur, true, AErreur);
-  ARuz.NoGeneration = AArticle.NoGeneration;
-  ARuz.Vecteur = AArticle.Vecteur;
-  ARuz.InfosRecuperees = AArticle.InfosRecuperees;
-}
 
 TRuzXi* TInstanciateurBasesProfesseurs::Instancier(TRuzBaseMrv& ARuzBase) {
   const TypeVersion premiere = PremiereVersionSelonProduit(

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "schooldata/professeurs/TableMrv_BasesProfesseurs.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -23,17 +23,12 @@ struct TypeRuzBasesProfesseurs {
 BOOST_DESCRIBE_STRUCT(TypeRuzBasesProfesseurs, (),
                       (Ident, IdentProfesseur, NoGeneration, Vecteur, InfosRecuperees))
 
-class TRuzBasesProfesseurs : public TRuzXiMrvType<TXiBasesProfesseurs, TypeRuzBasesProfesseurs> {
+class TRuzBasesProfesseurs
+    : public TRuzXiMrvGenerique<TXiBasesProfesseurs, TypeRuzBasesProfesseurs> {
   CALVANE_CLASSE(TRuzBasesProfesseurs, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzBasesProfesseurs& ARuz, TypeBasesProfesseurs& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeBasesProfesseurs& AArticle, TypeRuzBasesProfesseurs& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurBasesProfesseurs {

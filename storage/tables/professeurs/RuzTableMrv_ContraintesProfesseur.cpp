@@ -6,18 +6,6 @@
 
 namespace calvane {
 
-void TRuzContraintesProfesseur::RuzVersArticle(const TypeRuzContraintesProfesseur& ARuz,
-                                               TypeContraintesProfesseur& AArticle, uint8_t,
-                                               TRef<IErreur>&) {
-  CopierChampsHomonymes(ARuz, AArticle);
-}
-
-void TRuzContraintesProfesseur::ArticleVersRuz(const TypeContraintesProfesseur& AArticle,
-                                               TypeRuzContraintesProfesseur& ARuz, uint8_t,
-                                               uint32_t, TRef<IErreur>&) {
-  CopierChampsHomonymes(AArticle, ARuz);
-}
-
 TRuzXi* TInstanciateurContraintesProfesseur::Instancier(TRuzBaseMrv& ARuzBase) {
   const TypeVersion premiere =
       PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -35,17 +35,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzContraintesProfesseur, (),
                        NombreHeuresEcourteesAuPlusTard, JoursConcernesDemiPension))
 
 class TRuzContraintesProfesseur
-    : public TRuzXiMrvType<TXiContraintesProfesseur, TypeRuzContraintesProfesseur> {
+    : public TRuzXiMrvGenerique<TXiContraintesProfesseur, TypeRuzContraintesProfesseur> {
   CALVANE_CLASSE(TRuzContraintesProfesseur, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzContraintesProfesseur& ARuz, TypeContraintesProfesseur& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeContraintesProfesseur& AArticle, TypeRuzContraintesProfesseur& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurContraintesProfesseur {

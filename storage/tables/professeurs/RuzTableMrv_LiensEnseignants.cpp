@@ -1,6 +1,11 @@
 #include "storage/tables/professeurs/RuzTableMrv_LiensEnseignants.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/etablissements/TableMrv_Etablissement.h"
+#include "schooldata/gep/TableMrv_ProfesseurGEP.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/matieres/TableMrv_PoleDisciplinaire.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -61,52 +66,10 @@ TRuzXi* TInstanciateurRelationProfesseurDiscipline::Instancier(TRuzBaseMrv& ARuz
       TypeVersion{24, 0, 0, 0}, kNomTable);
 }
 
-void TRuzRelationProfesseurEtablissementVS::RuzVersArticle(
-    const TypeRuzRelationProfesseurEtablissementVS& ARuz,
-    TypeRelationProfesseurEtablissementVS& AArticle, uint8_t, TRef<IErreur>& AErreur) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroProfesseur = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiProfesseur"),
-                                              ARuz.IdentProfesseur, true, AErreur);
-  AArticle.NumeroEtablissement = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiEtablissement"),
-                                                 ARuz.IdentEtablissement, true, AErreur);
-}
-
-void TRuzRelationProfesseurEtablissementVS::ArticleVersRuz(
-    const TypeRelationProfesseurEtablissementVS& AArticle,
-    TypeRuzRelationProfesseurEtablissementVS& ARuz, uint8_t, uint32_t, TRef<IErreur>& AErreur) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.IdentProfesseur = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiProfesseur"),
-                                         AArticle.NumeroProfesseur, true, AErreur);
-  ARuz.IdentEtablissement = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiEtablissement"),
-                                            AArticle.NumeroEtablissement, true, AErreur);
-}
-
 TRuzXi* TInstanciateurRelationProfesseurEtablissementVS::Instancier(TRuzBaseMrv& ARuzBase) {
   return ARuzBase
       .AjouterTable<TRuzRelationProfesseurEtablissementVS, TXiRelationProfesseurEtablissementVS>(
           TypeVersion{22, 0, 0, 0}, kNomTable);
-}
-
-void TRuzRelationProfesseurProfesseurGEP::RuzVersArticle(
-    const TypeRuzRelationProfesseurProfesseurGEP& ARuz,
-    TypeRelationProfesseurProfesseurGEP& AArticle, uint8_t, TRef<IErreur>& AErreur) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroProfesseur = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiProfesseur"),
-                                              ARuz.IdentProfesseur, true, AErreur);
-  AArticle.NumeroProfesseurGEP = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiProfesseurGEP"),
-                                                 ARuz.IdentProfesseurGEP, true, AErreur);
-  AArticle.NumeroIndividuGEP = ARuz.NumeroIndividuGEP;
-}
-
-void TRuzRelationProfesseurProfesseurGEP::ArticleVersRuz(
-    const TypeRelationProfesseurProfesseurGEP& AArticle,
-    TypeRuzRelationProfesseurProfesseurGEP& ARuz, uint8_t, uint32_t, TRef<IErreur>& AErreur) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.IdentProfesseur = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiProfesseur"),
-                                         AArticle.NumeroProfesseur, true, AErreur);
-  ARuz.IdentProfesseurGEP = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiProfesseurGEP"),
-                                            AArticle.NumeroProfesseurGEP, true, AErreur);
-  ARuz.NumeroIndividuGEP = AArticle.NumeroIndividuGEP;
 }
 
 TRuzXi* TInstanciateurRelationProfesseurProfesseurGEP::Instancier(TRuzBaseMrv& ARuzBase) {
@@ -118,30 +81,6 @@ TRuzXi* TInstanciateurRelationProfesseurProfesseurGEP::Instancier(TRuzBaseMrv& A
           premiere, kNomTable);
 }
 
-void TRuzRelationProfMatiere::RuzVersArticle(const TypeRuzRelationProfMatiere& ARuz,
-                                             TypeRelationProfMatiere& AArticle, uint8_t,
-                                             TRef<IErreur>& AErreur) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroProf = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiProfesseur"),
-                                        ARuz.IdentProf, true, AErreur);
-  AArticle.NumeroMatiere = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiMatiere"),
-                                           ARuz.IdentMatiere, true, AErreur);
-  AArticle.MatierePrincipale = ARuz.MatierePrincipale;
-  AArticle.CreationManuelle = ARuz.CreationManuelle;
-}
-
-void TRuzRelationProfMatiere::ArticleVersRuz(const TypeRelationProfMatiere& AArticle,
-                                             TypeRuzRelationProfMatiere& ARuz, uint8_t, uint32_t,
-                                             TRef<IErreur>& AErreur) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.IdentProf = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiProfesseur"),
-                                   AArticle.NumeroProf, true, AErreur);
-  ARuz.IdentMatiere = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiMatiere"),
-                                      AArticle.NumeroMatiere, true, AErreur);
-  ARuz.MatierePrincipale = AArticle.MatierePrincipale;
-  ARuz.CreationManuelle = AArticle.CreationManuelle;
-}
-
 TRuzXi* TInstanciateurRelationProfMatiere::Instancier(TRuzBaseMrv& ARuzBase) {
   const TypeVersion premiere =
       PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
@@ -149,26 +88,6 @@ TRuzXi* TInstanciateurRelationProfMatiere::Instancier(TRuzBaseMrv& ARuzBase) {
                                                          {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
   return ARuzBase.AjouterTable<TRuzRelationProfMatiere, TXiRelationProfMatiere>(premiere,
                                                                                 kNomTable);
-}
-
-void TRuzRelationProfPoleDisciplinaire::RuzVersArticle(
-    const TypeRuzRelationProfPoleDisciplinaire& ARuz, TypeRelationProfPoleDisciplinaire& AArticle,
-    uint8_t, TRef<IErreur>& AErreur) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroProf = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiProfesseur"),
-                                        ARuz.IdentProf, true, AErreur);
-  AArticle.NumeroPole = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiPoleDisciplinaire"),
-                                        ARuz.IdentPole, true, AErreur);
-}
-
-void TRuzRelationProfPoleDisciplinaire::ArticleVersRuz(
-    const TypeRelationProfPoleDisciplinaire& AArticle, TypeRuzRelationProfPoleDisciplinaire& ARuz,
-    uint8_t, uint32_t, TRef<IErreur>& AErreur) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.IdentProf = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiProfesseur"),
-                                   AArticle.NumeroProf, true, AErreur);
-  ARuz.IdentPole = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiPoleDisciplinaire"),
-                                   AArticle.NumeroPole, true, AErreur);
 }
 
 TRuzXi* TInstanciateurRelationProfPoleDisciplinaire::Instancier(TRuzBaseMrv& ARuzBase) {

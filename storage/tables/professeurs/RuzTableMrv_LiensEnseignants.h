@@ -15,7 +15,7 @@
 #include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
 #include "schooldata/professeurs/TableMrv_RelationProfesseurEtablissementVS.h"
 #include "schooldata/professeurs/TableMrv_RelationProfesseurProfesseurGEP.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -87,20 +87,12 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationProfesseurEtablissementVS, (),
                       (Ident, IdentProfesseur, IdentEtablissement))
 
 class TRuzRelationProfesseurEtablissementVS
-    : public TRuzXiMrvType<TXiRelationProfesseurEtablissementVS,
-                           TypeRuzRelationProfesseurEtablissementVS> {
+    : public TRuzXiMrvGenerique<TXiRelationProfesseurEtablissementVS,
+                                TypeRuzRelationProfesseurEtablissementVS> {
   CALVANE_CLASSE(TRuzRelationProfesseurEtablissementVS, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationProfesseurEtablissementVS& ARuz,
-                      TypeRelationProfesseurEtablissementVS& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationProfesseurEtablissementVS& AArticle,
-                      TypeRuzRelationProfesseurEtablissementVS& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurRelationProfesseurEtablissementVS {
@@ -118,20 +110,12 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationProfesseurProfesseurGEP, (),
                       (Ident, IdentProfesseur, IdentProfesseurGEP, NumeroIndividuGEP))
 
 class TRuzRelationProfesseurProfesseurGEP
-    : public TRuzXiMrvType<TXiRelationProfesseurProfesseurGEP,
-                           TypeRuzRelationProfesseurProfesseurGEP> {
+    : public TRuzXiMrvGenerique<TXiRelationProfesseurProfesseurGEP,
+                                TypeRuzRelationProfesseurProfesseurGEP> {
   CALVANE_CLASSE(TRuzRelationProfesseurProfesseurGEP, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationProfesseurProfesseurGEP& ARuz,
-                      TypeRelationProfesseurProfesseurGEP& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationProfesseurProfesseurGEP& AArticle,
-                      TypeRuzRelationProfesseurProfesseurGEP& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurRelationProfesseurProfesseurGEP {
@@ -150,17 +134,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationProfMatiere, (),
                       (Ident, IdentProf, IdentMatiere, MatierePrincipale, CreationManuelle))
 
 class TRuzRelationProfMatiere
-    : public TRuzXiMrvType<TXiRelationProfMatiere, TypeRuzRelationProfMatiere> {
+    : public TRuzXiMrvGenerique<TXiRelationProfMatiere, TypeRuzRelationProfMatiere> {
   CALVANE_CLASSE(TRuzRelationProfMatiere, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationProfMatiere& ARuz, TypeRelationProfMatiere& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationProfMatiere& AArticle, TypeRuzRelationProfMatiere& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurRelationProfMatiere {
@@ -176,19 +154,12 @@ struct TypeRuzRelationProfPoleDisciplinaire {
 BOOST_DESCRIBE_STRUCT(TypeRuzRelationProfPoleDisciplinaire, (), (Ident, IdentProf, IdentPole))
 
 class TRuzRelationProfPoleDisciplinaire
-    : public TRuzXiMrvType<TXiRelationProfPoleDisciplinaire, TypeRuzRelationProfPoleDisciplinaire> {
+    : public TRuzXiMrvGenerique<TXiRelationProfPoleDisciplinaire,
+                                TypeRuzRelationProfPoleDisciplinaire> {
   CALVANE_CLASSE(TRuzRelationProfPoleDisciplinaire, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationProfPoleDisciplinaire& ARuz,
-                      TypeRelationProfPoleDisciplinaire& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationProfPoleDisciplinaire& AArticle,
-                      TypeRuzRelationProfPoleDisciplinaire& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurRelationProfPoleDisciplinaire {

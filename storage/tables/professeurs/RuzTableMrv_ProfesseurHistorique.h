@@ -8,7 +8,7 @@
 #include <string>
 
 #include "schooldata/historiques/TableMrv_Historique.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -21,17 +21,11 @@ struct TypeRuzProfesseurHistorique {
 BOOST_DESCRIBE_STRUCT(TypeRuzProfesseurHistorique, (), (Ident, Nom, Prenom, IdentCivilite))
 
 class TRuzProfesseurHistorique
-    : public TRuzXiMrvType<TXiProfesseurHistorique, TypeRuzProfesseurHistorique> {
+    : public TRuzXiMrvGenerique<TXiProfesseurHistorique, TypeRuzProfesseurHistorique> {
   CALVANE_CLASSE(TRuzProfesseurHistorique, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzProfesseurHistorique& ARuz, TypeProfesseurHistorique& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeProfesseurHistorique& AArticle, TypeRuzProfesseurHistorique& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurProfesseurHistorique {

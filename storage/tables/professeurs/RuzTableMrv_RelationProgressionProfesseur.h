@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "schooldata/professeurs/TableMrv_RelationProgressionProfesseur.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -21,19 +21,12 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationProgressionProfesseur, (),
                       (Ident, IdentProgression, IdentProfesseur, Proprietaire))
 
 class TRuzRelationProgressionProfesseur
-    : public TRuzXiMrvType<TXiRelationProgressionProfesseur, TypeRuzRelationProgressionProfesseur> {
+    : public TRuzXiMrvGenerique<TXiRelationProgressionProfesseur,
+                                TypeRuzRelationProgressionProfesseur> {
   CALVANE_CLASSE(TRuzRelationProgressionProfesseur, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationProgressionProfesseur& ARuz,
-                      TypeRelationProgressionProfesseur& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationProgressionProfesseur& AArticle,
-                      TypeRuzRelationProgressionProfesseur& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TypeRuzRelationProgressionProfesseurAvant23 {

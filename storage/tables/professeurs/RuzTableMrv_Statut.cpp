@@ -53,22 +53,6 @@ void TGestionnaireArticlesInitiauxStatut::InitialiserArticlesObligatoires(bool A
   }
 }
 
-void TRuzStatut::RuzVersArticle(const TypeRuzStatut& ARuz, TypeStatut& AArticle, uint8_t,
-                                TRef<IErreur>&) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.OrigineCreation = ARuz.OrigineCreation;
-  AArticle.Libelle = ARuz.Libelle;
-  AArticle.Statut = ARuz.Statut;
-}
-
-void TRuzStatut::ArticleVersRuz(const TypeStatut& AArticle, TypeRuzStatut& ARuz, uint8_t, uint32_t,
-                                TRef<IErreur>&) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.OrigineCreation = AArticle.OrigineCreation;
-  ARuz.Libelle = AArticle.Libelle;
-  ARuz.Statut = AArticle.Statut;
-}
-
 TRuzXi* TInstanciateurStatut::Instancier(TRuzBaseMrv& ARuzBase) {
   const TypeVersion premiere = PremiereVersionSelonProduit(
       ARuzBase.ProduitLu(),

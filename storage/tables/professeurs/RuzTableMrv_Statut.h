@@ -10,7 +10,7 @@
 
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/professeurs/TableMrv_Statut.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -22,17 +22,11 @@ struct TypeRuzStatut {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzStatut, (), (Ident, OrigineCreation, Libelle, Statut))
 
-class TRuzStatut : public TRuzXiMrvType<TXiStatut, TypeRuzStatut> {
+class TRuzStatut : public TRuzXiMrvGenerique<TXiStatut, TypeRuzStatut> {
   CALVANE_CLASSE(TRuzStatut, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzStatut& ARuz, TypeStatut& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeStatut& AArticle, TypeRuzStatut& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 // "Définitif" then "Provisoire": a status of the origin is enough; otherwise

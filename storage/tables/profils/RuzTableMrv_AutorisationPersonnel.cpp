@@ -76,28 +76,6 @@ personnel::TypeRubriqueAutorisation RubriqueConvertie(
   return rubrique;
 }
 
-void TRuzAutorisationPersonnel::RuzVersArticle(const TypeRuzAutorisationPersonnel& ARuz,
-                                               TypeAutorisationPersonnel& AArticle, uint8_t,
-                                               TRef<IErreur>&) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.OrigineCreation = ARuz.OrigineCreation;
-  AArticle.Libelle = ARuz.Libelle;
-  AArticle.Autorisations = ARuz.Autorisations;
-  AArticle.DeconnexionAuto = ARuz.DeconnexionAuto;
-  AArticle.DelaiDeconnexion = ARuz.DelaiDeconnexion;
-}
-
-void TRuzAutorisationPersonnel::ArticleVersRuz(const TypeAutorisationPersonnel& AArticle,
-                                               TypeRuzAutorisationPersonnel& ARuz, uint8_t,
-                                               uint32_t, TRef<IErreur>&) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.OrigineCreation = AArticle.OrigineCreation;
-  ARuz.Libelle = AArticle.Libelle;
-  ARuz.Autorisations = AArticle.Autorisations;
-  ARuz.DeconnexionAuto = AArticle.DeconnexionAuto;
-  ARuz.DelaiDeconnexion = AArticle.DelaiDeconnexion;
-}
-
 template <class TRuz>
 void TRuzAutorisationPersonnelAncien_Base<TRuz>::RuzVersArticle(const TRuz& ARuz,
                                                                 TypeAutorisationPersonnel& AArticle,

@@ -12,7 +12,7 @@
 
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -207,17 +207,11 @@ personnel::TypeRubriqueAutorisation RubriqueConvertie(
     const TypeRUZRubriqueAutorisationAvant21& AAncienne);
 
 class TRuzAutorisationPersonnel
-    : public TRuzXiMrvType<TXiAutorisationPersonnel, TypeRuzAutorisationPersonnel> {
+    : public TRuzXiMrvGenerique<TXiAutorisationPersonnel, TypeRuzAutorisationPersonnel> {
   CALVANE_CLASSE(TRuzAutorisationPersonnel, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzAutorisationPersonnel& ARuz, TypeAutorisationPersonnel& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeAutorisationPersonnel& AArticle, TypeRuzAutorisationPersonnel& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 template <class TRuz>

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "schooldata/rencontres/TableMrv_RelationClasseSessionRencontre.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -19,20 +19,12 @@ struct TypeRuzRelationClasseSessionRencontre {
 BOOST_DESCRIBE_STRUCT(TypeRuzRelationClasseSessionRencontre, (), (Ident, IdentClasse, IdentSession))
 
 class TRuzRelationClasseSessionRencontre
-    : public TRuzXiMrvType<TXiRelationClasseSessionRencontre,
-                           TypeRuzRelationClasseSessionRencontre> {
+    : public TRuzXiMrvGenerique<TXiRelationClasseSessionRencontre,
+                                TypeRuzRelationClasseSessionRencontre> {
   CALVANE_CLASSE(TRuzRelationClasseSessionRencontre, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationClasseSessionRencontre& ARuz,
-                      TypeRelationClasseSessionRencontre& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationClasseSessionRencontre& AArticle,
-                      TypeRuzRelationClasseSessionRencontre& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurRelationClasseSessionRencontre {

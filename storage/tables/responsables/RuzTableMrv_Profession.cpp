@@ -6,16 +6,6 @@
 
 namespace calvane {
 
-void TRuzProfession::RuzVersArticle(const TypeRuzProfession& ARuz, TypeProfession& AArticle,
-                                    uint8_t, TRef<IErreur>&) {
-  CopierChampsHomonymes(ARuz, AArticle);
-}
-
-void TRuzProfession::ArticleVersRuz(const TypeProfession& AArticle, TypeRuzProfession& ARuz,
-                                    uint8_t, uint32_t, TRef<IErreur>&) {
-  CopierChampsHomonymes(AArticle, ARuz);
-}
-
 TRuzXi* TInstanciateurProfession::Instancier(TRuzBaseMrv& ARuzBase) {
   const TypeVersion premiere = PremiereVersionSelonProduit(
       ARuzBase.ProduitLu(),

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "schooldata/responsables/TableMrv_Profession.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -19,17 +19,11 @@ struct TypeRuzProfession {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzProfession, (), (Ident, LibelleLong, LibelleCourt, CodeSconet))
 
-class TRuzProfession : public TRuzXiMrvType<TXiProfession, TypeRuzProfession> {
+class TRuzProfession : public TRuzXiMrvGenerique<TXiProfession, TypeRuzProfession> {
   CALVANE_CLASSE(TRuzProfession, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzProfession& ARuz, TypeProfession& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeProfession& AArticle, TypeRuzProfession& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurProfession {

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "schooldata/responsables/TableMrv_RelationProfessionSituation.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -19,19 +19,12 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationProfessionSituation, (),
                       (Ident, IdentProfession, IdentSituation))
 
 class TRuzRelationProfessionSituation
-    : public TRuzXiMrvType<TXiRelationProfessionSituation, TypeRuzRelationProfessionSituation> {
+    : public TRuzXiMrvGenerique<TXiRelationProfessionSituation,
+                                TypeRuzRelationProfessionSituation> {
   CALVANE_CLASSE(TRuzRelationProfessionSituation, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationProfessionSituation& ARuz,
-                      TypeRelationProfessionSituation& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationProfessionSituation& AArticle,
-                      TypeRuzRelationProfessionSituation& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurRelationProfessionSituation {

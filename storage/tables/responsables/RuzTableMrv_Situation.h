@@ -7,7 +7,7 @@
 #include <string>
 
 #include "schooldata/responsables/TableMrv_Situation.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -19,17 +19,11 @@ struct TypeRuzSituation {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzSituation, (), (Ident, LibelleLong, LibelleCourt, CodeSconet))
 
-class TRuzSituation : public TRuzXiMrvType<TXiSituation, TypeRuzSituation> {
+class TRuzSituation : public TRuzXiMrvGenerique<TXiSituation, TypeRuzSituation> {
   CALVANE_CLASSE(TRuzSituation, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzSituation& ARuz, TypeSituation& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeSituation& AArticle, TypeRuzSituation& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurSituation {

@@ -2,9 +2,7 @@
 
 #include <span>
 
-#include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
-#include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
 
@@ -38,14 +36,6 @@ void TRuzModificationRessource::ArticleVersRuz(const TypeModificationRessource& 
       AErreur);
   ARuz.GenreModification = AArticle.GenreModification;
   ARuz.DatesModification = AArticle.DatesModification;
-}
-
-TRuzXi* TInstanciateurModificationRessource::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzModificationRessource, TXiModificationRessource>(premiere,
-                                                                                    kNomTable);
 }
 
 void EnregistrerRuzTableMrv_ModificationRessource() {

@@ -38,10 +38,7 @@ class TRuzModificationRessource
                       uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurModificationRessource {
-  static constexpr const char* kNomTable = "MODIFICATIONRESSOURCE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzModificationRessource RuzDeTable(const TXiModificationRessource*);
 
 // Declares the resource text of the invalid kind.
 void EnregistrerRuzTableMrv_ModificationRessource();

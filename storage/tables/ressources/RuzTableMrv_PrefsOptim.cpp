@@ -4,10 +4,8 @@
 
 #include "foundation/base/BaseXi.h"
 #include "foundation/erreurs/ChainageErreurs.h"
-#include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/serialisation/InfoType.h"
 #include "foundation/texte/ChaineRessource.h"
-#include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
 
@@ -54,13 +52,6 @@ void TRuzPrefsOptim::ArticleVersRuz(const TypePrefsOptim& AArticle, TypeRuzPrefs
   SignalerGenreNonGere(ARuz.GenreRessource, AErreur);
   ARuz.IdentRessource =
       NumeroVersIdent(TableDeGenre(ARuz.GenreRessource), AArticle.NumeroRessource, true, AErreur);
-}
-
-TRuzXi* TInstanciateurPrefsOptim::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzPrefsOptim, TXiPrefsOptim>(premiere, kNomTable);
 }
 
 void EnregistrerRuzTableMrv_PrefsOptim() {

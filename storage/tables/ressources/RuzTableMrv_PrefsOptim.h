@@ -41,10 +41,7 @@ class TRuzPrefsOptim : public TRuzXiMrvType<TXiPrefsOptim, TypeRuzPrefsOptim> {
   TXiClientServeur_* TableDeGenre(uint8_t AGenre) const;
 };
 
-struct TInstanciateurPrefsOptim {
-  static constexpr const char* kNomTable = "PREFSOPTIM";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzPrefsOptim RuzDeTable(const TXiPrefsOptim*);
 
 void EnregistrerRuzTableMrv_PrefsOptim();
 

@@ -3,11 +3,9 @@
 #include <span>
 
 #include "foundation/base/BaseXi.h"
-#include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/serialisation/InfoType.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
-#include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
 
@@ -48,13 +46,6 @@ void TRuzPublication::ArticleVersRuz(const TypePublication& AArticle, TypeRuzPub
   ARuz.IdentRessource = NumeroVersIdentSelonGenre(
       &InfoType<TypeGenreRessourceEx>(), AArticle.GenreRessourceEx, PartitionEx,
       AArticle.NumeroRessource, ChaineRessource(kSRessourceInexistantePublication), AErreur);
-}
-
-TRuzXi* TInstanciateurPublication::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzPublication, TXiPublication>(premiere, kNomTable);
 }
 
 void EnregistrerRuzTableMrv_Publication() {

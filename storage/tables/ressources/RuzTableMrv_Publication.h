@@ -36,10 +36,7 @@ class TRuzPublication : public TRuzXiMrvType<TXiPublication, TypeRuzPublication>
                       uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurPublication {
-  static constexpr const char* kNomTable = "PUBLICATION";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzPublication RuzDeTable(const TXiPublication*);
 
 void EnregistrerRuzTableMrv_Publication();
 

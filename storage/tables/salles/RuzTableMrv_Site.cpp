@@ -19,22 +19,6 @@ TypeVersion PremiereVersionSiteSelonProduit(uint8_t AProduit) {
 
 }  // namespace
 
-void TRuzSite::RuzVersArticle(const TypeRuzSite& ARuz, TypeSite& AArticle, uint8_t,
-                              TRef<IErreur>&) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.OrigineCreation = ARuz.OrigineCreation;
-  AArticle.Nom = ARuz.Nom;
-  AArticle.Couleur = ARuz.Couleur;
-}
-
-void TRuzSite::ArticleVersRuz(const TypeSite& AArticle, TypeRuzSite& ARuz, uint8_t, uint32_t,
-                              TRef<IErreur>&) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.OrigineCreation = AArticle.OrigineCreation;
-  ARuz.Nom = AArticle.Nom;
-  ARuz.Couleur = AArticle.Couleur;
-}
-
 void TGestionnaireArticlesInitiauxSite::InitialiserArticlesObligatoires(bool AInterdireCreation) {
   TypeSite cle;
   cle.OrigineCreation = OCS_Pre_Principal;

@@ -10,7 +10,7 @@
 
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/salles/TableMrv_TrajetSite.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -22,17 +22,11 @@ struct TypeRuzSite {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzSite, (), (Ident, OrigineCreation, Nom, Couleur))
 
-class TRuzSite : public TRuzXiMrvType<TXiSite, TypeRuzSite> {
+class TRuzSite : public TRuzXiMrvGenerique<TXiSite, TypeRuzSite> {
   CALVANE_CLASSE(TRuzSite, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzSite& ARuz, TypeSite& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeSite& AArticle, TypeRuzSite& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 // The principal site, found by its origin; made light grey and named

@@ -8,7 +8,7 @@
 
 #include "schooldata/stages/TableMrv_DatesSession.h"
 #include "schooldata/stages/TableMrv_DatesStage.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -20,17 +20,11 @@ struct TypeRuzDatesSession {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzDatesSession, (), (Ident, IdentSession, DateDebut, DateFin))
 
-class TRuzDatesSession : public TRuzXiMrvType<TXiDatesSession, TypeRuzDatesSession> {
+class TRuzDatesSession : public TRuzXiMrvGenerique<TXiDatesSession, TypeRuzDatesSession> {
   CALVANE_CLASSE(TRuzDatesSession, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzDatesSession& ARuz, TypeDatesSession& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeDatesSession& AArticle, TypeRuzDatesSession& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TypeRuzDatesStage {
@@ -41,17 +35,11 @@ struct TypeRuzDatesStage {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzDatesStage, (), (Ident, IdentStage, DateDebut, DateFin))
 
-class TRuzDatesStage : public TRuzXiMrvType<TXiDatesStage, TypeRuzDatesStage> {
+class TRuzDatesStage : public TRuzXiMrvGenerique<TXiDatesStage, TypeRuzDatesStage> {
   CALVANE_CLASSE(TRuzDatesStage, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzDatesStage& ARuz, TypeDatesStage& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeDatesStage& AArticle, TypeRuzDatesStage& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurDatesSession {

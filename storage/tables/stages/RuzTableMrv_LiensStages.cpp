@@ -4,6 +4,10 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/serialisation/InfoTypeRecord.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/stages/TableMrv_Stage.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -22,30 +26,6 @@ int64_t DernierGenreSessionDeStage(TypeGenreRessource AGenre) {
 const TypeVersion KVersionRangStage{21};
 
 }  // namespace
-
-void TRuzRelationStageMaitreDeStage::RuzVersArticle(const TypeRuzRelationStageMaitreDeStage& ARuz,
-                                                    TypeRelationStageMaitreDeStage& AArticle,
-                                                    uint8_t, TRef<IErreur>& AErreur) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroStage =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiStage"), ARuz.IdentStage, true, AErreur);
-  AArticle.NumeroMaitreDeStage = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiMaitreDeStage"),
-                                                 ARuz.IdentMaitreDeStage, true, AErreur);
-  AArticle.Appreciation = ARuz.Appreciation;
-  AArticle.OrdreHierarchique = ARuz.OrdreHierarchique;
-}
-
-void TRuzRelationStageMaitreDeStage::ArticleVersRuz(const TypeRelationStageMaitreDeStage& AArticle,
-                                                    TypeRuzRelationStageMaitreDeStage& ARuz,
-                                                    uint8_t, uint32_t, TRef<IErreur>& AErreur) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.IdentStage = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiStage"),
-                                    AArticle.NumeroStage, true, AErreur);
-  ARuz.IdentMaitreDeStage = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiMaitreDeStage"),
-                                            AArticle.NumeroMaitreDeStage, true, AErreur);
-  ARuz.Appreciation = AArticle.Appreciation;
-  ARuz.OrdreHierarchique = AArticle.OrdreHierarchique;
-}
 
 void TRuzRelationStageMaitreDeStageCVLAvant21_0_0::RuzVersArticle(
     const TypeRuzRelationStageMaitreDeStageCVLAvant21_0_0& ARuz,
@@ -70,30 +50,6 @@ TRuzXi* TInstanciateurRelationStageMaitreDeStage::Instancier(TRuzBaseMrv& ARuzBa
             premiere, kNomTable);
   return ARuzBase.AjouterTable<TRuzRelationStageMaitreDeStage, TXiRelationStageMaitreDeStage>(
       premiere, kNomTable);
-}
-
-void TRuzRelationStageProfesseur::RuzVersArticle(const TypeRuzRelationStageProfesseur& ARuz,
-                                                 TypeRelationStageProfesseur& AArticle, uint8_t,
-                                                 TRef<IErreur>& AErreur) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroStage =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiStage"), ARuz.IdentStage, true, AErreur);
-  AArticle.NumeroProfesseur = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiProfesseur"),
-                                              ARuz.IdentProfesseur, true, AErreur);
-  AArticle.OrdreHierarchique = ARuz.OrdreHierarchique;
-  AArticle.Appreciation = ARuz.Appreciation;
-}
-
-void TRuzRelationStageProfesseur::ArticleVersRuz(const TypeRelationStageProfesseur& AArticle,
-                                                 TypeRuzRelationStageProfesseur& ARuz, uint8_t,
-                                                 uint32_t, TRef<IErreur>& AErreur) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.IdentStage = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiStage"),
-                                    AArticle.NumeroStage, true, AErreur);
-  ARuz.IdentProfesseur = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiProfesseur"),
-                                         AArticle.NumeroProfesseur, true, AErreur);
-  ARuz.OrdreHierarchique = AArticle.OrdreHierarchique;
-  ARuz.Appreciation = AArticle.Appreciation;
 }
 
 void TRuzRelationStageProfesseurCVLAvant21_0_0::RuzVersArticle(
@@ -155,27 +111,6 @@ TRuzXi* TInstanciateurRelationSessionDeStageRessource::Instancier(TRuzBaseMrv& A
   return ARuzBase
       .AjouterTable<TRuzRelationSessionDeStageRessource, TXiRelationSessionDeStageRessource>(
           premiere, kNomTable);
-}
-
-void TRuzRelationStagePeriodeNotation::RuzVersArticle(
-    const TypeRuzRelationStagePeriodeNotation& ARuz, TypeRelationStagePeriodeNotation& AArticle,
-    uint8_t, TRef<IErreur>& AErreur) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroStage =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiStage"), ARuz.IdentStage, true, AErreur);
-  AArticle.NumeroPeriodeNotation =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiPeriodeNotation"),
-                      ARuz.IdentPeriodeNotation, true, AErreur);
-}
-
-void TRuzRelationStagePeriodeNotation::ArticleVersRuz(
-    const TypeRelationStagePeriodeNotation& AArticle, TypeRuzRelationStagePeriodeNotation& ARuz,
-    uint8_t, uint32_t, TRef<IErreur>& AErreur) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.IdentStage = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiStage"),
-                                    AArticle.NumeroStage, true, AErreur);
-  ARuz.IdentPeriodeNotation = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiPeriodeNotation"),
-                                              AArticle.NumeroPeriodeNotation, true, AErreur);
 }
 
 TRuzXi* TInstanciateurRelationStagePeriodeNotation::Instancier(TRuzBaseMrv& ARuzBase) {

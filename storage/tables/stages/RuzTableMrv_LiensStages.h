@@ -12,7 +12,7 @@
 #include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
 #include "schooldata/stages/TableMrv_RelationStagePeriodeNotation.h"
 #include "schooldata/stages/TableMrv_RelationStageProfesseur.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -27,19 +27,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationStageMaitreDeStage, (),
                       (Ident, IdentStage, IdentMaitreDeStage, Appreciation, OrdreHierarchique))
 
 class TRuzRelationStageMaitreDeStage
-    : public TRuzXiMrvType<TXiRelationStageMaitreDeStage, TypeRuzRelationStageMaitreDeStage> {
+    : public TRuzXiMrvGenerique<TXiRelationStageMaitreDeStage, TypeRuzRelationStageMaitreDeStage> {
   CALVANE_CLASSE(TRuzRelationStageMaitreDeStage, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationStageMaitreDeStage& ARuz,
-                      TypeRelationStageMaitreDeStage& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationStageMaitreDeStage& AArticle,
-                      TypeRuzRelationStageMaitreDeStage& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TypeRuzRelationStageMaitreDeStageCVLAvant21_0_0 {
@@ -82,19 +74,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationStageProfesseur, (),
                       (Ident, IdentStage, IdentProfesseur, OrdreHierarchique, Appreciation))
 
 class TRuzRelationStageProfesseur
-    : public TRuzXiMrvType<TXiRelationStageProfesseur, TypeRuzRelationStageProfesseur> {
+    : public TRuzXiMrvGenerique<TXiRelationStageProfesseur, TypeRuzRelationStageProfesseur> {
   CALVANE_CLASSE(TRuzRelationStageProfesseur, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationStageProfesseur& ARuz,
-                      TypeRelationStageProfesseur& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationStageProfesseur& AArticle,
-                      TypeRuzRelationStageProfesseur& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TypeRuzRelationStageProfesseurCVLAvant21_0_0 {
@@ -165,19 +149,12 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationStagePeriodeNotation, (),
                       (Ident, IdentStage, IdentPeriodeNotation))
 
 class TRuzRelationStagePeriodeNotation
-    : public TRuzXiMrvType<TXiRelationStagePeriodeNotation, TypeRuzRelationStagePeriodeNotation> {
+    : public TRuzXiMrvGenerique<TXiRelationStagePeriodeNotation,
+                                TypeRuzRelationStagePeriodeNotation> {
   CALVANE_CLASSE(TRuzRelationStagePeriodeNotation, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationStagePeriodeNotation& ARuz,
-                      TypeRelationStagePeriodeNotation& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationStagePeriodeNotation& AArticle,
-                      TypeRuzRelationStagePeriodeNotation& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurRelationStagePeriodeNotation {

@@ -12,7 +12,7 @@
 #include "schooldata/stages/TableMrv_SessionDeStageHistorique.h"
 #include "schooldata/stages/TableMrv_SiegeSocial.h"
 #include "schooldata/stages/TableMrv_SujetDeStage.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -23,17 +23,11 @@ struct TypeRuzSessionDeStage {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzSessionDeStage, (), (Ident, Libelle, IdentTypeDeStage))
 
-class TRuzSessionDeStage : public TRuzXiMrvType<TXiSessionDeStage, TypeRuzSessionDeStage> {
+class TRuzSessionDeStage : public TRuzXiMrvGenerique<TXiSessionDeStage, TypeRuzSessionDeStage> {
   CALVANE_CLASSE(TRuzSessionDeStage, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzSessionDeStage& ARuz, TypeSessionDeStage& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeSessionDeStage& AArticle, TypeRuzSessionDeStage& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurSessionDeStage {
@@ -51,19 +45,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzSessionDeStageHistorique, (),
                       (Ident, Libelle, IdentTypeDeStage, Annee))
 
 class TRuzSessionDeStageHistorique
-    : public TRuzXiMrvType<TXiSessionDeStageHistorique, TypeRuzSessionDeStageHistorique> {
+    : public TRuzXiMrvGenerique<TXiSessionDeStageHistorique, TypeRuzSessionDeStageHistorique> {
   CALVANE_CLASSE(TRuzSessionDeStageHistorique, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzSessionDeStageHistorique& ARuz,
-                      TypeSessionDeStageHistorique& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeSessionDeStageHistorique& AArticle,
-                      TypeRuzSessionDeStageHistorique& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurSessionDeStageHistorique {
@@ -77,17 +63,11 @@ struct TypeRuzSujetDeStage {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzSujetDeStage, (), (Ident, Libelle))
 
-class TRuzSujetDeStage : public TRuzXiMrvType<TXiSujetDeStage, TypeRuzSujetDeStage> {
+class TRuzSujetDeStage : public TRuzXiMrvGenerique<TXiSujetDeStage, TypeRuzSujetDeStage> {
   CALVANE_CLASSE(TRuzSujetDeStage, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzSujetDeStage& ARuz, TypeSujetDeStage& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeSujetDeStage& AArticle, TypeRuzSujetDeStage& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurSujetDeStage {
@@ -108,17 +88,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzSiegeSocial, (),
                       (Ident, Nom, IdentCoordonnees, NoSIRET, NoURSSAF, IdentCompagnieAssurance,
                        PoliceAssurance))
 
-class TRuzSiegeSocial : public TRuzXiMrvType<TXiSiegeSocial, TypeRuzSiegeSocial> {
+class TRuzSiegeSocial : public TRuzXiMrvGenerique<TXiSiegeSocial, TypeRuzSiegeSocial> {
   CALVANE_CLASSE(TRuzSiegeSocial, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzSiegeSocial& ARuz, TypeSiegeSocial& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeSiegeSocial& AArticle, TypeRuzSiegeSocial& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurSiegeSocial {

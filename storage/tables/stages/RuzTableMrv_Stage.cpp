@@ -1,6 +1,12 @@
 #include "storage/tables/stages/RuzTableMrv_Stage.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/entreprises/TableMrv_Entreprise.h"
+#include "schooldata/stages/TableMrv_OffreDeStage.h"
+#include "schooldata/stages/TableMrv_SessionDeStage.h"
+#include "schooldata/stages/TableMrv_SessionDeStageHistorique.h"
+#include "schooldata/stages/TableMrv_SujetDeStage.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -14,61 +20,6 @@ TypeVersion PremiereVersionStage(uint8_t AProduit) {
 }
 
 }  // namespace
-
-void TRuzStage::RuzVersArticle(const TypeRuzStage& ARuz, TypeStage& AArticle, uint8_t,
-                               TRef<IErreur>& AErreur) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroEleve =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
-  AArticle.NumeroSessionDeStage =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiSessionDeStage"), ARuz.IdentSessionDeStage,
-                      false, AErreur);
-  AArticle.NumeroOffreDeStage = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiOffreDeStage"),
-                                                ARuz.IdentOffreDeStage, false, AErreur);
-  AArticle.NumeroEntreprise = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiEntreprise"),
-                                              ARuz.IdentEntreprise, false, AErreur);
-  AArticle.NumeroSujetDeStage = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiSujetDeStage"),
-                                                ARuz.IdentSujetDeStage, false, AErreur);
-  AArticle.SujetDetaille = ARuz.SujetDetaille;
-  AArticle.ModalitesConcertation = ARuz.ModalitesConcertation;
-  AArticle.Objectifs = ARuz.Objectifs;
-  AArticle.ActivitesPrevues = ARuz.ActivitesPrevues;
-  AArticle.CompetencesVisees = ARuz.CompetencesVisees;
-  AArticle.ModalitesEvaluation = ARuz.ModalitesEvaluation;
-  AArticle.Commentaire = ARuz.Commentaire;
-  AArticle.SignatureConvention = ARuz.SignatureConvention;
-  AArticle.DateInterruption = ARuz.DateInterruption;
-  AArticle.NumeroSessionStageHistorique =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiSessionDeStageHistorique"),
-                      ARuz.IdentSessionStageHistorique, false, AErreur);
-}
-
-void TRuzStage::ArticleVersRuz(const TypeStage& AArticle, TypeRuzStage& ARuz, uint8_t, uint32_t,
-                               TRef<IErreur>& AErreur) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.IdentEleve = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiEleve"),
-                                    AArticle.NumeroEleve, true, AErreur);
-  ARuz.IdentSessionDeStage = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiSessionDeStage"),
-                                             AArticle.NumeroSessionDeStage, false, AErreur);
-  ARuz.IdentOffreDeStage = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiOffreDeStage"),
-                                           AArticle.NumeroOffreDeStage, false, AErreur);
-  ARuz.IdentEntreprise = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiEntreprise"),
-                                         AArticle.NumeroEntreprise, false, AErreur);
-  ARuz.IdentSujetDeStage = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiSujetDeStage"),
-                                           AArticle.NumeroSujetDeStage, false, AErreur);
-  ARuz.SujetDetaille = AArticle.SujetDetaille;
-  ARuz.ModalitesConcertation = AArticle.ModalitesConcertation;
-  ARuz.Objectifs = AArticle.Objectifs;
-  ARuz.ActivitesPrevues = AArticle.ActivitesPrevues;
-  ARuz.CompetencesVisees = AArticle.CompetencesVisees;
-  ARuz.ModalitesEvaluation = AArticle.ModalitesEvaluation;
-  ARuz.Commentaire = AArticle.Commentaire;
-  ARuz.SignatureConvention = AArticle.SignatureConvention;
-  ARuz.DateInterruption = AArticle.DateInterruption;
-  ARuz.IdentSessionStageHistorique =
-      NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiSessionDeStageHistorique"),
-                      AArticle.NumeroSessionStageHistorique, false, AErreur);
-}
 
 void TRuzStageMrvAvant22_0_0::RuzVersArticle(const TypeRuzStageMrvAvant22_0_0& ARuz,
                                              TypeStage& AArticle, uint8_t, TRef<IErreur>& AErreur) {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "schooldata/stages/TableMrv_Stage.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -37,17 +37,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzStage, (),
                        ActivitesPrevues, CompetencesVisees, ModalitesEvaluation, Commentaire,
                        SignatureConvention, DateInterruption, IdentSessionStageHistorique))
 
-class TRuzStage : public TRuzXiMrvType<TXiStage, TypeRuzStage> {
+class TRuzStage : public TRuzXiMrvGenerique<TXiStage, TypeRuzStage> {
   CALVANE_CLASSE(TRuzStage, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzStage& ARuz, TypeStage& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeStage& AArticle, TypeRuzStage& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TypeRuzStageMrvAvant22_0_0 {

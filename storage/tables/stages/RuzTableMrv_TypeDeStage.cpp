@@ -40,20 +40,6 @@ void TGestionnaireArticlesInitiauxTypeDeStage::InitialiserArticlesObligatoires(
   FTable.SetTypeDeStageParDefaut(numero);
 }
 
-void TRuzTypeDeStage::RuzVersArticle(const TypeRuzTypeDeStage& ARuz, TypeTypeDeStage& AArticle,
-                                     uint8_t, TRef<IErreur>&) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.OrigineCreation = ARuz.OrigineCreation;
-  AArticle.Libelle = ARuz.Libelle;
-}
-
-void TRuzTypeDeStage::ArticleVersRuz(const TypeTypeDeStage& AArticle, TypeRuzTypeDeStage& ARuz,
-                                     uint8_t, uint32_t, TRef<IErreur>&) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.OrigineCreation = AArticle.OrigineCreation;
-  ARuz.Libelle = AArticle.Libelle;
-}
-
 TRuzXi* TInstanciateurTypeDeStage::Instancier(TRuzBaseMrv& ARuzBase) {
   const TypeVersion premiere =
       PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},

@@ -10,7 +10,7 @@
 
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/stages/TableMrv_TypeDeStage.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -21,17 +21,11 @@ struct TypeRuzTypeDeStage {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzTypeDeStage, (), (Ident, OrigineCreation, Libelle))
 
-class TRuzTypeDeStage : public TRuzXiMrvType<TXiTypeDeStage, TypeRuzTypeDeStage> {
+class TRuzTypeDeStage : public TRuzXiMrvGenerique<TXiTypeDeStage, TypeRuzTypeDeStage> {
   CALVANE_CLASSE(TRuzTypeDeStage, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzTypeDeStage& ARuz, TypeTypeDeStage& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeTypeDeStage& AArticle, TypeRuzTypeDeStage& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 // The three predefined kinds, found by their labels (created when missing and

@@ -25,30 +25,6 @@ TRef<IServiceStatsPageInternet> ServiceStatsPageInternet(TBaseXi& ABase) {
 
 }  // namespace
 
-void TRuzStatsPageInternet::RuzVersArticle(const TypeRuzStatsPageInternet& ARuz,
-                                           TypeStatsPageInternet& AArticle, uint8_t,
-                                           TRef<IErreur>&) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.Onglet = ARuz.Onglet;
-  AArticle.Espace = ARuz.Espace;
-  AArticle.Date = ARuz.Date;
-  AArticle.NombreDAcces = ARuz.NombreDAcces;
-  AArticle.NombreDeVisualisation = ARuz.NombreDeVisualisation;
-  AArticle.TempsSurPage = ARuz.TempsSurPage;
-}
-
-void TRuzStatsPageInternet::ArticleVersRuz(const TypeStatsPageInternet& AArticle,
-                                           TypeRuzStatsPageInternet& ARuz, uint8_t, uint32_t,
-                                           TRef<IErreur>&) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.Onglet = AArticle.Onglet;
-  ARuz.Espace = AArticle.Espace;
-  ARuz.Date = AArticle.Date;
-  ARuz.NombreDAcces = AArticle.NombreDAcces;
-  ARuz.NombreDeVisualisation = AArticle.NombreDeVisualisation;
-  ARuz.TempsSurPage = AArticle.TempsSurPage;
-}
-
 void TRuzStatsPageInternetAvant24_0_5_13::RuzVersArticle(const TypeRuzStatsPageInternet& ARuz,
                                                          TypeStatsPageInternet& AArticle,
                                                          uint8_t AMode, TRef<IErreur>& AErreur) {

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "schooldata/statistiques/TableMrv_StatsPageInternet.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -26,17 +26,12 @@ BOOST_DESCRIBE_STRUCT(TypeRuzStatsPageInternet, (),
                       (Ident, Onglet, Espace, Date, NombreDAcces, NombreDeVisualisation,
                        TempsSurPage))
 
-class TRuzStatsPageInternet : public TRuzXiMrvType<TXiStatsPageInternet, TypeRuzStatsPageInternet> {
+class TRuzStatsPageInternet
+    : public TRuzXiMrvGenerique<TXiStatsPageInternet, TypeRuzStatsPageInternet> {
   CALVANE_CLASSE(TRuzStatsPageInternet, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzStatsPageInternet& ARuz, TypeStatsPageInternet& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeStatsPageInternet& AArticle, TypeRuzStatsPageInternet& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 // Reads like the current format, then, when the base holds the statistics

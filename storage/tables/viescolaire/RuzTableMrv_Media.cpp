@@ -27,24 +27,6 @@ constexpr TChaineRessource kTextesMedias[][2] = {
 
 }  // namespace
 
-void TRuzMedia::RuzVersArticle(const TypeRuzMedia& ARuz, TypeMedia& AArticle, uint8_t,
-                               TRef<IErreur>&) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.OrigineCreation = ARuz.OrigineCreation;
-  AArticle.Code = ARuz.Code;
-  AArticle.Libelle = ARuz.Libelle;
-  AArticle.Envoi = ARuz.Envoi;
-}
-
-void TRuzMedia::ArticleVersRuz(const TypeMedia& AArticle, TypeRuzMedia& ARuz, uint8_t, uint32_t,
-                               TRef<IErreur>&) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.OrigineCreation = AArticle.OrigineCreation;
-  ARuz.Code = AArticle.Code;
-  ARuz.Libelle = AArticle.Libelle;
-  ARuz.Envoi = AArticle.Envoi;
-}
-
 void TGestionnaireArticlesInitiauxMedia::CreerArticlesSysteme(bool ACreationInterdite) {
   for (size_t rang = 0; rang < std::size(kTextesMedias); ++rang) {
     for (const bool envoi : {true, false}) {

@@ -10,7 +10,7 @@
 
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/viescolaire/TableMrv_Media.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -23,17 +23,11 @@ struct TypeRuzMedia {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzMedia, (), (Ident, OrigineCreation, Code, Libelle, Envoi))
 
-class TRuzMedia : public TRuzXiMrvType<TXiMedia, TypeRuzMedia> {
+class TRuzMedia : public TRuzXiMrvGenerique<TXiMedia, TypeRuzMedia> {
   CALVANE_CLASSE(TRuzMedia, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzMedia& ARuz, TypeMedia& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeMedia& AArticle, TypeRuzMedia& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 // A medium is found by its label and direction only; an existing one is

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "schooldata/viescolaire/TableMrv_RelationConseilCoursMaintenu.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -19,19 +19,12 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationConseilCoursMaintenu, (),
                       (Ident, IdentConseil, IdentCoursMaintenu))
 
 class TRuzRelationConseilCoursMaintenu
-    : public TRuzXiMrvType<TXiRelationConseilCoursMaintenu, TypeRuzRelationConseilCoursMaintenu> {
+    : public TRuzXiMrvGenerique<TXiRelationConseilCoursMaintenu,
+                                TypeRuzRelationConseilCoursMaintenu> {
   CALVANE_CLASSE(TRuzRelationConseilCoursMaintenu, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationConseilCoursMaintenu& ARuz,
-                      TypeRelationConseilCoursMaintenu& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationConseilCoursMaintenu& AArticle,
-                      TypeRuzRelationConseilCoursMaintenu& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurRelationConseilCoursMaintenu {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "schooldata/viescolaire/TableMrv_StructureAccueil.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -19,17 +19,12 @@ struct TypeRuzStructureAccueil {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzStructureAccueil, (), (Ident, Nom, IdentCoordonnees))
 
-class TRuzStructureAccueil : public TRuzXiMrvType<TXiStructureAccueil, TypeRuzStructureAccueil> {
+class TRuzStructureAccueil
+    : public TRuzXiMrvGenerique<TXiStructureAccueil, TypeRuzStructureAccueil> {
   CALVANE_CLASSE(TRuzStructureAccueil, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzStructureAccueil& ARuz, TypeStructureAccueil& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeStructureAccueil& AArticle, TypeRuzStructureAccueil& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TInstanciateurStructureAccueil {

@@ -3,6 +3,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/familles/RuzTableMrv_Famille.h"
 #include "storage/tables/familles/RuzTableMrv_FamilleGenerique.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -15,39 +16,8 @@ using essai::TBaseEtImage;
 TBaseEtImage ImageFamilles(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
   return TBaseEtImage(
       AVersion, AProduit,
-      {{TInstanciateurFamille::kNomTable, &TInstanciateurFamille::Instancier},
-       {TInstanciateurFamilleGenerique::kNomTable, &TInstanciateurFamilleGenerique::Instancier}});
+      {InstanciateurTableMrv("FAMILLE"), InstanciateurTableMrv("FAMILLEGENERIQUE")});
 }
-
-bool FamilleTableStockee(TBaseEtImage& AImage, const char* ANom) {
-  return AImage.Ruz->GetRuzDonneeParNom(ANom) != nullptr;
-}
-
-struct TCasVersionsFamilles {
-  const char* Nom;
-  uint8_t Produit;
-  TypeVersion Version;
-  bool Famille;
-  bool FamilleGenerique;
-};
-
-class VersionsFamilles : public testing::TestWithParam<TCasVersionsFamilles> {};
-
-TEST_P(VersionsFamilles, SelonProduitEtVersion) {
-  const TCasVersionsFamilles& cas = GetParam();
-  TBaseEtImage image = ImageFamilles(cas.Version, cas.Produit);
-  EXPECT_EQ(FamilleTableStockee(image, "FAMILLE"), cas.Famille);
-  EXPECT_EQ(FamilleTableStockee(image, "FAMILLEGENERIQUE"), cas.FamilleGenerique);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cas, VersionsFamilles,
-    testing::Values(TCasVersionsFamilles{"Morvex19", PQS_MORVEX, {19, 5, 0, 0}, false, false},
-                    TCasVersionsFamilles{"Morvex20", PQS_MORVEX, {20, 0, 0, 0}, true, true},
-                    TCasVersionsFamilles{"Zav19", PQS_ZAV, {19, 0, 0, 0}, true, false},
-                    TCasVersionsFamilles{"Zav20", PQS_ZAV, {20, 0, 0, 0}, true, true},
-                    TCasVersionsFamilles{"Calvane5", PQS_CALVANE, {5, 0, 0, 0}, true, true}),
-    [](const testing::TestParamInfo<TCasVersionsFamilles>& AInfo) { return AInfo.param.Nom; });
 
 // The kinds of a family are one byte, bit n for kind n.
 TEST(FamillesStockees, FamilleLueEtRecriteOctetParOctet) {

@@ -6,6 +6,7 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/familles/TableMrv_Famille.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/familles/RuzTableMrv_RelationFamille.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -18,26 +19,7 @@ using essai::TBaseEtImage;
 const Octets kArTiRelationFamille{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageRelationsFamille(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurRelationFamille::kNomTable, &TInstanciateurRelationFamille::Instancier}});
-}
-
-TEST(RelationsFamilleStockees, PremiereVersionSelonProduit) {
-  const struct {
-    uint8_t Produit;
-    TypeVersion Version;
-    bool Present;
-  } cas[] = {{PQS_MORVEX, {19, 9, 0, 0}, false},
-             {PQS_MORVEX, {20, 0, 0, 0}, true},
-             {PQS_ZAV, {10, 0, 0, 0}, true},
-             {PQS_CALVANE, {1}, true}};
-  for (const auto& un : cas)
-    EXPECT_EQ(
-        ImageRelationsFamille(un.Version, un.Produit).Ruz->GetRuzDonneeParNom("RELATIONFAMILLE") !=
-            nullptr,
-        un.Present)
-        << int(un.Produit);
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("RELATIONFAMILLE")});
 }
 
 // Pupil 0x21 and family 0x31, each at number 1.

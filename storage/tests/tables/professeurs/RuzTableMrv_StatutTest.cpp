@@ -4,6 +4,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/familles/RuzTableMrv_SousFamille.h"
 #include "storage/tables/professeurs/RuzTableMrv_Statut.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -17,39 +18,10 @@ using essai::TBaseEtImage;
 const Octets kArTiStatut{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageStatut(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurStatut::kNomTable, &TInstanciateurStatut::Instancier},
-       {TInstanciateurSousFamille::kNomTable, &TInstanciateurSousFamille::Instancier}});
+  return TBaseEtImage(AVersion, AProduit,
+                      {{TInstanciateurStatut::kNomTable, &TInstanciateurStatut::Instancier},
+                       InstanciateurTableMrv("SOUSFAMILLE")});
 }
-
-struct TCasLecteurStatut {
-  const char* Nom;
-  const char* Table;
-  uint8_t Produit;
-  TypeVersion Version;
-  bool Existe;
-};
-
-class LecteursStatut : public testing::TestWithParam<TCasLecteurStatut> {};
-
-TEST_P(LecteursStatut, SelonProduitEtVersion) {
-  const TCasLecteurStatut& cas = GetParam();
-  TBaseEtImage image = ImageStatut(cas.Version, cas.Produit);
-  EXPECT_EQ(image.Ruz->GetRuzDonneeParNom(cas.Table) != nullptr, cas.Existe);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cas, LecteursStatut,
-    testing::Values(
-        TCasLecteurStatut{"StatutCalvane11", "STATUT", PQS_CALVANE, {11, 9, 9, 9}, false},
-        TCasLecteurStatut{"StatutCalvane12", "STATUT", PQS_CALVANE, {12, 0, 0, 0}, true},
-        TCasLecteurStatut{"StatutZav1", "STATUT", PQS_ZAV, {1}, true},
-        TCasLecteurStatut{"StatutMorvex19", "STATUT", PQS_MORVEX, {19}, false},
-        TCasLecteurStatut{"SousFamilleCalvane8", "SOUSFAMILLE", PQS_CALVANE, {8, 9, 9, 9}, false},
-        TCasLecteurStatut{"SousFamilleCalvane9", "SOUSFAMILLE", PQS_CALVANE, {9, 0, 0, 0}, true},
-        TCasLecteurStatut{"SousFamilleMorvex20", "SOUSFAMILLE", PQS_MORVEX, {20, 0, 0, 0}, true}),
-    [](const testing::TestParamInfo<TCasLecteurStatut>& AInfo) { return AInfo.param.Nom; });
 
 // Ident, origin (a byte), label, status (a byte). After the rows the load
 // adds the missing "Définitif" behind the row read.

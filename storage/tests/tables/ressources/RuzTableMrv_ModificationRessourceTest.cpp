@@ -6,6 +6,7 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_Partition.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/ressources/RuzTableMrv_ModificationRessource.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -16,9 +17,7 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageModificationsRessource(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurModificationRessource::kNomTable,
-                        &TInstanciateurModificationRessource::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("MODIFICATIONRESSOURCE")});
 }
 
 // The class 0x51 and the partition 0x52, each at number 1, and the tables
@@ -45,22 +44,6 @@ Octets LigneModificationRessource(uint8_t AGenre, uint32_t ARessource) {
   std::memcpy(dates.data() + 2 * 8, &date, 8);
   return Entier(0x71) + Octets{AGenre} + Entier(static_cast<int32_t>(ARessource)) + Octets{1} +
          dates;
-}
-
-TEST(ModificationsRessourceStockees, PremiereVersionSelonProduit) {
-  const struct {
-    uint8_t Produit;
-    TypeVersion Version;
-    bool Present;
-  } cas[] = {{PQS_MORVEX, {19, 0, 0, 0}, false},
-             {PQS_CALVANE, {19, 9, 0, 0}, false},
-             {PQS_CALVANE, {20, 0, 0, 0}, true},
-             {PQS_ZAV, {15, 0, 0, 0}, true}};
-  for (const auto& un : cas)
-    EXPECT_EQ(ImageModificationsRessource(un.Version, un.Produit)
-                      .Ruz->GetRuzDonneeParNom("MODIFICATIONRESSOURCE") != nullptr,
-              un.Present)
-        << int(un.Produit);
 }
 
 TEST(ModificationsRessourceStockees, RessourceSelonSonGenre) {

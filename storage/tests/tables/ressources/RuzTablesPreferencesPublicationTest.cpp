@@ -7,6 +7,7 @@
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/salles/TableMrv_Salle.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/ressources/RuzTableMrv_PrefsOptim.h"
 #include "storage/tables/ressources/RuzTableMrv_Publication.h"
 #include "storage/tables/salles/RuzTableMrv_PrioriteRessourceGroupeDeSalles.h"
@@ -19,12 +20,11 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImagePreferencesPublication() {
-  return TBaseEtImage(
-      {24, 0, 0, 0}, PQS_CALVANE,
-      {{TInstanciateurPrefsOptim::kNomTable, &TInstanciateurPrefsOptim::Instancier},
-       {TInstanciateurPrioriteRessourceGroupeDeSalles::kNomTable,
-        &TInstanciateurPrioriteRessourceGroupeDeSalles::Instancier},
-       {TInstanciateurPublication::kNomTable, &TInstanciateurPublication::Instancier}});
+  return TBaseEtImage({24, 0, 0, 0}, PQS_CALVANE,
+                      {InstanciateurTableMrv("PREFSOPTIM"),
+                       {TInstanciateurPrioriteRessourceGroupeDeSalles::kNomTable,
+                        &TInstanciateurPrioriteRessourceGroupeDeSalles::Instancier},
+                       InstanciateurTableMrv("PUBLICATION")});
 }
 
 // The teacher 0x51, the class 0x52 and the room 0x53, each at number 1, and

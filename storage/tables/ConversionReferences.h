@@ -1,0 +1,151 @@
+#pragma once
+
+// The conversion of a stored record to its row and back that every table
+// without a rule of its own shares: the fields of the same name and type are
+// copied, and each reference the row declares (schooldata/tables/ReferencesArticle.h)
+// is mapped between the stored field IdentX, which holds the Ident of the
+// row, and the row's field NumeroX, which holds its number.
+
+#include <boost/describe.hpp>
+#include <boost/mp11/algorithm.hpp>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+#include "schooldata/tables/ReferencesArticle.h"
+#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/CopieChampsHomonymes.h"
+
+namespace calvane {
+
+namespace detail {
+
+// Whether the stored field ANomRuz is the Ident form of the row field ANomArticle.
+constexpr bool EstIdentDeNumero(std::string_view ANomRuz, std::string_view ANomArticle) {
+  constexpr std::string_view ident = "Ident";
+  constexpr std::string_view numero = "Numero";
+  return ANomRuz.starts_with(ident) && ANomArticle.starts_with(numero) &&
+         ANomRuz.substr(ident.size()) == ANomArticle.substr(numero.size());
+}
+
+template <class Liste>
+struct TNomsReferences;
+template <template <class...> class Liste, class... References>
+struct TNomsReferences<Liste<References...>> {
+  static constexpr std::size_t Nombre = sizeof...(References);
+  template <class TypeX>
+  static constexpr const char* Noms[Nombre + 1] = {NomChampDecrit<TypeX, References::Champ>()...,
+                                                   nullptr};
+};
+
+// The position among the row's references of the one the stored field ANomRuz
+// carries; their count when it carries none.
+template <class TypeX>
+constexpr std::size_t PositionReference(std::string_view ANomRuz) {
+  using Noms = TNomsReferences<ReferencesDe<TypeX>>;
+  for (std::size_t i = 0; i < Noms::Nombre; ++i)
+    if (EstIdentDeNumero(ANomRuz, Noms::template Noms<TypeX>[i])) return i;
+  return Noms::Nombre;
+}
+
+// Every declared reference names a described row field and has exactly one
+// stored field IdentX.
+template <class TRuz, class TypeX>
+constexpr bool ReferencesToutesStockees() {
+  using Noms = TNomsReferences<ReferencesDe<TypeX>>;
+  using Champs = TNomsChamps<boost::describe::describe_members<TRuz, boost::describe::mod_public>>;
+  for (std::size_t r = 0; r < Noms::Nombre; ++r) {
+    if (Noms::template Noms<TypeX>[r] == nullptr) return false;
+    int nombre = 0;
+    for (std::size_t c = 0; c < Champs::Nombre; ++c)
+      if (EstIdentDeNumero(Champs::Noms[c], Noms::template Noms<TypeX>[r])) ++nombre;
+    if (nombre != 1) return false;
+  }
+  return true;
+}
+
+// Calls AFaire(champ stocké, référence) for each stored field that carries a
+// reference of the row, in the stored record's order. Every other stored
+// field must have a row field of its name and type: a stored field the row
+// cannot fill needs a rule of its own.
+template <class TRuz, class TypeX, class Fonction>
+void PourChaqueReferenceStockee(Fonction&& AFaire) {
+  static_assert(ReferencesToutesStockees<TRuz, TypeX>(),
+                "each reference NumeroX needs a described row field and one stored field IdentX");
+  using References = ReferencesDe<TypeX>;
+  using ChampsArticle = boost::describe::describe_members<TypeX, boost::describe::mod_public>;
+  boost::mp11::mp_for_each<boost::describe::describe_members<TRuz, boost::describe::mod_public>>(
+      [&](auto AChamp) {
+        using ChampRuz = decltype(AChamp);
+        constexpr std::size_t reference = PositionReference<TypeX>(ChampRuz::name);
+        if constexpr (reference < boost::mp11::mp_size<References>::value) {
+          AFaire(AChamp, boost::mp11::mp_at_c<References, reference>{});
+        } else {
+          constexpr std::size_t position = PositionChamp<ChampsArticle>(ChampRuz::name);
+          static_assert(position < boost::mp11::mp_size<ChampsArticle>::value,
+                        "a stored field has neither a row field of its name nor a reference");
+          if constexpr (position < boost::mp11::mp_size<ChampsArticle>::value) {
+            using ChampArticle = boost::mp11::mp_at_c<ChampsArticle, position>;
+            static_assert(
+                std::is_same_v<
+                    std::remove_cvref_t<decltype(std::declval<TRuz>().*ChampRuz::pointer)>,
+                    std::remove_cvref_t<decltype(std::declval<TypeX>().*ChampArticle::pointer)>>,
+                "a stored field and the row field of its name differ in type");
+          }
+        }
+      });
+}
+
+template <class Reference>
+TXiClientServeur_* TableCible(const TRuzXiMrv& ATable) {
+  return ATable.RuzBaseMrv().TableParNomClasse(Reference::Table::ClasseStatique().Nom);
+}
+
+}  // namespace detail
+
+template <class TRuz, class TypeX>
+void ConvertirRuzVersArticle(const TRuzXiMrv& ATable, const TRuz& ARuz, TypeX& AArticle,
+                             TRef<IErreur>& AErreur) {
+  CopierChampsHomonymes(ARuz, AArticle);
+  detail::PourChaqueReferenceStockee<TRuz, TypeX>([&](auto AChamp, auto AReference) {
+    using Reference = decltype(AReference);
+    AArticle.*Reference::Champ =
+        ATable.IdentVersNumero(detail::TableCible<Reference>(ATable),
+                               ARuz.*decltype(AChamp)::pointer, Reference::Obligatoire, AErreur);
+  });
+}
+
+template <class TRuz, class TypeX>
+void ConvertirArticleVersRuz(const TRuzXiMrv& ATable, const TypeX& AArticle, TRuz& ARuz,
+                             TRef<IErreur>& AErreur) {
+  CopierChampsHomonymes(AArticle, ARuz);
+  detail::PourChaqueReferenceStockee<TRuz, TypeX>([&](auto AChamp, auto AReference) {
+    using Reference = decltype(AReference);
+    ARuz.*decltype(AChamp)::pointer =
+        ATable.NumeroVersIdent(detail::TableCible<Reference>(ATable), AArticle.*Reference::Champ,
+                               Reference::Obligatoire, AErreur);
+  });
+}
+
+// The stored table of a row that has no rule of its own: both conversions
+// are the shared one. The table's class still names itself (CALVANE_CLASSE),
+// as the stored layouts are listed by it.
+template <class TXi, class TRuz>
+class TRuzXiMrvGenerique : public TRuzXiMrvType<TXi, TRuz> {
+ public:
+  using TRuzXiMrvType<TXi, TRuz>::TRuzXiMrvType;
+  using typename TRuzXiMrvType<TXi, TRuz>::TypeX;
+
+ protected:
+  void RuzVersArticle(const TRuz& ARuz, TypeX& AArticle, uint8_t, TRef<IErreur>& AErreur) override {
+    ConvertirRuzVersArticle(*this, ARuz, AArticle, AErreur);
+  }
+  void ArticleVersRuz(const TypeX& AArticle, TRuz& ARuz, uint8_t, uint32_t,
+                      TRef<IErreur>& AErreur) override {
+    ConvertirArticleVersRuz(*this, AArticle, ARuz, AErreur);
+  }
+};
+
+}  // namespace calvane

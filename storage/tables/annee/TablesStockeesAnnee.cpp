@@ -1,0 +1,14 @@
+#include "storage/tables/annee/TablesStockeesAnnee.h"
+
+#include "schooldata/annee/TablesMrvAnnee.h"
+#include "storage/tables/InstanciateursDomaine.h"
+#include "storage/tables/annee/RuzTableMrv_AnneePrecedente.h"
+
+namespace calvane {
+
+void AjouterInstanciateursAnnee(std::vector<TInstanciateurTable>& AListe) {
+  TInstanciateursDomaine instanciateurs(AListe);
+  VisiterTablesMrvAnnee(instanciateurs);
+}
+
+}  // namespace calvane
