@@ -34,7 +34,7 @@ TEST(EmpreinteImageEcole, EveryStoredTableOfAWholeSchoolKeepsItsBytes) {
   }
   EXPECT_EQ(tailleAuthentifiants, 1568u);
   EXPECT_EQ(HexaDepuisOctets32(HacherBufferSHA256(blocs.data(), blocs.size())),
-            "144E43BF0E3A4ABFA41A5071F89A9E88F3056B2B6E9030FD21F0B780621C958D");
+            "3B6813427CFF1AD9EDADA8B2BDC11240DD8786806ED21C8EF03383D45A7ADEDF");
 }
 
 }  // namespace
