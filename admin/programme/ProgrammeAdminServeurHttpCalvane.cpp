@@ -8,6 +8,7 @@
 #include "admin/instance/FournisseurNomUniqueApplication.h"
 #include "admin/programme/DroitsDossierDonnees.h"
 #include "admin/programme/PassesBoucleQt.h"
+#include "admin/serveurs/EnregistrementCanalAdministration.h"
 #include "admin/serveurs/I_NotifieurSignalementServeurAdministrable.h"
 #include "admin/verrouillage/VerrouillageAdminAS.h"
 #include "foundation/erreurs/ExceptionSerialisable.h"
@@ -68,14 +69,7 @@ int ExecuterConfigAdminWindows(const std::string& ARequete) {
 }
 
 void EnregistrerUnites() {
-  EnregistrerClassesExceptionSerialisable();
-  EnregistrerServicesInvocables();
-  EnregistrerInterlocuteurServiceCommunication();
-  EnregistrerServiceASAuthentification();
-  EnregistrerServiceAdministrationApplicatifServeur();
-  EnregistrerNotifieurCSMiseAJour();
-  EnregistrerNotificationsProgression();
-  EnregistrerNotificationMessagesServeur();
+  EnregistrerCanalAdministration();
   EnregistrerServiceSignalerServeurAdministrable();
   EnregistrerNotifieurSignalementServeurAdministrable();
   EnregistrerFournisseurNomUniqueApplication();

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <regex>
 
+#include "admin/serveurs/EnregistrementCanalAdministration.h"
 #include "admin/serveurs/GestionServeursAdministres.h"
 #include "admin/verrouillage/VerrouillageAdminAS.h"
 #include "foundation/erreurs/ExceptionSerialisable.h"
@@ -39,14 +40,7 @@ TEST(ServeurHttpReel, IsFoundConnectedUnlockedWithoutDialogRelabelledAndLocked) 
       {"CALVANE_SERVICE", ""},
       {"NOTIFY_SOCKET", ""}};
   for (const auto& [nom, valeur] : environnement) setenv(nom.c_str(), valeur.c_str(), 1);
-  EnregistrerClassesExceptionSerialisable();
-  EnregistrerServicesInvocables();
-  EnregistrerInterlocuteurServiceCommunication();
-  EnregistrerServiceASAuthentification();
-  EnregistrerServiceAdministrationApplicatifServeur();
-  EnregistrerNotifieurCSMiseAJour();
-  EnregistrerNotificationsProgression();
-  EnregistrerNotificationMessagesServeur();
+  EnregistrerCanalAdministration();
 
   TProgrammeLance donnees(
       {CALVANE_SERVEUR_DONNEES_ESSAI, "--base-demo", "--journal", "/dev/stdout"}, {});

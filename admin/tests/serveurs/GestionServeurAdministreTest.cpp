@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "admin/serveurs/EnregistrementCanalAdministration.h"
 #include "admin/serveurs/GestionServeursAdministres.h"
 #include "admin/tests/MessagesEnregistres.h"
 #include "admin/verrouillage/VerrouillageAdminAS.h"
@@ -31,14 +32,7 @@ class GestionServeurAdministre : public ::testing::Test {
   GestionServeurAdministre() {
     setenv("CALVANE_DOSSIER_DONNEES_PROGRAMME", (FEnv.Dossier() + "/donnees").c_str(), 1);
     setenv("CALVANE_DOSSIER_CONFIG", (FEnv.Dossier() + "/config").c_str(), 1);
-    EnregistrerClassesExceptionSerialisable();
-    EnregistrerServicesInvocables();
-    EnregistrerInterlocuteurServiceCommunication();
-    EnregistrerServiceASAuthentification();
-    EnregistrerServiceAdministrationApplicatifServeur();
-    EnregistrerNotifieurCSMiseAJour();
-    EnregistrerNotificationsProgression();
-    EnregistrerNotificationMessagesServeur();
+    EnregistrerCanalAdministration();
     FPile->Empiler(TRef<IGestionMessageSimple>(FMessages.get()));
     TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID,
                                                        TRef<IInterface>(FPile.get()));

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "admin/serveurs/EnregistrementCanalAdministration.h"
 #include "admin/serveurs/GestionServeursAdministres.h"
 #include "admin/serveurs/I_NotifieurSignalementServeurAdministrable.h"
 #include "foundation/erreurs/ExceptionSerialisable.h"
@@ -27,16 +28,9 @@ class SignalementServeursAdministrables : public ::testing::Test {
   SignalementServeursAdministrables() {
     setenv("CALVANE_DOSSIER_DONNEES_PROGRAMME", (FEnv.Dossier() + "/donnees").c_str(), 1);
     setenv("CALVANE_DOSSIER_CONFIG", (FEnv.Dossier() + "/config").c_str(), 1);
-    EnregistrerClassesExceptionSerialisable();
-    EnregistrerServicesInvocables();
-    EnregistrerInterlocuteurServiceCommunication();
-    EnregistrerServiceASAuthentification();
-    EnregistrerServiceAdministrationApplicatifServeur();
+    EnregistrerCanalAdministration();
     EnregistrerServiceSignalerServeurAdministrable();
     EnregistrerNotifieurSignalementServeurAdministrable();
-    EnregistrerNotifieurCSMiseAJour();
-    EnregistrerNotificationsProgression();
-    EnregistrerNotificationMessagesServeur();
   }
   ~SignalementServeursAdministrables() override {
     FProgrammes.clear();

@@ -1,0 +1,25 @@
+#include "admin/serveurs/EnregistrementCanalAdministration.h"
+
+#include "foundation/erreurs/ExceptionSerialisable.h"
+#include "foundation/invocation/ImplServiceGestionProxies.h"
+#include "shared/administration/I_MessagesServeur.h"
+#include "shared/administration/I_NotificationsProgression.h"
+#include "shared/administration/I_NotifieurCSMiseAJour.h"
+#include "shared/administration/I_ServiceASAuthentification.h"
+#include "shared/administration/I_ServiceAdministrationApplicatifServeur.h"
+#include "shared/communication/InterlocuteurServiceCommunication.h"
+
+namespace calvane {
+
+void EnregistrerCanalAdministration() {
+  EnregistrerClassesExceptionSerialisable();
+  EnregistrerServicesInvocables();
+  EnregistrerInterlocuteurServiceCommunication();
+  EnregistrerServiceASAuthentification();
+  EnregistrerServiceAdministrationApplicatifServeur();
+  EnregistrerNotifieurCSMiseAJour();
+  EnregistrerNotificationsProgression();
+  EnregistrerNotificationMessagesServeur();
+}
+
+}  // namespace calvane
