@@ -5,13 +5,13 @@
 #include <exception>
 
 #include "foundation/base/BaseXi.h"
+#include "foundation/base/ServiceDeBase.h"
 #include "foundation/objet/ServicesApplication.h"
 #include "foundation/temps/CustomTime.h"
 #include "foundation/texte/I_JournalEvenements.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "storage/tables/ServiceDeBase.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
 
 namespace calvane {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "foundation/base/ServiceDeBase.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "foundation/transactions/Transaction.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
@@ -12,7 +13,6 @@
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "storage/cadre/RuzBaseMrv.h"
-#include "storage/tables/ServiceDeBase.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
 
 namespace calvane {

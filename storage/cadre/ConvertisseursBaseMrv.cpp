@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "foundation/base/ServiceDeBase.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/temps/CustomTime.h"
 #include "foundation/texte/ChaineRessource.h"
@@ -27,7 +28,6 @@
 #include "schooldata/niveaux/TableMrv_RelationExamenScolaireMetaMatiere.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/cadre/ConvertisseurPhotosAvant22.h"
-#include "storage/tables/ServiceDeBase.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
 #include "storage/tables/annee/ServiceParametresConfiguration.h"
 #include "storage/tables/competences/ServiceSousItem.h"

@@ -2,12 +2,12 @@
 
 #include <exception>
 
+#include "foundation/base/ServiceDeBase.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "foundation/utilisateurs/BaseXiUTI.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/journal/TableMrv_InformationBase.h"
 #include "storage/cadre/RuzFormattersMrv.h"
-#include "storage/tables/ServiceDeBase.h"
 #include "storage/tables/journal/ServiceInformationBase.h"
 #include "storage/tables/utilisateurs/ServiceCopieGroupeUtilisateur.h"
 #include "storage/verrouillage/ParametresMrv_Rollback.h"

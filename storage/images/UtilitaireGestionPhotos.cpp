@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
+#include "foundation/texte/CasseAscii.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "platform/images/ImageBitmap.h"
 #include "storage/images/BitmapRVB.h"
@@ -17,13 +18,13 @@ constexpr TChaineRessource kSExtensionNonGeree{"ConversionImageJPEG_SExtensionNo
                                                "Extension non gérée"};
 
 TypeFormatImage FormatDeLExtension(std::string_view AExtension) {
-  std::string minuscules;
-  for (char c : AExtension)
-    minuscules += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-  if (minuscules == ".jpg" || minuscules == ".jpeg") return TypeFormatImage::Jpeg;
-  if (minuscules == ".bmp") return TypeFormatImage::Bmp;
-  if (minuscules == ".gif") return TypeFormatImage::Gif;
-  if (minuscules == ".png") return TypeFormatImage::Png;
+  const auto est = [&](std::string_view AConnue) {
+    return EgalesSansCasseAscii(AExtension, AConnue);
+  };
+  if (est(".jpg") || est(".jpeg")) return TypeFormatImage::Jpeg;
+  if (est(".bmp")) return TypeFormatImage::Bmp;
+  if (est(".gif")) return TypeFormatImage::Gif;
+  if (est(".png")) return TypeFormatImage::Png;
   return TypeFormatImage::Autre;
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "foundation/base/ServiceDeBase.h"
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_AbsenceInternat.h"
@@ -52,7 +53,6 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "shared/application/InformationApplication.h"
 #include "storage/images/UtilitaireGestionPhotos.h"
-#include "storage/tables/ServiceDeBase.h"
 #include "storage/tables/absences/ServiceAbsenceRepas.h"
 #include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/absences/ServiceParametresGrille.h"

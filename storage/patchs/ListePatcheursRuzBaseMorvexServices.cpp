@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "foundation/base/ServiceDeBase.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifRetard.h"
@@ -40,7 +41,6 @@
 #include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "storage/patchs/ListePatcheursRuzBaseMorvex.h"
-#include "storage/tables/ServiceDeBase.h"
 #include "storage/tables/absences/RuzTableMrv_MotifAbsenceEleve.h"
 #include "storage/tables/absences/RuzTableMrv_MotifRetard.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"

@@ -3,12 +3,12 @@
 
 #include <exception>
 
+#include "foundation/base/ServiceDeBase.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "schooldata/viescolaire/Requetes_Conseils.h"
 #include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
 #include "storage/patchs/ListePatcheursRuzBaseMorvex.h"
-#include "storage/tables/ServiceDeBase.h"
 #include "storage/tables/internet/ServiceInternetEvenement.h"
 
 namespace calvane {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/base/ServiceDeBase.h"
 #include "foundation/texte/Chaine.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
@@ -14,7 +15,6 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/patchs/ListePatcheursRuzBaseMorvex.h"
-#include "storage/tables/ServiceDeBase.h"
 #include "storage/tables/cahierdetexte/ServiceCahierDeTexte.h"
 
 namespace calvane {

@@ -6,6 +6,7 @@
 #include <exception>
 #include <set>
 
+#include "foundation/base/ServiceDeBase.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/ServiceClasse.h"
 #include "schooldata/classes/TableMrv_Classe.h"
@@ -18,7 +19,6 @@
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/patchs/ListePatcheursRuzBaseMorvex.h"
-#include "storage/tables/ServiceDeBase.h"
 #include "storage/tables/competences/ServiceInfosBrevetEleve.h"
 #include "storage/tables/matieres/ServiceRelationClasseMatiere.h"
 

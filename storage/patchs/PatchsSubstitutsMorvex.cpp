@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "foundation/base/ServiceDeBase.h"
 #include "foundation/erreurs/Erreur.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cours/TableMrv_Cours.h"
@@ -11,7 +12,6 @@
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/patchs/ListePatcheursRuzBaseMorvex.h"
-#include "storage/tables/ServiceDeBase.h"
 #include "storage/tables/absences/ServiceAbsenceRessource.h"
 #include "storage/tables/annee/ServiceParametresConfiguration.h"
 #include "storage/tables/cours/ServiceRelationCoursSubstitut.h"

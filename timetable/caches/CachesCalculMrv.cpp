@@ -1,5 +1,6 @@
 #include "timetable/caches/CachesCalculMrv.h"
 
+#include "foundation/base/ServiceDeBase.h"
 #include "foundation/invocation/InvocateurMultiple.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
@@ -12,7 +13,6 @@
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "storage/tables/ServiceDeBase.h"
 #include "storage/tables/calendrier/ServiceGestionFrequences.h"
 #include "timetable/domaines/MrvDomainesPourCalcul.h"
 #include "timetable/poids/UtilitaireMrv_PoidsCours.h"

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "foundation/base/ServiceDeBase.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_RelationClasseMatiere.h"
 #include "schooldata/cours/Requetes_CoursDeRessource.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
-#include "storage/tables/ServiceDeBase.h"
 #include "storage/tables/matieres/ServiceRelationClasseMatiere.h"
 
 namespace calvane {

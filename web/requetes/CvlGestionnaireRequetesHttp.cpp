@@ -74,12 +74,6 @@ TypeEnsembleEspacesHttp EspacesNotation(std::initializer_list<TypeGenreEspace> A
   return espaces;
 }
 
-TypeEnsembleOngletsHttp OngletsNotation(std::initializer_list<TypeGenreOngletInternet> AOnglets) {
-  TypeEnsembleOngletsHttp onglets;
-  for (TypeGenreOngletInternet onglet : AOnglets) onglets.Inclure(static_cast<uint8_t>(onglet));
-  return onglets.Vide() ? TGestionnaireRequetesHttp::TousLesOnglets() : onglets;
-}
-
 }  // namespace
 
 TRef<TCvlGestionnaireRequetesHttp> TCvlGestionnaireRequetesHttp::CreerRegistreCvl(
@@ -97,7 +91,7 @@ void TCvlGestionnaireRequetesHttp::DeclarerRequetesConsultation() {
     AjouterRequeteConsultation(
         declaration.Nom,
         Creer<TRequeteHttpConsultationProvisoire>(base, Utilitaires(), declaration.Classe), false,
-        {}, OngletsNotation(declaration.Onglets), EspacesNotation(declaration.Espaces));
+        {}, EnsembleOnglets(declaration.Onglets), EspacesNotation(declaration.Espaces));
 }
 
 }  // namespace calvane

@@ -548,12 +548,6 @@ TypeEnsembleEspacesHttp EnsembleEspaces(std::initializer_list<TypeGenreEspace> A
   return espaces.Vide() ? TGestionnaireRequetesHttp::EspacesSaufCommun() : espaces;
 }
 
-TypeEnsembleOngletsHttp EnsembleOnglets(std::initializer_list<TypeGenreOngletInternet> AOnglets) {
-  TypeEnsembleOngletsHttp onglets;
-  for (TypeGenreOngletInternet onglet : AOnglets) onglets.Inclure(static_cast<uint8_t>(onglet));
-  return onglets.Vide() ? TGestionnaireRequetesHttp::TousLesOnglets() : onglets;
-}
-
 TBaseXiMrv& BaseMrv(TBaseXi& ABase) {
   auto* base = dynamic_cast<TBaseXiMrv*>(&ABase);
   if (!base) throw Exception("Le registre des espaces demande une base scolaire");
@@ -561,6 +555,13 @@ TBaseXiMrv& BaseMrv(TBaseXi& ABase) {
 }
 
 }  // namespace
+
+TypeEnsembleOngletsHttp TGestionnaireRequetesHttpWeb::EnsembleOnglets(
+    std::initializer_list<TypeGenreOngletInternet> AOnglets) {
+  TypeEnsembleOngletsHttp onglets;
+  for (TypeGenreOngletInternet onglet : AOnglets) onglets.Inclure(static_cast<uint8_t>(onglet));
+  return onglets.Vide() ? TGestionnaireRequetesHttp::TousLesOnglets() : onglets;
+}
 
 TGestionnaireRequetesHttpWeb::TGestionnaireRequetesHttpWeb(
     TDependancesGestionnaireRequetesHttp ADependances, TDependancesListeUtilitaires AUtilitaires)
@@ -727,10 +728,10 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
           *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);
     else if (classe == "TRequeteHttpDossiers_Fenetre")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpDossiers_Fenetre>>(*FUtilitaire, base,
-                                                                              *FUtilitaire);
+                                                                             *FUtilitaire);
     else if (classe == "TRequeteHttpSuivisAbsenceRetard")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpSuivisAbsenceRetard>>(*FUtilitaire, base,
-                                                                                 *FUtilitaire);
+                                                                                *FUtilitaire);
     else if (classe == "TRequeteHttpSaisieCahierDeTextes")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpSaisieCahierDeTextes>>(*FUtilitaire, base,
                                                                                  *FUtilitaire);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 
 #include "sessions/requetes/GestionnaireRequetesHttp.h"
@@ -29,6 +30,10 @@ class TGestionnaireRequetesHttpWeb : public TGestionnaireRequetesHttp {
   TListeUtilitaires& Utilitaires() const { return *FUtilitaire; }
 
  protected:
+  // The tabs a declared request is open to; every tab when it names none.
+  static TypeEnsembleOngletsHttp EnsembleOnglets(
+      std::initializer_list<TypeGenreOngletInternet> AOnglets);
+
   void DeclarerRequetesConsultation() override;
   TRef<TRequeteHttpConsultation> CreerRequeteNathan(
       TypeRequeteNathan AGenre, TRef<IEchangesIManuelNathan> AEchanges) override;

@@ -5,6 +5,7 @@
 #include <exception>
 #include <limits>
 
+#include "foundation/base/ServiceDeBase.h"
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/transactions/Transaction.h"
 #include "schooldata/absences/CalculDemiJourneesBulletin.h"
@@ -18,7 +19,6 @@
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/grille/TableMrv_SequenceHoraire.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "storage/tables/ServiceDeBase.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
 #include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/absences/ServiceLibelleHoraire.h"

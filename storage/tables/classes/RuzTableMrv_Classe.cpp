@@ -1,6 +1,7 @@
 #include "storage/tables/classes/RuzTableMrv_Classe.h"
 
 #include "foundation/base/BaseXi.h"
+#include "foundation/base/ServiceDeBase.h"
 #include "foundation/erreurs/Erreur.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/Format.h"
@@ -9,7 +10,6 @@
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
-#include "storage/tables/ServiceDeBase.h"
 
 namespace calvane {
 

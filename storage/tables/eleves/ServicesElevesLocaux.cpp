@@ -1,7 +1,7 @@
 #include "storage/tables/eleves/ServicesElevesLocaux.h"
 
+#include "foundation/base/ServiceDeBase.h"
 #include "schooldata/eleves/ServiceEleve.h"
-#include "storage/tables/ServiceDeBase.h"
 
 namespace calvane {
 

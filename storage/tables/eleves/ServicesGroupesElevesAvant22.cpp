@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "foundation/base/ServiceDeBase.h"
 #include "foundation/erreurs/ChainageErreurs.h"
 #include "foundation/erreurs/Erreur.h"
 #include "foundation/erreurs/ExceptionsStandard.h"
@@ -14,7 +15,6 @@
 #include "schooldata/groupes/ServiceGroupe.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "storage/tables/ServiceDeBase.h"
 #include "storage/tables/annee/ServiceParametresConfiguration.h"
 #include "storage/tables/calendrier/ServiceGestionFrequences.h"
 #include "storage/tables/eleves/ServiceContrainteMatiereClasse.h"

@@ -1,11 +1,11 @@
 #include "storage/tables/entreprises/ServicesMaitreDeStageLocaux.h"
 
+#include "foundation/base/ServiceDeBase.h"
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "schooldata/contacts/Requetes_Authentifiant.h"
 #include "schooldata/contacts/ServiceCoordonnees.h"
 #include "schooldata/entreprises/ServiceMaitreDeStage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "storage/tables/ServiceDeBase.h"
 
 namespace calvane {
 

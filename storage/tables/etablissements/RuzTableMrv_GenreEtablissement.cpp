@@ -1,11 +1,11 @@
 #include "storage/tables/etablissements/RuzTableMrv_GenreEtablissement.h"
 
 #include "foundation/base/BaseXi.h"
+#include "foundation/base/ServiceDeBase.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "schooldata/etablissements/ServiceGenreEtablissement.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
-#include "storage/tables/ServiceDeBase.h"
 
 namespace calvane {
 

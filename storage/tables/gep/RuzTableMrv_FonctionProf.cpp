@@ -1,13 +1,13 @@
 #include "storage/tables/gep/RuzTableMrv_FonctionProf.h"
 
 #include "foundation/base/BaseXi.h"
+#include "foundation/base/ServiceDeBase.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "schooldata/gep/ServiceFonctionProf.h"
 #include "schooldata/gep/ServiceGrade.h"
 #include "storage/tables/ChercherArticlePredefini.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
-#include "storage/tables/ServiceDeBase.h"
 
 namespace calvane {
 

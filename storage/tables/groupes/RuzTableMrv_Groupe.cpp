@@ -1,10 +1,10 @@
 #include "storage/tables/groupes/RuzTableMrv_Groupe.h"
 
 #include "foundation/base/BaseXi.h"
+#include "foundation/base/ServiceDeBase.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/groupes/ServiceGroupe.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
-#include "storage/tables/ServiceDeBase.h"
 
 namespace calvane {
 

@@ -1,10 +1,10 @@
 #include "storage/tables/matieres/ServicesMatieresLocaux.h"
 
+#include "foundation/base/ServiceDeBase.h"
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "schooldata/matieres/ServiceMatiere.h"
 #include "schooldata/matieres/ServiceMetaMatiere.h"
-#include "storage/tables/ServiceDeBase.h"
 
 namespace calvane {
 

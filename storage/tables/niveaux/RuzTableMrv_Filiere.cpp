@@ -1,12 +1,12 @@
 #include "storage/tables/niveaux/RuzTableMrv_Filiere.h"
 
 #include "foundation/base/BaseXi.h"
+#include "foundation/base/ServiceDeBase.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/niveaux/ServiceFiliere.h"
 #include "schooldata/notation/ServiceLivretScolaire.h"
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
-#include "storage/tables/ServiceDeBase.h"
 
 namespace calvane {
 

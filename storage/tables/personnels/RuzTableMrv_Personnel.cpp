@@ -3,13 +3,13 @@
 #include <array>
 
 #include "foundation/base/BaseXi.h"
+#include "foundation/base/ServiceDeBase.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "schooldata/contacts/Requetes_Authentifiant.h"
 #include "schooldata/personnels/ServicePersonnel.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
-#include "storage/tables/ServiceDeBase.h"
 
 namespace calvane {
 

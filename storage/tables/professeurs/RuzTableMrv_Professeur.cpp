@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "foundation/base/BaseXi.h"
+#include "foundation/base/ServiceDeBase.h"
 #include "foundation/erreurs/ChainageErreurs.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/utilisateurs/BaseXiUTI.h"
@@ -19,7 +20,6 @@
 #include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
 #include "schooldata/professeurs/TableMrv_RelationProfesseurEtablissementVS.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "storage/tables/ServiceDeBase.h"
 
 namespace calvane {
 
