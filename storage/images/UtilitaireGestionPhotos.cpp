@@ -1,6 +1,7 @@
 #include "storage/images/UtilitaireGestionPhotos.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <string>
 
