@@ -116,8 +116,11 @@ TEST(RelationEntrepriseMetierStockee, MetiersDeLEntreprise) {
   TBaseEtImage image = ImageLiensRencontre({24, 0, 0, 0}, PQS_CALVANE);
   const uint32_t entreprise = LigneLienRencontre(image.Base->Table<TXiEntreprise>(), 3);
   auto& metiers = image.Base->Table<TXiMetier>();
-  const uint32_t premier = LigneLienRencontre(metiers, 7);
-  const uint32_t second = LigneLienRencontre(metiers, 8);
+  // Trade names are unique.
+  TypeMetier boulanger{7, "Boulanger"};
+  TypeMetier macon{8, "Maçon"};
+  const uint32_t premier = metiers.TCustomXi::Creer(&boulanger);
+  const uint32_t second = metiers.TCustomXi::Creer(&macon);
   const Octets lignes = Entier(2) + Entier(2) + kArTiLiensRencontre + Entier(1) + Entier(3) +
                         Entier(8) + kArTiLiensRencontre + Entier(2) + Entier(3) + Entier(7);
   const TRef<IErreur> erreur = image.LireBloc("RELATIONENTREPRISEMETIER", std::string(Vue(lignes)));
