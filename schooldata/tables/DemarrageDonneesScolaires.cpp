@@ -30,6 +30,7 @@
 #include "schooldata/visu/RequetesVisu_Sanction.h"
 #include "schooldata/visu/RequetesVisu_ServiceNotation.h"
 #include "schooldata/visu/RequetesVisu_Stage.h"
+#include "schooldata/visu/Type_EvaluationsLivretScolaire.h"
 #include "schooldata/visu/Type_EtatAttestation.h"
 #include "shared/application/TachesPlanifiees.h"
 
@@ -68,6 +69,7 @@ void EnregistrerDonneesScolaires() {
   EnregistrerRequetesVisu_Sanction();
   EnregistrerRequetesVisu_ServiceNotation();
   EnregistrerRequetesVisu_Stage();
+  EnregistrerType_EvaluationsLivretScolaire();
   EnregistrerType_EtatAttestation();
 }
 

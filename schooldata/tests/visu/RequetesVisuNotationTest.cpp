@@ -287,5 +287,19 @@ TEST_F(RequetesVisuNotationTest, RegimesDesEleves) {
   EXPECT_EQ(visu.LibelleRegime(0, true), "");
 }
 
+TEST_F(RequetesVisuNotationTest, UneEvaluationDUnServiceSansProfesseurGardeLeSeparateur) {
+  auto& visu = Requetes<TRequetesVisuEvaluation>();
+  TypeService service = Table<TXiService>().Donnees(FService);
+  service.NumeroProfesseur = 0;
+  const uint32_t sansProfesseur = Ligne<TXiService>(service);
+  TypeEvaluation ligne = Table<TXiEvaluation>().NouvelArticle();
+  ligne.GenreIndividu = GIA_Professeur;
+  ligne.NumeroIndividu = FMartin;
+  ligne.NumeroService = sansProfesseur;
+  const uint32_t evaluation = Ligne<TXiEvaluation>(ligne);
+  EXPECT_EQ(visu.MatiereEtProfesseurs(0, evaluation), " Mathématiques  - ");
+  EXPECT_EQ(visu.LibelleComplet(0, evaluation, false), " -  Mathématiques  -  - ");
+}
+
 }  // namespace
 }  // namespace calvane
