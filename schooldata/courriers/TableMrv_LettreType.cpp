@@ -6,22 +6,12 @@
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/valeurs/OrdinalEnumere.h"
 #include "shared/application/InformationApplication.h"
 
 namespace calvane {
 
 namespace {
-
-// The ordinal of an enumeration value, read as one byte, within the bounds of
-// its type.
-template <class E>
-int32_t OrdinalLettreTypeVerifie(E AValeur) {
-  static_assert(std::is_enum_v<E>, "AValeur doit être un énuméré ou un ensemble");
-  const auto ordinal = static_cast<uint8_t>(AValeur);
-  if (ordinal < TEnsemble<E>::kMin || ordinal > TEnsemble<E>::kMax)
-    throw ERangeError("Valeur hors limites");
-  return ordinal;
-}
 
 // The blanks and control characters around a label go.
 std::string_view LibelleLettreTypeSansBords(std::string_view ALibelle) {
@@ -95,15 +85,15 @@ std::string TXiLettreType::RepertoireFichiersGenre11() const {
 }
 
 int32_t TXiLettreType::OrdinalCategorie(TypeCategorieMessage AValeur) {
-  return OrdinalLettreTypeVerifie(AValeur);
+  return OrdinalEnumereVerifie(AValeur);
 }
 
 int32_t TXiLettreType::OrdinalGenreIndividu(TypeGenreIndividu AValeur) {
-  return OrdinalLettreTypeVerifie(AValeur);
+  return OrdinalEnumereVerifie(AValeur);
 }
 
 int32_t TXiLettreType::OrdinalOrigine(TypeOrigineCreationLettreType AValeur) {
-  return OrdinalLettreTypeVerifie(AValeur);
+  return OrdinalEnumereVerifie(AValeur);
 }
 
 void EnregistrerTableMrv_LettreType(TCatalogueTablesMrv& ACatalogue) {

@@ -6,42 +6,20 @@
 #include <cstdint>
 #include <string>
 
-#include "schooldata/courriers/TableCP_LettreType.h"
+#include "schooldata/courriers/TableCP_MailType.h"
 
 namespace calvane {
 
 class TCatalogueTablesMrv;
 
-enum TypeOrigineCreationMailType : uint8_t { OCMT_Utilisateur };
-BOOST_DESCRIBE_ENUM(TypeOrigineCreationMailType, OCMT_Utilisateur)
-
-enum TypeCategorieModeleMail : uint8_t {
-  CMM_FicheCours,
-  CMM_FicheAbsences,
-  CMM_FicheConseils,
-  CMM_FicheCoursSemaine,
-  CMM_Divers
+// The school base's e-mail templates.
+class TXiMailType : public TXiMailTypeCP {
+  CALVANE_CLASSE(TXiMailType, TXiMailTypeCP)
 };
-BOOST_DESCRIBE_ENUM(TypeCategorieModeleMail, CMM_FicheCours, CMM_FicheAbsences, CMM_FicheConseils,
-                    CMM_FicheCoursSemaine, CMM_Divers)
 
-struct TypeMailTypeCP {
-  uint32_t Ident = 0;
-  int32_t _OrigineCreation = 0;
-  int32_t _Categorie = 0;
-  std::string Libelle;
-  std::string Objet;
-  std::string Texte;
-  TypeProduitsMessage ProduitsUtilisateurs;
-  uint32_t _OptionsVisibilite = 0;
-};
-BOOST_DESCRIBE_STRUCT(TypeMailTypeCP, (),
-                      (Ident, _OrigineCreation, _Categorie, Libelle, Objet, Texte,
-                       ProduitsUtilisateurs, _OptionsVisibilite))
-
-class TXiMailType : public TXiMrv<TypeMailTypeCP> {
-  CALVANE_CLASSE(TXiMailType, TXiMrv<TypeMailTypeCP>)
-};
+// The integer stored in _Categorie; a value beyond the enumeration raises
+// ERangeError "Valeur hors limites".
+int32_t ValeurCategorie(TypeCategorieModeleMail ACategorie);
 
 void EnregistrerTableMrv_MailType(TCatalogueTablesMrv& ACatalogue);
 

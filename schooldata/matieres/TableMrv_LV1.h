@@ -20,6 +20,12 @@ BOOST_DESCRIBE_STRUCT(TypeLV1, (), (Ident, Libelle))
 
 class TXiLV1 : public TXiMrv<TypeLV1> {
   CALVANE_CLASSE(TXiLV1, TXiMrv<TypeLV1>)
+
+ public:
+  TXiLV1() { FIndexLibelle = CreerIndex(true, {"Libelle"}); }
+
+ private:
+  TIndex* FIndexLibelle;
 };
 
 void EnregistrerTableMrv_LV1(TCatalogueTablesMrv& ACatalogue);

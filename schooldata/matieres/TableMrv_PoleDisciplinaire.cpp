@@ -1,19 +1,53 @@
 #include "schooldata/matieres/TableMrv_PoleDisciplinaire.h"
 
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 
+std::unique_ptr<TXiPoleDisciplinaire> TXiPoleDisciplinaire::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiPoleDisciplinaire>(TableDeBase<TXiProfesseur>(ABase));
+}
+
+TXiPoleDisciplinaire::TXiPoleDisciplinaire(TXiProfesseur& AProfesseurs)
+    : FProfesseurs(AProfesseurs) {
+  FIndexLibelle = CreerIndex(true, {"Libelle"});
+  FIndexCoordinateur = CreerIndex(false, {"NumeroCoordinateur"});
+  FIndexOrigine = CreerIndexFiltre({"OrigineCreation"}, &TXiPoleDisciplinaire::PredicatOriginePole);
+}
+
+void TXiPoleDisciplinaire::DeclarerReferencements() {
+  DeclarerReferencement("NumeroCoordinateur", &FProfesseurs, true);
+}
+
+int32_t TXiPoleDisciplinaire::PredicatOriginePole(const TypePoleDisciplinaire& APole) const {
+  return APole.OrigineCreation >= OCPD_Vide && APole.OrigineCreation <= OCPD_Expl_Scientifique
+             ? modeUnique
+             : modeNonIndexe;
+}
+
+void TXiPoleDisciplinaire::Vider() {
+  TXiMrv<TypePoleDisciplinaire>::Vider();
+  NumeroPoleVide = 0;
+}
+
 uint32_t TXiPoleDisciplinaire::PoleDOrigine(TypeOrigineCreationPoleDisciplinaire AOrigine) const {
-  for (uint32_t numero : ListeNumeros())
-    if (Donnees(numero).OrigineCreation == AOrigine) return numero;
-  return 0;
+  if (AOrigine == OCPD_Utilisateur) return 0;
+  TypePoleDisciplinaire cle;
+  cle.OrigineCreation = AOrigine;
+  return FIndexOrigine->ChercherNumero(cle, 1);
 }
 
 uint32_t TXiPoleDisciplinaire::PoleDeLibelle(const std::string& ALibelle) const {
-  for (uint32_t numero : ListeNumeros())
-    if (Donnees(numero).Libelle == ALibelle) return numero;
-  return 0;
+  TypePoleDisciplinaire cle;
+  cle.Libelle = ALibelle;
+  return FIndexLibelle->ChercherNumero(cle, 1);
+}
+
+std::vector<uint32_t> TXiPoleDisciplinaire::PolesDeCoordinateur(uint32_t AProfesseur) const {
+  TypePoleDisciplinaire cle;
+  cle.NumeroCoordinateur = AProfesseur;
+  return FIndexCoordinateur->NumerosPourCle(cle, 1);
 }
 
 bool TXiPoleDisciplinaire::ModifierOrigineCreation(uint32_t ANumero,
@@ -25,7 +59,7 @@ bool TXiPoleDisciplinaire::ModifierOrigineCreation(uint32_t ANumero,
 }
 
 void EnregistrerTableMrv_PoleDisciplinaire(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiPoleDisciplinaire>();
+  ACatalogue.Enregistrer<TXiPoleDisciplinaire>(&TXiPoleDisciplinaire::CreerDansBase);
 }
 
 }  // namespace calvane

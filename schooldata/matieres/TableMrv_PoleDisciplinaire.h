@@ -5,13 +5,16 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
 
+class TBaseXi;
 class TXiProfesseur;
 class TCatalogueTablesMrv;
 
@@ -36,16 +39,37 @@ BOOST_DESCRIBE_STRUCT(TypePoleDisciplinaire, (),
 TReferences<TReference<&TypePoleDisciplinaire::NumeroCoordinateur, TXiProfesseur, false>>
 ReferencesArticle(const TypePoleDisciplinaire*);
 
+// The empty pole (NumeroPoleVide, once its initial row is made) neither
+// changes nor goes; the predefined poles are found by their origin.
 class TXiPoleDisciplinaire : public TXiMrv<TypePoleDisciplinaire> {
   CALVANE_CLASSE(TXiPoleDisciplinaire, TXiMrv<TypePoleDisciplinaire>)
 
  public:
-  // 0 when none.
+  explicit TXiPoleDisciplinaire(TXiProfesseur& AProfesseurs);
+  static std::unique_ptr<TXiPoleDisciplinaire> CreerDansBase(TBaseXi& ABase);
+
+  void DeclarerReferencements() override;
+  bool ArticleModifiable(uint32_t ANumero) override { return ANumero != NumeroPoleVide; }
+  bool ArticleSupprimable(uint32_t ANumero) override { return ANumero != NumeroPoleVide; }
+  void Vider() override;
+  void Assigner(const TXiPoleDisciplinaire& AAutre) { NumeroPoleVide = AAutre.NumeroPoleVide; }
+
+  // 0 when none, and for the user origin.
   uint32_t PoleDOrigine(TypeOrigineCreationPoleDisciplinaire AOrigine) const;
   uint32_t PoleDeLibelle(const std::string& ALibelle) const;
+  std::vector<uint32_t> PolesDeCoordinateur(uint32_t AProfesseur) const;
   bool ModifierOrigineCreation(uint32_t ANumero, TypeOrigineCreationPoleDisciplinaire AOrigine);
 
+  // The row of origin OCPD_Vide; 0 until the base's initial rows are made.
   uint32_t NumeroPoleVide = 0;
+
+ private:
+  int32_t PredicatOriginePole(const TypePoleDisciplinaire& APole) const;
+
+  TXiProfesseur& FProfesseurs;
+  TIndex* FIndexLibelle;
+  TIndex* FIndexCoordinateur;
+  TIndex* FIndexOrigine;
 };
 
 void EnregistrerTableMrv_PoleDisciplinaire(TCatalogueTablesMrv& ACatalogue);

@@ -30,8 +30,27 @@ struct TypeMention {
 };
 BOOST_DESCRIBE_STRUCT(TypeMention, (), (Ident, Libelle, OrigineCreation))
 
+// The four predefined mentions are found by their origin; any live mention,
+// predefined or not, may change and go.
 class TXiMention : public TXiMrv<TypeMention> {
   CALVANE_CLASSE(TXiMention, TXiMrv<TypeMention>)
+
+ public:
+  TXiMention();
+
+  bool ArticleModifiable(uint32_t ANumero) override { return ArticleExiste(ANumero); }
+  bool ArticleSupprimable(uint32_t ANumero) override { return ArticleExiste(ANumero); }
+
+  // Empty when the row is missing.
+  std::string Libelle(uint32_t AMention) const;
+  // 0 when none, and for the user origin.
+  uint32_t MentionDOrigine(TypeOrigineCreationMention AOrigine) const;
+
+ private:
+  int32_t PredicatOrigineMention(const TypeMention& AMention) const;
+
+  TIndex* FIndexLibelle;
+  TIndex* FIndexOrigine;
 };
 
 void EnregistrerTableMrv_Mention(TCatalogueTablesMrv& ACatalogue);

@@ -34,8 +34,27 @@ struct TypeNature {
 };
 BOOST_DESCRIBE_STRUCT(TypeNature, (), (Ident, OrigineCreation, Libelle, Ordre))
 
+// The predefined natures are found by their origin and neither change nor go.
 class TXiNature : public TXiMrv<TypeNature> {
   CALVANE_CLASSE(TXiNature, TXiMrv<TypeNature>)
+
+ public:
+  TXiNature();
+
+  bool ArticleModifiable(uint32_t ANumero) override;
+  bool ArticleSupprimable(uint32_t ANumero) override { return ArticleModifiable(ANumero); }
+
+  // The nature of exactly that label; 0 when none.
+  uint32_t NatureDeLibelle(const std::string& ALibelle) const;
+  // 0 when none, and for the user origin.
+  uint32_t NatureDOrigine(TypeOrigineCreationNature AOrigine) const;
+
+ private:
+  int32_t PredicatOrigineNature(const TypeNature& ANature) const;
+
+  TIndex* FIndexLibelle;
+  TIndex* FIndexOrdre;
+  TIndex* FIndexOrigine;
 };
 
 void EnregistrerTableMrv_Nature(TCatalogueTablesMrv& ACatalogue);

@@ -144,9 +144,7 @@ class TBaseOrientationsLocale : public TObjetInterfacable, public virtual IBaseO
     FSpecialitesOptions.Creer(lien);
   }
   uint32_t NatureDeLibelle(const std::string& ALibelle) override {
-    for (const uint32_t numero : FNatures.ListeNumeros())
-      if (FNatures.Donnees(numero).Libelle == ALibelle) return numero;
-    return 0;
+    return FNatures.NatureDeLibelle(ALibelle);
   }
   uint32_t CreerNature(const std::string& ALibelle) override {
     TypeNature nature = FNatures.NouvelArticle();
