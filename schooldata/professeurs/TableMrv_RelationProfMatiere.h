@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
@@ -31,14 +32,22 @@ class TXiRelationProfMatiere : public TXiMrv<TypeRelationProfMatiere> {
   CALVANE_CLASSE(TXiRelationProfMatiere, TXiMrv<TypeRelationProfMatiere>)
 
  public:
-  TXiRelationProfMatiere(TXiProfesseur& AProfesseurs, TXiMatiere& AMatieres)
-      : FProfesseurs(AProfesseurs), FMatieres(AMatieres) {}
+  TXiRelationProfMatiere(TXiProfesseur& AProfesseurs, TXiMatiere& AMatieres);
 
   void DeclarerReferencements() override;
+  void DeclarerValeursInterdites() override;
+
+  // The teacher's main subjects first, then by subject number.
+  std::vector<uint32_t> NumerosDeProf(uint32_t ANumeroProf);
+  // By teacher number.
+  std::vector<uint32_t> NumerosDeMatiere(uint32_t ANumeroMatiere);
+  uint32_t ChercherRelation(uint32_t ANumeroProf, uint32_t ANumeroMatiere);
 
  private:
   TXiProfesseur& FProfesseurs;
   TXiMatiere& FMatieres;
+  TIndex* FIndexProf;
+  TIndex* FIndexMatiereProf;
 };
 
 void EnregistrerTableMrv_RelationProfMatiere(TCatalogueTablesMrv& ACatalogue);

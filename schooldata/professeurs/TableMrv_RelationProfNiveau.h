@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "foundation/temps/Duree.h"
 #include "schooldata/tables/XiMrv.h"
@@ -32,14 +33,25 @@ class TXiRelationProfNiveau : public TXiMrv<TypeRelationProfNiveau> {
   CALVANE_CLASSE(TXiRelationProfNiveau, TXiMrv<TypeRelationProfNiveau>)
 
  public:
-  TXiRelationProfNiveau(TXiProfesseur& AProfesseurs, TXiNiveau& ANiveaux)
-      : FProfesseurs(AProfesseurs), FNiveaux(ANiveaux) {}
+  TXiRelationProfNiveau(TXiProfesseur& AProfesseurs, TXiNiveau& ANiveaux);
 
   void DeclarerReferencements() override;
+  void DeclarerValeursInterdites() override;
+
+  // By Ordre, then level number.
+  std::vector<uint32_t> NumerosDeProf(uint32_t ANumeroProf);
+  // By Ordre, then teacher number.
+  std::vector<uint32_t> NumerosDeNiveau(uint32_t ANumeroNiveau);
+  uint32_t ChercherRelation(uint32_t ANumeroProf, uint32_t ANumeroNiveau);
+  // The Ordre the teaching forecast gives a row it creates or resets.
+  static constexpr int32_t OrdreParDefaut() { return 2; }
 
  private:
   TXiProfesseur& FProfesseurs;
   TXiNiveau& FNiveaux;
+  TIndex* FIndexProfNiveau;
+  TIndex* FIndexNiveauOrdre;
+  TIndex* FIndexProfOrdre;
 };
 
 void EnregistrerTableMrv_RelationProfNiveau(TCatalogueTablesMrv& ACatalogue);

@@ -6,6 +6,29 @@
 
 namespace calvane {
 
+TXiRelationProfPoleDisciplinaire::TXiRelationProfPoleDisciplinaire(
+    TXiProfesseur& AProfesseurs, TXiPoleDisciplinaire& APoleDisciplinaires)
+    : FProfesseurs(AProfesseurs), FPoleDisciplinaires(APoleDisciplinaires) {
+  FIndexPoleProf = CreerIndex(true, {"NumeroPole", "NumeroProf"});
+  FIndexProfPole = CreerIndex(false, {"NumeroProf", "NumeroPole"});
+}
+
+void TXiRelationProfPoleDisciplinaire::DeclarerValeursInterdites() {
+  DeclarerValeurInterdite("NumeroProf", FProfesseurs.ProfesseurVide);
+}
+
+std::vector<uint32_t> TXiRelationProfPoleDisciplinaire::NumerosDePole(uint32_t ANumeroPole) {
+  TypeRelationProfPoleDisciplinaire cle;
+  cle.NumeroPole = ANumeroPole;
+  return FIndexPoleProf->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiRelationProfPoleDisciplinaire::NumerosDeProf(uint32_t ANumeroProf) {
+  TypeRelationProfPoleDisciplinaire cle;
+  cle.NumeroProf = ANumeroProf;
+  return FIndexProfPole->NumerosPourCle(cle, 1);
+}
+
 void TXiRelationProfPoleDisciplinaire::DeclarerReferencements() {
   DeclarerReferencement("NumeroProf", &FProfesseurs, false);
   DeclarerReferencement("NumeroPole", &FPoleDisciplinaires, false);

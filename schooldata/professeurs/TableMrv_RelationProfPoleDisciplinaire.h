@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
@@ -29,14 +30,21 @@ class TXiRelationProfPoleDisciplinaire : public TXiMrv<TypeRelationProfPoleDisci
 
  public:
   TXiRelationProfPoleDisciplinaire(TXiProfesseur& AProfesseurs,
-                                   TXiPoleDisciplinaire& APoleDisciplinaires)
-      : FProfesseurs(AProfesseurs), FPoleDisciplinaires(APoleDisciplinaires) {}
+                                   TXiPoleDisciplinaire& APoleDisciplinaires);
 
   void DeclarerReferencements() override;
+  void DeclarerValeursInterdites() override;
+
+  // By teacher number.
+  std::vector<uint32_t> NumerosDePole(uint32_t ANumeroPole);
+  // By pole number.
+  std::vector<uint32_t> NumerosDeProf(uint32_t ANumeroProf);
 
  private:
   TXiProfesseur& FProfesseurs;
   TXiPoleDisciplinaire& FPoleDisciplinaires;
+  TIndex* FIndexPoleProf;
+  TIndex* FIndexProfPole;
 };
 
 void EnregistrerTableMrv_RelationProfPoleDisciplinaire(TCatalogueTablesMrv& ACatalogue);

@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
@@ -24,14 +25,22 @@ class TXiRelationRemplacantMatiere : public TXiMrv<TypeRelationRemplacantMatiere
   CALVANE_CLASSE(TXiRelationRemplacantMatiere, TXiMrv<TypeRelationRemplacantMatiere>)
 
  public:
-  TXiRelationRemplacantMatiere(TXiProfesseur& AProfesseurs, TXiMatiere& AMatieres)
-      : FProfesseurs(AProfesseurs), FMatieres(AMatieres) {}
+  TXiRelationRemplacantMatiere(TXiProfesseur& AProfesseurs, TXiMatiere& AMatieres);
 
   void DeclarerReferencements() override;
+  void DeclarerValeursInterdites() override;
+
+  uint32_t ChercherRelation(uint32_t ANumeroRemplacant, uint32_t ANumeroMatiere);
+  // By subject number.
+  std::vector<uint32_t> NumerosDeRemplacant(uint32_t ANumeroRemplacant);
+  // By substitute number.
+  std::vector<uint32_t> NumerosDeMatiere(uint32_t ANumeroMatiere);
 
  private:
   TXiProfesseur& FProfesseurs;
   TXiMatiere& FMatieres;
+  TIndex* FIndexRemplacantMatiere;
+  TIndex* FIndexMatiereRemplacant;
 };
 
 void EnregistrerTableMrv_RelationRemplacantMatiere(TCatalogueTablesMrv& ACatalogue);
