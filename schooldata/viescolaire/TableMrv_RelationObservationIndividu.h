@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
@@ -12,6 +13,7 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiObservation;
 
 struct TypeRelationObservationIndividu {
   uint32_t Ident = 0;
@@ -24,6 +26,23 @@ BOOST_DESCRIBE_STRUCT(TypeRelationObservationIndividu, (),
 
 class TXiRelationObservationIndividu : public TXiMrv<TypeRelationObservationIndividu> {
   CALVANE_CLASSE(TXiRelationObservationIndividu, TXiMrv<TypeRelationObservationIndividu>)
+
+ public:
+  explicit TXiRelationObservationIndividu(TXiObservation& AObservations);
+
+  void DeclarerReferencements() override;
+
+  std::vector<uint32_t> NumerosDObservation(uint32_t ANumeroObservation);
+  std::vector<uint32_t> NumerosDIndividu(uint32_t ANumeroIndividu,
+                                         TypeGenreIndividuAuteur AGenreIndividu);
+  // By observation number.
+  std::vector<uint32_t> ObservationsDIndividu(uint32_t ANumeroIndividu,
+                                              TypeGenreIndividuAuteur AGenreIndividu);
+
+ private:
+  TXiObservation& FObservations;
+  TIndex* FIndexIndividu;
+  TIndex* FIndexObservation;
 };
 
 void EnregistrerTableMrv_RelationObservationIndividu(TCatalogueTablesMrv& ACatalogue);

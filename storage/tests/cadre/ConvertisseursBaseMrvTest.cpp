@@ -98,16 +98,26 @@ TEST(ConvertisseursBaseMrv, TheSchoolLifeMetaSubjectLeavesTheExams) {
   };
   const uint32_t vieScolaire = meta(OCMM_Pre_VieScolaire, "VIE SCOLAIRE");
   const uint32_t francais = meta(OCMM_Pre_Francais, "FRANÇAIS");
+  auto& examens = essai.Table<TXiExamenScolaire>();
+  const auto examen = [&](const char* AAbreviation) {
+    TypeExamenScolaire article = examens.NouvelArticle();
+    article.Abreviation = AAbreviation;
+    return examens.Creer(article);
+  };
+  // An exam lists a meta-subject once.
+  const uint32_t brevet = examen("DNB");
+  const uint32_t cap = examen("CAP");
   auto& relations = essai.Table<TXiRelationExamenScolaireMetaMatiere>();
-  const auto lien = [&](uint32_t AMeta, uint32_t AOrdre) {
+  const auto lien = [&](uint32_t AExamen, uint32_t AMeta, uint32_t AOrdre) {
     TypeRelationExamenScolaireMetaMatiere article = relations.NouvelArticle();
+    article.NumeroExamenScolaire = AExamen;
     article.NumeroMetaMatiere = AMeta;
     article.Ordre = AOrdre;
     return relations.Creer(article);
   };
-  const uint32_t premier = lien(vieScolaire, 1);
-  lien(francais, 2);
-  const uint32_t troisieme = lien(vieScolaire, 3);
+  const uint32_t premier = lien(brevet, vieScolaire, 1);
+  lien(brevet, francais, 2);
+  const uint32_t troisieme = lien(cap, vieScolaire, 3);
 
   TConvertisseurMiseAJourBrevet2014 sansService(*essai.FBase);
   TRef<IErreur> erreur;

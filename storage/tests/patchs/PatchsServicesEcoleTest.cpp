@@ -136,6 +136,8 @@ class PatchsServicesEcole : public testing::Test {
     uint32_t ident = 81;
     for (const uint32_t meta : {vieScolaire, maths, vieScolaire}) {
       TypeRelationExamenScolaireMetaMatiere relation;
+      // An exam lists a meta-subject once.
+      relation.NumeroExamenScolaire = ident;
       relation.Ident = ident++;
       relation.NumeroMetaMatiere = meta;
       const uint32_t numero = relations.TCustomXi::Creer(&relation);
