@@ -10,6 +10,9 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiCompetence;
+class TXiMatiere;
+class TXiNiveau;
 
 struct TypeRelationItemNiveau {
   uint32_t Ident = 0;
@@ -22,6 +25,16 @@ BOOST_DESCRIBE_STRUCT(TypeRelationItemNiveau, (),
 
 class TXiRelationItemNiveau : public TXiMrv<TypeRelationItemNiveau> {
   CALVANE_CLASSE(TXiRelationItemNiveau, TXiMrv<TypeRelationItemNiveau>)
+
+ public:
+  TXiRelationItemNiveau(TXiCompetence& ACompetences, TXiMatiere& AMatieres, TXiNiveau& ANiveaux);
+
+  void DeclarerReferencements() override;
+
+ private:
+  TXiCompetence& FCompetences;
+  TXiMatiere& FMatieres;
+  TXiNiveau& FNiveaux;
 };
 
 void EnregistrerTableMrv_RelationItemNiveau(TCatalogueTablesMrv& ACatalogue);

@@ -10,6 +10,9 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiClasse;
+class TXiPersonnel;
+class TXiRelationItemNiveau;
 
 struct TypeRelationItemNiveauPersonnel {
   uint32_t Ident = 0;
@@ -22,6 +25,17 @@ BOOST_DESCRIBE_STRUCT(TypeRelationItemNiveauPersonnel, (),
 
 class TXiRelationItemNiveauPersonnel : public TXiMrv<TypeRelationItemNiveauPersonnel> {
   CALVANE_CLASSE(TXiRelationItemNiveauPersonnel, TXiMrv<TypeRelationItemNiveauPersonnel>)
+
+ public:
+  TXiRelationItemNiveauPersonnel(TXiClasse& AClasses, TXiPersonnel& APersonnels,
+                                 TXiRelationItemNiveau& AItemsNiveau);
+
+  void DeclarerReferencements() override;
+
+ private:
+  TXiClasse& FClasses;
+  TXiPersonnel& FPersonnels;
+  TXiRelationItemNiveau& FItemsNiveau;
 };
 
 void EnregistrerTableMrv_RelationItemNiveauPersonnel(TCatalogueTablesMrv& ACatalogue);

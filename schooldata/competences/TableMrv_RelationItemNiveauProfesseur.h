@@ -10,6 +10,9 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiClasse;
+class TXiProfesseur;
+class TXiRelationItemNiveau;
 
 struct TypeRelationItemNiveauProfesseur {
   uint32_t Ident = 0;
@@ -22,6 +25,17 @@ BOOST_DESCRIBE_STRUCT(TypeRelationItemNiveauProfesseur, (),
 
 class TXiRelationItemNiveauProfesseur : public TXiMrv<TypeRelationItemNiveauProfesseur> {
   CALVANE_CLASSE(TXiRelationItemNiveauProfesseur, TXiMrv<TypeRelationItemNiveauProfesseur>)
+
+ public:
+  TXiRelationItemNiveauProfesseur(TXiClasse& AClasses, TXiProfesseur& AProfesseurs,
+                                  TXiRelationItemNiveau& AItemsNiveau);
+
+  void DeclarerReferencements() override;
+
+ private:
+  TXiClasse& FClasses;
+  TXiProfesseur& FProfesseurs;
+  TXiRelationItemNiveau& FItemsNiveau;
 };
 
 void EnregistrerTableMrv_RelationItemNiveauProfesseur(TCatalogueTablesMrv& ACatalogue);

@@ -10,6 +10,8 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiCompetence;
+class TXiNiveau;
 
 struct TypeRelationSousItemNiveau {
   uint32_t Ident = 0;
@@ -20,6 +22,15 @@ BOOST_DESCRIBE_STRUCT(TypeRelationSousItemNiveau, (), (Ident, NumeroNiveau, Nume
 
 class TXiRelationSousItemNiveau : public TXiMrv<TypeRelationSousItemNiveau> {
   CALVANE_CLASSE(TXiRelationSousItemNiveau, TXiMrv<TypeRelationSousItemNiveau>)
+
+ public:
+  TXiRelationSousItemNiveau(TXiCompetence& ACompetences, TXiNiveau& ANiveaux);
+
+  void DeclarerReferencements() override;
+
+ private:
+  TXiCompetence& FCompetences;
+  TXiNiveau& FNiveaux;
 };
 
 void EnregistrerTableMrv_RelationSousItemNiveau(TCatalogueTablesMrv& ACatalogue);

@@ -10,6 +10,9 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiClasse;
+class TXiPersonnel;
+class TXiRelationSousItemNiveau;
 
 struct TypeRelationSousItemNiveauPersonnel {
   uint32_t Ident = 0;
@@ -22,6 +25,17 @@ BOOST_DESCRIBE_STRUCT(TypeRelationSousItemNiveauPersonnel, (),
 
 class TXiRelationSousItemNiveauPersonnel : public TXiMrv<TypeRelationSousItemNiveauPersonnel> {
   CALVANE_CLASSE(TXiRelationSousItemNiveauPersonnel, TXiMrv<TypeRelationSousItemNiveauPersonnel>)
+
+ public:
+  TXiRelationSousItemNiveauPersonnel(TXiClasse& AClasses, TXiPersonnel& APersonnels,
+                                     TXiRelationSousItemNiveau& ASousItemsNiveau);
+
+  void DeclarerReferencements() override;
+
+ private:
+  TXiClasse& FClasses;
+  TXiPersonnel& FPersonnels;
+  TXiRelationSousItemNiveau& FSousItemsNiveau;
 };
 
 void EnregistrerTableMrv_RelationSousItemNiveauPersonnel(TCatalogueTablesMrv& ACatalogue);

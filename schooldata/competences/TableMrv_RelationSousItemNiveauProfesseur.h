@@ -10,6 +10,9 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiClasse;
+class TXiProfesseur;
+class TXiRelationSousItemNiveau;
 
 struct TypeRelationSousItemNiveauProfesseur {
   uint32_t Ident = 0;
@@ -22,6 +25,17 @@ BOOST_DESCRIBE_STRUCT(TypeRelationSousItemNiveauProfesseur, (),
 
 class TXiRelationSousItemNiveauProfesseur : public TXiMrv<TypeRelationSousItemNiveauProfesseur> {
   CALVANE_CLASSE(TXiRelationSousItemNiveauProfesseur, TXiMrv<TypeRelationSousItemNiveauProfesseur>)
+
+ public:
+  TXiRelationSousItemNiveauProfesseur(TXiClasse& AClasses, TXiProfesseur& AProfesseurs,
+                                      TXiRelationSousItemNiveau& ASousItemsNiveau);
+
+  void DeclarerReferencements() override;
+
+ private:
+  TXiClasse& FClasses;
+  TXiProfesseur& FProfesseurs;
+  TXiRelationSousItemNiveau& FSousItemsNiveau;
 };
 
 void EnregistrerTableMrv_RelationSousItemNiveauProfesseur(TCatalogueTablesMrv& ACatalogue);

@@ -34,7 +34,7 @@ TEST(EmpreinteImageEcole, EveryStoredTableOfAWholeSchoolKeepsItsBytes) {
   }
   EXPECT_EQ(tailleAuthentifiants, 1568u);
   EXPECT_EQ(HexaDepuisOctets32(HacherBufferSHA256(blocs.data(), blocs.size())),
-            "3B6813427CFF1AD9EDADA8B2BDC11240DD8786806ED21C8EF03383D45A7ADEDF");
+            "53CC66D12758C0EF59D8602A36B3CEE7D1F34D5A387B1E8DED003E104B55D99A");
 }
 
 }  // namespace
