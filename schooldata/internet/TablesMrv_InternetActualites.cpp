@@ -151,6 +151,28 @@ bool TXiInternetRelationActualitePublic::EstActualiteLue(uint32_t AActualite,
   return relation != 0 && Donnees(relation).ActualiteLu;
 }
 
+TXiInternetListeReponse::TXiInternetListeReponse(TXiInternetEnumere& AEnumeres)
+    : FEnumeres(AEnumeres) {
+  FIndexRang = CreerIndex(false, {"NumeroEnumere", "RangAffiche"});
+  FIndexTexte = CreerIndex(true, {"NumeroEnumere", "Texte"});
+}
+
+void TXiInternetListeReponse::DeclarerReferencements() {
+  DeclarerReferencement("NumeroEnumere", &FEnumeres, false);
+}
+
+std::vector<uint32_t> TXiInternetListeReponse::ReponsesParRang(uint32_t AEnumere) {
+  TypeInternetListeReponse cle;
+  cle.NumeroEnumere = AEnumere;
+  return FIndexRang->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiInternetListeReponse::ReponsesParTexte(uint32_t AEnumere) {
+  TypeInternetListeReponse cle;
+  cle.NumeroEnumere = AEnumere;
+  return FIndexTexte->NumerosPourCle(cle, 1);
+}
+
 void EnregistrerTablesMrv_InternetActualites(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiInternetCategorie>();
   ACatalogue.Enregistrer<TXiInternetEnumere>();
@@ -158,7 +180,9 @@ void EnregistrerTablesMrv_InternetActualites(TCatalogueTablesMrv& ACatalogue) {
     return CreerPossede<TXiInternetInfosDiverses>(TableDeBase<TXiInternetCategorie>(ABase),
                                                   TableDeBase<TXiInternetEnumere>(ABase));
   });
-  ACatalogue.Enregistrer<TXiInternetListeReponse>();
+  ACatalogue.Enregistrer<TXiInternetListeReponse>([](TBaseXi& ABase) {
+    return CreerPossede<TXiInternetListeReponse>(TableDeBase<TXiInternetEnumere>(ABase));
+  });
   ACatalogue.Enregistrer<TXiInternetReponseQuest>();
   ACatalogue.Enregistrer<TXiInternetRelationActualitePublic>();
   ACatalogue.Enregistrer<TXiInternetRelationActualiteDocJointEtablissement>();

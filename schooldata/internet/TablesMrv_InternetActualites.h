@@ -152,6 +152,19 @@ BOOST_DESCRIBE_STRUCT(TypeInternetListeReponse, (), (Ident, NumeroEnumere, RangA
 
 class TXiInternetListeReponse : public TXiMrv<TypeInternetListeReponse> {
   CALVANE_CLASSE(TXiInternetListeReponse, TXiMrv<TypeInternetListeReponse>)
+
+ public:
+  explicit TXiInternetListeReponse(TXiInternetEnumere& AEnumeres);
+
+  void DeclarerReferencements() override;
+
+  std::vector<uint32_t> ReponsesParRang(uint32_t AEnumere);
+  std::vector<uint32_t> ReponsesParTexte(uint32_t AEnumere);
+
+ private:
+  TXiInternetEnumere& FEnumeres;
+  TIndex* FIndexRang;
+  TIndex* FIndexTexte;
 };
 
 struct TypeInternetReponseQuest {

@@ -1,6 +1,7 @@
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
 
 #include "foundation/texte/ChaineRessource.h"
+#include "foundation/xi/XiClientServeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
@@ -117,6 +118,53 @@ TypeEnsembleCardinal TXiInternetRelationEvenementPublic::ClassesDEvenement(uint3
   return classes;
 }
 
+uint32_t TXiInternetRepas::RepasDeDate(double ADate) {
+  TypeInternetRepas cle;
+  cle.Date = ADate;
+  return FIndexDate->ChercherNumero(cle, 1);
+}
+
+TXiInternetRelationRepasAliment::TXiInternetRelationRepasAliment(TXiInternetAliment& AAliments,
+                                                                 TXiInternetRepas& ARepas)
+    : FAliments(AAliments), FRepas(ARepas) {
+  FIndexRepasAliment = CreerIndex(true, {"NumeroInternetRepas", "NumeroInternetAliment"});
+  FIndexAlimentRepas = CreerIndex(false, {"NumeroInternetAliment", "NumeroInternetRepas"});
+}
+
+void TXiInternetRelationRepasAliment::DeclarerReferencements() {
+  DeclarerReferencement("NumeroInternetAliment", &FAliments, false);
+  DeclarerReferencement("NumeroInternetRepas", &FRepas, false);
+}
+
+std::vector<uint32_t> TXiInternetRelationRepasAliment::RelationsDeRepas(uint32_t ARepas) {
+  TypeInternetRelationRepasAliment cle;
+  cle.NumeroInternetRepas = ARepas;
+  return FIndexRepasAliment->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiInternetRelationRepasAliment::RelationsDAliment(uint32_t AAliment) {
+  TypeInternetRelationRepasAliment cle;
+  cle.NumeroInternetAliment = AAliment;
+  return FIndexAlimentRepas->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiInternetRelationRepasAliment::AlimentsDeRepas(uint32_t ARepas) {
+  std::vector<uint32_t> aliments;
+  for (uint32_t numero : RelationsDeRepas(ARepas))
+    aliments.push_back(Donnees(numero).NumeroInternetAliment);
+  return aliments;
+}
+
+std::vector<uint32_t> TXiInternetRelationRepasAliment::AlimentsDeRepasEtPlat(uint32_t ARepas,
+                                                                             TypeGenrePlat APlat) {
+  std::vector<uint32_t> aliments;
+  for (uint32_t aliment : AlimentsDeRepas(ARepas)) {
+    if (!FAliments.ArticleExiste(aliment)) throw EExceptionArticleInexistant(&FAliments, aliment);
+    if (FAliments.Donnees(aliment).Plat == APlat) aliments.push_back(aliment);
+  }
+  return aliments;
+}
+
 void EnregistrerChainesInternetAgenda() {
   static constexpr TChaineRessource kChaines[] = {kSTitreConseilDeClasseAgenda};
   DeclarerChainesRessources(kChaines);
@@ -128,7 +176,10 @@ void EnregistrerTablesMrv_InternetAgenda(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiInternetRelationEvenementDocJointEtablissement>();
   ACatalogue.Enregistrer<TXiInternetAliment>();
   ACatalogue.Enregistrer<TXiInternetRepas>();
-  ACatalogue.Enregistrer<TXiInternetRelationRepasAliment>();
+  ACatalogue.Enregistrer<TXiInternetRelationRepasAliment>([](TBaseXi& ABase) {
+    return CreerPossede<TXiInternetRelationRepasAliment>(TableDeBase<TXiInternetAliment>(ABase),
+                                                         TableDeBase<TXiInternetRepas>(ABase));
+  });
 }
 
 }  // namespace calvane

@@ -132,6 +132,12 @@ BOOST_DESCRIBE_STRUCT(TypeInternetAliment, (), (Ident, Nom, Plat))
 
 class TXiInternetAliment : public TXiMrv<TypeInternetAliment> {
   CALVANE_CLASSE(TXiInternetAliment, TXiMrv<TypeInternetAliment>)
+
+ public:
+  TXiInternetAliment() { FIndexNom = CreerIndex(true, {"Nom"}); }
+
+ private:
+  TIndex* FIndexNom;
 };
 
 struct TypeInternetRepas {
@@ -144,6 +150,15 @@ BOOST_DESCRIBE_STRUCT(TypeInternetRepas, (), (Ident, Date, Nom, Publie))
 
 class TXiInternetRepas : public TXiMrv<TypeInternetRepas> {
   CALVANE_CLASSE(TXiInternetRepas, TXiMrv<TypeInternetRepas>)
+
+ public:
+  TXiInternetRepas() { FIndexDate = CreerIndex(true, {"Date"}); }
+
+  // The meal of exactly that date and time; 0 when none.
+  uint32_t RepasDeDate(double ADate);
+
+ private:
+  TIndex* FIndexDate;
 };
 
 struct TypeInternetRelationRepasAliment {
@@ -156,6 +171,24 @@ BOOST_DESCRIBE_STRUCT(TypeInternetRelationRepasAliment, (),
 
 class TXiInternetRelationRepasAliment : public TXiMrv<TypeInternetRelationRepasAliment> {
   CALVANE_CLASSE(TXiInternetRelationRepasAliment, TXiMrv<TypeInternetRelationRepasAliment>)
+
+ public:
+  TXiInternetRelationRepasAliment(TXiInternetAliment& AAliments, TXiInternetRepas& ARepas);
+
+  void DeclarerReferencements() override;
+
+  std::vector<uint32_t> RelationsDeRepas(uint32_t ARepas);
+  std::vector<uint32_t> RelationsDAliment(uint32_t AAliment);
+  // By food number.
+  std::vector<uint32_t> AlimentsDeRepas(uint32_t ARepas);
+  // A food that is not a live row raises EExceptionArticleInexistant.
+  std::vector<uint32_t> AlimentsDeRepasEtPlat(uint32_t ARepas, TypeGenrePlat APlat);
+
+ private:
+  TXiInternetAliment& FAliments;
+  TXiInternetRepas& FRepas;
+  TIndex* FIndexRepasAliment;
+  TIndex* FIndexAlimentRepas;
 };
 
 void EnregistrerTablesMrv_InternetAgenda(TCatalogueTablesMrv& ACatalogue);

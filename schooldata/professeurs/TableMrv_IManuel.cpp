@@ -19,6 +19,12 @@ std::vector<uint32_t> TXiIManuel::ManuelsDeProfesseur(uint32_t ANumeroProfesseur
   return FIndexProfesseur->NumerosPourCle(cle, 1);
 }
 
+bool TXiIManuel::ProfesseurAvecManuelActif(uint32_t ANumeroProfesseur) {
+  for (uint32_t numero : ManuelsDeProfesseur(ANumeroProfesseur))
+    if (Donnees(numero).Statut != 4) return true;
+  return false;
+}
+
 void EnregistrerTableMrv_IManuel(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiIManuel>(
       [](TBaseXi& ABase) { return CreerPossede<TXiIManuel>(TableDeBase<TXiProfesseur>(ABase)); });

@@ -37,6 +37,8 @@ class TXiIManuel : public TXiMrv<TypeIManuel> {
   void DeclarerReferencements() override;
 
   std::vector<uint32_t> ManuelsDeProfesseur(uint32_t ANumeroProfesseur);
+  // Whether one of the teacher's textbooks has a status other than 4.
+  bool ProfesseurAvecManuelActif(uint32_t ANumeroProfesseur);
 
  private:
   TXiProfesseur& FProfesseurs;

@@ -10,11 +10,16 @@ std::unique_ptr<TXiPublication> TXiPublication::CreerDansBase(TBaseXi& ABase) {
 }
 
 TXiPublication::TXiPublication(TXiCalendrier& ACalendriers) : FCalendriers(ACalendriers) {
-  FIndexRessource = CreerIndex(false, {"GenreRessourceEx", "NumeroRessource", "GenrePublication"});
+  FIndexGenreRessourceCalendrier = CreerIndex(
+      true, {"GenrePublication", "GenreRessourceEx", "NumeroRessource", "NumeroCalendrier"});
+  FIndexRessource = CreerIndex(false, {"NumeroRessource", "GenreRessourceEx"});
+  FIndexCalendrier = CreerIndex(false, {"NumeroCalendrier"});
 }
 
 void TXiPublication::DeclarerReferencements() {
   DeclarerReferencement("NumeroCalendrier", &FCalendriers, true);
+  DeclarerReferencementParGenre<TypeGenreRessourceEx>(false, false, "GenreRessourceEx",
+                                                      "NumeroRessource");
 }
 
 uint32_t TXiPublication::PublicationDeRessource(TypeGenreRessourceEx AGenre,
@@ -24,7 +29,21 @@ uint32_t TXiPublication::PublicationDeRessource(TypeGenreRessourceEx AGenre,
   cle.GenreRessourceEx = AGenre;
   cle.NumeroRessource = ANumeroRessource;
   cle.GenrePublication = AGenrePublication;
-  return FIndexRessource->ChercherNumero(cle, 3);
+  return FIndexGenreRessourceCalendrier->ChercherNumero(cle, 3);
+}
+
+std::vector<uint32_t> TXiPublication::PublicationsDeRessource(uint32_t ANumeroRessource,
+                                                              TypeGenreRessourceEx AGenre) {
+  TypePublication cle;
+  cle.NumeroRessource = ANumeroRessource;
+  cle.GenreRessourceEx = AGenre;
+  return FIndexRessource->NumerosPourCle(cle, 2);
+}
+
+std::vector<uint32_t> TXiPublication::PublicationsDeCalendrier(uint32_t ANumeroCalendrier) {
+  TypePublication cle;
+  cle.NumeroCalendrier = ANumeroCalendrier;
+  return FIndexCalendrier->NumerosPourCle(cle, 1);
 }
 
 }  // namespace calvane

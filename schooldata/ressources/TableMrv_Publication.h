@@ -5,6 +5,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "schooldata/ressources/GenreRessource.h"
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
@@ -40,13 +41,18 @@ class TXiPublication : public TXiMrv<TypePublication> {
 
   void DeclarerReferencements() override;
 
-  // 0 when none.
+  // The first of that kind, whatever its calendar; 0 when none.
   uint32_t PublicationDeRessource(TypeGenreRessourceEx AGenre, uint32_t ANumeroRessource,
                                   TypeGenrePublication AGenrePublication);
+  std::vector<uint32_t> PublicationsDeRessource(uint32_t ANumeroRessource,
+                                                TypeGenreRessourceEx AGenre);
+  std::vector<uint32_t> PublicationsDeCalendrier(uint32_t ANumeroCalendrier);
 
  private:
   TXiCalendrier& FCalendriers;
+  TIndex* FIndexGenreRessourceCalendrier;
   TIndex* FIndexRessource;
+  TIndex* FIndexCalendrier;
 };
 
 }  // namespace calvane
