@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "foundation/serialisation/InfoType.h"
@@ -49,13 +50,19 @@ class TXiDocJointEleve : public TXiMrv<TypeDocJointEleve> {
 
   void DeclarerReferencements() override;
 
-  // The documents of the pupil, in the order of the pupil lookup.
+  // The documents of the pupil, by published label.
   std::vector<uint32_t> DocumentsDEleve(uint32_t AEleve);
+  std::vector<uint32_t> DocumentsDeProprietaire(TypeGenreProprietaireDocJointEleve AGenre,
+                                                uint32_t AProprietaire);
+  // The sub-folder of the pupil's document files: its Ident and a backslash,
+  // as stored paths hold it. A missing pupil raises EExceptionArticleInexistant.
+  std::string RepertoireEleve(uint32_t AEleve) const;
 
  private:
   TXiEleve& FEleves;
   TXiFichierExterne& FFichiers;
   TIndex* FIndexEleve;
+  TIndex* FIndexProprietaire;
 };
 
 void EnregistrerTableMrv_DocJointEleve(TCatalogueTablesMrv& ACatalogue);

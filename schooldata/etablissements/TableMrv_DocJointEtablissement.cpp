@@ -5,6 +5,12 @@
 
 namespace calvane {
 
+TXiDocJointEtablissement::TXiDocJointEtablissement(TXiFichierExterne& AFichiers)
+    : FFichiers(AFichiers) {
+  CreerIndex(true, {"LienExterne.LibellePublie"});
+  CreerIndex(false, {"LienExterne.NumeroFichierExterne"});
+}
+
 void TXiDocJointEtablissement::DeclarerReferencements() {
   DeclarerReferencement("LienExterne.NumeroFichierExterne", &FFichiers, true);
 }

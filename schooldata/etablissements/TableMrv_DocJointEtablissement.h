@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <string>
 
 #include "schooldata/fichiers/LienExterne.h"
 #include "schooldata/tables/XiMrv.h"
@@ -23,9 +24,12 @@ class TXiDocJointEtablissement : public TXiMrv<TypeDocJointEtablissement> {
   CALVANE_CLASSE(TXiDocJointEtablissement, TXiMrv<TypeDocJointEtablissement>)
 
  public:
-  explicit TXiDocJointEtablissement(TXiFichierExterne& AFichiers) : FFichiers(AFichiers) {}
+  explicit TXiDocJointEtablissement(TXiFichierExterne& AFichiers);
 
   void DeclarerReferencements() override;
+
+  // The establishment's document files sit in the root folder of their kind.
+  static std::string RepertoireEtablissement() { return {}; }
 
  private:
   TXiFichierExterne& FFichiers;

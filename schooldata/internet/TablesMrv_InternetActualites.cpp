@@ -1,5 +1,6 @@
 #include "schooldata/internet/TablesMrv_InternetActualites.h"
 
+#include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 
@@ -173,6 +174,43 @@ std::vector<uint32_t> TXiInternetListeReponse::ReponsesParTexte(uint32_t AEnumer
   return FIndexTexte->NumerosPourCle(cle, 1);
 }
 
+TXiInternetRelationActualiteDocJointEtablissement::
+    TXiInternetRelationActualiteDocJointEtablissement(TXiDocJointEtablissement& ADocuments,
+                                                      TXiInternetInfosDiverses& AActualites)
+    : FDocuments(ADocuments), FActualites(AActualites) {
+  FIndexDocumentActualite =
+      CreerIndex(true, {"NumeroDocJointEtablissement", "NumeroInternetActualite"});
+  CreerIndex(false, {"NumeroInternetActualite", "NumeroDocJointEtablissement"});
+  FIndexActualite = CreerIndex(false, {"NumeroInternetActualite"});
+}
+
+void TXiInternetRelationActualiteDocJointEtablissement::DeclarerReferencements() {
+  DeclarerReferencement("NumeroDocJointEtablissement", &FDocuments, false);
+  DeclarerReferencement("NumeroInternetActualite", &FActualites, false);
+}
+
+uint32_t TXiInternetRelationActualiteDocJointEtablissement::ChercherRelation(uint32_t ADocJoint,
+                                                                             uint32_t AActualite) {
+  TypeInternetRelationActualiteDocJointEtablissement cle;
+  cle.NumeroDocJointEtablissement = ADocJoint;
+  cle.NumeroInternetActualite = AActualite;
+  return FIndexDocumentActualite->ChercherNumero(cle, 2);
+}
+
+std::vector<uint32_t> TXiInternetRelationActualiteDocJointEtablissement::RelationsDeDocument(
+    uint32_t ADocJoint) {
+  TypeInternetRelationActualiteDocJointEtablissement cle;
+  cle.NumeroDocJointEtablissement = ADocJoint;
+  return FIndexDocumentActualite->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiInternetRelationActualiteDocJointEtablissement::RelationsDActualite(
+    uint32_t AActualite) {
+  TypeInternetRelationActualiteDocJointEtablissement cle;
+  cle.NumeroInternetActualite = AActualite;
+  return FIndexActualite->NumerosPourCle(cle, 1);
+}
+
 void EnregistrerTablesMrv_InternetActualites(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiInternetCategorie>();
   ACatalogue.Enregistrer<TXiInternetEnumere>();
@@ -185,7 +223,10 @@ void EnregistrerTablesMrv_InternetActualites(TCatalogueTablesMrv& ACatalogue) {
   });
   ACatalogue.Enregistrer<TXiInternetReponseQuest>();
   ACatalogue.Enregistrer<TXiInternetRelationActualitePublic>();
-  ACatalogue.Enregistrer<TXiInternetRelationActualiteDocJointEtablissement>();
+  ACatalogue.Enregistrer<TXiInternetRelationActualiteDocJointEtablissement>([](TBaseXi& ABase) {
+    return CreerPossede<TXiInternetRelationActualiteDocJointEtablissement>(
+        TableDeBase<TXiDocJointEtablissement>(ABase), TableDeBase<TXiInternetInfosDiverses>(ABase));
+  });
 }
 
 }  // namespace calvane

@@ -107,6 +107,7 @@ BOOST_DESCRIBE_STRUCT(TypeInternetInfosDiverses, (),
                        InfoPubliee, TexteQuestion, TailleReponse, ListePublics, GenreIndividu,
                        NumeroIndividu))
 
+class TXiDocJointEtablissement;
 class TXiInternetEnumere;
 
 class TXiInternetInfosDiverses : public TXiMrv<TypeInternetInfosDiverses> {
@@ -242,6 +243,23 @@ class TXiInternetRelationActualiteDocJointEtablissement
     : public TXiMrv<TypeInternetRelationActualiteDocJointEtablissement> {
   CALVANE_CLASSE(TXiInternetRelationActualiteDocJointEtablissement,
                  TXiMrv<TypeInternetRelationActualiteDocJointEtablissement>)
+
+ public:
+  TXiInternetRelationActualiteDocJointEtablissement(TXiDocJointEtablissement& ADocuments,
+                                                    TXiInternetInfosDiverses& AActualites);
+
+  void DeclarerReferencements() override;
+
+  // 0 when none.
+  uint32_t ChercherRelation(uint32_t ADocJoint, uint32_t AActualite);
+  std::vector<uint32_t> RelationsDeDocument(uint32_t ADocJoint);
+  std::vector<uint32_t> RelationsDActualite(uint32_t AActualite);
+
+ private:
+  TXiDocJointEtablissement& FDocuments;
+  TXiInternetInfosDiverses& FActualites;
+  TIndex* FIndexDocumentActualite;
+  TIndex* FIndexActualite;
 };
 
 void EnregistrerTablesMrv_InternetActualites(TCatalogueTablesMrv& ACatalogue);

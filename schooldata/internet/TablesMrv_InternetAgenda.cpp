@@ -2,6 +2,7 @@
 
 #include "foundation/texte/ChaineRessource.h"
 #include "foundation/xi/XiClientServeur.h"
+#include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
@@ -118,6 +119,43 @@ TypeEnsembleCardinal TXiInternetRelationEvenementPublic::ClassesDEvenement(uint3
   return classes;
 }
 
+TXiInternetRelationEvenementDocJointEtablissement::
+    TXiInternetRelationEvenementDocJointEtablissement(TXiDocJointEtablissement& ADocuments,
+                                                      TXiInternetEvenement& AEvenements)
+    : FDocuments(ADocuments), FEvenements(AEvenements) {
+  FIndexDocumentEvenement =
+      CreerIndex(true, {"NumeroDocJointEtablissement", "NumeroInternetEvenement"});
+  CreerIndex(false, {"NumeroInternetEvenement", "NumeroDocJointEtablissement"});
+  FIndexEvenement = CreerIndex(false, {"NumeroInternetEvenement"});
+}
+
+void TXiInternetRelationEvenementDocJointEtablissement::DeclarerReferencements() {
+  DeclarerReferencement("NumeroDocJointEtablissement", &FDocuments, false);
+  DeclarerReferencement("NumeroInternetEvenement", &FEvenements, false);
+}
+
+uint32_t TXiInternetRelationEvenementDocJointEtablissement::ChercherRelation(uint32_t ADocJoint,
+                                                                             uint32_t AEvenement) {
+  TypeInternetRelationEvenementDocJointEtablissement cle;
+  cle.NumeroDocJointEtablissement = ADocJoint;
+  cle.NumeroInternetEvenement = AEvenement;
+  return FIndexDocumentEvenement->ChercherNumero(cle, 2);
+}
+
+std::vector<uint32_t> TXiInternetRelationEvenementDocJointEtablissement::RelationsDeDocument(
+    uint32_t ADocJoint) {
+  TypeInternetRelationEvenementDocJointEtablissement cle;
+  cle.NumeroDocJointEtablissement = ADocJoint;
+  return FIndexDocumentEvenement->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiInternetRelationEvenementDocJointEtablissement::RelationsDEvenement(
+    uint32_t AEvenement) {
+  TypeInternetRelationEvenementDocJointEtablissement cle;
+  cle.NumeroInternetEvenement = AEvenement;
+  return FIndexEvenement->NumerosPourCle(cle, 1);
+}
+
 uint32_t TXiInternetRepas::RepasDeDate(double ADate) {
   TypeInternetRepas cle;
   cle.Date = ADate;
@@ -173,7 +211,10 @@ void EnregistrerChainesInternetAgenda() {
 void EnregistrerTablesMrv_InternetAgenda(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiInternetEvenement>();
   ACatalogue.Enregistrer<TXiInternetRelationEvenementPublic>();
-  ACatalogue.Enregistrer<TXiInternetRelationEvenementDocJointEtablissement>();
+  ACatalogue.Enregistrer<TXiInternetRelationEvenementDocJointEtablissement>([](TBaseXi& ABase) {
+    return CreerPossede<TXiInternetRelationEvenementDocJointEtablissement>(
+        TableDeBase<TXiDocJointEtablissement>(ABase), TableDeBase<TXiInternetEvenement>(ABase));
+  });
   ACatalogue.Enregistrer<TXiInternetAliment>();
   ACatalogue.Enregistrer<TXiInternetRepas>();
   ACatalogue.Enregistrer<TXiInternetRelationRepasAliment>([](TBaseXi& ABase) {

@@ -16,6 +16,7 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiDocJointEtablissement;
 
 enum TypeGenreInternetEvenement : uint8_t { GIE_Autres, GIE_ConseilDeClasse, GIE_Rencontre };
 BOOST_DESCRIBE_ENUM(TypeGenreInternetEvenement, GIE_Autres, GIE_ConseilDeClasse, GIE_Rencontre)
@@ -121,6 +122,23 @@ class TXiInternetRelationEvenementDocJointEtablissement
     : public TXiMrv<TypeInternetRelationEvenementDocJointEtablissement> {
   CALVANE_CLASSE(TXiInternetRelationEvenementDocJointEtablissement,
                  TXiMrv<TypeInternetRelationEvenementDocJointEtablissement>)
+
+ public:
+  TXiInternetRelationEvenementDocJointEtablissement(TXiDocJointEtablissement& ADocuments,
+                                                    TXiInternetEvenement& AEvenements);
+
+  void DeclarerReferencements() override;
+
+  // 0 when none.
+  uint32_t ChercherRelation(uint32_t ADocJoint, uint32_t AEvenement);
+  std::vector<uint32_t> RelationsDeDocument(uint32_t ADocJoint);
+  std::vector<uint32_t> RelationsDEvenement(uint32_t AEvenement);
+
+ private:
+  TXiDocJointEtablissement& FDocuments;
+  TXiInternetEvenement& FEvenements;
+  TIndex* FIndexDocumentEvenement;
+  TIndex* FIndexEvenement;
 };
 
 struct TypeInternetAliment {

@@ -5,12 +5,14 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiDocJointEleve;
 
 enum TypeGenreEvenementVS : uint8_t {
   GEVS_DossierVS,
@@ -42,6 +44,23 @@ BOOST_DESCRIBE_STRUCT(TypeRelationDocJointEleveEvenementVS, (),
 
 class TXiRelationDocJointEleveEvenementVS : public TXiMrv<TypeRelationDocJointEleveEvenementVS> {
   CALVANE_CLASSE(TXiRelationDocJointEleveEvenementVS, TXiMrv<TypeRelationDocJointEleveEvenementVS>)
+
+ public:
+  explicit TXiRelationDocJointEleveEvenementVS(TXiDocJointEleve& ADocuments);
+
+  void DeclarerReferencements() override;
+
+  // 0 when none.
+  uint32_t ChercherRelation(uint32_t ADocJoint, TypeGenreEvenementVS AGenre, uint32_t AEvenement);
+  std::vector<uint32_t> RelationsDEvenement(TypeGenreEvenementVS AGenre, uint32_t AEvenement);
+  // By kind, then event.
+  std::vector<uint32_t> RelationsDeDocument(uint32_t ADocJoint);
+  std::vector<uint32_t> RelationsDeDocumentEtGenre(uint32_t ADocJoint, TypeGenreEvenementVS AGenre);
+
+ private:
+  TXiDocJointEleve& FDocuments;
+  TIndex* FIndexDocument;
+  TIndex* FIndexEvenement;
 };
 
 void EnregistrerTableMrv_RelationDocJointEleveEvenementVS(TCatalogueTablesMrv& ACatalogue);

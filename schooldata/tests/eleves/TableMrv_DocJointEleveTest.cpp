@@ -63,6 +63,7 @@ TEST(DocJointEleveEnMemoire, ProprietaireVerifieSelonGenre) {
   EXPECT_FALSE(maitres.EstReference(numeroMaitre));
   TypeDocJointEleve parMaitre = absent;
   parMaitre.NumeroProprietaire = numeroMaitre;
+  parMaitre.LienExterne.LibellePublie = "Convention";  // one label per document of a pupil
   EXPECT_NE(documents.Creer(parMaitre), 0u);
   EXPECT_TRUE(maitres.EstReference(numeroMaitre));
   EXPECT_EQ(documents.NombreArticles(), 2u);

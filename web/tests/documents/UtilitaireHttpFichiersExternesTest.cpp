@@ -84,7 +84,9 @@ class DocumentsEleveTest : public ::testing::Test {
     lien.NumeroDocJointEleve = ADocument;
     lien.GenreEvenementVS = AGenre;
     lien.NumeroEvenementVS = AEvenement;
-    liens.Creer(lien);
+    // The events are bare numbers: only the readers are under test.
+    lien.Ident = liens.NouvelIdent();
+    liens.TCustomXi::Creer(&lien);
   }
   // The reply under the root, without the XML declaration.
   std::string Reponse() const {
