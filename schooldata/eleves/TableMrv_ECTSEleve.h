@@ -4,12 +4,15 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiEleve;
+class TXiRelationPeriodeNotationService;
 
 struct TypeECTSEleve {
   uint32_t Ident = 0;
@@ -22,6 +25,21 @@ BOOST_DESCRIBE_STRUCT(TypeECTSEleve, (),
 
 class TXiECTSEleve : public TXiMrv<TypeECTSEleve> {
   CALVANE_CLASSE(TXiECTSEleve, TXiMrv<TypeECTSEleve>)
+
+ public:
+  TXiECTSEleve(TXiEleve& AEleves, TXiRelationPeriodeNotationService& AServicesPeriode);
+
+  void DeclarerReferencements() override;
+
+  // 0 when the pupil has no credits for that service and period.
+  uint32_t ChercherECTS(uint32_t AEleve, uint32_t ARelationPeriodeNotationService);
+  std::vector<uint32_t> ECTSDeService(uint32_t ARelationPeriodeNotationService);
+
+ private:
+  TXiEleve& FEleves;
+  TXiRelationPeriodeNotationService& FServicesPeriode;
+  TIndex* FIndexEleveService;
+  TIndex* FIndexService;
 };
 
 void EnregistrerTableMrv_ECTSEleve(TCatalogueTablesMrv& ACatalogue);

@@ -11,6 +11,8 @@
 
 namespace calvane {
 
+class TXiPeriodeNotation;
+
 struct TypeNoteExamen {
   uint32_t Ident = 0;
   uint32_t NumeroEleve = 0;
@@ -25,16 +27,14 @@ class TXiNoteExamen : public TXiMrv<TypeNoteExamen> {
   CALVANE_CLASSE(TXiNoteExamen, TXiMrv<TypeNoteExamen>)
 
  public:
-  TXiNoteExamen(TXiEleve& AEleves, TXiMetaMatiere& AMetaMatieres)
-      : FEleves(AEleves), FMetaMatieres(AMetaMatieres) {}
+  // One grade per pupil and exam subject, whatever the period.
+  TXiNoteExamen(TXiEleve& AEleves, TXiPeriodeNotation& APeriodes, TXiMetaMatiere& AMetaMatieres);
 
-  void DeclarerReferencements() override {
-    DeclarerReferencement("NumeroEleve", &FEleves, true);
-    DeclarerReferencement("NumeroMetaMatiere", &FMetaMatieres, true);
-  }
+  void DeclarerReferencements() override;
 
  private:
   TXiEleve& FEleves;
+  TXiPeriodeNotation& FPeriodes;
   TXiMetaMatiere& FMetaMatieres;
 };
 
