@@ -16,6 +16,7 @@
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tests/base/CreerSansControle.h"
 
 namespace calvane {
 namespace {
@@ -32,8 +33,7 @@ class ItemsDeNiveau : public ::testing::Test {
   }
   template <class X, class T>
   uint32_t Ligne(T ALigne) {
-    ALigne.Ident = Table<X>().NouvelIdent();
-    return Table<X>().TCustomXi::Creer(&ALigne);
+    return essai::CreerSansControle(Table<X>(), ALigne);
   }
   std::string Texte() { return "L" + std::to_string(++FTextes); }
   template <class X, class T, class B>

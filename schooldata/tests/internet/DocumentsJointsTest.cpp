@@ -13,6 +13,7 @@
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tests/base/CreerSansControle.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "schooldata/viescolaire/TableMrv_RelationDocJointEleveEvenementVS.h"
 
@@ -31,8 +32,7 @@ class DocumentsJoints : public ::testing::Test {
   }
   template <class X, class T>
   uint32_t Ligne(T ALigne) {
-    ALigne.Ident = Table<X>().NouvelIdent();
-    return Table<X>().TCustomXi::Creer(&ALigne);
+    return essai::CreerSansControle(Table<X>(), ALigne);
   }
   uint32_t Professeur(const char* ANom) {
     TypeProfesseur professeur = Table<TXiProfesseur>().NouvelArticle();

@@ -12,6 +12,7 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/ressources/TableMrv_Publication.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tests/base/CreerSansControle.h"
 
 namespace calvane {
 namespace {
@@ -28,8 +29,7 @@ class MenusEtPublications : public ::testing::Test {
   }
   template <class X, class T>
   uint32_t Ligne(T ALigne) {
-    ALigne.Ident = Table<X>().NouvelIdent();
-    return Table<X>().TCustomXi::Creer(&ALigne);
+    return essai::CreerSansControle(Table<X>(), ALigne);
   }
   uint32_t Professeur(const char* ANom) {
     TypeProfesseur professeur = Table<TXiProfesseur>().NouvelArticle();

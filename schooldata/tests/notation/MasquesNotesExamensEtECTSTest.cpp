@@ -14,6 +14,7 @@
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tests/base/CreerSansControle.h"
 
 namespace calvane {
 namespace {
@@ -33,8 +34,7 @@ class MasquesNotesExamensEtECTS : public ::testing::Test {
   // Made without the checks of the services, under an identity of its own.
   template <class X, class T>
   uint32_t Ligne(T ALigne) {
-    ALigne.Ident = Table<X>().NouvelIdent();
-    return Table<X>().TCustomXi::Creer(&ALigne);
+    return essai::CreerSansControle(Table<X>(), ALigne);
   }
   uint32_t Note(uint16_t AValeur) {
     TypeNoteDEleve note = Table<TXiNoteDEleve>().NouvelArticle();

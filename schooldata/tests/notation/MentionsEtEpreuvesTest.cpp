@@ -14,6 +14,7 @@
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationEleve.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tests/base/CreerSansControle.h"
 #include "schooldata/viescolaire/TableMrv_Observation.h"
 #include "schooldata/viescolaire/TableMrv_RelationObservationIndividu.h"
 
@@ -32,8 +33,7 @@ class MentionsEtEpreuves : public ::testing::Test {
   }
   template <class X, class T>
   uint32_t Ligne(T ALigne) {
-    ALigne.Ident = Table<X>().NouvelIdent();
-    return Table<X>().TCustomXi::Creer(&ALigne);
+    return essai::CreerSansControle(Table<X>(), ALigne);
   }
   std::string Texte() { return "L" + std::to_string(++FTextes); }
   uint32_t Eleve() {

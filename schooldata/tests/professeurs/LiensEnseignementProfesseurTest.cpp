@@ -13,6 +13,7 @@
 #include "schooldata/professeurs/TableMrv_RelationProfNiveau.h"
 #include "schooldata/professeurs/TableMrv_RelationProfPoleDisciplinaire.h"
 #include "schooldata/professeurs/TableMrv_RelationRemplacantMatiere.h"
+#include "schooldata/tests/base/CreerSansControle.h"
 #include "schooldata/tests/tables/BaseTablesEssai.h"
 
 namespace calvane {
@@ -37,8 +38,7 @@ class LiensEnseignementProfesseur : public ::testing::Test {
   }
   template <class X, class T>
   uint32_t Ligne(T ALigne) {
-    ALigne.Ident = FBase->Table<X>().NouvelIdent();
-    return FBase->Table<X>().TCustomXi::Creer(&ALigne);
+    return essai::CreerSansControle(FBase->Table<X>(), ALigne);
   }
   uint32_t Matiere(const char* ALibelle) {
     TypeMatiere matiere = FBase->Table<TXiMatiere>().NouvelArticle();
