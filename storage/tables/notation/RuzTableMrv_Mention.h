@@ -3,7 +3,6 @@
 // The stored form of the table "MENTION": the mentions of report cards; a
 // base without any gets the four usual ones.
 
-#include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,12 +13,8 @@
 
 namespace calvane {
 
-struct TypeRuzMention {
-  uint32_t Ident = 0;
-  std::string Libelle;
-  TypeOrigineCreationMention OrigineCreation = OCMent_Utilisateur;
-};
-BOOST_DESCRIBE_STRUCT(TypeRuzMention, (), (Ident, Libelle, OrigineCreation))
+// The stored record is the row as it stands.
+using TypeRuzMention = TypeMention;
 
 class TRuzMention : public TRuzXiMrvGenerique<TXiMention, TypeRuzMention> {
   CALVANE_CLASSE(TRuzMention, TRuzXiMrv)

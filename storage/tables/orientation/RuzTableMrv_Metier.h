@@ -2,20 +2,13 @@
 
 // The stored form of the table "METIER": trades.
 
-#include <boost/describe.hpp>
-#include <cstdint>
-#include <string>
-
 #include "schooldata/orientation/TableMrv_Metier.h"
 #include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
-struct TypeRuzMetier {
-  uint32_t Ident = 0;
-  std::string Libelle;
-};
-BOOST_DESCRIBE_STRUCT(TypeRuzMetier, (), (Ident, Libelle))
+// The stored record is the row as it stands.
+using TypeRuzMetier = TypeMetier;
 
 class TRuzMetier : public TRuzXiMrvGenerique<TXiMetier, TypeRuzMetier> {
   CALVANE_CLASSE(TRuzMetier, TRuzXiMrv)

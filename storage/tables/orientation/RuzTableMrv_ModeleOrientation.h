@@ -18,16 +18,8 @@
 
 namespace calvane {
 
-struct TypeRuzModeleOrientation {
-  uint32_t Ident = 0;
-  TypeOrigineCreationModeleOrientation OrigineCreation = OCMO_Utilisateur;
-  std::string Libelle;
-  TypeTableauRangColonnesOrientation TabRangCol{};
-  TypeTableauVisibliteColonnesOrientation TabVisibleCol{};
-  TypeTableauLargeurColonnesOrientation TabLargeurCol{};
-};
-BOOST_DESCRIBE_STRUCT(TypeRuzModeleOrientation, (),
-                      (Ident, OrigineCreation, Libelle, TabRangCol, TabVisibleCol, TabLargeurCol))
+// The stored record is the row as it stands.
+using TypeRuzModeleOrientation = TypeModeleOrientation;
 
 // The grid of bases below 23: the first fifteen columns.
 inline constexpr size_t kNombreColonnesStatOrientationMrvAvant23_0_0 = 15;
