@@ -15,6 +15,7 @@
 #include "web/competences/RequeteHttpListePiliers.h"
 #include "web/comptes/RequeteHttpCompteEleve.h"
 #include "web/comptes/RequeteHttpCompteGadgets.h"
+#include "web/comptes/RequeteHttpFicheEleve.h"
 #include "web/comptes/RequeteHttpInformationsEntreprise.h"
 #include "web/comptes/RequeteHttpPresenceUtilisateur.h"
 #include "web/emploidutemps/RequeteHttpAbsenceMobileListeCours.h"
@@ -663,6 +664,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpInformationsEntreprise")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpInformationsEntreprise>>(
           *FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpFicheEleve")
+      requete =
+          Creer<TRequeteHttpNotifieeWeb<TRequeteHttpFicheEleve>>(*FUtilitaire, base, *FUtilitaire);
     else if (classe == "TRequeteHttpRencontreIndisponibilites")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpRencontreIndisponibilites>>(
           *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);

@@ -1608,3 +1608,44 @@ TEST_F(EspacesApplicationServeurHttpNumerosEnClair, AParentReadsTheWeeksMenusThr
 
 }  // namespace
 }  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The demonstration base's teacher opens a pupil's sheet through the listener: her names and
+// class, her details and her father, as his profile allows.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       ATeacherReadsAPupilsSheetThroughTheListener) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  boost::json::object fiche;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    fiche = AppelerRacine(navigateur, "FicheEleve",
+                          SigneeEleve(TypeGenreOngletInternet::Onglet_Saisie_Absences,
+                                      {{"Eleve", {{"N", std::to_string(lea)}, {"G", 4}}},
+                                       {"AvecEleve", true},
+                                       {"AvecResponsables", true},
+                                       {"AvecAutresContacts", true}}));
+  });
+  ASSERT_FALSE(fiche.empty());
+  EXPECT_FALSE(fiche.contains("_Signature_") &&
+               fiche.at("_Signature_").as_object().contains("Erreur"))
+      << boost::json::serialize(fiche);
+  const boost::json::object& donnees = fiche.at("donnees").as_object();
+  EXPECT_EQ(donnees.at("Identite").at("nom"), "PETIT") << boost::json::serialize(donnees);
+  EXPECT_TRUE(donnees.at("Identite").as_object().contains("adresse1"));
+  EXPECT_FALSE(donnees.at("Scolarite").at("classe").as_string().empty())
+      << boost::json::serialize(donnees);
+  // Her father has no legal rank there: he is among her other contacts.
+  ASSERT_TRUE(donnees.contains("AutresContacts")) << boost::json::serialize(donnees);
+  ASSERT_EQ(donnees.at("AutresContacts").as_array().size(), 1u) << boost::json::serialize(donnees);
+  EXPECT_NE(donnees.at("AutresContacts").at(0).at("nom").as_string().find("PETIT"),
+            std::string::npos)
+      << boost::json::serialize(donnees);
+  EXPECT_TRUE(donnees.at("Responsables").as_array().empty()) << boost::json::serialize(donnees);
+}
+
+}  // namespace
+}  // namespace calvane
