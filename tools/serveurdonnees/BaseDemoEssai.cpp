@@ -176,6 +176,9 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   // And consults and fills his pupils' school-life files.
   noeud(ongletsProfesseurs, "Onglet",
         static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Dossier));
+  // The parents state the orientation they request for their child.
+  noeud(ongletsParents, "Onglet",
+        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Saisie_Orientation));
   // The school-life staff follow up absences and lateness with families.
   noeud(noeud(noeud(0, "Espace", Espace_Etablissement), "Onglet", 0), "Onglet",
         static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_SuivisAbsenceRetard));
@@ -205,7 +208,14 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   classe.Nom = "4A";
   TypeNiveau niveau = TableDeBase<TXiNiveau>(*base).NouvelArticle();
   niveau.Libelle = "4EME";
+  niveau.NombreMaxDemandeFamille[0] = niveau.NombreMaxDemandeFamille[1] = 1;
   classe.NumeroNiveau = TableDeBase<TXiNiveau>(*base).Creer(niveau);
+  // The families' requests of the first round are open all year; the councils meet at its end.
+  const auto& dates = ParametresDeBase<TParametresAnnee>(*base);
+  classe.DatesSaisieOrientations[0] = dates.GetPremiereDate();
+  for (size_t indice = 1; indice < 6; ++indice)
+    classe.DatesSaisieOrientations[indice] = dates.GetDerniereDate();
+  classe.PublierSaisieOrientations[0] = true;
   auto& contraintesClasses = TableDeBase<TXiContraintesClasse>(*base);
   classe.NumeroContraintes = contraintesClasses.Creer(contraintesClasses.NouvelArticle());
   const uint32_t quatriemeA = classes.Creer(classe);

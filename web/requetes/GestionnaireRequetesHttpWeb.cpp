@@ -35,6 +35,7 @@
 #include "web/listes/RequeteHttpListeOrientations.h"
 #include "web/listes/RequeteHttpListePeriodes.h"
 #include "web/listes/RequeteHttpListeProfesseurs.h"
+#include "web/listes/RequeteHttpOrientations.h"
 #include "web/listes/RequeteHttpTrombinoscope.h"
 #include "web/motdepasse/RequeteHttpRecupererInfosConnexion.h"
 #include "web/motdepasse/RequeteHttpSaisieMotDePasse.h"
@@ -667,6 +668,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpFicheEleve")
       requete =
           Creer<TRequeteHttpNotifieeWeb<TRequeteHttpFicheEleve>>(*FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpOrientations")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpOrientations>>(*FUtilitaire, base,
+                                                                         *FUtilitaire);
     else if (classe == "TRequeteHttpRencontreIndisponibilites")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpRencontreIndisponibilites>>(
           *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);

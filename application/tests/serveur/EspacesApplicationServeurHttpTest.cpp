@@ -1649,3 +1649,33 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
 
 }  // namespace
 }  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// A parent of the demonstration base opens the orientation requests of his child through the
+// listener: her class takes the first round's requests.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       AParentOpensTheOrientationRequestsPageThroughTheListener) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  boost::json::object reponse;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "parent.html", "paul.petit", "paul.petitDemo2");
+    reponse = AppelerRacine(navigateur, "PageOrientations",
+                            SaisieSignee(lea, TypeGenreOngletInternet::Onglet_Saisie_Orientation));
+  });
+  EXPECT_FALSE(reponse.contains("_Signature_") &&
+               reponse.at("_Signature_").as_object().contains("Erreur"))
+      << boost::json::serialize(reponse);
+  ASSERT_TRUE(reponse.contains("donnees")) << boost::json::serialize(reponse);
+  const boost::json::object& donnees = reponse.at("donnees").as_object();
+  ASSERT_TRUE(donnees.contains("Parametres")) << boost::json::serialize(reponse);
+  EXPECT_EQ(donnees.at("Parametres").at("Affichage"), 1) << boost::json::serialize(donnees);
+  EXPECT_EQ(donnees.at("Parametres").at("AvecSaisieT2"), true) << boost::json::serialize(donnees);
+  EXPECT_EQ(donnees.at("Niveau").at("L"), "4EME") << boost::json::serialize(donnees);
+}
+
+}  // namespace
+}  // namespace calvane
