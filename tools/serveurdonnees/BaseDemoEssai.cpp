@@ -30,6 +30,7 @@
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
@@ -176,6 +177,9 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   // And consults and fills his pupils' school-life files.
   noeud(ongletsProfesseurs, "Onglet",
         static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Dossier));
+  // The teacher looks at his classes' photos.
+  noeud(ongletsProfesseurs, "Onglet",
+        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_TrombinoscopeClasse));
   // The parents state the orientation they request for their child.
   noeud(ongletsParents, "Onglet",
         static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Saisie_Orientation));
@@ -240,6 +244,7 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   profil.AutInternet.AutAbsence.SaisieAppelRetard = true;
   profil.AutInternet.AutCahierDeTexte.SaisieCahierDeTexte = true;
   profil.AutInternet.AutDossierVieScolaire.AccesDossierVieScolaire = true;
+  profil.AutInternet.AccesPhotoEleve = true;
   auto& professeurs = TableDeBase<TXiProfesseur>(*base);
   TypeProfesseur professeur = professeurs.NouvelArticle();
   professeur.Nom = "DUPONT";
@@ -293,6 +298,14 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   relation.NumeroResponsable = responsables.Creer(responsable);
   relation.AccesEspaceParents = true;
   TableDeBase<TXiRelationEleveResponsable>(*base).Creer(relation);
+
+  // The first term, over which the class photos are read.
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(*base);
+  TypePeriodeNotation trimestre = periodes.NouvelArticle();
+  trimestre.Libelle = "Trimestre 1";
+  trimestre.DateDebut = EncoderDate(annee, 9, 1);
+  trimestre.DateFin = EncoderDate(annee, 11, 30);
+  periodes.Creer(trimestre);
 
   // The school-life staff member, who follows 4A and enters the follow-ups with families.
   auto& profilsPersonnels = TableDeBase<TXiAutorisationPersonnel>(*base);

@@ -42,10 +42,12 @@
 #include "platform/reseau/ServeurTcp.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"
@@ -1675,6 +1677,41 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   EXPECT_EQ(donnees.at("Parametres").at("Affichage"), 1) << boost::json::serialize(donnees);
   EXPECT_EQ(donnees.at("Parametres").at("AvecSaisieT2"), true) << boost::json::serialize(donnees);
   EXPECT_EQ(donnees.at("Niveau").at("L"), "4EME") << boost::json::serialize(donnees);
+}
+
+// The demonstration base's teacher looks at his class's photos over the first term through the
+// listener: Léa, without a photo.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       ATeacherReadsHisClassPhotosThroughTheListener) {
+  uint32_t classe = 0, trimestre = 0;
+  auto& classes = TableDeBase<TXiClasse>(*FBaseServeur);
+  for (uint32_t numero : classes)
+    if (classes.Donnees(numero).Nom == "4A") classe = numero;
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(*FBaseServeur);
+  for (uint32_t numero : periodes)
+    if (periodes.Donnees(numero).Libelle == "Trimestre 1") trimestre = numero;
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(classe, 0u);
+  ASSERT_NE(trimestre, 0u);
+  boost::json::object reponse;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    boost::json::object appel =
+        SigneeEleve(TypeGenreOngletInternet::Onglet_TrombinoscopeClasse, boost::json::object());
+    appel["xml"] = "<PageTrombinoscope><Classe N=\"" + std::to_string(classe) +
+                   "\" G=\"1\"/><Periode N=\"" + std::to_string(trimestre) +
+                   "\"/></PageTrombinoscope>";
+    reponse = AppelerRacine(navigateur, "PageTrombinoscope", appel);
+  });
+  EXPECT_FALSE(reponse.contains("_Signature_") &&
+               reponse.at("_Signature_").as_object().contains("Erreur"))
+      << boost::json::serialize(reponse);
+  const std::string xml = XmlDeReponse(reponse);
+  const size_t ressource = xml.find("<Ressource G=\"4\" N=\"" + std::to_string(lea) + "\"");
+  ASSERT_NE(ressource, std::string::npos) << xml;
+  EXPECT_NE(xml.find("<ExistePhoto T=\"2\">false</ExistePhoto>", ressource), std::string::npos)
+      << xml;
 }
 
 }  // namespace
