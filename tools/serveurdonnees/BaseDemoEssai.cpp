@@ -180,6 +180,9 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   // The teacher looks at his classes' photos.
   noeud(ongletsProfesseurs, "Onglet",
         static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_TrombinoscopeClasse));
+  // The parents keep their contact details and consents up to date.
+  noeud(ongletsParents, "Onglet",
+        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_InfosPerso));
   // The parents state the orientation they request for their child.
   noeud(ongletsParents, "Onglet",
         static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Saisie_Orientation));

@@ -17,6 +17,7 @@
 #include "web/comptes/RequeteHttpCompteGadgets.h"
 #include "web/comptes/RequeteHttpFicheEleve.h"
 #include "web/comptes/RequeteHttpInformationsEntreprise.h"
+#include "web/comptes/RequeteHttpInformationsPersonnelles.h"
 #include "web/comptes/RequeteHttpPresenceUtilisateur.h"
 #include "web/emploidutemps/RequeteHttpAbsenceMobileListeCours.h"
 #include "web/emploidutemps/RequeteHttpEmploiDuTemps.h"
@@ -671,6 +672,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpOrientations")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpOrientations>>(*FUtilitaire, base,
                                                                          *FUtilitaire);
+    else if (classe == "TRequeteHttpInformationsPersonnelles")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpInformationsPersonnelles>>(
+          *FUtilitaire, base, *FUtilitaire);
     else if (classe == "TRequeteHttpRencontreIndisponibilites")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpRencontreIndisponibilites>>(
           *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);

@@ -1716,3 +1716,36 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
 
 }  // namespace
 }  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The demonstration base's parent opens his personal information through the listener: his
+// name and his link to Léa, whose legal guardian he is not.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       AParentReadsHisPersonalInformationThroughTheListener) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  boost::json::object reponse;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "parent.html", "paul.petit", "paul.petitDemo2");
+    boost::json::object donnees = SaisieSignee(lea, TypeGenreOngletInternet::Onglet_InfosPerso);
+    donnees["xml"] = "<PageInfosPerso/>";
+    reponse = AppelerRacine(navigateur, "PageInfosPerso", donnees);
+  });
+  EXPECT_FALSE(reponse.contains("_Signature_") &&
+               reponse.at("_Signature_").as_object().contains("Erreur"))
+      << boost::json::serialize(reponse);
+  const std::string xml = XmlDeReponse(reponse);
+  EXPECT_NE(xml.find("<Nom T=\"3\">PETIT</Nom><Prenoms T=\"3\">Paul</Prenoms>"), std::string::npos)
+      << xml;
+  const size_t eleve = xml.find("<Eleve G=\"4\" N=\"" + std::to_string(lea) + "\"");
+  ASSERT_NE(eleve, std::string::npos) << xml;
+  EXPECT_NE(xml.find("<ResponsableLegal T=\"2\">false</ResponsableLegal>", eleve),
+            std::string::npos)
+      << xml;
+}
+
+}  // namespace
+}  // namespace calvane
