@@ -3,6 +3,7 @@
 #include <boost/json/object.hpp>
 #include <cstdint>
 
+#include "platform/xml/DocumentXml.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "web/utilitaires/ConteneurHttp.h"
 

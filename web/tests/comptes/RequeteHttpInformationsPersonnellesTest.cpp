@@ -6,6 +6,7 @@
 #include <boost/json.hpp>
 #include <string>
 
+#include "foundation/utilisateurs/XiServeurs.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/entreprises/TableMrv_FonctionEntreprise.h"
@@ -161,7 +162,17 @@ TEST_F(RequeteHttpInformationsPersonnellesTest, AStaffMemberGetsTheParentsConsen
 }
 
 TEST_F(RequeteHttpInformationsPersonnellesTest, ATeachersMobileComesBeforeItsPrefix) {
+  auto& comptes = TableDeBase<TXiLiveEdu>(*FBase);
+  TypeLiveEdu compte;
+  compte.Email = "prof@exemple.fr";
+  compte.MotDePasse.Creer("Secret-42");
+  auto& professeurs = TableDeBase<TXiProfesseur>(*FBase);
+  TypeProfesseur professeur = professeurs.Donnees(FProfesseur);
+  professeur.NumeroLiveEdu = comptes.Creer(compte);
+  professeurs.Modifier(FProfesseur, professeur);
   const std::string xml = Page(Espace_Professeur, FProfesseur);
+  EXPECT_TRUE(Contient(xml, "<InfosLiveEdu><WindowsLiveID T=\"3\">prof@exemple.fr</WindowsLiveID>"))
+      << xml;
   EXPECT_TRUE(Contient(xml, "<Nom T=\"3\">PROF</Nom>")) << xml;
   const size_t portable = xml.find("<TelephonePortable");
   ASSERT_NE(portable, std::string::npos) << xml;
