@@ -308,6 +308,7 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   trimestre.Libelle = "Trimestre 1";
   trimestre.DateDebut = EncoderDate(annee, 9, 1);
   trimestre.DateFin = EncoderDate(annee, 11, 30);
+  trimestre.InfosPeriodeNotation.GenreNotation = Trimestrielle;
   periodes.Creer(trimestre);
 
   // The school-life staff member, who follows 4A and enters the follow-ups with families.
