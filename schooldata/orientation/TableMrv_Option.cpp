@@ -16,10 +16,12 @@ uint32_t TXiOption::OptionDeTextes(const std::string& AOption1, const std::strin
 }
 
 std::string TXiOption::Libelle(uint32_t ANumero) const {
-  if (!ArticleExiste(ANumero)) return {};
-  const TypeOption& option = Donnees(ANumero);
+  return ArticleExiste(ANumero) ? LibelleDe(Donnees(ANumero)) : std::string();
+}
+
+std::string TXiOption::LibelleDe(const TypeOption& AOption) {
   std::string libelle;
-  for (const std::string* texte : {&option.Option1, &option.Option2, &option.Option3}) {
+  for (const std::string* texte : {&AOption.Option1, &AOption.Option2, &AOption.Option3}) {
     if (texte->empty()) continue;
     if (!libelle.empty()) libelle += " - ";
     libelle += *texte;

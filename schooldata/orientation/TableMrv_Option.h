@@ -35,6 +35,8 @@ class TXiOption : public TXiOption_Base {
   std::string Option3(uint32_t ANumero) const { return ArticleOuDefaut(ANumero).Option3; }
   // The options that are filled in, joined by " - ".
   std::string Libelle(uint32_t ANumero) const;
+  // Its three texts joined by " - ", the empty ones left out.
+  static std::string LibelleDe(const TypeOption& AOption);
 
  private:
   TIndex* FIndex123;

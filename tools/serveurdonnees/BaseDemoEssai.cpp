@@ -30,6 +30,7 @@
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
@@ -176,6 +177,15 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   // And consults and fills his pupils' school-life files.
   noeud(ongletsProfesseurs, "Onglet",
         static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Dossier));
+  // The teacher looks at his classes' photos.
+  noeud(ongletsProfesseurs, "Onglet",
+        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_TrombinoscopeClasse));
+  // The parents keep their contact details and consents up to date.
+  noeud(ongletsParents, "Onglet",
+        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_InfosPerso));
+  // The parents state the orientation they request for their child.
+  noeud(ongletsParents, "Onglet",
+        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Saisie_Orientation));
   // The school-life staff follow up absences and lateness with families.
   noeud(noeud(noeud(0, "Espace", Espace_Etablissement), "Onglet", 0), "Onglet",
         static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_SuivisAbsenceRetard));
@@ -205,7 +215,14 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   classe.Nom = "4A";
   TypeNiveau niveau = TableDeBase<TXiNiveau>(*base).NouvelArticle();
   niveau.Libelle = "4EME";
+  niveau.NombreMaxDemandeFamille[0] = niveau.NombreMaxDemandeFamille[1] = 1;
   classe.NumeroNiveau = TableDeBase<TXiNiveau>(*base).Creer(niveau);
+  // The families' requests of the first round are open all year; the councils meet at its end.
+  const auto& dates = ParametresDeBase<TParametresAnnee>(*base);
+  classe.DatesSaisieOrientations[0] = dates.GetPremiereDate();
+  for (size_t indice = 1; indice < 6; ++indice)
+    classe.DatesSaisieOrientations[indice] = dates.GetDerniereDate();
+  classe.PublierSaisieOrientations[0] = true;
   auto& contraintesClasses = TableDeBase<TXiContraintesClasse>(*base);
   classe.NumeroContraintes = contraintesClasses.Creer(contraintesClasses.NouvelArticle());
   const uint32_t quatriemeA = classes.Creer(classe);
@@ -230,6 +247,7 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   profil.AutInternet.AutAbsence.SaisieAppelRetard = true;
   profil.AutInternet.AutCahierDeTexte.SaisieCahierDeTexte = true;
   profil.AutInternet.AutDossierVieScolaire.AccesDossierVieScolaire = true;
+  profil.AutInternet.AccesPhotoEleve = true;
   auto& professeurs = TableDeBase<TXiProfesseur>(*base);
   TypeProfesseur professeur = professeurs.NouvelArticle();
   professeur.Nom = "DUPONT";
@@ -283,6 +301,15 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   relation.NumeroResponsable = responsables.Creer(responsable);
   relation.AccesEspaceParents = true;
   TableDeBase<TXiRelationEleveResponsable>(*base).Creer(relation);
+
+  // The first term, over which the class photos are read.
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(*base);
+  TypePeriodeNotation trimestre = periodes.NouvelArticle();
+  trimestre.Libelle = "Trimestre 1";
+  trimestre.DateDebut = EncoderDate(annee, 9, 1);
+  trimestre.DateFin = EncoderDate(annee, 11, 30);
+  trimestre.InfosPeriodeNotation.GenreNotation = Trimestrielle;
+  periodes.Creer(trimestre);
 
   // The school-life staff member, who follows 4A and enters the follow-ups with families.
   auto& profilsPersonnels = TableDeBase<TXiAutorisationPersonnel>(*base);

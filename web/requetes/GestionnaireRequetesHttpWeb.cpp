@@ -15,7 +15,9 @@
 #include "web/competences/RequeteHttpListePiliers.h"
 #include "web/comptes/RequeteHttpCompteEleve.h"
 #include "web/comptes/RequeteHttpCompteGadgets.h"
+#include "web/comptes/RequeteHttpFicheEleve.h"
 #include "web/comptes/RequeteHttpInformationsEntreprise.h"
+#include "web/comptes/RequeteHttpInformationsPersonnelles.h"
 #include "web/comptes/RequeteHttpPresenceUtilisateur.h"
 #include "web/emploidutemps/RequeteHttpAbsenceMobileListeCours.h"
 #include "web/emploidutemps/RequeteHttpEmploiDuTemps.h"
@@ -34,6 +36,7 @@
 #include "web/listes/RequeteHttpListeOrientations.h"
 #include "web/listes/RequeteHttpListePeriodes.h"
 #include "web/listes/RequeteHttpListeProfesseurs.h"
+#include "web/listes/RequeteHttpOrientations.h"
 #include "web/listes/RequeteHttpTrombinoscope.h"
 #include "web/motdepasse/RequeteHttpRecupererInfosConnexion.h"
 #include "web/motdepasse/RequeteHttpSaisieMotDePasse.h"
@@ -662,6 +665,15 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
                                                                            *FUtilitaire);
     else if (classe == "TRequeteHttpInformationsEntreprise")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpInformationsEntreprise>>(
+          *FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpFicheEleve")
+      requete =
+          Creer<TRequeteHttpNotifieeWeb<TRequeteHttpFicheEleve>>(*FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpOrientations")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpOrientations>>(*FUtilitaire, base,
+                                                                         *FUtilitaire);
+    else if (classe == "TRequeteHttpInformationsPersonnelles")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpInformationsPersonnelles>>(
           *FUtilitaire, base, *FUtilitaire);
     else if (classe == "TRequeteHttpRencontreIndisponibilites")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpRencontreIndisponibilites>>(

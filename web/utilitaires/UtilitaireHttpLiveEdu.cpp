@@ -9,6 +9,7 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/requetes/ParametresHttpConsultation.h"
 
 namespace calvane {
@@ -40,18 +41,36 @@ uint32_t TUtilitaireHttpLiveEdu::NumeroLiveEduUtilisateur(TypeHttpRessource AGen
   }
 }
 
+const TypeLiveEdu* TUtilitaireHttpLiveEdu::CompteLiveEdu(TypeHttpRessource AGenre,
+                                                         uint32_t AUtilisateur) const {
+  const uint32_t numero = NumeroLiveEduUtilisateur(AGenre, AUtilisateur);
+  auto* comptes = TableDeBaseSiPresente<TXiLiveEdu>(FBaseXi);
+  if (numero == 0 || !comptes || !comptes->ArticleExiste(numero)) return nullptr;
+  return &comptes->Donnees(numero);
+}
+
 void TUtilitaireHttpLiveEdu::AjouterCompteLiveEdu(TParametresHttpConsultation& AParametres,
                                                   boost::json::object& AParent,
                                                   TypeHttpRessource AGenre,
                                                   uint32_t AUtilisateur) const {
-  const uint32_t numero = NumeroLiveEduUtilisateur(AGenre, AUtilisateur);
-  auto* comptes = TableDeBaseSiPresente<TXiLiveEdu>(FBaseXi);
-  if (numero == 0 || !comptes || !comptes->ArticleExiste(numero)) return;
-  const TypeLiveEdu& compte = comptes->Donnees(numero);
+  const TypeLiveEdu* compte = CompteLiveEdu(AGenre, AUtilisateur);
+  if (!compte) return;
   AParametres.ExclureReponseDuDebug();
-  AParent["WindowsLiveID"] = compte.Email;
-  AParent["MotDePasse"] = compte.MotDePasse.EnClair();
-  AParent["EtatLiveEdu"] = static_cast<int>(compte.Etat);
+  AParent["WindowsLiveID"] = compte->Email;
+  AParent["MotDePasse"] = compte->MotDePasse.EnClair();
+  AParent["EtatLiveEdu"] = static_cast<int>(compte->Etat);
+}
+
+void TUtilitaireHttpLiveEdu::AjouterCompteLiveEdu(TParametresHttpConsultation& AParametres,
+                                                  const TNoeudXml& AParent,
+                                                  TypeHttpRessource AGenre,
+                                                  uint32_t AUtilisateur) const {
+  const TypeLiveEdu* compte = CompteLiveEdu(AGenre, AUtilisateur);
+  if (!compte) return;
+  AParametres.ExclureReponseDuDebug();
+  TXmlNoeudsReponse::CreerString(AParent, "WindowsLiveID", compte->Email);
+  TXmlNoeudsReponse::CreerString(AParent, "MotDePasse", compte->MotDePasse.EnClair());
+  TXmlNoeudsReponse::CreerInteger(AParent, "EtatLiveEdu", static_cast<int>(compte->Etat));
 }
 
 }  // namespace calvane

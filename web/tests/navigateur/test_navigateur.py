@@ -528,6 +528,44 @@ class NavigateurTest(unittest.TestCase):
         self.assertIn("PageSaisieCahierDeTextes", appels)
         self.Capture("professeur-saisie-cahier-de-textes.png")
 
+    # The XML view of the page: its rows (name, text) and the titles of its sections.
+    def VueXml(self):
+        return self.navigateur.execute_script("""
+            var vue = document.getElementById("id_vue_xml");
+            if (!vue) return null;
+            return {lignes: Array.prototype.map.call(vue.querySelectorAll("tr.LigneDonnees"), function (l) {
+                      return [l.children[0].textContent, l.children[1].textContent]; }),
+                    sections: Array.prototype.map.call(vue.querySelectorAll(".TitreSection"), function (s) {
+                      return s.textContent; })};
+        """)
+
+    def test_informations_personnelles_du_parent(self):
+        self.Connecter(self.http, "parent")
+        self.Onglet(49)
+        self.assertEqual(self.ErreursScripts(), [])
+        vue = self.VueXml()
+        self.assertIsNotNone(vue, self.Diagnostic())
+        # His own details, from the server, and his link to Léa, whose legal guardian he is not.
+        self.assertIn(["Nom", "PETIT"], vue["lignes"], vue)
+        self.assertIn(["Prenoms", "Paul"], vue["lignes"], vue)
+        self.assertIn("Informations", vue["sections"], vue)
+        self.assertIn(["ResponsableLegal", "non"], vue["lignes"], vue)
+        self.assertNotIn("Erreur", self.navigateur.find_element(By.ID, "id_page").text)
+        self.Capture("parent-informations-personnelles.png")
+
+    def test_trombinoscope_de_la_classe_du_professeur(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(77)
+        self.assertEqual(self.ErreursScripts(), [])
+        vue = self.VueXml()
+        self.assertIsNotNone(vue, self.Diagnostic())
+        # His class's pupils over the first term: Léa, without a photo.
+        self.assertIn("PETIT Léa", vue["sections"], vue)
+        self.assertIn(["ExistePhoto", "non"], vue["lignes"], vue)
+        appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")]
+        self.assertIn("PageTrombinoscope", appels)
+        self.Capture("professeur-trombinoscope.png")
+
     def test_le_changement_d_onglet_parvient_au_serveur_de_donnees(self):
         def Saisies():
             if not self.journal_donnees.exists():

@@ -299,6 +299,52 @@ function GFilsXml(aNoeud, aNom) {
   }) : [];
 }
 
+// The generic view of a reply's XML: a value child as a row (its name, its text), an element
+// with children as a section titled by its label, an empty element with a label as a row.
+var GTypeXmlBoolean = "2";
+function GTexteXml(aNoeud) {
+  var texte = aNoeud.textContent;
+  var type = aNoeud.getAttribute("T");
+  if (type === GTypeXmlBoolean) return texte === "true" ? "oui" : "non";
+  if (type === String(GTypeDateTime)) return GTexteDate(texte);
+  return texte;
+}
+function GBlocXml(aNoeud, aProfondeur) {
+  var lignes = [];
+  var blocs = [];
+  Array.prototype.forEach.call(aNoeud.childNodes, function (aFils) {
+    if (aFils.nodeType !== 1) return;
+    var avecFils = Array.prototype.some.call(aFils.childNodes, function (aPetit) {
+      return aPetit.nodeType === 1;
+    });
+    if (avecFils && aProfondeur < 6) {
+      blocs.push(GElement("div", { class: "Section" }, [
+        GElement("h" + Math.min(3 + aProfondeur, 6), { class: "TitreSection", texte: aFils.getAttribute("L") || aFils.nodeName }),
+        GBlocXml(aFils, aProfondeur + 1)
+      ]));
+    } else {
+      var valeur = aFils.hasAttribute("T") || !aFils.hasAttribute("L") ? GTexteXml(aFils) : aFils.getAttribute("L");
+      lignes.push(GElement("tr", { class: "LigneDonnees" }, [GElement("th", { texte: aFils.nodeName }),
+                                                            GElement("td", { texte: valeur })]));
+    }
+  });
+  var contenu = lignes.length ? [GElement("table", { class: "TableDonnees" }, [GElement("tbody", {}, lignes)])] : [];
+  return GElement("div", { class: "Section" }, contenu.concat(blocs));
+}
+
+ObjetListe.prototype.AfficherXml = function (aTitre, aReponse) {
+  this.Vider();
+  this.zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
+  var racine = GRacineXmlReponse(aReponse);
+  if (!racine || !racine.firstElementChild) {
+    this.zone.appendChild(GMessage("Aucune donnée", "", "information"));
+    return;
+  }
+  var bloc = GBlocXml(racine, 0);
+  bloc.id = "id_vue_xml";
+  this.zone.appendChild(bloc);
+};
+
 // The homework-book form of a lesson: its dates, its pupils by class, the next lessons' dates
 // (from the reply's XML) and its entry (from its data).
 ObjetListe.prototype.AfficherSaisieCahierDeTextes = function (aTitre, aReponse) {

@@ -462,8 +462,17 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
       }
       if (aOnglet === GOngletSaisieCahierDeTextes) return moi.SaisieCahierDeTextes(signature, titre);
       if (aOnglet === GOngletSaisieAbsences) return moi.SaisieAbsences(signature, titre);
+      var appel = { _Signature_: signature, donnees: moi.DonneesRequete(aOnglet) };
+      var parametresXml = GXmlOnglets[aOnglet];
+      if (parametresXml) {
+        appel.xml = parametresXml.call(moi, requete[0]);
+        if (!appel.xml) {
+          moi.liste.AfficherMessage(titre, "Aucune classe à afficher.", "information");
+          return;
+        }
+      }
       return moi.dialogue
-        .Appeler(requete[0], { _Signature_: signature, donnees: moi.DonneesRequete(aOnglet) })
+        .Appeler(requete[0], appel)
         .then(function (aReponse) {
           if (moi.ongletCourant !== aOnglet) return;
           var erreur = GErreurReponse(aReponse);
@@ -474,6 +483,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
           var donnees = GDonneesReponse(aReponse);
           if (GOngletsEmploiDuTemps.indexOf(aOnglet) >= 0 && donnees.ListeCours !== undefined)
             moi.liste.AfficherEmploiDuTemps(titre, donnees, moi.general, moi.LundiSemaine());
+          else if (parametresXml) moi.liste.AfficherXml(titre, aReponse);
           else moi.liste.AfficherDonnees(titre, donnees);
         });
     })
@@ -481,6 +491,32 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
       moi.AfficherErreur(aErreur, moi.page);
     })
     .then(fin, fin);
+};
+
+// The pages whose parameters are XML: the root named after the request, and for the class
+// photos the first class that the set-up lists on that tab, else the first of the teacher's
+// classes, over the first grading period.
+var GOngletTrombinoscope = 77;
+var GGenrePeriodeNotation = 2;
+var GXmlOnglets = {
+  49: function (aRequete) {
+    return "<" + aRequete + "/>";
+  },
+  77: function (aRequete) {
+    var description = this.miseEnPlace && this.miseEnPlace.Ressource && this.miseEnPlace.Ressource.Ressource;
+    if (!description || typeof description !== "object") return "";
+    var onglet = (description.Onglet || []).filter(function (aOnglet) {
+      return aOnglet.G === GOngletTrombinoscope && Array.isArray(aOnglet.Classe);
+    })[0];
+    var classes = (onglet && onglet.Classe.length ? onglet.Classe : description.Classe) || [];
+    var trimestre = (description.Periode || []).filter(function (aPeriode) {
+      return aPeriode.G === GGenrePeriodeNotation && aPeriode.N !== undefined;
+    })[0];
+    if (!classes.length || !trimestre) return "";
+    var q = GGuillemet;
+    return "<" + aRequete + "><Classe N=" + q + GXmlAttribut(classes[0].N) + q + " G=" + q +
+      GXmlAttribut(classes[0].G) + q + "/><Periode N=" + q + GXmlAttribut(trimestre.N) + q + "/></" + aRequete + ">";
+  }
 };
 
 // The homework-book form and the call sheet open on the first lesson of the teacher's week,
