@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -32,6 +33,7 @@
 #include "shared/differe/GestionTraitementDiffere.h"
 #include "shared/messages/I_MessageSimple.h"
 #include "shared/systeme/Type_ParamConfigAdminWindows.h"
+#include "ui/dialogues/ImplGestionMessageSimpleSkin.h"
 
 namespace calvane {
 
@@ -90,8 +92,11 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
   const TPassesBoucleQt passes(boucle);
   TServicesApplication::Installer(&boucle);
   using D = TSingletonDictionnaireExtensions;
-  // The message stack starts empty; the skinned messages push themselves on it.
+  // Every message of the program opens its skinned window. A run without anyone at the screen
+  // (CALVANE_MESSAGES_SANS_FENETRE) keeps the stack empty: each message gets its default answer.
   const TRef<TPileGestionMessageSimple> messages = Creer<TPileGestionMessageSimple>();
+  if (!std::getenv("CALVANE_MESSAGES_SANS_FENETRE"))
+    messages->Empiler(TRef<IGestionMessageSimple>(Creer<TGestionMessageSimpleSkin>(true).get()));
   D::AjouterExtension(IPileGestionMessageSimple::IID, TRef<IInterface>(messages.get()));
   const TRef<IInformationApplication> information = CreerInformationApplicationAdministration();
   D::AjouterExtension(IInformationApplication::IID, TRef<IInterface>(information.get()));
