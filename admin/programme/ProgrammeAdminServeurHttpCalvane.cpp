@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "admin/dialogues/DlgVerificationMDP.h"
 #include "admin/instance/FournisseurNomUniqueApplication.h"
 #include "admin/programme/DroitsDossierDonnees.h"
 #include "admin/programme/PassesBoucleQt.h"
@@ -38,6 +39,13 @@
 namespace calvane {
 
 namespace {
+
+// The super-user's password in its dialog, the user name fixed.
+bool SaisieMotDePasseSPR(const std::string& AUtilisateur, std::string& AMotDePasse) {
+  std::string utilisateur;
+  return TDlgVerificationMDP::Executer({}, {}, QString::fromStdString(AUtilisateur), true,
+                                       utilisateur, AMotDePasse);
+}
 
 // The largest number of servers of this product: no practical limit.
 constexpr int32_t KNombreMaximumServeurs = 2147483647;
@@ -136,7 +144,9 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
     TGestionServeursAdministres serveurs(
         OuvrirListeServeursAdministres(*information), information->Version(),
         [verrou](const std::string& ANomTube, const std::string& AGUID) {
-          return std::make_unique<TGestionServeurAdministre>(ANomTube, AGUID, verrou);
+          auto gestion = std::make_unique<TGestionServeurAdministre>(ANomTube, AGUID, verrou);
+          gestion->SetSaisieMotDePasse(SaisieMotDePasseSPR);
+          return gestion;
         },
         KNombreMaximumServeurs, NomTubeSignalementAdministration(*information),
         TRef<IGestionTraitementDiffere>(differes.get()));

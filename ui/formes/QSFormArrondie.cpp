@@ -1,5 +1,7 @@
 #include "ui/formes/QSFormArrondie.h"
 
+#include <QCloseEvent>
+#include <QEventLoop>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -229,6 +231,27 @@ void TQSCustomFormArrondie::BasculerMaximiser() {
   setWindowState(maximise ? (windowState() | Qt::WindowMaximized)
                           : (windowState() & ~Qt::WindowMaximized));
   if (FBarreDeTitre) FBarreDeTitre->AfficherMaximiser(!maximise);
+}
+
+int TQSCustomFormArrondie::ShowModal() {
+  FModalResult = 0;
+  setWindowModality(Qt::ApplicationModal);
+  QEventLoop boucle;
+  FFinModale = [&boucle] { boucle.quit(); };
+  show();
+  if (isVisible()) boucle.exec();
+  FFinModale = nullptr;
+  return FModalResult;
+}
+
+void TQSCustomFormArrondie::SetModalResult(int AValeur) {
+  FModalResult = AValeur;
+  if (AValeur != 0 && FFinModale) close();
+}
+
+void TQSCustomFormArrondie::closeEvent(QCloseEvent* AEvenement) {
+  QWidget::closeEvent(AEvenement);
+  if (AEvenement->isAccepted() && FFinModale) FFinModale();
 }
 
 void TQSCustomFormArrondie::AideTitre() {

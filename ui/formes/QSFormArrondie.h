@@ -88,6 +88,11 @@ class TQSCustomFormArrondie : public QWidget, public TInterfacesComposant, publi
 
   // A normal window becomes maximised, any other normal.
   void BasculerMaximiser();
+  // Shown application-modal until closed: the modal result given before, else 0.
+  int ShowModal();
+  int ModalResult() const { return FModalResult; }
+  // Closes a window shown modally with that result.
+  void SetModalResult(int AValeur);
 
   TNotifyEvent OnBoutonAideTitreClick;
   TNotifyEvent OnBoutonMaximiserTitreClick;
@@ -108,6 +113,7 @@ class TQSCustomFormArrondie : public QWidget, public TInterfacesComposant, publi
   void showEvent(QShowEvent* AEvenement) override;
   void mousePressEvent(QMouseEvent* AEvenement) override;
   void changeEvent(QEvent* AEvenement) override;
+  void closeEvent(QCloseEvent* AEvenement) override;
 
  private:
   int HauteurBande() const;
@@ -127,6 +133,8 @@ class TQSCustomFormArrondie : public QWidget, public TInterfacesComposant, publi
   std::string FIdentifiantAide;
   std::function<QSize()> FZoneTravail;
   bool FScaled = false;
+  int FModalResult = 0;
+  std::function<void()> FFinModale;
 };
 
 }  // namespace calvane

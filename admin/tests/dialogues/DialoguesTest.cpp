@@ -1,0 +1,146 @@
+// The administration program's own dialogs, driven by keys and clicks off screen.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <string>
+
+#include "admin/dialogues/DlgVerificationMDP.h"
+#include "ui/controls/QSbsSkinBoxCtrls.h"
+#include "ui/controls/QSbsSkinCtrls.h"
+#include "ui/formes/QSPanelTitre.h"
+
+namespace calvane {
+namespace {
+
+// Frees the application once the tests are run, before the toolkit's own statics go (the
+// fonts it loaded would otherwise be reported as leaks).
+class TFinApplication : public testing::Environment {
+ public:
+  void TearDown() override { delete QApplication::instance(); }
+};
+
+void AssurerApplicationDialogues() {
+  static const bool enregistre = [] {
+    testing::AddGlobalTestEnvironment(new TFinApplication);
+    return true;
+  }();
+  (void)enregistre;
+  if (QApplication::instance()) return;
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static int argc = 1;
+  static char nom[] = "calvane_admin_tests";
+  static char* argv[] = {nom, nullptr};
+  new QApplication(argc, argv);
+}
+
+void GarderCapture(QWidget* AControle, const QString& ANom) {
+  QDir().mkpath(CALVANE_ARTEFACTS_ADMIN);
+  AControle->grab().save(QString(CALVANE_ARTEFACTS_ADMIN) + "/" + ANom + ".png");
+}
+
+// Runs the gesture on the modal window once it is on screen.
+void QuandAffiche(std::function<void(QWidget&)> AGeste) {
+  auto* minuterie = new QTimer;
+  QObject::connect(minuterie, &QTimer::timeout, [minuterie, AGeste] {
+    QWidget* fenetre = QApplication::activeModalWidget();
+    if (!fenetre || !fenetre->isVisible()) return;
+    minuterie->stop();
+    minuterie->deleteLater();
+    AGeste(*fenetre);
+  });
+  minuterie->start(0);
+}
+
+template <class T>
+T& Comme(QWidget& AFenetre) {
+  return dynamic_cast<T&>(AFenetre);
+}
+
+void Cliquer(QWidget* ABouton) {
+  QTest::mouseClick(ABouton, Qt::LeftButton, {}, QPoint(5, 5));
+}
+
+class DlgVerificationMDPTest : public testing::Test {
+ protected:
+  void SetUp() override { AssurerApplicationDialogues(); }
+};
+
+TEST_F(DlgVerificationMDPTest, TheFixedUserNameComesBackWithThePasswordTyped) {
+  QString caption;
+  bool nomModifiable = true;
+  bool fermeParEntree = false;
+  QuandAffiche([&](QWidget& AFenetre) {
+    auto& dialogue = Comme<TDlgVerificationMDP>(AFenetre);
+    caption = dialogue.Caption();
+    nomModifiable = dialogue.PUserName()->isEnabled();
+    EXPECT_EQ(dialogue.focusWidget(), dialogue.EditMotDePasse());
+    QTest::keyClicks(dialogue.EditMotDePasse(), "secret");
+    GarderCapture(&dialogue, "mot_de_passe");
+    // Enter moves to "Valider" without closing; a second Enter confirms
+    QTest::keyClick(dialogue.EditMotDePasse(), Qt::Key_Return);
+    fermeParEntree = !dialogue.isVisible();
+    EXPECT_EQ(dialogue.focusWidget(), dialogue.BtnOK());
+    QTest::keyClick(dialogue.BtnOK(), Qt::Key_Return);
+  });
+  std::string utilisateur = "avant", motDePasse = "avant";
+  EXPECT_TRUE(TDlgVerificationMDP::Executer({}, {}, "SPR", true, utilisateur, motDePasse));
+  EXPECT_EQ(caption, "Identification");
+  EXPECT_FALSE(nomModifiable);
+  EXPECT_FALSE(fermeParEntree);
+  EXPECT_EQ(utilisateur, "SPR");
+  EXPECT_EQ(motDePasse, "secret");
+}
+
+TEST_F(DlgVerificationMDPTest, CancellingGivesFalseAndEmptyValues) {
+  struct Cas {
+    const char* Nom;
+    std::function<void(TDlgVerificationMDP&)> Geste;
+  };
+  const Cas cas[] = {
+      {"Annuler", [](TDlgVerificationMDP& ADialogue) { Cliquer(ADialogue.BtnCancel()); }},
+      {"Echap",
+       [](TDlgVerificationMDP& ADialogue) { QTest::keyClick(&ADialogue, Qt::Key_Escape); }},
+      {"Fermer",
+       [](TDlgVerificationMDP& ADialogue) { ADialogue.BarreDeTitre()->OnFermerClick(nullptr); }},
+  };
+  for (const Cas& un : cas) {
+    SCOPED_TRACE(un.Nom);
+    QString caption;
+    QuandAffiche([&](QWidget& AFenetre) {
+      auto& dialogue = Comme<TDlgVerificationMDP>(AFenetre);
+      caption = dialogue.Caption();
+      QTest::keyClicks(dialogue.EditMotDePasse(), "tape");
+      un.Geste(dialogue);
+    });
+    std::string utilisateur = "x", motDePasse = "y";
+    EXPECT_FALSE(TDlgVerificationMDP::Executer("Serveur", "Pourquoi", "SPR", false, utilisateur,
+                                               motDePasse));
+    EXPECT_EQ(caption, "Serveur");
+    EXPECT_TRUE(utilisateur.empty());
+    EXPECT_TRUE(motDePasse.empty());
+  }
+}
+
+TEST_F(DlgVerificationMDPTest, TheRowsStackFromTheTopWithTheExplanationWhenGiven) {
+  TDlgVerificationMDP dialogue;
+  dialogue.Preparer({}, {}, "SPR", true);
+  EXPECT_TRUE(dialogue.LabelExplication()->isHidden());
+  const int hauteur = dialogue.ClientHeight();
+  const int nom = dialogue.PUserName()->y();
+  dialogue.Preparer({}, "Le serveur demande le mot de passe du super-utilisateur.", "SPR", true);
+  EXPECT_FALSE(dialogue.LabelExplication()->isHidden());
+  EXPECT_EQ(dialogue.LabelExplication()->y(), 5);
+  EXPECT_EQ(dialogue.LabelExplication()->x(), dialogue.EditMotDePasse()->x());
+  const int explication = dialogue.LabelExplication()->height() + 4;
+  EXPECT_EQ(dialogue.PUserName()->y(), nom + explication);
+  EXPECT_EQ(dialogue.ClientHeight(), hauteur + explication);
+}
+
+}  // namespace
+}  // namespace calvane
