@@ -7,6 +7,7 @@
 #include <string>
 
 #include "admin/dialogues/DlgVerificationMDP.h"
+#include "admin/dialogues/Fiche_SaisieLibellesServeurAdministre.h"
 #include "admin/instance/FournisseurNomUniqueApplication.h"
 #include "admin/programme/DroitsDossierDonnees.h"
 #include "admin/programme/PassesBoucleQt.h"
@@ -146,6 +147,7 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
         [verrou](const std::string& ANomTube, const std::string& AGUID) {
           auto gestion = std::make_unique<TGestionServeurAdministre>(ANomTube, AGUID, verrou);
           gestion->SetSaisieMotDePasse(SaisieMotDePasseSPR);
+          gestion->SetSaisieLibelles(&TFicheSaisieLibellesServeurAdministre::Saisir);
           return gestion;
         },
         KNombreMaximumServeurs, NomTubeSignalementAdministration(*information),

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "admin/dialogues/DlgVerificationMDP.h"
+#include "admin/dialogues/Fiche_SaisieLibellesServeurAdministre.h"
 #include "ui/controls/QSbsSkinBoxCtrls.h"
 #include "ui/controls/QSbsSkinCtrls.h"
 #include "ui/formes/QSPanelTitre.h"
@@ -140,6 +141,69 @@ TEST_F(DlgVerificationMDPTest, TheRowsStackFromTheTopWithTheExplanationWhenGiven
   const int explication = dialogue.LabelExplication()->height() + 4;
   EXPECT_EQ(dialogue.PUserName()->y(), nom + explication);
   EXPECT_EQ(dialogue.ClientHeight(), hauteur + explication);
+}
+
+class FicheSaisieLibellesTest : public testing::Test {
+ protected:
+  void SetUp() override { AssurerApplicationDialogues(); }
+};
+
+TEST_F(FicheSaisieLibellesTest, AnEmptyNameCannotBeValidated) {
+  TFicheSaisieLibellesServeurAdministre fiche;
+  EXPECT_EQ(fiche.Caption(), QString::fromUtf8("Saisie des libellés du serveur"));
+  EXPECT_EQ(fiche.ClientWidth(), 400);
+  EXPECT_EQ(fiche.ClientHeight(), 114);
+  fiche.Initialiser("", "une description");
+  EXPECT_FALSE(fiche.BtnValider()->isEnabled());
+  QTest::keyClicks(fiche.EditNom(), "L");
+  EXPECT_TRUE(fiche.BtnValider()->isEnabled());
+  fiche.EditNom()->clear();
+  EXPECT_FALSE(fiche.BtnValider()->isEnabled());
+  // Return does not validate an empty name
+  QTimer::singleShot(0, &fiche, [&] {
+    QTest::keyClick(fiche.EditNom(), Qt::Key_Return);
+    EXPECT_TRUE(fiche.isVisible());
+    QTest::keyClicks(fiche.EditNom(), "Lyc");
+    fiche.EditNom()->insert(QString::fromUtf8("ée"));
+    GarderCapture(&fiche, "libelles");
+    QTest::keyClick(fiche.EditDescription(), Qt::Key_Return);
+  });
+  EXPECT_EQ(fiche.ShowModal(), 1);
+  EXPECT_EQ(fiche.GetNom(), QString::fromUtf8("Lycée"));
+  EXPECT_EQ(fiche.GetDescriptif(), "une description");
+}
+
+TEST_F(FicheSaisieLibellesTest, TheEntryGivesBackTheLabelsOnlyWhenValidated) {
+  struct Cas {
+    const char* Nom;
+    std::function<void(TFicheSaisieLibellesServeurAdministre&)> Geste;
+    bool Valide;
+  };
+  const Cas cas[] = {
+      {"Valider",
+       [](TFicheSaisieLibellesServeurAdministre& AFiche) { Cliquer(AFiche.BtnValider()); }, true},
+      {"Annuler",
+       [](TFicheSaisieLibellesServeurAdministre& AFiche) { Cliquer(AFiche.BtnAnnuler()); }, false},
+      {"Fermer",
+       [](TFicheSaisieLibellesServeurAdministre& AFiche) {
+         AFiche.BarreDeTitre()->OnFermerClick(nullptr);
+       },
+       false},
+  };
+  for (const Cas& un : cas) {
+    SCOPED_TRACE(un.Nom);
+    QString montre;
+    QuandAffiche([&](QWidget& AFenetre) {
+      auto& fiche = Comme<TFicheSaisieLibellesServeurAdministre>(AFenetre);
+      montre = fiche.GetNom();
+      fiche.EditDescription()->setText("Salle 12");
+      un.Geste(fiche);
+    });
+    std::string nom = "Serveur", descriptif = "";
+    EXPECT_EQ(TFicheSaisieLibellesServeurAdministre::Saisir(nom, descriptif), un.Valide);
+    EXPECT_EQ(montre, "Serveur");
+    EXPECT_EQ(descriptif, un.Valide ? "Salle 12" : "");
+  }
 }
 
 }  // namespace
