@@ -20,6 +20,7 @@
 #include "foundation/objet/ServicesApplication.h"
 #include "foundation/temps/OutilDuree.h"
 #include "platform/mainloop/BouclePrincipale.h"
+#include "platform/processus/Processus.h"
 #include "shared/administration/I_MessagesServeur.h"
 #include "shared/administration/I_NotificationsProgression.h"
 #include "shared/administration/I_NotifieurCSMiseAJour.h"
@@ -35,6 +36,7 @@
 #include "shared/differe/GestionTraitementDiffere.h"
 #include "shared/messages/I_MessageSimple.h"
 #include "shared/systeme/Type_ParamConfigAdminWindows.h"
+#include "ui/aide/ImplMonsieurFiche.h"
 #include "ui/dialogues/ImplGestionMessageSimpleSkin.h"
 
 namespace calvane {
@@ -134,6 +136,10 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
   const TRef<TFournisseurNomUniqueApplication> fournisseur =
       Creer<TFournisseurNomUniqueApplication>(*information, 4, false);
   D::AjouterExtension(IFournisseurNomUniqueApplication::IID, TRef<IInterface>(fournisseur.get()));
+  // The help sheets are resources beside the program.
+  const TRef<TMonsieurFiche> fiches = Creer<TMonsieurFiche>(
+      TModuleRessources(std::filesystem::path(CheminExecutable()).parent_path().string()));
+  D::AjouterExtension(IMonsieurFiche::IID, TRef<IInterface>(fiches.get()));
   // A second copy of the session ends without a word; the first one hears of it.
   const bool seule = fournisseur->VerifierInstanceUnique(1, false, true);
   const TRef<TVerrouillageAdminAS> verrouillage =
@@ -171,6 +177,7 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
     verrouillage->SetListe(nullptr);
   }
   D::SupprimerExtension(IVerrouillageAdministrationAuthentification::IID);
+  D::SupprimerExtension(IMonsieurFiche::IID);
   D::SupprimerExtension(IFournisseurNomUniqueApplication::IID);
   D::SupprimerExtension(IGestionTraitementDiffere::IID);
   D::SupprimerExtension(IPersistanceParametresApplicatif::IID);

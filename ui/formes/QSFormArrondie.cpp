@@ -10,9 +10,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "foundation/objet/DictionnaireExtensions.h"
 #include "shared/images/JeuxCouleurs.h"
 #include "ui/controls/QSFlatBoutonImage.h"
 #include "ui/formes/ApercuTouches.h"
+#include "ui/formes/I_MonsieurFiche.h"
 #include "ui/formes/QSPanelTitre.h"
 #include "ui/skin/ConversionQt.h"
 
@@ -254,8 +256,22 @@ void TQSCustomFormArrondie::closeEvent(QCloseEvent* AEvenement) {
   if (AEvenement->isAccepted() && FFinModale) FFinModale();
 }
 
+void TQSCustomFormArrondie::SetIdentifiantAide(const std::string& AValeur) {
+  FIdentifiantAide = AValeur;
+  std::string titre;
+  const TRef<IMonsieurFiche> fiches = TSingletonDictionnaireExtensions::Extension<IMonsieurFiche>();
+  if (!AValeur.empty() && fiches) fiches->GetTitreFiche(AValeur, titre);
+  if (TQSFlatBoutonImage* aide = FBarreDeTitre->BoutonAideControle())
+    aide->setToolTip(QString::fromStdString(titre));
+}
+
 void TQSCustomFormArrondie::AideTitre() {
-  if (OnBoutonAideTitreClick) OnBoutonAideTitreClick(this);
+  // The form's help sheet when it names one and the service is there, else the form's event.
+  const TRef<IMonsieurFiche> fiches = TSingletonDictionnaireExtensions::Extension<IMonsieurFiche>();
+  if (FBarreDeTitre->BoutonAide() && !FIdentifiantAide.empty() && fiches)
+    fiches->AfficherFiche(FIdentifiantAide);
+  else if (OnBoutonAideTitreClick)
+    OnBoutonAideTitreClick(this);
   update();
 }
 

@@ -67,7 +67,8 @@ class TQSCustomFormArrondie : public QWidget, public TInterfacesComposant, publi
   void SetColor(TColor AValeur);
   bool TitreHauteurChangee() const { return FTitreHauteurChangee; }
   const std::string& IdentifiantAide() const { return FIdentifiantAide; }
-  virtual void SetIdentifiantAide(const std::string& AValeur) { FIdentifiantAide = AValeur; }
+  // The name of the form's help sheet; its title becomes the help button's hint.
+  virtual void SetIdentifiantAide(const std::string& AValeur);
 
   // The custom title button of that name, null when none.
   TQSFlatBoutonImage* BoutonPersonnelTitre(const std::string& ANomBoutonPerso) const;
