@@ -8,6 +8,7 @@
 
 #include "admin/dialogues/DlgVerificationMDP.h"
 #include "admin/dialogues/Fiche_SaisieLibellesServeurAdministre.h"
+#include "admin/dialogues/GestionRapportErreurAdminServeur.h"
 #include "admin/instance/FournisseurNomUniqueApplication.h"
 #include "admin/programme/DroitsDossierDonnees.h"
 #include "admin/programme/PassesBoucleQt.h"
@@ -106,8 +107,15 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
   // Every message of the program opens its skinned window. A run without anyone at the screen
   // (CALVANE_MESSAGES_SANS_FENETRE) keeps the stack empty: each message gets its default answer.
   const TRef<TPileGestionMessageSimple> messages = Creer<TPileGestionMessageSimple>();
-  if (!std::getenv("CALVANE_MESSAGES_SANS_FENETRE"))
+  const bool fenetres = !std::getenv("CALVANE_MESSAGES_SANS_FENETRE");
+  if (fenetres)
     messages->Empiler(TRef<IGestionMessageSimple>(Creer<TGestionMessageSimpleSkin>(true).get()));
+  // The errors that reach the loop are shown in their box; no report can be sent from here.
+  TGestionRapportErreurAdminServeur rapports(nullptr);
+  if (fenetres)
+    boucle.DefinirCrochetException([&rapports](std::exception_ptr AErreur) {
+      rapports.OnGestionExceptionApplication(AErreur);
+    });
   D::AjouterExtension(IPileGestionMessageSimple::IID, TRef<IInterface>(messages.get()));
   const TRef<IInformationApplication> information = CreerInformationApplicationAdministration();
   D::AjouterExtension(IInformationApplication::IID, TRef<IInterface>(information.get()));
@@ -124,6 +132,7 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
     std::fprintf(stderr, "%s\n", erreur.what());
     D::SupprimerExtension(IInformationApplication::IID);
     D::SupprimerExtension(IPileGestionMessageSimple::IID);
+    boucle.DefinirCrochetException(nullptr);
     TServicesApplication::Installer(nullptr);
     return 1;
   }
@@ -183,6 +192,7 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
   D::SupprimerExtension(IPersistanceParametresApplicatif::IID);
   D::SupprimerExtension(IInformationApplication::IID);
   D::SupprimerExtension(IPileGestionMessageSimple::IID);
+  boucle.DefinirCrochetException(nullptr);
   TServicesApplication::Installer(nullptr);
   return code;
 }

@@ -11,9 +11,14 @@
 #include <string>
 
 #include "admin/dialogues/DlgVerificationMDP.h"
+#include "admin/dialogues/FicheMemo.h"
 #include "admin/dialogues/Fiche_SaisieLibellesServeurAdministre.h"
+#include "admin/dialogues/GestionRapportErreurAdminServeur.h"
+#include "platform/erreurs/Exception.h"
+#include "ui/controls/QSSkinMemo.h"
 #include "ui/controls/QSbsSkinBoxCtrls.h"
 #include "ui/controls/QSbsSkinCtrls.h"
+#include "ui/dialogues/QSMessagesNCheckBox.h"
 #include "ui/formes/QSPanelTitre.h"
 
 namespace calvane {
@@ -204,6 +209,130 @@ TEST_F(FicheSaisieLibellesTest, TheEntryGivesBackTheLabelsOnlyWhenValidated) {
     EXPECT_EQ(montre, "Serveur");
     EXPECT_EQ(descriptif, un.Valide ? "Salle 12" : "");
   }
+}
+
+class RapportErreurTest : public testing::Test {
+ protected:
+  void SetUp() override { AssurerApplicationDialogues(); }
+
+  struct TEnvoi {
+    std::string Message;
+    std::string Commentaire;
+    std::chrono::system_clock::time_point Date;
+  };
+
+  TGestionRapportErreurAdminServeur Gestion() {
+    return TGestionRapportErreurAdminServeur(
+        [this](std::exception_ptr AErreur, const std::string& ACommentaire,
+               std::chrono::system_clock::time_point ADate) {
+          FEnvois.push_back(
+              {TGestionRapportErreurAdminServeur::MessageErreur(AErreur), ACommentaire, ADate});
+        },
+        [this] { return FMaintenant; });
+  }
+
+  std::vector<TEnvoi> FEnvois;
+  std::chrono::system_clock::time_point FMaintenant{std::chrono::seconds(1'800'000'000)};
+};
+
+TEST_F(RapportErreurTest, TheBoxClosedWithoutTheReportButtonSendsNothing) {
+  QString titre;
+  QuandAffiche([&](QWidget& AFenetre) {
+    auto& boite = Comme<TQSInformationNCheckBox>(AFenetre);
+    EXPECT_EQ(boite.Boutons(), (TQSBDBoutons{TQSBDBouton::QSBRappErr, TQSBDBouton::QSBFermer}));
+    titre = boite.NCheckBox().TitreMessage();
+    EXPECT_EQ(boite.NCheckBox().TexteMessage(), "La table est introuvable");
+    GarderCapture(&boite, "rapport_erreur");
+    Cliquer(boite.BoutonDialogue(TQSBDBouton::QSBFermer));
+  });
+  Gestion().OnGestionExceptionApplication(
+      std::make_exception_ptr(Exception("La table est introuvable")));
+  EXPECT_EQ(titre, "Une erreur est survenue");
+  EXPECT_TRUE(FEnvois.empty());
+}
+
+TEST_F(RapportErreurTest, TheReportGoesWithWhatWasTypedOrNothingWhenCancelled) {
+  for (const bool annuler : {true, false}) {
+    SCOPED_TRACE(annuler);
+    FEnvois.clear();
+    QString caption;
+    QuandAffiche([&](QWidget& AFenetre) {
+      auto& boite = Comme<TQSInformationNCheckBox>(AFenetre);
+      // the entry opens over the box
+      QuandAffiche([&](QWidget& AMemo) {
+        auto& memo = Comme<TFicheMemo>(AMemo);
+        caption = memo.Caption();
+        QTest::keyClicks(memo.MemoTexte(), "menu");
+        QTest::keyClick(memo.MemoTexte(), Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClicks(memo.MemoTexte(), "export");
+        if (annuler) {
+          Cliquer(memo.BtnAnnule());
+        } else {
+          GarderCapture(&memo, "memo");
+          QTest::keyClick(memo.MemoTexte(), Qt::Key_Return);
+        }
+      });
+      Cliquer(boite.BoutonDialogue(TQSBDBouton::QSBRappErr));
+    });
+    Gestion().OnGestionExceptionApplication(std::make_exception_ptr(Exception("Panne")));
+    EXPECT_EQ(caption, "Envoi du rapport d'erreur");
+    ASSERT_EQ(FEnvois.size(), 1U);
+    EXPECT_EQ(FEnvois[0].Message, "Panne");
+    EXPECT_EQ(FEnvois[0].Commentaire, annuler ? "" : "menu\nexport");
+    EXPECT_EQ(FEnvois[0].Date, FMaintenant);
+  }
+}
+
+TEST_F(RapportErreurTest, WithoutASenderTheBoxOnlyCloses) {
+  TQSBDBoutons boutons;
+  QuandAffiche([&](QWidget& AFenetre) {
+    auto& boite = Comme<TQSInformationNCheckBox>(AFenetre);
+    boutons = boite.Boutons();
+    Cliquer(boite.BoutonDialogue(TQSBDBouton::QSBFermer));
+  });
+  TGestionRapportErreurAdminServeur(nullptr).OnGestionExceptionApplication(
+      std::make_exception_ptr(Exception("Panne")));
+  EXPECT_EQ(boutons, TQSBDBoutons{TQSBDBouton::QSBFermer});
+}
+
+TEST_F(RapportErreurTest, TheEntryReopensAtItsLastSizeAndReadOnlyOnlyCancels) {
+  QuandAffiche([&](QWidget& AFenetre) {
+    AFenetre.resize(620, 240);
+    Cliquer(Comme<TFicheMemo>(AFenetre).BtnAnnule());
+  });
+  std::string texte = "avant";
+  EXPECT_FALSE(TFicheMemo::Saisir("Essai", "Texte", 0, 0, 0, texte, true, {}));
+  EXPECT_EQ(texte, "avant");
+  EXPECT_EQ(TFicheMemo::TailleRetenue(), QSize(620, 240));
+  QSize taille;
+  bool valider = true;
+  bool memo = true;
+  QuandAffiche([&](QWidget& AFenetre) {
+    auto& fiche = Comme<TFicheMemo>(AFenetre);
+    taille = fiche.size();
+    valider = fiche.BtnValider()->isEnabled();
+    memo = fiche.MemoTexte()->isEnabled();
+    EXPECT_EQ(fiche.focusWidget(), fiche.BtnAnnule());
+    // Enter cannot confirm a text that cannot be edited
+    QTest::keyClick(fiche.MemoTexte(), Qt::Key_Return);
+    EXPECT_TRUE(fiche.isVisible());
+    Cliquer(fiche.BtnAnnule());
+  });
+  EXPECT_FALSE(TFicheMemo::Saisir("Essai", "Texte", 10, 10, 0, texte, false, {}));
+  EXPECT_EQ(taille, QSize(620, 240));
+  EXPECT_FALSE(valider);
+  EXPECT_FALSE(memo);
+}
+
+TEST_F(RapportErreurTest, TheEntryKeepsToItsMaximumLength) {
+  QuandAffiche([&](QWidget& AFenetre) {
+    auto& fiche = Comme<TFicheMemo>(AFenetre);
+    QTest::keyClicks(fiche.MemoTexte(), "abcdef");
+    Cliquer(fiche.BtnValider());
+  });
+  std::string texte;
+  EXPECT_TRUE(TFicheMemo::Saisir("Essai", "Texte", 0, 0, 4, texte, true, "Pourquoi"));
+  EXPECT_EQ(texte, "abcd");
 }
 
 }  // namespace
