@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <functional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "admin/dialogues/DlgVerificationMDP.h"
 #include "admin/dialogues/FicheMemo.h"
 #include "admin/dialogues/Fiche_SaisieLibellesServeurAdministre.h"
+#include "admin/dialogues/FrameAfficHtml.h"
 #include "admin/dialogues/GestionRapportErreurAdminServeur.h"
 #include "platform/erreurs/Exception.h"
 #include "ui/controls/QSSkinMemo.h"
@@ -209,6 +211,32 @@ TEST_F(FicheSaisieLibellesTest, TheEntryGivesBackTheLabelsOnlyWhenValidated) {
     EXPECT_EQ(montre, "Serveur");
     EXPECT_EQ(descriptif, un.Valide ? "Salle 12" : "");
   }
+}
+
+TEST_F(FicheSaisieLibellesTest, AnHtmlPageShowsItsAccentsAndFollowsNoLink) {
+  QString texte;
+  QString message;
+  bool liens = true;
+  QString caption;
+  QuandAffiche([&](QWidget& AFenetre) {
+    auto& boite = Comme<TQSCustomBoiteDeDialogue>(AFenetre);
+    caption = boite.Caption();
+    auto* cadre = dynamic_cast<TFrameAfficHtml*>(boite.Cadre());
+    ASSERT_NE(cadre, nullptr);
+    texte = cadre->WebBrowser1()->toPlainText();
+    message = cadre->MessageErreurComp()->text();
+    liens = cadre->WebBrowser1()->openLinks() || cadre->WebBrowser1()->openExternalLinks();
+    GarderCapture(&boite, "message_html");
+    Cliquer(boite.BoutonDialogue(TQSBDBouton::QSBFermer));
+  });
+  TFrameAfficHtml::AfficherMessageHtml(
+      QString::fromUtf8("Mise à jour"), "Le service a répondu par une page.", "Réponse inattendue",
+      QString::fromUtf8("<html><body><p>Accès refusé par le mandataire</p>"
+                        "<a href=\"http://ailleurs.example/\">ailleurs</a></body></html>"));
+  EXPECT_EQ(caption, QString::fromUtf8("Mise à jour"));
+  EXPECT_TRUE(texte.contains(QString::fromUtf8("Accès refusé par le mandataire")));
+  EXPECT_EQ(message, QString::fromUtf8("Erreur : Réponse inattendue"));
+  EXPECT_FALSE(liens);
 }
 
 class RapportErreurTest : public testing::Test {
