@@ -10,11 +10,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "foundation/objet/DictionnaireExtensions.h"
 #include "shared/images/JeuxCouleurs.h"
 #include "ui/controls/QSFlatBoutonImage.h"
 #include "ui/formes/ApercuTouches.h"
-#include "ui/formes/I_MonsieurFiche.h"
 #include "ui/formes/QSPanelTitre.h"
 #include "ui/skin/ConversionQt.h"
 
@@ -125,6 +123,8 @@ void TQSCustomFormArrondie::InitialiserFiche() {
 
 TQSCustomPanelTitre* TQSCustomFormArrondie::CreerBarreDeTitre() {
   auto* titre = new TQSCustomPanelTitre(this);
+  // A designed band: no gradient.
+  titre->SetDegrade(false);
   QFont police("Arial");
   police.setPointSize(9);
   police.setBold(true);
@@ -258,20 +258,12 @@ void TQSCustomFormArrondie::closeEvent(QCloseEvent* AEvenement) {
 
 void TQSCustomFormArrondie::SetIdentifiantAide(const std::string& AValeur) {
   FIdentifiantAide = AValeur;
-  std::string titre;
-  const TRef<IMonsieurFiche> fiches = TSingletonDictionnaireExtensions::Extension<IMonsieurFiche>();
-  if (!AValeur.empty() && fiches) fiches->GetTitreFiche(AValeur, titre);
-  if (TQSFlatBoutonImage* aide = FBarreDeTitre->BoutonAideControle())
-    aide->setToolTip(QString::fromStdString(titre));
+  FBarreDeTitre->SetIdentifiantAide(AValeur);
 }
 
 void TQSCustomFormArrondie::AideTitre() {
-  // The form's help sheet when it names one and the service is there, else the form's event.
-  const TRef<IMonsieurFiche> fiches = TSingletonDictionnaireExtensions::Extension<IMonsieurFiche>();
-  if (FBarreDeTitre->BoutonAide() && !FIdentifiantAide.empty() && fiches)
-    fiches->AfficherFiche(FIdentifiantAide);
-  else if (OnBoutonAideTitreClick)
-    OnBoutonAideTitreClick(this);
+  // The band shows the form's help sheet itself; this runs when it has none to show.
+  if (OnBoutonAideTitreClick) OnBoutonAideTitreClick(this);
   update();
 }
 

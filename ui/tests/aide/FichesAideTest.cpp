@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTest>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <filesystem>
@@ -230,7 +230,7 @@ TEST_F(MonsieurFicheTest, TheHelpButtonShowsTheFormsSheetInTheAssistant) {
     essai::GarderCapture(fiche, "fiche_aide");
     QTest::mouseClick(fiche->BoutonDialogue(QSBFermer), Qt::LeftButton, {}, QPoint(5, 5));
   });
-  forme.BarreDeTitre()->OnAideClick(nullptr);
+  QTest::mouseClick(forme.BarreDeTitre()->BoutonAideControle(), Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_FALSE(evenement);
   EXPECT_EQ(caption, QString::fromUtf8("Aide\xC3\xA9"
                                        "cran"));
@@ -245,7 +245,7 @@ TEST_F(MonsieurFicheTest, TheHelpButtonShowsTheFormsSheetInTheAssistant) {
   EXPECT_EQ(titre, "");
   // without a sheet's name the form's event runs
   forme.SetIdentifiantAide("");
-  forme.BarreDeTitre()->OnAideClick(nullptr);
+  QTest::mouseClick(forme.BarreDeTitre()->BoutonAideControle(), Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_TRUE(evenement);
   TSingletonDictionnaireExtensions::SupprimerExtension(IMonsieurFiche::IID);
 }
