@@ -4,9 +4,12 @@
 #include <QTest>
 #include <vector>
 
+#include "shared/images/JeuxCouleurs.h"
 #include "ui/controls/QSFlatBoutonImage.h"
 #include "ui/formes/QSFormArrondie.h"
 #include "ui/formes/QSPanelTitre.h"
+#include "ui/formes/QSSkinPanelTitre.h"
+#include "ui/skin/QSbsSkinData.h"
 #include "ui/tests/ApplicationEssai.h"
 
 namespace calvane {
@@ -183,6 +186,29 @@ TEST_F(PanelTitreTest, TheConfigurationButtonsStateAndHintFollowItsProperties) {
   EXPECT_EQ(FTitre.HintBoutonAide(), "");
   QTest::mouseClick(FTitre.BoutonAideControle(), Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_TRUE(aide);
+}
+
+TEST(SkinPanelTitreTest, EachKindOfSkinnedTitleTakesItsColours) {
+  essai::AssurerApplication();
+  TQSbsSkinData skin;
+  skin.SetSkinJeuxCouleurs(JeuCouleursOlive());
+  const TJeuxCouleurs& jeu = JeuCouleursOlive();
+  TQSSkinPanelTitre titre;
+  titre.SetQSSkinData(&skin);
+  EXPECT_EQ(titre.Couleur(), jeu.CouleurFoncee);
+  EXPECT_EQ(titre.CouleurDebutDegrade(), jeu.CouleurFoncee);
+  EXPECT_EQ(titre.CouleurFinDegrade(), jeu.CouleurMoyen1);
+  titre.SetTypeTitre(EnumTypeTitre::TT_Secondaire);
+  EXPECT_EQ(titre.CouleurDebutDegrade(), jeu.CouleurMoyen1);
+  EXPECT_EQ(titre.CouleurFinDegrade(), jeu.CouleurMoyen1);
+  EXPECT_EQ(titre.Couleur(), jeu.CouleurMoyen1);
+  TQSSkinPanelTitreDlg dialogue;
+  EXPECT_FALSE(dialogue.Degrade());
+  dialogue.SetQSSkinData(&skin);
+  EXPECT_EQ(dialogue.Couleur(), jeu.CouleurFoncee);
+  dialogue.SetActive(false);
+  EXPECT_EQ(dialogue.Couleur(), jeu.CouleurMoyen1);
+  EXPECT_EQ(dialogue.CouleurDebutDegrade(), dialogue.CouleurFinDegrade());
 }
 
 }  // namespace
