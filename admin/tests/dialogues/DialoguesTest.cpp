@@ -16,10 +16,14 @@
 #include "admin/dialogues/Fiche_SaisieLibellesServeurAdministre.h"
 #include "admin/dialogues/FrameAfficHtml.h"
 #include "admin/dialogues/GestionRapportErreurAdminServeur.h"
+#include "admin/serveurs/GestionASMessagesServeur.h"
+#include "foundation/objet/DictionnaireExtensions.h"
 #include "platform/erreurs/Exception.h"
 #include "ui/controls/QSSkinMemo.h"
 #include "ui/controls/QSbsSkinBoxCtrls.h"
 #include "ui/controls/QSbsSkinCtrls.h"
+#include "ui/dialogues/ImplGestionMessageSimpleSkin.h"
+#include "ui/dialogues/QSMessagesAvecDelai.h"
 #include "ui/dialogues/QSMessagesNCheckBox.h"
 #include "ui/formes/QSPanelTitre.h"
 
@@ -361,6 +365,33 @@ TEST_F(RapportErreurTest, TheEntryKeepsToItsMaximumLength) {
   std::string texte;
   EXPECT_TRUE(TFicheMemo::Saisir("Essai", "Texte", 0, 0, 4, texte, true, "Pourquoi"));
   EXPECT_EQ(texte, "abcd");
+}
+
+TEST_F(RapportErreurTest, TheServersMessagesShowOneAfterTheOtherInTimedWindows) {
+  const TRef<TPileGestionMessageSimple> pile = Creer<TPileGestionMessageSimple>(
+      TRef<IGestionMessageSimple>(Creer<TGestionMessageSimpleSkin>(true).get()));
+  TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID,
+                                                     TRef<IInterface>(pile.get()));
+  const TRef<TGestionASMessagesServeur> messages = Creer<TGestionASMessagesServeur>([] {});
+  messages->SurAjoutMessage("Base chargée", "Info");
+  messages->SurAjoutMessage("Publication", "Espaces");
+  std::vector<std::string> vus;
+  std::function<void(QWidget&)> fermer = [&](QWidget& AFenetre) {
+    auto& fenetre = Comme<TQSInformationNCheckBoxAvecDelai>(AFenetre);
+    vus.push_back(fenetre.NCheckBox().TitreMessage().toStdString() + "|" +
+                  fenetre.NCheckBox().TexteMessage().toStdString() + "|" +
+                  std::to_string(fenetre.GetDelai()));
+    if (vus.size() == 1) {
+      GarderCapture(&fenetre, "message_serveur");
+      QuandAffiche(fermer);
+    }
+    Cliquer(fenetre.BoutonDialogue(TQSBDBouton::QSBFermer));
+  };
+  QuandAffiche(fermer);
+  TAfficheurMessagesServeurAS(*messages, [] { return false; }).Actualiser();
+  EXPECT_EQ(vus,
+            (std::vector<std::string>{"Info|Base chargée|10000", "Espaces|Publication|10000"}));
+  TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
 }
 
 }  // namespace
