@@ -1,11 +1,10 @@
 #pragma once
 
 #include <QPointer>
+#include <QTimer>
 #include <cstdint>
 
 #include "ui/dialogues/QSMessagesNCheckBox.h"
-
-class QTimer;
 
 namespace calvane {
 

@@ -1,9 +1,11 @@
 #include "ui/formes/QSPanelTitre.h"
 
+#include <QCursor>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
 #include <algorithm>
 #include <array>
 
@@ -20,6 +22,7 @@ namespace {
 constexpr int KTailleBouton = 18;
 constexpr int KPasBouton = 26;
 constexpr int KHauteurMin = 22;
+constexpr int KDureeBulleMs = 2500;
 
 }  // namespace
 
@@ -40,11 +43,69 @@ TQSCustomPanelTitre::TQSCustomPanelTitre(QWidget* AParent, const TModuleRessourc
   FLibelle->setAttribute(Qt::WA_TransparentForMouseEvents);
   Arrondi().SetParentRayonCourbure(false);
   Arrondi().SetParentCoinsArrondis(false);
+  FMinuterieAffichage.setSingleShot(true);
+  FMinuterieAffichage.setInterval(style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay));
+  FMinuterieMasquage.setSingleShot(true);
+  FMinuterieMasquage.setInterval(KDureeBulleMs);
+  QObject::connect(&FMinuterieAffichage, &QTimer::timeout, this,
+                   [this] { AfficherBulle(QCursor::pos()); });
+  QObject::connect(&FMinuterieMasquage, &QTimer::timeout, this, [this] { MasquerBulle(); });
 }
 
 TQSCustomPanelTitre::~TQSCustomPanelTitre() {
   // The layout must not run while the children go.
   FAjustement = true;
+  delete FBulle.data();
+}
+
+bool TQSCustomPanelTitre::SurvolerControle(int AX, int AY) {
+  QWidget* controle = ControleSousPoint(AX, AY);
+  if (controle == FSurvole) return false;
+  const bool boutons = dynamic_cast<TQSFlatBoutonImage*>(FSurvole.data()) ||
+                       dynamic_cast<TQSFlatBoutonImage*>(controle);
+  FMinuterieAffichage.stop();
+  FMinuterieMasquage.stop();
+  delete FBulle.data();
+  FSurvole = controle;
+  if (controle) FMinuterieAffichage.start();
+  return boutons;
+}
+
+void TQSCustomPanelTitre::AfficherBulle(QPoint APoint) {
+  FMinuterieAffichage.stop();
+  const QPoint local = mapFromGlobal(APoint);
+  QWidget* controle = ControleSousPoint(local.x(), local.y());
+  if (!controle || controle->isHidden() || controle->toolTip().isEmpty()) return;
+  FMinuterieMasquage.start();
+  FBulle = new TQSHintBulle(controle);
+  QRect place = FBulle->CalcHintRect(250, controle->toolTip());
+  place.translate(APoint);
+  FBulle->ActivateHintData(place, controle->toolTip(), {&FHintProprietes, controle});
+}
+
+void TQSCustomPanelTitre::MasquerBulle() {
+  FMinuterieMasquage.stop();
+  delete FBulle.data();
+}
+
+bool TQSCustomPanelTitre::eventFilter(QObject* AObjet, QEvent* AEvenement) {
+  auto* bouton = dynamic_cast<TQSFlatBoutonImage*>(AObjet);
+  if (!bouton || bouton->parentWidget() != this)
+    return TQSPanelArrondi::eventFilter(AObjet, AEvenement);
+  switch (AEvenement->type()) {
+    case QEvent::Enter:
+      SurvolerControle(bouton->geometry().center().x(), bouton->geometry().center().y());
+      break;
+    case QEvent::Leave:
+      SurvolerControle(-1, -1);
+      break;
+    case QEvent::ToolTip:
+      // The balloon stands for the toolkit's tooltip.
+      return true;
+    default:
+      break;
+  }
+  return TQSPanelArrondi::eventFilter(AObjet, AEvenement);
 }
 
 QString TQSCustomPanelTitre::Caption() const {
@@ -64,6 +125,7 @@ void TQSCustomPanelTitre::SetCouleur(TColor ACouleur) {
 TQSFlatBoutonImage* TQSCustomPanelTitre::CreerBouton(const std::string& AImage, bool APng,
                                                      TNotifyEvent* AEvenement) {
   auto* bouton = new TQSFlatBoutonImage(this);
+  bouton->installEventFilter(this);
   bouton->SetTransparent(true);
   bouton->resize(KTailleBouton, KTailleBouton);
   if (FModule && !AImage.empty()) {

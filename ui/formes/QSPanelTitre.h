@@ -1,13 +1,17 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "shared/images/CreerGraphique.h"
 #include "shared/images/Image32.h"
+#include "ui/controls/QSHint.h"
 #include "ui/skin/Arrondi.h"
 #include "ui/skin/Evenements.h"
 
@@ -117,6 +121,18 @@ class TQSCustomPanelTitre : public TQSPanelArrondi {
 
   virtual void AjusterPositions();
 
+  // The mouse at that point of the panel: true when it entered or left a flat button. A new
+  // control under it starts the balloon's delay.
+  bool SurvolerControle(int AX, int AY);
+  // The balloon of the control under that point (screen coordinates), when it has a hint; it
+  // goes after 2.5 s at most.
+  void AfficherBulle(QPoint APoint);
+  void MasquerBulle();
+  TQSHintBulle* Bulle() const { return FBulle.data(); }
+  QTimer& MinuterieAffichage() { return FMinuterieAffichage; }
+  QTimer& MinuterieMasquage() { return FMinuterieMasquage; }
+  TQSHintProprietes& HintProprietes() { return FHintProprietes; }
+
   TNotifyEvent OnFermerClick;
   TNotifyEvent OnMaximiserClick;
   TNotifyEvent OnConfigurationClick;
@@ -134,6 +150,7 @@ class TQSCustomPanelTitre : public TQSPanelArrondi {
   void paintEvent(QPaintEvent* AEvenement) override;
   void resizeEvent(QResizeEvent* AEvenement) override;
   void mouseDoubleClickEvent(QMouseEvent* AEvenement) override;
+  bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
 
  private:
   TQSFlatBoutonImage* CreerBouton(const std::string& AImage, bool APng, TNotifyEvent* AEvenement);
@@ -166,6 +183,12 @@ class TQSCustomPanelTitre : public TQSPanelArrondi {
   QString FHintBoutonAide;
   QString FHintBoutonConfiguration;
   bool FDeborde = false;
+  QPointer<QWidget> FSurvole;
+  QTimer FMinuterieAffichage;
+  QTimer FMinuterieMasquage;
+  // Owned by the control it is about, which may go first.
+  QPointer<TQSHintBulle> FBulle;
+  TQSHintProprietes FHintProprietes;
   std::vector<std::pair<std::string, TQSFlatBoutonImage*>> FBoutonsPerso;
   bool FVertAutoSize = true;
   TAlignementVertical FVerticalAlignment = TAlignementVertical::avHaut;

@@ -53,9 +53,9 @@ TEST(FrameNCheckBoxTest, TheFrameFollowsItsTextsBetweenItsHeights) {
   EXPECT_EQ(cadre.height(), 118);
   EXPECT_EQ(cadre.CheckBoxBas()->y() + cadre.CheckBoxBas()->height(), 118 - 4);
   // taller than the maximum: the bar, the texts narrowed, scrolling moves the texts up
-  QString long_;
-  for (int i = 0; i < 60; ++i) long_ += "Ligne\n";
-  cadre.SetTexteMessage(long_);
+  QString texteLong;
+  for (int i = 0; i < 60; ++i) texteLong += "Ligne\n";
+  cadre.SetTexteMessage(texteLong);
   EXPECT_EQ(cadre.height(), 418);
   ASSERT_FALSE(cadre.ScrollBar()->isHidden());
   EXPECT_EQ(cadre.ScrollBar()->x(), 418 - 18);

@@ -6,6 +6,7 @@
 
 #include "shared/images/JeuxCouleurs.h"
 #include "ui/controls/QSFlatBoutonImage.h"
+#include "ui/controls/QSHint.h"
 #include "ui/formes/QSFormArrondie.h"
 #include "ui/formes/QSPanelTitre.h"
 #include "ui/formes/QSSkinPanelTitre.h"
@@ -132,14 +133,14 @@ TEST_F(PanelTitreTest, ThePictureGoesLeftAndTheCaptionAfterIt) {
 }
 
 TEST_F(PanelTitreTest, AnOverflowingCaptionWrapsOrGoesAboveTheOtherControl) {
-  const QString long_ = QString("Un titre bien trop long pour la place ").repeated(3);
+  const QString texteLong = QString("Un titre bien trop long pour la place ").repeated(3);
   FTitre.SetBoutonFermer(true);
   // short: one line
   FTitre.SetCaption("Court");
   EXPECT_FALSE(FTitre.CaptionDeborde());
   EXPECT_EQ(FTitre.height(), std::max(FTitre.Libelle()->height() + 8, 22));
   // alone: the caption wraps
-  FTitre.SetCaption(long_);
+  FTitre.SetCaption(texteLong);
   EXPECT_TRUE(FTitre.CaptionDeborde());
   EXPECT_TRUE(FTitre.Libelle()->wordWrap());
   EXPECT_GT(FTitre.Libelle()->height(), FTitre.Libelle()->fontMetrics().height());
@@ -209,6 +210,73 @@ TEST(SkinPanelTitreTest, EachKindOfSkinnedTitleTakesItsColours) {
   dialogue.SetActive(false);
   EXPECT_EQ(dialogue.Couleur(), jeu.CouleurMoyen1);
   EXPECT_EQ(dialogue.CouleurDebutDegrade(), dialogue.CouleurFinDegrade());
+}
+
+TEST_F(PanelTitreTest, ABalloonOverTheCloseButtonGoesWithinTwoAndAHalfSeconds) {
+  FTitre.SetBoutonFermer(true);
+  FTitre.SetBoutonAide(true);
+  FTitre.BoutonFermerControle()->setToolTip("Fermer la fenêtre");
+  FTitre.show();
+  TQSFlatBoutonImage* fermer = FTitre.BoutonFermerControle();
+  EXPECT_TRUE(FTitre.SurvolerControle(fermer->x() + 5, 5));
+  EXPECT_TRUE(FTitre.MinuterieAffichage().isActive());
+  EXPECT_FALSE(FTitre.SurvolerControle(fermer->x() + 6, 6)) << "the same control";
+  FTitre.AfficherBulle(fermer->mapToGlobal(QPoint(5, 5)));
+  ASSERT_NE(FTitre.Bulle(), nullptr);
+  EXPECT_TRUE(FTitre.Bulle()->isVisible());
+  EXPECT_EQ(FTitre.Bulle()->Texte(), "Fermer la fenêtre");
+  essai::GarderCapture(FTitre.Bulle(), "bulle");
+  EXPECT_TRUE(FTitre.MinuterieMasquage().isActive());
+  EXPECT_LE(FTitre.MinuterieMasquage().interval(), 2500);
+  // its delay runs out
+  FTitre.MasquerBulle();
+  EXPECT_EQ(FTitre.Bulle(), nullptr);
+  // a control without hint shows none; leaving the buttons forgets the balloon
+  FTitre.SurvolerControle(FTitre.BoutonAideControle()->x() + 5, 5);
+  FTitre.AfficherBulle(FTitre.BoutonAideControle()->mapToGlobal(QPoint(5, 5)));
+  EXPECT_EQ(FTitre.Bulle(), nullptr);
+  EXPECT_TRUE(FTitre.SurvolerControle(-1, -1));
+  EXPECT_FALSE(FTitre.MinuterieAffichage().isActive());
+}
+
+TEST(BulleTest, TheBalloonTouchesItsControlWithItsTailTowardsIt) {
+  const QRect controle(100, 100, 50, 20);
+  const QRect ecran(0, 0, 1000, 800);
+  struct Cas {
+    const char* Nom;
+    QRect Bulle;
+    QRect Attendue;
+    int Orientation;
+  };
+  const Cas cas[] = {
+      // moved up to touch the control's bottom, its tail at its top-left
+      {"dessous à droite", QRect(110, 150, 80, 30), QRect(110, 120, 80, 30), 0},
+      // moved down to touch the control's top
+      {"au-dessus", QRect(110, 20, 80, 30), QRect(110, 70, 80, 30), 2},
+      // left of the control and past its right: its right edge at the control's middle
+      {"dessous à gauche", QRect(90, 130, 80, 30), QRect(45, 120, 80, 30), 1},
+      {"contre le bord droit", QRect(960, 150, 80, 30), QRect(920, 120, 80, 30), 0},
+  };
+  for (const Cas& un : cas) {
+    SCOPED_TRACE(un.Nom);
+    QRect bulle = un.Bulle;
+    EXPECT_EQ(TQSHintBulle::Placer(bulle, controle, ecran), un.Orientation);
+    EXPECT_EQ(bulle, un.Attendue);
+  }
+}
+
+TEST(BulleTest, ANarrowTextGivesARadiusOfHalfItsWidth) {
+  essai::AssurerApplication();
+  TQSHintBulle bulle;
+  const QRect texte =
+      bulle.fontMetrics().boundingRect(QRect(0, 0, 200, 10000), Qt::TextWordWrap, "i");
+  ASSERT_LT(texte.width(), 16);
+  const QRect place = bulle.CalcHintRect(250, "i");
+  EXPECT_EQ(bulle.Rayon(), std::min(texte.width() / 2, texte.height() / 2));
+  EXPECT_EQ(place.width(), texte.width() + 2 * bulle.Rayon() + 10);
+  EXPECT_EQ(place.height(), texte.height() + 10);
+  bulle.CalcHintRect(250, "Un texte bien plus large que seize pixels");
+  EXPECT_EQ(bulle.Rayon(), 8);
 }
 
 }  // namespace
