@@ -1,14 +1,13 @@
 #include "ui/controls/QSSkinMemo.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QContextMenuEvent>
-#include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
 
 #include "shared/images/JeuxCouleurs.h"
+#include "ui/controls/MenuEdition.h"
 #include "ui/controls/QSPopupMenu.h"
 #include "ui/controls/QSbsSkinCtrls.h"
 
@@ -76,31 +75,19 @@ void TQSSkinMemo::MettreAJourBarre() {
 
 TQSSkinPopupMenu& TQSSkinMemo::ConstruireMenu() {
   FMenu = std::make_unique<TQSSkinPopupMenu>();
-  const bool selection = textCursor().hasSelection();
-  const QMimeData* presse = QApplication::clipboard()->mimeData();
-  const bool texteColle = presse && presse->hasText();
-  const bool tout = selection && textCursor().selectedText().size() == toPlainText().size();
-  struct TLigne {
-    const char* Texte;
-    bool Actif;
-    std::function<void()> Action;
-  };
-  const TLigne lignes[] = {
-      {"Annuler", document()->isUndoAvailable(), [this] { undo(); }},
-      {"-", true, nullptr},
-      {"Couper", selection && !isReadOnly(), [this] { cut(); }},
-      {"Copier", selection, [this] { copy(); }},
-      {"Coller", texteColle && !isReadOnly(), [this] { paste(); }},
-      {"Supprimer", selection && !isReadOnly(), [this] { textCursor().removeSelectedText(); }},
-      {"-", true, nullptr},
-      {"Sélectionner tout", !tout, [this] { selectAll(); }},
-  };
-  for (const TLigne& ligne : lignes) {
-    TNotifyEvent action;
-    if (ligne.Action) action = [faire = ligne.Action](QObject*) { faire(); };
-    TQSMenuItem* item = FMenu->Items().Ajouter(QString::fromUtf8(ligne.Texte), std::move(action));
-    item->Enabled = ligne.Actif;
-  }
+  TEditionTexte edition;
+  edition.AnnulerPossible = document()->isUndoAvailable();
+  edition.Selection = textCursor().hasSelection();
+  edition.LectureSeule = isReadOnly();
+  edition.ToutSelectionne =
+      edition.Selection && textCursor().selectedText().size() == toPlainText().size();
+  edition.Annuler = [this] { undo(); };
+  edition.Couper = [this] { cut(); };
+  edition.Copier = [this] { copy(); };
+  edition.Coller = [this] { paste(); };
+  edition.Supprimer = [this] { textCursor().removeSelectedText(); };
+  edition.SelectionnerTout = [this] { selectAll(); };
+  RemplirMenuEdition(*FMenu, edition);
   FMenu->AppliquerCouleurs(this);
   if (OnPopup) OnPopup(nullptr);
   return *FMenu;
