@@ -1,6 +1,7 @@
 #include "ui/dialogues/QSMessagesNCheckBox.h"
 
 #include "shared/application/InformationApplication.h"
+#include "ui/controls/QSRadioButton.h"
 #include "ui/dialogues/QSSkinCadreNCheckBox.h"
 
 namespace calvane {
@@ -101,6 +102,86 @@ int TQSCustomNCheckBox::HauteurMax() const {
 
 void TQSCustomNCheckBox::SetHauteurMax(int AValeur) {
   Modifier([&](TFrameNCheckBox& ACadre) { ACadre.SetHauteurMax(AValeur); });
+}
+
+void TQSCustomNCheckBox::AjouterUneCheckBox(const QString& ATexte, int ANiveau, const QString& ANom,
+                                            int APosition, bool AChecked, TNotifyEvent AOnClick) {
+  Modifier([&](TFrameNCheckBox& ACadre) {
+    ACadre.AjouterUneCheckBox(ATexte, ANiveau, ANom, APosition, AChecked, std::move(AOnClick));
+  });
+}
+
+void TQSCustomNCheckBox::AjouterUnRadioButton(const QString& ATexte, int ANiveau,
+                                              const QString& ANom, int APosition, bool AChecked,
+                                              TNotifyEvent AOnClick) {
+  Modifier([&](TFrameNCheckBox& ACadre) {
+    ACadre.AjouterUnRadioButton(ATexte, ANiveau, ANom, APosition, AChecked, std::move(AOnClick));
+  });
+}
+
+void TQSCustomNCheckBox::AjouterUnBouton(const QString& ATitre, const QString& ANom, int APosition,
+                                         TNotifyEvent AOnClick) {
+  Modifier([&](TFrameNCheckBox& ACadre) {
+    ACadre.AjouterUnBouton(ATitre, ANom, APosition, std::move(AOnClick));
+  });
+}
+
+void TQSCustomNCheckBox::SupprimerUneCkeckBox(const QString& ANom) {
+  Modifier([&](TFrameNCheckBox& ACadre) { ACadre.SupprimerChoix(ANom); });
+}
+
+void TQSCustomNCheckBox::SupprimerUnRadioButton(const QString& ANom) {
+  Modifier([&](TFrameNCheckBox& ACadre) { ACadre.SupprimerChoix(ANom); });
+}
+
+uint32_t TQSCustomNCheckBox::NbCheckBox() const {
+  return Cadre() ? Cadre()->NbChoixVisibles() : 0;
+}
+
+QString TQSCustomNCheckBox::GetNomIemeCheckBoxVisible(uint32_t AIeme) const {
+  return Cadre() ? Cadre()->GetNomIemeChoixVisible(AIeme) : QString();
+}
+
+bool TQSCustomNCheckBox::GetCheckBoxChecked(const QString& ANom) const {
+  const TQSCustomCBRB* choix = Cadre() ? Cadre()->GetChoixCBRB(ANom) : nullptr;
+  return choix && choix->Checked();
+}
+
+void TQSCustomNCheckBox::SetCheckBoxChecked(const QString& ANom, bool AValeur) {
+  if (TQSCustomCBRB* choix = Cadre() ? Cadre()->GetChoixCBRB(ANom) : nullptr)
+    choix->SetChecked(AValeur);
+}
+
+bool TQSCustomNCheckBox::GetCheckBoxEnabled(const QString& ANom) const {
+  const TQSCustomCBRB* choix = Cadre() ? Cadre()->GetChoixCBRB(ANom) : nullptr;
+  return choix && choix->isEnabled();
+}
+
+void TQSCustomNCheckBox::SetCheckBoxEnabled(const QString& ANom, bool AValeur) {
+  if (TQSCustomCBRB* choix = Cadre() ? Cadre()->GetChoixCBRB(ANom) : nullptr)
+    choix->setEnabled(AValeur);
+}
+
+bool TQSCustomNCheckBox::GetCheckBoxVisible(const QString& ANom) const {
+  const TQSCustomCBRB* choix = Cadre() ? Cadre()->GetChoixCBRB(ANom) : nullptr;
+  return choix && !choix->isHidden();
+}
+
+void TQSCustomNCheckBox::SetCheckBoxVisible(const QString& ANom, bool AValeur) {
+  if (TQSCustomCBRB* choix = Cadre() ? Cadre()->GetChoixCBRB(ANom) : nullptr)
+    choix->setVisible(AValeur);
+}
+
+uint32_t TQSCustomNCheckBox::GetCheckBoxGroupe(const QString& ANom) const {
+  const auto* radio =
+      dynamic_cast<const TQSCustomRadioButton*>(Cadre() ? Cadre()->GetChoixCBRB(ANom) : nullptr);
+  return radio ? static_cast<uint32_t>(radio->GroupeIndex()) : 0;
+}
+
+void TQSCustomNCheckBox::SetCheckBoxGroupe(const QString& ANom, uint32_t AValeur) {
+  if (auto* radio =
+          dynamic_cast<TQSCustomRadioButton*>(Cadre() ? Cadre()->GetChoixCBRB(ANom) : nullptr))
+    radio->SetGroupeIndex(static_cast<int>(AValeur));
 }
 
 TQSSkinBoiteDeDialogueNCheckBox::TQSSkinBoiteDeDialogueNCheckBox(QWidget* AOwner,

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "ui/dialogues/QSMessages.h"
+#include "ui/skin/Evenements.h"
 
 namespace calvane {
 
@@ -33,6 +34,26 @@ class TQSCustomNCheckBox {
   int HauteurMax() const;
   void SetHauteurMax(int AValeur);
   TFrameNCheckBox* Cadre() const;
+
+  void AjouterUneCheckBox(const QString& ATexte, int ANiveau, const QString& ANom, int APosition,
+                          bool AChecked, TNotifyEvent AOnClick);
+  void AjouterUnRadioButton(const QString& ATexte, int ANiveau, const QString& ANom, int APosition,
+                            bool AChecked, TNotifyEvent AOnClick);
+  void AjouterUnBouton(const QString& ATitre, const QString& ANom, int APosition,
+                       TNotifyEvent AOnClick);
+  void SupprimerUneCkeckBox(const QString& ANom);
+  void SupprimerUnRadioButton(const QString& ANom);
+  uint32_t NbCheckBox() const;
+  QString GetNomIemeCheckBoxVisible(uint32_t AIeme) const;
+  bool GetCheckBoxChecked(const QString& ANom) const;
+  void SetCheckBoxChecked(const QString& ANom, bool AValeur);
+  bool GetCheckBoxEnabled(const QString& ANom) const;
+  void SetCheckBoxEnabled(const QString& ANom, bool AValeur);
+  bool GetCheckBoxVisible(const QString& ANom) const;
+  void SetCheckBoxVisible(const QString& ANom, bool AValeur);
+  // A radio button's group; 0 for any other choice.
+  uint32_t GetCheckBoxGroupe(const QString& ANom) const;
+  void SetCheckBoxGroupe(const QString& ANom, uint32_t AValeur);
 
  private:
   template <class F>

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "ui/controls/QSSkinCheckBox.h"
+#include "ui/controls/QSSkinRadioButton.h"
 #include "ui/controls/QSbsSkinCtrls.h"
 
 namespace calvane {
@@ -44,7 +45,10 @@ TFrameNCheckBox::TFrameNCheckBox(QWidget* AParent)
       FLabelMessage(CreerLibelle(FPanelMessages, false)),
       FLabelTitreQuestion(CreerLibelle(FPanelMessages, true)),
       FLabelMessageQuestion(CreerLibelle(FPanelMessages, false)),
+      FPanelCheckBox(new QWidget(FPanelMessages)),
       FCheckBoxBas(new TQSSkinCheckBox(FPanelMessages)) {
+  FPanelCheckBox->move(30, 0);
+  FPanelCheckBox->hide();
   resize(418, 279);
   setFont(PoliceArial(false));
   FScrollBar->SkinDataName = "vscrollbar";
@@ -78,6 +82,110 @@ void TFrameNCheckBox::AjusterLargeurs() {
        {FLabelTitreMessage, FLabelMessage, FLabelTitreQuestion, FLabelMessageQuestion})
     libelle->setFixedWidth(largeur);
   FCheckBoxBas->resize(largeur, FCheckBoxBas->height());
+  FPanelCheckBox->resize(std::max(0, largeur - 15), FPanelCheckBox->height());
+  for (const auto& [nom, controle] : FChoix)
+    if (auto* choix = dynamic_cast<TQSCustomCBRB*>(controle)) {
+      // Its height follows the new width.
+      choix->SetAutoSize(false);
+      choix->resize(std::max(0, FPanelCheckBox->width() - choix->x()), choix->height());
+      choix->SetAutoSize(true);
+    }
+  EmpilerChoix();
+}
+
+void TFrameNCheckBox::EmpilerChoix() {
+  int y = 0;
+  for (const auto& [nom, controle] : FChoix) {
+    controle->move(controle->x(), y);
+    y += controle->height() + 4;
+  }
+  FPanelCheckBox->resize(FPanelCheckBox->width(), FChoix.empty() ? 0 : y - 2);
+}
+
+void TFrameNCheckBox::AjouterChoix(QWidget* AControle, int ANiveau, const QString& ANom,
+                                   int APosition) {
+  AControle->move(ANiveau * 8, 0);
+  const auto nombre = static_cast<int>(FChoix.size());
+  const int position = (APosition < 0 || APosition > nombre) ? nombre : APosition;
+  FChoix.insert(FChoix.begin() + position, {ANom, AControle});
+  AControle->show();
+  EmpilerChoix();
+  FPanelCheckBox->setVisible(!FChoix.empty());
+  Disposer();
+}
+
+namespace {
+
+void PreparerCBRB(TQSCustomCBRB* AChoix, QWidget* APanel, const QString& ATexte, bool AChecked,
+                  TNotifyEvent AOnClick) {
+  AChoix->SetWordWrap(true);
+  AChoix->setFont(APanel->font());
+  AChoix->SetCheckedSilencieux(AChecked);
+  if (AOnClick) AChoix->OnClick = std::move(AOnClick);
+  AChoix->SetAutoSize(false);
+  AChoix->resize(std::max(0, APanel->width() - AChoix->x()), AChoix->height());
+  AChoix->SetAutoSize(true);
+  AChoix->SetCaption(ATexte);
+}
+
+}  // namespace
+
+TQSCustomCBRB* TFrameNCheckBox::AjouterUneCheckBox(const QString& ATexte, int ANiveau,
+                                                   const QString& ANom, int APosition,
+                                                   bool AChecked, TNotifyEvent AOnClick) {
+  auto* choix = new TQSSkinCheckBox(FPanelCheckBox);
+  choix->move(ANiveau * 8, 0);
+  PreparerCBRB(choix, FPanelCheckBox, ATexte, AChecked, std::move(AOnClick));
+  AjouterChoix(choix, ANiveau, ANom.isEmpty() ? ATexte : ANom, APosition);
+  return choix;
+}
+
+TQSCustomCBRB* TFrameNCheckBox::AjouterUnRadioButton(const QString& ATexte, int ANiveau,
+                                                     const QString& ANom, int APosition,
+                                                     bool AChecked, TNotifyEvent AOnClick) {
+  auto* choix = new TQSSkinRadioButton(FPanelCheckBox);
+  choix->move(ANiveau * 8, 0);
+  PreparerCBRB(choix, FPanelCheckBox, ATexte, AChecked, std::move(AOnClick));
+  AjouterChoix(choix, ANiveau, ANom.isEmpty() ? ATexte : ANom, APosition);
+  return choix;
+}
+
+QWidget* TFrameNCheckBox::AjouterUnBouton(const QString& ATitre, const QString& ANom, int APosition,
+                                          TNotifyEvent AOnClick) {
+  auto* bouton = new TQSbsSkinButton(FPanelCheckBox);
+  bouton->SetCaption(ATitre);
+  if (AOnClick) bouton->OnClick = std::move(AOnClick);
+  AjouterChoix(bouton, 0, ANom.isEmpty() ? ATitre : ANom, APosition);
+  return bouton;
+}
+
+void TFrameNCheckBox::SupprimerChoix(const QString& ANom) {
+  const auto trouve = std::ranges::find(FChoix, ANom, [](const auto& AP) { return AP.first; });
+  if (trouve == FChoix.end()) return;
+  delete trouve->second;
+  FChoix.erase(trouve);
+  if (FChoix.empty()) FPanelCheckBox->hide();
+}
+
+QWidget* TFrameNCheckBox::GetChoix(const QString& ANom) const {
+  const auto trouve = std::ranges::find(FChoix, ANom, [](const auto& AP) { return AP.first; });
+  return trouve == FChoix.end() ? nullptr : trouve->second;
+}
+
+TQSCustomCBRB* TFrameNCheckBox::GetChoixCBRB(const QString& ANom) const {
+  return dynamic_cast<TQSCustomCBRB*>(GetChoix(ANom));
+}
+
+QString TFrameNCheckBox::GetNomIemeChoixVisible(uint32_t AIeme) const {
+  uint32_t rang = 0;
+  for (const auto& [nom, controle] : FChoix)
+    if (!controle->isHidden() && ++rang == AIeme) return nom;
+  return {};
+}
+
+uint32_t TFrameNCheckBox::NbChoixVisibles() const {
+  return static_cast<uint32_t>(
+      std::ranges::count_if(FChoix, [](const auto& AP) { return !AP.second->isHidden(); }));
 }
 
 void TFrameNCheckBox::CopierTextes() {
@@ -107,6 +215,11 @@ bool TFrameNCheckBox::DisposerVerticalement() {
     if (libelle->isHidden()) continue;
     libelle->move(KGaucheLibelles, y);
     y += libelle->height() + KEcartLibelles;
+  }
+  if (!FPanelCheckBox->isHidden()) {
+    if (y != 0) y -= 7;
+    FPanelCheckBox->move(FPanelCheckBox->x(), y);
+    y += FPanelCheckBox->height() + (FPanelCheckBox->height() != 0 ? 5 : 0);
   }
   if (!FCheckBoxBas->isHidden()) {
     FCheckBoxBas->move(FCheckBoxBas->x(), std::max(y, FHauteurMin - FCheckBoxBas->height() - 4));

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QTest>
 #include <QTimer>
 
 #include "ui/controls/QSSkinCheckBox.h"
+#include "ui/controls/QSSkinRadioButton.h"
 #include "ui/controls/QSbsSkinCtrls.h"
 #include "ui/dialogues/QSMessagesAvecDelai.h"
 #include "ui/dialogues/QSSkinCadreNCheckBox.h"
@@ -76,6 +78,76 @@ TEST(FrameNCheckBoxTest, AnInformationWithTheReportButtonAlsoCloses) {
   EXPECT_EQ(information.BoutonDialogue(QSBRappErr)->Caption(), "&Envoyer le rapport");
   // no information service in the tests: the bare word
   EXPECT_EQ(information.Caption(), "Information");
+}
+
+TEST(ChoixNCheckBoxTest, ChoicesAreStackedAtTheirPlaceIndentedByLevel) {
+  essai::AssurerApplication();
+  TQSConfirmationNCheckBox message;
+  TQSCustomNCheckBox& textes = message.NCheckBox();
+  textes.SetTexteMessage("Que faut-il exporter ?");
+  textes.AjouterUneCheckBox("A", 0, "", -1, false, nullptr);
+  textes.AjouterUneCheckBox("C", 0, "", -1, true, nullptr);
+  textes.AjouterUnRadioButton("B", 1, "", 0, false, nullptr);
+  TFrameNCheckBox* cadre = textes.Cadre();
+  ASSERT_NE(cadre, nullptr);
+  // B first, indented, named by its caption
+  EXPECT_EQ(textes.GetNomIemeCheckBoxVisible(1), "B");
+  QWidget* b = cadre->GetChoix("B");
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->x(), 8);
+  EXPECT_EQ(b->y(), 0);
+  EXPECT_EQ(textes.NbCheckBox(), 3U);
+  EXPECT_TRUE(textes.GetCheckBoxChecked("C"));
+  EXPECT_EQ(textes.GetCheckBoxGroupe("A"), 0U);
+  // the panel of the choices sits under the message's text
+  EXPECT_EQ(cadre->PanelCheckBox()->x(), 30);
+  EXPECT_EQ(cadre->PanelCheckBox()->y(), cadre->LabelMessage()->height() + 15 - 7);
+  essai::GarderCapture(&message, "message_cases_et_radios");
+  textes.SetCheckBoxVisible("A", false);
+  EXPECT_EQ(textes.GetNomIemeCheckBoxVisible(2), "C");
+  EXPECT_EQ(textes.NbCheckBox(), 2U);
+  // removing the first leaves the next one at its place
+  const int haut = cadre->GetChoix("A")->y();
+  textes.SupprimerUnRadioButton("B");
+  EXPECT_EQ(cadre->GetChoix("B"), nullptr);
+  EXPECT_EQ(cadre->GetChoix("A")->y(), haut);
+  textes.SupprimerUneCkeckBox("A");
+  EXPECT_EQ(textes.GetNomIemeCheckBoxVisible(2), "");
+  textes.SupprimerUneCkeckBox("C");
+  EXPECT_TRUE(cadre->PanelCheckBox()->isHidden());
+}
+
+TEST(ChoixNCheckBoxTest, RadioGroupsOnOnePanelStayApartAndTabbingChecks) {
+  essai::AssurerApplication();
+  QWidget panel;
+  TQSSkinRadioButton a(&panel), b(&panel), c(&panel), d(&panel);
+  d.SetGroupeIndex(1);
+  d.SetChecked(true);
+  int clics = 0;
+  b.OnClick = [&](QObject*) { ++clics; };
+  a.SetChecked(true);
+  b.SetChecked(true);
+  EXPECT_FALSE(a.Checked());
+  EXPECT_TRUE(b.Checked());
+  EXPECT_FALSE(c.Checked());
+  EXPECT_TRUE(d.Checked()) << "another group";
+  EXPECT_EQ(clics, 1);
+  // only the checked one of a group is a tab stop
+  EXPECT_EQ(a.focusPolicy(), Qt::ClickFocus);
+  EXPECT_EQ(b.focusPolicy(), Qt::StrongFocus);
+  // clicking a checked one leaves it checked
+  QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(3, 3));
+  EXPECT_TRUE(b.Checked());
+  // Space does not click it
+  c.setFocus();
+  QTest::keyClick(&c, Qt::Key_Space);
+  EXPECT_FALSE(c.Checked());
+  // reached by Tab, it checks itself
+  panel.show();
+  QFocusEvent tab(QEvent::FocusIn, Qt::TabFocusReason);
+  QCoreApplication::sendEvent(&c, &tab);
+  EXPECT_TRUE(c.Checked());
+  EXPECT_FALSE(b.Checked());
 }
 
 }  // namespace
