@@ -1,7 +1,9 @@
 #include "admin/dialogues/Fiche_SaisieLibellesServeurAdministre.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <memory>
 
 #include "ui/controls/QSbsSkinBoxCtrls.h"
@@ -66,6 +68,8 @@ void TFicheSaisieLibellesServeurAdministre::EditNomChange() {
 bool TFicheSaisieLibellesServeurAdministre::Saisir(std::string& ANom, std::string& ADescriptif) {
   const auto fiche = std::make_unique<TFicheSaisieLibellesServeurAdministre>();
   fiche->Initialiser(QString::fromStdString(ANom), QString::fromStdString(ADescriptif));
+  if (QScreen* ecran = QApplication::primaryScreen())
+    fiche->move(ecran->availableGeometry().center() - fiche->rect().center());
   if (fiche->ShowModal() != 1) return false;
   ANom = fiche->GetNom().toStdString();
   ADescriptif = fiche->GetDescriptif().toStdString();
