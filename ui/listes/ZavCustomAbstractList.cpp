@@ -1,5 +1,7 @@
 #include "ui/listes/ZavCustomAbstractList.h"
 
+#include <QPaintEvent>
+#include <QPainter>
 #include <algorithm>
 
 #include "ui/controls/QSFrame.h"
@@ -585,6 +587,247 @@ void TZavCustomAbstractList::InvaliderLignes(const TypeEnsembleCardinal& ANumero
   for (const uint32_t numero : ANumeros) {
     InvaliderLigne(static_cast<int32_t>(numero) + FFixedRows - 1);
   }
+}
+
+// --- Painting
+
+namespace {
+
+// The list's font and its colour.
+TColor CouleurPoliceDe(const QWidget& AControle) {
+  const QColor couleur = AControle.palette().color(QPalette::WindowText);
+  return couleur.red() | couleur.green() << 8 | couleur.blue() << 16;
+}
+
+}  // namespace
+
+void TZavCustomAbstractList::paintEvent(QPaintEvent* AEvenement) {
+  QPainter peintre(this);
+  TCanevasQt canevas(peintre);
+  FCanevasPeinture = &canevas;
+  FRegionPeinte = &AEvenement->region();
+  Peindre(width(), height());
+  FCanevasPeinture = nullptr;
+  FRegionPeinte = nullptr;
+}
+
+bool TZavCustomAbstractList::RectVisible(const QRect& ARect) const {
+  return FCanevasExport != nullptr || FRegionPeinte == nullptr || FRegionPeinte->intersects(ARect);
+}
+
+void TZavCustomAbstractList::Peindre(int32_t ALargeur, int32_t AHauteur) {
+  if (SurAfficherInfos) {
+    SurAfficherInfos(this);
+  }
+  TCanevasListe* canevas = Canevas();
+  if (canevas == nullptr) {
+    return;
+  }
+  const TInfosDessin infos = CalculerInfosDessin(ALargeur, AHauteur);
+  const int32_t hf = infos.Horz.LimiteFixe;
+  const int32_t vf = infos.Vert.LimiteFixe;
+  const int32_t rs = infos.Horz.DebutFixesDroite;
+  const int32_t hg = infos.Horz.LimiteGrille;
+  const int32_t vg = infos.Vert.LimiteGrille;
+  const auto rect = [](int32_t AGauche, int32_t AHaut, int32_t ADroite, int32_t ABas) {
+    return QRect(AGauche, AHaut, ADroite - AGauche, ABas - AHaut);
+  };
+  const bool fixesV = (FOptions & goFixedVertLine) != 0;
+  const bool fixesH = (FOptions & goFixedHorzLine) != 0;
+  const TColor lignesFixes = CouleurLignesFixes();
+  // A grey list would hide grey lines: they darken.
+  const TColor lignesDonnees = FColor == clSilver ? clGray : CouleurLignes();
+  const int32_t droiteFixes = FColCount - FRightFixedCols;
+  const TZone zones[] = {
+      {0, 0, rect(0, 0, hf, vf), FFixedColor, gdFixed, fixesV, fixesH, lignesFixes, 0},
+      {FTopLeft.X, 0, rect(hf, 0, rs, vf), FFixedColor, gdFixed, fixesV, fixesH, lignesFixes,
+       hf - FDecalageColonne},
+      {0, FTopLeft.Y, rect(0, vf, hf, vg), FFixedColor, gdFixed, fixesV, fixesH, lignesFixes, 0},
+      {FTopLeft.X, FTopLeft.Y, rect(hf, vf, rs, vg), FColor, 0, (FOptions & goVertLine) != 0,
+       (FOptions & goHorzLine) != 0, lignesDonnees, hf - FDecalageColonne},
+      {droiteFixes, 0, rect(rs, 0, hg, vf), FFixedColor, gdFixed, fixesV, fixesH, lignesFixes, rs},
+      {droiteFixes, FTopLeft.Y, rect(rs, vf, hg, vg), FFixedColor, gdFixed, fixesV, fixesH,
+       lignesFixes, rs},
+  };
+  for (const TZone& zone : zones) {
+    PeindreLignes(infos, zone);
+  }
+  for (const TZone& zone : zones) {
+    PeindreCellules(infos, zone);
+  }
+  canevas->CouleurBrosse = CouleurFondVide();
+  if (hg < rs) {
+    canevas->FillRect(rect(hg, 0, rs, vg));
+  }
+  if (vg < AHauteur) {
+    canevas->FillRect(rect(0, vg, ALargeur, AHauteur));
+  }
+  if (FModeCouleursPerso && (FZavOptions & AvecCreation) != 0 && FOperationEnCours == 0) {
+    PeindreInviteCreation(infos);
+  }
+}
+
+void TZavCustomAbstractList::PeindreLignes(const TInfosDessin& AInfos, const TZone& AZone) {
+  const int32_t ligneH = AInfos.Horz.LargeurLigne;
+  const int32_t ligneV = AInfos.Vert.LargeurLigne;
+  const QRect& zone = AZone.Rect;
+  if ((ligneH == 0 && ligneV == 0) || zone.width() <= 0 || zone.height() <= 0) {
+    return;
+  }
+  TCanevasListe* canevas = Canevas();
+  canevas->Stylo.Epaisseur = ligneH;
+  const int32_t droite = zone.left() + zone.width();
+  const int32_t bas = zone.top() + zone.height();
+  const auto verticales = [&] {
+    canevas->Stylo.Couleur = AZone.LignesVerticales ? AZone.CouleurLignes : AZone.Fond;
+    int32_t colonne = AZone.PremiereColonne;
+    int32_t x = zone.left() + GetColWidths(colonne) + ligneH / 2;
+    do {
+      canevas->Polyline({{x, zone.top()}, {x, bas}});
+      ++colonne;
+      x += GetColWidths(colonne) + ligneH;
+    } while (x <= droite);
+  };
+  const auto horizontales = [&] {
+    canevas->Stylo.Couleur = AZone.LignesHorizontales ? AZone.CouleurLignes : AZone.Fond;
+    int32_t ligne = AZone.PremiereLigne;
+    int32_t y = zone.top() + GetRowHeights(ligne) + ligneV / 2;
+    do {
+      canevas->Polyline({{zone.left(), y}, {droite, y}});
+      ++ligne;
+      y += GetRowHeights(ligne) + ligneV;
+    } while (y <= bas);
+  };
+  if (AZone.LignesVerticales) {
+    horizontales();
+    verticales();
+  } else {
+    verticales();
+    horizontales();
+  }
+}
+
+void TZavCustomAbstractList::PeindreCellules(const TInfosDessin& AInfos, const TZone& AZone) {
+  if (AZone.PremiereColonne >= FColCount) {
+    return;
+  }
+  const int32_t droite = AZone.Rect.left() + AZone.Rect.width();
+  const int32_t bas = AZone.Rect.top() + AZone.Rect.height();
+  bool sauve = false;
+  for (int32_t ligne = AZone.PremiereLigne, haut = AZone.Rect.top();
+       ligne < FRowCount && haut < bas; ++ligne) {
+    if (ligne >= FFixedRows || FFixedRows == 0) {
+      const TListCoord cellule{AZone.PremiereColonne, ligne};
+      if (!sauve) {
+        sauve = true;
+        if (SurSauverPointeurs) {
+          SurSauverPointeurs(this);
+        }
+        if (SurAccederAuPremier) {
+          SurAccederAuPremier(this, cellule);
+        }
+      } else if (SurAvancer) {
+        SurAvancer(this, cellule);
+      }
+    }
+    const int32_t hauteur = GetRowHeights(ligne);
+    for (int32_t colonne = AZone.PremiereColonne, gauche = AZone.DebutCellules;
+         colonne < FColCount && gauche < droite; ++colonne) {
+      const QRect rect(gauche, haut, GetColWidths(colonne), hauteur);
+      if (RectVisible(rect)) {
+        PeindreCellule(colonne, ligne, rect, AZone);
+      }
+      gauche += rect.width() + AInfos.Horz.LargeurLigne;
+    }
+    haut += hauteur + AInfos.Vert.LargeurLigne;
+  }
+  if (sauve && SurRestaurerPointeurs) {
+    SurRestaurerPointeurs(this);
+  }
+}
+
+void TZavCustomAbstractList::PeindreCellule(int32_t AColonne, int32_t ALigne, const QRect& ARect,
+                                            const TZone& AZone) {
+  TCanevasListe* canevas = Canevas();
+  TListZavDrawState etat = AZone.Etat;
+  const int32_t numero = ALigne - FFixedRows + 1;
+  if (ALigne >= FFixedRows - 1 && numero >= 0 && (FZavOptions & SansSelection) == 0 &&
+      FSelection.Contains(static_cast<uint32_t>(numero))) {
+    etat |= gdSelected;
+  }
+  const bool creation = EstLigneCreation(ALigne);
+  TColor fond = CouleurSelection();
+  TColor texte = clHighlightText;
+  if (DefaulTZavDrawing) {
+    const TColor couleurPolice = CouleurPoliceDe(*this);
+    canevas->Police = font();
+    texte = AColonne >= FFixedCols && (ALigne >= FFixedRows || creation)
+                ? couleurPolice
+                : CouleurTexteTitre(couleurPolice);
+    if ((etat & gdSelected) != 0 && AColonne >= FFixedCols &&
+        AColonne < FColCount - FRightFixedCols) {
+      texte = clHighlightText;
+    } else if (creation) {
+      fond = FCreateColor;
+      texte = CouleurTexteCreation(couleurPolice);
+    } else {
+      fond = AZone.Fond;
+    }
+    canevas->CouleurPolice = texte;
+    canevas->CouleurBrosse = fond;
+    if (!SansFillRectImpose) {
+      canevas->FillRect(ARect);
+    }
+  }
+  QRect rect = ARect;
+  DrawCell(AColonne, ALigne, rect, etat);
+  if (DefaulTZavDrawing && Ctl3D && (etat & gdFixed) != 0 && !creation) {
+    canevas->Stylo.Couleur = clBtnHighlight;
+    canevas->Stylo.Epaisseur = 1;
+    const int32_t gauche = rect.left();
+    const int32_t haut = rect.top();
+    const int32_t droite = rect.left() + rect.width();
+    const int32_t bas = rect.top() + rect.height();
+    if ((FOptions & goFixedVertLine) != 0 || AColonne == AZone.PremiereColonne) {
+      canevas->Polyline({{gauche, bas - 1}, {gauche, haut}, {droite, haut}});
+    } else {
+      canevas->Polyline({{gauche - 1, haut}, {droite, haut}});
+    }
+  }
+  if (DefaulTZavDrawing) {
+    canevas->CouleurBrosse = fond;
+    canevas->CouleurPolice = texte;
+  }
+}
+
+void TZavCustomAbstractList::PeindreInviteCreation(const TInfosDessin& AInfos) {
+  if (LibelleCreationCourt.isEmpty() && LibelleCreationLong.isEmpty()) {
+    return;
+  }
+  TCanevasListe* canevas = Canevas();
+  const int32_t ligne = FFixedRows - 1;
+  const int32_t haut = HautLigne(AInfos.Vert, ligne);
+  const bool derniereVisible = AInfos.Horz.DerniereVisible >= FColCount - FRightFixedCols - 1 &&
+                               !AInfos.Horz.SuivantePartielle;
+  const int32_t droite =
+      (derniereVisible ? AInfos.Horz.LimiteVisible : AInfos.Horz.TailleClient) - 1;
+  const QRect rect(0, haut, droite, GetRowHeights(ligne));
+  const QFont ancienne = canevas->Police;
+  canevas->CouleurBrosse = FCreateColor;
+  canevas->Police = font();
+  canevas->Police.setBold(true);
+  canevas->CouleurPolice = CouleurTexteCreation(CouleurPoliceDe(*this));
+  const auto formater = [](const QString& ATexte) { return QStringLiteral("< %1 >").arg(ATexte); };
+  QString texte = formater(LibelleCreationCourt);
+  if (!LibelleCreationLong.isEmpty()) {
+    const QString longue = formater(LibelleCreationLong);
+    if (canevas->TextWidth(longue) < rect.width()) {
+      texte = longue;
+    }
+  }
+  canevas->FillRect(rect);
+  canevas->TextOut(rect.left() + 3, rect.top() + 2, texte);
+  canevas->Police = ancienne;
 }
 
 // --- Notifications

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "foundation/collections/EnsembleCardinal.h"
-#include "shared/images/Image32.h"
+#include "ui/listes/CanevasQt.h"
 #include "ui/listes/EtendueListe.h"
 #include "ui/listes/ListCoord.h"
 #include "ui/skin/Evenements.h"
@@ -48,11 +48,6 @@ using TListZavDrawState = uint8_t;
 
 enum class TBorderStyle : uint8_t { bsNone, bsSingle };
 enum class TScrollStyle : uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
-
-// The system colours the lists start with (the high byte marks a system colour number).
-inline constexpr TColor clWindow = static_cast<TColor>(0xFF000005U);
-inline constexpr TColor clBtnFace = static_cast<TColor>(0xFF00000FU);
-inline constexpr TColor clHighlight = static_cast<TColor>(0xFF00000DU);
 
 // Where the cells of one axis lie for a given client size.
 struct TInfosAxe {
@@ -127,6 +122,7 @@ class TZavCustomAbstractList : public QWidget {
   bool Editable = true;
   bool ShowZavHint = false;
   bool ShowZavLigne = false;
+  bool Ctl3D = true;
 
   // The six colours of the custom colour mode; outside it they answer the plain ones.
   bool ModeCouleursPerso() const { return FModeCouleursPerso; }
@@ -198,6 +194,19 @@ class TZavCustomAbstractList : public QWidget {
   // The form or frame that holds the list (itself when it stands alone).
   static QWidget* ConteneurProprietaire(const TZavCustomAbstractList* AListe);
 
+  // Where drawing goes: the export canvas when one is set, else the window's during a paint.
+  TCanevasListe* Canevas() const {
+    return FCanevasExport != nullptr ? FCanevasExport : FCanevasPeinture;
+  }
+  void SetCanevasExport(TCanevasListe* ACanevas) { FCanevasExport = ACanevas; }
+  // Paints every zone for that client size on the canvas.
+  void Peindre(int32_t ALargeur, int32_t AHauteur);
+
+  TNotifyEvent SurAfficherInfos;
+  TNotifyEvent SurSauverPointeurs;
+  std::function<void(QObject* ASender, TListCoord ACellule)> SurAccederAuPremier;
+  std::function<void(QObject* ASender, TListCoord ACellule)> SurAvancer;
+  TNotifyEvent SurRestaurerPointeurs;
   TNotifyEvent OnColWidthsChanged;
   TNotifyEvent OnRowHeightsChanged;
   TNotifyEvent OnClick;
@@ -228,10 +237,35 @@ class TZavCustomAbstractList : public QWidget {
   virtual void ColWidthsChanged();
   virtual void RowHeightsChanged();
 
+  void paintEvent(QPaintEvent* AEvenement) override;
+  bool EstLigneCreation(int32_t ALigne) const {
+    return (FZavOptions & AvecCreation) != 0 && ALigne == FFixedRows - 1;
+  }
+
   TypeEnsembleCardinal FSelection;
   TListCoord FTopLeft;
+  // The ZavOptions value of the operation in progress, 0 when none.
+  uint8_t FOperationEnCours = 0;
+  // The pixel scroll of a list of one column.
+  int32_t FDecalageColonne = 0;
 
  private:
+  struct TZone {
+    int32_t PremiereColonne;
+    int32_t PremiereLigne;
+    QRect Rect;
+    TColor Fond;
+    TListZavDrawState Etat;
+    bool LignesVerticales;
+    bool LignesHorizontales;
+    TColor CouleurLignes;
+    int32_t DebutCellules;
+  };
+  void PeindreLignes(const TInfosDessin& AInfos, const TZone& AZone);
+  void PeindreCellules(const TInfosDessin& AInfos, const TZone& AZone);
+  void PeindreCellule(int32_t AColonne, int32_t ALigne, const QRect& ARect, const TZone& AZone);
+  void PeindreInviteCreation(const TInfosDessin& AInfos);
+  bool RectVisible(const QRect& ARect) const;
   void ChangerTaille(int32_t AColonnes, int32_t ALignes);
   void AppliquerTaille(int32_t AAncienColonnes, int32_t AAnciennesLignes);
   void ReinitialiserCourante();
@@ -272,6 +306,9 @@ class TZavCustomAbstractList : public QWidget {
   bool FCouranteMontree = false;
   QString FTexteParseur;
   QWidget* FConteneur = nullptr;
+  TCanevasListe* FCanevasExport = nullptr;
+  TCanevasListe* FCanevasPeinture = nullptr;
+  const QRegion* FRegionPeinte = nullptr;
 };
 
 // The list that tells its notifications through events.
