@@ -269,41 +269,30 @@ TColor TZavCustomAbstractList::CouleurTexteCreation(TColor ACouleurPolice) const
 }
 
 // A colour set outside the custom mode is not kept.
-void TZavCustomAbstractList::SetCouleurSelection(TColor AValeur) {
+void TZavCustomAbstractList::FixerCouleurPerso(TColor& AChamp, TColor AValeur) {
   if (FModeCouleursPerso) {
-    FCouleurSelection = AValeur;
+    AChamp = AValeur;
     update();
   }
+}
+
+void TZavCustomAbstractList::SetCouleurSelection(TColor AValeur) {
+  FixerCouleurPerso(FCouleurSelection, AValeur);
 }
 void TZavCustomAbstractList::SetCouleurFondVide(TColor AValeur) {
-  if (FModeCouleursPerso) {
-    FCouleurFondVide = AValeur;
-    update();
-  }
+  FixerCouleurPerso(FCouleurFondVide, AValeur);
 }
 void TZavCustomAbstractList::SetCouleurLignes(TColor AValeur) {
-  if (FModeCouleursPerso) {
-    FCouleurLignes = AValeur;
-    update();
-  }
+  FixerCouleurPerso(FCouleurLignes, AValeur);
 }
 void TZavCustomAbstractList::SetCouleurLignesFixes(TColor AValeur) {
-  if (FModeCouleursPerso) {
-    FCouleurLignesFixes = AValeur;
-    update();
-  }
+  FixerCouleurPerso(FCouleurLignesFixes, AValeur);
 }
 void TZavCustomAbstractList::SetCouleurTexteTitre(TColor AValeur) {
-  if (FModeCouleursPerso) {
-    FCouleurTexteTitre = AValeur;
-    update();
-  }
+  FixerCouleurPerso(FCouleurTexteTitre, AValeur);
 }
 void TZavCustomAbstractList::SetCouleurTexteCreation(TColor AValeur) {
-  if (FModeCouleursPerso) {
-    FCouleurTexteCreation = AValeur;
-    update();
-  }
+  FixerCouleurPerso(FCouleurTexteCreation, AValeur);
 }
 
 // --- Geometry

@@ -266,6 +266,7 @@ class TZavCustomAbstractList : public QWidget {
   void PeindreCellule(int32_t AColonne, int32_t ALigne, const QRect& ARect, const TZone& AZone);
   void PeindreInviteCreation(const TInfosDessin& AInfos);
   bool RectVisible(const QRect& ARect) const;
+  void FixerCouleurPerso(TColor& AChamp, TColor AValeur);
   void ChangerTaille(int32_t AColonnes, int32_t ALignes);
   void AppliquerTaille(int32_t AAncienColonnes, int32_t AAnciennesLignes);
   void ReinitialiserCourante();

@@ -70,12 +70,31 @@ TEST(PeintureListeTest, AGreyListDarkensItsDataLinesAndOnlyDataCellsShowTheSelec
   EXPECT_EQ(image.pixelColor(30, 30), CouleurAffichee(clBtnFace));
   EXPECT_EQ(image.pixelColor(100, 50), QColor(0xC0, 0xC0, 0xC0));
   EXPECT_EQ(liste.EtatsLigne1, (std::vector<TListZavDrawState>{gdFixed | gdSelected, gdSelected}));
+  essai::GarderCapture(&liste, "ListeZonesSelection");
   liste.SetColor(0xFFFFFF);
   EXPECT_EQ(Peinte(liste).pixelColor(129, 50), QColor(0xC0, 0xC0, 0xC0));
+  // without its option a line takes the zone's colour
+  liste.SetOptions(static_cast<TListOptions>(liste.Options() & ~goVertLine));
+  EXPECT_EQ(Peinte(liste).pixelColor(129, 50), QColor(0xFF, 0xFF, 0xFF));
   liste.SetZavOptions(SansSelection);
   const QImage sans = Peinte(liste);
   EXPECT_EQ(liste.EtatsLigne1, (std::vector<TListZavDrawState>{gdFixed, 0}));
   EXPECT_EQ(sans.pixelColor(100, 30), QColor(0xFF, 0xFF, 0xFF));
+}
+
+TEST(PeintureListeTest, WithoutLinesTheCellsTouch) {
+  essai::AssurerApplication();
+  TListeTracee liste;
+  liste.resize(200, 78);
+  liste.SetOptions(0);
+  liste.SetListLineWidth(0);
+  liste.Ctl3D = false;
+  liste.SetColor(0x00FF00);
+  const QImage image = Peinte(liste);
+  // column 1 starts at 64, row 1 at 19: no pixel between them
+  EXPECT_EQ(image.pixelColor(64, 19), QColor(0, 0xFF, 0));
+  EXPECT_EQ(image.pixelColor(63, 19), CouleurAffichee(clBtnFace));
+  EXPECT_EQ(liste.RectCellule(1, 1), QRect(64, 19, 64, 19));
 }
 
 TEST(PeintureListeTest, TheAreaBeyondTheCellsTakesTheEmptyColour) {
@@ -89,7 +108,10 @@ TEST(PeintureListeTest, TheAreaBeyondTheCellsTakesTheEmptyColour) {
   // two columns end at 130, three rows at 60: the rest shows the list's colour
   EXPECT_EQ(image.pixelColor(150, 10), QColor(0, 0xFF, 0));
   EXPECT_EQ(image.pixelColor(10, 80), QColor(0, 0xFF, 0));
+  // set outside the custom mode, a colour is not kept
+  liste.SetCouleurFondVide(0xFF0000);
   liste.SetModeCouleursPerso(true);
+  EXPECT_EQ(Peinte(liste).pixelColor(150, 10), CouleurAffichee(clWindow));
   liste.SetCouleurFondVide(0x0000FF);
   EXPECT_EQ(Peinte(liste).pixelColor(150, 10), QColor(0xFF, 0, 0));
 }
