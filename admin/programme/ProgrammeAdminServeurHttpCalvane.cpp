@@ -2,9 +2,13 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "admin/dialogues/DlgVerificationMDP.h"
+#include "admin/dialogues/Fiche_SaisieLibellesServeurAdministre.h"
+#include "admin/dialogues/GestionRapportErreurAdminServeur.h"
 #include "admin/instance/FournisseurNomUniqueApplication.h"
 #include "admin/programme/DroitsDossierDonnees.h"
 #include "admin/programme/PassesBoucleQt.h"
@@ -17,6 +21,7 @@
 #include "foundation/objet/ServicesApplication.h"
 #include "foundation/temps/OutilDuree.h"
 #include "platform/mainloop/BouclePrincipale.h"
+#include "platform/processus/Processus.h"
 #include "shared/administration/I_MessagesServeur.h"
 #include "shared/administration/I_NotificationsProgression.h"
 #include "shared/administration/I_NotifieurCSMiseAJour.h"
@@ -32,10 +37,19 @@
 #include "shared/differe/GestionTraitementDiffere.h"
 #include "shared/messages/I_MessageSimple.h"
 #include "shared/systeme/Type_ParamConfigAdminWindows.h"
+#include "ui/aide/ImplMonsieurFiche.h"
+#include "ui/dialogues/ImplGestionMessageSimpleSkin.h"
 
 namespace calvane {
 
 namespace {
+
+// The super-user's password in its dialog, the user name fixed.
+bool SaisieMotDePasseSPR(const std::string& AUtilisateur, std::string& AMotDePasse) {
+  std::string utilisateur;
+  return TDlgVerificationMDP::Executer({}, {}, QString::fromStdString(AUtilisateur), true,
+                                       utilisateur, AMotDePasse);
+}
 
 // The largest number of servers of this product: no practical limit.
 constexpr int32_t KNombreMaximumServeurs = 2147483647;
@@ -90,8 +104,18 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
   const TPassesBoucleQt passes(boucle);
   TServicesApplication::Installer(&boucle);
   using D = TSingletonDictionnaireExtensions;
-  // The message stack starts empty; the skinned messages push themselves on it.
+  // Every message of the program opens its skinned window. A run without anyone at the screen
+  // (CALVANE_MESSAGES_SANS_FENETRE) keeps the stack empty: each message gets its default answer.
   const TRef<TPileGestionMessageSimple> messages = Creer<TPileGestionMessageSimple>();
+  const bool fenetres = !std::getenv("CALVANE_MESSAGES_SANS_FENETRE");
+  if (fenetres)
+    messages->Empiler(TRef<IGestionMessageSimple>(Creer<TGestionMessageSimpleSkin>(true).get()));
+  // The errors that reach the loop are shown in their box; no report can be sent from here.
+  TGestionRapportErreurAdminServeur rapports(nullptr);
+  if (fenetres)
+    boucle.DefinirCrochetException([&rapports](std::exception_ptr AErreur) {
+      rapports.OnGestionExceptionApplication(AErreur);
+    });
   D::AjouterExtension(IPileGestionMessageSimple::IID, TRef<IInterface>(messages.get()));
   const TRef<IInformationApplication> information = CreerInformationApplicationAdministration();
   D::AjouterExtension(IInformationApplication::IID, TRef<IInterface>(information.get()));
@@ -108,6 +132,7 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
     std::fprintf(stderr, "%s\n", erreur.what());
     D::SupprimerExtension(IInformationApplication::IID);
     D::SupprimerExtension(IPileGestionMessageSimple::IID);
+    boucle.DefinirCrochetException(nullptr);
     TServicesApplication::Installer(nullptr);
     return 1;
   }
@@ -120,6 +145,10 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
   const TRef<TFournisseurNomUniqueApplication> fournisseur =
       Creer<TFournisseurNomUniqueApplication>(*information, 4, false);
   D::AjouterExtension(IFournisseurNomUniqueApplication::IID, TRef<IInterface>(fournisseur.get()));
+  // The help sheets are resources beside the program.
+  const TRef<TMonsieurFiche> fiches = Creer<TMonsieurFiche>(
+      TModuleRessources(std::filesystem::path(CheminExecutable()).parent_path().string()));
+  D::AjouterExtension(IMonsieurFiche::IID, TRef<IInterface>(fiches.get()));
   // A second copy of the session ends without a word; the first one hears of it.
   const bool seule = fournisseur->VerifierInstanceUnique(1, false, true);
   const TRef<TVerrouillageAdminAS> verrouillage =
@@ -131,7 +160,10 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
     TGestionServeursAdministres serveurs(
         OuvrirListeServeursAdministres(*information), information->Version(),
         [verrou](const std::string& ANomTube, const std::string& AGUID) {
-          return std::make_unique<TGestionServeurAdministre>(ANomTube, AGUID, verrou);
+          auto gestion = std::make_unique<TGestionServeurAdministre>(ANomTube, AGUID, verrou);
+          gestion->SetSaisieMotDePasse(SaisieMotDePasseSPR);
+          gestion->SetSaisieLibelles(&TFicheSaisieLibellesServeurAdministre::Saisir);
+          return gestion;
         },
         KNombreMaximumServeurs, NomTubeSignalementAdministration(*information),
         TRef<IGestionTraitementDiffere>(differes.get()));
@@ -154,11 +186,13 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
     verrouillage->SetListe(nullptr);
   }
   D::SupprimerExtension(IVerrouillageAdministrationAuthentification::IID);
+  D::SupprimerExtension(IMonsieurFiche::IID);
   D::SupprimerExtension(IFournisseurNomUniqueApplication::IID);
   D::SupprimerExtension(IGestionTraitementDiffere::IID);
   D::SupprimerExtension(IPersistanceParametresApplicatif::IID);
   D::SupprimerExtension(IInformationApplication::IID);
   D::SupprimerExtension(IPileGestionMessageSimple::IID);
+  boucle.DefinirCrochetException(nullptr);
   TServicesApplication::Installer(nullptr);
   return code;
 }

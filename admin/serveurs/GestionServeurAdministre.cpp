@@ -237,6 +237,14 @@ bool TGestionServeurAdministre::ModifierLibelles(const std::string& ANom,
   return true;
 }
 
+bool TGestionServeurAdministre::ModifierLibelles() {
+  if (!AuthentifierSuperUtilisateur() || !FSaisieLibelles) return false;
+  std::string nom = FNom;
+  std::string descriptif = FDescriptif;
+  if (!FSaisieLibelles(nom, descriptif)) return false;
+  return ModifierLibelles(nom, descriptif);
+}
+
 std::string TGestionServeurAdministre::GetHint() const {
   std::string texte = FNom;
   if (!FDescriptif.empty()) texte += "\r\n\r\n" + FDescriptif;

@@ -28,6 +28,8 @@ struct IAbonneGestionServeurAdministre : virtual IInterface {
 // The super-user's password dialog: the user name is fixed; false when cancelled.
 using TypeSaisieMotDePasseSPR =
     std::function<bool(const std::string& AUtilisateur, std::string& AMotDePasse)>;
+// The labels' entry, given the current ones: true with the new ones when validated.
+using TypeSaisieLibelles = std::function<bool(std::string& ANom, std::string& ADescriptif)>;
 
 // The manager of one administered server: its identity from the list file, the pipe
 // connection retried every 4000 ms, the lock of its interface and the super-user's
@@ -59,6 +61,8 @@ class TGestionServeurAdministre {
   // After the super-user's authentication, gives the server new labels; false when refused.
   // An error of the call is shown with its text.
   bool ModifierLibelles(const std::string& ANom, const std::string& ADescriptif);
+  // After the authentication, the labels' entry with the current ones, then as above.
+  bool ModifierLibelles();
   std::string GetHint() const;
 
   // True when this server's interface may be used: unlocked, or the super-user authenticated
@@ -93,6 +97,7 @@ class TGestionServeurAdministre {
   void SetSaisieMotDePasse(TypeSaisieMotDePasseSPR ASaisie) {
     FSaisieMotDePasse = std::move(ASaisie);
   }
+  void SetSaisieLibelles(TypeSaisieLibelles ASaisie) { FSaisieLibelles = std::move(ASaisie); }
 
   const std::string& NomTubeNomme() const { return FNomTubeNomme; }
   void SetNomTubeNomme(const std::string& ANom);
@@ -148,6 +153,7 @@ class TGestionServeurAdministre {
   TypeEtatServeurAdministre FDernierEtat = ESA_Eteint;
   std::vector<TRef<IAbonneGestionServeurAdministre>> FNotifications;
   TypeSaisieMotDePasseSPR FSaisieMotDePasse;
+  TypeSaisieLibelles FSaisieLibelles;
   std::function<bool()> FFenetreReduite;
   TRef<TGestionASMessagesServeur> FMessagesServeur;
   TRef<IActualisable> FAfficheurMessages;

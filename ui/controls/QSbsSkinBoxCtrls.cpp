@@ -17,6 +17,7 @@
 #include <QValidator>
 #include <algorithm>
 
+#include "ui/controls/MenuEdition.h"
 #include "ui/controls/QSPopupMenu.h"
 #include "ui/controls/QSbsCalendar.h"
 #include "ui/controls/VerificationTexteDate.h"
@@ -108,32 +109,19 @@ void TQSbsSkinEdit::focusOutEvent(QFocusEvent* AEvenement) {
 
 TQSSkinPopupMenu& TQSbsSkinEdit::ConstruireMenu() {
   FMenu = std::make_unique<TQSSkinPopupMenu>();
-  const bool selection = hasSelectedText();
-  const QMimeData* presse = QApplication::clipboard()->mimeData();
-  const bool texteColle = presse && presse->hasText();
-  struct TLigne {
-    const char* Texte;
-    bool Actif;
-    std::function<void()> Action;
-  };
-  const TLigne lignes[] = {
-      {"Annuler", isUndoAvailable(), [this] { undo(); }},
-      {"-", true, nullptr},
-      {"Couper", selection && !isReadOnly(), [this] { cut(); }},
-      {"Copier", selection, [this] { copy(); }},
-      {"Coller", texteColle && !isReadOnly(), [this] { paste(); }},
-      {"Supprimer", selection && !isReadOnly(), [this] { del(); }},
-      {"-", true, nullptr},
-      {"Sélectionner tout",
-       !(selectionStart() == 0 && selectedText().size() == text().size() && !text().isEmpty()),
-       [this] { selectAll(); }},
-  };
-  for (const TLigne& ligne : lignes) {
-    TNotifyEvent action;
-    if (ligne.Action) action = [faire = ligne.Action](QObject*) { faire(); };
-    TQSMenuItem* item = FMenu->Items().Ajouter(QString::fromUtf8(ligne.Texte), std::move(action));
-    item->Enabled = ligne.Actif;
-  }
+  TEditionTexte edition;
+  edition.AnnulerPossible = isUndoAvailable();
+  edition.Selection = hasSelectedText();
+  edition.LectureSeule = isReadOnly();
+  edition.ToutSelectionne =
+      selectionStart() == 0 && selectedText().size() == text().size() && !text().isEmpty();
+  edition.Annuler = [this] { undo(); };
+  edition.Couper = [this] { cut(); };
+  edition.Copier = [this] { copy(); };
+  edition.Coller = [this] { paste(); };
+  edition.Supprimer = [this] { del(); };
+  edition.SelectionnerTout = [this] { selectAll(); };
+  RemplirMenuEdition(*FMenu, edition);
   FMenu->AppliquerCouleurs(this);
   return *FMenu;
 }

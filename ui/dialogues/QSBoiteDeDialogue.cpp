@@ -92,6 +92,8 @@ void TQSCustomBoiteDeDialogue::Initialiser(TQSBDBoutons ABoutons, const QString&
 
 TQSCustomPanelTitre* TQSCustomBoiteDeDialogue::CreerPanelTitre() {
   auto* titre = new TQSCustomPanelTitre(this);
+  // A designed band: no gradient.
+  titre->SetDegrade(false);
   QFont police("Arial");
   police.setPointSize(9);
   police.setBold(true);

@@ -1,5 +1,7 @@
 #include "ui/formes/QSFormArrondie.h"
 
+#include <QCloseEvent>
+#include <QEventLoop>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -121,6 +123,8 @@ void TQSCustomFormArrondie::InitialiserFiche() {
 
 TQSCustomPanelTitre* TQSCustomFormArrondie::CreerBarreDeTitre() {
   auto* titre = new TQSCustomPanelTitre(this);
+  // A designed band: no gradient.
+  titre->SetDegrade(false);
   QFont police("Arial");
   police.setPointSize(9);
   police.setBold(true);
@@ -231,7 +235,34 @@ void TQSCustomFormArrondie::BasculerMaximiser() {
   if (FBarreDeTitre) FBarreDeTitre->AfficherMaximiser(!maximise);
 }
 
+int TQSCustomFormArrondie::ShowModal() {
+  FModalResult = 0;
+  setWindowModality(Qt::ApplicationModal);
+  QEventLoop boucle;
+  FFinModale = [&boucle] { boucle.quit(); };
+  show();
+  if (isVisible()) boucle.exec();
+  FFinModale = nullptr;
+  return FModalResult;
+}
+
+void TQSCustomFormArrondie::SetModalResult(int AValeur) {
+  FModalResult = AValeur;
+  if (AValeur != 0 && FFinModale) close();
+}
+
+void TQSCustomFormArrondie::closeEvent(QCloseEvent* AEvenement) {
+  QWidget::closeEvent(AEvenement);
+  if (AEvenement->isAccepted() && FFinModale) FFinModale();
+}
+
+void TQSCustomFormArrondie::SetIdentifiantAide(const std::string& AValeur) {
+  FIdentifiantAide = AValeur;
+  FBarreDeTitre->SetIdentifiantAide(AValeur);
+}
+
 void TQSCustomFormArrondie::AideTitre() {
+  // The band shows the form's help sheet itself; this runs when it has none to show.
   if (OnBoutonAideTitreClick) OnBoutonAideTitreClick(this);
   update();
 }

@@ -67,7 +67,8 @@ class TQSCustomFormArrondie : public QWidget, public TInterfacesComposant, publi
   void SetColor(TColor AValeur);
   bool TitreHauteurChangee() const { return FTitreHauteurChangee; }
   const std::string& IdentifiantAide() const { return FIdentifiantAide; }
-  virtual void SetIdentifiantAide(const std::string& AValeur) { FIdentifiantAide = AValeur; }
+  // The name of the form's help sheet; its title becomes the help button's hint.
+  virtual void SetIdentifiantAide(const std::string& AValeur);
 
   // The custom title button of that name, null when none.
   TQSFlatBoutonImage* BoutonPersonnelTitre(const std::string& ANomBoutonPerso) const;
@@ -88,6 +89,11 @@ class TQSCustomFormArrondie : public QWidget, public TInterfacesComposant, publi
 
   // A normal window becomes maximised, any other normal.
   void BasculerMaximiser();
+  // Shown application-modal until closed: the modal result given before, else 0.
+  int ShowModal();
+  int ModalResult() const { return FModalResult; }
+  // Closes a window shown modally with that result.
+  void SetModalResult(int AValeur);
 
   TNotifyEvent OnBoutonAideTitreClick;
   TNotifyEvent OnBoutonMaximiserTitreClick;
@@ -108,6 +114,7 @@ class TQSCustomFormArrondie : public QWidget, public TInterfacesComposant, publi
   void showEvent(QShowEvent* AEvenement) override;
   void mousePressEvent(QMouseEvent* AEvenement) override;
   void changeEvent(QEvent* AEvenement) override;
+  void closeEvent(QCloseEvent* AEvenement) override;
 
  private:
   int HauteurBande() const;
@@ -127,6 +134,8 @@ class TQSCustomFormArrondie : public QWidget, public TInterfacesComposant, publi
   std::string FIdentifiantAide;
   std::function<QSize()> FZoneTravail;
   bool FScaled = false;
+  int FModalResult = 0;
+  std::function<void()> FFinModale;
 };
 
 }  // namespace calvane

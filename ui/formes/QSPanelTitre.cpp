@@ -1,12 +1,19 @@
 #include "ui/formes/QSPanelTitre.h"
 
+#include <QCursor>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
+#include <QStyle>
 #include <algorithm>
+#include <array>
 
+#include "foundation/objet/DictionnaireExtensions.h"
 #include "shared/images/JeuxCouleurs.h"
 #include "ui/controls/QSFlatBoutonImage.h"
+#include "ui/controls/UtilitairesAffichage.h"
+#include "ui/formes/I_MonsieurFiche.h"
 #include "ui/skin/ConversionQt.h"
 
 namespace calvane {
@@ -15,6 +22,7 @@ namespace {
 constexpr int KTailleBouton = 18;
 constexpr int KPasBouton = 26;
 constexpr int KHauteurMin = 22;
+constexpr int KDureeBulleMs = 2500;
 
 }  // namespace
 
@@ -35,11 +43,69 @@ TQSCustomPanelTitre::TQSCustomPanelTitre(QWidget* AParent, const TModuleRessourc
   FLibelle->setAttribute(Qt::WA_TransparentForMouseEvents);
   Arrondi().SetParentRayonCourbure(false);
   Arrondi().SetParentCoinsArrondis(false);
+  FMinuterieAffichage.setSingleShot(true);
+  FMinuterieAffichage.setInterval(style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay));
+  FMinuterieMasquage.setSingleShot(true);
+  FMinuterieMasquage.setInterval(KDureeBulleMs);
+  QObject::connect(&FMinuterieAffichage, &QTimer::timeout, this,
+                   [this] { AfficherBulle(QCursor::pos()); });
+  QObject::connect(&FMinuterieMasquage, &QTimer::timeout, this, [this] { MasquerBulle(); });
 }
 
 TQSCustomPanelTitre::~TQSCustomPanelTitre() {
   // The layout must not run while the children go.
   FAjustement = true;
+  delete FBulle.data();
+}
+
+bool TQSCustomPanelTitre::SurvolerControle(int AX, int AY) {
+  QWidget* controle = ControleSousPoint(AX, AY);
+  if (controle == FSurvole) return false;
+  const bool boutons = dynamic_cast<TQSFlatBoutonImage*>(FSurvole.data()) ||
+                       dynamic_cast<TQSFlatBoutonImage*>(controle);
+  FMinuterieAffichage.stop();
+  FMinuterieMasquage.stop();
+  delete FBulle.data();
+  FSurvole = controle;
+  if (controle) FMinuterieAffichage.start();
+  return boutons;
+}
+
+void TQSCustomPanelTitre::AfficherBulle(QPoint APoint) {
+  FMinuterieAffichage.stop();
+  const QPoint local = mapFromGlobal(APoint);
+  QWidget* controle = ControleSousPoint(local.x(), local.y());
+  if (!controle || controle->isHidden() || controle->toolTip().isEmpty()) return;
+  FMinuterieMasquage.start();
+  FBulle = new TQSHintBulle(controle);
+  QRect place = FBulle->CalcHintRect(250, controle->toolTip());
+  place.translate(APoint);
+  FBulle->ActivateHintData(place, controle->toolTip(), {&FHintProprietes, controle});
+}
+
+void TQSCustomPanelTitre::MasquerBulle() {
+  FMinuterieMasquage.stop();
+  delete FBulle.data();
+}
+
+bool TQSCustomPanelTitre::eventFilter(QObject* AObjet, QEvent* AEvenement) {
+  auto* bouton = dynamic_cast<TQSFlatBoutonImage*>(AObjet);
+  if (!bouton || bouton->parentWidget() != this)
+    return TQSPanelArrondi::eventFilter(AObjet, AEvenement);
+  switch (AEvenement->type()) {
+    case QEvent::Enter:
+      SurvolerControle(bouton->geometry().center().x(), bouton->geometry().center().y());
+      break;
+    case QEvent::Leave:
+      SurvolerControle(-1, -1);
+      break;
+    case QEvent::ToolTip:
+      // The balloon stands for the toolkit's tooltip.
+      return true;
+    default:
+      break;
+  }
+  return TQSPanelArrondi::eventFilter(AObjet, AEvenement);
 }
 
 QString TQSCustomPanelTitre::Caption() const {
@@ -59,6 +125,7 @@ void TQSCustomPanelTitre::SetCouleur(TColor ACouleur) {
 TQSFlatBoutonImage* TQSCustomPanelTitre::CreerBouton(const std::string& AImage, bool APng,
                                                      TNotifyEvent* AEvenement) {
   auto* bouton = new TQSFlatBoutonImage(this);
+  bouton->installEventFilter(this);
   bouton->SetTransparent(true);
   bouton->resize(KTailleBouton, KTailleBouton);
   if (FModule && !AImage.empty()) {
@@ -76,10 +143,16 @@ TQSFlatBoutonImage* TQSCustomPanelTitre::CreerBouton(const std::string& AImage, 
 }
 
 void TQSCustomPanelTitre::BasculerBouton(TQSFlatBoutonImage*& ABouton, bool AValeur,
-                                         const std::string& AImage, TNotifyEvent* AEvenement) {
+                                         const std::string& AImage, TNotifyEvent* AEvenement,
+                                         int AGroupe) {
   if (AValeur == (ABouton != nullptr)) return;
   if (AValeur) {
     ABouton = CreerBouton(AImage, false, AEvenement);
+    if (AGroupe != 0) {
+      // Stays down when pressed; every button of the group may be up.
+      ABouton->GroupIndex = AGroupe;
+      ABouton->SetAllowAllUp(true);
+    }
   } else {
     delete ABouton;
     ABouton = nullptr;
@@ -93,10 +166,123 @@ void TQSCustomPanelTitre::SetBoutonFermer(bool AValeur) {
 
 void TQSCustomPanelTitre::SetBoutonConfiguration(bool AValeur) {
   BasculerBouton(FConfiguration, AValeur, "OutilsPourBandeauTitre", &OnConfigurationClick);
+  if (FConfiguration) FConfiguration->setToolTip(FHintBoutonConfiguration);
 }
 
 void TQSCustomPanelTitre::SetBoutonAide(bool AValeur) {
-  BasculerBouton(FAide, AValeur, "MonsieurFiche", &OnAideClick);
+  BasculerBouton(FAide, AValeur, "MonsieurFiche", nullptr);
+  if (!FAide) return;
+  FAide->OnClick = [this](QObject*) { CliquerAide(); };
+  FAide->setToolTip(FHintBoutonAide);
+}
+
+void TQSCustomPanelTitre::CliquerAide() {
+  // The panel's help sheet when it names one and the service is there, else the event.
+  const TRef<IMonsieurFiche> fiches = TSingletonDictionnaireExtensions::Extension<IMonsieurFiche>();
+  if (!FIdentifiantAide.empty() && fiches)
+    fiches->AfficherFiche(FIdentifiantAide);
+  else if (OnAideClick)
+    OnAideClick(this);
+}
+
+void TQSCustomPanelTitre::SetIdentifiantAide(const std::string& AValeur) {
+  FIdentifiantAide = AValeur;
+  std::string titre;
+  const TRef<IMonsieurFiche> fiches = TSingletonDictionnaireExtensions::Extension<IMonsieurFiche>();
+  if (!AValeur.empty() && fiches) fiches->GetTitreFiche(AValeur, titre);
+  SetHintBoutonAide(QString::fromStdString(titre));
+}
+
+void TQSCustomPanelTitre::SetHintBoutonAide(const QString& AValeur) {
+  FHintBoutonAide = AValeur;
+  if (FAide) FAide->setToolTip(AValeur);
+}
+
+void TQSCustomPanelTitre::SetHintBoutonConfiguration(const QString& AValeur) {
+  FHintBoutonConfiguration = AValeur;
+  if (FConfiguration) FConfiguration->setToolTip(AValeur);
+}
+
+bool TQSCustomPanelTitre::BoutonConfigurationEnabled() const {
+  return FConfiguration && FConfiguration->isEnabled();
+}
+
+void TQSCustomPanelTitre::SetBoutonConfigurationEnabled(bool AValeur) {
+  if (FConfiguration) FConfiguration->setEnabled(AValeur);
+}
+
+void TQSCustomPanelTitre::SetBoutonPleinEcran(bool AValeur) {
+  BasculerBouton(FPleinEcran, AValeur, "PleinEcranPourBandeauTitre", &OnPleinEcranClick, 5);
+}
+
+void TQSCustomPanelTitre::SetBoutonContact(bool AValeur) {
+  BasculerBouton(FContact, AValeur, "ContactPourBandeauTitre", &OnContactClick, 3);
+}
+
+void TQSCustomPanelTitre::SetBoutonPhoto(bool AValeur) {
+  BasculerBouton(FPhoto, AValeur, "PhotoPourBandeauTitre", &OnPhotoClick, 2);
+}
+
+void TQSCustomPanelTitre::SetBoutonPunaise(bool AValeur) {
+  BasculerBouton(FPunaise, AValeur, "PunaisePourBandeauTitre", &OnPunaiseClick, 1);
+}
+
+void TQSCustomPanelTitre::SetBoutonAssistant(bool AValeur) {
+  BasculerBouton(FAssistant, AValeur, "AssistantSaisieAppreciation", &OnAssistantClick, 4);
+}
+
+void TQSCustomPanelTitre::SetBasculeCours(bool AValeur) {
+  BasculerBouton(FBasculeCours, AValeur, {}, nullptr, 1);
+  if (!FBasculeCours) return;
+  FBasculeCours->SetDown(!FAfficherCoursSelection);
+  FBasculeCours->OnClick = [this](QObject*) {
+    SetAfficherCoursSelection(!FAfficherCoursSelection);
+    if (OnBasculeCoursClick) OnBasculeCoursClick(this);
+  };
+}
+
+void TQSCustomPanelTitre::SetAfficherCoursSelection(bool AValeur) {
+  FAfficherCoursSelection = AValeur;
+  if (FBasculeCours) FBasculeCours->SetDown(!AValeur);
+}
+
+void TQSCustomPanelTitre::SetImage(const TImage32& AImage) {
+  FImage = AImage;
+  if (FImage.Vide()) {
+    delete FImageControle;
+    FImageControle = nullptr;
+  } else {
+    if (!FImageControle) {
+      FImageControle = new QLabel(this);
+      FImageControle->setAttribute(Qt::WA_TransparentForMouseEvents);
+      FImageControle->show();
+    }
+    QPixmap image = QPixmap::fromImage(QImageDe(FImage));
+    image.setMask(image.createMaskFromColor(QCouleur(FImageTransparentColor)));
+    FImageControle->setPixmap(image);
+    FImageControle->resize(KTailleBouton, KTailleBouton);
+  }
+  AjusterPositions();
+}
+
+void TQSCustomPanelTitre::SetImageTransparentColor(TColor AValeur) {
+  FImageTransparentColor = AValeur;
+  SetImage(TImage32(FImage));
+}
+
+void TQSCustomPanelTitre::SetDegrade(bool AValeur) {
+  FDegrade = AValeur;
+  update();
+}
+
+void TQSCustomPanelTitre::SetCouleurDebutDegrade(TColor AValeur) {
+  FCouleurDebutDegrade = AValeur;
+  update();
+}
+
+void TQSCustomPanelTitre::SetCouleurFinDegrade(TColor AValeur) {
+  FCouleurFinDegrade = AValeur;
+  update();
 }
 
 void TQSCustomPanelTitre::SetBoutonMaximiser(bool AValeur) {
@@ -170,8 +356,10 @@ void TQSCustomPanelTitre::AjusterPositions() {
   FAjustement = true;
   int x = width();
   std::vector<TQSFlatBoutonImage*> places;
-  for (TQSFlatBoutonImage* bouton : {FFermer, FMaximiser, FConfiguration, FAide})
+  for (TQSFlatBoutonImage* bouton : {FFermer, FPleinEcran, FMaximiser, FConfiguration, FAide,
+                                     FPunaise, FContact, FPhoto, FAssistant})
     if (bouton) places.push_back(bouton);
+  if (FBasculeCours && !FBasculeCours->isHidden()) places.push_back(FBasculeCours);
   for (const auto& [nom, bouton] : FBoutonsPerso)
     if (!bouton->isHidden()) places.push_back(bouton);
   for (TQSFlatBoutonImage* bouton : places) {
@@ -180,12 +368,40 @@ void TQSCustomPanelTitre::AjusterPositions() {
     if (bouton == FMaximiser) FRestaurer->setGeometry(bouton->geometry());
     x = bouton->x();
   }
-  const int gauche = 8;
-  const int largeur = std::max(0, x - gauche);
-  FLibelle->setGeometry(gauche, FLibelle->y(), largeur,
-                        FLibelle->text().isEmpty() ? 0 : FLibelle->heightForWidth(largeur));
-  if (FVertAutoSize) {
-    const int hauteur = std::max(FLibelle->height() + 8, KHauteurMin);
+  int base = 0;
+  if (FImageControle) {
+    FImageControle->setGeometry(8, FImageControle->y(), KTailleBouton, KTailleBouton);
+    base = FImageControle->geometry().right() + 1;
+  }
+  const int gauche = base + 8;
+  // Another control left of the buttons keeps the caption on one line, under which it goes
+  // when the caption does not fit.
+  std::vector<QWidget*> autres;
+  int limite = x;
+  for (QObject* enfant : children()) {
+    auto* controle = qobject_cast<QWidget*>(enfant);
+    if (!controle || controle == FLibelle || controle == FImageControle || controle->isHidden() ||
+        dynamic_cast<TQSFlatBoutonImage*>(controle))
+      continue;
+    autres.push_back(controle);
+    limite = std::min(limite, controle->x());
+  }
+  FLibelle->setWordWrap(limite == x);
+  const int largeurCaption = FLibelle->fontMetrics().horizontalAdvance(FLibelle->text());
+  FDeborde = width() < gauche + largeurCaption;
+  if (!FDeborde) x = limite;
+  const int largeur = std::max(0, x - base - 8);
+  const int hauteurLibelle = FLibelle->text().isEmpty()
+                                 ? 0
+                                 : (FLibelle->wordWrap() ? FLibelle->heightForWidth(largeur)
+                                                         : FLibelle->fontMetrics().height());
+  FLibelle->setGeometry(gauche, FLibelle->y(), largeur, hauteurLibelle);
+  for (QWidget* controle : autres)
+    controle->move(controle->x(),
+                   FDeborde ? hauteurLibelle + 8 : (height() - controle->height()) / 2);
+  if (FVertAutoSize || FDeborde) {
+    const int marge = (!FDeborde || FLibelle->wordWrap()) ? 8 : 28;
+    const int hauteur = std::max(hauteurLibelle + marge, KHauteurMin);
     if (hauteur != height()) {
       const int ancienne = height();
       resize(width(), hauteur);
@@ -211,6 +427,7 @@ void TQSCustomPanelTitre::AjusterPositions() {
   for (QObject* enfant : children())
     if (auto* bouton = dynamic_cast<TQSFlatBoutonImage*>(enfant))
       bouton->move(bouton->x(), hautBoutons);
+  if (FImageControle) FImageControle->move(FImageControle->x(), hautBoutons);
   FLibelle->move(FLibelle->x(), hautLibelle);
   FAjustement = false;
 }
@@ -219,6 +436,10 @@ void TQSCustomPanelTitre::paintEvent(QPaintEvent* AEvenement) {
   {
     QPainter peintre(this);
     peintre.fillRect(rect(), QCouleur(FCouleur));
+    if (FDegrade) {
+      const std::array<TColor, 2> couleurs = {FCouleurDebutDegrade, FCouleurFinDegrade};
+      TQSDessinerObjet::DrawGradient(peintre, rect(), true, couleurs);
+    }
   }
   TQSPanelArrondi::paintEvent(AEvenement);
 }

@@ -66,11 +66,13 @@ TEST_F(ModeConfigAdminWindows, TheDataFolderBecomesTheAccountsOwnAndNobodyElses)
 
 TEST_F(ModeConfigAdminWindows, TheNormalModeEndsWhenItsDataFolderCannotBeWrittenIn) {
   // The word in lower case starts the normal mode. A data folder under a plain file stays
-  // refused after the Windows-settings mode, whoever runs the test.
+  // refused after the Windows-settings mode, whoever runs the test. Nobody is there to answer
+  // the messages: they take their default answers.
   std::ofstream(FDossier / "fichier") << "x";
   const auto [code, sortie] =
       Executer({"config_admin_windows"},
-               {{"CALVANE_DOSSIER_DONNEES_PROGRAMME", (FDossier / "fichier").string()}});
+               {{"CALVANE_DOSSIER_DONNEES_PROGRAMME", (FDossier / "fichier").string()},
+                {"CALVANE_MESSAGES_SANS_FENETRE", "1"}});
   EXPECT_EQ(code, 1);
   EXPECT_NE(sortie.find("Droits insuffisants"), std::string::npos) << sortie;
 }

@@ -187,8 +187,23 @@ TEST_F(GestionServeurAdministre, LockingForgetsTheKeyWhileTheLabelsStillRefresh)
   TGestionServeurAdministre* serveur = Connecte();
   ASSERT_NE(serveur, nullptr);
   ASSERT_TRUE(serveur->AuthentifierSuperUtilisateur());
-  ASSERT_TRUE(serveur->ModifierLibelles("Lycée", "Salle 12"));
+  // the entry starts from the current labels; cancelled, nothing changes
+  std::vector<std::pair<std::string, std::string>> montres;
+  bool valider = false;
+  serveur->SetSaisieLibelles([&](std::string& ANom, std::string& ADescriptif) {
+    montres.emplace_back(ANom, ADescriptif);
+    ANom = "Lycée";
+    ADescriptif = "Salle 12";
+    return valider;
+  });
+  const std::string ancien = serveur->Nom();
+  EXPECT_FALSE(serveur->ModifierLibelles());
+  EXPECT_EQ(serveur->Nom(), ancien);
+  valider = true;
+  ASSERT_TRUE(serveur->ModifierLibelles());
   EXPECT_EQ(serveur->Nom(), "Lycée");
+  ASSERT_EQ(montres.size(), 2U);
+  EXPECT_EQ(montres[1].first, ancien);
   FVerrou->Verrouiller();
   EXPECT_TRUE(serveur->EstVerrouille());
   const auto service = serveur->Proxy<IServiceAdministrationApplicatifServeur>();

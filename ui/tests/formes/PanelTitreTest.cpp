@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QTest>
 #include <vector>
 
+#include "shared/images/JeuxCouleurs.h"
 #include "ui/controls/QSFlatBoutonImage.h"
+#include "ui/controls/QSHint.h"
+#include "ui/formes/QSFormArrondie.h"
 #include "ui/formes/QSPanelTitre.h"
+#include "ui/formes/QSSkinPanelTitre.h"
+#include "ui/skin/QSbsSkinData.h"
 #include "ui/tests/ApplicationEssai.h"
 
 namespace calvane {
@@ -12,10 +18,11 @@ namespace {
 
 class PanelTitreTest : public testing::Test {
  protected:
-  void SetUp() override {
-    essai::AssurerApplication();
-    FTitre.resize(300, 22);
-  }
+  void SetUp() override { FTitre.resize(300, 22); }
+  // The application comes before the panel, whatever test runs first.
+  struct TApplication {
+    TApplication() { essai::AssurerApplication(); }
+  } FApplication;
   TQSCustomPanelTitre FTitre;
 };
 
@@ -64,6 +71,212 @@ TEST_F(PanelTitreTest, TheHeightChangeIsToldOnlyWhenTheHeightChanges) {
   FTitre.SetCaption("Court");
   EXPECT_EQ(changements.size(), 2U);
   EXPECT_EQ(FTitre.height(), 22);
+}
+
+TEST_F(PanelTitreTest, EveryStandardButtonHasItsPlaceFromTheRight) {
+  FTitre.SetBoutonAssistant(true);
+  FTitre.SetBoutonPhoto(true);
+  FTitre.SetBoutonContact(true);
+  FTitre.SetBoutonPunaise(true);
+  FTitre.SetBoutonAide(true);
+  FTitre.SetBoutonConfiguration(true);
+  FTitre.SetBoutonMaximiser(true);
+  FTitre.SetBoutonPleinEcran(true);
+  FTitre.SetBoutonFermer(true);
+  FTitre.SetBasculeCours(true);
+  TQSFlatBoutonImage* perso = FTitre.AjouterBoutonPerso(-1, "A");
+  const std::vector<QWidget*> ordre = {FTitre.BoutonFermerControle(),
+                                       FTitre.BoutonPleinEcranControle(),
+                                       FTitre.BoutonMaximiserControle(),
+                                       FTitre.BoutonConfigurationControle(),
+                                       FTitre.BoutonAideControle(),
+                                       FTitre.BoutonPunaiseControle(),
+                                       FTitre.BoutonContactControle(),
+                                       FTitre.BoutonPhotoControle(),
+                                       FTitre.BoutonAssistantControle(),
+                                       FTitre.BasculeCoursControle(),
+                                       perso};
+  for (size_t i = 0; i < ordre.size(); ++i) EXPECT_EQ(ordre[i]->x(), 300 - 26 * int(i + 1)) << i;
+  EXPECT_EQ(FTitre.BoutonRestaurerControle()->x(), FTitre.BoutonMaximiserControle()->x());
+}
+
+TEST_F(PanelTitreTest, ToggleButtonsStayDownAndTheCourseSwitchFollowsTheSelection) {
+  int punaise = 0;
+  int bascule = 0;
+  FTitre.OnPunaiseClick = [&](QObject*) { ++punaise; };
+  FTitre.OnBasculeCoursClick = [&](QObject*) { ++bascule; };
+  FTitre.SetBoutonPunaise(true);
+  QTest::mouseClick(FTitre.BoutonPunaiseControle(), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(punaise, 1);
+  EXPECT_TRUE(FTitre.BoutonPunaiseControle()->Down());
+  QTest::mouseClick(FTitre.BoutonPunaiseControle(), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_FALSE(FTitre.BoutonPunaiseControle()->Down());
+  FTitre.SetAfficherCoursSelection(false);
+  FTitre.SetBasculeCours(true);
+  EXPECT_TRUE(FTitre.BasculeCoursControle()->Down());
+  QTest::mouseClick(FTitre.BasculeCoursControle(), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_TRUE(FTitre.AfficherCoursSelection());
+  EXPECT_FALSE(FTitre.BasculeCoursControle()->Down());
+  EXPECT_EQ(bascule, 1);
+}
+
+TEST_F(PanelTitreTest, ThePictureGoesLeftAndTheCaptionAfterIt) {
+  FTitre.SetCaption("Titre");
+  EXPECT_EQ(FTitre.Libelle()->x(), 8);
+  FTitre.SetImage(TImage32(18, 18, 0xFFFF00FFu));
+  ASSERT_NE(FTitre.ImageControle(), nullptr);
+  EXPECT_EQ(FTitre.ImageControle()->geometry(), QRect(8, 2, 18, 18));
+  EXPECT_EQ(FTitre.Libelle()->x(), 26 + 8);
+  FTitre.SetImage(TImage32());
+  EXPECT_EQ(FTitre.ImageControle(), nullptr);
+  EXPECT_EQ(FTitre.Libelle()->x(), 8);
+}
+
+TEST_F(PanelTitreTest, AnOverflowingCaptionWrapsOrGoesAboveTheOtherControl) {
+  const QString texteLong = QString("Un titre bien trop long pour la place ").repeated(3);
+  FTitre.SetBoutonFermer(true);
+  // short: one line
+  FTitre.SetCaption("Court");
+  EXPECT_FALSE(FTitre.CaptionDeborde());
+  EXPECT_EQ(FTitre.height(), std::max(FTitre.Libelle()->height() + 8, 22));
+  // alone: the caption wraps
+  FTitre.SetCaption(texteLong);
+  EXPECT_TRUE(FTitre.CaptionDeborde());
+  EXPECT_TRUE(FTitre.Libelle()->wordWrap());
+  EXPECT_GT(FTitre.Libelle()->height(), FTitre.Libelle()->fontMetrics().height());
+  EXPECT_EQ(FTitre.height(), std::max(FTitre.Libelle()->height() + 8, 22));
+  // beside another control: one line, and the control goes under it
+  QWidget autre(&FTitre);
+  autre.setGeometry(150, 0, 60, 16);
+  autre.show();
+  FTitre.AjusterPositions();
+  EXPECT_FALSE(FTitre.Libelle()->wordWrap());
+  EXPECT_EQ(FTitre.Libelle()->height(), FTitre.Libelle()->fontMetrics().height());
+  EXPECT_EQ(FTitre.height(), std::max(FTitre.Libelle()->height() + 28, 22));
+  EXPECT_EQ(autre.y(), FTitre.Libelle()->height() + 8);
+}
+
+TEST_F(PanelTitreTest, TheGradientIsOnByDefaultButNotOnTheWindowsBands) {
+  EXPECT_TRUE(FTitre.Degrade());
+  EXPECT_EQ(FTitre.CouleurDebutDegrade(), 0x000000FFU);
+  EXPECT_EQ(FTitre.CouleurFinDegrade(), 0x00008000U);
+  FTitre.SetCouleur(0x00737373);
+  const QImage degrade = FTitre.grab().toImage();
+  EXPECT_NE(degrade.pixelColor(1, 10), degrade.pixelColor(298, 10));
+  essai::GarderCapture(&FTitre, "titre_degrade");
+  FTitre.SetDegrade(false);
+  const QImage uni = FTitre.grab().toImage();
+  EXPECT_EQ(uni.pixelColor(20, 10), uni.pixelColor(280, 10));
+  TQSCustomFormArrondie forme;
+  EXPECT_FALSE(forme.BarreDeTitre()->Degrade());
+}
+
+TEST_F(PanelTitreTest, TheConfigurationButtonsStateAndHintFollowItsProperties) {
+  EXPECT_FALSE(FTitre.BoutonConfigurationEnabled());
+  FTitre.SetHintBoutonConfiguration("Options");
+  FTitre.SetBoutonConfiguration(true);
+  EXPECT_TRUE(FTitre.BoutonConfigurationEnabled());
+  EXPECT_EQ(FTitre.BoutonConfigurationControle()->toolTip(), "Options");
+  FTitre.SetBoutonConfigurationEnabled(false);
+  EXPECT_FALSE(FTitre.BoutonConfigurationControle()->isEnabled());
+  // without a help sheet the help button runs its event
+  bool aide = false;
+  FTitre.OnAideClick = [&](QObject*) { aide = true; };
+  FTitre.SetBoutonAide(true);
+  FTitre.SetIdentifiantAide("MFicheSansService");
+  EXPECT_EQ(FTitre.HintBoutonAide(), "");
+  QTest::mouseClick(FTitre.BoutonAideControle(), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_TRUE(aide);
+}
+
+TEST(SkinPanelTitreTest, EachKindOfSkinnedTitleTakesItsColours) {
+  essai::AssurerApplication();
+  TQSbsSkinData skin;
+  skin.SetSkinJeuxCouleurs(JeuCouleursOlive());
+  const TJeuxCouleurs& jeu = JeuCouleursOlive();
+  TQSSkinPanelTitre titre;
+  titre.SetQSSkinData(&skin);
+  EXPECT_EQ(titre.Couleur(), jeu.CouleurFoncee);
+  EXPECT_EQ(titre.CouleurDebutDegrade(), jeu.CouleurFoncee);
+  EXPECT_EQ(titre.CouleurFinDegrade(), jeu.CouleurMoyen1);
+  titre.SetTypeTitre(EnumTypeTitre::TT_Secondaire);
+  EXPECT_EQ(titre.CouleurDebutDegrade(), jeu.CouleurMoyen1);
+  EXPECT_EQ(titre.CouleurFinDegrade(), jeu.CouleurMoyen1);
+  EXPECT_EQ(titre.Couleur(), jeu.CouleurMoyen1);
+  TQSSkinPanelTitreDlg dialogue;
+  EXPECT_FALSE(dialogue.Degrade());
+  dialogue.SetQSSkinData(&skin);
+  EXPECT_EQ(dialogue.Couleur(), jeu.CouleurFoncee);
+  dialogue.SetActive(false);
+  EXPECT_EQ(dialogue.Couleur(), jeu.CouleurMoyen1);
+  EXPECT_EQ(dialogue.CouleurDebutDegrade(), dialogue.CouleurFinDegrade());
+}
+
+TEST_F(PanelTitreTest, ABalloonOverTheCloseButtonGoesWithinTwoAndAHalfSeconds) {
+  FTitre.SetBoutonFermer(true);
+  FTitre.SetBoutonAide(true);
+  FTitre.BoutonFermerControle()->setToolTip("Fermer la fenêtre");
+  FTitre.show();
+  TQSFlatBoutonImage* fermer = FTitre.BoutonFermerControle();
+  EXPECT_TRUE(FTitre.SurvolerControle(fermer->x() + 5, 5));
+  EXPECT_TRUE(FTitre.MinuterieAffichage().isActive());
+  EXPECT_FALSE(FTitre.SurvolerControle(fermer->x() + 6, 6)) << "the same control";
+  FTitre.AfficherBulle(fermer->mapToGlobal(QPoint(5, 5)));
+  ASSERT_NE(FTitre.Bulle(), nullptr);
+  EXPECT_TRUE(FTitre.Bulle()->isVisible());
+  EXPECT_EQ(FTitre.Bulle()->Texte(), "Fermer la fenêtre");
+  essai::GarderCapture(FTitre.Bulle(), "bulle");
+  EXPECT_TRUE(FTitre.MinuterieMasquage().isActive());
+  EXPECT_LE(FTitre.MinuterieMasquage().interval(), 2500);
+  // its delay runs out
+  FTitre.MasquerBulle();
+  EXPECT_EQ(FTitre.Bulle(), nullptr);
+  // a control without hint shows none; leaving the buttons forgets the balloon
+  FTitre.SurvolerControle(FTitre.BoutonAideControle()->x() + 5, 5);
+  FTitre.AfficherBulle(FTitre.BoutonAideControle()->mapToGlobal(QPoint(5, 5)));
+  EXPECT_EQ(FTitre.Bulle(), nullptr);
+  EXPECT_TRUE(FTitre.SurvolerControle(-1, -1));
+  EXPECT_FALSE(FTitre.MinuterieAffichage().isActive());
+}
+
+TEST(BulleTest, TheBalloonTouchesItsControlWithItsTailTowardsIt) {
+  const QRect controle(100, 100, 50, 20);
+  const QRect ecran(0, 0, 1000, 800);
+  struct Cas {
+    const char* Nom;
+    QRect Bulle;
+    QRect Attendue;
+    int Orientation;
+  };
+  const Cas cas[] = {
+      // moved up to touch the control's bottom, its tail at its top-left
+      {"dessous à droite", QRect(110, 150, 80, 30), QRect(110, 120, 80, 30), 0},
+      // moved down to touch the control's top
+      {"au-dessus", QRect(110, 20, 80, 30), QRect(110, 70, 80, 30), 2},
+      // left of the control and past its right: its right edge at the control's middle
+      {"dessous à gauche", QRect(90, 130, 80, 30), QRect(45, 120, 80, 30), 1},
+      {"contre le bord droit", QRect(960, 150, 80, 30), QRect(920, 120, 80, 30), 0},
+  };
+  for (const Cas& un : cas) {
+    SCOPED_TRACE(un.Nom);
+    QRect bulle = un.Bulle;
+    EXPECT_EQ(TQSHintBulle::Placer(bulle, controle, ecran), un.Orientation);
+    EXPECT_EQ(bulle, un.Attendue);
+  }
+}
+
+TEST(BulleTest, ANarrowTextGivesARadiusOfHalfItsWidth) {
+  essai::AssurerApplication();
+  TQSHintBulle bulle;
+  const QRect texte =
+      bulle.fontMetrics().boundingRect(QRect(0, 0, 200, 10000), Qt::TextWordWrap, "i");
+  ASSERT_LT(texte.width(), 16);
+  const QRect place = bulle.CalcHintRect(250, "i");
+  EXPECT_EQ(bulle.Rayon(), std::min(texte.width() / 2, texte.height() / 2));
+  EXPECT_EQ(place.width(), texte.width() + 2 * bulle.Rayon() + 10);
+  EXPECT_EQ(place.height(), texte.height() + 10);
+  bulle.CalcHintRect(250, "Un texte bien plus large que seize pixels");
+  EXPECT_EQ(bulle.Rayon(), 8);
 }
 
 }  // namespace

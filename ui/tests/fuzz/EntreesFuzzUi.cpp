@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
+#include "ui/aide/LectureFicheAide.h"
 #include "ui/controls/ConversionGraphique.h"
 #include "ui/controls/VerificationTexteDate.h"
 
@@ -40,9 +41,27 @@ void TexteDate(std::span<const uint8_t> AOctets) {
     if (!caractere.isDigit() && caractere != ' ' && caractere != '/') __builtin_trap();
 }
 
+// A help sheet read from a resource: read or refused, never beyond its limits; a title read
+// alone is one the whole reading agrees with when both succeed.
+void FicheAide(std::span<const uint8_t> AOctets) {
+  const std::string_view texte = Vue(AOctets);
+  std::string titre;
+  const bool titreLu = DecoderTitreFiche(texte, titre);
+  if (!titreLu && !titre.empty()) __builtin_trap();
+  if (titre.size() > KOctetsMaxChaineFiche + 4) __builtin_trap();
+  try {
+    const TDefinitionFiche fiche = LireDefinitionFiche(texte);
+    if (fiche.Titre.size() > KOctetsMaxChaineFiche ||
+        fiche.TexteRiche.size() > KOctetsMaxChaineFiche)
+      __builtin_trap();
+  } catch (const EFicheAide&) {
+  }
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"ui_textes_graphiques", TextesGraphiques},
     {"ui_texte_date", TexteDate},
+    {"ui_fiches_aide", FicheAide},
 };
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 
 // The fuzz entries of the administration program's readers of texts (fuzz/): the colour and
-// font-style texts of its settings. Their corpus folders are named with the prefix "ui_"; the
-// layer's tests replay them (CorpusFuzzUiTest.cpp).
+// font-style texts of its settings, its help sheets. Their corpus folders are named with the
+// prefix "ui_"; the layer's tests replay them (CorpusFuzzUiTest.cpp).
 
 #include <span>
 #include <string_view>

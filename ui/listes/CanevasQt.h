@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <vector>
+
+#include "shared/images/Image32.h"
+
+class QPainter;
+
+namespace calvane {
+
+// The system colours the lists use (the high byte marks a system colour number).
+inline constexpr TColor clSilver = 0xC0C0C0;
+inline constexpr TColor clGray = 0x808080;
+inline constexpr TColor clWindow = static_cast<TColor>(0xFF000005U);
+inline constexpr TColor clHighlight = static_cast<TColor>(0xFF00000DU);
+inline constexpr TColor clHighlightText = static_cast<TColor>(0xFF00000EU);
+inline constexpr TColor clBtnFace = static_cast<TColor>(0xFF00000FU);
+inline constexpr TColor clBtnHighlight = static_cast<TColor>(0xFF000014U);
+
+// The colour shown for a colour value, system colours taken at their standard values.
+QColor CouleurAffichee(TColor ACouleur);
+
+struct TStyloListe {
+  TColor Couleur = clBlack;
+  int32_t Epaisseur = 1;
+};
+
+// What a list draws on: its window while it paints, or a recording surface. The font,
+// pen and brush are plain state read by every call.
+class TCanevasListe {
+ public:
+  virtual ~TCanevasListe() = default;
+
+  QFont Police;
+  TColor CouleurPolice = clBlack;
+  TColor CouleurBrosse = clWhite;
+  TStyloListe Stylo;
+
+  // Fills with the brush colour; an empty rectangle draws nothing.
+  virtual void FillRect(const QRect& ARect) = 0;
+  // Lines with the pen through the points in order.
+  virtual void Polyline(const std::vector<QPoint>& APoints) = 0;
+  // One line of text, its top-left corner at (AX, AY), without background.
+  virtual void TextOut(int32_t AX, int32_t AY, const QString& ATexte) = 0;
+  virtual int32_t TextWidth(const QString& ATexte) = 0;
+};
+
+// The canvas of a window or picture, through a QPainter.
+class TCanevasQt : public TCanevasListe {
+ public:
+  explicit TCanevasQt(QPainter& APeintre) : FPeintre(APeintre) {}
+
+  void FillRect(const QRect& ARect) override;
+  void Polyline(const std::vector<QPoint>& APoints) override;
+  void TextOut(int32_t AX, int32_t AY, const QString& ATexte) override;
+  int32_t TextWidth(const QString& ATexte) override;
+
+ private:
+  QPainter& FPeintre;
+};
+
+}  // namespace calvane

@@ -1,0 +1,342 @@
+#pragma once
+
+#include <QRect>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+#include "foundation/collections/EnsembleCardinal.h"
+#include "ui/listes/CanevasQt.h"
+#include "ui/listes/EtendueListe.h"
+#include "ui/listes/ListCoord.h"
+#include "ui/skin/Evenements.h"
+
+namespace calvane {
+
+// The list options, bits in this order.
+enum TListOption : uint16_t {
+  goFixedVertLine = 1 << 0,
+  goFixedHorzLine = 1 << 1,
+  goVertLine = 1 << 2,
+  goHorzLine = 1 << 3,
+  goRangeSelect = 1 << 4,
+  goRowSizing = 1 << 5,
+  goColSizing = 1 << 6,
+  goRowMoving = 1 << 7,
+  goColMoving = 1 << 8,
+  goEditing = 1 << 9,
+  goTabs = 1 << 10,
+  goThumbTracking = 1 << 11
+};
+using TListOptions = uint16_t;
+
+// What the owner lets the user do with the rows, bits in this order.
+enum TZavOption : uint8_t {
+  AvecMultiSelec = 1 << 0,
+  AvecCreation = 1 << 1,
+  AvecSuppression = 1 << 2,
+  AvecModification = 1 << 3,
+  SansSelection = 1 << 4,
+  AvecToggle = 1 << 5,
+  AvecDeplacement = 1 << 6,
+  AvecSelectionFixedCol = 1 << 7
+};
+using TZavOptions = uint8_t;
+
+enum TListZavDrawStateFlag : uint8_t { gdSelected = 1 << 0, gdFixed = 1 << 1 };
+using TListZavDrawState = uint8_t;
+
+enum class TBorderStyle : uint8_t { bsNone, bsSingle };
+enum class TScrollStyle : uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
+
+// Where the cells of one axis lie for a given client size.
+struct TInfosAxe {
+  int32_t LargeurLigne = 0;
+  // End of the fixed columns (rows), lines included.
+  int32_t LimiteFixe = 0;
+  // Where the right fixed columns start (columns only).
+  int32_t DebutFixesDroite = 0;
+  // End of the last cell drawn (the client size when the last one is cut).
+  int32_t LimiteGrille = 0;
+  // End of the last fully visible cell.
+  int32_t LimiteVisible = 0;
+  int32_t DerniereVisible = 0;
+  // The walk ended on a cell only partly visible.
+  bool SuivantePartielle = false;
+  int32_t Premiere = 0;
+  int32_t Compte = 0;
+  int32_t NombreFixes = 0;
+  int32_t TailleClient = 0;
+};
+
+struct TInfosDessin {
+  TInfosAxe Horz;
+  TInfosAxe Vert;
+};
+
+// The grid engine of every list: rows and columns with fixed zones at the top, left and
+// right, extents, the current cell and a selection of data rows (numbered from 1). It
+// holds no data: its owner draws the cells and answers its requests.
+class TZavCustomAbstractList : public QWidget {
+ public:
+  // The client size of a recording pass, which never cuts a cell.
+  static constexpr int32_t KTailleExport = 1073741823;
+
+  explicit TZavCustomAbstractList(QWidget* AParent = nullptr);
+  ~TZavCustomAbstractList() override;
+
+  int32_t ColCount() const { return FColCount; }
+  void SetColCount(int32_t AValeur);
+  int32_t RowCount() const { return FRowCount; }
+  void SetRowCount(int32_t AValeur);
+  int32_t FixedCols() const { return FFixedCols; }
+  void SetFixedCols(int32_t AValeur);
+  int32_t RightFixedCols() const { return FRightFixedCols; }
+  void SetRightFixedCols(int32_t AValeur);
+  int32_t FixedRows() const { return FFixedRows; }
+  void SetFixedRows(int32_t AValeur);
+  int32_t DefaultColWidth() const { return FDefaultColWidth; }
+  void SetDefaultColWidth(int32_t AValeur);
+  int32_t DefaultRowHeight() const { return FDefaultRowHeight; }
+  void SetDefaultRowHeight(int32_t AValeur);
+  int32_t DefaultMinColWidth() const { return FDefaultMinColWidth; }
+  void SetDefaultMinColWidth(int32_t AValeur);
+  int32_t ListLineWidth() const { return FListLineWidth; }
+  void SetListLineWidth(int32_t AValeur);
+  TListOptions Options() const { return FOptions; }
+  void SetOptions(TListOptions AValeur);
+  TZavOptions ZavOptions() const { return FZavOptions; }
+  void SetZavOptions(TZavOptions AValeur);
+  TBorderStyle BorderStyle() const { return FBorderStyle; }
+  void SetBorderStyle(TBorderStyle AValeur);
+  TScrollStyle ScrollBars() const { return FScrollBars; }
+  void SetScrollBars(TScrollStyle AValeur) { FScrollBars = AValeur; }
+  TColor Color() const { return FColor; }
+  void SetColor(TColor AValeur);
+  TColor FixedColor() const { return FFixedColor; }
+  void SetFixedColor(TColor AValeur);
+  TColor CreateColor() const { return FCreateColor; }
+  void SetCreateColor(TColor AValeur);
+  bool DefaulTZavDrawing = true;
+  bool SansFillRectImpose = false;
+  bool Editable = true;
+  bool ShowZavHint = false;
+  bool ShowZavLigne = false;
+  bool Ctl3D = true;
+
+  // The six colours of the custom colour mode; outside it they answer the plain ones.
+  bool ModeCouleursPerso() const { return FModeCouleursPerso; }
+  void SetModeCouleursPerso(bool AValeur);
+  TColor CouleurSelection() const;
+  TColor CouleurFondVide() const;
+  TColor CouleurLignes() const;
+  TColor CouleurLignesFixes() const;
+  // ACouleurPolice: the font's colour, used outside the mode.
+  TColor CouleurTexteTitre(TColor ACouleurPolice) const;
+  TColor CouleurTexteCreation(TColor ACouleurPolice) const;
+  void SetCouleurSelection(TColor AValeur);
+  void SetCouleurFondVide(TColor AValeur);
+  void SetCouleurLignes(TColor AValeur);
+  void SetCouleurLignesFixes(TColor AValeur);
+  void SetCouleurTexteTitre(TColor AValeur);
+  void SetCouleurTexteCreation(TColor AValeur);
+  QString LibelleCreationCourt;
+  QString LibelleCreationLong;
+
+  int32_t GetColWidths(int32_t AColonne) const;
+  void SetColWidths(int32_t AColonne, int32_t ALargeur);
+  int32_t GetRowHeights(int32_t ALigne) const;
+  void SetRowHeights(int32_t ALigne, int32_t AHauteur);
+  bool GetTabStops(int32_t AColonne) const;
+  void SetTabStops(int32_t AColonne, bool AArret);
+  bool ColWidthsStockees() const { return FLargeurs.Existe(); }
+
+  int32_t LeftCol() const { return FTopLeft.X; }
+  int32_t TopRow() const { return FTopLeft.Y; }
+  int32_t Col() const { return FCourante.X; }
+  int32_t Row() const { return FCourante.Y; }
+  TListCoord Courante() const { return FCourante; }
+  TListCoord Ancre() const { return FAncre; }
+  // Whether the current cell was shown since the last reset.
+  bool CouranteMontree() const { return FCouranteMontree; }
+  QWidget* Conteneur() const { return FConteneur; }
+  int32_t VisibleColCount() const;
+  int32_t VisibleRowCount() const;
+
+  // The AIndex-th smallest selected data-row number (from 1), 0 out of range.
+  uint32_t GetLigneSelectionnee(int32_t AIndex) const;
+  int32_t NombreLignesSelectionnees() const { return FSelection.Count(); }
+  const TypeEnsembleCardinal& Selection() const { return FSelection; }
+  // The data-row number of a row position.
+  int32_t NumeroLigne(int32_t ALigne) const { return ALigne - FFixedRows + 1; }
+
+  // The geometry for the control's client size.
+  TInfosDessin CalculerInfosDessin() const { return CalculerInfosDessin(width(), height()); }
+  TInfosDessin CalculerInfosDessin(int32_t ALargeur, int32_t AHauteur) const;
+  // (-1, -1) outside the cells; a point on a grid line is the cell left of or above it.
+  TListCoord CelluleSousPoint(int32_t AX, int32_t AY) const;
+  void CelluleSousPoint(int32_t AX, int32_t AY, int32_t& AColonne, int32_t& ALigne) const;
+  // The block of cells (inclusive) in client pixels, empty when not visible.
+  QRect RectBloc(int32_t AGauche, int32_t AHaut, int32_t ADroite, int32_t ABas,
+                 bool AAvecLignes) const;
+  QRect RectCellule(int32_t AColonne, int32_t ALigne) const;
+  QRect RectCelluleEcran(int32_t AColonne, int32_t ALigne) const;
+
+  void MoveCurrent(int32_t AColonne, int32_t ALigne, bool AMoveAnchor, bool AShow);
+  void FocusCell(int32_t AColonne, int32_t ALigne, bool AMoveAnchor);
+
+  void InvaliderCellule(int32_t AColonne, int32_t ALigne);
+  void InvaliderLigne(int32_t ALigne);
+  void InvaliderBloc(int32_t AGauche, int32_t AHaut, int32_t ADroite, int32_t ABas);
+  void InvaliderLignes(const TypeEnsembleCardinal& ANumeros);
+  void InvaliderTout() { update(); }
+
+  // The form or frame that holds the list (itself when it stands alone).
+  static QWidget* ConteneurProprietaire(const TZavCustomAbstractList* AListe);
+
+  // Where drawing goes: the export canvas when one is set, else the window's during a paint.
+  TCanevasListe* Canevas() const {
+    return FCanevasExport != nullptr ? FCanevasExport : FCanevasPeinture;
+  }
+  void SetCanevasExport(TCanevasListe* ACanevas) { FCanevasExport = ACanevas; }
+  // Paints every zone for that client size on the canvas.
+  void Peindre(int32_t ALargeur, int32_t AHauteur);
+
+  TNotifyEvent SurAfficherInfos;
+  TNotifyEvent SurSauverPointeurs;
+  std::function<void(QObject* ASender, TListCoord ACellule)> SurAccederAuPremier;
+  std::function<void(QObject* ASender, TListCoord ACellule)> SurAvancer;
+  TNotifyEvent SurRestaurerPointeurs;
+  TNotifyEvent OnColWidthsChanged;
+  TNotifyEvent OnRowHeightsChanged;
+  TNotifyEvent OnClick;
+  std::function<bool(QObject* ASender)> SurCreation;
+  TNotifyEvent SurModification;
+  TNotifyEvent SurSuppression;
+  std::function<void(QObject* ASender, Qt::MouseButton ABouton, Qt::KeyboardModifiers AShift,
+                     int32_t AX, int32_t AY)>
+      SurDeplacement;
+
+ protected:
+  virtual bool EditionPossible();
+  virtual void RowCountChanged() = 0;
+  virtual bool Creation();
+  virtual void Modification();
+  virtual void Suppression();
+  virtual void Deplacement(Qt::MouseButton ABouton, Qt::KeyboardModifiers AShift, int32_t AX,
+                           int32_t AY);
+  virtual void PreTopLeftChanged(TListCoord AAncien, TListCoord ANouveau);
+  virtual bool AccepteTouche(int ATouche, Qt::KeyboardModifiers AShift);
+  virtual void ColumnMoved(int32_t ADe, int32_t AVers) = 0;
+  virtual void RowMoved(int32_t ADe, int32_t AVers);
+  virtual void DrawCell(int32_t AColonne, int32_t ALigne, QRect& ARect,
+                        TListZavDrawState AEtat) = 0;
+  virtual bool SelectCell(int32_t AColonne, int32_t ALigne);
+  virtual void SizeChanged(int32_t AAncienColonnes, int32_t AAnciennesLignes);
+  virtual void TopLeftChanged();
+  virtual void ColWidthsChanged();
+  virtual void RowHeightsChanged();
+
+  void paintEvent(QPaintEvent* AEvenement) override;
+  bool EstLigneCreation(int32_t ALigne) const {
+    return (FZavOptions & AvecCreation) != 0 && ALigne == FFixedRows - 1;
+  }
+
+  TypeEnsembleCardinal FSelection;
+  TListCoord FTopLeft;
+  // The ZavOptions value of the operation in progress, 0 when none.
+  uint8_t FOperationEnCours = 0;
+  // The pixel scroll of a list of one column.
+  int32_t FDecalageColonne = 0;
+
+ private:
+  struct TZone {
+    int32_t PremiereColonne;
+    int32_t PremiereLigne;
+    QRect Rect;
+    TColor Fond;
+    TListZavDrawState Etat;
+    bool LignesVerticales;
+    bool LignesHorizontales;
+    TColor CouleurLignes;
+    int32_t DebutCellules;
+  };
+  void PeindreLignes(const TInfosDessin& AInfos, const TZone& AZone);
+  void PeindreCellules(const TInfosDessin& AInfos, const TZone& AZone);
+  void PeindreCellule(int32_t AColonne, int32_t ALigne, const QRect& ARect, const TZone& AZone);
+  void PeindreInviteCreation(const TInfosDessin& AInfos);
+  bool RectVisible(const QRect& ARect) const;
+  void FixerCouleurPerso(TColor& AChamp, TColor AValeur);
+  void ChangerTaille(int32_t AColonnes, int32_t ALignes);
+  void AppliquerTaille(int32_t AAncienColonnes, int32_t AAnciennesLignes);
+  void ReinitialiserCourante();
+  int32_t GaucheColonne(const TInfosAxe& AHorz, int32_t AColonne) const;
+  int32_t HautLigne(const TInfosAxe& AVert, int32_t ALigne) const;
+  QRect RectBlocAvec(const TInfosDessin& AInfos, int32_t AGauche, int32_t AHaut, int32_t ADroite,
+                     int32_t ABas, bool AAvecLignes) const;
+
+  int32_t FColCount = 5;
+  int32_t FRowCount = 5;
+  int32_t FFixedCols = 1;
+  int32_t FRightFixedCols = 0;
+  int32_t FFixedRows = 1;
+  int32_t FDefaultColWidth = 64;
+  int32_t FDefaultRowHeight = 19;
+  int32_t FDefaultMinColWidth = 5;
+  int32_t FListLineWidth = 1;
+  TListOptions FOptions =
+      goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect | goThumbTracking;
+  TZavOptions FZavOptions = AvecMultiSelec;
+  TBorderStyle FBorderStyle = TBorderStyle::bsSingle;
+  TScrollStyle FScrollBars = TScrollStyle::ssBoth;
+  TColor FColor = clWindow;
+  TColor FFixedColor = clBtnFace;
+  TColor FCreateColor = 0xFFFF80;
+  bool FModeCouleursPerso = false;
+  TColor FCouleurSelection = clHighlight;
+  TColor FCouleurFondVide = clWindow;
+  TColor FCouleurLignes = 0xC0C0C0;
+  TColor FCouleurLignesFixes = 0;
+  TColor FCouleurTexteTitre = 0;
+  TColor FCouleurTexteCreation = clBlack;
+  TEtendueListe FLargeurs;
+  TEtendueListe FHauteurs;
+  TEtendueListe FArretsTab;
+  TListCoord FCourante;
+  TListCoord FAncre;
+  bool FCouranteMontree = false;
+  QString FTexteParseur;
+  QWidget* FConteneur = nullptr;
+  TCanevasListe* FCanevasExport = nullptr;
+  TCanevasListe* FCanevasPeinture = nullptr;
+  const QRegion* FRegionPeinte = nullptr;
+};
+
+// The list that tells its notifications through events.
+class TZavDrawAbstractList : public TZavCustomAbstractList {
+ public:
+  using TZavCustomAbstractList::TZavCustomAbstractList;
+
+  TNotifyEvent OnRowCountChanged;
+  TNotifyEvent OnTopLeftChanged;
+  std::function<void(QObject* ASender, TListCoord AAncien, TListCoord ANouveau)>
+      OnPreTopLeftChanged;
+  std::function<void(QObject* ASender, int32_t ADe, int32_t AVers)> OnColumnMoved;
+  std::function<void(QObject* ASender, int32_t ADe, int32_t AVers)> OnRowMoved;
+  std::function<void(QObject* ASender, int32_t AColonne, int32_t ALigne, QRect& ARect,
+                     TListZavDrawState AEtat)>
+      OnDrawCell;
+  std::function<void(QObject* ASender, int32_t AColonne, int32_t ALigne, bool& ACanSelect)>
+      OnSelectCell;
+
+ protected:
+  void RowCountChanged() override;
+  void PreTopLeftChanged(TListCoord AAncien, TListCoord ANouveau) override;
+  void ColumnMoved(int32_t ADe, int32_t AVers) override;
+  void RowMoved(int32_t ADe, int32_t AVers) override;
+  void DrawCell(int32_t AColonne, int32_t ALigne, QRect& ARect, TListZavDrawState AEtat) override;
+  bool SelectCell(int32_t AColonne, int32_t ALigne) override;
+  void TopLeftChanged() override;
+};
+
+}  // namespace calvane
