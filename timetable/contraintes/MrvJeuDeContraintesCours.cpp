@@ -339,6 +339,7 @@ void TJeuDeContraintesCours::AppliquerContraintes(const TypeDomaine& ADomaine,
     FEvaluationRessource = std::make_unique<TEvaluationRessource>(
         FBase, contexte.InfoBase.PlacesParSemaine, ADomaine, Professeur, 0, false,
         AValeursPlaces.PourNbRessources);
+    if (SansCacheDepart) FEvaluationRessource->DesactiverCacheDepart();
   }
   FValeursPlacesPourParcours = &AValeursPlaces;
   // By kind then number: the order of the costs and diagnostics is the same

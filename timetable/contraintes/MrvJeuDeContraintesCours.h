@@ -95,6 +95,9 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   bool ForcerModeAutomatique = false;
   bool EmpecherElevesEnCommunCoursFreres = true;
   bool OptimiserCousinsPeresHomogenes = true;
+  // Best-place runs measure each day without the course at every place: for
+  // comparison only.
+  bool SansCacheDepart = false;
 
  protected:
   void PreparerContexte(TypeModeEvaluationCours AModeEvaluation, TDiagnostics* AAvecDiagnostic,
