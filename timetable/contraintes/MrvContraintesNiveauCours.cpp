@@ -15,8 +15,6 @@ namespace calvane {
 
 namespace {
 
-constexpr int32_t kCoutIndisponibiliteSouple = -10;
-
 void InterdireSemaineEntiere(TValeursPlaces& AValeursPlaces, const TypeDomaine& ASemaines,
                              uint32_t ADernierePlace, TypeDiagnostic ADiagnostic) {
   for (uint32_t place = 0; place <= ADernierePlace; ++place)

@@ -9,6 +9,9 @@
 
 namespace calvane {
 
+// What a soft unavailability whose refusal is switched off still costs.
+inline constexpr int32_t kCoutIndisponibiliteSouple = -10;
+
 class TContraintePeriodesClotureesCours : public TContrainteCours {
  public:
   explicit TContraintePeriodesClotureesCours(TBaseXiMrv* ABase);
