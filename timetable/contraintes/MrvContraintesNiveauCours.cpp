@@ -5,8 +5,10 @@
 #include "schooldata/calculateur/ParametresCalculateur.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
+#include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
+#include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "timetable/contexte/MrvContexteContraintesCours.h"
 #include "timetable/valeurs/MrvValPlaces.h"
@@ -137,6 +139,59 @@ void TContrainteIndisponibilitesEtVoeuxCours::Appliquer(TValeursPlaces& AValeurs
     if (session.Etat == Impose || session.Etat == Pose)
       AValeursPlaces.IncrementerSurPlace(domaine, session.Place, duree, nullptr, regroupement,
                                          DiagAucun, DiagnoPourCours);
+  }
+}
+
+TContrainteJoursFeries::TContrainteJoursFeries(TBaseXiMrv* ABase)
+    : TContrainteCours(ABase, {DiagJourFerie}, DiagJourFerie) {}
+
+void TContrainteJoursFeries::Appliquer(TValeursPlaces& AValeursPlaces,
+                                       const TypeDomaine& ADomaine) {
+  TContrainteCours::Appliquer(AValeursPlaces, ADomaine);
+  TContexteContraintesCours& contexte = ContexteCours();
+  TBaseXiMrv& base = contexte.Base();
+  const uint32_t dernierePlace = contexte.InfoBase.PlacesParSemaineMoins1;
+  const uint32_t parJour = contexte.InfoBase.PlacesParJour;
+  if (auto* domaines = base.Requetes<TRequetesDomaines>()) {
+    TypeDomaine fermees;
+    domaines->DomaineSemainesFermees(fermees);
+    fermees.Intersecter(ADomaine);
+    if (!fermees.EstVide())
+      InterdireSemaineEntiere(AValeursPlaces, fermees, dernierePlace, DiagJourFerie);
+  }
+  auto* places = base.Requetes<TRequetesPlaces>();
+  if (!places || parJour == 0) return;
+  auto interdire = [&](int32_t ASemaine, uint32_t ADebut, uint32_t AFin) {
+    if (!ADomaine.Contient(ASemaine)) return;
+    TypeDomaine semaine;
+    semaine.AjouterSemaine(ASemaine);
+    for (uint32_t place = ADebut; place <= AFin && place <= dernierePlace; ++place)
+      AValeursPlaces.InterdirePlace(semaine, place, DiagJourFerie, DiagnoPourCours, false);
+  };
+  auto& feries = TableDeBase<TXiJourFerie>(base);
+  for (uint32_t numero : feries.ListeNumeros().Items()) {
+    const TypeJourFerie& ferie = feries.Donnees(numero);
+    const int32_t premiere = places->PremierePlaceDeDate(ferie.DateDebut);
+    const int32_t derniere = places->PremierePlaceDeDate(ferie.DateFin);
+    if (premiere < 0 || derniere < premiere) continue;
+    uint32_t debut = 0;
+    uint32_t fin = 0;
+    int32_t semaineDebut = 0;
+    int32_t semaineFin = 0;
+    if (!places->BornesPlacesValides(static_cast<uint32_t>(premiere),
+                                     static_cast<uint32_t>(derniere), debut, fin, semaineDebut,
+                                     semaineFin))
+      continue;
+    // The whole last day.
+    fin = fin / parJour * parJour + parJour - 1;
+    if (semaineDebut == semaineFin) {
+      interdire(semaineDebut, debut, fin);
+      continue;
+    }
+    interdire(semaineDebut, debut, dernierePlace);
+    interdire(semaineFin, 0, fin);
+    for (int32_t semaine = semaineDebut + 1; semaine < semaineFin; ++semaine)
+      interdire(semaine, 0, dernierePlace);
   }
 }
 

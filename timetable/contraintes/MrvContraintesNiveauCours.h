@@ -26,6 +26,13 @@ class TContrainteIndisponibilitesEtVoeuxCours : public TContrainteCours {
   void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
 };
 
+// Bank holidays and weeks without a working day; substitute sets only.
+class TContrainteJoursFeries : public TContrainteCours {
+ public:
+  explicit TContrainteJoursFeries(TBaseXiMrv* ABase);
+  void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+};
+
 // The evaluated weeks whose frequency the week choice leaves out.
 TypeDomaine SemainesHorsChoixSemaine(TBaseXiMrv& ABase, const TypeChoixSemaine& AChoix,
                                      const TypeDomaine& ADomaine);

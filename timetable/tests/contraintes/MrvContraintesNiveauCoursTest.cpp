@@ -7,8 +7,11 @@
 #include "schooldata/calculateur/ParametresCalculateur.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
+#include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
+#include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "timetable/contexte/MrvContexteContraintesCours.h"
 #include "timetable/contraintes/MrvContraintesNiveauCours.h"
@@ -142,6 +145,37 @@ TEST_F(ContraintesNiveauCours, UnePeriodeClotureeRefuseToutesLesPlacesDeSesSemai
   EXPECT_TRUE(Refus(3, 0, DiagPeriodeCloturee));
   EXPECT_TRUE(Refus(3, 39, DiagPeriodeCloturee));
   EXPECT_TRUE(FValeurs.Possible(2, 0));
+}
+
+TEST_F(ContraintesNiveauCours, UnPontDuVendrediAuLundiRefuseLaFinDeSemaineEtToutLeLundi) {
+  TypeGrilleParDefaut grille;
+  grille.SequencesParJour = 8;
+  grille.PlacesParSequence = 1;
+  grille.JoursOuvres = {true, true, true, true, true, false, false};
+  ParametresDeBase<TParametresGrille>(*FEssai.Base).InitialiserDepuis(grille);
+  std::vector<std::unique_ptr<TContrainte>> contraintes;
+  contraintes.push_back(std::make_unique<TContrainteJoursFeries>(FEssai.Base.get()));
+  FJeu->AjouterContraintes(ncContrainteDeCours, std::move(contraintes));
+  auto& places = *FEssai.Base->Requetes<TRequetesPlaces>();
+  auto& annee = ParametresDeBase<TParametresAnnee>(*FEssai.Base);
+  annee.SetPremiereDate(places.DateDePlaceSemaine(0, 1));
+  annee.SetDerniereDate(places.DateDePlaceSemaine(39, 40));
+  FEssai.Table<TXiJourFerie>().Creer(
+      TypeJourFerie{0, places.DateDePlaceSemaine(32, 5), places.DateDePlaceSemaine(0, 6), "Pont"});
+  FJeu->AppliquerContraintesCoursNumero(TypeDateEffet{}, FCours, DomaineDe({4, 5, 6, 7}),
+                                        meEvaluerCoursPlacesPossibles, nullptr, nullptr, {},
+                                        FValeurs, cModeManuel);
+  auto refusees = [&](int32_t ASemaine) {
+    std::vector<uint32_t> liste;
+    for (uint32_t place = 0; place < 40; ++place)
+      if (!FValeurs.Possible(ASemaine, place)) liste.push_back(place);
+    return liste;
+  };
+  EXPECT_TRUE(refusees(4).empty());
+  EXPECT_EQ(refusees(5), (std::vector<uint32_t>{32, 33, 34, 35, 36, 37, 38, 39}));
+  EXPECT_EQ(refusees(6), (std::vector<uint32_t>{0, 1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_TRUE(refusees(7).empty());
+  EXPECT_TRUE(FValeurs.DiagnosticsALaPlace(32, DomaineDe({5})).Contient(DiagJourFerie));
 }
 
 }  // namespace
