@@ -1,7 +1,8 @@
 // One best-place run of the constraint set for a two-place course of the
-// first class of a 1,500-pupil demo school (50 classes of 30) over 40 weeks:
-// the class and its room evaluated with their cousins, each day measured once
-// without the course, beside measuring it again at every place.
+// first class of a generated 1,500-pupil school (50 classes of 30, some 30
+// courses a week each) over 40 weeks: the class evaluated with its cousins,
+// each day measured once without the course, beside measuring it again at
+// every place.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -19,6 +20,7 @@ using namespace calvane;
 
 struct TEcole {
   TEcole() {
+    demo.Enrichir(1);
     auto& calculateur = ParametresDeBase<TParametresCalculateur>(*demo.FBase);
     const TypeOptions defauts = RemplirParametresSelonPays().OptionsCalculDef;
     for (size_t genre = 0; genre < defauts.size(); ++genre)
