@@ -23,16 +23,16 @@ int64_t MulDivArrondi(int64_t AValeur, int64_t AMultiplicateur, int64_t ADiviseu
                       : -((-produit + ADiviseur / 2) / ADiviseur);
 }
 
-TypeDJEmpietees operator+(const TypeDJEmpietees& A, const TypeDJEmpietees& B) {
-  return {A.NbPlacesMatinPlusTrous + B.NbPlacesMatinPlusTrous,
-          A.NbPlacesMatin + B.NbPlacesMatin,
-          A.NbPlacesJokerMatin + B.NbPlacesJokerMatin,
-          A.NbPlacesJoker + B.NbPlacesJoker,
-          A.NbPlacesJokerSoir + B.NbPlacesJokerSoir,
-          A.NbPlacesSoirPlusTrous + B.NbPlacesSoirPlusTrous,
-          A.NbPlacesSoir + B.NbPlacesSoir,
-          A.NbPlacesJourneePlusTrous + B.NbPlacesJourneePlusTrous,
-          A.NbPlacesJournee + B.NbPlacesJournee};
+TypeDJEmpietees operator+(const TypeDJEmpietees& AGauche, const TypeDJEmpietees& ADroite) {
+  return {AGauche.NbPlacesMatinPlusTrous + ADroite.NbPlacesMatinPlusTrous,
+          AGauche.NbPlacesMatin + ADroite.NbPlacesMatin,
+          AGauche.NbPlacesJokerMatin + ADroite.NbPlacesJokerMatin,
+          AGauche.NbPlacesJoker + ADroite.NbPlacesJoker,
+          AGauche.NbPlacesJokerSoir + ADroite.NbPlacesJokerSoir,
+          AGauche.NbPlacesSoirPlusTrous + ADroite.NbPlacesSoirPlusTrous,
+          AGauche.NbPlacesSoir + ADroite.NbPlacesSoir,
+          AGauche.NbPlacesJourneePlusTrous + ADroite.NbPlacesJourneePlusTrous,
+          AGauche.NbPlacesJournee + ADroite.NbPlacesJournee};
 }
 
 }  // namespace

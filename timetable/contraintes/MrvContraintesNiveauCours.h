@@ -5,9 +5,16 @@
 // and a parent's week choice; the week frequency, the course's own
 // unavailabilities and wishes, and the regularity of its sessions.
 
+#include <cstdint>
+
+#include "foundation/temps/TypeDomaine.h"
+#include "schooldata/cours/TableMrv_Cours.h"
 #include "timetable/contraintes/MrvContrainteCours.h"
 
 namespace calvane {
+
+class TBaseXiMrv;
+class TValeursPlaces;
 
 // What a soft unavailability whose refusal is switched off still costs.
 inline constexpr int32_t kCoutIndisponibiliteSouple = -10;

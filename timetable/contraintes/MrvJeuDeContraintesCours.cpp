@@ -504,7 +504,6 @@ void TJeuDeContraintesCours::EvaluerRessourceNumero(TypeGenreRessource AGenre, u
     if (TraceActive(tcEvaluationContraintes)) Tracer("      Evaluation ressources");
     const TPassage passage(FProfilEvaluerRessource.get(), profiler);
     const uint32_t duree = contexte.CoursAEvaluer.Duree;
-    if (masque->Duree() == 0) return;
     if (contexte.CoursAEvaluerPlus.Parente == CoursFils) {
       const std::unique_ptr<TMasqueCours> masquePere =
           creerMasque(AGenre, ANumero, AGenre, ANumero, contexte.CoursAEvaluerPlus.NumeroPere);
