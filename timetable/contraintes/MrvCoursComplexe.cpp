@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
@@ -261,6 +262,48 @@ TypeFantomitudePartie TOptimisationsCoursPeres::FantomitudePartie(uint32_t APart
       if (!dansCours(concerne, PartieDivision, soeur)) return fPartieNonFantome;
   }
   return fPartieFantomeCarToutesSoeursEnsembles;
+}
+
+void InitialiserDispositions(TypeMeilleureDispositionsFilsVolatiles& ADispositions, uint32_t APere,
+                             const TypeAgencementPere& AModele, size_t ANombre) {
+  ADispositions.NumeroPere = APere;
+  ADispositions.DispositionsParPlaceEtSemaine[0].assign(ANombre, AModele);
+  ADispositions.DispositionsParPlaceEtSemaine[1] = ADispositions.DispositionsParPlaceEtSemaine[0];
+}
+
+void ViderDispositions(TypeMeilleureDispositionsFilsVolatiles& ADispositions) {
+  for (auto& dispositions : ADispositions.DispositionsParPlaceEtSemaine) dispositions.clear();
+  ADispositions.NumeroPere = 0;
+}
+
+bool EstDispositionsDuPere(const TypeMeilleureDispositionsFilsVolatiles& ADispositions,
+                           uint32_t APere) {
+  return ADispositions.NumeroPere == APere;
+}
+
+const TypeAgencementPere& LireDisposition(
+    const TypeMeilleureDispositionsFilsVolatiles& ADispositions, size_t AIndice, int32_t AQuel) {
+  const auto& dispositions = ADispositions.DispositionsParPlaceEtSemaine[AQuel == 1 ? 1 : 0];
+  if (AIndice >= dispositions.size()) throw ERangeError("Indice de disposition hors limites");
+  return dispositions[AIndice];
+}
+
+void EcrireDisposition(TypeMeilleureDispositionsFilsVolatiles& ADispositions, size_t AIndice,
+                       int32_t AQuel, const TypeAgencementPere& AAgencement) {
+  auto& dispositions = ADispositions.DispositionsParPlaceEtSemaine[AQuel == 1 ? 1 : 0];
+  if (AIndice >= dispositions.size()) throw ERangeError("Indice de disposition hors limites");
+  dispositions[AIndice] = AAgencement;
+}
+
+std::string AgencementEnChaine(const TypeAgencementPere& AAgencement, int32_t AIndiceHaut) {
+  std::string texte;
+  for (int32_t i = 0; i <= AIndiceHaut && i < static_cast<int32_t>(AAgencement.size()); ++i) {
+    const TypeDispositionFils& disposition = AAgencement[static_cast<size_t>(i)];
+    texte += "; " + std::to_string(disposition.Numero) + " p " +
+             std::to_string(disposition.PlaceRelative) + " " +
+             std::string(TexteGenrePeriode(disposition.Periode));
+  }
+  return texte;
 }
 
 }  // namespace calvane

@@ -7,12 +7,15 @@
 // the rows and trusted only between FixerOptimisationsCoursPeres and
 // LibererOptimisationsCoursPeres, which nest. Main thread.
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "foundation/temps/TypeDomaine.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "timetable/contraintes/Type_AgencementCoursPere.h"
 
 namespace calvane {
 
@@ -46,5 +49,21 @@ class TOptimisationsCoursPeres {
   int32_t FCompteurOptimisationsCoursPeres = 0;
   uint32_t FPereDontFilsModifie = 0;
 };
+
+// The best-dispositions record: array 0 holds ANombre copies of the model,
+// array 1 a copy of array 0.
+void InitialiserDispositions(TypeMeilleureDispositionsFilsVolatiles& ADispositions, uint32_t APere,
+                             const TypeAgencementPere& AModele, size_t ANombre);
+void ViderDispositions(TypeMeilleureDispositionsFilsVolatiles& ADispositions);
+bool EstDispositionsDuPere(const TypeMeilleureDispositionsFilsVolatiles& ADispositions,
+                           uint32_t APere);
+// AQuel 1 reads or writes array 1, any other value array 0; an index outside
+// the array raises ERangeError.
+const TypeAgencementPere& LireDisposition(
+    const TypeMeilleureDispositionsFilsVolatiles& ADispositions, size_t AIndice, int32_t AQuel);
+void EcrireDisposition(TypeMeilleureDispositionsFilsVolatiles& ADispositions, size_t AIndice,
+                       int32_t AQuel, const TypeAgencementPere& AAgencement);
+// "; child p place period" for each disposition up to AIndiceHaut included.
+std::string AgencementEnChaine(const TypeAgencementPere& AAgencement, int32_t AIndiceHaut);
 
 }  // namespace calvane

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
@@ -136,6 +137,25 @@ TEST_F(OptimisationsCoursPeres, UnGroupeDeSallesQueLesFilsUtilisentPlusQueLePere
   EXPECT_TRUE(CousPereManqueOccurrencesGroupeSalles(*FEssai.Base, FPere));
   FOptim.FixerOptimisationsCoursPeres(0, TypeDomaine::Plein());
   EXPECT_TRUE(Marques().Vide());
+}
+
+TEST(DispositionsFilsVolatiles, DeuxTableauxDuModeleLusEtEcritsParIndice) {
+  const TypeAgencementPere modele{{12, 0, SemaineA}, {13, 1, SemaineAB}};
+  TypeMeilleureDispositionsFilsVolatiles dispositions;
+  InitialiserDispositions(dispositions, 7, modele, 3);
+  EXPECT_TRUE(EstDispositionsDuPere(dispositions, 7));
+  EXPECT_EQ(LireDisposition(dispositions, 2, 1), modele);
+  const TypeAgencementPere autre{{13, 0, SemaineB}};
+  EcrireDisposition(dispositions, 1, 1, autre);
+  EXPECT_EQ(LireDisposition(dispositions, 1, 1), autre);
+  // Any other choice than 1 is array 0, which kept the model.
+  EXPECT_EQ(LireDisposition(dispositions, 1, 5), modele);
+  EXPECT_THROW(LireDisposition(dispositions, 3, 0), ERangeError);
+  EXPECT_EQ(AgencementEnChaine(modele, 1), "; 12 p 0 A; 13 p 1 AB");
+  EXPECT_EQ(AgencementEnChaine(modele, 0), "; 12 p 0 A");
+  ViderDispositions(dispositions);
+  EXPECT_FALSE(EstDispositionsDuPere(dispositions, 7));
+  EXPECT_THROW(EcrireDisposition(dispositions, 0, 0, autre), ERangeError);
 }
 
 }  // namespace
