@@ -118,5 +118,32 @@ TEST_F(Recreation, LeRefusPorteSonDiagnosticSurLeCours) {
                    .Contient(DiagRecreation));
 }
 
+TEST_F(Recreation, UnFilsDecaleApresLaPauseNEstPasConcerne) {
+  Pause(4);
+  const uint32_t pere = Cours(6);
+  auto& cours = FEssai.Table<TXiCours>();
+  TypeCours ligne = cours.Donnees(pere);
+  ligne.Parente = CoursPere;
+  cours.Modifier(pere, ligne);
+  auto fils = [&](uint32_t ADecalage) {
+    const uint32_t numero = FEssai.Cours(0, CoursFils, pere);
+    TypeCours enfant = cours.Donnees(numero);
+    enfant.Duree = 2;
+    enfant.Place = ADecalage;
+    enfant.AvecInterClasse = true;
+    enfant.DomaineCours = TypeDomaine::Plein();
+    enfant.DomainePotentiel = TypeDomaine::Plein();
+    cours.Modifier(numero, enfant);
+    FEssai.Lien(numero, Classe, FClasse);
+  };
+  fils(4);
+  Evaluer(pere);
+  EXPECT_EQ(RefuseesDuJour(0), (std::vector<uint32_t>{5, 6, 7, 8, 9}));
+  // A child at offset 0 runs across the break when the parent starts at 3.
+  fils(0);
+  Evaluer(pere);
+  EXPECT_EQ(RefuseesDuJour(0), (std::vector<uint32_t>{3, 5, 6, 7, 8, 9}));
+}
+
 }  // namespace
 }  // namespace calvane
