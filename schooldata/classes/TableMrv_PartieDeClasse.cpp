@@ -115,6 +115,13 @@ std::vector<uint32_t> TXiPartieDeClasse::PartiesGaevDeClasse(uint32_t ANumeroCla
   return parties;
 }
 
+void TXiPartieDeClasse::FixerFantomitude(uint32_t ANumero, TypeFantomitudePartie AValeur) {
+  if (!ArticleExiste(ANumero) || Donnees(ANumero).Fantomitude == AValeur) return;
+  TypePartieDeClasse partie = Donnees(ANumero);
+  partie.Fantomitude = AValeur;
+  TXiCourant::Modifier(ANumero, &partie);
+}
+
 void EnregistrerTableMrv_PartieDeClasse(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiPartieDeClasse>([](TBaseXi& ABase) {
     return CreerPossede<TXiPartieDeClasse>(TableDeBase<TXiClasse>(ABase),

@@ -72,6 +72,8 @@ class TXiPartieDeClasse : public TXiMrv<TypePartieDeClasse> {
   bool EstPartieSoeur(uint32_t ANumero, uint32_t AAutre);
   bool EstGenereeParCalvane(uint32_t ANumero) const;
   std::vector<uint32_t> PartiesGaevDeClasse(uint32_t ANumeroClasse);
+  // The engine's phantom mark, written in place without event.
+  void FixerFantomitude(uint32_t ANumero, TypeFantomitudePartie AValeur);
 
   // Set by the loading layer; 0 before and after Vider.
   uint32_t NumeroPartieVide = 0;

@@ -300,6 +300,13 @@ void TXiCours::FixerEstExtrait(const std::vector<uint32_t>& ANumeros, bool AVale
   }
 }
 
+void TXiCours::FixerHomogeneite(uint32_t ANumero, TypeHomogeneiteCours AValeur) {
+  if (!ArticleExiste(ANumero) || Donnees(ANumero).Homogeneite == AValeur) return;
+  TypeCours cours = Donnees(ANumero);
+  cours.Homogeneite = AValeur;
+  EcrireArticle(ANumero, cours);
+}
+
 void TXiCours::FixerEstExtraitPourTous(bool AValeur) {
   FixerEstExtrait(ListeNumeros().Items(), AValeur);
 }

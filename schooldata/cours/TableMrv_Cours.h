@@ -278,6 +278,8 @@ class TXiCours : public TXiMrv<TypeCours> {
   // Rows written without reference checks.
   void FixerEstExtrait(const std::vector<uint32_t>& ANumeros, bool AValeur);
   void FixerEstExtraitPourTous(bool AValeur);
+  // The engine's parent marks, written in place without event.
+  void FixerHomogeneite(uint32_t ANumero, TypeHomogeneiteCours AValeur);
   // Adds element 7 to the Familles of each course; raises for a missing one.
   void MarquerFamillePlacement(const std::vector<uint32_t>& ANumeros);
 

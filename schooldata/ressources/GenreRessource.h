@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <iterator>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "foundation/temps/TypeDomaine.h"
@@ -106,6 +108,16 @@ class TDomaineParRessource_BASE {
     return true;
   }
   size_t Count() const { return FDomaines.size(); }
+  // The resources by kind then number, so that a walk over them does not
+  // depend on the hash order.
+  std::vector<std::pair<TCle, TypeDomaine>> EnOrdre() const {
+    std::vector<std::pair<TCle, TypeDomaine>> paires(FDomaines.begin(), FDomaines.end());
+    std::sort(paires.begin(), paires.end(), [](const auto& AGauche, const auto& ADroite) {
+      return std::pair(static_cast<uint32_t>(AGauche.first.Genre), AGauche.first.Numero) <
+             std::pair(static_cast<uint32_t>(ADroite.first.Genre), ADroite.first.Numero);
+    });
+    return paires;
+  }
   // Removes the weeks from every resource, and the resources left without any.
   void EnleverPartout(const TypeDomaine& ADomaine) {
     for (auto i = FDomaines.begin(); i != FDomaines.end();) {

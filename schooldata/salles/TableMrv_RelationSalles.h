@@ -49,11 +49,10 @@ class TXiRelationSalles : public TXiMrv<TypeRelationSalles> {
   uint32_t PrioriteMaxDeGroupe(uint32_t AGroupe);
   // 1 simple, 2 multiple, 4 in a group, 8 (simple rooms) that group in a group.
   int32_t SituationDeSalle(uint32_t ASalle);
-
- private:
   // The groups above the room, nearest first; empty after a cycle.
   std::vector<uint32_t> GroupesAuDessus(uint32_t ASalle);
 
+ private:
   TXiSalle& FSalles;
   TIndex* FIndexGroupe;
   TIndex* FIndexSalle;

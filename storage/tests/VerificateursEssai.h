@@ -9,6 +9,7 @@
 #include "foundation/erreurs/Erreur.h"
 #include "foundation/objet/ObjetInterfacable.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "storage/verificateurs/VerificateurGroupeSallesCoursPere.h"
 #include "storage/verificateurs/VerificateursDonnees.h"
 
 namespace calvane::essai {
@@ -87,6 +88,10 @@ class TVerificateursEssai : public TObjetInterfacable, public virtual IVerificat
   CALVANE_VERIFICATION_ESSAI(CorrigerServicePrevisionnelDureeNegative)
   CALVANE_VERIFICATION_ESSAI(VerifierTravauxAFaireHorsAnnee)
 #undef CALVANE_VERIFICATION_ESSAI
+
+  bool CousPereManqueOccurrencesGroupeSalles(TBaseXiMrv& ABase, uint32_t ACours) override {
+    return calvane::CousPereManqueOccurrencesGroupeSalles(ABase, ACours);
+  }
 
  private:
   void Noter(const char* ANom, TRef<IErreur>& AErreurMere) {

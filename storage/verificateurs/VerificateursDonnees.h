@@ -118,6 +118,9 @@ struct IVerificateursDonnees : virtual IInterface {
   virtual void CorrigerServicePrevisionnelDureeNegative(TBaseXiMrv& ABase,
                                                         TRef<IErreur>& AErreurMere) = 0;
   virtual void VerifierTravauxAFaireHorsAnnee(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) = 0;
+  // A normal parent course holds fewer links to one of its room groups than
+  // its children use at once.
+  virtual bool CousPereManqueOccurrencesGroupeSalles(TBaseXiMrv& ABase, uint32_t ACours) = 0;
 };
 
 // The verifiers registered in the interface registry; null when none is.

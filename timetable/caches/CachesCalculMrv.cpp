@@ -148,9 +148,9 @@ void TMrvCachesCalcul::ApresChamboulementBase() {
   InvaliderCaches();
 }
 
-// The engine's objects of the base: the course weights and the calculator
-// weeks (the constraint sets, relaxations and violation manager join them
-// when the engine evaluates on the server); the caches of the query objects
+// The engine's objects of the base: the course weights, the calculator weeks
+// and the substitutes' constraint set (the normal sets, relaxations and
+// violation manager join them when their builder lands); the caches of the query objects
 // need nothing more than being emptied.
 void TMrvCachesCalcul::Ouvrir() {
   if (!FOuvert) return;
@@ -160,6 +160,7 @@ void TMrvCachesCalcul::Ouvrir() {
 
 void TMrvCachesCalcul::Fermer() {
   if (auto* poids = TCachePoidsCours::CachePoidsCoursDeBase(FBase)) poids->FermerCachePoidsCours();
+  FJeuSubstitut.reset();
   // The process-wide calculator weeks are keyed by the base's address, which a
   // base read next may reuse.
   TDomainesPourCalcul::OublierBase(FBase);

@@ -8,11 +8,13 @@
 
 #include <any>
 #include <cstdint>
+#include <memory>
 
 #include "foundation/evenements/Publisher.h"
 #include "foundation/objet/ObjetInterfacable.h"
 #include "foundation/stockage/RuzBase.h"
 #include "timetable/caches/NotifieurCSCache.h"
+#include "timetable/contraintes/MrvJeuDeContraintesCours.h"
 
 namespace calvane {
 
@@ -43,6 +45,13 @@ class TMrvCachesCalcul : public TObjetInterfacable, public virtual INotifieurCSC
 
   bool Ouvert() const { return FOuvert; }
 
+  // The substitutes' constraint set of the base, kept while the caches are
+  // open and freed when they close (the base's rows it was built on change).
+  void EnregistrerJeuDeContraintesSubstitut(std::unique_ptr<TJeuDeContraintesSubstitut> AJeu) {
+    FJeuSubstitut = std::move(AJeu);
+  }
+  TJeuDeContraintesSubstitut* JeuDeContraintesSubstitut() const { return FJeuSubstitut.get(); }
+
  private:
   void Fermer();
   void Ouvrir();
@@ -69,6 +78,7 @@ class TMrvCachesCalcul : public TObjetInterfacable, public virtual INotifieurCSC
   TRef<IInterface> FRelais;
   // A read of the base ended since it was opened: the next one is a reload.
   bool FDejaLue = false;
+  std::unique_ptr<TJeuDeContraintesSubstitut> FJeuSubstitut;
 };
 
 }  // namespace calvane

@@ -29,6 +29,8 @@ void TContexteContraintesCours::Copier(const TContexteContraintes& AModele) {
   const auto* modele = dynamic_cast<const TContexteContraintesCours*>(&AModele);
   if (!modele) return;
   CoursAEvaluerPlus = modele->CoursAEvaluerPlus;
+  InfosDJ = modele->InfosDJ;
+  InfosDP = modele->InfosDP;
   NumerosMatieresAEvaluer = modele->NumerosMatieresAEvaluer;
   NbOccurrencesRessourceNecessaires = modele->NbOccurrencesRessourceNecessaires;
   AvecViolationsPotentielles = modele->AvecViolationsPotentielles;

@@ -16,6 +16,7 @@
 #include "schooldata/collections/TableauIndices.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/valeurs/DateEffet.h"
+#include "timetable/contexte/MrvInfosDemiJournees.h"
 #include "timetable/contexte/MrvPreContrainte.h"
 #include "timetable/domaines/TableauDomaine.h"
 
@@ -79,7 +80,13 @@ class TContexteContraintesCours : public TContexteContraintes {
   // The current entry's table; null when there is none.
   const TTableauDomaine* Genants() const;
 
+  void ViderInfosDJ() { InfosDJ = {}; }
+  void ViderInfosDP() { InfosDP = {}; }
+
   TypeCoursAEvaluerPlus CoursAEvaluerPlus;
+  // [day][week]; filled by the initialisation level of each run.
+  TypeInfosParJourEtSemaine<TypeInfoDJ> InfosDJ;
+  TypeInfosParJourEtSemaine<TypeInfoDP> InfosDP;
   TypeEnsembleCardinal NumerosMatieresAEvaluer;
   int32_t NbOccurrencesRessourceNecessaires = 0;
   int32_t IncrementNbSallesNecessaire = 0;

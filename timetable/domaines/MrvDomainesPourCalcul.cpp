@@ -138,4 +138,15 @@ void TDomainesPourCalcul::OublierBase(const TBaseXiMrv& ABase) {
   if (CacheCalculateur().Base == &ABase) CacheCalculateur() = TCacheDomaineCalculateur();
 }
 
+TypeDomaine TDomainesPourCalcul::DomainePourEvaluationCours(TBaseXiMrv& ABase,
+                                                            const TypeCours& ACours,
+                                                            const TypeDomaine& ADomaineEvaluation) {
+  const bool place = ACours.Etat == Pose || ACours.Etat == Impose;
+  TypeDomaine domaine =
+      ADomaineEvaluation * (place ? ACours.DomaineCours : ACours.DomainePotentiel);
+  const TypeDomaine calculateur = DomaineCalculateurDeBase(ABase);
+  if (!calculateur.EstVide()) domaine.Intersecter(calculateur);
+  return domaine;
+}
+
 }  // namespace calvane

@@ -11,6 +11,7 @@
 
 #include "foundation/objet/ObjetInterfacable.h"
 #include "foundation/temps/TypeDomaine.h"
+#include "schooldata/cours/TableMrv_Cours.h"
 
 namespace calvane {
 
@@ -44,6 +45,11 @@ class TDomainesPourCalcul : public TObjetInterfacable {
   // The calculator weeks of a base, from the process-wide cache when it was
   // computed for that base.
   static TypeDomaine DomaineCalculateurDeBase(TBaseXiMrv& ABase);
+  // The weeks of ADomaineEvaluation a course is evaluated on: its weeks when
+  // placed, else its potential weeks, within the calculator weeks (all of
+  // them for a base whose calculator weeks are not computed yet).
+  static TypeDomaine DomainePourEvaluationCours(TBaseXiMrv& ABase, const TypeCours& ACours,
+                                                const TypeDomaine& ADomaineEvaluation);
   // The base is going: its weeks leave the process-wide cache, so that a new
   // base made at its address computes its own.
   static void OublierBase(const TBaseXiMrv& ABase);

@@ -261,5 +261,21 @@ TEST_F(CachesCalculMrv, ADeepChangeOfTheBaseEmptiesTheCachesUntilTheBaseCloses) 
   EXPECT_TRUE(Compte(groupe));
 }
 
+TEST_F(CachesCalculMrv, ClosingTheCachesFreesTheSubstitutesConstraintSet) {
+  TMrvCachesCalcul& caches = Installer(true);
+  Evenement(TypeEvenementRuzBase::evt_AvantLectureDonnees);
+  Evenement(TypeEvenementRuzBase::evt_FinLectureDonnees);
+  caches.EnregistrerJeuDeContraintesSubstitut(std::make_unique<TJeuDeContraintesSubstitut>(
+      *FBase, nullptr, std::make_unique<TContexteContraintesCours>(*FBase, true),
+      TypeDiagnostics{}));
+  ASSERT_NE(caches.JeuDeContraintesSubstitut(), nullptr);
+  EXPECT_TRUE(caches.JeuDeContraintesSubstitut()->ContexteCours().PourSubstitut());
+  Evenement(TypeEvenementRuzBase::evt_FinLectureBase);
+  EXPECT_NE(caches.JeuDeContraintesSubstitut(), nullptr);
+  // A new read of the base rebuilds what the set was built on.
+  Evenement(TypeEvenementRuzBase::evt_AvantLectureDonnees);
+  EXPECT_EQ(caches.JeuDeContraintesSubstitut(), nullptr);
+}
+
 }  // namespace
 }  // namespace calvane

@@ -1,0 +1,55 @@
+#pragma once
+
+// The resource level: when the resource under evaluation is not available.
+// Its wishes, soft and hard unavailabilities and the grid's days off; in
+// substitute sets also its recorded absences, the week changes of GAEV class
+// parts and the class councils it sits in.
+
+#include <memory>
+
+#include "schooldata/collections/AssociationCardinalDomaine.h"
+#include "schooldata/cours/TableMrv_Disponibilite.h"
+#include "timetable/contraintes/MrvContrainteCours.h"
+
+namespace calvane {
+
+class TContrainteIndisponibilitesEtVoeuxRessource : public TContrainteCours {
+ public:
+  // A substitute set keeps, per place, the weeks of replacement priority,
+  // which lift the unavailabilities there.
+  TContrainteIndisponibilitesEtVoeuxRessource(TBaseXiMrv* ABase, bool APourSubstitut);
+  bool Applicable(const TypeDomaine& ADomaine) const override;
+  void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+
+ private:
+  void AppliquerJoursLibres(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine);
+
+  std::unique_ptr<TAssociationCardinalDomaine> FPlacesPrioritaires;
+};
+
+class TContrainteAbsenceRessource : public TContrainteCours {
+ public:
+  explicit TContrainteAbsenceRessource(TBaseXiMrv* ABase);
+  void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+};
+
+class TContrainteChangementSemaineGAEV : public TContrainteCours {
+ public:
+  explicit TContrainteChangementSemaineGAEV(TBaseXiMrv* ABase);
+  void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+};
+
+class TContrainteConseilDeClasse : public TContrainteCours {
+ public:
+  explicit TContrainteConseilDeClasse(TBaseXiMrv* ABase);
+  // Teachers and rooms only.
+  bool Applicable(const TypeDomaine& ADomaine) const override;
+  void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+};
+
+// The article whose availability rows a resource follows.
+std::pair<TypeGenreArticleDispo, uint32_t> ArticleDisponibilite(TBaseXiMrv& ABase,
+                                                                TypeGenreRessource AGenre,
+                                                                uint32_t ANumero);
+
+}  // namespace calvane
