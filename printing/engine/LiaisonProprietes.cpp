@@ -1,4 +1,4 @@
-#include "printing/grids/LiaisonProprietes.h"
+#include "printing/engine/LiaisonProprietes.h"
 
 namespace calvane {
 
