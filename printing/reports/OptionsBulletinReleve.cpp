@@ -24,19 +24,14 @@ void PourChaquePoliceEntete(Fonction AFonction, auto& ARendu) {
   AFonction("PoliceMention", ARendu.FPoliceMention);
 }
 
-void LierDestinataires(const TLiaisonProprietes& ALiaison, TypeEmailDestinataires& AValeur) {
-  std::array<uint8_t, TypeEmailDestinataires::kTaille> octets{};
+// A set of enumerations stored as its bytes.
+template <class Ensemble>
+void LierOctetsEnsemble(const TLiaisonProprietes& ALiaison, std::string_view ACle,
+                        Ensemble& AValeur) {
+  std::array<uint8_t, Ensemble::kTaille> octets{};
   std::copy(AValeur.Octets().begin(), AValeur.Octets().end(), octets.begin());
-  ALiaison.LierSet("Destinataires.Destinataires", octets.data(),
-                   static_cast<int32_t>(octets.size()));
-  AValeur = TypeEmailDestinataires::DepuisOctets(octets);
-}
-
-void LierPiecesJointes(const TLiaisonProprietes& ALiaison, TypePiecesJointesBulletin& AValeur) {
-  std::array<uint8_t, TypePiecesJointesBulletin::kTaille> octets{};
-  std::copy(AValeur.Octets().begin(), AValeur.Octets().end(), octets.begin());
-  ALiaison.LierSet("PiecesJointe", octets.data(), static_cast<int32_t>(octets.size()));
-  AValeur = TypePiecesJointesBulletin::DepuisOctets(octets);
+  ALiaison.LierSet(ACle, octets.data(), static_cast<int32_t>(octets.size()));
+  AValeur = Ensemble::DepuisOctets(octets);
 }
 
 }  // namespace
@@ -78,30 +73,35 @@ TypeEmailDestinataires TOptionsBulletinReleve::DestinatairesAcceptes() {
           ED_EleveMajeur, ED_Etablissement, ED_Aucun};
 }
 
+void TOptionsBulletinReleve::Lier(const TLiaisonProprietes& ALiaison) {
+  ALiaison.Lier("HauteurCelluleMin", FHauteurCelluleMin);
+  ALiaison.Lier("HauteurCelluleMax", FHauteurCelluleMax);
+  ALiaison.Lier("HauteurSignature", FHauteurSignature);
+  ALiaison.Lier("AlignementSignature", FAlignementSignature);
+  ALiaison.LierBooleen("HauteurLigneAppreciations", FHauteurLigneAppreciations);
+  ALiaison.LierBooleen("SsServiceSecable", FSsServiceSecable);
+  ALiaison.LierBooleen("RemonterPied", FRemonterPied);
+  ALiaison.LierBooleen("GriserRegroupement", FGriserRegroupement);
+  ALiaison.LierLignes("PiedDePage", FPiedDePage);
+  ALiaison.Groupe("Destinataires");
+  LierOctetsEnsemble(ALiaison, "Destinataires.Destinataires", FDestinataires);
+  ALiaison.LierBooleen("Destinataires.TriParResponsables", FTriParResponsables);
+  ALiaison.LierBooleen("Destinataires.TriParEtabPrecedent", FTriParEtabPrecedent);
+  ALiaison.LierBooleen("Destinataires.CopieResponsables", FCopieResponsables);
+  ALiaison.LierBooleen("Destinataires.RespMineur", FRespMineur);
+  ALiaison.LierEnsemble("PoliceAppreciations", FPoliceAppreciations);
+  ALiaison.LierEnsemble("RenduEntete", FRenduEntete);
+  ALiaison.Groupe("Periode");
+  ALiaison.LierBooleen("Periode.AvecAutresPeriodes", FAvecAutresPeriodes);
+  ALiaison.LierBooleen("Periode.UnDocParPeriode", FUnDocParPeriode);
+  ALiaison.LierBooleen("AvecEtabOrigineDansNomFichierGenere", FAvecEtabOrigineDansNomFichierGenere);
+  ALiaison.LierBooleen("AvecClasseDansNomFichierGenere", FAvecClasseDansNomFichierGenere);
+  ALiaison.LierBooleen("AvecAutresClasse", FAvecAutresClasse);
+}
+
 void TOptionsBulletinReleve::LireSesProps(const TProprietes& AProps) {
   TOptionsImprimableListe::LireProps(AProps);
-  const TLiaisonProprietes liaison = TLiaisonProprietes::Lecture(AProps);
-  liaison.Lier("HauteurCelluleMin", FHauteurCelluleMin);
-  liaison.Lier("HauteurCelluleMax", FHauteurCelluleMax);
-  liaison.Lier("HauteurSignature", FHauteurSignature);
-  liaison.Lier("AlignementSignature", FAlignementSignature);
-  liaison.LierBooleen("HauteurLigneAppreciations", FHauteurLigneAppreciations);
-  liaison.LierBooleen("SsServiceSecable", FSsServiceSecable);
-  liaison.LierBooleen("RemonterPied", FRemonterPied);
-  liaison.LierBooleen("GriserRegroupement", FGriserRegroupement);
-  liaison.LierLignes("PiedDePage", FPiedDePage);
-  LierDestinataires(liaison, FDestinataires);
-  liaison.LierBooleen("Destinataires.TriParResponsables", FTriParResponsables);
-  liaison.LierBooleen("Destinataires.TriParEtabPrecedent", FTriParEtabPrecedent);
-  liaison.LierBooleen("Destinataires.CopieResponsables", FCopieResponsables);
-  liaison.LierBooleen("Destinataires.RespMineur", FRespMineur);
-  liaison.LierEnsemble("PoliceAppreciations", FPoliceAppreciations);
-  liaison.LierEnsemble("RenduEntete", FRenduEntete);
-  liaison.LierBooleen("Periode.AvecAutresPeriodes", FAvecAutresPeriodes);
-  liaison.LierBooleen("Periode.UnDocParPeriode", FUnDocParPeriode);
-  liaison.LierBooleen("AvecEtabOrigineDansNomFichierGenere", FAvecEtabOrigineDansNomFichierGenere);
-  liaison.LierBooleen("AvecClasseDansNomFichierGenere", FAvecClasseDansNomFichierGenere);
-  liaison.LierBooleen("AvecAutresClasse", FAvecAutresClasse);
+  Lier(TLiaisonProprietes::Lecture(AProps));
   for (TPoliceImpression* police : {&FPolice, &FPoliceAppreciations})
     if (police->FTailleSouhaitee > FTaillePoliceMax || police->FTailleSouhaitee < FTaillePoliceMin)
       police->FTailleSouhaitee = 65;
@@ -110,54 +110,29 @@ void TOptionsBulletinReleve::LireSesProps(const TProprietes& AProps) {
 
 void TOptionsBulletinReleve::EcrireSesProps(TProprietes& AProps) const {
   TOptionsImprimableListe::EcrireProps(AProps);
-  AProps.Ajouter("HauteurCelluleMin", FHauteurCelluleMin);
-  AProps.Ajouter("HauteurCelluleMax", FHauteurCelluleMax);
-  AProps.Ajouter("HauteurSignature", FHauteurSignature);
-  AProps.Ajouter("AlignementSignature", FAlignementSignature);
-  AProps.Ajouter("HauteurLigneAppreciations", FHauteurLigneAppreciations);
-  AProps.Ajouter("SsServiceSecable", FSsServiceSecable);
-  AProps.Ajouter("RemonterPied", FRemonterPied);
-  AProps.Ajouter("GriserRegroupement", FGriserRegroupement);
-  AProps.Ajouter("PiedDePage", JoindreLignesTexte(FPiedDePage));
-  NouvelEnsemble(AProps, "Destinataires");
-  AProps.AjouterSet("Destinataires.Destinataires", FDestinataires.Octets().data(),
-                    static_cast<int32_t>(TypeEmailDestinataires::kTaille));
-  AProps.Ajouter("Destinataires.TriParResponsables", FTriParResponsables);
-  AProps.Ajouter("Destinataires.TriParEtabPrecedent", FTriParEtabPrecedent);
-  AProps.Ajouter("Destinataires.CopieResponsables", FCopieResponsables);
-  AProps.Ajouter("Destinataires.RespMineur", FRespMineur);
-  FPoliceAppreciations.EcrireProps(NouvelEnsemble(AProps, "PoliceAppreciations"));
-  FRenduEntete.EcrireProps(NouvelEnsemble(AProps, "RenduEntete"));
-  NouvelEnsemble(AProps, "Periode");
-  AProps.Ajouter("Periode.AvecAutresPeriodes", FAvecAutresPeriodes);
-  AProps.Ajouter("Periode.UnDocParPeriode", FUnDocParPeriode);
-  AProps.Ajouter("AvecEtabOrigineDansNomFichierGenere", FAvecEtabOrigineDansNomFichierGenere);
-  AProps.Ajouter("AvecClasseDansNomFichierGenere", FAvecClasseDansNomFichierGenere);
-  AProps.Ajouter("AvecAutresClasse", FAvecAutresClasse);
+  // The writing walk reads the fields only.
+  const_cast<TOptionsBulletinReleve&>(*this).Lier(TLiaisonProprietes::Ecriture(AProps));
+}
+
+void TOptionsBulletin::LierBulletin(const TLiaisonProprietes& ALiaison) {
+  LierOctetsEnsemble(ALiaison, "PiecesJointe", FPiecesJointe);
+  ALiaison.Groupe("BulletinVierge");
+  ALiaison.LierBooleen("BulletinVierge.Eleve", FBulletinViergeEleve);
+  ALiaison.LierBooleen("BulletinVierge.Classe", FBulletinViergeClasse);
+  ALiaison.Groupe("Corps");
+  ALiaison.LierBooleen("Corps.MentionAucunDuplicata", FMentionAucunDuplicata);
+  ALiaison.LierBooleen("Corps.LibelleLongMatiere", FLibelleLongMatiere);
+  ALiaison.LierBooleen("TracerLignes", FTracerLignes);
 }
 
 void TOptionsBulletin::LireSesProps(const TProprietes& AProps) {
   TOptionsBulletinReleve::LireSesProps(AProps);
-  const TLiaisonProprietes liaison = TLiaisonProprietes::Lecture(AProps);
-  LierPiecesJointes(liaison, FPiecesJointe);
-  liaison.LierBooleen("BulletinVierge.Eleve", FBulletinViergeEleve);
-  liaison.LierBooleen("BulletinVierge.Classe", FBulletinViergeClasse);
-  liaison.LierBooleen("Corps.MentionAucunDuplicata", FMentionAucunDuplicata);
-  liaison.LierBooleen("Corps.LibelleLongMatiere", FLibelleLongMatiere);
-  liaison.LierBooleen("TracerLignes", FTracerLignes);
+  LierBulletin(TLiaisonProprietes::Lecture(AProps));
 }
 
 void TOptionsBulletin::EcrireProps(TProprietes& AProps) const {
   EcrireSesProps(AProps);
-  AProps.AjouterSet("PiecesJointe", FPiecesJointe.Octets().data(),
-                    static_cast<int32_t>(TypePiecesJointesBulletin::kTaille));
-  NouvelEnsemble(AProps, "BulletinVierge");
-  AProps.Ajouter("BulletinVierge.Eleve", FBulletinViergeEleve);
-  AProps.Ajouter("BulletinVierge.Classe", FBulletinViergeClasse);
-  NouvelEnsemble(AProps, "Corps");
-  AProps.Ajouter("Corps.MentionAucunDuplicata", FMentionAucunDuplicata);
-  AProps.Ajouter("Corps.LibelleLongMatiere", FLibelleLongMatiere);
-  AProps.Ajouter("TracerLignes", FTracerLignes);
+  const_cast<TOptionsBulletin&>(*this).LierBulletin(TLiaisonProprietes::Ecriture(AProps));
 }
 
 TOptionsReleve::TOptionsReleve(uint32_t APeriodeNotationCourante)
@@ -166,23 +141,22 @@ TOptionsReleve::TOptionsReleve(uint32_t APeriodeNotationCourante)
   FHauteurCelluleMax = 15;
 }
 
+void TOptionsReleve::LierReleve(const TLiaisonProprietes& ALiaison) {
+  ALiaison.LierBooleen("LibelleLongMatiere", FLibelleLongMatiere);
+  ALiaison.LierBooleen("AppreciationAnnexe", FAppreciationAnnexe);
+  ALiaison.LierBooleen("Quadrillage", FQuadrillage);
+  ALiaison.LierBooleen("PleinePage", FPleinePage);
+  ALiaison.LierBooleen("AvecLigneBareme", FAvecLigneBareme);
+}
+
 void TOptionsReleve::LireSesProps(const TProprietes& AProps) {
   TOptionsBulletinReleve::LireSesProps(AProps);
-  const TLiaisonProprietes liaison = TLiaisonProprietes::Lecture(AProps);
-  liaison.LierBooleen("LibelleLongMatiere", FLibelleLongMatiere);
-  liaison.LierBooleen("AppreciationAnnexe", FAppreciationAnnexe);
-  liaison.LierBooleen("Quadrillage", FQuadrillage);
-  liaison.LierBooleen("PleinePage", FPleinePage);
-  liaison.LierBooleen("AvecLigneBareme", FAvecLigneBareme);
+  LierReleve(TLiaisonProprietes::Lecture(AProps));
 }
 
 void TOptionsReleve::EcrireProps(TProprietes& AProps) const {
   EcrireSesProps(AProps);
-  AProps.Ajouter("LibelleLongMatiere", FLibelleLongMatiere);
-  AProps.Ajouter("AppreciationAnnexe", FAppreciationAnnexe);
-  AProps.Ajouter("Quadrillage", FQuadrillage);
-  AProps.Ajouter("PleinePage", FPleinePage);
-  AProps.Ajouter("AvecLigneBareme", FAvecLigneBareme);
+  const_cast<TOptionsReleve&>(*this).LierReleve(TLiaisonProprietes::Ecriture(AProps));
 }
 
 }  // namespace calvane

@@ -9,6 +9,8 @@
 
 namespace calvane {
 
+class TLiaisonProprietes;
+
 enum TypeEmailDestinataire : uint8_t {
   ED_Eleve,
   ED_Responsable,
@@ -114,6 +116,10 @@ class TOptionsBulletinReleve : public TOptionsImprimableListe {
     AOptions = std::move(copie);
   }
   void EcrireSesProps(TProprietes& AProps) const;
+
+ private:
+  // One walk of the persisted names, in their writing order, both ways.
+  void Lier(const TLiaisonProprietes& ALiaison);
 };
 
 class TOptionsBulletin : public TOptionsBulletinReleve {
@@ -139,6 +145,9 @@ class TOptionsBulletin : public TOptionsBulletinReleve {
  protected:
   friend class TOptionsBulletinReleve;
   void LireSesProps(const TProprietes& AProps) override;
+
+ private:
+  void LierBulletin(const TLiaisonProprietes& ALiaison);
 };
 
 class TOptionsReleve : public TOptionsBulletinReleve {
@@ -157,6 +166,9 @@ class TOptionsReleve : public TOptionsBulletinReleve {
  protected:
   friend class TOptionsBulletinReleve;
   void LireSesProps(const TProprietes& AProps) override;
+
+ private:
+  void LierReleve(const TLiaisonProprietes& ALiaison);
 };
 
 }  // namespace calvane
