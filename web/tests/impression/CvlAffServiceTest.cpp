@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
+#include "web/impression/CvlAffService.h"
+#include "web/impression/TableAffCvl_AffichageService.h"
+
+namespace calvane {
+namespace {
+
+// Martin (3A) and Durand (3B); the maths service of 3A with two sub-subject services; the French
+// service of group G with its shares in 3A and 3B. Each test builds its display in its own record.
+class CvlAffServiceTest : public ::testing::Test, public essai::TBaseMoyennesEssai {
+ protected:
+  // The services of the lines in the order of the sort index.
+  std::vector<uint32_t> ServicesTries() {
+    std::vector<uint32_t> services;
+    TXiAffichageService& table = *FInfos.TableAffichageService;
+    auto& courant = table.Courant();
+    for (bool ok = courant.AccederAuPremier(*table.IndexTri()); ok;
+         ok = courant.Avancer(*table.IndexTri()))
+      services.push_back(courant.Fenetre().NumeroService);
+    return services;
+  }
+  const TypeAffichageService* Ligne(uint32_t AService) {
+    TXiAffichageService& table = *FInfos.TableAffichageService;
+    for (uint32_t numero : table.ListeNumeros())
+      if (table.Donnees(numero).NumeroService == AService) return &table.Donnees(numero);
+    return nullptr;
+  }
+  static size_t Position(const std::vector<uint32_t>& AServices, uint32_t AService) {
+    return static_cast<size_t>(std::find(AServices.begin(), AServices.end(), AService) -
+                               AServices.begin());
+  }
+
+  TypeInfosAffichageService FInfos;
+  TGardeInfosAffichageService FGarde{FInfos};
+};
+
+TEST(TableAffichageService, EqualSortValuesOrderByTheParentThenTheInformationLineFirst) {
+  essai::TBaseNotationEssai base;
+  auto possedee = CreerPossede<TXiAffichageService>(*base.FBase);
+  TXiAffichageService& table = *possedee;
+  const TypeAffichageService defaut = table.NouvelArticle();
+  EXPECT_TRUE(defaut.Actif);
+  EXPECT_TRUE(defaut.Visible);
+  EXPECT_EQ(defaut.SeuilECTS, 0xFFFE);
+  const struct {
+    uint32_t Service;
+    uint32_t RangMatiereDuPere;
+    bool EstInfo;
+    uint32_t RangClasse;
+    bool Visible;
+  } lignes[] = {{1, 2, false, 1, true},
+                {2, 1, false, 2, true},
+                {3, 1, true, 3, true},
+                {4, 1, false, 1, true},
+                {5, 0, true, 0, false}};
+  for (const auto& un : lignes) {
+    TypeAffichageService ligne = table.NouvelArticle();
+    ligne.NumeroService = un.Service;
+    ligne.RangMatiereDuPere = un.RangMatiereDuPere;
+    ligne.EstInfo = un.EstInfo;
+    ligne.RangClasse = un.RangClasse;
+    ligne.Visible = un.Visible;
+    ligne.ChampDuTri = "Maths";
+    table.Creer(ligne);
+  }
+  std::vector<uint32_t> ordre;
+  auto& courant = table.Courant();
+  for (bool ok = courant.AccederAuPremier(*table.IndexTri()); ok;
+       ok = courant.Avancer(*table.IndexTri()))
+    ordre.push_back(courant.Fenetre().NumeroService);
+  // Parent's subject first, the information line before the others, then the own ranks; the
+  // hidden line last.
+  EXPECT_EQ(ordre, (std::vector<uint32_t>{3, 4, 2, 1, 5}));
+}
+
+TEST_F(CvlAffServiceTest, APupilListWithAFilterClassKeepsOnlyThatClasssServices) {
+  Contexte(TousLesDevoirs, 0);
+  const uint32_t eleves[] = {FEleve3A, FEleve3B};
+  ConstruireAffichageServices(*FBase, GL_Eleve, eleves, F3A, false);
+  EXPECT_TRUE(FInfos.GroupeParClasse);
+  EXPECT_NE(Ligne(FServiceT), nullptr);
+  EXPECT_TRUE(Ligne(FServiceT)->EstInfo);
+  // Durand's class share goes; a service of the filter class stays.
+  EXPECT_EQ(Ligne(FPart3B), nullptr);
+  for (uint32_t numero : FInfos.TableAffichageService->ListeNumeros()) {
+    const uint32_t service = FInfos.TableAffichageService->Donnees(numero).NumeroService;
+    EXPECT_NE(Table<TXiService>().GetClasse(service), F3B) << service;
+  }
+}
+
+TEST_F(CvlAffServiceTest, AnInactiveServiceIsDroppedOnTheCurrentPeriodOnlyElseFlagged) {
+  Reglages(FServiceT, T(0), false);
+  Reglages(FServiceA, T(0), true);
+  Contexte(ParPeriode, T(0));
+  const uint32_t professeurs[] = {FTitulaire, FCoA};
+  ConstruireAffichageServices(*FBase, GL_Professeur, professeurs, 0, true);
+  EXPECT_EQ(Ligne(FServiceT), nullptr);
+  EXPECT_TRUE(FInfos.InfosSelection.Contains(FTitulaire));
+
+  ConstruireAffichageServices(*FBase, GL_Professeur, professeurs, 0, false);
+  ASSERT_NE(Ligne(FServiceT), nullptr);
+  EXPECT_TRUE(Ligne(FServiceT)->ServiceInactifSurPeriodeCourante);
+  ASSERT_NE(Ligne(FServiceA), nullptr);
+  EXPECT_FALSE(Ligne(FServiceA)->ServiceInactifSurPeriodeCourante);
+  // The sub-service hangs from its subject service.
+  EXPECT_EQ(Ligne(FServiceA)->NumeroServicePere, FServiceT);
+}
+
+TEST_F(CvlAffServiceTest, SortingByAssignmentsPutsTwelveBeforeThree) {
+  Contexte(ParPeriode, T(0));
+  for (int32_t i = 0; i < 12; ++i) Devoir(FServiceT, {.Principale = T(0)});
+  for (int32_t i = 0; i < 3; ++i) Devoir(FPart3A, {.Principale = T(0)});
+  Devoir(FPart3A, {.Principale = T(1)});
+  const uint32_t classes[] = {F3A};
+  ConstruireAffichageServices(*FBase, GL_Classe, classes, 0, false);
+  ASSERT_NE(Ligne(FServiceT), nullptr);
+  ASSERT_NE(Ligne(FPart3A), nullptr);
+  EXPECT_EQ(Ligne(FPart3A)->NombreDevoirsService, 3u);
+  CalculerValeursDeTri("ColServiceNombreDevoirs", "ColServiceMatiere", GL_Classe);
+  const std::vector<uint32_t> ordre = ServicesTries();
+  EXPECT_LT(Position(ordre, FServiceT), Position(ordre, FPart3A));
+  EXPECT_EQ(FInfos.ColonneDeTri, "ColServiceNombreDevoirs");
+
+  // A missing column falls back on subject then class.
+  CalculerValeursDeTri("", "ColServiceNombreDevoirs", GL_Classe);
+  EXPECT_EQ(FInfos.ColonneDeTri, "ColServiceMatiere");
+  EXPECT_EQ(FInfos.ColonneDeTri2, "ColServiceEleve");
+  const std::vector<uint32_t> parMatiere = ServicesTries();
+  // "Francais" before "Maths".
+  EXPECT_LT(Position(parMatiere, FPart3A), Position(parMatiere, FServiceT));
+}
+
+TEST_F(CvlAffServiceTest, ActivePeriodsTextsAndTheirOrder) {
+  const struct {
+    const char* Nom;
+    std::vector<bool> Actives;  // T1, T2, T3, the year
+    const char* Texte;
+  } cas[] = {
+      {"every relation active", {true, true, true, true}, "Toutes"},
+      {"three terms", {true, true, true, false}, "T1,2,3"},
+      {"two terms", {true, true, false, false}, "T1,2"},
+      {"none active", {false, false, false, false}, "Aucune"},
+  };
+  std::vector<uint32_t> services;
+  for (const auto& un : cas) {
+    const uint32_t service = Service(GS_Matiere, FFrancais, Professeur(un.Nom), F3A, 0, 0);
+    const int32_t periodes[] = {0, 1, 2, 5};
+    for (size_t i = 0; i < un.Actives.size(); ++i) Reglages(service, T(periodes[i]), un.Actives[i]);
+    services.push_back(service);
+  }
+  for (size_t i = 0; i < services.size(); ++i)
+    EXPECT_EQ(TextePeriodesService(*FBase, services[i]), cas[i].Texte) << cas[i].Nom;
+  EXPECT_EQ(TextePeriodesService(*FBase, 0), "Toutes");
+
+  Contexte(TousLesDevoirs, 0);
+  const uint32_t classes[] = {F3A};
+  ConstruireAffichageServices(*FBase, GL_Classe, classes, 0, false);
+  CalculerValeursDeTri("ColServicePeriodesNotationActives", "ColServiceProfesseur", GL_Classe);
+  const std::vector<uint32_t> ordre = ServicesTries();
+  for (size_t i = 1; i < services.size(); ++i)
+    EXPECT_LT(Position(ordre, services[i - 1]), Position(ordre, services[i])) << cas[i].Nom;
+}
+
+TEST_F(CvlAffServiceTest, WithoutACurrentRecordNothingIsBuiltAndTheLineStackRestores) {
+  {
+    TypeInfosAffichageService* precedentes = InfosAffichageServiceCourantes();
+    InfosAffichageServiceCourantes() = nullptr;
+    const uint32_t classes[] = {F3A};
+    ConstruireAffichageServices(*FBase, GL_Classe, classes, 0, false);
+    InfosAffichageServiceCourantes() = precedentes;
+  }
+  EXPECT_EQ(FInfos.TableAffichageService, nullptr);
+  DepilerLigneCourante();
+
+  const uint32_t classes[] = {F3A};
+  ConstruireAffichageServices(*FBase, GL_Classe, classes, 0, false);
+  auto& courant = FInfos.TableAffichageService->Courant();
+  ASSERT_TRUE(courant.AccederAuPremier(*FInfos.TableAffichageService->IndexTri()));
+  const uint32_t premiere = courant.NumeroArticleCourant();
+  EmpilerLigneCourante();
+  ASSERT_TRUE(courant.Avancer(*FInfos.TableAffichageService->IndexTri()));
+  DepilerLigneCourante();
+  EXPECT_EQ(courant.NumeroArticleCourant(), premiere);
+  LibererAffichageServices(true);
+  ASSERT_NE(FInfos.TableAffichageService, nullptr);
+  EXPECT_EQ(FInfos.TableAffichageService->NombreArticles(), 0u);
+  LibererAffichageServices(false);
+  EXPECT_EQ(FInfos.TableAffichageService, nullptr);
+}
+
+}  // namespace
+}  // namespace calvane
