@@ -12,6 +12,7 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
@@ -190,12 +191,8 @@ bool TConstruction::EstInactif(uint32_t AService) {
 }
 
 bool TConstruction::GroupeAvecElevesDeClasse(uint32_t AService, uint32_t AClasse) {
-  const TypeEnsembleCardinal eleves = FRequetes.ListerElevesDuService(AService, FDebut, FFin);
-  for (uint32_t share : FServices.ListerServicesDeGroupe(FServices.GetGroupe(AService), true))
-    if (FServices.GetClasse(share) == AClasse &&
-        FRequetes.ListerElevesDuService(share, FDebut, FFin).Intersects(eleves))
-      return true;
-  return false;
+  return FRequetes.ListerElevesDuService(AService, FDebut, FFin)
+      .Intersects(FBase.Requetes<TRequetesEleve>()->ElevesDeClasse(AClasse, false, FDebut, FFin));
 }
 
 uint16_t TConstruction::Coefficient(uint32_t AService, bool& APlusieurs) {
@@ -593,9 +590,15 @@ void ConstruireAffichageServices(TBaseXiMrv& ABase, TypeGenreListe AGenreListe,
         debut = ParametresDeBase<TParametresAnnee>(ABase).GetPremiereDate();
         fin = ParametresDeBase<TParametresAnnee>(ABase).GetDerniereDate();
       }
-      for (uint32_t eleve : ASelection)
+      for (uint32_t eleve : ASelection) {
         for (uint32_t service : requetes.ListerServicesDeLEleve(eleve, debut, fin))
           construction.Ajouter(service);
+        // The group services he follows: those whose group holds him over the range.
+        for (uint32_t service : services.ListeNumeros())
+          if (services.EstUnServiceDeGroupe(service) && services.GetGroupe(service) != 0 &&
+              requetes.ListerElevesDuService(service, debut, fin).Contains(eleve))
+            construction.Ajouter(service);
+      }
       break;
     }
     default: {

@@ -93,6 +93,28 @@ TEST_F(CvlAffServiceTest, APupilListWithAFilterClassKeepsOnlyThatClasssServices)
   }
 }
 
+TEST_F(CvlAffServiceTest, AFilterClassKeepsAGroupHoldingOneOfItsPupilsAndDropsOneHoldingNone) {
+  const auto groupe = [this](const char* ANom, uint32_t AClasse) {
+    TypeGroupe ligne = Table<TXiGroupe>().NouvelArticle();
+    ligne.NomCALVANE = ANom;
+    ligne.NomZAV = ANom;
+    const uint32_t numero = Table<TXiGroupe>().Creer(ligne);
+    Composante(numero, TypeGenreRessource::Classe, AClasse);
+    return Service(GS_Matiere, FFrancais, Professeur(ANom), 0, numero, 0);
+  };
+  const uint32_t avecMartin = groupe("Atelier 3A", F3A);
+  const uint32_t avecDurand = groupe("Atelier 3B", F3B);
+  Contexte(TousLesDevoirs, 0);
+  const uint32_t eleves[] = {FEleve3A, FEleve3B};
+  ConstruireAffichageServices(*FBase, GL_Eleve, eleves, 0, false);
+  EXPECT_NE(Ligne(avecMartin), nullptr);
+  EXPECT_NE(Ligne(avecDurand), nullptr);
+  ConstruireAffichageServices(*FBase, GL_Eleve, eleves, F3A, false);
+  EXPECT_NE(Ligne(avecMartin), nullptr);
+  EXPECT_EQ(Ligne(avecDurand), nullptr);
+  EXPECT_EQ(FInfos.NumeroClassePourFiltre, F3A);
+}
+
 TEST_F(CvlAffServiceTest, AnInactiveServiceIsDroppedOnTheCurrentPeriodOnlyElseFlagged) {
   Reglages(FServiceT, T(0), false);
   Reglages(FServiceA, T(0), true);
