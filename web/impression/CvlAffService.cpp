@@ -18,6 +18,7 @@
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/matieres/TableMrv_SurMatiere.h"
 #include "schooldata/moyennes/ContexteNotation.h"
+#include "schooldata/notation/Requetes_Coefficient.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
@@ -274,7 +275,11 @@ void TConstruction::AjouterServiceCourant(uint32_t AService) {
     if (const uint32_t classe = FServices.GetClasse(rattache)) classesRattachees.insert(classe);
   ligne.NombreServicesRattachement = static_cast<uint32_t>(classesRattachees.size());
   ligne.CoefficientMatiere = Coefficient(AService, ligne.PlusieursCoefficientsMatiere);
-  ligne.CoefficientGeneral = KCoefficientUn;
+  // The class's general coefficient of the subject on the period; a group's shares may differ.
+  auto* coefficients = FBase.Requetes<TRequetesCoefficient>();
+  ligne.CoefficientGeneral =
+      coefficients ? coefficients->CoefficientDuService(AService, 0, periode, 0) : KCoefficientUn;
+  ligne.PlusieursCoefficientsGeneraux = ligne.CoefficientGeneral == KCoefficientVariable;
   if (service.NumeroClasse != 0) {
     ligne.NombreClasses = 1;
   } else {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "schooldata/notation/TableMrv_CoefficientGeneral.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
 #include "web/impression/CvlAffService.h"
 #include "web/impression/TableAffCvl_AffichageService.h"
@@ -155,6 +156,26 @@ TEST_F(CvlAffServiceTest, SortingByAssignmentsPutsTwelveBeforeThree) {
   const std::vector<uint32_t> parMatiere = ServicesTries();
   // "Francais" before "Maths".
   EXPECT_LT(Position(parMatiere, FPart3A), Position(parMatiere, FServiceT));
+}
+
+TEST_F(CvlAffServiceTest, TheGeneralCoefficientIsTheClasssForTheSubjectOnThePeriod) {
+  TypeCoefficientGeneral coefficient = Table<TXiCoefficientGeneral>().NouvelArticle();
+  coefficient.NumeroMatiere = FMaths;
+  coefficient.NumeroClasse = F3A;
+  coefficient.NumeroPeriodeNotation = T(0);
+  coefficient.Coefficient = 512;
+  Table<TXiCoefficientGeneral>().Creer(coefficient);
+  Contexte(ParPeriode, T(0));
+  const uint32_t classes[] = {F3A};
+  ConstruireAffichageServices(*FBase, GL_Classe, classes, 0, false);
+  ASSERT_NE(Ligne(FServiceT), nullptr);
+  ASSERT_NE(Ligne(FPart3A), nullptr);
+  EXPECT_EQ(Ligne(FServiceT)->CoefficientGeneral, 512);
+  EXPECT_EQ(Ligne(FPart3A)->CoefficientGeneral, 256);
+  EXPECT_TRUE(Ligne(FServiceT)->AvecCoefficientGeneral);
+  CalculerValeursDeTri("ColServiceCoefficientGeneral", "ColServiceMatiere", GL_Classe);
+  const std::vector<uint32_t> ordre = ServicesTries();
+  EXPECT_LT(Position(ordre, FServiceT), Position(ordre, FPart3A));
 }
 
 TEST_F(CvlAffServiceTest, ActivePeriodsTextsAndTheirOrder) {
