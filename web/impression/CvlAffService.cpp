@@ -12,6 +12,7 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
@@ -356,9 +357,23 @@ void TConstruction::CompterDevoirs() {
     uint32_t devoirs = NombreDevoirsDuService(ligne.NumeroService);
     ligne.NombreDevoirsService = devoirs;
     if (ligne.EstInfo)
-      for (uint32_t sousService : FServices.ListerSousServices(ligne.NumeroService))
+      for (uint32_t sousService : FServices.ListerServicesDeSousMatiere(ligne.NumeroService))
         devoirs += NombreDevoirsDuService(sousService);
     ligne.NombreDevoirs = devoirs;
+    // Competence evaluations belong to the information lines; a class share counts those of the
+    // service it depends on.
+    if (ligne.EstInfo) {
+      uint32_t evalue = ligne.NumeroService;
+      if (classeEtGroupe)
+        evalue = ligne.NumeroServiceRattachement != 0
+                     ? ligne.NumeroServiceRattachement
+                     : FServices.ServiceDeGroupeCorrespondant(ligne.NumeroService);
+      auto& evaluations = TableDeBase<TXiEvaluation>(FBase);
+      ligne.NombreEvaluationsPeriode = static_cast<int32_t>(
+          evaluations.ListerEvaluationsDuServiceValideesEntre(evalue, FDebut, FFin).size());
+      ligne.NombreEvaluationsTotales =
+          static_cast<int32_t>(evaluations.ListerEvaluationsDuService(evalue).size());
+    }
     if (FInfos.GenreListe == GL_Eleve) ligne.NombreDevoirsEleves = -2;
     table.Modifier(numero, ligne);
   }

@@ -144,6 +144,11 @@ TEST_F(CvlAffServiceTest, SortingByAssignmentsPutsTwelveBeforeThree) {
   ASSERT_NE(Ligne(FServiceT), nullptr);
   ASSERT_NE(Ligne(FPart3A), nullptr);
   EXPECT_EQ(Ligne(FPart3A)->NombreDevoirsService, 3u);
+  // The information line counts its sub-services' assignments too.
+  Devoir(FServiceA, {.Principale = T(0)});
+  ConstruireAffichageServices(*FBase, GL_Classe, classes, 0, false);
+  EXPECT_EQ(Ligne(FServiceT)->NombreDevoirsService, 12u);
+  EXPECT_EQ(Ligne(FServiceT)->NombreDevoirs, 13u);
   CalculerValeursDeTri("ColServiceNombreDevoirs", "ColServiceMatiere", GL_Classe);
   const std::vector<uint32_t> ordre = ServicesTries();
   EXPECT_LT(Position(ordre, FServiceT), Position(ordre, FPart3A));
@@ -176,6 +181,17 @@ TEST_F(CvlAffServiceTest, TheGeneralCoefficientIsTheClasssForTheSubjectOnThePeri
   CalculerValeursDeTri("ColServiceCoefficientGeneral", "ColServiceMatiere", GL_Classe);
   const std::vector<uint32_t> ordre = ServicesTries();
   EXPECT_LT(Position(ordre, FServiceT), Position(ordre, FPart3A));
+}
+
+TEST_F(CvlAffServiceTest, EvaluationsAreCountedOnThePeriodAndTheYearForInformationLines) {
+  Evaluation("Octobre", FServiceT, FTitulaire, EncoderDate(2025, 10, 6));
+  Evaluation("Janvier", FServiceT, FTitulaire, EncoderDate(2026, 1, 12));
+  Contexte(ParPeriode, T(0));
+  const uint32_t professeurs[] = {FTitulaire};
+  ConstruireAffichageServices(*FBase, GL_Professeur, professeurs, 0, false);
+  ASSERT_NE(Ligne(FServiceT), nullptr);
+  EXPECT_EQ(Ligne(FServiceT)->NombreEvaluationsPeriode, 1);
+  EXPECT_EQ(Ligne(FServiceT)->NombreEvaluationsTotales, 3);
 }
 
 TEST_F(CvlAffServiceTest, ActivePeriodsTextsAndTheirOrder) {
