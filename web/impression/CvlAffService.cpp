@@ -23,6 +23,7 @@
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
+#include "schooldata/notation/TableMrv_RelationNiveauPeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
@@ -675,10 +676,45 @@ void CalculerValeursDeTri(const std::string& AColonne, const std::string& AColon
 }
 
 void RemplirCoefficientsOptionnels() {
-  // The user-created periods related to a level carry an optional coefficient; without that
-  // relation the lines have none, so the table stays empty.
   TypeInfosAffichageService* infos = InfosAffichageServiceCourantes();
-  if (infos) infos->TabColPeriodeCoeff.Clear();
+  if (!infos || !infos->TableAffichageService || !infos->TableCoefficientOptionnel) return;
+  TXiAffichageService& table = *infos->TableAffichageService;
+  TBaseXiMrv& base = table.Base();
+  // The user-created periods, first in the period order, that some level has.
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(base);
+  auto& niveaux = TableDeBase<TXiRelationNiveauPeriodeNotation>(base);
+  infos->TabColPeriodeCoeff.Clear();
+  for (uint32_t periode : periodes.IndexModifiablesDAbord()->ListeNumeros()) {
+    if (!periodes.Donnees(periode).Modifiable) break;
+    if (!niveaux.ListerRelationsDeLaPeriode(periode).empty())
+      infos->TabColPeriodeCoeff.Add(periode);
+  }
+  const uint32_t numeroLigne = table.Courant().NumeroArticleCourant();
+  if (numeroLigne == 0) return;
+  const uint32_t service = table.Donnees(numeroLigne).NumeroService;
+  auto& services = TableDeBase<TXiService>(base);
+  std::vector<uint32_t> classes;
+  if (const uint32_t classe = services.GetClasse(service)) {
+    classes.push_back(classe);
+  } else {
+    for (uint32_t share : services.ListerServicesDeGroupe(services.GetGroupe(service), true))
+      if (const uint32_t classeShare = services.GetClasse(share)) classes.push_back(classeShare);
+  }
+  auto& requetes = *base.Requetes<TRequetesServiceNotation>();
+  auto* coefficients = base.Requetes<TRequetesCoefficient>();
+  for (uint32_t periode : infos->TabColPeriodeCoeff) {
+    const bool duNiveau = std::any_of(classes.begin(), classes.end(), [&](uint32_t AClasse) {
+      return requetes.EstPeriodeHorsNiveauDeClasse(periode, AClasse) == 0;
+    });
+    TypeInfosCoefficientOptionnel ligne;
+    ligne.NumeroAffichageService = numeroLigne;
+    ligne.NumeroPeriodeNotation = periode;
+    ligne.Coefficient = !duNiveau      ? KSansCoefficient
+                        : coefficients ? coefficients->CoefficientDuService(service, 0, periode, 0)
+                                       : KCoefficientUn;
+    if (infos->TableCoefficientOptionnel->FIndexPeriodeLigne->ChercherNumero(ligne) == 0)
+      infos->TableCoefficientOptionnel->Creer(ligne);
+  }
 }
 
 std::string TexteMatiereLigne(const TypeAffichageService& ALigne, bool AAvecMatiere) {

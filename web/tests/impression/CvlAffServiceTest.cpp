@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "schooldata/notation/TableMrv_CoefficientGeneral.h"
+#include "schooldata/notation/TableMrv_RelationNiveauPeriodeNotation.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
 #include "web/impression/CvlAffService.h"
 #include "web/impression/TableAffCvl_AffichageService.h"
@@ -192,6 +193,45 @@ TEST_F(CvlAffServiceTest, EvaluationsAreCountedOnThePeriodAndTheYearForInformati
   ASSERT_NE(Ligne(FServiceT), nullptr);
   EXPECT_EQ(Ligne(FServiceT)->NombreEvaluationsPeriode, 1);
   EXPECT_EQ(Ligne(FServiceT)->NombreEvaluationsTotales, 3);
+}
+
+TEST_F(CvlAffServiceTest, OptionalCoefficientsOfAUserPeriodOfTheLevelSortTheirColumn) {
+  const uint32_t niveau = Niveau(F3A, "Troisieme");
+  TypeRelationNiveauPeriodeNotation relation;
+  relation.NumeroNiveau = niveau;
+  relation.NumeroPeriodeNotation = FPeriodeUtilisateur;
+  Table<TXiRelationNiveauPeriodeNotation>().Creer(relation);
+  TypeCoefficientGeneral coefficient = Table<TXiCoefficientGeneral>().NouvelArticle();
+  coefficient.NumeroMatiere = FMaths;
+  coefficient.NumeroClasse = F3A;
+  coefficient.NumeroPeriodeNotation = FPeriodeUtilisateur;
+  coefficient.Coefficient = 768;
+  Table<TXiCoefficientGeneral>().Creer(coefficient);
+  Contexte(TousLesDevoirs, 0);
+  const uint32_t classes[] = {F3A, F3B};
+  ConstruireAffichageServices(*FBase, GL_Classe, classes, 0, false);
+  EXPECT_TRUE(FInfos.TabColPeriodeCoeff.IsEqual({FPeriodeUtilisateur}));
+  const auto coefficientDe = [this](uint32_t AService) -> int32_t {
+    TXiAffichageService& table = *FInfos.TableAffichageService;
+    for (uint32_t numero : table.ListeNumeros()) {
+      if (table.Donnees(numero).NumeroService != AService) continue;
+      TypeInfosCoefficientOptionnel cle;
+      cle.NumeroPeriodeNotation = FPeriodeUtilisateur;
+      cle.NumeroAffichageService = numero;
+      const uint32_t trouve =
+          FInfos.TableCoefficientOptionnel->FIndexPeriodeLigne->ChercherNumero(cle);
+      return trouve ? FInfos.TableCoefficientOptionnel->Donnees(trouve).Coefficient : -1;
+    }
+    return -1;
+  };
+  EXPECT_EQ(coefficientDe(FServiceT), 768);
+  EXPECT_EQ(coefficientDe(FPart3A), 256);
+  // 3B's level does not have the period.
+  EXPECT_EQ(coefficientDe(FPart3B), 0xFFFE);
+  CalculerValeursDeTri("P" + std::to_string(FPeriodeUtilisateur), "ColServiceMatiere", GL_Classe);
+  const std::vector<uint32_t> ordre = ServicesTries();
+  EXPECT_LT(Position(ordre, FServiceT), Position(ordre, FPart3A));
+  EXPECT_LT(Position(ordre, FPart3A), Position(ordre, FPart3B));
 }
 
 TEST_F(CvlAffServiceTest, ActivePeriodsTextsAndTheirOrder) {
