@@ -15,12 +15,11 @@
 #include "printing/engine/ImpressionExceptions.h"
 #include "printing/engine/ImpressionProgression.h"
 #include "printing/reports/ImpressionCibleRapportGenerationPDF.h"
+#include "printing/reports/RessourcesImpression.h"
 #include "printing/tests/RapportEssai.h"
 #include "printing/tests/reports/ImprimableListeEssai.h"
 
 namespace calvane {
-
-void EnregistrerRessourcesImpression(TypeModule AModule);
 
 namespace {
 

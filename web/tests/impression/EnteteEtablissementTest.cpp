@@ -4,14 +4,13 @@
 #include "foundation/texte/Ressources.h"
 #include "platform/images/ImageBitmap.h"
 #include "printing/engine/ImpressionDessin.h"
+#include "printing/reports/RessourcesImpression.h"
 #include "printing/tests/RapportEssai.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "web/impression/EnteteEtablissement.h"
 #include "web/tests/WebEssai.h"
 
 namespace calvane {
-
-void EnregistrerRessourcesImpression(TypeModule AModule);
 
 namespace {
 
