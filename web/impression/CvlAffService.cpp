@@ -142,6 +142,9 @@ class TConstruction {
   }
 
   void CompterDevoirs();
+  // The context's date range, the whole year when it has none.
+  TDateTime Debut() const { return FDebut; }
+  TDateTime Fin() const { return FFin; }
 
  private:
   TypeGenreNotation GenreClasse(uint32_t AClasse) {
@@ -570,7 +573,6 @@ void ConstruireAffichageServices(TBaseXiMrv& ABase, TypeGenreListe AGenreListe,
   TConstruction construction(ABase, *infos);
   auto& services = TableDeBase<TXiService>(ABase);
   auto& requetes = *ABase.Requetes<TRequetesServiceNotation>();
-  const auto& contexte = TContexteNotation::Instance().PeriodeNotationCalcul;
   switch (AGenreListe) {
     case GL_Matiere:
       for (uint32_t matiere : ASelection)
@@ -606,19 +608,19 @@ void ConstruireAffichageServices(TBaseXiMrv& ABase, TypeGenreListe AGenreListe,
     case GL_Eleve: {
       infos->GroupeParClasse = true;
       infos->NumeroClassePourFiltre = AClassePourFiltre;
-      TDateTime debut = contexte.DateDebutNotation, fin = contexte.DateFinNotation;
-      if (debut == 0 && fin == 0) {
-        debut = ParametresDeBase<TParametresAnnee>(ABase).GetPremiereDate();
-        fin = ParametresDeBase<TParametresAnnee>(ABase).GetDerniereDate();
-      }
+      const TDateTime debut = construction.Debut();
+      const TDateTime fin = construction.Fin();
+      // The group services a pupil follows: those whose group holds him over the range.
+      std::vector<std::pair<uint32_t, TypeEnsembleCardinal>> servicesDeGroupe;
+      for (uint32_t service : services.ListeNumeros())
+        if (services.EstUnServiceDeGroupe(service) && services.GetGroupe(service) != 0)
+          servicesDeGroupe.emplace_back(service,
+                                        requetes.ListerElevesDuService(service, debut, fin));
       for (uint32_t eleve : ASelection) {
         for (uint32_t service : requetes.ListerServicesDeLEleve(eleve, debut, fin))
           construction.Ajouter(service);
-        // The group services he follows: those whose group holds him over the range.
-        for (uint32_t service : services.ListeNumeros())
-          if (services.EstUnServiceDeGroupe(service) && services.GetGroupe(service) != 0 &&
-              requetes.ListerElevesDuService(service, debut, fin).Contains(eleve))
-            construction.Ajouter(service);
+        for (const auto& [service, eleves] : servicesDeGroupe)
+          if (eleves.Contains(eleve)) construction.Ajouter(service);
       }
       break;
     }
