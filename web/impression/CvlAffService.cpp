@@ -21,6 +21,7 @@
 #include "schooldata/moyennes/ContexteNotation.h"
 #include "schooldata/notation/Requetes_Coefficient.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
+#include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_RelationNiveauPeriodeNotation.h"
@@ -156,7 +157,10 @@ class TConstruction {
   void AjouterServiceCourant(uint32_t AService);
   uint16_t Coefficient(uint32_t AService, bool& APlusieurs);
   bool MoyenneParSousMatiere(uint32_t AService);
-  uint32_t NombreDevoirsDuService(uint32_t AService);
+  // The service's assignments on the current period (all of them without one).
+  std::vector<uint32_t> DevoirsDuService(uint32_t AService);
+  // A pupil list's counts: the selected pupils' graded assignments, the filter class's.
+  void CompterDevoirsEleves(TypeAffichageService& ALigne);
 
   TBaseXiMrv& FBase;
   TypeInfosAffichageService& FInfos;
@@ -169,6 +173,10 @@ class TConstruction {
   TDateTime FDebut = 0;
   TDateTime FFin = 0;
   std::set<uint32_t> FVus;
+
+ public:
+  // The pupils of a pupil list.
+  std::vector<uint32_t> FEleves;
 };
 
 bool TConstruction::EstInactif(uint32_t AService) {
@@ -318,17 +326,51 @@ void TConstruction::AjouterServiceCourant(uint32_t AService) {
   RemplirCoefficientsOptionnels();
 }
 
-uint32_t TConstruction::NombreDevoirsDuService(uint32_t AService) {
+std::vector<uint32_t> TConstruction::DevoirsDuService(uint32_t AService) {
   auto& liens = TableDeBase<TXiRelationDevoirService>(FBase);
   const uint32_t periode = FContexte.NumeroPeriodeNotation;
-  uint32_t nombre = 0;
+  std::vector<uint32_t> devoirs;
   for (uint32_t lien : liens.ListerRelationsDuService(AService)) {
     const auto& ligne = liens.Donnees(lien);
     if (periode == 0 || ligne.NumeroPeriodeNotationPrincipale == periode ||
         ligne.NumeroPeriodeNotationSecondaire == periode)
-      ++nombre;
+      devoirs.push_back(ligne.NumeroDevoir);
   }
-  return nombre;
+  return devoirs;
+}
+
+void TConstruction::CompterDevoirsEleves(TypeAffichageService& ALigne) {
+  auto& notes = TableDeBase<TXiNoteDEleve>(FBase);
+  const std::vector<uint32_t> devoirs = DevoirsDuService(ALigne.NumeroService);
+  const auto noteesPar = [&](const auto& AEstEleve) {
+    uint32_t nombre = 0;
+    for (uint32_t devoir : devoirs)
+      for (uint32_t eleve : notes.ListerElevesDuDevoir(devoir))
+        if (AEstEleve(eleve)) {
+          ++nombre;
+          break;
+        }
+    return nombre;
+  };
+  // The same count for every selected pupil who follows the service, else -1.
+  const TypeEnsembleCardinal suivent =
+      FRequetes.ListerElevesDuService(ALigne.NumeroService, FDebut, FFin);
+  ALigne.NombreDevoirsEleves = -2;
+  for (uint32_t eleve : FEleves) {
+    if (!suivent.Contains(eleve)) continue;
+    const auto nombre =
+        static_cast<int32_t>(noteesPar([eleve](uint32_t AEleve) { return AEleve == eleve; }));
+    if (ALigne.NombreDevoirsEleves == -2)
+      ALigne.NombreDevoirsEleves = nombre;
+    else if (ALigne.NombreDevoirsEleves != nombre)
+      ALigne.NombreDevoirsEleves = -1;
+  }
+  if (const uint32_t classe = FInfos.NumeroClassePourFiltre; classe != 0) {
+    const TypeEnsembleCardinal eleves =
+        FBase.Requetes<TRequetesEleve>()->ElevesDeClasse(classe, false, FDebut, FFin);
+    ALigne.NombreDevoirs =
+        noteesPar([&eleves](uint32_t AEleve) { return eleves.Contains(AEleve); });
+  }
 }
 
 void TConstruction::CompterDevoirs() {
@@ -358,11 +400,11 @@ void TConstruction::CompterDevoirs() {
       table.Supprimer(numero);
       continue;
     }
-    uint32_t devoirs = NombreDevoirsDuService(ligne.NumeroService);
+    auto devoirs = static_cast<uint32_t>(DevoirsDuService(ligne.NumeroService).size());
     ligne.NombreDevoirsService = devoirs;
     if (ligne.EstInfo)
       for (uint32_t sousService : FServices.ListerServicesDeSousMatiere(ligne.NumeroService))
-        devoirs += NombreDevoirsDuService(sousService);
+        devoirs += static_cast<uint32_t>(DevoirsDuService(sousService).size());
     ligne.NombreDevoirs = devoirs;
     // Competence evaluations belong to the information lines; a class share counts those of the
     // service it depends on.
@@ -378,7 +420,7 @@ void TConstruction::CompterDevoirs() {
       ligne.NombreEvaluationsTotales =
           static_cast<int32_t>(evaluations.ListerEvaluationsDuService(evalue).size());
     }
-    if (FInfos.GenreListe == GL_Eleve) ligne.NombreDevoirsEleves = -2;
+    if (FInfos.GenreListe == GL_Eleve) CompterDevoirsEleves(ligne);
     table.Modifier(numero, ligne);
   }
 }
@@ -616,6 +658,7 @@ void ConstruireAffichageServices(TBaseXiMrv& ABase, TypeGenreListe AGenreListe,
         if (services.EstUnServiceDeGroupe(service) && services.GetGroupe(service) != 0)
           servicesDeGroupe.emplace_back(service,
                                         requetes.ListerElevesDuService(service, debut, fin));
+      construction.FEleves.assign(ASelection.begin(), ASelection.end());
       for (uint32_t eleve : ASelection) {
         for (uint32_t service : requetes.ListerServicesDeLEleve(eleve, debut, fin))
           construction.Ajouter(service);

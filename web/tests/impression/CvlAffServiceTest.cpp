@@ -117,6 +117,34 @@ TEST_F(CvlAffServiceTest, AFilterClassKeepsAGroupHoldingOneOfItsPupilsAndDropsOn
   EXPECT_EQ(FInfos.NumeroClassePourFiltre, F3A);
 }
 
+TEST_F(CvlAffServiceTest, APupilListCountsTheAssignmentsItsPupilsAreGradedOn) {
+  TypeGroupe ligne = Table<TXiGroupe>().NouvelArticle();
+  ligne.NomCALVANE = ligne.NomZAV = "Atelier";
+  const uint32_t atelier = Table<TXiGroupe>().Creer(ligne);
+  Composante(atelier, TypeGenreRessource::Classe, F3A);
+  Composante(atelier, TypeGenreRessource::Classe, F3B);
+  const uint32_t service = Service(GS_Matiere, FFrancais, Professeur("Atelier"), 0, atelier, 0);
+  const uint32_t premier = Devoir(service, {});
+  const uint32_t second = Devoir(service, {});
+  Note(premier, FEleve3A, N(12));
+  Note(second, FEleve3A, N(14));
+  Note(premier, FEleve3B, N(9));
+  const uint32_t maths = Devoir(FServiceT, {});
+  Devoir(FServiceT, {});
+  Note(maths, FEleve3A, N(15));
+  Contexte(TousLesDevoirs, 0);
+  const uint32_t eleves[] = {FEleve3A, FEleve3B};
+  ConstruireAffichageServices(*FBase, GL_Eleve, eleves, F3A, false);
+  ASSERT_NE(Ligne(service), nullptr);
+  ASSERT_NE(Ligne(FServiceT), nullptr);
+  // Martin is graded twice in the workshop, Durand once; only Martin follows maths.
+  EXPECT_EQ(Ligne(service)->NombreDevoirsEleves, -1);
+  EXPECT_EQ(Ligne(FServiceT)->NombreDevoirsEleves, 1);
+  EXPECT_EQ(Ligne(FServiceT)->NombreDevoirs, 1u);
+  EXPECT_EQ(Ligne(FServiceT)->NombreDevoirsService, 2u);
+  EXPECT_EQ(Ligne(service)->NombreDevoirs, 2u);
+}
+
 TEST_F(CvlAffServiceTest, AnInactiveServiceIsDroppedOnTheCurrentPeriodOnlyElseFlagged) {
   Reglages(FServiceT, T(0), false);
   Reglages(FServiceA, T(0), true);
