@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/serialisation/InfoType.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notes/Note.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/valeurs/TypeEvolution.h"
@@ -141,6 +142,23 @@ void LibererTablesBulletin();
 bool AccederLigneNotation(uint32_t AIndice, uint32_t ABloc);
 // Whether the block carries its grouping's line; that line is then current.
 bool BlocAvecLigneRegroupement(uint32_t ABloc);
+
+// The subject-table columns a pupil's (or a class's) report card prints with the template on a
+// period of that origin; the trend and reminders only from the second period of the scheme.
+TypeColonnesBulletin ColonnesAfficheesBulletin(const TypeBulletin& AModele, bool AClasse,
+                                               TypeOrigineCreationPeriodeNotation APeriode,
+                                               bool AGestionECTS);
+
+// Print lines of a block of that many sub-lines: the teacher's line, the sub-subjects' lines,
+// the subject's, and one teacher line per sub-subject when they are printed apart.
+int32_t NombreLignesBloc(const TypeAffichageBulletin& ABloc, int32_t ANbSousLignes);
+// Points a pupil's average earns on the scale: average x coefficient, or for an optional subject
+// only what lies above half the scale; to the half point. 0 for a grade that is no number.
+double NombrePointsEleve(TypeNote AMoyenne, TypeNote ACoefficient, TypeNote ABareme,
+                         bool AFacultatif);
+// Numbers the current record's groupings 1, 2... in their order (the blocks without grouping
+// last), and the blocks 1, 2... within each; nothing when no block has a grouping.
+void RenumeroterRegroupements();
 
 // Saves (restores) the current row of every table of the base, so that a build leaves them as it
 // found them.

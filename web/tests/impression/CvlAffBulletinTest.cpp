@@ -126,5 +126,128 @@ TEST(CvlAffBulletin, SavingTheBaseTablesLeavesTheirCurrentRowsAsFound) {
   EXPECT_EQ(bulletins.Courant().NumeroArticleCourant(), base.FBulletinStandard);
 }
 
+TEST(CvlAffBulletin, PointsOfAnAverage) {
+  const TypeNote sur20 = ComposerNote(20, 0);
+  const struct {
+    TypeNote Moyenne;
+    TypeNote Coefficient;
+    TypeNote Bareme;
+    bool Facultatif;
+    double Points;
+  } cas[] = {
+      {ComposerNote(8, 0), KNoteUn, sur20, true, 0},
+      {ComposerNote(10, 0), KNoteUn, sur20, true, 0},
+      {ComposerNote(14, 0), ComposerNote(2, 0), sur20, true, 8},
+      {ComposerNote(6, 0), KNoteUn, ComposerNote(10, 0), true, 1},
+      {ComposerNote(12, 30), ComposerNote(1, 50), sur20, false, 18.5},
+      {ComposerNote(8, 0), KNoteUn, sur20, false, 8},
+      {KNoteAbsent, ComposerNote(2, 0), sur20, false, 0},
+      {KNoteNonRenseignee, KNoteUn, sur20, false, 0},
+  };
+  for (const auto& c : cas)
+    EXPECT_DOUBLE_EQ(NombrePointsEleve(c.Moyenne, c.Coefficient, c.Bareme, c.Facultatif), c.Points)
+        << c.Moyenne << " x " << c.Coefficient;
+}
+
+TEST(CvlAffBulletin, ColumnsByTemplateKindAndPeriod) {
+  TypeBulletin modele;
+  modele.AfficherMoyenneEleve = true;
+  modele.AfficherMoyenneClasse = true;
+  modele.AfficherMoyenneAnnuelle = true;
+  modele.AfficherCoefficient = true;
+  modele.AfficherECTS = true;
+  modele.NombreAppreciations = 2;
+  for (auto& appreciation : modele.Appreciations) appreciation.Affiche = true;
+  TypeBulletin repartition = modele;
+  repartition.AfficherMoyenneClasse = false;
+  repartition.AfficherRepartitionMoyenne_Classe = true;
+  const struct {
+    const char* Nom;
+    const TypeBulletin& Modele;
+    bool Classe;
+    TypeOrigineCreationPeriodeNotation Periode;
+    bool ECTS;
+    const char* Colonnes;  // bit 20 first
+  } cas[] = {
+      {"first trimester", modele, false, OCPN_Pre_Trimestre1, false, "011000001100000000101"},
+      {"second trimester", modele, false, OCPN_Pre_Trimestre2, false, "011000001100010100101"},
+      {"third trimester", modele, false, OCPN_Pre_Trimestre3, true, "011000001110111100101"},
+      {"second semester", modele, false, OCPN_Pre_Semestre2, false, "011000001100011100101"},
+      {"a class", modele, true, OCPN_Pre_Trimestre3, true, "001000000100000000101"},
+      {"a class's distribution", repartition, true, OCPN_Pre_Trimestre1, false,
+       "001111000100000000101"},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(ColonnesAfficheesBulletin(c.Modele, c.Classe, c.Periode, c.ECTS).to_string(),
+              c.Colonnes)
+        << c.Nom;
+}
+
+TEST(CvlAffBulletin, LinesOfABlock) {
+  TypeAffichageBulletin seul;
+  seul.AffichageEnseignant = true;
+  TypeAffichageBulletin sousMatieres = seul;
+  sousMatieres.AffichageSousMatiere = true;
+  TypeAffichageBulletin plusieurs = sousMatieres;
+  plusieurs.CeSontDesSousServicesDePlusieursEnseignants = true;
+  plusieurs.AffichageMatiereSousService = true;
+  plusieurs.AffichageProfSousMatiere = true;
+  TypeAffichageBulletin surMemeLigne = plusieurs;
+  surMemeLigne.AffichageMatiereProfSurMemeLigne = true;
+  TypeAffichageBulletin sansMatiere = plusieurs;
+  sansMatiere.AffichageMatiereSousService = false;
+  TypeAffichageBulletin responsable = plusieurs;
+  responsable.AffichageProfResponsable = true;
+  const struct {
+    const char* Nom;
+    const TypeAffichageBulletin& Bloc;
+    int32_t Lignes;
+  } cas[] = {{"teacher and subject", seul, 2},       {"two sub-subjects", sousMatieres, 4},
+             {"their teachers apart", plusieurs, 5}, {"on one line", surMemeLigne, 3},
+             {"subject left out", sansMatiere, 3},   {"responsible shown", responsable, 6}};
+  for (const auto& c : cas) EXPECT_EQ(NombreLignesBloc(c.Bloc, 2), c.Lignes) << c.Nom;
+}
+
+TEST_F(CvlAffBulletinTest, GroupingsAreNumberedInOrderWithTheUngroupedBlocksLast) {
+  TXiAffichageBulletin& blocs = *FInfos.TableAffichageBulletin;
+  const struct {
+    uint32_t Service;
+    uint32_t Regroupement;
+    uint32_t Dans;
+    uint32_t Rang;
+    uint32_t Dans2;
+  } cas[] = {{1, KAucunRang, 1, 4, 1}, {2, 5, 3, 3, 2}, {3, 5, 1, 3, 1},
+             {4, 2, 7, 1, 1},          {5, 4, 1, 2, 1}, {6, KAucunRang, 1, 4, 2}};
+  for (const auto& c : cas) {
+    TypeAffichageBulletin bloc;
+    bloc.NoService = c.Service;
+    bloc.RangRegroupement = c.Regroupement;
+    bloc.RangDansRegroupement = c.Dans;
+    blocs.Creer(bloc);
+  }
+  RenumeroterRegroupements();
+  for (const auto& c : cas) {
+    for (uint32_t numero : blocs.ListeNumeros())
+      if (blocs.Donnees(numero).NoService == c.Service) {
+        EXPECT_EQ(blocs.Donnees(numero).RangRegroupement, c.Rang) << c.Service;
+        EXPECT_EQ(blocs.Donnees(numero).RangDansRegroupement, c.Dans2) << c.Service;
+      }
+  }
+}
+
+TEST_F(CvlAffBulletinTest, WithoutGroupingsEveryBlockKeepsNone) {
+  TXiAffichageBulletin& blocs = *FInfos.TableAffichageBulletin;
+  for (uint32_t service : {1u, 2u}) {
+    TypeAffichageBulletin bloc;
+    bloc.NoService = service;
+    blocs.Creer(bloc);
+  }
+  RenumeroterRegroupements();
+  for (uint32_t numero : blocs.ListeNumeros()) {
+    EXPECT_EQ(blocs.Donnees(numero).RangRegroupement, KAucunRang);
+    EXPECT_EQ(blocs.Donnees(numero).RangDansRegroupement, 1u);
+  }
+}
+
 }  // namespace
 }  // namespace calvane
