@@ -5,6 +5,9 @@
 
 #include "foundation/base/BaseXi.h"
 #include "foundation/objet/ObjetInterfacable.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 
@@ -100,6 +103,34 @@ TypeColonnesBulletin ColonnesAfficheesBulletin(const TypeBulletin& AModele, bool
   colonnes.set(3, AModele.AfficherNombreDevoirs);
   colonnes.set(1, AModele.AfficherVolumeHoraire);
   return colonnes;
+}
+
+void CalculerCoefficientsPeriode(TBaseXi& ABase, uint32_t AClasse, uint32_t APeriode) {
+  TypeInfosAffichageBulletin* infos = InfosAffichageBulletinCourantes();
+  if (!infos) return;
+  infos->AfficherCoefficientsPeriode = false;
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(ABase);
+  auto& relations = TableDeBase<TXiRelationPeriodeNotationClasse>(ABase);
+  const TypeOrigineCreationPeriodeNotation origine = periodes.Donnees(APeriode).OrigineCreation;
+  if (origine != OCPN_Pre_Trimestre3 && origine != OCPN_Pre_Semestre2) return;
+  if (!TableDeBase<TXiBulletin>(ABase)
+           .Donnees(relations.GetBulletin(AClasse, APeriode))
+           .AfficherRappelMoyenne)
+    return;
+  const TypeGenreNotation genre = TableDeBase<TXiClasse>(ABase).GenreNotation(AClasse);
+  std::vector<TypeOrigineCreationPeriodeNotation> origines;
+  if (genre == Trimestrielle)
+    origines = {OCPN_Pre_Trimestre1, OCPN_Pre_Trimestre2, OCPN_Pre_Trimestre3};
+  else if (genre == Semestrielle)
+    origines = {OCPN_Pre_Semestre1, OCPN_Pre_Semestre2};
+  for (size_t i = 0; i < origines.size(); ++i) {
+    const uint32_t periode = periodes.ChercherParOrigine(origines[i]);
+    infos->CoefficientPeriode[i] =
+        relations.ArticleOuDefaut(relations.ChercherParClasseEtPeriode(AClasse, periode))
+            .Coefficient;
+    if (i > 0 && infos->CoefficientPeriode[i] != infos->CoefficientPeriode[0])
+      infos->AfficherCoefficientsPeriode = true;
+  }
 }
 
 int32_t NombreLignesBloc(const TypeAffichageBulletin& ABloc, int32_t ANbSousLignes) {

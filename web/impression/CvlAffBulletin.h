@@ -149,6 +149,11 @@ TypeColonnesBulletin ColonnesAfficheesBulletin(const TypeBulletin& AModele, bool
                                                TypeOrigineCreationPeriodeNotation APeriode,
                                                bool AGestionECTS);
 
+// On the third trimester or second semester, when the class's template shows the reminders: the
+// coefficients of the class's periods of its scheme, and whether they differ. Otherwise the
+// flag is off.
+void CalculerCoefficientsPeriode(TBaseXi& ABase, uint32_t AClasse, uint32_t APeriode);
+
 // Print lines of a block of that many sub-lines: the teacher's line, the sub-subjects' lines,
 // the subject's, and one teacher line per sub-subject when they are printed apart.
 int32_t NombreLignesBloc(const TypeAffichageBulletin& ABloc, int32_t ANbSousLignes);

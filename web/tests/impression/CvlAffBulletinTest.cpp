@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/tests/notation/BaseNotationEssai.h"
 #include "web/impression/CvlAffBulletin.h"
 #include "web/impression/TableAffCvl_AffichageBulletin.h"
@@ -181,6 +182,52 @@ TEST(CvlAffBulletin, ColumnsByTemplateKindAndPeriod) {
     EXPECT_EQ(ColonnesAfficheesBulletin(c.Modele, c.Classe, c.Periode, c.ECTS).to_string(),
               c.Colonnes)
         << c.Nom;
+}
+
+// 3A by trimesters with coefficients 1, 1 and 2; 3B by semesters with 1 and 1.
+TEST(CvlAffBulletin, PeriodCoefficientsOnTheLastPeriodWhenTheRemindersShow) {
+  essai::TBaseNotationEssai base;
+  auto& relations = base.Table<TXiRelationPeriodeNotationClasse>();
+  const auto relation = [&](uint32_t AClasse, int32_t APredefinie, uint16_t ACoefficient) {
+    TypeRelationPeriodeNotationClasse ligne = relations.NouvelArticle();
+    ligne.NumeroClasse = AClasse;
+    ligne.NumeroPeriodeNotation = base.FPredefinies[APredefinie];
+    ligne.Coefficient = ACoefficient;
+    relations.Creer(ligne);
+  };
+  relation(base.F3A, 0, KNoteUn);
+  relation(base.F3A, 1, KNoteUn);
+  relation(base.F3A, 2, ComposerNote(2, 0));
+  relation(base.F3B, 3, KNoteUn);
+  relation(base.F3B, 4, KNoteUn);
+  auto& bulletins = base.Table<TXiBulletin>();
+  TypeBulletin standard = bulletins.Donnees(base.FBulletinStandard);
+  standard.AfficherRappelMoyenne = true;
+  bulletins.Modifier(base.FBulletinStandard, standard);
+
+  const struct {
+    const char* Nom;
+    uint32_t Classe;
+    int32_t Periode;
+    bool Affiche;
+    std::array<uint16_t, 3> Coefficients;
+  } cas[] = {{"third trimester", base.F3A, 2, true, {KNoteUn, KNoteUn, ComposerNote(2, 0)}},
+             {"second trimester", base.F3A, 1, false, {}},
+             {"equal semesters", base.F3B, 4, false, {KNoteUn, KNoteUn, 0}}};
+  for (const auto& c : cas) {
+    TypeInfosAffichageBulletin infos;
+    TGardeInfosAffichageBulletin garde(infos);
+    CalculerCoefficientsPeriode(*base.FBase, c.Classe, base.FPredefinies[c.Periode]);
+    EXPECT_EQ(infos.AfficherCoefficientsPeriode, c.Affiche) << c.Nom;
+    EXPECT_EQ(infos.CoefficientPeriode, c.Coefficients) << c.Nom;
+  }
+
+  standard.AfficherRappelMoyenne = false;
+  bulletins.Modifier(base.FBulletinStandard, standard);
+  TypeInfosAffichageBulletin infos;
+  TGardeInfosAffichageBulletin garde(infos);
+  CalculerCoefficientsPeriode(*base.FBase, base.F3A, base.FPredefinies[2]);
+  EXPECT_FALSE(infos.AfficherCoefficientsPeriode);
 }
 
 TEST(CvlAffBulletin, LinesOfABlock) {
