@@ -25,7 +25,9 @@
 #include "foundation/stockage/CommandeNotification.h"
 #include "foundation/stockage/RapportVerification.h"
 #include "foundation/stockage/ResultatBase.h"
+#include "foundation/texte/Ressources.h"
 #include "http/flux/FluxSerialisable.h"
+#include "printing/reports/RessourcesImpression.h"
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/professeurs/ServiceMrv_Professeur.h"
 #include "schooldata/qcm/MrvGlossaireQCM.h"
@@ -135,6 +137,8 @@ void EnregistrerUnitesServeur() {
   EnregistrerListesProfesseurMiseEnPlaceEspace();
   EnregistrerListesEleveMiseEnPlaceEspace();
   EnregistrerAutorisationsMiseEnPlaceEspace();
+  // The fonts of the printed pages and the logo of a school header that has none.
+  EnregistrerRessourcesImpression(TRessources::ModulePrincipal());
 }
 
 }  // namespace calvane

@@ -3,8 +3,9 @@
 // Descriptions of row records and of the types their fields use beyond the
 // simple ones: records declared with BOOST_DESCRIBE_STRUCT (their fields in the
 // order of the declaration), fixed arrays (C arrays, std::array and
-// TTableauParEnum) and types that carry attributes. Include it wherever a row
-// record is declared.
+// TTableauParEnum), sets of numbers (TypeEnsembleCardinal) and types that carry
+// attributes (durations among them). Include it wherever a row record is
+// declared.
 
 #include <array>
 #include <boost/describe/members.hpp>
@@ -13,7 +14,9 @@
 #include <typeinfo>
 #include <vector>
 
+#include "foundation/collections/EnsembleCardinal.h"
 #include "foundation/collections/TableauParEnum.h"
+#include "foundation/serialisation/BaseComparer.h"
 #include "foundation/serialisation/InfoType.h"
 
 namespace calvane {
@@ -49,6 +52,22 @@ const TInfoType& InfoTableauFixe() {
 }
 
 }  // namespace detail
+
+// A set of numbers held in a row (working tables of the display): opaque, by
+// its count then its first differing element.
+struct TComparerEnsembleCardinal : TComparerDecl {
+  static int32_t ComparerEnsembles(const void* AGauche, const void* ADroite) {
+    const int32_t c =
+        TypeEnsembleCardinal::CompareTotal(*static_cast<const TypeEnsembleCardinal*>(AGauche),
+                                           *static_cast<const TypeEnsembleCardinal*>(ADroite));
+    return (c > 0) - (c < 0);
+  }
+  static TComparateur_ GetComparateur() { return &ComparerEnsembles; }
+};
+template <>
+struct AttributsRTTI<TypeEnsembleCardinal> {
+  using DefaultComparer = TComparerEnsembleCardinal;
+};
 
 template <class T>
 struct TDescriptionType<T, std::enable_if_t<detail::RecordDecrit<T>>> {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/chiffrement/LoginChiffre.h"
+#include "printing/engine/LiaisonProprietes.h"
 #include "shared/proprietes/SauvegardeurProprietes.h"
 
 namespace calvane {
@@ -13,11 +14,6 @@ namespace {
 // A stored PDF password starts with this mark followed by its envelope; a value without it
 // is an older one kept in clear, still read.
 constexpr std::string_view KMarqueMotDePasseProtege = "*";
-
-TProprietes& NouvelEnsemble(TProprietes& AProps, std::string_view ANom) {
-  AProps.Ajouter(ANom, TypeValeurProp(std::make_unique<TProprietes>()));
-  return *AProps.Get(ANom, static_cast<TProprietes*>(nullptr));
-}
 
 const TProprietes* Ensemble(const TProprietes& AProps, std::string_view ANom) {
   if (!AProps.ProprieteExiste(ANom)) return nullptr;
@@ -30,30 +26,6 @@ void LireBooleen(const TProprietes& AProps, std::string_view ANom, bool& AValeur
 
 void LireEntier(const TProprietes& AProps, std::string_view ANom, int32_t& AValeur) {
   AValeur = AProps.Get(ANom, AValeur);
-}
-
-std::string JoindreLignes(const std::vector<std::string>& ALignes) {
-  std::string texte;
-  for (size_t rang = 0; rang < ALignes.size(); ++rang) {
-    if (rang > 0) texte += "\r\n";
-    texte += ALignes[rang];
-  }
-  return texte;
-}
-
-std::vector<std::string> SeparerLignes(const std::string& ATexte) {
-  std::vector<std::string> lignes;
-  if (ATexte.empty()) return lignes;
-  size_t debut = 0;
-  while (true) {
-    const size_t fin = ATexte.find('\n', debut);
-    std::string ligne = ATexte.substr(debut, fin == std::string::npos ? fin : fin - debut);
-    if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-    lignes.push_back(std::move(ligne));
-    if (fin == std::string::npos) break;
-    debut = fin + 1;
-  }
-  return lignes;
 }
 
 }  // namespace
@@ -211,7 +183,7 @@ void TOptionsRapport::LireProps(const TProprietes& AProps) {
   FMargesPage.FValeurs[0] = AProps.Get("Page.Marges.Gauche", FMargesPage.FValeurs[0]);
   FMargesPage.FValeurs[2] = AProps.Get("Page.Marges.Droite", FMargesPage.FValeurs[2]);
   if (AProps.ProprieteExiste("Page.Pied"))
-    FPied = SeparerLignes(AProps.Get("Page.Pied", std::string()));
+    FPied = SeparerLignesTexte(AProps.Get("Page.Pied", std::string()));
   LireBooleen(AProps, "Page.AvecPied", FAvecPied);
   if (const TProprietes* pied = Ensemble(AProps, "PolicePied")) FPolicePied.LireProps(*pied);
 }
@@ -220,7 +192,7 @@ void TOptionsRapport::EcrireProps(TProprietes& AProps) const {
   AProps.Ajouter("Orientation", static_cast<int32_t>(FOrientation));
   NouvelEnsemble(AProps, "Page");
   AProps.Ajouter("Page.AvecPied", FAvecPied);
-  AProps.Ajouter("Page.Pied", JoindreLignes(FPied));
+  AProps.Ajouter("Page.Pied", JoindreLignesTexte(FPied));
   NouvelEnsemble(AProps, "Page.Entete");
   AProps.Ajouter("Page.Entete.NomBase", FAvecBase);
   AProps.Ajouter("Page.Entete.Logo", FAvecLogo);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "printing/engine/ImpressionDessin.h"
-#include "printing/grids/LiaisonProprietes.h"
+#include "printing/engine/LiaisonProprietes.h"
 
 namespace calvane {
 

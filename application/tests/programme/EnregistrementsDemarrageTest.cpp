@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "application/programme/EnregistrementsDemarrage.h"
@@ -85,6 +87,17 @@ TEST(EnregistrementsDemarrage, TheWebHelpersTextsAreDeclared) {
   for (const auto& [identifiant, texte] :
        {std::pair<int32_t, const char*>{84504, "Année complète"}, {84505, "Aujourd'hui"}})
     EXPECT_EQ(TRessources::Chaine(principal, identifiant).value_or("?"), texte) << identifiant;
+}
+
+// Printed pages find their fonts and a school header without a logo its default one.
+TEST(EnregistrementsDemarrage, ThePrintingResourcesAreAmongTheProgramsResources) {
+  EnregistrerUnitesServeur();
+  const TypeModule principal = TRessources::ModulePrincipal();
+  for (const char* nom : {"PolicesImpression", "LogoParDefaut"}) {
+    const std::optional<std::string_view> octets = TRessources::DonneesBrutes(principal, nom);
+    ASSERT_TRUE(octets.has_value()) << nom;
+    EXPECT_FALSE(octets->empty()) << nom;
+  }
 }
 
 // The set-up of the spaces asks the web pages' rules once the server's units are declared: a

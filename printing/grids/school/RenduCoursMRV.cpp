@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "printing/grids/LiaisonProprietes.h"
+#include "printing/engine/LiaisonProprietes.h"
 
 namespace calvane {
 

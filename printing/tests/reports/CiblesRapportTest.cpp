@@ -6,11 +6,10 @@
 #include "printing/engine/ImpressionExceptions.h"
 #include "printing/reports/ImpressionCibleRapportGenerationPDF.h"
 #include "printing/reports/ImpressionCibleRapportImage.h"
+#include "printing/reports/RessourcesImpression.h"
 #include "printing/tests/RapportEssai.h"
 
 namespace calvane {
-
-void EnregistrerRessourcesImpression(TypeModule AModule);
 
 namespace {
 

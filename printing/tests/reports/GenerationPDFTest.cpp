@@ -15,11 +15,11 @@
 #include "printing/engine/ImpressionExceptions.h"
 #include "printing/engine/ImpressionProgression.h"
 #include "printing/reports/ImpressionCibleRapportGenerationPDF.h"
+#include "printing/reports/RessourcesImpression.h"
 #include "printing/tests/RapportEssai.h"
+#include "printing/tests/reports/ImprimableListeEssai.h"
 
 namespace calvane {
-
-void EnregistrerRessourcesImpression(TypeModule AModule);
 
 namespace {
 
@@ -158,6 +158,26 @@ TEST_F(GenerationPDFTest, DeuxDocumentsProtegesAvecLesReglagesDuServeur) {
   EXPECT_THAT(texte1.Sortie, Not(HasSubstr("Lea Petit")));
   const TypeResultat texte2 = Executer({"/usr/bin/pdftotext", chemin2, "-"});
   EXPECT_THAT(texte2.Sortie, HasSubstr("Bulletin de Lea Petit"));
+}
+
+TEST_F(GenerationPDFTest, LesListesDUnMemeDocumentDonnentUnPDFEtLesAutresUnAutre) {
+  FCible.InitPDF(false);
+  FRapport.SetCibleRapport(&FCible, TypeCibleRapport::impCiblePDF);
+  // The report frees its printables.
+  new essai::TImprimableListeEssai(
+      FRapport, {{"Zere Dupont", 3}, {"Zere Dupont", 2}, {"Lea Petit", 1}}, 1000);
+  FRapport.GenererPages();
+  ASSERT_EQ(FCible.ListeDocuments().Count(), 2);
+  std::vector<uint8_t> premier;
+  ASSERT_TRUE(FCible.GenererUnDocumentPDF(Document(0), &premier));
+  const std::string chemin = Ecrire(premier, "listes.pdf");
+  const TypeResultat controle = Executer({"/usr/bin/qpdf", "--check", chemin});
+  EXPECT_EQ(controle.Code, 0) << controle.Sortie;
+  const TypeResultat infos = Executer({"/usr/bin/pdfinfo", chemin});
+  EXPECT_THAT(infos.Sortie, ContainsRegex("Pages: +2\n"));
+  const TypeResultat texte = Executer({"/usr/bin/pdftotext", chemin, "-"});
+  EXPECT_THAT(texte.Sortie, HasSubstr("Zere Dupont 2"));
+  EXPECT_THAT(texte.Sortie, Not(HasSubstr("Lea Petit")));
 }
 
 TEST_F(GenerationPDFTest, LesOrientationsMeleesTournentPageParPage) {

@@ -4,10 +4,18 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shared/proprietes/SauvegardeurProprietes.h"
 
 namespace calvane {
+
+// A text property of several lines: the lines joined by CR LF; read back split at LF, a CR
+// before it dropped. An empty text is no line.
+std::string JoindreLignesTexte(const std::vector<std::string>& ALignes);
+std::vector<std::string> SeparerLignesTexte(const std::string& ATexte);
+// Adds an empty nested set under the name and gives it.
+TProprietes& NouvelEnsemble(TProprietes& AProps, std::string_view ANom);
 
 // One field list read and written in one walk: with a target set the fields are written in
 // the order of the walk, with a source set each key present is read back and a missing key
@@ -37,6 +45,17 @@ class TLiaisonProprietes {
   // A set of ATaille bytes.
   void LierSet(std::string_view ACle, void* ASet, int32_t ATaille) const;
   void LierBooleen(std::string_view ACle, bool& AValeur) const { Lier(ACle, AValeur); }
+  // Lines kept as one text.
+  void LierLignes(std::string_view ACle, std::vector<std::string>& ALignes) const;
+  // A nested set that the object reads and writes itself into (a new set when writing).
+  template <typename T>
+  void LierEnsemble(std::string_view ACle, T& AObjet) const {
+    if (FCible) {
+      AObjet.EcrireProps(NouvelEnsemble(*FCible, ACle));
+    } else if (FSource->ProprieteExiste(ACle)) {
+      AObjet.LireProps(*FSource->GetAvecException(ACle).EnProprietes());
+    }
+  }
 
   TProprietes* Cible() const { return FCible; }
   const TProprietes* Source() const { return FSource; }
