@@ -50,7 +50,6 @@
 #include "application/options/OptionsWrapperMorvex.h"
 #include "application/options/OptionsWrapperServeurHttp.h"
 #include "application/parametres/ParametresENT.h"
-#include "shared/application/PersistanceParametresApplicatif.h"
 #include "application/parametres/RecuperateurConfiguration.h"
 #include "application/publication/GestionPublicationServeurHttpEspacesMrv.h"
 #include "application/publication/ParametresPublicationServeurHttpXCFG.h"
@@ -95,6 +94,7 @@
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/ListeServeursAdministresProduit.h"
 #include "shared/application/PersistanceInfosServeursAdministres.h"
+#include "shared/application/PersistanceParametresApplicatif.h"
 #include "shared/application/RepertoiresApplication.h"
 #include "shared/application/TachesPlanifiees.h"
 #include "shared/demarrage/DemarrageUnitesPartagees.h"
@@ -892,7 +892,16 @@ void TApplicationServeurHttp::CreerPublicationEspaces() {
   TRef<IServiceWebENTPublication> serviceWebENT;
   if (const TRef<IGestionParametresENT> ent =
           TSingletonDictionnaireExtensions::Extension<IGestionParametresENT>())
-    serviceWebENT = Creer<TServiceWebENTServeur>(ent, Boucle()->Poste());
+    serviceWebENT = Creer<TServiceWebENTServeur>(
+        ent, Boucle()->Poste(),
+        [publication = FParametresPublication] {
+          return publication ? publication->GetAdressePublique() : std::string();
+        },
+        [this]() -> TMrvHttpEnt* {
+          TGestionnaireRequetesHttp* registre =
+              FAnalyseRequete ? FAnalyseRequete->Registre() : nullptr;
+          return registre ? &registre->JetonsENT() : nullptr;
+        });
   FPublicationEspaces = Creer<TGestionPublicationServeurHttpEspacesMrv>(
       TRef<IServeurHttpEspaces>(FServeurEspaces.get()), FParametresPublication,
       [this] { return FModuleClient && FModuleClient->GetClient().TcpActif(); }, serviceWebENT,
