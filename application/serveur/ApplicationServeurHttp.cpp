@@ -58,6 +58,8 @@
 #include "application/rapports/StockagePolitiqueRapportErreur.h"
 #include "application/routes/GestionServeurHttpCalvane.h"
 #include "application/serveur/AnalyseRequeteXMLCvl.h"
+#include "printing/engine/ImpressionDessin.h"
+#include "printing/reports/ImpressionCibleRapportImage.h"
 #include "application/serveur/GestionMessageConsole.h"
 #include "application/serveur/HoteConsoleServeurHttp.h"
 #include "application/serveur/OptionsProduitEspacesServeur.h"
@@ -764,6 +766,10 @@ void TApplicationServeurHttp::CreerParametresENT() {
 }
 
 void TApplicationServeurHttp::CreerAnalyseRequete() {
+  // The spaces' documents are drawn with the printing fonts compiled into the program, and
+  // never ask for a printer.
+  EnregistrerRessourcesImpression(TRessources::ModulePrincipal());
+  SetImpressionSansImprimante(true);
   // The pair by which the browsers send their session's vector: drawn at the first start and
   // kept in the data folder, readable by the server's account only.
   std::string dossier = DossierDonnees();

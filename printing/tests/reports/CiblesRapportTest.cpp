@@ -10,8 +10,6 @@
 
 namespace calvane {
 
-void EnregistrerRessourcesImpression(TypeModule AModule);
-
 namespace {
 
 class TCibleComptee : public essai::TCibleEssai {

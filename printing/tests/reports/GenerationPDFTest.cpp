@@ -19,8 +19,6 @@
 
 namespace calvane {
 
-void EnregistrerRessourcesImpression(TypeModule AModule);
-
 namespace {
 
 namespace fs = std::filesystem;

@@ -670,8 +670,9 @@ const TCasAiguillageWeb KCasAiguillageNotation[] = {
                 I::Lancee, "TRequeteHttpListeServices"),
     CasNotation("GenerationPDF", TGenreRegistreWeb::Espace_Academie, O::Onglet_Agenda,
                 I::SansMembre),
-    CasNotation("GenerationPDF", TGenreRegistreWeb::Espace_Eleve, O::Onglet_Agenda, I::Lancee,
-                "TRequeteHttpGenerationPDF"),
+    // Past the controls, the document request answers itself (here refusing a timetable
+    // without its tab).
+    CasNotation("GenerationPDF", TGenreRegistreWeb::Espace_Eleve, O::Onglet_Agenda, I::Lancee),
     CasNotation("GenerationPDF", TGenreRegistreWeb::Mobile_Eleve, O::Onglet_Releve, I::Refusee),
     CasNotation("GenerationPDF", TGenreRegistreWeb::Mobile_Professeur, O::Onglet_Releve,
                 I::Refusee),
