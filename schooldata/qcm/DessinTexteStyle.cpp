@@ -30,7 +30,8 @@ bool EstSeparateur(std::string_view ATexte, size_t APosition) {
 
 std::vector<size_t> DebutsCaracteres(std::string_view ATexte) {
   std::vector<size_t> debuts;
-  for (size_t p = 0; p < ATexte.size(); p = CaractereSuivant(ATexte, p)) debuts.push_back(p);
+  for (size_t position = 0; position < ATexte.size(); position = CaractereSuivant(ATexte, position))
+    debuts.push_back(position);
   return debuts;
 }
 
@@ -93,36 +94,38 @@ class TDessinateurTexteStyle {
 
  private:
   void Parcourir() {
-    size_t p = 0;
-    while (p < FTexte.size()) {
-      const size_t debutMot = p;
-      while (p < FTexte.size() && !EstSeparateur(FTexte, p)) p = CaractereSuivant(FTexte, p);
-      std::string morceau(FTexte.substr(debutMot, p - debutMot));
+    size_t position = 0;
+    while (position < FTexte.size()) {
+      const size_t debutMot = position;
+      while (position < FTexte.size() && !EstSeparateur(FTexte, position))
+        position = CaractereSuivant(FTexte, position);
+      std::string morceau(FTexte.substr(debutMot, position - debutMot));
       const bool motNonBlanc = !CompacterEspaces(morceau).empty();
       // The separators that follow the word, up to a code.
-      const size_t debutSeparateurs = p;
-      size_t finSeparateurs = p;
+      const size_t debutSeparateurs = position;
+      size_t finSeparateurs = position;
       bool saut = false, codeApplique = false, codeInconnu = false;
-      while (p < FTexte.size() && EstSeparateur(FTexte, p)) {
-        if (FTexte[p] == kDebutCodeStyle) {
-          finSeparateurs = p;
-          LireCodes(p, codeApplique, codeInconnu);
+      while (position < FTexte.size() && EstSeparateur(FTexte, position)) {
+        if (FTexte[position] == kDebutCodeStyle) {
+          finSeparateurs = position;
+          LireCodes(position, codeApplique, codeInconnu);
           break;
         }
-        if (FTexte[p] == '\r' && p + 1 < FTexte.size() && FTexte[p + 1] == '\n') {
-          p += 2;
-          finSeparateurs = p;
+        if (FTexte[position] == '\r' && position + 1 < FTexte.size() &&
+            FTexte[position + 1] == '\n') {
+          position += 2;
+          finSeparateurs = position;
           saut = true;
           ++FNombreSauts;
           break;
         }
-        p = CaractereSuivant(FTexte, p);
-        finSeparateurs = p;
+        position = CaractereSuivant(FTexte, position);
+        finSeparateurs = position;
       }
       if (codeApplique || !codeInconnu)
         morceau += FTexte.substr(debutSeparateurs, finSeparateurs - debutSeparateurs);
       for (size_t crlf; (crlf = morceau.find("\r\n")) != std::string::npos;) morceau.erase(crlf, 2);
-      FFinMorceau = p;
+      FFinMorceau = position;
 
       const int32_t largeur = FCanvas.TextWidth((FStyle & fsItalic) != 0 ? morceau + " " : morceau);
       bool dessine = false;
@@ -146,18 +149,18 @@ class TDessinateurTexteStyle {
     }
   }
 
-  // Reads the codes from the BEL at p: the first one understood is applied and
+  // Reads the codes from the BEL at APosition: the first one understood is applied and
   // ends the reading; one not understood is skipped.
-  void LireCodes(size_t& p, bool& ACodeApplique, bool& ACodeInconnu) {
-    while (p < FTexte.size() && FTexte[p] == kDebutCodeStyle) {
-      const size_t fin = FTexte.find(kFinCodeStyle, p);
+  void LireCodes(size_t& APosition, bool& ACodeApplique, bool& ACodeInconnu) {
+    while (APosition < FTexte.size() && FTexte[APosition] == kDebutCodeStyle) {
+      const size_t fin = FTexte.find(kFinCodeStyle, APosition);
       if (fin == std::string_view::npos) {
-        ++p;  // a code start without its end is dropped
+        ++APosition;  // a code start without its end is dropped
         return;
       }
-      const std::string_view code = FTexte.substr(p, fin + 1 - p);
-      const size_t debut = p;
-      p = fin + 1;
+      const std::string_view code = FTexte.substr(APosition, fin + 1 - APosition);
+      const size_t debut = APosition;
+      APosition = fin + 1;
       if (AppliquerCode(code, debut)) {
         ACodeApplique = true;
         return;
