@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdio>
 #include <regex>
 #include <thread>
 
@@ -10,9 +9,9 @@
 #include "application/publication/CvSvcWPageImpl.h"
 #include "application/publication/ServiceWebENTServeur.h"
 #include "foundation/texte/Hachage.h"
+#include "http/ent/MrvWebService.h"
 #include "http/tests/PersistanceMemoire.h"
 #include "platform/crypto/ChiffreurAES128.h"
-#include "platform/crypto/HacheurCrypto.h"
 #include "platform/reseau/SocketTcp.h"
 #include "sessions/cryptage/CryptageInternet.h"
 
@@ -238,17 +237,8 @@ TEST_F(CvSvcWPageImplTest, PortalCallsTheParentPageThroughTheListener) {
                     "Content-Type: text/xml\r\nContent-Length: " +
                     std::to_string(corps.size()) + "\r\n\r\n" + corps);
   };
-  auto md5 = [](const std::string& ATexte) {
-    THacheurCrypto hacheur(TypeAlgorithmeHachage::MD5);
-    hacheur.Ajouter(ATexte.data(), ATexte.size());
-    std::string hexa;
-    char chiffres[3];
-    for (uint8_t octet : hacheur.Empreinte()) {
-      std::snprintf(chiffres, sizeof chiffres, "%02x", octet);
-      hexa += chiffres;
-    }
-    return hexa;
-  };
+  // The Digest exchange itself is the http layer's to test.
+  auto md5 = [](const std::string& ATexte) { return Md5Hexa(ATexte); };
   const std::string defi = poster("");
   std::smatch nonce, opaque;
   ASSERT_TRUE(std::regex_search(defi, nonce, std::regex("nonce=\"([^\"]*)\""))) << defi;
