@@ -33,6 +33,8 @@ class TParametresGenerationPDF {
   bool Portrait = false;
   double TaillePolice = 0;
   double TaillePoliceMin = 0;
+  // The grading period of a transcript or report card (their kinds read it).
+  uint32_t NumeroPeriode = 0;
 };
 
 class TGestionGenerationPDF {

@@ -1,12 +1,19 @@
 #include "web/notation/RequeteHttpGenerationPDF.h"
 
+#include <cmath>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
 #include "foundation/serialisation/Flux.h"
 #include "printing/engine/ImpressionExceptions.h"
 #include "printing/reports/ImpressionCibleRapportGenerationPDF.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/dialogue/ExceptionsConsultationHttp.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/reponses/XmlDonnee.h"
@@ -71,6 +78,39 @@ uint8_t GenreUtilisateur(TypeGenreEspace AEspace) {
   }
 }
 
+std::string DateCourte(TDateTime ADate) {
+  int32_t annee = 0, mois = 0, jour = 0;
+  DecoderDate(ADate, annee, mois, jour);
+  char texte[16];
+  std::snprintf(texte, sizeof texte, "%02d/%02d/%02d", jour, mois, annee % 100);
+  return texte;
+}
+
+// Outside the teachers' space, a transcript or report card is given once its class's period
+// is published, from its publication date on.
+void VerifierPublication(TBaseXiMrv& ABase, TypeHttpGenerationPDF AGenre,
+                         const TParametresGenerationPDF& AParametres, TDateTime AMaintenant) {
+  uint32_t classe = AParametres.NumeroRessource;
+  if (AParametres.GenreRessource == static_cast<uint8_t>(TypeHttpRessource::HttpRessource_Eleve)) {
+    auto* eleves = ABase.Requetes<TRequetesEleve>();
+    classe = eleves != nullptr ? eleves->ClasseDEleveSurAnnee(AParametres.NumeroRessource) : 0;
+  }
+  auto& relations = TableDeBase<TXiRelationPeriodeNotationClasse>(ABase);
+  const uint32_t numero = relations.ChercherParClasseEtPeriode(classe, AParametres.NumeroPeriode);
+  const bool releve = AGenre == TypeHttpGenerationPDF::ReleveDeNotes;
+  const TypeRelationPeriodeNotationClasse* relation =
+      numero != 0 ? &relations.Donnees(numero) : nullptr;
+  if (relation == nullptr || !(releve ? relation->RelevePublie : relation->BulletinPublie))
+    throw EExceptionConsultationHttpAvecMessage(releve ? "Le relevé de notes  n'est pas publié"
+                                                       : "Le bulletin n'est pas publié");
+  const TDateTime date =
+      releve ? relation->DatePublicationReleve : relation->DatePublicationBulletin;
+  if (std::floor(AMaintenant) < date)
+    throw EExceptionConsultationHttpAvecMessage(
+        std::string(releve ? "Le relevé de notes" : "Le bulletin") + " sera publié à partir du " +
+        DateCourte(date) + ".");
+}
+
 }  // namespace
 
 std::string NomFichierGenerationPDF(const std::string& ATitre) {
@@ -122,6 +162,11 @@ void TRequeteHttpGenerationPDF::Traiter(TParametresHttpConsultation& AParametres
     if (parametres->GenreRessource != eleve) throw EExceptionSecuriteHttp(regle.Refus);
     parametres->NumeroRessource = AParametres.NumeroMembre;
   }
+
+  if (espace != TypeGenreEspace::Espace_Professeur &&
+      (genre == TypeHttpGenerationPDF::ReleveDeNotes || genre == TypeHttpGenerationPDF::Bulletin))
+    VerifierPublication(FUtilitaires.BaseXi(), genre, *parametres,
+                        FUtilitaires.Horloge().Maintenant());
 
   TRapport rapport;
   TOptionsRapport& options = rapport.Options();
