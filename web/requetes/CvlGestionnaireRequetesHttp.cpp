@@ -4,6 +4,7 @@
 
 #include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "web/notation/RequeteHttpGenerationPDF.h"
+#include "web/notation/RequeteHttpListeServices.h"
 #include "web/requetes/RequetesHttpProvisoires.h"
 
 namespace calvane {
@@ -97,6 +98,7 @@ TRef<TRequeteHttpConsultation> TCvlGestionnaireRequetesHttp::CreerRequeteNotatio
     const std::string& ANom, const char* AClasse) {
   IBaseScolaireEspaces* base = Dependances().BaseScolaire;
   if (ANom == "GenerationPDF") return Creer<TRequeteHttpGenerationPDF>(base, Utilitaires());
+  if (ANom == "ListeServices") return Creer<TRequeteHttpListeServices>(base, Utilitaires());
   return Creer<TRequeteHttpConsultationProvisoire>(base, Utilitaires(), AClasse);
 }
 

@@ -46,10 +46,14 @@
 #include "printing/engine/ImpressionMecanisme.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/matieres/TableMrv_SousMatiere.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"
@@ -1502,6 +1506,91 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   const std::string xml = XmlDeReponse(suivis);
   EXPECT_NE(xml.find("<PageSuivisAbsenceRetardReponse><Liste/><ListeMedias/>"), std::string::npos)
       << xml << boost::json::serialize(suivis);
+}
+
+// The demonstration base's teacher lists the services of his class through the listener, the
+// session's dispatch and the grades registry: his mathematics, co-taught with two colleagues,
+// with its two co-teachers' lines inside it, and not a colleague's French of the same class.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       ATeachersServicesListGoesThroughTheListener) {
+  auto& professeurs = TableDeBase<TXiProfesseur>(*FBaseServeur);
+  auto& classes = TableDeBase<TXiClasse>(*FBaseServeur);
+  auto& matieres = TableDeBase<TXiMatiere>(*FBaseServeur);
+  auto& services = TableDeBase<TXiService>(*FBaseServeur);
+  uint32_t dupont = 0, quatriemeA = 0, maths = 0;
+  for (uint32_t numero : professeurs)
+    if (professeurs.Donnees(numero).Nom == "DUPONT") dupont = numero;
+  for (uint32_t numero : classes)
+    if (classes.Donnees(numero).Nom == "4A") quatriemeA = numero;
+  for (uint32_t numero : matieres)
+    if (matieres.Donnees(numero).Libelle == "MATHEMATIQUES") maths = numero;
+  ASSERT_TRUE(dupont != 0 && quatriemeA != 0 && maths != 0);
+  auto professeur = [&](const char* ANom) {
+    TypeProfesseur ligne = professeurs.NouvelArticle();
+    ligne.Ident = professeurs.NouvelIdent();
+    ligne.Nom = ANom;
+    return professeurs.TCustomXi::Creer(&ligne);
+  };
+  auto service = [&](TypeGenreService AGenre, uint32_t AMatiere, uint32_t AProfesseur,
+                     uint32_t APere) {
+    TypeService ligne = services.NouvelArticle();
+    ligne.GenreService = AGenre;
+    ligne.NumeroMatiere = AMatiere;
+    ligne.NumeroProfesseur = AProfesseur;
+    ligne.NumeroClasse = quatriemeA;
+    ligne.IdentServicePere = APere == 0 ? 0 : services.IdentDeNumero(APere);
+    ligne.EstIssuDeCoEnseignement = APere != 0;
+    const uint32_t numero = services.Creer(ligne);
+    if (APere == 0) {
+      ligne = services.Donnees(numero);
+      ligne.IdentServicePere = ligne.Ident;
+      ligne.EstEnCoEnseignement = AMatiere == maths;
+      services.Modifier(numero, ligne);
+    }
+    return numero;
+  };
+  auto sousMatiere = [&](const char* ALibelle) {
+    TypeSousMatiere ligne;
+    ligne.NumeroMatiereMere = maths;
+    ligne.Libelle = ALibelle;
+    return TableDeBase<TXiSousMatiere>(*FBaseServeur).Creer(ligne);
+  };
+  TypeMatiere francais = matieres.NouvelArticle();
+  francais.Code = francais.Libelle = "FRANCAIS";
+  const uint32_t mathematiques = service(GS_Matiere, maths, dupont, 0);
+  const uint32_t algebre =
+      service(GS_SousMatiere, sousMatiere("Algèbre"), professeur("DURAND"), mathematiques);
+  const uint32_t geometrie =
+      service(GS_SousMatiere, sousMatiere("Géométrie"), professeur("LEROY"), mathematiques);
+  const uint32_t lettres = service(GS_Matiere, matieres.Creer(francais), professeur("MOREAU"), 0);
+
+  boost::json::object liste;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    boost::json::object appel =
+        SigneeEleve(TypeGenreOngletInternet::Onglet_Saisie_Notes, boost::json::object());
+    appel["xml"] = "<ListeServices><Professeur N=\"" + std::to_string(dupont) +
+                   "\" G=\"3\"/><Ressource N=\"" + std::to_string(quatriemeA) +
+                   "\" G=\"1\"/><Onglet G=\"" +
+                   std::to_string(NumeroOnglet(TypeGenreOngletInternet::Onglet_Saisie_Notes)) +
+                   "\"/></ListeServices>";
+    liste = AppelerRacine(navigateur, "ListeServices", appel);
+  });
+  ASSERT_FALSE(liste.empty());
+  EXPECT_FALSE(liste.contains("_Signature_") &&
+               liste.at("_Signature_").as_object().contains("Erreur"))
+      << boost::json::serialize(liste);
+  const std::string xml = XmlDeReponse(liste);
+  const auto ouverture = [](uint32_t AService) {
+    return "<Service N=\"" + std::to_string(AService) + "\"";
+  };
+  EXPECT_NE(xml.find("<ListeServicesReponse><Liste>" + ouverture(mathematiques)), std::string::npos)
+      << xml;
+  EXPECT_NE(xml.find("<Professeur L=\"3 co-enseignants\"/>"), std::string::npos) << xml;
+  EXPECT_LT(xml.find(ouverture(algebre)), xml.find(ouverture(geometrie))) << xml;
+  EXPECT_NE(xml.find("</Service></Service></Liste>"), std::string::npos) << xml;
+  EXPECT_EQ(xml.find(ouverture(lettres)), std::string::npos) << xml;
 }
 
 // A pupil changes her password from her account tab: the entry reaches the data server, whose
