@@ -19,8 +19,8 @@
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireLibelle.h"
 #include "sessions/requetes/ParametresHttpConsultation.h"
-#include "web/listes/UtilitaireHttpListe.h"
 #include "web/notation/UtilitaireHttpGlobalesCalvane.h"
+#include "web/utilitaires/LectureOngletXml.h"
 #include "web/utilitaires/ListeUtilitaires.h"
 #include "web/utilitaires/UtilitaireDivers.h"
 
@@ -174,7 +174,7 @@ void TRequeteHttpListeServices::Traiter(TParametresHttpConsultation& AParametres
   uint8_t genrePeriode = 0;
   LireFilsListeServices(AParametres, "Periode", periode, genrePeriode);
   TypeGenreOngletInternet onglet{};
-  TUtilitaireHttpListe::LireGenreOnglet(AParametres.FNoeudParametres, "Onglet", onglet);
+  LireGenreOngletXml(AParametres.FNoeudParametres, "Onglet", onglet);
 
   const TNoeudXml liste = N::CreerNoeud(AParametres.FNoeud, "Liste");
   if (classe == 0 && groupe == 0) return;
