@@ -5,6 +5,7 @@
 #include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "web/notation/RequeteHttpGenerationPDF.h"
 #include "web/notation/RequeteHttpListeServices.h"
+#include "web/notation/RequeteHttpSuiviPluriannuel.h"
 #include "web/requetes/RequetesHttpProvisoires.h"
 
 namespace calvane {
@@ -99,6 +100,8 @@ TRef<TRequeteHttpConsultation> TCvlGestionnaireRequetesHttp::CreerRequeteNotatio
   IBaseScolaireEspaces* base = Dependances().BaseScolaire;
   if (ANom == "GenerationPDF") return Creer<TRequeteHttpGenerationPDF>(base, Utilitaires());
   if (ANom == "ListeServices") return Creer<TRequeteHttpListeServices>(base, Utilitaires());
+  if (ANom == "PageSuiviPluriannuel")
+    return Creer<TRequeteHttpSuiviPluriannuel>(base, Utilitaires());
   return Creer<TRequeteHttpConsultationProvisoire>(base, Utilitaires(), AClasse);
 }
 

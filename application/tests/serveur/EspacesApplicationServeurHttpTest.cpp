@@ -1593,6 +1593,52 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   EXPECT_EQ(xml.find(ouverture(lettres)), std::string::npos) << xml;
 }
 
+// The demonstration base's teacher opens a pupil's follow-up over the years through the
+// listener, the session's dispatch and the grades registry, the tab published for him: the base
+// keeps no history, so the page says it is not available.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       ATeachersMultiYearFollowUpGoesThroughTheListener) {
+  auto& publication = TableDeBase<TXiPublicationSurInternet>(*FBaseServeur);
+  uint32_t espace = 0, onglets = 0;
+  for (uint32_t numero : publication) {
+    const TypePublicationSurInternet& ligne = publication.Donnees(numero);
+    if (ligne.IdentPere == 0 && ligne.Nom == "Espace" && ligne.Indice == Espace_Professeur)
+      espace = ligne.Ident;
+  }
+  for (uint32_t numero : publication) {
+    const TypePublicationSurInternet& ligne = publication.Donnees(numero);
+    if (espace != 0 && ligne.IdentPere == espace && ligne.Nom == "Onglet" && ligne.Indice == 0)
+      onglets = ligne.Ident;
+  }
+  ASSERT_NE(onglets, 0u);
+  TypePublicationSurInternet onglet;
+  onglet.IdentPere = onglets;
+  onglet.Nom = "Onglet";
+  onglet.Indice = NumeroOnglet(TypeGenreOngletInternet::Onglet_SuiviPluriannuel);
+  onglet.Publie = true;
+  publication.Creer(onglet);
+  const uint32_t lea = EleveDuServeur("PETIT");
+
+  boost::json::object suivi;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    boost::json::object appel =
+        SigneeEleve(TypeGenreOngletInternet::Onglet_SuiviPluriannuel, boost::json::object());
+    appel["xml"] = "<PageSuiviPluriannuel><Eleve N=\"" + std::to_string(lea) +
+                   "\" G=\"4\"/></PageSuiviPluriannuel>";
+    suivi = AppelerRacine(navigateur, "PageSuiviPluriannuel", appel);
+  });
+  ASSERT_FALSE(suivi.empty());
+  EXPECT_FALSE(suivi.contains("_Signature_") &&
+               suivi.at("_Signature_").as_object().contains("Erreur"))
+      << boost::json::serialize(suivi);
+  EXPECT_NE(XmlDeReponse(suivi).find(
+                ">Le suivi pluriannuel n'est pas disponible pour cet élève</Message>"),
+            std::string::npos)
+      << boost::json::serialize(suivi);
+}
+
 // A pupil changes her password from her account tab: the entry reaches the data server, whose
 // change of her account comes back to the loaded base, and she logs in with the new password;
 // the old one no longer opens her space.
