@@ -21,6 +21,7 @@
 #include "web/saisie/UtilitaireHttpDialogueServeurMrv.h"
 #include "web/tests/PersonnesWebEssai.h"
 #include "web/tests/WebEssai.h"
+#include "web/tests/notation/UtilitairesNotationEssai.h"
 #include "web/utilitaires/ListeUtilitaires.h"
 
 namespace calvane {
@@ -132,21 +133,10 @@ class RequeteHttpGenerationPDFTest : public ::testing::Test {
   }
 
   std::unique_ptr<TBaseXiMrv> FBase = CreerBaseXi<TBaseXiMrv>();
-  TXmlDonnee FXmlDonnee{*FBase};
-  THorlogeWebEssai FHorloge;
-  TGestionnaireInvocateursMultiples FEvenements;
-  TUtilitaireHttpDialogueServeurMrv FDialogue{
-      *FBase,           FXmlDonnee, &FEvenements, TRef<IBlackListServeurHttp>(),
-      [] { return 0; }, {},         FHorloge};
-  TRef<TListeUtilitaires> FUtilitaires =
-      Creer<TListeUtilitaires>(*FBase, FXmlDonnee,
-                               TDependancesListeUtilitaires{.Dialogue = FDialogue,
-                                                            .GestionnaireEvenements = &FEvenements,
-                                                            .ChiffrerAttributPage = false,
-                                                            .ClePage = "0123456789ABCDEF",
-                                                            .Horloge = FHorloge});
+  essai::TUtilitairesNotationEssai FOutils{*FBase};
+  THorlogeWebEssai& FHorloge = FOutils.FHorloge;
   TRef<TRequeteHttpGenerationPDF> FRequete =
-      Creer<TRequeteHttpGenerationPDF>(nullptr, *FUtilitaires);
+      Creer<TRequeteHttpGenerationPDF>(nullptr, *FOutils.FUtilitaires);
   std::optional<TVuGestion> FVu;
   TPersonnesWebEssai FPersonnes{*FBase};
   uint32_t FClasse = 0;

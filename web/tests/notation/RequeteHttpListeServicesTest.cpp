@@ -9,23 +9,22 @@
 #include <string>
 #include <vector>
 
-#include "foundation/invocation/InvocateurMultiple.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "schooldata/tests/notation/BaseNotationEssai.h"
 #include "sessions/dialogue/ExceptionsConsultationHttp.h"
-#include "sessions/reponses/XmlDonnee.h"
 #include "sessions/requetes/ParametresHttpConsultation.h"
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
 #include "web/notation/RequeteHttpListeServices.h"
-#include "web/saisie/UtilitaireHttpDialogueServeurMrv.h"
 #include "web/tests/WebEssai.h"
-#include "web/utilitaires/ListeUtilitaires.h"
+#include "web/tests/notation/UtilitairesNotationEssai.h"
 
 namespace calvane {
 namespace {
 
 using ON = TypeGenreOngletInternet;
+
+using essai::TUtilitairesNotationEssai;
 
 class RequeteHttpListeServicesTest : public ::testing::Test, public essai::TBaseNotationEssai {
  protected:
@@ -77,21 +76,10 @@ class RequeteHttpListeServicesTest : public ::testing::Test, public essai::TBase
     return "<Service N=\"" + std::to_string(AService) + "\"";
   }
 
-  TXmlDonnee FXmlDonnee{*FBase};
-  THorlogeWebEssai FHorloge;
-  TGestionnaireInvocateursMultiples FEvenements;
-  TUtilitaireHttpDialogueServeurMrv FDialogue{
-      *FBase,           FXmlDonnee, &FEvenements, TRef<IBlackListServeurHttp>(),
-      [] { return 0; }, {},         FHorloge};
-  TRef<TListeUtilitaires> FUtilitaires =
-      Creer<TListeUtilitaires>(*FBase, FXmlDonnee,
-                               TDependancesListeUtilitaires{.Dialogue = FDialogue,
-                                                            .GestionnaireEvenements = &FEvenements,
-                                                            .ChiffrerAttributPage = false,
-                                                            .ClePage = "0123456789ABCDEF",
-                                                            .Horloge = FHorloge});
+  TUtilitairesNotationEssai FOutils{*FBase};
+  THorlogeWebEssai& FHorloge = FOutils.FHorloge;
   TRef<TRequeteHttpListeServices> FRequete =
-      Creer<TRequeteHttpListeServices>(nullptr, *FUtilitaires);
+      Creer<TRequeteHttpListeServices>(nullptr, *FOutils.FUtilitaires);
 };
 
 TEST_F(RequeteHttpListeServicesTest, ACoTaughtServiceShowsItsTeachersCountAndItsSubLinesBelowIt) {

@@ -6,24 +6,23 @@
 #include <boost/json.hpp>
 #include <string>
 
-#include "foundation/invocation/InvocateurMultiple.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
-#include "sessions/reponses/XmlDonnee.h"
 #include "sessions/requetes/ParametresHttpConsultation.h"
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
 #include "web/notation/RequeteHttpSuiviPluriannuel.h"
-#include "web/saisie/UtilitaireHttpDialogueServeurMrv.h"
 #include "web/tests/WebEssai.h"
-#include "web/utilitaires/ListeUtilitaires.h"
+#include "web/tests/notation/UtilitairesNotationEssai.h"
 
 namespace calvane {
 namespace {
 
 // Maths and physics are sciences; Martin of 3A has 10 in maths in October and 20 in physics in
 // February, after the clock's day.
+using essai::TUtilitairesNotationEssai;
+
 class RequeteHttpSuiviPluriannuelTest : public ::testing::Test, public essai::TBaseMoyennesEssai {
  protected:
   RequeteHttpSuiviPluriannuelTest() {
@@ -86,21 +85,10 @@ class RequeteHttpSuiviPluriannuelTest : public ::testing::Test, public essai::TB
     return nombre;
   }
 
-  TXmlDonnee FXmlDonnee{*FBase};
-  THorlogeWebEssai FHorloge;
-  TGestionnaireInvocateursMultiples FEvenements;
-  TUtilitaireHttpDialogueServeurMrv FDialogue{
-      *FBase,           FXmlDonnee, &FEvenements, TRef<IBlackListServeurHttp>(),
-      [] { return 0; }, {},         FHorloge};
-  TRef<TListeUtilitaires> FUtilitaires =
-      Creer<TListeUtilitaires>(*FBase, FXmlDonnee,
-                               TDependancesListeUtilitaires{.Dialogue = FDialogue,
-                                                            .GestionnaireEvenements = &FEvenements,
-                                                            .ChiffrerAttributPage = false,
-                                                            .ClePage = "0123456789ABCDEF",
-                                                            .Horloge = FHorloge});
+  TUtilitairesNotationEssai FOutils{*FBase};
+  THorlogeWebEssai& FHorloge = FOutils.FHorloge;
   TRef<TRequeteHttpSuiviPluriannuel> FRequete =
-      Creer<TRequeteHttpSuiviPluriannuel>(nullptr, *FUtilitaires);
+      Creer<TRequeteHttpSuiviPluriannuel>(nullptr, *FOutils.FUtilitaires);
   uint32_t FSciences = 0;
 };
 
