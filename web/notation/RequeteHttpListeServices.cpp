@@ -14,6 +14,7 @@
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/visu/RequetesVisu_ServiceNotation.h"
 #include "sessions/dialogue/ExceptionsConsultationHttp.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
@@ -57,6 +58,7 @@ class TEcritureServices {
   TEcritureServices(TBaseXiMrv& ABase, TXmlDonnee& AXmlDonnee, const TNoeudXml& AListe)
       : FServices(TableDeBase<TXiService>(ABase)),
         FSousMatieres(TableDeBase<TXiSousMatiere>(ABase)),
+        FVisuServices(ABase.Requetes<TRequetesVisuServiceNotation>()),
         FXmlDonnee(AXmlDonnee),
         FListe(AListe),
         FUtilitaireService(FServices, nullptr),
@@ -66,7 +68,9 @@ class TEcritureServices {
 
   TNoeudXml Ecrire(const TNoeudXml& AParent, uint32_t AService) {
     const TypeService& service = FServices.Donnees(AService);
-    const TNoeudXml noeud = N::CreerNoeudArticle(FUtilitaireService, AParent, "Service", AService);
+    const TNoeudXml noeud =
+        N::CreerNoeudArticle(FUtilitaireService, AParent, "Service", AService, -1,
+                             FVisuServices ? FVisuServices->LibelleService(AService) : "");
     if (service.GenreService == GS_Matiere) {
       if (FXmlDonnee.FMatiere)
         N::CreerNoeudArticle(*FXmlDonnee.FMatiere, noeud, "Matiere", service.NumeroMatiere,
@@ -139,6 +143,7 @@ class TEcritureServices {
 
   TXiService& FServices;
   TXiSousMatiere& FSousMatieres;
+  const TRequetesVisuServiceNotation* FVisuServices;
   TXmlDonnee& FXmlDonnee;
   TNoeudXml FListe;
   TXmlUtilitaireXi FUtilitaireService;

@@ -91,6 +91,9 @@ TEST_F(RequeteHttpListeServicesTest, ACoTaughtServiceShowsItsTeachersCountAndIts
   // The sub-lines sit inside the subject line's element.
   EXPECT_NE(xml.find("</Service></Service></Liste>"), std::string::npos) << xml;
   EXPECT_NE(xml.find("<Matiere G=\"31\""), std::string::npos) << xml;
+  EXPECT_NE(xml.find(Ouverture(FServiceA) + " L=\"Maths &gt; Algebre\"><Matiere G=\"31\""),
+            std::string::npos)
+      << xml;
   EXPECT_NE(xml.find("<Matiere G=\"16\""), std::string::npos) << xml;
 }
 
