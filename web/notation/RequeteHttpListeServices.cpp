@@ -187,6 +187,10 @@ void TRequeteHttpListeServices::Traiter(TParametresHttpConsultation& AParametres
   const std::vector<uint32_t> deLaRessource = classe != 0
                                                   ? services.ListerServicesDeClasse(classe, true)
                                                   : services.ListerServicesDeGroupe(groupe, true);
+  // A group lists only its own services, not their shares in its classes.
+  std::vector<uint32_t> listables;
+  for (uint32_t service : deLaRessource)
+    if (groupe == 0 || services.GetClasse(service) == 0) listables.push_back(service);
 
   if (onglet == ON::Onglet_Competences_Releve || onglet == ON::Onglet_Competences_Grille) {
     if (onglet == ON::Onglet_Competences_Grille) {
@@ -194,14 +198,14 @@ void TRequeteHttpListeServices::Traiter(TParametresHttpConsultation& AParametres
       NoeudServiceLibelle(NoeudServiceLibelle(liste, "Service", langue), "Matiere", langue);
     }
     auto* competences = base.Requetes<TRequetesCompetence>();
-    for (uint32_t service : deLaRessource)
+    for (uint32_t service : listables)
       if (competences && services.EstUnServiceDeMatiere(service) &&
           competences->PilierDuService(service) != 0)
         ecriture.Ecrire(liste, service);
     return;
   }
   if (onglet == ON::Onglet_Evaluation) {
-    for (uint32_t service : deLaRessource)
+    for (uint32_t service : listables)
       if (services.EstUnServiceDeMatiere(service) &&
           (personnel || services.EstProfesseurDuService(service, utilisateur)))
         ecriture.Ecrire(liste, service);
@@ -225,9 +229,7 @@ void TRequeteHttpListeServices::Traiter(TParametresHttpConsultation& AParametres
       base, personnel ? 0 : utilisateur, periode, groupe, classe,
       periode != 0 ? ParPeriode : TousLesDevoirs);
   const TypePeriodeNotationCalcul& contexte = TContexteNotation::Instance().PeriodeNotationCalcul;
-  for (uint32_t service : deLaRessource) {
-    // A group lists only its own services, not their shares in its classes.
-    if (groupe != 0 && services.GetClasse(service) != 0) continue;
+  for (uint32_t service : listables) {
     if (!personnel && !services.EstProfesseurDuService(service, utilisateur) &&
         !principalDe(service))
       continue;

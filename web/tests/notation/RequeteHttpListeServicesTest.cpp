@@ -158,6 +158,10 @@ TEST_F(RequeteHttpListeServicesTest, TheAssessmentTabListsTheTaughtSubjectServic
   EXPECT_EQ(Services(Enseignant(FTitulaire, F3A, TypeHttpRessource::HttpRessource_Classe,
                                 ON::Onglet_Evaluation)),
             (std::vector<uint32_t>{FServiceT}));
+  // A group's, without the shares of its classes.
+  EXPECT_EQ(Services(Enseignant(FAutre, FGroupe, TypeHttpRessource::HttpRessource_Groupe,
+                                ON::Onglet_Evaluation)),
+            (std::vector<uint32_t>{FServiceGroupe}));
   const std::string grille = Enseignant(FTitulaire, F3A, TypeHttpRessource::HttpRessource_Classe,
                                         ON::Onglet_Competences_Grille);
   EXPECT_EQ(grille.find("<Liste><Service L=\"Langue choisie pour le socle commun\"><Matiere "
