@@ -5,9 +5,16 @@
 namespace calvane {
 
 TServiceWebENTServeur::TServiceWebENTServeur(TRef<IGestionParametresENT> AParametres,
-                                             TPosteBoucle APoste)
+                                             TPosteBoucle APoste,
+                                             std::function<std::string()> AAdressePublique,
+                                             std::function<TMrvHttpEnt*()> AJetonsENT)
     : FParametres(std::move(AParametres)) {
   EnregistrerDocumentWSDLSvcW();
+  if (AJetonsENT) {
+    FPages = std::make_unique<ICvSvcWPageImpl>(FParametres, std::move(AAdressePublique),
+                                               std::move(AJetonsENT));
+    FPages->Enregistrer(FInvocateur);
+  }
   auto serveur = std::make_unique<TQsHttpServer>(std::move(APoste));
   FService = std::make_unique<TCvlWebService>(
       std::move(serveur), &FInvocateur, FParametres->GetPortPriveWSENT(),

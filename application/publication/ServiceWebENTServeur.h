@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "application/publication/CvSvcWPageImpl.h"
 #include "application/publication/GestionPublicationServeurHttpEspacesMrv.h"
 #include "http/console/I_GestionParametresENT.h"
 #include "http/ent/InvocateurSoapSvcW.h"
@@ -35,7 +36,12 @@ class TServiceWebENTServeur : public TObjetInterfacable, public virtual IService
  public:
   static constexpr const char* KRealm = "Web Services Calvane";
 
-  TServiceWebENTServeur(TRef<IGestionParametresENT> AParametres, TPosteBoucle APoste);
+  // The pages' operations answer with the spaces' public address (AAdressePublique) and the
+  // token manager of the attached base (AJetonsENT); without them every call is answered with
+  // a SOAP fault.
+  TServiceWebENTServeur(TRef<IGestionParametresENT> AParametres, TPosteBoucle APoste,
+                        std::function<std::string()> AAdressePublique = nullptr,
+                        std::function<TMrvHttpEnt*()> AJetonsENT = nullptr);
   ~TServiceWebENTServeur() override;
 
   bool ActivationServiceWeb() override;
@@ -48,9 +54,8 @@ class TServiceWebENTServeur : public TObjetInterfacable, public virtual IService
 
  private:
   TRef<IGestionParametresENT> FParametres;
-  // The pages' operations are added by the portals' own services; until then every call is
-  // answered with a SOAP fault.
   TInvocateurSoapSvcW FInvocateur{"urn:CvSvcWDonnees-PortPage"};
+  std::unique_ptr<ICvSvcWPageImpl> FPages;
   std::unique_ptr<TCvlWebService> FService;
 };
 

@@ -50,7 +50,6 @@
 #include "application/options/OptionsWrapperMorvex.h"
 #include "application/options/OptionsWrapperServeurHttp.h"
 #include "application/parametres/ParametresENT.h"
-#include "shared/application/PersistanceParametresApplicatif.h"
 #include "application/parametres/RecuperateurConfiguration.h"
 #include "application/publication/GestionPublicationServeurHttpEspacesMrv.h"
 #include "application/publication/ParametresPublicationServeurHttpXCFG.h"
@@ -59,6 +58,8 @@
 #include "application/rapports/StockagePolitiqueRapportErreur.h"
 #include "application/routes/GestionServeurHttpCalvane.h"
 #include "application/serveur/AnalyseRequeteXMLCvl.h"
+#include "printing/engine/ImpressionDessin.h"
+#include "printing/reports/ImpressionCibleRapportImage.h"
 #include "application/serveur/GestionMessageConsole.h"
 #include "application/serveur/HoteConsoleServeurHttp.h"
 #include "application/serveur/OptionsProduitEspacesServeur.h"
@@ -95,6 +96,7 @@
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/ListeServeursAdministresProduit.h"
 #include "shared/application/PersistanceInfosServeursAdministres.h"
+#include "shared/application/PersistanceParametresApplicatif.h"
 #include "shared/application/RepertoiresApplication.h"
 #include "shared/application/TachesPlanifiees.h"
 #include "shared/demarrage/DemarrageUnitesPartagees.h"
@@ -764,6 +766,10 @@ void TApplicationServeurHttp::CreerParametresENT() {
 }
 
 void TApplicationServeurHttp::CreerAnalyseRequete() {
+  // The spaces' documents are drawn with the printing fonts compiled into the program, and
+  // never ask for a printer.
+  EnregistrerRessourcesImpression(TRessources::ModulePrincipal());
+  SetImpressionSansImprimante(true);
   // The pair by which the browsers send their session's vector: drawn at the first start and
   // kept in the data folder, readable by the server's account only.
   std::string dossier = DossierDonnees();
@@ -892,7 +898,16 @@ void TApplicationServeurHttp::CreerPublicationEspaces() {
   TRef<IServiceWebENTPublication> serviceWebENT;
   if (const TRef<IGestionParametresENT> ent =
           TSingletonDictionnaireExtensions::Extension<IGestionParametresENT>())
-    serviceWebENT = Creer<TServiceWebENTServeur>(ent, Boucle()->Poste());
+    serviceWebENT = Creer<TServiceWebENTServeur>(
+        ent, Boucle()->Poste(),
+        [publication = FParametresPublication] {
+          return publication ? publication->GetAdressePublique() : std::string();
+        },
+        [this]() -> TMrvHttpEnt* {
+          TGestionnaireRequetesHttp* registre =
+              FAnalyseRequete ? FAnalyseRequete->Registre() : nullptr;
+          return registre ? &registre->JetonsENT() : nullptr;
+        });
   FPublicationEspaces = Creer<TGestionPublicationServeurHttpEspacesMrv>(
       TRef<IServeurHttpEspaces>(FServeurEspaces.get()), FParametresPublication,
       [this] { return FModuleClient && FModuleClient->GetClient().TcpActif(); }, serviceWebENT,

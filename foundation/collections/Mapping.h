@@ -126,6 +126,9 @@ class TMapping {
   int32_t Count() const { return FNbAssocsIndexees; }
   int32_t NombreSlots() const { return FNbAssocs; }
   bool LookupInverse() const { return FAvecLookupInverse; }
+  // Room reserved in the slots and in the key index; both grow by ten.
+  int32_t CapaciteSlots() const { return FAssocs.Longueur(); }
+  int32_t CapaciteIndexParCle() const { return FIndexParCle.Longueur(); }
 
   void SetValue(const K& AClef, const V& AValeur) {
     int32_t position = 0;

@@ -35,8 +35,24 @@ std::string TInvocateurSoapSvcW::Dispatcher(const std::string& /*AChemin*/,
   auto operation = FOperations.find(appel.NomLocal());
   if (operation == FOperations.end()) throw Exception("Opération inconnue : " + appel.NomLocal());
   TParametres parametres;
-  for (TNoeudXml fils = appel.PremierFils(); fils; fils = fils.Suivant())
-    if (fils.Type() == TypeNoeudXml::Element) parametres[fils.NomLocal()] = fils.Texte();
+  for (TNoeudXml fils = appel.PremierFils(); fils; fils = fils.Suivant()) {
+    if (fils.Type() != TypeNoeudXml::Element) continue;
+    parametres[fils.NomLocal()] = fils.Texte();
+    // A structure's members, in place or in the body element its "href" names.
+    TNoeudXml structure = fils;
+    if (fils.AttributPresent("href")) {
+      const std::string cible = fils.Attribut("href");
+      structure = {};
+      if (cible.size() > 1 && cible[0] == '#')
+        for (TNoeudXml autre = corps.PremierFils(); autre; autre = autre.Suivant())
+          if (autre.Type() == TypeNoeudXml::Element && autre.Attribut("id") == cible.substr(1))
+            structure = autre;
+    }
+    if (!structure) continue;
+    for (TNoeudXml membre = structure.PremierFils(); membre; membre = membre.Suivant())
+      if (membre.Type() == TypeNoeudXml::Element)
+        parametres[fils.NomLocal() + "." + membre.NomLocal()] = membre.Texte();
+  }
   std::string retour = operation->second(parametres);
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><SOAP-ENV:Envelope xmlns:SOAP-ENV=\"" +
          std::string(KEspaceEnveloppe) + "\"><SOAP-ENV:Body><NS1:" + operation->first +

@@ -17,9 +17,10 @@ class IInvocateurSoapSvcW {
 };
 
 // A small RPC-style invoker: the first element of the envelope's body names the operation, its
-// child elements are the parameters (by local name, as their text). The reply is a SOAP 1.1
-// envelope whose body holds "<operation>Response" with one "return" string. An unknown
-// operation or an envelope that does not read raises.
+// child elements are the parameters (by local name, as their text); the members of a structure
+// parameter, written in it or in the body element its "href" names, come as "parameter.member". The
+// reply is a SOAP 1.1 envelope whose body holds "<operation>Response" with one "return" string. An
+// unknown operation or an envelope that does not read raises.
 class TInvocateurSoapSvcW : public IInvocateurSoapSvcW {
  public:
   using TParametres = std::map<std::string, std::string>;

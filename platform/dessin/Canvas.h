@@ -72,6 +72,11 @@ struct TPolice {
   int32_t Orientation = 0;
   int32_t PixelsParPouce = 96;
   friend bool operator==(const TPolice&, const TPolice&) = default;
+
+  // The size in points at the font's resolution, rounded half away from zero.
+  int32_t Taille() const;
+  // Sets the character height for a size in points.
+  void SetTaille(int32_t ATaille);
 };
 
 enum class TypeStylePen : uint8_t { psSolid, psDash, psDot, psDashDot, psClear };

@@ -2,9 +2,14 @@
 
 #include <memory>
 
+#include "foundation/texte/Ressources.h"
 #include "printing/engine/ImpressionMecanisme.h"
 
 namespace calvane {
+
+// Adds the resources compiled into the printing library ("PolicesImpression") to the module's;
+// the program calls it at start-up, before its first report.
+void EnregistrerRessourcesImpression(TypeModule AModule);
 
 // Loads the font configuration of the printed pages (the "PolicesImpression" resource of the
 // program) once for the process; without that resource the machine's fonts are used.

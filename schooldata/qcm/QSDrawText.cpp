@@ -382,9 +382,9 @@ void ConvertirElements(std::string& ATexte, const TElementConverti& AElement, bo
         std::string_view(ATexte).substr(debut, finOuverture + 1 - debut);
     std::string ouvrants, fermants;
     if (ouverture.find("href") != std::string_view::npos) {
-      ouvrants = CodesStylesPolice({fsUnderline}, true) +
-                 CodesCouleurs(kCouleurStyleBleu, {MC_Texte}, true);
-      fermants = CodesStylesPolice({fsUnderline}, false) +
+      ouvrants =
+          CodesStylesPolice(fsUnderline, true) + CodesCouleurs(kCouleurStyleBleu, {MC_Texte}, true);
+      fermants = CodesStylesPolice(fsUnderline, false) +
                  CodesCouleurs(kCouleurStyleBleu, {MC_Texte}, false);
     } else {
       CodesStyleDeBalise(ouverture, ouvrants, fermants);
@@ -420,9 +420,8 @@ void ConvertirElements(std::string& ATexte, const TElementConverti& AElement, bo
 std::string CodesStylesPolice(TypeStylesPolice AStyles, bool AOuvrir) {
   static constexpr std::array<char, 4> lettres{'B', 'I', 'U', 'S'};
   std::string codes;
-  for (uint8_t style = fsBold; style <= fsStrikeOut; ++style)
-    if (AStyles.Contient(static_cast<TypeStylePolice>(style)))
-      codes += CodeStyle(AOuvrir, lettres[style]);
+  for (uint8_t style = 0; style < 4; ++style)
+    if ((AStyles & (1u << style)) != 0) codes += CodeStyle(AOuvrir, lettres[style]);
   return codes;
 }
 
@@ -496,13 +495,13 @@ std::string SupprimerBalisesSaufSautsDeLigne(std::string_view ATexte) {
 void CodesStyleDeBalise(std::string_view ABalise, std::string& AOuvrants, std::string& AFermants) {
   AOuvrants.clear();
   AFermants.clear();
-  TypeStylesPolice styles;
+  TypeStylesPolice styles = 0;
   const std::string nom = ABalise.starts_with('<') ? NomBalise(ABalise, 0) : std::string();
-  if (nom == "strong") styles.Inclure(fsBold);
-  if (nom == "em") styles.Inclure(fsItalic);
+  if (nom == "strong") styles |= fsBold;
+  if (nom == "em") styles |= fsItalic;
   const std::string style = AttributStyle(ABalise);
   for (const TMotCleStyle& mot : kMotsClesStyle)
-    if (style.find(mot.Mot) != std::string::npos) styles.Inclure(mot.Style);
+    if (style.find(mot.Mot) != std::string::npos) styles |= mot.Style;
   AOuvrants = CodesStylesPolice(styles, true);
   AFermants = CodesStylesPolice(styles, false);
   std::string balise(ABalise);

@@ -15,13 +15,12 @@
 
 #include "foundation/collections/Ensemble.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "platform/dessin/Canvas.h"
 
 namespace calvane {
 
-// In the order of the drawing font's style set, which the codes follow.
-enum TypeStylePolice : uint8_t { fsBold, fsItalic, fsUnderline, fsStrikeOut };
-BOOST_DESCRIBE_ENUM(TypeStylePolice, fsBold, fsItalic, fsUnderline, fsStrikeOut)
-using TypeStylesPolice = TEnsemble<TypeStylePolice>;
+// The drawing font's styles, whose order the codes follow.
+using TypeStylesPolice = TFontStyles;
 
 enum TypeMarqueCouleur : uint8_t { MC_Fond, MC_Texte, MC_Cadre };
 BOOST_DESCRIBE_ENUM(TypeMarqueCouleur, MC_Fond, MC_Texte, MC_Cadre)

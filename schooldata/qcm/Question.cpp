@@ -259,8 +259,8 @@ void TQuestion::SetEnonceHTML(std::string_view AValeur) {
 
 const std::string& TQuestion::GetEnonceBalise() {
   if (!FEnonceBalise.empty() || FType == GEQ_Inconnu || FEnonceHTML.empty()) return FEnonceBalise;
-  const std::string ouvrantsTrou = CodesStylesPolice({fsBold}, true);
-  const std::string fermantsTrou = CodesStylesPolice({fsBold}, false);
+  const std::string ouvrantsTrou = CodesStylesPolice(fsBold, true);
+  const std::string fermantsTrou = CodesStylesPolice(fsBold, false);
   std::string enonce = FEnonceHTML;
   if (FType == GEQ_ClozeField || FType == GEQ_ClozeFixed) {
     // Answers are put in as they are written, never read as a format.

@@ -46,6 +46,7 @@
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireLibelle.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
+#include "web/utilitaires/LectureOngletXml.h"
 #include "web/utilitaires/UtilitaireDivers.h"
 
 namespace calvane {
@@ -532,17 +533,7 @@ void TUtilitaireHttpListe::AjouterListeEleves(boost::json::object& AReponse,
 
 bool TUtilitaireHttpListe::LireGenreOnglet(const TNoeudXml& ANoeud, std::string_view ANom,
                                            TypeGenreOngletInternet& AOnglet) {
-  AOnglet = static_cast<TypeGenreOngletInternet>(0);
-  const TNoeudXml fils = TNoeuds::Fils(ANoeud, ANom);
-  if (!fils || !fils.AttributPresent("G")) return false;
-  const std::string texte = fils.Attribut("G");
-  if (texte.empty() || texte.find_first_not_of("0123456789") != std::string::npos ||
-      texte.size() > 9)
-    return false;
-  const uint32_t valeur = THttpChaine::StringToCardinal(texte);
-  if (valeur > KDernierOngletInternet) return false;
-  AOnglet = static_cast<TypeGenreOngletInternet>(valeur);
-  return true;
+  return LireGenreOngletXml(ANoeud, ANom, AOnglet);
 }
 
 std::string TLibellesUniques::Prendre(const std::string& ALibelle) {

@@ -3,6 +3,9 @@
 #include <initializer_list>
 
 #include "schooldata/publication/TypeGenreOngletInternet.h"
+#include "web/notation/RequeteHttpGenerationPDF.h"
+#include "web/notation/RequeteHttpListeServices.h"
+#include "web/notation/RequeteHttpSuiviPluriannuel.h"
 #include "web/requetes/RequetesHttpProvisoires.h"
 
 namespace calvane {
@@ -86,12 +89,20 @@ TRef<TCvlGestionnaireRequetesHttp> TCvlGestionnaireRequetesHttp::CreerRegistreCv
 
 void TCvlGestionnaireRequetesHttp::DeclarerRequetesConsultation() {
   TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation();
-  IBaseScolaireEspaces* base = Dependances().BaseScolaire;
   for (const TDeclarationLectureNotation& declaration : KLecturesNotation)
     AjouterRequeteConsultation(
-        declaration.Nom,
-        Creer<TRequeteHttpConsultationProvisoire>(base, Utilitaires(), declaration.Classe), false,
-        {}, EnsembleOnglets(declaration.Onglets), EspacesNotation(declaration.Espaces));
+        declaration.Nom, CreerRequeteNotation(declaration.Nom, declaration.Classe), false, {},
+        EnsembleOnglets(declaration.Onglets), EspacesNotation(declaration.Espaces));
+}
+
+TRef<TRequeteHttpConsultation> TCvlGestionnaireRequetesHttp::CreerRequeteNotation(
+    const std::string& ANom, const char* AClasse) {
+  IBaseScolaireEspaces* base = Dependances().BaseScolaire;
+  if (ANom == "GenerationPDF") return Creer<TRequeteHttpGenerationPDF>(base, Utilitaires());
+  if (ANom == "ListeServices") return Creer<TRequeteHttpListeServices>(base, Utilitaires());
+  if (ANom == "PageSuiviPluriannuel")
+    return Creer<TRequeteHttpSuiviPluriannuel>(base, Utilitaires());
+  return Creer<TRequeteHttpConsultationProvisoire>(base, Utilitaires(), AClasse);
 }
 
 }  // namespace calvane

@@ -19,6 +19,10 @@ class TCvlGestionnaireRequetesHttp : public TGestionnaireRequetesHttpWeb {
 
  protected:
   void DeclarerRequetesConsultation() override;
+
+ private:
+  // The handler of a grade request, or its stand-in until it is written.
+  TRef<TRequeteHttpConsultation> CreerRequeteNotation(const std::string& ANom, const char* AClasse);
 };
 
 }  // namespace calvane

@@ -81,6 +81,7 @@ class TListeUtilitaires : public TConteneurHttp {
   TUtilitaireHttpActualite& Actualite() const { return *FActualite; }
   TUtilitaireHttpAgenda& Agenda() const { return *FAgenda; }
   TUtilitaireHttpDialogueServeurMrv& DialogueServeur() const { return FDependances.Dialogue; }
+  const THorlogeSessions& Horloge() const { return FDependances.Horloge; }
   TUtilitaireHttpBulletin& Bulletin() const { return *FBulletin; }
   TUtilitaireHttpQCM& QCM() const { return *FQCM; }
   TUtilitaireHttpCahierDeTextes& CahierDeTextes() const { return *FCahierDeTextes; }

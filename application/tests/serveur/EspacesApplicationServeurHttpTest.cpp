@@ -2,6 +2,7 @@
 // spaces on its port: a space page opens a session, and a browser written in the test runs
 // the first call, the login and the challenge through the server's own session table.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <openssl/bn.h>
 #include <openssl/evp.h>
@@ -39,7 +40,10 @@
 #include "platform/httpapi/ClientHttpSimple.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/ProgrammeEnfant.h"
+#include "platform/processus/ProgrammeLance.h"
 #include "platform/reseau/ServeurTcp.h"
+#include "printing/engine/ImpressionBloc.h"
+#include "printing/engine/ImpressionMecanisme.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
@@ -47,10 +51,14 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"
+#include "schooldata/qcm/DessinTexteStyle.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -70,6 +78,7 @@
 #include "storage/tables/InstanciateursTablesMrv.h"
 #include "transport/client/ProxiesBaseCliente.h"
 #include "web/ical/CleCalendrier.h"
+#include "web/notation/RequeteHttpGenerationPDF.h"
 #include "web/requetes/GestionnaireRequetesHttpWeb.h"
 #include "web/saisie/I_ServiceTrelvix.h"
 #include "web/tests/ical/LecteurIcalEssai.h"
@@ -1500,6 +1509,137 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
       << xml << boost::json::serialize(suivis);
 }
 
+// The demonstration base's teacher lists the services of his class through the listener, the
+// session's dispatch and the grades registry: his mathematics, co-taught with two colleagues,
+// with its two co-teachers' lines inside it, and not a colleague's French of the same class.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       ATeachersServicesListGoesThroughTheListener) {
+  auto& professeurs = TableDeBase<TXiProfesseur>(*FBaseServeur);
+  auto& classes = TableDeBase<TXiClasse>(*FBaseServeur);
+  auto& matieres = TableDeBase<TXiMatiere>(*FBaseServeur);
+  auto& services = TableDeBase<TXiService>(*FBaseServeur);
+  uint32_t dupont = 0, quatriemeA = 0, maths = 0;
+  for (uint32_t numero : professeurs)
+    if (professeurs.Donnees(numero).Nom == "DUPONT") dupont = numero;
+  for (uint32_t numero : classes)
+    if (classes.Donnees(numero).Nom == "4A") quatriemeA = numero;
+  for (uint32_t numero : matieres)
+    if (matieres.Donnees(numero).Libelle == "MATHEMATIQUES") maths = numero;
+  ASSERT_TRUE(dupont != 0 && quatriemeA != 0 && maths != 0);
+  auto professeur = [&](const char* ANom) {
+    TypeProfesseur ligne = professeurs.NouvelArticle();
+    ligne.Ident = professeurs.NouvelIdent();
+    ligne.Nom = ANom;
+    return professeurs.TCustomXi::Creer(&ligne);
+  };
+  auto service = [&](TypeGenreService AGenre, uint32_t AMatiere, uint32_t AProfesseur,
+                     uint32_t APere) {
+    TypeService ligne = services.NouvelArticle();
+    ligne.GenreService = AGenre;
+    ligne.NumeroMatiere = AMatiere;
+    ligne.NumeroProfesseur = AProfesseur;
+    ligne.NumeroClasse = quatriemeA;
+    ligne.IdentServicePere = APere == 0 ? 0 : services.IdentDeNumero(APere);
+    ligne.EstIssuDeCoEnseignement = APere != 0;
+    const uint32_t numero = services.Creer(ligne);
+    if (APere == 0) {
+      ligne = services.Donnees(numero);
+      ligne.IdentServicePere = ligne.Ident;
+      ligne.EstEnCoEnseignement = AMatiere == maths;
+      services.Modifier(numero, ligne);
+    }
+    return numero;
+  };
+  auto sousMatiere = [&](const char* ALibelle) {
+    TypeSousMatiere ligne;
+    ligne.NumeroMatiereMere = maths;
+    ligne.Libelle = ALibelle;
+    return TableDeBase<TXiSousMatiere>(*FBaseServeur).Creer(ligne);
+  };
+  TypeMatiere francais = matieres.NouvelArticle();
+  francais.Code = francais.Libelle = "FRANCAIS";
+  const uint32_t mathematiques = service(GS_Matiere, maths, dupont, 0);
+  const uint32_t algebre =
+      service(GS_SousMatiere, sousMatiere("Algèbre"), professeur("DURAND"), mathematiques);
+  const uint32_t geometrie =
+      service(GS_SousMatiere, sousMatiere("Géométrie"), professeur("LEROY"), mathematiques);
+  const uint32_t lettres = service(GS_Matiere, matieres.Creer(francais), professeur("MOREAU"), 0);
+
+  boost::json::object liste;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    boost::json::object appel =
+        SigneeEleve(TypeGenreOngletInternet::Onglet_Saisie_Notes, boost::json::object());
+    appel["xml"] = "<ListeServices><Professeur N=\"" + std::to_string(dupont) +
+                   "\" G=\"3\"/><Ressource N=\"" + std::to_string(quatriemeA) +
+                   "\" G=\"1\"/><Onglet G=\"" +
+                   std::to_string(NumeroOnglet(TypeGenreOngletInternet::Onglet_Saisie_Notes)) +
+                   "\"/></ListeServices>";
+    liste = AppelerRacine(navigateur, "ListeServices", appel);
+  });
+  ASSERT_FALSE(liste.empty());
+  EXPECT_FALSE(liste.contains("_Signature_") &&
+               liste.at("_Signature_").as_object().contains("Erreur"))
+      << boost::json::serialize(liste);
+  const std::string xml = XmlDeReponse(liste);
+  const auto ouverture = [](uint32_t AService) {
+    return "<Service N=\"" + std::to_string(AService) + "\"";
+  };
+  EXPECT_NE(xml.find("<ListeServicesReponse><Liste>" + ouverture(mathematiques)), std::string::npos)
+      << xml;
+  EXPECT_NE(xml.find("<Professeur L=\"3 co-enseignants\"/>"), std::string::npos) << xml;
+  EXPECT_LT(xml.find(ouverture(algebre)), xml.find(ouverture(geometrie))) << xml;
+  EXPECT_NE(xml.find("</Service></Service></Liste>"), std::string::npos) << xml;
+  EXPECT_EQ(xml.find(ouverture(lettres)), std::string::npos) << xml;
+}
+
+// The demonstration base's teacher opens a pupil's follow-up over the years through the
+// listener, the session's dispatch and the grades registry, the tab published for him: the base
+// keeps no history, so the page says it is not available.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       ATeachersMultiYearFollowUpGoesThroughTheListener) {
+  auto& publication = TableDeBase<TXiPublicationSurInternet>(*FBaseServeur);
+  uint32_t espace = 0, onglets = 0;
+  for (uint32_t numero : publication) {
+    const TypePublicationSurInternet& ligne = publication.Donnees(numero);
+    if (ligne.IdentPere == 0 && ligne.Nom == "Espace" && ligne.Indice == Espace_Professeur)
+      espace = ligne.Ident;
+  }
+  for (uint32_t numero : publication) {
+    const TypePublicationSurInternet& ligne = publication.Donnees(numero);
+    if (espace != 0 && ligne.IdentPere == espace && ligne.Nom == "Onglet" && ligne.Indice == 0)
+      onglets = ligne.Ident;
+  }
+  ASSERT_NE(onglets, 0u);
+  TypePublicationSurInternet onglet;
+  onglet.IdentPere = onglets;
+  onglet.Nom = "Onglet";
+  onglet.Indice = NumeroOnglet(TypeGenreOngletInternet::Onglet_SuiviPluriannuel);
+  onglet.Publie = true;
+  publication.Creer(onglet);
+  const uint32_t lea = EleveDuServeur("PETIT");
+
+  boost::json::object suivi;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    boost::json::object appel =
+        SigneeEleve(TypeGenreOngletInternet::Onglet_SuiviPluriannuel, boost::json::object());
+    appel["xml"] = "<PageSuiviPluriannuel><Eleve N=\"" + std::to_string(lea) +
+                   "\" G=\"4\"/></PageSuiviPluriannuel>";
+    suivi = AppelerRacine(navigateur, "PageSuiviPluriannuel", appel);
+  });
+  ASSERT_FALSE(suivi.empty());
+  EXPECT_FALSE(suivi.contains("_Signature_") &&
+               suivi.at("_Signature_").as_object().contains("Erreur"))
+      << boost::json::serialize(suivi);
+  EXPECT_NE(XmlDeReponse(suivi).find(
+                ">Le suivi pluriannuel n'est pas disponible pour cet élève</Message>"),
+            std::string::npos)
+      << boost::json::serialize(suivi);
+}
+
 // A pupil changes her password from her account tab: the entry reaches the data server, whose
 // change of her account comes back to the loaded base, and she logs in with the new password;
 // the old one no longer opens her space.
@@ -1606,6 +1746,140 @@ TEST_F(EspacesApplicationServeurHttpNumerosEnClair, AParentReadsTheWeeksMenusThr
   EXPECT_NE(xml.find("<AvecRepasMidi T=\"2\">true</AvecRepasMidi>"), std::string::npos) << xml;
   EXPECT_NE(xml.find("<Repas G=\"0\" L=\"Menu du lundi\""), std::string::npos) << xml;
   EXPECT_NE(xml.find("L=\"Gratin\""), std::string::npos) << xml;
+}
+
+// A document kind standing in for the timetable and report-card printables: one block whose
+// styled text names the document's pupil.
+class TImprimableDocumentEssai : public TImprimable {
+ public:
+  TImprimableDocumentEssai(TRapport& ARapport, std::string ATexte)
+      : TImprimable(ARapport), FTexte(std::move(ATexte)) {}
+  bool ImprimerBloc(TBlocImpression& ABloc, bool) override {
+    int32_t statut = 0;
+    DessinerTexteStyleDansRect(ABloc.Canvas(), ABloc.FRect, 0, FTexte, statut, false, "...");
+    return true;
+  }
+  void CalculerTailleBloc(bool, bool, TSize& ATailleBloc,
+                          TypePositionnementBloc& APositionnementBloc) override {
+    APositionnementBloc = impActionForcerAGauche | impActionForcerUtilisationTotalBloc;
+    ATailleBloc = {FRapport->DecoupageRegulierDeLaPage(1, 1, nullptr).cx, 600};
+  }
+  void InitialiserImpression() override {
+    TImprimable::InitialiserImpression();
+    FImprime = false;
+  }
+  void AvancerBloc() override { FImprime = true; }
+  bool DonneesEpuisees() override { return FImprime; }
+  void NouveauDocument(int32_t, std::string& ANomDocument) override { ANomDocument = "essai"; }
+
+ private:
+  std::string FTexte;
+  bool FImprime = false;
+};
+
+class TGestionDocumentEssai : public TGestionGenerationPDF {
+ public:
+  using TGestionGenerationPDF::TGestionGenerationPDF;
+  void Initialiser() override {
+    new TImprimableDocumentEssai(FRapport, "Document de \a/B\b" + GetNomRessource() + "\a\\B\b");
+  }
+  std::string GetNomRessource() override {
+    auto& eleves = TableDeBase<TXiEleve>(FBaseXi);
+    return FParametresPDF.NumeroRessource != 0 ? eleves.Donnees(FParametresPDF.NumeroRessource).Nom
+                                               : std::string();
+  }
+};
+
+// The parameters of the stand-in: the base's, then the pupil or class the request names.
+class TParametresDocumentEssai : public TParametresGenerationPDF {
+ public:
+  void Lire(const boost::json::object& AJSON) override {
+    TParametresGenerationPDF::Lire(AJSON);
+    const bool classe = AJSON.contains("classe");
+    GenreRessource = static_cast<uint8_t>(classe ? TypeHttpRessource::HttpRessource_Classe
+                                                 : TypeHttpRessource::HttpRessource_Eleve);
+  }
+};
+
+std::string ExecuterLecteurPdf(const std::vector<std::string>& AArguments) {
+  TProgrammeLance programme(AArguments, {});
+  programme.AttendreFin(std::chrono::minutes(1));
+  return programme.Sortie();
+}
+
+// A pupil's timetable PDF comes through the listener as a one-time download of the pupil's own
+// document; a report card is refused in the pupils' space and stores nothing.
+TEST_F(EspacesApplicationServeurHttpNumerosEnClair, APupilDownloadsItsTimetableAsAProtectedPdf) {
+  TGestionnaireRequetesHttp* registre = FApplication->AnalyseRequete()->Registre();
+  ASSERT_NE(registre, nullptr);
+  auto* requete =
+      dynamic_cast<TRequeteHttpGenerationPDF*>(registre->GetRequeteConsultation("GenerationPDF"));
+  ASSERT_NE(requete, nullptr);
+  const TGenreGenerationPDF essai{
+      [] { return std::make_unique<TParametresDocumentEssai>(); },
+      [](TBaseXiMrv& ABase, TParametresGenerationPDF& AParametres, uint32_t AUtilisateur,
+         uint8_t AGenre, TRapport& ARapport) -> std::unique_ptr<TGestionGenerationPDF> {
+        return std::make_unique<TGestionDocumentEssai>(ABase, AParametres, AUtilisateur, AGenre,
+                                                       ARapport);
+      }};
+  requete->DefinirGenre(TypeHttpGenerationPDF::ZAV, essai);
+  requete->DefinirGenre(TypeHttpGenerationPDF::Bulletin, essai);
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+
+  auto demande = [&](TypeHttpGenerationPDF AGenre, TypeGenreOngletInternet AOnglet, bool AClasse) {
+    boost::json::object donnees = SaisieSignee(lea, AOnglet);
+    boost::json::object& parametres = donnees["donnees"].as_object();
+    parametres["genreGenerationPDF"] = static_cast<int64_t>(AGenre);
+    parametres["options"] = {{"portrait", false}, {"taillePolice", 10}, {"taillePoliceMin", 8}};
+    if (AClasse) parametres["classe"] = boost::json::object{{"N", "1"}};
+    return donnees;
+  };
+  boost::json::object bulletin, edt, edtRacine;
+  TReponseClientHttp fichier, encore;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "eleve.html", kLoginEleve, kCleEleve);
+    bulletin = AppelerRacine(
+        navigateur, "GenerationPDF",
+        demande(TypeHttpGenerationPDF::Bulletin, TypeGenreOngletInternet::Onglet_Releve, false));
+    edtRacine = AppelerRacine(
+        navigateur, "GenerationPDF",
+        demande(TypeHttpGenerationPDF::ZAV, TypeGenreOngletInternet::Onglet_EmploiDuTemps, false));
+    edt = TClientEssai::Reponse(edtRacine);
+    ASSERT_TRUE(edt.contains("url")) << boost::json::serialize(edtRacine);
+    // A raw string travels as its kind and value.
+    std::string url(edt.at("url").at("V").as_string());
+    for (size_t espace; (espace = url.find(' ')) != std::string::npos;)
+      url.replace(espace, 1, "%20");
+    fichier = Requete("GET", "/calvane/" + url);
+    encore = Requete("GET", "/calvane/" + url);
+  });
+  EXPECT_FALSE(TClientEssai::Reponse(bulletin).contains("url")) << boost::json::serialize(bulletin);
+  EXPECT_NE(boost::json::serialize(bulletin).find("Erreur"), std::string::npos)
+      << boost::json::serialize(bulletin);
+  EXPECT_NE(TexteJournaux(std::filesystem::path(FApplication->DossierDonnees()) / "Journaux")
+                .find("EExceptionSecuriteHttp - PDF bulletin non autorisé"),
+            std::string::npos);
+  const std::string url(edt.at("url").at("V").as_string());
+  EXPECT_EQ(url.rfind("UrlUnique/Emploi du temps de PETIT.pdf?S=", 0), 0u) << url;
+  ASSERT_EQ(fichier.Statut, 200) << fichier.Raison;
+  EXPECT_EQ(encore.Statut, 404);
+  ASSERT_EQ(fichier.Corps.rfind("%PDF-", 0), 0u);
+  const std::filesystem::path pdf = FEnvironnement.Dossier() / "edt.pdf";
+  std::ofstream(pdf, std::ios::binary) << fichier.Corps;
+  EXPECT_NE(ExecuterLecteurPdf({"/usr/bin/pdftotext", pdf.string(), "-"}).find("Document de PETIT"),
+            std::string::npos);
+  EXPECT_NE(ExecuterLecteurPdf({"/usr/bin/qpdf", "--check", pdf.string()})
+                .find("No syntax or stream encoding errors found"),
+            std::string::npos);
+  // A4 in landscape, as the request did not ask for portrait.
+  EXPECT_THAT(ExecuterLecteurPdf({"/usr/bin/pdfinfo", pdf.string()}),
+              ::testing::ContainsRegex("Page size: +842 x 595 pts"));
+  const std::string droits =
+      ExecuterLecteurPdf({"/usr/bin/qpdf", "--show-encryption", pdf.string()});
+  EXPECT_NE(droits.find("print high resolution: allowed"), std::string::npos) << droits;
+  EXPECT_NE(droits.find("modify anything: not allowed"), std::string::npos) << droits;
 }
 
 }  // namespace

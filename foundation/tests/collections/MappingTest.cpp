@@ -6,6 +6,7 @@
 #include "foundation/collections/MappingCardinalInteger.h"
 #include "foundation/collections/MappingCardinalListeCardinal.h"
 #include "foundation/collections/MappingIntegerInteger.h"
+#include "foundation/collections/MappingStringCardinal.h"
 #include "foundation/erreurs/ExceptionsStandard.h"
 
 namespace calvane {
@@ -169,6 +170,79 @@ TEST(Mapping, CardinalValuesInReverseValueOrder) {
   std::vector<uint32_t> valeurs;
   for (uint32_t v : m.Values(true, true)) valeurs.push_back(v);
   EXPECT_EQ(valeurs, (std::vector<uint32_t>{300, 200, 100}));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST(MappingStringCardinal, KeysInCodeUnitOrderBothWays) {
+  MappingStringCardinal m;
+  m.Init(false);
+  m.SetValue("b", 1);
+  m.SetValue("a", 2);
+  m.SetValue("B", 3);
+  m.SetValue("\xC3\xA9", 4);  // é sorts after every ASCII letter
+  m.SetValue("ab", 5);        // a proper prefix sorts first
+  EXPECT_EQ(Tout(m.Keys()), (std::vector<std::string>{"B", "a", "ab", "b", "\xC3\xA9"}));
+  EXPECT_EQ(Tout(m.Keys(false, true)), (std::vector<std::string>{"\xC3\xA9", "b", "ab", "a", "B"}));
+  MappingStringCardinal vide;
+  vide.Init(true);
+  EXPECT_FALSE(vide.Keys().MoveNext());
+  EXPECT_FALSE(vide.Keys(false, true).MoveNext());
+}
+
+TEST(MappingStringCardinal, MissingKeyAndZeroValueBothGiveZero) {
+  MappingStringCardinal m;
+  m.Init(true);
+  m.SetValue("zero", 0);
+  EXPECT_EQ(m.GetValue("zero"), 0u);
+  EXPECT_EQ(m.GetValue("absente"), 0u);
+  m.SetValue("zero", 7);
+  EXPECT_EQ(m.Count(), 1);
+  EXPECT_EQ(m.GetValue("zero"), 7u);
+}
+
+TEST(MappingStringCardinal, ValueIndexOrdersByValueThenKey) {
+  MappingStringCardinal m;
+  m.Init(true);
+  m.SetValue("c", 2);
+  m.SetValue("a", 2);
+  m.SetValue("b", 1);
+  EXPECT_EQ(Tout(m.Keys(true)), (std::vector<std::string>{"b", "a", "c"}));
+  m.SetValue("b", 3);
+  EXPECT_EQ(Tout(m.Keys(true)), (std::vector<std::string>{"a", "c", "b"}));
+  EXPECT_EQ(Tout(m.Values(true, true)), (std::vector<uint32_t>{3, 2, 2}));
+}
+
+TEST(MappingStringCardinal, SlotsAndKeyIndexGrowByTen) {
+  MappingStringCardinal m;
+  m.Init(false);
+  std::vector<int32_t> slots, index;
+  for (int i = 0; i < 11; ++i) {
+    m.SetValue("k" + std::to_string(100 + i), static_cast<uint32_t>(i));
+    slots.push_back(m.CapaciteSlots());
+    index.push_back(m.CapaciteIndexParCle());
+  }
+  const std::vector<int32_t> attendu{10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 20};
+  EXPECT_EQ(slots, attendu);
+  EXPECT_EQ(index, attendu);
+  EXPECT_EQ(m.Count(), 11);
+}
+
+TEST(MappingStringCardinal, EarlierCopyKeepsItsContents) {
+  MappingStringCardinal m;
+  m.Init(true);
+  m.SetValue("x", 1);
+  const MappingStringCardinal copie = m;
+  m.SetValue("x", 9);
+  m.SetValue("y", 2);
+  EXPECT_EQ(copie.Count(), 1);
+  EXPECT_EQ(copie.GetValue("x"), 1u);
+  EXPECT_FALSE(copie.HasKey("y"));
+  EXPECT_EQ(Tout(copie.Keys(true)), (std::vector<std::string>{"x"}));
 }
 
 }  // namespace

@@ -446,5 +446,30 @@ TEST(Md5HexaTest, MatchesKnownDigests) {
             "939e7578ed9e3c518a452acee763bce9");
 }
 
+// A structure parameter's members reach the operation as "parameter.member", written in place
+// or in the body element that its "href" names; an unknown reference gives the bare parameter.
+TEST(InvocateurSoapSvcW, StructureMembersInPlaceOrByReference) {
+  TInvocateurSoapSvcW invocateur("urn:essai");
+  invocateur.AjouterOperation("Op", [](const TInvocateurSoapSvcW::TParametres& AParametres) {
+    std::string texte;
+    for (const auto& [cle, valeur] : AParametres) texte += cle + "=" + valeur + ";";
+    return texte;
+  });
+  const std::string debut =
+      "<E:Envelope xmlns:E=\"http://schemas.xmlsoap.org/soap/envelope/\"><E:Body><Op>";
+  const struct {
+    std::string Corps;
+    std::string Attendu;
+  } cas[] = {
+      {debut + "<S><A>1</A><B>x</B></S></Op></E:Body></E:Envelope>", "S=1x;S.A=1;S.B=x;"},
+      {debut + "<S href=\"#2\"/></Op><T id=\"2\"><A>7</A></T></E:Body></E:Envelope>", "S=;S.A=7;"},
+      {debut + "<S href=\"#9\"/></Op><T id=\"2\"><A>7</A></T></E:Body></E:Envelope>", "S=;"},
+  };
+  for (const auto& un : cas) {
+    const std::string reponse = invocateur.Dispatcher("/", "", un.Corps);
+    EXPECT_NE(reponse.find("<return>" + un.Attendu + "</return>"), std::string::npos) << reponse;
+  }
+}
+
 }  // namespace
 }  // namespace calvane

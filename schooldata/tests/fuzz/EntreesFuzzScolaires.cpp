@@ -1,6 +1,7 @@
 #include "schooldata/tests/fuzz/EntreesFuzzScolaires.h"
 
 #include <cstdlib>
+#include <optional>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "schooldata/notation/Requetes_ExecutionQCM.h"
 #include "schooldata/notation/TypeXMLCompresse.h"
 #include "schooldata/parametres/BlocsBaseXiMrv.h"
+#include "schooldata/qcm/DessinTexteStyle.h"
 #include "schooldata/qcm/ImportQuestionnaire.h"
 #include "schooldata/qcm/QSDrawText.h"
 #include "schooldata/qcm/Question.h"
@@ -29,6 +31,7 @@
 #include "schooldata/qcm/UtilitaireMrv_ImportQCM.h"
 #include "schooldata/stockage/RuzParametresMrv_ArticlesSupprimesDalvarin.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
+#include "schooldata/tests/qcm/CanvasTexteEssai.h"
 
 namespace calvane::fuzz {
 
@@ -297,6 +300,26 @@ void ImportQCM(std::span<const uint8_t> AOctets) {
   std::filesystem::remove(fichier);
 }
 
+// Styled text laid out on the fixed-metrics canvas: the first byte chooses measuring (bit 0)
+// and the blank-line limit (bit 1), the next two the rectangle's width and height; the rest
+// is the text. A drawing that stops is resumed once where it stopped.
+void DessinTexteStyle(std::span<const uint8_t> AOctets) {
+  if (AOctets.size() < 3 || AOctets.size() > kTailleMaxTexteFuzz) return;
+  const TRect rect{0, 0, 1 + AOctets[1], 1 + AOctets[2]};
+  const std::string_view texte(reinterpret_cast<const char*>(AOctets.data() + 3),
+                               AOctets.size() - 3);
+  essai::TCanvasTexteEssai canvas;
+  const TPolice avant = canvas.Font;
+  int32_t statut = 0;
+  std::optional<size_t> reprise;
+  DessinerTexteStyle(canvas, rect, 0, texte, statut, reprise, (AOctets[0] & 1) != 0, "...",
+                     (AOctets[0] & 2) != 0);
+  if (reprise)
+    DessinerTexteStyle(canvas, rect, 0, texte, statut, reprise, false, "...",
+                       (AOctets[0] & 2) != 0);
+  if (!(canvas.Font == avant) || (statut & kTexteStyleErreur) != 0) std::abort();
+}
+
 // HTML of any form to styled text, both ways of breaking paragraphs; the helpers on the
 // same text.
 void TexteStyle(std::span<const uint8_t> AOctets) {
@@ -373,6 +396,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"schooldata_import_qcm", &ImportQCM},
     {"schooldata_champs_cloze", &ChampsCloze},
     {"schooldata_texte_style", &TexteStyle},
+    {"schooldata_dessin_texte_style", &DessinTexteStyle},
 };
 
 }  // namespace

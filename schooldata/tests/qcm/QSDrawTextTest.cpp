@@ -101,7 +101,7 @@ TEST(TexteStyleBalises, AnOpeningTagGivesItsOpenAndCloseCodes) {
 }
 
 TEST(TexteStyleCodes, BuildersFollowTheOrderOfTheirLetters) {
-  EXPECT_EQ(CodesStylesPolice({fsStrikeOut, fsBold, fsUnderline, fsItalic}, true),
+  EXPECT_EQ(CodesStylesPolice(fsStrikeOut | fsBold | fsUnderline | fsItalic, true),
             O("B") + O("I") + O("U") + O("S"));
   EXPECT_EQ(CodesStylesPolice({}, true), "");
   EXPECT_EQ(CodesCouleurs(32768, {MC_Cadre, MC_Fond, MC_Texte}, true),

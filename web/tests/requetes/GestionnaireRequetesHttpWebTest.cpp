@@ -665,13 +665,15 @@ const TCasAiguillageWeb KCasAiguillageNotation[] = {
     CasNotation("PageBulletins", TGenreRegistreWeb::Espace_Eleve, O::Onglet_Bulletin, I::Lancee,
                 "TRequeteHttpBulletins"),
     CasNotation("PageBulletins", TGenreRegistreWeb::Espace_Parent, O::Onglet_Releve, I::Refusee),
-    CasNotation("ListeServices", KPr, O::Onglet_Agenda, I::Lancee, "TRequeteHttpListeServices"),
+    // Past the controls, the services list answers itself (here refusing a call naming no user).
+    CasNotation("ListeServices", KPr, O::Onglet_Agenda, I::Lancee),
     CasNotation("ListeServices", TGenreRegistreWeb::Espace_Etablissement, O::Onglet_Menus,
-                I::Lancee, "TRequeteHttpListeServices"),
+                I::Lancee),
     CasNotation("GenerationPDF", TGenreRegistreWeb::Espace_Academie, O::Onglet_Agenda,
                 I::SansMembre),
-    CasNotation("GenerationPDF", TGenreRegistreWeb::Espace_Eleve, O::Onglet_Agenda, I::Lancee,
-                "TRequeteHttpGenerationPDF"),
+    // Past the controls, the document request answers itself (here refusing a timetable
+    // without its tab).
+    CasNotation("GenerationPDF", TGenreRegistreWeb::Espace_Eleve, O::Onglet_Agenda, I::Lancee),
     CasNotation("GenerationPDF", TGenreRegistreWeb::Mobile_Eleve, O::Onglet_Releve, I::Refusee),
     CasNotation("GenerationPDF", TGenreRegistreWeb::Mobile_Professeur, O::Onglet_Releve,
                 I::Refusee),

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "sessions/requetes/RequeteHttpConsultation.h"
+#include "web/notation/GestionGenerationPDF.h"
+
+namespace calvane {
+
+class TListeUtilitaires;
+
+// "GenerationPDF": a timetable, transcript, report card or school booklet as a PDF document,
+// kept in the session for one download whose link is answered in "url". The user must have
+// one of the kind's tabs open, the right space, and in the parent space the document is the
+// member's of the signature. A kind without a registered manager is not served. Main thread.
+class TRequeteHttpGenerationPDF : public TRequeteHttpConsultation {
+  CALVANE_CLASSE(TRequeteHttpGenerationPDF, TRequeteHttpConsultation)
+
+ public:
+  TRequeteHttpGenerationPDF(IBaseScolaireEspaces* ABase, TListeUtilitaires& AUtilitaires)
+      : TRequeteHttpConsultation(ABase), FUtilitaires(AUtilitaires) {}
+
+  void Traiter(TParametresHttpConsultation& AParametres) override;
+
+  // The kind's parameters and manager, given by the unit that prints it.
+  void DefinirGenre(TypeHttpGenerationPDF AGenre, TGenreGenerationPDF ADefinition);
+
+ private:
+  TListeUtilitaires& FUtilitaires;
+  std::array<TGenreGenerationPDF, 4> FGenres;
+};
+
+// The file name of a title: path separators and control characters dropped, "fichier" when
+// nothing is left, then ".pdf".
+std::string NomFichierGenerationPDF(const std::string& ATitre);
+
+}  // namespace calvane

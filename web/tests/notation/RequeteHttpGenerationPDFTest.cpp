@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+#include <cmath>
+#include <optional>
+
+#include "foundation/invocation/InvocateurMultiple.h"
+#include "printing/engine/ImpressionExceptions.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/publication/TypeGenreOngletInternet.h"
+#include "schooldata/releves/TableMrv_Bulletin.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "sessions/dialogue/ExceptionsConsultationHttp.h"
+#include "sessions/reponses/XmlDonnee.h"
+#include "sessions/requetes/ParametresHttpConsultation.h"
+#include "sessions/scolaire/ParametresHttpSessionMrv.h"
+#include "web/notation/RequeteHttpGenerationPDF.h"
+#include "web/saisie/UtilitaireHttpDialogueServeurMrv.h"
+#include "web/tests/PersonnesWebEssai.h"
+#include "web/tests/WebEssai.h"
+#include "web/tests/notation/UtilitairesNotationEssai.h"
+#include "web/utilitaires/ListeUtilitaires.h"
+
+namespace calvane {
+namespace {
+
+using ON = TypeGenreOngletInternet;
+
+// What the kind's manager was given; its start stops the request before any page.
+struct TVuGestion {
+  uint32_t Numero = 0;
+  uint8_t Genre = 0;
+};
+
+class TParametresPDFEssai : public TParametresGenerationPDF {
+ public:
+  void Lire(const boost::json::object& AJSON) override {
+    TParametresGenerationPDF::Lire(AJSON);
+    NumeroRessource = 99;
+    if (const boost::json::value* periode = AJSON.if_contains("periodeEssai"))
+      NumeroPeriode = static_cast<uint32_t>(periode->as_int64());
+    GenreRessource =
+        static_cast<uint8_t>(AJSON.contains("classe") ? TypeHttpRessource::HttpRessource_Classe
+                                                      : TypeHttpRessource::HttpRessource_Eleve);
+  }
+};
+
+class TGestionPDFEssai : public TGestionGenerationPDF {
+ public:
+  TGestionPDFEssai(TBaseXiMrv& ABase, TParametresGenerationPDF& AParametres, uint32_t AUtilisateur,
+                   uint8_t AGenre, TRapport& ARapport, std::optional<TVuGestion>& AVu)
+      : TGestionGenerationPDF(ABase, AParametres, AUtilisateur, AGenre, ARapport), FVu(AVu) {}
+  void Initialiser() override {
+    FVu = TVuGestion{FParametresPDF.NumeroRessource, FParametresPDF.GenreRessource};
+    throw EExceptionImpressionAnnoncee("arrêt de l'essai");
+  }
+  std::string GetNomRessource() override { return {}; }
+
+ private:
+  std::optional<TVuGestion>& FVu;
+};
+
+class RequeteHttpGenerationPDFTest : public ::testing::Test {
+ protected:
+  RequeteHttpGenerationPDFTest() {
+    CreerLignesSpecialesWebEssai(*FBase);
+    FClasse = FPersonnes.Classe("3A");
+    FEleve = FPersonnes.Eleve("PETIT");
+    TypeRelationRessourceEleve inscription;
+    inscription.GenreRessource = TypeGenreRessource::Classe;
+    inscription.NumeroRessource = FClasse;
+    inscription.NumeroEleve = FEleve;
+    TableDeBase<TXiRelationRessourceEleve>(*FBase).Creer(inscription);
+    auto& periodes = TableDeBase<TXiPeriodeNotation>(*FBase);
+    TypePeriodeNotation periode = periodes.NouvelArticle();
+    periode.Libelle = "Trimestre 1";
+    FPeriode = periodes.Creer(periode);
+    const TGenreGenerationPDF genre{
+        [] { return std::make_unique<TParametresPDFEssai>(); },
+        [this](TBaseXiMrv& ABase, TParametresGenerationPDF& AParametres, uint32_t AUtilisateur,
+               uint8_t AGenre, TRapport& ARapport) -> std::unique_ptr<TGestionGenerationPDF> {
+          return std::make_unique<TGestionPDFEssai>(ABase, AParametres, AUtilisateur, AGenre,
+                                                    ARapport, FVu);
+        }};
+    for (auto kind : {TypeHttpGenerationPDF::ZAV, TypeHttpGenerationPDF::ReleveDeNotes,
+                      TypeHttpGenerationPDF::Bulletin, TypeHttpGenerationPDF::LivretScolaire})
+      FRequete->DefinirGenre(kind, genre);
+  }
+
+  // Runs the request; the refusal's class and text, empty when it went as far as the manager.
+  // The class's period, its transcript and report card published or not, from a day.
+  void Publier(bool AReleve, bool ABulletin, TDateTime ADate) {
+    TypeRelationPeriodeNotationClasse relation;
+    relation.NumeroClasse = FClasse;
+    relation.NumeroPeriodeNotation = FPeriode;
+    auto& bulletins = TableDeBase<TXiBulletin>(*FBase);
+    relation.NumeroBulletin = bulletins.Creer(bulletins.NouvelArticle());
+    relation.RelevePublie = AReleve;
+    relation.BulletinPublie = ABulletin;
+    relation.DatePublicationReleve = relation.DatePublicationBulletin = ADate;
+    TableDeBase<TXiRelationPeriodeNotationClasse>(*FBase).Creer(relation);
+  }
+
+  std::string Demander(TypeGenreEspace AEspace, ON AOnglet, int64_t AGenre, bool AClasse,
+                       boost::json::object& AReponse) {
+    auto session =
+        Creer<TParametresHttpSessionMrv>(9, AEspace, nullptr, TypeEtatModeExclusifHttp::emeh_Normal,
+                                         "", "", TRef<ICryptageXml>(), nullptr, FHorloge);
+    session->FNumeroUtilisateur = 7;
+    session->FOngletsAutorises.Inclure(NumeroOnglet(AOnglet));
+    boost::json::object donnees{
+        {"genreGenerationPDF", AGenre},
+        {"options", {{"portrait", true}, {"taillePolice", 9}, {"taillePoliceMin", 7}}}};
+    if (AClasse) donnees["classe"] = boost::json::object{{"N", "3"}};
+    donnees["periodeEssai"] = static_cast<int64_t>(FPeriode);
+    boost::json::object racine{{"donnees", donnees}};
+    TParametresHttpConsultation parametres(*session, "GenerationPDF", racine, nullptr, AReponse,
+                                           nullptr, nullptr, FHorloge);
+    parametres.NumeroMembre = FEleve;
+    parametres.GenreMembre = GenreMembreHttp_Eleve;
+    FVu.reset();
+    try {
+      FRequete->Traiter(parametres);
+    } catch (const EExceptionSecuriteHttp& erreur) {
+      return "refus: " + erreur.Message();
+    } catch (const EExceptionConsultationHttpAvecMessage& erreur) {
+      return erreur.Message() == "arrêt de l'essai" ? "" : "message: " + erreur.Message();
+    }
+    return "sans erreur";
+  }
+
+  std::unique_ptr<TBaseXiMrv> FBase = CreerBaseXi<TBaseXiMrv>();
+  essai::TUtilitairesNotationEssai FOutils{*FBase};
+  THorlogeWebEssai& FHorloge = FOutils.FHorloge;
+  TRef<TRequeteHttpGenerationPDF> FRequete =
+      Creer<TRequeteHttpGenerationPDF>(nullptr, *FOutils.FUtilitaires);
+  std::optional<TVuGestion> FVu;
+  TPersonnesWebEssai FPersonnes{*FBase};
+  uint32_t FClasse = 0;
+  uint32_t FEleve = 0;
+  uint32_t FPeriode = 0;
+};
+
+TEST_F(RequeteHttpGenerationPDFTest, SpacesTabsAndTheDocumentsResource) {
+  Publier(true, true, 0);
+  constexpr uint8_t eleve = static_cast<uint8_t>(TypeHttpRessource::HttpRessource_Eleve);
+  const struct {
+    TypeGenreEspace Espace;
+    ON Onglet;
+    int64_t Genre;
+    bool Classe;
+    std::string Issue;
+    uint32_t Numero;
+  } cas[] = {
+      // A pupil's report card is refused even with its tab; the timetable is the pupil's own.
+      {TypeGenreEspace::Espace_Eleve, ON::Onglet_Bulletin, 2, false,
+       "refus: PDF bulletin non autorisé", 0},
+      {TypeGenreEspace::Espace_Eleve, ON::Onglet_EmploiDuTemps, 0, false, "", 7},
+      // A parent's documents are the signature member's; a class's is refused.
+      {TypeGenreEspace::Espace_Parent, ON::Onglet_EmploiDuTemps, 0, false, "", FEleve},
+      {TypeGenreEspace::Espace_Parent, ON::Onglet_Releve, 1, false, "", FEleve},
+      {TypeGenreEspace::Espace_Parent, ON::Onglet_Bulletin, 2, true,
+       "refus: PDF bulletin non autorisé", 0},
+      {TypeGenreEspace::Espace_Parent, ON::Onglet_LivretScolaire, 3, true,
+       "refus: PDF livret scolaire non autorisé", 0},
+      // A teacher names the document; a timetable needs one of its tabs.
+      {TypeGenreEspace::Espace_Professeur, ON::Onglet_Bulletin, 2, true, "", 99},
+      {TypeGenreEspace::Espace_Professeur, ON::Onglet_Releve, 0, false,
+       "refus: PDF ZAV non autorisé", 0},
+      // An unknown kind is a timetable.
+      {TypeGenreEspace::Espace_Professeur, ON::Onglet_EmploiDuTempsSalle, 9, false, "", 99},
+  };
+  for (const auto& un : cas) {
+    boost::json::object reponse;
+    EXPECT_EQ(Demander(un.Espace, un.Onglet, un.Genre, un.Classe, reponse), un.Issue)
+        << static_cast<int>(un.Espace) << " " << un.Genre;
+    EXPECT_FALSE(reponse.contains("url"));
+    if (un.Issue.empty()) {
+      ASSERT_TRUE(FVu.has_value());
+      EXPECT_EQ(FVu->Numero, un.Numero) << static_cast<int>(un.Espace) << " " << un.Genre;
+      if (un.Espace != TypeGenreEspace::Espace_Professeur) EXPECT_EQ(FVu->Genre, eleve);
+    } else {
+      EXPECT_FALSE(FVu.has_value());
+    }
+  }
+}
+
+// Outside the teachers' space a transcript or report card waits for its class's period to be
+// published and for its publication day.
+TEST_F(RequeteHttpGenerationPDFTest, TranscriptsAndReportCardsWaitForTheirPublication) {
+  const TDateTime demain = std::floor(FHorloge.Maintenant()) + 3;  // 12/12/25
+  Publier(false, true, demain);
+  const struct {
+    TypeGenreEspace Espace;
+    ON Onglet;
+    int64_t Genre;
+    std::string Issue;
+  } cas[] = {
+      {TypeGenreEspace::Espace_Parent, ON::Onglet_Releve, 1,
+       "message: Le relevé de notes  n'est pas publié"},
+      {TypeGenreEspace::Espace_Parent, ON::Onglet_Bulletin, 2,
+       "message: Le bulletin sera publié à partir du 12/12/25."},
+      {TypeGenreEspace::Espace_Professeur, ON::Onglet_Releve, 1, ""},
+  };
+  for (const auto& un : cas) {
+    boost::json::object reponse;
+    EXPECT_EQ(Demander(un.Espace, un.Onglet, un.Genre, false, reponse), un.Issue) << un.Genre;
+    EXPECT_FALSE(reponse.contains("url"));
+  }
+  FHorloge.Avancer(3 * 86400);
+  boost::json::object reponse;
+  EXPECT_EQ(Demander(TypeGenreEspace::Espace_Parent, ON::Onglet_Bulletin, 2, false, reponse), "");
+  ASSERT_TRUE(FVu.has_value());
+  EXPECT_EQ(FVu->Numero, FEleve);
+}
+
+TEST(NomFichierGenerationPDF, TitleWithoutSeparatorsOrControls) {
+  const struct {
+    std::string Titre;
+    std::string Nom;
+  } cas[] = {
+      {"Bulletin de DUPONT Zoé", "Bulletin de DUPONT Zoé.pdf"},
+      {"", "fichier.pdf"},
+      {"Emploi du temps de ../../etc/passwd", "Emploi du temps de ....etcpasswd.pdf"},
+      {"a\\b\r\nc\x01\x7F", "abc.pdf"},
+      {"..", "fichier.pdf"},
+  };
+  for (const auto& un : cas) EXPECT_EQ(NomFichierGenerationPDF(un.Titre), un.Nom) << un.Titre;
+}
+
+}  // namespace
+}  // namespace calvane
