@@ -1,8 +1,10 @@
 #include "web/requetes/CvlGestionnaireRequetesHttp.h"
 
 #include <initializer_list>
+#include <string_view>
 
 #include "schooldata/publication/TypeGenreOngletInternet.h"
+#include "web/notation/RequeteHttpMethodeCalculMoyenne.h"
 #include "web/requetes/RequetesHttpProvisoires.h"
 
 namespace calvane {
@@ -74,6 +76,13 @@ TypeEnsembleEspacesHttp EspacesNotation(std::initializer_list<TypeGenreEspace> A
   return espaces;
 }
 
+// A grade page answered as every read of the web spaces is, with the rights of the user's page.
+template <class TRequete>
+TRef<TRequeteHttpConsultation> PageNotation(IBaseScolaireEspaces* ABase,
+                                            TListeUtilitaires& AUtilitaires) {
+  return Creer<TRequeteHttpNotifieeWeb<TRequete>>(AUtilitaires, ABase, AUtilitaires);
+}
+
 }  // namespace
 
 TRef<TCvlGestionnaireRequetesHttp> TCvlGestionnaireRequetesHttp::CreerRegistreCvl(
@@ -87,11 +96,17 @@ TRef<TCvlGestionnaireRequetesHttp> TCvlGestionnaireRequetesHttp::CreerRegistreCv
 void TCvlGestionnaireRequetesHttp::DeclarerRequetesConsultation() {
   TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation();
   IBaseScolaireEspaces* base = Dependances().BaseScolaire;
-  for (const TDeclarationLectureNotation& declaration : KLecturesNotation)
-    AjouterRequeteConsultation(
-        declaration.Nom,
-        Creer<TRequeteHttpConsultationProvisoire>(base, Utilitaires(), declaration.Classe), false,
-        {}, EnsembleOnglets(declaration.Onglets), EspacesNotation(declaration.Espaces));
+  for (const TDeclarationLectureNotation& declaration : KLecturesNotation) {
+    const std::string_view classe = declaration.Classe;
+    TRef<TRequeteHttpConsultation> requete;
+    if (classe == "TRequeteHttpMethodeCalculMoyenne")
+      requete = PageNotation<TRequeteHttpMethodeCalculMoyenne>(base, Utilitaires());
+    else
+      requete = Creer<TRequeteHttpConsultationProvisoire>(base, Utilitaires(), declaration.Classe);
+    AjouterRequeteConsultation(declaration.Nom, std::move(requete), false, {},
+                               EnsembleOnglets(declaration.Onglets),
+                               EspacesNotation(declaration.Espaces));
+  }
 }
 
 }  // namespace calvane

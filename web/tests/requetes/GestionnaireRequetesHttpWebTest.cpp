@@ -639,9 +639,10 @@ TEST_F(CvlGestionnaireRequetesHttpTest, TheGradeRequestsExtendTheCommittedList) 
 class AiguillageRequetesNotationTest : public CvlGestionnaireRequetesHttpTest,
                                        public ::testing::WithParamInterface<TCasAiguillageWeb> {};
 
-// Each case: a signed call of a grade request from a space with one open tab: a stand-in runs,
-// the spaces' or tabs' control refuses the call and ends the session, or, past them, the
-// signature control refuses it in a space whose calls name a member (none named here).
+// Each case: a signed call of a grade request from a space with one open tab: it runs (a
+// stand-in writes its line, a page answers without error), the spaces' or tabs' control
+// refuses the call and ends the session, or, past them, the signature control refuses it in a
+// space whose calls name a member (none named here).
 enum class TIssueNotation : uint8_t { Lancee, Refusee, SansMembre };
 
 TCasAiguillageWeb CasNotation(const char* ANom, TGenreRegistreWeb AEspace,
@@ -691,7 +692,7 @@ const TCasAiguillageWeb KCasAiguillageNotation[] = {
     CasNotation("MethodeCalculMoyenne", TGenreRegistreWeb::Espace_Entreprise,
                 O::Onglet_ResultatClasses, I::SansMembre),
     CasNotation("MethodeCalculMoyenne", TGenreRegistreWeb::Espace_Eleve, O::Onglet_ResultatClasses,
-                I::Lancee, "TRequeteHttpMethodeCalculMoyenne"),
+                I::Lancee),
     CasNotation("MethodeCalculMoyenne", KPr, O::Onglet_Bulletin, I::Refusee),
     CasNotation("Graphique", KPr, O::Onglet_GraphiqueResultat, I::Refusee),
     CasNotation("Graphique", TGenreRegistreWeb::Espace_Eleve, O::Onglet_GraphiqueResultat,
