@@ -5,6 +5,7 @@
 
 #include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "web/notation/RequeteHttpMethodeCalculMoyenne.h"
+#include "web/notation/RequeteHttpResultatsClasses.h"
 #include "web/requetes/RequetesHttpProvisoires.h"
 
 namespace calvane {
@@ -101,6 +102,8 @@ void TCvlGestionnaireRequetesHttp::DeclarerRequetesConsultation() {
     TRef<TRequeteHttpConsultation> requete;
     if (classe == "TRequeteHttpMethodeCalculMoyenne")
       requete = PageNotation<TRequeteHttpMethodeCalculMoyenne>(base, Utilitaires());
+    else if (classe == "TRequeteHttpResultatsClasses")
+      requete = PageNotation<TRequeteHttpResultatsClasses>(base, Utilitaires());
     else
       requete = Creer<TRequeteHttpConsultationProvisoire>(base, Utilitaires(), declaration.Classe);
     AjouterRequeteConsultation(declaration.Nom, std::move(requete), false, {},
