@@ -42,10 +42,13 @@
 #include "platform/reseau/ServeurTcp.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"
@@ -1604,6 +1607,75 @@ TEST_F(EspacesApplicationServeurHttpNumerosEnClair, AParentReadsTheWeeksMenusThr
   EXPECT_NE(xml.find("<AvecRepasMidi T=\"2\">true</AvecRepasMidi>"), std::string::npos) << xml;
   EXPECT_NE(xml.find("<Repas G=\"0\" L=\"Menu du lundi\""), std::string::npos) << xml;
   EXPECT_NE(xml.find("L=\"Gratin\""), std::string::npos) << xml;
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The demonstration base's teacher, principal teacher of 4A, reads its first-term results and
+// the formula of Léa's maths average through the listener, the session's dispatch and the
+// grades registry; Léa reads the formula of the same average from her space.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       TheClassResultsAndAnAveragesFormulaGoThroughTheListener) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  auto ident = [&](auto& ATable, auto AEstCelle) -> std::string {
+    for (uint32_t numero : ATable)
+      if (AEstCelle(ATable.Donnees(numero))) return std::to_string(ATable.Donnees(numero).Ident);
+    return {};
+  };
+  const std::string classe = ident(TableDeBase<TXiClasse>(*FBaseServeur),
+                                   [](const TypeClasse& AClasse) { return AClasse.Nom == "4A"; });
+  const std::string trimestre = ident(
+      TableDeBase<TXiPeriodeNotation>(*FBaseServeur),
+      [](const TypePeriodeNotation& AP) { return AP.OrigineCreation == OCPN_Pre_Trimestre1; });
+  const std::string service =
+      ident(TableDeBase<TXiService>(*FBaseServeur),
+            [](const TypeService& AS) { return AS.GenreService == GS_Matiere; });
+  ASSERT_FALSE(classe.empty() || trimestre.empty() || service.empty());
+  const std::string parametresFormule =
+      "<MethodeCalculMoyenne><Eleve N=\"" + std::to_string(lea) + "\" G=\"4\"/><Classe N=\"" +
+      classe + "\"/><Service N=\"" + service + "\"/><Periode N=\"" + trimestre +
+      "\" G=\"2\"/><MoyenneNette>true</MoyenneNette></MethodeCalculMoyenne>";
+  boost::json::object resultats, formule, formuleEleve;
+  AvecNavigateur([&] {
+    TClientEssai professeur;
+    SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    boost::json::object appel =
+        SigneeEleve(TypeGenreOngletInternet::Onglet_ResultatClasses, boost::json::object());
+    appel["xml"] = "<ResultatsClasses><Classe N=\"" + classe + "\" G=\"1\"/><Periode N=\"" +
+                   trimestre + "\" G=\"2\"/></ResultatsClasses>";
+    resultats = AppelerRacine(professeur, "ResultatsClasses", appel);
+    appel = SigneeEleve(TypeGenreOngletInternet::Onglet_Releve, boost::json::object());
+    appel["xml"] = parametresFormule;
+    formule = AppelerRacine(professeur, "MethodeCalculMoyenne", appel);
+    TClientEssai eleve;
+    SeConnecter(eleve, "eleve.html", "lea.petit", "lea.petitDemo1");
+    appel = SigneeEleve(TypeGenreOngletInternet::Onglet_Releve, boost::json::object());
+    appel["xml"] = parametresFormule;
+    formuleEleve = AppelerRacine(eleve, "MethodeCalculMoyenne", appel);
+  });
+  for (const boost::json::object* reponse : {&resultats, &formule, &formuleEleve})
+    EXPECT_FALSE(reponse->contains("_Signature_") &&
+                 reponse->at("_Signature_").as_object().contains("Erreur"))
+        << boost::json::serialize(*reponse);
+  const boost::json::value* donnees = resultats.if_contains("donnees");
+  ASSERT_TRUE(donnees && donnees->is_object()) << boost::json::serialize(resultats);
+  const boost::json::value* eleves = donnees->as_object().if_contains("ListeEleves");
+  ASSERT_TRUE(eleves && eleves->is_array() && eleves->as_array().size() == 1u)
+      << boost::json::serialize(resultats);
+  const boost::json::object& ligne = eleves->as_array().front().as_object();
+  EXPECT_EQ(ligne.at("L"), "PETIT Léa") << boost::json::serialize(ligne);
+  ASSERT_EQ(ligne.at("MoyService").as_array().size(), 1u) << boost::json::serialize(ligne);
+  EXPECT_EQ(ligne.at("MoyService").as_array().front().at("L"), "15.00");
+  // He is 4A's principal teacher and the school shows general averages.
+  EXPECT_EQ(donnees->as_object().at("AvecMoyenneGenerale"), true);
+  EXPECT_NE(XmlDeReponse(formule).find("15.00"), std::string::npos) << XmlDeReponse(formule);
+  EXPECT_NE(XmlDeReponse(formuleEleve).find("<FormuleHTML T=\"21\">"), std::string::npos)
+      << boost::json::serialize(formuleEleve);
 }
 
 }  // namespace
