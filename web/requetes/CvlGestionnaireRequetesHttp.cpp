@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "schooldata/publication/TypeGenreOngletInternet.h"
+#include "web/notation/RequeteHttpBulletins.h"
 #include "web/notation/RequeteHttpMethodeCalculMoyenne.h"
 #include "web/notation/RequeteHttpResultatsClasses.h"
 #include "web/requetes/RequetesHttpProvisoires.h"
@@ -104,6 +105,8 @@ void TCvlGestionnaireRequetesHttp::DeclarerRequetesConsultation() {
       requete = PageNotation<TRequeteHttpMethodeCalculMoyenne>(base, Utilitaires());
     else if (classe == "TRequeteHttpResultatsClasses")
       requete = PageNotation<TRequeteHttpResultatsClasses>(base, Utilitaires());
+    else if (classe == "TRequeteHttpBulletins")
+      requete = PageNotation<TRequeteHttpBulletins>(base, Utilitaires());
     else
       requete = Creer<TRequeteHttpConsultationProvisoire>(base, Utilitaires(), declaration.Classe);
     AjouterRequeteConsultation(declaration.Nom, std::move(requete), false, {},

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/xi/XiClientServeur.h"
 #include "http/texte/HttpChaine.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
