@@ -186,8 +186,10 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   for (const TypeGenreOngletInternet onglet :
        {TypeGenreOngletInternet::Onglet_ResultatClasses, TypeGenreOngletInternet::Onglet_Releve})
     noeud(ongletsProfesseurs, "Onglet", static_cast<uint32_t>(onglet));
-  // The pupil reads her transcript and the formulas of its averages.
-  noeud(ongletsEleves, "Onglet", static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Releve));
+  // The pupil reads her transcript and report card and the formulas of their averages.
+  for (const TypeGenreOngletInternet onglet :
+       {TypeGenreOngletInternet::Onglet_Releve, TypeGenreOngletInternet::Onglet_Bulletin})
+    noeud(ongletsEleves, "Onglet", static_cast<uint32_t>(onglet));
   // The school-life staff follow up absences and lateness with families.
   noeud(noeud(noeud(0, "Espace", Espace_Etablissement), "Onglet", 0), "Onglet",
         static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_SuivisAbsenceRetard));

@@ -1617,7 +1617,8 @@ namespace {
 
 // The demonstration base's teacher, principal teacher of 4A, reads its first-term results and
 // the formula of Léa's maths average through the listener, the session's dispatch and the
-// grades registry; Léa reads the formula of the same average from her space.
+// grades registry; Léa reads the formula of the same average and her first-term report card
+// from her space.
 TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
        TheClassResultsAndAnAveragesFormulaGoThroughTheListener) {
   const uint32_t lea = EleveDuServeur("PETIT");
@@ -1640,7 +1641,7 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
       "<MethodeCalculMoyenne><Eleve N=\"" + std::to_string(lea) + "\" G=\"4\"/><Classe N=\"" +
       classe + "\"/><Service N=\"" + service + "\"/><Periode N=\"" + trimestre +
       "\" G=\"2\"/><MoyenneNette>true</MoyenneNette></MethodeCalculMoyenne>";
-  boost::json::object resultats, formule, formuleEleve;
+  boost::json::object resultats, formule, formuleEleve, bulletin;
   AvecNavigateur([&] {
     TClientEssai professeur;
     SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
@@ -1657,8 +1658,12 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
     appel = SigneeEleve(TypeGenreOngletInternet::Onglet_Releve, boost::json::object());
     appel["xml"] = parametresFormule;
     formuleEleve = AppelerRacine(eleve, "MethodeCalculMoyenne", appel);
+    appel = SigneeEleve(TypeGenreOngletInternet::Onglet_Bulletin, boost::json::object());
+    appel["xml"] = "<PageBulletins><Eleve N=\"" + std::to_string(lea) +
+                   "\" G=\"4\"/><Periode N=\"" + trimestre + "\" G=\"2\"/></PageBulletins>";
+    bulletin = AppelerRacine(eleve, "PageBulletins", appel);
   });
-  for (const boost::json::object* reponse : {&resultats, &formule, &formuleEleve})
+  for (const boost::json::object* reponse : {&resultats, &formule, &formuleEleve, &bulletin})
     EXPECT_FALSE(reponse->contains("_Signature_") &&
                  reponse->at("_Signature_").as_object().contains("Erreur"))
         << boost::json::serialize(*reponse);
@@ -1676,6 +1681,12 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   EXPECT_NE(XmlDeReponse(formule).find("15.00"), std::string::npos) << XmlDeReponse(formule);
   EXPECT_NE(XmlDeReponse(formuleEleve).find("<FormuleHTML T=\"21\">"), std::string::npos)
       << boost::json::serialize(formuleEleve);
+  // Her report card, made in 4A, holds the maths line.
+  const std::string xml = XmlDeReponse(bulletin);
+  EXPECT_NE(xml.find("<Editable T=\"2\">false</Editable><Classe N=\"" + classe + "\" L=\"4A\"/>"),
+            std::string::npos)
+      << xml;
+  EXPECT_NE(xml.find("<ListeServices><Service N=\"" + service + "\""), std::string::npos) << xml;
 }
 
 }  // namespace
