@@ -1,25 +1,17 @@
 #include "web/notation/RequeteHttpBulletins.h"
 
-#include <cmath>
-
-#include "foundation/texte/Format.h"
 #include "schooldata/base/BaseXiMrv.h"
-#include "schooldata/calendrier/FormatDate.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
-#include "schooldata/eleves/Requetes_Eleve.h"
-#include "schooldata/moyennes/ContexteNotation.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationEleve.h"
-#include "schooldata/parametres/ParametresImpression.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireLibelle.h"
 #include "web/bulletin/UtilitaireHttpBulletin.h"
-#include "web/utilitaires/LectureParametresHttp.h"
 #include "web/utilitaires/ListeUtilitaires.h"
 
 namespace calvane {
@@ -30,53 +22,24 @@ using N = TXmlNoeudsReponse;
 
 constexpr const char* KBulletinPasEncorePublie = "Le bulletin sera publié à partir du %0:s.";
 
-uint32_t MasqueOptions(const TypeOptionsImpressionServiceBulletin& AOptions) {
-  uint32_t masque = 0;
-  for (int bit = OISB_Absent; bit <= OISB_SansAppreciation; ++bit)
-    if (AOptions.Contient(static_cast<TypeOptionImpressionServiceBulletin>(bit)))
-      masque |= 1u << bit;
-  return masque;
-}
-
 }  // namespace
 
 void TRequeteHttpBulletins::Traiter(TParametresHttpConsultation& AParametres) {
+  TPageBulletin page;
+  if (!PreparerPageBulletin(AParametres, page)) return;
   TBaseXiMrv& base = BaseXi();
   const TXmlDonnee& xml = XmlDonnee();
-  const TNoeudXml& parametres = AParametres.FNoeudParametres;
-  TypeChoixNotation mode = TousLesDevoirs;
-  const uint32_t periode = LirePeriode(parametres, mode);
-  if (periode == 0 || (mode != NotationParDefaut && mode != ParPeriode)) return;
-  const uint32_t eleve = NumeroDuFilsParametresHttp(xml.FEleve, parametres, "Eleve");
-  uint32_t classe = NumeroDuFilsParametresHttp(xml.FClasse, parametres, "Classe");
   const TypeGenreEspace espace = AParametres.GenreEspace();
   const bool professeur = espace == Espace_Professeur;
-  const uint32_t utilisateur = professeur ? AParametres.FParametresSession.FNumeroUtilisateur : 0;
-  PreparerContexteNotation(base, utilisateur, periode, 0, classe, mode);
-  if (classe == 0) {
-    const TypePeriodeNotationCalcul& calcul = TContexteNotation::Instance().PeriodeNotationCalcul;
-    if (TRequetesEleve* requetes = base.RequetesEleve()) {
-      const auto classes =
-          requetes->ClassesDEleve(eleve, calcul.DateDebutNotation, calcul.DateFinNotation).Items();
-      if (!classes.empty()) classe = classes.front();
-    }
-    PreparerContexteNotation(base, utilisateur, periode, 0, classe, mode);
-  }
+  const uint32_t eleve = page.Eleve;
+  const uint32_t classe = page.Classe;
+  const uint32_t periode = page.Periode;
+  const uint32_t utilisateur = page.Utilisateur;
+  const uint32_t relation = page.Relation;
+  const uint32_t numeroBulletin = page.NumeroBulletin;
+  const TypeBulletin& bulletin = page.Bulletin;
   const TNoeudXml& reponse = AParametres.FNoeud;
-  N::CreerBoolean(reponse, "Editable", professeur);
-  if (!professeur) {
-    if (const uint32_t deBulletin = ClasseDeBulletin(eleve, 0); deBulletin != 0)
-      classe = deBulletin;
-    PreparerContexteNotation(base, utilisateur, periode, 0, classe, mode);
-  }
-
-  // The template of the class and period and the page's switches.
   auto& relationsClasse = TableDeBase<TXiRelationPeriodeNotationClasse>(base);
-  const uint32_t relation = relationsClasse.ChercherParClasseEtPeriode(classe, periode);
-  const uint32_t numeroBulletin = relationsClasse.GetBulletin(classe, periode);
-  auto& bulletins = TableDeBase<TXiBulletin>(base);
-  const TypeBulletin bulletin =
-      bulletins.ArticleExiste(numeroBulletin) ? bulletins.Donnees(numeroBulletin) : TypeBulletin{};
   const int32_t predefinie = TableDeBase<TXiPeriodeNotation>(base).IndicePeriodePredefinie(periode);
   TypeParametresAffichageMaquette affichage;
   affichage.PourEleve = true;
@@ -104,26 +67,12 @@ void TRequeteHttpBulletins::Traiter(TParametresHttpConsultation& AParametres) {
   for (const TypeIntituleBulletin& appreciation : bulletin.Appreciations)
     if (appreciation.Affiche) ++affichage.NombreAppreciations;
   affichage.NombreMoyennesPeriodes = rappels;
-  const auto& impression = ParametresDeBase<TParametresImpression>(base);
-  const TypeTabParametresAffichageImpression parametresImpression =
-      ParametresImpression(MasqueOptions(impression.GetOptionsImpressionServiceBulletin(0)),
-                           MasqueOptions(impression.GetOptionsImpressionServiceBulletin(1)), 9,
-                           impression.GetImprimerAnnotationServiceBulletin());
-
-  // Before its publication, a family sees only when it will be.
-  if (!professeur && relation != 0) {
-    const TDateTime publication = relationsClasse.Donnees(relation).DatePublicationBulletin;
-    if (std::floor(Maintenant()) < std::floor(publication)) {
-      N::CreerString(reponse, "Message",
-                     Formater(KBulletinPasEncorePublie, {FormaterDate("dd/mm/yy", publication)}));
-      return;
-    }
-  }
+  if (AvantPublication(AParametres, page, KBulletinPasEncorePublie)) return;
 
   if (xml.FClasse) N::CreerNoeudArticle(*xml.FClasse, reponse, "Classe", classe);
   AjouterParametresAffichage(reponse, numeroBulletin, classe, affichage);
-  AjouterServices(N::CreerNoeud(reponse, "ListeServices"), eleve, parametresImpression, affichage,
-                  0, espace, periode, utilisateur, numeroBulletin, classe);
+  AjouterServices(N::CreerNoeud(reponse, "ListeServices"), eleve, page.Impression, affichage, 0,
+                  espace, periode, utilisateur, numeroBulletin, classe);
 
   // The general appraisals: the pupil's period record, then the template's slots 7, 1 to 6.
   const TNoeudXml generales = N::CreerNoeud(reponse, "ListeAppreciations");

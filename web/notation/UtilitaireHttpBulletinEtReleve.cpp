@@ -1,16 +1,20 @@
 #include "web/notation/UtilitaireHttpBulletinEtReleve.h"
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
 
+#include "foundation/texte/Format.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/FormatDate.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/moyennes/ContexteNotation.h"
 #include "schooldata/moyennes/GardeLignesCourantes.h"
+#include "schooldata/moyennes/IndexCalculMoyennes.h"
 #include "schooldata/moyennes/IterateursBase.h"
 #include "schooldata/moyennes/MoyenneEleveService.h"
 #include "schooldata/moyennes/MoyennesGenerales.h"
@@ -23,6 +27,7 @@
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/parametres/ParametresImpression.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -30,6 +35,7 @@
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireLibelle.h"
+#include "web/utilitaires/LectureParametresHttp.h"
 
 namespace calvane {
 
@@ -78,6 +84,14 @@ struct TLigne {
   TOptionsLigneService Options;
 };
 
+uint32_t MasqueOptions(const TypeOptionsImpressionServiceBulletin& AOptions) {
+  uint32_t masque = 0;
+  for (int bit = OISB_Absent; bit <= OISB_SansAppreciation; ++bit)
+    if (AOptions.Contient(static_cast<TypeOptionImpressionServiceBulletin>(bit)))
+      masque |= 1u << bit;
+  return masque;
+}
+
 bool EstLigneMatiere(const TypeService& AService) {
   return AService.GenreService == GS_Matiere && AService.IdentServiceRattachement == 0;
 }
@@ -102,6 +116,66 @@ TUtilitaireHttpBulletinEtReleve::ParametresImpression(uint32_t AOptionsMatiere,
     p.AvecMoyenne_Annotation = AAnnotation;
   }
   return parametres;
+}
+
+bool TUtilitaireHttpBulletinEtReleve::PreparerPageBulletin(TParametresHttpConsultation& AParametres,
+                                                           TPageBulletin& APage) const {
+  TBaseXiMrv& base = BaseXi();
+  const TXmlDonnee& xml = XmlDonnee();
+  const TNoeudXml& parametres = AParametres.FNoeudParametres;
+  APage.Periode = LirePeriode(parametres, APage.Mode);
+  if (APage.Periode == 0 || (APage.Mode != NotationParDefaut && APage.Mode != ParPeriode))
+    return false;
+  APage.Eleve = NumeroDuFilsParametresHttp(xml.FEleve, parametres, "Eleve");
+  APage.Classe = NumeroDuFilsParametresHttp(xml.FClasse, parametres, "Classe");
+  const bool professeur = AParametres.GenreEspace() == Espace_Professeur;
+  APage.Utilisateur = professeur ? AParametres.FParametresSession.FNumeroUtilisateur : 0;
+  auto preparer = [&] {
+    PreparerContexteNotation(base, APage.Utilisateur, APage.Periode, 0, APage.Classe, APage.Mode);
+  };
+  preparer();
+  if (APage.Classe == 0) {
+    const TypePeriodeNotationCalcul& calcul = TContexteNotation::Instance().PeriodeNotationCalcul;
+    if (TRequetesEleve* requetes = base.RequetesEleve()) {
+      const auto classes =
+          requetes->ClassesDEleve(APage.Eleve, calcul.DateDebutNotation, calcul.DateFinNotation)
+              .Items();
+      if (!classes.empty()) APage.Classe = classes.front();
+    }
+    preparer();
+  }
+  N::CreerBoolean(AParametres.FNoeud, "Editable", professeur);
+  if (!professeur) {
+    if (const uint32_t deBulletin = ClasseDeBulletin(APage.Eleve, 0); deBulletin != 0)
+      APage.Classe = deBulletin;
+    preparer();
+  }
+  auto& relations = TableDeBase<TXiRelationPeriodeNotationClasse>(base);
+  APage.Relation = relations.ChercherParClasseEtPeriode(APage.Classe, APage.Periode);
+  APage.NumeroBulletin = relations.GetBulletin(APage.Classe, APage.Periode);
+  auto& bulletins = TableDeBase<TXiBulletin>(base);
+  APage.Bulletin = bulletins.ArticleExiste(APage.NumeroBulletin)
+                       ? bulletins.Donnees(APage.NumeroBulletin)
+                       : TypeBulletin{};
+  const auto& impression = ParametresDeBase<TParametresImpression>(base);
+  APage.Impression =
+      ParametresImpression(MasqueOptions(impression.GetOptionsImpressionServiceBulletin(0)),
+                           MasqueOptions(impression.GetOptionsImpressionServiceBulletin(1)), 9,
+                           impression.GetImprimerAnnotationServiceBulletin());
+  return true;
+}
+
+bool TUtilitaireHttpBulletinEtReleve::AvantPublication(TParametresHttpConsultation& AParametres,
+                                                       const TPageBulletin& APage,
+                                                       const char* AMessage) const {
+  if (AParametres.GenreEspace() == Espace_Professeur || APage.Relation == 0) return false;
+  const TDateTime publication = TableDeBase<TXiRelationPeriodeNotationClasse>(BaseXi())
+                                    .Donnees(APage.Relation)
+                                    .DatePublicationBulletin;
+  if (std::floor(Maintenant()) >= std::floor(publication)) return false;
+  N::CreerString(AParametres.FNoeud, "Message",
+                 Formater(AMessage, {FormaterDate("dd/mm/yy", publication)}));
+  return true;
 }
 
 std::vector<uint32_t> TUtilitaireHttpBulletinEtReleve::PeriodesARappeler(uint32_t AClasse) const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "schooldata/releves/TableMrv_Bulletin.h"
 #include "web/notation/UtilitaireHttpGlobalesCalvane.h"
 
 namespace calvane {
@@ -76,6 +77,30 @@ class TUtilitaireHttpBulletinEtReleve : public TUtilitaireHttpGlobalesCalvane {
                                                                    bool AAnnotation);
 
  protected:
+  // What a report-card page of a pupil and a period starts from.
+  struct TPageBulletin {
+    uint32_t Eleve = 0;
+    uint32_t Classe = 0;
+    uint32_t Periode = 0;
+    // The teacher of the teachers' space, else 0.
+    uint32_t Utilisateur = 0;
+    TypeChoixNotation Mode = TousLesDevoirs;
+    // The class-period relation and its report-card template.
+    uint32_t Relation = 0;
+    uint32_t NumeroBulletin = 0;
+    TypeBulletin Bulletin;
+    TypeTabParametresAffichageImpression Impression{};
+  };
+  // Reads the pupil, the class (the pupil's when none) and the period, which must be of the
+  // class's cycle or another grading period; sets the grading context, writes "Editable" (the
+  // teachers' space) and outside the teachers' space takes the class of the pupil's report
+  // card. False, with nothing written, when the page has no reply.
+  bool PreparerPageBulletin(TParametresHttpConsultation& AParametres, TPageBulletin& APage) const;
+  // Outside the teachers' space, before the relation's report-card publication date: writes
+  // "Message", AMessage with the date "dd/mm/yy", and answers true.
+  bool AvantPublication(TParametresHttpConsultation& AParametres, const TPageBulletin& APage,
+                        const char* AMessage) const;
+
   // "ParametresAffichage" with the switches, then the recalled periods' labels and the
   // appraisal titles they ask for.
   void AjouterParametresAffichage(const TNoeudXml& ANoeud, uint32_t ABulletin, uint32_t AClasse,

@@ -5,6 +5,7 @@
 
 #include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "web/notation/RequeteHttpBulletins.h"
+#include "web/notation/RequeteHttpConseilDeClasse.h"
 #include "web/notation/RequeteHttpMethodeCalculMoyenne.h"
 #include "web/notation/RequeteHttpResultatsClasses.h"
 #include "web/requetes/RequetesHttpProvisoires.h"
@@ -107,6 +108,8 @@ void TCvlGestionnaireRequetesHttp::DeclarerRequetesConsultation() {
       requete = PageNotation<TRequeteHttpResultatsClasses>(base, Utilitaires());
     else if (classe == "TRequeteHttpBulletins")
       requete = PageNotation<TRequeteHttpBulletins>(base, Utilitaires());
+    else if (classe == "TRequeteHttpConseilDeClasse")
+      requete = PageNotation<TRequeteHttpConseilDeClasse>(base, Utilitaires());
     else
       requete = Creer<TRequeteHttpConsultationProvisoire>(base, Utilitaires(), declaration.Classe);
     AjouterRequeteConsultation(declaration.Nom, std::move(requete), false, {},

@@ -10,6 +10,7 @@
 
 #include "platform/xml/DocumentXml.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/parametres/ParametresImpression.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
@@ -215,6 +216,45 @@ TEST_F(RequeteHttpBulletinsTest, ALoneAbsenceShowsOnlyToTheTeacherAsAnInactiveLi
   EXPECT_FALSE(maths.SelectionnerNoeud("Service[@N='" + std::to_string(FServiceB) + "']"))
       << FDocument.EnTexte();
   EXPECT_TRUE(maths.SelectionnerNoeud("Service[@N='" + std::to_string(FServiceA) + "']"));
+}
+
+TEST_F(RequeteHttpBulletinsTest, TheServiceAndPrintSwitchesLeaveLinesAndFiguresOut) {
+  // Geometry has only an absence; algebra weighs 0 in the term.
+  Note(Devoir(FServiceB, {.Date = EncoderDate(2025, 10, 7), .Principale = T(kIndiceTrimestre1)}),
+       FEleve3A, KNoteAbsent);
+  TypeRelationPeriodeNotationService poids =
+      Table<TXiRelationPeriodeNotationService>().NouvelArticle();
+  poids.NumeroService = FServiceA;
+  poids.NumeroPeriodeNotation = T(kIndiceTrimestre1);
+  poids.PeriodeActive = true;
+  poids.CoefficientService = 0;
+  Table<TXiRelationPeriodeNotationService>().Creer(poids);
+  auto sousLigne = [&](uint32_t AService) {
+    return LigneDe(Bulletin(Espace_Eleve, T(kIndiceTrimestre1)), FServiceT)
+        .SelectionnerNoeud("Service[@N='" + std::to_string(AService) + "']");
+  };
+  auto imprimer = [&](bool ACoefficientNul, bool AAnnotation) {
+    TypeOptionsImpressionServiceBulletin options = kToutesOptionsBulletin;
+    if (!ACoefficientNul) options.Exclure(OISB_CoeffNul);
+    auto& impression = ParametresDeBase<TParametresImpression>(*FBase);
+    impression.SetOptionsImpressionServiceBulletin(1, options);
+    impression.SetImprimerAnnotationServiceBulletin(AAnnotation);
+  };
+  imprimer(false, false);
+  EXPECT_FALSE(sousLigne(FServiceA)) << FDocument.EnTexte();
+  // A special average is no value without the annotation switch.
+  const TNoeudXml geometrie = sousLigne(FServiceB);
+  ASSERT_TRUE(geometrie) << FDocument.EnTexte();
+  EXPECT_EQ(geometrie.SelectionnerNoeud("MoyenneEleve").Texte(), "");
+  imprimer(true, true);
+  EXPECT_TRUE(sousLigne(FServiceA)) << FDocument.EnTexte();
+  EXPECT_NE(sousLigne(FServiceB).SelectionnerNoeud("MoyenneEleve").Texte(), "")
+      << FDocument.EnTexte();
+  // A subject line that hides its sub-subjects has no sub-line.
+  TypeService maths = Table<TXiService>().Donnees(FServiceT);
+  maths.AfficherSousMatiere = false;
+  Table<TXiService>().Modifier(FServiceT, maths);
+  EXPECT_FALSE(sousLigne(FServiceB)) << FDocument.EnTexte();
 }
 
 }  // namespace
