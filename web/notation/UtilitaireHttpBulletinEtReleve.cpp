@@ -24,12 +24,16 @@
 #include "schooldata/notation/Requetes_Coefficient.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_NoteDEleve.h"
+#include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/parametres/ParametresImpression.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
+#include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/notes/HttpChaineNote.h"
 #include "sessions/reponses/XmlDonnee.h"
@@ -92,6 +96,13 @@ uint32_t MasqueOptions(const TypeOptionsImpressionServiceBulletin& AOptions) {
   return masque;
 }
 
+uint32_t MasqueOptionsReleve(const TypeOptionsImpressionServiceReleve& AOptions) {
+  uint32_t masque = 0;
+  for (int bit = OISR_Absent; bit <= OISR_CoeffNul; ++bit)
+    if (AOptions.Contient(static_cast<TypeOptionImpressionServiceReleve>(bit))) masque |= 1u << bit;
+  return masque;
+}
+
 bool EstLigneMatiere(const TypeService& AService) {
   return AService.GenreService == GS_Matiere && AService.IdentServiceRattachement == 0;
 }
@@ -119,17 +130,24 @@ TUtilitaireHttpBulletinEtReleve::ParametresImpression(uint32_t AOptionsMatiere,
 }
 
 bool TUtilitaireHttpBulletinEtReleve::PreparerPageBulletin(TParametresHttpConsultation& AParametres,
-                                                           TPageBulletin& APage) const {
+                                                           TPageBulletin& APage,
+                                                           bool AReleve) const {
   TBaseXiMrv& base = BaseXi();
   const TXmlDonnee& xml = XmlDonnee();
   const TNoeudXml& parametres = AParametres.FNoeudParametres;
   APage.Periode = LirePeriode(parametres, APage.Mode);
-  if (APage.Periode == 0 || (APage.Mode != NotationParDefaut && APage.Mode != ParPeriode))
+  const TypeGenreEspace espace = AParametres.GenreEspace();
+  const bool professeur = espace == Espace_Professeur;
+  const bool toutGenre = AReleve && professeur;
+  if (APage.Periode == 0 ||
+      (!toutGenre && APage.Mode != NotationParDefaut && APage.Mode != ParPeriode))
     return false;
+  APage.Releve = AReleve;
+  APage.Limite = AReleve ? DateLimitePublication(espace, Maintenant()) : 0;
   APage.Eleve = NumeroDuFilsParametresHttp(xml.FEleve, parametres, "Eleve");
   APage.Classe = NumeroDuFilsParametresHttp(xml.FClasse, parametres, "Classe");
-  const bool professeur = AParametres.GenreEspace() == Espace_Professeur;
-  APage.Utilisateur = professeur ? AParametres.FParametresSession.FNumeroUtilisateur : 0;
+  const bool avecUtilisateur = professeur || (AReleve && espace == Mobile_Professeur);
+  APage.Utilisateur = avecUtilisateur ? AParametres.FParametresSession.FNumeroUtilisateur : 0;
   auto preparer = [&] {
     PreparerContexteNotation(base, APage.Utilisateur, APage.Periode, 0, APage.Classe, APage.Mode);
   };
@@ -146,7 +164,7 @@ bool TUtilitaireHttpBulletinEtReleve::PreparerPageBulletin(TParametresHttpConsul
   }
   N::CreerBoolean(AParametres.FNoeud, "Editable", professeur);
   if (!professeur) {
-    if (const uint32_t deBulletin = ClasseDeBulletin(APage.Eleve, 0); deBulletin != 0)
+    if (const uint32_t deBulletin = ClasseDeBulletin(APage.Eleve, APage.Limite); deBulletin != 0)
       APage.Classe = deBulletin;
     preparer();
   }
@@ -158,6 +176,20 @@ bool TUtilitaireHttpBulletinEtReleve::PreparerPageBulletin(TParametresHttpConsul
                        ? bulletins.Donnees(APage.NumeroBulletin)
                        : TypeBulletin{};
   const auto& impression = ParametresDeBase<TParametresImpression>(base);
+  if (AReleve) {
+    APage.NumeroMaquetteReleve =
+        TableDeBase<TXiClasse>(base).ArticleExiste(APage.Classe)
+            ? TableDeBase<TXiClasse>(base).Donnees(APage.Classe).NumeroMaquetteReleve
+            : 0;
+    APage.Impression =
+        ParametresImpression(MasqueOptionsReleve(impression.GetOptionsImpressionServiceReleve(0)),
+                             MasqueOptionsReleve(impression.GetOptionsImpressionServiceReleve(1)),
+                             8, impression.GetImprimerAnnotationServiceReleve());
+    // A transcript keeps its lines without appraisal.
+    for (TypeParametresAffichageImpression& element : APage.Impression)
+      element.AvecService_SansAppreciation = true;
+    return true;
+  }
   APage.Impression =
       ParametresImpression(MasqueOptions(impression.GetOptionsImpressionServiceBulletin(0)),
                            MasqueOptions(impression.GetOptionsImpressionServiceBulletin(1)), 9,
@@ -169,9 +201,10 @@ bool TUtilitaireHttpBulletinEtReleve::AvantPublication(TParametresHttpConsultati
                                                        const TPageBulletin& APage,
                                                        const char* AMessage) const {
   if (AParametres.GenreEspace() == Espace_Professeur || APage.Relation == 0) return false;
-  const TDateTime publication = TableDeBase<TXiRelationPeriodeNotationClasse>(BaseXi())
-                                    .Donnees(APage.Relation)
-                                    .DatePublicationBulletin;
+  const TypeRelationPeriodeNotationClasse& relation =
+      TableDeBase<TXiRelationPeriodeNotationClasse>(BaseXi()).Donnees(APage.Relation);
+  const TDateTime publication =
+      APage.Releve ? relation.DatePublicationReleve : relation.DatePublicationBulletin;
   if (std::floor(Maintenant()) >= std::floor(publication)) return false;
   N::CreerString(AParametres.FNoeud, "Message",
                  Formater(AMessage, {FormaterDate("dd/mm/yy", publication)}));
@@ -283,6 +316,7 @@ struct TPageLignes {
   uint32_t Bulletin;
   TypeGenreEspace Espace;
   TDateTime Limite;
+  TDateTime Aujourdhui;
   const TUtilitaireHttpBulletinEtReleve::TypeTabParametresAffichageImpression& Impression;
   const TUtilitaireHttpBulletinEtReleve::TypeParametresAffichageMaquette& Affichage;
   std::vector<uint32_t> PeriodesRappelees;
@@ -363,6 +397,55 @@ TypeEvolution Comparer(TypeNote AActuelle, TypeNote APrecedente, TypeNote AToler
   return sTable;
 }
 
+// The switches of a line with a transcript template.
+TOptionsLigneService OptionsDeReleve(const TypeService& AService,
+                                     const TypeMaquetteReleve& AReleve) {
+  TOptionsLigneService options;
+  options.AvecMatiere = AReleve.AppliquerOrdreMatiereBulletin || AService.VisibleDansReleve;
+  options.AvecSousMatiere = !AReleve.AppliquerOrdreMatiereBulletin || AService.AfficherSousMatiere;
+  options.AvecMoyenneSousMatiere = true;
+  options.AvecMoyennes = true;
+  options.AvecProfesseurResponsable = AService.AfficherProfResponsable;
+  options.AvecLibelleEnseignantMatiereSurMemeLigne = AService.AfficherToutProfSurLigneResponsable;
+  options.AvecLibelleEnseignantSousMatiere = true;
+  options.AvecLibelleMatiere = true;
+  options.AvecLibelleSousMatiere = true;
+  return options;
+}
+
+// The line's assessments that count for the pupil and in which he has a grade row; outside
+// the teachers' space, none published after today.
+void AjouterDevoirs(TPageLignes& APage, const TNoeudXml& ALigne, uint32_t AService) {
+  TBaseXiMrv& base = APage.Base;
+  auto& devoirs = TableDeBase<TXiDevoir>(base);
+  auto& notes = TableDeBase<TXiNoteDEleve>(base);
+  TXmlUtilitaireXi utilitaire(devoirs, nullptr);
+  utilitaire.SetXmlDonnee(&APage.Xml);
+  TGardeLignesCourantes garde(devoirs);
+  for (const uint32_t devoir :
+       TableDeBase<TXiRelationDevoirService>(base).ListerDevoirsDuService(AService)) {
+    if (!devoirs.ArticleExiste(devoir)) continue;
+    const uint32_t note = notes.ChercherNote(devoir, APage.Eleve);
+    if (note == 0) continue;
+    devoirs.Courant().Acceder(devoir);
+    if (!DevoirDansContexte(base, APage.Classe)) continue;
+    const TypeDevoir& ligne = devoirs.Donnees(devoir);
+    if (APage.Espace != Espace_Professeur &&
+        std::floor(ligne.DatePublication) > std::floor(APage.Aujourdhui))
+      continue;
+    const TNoeudXml noeud = N::CreerNoeudArticle(utilitaire, ALigne, "Devoir", devoir);
+    N::CreerDateTime(noeud, "Date", ligne.DateDevoir);
+    APage.CreerNote(noeud, "Bareme", ligne.Bareme);
+    if (APage.Affichage.AvecDevoirs_Coefficient)
+      APage.CreerNote(noeud, "Coefficient", ligne.Coefficient);
+    if (APage.Affichage.AvecDevoirs_Commentaire)
+      N::CreerString(noeud, "Commentaire", ligne.Commentaire);
+    APage.CreerNote(noeud, "Note", notes.Donnees(note).Note);
+    N::CreerBoolean(noeud, "EstBonus", ligne.Facultatif && ligne.Bonus);
+    N::CreerBoolean(noeud, "EstFacultatif", ligne.Facultatif && !ligne.Bonus);
+  }
+}
+
 // The evolution's tolerance of the template (the default one without), in grade form.
 TypeNote ToleranceEvolution(TBaseXiMrv& ABase, uint32_t ABulletin) {
   auto& bulletins = TableDeBase<TXiBulletin>(ABase);
@@ -380,7 +463,8 @@ void TUtilitaireHttpBulletinEtReleve::AjouterServices(
     const TNoeudXml& ANoeud, uint32_t AEleve,
     const TypeTabParametresAffichageImpression& AImpression,
     const TypeParametresAffichageMaquette& AAffichage, TDateTime ALimite, TypeGenreEspace AEspace,
-    uint32_t APeriode, uint32_t AUtilisateur, uint32_t ABulletin, uint32_t AClasse) const {
+    uint32_t APeriode, uint32_t AUtilisateur, uint32_t ABulletin, uint32_t AClasse,
+    uint32_t AMaquetteReleve) const {
   TBaseXiMrv& base = BaseXi();
   const auto* visu = base.Requetes<TRequetesVisuCalculMoyenne>();
   TRequetesServiceNotation* servicesNotation = base.Requetes<TRequetesServiceNotation>();
@@ -394,12 +478,28 @@ void TUtilitaireHttpBulletinEtReleve::AjouterServices(
   classes.Courant().Acceder(AClasse);
   TXmlUtilitaireXi utilitaireService(services, nullptr);
   utilitaireService.SetXmlDonnee(&XmlDonnee());
-  TPageLignes page{base,    XmlDonnee(), *visu,       services,     utilitaireService,
-                   AEleve,  AClasse,     APeriode,    AUtilisateur, ABulletin,
-                   AEspace, ALimite,     AImpression, AAffichage,   PeriodesARappeler(AClasse),
+  TPageLignes page{base,
+                   XmlDonnee(),
+                   *visu,
+                   services,
+                   utilitaireService,
+                   AEleve,
+                   AClasse,
+                   APeriode,
+                   AUtilisateur,
+                   ABulletin,
+                   AEspace,
+                   ALimite,
+                   Maintenant(),
+                   AImpression,
+                   AAffichage,
+                   PeriodesARappeler(AClasse),
                    {}};
   const TContexteNotation& contexte = TContexteNotation::Instance();
   const TypePeriodeNotationCalcul& calcul = contexte.PeriodeNotationCalcul;
+  auto& maquettes = TableDeBase<TXiMaquetteReleve>(base);
+  const TypeMaquetteReleve* releve =
+      maquettes.ArticleExiste(AMaquetteReleve) ? &maquettes.Donnees(AMaquetteReleve) : nullptr;
   const TypeNote tolerance = ToleranceEvolution(base, ABulletin);
   auto& bulletins = TableDeBase<TXiBulletin>(base);
   const bool evolutionEleve =
@@ -417,7 +517,8 @@ void TUtilitaireHttpBulletinEtReleve::AjouterServices(
     const TNoeudXml parent = AParent ? AParent->Noeud : ANoeud;
     if (!parent) return &ligne;
     const bool matiere = EstLigneMatiere(donnees);
-    TOptionsLigneService options = OptionsDeService(donnees);
+    TOptionsLigneService options =
+        releve ? OptionsDeReleve(donnees, *releve) : OptionsDeService(donnees);
     if (!matiere) {
       if (!AParent->Options.AvecMatiere || !AParent->Options.AvecSousMatiere) return &ligne;
       options.AvecMoyennes = AParent->Options.AvecMoyenneSousMatiere;
@@ -545,11 +646,16 @@ void TUtilitaireHttpBulletinEtReleve::AjouterServices(
             bulletin.Appreciations[rang - 1].Affiche)
           AjouterAppreciation(noeud, rang, AClasse, AEleve, AService);
     }
+    if (AAffichage.AvecAppreciationReleve) AjouterAppreciation(noeud, 0, AClasse, AEleve, AService);
     if (AAffichage.AvecAppreciationConseilDeClasse)
       AjouterAppreciation(noeud, 9, AClasse, AEleve, AService);
+    if (AAffichage.AvecDevoirs) AjouterDevoirs(page, noeud, AService);
     // Grouping.
     uint32_t ordre = 0, surMatiere = 0, ordreDans = 0;
-    if (services.GetRegroupement(AService, ordre, surMatiere, ordreDans)) {
+    if (releve && !releve->AppliquerOrdreMatiereBulletin) {
+      N::CreerCardinal(noeud, "OrdreRegroupement", donnees.OrdreDansReleve);
+      N::CreerCardinal(noeud, "OrdreDansRegroupement", 0);
+    } else if (services.GetRegroupement(AService, ordre, surMatiere, ordreDans)) {
       if (surMatiere != 0 && page.Xml.FMatiere)
         N::CreerNoeudArticle(*page.Xml.FMatiere, noeud, "SurMatiere", surMatiere);
       N::CreerCardinal(noeud, "OrdreRegroupement", ordre == 0 ? 100 : ordre);

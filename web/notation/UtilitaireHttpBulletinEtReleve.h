@@ -90,14 +90,21 @@ class TUtilitaireHttpBulletinEtReleve : public TUtilitaireHttpGlobalesCalvane {
     uint32_t NumeroBulletin = 0;
     TypeBulletin Bulletin;
     TypeTabParametresAffichageImpression Impression{};
+    // A transcript's: its grades' limit and the class's transcript template.
+    bool Releve = false;
+    TDateTime Limite = 0;
+    uint32_t NumeroMaquetteReleve = 0;
   };
   // Reads the pupil, the class (the pupil's when none) and the period, which must be of the
-  // class's cycle or another grading period; sets the grading context, writes "Editable" (the
-  // teachers' space) and outside the teachers' space takes the class of the pupil's report
-  // card. False, with nothing written, when the page has no reply.
-  bool PreparerPageBulletin(TParametresHttpConsultation& AParametres, TPageBulletin& APage) const;
-  // Outside the teachers' space, before the relation's report-card publication date: writes
-  // "Message", AMessage with the date "dd/mm/yy", and answers true.
+  // class's cycle or another grading period (any for a teacher's transcript); sets the grading
+  // context, writes "Editable" (the teachers' space) and outside the teachers' space takes the
+  // class of the pupil's report card. False, with nothing written, when the page has no reply.
+  // AReleve: a transcript, whose families' grades stop today, whose user is the teacher of the
+  // desktop or mobile teachers' space and whose print switches are the transcript's.
+  bool PreparerPageBulletin(TParametresHttpConsultation& AParametres, TPageBulletin& APage,
+                            bool AReleve = false) const;
+  // Outside the teachers' space, before the relation's publication date of the page's report
+  // card or transcript: writes "Message", AMessage with the date "dd/mm/yy", and answers true.
   bool AvantPublication(TParametresHttpConsultation& AParametres, const TPageBulletin& APage,
                         const char* AMessage) const;
 
@@ -106,12 +113,13 @@ class TUtilitaireHttpBulletinEtReleve : public TUtilitaireHttpGlobalesCalvane {
   void AjouterParametresAffichage(const TNoeudXml& ANoeud, uint32_t ABulletin, uint32_t AClasse,
                                   const TypeParametresAffichageMaquette& AAffichage) const;
   // One "Service" line per service of the pupil in the context's dates that the period keeps,
-  // each under the line of the service it belongs to, for the page's class only.
+  // each under the line of the service it belongs to, for the page's class only; with a
+  // transcript template, the lines' switches are the template's and their assessments follow.
   void AjouterServices(const TNoeudXml& ANoeud, uint32_t AEleve,
                        const TypeTabParametresAffichageImpression& AImpression,
                        const TypeParametresAffichageMaquette& AAffichage, TDateTime ALimite,
                        TypeGenreEspace AEspace, uint32_t APeriode, uint32_t AUtilisateur,
-                       uint32_t ABulletin, uint32_t AClasse) const;
+                       uint32_t ABulletin, uint32_t AClasse, uint32_t AMaquetteReleve = 0) const;
   // "General": the pupil's and the class's general averages with the figures the switches ask.
   void AjouterGeneral(const TNoeudXml& ANoeud, uint32_t AEleve,
                       const TypeParametresAffichageMaquette& AAffichage, TDateTime ALimite,
