@@ -1617,8 +1617,8 @@ namespace {
 
 // The demonstration base's teacher, principal teacher of 4A, reads its first-term results and
 // the formula of Léa's maths average through the listener, the session's dispatch and the
-// grades registry; Léa reads the formula of the same average and her first-term report card
-// from her space.
+// grades registry; Léa reads the formula of the same average, her first-term report card and
+// her transcript from her space.
 TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
        TheClassResultsAndAnAveragesFormulaGoThroughTheListener) {
   const uint32_t lea = EleveDuServeur("PETIT");
@@ -1641,7 +1641,7 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
       "<MethodeCalculMoyenne><Eleve N=\"" + std::to_string(lea) + "\" G=\"4\"/><Classe N=\"" +
       classe + "\"/><Service N=\"" + service + "\"/><Periode N=\"" + trimestre +
       "\" G=\"2\"/><MoyenneNette>true</MoyenneNette></MethodeCalculMoyenne>";
-  boost::json::object resultats, formule, formuleEleve, bulletin;
+  boost::json::object resultats, formule, formuleEleve, bulletin, releve;
   AvecNavigateur([&] {
     TClientEssai professeur;
     SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
@@ -1662,8 +1662,13 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
     appel["xml"] = "<PageBulletins><Eleve N=\"" + std::to_string(lea) +
                    "\" G=\"4\"/><Periode N=\"" + trimestre + "\" G=\"2\"/></PageBulletins>";
     bulletin = AppelerRacine(eleve, "PageBulletins", appel);
+    appel = SigneeEleve(TypeGenreOngletInternet::Onglet_Releve, boost::json::object());
+    appel["xml"] = "<PageReleve><Eleve N=\"" + std::to_string(lea) + "\" G=\"4\"/><Periode N=\"" +
+                   trimestre + "\" G=\"2\"/></PageReleve>";
+    releve = AppelerRacine(eleve, "PageReleve", appel);
   });
-  for (const boost::json::object* reponse : {&resultats, &formule, &formuleEleve, &bulletin})
+  for (const boost::json::object* reponse :
+       {&resultats, &formule, &formuleEleve, &bulletin, &releve})
     EXPECT_FALSE(reponse->contains("_Signature_") &&
                  reponse->at("_Signature_").as_object().contains("Erreur"))
         << boost::json::serialize(*reponse);
@@ -1687,6 +1692,9 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
             std::string::npos)
       << xml;
   EXPECT_NE(xml.find("<ListeServices><Service N=\"" + service + "\""), std::string::npos) << xml;
+  // Her transcript lists the assessment with her 15.
+  const std::string xmlReleve = XmlDeReponse(releve);
+  EXPECT_NE(xmlReleve.find("<Note T=\"10\">15,00</Note>"), std::string::npos) << xmlReleve;
 }
 
 }  // namespace
