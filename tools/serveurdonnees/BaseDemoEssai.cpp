@@ -182,9 +182,10 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   // And consults and fills his pupils' school-life files.
   noeud(ongletsProfesseurs, "Onglet",
         static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Dossier));
-  // And reads his classes' results and the formulas of their averages.
+  // And reads his classes' results and the formulas of their averages, and his grade sheets.
   for (const TypeGenreOngletInternet onglet :
-       {TypeGenreOngletInternet::Onglet_ResultatClasses, TypeGenreOngletInternet::Onglet_Releve})
+       {TypeGenreOngletInternet::Onglet_ResultatClasses, TypeGenreOngletInternet::Onglet_Releve,
+        TypeGenreOngletInternet::Onglet_Saisie_Notes})
     noeud(ongletsProfesseurs, "Onglet", static_cast<uint32_t>(onglet));
   // The pupil reads her transcript and report card and the formulas of their averages.
   for (const TypeGenreOngletInternet onglet :

@@ -7,6 +7,7 @@
 #include "web/notation/RequeteHttpBulletins.h"
 #include "web/notation/RequeteHttpConseilDeClasse.h"
 #include "web/notation/RequeteHttpMethodeCalculMoyenne.h"
+#include "web/notation/RequeteHttpNotes.h"
 #include "web/notation/RequeteHttpReleve.h"
 #include "web/notation/RequeteHttpResultatsClasses.h"
 #include "web/requetes/RequetesHttpProvisoires.h"
@@ -113,6 +114,8 @@ void TCvlGestionnaireRequetesHttp::DeclarerRequetesConsultation() {
       requete = PageNotation<TRequeteHttpConseilDeClasse>(base, Utilitaires());
     else if (classe == "TRequeteHttpReleve")
       requete = PageNotation<TRequeteHttpReleve>(base, Utilitaires());
+    else if (classe == "TRequeteHttpNotes")
+      requete = PageNotation<TRequeteHttpNotes>(base, Utilitaires());
     else
       requete = Creer<TRequeteHttpConsultationProvisoire>(base, Utilitaires(), declaration.Classe);
     AjouterRequeteConsultation(declaration.Nom, std::move(requete), false, {},

@@ -1697,5 +1697,49 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   EXPECT_NE(xmlReleve.find("<Note T=\"10\">15,00</Note>"), std::string::npos) << xmlReleve;
 }
 
+// The demonstration's teacher opens the grade sheet of his maths service of 4A for the first
+// term through the listener: its class, Léa and the assessment with her 15.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       ATeachersGradeSheetGoesThroughTheListener) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  auto ident = [&](auto& ATable, auto AEstCelle) -> std::string {
+    for (uint32_t numero : ATable)
+      if (AEstCelle(ATable.Donnees(numero))) return std::to_string(ATable.Donnees(numero).Ident);
+    return {};
+  };
+  const std::string classe = ident(TableDeBase<TXiClasse>(*FBaseServeur),
+                                   [](const TypeClasse& AClasse) { return AClasse.Nom == "4A"; });
+  const std::string trimestre = ident(
+      TableDeBase<TXiPeriodeNotation>(*FBaseServeur),
+      [](const TypePeriodeNotation& AP) { return AP.OrigineCreation == OCPN_Pre_Trimestre1; });
+  const std::string service =
+      ident(TableDeBase<TXiService>(*FBaseServeur),
+            [](const TypeService& AS) { return AS.GenreService == GS_Matiere; });
+  ASSERT_FALSE(classe.empty() || trimestre.empty() || service.empty());
+  boost::json::object feuille;
+  AvecNavigateur([&] {
+    TClientEssai professeur;
+    SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    boost::json::object appel =
+        SigneeEleve(TypeGenreOngletInternet::Onglet_Saisie_Notes, boost::json::object());
+    appel["xml"] = "<PageNotes><Ressource N=\"" + classe + "\" G=\"1\"/><Service N=\"" + service +
+                   "\"/><Periode N=\"" + trimestre + "\" G=\"2\"/></PageNotes>";
+    feuille = AppelerRacine(professeur, "PageNotes", appel);
+  });
+  EXPECT_FALSE(feuille.contains("_Signature_") &&
+               feuille.at("_Signature_").as_object().contains("Erreur"))
+      << boost::json::serialize(feuille);
+  const std::string xml = XmlDeReponse(feuille);
+  EXPECT_NE(xml.find("<ListeClasses><Classe N=\"" + classe + "\" L=\"4A\"><Service N=\"" + service +
+                     "\"/>"),
+            std::string::npos)
+      << xml;
+  EXPECT_NE(xml.find("<ListeEleves><Eleve N=\"" + std::to_string(lea) + "\""), std::string::npos)
+      << xml;
+  EXPECT_NE(xml.find("<Note T=\"10\">15,00</Note>"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<ServiceEntier N=\"" + service + "\""), std::string::npos) << xml;
+}
+
 }  // namespace
 }  // namespace calvane

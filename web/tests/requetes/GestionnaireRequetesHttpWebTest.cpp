@@ -659,7 +659,7 @@ TCasAiguillageWeb CasNotation(const char* ANom, TGenreRegistreWeb AEspace,
 using I = TIssueNotation;
 
 const TCasAiguillageWeb KCasAiguillageNotation[] = {
-    CasNotation("PageNotes", KPr, O::Onglet_Saisie_Notes, I::Lancee, "TRequeteHttpNotes"),
+    CasNotation("PageNotes", KPr, O::Onglet_Saisie_Notes, I::Lancee),
     CasNotation("PageNotes", TGenreRegistreWeb::Espace_Parent, O::Onglet_Saisie_Notes, I::Refusee),
     CasNotation("PageBulletins", TGenreRegistreWeb::Espace_Parent, O::Onglet_Bulletin,
                 I::SansMembre),
