@@ -1741,5 +1741,43 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   EXPECT_NE(xml.find("<ServiceEntier N=\"" + service + "\""), std::string::npos) << xml;
 }
 
+// Léa reads her class's first-term council through the listener: the maths line with the
+// class's appraisal of the service.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair, AClassCouncilGoesThroughTheListener) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  auto ident = [&](auto& ATable, auto AEstCelle) -> std::string {
+    for (uint32_t numero : ATable)
+      if (AEstCelle(ATable.Donnees(numero))) return std::to_string(ATable.Donnees(numero).Ident);
+    return {};
+  };
+  const std::string classe = ident(TableDeBase<TXiClasse>(*FBaseServeur),
+                                   [](const TypeClasse& AClasse) { return AClasse.Nom == "4A"; });
+  const std::string trimestre = ident(
+      TableDeBase<TXiPeriodeNotation>(*FBaseServeur),
+      [](const TypePeriodeNotation& AP) { return AP.OrigineCreation == OCPN_Pre_Trimestre1; });
+  const std::string service =
+      ident(TableDeBase<TXiService>(*FBaseServeur),
+            [](const TypeService& AS) { return AS.GenreService == GS_Matiere; });
+  ASSERT_FALSE(classe.empty() || trimestre.empty() || service.empty());
+  boost::json::object conseil;
+  AvecNavigateur([&] {
+    TClientEssai eleve;
+    SeConnecter(eleve, "eleve.html", "lea.petit", "lea.petitDemo1");
+    boost::json::object appel =
+        SigneeEleve(TypeGenreOngletInternet::Onglet_Bulletin, boost::json::object());
+    appel["xml"] = "<PageConseilDeClasse><Eleve N=\"" + std::to_string(lea) +
+                   "\" G=\"4\"/><Classe N=\"" + classe + "\"/><Periode N=\"" + trimestre +
+                   "\" G=\"2\"/></PageConseilDeClasse>";
+    conseil = AppelerRacine(eleve, "PageConseilDeClasse", appel);
+  });
+  EXPECT_FALSE(conseil.contains("_Signature_") &&
+               conseil.at("_Signature_").as_object().contains("Erreur"))
+      << boost::json::serialize(conseil);
+  const std::string xml = XmlDeReponse(conseil);
+  EXPECT_NE(xml.find("<ListeServices><Service N=\"" + service + "\""), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<Appreciation G=\"9\""), std::string::npos) << xml;
+}
+
 }  // namespace
 }  // namespace calvane
