@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "schooldata/publication/TypeGenreOngletInternet.h"
+#include "web/notation/RequeteHttpAppreciationsGenerales.h"
 #include "web/notation/RequeteHttpBulletins.h"
 #include "web/notation/RequeteHttpConseilDeClasse.h"
 #include "web/notation/RequeteHttpMethodeCalculMoyenne.h"
@@ -116,6 +117,8 @@ void TCvlGestionnaireRequetesHttp::DeclarerRequetesConsultation() {
       requete = PageNotation<TRequeteHttpReleve>(base, Utilitaires());
     else if (classe == "TRequeteHttpNotes")
       requete = PageNotation<TRequeteHttpNotes>(base, Utilitaires());
+    else if (classe == "TRequeteHttpAppreciationsGenerales")
+      requete = PageNotation<TRequeteHttpAppreciationsGenerales>(base, Utilitaires());
     else
       requete = Creer<TRequeteHttpConsultationProvisoire>(base, Utilitaires(), declaration.Classe);
     AjouterRequeteConsultation(declaration.Nom, std::move(requete), false, {},
