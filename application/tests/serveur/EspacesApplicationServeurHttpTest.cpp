@@ -1615,6 +1615,29 @@ TEST_F(EspacesApplicationServeurHttpNumerosEnClair, AParentReadsTheWeeksMenusThr
 namespace calvane {
 namespace {
 
+// The identifiers of the demonstration's 4A, first term and maths service; empty when missing.
+struct TNotationDemo {
+  std::string Classe;
+  std::string Trimestre;
+  std::string Service;
+};
+template <class TBase>
+TNotationDemo NotationDemo(TBase& ABase) {
+  auto ident = [](auto& ATable, auto AEstCelle) -> std::string {
+    for (uint32_t numero : ATable)
+      if (AEstCelle(ATable.Donnees(numero))) return std::to_string(ATable.Donnees(numero).Ident);
+    return {};
+  };
+  return {ident(TableDeBase<TXiClasse>(ABase),
+                [](const TypeClasse& AClasse) { return AClasse.Nom == "4A"; }),
+          ident(TableDeBase<TXiPeriodeNotation>(ABase),
+                [](const TypePeriodeNotation& AP) {
+                  return AP.OrigineCreation == OCPN_Pre_Trimestre1;
+                }),
+          ident(TableDeBase<TXiService>(ABase),
+                [](const TypeService& AS) { return AS.GenreService == GS_Matiere; })};
+}
+
 // The demonstration base's teacher, principal teacher of 4A, reads its first-term results and
 // the formula of Léa's maths average through the listener, the session's dispatch and the
 // grades registry; Léa reads the formula of the same average, her first-term report card and
@@ -1623,19 +1646,10 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
        TheClassResultsAndAnAveragesFormulaGoThroughTheListener) {
   const uint32_t lea = EleveDuServeur("PETIT");
   ASSERT_NE(lea, 0u);
-  auto ident = [&](auto& ATable, auto AEstCelle) -> std::string {
-    for (uint32_t numero : ATable)
-      if (AEstCelle(ATable.Donnees(numero))) return std::to_string(ATable.Donnees(numero).Ident);
-    return {};
-  };
-  const std::string classe = ident(TableDeBase<TXiClasse>(*FBaseServeur),
-                                   [](const TypeClasse& AClasse) { return AClasse.Nom == "4A"; });
-  const std::string trimestre = ident(
-      TableDeBase<TXiPeriodeNotation>(*FBaseServeur),
-      [](const TypePeriodeNotation& AP) { return AP.OrigineCreation == OCPN_Pre_Trimestre1; });
-  const std::string service =
-      ident(TableDeBase<TXiService>(*FBaseServeur),
-            [](const TypeService& AS) { return AS.GenreService == GS_Matiere; });
+  const TNotationDemo demo = NotationDemo(*FBaseServeur);
+  const std::string& classe = demo.Classe;
+  const std::string& trimestre = demo.Trimestre;
+  const std::string& service = demo.Service;
   ASSERT_FALSE(classe.empty() || trimestre.empty() || service.empty());
   const std::string parametresFormule =
       "<MethodeCalculMoyenne><Eleve N=\"" + std::to_string(lea) + "\" G=\"4\"/><Classe N=\"" +
@@ -1703,19 +1717,10 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
        ATeachersGradeSheetGoesThroughTheListener) {
   const uint32_t lea = EleveDuServeur("PETIT");
   ASSERT_NE(lea, 0u);
-  auto ident = [&](auto& ATable, auto AEstCelle) -> std::string {
-    for (uint32_t numero : ATable)
-      if (AEstCelle(ATable.Donnees(numero))) return std::to_string(ATable.Donnees(numero).Ident);
-    return {};
-  };
-  const std::string classe = ident(TableDeBase<TXiClasse>(*FBaseServeur),
-                                   [](const TypeClasse& AClasse) { return AClasse.Nom == "4A"; });
-  const std::string trimestre = ident(
-      TableDeBase<TXiPeriodeNotation>(*FBaseServeur),
-      [](const TypePeriodeNotation& AP) { return AP.OrigineCreation == OCPN_Pre_Trimestre1; });
-  const std::string service =
-      ident(TableDeBase<TXiService>(*FBaseServeur),
-            [](const TypeService& AS) { return AS.GenreService == GS_Matiere; });
+  const TNotationDemo demo = NotationDemo(*FBaseServeur);
+  const std::string& classe = demo.Classe;
+  const std::string& trimestre = demo.Trimestre;
+  const std::string& service = demo.Service;
   ASSERT_FALSE(classe.empty() || trimestre.empty() || service.empty());
   boost::json::object feuille;
   AvecNavigateur([&] {
@@ -1746,19 +1751,10 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
 TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair, AClassCouncilGoesThroughTheListener) {
   const uint32_t lea = EleveDuServeur("PETIT");
   ASSERT_NE(lea, 0u);
-  auto ident = [&](auto& ATable, auto AEstCelle) -> std::string {
-    for (uint32_t numero : ATable)
-      if (AEstCelle(ATable.Donnees(numero))) return std::to_string(ATable.Donnees(numero).Ident);
-    return {};
-  };
-  const std::string classe = ident(TableDeBase<TXiClasse>(*FBaseServeur),
-                                   [](const TypeClasse& AClasse) { return AClasse.Nom == "4A"; });
-  const std::string trimestre = ident(
-      TableDeBase<TXiPeriodeNotation>(*FBaseServeur),
-      [](const TypePeriodeNotation& AP) { return AP.OrigineCreation == OCPN_Pre_Trimestre1; });
-  const std::string service =
-      ident(TableDeBase<TXiService>(*FBaseServeur),
-            [](const TypeService& AS) { return AS.GenreService == GS_Matiere; });
+  const TNotationDemo demo = NotationDemo(*FBaseServeur);
+  const std::string& classe = demo.Classe;
+  const std::string& trimestre = demo.Trimestre;
+  const std::string& service = demo.Service;
   ASSERT_FALSE(classe.empty() || trimestre.empty() || service.empty());
   boost::json::object conseil;
   AvecNavigateur([&] {
