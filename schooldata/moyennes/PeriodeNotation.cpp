@@ -41,17 +41,6 @@ TypeGenreNotation GenreNotationDeClasse(TBaseXi& ABase, uint32_t AClasse) {
   return classes.ArticleExiste(AClasse) ? classes.Donnees(AClasse).GenreNotation : Aucun;
 }
 
-// The predefined periods of the genre, in order; none for a genre without.
-std::vector<uint32_t> ListerPeriodesPredefiniesDuGenre(TBaseXi& ABase, TypeGenreNotation AGenre) {
-  std::vector<uint32_t> periodes;
-  if (AGenre != Trimestrielle && AGenre != Semestrielle && AGenre != Annuelle) return periodes;
-  for (int32_t indice = PeriodePredefinieDeGenre(AGenre);
-       indice <= PeriodePredefinieFinDeGenre(AGenre); ++indice)
-    if (const uint32_t periode = PeriodePredefinieNumero(ABase, indice))
-      periodes.push_back(periode);
-  return periodes;
-}
-
 // The service whose settings say how the service's sub-subjects average: the
 // one it (or its subject service) is attached to, else its parent's parent.
 uint32_t ServicePorteurDesReglagesDeSousMatiere(TBaseXi& ABase, uint32_t AService) {
@@ -77,6 +66,16 @@ std::vector<uint32_t> PeriodesDuContextePourClasse(TBaseXi& ABase, uint32_t ACla
 }
 
 }  // namespace
+
+std::vector<uint32_t> ListerPeriodesPredefiniesDuGenre(TBaseXi& ABase, TypeGenreNotation AGenre) {
+  std::vector<uint32_t> periodes;
+  if (AGenre != Trimestrielle && AGenre != Semestrielle && AGenre != Annuelle) return periodes;
+  for (int32_t indice = PeriodePredefinieDeGenre(AGenre);
+       indice <= PeriodePredefinieFinDeGenre(AGenre); ++indice)
+    if (const uint32_t periode = PeriodePredefinieNumero(ABase, indice))
+      periodes.push_back(periode);
+  return periodes;
+}
 
 bool TPeriodeNotation::EstUnePeriodeNotationOfficielle(TBaseXi& ABase, uint32_t APeriode) {
   if (!PeriodesDeNotation(ABase).ArticleExiste(APeriode)) return false;

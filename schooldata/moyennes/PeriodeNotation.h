@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/base/BaseXi.h"
 #include "schooldata/moyennes/ContexteNotation.h"
@@ -46,6 +47,8 @@ void ConstruirePeriodeNotationCalcul(TBaseXi& ABase, TypePeriodeNotationCalcul& 
 void ReconstruirePeriodeNotationCalcul(TBaseXi& ABase);
 
 uint32_t NumeroPeriodeDeGenre(TBaseXi& ABase, TypeGenreNotation AGenre);
+// The predefined periods of the genre (its grading cycle), in order; none for a genre without.
+std::vector<uint32_t> ListerPeriodesPredefiniesDuGenre(TBaseXi& ABase, TypeGenreNotation AGenre);
 int32_t PeriodePredefinieDeGenre(TypeGenreNotation AGenre);
 int32_t PeriodePredefinieFinDeGenre(TypeGenreNotation AGenre);
 bool EstDernierePeriodeDuGenre(TBaseXi& ABase, uint32_t APeriode);

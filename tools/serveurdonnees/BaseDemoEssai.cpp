@@ -14,6 +14,7 @@
 #include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_Modalite.h"
@@ -30,7 +31,11 @@
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationDevoirService.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
@@ -186,6 +191,16 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   // The parents state the orientation they request for their child.
   noeud(ongletsParents, "Onglet",
         static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Saisie_Orientation));
+  // The teacher reads his classes' results and the formulas of their averages, and his grade
+  // sheets.
+  for (const TypeGenreOngletInternet onglet :
+       {TypeGenreOngletInternet::Onglet_ResultatClasses, TypeGenreOngletInternet::Onglet_Releve,
+        TypeGenreOngletInternet::Onglet_Saisie_Notes})
+    noeud(ongletsProfesseurs, "Onglet", static_cast<uint32_t>(onglet));
+  // The pupil reads her transcript and report card and the formulas of their averages.
+  for (const TypeGenreOngletInternet onglet :
+       {TypeGenreOngletInternet::Onglet_Releve, TypeGenreOngletInternet::Onglet_Bulletin})
+    noeud(ongletsEleves, "Onglet", static_cast<uint32_t>(onglet));
   // The school-life staff follow up absences and lateness with families.
   noeud(noeud(noeud(0, "Espace", Espace_Etablissement), "Onglet", 0), "Onglet",
         static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_SuivisAbsenceRetard));
@@ -270,7 +285,8 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   lecon.Duree = 1;
   lecon.DomaineCours.AjouterIntervalle(1, 52);
   lecon.Etat = Pose;
-  lecon.NumeroMatiere = matieres.Creer(matiere);
+  const uint32_t mathematiques = matieres.Creer(matiere);
+  lecon.NumeroMatiere = mathematiques;
   const uint32_t lundi = cours.Creer(lecon);
   auto& liens = TableDeBase<TXiRelationCoursRessource>(*base);
   for (const auto& [genre, numero] : {std::pair{TypeGenreRessource::Classe, quatriemeA},
@@ -282,6 +298,61 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
     lien.DomaineRelation.AjouterIntervalle(1, 52);
     liens.Creer(lien);
   }
+  // The year's grading periods (the first term is also the one over which the class photos are
+  // read), the terms ending on 1 December and 9 March, the first semester on 26 January; the
+  // teacher's maths service of 4A, whose principal teacher he is, and Léa's 15 in its first-term
+  // assessment of 6 October.
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(*base);
+  const struct {
+    TypeOrigineCreationPeriodeNotation Origine;
+    const char* Libelle;
+    TypePeriodeDeNotation Infos;
+  } predefinies[] = {{OCPN_Pre_Trimestre1, "Trimestre 1", {Trimestrielle, Trimestre1, Semestre1}},
+                     {OCPN_Pre_Trimestre2, "Trimestre 2", {Trimestrielle, Trimestre2, Semestre1}},
+                     {OCPN_Pre_Trimestre3, "Trimestre 3", {Trimestrielle, Trimestre3, Semestre1}},
+                     {OCPN_Pre_Semestre1, "Semestre 1", {Semestrielle, Trimestre1, Semestre1}},
+                     {OCPN_Pre_Semestre2, "Semestre 2", {Semestrielle, Trimestre1, Semestre2}},
+                     {OCPN_Pre_Annuelle, "Année continue", {Annuelle, Trimestre1, Semestre1}}};
+  uint32_t premierTrimestre = 0;
+  for (const auto& predefinie : predefinies) {
+    TypePeriodeNotation periode = periodes.NouvelArticle();
+    periode.Libelle = predefinie.Libelle;
+    periode.OrigineCreation = predefinie.Origine;
+    periode.InfosPeriodeNotation = predefinie.Infos;
+    const uint32_t numero = periodes.Creer(periode);
+    if (predefinie.Origine == OCPN_Pre_Trimestre1) premierTrimestre = numero;
+  }
+  // The year's settings hold the first day of the next period.
+  auto& parametresAnnee = ParametresDeBase<TParametresAnnee>(*base);
+  parametresAnnee.SetDateFinPeriodeNotation(PremierTrimestre, EncoderDate(annee, 12, 2));
+  parametresAnnee.SetDateFinPeriodeNotation(SecondTrimestre, EncoderDate(annee + 1, 3, 10));
+  parametresAnnee.SetDateFinPeriodeNotation(PremierSemestre, EncoderDate(annee + 1, 1, 27));
+  auto& services = TableDeBase<TXiService>(*base);
+  TypeService service = services.NouvelArticle();
+  service.GenreService = GS_Matiere;
+  service.NumeroMatiere = mathematiques;
+  service.NumeroProfesseur = dupont;
+  service.NumeroClasse = quatriemeA;
+  const uint32_t serviceMaths = services.Creer(service);
+  service = services.Donnees(serviceMaths);
+  service.IdentServicePere = service.Ident;
+  services.Modifier(serviceMaths, service);
+  TableDeBase<TXiRelationClassePP>(*base).Creer(TypeRelationClassePP{0, quatriemeA, dupont});
+  auto& devoirs = TableDeBase<TXiDevoir>(*base);
+  TypeDevoir devoir = devoirs.NouvelArticle();
+  devoir.NumeroService = serviceMaths;
+  devoir.DateDevoir = devoir.DatePublication = EncoderDate(annee, 10, 6);
+  devoir.Coefficient = ComposerNote(1, 0);
+  devoir.Bareme = ComposerNote(20, 0);
+  const uint32_t controle = devoirs.Creer(devoir);
+  auto& liensDevoirs = TableDeBase<TXiRelationDevoirService>(*base);
+  TypeRelationDevoirService lienDevoir = liensDevoirs.NouvelArticle();
+  lienDevoir.NumeroDevoir = controle;
+  lienDevoir.NumeroService = serviceMaths;
+  lienDevoir.NumeroPeriodeNotationPrincipale = premierTrimestre;
+  liensDevoirs.Creer(lienDevoir);
+  TableDeBase<TXiNoteDEleve>(*base).Creer(TypeNoteDEleve{0, ComposerNote(15, 0), lea, controle});
+
   // The pupils' timetable is published to calendar programs.
   TypePublicationSurInternet ical;
   ical.IdentPere = noeud(noeud(0, "Onglets", 0), "Onglet", 16);
@@ -301,15 +372,6 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   relation.NumeroResponsable = responsables.Creer(responsable);
   relation.AccesEspaceParents = true;
   TableDeBase<TXiRelationEleveResponsable>(*base).Creer(relation);
-
-  // The first term, over which the class photos are read.
-  auto& periodes = TableDeBase<TXiPeriodeNotation>(*base);
-  TypePeriodeNotation trimestre = periodes.NouvelArticle();
-  trimestre.Libelle = "Trimestre 1";
-  trimestre.DateDebut = EncoderDate(annee, 9, 1);
-  trimestre.DateFin = EncoderDate(annee, 11, 30);
-  trimestre.InfosPeriodeNotation.GenreNotation = Trimestrielle;
-  periodes.Creer(trimestre);
 
   // The school-life staff member, who follows 4A and enters the follow-ups with families.
   auto& profilsPersonnels = TableDeBase<TXiAutorisationPersonnel>(*base);

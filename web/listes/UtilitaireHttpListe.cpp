@@ -133,21 +133,7 @@ bool ProfesseurSuitStageDeSession(TBaseXiMrv& ABaseXi, uint32_t AProfesseur, uin
 
 uint32_t NumeroDuFilsParametresListe(const TXmlUtilitaireXi* AUtilitaire, const TNoeudXml& ANoeud,
                                      std::string_view ANom, int64_t* AGenre) {
-  if (AGenre) *AGenre = -1;
-  const TNoeudXml fils = TNoeuds::Fils(ANoeud, ANom);
-  if (!fils) return 0;
-  if (AGenre && fils.AttributPresent("G")) {
-    const std::string genre = fils.Attribut("G");
-    if (!genre.empty() && genre.size() <= 9 &&
-        genre.find_first_not_of("0123456789") == std::string::npos)
-      *AGenre = THttpChaine::StringToCardinal(genre);
-  }
-  if (!AUtilitaire || !fils.AttributPresent("N")) return 0;
-  const uint32_t ident = AUtilitaire->DecoderIdent(fils.Attribut("N"));
-  if (ident == 0) return 0;
-  TXiClientServeur_& table = AUtilitaire->Xi();
-  if (table.AIdent()) return table.NumeroDIdent(ident);
-  return table.ArticleExiste(ident) ? ident : 0;
+  return NumeroDuFilsParametresHttp(AUtilitaire, ANoeud, ANom, AGenre);
 }
 
 void TUtilitaireHttpListe::AjouterResponsablesDEleve(const TNoeudXml& AListe, uint32_t AEleve,
@@ -595,11 +581,6 @@ bool FiliereDEleveAvecEnseignementsLivret(TBaseXiMrv& ABaseXi, uint32_t AEleve) 
   for (uint32_t enseignement : enseignements)
     if (enseignements.Donnees(enseignement).NumeroFiliere == filiere) return true;
   return false;
-}
-
-uint32_t NumeroDuFilsParametresHttp(const TXmlUtilitaireXi* AUtilitaire, const TNoeudXml& ANoeud,
-                                    std::string_view ANom, int64_t* AGenre) {
-  return NumeroDuFilsParametresListe(AUtilitaire, ANoeud, ANom, AGenre);
 }
 
 std::string TextePeriodesDeStage(TBaseXiMrv& ABaseXi, uint32_t AStage, TDateTime AAujourdhui) {

@@ -12,6 +12,7 @@
 #include "schooldata/personnels/TableMrv_FonctionPersonnel.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "web/utilitaires/ConteneurHttp.h"
+#include "web/utilitaires/LectureParametresHttp.h"
 
 namespace calvane {
 
@@ -114,12 +115,6 @@ class TUtilitaireHttpListe : public TConteneurHttp {
  private:
   TUtilitaireDivers& FDivers;
 };
-
-// The row that the "N" of the child ANom of a parameters node designates, by the builder of its
-// table; 0 when the child, its "N" or the row is missing. AGenre receives the child's "G" (-1
-// without one).
-uint32_t NumeroDuFilsParametresHttp(const TXmlUtilitaireXi* AUtilitaire, const TNoeudXml& ANoeud,
-                                    std::string_view ANom, int64_t* AGenre = nullptr);
 
 // A bare "Stages" under AReponse, then per internship, in the given order, a "Stage" labelled by
 // its session's label made unique within the list ("(2)", "(3)"... for the next ones), holding

@@ -1,10 +1,18 @@
 #include "web/notation/UtilitaireHttpGlobalesCalvane.h"
 
+#include <cmath>
+
+#include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/moyennes/ContexteNotation.h"
 #include "schooldata/moyennes/PeriodeNotation.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "sessions/reponses/XmlDonnee.h"
+#include "sessions/reponses/XmlUtilitaireLibelle.h"
+#include "web/utilitaires/LectureParametresHttp.h"
+#include "web/utilitaires/ListeUtilitaires.h"
+#include "web/utilitaires/UtilitaireDivers.h"
 
 namespace calvane {
 
@@ -26,6 +34,48 @@ void TUtilitaireHttpGlobalesCalvane::PreparerContexteNotation(TBaseXi& ABase, ui
   contexte.InitialiserChoixParNotationParGenre();
   contexte.ChoixParNotationParGenre[contexte.GenreNotationCourant] =
       TUtilitairePeriodeNotation::ConvertNumeroPeriodeEnChoixParNotation(ABase, APeriode);
+}
+
+TDateTime TUtilitaireHttpGlobalesCalvane::DateLimitePublication(TypeGenreEspace AEspace,
+                                                                TDateTime AMaintenant) {
+  switch (AEspace) {
+    case Espace_Parent:
+    case Espace_Eleve:
+    case Espace_Entreprise:
+    case Mobile_Eleve:
+    case Mobile_Parent:
+      return std::floor(AMaintenant);
+    default:
+      return 0;
+  }
+}
+
+uint32_t TUtilitaireHttpGlobalesCalvane::LirePeriode(const TNoeudXml& AParametres,
+                                                     TypeChoixNotation& AMode,
+                                                     int64_t* AGenre) const {
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(BaseXi());
+  const TXmlUtilitaireLibelle<TXiPeriodeNotation, &TypePeriodeNotation::Libelle> utilitaire(
+      periodes, XmlDonnee());
+  int64_t genre = -1;
+  const uint32_t periode = NumeroDuFilsParametresHttp(&utilitaire, AParametres, "Periode", &genre);
+  if (AGenre) *AGenre = genre;
+  // The kinds the period lists offer are the grading modes' values; anything else is a period.
+  AMode = genre >= 0 && genre <= static_cast<int64_t>(ParPeriode)
+              ? static_cast<TypeChoixNotation>(genre)
+              : ParPeriode;
+  return periode;
+}
+
+TBaseXiMrv& TUtilitaireHttpGlobalesCalvane::BaseXi() const {
+  return FUtilitaires->BaseXi();
+}
+
+TDateTime TUtilitaireHttpGlobalesCalvane::Maintenant() const {
+  return FUtilitaires->Divers().Horloge().Maintenant();
+}
+
+const TXmlDonnee& TUtilitaireHttpGlobalesCalvane::XmlDonnee() const {
+  return FUtilitaires->XmlDonnee();
 }
 
 }  // namespace calvane

@@ -2,12 +2,16 @@
 
 #include <cstdint>
 
+#include "http/espaces/Type_GenreEspace.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "sessions/requetes/RequeteHttpConsultation.h"
 
 namespace calvane {
 
 class TBaseXi;
+class TBaseXiMrv;
+class TListeUtilitaires;
+class TXmlDonnee;
 
 // Base of the grade requests: each sets the grading context that the average procedures read
 // before it computes, since the context is shared by every request of the process. Main thread
@@ -17,12 +21,34 @@ class TUtilitaireHttpGlobalesCalvane : public TRequeteHttpConsultation {
 
  public:
   using TRequeteHttpConsultation::TRequeteHttpConsultation;
+  TUtilitaireHttpGlobalesCalvane(IBaseScolaireEspaces* ABase, TListeUtilitaires& AUtilitaires)
+      : TRequeteHttpConsultation(ABase), FUtilitaires(&AUtilitaires) {}
 
   // The teacher, the period and its mode, the period's selection on the year's grading dates,
   // the notation genre of the group, else of the class, else of the period (kept when none is
   // given), and the per-genre period choices reset with the genre's choice taken from the period.
   static void PreparerContexteNotation(TBaseXi& ABase, uint32_t AProfesseur, uint32_t APeriode,
                                        uint32_t AGroupe, uint32_t AClasse, TypeChoixNotation AMode);
+
+  // The limit of the grades a space sees: today (without time) in the families', pupils' and
+  // companies' spaces, desktop or mobile; none (0) elsewhere.
+  static TDateTime DateLimitePublication(TypeGenreEspace AEspace, TDateTime AMaintenant);
+
+ protected:
+  // The period of the parameters' "Periode" (0 when missing or unknown) and its kind "G" as the
+  // grading mode (all assessments, the year, a period of the class's cycle or another one);
+  // AGenre receives the kind as read (-1 without one).
+  uint32_t LirePeriode(const TNoeudXml& AParametres, TypeChoixNotation& AMode,
+                       int64_t* AGenre = nullptr) const;
+
+  TBaseXiMrv& BaseXi() const;
+  const TXmlDonnee& XmlDonnee() const;
+  TListeUtilitaires& Utilitaires() const { return *FUtilitaires; }
+  // Now, by the clock the base's helpers were given.
+  TDateTime Maintenant() const;
+
+ private:
+  TListeUtilitaires* FUtilitaires = nullptr;
 };
 
 }  // namespace calvane

@@ -1,10 +1,18 @@
 #include "web/requetes/CvlGestionnaireRequetesHttp.h"
 
 #include <initializer_list>
+#include <string_view>
 
 #include "schooldata/publication/TypeGenreOngletInternet.h"
+#include "web/notation/RequeteHttpAppreciationsGenerales.h"
+#include "web/notation/RequeteHttpBulletins.h"
+#include "web/notation/RequeteHttpConseilDeClasse.h"
 #include "web/notation/RequeteHttpGenerationPDF.h"
 #include "web/notation/RequeteHttpListeServices.h"
+#include "web/notation/RequeteHttpMethodeCalculMoyenne.h"
+#include "web/notation/RequeteHttpNotes.h"
+#include "web/notation/RequeteHttpReleve.h"
+#include "web/notation/RequeteHttpResultatsClasses.h"
 #include "web/notation/RequeteHttpSuiviPluriannuel.h"
 #include "web/requetes/RequetesHttpProvisoires.h"
 
@@ -77,6 +85,13 @@ TypeEnsembleEspacesHttp EspacesNotation(std::initializer_list<TypeGenreEspace> A
   return espaces;
 }
 
+// A grade page answered as every read of the web spaces is, with the rights of the user's page.
+template <class TRequete>
+TRef<TRequeteHttpConsultation> PageNotation(IBaseScolaireEspaces* ABase,
+                                            TListeUtilitaires& AUtilitaires) {
+  return Creer<TRequeteHttpNotifieeWeb<TRequete>>(AUtilitaires, ABase, AUtilitaires);
+}
+
 }  // namespace
 
 TRef<TCvlGestionnaireRequetesHttp> TCvlGestionnaireRequetesHttp::CreerRegistreCvl(
@@ -98,6 +113,19 @@ void TCvlGestionnaireRequetesHttp::DeclarerRequetesConsultation() {
 TRef<TRequeteHttpConsultation> TCvlGestionnaireRequetesHttp::CreerRequeteNotation(
     const std::string& ANom, const char* AClasse) {
   IBaseScolaireEspaces* base = Dependances().BaseScolaire;
+  const std::string_view classe = AClasse;
+  if (classe == "TRequeteHttpMethodeCalculMoyenne")
+    return PageNotation<TRequeteHttpMethodeCalculMoyenne>(base, Utilitaires());
+  if (classe == "TRequeteHttpResultatsClasses")
+    return PageNotation<TRequeteHttpResultatsClasses>(base, Utilitaires());
+  if (classe == "TRequeteHttpBulletins")
+    return PageNotation<TRequeteHttpBulletins>(base, Utilitaires());
+  if (classe == "TRequeteHttpConseilDeClasse")
+    return PageNotation<TRequeteHttpConseilDeClasse>(base, Utilitaires());
+  if (classe == "TRequeteHttpReleve") return PageNotation<TRequeteHttpReleve>(base, Utilitaires());
+  if (classe == "TRequeteHttpNotes") return PageNotation<TRequeteHttpNotes>(base, Utilitaires());
+  if (classe == "TRequeteHttpAppreciationsGenerales")
+    return PageNotation<TRequeteHttpAppreciationsGenerales>(base, Utilitaires());
   if (ANom == "GenerationPDF") return Creer<TRequeteHttpGenerationPDF>(base, Utilitaires());
   if (ANom == "ListeServices") return Creer<TRequeteHttpListeServices>(base, Utilitaires());
   if (ANom == "PageSuiviPluriannuel")

@@ -18,6 +18,7 @@
 #include "sessions/tests/SessionsEssai.h"
 #include "sessions/tests/authentification/EspacesScolairesEssai.h"
 #include "sessions/tests/requetes/RequetesEssai.h"
+#include "web/requetes/CvlGestionnaireRequetesHttp.h"
 #include "web/requetes/GestionnaireRequetesHttpWeb.h"
 #include "web/saisie/UtilitaireHttpDialogueServeurMrv.h"
 #include "web/tests/WebEssai.h"
@@ -26,26 +27,32 @@ namespace calvane {
 
 class TRegistreWebEssai {
  public:
-  explicit TRegistreWebEssai(TBaseXiMrv& ABase, THorlogeWebEssai& AHorloge)
+  // ANotation: the server's registry, with the grade requests.
+  explicit TRegistreWebEssai(TBaseXiMrv& ABase, THorlogeWebEssai& AHorloge, bool ANotation = false)
       : FBaseWeb(ABase), FHorlogeWeb(AHorloge) {
-    FRegistreWeb = TGestionnaireRequetesHttpWeb::CreerRegistreWeb(
-        TDependancesGestionnaireRequetesHttp{FBaseWeb,
-                                             FBaseScolaireWeb.get(),
-                                             *FRequetesWeb,
-                                             FDialogueWeb,
-                                             {"https://site.essai", "Calvane 2024", "2024"},
-                                             &FEvenementsWeb,
-                                             nullptr,
-                                             {},
-                                             FHorlogeWeb,
-                                             false,
-                                             {},
-                                             {},
-                                             {}},
-        TDependancesListeUtilitaires{.Dialogue = FDialogueWeb,
-                                     .GestionnaireEvenements = &FEvenementsWeb,
-                                     .ChiffrerAttributPage = false,
-                                     .Horloge = FHorlogeWeb});
+    TDependancesGestionnaireRequetesHttp dependances{FBaseWeb,
+                                                     FBaseScolaireWeb.get(),
+                                                     *FRequetesWeb,
+                                                     FDialogueWeb,
+                                                     {"https://site.essai", "Calvane 2024", "2024"},
+                                                     &FEvenementsWeb,
+                                                     nullptr,
+                                                     {},
+                                                     FHorlogeWeb,
+                                                     false,
+                                                     {},
+                                                     {},
+                                                     {}};
+    TDependancesListeUtilitaires utilitaires{.Dialogue = FDialogueWeb,
+                                             .GestionnaireEvenements = &FEvenementsWeb,
+                                             .ChiffrerAttributPage = false,
+                                             .Horloge = FHorlogeWeb};
+    if (ANotation)
+      FRegistreWeb = TCvlGestionnaireRequetesHttp::CreerRegistreCvl(std::move(dependances),
+                                                                    std::move(utilitaires));
+    else
+      FRegistreWeb = TGestionnaireRequetesHttpWeb::CreerRegistreWeb(std::move(dependances),
+                                                                    std::move(utilitaires));
   }
   ~TRegistreWebEssai() { FRegistreWeb.Reset(); }
 

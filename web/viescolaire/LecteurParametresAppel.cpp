@@ -7,6 +7,7 @@
 #include "http/texte/HttpChaine.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
+#include "web/utilitaires/LectureParametresHttp.h"
 
 namespace calvane {
 
@@ -55,12 +56,7 @@ bool TLecteurParametresAppel::Cardinal(std::string_view ANom, uint32_t& AValeur)
 }
 
 bool TLecteurParametresAppel::Booleen(std::string_view ANom, bool ADefaut) const {
-  const TNoeudXml fils = TXmlNoeudsReponse::Fils(FParametres, ANom);
-  if (!fils) return ADefaut;
-  const std::string texte = fils.Texte();
-  if (texte == "true") return true;
-  if (texte == "false") return false;
-  return ADefaut;
+  return BooleenDuFilsParametresHttp(FParametres, ANom, ADefaut);
 }
 
 uint8_t TLecteurParametresAppel::Genre(std::string_view ANom, uint8_t AMax, uint8_t ADefaut) const {

@@ -2023,3 +2023,169 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
 
 }  // namespace
 }  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The identifiers of the demonstration's 4A, first term and maths service; empty when missing.
+struct TNotationDemo {
+  std::string Classe;
+  std::string Trimestre;
+  std::string Service;
+};
+template <class TBase>
+TNotationDemo NotationDemo(TBase& ABase) {
+  auto ident = [](auto& ATable, auto AEstCelle) -> std::string {
+    for (uint32_t numero : ATable)
+      if (AEstCelle(ATable.Donnees(numero))) return std::to_string(ATable.Donnees(numero).Ident);
+    return {};
+  };
+  return {ident(TableDeBase<TXiClasse>(ABase),
+                [](const TypeClasse& AClasse) { return AClasse.Nom == "4A"; }),
+          ident(TableDeBase<TXiPeriodeNotation>(ABase),
+                [](const TypePeriodeNotation& AP) {
+                  return AP.OrigineCreation == OCPN_Pre_Trimestre1;
+                }),
+          ident(TableDeBase<TXiService>(ABase),
+                [](const TypeService& AS) { return AS.GenreService == GS_Matiere; })};
+}
+
+// The demonstration base's teacher, principal teacher of 4A, reads its first-term results and
+// the formula of Léa's maths average through the listener, the session's dispatch and the
+// grades registry; Léa reads the formula of the same average, her first-term report card and
+// her transcript from her space.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       TheClassResultsAndAnAveragesFormulaGoThroughTheListener) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  const TNotationDemo demo = NotationDemo(*FBaseServeur);
+  const std::string& classe = demo.Classe;
+  const std::string& trimestre = demo.Trimestre;
+  const std::string& service = demo.Service;
+  ASSERT_FALSE(classe.empty() || trimestre.empty() || service.empty());
+  const std::string parametresFormule =
+      "<MethodeCalculMoyenne><Eleve N=\"" + std::to_string(lea) + "\" G=\"4\"/><Classe N=\"" +
+      classe + "\"/><Service N=\"" + service + "\"/><Periode N=\"" + trimestre +
+      "\" G=\"2\"/><MoyenneNette>true</MoyenneNette></MethodeCalculMoyenne>";
+  boost::json::object resultats, formule, formuleEleve, bulletin, releve;
+  AvecNavigateur([&] {
+    TClientEssai professeur;
+    SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    boost::json::object appel =
+        SigneeEleve(TypeGenreOngletInternet::Onglet_ResultatClasses, boost::json::object());
+    appel["xml"] = "<ResultatsClasses><Classe N=\"" + classe + "\" G=\"1\"/><Periode N=\"" +
+                   trimestre + "\" G=\"2\"/></ResultatsClasses>";
+    resultats = AppelerRacine(professeur, "ResultatsClasses", appel);
+    appel = SigneeEleve(TypeGenreOngletInternet::Onglet_Releve, boost::json::object());
+    appel["xml"] = parametresFormule;
+    formule = AppelerRacine(professeur, "MethodeCalculMoyenne", appel);
+    TClientEssai eleve;
+    SeConnecter(eleve, "eleve.html", "lea.petit", "lea.petitDemo1");
+    appel = SigneeEleve(TypeGenreOngletInternet::Onglet_Releve, boost::json::object());
+    appel["xml"] = parametresFormule;
+    formuleEleve = AppelerRacine(eleve, "MethodeCalculMoyenne", appel);
+    appel = SigneeEleve(TypeGenreOngletInternet::Onglet_Bulletin, boost::json::object());
+    appel["xml"] = "<PageBulletins><Eleve N=\"" + std::to_string(lea) +
+                   "\" G=\"4\"/><Periode N=\"" + trimestre + "\" G=\"2\"/></PageBulletins>";
+    bulletin = AppelerRacine(eleve, "PageBulletins", appel);
+    appel = SigneeEleve(TypeGenreOngletInternet::Onglet_Releve, boost::json::object());
+    appel["xml"] = "<PageReleve><Eleve N=\"" + std::to_string(lea) + "\" G=\"4\"/><Periode N=\"" +
+                   trimestre + "\" G=\"2\"/></PageReleve>";
+    releve = AppelerRacine(eleve, "PageReleve", appel);
+  });
+  for (const boost::json::object* reponse :
+       {&resultats, &formule, &formuleEleve, &bulletin, &releve})
+    EXPECT_FALSE(reponse->contains("_Signature_") &&
+                 reponse->at("_Signature_").as_object().contains("Erreur"))
+        << boost::json::serialize(*reponse);
+  const boost::json::value* donnees = resultats.if_contains("donnees");
+  ASSERT_TRUE(donnees && donnees->is_object()) << boost::json::serialize(resultats);
+  const boost::json::value* eleves = donnees->as_object().if_contains("ListeEleves");
+  ASSERT_TRUE(eleves && eleves->is_array() && eleves->as_array().size() == 1u)
+      << boost::json::serialize(resultats);
+  const boost::json::object& ligne = eleves->as_array().front().as_object();
+  EXPECT_EQ(ligne.at("L"), "PETIT Léa") << boost::json::serialize(ligne);
+  ASSERT_EQ(ligne.at("MoyService").as_array().size(), 1u) << boost::json::serialize(ligne);
+  EXPECT_EQ(ligne.at("MoyService").as_array().front().at("L"), "15.00");
+  // He is 4A's principal teacher and the school shows general averages.
+  EXPECT_EQ(donnees->as_object().at("AvecMoyenneGenerale"), true);
+  EXPECT_NE(XmlDeReponse(formule).find("15.00"), std::string::npos) << XmlDeReponse(formule);
+  EXPECT_NE(XmlDeReponse(formuleEleve).find("<FormuleHTML T=\"21\">"), std::string::npos)
+      << boost::json::serialize(formuleEleve);
+  // Her report card, made in 4A, holds the maths line.
+  const std::string xml = XmlDeReponse(bulletin);
+  EXPECT_NE(xml.find("<Editable T=\"2\">false</Editable><Classe N=\"" + classe + "\" L=\"4A\"/>"),
+            std::string::npos)
+      << xml;
+  EXPECT_NE(xml.find("<ListeServices><Service N=\"" + service + "\""), std::string::npos) << xml;
+  // Her transcript lists the assessment with her 15.
+  const std::string xmlReleve = XmlDeReponse(releve);
+  EXPECT_NE(xmlReleve.find("<Note T=\"10\">15,00</Note>"), std::string::npos) << xmlReleve;
+}
+
+// The demonstration's teacher opens the grade sheet of his maths service of 4A for the first
+// term through the listener: its class, Léa and the assessment with her 15.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       ATeachersGradeSheetGoesThroughTheListener) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  const TNotationDemo demo = NotationDemo(*FBaseServeur);
+  const std::string& classe = demo.Classe;
+  const std::string& trimestre = demo.Trimestre;
+  const std::string& service = demo.Service;
+  ASSERT_FALSE(classe.empty() || trimestre.empty() || service.empty());
+  boost::json::object feuille;
+  AvecNavigateur([&] {
+    TClientEssai professeur;
+    SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    boost::json::object appel =
+        SigneeEleve(TypeGenreOngletInternet::Onglet_Saisie_Notes, boost::json::object());
+    appel["xml"] = "<PageNotes><Ressource N=\"" + classe + "\" G=\"1\"/><Service N=\"" + service +
+                   "\"/><Periode N=\"" + trimestre + "\" G=\"2\"/></PageNotes>";
+    feuille = AppelerRacine(professeur, "PageNotes", appel);
+  });
+  EXPECT_FALSE(feuille.contains("_Signature_") &&
+               feuille.at("_Signature_").as_object().contains("Erreur"))
+      << boost::json::serialize(feuille);
+  const std::string xml = XmlDeReponse(feuille);
+  EXPECT_NE(xml.find("<ListeClasses><Classe N=\"" + classe + "\" L=\"4A\"><Service N=\"" + service +
+                     "\"/>"),
+            std::string::npos)
+      << xml;
+  EXPECT_NE(xml.find("<ListeEleves><Eleve N=\"" + std::to_string(lea) + "\""), std::string::npos)
+      << xml;
+  EXPECT_NE(xml.find("<Note T=\"10\">15,00</Note>"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<ServiceEntier N=\"" + service + "\""), std::string::npos) << xml;
+}
+
+// Léa reads her class's first-term council through the listener: the maths line with the
+// class's appraisal of the service.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair, AClassCouncilGoesThroughTheListener) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  const TNotationDemo demo = NotationDemo(*FBaseServeur);
+  const std::string& classe = demo.Classe;
+  const std::string& trimestre = demo.Trimestre;
+  const std::string& service = demo.Service;
+  ASSERT_FALSE(classe.empty() || trimestre.empty() || service.empty());
+  boost::json::object conseil;
+  AvecNavigateur([&] {
+    TClientEssai eleve;
+    SeConnecter(eleve, "eleve.html", "lea.petit", "lea.petitDemo1");
+    boost::json::object appel =
+        SigneeEleve(TypeGenreOngletInternet::Onglet_Bulletin, boost::json::object());
+    appel["xml"] = "<PageConseilDeClasse><Eleve N=\"" + std::to_string(lea) +
+                   "\" G=\"4\"/><Classe N=\"" + classe + "\"/><Periode N=\"" + trimestre +
+                   "\" G=\"2\"/></PageConseilDeClasse>";
+    conseil = AppelerRacine(eleve, "PageConseilDeClasse", appel);
+  });
+  EXPECT_FALSE(conseil.contains("_Signature_") &&
+               conseil.at("_Signature_").as_object().contains("Erreur"))
+      << boost::json::serialize(conseil);
+  const std::string xml = XmlDeReponse(conseil);
+  EXPECT_NE(xml.find("<ListeServices><Service N=\"" + service + "\""), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<Appreciation G=\"9\""), std::string::npos) << xml;
+}
+
+}  // namespace
+}  // namespace calvane

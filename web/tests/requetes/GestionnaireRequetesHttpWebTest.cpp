@@ -639,9 +639,10 @@ TEST_F(CvlGestionnaireRequetesHttpTest, TheGradeRequestsExtendTheCommittedList) 
 class AiguillageRequetesNotationTest : public CvlGestionnaireRequetesHttpTest,
                                        public ::testing::WithParamInterface<TCasAiguillageWeb> {};
 
-// Each case: a signed call of a grade request from a space with one open tab: a stand-in runs,
-// the spaces' or tabs' control refuses the call and ends the session, or, past them, the
-// signature control refuses it in a space whose calls name a member (none named here).
+// Each case: a signed call of a grade request from a space with one open tab: it runs (a
+// stand-in writes its line, a page answers without error), the spaces' or tabs' control
+// refuses the call and ends the session, or, past them, the signature control refuses it in a
+// space whose calls name a member (none named here).
 enum class TIssueNotation : uint8_t { Lancee, Refusee, SansMembre };
 
 TCasAiguillageWeb CasNotation(const char* ANom, TGenreRegistreWeb AEspace,
@@ -658,12 +659,11 @@ TCasAiguillageWeb CasNotation(const char* ANom, TGenreRegistreWeb AEspace,
 using I = TIssueNotation;
 
 const TCasAiguillageWeb KCasAiguillageNotation[] = {
-    CasNotation("PageNotes", KPr, O::Onglet_Saisie_Notes, I::Lancee, "TRequeteHttpNotes"),
+    CasNotation("PageNotes", KPr, O::Onglet_Saisie_Notes, I::Lancee),
     CasNotation("PageNotes", TGenreRegistreWeb::Espace_Parent, O::Onglet_Saisie_Notes, I::Refusee),
     CasNotation("PageBulletins", TGenreRegistreWeb::Espace_Parent, O::Onglet_Bulletin,
                 I::SansMembre),
-    CasNotation("PageBulletins", TGenreRegistreWeb::Espace_Eleve, O::Onglet_Bulletin, I::Lancee,
-                "TRequeteHttpBulletins"),
+    CasNotation("PageBulletins", TGenreRegistreWeb::Espace_Eleve, O::Onglet_Bulletin, I::Lancee),
     CasNotation("PageBulletins", TGenreRegistreWeb::Espace_Parent, O::Onglet_Releve, I::Refusee),
     // Past the controls, the services list answers itself (here refusing a call naming no user).
     CasNotation("ListeServices", KPr, O::Onglet_Agenda, I::Lancee),
@@ -678,22 +678,20 @@ const TCasAiguillageWeb KCasAiguillageNotation[] = {
     CasNotation("GenerationPDF", TGenreRegistreWeb::Mobile_Professeur, O::Onglet_Releve,
                 I::Refusee),
     CasNotation("GenerationPDF", TGenreRegistreWeb::Espace_Commun, O::Onglet_Releve, I::Refusee),
-    CasNotation("PageReleve", TGenreRegistreWeb::Mobile_Eleve, O::Onglet_Releve, I::Lancee,
-                "TRequeteHttpReleve"),
+    CasNotation("PageReleve", TGenreRegistreWeb::Mobile_Eleve, O::Onglet_Releve, I::Lancee),
     CasNotation("PageReleve", TGenreRegistreWeb::Mobile_Parent, O::Onglet_Releve, I::SansMembre),
     CasNotation("PageReleve", TGenreRegistreWeb::Mobile_Professeur, O::Onglet_Releve, I::Refusee),
     CasNotation("PageBulletins", TGenreRegistreWeb::Mobile_Eleve, O::Onglet_Bulletin, I::Refusee),
     CasNotation("PageConseilDeClasse", TGenreRegistreWeb::Espace_Eleve, O::Onglet_Bulletin,
-                I::Lancee, "TRequeteHttpConseilDeClasse"),
+                I::Lancee),
     CasNotation("PageConseilDeClasse", TGenreRegistreWeb::Espace_Parent, O::Onglet_ConseilDeClasse,
                 I::SansMembre),
-    CasNotation("PageConseilDeClasse", KPr, O::Onglet_ConseilDeClasse, I::Lancee,
-                "TRequeteHttpConseilDeClasse"),
+    CasNotation("PageConseilDeClasse", KPr, O::Onglet_ConseilDeClasse, I::Lancee),
     CasNotation("PageConseilDeClasse", KPr, O::Onglet_Releve, I::Refusee),
     CasNotation("MethodeCalculMoyenne", TGenreRegistreWeb::Espace_Entreprise,
                 O::Onglet_ResultatClasses, I::SansMembre),
     CasNotation("MethodeCalculMoyenne", TGenreRegistreWeb::Espace_Eleve, O::Onglet_ResultatClasses,
-                I::Lancee, "TRequeteHttpMethodeCalculMoyenne"),
+                I::Lancee),
     CasNotation("MethodeCalculMoyenne", KPr, O::Onglet_Bulletin, I::Refusee),
     CasNotation("Graphique", KPr, O::Onglet_GraphiqueResultat, I::Refusee),
     CasNotation("Graphique", TGenreRegistreWeb::Espace_Eleve, O::Onglet_GraphiqueResultat,

@@ -1,0 +1,124 @@
+#include "web/notation/RequeteHttpBulletins.h"
+
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
+#include "schooldata/notation/TableMrv_Appreciation.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationEleve.h"
+#include "schooldata/releves/TableMrv_Bulletin.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "sessions/reponses/XmlDonnee.h"
+#include "sessions/reponses/XmlNoeudsReponse.h"
+#include "sessions/reponses/XmlUtilitaireLibelle.h"
+#include "web/bulletin/UtilitaireHttpBulletin.h"
+#include "web/utilitaires/ListeUtilitaires.h"
+
+namespace calvane {
+
+namespace {
+
+using N = TXmlNoeudsReponse;
+
+constexpr const char* KBulletinPasEncorePublie = "Le bulletin sera publié à partir du %0:s.";
+
+}  // namespace
+
+void TRequeteHttpBulletins::Traiter(TParametresHttpConsultation& AParametres) {
+  TPageBulletin page;
+  if (!PreparerPageBulletin(AParametres, page)) return;
+  TBaseXiMrv& base = BaseXi();
+  const TXmlDonnee& xml = XmlDonnee();
+  const TypeGenreEspace espace = AParametres.GenreEspace();
+  const bool professeur = espace == Espace_Professeur;
+  const uint32_t eleve = page.Eleve;
+  const uint32_t classe = page.Classe;
+  const uint32_t periode = page.Periode;
+  const uint32_t utilisateur = page.Utilisateur;
+  const uint32_t relation = page.Relation;
+  const uint32_t numeroBulletin = page.NumeroBulletin;
+  const TypeBulletin& bulletin = page.Bulletin;
+  const TNoeudXml& reponse = AParametres.FNoeud;
+  auto& relationsClasse = TableDeBase<TXiRelationPeriodeNotationClasse>(base);
+  const int32_t predefinie = TableDeBase<TXiPeriodeNotation>(base).IndicePeriodePredefinie(periode);
+  TypeParametresAffichageMaquette affichage;
+  affichage.PourEleve = true;
+  affichage.AvecBulletin_VolumeHoraire = bulletin.AfficherVolumeHoraire;
+  affichage.AvecBulletin_Coefficient = bulletin.AfficherCoefficient;
+  affichage.AvecBulletin_NombreDevoirs = bulletin.AfficherNombreDevoirs;
+  affichage.AvecBulletin_ClassementEleve = bulletin.AfficherClassementEleve;
+  affichage.AvecBulletin_NombrePointsEleve = bulletin.AfficherNbPointsEleve;
+  affichage.AvecBulletin_MoyenneEleve = bulletin.AfficherMoyenneEleve;
+  affichage.AvecBulletin_MoyenneClasse = bulletin.AfficherMoyenneClasse;
+  affichage.AvecBulletin_MoyenneInfEtSup = bulletin.AfficherMoyenneInfSup;
+  affichage.AvecBulletin_ECTS = bulletin.AfficherECTS;
+  affichage.AvecMoyenneGenerale = bulletin.AfficherMoyenneGenerale;
+  // The second and third terms and the second semester compare with the period before; the
+  // third term and the second semester close the year.
+  affichage.AvecBulletin_Evolution =
+      bulletin.EvolutionEleve.Affiche && (predefinie == 1 || predefinie == 2 || predefinie == 4);
+  affichage.AvecBulletin_MoyenneAnnuelle =
+      bulletin.AfficherMoyenneAnnuelle && (predefinie == 2 || predefinie == 4);
+  const uint32_t rappels = NombreMoyennesPeriodesARappeler(classe);
+  affichage.AvecBulletin_MoyennePeriode = bulletin.AfficherRappelMoyenne && rappels != 0;
+  affichage.AvecAppreciationBulletin = true;
+  affichage.DebAppreciation = 1;
+  affichage.FinAppreciation = 3;
+  for (const TypeIntituleBulletin& appreciation : bulletin.Appreciations)
+    if (appreciation.Affiche) ++affichage.NombreAppreciations;
+  affichage.NombreMoyennesPeriodes = rappels;
+  if (AvantPublication(AParametres, page, KBulletinPasEncorePublie)) return;
+
+  if (xml.FClasse) N::CreerNoeudArticle(*xml.FClasse, reponse, "Classe", classe);
+  AjouterParametresAffichage(reponse, numeroBulletin, classe, affichage);
+  AjouterServices(N::CreerNoeud(reponse, "ListeServices"), eleve, page.Impression, affichage, 0,
+                  espace, periode, utilisateur, numeroBulletin, classe);
+
+  // The general appraisals: the pupil's period record, then the template's slots 7, 1 to 6.
+  const TNoeudXml generales = N::CreerNoeud(reponse, "ListeAppreciations");
+  N::CreerBoolean(generales, "Editable",
+                  professeur && TableDeBase<TXiRelationClassePP>(base).EstProfesseurPrincipal(
+                                    utilisateur, classe));
+  if (professeur)
+    N::CreerBoolean(generales, "Cloture",
+                    relation != 0 && relationsClasse.Donnees(relation).AppConseilCloturee);
+  auto& appreciations = TableDeBase<TXiAppreciation>(base);
+  const TXmlUtilitaireLibelle<TXiAppreciation, &TypeAppreciation::Intitule> utilitaireAppreciation(
+      appreciations, xml);
+  const auto& slots = bulletin.AppreciationsGenerales;
+  if (slots[AG_Mention].Affiche) {
+    auto& fiches = TableDeBase<TXiRelationPeriodeNotationEleve>(base);
+    uint32_t fiche = 0;
+    for (const uint32_t numero : fiches)
+      if (fiches.Donnees(numero).NumeroEleve == eleve &&
+          fiches.Donnees(numero).NumeroPeriodeNotation == periode)
+        fiche = numero;
+    const TXmlUtilitaireLibelle<TXiRelationPeriodeNotationEleve,
+                                &TypeRelationPeriodeNotationEleve::Commentaire>
+        utilitaireFiche(fiches, xml);
+    const TNoeudXml noeud =
+        fiche != 0 ? N::CreerNoeudArticle(utilitaireFiche, generales, "Appreciation", fiche, 8)
+                   : N::CreerNoeud(generales, "Appreciation", 8);
+    N::CreerString(noeud, "Intitule", slots[AG_Mention].IntituleBulletin);
+  }
+  for (const uint32_t slot : {7u, 1u, 2u, 3u, 4u, 5u, 6u}) {
+    const TypeIntituleBulletin& intitule = slots[static_cast<TypeAppreciationGenerale>(slot - 1)];
+    if (!intitule.Affiche) continue;
+    const uint32_t appreciation =
+        appreciations.ChercherAppreciation(eleve, classe, 0, periode, slot);
+    const TNoeudXml noeud = appreciation != 0
+                                ? N::CreerNoeudArticle(utilitaireAppreciation, generales,
+                                                       "Appreciation", appreciation, slot)
+                                : N::CreerNoeud(generales, "Appreciation", slot);
+    N::CreerString(noeud, "Intitule", intitule.IntituleBulletin);
+  }
+
+  if (bulletin.AfficherResponsable) N::CreerString(reponse, "Signataire", bulletin.NomSignataire);
+  AjouterGeneral(reponse, eleve, affichage, 0, numeroBulletin, classe);
+  Utilitaires().Bulletin().AjouterListeStages(reponse, eleve, bulletin.AfficherAppreciationsMDS,
+                                              bulletin.AfficherAppreciationsProfReferents,
+                                              bulletin.AfficherEntrepriseStage,
+                                              bulletin.AfficherInfosGeneralesStages, periode);
+}
+
+}  // namespace calvane

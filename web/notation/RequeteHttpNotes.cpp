@@ -1,0 +1,204 @@
+#include "web/notation/RequeteHttpNotes.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/moyennes/ContexteNotation.h"
+#include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
+#include "schooldata/notation/Requetes_ServiceNotation.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_NoteDEleve.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationDevoirService.h"
+#include "schooldata/notation/TableMrv_RelationEleveService.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/notes/Note.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "sessions/notes/HttpChaineNote.h"
+#include "sessions/reponses/XmlDonnee.h"
+#include "sessions/reponses/XmlNoeudsReponse.h"
+#include "sessions/reponses/XmlUtilitaireLibelle.h"
+#include "web/utilitaires/LectureParametresHttp.h"
+
+namespace calvane {
+
+namespace {
+
+using N = TXmlNoeudsReponse;
+
+constexpr int64_t KPositionIndex = -2;
+constexpr int64_t KGenrePeriodePredefinie = 2;
+constexpr int64_t KGenreAutrePeriode = 4;
+// A pupil without a grade in the assessment.
+constexpr const char* KSansNote = "-2";
+
+}  // namespace
+
+void TRequeteHttpNotes::Traiter(TParametresHttpConsultation& AParametres) {
+  TBaseXiMrv& base = BaseXi();
+  const TXmlDonnee& xml = XmlDonnee();
+  const TNoeudXml& parametres = AParametres.FNoeudParametres;
+  auto& services = TableDeBase<TXiService>(base);
+  TXmlUtilitaireXi utilitaireService(services, nullptr);
+  utilitaireService.SetXmlDonnee(&xml);
+  const uint32_t service = NumeroDuFilsParametresHttp(&utilitaireService, parametres, "Service");
+  TypeChoixNotation mode = TousLesDevoirs;
+  const uint32_t periode = LirePeriode(parametres, mode);
+  const auto* visu = base.Requetes<TRequetesVisuCalculMoyenne>();
+  TRequetesServiceNotation* servicesNotation = base.Requetes<TRequetesServiceNotation>();
+  if (service == 0 || !visu || !servicesNotation || !xml.FEleve || !xml.FClasse) return;
+  // The web space rights of the signature's member; the user's when it names none.
+  const uint32_t membre = AParametres.NumeroMembre != 0
+                              ? AParametres.NumeroMembre
+                              : AParametres.FParametresSession.FNumeroUtilisateur;
+  const TypeService& donnees = services.Donnees(service);
+  PreparerContexteNotation(base, membre, periode, donnees.NumeroGroupe, donnees.NumeroClasse, mode);
+  const TContexteNotation& contexte = TContexteNotation::Instance();
+  const TDateTime debut = contexte.PeriodeNotationCalcul.DateDebutNotation;
+  const TDateTime fin = contexte.PeriodeNotationCalcul.DateFinNotation;
+  auto creerNote = [&](const TNoeudXml& ANoeud, const char* ANom, TypeNote ANote) {
+    N::CreerVariable(ANoeud, ANom, TypeHttpVariable::TypeHttpNote,
+                     THttpChaineNote::TypeNoteToString(*visu, ANote));
+  };
+  const TNoeudXml& reponse = AParametres.FNoeud;
+
+  // 1. The member's rights.
+  const TypeAutorisationProfesseur droits =
+      TableDeBase<TXiProfesseur>(base).AutorisationDeProfesseur(membre);
+  const TNoeudXml autorisations = N::CreerNoeud(reponse, "Autorisations");
+  N::CreerBoolean(autorisations, "ModifierCoefficientGeneral", droits.AutInternet.ModifCoefGeneral);
+  N::CreerBoolean(autorisations, "ModifierParametresServices",
+                  droits.AutInternet.ModifierFicheService);
+
+  // The whole service of a class share, and the class services it is split into.
+  const uint32_t principal = services.EstUnServiceDeClasseEtDeGroupe(service) &&
+                                     services.ServiceDeGroupeCorrespondant(service) != 0
+                                 ? services.ServiceDeGroupeCorrespondant(service)
+                                 : service;
+  std::vector<uint32_t> servicesDeClasse;
+  if (services.Donnees(principal).NumeroClasse != 0) {
+    servicesDeClasse.push_back(principal);
+  } else {
+    for (const uint32_t part :
+         services.ListerServicesDeGroupe(services.Donnees(principal).NumeroGroupe, true))
+      if (services.EstUnServiceDeClasseEtDeGroupe(part) &&
+          services.ServiceDeGroupeCorrespondant(part) == principal)
+        servicesDeClasse.push_back(part);
+  }
+
+  // 2. The classes with their grading periods.
+  auto& classes = TableDeBase<TXiClasse>(base);
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(base);
+  auto& relationsClasses = TableDeBase<TXiRelationPeriodeNotationClasse>(base);
+  const TXmlUtilitaireLibelle<TXiPeriodeNotation, &TypePeriodeNotation::Libelle> utilitairePeriode(
+      periodes, xml);
+  const TNoeudXml listeClasses = N::CreerNoeud(reponse, "ListeClasses");
+  for (const uint32_t part : servicesDeClasse) {
+    const uint32_t classe = services.Donnees(part).NumeroClasse;
+    const TNoeudXml noeudClasse =
+        N::CreerNoeudArticle(*xml.FClasse, listeClasses, "Classe", classe);
+    N::CreerNoeudArticle(utilitaireService, noeudClasse, "Service", part);
+    const TypeGenreNotation genre = classes.GenreNotation(classe);
+    // A class-and-group share is graded as its whole service.
+    const uint32_t serviceNote = services.EstUnServiceDeClasseEtDeGroupe(part) ? principal : part;
+    for (const uint32_t relation : relationsClasses.ListerRelationsDeLaClasse(classe)) {
+      const TypeRelationPeriodeNotationClasse& ligne = relationsClasses.Donnees(relation);
+      const uint32_t laPeriode = ligne.NumeroPeriodeNotation;
+      if (!periodes.ArticleExiste(laPeriode)) continue;
+      const bool predefinie = periodes.EstUnePeriodePredefinie(laPeriode);
+      if (predefinie && periodes.GenreNotation(laPeriode) != genre) continue;
+      TNoeudXml noeud =
+          N::CreerNoeudArticle(utilitairePeriode, noeudClasse, "Periode", laPeriode,
+                               predefinie ? KGenrePeriodePredefinie : KGenreAutrePeriode);
+      if (ligne.NoteCloturee ||
+          !servicesNotation->EstServiceActifSurPeriode(laPeriode, serviceNote))
+        noeud.SetAttribut("A", "1");
+      creerNote(noeud, "CoefficientClasse", static_cast<TypeNote>(ligne.Coefficient));
+    }
+  }
+
+  // 3. The pupils, class by class, with their bonus or malus of each period.
+  auto& eleves = TableDeBase<TXiEleve>(base);
+  auto& relationsServices = TableDeBase<TXiRelationPeriodeNotationService>(base);
+  auto& bonus = TableDeBase<TXiRelationEleveService>(base);
+  const TNoeudXml listeEleves = N::CreerNoeud(reponse, "ListeEleves");
+  for (const uint32_t part : servicesDeClasse) {
+    for (const uint32_t eleve : servicesNotation->ListerElevesDuService(part, debut, fin).Items()) {
+      if (!eleves.ArticleExiste(eleve)) continue;
+      const TNoeudXml noeudEleve =
+          N::CreerNoeudArticle(*xml.FEleve, listeEleves, "Eleve", eleve, -1, {}, KPositionIndex);
+      const TNoeudXml listePeriodes = N::CreerNoeud(noeudEleve, "ListePeriodes");
+      for (const uint32_t laPeriode : periodes) {
+        const TNoeudXml noeud =
+            N::CreerNoeudArticle(utilitairePeriode, listePeriodes, "Periode", laPeriode);
+        TypeNote valeur = 0;
+        const uint32_t relation = relationsServices.ChercherParPeriodeEtService(laPeriode, part);
+        if (relation != 0)
+          for (const uint32_t ligne : bonus.ListerRelationsDeLaRelation(relation))
+            if (bonus.Donnees(ligne).NumeroEleve == eleve)
+              valeur = static_cast<TypeNote>(bonus.Donnees(ligne).Bonus);
+        creerNote(noeud, "BonusMalus", valeur);
+      }
+    }
+  }
+
+  // 4. The assessments of the period (any period without one), each once, with every grade.
+  auto& devoirs = TableDeBase<TXiDevoir>(base);
+  auto& liens = TableDeBase<TXiRelationDevoirService>(base);
+  auto& notes = TableDeBase<TXiNoteDEleve>(base);
+  TXmlUtilitaireXi utilitaireDevoir(devoirs, nullptr);
+  utilitaireDevoir.SetXmlDonnee(&xml);
+  const TNoeudXml listeDevoirs = N::CreerNoeud(reponse, "ListeDevoirs");
+  std::set<uint32_t> ecrits;
+  for (const uint32_t lien : liens.ListerRelationsDuService(service)) {
+    const TypeRelationDevoirService& relation = liens.Donnees(lien);
+    const uint32_t devoir = relation.NumeroDevoir;
+    if (!devoirs.ArticleExiste(devoir) || ecrits.contains(devoir)) continue;
+    if (periode != 0 && relation.NumeroPeriodeNotationPrincipale != periode &&
+        relation.NumeroPeriodeNotationSecondaire != periode)
+      continue;
+    ecrits.insert(devoir);
+    const TypeDevoir& ligne = devoirs.Donnees(devoir);
+    const TNoeudXml noeud = N::CreerNoeudArticle(utilitaireDevoir, listeDevoirs, "Devoir", devoir,
+                                                 -1, {}, KPositionIndex);
+    N::CreerNoeudArticle(utilitaireService, noeud, "Service", ligne.NumeroService);
+    N::CreerDateTime(noeud, "Date", ligne.DateDevoir);
+    N::CreerBoolean(noeud, "Verrouille", ligne.Verrouille);
+    // The scale as a whole grade.
+    creerNote(
+        noeud, "Bareme",
+        ComposerNote(UnitesNote(ligne.Bareme) + (CentiemesNote(ligne.Bareme) >= 50 ? 1 : 0), 0));
+    creerNote(noeud, "Coefficient", static_cast<TypeNote>(ligne.Coefficient));
+    N::CreerString(noeud, "Commentaire", ligne.Commentaire);
+    N::CreerBoolean(noeud, "CommeUnBonus", ligne.Facultatif && ligne.Bonus);
+    N::CreerBoolean(noeud, "CommeUneNote", ligne.Facultatif && !ligne.Bonus);
+    N::CreerBoolean(noeud, "RamenerSur20", ligne.RamenerSur20);
+    N::CreerDateTime(noeud, "DatePublication", ligne.DatePublication);
+    if (!ligne.LibelleCorrige.empty() || ligne.NumeroFichierExterneCorrige != 0)
+      N::CreerString(noeud, "LibelleCorrige", ligne.LibelleCorrige);
+    const TNoeudXml notesDevoir = N::CreerNoeud(noeud, "ListeEleves");
+    for (const uint32_t eleve :
+         servicesNotation->ListerElevesDuService(ligne.NumeroService, debut, fin).Items()) {
+      if (!eleves.ArticleExiste(eleve)) continue;
+      const TNoeudXml noeudEleve = N::CreerNoeudArticle(*xml.FEleve, notesDevoir, "Eleve", eleve);
+      const uint32_t note = notes.ChercherNote(devoir, eleve);
+      if (note != 0)
+        creerNote(noeudEleve, "Note", notes.Donnees(note).Note);
+      else
+        N::CreerVariable(noeudEleve, "Note", TypeHttpVariable::TypeHttpNote, KSansNote);
+    }
+  }
+
+  // 5. The whole service.
+  N::CreerNoeudArticle(utilitaireService, reponse, "ServiceEntier", principal);
+}
+
+}  // namespace calvane

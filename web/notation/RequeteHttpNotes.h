@@ -1,0 +1,22 @@
+#pragma once
+
+#include "web/notation/UtilitaireHttpGlobalesCalvane.h"
+
+namespace calvane {
+
+// "PageNotes": a teacher's grade sheet of one service for a period: his two rights on
+// coefficients and service settings, the classes of the service with their grading periods
+// (inactive when the grades are closed or the service is not graded there), the pupils with
+// their bonus or malus per period, the assessments of the period with every pupil's grade (-2
+// without one) and the whole service. No reply without a known service. No state; main thread
+// only.
+class TRequeteHttpNotes : public TUtilitaireHttpGlobalesCalvane {
+  CALVANE_CLASSE(TRequeteHttpNotes, TUtilitaireHttpGlobalesCalvane)
+
+ public:
+  using TUtilitaireHttpGlobalesCalvane::TUtilitaireHttpGlobalesCalvane;
+
+  void Traiter(TParametresHttpConsultation& AParametres) override;
+};
+
+}  // namespace calvane

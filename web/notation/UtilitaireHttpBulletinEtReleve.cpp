@@ -1,0 +1,794 @@
+#include "web/notation/UtilitaireHttpBulletinEtReleve.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "foundation/texte/Format.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/FormatDate.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/moyennes/ContexteNotation.h"
+#include "schooldata/moyennes/GardeLignesCourantes.h"
+#include "schooldata/moyennes/IndexCalculMoyennes.h"
+#include "schooldata/moyennes/IterateursBase.h"
+#include "schooldata/moyennes/MoyenneEleveService.h"
+#include "schooldata/moyennes/MoyennesGenerales.h"
+#include "schooldata/moyennes/PeriodeNotation.h"
+#include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
+#include "schooldata/moyennes/Service.h"
+#include "schooldata/notation/Requetes_Coefficient.h"
+#include "schooldata/notation/Requetes_ServiceNotation.h"
+#include "schooldata/notation/TableMrv_Appreciation.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_NoteDEleve.h"
+#include "schooldata/notation/TableMrv_RelationDevoirService.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/parametres/ParametresImpression.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/releves/TableMrv_Bulletin.h"
+#include "schooldata/releves/TableMrv_MaquetteReleve.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "sessions/notes/HttpChaineNote.h"
+#include "sessions/reponses/XmlDonnee.h"
+#include "sessions/reponses/XmlNoeudsReponse.h"
+#include "sessions/reponses/XmlUtilitaireLibelle.h"
+#include "web/utilitaires/LectureParametresHttp.h"
+
+namespace calvane {
+
+namespace {
+
+using N = TXmlNoeudsReponse;
+
+constexpr const char* KIntituleAppreciationsClasse = "Appréciations générales de la classe";
+
+// The label of a recalled period's average.
+std::string LibelleMoyennePeriode(TypeOrigineCreationPeriodeNotation AOrigine) {
+  switch (AOrigine) {
+    case OCPN_Pre_Trimestre1:
+      return "Moy. T1";
+    case OCPN_Pre_Trimestre2:
+      return "Moy. T2";
+    case OCPN_Pre_Trimestre3:
+      return "Moy. T3";
+    case OCPN_Pre_Semestre1:
+      return "Moy. S1";
+    case OCPN_Pre_Semestre2:
+      return "Moy. S2";
+    default:
+      return {};
+  }
+}
+
+// The switches of a line read from its service row (report cards).
+struct TOptionsLigneService {
+  bool AvecMoyenneRegroupement = false;
+  bool AvecAppreciationParSousService = false;
+  bool AvecMatiere = true;
+  bool AvecSousMatiere = false;
+  bool AvecMoyenneSousMatiere = false;
+  bool AvecMoyennes = false;
+  bool AvecProfesseurResponsable = false;
+  bool AvecLibelleEnseignantMatiereSurMemeLigne = false;
+  bool AvecLibelleEnseignantSousMatiere = false;
+  bool AvecLibelleMatiere = true;
+  bool AvecLibelleSousMatiere = false;
+};
+
+// A line already placed: its element (null when the line was left out) and its switches.
+struct TLigne {
+  TNoeudXml Noeud;
+  TOptionsLigneService Options;
+};
+
+uint32_t MasqueOptions(const TypeOptionsImpressionServiceBulletin& AOptions) {
+  uint32_t masque = 0;
+  for (int bit = OISB_Absent; bit <= OISB_SansAppreciation; ++bit)
+    if (AOptions.Contient(static_cast<TypeOptionImpressionServiceBulletin>(bit)))
+      masque |= 1u << bit;
+  return masque;
+}
+
+uint32_t MasqueOptionsReleve(const TypeOptionsImpressionServiceReleve& AOptions) {
+  uint32_t masque = 0;
+  for (int bit = OISR_Absent; bit <= OISR_CoeffNul; ++bit)
+    if (AOptions.Contient(static_cast<TypeOptionImpressionServiceReleve>(bit))) masque |= 1u << bit;
+  return masque;
+}
+
+bool EstLigneMatiere(const TypeService& AService) {
+  return AService.GenreService == GS_Matiere && AService.IdentServiceRattachement == 0;
+}
+
+}  // namespace
+
+TUtilitaireHttpBulletinEtReleve::TypeTabParametresAffichageImpression
+TUtilitaireHttpBulletinEtReleve::ParametresImpression(uint32_t AOptionsMatiere,
+                                                      uint32_t AOptionsSousMatiere, int ANombreBits,
+                                                      bool AAnnotation) {
+  TypeTabParametresAffichageImpression parametres{};
+  const uint32_t options[2] = {AOptionsMatiere, AOptionsSousMatiere};
+  for (int element = 0; element < 2; ++element) {
+    TypeParametresAffichageImpression& p = parametres[element];
+    bool* bits[] = {&p.AvecService_DevoirAbsent,    &p.AvecService_DevoirNonNote,
+                    &p.AvecService_DevoirDispense,  &p.AvecService_DevoirInapte,
+                    &p.AvecService_DevoirNonRendu,  &p.AvecService_SansNotation,
+                    &p.AvecService_SansDevoir,      &p.AvecService_CoefficientNul,
+                    &p.AvecService_SansAppreciation};
+    for (int bit = 0; bit < ANombreBits && bit < 9; ++bit)
+      *bits[bit] = (options[element] >> bit) & 1;
+    p.AvecMoyenne_Annotation = AAnnotation;
+  }
+  return parametres;
+}
+
+bool TUtilitaireHttpBulletinEtReleve::PreparerPageBulletin(TParametresHttpConsultation& AParametres,
+                                                           TPageBulletin& APage,
+                                                           bool AReleve) const {
+  TBaseXiMrv& base = BaseXi();
+  const TXmlDonnee& xml = XmlDonnee();
+  const TNoeudXml& parametres = AParametres.FNoeudParametres;
+  APage.Periode = LirePeriode(parametres, APage.Mode);
+  const TypeGenreEspace espace = AParametres.GenreEspace();
+  const bool professeur = espace == Espace_Professeur;
+  const bool toutGenre = AReleve && professeur;
+  if (APage.Periode == 0 ||
+      (!toutGenre && APage.Mode != NotationParDefaut && APage.Mode != ParPeriode))
+    return false;
+  APage.Releve = AReleve;
+  APage.Limite = AReleve ? DateLimitePublication(espace, Maintenant()) : 0;
+  APage.Eleve = NumeroDuFilsParametresHttp(xml.FEleve, parametres, "Eleve");
+  APage.Classe = NumeroDuFilsParametresHttp(xml.FClasse, parametres, "Classe");
+  const bool avecUtilisateur = professeur || (AReleve && espace == Mobile_Professeur);
+  APage.Utilisateur = avecUtilisateur ? AParametres.FParametresSession.FNumeroUtilisateur : 0;
+  auto preparer = [&] {
+    PreparerContexteNotation(base, APage.Utilisateur, APage.Periode, 0, APage.Classe, APage.Mode);
+  };
+  preparer();
+  if (APage.Classe == 0) {
+    const TypePeriodeNotationCalcul& calcul = TContexteNotation::Instance().PeriodeNotationCalcul;
+    if (TRequetesEleve* requetes = base.RequetesEleve()) {
+      const auto classes =
+          requetes->ClassesDEleve(APage.Eleve, calcul.DateDebutNotation, calcul.DateFinNotation)
+              .Items();
+      if (!classes.empty()) APage.Classe = classes.front();
+    }
+    preparer();
+  }
+  N::CreerBoolean(AParametres.FNoeud, "Editable", professeur);
+  if (!professeur) {
+    if (const uint32_t deBulletin = ClasseDeBulletin(APage.Eleve, APage.Limite); deBulletin != 0)
+      APage.Classe = deBulletin;
+    preparer();
+  }
+  auto& relations = TableDeBase<TXiRelationPeriodeNotationClasse>(base);
+  APage.Relation = relations.ChercherParClasseEtPeriode(APage.Classe, APage.Periode);
+  APage.NumeroBulletin = relations.GetBulletin(APage.Classe, APage.Periode);
+  auto& bulletins = TableDeBase<TXiBulletin>(base);
+  APage.Bulletin = bulletins.ArticleExiste(APage.NumeroBulletin)
+                       ? bulletins.Donnees(APage.NumeroBulletin)
+                       : TypeBulletin{};
+  const auto& impression = ParametresDeBase<TParametresImpression>(base);
+  if (AReleve) {
+    APage.NumeroMaquetteReleve =
+        TableDeBase<TXiClasse>(base).ArticleExiste(APage.Classe)
+            ? TableDeBase<TXiClasse>(base).Donnees(APage.Classe).NumeroMaquetteReleve
+            : 0;
+    APage.Impression =
+        ParametresImpression(MasqueOptionsReleve(impression.GetOptionsImpressionServiceReleve(0)),
+                             MasqueOptionsReleve(impression.GetOptionsImpressionServiceReleve(1)),
+                             8, impression.GetImprimerAnnotationServiceReleve());
+    // A transcript keeps its lines without appraisal.
+    for (TypeParametresAffichageImpression& element : APage.Impression)
+      element.AvecService_SansAppreciation = true;
+    return true;
+  }
+  APage.Impression =
+      ParametresImpression(MasqueOptions(impression.GetOptionsImpressionServiceBulletin(0)),
+                           MasqueOptions(impression.GetOptionsImpressionServiceBulletin(1)), 9,
+                           impression.GetImprimerAnnotationServiceBulletin());
+  return true;
+}
+
+bool TUtilitaireHttpBulletinEtReleve::AvantPublication(TParametresHttpConsultation& AParametres,
+                                                       const TPageBulletin& APage,
+                                                       const char* AMessage) const {
+  if (AParametres.GenreEspace() == Espace_Professeur || APage.Relation == 0) return false;
+  const TypeRelationPeriodeNotationClasse& relation =
+      TableDeBase<TXiRelationPeriodeNotationClasse>(BaseXi()).Donnees(APage.Relation);
+  const TDateTime publication =
+      APage.Releve ? relation.DatePublicationReleve : relation.DatePublicationBulletin;
+  if (std::floor(Maintenant()) >= std::floor(publication)) return false;
+  N::CreerString(AParametres.FNoeud, "Message",
+                 Formater(AMessage, {FormaterDate("dd/mm/yy", publication)}));
+  return true;
+}
+
+std::vector<uint32_t> TUtilitaireHttpBulletinEtReleve::PeriodesARappeler(uint32_t AClasse) const {
+  std::vector<uint32_t> periodes = ListerPeriodesPredefiniesDuGenre(
+      BaseXi(), TableDeBase<TXiClasse>(BaseXi()).GenreNotation(AClasse));
+  periodes.resize(std::min<size_t>(periodes.size(), NombreMoyennesPeriodesARappeler(AClasse)));
+  return periodes;
+}
+
+uint32_t TUtilitaireHttpBulletinEtReleve::NombreMoyennesPeriodesARappeler(uint32_t AClasse) const {
+  const TContexteNotation& contexte = TContexteNotation::Instance();
+  const uint32_t rang = contexte.NumeroPeriodeNotationCourante;
+  const bool annee = contexte.ChoixNotationCourant == AnneeComplete;
+  switch (TableDeBase<TXiClasse>(BaseXi()).GenreNotation(AClasse)) {
+    case Trimestrielle:
+      if (annee) return 3;
+      return rang == 2 || rang == 3 ? rang - 1 : 0;
+    case Semestrielle:
+      if (annee) return 2;
+      return rang == 5 ? 1 : 0;
+    default:
+      return 0;
+  }
+}
+
+void TUtilitaireHttpBulletinEtReleve::AjouterParametresAffichage(
+    const TNoeudXml& ANoeud, uint32_t ABulletin, uint32_t AClasse,
+    const TypeParametresAffichageMaquette& AAffichage) const {
+  const TypeParametresAffichageMaquette& a = AAffichage;
+  const TNoeudXml noeud = N::CreerNoeud(ANoeud, "ParametresAffichage");
+  const std::pair<const char*, bool> booleens[] = {
+      {"AvecAppreciationParSousService", a.AvecAppreciationParSousService},
+      {"AvecMoyenneGenerale", a.AvecMoyenneGenerale},
+      {"AvecVolumeHoraire", a.AvecBulletin_VolumeHoraire},
+      {"AvecCoefficient", a.AvecBulletin_Coefficient},
+      {"AvecNombreDevoirs", a.AvecBulletin_NombreDevoirs},
+      {"AvecEvolution", a.AvecBulletin_Evolution},
+      {"AvecClassementEleve", a.AvecBulletin_ClassementEleve},
+      {"AvecNombrePointsEleve", a.AvecBulletin_NombrePointsEleve},
+      {"AvecNombrePointsEntre", a.AvecBulletin_NombreNotesEntre},
+      {"AvecMoyenneEleve", a.AvecBulletin_MoyenneEleve},
+      {"AvecMoyenneClasse", a.AvecBulletin_MoyenneClasse},
+      {"AvecMoyenneInfSup", a.AvecBulletin_MoyenneInfEtSup},
+      {"AvecMoyennePeriode", a.AvecBulletin_MoyennePeriode},
+      {"AvecMoyenneAnnuelle", a.AvecBulletin_MoyenneAnnuelle},
+      {"AvecECTS", a.AvecBulletin_ECTS}};
+  for (const auto& [nom, valeur] : booleens) N::CreerBoolean(noeud, nom, valeur);
+  N::CreerCardinal(noeud, "NombreAppreciations", a.NombreAppreciations);
+  N::CreerCardinal(noeud, "NombreMoyennesPeriodes", a.NombreMoyennesPeriodes);
+  N::CreerBoolean(noeud, "AvecDevoirsCommentaire", a.AvecDevoirs_Commentaire);
+  N::CreerBoolean(noeud, "AvecDevoirsDate", a.AvecDevoirs_Date);
+  N::CreerBoolean(noeud, "AvecDevoirsCoefficient", a.AvecDevoirs_Coefficient);
+
+  TBaseXiMrv& base = BaseXi();
+  if (a.AvecBulletin_MoyennePeriode) {
+    auto& periodes = TableDeBase<TXiPeriodeNotation>(base);
+    const TXmlUtilitaireLibelle<TXiPeriodeNotation, &TypePeriodeNotation::Libelle> utilitaire(
+        periodes, XmlDonnee());
+    for (const uint32_t periode : ListerPeriodesPredefiniesDuGenre(
+             base, TableDeBase<TXiClasse>(base).GenreNotation(AClasse)))
+      N::CreerNoeudArticle(utilitaire, noeud, "Periode", periode, 4,
+                           LibelleMoyennePeriode(periodes.Donnees(periode).OrigineCreation));
+  }
+  auto& bulletins = TableDeBase<TXiBulletin>(base);
+  if (a.AvecAppreciationBulletin && bulletins.ArticleExiste(ABulletin)) {
+    const TypeBulletin& bulletin = bulletins.Donnees(ABulletin);
+    for (uint32_t rang = 0; rang < bulletin.Appreciations.size(); ++rang)
+      if (bulletin.Appreciations[rang].Affiche)
+        N::CreerNoeud(noeud, "IntituleAppreciation", rang + 1)
+            .SetAttribut("L", bulletin.Appreciations[rang].IntituleBulletin);
+  }
+  if (a.AvecAppreciationConseilDeClasse)
+    N::CreerNoeud(noeud, "IntituleAppreciation", 9).SetAttribut("L", KIntituleAppreciationsClasse);
+}
+
+void TUtilitaireHttpBulletinEtReleve::AjouterAppreciation(const TNoeudXml& ANoeud, uint32_t ARang,
+                                                          uint32_t AClasse, uint32_t AEleve,
+                                                          uint32_t AService) const {
+  auto& appreciations = TableDeBase<TXiAppreciation>(BaseXi());
+  const uint32_t appreciation = appreciations.ChercherAppreciation(
+      ARang == 9 ? 0 : AEleve, AClasse, AService,
+      TContexteNotation::Instance().NumeroPeriodeNotationCourante, ARang);
+  if (appreciation == 0) {
+    N::CreerNoeud(ANoeud, "Appreciation", ARang);
+    return;
+  }
+  const TXmlUtilitaireLibelle<TXiAppreciation, &TypeAppreciation::Intitule> utilitaire(
+      appreciations, XmlDonnee());
+  N::CreerNoeudArticle(utilitaire, ANoeud, "Appreciation", appreciation, ARang);
+}
+
+namespace {
+
+// What one page's lines share while they are built.
+struct TPageLignes {
+  TBaseXiMrv& Base;
+  const TXmlDonnee& Xml;
+  const TRequetesVisuCalculMoyenne& Visu;
+  TXiService& Services;
+  TXmlUtilitaireXi& UtilitaireService;
+  uint32_t Eleve;
+  uint32_t Classe;
+  uint32_t Periode;
+  uint32_t Utilisateur;
+  uint32_t Bulletin;
+  TypeGenreEspace Espace;
+  TDateTime Limite;
+  TDateTime Aujourdhui;
+  const TUtilitaireHttpBulletinEtReleve::TypeTabParametresAffichageImpression& Impression;
+  const TUtilitaireHttpBulletinEtReleve::TypeParametresAffichageMaquette& Affichage;
+  std::vector<uint32_t> PeriodesRappelees;
+  std::map<uint32_t, TLigne> Lignes;
+
+  std::string Note(TypeNote ANote) const { return THttpChaineNote::TypeNoteToString(Visu, ANote); }
+  void CreerNote(const TNoeudXml& ANoeud, const char* ANom, TypeNote ANote) const {
+    N::CreerVariable(ANoeud, ANom, TypeHttpVariable::TypeHttpNote, Note(ANote));
+  }
+};
+
+TOptionsLigneService OptionsDeService(const TypeService& AService) {
+  TOptionsLigneService options;
+  options.AvecMoyenneRegroupement = AService.AfficherMoyenneRegroupement;
+  options.AvecAppreciationParSousService = AService.AppreciationParSousService;
+  options.AvecSousMatiere = AService.AfficherSousMatiere;
+  options.AvecMoyenneSousMatiere = AService.AfficherMoyenneSousMatiere;
+  options.AvecMoyennes = EstLigneMatiere(AService) || AService.AvecMoyenneMatiere;
+  options.AvecProfesseurResponsable = AService.AfficherProfResponsable;
+  options.AvecLibelleEnseignantMatiereSurMemeLigne = AService.AfficherToutProfSurLigneResponsable;
+  options.AvecLibelleEnseignantSousMatiere = AService.AfficherProfSousMatiere;
+  options.AvecLibelleSousMatiere = AService.AfficherMatiereSousService;
+  return options;
+}
+
+// The coefficient of a line for the period: a subject line's from the general coefficients,
+// a sub-line's from the service's settings of the period.
+TypeNote CoefficientLigne(TPageLignes& APage, uint32_t AService, bool ALigneMatiere) {
+  if (ALigneMatiere) {
+    if (auto* coefficients = APage.Base.Requetes<TRequetesCoefficient>()) {
+      const uint16_t coefficient =
+          coefficients->CoefficientDuService(AService, 0, APage.Periode, 0);
+      return coefficient == TRequetesCoefficient::kCoefficientsDiscordants ? KNoteUn : coefficient;
+    }
+    return KNoteUn;
+  }
+  auto& relations = TableDeBase<TXiRelationPeriodeNotationService>(APage.Base);
+  const uint32_t relation = relations.ChercherParPeriodeEtService(APage.Periode, AService);
+  return relation != 0 ? relations.Donnees(relation).CoefficientService : KNoteUn;
+}
+
+// Whether the line shows: a grade to show, or no assessment and lines without any kept; a
+// coefficient, or lines of coefficient 0 kept; an appraisal of its ranks, or lines without
+// any kept. The pupil and the service are current.
+bool LigneActive(TPageLignes& APage, uint32_t AService, bool ALigneMatiere, TypeNote ACoefficient) {
+  const auto& impression = APage.Impression[ALigneMatiere ? 0 : 1];
+  TBaseXi& base = APage.Base;
+  const int32_t devoirs = NombreDevoirsService(base, AService, nullptr);
+  const int32_t notes = NombreDevoirsNotesEleve(base, AService, nullptr);
+  const bool noteAMontrer = NombreDevoirsNoteNumeriqueEleve(base, AService, nullptr) > 0 ||
+                            (impression.AvecService_DevoirAbsent &&
+                             NombreDevoirsAbsentEleve(base, AService, nullptr) > 0) ||
+                            (impression.AvecService_DevoirNonNote &&
+                             NombreDevoirsNonNoteEleve(base, AService, nullptr) > 0) ||
+                            (impression.AvecService_DevoirDispense &&
+                             NombreDevoirsDispenseEleve(base, AService, nullptr) > 0) ||
+                            (impression.AvecService_DevoirInapte &&
+                             NombreDevoirsInapteEleve(base, AService, nullptr) > 0) ||
+                            (impression.AvecService_DevoirNonRendu &&
+                             NombreDevoirsNonRenduEleve(base, AService, nullptr) > 0) ||
+                            (impression.AvecService_SansNotation && devoirs > notes);
+  if (!noteAMontrer && !(devoirs == 0 && impression.AvecService_SansDevoir)) return false;
+  if (ACoefficient == 0 && !impression.AvecService_CoefficientNul) return false;
+  if (impression.AvecService_SansAppreciation) return true;
+  auto& appreciations = TableDeBase<TXiAppreciation>(base);
+  for (uint32_t rang = APage.Affichage.DebAppreciation; rang <= APage.Affichage.FinAppreciation;
+       ++rang)
+    if (appreciations.ChercherAppreciation(rang == 9 ? 0 : APage.Eleve, APage.Classe, AService,
+                                           APage.Periode, rang) != 0)
+      return true;
+  return false;
+}
+
+TypeEvolution Comparer(TypeNote AActuelle, TypeNote APrecedente, TypeNote ATolerance) {
+  if (!EstNoteNumerique(AActuelle) || !EstNoteNumerique(APrecedente)) return Vide;
+  if (AjouterNotes(AActuelle, ATolerance) < APrecedente) return Baisse;
+  if (AjouterNotes(APrecedente, ATolerance) < AActuelle) return Hausse;
+  return sTable;
+}
+
+// The switches of a line with a transcript template.
+TOptionsLigneService OptionsDeReleve(const TypeService& AService,
+                                     const TypeMaquetteReleve& AReleve) {
+  TOptionsLigneService options;
+  options.AvecMatiere = AReleve.AppliquerOrdreMatiereBulletin || AService.VisibleDansReleve;
+  options.AvecSousMatiere = !AReleve.AppliquerOrdreMatiereBulletin || AService.AfficherSousMatiere;
+  options.AvecMoyenneSousMatiere = true;
+  options.AvecMoyennes = true;
+  options.AvecProfesseurResponsable = AService.AfficherProfResponsable;
+  options.AvecLibelleEnseignantMatiereSurMemeLigne = AService.AfficherToutProfSurLigneResponsable;
+  options.AvecLibelleEnseignantSousMatiere = true;
+  options.AvecLibelleMatiere = true;
+  options.AvecLibelleSousMatiere = true;
+  return options;
+}
+
+// The line's assessments that count for the pupil and in which he has a grade row; outside
+// the teachers' space, none published after today.
+void AjouterDevoirs(TPageLignes& APage, const TNoeudXml& ALigne, uint32_t AService) {
+  TBaseXiMrv& base = APage.Base;
+  auto& devoirs = TableDeBase<TXiDevoir>(base);
+  auto& notes = TableDeBase<TXiNoteDEleve>(base);
+  TXmlUtilitaireXi utilitaire(devoirs, nullptr);
+  utilitaire.SetXmlDonnee(&APage.Xml);
+  TGardeLignesCourantes garde(devoirs);
+  for (const uint32_t devoir :
+       TableDeBase<TXiRelationDevoirService>(base).ListerDevoirsDuService(AService)) {
+    if (!devoirs.ArticleExiste(devoir)) continue;
+    const uint32_t note = notes.ChercherNote(devoir, APage.Eleve);
+    if (note == 0) continue;
+    devoirs.Courant().Acceder(devoir);
+    if (!DevoirDansContexte(base, APage.Classe)) continue;
+    const TypeDevoir& ligne = devoirs.Donnees(devoir);
+    if (APage.Espace != Espace_Professeur &&
+        std::floor(ligne.DatePublication) > std::floor(APage.Aujourdhui))
+      continue;
+    const TNoeudXml noeud = N::CreerNoeudArticle(utilitaire, ALigne, "Devoir", devoir);
+    N::CreerDateTime(noeud, "Date", ligne.DateDevoir);
+    APage.CreerNote(noeud, "Bareme", ligne.Bareme);
+    if (APage.Affichage.AvecDevoirs_Coefficient)
+      APage.CreerNote(noeud, "Coefficient", ligne.Coefficient);
+    if (APage.Affichage.AvecDevoirs_Commentaire)
+      N::CreerString(noeud, "Commentaire", ligne.Commentaire);
+    APage.CreerNote(noeud, "Note", notes.Donnees(note).Note);
+    N::CreerBoolean(noeud, "EstBonus", ligne.Facultatif && ligne.Bonus);
+    N::CreerBoolean(noeud, "EstFacultatif", ligne.Facultatif && !ligne.Bonus);
+  }
+}
+
+// The evolution's tolerance of the template (the default one without), in grade form.
+TypeNote ToleranceEvolution(TBaseXiMrv& ABase, uint32_t ABulletin) {
+  auto& bulletins = TableDeBase<TXiBulletin>(ABase);
+  const uint32_t bulletin =
+      bulletins.ArticleExiste(ABulletin) ? ABulletin : bulletins.BulletinStandard();
+  if (!bulletins.ArticleExiste(bulletin)) return 0;
+  // Tenths of a point.
+  const uint32_t dixiemes = bulletins.Donnees(bulletin).EvolutionEleve.Tolerance;
+  return ComposerNote(dixiemes / 10, (dixiemes % 10) * 10);
+}
+
+}  // namespace
+
+void TUtilitaireHttpBulletinEtReleve::AjouterServices(
+    const TNoeudXml& ANoeud, uint32_t AEleve,
+    const TypeTabParametresAffichageImpression& AImpression,
+    const TypeParametresAffichageMaquette& AAffichage, TDateTime ALimite, TypeGenreEspace AEspace,
+    uint32_t APeriode, uint32_t AUtilisateur, uint32_t ABulletin, uint32_t AClasse,
+    uint32_t AMaquetteReleve) const {
+  TBaseXiMrv& base = BaseXi();
+  const auto* visu = base.Requetes<TRequetesVisuCalculMoyenne>();
+  TRequetesServiceNotation* servicesNotation = base.Requetes<TRequetesServiceNotation>();
+  if (!visu || !servicesNotation) return;
+  auto& services = TableDeBase<TXiService>(base);
+  auto& eleves = TableDeBase<TXiEleve>(base);
+  auto& classes = TableDeBase<TXiClasse>(base);
+  TGardeLignesCourantes garde(eleves, services, classes);
+  TGardeIndexCalculMoyennes index(base);
+  eleves.Courant().Acceder(AEleve);
+  classes.Courant().Acceder(AClasse);
+  TXmlUtilitaireXi utilitaireService(services, nullptr);
+  utilitaireService.SetXmlDonnee(&XmlDonnee());
+  TPageLignes page{base,
+                   XmlDonnee(),
+                   *visu,
+                   services,
+                   utilitaireService,
+                   AEleve,
+                   AClasse,
+                   APeriode,
+                   AUtilisateur,
+                   ABulletin,
+                   AEspace,
+                   ALimite,
+                   Maintenant(),
+                   AImpression,
+                   AAffichage,
+                   PeriodesARappeler(AClasse),
+                   {}};
+  const TContexteNotation& contexte = TContexteNotation::Instance();
+  const TypePeriodeNotationCalcul& calcul = contexte.PeriodeNotationCalcul;
+  auto& maquettes = TableDeBase<TXiMaquetteReleve>(base);
+  const TypeMaquetteReleve* releve =
+      maquettes.ArticleExiste(AMaquetteReleve) ? &maquettes.Donnees(AMaquetteReleve) : nullptr;
+  const TypeNote tolerance = ToleranceEvolution(base, ABulletin);
+  auto& bulletins = TableDeBase<TXiBulletin>(base);
+  const bool evolutionEleve =
+      bulletins.ArticleExiste(ABulletin) &&
+      bulletins.Donnees(ABulletin).EvolutionEleve.GenreEvolution == ComparaisonEleve;
+
+  // One line, built once, under its parent's line (null for the list itself).
+  std::function<TLigne*(uint32_t, const TLigne*)> construire;
+  construire = [&](uint32_t AService, const TLigne* AParent) -> TLigne* {
+    if (auto trouve = page.Lignes.find(AService); trouve != page.Lignes.end())
+      return &trouve->second;
+    TLigne& ligne = page.Lignes[AService];
+    const TypeService& donnees = services.Donnees(AService);
+    if (donnees.NumeroClasse != AClasse) return &ligne;
+    const TNoeudXml parent = AParent ? AParent->Noeud : ANoeud;
+    if (!parent) return &ligne;
+    const bool matiere = EstLigneMatiere(donnees);
+    TOptionsLigneService options =
+        releve ? OptionsDeReleve(donnees, *releve) : OptionsDeService(donnees);
+    if (!matiere) {
+      if (!AParent->Options.AvecMatiere || !AParent->Options.AvecSousMatiere) return &ligne;
+      options.AvecMoyennes = AParent->Options.AvecMoyenneSousMatiere;
+      options.AvecProfesseurResponsable = AParent->Options.AvecLibelleEnseignantSousMatiere;
+      options.AvecLibelleMatiere = AParent->Options.AvecLibelleSousMatiere;
+    }
+    TGardeLignesCourantes gardeService(services);
+    services.Courant().Acceder(AService);
+    const TypeNote coefficient = CoefficientLigne(page, AService, matiere);
+    const bool active = LigneActive(page, AService, matiere, coefficient);
+    if (!active && AEspace != Espace_Professeur) return &ligne;
+    const TNoeudXml noeud = N::CreerNoeudArticle(utilitaireService, parent, "Service", AService);
+    if (!active) TNoeudXml(noeud).SetAttribut("A", "1");
+    ligne.Noeud = noeud;
+    ligne.Options = options;
+    if (matiere) {
+      N::CreerBoolean(noeud, "AvecMatiere", options.AvecMatiere);
+      N::CreerBoolean(noeud, "AvecSousMatiere", options.AvecSousMatiere);
+      N::CreerBoolean(noeud, "AvecAppreciationParSousService",
+                      options.AvecAppreciationParSousService);
+      N::CreerBoolean(noeud, "AvecMoyenneSousMatiere", options.AvecMoyenneSousMatiere);
+      N::CreerBoolean(noeud, "AvecLibelleEnseignantSousMatiere",
+                      options.AvecLibelleEnseignantSousMatiere);
+      N::CreerBoolean(noeud, "AvecLibelleEnseignantMatiereSurMemeLigne",
+                      options.AvecLibelleEnseignantMatiereSurMemeLigne);
+      N::CreerBoolean(noeud, "AvecLibelleSousMatiere", options.AvecLibelleSousMatiere);
+      N::CreerBoolean(noeud, "AvecMoyenneRegroupement", options.AvecMoyenneRegroupement);
+    }
+    if (AEspace == Espace_Professeur) {
+      N::CreerBoolean(noeud, "Editable", TService::EstEnseigneParProfesseur(base, AUtilisateur));
+      auto& relationsClasse = TableDeBase<TXiRelationPeriodeNotationClasse>(base);
+      const uint32_t relation = relationsClasse.ChercherParClasseEtPeriode(AClasse, APeriode);
+      N::CreerBoolean(noeud, "Cloture",
+                      relation != 0 && relationsClasse.Donnees(relation).AppCloturee);
+    }
+    // Teachers and subject.
+    auto& professeurs = TableDeBase<TXiProfesseur>(base);
+    if (page.Xml.FProfesseur) {
+      if (options.AvecProfesseurResponsable) {
+        if (professeurs.ArticleExiste(donnees.NumeroProfesseur))
+          N::CreerNoeudArticle(*page.Xml.FProfesseur, noeud, "Professeur",
+                               donnees.NumeroProfesseur);
+      } else if (options.AvecLibelleEnseignantMatiereSurMemeLigne) {
+        for (const uint32_t professeur : services.ListerProfesseursDuService(AService))
+          N::CreerNoeudArticle(*page.Xml.FProfesseur, noeud, "Professeur", professeur);
+      }
+    }
+    if (options.AvecLibelleMatiere && page.Xml.FMatiere) {
+      const uint32_t sujet = services.GetMatiere(AService);
+      if (TableDeBase<TXiMatiere>(base).ArticleExiste(sujet))
+        N::CreerNoeudArticle(*page.Xml.FMatiere, noeud, "Matiere", sujet);
+    }
+    // Figures, counted up to the page's limit.
+    if (options.AvecMoyennes) {
+      page.CreerNote(noeud, "Coefficient", coefficient);
+      TypeNote hyper = 0, moyenne = KNoteSansValeur, brute = 0;
+      const bool avecMoyenne = AAffichage.AvecBulletin_MoyenneEleve ||
+                               AAffichage.AvecBulletin_NombrePointsEleve ||
+                               AAffichage.AvecBulletin_Evolution;
+      if (avecMoyenne)
+        CalculerMoyennesServiceDuContexte(base, AService, 0, AClasse, hyper, moyenne, brute,
+                                          ALimite);
+      TypeNote moyenneClasse = KNoteSansValeur;
+      int32_t rang = 0;
+      if (AAffichage.AvecBulletin_MoyenneClasse || AAffichage.AvecBulletin_Evolution ||
+          AAffichage.AvecBulletin_ClassementEleve)
+        CalculerMoyennesClasseService(base, AService, AEleve, true, nullptr, rang, hyper,
+                                      moyenneClasse, brute, ALimite);
+      if (matiere) {
+        if (AAffichage.AvecBulletin_Evolution) {
+          TypeEvolution evolution = Vide;
+          const uint32_t precedente = APeriode - 1;
+          if (evolutionEleve && (APeriode == 2 || APeriode == 3 || APeriode == 5)) {
+            TypeNote avant = KNoteSansValeur;
+            CalculerMoyennesEleveServiceDePeriode(base, AEleve, AService, 0, AClasse, ALimite,
+                                                  hyper, avant, brute, ParPeriode, precedente);
+            evolution = Comparer(moyenne, avant, tolerance);
+          }
+          N::CreerNoeud(noeud, "Evolution", evolution);
+        }
+        if (AAffichage.AvecBulletin_ClassementEleve && rang > 0)
+          N::CreerCardinal(noeud, "ClassementEleve", static_cast<uint32_t>(rang));
+        if (AAffichage.AvecBulletin_NombrePointsEleve && EstNoteNumerique(moyenne) &&
+            donnees.GenreService == GS_Matiere)
+          N::CreerVariable(
+              noeud, "NombrePointsEleve", TypeHttpVariable::TypeHttpLongNote,
+              THttpChaineNote::TypeLongNoteToString(*visu, MultiplierNotes(moyenne, coefficient)));
+      }
+      if (AAffichage.AvecBulletin_MoyenneEleve) {
+        const bool speciale =
+            !EstNoteNumerique(moyenne) && EstNoteRenseignee(moyenne) && moyenne != KNoteSansValeur;
+        page.CreerNote(noeud, "MoyenneEleve",
+                       speciale && !AImpression[matiere ? 0 : 1].AvecMoyenne_Annotation
+                           ? KNoteSansValeur
+                           : moyenne);
+      }
+      if (AAffichage.AvecBulletin_MoyenneClasse)
+        page.CreerNote(noeud, "MoyenneClasse", moyenneClasse);
+      if (AAffichage.AvecBulletin_MoyenneInfEtSup) {
+        TypeNote bruteBasse = 0, bruteHaute = 0, hyperHaute = 0, hyperBasse = 0;
+        TypeNote haute = KNoteSansValeur, basse = KNoteSansValeur;
+        CalculerExtremesService(base, AClasse, bruteBasse, bruteHaute, true, true, hyperHaute,
+                                hyperBasse, haute, basse, ALimite);
+        page.CreerNote(noeud, "MoyenneInf", basse);
+        page.CreerNote(noeud, "MoyenneSup", haute);
+      }
+      if (AAffichage.AvecBulletin_MoyenneAnnuelle) {
+        TypeNote annuelle = KNoteSansValeur;
+        CalculerMoyennesEleveServiceAnnee(base, AEleve, AService, 0, hyper, annuelle, brute,
+                                          nullptr, AClasse);
+        page.CreerNote(noeud, "MoyenneAnnuelle", annuelle);
+      }
+      if (AAffichage.AvecBulletin_MoyennePeriode)
+        for (const uint32_t periode : page.PeriodesRappelees) {
+          TypeNote deLaPeriode = KNoteSansValeur;
+          CalculerMoyennesEleveServiceDePeriode(base, AEleve, AService, 0, AClasse, ALimite, hyper,
+                                                deLaPeriode, brute, ParPeriode, periode);
+          page.CreerNote(noeud, "MoyennePeriode", deLaPeriode);
+        }
+    }
+    if (AAffichage.AvecAppreciationBulletin && bulletins.ArticleExiste(ABulletin)) {
+      const TypeBulletin& bulletin = bulletins.Donnees(ABulletin);
+      for (uint32_t rang = AAffichage.DebAppreciation; rang <= AAffichage.FinAppreciation; ++rang)
+        if (rang >= 1 && rang <= bulletin.Appreciations.size() &&
+            bulletin.Appreciations[rang - 1].Affiche)
+          AjouterAppreciation(noeud, rang, AClasse, AEleve, AService);
+    }
+    if (AAffichage.AvecAppreciationReleve) AjouterAppreciation(noeud, 0, AClasse, AEleve, AService);
+    if (AAffichage.AvecAppreciationConseilDeClasse)
+      AjouterAppreciation(noeud, 9, AClasse, AEleve, AService);
+    if (AAffichage.AvecDevoirs) AjouterDevoirs(page, noeud, AService);
+    // Grouping.
+    uint32_t ordre = 0, surMatiere = 0, ordreDans = 0;
+    if (releve && !releve->AppliquerOrdreMatiereBulletin) {
+      N::CreerCardinal(noeud, "OrdreRegroupement", donnees.OrdreDansReleve);
+      N::CreerCardinal(noeud, "OrdreDansRegroupement", 0);
+    } else if (services.GetRegroupement(AService, ordre, surMatiere, ordreDans)) {
+      if (surMatiere != 0 && page.Xml.FMatiere)
+        N::CreerNoeudArticle(*page.Xml.FMatiere, noeud, "SurMatiere", surMatiere);
+      N::CreerCardinal(noeud, "OrdreRegroupement", ordre == 0 ? 100 : ordre);
+      N::CreerCardinal(noeud, "OrdreDansRegroupement", ordreDans);
+    }
+    return &ligne;
+  };
+
+  // The line a service goes under, by the placement rules; 0 for the list itself.
+  auto parentDe = [&](uint32_t AService, bool& ASansLigne) -> uint32_t {
+    ASansLigne = false;
+    const TypeService& donnees = services.Donnees(AService);
+    auto rattacheOuLuiMeme = [&](uint32_t AParent) {
+      const uint32_t rattachement =
+          services.ArticleExiste(AParent) ? services.GetServiceRattachement(AParent) : 0;
+      return rattachement != 0 ? rattachement : AParent;
+    };
+    if (donnees.GenreService != GS_Matiere) {
+      uint32_t pere = services.GetServicePere(AService);
+      if (TXiService::AClasseEtGroupe(donnees) && services.EstUnServiceDeGroupe(pere))
+        pere = services.ServiceDeMatiereDansClasse(pere, donnees.NumeroClasse);
+      return rattacheOuLuiMeme(pere);
+    }
+    if (donnees.IdentServiceRattachement != 0) {
+      for (const uint32_t sousService : services.ListerSousServices(AService))
+        if (servicesNotation->EstServiceActifPourPeriodeDeCalcul(sousService, calcul)) {
+          ASansLigne = true;
+          return 0;
+        }
+      return services.GetServiceRattachement(AService);
+    }
+    return 0;
+  };
+
+  const TypeEnsembleCardinal suivis = servicesNotation->ListerServicesDeLEleve(
+      AEleve, calcul.DateDebutNotation, calcul.DateFinNotation);
+  for (const uint32_t service : suivis.Items()) {
+    if (!services.ArticleExiste(service)) continue;
+    if (calcul.ChoixNotation != TousLesDevoirs &&
+        !servicesNotation->EstServiceActifPourPeriodeDeCalcul(service, calcul))
+      continue;
+    bool sansLigne = false;
+    const uint32_t parent = parentDe(service, sansLigne);
+    if (sansLigne) continue;
+    if (parent == 0) {
+      construire(service, nullptr);
+      continue;
+    }
+    if (!services.ArticleExiste(parent)) continue;
+    TLigne* ligneParent = construire(parent, nullptr);
+    if (!ligneParent->Noeud) continue;
+    construire(service, ligneParent);
+  }
+}
+
+void TUtilitaireHttpBulletinEtReleve::AjouterGeneral(
+    const TNoeudXml& ANoeud, uint32_t AEleve, const TypeParametresAffichageMaquette& AAffichage,
+    TDateTime ALimite, uint32_t ABulletin, uint32_t AClasse) const {
+  if (!AAffichage.AvecMoyenneGenerale) return;
+  TBaseXiMrv& base = BaseXi();
+  const auto* visu = base.Requetes<TRequetesVisuCalculMoyenne>();
+  if (!visu) return;
+  auto& eleves = TableDeBase<TXiEleve>(base);
+  auto& classes = TableDeBase<TXiClasse>(base);
+  TGardeLignesCourantes garde(eleves, classes);
+  TGardeIndexCalculMoyennes index(base);
+  eleves.Courant().Acceder(AEleve);
+  classes.Courant().Acceder(AClasse);
+  auto note = [&](const TNoeudXml& ANoeudNote, const char* ANom, TypeNote ANote) {
+    N::CreerVariable(ANoeudNote, ANom, TypeHttpVariable::TypeHttpNote,
+                     THttpChaineNote::TypeNoteToString(*visu, ANote));
+  };
+  const TNoeudXml general = N::CreerNoeud(ANoeud, "General");
+  TypeNote hyper = 0, brute = 0, moyenne = KNoteSansValeur, moyenneClasse = KNoteSansValeur;
+  CalculerMoyennesGeneralesDeLEleve(base, AEleve, AClasse, brute, hyper, moyenne, ALimite);
+  int32_t rang = 0;
+  if (AAffichage.AvecBulletin_MoyenneClasse || AAffichage.AvecBulletin_ClassementEleve ||
+      AAffichage.AvecBulletin_Evolution)
+    CalculerMoyennesGeneralesClasseCourante(base, 0, AEleve, brute, rang, hyper, moyenneClasse,
+                                            ALimite);
+  const std::vector<uint32_t> rappelees = PeriodesARappeler(AClasse);
+  std::vector<TypeNote> parPeriode;
+  if (AAffichage.AvecBulletin_MoyennePeriode || AAffichage.AvecBulletin_Evolution)
+    for (const uint32_t periode : rappelees) {
+      TypeNote deLaPeriode = KNoteSansValeur;
+      CalculerMoyennesGeneralesEleveDePeriode(base, AEleve, 0, AClasse, periode, hyper, deLaPeriode,
+                                              brute);
+      parPeriode.push_back(deLaPeriode);
+    }
+  if (AAffichage.AvecBulletin_ClassementEleve && rang > 0)
+    N::CreerCardinal(general, "ClassementEleve", static_cast<uint32_t>(rang));
+  if (AAffichage.AvecBulletin_Evolution) {
+    auto& bulletins = TableDeBase<TXiBulletin>(base);
+    const uint32_t periode = TContexteNotation::Instance().NumeroPeriodeNotationCourante;
+    TypeEvolution evolution = Vide;
+    if (bulletins.ArticleExiste(ABulletin) &&
+        bulletins.Donnees(ABulletin).EvolutionEleve.GenreEvolution == ComparaisonEleve &&
+        (periode == 2 || periode == 3 || periode == 5)) {
+      // The previous period's entry of the recalled ones.
+      const size_t entree = periode == 2 || periode == 5 ? 0 : 1;
+      if (entree < parPeriode.size())
+        evolution = Comparer(moyenne, parPeriode[entree], ToleranceEvolution(base, ABulletin));
+    }
+    N::CreerNoeud(general, "Evolution", evolution);
+  }
+  if (AAffichage.AvecBulletin_MoyenneAnnuelle) {
+    TypeNote annuelle = KNoteSansValeur;
+    CalculerMoyennesGeneralesAnnuellesDeLEleve(base, AEleve, 0, AClasse, nullptr, hyper, annuelle,
+                                               brute, ALimite);
+    note(general, "MoyenneAnnuelle", annuelle);
+  }
+  if (AAffichage.AvecBulletin_MoyennePeriode)
+    for (const TypeNote deLaPeriode : parPeriode) note(general, "MoyennePeriode", deLaPeriode);
+  note(general, "MoyenneEleve", moyenne);
+  if (AAffichage.AvecBulletin_MoyenneClasse) note(general, "MoyenneClasse", moyenneClasse);
+}
+
+uint32_t TUtilitaireHttpBulletinEtReleve::ClasseDeBulletin(uint32_t AEleve,
+                                                           TDateTime ALimite) const {
+  TBaseXiMrv& base = BaseXi();
+  TRequetesEleve* requetes = base.RequetesEleve();
+  if (!requetes) return 0;
+  const TypePeriodeNotationCalcul& calcul = TContexteNotation::Instance().PeriodeNotationCalcul;
+  auto& eleves = TableDeBase<TXiEleve>(base);
+  TGardeLignesCourantes garde(eleves);
+  eleves.Courant().Acceder(AEleve);
+  for (const uint32_t classe :
+       requetes->ClassesDEleve(AEleve, calcul.DateDebutNotation, calcul.DateFinNotation).Items()) {
+    TypeNote hyper = 0, brute = 0, moyenne = KNoteSansValeur;
+    CalculerMoyennesGeneralesDeLEleve(base, AEleve, classe, brute, hyper, moyenne, ALimite);
+    if (EstNoteNumerique(moyenne)) return classe;
+  }
+  return 0;
+}
+
+}  // namespace calvane

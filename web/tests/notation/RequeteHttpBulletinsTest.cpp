@@ -1,0 +1,261 @@
+// The report card, through the server's registry: its elements in order, the publication date
+// for families, the periods it answers, the recalled periods, the evolution's tolerance and
+// the lines a family does not see.
+
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/xml/DocumentXml.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
+#include "schooldata/parametres/ParametresImpression.h"
+#include "schooldata/releves/TableMrv_Bulletin.h"
+#include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
+#include "schooldata/valeurs/TypeEvolution.h"
+#include "web/tests/RegistreWebEssai.h"
+
+namespace calvane {
+namespace {
+
+using O = TypeGenreOngletInternet;
+
+// Martin of 3A has 10 and 14 in maths in the first term; 3A's terms use the standard report
+// card, which shows the pupil's and the class's averages and the general line. Today is
+// 9 December 2025.
+class RequeteHttpBulletinsTest : public ::testing::Test, public essai::TBaseMoyennesEssai {
+ protected:
+  RequeteHttpBulletinsTest() {
+    Note(Devoir(FServiceT, {.Date = EncoderDate(2025, 10, 6), .Principale = T(kIndiceTrimestre1)}),
+         FEleve3A, N(10));
+    Note(Devoir(FServiceT, {.Date = EncoderDate(2025, 11, 3), .Principale = T(kIndiceTrimestre1)}),
+         FEleve3A, N(14));
+    for (const int32_t terme : {0, 1, 2})
+      FRelations[terme] = ReglagesClasse(F3A, T(kIndiceTrimestre1 + terme), N(1));
+    for (uint32_t relation : FRelations) {
+      TypeRelationPeriodeNotationClasse ligne =
+          Table<TXiRelationPeriodeNotationClasse>().Donnees(relation);
+      ligne.NumeroBulletin = FBulletinStandard;
+      Table<TXiRelationPeriodeNotationClasse>().Modifier(relation, ligne);
+    }
+    Maquette([](TypeBulletin& ABulletin) {
+      ABulletin.AfficherMoyenneEleve = true;
+      ABulletin.AfficherMoyenneClasse = true;
+      ABulletin.AfficherMoyenneGenerale = true;
+    });
+  }
+
+  template <class F>
+  void Maquette(F AChanger) {
+    TypeBulletin bulletin = Table<TXiBulletin>().Donnees(FBulletinStandard);
+    AChanger(bulletin);
+    Table<TXiBulletin>().Modifier(FBulletinStandard, bulletin);
+  }
+  void PublierLe(TDateTime ADate) {
+    TypeRelationPeriodeNotationClasse ligne =
+        Table<TXiRelationPeriodeNotationClasse>().Donnees(FRelations[0]);
+    ligne.DatePublicationBulletin = ADate;
+    Table<TXiRelationPeriodeNotationClasse>().Modifier(FRelations[0], ligne);
+  }
+
+  // The reply's element, null when there was no reply.
+  TNoeudXml Bulletin(TypeGenreEspace AEspace, uint32_t APeriode, int AGenre = 2) {
+    const uint32_t utilisateur = AEspace == Espace_Professeur ? FTitulaire : FEleve3A;
+    auto session = FRegistre.SessionWeb(AEspace, utilisateur, {O::Onglet_Bulletin});
+    boost::json::object donnees = TRegistreWebEssai::SigneeWeb(O::Onglet_Bulletin);
+    donnees["xml"] = "<PageBulletins><Eleve N=\"" + std::to_string(FEleve3A) +
+                     "\" G=\"4\"/><Periode N=\"" + std::to_string(APeriode) + "\" G=\"" +
+                     std::to_string(AGenre) + "\"/></PageBulletins>";
+    const auto appel = FRegistre.AppelWeb(*session, "PageBulletins", std::move(donnees));
+    EXPECT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
+    const boost::json::value* xml = appel.Reponse.if_contains("xml");
+    if (!xml) return {};
+    FDocument = TDocumentXml::Charger(std::string(xml->at("V").as_string()));
+    return FDocument.ElementDocument();
+  }
+  static std::vector<std::string> Noms(const TNoeudXml& ANoeud) {
+    std::vector<std::string> noms;
+    for (const TNoeudXml& fils : ANoeud.Fils())
+      if (fils.Type() == TypeNoeudXml::Element) noms.push_back(fils.Nom());
+    return noms;
+  }
+  TNoeudXml LigneDe(const TNoeudXml& AReponse, uint32_t AService) {
+    return AReponse.SelectionnerNoeud("ListeServices/Service[@N='" + std::to_string(AService) +
+                                      "']");
+  }
+
+  THorlogeWebEssai FHorloge;
+  TRegistreWebEssai FRegistre{*FBase, FHorloge, true};
+  TDocumentXml FDocument;
+  uint32_t FRelations[3] = {};
+};
+
+TEST_F(RequeteHttpBulletinsTest, TheTeachersReportCardHoldsItsElementsInOrder) {
+  const TNoeudXml reponse = Bulletin(Espace_Professeur, T(kIndiceTrimestre1));
+  ASSERT_TRUE(reponse);
+  EXPECT_EQ(Noms(reponse),
+            (std::vector<std::string>{"Editable", "Classe", "ParametresAffichage", "ListeServices",
+                                      "ListeAppreciations", "General"}));
+  EXPECT_EQ(reponse.SelectionnerNoeud("Editable").Texte(), "true");
+  const TNoeudXml maths = LigneDe(reponse, FServiceT);
+  ASSERT_TRUE(maths) << FDocument.EnTexte();
+  EXPECT_EQ(Noms(maths), (std::vector<std::string>{"AvecMatiere",
+                                                   "AvecSousMatiere",
+                                                   "AvecAppreciationParSousService",
+                                                   "AvecMoyenneSousMatiere",
+                                                   "AvecLibelleEnseignantSousMatiere",
+                                                   "AvecLibelleEnseignantMatiereSurMemeLigne",
+                                                   "AvecLibelleSousMatiere",
+                                                   "AvecMoyenneRegroupement",
+                                                   "Editable",
+                                                   "Cloture",
+                                                   "Professeur",
+                                                   "Matiere",
+                                                   "Coefficient",
+                                                   "MoyenneEleve",
+                                                   "MoyenneClasse",
+                                                   "Appreciation",
+                                                   "OrdreRegroupement",
+                                                   "OrdreDansRegroupement",
+                                                   "Service",
+                                                   "Service"}))
+      << FDocument.EnTexte();
+  EXPECT_EQ(maths.SelectionnerNoeud("MoyenneEleve").Texte(), "12,00");
+  EXPECT_EQ(maths.SelectionnerNoeud("MoyenneEleve").Attribut("T"), "10");
+  EXPECT_EQ(reponse.SelectionnerNoeud("General/MoyenneEleve").Texte(), "12,00");
+  // A term without period to recall: no "Periode" under the display parameters.
+  EXPECT_FALSE(reponse.SelectionnerNoeud("ParametresAffichage/Periode"));
+}
+
+TEST_F(RequeteHttpBulletinsTest, BeforeItsPublicationAFamilyGetsOnlyItsDate) {
+  PublierLe(EncoderDate(2025, 12, 20));
+  const TNoeudXml eleve = Bulletin(Espace_Eleve, T(kIndiceTrimestre1));
+  ASSERT_TRUE(eleve);
+  EXPECT_EQ(Noms(eleve), (std::vector<std::string>{"Editable", "Message"}));
+  EXPECT_EQ(eleve.SelectionnerNoeud("Message").Texte(),
+            "Le bulletin sera publié à partir du 20/12/25.");
+  // The teacher gets the page at any date.
+  EXPECT_TRUE(LigneDe(Bulletin(Espace_Professeur, T(kIndiceTrimestre1)), FServiceT));
+  PublierLe(EncoderDate(2025, 12, 9));
+  EXPECT_TRUE(LigneDe(Bulletin(Espace_Eleve, T(kIndiceTrimestre1)), FServiceT));
+}
+
+TEST_F(RequeteHttpBulletinsTest, AllAssessmentsOrTheYearGetNoReply) {
+  for (const int genre : {0, 1}) {
+    const TNoeudXml reponse = Bulletin(Espace_Professeur, T(kIndiceAnnuelle), genre);
+    EXPECT_TRUE(!reponse || !reponse.PremierFils()) << genre << FDocument.EnTexte();
+  }
+}
+
+TEST_F(RequeteHttpBulletinsTest, TheThirdTermRecallsTheTwoFirstAndTheFirstNeitherEvolvesNorCloses) {
+  Maquette([](TypeBulletin& ABulletin) {
+    ABulletin.AfficherRappelMoyenne = true;
+    ABulletin.AfficherMoyenneAnnuelle = true;
+    ABulletin.EvolutionEleve = {true, ComparaisonEleve, 5};
+  });
+  const TNoeudXml premier = Bulletin(Espace_Professeur, T(kIndiceTrimestre1));
+  const TNoeudXml maths = LigneDe(premier, FServiceT);
+  ASSERT_TRUE(maths) << FDocument.EnTexte();
+  EXPECT_FALSE(maths.SelectionnerNoeud("Evolution"));
+  EXPECT_FALSE(maths.SelectionnerNoeud("MoyenneAnnuelle"));
+  EXPECT_FALSE(maths.SelectionnerNoeud("MoyennePeriode"));
+
+  const TNoeudXml troisieme = Bulletin(Espace_Professeur, T(kIndiceTrimestre1 + 2));
+  const TNoeudXml ligne = LigneDe(troisieme, FServiceT);
+  ASSERT_TRUE(ligne) << FDocument.EnTexte();
+  EXPECT_TRUE(ligne.SelectionnerNoeud("Evolution"));
+  EXPECT_TRUE(ligne.SelectionnerNoeud("MoyenneAnnuelle"));
+  const std::vector<TNoeudXml> rappels = ligne.SelectionnerNoeuds("MoyennePeriode");
+  ASSERT_EQ(rappels.size(), 2u) << FDocument.EnTexte();
+  EXPECT_EQ(rappels[0].Texte(), "12,00");
+  std::vector<std::string> libelles;
+  for (const TNoeudXml& periode : troisieme.SelectionnerNoeuds("ParametresAffichage/Periode"))
+    libelles.push_back(periode.Attribut("L"));
+  EXPECT_EQ(libelles, (std::vector<std::string>{"Moy. T1", "Moy. T2", "Moy. T3"}));
+  EXPECT_EQ(troisieme.SelectionnerNoeud("ParametresAffichage/NombreMoyennesPeriodes").Texte(), "2");
+}
+
+TEST_F(RequeteHttpBulletinsTest, TheEvolutionWithATolerance) {
+  Maquette([](TypeBulletin& ABulletin) { ABulletin.EvolutionEleve = {true, ComparaisonEleve, 5}; });
+  // 12.00 in the first term; half a point of tolerance.
+  struct Cas {
+    TypeNote Note;
+    int Evolution;
+  };
+  for (const Cas& c : {Cas{ComposerNote(12, 40), sTable}, Cas{ComposerNote(12, 60), Hausse},
+                       Cas{ComposerNote(11, 40), Baisse}}) {
+    const uint32_t devoir = Devoir(
+        FServiceT, {.Date = EncoderDate(2026, 1, 12), .Principale = T(kIndiceTrimestre1 + 1)});
+    const uint32_t note = Note(devoir, FEleve3A, c.Note);
+    const TNoeudXml ligne =
+        LigneDe(Bulletin(Espace_Professeur, T(kIndiceTrimestre1 + 1)), FServiceT);
+    ASSERT_TRUE(ligne) << FDocument.EnTexte();
+    EXPECT_EQ(ligne.SelectionnerNoeud("Evolution").Attribut("G"), std::to_string(c.Evolution))
+        << c.Note << FDocument.EnTexte();
+    Table<TXiNoteDEleve>().Supprimer(note);
+  }
+}
+
+TEST_F(RequeteHttpBulletinsTest, ALoneAbsenceShowsOnlyToTheTeacherAsAnInactiveLine) {
+  // Geometry, under maths, has only an absence, which its sub-lines do not keep.
+  Note(Devoir(FServiceB, {.Date = EncoderDate(2025, 10, 7), .Principale = T(kIndiceTrimestre1)}),
+       FEleve3A, KNoteAbsent);
+  TypeOptionsImpressionServiceBulletin options = kToutesOptionsBulletin;
+  options.Exclure(OISB_Absent);
+  ParametresDeBase<TParametresImpression>(*FBase).SetOptionsImpressionServiceBulletin(1, options);
+  const TNoeudXml professeur =
+      LigneDe(Bulletin(Espace_Professeur, T(kIndiceTrimestre1)), FServiceT)
+          .SelectionnerNoeud("Service[@N='" + std::to_string(FServiceB) + "']");
+  ASSERT_TRUE(professeur) << FDocument.EnTexte();
+  EXPECT_EQ(professeur.Attribut("A"), "1");
+  const TNoeudXml maths = LigneDe(Bulletin(Espace_Eleve, T(kIndiceTrimestre1)), FServiceT);
+  ASSERT_TRUE(maths) << FDocument.EnTexte();
+  EXPECT_FALSE(maths.AttributPresent("A"));
+  EXPECT_FALSE(maths.SelectionnerNoeud("Service[@N='" + std::to_string(FServiceB) + "']"))
+      << FDocument.EnTexte();
+  EXPECT_TRUE(maths.SelectionnerNoeud("Service[@N='" + std::to_string(FServiceA) + "']"));
+}
+
+TEST_F(RequeteHttpBulletinsTest, TheServiceAndPrintSwitchesLeaveLinesAndFiguresOut) {
+  // Geometry has only an absence; algebra weighs 0 in the term.
+  Note(Devoir(FServiceB, {.Date = EncoderDate(2025, 10, 7), .Principale = T(kIndiceTrimestre1)}),
+       FEleve3A, KNoteAbsent);
+  TypeRelationPeriodeNotationService poids =
+      Table<TXiRelationPeriodeNotationService>().NouvelArticle();
+  poids.NumeroService = FServiceA;
+  poids.NumeroPeriodeNotation = T(kIndiceTrimestre1);
+  poids.PeriodeActive = true;
+  poids.CoefficientService = 0;
+  Table<TXiRelationPeriodeNotationService>().Creer(poids);
+  auto sousLigne = [&](uint32_t AService) {
+    return LigneDe(Bulletin(Espace_Eleve, T(kIndiceTrimestre1)), FServiceT)
+        .SelectionnerNoeud("Service[@N='" + std::to_string(AService) + "']");
+  };
+  auto imprimer = [&](bool ACoefficientNul, bool AAnnotation) {
+    TypeOptionsImpressionServiceBulletin options = kToutesOptionsBulletin;
+    if (!ACoefficientNul) options.Exclure(OISB_CoeffNul);
+    auto& impression = ParametresDeBase<TParametresImpression>(*FBase);
+    impression.SetOptionsImpressionServiceBulletin(1, options);
+    impression.SetImprimerAnnotationServiceBulletin(AAnnotation);
+  };
+  imprimer(false, false);
+  EXPECT_FALSE(sousLigne(FServiceA)) << FDocument.EnTexte();
+  // A special average is no value without the annotation switch.
+  const TNoeudXml geometrie = sousLigne(FServiceB);
+  ASSERT_TRUE(geometrie) << FDocument.EnTexte();
+  EXPECT_EQ(geometrie.SelectionnerNoeud("MoyenneEleve").Texte(), "");
+  imprimer(true, true);
+  EXPECT_TRUE(sousLigne(FServiceA)) << FDocument.EnTexte();
+  EXPECT_NE(sousLigne(FServiceB).SelectionnerNoeud("MoyenneEleve").Texte(), "")
+      << FDocument.EnTexte();
+  // A subject line that hides its sub-subjects has no sub-line.
+  TypeService maths = Table<TXiService>().Donnees(FServiceT);
+  maths.AfficherSousMatiere = false;
+  Table<TXiService>().Modifier(FServiceT, maths);
+  EXPECT_FALSE(sousLigne(FServiceB)) << FDocument.EnTexte();
+}
+
+}  // namespace
+}  // namespace calvane

@@ -1,0 +1,133 @@
+// The teacher's grade sheet, through the server's registry: the classes' periods, the pupils
+// and the assessments of the period with every pupil's grade.
+
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/xml/DocumentXml.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
+#include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
+#include "web/tests/RegistreWebEssai.h"
+
+namespace calvane {
+namespace {
+
+using O = TypeGenreOngletInternet;
+
+// Maths of 3A: Martin has 12 in the first assessment of the first term (linked to the first
+// and second terms) and no grade in the second; a third assessment is of the second term only.
+// The first term's grades are closed; maths is graded in the second term only.
+class RequeteHttpNotesTest : public ::testing::Test, public essai::TBaseMoyennesEssai {
+ protected:
+  RequeteHttpNotesTest() {
+    FDeuxPeriodes = Devoir(FServiceT, {.Date = EncoderDate(2025, 10, 6),
+                                       .Principale = T(kIndiceTrimestre1),
+                                       .Secondaire = T(kIndiceTrimestre1 + 1)});
+    Note(FDeuxPeriodes, FEleve3A, N(12));
+    FSansNote =
+        Devoir(FServiceT, {.Date = EncoderDate(2025, 11, 3), .Principale = T(kIndiceTrimestre1)});
+    FSecondTerme = Devoir(
+        FServiceT, {.Date = EncoderDate(2026, 1, 12), .Principale = T(kIndiceTrimestre1 + 1)});
+    const uint32_t premier = ReglagesClasse(F3A, T(kIndiceTrimestre1), N(1));
+    TypeRelationPeriodeNotationClasse cloture =
+        Table<TXiRelationPeriodeNotationClasse>().Donnees(premier);
+    cloture.NoteCloturee = true;
+    Table<TXiRelationPeriodeNotationClasse>().Modifier(premier, cloture);
+    ReglagesClasse(F3A, T(kIndiceTrimestre1 + 1), N(2));
+    TypeRelationPeriodeNotationService relation =
+        Table<TXiRelationPeriodeNotationService>().NouvelArticle();
+    relation.NumeroService = FServiceT;
+    relation.NumeroPeriodeNotation = T(kIndiceTrimestre1 + 1);
+    relation.PeriodeActive = true;
+    Table<TXiRelationPeriodeNotationService>().Creer(relation);
+  }
+  TNoeudXml Feuille(uint32_t APeriode, uint32_t AService = 0) {
+    auto session = FRegistre.SessionWeb(Espace_Professeur, FTitulaire, {O::Onglet_Saisie_Notes});
+    boost::json::object donnees = TRegistreWebEssai::SigneeWeb(O::Onglet_Saisie_Notes);
+    donnees["xml"] = "<PageNotes><Ressource N=\"" + std::to_string(F3A) +
+                     "\" G=\"1\"/><Service N=\"" +
+                     std::to_string(AService != 0 ? AService : FServiceT) + "\"/><Periode N=\"" +
+                     std::to_string(APeriode) + "\" G=\"2\"/></PageNotes>";
+    const auto appel = FRegistre.AppelWeb(*session, "PageNotes", std::move(donnees));
+    EXPECT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
+    const boost::json::value* xml = appel.Reponse.if_contains("xml");
+    if (!xml) return {};
+    FDocument = TDocumentXml::Charger(std::string(xml->at("V").as_string()));
+    return FDocument.ElementDocument();
+  }
+  static std::vector<std::string> Numeros(const std::vector<TNoeudXml>& ANoeuds) {
+    std::vector<std::string> numeros;
+    for (const TNoeudXml& noeud : ANoeuds) numeros.push_back(noeud.Attribut("N"));
+    return numeros;
+  }
+
+  THorlogeWebEssai FHorloge;
+  TRegistreWebEssai FRegistre{*FBase, FHorloge, true};
+  TDocumentXml FDocument;
+  uint32_t FDeuxPeriodes = 0, FSansNote = 0, FSecondTerme = 0;
+};
+
+TEST_F(RequeteHttpNotesTest, TheSheetListsThePeriodsAssessmentsOnceAndEveryPupilsGrade) {
+  TNoeudXml feuille = Feuille(T(kIndiceTrimestre1));
+  ASSERT_TRUE(feuille);
+  EXPECT_TRUE(feuille.SelectionnerNoeud("Autorisations/ModifierCoefficientGeneral"))
+      << FDocument.EnTexte();
+  // Only the first term's assessments, the one of both terms once.
+  const std::vector<TNoeudXml> devoirs = feuille.SelectionnerNoeuds("ListeDevoirs/Devoir");
+  EXPECT_EQ(Numeros(devoirs),
+            (std::vector<std::string>{std::to_string(FDeuxPeriodes), std::to_string(FSansNote)}))
+      << FDocument.EnTexte();
+  ASSERT_EQ(devoirs.size(), 2u);
+  const std::string martin = "ListeEleves/Eleve[@N='" + std::to_string(FEleve3A) + "']/Note";
+  EXPECT_EQ(devoirs[0].SelectionnerNoeud(martin).Texte(), "12,00") << FDocument.EnTexte();
+  // No grade: -2.
+  EXPECT_EQ(devoirs[1].SelectionnerNoeud(martin).Texte(), "-2") << FDocument.EnTexte();
+  // The pupils of the service, without another class's.
+  EXPECT_EQ(Numeros(feuille.SelectionnerNoeuds("ListeEleves/Eleve")),
+            (std::vector<std::string>{std::to_string(FEleve3A)}));
+  EXPECT_EQ(feuille.SelectionnerNoeud("ServiceEntier").Attribut("N"), std::to_string(FServiceT));
+}
+
+TEST_F(RequeteHttpNotesTest, AClosedPeriodOrOneWithoutGradingIsListedInactive) {
+  TNoeudXml feuille = Feuille(T(kIndiceTrimestre1 + 1));
+  ASSERT_TRUE(feuille);
+  const std::string classe = "ListeClasses/Classe[@N='" + std::to_string(F3A) + "']";
+  // The closed first term is inactive; the second, graded, is open.
+  for (const auto& [indice, inactive] : std::vector<std::pair<int32_t, bool>>{
+           {kIndiceTrimestre1, true}, {kIndiceTrimestre1 + 1, false}}) {
+    const TNoeudXml periode =
+        feuille.SelectionnerNoeud(classe + "/Periode[@N='" + std::to_string(T(indice)) + "']");
+    ASSERT_TRUE(periode) << indice << FDocument.EnTexte();
+    EXPECT_EQ(periode.Attribut("A") == "1", inactive) << indice << FDocument.EnTexte();
+    EXPECT_EQ(periode.Attribut("G"), "2");
+  }
+  EXPECT_EQ(
+      feuille
+          .SelectionnerNoeud(classe + "/Periode[@N='" + std::to_string(T(kIndiceTrimestre1 + 1)) +
+                             "']/CoefficientClasse")
+          .Texte(),
+      "2,00")
+      << FDocument.EnTexte();
+  EXPECT_EQ(
+      Numeros(feuille.SelectionnerNoeuds("ListeDevoirs/Devoir")),
+      (std::vector<std::string>{std::to_string(FDeuxPeriodes), std::to_string(FSecondTerme)}));
+}
+
+TEST_F(RequeteHttpNotesTest, AGroupServiceListsItsClassesShareByShare) {
+  TNoeudXml feuille = Feuille(T(kIndiceTrimestre1), FServiceGroupe);
+  ASSERT_TRUE(feuille);
+  EXPECT_EQ(Numeros(feuille.SelectionnerNoeuds("ListeClasses/Classe")),
+            (std::vector<std::string>{std::to_string(F3A), std::to_string(F3B)}))
+      << FDocument.EnTexte();
+  EXPECT_EQ(Numeros(feuille.SelectionnerNoeuds("ListeClasses/Classe/Service")),
+            (std::vector<std::string>{std::to_string(FPart3A), std::to_string(FPart3B)}));
+  EXPECT_EQ(feuille.SelectionnerNoeud("ServiceEntier").Attribut("N"),
+            std::to_string(FServiceGroupe));
+}
+
+}  // namespace
+}  // namespace calvane

@@ -1,0 +1,140 @@
+// The transcript, through the server's registry: what the mobile spaces and a whole-year
+// context show, today's limit of a pupil's averages and the period kinds a teacher may ask.
+
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/xml/DocumentXml.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
+#include "schooldata/releves/TableMrv_MaquetteReleve.h"
+#include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
+#include "web/tests/RegistreWebEssai.h"
+
+namespace calvane {
+namespace {
+
+using O = TypeGenreOngletInternet;
+
+// Martin of 3A has 10 and 14 in maths in the first term, the 14 published on 20 December;
+// 3A's transcript template shows everything it can. Today is 9 December 2025.
+class RequeteHttpReleveTest : public ::testing::Test, public essai::TBaseMoyennesEssai {
+ protected:
+  RequeteHttpReleveTest() {
+    Note(Devoir(FServiceT, {.Date = EncoderDate(2025, 10, 6), .Principale = T(kIndiceTrimestre1)}),
+         FEleve3A, N(10));
+    Note(Devoir(FServiceT, {.Date = EncoderDate(2025, 11, 3),
+                            .Principale = T(kIndiceTrimestre1),
+                            .Publication = EncoderDate(2025, 12, 20)}),
+         FEleve3A, N(14));
+    for (const int32_t terme : {0, 1, 2}) {
+      ReglagesClasse(F3A, T(kIndiceTrimestre1 + terme), N(1));
+      // Maths is graded in each term, which keeps its line for the year.
+      TypeRelationPeriodeNotationService note =
+          Table<TXiRelationPeriodeNotationService>().NouvelArticle();
+      note.NumeroService = FServiceT;
+      note.NumeroPeriodeNotation = T(kIndiceTrimestre1 + terme);
+      note.PeriodeActive = true;
+      Table<TXiRelationPeriodeNotationService>().Creer(note);
+    }
+    TypeMaquetteReleve maquette = Table<TXiMaquetteReleve>().NouvelArticle();
+    maquette.Libelle = "Complet";
+    maquette.AfficherMoyenneDevoirs = maquette.AfficherMoyenneClasse = true;
+    maquette.AfficheMoyennesInfEtSup = maquette.AfficheMoyennesAnneeEtPeriode = true;
+    maquette.AfficherAppreciations = maquette.AfficherMoyenneGenerale = true;
+    maquette.AppliquerOrdreMatiereBulletin = true;
+    TypeClasse classe = Table<TXiClasse>().Donnees(F3A);
+    classe.NumeroMaquetteReleve = Table<TXiMaquetteReleve>().Creer(maquette);
+    Table<TXiClasse>().Modifier(F3A, classe);
+  }
+
+  TNoeudXml Releve(TypeGenreEspace AEspace, uint32_t APeriode, int AGenre = 2) {
+    const bool professeur = AEspace == Espace_Professeur;
+    auto session =
+        FRegistre.SessionWeb(AEspace, professeur ? FTitulaire : FEleve3A, {O::Onglet_Releve});
+    boost::json::object donnees = TRegistreWebEssai::SigneeWeb(O::Onglet_Releve);
+    donnees["xml"] = "<PageReleve><Eleve N=\"" + std::to_string(FEleve3A) +
+                     "\" G=\"4\"/><Periode N=\"" + std::to_string(APeriode) + "\" G=\"" +
+                     std::to_string(AGenre) + "\"/></PageReleve>";
+    const auto appel = FRegistre.AppelWeb(*session, "PageReleve", std::move(donnees));
+    EXPECT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
+    const boost::json::value* xml = appel.Reponse.if_contains("xml");
+    if (!xml) return {};
+    FDocument = TDocumentXml::Charger(std::string(xml->at("V").as_string()));
+    return FDocument.ElementDocument();
+  }
+  TNoeudXml Maths(const TNoeudXml& AReponse) {
+    return AReponse.SelectionnerNoeud("ListeServices/Service[@N='" + std::to_string(FServiceT) +
+                                      "']");
+  }
+
+  THorlogeWebEssai FHorloge;
+  TRegistreWebEssai FRegistre{*FBase, FHorloge, true};
+  TDocumentXml FDocument;
+};
+
+TEST_F(RequeteHttpReleveTest, WhatEachSpaceAndContextShowsOnALine) {
+  struct Cas {
+    const char* Nom;
+    TypeGenreEspace Espace;
+    uint32_t Periode;
+    int Genre;
+    std::vector<const char*> Presents, Absents;
+  };
+  const Cas cas[] = {
+      {"teacher, term",
+       Espace_Professeur,
+       T(kIndiceTrimestre1),
+       2,
+       {"MoyenneEleve", "MoyenneClasse", "MoyenneInf", "MoyenneSup", "Appreciation", "Devoir"},
+       {"MoyenneAnnuelle", "MoyennePeriode"}},
+      {"mobile pupil, term",
+       Mobile_Eleve,
+       T(kIndiceTrimestre1),
+       2,
+       {"MoyenneClasse", "Devoir"},
+       {"MoyenneEleve", "MoyenneInf", "MoyenneSup", "Appreciation", "MoyenneAnnuelle",
+        "MoyennePeriode"}},
+      {"teacher, whole year",
+       Espace_Professeur,
+       T(kIndiceAnnuelle),
+       1,
+       {"MoyenneAnnuelle", "MoyennePeriode"},
+       {"MoyenneEleve", "MoyenneInf", "MoyenneSup"}},
+  };
+  for (const Cas& c : cas) {
+    const TNoeudXml maths = Maths(Releve(c.Espace, c.Periode, c.Genre));
+    ASSERT_TRUE(maths) << c.Nom << FDocument.EnTexte();
+    for (const char* present : c.Presents)
+      EXPECT_TRUE(maths.SelectionnerNoeud(present)) << c.Nom << " " << present;
+    for (const char* absent : c.Absents)
+      EXPECT_FALSE(maths.SelectionnerNoeud(absent)) << c.Nom << " " << absent;
+  }
+}
+
+TEST_F(RequeteHttpReleveTest, APupilsTranscriptStopsAtTodayATeachersDoesNot) {
+  const TNoeudXml eleve = Maths(Releve(Espace_Eleve, T(kIndiceTrimestre1)));
+  ASSERT_TRUE(eleve) << FDocument.EnTexte();
+  EXPECT_EQ(eleve.SelectionnerNoeud("MoyenneEleve").Texte(), "10,00");
+  EXPECT_EQ(eleve.SelectionnerNoeuds("Devoir").size(), 1u);
+  const TNoeudXml professeur = Maths(Releve(Espace_Professeur, T(kIndiceTrimestre1)));
+  ASSERT_TRUE(professeur) << FDocument.EnTexte();
+  EXPECT_EQ(professeur.SelectionnerNoeud("MoyenneEleve").Texte(), "12,00");
+  const std::vector<TNoeudXml> devoirs = professeur.SelectionnerNoeuds("Devoir");
+  ASSERT_EQ(devoirs.size(), 2u) << FDocument.EnTexte();
+  EXPECT_EQ(devoirs[1].SelectionnerNoeud("Note").Texte(), "14,00");
+}
+
+TEST_F(RequeteHttpReleveTest, OnlyATeacherMayAskAllAssessmentsOrTheYear) {
+  for (const int genre : {0, 1}) {
+    const TNoeudXml eleve = Releve(Espace_Eleve, T(kIndiceAnnuelle), genre);
+    EXPECT_TRUE(!eleve || !eleve.PremierFils()) << genre << FDocument.EnTexte();
+    EXPECT_TRUE(Maths(Releve(Espace_Professeur, T(kIndiceAnnuelle), genre))) << genre;
+  }
+}
+
+}  // namespace
+}  // namespace calvane

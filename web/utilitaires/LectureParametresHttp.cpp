@@ -1,0 +1,40 @@
+#include "web/utilitaires/LectureParametresHttp.h"
+
+#include <string>
+
+#include "foundation/xi/XiClientServeur.h"
+#include "http/texte/HttpChaine.h"
+#include "sessions/reponses/XmlNoeudsReponse.h"
+#include "sessions/reponses/XmlUtilitaireXi.h"
+
+namespace calvane {
+
+uint32_t NumeroDuFilsParametresHttp(const TXmlUtilitaireXi* AUtilitaire, const TNoeudXml& ANoeud,
+                                    std::string_view ANom, int64_t* AGenre) {
+  if (AGenre) *AGenre = -1;
+  const TNoeudXml fils = TXmlNoeudsReponse::Fils(ANoeud, ANom);
+  if (!fils) return 0;
+  if (AGenre && fils.AttributPresent("G")) {
+    const std::string genre = fils.Attribut("G");
+    if (!genre.empty() && genre.size() <= 9 &&
+        genre.find_first_not_of("0123456789") == std::string::npos)
+      *AGenre = THttpChaine::StringToCardinal(genre);
+  }
+  if (!AUtilitaire || !fils.AttributPresent("N")) return 0;
+  const uint32_t ident = AUtilitaire->DecoderIdent(fils.Attribut("N"));
+  if (ident == 0) return 0;
+  TXiClientServeur_& table = AUtilitaire->Xi();
+  if (table.AIdent()) return table.NumeroDIdent(ident);
+  return table.ArticleExiste(ident) ? ident : 0;
+}
+
+bool BooleenDuFilsParametresHttp(const TNoeudXml& ANoeud, std::string_view ANom, bool ADefaut) {
+  const TNoeudXml fils = TXmlNoeudsReponse::Fils(ANoeud, ANom);
+  if (!fils) return ADefaut;
+  const std::string texte = fils.Texte();
+  if (texte == "true") return true;
+  if (texte == "false") return false;
+  return ADefaut;
+}
+
+}  // namespace calvane
