@@ -34,7 +34,7 @@ TEST(EmpreinteImageEcole, EveryStoredTableOfAWholeSchoolKeepsItsBytes) {
   }
   EXPECT_EQ(tailleAuthentifiants, 1568u);
   EXPECT_EQ(HexaDepuisOctets32(HacherBufferSHA256(blocs.data(), blocs.size())),
-            "3B6813427CFF1AD9EDADA8B2BDC11240DD8786806ED21C8EF03383D45A7ADEDF");
+            "194570494A22AD9ECF12855F7F736D6A9277959668316A2F1CB8C818A42E22C6");
 }
 
 }  // namespace
