@@ -468,6 +468,11 @@ void TBaseXiMrv::InitialiserAssociationsParGenre() {
               {CH_ClasseHistorique, &TXiClasseHistorique::ClasseStatique}});
   AssocierGenresMrv<TypeGenreGenerationAutomatiquePartie>(
       *this, {{GAPMatiere, &TXiMatiere::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreAbsenceRetard>(
+      *this, {{GAR_Absence, &TXiAbsenceEleve::ClasseStatique},
+              {GAR_Retard, &TXiRetard::ClasseStatique},
+              {GAR_AbsenceRepas, &TXiAbsenceRepas::ClasseStatique},
+              {GAR_AbsenceInternat, &TXiAbsenceInternat::ClasseStatique}});
   AssocierGenresMrv<TypeGenreService>(*this, {{GS_SousMatiere, &TXiSousMatiere::ClasseStatique},
                                               {GS_Matiere, &TXiMatiere::ClasseStatique}});
   AssocierGenresMrv<TypeGenreArticleDispo>(*this, {{GA_Professeur, &TXiProfesseur::ClasseStatique},

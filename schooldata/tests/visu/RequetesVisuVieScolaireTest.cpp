@@ -159,8 +159,9 @@ TEST_F(RequetesVisuVieScolaireTest, PeriodesDesAbsencesALInternat) {
     return Ligne<TXiAbsenceInternat>(ligne);
   };
   const uint32_t trois = absence(EncoderDate(2025, 10, 6), EncoderDate(2025, 10, 8));
-  const uint32_t une = absence(EncoderDate(2025, 10, 6), EncoderDate(2025, 10, 6));
-  const uint32_t sansFin = absence(EncoderDate(2025, 10, 6), 0);
+  // A pupil has one boarding absence per start.
+  const uint32_t une = absence(EncoderDate(2025, 10, 9), EncoderDate(2025, 10, 9));
+  const uint32_t sansFin = absence(EncoderDate(2025, 10, 10), 0);
   const struct {
     uint32_t Absence;
     bool AvecAnnee;
@@ -168,8 +169,8 @@ TEST_F(RequetesVisuVieScolaireTest, PeriodesDesAbsencesALInternat) {
   } cas[] = {
       {trois, true, "du 06/10/25 au 08/10/25"},
       {trois, false, "du 06/10 au 08/10"},
-      {une, false, "le 06/10"},
-      {une, true, "le 06/10/25"},
+      {une, false, "le 09/10"},
+      {une, true, "le 09/10/25"},
       {une + 40, true, ""},
       {0, true, ""},
   };

@@ -34,7 +34,7 @@ TEST(EmpreinteImageEcole, EveryStoredTableOfAWholeSchoolKeepsItsBytes) {
   }
   EXPECT_EQ(tailleAuthentifiants, 1568u);
   EXPECT_EQ(HexaDepuisOctets32(HacherBufferSHA256(blocs.data(), blocs.size())),
-            "194570494A22AD9ECF12855F7F736D6A9277959668316A2F1CB8C818A42E22C6");
+            "54FFB56ECD4CB18199CBBA771C3973CE035229611D2980781F6C8B6DE730FC61");
 }
 
 }  // namespace
