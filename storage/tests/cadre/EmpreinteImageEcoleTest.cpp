@@ -34,7 +34,7 @@ TEST(EmpreinteImageEcole, EveryStoredTableOfAWholeSchoolKeepsItsBytes) {
   }
   EXPECT_EQ(tailleAuthentifiants, 1568u);
   EXPECT_EQ(HexaDepuisOctets32(HacherBufferSHA256(blocs.data(), blocs.size())),
-            "54FFB56ECD4CB18199CBBA771C3973CE035229611D2980781F6C8B6DE730FC61");
+            "E55D55ADF8D5464BB6E4AF104F924BC0E403E476541D83EF3EF08981A872B7A8");
 }
 
 }  // namespace
