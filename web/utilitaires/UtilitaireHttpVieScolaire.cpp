@@ -270,11 +270,8 @@ void TUtilitaireHttpVieScolaire::AjouterEvenementsVieScolaire(
   NVS::CreerBoolean(autorisations, "AbsenceInternat", internat);
   if (internat)
     if (auto* absences = TableDeBaseSiPresente<TXiAbsenceInternat>(FBaseXi))
-      for (const uint32_t absence : absences->AbsencesDEleve(eleve)) {
-        const TypeAbsenceInternat& donnees = absences->Donnees(absence);
-        if (donnees.DateFin >= ADebut && donnees.DateDebut <= fin)
-          AjouterAbsenceInternat(AParent, absence);
-      }
+      for (const uint32_t absence : absences->AbsencesDEleveEntre(eleve, ADebut, fin))
+        AjouterAbsenceInternat(AParent, absence);
   // Observations are shown to parents only.
   const bool observations = publiee(HttpRessource_ObservationIndividuEleve);
   NVS::CreerBoolean(autorisations, "Observation", observations);
