@@ -128,7 +128,7 @@ void SoinsVS(TLiens* ALiens, TTable* ATable, const TXmlDonnee& AXmlDonnee,
              const TNoeudXml& AElement, uint32_t APassage, std::string_view ANom,
              uint32_t TLien::*AChamp) {
   if (!ALiens || !ATable) return;
-  for (const uint32_t lien : ALiens->RelationsDePassage(APassage)) {
+  for (const uint32_t lien : ALiens->NumerosDePassage(APassage)) {
     const uint32_t numero = ALiens->Donnees(lien).*AChamp;
     if (ATable->ArticleExiste(numero))
       LigneVS(ATable, AXmlDonnee, AElement, ANom, numero, -1, ATable->Donnees(numero).Libelle);
