@@ -6,12 +6,17 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiLettreType;
+class TXiMedia;
+class TXiPersonnel;
+class TXiSMSType;
 
 // What a follow-up is about.
 enum TypeGenreAbsenceRetard : uint8_t {
@@ -48,8 +53,49 @@ BOOST_DESCRIBE_STRUCT(TypeSuiviAbsenceRetard, (),
                       (Ident, NumeroElement, NumeroLettreType, NumeroSMSType, GenreAbsenceRetard,
                        Commentaire, Deploye, PublicationWeb, Envoi, Reponse))
 
+// Two identical exchanges about one event cannot coexist. The event is a row of the table of its
+// kind, which the base associates with each kind.
 class TXiSuiviAbsenceRetard : public TXiMrv<TypeSuiviAbsenceRetard> {
   CALVANE_CLASSE(TXiSuiviAbsenceRetard, TXiMrv<TypeSuiviAbsenceRetard>)
+
+ public:
+  // Keeps the tables for its whole life.
+  TXiSuiviAbsenceRetard(TXiLettreType& ALettres, TXiMedia& AMedias, TXiPersonnel& APersonnels,
+                        TXiSMSType& ASMS);
+
+  void DeclarerReferencements() override;
+  void InitialiserNouvelArticle(TypeSuiviAbsenceRetard& AArticle) const override;
+
+  // The follow-ups of an event.
+  std::vector<uint32_t> NumerosDeSuivi(uint32_t AElement, TypeGenreAbsenceRetard AGenre);
+  std::vector<uint32_t> SuivisDeLettreType(uint32_t ALettreType);
+  std::vector<uint32_t> SuivisDeSMSType(uint32_t ASMSType);
+  std::vector<uint32_t> SuivisEnvoyesPar(uint32_t APersonnel);
+  std::vector<uint32_t> SuivisReponduPar(uint32_t APersonnel);
+  // In table order.
+  std::vector<uint32_t> SuivisDeMediaEnvoi(uint32_t AMedia);
+  std::vector<uint32_t> SuivisDeMediaReponse(uint32_t AMedia);
+
+  // False when the row is missing.
+  bool EstDeploye(uint32_t ASuivi) const;
+  // Nothing was sent nor answered: no letter, SMS or medium.
+  static bool EstSuiviVide(const TypeSuiviAbsenceRetard& ASuivi);
+  // The first follow-up of the event by the unique index, positioned on no medium of sending,
+  // has none.
+  bool ExisteSuiviSansMediaEnvoi(uint32_t AElement, TypeGenreAbsenceRetard AGenre);
+  // The follow-up of the event that holds nothing but the defaults; 0 when none.
+  uint32_t SuiviVide(uint32_t AElement, TypeGenreAbsenceRetard AGenre);
+
+ private:
+  TXiLettreType& FLettres;
+  TXiMedia& FMedias;
+  TXiPersonnel& FPersonnels;
+  TXiSMSType& FSMS;
+  TIndex* FIndexUnique;
+  TIndex* FIndexLettreType;
+  TIndex* FIndexPersonnelEnvoi;
+  TIndex* FIndexPersonnelReponse;
+  TIndex* FIndexSMSType;
 };
 
 // The class of the table a follow-up of that kind refers to; empty for a kind

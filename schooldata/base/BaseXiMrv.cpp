@@ -307,6 +307,7 @@
 #include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "schooldata/viescolaire/TableMrv_RelationDocJointEleveEvenementVS.h"
+#include "schooldata/viescolaire/TableMrv_RelationSanctionSanctionsPrecedentes.h"
 #include "schooldata/viescolaire/TableMrv_ReportPunition.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "schooldata/viescolaire/TableMrv_SessionConseil.h"
@@ -467,6 +468,11 @@ void TBaseXiMrv::InitialiserAssociationsParGenre() {
               {CH_ClasseHistorique, &TXiClasseHistorique::ClasseStatique}});
   AssocierGenresMrv<TypeGenreGenerationAutomatiquePartie>(
       *this, {{GAPMatiere, &TXiMatiere::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreAbsenceRetard>(
+      *this, {{GAR_Absence, &TXiAbsenceEleve::ClasseStatique},
+              {GAR_Retard, &TXiRetard::ClasseStatique},
+              {GAR_AbsenceRepas, &TXiAbsenceRepas::ClasseStatique},
+              {GAR_AbsenceInternat, &TXiAbsenceInternat::ClasseStatique}});
   AssocierGenresMrv<TypeGenreService>(*this, {{GS_SousMatiere, &TXiSousMatiere::ClasseStatique},
                                               {GS_Matiere, &TXiMatiere::ClasseStatique}});
   AssocierGenresMrv<TypeGenreArticleDispo>(*this, {{GA_Professeur, &TXiProfesseur::ClasseStatique},
@@ -902,7 +908,9 @@ void TBaseXiMrv::CreerRequetes() {
                                                     TableDeBase<TXiMotifRetard>(*this), places,
                                                     eleves, grille, annee);
   CreerRequetesMrv<TRequetesSanction>(TableDeBase<TXiSanction>(*this),
-                                      TableDeBase<TXiNatureSanction>(*this), places, grille);
+                                      TableDeBase<TXiNatureSanction>(*this), places, grille,
+                                      TableDeBase<TXiRelationSanctionSanctionsPrecedentes>(*this),
+                                      coursDEleve, emploiDuTemps, matieres, cours);
   auto& servicesNotation = CreerRequetesMrv<TRequetesServiceNotation>(TSourcesServiceNotation{
       .Annee = annee,
       .Brevet = ParametresDeBase<TParametresBrevet>(*this),

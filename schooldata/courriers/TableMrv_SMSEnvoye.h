@@ -8,12 +8,15 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "schooldata/courriers/TableMrv_LettreType.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiSMSType;
 
 struct TypeSMSEnvoyeCP {
   uint32_t Ident = 0;
@@ -43,8 +46,27 @@ BOOST_DESCRIBE_STRUCT(TypeSMSEnvoyeCP, (),
                        LibelleSMSType, NumeroSMSType, Texte, CodeStatut, Erreur, Cout,
                        ProduitEnvoyeur, EstExtrait))
 
+// One row per identifier the sending service gave.
 class TXiSMSEnvoye : public TXiMrv<TypeSMSEnvoyeCP> {
   CALVANE_CLASSE(TXiSMSEnvoye, TXiMrv<TypeSMSEnvoyeCP>)
+
+ public:
+  // Keeps the table for its whole life.
+  explicit TXiSMSEnvoye(TXiSMSType& AModeles);
+
+  void DeclarerReferencements() override;
+
+  std::vector<uint32_t> NumerosDeSMSType(uint32_t ANumeroSMSType);
+  // The kind is stored as its ordinal.
+  std::vector<uint32_t> NumerosDeDestinataire(uint32_t ANumeroDestinataire,
+                                              TypeGenreIndividu AGenre);
+  std::vector<uint32_t> NumerosDeCible(uint32_t ANumeroCible, TypeGenreIndividu AGenre);
+
+ private:
+  TXiSMSType& FModeles;
+  TIndex* FIndexDestinataire;
+  TIndex* FIndexCible;
+  TIndex* FIndexSMSType;
 };
 
 void EnregistrerTableMrv_SMSEnvoye(TCatalogueTablesMrv& ACatalogue);

@@ -23,22 +23,29 @@ struct TypeSignatureCP {
 };
 BOOST_DESCRIBE_STRUCT(TypeSignatureCP, (), (Ident, OrigineCreation, Libelle, Logo))
 
+// At most one predefined principal signature; the user's are any number.
 class TXiSignature : public TXiMrv<TypeSignatureCP> {
   CALVANE_CLASSE(TXiSignature, TXiMrv<TypeSignatureCP>)
 
  public:
-  TXiSignature() { FIndexLibelle = CreerIndex(false, {"Libelle"}); }
+  TXiSignature();
 
   // The signature with exactly that label; 0 when none.
-  uint32_t ChercherParLibelle(const std::string& ALibelle) {
-    TypeSignatureCP cle;
-    cle.Libelle = ALibelle;
-    const uint32_t numero = FIndexLibelle->ChercherNumero(cle);
-    return numero != 0 && Donnees(numero).Libelle == ALibelle ? numero : 0;
-  }
+  uint32_t NumeroDeLibelle(const std::string& ALibelle);
+  // The first and the second live rows, the ones printed; 0 for one the table lacks.
+  uint32_t PremiereSignature();
+  uint32_t SecondeSignature();
+
+ protected:
+  virtual int32_t ModeIndexOrigine(const TypeSignatureCP& ASignature) const;
 
  private:
+  // Taken again once a held number no longer names a live row.
+  void CalculerSignatures();
+
   TIndex* FIndexLibelle;
+  uint32_t FPremiere = 0;
+  uint32_t FSeconde = 0;
 };
 
 void EnregistrerTableMrv_Signature(TCatalogueTablesMrv& ACatalogue);

@@ -5,10 +5,16 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
+#include "foundation/temps/TypeDomaine.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
+
+class TXiAnnulationCours;
+class TXiLettreEnvoyee;
+class TXiProfesseur;
 
 class TCatalogueTablesMrv;
 
@@ -24,8 +30,32 @@ BOOST_DESCRIBE_STRUCT(TypeInfosDemandeRemplacement, (),
                       (Ident, NumeroAnnulation, SemaineRemplacement, NumeroProfesseur,
                        EstProfesseurExclu, NumeroLettreEnvoyee))
 
+// One request per cancellation, week and teacher.
 class TXiInfosDemandeRemplacement : public TXiMrv<TypeInfosDemandeRemplacement> {
   CALVANE_CLASSE(TXiInfosDemandeRemplacement, TXiMrv<TypeInfosDemandeRemplacement>)
+
+ public:
+  // Keeps the tables for its whole life.
+  TXiInfosDemandeRemplacement(TXiAnnulationCours& AAnnulations, TXiProfesseur& AProfesseurs,
+                              TXiLettreEnvoyee& ALettres);
+
+  void DeclarerReferencements() override;
+
+  // By week, then teacher.
+  std::vector<uint32_t> DemandesDAnnulation(uint32_t AAnnulation);
+  std::vector<uint32_t> DemandesDeLettre(uint32_t ALettre);
+  std::vector<uint32_t> DemandesDeProfesseur(uint32_t AProfesseur);
+  // Those of the cancellation whose week is one of ADomaine's.
+  std::vector<uint32_t> DemandesDAnnulationSurDomaine(uint32_t AAnnulation,
+                                                      const TypeDomaine& ADomaine);
+
+ private:
+  TXiAnnulationCours& FAnnulations;
+  TXiProfesseur& FProfesseurs;
+  TXiLettreEnvoyee& FLettres;
+  TIndex* FIndexAnnulation;
+  TIndex* FIndexLettre;
+  TIndex* FIndexProfesseur;
 };
 
 void EnregistrerTableMrv_InfosDemandeRemplacement(TCatalogueTablesMrv& ACatalogue);

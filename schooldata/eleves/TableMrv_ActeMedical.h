@@ -22,7 +22,13 @@ class TXiActeMedical : public TXiMrv<TypeActeMedical> {
   CALVANE_CLASSE(TXiActeMedical, TXiMrv<TypeActeMedical>)
 
  public:
-  TXiActeMedical() { FIndexLibelle = CreerIndex(false, {"Libelle"}); }
+  TXiActeMedical() { FIndexLibelle = CreerIndex(true, {"Libelle"}); }
+
+  // Empty for a missing act.
+  std::string Libelle(uint32_t AActe) {
+    const TypeActeMedical* acte = AActe == 0 ? nullptr : Article(AActe, 0);
+    return acte ? acte->Libelle : std::string();
+  }
 
   // 0 when no act bears that label.
   uint32_t ActeDeLibelle(const std::string& ALibelle) {

@@ -32,13 +32,19 @@ class TXiRelationActeMedicalPassageInfirmerie
 
   void DeclarerReferencements() override;
 
-  // The links of a visit.
-  std::vector<uint32_t> RelationsDePassage(uint32_t ANumeroPassageInfirmerie);
+  // One link per visit and act: 0 when the pair has none.
+  uint32_t NumeroRelation(uint32_t ANumeroPassageInfirmerie, uint32_t ANumeroActeMedical);
+  // The links of a visit, by act.
+  std::vector<uint32_t> NumerosDePassage(uint32_t ANumeroPassageInfirmerie);
+  std::vector<uint32_t> NumerosDActe(uint32_t ANumeroActeMedical);
+  // The acts of a visit, by number.
+  std::vector<uint32_t> ActesDePassage(uint32_t ANumeroPassageInfirmerie);
 
  private:
   TBaseXi& FBase;
   TXiPassageInfirmerie& FPassages;
   TIndex* FIndexPassage;
+  TIndex* FIndexActe;
 };
 
 void EnregistrerTableMrv_RelationActeMedicalPassageInfirmerie(TCatalogueTablesMrv& ACatalogue);

@@ -32,13 +32,19 @@ class TXiRelationSymptomeMedicalPassageInfirmerie
 
   void DeclarerReferencements() override;
 
-  // The links of a visit.
-  std::vector<uint32_t> RelationsDePassage(uint32_t ANumeroPassageInfirmerie);
+  // One link per visit and symptom: 0 when the pair has none.
+  uint32_t NumeroRelation(uint32_t ANumeroPassageInfirmerie, uint32_t ANumeroSymptomeMedical);
+  // The links of a visit, by symptom.
+  std::vector<uint32_t> NumerosDePassage(uint32_t ANumeroPassageInfirmerie);
+  std::vector<uint32_t> NumerosDeSymptome(uint32_t ANumeroSymptomeMedical);
+  // The symptoms of a visit, by number.
+  std::vector<uint32_t> SymptomesDePassage(uint32_t ANumeroPassageInfirmerie);
 
  private:
   TBaseXi& FBase;
   TXiPassageInfirmerie& FPassages;
   TIndex* FIndexPassage;
+  TIndex* FIndexSymptome;
 };
 
 void EnregistrerTableMrv_RelationSymptomeMedicalPassageInfirmerie(TCatalogueTablesMrv& ACatalogue);

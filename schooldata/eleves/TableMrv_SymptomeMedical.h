@@ -33,8 +33,27 @@ struct TypeSymptomeMedical {
 };
 BOOST_DESCRIBE_STRUCT(TypeSymptomeMedical, (), (Ident, OrigineCreation, Libelle))
 
+// Each predefined symptom is held once and may neither change nor go; the school's own are free.
 class TXiSymptomeMedical : public TXiMrv<TypeSymptomeMedical> {
   CALVANE_CLASSE(TXiSymptomeMedical, TXiMrv<TypeSymptomeMedical>)
+
+ public:
+  TXiSymptomeMedical();
+
+  bool ArticleModifiable(uint32_t ANumero) override { return EstDeLUtilisateur(ANumero); }
+  bool ArticleSupprimable(uint32_t ANumero) override { return EstDeLUtilisateur(ANumero); }
+
+  // The predefined symptom of that origin; 0 when absent, and for the school's own.
+  uint32_t SymptomeDOrigine(TypeOrigineCreationSymptomeMedical AOrigine);
+
+ protected:
+  virtual int32_t ModeIndexOrigine(const TypeSymptomeMedical& ASymptome) const;
+
+ private:
+  bool EstDeLUtilisateur(uint32_t ANumero);
+
+  TIndex* FIndexLibelle;
+  TIndex* FIndexOrigine;
 };
 
 void EnregistrerTableMrv_SymptomeMedical(TCatalogueTablesMrv& ACatalogue);

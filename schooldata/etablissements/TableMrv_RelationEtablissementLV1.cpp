@@ -10,7 +10,7 @@ TXiRelationEtablissementLV1::TXiRelationEtablissementLV1(TXiEtablissement& AEtab
                                                          TXiLV1& ALV1s)
     : FEtablissements(AEtablissements), FLV1s(ALV1s) {
   FIndexEtablissementLV1 = CreerIndex(true, {"NumeroEtablissement", "NumeroLV1"});
-  FIndexLV1 = CreerIndex(false, {"NumeroLV1"});
+  FIndexLV1 = CreerIndex(false, {"NumeroLV1", "NumeroEtablissement"});
 }
 
 void TXiRelationEtablissementLV1::DeclarerReferencements() {
@@ -18,11 +18,23 @@ void TXiRelationEtablissementLV1::DeclarerReferencements() {
   DeclarerReferencement("NumeroLV1", &FLV1s, false);
 }
 
-std::vector<uint32_t> TXiRelationEtablissementLV1::RelationsDEtablissement(
-    uint32_t AEtablissement) {
+std::vector<uint32_t> TXiRelationEtablissementLV1::NumerosDEtablissement(uint32_t AEtablissement) {
   TypeRelationEtablissementLV1 cle;
   cle.NumeroEtablissement = AEtablissement;
   return FIndexEtablissementLV1->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiRelationEtablissementLV1::NumerosDeLV1(uint32_t ALV1) {
+  TypeRelationEtablissementLV1 cle;
+  cle.NumeroLV1 = ALV1;
+  return FIndexLV1->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiRelationEtablissementLV1::LV1DEtablissement(uint32_t AEtablissement) {
+  std::vector<uint32_t> langues;
+  for (uint32_t numero : NumerosDEtablissement(AEtablissement))
+    langues.push_back(Donnees(numero).NumeroLV1);
+  return langues;
 }
 
 void EnregistrerTableMrv_RelationEtablissementLV1(TCatalogueTablesMrv& ACatalogue) {

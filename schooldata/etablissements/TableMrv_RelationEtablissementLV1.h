@@ -34,7 +34,10 @@ class TXiRelationEtablissementLV1 : public TXiMrv<TypeRelationEtablissementLV1> 
 
   void DeclarerReferencements() override;
 
-  std::vector<uint32_t> RelationsDEtablissement(uint32_t AEtablissement);
+  std::vector<uint32_t> NumerosDEtablissement(uint32_t AEtablissement);
+  std::vector<uint32_t> NumerosDeLV1(uint32_t ALV1);
+  // The languages the establishment offers, by number.
+  std::vector<uint32_t> LV1DEtablissement(uint32_t AEtablissement);
 
  private:
   TXiEtablissement& FEtablissements;

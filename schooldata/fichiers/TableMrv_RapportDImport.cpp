@@ -5,8 +5,14 @@
 
 namespace calvane {
 
+TXiRapportDImport::TXiRapportDImport(TXiFichierExterne& AFichiers) : FFichiers(AFichiers) {
+  CreerIndex(false, {"Libelle", "Date"});
+  CreerIndex(false, {"NumeroFichierExterne"});
+}
+
 void TXiRapportDImport::DeclarerReferencements() {
-  DeclarerReferencement("NumeroFichierExterne", &FFichiers, false);
+  // A report may have no document.
+  DeclarerReferencement("NumeroFichierExterne", &FFichiers, true);
 }
 
 void EnregistrerTableMrv_RapportDImport(TCatalogueTablesMrv& ACatalogue) {

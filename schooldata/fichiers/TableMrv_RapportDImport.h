@@ -31,9 +31,12 @@ class TXiRapportDImport : public TXiMrv<TypeRapportDImport> {
   CALVANE_CLASSE(TXiRapportDImport, TXiMrv<TypeRapportDImport>)
 
  public:
-  explicit TXiRapportDImport(TXiFichierExterne& AFichiers) : FFichiers(AFichiers) {}
+  explicit TXiRapportDImport(TXiFichierExterne& AFichiers);
 
   void DeclarerReferencements() override;
+
+  // The name of a report's document.
+  static std::string NomFichierRapport(const std::string& ALibelle) { return ALibelle + ".xml"; }
 
  private:
   TXiFichierExterne& FFichiers;

@@ -6,6 +6,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/serialisation/InfoType.h"
 #include "schooldata/courriers/TableCP_LettreType.h"
@@ -32,8 +33,25 @@ BOOST_DESCRIBE_STRUCT(TypeSourceImportAuto, (),
                       (Ident, TypeDonnees, DateDImport, SansErreur, LignesOK, CauseErreur,
                        CheminFichier, NomFichier, DateModifFichier, ProduitsUtilisateurs))
 
+// One import per kind of data, outcome and instant.
 class TXiSourceImportAuto : public TXiMrv<TypeSourceImportAuto> {
   CALVANE_CLASSE(TXiSourceImportAuto, TXiMrv<TypeSourceImportAuto>)
+
+ public:
+  TXiSourceImportAuto() {
+    FIndexType = CreerIndex(true, {"TypeDonnees", "SansErreur", "!DateDImport"});
+  }
+
+  // The imports of that kind and outcome, the latest first.
+  std::vector<uint32_t> ImportsDeType(const std::string& ATypeDonnees, bool ASansErreur) {
+    TypeSourceImportAuto cle;
+    cle.TypeDonnees = ATypeDonnees;
+    cle.SansErreur = ASansErreur;
+    return FIndexType->NumerosPourCle(cle, 2);
+  }
+
+ private:
+  TIndex* FIndexType;
 };
 
 void EnregistrerTableMrv_SourceImportAuto(TCatalogueTablesMrv& ACatalogue);

@@ -47,6 +47,13 @@ class TXiLibelleHoraire : public TXiMrv<TypeLibelleHoraire> {
   std::string GetStrHeure(TypePositionPlage APosition, uint32_t APlace);
   bool GetAffichageEcran(TypePositionPlage APosition, uint32_t APlace);
   bool GetAffichageImpression(TypePositionPlage APosition, uint32_t APlace);
+  // The start or end label of the slot of the day; empty when the slot has none.
+  std::string LibelleDebutPlace(uint32_t APlace) {
+    return GetStrHeure(TypePositionPlage::H_Debut, APlace);
+  }
+  std::string LibelleFinPlace(uint32_t APlace) {
+    return GetStrHeure(TypePositionPlage::H_Fin, APlace);
+  }
 
   // For APlace = PlacesParJour (just after the last slot): the last slot's end.
   std::string StrHeureDebutDePlace(uint32_t APlace);

@@ -55,22 +55,10 @@ std::vector<uint32_t> TRequetesRencontres::RencontresDeResponsableEnSession(
   return {triees.begin(), triees.end()};
 }
 
-bool TRequetesRencontres::AUnCoupleDeResponsablesLegaux(uint32_t AEleve) const {
-  int32_t legaux = 0;
-  for (uint32_t numero : FRelationsResponsables.ListeNumeros()) {
-    if (!FRelationsResponsables.ArticleExiste(numero)) continue;
-    const TypeRelationEleveResponsable& relation = FRelationsResponsables.Donnees(numero);
-    if (relation.NumeroEleve == AEleve &&
-        (relation.ResponsableLegal == 1 || relation.ResponsableLegal == 2))
-      ++legaux;
-  }
-  return legaux == 2;
-}
-
 template <class F>
 bool TRequetesRencontres::UneRencontreDontLesResponsables(uint32_t AEleve, uint32_t ASession,
                                                           F AGarder) const {
-  if (!AUnCoupleDeResponsablesLegaux(AEleve)) return false;
+  if (!FRelationsResponsables.AUnCoupleDeResponsablesLegaux(AEleve)) return false;
   for (uint32_t rencontre : FRencontres.RencontresDEleveDansSession(AEleve, ASession))
     if (AGarder(FRencontresResponsables.RelationsDeRencontre(rencontre).size())) return true;
   return false;
@@ -91,13 +79,8 @@ bool TRequetesRencontres::UneRencontreAvecUnSeulResponsable(uint32_t AEleve,
 bool TRequetesRencontres::AUnAutreEnfantEnRencontre(uint32_t AResponsable, uint32_t AEleve,
                                                     uint32_t ASession) const {
   std::set<uint32_t> enfants;
-  for (uint32_t numero : FRelationsResponsables.ListeNumeros()) {
-    if (!FRelationsResponsables.ArticleExiste(numero)) continue;
-    const TypeRelationEleveResponsable& relation = FRelationsResponsables.Donnees(numero);
-    if (relation.NumeroResponsable == AResponsable && relation.NumeroEleve != AEleve &&
-        (relation.ResponsableLegal == 1 || relation.ResponsableLegal == 2))
-      enfants.insert(relation.NumeroEleve);
-  }
+  for (uint32_t enfant : FRelationsResponsables.ElevesDeResponsableLegal(AResponsable))
+    if (enfant != AEleve) enfants.insert(enfant);
   for (uint32_t rencontre : FRencontres.RencontresDeSession(ASession))
     if (FRencontres.ArticleExiste(rencontre) &&
         enfants.contains(FRencontres.Donnees(rencontre).NumeroEleve))

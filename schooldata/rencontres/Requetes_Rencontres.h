@@ -65,8 +65,6 @@ class TRequetesRencontres : public TRequetesXi {
   bool ProfesseurAbsentLeJourDeSession(uint32_t AProfesseur, uint32_t ASession) const;
 
  private:
-  // The pupil has exactly two guardians of legal rank 1 or 2.
-  bool AUnCoupleDeResponsablesLegaux(uint32_t AEleve) const;
   // One of the pupil's meetings of the session has a guardian count the test keeps.
   template <class F>
   bool UneRencontreDontLesResponsables(uint32_t AEleve, uint32_t ASession, F AGarder) const;

@@ -1,25 +1,78 @@
 #include "schooldata/rencontres/TableMrv_DisponibiliteRencontre.h"
 
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/rencontres/TableMrv_Rencontre.h"
+#include "schooldata/rencontres/TableMrv_SessionRencontre.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 
-TXiDisponibiliteRencontre::TXiDisponibiliteRencontre() {
-  FIndexElement = CreerIndex(false, {"NumeroSessionRencontre", "GenreElement", "NumeroElement"});
+bool EstMinuteIndisponible(const TypeIndisponibiliteRencontre& AIndisponibilites,
+                           uint32_t AMinute) {
+  const uint32_t mot = AMinute / 32;
+  return mot < AIndisponibilites.size() && ((AIndisponibilites[mot] >> (AMinute % 32)) & 1u) != 0;
 }
 
-uint32_t TXiDisponibiliteRencontre::DisponibiliteDElement(uint32_t ANumeroSession,
+TXiDisponibiliteRencontre::TXiDisponibiliteRencontre(TXiProfesseur& AProfesseurs,
+                                                     TXiSessionRencontre& ASessions,
+                                                     TXiResponsable& AResponsables,
+                                                     TXiRencontre& ARencontres)
+    : FProfesseurs(AProfesseurs),
+      FSessions(ASessions),
+      FResponsables(AResponsables),
+      FRencontres(ARencontres) {
+  FIndexSession = CreerIndex(true, {"NumeroSessionRencontre", "GenreElement", "NumeroElement"});
+  FIndexElement = CreerIndex(false, {"GenreElement", "NumeroElement", "NumeroSessionRencontre"});
+}
+
+void TXiDisponibiliteRencontre::DeclarerReferencements() {
+  DeclarerReferencement("NumeroSessionRencontre", &FSessions, false);
+  DeclarerReferencementParGenre<TypeGenreRencontre>(false, false, "GenreElement", "NumeroElement");
+}
+
+uint32_t TXiDisponibiliteRencontre::ChercherDisponibilite(uint32_t ASession,
                                                           TypeGenreRencontre AGenre,
-                                                          uint32_t ANumeroElement) {
+                                                          uint32_t AElement) {
   TypeDisponibiliteRencontre cle;
-  cle.NumeroSessionRencontre = ANumeroSession;
+  cle.NumeroSessionRencontre = ASession;
   cle.GenreElement = AGenre;
-  cle.NumeroElement = ANumeroElement;
-  return FIndexElement->ChercherNumero(cle, 3);
+  cle.NumeroElement = AElement;
+  return FIndexSession->ChercherNumero(cle, 3);
+}
+
+bool TXiDisponibiliteRencontre::LireIndisponibilites(
+    uint32_t ASession, TypeGenreRencontre AGenre, uint32_t AElement,
+    TypeIndisponibiliteRencontre& AIndisponibilites) {
+  const uint32_t numero = ChercherDisponibilite(ASession, AGenre, AElement);
+  if (numero == 0 || !ArticleExiste(numero)) {
+    AIndisponibilites.fill(0);
+    return false;
+  }
+  AIndisponibilites = Donnees(numero).Indisponibilites;
+  return true;
+}
+
+std::vector<uint32_t> TXiDisponibiliteRencontre::DisponibilitesDeSession(uint32_t ASession) {
+  TypeDisponibiliteRencontre cle;
+  cle.NumeroSessionRencontre = ASession;
+  return FIndexSession->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiDisponibiliteRencontre::DisponibilitesDElement(TypeGenreRencontre AGenre,
+                                                                        uint32_t AElement) {
+  TypeDisponibiliteRencontre cle;
+  cle.GenreElement = AGenre;
+  cle.NumeroElement = AElement;
+  return FIndexElement->NumerosPourCle(cle, 2);
 }
 
 void EnregistrerTableMrv_DisponibiliteRencontre(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiDisponibiliteRencontre>();
+  ACatalogue.Enregistrer<TXiDisponibiliteRencontre>([](TBaseXi& ABase) {
+    return CreerPossede<TXiDisponibiliteRencontre>(
+        TableDeBase<TXiProfesseur>(ABase), TableDeBase<TXiSessionRencontre>(ABase),
+        TableDeBase<TXiResponsable>(ABase), TableDeBase<TXiRencontre>(ABase));
+  });
 }
 
 }  // namespace calvane

@@ -5,12 +5,17 @@
 #include <array>
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiProfesseur;
+class TXiRencontre;
+class TXiResponsable;
+class TXiSessionRencontre;
 
 enum TypeGenreRencontre : uint8_t {
   GR_Aucun,
@@ -22,8 +27,13 @@ enum TypeGenreRencontre : uint8_t {
 BOOST_DESCRIBE_ENUM(TypeGenreRencontre, GR_Aucun, GR_Session, GR_Professeur, GR_Responsable,
                     GR_Rencontre)
 
-// 45 sets of 32 slots: bit n of word i is slot 32 i + n.
+// The minutes of a day, 45 sets of 32: minute m is bit m mod 32 of word m div 32; a set bit
+// means unavailable.
 using TypeIndisponibiliteRencontre = std::array<uint32_t, 45>;
+
+// The minute is set. A minute past the day (a session's start plus length read from a stored row
+// may pass 1439) is available.
+bool EstMinuteIndisponible(const TypeIndisponibiliteRencontre& AIndisponibilites, uint32_t AMinute);
 
 struct TypeDisponibiliteRencontre {
   uint32_t Ident = 0;
@@ -36,17 +46,36 @@ BOOST_DESCRIBE_STRUCT(TypeDisponibiliteRencontre, (),
                       (Ident, NumeroSessionRencontre, NumeroElement, GenreElement,
                        Indisponibilites))
 
+// One row per session and element (the session itself, a teacher, a guardian or a meeting), the
+// element found in the table of its kind.
 class TXiDisponibiliteRencontre : public TXiMrv<TypeDisponibiliteRencontre> {
   CALVANE_CLASSE(TXiDisponibiliteRencontre, TXiMrv<TypeDisponibiliteRencontre>)
 
  public:
-  TXiDisponibiliteRencontre();
+  // Keeps the tables for its whole life.
+  TXiDisponibiliteRencontre(TXiProfesseur& AProfesseurs, TXiSessionRencontre& ASessions,
+                            TXiResponsable& AResponsables, TXiRencontre& ARencontres);
+
+  void DeclarerReferencements() override;
 
   // 0 when none.
-  uint32_t DisponibiliteDElement(uint32_t ANumeroSession, TypeGenreRencontre AGenre,
-                                 uint32_t ANumeroElement);
+  uint32_t ChercherDisponibilite(uint32_t ASession, TypeGenreRencontre AGenre, uint32_t AElement);
+  // False with every minute available when the element has no row in the session.
+  bool LireIndisponibilites(uint32_t ASession, TypeGenreRencontre AGenre, uint32_t AElement,
+                            TypeIndisponibiliteRencontre& AIndisponibilites);
+  std::vector<uint32_t> DisponibilitesDeSession(uint32_t ASession);
+  // In every session.
+  std::vector<uint32_t> DisponibilitesDElement(TypeGenreRencontre AGenre, uint32_t AElement);
+  std::vector<uint32_t> DisponibilitesDeResponsable(uint32_t AResponsable) {
+    return DisponibilitesDElement(GR_Responsable, AResponsable);
+  }
 
  private:
+  TXiProfesseur& FProfesseurs;
+  TXiSessionRencontre& FSessions;
+  TXiResponsable& FResponsables;
+  TXiRencontre& FRencontres;
+  TIndex* FIndexSession;
   TIndex* FIndexElement;
 };
 

@@ -9,7 +9,7 @@ TXiRelationClasseSessionRencontre::TXiRelationClasseSessionRencontre(TXiClasse& 
                                                                      TXiSessionRencontre& ASessions)
     : FClasses(AClasses), FSessions(ASessions) {
   FIndexSessionClasse = CreerIndex(true, {"NumeroSession", "NumeroClasse"});
-  FIndexClasse = CreerIndex(false, {"NumeroClasse"});
+  FIndexClasse = CreerIndex(false, {"NumeroClasse", "NumeroSession"});
 }
 
 void TXiRelationClasseSessionRencontre::DeclarerReferencements() {
@@ -26,7 +26,21 @@ std::vector<uint32_t> TXiRelationClasseSessionRencontre::RelationsDeSession(uint
 std::vector<uint32_t> TXiRelationClasseSessionRencontre::RelationsDeClasse(uint32_t AClasse) {
   TypeRelationClasseSessionRencontre cle;
   cle.NumeroClasse = AClasse;
-  return FIndexClasse->NumerosPourCle(cle);
+  return FIndexClasse->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiRelationClasseSessionRencontre::ClassesDeSession(uint32_t ASession) {
+  std::vector<uint32_t> classes;
+  for (uint32_t relation : RelationsDeSession(ASession))
+    classes.push_back(Donnees(relation).NumeroClasse);
+  return classes;
+}
+
+bool TXiRelationClasseSessionRencontre::ClasseDansSession(uint32_t AClasse, uint32_t ASession) {
+  TypeRelationClasseSessionRencontre cle;
+  cle.NumeroSession = ASession;
+  cle.NumeroClasse = AClasse;
+  return FIndexSessionClasse->ChercherNumero(cle) != 0;
 }
 
 void EnregistrerTableMrv_RelationClasseSessionRencontre(TCatalogueTablesMrv& ACatalogue) {

@@ -35,6 +35,9 @@ class TXiRelationClasseSessionRencontre : public TXiMrv<TypeRelationClasseSessio
 
   std::vector<uint32_t> RelationsDeSession(uint32_t ASession);
   std::vector<uint32_t> RelationsDeClasse(uint32_t AClasse);
+  // The classes invited to the session, by class.
+  std::vector<uint32_t> ClassesDeSession(uint32_t ASession);
+  bool ClasseDansSession(uint32_t AClasse, uint32_t ASession);
 
  private:
   TXiClasse& FClasses;

@@ -169,6 +169,10 @@ TTableauIntervalDateTime TRequetesStage::PeriodesValiditeStageParAnnee(uint32_t 
   return resultat;
 }
 
+TDateTime TRequetesStage::Maintenant() const {
+  return FMaintenant ? FMaintenant() : TUtilitaireDateTime::Maintenant();
+}
+
 TypeEtatStage TRequetesStage::EtatStage(uint32_t AStage, TDateTime ADate) {
   if (FSources.Stages.ArticleExiste(AStage) && FSources.Stages.Donnees(AStage).DateInterruption > 0)
     return ST_Interrompu;
@@ -192,8 +196,7 @@ TypeEtatStage TRequetesStage::EtatStage(uint32_t AStage, TDateTime ADate) {
 
 std::vector<uint32_t> TRequetesStage::StagesDeSessionSelonEtats(uint32_t ASession,
                                                                 TypeEnsembleEtatsStage AEtats) {
-  const TDateTime aujourdhui =
-      JourStage(FMaintenant ? FMaintenant() : TUtilitaireDateTime::Maintenant());
+  const TDateTime aujourdhui = JourStage(Maintenant());
   std::vector<uint32_t> resultat;
   for (uint32_t stage : FSources.Stages.StagesDeSession(ASession))
     if (AEtats & EtatStageDansEnsemble(EtatStage(stage, aujourdhui))) resultat.push_back(stage);

@@ -67,6 +67,7 @@ class TRequetesStage : public TRequetesXi {
   void SetMaintenant(std::function<TDateTime()> AMaintenant) {
     FMaintenant = std::move(AMaintenant);
   }
+  TDateTime Maintenant() const;
 
   // The periods by increasing end; EExceptionArticleInexistant when a listed
   // period cannot be read.

@@ -5,16 +5,14 @@
 namespace calvane {
 
 TXiStatsPageInternet::TXiStatsPageInternet() {
-  FIndexCle = CreerIndex(false, {"Onglet", "Espace", "Date"});
+  FIndexCle = CreerIndex(true, {"Onglet", "Espace", "Date"});
+  CreerIndex(false, {"Espace", "Date"});
 }
 
-uint32_t TXiStatsPageInternet::StatsDe(uint8_t AOnglet, uint8_t AEspace, TDateTime ADate) {
-  TypeStatsPageInternet cle;
-  cle.Onglet = AOnglet;
-  cle.Espace = AEspace;
-  cle.Date = ADate;
-  const std::vector<uint32_t> numeros = FIndexCle->NumerosPourCle(cle, 3);
-  return numeros.empty() ? 0 : numeros.front();
+uint32_t TXiStatsPageInternet::ChercherRelation(TypeStatsPageInternet& AStats) {
+  const uint32_t numero = FIndexCle->ChercherNumero(AStats, 3);
+  if (numero != 0) AStats = Donnees(numero);
+  return numero;
 }
 
 void EnregistrerTableMrv_StatsPageInternet(TCatalogueTablesMrv& ACatalogue) {

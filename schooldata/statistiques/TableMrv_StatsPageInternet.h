@@ -34,8 +34,8 @@ class TXiStatsPageInternet : public TXiMrv<TypeStatsPageInternet> {
  public:
   TXiStatsPageInternet();
 
-  // The first row of this tab, space and date; 0 when none.
-  uint32_t StatsDe(uint8_t AOnglet, uint8_t AEspace, TDateTime ADate);
+  // The row of AStats' tab, space and day, copied into AStats when found; 0 when none.
+  uint32_t ChercherRelation(TypeStatsPageInternet& AStats);
 
  private:
   TIndex* FIndexCle;

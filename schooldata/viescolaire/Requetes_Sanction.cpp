@@ -4,6 +4,13 @@
 #include <cmath>
 #include <vector>
 
+#include "foundation/collections/MappingCardinalDomaine.h"
+#include "schooldata/cours/Requetes_CoursDEleve.h"
+#include "schooldata/cours/Requetes_EmploiDuTemps.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/viescolaire/TableMrv_RelationSanctionSanctionsPrecedentes.h"
+
 namespace calvane {
 
 namespace {
@@ -24,8 +31,20 @@ TypeDemiJournees DemiJourneesDeMasque(uint8_t AMasque) {
 }  // namespace
 
 TRequetesSanction::TRequetesSanction(TXiSanction& ASanctions, TXiNatureSanction& ANatures,
-                                     TRequetesPlaces& APlaces, const TParametresGrille& AGrille)
-    : FSanctions(ASanctions), FNatures(ANatures), FPlaces(APlaces), FGrille(AGrille) {}
+                                     TRequetesPlaces& APlaces, const TParametresGrille& AGrille,
+                                     TXiRelationSanctionSanctionsPrecedentes& ALiens,
+                                     TRequetesCoursDEleve& ACoursDEleve,
+                                     TRequetesEmploiDuTemps& AEmploiDuTemps, TXiMatiere& AMatieres,
+                                     TXiCours& ACours)
+    : FSanctions(ASanctions),
+      FNatures(ANatures),
+      FPlaces(APlaces),
+      FGrille(AGrille),
+      FLiens(ALiens),
+      FCoursDEleve(ACoursDEleve),
+      FEmploiDuTemps(AEmploiDuTemps),
+      FMatieres(AMatieres),
+      FCours(ACours) {}
 
 uint32_t TRequetesSanction::SanctionDEleveALaDate(uint32_t AEleve, TypeGenreSanction AGenre,
                                                   TypeDemiJournees ADemiJournees, TDateTime ADate) {
@@ -107,6 +126,94 @@ uint32_t TRequetesSanction::PremiereSanctionDEleveEntrePlaces(uint32_t AEleve, u
   const TypeEnsembleCardinal sanctions =
       SanctionsDEleveEntrePlaces(AEleve, APlace1, APlace2, true, AGenres);
   return sanctions.Count() > 0 ? sanctions.GetVal(0) : 0;
+}
+
+TypeGenreSanction TRequetesSanction::GenreDeSanction(const TypeSanction& ASanction) const {
+  // A sanction without a readable nature is of no genre that an exclusion test matches.
+  if (!FNatures.ArticleExiste(ASanction.NumeroNatureSanction)) return GS_Avertissement;
+  return FNatures.Donnees(ASanction.NumeroNatureSanction).GenreSanction;
+}
+
+TypeEnsembleCardinal TRequetesSanction::SanctionsPrecedentes(uint32_t ASanction,
+                                                             float& ATotalSursis,
+                                                             bool ASeulementEnregistrees) {
+  TypeEnsembleCardinal precedentes;
+  ATotalSursis = 0;
+  if (!ASeulementEnregistrees && FSanctions.ArticleExiste(ASanction)) {
+    const TypeSanction sanction = FSanctions.Donnees(ASanction);
+    const TypeGenreSanction genre = GenreDeSanction(sanction);
+    const bool exclusionTemporaire =
+        genre == GS_ExclusionTemporaireEtablissement || genre == GS_ExclusionTemporaireClasse ||
+        genre == GS_Autre_Exclusion || genre == GS_ExclusionInternat || genre == GS_ExclusionDP;
+    if (exclusionTemporaire && FNatures.ArticleExiste(sanction.NumeroNatureSanction)) {
+      for (uint32_t autre : FSanctions.SanctionsDEleve(sanction.NumeroEleve)) {
+        if (!FSanctions.ArticleExiste(autre)) continue;
+        const TypeSanction& candidate = FSanctions.Donnees(autre);
+        if (candidate.DureeSursis <= 0 || GenreDeSanction(candidate) != genre) continue;
+        const bool anterieure =
+            candidate.DateDemande < sanction.DateDemande ||
+            (candidate.DateDemande == sanction.DateDemande && autre < ASanction);
+        if (!anterieure) continue;
+        // Its suspension ran out before the sanction starts.
+        if (candidate.DateDeFinDeSursis != 0 && sanction.DateDebut > candidate.DateDeFinDeSursis)
+          continue;
+        if (!FLiens.RelationsDePrecedente(autre).empty()) continue;
+        precedentes.Add(autre);
+        ATotalSursis += candidate.DureeSursis;
+      }
+    }
+  }
+  if (precedentes.Count() == 0)
+    for (uint32_t precedente : FLiens.PrecedentesDeSanction(ASanction)) {
+      if (!FSanctions.ArticleExiste(precedente)) continue;
+      precedentes.Add(precedente);
+      ATotalSursis += FSanctions.Donnees(precedente).DureeSursis;
+    }
+  return precedentes;
+}
+
+void TRequetesSanction::PlacesDExclusionParMatiere(uint32_t AEleve, uint32_t APlaceDebut,
+                                                   uint32_t APlaceFin,
+                                                   std::map<uint32_t, uint32_t>& AParMatiere) {
+  AParMatiere.clear();
+  // Every cause: a lesson not given that week took no teaching away.
+  TypeCausesAnnulationCours toutesCauses;
+  for (uint8_t cause = 0; cause <= cacCalvaneSuperposition; ++cause)
+    toutesCauses.Inclure(static_cast<TypeCauseAnnulationCours>(cause));
+  const double dureePlace = static_cast<double>(FGrille.GetDureePlace());
+  const TypeEnsembleCardinal sanctions =
+      SanctionsDEleveEntrePlaces(AEleve, APlaceDebut, APlaceFin, false, KGenresExclusionCours);
+  for (int32_t indice = 0; indice < sanctions.Count(); ++indice) {
+    const uint32_t numero = sanctions.GetVal(indice);
+    if (!FSanctions.ArticleExiste(numero)) continue;
+    const TypeSanction sanction = FSanctions.Donnees(numero);
+    if (sanction.NombreDeJours <= 0 || sanction.DateDebut <= 0 || sanction.DateFin <= 0) continue;
+    int64_t debut = FPlaces.PremierePlaceDeDate(sanction.DateDebut);
+    if (sanction.DemiJourneeDebut == ApresMidi) debut += FGrille.GetPlaceDemiJourneeAbsence();
+    const int64_t premiere = std::max<int64_t>(debut, APlaceDebut);
+    int64_t fin = 0;
+    if (sanction.NombreDeJours == 0.5f && sanction.DemiJourneeDebut == Matin)
+      fin = premiere + FGrille.GetPlaceDemiJourneeAbsence() - 1;
+    else
+      fin = FPlaces.PremierePlaceDeDate(sanction.DateFin) + FGrille.GetPlacesParJourMoins1();
+    const int64_t derniere = std::min<int64_t>(fin, APlaceFin);
+    if (premiere < 0 || derniere < premiere) continue;
+    MappingCardinalDomaine cours;
+    FCoursDEleve.CoursDEleveALaPlaceAvecDomaines(AEleve, static_cast<uint32_t>(premiere), cours, 0,
+                                                 toutesCauses, static_cast<uint32_t>(derniere));
+    for (uint32_t unCours : cours.Keys()) {
+      if (!FCours.ArticleExiste(unCours)) continue;
+      const uint32_t matiere =
+          FCours.Donnees(unCours).StatutCours == EnseignementPermanence
+              ? FMatieres.MatiereVide()
+              : FCoursDEleve.MatiereDuCoursPourEleve(unCours, AEleve, 0, cours.GetValue(unCours));
+      const TypeDuree manquee = FEmploiDuTemps.DureeCoursEntrePlaces(
+          unCours, static_cast<uint32_t>(premiere), static_cast<uint32_t>(derniere), toutesCauses);
+      if (matiere == 0 || !(static_cast<double>(manquee) > 0) || dureePlace <= 0) continue;
+      AParMatiere[matiere] +=
+          static_cast<uint32_t>(std::floor(static_cast<double>(manquee) / dureePlace + 1e-9));
+    }
+  }
 }
 
 }  // namespace calvane

@@ -6,6 +6,7 @@
 // Holds no state; main thread only.
 
 #include <cstdint>
+#include <map>
 
 #include "foundation/base/BaseXi.h"
 #include "foundation/collections/Ensemble.h"
@@ -16,6 +17,12 @@
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
 
 namespace calvane {
+
+class TRequetesCoursDEleve;
+class TRequetesEmploiDuTemps;
+class TXiCours;
+class TXiMatiere;
+class TXiRelationSanctionSanctionsPrecedentes;
 
 using TypeDemiJournees = TEnsemble<TypeDemiJournee, Matin, ApresMidi>;
 
@@ -31,7 +38,10 @@ class TRequetesSanction : public TRequetesXi {
 
   // Keeps every reference for its whole life and owns none.
   TRequetesSanction(TXiSanction& ASanctions, TXiNatureSanction& ANatures, TRequetesPlaces& APlaces,
-                    const TParametresGrille& AGrille);
+                    const TParametresGrille& AGrille,
+                    TXiRelationSanctionSanctionsPrecedentes& ALiens,
+                    TRequetesCoursDEleve& ACoursDEleve, TRequetesEmploiDuTemps& AEmploiDuTemps,
+                    TXiMatiere& AMatieres, TXiCours& ACours);
 
   // The first sanction of the pupil (by nature, then row) of a nature of that genre that covers
   // the day of ADate for the half-days asked; 0 when none. A warning, a reprimand or another
@@ -58,7 +68,18 @@ class TRequetesSanction : public TRequetesXi {
     return PremiereSanctionDEleveEntrePlaces(AEleve, APlace1, APlace2, KGenresExclusionClasse) != 0;
   }
 
+  // The earlier sanctions that a temporary exclusion takes up, with the total of their suspended
+  // days: those of the pupil of its genre still suspended on its start and taken up by no other
+  // sanction; the recorded ones when there are none or with ASeulementEnregistrees.
+  TypeEnsembleCardinal SanctionsPrecedentes(uint32_t ASanction, float& ATotalSursis,
+                                            bool ASeulementEnregistrees);
+  // Subject -> whole places of teaching the pupil missed between the two year places through
+  // exclusions from the school or the class, definitive and other exclusions.
+  void PlacesDExclusionParMatiere(uint32_t AEleve, uint32_t APlaceDebut, uint32_t APlaceFin,
+                                  std::map<uint32_t, uint32_t>& AParMatiere);
+
  private:
+  TypeGenreSanction GenreDeSanction(const TypeSanction& ASanction) const;
   // 1 for a morning place, 2 for an afternoon one.
   uint8_t DemiJourneeDePlace(uint32_t APlace) const;
 
@@ -66,6 +87,11 @@ class TRequetesSanction : public TRequetesXi {
   TXiNatureSanction& FNatures;
   TRequetesPlaces& FPlaces;
   const TParametresGrille& FGrille;
+  TXiRelationSanctionSanctionsPrecedentes& FLiens;
+  TRequetesCoursDEleve& FCoursDEleve;
+  TRequetesEmploiDuTemps& FEmploiDuTemps;
+  TXiMatiere& FMatieres;
+  TXiCours& FCours;
 };
 
 }  // namespace calvane

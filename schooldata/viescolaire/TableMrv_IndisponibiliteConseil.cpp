@@ -7,18 +7,28 @@ namespace calvane {
 
 TXiIndisponibiliteConseil::TXiIndisponibiliteConseil(TXiConseilDeClasse& AConseils)
     : FConseils(AConseils) {
-  FIndexConseil = CreerIndex(false, {"NumeroConseil", "PlaceDebut"});
+  FIndexConseil = CreerIndex(false, {"NumeroConseil", "PlaceFin"});
 }
 
 void TXiIndisponibiliteConseil::DeclarerReferencements() {
   DeclarerReferencement("NumeroConseil", &FConseils, false);
 }
 
-std::vector<uint32_t> TXiIndisponibiliteConseil::IndisponibilitesDeConseil(
-    uint32_t ANumeroConseil) {
+std::vector<uint32_t> TXiIndisponibiliteConseil::NumerosDeConseil(uint32_t AConseil) {
   TypeIndisponibiliteConseil cle;
-  cle.NumeroConseil = ANumeroConseil;
+  cle.NumeroConseil = AConseil;
   return FIndexConseil->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiIndisponibiliteConseil::NumerosDeSessionConseil(uint32_t ASessionConseil) {
+  std::vector<uint32_t> numeros;
+  for (uint32_t numero : ListeNumeros().Items()) {
+    const uint32_t conseil = Donnees(numero).NumeroConseil;
+    const uint32_t session =
+        FConseils.ArticleExiste(conseil) ? FConseils.Donnees(conseil).NumeroSession : 0;
+    if (session == ASessionConseil) numeros.push_back(numero);
+  }
+  return numeros;
 }
 
 void EnregistrerTableMrv_IndisponibiliteConseil(TCatalogueTablesMrv& ACatalogue) {

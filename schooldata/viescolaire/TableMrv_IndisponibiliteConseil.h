@@ -29,8 +29,11 @@ class TXiIndisponibiliteConseil : public TXiMrv<TypeIndisponibiliteConseil> {
 
   void DeclarerReferencements() override;
 
-  // In first-place order.
-  std::vector<uint32_t> IndisponibilitesDeConseil(uint32_t ANumeroConseil);
+  // By last place.
+  std::vector<uint32_t> NumerosDeConseil(uint32_t AConseil);
+  // The stretches of every council of the council session, in creation order; a council that is
+  // missing belongs to session 0.
+  std::vector<uint32_t> NumerosDeSessionConseil(uint32_t ASessionConseil);
 
  private:
   TXiConseilDeClasse& FConseils;

@@ -1,15 +1,18 @@
 #pragma once
 
-// The earlier sanctions that a sanction takes up.
+// The earlier sanctions that a sanction takes up: a sanction may revoke the
+// suspended part of earlier ones, each taken up once per sanction.
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiSanction;
 
 struct TypeRelationSanctionSanctionsPrecedentes {
   uint32_t Ident = 0;
@@ -23,6 +26,24 @@ class TXiRelationSanctionSanctionsPrecedentes
     : public TXiMrv<TypeRelationSanctionSanctionsPrecedentes> {
   CALVANE_CLASSE(TXiRelationSanctionSanctionsPrecedentes,
                  TXiMrv<TypeRelationSanctionSanctionsPrecedentes>)
+
+ public:
+  // Keeps the table for its whole life.
+  explicit TXiRelationSanctionSanctionsPrecedentes(TXiSanction& ASanctions);
+
+  void DeclarerReferencements() override;
+
+  // The rows of a sanction, by precedent.
+  std::vector<uint32_t> RelationsDeSanction(uint32_t ASanction);
+  // The rows in which the sanction is taken up by another.
+  std::vector<uint32_t> RelationsDePrecedente(uint32_t ASanction);
+  // The sanctions that the sanction takes up, in the order of its rows.
+  std::vector<uint32_t> PrecedentesDeSanction(uint32_t ASanction);
+
+ private:
+  TXiSanction& FSanctions;
+  TIndex* FIndexSanction;
+  TIndex* FIndexPrecedente;
 };
 
 void EnregistrerTableMrv_RelationSanctionSanctionsPrecedentes(TCatalogueTablesMrv& ACatalogue);

@@ -86,15 +86,13 @@ std::string TRequetesVisuAbsenceEleve::HeureDebutAbsence(uint32_t ANumero) const
   const TypeAbsenceEleve* absence = LigneVisu(FSources.Absences, ANumero);
   const uint32_t placesParJour = FSources.Grille.GetPlacesParJour();
   if (!absence || placesParJour == 0) return {};
-  return FSources.LibellesHoraires.GetStrHeure(TypePositionPlage::H_Debut,
-                                               absence->PlaceDebut % placesParJour);
+  return FSources.LibellesHoraires.LibelleDebutPlace(absence->PlaceDebut % placesParJour);
 }
 
 std::string TRequetesVisuAbsenceEleve::HeureFinAbsence(uint32_t ANumero) const {
   const uint32_t placesParJour = FSources.Grille.GetPlacesParJour();
   if (!LigneVisu(FSources.Absences, ANumero) || placesParJour == 0) return {};
-  return FSources.LibellesHoraires.GetStrHeure(TypePositionPlage::H_Fin,
-                                               PlaceFin(ANumero) % placesParJour);
+  return FSources.LibellesHoraires.LibelleFinPlace(PlaceFin(ANumero) % placesParJour);
 }
 
 std::string TRequetesVisuAbsenceEleve::PeriodeAbsence(uint32_t ANumero, bool AAvecHeures,

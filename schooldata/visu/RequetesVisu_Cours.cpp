@@ -27,10 +27,9 @@ std::string TRequetesVisuCours::HeureCours(uint32_t ANumero, bool AFin) const {
   if ((etat != Impose && etat != Pose) || placesParJour == 0) return {};
   const TypePlaceEtDuree place = FSources.Cours.PlaceEtDuree(ANumero);
   if (AFin)
-    return FSources.LibellesHoraires.GetStrHeure(TypePositionPlage::H_Fin,
-                                                 (place.Place + place.Duree - 1) % placesParJour);
-  return FSources.LibellesHoraires.GetStrHeure(TypePositionPlage::H_Debut,
-                                               place.Place % placesParJour);
+    return FSources.LibellesHoraires.LibelleFinPlace((place.Place + place.Duree - 1) %
+                                                     placesParJour);
+  return FSources.LibellesHoraires.LibelleDebutPlace(place.Place % placesParJour);
 }
 
 std::string TRequetesVisuCours::DureeCours(uint32_t ANumero) const {

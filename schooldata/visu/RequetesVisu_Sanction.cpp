@@ -6,6 +6,7 @@
 #include "foundation/texte/Format.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RegimeEleve.h"
+#include "schooldata/viescolaire/Requetes_Sanction.h"
 #include "schooldata/viescolaire/TableMrv_NatureSanction.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "schooldata/visu/TextesVisu.h"
@@ -172,7 +173,14 @@ std::string TRequetesVisuSanction::DureeNature(const TypeSanction& ASanction, fl
 
 std::string TRequetesVisuSanction::DureeSanction(uint32_t ANumero) const {
   const TypeSanction* sanction = Ligne(ANumero);
-  return sanction ? DureeNature(*sanction, -1) : std::string();
+  if (!sanction) return {};
+  const TypeSanction ligne = *sanction;
+  const std::string propre = DureeNature(ligne, -1);
+  // The suspended days of the earlier sanctions it takes up.
+  float sursis = 0;
+  FSources.RequetesSanctions.SanctionsPrecedentes(ANumero, sursis, false);
+  const std::string reprise = DureeNature(ligne, sursis);
+  return reprise.empty() ? propre : Formater("%s + %s", {propre, reprise});
 }
 
 std::string TRequetesVisuSanction::SursisSanction(uint32_t ANumero, bool ACourt) const {

@@ -11,6 +11,7 @@
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/courriers/TableCP_LettreType.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
+#include "schooldata/stages/Requetes_Stage.h"
 #include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
 #include "schooldata/stages/TableMrv_RelationStageProfesseur.h"
 #include "schooldata/stages/TableMrv_SessionDeStage.h"
@@ -32,7 +33,8 @@ constexpr std::array kTextesStageVisu{
     TChaineRessource{"RequetesVisu_Stage_CourrierLibre", 99591,
                      "Courrier libre envoyé au(x) maître(s) de stage"},
     TChaineRessource{"RequetesVisu_Stage_LettreType", 99592,
-                     "Lettre type \"%s\" envoyée au(x) maître(s) de stage"}};
+                     "Lettre type \"%s\" envoyée au(x) maître(s) de stage"},
+    TChaineRessource{"RequetesVisu_Stage_InterrompuLe", 99593, "Interrompu le"}};
 
 // The appraisal of the first relation of the pair, in row order.
 template <class X, class R>
@@ -71,6 +73,40 @@ std::string TRequetesVisuStage::DateInterruptionFormat(uint32_t AStage,
   const TypeStage* stage = LigneVisu(FSources.Stages, AStage);
   if (!stage || !(stage->DateInterruption > 0)) return {};
   return FormaterDate(AFormat, stage->DateInterruption);
+}
+
+std::string TRequetesVisuStage::TextePeriodes(uint32_t AStage,
+                                              const TTableauIntervalDateTime& APeriodes,
+                                              const char* ASeparateur, bool AAvecAnnee,
+                                              bool AAvecInterruption) const {
+  const std::string format = TUtilitaireDate::GetFormatDateCourt(true, AAvecAnnee);
+  std::string texte;
+  for (const TypeIntervalDateTime& periode : APeriodes) {
+    if (!texte.empty()) texte += ASeparateur;
+    texte += Formater("%s %s %s %s",
+                      {ChaineRessource(kRSDuDate), FormaterDate(format, periode.DateDebut),
+                       ChaineRessource(kRSAuDate), FormaterDate(format, periode.DateFin)});
+  }
+  if (AAvecInterruption && FSources.RequetesStages->EtatStage(
+                               AStage, FSources.RequetesStages->Maintenant()) == ST_Interrompu)
+    texte = Formater("%s (%s %s)", {texte, ChaineRessource(kTextesStageVisu[3]),
+                                    DateInterruption(AStage, AAvecAnnee)});
+  return texte;
+}
+
+std::string TRequetesVisuStage::Periodes(uint32_t AStage, bool AAvecAnnee,
+                                         bool AAvecInterruption) const {
+  if (!LigneVisu(FSources.Stages, AStage) || !FSources.RequetesStages) return {};
+  return TextePeriodes(AStage, FSources.RequetesStages->PeriodeValiditeStage(AStage), "; ",
+                       AAvecAnnee, AAvecInterruption);
+}
+
+std::string TRequetesVisuStage::PeriodesDansAnnee(uint32_t AStage, int32_t AAnnee, bool AAvecAnnee,
+                                                  bool AAvecInterruption) const {
+  if (!LigneVisu(FSources.Stages, AStage) || !FSources.RequetesStages) return {};
+  return TextePeriodes(
+      AStage, FSources.RequetesStages->PeriodeValiditeStageDansLAnneeScolaire(AStage, AAnnee),
+      " ; ", AAvecAnnee, AAvecInterruption);
 }
 
 std::string TRequetesVisuStage::LibelleSuivi(uint32_t ASuivi) const {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "foundation/base/BaseXi.h"
+#include "schooldata/calendrier/IntervalDateTime.h"
 
 namespace calvane {
 
@@ -65,6 +66,13 @@ class TRequetesVisuStage : public TRequetesVisu {
   std::string DateInterruption(uint32_t AStage, bool AAvecAnnee) const;
   // Empty when the internship was not interrupted.
   std::string DateInterruptionFormat(uint32_t AStage, std::string_view AFormat) const;
+  // "du … au …" of each period joined by "; ", then the interruption in brackets when
+  // AAvecInterruption and the internship is interrupted today.
+  std::string Periodes(uint32_t AStage, bool AAvecAnnee, bool AAvecInterruption) const;
+  // The same over the periods within the school year that begins in calendar year AAnnee,
+  // joined by " ; ".
+  std::string PeriodesDansAnnee(uint32_t AStage, int32_t AAnnee, bool AAvecAnnee,
+                                bool AAvecInterruption) const;
   // The follow-up's object, then its author for a staff member or a teacher.
   std::string LibelleSuivi(uint32_t ASuivi) const;
   // The letter sent to the tutors by a letter follow-up without comment, else its comment.
@@ -81,6 +89,9 @@ class TRequetesVisuStage : public TRequetesVisu {
   std::string LibelleSessionSelonAnnee(uint32_t AStage, int32_t AAnnee) const;
 
  private:
+  std::string TextePeriodes(uint32_t AStage, const TTableauIntervalDateTime& APeriodes,
+                            const char* ASeparateur, bool AAvecAnnee, bool AAvecInterruption) const;
+
   TSourcesVisuStage FSources;
 };
 

@@ -76,8 +76,7 @@ void TRequeteHttpListeOrientations::AjouterEtablissements(
       if (villes.ArticleExiste(numeroVille)) ville = villes.Donnees(numeroVille).Libelle;
     }
     std::string libellesLV1;
-    for (uint32_t lien : langues.RelationsDEtablissement(etablissement)) {
-      const uint32_t langue = langues.Donnees(lien).NumeroLV1;
+    for (uint32_t langue : langues.LV1DEtablissement(etablissement)) {
       if (!lv1.ArticleExiste(langue)) continue;
       if (!libellesLV1.empty()) libellesLV1 += " - ";
       libellesLV1 += lv1.Donnees(langue).Libelle;

@@ -17,11 +17,6 @@ namespace calvane {
 
 namespace {
 
-bool MinuteIndisponible(const TypeIndisponibiliteRencontre& AIndisponibilites, uint32_t AMinute) {
-  const uint32_t mot = AMinute / 32;
-  return mot < AIndisponibilites.size() && ((AIndisponibilites[mot] >> (AMinute % 32)) & 1u) != 0;
-}
-
 boost::json::value EnsembleJSON(const TypeEnsembleCardinal& AEnsemble) {
   return TJSONUtilitaire::CreerVariable(
       TypeHttpVariable::TypeHttpSetOf,
@@ -65,10 +60,9 @@ void TRequeteHttpRencontreIndisponibilites::Traiter(TParametresHttpConsultation&
   TJSONUtilitaire::SetCardinal(&reponse, "duree", ligne.Duree);
   auto& disponibilites = TableDeBase<TXiDisponibiliteRencontre>(base);
   auto indisponibilites = [&](TypeGenreRencontre AGenre, uint32_t ANumero) {
-    const uint32_t numero = disponibilites.DisponibiliteDElement(session, AGenre, ANumero);
-    return numero != 0 && disponibilites.ArticleExiste(numero)
-               ? disponibilites.Donnees(numero).Indisponibilites
-               : TypeIndisponibiliteRencontre{};
+    TypeIndisponibiliteRencontre minutes;
+    disponibilites.LireIndisponibilites(session, AGenre, ANumero, minutes);
+    return minutes;
   };
   const TypeIndisponibiliteRencontre duUtilisateur = indisponibilites(element, utilisateur);
   const TypeIndisponibiliteRencontre deLaSession = indisponibilites(GR_Session, session);
@@ -76,9 +70,9 @@ void TRequeteHttpRencontreIndisponibilites::Traiter(TParametresHttpConsultation&
   TypeEnsembleCardinal placesSession;
   for (uint32_t minute = ligne.DebutSession; minute < ligne.DebutSession + ligne.Duree; ++minute) {
     if (minute % 5 != 0) continue;
-    if (MinuteIndisponible(duUtilisateur, minute))
+    if (EstMinuteIndisponible(duUtilisateur, minute))
       places.Add(IndicePlace(minute, ligne.DebutSession));
-    if (MinuteIndisponible(deLaSession, minute))
+    if (EstMinuteIndisponible(deLaSession, minute))
       placesSession.Add(IndicePlace(minute, ligne.DebutSession));
   }
   TJSONUtilitaire::SetDateTime(&reponse, "dateDebutSaisie", true, ligne.DebutPublicationDesiderata);

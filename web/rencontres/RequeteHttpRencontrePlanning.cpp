@@ -10,6 +10,7 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/parametres/ParametresRencontres.h"
+#include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "schooldata/rencontres/TableMrv_RelationRencontreMatiere.h"
 #include "schooldata/rencontres/TableMrv_RelationRencontreResponsable.h"
 #include "schooldata/rencontres/TableMrv_RelationSessionRencontreProfSalle.h"
@@ -17,7 +18,6 @@
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlUtilitaireLibelle.h"
@@ -100,14 +100,13 @@ void TRequeteHttpRencontrePlanning::Traiter(TParametresHttpConsultation& AParame
   auto& liensMatieres = TableDeBase<TXiRelationRencontreMatiere>(base);
   auto& salles = TableDeBase<TXiSalle>(base);
   auto& liensSalles = TableDeBase<TXiRelationSessionRencontreProfSalle>(base);
-  auto libelleRencontre = [&](const TypeRencontre&, uint32_t ARencontre) {
+  // The subjects shown: a user's choice before the derived one, none where the user removed it.
+  auto libelleRencontre = [&](uint32_t ARencontre) {
     std::string libelle;
-    for (uint32_t lien : liensMatieres) {
-      const TypeRelationRencontreMatiere& relation = liensMatieres.Donnees(lien);
-      if (relation.NumeroRencontre != ARencontre || !matieres.ArticleExiste(relation.NumeroMatiere))
-        continue;
+    for (uint32_t matiere : liensMatieres.MatieresDeRencontre(ARencontre, false)) {
+      if (!matieres.ArticleExiste(matiere)) continue;
       if (!libelle.empty()) libelle += ", ";
-      libelle += matieres.Donnees(relation.NumeroMatiere).Libelle;
+      libelle += matieres.Donnees(matiere).Libelle;
     }
     return libelle;
   };
@@ -123,7 +122,7 @@ void TRequeteHttpRencontrePlanning::Traiter(TParametresHttpConsultation& AParame
     const TypeVoeuRencontre autre = professeur ? donnees.VoeuEleve : donnees.VoeuProfesseur;
     if (!planning && autre == PasRencontre) continue;
     boost::json::object element =
-        libelles.ArticleToJSON(rencontre, libelleRencontre(donnees, rencontre), -1, -1, true);
+        libelles.ArticleToJSON(rencontre, libelleRencontre(rencontre), -1, -1, true);
     TJ::SetCardinal(&element, "place", donnees.Place);
     TJ::SetString(&element, "debut", TexteDebut(donnees.Place));
     TJ::SetCardinal(&element, "duree", donnees.Duree);
@@ -152,15 +151,9 @@ void TRequeteHttpRencontrePlanning::Traiter(TParametresHttpConsultation& AParame
               responsable, {}, GenreMembreHttp_Responsable, -1, true));
       element["listeResponsables"] = std::move(responsables);
     }
-    for (uint32_t lien : liensSalles) {
-      const TypeRelationSessionRencontreProfSalle& relation = liensSalles.Donnees(lien);
-      if (relation.NumeroSessionRencontre != session ||
-          relation.NumeroProfesseur != donnees.NumeroProfesseur ||
-          relation.NumeroSalle == salles.SalleVide() || !xml.FSalle)
-        continue;
-      element["salle"] = xml.FSalle->ArticleToJSON(relation.NumeroSalle, {}, -1, -1, true);
-      break;
-    }
+    const uint32_t salle = liensSalles.SalleDeProfesseur(donnees.NumeroProfesseur, session);
+    if (xml.FSalle && salle != 0 && salle != salles.SalleVide())
+      element["salle"] = xml.FSalle->ArticleToJSON(salle, {}, -1, -1, true);
     elements.push_back(std::move(element));
   }
   reponse["listeRencontres"] = std::move(elements);

@@ -128,7 +128,7 @@ void SoinsVS(TLiens* ALiens, TTable* ATable, const TXmlDonnee& AXmlDonnee,
              const TNoeudXml& AElement, uint32_t APassage, std::string_view ANom,
              uint32_t TLien::*AChamp) {
   if (!ALiens || !ATable) return;
-  for (const uint32_t lien : ALiens->RelationsDePassage(APassage)) {
+  for (const uint32_t lien : ALiens->NumerosDePassage(APassage)) {
     const uint32_t numero = ALiens->Donnees(lien).*AChamp;
     if (ATable->ArticleExiste(numero))
       LigneVS(ATable, AXmlDonnee, AElement, ANom, numero, -1, ATable->Donnees(numero).Libelle);
@@ -270,11 +270,8 @@ void TUtilitaireHttpVieScolaire::AjouterEvenementsVieScolaire(
   NVS::CreerBoolean(autorisations, "AbsenceInternat", internat);
   if (internat)
     if (auto* absences = TableDeBaseSiPresente<TXiAbsenceInternat>(FBaseXi))
-      for (const uint32_t absence : absences->AbsencesDEleve(eleve)) {
-        const TypeAbsenceInternat& donnees = absences->Donnees(absence);
-        if (donnees.DateFin >= ADebut && donnees.DateDebut <= fin)
-          AjouterAbsenceInternat(AParent, absence);
-      }
+      for (const uint32_t absence : absences->AbsencesDEleveEntre(eleve, ADebut, fin))
+        AjouterAbsenceInternat(AParent, absence);
   // Observations are shown to parents only.
   const bool observations = publiee(HttpRessource_ObservationIndividuEleve);
   NVS::CreerBoolean(autorisations, "Observation", observations);

@@ -70,6 +70,7 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
 #include "schooldata/rencontres/Requetes_Rencontres.h"
+#include "schooldata/rencontres/TableMrv_RelationClasseSessionRencontre.h"
 #include "schooldata/rencontres/TableMrv_RelationRencontreResponsable.h"
 #include "schooldata/rencontres/TableMrv_Rencontre.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
@@ -657,6 +658,35 @@ TEST_F(PetitesRequetesBaseXiMrv, AMeetingSessionLeftToTheContextTakesItsClassesB
   EXPECT_EQ(requetes.ClassesDEleveDansSession(eleve, surTrimestre), std::vector<uint32_t>{classe});
   EXPECT_EQ(requetes.ClassesDEleveDansSession(eleve, imposee), std::vector<uint32_t>{classe});
   EXPECT_TRUE(requetes.ClassesDEleveDansSession(eleve, 999).empty());
+}
+
+TEST_F(PetitesRequetesBaseXiMrv, TheClassesInvitedToAMeetingSession) {
+  TypeSessionRencontre article;
+  article.Libelle = "S" + std::to_string(++FSessionsRencontre);
+  article.Jour = LundiBaseXiMrv(3);
+  const uint32_t session = Ligne<TXiSessionRencontre>(article);
+  article.Libelle = "S" + std::to_string(++FSessionsRencontre);
+  const uint32_t autre = Ligne<TXiSessionRencontre>(article);
+  const uint32_t quatriemeB = NouvelleClasse("4B");
+  const uint32_t quatriemeA = NouvelleClasse("4A");
+  auto& relations = Table<TXiRelationClasseSessionRencontre>();
+  for (uint32_t classe : {quatriemeB, quatriemeA})
+    Ligne<TXiRelationClasseSessionRencontre>(
+        TypeRelationClasseSessionRencontre{0, classe, session});
+  Ligne<TXiRelationClasseSessionRencontre>(
+      TypeRelationClasseSessionRencontre{0, quatriemeA, autre});
+  // By class number, whatever the order of invitation.
+  EXPECT_EQ(
+      relations.ClassesDeSession(session),
+      (std::vector<uint32_t>{std::min(quatriemeA, quatriemeB), std::max(quatriemeA, quatriemeB)}));
+  EXPECT_TRUE(relations.ClasseDansSession(quatriemeA, autre));
+  EXPECT_FALSE(relations.ClasseDansSession(quatriemeB, autre));
+  EXPECT_EQ(relations.RelationsDeClasse(quatriemeA).size(), 2u);
+  EXPECT_TRUE(relations.ClassesDeSession(999).empty());
+  // A class is invited once to a session.
+  EXPECT_EQ(Ligne<TXiRelationClasseSessionRencontre>(
+                TypeRelationClasseSessionRencontre{0, quatriemeA, autre}),
+            0u);
 }
 
 TEST_F(PetitesRequetesBaseXiMrv, AGuardiansMeetingsOfOneSession) {

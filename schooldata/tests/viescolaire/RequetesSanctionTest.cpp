@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 #include "schooldata/calendrier/MethodesCalendrier.h"
@@ -10,6 +11,7 @@
 #include "schooldata/viescolaire/Requetes_Sanction.h"
 #include "schooldata/viescolaire/TableMrv_NatureSanction.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+#include "schooldata/viescolaire/TableMrv_RelationSanctionSanctionsPrecedentes.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
 
 namespace calvane {
@@ -316,6 +318,75 @@ TEST_F(RequetesSanctionDansBase, ANewSanctionIsDatedTodayAndTheOldOnesArePurged)
   EXPECT_EQ(sanctions.NombreSanctionsDEleveEntreDates(FEleve, EncoderDate(2025, 3, 14), quinzeMars),
             3);
   EXPECT_EQ(sanctions.NombreSanctionsDEleveEntreDates(FEleve + 1, 0, quinzeMars), 0);
+}
+
+// Two class exclusions asked the same day, with their suspended days: the one of the smaller
+// number is taken up by the other, never the reverse.
+TEST_F(RequetesSanctionDansBase, SameDayPrecedentIsTheSmallerNumberAndRecordedOnesOnRequest) {
+  auto& sanctions = Table<TXiSanction>();
+  auto avecSursis = [&](uint32_t ASanction, float ASursis, TDateTime AFinSursis = 0) {
+    TypeSanction ligne = sanctions.Donnees(ASanction);
+    ligne.DateDemande = FLundi;
+    ligne.DureeSursis = ASursis;
+    ligne.DateDeFinDeSursis = AFinSursis;
+    sanctions.Modifier(ASanction, ligne);
+    return ASanction;
+  };
+  const uint32_t premiere = avecSursis(Sanction(FClasse, FLundi, FLundi, 1), 2);
+  const uint32_t seconde = avecSursis(Sanction(FClasse, FMardi, FMardi, 1), 1.5f);
+  // Another genre, and a suspension run out before Tuesday, are not taken up.
+  avecSursis(Sanction(FEtablissement, FLundi, FLundi, 1), 3);
+  avecSursis(Sanction(FClasse, FLundi, FLundi, 1), 4, FLundi);
+  float total = -1;
+  TypeEnsembleCardinal precedentes = R().SanctionsPrecedentes(seconde, total, false);
+  ASSERT_EQ(precedentes.Count(), 1);
+  EXPECT_EQ(precedentes.GetVal(0), premiere);
+  EXPECT_FLOAT_EQ(total, 2);
+  EXPECT_EQ(R().SanctionsPrecedentes(premiere, total, false).Count(), 0);
+  EXPECT_FLOAT_EQ(total, 0);
+
+  // Once taken up by a recorded link, an earlier one is no longer proposed to another sanction.
+  auto& liens = Table<TXiRelationSanctionSanctionsPrecedentes>();
+  const uint32_t troisieme = avecSursis(Sanction(FClasse, FMercredi, FMercredi, 1), 0);
+  TypeRelationSanctionSanctionsPrecedentes lien;
+  lien.NumeroSanction = seconde;
+  lien.NumeroSanctionPrecedente = premiere;
+  liens.Creer(lien);
+  EXPECT_EQ(liens.PrecedentesDeSanction(seconde), std::vector<uint32_t>{premiere});
+  EXPECT_EQ(liens.RelationsDePrecedente(premiere).size(), 1u);
+  precedentes = R().SanctionsPrecedentes(troisieme, total, false);
+  ASSERT_EQ(precedentes.Count(), 1);
+  EXPECT_EQ(precedentes.GetVal(0), seconde);
+  EXPECT_THROW(liens.Creer(lien), Exception);
+  // Only the recorded ones, summed whatever the sign of their suspension.
+  avecSursis(premiere, -0.5f);
+  precedentes = R().SanctionsPrecedentes(seconde, total, true);
+  ASSERT_EQ(precedentes.Count(), 1);
+  EXPECT_EQ(precedentes.GetVal(0), premiere);
+  EXPECT_FLOAT_EQ(total, -0.5f);
+}
+
+// Lessons of maths on Tuesday morning and of sport on Tuesday afternoon: half a day of exclusion
+// from the morning takes the maths lesson only; a whole day takes both.
+TEST_F(RequetesSanctionDansBase, HalfADayFromTheMorningMissesThatMorningsLessonsOnly) {
+  const uint32_t classe = NouvelleClasse("4A");
+  Membre(FEleve, TypeGenreRessource::Classe, classe);
+  const TypeDomaine annee = essai::SemainesBaseXiMrv(1, 44);
+  const uint32_t maths = NouvelleMatiere("MATHS");
+  const uint32_t sport = NouvelleMatiere("EPS");
+  for (uint32_t cours : {NouveauCours(11, annee, maths), NouveauCours(16, annee, sport)})
+    Lien(cours, TypeGenreRessource::Classe, classe);
+  const uint32_t demiJournee = Sanction(FEtablissement, FMardi, FMardi, 0.5f, Matin);
+  std::map<uint32_t, uint32_t> parMatiere;
+  R().PlacesDExclusionParMatiere(FEleve, Place(FLundi, 0), Place(FMercredi, 9), parMatiere);
+  EXPECT_EQ(parMatiere, (std::map<uint32_t, uint32_t>{{maths, 2}}));
+  Table<TXiSanction>().Supprimer(demiJournee);
+  Sanction(FClasse, FMardi, FMardi, 1);
+  R().PlacesDExclusionParMatiere(FEleve, Place(FLundi, 0), Place(FMercredi, 9), parMatiere);
+  EXPECT_EQ(parMatiere, (std::map<uint32_t, uint32_t>{{maths, 2}, {sport, 2}}));
+  // The span asked cuts the exclusion: from Tuesday's afternoon only sport is left.
+  R().PlacesDExclusionParMatiere(FEleve, Place(FMardi, 5), Place(FMardi, 9), parMatiere);
+  EXPECT_EQ(parMatiere, (std::map<uint32_t, uint32_t>{{sport, 2}}));
 }
 
 TEST(NombreDeJoursDeDuree, WeeksAndMonthsInDays) {

@@ -11,6 +11,8 @@
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/stages/Requetes_Stage.h"
+#include "schooldata/stages/TableMrv_DatesStage.h"
 #include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
 #include "schooldata/stages/TableMrv_RelationStageProfesseur.h"
 #include "schooldata/stages/TableMrv_SessionDeStage.h"
@@ -147,6 +149,42 @@ TEST_F(RequetesVisuStageTest, SessionsEtInterruptionDUnStage) {
   EXPECT_EQ(visu.LibelleSessionSelonAnnee(autre, 2023), "Stage de 3e");
   EXPECT_EQ(visu.DateInterruption(autre, true), "");
   EXPECT_EQ(visu.LibelleSession(autre + 40, 3), "");
+}
+
+// The interrupted internship ran in March 2025, then twice in the school year of 2025; the other
+// one, not interrupted, once.
+TEST_F(RequetesVisuStageTest, PeriodesDUnStageEtSonInterruption) {
+  Requetes<TRequetesStage>().SetMaintenant([] { return EncoderDate(2026, 3, 2); });
+  const auto periode = [this](uint32_t AStage, TDateTime ADebut, TDateTime AFin) {
+    TypeDatesStage dates = Table<TXiDatesStage>().NouvelArticle();
+    dates.NumeroStage = AStage;
+    dates.DateDebut = ADebut;
+    dates.DateFin = AFin;
+    Table<TXiDatesStage>().Creer(dates);
+  };
+  periode(FStage, EncoderDate(2026, 1, 12), EncoderDate(2026, 1, 23));
+  periode(FStage, EncoderDate(2025, 3, 3), EncoderDate(2025, 3, 7));
+  periode(FStage, EncoderDate(2025, 12, 1), EncoderDate(2025, 12, 12));
+  TypeStage suivant = Table<TXiStage>().Donnees(FStage);
+  suivant.DateInterruption = 0;
+  const uint32_t sansInterruption = Ligne<TXiStage>(suivant);
+  periode(sansInterruption, EncoderDate(2026, 2, 2), EncoderDate(2026, 2, 6));
+  auto& visu = Requetes<TRequetesVisuStage>();
+  const struct {
+    const char* Nom;
+    std::string Obtenu;
+    const char* Attendu;
+  } cas[] = {
+      {"all periods, by end", visu.Periodes(FStage, true, false),
+       "du 03/03/25 au 07/03/25; du 01/12/25 au 12/12/25; du 12/01/26 au 23/01/26"},
+      {"with the interruption", visu.Periodes(FStage, false, true),
+       "du 03/03 au 07/03; du 01/12 au 12/12; du 12/01 au 23/01 (Interrompu le 03/02)"},
+      {"within the school year", visu.PeriodesDansAnnee(FStage, 2025, true, true),
+       "du 01/12/25 au 12/12/25 ; du 12/01/26 au 23/01/26 (Interrompu le 03/02/26)"},
+      {"not interrupted", visu.Periodes(sansInterruption, true, true), "du 02/02/26 au 06/02/26"},
+      {"missing internship", visu.Periodes(sansInterruption + 40, true, true), ""},
+  };
+  for (const auto& un : cas) EXPECT_EQ(un.Obtenu, un.Attendu) << un.Nom;
 }
 
 TEST_F(RequetesVisuStageTest, AppreciationsDesTuteurs) {

@@ -159,8 +159,9 @@ TEST_F(RequetesVisuVieScolaireTest, PeriodesDesAbsencesALInternat) {
     return Ligne<TXiAbsenceInternat>(ligne);
   };
   const uint32_t trois = absence(EncoderDate(2025, 10, 6), EncoderDate(2025, 10, 8));
-  const uint32_t une = absence(EncoderDate(2025, 10, 6), EncoderDate(2025, 10, 6));
-  const uint32_t sansFin = absence(EncoderDate(2025, 10, 6), 0);
+  // A pupil has one boarding absence per start.
+  const uint32_t une = absence(EncoderDate(2025, 10, 9), EncoderDate(2025, 10, 9));
+  const uint32_t sansFin = absence(EncoderDate(2025, 10, 10), 0);
   const struct {
     uint32_t Absence;
     bool AvecAnnee;
@@ -168,8 +169,8 @@ TEST_F(RequetesVisuVieScolaireTest, PeriodesDesAbsencesALInternat) {
   } cas[] = {
       {trois, true, "du 06/10/25 au 08/10/25"},
       {trois, false, "du 06/10 au 08/10"},
-      {une, false, "le 06/10"},
-      {une, true, "le 06/10/25"},
+      {une, false, "le 09/10"},
+      {une, true, "le 09/10/25"},
       {une + 40, true, ""},
       {0, true, ""},
   };
@@ -387,6 +388,41 @@ TEST_F(RequetesVisuVieScolaireTest, DetailDUnePunition) {
   EXPECT_EQ(visu.DetailPunition(seule + 40, 0, true), "");
 }
 
+// A comment or circumstance is cut at 250 characters, never inside one, whatever its bytes.
+TEST_F(RequetesVisuVieScolaireTest, UnCommentaireEstCoupeA250CaracteresEntiers) {
+  auto& visu = Requetes<TRequetesVisuPunition>();
+  TypeNaturePunition nature = Table<TXiNaturePunition>().NouvelArticle();
+  nature.Libelle = "Retenue";
+  const uint32_t retenue = Ligne<TXiNaturePunition>(nature);
+  auto repete = [](const char* ACaractere, int ANombre) {
+    std::string texte;
+    for (int indice = 0; indice < ANombre; ++indice) texte += ACaractere;
+    return texte;
+  };
+  const struct {
+    std::string Texte;
+    std::string Garde;
+  } cas[] = {
+      {repete("\xC3\xA9", 300), repete("\xC3\xA9", 250)},
+      {"a" + repete("\xE2\x82\xAC", 299), "a" + repete("\xE2\x82\xAC", 249)},
+      {repete("\xF0\x9F\x98\x80", 251), repete("\xF0\x9F\x98\x80", 250)},
+      {repete("\xC3\xA9", 250), repete("\xC3\xA9", 250)},
+  };
+  for (const auto& un : cas) {
+    TypePunition ligne = Table<TXiPunition>().NouvelArticle();
+    ligne.NumeroEleve = FEleve;
+    ligne.NumeroNaturePunition = retenue;
+    ligne.DateDemande = EncoderDate(2025, 9, 15);
+    ligne.CommentaireDemande = un.Texte;
+    ligne.Circonstance = un.Texte;
+    const uint32_t punition = Ligne<TXiPunition>(ligne);
+    EXPECT_EQ(visu.DetailPunition(punition, 0, true),
+              "Devoir demandé le 15/09/2025\r\nCommentaire: " + un.Garde +
+                  "\r\nCirconstance: " + un.Garde)
+        << un.Texte.size();
+  }
+}
+
 TEST_F(RequetesVisuVieScolaireTest, DureesDesSanctionsSelonLeurNature) {
   auto& visu = Requetes<TRequetesVisuSanction>();
   const struct {
@@ -410,6 +446,21 @@ TEST_F(RequetesVisuVieScolaireTest, DureesDesSanctionsSelonLeurNature) {
   const uint32_t sanction = Sanction(GS_ExclusionInternat, 0, 0, 3);
   EXPECT_EQ(visu.DureeNature(Table<TXiSanction>().Donnees(sanction), 1), "1 nuit");
   EXPECT_EQ(visu.DureeSanction(sanction + 40), "");
+}
+
+// A sanction's length adds the suspended days of the earlier sanctions it takes up.
+TEST_F(RequetesVisuVieScolaireTest, LaDureeDUneSanctionAjouteLeSursisQuElleReprend) {
+  auto& visu = Requetes<TRequetesVisuSanction>();
+  const uint32_t premiere = Sanction(GS_ExclusionTemporaireClasse, 0, 0, 1);
+  TypeSanction ligne = Table<TXiSanction>().Donnees(premiere);
+  ligne.Sursis = GSU_SursisPartiel;
+  ligne.DureeSursis = 2;
+  Table<TXiSanction>().Modifier(premiere, ligne);
+  const uint32_t seconde = Sanction(GS_ExclusionTemporaireClasse, 0, 0, 3);
+  EXPECT_EQ(visu.DureeSanction(seconde), "3 jours + 2 jours");
+  EXPECT_EQ(visu.DureeSanction(premiere), "1 jour");
+  // Another genre takes nothing up.
+  EXPECT_EQ(visu.DureeSanction(Sanction(GS_ExclusionTemporaireEtablissement, 0, 0, 1)), "1 jour");
 }
 
 TEST_F(RequetesVisuVieScolaireTest, DatesSursisEtLibellesDesSanctions) {

@@ -36,9 +36,9 @@ void TGestionnaireArticlesInitiauxSignature::InitialiserArticlesObligatoires(boo
     FService->Creer(premiere, {});
     FService->Creer(seconde, {});
   } else if (nombre == 1) {
-    if (FSignatures.ChercherParLibelle(premiere) == 0)
+    if (FSignatures.NumeroDeLibelle(premiere) == 0)
       FService->Creer(premiere, {});
-    else if (FSignatures.ChercherParLibelle(seconde) == 0)
+    else if (FSignatures.NumeroDeLibelle(seconde) == 0)
       FService->Creer(seconde, {});
   }
 }

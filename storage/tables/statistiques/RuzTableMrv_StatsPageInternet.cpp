@@ -33,7 +33,8 @@ void TRuzStatsPageInternetAvant24_0_5_13::RuzVersArticle(const TypeRuzStatsPageI
   TXiStatsPageInternet* stats = Table();
   if (!service || !stats) return;
   AArticle.Date = std::trunc(AArticle.Date);
-  const uint32_t jour = stats->StatsDe(AArticle.Onglet, AArticle.Espace, AArticle.Date);
+  TypeStatsPageInternet existant = AArticle;
+  const uint32_t jour = stats->ChercherRelation(existant);
   if (jour == 0 || !stats->ArticleExiste(jour)) return;
   service->ModifierNombreDAcces(jour, stats->Donnees(jour).NombreDAcces + AArticle.NombreDAcces);
   // The views and the time of the folded row count too.

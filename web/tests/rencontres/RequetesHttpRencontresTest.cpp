@@ -6,10 +6,15 @@
 #include <string>
 
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/rencontres/TableMrv_DisponibiliteRencontre.h"
+#include "schooldata/rencontres/TableMrv_RelationRencontreMatiere.h"
 #include "schooldata/rencontres/TableMrv_RelationRencontreResponsable.h"
+#include "schooldata/rencontres/TableMrv_RelationSessionRencontreProfSalle.h"
 #include "schooldata/rencontres/TableMrv_Rencontre.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
+#include "schooldata/salles/TableMrv_Salle.h"
+#include "schooldata/salles/TableMrv_Site.h"
 #include "web/tests/PersonnesWebEssai.h"
 #include "web/tests/RegistreWebEssai.h"
 
@@ -103,12 +108,12 @@ class RequeteHttpRencontrePlanningTest : public RequeteHttpRencontreIndisponibil
  protected:
   RequeteHttpRencontrePlanningTest() {
     FProfesseur = FPersonnes.Professeur("DUPONT");
-    Rencontre(17 * 60 + 30, Souhaite);
-    Rencontre(1440, Souhaite);
+    FPlacee = Rencontre(17 * 60 + 30, Souhaite);
+    FNonPlacee = Rencontre(1440, Souhaite);
     Rencontre(17 * 60 + 40, PasRencontre);
   }
 
-  void Rencontre(uint32_t APlace, TypeVoeuRencontre AVoeuProfesseur) {
+  uint32_t Rencontre(uint32_t APlace, TypeVoeuRencontre AVoeuProfesseur) {
     auto& rencontres = TableDeBase<TXiRencontre>(*FBase);
     TypeRencontre rencontre = rencontres.NouvelArticle();
     rencontre.NumeroSessionRencontre = FSession;
@@ -116,8 +121,27 @@ class RequeteHttpRencontrePlanningTest : public RequeteHttpRencontreIndisponibil
     rencontre.NumeroProfesseur = FProfesseur;
     rencontre.Place = APlace;
     rencontre.VoeuProfesseur = AVoeuProfesseur;
+    const uint32_t numero = rencontres.Creer(rencontre);
     TableDeBase<TXiRelationRencontreResponsable>(*FBase).Creer(
-        TypeRelationRencontreResponsable{0, rencontres.Creer(rencontre), 20});
+        TypeRelationRencontreResponsable{0, numero, 20});
+    return numero;
+  }
+  uint32_t Matiere(const char* ALibelle) {
+    auto& matieres = TableDeBase<TXiMatiere>(*FBase);
+    TypeMatiere matiere = matieres.NouvelArticle();
+    matiere.Code = ALibelle;
+    matiere.Libelle = ALibelle;
+    return matieres.Creer(matiere);
+  }
+  uint32_t Salle(const char* ANom) {
+    auto& salles = TableDeBase<TXiSalle>(*FBase);
+    TypeSalle salle = salles.NouvelArticle();
+    salle.Nom = ANom;
+    salle.NombreDOccurences = 1;
+    if (FSite == 0)
+      FSite = TableDeBase<TXiSite>(*FBase).Creer(TypeSite{0, OCS_Utilisateur, "Site", 0});
+    salle.NumeroSite = FSite;
+    return salles.Creer(salle);
   }
   void PublierPlanning(TDateTime ADebut) {
     auto& sessions = TableDeBase<TXiSessionRencontre>(*FBase);
@@ -144,6 +168,9 @@ class RequeteHttpRencontrePlanningTest : public RequeteHttpRencontreIndisponibil
   }
 
   uint32_t FProfesseur = 0;
+  uint32_t FPlacee = 0;
+  uint32_t FNonPlacee = 0;
+  uint32_t FSite = 0;
 };
 
 TEST_F(RequeteHttpRencontrePlanningTest, OnTheWishesTabAMeetingTheTeacherRefusedIsLeftOut) {
@@ -160,6 +187,29 @@ TEST_F(RequeteHttpRencontrePlanningTest, ThePublishedPlanningShowsEveryMeeting) 
   EXPECT_EQ(Debuts(planning), (std::vector<std::string>{"17:30", "Non Placée", "17:40"}))
       << boost::json::serialize(planning);
   EXPECT_FALSE(planning.contains("legendevoeux"));
+}
+
+// The placed meeting's derived subject gave way to the user's choice, the other's was removed;
+// the teacher's rooms of the session were entered highest number first.
+TEST_F(RequeteHttpRencontrePlanningTest, MeetingsShowTheChosenSubjectsAndTheTeachersLowestRoom) {
+  auto& liensMatieres = TableDeBase<TXiRelationRencontreMatiere>(*FBase);
+  liensMatieres.Creer(
+      TypeRelationRencontreMatiere{0, FPlacee, Matiere("ZOOLOGIE"), Matiere("ANGLAIS")});
+  liensMatieres.Creer(TypeRelationRencontreMatiere{0, FNonPlacee, Matiere("HISTOIRE"),
+                                                   TableDeBase<TXiMatiere>(*FBase).MatiereVide()});
+  const uint32_t basse = Salle("S01");
+  const uint32_t haute = Salle("S02");
+  auto& liensSalles = TableDeBase<TXiRelationSessionRencontreProfSalle>(*FBase);
+  liensSalles.Creer(TypeRelationSessionRencontreProfSalle{0, FProfesseur, haute, FSession});
+  liensSalles.Creer(TypeRelationSessionRencontreProfSalle{0, FProfesseur, basse, FSession});
+  PublierPlanning(46000);
+  const boost::json::object planning = Planning(O::Onglet_Rencontre_Planning);
+  const boost::json::array& liste = planning.at("listeRencontres").as_array();
+  ASSERT_EQ(liste.size(), 3u) << boost::json::serialize(planning);
+  EXPECT_EQ(liste[0].at("L"), "ANGLAIS") << boost::json::serialize(liste[0]);
+  EXPECT_FALSE(liste[1].as_object().contains("L")) << boost::json::serialize(liste[1]);
+  for (const boost::json::value& rencontre : liste)
+    EXPECT_EQ(rencontre.at("salle").at("L"), "S01") << boost::json::serialize(rencontre);
 }
 
 TEST_F(RequeteHttpRencontrePlanningTest, APlanningNotYetPublishedAnswersWhenItWillBe) {

@@ -137,7 +137,7 @@ TEST(PassagesInfirmerieStockes, ActeEtSymptomeAvant22DeviennentDesLiens) {
     EXPECT_EQ(passages.Donnees(passage).NumeroAccompagnateur,
               image.Base->Table<TXiEleve>().NumeroDIdent(0x52));
     auto& actes = image.Base->Table<TXiRelationActeMedicalPassageInfirmerie>();
-    const std::vector<uint32_t> liens = actes.RelationsDePassage(passage);
+    const std::vector<uint32_t> liens = actes.NumerosDePassage(passage);
     ASSERT_EQ(liens.size(), un.Actes) << un.Acte;
     if (!liens.empty()) {
       EXPECT_EQ(actes.Donnees(liens[0]).NumeroActeMedical,

@@ -89,7 +89,7 @@ TEST(ActesPassagesStockes, RowsReadAsLinksOfTheirVisitAndWrittenBackTheSame) {
   auto& passages = image.Base->Table<TXiPassageInfirmerie>();
   auto& actes = image.Base->Table<TXiActeMedical>();
   ASSERT_EQ(liens.NombreArticles(), 2u);
-  const std::vector<uint32_t> duSecond = liens.RelationsDePassage(passages.NumeroDIdent(0x32));
+  const std::vector<uint32_t> duSecond = liens.NumerosDePassage(passages.NumeroDIdent(0x32));
   ASSERT_EQ(duSecond.size(), 1u);
   EXPECT_EQ(liens.Donnees(duSecond[0]).Ident, 0x44u);
   EXPECT_EQ(liens.Donnees(duSecond[0]).NumeroActeMedical, actes.NumeroDIdent(5));

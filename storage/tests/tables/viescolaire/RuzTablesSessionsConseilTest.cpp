@@ -99,9 +99,8 @@ TEST(SessionsConseilStockees, IndisponibiliteDeConseil) {
   const TRef<IErreur> erreur = image.LireBloc("INDISPONIBILITECONSEIL", std::string(Vue(bloc)));
   EXPECT_FALSE(erreur) << Messages(erreur);
   auto& indisponibilites = image.Base->Table<TXiIndisponibiliteConseil>();
-  ASSERT_EQ(indisponibilites.IndisponibilitesDeConseil(1).size(), 1u);
-  EXPECT_EQ(indisponibilites.Donnees(indisponibilites.IndisponibilitesDeConseil(1)[0]).PlaceFin,
-            9u);
+  ASSERT_EQ(indisponibilites.NumerosDeConseil(1).size(), 1u);
+  EXPECT_EQ(indisponibilites.Donnees(indisponibilites.NumerosDeConseil(1)[0]).PlaceFin, 9u);
   const std::string ecrit = image.EcrireBloc("INDISPONIBILITECONSEIL");
   EXPECT_EQ(Octets(ecrit.begin(), ecrit.end()), bloc);
 }
