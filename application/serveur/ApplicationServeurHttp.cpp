@@ -59,7 +59,6 @@
 #include "application/routes/GestionServeurHttpCalvane.h"
 #include "application/serveur/AnalyseRequeteXMLCvl.h"
 #include "printing/engine/ImpressionDessin.h"
-#include "printing/reports/ImpressionCibleRapportImage.h"
 #include "application/serveur/GestionMessageConsole.h"
 #include "application/serveur/HoteConsoleServeurHttp.h"
 #include "application/serveur/OptionsProduitEspacesServeur.h"
@@ -766,9 +765,8 @@ void TApplicationServeurHttp::CreerParametresENT() {
 }
 
 void TApplicationServeurHttp::CreerAnalyseRequete() {
-  // The spaces' documents are drawn with the printing fonts compiled into the program, and
+  // The spaces' documents are drawn with the printing fonts that the start-up registered, and
   // never ask for a printer.
-  EnregistrerRessourcesImpression(TRessources::ModulePrincipal());
   SetImpressionSansImprimante(true);
   // The pair by which the browsers send their session's vector: drawn at the first start and
   // kept in the data folder, readable by the server's account only.
