@@ -116,7 +116,7 @@ bool TImprimableListeMrv::ImprimerLaSignatureDeLibelle(TBlocImpression& ABloc, c
                                                        const std::string& ALibelle,
                                                        int32_t AAlignement) {
   auto& signatures = TableDeBase<TXiSignature>(*FBase);
-  const uint32_t numero = signatures.ChercherParLibelle(ALibelle);
+  const uint32_t numero = signatures.NumeroDeLibelle(ALibelle);
   if (numero == 0) return false;
   const std::vector<uint8_t> logo = signatures.Donnees(numero).Logo;
   if (logo.empty()) return false;

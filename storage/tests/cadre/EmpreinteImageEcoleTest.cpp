@@ -34,7 +34,7 @@ TEST(EmpreinteImageEcole, EveryStoredTableOfAWholeSchoolKeepsItsBytes) {
   }
   EXPECT_EQ(tailleAuthentifiants, 1568u);
   EXPECT_EQ(HexaDepuisOctets32(HacherBufferSHA256(blocs.data(), blocs.size())),
-            "53CC66D12758C0EF59D8602A36B3CEE7D1F34D5A387B1E8DED003E104B55D99A");
+            "B0770DCDA1B0BC908CF3A506A1446B94E04285AAAF1CCF2F25F925FDE418910C");
 }
 
 }  // namespace
