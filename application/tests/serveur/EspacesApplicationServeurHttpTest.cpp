@@ -1511,7 +1511,8 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
 
 // The demonstration base's teacher lists the services of his class through the listener, the
 // session's dispatch and the grades registry: his mathematics, co-taught with two colleagues,
-// with its two co-teachers' lines inside it, and not a colleague's French of the same class.
+// with its two co-teachers' lines inside it, then a colleague's French of the same class, which
+// he sees as the class's principal teacher.
 TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
        ATeachersServicesListGoesThroughTheListener) {
   auto& professeurs = TableDeBase<TXiProfesseur>(*FBaseServeur);
@@ -1558,7 +1559,18 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   };
   TypeMatiere francais = matieres.NouvelArticle();
   francais.Code = francais.Libelle = "FRANCAIS";
-  const uint32_t mathematiques = service(GS_Matiere, maths, dupont, 0);
+  // The demonstration base's own maths service of 4A, co-taught here by two sub-subjects.
+  uint32_t mathematiques = 0;
+  for (uint32_t numero : services) {
+    const TypeService& ligne = services.Donnees(numero);
+    if (ligne.GenreService == GS_Matiere && ligne.NumeroMatiere == maths &&
+        ligne.NumeroProfesseur == dupont && ligne.NumeroClasse == quatriemeA)
+      mathematiques = numero;
+  }
+  ASSERT_NE(mathematiques, 0u);
+  TypeService coEnseigne = services.Donnees(mathematiques);
+  coEnseigne.EstEnCoEnseignement = true;
+  services.Modifier(mathematiques, coEnseigne);
   const uint32_t algebre =
       service(GS_SousMatiere, sousMatiere("Algèbre"), professeur("DURAND"), mathematiques);
   const uint32_t geometrie =
@@ -1590,8 +1602,7 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
       << xml;
   EXPECT_NE(xml.find("<Professeur L=\"3 co-enseignants\"/>"), std::string::npos) << xml;
   EXPECT_LT(xml.find(ouverture(algebre)), xml.find(ouverture(geometrie))) << xml;
-  EXPECT_NE(xml.find("</Service></Service></Liste>"), std::string::npos) << xml;
-  EXPECT_EQ(xml.find(ouverture(lettres)), std::string::npos) << xml;
+  EXPECT_NE(xml.find("</Service></Service>" + ouverture(lettres)), std::string::npos) << xml;
 }
 
 // The demonstration base's teacher opens a pupil's follow-up over the years through the

@@ -9,6 +9,7 @@
 
 #include "platform/xml/DocumentXml.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
+#include "schooldata/notation/TableMrv_Mention.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationEleve.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
@@ -44,8 +45,11 @@ class RequeteHttpAppreciationsGeneralesTest : public ::testing::Test,
     appreciation.Rang = 1;
     appreciation.Intitule = "Bon trimestre";
     Table<TXiAppreciation>().Creer(appreciation);
-    Table<TXiRelationPeriodeNotationEleve>().Creer(
-        TypeRelationPeriodeNotationEleve{0, T(kIndiceTrimestre1), FEleve3A, 0, "Bravo"});
+    // The council's record of a pupil names its mention.
+    TypeMention mention = Table<TXiMention>().NouvelArticle();
+    mention.Libelle = "Encouragements";
+    Table<TXiRelationPeriodeNotationEleve>().Creer(TypeRelationPeriodeNotationEleve{
+        0, T(kIndiceTrimestre1), FEleve3A, Table<TXiMention>().Creer(mention), "Bravo"});
   }
   TNoeudXml Page(int AGenre, bool ARubrique) {
     auto session = FRegistre.SessionWeb(Espace_Professeur, FTitulaire,
