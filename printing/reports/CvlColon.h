@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "foundation/xi/XiGenerique.h"
+#include "shared/ecran/TaillesColonne.h"
 
 namespace calvane {
 
@@ -111,19 +112,6 @@ enum TypeAttributColonne : uint8_t {
 };
 using TypeAttributsColonne = uint8_t;
 
-enum TypeGenreTailleColonne : uint8_t {
-  TailleCol640X480,
-  TailleCol800X600,
-  TailleCol1024X768,
-  TailleCol1152X864,
-  TailleCol1280X1024,
-  TailleCol1600X1200,
-  TailleColAutre1,
-  TailleColAutre2,
-  TailleColExp,
-  TailleColImp
-};
-inline constexpr size_t kNombreTaillesColonne = 10;
 using TypeTableauTailleColonne = int32_t[kNombreTaillesColonne];
 
 struct TypeInfosColonne {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "schooldata/tables/XiMrv.h"
+#include "shared/ecran/TaillesColonne.h"
 
 namespace calvane {
 
@@ -48,21 +49,7 @@ enum TypeColonneStatOrientationClasse : uint8_t {
   ColStatOrientationClasseReponseParent
 };
 
-enum TypeGenreTailleColonne : uint8_t {
-  TailleCol640X480,
-  TailleCol800X600,
-  TailleCol1024X768,
-  TailleCol1152X864,
-  TailleCol1280X1024,
-  TailleCol1600X1200,
-  TailleColAutre1,
-  TailleColAutre2,
-  TailleColExp,
-  TailleColImp
-};
-
 inline constexpr size_t kNombreColonnesStatOrientation = ColStatOrientationClasseReponseParent + 1;
-inline constexpr size_t kNombreTaillesColonne = TailleColImp + 1;
 
 using TypeTableauRangColonnesOrientation = std::array<uint32_t, kNombreColonnesStatOrientation>;
 using TypeTableauVisibliteColonnesOrientation = std::array<bool, kNombreColonnesStatOrientation>;
