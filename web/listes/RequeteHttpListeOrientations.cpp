@@ -5,9 +5,6 @@
 #include <vector>
 
 #include "schooldata/base/BaseXiMrv.h"
-#include "schooldata/contacts/TableMrv_Coordonnees.h"
-#include "schooldata/contacts/TableMrv_Departement.h"
-#include "schooldata/contacts/TableMrv_Ville.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/etablissements/TableMrv_RelationEtablissementLV1.h"
 #include "schooldata/matieres/TableMrv_LV1.h"
@@ -24,6 +21,7 @@
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireLibelle.h"
+#include "web/listes/LieuEtablissementHttp.h"
 #include "web/utilitaires/ListeUtilitaires.h"
 
 namespace calvane {
@@ -54,9 +52,6 @@ void TRequeteHttpListeOrientations::AjouterEtablissements(
   const TNoeudXml liste = Liste(AReponse, ALibelle, KGenreEtablissement);
   if (!xml.FEtablissement) return;
   auto& etablissements = TableDeBase<TXiEtablissement>(base);
-  auto& coordonnees = TableDeBase<TXiCoordonnees>(base);
-  auto& departements = TableDeBase<TXiDepartement>(base);
-  auto& villes = TableDeBase<TXiVille>(base);
   auto& langues = TableDeBase<TXiRelationEtablissementLV1>(base);
   auto& lv1 = TableDeBase<TXiLV1>(base);
   std::vector<uint32_t> vus;
@@ -67,22 +62,15 @@ void TRequeteHttpListeOrientations::AjouterEtablissements(
     vus.push_back(etablissement);
     const TNoeudXml noeud = N::CreerNoeudArticle(*xml.FEtablissement, liste, "Ressource",
                                                  etablissement, KGenreEtablissement);
-    const uint32_t adresse = etablissements.Donnees(etablissement).NumeroCoordonnees;
-    std::string departement, ville;
-    if (coordonnees.ArticleExiste(adresse)) {
-      const uint32_t numero = coordonnees.DepartementDeCoordonnees(adresse);
-      if (departements.ArticleExiste(numero)) departement = departements.Donnees(numero).Code;
-      const uint32_t numeroVille = coordonnees.Donnees(adresse).NumeroVille;
-      if (villes.ArticleExiste(numeroVille)) ville = villes.Donnees(numeroVille).Libelle;
-    }
+    const TLieuEtablissement lieu = LieuEtablissement(base, etablissement);
     std::string libellesLV1;
     for (uint32_t langue : langues.LV1DEtablissement(etablissement)) {
       if (!lv1.ArticleExiste(langue)) continue;
       if (!libellesLV1.empty()) libellesLV1 += " - ";
       libellesLV1 += lv1.Donnees(langue).Libelle;
     }
-    N::CreerString(noeud, "Departement", departement);
-    N::CreerString(noeud, "Ville", ville);
+    N::CreerString(noeud, "Departement", lieu.Departement);
+    N::CreerString(noeud, "Ville", lieu.Ville);
     N::CreerString(noeud, "LV1", libellesLV1);
   }
 }

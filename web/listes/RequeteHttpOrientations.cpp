@@ -12,9 +12,6 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/FormatDate.h"
 #include "schooldata/classes/TableMrv_Classe.h"
-#include "schooldata/contacts/TableMrv_Coordonnees.h"
-#include "schooldata/contacts/TableMrv_Departement.h"
-#include "schooldata/contacts/TableMrv_Ville.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
@@ -33,6 +30,7 @@
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlUtilitaireLibelle.h"
+#include "web/listes/LieuEtablissementHttp.h"
 #include "web/utilitaires/ListeUtilitaires.h"
 #include "web/utilitaires/UtilitaireDivers.h"
 #include "web/utilitaires/UtilitaireHttpOrientations.h"
@@ -334,21 +332,11 @@ void TRequeteHttpOrientations::Traiter(TParametresHttpConsultation& AParametres)
            [&](uint32_t ANumero) { return element(utilitaireSpecialite, ANumero); });
     lister("Options", optionsVues,
            [&](uint32_t ANumero) { return element(utilitaireOption, ANumero); });
-    auto& coordonnees = TableDeBase<TXiCoordonnees>(base);
-    auto& departements = TableDeBase<TXiDepartement>(base);
-    auto& villes = TableDeBase<TXiVille>(base);
     lister("Etablissements", etablissementsVus, [&](uint32_t ANumero) {
       boost::json::object objet = etablissement(ANumero);
-      const uint32_t adresse = etablissements.Donnees(ANumero).NumeroCoordonnees;
-      std::string departement, ville;
-      if (coordonnees.ArticleExiste(adresse)) {
-        const uint32_t numero = coordonnees.DepartementDeCoordonnees(adresse);
-        if (departements.ArticleExiste(numero)) departement = departements.Donnees(numero).Code;
-        const uint32_t numeroVille = coordonnees.Donnees(adresse).NumeroVille;
-        if (villes.ArticleExiste(numeroVille)) ville = villes.Donnees(numeroVille).Libelle;
-      }
-      objet["CodePostal"] = departement;
-      objet["Ville"] = ville;
+      TLieuEtablissement lieu = LieuEtablissement(base, ANumero);
+      objet["CodePostal"] = std::move(lieu.Departement);
+      objet["Ville"] = std::move(lieu.Ville);
       return objet;
     });
   }
