@@ -1,6 +1,5 @@
 #include "web/notation/RequeteHttpAppreciationsGenerales.h"
 
-#include <charconv>
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -57,10 +56,9 @@ void TRequeteHttpAppreciationsGenerales::Traiter(TParametresHttpConsultation& AP
   const auto* visu = base.Requetes<TRequetesVisuCalculMoyenne>();
   TRequetesEleve* requetesEleves = base.RequetesEleve();
   if (periode == 0 || classe == 0 || !visu || !requetesEleves || !xml.FEleve) return;
-  const TNoeudXml noeudAppreciation = N::Fils(parametres, "Appreciation");
-  const int64_t genre = noeudAppreciation && !noeudAppreciation.Attribut("G").empty()
-                            ? std::stoll(std::string(noeudAppreciation.Attribut("G")))
-                            : 0;
+  // The kind asked: -1 when missing or not a number, which no heading nor slot answers.
+  int64_t genre = -1;
+  NumeroDuFilsParametresHttp(nullptr, parametres, "Appreciation", &genre);
   const bool rubrique = BooleenDuFilsParametresHttp(parametres, "EstUneRubrique");
   PreparerContexteNotation(base, 0, periode, 0, classe, mode);
   const TypePeriodeNotationCalcul& calcul = TContexteNotation::Instance().PeriodeNotationCalcul;
