@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <exception>
+#include <filesystem>
+#include <fstream>
 
 #include "foundation/chemins/QSDirectory.h"
 #include "foundation/erreurs/ExceptionsStandard.h"
+#include "foundation/objet/Guid.h"
+#include "foundation/texte/Utf16.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/qcm/Questionnaire.h"
@@ -50,13 +55,69 @@ void TServicesQCMLocaux::Modifier(uint32_t ANumeroQCM, TypeQCM& AQCM) {
   AQCM = FQCMs.Donnees(ANumeroQCM);
 }
 
-uint32_t TServicesQCMLocaux::Creer(const TypeQCM&, const std::vector<uint8_t>&) {
-  throw Exception("Un questionnaire ne se crée que sur le serveur de données");
+uint32_t TServicesQCMLocaux::Creer(const TypeQCM& AQCM, const std::vector<uint8_t>& AContenu) {
+  return CreerAvecFichier(AQCM, AContenu, TGUID::Nouveau().Texte());
 }
 
-uint32_t TServicesQCMLocaux::CreerDepuisInstallation(const TypeQCM&, const std::vector<uint8_t>&,
-                                                     const std::string&) {
-  throw Exception("Un questionnaire ne se crée que sur le serveur de données");
+uint32_t TServicesQCMLocaux::CreerDepuisInstallation(const TypeQCM& AQCM,
+                                                     const std::vector<uint8_t>& AContenu,
+                                                     const std::string& ANomFichierInstall) {
+  return CreerAvecFichier(AQCM, AContenu, ANomFichierInstall);
+}
+
+std::string TServicesQCMLocaux::LibelleUnique(const TypeQCM& AQCM) {
+  std::string coupe = AQCM.Libelle;
+  if (LongueurUtf16(coupe) >= 256) {
+    std::u16string unites = Utf8VersUtf16(coupe);
+    unites.resize(254);
+    coupe = Utf16VersUtf8(unites);
+  }
+  std::string libelle = coupe;
+  for (int32_t compteur = 1;
+       FQCMs.QCMDeLibelle(AQCM.GenreProprietaire, AQCM.NumeroProprietaire, libelle) != 0;
+       ++compteur)
+    libelle = coupe + " " + std::to_string(compteur);
+  return libelle;
+}
+
+uint32_t TServicesQCMLocaux::CreerAvecFichier(const TypeQCM& AQCM,
+                                              const std::vector<uint8_t>& AContenu,
+                                              const std::string& ANom) {
+  TypeQCM qcm = AQCM;
+  qcm.Ident = 0;
+  if (qcm.GenreAuteur == GPQ_Editeur) qcm.StatutPrive = false;
+  qcm.Libelle = LibelleUnique(qcm);
+  const std::string repertoire =
+      FQCMs.RepertoireProprietaire(qcm.GenreProprietaire, qcm.NumeroProprietaire);
+  if (repertoire.empty()) throw Exception("Propriétaire du questionnaire inexistant");
+  std::string nom = ANom;
+  const size_t point = nom.find_last_of('.');
+  if (point != std::string::npos && nom.find_first_of("/\\", point) == std::string::npos)
+    nom.resize(point);
+  const std::string relatif = repertoire + nom + ".xml";
+  TXiFichierExterne& fichiers = FQCMs.Fichiers();
+  // Another quiz's content is never written over.
+  if (fichiers.ExisteParNom(kGenreFichierQCM, relatif))
+    throw Exception("Le fichier du questionnaire existe déjà : " + relatif);
+  // The file before the row, as the data server does: a row never names a missing file.
+  const std::string chemin =
+      TXiFichierExterne::JoindreChemin(fichiers.GetRepertoireRacine(kGenreFichierQCM), relatif);
+  std::error_code erreur;
+  std::filesystem::create_directories(std::filesystem::path(chemin).parent_path(), erreur);
+  {
+    std::ofstream flux(chemin, std::ios::binary | std::ios::trunc);
+    flux.write(reinterpret_cast<const char*>(AContenu.data()),
+               static_cast<std::streamsize>(AContenu.size()));
+    if (!flux) throw Exception("Fichier du questionnaire impossible à écrire : " + relatif);
+  }
+  const std::string_view octets(reinterpret_cast<const char*>(AContenu.data()), AContenu.size());
+  qcm.NumeroFichierExterne = fichiers.Creer(
+      TypeFichierExterne{0, kGenreFichierQCM, relatif, static_cast<int64_t>(AContenu.size()),
+                         TXiFichierExterne::ChecksumOctets(octets)});
+  qcm.StatutPayant = false;
+  qcm.DateDeCreation = std::floor(AQCM.DateDeCreation);
+  qcm.Solutions = {};
+  return FQCMs.Creer(qcm);
 }
 
 bool TImportQuestionnaireQCM::Importer(const std::string& AFichier,

@@ -364,5 +364,105 @@ TEST(InstallationQCMEditeursParLImport, AKnownSubjectIsCreatedForTheQuiz) {
   fs::remove_all(racine);
 }
 
+// The server's own quiz service creates the quizzes with their content
+// files: labels unique per owner, a publisher's quiz never private, the file
+// named after the installed one or by a new GUID, never over another's.
+TEST(ServicesQCMLocaux, AQuizIsCreatedWithItsContentFile) {
+  std::string modele = (fs::path(testing::TempDir()) / "qcm_locaux_XXXXXX").string();
+  ASSERT_NE(mkdtemp(modele.data()), nullptr);
+  const fs::path racine = modele;
+  const std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
+  auto& qcms = TableDeBase<TXiQCM>(*base);
+  auto& editeurs = TableDeBase<TXiQCMEditeur>(*base);
+  qcms.Fichiers().DeclarerGenre({kGenreFichierQCM, racine.string(), "QCM"});
+  const auto services = Creer<TServicesQCMLocaux>(qcms, editeurs);
+  const uint32_t editeurA = services->Creer(std::string("EdA"));
+  const uint32_t editeurB = services->Creer(std::string("EdB"));
+  const auto qcmDe = [&](uint32_t AEditeur) {
+    TypeQCM qcm = qcms.NouvelArticle();
+    qcm.Libelle = "Fractions";
+    qcm.GenreAuteur = qcm.GenreProprietaire = GPQ_Editeur;
+    qcm.NumeroAuteur = qcm.NumeroProprietaire = AEditeur;
+    qcm.StatutPrive = true;
+    qcm.NombreQuestionsTotal = 3;
+    return qcm;
+  };
+  const std::vector<uint8_t> contenu{'<', 'q', '/', '>'};
+  const uint32_t premier = services->CreerDepuisInstallation(qcmDe(editeurA), contenu, "frac.XML");
+  const uint32_t second = services->Creer(qcmDe(editeurA), contenu);
+  const uint32_t troisieme = services->Creer(qcmDe(editeurA), contenu);
+  const uint32_t autre = services->Creer(qcmDe(editeurB), contenu);
+  EXPECT_EQ(qcms.Donnees(premier).Libelle, "Fractions");
+  EXPECT_EQ(qcms.Donnees(second).Libelle, "Fractions 1");
+  EXPECT_EQ(qcms.Donnees(troisieme).Libelle, "Fractions 2");
+  EXPECT_EQ(qcms.Donnees(autre).Libelle, "Fractions");
+  EXPECT_FALSE(qcms.Donnees(premier).StatutPrive);
+  EXPECT_EQ(qcms.Donnees(premier).NombreQuestionsTotal, 3);
+  EXPECT_EQ(qcms.NomFichierContenu(premier), "frac.xml");
+  EXPECT_EQ(qcms.QCMDeFichier(GPQ_Editeur, editeurA, "frac.xml"), premier);
+  const uint32_t fichier = qcms.Donnees(premier).NumeroFichierExterne;
+  EXPECT_EQ(qcms.Fichiers().Donnees(fichier).CheminRelatif,
+            qcms.RepertoireProprietaire(GPQ_Editeur, editeurA) + "frac.xml");
+  ASSERT_TRUE(qcms.Fichiers().FichierPhysiqueExiste(fichier));
+  EXPECT_EQ(qcms.Fichiers().LireFluxFichier(fichier)->Octets(), "<q/>");
+  EXPECT_TRUE(qcms.NomFichierContenu(second).starts_with("{"));
+  // A second quiz installed under the same name leaves the first one's file whole.
+  EXPECT_THROW(services->CreerDepuisInstallation(qcmDe(editeurA), {'x'}, "frac.xml"), Exception);
+  EXPECT_EQ(qcms.Fichiers().LireFluxFichier(fichier)->Octets(), "<q/>");
+  fs::remove_all(racine);
+}
+
+// A load of a base where creation is allowed installs a publisher's quiz file
+// and its exercise base through the server's own services, once.
+TEST(InstallationQCMEditeursParLImport, ThePublishersFilesAreInstalledByTheServersOwnService) {
+  std::string modele = (fs::path(testing::TempDir()) / "qcm_local_XXXXXX").string();
+  ASSERT_NE(mkdtemp(modele.data()), nullptr);
+  const fs::path racine = modele;
+  const std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
+  auto& qcms = TableDeBase<TXiQCM>(*base);
+  auto& editeurs = TableDeBase<TXiQCMEditeur>(*base);
+  qcms.Fichiers().DeclarerGenre({kGenreFichierQCMEditeurs, racine.string(), "Editeurs"});
+  qcms.Fichiers().DeclarerGenre({kGenreFichierQCM, racine.string(), "QCM"});
+  const auto services = Creer<TServicesQCMLocaux>(qcms, editeurs);
+  const auto gestionnaire = Creer<TGestionnaireArticlesInitiauxQCM>(
+      qcms, editeurs, services, services, [&base, services]() -> TRef<IImportQuestionnaire> {
+        return Creer<TImportQuestionnaireQCM>(base.get(), services);
+      });
+  const fs::path dossier = racine / "Editeurs" / "Nathan";
+  fs::create_directories(dossier);
+  std::ofstream(dossier / "volcans.xml")
+      << "<quiz><question type=\"category\"><category><text>Volcans</text></category></question>"
+         "<question type=\"shortanswer\"><name><text>Q</text></name><questiontext><text>Lave "
+         "?</text></questiontext><answer fraction=\"100\"><text>basalte</text></answer>"
+         "</question></quiz>";
+  std::ofstream(dossier / "base.xml")
+      << "<bdExoInteract xmlns:exo=\"http://editeur.example/dtd/exo\" "
+         "xmlns:voc=\"http://editeur.example/dtd/voc\"><voc:matieres><voc:matiere id=\"m\">"
+         "SVT</voc:matiere></voc:matieres><voc:domaines><voc:domaine id=\"d\" matieres=\"m\">"
+         "Terre</voc:domaine></voc:domaines><voc:notions><voc:notion id=\"n\" domaines=\"d\">"
+         "<voc:notionTitre>Roches</voc:notionTitre></voc:notion></voc:notions>"
+         "<exo:QCMU notions=\"n\" type=\"qcu\"><exo:consigne><p>Une roche ?</p></exo:consigne>"
+         "<exo:listItemQCMU><exo:itemQCMU valCorrige=\"1\">granite</exo:itemQCMU><exo:itemQCMU "
+         "valCorrige=\"0\">bois</exo:itemQCMU></exo:listItemQCMU></exo:QCMU></bdExoInteract>";
+  gestionnaire->InitialiserArticlesObligatoires(false);
+  const uint32_t editeur = editeurs.EditeurDeNom("Nathan");
+  ASSERT_NE(editeur, 0u);
+  const uint32_t volcans = qcms.QCMDeFichier(GPQ_Editeur, editeur, "volcans.xml");
+  ASSERT_NE(volcans, 0u);
+  const uint32_t roches = qcms.QCMDeLibelle(GPQ_Editeur, editeur, "Terre - Roches");
+  ASSERT_NE(roches, 0u);
+  for (const uint32_t qcm : {volcans, roches}) {
+    EXPECT_TRUE(qcms.Fichiers().FichierPhysiqueExiste(qcms.Donnees(qcm).NumeroFichierExterne));
+    EXPECT_EQ(qcms.Donnees(qcm).NombreQuestionsTotal, 1);
+    // The summary of right answers was written once the row was there.
+    EXPECT_FALSE(qcms.Donnees(qcm).Solutions.FBuffer.empty());
+  }
+  // The installed quiz file is not imported again.
+  gestionnaire->InitialiserArticlesObligatoires(false);
+  EXPECT_EQ(qcms.QCMsDeProprietaire(GPQ_Editeur, editeur).size(), 2u);
+  EXPECT_EQ(qcms.QCMDeFichier(GPQ_Editeur, editeur, "volcans.xml"), volcans);
+  fs::remove_all(racine);
+}
+
 }  // namespace
 }  // namespace calvane
