@@ -80,10 +80,11 @@ std::optional<TDocumentXml> ChargerDocumentImport(std::string_view AOctets) {
     // The publisher's prefixes name the namespaces its base declares; unbound
     // otherwise, the selections of a base that declares none find nothing.
     const std::vector<std::string> uris = document.EspacesDeNomsDeclares();
-    for (const auto& [prefixe, suffixe] : kEspacesEditeur) {
+    for (const auto& espace : kEspacesEditeur) {
       const auto uri = std::ranges::find_if(
-          uris, [&](const std::string& AUri) { return AUri.ends_with(suffixe); });
-      document.DeclarerPrefixeXPath(prefixe, uri != uris.end() ? *uri : std::string(suffixe));
+          uris, [&](const std::string& AUri) { return AUri.ends_with(espace.second); });
+      document.DeclarerPrefixeXPath(espace.first,
+                                    uri != uris.end() ? *uri : std::string(espace.second));
     }
     return document;
   } catch (const std::exception&) {

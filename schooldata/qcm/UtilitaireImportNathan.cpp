@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <utility>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
@@ -98,6 +99,32 @@ bool EntierStrict(const std::string& ATexte, int32_t& AValeur) {
   const char* fin = ATexte.data() + ATexte.size();
   const auto [reste, erreur] = std::from_chars(ATexte.data(), fin, AValeur);
   return erreur == std::errc() && reste == fin && !ATexte.empty();
+}
+
+// The exercise's lines, "<br />" between them: their texts copied and each
+// hole written by AChamp (nothing for an empty field; false rejects the
+// exercise), a field right after another one preceded by one space.
+bool TexteLignes(const TNoeudXml& AExercice, std::string_view AChemin, std::string_view ATrou,
+                 const std::function<bool(const TNoeudXml&, std::string&)>& AChamp,
+                 std::string& ATexte) {
+  bool premiereLigne = true;
+  for (const TNoeudXml& ligne : AExercice.SelectionnerNoeuds(AChemin)) {
+    if (!premiereLigne) ATexte += kSautLigne;
+    premiereLigne = false;
+    bool precedentChamp = false;
+    for (const TNoeudXml& noeud : ligne.Fils()) {
+      std::string champ;
+      if (noeud.Type() == TypeNoeudXml::Texte) {
+        ATexte += noeud.Valeur();
+      } else if (EstElement(noeud, ATrou)) {
+        if (!AChamp(noeud, champ)) return false;
+        if (precedentChamp && !champ.empty()) ATexte += ' ';
+        ATexte += champ;
+      }
+      precedentChamp = !champ.empty();
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -290,32 +317,23 @@ bool TUtilitaireImportNathan::LireTrousSaisie(const TNoeudXml& AExercice, TQuest
 
 bool TUtilitaireImportNathan::LireTrousClozeSaisie(const TNoeudXml& AExercice,
                                                    TQuestion& AQuestion) {
-  std::string texte;
-  bool premiereLigne = true;
-  for (const TNoeudXml& ligne : AExercice.SelectionnerNoeuds("exo:listItemTTRS/exo:itemTTRS")) {
-    if (!premiereLigne) texte += kSautLigne;
-    premiereLigne = false;
-    bool precedentTrou = false;
-    for (const TNoeudXml& noeud : ligne.Fils()) {
-      const bool estTrou = EstElement(noeud, "exo:trouSaisie");
-      if (noeud.Type() == TypeNoeudXml::Texte) texte += noeud.Valeur();
-      if (estTrou) {
-        std::string reponse;
-        for (const TNoeudXml& accepte : noeud.Fils()) {
-          if (accepte.Type() != TypeNoeudXml::Element) continue;
-          const std::string autre = CompacterEspaces(PremierTexte(accepte));
-          if (reponse.empty())
-            reponse = autre;
-          else if (autre != reponse)
-            return false;
-        }
-        if (reponse.empty()) return false;
-        if (precedentTrou) texte += ' ';
-        texte += "{:SHORTANSWER:%100%" + reponse + "#}";
-      }
-      precedentTrou = estTrou;
+  const auto champ = [](const TNoeudXml& ATrou, std::string& AChamp) {
+    std::string reponse;
+    for (const TNoeudXml& accepte : ATrou.Fils()) {
+      if (accepte.Type() != TypeNoeudXml::Element) continue;
+      const std::string autre = CompacterEspaces(PremierTexte(accepte));
+      if (reponse.empty())
+        reponse = autre;
+      else if (autre != reponse)
+        return false;
     }
-  }
+    if (reponse.empty()) return false;
+    AChamp = "{:SHORTANSWER:%100%" + reponse + "#}";
+    return true;
+  };
+  std::string texte;
+  if (!TexteLignes(AExercice, "exo:listItemTTRS/exo:itemTTRS", "exo:trouSaisie", champ, texte))
+    return false;
   return CompleterEnonce(AQuestion, texte);
 }
 
@@ -364,37 +382,23 @@ bool TUtilitaireImportNathan::LireTrousListes(const TNoeudXml& AExercice, TQuest
     }
     listes.emplace_back(id, std::move(valeurs));
   }
+  const auto champ = [&](const TNoeudXml& ATrou, std::string& AChamp) {
+    const std::string nomListe = ATrou.Attribut("listValPredef");
+    const std::string corrige = ATrou.Attribut("valsCorrige");
+    const auto liste =
+        std::ranges::find_if(listes, [&](const auto& AListe) { return AListe.first == nomListe; });
+    if (liste == listes.end()) return true;
+    const auto juste = std::ranges::find_if(
+        liste->second, [&](const auto& AValeur) { return AValeur.first == corrige; });
+    if (juste == liste->second.end()) return true;
+    std::string fausses;
+    for (const auto& [cle, valeur] : liste->second)
+      if (valeur != juste->second) fausses += "~%0%" + valeur + "#";
+    AChamp = "{:MULTICHOICE:%100%" + juste->second + "#" + fausses + "}";
+    return true;
+  };
   std::string texte;
-  bool premiereLigne = true;
-  for (const TNoeudXml& ligne : AExercice.SelectionnerNoeuds("exo:listItemTTRLGD/exo:itemTTRLGD")) {
-    if (!premiereLigne) texte += kSautLigne;
-    premiereLigne = false;
-    bool precedentChamp = false;
-    for (const TNoeudXml& noeud : ligne.Fils()) {
-      bool champ = false;
-      if (noeud.Type() == TypeNoeudXml::Texte) {
-        texte += noeud.Valeur();
-      } else if (EstElement(noeud, "exo:trouValPredef")) {
-        const std::string nomListe = noeud.Attribut("listValPredef");
-        const std::string corrige = noeud.Attribut("valsCorrige");
-        const auto liste = std::ranges::find_if(
-            listes, [&](const auto& AListe) { return AListe.first == nomListe; });
-        if (liste != listes.end()) {
-          const auto juste = std::ranges::find_if(
-              liste->second, [&](const auto& AValeur) { return AValeur.first == corrige; });
-          if (juste != liste->second.end()) {
-            std::string fausses;
-            for (const auto& [cle, valeur] : liste->second)
-              if (valeur != juste->second) fausses += "~%0%" + valeur + "#";
-            if (precedentChamp) texte += ' ';
-            texte += "{:MULTICHOICE:%100%" + juste->second + "#" + fausses + "}";
-            champ = true;
-          }
-        }
-      }
-      precedentChamp = champ;
-    }
-  }
+  TexteLignes(AExercice, "exo:listItemTTRLGD/exo:itemTTRLGD", "exo:trouValPredef", champ, texte);
   return CompleterEnonce(AQuestion, texte);
 }
 

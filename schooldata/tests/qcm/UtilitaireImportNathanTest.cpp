@@ -230,8 +230,8 @@ TEST_F(UtilitaireImportNathanTest, HolesWithListsOfValuesBecomeChoiceFields) {
       "<exo:listValPredef id=\"L\"><v id=\"a\">y</v></exo:listValPredef>",
       "<exo:listValPredef id=\"L\"><v id=\"a\">x</v><v id=\"a\">y</v></exo:listValPredef>",
   };
-  for (const std::string& double_ : doubles)
-    EXPECT_THROW(LireQuestion(Exercice("exo:TTRLGD", double_)), Exception) << double_;
+  for (const std::string& enDouble : doubles)
+    EXPECT_THROW(LireQuestion(Exercice("exo:TTRLGD", enDouble)), Exception) << enDouble;
   EXPECT_FALSE(LireQuestion(Exercice("exo:TTRLGD",
                                      "<exo:listValPredef id=\"L\"><v id=\"a\"/>"
                                      "</exo:listValPredef>"))

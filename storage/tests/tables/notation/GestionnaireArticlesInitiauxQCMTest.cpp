@@ -240,6 +240,16 @@ TEST_F(InstallationQCMEditeurs, NothingIsDoneWhenCreationIsForbiddenOrNoPublishe
   EXPECT_EQ(FQuestionnairesCrees, 0);
 }
 
+// The base's installer, importing through its quiz model with these services.
+TRef<TGestionnaireArticlesInitiauxQCM> GestionnaireParLImport(
+    TBaseXiMrv& ABase, const TRef<TServicesQCMLocaux>& AServices) {
+  return Creer<TGestionnaireArticlesInitiauxQCM>(
+      TableDeBase<TXiQCM>(ABase), TableDeBase<TXiQCMEditeur>(ABase), AServices, AServices,
+      [base = &ABase, AServices]() -> TRef<IImportQuestionnaire> {
+        return Creer<TImportQuestionnaireQCM>(base, AServices);
+      });
+}
+
 // A publisher's new quiz file becomes a quiz that remembers its file; a file
 // that cannot be read creates nothing and is tried again at the next load.
 TEST(InstallationQCMEditeursParLImport, APublishersQuizFileIsInstalled) {
@@ -253,10 +263,7 @@ TEST(InstallationQCMEditeursParLImport, APublishersQuizFileIsInstalled) {
   qcms.Fichiers().DeclarerGenre({3, racine.string(), "Installes"});
   std::vector<std::string> journal;
   const auto services = Creer<TServicesQCMEssai>(qcms, editeurs, journal);
-  const auto gestionnaire = Creer<TGestionnaireArticlesInitiauxQCM>(
-      qcms, editeurs, services, services, [&base, services]() -> TRef<IImportQuestionnaire> {
-        return Creer<TImportQuestionnaireQCM>(base.get(), services);
-      });
+  const auto gestionnaire = GestionnaireParLImport(*base, services);
   const fs::path dossier = racine / "QCM" / "EdA";
   fs::create_directories(dossier);
   std::ofstream(dossier / "volcans.xml")
@@ -424,10 +431,7 @@ TEST(InstallationQCMEditeursParLImport, ThePublishersFilesAreInstalledByTheServe
   qcms.Fichiers().DeclarerGenre({kGenreFichierQCMEditeurs, racine.string(), "Editeurs"});
   qcms.Fichiers().DeclarerGenre({kGenreFichierQCM, racine.string(), "QCM"});
   const auto services = Creer<TServicesQCMLocaux>(qcms, editeurs);
-  const auto gestionnaire = Creer<TGestionnaireArticlesInitiauxQCM>(
-      qcms, editeurs, services, services, [&base, services]() -> TRef<IImportQuestionnaire> {
-        return Creer<TImportQuestionnaireQCM>(base.get(), services);
-      });
+  const auto gestionnaire = GestionnaireParLImport(*base, services);
   const fs::path dossier = racine / "Editeurs" / "Nathan";
   fs::create_directories(dossier);
   std::ofstream(dossier / "volcans.xml")
