@@ -328,6 +328,37 @@ TEST_F(ImportQuestionnaireTest, APublisherBaseGivesOneQuizPerNotion) {
   EXPECT_EQ(editeurs[0].Texte(), std::to_string(ident));
 }
 
+TEST_F(ImportQuestionnaireTest, HostilePublisherBasesCreateNothing) {
+  const std::string espaces =
+      " xmlns:exo=\"http://editeur.example/dtd/exo\" xmlns:voc=\"http://editeur.example/dtd/voc\"";
+  std::string profond = "<bdExoInteract" + espaces + ">";
+  for (int i = 0; i < 80; ++i) profond += "<exo:p>";
+  const std::string cas[] = {
+      "<bdExoInteract" + espaces + "><exo:QCMU notions=",
+      profond,
+      // The entity is neither fetched nor expanded: the statement stays empty.
+      "<!DOCTYPE bdExoInteract [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><bdExoInteract" +
+          espaces +
+          "><voc:matieres><voc:matiere id=\"m\">M</voc:matiere></voc:matieres><voc:domaines>"
+          "<voc:domaine id=\"d\" matieres=\"m\">D</voc:domaine></voc:domaines><voc:notions>"
+          "<voc:notion id=\"n\" domaines=\"d\"><voc:notionTitre>N</voc:notionTitre></voc:notion>"
+          "</voc:notions><exo:QCMU notions=\"n\" type=\"qcu\"><exo:consigne><p>&x;</p>"
+          "</exo:consigne><exo:listItemQCMU><exo:itemQCMU valCorrige=\"1\">&x;a</exo:itemQCMU>"
+          "</exo:listItemQCMU></exo:QCMU></bdExoInteract>",
+      // A notion whose domain names itself, and groupings without names.
+      "<bdExoInteract" + espaces +
+          "><voc:domaines><voc:domaine id=\"d\" matieres=\"d\">D</voc:domaine></voc:domaines>"
+          "<voc:notions><voc:notion id=\"\" domaines=\"d\"><voc:notionTitre/></voc:notion>"
+          "</voc:notions></bdExoInteract>",
+  };
+  int rang = 0;
+  for (const std::string& base : cas) {
+    const std::string chemin = Ecrire("hostile" + std::to_string(++rang) + ".xml", base);
+    EXPECT_EQ(Importer(chemin), 0) << base;
+  }
+  EXPECT_TRUE(FService->FCreations.empty());
+}
+
 TEST(ChargerDocumentImport, DeepOrExternalDocumentsAreRefused) {
   std::string profond;
   for (int i = 0; i < 100; ++i) profond += "<a>";
