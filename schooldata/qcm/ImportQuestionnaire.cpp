@@ -299,7 +299,8 @@ int32_t TQuestionnaire::Importer(const std::string& AFichier,
   if (!SetDocumentFromFile(AFichier)) return 0;
   const int32_t genre = GenreFichierImport(FDocument);
   if (genre == kGenreFichierImportEditeur)
-    return ImporterNathanParNotion(AFichier, AGenreProprietaire, ANumeroProprietaire, ACompteurs);
+    return ImporterNathanParNotion(AFichier, AGenreProprietaire, ANumeroProprietaire, ACompteurs,
+                                   ANomFichierInstall);
   if (genre != kGenreFichierImportQuiz) return 0;
   TypeInfosImportQCM infos;
   std::vector<TQuestion> questions = ImportMoodle(AFichier, infos, ACompteurs);
@@ -336,7 +337,8 @@ int32_t TQuestionnaire::Importer(const std::string& AFichier,
 
 int32_t TQuestionnaire::ImporterNathanParNotion(
     const std::string& AFichier, TypeGenreProprietaireQuestionnaire AGenreProprietaire,
-    uint32_t ANumeroProprietaire, TypeCompteursImportQCM& ACompteurs) {
+    uint32_t ANumeroProprietaire, TypeCompteursImportQCM& ACompteurs,
+    const std::string& ANomFichierInstall) {
   FNumeroQCM = 0;
   if (!FDocument) return 0;
   std::string niveau;
@@ -367,11 +369,12 @@ int32_t TQuestionnaire::ImporterNathanParNotion(
           for (TQuestion& question : notion.Questions) {
             question.FIdentEditeur = identEditeur;
             if (AjouterQuestionImportee(infos, question, AGenreProprietaire, ANumeroProprietaire,
-                                        parties, points, nombre, ACompteurs, {}))
+                                        parties, points, nombre, ACompteurs, ANomFichierInstall))
               ++parties;
           }
           if (nombre > 0) {
-            CreerQCMDepuisDocument(AGenreProprietaire, ANumeroProprietaire, infos, parties, {});
+            CreerQCMDepuisDocument(AGenreProprietaire, ANumeroProprietaire, infos, parties,
+                                   ANomFichierInstall);
             ++parties;
           }
           nombreQCM += parties;

@@ -305,8 +305,10 @@ TEST_F(ImportQuestionnaireTest, APublisherBaseGivesOneQuizPerNotion) {
   ASSERT_EQ(FService->FCreations.size(), 2u);
   EXPECT_EQ(FService->FCreations[0].FQCM.NombreQuestionsTotal, 2);
   EXPECT_EQ(FService->FCreations[1].FQCM.NombreQuestionsTotal, 1);
-  // The publisher's quizzes are created without an installed-file name.
-  EXPECT_EQ(FService->FCreations[0].FFichierInstall, "");
+  // Every quiz of an installed base remembers the base's file, so that the
+  // next load finds it installed.
+  EXPECT_EQ(FService->FCreations[0].FFichierInstall, "quiz.xml");
+  EXPECT_EQ(FService->FCreations[1].FFichierInstall, "quiz.xml");
   EXPECT_EQ(FService->FCreations[0].FQCM.GenreProprietaire, GPQ_Editeur);
   EXPECT_EQ(FService->FCreations[1].FQCM.NumeroMatiere, matiere);
   EXPECT_EQ(FCompteurs.TotalQuestionsTrouvees, 5);
@@ -326,6 +328,13 @@ TEST_F(ImportQuestionnaireTest, APublisherBaseGivesOneQuizPerNotion) {
   const auto editeurs = document->ElementDocument().SelectionnerNoeuds("question/editeur");
   ASSERT_EQ(editeurs.size(), 2u);
   EXPECT_EQ(editeurs[0].Texte(), std::to_string(ident));
+
+  // A base imported by hand, not installed, remembers no file.
+  FService->FCreations.clear();
+  EXPECT_EQ(Importer(Ecrire("base2.xml", BaseEditeurEssai()), ""), 2);
+  ASSERT_EQ(FService->FCreations.size(), 2u);
+  EXPECT_EQ(FService->FCreations[0].FFichierInstall, "");
+  EXPECT_EQ(FService->FCreations[1].FFichierInstall, "");
 }
 
 TEST_F(ImportQuestionnaireTest, HostilePublisherBasesCreateNothing) {

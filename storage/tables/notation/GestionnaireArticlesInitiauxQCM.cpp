@@ -94,11 +94,13 @@ uint32_t TServicesQCMLocaux::CreerAvecFichier(const TypeQCM& AQCM,
   const size_t point = nom.find_last_of('.');
   if (point != std::string::npos && nom.find_first_of("/\\", point) == std::string::npos)
     nom.resize(point);
-  const std::string relatif = repertoire + nom + ".xml";
   TXiFichierExterne& fichiers = FQCMs.Fichiers();
-  // Another quiz's content is never written over.
-  if (fichiers.ExisteParNom(kGenreFichierQCM, relatif))
-    throw Exception("Le fichier du questionnaire existe déjà : " + relatif);
+  // The quizzes made from one installed file (its parts, the notions of a
+  // publisher's base) each keep its name, in numbered sub-folders, so that
+  // none writes over another's content and the installer finds them all.
+  std::string relatif = repertoire + nom + ".xml";
+  for (int32_t numero = 2; fichiers.ExisteParNom(kGenreFichierQCM, relatif); ++numero)
+    relatif = repertoire + std::to_string(numero) + "\\" + nom + ".xml";
   // The file before the row, as the data server does: a row never names a missing file.
   const std::string chemin =
       TXiFichierExterne::JoindreChemin(fichiers.GetRepertoireRacine(kGenreFichierQCM), relatif);
@@ -189,12 +191,26 @@ void TGestionnaireArticlesInitiauxQCM::InstallerEditeur(const std::string& ARepe
   if (!retires.empty()) FServiceQCM->SupprimerTableau(retires);
 
   if (numeroEditeur == 0) return;
+  const std::vector<uint32_t> qcmsEditeur = FQCMs.QCMsDeProprietaire(GPQ_Editeur, numeroEditeur);
   for (const std::string& fichier : fichiers) {
-    const uint32_t existant = FQCMs.QCMDeFichier(GPQ_Editeur, numeroEditeur, fichier);
-    if (existant != 0) {
-      if (FQCMs.Fichiers().FichierPhysiqueExiste(FQCMs.Donnees(existant).NumeroFichierExterne))
-        continue;
-      FServiceQCM->Supprimer(existant);
+    // One file may have given several quizzes: it is installed while all of
+    // them are; otherwise they all go and the file is imported again, so
+    // that the parts still there are not made twice.
+    std::vector<uint32_t> existants;
+    bool complet = true;
+    for (const uint32_t numero : qcmsEditeur)
+      if (FQCMs.ArticleExiste(numero) &&
+          NomsFichiersQCMEgaux(FQCMs.NomFichierContenu(numero), fichier)) {
+        existants.push_back(numero);
+        complet = complet && FQCMs.Fichiers().FichierPhysiqueExiste(
+                                 FQCMs.Donnees(numero).NumeroFichierExterne);
+      }
+    if (!existants.empty()) {
+      if (complet) continue;
+      if (existants.size() == 1)
+        FServiceQCM->Supprimer(existants.front());
+      else
+        FServiceQCM->SupprimerTableau(existants);
     }
     // A file that cannot be imported is skipped; the next load tries it again.
     AQuestionnaire.Importer(ARepertoire + "/" + fichier, GPQ_Editeur, numeroEditeur, numeroEditeur,

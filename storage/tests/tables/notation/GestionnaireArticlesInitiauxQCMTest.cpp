@@ -3,7 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "schooldata/base/BaseXiMrv.h"
@@ -413,9 +415,21 @@ TEST(ServicesQCMLocaux, AQuizIsCreatedWithItsContentFile) {
   ASSERT_TRUE(qcms.Fichiers().FichierPhysiqueExiste(fichier));
   EXPECT_EQ(qcms.Fichiers().LireFluxFichier(fichier)->Octets(), "<q/>");
   EXPECT_TRUE(qcms.NomFichierContenu(second).starts_with("{"));
-  // A second quiz installed under the same name leaves the first one's file whole.
-  EXPECT_THROW(services->CreerDepuisInstallation(qcmDe(editeurA), {'x'}, "frac.xml"), Exception);
+  // More quizzes installed from the same file keep its name, each with its
+  // own content, and leave the first one's file whole.
+  const uint32_t partie2 = services->CreerDepuisInstallation(qcmDe(editeurA), {'x'}, "frac.xml");
+  const uint32_t partie3 = services->CreerDepuisInstallation(qcmDe(editeurA), {'y'}, "frac.xml");
   EXPECT_EQ(qcms.Fichiers().LireFluxFichier(fichier)->Octets(), "<q/>");
+  const std::string repertoire = qcms.RepertoireProprietaire(GPQ_Editeur, editeurA);
+  const std::pair<uint32_t, std::string> parties[] = {{partie2, "2\\frac.xml"},
+                                                      {partie3, "3\\frac.xml"}};
+  for (const auto& [qcm, relatif] : parties) {
+    EXPECT_EQ(qcms.NomFichierContenu(qcm), "frac.xml");
+    const uint32_t sien = qcms.Donnees(qcm).NumeroFichierExterne;
+    EXPECT_EQ(qcms.Fichiers().Donnees(sien).CheminRelatif, repertoire + relatif);
+  }
+  EXPECT_EQ(qcms.Fichiers().LireFluxFichier(qcms.Donnees(partie3).NumeroFichierExterne)->Octets(),
+            "y");
   fs::remove_all(racine);
 }
 
@@ -465,6 +479,103 @@ TEST(InstallationQCMEditeursParLImport, ThePublishersFilesAreInstalledByTheServe
   gestionnaire->InitialiserArticlesObligatoires(false);
   EXPECT_EQ(qcms.QCMsDeProprietaire(GPQ_Editeur, editeur).size(), 2u);
   EXPECT_EQ(qcms.QCMDeFichier(GPQ_Editeur, editeur, "volcans.xml"), volcans);
+  EXPECT_EQ(qcms.QCMDeLibelle(GPQ_Editeur, editeur, "Terre - Roches"), roches);
+  fs::remove_all(racine);
+}
+
+// A quiz file of six questions of 20 points: parts "T" and "T - 2".
+std::string QuizEnDeuxParties() {
+  std::string quiz =
+      "<quiz><question type=\"category\"><category><text>T</text></category></question>";
+  for (int i = 0; i < 6; ++i)
+    quiz +=
+        "<question type=\"shortanswer\"><name><text>Q</text></name><questiontext><text>Lave "
+        "?</text></questiontext><defaultgrade>20</defaultgrade><answer fraction=\"100\"><text>"
+        "basalte</text></answer></question>";
+  return quiz + "</quiz>";
+}
+
+// A publisher's base of two notions.
+std::string BaseDeuxNotions() {
+  const std::string exercice =
+      "<exo:consigne><p>Une roche ?</p></exo:consigne><exo:listItemQCMU><exo:itemQCMU "
+      "valCorrige=\"1\">granite</exo:itemQCMU><exo:itemQCMU valCorrige=\"0\">bois</exo:itemQCMU>"
+      "</exo:listItemQCMU>";
+  return "<bdExoInteract xmlns:exo=\"http://editeur.example/dtd/exo\" "
+         "xmlns:voc=\"http://editeur.example/dtd/voc\"><voc:matieres><voc:matiere id=\"m\">"
+         "SVT</voc:matiere></voc:matieres><voc:domaines><voc:domaine id=\"d\" matieres=\"m\">"
+         "Terre</voc:domaine></voc:domaines><voc:notions><voc:notion id=\"n\" domaines=\"d\">"
+         "<voc:notionTitre>Roches</voc:notionTitre></voc:notion><voc:notion id=\"o\" "
+         "domaines=\"d\"><voc:notionTitre>Sols</voc:notionTitre></voc:notion></voc:notions>"
+         "<exo:QCMU notions=\"n\" type=\"qcu\">" +
+         exercice + "</exo:QCMU><exo:QCMU notions=\"o\" type=\"qcu\">" + exercice +
+         "</exo:QCMU></bdExoInteract>";
+}
+
+// Every quiz made from one installed file (the parts of a quiz file, the
+// notions of a publisher's base) is recognised at the next load and kept
+// with its number, hence its runs; when one of them lost its content on
+// disk, the file's quizzes are made again, once each.
+TEST(InstallationQCMEditeursParLImport, EveryQuizOfAnInstalledFileIsKeptAcrossLoads) {
+  std::string modele = (fs::path(testing::TempDir()) / "qcm_parties_XXXXXX").string();
+  ASSERT_NE(mkdtemp(modele.data()), nullptr);
+  const fs::path racine = modele;
+  const std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
+  auto& qcms = TableDeBase<TXiQCM>(*base);
+  auto& editeurs = TableDeBase<TXiQCMEditeur>(*base);
+  qcms.Fichiers().DeclarerGenre({kGenreFichierQCMEditeurs, racine.string(), "Editeurs"});
+  qcms.Fichiers().DeclarerGenre({kGenreFichierQCM, racine.string(), "QCM"});
+  const auto services = Creer<TServicesQCMLocaux>(qcms, editeurs);
+  const auto gestionnaire = GestionnaireParLImport(*base, services);
+  const fs::path dossier = racine / "Editeurs" / "Nathan";
+  fs::create_directories(dossier);
+  std::ofstream(dossier / "six.xml") << QuizEnDeuxParties();
+  std::ofstream(dossier / "base.xml") << BaseDeuxNotions();
+  gestionnaire->InitialiserArticlesObligatoires(false);
+  const uint32_t editeur = editeurs.EditeurDeNom("Nathan");
+  ASSERT_NE(editeur, 0u);
+  const auto installes = [&] {
+    // The row and its ident, which a quiz made again does not keep.
+    std::map<std::string, std::tuple<uint32_t, uint32_t, std::string>> parLibelle;
+    for (const uint32_t qcm : qcms.QCMsDeProprietaire(GPQ_Editeur, editeur))
+      parLibelle[qcms.Donnees(qcm).Libelle] = {qcm, qcms.Donnees(qcm).Ident,
+                                               qcms.NomFichierContenu(qcm)};
+    return parLibelle;
+  };
+  const auto premiers = installes();
+  ASSERT_EQ(premiers.size(), 4u);
+  const std::pair<std::string, std::string> attendus[] = {{"T", "six.xml"},
+                                                          {"T - 2", "six.xml"},
+                                                          {"Terre - Roches", "base.xml"},
+                                                          {"Terre - Sols", "base.xml"}};
+  for (const auto& [libelle, fichier] : attendus) {
+    ASSERT_TRUE(premiers.contains(libelle)) << libelle;
+    EXPECT_EQ(std::get<2>(premiers.at(libelle)), fichier) << libelle;
+    EXPECT_TRUE(qcms.Fichiers().FichierPhysiqueExiste(
+        qcms.Donnees(std::get<0>(premiers.at(libelle))).NumeroFichierExterne))
+        << libelle;
+  }
+
+  gestionnaire->InitialiserArticlesObligatoires(false);
+  EXPECT_EQ(installes(), premiers);
+
+  // The second part's content is gone: both parts are made again, the base's kept.
+  const uint32_t fichierPartie2 =
+      qcms.Donnees(std::get<0>(premiers.at("T - 2"))).NumeroFichierExterne;
+  fs::remove(
+      TXiFichierExterne::JoindreChemin(qcms.Fichiers().GetRepertoireRacine(kGenreFichierQCM),
+                                       qcms.Fichiers().Donnees(fichierPartie2).CheminRelatif));
+  gestionnaire->InitialiserArticlesObligatoires(false);
+  const auto apres = installes();
+  ASSERT_EQ(apres.size(), 4u);
+  for (const std::string partie : {"T", "T - 2"}) {
+    ASSERT_TRUE(apres.contains(partie));
+    EXPECT_NE(std::get<1>(apres.at(partie)), std::get<1>(premiers.at(partie)));
+    EXPECT_TRUE(qcms.Fichiers().FichierPhysiqueExiste(
+        qcms.Donnees(std::get<0>(apres.at(partie))).NumeroFichierExterne));
+  }
+  EXPECT_EQ(apres.at("Terre - Roches"), premiers.at("Terre - Roches"));
+  EXPECT_EQ(apres.at("Terre - Sols"), premiers.at("Terre - Sols"));
   fs::remove_all(racine);
 }
 
