@@ -433,56 +433,6 @@ TEST(ServicesQCMLocaux, AQuizIsCreatedWithItsContentFile) {
   fs::remove_all(racine);
 }
 
-// A load of a base where creation is allowed installs a publisher's quiz file
-// and its exercise base through the server's own services, once.
-TEST(InstallationQCMEditeursParLImport, ThePublishersFilesAreInstalledByTheServersOwnService) {
-  std::string modele = (fs::path(testing::TempDir()) / "qcm_local_XXXXXX").string();
-  ASSERT_NE(mkdtemp(modele.data()), nullptr);
-  const fs::path racine = modele;
-  const std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
-  auto& qcms = TableDeBase<TXiQCM>(*base);
-  auto& editeurs = TableDeBase<TXiQCMEditeur>(*base);
-  qcms.Fichiers().DeclarerGenre({kGenreFichierQCMEditeurs, racine.string(), "Editeurs"});
-  qcms.Fichiers().DeclarerGenre({kGenreFichierQCM, racine.string(), "QCM"});
-  const auto services = Creer<TServicesQCMLocaux>(qcms, editeurs);
-  const auto gestionnaire = GestionnaireParLImport(*base, services);
-  const fs::path dossier = racine / "Editeurs" / "Nathan";
-  fs::create_directories(dossier);
-  std::ofstream(dossier / "volcans.xml")
-      << "<quiz><question type=\"category\"><category><text>Volcans</text></category></question>"
-         "<question type=\"shortanswer\"><name><text>Q</text></name><questiontext><text>Lave "
-         "?</text></questiontext><answer fraction=\"100\"><text>basalte</text></answer>"
-         "</question></quiz>";
-  std::ofstream(dossier / "base.xml")
-      << "<bdExoInteract xmlns:exo=\"http://editeur.example/dtd/exo\" "
-         "xmlns:voc=\"http://editeur.example/dtd/voc\"><voc:matieres><voc:matiere id=\"m\">"
-         "SVT</voc:matiere></voc:matieres><voc:domaines><voc:domaine id=\"d\" matieres=\"m\">"
-         "Terre</voc:domaine></voc:domaines><voc:notions><voc:notion id=\"n\" domaines=\"d\">"
-         "<voc:notionTitre>Roches</voc:notionTitre></voc:notion></voc:notions>"
-         "<exo:QCMU notions=\"n\" type=\"qcu\"><exo:consigne><p>Une roche ?</p></exo:consigne>"
-         "<exo:listItemQCMU><exo:itemQCMU valCorrige=\"1\">granite</exo:itemQCMU><exo:itemQCMU "
-         "valCorrige=\"0\">bois</exo:itemQCMU></exo:listItemQCMU></exo:QCMU></bdExoInteract>";
-  gestionnaire->InitialiserArticlesObligatoires(false);
-  const uint32_t editeur = editeurs.EditeurDeNom("Nathan");
-  ASSERT_NE(editeur, 0u);
-  const uint32_t volcans = qcms.QCMDeFichier(GPQ_Editeur, editeur, "volcans.xml");
-  ASSERT_NE(volcans, 0u);
-  const uint32_t roches = qcms.QCMDeLibelle(GPQ_Editeur, editeur, "Terre - Roches");
-  ASSERT_NE(roches, 0u);
-  for (const uint32_t qcm : {volcans, roches}) {
-    EXPECT_TRUE(qcms.Fichiers().FichierPhysiqueExiste(qcms.Donnees(qcm).NumeroFichierExterne));
-    EXPECT_EQ(qcms.Donnees(qcm).NombreQuestionsTotal, 1);
-    // The summary of right answers was written once the row was there.
-    EXPECT_FALSE(qcms.Donnees(qcm).Solutions.FBuffer.empty());
-  }
-  // The installed quiz file is not imported again.
-  gestionnaire->InitialiserArticlesObligatoires(false);
-  EXPECT_EQ(qcms.QCMsDeProprietaire(GPQ_Editeur, editeur).size(), 2u);
-  EXPECT_EQ(qcms.QCMDeFichier(GPQ_Editeur, editeur, "volcans.xml"), volcans);
-  EXPECT_EQ(qcms.QCMDeLibelle(GPQ_Editeur, editeur, "Terre - Roches"), roches);
-  fs::remove_all(racine);
-}
-
 // A quiz file of six questions of 20 points: parts "T" and "T - 2".
 std::string QuizEnDeuxParties() {
   std::string quiz =
@@ -512,34 +462,76 @@ std::string BaseDeuxNotions() {
          "</exo:QCMU></bdExoInteract>";
 }
 
+// A base whose publishers' folder "<racine>/Editeurs" holds the publisher
+// "Nathan", installed through the server's own quiz services.
+class InstallationParLeServiceLocal : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string modele = (fs::path(testing::TempDir()) / "qcm_local_XXXXXX").string();
+    ASSERT_NE(mkdtemp(modele.data()), nullptr);
+    FRacine = modele;
+    FQCMs.Fichiers().DeclarerGenre({kGenreFichierQCMEditeurs, FRacine.string(), "Editeurs"});
+    FQCMs.Fichiers().DeclarerGenre({kGenreFichierQCM, FRacine.string(), "QCM"});
+    FDossier = FRacine / "Editeurs" / "Nathan";
+    fs::create_directories(FDossier);
+  }
+  void TearDown() override { fs::remove_all(FRacine); }
+
+  fs::path FRacine;
+  fs::path FDossier;
+  const std::unique_ptr<TBaseXiMrv> FBase = CreerBaseXi<TBaseXiMrv>();
+  TXiQCM& FQCMs = TableDeBase<TXiQCM>(*FBase);
+  TXiQCMEditeur& FEditeurs = TableDeBase<TXiQCMEditeur>(*FBase);
+  const TRef<TServicesQCMLocaux> FServices = Creer<TServicesQCMLocaux>(FQCMs, FEditeurs);
+  const TRef<TGestionnaireArticlesInitiauxQCM> FGestionnaire =
+      GestionnaireParLImport(*FBase, FServices);
+};
+
+// A load of a base where creation is allowed installs a publisher's quiz file
+// and its exercise base through the server's own services, once.
+TEST_F(InstallationParLeServiceLocal, ThePublishersFilesAreInstalledByTheServersOwnService) {
+  std::ofstream(FDossier / "volcans.xml")
+      << "<quiz><question type=\"category\"><category><text>Volcans</text></category></question>"
+         "<question type=\"shortanswer\"><name><text>Q</text></name><questiontext><text>Lave "
+         "?</text></questiontext><answer fraction=\"100\"><text>basalte</text></answer>"
+         "</question></quiz>";
+  std::ofstream(FDossier / "base.xml") << BaseDeuxNotions();
+  FGestionnaire->InitialiserArticlesObligatoires(false);
+  const uint32_t editeur = FEditeurs.EditeurDeNom("Nathan");
+  ASSERT_NE(editeur, 0u);
+  const uint32_t volcans = FQCMs.QCMDeFichier(GPQ_Editeur, editeur, "volcans.xml");
+  ASSERT_NE(volcans, 0u);
+  const uint32_t roches = FQCMs.QCMDeLibelle(GPQ_Editeur, editeur, "Terre - Roches");
+  ASSERT_NE(roches, 0u);
+  for (const uint32_t qcm : {volcans, roches}) {
+    EXPECT_TRUE(FQCMs.Fichiers().FichierPhysiqueExiste(FQCMs.Donnees(qcm).NumeroFichierExterne));
+    EXPECT_EQ(FQCMs.Donnees(qcm).NombreQuestionsTotal, 1);
+    // The summary of right answers was written once the row was there.
+    EXPECT_FALSE(FQCMs.Donnees(qcm).Solutions.FBuffer.empty());
+  }
+  // The installed quiz file is not imported again.
+  FGestionnaire->InitialiserArticlesObligatoires(false);
+  EXPECT_EQ(FQCMs.QCMsDeProprietaire(GPQ_Editeur, editeur).size(), 3u);
+  EXPECT_EQ(FQCMs.QCMDeFichier(GPQ_Editeur, editeur, "volcans.xml"), volcans);
+  EXPECT_EQ(FQCMs.QCMDeLibelle(GPQ_Editeur, editeur, "Terre - Roches"), roches);
+}
+
 // Every quiz made from one installed file (the parts of a quiz file, the
 // notions of a publisher's base) is recognised at the next load and kept
 // with its number, hence its runs; when one of them lost its content on
 // disk, the file's quizzes are made again, once each.
-TEST(InstallationQCMEditeursParLImport, EveryQuizOfAnInstalledFileIsKeptAcrossLoads) {
-  std::string modele = (fs::path(testing::TempDir()) / "qcm_parties_XXXXXX").string();
-  ASSERT_NE(mkdtemp(modele.data()), nullptr);
-  const fs::path racine = modele;
-  const std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
-  auto& qcms = TableDeBase<TXiQCM>(*base);
-  auto& editeurs = TableDeBase<TXiQCMEditeur>(*base);
-  qcms.Fichiers().DeclarerGenre({kGenreFichierQCMEditeurs, racine.string(), "Editeurs"});
-  qcms.Fichiers().DeclarerGenre({kGenreFichierQCM, racine.string(), "QCM"});
-  const auto services = Creer<TServicesQCMLocaux>(qcms, editeurs);
-  const auto gestionnaire = GestionnaireParLImport(*base, services);
-  const fs::path dossier = racine / "Editeurs" / "Nathan";
-  fs::create_directories(dossier);
-  std::ofstream(dossier / "six.xml") << QuizEnDeuxParties();
-  std::ofstream(dossier / "base.xml") << BaseDeuxNotions();
-  gestionnaire->InitialiserArticlesObligatoires(false);
-  const uint32_t editeur = editeurs.EditeurDeNom("Nathan");
+TEST_F(InstallationParLeServiceLocal, EveryQuizOfAnInstalledFileIsKeptAcrossLoads) {
+  std::ofstream(FDossier / "six.xml") << QuizEnDeuxParties();
+  std::ofstream(FDossier / "base.xml") << BaseDeuxNotions();
+  FGestionnaire->InitialiserArticlesObligatoires(false);
+  const uint32_t editeur = FEditeurs.EditeurDeNom("Nathan");
   ASSERT_NE(editeur, 0u);
   const auto installes = [&] {
     // The row and its ident, which a quiz made again does not keep.
     std::map<std::string, std::tuple<uint32_t, uint32_t, std::string>> parLibelle;
-    for (const uint32_t qcm : qcms.QCMsDeProprietaire(GPQ_Editeur, editeur))
-      parLibelle[qcms.Donnees(qcm).Libelle] = {qcm, qcms.Donnees(qcm).Ident,
-                                               qcms.NomFichierContenu(qcm)};
+    for (const uint32_t qcm : FQCMs.QCMsDeProprietaire(GPQ_Editeur, editeur))
+      parLibelle[FQCMs.Donnees(qcm).Libelle] = {qcm, FQCMs.Donnees(qcm).Ident,
+                                                FQCMs.NomFichierContenu(qcm)};
     return parLibelle;
   };
   const auto premiers = installes();
@@ -551,32 +543,31 @@ TEST(InstallationQCMEditeursParLImport, EveryQuizOfAnInstalledFileIsKeptAcrossLo
   for (const auto& [libelle, fichier] : attendus) {
     ASSERT_TRUE(premiers.contains(libelle)) << libelle;
     EXPECT_EQ(std::get<2>(premiers.at(libelle)), fichier) << libelle;
-    EXPECT_TRUE(qcms.Fichiers().FichierPhysiqueExiste(
-        qcms.Donnees(std::get<0>(premiers.at(libelle))).NumeroFichierExterne))
+    EXPECT_TRUE(FQCMs.Fichiers().FichierPhysiqueExiste(
+        FQCMs.Donnees(std::get<0>(premiers.at(libelle))).NumeroFichierExterne))
         << libelle;
   }
 
-  gestionnaire->InitialiserArticlesObligatoires(false);
+  FGestionnaire->InitialiserArticlesObligatoires(false);
   EXPECT_EQ(installes(), premiers);
 
   // The second part's content is gone: both parts are made again, the base's kept.
   const uint32_t fichierPartie2 =
-      qcms.Donnees(std::get<0>(premiers.at("T - 2"))).NumeroFichierExterne;
+      FQCMs.Donnees(std::get<0>(premiers.at("T - 2"))).NumeroFichierExterne;
   fs::remove(
-      TXiFichierExterne::JoindreChemin(qcms.Fichiers().GetRepertoireRacine(kGenreFichierQCM),
-                                       qcms.Fichiers().Donnees(fichierPartie2).CheminRelatif));
-  gestionnaire->InitialiserArticlesObligatoires(false);
+      TXiFichierExterne::JoindreChemin(FQCMs.Fichiers().GetRepertoireRacine(kGenreFichierQCM),
+                                       FQCMs.Fichiers().Donnees(fichierPartie2).CheminRelatif));
+  FGestionnaire->InitialiserArticlesObligatoires(false);
   const auto apres = installes();
   ASSERT_EQ(apres.size(), 4u);
   for (const std::string partie : {"T", "T - 2"}) {
     ASSERT_TRUE(apres.contains(partie));
     EXPECT_NE(std::get<1>(apres.at(partie)), std::get<1>(premiers.at(partie)));
-    EXPECT_TRUE(qcms.Fichiers().FichierPhysiqueExiste(
-        qcms.Donnees(std::get<0>(apres.at(partie))).NumeroFichierExterne));
+    EXPECT_TRUE(FQCMs.Fichiers().FichierPhysiqueExiste(
+        FQCMs.Donnees(std::get<0>(apres.at(partie))).NumeroFichierExterne));
   }
   EXPECT_EQ(apres.at("Terre - Roches"), premiers.at("Terre - Roches"));
   EXPECT_EQ(apres.at("Terre - Sols"), premiers.at("Terre - Sols"));
-  fs::remove_all(racine);
 }
 
 }  // namespace
