@@ -936,7 +936,11 @@ void TUtilitaireHttpBulletinEtReleve::AjouterAppreciationsDeService(
   };
 
   const TNoeudXml& reponse = AParametres.FNoeud;
-  for (const uint32_t part : ServicesDeClasse(services, service)) {
+  // A class's page lists its own service; a group's, each class service of the group's.
+  const std::vector<uint32_t> servicesDeClasse = genreRessource == KRessourceClasse
+                                                     ? std::vector<uint32_t>{service}
+                                                     : ServicesDeClasse(services, service);
+  for (const uint32_t part : servicesDeClasse) {
     for (const uint32_t eleve :
          servicesNotation
              ->ListerElevesDuService(part, calcul.DateDebutNotation, calcul.DateFinNotation)
@@ -977,8 +981,7 @@ void TUtilitaireHttpBulletinEtReleve::AjouterAppreciationsDeService(
   if (genreRessource == KRessourceClasse) {
     ajouterModele(ressource != 0 ? ressource : donnees.NumeroClasse);
   } else {
-    for (const uint32_t part : ServicesDeClasse(services, service))
-      ajouterModele(services.Donnees(part).NumeroClasse);
+    for (const uint32_t part : servicesDeClasse) ajouterModele(services.Donnees(part).NumeroClasse);
   }
   // A slot's title is its template's when only one template is given.
   for (uint32_t creneau = 0; creneau < std::size(KLettresAppreciations); ++creneau) {

@@ -156,6 +156,15 @@ TEST_F(RequeteHttpAppreciationsServiceTest, AGroupListsEachClassServiceWithItsCl
   EXPECT_FALSE(page.SelectionnerNoeud("AppreciationClasse")) << FDocument.EnTexte();
 }
 
+TEST_F(RequeteHttpAppreciationsServiceTest, AClassShareOfAGroupListsItsOwnClassOnly) {
+  TNoeudXml page = Page("PageAppreciationsBulletin", FAutre, FPart3A);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(Attributs(page.SelectionnerNoeuds("Eleve"), "N"),
+            (std::vector<std::string>{std::to_string(FEleve3A)}))
+      << FDocument.EnTexte();
+  EXPECT_TRUE(page.SelectionnerNoeud("AppreciationClasse"));
+}
+
 TEST_F(RequeteHttpAppreciationsServiceTest, TheAutomaticCreditsNeedTheServicesTeacherAndCredits) {
   struct TCas {
     const char* Nom;
