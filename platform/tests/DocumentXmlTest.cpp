@@ -95,5 +95,19 @@ TEST(DocumentXml, RefusesHostileTexts) {
   EXPECT_EQ(doc.ElementDocument().Texte().find("root:"), std::string::npos);
 }
 
+TEST(DocumentXml, BoundPrefixesSelectByNamespaceNotByPrefix) {
+  TDocumentXml doc = TDocumentXml::Charger(
+      "<r xmlns:a=\"urn:un\"><a:x>1</a:x><b:x xmlns:b=\"urn:deux\">2</b:x>"
+      "<c:x xmlns:c=\"urn:un\">3</c:x></r>");
+  EXPECT_EQ(doc.EspacesDeNomsDeclares(), (std::vector<std::string>{"urn:un", "urn:deux"}));
+  EXPECT_THROW(doc.ElementDocument().SelectionnerNoeuds("p:x"), EXmlPlateforme);
+  doc.DeclarerPrefixeXPath("p", "urn:deux");
+  doc.DeclarerPrefixeXPath("p", "urn:un");
+  const auto noeuds = doc.ElementDocument().SelectionnerNoeuds("p:x");
+  ASSERT_EQ(noeuds.size(), 2u);
+  EXPECT_EQ(noeuds[0].Texte(), "1");
+  EXPECT_EQ(noeuds[1].Texte(), "3");
+}
+
 }  // namespace
 }  // namespace calvane

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <unordered_set>
+#include <utility>
 
 namespace calvane {
 
@@ -17,6 +18,8 @@ struct TDonneesDocumentXml {
   // Nodes created here or removed from the tree: freed with the document unless they sit in
   // a tree again by then.
   std::unordered_set<xmlNodePtr> FDetaches;
+  // Prefixes bound for XPath selections, with their URIs.
+  std::vector<std::pair<std::string, std::string>> FPrefixesXPath;
 
   explicit TDonneesDocumentXml(xmlDocPtr ADoc) : FDoc(ADoc) {}
   ~TDonneesDocumentXml() {
@@ -348,6 +351,9 @@ std::vector<TNoeudXml> TNoeudXml::SelectionnerNoeuds(std::string_view AXPath) co
   if (!contexte) throw EXmlPlateforme("contexte XPath impossible");
   contexte->node = NoeudLibxml(FNoeud);
   contexte->error = [](void*, xmlErrorPtr) {};  // reported by the exception below
+  for (const auto& [prefixe, uri] : FDocument->FPrefixesXPath)
+    if (xmlXPathRegisterNs(contexte.get(), TexteLibxml(prefixe), TexteLibxml(uri)) != 0)
+      throw EXmlPlateforme("préfixe XPath invalide : " + prefixe);
   const std::string expression(AXPath);
   std::unique_ptr<xmlXPathObject, decltype(&xmlXPathFreeObject)> resultat(
       xmlXPathEvalExpression(TexteLibxml(expression), contexte.get()), &xmlXPathFreeObject);
@@ -433,6 +439,38 @@ void TDocumentXml::SetElementDocument(const TNoeudXml& AElement) {
   if (ancien == AElement) return;
   document.InsererAvant(AElement, ancien);
   if (ancien) document.RetirerFils(ancien);
+}
+
+void TDocumentXml::DeclarerPrefixeXPath(std::string_view APrefixe, std::string_view AUri) {
+  for (auto& [prefixe, uri] : FDonnees->FPrefixesXPath)
+    if (prefixe == APrefixe) {
+      uri = AUri;
+      return;
+    }
+  FDonnees->FPrefixesXPath.emplace_back(APrefixe, AUri);
+}
+
+std::vector<std::string> TDocumentXml::EspacesDeNomsDeclares() const {
+  std::vector<std::string> uris;
+  std::unordered_set<std::string> vus;
+  // Iterative walk, as for the depth: the tree was read from outside.
+  const xmlNodePtr racine = xmlDocGetRootElement(FDonnees->FDoc);
+  xmlNodePtr n = racine;
+  while (n) {
+    if (n->type == XML_ELEMENT_NODE)
+      for (xmlNsPtr ns = n->nsDef; ns; ns = ns->next) {
+        std::string uri = Chaine(ns->href);
+        if (vus.insert(uri).second) uris.push_back(std::move(uri));
+      }
+    if (n->type == XML_ELEMENT_NODE && n->children) {
+      n = n->children;
+      continue;
+    }
+    while (n && n != racine && !n->next) n = n->parent;
+    if (!n || n == racine) break;
+    n = n->next;
+  }
+  return uris;
 }
 
 namespace {

@@ -132,6 +132,11 @@ class TDocumentXml {
   // Makes AElement (of this document) the document element.
   void SetElementDocument(const TNoeudXml& AElement);
 
+  // Binds APrefixe to AUri in the XPath selections of every node of this document.
+  void DeclarerPrefixeXPath(std::string_view APrefixe, std::string_view AUri);
+  // The URIs of the namespaces the document's elements declare, in document order, each once.
+  std::vector<std::string> EspacesDeNomsDeclares() const;
+
   // The document as UTF-8 text with its XML declaration; AIndenter lays elements out one per
   // line where they hold no text of their own. With ALignesCRLF, line breaks between markup
   // are written CR LF and carriage returns of texts are written as such rather than as

@@ -524,7 +524,10 @@ bool TRequetesExecutionQCM::DureeDepassee(uint32_t ANumeroRelation) const {
   if (!(jours > 0)) return false;
   const double minutes = std::round(jours * 1440);
   const TDateTime maintenant = FMaintenant ? FMaintenant() : TUtilitaireDateTime::Maintenant();
-  return maintenant - relation.DTDemarrage > minutes / 1440;
+  // Compared in whole milliseconds: a day count near 46000 holds thirty
+  // minutes only to a few picoseconds, which must not pass the limit.
+  const double ecoule = std::round((maintenant - relation.DTDemarrage) * 86400000.0);
+  return ecoule > minutes * 60000.0;
 }
 
 std::vector<uint32_t> TRequetesExecutionQCM::ElevesConcernes(uint32_t ANumeroExecution) {

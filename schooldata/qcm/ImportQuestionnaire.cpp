@@ -1,9 +1,11 @@
 #include "schooldata/qcm/ImportQuestionnaire.h"
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/serialisation/FluxTexte.h"
@@ -16,6 +18,7 @@
 #include "schooldata/notation/TableMrv_QCMEditeur.h"
 #include "schooldata/qcm/QSDrawText.h"
 #include "schooldata/qcm/Questionnaire.h"
+#include "schooldata/qcm/UtilitaireImportNathan.h"
 #include "schooldata/qcm/UtilitaireMrv_ImportQCM.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
@@ -26,6 +29,8 @@ namespace {
 constexpr std::string_view kCheminCategorieTexte = "question[@type=\"category\"]/category/text";
 constexpr std::string_view kCheminCategorie = "question[@type=\"category\"]/category";
 constexpr TColor kCouleurMatiereImportee = 0xC0C0C0;
+constexpr std::pair<std::string_view, std::string_view> kEspacesEditeur[] = {{"exo", "/dtd/exo"},
+                                                                             {"voc", "/dtd/voc"}};
 
 struct TMatiereConnue {
   std::string_view FLibelle;
@@ -71,7 +76,17 @@ std::optional<TDocumentXml> ChargerDocumentImport(std::string_view AOctets) {
   limites.FProfondeurMax = kProfondeurMaxFichierImportQCM;
   limites.FSansBlancs = true;
   try {
-    return TDocumentXml::Charger(AOctets, limites);
+    TDocumentXml document = TDocumentXml::Charger(AOctets, limites);
+    // The publisher's prefixes name the namespaces its base declares; unbound
+    // otherwise, the selections of a base that declares none find nothing.
+    const std::vector<std::string> uris = document.EspacesDeNomsDeclares();
+    for (const auto& espace : kEspacesEditeur) {
+      const auto uri = std::ranges::find_if(
+          uris, [&](const std::string& AUri) { return AUri.ends_with(espace.second); });
+      document.DeclarerPrefixeXPath(espace.first,
+                                    uri != uris.end() ? *uri : std::string(espace.second));
+    }
+    return document;
   } catch (const std::exception&) {
     return std::nullopt;
   }
@@ -282,8 +297,11 @@ int32_t TQuestionnaire::Importer(const std::string& AFichier,
   FNumeroQCM = 0;
   FNumeroExec = 0;
   if (!SetDocumentFromFile(AFichier)) return 0;
-  // The publisher's bases are not read yet: only quiz files are imported.
-  if (GenreFichierImport(FDocument) != kGenreFichierImportQuiz) return 0;
+  const int32_t genre = GenreFichierImport(FDocument);
+  if (genre == kGenreFichierImportEditeur)
+    return ImporterNathanParNotion(AFichier, AGenreProprietaire, ANumeroProprietaire, ACompteurs,
+                                   ANomFichierInstall);
+  if (genre != kGenreFichierImportQuiz) return 0;
   TypeInfosImportQCM infos;
   std::vector<TQuestion> questions = ImportMoodle(AFichier, infos, ACompteurs);
   FModeCache = true;
@@ -315,6 +333,61 @@ int32_t TQuestionnaire::Importer(const std::string& AFichier,
   }
   FModeCache = false;
   return parties;
+}
+
+int32_t TQuestionnaire::ImporterNathanParNotion(
+    const std::string& AFichier, TypeGenreProprietaireQuestionnaire AGenreProprietaire,
+    uint32_t ANumeroProprietaire, TypeCompteursImportQCM& ACompteurs,
+    const std::string& ANomFichierInstall) {
+  FNumeroQCM = 0;
+  if (!FDocument) return 0;
+  std::string niveau;
+  std::unique_ptr<TGroupementsNathan> groupements =
+      TUtilitaireImportNathan::ImportNathanTree(*FDocument, AFichier, ACompteurs, niveau);
+  FModeCache = true;
+  int32_t nombreQCM = 0;
+  const auto terminer = [&] {
+    ACompteurs.NombreQuestionsConverties =
+        ACompteurs.TotalQuestionsTrouvees - ACompteurs.NombreQuestionsIgnorees;
+    groupements.reset();
+    FModeCache = false;
+  };
+  try {
+    auto& editeurs = TableDeBase<TXiQCMEditeur>(FBaseXi);
+    const uint32_t editeur = editeurs.EditeurDeNom("Nathan");
+    const uint32_t identEditeur = editeur != 0 ? editeurs.Donnees(editeur).Ident : 0;
+    for (size_t m = 0; m < groupements->Count(); ++m) {
+      const TGroupementNathan& matiere = (*groupements)[m];
+      for (size_t d = 0; d < matiere.Childs.Count(); ++d) {
+        const TGroupementNathan& domaine = matiere.Childs[d];
+        for (size_t n = 0; n < domaine.Childs.Count(); ++n) {
+          TGroupementNathan& notion = domaine.Childs[n];
+          const TypeInfosImportQCM infos{domaine.Desc + " - " + notion.Desc, niveau, matiere.Desc};
+          int32_t points = 0, nombre = 0, parties = 0;
+          NouveauDocument(infos.Libelle, TableDeBase<TXiNiveau>(FBaseXi).NiveauDeLibelle(niveau),
+                          TableDeBase<TXiMatiere>(FBaseXi).MatiereDeLibelle(matiere.Desc));
+          for (TQuestion& question : notion.Questions) {
+            question.FIdentEditeur = identEditeur;
+            if (AjouterQuestionImportee(infos, question, AGenreProprietaire, ANumeroProprietaire,
+                                        parties, points, nombre, ACompteurs, ANomFichierInstall))
+              ++parties;
+          }
+          if (nombre > 0) {
+            CreerQCMDepuisDocument(AGenreProprietaire, ANumeroProprietaire, infos, parties,
+                                   ANomFichierInstall);
+            ++parties;
+          }
+          nombreQCM += parties;
+        }
+      }
+    }
+  } catch (...) {
+    FDocument.reset();
+    terminer();
+    throw;
+  }
+  terminer();
+  return nombreQCM;
 }
 
 }  // namespace calvane

@@ -134,6 +134,14 @@ class TQuestionnaire {
                    TypeGenreProprietaireQuestionnaire AGenreProprietaire,
                    uint32_t ANumeroProprietaire, uint32_t ANumeroEditeur,
                    TypeCompteursImportQCM& ACompteurs, const std::string& ANomFichierInstall);
+  // The publisher's base loaded: one quiz per notion (more above 100 points),
+  // each of the publisher "Nathan"'s questions; the number of quizzes made.
+  // Each remembers ANomFichierInstall when not empty, so that an installed
+  // base is recognised at the next load rather than replaced with its runs.
+  int32_t ImporterNathanParNotion(const std::string& AFichier,
+                                  TypeGenreProprietaireQuestionnaire AGenreProprietaire,
+                                  uint32_t ANumeroProprietaire, TypeCompteursImportQCM& ACompteurs,
+                                  const std::string& ANomFichierInstall);
   // Loads the file, enciphered or plain, as the document; false, with no
   // document, when it cannot be read.
   bool SetDocumentFromFile(const std::string& AFichier);

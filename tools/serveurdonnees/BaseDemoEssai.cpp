@@ -197,6 +197,13 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
        {TypeGenreOngletInternet::Onglet_ResultatClasses, TypeGenreOngletInternet::Onglet_Releve,
         TypeGenreOngletInternet::Onglet_Saisie_Notes})
     noeud(ongletsProfesseurs, "Onglet", static_cast<uint32_t>(onglet));
+  // He enters his services' report-card and transcript appraisals and, as 4A's principal
+  // teacher, its general ones.
+  for (const TypeGenreOngletInternet onglet :
+       {TypeGenreOngletInternet::Onglet_Saisie_AppreciationsBulletin,
+        TypeGenreOngletInternet::Onglet_Saisie_AppreciationsReleve,
+        TypeGenreOngletInternet::Onglet_Saisie_AppreciationsGenerales})
+    noeud(ongletsProfesseurs, "Onglet", static_cast<uint32_t>(onglet));
   // The pupil reads her transcript and report card and the formulas of their averages.
   for (const TypeGenreOngletInternet onglet :
        {TypeGenreOngletInternet::Onglet_Releve, TypeGenreOngletInternet::Onglet_Bulletin})
@@ -263,6 +270,7 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   profil.AutInternet.AutCahierDeTexte.SaisieCahierDeTexte = true;
   profil.AutInternet.AutDossierVieScolaire.AccesDossierVieScolaire = true;
   profil.AutInternet.AccesPhotoEleve = true;
+  profil.AutInternet.AutProfPrincipal.SaisieAppGenerale = true;
   auto& professeurs = TableDeBase<TXiProfesseur>(*base);
   TypeProfesseur professeur = professeurs.NouvelArticle();
   professeur.Nom = "DUPONT";

@@ -79,20 +79,8 @@ void TRequeteHttpNotes::Traiter(TParametresHttpConsultation& AParametres) {
                   droits.AutInternet.ModifierFicheService);
 
   // The whole service of a class share, and the class services it is split into.
-  const uint32_t principal = services.EstUnServiceDeClasseEtDeGroupe(service) &&
-                                     services.ServiceDeGroupeCorrespondant(service) != 0
-                                 ? services.ServiceDeGroupeCorrespondant(service)
-                                 : service;
-  std::vector<uint32_t> servicesDeClasse;
-  if (services.Donnees(principal).NumeroClasse != 0) {
-    servicesDeClasse.push_back(principal);
-  } else {
-    for (const uint32_t part :
-         services.ListerServicesDeGroupe(services.Donnees(principal).NumeroGroupe, true))
-      if (services.EstUnServiceDeClasseEtDeGroupe(part) &&
-          services.ServiceDeGroupeCorrespondant(part) == principal)
-        servicesDeClasse.push_back(part);
-  }
+  uint32_t principal = service;
+  const std::vector<uint32_t> servicesDeClasse = ServicesDeClasse(services, service, &principal);
 
   // 2. The classes with their grading periods.
   auto& classes = TableDeBase<TXiClasse>(base);

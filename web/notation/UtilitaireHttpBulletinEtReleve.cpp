@@ -1,9 +1,12 @@
 #include "web/notation/UtilitaireHttpBulletinEtReleve.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "foundation/texte/Format.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -48,6 +51,14 @@ namespace {
 using N = TXmlNoeudsReponse;
 
 constexpr const char* KIntituleAppreciationsClasse = "Appréciations générales de la classe";
+constexpr const char* KIntituleAppreciationReleve = "Appréciation du relevé de notes";
+// The client replaces the markers by the class and the service.
+constexpr const char* KTitreAppreciationClasse =
+    "Appréciation générale de la classe #1 pour le service #2";
+constexpr int64_t KRessourceClasse = 1;
+constexpr int64_t KRessourceGroupe = 2;
+constexpr uint32_t KRangAppreciationClasse = 9;
+const char* const KLettresAppreciations[] = {"App. A :", "App. B :", "App. C :"};
 
 // The label of a recalled period's average.
 std::string LibelleMoyennePeriode(TypeOrigineCreationPeriodeNotation AOrigine) {
@@ -789,6 +800,229 @@ uint32_t TUtilitaireHttpBulletinEtReleve::ClasseDeBulletin(uint32_t AEleve,
     if (EstNoteNumerique(moyenne)) return classe;
   }
   return 0;
+}
+
+void TUtilitaireHttpBulletinEtReleve::AjouterAppreciationsDeService(
+    TParametresHttpConsultation& AParametres, bool AReleve) const {
+  TBaseXiMrv& base = BaseXi();
+  const TXmlDonnee& xml = XmlDonnee();
+  const TNoeudXml& parametres = AParametres.FNoeudParametres;
+  auto& services = TableDeBase<TXiService>(base);
+  TXmlUtilitaireXi utilitaireService(services, nullptr);
+  utilitaireService.SetXmlDonnee(&xml);
+  const uint32_t service = NumeroDuFilsParametresHttp(&utilitaireService, parametres, "Service");
+  TypeChoixNotation mode = TousLesDevoirs;
+  const uint32_t periode = LirePeriode(parametres, mode);
+  int64_t genreRessource = -1;
+  NumeroDuFilsParametresHttp(nullptr, parametres, "Ressource", &genreRessource);
+  const auto* visu = base.Requetes<TRequetesVisuCalculMoyenne>();
+  TRequetesServiceNotation* servicesNotation = base.Requetes<TRequetesServiceNotation>();
+  if (service == 0 || periode == 0 || !visu || !servicesNotation || !xml.FEleve || !xml.FClasse)
+    return;
+  if (genreRessource != KRessourceClasse && genreRessource != KRessourceGroupe) return;
+  const uint32_t ressource = NumeroDuFilsParametresHttp(
+      genreRessource == KRessourceClasse ? xml.FClasse : xml.FGroupe, parametres, "Ressource");
+  const uint32_t utilisateur = AParametres.FParametresSession.FNumeroUtilisateur;
+  const TypeService& donnees = services.Donnees(service);
+  PreparerContexteNotation(base, utilisateur, periode, donnees.NumeroGroupe, donnees.NumeroClasse,
+                           mode);
+  const TypePeriodeNotationCalcul& calcul = TContexteNotation::Instance().PeriodeNotationCalcul;
+  auto& eleves = TableDeBase<TXiEleve>(base);
+  auto& classes = TableDeBase<TXiClasse>(base);
+  auto& relationsClasse = TableDeBase<TXiRelationPeriodeNotationClasse>(base);
+  auto& bulletins = TableDeBase<TXiBulletin>(base);
+  auto& maquettes = TableDeBase<TXiMaquetteReleve>(base);
+  TGardeLignesCourantes garde(eleves, services, classes);
+  TGardeIndexCalculMoyennes index(base);
+  auto creerNote = [&](const TNoeudXml& ANoeud, const char* ANom, TypeNote ANote) {
+    N::CreerVariable(ANoeud, ANom, TypeHttpVariable::TypeHttpNote,
+                     THttpChaineNote::TypeNoteToString(*visu, ANote));
+  };
+  auto sousServicesNotes = [&](uint32_t AService) {
+    std::vector<uint32_t> notes;
+    for (const uint32_t sousService : ListerSousServices(base, AService))
+      if (services.ArticleExiste(sousService) &&
+          servicesNotation->EstServiceActifPourPeriodeDeCalcul(sousService, calcul))
+        notes.push_back(sousService);
+    return notes;
+  };
+  auto enseigne = [&](uint32_t AService) {
+    TGardeLignesCourantes gardeService(services);
+    services.Courant().Acceder(AService);
+    return TService::EstEnseigneParProfesseur(base, utilisateur);
+  };
+
+  // One pupil's line of a service, the pupil current; then his lines of the sub-services that
+  // the page asks under it.
+  std::function<void(const TNoeudXml&, uint32_t, uint32_t, bool)> ligne;
+  ligne = [&](const TNoeudXml& AParent, uint32_t AEleve, uint32_t AService, bool ASousLigne) {
+    const TypeService& leService = services.Donnees(AService);
+    const uint32_t classe = leService.NumeroClasse;
+    const uint32_t relation = relationsClasse.ChercherParClasseEtPeriode(classe, periode);
+    const uint32_t numeroBulletin = relationsClasse.GetBulletin(classe, periode);
+    const TypeBulletin* bulletin =
+        bulletins.ArticleExiste(numeroBulletin) ? &bulletins.Donnees(numeroBulletin) : nullptr;
+    const uint32_t numeroMaquette =
+        classes.ArticleExiste(classe) ? classes.Donnees(classe).NumeroMaquetteReleve : 0;
+    const TypeMaquetteReleve* maquette =
+        maquettes.ArticleExiste(numeroMaquette) ? &maquettes.Donnees(numeroMaquette) : nullptr;
+    const bool matiere = leService.GenreService == GS_Matiere;
+    const std::vector<uint32_t> sousServices =
+        matiere ? sousServicesNotes(AService) : std::vector<uint32_t>{};
+    const bool parSousServiceReleve = maquette && maquette->AfficherAppreciationParSousService;
+    // A top service is its own parent; the subject line's switches decide for its sub-lines.
+    const uint32_t pere = services.GetServicePere(AService);
+    const bool sansPere = pere == 0 || pere == AService;
+    const TypeService& ligneMatiere = matiere || sansPere ? leService : services.Donnees(pere);
+    const bool parSousServiceBulletin =
+        ligneMatiere.AfficherSousMatiere && ligneMatiere.AppreciationParSousService;
+    bool editable = enseigne(AService);
+    if (AReleve)
+      editable = editable && (matiere ? !(parSousServiceReleve && !sousServices.empty())
+                                      : parSousServiceReleve);
+    else
+      editable = editable && ((matiere && sansPere) || (!matiere && parSousServiceBulletin));
+
+    TGardeLignesCourantes gardeService(services, classes);
+    services.Courant().Acceder(AService);
+    if (classes.ArticleExiste(classe)) classes.Courant().Acceder(classe);
+    const TNoeudXml noeud = N::CreerNoeudArticle(*xml.FEleve, AParent, "Eleve", AEleve, -1, {}, -2);
+    auto classeEtService = [&] {
+      N::CreerNoeudArticle(*xml.FClasse, noeud, "Classe", classe);
+      N::CreerCardinal(
+          noeud, "GenreNotation",
+          static_cast<uint32_t>(classes.ArticleExiste(classe) ? classes.GenreNotation(classe)
+                                                              : TypeGenreNotation{}));
+    };
+    if (AReleve) {
+      N::CreerNoeudArticle(utilitaireService, noeud, "Service", AService);
+      classeEtService();
+    } else {
+      classeEtService();
+      N::CreerNoeudArticle(utilitaireService, noeud, "Service", AService);
+    }
+    if (!matiere && xml.FMatiere) {
+      const uint32_t sujet = services.GetMatiere(AService);
+      if (TableDeBase<TXiMatiere>(base).ArticleExiste(sujet))
+        N::CreerNoeudArticle(*xml.FMatiere, noeud, "SousMatiere", sujet);
+    }
+    // "numeric grades/grade rows"; empty without any grade row.
+    const int32_t avecNote = NombreDevoirsNotesEleve(base, AService, nullptr);
+    N::CreerString(noeud, "NombreDevoirs",
+                   avecNote == 0
+                       ? std::string()
+                       : std::to_string(NombreDevoirsNoteNumeriqueEleve(base, AService, nullptr)) +
+                             "/" + std::to_string(avecNote));
+    TypeNote hyper = 0, moyenne = KNoteSansValeur, brute = 0;
+    CalculerMoyennesServiceDuContexte(base, AService, 0, classe, hyper, moyenne, brute, 0);
+    creerNote(noeud, "MoyenneEleve", moyenne);
+    if (AReleve) {
+      if (maquette && maquette->AfficherAppreciations)
+        AjouterAppreciation(noeud, 0, classe, AEleve, AService);
+    } else if (bulletin) {
+      for (uint32_t rang = 1; rang <= 3 && rang <= bulletin->Appreciations.size(); ++rang)
+        if (bulletin->Appreciations[rang - 1].Affiche)
+          AjouterAppreciation(noeud, rang, classe, AEleve, AService);
+    }
+    N::CreerBoolean(noeud, "Editable", editable);
+    N::CreerBoolean(noeud, "Cloture",
+                    relation != 0 && relationsClasse.Donnees(relation).AppCloturee);
+    if (ASousLigne || !matiere) return;
+    const bool sousLignes =
+        AReleve ? parSousServiceReleve
+                : leService.AfficherSousMatiere && leService.AppreciationParSousService;
+    if (sousLignes)
+      for (const uint32_t sousService : sousServices) ligne(noeud, AEleve, sousService, true);
+  };
+
+  const TNoeudXml& reponse = AParametres.FNoeud;
+  // A class's page lists its own service; a group's, each class service of the group's.
+  const std::vector<uint32_t> servicesDeClasse = genreRessource == KRessourceClasse
+                                                     ? std::vector<uint32_t>{service}
+                                                     : ServicesDeClasse(services, service);
+  for (const uint32_t part : servicesDeClasse) {
+    for (const uint32_t eleve :
+         servicesNotation
+             ->ListerElevesDuService(part, calcul.DateDebutNotation, calcul.DateFinNotation)
+             .Items()) {
+      if (!eleves.ArticleExiste(eleve)) continue;
+      eleves.Courant().Acceder(eleve);
+      ligne(reponse, eleve, part, false);
+    }
+  }
+
+  // The service's class figures, over every pupil, without limit.
+  services.Courant().Acceder(service);
+  if (classes.ArticleExiste(donnees.NumeroClasse)) classes.Courant().Acceder(donnees.NumeroClasse);
+  TypeNote hyper = 0, brute = 0, moyenneClasse = KNoteSansValeur;
+  int32_t rang = 0;
+  CalculerMoyennesClasseService(base, service, 0, true, nullptr, rang, hyper, moyenneClasse, brute,
+                                0);
+  creerNote(reponse, "MoyenneClasse", moyenneClasse);
+  TypeNote bruteBasse = 0, bruteHaute = 0, hyperHaute = 0, hyperBasse = 0;
+  TypeNote haute = KNoteSansValeur, basse = KNoteSansValeur;
+  CalculerExtremesService(base, donnees.NumeroClasse, bruteBasse, bruteHaute, true, true,
+                          hyperHaute, hyperBasse, haute, basse, 0);
+  creerNote(reponse, "MoyenneInf", basse);
+  creerNote(reponse, "MoyenneSup", haute);
+  if (AReleve) {
+    N::CreerNoeud(reponse, "IntituleAppreciation").SetAttribut("L", KIntituleAppreciationReleve);
+    return;
+  }
+
+  // The report-card templates of the resource: the class's, or those of the group's classes.
+  std::vector<uint32_t> modeles;
+  auto ajouterModele = [&](uint32_t AClasse) {
+    const uint32_t modele = relationsClasse.GetBulletin(AClasse, periode);
+    if (bulletins.ArticleExiste(modele) &&
+        std::find(modeles.begin(), modeles.end(), modele) == modeles.end())
+      modeles.push_back(modele);
+  };
+  if (genreRessource == KRessourceClasse) {
+    ajouterModele(ressource != 0 ? ressource : donnees.NumeroClasse);
+  } else {
+    for (const uint32_t part : servicesDeClasse) ajouterModele(services.Donnees(part).NumeroClasse);
+  }
+  // A slot's title is its template's when only one template is given.
+  for (uint32_t creneau = 0; creneau < std::size(KLettresAppreciations); ++creneau) {
+    bool affiche = false;
+    for (const uint32_t modele : modeles)
+      affiche = affiche || (creneau < bulletins.Donnees(modele).Appreciations.size() &&
+                            bulletins.Donnees(modele).Appreciations[creneau].Affiche);
+    if (!affiche) continue;
+    const std::string titre =
+        modeles.size() == 1
+            ? bulletins.Donnees(modeles.front()).Appreciations[creneau].IntituleBulletin
+            : std::string();
+    N::CreerNoeud(reponse, "IntituleAppreciation", creneau + 1)
+        .SetAttribut("L", std::string(KLettresAppreciations[creneau]) + " " + titre);
+  }
+  if (genreRessource == KRessourceClasse) {
+    const uint32_t classe = ressource != 0 ? ressource : donnees.NumeroClasse;
+    const uint32_t relation = relationsClasse.ChercherParClasseEtPeriode(classe, periode);
+    const TNoeudXml noeud = N::CreerNoeud(reponse, "AppreciationClasse");
+    N::CreerString(noeud, "Titre", KTitreAppreciationClasse);
+    auto& appreciations = TableDeBase<TXiAppreciation>(base);
+    const uint32_t appreciation =
+        appreciations.ChercherAppreciation(0, classe, service, periode, KRangAppreciationClasse);
+    N::CreerString(noeud, "Appreciation",
+                   appreciation != 0 ? appreciations.Donnees(appreciation).Intitule : "");
+    N::CreerBoolean(noeud, "Editable", enseigne(service));
+    N::CreerBoolean(noeud, "Cloture",
+                    relation != 0 && relationsClasse.Donnees(relation).AppCloturee);
+  }
+  bool avecECTS = false;
+  for (const uint32_t modele : modeles)
+    avecECTS = avecECTS || bulletins.EstBulletinAvecECTS(modele);
+  N::CreerBoolean(reponse, "AvecECTS", avecECTS);
+  const int32_t credits =
+      TableDeBase<TXiRelationPeriodeNotationService>(base).GetNombreECTS(periode, service);
+  const bool calculAuto =
+      enseigne(service) && !ListerSousServices(base, service).empty() && credits > 0;
+  N::CreerBoolean(reponse, "AvecCalculAutoECTS", calculAuto);
+  if (calculAuto)
+    N::CreerVariable(reponse, "nbECTSService", TypeHttpVariable::TypeHttpDouble,
+                     TXiRelationPeriodeNotationService::TexteECTS(credits, "."));
 }
 
 }  // namespace calvane

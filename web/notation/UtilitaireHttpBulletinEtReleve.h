@@ -124,6 +124,12 @@ class TUtilitaireHttpBulletinEtReleve : public TUtilitaireHttpGlobalesCalvane {
   void AjouterGeneral(const TNoeudXml& ANoeud, uint32_t AEleve,
                       const TypeParametresAffichageMaquette& AAffichage, TDateTime ALimite,
                       uint32_t ABulletin, uint32_t AClasse) const;
+  // The appraisal-entry pages of a service: reads "Ressource" (G 1 a class, 2 a group),
+  // "Service" and "Periode", sets the grading context and writes one line per pupil following
+  // each class service of the resource between the context's dates, then the service's class
+  // figures. AReleve: the transcript's appraisal, else the report card's. Nothing without a
+  // known service and period.
+  void AjouterAppreciationsDeService(TParametresHttpConsultation& AParametres, bool AReleve) const;
   // One "Appreciation" of the rank: the row element when the appraisal exists, else a bare
   // node of that genre. Rank 9 is the class's, without pupil.
   void AjouterAppreciation(const TNoeudXml& ANoeud, uint32_t ARang, uint32_t AClasse,

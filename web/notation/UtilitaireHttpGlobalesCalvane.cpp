@@ -7,6 +7,7 @@
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/moyennes/ContexteNotation.h"
 #include "schooldata/moyennes/PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlUtilitaireLibelle.h"
@@ -48,6 +49,28 @@ TDateTime TUtilitaireHttpGlobalesCalvane::DateLimitePublication(TypeGenreEspace 
     default:
       return 0;
   }
+}
+
+std::vector<uint32_t> TUtilitaireHttpGlobalesCalvane::ServicesDeClasse(TXiService& AServices,
+                                                                       uint32_t AService,
+                                                                       uint32_t* APrincipal) {
+  const uint32_t principal = AServices.EstUnServiceDeClasseEtDeGroupe(AService) &&
+                                     AServices.ServiceDeGroupeCorrespondant(AService) != 0
+                                 ? AServices.ServiceDeGroupeCorrespondant(AService)
+                                 : AService;
+  if (APrincipal) *APrincipal = principal;
+  std::vector<uint32_t> servicesDeClasse;
+  if (!AServices.ArticleExiste(principal)) return servicesDeClasse;
+  if (AServices.Donnees(principal).NumeroClasse != 0) {
+    servicesDeClasse.push_back(principal);
+    return servicesDeClasse;
+  }
+  for (const uint32_t part :
+       AServices.ListerServicesDeGroupe(AServices.Donnees(principal).NumeroGroupe, true))
+    if (AServices.EstUnServiceDeClasseEtDeGroupe(part) &&
+        AServices.ServiceDeGroupeCorrespondant(part) == principal)
+      servicesDeClasse.push_back(part);
+  return servicesDeClasse;
 }
 
 uint32_t TUtilitaireHttpGlobalesCalvane::LirePeriode(const TNoeudXml& AParametres,

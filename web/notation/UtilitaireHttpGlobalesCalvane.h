@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "http/espaces/Type_GenreEspace.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
@@ -11,6 +12,7 @@ namespace calvane {
 class TBaseXi;
 class TBaseXiMrv;
 class TListeUtilitaires;
+class TXiService;
 class TXmlDonnee;
 
 // Base of the grade requests: each sets the grading context that the average procedures read
@@ -33,6 +35,12 @@ class TUtilitaireHttpGlobalesCalvane : public TRequeteHttpConsultation {
   // The limit of the grades a space sees: today (without time) in the families', pupils' and
   // companies' spaces, desktop or mobile; none (0) elsewhere.
   static TDateTime DateLimitePublication(TypeGenreEspace AEspace, TDateTime AMaintenant);
+
+  // The class services a service is given in: itself when it has a class, else (a group's
+  // whole service, or a class share standing for it) the class shares of the whole service.
+  // APrincipal receives the whole service (the service itself when it is not a share).
+  static std::vector<uint32_t> ServicesDeClasse(TXiService& AServices, uint32_t AService,
+                                                uint32_t* APrincipal = nullptr);
 
  protected:
   // The period of the parameters' "Periode" (0 when missing or unknown) and its kind "G" as the

@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include "schooldata/publication/TypeGenreOngletInternet.h"
+#include "web/notation/RequeteHttpAppreciationsBulletin.h"
 #include "web/notation/RequeteHttpAppreciationsGenerales.h"
+#include "web/notation/RequeteHttpAppreciationsReleve.h"
 #include "web/notation/RequeteHttpBulletins.h"
 #include "web/notation/RequeteHttpConseilDeClasse.h"
 #include "web/notation/RequeteHttpGenerationPDF.h"
@@ -126,6 +128,10 @@ TRef<TRequeteHttpConsultation> TCvlGestionnaireRequetesHttp::CreerRequeteNotatio
   if (classe == "TRequeteHttpNotes") return PageNotation<TRequeteHttpNotes>(base, Utilitaires());
   if (classe == "TRequeteHttpAppreciationsGenerales")
     return PageNotation<TRequeteHttpAppreciationsGenerales>(base, Utilitaires());
+  if (classe == "TRequeteHttpAppreciationsBulletin")
+    return PageNotation<TRequeteHttpAppreciationsBulletin>(base, Utilitaires());
+  if (classe == "TRequeteHttpAppreciationsReleve")
+    return PageNotation<TRequeteHttpAppreciationsReleve>(base, Utilitaires());
   if (ANom == "GenerationPDF") return Creer<TRequeteHttpGenerationPDF>(base, Utilitaires());
   if (ANom == "ListeServices") return Creer<TRequeteHttpListeServices>(base, Utilitaires());
   if (ANom == "PageSuiviPluriannuel")

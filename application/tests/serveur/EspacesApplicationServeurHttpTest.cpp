@@ -2198,5 +2198,60 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair, AClassCouncilGoesThr
   EXPECT_NE(xml.find("<Appreciation G=\"9\""), std::string::npos) << xml;
 }
 
+// The demonstration's teacher, 4A's principal teacher, opens the appraisal-entry pages of his
+// maths service of 4A for the first term, report card's and transcript's, and 4A's general
+// appraisals through the listener: each lists Léa.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       ATeachersAppraisalPagesGoThroughTheListener) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  const TNotationDemo demo = NotationDemo(*FBaseServeur);
+  const std::string& classe = demo.Classe;
+  const std::string& trimestre = demo.Trimestre;
+  const std::string& service = demo.Service;
+  ASSERT_FALSE(classe.empty() || trimestre.empty() || service.empty());
+  const std::string parametresService = "<Ressource N=\"" + classe + "\" G=\"1\"/><Service N=\"" +
+                                        service + "\"/><Periode N=\"" + trimestre + "\" G=\"2\"/>";
+  boost::json::object bulletin, releve, generales;
+  AvecNavigateur([&] {
+    TClientEssai professeur;
+    SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    boost::json::object appel = SigneeEleve(
+        TypeGenreOngletInternet::Onglet_Saisie_AppreciationsBulletin, boost::json::object());
+    appel["xml"] =
+        "<PageAppreciationsBulletin>" + parametresService + "</PageAppreciationsBulletin>";
+    bulletin = AppelerRacine(professeur, "PageAppreciationsBulletin", appel);
+    appel = SigneeEleve(TypeGenreOngletInternet::Onglet_Saisie_AppreciationsReleve,
+                        boost::json::object());
+    appel["xml"] = "<PageAppreciationsReleve>" + parametresService + "</PageAppreciationsReleve>";
+    releve = AppelerRacine(professeur, "PageAppreciationsReleve", appel);
+    appel = SigneeEleve(TypeGenreOngletInternet::Onglet_Saisie_AppreciationsGenerales,
+                        boost::json::object());
+    appel["xml"] =
+        "<PageAppreciationsGenerales><Classe N=\"" + classe + "\"/><Periode N=\"" + trimestre +
+        "\" G=\"2\"/><Appreciation G=\"1\"/><EstUneRubrique T=\"2\">true</EstUneRubrique>"
+        "</PageAppreciationsGenerales>";
+    generales = AppelerRacine(professeur, "PageAppreciationsGenerales", appel);
+  });
+  const std::string eleve = "<Eleve N=\"" + std::to_string(lea) + "\"";
+  for (const boost::json::object* reponse : {&bulletin, &releve, &generales}) {
+    EXPECT_FALSE(reponse->contains("_Signature_") &&
+                 reponse->at("_Signature_").as_object().contains("Erreur"))
+        << boost::json::serialize(*reponse);
+    EXPECT_NE(XmlDeReponse(*reponse).find(eleve), std::string::npos)
+        << boost::json::serialize(*reponse);
+  }
+  const std::string xmlBulletin = XmlDeReponse(bulletin);
+  EXPECT_NE(xmlBulletin.find("<Service N=\"" + service + "\"/><NombreDevoirs T=\"3\">1/1"),
+            std::string::npos)
+      << xmlBulletin;
+  EXPECT_NE(xmlBulletin.find("<AppreciationClasse>"), std::string::npos) << xmlBulletin;
+  EXPECT_NE(XmlDeReponse(releve).find("L=\"Appréciation du relevé de notes\""), std::string::npos)
+      << XmlDeReponse(releve);
+  EXPECT_NE(XmlDeReponse(generales).find("<MoyenneEleve T=\"10\">15,00</MoyenneEleve>"),
+            std::string::npos)
+      << XmlDeReponse(generales);
+}
+
 }  // namespace
 }  // namespace calvane

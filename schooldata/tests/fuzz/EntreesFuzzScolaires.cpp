@@ -1,10 +1,10 @@
 #include "schooldata/tests/fuzz/EntreesFuzzScolaires.h"
 
 #include <cstdlib>
-#include <optional>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 #include "foundation/erreurs/Erreur.h"
 #include "foundation/erreurs/ExceptionsStandard.h"
@@ -13,16 +13,23 @@
 #include "foundation/serialisation/Flux.h"
 #include "foundation/stockage/EnregistrementStockage.h"
 #include "foundation/tests/stockage/BaseStockeeEssai.h"
+#include "platform/compression/ZlibFlux.h"
+#include "platform/texte/Encodages.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calculateur/ParametresCalculateur.h"
 #include "schooldata/collections/TableauIndices.h"
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/messages/MessageAEnvoyer.h"
 #include "schooldata/notation/Requetes_ExecutionQCM.h"
+#include "schooldata/notation/TableMrv_ExecutionQCM.h"
+#include "schooldata/notation/TableMrv_QCM.h"
+#include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
 #include "schooldata/notation/TypeXMLCompresse.h"
 #include "schooldata/parametres/BlocsBaseXiMrv.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/qcm/DessinTexteStyle.h"
 #include "schooldata/qcm/ImportQuestionnaire.h"
 #include "schooldata/qcm/QSDrawText.h"
@@ -31,6 +38,7 @@
 #include "schooldata/qcm/UtilitaireMrv_ImportQCM.h"
 #include "schooldata/stockage/RuzParametresMrv_ArticlesSupprimesDalvarin.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
+#include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "schooldata/tests/qcm/CanvasTexteEssai.h"
 
 namespace calvane::fuzz {
@@ -383,6 +391,81 @@ void QuestionsQCM(std::span<const uint8_t> AOctets) {
   sortie.EnTexte();
 }
 
+// One run of a quiz of four questions (a multiple choice, a short answer, a
+// cloze of four fields, a description) and its one respondent.
+class TRepondantQCMFuzz : public essai::TBaseXiMrvEssai {
+ public:
+  TRepondantQCMFuzz() {
+    auto& fichiers = Table<TXiFichierExterne>();
+    fichiers.DeclarerGenre({15, std::filesystem::temp_directory_path().string(), "QCM"});
+    auto& professeurs = Table<TXiProfesseur>();
+    TypeProfesseur professeur = professeurs.NouvelArticle();
+    professeur.Ident = professeurs.NouvelIdent();
+    professeur.Nom = "AUTEUR";
+    TypeQCM qcm = Table<TXiQCM>().NouvelArticle();
+    qcm.Libelle = "Quiz";
+    qcm.NumeroFichierExterne = fichiers.Creer(TypeFichierExterne{0, 15, "quiz.xml", 0, ""});
+    qcm.NumeroAuteur = qcm.NumeroProprietaire = professeurs.TCustomXi::Creer(&professeur);
+    qcm.NombreQuestionsTotal = 4;
+    EcrireDocumentXMLCompresse(
+        qcm.Solutions,
+        TDocumentXml::Charger(
+            "<solutions><question id=\"0\" grade=\"2\" format=\"multichoice\"><reponse "
+            "value=\"50\"/><reponse value=\"0\"/><reponse value=\"50\"/></question><question "
+            "id=\"1\" grade=\"2\" format=\"shortanswer\"><reponse value=\"Mont Blanc\"/>"
+            "</question><question id=\"2\" grade=\"4\" format=\"cloze\"><reponse value=\"un\"/>"
+            "<reponse value=\"deux\"/><reponse value=\"trois\"/><reponse value=\"quatre\"/>"
+            "</question><question id=\"3\" grade=\"2\" format=\"description\"/></solutions>"));
+    TypeExecutionQCM execution = Table<TXiExecutionQCM>().NouvelArticle();
+    execution.NumeroQCM = Table<TXiQCM>().Creer(qcm);
+    execution.DureeMaxQCM = TypeDuree::Minutes(30);
+    FExecution = Table<TXiExecutionQCM>().Creer(execution);
+    TypeRelationExecutionQCMRepondant relation =
+        Table<TXiRelationExecutionQCMRepondant>().NouvelArticle();
+    relation.NumeroExecutionQCM = FExecution;
+    relation.NumeroRepondant = NouvelEleve("REPONDANT");
+    relation.DTDemarrage = EncoderDate(2026, 1, 12);
+    FRelation = Table<TXiRelationExecutionQCMRepondant>().Creer(relation);
+    Requetes().SetMaintenant([] { return EncoderDate(2026, 1, 12) + 1.0 / 48; });
+  }
+  TRequetesExecutionQCM& Requetes() { return *FBase->Requetes<TRequetesExecutionQCM>(); }
+
+  uint32_t FExecution = 0;
+  uint32_t FRelation = 0;
+};
+
+// A respondent's answers document as its row stores it, read by every query
+// of the run that reads it: draws, answers, next question, grade, counts, time.
+void ReponsesRepondantQCM(std::span<const uint8_t> AOctets) {
+  if (AOctets.size() > kTailleMaxTexteFuzz) return;
+  static TRepondantQCMFuzz essai;
+  auto& relations = essai.Table<TXiRelationExecutionQCMRepondant>();
+  TypeRelationExecutionQCMRepondant relation = relations.Donnees(essai.FRelation);
+  const std::string texte =
+      EncoderTexte(std::string_view(reinterpret_cast<const char*>(AOctets.data()), AOctets.size()),
+                   TypeEncodage::UTF16LE);
+  relation.Reponses.FBuffer =
+      CompresserZlib(reinterpret_cast<const uint8_t*>(texte.data()), texte.size());
+  relations.Modifier(essai.FRelation, relation);
+  TRequetesExecutionQCM& requetes = essai.Requetes();
+  try {
+    requetes.ReponsesRepondant(essai.FRelation);
+    for (int32_t indice = -1; indice < 6; ++indice) {
+      std::vector<int32_t> permutation;
+      int32_t fichier = -1;
+      requetes.TirageQuestion(essai.FRelation, indice, permutation, fichier);
+      std::vector<std::string> reponses;
+      requetes.ReponsesQuestion(essai.FRelation, indice, reponses);
+    }
+    requetes.IndiceProchaineQuestion(essai.FRelation);
+    requetes.NoteRepondant(essai.FRelation);
+    std::array<int32_t, 4> nombres{};
+    requetes.CompterResultats(essai.FRelation, nombres);
+    requetes.DureeDepassee(essai.FRelation);
+  } catch (const Exception&) {
+  }
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"schooldata_parametres_blocs", &ParametresBlocs},
     {"schooldata_heures_libelles", &HeureDeStrHoraire},
@@ -394,6 +477,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"schooldata_xml_compresse", &XMLCompresse},
     {"schooldata_questions_qcm", &QuestionsQCM},
     {"schooldata_import_qcm", &ImportQCM},
+    {"schooldata_reponses_qcm", &ReponsesRepondantQCM},
     {"schooldata_champs_cloze", &ChampsCloze},
     {"schooldata_texte_style", &TexteStyle},
     {"schooldata_dessin_texte_style", &DessinTexteStyle},

@@ -313,6 +313,11 @@ TEST_F(RequetesExecutionQCMTest, TimeLimitCountsWholeMinutesFromTheStart) {
   EXPECT_TRUE(Q().DureeDepassee(relation));
   FMaintenant = debut + 29 / 1440.0;
   EXPECT_FALSE(Q().DureeDepassee(relation));
+  // Exactly thirty minutes, which a day's fraction holds only approximately.
+  FMaintenant = debut + 30 / 1440.0;
+  EXPECT_FALSE(Q().DureeDepassee(relation));
+  FMaintenant = debut + 30 * 60 / 86400.0;
+  EXPECT_FALSE(Q().DureeDepassee(relation));
   // 45 minutes are exactly 1/32 of a day: reaching the limit is not passing it.
   const uint32_t exacte = Repondant(Execution(FQCM, 0, 0, 45), "", debut);
   FMaintenant = debut + 1.0 / 32;

@@ -269,6 +269,105 @@ TEST_F(ImportQuestionnaireTest, FilesThatAreNoQuizCreateNothing) {
   EXPECT_TRUE(FService->FCreations.empty());
 }
 
+// Two notions of one domain, the second holding an exercise of no known kind
+// and one whose notion is missing.
+std::string BaseEditeurEssai() {
+  const std::string choix =
+      "<exo:consigne><p>Combien ?</p></exo:consigne><exo:listItemQCMU><exo:itemQCMU "
+      "valCorrige=\"1\">2</exo:itemQCMU><exo:itemQCMU valCorrige=\"0\">3</exo:itemQCMU>"
+      "</exo:listItemQCMU>";
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<bdExoInteract xmlns:exo=\"http://editeur.example/dtd/exo\" "
+         "xmlns:voc=\"http://editeur.example/dtd/voc\">"
+         "<voc:matieres><voc:matiere id=\"m\">MATHEMATIQUES</voc:matiere></voc:matieres>"
+         "<voc:domaines><voc:domaine id=\"d\" matieres=\"m\">Nombres</voc:domaine></voc:domaines>"
+         "<voc:notions><voc:notion id=\"n1\" domaines=\"d\"><voc:notionTitre>Fractions"
+         "</voc:notionTitre></voc:notion><voc:notion id=\"n2\" domaines=\"d\"><voc:notionTitre>"
+         "Décimaux</voc:notionTitre></voc:notion></voc:notions>"
+         "<voc:niveauxScol><voc:niveauScol2>6e</voc:niveauScol2></voc:niveauxScol>"
+         "<exo:QCMU notions=\"n1\" type=\"qcu\">" +
+         choix + "</exo:QCMU><exo:QCMU notions=\"n1\" type=\"qcm\">" + choix +
+         "</exo:QCMU><exo:QCMU notions=\"n2\" type=\"qcu\">" + choix +
+         "</exo:QCMU><exo:DESSIN notions=\"n2\">" + choix +
+         "</exo:DESSIN><exo:QCMU notions=\"n9\" type=\"qcu\">" + choix +
+         "</exo:QCMU></bdExoInteract>";
+}
+
+TEST_F(ImportQuestionnaireTest, APublisherBaseGivesOneQuizPerNotion) {
+  TypeQCMEditeur nathan = Table<TXiQCMEditeur>().NouvelArticle();
+  nathan.NomEditeur = "Nathan";
+  const uint32_t numeroNathan = Table<TXiQCMEditeur>().TXiMrv<TypeQCMEditeur>::Creer(nathan);
+  const uint32_t ident = Table<TXiQCMEditeur>().Donnees(numeroNathan).Ident;
+  ASSERT_NE(ident, Table<TXiQCMEditeur>().Donnees(FEditeur).Ident);
+  const uint32_t matiere = NouvelleMatiere("MATHEMATIQUES");
+  EXPECT_EQ(Importer(Ecrire("base.xml", BaseEditeurEssai())), 2);
+  EXPECT_EQ(Libelles(), (std::vector<std::string>{"Nombres - Fractions", "Nombres - Décimaux"}));
+  ASSERT_EQ(FService->FCreations.size(), 2u);
+  EXPECT_EQ(FService->FCreations[0].FQCM.NombreQuestionsTotal, 2);
+  EXPECT_EQ(FService->FCreations[1].FQCM.NombreQuestionsTotal, 1);
+  // Every quiz of an installed base remembers the base's file, so that the
+  // next load finds it installed.
+  EXPECT_EQ(FService->FCreations[0].FFichierInstall, "quiz.xml");
+  EXPECT_EQ(FService->FCreations[1].FFichierInstall, "quiz.xml");
+  EXPECT_EQ(FService->FCreations[0].FQCM.GenreProprietaire, GPQ_Editeur);
+  EXPECT_EQ(FService->FCreations[1].FQCM.NumeroMatiere, matiere);
+  EXPECT_EQ(FCompteurs.TotalQuestionsTrouvees, 5);
+  EXPECT_EQ(FCompteurs.NombreQuestionsIgnorees, 2);
+  EXPECT_EQ(FCompteurs.NombreQuestionsConverties, 3);
+  EXPECT_EQ(FCompteurs.RepartitionParType[GEQ_MultiChoice], 3);
+  EXPECT_FALSE(FQuestionnaire.ModeCache());
+  EXPECT_EQ(FService->FContenusModifies, 0);
+
+  // The content holds the publisher's questions, marked as his.
+  TQuestionnaire relu(*FBase);
+  std::vector<uint8_t> contenu = FService->FCreations[0].FContenu;
+  ASSERT_TRUE(relu.DechiffrerContenu(contenu));
+  const auto document =
+      ChargerDocumentImport({reinterpret_cast<const char*>(contenu.data()), contenu.size()});
+  ASSERT_TRUE(document);
+  const auto editeurs = document->ElementDocument().SelectionnerNoeuds("question/editeur");
+  ASSERT_EQ(editeurs.size(), 2u);
+  EXPECT_EQ(editeurs[0].Texte(), std::to_string(ident));
+
+  // A base imported by hand, not installed, remembers no file.
+  FService->FCreations.clear();
+  EXPECT_EQ(Importer(Ecrire("base2.xml", BaseEditeurEssai()), ""), 2);
+  ASSERT_EQ(FService->FCreations.size(), 2u);
+  EXPECT_EQ(FService->FCreations[0].FFichierInstall, "");
+  EXPECT_EQ(FService->FCreations[1].FFichierInstall, "");
+}
+
+TEST_F(ImportQuestionnaireTest, HostilePublisherBasesCreateNothing) {
+  const std::string espaces =
+      " xmlns:exo=\"http://editeur.example/dtd/exo\" xmlns:voc=\"http://editeur.example/dtd/voc\"";
+  std::string profond = "<bdExoInteract" + espaces + ">";
+  for (int i = 0; i < 80; ++i) profond += "<exo:p>";
+  const std::string cas[] = {
+      "<bdExoInteract" + espaces + "><exo:QCMU notions=",
+      profond,
+      // The entity is neither fetched nor expanded: the statement stays empty.
+      "<!DOCTYPE bdExoInteract [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><bdExoInteract" +
+          espaces +
+          "><voc:matieres><voc:matiere id=\"m\">M</voc:matiere></voc:matieres><voc:domaines>"
+          "<voc:domaine id=\"d\" matieres=\"m\">D</voc:domaine></voc:domaines><voc:notions>"
+          "<voc:notion id=\"n\" domaines=\"d\"><voc:notionTitre>N</voc:notionTitre></voc:notion>"
+          "</voc:notions><exo:QCMU notions=\"n\" type=\"qcu\"><exo:consigne><p>&x;</p>"
+          "</exo:consigne><exo:listItemQCMU><exo:itemQCMU valCorrige=\"1\">&x;a</exo:itemQCMU>"
+          "</exo:listItemQCMU></exo:QCMU></bdExoInteract>",
+      // A notion whose domain names itself, and groupings without names.
+      "<bdExoInteract" + espaces +
+          "><voc:domaines><voc:domaine id=\"d\" matieres=\"d\">D</voc:domaine></voc:domaines>"
+          "<voc:notions><voc:notion id=\"\" domaines=\"d\"><voc:notionTitre/></voc:notion>"
+          "</voc:notions></bdExoInteract>",
+  };
+  int rang = 0;
+  for (const std::string& base : cas) {
+    const std::string chemin = Ecrire("hostile" + std::to_string(++rang) + ".xml", base);
+    EXPECT_EQ(Importer(chemin), 0) << base;
+  }
+  EXPECT_TRUE(FService->FCreations.empty());
+}
+
 TEST(ChargerDocumentImport, DeepOrExternalDocumentsAreRefused) {
   std::string profond;
   for (int i = 0; i < 100; ++i) profond += "<a>";

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <exception>
+#include <filesystem>
+#include <fstream>
 
 #include "foundation/chemins/QSDirectory.h"
 #include "foundation/erreurs/ExceptionsStandard.h"
+#include "foundation/objet/Guid.h"
+#include "foundation/texte/Utf16.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/qcm/Questionnaire.h"
@@ -50,13 +55,71 @@ void TServicesQCMLocaux::Modifier(uint32_t ANumeroQCM, TypeQCM& AQCM) {
   AQCM = FQCMs.Donnees(ANumeroQCM);
 }
 
-uint32_t TServicesQCMLocaux::Creer(const TypeQCM&, const std::vector<uint8_t>&) {
-  throw Exception("Un questionnaire ne se crée que sur le serveur de données");
+uint32_t TServicesQCMLocaux::Creer(const TypeQCM& AQCM, const std::vector<uint8_t>& AContenu) {
+  return CreerAvecFichier(AQCM, AContenu, TGUID::Nouveau().Texte());
 }
 
-uint32_t TServicesQCMLocaux::CreerDepuisInstallation(const TypeQCM&, const std::vector<uint8_t>&,
-                                                     const std::string&) {
-  throw Exception("Un questionnaire ne se crée que sur le serveur de données");
+uint32_t TServicesQCMLocaux::CreerDepuisInstallation(const TypeQCM& AQCM,
+                                                     const std::vector<uint8_t>& AContenu,
+                                                     const std::string& ANomFichierInstall) {
+  return CreerAvecFichier(AQCM, AContenu, ANomFichierInstall);
+}
+
+std::string TServicesQCMLocaux::LibelleUnique(const TypeQCM& AQCM) {
+  std::string coupe = AQCM.Libelle;
+  if (LongueurUtf16(coupe) >= 256) {
+    std::u16string unites = Utf8VersUtf16(coupe);
+    unites.resize(254);
+    coupe = Utf16VersUtf8(unites);
+  }
+  std::string libelle = coupe;
+  for (int32_t compteur = 1;
+       FQCMs.QCMDeLibelle(AQCM.GenreProprietaire, AQCM.NumeroProprietaire, libelle) != 0;
+       ++compteur)
+    libelle = coupe + " " + std::to_string(compteur);
+  return libelle;
+}
+
+uint32_t TServicesQCMLocaux::CreerAvecFichier(const TypeQCM& AQCM,
+                                              const std::vector<uint8_t>& AContenu,
+                                              const std::string& ANom) {
+  TypeQCM qcm = AQCM;
+  qcm.Ident = 0;
+  if (qcm.GenreAuteur == GPQ_Editeur) qcm.StatutPrive = false;
+  qcm.Libelle = LibelleUnique(qcm);
+  const std::string repertoire =
+      FQCMs.RepertoireProprietaire(qcm.GenreProprietaire, qcm.NumeroProprietaire);
+  if (repertoire.empty()) throw Exception("Propriétaire du questionnaire inexistant");
+  std::string nom = ANom;
+  const size_t point = nom.find_last_of('.');
+  if (point != std::string::npos && nom.find_first_of("/\\", point) == std::string::npos)
+    nom.resize(point);
+  TXiFichierExterne& fichiers = FQCMs.Fichiers();
+  // The quizzes made from one installed file (its parts, the notions of a
+  // publisher's base) each keep its name, in numbered sub-folders, so that
+  // none writes over another's content and the installer finds them all.
+  std::string relatif = repertoire + nom + ".xml";
+  for (int32_t numero = 2; fichiers.ExisteParNom(kGenreFichierQCM, relatif); ++numero)
+    relatif = repertoire + std::to_string(numero) + "\\" + nom + ".xml";
+  // The file before the row, as the data server does: a row never names a missing file.
+  const std::string chemin =
+      TXiFichierExterne::JoindreChemin(fichiers.GetRepertoireRacine(kGenreFichierQCM), relatif);
+  std::error_code erreur;
+  std::filesystem::create_directories(std::filesystem::path(chemin).parent_path(), erreur);
+  {
+    std::ofstream flux(chemin, std::ios::binary | std::ios::trunc);
+    flux.write(reinterpret_cast<const char*>(AContenu.data()),
+               static_cast<std::streamsize>(AContenu.size()));
+    if (!flux) throw Exception("Fichier du questionnaire impossible à écrire : " + relatif);
+  }
+  const std::string_view octets(reinterpret_cast<const char*>(AContenu.data()), AContenu.size());
+  qcm.NumeroFichierExterne = fichiers.Creer(
+      TypeFichierExterne{0, kGenreFichierQCM, relatif, static_cast<int64_t>(AContenu.size()),
+                         TXiFichierExterne::ChecksumOctets(octets)});
+  qcm.StatutPayant = false;
+  qcm.DateDeCreation = std::floor(AQCM.DateDeCreation);
+  qcm.Solutions = {};
+  return FQCMs.Creer(qcm);
 }
 
 bool TImportQuestionnaireQCM::Importer(const std::string& AFichier,
@@ -128,12 +191,26 @@ void TGestionnaireArticlesInitiauxQCM::InstallerEditeur(const std::string& ARepe
   if (!retires.empty()) FServiceQCM->SupprimerTableau(retires);
 
   if (numeroEditeur == 0) return;
+  const std::vector<uint32_t> qcmsEditeur = FQCMs.QCMsDeProprietaire(GPQ_Editeur, numeroEditeur);
   for (const std::string& fichier : fichiers) {
-    const uint32_t existant = FQCMs.QCMDeFichier(GPQ_Editeur, numeroEditeur, fichier);
-    if (existant != 0) {
-      if (FQCMs.Fichiers().FichierPhysiqueExiste(FQCMs.Donnees(existant).NumeroFichierExterne))
-        continue;
-      FServiceQCM->Supprimer(existant);
+    // One file may have given several quizzes: it is installed while all of
+    // them are; otherwise they all go and the file is imported again, so
+    // that the parts still there are not made twice.
+    std::vector<uint32_t> existants;
+    bool complet = true;
+    for (const uint32_t numero : qcmsEditeur)
+      if (FQCMs.ArticleExiste(numero) &&
+          NomsFichiersQCMEgaux(FQCMs.NomFichierContenu(numero), fichier)) {
+        existants.push_back(numero);
+        complet = complet && FQCMs.Fichiers().FichierPhysiqueExiste(
+                                 FQCMs.Donnees(numero).NumeroFichierExterne);
+      }
+    if (!existants.empty()) {
+      if (complet) continue;
+      if (existants.size() == 1)
+        FServiceQCM->Supprimer(existants.front());
+      else
+        FServiceQCM->SupprimerTableau(existants);
     }
     // A file that cannot be imported is skipped; the next load tries it again.
     AQuestionnaire.Importer(ARepertoire + "/" + fichier, GPQ_Editeur, numeroEditeur, numeroEditeur,

@@ -4,8 +4,8 @@
 // sub-folder per publisher under the root folder of the publishers' quizzes,
 // one "*.xml" file per quiz. At each load where creation is allowed, each
 // publisher gets its row, its quizzes whose file left its folder are deleted,
-// and its new files (or those whose installed copy is gone from disk) are
-// imported. The work goes through the quiz and publisher services and the
+// and its new files (or those of which one installed quiz lost its copy on
+// disk) are imported. The work goes through the quiz and publisher services and the
 // quiz model's import.
 
 #include <cstdint>
@@ -26,6 +26,8 @@ class TBaseXiMrv;
 
 // The external-file kind whose root folder holds the publishers' folders.
 inline constexpr int32_t kGenreFichierQCMEditeurs = 16;
+// The external-file kind of the quizzes' content files.
+inline constexpr int32_t kGenreFichierQCM = 12;
 
 // What the installation asks of the publisher service: the number of the
 // publisher created.
@@ -84,13 +86,19 @@ class TServicesQCMLocaux : public TObjetInterfacable,
   void ModifierContenuSurLeServeur(uint32_t ANumeroQCM,
                                    const std::vector<uint8_t>& AContenu) override;
   void Modifier(uint32_t ANumeroQCM, TypeQCM& AQCM) override;
-  // A quiz is created with its content file, which only the data server writes.
+  // A quiz of a label unique for its owner, with its content file in the
+  // owner's folder of the quiz files, named by a new GUID or after the
+  // installed file (in a numbered sub-folder when that name is taken).
   uint32_t Creer(const TypeQCM& AQCM, const std::vector<uint8_t>& AContenu) override;
   uint32_t CreerDepuisInstallation(const TypeQCM& AQCM, const std::vector<uint8_t>& AContenu,
                                    const std::string& ANomFichierInstall) override;
   uint32_t Creer(const std::string& ANomEditeur) override;
 
  private:
+  std::string LibelleUnique(const TypeQCM& AQCM);
+  uint32_t CreerAvecFichier(const TypeQCM& AQCM, const std::vector<uint8_t>& AContenu,
+                            const std::string& ANom);
+
   TXiQCM& FQCMs;
   TXiQCMEditeur& FEditeurs;
 };

@@ -118,6 +118,9 @@ TEST_F(RequeteHttpNotesTest, AClosedPeriodOrOneWithoutGradingIsListedInactive) {
 }
 
 TEST_F(RequeteHttpNotesTest, AGroupServiceListsItsClassesShareByShare) {
+  // The group is made of both classes: each share's pupils are those of its class.
+  Composante(FGroupe, TypeGenreRessource::Classe, F3A);
+  Composante(FGroupe, TypeGenreRessource::Classe, F3B);
   TNoeudXml feuille = Feuille(T(kIndiceTrimestre1), FServiceGroupe);
   ASSERT_TRUE(feuille);
   EXPECT_EQ(Numeros(feuille.SelectionnerNoeuds("ListeClasses/Classe")),
@@ -125,6 +128,9 @@ TEST_F(RequeteHttpNotesTest, AGroupServiceListsItsClassesShareByShare) {
       << FDocument.EnTexte();
   EXPECT_EQ(Numeros(feuille.SelectionnerNoeuds("ListeClasses/Classe/Service")),
             (std::vector<std::string>{std::to_string(FPart3A), std::to_string(FPart3B)}));
+  EXPECT_EQ(Numeros(feuille.SelectionnerNoeuds("ListeEleves/Eleve")),
+            (std::vector<std::string>{std::to_string(FEleve3A), std::to_string(FEleve3B)}))
+      << FDocument.EnTexte();
   EXPECT_EQ(feuille.SelectionnerNoeud("ServiceEntier").Attribut("N"),
             std::to_string(FServiceGroupe));
 }

@@ -3,7 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "schooldata/base/BaseXiMrv.h"
@@ -240,6 +242,16 @@ TEST_F(InstallationQCMEditeurs, NothingIsDoneWhenCreationIsForbiddenOrNoPublishe
   EXPECT_EQ(FQuestionnairesCrees, 0);
 }
 
+// The base's installer, importing through its quiz model with these services.
+TRef<TGestionnaireArticlesInitiauxQCM> GestionnaireParLImport(
+    TBaseXiMrv& ABase, const TRef<TServicesQCMLocaux>& AServices) {
+  return Creer<TGestionnaireArticlesInitiauxQCM>(
+      TableDeBase<TXiQCM>(ABase), TableDeBase<TXiQCMEditeur>(ABase), AServices, AServices,
+      [base = &ABase, AServices]() -> TRef<IImportQuestionnaire> {
+        return Creer<TImportQuestionnaireQCM>(base, AServices);
+      });
+}
+
 // A publisher's new quiz file becomes a quiz that remembers its file; a file
 // that cannot be read creates nothing and is tried again at the next load.
 TEST(InstallationQCMEditeursParLImport, APublishersQuizFileIsInstalled) {
@@ -253,10 +265,7 @@ TEST(InstallationQCMEditeursParLImport, APublishersQuizFileIsInstalled) {
   qcms.Fichiers().DeclarerGenre({3, racine.string(), "Installes"});
   std::vector<std::string> journal;
   const auto services = Creer<TServicesQCMEssai>(qcms, editeurs, journal);
-  const auto gestionnaire = Creer<TGestionnaireArticlesInitiauxQCM>(
-      qcms, editeurs, services, services, [&base, services]() -> TRef<IImportQuestionnaire> {
-        return Creer<TImportQuestionnaireQCM>(base.get(), services);
-      });
+  const auto gestionnaire = GestionnaireParLImport(*base, services);
   const fs::path dossier = racine / "QCM" / "EdA";
   fs::create_directories(dossier);
   std::ofstream(dossier / "volcans.xml")
@@ -362,6 +371,203 @@ TEST(InstallationQCMEditeursParLImport, AKnownSubjectIsCreatedForTheQuiz) {
     }
   }
   fs::remove_all(racine);
+}
+
+// The server's own quiz service creates the quizzes with their content
+// files: labels unique per owner, a publisher's quiz never private, the file
+// named after the installed one or by a new GUID, never over another's.
+TEST(ServicesQCMLocaux, AQuizIsCreatedWithItsContentFile) {
+  std::string modele = (fs::path(testing::TempDir()) / "qcm_locaux_XXXXXX").string();
+  ASSERT_NE(mkdtemp(modele.data()), nullptr);
+  const fs::path racine = modele;
+  const std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
+  auto& qcms = TableDeBase<TXiQCM>(*base);
+  auto& editeurs = TableDeBase<TXiQCMEditeur>(*base);
+  qcms.Fichiers().DeclarerGenre({kGenreFichierQCM, racine.string(), "QCM"});
+  const auto services = Creer<TServicesQCMLocaux>(qcms, editeurs);
+  const uint32_t editeurA = services->Creer(std::string("EdA"));
+  const uint32_t editeurB = services->Creer(std::string("EdB"));
+  const auto qcmDe = [&](uint32_t AEditeur) {
+    TypeQCM qcm = qcms.NouvelArticle();
+    qcm.Libelle = "Fractions";
+    qcm.GenreAuteur = qcm.GenreProprietaire = GPQ_Editeur;
+    qcm.NumeroAuteur = qcm.NumeroProprietaire = AEditeur;
+    qcm.StatutPrive = true;
+    qcm.NombreQuestionsTotal = 3;
+    return qcm;
+  };
+  const std::vector<uint8_t> contenu{'<', 'q', '/', '>'};
+  const uint32_t premier = services->CreerDepuisInstallation(qcmDe(editeurA), contenu, "frac.XML");
+  const uint32_t second = services->Creer(qcmDe(editeurA), contenu);
+  const uint32_t troisieme = services->Creer(qcmDe(editeurA), contenu);
+  const uint32_t autre = services->Creer(qcmDe(editeurB), contenu);
+  EXPECT_EQ(qcms.Donnees(premier).Libelle, "Fractions");
+  EXPECT_EQ(qcms.Donnees(second).Libelle, "Fractions 1");
+  EXPECT_EQ(qcms.Donnees(troisieme).Libelle, "Fractions 2");
+  EXPECT_EQ(qcms.Donnees(autre).Libelle, "Fractions");
+  EXPECT_FALSE(qcms.Donnees(premier).StatutPrive);
+  EXPECT_EQ(qcms.Donnees(premier).NombreQuestionsTotal, 3);
+  EXPECT_EQ(qcms.NomFichierContenu(premier), "frac.xml");
+  EXPECT_EQ(qcms.QCMDeFichier(GPQ_Editeur, editeurA, "frac.xml"), premier);
+  const uint32_t fichier = qcms.Donnees(premier).NumeroFichierExterne;
+  EXPECT_EQ(qcms.Fichiers().Donnees(fichier).CheminRelatif,
+            qcms.RepertoireProprietaire(GPQ_Editeur, editeurA) + "frac.xml");
+  ASSERT_TRUE(qcms.Fichiers().FichierPhysiqueExiste(fichier));
+  EXPECT_EQ(qcms.Fichiers().LireFluxFichier(fichier)->Octets(), "<q/>");
+  EXPECT_TRUE(qcms.NomFichierContenu(second).starts_with("{"));
+  // More quizzes installed from the same file keep its name, each with its
+  // own content, and leave the first one's file whole.
+  const uint32_t partie2 = services->CreerDepuisInstallation(qcmDe(editeurA), {'x'}, "frac.xml");
+  const uint32_t partie3 = services->CreerDepuisInstallation(qcmDe(editeurA), {'y'}, "frac.xml");
+  EXPECT_EQ(qcms.Fichiers().LireFluxFichier(fichier)->Octets(), "<q/>");
+  const std::string repertoire = qcms.RepertoireProprietaire(GPQ_Editeur, editeurA);
+  const std::pair<uint32_t, std::string> parties[] = {{partie2, "2\\frac.xml"},
+                                                      {partie3, "3\\frac.xml"}};
+  for (const auto& [qcm, relatif] : parties) {
+    EXPECT_EQ(qcms.NomFichierContenu(qcm), "frac.xml");
+    const uint32_t sien = qcms.Donnees(qcm).NumeroFichierExterne;
+    EXPECT_EQ(qcms.Fichiers().Donnees(sien).CheminRelatif, repertoire + relatif);
+  }
+  EXPECT_EQ(qcms.Fichiers().LireFluxFichier(qcms.Donnees(partie3).NumeroFichierExterne)->Octets(),
+            "y");
+  fs::remove_all(racine);
+}
+
+// A quiz file of six questions of 20 points: parts "T" and "T - 2".
+std::string QuizEnDeuxParties() {
+  std::string quiz =
+      "<quiz><question type=\"category\"><category><text>T</text></category></question>";
+  for (int i = 0; i < 6; ++i)
+    quiz +=
+        "<question type=\"shortanswer\"><name><text>Q</text></name><questiontext><text>Lave "
+        "?</text></questiontext><defaultgrade>20</defaultgrade><answer fraction=\"100\"><text>"
+        "basalte</text></answer></question>";
+  return quiz + "</quiz>";
+}
+
+// A publisher's base of two notions.
+std::string BaseDeuxNotions() {
+  const std::string exercice =
+      "<exo:consigne><p>Une roche ?</p></exo:consigne><exo:listItemQCMU><exo:itemQCMU "
+      "valCorrige=\"1\">granite</exo:itemQCMU><exo:itemQCMU valCorrige=\"0\">bois</exo:itemQCMU>"
+      "</exo:listItemQCMU>";
+  return "<bdExoInteract xmlns:exo=\"http://editeur.example/dtd/exo\" "
+         "xmlns:voc=\"http://editeur.example/dtd/voc\"><voc:matieres><voc:matiere id=\"m\">"
+         "SVT</voc:matiere></voc:matieres><voc:domaines><voc:domaine id=\"d\" matieres=\"m\">"
+         "Terre</voc:domaine></voc:domaines><voc:notions><voc:notion id=\"n\" domaines=\"d\">"
+         "<voc:notionTitre>Roches</voc:notionTitre></voc:notion><voc:notion id=\"o\" "
+         "domaines=\"d\"><voc:notionTitre>Sols</voc:notionTitre></voc:notion></voc:notions>"
+         "<exo:QCMU notions=\"n\" type=\"qcu\">" +
+         exercice + "</exo:QCMU><exo:QCMU notions=\"o\" type=\"qcu\">" + exercice +
+         "</exo:QCMU></bdExoInteract>";
+}
+
+// A base whose publishers' folder "<racine>/Editeurs" holds the publisher
+// "Nathan", installed through the server's own quiz services.
+class InstallationParLeServiceLocal : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string modele = (fs::path(testing::TempDir()) / "qcm_local_XXXXXX").string();
+    ASSERT_NE(mkdtemp(modele.data()), nullptr);
+    FRacine = modele;
+    FQCMs.Fichiers().DeclarerGenre({kGenreFichierQCMEditeurs, FRacine.string(), "Editeurs"});
+    FQCMs.Fichiers().DeclarerGenre({kGenreFichierQCM, FRacine.string(), "QCM"});
+    FDossier = FRacine / "Editeurs" / "Nathan";
+    fs::create_directories(FDossier);
+  }
+  void TearDown() override { fs::remove_all(FRacine); }
+
+  fs::path FRacine;
+  fs::path FDossier;
+  const std::unique_ptr<TBaseXiMrv> FBase = CreerBaseXi<TBaseXiMrv>();
+  TXiQCM& FQCMs = TableDeBase<TXiQCM>(*FBase);
+  TXiQCMEditeur& FEditeurs = TableDeBase<TXiQCMEditeur>(*FBase);
+  const TRef<TServicesQCMLocaux> FServices = Creer<TServicesQCMLocaux>(FQCMs, FEditeurs);
+  const TRef<TGestionnaireArticlesInitiauxQCM> FGestionnaire =
+      GestionnaireParLImport(*FBase, FServices);
+};
+
+// A load of a base where creation is allowed installs a publisher's quiz file
+// and its exercise base through the server's own services, once.
+TEST_F(InstallationParLeServiceLocal, ThePublishersFilesAreInstalledByTheServersOwnService) {
+  std::ofstream(FDossier / "volcans.xml")
+      << "<quiz><question type=\"category\"><category><text>Volcans</text></category></question>"
+         "<question type=\"shortanswer\"><name><text>Q</text></name><questiontext><text>Lave "
+         "?</text></questiontext><answer fraction=\"100\"><text>basalte</text></answer>"
+         "</question></quiz>";
+  std::ofstream(FDossier / "base.xml") << BaseDeuxNotions();
+  FGestionnaire->InitialiserArticlesObligatoires(false);
+  const uint32_t editeur = FEditeurs.EditeurDeNom("Nathan");
+  ASSERT_NE(editeur, 0u);
+  const uint32_t volcans = FQCMs.QCMDeFichier(GPQ_Editeur, editeur, "volcans.xml");
+  ASSERT_NE(volcans, 0u);
+  const uint32_t roches = FQCMs.QCMDeLibelle(GPQ_Editeur, editeur, "Terre - Roches");
+  ASSERT_NE(roches, 0u);
+  for (const uint32_t qcm : {volcans, roches}) {
+    EXPECT_TRUE(FQCMs.Fichiers().FichierPhysiqueExiste(FQCMs.Donnees(qcm).NumeroFichierExterne));
+    EXPECT_EQ(FQCMs.Donnees(qcm).NombreQuestionsTotal, 1);
+    // The summary of right answers was written once the row was there.
+    EXPECT_FALSE(FQCMs.Donnees(qcm).Solutions.FBuffer.empty());
+  }
+  // The installed quiz file is not imported again.
+  FGestionnaire->InitialiserArticlesObligatoires(false);
+  EXPECT_EQ(FQCMs.QCMsDeProprietaire(GPQ_Editeur, editeur).size(), 3u);
+  EXPECT_EQ(FQCMs.QCMDeFichier(GPQ_Editeur, editeur, "volcans.xml"), volcans);
+  EXPECT_EQ(FQCMs.QCMDeLibelle(GPQ_Editeur, editeur, "Terre - Roches"), roches);
+}
+
+// Every quiz made from one installed file (the parts of a quiz file, the
+// notions of a publisher's base) is recognised at the next load and kept
+// with its number, hence its runs; when one of them lost its content on
+// disk, the file's quizzes are made again, once each.
+TEST_F(InstallationParLeServiceLocal, EveryQuizOfAnInstalledFileIsKeptAcrossLoads) {
+  std::ofstream(FDossier / "six.xml") << QuizEnDeuxParties();
+  std::ofstream(FDossier / "base.xml") << BaseDeuxNotions();
+  FGestionnaire->InitialiserArticlesObligatoires(false);
+  const uint32_t editeur = FEditeurs.EditeurDeNom("Nathan");
+  ASSERT_NE(editeur, 0u);
+  const auto installes = [&] {
+    // The row and its ident, which a quiz made again does not keep.
+    std::map<std::string, std::tuple<uint32_t, uint32_t, std::string>> parLibelle;
+    for (const uint32_t qcm : FQCMs.QCMsDeProprietaire(GPQ_Editeur, editeur))
+      parLibelle[FQCMs.Donnees(qcm).Libelle] = {qcm, FQCMs.Donnees(qcm).Ident,
+                                                FQCMs.NomFichierContenu(qcm)};
+    return parLibelle;
+  };
+  const auto premiers = installes();
+  ASSERT_EQ(premiers.size(), 4u);
+  const std::pair<std::string, std::string> attendus[] = {{"T", "six.xml"},
+                                                          {"T - 2", "six.xml"},
+                                                          {"Terre - Roches", "base.xml"},
+                                                          {"Terre - Sols", "base.xml"}};
+  for (const auto& [libelle, fichier] : attendus) {
+    ASSERT_TRUE(premiers.contains(libelle)) << libelle;
+    EXPECT_EQ(std::get<2>(premiers.at(libelle)), fichier) << libelle;
+    EXPECT_TRUE(FQCMs.Fichiers().FichierPhysiqueExiste(
+        FQCMs.Donnees(std::get<0>(premiers.at(libelle))).NumeroFichierExterne))
+        << libelle;
+  }
+
+  FGestionnaire->InitialiserArticlesObligatoires(false);
+  EXPECT_EQ(installes(), premiers);
+
+  // The second part's content is gone: both parts are made again, the base's kept.
+  const uint32_t fichierPartie2 =
+      FQCMs.Donnees(std::get<0>(premiers.at("T - 2"))).NumeroFichierExterne;
+  fs::remove(
+      TXiFichierExterne::JoindreChemin(FQCMs.Fichiers().GetRepertoireRacine(kGenreFichierQCM),
+                                       FQCMs.Fichiers().Donnees(fichierPartie2).CheminRelatif));
+  FGestionnaire->InitialiserArticlesObligatoires(false);
+  const auto apres = installes();
+  ASSERT_EQ(apres.size(), 4u);
+  for (const std::string partie : {"T", "T - 2"}) {
+    ASSERT_TRUE(apres.contains(partie));
+    EXPECT_NE(std::get<1>(apres.at(partie)), std::get<1>(premiers.at(partie)));
+    EXPECT_TRUE(FQCMs.Fichiers().FichierPhysiqueExiste(
+        FQCMs.Donnees(std::get<0>(apres.at(partie))).NumeroFichierExterne));
+  }
+  EXPECT_EQ(apres.at("Terre - Roches"), premiers.at("Terre - Roches"));
+  EXPECT_EQ(apres.at("Terre - Sols"), premiers.at("Terre - Sols"));
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/serialisation/InfoTypeRecord.h"
 #include "foundation/stockage/DictionnaireConvertisseurs.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
 #include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
 #include "schooldata/cahierdetexte/TableMrv_Progression.h"
@@ -29,6 +33,7 @@
 #include "storage/tables/cahierdetexte/RuzTableMrv_RelationDossierProgression.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_RelationDossierProgressionElement.h"
 #include "storage/tables/cours/RuzTableMrv_RelationDetachementCDTRessource.h"
+#include "storage/tables/notation/GestionnaireArticlesInitiauxQCM.h"
 #include "storage/tables/notation/RuzTableMrv_QCM.h"
 #include "storage/tables/notation/RuzTableMrv_RelationDevoirService.h"
 #include "storage/tables/notation/RuzTableMrv_RelationEleveJeuCoefficient.h"
@@ -39,6 +44,7 @@
 namespace calvane {
 namespace {
 
+namespace fs = std::filesystem;
 using essai::Messages;
 using essai::TBaseEtImage;
 
@@ -501,6 +507,64 @@ TEST_F(ElementsDeProgressionAvant23, TeachersReadAfterAreGivenByTheConverter) {
   convertisseurs->TraiterPostTable(&TXiRelationProgressionProfesseur::ClasseStatique(), conversion);
   EXPECT_FALSE(conversion) << Messages(conversion);
   EXPECT_EQ(Element().NumeroProfesseur, 2u);
+}
+
+// Reading the stored quizzes of a base where creation is allowed runs the
+// installer of the publishers' quizzes, which imports a publisher's quiz file
+// and exercise base through the server's own quiz service.
+TEST(QuestionnairesStockes, ReadingTheQuizzesInstallsThePublishersFiles) {
+  std::string modele = (fs::path(testing::TempDir()) / "qcm_lecture_XXXXXX").string();
+  ASSERT_NE(mkdtemp(modele.data()), nullptr);
+  const fs::path racine = modele;
+  // The school base itself: its quiz model makes the imports.
+  const std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
+  auto ruz = CreerPossede<TRuzBaseMrv>(
+      *base, 0, Creer<essai::TListeFormatsVide>(), TypeVersion{24, 0, 0, 0},
+      std::vector<TInstanciateurTable>{
+          {TInstanciateurQCMEditeur::kNomTable, &TInstanciateurQCMEditeur::Instancier},
+          {TInstanciateurQCM::kNomTable, &TInstanciateurQCM::Instancier}});
+  ruz->SetProduitLu(PQS_CALVANE);
+  ruz->InstancierPourVersion({24, 0, 5, 0}, true);
+  auto& fichiers = TableDeBase<TXiFichierExterne>(*base);
+  fichiers.DeclarerGenre({kGenreFichierQCMEditeurs, racine.string(), "Editeurs"});
+  fichiers.DeclarerGenre({kGenreFichierQCM, racine.string(), "QCM"});
+  const fs::path dossier = racine / "Editeurs" / "Nathan";
+  fs::create_directories(dossier);
+  std::ofstream(dossier / "laves.xml")
+      << "<quiz><question type=\"category\"><category><text>Laves</text></category></question>"
+         "<question type=\"shortanswer\"><name><text>Q</text></name><questiontext><text>Roche "
+         "?</text></questiontext><answer fraction=\"100\"><text>basalte</text></answer>"
+         "</question></quiz>";
+  std::ofstream(dossier / "base.xml")
+      << "<bdExoInteract xmlns:exo=\"http://editeur.example/dtd/exo\" "
+         "xmlns:voc=\"http://editeur.example/dtd/voc\"><voc:matieres><voc:matiere id=\"m\">"
+         "SVT</voc:matiere></voc:matieres><voc:domaines><voc:domaine id=\"d\" matieres=\"m\">"
+         "Terre</voc:domaine></voc:domaines><voc:notions><voc:notion id=\"n\" domaines=\"d\">"
+         "<voc:notionTitre>Roches</voc:notionTitre></voc:notion></voc:notions>"
+         "<exo:QCMU notions=\"n\" type=\"qcm\"><exo:consigne><p>Des roches ?</p></exo:consigne>"
+         "<exo:listItemQCMU><exo:itemQCMU valCorrige=\"1\">granite</exo:itemQCMU><exo:itemQCMU "
+         "valCorrige=\"1\">basalte</exo:itemQCMU></exo:listItemQCMU></exo:QCMU></bdExoInteract>";
+  TMemoryStream bloc;
+  {
+    TBinaryFormatter ecrivain(bloc);
+    ruz->GetRuzDonneeParNom("QCM")->Serialiser(ecrivain, TFSTout::Format());
+  }
+  bloc.SetPosition(0);
+  TBinaryFormatter lecteur(bloc);
+  ruz->ActiverEtat(TRuzBase::kEtatLectureDonnees);
+  ruz->GetRuzDonneeParNom("QCM")->Deserialiser(lecteur, TFSTout::Format());
+  ruz->DesactiverEtat(TRuzBase::kEtatLectureDonnees);
+  auto& qcms = TableDeBase<TXiQCM>(*base);
+  const uint32_t editeur = TableDeBase<TXiQCMEditeur>(*base).EditeurDeNom("Nathan");
+  ASSERT_NE(editeur, 0u);
+  const uint32_t laves = qcms.QCMDeFichier(GPQ_Editeur, editeur, "laves.xml");
+  ASSERT_NE(laves, 0u);
+  EXPECT_EQ(qcms.Donnees(laves).Libelle, "Laves");
+  const uint32_t roches = qcms.QCMDeLibelle(GPQ_Editeur, editeur, "Terre - Roches");
+  ASSERT_NE(roches, 0u);
+  EXPECT_TRUE(fichiers.FichierPhysiqueExiste(qcms.Donnees(roches).NumeroFichierExterne));
+  ruz.reset();
+  fs::remove_all(racine);
 }
 
 }  // namespace
