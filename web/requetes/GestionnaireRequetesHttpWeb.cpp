@@ -4,6 +4,7 @@
 
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"
+#include "sessions/nathan/RequeteHttpManuelsEleves.h"
 #include "web/actualites/RequeteHttpActualites.h"
 #include "web/agenda/RequeteHttpMenus.h"
 #include "web/cahierdetexte/RequeteHttpFicheCDT.h"
@@ -605,6 +606,10 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpActualites")
       requete =
           Creer<TRequeteHttpNotifieeWeb<TRequeteHttpActualites>>(*FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpManuelsEleves")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpManuelsEleves>>(
+          *FUtilitaire, base, EchangesNathan(), FUtilitaire->BaseXi(), FUtilitaire->XmlDonnee(),
+          Dependances().Horloge);
     else if (classe == "TRequeteHttpMenus")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpMenus>>(*FUtilitaire, base, *FUtilitaire);
     else if (classe == "TRequeteHttpTrombinoscope")
