@@ -39,7 +39,10 @@
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
+#include "schooldata/professeurs/TableMrv_IManuel.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_RelationIManuelProprietaire.h"
+#include "schooldata/professeurs/TableMrv_RelationIManuelRessource.h"
 #include "schooldata/professeurs/TableMrv_Statut.h"
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
@@ -185,6 +188,9 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   // The teacher looks at his classes' photos.
   noeud(ongletsProfesseurs, "Onglet",
         static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_TrombinoscopeClasse));
+  // And hands out his digital textbooks of the publisher.
+  noeud(ongletsProfesseurs, "Onglet",
+        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_IManuels));
   // The parents keep their contact details and consents up to date.
   noeud(ongletsParents, "Onglet",
         static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_InfosPerso));
@@ -263,6 +269,7 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   profil.AutInternet.AutCahierDeTexte.SaisieCahierDeTexte = true;
   profil.AutInternet.AutDossierVieScolaire.AccesDossierVieScolaire = true;
   profil.AutInternet.AccesPhotoEleve = true;
+  profil.AutInternet.ActivationIManuelNathan = true;
   auto& professeurs = TableDeBase<TXiProfesseur>(*base);
   TypeProfesseur professeur = professeurs.NouvelArticle();
   professeur.Nom = "DUPONT";
@@ -272,6 +279,8 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
       professeur.NumeroAuthentifiantDalvarin =
           creerCompte(GConnex_PersonnelProfs, "jean.dupont", "Demo3");
   professeur.NumeroStatut = definitif;
+  // He has signed in to the publisher once.
+  professeur.IDNathan = "demo-dupont";
   auto& contraintesProfesseurs = TableDeBase<TXiContraintesProfesseur>(*base);
   professeur.NumeroContraintes =
       contraintesProfesseurs.Creer(contraintesProfesseurs.NouvelArticle());
@@ -352,6 +361,22 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   lienDevoir.NumeroPeriodeNotationPrincipale = premierTrimestre;
   liensDevoirs.Creer(lienDevoir);
   TableDeBase<TXiNoteDEleve>(*base).Creer(TypeNoteDEleve{0, ComposerNote(15, 0), lea, controle});
+
+  // The teacher's maths textbook, given to 4A: his licence and Léa's are active.
+  TypeIManuel manuel;
+  manuel.NumeroProfesseur = dupont;
+  manuel.Titre = "Mathématiques 4e";
+  manuel.EAN = "9782091000001";
+  manuel.ExistePourEleves = true;
+  manuel.Statut = 2;
+  const uint32_t manuelMaths = TableDeBase<TXiIManuel>(*base).Creer(manuel);
+  auto& licences = TableDeBase<TXiRelationIManuelProprietaire>(*base);
+  licences.Creer(TypeRelationIManuelProprietaire{0, manuelMaths, PIM_Professeur, dupont,
+                                                 "DEMO-PROF-0001", 2, 0});
+  licences.Creer(
+      TypeRelationIManuelProprietaire{0, manuelMaths, PIM_Eleve, lea, "DEMO-ELEVE-0001", 2, 0});
+  TableDeBase<TXiRelationIManuelRessource>(*base).Creer(
+      TypeRelationIManuelRessource{0, manuelMaths, TypeGenreRessource::Classe, quatriemeA});
 
   // The pupils' timetable is published to calendar programs.
   TypePublicationSurInternet ical;

@@ -2200,3 +2200,50 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair, AClassCouncilGoesThr
 
 }  // namespace
 }  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The demonstration base's teacher opens his textbooks' page through the listener: his maths
+// textbook with his licence key and Léa's, given to 4A, and 4A with Léa among his classes.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       ATeacherReadsHisTextbooksThroughTheListener) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  boost::json::object reponse;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    reponse = AppelerRacine(
+        navigateur, "ManuelsEleves",
+        SigneeEleve(TypeGenreOngletInternet::Onglet_IManuels, {{"AvecClassesGroupes", true}}));
+  });
+  EXPECT_FALSE(reponse.contains("_Signature_") &&
+               reponse.at("_Signature_").as_object().contains("Erreur"))
+      << boost::json::serialize(reponse);
+  EXPECT_FALSE(reponse.contains("_SignatureAttente_")) << boost::json::serialize(reponse);
+  ASSERT_TRUE(reponse.contains("donnees")) << boost::json::serialize(reponse);
+  const boost::json::object& donnees = reponse.at("donnees").as_object();
+  EXPECT_EQ(donnees.at("ExisteIdNathan"), true) << boost::json::serialize(donnees);
+  EXPECT_EQ(donnees.at("AutoriserConnexionIManuel"), true);
+  ASSERT_EQ(donnees.at("listeManuels").as_array().size(), 1u) << boost::json::serialize(donnees);
+  const boost::json::object& manuel = donnees.at("listeManuels").at(0).as_object();
+  EXPECT_EQ(manuel.at("EAN"), "9782091000001");
+  EXPECT_EQ(manuel.at("cle"), "DEMO-PROF-0001");
+  ASSERT_EQ(manuel.at("listeEleves").as_array().size(), 1u);
+  EXPECT_EQ(manuel.at("listeEleves").at(0).at("N").as_string(), std::to_string(lea));
+  EXPECT_EQ(manuel.at("listeEleves").at(0).at("cle"), "DEMO-ELEVE-0001");
+  ASSERT_EQ(manuel.at("listeClassesGroupes").as_array().size(), 1u);
+  EXPECT_EQ(manuel.at("listeClassesGroupes").at(0).at("L"), "4A");
+  // 4A is his: nothing outside his teaching.
+  EXPECT_TRUE(donnees.at("listeClassesGroupeHorsEnseignement").as_array().empty())
+      << boost::json::serialize(donnees);
+  const boost::json::array& classes = donnees.at("listeClassesGroupes").as_array();
+  ASSERT_EQ(classes.size(), 1u) << boost::json::serialize(donnees);
+  EXPECT_EQ(classes.at(0).at("niveau").at("L"), "4EME");
+  ASSERT_EQ(classes.at(0).at("listeEleves").as_array().size(), 1u);
+  EXPECT_EQ(classes.at(0).at("listeEleves").at(0).at("N").as_string(), std::to_string(lea));
+}
+
+}  // namespace
+}  // namespace calvane
