@@ -38,6 +38,7 @@
 #include "web/listes/RequeteHttpListePeriodes.h"
 #include "web/listes/RequeteHttpListeProfesseurs.h"
 #include "web/listes/RequeteHttpOrientations.h"
+#include "web/listes/RequeteHttpStageGeneral.h"
 #include "web/listes/RequeteHttpTrombinoscope.h"
 #include "web/motdepasse/RequeteHttpRecupererInfosConnexion.h"
 #include "web/motdepasse/RequeteHttpSaisieMotDePasse.h"
@@ -610,6 +611,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpManuelsEleves>>(
           *FUtilitaire, base, EchangesNathan(), FUtilitaire->BaseXi(), FUtilitaire->XmlDonnee(),
           Dependances().Horloge);
+    else if (classe == "TRequeteHttpStageGeneral")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpStageGeneral>>(*FUtilitaire, base,
+                                                                         *FUtilitaire);
     else if (classe == "TRequeteHttpMenus")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpMenus>>(*FUtilitaire, base, *FUtilitaire);
     else if (classe == "TRequeteHttpTrombinoscope")
