@@ -39,6 +39,7 @@
 #include "web/listes/RequeteHttpListeProfesseurs.h"
 #include "web/listes/RequeteHttpOrientations.h"
 #include "web/listes/RequeteHttpStageGeneral.h"
+#include "web/listes/RequeteHttpStageSuivi.h"
 #include "web/listes/RequeteHttpTrombinoscope.h"
 #include "web/motdepasse/RequeteHttpRecupererInfosConnexion.h"
 #include "web/motdepasse/RequeteHttpSaisieMotDePasse.h"
@@ -614,6 +615,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpStageGeneral")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpStageGeneral>>(*FUtilitaire, base,
                                                                          *FUtilitaire);
+    else if (classe == "TRequeteHttpStageSuivi")
+      requete =
+          Creer<TRequeteHttpNotifieeWeb<TRequeteHttpStageSuivi>>(*FUtilitaire, base, *FUtilitaire);
     else if (classe == "TRequeteHttpMenus")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpMenus>>(*FUtilitaire, base, *FUtilitaire);
     else if (classe == "TRequeteHttpTrombinoscope")
