@@ -51,8 +51,16 @@
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
+#include "schooldata/stages/TableMrv_DatesStage.h"
+#include "schooldata/stages/TableMrv_RelationStageProfesseur.h"
+#include "schooldata/stages/TableMrv_SessionDeStage.h"
+#include "schooldata/stages/TableMrv_Stage.h"
+#include "schooldata/stages/TableMrv_SuiviStage.h"
+#include "schooldata/stages/TableMrv_SujetDeStage.h"
+#include "schooldata/stages/TableMrv_TypeDeStage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
+#include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/InformationApplication.h"
 #include "storage/cadre/RuzBaseMrv.h"
@@ -188,6 +196,9 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   // The teacher looks at his classes' photos.
   noeud(ongletsProfesseurs, "Onglet",
         static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_TrombinoscopeClasse));
+  // And follows his pupils' internships.
+  noeud(ongletsProfesseurs, "Onglet",
+        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Saisie_AppreciationDeFinDeStage));
   // And hands out his digital textbooks of the publisher.
   noeud(ongletsProfesseurs, "Onglet",
         static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_IManuels));
@@ -270,6 +281,7 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   profil.AutInternet.AutDossierVieScolaire.AccesDossierVieScolaire = true;
   profil.AutInternet.AccesPhotoEleve = true;
   profil.AutInternet.ActivationIManuelNathan = true;
+  profil.AutInternet.AutStage.ConsulterStage = true;
   auto& professeurs = TableDeBase<TXiProfesseur>(*base);
   TypeProfesseur professeur = professeurs.NouvelArticle();
   professeur.Nom = "DUPONT";
@@ -361,6 +373,35 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   lienDevoir.NumeroPeriodeNotationPrincipale = premierTrimestre;
   liensDevoirs.Creer(lienDevoir);
   TableDeBase<TXiNoteDEleve>(*base).Creer(TypeNoteDEleve{0, ComposerNote(15, 0), lea, controle});
+
+  // Léa's internship in February, followed by her maths teacher, with its first visit.
+  TypeTypeDeStage typeDeStage;
+  typeDeStage.Libelle = "Stage d'observation";
+  TypeSessionDeStage sessionDeStage;
+  sessionDeStage.Libelle = "Février";
+  sessionDeStage.NumeroTypeDeStage = TableDeBase<TXiTypeDeStage>(*base).Creer(typeDeStage);
+  TypeStage stage;
+  stage.NumeroEleve = lea;
+  stage.NumeroSessionDeStage = TableDeBase<TXiSessionDeStage>(*base).Creer(sessionDeStage);
+  stage.NumeroSujetDeStage =
+      TableDeBase<TXiSujetDeStage>(*base).Creer(TypeSujetDeStage{0, "Découverte du commerce"});
+  stage.Objectifs = "Observer les métiers de la vente";
+  stage.SignatureConvention = true;
+  const uint32_t stageLea = TableDeBase<TXiStage>(*base).Creer(stage);
+  TableDeBase<TXiDatesStage>(*base).Creer(
+      TypeDatesStage{0, stageLea, EncoderDate(annee + 1, 2, 2), EncoderDate(annee + 1, 2, 13)});
+  TableDeBase<TXiRelationStageProfesseur>(*base).Creer(
+      TypeRelationStageProfesseur{0, stageLea, dupont, 0, ""});
+  TypeObjetDossier visite;
+  visite.GenreCategorieDossier = CD_Stage;
+  visite.Libelle = "Visite en entreprise";
+  visite.Couleur = 0x008000;
+  TypeSuiviStage suiviStage;
+  suiviStage.NumeroStage = stageLea;
+  suiviStage.NumeroObjetDossier = TableDeBase<TXiObjetDossier>(*base).Creer(visite);
+  suiviStage.Date = EncoderDate(annee + 1, 2, 5);
+  suiviStage.Commentaire = "Léa est bien accueillie.";
+  TableDeBase<TXiSuiviStage>(*base).Creer(suiviStage);
 
   // The teacher's maths textbook, given to 4A: his licence and Léa's are active.
   TypeIManuel manuel;

@@ -61,6 +61,7 @@
 #include "schooldata/qcm/DessinTexteStyle.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
+#include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
 #include "sessions/reponses/XmlDonnee.h"
@@ -2243,6 +2244,49 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   EXPECT_EQ(classes.at(0).at("niveau").at("L"), "4EME");
   ASSERT_EQ(classes.at(0).at("listeEleves").as_array().size(), 1u);
   EXPECT_EQ(classes.at(0).at("listeEleves").at(0).at("N").as_string(), std::to_string(lea));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The demonstration base's teacher opens Léa's internship through the listener: the page's
+// lists (the internship events), then the internship with its follow-up visit.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       ATeacherReadsAPupilsInternshipThroughTheListener) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  uint32_t stage = 0;
+  auto& stages = TableDeBase<TXiStage>(*FBaseServeur);
+  for (uint32_t numero : stages)
+    if (stages.Donnees(numero).NumeroEleve == lea) stage = numero;
+  ASSERT_NE(lea, 0u);
+  ASSERT_NE(stage, 0u);
+  boost::json::object general, page;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    boost::json::object appel = SigneeEleve(
+        TypeGenreOngletInternet::Onglet_Saisie_AppreciationDeFinDeStage, boost::json::object());
+    appel["xml"] = "<PageStage/>";
+    general = AppelerRacine(navigateur, "PageStage.General", appel);
+    appel["xml"] = "<PageAppreciationFinDeStage><Stage N=\"" + std::to_string(stage) +
+                   "\"/><Eleve N=\"" + std::to_string(lea) +
+                   "\" G=\"4\"/></PageAppreciationFinDeStage>";
+    page = AppelerRacine(navigateur, "PageAppreciationFinDeStage", appel);
+  });
+  for (const boost::json::object* reponse : {&general, &page})
+    EXPECT_FALSE(reponse->contains("_Signature_") &&
+                 reponse->at("_Signature_").as_object().contains("Erreur"))
+        << boost::json::serialize(*reponse);
+  const std::string listes = XmlDeReponse(general);
+  EXPECT_NE(listes.find("L=\"Visite en entreprise\""), std::string::npos) << listes;
+  const std::string xml = XmlDeReponse(page);
+  EXPECT_NE(xml.find("L=\"Découverte du commerce\""), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<AvecEdition T=\"2\">true</AvecEdition>"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("Léa est bien accueillie."), std::string::npos) << xml;
+  EXPECT_NE(xml.find("L=\"Stage d'observation\""), std::string::npos) << xml;
 }
 
 }  // namespace
