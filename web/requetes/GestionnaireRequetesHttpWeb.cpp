@@ -44,6 +44,7 @@
 #include "web/motdepasse/RequeteHttpRecupererInfosConnexion.h"
 #include "web/motdepasse/RequeteHttpSaisieMotDePasse.h"
 #include "web/motdepasse/RequeteHttpSaisieMotDePasseEleve.h"
+#include "web/notation/RequeteHttpExportQCM.h"
 #include "web/notation/RequeteHttpListeQCM.h"
 #include "web/notation/RequeteHttpListeQCMCumuls.h"
 #include "web/notation/RequeteHttpListeQCMRevision.h"
@@ -618,6 +619,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpStageSuivi")
       requete =
           Creer<TRequeteHttpNotifieeWeb<TRequeteHttpStageSuivi>>(*FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpExportQCM")
+      requete =
+          Creer<TRequeteHttpNotifieeWeb<TRequeteHttpExportQCM>>(*FUtilitaire, base, *FUtilitaire);
     else if (classe == "TRequeteHttpMenus")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpMenus>>(*FUtilitaire, base, *FUtilitaire);
     else if (classe == "TRequeteHttpTrombinoscope")
