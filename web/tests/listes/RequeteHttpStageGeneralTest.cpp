@@ -5,12 +5,12 @@
 #include <boost/json.hpp>
 #include <string>
 
-#include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/viescolaire/TableMrv_LieuDossier.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 #include "web/tests/PersonnesWebEssai.h"
+#include "web/tests/PublicationWebEssai.h"
 #include "web/tests/RegistreWebEssai.h"
 
 namespace calvane {
@@ -89,23 +89,8 @@ TEST_F(RequeteHttpStageGeneralTest, ATutorChoosesAmongThePupilsHeFollows) {
       std::string::npos)
       << Xml(appel);
   // Once the tab's setting is published, the company edits the teaching annex.
-  auto& publication = TableDeBase<TXiPublicationSurInternet>(*FBase);
-  const auto noeud = [&](uint32_t APere, const char* ANom, uint32_t AIndice) {
-    TypePublicationSurInternet ligne;
-    ligne.IdentPere = APere;
-    ligne.Nom = ANom;
-    ligne.Indice = AIndice;
-    ligne.Publie = true;
-    return publication.Donnees(publication.Creer(ligne)).Ident;
-  };
-  TypePublicationSurInternet reglage;
-  reglage.IdentPere = noeud(noeud(0, "Onglets", 0), "Onglet",
-                            static_cast<uint32_t>(O::Onglet_Saisie_AppreciationDeFinDeStage));
-  reglage.Nom = "AvecEditionAnnexePedagogique";
-  reglage.TypeVariable = TXiPublicationSurInternet::KTypeBooleen;
-  reglage.Valeur = "true";
-  reglage.Publie = true;
-  publication.Creer(reglage);
+  PublierParametreOngletEssai(*FBase, O::Onglet_Saisie_AppreciationDeFinDeStage,
+                              "AvecEditionAnnexePedagogique", true);
   const std::string xml = Xml(Appel(Espace_Entreprise, KMaitre));
   EXPECT_NE(xml.find("<AvecEditionAnnexePedagogique T=\"2\">true</AvecEditionAnnexePedagogique>"),
             std::string::npos)

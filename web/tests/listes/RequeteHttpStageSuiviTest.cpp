@@ -9,7 +9,6 @@
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
-#include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/stages/TableMrv_DatesStage.h"
 #include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
 #include "schooldata/stages/TableMrv_RelationStageProfesseur.h"
@@ -21,6 +20,7 @@
 #include "schooldata/viescolaire/TableMrv_LieuDossier.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 #include "web/tests/PersonnesWebEssai.h"
+#include "web/tests/PublicationWebEssai.h"
 #include "web/tests/RegistreWebEssai.h"
 
 namespace calvane {
@@ -103,25 +103,6 @@ class RequeteHttpStageSuiviTest : public ::testing::Test {
     const boost::json::value* xml = appel.Reponse.if_contains("xml");
     return xml ? std::string(xml->at("V").as_string()) : std::string();
   }
-  void PublierSuiviAuxFamilles() {
-    auto& publication = TableDeBase<TXiPublicationSurInternet>(*FBase);
-    const auto noeud = [&](uint32_t APere, const char* ANom, uint32_t AIndice) {
-      TypePublicationSurInternet ligne;
-      ligne.IdentPere = APere;
-      ligne.Nom = ANom;
-      ligne.Indice = AIndice;
-      ligne.Publie = true;
-      return publication.Donnees(publication.Creer(ligne)).Ident;
-    };
-    TypePublicationSurInternet reglage;
-    reglage.IdentPere = noeud(noeud(0, "Onglets", 0), "Onglet",
-                              static_cast<uint32_t>(O::Onglet_Saisie_AppreciationDeFinDeStage));
-    reglage.Nom = "AvecSuiviStage";
-    reglage.TypeVariable = TXiPublicationSurInternet::KTypeBooleen;
-    reglage.Valeur = "true";
-    reglage.Publie = true;
-    publication.Creer(reglage);
-  }
   static bool Contient(const std::string& AXml, const std::string& ATexte) {
     return AXml.find(ATexte) != std::string::npos;
   }
@@ -181,7 +162,8 @@ TEST_F(RequeteHttpStageSuiviTest, FamiliesSeeOnlyPublishedFollowUpsAndOnlyWhenTh
   EXPECT_TRUE(Contient(xml, "<AvecSuivi T=\"2\">false</AvecSuivi>")) << xml;
   EXPECT_FALSE(Contient(xml, "<SuiviStage")) << xml;
   EXPECT_TRUE(Contient(xml, "<AvecEdition T=\"2\">false</AvecEdition>")) << xml;
-  PublierSuiviAuxFamilles();
+  PublierParametreOngletEssai(*FBase, O::Onglet_Saisie_AppreciationDeFinDeStage, "AvecSuiviStage",
+                              true);
   xml = Appel(Espace_Parent, 20, FLea);
   EXPECT_TRUE(Contient(xml, "Visite publiée")) << xml;
   EXPECT_FALSE(Contient(xml, "Visite interne")) << xml;
