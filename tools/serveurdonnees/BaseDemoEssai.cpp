@@ -8,6 +8,8 @@
 #include "foundation/stockage/RuzBaseEcriture.h"
 #include "foundation/stockage/RuzXiClientServeur.h"
 #include "http/espaces/Type_GenreEspace.h"
+#include "schooldata/absences/TableMrv_AbsenceRessource.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceRessource.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
@@ -16,6 +18,7 @@
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_Modalite.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
@@ -28,6 +31,7 @@
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
@@ -88,6 +92,9 @@ TypeVersion VersionBaseDemo() {
 }
 
 namespace {
+
+// The week of the class outing, in March: a week no other demonstration reads.
+constexpr int32_t KSemaineSortieDemo = 28;
 
 // The demonstration base and its image, kept for the entries that change it.
 struct TBaseDemo {
@@ -282,6 +289,8 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   profil.AutInternet.AccesPhotoEleve = true;
   profil.AutInternet.ActivationIManuelNathan = true;
   profil.AutInternet.AutStage.ConsulterStage = true;
+  // His home page tells him of his classes' absences.
+  profil.AutInternet.AutGestionSemaine.RechercherCreneauLibre = true;
   auto& professeurs = TableDeBase<TXiProfesseur>(*base);
   TypeProfesseur professeur = professeurs.NouvelArticle();
   professeur.Nom = "DUPONT";
@@ -373,6 +382,24 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   lienDevoir.NumeroPeriodeNotationPrincipale = premierTrimestre;
   liensDevoirs.Creer(lienDevoir);
   TableDeBase<TXiNoteDEleve>(*base).Creer(TypeNoteDEleve{0, ComposerNote(15, 0), lea, controle});
+
+  // 4A's outing on the Monday of week 28 cancels its maths lesson that day.
+  if (auto* requetesPlaces = base->Requetes<TRequetesPlaces>()) {
+    TypeMotifAbsenceRessource motif;
+    motif.Libelle = "Sortie";
+    TypeAbsenceRessource sortie;
+    sortie.PlaceDebut = requetesPlaces->PlaceAnnee(0, KSemaineSortieDemo);
+    sortie.PlaceFin = requetesPlaces->PlaceAnnee(9, KSemaineSortieDemo);
+    sortie.NumeroMotif = TableDeBase<TXiMotifAbsenceRessource>(*base).Creer(motif);
+    sortie.GenreRessource = TypeGenreRessource::Classe;
+    sortie.NumeroRessource = quatriemeA;
+    TypeAnnulationCours annulation;
+    annulation.NumeroCours = lundi;
+    annulation.GenreCauseAnnulation = cacAbsence;
+    annulation.NumeroCauseAnnulation = TableDeBase<TXiAbsenceRessource>(*base).Creer(sortie);
+    annulation.DomaineAnnulation.AjouterIntervalle(KSemaineSortieDemo, KSemaineSortieDemo);
+    TableDeBase<TXiAnnulationCours>(*base).Creer(annulation);
+  }
 
   // Léa's internship in February, followed by her maths teacher, with its first visit.
   TypeTypeDeStage typeDeStage;

@@ -44,12 +44,14 @@
 #include "platform/reseau/ServeurTcp.h"
 #include "printing/engine/ImpressionBloc.h"
 #include "printing/engine/ImpressionMecanisme.h"
+#include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
+#include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
@@ -64,6 +66,7 @@
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
+#include "sessions/json/JSONUtilitaire.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/requetes/GestionnaireRequetesHttp.h"
 #include "sessions/requetes/ParametresHttpConsultation.h"
@@ -2287,6 +2290,50 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   EXPECT_NE(xml.find("<AvecEdition T=\"2\">true</AvecEdition>"), std::string::npos) << xml;
   EXPECT_NE(xml.find("Léa est bien accueillie."), std::string::npos) << xml;
   EXPECT_NE(xml.find("L=\"Stage d'observation\""), std::string::npos) << xml;
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The demonstration base's teacher opens his home page for the week of 4A's outing through the
+// listener: 4A is listed with that week, as its Monday lesson is cancelled.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       ATeachersHomePageTellsOfHisClassesAbsencesThroughTheListener) {
+  auto& absences = TableDeBase<TXiAbsenceRessource>(*FBaseServeur);
+  auto* base = dynamic_cast<TBaseXiMrv*>(&*FBaseServeur);
+  auto* places = base ? base->Requetes<TRequetesPlaces>() : nullptr;
+  ASSERT_NE(places, nullptr);
+  int32_t semaine = 0;
+  for (uint32_t numero : absences) {
+    bool ouvert = false;
+    places->PlaceSemaineEtSemaine(absences.Donnees(numero).PlaceDebut, semaine, ouvert);
+  }
+  ASSERT_GT(semaine, 0);
+  const TDateTime lundi =
+      ParametresDeBase<TParametresAnnee>(*FBaseServeur).GetDateDebutPremiereSemaine() +
+      7.0 * (semaine - 1);
+  boost::json::object accueil;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    boost::json::object parametres;
+    TJSONUtilitaire::SetDateTime(&parametres, "Date", true, lundi + 0.5);
+    accueil = AppelerRacine(navigateur, "PageAccueil",
+                            SigneeEleve(TypeGenreOngletInternet::Onglet_Accueil, parametres));
+  });
+  ASSERT_TRUE(accueil.contains("donnees")) << boost::json::serialize(accueil);
+  const boost::json::object& donnees = accueil.at("donnees").as_object();
+  ASSERT_TRUE(donnees.contains("absencesDeClasses")) << boost::json::serialize(donnees);
+  const boost::json::array& classes = donnees.at("absencesDeClasses").as_array();
+  ASSERT_EQ(classes.size(), 1u) << boost::json::serialize(donnees);
+  EXPECT_EQ(classes.at(0).at("L"), "4A");
+  ASSERT_EQ(classes.at(0).at("absences").as_array().size(), 1u);
+  EXPECT_EQ(classes.at(0).at("absences").at(0).at("semaine"), semaine);
+  EXPECT_FALSE(classes.at(0).at("absences").at(0).at("duree").as_string().empty())
+      << boost::json::serialize(donnees);
 }
 
 }  // namespace
