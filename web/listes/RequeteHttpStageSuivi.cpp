@@ -6,6 +6,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/stages/Requetes_Stage.h"
 #include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
