@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "foundation/serialisation/Flux.h"
-#include "http/routeur/AiguillageTraitementRequeteHttp.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/qcm/Questionnaire.h"
@@ -36,12 +35,9 @@ void TRequeteHttpExportQCM::Traiter(TParametresHttpConsultation& AParametres) {
     else
       flux = std::make_unique<TMemoryStream>();
   }
-  // The title goes into the link as one path segment, escaped: a title holding "?", "#", "/"
-  // or "%" must not change the address.
   std::string url;
-  AParametres.FParametresSession.CreerUrlUnique(
-      std::move(flux), EchapperUrl(NomFichier(titre), URL_ESCAPE_SEGMENT_ONLY | URL_ESCAPE_PERCENT),
-      "application/octet-stream", "", url);
+  AParametres.FParametresSession.CreerUrlUnique(std::move(flux), NomFichier(titre),
+                                                "application/octet-stream", "", url);
   TJSONUtilitaire::SetStringBrute(&AParametres.FJSONReponse, "url", url);
   TJSONUtilitaire::SetInteger(&AParametres.FJSONReponse, "filtrees", filtrees);
 }

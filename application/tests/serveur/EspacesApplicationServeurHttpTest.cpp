@@ -1864,9 +1864,7 @@ TEST_F(EspacesApplicationServeurHttpNumerosEnClair, APupilDownloadsItsTimetableA
     edt = TClientEssai::Reponse(edtRacine);
     ASSERT_TRUE(edt.contains("url")) << boost::json::serialize(edtRacine);
     // A raw string travels as its kind and value.
-    std::string url(edt.at("url").at("V").as_string());
-    for (size_t espace; (espace = url.find(' ')) != std::string::npos;)
-      url.replace(espace, 1, "%20");
+    const std::string url(edt.at("url").at("V").as_string());
     fichier = Requete("GET", "/calvane/" + url);
     encore = Requete("GET", "/calvane/" + url);
   });
@@ -1877,7 +1875,8 @@ TEST_F(EspacesApplicationServeurHttpNumerosEnClair, APupilDownloadsItsTimetableA
                 .find("EExceptionSecuriteHttp - PDF bulletin non autorisé"),
             std::string::npos);
   const std::string url(edt.at("url").at("V").as_string());
-  EXPECT_EQ(url.rfind("UrlUnique/Emploi du temps de PETIT.pdf?S=", 0), 0u) << url;
+  // The document's name is escaped in its address: the browser fetches it as it stands.
+  EXPECT_EQ(url.rfind("UrlUnique/Emploi%20du%20temps%20de%20PETIT.pdf?S=", 0), 0u) << url;
   ASSERT_EQ(fichier.Statut, 200) << fichier.Raison;
   EXPECT_EQ(encore.Statut, 404);
   ASSERT_EQ(fichier.Corps.rfind("%PDF-", 0), 0u);
