@@ -1,6 +1,8 @@
 #include "web/listes/RequeteHttpStageSuivi.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "http/texte/HttpChaine.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -24,10 +26,12 @@
 #include "schooldata/visu/RequetesVisu_Professeur.h"
 #include "schooldata/visu/RequetesVisu_Stage.h"
 #include "schooldata/visu/Type_ModeNomEtPrenom.h"
+#include "sessions/dialogue/ExceptionsConsultationHttp.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
+#include "web/listes/UtilitaireHttpListe.h"
 #include "web/utilitaires/LectureParametresHttp.h"
 #include "web/utilitaires/ListeUtilitaires.h"
 
@@ -69,6 +73,17 @@ void TRequeteHttpStageSuivi::Traiter(TParametresHttpConsultation& AParametres) {
   if (stage == 0 || eleve == 0 || !stages.ArticleExiste(stage) ||
       stages.Donnees(stage).NumeroEleve != eleve)
     return;
+  // A teacher reads the internships of the pupils his internship list offers him, a tutor
+  // those he follows.
+  const uint32_t utilisateur = AParametres.FParametresSession.FNumeroUtilisateur;
+  if (professeur && !FUtilitaires.Liste().EleveDeStageOffertAuProfesseur(utilisateur, eleve))
+    throw EExceptionSecuriteHttp(std::string(Classe().Nom) + " - Eleve");
+  auto& maitres = TableDeBase<TXiRelationStageMaitreDeStage>(base);
+  if (entreprise) {
+    const std::vector<uint32_t> suivis = maitres.MaitresDeStageDeStage(stage);
+    if (std::find(suivis.begin(), suivis.end(), utilisateur) == suivis.end())
+      throw EExceptionSecuriteHttp(std::string(Classe().Nom) + " - Stage");
+  }
   const TypeStage& ligne = stages.Donnees(stage);
   auto& sujets = TableDeBase<TXiSujetDeStage>(base);
   const TNoeudXml noeud =
@@ -117,7 +132,6 @@ void TRequeteHttpStageSuivi::Traiter(TParametresHttpConsultation& AParametres) {
       X::CreerString(noeudEntreprise, "Pays", pays);
   }
 
-  const uint32_t utilisateur = AParametres.FParametresSession.FNumeroUtilisateur;
   auto& professeursDuStage = TableDeBase<TXiRelationStageProfesseur>(base);
   const bool avecSuivi = parent ? TableDeBase<TXiPublicationSurInternet>(base).AvecSuiviStage()
                                 : espace != Espace_Eleve;
@@ -134,7 +148,6 @@ void TRequeteHttpStageSuivi::Traiter(TParametresHttpConsultation& AParametres) {
 
   const auto* visuStages = base.Requetes<TRequetesVisuStage>();
   const auto* visuMaitres = base.Requetes<TRequetesVisuMaitreDeStage>();
-  auto& maitres = TableDeBase<TXiRelationStageMaitreDeStage>(base);
   if (xml.FMaitreDeStage)
     for (uint32_t maitre : maitres.MaitresDeStageDeStage(stage)) {
       const TNoeudXml noeudMaitre = X::CreerNoeudArticle(

@@ -17,6 +17,7 @@
 #include "schooldata/stages/TableMrv_SuiviStage.h"
 #include "schooldata/stages/TableMrv_SujetDeStage.h"
 #include "schooldata/stages/TableMrv_TypeDeStage.h"
+#include "schooldata/tests/base/CreerSansControle.h"
 #include "schooldata/viescolaire/TableMrv_LieuDossier.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 #include "web/tests/PersonnesWebEssai.h"
@@ -86,19 +87,25 @@ class RequeteHttpStageSuiviTest : public ::testing::Test {
     }
   }
 
-  std::string Appel(TypeGenreEspace AEspace, uint32_t AUtilisateur, uint32_t AEleve) {
+  TRegistreWebEssai::TAppelWeb AppelWeb(TypeGenreEspace AEspace, uint32_t AUtilisateur,
+                                        uint32_t AEleve, uint32_t AStage = 0) {
     auto session =
         FRegistre.SessionWeb(AEspace, AUtilisateur, {O::Onglet_Saisie_AppreciationDeFinDeStage});
+    // The company space's calls name the pupil the registry's stand-in links to tutor 30.
     boost::json::object membre;
     if (AEspace == Espace_Parent)
       membre = {{"N", std::to_string(AEleve)}, {"G", GenreMembreHttp_Eleve}};
+    if (AEspace == Espace_Entreprise) membre = {{"N", "3"}, {"G", GenreMembreHttp_Eleve}};
     boost::json::object donnees = TRegistreWebEssai::SigneeWeb(
         O::Onglet_Saisie_AppreciationDeFinDeStage, {}, std::move(membre));
-    donnees["xml"] = "<PageAppreciationFinDeStage><Stage N=\"" + std::to_string(FStage) +
-                     "\"/><Eleve N=\"" + std::to_string(AEleve) +
-                     "\" G=\"4\"/></PageAppreciationFinDeStage>";
-    const auto appel =
-        FRegistre.AppelWeb(*session, "PageAppreciationFinDeStage", std::move(donnees));
+    donnees["xml"] = "<PageAppreciationFinDeStage><Stage N=\"" +
+                     std::to_string(AStage != 0 ? AStage : FStage) + "\"/><Eleve N=\"" +
+                     std::to_string(AEleve) + "\" G=\"4\"/></PageAppreciationFinDeStage>";
+    return FRegistre.AppelWeb(*session, "PageAppreciationFinDeStage", std::move(donnees));
+  }
+  std::string Appel(TypeGenreEspace AEspace, uint32_t AUtilisateur, uint32_t AEleve,
+                    uint32_t AStage = 0) {
+    const auto appel = AppelWeb(AEspace, AUtilisateur, AEleve, AStage);
     EXPECT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
     const boost::json::value* xml = appel.Reponse.if_contains("xml");
     return xml ? std::string(xml->at("V").as_string()) : std::string();
@@ -154,6 +161,48 @@ TEST_F(RequeteHttpStageSuiviTest, ATeacherWhoNeitherFollowsNorMayEnterFollowUpsO
   profils.TCustomXi::Modifier(professeurs.Donnees(FMartin).NumeroAutorisation, &profil);
   EXPECT_TRUE(
       Contient(Appel(Espace_Professeur, FMartin, FLea), "<AvecEdition T=\"2\">true</AvecEdition>"));
+}
+
+TEST_F(RequeteHttpStageSuiviTest, ATeacherKeptToHisPupilsReadsOnlyTheInternshipsHisListOffers) {
+  auto& profils = TableDeBase<TXiAutorisationProfesseur>(*FBase);
+  auto& professeurs = TableDeBase<TXiProfesseur>(*FBase);
+  TypeAutorisationProfesseur profil =
+      profils.Donnees(professeurs.Donnees(FMartin).NumeroAutorisation);
+  profil.AutInternet.AutStage.LimiterConsultEleves = true;
+  profils.TCustomXi::Modifier(professeurs.Donnees(FMartin).NumeroAutorisation, &profil);
+  // MARTIN neither follows LEA's internship nor teaches her.
+  const auto refus = AppelWeb(Espace_Professeur, FMartin, FLea);
+  ASSERT_NE(refus.Signature(), nullptr) << boost::json::serialize(refus.Reponse);
+  EXPECT_EQ(refus.Signature()->at("MessageErreur"),
+            "Vos droits sont insuffisants pour effectuer cette opération.");
+  EXPECT_FALSE(refus.Reponse.contains("xml")) << boost::json::serialize(refus.Reponse);
+  // Once he follows it, his list offers LEA and the page reads it.
+  TableDeBase<TXiRelationStageProfesseur>(*FBase).Creer(
+      TypeRelationStageProfesseur{0, FStage, FMartin, 0, ""});
+  EXPECT_TRUE(Contient(Appel(Espace_Professeur, FMartin, FLea), "L=\"Vente\"")) << FMartin;
+}
+
+TEST_F(RequeteHttpStageSuiviTest, ATutorReadsOnlyTheInternshipsHeFollows) {
+  // The stand-in links pupil 3 to tutor 30; her internship is followed by tutor 31 only.
+  const uint32_t noe = FPersonnes.Eleve("NOE");
+  ASSERT_EQ(noe, 3u);
+  TypeStage stage = TableDeBase<TXiStage>(*FBase).Donnees(FStage);
+  stage.Ident = 0;
+  stage.NumeroEleve = noe;
+  const uint32_t numero = TableDeBase<TXiStage>(*FBase).Creer(stage);
+  constexpr uint32_t KMaitre = 30;
+  // Tutors of bare numbers: the links go in unchecked.
+  auto& liens = TableDeBase<TXiRelationStageMaitreDeStage>(*FBase);
+  essai::CreerSansControle(liens, TypeRelationStageMaitreDeStage{0, numero, KMaitre + 1, "", 0});
+  const auto refus = AppelWeb(Espace_Entreprise, KMaitre, noe, numero);
+  ASSERT_NE(refus.Signature(), nullptr) << boost::json::serialize(refus.Reponse);
+  EXPECT_EQ(refus.Signature()->at("MessageErreur"),
+            "Vos droits sont insuffisants pour effectuer cette opération.");
+  EXPECT_FALSE(refus.Reponse.contains("xml")) << boost::json::serialize(refus.Reponse);
+  essai::CreerSansControle(liens, TypeRelationStageMaitreDeStage{0, numero, KMaitre, "", 0});
+  const std::string xml = Appel(Espace_Entreprise, KMaitre, noe, numero);
+  EXPECT_TRUE(Contient(xml, "L=\"Vente\"")) << xml;
+  EXPECT_TRUE(Contient(xml, "<AvecEdition T=\"2\">true</AvecEdition>")) << xml;
 }
 
 TEST_F(RequeteHttpStageSuiviTest, FamiliesSeeOnlyPublishedFollowUpsAndOnlyWhenTheSchoolShowsThem) {
