@@ -4,6 +4,7 @@
 
 #include "foundation/objet/Guid.h"
 #include "foundation/objet/OptionsLibrairies.h"
+#include "http/routeur/AiguillageTraitementRequeteHttp.h"
 
 namespace calvane {
 
@@ -54,8 +55,10 @@ bool TParametresHttpSession::CreerUrlUnique(std::unique_ptr<TStream> AFlux,
   FJetonUrlUnique->Stream = std::move(AFlux);
   FJetonUrlUnique->ContentType = AContentType;
   FJetonUrlUnique->Charset = ACharset;
-  AUrl = "UrlUnique/" + ANomFichier + "?S=" + std::to_string(FNumeroSession) +
-         "&ID=" + FJetonUrlUnique->GUID;
+  // The file name is one path segment, escaped: a name holding "?", "#", "/", "%" or a space
+  // must not change the address nor break it.
+  AUrl = "UrlUnique/" + EchapperUrl(ANomFichier, URL_ESCAPE_SEGMENT_ONLY | URL_ESCAPE_PERCENT) +
+         "?S=" + std::to_string(FNumeroSession) + "&ID=" + FJetonUrlUnique->GUID;
   return true;
 }
 

@@ -40,7 +40,7 @@ class TParametresHttpSession : public TObjetInterfacable {
   virtual void Reinitialiser();
   // Queues the exclusive-mode notification on a change to or from emeh_Normal.
   void SetEtatModeExclusif(TypeEtatModeExclusifHttp AEtat);
-  // Always true; AUrl: "UrlUnique/" + file + "?S=" + session + "&ID=" + identifier.
+  // Always true; AUrl: "UrlUnique/" + escaped file + "?S=" + session + "&ID=" + identifier.
   bool CreerUrlUnique(std::unique_ptr<TStream> AFlux, const std::string& ANomFichier,
                       const std::string& AContentType, const std::string& ACharset,
                       std::string& AUrl);

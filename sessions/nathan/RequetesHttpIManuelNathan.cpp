@@ -113,7 +113,7 @@ void TRequeteHttpIManuelNathan::OublierOperation(TParametresHttpConsultation& AP
 }
 
 void TRequeteHttpIManuelNathan::RepondreAttente(TParametresHttpConsultation& AParametres,
-                                                int64_t ADelai) {
+                                                int64_t ADelai, bool ADeserialisation) {
   if (AParametres.FEstUneAttente && AParametres.FJSONSignatureAttente) {
     AParametres.FJSONRacineReponse["_SignatureAttente_"] = *AParametres.FJSONSignatureAttente;
     return;
@@ -122,6 +122,7 @@ void TRequeteHttpIManuelNathan::RepondreAttente(TParametresHttpConsultation& APa
   TJSONUtilitaire::SetBoolean(&parametres, "sansBlocageInterface", true);
   TJSONUtilitaire::SetInteger(&parametres, "delai", ADelai);
   TJSONUtilitaire::SetDateTime(&parametres, "date", true, AParametres.FDateDebutAttente);
+  if (ADeserialisation) TJSONUtilitaire::SetBoolean(&parametres, "deserialisation", true);
   boost::json::object attente;
   attente["Parametres"] = std::move(parametres);
   AParametres.FJSONRacineReponse["_SignatureAttente_"] = std::move(attente);
@@ -235,7 +236,7 @@ void TRequeteHttpSSONathan::TraiterAttente(TParametresHttpConsultation& AParamet
   OublierOperation(AParametres);
 }
 
-bool TRequeteHttpExisteIdNathan::ExisteIdNathan(TParametresHttpConsultation& AParametres) {
+bool TRequeteHttpIManuelNathan::ExisteIdNathan(TParametresHttpConsultation& AParametres) {
   if (Echanges().PossedeIDNathan(AParametres.FParametresSession.FNumeroUtilisateur)) return true;
   TRef<IOptionsProduitEspaces> options =
       TSingletonDictionnaireExtensions::Extension<IOptionsProduitEspaces>();

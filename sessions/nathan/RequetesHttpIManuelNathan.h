@@ -109,9 +109,14 @@ class TRequeteHttpIManuelNathan : public TRequeteHttpConsultation {
   void EnregistrerOperation(TParametresHttpConsultation& AParametres, TRef<IInterface> AOperation);
   void OublierOperation(TParametresHttpConsultation& AParametres) const;
   // The waiting reply: a poll gets back its own waiting signature, a first call a new one
-  // (without blocking the page, polled after ADelai seconds, dated from the call).
-  static void RepondreAttente(TParametresHttpConsultation& AParametres, int64_t ADelai);
+  // (without blocking the page, polled after ADelai seconds, dated from the call; with
+  // ADeserialisation the client reads the reply's data before it polls).
+  static void RepondreAttente(TParametresHttpConsultation& AParametres, int64_t ADelai,
+                              bool ADeserialisation = false);
   static void RepondreErreur(TParametresHttpConsultation& AParametres, const std::string& AMessage);
+  // The teacher has a publisher identifier, or the option "DesactiverIdNathan" makes every
+  // teacher count as having one.
+  bool ExisteIdNathan(TParametresHttpConsultation& AParametres);
 
  private:
   TRef<IEchangesIManuelNathan> FEchanges;
@@ -149,9 +154,6 @@ class TRequeteHttpExisteIdNathan : public TRequeteHttpIManuelNathan {
   using TRequeteHttpIManuelNathan::TRequeteHttpIManuelNathan;
   void Traiter(TParametresHttpConsultation& AParametres) override;
   void TraiterAttente(TParametresHttpConsultation& AParametres) override;
-
- private:
-  bool ExisteIdNathan(TParametresHttpConsultation& AParametres);
 };
 
 }  // namespace calvane

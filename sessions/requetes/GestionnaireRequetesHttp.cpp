@@ -369,6 +369,11 @@ void TGestionnaireRequetesHttp::DeclarerRequetesConsultation() {
                              controleNathan(), TousLesOnglets(), espaces({Pr}));
 }
 
+TRef<IEchangesIManuelNathan> TGestionnaireRequetesHttp::EchangesNathan() const {
+  if (FDependances.EchangesNathan) return FDependances.EchangesNathan;
+  return TRef<IEchangesIManuelNathan>(FEchangesNathanServeur.get());
+}
+
 TRef<TRequeteHttpConsultation> TGestionnaireRequetesHttp::CreerRequeteNathan(
     TypeRequeteNathan AGenre, TRef<IEchangesIManuelNathan> AEchanges) {
   IBaseScolaireEspaces* base = FDependances.BaseScolaire;

@@ -198,6 +198,8 @@ class TGestionnaireRequetesHttp : public TObjetInterfacable,
   // fields, which run once the request objects are gone.
   void Liberer(std::vector<TEtapeDestructionRegistre> AEtapesPropres = {});
   TDependancesGestionnaireRequetesHttp& Dependances() { return FDependances; }
+  // The exchanges with the publisher that the publisher's reads run on (once declared).
+  TRef<IEchangesIManuelNathan> EchangesNathan() const;
 
  private:
   // The space, tab and signature controls that every named request gets.

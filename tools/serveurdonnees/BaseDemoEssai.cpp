@@ -8,6 +8,8 @@
 #include "foundation/stockage/RuzBaseEcriture.h"
 #include "foundation/stockage/RuzXiClientServeur.h"
 #include "http/espaces/Type_GenreEspace.h"
+#include "schooldata/absences/TableMrv_AbsenceRessource.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceRessource.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
@@ -16,6 +18,7 @@
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_Modalite.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
@@ -28,6 +31,7 @@
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
@@ -39,7 +43,10 @@
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
+#include "schooldata/professeurs/TableMrv_IManuel.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_RelationIManuelProprietaire.h"
+#include "schooldata/professeurs/TableMrv_RelationIManuelRessource.h"
 #include "schooldata/professeurs/TableMrv_Statut.h"
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
@@ -48,8 +55,16 @@
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
+#include "schooldata/stages/TableMrv_DatesStage.h"
+#include "schooldata/stages/TableMrv_RelationStageProfesseur.h"
+#include "schooldata/stages/TableMrv_SessionDeStage.h"
+#include "schooldata/stages/TableMrv_Stage.h"
+#include "schooldata/stages/TableMrv_SuiviStage.h"
+#include "schooldata/stages/TableMrv_SujetDeStage.h"
+#include "schooldata/stages/TableMrv_TypeDeStage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
+#include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/InformationApplication.h"
 #include "storage/cadre/RuzBaseMrv.h"
@@ -77,6 +92,9 @@ TypeVersion VersionBaseDemo() {
 }
 
 namespace {
+
+// The week of the class outing, in March: a week no other demonstration reads.
+constexpr int32_t KSemaineSortieDemo = 28;
 
 // The demonstration base and its image, kept for the entries that change it.
 struct TBaseDemo {
@@ -185,6 +203,12 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   // The teacher looks at his classes' photos.
   noeud(ongletsProfesseurs, "Onglet",
         static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_TrombinoscopeClasse));
+  // And follows his pupils' internships.
+  noeud(ongletsProfesseurs, "Onglet",
+        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Saisie_AppreciationDeFinDeStage));
+  // And hands out his digital textbooks of the publisher.
+  noeud(ongletsProfesseurs, "Onglet",
+        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_IManuels));
   // The parents keep their contact details and consents up to date.
   noeud(ongletsParents, "Onglet",
         static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_InfosPerso));
@@ -271,6 +295,10 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   profil.AutInternet.AutDossierVieScolaire.AccesDossierVieScolaire = true;
   profil.AutInternet.AccesPhotoEleve = true;
   profil.AutInternet.AutProfPrincipal.SaisieAppGenerale = true;
+  profil.AutInternet.ActivationIManuelNathan = true;
+  profil.AutInternet.AutStage.ConsulterStage = true;
+  // His home page tells him of his classes' absences.
+  profil.AutInternet.AutGestionSemaine.RechercherCreneauLibre = true;
   auto& professeurs = TableDeBase<TXiProfesseur>(*base);
   TypeProfesseur professeur = professeurs.NouvelArticle();
   professeur.Nom = "DUPONT";
@@ -280,6 +308,8 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
       professeur.NumeroAuthentifiantDalvarin =
           creerCompte(GConnex_PersonnelProfs, "jean.dupont", "Demo3");
   professeur.NumeroStatut = definitif;
+  // He has signed in to the publisher once.
+  professeur.IDNathan = "demo-dupont";
   auto& contraintesProfesseurs = TableDeBase<TXiContraintesProfesseur>(*base);
   professeur.NumeroContraintes =
       contraintesProfesseurs.Creer(contraintesProfesseurs.NouvelArticle());
@@ -360,6 +390,69 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   lienDevoir.NumeroPeriodeNotationPrincipale = premierTrimestre;
   liensDevoirs.Creer(lienDevoir);
   TableDeBase<TXiNoteDEleve>(*base).Creer(TypeNoteDEleve{0, ComposerNote(15, 0), lea, controle});
+
+  // 4A's outing on the Monday of week 28 cancels its maths lesson that day.
+  if (auto* requetesPlaces = base->Requetes<TRequetesPlaces>()) {
+    TypeMotifAbsenceRessource motif;
+    motif.Libelle = "Sortie";
+    TypeAbsenceRessource sortie;
+    sortie.PlaceDebut = requetesPlaces->PlaceAnnee(0, KSemaineSortieDemo);
+    sortie.PlaceFin = requetesPlaces->PlaceAnnee(9, KSemaineSortieDemo);
+    sortie.NumeroMotif = TableDeBase<TXiMotifAbsenceRessource>(*base).Creer(motif);
+    sortie.GenreRessource = TypeGenreRessource::Classe;
+    sortie.NumeroRessource = quatriemeA;
+    TypeAnnulationCours annulation;
+    annulation.NumeroCours = lundi;
+    annulation.GenreCauseAnnulation = cacAbsence;
+    annulation.NumeroCauseAnnulation = TableDeBase<TXiAbsenceRessource>(*base).Creer(sortie);
+    annulation.DomaineAnnulation.AjouterIntervalle(KSemaineSortieDemo, KSemaineSortieDemo);
+    TableDeBase<TXiAnnulationCours>(*base).Creer(annulation);
+  }
+
+  // Léa's internship in February, followed by her maths teacher, with its first visit.
+  TypeTypeDeStage typeDeStage;
+  typeDeStage.Libelle = "Stage d'observation";
+  TypeSessionDeStage sessionDeStage;
+  sessionDeStage.Libelle = "Février";
+  sessionDeStage.NumeroTypeDeStage = TableDeBase<TXiTypeDeStage>(*base).Creer(typeDeStage);
+  TypeStage stage;
+  stage.NumeroEleve = lea;
+  stage.NumeroSessionDeStage = TableDeBase<TXiSessionDeStage>(*base).Creer(sessionDeStage);
+  stage.NumeroSujetDeStage =
+      TableDeBase<TXiSujetDeStage>(*base).Creer(TypeSujetDeStage{0, "Découverte du commerce"});
+  stage.Objectifs = "Observer les métiers de la vente";
+  stage.SignatureConvention = true;
+  const uint32_t stageLea = TableDeBase<TXiStage>(*base).Creer(stage);
+  TableDeBase<TXiDatesStage>(*base).Creer(
+      TypeDatesStage{0, stageLea, EncoderDate(annee + 1, 2, 2), EncoderDate(annee + 1, 2, 13)});
+  TableDeBase<TXiRelationStageProfesseur>(*base).Creer(
+      TypeRelationStageProfesseur{0, stageLea, dupont, 0, ""});
+  TypeObjetDossier visite;
+  visite.GenreCategorieDossier = CD_Stage;
+  visite.Libelle = "Visite en entreprise";
+  visite.Couleur = 0x008000;
+  TypeSuiviStage suiviStage;
+  suiviStage.NumeroStage = stageLea;
+  suiviStage.NumeroObjetDossier = TableDeBase<TXiObjetDossier>(*base).Creer(visite);
+  suiviStage.Date = EncoderDate(annee + 1, 2, 5);
+  suiviStage.Commentaire = "Léa est bien accueillie.";
+  TableDeBase<TXiSuiviStage>(*base).Creer(suiviStage);
+
+  // The teacher's maths textbook, given to 4A: his licence and Léa's are active.
+  TypeIManuel manuel;
+  manuel.NumeroProfesseur = dupont;
+  manuel.Titre = "Mathématiques 4e";
+  manuel.EAN = "9782091000001";
+  manuel.ExistePourEleves = true;
+  manuel.Statut = 2;
+  const uint32_t manuelMaths = TableDeBase<TXiIManuel>(*base).Creer(manuel);
+  auto& licences = TableDeBase<TXiRelationIManuelProprietaire>(*base);
+  licences.Creer(TypeRelationIManuelProprietaire{0, manuelMaths, PIM_Professeur, dupont,
+                                                 "DEMO-PROF-0001", 2, 0});
+  licences.Creer(
+      TypeRelationIManuelProprietaire{0, manuelMaths, PIM_Eleve, lea, "DEMO-ELEVE-0001", 2, 0});
+  TableDeBase<TXiRelationIManuelRessource>(*base).Creer(
+      TypeRelationIManuelRessource{0, manuelMaths, TypeGenreRessource::Classe, quatriemeA});
 
   // The pupils' timetable is published to calendar programs.
   TypePublicationSurInternet ical;

@@ -517,6 +517,30 @@ void TUtilitaireHttpListe::AjouterListeEleves(boost::json::object& AReponse,
   AReponse["listeEleves"] = std::move(liste);
 }
 
+bool TUtilitaireHttpListe::EleveDeStageOffertAuProfesseur(uint32_t AProfesseur,
+                                                          uint32_t AEleve) const {
+  if (ProfesseurSuitStageDeSession(FBaseXi, AProfesseur, AEleve)) return true;
+  if (AProfesseur == 0 || !EleveAStageDeSession(FBaseXi, AEleve)) return false;
+  auto* droits = FBaseXi.Requetes<TRequetesAutorisation>();
+  if (droits && !droits->ProfLimiterConsultEleves(AProfesseur)) return true;
+  auto* equipes = FBaseXi.Requetes<TRequetesEquipePedagogique>();
+  TRequetesEleve* requetes = FBaseXi.RequetesEleve();
+  if (!equipes || !requetes) return false;
+  const TypeEnsembleStatut statuts{EnseignementNormal, EnseignementHistorique};
+  for (uint32_t classe : requetes->ClassesDEleveSurAnnee(AEleve).Items())
+    if (equipes->EstDansEquipePedagogiqueDeClasse(AProfesseur, classe, true, true, false, statuts))
+      return true;
+  const auto& annee = ParametresDeBase<TParametresAnnee>(FBaseXi);
+  for (uint32_t groupe : TableDeBase<TXiGroupe>(FBaseXi))
+    if (equipes->EstDansEquipePedagogiqueDeGroupe(AProfesseur, groupe, true, statuts) &&
+        requetes
+            ->ElevesDesComposantesDeGroupe(groupe, 0, annee.GetPremiereDate(),
+                                           annee.GetDerniereDate())
+            .Contains(AEleve))
+      return true;
+  return false;
+}
+
 bool TUtilitaireHttpListe::LireGenreOnglet(const TNoeudXml& ANoeud, std::string_view ANom,
                                            TypeGenreOngletInternet& AOnglet) {
   return LireGenreOngletXml(ANoeud, ANom, AOnglet);

@@ -51,6 +51,9 @@ class TUtilitaireHttpListe : public TConteneurHttp {
   // pupil.
   void AjouterListeEleves(boost::json::object& AReponse, const TNoeudXml& AParametres,
                           TypeGenreEspace AEspace) const;
+  // Whether the end-of-internship tab's list of the teachers' space can offer the pupil to the
+  // teacher, for some class or group of the school year.
+  bool EleveDeStageOffertAuProfesseur(uint32_t AProfesseur, uint32_t AEleve) const;
 
   // The display order of a staff function: management first, no function last.
   static uint32_t OrdreFonction(TypeGenreFonctionPersonnel AGenreFonction);

@@ -4,6 +4,7 @@
 
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"
+#include "sessions/nathan/RequeteHttpManuelsEleves.h"
 #include "web/actualites/RequeteHttpActualites.h"
 #include "web/agenda/RequeteHttpMenus.h"
 #include "web/cahierdetexte/RequeteHttpFicheCDT.h"
@@ -37,10 +38,13 @@
 #include "web/listes/RequeteHttpListePeriodes.h"
 #include "web/listes/RequeteHttpListeProfesseurs.h"
 #include "web/listes/RequeteHttpOrientations.h"
+#include "web/listes/RequeteHttpStageGeneral.h"
+#include "web/listes/RequeteHttpStageSuivi.h"
 #include "web/listes/RequeteHttpTrombinoscope.h"
 #include "web/motdepasse/RequeteHttpRecupererInfosConnexion.h"
 #include "web/motdepasse/RequeteHttpSaisieMotDePasse.h"
 #include "web/motdepasse/RequeteHttpSaisieMotDePasseEleve.h"
+#include "web/notation/RequeteHttpExportQCM.h"
 #include "web/notation/RequeteHttpListeQCM.h"
 #include "web/notation/RequeteHttpListeQCMCumuls.h"
 #include "web/notation/RequeteHttpListeQCMRevision.h"
@@ -605,6 +609,19 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpActualites")
       requete =
           Creer<TRequeteHttpNotifieeWeb<TRequeteHttpActualites>>(*FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpManuelsEleves")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpManuelsEleves>>(
+          *FUtilitaire, base, EchangesNathan(), FUtilitaire->BaseXi(), FUtilitaire->XmlDonnee(),
+          Dependances().Horloge);
+    else if (classe == "TRequeteHttpStageGeneral")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpStageGeneral>>(*FUtilitaire, base,
+                                                                         *FUtilitaire);
+    else if (classe == "TRequeteHttpStageSuivi")
+      requete =
+          Creer<TRequeteHttpNotifieeWeb<TRequeteHttpStageSuivi>>(*FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpExportQCM")
+      requete =
+          Creer<TRequeteHttpNotifieeWeb<TRequeteHttpExportQCM>>(*FUtilitaire, base, *FUtilitaire);
     else if (classe == "TRequeteHttpMenus")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpMenus>>(*FUtilitaire, base, *FUtilitaire);
     else if (classe == "TRequeteHttpTrombinoscope")

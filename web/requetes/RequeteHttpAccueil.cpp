@@ -1,14 +1,23 @@
 #include "web/requetes/RequeteHttpAccueil.h"
 
+#include <algorithm>
 #include <boost/json.hpp>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "schooldata/absences/Requetes_AbsenceRessource.h"
+#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/cours/Requetes_CoursDeRessource.h"
+#include "schooldata/cours/TableMrv_AnnulationCours.h"
+#include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/equipes/Requetes_EquipePedagogique.h"
 #include "schooldata/internet/Requetes_Actualite.h"
 #include "schooldata/internet/Requetes_Agenda.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
@@ -23,6 +32,7 @@
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/visu/RequetesVisu_Places.h"
 #include "schooldata/visu/RequetesVisu_ServiceNotation.h"
 #include "sessions/authentification/I_RequetesEspacesBase.h"
 #include "sessions/espaces/TypeGenreEspaceInternet.h"
@@ -141,6 +151,7 @@ void TRequeteHttpAccueil::Traiter(TParametresHttpConsultation& AParametres) {
         AjouterActualites(appel);
       if (droits.OngletAutoriseProfesseur(utilisateur, OA::Onglet_Agenda)) AjouterAgenda(appel);
       AjouterEmploiDuTemps(appel);
+      if (droits.PeutRechercherCreneauLibre(utilisateur)) AjouterAbsencesDeClasses(appel);
       break;
     case Espace_Parent:
     case Espace_Eleve:
@@ -266,6 +277,83 @@ void TRequeteHttpAccueil::AjouterVieScolaire(TAppelAccueil& AAppel) {
       AAppel.Parametres, vieScolaire, true, AAppel.Date - KJoursVieScolaireAccueil, AAppel.Date);
   NA::CreerVariable(vieScolaire, "Page", TypeHttpVariable::TypeHttpJSON,
                     AAppel.Page(Utilitaires().Page(), OA::Onglet_Absences, 1));
+}
+
+void TRequeteHttpAccueil::AjouterAbsencesDeClasses(TAppelAccueil& AAppel) {
+  TBaseXiMrv& base = AAppel.Base;
+  auto* equipes = base.Requetes<TRequetesEquipePedagogique>();
+  auto* coursDeRessource = base.Requetes<TRequetesCoursDeRessource>();
+  auto* absences = base.Requetes<TRequetesAbsenceRessource>();
+  auto* places = base.Requetes<TRequetesVisuPlaces>();
+  auto* cours = TableDeBaseSiPresente<TXiCours>(base);
+  auto* annulations = TableDeBaseSiPresente<TXiAnnulationCours>(base);
+  if (!equipes || !coursDeRessource || !absences || !places || !cours || !annulations) return;
+  const auto& annee = ParametresDeBase<TParametresAnnee>(base);
+  bool valide = false;
+  const int32_t premiere = annee.NumeroSemaineDeDate(AAppel.Date, valide);
+  if (!valide || premiere <= 0) return;
+  const int32_t derniere =
+      std::min(premiere + 1, static_cast<int32_t>(annee.GetNumeroDerniereSemaine()));
+  const uint32_t professeur = AAppel.Individu;
+  const TypeEnsembleStatut statuts{EnseignementNormal, EnseignementRemplacement};
+  const TypeEnsembleEtatsCours etats{Impose, Pose};
+  const TypeEnsembleStatut tousStatuts{EnseignementNormal,       ConseilDeClasse,
+                                       EnseignementRemplacement, EnseignementAnnule,
+                                       EnseignementPermanence,   EnseignementHistorique};
+  // Held as planned: taught, replaced, supervised or from the history.
+  const TypeEnsembleStatut tenus{EnseignementNormal, EnseignementRemplacement,
+                                 EnseignementPermanence, EnseignementHistorique};
+  std::vector<std::pair<TypeGenreRessource, uint32_t>> ressources;
+  for (uint32_t classe :
+       equipes->ClassesDeProfesseur(professeur, true, etats, statuts, false, true, true).Items())
+    ressources.emplace_back(TypeGenreRessource::Classe, classe);
+  for (uint32_t groupe :
+       equipes->GroupesDeProfesseur(professeur, true, etats, statuts, true, true).Items())
+    ressources.emplace_back(TypeGenreRessource::Groupe, groupe);
+  boost::json::array liste;
+  for (const auto& [genre, ressource] : ressources) {
+    boost::json::array semaines;
+    for (int32_t semaine = premiere; semaine <= derniere; ++semaine) {
+      TypeDomaine domaine;
+      domaine.AjouterIntervalle(semaine, semaine);
+      const TDateTime jour = annee.GetDateDebutPremiereSemaine() + 7.0 * (semaine - 1);
+      std::set<uint32_t> faites;
+      std::set<uint32_t> manquees;
+      for (uint32_t numero : coursDeRessource->CoursActifsDeRessourceEnSemaine(
+               TypeGenreRessource::Professeur, professeur, jour, tousStatuts, {})) {
+        const TypeCours& ligne = cours->Donnees(numero);
+        if (!ligne.DomaineCours.Contient(semaine) ||
+            !coursDeRessource->RessourceDansCours(genre, ressource, {}, false, domaine, numero))
+          continue;
+        const bool tenu =
+            tenus.Contient(ligne.StatutCours) &&
+            annulations->AnnulationsPourAbsencesDeRessource(numero, domaine, genre, ressource)
+                .empty();
+        const uint32_t debut = cours->PlaceReelle(ligne);
+        for (uint32_t place = debut; place < debut + ligne.Duree; ++place)
+          if (tenu)
+            faites.insert(place);
+          else if (absences->AbsencesSurPlaces(genre, ressource, nullptr,
+                                               TypePlaceEtDuree{place, 1, SemaineAB, domaine}))
+            manquees.insert(place);
+      }
+      uint32_t nombre = 0;
+      for (uint32_t place : manquees) nombre += faites.count(place) ? 0 : 1;
+      if (nombre == 0) continue;
+      boost::json::object absence;
+      TJSONUtilitaire::SetInteger(&absence, "semaine", semaine);
+      TJSONUtilitaire::SetString(&absence, "duree", places->TexteDureeDePlaces(nombre));
+      semaines.emplace_back(std::move(absence));
+    }
+    if (semaines.empty()) continue;
+    std::optional<boost::json::object> objet = Utilitaires().XmlDonnee().ArticleToJSON(
+        ressource, genre == TypeGenreRessource::Classe ? TypeHttpRessource::HttpRessource_Classe
+                                                       : TypeHttpRessource::HttpRessource_Groupe);
+    if (!objet) continue;
+    (*objet)["absences"] = std::move(semaines);
+    liste.emplace_back(std::move(*objet));
+  }
+  AAppel.Parametres.FJSONReponse["absencesDeClasses"] = std::move(liste);
 }
 
 void TRequeteHttpAccueil::AjouterMenuDeLaCantine(TAppelAccueil& AAppel) {

@@ -36,6 +36,9 @@ class TRequeteHttpAccueil : public TRequeteHttpConsultationWeb {
   void AjouterEmploiDuTemps(TAppelAccueil& AAppel);
   void AjouterTravailAFaire(TAppelAccueil& AAppel, int32_t ANombreJours);
   void AjouterQCMAFaire(TAppelAccueil& AAppel);
+  // "absencesDeClasses": the classes, then the groups, of the teacher's teams whose absences
+  // make him miss lessons this week or the next, with the time missed each week.
+  void AjouterAbsencesDeClasses(TAppelAccueil& AAppel);
 
   IRequetesEspacesBase& FRequetes;
   const THorlogeSessions& FHorloge;

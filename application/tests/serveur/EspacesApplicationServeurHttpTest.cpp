@@ -44,12 +44,14 @@
 #include "platform/reseau/ServeurTcp.h"
 #include "printing/engine/ImpressionBloc.h"
 #include "printing/engine/ImpressionMecanisme.h"
+#include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
+#include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
@@ -61,8 +63,10 @@
 #include "schooldata/qcm/DessinTexteStyle.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
+#include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
+#include "sessions/json/JSONUtilitaire.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/requetes/GestionnaireRequetesHttp.h"
 #include "sessions/requetes/ParametresHttpConsultation.h"
@@ -1860,9 +1864,7 @@ TEST_F(EspacesApplicationServeurHttpNumerosEnClair, APupilDownloadsItsTimetableA
     edt = TClientEssai::Reponse(edtRacine);
     ASSERT_TRUE(edt.contains("url")) << boost::json::serialize(edtRacine);
     // A raw string travels as its kind and value.
-    std::string url(edt.at("url").at("V").as_string());
-    for (size_t espace; (espace = url.find(' ')) != std::string::npos;)
-      url.replace(espace, 1, "%20");
+    const std::string url(edt.at("url").at("V").as_string());
     fichier = Requete("GET", "/calvane/" + url);
     encore = Requete("GET", "/calvane/" + url);
   });
@@ -1873,7 +1875,8 @@ TEST_F(EspacesApplicationServeurHttpNumerosEnClair, APupilDownloadsItsTimetableA
                 .find("EExceptionSecuriteHttp - PDF bulletin non autorisé"),
             std::string::npos);
   const std::string url(edt.at("url").at("V").as_string());
-  EXPECT_EQ(url.rfind("UrlUnique/Emploi du temps de PETIT.pdf?S=", 0), 0u) << url;
+  // The document's name is escaped in its address: the browser fetches it as it stands.
+  EXPECT_EQ(url.rfind("UrlUnique/Emploi%20du%20temps%20de%20PETIT.pdf?S=", 0), 0u) << url;
   ASSERT_EQ(fichier.Statut, 200) << fichier.Raison;
   EXPECT_EQ(encore.Statut, 404);
   ASSERT_EQ(fichier.Corps.rfind("%PDF-", 0), 0u);
@@ -2251,6 +2254,140 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   EXPECT_NE(XmlDeReponse(generales).find("<MoyenneEleve T=\"10\">15,00</MoyenneEleve>"),
             std::string::npos)
       << XmlDeReponse(generales);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The demonstration base's teacher opens his textbooks' page through the listener: his maths
+// textbook with his licence key and Léa's, given to 4A, and 4A with Léa among his classes.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       ATeacherReadsHisTextbooksThroughTheListener) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  boost::json::object reponse;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    reponse = AppelerRacine(
+        navigateur, "ManuelsEleves",
+        SigneeEleve(TypeGenreOngletInternet::Onglet_IManuels, {{"AvecClassesGroupes", true}}));
+  });
+  EXPECT_FALSE(reponse.contains("_Signature_") &&
+               reponse.at("_Signature_").as_object().contains("Erreur"))
+      << boost::json::serialize(reponse);
+  EXPECT_FALSE(reponse.contains("_SignatureAttente_")) << boost::json::serialize(reponse);
+  ASSERT_TRUE(reponse.contains("donnees")) << boost::json::serialize(reponse);
+  const boost::json::object& donnees = reponse.at("donnees").as_object();
+  EXPECT_EQ(donnees.at("ExisteIdNathan"), true) << boost::json::serialize(donnees);
+  EXPECT_EQ(donnees.at("AutoriserConnexionIManuel"), true);
+  ASSERT_EQ(donnees.at("listeManuels").as_array().size(), 1u) << boost::json::serialize(donnees);
+  const boost::json::object& manuel = donnees.at("listeManuels").at(0).as_object();
+  EXPECT_EQ(manuel.at("EAN"), "9782091000001");
+  EXPECT_EQ(manuel.at("cle"), "DEMO-PROF-0001");
+  ASSERT_EQ(manuel.at("listeEleves").as_array().size(), 1u);
+  EXPECT_EQ(manuel.at("listeEleves").at(0).at("N").as_string(), std::to_string(lea));
+  EXPECT_EQ(manuel.at("listeEleves").at(0).at("cle"), "DEMO-ELEVE-0001");
+  ASSERT_EQ(manuel.at("listeClassesGroupes").as_array().size(), 1u);
+  EXPECT_EQ(manuel.at("listeClassesGroupes").at(0).at("L"), "4A");
+  // 4A is his: nothing outside his teaching.
+  EXPECT_TRUE(donnees.at("listeClassesGroupeHorsEnseignement").as_array().empty())
+      << boost::json::serialize(donnees);
+  const boost::json::array& classes = donnees.at("listeClassesGroupes").as_array();
+  ASSERT_EQ(classes.size(), 1u) << boost::json::serialize(donnees);
+  EXPECT_EQ(classes.at(0).at("niveau").at("L"), "4EME");
+  ASSERT_EQ(classes.at(0).at("listeEleves").as_array().size(), 1u);
+  EXPECT_EQ(classes.at(0).at("listeEleves").at(0).at("N").as_string(), std::to_string(lea));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The demonstration base's teacher opens Léa's internship through the listener: the page's
+// lists (the internship events), then the internship with its follow-up visit.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       ATeacherReadsAPupilsInternshipThroughTheListener) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  uint32_t stage = 0;
+  auto& stages = TableDeBase<TXiStage>(*FBaseServeur);
+  for (uint32_t numero : stages)
+    if (stages.Donnees(numero).NumeroEleve == lea) stage = numero;
+  ASSERT_NE(lea, 0u);
+  ASSERT_NE(stage, 0u);
+  boost::json::object general, page;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    boost::json::object appel = SigneeEleve(
+        TypeGenreOngletInternet::Onglet_Saisie_AppreciationDeFinDeStage, boost::json::object());
+    appel["xml"] = "<PageStage/>";
+    general = AppelerRacine(navigateur, "PageStage.General", appel);
+    appel["xml"] = "<PageAppreciationFinDeStage><Stage N=\"" + std::to_string(stage) +
+                   "\"/><Eleve N=\"" + std::to_string(lea) +
+                   "\" G=\"4\"/></PageAppreciationFinDeStage>";
+    page = AppelerRacine(navigateur, "PageAppreciationFinDeStage", appel);
+  });
+  for (const boost::json::object* reponse : {&general, &page})
+    EXPECT_FALSE(reponse->contains("_Signature_") &&
+                 reponse->at("_Signature_").as_object().contains("Erreur"))
+        << boost::json::serialize(*reponse);
+  const std::string listes = XmlDeReponse(general);
+  EXPECT_NE(listes.find("L=\"Visite en entreprise\""), std::string::npos) << listes;
+  const std::string xml = XmlDeReponse(page);
+  EXPECT_NE(xml.find("L=\"Découverte du commerce\""), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<AvecEdition T=\"2\">true</AvecEdition>"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("Léa est bien accueillie."), std::string::npos) << xml;
+  EXPECT_NE(xml.find("L=\"Stage d'observation\""), std::string::npos) << xml;
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The demonstration base's teacher opens his home page for the week of 4A's outing through the
+// listener: 4A is listed with that week, as its Monday lesson is cancelled.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       ATeachersHomePageTellsOfHisClassesAbsencesThroughTheListener) {
+  auto& absences = TableDeBase<TXiAbsenceRessource>(*FBaseServeur);
+  auto* base = dynamic_cast<TBaseXiMrv*>(&*FBaseServeur);
+  auto* places = base ? base->Requetes<TRequetesPlaces>() : nullptr;
+  ASSERT_NE(places, nullptr);
+  int32_t semaine = 0;
+  for (uint32_t numero : absences) {
+    bool ouvert = false;
+    places->PlaceSemaineEtSemaine(absences.Donnees(numero).PlaceDebut, semaine, ouvert);
+  }
+  ASSERT_GT(semaine, 0);
+  const TDateTime lundi =
+      ParametresDeBase<TParametresAnnee>(*FBaseServeur).GetDateDebutPremiereSemaine() +
+      7.0 * (semaine - 1);
+  boost::json::object accueil;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    boost::json::object parametres;
+    TJSONUtilitaire::SetDateTime(&parametres, "Date", true, lundi + 0.5);
+    accueil = AppelerRacine(navigateur, "PageAccueil",
+                            SigneeEleve(TypeGenreOngletInternet::Onglet_Accueil, parametres));
+  });
+  ASSERT_TRUE(accueil.contains("donnees")) << boost::json::serialize(accueil);
+  const boost::json::object& donnees = accueil.at("donnees").as_object();
+  ASSERT_TRUE(donnees.contains("absencesDeClasses")) << boost::json::serialize(donnees);
+  const boost::json::array& classes = donnees.at("absencesDeClasses").as_array();
+  ASSERT_EQ(classes.size(), 1u) << boost::json::serialize(donnees);
+  EXPECT_EQ(classes.at(0).at("L"), "4A");
+  ASSERT_EQ(classes.at(0).at("absences").as_array().size(), 1u);
+  EXPECT_EQ(classes.at(0).at("absences").at(0).at("semaine"), semaine);
+  EXPECT_FALSE(classes.at(0).at("absences").at(0).at("duree").as_string().empty())
+      << boost::json::serialize(donnees);
 }
 
 }  // namespace

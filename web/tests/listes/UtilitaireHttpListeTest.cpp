@@ -544,19 +544,31 @@ TEST_F(ListeElevesFiltresTest, EndOfInternshipTabKeepsThePupilsWhoseInternshipsT
   Stage(berthe, true, false);
   Stage(diane, false, true);
   const std::string stages = Martin() + "<Onglet G=\"42\"/>" + Ressource();
+  // The internship page's check agrees with the list, whatever class or group he chooses.
+  const auto offerts = [&] {
+    std::string texte;
+    for (const auto& [nom, eleve] :
+         {std::pair{"ALAIN", alain}, std::pair{"BERTHE", berthe}, std::pair{"DIANE", diane}})
+      if (FListesDuJour->EleveDeStageOffertAuProfesseur(FMartin, eleve))
+        texte += (texte.empty() ? "" : ",") + std::string(nom);
+    return texte;
+  };
 
   // Limited to his own internships and outside the class's team: the one he follows.
   ProfilDeMartin(true);
   EXPECT_EQ(Liste(stages, Espace_Professeur), "ALAIN");
+  EXPECT_EQ(offerts(), "ALAIN");
   // Outside the teachers' space the tab filters nothing.
   EXPECT_EQ(Liste(stages, Espace_Etablissement), "ALAIN,BERTHE,CESAR,DIANE");
   // Allowed to see every pupil's internships: those of a session.
   ProfilDeMartin(false);
   EXPECT_EQ(Liste(stages, Espace_Professeur), "ALAIN,BERTHE");
+  EXPECT_EQ(offerts(), "ALAIN,BERTHE");
   // Limited again, but a main teacher of the class belongs to its team: the same.
   ProfilDeMartin(true);
   TableDeBase<TXiRelationClassePP>(*FBase).Creer(TypeRelationClassePP{0, FClasse, FMartin});
   EXPECT_EQ(Liste(stages, Espace_Professeur), "ALAIN,BERTHE");
+  EXPECT_EQ(offerts(), "ALAIN,BERTHE");
 }
 
 TEST_F(ListeElevesFiltresTest, BookletTabKeepsAFormerPupilGradedHereWithoutBookletTeachings) {

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include "foundation/serialisation/Flux.h"
+#include "http/routeur/AiguillageTraitementRequeteHttp.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
@@ -182,6 +184,74 @@ TEST_F(RequetesHttpQCMTest, TheAnsweringPageListsThisYearsHolidaysInOrder) {
   ASSERT_NE(noel, std::string::npos) << xml;
   EXPECT_LT(toussaint, noel);
   EXPECT_EQ(xml.find("Ancienne"), std::string::npos) << xml;
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// What the session's one-time link offers, as text.
+std::string ContenuUrlUnique(TSessionUtilisateurXmlMrv& ASession) {
+  const auto& jeton = ASession.Parametres().FJetonUrlUnique;
+  if (!jeton || !jeton->Stream) return "<aucun>";
+  auto* memoire = dynamic_cast<TMemoryStream*>(jeton->Stream.get());
+  return memoire ? std::string(memoire->Octets()) : "<autre>";
+}
+
+TEST_F(RequetesHttpQCMTest, TheQuizIsExportedWithoutThePublishersQuestionsThroughTheOneTimeLink) {
+  auto session =
+      FRegistre.SessionWeb(Espace_Professeur, 5, {TypeGenreOngletInternet::Onglet_QCM_Saisie});
+  const auto exporter = [&](uint32_t AQCM) {
+    return FRegistre
+        .AppelWeb(*session, "ExportQCM",
+                  TRegistreWebEssai::SigneeWeb(TypeGenreOngletInternet::Onglet_QCM_Saisie,
+                                               {{"qcm", {{"N", std::to_string(AQCM)}, {"G", 55}}}}))
+        .Donnees();
+  };
+  boost::json::object reponse = exporter(FQCM);
+  ASSERT_TRUE(reponse.contains("url")) << boost::json::serialize(reponse);
+  std::string url(reponse.at("url").at("V").as_string());
+  EXPECT_EQ(url.rfind("UrlUnique/Les%20volcans.xml?S=", 0), 0u) << url;
+  EXPECT_EQ(reponse.at("filtrees"), 1);
+  const std::string contenu = ContenuUrlUnique(*session);
+  EXPECT_NE(contenu.find("shortanswer"), std::string::npos) << contenu;
+  EXPECT_EQ(contenu.find("multichoice"), std::string::npos) << contenu;
+  EXPECT_EQ(session->Parametres().FJetonUrlUnique->ContentType, "application/octet-stream");
+  // The stored title is left as it was.
+  EXPECT_EQ(TableDeBase<TXiQCM>(*FBase).Donnees(FQCM).Libelle, "Les volcans");
+
+  // An unknown quiz still gives a download, empty.
+  reponse = exporter(999);
+  url = std::string(reponse.at("url").at("V").as_string());
+  EXPECT_EQ(url.rfind("UrlUnique/fichier.xml?S=", 0), 0u) << url;
+  EXPECT_EQ(reponse.at("filtrees"), 0);
+  EXPECT_EQ(ContenuUrlUnique(*session), "");
+}
+
+TEST_F(RequetesHttpQCMTest, AQuizTitleCannotChangeTheDownloadAddress) {
+  auto& qcms = TableDeBase<TXiQCM>(*FBase);
+  TypeQCM qcm = qcms.Donnees(FQCM);
+  qcm.Libelle = "a/b?S=1&ID=2#c%d";
+  qcms.TCustomXi::Modifier(FQCM, &qcm);
+  auto session =
+      FRegistre.SessionWeb(Espace_Professeur, 5, {TypeGenreOngletInternet::Onglet_QCM_Saisie});
+  const auto reponse = FRegistre
+                           .AppelWeb(*session, "ExportQCM",
+                                     TRegistreWebEssai::SigneeWeb(
+                                         TypeGenreOngletInternet::Onglet_QCM_Saisie,
+                                         {{"qcm", {{"N", std::to_string(FQCM)}, {"G", 55}}}}))
+                           .Donnees();
+  const std::string url(reponse.at("url").at("V").as_string());
+  EXPECT_EQ(url.rfind("UrlUnique/a%2Fb%3FS=1&ID=2%23c%25d.xml?S=" +
+                          std::to_string(session->Parametres().FNumeroSession) + "&ID=",
+                      0),
+            0u)
+      << url;
+  // The name stays the title.
+  EXPECT_EQ(DecoderUrl(url.substr(10, url.find("?S=") - 10)), "a/b?S=1&ID=2#c%d.xml");
+  EXPECT_EQ(qcms.Donnees(FQCM).Libelle, "a/b?S=1&ID=2#c%d");
 }
 
 }  // namespace

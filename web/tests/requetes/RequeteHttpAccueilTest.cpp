@@ -8,7 +8,9 @@
 #include <string>
 
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
@@ -18,6 +20,8 @@
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "sessions/espaces/TypeGenreEspaceInternet.h"
@@ -43,7 +47,8 @@ class RequeteHttpAccueilTest : public ::testing::Test, public TCahierDeTexteEssa
     TableDeBase<TXiRelationRessourceEleve>(*FBase).Creer(inscription);
     FCours = Cours(13, Matiere("MATHEMATIQUES"));
     Lien(FCours, TypeGenreRessource::Classe, FClasseA);
-    Lien(FCours, TypeGenreRessource::Professeur, Professeur("DUPONT", "Jean"));
+    FDupont = Professeur("DUPONT", "Jean");
+    Lien(FCours, TypeGenreRessource::Professeur, FDupont);
     Option(O::Onglet_Accueil, "PublierNotes", true);
   }
 
@@ -119,6 +124,7 @@ class RequeteHttpAccueilTest : public ::testing::Test, public TCahierDeTexteEssa
   // The registry's stand-in of the links between people knows parent 20 as hers.
   uint32_t FResponsable = 20;
   uint32_t FCours = 0;
+  uint32_t FDupont = 0;
 };
 
 TEST_F(RequeteHttpAccueilTest, EachSpaceShowsTheWidgetsOfItsPublishedTabs) {
@@ -345,6 +351,99 @@ TEST_F(RequeteHttpAccueilTest, TheCanteenMenuOfTheDayWithItsDishesInOrder) {
   xml = Xml(Accueil(Espace_Eleve, {{"Date", {{"_T", 7}, {"V", "10/12/2025 10:00:00"}}}}));
   EXPECT_NE(xml.find("<MenuDeLaCantine><Page"), std::string::npos) << xml;
   EXPECT_EQ(xml.find("Poisson"), std::string::npos) << xml;
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// DUPONT's home page, his profile opening it and, with AChercherCreneaux, the free-slot search.
+class RequeteHttpAccueilAbsencesDeClassesTest : public RequeteHttpAccueilTest {
+ protected:
+  RequeteHttpAccueilAbsencesDeClassesTest() {
+    auto& profils = TableDeBase<TXiAutorisationProfesseur>(*FBase);
+    TypeAutorisationProfesseur profil = profils.NouvelArticle();
+    profil.AutInternet.AccesPageAccueil = true;
+    FProfil = profils.Creer(profil);
+    auto& professeurs = TableDeBase<TXiProfesseur>(*FBase);
+    TypeProfesseur dupont = professeurs.Donnees(FDupont);
+    dupont.NumeroAutorisation = FProfil;
+    professeurs.Modifier(FDupont, dupont);
+  }
+  void ChercherCreneaux() {
+    auto& profils = TableDeBase<TXiAutorisationProfesseur>(*FBase);
+    TypeAutorisationProfesseur profil = profils.Donnees(FProfil);
+    profil.AutInternet.AutGestionSemaine.RechercherCreneauLibre = true;
+    profils.Modifier(FProfil, profil);
+  }
+  // 3A is away all day on the Tuesday of week 15 (today), places 10 to 19 of that week.
+  uint32_t AbsenceDe3A() {
+    auto* places = FBase->Requetes<TRequetesPlaces>();
+    const uint32_t debut = places->PlaceAnnee(10, 15);
+    TypeAbsenceRessource absence;
+    absence.PlaceDebut = debut;
+    absence.PlaceFin = debut + places->PlacesParJour() - 1;
+    absence.GenreRessource = TypeGenreRessource::Classe;
+    absence.NumeroRessource = FClasseA;
+    // The motive is not this test's subject.
+    return TableDeBase<TXiAbsenceRessource>(*FBase).TCustomXi::Creer(&absence);
+  }
+  boost::json::object Accueil() {
+    Publier(Espace_Professeur, {O::Onglet_Accueil});
+    auto session = FRegistre.SessionWeb(Espace_Professeur, FDupont, {O::Onglet_Accueil});
+    const auto appel = FRegistre.AppelWeb(*session, "PageAccueil",
+                                          TRegistreWebEssai::SigneeWeb(O::Onglet_Accueil));
+    EXPECT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
+    return appel.Donnees();
+  }
+
+  uint32_t FProfil = 0;
+};
+
+TEST_F(RequeteHttpAccueilAbsencesDeClassesTest, OnlyTheFreeSlotSearchShowsTheClassesAbsences) {
+  const uint32_t absence = AbsenceDe3A();
+  TypeAnnulationCours annulation;
+  annulation.NumeroCours = FCours;
+  annulation.GenreCauseAnnulation = cacAbsence;
+  annulation.NumeroCauseAnnulation = absence;
+  annulation.DomaineAnnulation.AjouterIntervalle(15, 15);
+  TableDeBase<TXiAnnulationCours>(*FBase).TCustomXi::Creer(&annulation);
+  EXPECT_FALSE(Accueil().contains("absencesDeClasses"));
+  ChercherCreneaux();
+  const boost::json::object donnees = Accueil();
+  ASSERT_TRUE(donnees.contains("absencesDeClasses")) << boost::json::serialize(donnees);
+  const boost::json::array& classes = donnees.at("absencesDeClasses").as_array();
+  ASSERT_EQ(classes.size(), 1u) << boost::json::serialize(donnees);
+  EXPECT_EQ(classes.at(0).at("N").as_string(), std::to_string(FClasseA));
+  EXPECT_EQ(classes.at(0).at("G"), 1);
+  // This week only: next Tuesday's lesson is held.
+  const boost::json::array& semaines = classes.at(0).at("absences").as_array();
+  ASSERT_EQ(semaines.size(), 1u) << boost::json::serialize(donnees);
+  EXPECT_EQ(semaines.at(0).at("semaine"), 15);
+  EXPECT_TRUE(semaines.at(0).as_object().contains("duree"));
+}
+
+TEST_F(RequeteHttpAccueilAbsencesDeClassesTest, ALessonHeldDespiteTheAbsenceIsNotMissed) {
+  AbsenceDe3A();
+  ChercherCreneaux();
+  const boost::json::object donnees = Accueil();
+  ASSERT_TRUE(donnees.contains("absencesDeClasses")) << boost::json::serialize(donnees);
+  EXPECT_TRUE(donnees.at("absencesDeClasses").as_array().empty())
+      << boost::json::serialize(donnees);
+}
+
+TEST_F(RequeteHttpAccueilAbsencesDeClassesTest, ACancelledLessonOutsideTheAbsenceIsNotMissed) {
+  ChercherCreneaux();
+  auto& cours = TableDeBase<TXiCours>(*FBase);
+  TypeCours lecon = cours.Donnees(FCours);
+  lecon.StatutCours = EnseignementAnnule;
+  cours.Modifier(FCours, lecon);
+  const boost::json::object donnees = Accueil();
+  ASSERT_TRUE(donnees.contains("absencesDeClasses")) << boost::json::serialize(donnees);
+  EXPECT_TRUE(donnees.at("absencesDeClasses").as_array().empty())
+      << boost::json::serialize(donnees);
 }
 
 }  // namespace

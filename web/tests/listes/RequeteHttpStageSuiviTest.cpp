@@ -1,0 +1,229 @@
+// One internship with its follow-up, through the registry.
+
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+#include <string>
+
+#include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
+#include "schooldata/stages/TableMrv_DatesStage.h"
+#include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
+#include "schooldata/stages/TableMrv_RelationStageProfesseur.h"
+#include "schooldata/stages/TableMrv_SessionDeStage.h"
+#include "schooldata/stages/TableMrv_Stage.h"
+#include "schooldata/stages/TableMrv_SuiviStage.h"
+#include "schooldata/stages/TableMrv_SujetDeStage.h"
+#include "schooldata/stages/TableMrv_TypeDeStage.h"
+#include "schooldata/tests/base/CreerSansControle.h"
+#include "schooldata/viescolaire/TableMrv_LieuDossier.h"
+#include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+#include "web/tests/PersonnesWebEssai.h"
+#include "web/tests/PublicationWebEssai.h"
+#include "web/tests/RegistreWebEssai.h"
+
+namespace calvane {
+namespace {
+
+using O = TypeGenreOngletInternet;
+
+// LEA's internship "Vente" of a "Stage 3e" session, followed by DUPONT (not by MARTIN) and by
+// the tutor BERNARD; two follow-up visits, the first published to families.
+class RequeteHttpStageSuiviTest : public ::testing::Test {
+ protected:
+  RequeteHttpStageSuiviTest() {
+    CreerLignesSpecialesWebEssai(*FBase);
+    // The registry's stand-in links pupils 1 and 2 to the guardian 20.
+    FLea = FPersonnes.Eleve("LEA");
+    FZoe = FPersonnes.Eleve("ZOE");
+    FDupont = FPersonnes.Professeur("DUPONT");
+    FMartin = FPersonnes.Professeur("MARTIN");
+    TypeTypeDeStage type;
+    type.Libelle = "Stage 3e";
+    TypeSessionDeStage session;
+    session.Libelle = "Février";
+    session.NumeroTypeDeStage = TableDeBase<TXiTypeDeStage>(*FBase).Creer(type);
+    TypeStage stage;
+    stage.NumeroEleve = FLea;
+    stage.NumeroSessionDeStage = TableDeBase<TXiSessionDeStage>(*FBase).Creer(session);
+    stage.NumeroSujetDeStage =
+        TableDeBase<TXiSujetDeStage>(*FBase).Creer(TypeSujetDeStage{0, "Vente"});
+    stage.Objectifs = "Découvrir le commerce";
+    stage.SignatureConvention = true;
+    FStage = TableDeBase<TXiStage>(*FBase).Creer(stage);
+    TableDeBase<TXiDatesStage>(*FBase).Creer(
+        TypeDatesStage{0, FStage, EncoderDate(2026, 2, 2), EncoderDate(2026, 2, 13)});
+    TableDeBase<TXiRelationStageProfesseur>(*FBase).Creer(
+        TypeRelationStageProfesseur{0, FStage, FDupont, 0, "Stage réussi"});
+    auto& maitres = TableDeBase<TXiMaitreDeStage>(*FBase);
+    TypeMaitreDeStage maitre = maitres.NouvelArticle();
+    maitre.Nom = "BERNARD";
+    maitre.EstMaitreDeStage = true;
+    maitre.Ident = 901;
+    // A tutor without company or account: the page reads neither.
+    const uint32_t bernard = maitres.TCustomXi::Creer(&maitre);
+    TableDeBase<TXiRelationStageMaitreDeStage>(*FBase).Creer(
+        TypeRelationStageMaitreDeStage{0, FStage, bernard, "Très motivée", 0});
+    TypeObjetDossier visite;
+    visite.GenreCategorieDossier = CD_Stage;
+    visite.Libelle = "Visite";
+    visite.Couleur = 0x00FF00;
+    const uint32_t objet = TableDeBase<TXiObjetDossier>(*FBase).Creer(visite);
+    const uint32_t lieu = TableDeBase<TXiLieuDossier>(*FBase).Creer(
+        TypeLieuDossier{0, OCLD_Utilisateur, LD_Stage, "Atelier"});
+    auto& suivis = TableDeBase<TXiSuiviStage>(*FBase);
+    for (const auto& [commentaire, publie] :
+         {std::pair{"Visite publiée", true}, std::pair{"Visite interne", false}}) {
+      TypeSuiviStage suivi;
+      suivi.NumeroStage = FStage;
+      suivi.NumeroObjetDossier = objet;
+      suivi.NumeroLieuDossier = lieu;
+      suivi.Date = FHorloge.Maintenant();
+      suivi.Commentaire = commentaire;
+      suivi.PublicationWeb = publie;
+      suivis.Creer(suivi);
+    }
+  }
+
+  TRegistreWebEssai::TAppelWeb AppelWeb(TypeGenreEspace AEspace, uint32_t AUtilisateur,
+                                        uint32_t AEleve, uint32_t AStage = 0) {
+    auto session =
+        FRegistre.SessionWeb(AEspace, AUtilisateur, {O::Onglet_Saisie_AppreciationDeFinDeStage});
+    // The company space's calls name the pupil the registry's stand-in links to tutor 30.
+    boost::json::object membre;
+    if (AEspace == Espace_Parent)
+      membre = {{"N", std::to_string(AEleve)}, {"G", GenreMembreHttp_Eleve}};
+    if (AEspace == Espace_Entreprise) membre = {{"N", "3"}, {"G", GenreMembreHttp_Eleve}};
+    boost::json::object donnees = TRegistreWebEssai::SigneeWeb(
+        O::Onglet_Saisie_AppreciationDeFinDeStage, {}, std::move(membre));
+    donnees["xml"] = "<PageAppreciationFinDeStage><Stage N=\"" +
+                     std::to_string(AStage != 0 ? AStage : FStage) + "\"/><Eleve N=\"" +
+                     std::to_string(AEleve) + "\" G=\"4\"/></PageAppreciationFinDeStage>";
+    return FRegistre.AppelWeb(*session, "PageAppreciationFinDeStage", std::move(donnees));
+  }
+  std::string Appel(TypeGenreEspace AEspace, uint32_t AUtilisateur, uint32_t AEleve,
+                    uint32_t AStage = 0) {
+    const auto appel = AppelWeb(AEspace, AUtilisateur, AEleve, AStage);
+    EXPECT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
+    const boost::json::value* xml = appel.Reponse.if_contains("xml");
+    return xml ? std::string(xml->at("V").as_string()) : std::string();
+  }
+  static bool Contient(const std::string& AXml, const std::string& ATexte) {
+    return AXml.find(ATexte) != std::string::npos;
+  }
+
+  std::unique_ptr<TBaseXiMrv> FBase = CreerBaseXi<TBaseXiMrv>();
+  TPersonnesWebEssai FPersonnes{*FBase};
+  THorlogeWebEssai FHorloge;
+  TRegistreWebEssai FRegistre{*FBase, FHorloge};
+  uint32_t FLea = 0, FZoe = 0, FDupont = 0, FMartin = 0, FStage = 0;
+};
+
+TEST_F(RequeteHttpStageSuiviTest, TheInternshipWithItsPeopleAndFollowUpsForItsTeacher) {
+  const std::string xml = Appel(Espace_Professeur, FDupont, FLea);
+  EXPECT_TRUE(Contient(xml, "<Stage N=\"" + std::to_string(FStage) + "\" L=\"Vente\"")) << xml;
+  EXPECT_TRUE(Contient(xml, "<Objectifs T=\"3\">Découvrir le commerce</Objectifs>")) << xml;
+  EXPECT_TRUE(Contient(xml, "<DateDebut T=\"")) << xml;
+  EXPECT_TRUE(Contient(xml, "02/02/2026")) << xml;
+  EXPECT_TRUE(Contient(xml, "13/02/2026")) << xml;
+  EXPECT_TRUE(Contient(xml, "<ConventionSignee T=\"2\">true</ConventionSignee>")) << xml;
+  EXPECT_TRUE(Contient(xml, "<AvecSuivi T=\"2\">true</AvecSuivi>")) << xml;
+  // He follows the internship.
+  EXPECT_TRUE(Contient(xml, "<AvecEdition T=\"2\">true</AvecEdition>")) << xml;
+  EXPECT_TRUE(Contient(xml, "<MaitreDeStage G=\"32\" N=\"901\" L=\"BERNARD\"")) << xml;
+  EXPECT_TRUE(Contient(xml, "<TelPortable")) << xml;
+  EXPECT_TRUE(Contient(xml, "Très motivée")) << xml;
+  EXPECT_TRUE(Contient(xml, "L=\"Stage 3e\"")) << xml;
+  EXPECT_TRUE(Contient(xml, "G=\"3\"")) << xml;
+  EXPECT_TRUE(Contient(xml, "Stage réussi")) << xml;
+  // Both follow-ups, with whether they are published.
+  EXPECT_TRUE(Contient(xml, "Visite publiée")) << xml;
+  EXPECT_TRUE(Contient(xml, "Visite interne")) << xml;
+  EXPECT_TRUE(Contient(xml, "<Publier T=\"2\">false</Publier>")) << xml;
+  EXPECT_TRUE(Contient(xml, "L=\"Atelier\"")) << xml;
+}
+
+TEST_F(RequeteHttpStageSuiviTest, AnInternshipOfAnotherPupilWritesNothing) {
+  const std::string xml = Appel(Espace_Professeur, FDupont, FZoe);
+  EXPECT_FALSE(Contient(xml, "<Stage")) << xml;
+}
+
+TEST_F(RequeteHttpStageSuiviTest, ATeacherWhoNeitherFollowsNorMayEnterFollowUpsOnlyReads) {
+  EXPECT_TRUE(Contient(Appel(Espace_Professeur, FMartin, FLea),
+                       "<AvecEdition T=\"2\">false</AvecEdition>"));
+  auto& profils = TableDeBase<TXiAutorisationProfesseur>(*FBase);
+  auto& professeurs = TableDeBase<TXiProfesseur>(*FBase);
+  TypeAutorisationProfesseur profil =
+      profils.Donnees(professeurs.Donnees(FMartin).NumeroAutorisation);
+  profil.AutInternet.AutStage.SaisieSuivi = true;
+  profils.TCustomXi::Modifier(professeurs.Donnees(FMartin).NumeroAutorisation, &profil);
+  EXPECT_TRUE(
+      Contient(Appel(Espace_Professeur, FMartin, FLea), "<AvecEdition T=\"2\">true</AvecEdition>"));
+}
+
+TEST_F(RequeteHttpStageSuiviTest, ATeacherKeptToHisPupilsReadsOnlyTheInternshipsHisListOffers) {
+  auto& profils = TableDeBase<TXiAutorisationProfesseur>(*FBase);
+  auto& professeurs = TableDeBase<TXiProfesseur>(*FBase);
+  TypeAutorisationProfesseur profil =
+      profils.Donnees(professeurs.Donnees(FMartin).NumeroAutorisation);
+  profil.AutInternet.AutStage.LimiterConsultEleves = true;
+  profils.TCustomXi::Modifier(professeurs.Donnees(FMartin).NumeroAutorisation, &profil);
+  // MARTIN neither follows LEA's internship nor teaches her.
+  const auto refus = AppelWeb(Espace_Professeur, FMartin, FLea);
+  ASSERT_NE(refus.Signature(), nullptr) << boost::json::serialize(refus.Reponse);
+  EXPECT_EQ(refus.Signature()->at("MessageErreur"),
+            "Vos droits sont insuffisants pour effectuer cette opération.");
+  EXPECT_FALSE(refus.Reponse.contains("xml")) << boost::json::serialize(refus.Reponse);
+  // Once he follows it, his list offers LEA and the page reads it.
+  TableDeBase<TXiRelationStageProfesseur>(*FBase).Creer(
+      TypeRelationStageProfesseur{0, FStage, FMartin, 0, ""});
+  EXPECT_TRUE(Contient(Appel(Espace_Professeur, FMartin, FLea), "L=\"Vente\"")) << FMartin;
+}
+
+TEST_F(RequeteHttpStageSuiviTest, ATutorReadsOnlyTheInternshipsHeFollows) {
+  // The stand-in links pupil 3 to tutor 30; her internship is followed by tutor 31 only.
+  const uint32_t noe = FPersonnes.Eleve("NOE");
+  ASSERT_EQ(noe, 3u);
+  TypeStage stage = TableDeBase<TXiStage>(*FBase).Donnees(FStage);
+  stage.Ident = 0;
+  stage.NumeroEleve = noe;
+  const uint32_t numero = TableDeBase<TXiStage>(*FBase).Creer(stage);
+  constexpr uint32_t KMaitre = 30;
+  // Tutors of bare numbers: the links go in unchecked.
+  auto& liens = TableDeBase<TXiRelationStageMaitreDeStage>(*FBase);
+  essai::CreerSansControle(liens, TypeRelationStageMaitreDeStage{0, numero, KMaitre + 1, "", 0});
+  const auto refus = AppelWeb(Espace_Entreprise, KMaitre, noe, numero);
+  ASSERT_NE(refus.Signature(), nullptr) << boost::json::serialize(refus.Reponse);
+  EXPECT_EQ(refus.Signature()->at("MessageErreur"),
+            "Vos droits sont insuffisants pour effectuer cette opération.");
+  EXPECT_FALSE(refus.Reponse.contains("xml")) << boost::json::serialize(refus.Reponse);
+  essai::CreerSansControle(liens, TypeRelationStageMaitreDeStage{0, numero, KMaitre, "", 0});
+  const std::string xml = Appel(Espace_Entreprise, KMaitre, noe, numero);
+  EXPECT_TRUE(Contient(xml, "L=\"Vente\"")) << xml;
+  EXPECT_TRUE(Contient(xml, "<AvecEdition T=\"2\">true</AvecEdition>")) << xml;
+}
+
+TEST_F(RequeteHttpStageSuiviTest, FamiliesSeeOnlyPublishedFollowUpsAndOnlyWhenTheSchoolShowsThem) {
+  ASSERT_TRUE(FLea == 1 || FLea == 2) << FLea;
+  std::string xml = Appel(Espace_Parent, 20, FLea);
+  EXPECT_TRUE(Contient(xml, "<AvecSuivi T=\"2\">false</AvecSuivi>")) << xml;
+  EXPECT_FALSE(Contient(xml, "<SuiviStage")) << xml;
+  EXPECT_TRUE(Contient(xml, "<AvecEdition T=\"2\">false</AvecEdition>")) << xml;
+  PublierParametreOngletEssai(*FBase, O::Onglet_Saisie_AppreciationDeFinDeStage, "AvecSuiviStage",
+                              true);
+  xml = Appel(Espace_Parent, 20, FLea);
+  EXPECT_TRUE(Contient(xml, "Visite publiée")) << xml;
+  EXPECT_FALSE(Contient(xml, "Visite interne")) << xml;
+  EXPECT_FALSE(Contient(xml, "<Publier")) << xml;
+  // Only the teachers read the tutor's telephones.
+  EXPECT_FALSE(Contient(xml, "<TelPortable")) << xml;
+  // The pupil herself never sees the follow-up.
+  xml = Appel(Espace_Eleve, FLea, FLea);
+  EXPECT_TRUE(Contient(xml, "<Stage ")) << xml;
+  EXPECT_FALSE(Contient(xml, "<SuiviStage")) << xml;
+}
+
+}  // namespace
+}  // namespace calvane
