@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "ui/controls/QSFrame.h"
@@ -17,6 +18,44 @@ const char* const KHorsLimites = "Indice de grille hors limites";
 TZavCustomAbstractList::TZavCustomAbstractList(QWidget* AParent) : QWidget(AParent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
+  FBarreHorz = new QScrollBar(Qt::Horizontal, this);
+  FBarreVert = new QScrollBar(Qt::Vertical, this);
+  for (QScrollBar* barre : {FBarreHorz, FBarreVert}) {
+    barre->hide();
+    barre->setFocusPolicy(Qt::NoFocus);
+    const Qt::Orientation orientation = barre->orientation();
+    connect(barre, &QAbstractSlider::actionTriggered, this,
+            [this, barre, orientation](int AAction) {
+              switch (AAction) {
+                case QAbstractSlider::SliderSingleStepSub:
+                  Defiler(orientation, TCodeDefilement::LigneHaut);
+                  break;
+                case QAbstractSlider::SliderSingleStepAdd:
+                  Defiler(orientation, TCodeDefilement::LigneBas);
+                  break;
+                case QAbstractSlider::SliderPageStepSub:
+                  Defiler(orientation, TCodeDefilement::PageHaut);
+                  break;
+                case QAbstractSlider::SliderPageStepAdd:
+                  Defiler(orientation, TCodeDefilement::PageBas);
+                  break;
+                case QAbstractSlider::SliderToMinimum:
+                  Defiler(orientation, TCodeDefilement::Debut);
+                  break;
+                case QAbstractSlider::SliderToMaximum:
+                  Defiler(orientation, TCodeDefilement::Fin);
+                  break;
+                case QAbstractSlider::SliderMove:
+                  Defiler(orientation, TCodeDefilement::SuiviPouce, barre->sliderPosition());
+                  break;
+                default:
+                  break;
+              }
+            });
+    connect(barre, &QAbstractSlider::sliderReleased, this, [this, barre, orientation] {
+      Defiler(orientation, TCodeDefilement::PositionPouce, barre->sliderPosition());
+    });
+  }
   resize(FColCount * FDefaultColWidth, FRowCount * FDefaultRowHeight);
   FConteneur = ConteneurProprietaire(this);
   ReinitialiserCourante();
@@ -105,6 +144,7 @@ void TZavCustomAbstractList::AppliquerTaille(int32_t AAncienColonnes, int32_t AA
     FHauteurs.Redimensionner(FRowCount, FDefaultRowHeight);
   }
   update();
+  MettreAJourPlages();
   SizeChanged(AAncienColonnes, AAnciennesLignes);
 }
 
@@ -135,6 +175,7 @@ void TZavCustomAbstractList::ReinitialiserCourante() {
   FAncre = FTopLeft;
   FCouranteMontree = false;
   FTexteParseur.clear();
+  FTempsParseur = Horloge ? Horloge() : 0;
 }
 
 // --- Extents
@@ -297,26 +338,55 @@ void TZavCustomAbstractList::SetCouleurTexteCreation(TColor AValeur) {
 
 // --- Geometry
 
+int32_t TZavCustomAbstractList::LargeurLigneHorz() const {
+  return (FOptions & (goFixedVertLine | goVertLine)) != 0 ? FListLineWidth : 0;
+}
+
+int32_t TZavCustomAbstractList::LargeurLigneVert() const {
+  return (FOptions & (goFixedHorzLine | goHorzLine)) != 0 ? FListLineWidth : 0;
+}
+
+int32_t TZavCustomAbstractList::LimiteFixeColonnes() const {
+  int32_t limite = 0;
+  for (int32_t colonne = 0; colonne < FFixedCols; ++colonne) {
+    limite += GetColWidths(colonne) + LargeurLigneHorz();
+  }
+  return limite;
+}
+
+int32_t TZavCustomAbstractList::LimiteFixeLignes() const {
+  int32_t limite = 0;
+  for (int32_t ligne = 0; ligne < FFixedRows; ++ligne) {
+    limite += GetRowHeights(ligne) + LargeurLigneVert();
+  }
+  return limite;
+}
+
+// The widget has no frame of its own: the client width is its width less the vertical bar.
+int32_t TZavCustomAbstractList::DebutFixesDroite(int32_t ALargeurClient,
+                                                 int32_t ALimiteFixe) const {
+  const int32_t ligne = LargeurLigneHorz();
+  int32_t debut = ALargeurClient + (FModeCouleursPerso ? ligne : 0);
+  for (int32_t colonne = FColCount - FRightFixedCols; colonne < FColCount; ++colonne) {
+    const int32_t place = GetColWidths(colonne) + ligne;
+    if (place >= debut - ALimiteFixe) {
+      break;
+    }
+    debut -= place;
+  }
+  return debut;
+}
+
 TInfosDessin TZavCustomAbstractList::CalculerInfosDessin(int32_t ALargeur, int32_t AHauteur) const {
   TInfosDessin infos;
   TInfosAxe& horz = infos.Horz;
-  horz.LargeurLigne = (FOptions & (goFixedVertLine | goVertLine)) != 0 ? FListLineWidth : 0;
+  horz.LargeurLigne = LargeurLigneHorz();
   horz.Premiere = FTopLeft.X;
   horz.Compte = FColCount;
   horz.NombreFixes = FFixedCols;
   horz.TailleClient = ALargeur;
-  for (int32_t colonne = 0; colonne < FFixedCols; ++colonne) {
-    horz.LimiteFixe += GetColWidths(colonne) + horz.LargeurLigne;
-  }
-  // The widget has no frame of its own: its width is the client width.
-  horz.DebutFixesDroite = width() + (FModeCouleursPerso ? horz.LargeurLigne : 0);
-  for (int32_t colonne = FColCount - FRightFixedCols; colonne < FColCount; ++colonne) {
-    const int32_t place = GetColWidths(colonne) + horz.LargeurLigne;
-    if (place >= horz.DebutFixesDroite - horz.LimiteFixe) {
-      break;
-    }
-    horz.DebutFixesDroite -= place;
-  }
+  horz.LimiteFixe = LimiteFixeColonnes();
+  horz.DebutFixesDroite = DebutFixesDroite(LargeurClient(), horz.LimiteFixe);
   horz.DerniereVisible = horz.Premiere;
   horz.LimiteVisible = horz.LimiteFixe;
   horz.LimiteGrille = horz.LimiteFixe;
@@ -334,14 +404,12 @@ TInfosDessin TZavCustomAbstractList::CalculerInfosDessin(int32_t ALargeur, int32
   }
 
   TInfosAxe& vert = infos.Vert;
-  vert.LargeurLigne = (FOptions & (goFixedHorzLine | goHorzLine)) != 0 ? FListLineWidth : 0;
+  vert.LargeurLigne = LargeurLigneVert();
   vert.Premiere = FTopLeft.Y;
   vert.Compte = FRowCount;
   vert.NombreFixes = FFixedRows;
   vert.TailleClient = AHauteur;
-  for (int32_t ligne = 0; ligne < FFixedRows; ++ligne) {
-    vert.LimiteFixe += GetRowHeights(ligne) + vert.LargeurLigne;
-  }
+  vert.LimiteFixe = LimiteFixeLignes();
   vert.DerniereVisible = vert.Premiere;
   vert.LimiteVisible = vert.LimiteFixe;
   vert.LimiteGrille = vert.LimiteFixe;
@@ -361,7 +429,7 @@ TInfosDessin TZavCustomAbstractList::CalculerInfosDessin(int32_t ALargeur, int32
 
 TListCoord TZavCustomAbstractList::CelluleSousPoint(int32_t AX, int32_t AY) const {
   const TListCoord dehors{-1, -1};
-  if (AX < 0 || AY < 0 || AX >= width() || AY >= height()) {
+  if (AX < 0 || AY < 0 || AX >= LargeurClient() || AY >= HauteurClient()) {
     return dehors;
   }
   const TInfosDessin infos = CalculerInfosDessin();
@@ -595,9 +663,14 @@ void TZavCustomAbstractList::paintEvent(QPaintEvent* AEvenement) {
   TCanevasQt canevas(peintre);
   FCanevasPeinture = &canevas;
   FRegionPeinte = &AEvenement->region();
-  Peindre(width(), height());
+  Peindre(LargeurClient(), HauteurClient());
   FCanevasPeinture = nullptr;
   FRegionPeinte = nullptr;
+  if (FBarreHorzMontree && FBarreVertMontree) {
+    // The corner between the two bars belongs to neither.
+    peintre.fillRect(LargeurClient(), HauteurClient(), width() - LargeurClient(),
+                     height() - HauteurClient(), palette().color(QPalette::Window));
+  }
 }
 
 bool TZavCustomAbstractList::RectVisible(const QRect& ARect) const {
@@ -866,12 +939,14 @@ void TZavCustomAbstractList::SizeChanged(int32_t /*AAncienColonnes*/,
 void TZavCustomAbstractList::TopLeftChanged() {}
 
 void TZavCustomAbstractList::ColWidthsChanged() {
+  MettreAJourPlages();
   if (OnColWidthsChanged) {
     OnColWidthsChanged(this);
   }
 }
 
 void TZavCustomAbstractList::RowHeightsChanged() {
+  MettreAJourPlages();
   if (OnRowHeightsChanged) {
     OnRowHeightsChanged(this);
   }
