@@ -18,6 +18,7 @@ const char* const KHorsLimites = "Indice de grille hors limites";
 TZavCustomAbstractList::TZavCustomAbstractList(QWidget* AParent) : QWidget(AParent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);
   FBarreHorz = new QScrollBar(Qt::Horizontal, this);
   FBarreVert = new QScrollBar(Qt::Vertical, this);
   for (QScrollBar* barre : {FBarreHorz, FBarreVert}) {
@@ -61,7 +62,10 @@ TZavCustomAbstractList::TZavCustomAbstractList(QWidget* AParent) : QWidget(APare
   ReinitialiserCourante();
 }
 
-TZavCustomAbstractList::~TZavCustomAbstractList() = default;
+TZavCustomAbstractList::~TZavCustomAbstractList() {
+  // The ghost is a window of its own.
+  FermerPopup();
+}
 
 QWidget* TZavCustomAbstractList::ConteneurProprietaire(const TZavCustomAbstractList* AListe) {
   QWidget* conteneur = AListe->parentWidget();
@@ -666,6 +670,12 @@ void TZavCustomAbstractList::paintEvent(QPaintEvent* AEvenement) {
   Peindre(LargeurClient(), HauteurClient());
   FCanevasPeinture = nullptr;
   FRegionPeinte = nullptr;
+  if (FLigneVisible) {
+    // Exclusive-or: the line shows on any background.
+    peintre.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    peintre.fillRect(FLigne, QBrush(Qt::white, Qt::Dense4Pattern));
+    peintre.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  }
   if (FBarreHorzMontree && FBarreVertMontree) {
     // The corner between the two bars belongs to neither.
     peintre.fillRect(LargeurClient(), HauteurClient(), width() - LargeurClient(),

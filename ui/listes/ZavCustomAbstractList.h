@@ -14,6 +14,7 @@
 #include "ui/skin/Evenements.h"
 
 class QScrollBar;
+class QTimer;
 
 namespace calvane {
 
@@ -52,6 +53,25 @@ using TListZavDrawState = uint8_t;
 
 enum class TBorderStyle : uint8_t { bsNone, bsSingle };
 enum class TScrollStyle : uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
+
+class TFantome;
+class TQSPopupMenu;
+
+enum class TEtatGrille : uint8_t {
+  gsNormal,
+  gsSelecting,
+  gsRowSizing,
+  gsColSizing,
+  gsRowMoving,
+  gsColMoving
+};
+
+// The keys and buttons held at the last key, mouse move, release or accepted press of any list.
+struct TEtatShift {
+  Qt::KeyboardModifiers Touches;
+  Qt::MouseButtons Boutons;
+  bool DoubleClic = false;
+};
 
 // Where the cells of one axis lie for a given client size.
 struct TInfosAxe {
@@ -247,6 +267,25 @@ class TZavCustomAbstractList : public QWidget {
   void InvaliderLignes(const TypeEnsembleCardinal& ANumeros);
   void InvaliderTout() { update(); }
 
+  // The process-wide shift state, empty when the program starts.
+  static TEtatShift& DernierEtatShift();
+  TEtatGrille EtatGrille() const { return FEtatGrille; }
+  // The grid state a press at that point would start (sizing only), and the sized position.
+  TEtatGrille EtatAuPoint(int32_t AX, int32_t AY, int32_t* APosition = nullptr,
+                          int32_t* ABord = nullptr) const;
+  // A press on a data row that started an operation waits for this timer before the ghost
+  // shows.
+  bool MinuterieGlisserEnAttente() const { return FMinuterie != nullptr; }
+  int MinuterieGlisserIntervalle() const;
+  // What the drag timer does when it fires.
+  void DemarrerFantome();
+  TFantome* Fantome() const { return FFantome; }
+  bool FantomeMontre() const { return FFantomeMontre; }
+  uint8_t OperationEnCours() const { return FOperationEnCours; }
+  void FermerPopup();
+  // Shown by a right click on a selected data row.
+  TQSPopupMenu* PopupMenu = nullptr;
+
   // The form or frame that holds the list (itself when it stands alone).
   static QWidget* ConteneurProprietaire(const TZavCustomAbstractList* AListe);
 
@@ -263,6 +302,15 @@ class TZavCustomAbstractList : public QWidget {
 
   TNotifyEvent SurAfficherInfos;
   TNotifyEvent SurSelection;
+  TNotifyEvent OnDblClick;
+  TNotifyEvent OnMouseEnter;
+  TNotifyEvent OnMouseLeave;
+  std::function<QString(QObject* ASender, int32_t AColonne, int32_t ALigne)> SurAccederInfoFantome;
+  std::function<void(QObject* ASender, TColor& ACouleurFond, TColor& ACouleurForme)>
+      SurAccederCouleursFantome;
+  // May this column be sized; may it move there. Unassigned: yes.
+  std::function<bool(QObject* ASender, int32_t AColonne)> SurAutoriserTailleColonne;
+  std::function<bool(QObject* ASender, int32_t ADe, int32_t AVers)> SurAutoriserDeplacementColonne;
   TNotifyEvent OnBeforeScroll;
   using TRequeteListe = std::function<bool(QObject* ASender, TListCoord ACellule)>;
   TRequeteListe SurRequeteCreation;
@@ -313,6 +361,17 @@ class TZavCustomAbstractList : public QWidget {
   virtual void RowHeightsChanged();
 
   void paintEvent(QPaintEvent* AEvenement) override;
+  void mousePressEvent(QMouseEvent* AEvenement) override;
+  void mouseDoubleClickEvent(QMouseEvent* AEvenement) override;
+  void mouseMoveEvent(QMouseEvent* AEvenement) override;
+  void mouseReleaseEvent(QMouseEvent* AEvenement) override;
+  void contextMenuEvent(QContextMenuEvent* AEvenement) override;
+  void enterEvent(QEnterEvent* AEvenement) override;
+  void leaveEvent(QEvent* AEvenement) override;
+  // A creation started from the creation row, a modification by a double click: the
+  // editing of the columns takes them over.
+  virtual void LancerCreation(TListCoord ACellule);
+  virtual void LancerModification(TListCoord ACellule);
   void resizeEvent(QResizeEvent* AEvenement) override;
   void keyPressEvent(QKeyEvent* AEvenement) override;
   void wheelEvent(QWheelEvent* AEvenement) override;
@@ -377,6 +436,20 @@ class TZavCustomAbstractList : public QWidget {
   void SuivreCourante(TListCoord ACourante, TListCoord ATopLeft, bool ASelectionner,
                       int32_t AVisibles, bool AShift);
   void PrendreFocus();
+  bool PresserGauche(QPoint APoint, Qt::KeyboardModifiers AShift, bool ADoubleClic);
+  void SelectionPlage(TListCoord ACellule);
+  void Basculer(TListCoord ACellule);
+  void DemarrerMinuterie(TListCoord ACellule, QPoint APointEcran, int AIntervalle);
+  void LibererMinuterie();
+  void ColorerFantome(QPoint APointEcran);
+  QString TexteFantome(TListCoord ACellule);
+  void SuivreFantome(QPoint APoint);
+  void Lacher(QMouseEvent* AEvenement);
+  void TerminerEtatGrille();
+  // The sizing or moving line, drawn over the cells until it is erased.
+  void BasculerLigne();
+  QRect RectLigne() const;
+  int32_t Suivre(int32_t AValeur, int32_t ADe, int32_t AVers) const;
   bool Demander(const TRequeteListe& AEvenement, TListCoord ACellule) const {
     return AEvenement ? AEvenement(const_cast<TZavCustomAbstractList*>(this), ACellule) : true;
   }
@@ -423,6 +496,19 @@ class TZavCustomAbstractList : public QWidget {
   int32_t FPositionHorz = 0;
   int32_t FPositionVert = 0;
   bool FPlagesEnCours = false;
+  TEtatGrille FEtatGrille = TEtatGrille::gsNormal;
+  int32_t FIndexTaille = 0;
+  int32_t FPositionTaille = 0;
+  int32_t FDecalageTaille = 0;
+  int32_t FIndexDeplace = 0;
+  int32_t FCibleDeplace = 0;
+  bool FLigneVisible = false;
+  QRect FLigne;
+  QTimer* FMinuterie = nullptr;
+  QPoint FPointPression;
+  TListCoord FCellulePression;
+  TFantome* FFantome = nullptr;
+  bool FFantomeMontre = false;
   QWidget* FConteneur = nullptr;
   TCanevasListe* FCanevasExport = nullptr;
   TCanevasListe* FCanevasPeinture = nullptr;

@@ -346,6 +346,7 @@ void TZavCustomAbstractList::Defiler(Qt::Orientation AOrientation, TCodeDefileme
     // The bar shows where the list is, not where the mouse left the thumb.
     Barre(AOrientation)->setValue(PositionBarre(AOrientation));
   }
+  FermerPopup();
   update();
 }
 
@@ -477,6 +478,7 @@ void TZavCustomAbstractList::wheelEvent(QWheelEvent* AEvenement) {
 
 void TZavCustomAbstractList::keyPressEvent(QKeyEvent* AEvenement) {
   const int touche = AEvenement->key();
+  DernierEtatShift().Touches = AEvenement->modifiers();
   if (!AccepteTouche(touche, AEvenement->modifiers())) {
     AEvenement->accept();
     return;
@@ -665,6 +667,7 @@ void TZavCustomAbstractList::focusInEvent(QFocusEvent* AEvenement) {
 }
 
 void TZavCustomAbstractList::focusOutEvent(QFocusEvent* AEvenement) {
+  FermerPopup();
   QWidget::focusOutEvent(AEvenement);
   InvaliderBloc(std::min(FCourante.X, FAncre.X), std::min(FCourante.Y, FAncre.Y),
                 std::max(FCourante.X, FAncre.X), std::max(FCourante.Y, FAncre.Y));
