@@ -372,6 +372,8 @@ class TZavCustomAbstractList : public QWidget {
   // editing of the columns takes them over.
   virtual void LancerCreation(TListCoord ACellule);
   virtual void LancerModification(TListCoord ACellule);
+  // The edited row alone selected, the current cell on it, in view, the owner told.
+  void SelectionnerLigneEditee(TListCoord ACellule);
   void resizeEvent(QResizeEvent* AEvenement) override;
   void keyPressEvent(QKeyEvent* AEvenement) override;
   void wheelEvent(QWheelEvent* AEvenement) override;

@@ -297,16 +297,33 @@ void TZavCustomAbstractList::Basculer(TListCoord ACellule) {
 
 void TZavCustomAbstractList::LancerCreation(TListCoord ACellule) {
   if (RequeteCreation(ACellule)) {
+    DeselectionnerTout();
     FOperationEnCours = AvecCreation;
-    Creation();
-    FOperationEnCours = 0;
+    FOptions = static_cast<TListOptions>((FOptions & ~goRangeSelect) | goEditing);
+    MoveCurrent(ACellule.X, ACellule.Y, true, true);
+  }
+  if (OnClick) {
+    OnClick(this);
   }
 }
 
 void TZavCustomAbstractList::LancerModification(TListCoord ACellule) {
-  if (RequeteModification(ACellule)) {
-    Modification();
+  if (!RequeteModification(ACellule)) {
+    return;
   }
+  Modification();
+  FOperationEnCours = AvecModification;
+  FOptions = static_cast<TListOptions>((FOptions & ~goRangeSelect) | goEditing);
+  SelectionnerLigneEditee(ACellule);
+}
+
+void TZavCustomAbstractList::SelectionnerLigneEditee(TListCoord ACellule) {
+  TypeEnsembleCardinal seule;
+  seule.Add(static_cast<uint32_t>(NumeroLigne(ACellule.Y)));
+  ChangerSelection(seule);
+  MoveCurrent(ACellule.X, ACellule.Y, true, true);
+  RendreSelectionVisible();
+  SignalerSelection();
 }
 
 // --- Move

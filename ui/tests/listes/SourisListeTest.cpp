@@ -228,18 +228,24 @@ TEST(SourisListeTest, DoubleClickModifiesOnlyWithItsOption) {
   liste.SetZavOptions(AvecMultiSelec | AvecModification);
   liste.Souris(QEvent::MouseButtonDblClick, liste.Centre(1, 6));
   EXPECT_EQ(liste.Selectionnees(), std::vector<uint32_t>{6});
-  EXPECT_EQ(liste.Traces.back(), "Modification");
+  EXPECT_EQ(std::count(liste.Traces.begin(), liste.Traces.end(), "Modification"), 1);
+  EXPECT_EQ(liste.OperationEnCours(), AvecModification);
 }
 
-TEST(SourisListeTest, TheCreationRowStartsACreation) {
+TEST(SourisListeTest, TheCreationRowStartsACreationWhenEditable) {
   essai::AssurerApplication();
   TListeSouris liste;
   liste.SetZavOptions(AvecMultiSelec | AvecCreation);
-  liste.Cliquer(liste.Centre(1, 0));
-  EXPECT_EQ(liste.Traces, std::vector<std::string>{"Creation"});
   liste.Editable = false;
   liste.Cliquer(liste.Centre(1, 0));
-  EXPECT_EQ(liste.Traces.size(), 1U);
+  EXPECT_EQ(liste.OperationEnCours(), 0);
+  liste.Editable = true;
+  liste.Selectionner({4});
+  liste.Cliquer(liste.Centre(2, 0));
+  EXPECT_EQ(liste.OperationEnCours(), AvecCreation);
+  EXPECT_TRUE(liste.Selectionnees().empty());
+  EXPECT_EQ(liste.Courante(), (TListCoord{2, 0}));
+  EXPECT_NE(liste.Options() & goEditing, 0);
 }
 
 class FantomeListeTest : public testing::Test {
