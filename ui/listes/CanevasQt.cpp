@@ -58,4 +58,15 @@ int32_t TCanevasQt::TextWidth(const QString& ATexte) {
   return QFontMetrics(Police).horizontalAdvance(ATexte);
 }
 
+void TCanevasQt::TextRect(const QRect& ARect, int32_t AX, int32_t AY, const QString& ATexte) {
+  FPeintre.save();
+  FPeintre.setClipRect(ARect, Qt::IntersectClip);
+  TextOut(AX, AY, ATexte);
+  FPeintre.restore();
+}
+
+void TCanevasQt::Draw(int32_t AX, int32_t AY, const QImage& AImage) {
+  FPeintre.drawImage(AX, AY, AImage);
+}
+
 }  // namespace calvane

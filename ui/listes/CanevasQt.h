@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -48,6 +49,9 @@ class TCanevasListe {
   // One line of text, its top-left corner at (AX, AY), without background.
   virtual void TextOut(int32_t AX, int32_t AY, const QString& ATexte) = 0;
   virtual int32_t TextWidth(const QString& ATexte) = 0;
+  // One line of text at (AX, AY) clipped to ARect.
+  virtual void TextRect(const QRect& ARect, int32_t AX, int32_t AY, const QString& ATexte) = 0;
+  virtual void Draw(int32_t AX, int32_t AY, const QImage& AImage) = 0;
 };
 
 // The canvas of a window or picture, through a QPainter.
@@ -59,6 +63,8 @@ class TCanevasQt : public TCanevasListe {
   void Polyline(const std::vector<QPoint>& APoints) override;
   void TextOut(int32_t AX, int32_t AY, const QString& ATexte) override;
   int32_t TextWidth(const QString& ATexte) override;
+  void TextRect(const QRect& ARect, int32_t AX, int32_t AY, const QString& ATexte) override;
+  void Draw(int32_t AX, int32_t AY, const QImage& AImage) override;
 
  private:
   QPainter& FPeintre;

@@ -294,6 +294,13 @@ class TZavCustomAbstractList : public QWidget {
     return FCanevasExport != nullptr ? FCanevasExport : FCanevasPeinture;
   }
   void SetCanevasExport(TCanevasListe* ACanevas) { FCanevasExport = ACanevas; }
+  // The export's walk: every cell of every row, unscrolled, drawn on ACanevas in turn (each
+  // cell after ACellule has cleared what the last one left), the data cursor moved as in
+  // painting; AFinLigne after each row. The top-left comes back in every case.
+  void ParcourirExport(TCanevasListe& ACanevas,
+                       const std::function<void(int32_t ACol, int32_t ARow)>& AAvantCellule,
+                       const std::function<void(int32_t ACol, int32_t ARow)>& AApresCellule,
+                       const std::function<void(int32_t ARow)>& AFinLigne);
   // Paints every zone for that client size on the canvas.
   void Peindre(int32_t ALargeur, int32_t AHauteur);
 
