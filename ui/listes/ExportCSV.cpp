@@ -32,6 +32,12 @@ void TCanvasExportCSV::TextRect(const QRect& /*ARect*/, int32_t /*AX*/, int32_t 
   AjouterTexte(ATexte);
 }
 
+void TCanvasExportCSV::DrawText(QRect& /*ARect*/, const QString& ATexte, uint32_t AFormat) {
+  if ((AFormat & DT_CALCRECT) == 0) {
+    AjouterTexte(ATexte);
+  }
+}
+
 void TCanvasExportCSV::Draw(int32_t /*AX*/, int32_t /*AY*/, const QImage& AImage) {
   FGraphic = AImage;
   FAvecImage = true;

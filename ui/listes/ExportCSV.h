@@ -32,6 +32,7 @@ class TCanvasExportCSV : public TCanevasListe {
   int32_t TextWidth(const QString& ATexte) override;
   void TextRect(const QRect& ARect, int32_t AX, int32_t AY, const QString& ATexte) override;
   void Draw(int32_t AX, int32_t AY, const QImage& AImage) override;
+  void DrawText(QRect& ARect, const QString& ATexte, uint32_t AFormat) override;
 
  private:
   QString FTextes;
