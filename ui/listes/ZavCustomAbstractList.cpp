@@ -734,7 +734,8 @@ void TZavCustomAbstractList::Peindre(int32_t ALargeur, int32_t AHauteur) {
   if (vg < AHauteur) {
     canevas->FillRect(rect(0, vg, ALargeur, AHauteur));
   }
-  if (FModeCouleursPerso && (FZavOptions & AvecCreation) != 0 && FOperationEnCours == 0) {
+  if (FModeCouleursPerso && (FZavOptions & AvecCreation) != 0 &&
+      FOperationEnCours != AvecCreation) {
     PeindreInviteCreation(infos);
   }
 }

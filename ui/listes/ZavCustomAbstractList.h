@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCursor>
 #include <QRect>
 #include <QWidget>
 #include <cstdint>
@@ -281,8 +282,15 @@ class TZavCustomAbstractList : public QWidget {
   void DemarrerFantome();
   TFantome* Fantome() const { return FFantome; }
   bool FantomeMontre() const { return FFantomeMontre; }
+  bool IndiceTitreMontre() const { return FIndiceMontre; }
+  // Whether a row of the titles can show a hint: row 0 always, the creation row never.
+  bool EstCelluleTitre(int32_t ALigne) const;
   uint8_t OperationEnCours() const { return FOperationEnCours; }
   void FermerPopup();
+  // With ShowZavHint, over a title that has a hint, and elsewhere.
+  QCursor HintCursor{Qt::WhatsThisCursor};
+  QCursor NormalCursor;
+  std::function<QString(QObject* ASender, int32_t AColonne, int32_t ALigne)> OnZavHint;
   // Shown by a right click on a selected data row.
   TQSPopupMenu* PopupMenu = nullptr;
 
@@ -375,6 +383,9 @@ class TZavCustomAbstractList : public QWidget {
   void contextMenuEvent(QContextMenuEvent* AEvenement) override;
   void enterEvent(QEnterEvent* AEvenement) override;
   void leaveEvent(QEvent* AEvenement) override;
+  // The title hints: the text of a cell's hint (empty: none), and whether the list has them.
+  virtual QString TexteIndiceTitre(int32_t AColonne, int32_t ALigne);
+  virtual bool AvecIndicesTitres() const { return false; }
   // A creation started from the creation row, a modification by a double click: the
   // editing of the columns takes them over.
   virtual void LancerCreation(TListCoord ACellule);
@@ -455,6 +466,9 @@ class TZavCustomAbstractList : public QWidget {
   void SuivreFantome(QPoint APoint);
   void Lacher(QMouseEvent* AEvenement);
   void TerminerEtatGrille();
+  void PresserDroit(QPoint APoint);
+  void PlacerIndice(QPoint APoint);
+  void SurvolerTitres(QPoint APoint);
   // The sizing or moving line, drawn over the cells until it is erased.
   void BasculerLigne();
   QRect RectLigne() const;
@@ -518,6 +532,7 @@ class TZavCustomAbstractList : public QWidget {
   TListCoord FCellulePression;
   TFantome* FFantome = nullptr;
   bool FFantomeMontre = false;
+  bool FIndiceMontre = false;
   QWidget* FConteneur = nullptr;
   TCanevasListe* FCanevasExport = nullptr;
   TCanevasListe* FCanevasPeinture = nullptr;

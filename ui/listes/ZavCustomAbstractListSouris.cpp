@@ -2,6 +2,7 @@
 // fixed cells, the drag ghost and the context menu.
 
 #include <QContextMenuEvent>
+#include <QFont>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -161,6 +162,10 @@ void TZavCustomAbstractList::mousePressEvent(QMouseEvent* AEvenement) {
     AEvenement->accept();
     return;
   }
+  if (AEvenement->button() == Qt::LeftButton && FIndiceMontre) {
+    // The hint holds the mouse until its button is released.
+    return;
+  }
   NoterShift(*AEvenement);
   FTexteParseur.clear();
   PrendreFocus();
@@ -168,12 +173,17 @@ void TZavCustomAbstractList::mousePressEvent(QMouseEvent* AEvenement) {
     releaseMouse();
     return;
   }
+  if (AEvenement->button() == Qt::RightButton) {
+    PresserDroit(AEvenement->pos());
+  }
   if (AEvenement->button() == Qt::LeftButton &&
       !PresserGauche(AEvenement->pos(), AEvenement->modifiers(),
                      AEvenement->type() == QEvent::MouseButtonDblClick)) {
     return;
   }
-  PrendreFocus();
+  if (!FIndiceMontre) {
+    PrendreFocus();
+  }
   QWidget::mousePressEvent(AEvenement);
 }
 
@@ -379,7 +389,7 @@ void TZavCustomAbstractList::mouseMoveEvent(QMouseEvent* AEvenement) {
       } else if (survol == TEtatGrille::gsRowSizing) {
         setCursor(Qt::SplitVCursor);
       } else {
-        unsetCursor();
+        SurvolerTitres(point);
       }
       break;
     }
@@ -405,6 +415,10 @@ int32_t TZavCustomAbstractList::Suivre(int32_t AValeur, int32_t ADe, int32_t AVe
 void TZavCustomAbstractList::mouseReleaseEvent(QMouseEvent* AEvenement) {
   NoterShift(*AEvenement);
   LibererMinuterie();
+  if (AEvenement->button() == Qt::RightButton && FIndiceMontre) {
+    FermerPopup();
+    return;
+  }
   if (FFantomeMontre) {
     Lacher(AEvenement);
     QWidget::mouseReleaseEvent(AEvenement);
@@ -602,6 +616,93 @@ void TZavCustomAbstractList::FermerPopup() {
   }
   FFantome = nullptr;
   FFantomeMontre = false;
+  FIndiceMontre = false;
+}
+
+// --- Title hints
+
+bool TZavCustomAbstractList::EstCelluleTitre(int32_t ALigne) const {
+  const int32_t titres = (FZavOptions & AvecCreation) != 0 ? FFixedRows - 1 : FFixedRows;
+  return ALigne >= 0 && (ALigne == 0 || ALigne < titres);
+}
+
+QString TZavCustomAbstractList::TexteIndiceTitre(int32_t AColonne, int32_t ALigne) {
+  return OnZavHint ? OnZavHint(this, AColonne, ALigne) : QString();
+}
+
+void TZavCustomAbstractList::PresserDroit(QPoint APoint) {
+  if (!ShowZavHint || !AvecIndicesTitres()) {
+    return;
+  }
+  const TListCoord cellule = CelluleSousPoint(APoint.x(), APoint.y());
+  if (cellule.X < 0 || !EstCelluleTitre(cellule.Y)) {
+    return;
+  }
+  const QString texte = TexteIndiceTitre(cellule.X, cellule.Y);
+  if (texte.isEmpty()) {
+    return;
+  }
+  FermerPopup();
+  FFantome = new TFantome(nullptr);
+  FFantome->setAttribute(Qt::WA_ShowWithoutActivating);
+  FFantome->ModeBulle = true;
+  FFantome->Couleur = FModeCouleursPerso ? QColor(Qt::white) : QColor(0xFF, 0xFF, 0xE1);
+  FFantome->CouleurTexte = Qt::black;
+  FFantome->setFont(QFont(QStringLiteral("Arial"), font().pointSize()));
+  FFantome->resize(FDefaultColWidth + (FModeCouleursPerso ? 21 : 0),
+                   FDefaultRowHeight + (FModeCouleursPerso ? 5 : 0));
+  FFantome->Caption = texte;
+  PlacerIndice(APoint);
+  FFantome->show();
+  FFantome->raise();
+  FIndiceMontre = true;
+}
+
+// Centred above the cell in custom colours, else at the corner of the cell one row below.
+void TZavCustomAbstractList::PlacerIndice(QPoint APoint) {
+  const TListCoord cellule = CelluleSousPoint(APoint.x(), APoint.y());
+  if (cellule.X < 0) {
+    return;
+  }
+  const QRect rect = RectCelluleEcran(cellule.X, cellule.Y);
+  if (FModeCouleursPerso) {
+    FFantome->move(rect.center().x() - FFantome->width() / 2, rect.top() - FFantome->height());
+    return;
+  }
+  const bool assezHaute = height() > LimiteFixeLignes() + FDefaultRowHeight;
+  const int32_t ligne = assezHaute ? std::min(cellule.Y + 1, FRowCount - 1) : cellule.Y;
+  const QRect dessous = RectCelluleEcran(cellule.X, ligne);
+  FFantome->move(dessous.isEmpty() ? rect.bottomLeft() : dessous.topLeft());
+}
+
+void TZavCustomAbstractList::SurvolerTitres(QPoint APoint) {
+  if (!ShowZavHint || !AvecIndicesTitres()) {
+    setCursor(NormalCursor);
+    return;
+  }
+  const TListCoord cellule = CelluleSousPoint(APoint.x(), APoint.y());
+  const QString texte = cellule.X >= 0 && EstCelluleTitre(cellule.Y)
+                            ? TexteIndiceTitre(cellule.X, cellule.Y)
+                            : QString();
+  if (texte.isEmpty()) {
+    if (FIndiceMontre && FFantome != nullptr) {
+      FFantome->hide();
+      FFantome->Caption.clear();
+    }
+    if (!QRect(0, 0, LargeurClient(), HauteurClient()).contains(APoint)) {
+      FermerPopup();
+    }
+    setCursor(NormalCursor);
+    return;
+  }
+  setCursor(HintCursor);
+  if (FIndiceMontre && FFantome != nullptr && FFantome->Caption != texte) {
+    FFantome->Caption = texte;
+    PlacerIndice(APoint);
+    FFantome->show();
+    FFantome->raise();
+    FFantome->update();
+  }
 }
 
 // --- Menu, enter and leave

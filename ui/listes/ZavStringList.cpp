@@ -37,7 +37,20 @@ QString SansBlancs(const QString& ATexte) {
 
 }  // namespace
 
-TZavStringList::TZavStringList(QWidget* AParent) : TZavDrawAbstractList(AParent) {}
+TZavStringList::TZavStringList(QWidget* AParent) : TZavDrawAbstractList(AParent) {
+  NormalCursor = cursor();
+}
+
+QString TZavStringList::TexteIndiceTitre(int32_t AColonne, int32_t ALigne) {
+  QString texte = TZavDrawAbstractList::TexteIndiceTitre(AColonne, ALigne);
+  if (texte.isEmpty()) {
+    const TInfoColonne* colonne = GetColParRangAffiche(AColonne + 1);
+    if (colonne != nullptr && colonne->AvecHintTitre()) {
+      texte = colonne->HintCelluleTitre();
+    }
+  }
+  return texte;
+}
 
 TZavStringList::~TZavStringList() = default;
 

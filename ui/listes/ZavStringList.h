@@ -80,6 +80,9 @@ class TZavStringList : public TZavDrawAbstractList {
   void RowMoved(int32_t ADe, int32_t AVers) override;
   void DrawCell(int32_t AColonne, int32_t ALigne, QRect& ARect, TListZavDrawState AEtat) override;
   void ColWidthsChanged() override;
+  // OnZavHint first, then the hint of the column shown there.
+  QString TexteIndiceTitre(int32_t AColonne, int32_t ALigne) override;
+  bool AvecIndicesTitres() const override { return true; }
   void LancerCreation(TListCoord ACellule) override;
   void LancerModification(TListCoord ACellule) override;
   virtual void EditerCellule(TInfoColonne* AColonne, int32_t ACol, int32_t ARow,

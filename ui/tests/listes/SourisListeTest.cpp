@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QMouseEvent>
+#include <QPainter>
 #include <string>
 #include <vector>
 
@@ -346,6 +348,49 @@ TEST_F(FantomeListeTest, AGhostThatFollowsTheRowsAsksOncePerNewRowAndTurnsRedOut
   FListe->Souris(QEvent::MouseMove, {700, 300});
   EXPECT_EQ(FListe->Fantome()->Couleur, QColor(Qt::red));
   FListe->Souris(QEvent::MouseButtonRelease, {700, 300});
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST(CaptureListeTest, AListWithItsZonesSelectionCreationRowAndGhost) {
+  essai::AssurerApplication();
+  TListeSouris liste;
+  liste.SetFixedRows(2);
+  liste.SetModeCouleursPerso(true);
+  liste.SetZavOptions(AvecMultiSelec | AvecCreation | AvecSuppression);
+  liste.LibelleCreationCourt = "Créer";
+  liste.Selectionner({3});
+  liste.SurAccederInfoFantome = [](QObject*, int32_t, int32_t ALigne) {
+    return QString("Ligne %1").arg(ALigne);
+  };
+  liste.Souris(QEvent::MouseButtonPress, liste.Centre(2, 5));
+  liste.DemarrerFantome();
+  ASSERT_TRUE(liste.FantomeMontre());
+  QImage image = liste.grab().toImage();
+  // a pending deletion drag leaves the creation prompt in place
+  EXPECT_EQ(liste.OperationEnCours(), AvecSuppression);
+  int encre = 0;
+  for (int y = 22; y < 37; ++y) {
+    for (int x = 3; x < 60; ++x) {
+      encre += image.pixelColor(x, y) != CouleurAffichee(liste.CreateColor()) ? 1 : 0;
+    }
+  }
+  EXPECT_GT(encre, 0);
+  // the pressed row is now the one selected
+  EXPECT_EQ(image.pixelColor(liste.Centre(4, 5) + QPoint(20, 0)),
+            CouleurAffichee(liste.CouleurSelection()));
+  {
+    // the ghost floats over the list where the press was
+    QPainter peintre(&image);
+    peintre.drawPixmap(liste.Centre(2, 5), liste.Fantome()->grab());
+  }
+  QDir().mkpath(CALVANE_ARTEFACTS_UI);
+  image.save(QString(CALVANE_ARTEFACTS_UI) + "/ListeZonesCreationFantome.png");
+  liste.Souris(QEvent::MouseButtonRelease, liste.Centre(2, 5));
 }
 
 }  // namespace

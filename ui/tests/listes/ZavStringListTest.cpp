@@ -296,3 +296,56 @@ TEST(ZavStringListTest, AProcedureThatRaisesLeavesTheListUsable) {
 
 }  // namespace
 }  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST(IndicesTitresTest, ARightClickOnATitleShowsItsColumnsHintUntilReleased) {
+  essai::AssurerApplication();
+  TListeColonnes liste;
+  liste.ShowZavHint = true;
+  liste.DefinirHintTitreParRangAffiche(2, "Aide de B");
+  liste.show();
+  const auto droit = [&](QEvent::Type AType, QPoint APoint) {
+    QMouseEvent evenement(
+        AType, QPointF(APoint), liste.mapToGlobal(QPointF(APoint)), Qt::RightButton,
+        AType == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(&liste, &evenement);
+  };
+  // no hint on A
+  droit(QEvent::MouseButtonPress, liste.RectCellule(0, 0).center());
+  EXPECT_FALSE(liste.IndiceTitreMontre());
+  droit(QEvent::MouseButtonPress, liste.RectCellule(1, 0).center());
+  ASSERT_TRUE(liste.IndiceTitreMontre());
+  EXPECT_EQ(liste.Fantome()->Caption, "Aide de B");
+  droit(QEvent::MouseButtonRelease, liste.RectCellule(1, 0).center());
+  EXPECT_FALSE(liste.IndiceTitreMontre());
+  // a data cell is no title; the owner's text comes first
+  droit(QEvent::MouseButtonPress, liste.RectCellule(1, 3).center());
+  EXPECT_FALSE(liste.IndiceTitreMontre());
+  liste.OnZavHint = [](QObject*, int32_t, int32_t) { return QString("du propriétaire"); };
+  droit(QEvent::MouseButtonPress, liste.RectCellule(0, 0).center());
+  ASSERT_TRUE(liste.IndiceTitreMontre());
+  EXPECT_EQ(liste.Fantome()->Caption, "du propriétaire");
+  liste.FermerPopup();
+  // without the option nothing shows
+  liste.ShowZavHint = false;
+  droit(QEvent::MouseButtonPress, liste.RectCellule(1, 0).center());
+  EXPECT_FALSE(liste.IndiceTitreMontre());
+}
+
+TEST(IndicesTitresTest, TheCreationRowNeverCountsAsATitleButRowZeroAlways) {
+  essai::AssurerApplication();
+  TListeColonnes liste;
+  liste.SetFixedRows(2);
+  liste.SetZavOptions(AvecMultiSelec | AvecCreation);
+  EXPECT_TRUE(liste.EstCelluleTitre(0));
+  EXPECT_FALSE(liste.EstCelluleTitre(1));
+  EXPECT_FALSE(liste.EstCelluleTitre(2));
+  liste.SetFixedRows(1);
+  EXPECT_TRUE(liste.EstCelluleTitre(0));
+  EXPECT_FALSE(liste.EstCelluleTitre(-1));
+}
+
+}  // namespace
+}  // namespace calvane
