@@ -790,18 +790,7 @@ void TZavCustomAbstractList::PeindreCellules(const TInfosDessin& AInfos, const T
   for (int32_t ligne = AZone.PremiereLigne, haut = AZone.Rect.top();
        ligne < FRowCount && haut < bas; ++ligne) {
     if (ligne >= FFixedRows || FFixedRows == 0) {
-      const TListCoord cellule{AZone.PremiereColonne, ligne};
-      if (!sauve) {
-        sauve = true;
-        if (SurSauverPointeurs) {
-          SurSauverPointeurs(this);
-        }
-        if (SurAccederAuPremier) {
-          SurAccederAuPremier(this, cellule);
-        }
-      } else if (SurAvancer) {
-        SurAvancer(this, cellule);
-      }
+      AvancerCurseurDonnees(sauve, {AZone.PremiereColonne, ligne});
     }
     const int32_t hauteur = GetRowHeights(ligne);
     for (int32_t colonne = AZone.PremiereColonne, gauche = AZone.DebutCellules;
@@ -816,6 +805,20 @@ void TZavCustomAbstractList::PeindreCellules(const TInfosDessin& AInfos, const T
   }
   if (sauve && SurRestaurerPointeurs) {
     SurRestaurerPointeurs(this);
+  }
+}
+
+void TZavCustomAbstractList::AvancerCurseurDonnees(bool& ASauve, TListCoord ACellule) {
+  if (!ASauve) {
+    ASauve = true;
+    if (SurSauverPointeurs) {
+      SurSauverPointeurs(this);
+    }
+    if (SurAccederAuPremier) {
+      SurAccederAuPremier(this, ACellule);
+    }
+  } else if (SurAvancer) {
+    SurAvancer(this, ACellule);
   }
 }
 

@@ -427,6 +427,9 @@ class TZavCustomAbstractList : public QWidget {
   void PeindreCellules(const TInfosDessin& AInfos, const TZone& AZone);
   void PeindreCellule(int32_t AColonne, int32_t ALigne, const QRect& ARect, const TZone& AZone);
   void PeindreInviteCreation(const TInfosDessin& AInfos);
+  // The owner's data cursor for the next data row of a pass: saved and placed on the first,
+  // then moved one record.
+  void AvancerCurseurDonnees(bool& ASauve, TListCoord ACellule);
   bool RectVisible(const QRect& ARect) const;
   void FixerCouleurPerso(TColor& AChamp, TColor AValeur);
   void ChangerTaille(int32_t AColonnes, int32_t ALignes);

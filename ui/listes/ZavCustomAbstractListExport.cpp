@@ -25,18 +25,7 @@ void TZavCustomAbstractList::ParcourirExport(
   int32_t haut = 0;
   for (int32_t ligne = 0; ligne < FRowCount && haut < infos.Vert.LimiteGrille; ++ligne) {
     if (ligne >= FFixedRows) {
-      const TListCoord cellule{0, ligne};
-      if (!sauve) {
-        sauve = true;
-        if (SurSauverPointeurs) {
-          SurSauverPointeurs(this);
-        }
-        if (SurAccederAuPremier) {
-          SurAccederAuPremier(this, cellule);
-        }
-      } else if (SurAvancer) {
-        SurAvancer(this, cellule);
-      }
+      AvancerCurseurDonnees(sauve, {0, ligne});
     }
     const int32_t hauteur = GetRowHeights(ligne);
     int32_t gauche = 0;

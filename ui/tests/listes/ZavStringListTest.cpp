@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/controls/Fantome.h"
 #include "ui/listes/ZavStringList.h"
 #include "ui/tests/ApplicationEssai.h"
 
