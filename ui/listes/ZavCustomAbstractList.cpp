@@ -902,7 +902,8 @@ void TZavCustomAbstractList::PeindreInviteCreation(const TInfosDessin& AInfos) {
     }
   }
   canevas->FillRect(rect);
-  canevas->TextOut(rect.left() + 3, rect.top() + 2, texte);
+  // A prompt wider than the row is cut at its end.
+  canevas->TextRect(rect.adjusted(3, 2, -3, 0), rect.left() + 3, rect.top() + 2, texte);
   canevas->Police = ancienne;
 }
 
