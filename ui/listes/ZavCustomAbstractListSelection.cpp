@@ -1,6 +1,7 @@
 // The selected rows of a list and the requests through which its owner allows each change.
 
 #include "ui/listes/ZavCustomAbstractList.h"
+#include "ui/saisie/SaisiesEnPlace.h"
 
 namespace calvane {
 
@@ -61,9 +62,17 @@ bool TZavCustomAbstractList::RequeteDeplacement(TListCoord ACellule) {
          ACellule.X >= FFixedCols && Demander(SurRequeteDeplacement, ACellule);
 }
 
-// A row cannot be chosen while a column's edit procedure runs.
+// A row cannot be chosen while a column's edit procedure runs: the value being typed is
+// validated instead.
 bool TZavCustomAbstractList::RequeteSelection(TListCoord ACellule) {
-  return (ZavOptions() & SansSelection) == 0 && !FEditionModale && ACellule.Y >= FFixedRows &&
+  if ((ZavOptions() & SansSelection) != 0) {
+    return false;
+  }
+  if (FEditionModale) {
+    TerminerSaisieCourante(false);
+    return false;
+  }
+  return ACellule.Y >= FFixedRows &&
          (ACellule.X >= FFixedCols || (ZavOptions() & AvecSelectionFixedCol) != 0) &&
          Demander(SurRequeteSelection, ACellule);
 }

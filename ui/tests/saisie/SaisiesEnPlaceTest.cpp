@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -12,6 +14,7 @@
 #include "shared/messages/I_MessageSimple.h"
 #include "ui/listes/SaisieDansListe.h"
 #include "ui/listes/ZavCustomAbstractList.h"
+#include "ui/listes/ZavStringList.h"
 #include "ui/saisie/SaisiesEnPlace.h"
 #include "ui/saisie/SourceSourisQt.h"
 #include "ui/tests/ApplicationEssai.h"
@@ -368,6 +371,48 @@ TEST_F(FormeSaisie, ACellOfAListIsEditedInPlaceUnlessAnInputRuns) {
   EXPECT_TRUE(SaisirTexteDansListe(liste, 1, 1, {}, texte, sortie, nullptr, false, false, 0));
   EXPECT_EQ(texte, "cellule");
   EXPECT_EQ(place, liste->RectCellule(1, 1));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST_F(FormeSaisie, ARowAskedForDuringAnEditValidatesTheTypedValueAndStaysUnselected) {
+  auto* liste = new TZavStringList(&FForme);
+  liste->setGeometry(0, 0, 300, 150);
+  liste->SetRowCount(20);
+  liste->SetZavOptions(AvecMultiSelec | AvecModification);
+  QString texte = "initial";
+  bool validee = false;
+  liste->AjouterColonne(
+      "A", 80, "",
+      TZavEditCellProcObj([&](TZavStringList* AListe, int32_t ACol, int32_t ARow,
+                              TypeToucheDeValidation& AToucheFinale, bool& AContinuer) {
+        PuisFaire<TChampsSaisieSimple>([AListe](TChampsSaisieSimple& AChamp) {
+          QTest::keyClicks(&AChamp, "x");
+          // another row clicked meanwhile
+          AListe->SelectionnerLigneSeule({0, 9});
+        });
+        validee = SaisirTexteDansListe(AListe, ACol, ARow, {}, texte, AToucheFinale, nullptr, false,
+                                       false, 0);
+        AContinuer = false;
+      }),
+      nullptr, nullptr, nullptr);
+  liste->SetFixedCols(0);
+  liste->show();
+  liste->AjouterLigneSelectionnee(4);
+  const auto souris = [&](QEvent::Type AType) {
+    const QPoint point = liste->RectCellule(0, 4).center();
+    QMouseEvent evenement(AType, QPointF(point), liste->mapToGlobal(QPointF(point)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(liste, &evenement);
+  };
+  souris(QEvent::MouseButtonDblClick);
+  EXPECT_TRUE(validee);
+  EXPECT_EQ(texte, "initialx");
+  EXPECT_EQ(liste->Selection().Items(), std::vector<uint32_t>{4});
 }
 
 }  // namespace
