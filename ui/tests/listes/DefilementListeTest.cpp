@@ -352,6 +352,10 @@ TEST(DefilementListeTest, TheSelectionIsBroughtIntoViewUnlessOneOfItsRowsShows) 
   EXPECT_EQ(liste.TopRow(), 63);
   liste.MontrerCellule(1, 2);
   EXPECT_EQ(liste.TopRow(), 2);
+  // a negative count leaves no data row rather than a negative row count
+  liste.FixerNombreLignes(-5, 0, 0);
+  EXPECT_EQ(liste.RowCount(), 1);
+  EXPECT_EQ(liste.FixedRows(), 1);
 }
 
 TEST(DefilementListeTest, ScrollingKeepsWhatIsDrawnInStepWithTheTopRow) {
