@@ -1,5 +1,9 @@
 #include "ui/listes/QSInfoColonneClientGraphique.h"
 
+#include <string>
+#include <vector>
+
+#include "shared/texte/DecompositionTexte.h"
 #include "ui/listes/ZavStringList.h"
 
 namespace calvane {
@@ -152,6 +156,37 @@ void TQSInfoColonneClientGraphique::AfficherChaineSurFondDeCouleur(
   canevas->Police.setBold(AGras);
   AfficherChaine(AInfosCellule, ACouleurNonEditable, ATexte, AFormat);
   canevas->CouleurBrosse = ancienne;
+}
+
+void TQSInfoColonneClientGraphique::AfficherChaineMultiLigne(const TypeInfosCellule& AInfosCellule,
+                                                             bool ACouleurNonEditable,
+                                                             const QString& ATexte,
+                                                             uint16_t AFormat) {
+  TCanevasListe* canevas = Canevas();
+  canevas->Police.setBold(false);
+  canevas->Police.setItalic(false);
+  canevas->Police.setUnderline(false);
+  canevas->Police.setStrikeOut(false);
+  std::vector<std::string> lignes;
+  DecomposerTexteAvecRetourChariot(
+      ATexte.toStdString(), lignes, " ", Largeur - 4, [canevas](std::string_view ALigne) {
+        return canevas->TextWidth(
+            QString::fromUtf8(ALigne.data(), static_cast<qsizetype>(ALigne.size())));
+      });
+  if (lignes.size() == 1 && lignes.front().empty()) {
+    lignes.clear();
+  }
+  Ombrer(AInfosCellule, ACouleurNonEditable);
+  if (lignes.empty()) {
+    canevas->FillRect(AInfosCellule.Rect);
+  }
+  const int32_t hauteur = HauteurLigne();
+  for (size_t i = 0; i < lignes.size(); ++i) {
+    QRect zone = AInfosCellule.Rect;
+    zone.setTop(AInfosCellule.Rect.top() + static_cast<int32_t>(i) * hauteur);
+    canevas->FillRect(zone);
+    PlacerTexte(zone, QString::fromStdString(lignes[i]), AFormat);
+  }
 }
 
 void TQSInfoColonneClientGraphique::AfficherChaineMultiLigne(const TypeInfosCellule& AInfosCellule,

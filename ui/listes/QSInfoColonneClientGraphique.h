@@ -63,6 +63,10 @@ class TQSInfoColonneClientGraphique : public TInfoColonne {
                                       bool ACouleurNonEditable, TColor ACouleurFond,
                                       bool AConditionCouleurFond, const QString& ATexte,
                                       uint16_t AFormat, bool AGras);
+  // The text cut into lines as wide as the column less 4, one row height apart, each placed
+  // as AfficherChaine places a text; a blank text only fills the cell.
+  void AfficherChaineMultiLigne(const TypeInfosCellule& AInfosCellule, bool ACouleurNonEditable,
+                                const QString& ATexte, uint16_t AFormat);
   // The whole text in the cell, word-wrapped unless AFormat says otherwise; recorded as one
   // text by an export.
   void AfficherChaineMultiLigne(const TypeInfosCellule& AInfosCellule, bool ACouleurNonEditable,

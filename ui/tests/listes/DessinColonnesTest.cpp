@@ -110,6 +110,63 @@ TEST_F(DessinColonnesTest, APictureOnTheLeftPushesTheFollowingText) {
   EXPECT_EQ(FCanevas.Remplissages.size(), 2U);
 }
 
+struct TypeCasMultiLigne {
+  const char* Nom;
+  const char* Texte;
+  bool NonEditable;
+  // One entry per line: its text and the top of its fill and of its text.
+  std::vector<std::pair<QString, int32_t>> Lignes;
+  TColor Brosse;
+};
+
+class DessinMultiLigneTest : public DessinColonnesTest,
+                             public testing::WithParamInterface<TypeCasMultiLigne> {};
+
+// The column is 60 wide and the rows 19 high; a character is 7 pixels: 8 fit in 56.
+TEST_P(DessinMultiLigneTest, EachLineFillsFromItsRowToTheCellBottom) {
+  const TypeCasMultiLigne& cas = GetParam();
+  FListe->SetDefaultRowHeight(19);
+  TypeInfosCellule infos;
+  TQSInfoColonneClientGraphique::InitialiserParametresCellule(infos, 0, 1, QRect(10, 20, 60, 57),
+                                                              0);
+  FCanevas.CouleurBrosse = clWhite;
+  FCanevas.Police.setBold(true);
+  FColonne->AfficherChaineMultiLigne(infos, cas.NonEditable, cas.Texte, uint16_t{0});
+  EXPECT_FALSE(FCanevas.Police.bold());
+  if (cas.Lignes.empty()) {
+    EXPECT_EQ(FCanevas.Remplissages, std::vector<QRect>{QRect(10, 20, 60, 57)});
+    EXPECT_TRUE(FCanevas.Textes.empty());
+  } else {
+    ASSERT_EQ(FCanevas.Textes.size(), cas.Lignes.size());
+    ASSERT_EQ(FCanevas.Remplissages.size(), cas.Lignes.size());
+    for (size_t i = 0; i < cas.Lignes.size(); ++i) {
+      const int32_t haut = cas.Lignes[i].second;
+      EXPECT_EQ(FCanevas.Remplissages[i], QRect(QPoint(10, haut), QPoint(69, 76))) << i;
+      EXPECT_EQ(FCanevas.Textes[i].Texte, cas.Lignes[i].first) << i;
+      EXPECT_EQ(FCanevas.Textes[i].Rect.top(), haut + 2) << i;
+      EXPECT_EQ(FCanevas.Textes[i].Format, DT_NOPREFIX | DT_SINGLELINE) << i;
+    }
+  }
+  for (const TColor brosse : FCanevas.Brosses) {
+    EXPECT_EQ(brosse, cas.Brosse);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, DessinMultiLigneTest,
+    testing::Values(
+        TypeCasMultiLigne{"Vide", "", false, {}, clWhite},
+        TypeCasMultiLigne{"VideNonEditable", "  ", true, {}, clGray},
+        TypeCasMultiLigne{"UneLigne", "un deux", false, {{"un deux", 20}}, clWhite},
+        TypeCasMultiLigne{
+            "AuxEspaces", "un deux trois", true, {{"un deux", 20}, {"trois", 39}}, clGray},
+        TypeCasMultiLigne{"AuxRetours",
+                          "un\r\ndeux\r\ntrois",
+                          false,
+                          {{"un", 20}, {"deux", 39}, {"trois", 58}},
+                          clWhite}),
+    [](const testing::TestParamInfo<TypeCasMultiLigne>& AInfo) { return AInfo.param.Nom; });
+
 TEST_F(DessinColonnesTest, ADisabledListEmbossesItsTitles) {
   FColonne->AfficherTitreEnCouleurSurFondEnCouleur(QRect(0, 0, 60, 19), "Titre", clBlack,
                                                    clBtnFace);
