@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -42,7 +41,7 @@ class TObjetAffichage : public TObjetInterfacable {
   virtual TColor CouleurMenu() const { return clBtnFace; }
   virtual TColor CouleurSelectionMenu() const { return clHighlight; }
   virtual TColor CouleurBordureMenu() const { return clBlack; }
-  virtual const QImage* ImageMenu() const { return nullptr; }
+  virtual const TImage32* ImageMenu() const { return nullptr; }
 
   // Each string given is kept and its text loaded; a null one leaves its text alone.
   void SetLibelles(const TChaineRessource* ALibelle, const TChaineRessource* ALibelleCourt,

@@ -24,9 +24,6 @@ inline constexpr uint32_t DT_SINGLELINE = 0x20;
 inline constexpr uint32_t DT_CALCRECT = 0x400;
 inline constexpr uint32_t DT_NOPREFIX = 0x800;
 
-// The colour shown for a colour value, system colours taken at their standard values.
-QColor CouleurAffichee(TColor ACouleur);
-
 struct TStyloListe {
   TColor Couleur = clBlack;
   int32_t Epaisseur = 1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+
 #include "shared/images/Image32.h"
 
 namespace calvane {
@@ -13,5 +15,8 @@ inline constexpr TColor clHighlightText = static_cast<TColor>(0xFF00000EU);
 inline constexpr TColor clBtnFace = static_cast<TColor>(0xFF00000FU);
 inline constexpr TColor clBtnHighlight = static_cast<TColor>(0xFF000014U);
 inline constexpr TColor clBtnShadow = static_cast<TColor>(0xFF000010U);
+
+// The colour shown for a colour value, system colours taken at their standard values.
+QColor CouleurAffichee(TColor ACouleur);
 
 }  // namespace calvane
