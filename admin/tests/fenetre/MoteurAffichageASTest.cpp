@@ -1,0 +1,151 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "admin/fenetre/MoteurAffichageAS.h"
+
+namespace calvane {
+namespace {
+
+using ::testing::ElementsAre;
+
+class TFinApplicationMoteur : public testing::Environment {
+ public:
+  void TearDown() override { delete QApplication::instance(); }
+};
+
+void AssurerApplicationMoteur() {
+  static const bool enregistre = [] {
+    testing::AddGlobalTestEnvironment(new TFinApplicationMoteur);
+    return true;
+  }();
+  (void)enregistre;
+  if (QApplication::instance()) return;
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static int argc = 1;
+  static char nom[] = "calvane_admin_tests";
+  static char* argv[] = {nom, nullptr};
+  new QApplication(argc, argv);
+}
+
+// Two page tabs, the first with the sub-pages "Général" and "Avancé".
+class MoteurAffichageASTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    AssurerApplicationMoteur();
+    FPublication = Ajouter(FPages, "PUB", "Publication");
+    FGeneral = AjouterSousPage("GEN", "Général");
+    FAvance = AjouterSousPage("AVA", "Avancé");
+    FJournal = Ajouter(FPages, "JRN", "Journal");
+    FBande = std::make_unique<TQSControleCollectionAffichageAS>();
+    FBande->CouleurSelectionne = 0xB3508D;
+    FBande->resize(150, 400);
+    FBande->show();
+    FBande->SurChangementPage = [this](QObject*, TObjetAffichage* APage) {
+      FPagesMontrees.push_back(APage != nullptr ? APage->ID() : "aucune");
+    };
+  }
+  TOngletAS* Ajouter(TCollectionAffichage& ACollection, const std::string& AID,
+                     const std::string& ALibelle) {
+    std::unique_ptr<TObjetAffichage> page = std::make_unique<TOngletAS>(AID, nullptr);
+    auto* onglet = static_cast<TOngletAS*>(page.get());
+    onglet->Libelle = ALibelle;
+    EXPECT_GE(ACollection.Ajouter(page), 0);
+    return onglet;
+  }
+  TAffichageAS* AjouterSousPage(const std::string& AID, const std::string& ALibelle) {
+    std::unique_ptr<TObjetAffichage> page = std::make_unique<TAffichageAS>(AID, nullptr);
+    auto* sousPage = static_cast<TAffichageAS*>(page.get());
+    sousPage->Libelle = ALibelle;
+    EXPECT_GE(FPublication->SousCollection()->Ajouter(page), 0);
+    return sousPage;
+  }
+  TGraphicOngletAS* Onglet(const char* AID) const {
+    return static_cast<TGraphicOngletAS*>(FBande->OngletDeID(AID));
+  }
+
+  TCollectionAffichage FPages;
+  TOngletAS* FPublication = nullptr;
+  TAffichageAS* FGeneral = nullptr;
+  TAffichageAS* FAvance = nullptr;
+  TOngletAS* FJournal = nullptr;
+  std::unique_ptr<TQSControleCollectionAffichageAS> FBande;
+  std::vector<std::string> FPagesMontrees;
+};
+
+TEST_F(MoteurAffichageASTest, TheCurrentTabMakesRoomForItsSubPageLinks) {
+  FPages.SetObjetAffichageCourant(FJournal);
+  FBande->AfficherCollection(&FPages);
+  TGraphicOngletAS* publication = Onglet("PUB");
+  TGraphicOngletAS* journal = Onglet("JRN");
+  const int32_t texte = journal->RectTexte(0).height();
+  ASSERT_GT(texte, 0);
+  // Without sub-pages the same height, current or not.
+  EXPECT_EQ(journal->LargeurPourTexte(0), texte + 10);
+  const int32_t avant = publication->LargeurPourTexte(0);
+  QTest::mouseClick(publication, Qt::LeftButton);
+  ASSERT_TRUE(FPublication->EstCourant());
+  EXPECT_EQ(publication->LargeurPourTexte(0), avant + 45);
+  EXPECT_EQ(journal->LargeurPourTexte(0), texte + 10);
+  // The tabs are 5 pixels apart.
+  EXPECT_EQ(journal->y(), publication->y() + publication->height() + 5);
+}
+
+TEST_F(MoteurAffichageASTest, ATabWithSubPagesShowsItsCurrentSubPageAndLinks) {
+  FPublication->SousCollection()->SetObjetAffichageCourant(FAvance);
+  FPages.SetObjetAffichageCourant(FJournal);
+  FBande->AfficherCollection(&FPages);
+  FPagesMontrees.clear();
+  QTest::mouseClick(Onglet("PUB"), Qt::LeftButton);
+  EXPECT_THAT(FPagesMontrees, ElementsAre("AVA"));
+  ASSERT_EQ(FBande->Liens().size(), 2U);
+  TLabelAS* general = FBande->Liens()[0];
+  TLabelAS* avance = FBande->Liens()[1];
+  EXPECT_EQ(general->text(), "Général");
+  EXPECT_TRUE(general->isVisible());
+  EXPECT_EQ(avance->y(), general->y() + 20);
+  EXPECT_FALSE(general->font().underline());
+  EXPECT_TRUE(avance->font().underline());
+  // A link shows its sub-page.
+  QTest::mouseClick(general, Qt::LeftButton);
+  EXPECT_THAT(FPagesMontrees, ElementsAre("AVA", "GEN"));
+  EXPECT_TRUE(FGeneral->EstCourant());
+  EXPECT_TRUE(general->font().underline());
+  EXPECT_FALSE(avance->font().underline());
+  QDir().mkpath(CALVANE_ARTEFACTS_ADMIN);
+  FBande->grab().save(QString(CALVANE_ARTEFACTS_ADMIN) + "/BandePagesLiens.png");
+}
+
+TEST_F(MoteurAffichageASTest, ClickingTheCurrentTabShowsItsPageAgain) {
+  FBande->AfficherCollection(&FPages);
+  ASSERT_TRUE(FJournal->EstCourant());
+  FPagesMontrees.clear();
+  QTest::mouseClick(Onglet("JRN"), Qt::LeftButton);
+  QTest::mouseClick(Onglet("JRN"), Qt::LeftButton);
+  EXPECT_THAT(FPagesMontrees, ElementsAre("JRN", "JRN"));
+}
+
+TEST_F(MoteurAffichageASTest, ThePicturesAreTheThreeThirdsOfTheStrip) {
+  TImage32 bande(30, 8);
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 30; ++x)
+      bande.SetPixel(x, y, x < 10 ? 0xFFFF0000 : x < 20 ? 0xFF00FF00 : 0xFF0000FF);
+  }
+  FJournal->DefinirImages(&bande);
+  ASSERT_TRUE(FJournal->ImageActive().has_value());
+  EXPECT_EQ(FJournal->ImageNormale()->size(), QSize(10, 8));
+  EXPECT_EQ(FJournal->ImageNormale()->pixel(0, 0), 0xFFFF0000);
+  EXPECT_EQ(FJournal->ImageInactive()->pixel(0, 0), 0xFF00FF00);
+  EXPECT_EQ(FJournal->ImageActive()->pixel(9, 7), 0xFF0000FF);
+  FJournal->DefinirImages(nullptr);
+  EXPECT_FALSE(FJournal->ImageNormale().has_value());
+}
+
+}  // namespace
+}  // namespace calvane
