@@ -4,11 +4,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "admin/fenetre/MoteurAffichageAS.h"
+#include "admin/fenetre/TraitementDiffereApresSortieSaisieEtFermetureFiches.h"
+#include "ui/formes/QSFormArrondie.h"
 
 namespace calvane {
 namespace {
@@ -145,6 +148,58 @@ TEST_F(MoteurAffichageASTest, ThePicturesAreTheThreeThirdsOfTheStrip) {
   EXPECT_EQ(FJournal->ImageActive()->pixel(9, 7), 0xFF0000FF);
   FJournal->DefinirImages(nullptr);
   EXPECT_FALSE(FJournal->ImageNormale().has_value());
+}
+
+TEST(FermerFichesTest, EveryOtherFormGetsCancelAndIsHiddenTheModalOneThroughItsResult) {
+  AssurerApplicationMoteur();
+  QWidget garder;
+  garder.show();
+  TQSCustomFormArrondie une;
+  TQSCustomFormArrondie deux;
+  TQSCustomFormArrondie modale;
+  une.show();
+  deux.show();
+  // Not a form: told Escape, then asked to close.
+  QWidget autre;
+  autre.show();
+  bool resultat = false;
+  QTimer::singleShot(0, [&] {
+    resultat = FermerFiches(&garder);
+    EXPECT_FALSE(une.isVisible());
+    EXPECT_FALSE(deux.isVisible());
+  });
+  EXPECT_EQ(modale.ShowModal(), 2);
+  EXPECT_TRUE(resultat);
+  EXPECT_EQ(une.ModalResult(), 2);
+  EXPECT_EQ(deux.ModalResult(), 2);
+  EXPECT_TRUE(garder.isVisible());
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(autre.isVisible());
+  EXPECT_FALSE(FermerFiches(&garder));
+}
+
+class TTraitementNote : public TTraitementDiffereApresSortieSaisieEtFermetureFiches {
+ public:
+  using TTraitementDiffereApresSortieSaisieEtFermetureFiches::
+      TTraitementDiffereApresSortieSaisieEtFermetureFiches;
+  bool Executer() override { return true; }
+};
+
+TEST(FermerFichesTest, ADeferredItemWaitsUntilTheOtherWindowsAreClosed) {
+  AssurerApplicationMoteur();
+  QWidget principale;
+  principale.show();
+  TQSCustomFormArrondie boite;
+  boite.show();
+  // Created while the box is open: the box is given cancel at once.
+  auto traitement = Creer<TTraitementNote>(&principale);
+  EXPECT_FALSE(boite.isVisible());
+  EXPECT_EQ(boite.ModalResult(), 2);
+  EXPECT_TRUE(traitement->EstPret());
+  boite.show();
+  EXPECT_FALSE(traitement->EstPret());
+  EXPECT_TRUE(traitement->EstPret());
+  EXPECT_TRUE(Creer<TTraitementNote>(nullptr)->EstPret());
 }
 
 }  // namespace
