@@ -55,11 +55,11 @@ class CollectionAffichageTest : public testing::Test {
 
 TEST_F(CollectionAffichageTest, AnIDPresentInAnotherCaseIsRefusedAndLeftToTheCaller) {
   Ajouter(FRacine, "ABC");
-  std::unique_ptr<TObjetAffichage> double_ = std::make_unique<TObjetAffichage>("abc");
-  EXPECT_EQ(FRacine.Ajouter(double_), -1);
-  ASSERT_NE(double_, nullptr);
-  EXPECT_EQ(double_->Collection(), nullptr);
-  EXPECT_EQ(FRacine.Inserer(double_, 0), -1);
+  std::unique_ptr<TObjetAffichage> doublon = std::make_unique<TObjetAffichage>("abc");
+  EXPECT_EQ(FRacine.Ajouter(doublon), -1);
+  ASSERT_NE(doublon, nullptr);
+  EXPECT_EQ(doublon->Collection(), nullptr);
+  EXPECT_EQ(FRacine.Inserer(doublon, 0), -1);
   std::unique_ptr<TObjetAffichage> autre = std::make_unique<TObjetAffichage>("x");
   EXPECT_EQ(FRacine.Inserer(autre, 0), 0);
   EXPECT_EQ(FRacine.GetItemFromID("X"), FRacine.GetItemFromIndex(0));
