@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -11,6 +10,7 @@
 
 #include "admin/fenetre/MoteurAffichageAS.h"
 #include "admin/fenetre/TraitementDiffereApresSortieSaisieEtFermetureFiches.h"
+#include "admin/tests/ApplicationAdminEssai.h"
 #include "ui/formes/QSFormArrondie.h"
 
 namespace calvane {
@@ -18,30 +18,11 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class TFinApplicationMoteur : public testing::Environment {
- public:
-  void TearDown() override { delete QApplication::instance(); }
-};
-
-void AssurerApplicationMoteur() {
-  static const bool enregistre = [] {
-    testing::AddGlobalTestEnvironment(new TFinApplicationMoteur);
-    return true;
-  }();
-  (void)enregistre;
-  if (QApplication::instance()) return;
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static int argc = 1;
-  static char nom[] = "calvane_admin_tests";
-  static char* argv[] = {nom, nullptr};
-  new QApplication(argc, argv);
-}
-
 // Two page tabs, the first with the sub-pages "Général" and "Avancé".
 class MoteurAffichageASTest : public testing::Test {
  protected:
   void SetUp() override {
-    AssurerApplicationMoteur();
+    essai::AssurerApplicationAdmin();
     FPublication = Ajouter(FPages, "PUB", "Publication");
     FGeneral = AjouterSousPage("GEN", "Général");
     FAvance = AjouterSousPage("AVA", "Avancé");
@@ -121,8 +102,7 @@ TEST_F(MoteurAffichageASTest, ATabWithSubPagesShowsItsCurrentSubPageAndLinks) {
   EXPECT_TRUE(FGeneral->EstCourant());
   EXPECT_TRUE(general->font().underline());
   EXPECT_FALSE(avance->font().underline());
-  QDir().mkpath(CALVANE_ARTEFACTS_ADMIN);
-  FBande->grab().save(QString(CALVANE_ARTEFACTS_ADMIN) + "/BandePagesLiens.png");
+  essai::GarderCaptureAdmin(FBande.get(), "BandePagesLiens");
 }
 
 TEST_F(MoteurAffichageASTest, ClickingTheCurrentTabShowsItsPageAgain) {
@@ -151,7 +131,7 @@ TEST_F(MoteurAffichageASTest, ThePicturesAreTheThreeThirdsOfTheStrip) {
 }
 
 TEST(FermerFichesTest, EveryOtherFormGetsCancelAndIsHiddenTheModalOneThroughItsResult) {
-  AssurerApplicationMoteur();
+  essai::AssurerApplicationAdmin();
   QWidget garder;
   garder.show();
   TQSCustomFormArrondie une;
@@ -186,7 +166,7 @@ class TTraitementNote : public TTraitementDiffereApresSortieSaisieEtFermetureFic
 };
 
 TEST(FermerFichesTest, ADeferredItemWaitsUntilTheOtherWindowsAreClosed) {
-  AssurerApplicationMoteur();
+  essai::AssurerApplicationAdmin();
   QWidget principale;
   principale.show();
   TQSCustomFormArrondie boite;
