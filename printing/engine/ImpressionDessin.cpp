@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shared/texte/DecompositionTexte.h"
+
 namespace calvane {
 
 namespace {
@@ -19,23 +21,6 @@ struct TConvertisseurProcessus {
 TConvertisseurProcessus& ConvertisseurProcessus() {
   static TConvertisseurProcessus convertisseur;
   return convertisseur;
-}
-
-// Drops the last UTF-8 character of the text.
-void RetirerDernierCaractere(std::string& ATexte) {
-  while (!ATexte.empty()) {
-    const auto octet = static_cast<uint8_t>(ATexte.back());
-    ATexte.pop_back();
-    if ((octet & 0xC0) != 0x80) break;
-  }
-}
-
-std::string SansBlancs(std::string_view ATexte) {
-  size_t debut = 0;
-  size_t fin = ATexte.size();
-  while (debut < fin && static_cast<uint8_t>(ATexte[debut]) <= ' ') ++debut;
-  while (fin > debut && static_cast<uint8_t>(ATexte[fin - 1]) <= ' ') --fin;
-  return std::string(ATexte.substr(debut, fin - debut));
 }
 
 // Keeps the canvas font and puts it back on leaving.
@@ -321,7 +306,7 @@ std::string TDessinImp::TexteCoupe(TCanvas& ACanvas, std::string_view ATexte, in
   std::string reste(ATexte);
   std::string texte(ATexte);
   while (!reste.empty() && ACanvas.TextWidth(texte) > AMax) {
-    RetirerDernierCaractere(reste);
+    RetirerDernierCaractereUtf8(reste);
     texte = reste + std::string(ATexteCoupure);
   }
   return texte;
@@ -437,44 +422,9 @@ int32_t TDessinImp::CalculerTaillePolice(TCanvas& ACanvas, const TRect& ARect,
 bool TDessinImp::DecomposerTexte(TCanvas& ACanvas, std::string_view AChaineADecouper,
                                  std::vector<std::string>& ATableauChaine,
                                  std::string_view ASeparateur, int32_t ALargeurMax) {
-  std::string reste = SansBlancs(AChaineADecouper);
-  if (reste.empty()) {
-    ATableauChaine.emplace_back();
-    return true;
-  }
-  bool propre = true;
-  while (!reste.empty()) {
-    std::string ligne = reste;
-    std::string suite;
-    while (ACanvas.TextWidth(ligne) > ALargeurMax) {
-      const size_t separateur = ligne.find_last_of(ASeparateur);
-      if (separateur != std::string::npos && separateur > 0 &&
-          !SansBlancs(ligne.substr(0, separateur + 1)).empty()) {
-        std::string mot = SansBlancs(ligne.substr(separateur + 1));
-        ligne = ligne[separateur] == ' ' ? ligne.substr(0, separateur)
-                                         : ligne.substr(0, separateur + 1);
-        ligne = SansBlancs(ligne);
-        if (!mot.empty()) suite = suite.empty() ? mot : mot + " " + suite;
-        continue;
-      }
-      // One word wider than the line: cut at its last blank, else one character at a time.
-      propre = false;
-      const size_t blanc = ligne.find_last_of(' ');
-      if (blanc != std::string::npos && blanc > 0) {
-        suite = SansBlancs(ligne.substr(blanc + 1)) + (suite.empty() ? "" : " " + suite);
-        ligne = SansBlancs(ligne.substr(0, blanc));
-        continue;
-      }
-      std::string coupe = ligne;
-      RetirerDernierCaractere(coupe);
-      if (coupe.empty()) break;
-      suite = ligne.substr(coupe.size()) + suite;
-      ligne = coupe;
-    }
-    ATableauChaine.push_back(ligne);
-    reste = SansBlancs(suite);
-  }
-  return propre;
+  return calvane::DecomposerTexte(
+      AChaineADecouper, ATableauChaine, ASeparateur, ALargeurMax,
+      [&ACanvas](std::string_view ATexte) { return ACanvas.TextWidth(ATexte); });
 }
 
 bool TDessinImp::DecomposerTexteAvecRetourChariot(TCanvas& ACanvas,
@@ -482,19 +432,9 @@ bool TDessinImp::DecomposerTexteAvecRetourChariot(TCanvas& ACanvas,
                                                   std::vector<std::string>& ATableauChaine,
                                                   std::string_view ASeparateur,
                                                   int32_t ALargeurMax) {
-  const std::string texte = SansBlancs(AChaineADecouper);
-  bool propre = true;
-  size_t debut = 0;
-  while (true) {
-    const size_t fin = texte.find("\r\n", debut);
-    const std::string paragraphe =
-        texte.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut);
-    propre =
-        DecomposerTexte(ACanvas, paragraphe, ATableauChaine, ASeparateur, ALargeurMax) && propre;
-    if (fin == std::string::npos) break;
-    debut = fin + 2;
-  }
-  return propre;
+  return calvane::DecomposerTexteAvecRetourChariot(
+      AChaineADecouper, ATableauChaine, ASeparateur, ALargeurMax,
+      [&ACanvas](std::string_view ATexte) { return ACanvas.TextWidth(ATexte); });
 }
 
 bool TDessinImp::EcrireTexteMultiligne(TCanvas& ACanvas, const TRect& ARect,
@@ -505,7 +445,7 @@ bool TDessinImp::EcrireTexteMultiligne(TCanvas& ACanvas, const TRect& ARect,
   const int32_t hauteurLigne = std::abs(ACanvas.Font.Hauteur) + AMargeVertical;
   if (hauteurLigne <= 0) return false;
   const int32_t nombre = ArrondiImp(double(ARect.Height()) / hauteurLigne);
-  if (nombre <= 0 || SansBlancs(ATexte).empty()) return false;
+  if (nombre <= 0 || SansBlancsNiControles(ATexte).empty()) return false;
   std::vector<std::string> lignes;
   if (DecomposerTexteAvecRetourChariot(ACanvas, ATexte, lignes, ASeparateur, ARect.Width())) {
     if (static_cast<int32_t>(lignes.size()) > nombre) {

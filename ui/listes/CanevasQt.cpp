@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPolygon>
+#include <algorithm>
 
 namespace calvane {
 
@@ -56,6 +57,39 @@ void TCanevasQt::TextOut(int32_t AX, int32_t AY, const QString& ATexte) {
 
 int32_t TCanevasQt::TextWidth(const QString& ATexte) {
   return QFontMetrics(Police).horizontalAdvance(ATexte);
+}
+
+void TCanevasQt::TextRect(const QRect& ARect, int32_t AX, int32_t AY, const QString& ATexte) {
+  FPeintre.save();
+  FPeintre.setClipRect(ARect, Qt::IntersectClip);
+  TextOut(AX, AY, ATexte);
+  FPeintre.restore();
+}
+
+void TCanevasQt::DrawText(QRect& ARect, const QString& ATexte, uint32_t AFormat) {
+  int drapeaux = (AFormat & DT_CENTER) != 0  ? Qt::AlignHCenter
+                 : (AFormat & DT_RIGHT) != 0 ? Qt::AlignRight
+                                             : Qt::AlignLeft;
+  drapeaux |= (AFormat & DT_VCENTER) != 0 ? Qt::AlignVCenter : Qt::AlignTop;
+  if ((AFormat & DT_WORDBREAK) != 0) {
+    drapeaux |= Qt::TextWordWrap;
+  } else if ((AFormat & DT_SINGLELINE) != 0) {
+    drapeaux |= Qt::TextSingleLine;
+  }
+  if ((AFormat & DT_CALCRECT) != 0) {
+    // As the system measures: the width stays unless a word is wider.
+    const QRect pris = QFontMetrics(Police).boundingRect(ARect, drapeaux, ATexte);
+    ARect.setHeight(pris.height());
+    ARect.setWidth(std::max(ARect.width(), pris.width()));
+    return;
+  }
+  FPeintre.setFont(Police);
+  FPeintre.setPen(CouleurAffichee(CouleurPolice));
+  FPeintre.drawText(ARect, drapeaux, ATexte);
+}
+
+void TCanevasQt::Draw(int32_t AX, int32_t AY, const QImage& AImage) {
+  FPeintre.drawImage(AX, AY, AImage);
 }
 
 }  // namespace calvane

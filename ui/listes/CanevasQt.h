@@ -2,28 +2,27 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 #include <vector>
 
 #include "shared/images/Image32.h"
+#include "ui/listes/CouleursSysteme.h"
 
 class QPainter;
 
 namespace calvane {
 
-// The system colours the lists use (the high byte marks a system colour number).
-inline constexpr TColor clSilver = 0xC0C0C0;
-inline constexpr TColor clGray = 0x808080;
-inline constexpr TColor clWindow = static_cast<TColor>(0xFF000005U);
-inline constexpr TColor clHighlight = static_cast<TColor>(0xFF00000DU);
-inline constexpr TColor clHighlightText = static_cast<TColor>(0xFF00000EU);
-inline constexpr TColor clBtnFace = static_cast<TColor>(0xFF00000FU);
-inline constexpr TColor clBtnHighlight = static_cast<TColor>(0xFF000014U);
-
-// The colour shown for a colour value, system colours taken at their standard values.
-QColor CouleurAffichee(TColor ACouleur);
+// The text-drawing flags the lists use.
+inline constexpr uint32_t DT_CENTER = 0x1;
+inline constexpr uint32_t DT_RIGHT = 0x2;
+inline constexpr uint32_t DT_VCENTER = 0x4;
+inline constexpr uint32_t DT_WORDBREAK = 0x10;
+inline constexpr uint32_t DT_SINGLELINE = 0x20;
+inline constexpr uint32_t DT_CALCRECT = 0x400;
+inline constexpr uint32_t DT_NOPREFIX = 0x800;
 
 struct TStyloListe {
   TColor Couleur = clBlack;
@@ -48,6 +47,12 @@ class TCanevasListe {
   // One line of text, its top-left corner at (AX, AY), without background.
   virtual void TextOut(int32_t AX, int32_t AY, const QString& ATexte) = 0;
   virtual int32_t TextWidth(const QString& ATexte) = 0;
+  // One line of text at (AX, AY) clipped to ARect.
+  virtual void TextRect(const QRect& ARect, int32_t AX, int32_t AY, const QString& ATexte) = 0;
+  virtual void Draw(int32_t AX, int32_t AY, const QImage& AImage) = 0;
+  // Text laid out in ARect by text-drawing flags: 1 centred, 2 right, 4 centred vertically,
+  // 0x10 word break, 0x20 single line, 0x400 measure only (ARect gets the size taken).
+  virtual void DrawText(QRect& ARect, const QString& ATexte, uint32_t AFormat) = 0;
 };
 
 // The canvas of a window or picture, through a QPainter.
@@ -59,6 +64,9 @@ class TCanevasQt : public TCanevasListe {
   void Polyline(const std::vector<QPoint>& APoints) override;
   void TextOut(int32_t AX, int32_t AY, const QString& ATexte) override;
   int32_t TextWidth(const QString& ATexte) override;
+  void TextRect(const QRect& ARect, int32_t AX, int32_t AY, const QString& ATexte) override;
+  void Draw(int32_t AX, int32_t AY, const QImage& AImage) override;
+  void DrawText(QRect& ARect, const QString& ATexte, uint32_t AFormat) override;
 
  private:
   QPainter& FPeintre;

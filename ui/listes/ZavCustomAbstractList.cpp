@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "ui/controls/QSFrame.h"
@@ -17,12 +18,54 @@ const char* const KHorsLimites = "Indice de grille hors limites";
 TZavCustomAbstractList::TZavCustomAbstractList(QWidget* AParent) : QWidget(AParent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);
+  FBarreHorz = new QScrollBar(Qt::Horizontal, this);
+  FBarreVert = new QScrollBar(Qt::Vertical, this);
+  for (QScrollBar* barre : {FBarreHorz, FBarreVert}) {
+    barre->hide();
+    barre->setFocusPolicy(Qt::NoFocus);
+    const Qt::Orientation orientation = barre->orientation();
+    connect(barre, &QAbstractSlider::actionTriggered, this,
+            [this, barre, orientation](int AAction) {
+              switch (AAction) {
+                case QAbstractSlider::SliderSingleStepSub:
+                  Defiler(orientation, TCodeDefilement::LigneHaut);
+                  break;
+                case QAbstractSlider::SliderSingleStepAdd:
+                  Defiler(orientation, TCodeDefilement::LigneBas);
+                  break;
+                case QAbstractSlider::SliderPageStepSub:
+                  Defiler(orientation, TCodeDefilement::PageHaut);
+                  break;
+                case QAbstractSlider::SliderPageStepAdd:
+                  Defiler(orientation, TCodeDefilement::PageBas);
+                  break;
+                case QAbstractSlider::SliderToMinimum:
+                  Defiler(orientation, TCodeDefilement::Debut);
+                  break;
+                case QAbstractSlider::SliderToMaximum:
+                  Defiler(orientation, TCodeDefilement::Fin);
+                  break;
+                case QAbstractSlider::SliderMove:
+                  Defiler(orientation, TCodeDefilement::SuiviPouce, barre->sliderPosition());
+                  break;
+                default:
+                  break;
+              }
+            });
+    connect(barre, &QAbstractSlider::sliderReleased, this, [this, barre, orientation] {
+      Defiler(orientation, TCodeDefilement::PositionPouce, barre->sliderPosition());
+    });
+  }
   resize(FColCount * FDefaultColWidth, FRowCount * FDefaultRowHeight);
   FConteneur = ConteneurProprietaire(this);
   ReinitialiserCourante();
 }
 
-TZavCustomAbstractList::~TZavCustomAbstractList() = default;
+TZavCustomAbstractList::~TZavCustomAbstractList() {
+  // The ghost is a window of its own.
+  FermerPopup();
+}
 
 QWidget* TZavCustomAbstractList::ConteneurProprietaire(const TZavCustomAbstractList* AListe) {
   QWidget* conteneur = AListe->parentWidget();
@@ -105,6 +148,7 @@ void TZavCustomAbstractList::AppliquerTaille(int32_t AAncienColonnes, int32_t AA
     FHauteurs.Redimensionner(FRowCount, FDefaultRowHeight);
   }
   update();
+  MettreAJourPlages();
   SizeChanged(AAncienColonnes, AAnciennesLignes);
 }
 
@@ -135,6 +179,7 @@ void TZavCustomAbstractList::ReinitialiserCourante() {
   FAncre = FTopLeft;
   FCouranteMontree = false;
   FTexteParseur.clear();
+  FTempsParseur = Horloge ? Horloge() : 0;
 }
 
 // --- Extents
@@ -297,26 +342,55 @@ void TZavCustomAbstractList::SetCouleurTexteCreation(TColor AValeur) {
 
 // --- Geometry
 
+int32_t TZavCustomAbstractList::LargeurLigneHorz() const {
+  return (FOptions & (goFixedVertLine | goVertLine)) != 0 ? FListLineWidth : 0;
+}
+
+int32_t TZavCustomAbstractList::LargeurLigneVert() const {
+  return (FOptions & (goFixedHorzLine | goHorzLine)) != 0 ? FListLineWidth : 0;
+}
+
+int32_t TZavCustomAbstractList::LimiteFixeColonnes() const {
+  int32_t limite = 0;
+  for (int32_t colonne = 0; colonne < FFixedCols; ++colonne) {
+    limite += GetColWidths(colonne) + LargeurLigneHorz();
+  }
+  return limite;
+}
+
+int32_t TZavCustomAbstractList::LimiteFixeLignes() const {
+  int32_t limite = 0;
+  for (int32_t ligne = 0; ligne < FFixedRows; ++ligne) {
+    limite += GetRowHeights(ligne) + LargeurLigneVert();
+  }
+  return limite;
+}
+
+// The widget has no frame of its own: the client width is its width less the vertical bar.
+int32_t TZavCustomAbstractList::DebutFixesDroite(int32_t ALargeurClient,
+                                                 int32_t ALimiteFixe) const {
+  const int32_t ligne = LargeurLigneHorz();
+  int32_t debut = ALargeurClient + (FModeCouleursPerso ? ligne : 0);
+  for (int32_t colonne = FColCount - FRightFixedCols; colonne < FColCount; ++colonne) {
+    const int32_t place = GetColWidths(colonne) + ligne;
+    if (place >= debut - ALimiteFixe) {
+      break;
+    }
+    debut -= place;
+  }
+  return debut;
+}
+
 TInfosDessin TZavCustomAbstractList::CalculerInfosDessin(int32_t ALargeur, int32_t AHauteur) const {
   TInfosDessin infos;
   TInfosAxe& horz = infos.Horz;
-  horz.LargeurLigne = (FOptions & (goFixedVertLine | goVertLine)) != 0 ? FListLineWidth : 0;
+  horz.LargeurLigne = LargeurLigneHorz();
   horz.Premiere = FTopLeft.X;
   horz.Compte = FColCount;
   horz.NombreFixes = FFixedCols;
   horz.TailleClient = ALargeur;
-  for (int32_t colonne = 0; colonne < FFixedCols; ++colonne) {
-    horz.LimiteFixe += GetColWidths(colonne) + horz.LargeurLigne;
-  }
-  // The widget has no frame of its own: its width is the client width.
-  horz.DebutFixesDroite = width() + (FModeCouleursPerso ? horz.LargeurLigne : 0);
-  for (int32_t colonne = FColCount - FRightFixedCols; colonne < FColCount; ++colonne) {
-    const int32_t place = GetColWidths(colonne) + horz.LargeurLigne;
-    if (place >= horz.DebutFixesDroite - horz.LimiteFixe) {
-      break;
-    }
-    horz.DebutFixesDroite -= place;
-  }
+  horz.LimiteFixe = LimiteFixeColonnes();
+  horz.DebutFixesDroite = DebutFixesDroite(LargeurClient(), horz.LimiteFixe);
   horz.DerniereVisible = horz.Premiere;
   horz.LimiteVisible = horz.LimiteFixe;
   horz.LimiteGrille = horz.LimiteFixe;
@@ -334,14 +408,12 @@ TInfosDessin TZavCustomAbstractList::CalculerInfosDessin(int32_t ALargeur, int32
   }
 
   TInfosAxe& vert = infos.Vert;
-  vert.LargeurLigne = (FOptions & (goFixedHorzLine | goHorzLine)) != 0 ? FListLineWidth : 0;
+  vert.LargeurLigne = LargeurLigneVert();
   vert.Premiere = FTopLeft.Y;
   vert.Compte = FRowCount;
   vert.NombreFixes = FFixedRows;
   vert.TailleClient = AHauteur;
-  for (int32_t ligne = 0; ligne < FFixedRows; ++ligne) {
-    vert.LimiteFixe += GetRowHeights(ligne) + vert.LargeurLigne;
-  }
+  vert.LimiteFixe = LimiteFixeLignes();
   vert.DerniereVisible = vert.Premiere;
   vert.LimiteVisible = vert.LimiteFixe;
   vert.LimiteGrille = vert.LimiteFixe;
@@ -361,7 +433,7 @@ TInfosDessin TZavCustomAbstractList::CalculerInfosDessin(int32_t ALargeur, int32
 
 TListCoord TZavCustomAbstractList::CelluleSousPoint(int32_t AX, int32_t AY) const {
   const TListCoord dehors{-1, -1};
-  if (AX < 0 || AY < 0 || AX >= width() || AY >= height()) {
+  if (AX < 0 || AY < 0 || AX >= LargeurClient() || AY >= HauteurClient()) {
     return dehors;
   }
   const TInfosDessin infos = CalculerInfosDessin();
@@ -595,9 +667,20 @@ void TZavCustomAbstractList::paintEvent(QPaintEvent* AEvenement) {
   TCanevasQt canevas(peintre);
   FCanevasPeinture = &canevas;
   FRegionPeinte = &AEvenement->region();
-  Peindre(width(), height());
+  Peindre(LargeurClient(), HauteurClient());
   FCanevasPeinture = nullptr;
   FRegionPeinte = nullptr;
+  if (FLigneVisible) {
+    // Exclusive-or: the line shows on any background.
+    peintre.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    peintre.fillRect(FLigne, QBrush(Qt::white, Qt::Dense4Pattern));
+    peintre.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  }
+  if (FBarreHorzMontree && FBarreVertMontree) {
+    // The corner between the two bars belongs to neither.
+    peintre.fillRect(LargeurClient(), HauteurClient(), width() - LargeurClient(),
+                     height() - HauteurClient(), palette().color(QPalette::Window));
+  }
 }
 
 bool TZavCustomAbstractList::RectVisible(const QRect& ARect) const {
@@ -651,7 +734,8 @@ void TZavCustomAbstractList::Peindre(int32_t ALargeur, int32_t AHauteur) {
   if (vg < AHauteur) {
     canevas->FillRect(rect(0, vg, ALargeur, AHauteur));
   }
-  if (FModeCouleursPerso && (FZavOptions & AvecCreation) != 0 && FOperationEnCours == 0) {
+  if (FModeCouleursPerso && (FZavOptions & AvecCreation) != 0 &&
+      FOperationEnCours != AvecCreation) {
     PeindreInviteCreation(infos);
   }
 }
@@ -706,18 +790,7 @@ void TZavCustomAbstractList::PeindreCellules(const TInfosDessin& AInfos, const T
   for (int32_t ligne = AZone.PremiereLigne, haut = AZone.Rect.top();
        ligne < FRowCount && haut < bas; ++ligne) {
     if (ligne >= FFixedRows || FFixedRows == 0) {
-      const TListCoord cellule{AZone.PremiereColonne, ligne};
-      if (!sauve) {
-        sauve = true;
-        if (SurSauverPointeurs) {
-          SurSauverPointeurs(this);
-        }
-        if (SurAccederAuPremier) {
-          SurAccederAuPremier(this, cellule);
-        }
-      } else if (SurAvancer) {
-        SurAvancer(this, cellule);
-      }
+      AvancerCurseurDonnees(sauve, {AZone.PremiereColonne, ligne});
     }
     const int32_t hauteur = GetRowHeights(ligne);
     for (int32_t colonne = AZone.PremiereColonne, gauche = AZone.DebutCellules;
@@ -732,6 +805,20 @@ void TZavCustomAbstractList::PeindreCellules(const TInfosDessin& AInfos, const T
   }
   if (sauve && SurRestaurerPointeurs) {
     SurRestaurerPointeurs(this);
+  }
+}
+
+void TZavCustomAbstractList::AvancerCurseurDonnees(bool& ASauve, TListCoord ACellule) {
+  if (!ASauve) {
+    ASauve = true;
+    if (SurSauverPointeurs) {
+      SurSauverPointeurs(this);
+    }
+    if (SurAccederAuPremier) {
+      SurAccederAuPremier(this, ACellule);
+    }
+  } else if (SurAvancer) {
+    SurAvancer(this, ACellule);
   }
 }
 
@@ -815,7 +902,8 @@ void TZavCustomAbstractList::PeindreInviteCreation(const TInfosDessin& AInfos) {
     }
   }
   canevas->FillRect(rect);
-  canevas->TextOut(rect.left() + 3, rect.top() + 2, texte);
+  // A prompt wider than the row is cut at its end.
+  canevas->TextRect(rect.adjusted(3, 2, -3, 0), rect.left() + 3, rect.top() + 2, texte);
   canevas->Police = ancienne;
 }
 
@@ -866,12 +954,14 @@ void TZavCustomAbstractList::SizeChanged(int32_t /*AAncienColonnes*/,
 void TZavCustomAbstractList::TopLeftChanged() {}
 
 void TZavCustomAbstractList::ColWidthsChanged() {
+  MettreAJourPlages();
   if (OnColWidthsChanged) {
     OnColWidthsChanged(this);
   }
 }
 
 void TZavCustomAbstractList::RowHeightsChanged() {
+  MettreAJourPlages();
   if (OnRowHeightsChanged) {
     OnRowHeightsChanged(this);
   }

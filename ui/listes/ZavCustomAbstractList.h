@@ -1,15 +1,21 @@
 #pragma once
 
+#include <QCursor>
 #include <QRect>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "foundation/collections/EnsembleCardinal.h"
+#include "foundation/temps/CustomTime.h"
 #include "ui/listes/CanevasQt.h"
 #include "ui/listes/EtendueListe.h"
 #include "ui/listes/ListCoord.h"
 #include "ui/skin/Evenements.h"
+
+class QScrollBar;
+class QTimer;
 
 namespace calvane {
 
@@ -49,6 +55,25 @@ using TListZavDrawState = uint8_t;
 enum class TBorderStyle : uint8_t { bsNone, bsSingle };
 enum class TScrollStyle : uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
 
+class TFantome;
+class TQSPopupMenu;
+
+enum class TEtatGrille : uint8_t {
+  gsNormal,
+  gsSelecting,
+  gsRowSizing,
+  gsColSizing,
+  gsRowMoving,
+  gsColMoving
+};
+
+// The keys and buttons held at the last key, mouse move, release or accepted press of any list.
+struct TEtatShift {
+  Qt::KeyboardModifiers Touches;
+  Qt::MouseButtons Boutons;
+  bool DoubleClic = false;
+};
+
 // Where the cells of one axis lie for a given client size.
 struct TInfosAxe {
   int32_t LargeurLigne = 0;
@@ -77,6 +102,19 @@ struct TInfosDessin {
 // The grid engine of every list: rows and columns with fixed zones at the top, left and
 // right, extents, the current cell and a selection of data rows (numbered from 1). It
 // holds no data: its owner draws the cells and answers its requests.
+// What a scroll bar asks, in the window's terms.
+enum class TCodeDefilement : uint8_t {
+  LigneHaut,
+  LigneBas,
+  PageHaut,
+  PageBas,
+  PositionPouce,
+  SuiviPouce,
+  Debut,
+  Fin,
+  FinDefilement
+};
+
 class TZavCustomAbstractList : public QWidget {
  public:
   // The client size of a recording pass, which never cuts a cell.
@@ -152,7 +190,30 @@ class TZavCustomAbstractList : public QWidget {
   bool ColWidthsStockees() const { return FLargeurs.Existe(); }
 
   int32_t LeftCol() const { return FTopLeft.X; }
+  void SetLeftCol(int32_t AValeur);
   int32_t TopRow() const { return FTopLeft.Y; }
+  void SetTopRow(int32_t AValeur);
+  // NombreLignes data rows under the fixed ones; ALigneHaut > 0 becomes the first data
+  // row shown; mode 2 then brings the selection into view.
+  void FixerNombreLignes(int32_t ANombreLignes, int32_t AMode, int32_t ALigneHaut);
+  void RendreSelectionVisible();
+  void MontrerCellule(int32_t AColonne, int32_t ALigne) { MontrerCellule(AColonne, ALigne, true); }
+  // The largest top-left that still shows the target at the right and bottom of a client
+  // area of that size.
+  TListCoord TopLeftMaximum(TListCoord ACible, int32_t ALargeur, int32_t AHauteur) const;
+  TListCoord TopLeftMaximum(TListCoord ACible) const {
+    return TopLeftMaximum(ACible, LargeurClient(), HauteurClient());
+  }
+  // A scroll bar's action as the window receives it; APosition for the thumb codes.
+  void Defiler(Qt::Orientation AOrientation, TCodeDefilement ACode, int32_t APosition = 0);
+  int32_t PositionBarre(Qt::Orientation AOrientation) const;
+  int32_t MaximumBarre(Qt::Orientation AOrientation) const;
+  bool BarreMontree(Qt::Orientation AOrientation) const;
+  QScrollBar* Barre(Qt::Orientation AOrientation) const;
+  int32_t DecalageColonne() const { return FDecalageColonne; }
+  // The control's size less the scroll bars shown.
+  int32_t LargeurClient() const;
+  int32_t HauteurClient() const;
   int32_t Col() const { return FCourante.X; }
   int32_t Row() const { return FCourante.Y; }
   TListCoord Courante() const { return FCourante; }
@@ -167,11 +228,27 @@ class TZavCustomAbstractList : public QWidget {
   uint32_t GetLigneSelectionnee(int32_t AIndex) const;
   int32_t NombreLignesSelectionnees() const { return FSelection.Count(); }
   const TypeEnsembleCardinal& Selection() const { return FSelection; }
+  // The silent ones: no event, no repaint.
+  void AjouterLigneSelectionnee(uint32_t ANumero) { FSelection.Add(ANumero); }
+  bool RetirerLigneSelectionnee(uint32_t ANumero) { return FSelection.Remove(ANumero); }
+  void ViderSelection() { FSelection.Clear(); }
+  bool LigneEstSelectionnee(uint32_t ANumero) const {
+    return FSelection.Count() > 0 && FSelection.Contains(ANumero);
+  }
+  void DefinirLignesSelectionnees(const std::vector<uint32_t>& AValeurs);
+  // Repaints the rows of the old and of the new set.
+  void ChangerSelection(const TypeEnsembleCardinal& AEnsemble);
+  // The cell's data row alone, when the owner accepts it.
+  void SelectionnerLigneSeule(TListCoord ACellule);
+  void SignalerSelection();
+  void DeselectionnerTout();
   // The data-row number of a row position.
   int32_t NumeroLigne(int32_t ALigne) const { return ALigne - FFixedRows + 1; }
 
   // The geometry for the control's client size.
-  TInfosDessin CalculerInfosDessin() const { return CalculerInfosDessin(width(), height()); }
+  TInfosDessin CalculerInfosDessin() const {
+    return CalculerInfosDessin(LargeurClient(), HauteurClient());
+  }
   TInfosDessin CalculerInfosDessin(int32_t ALargeur, int32_t AHauteur) const;
   // (-1, -1) outside the cells; a point on a grid line is the cell left of or above it.
   TListCoord CelluleSousPoint(int32_t AX, int32_t AY) const;
@@ -191,6 +268,32 @@ class TZavCustomAbstractList : public QWidget {
   void InvaliderLignes(const TypeEnsembleCardinal& ANumeros);
   void InvaliderTout() { update(); }
 
+  // The process-wide shift state, empty when the program starts.
+  static TEtatShift& DernierEtatShift();
+  TEtatGrille EtatGrille() const { return FEtatGrille; }
+  // The grid state a press at that point would start (sizing only), and the sized position.
+  TEtatGrille EtatAuPoint(int32_t AX, int32_t AY, int32_t* APosition = nullptr,
+                          int32_t* ABord = nullptr) const;
+  // A press on a data row that started an operation waits for this timer before the ghost
+  // shows.
+  bool MinuterieGlisserEnAttente() const { return FMinuterie != nullptr; }
+  int MinuterieGlisserIntervalle() const;
+  // What the drag timer does when it fires.
+  void DemarrerFantome();
+  TFantome* Fantome() const { return FFantome; }
+  bool FantomeMontre() const { return FFantomeMontre; }
+  bool IndiceTitreMontre() const { return FIndiceMontre; }
+  // Whether a row of the titles can show a hint: row 0 always, the creation row never.
+  bool EstCelluleTitre(int32_t ALigne) const;
+  uint8_t OperationEnCours() const { return FOperationEnCours; }
+  void FermerPopup();
+  // With ShowZavHint, over a title that has a hint, and elsewhere.
+  QCursor HintCursor{Qt::WhatsThisCursor};
+  QCursor NormalCursor;
+  std::function<QString(QObject* ASender, int32_t AColonne, int32_t ALigne)> OnZavHint;
+  // Shown by a right click on a selected data row.
+  TQSPopupMenu* PopupMenu = nullptr;
+
   // The form or frame that holds the list (itself when it stands alone).
   static QWidget* ConteneurProprietaire(const TZavCustomAbstractList* AListe);
 
@@ -199,10 +302,40 @@ class TZavCustomAbstractList : public QWidget {
     return FCanevasExport != nullptr ? FCanevasExport : FCanevasPeinture;
   }
   void SetCanevasExport(TCanevasListe* ACanevas) { FCanevasExport = ACanevas; }
+  // The export's walk: every cell of every row, unscrolled, drawn on ACanevas in turn (each
+  // cell after ACellule has cleared what the last one left), the data cursor moved as in
+  // painting; AFinLigne after each row. The top-left comes back in every case.
+  void ParcourirExport(TCanevasListe& ACanevas,
+                       const std::function<void(int32_t ACol, int32_t ARow)>& AAvantCellule,
+                       const std::function<void(int32_t ACol, int32_t ARow)>& AApresCellule,
+                       const std::function<void(int32_t ARow)>& AFinLigne);
   // Paints every zone for that client size on the canvas.
   void Peindre(int32_t ALargeur, int32_t AHauteur);
 
+  // The type-ahead's clock, in days.
+  std::function<TDateTime()> Horloge = &TUtilitaireDateTime::Maintenant;
+
   TNotifyEvent SurAfficherInfos;
+  TNotifyEvent SurSelection;
+  TNotifyEvent OnDblClick;
+  TNotifyEvent OnMouseEnter;
+  TNotifyEvent OnMouseLeave;
+  std::function<QString(QObject* ASender, int32_t AColonne, int32_t ALigne)> SurAccederInfoFantome;
+  std::function<void(QObject* ASender, TColor& ACouleurFond, TColor& ACouleurForme)>
+      SurAccederCouleursFantome;
+  // May this column be sized; may it move there. Unassigned: yes.
+  std::function<bool(QObject* ASender, int32_t AColonne)> SurAutoriserTailleColonne;
+  std::function<bool(QObject* ASender, int32_t ADe, int32_t AVers)> SurAutoriserDeplacementColonne;
+  TNotifyEvent OnBeforeScroll;
+  using TRequeteListe = std::function<bool(QObject* ASender, TListCoord ACellule)>;
+  TRequeteListe SurRequeteCreation;
+  TRequeteListe SurRequeteModification;
+  TRequeteListe SurRequeteSuppression;
+  TRequeteListe SurRequeteDeplacement;
+  TRequeteListe SurRequeteSelection;
+  // Type-ahead: the data-row number matching the text typed so far, or a negative value.
+  std::function<int32_t(QObject* ASender, const QString& AChaine)> SurParseur;
+  std::function<void(QObject* ASender, int32_t ADecalage)> SurDecalageColonne;
   TNotifyEvent SurSauverPointeurs;
   std::function<void(QObject* ASender, TListCoord ACellule)> SurAccederAuPremier;
   std::function<void(QObject* ASender, TListCoord ACellule)> SurAvancer;
@@ -225,6 +358,11 @@ class TZavCustomAbstractList : public QWidget {
   virtual void Suppression();
   virtual void Deplacement(Qt::MouseButton ABouton, Qt::KeyboardModifiers AShift, int32_t AX,
                            int32_t AY);
+  virtual bool RequeteSuppression(TListCoord ACellule);
+  virtual bool RequeteDeplacement(TListCoord ACellule);
+  virtual bool RequeteSelection(TListCoord ACellule);
+  virtual bool RequeteCreation(TListCoord ACellule);
+  virtual bool RequeteModification(TListCoord ACellule);
   virtual void PreTopLeftChanged(TListCoord AAncien, TListCoord ANouveau);
   virtual bool AccepteTouche(int ATouche, Qt::KeyboardModifiers AShift);
   virtual void ColumnMoved(int32_t ADe, int32_t AVers) = 0;
@@ -238,6 +376,27 @@ class TZavCustomAbstractList : public QWidget {
   virtual void RowHeightsChanged();
 
   void paintEvent(QPaintEvent* AEvenement) override;
+  void mousePressEvent(QMouseEvent* AEvenement) override;
+  void mouseDoubleClickEvent(QMouseEvent* AEvenement) override;
+  void mouseMoveEvent(QMouseEvent* AEvenement) override;
+  void mouseReleaseEvent(QMouseEvent* AEvenement) override;
+  void contextMenuEvent(QContextMenuEvent* AEvenement) override;
+  void enterEvent(QEnterEvent* AEvenement) override;
+  void leaveEvent(QEvent* AEvenement) override;
+  // The title hints: the text of a cell's hint (empty: none), and whether the list has them.
+  virtual QString TexteIndiceTitre(int32_t AColonne, int32_t ALigne);
+  virtual bool AvecIndicesTitres() const { return false; }
+  // A creation started from the creation row, a modification by a double click: the
+  // editing of the columns takes them over.
+  virtual void LancerCreation(TListCoord ACellule);
+  virtual void LancerModification(TListCoord ACellule);
+  // The edited row alone selected, the current cell on it, in view, the owner told.
+  void SelectionnerLigneEditee(TListCoord ACellule);
+  void resizeEvent(QResizeEvent* AEvenement) override;
+  void keyPressEvent(QKeyEvent* AEvenement) override;
+  void wheelEvent(QWheelEvent* AEvenement) override;
+  void focusInEvent(QFocusEvent* AEvenement) override;
+  void focusOutEvent(QFocusEvent* AEvenement) override;
   bool EstLigneCreation(int32_t ALigne) const {
     return (FZavOptions & AvecCreation) != 0 && ALigne == FFixedRows - 1;
   }
@@ -248,6 +407,9 @@ class TZavCustomAbstractList : public QWidget {
   uint8_t FOperationEnCours = 0;
   // The pixel scroll of a list of one column.
   int32_t FDecalageColonne = 0;
+  // A column's edit procedure runs: the scroll bars and the wheel wait.
+  bool FEditionModale = false;
+  bool FSuppressionParTouche = false;
 
  private:
   struct TZone {
@@ -265,6 +427,9 @@ class TZavCustomAbstractList : public QWidget {
   void PeindreCellules(const TInfosDessin& AInfos, const TZone& AZone);
   void PeindreCellule(int32_t AColonne, int32_t ALigne, const QRect& ARect, const TZone& AZone);
   void PeindreInviteCreation(const TInfosDessin& AInfos);
+  // The owner's data cursor for the next data row of a pass: saved and placed on the first,
+  // then moved one record.
+  void AvancerCurseurDonnees(bool& ASauve, TListCoord ACellule);
   bool RectVisible(const QRect& ARect) const;
   void FixerCouleurPerso(TColor& AChamp, TColor AValeur);
   void ChangerTaille(int32_t AColonnes, int32_t ALignes);
@@ -274,6 +439,46 @@ class TZavCustomAbstractList : public QWidget {
   int32_t HautLigne(const TInfosAxe& AVert, int32_t ALigne) const;
   QRect RectBlocAvec(const TInfosDessin& AInfos, int32_t AGauche, int32_t AHaut, int32_t ADroite,
                      int32_t ABas, bool AAvecLignes) const;
+  int32_t LargeurLigneHorz() const;
+  int32_t LargeurLigneVert() const;
+  int32_t DebutFixesDroite(int32_t ALargeurClient, int32_t ALimiteFixe) const;
+  int32_t LimiteFixeColonnes() const;
+  int32_t LimiteFixeLignes() const;
+  TListCoord CibleDefilement() const;
+  void DeplacerTopLeft(TListCoord ANouveau);
+  void DefilerContenu(TListCoord AAncien);
+  void MettreAJourPositions();
+  void MettreAJourPlages();
+  void PlacerBarres();
+  void DefilerPixels(TCodeDefilement ACode, int32_t APosition);
+  void MontrerCellule(int32_t AColonne, int32_t ALigne, bool AAvecCreation);
+  void ToucheEnfoncee(int ATouche, Qt::KeyboardModifiers AShift);
+  void CaractereFrappe(QChar ACaractere);
+  // After a key: the row selected alone when it moved, the top-left and the current cell
+  // kept inside the list.
+  void SuivreCourante(TListCoord ACourante, TListCoord ATopLeft, bool ASelectionner,
+                      int32_t AVisibles, bool AShift);
+  void PrendreFocus();
+  bool PresserGauche(QPoint APoint, Qt::KeyboardModifiers AShift, bool ADoubleClic);
+  void SelectionPlage(TListCoord ACellule);
+  void Basculer(TListCoord ACellule);
+  void DemarrerMinuterie(TListCoord ACellule, QPoint APointEcran, int AIntervalle);
+  void LibererMinuterie();
+  void ColorerFantome(QPoint APointEcran);
+  QString TexteFantome(TListCoord ACellule);
+  void SuivreFantome(QPoint APoint);
+  void Lacher(QMouseEvent* AEvenement);
+  void TerminerEtatGrille();
+  void PresserDroit(QPoint APoint);
+  void PlacerIndice(QPoint APoint);
+  void SurvolerTitres(QPoint APoint);
+  // The sizing or moving line, drawn over the cells until it is erased.
+  void BasculerLigne();
+  QRect RectLigne() const;
+  int32_t Suivre(int32_t AValeur, int32_t ADe, int32_t AVers) const;
+  bool Demander(const TRequeteListe& AEvenement, TListCoord ACellule) const {
+    return AEvenement ? AEvenement(const_cast<TZavCustomAbstractList*>(this), ACellule) : true;
+  }
 
   int32_t FColCount = 5;
   int32_t FRowCount = 5;
@@ -306,6 +511,31 @@ class TZavCustomAbstractList : public QWidget {
   TListCoord FAncre;
   bool FCouranteMontree = false;
   QString FTexteParseur;
+  TDateTime FTempsParseur = 0;
+  int FResteMolette = 0;
+  QScrollBar* FBarreHorz = nullptr;
+  QScrollBar* FBarreVert = nullptr;
+  bool FBarreHorzMontree = false;
+  bool FBarreVertMontree = false;
+  int32_t FMaxHorz = 0;
+  int32_t FMaxVert = 0;
+  int32_t FPositionHorz = 0;
+  int32_t FPositionVert = 0;
+  bool FPlagesEnCours = false;
+  TEtatGrille FEtatGrille = TEtatGrille::gsNormal;
+  int32_t FIndexTaille = 0;
+  int32_t FPositionTaille = 0;
+  int32_t FDecalageTaille = 0;
+  int32_t FIndexDeplace = 0;
+  int32_t FCibleDeplace = 0;
+  bool FLigneVisible = false;
+  QRect FLigne;
+  QTimer* FMinuterie = nullptr;
+  QPoint FPointPression;
+  TListCoord FCellulePression;
+  TFantome* FFantome = nullptr;
+  bool FFantomeMontre = false;
+  bool FIndiceMontre = false;
   QWidget* FConteneur = nullptr;
   TCanevasListe* FCanevasExport = nullptr;
   TCanevasListe* FCanevasPeinture = nullptr;

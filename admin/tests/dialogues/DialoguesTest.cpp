@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QTest>
 #include <QTextBrowser>
@@ -17,6 +16,7 @@
 #include "admin/dialogues/FrameAfficHtml.h"
 #include "admin/dialogues/GestionRapportErreurAdminServeur.h"
 #include "admin/serveurs/GestionASMessagesServeur.h"
+#include "admin/tests/ApplicationAdminEssai.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "platform/erreurs/Exception.h"
 #include "ui/controls/QSSkinMemo.h"
@@ -30,30 +30,12 @@
 namespace calvane {
 namespace {
 
-// Frees the application once the tests are run, before the toolkit's own statics go (the
-// fonts it loaded would otherwise be reported as leaks).
-class TFinApplication : public testing::Environment {
- public:
-  void TearDown() override { delete QApplication::instance(); }
-};
-
 void AssurerApplicationDialogues() {
-  static const bool enregistre = [] {
-    testing::AddGlobalTestEnvironment(new TFinApplication);
-    return true;
-  }();
-  (void)enregistre;
-  if (QApplication::instance()) return;
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static int argc = 1;
-  static char nom[] = "calvane_admin_tests";
-  static char* argv[] = {nom, nullptr};
-  new QApplication(argc, argv);
+  essai::AssurerApplicationAdmin();
 }
 
 void GarderCapture(QWidget* AControle, const QString& ANom) {
-  QDir().mkpath(CALVANE_ARTEFACTS_ADMIN);
-  AControle->grab().save(QString(CALVANE_ARTEFACTS_ADMIN) + "/" + ANom + ".png");
+  essai::GarderCaptureAdmin(AControle, ANom);
 }
 
 // Runs the gesture on the modal window once it is on screen.

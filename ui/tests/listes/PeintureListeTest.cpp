@@ -147,5 +147,27 @@ TEST(PeintureListeTest, TheCreationPromptShowsOnlyInCustomColoursAndNotWhileCrea
   EXPECT_FALSE(InviteDessinee(Peinte(liste)));
 }
 
+TEST(PeintureListeTest, APromptWiderThanTheRowStopsThreePixelsBeforeItsEnd) {
+  essai::AssurerApplication();
+  TListeTracee liste;
+  liste.resize(90, 78);
+  liste.SetOptions(0);
+  liste.SetModeCouleursPerso(true);
+  liste.SetZavOptions(AvecCreation);
+  liste.LibelleCreationCourt = "Nouveau nouveau nouveau nouveau";
+  const QImage image = Peinte(liste);
+  const int droite = liste.LargeurClient() - 1;
+  int encreAvant = 0;
+  int encreMarge = 0;
+  for (int y = 2; y < 17; ++y) {
+    for (int x = 3; x < droite; ++x) {
+      const bool encre = image.pixelColor(x, y) != CouleurAffichee(liste.CreateColor());
+      (x >= droite - 3 ? encreMarge : encreAvant) += encre ? 1 : 0;
+    }
+  }
+  EXPECT_GT(encreAvant, 0);
+  EXPECT_EQ(encreMarge, 0);
+}
+
 }  // namespace
 }  // namespace calvane

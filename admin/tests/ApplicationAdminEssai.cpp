@@ -1,0 +1,41 @@
+#include "admin/tests/ApplicationAdminEssai.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QWidget>
+#include <cstdlib>
+
+namespace calvane::essai {
+
+namespace {
+
+// The fonts the toolkit loaded would otherwise be reported as leaks.
+class TFinApplication : public testing::Environment {
+ public:
+  void TearDown() override { delete QApplication::instance(); }
+};
+
+}  // namespace
+
+void AssurerApplicationAdmin() {
+  static const bool enregistre = [] {
+    testing::AddGlobalTestEnvironment(new TFinApplication);
+    return true;
+  }();
+  (void)enregistre;
+  if (QApplication::instance()) return;
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static int argc = 1;
+  static char nom[] = "calvane_admin_tests";
+  static char* argv[] = {nom, nullptr};
+  new QApplication(argc, argv);
+}
+
+void GarderCaptureAdmin(QWidget* AControle, const QString& ANom) {
+  QDir().mkpath(CALVANE_ARTEFACTS_ADMIN);
+  AControle->grab().save(QString(CALVANE_ARTEFACTS_ADMIN) + "/" + ANom + ".png");
+}
+
+}  // namespace calvane::essai

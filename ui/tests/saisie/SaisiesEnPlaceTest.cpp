@@ -1,0 +1,419 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/objet/DictionnaireExtensions.h"
+#include "shared/messages/I_MessageSimple.h"
+#include "ui/listes/SaisieDansListe.h"
+#include "ui/listes/ZavCustomAbstractList.h"
+#include "ui/listes/ZavStringList.h"
+#include "ui/saisie/SaisiesEnPlace.h"
+#include "ui/saisie/SourceSourisQt.h"
+#include "ui/tests/ApplicationEssai.h"
+
+namespace calvane {
+namespace {
+
+// Counts the presses that reach it.
+class TControleClique : public QWidget {
+ public:
+  using QWidget::QWidget;
+  int Pressions = 0;
+
+ protected:
+  void mousePressEvent(QMouseEvent* AEvenement) override {
+    ++Pressions;
+    QWidget::mousePressEvent(AEvenement);
+  }
+};
+
+// The application exists before the fixture's form.
+struct TApplicationAssuree {
+  TApplicationAssuree() { essai::AssurerApplication(); }
+};
+
+// A form with another control to click or to give the focus to.
+class FormeSaisie : public testing::Test, private TApplicationAssuree {
+ protected:
+  void SetUp() override {
+    FForme.resize(300, 200);
+    FAutre = new TControleClique(&FForme);
+    FAutre->setGeometry(0, 150, 300, 50);
+    FAutre->setFocusPolicy(Qt::StrongFocus);
+    FForme.show();
+    FForme.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&FForme));
+  }
+
+  template <class TChamp>
+  TChamp* Champ() {
+    for (QLineEdit* edit : FForme.findChildren<QLineEdit*>()) {
+      if (auto* champ = dynamic_cast<TChamp*>(edit)) {
+        return champ;
+      }
+    }
+    return nullptr;
+  }
+
+  // What the user does once the field is up, run from within the input's loop.
+  template <class TChamp>
+  void PuisFaire(std::function<void(TChamp&)> AAction) {
+    QTimer::singleShot(0, &FForme, [this, AAction] {
+      TChamp* champ = Champ<TChamp>();
+      ASSERT_NE(champ, nullptr);
+      AAction(*champ);
+    });
+  }
+
+  QWidget FForme;
+  TControleClique* FAutre = nullptr;
+};
+
+struct TCasSaisieTexte {
+  const char* Nom;
+  TFiltreTouches Filtre;
+  bool VideInterdit;
+  std::function<void(QLineEdit&, QWidget&)> Action;
+  bool Reponse;
+  const char* Texte;
+  TypeToucheDeValidation Sortie;
+};
+
+class SaisieTexteTest : public FormeSaisie, public testing::WithParamInterface<TCasSaisieTexte> {};
+
+TEST_P(SaisieTexteTest, AnswersTheTypedTextOnlyWhenValidated) {
+  const TCasSaisieTexte& cas = GetParam();
+  PuisFaire<TChampsSaisieSimple>(
+      [this, &cas](TChampsSaisieSimple& AChamp) { cas.Action(AChamp, *FAutre); });
+  QString texte = "avant";
+  TypeToucheDeValidation sortie = tvAucune;
+  const bool reponse = SaisirTexte(&FForme, QRect(10, 10, 100, 20), 0, {}, texte, sortie, true,
+                                   cas.Filtre, cas.VideInterdit, false);
+  EXPECT_EQ(reponse, cas.Reponse);
+  EXPECT_EQ(texte.toStdString(), cas.Texte);
+  EXPECT_EQ(sortie, cas.Sortie);
+  // the field is gone and the mouse is no longer watched
+  EXPECT_EQ(Champ<TChampsSaisieSimple>(), nullptr);
+  EXPECT_FALSE(GestionSaisieEnCours().ControleDynamiqueSaisie());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, SaisieTexteTest,
+    testing::Values(
+        TCasSaisieTexte{"Echap", nullptr, false,
+                        [](QLineEdit& AChamp, QWidget&) {
+                          QTest::keyClicks(&AChamp, "x");
+                          QTest::keyClick(&AChamp, Qt::Key_Escape);
+                        },
+                        false, "avant", tvAucune},
+        TCasSaisieTexte{"Retour", nullptr, false,
+                        [](QLineEdit& AChamp, QWidget&) {
+                          QTest::keyClicks(&AChamp, "x");
+                          QTest::keyClick(&AChamp, Qt::Key_Return);
+                        },
+                        true, "avantx", tvRetour},
+        TCasSaisieTexte{"TabulationNeTerminePasFiltreRetour", nullptr, false,
+                        [](QLineEdit& AChamp, QWidget&) {
+                          QTest::keyClick(&AChamp, Qt::Key_Tab);
+                          QTest::keyClicks(&AChamp, "y");
+                          QTest::keyClick(&AChamp, Qt::Key_Return);
+                        },
+                        true, "avanty", tvRetour},
+        TCasSaisieTexte{"ShiftTabulation", &FiltreRetourTabulation, false,
+                        [](QLineEdit& AChamp, QWidget&) {
+                          QTest::keyClick(&AChamp, Qt::Key_Backtab, Qt::ShiftModifier);
+                        },
+                        true, "avant", tvTabulationArriere},
+        TCasSaisieTexte{"Tabulation", &FiltreRetourTabulation, false,
+                        [](QLineEdit& AChamp, QWidget&) { QTest::keyClick(&AChamp, Qt::Key_Tab); },
+                        true, "avant", tvTabulationAvant},
+        TCasSaisieTexte{
+            "DroiteEnFinCommeRetour", &FiltreRetourTabulationDroite, false,
+            [](QLineEdit& AChamp, QWidget&) { QTest::keyClick(&AChamp, Qt::Key_Right); }, true,
+            "avant", tvRetour},
+        TCasSaisieTexte{"DroiteAuMilieuContinue", &FiltreRetourTabulationDroite, false,
+                        [](QLineEdit& AChamp, QWidget&) {
+                          AChamp.setCursorPosition(2);
+                          QTest::keyClick(&AChamp, Qt::Key_Right);
+                          QTest::keyClicks(&AChamp, "z");
+                          QTest::keyClick(&AChamp, Qt::Key_Return);
+                        },
+                        true, "avaznt", tvRetour},
+        TCasSaisieTexte{"RetourSurVideInterditNeFaitRien", nullptr, true,
+                        [](QLineEdit& AChamp, QWidget&) {
+                          AChamp.clear();
+                          QTest::keyClick(&AChamp, Qt::Key_Return);
+                          EXPECT_EQ(GestionSaisieEnCours().EtatFinSaisie(), 0);
+                          QTest::keyClicks(&AChamp, "w");
+                          QTest::keyClick(&AChamp, Qt::Key_Return);
+                        },
+                        true, "w", tvRetour},
+        TCasSaisieTexte{"ClicAilleursValide", nullptr, false,
+                        [](QLineEdit& AChamp, QWidget& AAutre) {
+                          QTest::keyClicks(&AChamp, "!");
+                          QTest::mouseClick(&AAutre, Qt::LeftButton);
+                          // the click ended the input and went no further
+                          EXPECT_EQ(static_cast<TControleClique&>(AAutre).Pressions, 0);
+                        },
+                        true, "avant!", tvAucune},
+        TCasSaisieTexte{"ClicDansLeChampContinue", nullptr, false,
+                        [](QLineEdit& AChamp, QWidget&) {
+                          QTest::mouseClick(&AChamp, Qt::LeftButton);
+                          EXPECT_EQ(GestionSaisieEnCours().EtatFinSaisie(), 0);
+                          QTest::keyClick(&AChamp, Qt::Key_Return);
+                        },
+                        true, "avant", tvRetour},
+        TCasSaisieTexte{"FocusAilleursValide", nullptr, false,
+                        [](QLineEdit&, QWidget& AAutre) { AAutre.setFocus(); }, true, "avant",
+                        tvAucune},
+        TCasSaisieTexte{"FocusAilleursVideInterditAnnule", nullptr, true,
+                        [](QLineEdit& AChamp, QWidget& AAutre) {
+                          AChamp.clear();
+                          AAutre.setFocus();
+                        },
+                        false, "avant", tvAucune},
+        TCasSaisieTexte{"TermineeParLeProgramme", nullptr, false,
+                        [](QLineEdit& AChamp, QWidget&) {
+                          QTest::keyClicks(&AChamp, "s");
+                          EXPECT_TRUE(TerminerSaisieCourante(false));
+                        },
+                        true, "avants", tvAucune},
+        TCasSaisieTexte{"AnnuleeParLeProgramme", nullptr, false,
+                        [](QLineEdit&, QWidget&) { EXPECT_TRUE(TerminerSaisieCourante(true)); },
+                        false, "avant", tvAucune}),
+    [](const testing::TestParamInfo<TCasSaisieTexte>& AInfo) { return AInfo.param.Nom; });
+
+TEST_F(FormeSaisie, TheKeyPressFilterChangesOrDropsEachTypedCharacter) {
+  PuisFaire<TChampsSaisieSimple>([](TChampsSaisieSimple& AChamp) {
+    QTest::keyClicks(&AChamp, "ab-c");
+    QTest::keyClick(&AChamp, Qt::Key_Return);
+  });
+  QString texte;
+  TypeToucheDeValidation sortie = tvAucune;
+  const TFiltreFrappe majuscules = [](QChar& ACaractere) {
+    ACaractere = ACaractere == QLatin1Char('-') ? QChar() : ACaractere.toUpper();
+  };
+  EXPECT_TRUE(SaisirTexte(&FForme, QRect(10, 10, 100, 20), 0, majuscules, texte, sortie, true,
+                          nullptr, false, false));
+  EXPECT_EQ(texte, "ABC");
+}
+
+TEST_F(FormeSaisie, NoInputRunsWhenNoneWasStarted) {
+  EXPECT_FALSE(TerminerSaisieCourante(false));
+}
+
+struct TCasToucheValidation {
+  int Touche;
+  Qt::KeyboardModifiers Shift;
+  bool Debut;
+  bool Fin;
+  TypeToucheDeValidation Attendue;
+};
+
+TEST(ToucheDeValidationTest, EachKeyEndsTheInputOnlyUnderItsCondition) {
+  const std::vector<TCasToucheValidation> cas{
+      {Qt::Key_Tab, Qt::NoModifier, false, false, tvTabulationAvant},
+      {Qt::Key_Tab, Qt::ShiftModifier, false, false, tvTabulationArriere},
+      {Qt::Key_Return, Qt::NoModifier, false, false, tvRetour},
+      {Qt::Key_Return, Qt::ShiftModifier, false, false, tvAucune},
+      {Qt::Key_PageUp, Qt::NoModifier, false, false, tvPageHaut},
+      {Qt::Key_PageDown, Qt::ShiftModifier, false, false, tvPageBas},
+      {Qt::Key_End, Qt::NoModifier, false, true, tvAucune},
+      {Qt::Key_End, Qt::ControlModifier, false, false, tvFin},
+      {Qt::Key_Home, Qt::ControlModifier, false, false, tvDebut},
+      {Qt::Key_Left, Qt::NoModifier, false, false, tvAucune},
+      {Qt::Key_Left, Qt::NoModifier, true, false, tvFlecheGauche},
+      {Qt::Key_Left, Qt::ControlModifier, false, false, tvFlecheGauche},
+      {Qt::Key_Right, Qt::NoModifier, false, true, tvFlecheDroite},
+      {Qt::Key_Right, Qt::NoModifier, true, false, tvAucune},
+      {Qt::Key_Up, Qt::NoModifier, false, false, tvFlecheHaut},
+      {Qt::Key_Down, Qt::ShiftModifier, false, false, tvAucune},
+      {Qt::Key_A, Qt::NoModifier, true, true, tvAucune},
+  };
+  for (const TCasToucheValidation& un : cas) {
+    EXPECT_EQ(ToucheDeValidation(un.Touche, un.Shift, un.Debut, un.Fin), un.Attendue)
+        << "key " << un.Touche;
+  }
+}
+
+// Keeps the messages the program shows.
+class TMessagesNotes : public TObjetInterfacable, public virtual IGestionMessageSimple {
+  CALVANE_CLASSE(TMessagesNotes, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IGestionMessageSimple)
+
+ public:
+  int32_t MessageSimple(int32_t, const std::string& AMessage, const std::string& ATitre, int32_t,
+                        uint16_t, int32_t, bool, bool) override {
+    Notes.push_back(ATitre + ": " + AMessage);
+    return KReponseOK;
+  }
+  int32_t MessageTemporise(const std::string&, const std::string&, int32_t, int32_t, uint16_t,
+                           bool) override {
+    return KReponseOK;
+  }
+  std::vector<std::string> Notes;
+};
+
+struct TCasSaisieEntier {
+  const char* Nom;
+  bool TexteSpecial;
+  const char* Frappe;
+  bool Reponse;
+  int Valeur;
+  bool Message;
+};
+
+class SaisieEntierTest : public FormeSaisie,
+                         public testing::WithParamInterface<TCasSaisieEntier> {};
+
+TEST_P(SaisieEntierTest, AnswersAValueWithinItsBounds) {
+  const TCasSaisieEntier& cas = GetParam();
+  const TRef<TMessagesNotes> notes = Creer<TMessagesNotes>();
+  const TRef<TPileGestionMessageSimple> pile = Creer<TPileGestionMessageSimple>();
+  pile->Empiler(TRef<IGestionMessageSimple>(notes.get()));
+  TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID,
+                                                     TRef<IInterface>(pile.get()));
+  PuisFaire<TChampsSaisieEntier>([&cas](TChampsSaisieEntier& AChamp) {
+    if (*cas.Frappe != 0) {
+      AChamp.selectAll();
+      QTest::keyClicks(&AChamp, cas.Frappe);
+    }
+    QTest::keyClick(&AChamp, Qt::Key_Return);
+  });
+  int valeur = 7;
+  TypeToucheDeValidation sortie = tvAucune;
+  const bool reponse =
+      SaisirEntierSansVide(&FForme, QRect(10, 10, 60, 20), false, nullptr, cas.TexteSpecial, valeur,
+                           sortie, nullptr, false, false, 59, 0);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+  EXPECT_EQ(reponse, cas.Reponse);
+  EXPECT_EQ(valeur, cas.Valeur);
+  EXPECT_EQ(sortie, tvRetour);
+  const std::vector<std::string> attendues{
+      "Saisie incorrecte: Le nombre saisi doit être compris entre 0 et 59."};
+  EXPECT_EQ(notes->Notes, cas.Message ? attendues : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, SaisieEntierTest,
+    testing::Values(TCasSaisieEntier{"DansLesBornes", false, "42", true, 42, false},
+                    TCasSaisieEntier{"HorsBornes", false, "60", false, 7, true},
+                    TCasSaisieEntier{"TexteSpecialIntact", true, "", false, 7, false},
+                    TCasSaisieEntier{"TexteSpecialRemplace", true, "5", true, 5, false}),
+    [](const testing::TestParamInfo<TCasSaisieEntier>& AInfo) { return AInfo.param.Nom; });
+
+TEST_F(FormeSaisie, AnEmptyIntegerIsToldWhenAllowed) {
+  PuisFaire<TChampsSaisieEntier>([](TChampsSaisieEntier& AChamp) {
+    AChamp.clear();
+    QTest::keyClick(&AChamp, Qt::Key_Return);
+  });
+  int valeur = 3;
+  bool vide = false;
+  TypeToucheDeValidation sortie = tvAucune;
+  EXPECT_TRUE(SaisirEntier(&FForme, QRect(10, 10, 60, 20), false, nullptr, false, true, vide,
+                           valeur, sortie, nullptr, false, false, 0, 0));
+  EXPECT_TRUE(vide);
+}
+
+TEST_F(FormeSaisie, ATimeIsTypedOverTheShownOneAndAnsweredAsAFractionOfADay) {
+  PuisFaire<TChampsSaisieHeure>([](TChampsSaisieHeure& AChamp) {
+    // the caret stands after the text: the minutes are typed again
+    EXPECT_EQ(AChamp.cursorPosition(), AChamp.text().size());
+    EXPECT_FALSE(AChamp.hasSelectedText());
+    AChamp.setCursorPosition(3);
+    QTest::keyClicks(&AChamp, "45");
+    QTest::keyClick(&AChamp, Qt::Key_Return);
+  });
+  QString texte = "ancien";
+  TDateTime heure = 9.5 / 24;
+  TypeToucheDeValidation sortie = tvAucune;
+  EXPECT_TRUE(SaisirHeure(&FForme, QRect(10, 10, 60, 20), QLatin1Char(':'), texte, heure, sortie,
+                          nullptr, false, false));
+  EXPECT_EQ(texte, "09:45");
+  EXPECT_NEAR(heure, (9 * 60 + 45) / 1440.0, 1e-9);
+}
+
+TEST_F(FormeSaisie, EscapeOnATimeKeepsTheCallersTime) {
+  PuisFaire<TChampsSaisieHeure>(
+      [](TChampsSaisieHeure& AChamp) { QTest::keyClick(&AChamp, Qt::Key_Escape); });
+  QString texte = "ancien";
+  TDateTime heure = 0.25;
+  TypeToucheDeValidation sortie = tvAucune;
+  EXPECT_FALSE(SaisirHeure(&FForme, QRect(10, 10, 60, 20), QLatin1Char(':'), texte, heure, sortie,
+                           nullptr, false, false));
+  EXPECT_EQ(heure, 0.25);
+  EXPECT_TRUE(texte.isEmpty());
+}
+
+TEST_F(FormeSaisie, ACellOfAListIsEditedInPlaceUnlessAnInputRuns) {
+  auto* liste = new TZavDrawAbstractList(&FForme);
+  liste->setGeometry(0, 0, 300, 150);
+  liste->show();
+  QRect place;
+  PuisFaire<TChampsSaisieSimple>([&](TChampsSaisieSimple& AChamp) {
+    place = AChamp.geometry();
+    // a second input over another cell ends this one instead
+    QString autre;
+    TypeToucheDeValidation sortieAutre = tvAucune;
+    EXPECT_FALSE(
+        SaisirTexteDansListe(liste, 2, 2, {}, autre, sortieAutre, nullptr, false, false, 0));
+  });
+  QString texte = "cellule";
+  TypeToucheDeValidation sortie = tvAucune;
+  EXPECT_TRUE(SaisirTexteDansListe(liste, 1, 1, {}, texte, sortie, nullptr, false, false, 0));
+  EXPECT_EQ(texte, "cellule");
+  EXPECT_EQ(place, liste->RectCellule(1, 1));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST_F(FormeSaisie, ARowAskedForDuringAnEditValidatesTheTypedValueAndStaysUnselected) {
+  auto* liste = new TZavStringList(&FForme);
+  liste->setGeometry(0, 0, 300, 150);
+  liste->SetRowCount(20);
+  liste->SetZavOptions(AvecMultiSelec | AvecModification);
+  QString texte = "initial";
+  bool validee = false;
+  liste->AjouterColonne(
+      "A", 80, "",
+      TZavEditCellProcObj([&](TZavStringList* AListe, int32_t ACol, int32_t ARow,
+                              TypeToucheDeValidation& AToucheFinale, bool& AContinuer) {
+        PuisFaire<TChampsSaisieSimple>([AListe](TChampsSaisieSimple& AChamp) {
+          QTest::keyClicks(&AChamp, "x");
+          // another row clicked meanwhile
+          AListe->SelectionnerLigneSeule({0, 9});
+        });
+        validee = SaisirTexteDansListe(AListe, ACol, ARow, {}, texte, AToucheFinale, nullptr, false,
+                                       false, 0);
+        AContinuer = false;
+      }),
+      nullptr, nullptr, nullptr);
+  liste->SetFixedCols(0);
+  liste->show();
+  liste->AjouterLigneSelectionnee(4);
+  const auto souris = [&](QEvent::Type AType) {
+    const QPoint point = liste->RectCellule(0, 4).center();
+    QMouseEvent evenement(AType, QPointF(point), liste->mapToGlobal(QPointF(point)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(liste, &evenement);
+  };
+  souris(QEvent::MouseButtonDblClick);
+  EXPECT_TRUE(validee);
+  EXPECT_EQ(texte, "initialx");
+  EXPECT_EQ(liste->Selection().Items(), std::vector<uint32_t>{4});
+}
+
+}  // namespace
+}  // namespace calvane
