@@ -64,8 +64,10 @@ void TContraintePeriodesClotureesCours::Appliquer(TValeursPlaces& AValeursPlaces
 }
 
 TContrainteIndisponibilitesEtVoeuxCours::TContrainteIndisponibilitesEtVoeuxCours(TBaseXiMrv* ABase)
-    // Always relevant: the regularity costs have no diagnostic of their own.
-    : TContrainteCours(ABase, {}, DiagIndisponibiliteSoupleCours) {}
+    : TContrainteCours(ABase,
+                       {DiagVoeuCours, DiagIndisponibiliteSoupleCours, DiagIndisponibiliteCours,
+                        DiagChoixSemaineCours},
+                       DiagAucun) {}
 
 bool TContrainteIndisponibilitesEtVoeuxCours::Applicable(const TypeDomaine& ADomaine) const {
   return TContrainteCours::Applicable(ADomaine) &&
@@ -143,7 +145,7 @@ void TContrainteIndisponibilitesEtVoeuxCours::Appliquer(TValeursPlaces& AValeurs
 }
 
 TContrainteJoursFeries::TContrainteJoursFeries(TBaseXiMrv* ABase)
-    : TContrainteCours(ABase, {DiagJourFerie}, DiagJourFerie) {}
+    : TContrainteCours(ABase, {DiagJourFerie}, DiagAucun) {}
 
 void TContrainteJoursFeries::Appliquer(TValeursPlaces& AValeursPlaces,
                                        const TypeDomaine& ADomaine) {
