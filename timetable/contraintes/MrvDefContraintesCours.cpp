@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "timetable/contexte/MrvContexteContraintesCours.h"
+#include "timetable/contraintes/MrvContrainteDeDemiPension.h"
 #include "timetable/contraintes/MrvContrainteInitialisation.h"
 #include "timetable/contraintes/MrvContrainteRecreation.h"
 #include "timetable/contraintes/MrvContrainteRegroupementCoursDePartie.h"
@@ -52,6 +53,7 @@ const auto kInscriptions = std::to_array<TypeInscription>({
     {ncContrainteDeRessource, &Simple<TContrainteAbsenceRessource>},
     {ncContrainteDeRessource, &Simple<TContrainteChangementSemaineGAEV>},
     {ncContrainteDeRessource, &Simple<TContrainteConseilDeClasse>},
+    {ncContrainteDeCousin, &Simple<TContrainteDeDemiPension>},
 });
 
 }  // namespace

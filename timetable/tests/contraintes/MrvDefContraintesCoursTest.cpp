@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TypeNoms{"TContrainteIndisponibilitesEtVoeuxRessource",
                              "TContrainteRecreation", "TContrainteRegroupementCoursDePartie",
                              "TContrainteRepartitionSemaine"},
-                    TypeNoms{}, TypeNoms{}}},
+                    TypeNoms{"TContrainteDeDemiPension"}, TypeNoms{}}},
         TypeCasJeu{"Substitut",
                    true,
                    {TypeNoms{"TContrainteInitialisationInfosDJ", "TContrainteInitialisationInfosDP"},
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TypeNoms{"TContrainteIndisponibilitesEtVoeuxRessource",
                              "TContrainteRecreation", "TContrainteAbsenceRessource",
                              "TContrainteChangementSemaineGAEV", "TContrainteConseilDeClasse"},
-                    TypeNoms{}, TypeNoms{}}}),
+                    TypeNoms{"TContrainteDeDemiPension"}, TypeNoms{}}}),
     [](const auto& AInfo) { return AInfo.param.Nom; });
 
 // The closed periods are skipped only when both of their reasons are off.
