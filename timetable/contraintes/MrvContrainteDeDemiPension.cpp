@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <limits>
 #include <vector>
 
 #include "schooldata/base/BaseXiMrv.h"
@@ -22,7 +21,6 @@ namespace calvane {
 
 namespace {
 
-constexpr uint32_t kSansLimite = std::numeric_limits<uint32_t>::max();
 // What a class gains on a start that leaves its preferred services free.
 constexpr int32_t kBonusServicesPrioritaires = 10;
 
@@ -38,14 +36,14 @@ uint8_t ServicesActifs(const TypeParametresDemiPension& AParams) {
 std::pair<uint32_t, uint32_t> BornesMasque(const TMasqueCours* AMasque, uint32_t ADuree,
                                            int32_t ASemaine) {
   if (!AMasque || AMasque->Duree() == 0) return {0, ADuree == 0 ? 0 : ADuree - 1};
-  uint32_t premier = kSansLimite;
+  uint32_t premier = kSansLimiteDemiJournee;
   uint32_t dernier = 0;
   for (uint32_t k = 0; k < AMasque->Duree(); ++k)
     if (AMasque->GetDomaine(k).Contient(ASemaine)) {
       premier = std::min(premier, k);
       dernier = k;
     }
-  if (premier == kSansLimite) return {0, ADuree == 0 ? 0 : ADuree - 1};
+  if (premier == kSansLimiteDemiJournee) return {0, ADuree == 0 ? 0 : ADuree - 1};
   return {premier, dernier};
 }
 
@@ -128,7 +126,8 @@ void TContrainteDeDemiPension::Initialiser(TValeursPlaces& AValeursPlaces,
         !contexte.JourEstAEvaluer(jour))
       continue;
     const uint32_t debutJour = jour * parJour;
-    PlagerViolation(debutJour, debutJour + parJour - 1, pvJournee, kSansLimite, kSansLimite);
+    PlagerViolation(debutJour, debutJour + parJour - 1, pvJournee, kSansLimiteDemiJournee,
+                    kSansLimiteDemiJournee);
     // The first start that reaches the services.
     const uint32_t premierDebut =
         FDebutServicesDP < duree ? debutJour : debutJour + FDebutServicesDP - duree + 1;
@@ -180,7 +179,8 @@ void TContrainteDeDemiPension::Appliquer(TValeursPlaces& /*AValeursPlaces*/,
       !contexte.JourEstAEvaluer(jour))
     return;
   const uint32_t debutJour = jour * parJour;
-  PlagerViolation(debutJour, debutJour + parJour - 1, pvJournee, kSansLimite, kSansLimite);
+  PlagerViolation(debutJour, debutJour + parJour - 1, pvJournee, kSansLimiteDemiJournee,
+                  kSansLimiteDemiJournee);
   const TypeParametresDemiPension params = grille.GetParametresDemiPension();
   const uint32_t position = place - debutJour;
   const uint32_t fin = position + std::max<uint32_t>(cousin.Duree, 1) - 1;

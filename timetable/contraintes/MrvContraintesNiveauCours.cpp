@@ -15,15 +15,7 @@
 
 namespace calvane {
 
-namespace {
-
-void InterdireSemaineEntiere(TValeursPlaces& AValeursPlaces, const TypeDomaine& ASemaines,
-                             uint32_t ADernierePlace, TypeDiagnostic ADiagnostic) {
-  for (uint32_t place = 0; place <= ADernierePlace; ++place)
-    AValeursPlaces.InterdirePlace(ASemaines, place, ADiagnostic, DiagnoPourCours, false);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TypeDomaine SemainesHorsChoixSemaine(TBaseXiMrv& ABase, const TypeChoixSemaine& AChoix,
                                      const TypeDomaine& ADomaine) {

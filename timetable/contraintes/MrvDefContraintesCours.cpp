@@ -6,8 +6,11 @@
 #include "timetable/contexte/MrvContexteContraintesCours.h"
 #include "timetable/contraintes/MrvContrainteDeDemiPension.h"
 #include "timetable/contraintes/MrvContrainteInitialisation.h"
+#include "timetable/contraintes/MrvContrainteNonSimultaneiteGroupeDeSalles.h"
+#include "timetable/contraintes/MrvContrainteNonSimultaneiteRessource.h"
 #include "timetable/contraintes/MrvContrainteRecreation.h"
 #include "timetable/contraintes/MrvContrainteRegroupementCoursDePartie.h"
+#include "timetable/contraintes/MrvContrainteRepartitionQuinzaineMemeMatiere.h"
 #include "timetable/contraintes/MrvContrainteRepartitionSemaine.h"
 #include "timetable/contraintes/MrvContraintesDisponibiliteRessource.h"
 #include "timetable/contraintes/MrvContraintesNiveauCours.h"
@@ -53,7 +56,11 @@ const auto kInscriptions = std::to_array<TypeInscription>({
     {ncContrainteDeRessource, &Simple<TContrainteAbsenceRessource>},
     {ncContrainteDeRessource, &Simple<TContrainteChangementSemaineGAEV>},
     {ncContrainteDeRessource, &Simple<TContrainteConseilDeClasse>},
+    {ncContrainteDeCousin, &Simple<TContrainteNonSimultaneiteRessource>},
+    {ncContrainteDeCousin, &Simple<TContrainteNonSimultaneiteGroupeDeSalles>},
+    {ncContrainteDeCousin, &Simple<TContrainteRepartitionQuinzaineMemeMatiere>},
     {ncContrainteDeCousin, &Simple<TContrainteDeDemiPension>},
+    {ncContrainteDeGroupeDeRessources, &Simple<TContrainteNonSimultaneiteGroupeDeSalles>},
 });
 
 }  // namespace
