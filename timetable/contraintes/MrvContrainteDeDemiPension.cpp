@@ -57,12 +57,6 @@ std::vector<bool> OccupationMasque(const TMasqueCours* AMasque, uint32_t ADuree,
   return occupe;
 }
 
-TypeDomaine SemaineSeule(int32_t ASemaine) {
-  TypeDomaine domaine;
-  domaine.AjouterSemaine(ASemaine);
-  return domaine;
-}
-
 }  // namespace
 
 TContrainteDeDemiPension::TContrainteDeDemiPension(TBaseXiMrv* ABase)
@@ -226,10 +220,10 @@ void TContrainteDeDemiPension::RemplirDemiJournees(TValeursPlaces& AValeursPlace
       if (!ADomaine.Contient(semaine)) continue;
       TypeInfoDJ& info = contexte.InfosDJ[jour][semaine];
       if (FFinServicesDP > 0 && contexte.OptionsEvaluation.Contient(oeAvecDiagnostic))
-        AValeursPlaces.NotifierPlageBleue(SemaineSeule(semaine), jour * parJour + FDebutServicesDP,
-                                          jour * parJour + FFinServicesDP - 1, 0,
-                                          CauseDP(DiagDemiPensionPasDeService, jour),
-                                          DiagnoPourRessource);
+        AValeursPlaces.NotifierPlageBleue(
+            DomaineDUneSemaine(semaine), jour * parJour + FDebutServicesDP,
+            jour * parJour + FFinServicesDP - 1, 0, CauseDP(DiagDemiPensionPasDeService, jour),
+            DiagnoPourRessource);
       info.DJAvant = {FFinServicesDP, FDebutServicesDP};
       if (!avecDemiPension) continue;
       const uint8_t libres = contexte.InfosDP[jour][semaine].ServicesLibres;

@@ -6,8 +6,11 @@
 #include "timetable/contexte/MrvContexteContraintesCours.h"
 #include "timetable/contraintes/MrvContrainteDeDemiPension.h"
 #include "timetable/contraintes/MrvContrainteInitialisation.h"
+#include "timetable/contraintes/MrvContrainteJoursEcourtesGarantis.h"
+#include "timetable/contraintes/MrvContrainteMaxDemiJourneesTravaillees.h"
 #include "timetable/contraintes/MrvContrainteNonSimultaneiteGroupeDeSalles.h"
 #include "timetable/contraintes/MrvContrainteNonSimultaneiteRessource.h"
+#include "timetable/contraintes/MrvContraintePlagesHorairesGaranties.h"
 #include "timetable/contraintes/MrvContrainteRecreation.h"
 #include "timetable/contraintes/MrvContrainteRegroupementCoursDePartie.h"
 #include "timetable/contraintes/MrvContrainteRepartitionQuinzaineMemeMatiere.h"
@@ -60,6 +63,9 @@ const auto kInscriptions = std::to_array<TypeInscription>({
     {ncContrainteDeCousin, &Simple<TContrainteNonSimultaneiteGroupeDeSalles>},
     {ncContrainteDeCousin, &Simple<TContrainteRepartitionQuinzaineMemeMatiere>},
     {ncContrainteDeCousin, &Simple<TContrainteDeDemiPension>},
+    {ncContrainteDeCousin, &Simple<TContraintePlagesHorairesGaranties>},
+    {ncContrainteDeCousin, &Simple<TContrainteJoursEcourtesGarantis>},
+    {ncContrainteDeCousin, &Simple<TContrainteMaxDemiJourneesTravaillees>},
     {ncContrainteDeGroupeDeRessources, &Simple<TContrainteNonSimultaneiteGroupeDeSalles>},
 });
 

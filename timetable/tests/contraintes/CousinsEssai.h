@@ -14,6 +14,7 @@
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -61,6 +62,23 @@ class TCousinsEssai {
     classe.NumeroContraintes = contraintes.Creer(ligne);
     FEssai.Table<TXiClasse>().Modifier(numero, classe);
     return numero;
+  }
+  template <class F>
+  void ContraintesClasse(uint32_t AClasse, F AModifier) {
+    auto& contraintes = FEssai.Table<TXiContraintesClasse>();
+    const uint32_t numero = FEssai.Table<TXiClasse>().Donnees(AClasse).NumeroContraintes;
+    TypeContraintesClasse ligne = contraintes.Donnees(numero);
+    AModifier(ligne);
+    contraintes.Modifier(numero, ligne);
+  }
+  template <class F>
+  void ContraintesProfesseur(uint32_t AProfesseur, F AModifier) {
+    auto& contraintes = FEssai.Table<TXiContraintesProfesseur>();
+    TypeContraintesProfesseur ligne = contraintes.NouvelArticle();
+    AModifier(ligne);
+    TypeProfesseur professeur = FEssai.Table<TXiProfesseur>().Donnees(AProfesseur);
+    professeur.NumeroContraintes = contraintes.Creer(ligne);
+    FEssai.Table<TXiProfesseur>().Modifier(AProfesseur, professeur);
   }
   uint32_t NouveauProfesseur(const std::string& ANom, int32_t AOccurences = 1) {
     TypeProfesseur professeur = FEssai.Table<TXiProfesseur>().NouvelArticle();

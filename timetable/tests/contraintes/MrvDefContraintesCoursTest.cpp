@@ -57,7 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "TContrainteRegroupementCoursDePartie", "TContrainteRepartitionSemaine"},
              TypeNoms{"TContrainteNonSimultaneiteRessource",
                       "TContrainteNonSimultaneiteGroupeDeSalles",
-                      "TContrainteRepartitionQuinzaineMemeMatiere", "TContrainteDeDemiPension"},
+                      "TContrainteRepartitionQuinzaineMemeMatiere", "TContrainteDeDemiPension",
+                      "TContraintePlagesHorairesGaranties", "TContrainteJoursEcourtesGarantis",
+                      "TContrainteMaxDemiJourneesTravaillees"},
              TypeNoms{"TContrainteNonSimultaneiteGroupeDeSalles"}}},
         TypeCasJeu{
             "Substitut",
@@ -69,7 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "TContrainteAbsenceRessource", "TContrainteChangementSemaineGAEV",
                       "TContrainteConseilDeClasse"},
              TypeNoms{"TContrainteNonSimultaneiteRessource",
-                      "TContrainteNonSimultaneiteGroupeDeSalles", "TContrainteDeDemiPension"},
+                      "TContrainteNonSimultaneiteGroupeDeSalles", "TContrainteDeDemiPension",
+                      "TContraintePlagesHorairesGaranties", "TContrainteJoursEcourtesGarantis",
+                      "TContrainteMaxDemiJourneesTravaillees"},
              TypeNoms{"TContrainteNonSimultaneiteGroupeDeSalles"}}}),
     [](const auto& AInfo) { return AInfo.param.Nom; });
 
