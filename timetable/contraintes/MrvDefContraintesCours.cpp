@@ -15,6 +15,7 @@
 #include "timetable/contraintes/MrvContrainteRegroupementCoursDePartie.h"
 #include "timetable/contraintes/MrvContrainteRepartitionQuinzaineMemeMatiere.h"
 #include "timetable/contraintes/MrvContrainteRepartitionSemaine.h"
+#include "timetable/contraintes/MrvContrainteSite.h"
 #include "timetable/contraintes/MrvContraintesDisponibiliteRessource.h"
 #include "timetable/contraintes/MrvContraintesNiveauCours.h"
 #include "timetable/contraintes/MrvJeuDeContraintesCours.h"
@@ -66,6 +67,7 @@ const auto kInscriptions = std::to_array<TypeInscription>({
     {ncContrainteDeCousin, &Simple<TContraintePlagesHorairesGaranties>},
     {ncContrainteDeCousin, &Simple<TContrainteJoursEcourtesGarantis>},
     {ncContrainteDeCousin, &Simple<TContrainteMaxDemiJourneesTravaillees>},
+    {ncContrainteDeCousin, &Simple<TContrainteSite>},
     {ncContrainteDeGroupeDeRessources, &Simple<TContrainteNonSimultaneiteGroupeDeSalles>},
 });
 

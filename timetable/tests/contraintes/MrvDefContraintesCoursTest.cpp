@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "TContrainteNonSimultaneiteGroupeDeSalles",
                       "TContrainteRepartitionQuinzaineMemeMatiere", "TContrainteDeDemiPension",
                       "TContraintePlagesHorairesGaranties", "TContrainteJoursEcourtesGarantis",
-                      "TContrainteMaxDemiJourneesTravaillees"},
+                      "TContrainteMaxDemiJourneesTravaillees", "TContrainteSite"},
              TypeNoms{"TContrainteNonSimultaneiteGroupeDeSalles"}}},
         TypeCasJeu{
             "Substitut",
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
              TypeNoms{"TContrainteNonSimultaneiteRessource",
                       "TContrainteNonSimultaneiteGroupeDeSalles", "TContrainteDeDemiPension",
                       "TContraintePlagesHorairesGaranties", "TContrainteJoursEcourtesGarantis",
-                      "TContrainteMaxDemiJourneesTravaillees"},
+                      "TContrainteMaxDemiJourneesTravaillees", "TContrainteSite"},
              TypeNoms{"TContrainteNonSimultaneiteGroupeDeSalles"}}}),
     [](const auto& AInfo) { return AInfo.param.Nom; });
 
