@@ -18,6 +18,7 @@
 #include "timetable/contraintes/MrvContrainteSite.h"
 #include "timetable/contraintes/MrvContraintesDisponibiliteRessource.h"
 #include "timetable/contraintes/MrvContraintesNiveauCours.h"
+#include "timetable/contraintes/MrvContraintesRemplacement.h"
 #include "timetable/contraintes/MrvJeuDeContraintesCours.h"
 
 namespace calvane {
@@ -60,6 +61,7 @@ const auto kInscriptions = std::to_array<TypeInscription>({
     {ncContrainteDeRessource, &Simple<TContrainteAbsenceRessource>},
     {ncContrainteDeRessource, &Simple<TContrainteChangementSemaineGAEV>},
     {ncContrainteDeRessource, &Simple<TContrainteConseilDeClasse>},
+    {ncContrainteDeRessource, &Simple<TContraintePrioriteRemplacementProf>},
     {ncContrainteDeCousin, &Simple<TContrainteNonSimultaneiteRessource>},
     {ncContrainteDeCousin, &Simple<TContrainteNonSimultaneiteGroupeDeSalles>},
     {ncContrainteDeCousin, &Simple<TContrainteRepartitionQuinzaineMemeMatiere>},
@@ -68,6 +70,8 @@ const auto kInscriptions = std::to_array<TypeInscription>({
     {ncContrainteDeCousin, &Simple<TContrainteJoursEcourtesGarantis>},
     {ncContrainteDeCousin, &Simple<TContrainteMaxDemiJourneesTravaillees>},
     {ncContrainteDeCousin, &Simple<TContrainteSite>},
+    {ncContrainteDeCousin, &Simple<TContrainteRemplacementDansTrou>},
+    {ncContrainteDeCousin, &Simple<TContrainteRemplacementOuDejaPresent>},
     {ncContrainteDeGroupeDeRessources, &Simple<TContrainteNonSimultaneiteGroupeDeSalles>},
 });
 

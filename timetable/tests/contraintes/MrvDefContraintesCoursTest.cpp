@@ -69,11 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
                       "TContrainteIndisponibilitesEtVoeuxCours", "TContrainteJoursFeries"},
              TypeNoms{"TContrainteIndisponibilitesEtVoeuxRessource", "TContrainteRecreation",
                       "TContrainteAbsenceRessource", "TContrainteChangementSemaineGAEV",
-                      "TContrainteConseilDeClasse"},
+                      "TContrainteConseilDeClasse", "TContraintePrioriteRemplacementProf"},
              TypeNoms{"TContrainteNonSimultaneiteRessource",
                       "TContrainteNonSimultaneiteGroupeDeSalles", "TContrainteDeDemiPension",
                       "TContraintePlagesHorairesGaranties", "TContrainteJoursEcourtesGarantis",
-                      "TContrainteMaxDemiJourneesTravaillees", "TContrainteSite"},
+                      "TContrainteMaxDemiJourneesTravaillees", "TContrainteSite",
+                      "TContrainteRemplacementDansTrou", "TContrainteRemplacementOuDejaPresent"},
              TypeNoms{"TContrainteNonSimultaneiteGroupeDeSalles"}}}),
     [](const auto& AInfo) { return AInfo.param.Nom; });
 
