@@ -26,16 +26,17 @@ void AjouterSite(TypeSites& ASites, uint32_t ASite) {
   if (position == ASites.end() || *position != ASite) ASites.insert(position, ASite);
 }
 
-bool SitesCommuns(const TypeSites& A, const TypeSites& B) {
-  return std::any_of(A.begin(), A.end(),
-                     [&](uint32_t ASite) { return std::binary_search(B.begin(), B.end(), ASite); });
+bool SitesCommuns(const TypeSites& AGauche, const TypeSites& ADroite) {
+  return std::any_of(AGauche.begin(), AGauche.end(), [&](uint32_t ASite) {
+    return std::binary_search(ADroite.begin(), ADroite.end(), ASite);
+  });
 }
 
 }  // namespace
 
-bool SitesDifferents(const TypeSites& A, const TypeSites& B) {
-  if (A.empty() || B.empty()) return false;
-  return !(A.size() == 1 && B.size() == 1 && A.front() == B.front());
+bool SitesDifferents(const TypeSites& AGauche, const TypeSites& ADroite) {
+  if (AGauche.empty() || ADroite.empty()) return false;
+  return !(AGauche.size() == 1 && ADroite.size() == 1 && AGauche.front() == ADroite.front());
 }
 
 TypeSites SitesDuCours(TBaseXiMrv& ABase, uint32_t ACours) {

@@ -17,7 +17,7 @@ using TypeSites = std::vector<uint32_t>;
 
 // False when either is empty or both are the same single site; two sets of
 // several sites always differ.
-bool SitesDifferents(const TypeSites& A, const TypeSites& B);
+bool SitesDifferents(const TypeSites& AGauche, const TypeSites& ADroite);
 // The course's own site and those of its rooms.
 TypeSites SitesDuCours(TBaseXiMrv& ABase, uint32_t ACours);
 
