@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "timetable/contexte/MrvContexteContraintesCours.h"
+#include "timetable/contraintes/MrvContrainteCumulDemiJournee.h"
 #include "timetable/contraintes/MrvContrainteDeDemiPension.h"
 #include "timetable/contraintes/MrvContrainteInitialisation.h"
 #include "timetable/contraintes/MrvContrainteJoursEcourtesGarantis.h"
@@ -70,6 +71,14 @@ const auto kInscriptions = std::to_array<TypeInscription>({
     {ncContrainteDeCousin, &Simple<TContrainteJoursEcourtesGarantis>},
     {ncContrainteDeCousin, &Simple<TContrainteMaxDemiJourneesTravaillees>},
     {ncContrainteDeCousin, &Simple<TContrainteSite>},
+    {ncContrainteDeCousin,
+     [](TBaseXiMrv* ABase, bool /*APourSubstitut*/) -> std::unique_ptr<TContrainte> {
+       return std::make_unique<TContrainteMaxHeureRessource>(ABase, false);
+     }},
+    {ncContrainteDeCousin,
+     [](TBaseXiMrv* ABase, bool /*APourSubstitut*/) -> std::unique_ptr<TContrainte> {
+       return std::make_unique<TContrainteMaxHeureRessource>(ABase, true);
+     }},
     {ncContrainteDeCousin, &Simple<TContrainteRemplacementDansTrou>},
     {ncContrainteDeCousin, &Simple<TContrainteRemplacementOuDejaPresent>},
     {ncContrainteDeGroupeDeRessources, &Simple<TContrainteNonSimultaneiteGroupeDeSalles>},

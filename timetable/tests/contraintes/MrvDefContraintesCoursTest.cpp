@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "TContrainteNonSimultaneiteGroupeDeSalles",
                       "TContrainteRepartitionQuinzaineMemeMatiere", "TContrainteDeDemiPension",
                       "TContraintePlagesHorairesGaranties", "TContrainteJoursEcourtesGarantis",
-                      "TContrainteMaxDemiJourneesTravaillees", "TContrainteSite"},
+                      "TContrainteMaxDemiJourneesTravaillees", "TContrainteSite",
+                      "TContrainteMaxHeureRessource", "TContrainteMaxHeureRessource"},
              TypeNoms{"TContrainteNonSimultaneiteGroupeDeSalles"}}},
         TypeCasJeu{
             "Substitut",
@@ -74,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "TContrainteNonSimultaneiteGroupeDeSalles", "TContrainteDeDemiPension",
                       "TContraintePlagesHorairesGaranties", "TContrainteJoursEcourtesGarantis",
                       "TContrainteMaxDemiJourneesTravaillees", "TContrainteSite",
+                      "TContrainteMaxHeureRessource", "TContrainteMaxHeureRessource",
                       "TContrainteRemplacementDansTrou", "TContrainteRemplacementOuDejaPresent"},
              TypeNoms{"TContrainteNonSimultaneiteGroupeDeSalles"}}}),
     [](const auto& AInfo) { return AInfo.param.Nom; });
