@@ -12,6 +12,7 @@
 #include "timetable/contraintes/MrvContrainteNonSimultaneiteGroupeDeSalles.h"
 #include "timetable/contraintes/MrvContrainteNonSimultaneiteRessource.h"
 #include "timetable/contraintes/MrvContraintePlagesHorairesGaranties.h"
+#include "timetable/contraintes/MrvContraintePoidsPedagogiques.h"
 #include "timetable/contraintes/MrvContrainteRecreation.h"
 #include "timetable/contraintes/MrvContrainteRegroupementCoursDePartie.h"
 #include "timetable/contraintes/MrvContrainteRepartitionQuinzaineMemeMatiere.h"
@@ -79,6 +80,7 @@ const auto kInscriptions = std::to_array<TypeInscription>({
      [](TBaseXiMrv* ABase, bool /*APourSubstitut*/) -> std::unique_ptr<TContrainte> {
        return std::make_unique<TContrainteMaxHeureRessource>(ABase, true);
      }},
+    {ncContrainteDeCousin, &Simple<TContraintePoidsPedagogiques>},
     {ncContrainteDeCousin, &Simple<TContrainteRemplacementDansTrou>},
     {ncContrainteDeCousin, &Simple<TContrainteRemplacementOuDejaPresent>},
     {ncContrainteDeGroupeDeRessources, &Simple<TContrainteNonSimultaneiteGroupeDeSalles>},

@@ -60,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "TContrainteRepartitionQuinzaineMemeMatiere", "TContrainteDeDemiPension",
                       "TContraintePlagesHorairesGaranties", "TContrainteJoursEcourtesGarantis",
                       "TContrainteMaxDemiJourneesTravaillees", "TContrainteSite",
-                      "TContrainteMaxHeureRessource", "TContrainteMaxHeureRessource"},
+                      "TContrainteMaxHeureRessource", "TContrainteMaxHeureRessource",
+                      "TContraintePoidsPedagogiques"},
              TypeNoms{"TContrainteNonSimultaneiteGroupeDeSalles"}}},
         TypeCasJeu{
             "Substitut",
@@ -76,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "TContraintePlagesHorairesGaranties", "TContrainteJoursEcourtesGarantis",
                       "TContrainteMaxDemiJourneesTravaillees", "TContrainteSite",
                       "TContrainteMaxHeureRessource", "TContrainteMaxHeureRessource",
-                      "TContrainteRemplacementDansTrou", "TContrainteRemplacementOuDejaPresent"},
+                      "TContraintePoidsPedagogiques", "TContrainteRemplacementDansTrou",
+                      "TContrainteRemplacementOuDejaPresent"},
              TypeNoms{"TContrainteNonSimultaneiteGroupeDeSalles"}}}),
     [](const auto& AInfo) { return AInfo.param.Nom; });
 
