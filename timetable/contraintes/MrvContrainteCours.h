@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "schooldata/cours/TableMrv_Cours.h"
 #include "timetable/contraintes/MrvContrainteGenerique.h"
 #include "timetable/diagnostics/MrvDiagnostic.h"
 #include "timetable/domaines/TableauDomaine.h"
@@ -46,6 +47,16 @@ class TContrainteCours : public TContrainte {
   std::unique_ptr<TViolable> FViolable;
 };
 
+// Where the current cousin sits: its row, its real place in the week, its
+// day, its position in that day and its duration (at least 1).
+struct TypePlaceCousin {
+  const TypeCours* Cours = nullptr;
+  uint32_t Place = 0;
+  uint32_t Jour = 0;
+  uint32_t Position = 0;
+  uint32_t Duree = 1;
+};
+
 class TContrainteIndirecteCours : public TContrainteIndirecte {
  public:
   TContrainteIndirecteCours(TBaseXiMrv* ABase, const TypeDiagnostics& ADiagnostics,
@@ -62,6 +73,8 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
   virtual void PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite,
                                TypePlageViolation APlage, uint32_t AFinMatin, uint32_t ADebutSoir);
 
+  // False for a cousin off the week's places.
+  bool PlaceDuCousin(TypePlaceCousin& APlace) const;
   void ViderPlacesOuCousinGenantParJour();
   // Adds the current cousin's blocking weeks into the day of the current course.
   void CumulerGenantsDuCousin();

@@ -122,7 +122,7 @@ void TContrainteCumulDemiJournee::InitialiserSeuils(uint32_t ASeuilMatin, uint32
   const uint32_t duree = std::max<uint32_t>(contexte.CoursAEvaluer.Duree, 1);
   const uint32_t parJour = info.PlacesParJour;
   const uint32_t jours = std::min<uint32_t>(info.JoursParSemaine, 7);
-  const bool double_ =
+  const bool compteDouble =
       FCumulerSemainesJumelles && contexte.CoursAEvaluerPlus.Frequence == SemaineAB;
   for (int32_t semaine = 1; semaine <= 52; ++semaine) {
     if (!ADomaine.Contient(semaine)) continue;
@@ -141,7 +141,7 @@ void TContrainteCumulDemiJournee::InitialiserSeuils(uint32_t ASeuilMatin, uint32
     const bool contigu = std::all_of(occupe.begin() + premier, occupe.begin() + dernier + 1,
                                      [](bool AOccupe) { return AOccupe; });
     auto doubler = [&](TypeContributionDJ AContribution) {
-      if (double_) {
+      if (compteDouble) {
         AContribution.Matin *= 2;
         AContribution.Soir *= 2;
         AContribution.Joker *= 2;

@@ -48,17 +48,13 @@ void TContrainteJoursEcourtesGarantis::Initialiser(TValeursPlaces& AValeursPlace
 
 void TContrainteJoursEcourtesGarantis::Appliquer(TValeursPlaces& /*AValeursPlaces*/,
                                                  const TypeDomaine& ADomaine) {
-  const TContexteContraintesCours& contexte = ContexteCours();
-  const TypeCours& cousin = TableDeBase<TXiCours>(contexte.Base()).Courant().Fenetre();
-  const uint32_t parJour = contexte.InfoBase.PlacesParJour;
-  if (parJour == 0) return;
-  const uint32_t place = contexte.PlaceVraieCousin(cousin);
-  const uint32_t jour = place / parJour;
-  if (jour >= FOccupationLimites.size()) return;
-  const uint32_t debut = place - jour * parJour;
-  const uint32_t fin = debut + std::max<uint32_t>(cousin.Duree, 1);
+  TypePlaceCousin cousin;
+  if (!PlaceDuCousin(cousin) || cousin.Jour >= FOccupationLimites.size()) return;
+  const uint32_t jour = cousin.Jour;
+  const uint32_t debut = cousin.Position;
+  const uint32_t fin = debut + cousin.Duree;
   if (debut >= FPlaceDansJourLimiteAuPlusTot && fin <= FPlaceDansJourLimiteAuPlusTard) return;
-  const TypeDomaine semaines = ADomaine * cousin.DomaineCours;
+  const TypeDomaine semaines = ADomaine * cousin.Cours->DomaineCours;
   if (semaines.EstVide()) return;
   CumulerGenantsDuCousin();
   FDomaineOuCousins.AjouterDomaine(semaines);

@@ -57,21 +57,18 @@ TypeContraintesRessource TContrainteRepartitionDemiJournees::ContraintesRessourc
 
 void TContrainteRepartitionDemiJournees::Appliquer(TValeursPlaces& /*AValeursPlaces*/,
                                                    const TypeDomaine& ADomaine) {
-  const TContexteContraintesCours& contexte = ContexteCours();
-  const TypeCours& cousin = TableDeBase<TXiCours>(contexte.Base()).Courant().Fenetre();
-  const uint32_t parJour = contexte.InfoBase.PlacesParJour;
-  if (parJour == 0) return;
-  const uint32_t place = contexte.PlaceVraieCousin(cousin);
-  const uint32_t jour = place / parJour;
-  if (jour >= FOccupation.size()) return;
-  const uint32_t position = place - jour * parJour;
-  const TypeDomaine semaines = ADomaine * cousin.DomaineCours;
+  TypePlaceCousin cousin;
+  if (!PlaceDuCousin(cousin) || cousin.Jour >= FOccupation.size()) return;
+  const uint32_t jour = cousin.Jour;
+  const uint32_t position = cousin.Position;
+  const uint32_t duree = cousin.Duree;
+  const TypeDomaine semaines = ADomaine * cousin.Cours->DomaineCours;
   if (semaines.EstVide()) return;
   auto& occupation = FOccupation[jour];
   occupation[pjJournee].AjouterDomaine(semaines);
-  if (EstMatin(position, cousin.Duree)) occupation[pjMatin].AjouterDomaine(semaines);
-  if (EstSoir(position, cousin.Duree)) occupation[pjSoir].AjouterDomaine(semaines);
-  if (EstDejeuner(position, cousin.Duree)) occupation[pjDejeuner].AjouterDomaine(semaines);
+  if (EstMatin(position, duree)) occupation[pjMatin].AjouterDomaine(semaines);
+  if (EstSoir(position, duree)) occupation[pjSoir].AjouterDomaine(semaines);
+  if (EstDejeuner(position, duree)) occupation[pjDejeuner].AjouterDomaine(semaines);
   CumulerGenantsDuCousin();
   FDomaineOuCousins.AjouterDomaine(semaines);
 }

@@ -77,15 +77,13 @@ void TContrainteRemplacementDansTrou::Initialiser(TValeursPlaces& AValeursPlaces
 void TContrainteRemplacementDansTrou::Appliquer(TValeursPlaces& /*AValeursPlaces*/,
                                                 const TypeDomaine& ADomaine) {
   const TContexteContraintesCours& contexte = ContexteCours();
-  const TypeCours& cousin = TableDeBase<TXiCours>(contexte.Base()).Courant().Fenetre();
+  TypePlaceCousin cousin;
+  if (!PlaceDuCousin(cousin) || !contexte.JourEstAEvaluer(cousin.Jour)) return;
   const uint32_t parJour = contexte.InfoBase.PlacesParJour;
-  if (parJour == 0) return;
-  const uint32_t place = contexte.PlaceVraieCousin(cousin);
-  const uint32_t jour = place / parJour;
-  if (place >= contexte.InfoBase.PlacesParSemaine || !contexte.JourEstAEvaluer(jour)) return;
-  const uint32_t debutJour = jour * parJour;
-  const uint32_t position = place - debutJour;
-  const uint32_t duree = std::max<uint32_t>(cousin.Duree, 1);
+  const uint32_t place = cousin.Place;
+  const uint32_t debutJour = cousin.Jour * parJour;
+  const uint32_t position = cousin.Position;
+  const uint32_t duree = cousin.Duree;
   const uint32_t fin = position + duree;
   const uint32_t dureeCours = std::max<uint32_t>(contexte.CoursAEvaluer.Duree, 1);
   for (int32_t semaine = 1; semaine <= 52; ++semaine) {

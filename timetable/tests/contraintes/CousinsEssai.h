@@ -81,18 +81,10 @@ class TCousinsEssai {
     FEssai.Table<TXiProfesseur>().Modifier(AProfesseur, professeur);
   }
   uint32_t NouveauProfesseur(const std::string& ANom, int32_t AOccurences = 1) {
-    TypeProfesseur professeur = FEssai.Table<TXiProfesseur>().NouvelArticle();
-    professeur.Nom = ANom;
-    professeur.NombreDOccurences = AOccurences;
-    professeur.Ident = FEssai.NouvelIdent();
-    return FEssai.Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
+    return FEssai.Professeur(ANom, AOccurences);
   }
   uint32_t NouvelleSalle(const std::string& ANom, int32_t AOccurences = 1) {
-    TypeSalle salle = FEssai.Table<TXiSalle>().NouvelArticle();
-    salle.Nom = ANom;
-    salle.NombreDOccurences = AOccurences;
-    salle.Ident = FEssai.NouvelIdent();
-    return FEssai.Table<TXiSalle>().TCustomXi::Creer(&salle);
+    return FEssai.Salle(ANom, AOccurences);
   }
   // A course of ADuree places on every week, placed at APlace unless APoser.
   uint32_t Cours(uint32_t ADuree, TypeEtatCours AEtat = APoser, uint32_t APlace = 0,
