@@ -1,5 +1,7 @@
 #include "timetable/contraintes/MrvContrainteCours.h"
 
+#include <algorithm>
+
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
@@ -9,6 +11,13 @@
 #include "timetable/valeurs/MrvValPlaces.h"
 
 namespace calvane {
+
+void InterdireSemaineEntiere(TValeursPlaces& AValeursPlaces, const TypeDomaine& ASemaines,
+                             uint32_t ADernierePlace, TypeDiagnostic ADiagnostic,
+                             TypeGenreDiagnostic AGenre) {
+  for (uint32_t place = 0; place <= ADernierePlace; ++place)
+    AValeursPlaces.InterdirePlace(ASemaines, place, ADiagnostic, AGenre, false);
+}
 
 TContrainteCours::TContrainteCours(TBaseXiMrv* ABase, const TypeDiagnostics& ADiagnostics,
                                    TypeDiagnostic ADiagnosticPourViolation,
@@ -57,6 +66,19 @@ void TContrainteIndirecteCours::Finaliser(TValeursPlaces& AValeursPlaces,
   LibererPlacesOuCousinGenantParJour();
   AValeursPlaces.SetContrainteViolable(nullptr);
   TContrainteIndirecte::Finaliser(AValeursPlaces, ADomaine);
+}
+
+bool TContrainteIndirecteCours::PlaceDuCousin(TypePlaceCousin& APlace) const {
+  const TContexteContraintesCours& contexte = ContexteCours();
+  const uint32_t parJour = contexte.InfoBase.PlacesParJour;
+  const TypeCours& cousin = TableDeBase<TXiCours>(contexte.Base()).Courant().Fenetre();
+  APlace.Cours = &cousin;
+  APlace.Place = contexte.PlaceVraieCousin(cousin);
+  if (parJour == 0 || APlace.Place >= contexte.InfoBase.PlacesParSemaine) return false;
+  APlace.Jour = APlace.Place / parJour;
+  APlace.Position = APlace.Place - APlace.Jour * parJour;
+  APlace.Duree = std::max<uint32_t>(cousin.Duree, 1);
+  return true;
 }
 
 void TContrainteIndirecteCours::ViderPlacesOuCousinGenantParJour() {

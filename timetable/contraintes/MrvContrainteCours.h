@@ -10,12 +10,28 @@
 #include <memory>
 #include <vector>
 
+#include "schooldata/cours/TableMrv_Cours.h"
 #include "timetable/contraintes/MrvContrainteGenerique.h"
+#include "timetable/diagnostics/MrvDiagnostic.h"
 #include "timetable/domaines/TableauDomaine.h"
 
 namespace calvane {
 
 class TContexteContraintesCours;
+
+// No end of morning or start of afternoon given to PlagerViolation.
+inline constexpr uint32_t kSansLimiteDemiJournee = UINT32_MAX;
+
+inline TypeDomaine DomaineDUneSemaine(int32_t ASemaine) {
+  TypeDomaine domaine;
+  domaine.AjouterSemaine(ASemaine);
+  return domaine;
+}
+
+// Every start place up to ADernierePlace refused on the weeks.
+void InterdireSemaineEntiere(TValeursPlaces& AValeursPlaces, const TypeDomaine& ASemaines,
+                             uint32_t ADernierePlace, TypeDiagnostic ADiagnostic,
+                             TypeGenreDiagnostic AGenre = DiagnoPourCours);
 
 class TContrainteCours : public TContrainte {
  public:
@@ -29,6 +45,16 @@ class TContrainteCours : public TContrainte {
 
  protected:
   std::unique_ptr<TViolable> FViolable;
+};
+
+// Where the current cousin sits: its row, its real place in the week, its
+// day, its position in that day and its duration (at least 1).
+struct TypePlaceCousin {
+  const TypeCours* Cours = nullptr;
+  uint32_t Place = 0;
+  uint32_t Jour = 0;
+  uint32_t Position = 0;
+  uint32_t Duree = 1;
 };
 
 class TContrainteIndirecteCours : public TContrainteIndirecte {
@@ -47,6 +73,8 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
   virtual void PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite,
                                TypePlageViolation APlage, uint32_t AFinMatin, uint32_t ADebutSoir);
 
+  // False for a cousin off the week's places.
+  bool PlaceDuCousin(TypePlaceCousin& APlace) const;
   void ViderPlacesOuCousinGenantParJour();
   // Adds the current cousin's blocking weeks into the day of the current course.
   void CumulerGenantsDuCousin();

@@ -17,6 +17,8 @@
 #include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/cadre/CvlRuzBaseServeurHttp.h"
 #include "storage/tables/DemarrageStockageScolaire.h"
@@ -79,6 +81,20 @@ class TBaseCalculEssai {
     partie.NumeroClasse = AClasse;
     partie.Ident = NouvelIdent();
     return Table<TXiPartieDeClasse>().TCustomXi::Creer(&partie);
+  }
+  uint32_t Professeur(const std::string& ANom, int32_t AOccurences = 0) {
+    TypeProfesseur professeur = Table<TXiProfesseur>().NouvelArticle();
+    professeur.Nom = ANom;
+    if (AOccurences) professeur.NombreDOccurences = AOccurences;
+    professeur.Ident = NouvelIdent();
+    return Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
+  }
+  uint32_t Salle(const std::string& ANom, int32_t AOccurences = 1) {
+    TypeSalle salle = Table<TXiSalle>().NouvelArticle();
+    salle.Nom = ANom;
+    salle.NombreDOccurences = AOccurences;
+    salle.Ident = NouvelIdent();
+    return Table<TXiSalle>().TCustomXi::Creer(&salle);
   }
   uint32_t Matiere(const std::string& ALibelle) {
     TypeMatiere matiere = Table<TXiMatiere>().NouvelArticle();

@@ -105,18 +105,9 @@ class JeuDeContraintesCours : public ::testing::Test {
            std::make_unique<TContrainteCousinsJournal>(*FEssai.Base, AJournal, "groupe"));
     return jeu;
   }
-  uint32_t NouveauProfesseur(const std::string& ANom) {
-    TypeProfesseur professeur = FEssai.Table<TXiProfesseur>().NouvelArticle();
-    professeur.Nom = ANom;
-    professeur.Ident = FEssai.NouvelIdent();
-    return FEssai.Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
-  }
+  uint32_t NouveauProfesseur(const std::string& ANom) { return FEssai.Professeur(ANom); }
   uint32_t NouvelleSalle(const std::string& ANom, int32_t AOccurences = 1) {
-    TypeSalle salle = FEssai.Table<TXiSalle>().NouvelArticle();
-    salle.Nom = ANom;
-    salle.NombreDOccurences = AOccurences;
-    salle.Ident = FEssai.NouvelIdent();
-    return FEssai.Table<TXiSalle>().TCustomXi::Creer(&salle);
+    return FEssai.Salle(ANom, AOccurences);
   }
   void DansGroupe(uint32_t ASalle, uint32_t AGroupe) {
     FEssai.Table<TXiRelationSalles>().Creer(TypeRelationSalles{0, AGroupe, ASalle, 0});
