@@ -8,9 +8,13 @@
 #include "schooldata/gep/Requetes_Sconet.h"
 #include "schooldata/gep/TableMrv_Correspondance.h"
 #include "schooldata/gep/TableMrv_DivisionGEP.h"
+#include "schooldata/gep/TableMrv_ProfesseurGEP.h"
 #include "schooldata/gep/TableMrv_RelationGroupeDivisionGEP.h"
+#include "schooldata/gep/TableMrv_RelationMatiereEleveGEP.h"
 #include "schooldata/groupes/TableMrv_GroupeGEP.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_RelationProfesseurProfesseurGEP.h"
+#include "schooldata/responsables/TableMrv_RelationProfessionSituation.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "schooldata/tests/base/CreerSansControle.h"
@@ -128,6 +132,63 @@ TEST_F(LiensImportsNationaux, DivisionLinksNameTheirGroupInTheTableOfTheirKind) 
   EXPECT_EQ(liens.DivisionsDeClassePartie(partieDeA), Numeros{a});
   EXPECT_EQ(liens.RelationsDeGroupeComposante(groupe), (Numeros{versA, versB}));
   EXPECT_EQ(liens.DivisionsDeGroupeComposante(groupe), (Numeros{a, b}));
+}
+
+TEST_F(LiensImportsNationaux, ATeachersImportedTeacherOfAnEstablishmentIsTheLowestNumbered) {
+  auto& importes = Table<TXiProfesseurGEP>();
+  for (uint32_t rang = 1; rang <= 12; ++rang) {
+    TypeProfesseurGEP importe;
+    importe.NumeroIndividu = std::to_string(rang);
+    importe.NumeroEtablissementBase = rang == 7 || rang == 12 ? 3 : 4;
+    ASSERT_EQ(CreerSansControle(importes, importe), rang);
+  }
+  TypeProfesseur article = Table<TXiProfesseur>().NouvelArticle();
+  article.Nom = "Martin";
+  const uint32_t martin = CreerSansControle(Table<TXiProfesseur>(), article);
+  article.Nom = "Durand";
+  const uint32_t durand = CreerSansControle(Table<TXiProfesseur>(), article);
+  auto& liens = Table<TXiRelationProfesseurProfesseurGEP>();
+  auto lien = [&liens](uint32_t AProfesseur, uint32_t AImporte) {
+    return liens.Creer(TypeRelationProfesseurProfesseurGEP{0, AProfesseur, AImporte, ""});
+  };
+  const uint32_t vers12 = lien(martin, 12);
+  const uint32_t vers7 = lien(martin, 7);
+  EXPECT_ANY_THROW(lien(martin, 7));
+  EXPECT_ANY_THROW(lien(martin, 13));
+  // A teacher not matched with any imported teacher.
+  const uint32_t sansImporte = lien(durand, 0);
+  EXPECT_EQ(liens.ProfesseursGEPDeProfesseur(martin), (Numeros{7, 12}));
+  EXPECT_EQ(liens.ProfesseurGEPDEtablissement(martin, 3), 7u);
+  EXPECT_EQ(liens.ProfesseurGEPDEtablissement(martin, 5), 0u);
+  EXPECT_EQ(liens.ChercherRelation(martin, 12), vers12);
+  EXPECT_EQ(liens.NumerosDeProfesseur(martin), (Numeros{vers7, vers12}));
+  EXPECT_EQ(liens.NumerosDeProfesseurGEP(7), Numeros{vers7});
+  EXPECT_EQ(liens.ProfesseursGEPDeProfesseur(durand), Numeros{0});
+  EXPECT_EQ(liens.ProfesseurGEPDEtablissement(durand, 0), 0u);
+  EXPECT_EQ(liens.NumerosDeProfesseur(durand), Numeros{sansImporte});
+}
+
+TEST_F(LiensImportsNationaux, AnImportedPupilsSubjectsComeByRankThenSubject) {
+  auto& liens = Table<TXiRelationMatiereEleveGEP>();
+  auto lien = [&liens](uint32_t ARang, uint32_t AMatiere) {
+    return CreerSansControle(liens, TypeRelationMatiereEleveGEP{0, ARang, 4, AMatiere, Sans});
+  };
+  const uint32_t troisieme = lien(2, 9);
+  const uint32_t second = lien(1, 8);
+  const uint32_t premier = lien(1, 3);
+  EXPECT_EQ(lien(1, 3), 0u);
+  EXPECT_EQ(liens.NumerosDEleveGEP(4), (Numeros{premier, second, troisieme}));
+  EXPECT_EQ(liens.NumerosDeMatiereGEP(8), Numeros{second});
+  EXPECT_EQ(liens.ChercherRelation(4, 2, 9), troisieme);
+  EXPECT_EQ(liens.ChercherRelation(4, 1, 9), 0u);
+
+  auto& situations = Table<TXiRelationProfessionSituation>();
+  const uint32_t a = CreerSansControle(situations, TypeRelationProfessionSituation{0, 5, 2});
+  const uint32_t b = CreerSansControle(situations, TypeRelationProfessionSituation{0, 5, 1});
+  const uint32_t c = CreerSansControle(situations, TypeRelationProfessionSituation{0, 6, 1});
+  EXPECT_EQ(CreerSansControle(situations, TypeRelationProfessionSituation{0, 5, 1}), 0u);
+  EXPECT_EQ(situations.NumerosDeProfession(5), (Numeros{b, a}));
+  EXPECT_EQ(situations.NumerosDeSituation(1), (Numeros{b, c}));
 }
 
 TEST_F(LiensImportsNationaux, PrivateIdentifiersOfPupils) {
