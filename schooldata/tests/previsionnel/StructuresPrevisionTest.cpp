@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "foundation/xi/CustomXi.h"
@@ -27,6 +28,7 @@ class StructuresPrevision : public ::testing::Test, public essai::TBaseXiMrvEssa
   uint32_t MEF(uint32_t ANiveau) {
     TypeMEF mef;
     mef.NumeroNiveau = ANiveau;
+    mef.Code = std::to_string(ANiveau);
     return CreerSansControle(Table<TXiMEF>(), mef);
   }
   uint32_t Lien(uint32_t AMEF, double AClasse, double ADedoublee = 0, uint32_t ADiscipline = 0,
