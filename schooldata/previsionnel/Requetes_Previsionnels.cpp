@@ -14,7 +14,9 @@
 #include "schooldata/previsionnel/TableMrv_AlignementMatierePrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_AlignementPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_ClassePrev.h"
+#include "schooldata/previsionnel/TableMrv_ProfesseurPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_RelationClassePrevMEF.h"
+#include "schooldata/previsionnel/TableMrv_RelationProfesseurPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_RelationServicePrevisionnelMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_RelationStructureMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_RelationStructureServiceClassePrev.h"
@@ -133,6 +135,83 @@ std::vector<uint32_t> TRequetesPrevisionnels::ClassesPrevDAlignementMatiere(
       classes.push_back(article.NumeroClassePrev);
   }
   return classes;
+}
+
+void TRequetesPrevisionnels::AjouterClassesPrevDeProfesseurPrev(uint32_t AProfesseurPrev,
+                                                                std::set<uint32_t>& AVus,
+                                                                std::set<uint32_t>& AClasses) {
+  // Each row once: links in a loop end the walk.
+  if (!AVus.insert(AProfesseurPrev).second) return;
+  const uint32_t alignementMatiere =
+      FTables.ProfesseursPrev.AlignementMatiereDeProfesseurPrev(AProfesseurPrev);
+  if (alignementMatiere != 0) {
+    for (uint32_t classe : ClassesPrevDAlignementMatiere(alignementMatiere))
+      AClasses.insert(classe);
+    return;
+  }
+  for (uint32_t lien : FTables.ArbreProfesseursPrev.LiensDePere(AProfesseurPrev))
+    AjouterClassesPrevDeProfesseurPrev(FTables.ArbreProfesseursPrev.Donnees(lien).NumeroFils, AVus,
+                                       AClasses);
+}
+
+std::vector<uint32_t> TRequetesPrevisionnels::ClassesPrevDeProfesseurPrev(
+    uint32_t AProfesseurPrev) {
+  std::set<uint32_t> vus;
+  std::set<uint32_t> classes;
+  AjouterClassesPrevDeProfesseurPrev(AProfesseurPrev, vus, classes);
+  return {classes.begin(), classes.end()};
+}
+
+std::vector<uint32_t> TRequetesPrevisionnels::NiveauxDeProfesseurPrev(uint32_t AProfesseurPrev) {
+  std::vector<uint32_t> niveaux;
+  for (uint32_t classe : ClassesPrevDeProfesseurPrev(AProfesseurPrev)) {
+    const uint32_t niveau = FTables.ClassesPrev.NumeroNiveau(classe);
+    if (niveau != 0 && std::find(niveaux.begin(), niveaux.end(), niveau) == niveaux.end())
+      niveaux.push_back(niveau);
+  }
+  return niveaux;
+}
+
+bool TRequetesPrevisionnels::UnFilsANiveau(uint32_t AProfesseurPrev, uint32_t ANiveau) {
+  for (uint32_t lien : FTables.ArbreProfesseursPrev.LiensDePere(AProfesseurPrev)) {
+    const uint32_t fils = FTables.ArbreProfesseursPrev.Donnees(lien).NumeroFils;
+    if (FTables.ProfesseursPrev.AlignementMatiereDeProfesseurPrev(fils) == 0) continue;
+    const std::vector<uint32_t> niveaux = NiveauxDeProfesseurPrev(fils);
+    if (std::find(niveaux.begin(), niveaux.end(), ANiveau) != niveaux.end()) return true;
+  }
+  return false;
+}
+
+std::vector<uint32_t> TRequetesPrevisionnels::ProfesseursPrevDeCoursPrev(uint32_t ACours) {
+  TypeCoursPrevisionnel cours;
+  if (!FTables.Cours.LireArticleSiExistant(ACours, cours) || cours.NumeroAlignementPrev == 0)
+    return {};
+  std::set<uint32_t> professeurs;
+  for (uint32_t matiere :
+       FTables.AlignementsMatieres.MatieresDAlignement(cours.NumeroAlignementPrev))
+    for (uint32_t professeur : FTables.ProfesseursPrev.ProfesseursPrevDAlignementMatiere(matiere))
+      professeurs.insert(professeur);
+  return {professeurs.begin(), professeurs.end()};
+}
+
+uint32_t TRequetesPrevisionnels::CoursPrevDAlignementMatiere(uint32_t AAlignementMatiere) {
+  FTables.AlignementsMatieres.VerifierArticleExiste(AAlignementMatiere, false);
+  return FTables.Cours.CoursDeServiceEtAlignement(
+      0, FTables.AlignementsMatieres.Donnees(AAlignementMatiere).NumeroAlignementPrev);
+}
+
+uint32_t TRequetesPrevisionnels::CoursPrevDeProfesseurPrev(uint32_t AProfesseurPrev) {
+  const uint32_t alignementMatiere =
+      FTables.ProfesseursPrev.AlignementMatiereDeProfesseurPrev(AProfesseurPrev);
+  return alignementMatiere == 0 ? 0 : CoursPrevDAlignementMatiere(alignementMatiere);
+}
+
+uint32_t TRequetesPrevisionnels::CoursPrevDeServicePrev(uint32_t AService) {
+  TypeServicePrevisionnel service;
+  if (!FTables.Services.LireArticleSiExistant(AService, service)) return 0;
+  if (service.NumeroAlignementMatiere != 0)
+    return CoursPrevDAlignementMatiere(service.NumeroAlignementMatiere);
+  return FTables.Cours.CoursDeServiceEtAlignement(AService, 0);
 }
 
 uint32_t TRequetesPrevisionnels::EffectifDeService(uint32_t AService) {

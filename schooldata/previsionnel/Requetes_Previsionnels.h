@@ -6,6 +6,7 @@
 // be aligned, and the colour to propose for a new alignment.
 
 #include <cstdint>
+#include <set>
 #include <vector>
 
 #include "foundation/base/BaseXi.h"
@@ -22,6 +23,8 @@ class TXiClassePrev;
 class TXiMatiere;
 class TXiMEF;
 class TXiPonderation;
+class TXiProfesseurPrevisionnel;
+class TXiRelationProfesseurPrevisionnel;
 class TXiProfesseur;
 class TXiRelationClassePrevMEF;
 class TXiRelationMatiereMEF;
@@ -55,6 +58,8 @@ struct TTablesRequetesPrevisionnels {
   TXiServicePrevisionnel& Services;
   TXiPonderation& Ponderations;
   TXiRelationRelationsMatiereMEF& ArbreLiens;
+  TXiProfesseurPrevisionnel& ProfesseursPrev;
+  TXiRelationProfesseurPrevisionnel& ArbreProfesseursPrev;
 };
 
 class TRequetesPrevisionnels : public TRequetesXi {
@@ -82,6 +87,19 @@ class TRequetesPrevisionnels : public TRequetesXi {
   // In first-seen order.
   std::vector<uint32_t> ClassesPrevDAlignementMatiere(uint32_t AAlignementMatiere);
 
+  // The forecast classes of the row's alignment subject; without one, those
+  // of the rows below it, as a sorted set.
+  std::vector<uint32_t> ClassesPrevDeProfesseurPrev(uint32_t AProfesseurPrev);
+  // Each class must exist, else EExceptionArticleInexistant.
+  std::vector<uint32_t> NiveauxDeProfesseurPrev(uint32_t AProfesseurPrev);
+  // One direct child with an alignment subject teaches at the level.
+  bool UnFilsANiveau(uint32_t AProfesseurPrev, uint32_t ANiveau);
+  std::vector<uint32_t> ProfesseursPrevDeCoursPrev(uint32_t ACours);
+  // The alignment's own course; the row must exist.
+  uint32_t CoursPrevDAlignementMatiere(uint32_t AAlignementMatiere);
+  uint32_t CoursPrevDeProfesseurPrev(uint32_t AProfesseurPrev);
+  uint32_t CoursPrevDeServicePrev(uint32_t AService);
+
   // 0 as soon as one of the service's links is off its MEF's headcount.
   uint32_t EffectifDeService(uint32_t AService);
   bool EffectifDeServiceEstCoherent(uint32_t AService);
@@ -108,6 +126,9 @@ class TRequetesPrevisionnels : public TRequetesXi {
   bool StructurePRVDeLien(uint32_t ALien, TypeGenreDureePrev AGenreDuree, uint32_t& AStructure);
 
  private:
+  void AjouterClassesPrevDeProfesseurPrev(uint32_t AProfesseurPrev, std::set<uint32_t>& AVus,
+                                          std::set<uint32_t>& AClasses);
+
   TTablesRequetesPrevisionnels FTables;
 };
 

@@ -13,7 +13,9 @@
 #include "schooldata/previsionnel/TableMrv_AlignementMatierePrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_AlignementPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_ClassePrev.h"
+#include "schooldata/previsionnel/TableMrv_ProfesseurPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_RelationClassePrevMEF.h"
+#include "schooldata/previsionnel/TableMrv_RelationProfesseurPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_RelationServicePrevisionnelMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_RelationStructureServiceClassePrev.h"
 #include "schooldata/previsionnel/TableMrv_StructureClassePrev.h"
@@ -239,6 +241,62 @@ TEST_F(RequetesPrevisionnels, ATeacherOfTwoDisciplinesTheAlignmentDoesNotUseBrin
   // Without the teacher, the alignment's single discipline.
   EXPECT_EQ(requetes.DisciplinePourProfesseurEtAlignement(martin + 5, alignementMatiere), 7u);
   EXPECT_EQ(requetes.ClassesPrevDAlignementMatiere(alignementMatiere).size(), 1u);
+}
+
+TEST_F(RequetesPrevisionnels, ATeacherRowsClassesLevelsAndCoursesComeFromItsAlignedSubjects) {
+  const uint32_t sixieme = ClassePrev(1);
+  const uint32_t cinquieme = ClassePrev(2);
+  auto alignementMatiere = [this](uint32_t AAlignement) {
+    return CreerSansControle(Table<TXiAlignementMatierePrevisionnel>(),
+                             TypeAlignementMatierePrevisionnel{0, 1, AAlignement});
+  };
+  const uint32_t maths = alignementMatiere(1);
+  const uint32_t francais = alignementMatiere(2);
+  Service(sixieme, 1, 1, maths);
+  Service(cinquieme, 1, 1, francais);
+  const uint32_t seul = Service(cinquieme, 2);
+  auto& cours = Table<TXiCoursPrevisionnel>();
+  auto coursDe = [&cours](uint32_t AService, uint32_t AAlignement) {
+    TypeCoursPrevisionnel article;
+    article.NumeroServicePrev = AService;
+    article.NumeroAlignementPrev = AAlignement;
+    return CreerSansControle(cours, article);
+  };
+  const uint32_t coursMaths = coursDe(0, 1);
+  const uint32_t coursSeul = coursDe(seul, 0);
+  auto& lignes = Table<TXiProfesseurPrevisionnel>();
+  auto ligne = [&lignes](uint32_t AAlignementMatiere) {
+    TypeProfesseurPrevisionnel article;
+    article.NumeroAlignementMatiere = AAlignementMatiere;
+    return CreerSansControle(lignes, article);
+  };
+  const uint32_t pere = ligne(0);
+  const uint32_t deMaths = ligne(maths);
+  const uint32_t deFrancais = ligne(francais);
+  auto& arbre = Table<TXiRelationProfesseurPrevisionnel>();
+  for (uint32_t fils : {deMaths, deFrancais})
+    CreerSansControle(arbre, TypeRelationProfesseurPrevisionnel{0, pere, fils});
+  auto& requetes = Previsionnels();
+  EXPECT_EQ(requetes.ClassesPrevDeProfesseurPrev(deMaths), std::vector<uint32_t>{sixieme});
+  EXPECT_EQ(requetes.ClassesPrevDeProfesseurPrev(pere),
+            (std::vector<uint32_t>{sixieme, cinquieme}));
+  EXPECT_EQ(requetes.NiveauxDeProfesseurPrev(pere), (std::vector<uint32_t>{1, 2}));
+  EXPECT_TRUE(requetes.UnFilsANiveau(pere, 2));
+  EXPECT_FALSE(requetes.UnFilsANiveau(pere, 3));
+  EXPECT_FALSE(requetes.UnFilsANiveau(deMaths, 1));
+  EXPECT_EQ(requetes.ProfesseursPrevDeCoursPrev(coursMaths), std::vector<uint32_t>{deMaths});
+  EXPECT_EQ(requetes.ProfesseursPrevDeCoursPrev(coursSeul), std::vector<uint32_t>{});
+  EXPECT_EQ(requetes.CoursPrevDeProfesseurPrev(deMaths), coursMaths);
+  EXPECT_EQ(requetes.CoursPrevDeProfesseurPrev(pere), 0u);
+  EXPECT_EQ(requetes.CoursPrevDeServicePrev(seul), coursSeul);
+  EXPECT_EQ(requetes.CoursPrevDeServicePrev(seul + 9), 0u);
+  EXPECT_THROW(requetes.CoursPrevDAlignementMatiere(francais + 9), EExceptionArticleInexistant);
+  // A loop of rows ends the walk.
+  const uint32_t boucle = ligne(0);
+  ASSERT_NE(CreerSansControle(arbre, TypeRelationProfesseurPrevisionnel{0, boucle, pere}), 0u);
+  ASSERT_NE(CreerSansControle(arbre, TypeRelationProfesseurPrevisionnel{0, pere, boucle}), 0u);
+  EXPECT_EQ(requetes.ClassesPrevDeProfesseurPrev(boucle),
+            (std::vector<uint32_t>{sixieme, cinquieme}));
 }
 
 }  // namespace
