@@ -5,6 +5,7 @@
 
 #include "schooldata/classes/TableMrv_RelationClasseMatiere.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_RelationBourseEleveGEP.h"
 #include "schooldata/gep/Requetes_Sconet.h"
 #include "schooldata/gep/TableMrv_Correspondance.h"
 #include "schooldata/gep/TableMrv_DivisionGEP.h"
@@ -189,6 +190,18 @@ TEST_F(LiensImportsNationaux, AnImportedPupilsSubjectsComeByRankThenSubject) {
   EXPECT_EQ(CreerSansControle(situations, TypeRelationProfessionSituation{0, 5, 1}), 0u);
   EXPECT_EQ(situations.NumerosDeProfession(5), (Numeros{b, a}));
   EXPECT_EQ(situations.NumerosDeSituation(1), (Numeros{b, c}));
+}
+
+TEST_F(LiensImportsNationaux, AGrantIsLinkedOnceToAnImportedPupil) {
+  auto& liens = Table<TXiRelationBourseEleveGEP>();
+  const uint32_t premier = CreerSansControle(liens, TypeRelationBourseEleveGEP{0, 2, 5});
+  const uint32_t second = CreerSansControle(liens, TypeRelationBourseEleveGEP{0, 1, 5});
+  const uint32_t autre = CreerSansControle(liens, TypeRelationBourseEleveGEP{0, 2, 6});
+  EXPECT_EQ(CreerSansControle(liens, TypeRelationBourseEleveGEP{0, 2, 5}), 0u);
+  EXPECT_EQ(liens.RelationsDeBourse(2), (Numeros{premier, autre}));
+  EXPECT_EQ(liens.RelationsDEleveGEP(5), (Numeros{second, premier}));
+  // Neither the grant nor the pupil exists.
+  EXPECT_ANY_THROW(liens.Creer(TypeRelationBourseEleveGEP{0, 3, 7}));
 }
 
 TEST_F(LiensImportsNationaux, PrivateIdentifiersOfPupils) {
