@@ -270,26 +270,31 @@ uint32_t TRequetesPrevisionnels::EffectifDeStructurePRV(uint32_t AStructure) {
   return effectif;
 }
 
-uint32_t TRequetesPrevisionnels::EffectifParClasseMinimal(uint32_t AStructure) {
-  const std::vector<uint32_t> mefs = FTables.StructuresLiens.MEFDeStructure(AStructure);
-  if (mefs.empty()) return 0;
+namespace {
+
+// The smallest value of the field over the rows, each of which must exist; 0 without row.
+template <class Table, class Article>
+uint32_t MinimumDesLignes(Table& ATable, const std::vector<uint32_t>& ANumeros,
+                          uint32_t Article::*AChamp) {
+  if (ANumeros.empty()) return 0;
   uint32_t minimal = UINT32_MAX;
-  for (uint32_t mef : mefs) {
-    FTables.MEF.VerifierArticleExiste(mef, false);
-    minimal = std::min(minimal, FTables.MEF.Donnees(mef).EffectifParClasse);
+  for (uint32_t numero : ANumeros) {
+    ATable.VerifierArticleExiste(numero, false);
+    minimal = std::min(minimal, ATable.Donnees(numero).*AChamp);
   }
   return minimal;
 }
 
+}  // namespace
+
+uint32_t TRequetesPrevisionnels::EffectifParClasseMinimal(uint32_t AStructure) {
+  return MinimumDesLignes(FTables.MEF, FTables.StructuresLiens.MEFDeStructure(AStructure),
+                          &TypeMEF::EffectifParClasse);
+}
+
 uint32_t TRequetesPrevisionnels::EffectifParGroupeMinimal(uint32_t AStructure) {
-  const std::vector<uint32_t> liens = FTables.StructuresLiens.LiensDeStructure(AStructure);
-  if (liens.empty()) return 0;
-  uint32_t minimal = UINT32_MAX;
-  for (uint32_t lien : liens) {
-    FTables.Liens.VerifierArticleExiste(lien, false);
-    minimal = std::min(minimal, FTables.Liens.Donnees(lien).EffectifParGroupe);
-  }
-  return minimal;
+  return MinimumDesLignes(FTables.Liens, FTables.StructuresLiens.LiensDeStructure(AStructure),
+                          &TypeRelationMatiereMEF::EffectifParGroupe);
 }
 
 uint32_t TRequetesPrevisionnels::NiveauDAlignement(uint32_t AAlignement) {

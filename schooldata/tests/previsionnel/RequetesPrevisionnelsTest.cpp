@@ -17,8 +17,10 @@
 #include "schooldata/previsionnel/TableMrv_RelationClassePrevMEF.h"
 #include "schooldata/previsionnel/TableMrv_RelationProfesseurPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_RelationServicePrevisionnelMatiereMEF.h"
+#include "schooldata/previsionnel/TableMrv_RelationStructureMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_RelationStructureServiceClassePrev.h"
 #include "schooldata/previsionnel/TableMrv_StructureClassePrev.h"
+#include "schooldata/previsionnel/TableMrv_StructurePRV.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
@@ -297,6 +299,60 @@ TEST_F(RequetesPrevisionnels, ATeacherRowsClassesLevelsAndCoursesComeFromItsAlig
   ASSERT_NE(CreerSansControle(arbre, TypeRelationProfesseurPrevisionnel{0, pere, boucle}), 0u);
   EXPECT_EQ(requetes.ClassesPrevDeProfesseurPrev(boucle),
             (std::vector<uint32_t>{sixieme, cinquieme}));
+}
+
+TEST_F(RequetesPrevisionnels, AStructuresHeadcountsCountLinksWithHoursOfItsKind) {
+  auto mef = [this](uint32_t AParClasse) {
+    TypeMEF article;
+    article.EffectifParClasse = AParClasse;
+    article.Code = std::to_string(AParClasse);
+    return CreerSansControle(Table<TXiMEF>(), article);
+  };
+  TypeStructurePRV article;
+  article.GenreDuree = gdpDedoublee;
+  const uint32_t structure = CreerSansControle(Table<TXiStructurePRV>(), article);
+  auto& requetes = Previsionnels();
+  EXPECT_EQ(requetes.EffectifParClasseMinimal(structure), 0u);
+  EXPECT_EQ(requetes.EffectifParGroupeMinimal(structure), 0u);
+  uint32_t matiere = 1;
+  auto lien = [&](uint32_t AMEF, uint32_t AEffectif, double ADedoublees, uint32_t AParGroupe) {
+    TypeRelationMatiereMEF lien;
+    lien.NumeroMEF = AMEF;
+    lien.NumeroMatiere = matiere++;
+    lien.Effectif = AEffectif;
+    lien.EffectifParGroupe = AParGroupe;
+    lien.DureeDedoubleeEtablissement = TypeDuree::Heures(ADedoublees);
+    const uint32_t numero = CreerSansControle(Table<TXiRelationMatiereMEF>(), lien);
+    CreerSansControle(Table<TXiRelationStructureMatiereMEF>(),
+                      TypeRelationStructureMatiereMEF{0, structure, numero});
+  };
+  lien(mef(28), 20, 1, 14);
+  lien(mef(24), 30, 0, 12);
+  EXPECT_EQ(requetes.EffectifDeStructurePRV(structure), 20u);
+  EXPECT_EQ(requetes.EffectifDeStructurePRV(structure + 4), 0u);
+  EXPECT_EQ(requetes.EffectifParClasseMinimal(structure), 24u);
+  EXPECT_EQ(requetes.EffectifParGroupeMinimal(structure), 12u);
+}
+
+TEST_F(RequetesPrevisionnels, AlignmentsShareALevelAndASubjectOrNone) {
+  auto& requetes = Previsionnels();
+  const uint32_t vide = Table<TXiMatiere>().MatiereVide();
+  const uint32_t a = Alignement(ClassePrev(1), 0);
+  const uint32_t b = Alignement(ClassePrev(1), 0);
+  EXPECT_EQ(requetes.NiveauDAlignement(a), 1u);
+  EXPECT_EQ(requetes.NiveauDAlignement(a + 10), 0u);
+  // A service of a class that cannot be read leaves the level unknown.
+  const uint32_t seul =
+      CreerSansControle(Table<TXiAlignementPrevisionnel>(), TypeAlignementPrevisionnel{0, 1, 0});
+  Service(99, 1, 1,
+          CreerSansControle(Table<TXiAlignementMatierePrevisionnel>(),
+                            TypeAlignementMatierePrevisionnel{0, 1, seul}));
+  EXPECT_EQ(requetes.NiveauDAlignement(seul), TRequetesPrevisionnels::kNiveauIllisible);
+  EXPECT_EQ(requetes.MatiereCommuneDAlignements({a, b}), 1u);
+  EXPECT_EQ(requetes.MatiereCommuneDAlignements({a + 10}), vide);
+  const uint32_t autre =
+      CreerSansControle(Table<TXiAlignementPrevisionnel>(), TypeAlignementPrevisionnel{0, 2, 0});
+  EXPECT_EQ(requetes.MatiereCommuneDAlignements({a, autre}), vide);
 }
 
 }  // namespace
