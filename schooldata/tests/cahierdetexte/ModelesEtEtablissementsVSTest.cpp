@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "http/espaces/Type_GenreEspace.h"
 #include "schooldata/cahierdetexte/TableMrv_ModeleTravailAFaire.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_RelationProfesseurEtablissementVS.h"
@@ -86,6 +88,16 @@ TEST_F(ModelesEtEtablissementsVS, OneStatisticsRowPerSpaceUserAndRank) {
   EXPECT_NE(second, 0u);
   EXPECT_EQ(stats.NumerosDIndividu(3, 12), (Numeros{premier, second}));
   EXPECT_EQ(stats.NumerosDIndividu(4, 12), Numeros{});
+  // The user is looked for in the table of the space's users.
+  TypeEleve eleve = Table<TXiEleve>().NouvelArticle();
+  eleve.Nom = "Durand";
+  const uint32_t durand = CreerSansControle(Table<TXiEleve>(), eleve);
+  TypeStatsUtilisateurInternet deLEleve;
+  deLEleve.Espace = Espace_Eleve;
+  deLEleve.NumeroUtilisateur = durand;
+  EXPECT_NE(stats.Creer(deLEleve), 0u);
+  deLEleve.NumeroUtilisateur = durand + 7;
+  EXPECT_ANY_THROW(stats.Creer(deLEleve));
 }
 
 }  // namespace
