@@ -221,9 +221,18 @@
 #include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/previsionnel/Requetes_CoursPrevisionnel.h"
 #include "schooldata/previsionnel/Requetes_Previsionnels.h"
+#include "schooldata/previsionnel/TableMrv_AlignementMatierePrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_AlignementPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_ClassePrev.h"
 #include "schooldata/previsionnel/TableMrv_CoursPrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_ProfesseurPrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_RelationClassePrevMEF.h"
+#include "schooldata/previsionnel/TableMrv_RelationProfesseurPrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_RelationServicePrevisionnelMatiereMEF.h"
+#include "schooldata/previsionnel/TableMrv_RelationStructureMatiereMEF.h"
+#include "schooldata/previsionnel/TableMrv_RelationStructureServiceClassePrev.h"
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_StructureClassePrev.h"
 #include "schooldata/previsionnel/TableMrv_StructurePRV.h"
 #include "schooldata/professeurs/Requetes_Inspecteur.h"
 #include "schooldata/professeurs/Requetes_Professeur.h"
@@ -757,8 +766,28 @@ void TBaseXiMrv::CreerRequetes() {
                                             TableDeBase<TXiAutorisationProfesseur>(*this),
                                             professeurs,
                                             TableDeBase<TXiCopieGroupeUtilisateur>(*this));
-  CreerRequetesMrv<TRequetesPrevisionnels>(TableDeBase<TXiServicePrevisionnel>(*this),
-                                           TableDeBase<TXiClassePrev>(*this));
+  CreerRequetesMrv<TRequetesPrevisionnels>(
+      TTablesRequetesPrevisionnels{TableDeBase<TXiCoursPrevisionnel>(*this),
+                                   grille,
+                                   TableDeBase<TXiRelationProfesseurDiscipline>(*this),
+                                   TableDeBase<TXiRelationStructureMatiereMEF>(*this),
+                                   TableDeBase<TXiRelationStructureServiceClassePrev>(*this),
+                                   TableDeBase<TXiStructureClassePrev>(*this),
+                                   TableDeBase<TXiAlignementPrevisionnel>(*this),
+                                   TableDeBase<TXiMatiere>(*this),
+                                   professeurs,
+                                   TableDeBase<TXiStructurePRV>(*this),
+                                   TableDeBase<TXiMEF>(*this),
+                                   TableDeBase<TXiRelationMatiereMEF>(*this),
+                                   TableDeBase<TXiRelationServicePrevisionnelMatiereMEF>(*this),
+                                   TableDeBase<TXiRelationClassePrevMEF>(*this),
+                                   TableDeBase<TXiClassePrev>(*this),
+                                   TableDeBase<TXiAlignementMatierePrevisionnel>(*this),
+                                   TableDeBase<TXiServicePrevisionnel>(*this),
+                                   TableDeBase<TXiPonderation>(*this),
+                                   TableDeBase<TXiRelationRelationsMatiereMEF>(*this),
+                                   TableDeBase<TXiProfesseurPrevisionnel>(*this),
+                                   TableDeBase<TXiRelationProfesseurPrevisionnel>(*this)});
   CreerRequetesMrv<TRequetesProfesseur>(professeurs, TableDeBase<TXiRelationProfAHE>(*this),
                                         TableDeBase<TXiRelationProfesseurDiscipline>(*this));
   CreerRequetesMrv<TRequetesProfession>(TableDeBase<TXiProfession>(*this),

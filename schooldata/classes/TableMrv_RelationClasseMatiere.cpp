@@ -17,6 +17,25 @@ void TXiRelationClasseMatiere::DeclarerReferencements() {
   DeclarerReferencement("NumeroMatiere", &FMatieres, false);
 }
 
+void TXiRelationClasseMatiere::DeclarerValeursInterdites() {
+  if (FClasses.ClasseBidon() != 0) DeclarerValeurInterdite("NumeroClasse", FClasses.ClasseBidon());
+  if (FMatieres.MatiereVide() != 0)
+    DeclarerValeurInterdite("NumeroMatiere", FMatieres.MatiereVide());
+}
+
+void TXiRelationClasseMatiere::InitialiserNouvelArticle(
+    TypeRelationClasseMatiere& ARelation) const {
+  ARelation = TypeRelationClasseMatiere{};
+  ARelation.Poids = 1;
+}
+
+uint32_t TXiRelationClasseMatiere::ChercherRelation(uint32_t AClasse, uint32_t AMatiere) {
+  TypeRelationClasseMatiere cle;
+  cle.NumeroClasse = AClasse;
+  cle.NumeroMatiere = AMatiere;
+  return FIndexClasse->ChercherNumero(cle, 2);
+}
+
 std::vector<uint32_t> TXiRelationClasseMatiere::RelationsDeClasse(uint32_t AClasse) {
   TypeRelationClasseMatiere cle;
   cle.NumeroClasse = AClasse;

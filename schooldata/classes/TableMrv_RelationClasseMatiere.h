@@ -33,7 +33,12 @@ class TXiRelationClasseMatiere : public TXiMrv<TypeRelationClasseMatiere> {
   TXiRelationClasseMatiere(TXiClasse& AClasses, TXiMatiere& AMatieres);
 
   void DeclarerReferencements() override;
+  // Neither the empty class nor the empty subject.
+  void DeclarerValeursInterdites() override;
+  void InitialiserNouvelArticle(TypeRelationClasseMatiere& ARelation) const override;
 
+  // The row of the pair; 0 when none.
+  uint32_t ChercherRelation(uint32_t AClasse, uint32_t AMatiere);
   std::vector<uint32_t> RelationsDeClasse(uint32_t AClasse);
   std::vector<uint32_t> RelationsDeMatiere(uint32_t AMatiere);
 

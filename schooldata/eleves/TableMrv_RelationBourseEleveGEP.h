@@ -5,6 +5,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
@@ -27,6 +28,20 @@ ReferencesArticle(const TypeRelationBourseEleveGEP*);
 
 class TXiRelationBourseEleveGEP : public TXiMrv<TypeRelationBourseEleveGEP> {
   CALVANE_CLASSE(TXiRelationBourseEleveGEP, TXiMrv<TypeRelationBourseEleveGEP>)
+
+ public:
+  TXiRelationBourseEleveGEP(TXiBourse& ABourses, TXiEleveGEP& AElevesGEP);
+
+  void DeclarerReferencements() override;
+
+  std::vector<uint32_t> RelationsDeBourse(uint32_t ABourse);
+  std::vector<uint32_t> RelationsDEleveGEP(uint32_t AEleveGEP);
+
+ private:
+  TXiBourse& FBourses;
+  TXiEleveGEP& FElevesGEP;
+  TIndex* FIndexBourse;
+  TIndex* FIndexEleve;
 };
 
 void EnregistrerTableMrv_RelationBourseEleveGEP(TCatalogueTablesMrv& ACatalogue);

@@ -1,6 +1,5 @@
 #include "schooldata/gep/Requetes_Sconet.h"
 
-#include <random>
 #include <unordered_set>
 
 #include "schooldata/eleves/TableMrv_Eleve.h"
@@ -26,7 +25,8 @@ std::unordered_set<uint32_t> IdPrvDesAutres(const Table& ATable, uint32_t ANumer
 }
 
 template <class Table>
-uint32_t IdPrvDeLigne(const Table& ATable, uint32_t ANumero, bool& ADejaAttribue) {
+uint32_t IdPrvDeLigne(const Table& ATable, uint32_t ANumero, bool& ADejaAttribue,
+                      const TTirageAleatoire& ATirage) {
   ADejaAttribue = false;
   if (!ATable.ArticleExiste(ANumero)) return kIdPrvAucun;
   const auto& ligne = ATable.Donnees(ANumero);
@@ -42,23 +42,24 @@ uint32_t IdPrvDeLigne(const Table& ATable, uint32_t ANumero, bool& ADejaAttribue
            !tenus.contains(AValeur + kLimiteIdPrv);
   };
   if (libre(valeur)) return valeur;
-  std::mt19937 generateur(std::random_device{}());
-  std::uniform_int_distribution<uint32_t> tirage(0, kLimiteIdPrv - 1);
   for (uint32_t essai = 0; essai < kLimiteIdPrv; ++essai) {
-    const uint32_t candidat = tirage(generateur);
+    const uint32_t candidat = ATirage(kLimiteIdPrv);
     if (libre(candidat)) return candidat;
   }
+  // Draws with replacement may miss the few values still free.
+  for (uint32_t candidat = 0; candidat < kLimiteIdPrv; ++candidat)
+    if (libre(candidat)) return candidat;
   return kIdPrvAucun;
 }
 
 }  // namespace
 
 uint32_t TRequetesSconet::IdPrvDeResponsable(uint32_t AResponsable, bool& ADejaAttribue) const {
-  return IdPrvDeLigne(FResponsables, AResponsable, ADejaAttribue);
+  return IdPrvDeLigne(FResponsables, AResponsable, ADejaAttribue, FTirage);
 }
 
 uint32_t TRequetesSconet::IdPrvDEleve(uint32_t AEleve, bool& ADejaAttribue) const {
-  return IdPrvDeLigne(FEleves, AEleve, ADejaAttribue);
+  return IdPrvDeLigne(FEleves, AEleve, ADejaAttribue, FTirage);
 }
 
 }  // namespace calvane

@@ -10,38 +10,6 @@
 
 namespace calvane {
 
-std::vector<uint32_t> TRequetesStructuresGEP::DivisionsDeGroupeComposante(
-    uint32_t AGroupeGEP) const {
-  std::set<uint32_t> divisions;
-  for (uint32_t numero : FGroupesDivisions.ListeNumeros()) {
-    if (!FGroupesDivisions.ArticleExiste(numero)) continue;
-    const TypeRelationGroupeDivisionGEP& relation = FGroupesDivisions.Donnees(numero);
-    if (relation.GenreRelationRessourceGEP == tgr_GroupeComposante &&
-        relation.NumeroGroupe == AGroupeGEP)
-      divisions.insert(relation.NumeroDivision);
-  }
-  return {divisions.begin(), divisions.end()};
-}
-
-int32_t TRequetesStructuresGEP::NombreRelationsDeGroupeComposante(uint32_t AGroupeGEP) const {
-  int32_t nombre = 0;
-  for (uint32_t numero : FGroupesDivisions.ListeNumeros())
-    if (FGroupesDivisions.ArticleExiste(numero) &&
-        FGroupesDivisions.Donnees(numero).GenreRelationRessourceGEP == tgr_GroupeComposante &&
-        FGroupesDivisions.Donnees(numero).NumeroGroupe == AGroupeGEP)
-      ++nombre;
-  return nombre;
-}
-
-uint32_t TRequetesStructuresGEP::ClassePartieDeDivision(uint32_t ADivision) const {
-  for (uint32_t numero : FGroupesDivisions.ListeNumeros())
-    if (FGroupesDivisions.ArticleExiste(numero) &&
-        FGroupesDivisions.Donnees(numero).GenreRelationRessourceGEP == tgr_ClassePartie &&
-        FGroupesDivisions.Donnees(numero).NumeroDivision == ADivision)
-      return FGroupesDivisions.Donnees(numero).NumeroGroupe;
-  return 0;
-}
-
 bool TRequetesStructuresGEP::CorrespondanceGroupeDivisions(
     uint32_t AGroupe, uint32_t AGroupeGEP, MappingCardinalCardinal& ACorrespondance) const {
   ACorrespondance.Clear();
@@ -55,9 +23,9 @@ bool TRequetesStructuresGEP::CorrespondanceGroupeDivisions(
   };
   std::set<uint32_t> classes;
   for (const auto& composante : composantes) classes.insert(classeDe(composante));
-  if (NombreRelationsDeGroupeComposante(AGroupeGEP) != static_cast<int32_t>(classes.size()))
+  if (FGroupesDivisions.RelationsDeGroupeComposante(AGroupeGEP).size() != classes.size())
     return false;
-  const std::vector<uint32_t> divisions = DivisionsDeGroupeComposante(AGroupeGEP);
+  const std::vector<uint32_t> divisions = FGroupesDivisions.DivisionsDeGroupeComposante(AGroupeGEP);
   std::set<uint32_t> classesVues;
   for (const auto& composante : composantes) {
     const uint32_t classe = classeDe(composante);
@@ -66,7 +34,7 @@ bool TRequetesStructuresGEP::CorrespondanceGroupeDivisions(
     if (FClasses.ArticleExiste(classe)) {
       const uint32_t divisionDeClasse = FClasses.Donnees(classe).NumeroDivisionGEP;
       for (uint32_t candidate : divisions)
-        if (ClassePartieDeDivision(candidate) == divisionDeClasse) {
+        if (FGroupesDivisions.ClassePartieDeDivision(candidate) == divisionDeClasse) {
           division = candidate;
           trouvee = true;
           break;
@@ -104,8 +72,8 @@ std::vector<uint32_t> TRequetesStructuresGEP::ClassesDeGroupeGEP(uint32_t AGroup
                                                                  bool& AUnique) const {
   AUnique = true;
   std::set<uint32_t> resultat;
-  for (uint32_t division : DivisionsDeGroupeComposante(AGroupeGEP)) {
-    const uint32_t valeur = ClassePartieDeDivision(division);
+  for (uint32_t division : FGroupesDivisions.DivisionsDeGroupeComposante(AGroupeGEP)) {
+    const uint32_t valeur = FGroupesDivisions.ClassePartieDeDivision(division);
     std::vector<uint32_t> classes;
     for (uint32_t classe : FClasses.ListeNumeros())
       if (FClasses.ArticleExiste(classe) && FClasses.Donnees(classe).NumeroDivisionGEP == valeur)

@@ -61,13 +61,6 @@ class TRequetesStructuresGEP : public TRequetesXi {
   std::vector<uint32_t> ClassesDeGroupeGEP(uint32_t AGroupeGEP, bool& AUnique) const;
 
  private:
-  // The divisions the national group is made of, sorted, without repeats.
-  std::vector<uint32_t> DivisionsDeGroupeComposante(uint32_t AGroupeGEP) const;
-  int32_t NombreRelationsDeGroupeComposante(uint32_t AGroupeGEP) const;
-  // The class part standing for the division; 0 when none.
-  uint32_t ClassePartieDeDivision(uint32_t ADivision) const;
-
- private:
   TXiDivisionGEP& FDivisions;
   TXiDisciplineGEP& FDisciplines;
   TXiMEFGEP& FMEF;

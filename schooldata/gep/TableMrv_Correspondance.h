@@ -6,6 +6,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
@@ -25,7 +26,7 @@ BOOST_DESCRIBE_ENUM(TypeCorrespondanceRessourceZav, MatiereZav, ProfZav, ClasseZ
 
 struct TypeCorrespondance {
   uint32_t Ident = 0;
-  uint32_t IdentCVL = 0;  // a stored ident, never mapped to a row
+  uint32_t IdentCVL = 0;  // the ident of the resource's row, not its number
   std::string Libelle1Zav;
   std::string Libelle2Zav;
   TypeCorrespondanceRessourceZav Genre = MatiereZav;
@@ -36,9 +37,14 @@ class TXiCorrespondance : public TXiMrv<TypeCorrespondance> {
   CALVANE_CLASSE(TXiCorrespondance, TXiMrv<TypeCorrespondance>)
 
  public:
-  TXiCorrespondance() { FIndexGenreIdent = CreerIndex(false, {"Genre", "IdentCVL"}); }
+  TXiCorrespondance();
 
-  TIndex* IndexGenreIdent() const { return FIndexGenreIdent; }
+  // The resource by its ident, in the table its kind names; rooms have none.
+  void DeclarerReferencements() override;
+
+  // The correspondences of a resource of this base, given by its ident.
+  std::vector<uint32_t> CorrespondancesDeRessource(TypeCorrespondanceRessourceZav AGenre,
+                                                   uint32_t AIdentCVL);
 
  private:
   TIndex* FIndexGenreIdent;

@@ -6,6 +6,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
@@ -13,6 +14,7 @@ namespace calvane {
 
 class TCatalogueTablesMrv;
 class TXiDivisionGEP;
+class TXiGroupeGEP;
 
 enum TypeGenreRelationRessourceGEP : uint8_t { tgr_ClassePartie, tgr_GroupeComposante };
 BOOST_DESCRIBE_ENUM(TypeGenreRelationRessourceGEP, tgr_ClassePartie, tgr_GroupeComposante)
@@ -30,12 +32,26 @@ class TXiRelationGroupeDivisionGEP : public TXiMrv<TypeRelationGroupeDivisionGEP
   CALVANE_CLASSE(TXiRelationGroupeDivisionGEP, TXiMrv<TypeRelationGroupeDivisionGEP>)
 
  public:
-  explicit TXiRelationGroupeDivisionGEP(TXiDivisionGEP& ADivisions);
+  // The group tables are read through the base's association of kinds.
+  TXiRelationGroupeDivisionGEP(TXiDivisionGEP& ADivisions, TXiGroupeGEP& AGroupes);
 
   void DeclarerReferencements() override;
 
+  std::vector<uint32_t> RelationsDeDivision(uint32_t ADivision);
+  std::vector<uint32_t> RelationsDeGroupeEtGenre(uint32_t AGroupe,
+                                                 TypeGenreRelationRessourceGEP AGenre);
+  std::vector<uint32_t> DivisionsDeClassePartie(uint32_t AGroupe);
+  // The class part standing for the division; 0 when none.
+  uint32_t ClassePartieDeDivision(uint32_t ADivision);
+  std::vector<uint32_t> RelationsDeGroupeComposante(uint32_t AGroupe);
+  // The divisions the component group is made of, sorted, without repeats.
+  std::vector<uint32_t> DivisionsDeGroupeComposante(uint32_t AGroupe);
+
  private:
   TXiDivisionGEP& FDivisions;
+  TIndex* FIndexGroupe;
+  TIndex* FIndexDivisionDeGenre;
+  TIndex* FIndexDivision;
 };
 
 void EnregistrerTableMrv_RelationGroupeDivisionGEP(TCatalogueTablesMrv& ACatalogue);

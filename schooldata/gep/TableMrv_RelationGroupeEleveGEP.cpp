@@ -18,13 +18,13 @@ void TXiRelationGroupeEleveGEP::DeclarerReferencements() {
   DeclarerReferencement("NumeroGroupeGEP", &FGroupeGEPs, false);
 }
 
-std::vector<uint32_t> TXiRelationGroupeEleveGEP::RelationsDeEleveGEP(uint32_t AEleveGEP) {
+std::vector<uint32_t> TXiRelationGroupeEleveGEP::GroupesDEleveGEP(uint32_t AEleveGEP) {
   TypeRelationGroupeEleveGEP cle;
   cle.NumeroEleveGEP = AEleveGEP;
   return FIndexEleveGEP->NumerosPourCle(cle, 1);
 }
 
-std::vector<uint32_t> TXiRelationGroupeEleveGEP::RelationsDeGroupeGEP(uint32_t AGroupeGEP) {
+std::vector<uint32_t> TXiRelationGroupeEleveGEP::ElevesDeGroupeGEP(uint32_t AGroupeGEP) {
   TypeRelationGroupeEleveGEP cle;
   cle.NumeroGroupeGEP = AGroupeGEP;
   return FIndexGroupeGEP->NumerosPourCle(cle, 1);

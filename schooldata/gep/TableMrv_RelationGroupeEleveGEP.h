@@ -33,8 +33,8 @@ class TXiRelationGroupeEleveGEP : public TXiMrv<TypeRelationGroupeEleveGEP> {
 
   void DeclarerReferencements() override;
 
-  std::vector<uint32_t> RelationsDeEleveGEP(uint32_t AEleveGEP);
-  std::vector<uint32_t> RelationsDeGroupeGEP(uint32_t AGroupeGEP);
+  std::vector<uint32_t> GroupesDEleveGEP(uint32_t AEleveGEP);
+  std::vector<uint32_t> ElevesDeGroupeGEP(uint32_t AGroupeGEP);
 
  private:
   TXiEleveGEP& FEleveGEPs;

@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/tables/ReferencesArticle.h"
@@ -32,14 +33,20 @@ class TXiRelationMatiereEleveGEP : public TXiMrv<TypeRelationMatiereEleveGEP> {
   CALVANE_CLASSE(TXiRelationMatiereEleveGEP, TXiMrv<TypeRelationMatiereEleveGEP>)
 
  public:
-  TXiRelationMatiereEleveGEP(TXiEleveGEP& AEleveGEPs, TXiMatiereGEP& AMatiereGEPs)
-      : FEleveGEPs(AEleveGEPs), FMatiereGEPs(AMatiereGEPs) {}
+  TXiRelationMatiereEleveGEP(TXiEleveGEP& AEleveGEPs, TXiMatiereGEP& AMatiereGEPs);
 
   void DeclarerReferencements() override;
+
+  uint32_t ChercherRelation(uint32_t ANumeroEleveGEP, uint32_t ARang, uint32_t ANumeroMatiereGEP);
+  // By rank, then subject number.
+  std::vector<uint32_t> NumerosDEleveGEP(uint32_t ANumeroEleveGEP);
+  std::vector<uint32_t> NumerosDeMatiereGEP(uint32_t ANumeroMatiereGEP);
 
  private:
   TXiEleveGEP& FEleveGEPs;
   TXiMatiereGEP& FMatiereGEPs;
+  TIndex* FIndexEleve;
+  TIndex* FIndexMatiere;
 };
 
 void EnregistrerTableMrv_RelationMatiereEleveGEP(TCatalogueTablesMrv& ACatalogue);

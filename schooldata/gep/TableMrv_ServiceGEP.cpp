@@ -38,6 +38,8 @@ void TXiServiceGEP::DeclarerReferencements() {
   DeclarerReferencement("NumeroEtablissement", &FEtablissements, false);
   DeclarerReferencement("NumeroMatiere", &FMatieres, false);
   DeclarerReferencement("NumeroModalite", &FModalites, false);
+  DeclarerReferencementParGenre<TypeGenreGroupeServiceGEP>(false, false, "GenreGroupe",
+                                                           "NumeroGroupe");
 }
 
 uint32_t TXiServiceGEP::ServiceDeCle(uint32_t AEtablissement, uint32_t AProfesseur,

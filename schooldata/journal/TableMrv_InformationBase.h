@@ -6,8 +6,12 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 
+#include "foundation/serialisation/Version.h"
+#include "foundation/temps/Duree.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -155,6 +159,13 @@ struct TypeInfoBaseVersion {
 };
 BOOST_DESCRIBE_STRUCT(TypeInfoBaseVersion, (), (NoVersion, NoSousVersion, NoRelease, NoSousRelease))
 
+// Each of the four parts of the version widened, in order; a missing part is 0.
+TypeInfoBaseVersion InfoBaseVersionDe(const TypeVersion& AVersion);
+// Codes 0 to 7 are the kinds in order, 12 the scheduling product; any other is undefined.
+TypeInfoBaseTypeApplication TypeInfoBaseTypeApplicationDe(uint8_t ACode);
+// The program's country byte; France for any value outside the known countries.
+TypeInfoBasePaysDistribution TypeInfoBasePaysDistributionDe(uint8_t APays);
+
 struct TypeInfoBaseApplication {
   TypeInfoBaseVersion Version;
   std::string IDNomProduit;
@@ -178,8 +189,27 @@ BOOST_DESCRIBE_STRUCT(TypeInformationBase, (),
                       (Ident, Date, Operation, ResultatOperation, ComplementInfo, ApplicationInfo,
                        BaseInfo))
 
+// What was done to the base over its life, the latest first.
 class TXiInformationBase : public TXiMrv<TypeInformationBase> {
   CALVANE_CLASSE(TXiInformationBase, TXiMrv<TypeInformationBase>)
+
+ public:
+  TXiInformationBase();
+
+  // Dated now, by the running program as the registered application
+  // information and the country of distribution describe it.
+  void InitialiserNouvelArticle(TypeInformationBase& AInformation) const override;
+
+  // The date of the oldest entry; 0 for an empty journal.
+  TDateTime DatePlusAncienneOperation();
+
+  void SetMaintenant(std::function<TDateTime()> AMaintenant) {
+    FMaintenant = std::move(AMaintenant);
+  }
+
+ private:
+  std::function<TDateTime()> FMaintenant;
+  TIndex* FIndexDate;
 };
 
 void EnregistrerTableMrv_InformationBase(TCatalogueTablesMrv& ACatalogue);

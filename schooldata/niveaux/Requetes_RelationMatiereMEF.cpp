@@ -7,6 +7,19 @@
 
 namespace calvane {
 
+TypeDuree DureeEtablissementDeGenre(const TypeRelationMatiereMEF& ALien,
+                                    TypeGenreDureePrev AGenreDuree) {
+  switch (AGenreDuree) {
+    case gdpClasse:
+      return ALien.DureeClasseEtablissement;
+    case gdpDedoublee:
+      return ALien.DureeDedoubleeEtablissement;
+    case gdpReduite:
+      return ALien.DureeReduiteEtablissement;
+  }
+  return TypeDuree();
+}
+
 bool TRequetesRelationMatiereMEF::EstLienPrevisionnable(uint32_t ALien) const {
   if (!FLiens.ArticleExiste(ALien)) return false;
   const TypeRelationMatiereMEF& lien = FLiens.Donnees(ALien);
@@ -18,10 +31,7 @@ bool TRequetesRelationMatiereMEF::EstLienPrevisionnable(uint32_t ALien) const {
   }
   if (!FMEF.ArticleExiste(lien.NumeroMEF) || FMEF.Donnees(lien.NumeroMEF).NumeroNiveau == 0)
     return false;
-  for (uint32_t numero : FArbre.ListeNumeros())
-    if (FArbre.ArticleExiste(numero) && FArbre.Donnees(numero).NumeroRelationMere == ALien)
-      return false;
-  return true;
+  return FArbre.NombreDeFilles(ALien) == 0;
 }
 
 bool TRequetesRelationMatiereMEF::StructureDeLienParCle(uint32_t ALien,
@@ -42,20 +52,7 @@ bool TRequetesRelationMatiereMEF::StructureDeLienParCle(uint32_t ALien,
   cle.NumeroPonderation = lien.NumeroPonderation;
   cle.Modalite = lien.ModaliteDElection;
   cle.GenreDuree = AGenreDuree;
-  switch (AGenreDuree) {
-    case gdpClasse:
-      cle.DureeMEF = lien.DureeClasseEtablissement;
-      break;
-    case gdpDedoublee:
-      cle.DureeMEF = lien.DureeDedoubleeEtablissement;
-      break;
-    case gdpReduite:
-      cle.DureeMEF = lien.DureeReduiteEtablissement;
-      break;
-    default:
-      cle.DureeMEF = TypeDuree();
-      break;
-  }
+  cle.DureeMEF = DureeEtablissementDeGenre(lien, AGenreDuree);
   AStructure = FStructures.StructureDeCle(cle);
   return AStructure != 0;
 }

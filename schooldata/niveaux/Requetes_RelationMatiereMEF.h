@@ -13,6 +13,11 @@ class TXiMEF;
 class TXiRelationMatiereMEF;
 class TXiRelationRelationsMatiereMEF;
 class TXiStructurePRV;
+struct TypeRelationMatiereMEF;
+
+// The link's establishment duration of that kind; zero for a kind outside the three.
+TypeDuree DureeEtablissementDeGenre(const TypeRelationMatiereMEF& ALien,
+                                    TypeGenreDureePrev AGenreDuree);
 
 class TRequetesRelationMatiereMEF : public TRequetesXi {
   CALVANE_CLASSE(TRequetesRelationMatiereMEF, TRequetesXi)

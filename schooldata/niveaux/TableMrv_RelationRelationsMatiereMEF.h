@@ -4,7 +4,9 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
+#include "foundation/collections/EnsembleCardinal.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -24,13 +26,25 @@ class TXiRelationRelationsMatiereMEF : public TXiMrv<TypeRelationRelationsMatier
   CALVANE_CLASSE(TXiRelationRelationsMatiereMEF, TXiMrv<TypeRelationRelationsMatiereMEF>)
 
  public:
-  explicit TXiRelationRelationsMatiereMEF(TXiRelationMatiereMEF& ARelationMatiereMEFs)
-      : FRelationMatiereMEFs(ARelationMatiereMEFs) {}
+  explicit TXiRelationRelationsMatiereMEF(TXiRelationMatiereMEF& ARelationMatiereMEFs);
 
   void DeclarerReferencements() override;
 
+  // The row whose child is the link; 0 when it has no parent.
+  uint32_t RelationDeFille(uint32_t ALien);
+  std::vector<uint32_t> RelationsDeMere(uint32_t ALien);
+  int32_t NombreDeFilles(uint32_t ALien);
+  // A link is a root when its parent is itself.
+  bool EstRacineSansFille(uint32_t ALien);
+  bool EstFeuilleActive(uint32_t ALien);
+  // The links of the MEF, parents only when asked, deactivated ones only when asked.
+  void LiensDeMEF(uint32_t AMEF, bool AAvecParents, bool AAvecDesactivees,
+                  TypeEnsembleCardinal& AEnsemble);
+
  private:
   TXiRelationMatiereMEF& FRelationMatiereMEFs;
+  TIndex* FIndexMere;
+  TIndex* FIndexFille;
 };
 
 void EnregistrerTableMrv_RelationRelationsMatiereMEF(TCatalogueTablesMrv& ACatalogue);

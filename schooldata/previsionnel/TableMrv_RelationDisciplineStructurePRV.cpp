@@ -39,6 +39,29 @@ std::vector<uint32_t> TXiRelationDisciplineStructurePRV::RelationsDeStructureEtG
   return FIndexStructure->NumerosPourCle(cle, 2);
 }
 
+std::vector<uint32_t> TXiRelationDisciplineStructurePRV::RelationsDeStructurePourDiscipline(
+    uint32_t AStructure, uint32_t ADiscipline) {
+  std::vector<uint32_t> relations;
+  for (uint32_t numero : RelationsDeStructure(AStructure)) {
+    TypeRelationDisciplineStructurePRV relation;
+    if (!LireArticleSiExistant(numero, relation)) continue;
+    if (relation.NumeroDiscipline == 0 || relation.NumeroDiscipline == ADiscipline)
+      relations.push_back(numero);
+  }
+  return relations;
+}
+
+std::vector<uint32_t> TXiRelationDisciplineStructurePRV::RelationsDeMatierePourDiscipline(
+    uint32_t AMatiere, uint32_t ADiscipline) {
+  std::vector<uint32_t> relations;
+  for (uint32_t structure : FStructures.StructuresDeMatiere(AMatiere)) {
+    const std::vector<uint32_t> deStructure =
+        RelationsDeStructurePourDiscipline(structure, ADiscipline);
+    relations.insert(relations.end(), deStructure.begin(), deStructure.end());
+  }
+  return relations;
+}
+
 void EnregistrerTableMrv_RelationDisciplineStructurePRV(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiRelationDisciplineStructurePRV>([](TBaseXi& ABase) {
     return CreerPossede<TXiRelationDisciplineStructurePRV>(TableDeBase<TXiDiscipline>(ABase),

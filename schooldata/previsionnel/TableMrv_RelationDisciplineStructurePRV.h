@@ -41,6 +41,11 @@ class TXiRelationDisciplineStructurePRV : public TXiMrv<TypeRelationDisciplineSt
   std::vector<uint32_t> RelationsDeDiscipline(uint32_t ADiscipline);
   // The rows of a structure of that kind, by position.
   std::vector<uint32_t> RelationsDeStructureEtGenre(uint32_t AStructure, TypeGenreStructure AGenre);
+  // The structure's rows without discipline or of that discipline, in order.
+  std::vector<uint32_t> RelationsDeStructurePourDiscipline(uint32_t AStructure,
+                                                           uint32_t ADiscipline);
+  // The same over the subject's structures, one structure after the other.
+  std::vector<uint32_t> RelationsDeMatierePourDiscipline(uint32_t AMatiere, uint32_t ADiscipline);
 
  private:
   TXiDiscipline& FDisciplines;

@@ -48,8 +48,10 @@ class TXiRelationProfesseurPrevisionnel : public TXiMrv<TypeRelationProfesseurPr
                                                                    uint32_t AProfesseur,
                                                                    bool ATous);
 
- private:
+  // The links whose father is the row.
   std::vector<uint32_t> LiensDePere(uint32_t APere);
+
+ private:
   std::vector<uint32_t> SansFils(std::vector<uint32_t> AProfesseursPrev, bool ATous);
 
   TXiProfesseurPrevisionnel& FProfesseurPrevisionnels;

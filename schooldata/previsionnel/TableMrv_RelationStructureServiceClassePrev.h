@@ -4,7 +4,9 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
+#include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
 #include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
@@ -16,7 +18,6 @@ class TXiServicePrevisionnel;
 
 struct TypeRelationStructureServiceClassePrev {
   uint32_t Ident = 0;
-  // A row of the forecast class structure table, which this program does not hold yet.
   uint32_t NumeroStructure = 0;
   uint32_t NumeroService = 0;
 };
@@ -33,13 +34,26 @@ class TXiRelationStructureServiceClassePrev
                  TXiMrv<TypeRelationStructureServiceClassePrev>)
 
  public:
-  explicit TXiRelationStructureServiceClassePrev(TXiServicePrevisionnel& AServicePrevisionnels)
-      : FServicePrevisionnels(AServicePrevisionnels) {}
+  TXiRelationStructureServiceClassePrev(TXiServicePrevisionnel& AServicePrevisionnels,
+                                        TXiStructureClassePrev& AStructures);
 
   void DeclarerReferencements() override;
 
+  // 0 when none.
+  uint32_t RelationDeStructureEtService(uint32_t AStructure, uint32_t AService);
+  std::vector<uint32_t> RelationsDeStructure(uint32_t AStructure);
+  std::vector<uint32_t> ServicesDeStructure(uint32_t AStructure);
+  std::vector<uint32_t> StructuresDeService(uint32_t AService);
+  // Those of the service that exist and are of the discipline.
+  std::vector<uint32_t> StructuresDeServiceEtDiscipline(uint32_t AService, uint32_t ADiscipline);
+  // The last of the service's structures that exists and is of that kind; 0 when none.
+  uint32_t StructureDeServiceEtGenre(uint32_t AService, TypeGenreDureePrev AGenreDuree);
+
  private:
   TXiServicePrevisionnel& FServicePrevisionnels;
+  TXiStructureClassePrev& FStructures;
+  TIndex* FIndexStructure;
+  TIndex* FIndexService;
 };
 
 void EnregistrerTableMrv_RelationStructureServiceClassePrev(TCatalogueTablesMrv& ACatalogue);

@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
 #include "schooldata/tables/XiMrv.h"
@@ -11,6 +12,7 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiDiscipline;
 
 struct TypeStructureClassePrev {
   uint32_t Ident = 0;
@@ -24,6 +26,19 @@ BOOST_DESCRIBE_STRUCT(TypeStructureClassePrev, (),
 
 class TXiStructureClassePrev : public TXiMrv<TypeStructureClassePrev> {
   CALVANE_CLASSE(TXiStructureClassePrev, TXiMrv<TypeStructureClassePrev>)
+
+ public:
+  explicit TXiStructureClassePrev(TXiDiscipline& ADisciplines);
+
+  void DeclarerReferencements() override;
+  // No headcount given (-1) and the number of structures not yet counted.
+  void InitialiserNouvelArticle(TypeStructureClassePrev& AStructure) const override;
+
+  std::vector<uint32_t> NumerosDeDiscipline(uint32_t ADiscipline);
+
+ private:
+  TXiDiscipline& FDisciplines;
+  TIndex* FIndexDiscipline;
 };
 
 void EnregistrerTableMrv_StructureClassePrev(TCatalogueTablesMrv& ACatalogue);

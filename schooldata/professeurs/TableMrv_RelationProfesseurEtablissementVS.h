@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
@@ -32,14 +33,22 @@ class TXiRelationProfesseurEtablissementVS : public TXiMrv<TypeRelationProfesseu
 
  public:
   TXiRelationProfesseurEtablissementVS(TXiProfesseur& AProfesseurs,
-                                       TXiEtablissement& AEtablissements)
-      : FProfesseurs(AProfesseurs), FEtablissements(AEtablissements) {}
+                                       TXiEtablissement& AEtablissements);
 
   void DeclarerReferencements() override;
+  // Never the empty teacher.
+  void DeclarerValeursInterdites() override;
+
+  // 0 when none.
+  uint32_t RelationProfesseurEtablissement(uint32_t AProfesseur, uint32_t AEtablissement);
+  std::vector<uint32_t> EtablissementsDeProfesseur(uint32_t AProfesseur);
+  std::vector<uint32_t> ProfesseursDEtablissement(uint32_t AEtablissement);
 
  private:
   TXiProfesseur& FProfesseurs;
   TXiEtablissement& FEtablissements;
+  TIndex* FIndexProfesseur;
+  TIndex* FIndexEtablissement;
 };
 
 void EnregistrerTableMrv_RelationProfesseurEtablissementVS(TCatalogueTablesMrv& ACatalogue);

@@ -6,6 +6,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
@@ -24,22 +25,35 @@ struct TypeRelationProfesseurProfesseurGEP {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationProfesseurProfesseurGEP, (),
                       (Ident, NumeroProfesseur, NumeroProfesseurGEP, NumeroIndividuGEP))
-TReferences<TReference<&TypeRelationProfesseurProfesseurGEP::NumeroProfesseur, TXiProfesseur>,
-            TReference<&TypeRelationProfesseurProfesseurGEP::NumeroProfesseurGEP, TXiProfesseurGEP>>
+TReferences<
+    TReference<&TypeRelationProfesseurProfesseurGEP::NumeroProfesseur, TXiProfesseur>,
+    TReference<&TypeRelationProfesseurProfesseurGEP::NumeroProfesseurGEP, TXiProfesseurGEP, false>>
 ReferencesArticle(const TypeRelationProfesseurProfesseurGEP*);
 
 class TXiRelationProfesseurProfesseurGEP : public TXiMrv<TypeRelationProfesseurProfesseurGEP> {
   CALVANE_CLASSE(TXiRelationProfesseurProfesseurGEP, TXiMrv<TypeRelationProfesseurProfesseurGEP>)
 
  public:
-  TXiRelationProfesseurProfesseurGEP(TXiProfesseur& AProfesseurs, TXiProfesseurGEP& AProfesseurGEPs)
-      : FProfesseurs(AProfesseurs), FProfesseurGEPs(AProfesseurGEPs) {}
+  TXiRelationProfesseurProfesseurGEP(TXiProfesseur& AProfesseurs,
+                                     TXiProfesseurGEP& AProfesseurGEPs);
 
   void DeclarerReferencements() override;
+
+  uint32_t ChercherRelation(uint32_t ANumeroProfesseur, uint32_t ANumeroProfesseurGEP);
+  std::vector<uint32_t> NumerosDeProfesseur(uint32_t ANumeroProfesseur);
+  std::vector<uint32_t> NumerosDeProfesseurGEP(uint32_t ANumeroProfesseurGEP);
+  // The teacher's imported teachers, 0 for a row without one, in ascending number.
+  std::vector<uint32_t> ProfesseursGEPDeProfesseur(uint32_t ANumeroProfesseur);
+  // The first of those of the establishment; 0 when none. A missing imported
+  // teacher raises EExceptionArticleInexistant.
+  uint32_t ProfesseurGEPDEtablissement(uint32_t ANumeroProfesseur,
+                                       uint32_t ANumeroEtablissementBase);
 
  private:
   TXiProfesseur& FProfesseurs;
   TXiProfesseurGEP& FProfesseurGEPs;
+  TIndex* FIndexProfesseurGEP;
+  TIndex* FIndexProfesseur;
 };
 
 void EnregistrerTableMrv_RelationProfesseurProfesseurGEP(TCatalogueTablesMrv& ACatalogue);

@@ -6,6 +6,23 @@
 
 namespace calvane {
 
+TXiRelationProfessionSituation::TXiRelationProfessionSituation(TXiProfession& AProfessions,
+                                                               TXiSituation& ASituations)
+    : FProfessions(AProfessions), FSituations(ASituations) {
+  FIndexProfession = CreerIndex(true, {"NumeroProfession", "NumeroSituation"});
+  FIndexSituation = CreerIndex(false, {"NumeroSituation", "NumeroProfession"});
+}
+
+std::vector<uint32_t> TXiRelationProfessionSituation::NumerosDeProfession(
+    uint32_t ANumeroProfession) {
+  return FIndexProfession->NumerosPourCle({0, ANumeroProfession, 0}, 1);
+}
+
+std::vector<uint32_t> TXiRelationProfessionSituation::NumerosDeSituation(
+    uint32_t ANumeroSituation) {
+  return FIndexSituation->NumerosPourCle({0, 0, ANumeroSituation}, 1);
+}
+
 void TXiRelationProfessionSituation::DeclarerReferencements() {
   DeclarerReferencement("NumeroProfession", &FProfessions, false);
   DeclarerReferencement("NumeroSituation", &FSituations, false);

@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
@@ -29,14 +30,18 @@ class TXiRelationProfessionSituation : public TXiMrv<TypeRelationProfessionSitua
   CALVANE_CLASSE(TXiRelationProfessionSituation, TXiMrv<TypeRelationProfessionSituation>)
 
  public:
-  TXiRelationProfessionSituation(TXiProfession& AProfessions, TXiSituation& ASituations)
-      : FProfessions(AProfessions), FSituations(ASituations) {}
+  TXiRelationProfessionSituation(TXiProfession& AProfessions, TXiSituation& ASituations);
 
   void DeclarerReferencements() override;
+
+  std::vector<uint32_t> NumerosDeProfession(uint32_t ANumeroProfession);
+  std::vector<uint32_t> NumerosDeSituation(uint32_t ANumeroSituation);
 
  private:
   TXiProfession& FProfessions;
   TXiSituation& FSituations;
+  TIndex* FIndexProfession;
+  TIndex* FIndexSituation;
 };
 
 void EnregistrerTableMrv_RelationProfessionSituation(TCatalogueTablesMrv& ACatalogue);

@@ -1,5 +1,6 @@
 #include "schooldata/statistiques/TableMrv_StatsUtilisateurInternet.h"
 
+#include "http/espaces/Type_GenreEspace.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
@@ -7,6 +8,10 @@ namespace calvane {
 TXiStatsUtilisateurInternet::TXiStatsUtilisateurInternet() {
   FIndexUtilisateur = CreerIndex(true, {"Espace", "NumeroUtilisateur", "RangUtilisateur"});
   FIndexEspace = CreerIndex(false, {"Espace"});
+}
+
+void TXiStatsUtilisateurInternet::DeclarerReferencements() {
+  DeclarerReferencementParGenre<TypeGenreEspace>(false, false, "Espace", "NumeroUtilisateur");
 }
 
 std::vector<uint32_t> TXiStatsUtilisateurInternet::NumerosDIndividu(uint8_t AEspace,

@@ -32,6 +32,9 @@ class TXiStatsUtilisateurInternet : public TXiMrv<TypeStatsUtilisateurInternet> 
  public:
   TXiStatsUtilisateurInternet();
 
+  // The user in the table of the space's kind of user.
+  void DeclarerReferencements() override;
+
   // The statistics rows of that user in that space.
   std::vector<uint32_t> NumerosDIndividu(uint8_t AEspace, uint32_t AUtilisateur);
 

@@ -21,14 +21,20 @@ class TRequetesVisuInfosBrevetEleve : public TRequetesVisu {
                                 TXiAvisChefDEtablissement& AAvis)
       : FInfos(AInfos), FServices(AServices), FAvis(AAvis) {}
 
+  // The label of the head's opinion on the pupil's sheet at the exam stage;
+  // without row or opinion "Avis non rempli" when AAvecTexteParDefaut, else
+  // empty.
+  std::string AvisChefDEtablissement(uint32_t AEleve, bool AAvecTexteParDefaut);
+  // The pupil's regional-language result at the exam stage, as below.
+  std::string LangueRegionale(uint32_t AEleve, bool AAvecTexteParDefaut);
   // 1 "Validé", 2 "Non validé", 3 "Absent"; any other result "Non rempli" when
   // AAvecTexteParDefaut, else empty.
   static std::string LibelleLangueRegionale(uint32_t AResultat, bool AAvecTexteParDefaut);
 
  private:
-  [[maybe_unused]] TXiInfosBrevetEleve& FInfos;
+  TXiInfosBrevetEleve& FInfos;
   [[maybe_unused]] const TRequetesVisuServiceNotation& FServices;
-  [[maybe_unused]] TXiAvisChefDEtablissement& FAvis;
+  TXiAvisChefDEtablissement& FAvis;
 };
 
 void EnregistrerRequetesVisu_InfosBrevetEleve();

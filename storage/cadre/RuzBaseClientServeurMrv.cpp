@@ -24,13 +24,6 @@ constexpr uint32_t OptionDeCreation(int32_t AEtat) {
   return 1u << static_cast<uint32_t>(AEtat);
 }
 
-TypeInfoBaseVersion VersionJournal(const TypeVersion& AVersion) {
-  const auto numero = [&](size_t ARang) -> uint32_t {
-    return ARang < AVersion.Numeros.size() ? AVersion.Numeros[ARang] : 0u;
-  };
-  return {numero(0), numero(1), numero(2), numero(3)};
-}
-
 }  // namespace
 
 TRuzBaseClientServeurMrv::TRuzBaseClientServeurMrv(TBaseXi& ABaseXi, int32_t AModeBase,
@@ -91,11 +84,12 @@ bool TRuzBaseClientServeurMrv::ApresOuvertureVersion(const TypeVersion& AVersion
     if (AVersion < TypeVersion(GetVersionBase(), 3)) {
       auto* table = dynamic_cast<TXiInformationBase*>(
           BaseXi().GetTableFromType(TXiInformationBase::ClasseStatique()));
-      TypeInformationBase information = table ? table->ArticleParDefaut() : TypeInformationBase{};
+      // The journal's new row: dated now, by the running program.
+      TypeInformationBase information = table ? table->NouvelArticle() : TypeInformationBase{};
       information.Operation = IBO_Conversion;
       information.ResultatOperation = IBR_Ok;
       information.ComplementInfo.clear();
-      information.BaseInfo = VersionJournal(AVersion);
+      information.BaseInfo = InfoBaseVersionDe(AVersion);
       journal->CreerSurModele(information, numero);
     } else if (Etat(kEtatCreationFichier)) {
       journal->Creer(IBO_Creation, numero);

@@ -3,6 +3,7 @@
 #include "foundation/collections/Mapping.h"
 #include "foundation/collections/MappingCardinalCardinal.h"
 #include "foundation/collections/MappingCardinalDomaine.h"
+#include "foundation/collections/MappingCardinalEnsembleCardinal.h"
 #include "foundation/collections/MappingCardinalInteger.h"
 #include "foundation/collections/MappingCardinalListeCardinal.h"
 #include "foundation/collections/MappingIntegerInteger.h"
@@ -107,11 +108,35 @@ TEST(Mapping, ListValuesCompareByCountFirst) {
 }
 
 TEST(Mapping, SetValuedMappingAddsToTheKeysSet) {
-  TMapping<uint32_t, TypeEnsembleCardinal> m;
+  MappingCardinalEnsembleCardinal m;
   m.Init(false);
   m.AddTo(4, 7);
   m.AddTo(4, 3);
   EXPECT_EQ(m.GetValue(4).Items(), (std::vector<uint32_t>{3, 7}));
+  m.AddTo(5, 3);
+  m.AddTo(5, 3);
+  EXPECT_EQ(m.GetValue(5).Items(), std::vector<uint32_t>{3});
+  // Reading an absent key adds nothing.
+  EXPECT_EQ(m.GetValue(6).Count(), 0);
+  EXPECT_FALSE(m.HasKey(6));
+  EXPECT_EQ(m.Count(), 2);
+}
+
+TEST(Mapping, SetValuedCopyKeepsItsSetsAndSlotsGrowByTen) {
+  MappingCardinalEnsembleCardinal m;
+  m.Init(true);
+  m.AddTo(1, 9);
+  MappingCardinalEnsembleCardinal copie = m;
+  m.AddTo(1, 4);
+  m.AddTo(2, 4);
+  EXPECT_EQ(copie.GetValue(1).Items(), std::vector<uint32_t>{9});
+  EXPECT_FALSE(copie.HasKey(2));
+  EXPECT_EQ(m.GetValue(1).Items(), (std::vector<uint32_t>{4, 9}));
+  // Fewer items first in the value order.
+  EXPECT_EQ(Tout(m.Keys(true)), (std::vector<uint32_t>{2, 1}));
+  for (uint32_t clef = 3; clef <= 11; ++clef) m.AddTo(clef, clef);
+  EXPECT_EQ(m.Count(), 11);
+  EXPECT_EQ(m.CapaciteSlots(), 20);
 }
 
 }  // namespace

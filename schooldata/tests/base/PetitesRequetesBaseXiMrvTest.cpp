@@ -586,6 +586,13 @@ TEST_F(StructuresGEPBaseXiMrv, AGroupMatchesANationalGroupPartByPart) {
     EXPECT_EQ(Paires(correspondance, {a1, a2, b1, b2}), c.Paires) << c.Nom;
     EXPECT_EQ(requetes.GroupeCorrespondADivisions(c.Groupe, 5), c.Attendu) << c.Nom;
   }
+  // Two classes against three divisions: the mapping of an earlier call goes too.
+  for (uint32_t division : {100u, 200u, 300u}) Relation(tgr_GroupeComposante, 6, division);
+  correspondance.SetValue(a1, 100);
+  EXPECT_FALSE(requetes.CorrespondanceGroupeDivisions(
+      Groupe({{TypeGenreRessource::Classe, FClasseA}, {TypeGenreRessource::Classe, FClasseB}}), 6,
+      correspondance));
+  EXPECT_EQ(correspondance.Count(), 0);
   // A class whose division is not one of the national group's.
   const uint32_t c = ClasseDeDivision("C", 30);
   EXPECT_FALSE(requetes.GroupeCorrespondADivisions(

@@ -377,9 +377,9 @@ TEST_F(RequetesAnnexesBaseXiMrv, AnAlignmentHasTheLevelItsClassesShare) {
   auto& requetes = Requetes<TRequetesPrevisionnels>();
   service("6A", sixieme);
   service("6B", sixieme);
-  EXPECT_EQ(requetes.NiveauCommunDAlignement(alignement), sixieme);
+  EXPECT_EQ(requetes.NiveauDAlignement(alignement), sixieme);
   service("5A", cinquieme);
-  EXPECT_EQ(requetes.NiveauCommunDAlignement(alignement), 0u);
+  EXPECT_EQ(requetes.NiveauDAlignement(alignement), 0u);
 }
 
 // The course is labelled in week 3 only.

@@ -72,5 +72,16 @@ TEST_F(DisciplinesDeStructures, TheDisciplineMayBeMissingButNotTheStructure) {
   EXPECT_THROW(Lien(3, GS_Classe, 4, 1), Exception);
 }
 
+TEST_F(DisciplinesDeStructures, ForADisciplineTheRowsWithoutOneComeToo) {
+  const uint32_t sans = Lien(1, GS_Classe, 1, 0);
+  const uint32_t lettres = Lien(1, GS_Classe, 2, 1);
+  Lien(1, GS_Groupe, 1, 2);
+  const uint32_t ailleurs = Lien(2, GS_Classe, 1, 1);
+  EXPECT_EQ(FLiens.RelationsDeStructurePourDiscipline(1, 1), (Numeros{sans, lettres}));
+  // Both structures are of the subject left empty, in the structure table's order.
+  EXPECT_EQ(FLiens.RelationsDeMatierePourDiscipline(0, 1), (Numeros{sans, lettres, ailleurs}));
+  EXPECT_EQ(FLiens.RelationsDeMatierePourDiscipline(7, 1), Numeros{});
+}
+
 }  // namespace
 }  // namespace calvane

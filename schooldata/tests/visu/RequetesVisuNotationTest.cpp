@@ -8,6 +8,7 @@
 #include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
 #include "schooldata/competences/TableMrv_Competence.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/competences/TableMrv_InfosBrevetEleve.h"
 #include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
@@ -16,6 +17,7 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RegimeEleve.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
+#include "schooldata/notation/TableMrv_AvisChefDEtablissement.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/personnels/TableMrv_FonctionPersonnel.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
@@ -215,6 +217,57 @@ TEST_F(RequetesVisuNotationTest, AuteurEtMatiereDesEvaluations) {
   EXPECT_EQ(visu.DateValidation(1, ancienne), "");
   EXPECT_EQ(visu.LibelleEvaluation(2, parProfesseur, false), "");
   EXPECT_EQ(visu.Auteur(0, parPersonnel + 40, true), "");
+}
+
+// The sheet is the one of the exam stage: a row at another stage is not read.
+TEST_F(RequetesVisuNotationTest, AvisEtLangueRegionaleDeLaFicheBrevet) {
+  const uint32_t p3 = Palier("P3", "A2");
+  const uint32_t p2 = Palier("P2", "A1");
+  TypeAvisChefDEtablissement avis = Table<TXiAvisChefDEtablissement>().NouvelArticle();
+  avis.Libelle = "Très favorable";
+  const uint32_t tresFavorable = Ligne<TXiAvisChefDEtablissement>(avis);
+  const uint32_t avecAvis = NouvelEleve("DUPONT");
+  const uint32_t sansAvis = NouvelEleve("DURAND");
+  const uint32_t autrePalier = NouvelEleve("LEROY");
+  const uint32_t avisDisparu = NouvelEleve("MOREAU");
+  const uint32_t sansFiche = NouvelEleve("PETIT");
+  const auto fiche = [&](uint32_t AEleve, uint32_t APalier, uint32_t AAvis, uint32_t ALangue) {
+    TypeInfosBrevetEleve infos;
+    infos.NumeroEleve = AEleve;
+    infos.NumeroPalier = APalier;
+    infos.NumeroAvisChefDEtablissement = AAvis;
+    infos.EvaluationA2LangueRegionale = ALangue;
+    Ligne<TXiInfosBrevetEleve>(infos);
+  };
+  fiche(avecAvis, p3, tresFavorable, 1);
+  fiche(sansAvis, p3, 0, 3);
+  fiche(autrePalier, p2, tresFavorable, 2);
+  avis.Libelle = "Défavorable";
+  const uint32_t defavorable = Ligne<TXiAvisChefDEtablissement>(avis);
+  fiche(avisDisparu, p3, defavorable, 0);
+  // Gone without the reference check, as from a damaged base.
+  Table<TXiAvisChefDEtablissement>().TXiCourant::Supprimer(defavorable);
+  auto& visu = Requetes<TRequetesVisuInfosBrevetEleve>();
+  const struct {
+    const char* Nom;
+    uint32_t Eleve;
+    bool AvecTexteParDefaut;
+    const char* Avis;
+    const char* Langue;
+  } cas[] = {
+      {"opinion given", avecAvis, false, "Très favorable", "Validé"},
+      {"opinion given, default asked", avecAvis, true, "Très favorable", "Validé"},
+      {"no opinion", sansAvis, true, "Avis non rempli", "Absent"},
+      {"no opinion, no default", sansAvis, false, "", "Absent"},
+      {"a row at another stage only", autrePalier, true, "Avis non rempli", "Non rempli"},
+      {"an opinion that is gone", avisDisparu, true, "Avis non rempli", "Non rempli"},
+      {"no sheet", sansFiche, false, "", ""},
+      {"pupil 0", 0, true, "Avis non rempli", "Non rempli"},
+  };
+  for (const auto& un : cas) {
+    EXPECT_EQ(visu.AvisChefDEtablissement(un.Eleve, un.AvecTexteParDefaut), un.Avis) << un.Nom;
+    EXPECT_EQ(visu.LangueRegionale(un.Eleve, un.AvecTexteParDefaut), un.Langue) << un.Nom;
+  }
 }
 
 TEST(RequetesVisuLibellesFixes, ResultatsDeLangueRegionale) {

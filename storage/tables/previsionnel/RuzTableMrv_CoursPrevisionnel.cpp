@@ -71,8 +71,9 @@ void TRuzCoursPrevisionnelAvant2400::ApresCreationArticleLu(const TypeRuzCoursPr
       if (classes->LireArticleSiExistant(service.NumeroClassePrev, classe))
         niveau = classe.NumeroNiveau;
     } else {
-      niveau = TRequetesPrevisionnels(*services, *classes)
-                   .NiveauCommunDAlignement(AArticle.NumeroAlignementPrev);
+      niveau = TRequetesPrevisionnels::NiveauDAlignement(*services, *classes,
+                                                         AArticle.NumeroAlignementPrev);
+      if (niveau == TRequetesPrevisionnels::kNiveauIllisible) niveau = 0;
     }
   }
   try {

@@ -34,7 +34,7 @@ TEST(EmpreinteImageEcole, EveryStoredTableOfAWholeSchoolKeepsItsBytes) {
   }
   EXPECT_EQ(tailleAuthentifiants, 1568u);
   EXPECT_EQ(HexaDepuisOctets32(HacherBufferSHA256(blocs.data(), blocs.size())),
-            "B0770DCDA1B0BC908CF3A506A1446B94E04285AAAF1CCF2F25F925FDE418910C");
+            "67230FF3813CE56063CC94D713285964BA42AB77E37FFB5B19E45A5F68A9D8C8");
 }
 
 }  // namespace
