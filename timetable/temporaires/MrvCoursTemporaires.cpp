@@ -155,7 +155,8 @@ uint32_t CreerCoursTmpAvecRessources(TBaseXiMrv& ABase, const std::vector<uint32
   ligne.Duree = ADuree;
   ligne.Periode = SemaineQ;
   ligne.Etat = APoser;
-  ligne.DomainePotentiel = ADomaine;
+  // It takes place on every week it is tried on.
+  ligne.DomainePotentiel = ligne.DomaineCours = ADomaine;
   const uint32_t cours = CreerCoursTemporaire(ABase, ligne);
   ARessourcesRefusees.Vider();
   auto& composantes = TableDeBase<TXiRelationGroupeComposante>(ABase);
