@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "schooldata/absences/Requetes_AbsenceRessource.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
@@ -9,6 +10,7 @@
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/salles/TableMrv_RelationSalles.h"
@@ -104,6 +106,8 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::ChercherGenants(
     if (AConditionsArret.Contient(rasHorsGrille)) return {rasHorsGrille};
     resultat.Inclure(rasHorsGrille);
   }
+  if (AConditionsArret.Contient(rasRessourceAbsente) && RessourceAbsente(ANumeroCours, emplacement))
+    return {rasRessourceAbsente};
   FStatutEtudie = cours.StatutCours;
   if (cours.Parente == CoursPere) {
     FGenantsSimples = TypeEnsembleCardinal();
@@ -131,6 +135,26 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::ChercherGenants(
   FPlacePereEtudiee = FBaseXi.Blocs().Grille->GetInfoGrilleCalcul().PlacesParSemaine;
   FGenantsSimples = TypeEnsembleCardinal();
   return resultat + AnalyserCours(ANumeroCours, emplacement, AConditionsArret);
+}
+
+bool TAnalyseurSuperposition::RessourceAbsente(uint32_t ANumeroCours,
+                                               const TypePlaceEtDuree& AEmplacement) const {
+  auto* absences = FBaseXi.Requetes<TRequetesAbsenceRessource>();
+  auto* places = FBaseXi.Requetes<TRequetesPlaces>();
+  if (!absences || !places || AEmplacement.Duree == 0) return false;
+  auto& liens = TableDeBase<TXiRelationCoursRessource>(FBaseXi);
+  for (uint32_t lien : liens.NumerosDeCours(ANumeroCours)) {
+    const TypeRelationCoursRessource& ligne = liens.Donnees(lien);
+    const TypeDomaine semaines = ligne.DomaineRelation * AEmplacement.Domaine;
+    for (int32_t semaine = 1; semaine <= 52; ++semaine)
+      if (semaines.Contient(semaine) &&
+          absences->RessourceAbsenteEntre(
+              ligne.GenreRessource, ligne.NumeroRessource, true,
+              places->PlaceAnnee(AEmplacement.Place, semaine),
+              places->PlaceAnnee(AEmplacement.Place + AEmplacement.Duree - 1, semaine)))
+        return true;
+  }
+  return false;
 }
 
 TypeObstaclesSuperposition TAnalyseurSuperposition::AnalyserPereParFils(

@@ -93,6 +93,8 @@ class TAnalyseurSuperposition {
   TypeDomaine RestreindreDomaine(const TypeCours& ACours, TypeGenrePeriode APeriode,
                                  uint32_t ANumeroCours, const TypeDomaine& ADomaine);
   bool EstHorsGrille(const TypePlaceEtDuree& AEmplacement) const;
+  // A resource of the course absent over the emplacement on one of its weeks.
+  bool RessourceAbsente(uint32_t ANumeroCours, const TypePlaceEtDuree& AEmplacement) const;
   TypeObstaclesSuperposition AnalyserPereParFils(uint32_t ANumeroPere,
                                                  const TypePlaceEtDuree& AEmplacement,
                                                  TypeObstaclesSuperposition AConditionsArret);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
+#include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "storage/tests/EcoleDemoEssai.h"
@@ -118,6 +120,57 @@ TEST_F(AnalyseurSuperposition, LeProfesseurNonDesigneNeGenePas) {
   FEcole.Lien(etudie, Professeur, nonDesigne);
   FEcole.Lien(Cours(kPlace), Professeur, nonDesigne);
   EXPECT_TRUE(FAnalyseur.ChercherGenants(etudie, Emplacement(kPlace, 1), {}).Vide());
+}
+
+TEST_F(AnalyseurSuperposition, UneRessourceAbsenteArreteLaRechercheQuandOnLeDemande) {
+  const uint32_t prof = NouveauProfesseur();
+  const uint32_t etudie = Cours(30);
+  FEcole.Lien(etudie, Professeur, prof);
+  const uint32_t place = FEcole.Requetes<TRequetesPlaces>().PlaceAnnee(kPlace, 5);
+  TypeAbsenceRessource absence{0, place, place, 0, Professeur, prof, ""};
+  FEcole.Table<TXiAbsenceRessource>().TCustomXi::Creer(&absence);
+  EXPECT_EQ(FAnalyseur.ChercherGenants(etudie, Emplacement(kPlace, 1), {rasRessourceAbsente}),
+            TypeObstaclesSuperposition{rasRessourceAbsente});
+  // Not asked, not looked at; on other weeks or places, not absent.
+  EXPECT_TRUE(FAnalyseur.ChercherGenants(etudie, Emplacement(kPlace, 1), {}).Vide());
+  EXPECT_TRUE(
+      FAnalyseur.ChercherGenants(etudie, Emplacement(kPlace + 1, 1), {rasRessourceAbsente}).Vide());
+  EXPECT_TRUE(
+      FAnalyseur
+          .ChercherGenants(etudie,
+                           CreerPlaceEtDuree(kPlace, 1, SemaineQ, essai::SemainesBaseXiMrv(10, 20)),
+                           {rasRessourceAbsente})
+          .Vide());
+}
+
+TEST_F(AnalyseurSuperposition, UnPereEstAnalyseParSesFilsEtUnFilsParSonPere) {
+  auto& cours = FEcole.Table<TXiCours>();
+  const uint32_t pere = Cours(30, 2);
+  TypeCours ligne = cours.Donnees(pere);
+  ligne.Parente = CoursPere;
+  cours.Modifier(pere, ligne);
+  const uint32_t profA = NouveauProfesseur();
+  const uint32_t profB = NouveauProfesseur();
+  uint32_t filsB = 0;
+  for (uint32_t rang = 0; rang < 2; ++rang) {
+    const uint32_t fils = Cours(rang, 1);
+    ligne = cours.Donnees(fils);
+    ligne.Parente = CoursFils;
+    ligne.NumeroCoursPere = pere;
+    cours.Modifier(fils, ligne);
+    FEcole.Lien(fils, Professeur, rang == 0 ? profA : profB);
+    if (rang == 1) filsB = fils;
+  }
+  const uint32_t autre = Cours(kPlace + 1);
+  FEcole.Lien(autre, Professeur, profB);
+
+  // The second child sits one place after its parent.
+  FAnalyseur.ChercherGenants(pere, Emplacement(kPlace, 2), {});
+  EXPECT_EQ(FAnalyseur.GetListeGenantsSimples(), std::vector<uint32_t>{autre});
+  EXPECT_TRUE(FAnalyseur.ChercherGenants(pere, Emplacement(kPlace - 1, 2), {}).Vide());
+  // A child moved to a place moves its parent with it.
+  FAnalyseur.ChercherGenants(filsB, Emplacement(kPlace + 1, 1), {});
+  EXPECT_EQ(FAnalyseur.GetListeGenantsSimples(), std::vector<uint32_t>{autre});
 }
 
 struct CasSalleCollective {
