@@ -1,7 +1,6 @@
 #include "timetable/creneaux/MrvCreneauLibre.h"
 
 #include "foundation/erreurs/ExceptionsArgument.h"
-#include "foundation/transactions/Transaction.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/collections/AssociationCardinalCardinal.h"
 #include "schooldata/grille/ParametresGrille.h"
@@ -23,31 +22,6 @@ const TypeDiagnostics kPreferencesDeRemplacement{DiagRemplacementHorsTrou,
                                                  DiagRemplacementHorsPriorite1,
                                                  DiagRemplacementHorsPriorite2,
                                                  DiagRemplacementHorsMemeSitePresence};
-
-// Removes the temporary course and rolls the transaction back whatever
-// happens between.
-class TEssaiAnnule {
- public:
-  explicit TEssaiAnnule(TBaseXiMrv& ABase) : FBase(ABase) {
-    FBase.CreerTransaction(false, FTransaction);
-  }
-  ~TEssaiAnnule() {
-    try {
-      if (FCours != 0) SupprimerCoursTemporaire(FBase, FCours);
-    } catch (const std::exception&) {
-      // The rollback below undoes it as well.
-    }
-    if (FTransaction) FTransaction->Rollback();
-  }
-  TEssaiAnnule(const TEssaiAnnule&) = delete;
-  TEssaiAnnule& operator=(const TEssaiAnnule&) = delete;
-
-  uint32_t FCours = 0;
-
- private:
-  TBaseXiMrv& FBase;
-  TRef<ITransactionBase> FTransaction;
-};
 
 }  // namespace
 
@@ -90,8 +64,9 @@ void TCreneauxLibres::Chercher(TJeuDeContraintesCours* AJeu, const TypeDomaine& 
   std::unique_ptr<TAssociationCardinalCardinal> occurrences;
   if (FAuMoinsUneSalle) occurrences = std::make_unique<TAssociationCardinalCardinal>(1);
   TValeursPlaces grille(FBaseXi.Blocs().Grille->GetInfoGrilleCalcul());
-  essai.FCours = CreerCoursTmpAvecRessources(FBaseXi, {}, FRessources, FDomaine, FDuree,
-                                             ARessourcesIncompatibles);
+  const uint32_t cours = CreerCoursTmpAvecRessources(FBaseXi, {}, FRessources, FDomaine, FDuree,
+                                                     ARessourcesIncompatibles);
+  essai.AjouterCours(cours);
   FRessourcesIncompatibles.Vider();
   FRessourcesIncompatibles.AjouterEnsemble(ARessourcesIncompatibles);
   auto diagnostics = std::make_unique<TDiagnostics>(FBaseXi, FDomaine);
@@ -102,7 +77,7 @@ void TCreneauxLibres::Chercher(TJeuDeContraintesCours* AJeu, const TypeDomaine& 
     ~TSurdiagnostics() { Jeu.ActiverSurdiagnostics = Avant; }
   } surdiagnostics{*AJeu, AJeu->ActiverSurdiagnostics};
   AJeu->ActiverSurdiagnostics = true;
-  AJeu->AppliquerContraintesCoursNumero(TypeDateEffet{}, essai.FCours, FDomaine,
+  AJeu->AppliquerContraintesCoursNumero(TypeDateEffet{}, cours, FDomaine,
                                         meEvaluerCoursPlacesPossibles, diagnostics.get(), nullptr,
                                         kPreferencesDeRemplacement, grille, FCoursAnnule,
                                         FDomaineAnnule, cModeManuel, std::move(occurrences));

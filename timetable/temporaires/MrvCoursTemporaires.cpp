@@ -192,4 +192,19 @@ uint32_t CreerCoursTmpAvecRessources(TBaseXiMrv& ABase, const std::vector<uint32
   return cours;
 }
 
+TEssaiAnnule::TEssaiAnnule(TBaseXiMrv& ABase) : FBase(ABase) {
+  FBase.CreerTransaction(false, FTransaction);
+}
+
+TEssaiAnnule::~TEssaiAnnule() {
+  for (auto cours = FCours.rbegin(); cours != FCours.rend(); ++cours) {
+    try {
+      SupprimerCoursTemporaire(FBase, *cours);
+    } catch (const std::exception&) {
+      // The rollback below undoes it as well.
+    }
+  }
+  if (FTransaction) FTransaction->Rollback();
+}
+
 }  // namespace calvane

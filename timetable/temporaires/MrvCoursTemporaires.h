@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "foundation/objet/Interface.h"
 #include "foundation/temps/TypeDomaine.h"
+#include "foundation/transactions/Transaction.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/ressources/CollectionsGenreRessource.h"
@@ -56,5 +58,24 @@ uint32_t CreerCoursTmpAvecRessources(TBaseXiMrv& ABase, const std::vector<uint32
                                      const TypeEnsembleGenreRessourceEtNumero& ARessources,
                                      const TypeDomaine& ADomaine, uint32_t ADuree,
                                      TypeEnsembleGenreRessourceEtNumero& ARessourcesRefusees);
+
+// A trial: opens a transaction of the base, and at its end removes the
+// temporary courses it was given and rolls the transaction back, also when
+// the trial throws. Without transactions (a base with no image) the removal
+// alone undoes the courses.
+class TEssaiAnnule {
+ public:
+  explicit TEssaiAnnule(TBaseXiMrv& ABase);
+  ~TEssaiAnnule();
+  TEssaiAnnule(const TEssaiAnnule&) = delete;
+  TEssaiAnnule& operator=(const TEssaiAnnule&) = delete;
+
+  void AjouterCours(uint32_t ANumeroCours) { FCours.push_back(ANumeroCours); }
+
+ private:
+  TBaseXiMrv& FBase;
+  TRef<ITransactionBase> FTransaction;
+  std::vector<uint32_t> FCours;
+};
 
 }  // namespace calvane
