@@ -14,6 +14,7 @@
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/tables/calendrier/ServiceGestionFrequences.h"
+#include "timetable/contraintes/MrvDefContraintesCours.h"
 #include "timetable/domaines/MrvDomainesPourCalcul.h"
 #include "timetable/poids/UtilitaireMrv_PoidsCours.h"
 
@@ -149,18 +150,23 @@ void TMrvCachesCalcul::ApresChamboulementBase() {
 }
 
 // The engine's objects of the base: the course weights, the calculator weeks
-// and the substitutes' constraint set (the normal sets, relaxations and
-// violation manager join them when their builder lands); the caches of the query objects
-// need nothing more than being emptied.
+// and the normal and substitutes' constraint sets (the relaxations and the
+// violation manager join them when they land); the caches of the query
+// objects need nothing more than being emptied.
 void TMrvCachesCalcul::Ouvrir() {
   if (!FOuvert) return;
   TCachePoidsCours::Installer(FBase).OuvrirCachePoidsCours();
   TDomainesPourCalcul::Installer(FBase);
+  FJeuCours = CreerJeuDeContraintesCours(FBase, nullptr, false);
+  std::unique_ptr<TJeuDeContraintesCours> substitut =
+      CreerJeuDeContraintesCours(FBase, nullptr, true);
+  FJeuSubstitut.reset(dynamic_cast<TJeuDeContraintesSubstitut*>(substitut.release()));
 }
 
 void TMrvCachesCalcul::Fermer() {
   if (auto* poids = TCachePoidsCours::CachePoidsCoursDeBase(FBase)) poids->FermerCachePoidsCours();
   FJeuSubstitut.reset();
+  FJeuCours.reset();
   // The process-wide calculator weeks are keyed by the base's address, which a
   // base read next may reuse.
   TDomainesPourCalcul::OublierBase(FBase);

@@ -45,11 +45,10 @@ class TMrvCachesCalcul : public TObjetInterfacable, public virtual INotifieurCSC
 
   bool Ouvert() const { return FOuvert; }
 
-  // The substitutes' constraint set of the base, kept while the caches are
-  // open and freed when they close (the base's rows it was built on change).
-  void EnregistrerJeuDeContraintesSubstitut(std::unique_ptr<TJeuDeContraintesSubstitut> AJeu) {
-    FJeuSubstitut = std::move(AJeu);
-  }
+  // The constraint sets of the base, normal and for substitutes, made when
+  // the caches open and freed when they close (the base's rows they were
+  // built on change); null while closed.
+  TJeuDeContraintesCours* JeuDeContraintesCours() const { return FJeuCours.get(); }
   TJeuDeContraintesSubstitut* JeuDeContraintesSubstitut() const { return FJeuSubstitut.get(); }
 
  private:
@@ -78,6 +77,7 @@ class TMrvCachesCalcul : public TObjetInterfacable, public virtual INotifieurCSC
   TRef<IInterface> FRelais;
   // A read of the base ended since it was opened: the next one is a reload.
   bool FDejaLue = false;
+  std::unique_ptr<TJeuDeContraintesCours> FJeuCours;
   std::unique_ptr<TJeuDeContraintesSubstitut> FJeuSubstitut;
 };
 

@@ -10,6 +10,13 @@
 
 namespace calvane {
 
+void InterdireSemaineEntiere(TValeursPlaces& AValeursPlaces, const TypeDomaine& ASemaines,
+                             uint32_t ADernierePlace, TypeDiagnostic ADiagnostic,
+                             TypeGenreDiagnostic AGenre) {
+  for (uint32_t place = 0; place <= ADernierePlace; ++place)
+    AValeursPlaces.InterdirePlace(ASemaines, place, ADiagnostic, AGenre, false);
+}
+
 TContrainteCours::TContrainteCours(TBaseXiMrv* ABase, const TypeDiagnostics& ADiagnostics,
                                    TypeDiagnostic ADiagnosticPourViolation,
                                    TContrainte* AContrainteMere)

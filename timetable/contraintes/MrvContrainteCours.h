@@ -11,11 +11,26 @@
 #include <vector>
 
 #include "timetable/contraintes/MrvContrainteGenerique.h"
+#include "timetable/diagnostics/MrvDiagnostic.h"
 #include "timetable/domaines/TableauDomaine.h"
 
 namespace calvane {
 
 class TContexteContraintesCours;
+
+// No end of morning or start of afternoon given to PlagerViolation.
+inline constexpr uint32_t kSansLimiteDemiJournee = UINT32_MAX;
+
+inline TypeDomaine DomaineDUneSemaine(int32_t ASemaine) {
+  TypeDomaine domaine;
+  domaine.AjouterSemaine(ASemaine);
+  return domaine;
+}
+
+// Every start place up to ADernierePlace refused on the weeks.
+void InterdireSemaineEntiere(TValeursPlaces& AValeursPlaces, const TypeDomaine& ASemaines,
+                             uint32_t ADernierePlace, TypeDiagnostic ADiagnostic,
+                             TypeGenreDiagnostic AGenre = DiagnoPourCours);
 
 class TContrainteCours : public TContrainte {
  public:

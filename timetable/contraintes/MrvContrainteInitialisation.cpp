@@ -8,6 +8,7 @@
 #include "schooldata/cours/Requetes_CoursDeRessource.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "timetable/contexte/MrvContexteContraintesCours.h"
+#include "timetable/contraintes/MrvDefContraintesCours.h"
 
 namespace calvane {
 
@@ -109,7 +110,7 @@ TypeDJEmpietees CalculerDJEmpietees(const TypeParametresDemiPension& AParams, ui
 }
 
 TContrainteInitialisationInfosDJ::TContrainteInitialisationInfosDJ(TBaseXiMrv* ABase)
-    : TContrainteCours(ABase, {}, DiagAucun) {}
+    : TContrainteCours(ABase, DiagnosticsDemiJournees(), DiagAucun) {}
 
 void TContrainteInitialisationInfosDJ::Appliquer(TValeursPlaces& AValeursPlaces,
                                                  const TypeDomaine& ADomaine) {
@@ -128,7 +129,7 @@ void TContrainteInitialisationInfosDJ::Appliquer(TValeursPlaces& AValeursPlaces,
 }
 
 TContrainteInitialisationInfosDP::TContrainteInitialisationInfosDP(TBaseXiMrv* ABase)
-    : TContrainteCours(ABase, {}, DiagAucun) {}
+    : TContrainteCours(ABase, DiagnosticsDemiJournees(), DiagAucun) {}
 
 bool TContrainteInitialisationInfosDP::Applicable(const TypeDomaine& ADomaine) const {
   return TContrainteCours::Applicable(ADomaine) && FBaseXiMrv &&

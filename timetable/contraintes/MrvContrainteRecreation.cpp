@@ -12,7 +12,7 @@
 namespace calvane {
 
 TContrainteRecreation::TContrainteRecreation(TBaseXiMrv* ABase)
-    : TContrainteCours(ABase, {DiagRecreation}, DiagRecreation) {}
+    : TContrainteCours(ABase, {DiagRecreation}, DiagAucun) {}
 
 bool TContrainteRecreation::Applicable(const TypeDomaine& ADomaine) const {
   if (!TContrainteCours::Applicable(ADomaine)) return false;

@@ -16,7 +16,7 @@
 namespace calvane {
 
 TContrainteRegroupementCoursDePartie::TContrainteRegroupementCoursDePartie(TBaseXiMrv* ABase)
-    : TContrainteCours(ABase, {}, DiagAucun) {}
+    : TContrainteCours(ABase, {DiagAucun}, DiagAucun) {}
 
 bool TContrainteRegroupementCoursDePartie::Applicable(const TypeDomaine& ADomaine) const {
   if (!TContrainteCours::Applicable(ADomaine)) return false;

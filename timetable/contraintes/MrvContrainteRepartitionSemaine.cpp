@@ -13,7 +13,7 @@
 namespace calvane {
 
 TContrainteRepartitionSemaine::TContrainteRepartitionSemaine(TBaseXiMrv* ABase)
-    : TContrainteCours(ABase, {}, DiagAucun) {}
+    : TContrainteCours(ABase, {DiagAucun}, DiagAucun) {}
 
 bool TContrainteRepartitionSemaine::Applicable(const TypeDomaine& ADomaine) const {
   return TContrainteCours::Applicable(ADomaine) &&

@@ -62,7 +62,11 @@ std::pair<TypeGenreArticleDispo, uint32_t> ArticleDisponibilite(TBaseXiMrv& ABas
 
 TContrainteIndisponibilitesEtVoeuxRessource::TContrainteIndisponibilitesEtVoeuxRessource(
     TBaseXiMrv* ABase, bool APourSubstitut)
-    : TContrainteCours(ABase, {}, DiagIndisponibiliteDureRessource),
+    : TContrainteCours(ABase,
+                       {DiagVoeuRessource, DiagIndisponibiliteSoupleClasse,
+                        DiagIndisponibiliteSoupleProf, DiagIndisponibiliteSoupleSalle,
+                        DiagIndisponibiliteDureRessource, DiagIndisponibiliteEtablissement},
+                       DiagAucun),
       FPlacesPrioritaires(APourSubstitut ? std::make_unique<TAssociationCardinalDomaine>()
                                          : nullptr) {}
 
@@ -183,7 +187,7 @@ void TContrainteIndisponibilitesEtVoeuxRessource::AppliquerJoursLibres(
 }
 
 TContrainteAbsenceRessource::TContrainteAbsenceRessource(TBaseXiMrv* ABase)
-    : TContrainteCours(ABase, {DiagAbsenceRessource}, DiagAbsenceRessource) {}
+    : TContrainteCours(ABase, {DiagAbsenceRessource}, DiagAucun) {}
 
 void TContrainteAbsenceRessource::Appliquer(TValeursPlaces& AValeursPlaces,
                                             const TypeDomaine& ADomaine) {
@@ -211,7 +215,7 @@ void TContrainteAbsenceRessource::Appliquer(TValeursPlaces& AValeursPlaces,
 }
 
 TContrainteChangementSemaineGAEV::TContrainteChangementSemaineGAEV(TBaseXiMrv* ABase)
-    : TContrainteCours(ABase, {DiagChangementSemaineGAEV}, DiagChangementSemaineGAEV) {}
+    : TContrainteCours(ABase, {DiagChangementSemaineGAEV}, DiagAucun) {}
 
 void TContrainteChangementSemaineGAEV::Appliquer(TValeursPlaces& AValeursPlaces,
                                                  const TypeDomaine& ADomaine) {
@@ -235,7 +239,7 @@ void TContrainteChangementSemaineGAEV::Appliquer(TValeursPlaces& AValeursPlaces,
 }
 
 TContrainteConseilDeClasse::TContrainteConseilDeClasse(TBaseXiMrv* ABase)
-    : TContrainteCours(ABase, {DiagPresenceConseil}, DiagPresenceConseil) {}
+    : TContrainteCours(ABase, {DiagPresenceConseil}, DiagAucun) {}
 
 bool TContrainteConseilDeClasse::Applicable(const TypeDomaine& ADomaine) const {
   if (!TContrainteCours::Applicable(ADomaine)) return false;

@@ -15,15 +15,7 @@
 
 namespace calvane {
 
-namespace {
-
-void InterdireSemaineEntiere(TValeursPlaces& AValeursPlaces, const TypeDomaine& ASemaines,
-                             uint32_t ADernierePlace, TypeDiagnostic ADiagnostic) {
-  for (uint32_t place = 0; place <= ADernierePlace; ++place)
-    AValeursPlaces.InterdirePlace(ASemaines, place, ADiagnostic, DiagnoPourCours, false);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TypeDomaine SemainesHorsChoixSemaine(TBaseXiMrv& ABase, const TypeChoixSemaine& AChoix,
                                      const TypeDomaine& ADomaine) {
@@ -64,8 +56,10 @@ void TContraintePeriodesClotureesCours::Appliquer(TValeursPlaces& AValeursPlaces
 }
 
 TContrainteIndisponibilitesEtVoeuxCours::TContrainteIndisponibilitesEtVoeuxCours(TBaseXiMrv* ABase)
-    // Always relevant: the regularity costs have no diagnostic of their own.
-    : TContrainteCours(ABase, {}, DiagIndisponibiliteSoupleCours) {}
+    : TContrainteCours(ABase,
+                       {DiagVoeuCours, DiagIndisponibiliteSoupleCours, DiagIndisponibiliteCours,
+                        DiagChoixSemaineCours},
+                       DiagAucun) {}
 
 bool TContrainteIndisponibilitesEtVoeuxCours::Applicable(const TypeDomaine& ADomaine) const {
   return TContrainteCours::Applicable(ADomaine) &&
@@ -143,7 +137,7 @@ void TContrainteIndisponibilitesEtVoeuxCours::Appliquer(TValeursPlaces& AValeurs
 }
 
 TContrainteJoursFeries::TContrainteJoursFeries(TBaseXiMrv* ABase)
-    : TContrainteCours(ABase, {DiagJourFerie}, DiagJourFerie) {}
+    : TContrainteCours(ABase, {DiagJourFerie}, DiagAucun) {}
 
 void TContrainteJoursFeries::Appliquer(TValeursPlaces& AValeursPlaces,
                                        const TypeDomaine& ADomaine) {

@@ -261,20 +261,25 @@ TEST_F(CachesCalculMrv, ADeepChangeOfTheBaseEmptiesTheCachesUntilTheBaseCloses) 
   EXPECT_TRUE(Compte(groupe));
 }
 
-TEST_F(CachesCalculMrv, ClosingTheCachesFreesTheSubstitutesConstraintSet) {
+TEST_F(CachesCalculMrv, TheConstraintSetsLiveWhileTheCachesAreOpen) {
   TMrvCachesCalcul& caches = Installer(true);
+  EXPECT_EQ(caches.JeuDeContraintesCours(), nullptr);
   Evenement(TypeEvenementRuzBase::evt_AvantLectureDonnees);
   Evenement(TypeEvenementRuzBase::evt_FinLectureDonnees);
-  caches.EnregistrerJeuDeContraintesSubstitut(std::make_unique<TJeuDeContraintesSubstitut>(
-      *FBase, nullptr, std::make_unique<TContexteContraintesCours>(*FBase, true),
-      TypeDiagnostics{}));
+  ASSERT_NE(caches.JeuDeContraintesCours(), nullptr);
   ASSERT_NE(caches.JeuDeContraintesSubstitut(), nullptr);
+  EXPECT_FALSE(caches.JeuDeContraintesCours()->ContexteCours().PourSubstitut());
   EXPECT_TRUE(caches.JeuDeContraintesSubstitut()->ContexteCours().PourSubstitut());
   Evenement(TypeEvenementRuzBase::evt_FinLectureBase);
-  EXPECT_NE(caches.JeuDeContraintesSubstitut(), nullptr);
-  // A new read of the base rebuilds what the set was built on.
+  EXPECT_NE(caches.JeuDeContraintesCours(), nullptr);
+  // A new read of the base rebuilds what the sets were built on.
   Evenement(TypeEvenementRuzBase::evt_AvantLectureDonnees);
+  EXPECT_EQ(caches.JeuDeContraintesCours(), nullptr);
   EXPECT_EQ(caches.JeuDeContraintesSubstitut(), nullptr);
+  Evenement(TypeEvenementRuzBase::evt_FinLectureDonnees);
+  EXPECT_NE(caches.JeuDeContraintesSubstitut(), nullptr);
+  Evenement(TypeEvenementRuzBase::evt_AvantFermetureBase);
+  EXPECT_EQ(caches.JeuDeContraintesCours(), nullptr);
 }
 
 }  // namespace

@@ -128,6 +128,8 @@ TEST_F(Compteurs, UneGrilleLibereeRendSesCompteursPretes) {
 }
 
 TEST(ReserveVI, EcritSonNombreALaDestructionAvecLeProfilage) {
+  // The process's reserve may still hold the counters of earlier tests.
+  TReserveVI::Liberer();
   TTracesCalculateur::Creer();
   std::vector<std::string> lignes;
   TTracesCalculateur::Instance()->Sortie = [&lignes](std::string_view ALigne) {

@@ -1,0 +1,321 @@
+#include "timetable/contraintes/MrvContrainteDeDemiPension.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/cours/Requetes_Contraintes.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "timetable/contexte/MrvContexteContraintesCours.h"
+#include "timetable/contraintes/MrvContrainteInitialisation.h"
+#include "timetable/contraintes/MrvDefContraintesCours.h"
+#include "timetable/masque/MrvMasqueCours.h"
+#include "timetable/traces/TraceCalculateur.h"
+#include "timetable/valeurs/MrvValPlaces.h"
+#include "timetable/valeurs/ValeursIntermediaires.h"
+
+namespace calvane {
+
+namespace {
+
+// What a class gains on a start that leaves its preferred services free.
+constexpr int32_t kBonusServicesPrioritaires = 10;
+
+uint8_t ServicesActifs(const TypeParametresDemiPension& AParams) {
+  uint8_t services = 0;
+  for (int32_t k = 0; k < 4; ++k)
+    if (AParams.Service(k).Actif) services = static_cast<uint8_t>(services | (1U << k));
+  return services;
+}
+
+// The first and last offsets the course occupies in the week, its whole
+// length without a mask.
+std::pair<uint32_t, uint32_t> BornesMasque(const TMasqueCours* AMasque, uint32_t ADuree,
+                                           int32_t ASemaine) {
+  if (!AMasque || AMasque->Duree() == 0) return {0, ADuree == 0 ? 0 : ADuree - 1};
+  uint32_t premier = kSansLimiteDemiJournee;
+  uint32_t dernier = 0;
+  for (uint32_t k = 0; k < AMasque->Duree(); ++k)
+    if (AMasque->GetDomaine(k).Contient(ASemaine)) {
+      premier = std::min(premier, k);
+      dernier = k;
+    }
+  if (premier == kSansLimiteDemiJournee) return {0, ADuree == 0 ? 0 : ADuree - 1};
+  return {premier, dernier};
+}
+
+std::vector<bool> OccupationMasque(const TMasqueCours* AMasque, uint32_t ADuree, int32_t ASemaine) {
+  std::vector<bool> occupe(ADuree, true);
+  if (AMasque && AMasque->Duree() != 0) {
+    occupe.assign(AMasque->Duree(), false);
+    for (uint32_t k = 0; k < AMasque->Duree(); ++k)
+      occupe[k] = AMasque->GetDomaine(k).Contient(ASemaine);
+  }
+  return occupe;
+}
+
+}  // namespace
+
+TContrainteDeDemiPension::TContrainteDeDemiPension(TBaseXiMrv* ABase)
+    : TContrainteIndirecteCours(ABase, DiagnosticsDemiJournees(), DiagDemiPensionPasDeService) {
+  SetNombreValeursIntermediaires(2);
+}
+
+TypeDiagnostic TContrainteDeDemiPension::CauseDP(TypeDiagnostic ADiagnostic, uint32_t AJour) const {
+  const bool actif = !Contexte()->DiagnosticsInactifs().Contient(ADiagnostic);
+  return actif && AJour < 8 && (FJoursConcernesRessource & (1U << AJour)) != 0 ? ADiagnostic
+                                                                               : DiagAucun;
+}
+
+bool TContrainteDeDemiPension::Applicable(const TypeDomaine& ADomaine) const {
+  if (!TContrainteIndirecteCours::Applicable(ADomaine)) return false;
+  TContexteContraintesCours& contexte = ContexteCours();
+  TBaseXiMrv& base = contexte.Base();
+  const TParametresGrille& grille = ParametresDeBase<TParametresGrille>(base);
+  if (!grille.GetActivationDemiPension()) return false;
+  const TypeRessourceContexte ressource = contexte.RessourceAEvaluer;
+  if (ressource.Genre == Salle) return false;
+  auto* requetes = base.Requetes<TRequetesContraintes>();
+  if (ressource.Genre == Professeur) {
+    TypeContraintesRessource contraintes;
+    if (requetes) requetes->ContraintesDeRessource(Professeur, ressource.Numero, contraintes);
+    if (contraintes.NombreDOccurences != 1) return false;
+  }
+  const TypeParametresDemiPension params = grille.GetParametresDemiPension();
+  const auto [premier, dernier] = BornesServicesDemiPension(params);
+  const uint32_t duree = contexte.CoursAEvaluer.Duree;
+  if (premier < duree && contexte.InfoBase.PlacesParJour < duree + dernier) return false;
+  FJoursConcernesRessource = 0;
+  if (requetes && (ressource.Genre == Classe || ressource.Genre == PartieDivision ||
+                   ressource.Genre == Professeur))
+    FJoursConcernesRessource =
+        requetes->JoursConcernesDemiPension(ressource.Genre, ressource.Numero);
+  return true;
+}
+
+void TContrainteDeDemiPension::Initialiser(TValeursPlaces& AValeursPlaces,
+                                           const TypeDomaine& ADomaine) {
+  TContrainteIndirecteCours::Initialiser(AValeursPlaces, ADomaine);
+  TContexteContraintesCours& contexte = ContexteCours();
+  const TParametresGrille& grille = ParametresDeBase<TParametresGrille>(contexte.Base());
+  const TypeParametresDemiPension params = grille.GetParametresDemiPension();
+  std::tie(FDebutServicesDP, FFinServicesDP) = BornesServicesDemiPension(params);
+  const bool professeur = contexte.RessourceAEvaluer.Genre == Professeur;
+  FServicesProfesseur = professeur ? ServicesActifs(params) : 0;
+  if (contexte.OptionsEvaluation.Contient(oeAvecDiagnostic)) AValeursPlaces.ViderJusteRefuses();
+  TValeursIntermediaires& libres = *ValeursIntermediairesNumero(0);
+  TValeursIntermediaires& nonPleins = *ValeursIntermediairesNumero(1);
+  libres.InitialiserValeurs(0, ADomaine);
+  nonPleins.InitialiserValeurs(0, ADomaine);
+  const uint32_t parJour = contexte.InfoBase.PlacesParJour;
+  const uint32_t duree = contexte.CoursAEvaluer.Duree;
+  const TMasqueCours* masque = contexte.CoursAEvaluerPlus.Masque;
+  const uint8_t actifs = ServicesActifs(params);
+  const uint32_t jours = std::min<uint32_t>(contexte.InfoBase.JoursParSemaine, 7);
+  for (uint32_t jour = 0; jour < jours; ++jour) {
+    if (!grille.GetJoursConcernesDemiPension(static_cast<int32_t>(jour)) ||
+        !contexte.JourEstAEvaluer(jour))
+      continue;
+    const uint32_t debutJour = jour * parJour;
+    PlagerViolation(debutJour, debutJour + parJour - 1, pvJournee, kSansLimiteDemiJournee,
+                    kSansLimiteDemiJournee);
+    // The first start that reaches the services.
+    const uint32_t premierDebut =
+        FDebutServicesDP < duree ? debutJour : debutJour + FDebutServicesDP - duree + 1;
+    const TypeDiagnostic causeLibre = CauseDP(DiagDemiPensionPasDeService, jour);
+    const TypeDiagnostic causePlein = CauseDP(DiagDemiPensionMaximaDepasses, jour);
+    for (int32_t semaine = 1; semaine <= 52; ++semaine) {
+      if (!ADomaine.Contient(semaine)) continue;
+      TypeInfoDP& info = contexte.InfosDP[jour][semaine];
+      info.ServicesLibres = professeur ? FServicesProfesseur : info.ServicesNonPleins;
+      if (info.ServicesLibres == 0) {
+        TypeLimitesDemiJournees limites = LimitesDemiJourneesServices(params, 0, 0, 0);
+        if (limites.DebutSoir < limites.FinMatin) limites = {FDebutServicesDP, FFinServicesDP};
+        if (causePlein != DiagAucun && limites.FinMatin < limites.DebutSoir)
+          AValeursPlaces.Interdire(semaine, debutJour + limites.FinMatin,
+                                   debutJour + limites.DebutSoir - 1, duree, masque, nullptr,
+                                   DiagDemiPensionMaximaDepasses, DiagnoPourRessource, true);
+      }
+      if (FFinServicesDP == 0) continue;
+      libres.IncrementerBits(semaine, premierDebut, debutJour + FFinServicesDP - 1, actifs);
+      for (int32_t k = 0; k < 4; ++k) {
+        if ((actifs & (1U << k)) == 0) continue;
+        libres.DecrementerBits(semaine, debutJour + params.DebutService(k),
+                               debutJour + params.FinService(k) - 1, duree, masque, 1U << k,
+                               nullptr, causeLibre, DiagnoPourRessource, true);
+      }
+      if (info.ServicesLibres == 0) continue;
+      nonPleins.IncrementerBits(semaine, premierDebut, debutJour + FFinServicesDP - 1,
+                                info.ServicesLibres);
+      for (int32_t k = 0; k < 4; ++k) {
+        if ((info.ServicesLibres & (1U << k)) == 0) continue;
+        nonPleins.DecrementerBits(semaine, debutJour + params.DebutService(k),
+                                  debutJour + params.FinService(k) - 1, duree, masque, 1U << k,
+                                  nullptr, causePlein, DiagnoPourRessource, true);
+      }
+    }
+  }
+}
+
+void TContrainteDeDemiPension::Appliquer(TValeursPlaces& /*AValeursPlaces*/,
+                                         const TypeDomaine& ADomaine) {
+  TContexteContraintesCours& contexte = ContexteCours();
+  const TParametresGrille& grille = ParametresDeBase<TParametresGrille>(contexte.Base());
+  const TypeCours& cousin = TableDeBase<TXiCours>(contexte.Base()).Courant().Fenetre();
+  const uint32_t parJour = contexte.InfoBase.PlacesParJour;
+  if (parJour == 0) return;
+  const uint32_t place = contexte.PlaceVraieCousin(cousin);
+  const uint32_t jour = place / parJour;
+  if (!grille.GetJoursConcernesDemiPension(static_cast<int32_t>(jour)) ||
+      !contexte.JourEstAEvaluer(jour))
+    return;
+  const uint32_t debutJour = jour * parJour;
+  PlagerViolation(debutJour, debutJour + parJour - 1, pvJournee, kSansLimiteDemiJournee,
+                  kSansLimiteDemiJournee);
+  const TypeParametresDemiPension params = grille.GetParametresDemiPension();
+  const uint32_t position = place - debutJour;
+  const uint32_t fin = position + std::max<uint32_t>(cousin.Duree, 1) - 1;
+  uint8_t occupes = 0;
+  for (int32_t k = 0; k < 4; ++k) {
+    const TypeServiceDemiPension& service = params.Service(k);
+    if (service.Actif && position < service.Fin && fin >= service.Debut)
+      occupes = static_cast<uint8_t>(occupes | (1U << k));
+  }
+  if (occupes == 0) return;
+  const uint32_t duree = contexte.CoursAEvaluer.Duree;
+  const TypeDiagnostic causeLibre = CauseDP(DiagDemiPensionPasDeService, jour);
+  const TypeDiagnostic causePlein = CauseDP(DiagDemiPensionMaximaDepasses, jour);
+  for (int32_t semaine = 1; semaine <= 52; ++semaine) {
+    if (!ADomaine.Contient(semaine)) continue;
+    TypeInfoDP& info = contexte.InfosDP[jour][semaine];
+    info.ServicesLibres = static_cast<uint8_t>(info.ServicesLibres & ~occupes);
+    if (FDebutServicesDP >= FFinServicesDP) continue;
+    // Whatever start the course takes, these services are no longer free.
+    ValeursIntermediairesNumero(0)->DecrementerBits(
+        semaine, debutJour + FDebutServicesDP, debutJour + FFinServicesDP - 1, duree, nullptr,
+        occupes, nullptr, causeLibre, DiagnoPourRessource, true);
+    ValeursIntermediairesNumero(1)->DecrementerBits(
+        semaine, debutJour + FDebutServicesDP, debutJour + FFinServicesDP - 1, duree, nullptr,
+        occupes, nullptr, causePlein, DiagnoPourRessource, true);
+  }
+}
+
+void TContrainteDeDemiPension::RemplirDemiJournees(TValeursPlaces& AValeursPlaces,
+                                                   const TypeDomaine& ADomaine) {
+  TContexteContraintesCours& contexte = ContexteCours();
+  const TParametresGrille& grille = ParametresDeBase<TParametresGrille>(contexte.Base());
+  const TypeParametresDemiPension params = grille.GetParametresDemiPension();
+  const uint32_t parJour = contexte.InfoBase.PlacesParJour;
+  const uint32_t duree = contexte.CoursAEvaluer.Duree;
+  const TMasqueCours* masque = contexte.CoursAEvaluerPlus.Masque;
+  contexte.ViderInfosDJ();
+  const uint32_t jours = std::min<uint32_t>(contexte.InfoBase.JoursParSemaine, 7);
+  for (uint32_t jour = 0; jour < jours; ++jour) {
+    if (!contexte.JourEstAEvaluer(jour)) continue;
+    const bool avecDemiPension = grille.GetJoursConcernesDemiPension(static_cast<int32_t>(jour));
+    for (int32_t semaine = 1; semaine <= 52; ++semaine) {
+      if (!ADomaine.Contient(semaine)) continue;
+      TypeInfoDJ& info = contexte.InfosDJ[jour][semaine];
+      if (FFinServicesDP > 0 && contexte.OptionsEvaluation.Contient(oeAvecDiagnostic))
+        AValeursPlaces.NotifierPlageBleue(
+            DomaineDUneSemaine(semaine), jour * parJour + FDebutServicesDP,
+            jour * parJour + FFinServicesDP - 1, 0, CauseDP(DiagDemiPensionPasDeService, jour),
+            DiagnoPourRessource);
+      info.DJAvant = {FFinServicesDP, FDebutServicesDP};
+      if (!avecDemiPension) continue;
+      const uint8_t libres = contexte.InfosDP[jour][semaine].ServicesLibres;
+      info.DJAvant = LimitesDemiJourneesServices(params, libres, 0, 0);
+      const auto [premier, dernier] = BornesMasque(masque, duree, semaine);
+      const bool contigu = !masque || masque->Duree() == 0;
+      const std::vector<bool> occupe = OccupationMasque(masque, duree, semaine);
+      const uint32_t nbDebuts = duree <= parJour ? parJour - duree + 1 : 0;
+      const bool avecDejeuner = info.DJAvant.FinMatin < info.DJAvant.DebutSoir;
+      if (avecDejeuner) {
+        info.DJApres.assign(nbDebuts, info.DJAvant);
+        for (uint32_t debut = 0; debut < nbDebuts; ++debut)
+          if (debut + premier < info.DJAvant.DebutSoir && debut + dernier >= info.DJAvant.FinMatin)
+            info.DJApres[debut] =
+                LimitesDemiJourneesServices(params, libres, debut + premier, dernier - premier + 1);
+      }
+      info.DJEmpietees.resize(nbDebuts);
+      for (uint32_t debut = 0; debut < nbDebuts; ++debut)
+        info.DJEmpietees[debut] =
+            CalculerDJEmpietees(params, debut, premier, dernier, contigu,
+                                info.DJApres.empty() ? info.DJAvant : info.DJApres[debut], occupe);
+    }
+  }
+}
+
+void TContrainteDeDemiPension::Finaliser(TValeursPlaces& AValeursPlaces,
+                                         const TypeDomaine& ADomaine) {
+  RemplirDemiJournees(AValeursPlaces, ADomaine);
+  TContexteContraintesCours& contexte = ContexteCours();
+  const TypeGenreRessource genre = contexte.RessourceAEvaluer.Genre;
+  const TValeursIntermediaires* nonPleins = ValeursIntermediairesNumero(1);
+  const uint32_t duree = contexte.CoursAEvaluer.Duree;
+  if ((genre == Classe || genre == PartieDivision) && nonPleins && FFinServicesDP > 0) {
+    // From the first start that reaches a service to the last place of one.
+    const uint32_t premier = FDebutServicesDP < duree ? 0 : FDebutServicesDP + 1 - duree;
+    const uint32_t dernier = FFinServicesDP - 1;
+    const uint32_t parJour = contexte.InfoBase.PlacesParJour;
+    const uint32_t jours = std::min<uint32_t>(contexte.InfoBase.JoursParSemaine, 7);
+    for (uint32_t jour = 0; jour < jours; ++jour) {
+      if (!contexte.JourEstAEvaluer(jour)) continue;
+      for (uint32_t place = jour * parJour + premier;
+           place <= jour * parJour + dernier && place < AValeursPlaces.NombrePlaces(); ++place) {
+        TypeDomaine semaines;
+        for (int32_t semaine = 1; semaine <= 52; ++semaine) {
+          if (!ADomaine.Contient(semaine)) continue;
+          const uint32_t prioritaires = contexte.InfosDP[jour][semaine].ServicesPrioritaires;
+          if (prioritaires != 0 &&
+              (nonPleins->GetValeurBits(semaine, place) & prioritaires) == prioritaires)
+            semaines.AjouterSemaine(semaine);
+        }
+        if (!semaines.EstVide())
+          AValeursPlaces.IncrementerPlace(semaines, place, kBonusServicesPrioritaires, DiagAucun,
+                                          DiagnoPourRessource);
+      }
+    }
+  }
+  if (TraceActive(tcDemiJourneesContraintes)) Traces(ADomaine);
+  TContrainteIndirecteCours::Finaliser(AValeursPlaces, ADomaine);
+}
+
+void TContrainteDeDemiPension::Traces(const TypeDomaine& ADomaine) const {
+  TContexteContraintesCours& contexte = ContexteCours();
+  int32_t semaine = 1;
+  while (semaine <= 52 && !ADomaine.Contient(semaine)) ++semaine;
+  if (semaine > 52) return;
+  char ligne[160];
+  std::snprintf(ligne, sizeof(ligne), "~~~ 1/2 journées cours %u semaine %d",
+                contexte.CoursAEvaluer.Numero, semaine);
+  Tracer(ligne);
+  const uint32_t jours = std::min<uint32_t>(contexte.InfoBase.JoursParSemaine, 7);
+  for (uint32_t jour = 0; jour < jours; ++jour) {
+    if (!contexte.JourEstAEvaluer(jour)) continue;
+    const TypeInfoDJ& info = contexte.InfosDJ[jour][semaine];
+    std::snprintf(ligne, sizeof(ligne), "    Jour %u : (%u,%u)", jour, info.DJAvant.FinMatin,
+                  info.DJAvant.DebutSoir);
+    Tracer(ligne);
+    std::string suite;
+    for (size_t debut = 0; debut < info.DJApres.size(); ++debut) {
+      if (debut % 5 == 0) {
+        if (!suite.empty()) Tracer(suite);
+        std::snprintf(ligne, sizeof(ligne), "           %2zu", debut);
+        suite = ligne;
+      }
+      const TypeDJEmpietees& empietees = info.DJEmpietees[debut];
+      std::snprintf(ligne, sizeof(ligne), " (%2u,%2u)[%u,%u,%u] ", info.DJApres[debut].FinMatin,
+                    info.DJApres[debut].DebutSoir, empietees.NbPlacesMatin, empietees.NbPlacesJoker,
+                    empietees.NbPlacesSoir);
+      suite += ligne;
+    }
+    if (!suite.empty()) Tracer(suite);
+  }
+  Tracer("~~~ Fin 1/2 journées");
+}
+
+}  // namespace calvane

@@ -1,0 +1,79 @@
+#include "timetable/contraintes/MrvContrainteRepartitionDemiJournees.h"
+
+#include <algorithm>
+
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "timetable/contexte/MrvContexteContraintesCours.h"
+
+namespace calvane {
+
+void TContrainteRepartitionDemiJournees::Initialiser(TValeursPlaces& AValeursPlaces,
+                                                     const TypeDomaine& ADomaine) {
+  TContrainteIndirecteCours::Initialiser(AValeursPlaces, ADomaine);
+  FOccupation = {};
+  ViderPlacesOuCousinGenantParJour();
+  FDomaineOuCousins = TypeDomaine{};
+  const TParametresGrille& grille = ParametresDeBase<TParametresGrille>(ContexteCours().Base());
+  FDebutDemiPension = grille.GetDebutDemiPension();
+  FFinDemiPension = grille.GetFinDemiPension();
+}
+
+bool TContrainteRepartitionDemiJournees::EstMatin(uint32_t APosition, uint32_t /*ADuree*/) const {
+  return APosition < FDebutDemiPension;
+}
+
+bool TContrainteRepartitionDemiJournees::EstSoir(uint32_t APosition, uint32_t ADuree) const {
+  return APosition + std::max<uint32_t>(ADuree, 1) - 1 >= FFinDemiPension;
+}
+
+bool TContrainteRepartitionDemiJournees::EstDejeuner(uint32_t APosition, uint32_t ADuree) const {
+  return FDebutDemiPension < APosition + std::max<uint32_t>(ADuree, 1) - 1 &&
+         APosition < FFinDemiPension;
+}
+
+bool TContrainteRepartitionDemiJournees::EstPlaceGenante(uint32_t AJour, uint32_t APosition,
+                                                         int32_t ASemaine) const {
+  const TContexteContraintesCours& contexte = ContexteCours();
+  if (!contexte.OptionsEvaluation.Contient(oeAvecDiagnostic) ||
+      contexte.OptionsEvaluation.Contient(oeAvecPermutations))
+    return false;
+  if (AJour >= PlacesOuCousinGenantParJour.size() || !PlacesOuCousinGenantParJour[AJour])
+    return false;
+  const TTableauDomaine& table = *PlacesOuCousinGenantParJour[AJour];
+  return APosition < table.GetCount() && table.GetDomaine(APosition).Contient(ASemaine);
+}
+
+TypeContraintesRessource TContrainteRepartitionDemiJournees::ContraintesRessource() const {
+  const TContexteContraintesCours& contexte = ContexteCours();
+  TypeContraintesRessource contraintes;
+  if (auto* requetes = contexte.Base().Requetes<TRequetesContraintes>())
+    requetes->ContraintesDeRessource(contexte.RessourceAEvaluer.Genre,
+                                     contexte.RessourceAEvaluer.Numero, contraintes);
+  return contraintes;
+}
+
+void TContrainteRepartitionDemiJournees::Appliquer(TValeursPlaces& /*AValeursPlaces*/,
+                                                   const TypeDomaine& ADomaine) {
+  const TContexteContraintesCours& contexte = ContexteCours();
+  const TypeCours& cousin = TableDeBase<TXiCours>(contexte.Base()).Courant().Fenetre();
+  const uint32_t parJour = contexte.InfoBase.PlacesParJour;
+  if (parJour == 0) return;
+  const uint32_t place = contexte.PlaceVraieCousin(cousin);
+  const uint32_t jour = place / parJour;
+  if (jour >= FOccupation.size()) return;
+  const uint32_t position = place - jour * parJour;
+  const TypeDomaine semaines = ADomaine * cousin.DomaineCours;
+  if (semaines.EstVide()) return;
+  auto& occupation = FOccupation[jour];
+  occupation[pjJournee].AjouterDomaine(semaines);
+  if (EstMatin(position, cousin.Duree)) occupation[pjMatin].AjouterDomaine(semaines);
+  if (EstSoir(position, cousin.Duree)) occupation[pjSoir].AjouterDomaine(semaines);
+  if (EstDejeuner(position, cousin.Duree)) occupation[pjDejeuner].AjouterDomaine(semaines);
+  CumulerGenantsDuCousin();
+  FDomaineOuCousins.AjouterDomaine(semaines);
+}
+
+}  // namespace calvane

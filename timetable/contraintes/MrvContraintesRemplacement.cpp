@@ -1,0 +1,180 @@
+#include "timetable/contraintes/MrvContraintesRemplacement.h"
+
+#include <algorithm>
+
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/collections/AssociationCardinalDomaine.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_Disponibilite.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "timetable/contexte/MrvContexteContraintesCours.h"
+#include "timetable/contraintes/MrvContraintesDisponibiliteRessource.h"
+#include "timetable/valeurs/MrvValPlaces.h"
+
+namespace calvane {
+
+namespace {
+
+constexpr size_t kSemainesParPlace = 53;
+
+size_t Indice(uint32_t APlace, int32_t ASemaine) {
+  return APlace * kSemainesParPlace + static_cast<size_t>(ASemaine);
+}
+
+}  // namespace
+
+TContraintePrioriteRemplacementProf::TContraintePrioriteRemplacementProf(TBaseXiMrv* ABase)
+    : TContrainteCours(ABase, {DiagRemplacementHorsPriorite1, DiagRemplacementHorsPriorite2},
+                       DiagAucun) {}
+
+void TContraintePrioriteRemplacementProf::Appliquer(TValeursPlaces& AValeursPlaces,
+                                                    const TypeDomaine& ADomaine) {
+  TContrainteCours::Appliquer(AValeursPlaces, ADomaine);
+  const TContexteContraintesCours& contexte = ContexteCours();
+  if (contexte.RessourceAEvaluer.Genre != Professeur) return;
+  TBaseXiMrv& base = contexte.Base();
+  auto& disponibilites = TableDeBase<TXiDisponibilite>(base);
+  const auto [genreArticle, article] =
+      ArticleDisponibilite(base, Professeur, contexte.RessourceAEvaluer.Numero);
+  const std::vector<uint32_t> lignes = disponibilites.DisponibilitesDArticle(genreArticle, article);
+  const uint32_t places = contexte.InfoBase.PlacesParSemaine;
+  for (const auto& [diagnostic, genre] : {std::pair{DiagRemplacementHorsPriorite1, GD_Priorite1},
+                                          std::pair{DiagRemplacementHorsPriorite2, GD_Priorite2}}) {
+    if (contexte.DiagnosticsInactifs().Contient(diagnostic)) continue;
+    // The weeks of each place outside every row of that priority.
+    std::vector<TypeDomaine> horsPriorite(places, ADomaine);
+    for (uint32_t numero : lignes) {
+      const TypeDisponibilite& ligne = disponibilites.Donnees(numero);
+      if (ligne.GenreDisponibilite != genre || (ligne.DomaineDisponibilite * ADomaine).EstVide())
+        continue;
+      for (uint32_t place = ligne.PlaceDebut; place <= ligne.PlaceFin && place < places; ++place)
+        horsPriorite[place].EnleverDomaine(ligne.DomaineDisponibilite);
+    }
+    for (uint32_t place = 0; place < places; ++place)
+      if (!horsPriorite[place].EstVide() && contexte.PlaceEstAEvaluer(place))
+        AValeursPlaces.Interdire(horsPriorite[place], place, place, contexte.CoursAEvaluer.Duree,
+                                 contexte.CoursAEvaluerPlus.Masque, nullptr, diagnostic,
+                                 DiagnoPourRessource, true);
+  }
+}
+
+TContrainteRemplacementDansTrou::TContrainteRemplacementDansTrou(TBaseXiMrv* ABase)
+    : TContrainteIndirecteCours(ABase, {DiagRemplacementHorsTrou}, DiagAucun) {}
+
+bool TContrainteRemplacementDansTrou::Applicable(const TypeDomaine& ADomaine) const {
+  return TContrainteIndirecteCours::Applicable(ADomaine) &&
+         ContexteCours().RessourceAEvaluer.Genre == Professeur;
+}
+
+void TContrainteRemplacementDansTrou::Initialiser(TValeursPlaces& AValeursPlaces,
+                                                  const TypeDomaine& ADomaine) {
+  TContrainteIndirecteCours::Initialiser(AValeursPlaces, ADomaine);
+  const size_t taille = ContexteCours().InfoBase.PlacesParSemaine * kSemainesParPlace;
+  FPremierePlaceCousinSuivant.assign(taille, 0);
+  FPlaceApresCousinPrecedent.assign(taille, 0);
+}
+
+void TContrainteRemplacementDansTrou::Appliquer(TValeursPlaces& /*AValeursPlaces*/,
+                                                const TypeDomaine& ADomaine) {
+  const TContexteContraintesCours& contexte = ContexteCours();
+  const TypeCours& cousin = TableDeBase<TXiCours>(contexte.Base()).Courant().Fenetre();
+  const uint32_t parJour = contexte.InfoBase.PlacesParJour;
+  if (parJour == 0) return;
+  const uint32_t place = contexte.PlaceVraieCousin(cousin);
+  const uint32_t jour = place / parJour;
+  if (place >= contexte.InfoBase.PlacesParSemaine || !contexte.JourEstAEvaluer(jour)) return;
+  const uint32_t debutJour = jour * parJour;
+  const uint32_t position = place - debutJour;
+  const uint32_t duree = std::max<uint32_t>(cousin.Duree, 1);
+  const uint32_t fin = position + duree;
+  const uint32_t dureeCours = std::max<uint32_t>(contexte.CoursAEvaluer.Duree, 1);
+  for (int32_t semaine = 1; semaine <= 52; ++semaine) {
+    if (!ADomaine.Contient(semaine)) continue;
+    // The starts after which the course ends before the cousin begins.
+    for (uint32_t q = debutJour; q + dureeCours <= place; ++q) {
+      uint32_t& suivant = FPremierePlaceCousinSuivant[Indice(q, semaine)];
+      suivant = suivant == 0 ? position : std::min(suivant, position);
+    }
+    for (uint32_t q = place + duree; q < debutJour + parJour; ++q) {
+      uint32_t& precedent = FPlaceApresCousinPrecedent[Indice(q, semaine)];
+      precedent = precedent == 0 ? fin : std::max(precedent, fin);
+    }
+  }
+}
+
+void TContrainteRemplacementDansTrou::Finaliser(TValeursPlaces& AValeursPlaces,
+                                                const TypeDomaine& ADomaine) {
+  const TContexteContraintesCours& contexte = ContexteCours();
+  const uint32_t parJour = contexte.InfoBase.PlacesParJour;
+  const uint32_t longueur =
+      std::max<uint32_t>(contexte.CoursAEvaluer.Duree, 1) + contexte.InfoBase.PlacesParSequence;
+  const bool refuser = !contexte.DiagnosticsInactifs().Contient(DiagRemplacementHorsTrou);
+  for (uint32_t jour = 0; jour < contexte.InfoBase.JoursParSemaine && parJour > 0; ++jour) {
+    if (!contexte.JourEstAEvaluer(jour)) continue;
+    for (uint32_t place = jour * parJour; place < (jour + 1) * parJour; ++place) {
+      TypeDomaine horsTrou;
+      for (int32_t semaine = 1; semaine <= 52; ++semaine) {
+        if (!ADomaine.Contient(semaine)) continue;
+        const uint32_t suivant = FPremierePlaceCousinSuivant[Indice(place, semaine)];
+        const uint32_t precedent = FPlaceApresCousinPrecedent[Indice(place, semaine)];
+        if (suivant == 0 || precedent == 0 || suivant < precedent || suivant - precedent > longueur)
+          horsTrou.AjouterSemaine(semaine);
+      }
+      if (horsTrou.EstVide()) continue;
+      if (refuser)
+        AValeursPlaces.InterdirePlace(horsTrou, place, DiagRemplacementHorsTrou,
+                                      DiagnoPourRessource, false);
+      else
+        AValeursPlaces.IncrementerPlace(horsTrou, place, -1, DiagAucun, DiagnoPourRessource);
+    }
+  }
+  FPremierePlaceCousinSuivant.clear();
+  FPlaceApresCousinPrecedent.clear();
+  TContrainteIndirecteCours::Finaliser(AValeursPlaces, ADomaine);
+}
+
+TContrainteRemplacementOuDejaPresent::TContrainteRemplacementOuDejaPresent(TBaseXiMrv* ABase)
+    : TContrainteRepartitionDemiJournees(
+          ABase, {DiagRemplacementHorsJourneePresence, DiagRemplacementHorsDemiJourneePresence},
+          DiagAucun) {}
+
+bool TContrainteRemplacementOuDejaPresent::Applicable(const TypeDomaine& ADomaine) const {
+  return TContrainteRepartitionDemiJournees::Applicable(ADomaine) &&
+         ContexteCours().RessourceAEvaluer.Genre == Professeur;
+}
+
+void TContrainteRemplacementOuDejaPresent::Finaliser(TValeursPlaces& AValeursPlaces,
+                                                     const TypeDomaine& ADomaine) {
+  const TContexteContraintesCours& contexte = ContexteCours();
+  const uint32_t parJour = contexte.InfoBase.PlacesParJour;
+  const uint32_t duree = contexte.CoursAEvaluer.Duree;
+  const TMasqueCours* masque = contexte.CoursAEvaluerPlus.Masque;
+  const bool journeeActive =
+      !contexte.DiagnosticsInactifs().Contient(DiagRemplacementHorsJourneePresence);
+  const bool demiJourneeActive =
+      !contexte.DiagnosticsInactifs().Contient(DiagRemplacementHorsDemiJourneePresence);
+  const uint32_t jours = std::min<uint32_t>(contexte.InfoBase.JoursParSemaine, 7);
+  for (uint32_t jour = 0; jour < jours && parJour > 0; ++jour) {
+    if (!contexte.JourEstAEvaluer(jour)) continue;
+    const uint32_t debutJour = jour * parJour;
+    auto absence = [&](TypePartieJour APartie) {
+      return ADomaine - (FDomaineOuCousins * FOccupation[jour][APartie]);
+    };
+    if (const TypeDomaine semaines = absence(pjJournee); !semaines.EstVide() && journeeActive)
+      AValeursPlaces.Interdire(semaines, debutJour, debutJour + parJour - 1, 0, nullptr, nullptr,
+                               DiagRemplacementHorsJourneePresence, DiagnoPourRessource, true);
+    if (!demiJourneeActive) continue;
+    if (const TypeDomaine semaines = absence(pjMatin); !semaines.EstVide() && FFinDemiPension > 0)
+      AValeursPlaces.Interdire(semaines, debutJour, debutJour + FFinDemiPension - 1, duree, masque,
+                               nullptr, DiagRemplacementHorsDemiJourneePresence,
+                               DiagnoPourRessource, true);
+    if (const TypeDomaine semaines = absence(pjSoir);
+        !semaines.EstVide() && FDebutDemiPension < parJour)
+      AValeursPlaces.Interdire(semaines, debutJour + FDebutDemiPension, debutJour + parJour - 1,
+                               duree, masque, nullptr, DiagRemplacementHorsDemiJourneePresence,
+                               DiagnoPourRessource, true);
+  }
+  TContrainteRepartitionDemiJournees::Finaliser(AValeursPlaces, ADomaine);
+}
+
+}  // namespace calvane

@@ -1,0 +1,42 @@
+#pragma once
+
+// What makes a replacing teacher a sensible choice for a substitute course:
+// its replacement priorities, a gap between two of its courses, and days and
+// half-days where it is already present. Substitute sets only.
+
+#include <vector>
+
+#include "timetable/contraintes/MrvContrainteRepartitionDemiJournees.h"
+
+namespace calvane {
+
+class TContraintePrioriteRemplacementProf : public TContrainteCours {
+ public:
+  explicit TContraintePrioriteRemplacementProf(TBaseXiMrv* ABase);
+  void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+};
+
+class TContrainteRemplacementDansTrou : public TContrainteIndirecteCours {
+ public:
+  explicit TContrainteRemplacementDansTrou(TBaseXiMrv* ABase);
+  bool Applicable(const TypeDomaine& ADomaine) const override;
+  void Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+  void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+  void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+
+ private:
+  // Per place of the week and week 0..52: the day position of the earliest
+  // cousin starting after a course placed there ends, and that just after
+  // the latest cousin ending before it; 0 for none.
+  std::vector<uint32_t> FPremierePlaceCousinSuivant;
+  std::vector<uint32_t> FPlaceApresCousinPrecedent;
+};
+
+class TContrainteRemplacementOuDejaPresent : public TContrainteRepartitionDemiJournees {
+ public:
+  explicit TContrainteRemplacementOuDejaPresent(TBaseXiMrv* ABase);
+  bool Applicable(const TypeDomaine& ADomaine) const override;
+  void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+};
+
+}  // namespace calvane

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "timetable/contraintes/MrvContrainteDeDemiPension.h"
+#include "timetable/contraintes/MrvContrainteInitialisation.h"
+#include "timetable/tests/contraintes/CousinsEssai.h"
+
+namespace calvane {
+namespace {
+
+using essai::DomaineDe;
+
+// Lunch [4, 6) with two services [4, 5) and [5, 6) on every day; a class's
+// course of two places. The last start of a day runs past it anyway.
+class DemiPension : public essai::TCousinsEssai, public ::testing::Test {
+ protected:
+  DemiPension() {
+    TParametresGrille& grille = Grille();
+    grille.SetActivationDemiPension(true);
+    grille.SetDebutDemiPension(4);
+    grille.SetFinDemiPension(6);
+    for (int32_t service = 0; service < 2; ++service) {
+      grille.SetDebutServiceDemiPension(service, 4 + service);
+      grille.SetFinServiceDemiPension(service, 5 + service);
+      grille.SetEffectifServiceDemiPension(service, 10);
+      grille.SetServiceDemiPensionActif(service, true);
+    }
+    for (int32_t jour = 0; jour < 7; ++jour) grille.SetJoursConcernesDemiPension(jour, jour < 5);
+  }
+  // Without the services' fill, every service counts as full.
+  void Preparer(bool AAvecRemplissage = true) {
+    std::vector<std::unique_ptr<TContrainte>> cousins;
+    cousins.push_back(std::make_unique<TContrainteDeDemiPension>(FEssai.Base.get()));
+    Jeu(ncContrainteDeCousin, std::move(cousins));
+    std::vector<std::unique_ptr<TContrainte>> initialisation;
+    if (AAvecRemplissage)
+      initialisation.push_back(
+          std::make_unique<TContrainteInitialisationInfosDP>(FEssai.Base.get()));
+    FJeu->AjouterContraintes(ncContrainteDInitialisation, std::move(initialisation));
+  }
+};
+
+struct TypeCasDemiPension {
+  std::string Nom;
+  TypeGenreRessource Genre;
+  int32_t Occurrences;
+  uint32_t Duree;
+  // A one-place cousin on Monday at this position; 0 for none.
+  uint32_t PlaceCousin;
+  std::vector<uint32_t> Lundi;
+  std::vector<uint32_t> Mardi;
+};
+
+class DemiPensionParCas : public DemiPension,
+                          public ::testing::WithParamInterface<TypeCasDemiPension> {};
+
+TEST_P(DemiPensionParCas, GardeUnServiceLibre) {
+  const TypeCasDemiPension& cas = GetParam();
+  Preparer();
+  uint32_t ressource = 0;
+  if (cas.Genre == Classe) ressource = NouvelleClasse("6A");
+  if (cas.Genre == Professeur) ressource = NouveauProfesseur("Martin", cas.Occurrences);
+  if (cas.Genre == Salle) ressource = NouvelleSalle("S1");
+  const uint32_t cours = Cours(cas.Duree);
+  Lien(cours, cas.Genre, ressource);
+  if (cas.PlaceCousin) Lien(Cours(1, Pose, cas.PlaceCousin), cas.Genre, ressource);
+  Evaluer(cours);
+  EXPECT_EQ(Refusees(0), cas.Lundi);
+  EXPECT_EQ(Refusees(1), cas.Mardi);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, DemiPensionParCas,
+    ::testing::Values(
+        TypeCasDemiPension{"LesDeuxServices", Classe, 1, 2, 0, {4, 9}, {4, 9}},
+        // The cousin takes the first service: the course must leave the second.
+        TypeCasDemiPension{"UnCousinSurLePremier", Classe, 1, 2, 4, {4, 5, 9}, {4, 9}},
+        TypeCasDemiPension{"UnCousinHorsDuDejeuner", Classe, 1, 2, 7, {4, 9}, {4, 9}},
+        TypeCasDemiPension{"UnProfesseur", Professeur, 1, 2, 5, {3, 4, 9}, {4, 9}},
+        TypeCasDemiPension{"UnProfesseurADeuxOccurrences", Professeur, 2, 2, 5, {9}, {9}},
+        TypeCasDemiPension{"UneSalle", Salle, 1, 2, 5, {9}, {9}},
+        TypeCasDemiPension{"ToutLeJour",
+                           Classe,
+                           1,
+                           10,
+                           0,
+                           {1, 2, 3, 4, 5, 6, 7, 8, 9},
+                           {1, 2, 3, 4, 5, 6, 7, 8, 9}}),
+    [](const auto& AInfo) { return AInfo.param.Nom; });
+
+TEST_F(DemiPension, LeRefusDitQueLeCoursNeLaisseAucunService) {
+  Preparer();
+  const uint32_t cours = Cours(2);
+  Lien(cours, Classe, NouvelleClasse("6A"));
+  TDiagnostics diagnostics(*FEssai.Base, FInfo.PlacesParSemaine, DomaineDe({1}));
+  Evaluer(cours, DomaineDe({1}), &diagnostics);
+  EXPECT_TRUE(diagnostics.GetDiagnostics(DomaineDe({1}), 4, TDiagnostics::kEntreeTout)
+                  .Contient(DiagDemiPensionPasDeService));
+  EXPECT_FALSE(diagnostics.GetDiagnostics(DomaineDe({1}), 3, TDiagnostics::kEntreeTout)
+                   .Contient(DiagDemiPensionPasDeService));
+}
+
+// Outside the class's own half-board days the refusals carry no reason, so
+// they refuse nothing.
+TEST_F(DemiPension, HorsDesJoursDeLaClasseRienNestRefuse) {
+  Preparer();
+  const uint32_t cours = Cours(2);
+  Lien(cours, Classe, NouvelleClasse("6A", 0x01));
+  Evaluer(cours);
+  EXPECT_EQ(Refusees(0), (std::vector<uint32_t>{4, 9}));
+  EXPECT_EQ(Refusees(1), (std::vector<uint32_t>{9}));
+}
+
+TEST_F(DemiPension, DesServicesTousPleinsRefusentChaqueDebutQuiLesRencontre) {
+  Preparer(false);
+  const uint32_t cours = Cours(2);
+  Lien(cours, Classe, NouvelleClasse("6A"));
+  TDiagnostics diagnostics(*FEssai.Base, FInfo.PlacesParSemaine, DomaineDe({1}));
+  Evaluer(cours, DomaineDe({1}), &diagnostics);
+  EXPECT_EQ(Refusees(2), (std::vector<uint32_t>{3, 4, 5, 9}));
+  EXPECT_TRUE(diagnostics.GetDiagnostics(DomaineDe({1}), 23, TDiagnostics::kEntreeTout)
+                  .Contient(DiagDemiPensionMaximaDepasses));
+  // Unless that reason is off.
+  Evaluer(cours, DomaineDe({1}), nullptr, {DiagDemiPensionMaximaDepasses});
+  EXPECT_EQ(Refusees(2), (std::vector<uint32_t>{4, 9}));
+}
+
+TEST_F(DemiPension, LesLimitesDesDemiJourneesSuiventLesServicesRestes) {
+  Preparer();
+  const uint32_t cours = Cours(2);
+  const uint32_t classe = NouvelleClasse("6A");
+  Lien(cours, Classe, classe);
+  Lien(Cours(1, Pose, 4), Classe, classe);
+  Evaluer(cours);
+  const TContexteContraintesCours& contexte = FJeu->ContexteCours();
+  // Monday keeps the second service only; Tuesday both.
+  EXPECT_EQ(contexte.InfosDJ[0][1].DJAvant, (TypeLimitesDemiJournees{5, 6}));
+  EXPECT_EQ(contexte.InfosDJ[1][1].DJAvant, (TypeLimitesDemiJournees{4, 6}));
+  ASSERT_EQ(contexte.InfosDJ[1][1].DJApres.size(), 9U);
+  // A start at 3 meets the first service: the second bounds the lunch.
+  EXPECT_EQ(contexte.InfosDJ[1][1].DJApres[3], (TypeLimitesDemiJournees{5, 6}));
+  EXPECT_EQ(contexte.InfosDJ[1][1].DJApres[0], (TypeLimitesDemiJournees{4, 6}));
+}
+
+}  // namespace
+}  // namespace calvane

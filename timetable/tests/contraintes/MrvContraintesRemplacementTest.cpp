@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "schooldata/cours/TableMrv_Disponibilite.h"
+#include "timetable/contraintes/MrvContraintesRemplacement.h"
+#include "timetable/tests/contraintes/CousinsEssai.h"
+
+namespace calvane {
+namespace {
+
+using TypePlaces = std::vector<uint32_t>;
+
+const TypePlaces kTout{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+
+// A substitute set; mornings end at 4 and afternoons begin at 6; a teacher
+// replaces with a course of one place.
+class Remplacement : public essai::TCousinsEssai, public ::testing::Test {
+ protected:
+  Remplacement() {
+    Grille().SetDebutDemiPension(4);
+    Grille().SetFinDemiPension(6);
+    FProf = NouveauProfesseur("Martin");
+  }
+  void Preparer(TypeNiveauContrainte ANiveau, std::unique_ptr<TContrainte> AContrainte) {
+    std::vector<std::unique_ptr<TContrainte>> contraintes;
+    contraintes.push_back(std::move(AContrainte));
+    Jeu(ANiveau, std::move(contraintes), true);
+  }
+  void CoursDuProf(uint32_t ADuree, uint32_t APlace) {
+    Lien(Cours(ADuree, Pose, APlace), Professeur, FProf);
+  }
+  void EvaluerRemplacement() {
+    const uint32_t cours = Cours(1);
+    Lien(cours, Professeur, FProf);
+    Evaluer(cours);
+  }
+  uint32_t FProf = 0;
+};
+
+struct TypeCasTrou {
+  std::string Nom;
+  std::vector<std::pair<uint32_t, uint32_t>> Cousins;
+  TypePlaces Refusees;
+};
+
+class DansTrouParCas : public Remplacement, public ::testing::WithParamInterface<TypeCasTrou> {};
+
+TEST_P(DansTrouParCas, SeulementDansUnTrouCourt) {
+  Preparer(ncContrainteDeCousin,
+           std::make_unique<TContrainteRemplacementDansTrou>(FEssai.Base.get()));
+  for (const auto& [place, duree] : GetParam().Cousins) CoursDuProf(duree, place);
+  EvaluerRemplacement();
+  EXPECT_EQ(Refusees(0), GetParam().Refusees);
+  EXPECT_EQ(Refusees(1), kTout);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, DansTrouParCas,
+    ::testing::Values(TypeCasTrou{"TrouDeDeux", {{2, 2}, {6, 2}}, {0, 1, 2, 3, 6, 7, 8, 9}},
+                      TypeCasTrou{"TrouDeTrois", {{2, 2}, {7, 2}}, kTout},
+                      TypeCasTrou{"RienApres", {{2, 2}}, kTout}),
+    [](const auto& AInfo) { return AInfo.param.Nom; });
+
+TEST_F(Remplacement, SeulementLaOuLeProfesseurEstDejaPresent) {
+  Preparer(ncContrainteDeCousin,
+           std::make_unique<TContrainteRemplacementOuDejaPresent>(FEssai.Base.get()));
+  CoursDuProf(1, 1);
+  EvaluerRemplacement();
+  // Present on Monday morning only: the lunch window stays closed to it.
+  EXPECT_EQ(Refusees(0), (TypePlaces{4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(Refusees(1), kTout);
+}
+
+TEST_F(Remplacement, SeulementSurLesPlacesDeSesDeuxPriorites) {
+  Preparer(ncContrainteDeRessource,
+           std::make_unique<TContraintePrioriteRemplacementProf>(FEssai.Base.get()));
+  auto& disponibilites = FEssai.Table<TXiDisponibilite>();
+  disponibilites.Creer(
+      TypeDisponibilite{0, GA_Professeur, FProf, 0, 4, GD_Priorite1, TypeDomaine::Plein()});
+  disponibilites.Creer(
+      TypeDisponibilite{0, GA_Professeur, FProf, 2, 6, GD_Priorite2, TypeDomaine::Plein()});
+  EvaluerRemplacement();
+  EXPECT_EQ(Refusees(0), (TypePlaces{0, 1, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(Refusees(1), kTout);
+  // With the second priority off, the first alone decides.
+  const uint32_t cours = Cours(1);
+  Lien(cours, Professeur, FProf);
+  Evaluer(cours, essai::DomaineDe({1}), nullptr, {DiagRemplacementHorsPriorite2});
+  EXPECT_EQ(Refusees(0), (TypePlaces{5, 6, 7, 8, 9}));
+}
+
+}  // namespace
+}  // namespace calvane
