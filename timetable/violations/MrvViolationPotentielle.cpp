@@ -24,7 +24,7 @@ std::array<TFabriqueViolationPotentielle, kNombreDiagnostics>& Classes() {
   return classes;
 }
 
-bool SeRencontrent(uint32_t ADebut1, uint32_t ADuree1, uint32_t ADebut2, uint32_t ADuree2) {
+bool PlagesSeCroisent(uint32_t ADebut1, uint32_t ADuree1, uint32_t ADebut2, uint32_t ADuree2) {
   return ADuree1 != 0 && ADuree2 != 0 && ADebut1 < ADebut2 + ADuree2 && ADebut2 < ADebut1 + ADuree1;
 }
 
@@ -85,7 +85,7 @@ TypeContributionViolation TViolationPotentielle::ContributionCoursCourant(
   if (!AInfosPose.PereEstDepose) AInfosPose.PlaceTestee = tableCours.PlaceReelle(cours);
   const uint32_t debut = AInfosPose.PlaceTestee;
   const uint32_t duree = cours.Duree;
-  if (!SeRencontrent(debut, duree, FDebutComplicite, FDureeComplicite)) return resultat;
+  if (!PlagesSeCroisent(debut, duree, FDebutComplicite, FDureeComplicite)) return resultat;
 
   // The weeks on which the violation's resource, or one linked to it, is in the course.
   TypeListeGenreRessourceEtNumero liees;
@@ -117,7 +117,7 @@ TypeContributionViolation TViolationPotentielle::ContributionCoursCourant(
   // Breaking a morning-or-afternoon span across lunch costs both halves.
   const uint32_t placesParSemaine = FBase.Blocs().Grille->GetInfoGrilleCalcul().PlacesParSemaine;
   if (FIdentite.FPlage == pvMatinOuSoir && FDebutDP != placesParSemaine &&
-      SeRencontrent(debut, duree, FDebutDP, FDureeDP))
+      PlagesSeCroisent(debut, duree, FDebutDP, FDureeDP))
     places = 2 * places - 1;
   resultat.FQuantiteContribuee.SetPlaces(places);
   return resultat;

@@ -13,16 +13,11 @@
 #include "timetable/contexte/MrvContexteContraintesCours.h"
 #include "timetable/contraintes/MrvContraintesDisponibiliteRessource.h"
 #include "timetable/contraintes/MrvJeuDeContraintesCours.h"
+#include "timetable/tests/ContexteSubstitutEssai.h"
 #include "timetable/tests/InstantaneTablesEssai.h"
 
 namespace calvane {
 namespace {
-
-std::unique_ptr<TContexteContraintesCours> ContexteSubstitut(TBaseXiMrv& ABase) {
-  auto contexte = std::make_unique<TContexteContraintesCours>(ABase, true);
-  contexte->InfoBase = ParametresDeBase<TParametresGrille>(ABase).GetInfoGrilleCalcul();
-  return contexte;
-}
 
 // One class with its two lessons, three teachers, and a set that refuses a
 // resource where it is absent; the base's transactions roll back.
@@ -82,7 +77,7 @@ class RessourcesCandidates : public ::testing::Test {
   essai::TEcoleDemoEssai FEcole{1, 1};
   essai::TBaseEtImageDemo FImage{*FEcole.FBase, TypeVersion{24, 0, 0, 0}};
   TypeDomaine FSemaine = essai::SemainesBaseXiMrv(3, 3);
-  TJeuDeContraintesSubstitut FJeu{*FEcole.FBase, nullptr, ContexteSubstitut(*FEcole.FBase),
+  TJeuDeContraintesSubstitut FJeu{*FEcole.FBase, nullptr, essai::ContexteSubstitut(*FEcole.FBase),
                                   TypeDiagnostics{}};
   uint32_t FProfA = 0;
   uint32_t FProfB = 0;

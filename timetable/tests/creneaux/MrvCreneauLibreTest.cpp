@@ -15,6 +15,7 @@
 #include "timetable/contraintes/MrvContraintesDisponibiliteRessource.h"
 #include "timetable/contraintes/MrvJeuDeContraintesCours.h"
 #include "timetable/creneaux/MrvCreneauLibre.h"
+#include "timetable/tests/ContexteSubstitutEssai.h"
 #include "timetable/tests/InstantaneTablesEssai.h"
 
 namespace calvane {
@@ -25,12 +26,6 @@ TypeDiagnostics DiagnosticsNonLibres() {
   TypeDiagnostics diagnostics;
   for (uint32_t d = 1; d < kNombreDiagnostics; ++d) InclureDiagnostic(diagnostics, d);
   return diagnostics;
-}
-
-std::unique_ptr<TContexteContraintesCours> ContexteSubstitut(TBaseXiMrv& ABase) {
-  auto contexte = std::make_unique<TContexteContraintesCours>(ABase, true);
-  contexte->InfoBase = ParametresDeBase<TParametresGrille>(ABase).GetInfoGrilleCalcul();
-  return contexte;
 }
 
 class ContrainteQuiLeve : public TContrainte {
@@ -90,7 +85,7 @@ class CreneauxLibres : public ::testing::Test {
   essai::TEcoleDemoEssai FEcole{2, 1};
   essai::TBaseEtImageDemo FImage{*FEcole.FBase, TypeVersion{24, 0, 0, 0}};
   TypeDomaine FSemaines = essai::SemainesBaseXiMrv(1, 40);
-  TJeuDeContraintesSubstitut FJeu{*FEcole.FBase, nullptr, ContexteSubstitut(*FEcole.FBase),
+  TJeuDeContraintesSubstitut FJeu{*FEcole.FBase, nullptr, essai::ContexteSubstitut(*FEcole.FBase),
                                   TypeDiagnostics{}};
   TCreneauxLibres FRecherche{*FEcole.FBase};
   TypeEnsembleGenreRessourceEtNumero FIncompatibles;
