@@ -2,9 +2,11 @@
 
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/ressources/Requetes_Ressource.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "timetable/contraintes/MrvJeuDeContraintesCours.h"
 
 namespace calvane {
 
@@ -205,6 +207,12 @@ TEssaiAnnule::~TEssaiAnnule() {
     }
   }
   if (FTransaction) FTransaction->Rollback();
+}
+
+void CompleterGrilleDuJeu(TJeuDeContraintesCours& AJeu, TBaseXiMrv& ABase) {
+  TContexteContraintesCours& contexte = AJeu.ContexteCours();
+  if (contexte.InfoBase.PlacesParSemaine == 0)
+    contexte.InfoBase = ParametresDeBase<TParametresGrille>(ABase).GetInfoGrilleCalcul();
 }
 
 }  // namespace calvane

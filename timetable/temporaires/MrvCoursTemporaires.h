@@ -19,6 +19,7 @@
 namespace calvane {
 
 class TBaseXiMrv;
+class TJeuDeContraintesCours;
 class TXiClientServeur_;
 
 // The first of -1, -2, ... (as cardinals) that no article of the table carries.
@@ -58,6 +59,11 @@ uint32_t CreerCoursTmpAvecRessources(TBaseXiMrv& ABase, const std::vector<uint32
                                      const TypeEnsembleGenreRessourceEtNumero& ARessources,
                                      const TypeDomaine& ADomaine, uint32_t ADuree,
                                      TypeEnsembleGenreRessourceEtNumero& ARessourcesRefusees);
+
+// A set made without its calculation grid (the base's caches build theirs
+// so) takes the base's before a trial evaluates with it; a set holding one
+// keeps it.
+void CompleterGrilleDuJeu(TJeuDeContraintesCours& AJeu, TBaseXiMrv& ABase);
 
 // A trial: opens a transaction of the base, and at its end removes the
 // temporary courses it was given and rolls the transaction back, also when

@@ -13,6 +13,7 @@
 #include "storage/tests/ImageEcoleDemoEssai.h"
 #include "timetable/contexte/MrvContexteContraintesCours.h"
 #include "timetable/contraintes/MrvContraintesDisponibiliteRessource.h"
+#include "timetable/contraintes/MrvDefContraintesCours.h"
 #include "timetable/contraintes/MrvJeuDeContraintesCours.h"
 #include "timetable/creneaux/MrvCreneauLibre.h"
 #include "timetable/tests/ContexteSubstitutEssai.h"
@@ -201,6 +202,27 @@ INSTANTIATE_TEST_SUITE_P(Cas, RechercheRefusee,
                                            CasRefus{"DureeNulle", false, 0, false},
                                            CasRefus{"RessourceInconnue", false, 1, true}),
                          [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
+
+// The base's own substitutes' set, as its caches build it (without the
+// calculation grid in its context): a room holding its class's Thursday
+// course is busy there on every searched week, free where nothing is.
+TEST_F(CreneauxLibres, LeJeuDesCachesTrouveUneSalleOccupeeParSonCours) {
+  std::unique_ptr<TJeuDeContraintesCours> jeu =
+      CreerJeuDeContraintesCours(*FEcole.FBase, nullptr, true);
+  const auto avant = essai::InstantaneTables(*FEcole.FBase);
+  FIncompatibles.Vider();
+  // One week, not the first of the year.
+  TypeDomaine semaine;
+  semaine.AjouterSemaine(5);
+  FRecherche.Chercher(jeu.get(), semaine, Ressources({{Salle, FSalle1}, {Salle, FSalleLibre}}), 1,
+                      DiagnosticsNonLibres(), 0, {}, false, FIncompatibles);
+  const uint32_t jeudi = essai::TEcoleDemoEssai::kJeudiEcoleDemo;
+  EXPECT_TRUE(FRecherche.DiagDeRessource(Salle, FSalle1, jeudi).Contient(DiagOccupe));
+  EXPECT_EQ(FRecherche.GetInfosPlaces(jeudi).ResultatRecherche, rrPartiel);
+  EXPECT_TRUE(FRecherche.GetInfosPlaces(jeudi).SallesLibres.IsEqual({FSalleLibre}));
+  EXPECT_FALSE(FRecherche.DiagDeRessource(Salle, FSalle1, 20).Contient(DiagOccupe));
+  EXPECT_EQ(essai::InstantaneTables(*FEcole.FBase), avant);
+}
 
 }  // namespace
 }  // namespace calvane
