@@ -1469,6 +1469,31 @@ class EspacesApplicationServeurHttpBaseDemoNumerosEnClair : public EspacesApplic
     FNumerosEnClair = true;
   }
 
+  // Publishes the tab in the teachers' space of the loaded base; false when the space has no
+  // list of tabs.
+  bool PublierOngletProfesseur(TypeGenreOngletInternet AOnglet) {
+    auto& publication = TableDeBase<TXiPublicationSurInternet>(*FBaseServeur);
+    uint32_t espace = 0, onglets = 0;
+    for (uint32_t numero : publication) {
+      const TypePublicationSurInternet& ligne = publication.Donnees(numero);
+      if (ligne.IdentPere == 0 && ligne.Nom == "Espace" && ligne.Indice == Espace_Professeur)
+        espace = ligne.Ident;
+    }
+    for (uint32_t numero : publication) {
+      const TypePublicationSurInternet& ligne = publication.Donnees(numero);
+      if (espace != 0 && ligne.IdentPere == espace && ligne.Nom == "Onglet" && ligne.Indice == 0)
+        onglets = ligne.Ident;
+    }
+    if (onglets == 0) return false;
+    TypePublicationSurInternet onglet;
+    onglet.IdentPere = onglets;
+    onglet.Nom = "Onglet";
+    onglet.Indice = NumeroOnglet(AOnglet);
+    onglet.Publie = true;
+    publication.Creer(onglet);
+    return true;
+  }
+
   // Whether the loaded base comes to hold that password for the login's account.
   bool CompteAvecMotDePasse(const std::string& ALogin, const std::string& AMotDePasse) {
     auto& comptes = TableDeBase<TXiAuthentifiant>(*FBaseServeur);
@@ -1614,25 +1639,7 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
 // keeps no history, so the page says it is not available.
 TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
        ATeachersMultiYearFollowUpGoesThroughTheListener) {
-  auto& publication = TableDeBase<TXiPublicationSurInternet>(*FBaseServeur);
-  uint32_t espace = 0, onglets = 0;
-  for (uint32_t numero : publication) {
-    const TypePublicationSurInternet& ligne = publication.Donnees(numero);
-    if (ligne.IdentPere == 0 && ligne.Nom == "Espace" && ligne.Indice == Espace_Professeur)
-      espace = ligne.Ident;
-  }
-  for (uint32_t numero : publication) {
-    const TypePublicationSurInternet& ligne = publication.Donnees(numero);
-    if (espace != 0 && ligne.IdentPere == espace && ligne.Nom == "Onglet" && ligne.Indice == 0)
-      onglets = ligne.Ident;
-  }
-  ASSERT_NE(onglets, 0u);
-  TypePublicationSurInternet onglet;
-  onglet.IdentPere = onglets;
-  onglet.Nom = "Onglet";
-  onglet.Indice = NumeroOnglet(TypeGenreOngletInternet::Onglet_SuiviPluriannuel);
-  onglet.Publie = true;
-  publication.Creer(onglet);
+  ASSERT_TRUE(PublierOngletProfesseur(TypeGenreOngletInternet::Onglet_SuiviPluriannuel));
   const uint32_t lea = EleveDuServeur("PETIT");
 
   boost::json::object suivi;
@@ -2209,25 +2216,7 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair, AClassCouncilGoesThr
 // call is refused.
 TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
        ATeachersFreeSlotSearchGoesThroughTheListener) {
-  auto& publication = TableDeBase<TXiPublicationSurInternet>(*FBaseServeur);
-  uint32_t espace = 0, onglets = 0;
-  for (uint32_t numero : publication) {
-    const TypePublicationSurInternet& ligne = publication.Donnees(numero);
-    if (ligne.IdentPere == 0 && ligne.Nom == "Espace" && ligne.Indice == Espace_Professeur)
-      espace = ligne.Ident;
-  }
-  for (uint32_t numero : publication) {
-    const TypePublicationSurInternet& ligne = publication.Donnees(numero);
-    if (espace != 0 && ligne.IdentPere == espace && ligne.Nom == "Onglet" && ligne.Indice == 0)
-      onglets = ligne.Ident;
-  }
-  ASSERT_NE(onglets, 0u);
-  TypePublicationSurInternet onglet;
-  onglet.IdentPere = onglets;
-  onglet.Nom = "Onglet";
-  onglet.Indice = NumeroOnglet(TypeGenreOngletInternet::Onglet_CreneauxLibres);
-  onglet.Publie = true;
-  publication.Creer(onglet);
+  ASSERT_TRUE(PublierOngletProfesseur(TypeGenreOngletInternet::Onglet_CreneauxLibres));
   // Jean Dupont's profile lets him search free slots.
   auto& profs = TableDeBase<TXiProfesseur>(*FBaseServeur);
   auto& profils = TableDeBase<TXiAutorisationProfesseur>(*FBaseServeur);
