@@ -17,6 +17,26 @@ void EcrireCardinal(TypeCleIdentiteViolation& ACle, size_t APosition, uint32_t A
 
 }  // namespace
 
+std::string PlageEnChaine(TypePlageViolation APlage) {
+  switch (APlage) {
+    case pvMatin:
+      return "matin";
+    case pvSoir:
+      return "soir";
+    case pvMatinOuSoir:
+      return "joker";
+    case pvJournee:
+      return "journée";
+    case pvSemaine:
+      return "semaine";
+    case pvTransitoire:
+      return "<transitoire>";
+    case pvInvalide:
+      break;
+  }
+  return "BUG!";
+}
+
 TypeCleIdentiteViolation CleIdentiteViolation(const TypeIdentiteViolation& AIdentite) {
   TypeCleIdentiteViolation cle{};
   cle[0] = static_cast<uint8_t>(AIdentite.FGenreRessource);

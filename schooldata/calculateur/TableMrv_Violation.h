@@ -8,6 +8,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "foundation/serialisation/AttributsRTTI.h"
@@ -101,6 +102,10 @@ static_assert(sizeof(TypeQuantiteViolation) == TypeQuantiteViolation::kTaille);
 constexpr size_t kNombreSemainesViolation = 52;
 using TypeQuantiteViolationHebdo = std::array<TypeQuantiteViolation, kNombreSemainesViolation>;
 using TypeValeursHebdomadaires = std::array<int32_t, kNombreSemainesViolation>;
+
+// "matin", "soir", "joker", "journée", "semaine", "<transitoire>"; "BUG!" for
+// pvInvalide.
+std::string PlageEnChaine(TypePlageViolation APlage);
 
 struct TypeViolation {
   uint32_t Ident = 0;

@@ -162,6 +162,8 @@ void TDiagnostics::Initialiser(const TypeContexteDiagnostics& AContexte) {
   }
   FIndiceCourant = 0;
   FContexte = &AContexte;
+  FGenreEvalue = nullptr;
+  FNumeroEvalue = nullptr;
   // A course cannot start where it would run past the end of the day.
   const uint32_t placesParJour = AContexte.PlacesParJour;
   const uint32_t horsGrille =
@@ -239,7 +241,8 @@ void TDiagnostics::Ajouter(int32_t ASemaine, uint32_t APlace, uint32_t ACauseDia
                                            APartieLiee);
   if (AGenreDiagno == DiagnoPourRessource) {
     if (FContexte)
-      AjouterAuxRessources(FContexte->GenreRessourceAEvaluer, FContexte->NumeroRessourceAEvaluer,
+      AjouterAuxRessources(FGenreEvalue ? *FGenreEvalue : FContexte->GenreRessourceAEvaluer,
+                           FNumeroEvalue ? *FNumeroEvalue : FContexte->NumeroRessourceAEvaluer,
                            semaine, APlace, ACauseDiagno, AMat1, AMat2, APartieLiee);
   } else {
     FTable[kEntreeCours].ODiagnostic->Ajouter(semaine, APlace, ACauseDiagno, AMat1, AMat2, 0);
@@ -250,7 +253,8 @@ void TDiagnostics::Ajouter(const TypeDomaine& ADomaine, uint32_t APlace, uint32_
                            TypeGenreDiagnostic AGenreDiagno, uint32_t AMat1, uint32_t AMat2,
                            uint32_t APartieLiee) {
   if (HorsPlaceUnique(APlace) || !FContexte) return;
-  AjouterPourRessource(FContexte->GenreRessourceAEvaluer, FContexte->NumeroRessourceAEvaluer,
+  AjouterPourRessource(FGenreEvalue ? *FGenreEvalue : FContexte->GenreRessourceAEvaluer,
+                       FNumeroEvalue ? *FNumeroEvalue : FContexte->NumeroRessourceAEvaluer,
                        ADomaine, APlace, ACauseDiagno, AGenreDiagno, AMat1, AMat2, APartieLiee);
 }
 

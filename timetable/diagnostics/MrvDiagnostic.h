@@ -114,6 +114,13 @@ class TDiagnostics {
   TDiagnostics(TBaseXiMrv& ABase, uint32_t ANbPlaces, const TypeDomaine& ADomaineFiltre);
 
   void Initialiser(const TypeContexteDiagnostics& AContexte);
+  // The resource a diagnostic for a resource is filed under, read at each
+  // diagnostic: the run changes it from resource to resource after
+  // Initialiser. Without it, the one the context held then. Not owned.
+  void SuivreRessourceEvaluee(const TypeGenreRessource* AGenre, const uint32_t* ANumero) {
+    FGenreEvalue = AGenre;
+    FNumeroEvalue = ANumero;
+  }
   TDiagnostic* DiagnosticRessource(TypeGenreRessource AGenre, uint32_t ANumero, bool ACreer);
 
   void Ajouter(int32_t ASemaine, uint32_t APlace, uint32_t ACauseDiagno,
@@ -169,6 +176,9 @@ class TDiagnostics {
   uint32_t FNombrePlaces;
   std::vector<TypeElementTableDiagno> FTable;
   const TypeContexteDiagnostics* FContexte = nullptr;
+  // The run's own resource under evaluation, followed as it changes.
+  const TypeGenreRessource* FGenreEvalue = nullptr;
+  const uint32_t* FNumeroEvalue = nullptr;
   bool FAvecCouleursPartielles = false;
 };
 

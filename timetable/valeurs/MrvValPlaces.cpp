@@ -69,7 +69,11 @@ void TValeursPlaces::Initialiser(TContexteContraintes* AContexte, TDiagnostics* 
   FDiagsAssouplis = ADiagsAssouplis;
   FAvecSurdiagnostic = false;
   FAvecSurdiagnosticSiActif = AAvecSurDiagnostic;
-  if (ADiagnostics && AContexte) ADiagnostics->Initialiser(AContexte->ContexteDiagnostics());
+  if (ADiagnostics && AContexte) {
+    ADiagnostics->Initialiser(AContexte->ContexteDiagnostics());
+    ADiagnostics->SuivreRessourceEvaluee(&AContexte->RessourceAEvaluer.Genre,
+                                         &AContexte->RessourceAEvaluer.Numero);
+  }
   CoursEvalue.Numero = 0;
   CoursEvalue.Domaine = ADomaine;
   CoursEvalue.DiagnosticsNonAppliques = TypeDiagnostics();

@@ -21,6 +21,7 @@
 #include "web/comptes/RequeteHttpInformationsPersonnelles.h"
 #include "web/comptes/RequeteHttpPresenceUtilisateur.h"
 #include "web/emploidutemps/RequeteHttpAbsenceMobileListeCours.h"
+#include "web/emploidutemps/RequeteHttpCreneauxLibres.h"
 #include "web/emploidutemps/RequeteHttpEmploiDuTemps.h"
 #include "web/emploidutemps/RequeteHttpEmploiDuTempsDomainePresence.h"
 #include "web/emploidutemps/RequeteHttpEquipePedagogique.h"
@@ -785,6 +786,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpEmploiDuTempsDomainePresence")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpEmploiDuTempsDomainePresence>>(
           *FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpCreneauxLibres")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpCreneauxLibres>>(*FUtilitaire, base,
+                                                                           *FUtilitaire);
     else
       requete = Creer<TRequeteHttpConsultationProvisoire>(base, *FUtilitaire, classe);
     std::vector<TRef<TControleSecurite>> controles;

@@ -49,8 +49,10 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
+#include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
@@ -58,6 +60,7 @@
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "schooldata/qcm/DessinTexteStyle.h"
@@ -80,6 +83,7 @@
 #include "storage/cadre/RuzFormattersMrv.h"
 #include "storage/tables/DemarrageStockageScolaire.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
+#include "timetable/creneaux/MrvCreneauLibre.h"
 #include "transport/client/ProxiesBaseCliente.h"
 #include "web/ical/CleCalendrier.h"
 #include "web/notation/RequeteHttpGenerationPDF.h"
@@ -1469,6 +1473,31 @@ class EspacesApplicationServeurHttpBaseDemoNumerosEnClair : public EspacesApplic
     FNumerosEnClair = true;
   }
 
+  // Publishes the tab in the teachers' space of the loaded base; false when the space has no
+  // list of tabs.
+  bool PublierOngletProfesseur(TypeGenreOngletInternet AOnglet) {
+    auto& publication = TableDeBase<TXiPublicationSurInternet>(*FBaseServeur);
+    uint32_t espace = 0, onglets = 0;
+    for (uint32_t numero : publication) {
+      const TypePublicationSurInternet& ligne = publication.Donnees(numero);
+      if (ligne.IdentPere == 0 && ligne.Nom == "Espace" && ligne.Indice == Espace_Professeur)
+        espace = ligne.Ident;
+    }
+    for (uint32_t numero : publication) {
+      const TypePublicationSurInternet& ligne = publication.Donnees(numero);
+      if (espace != 0 && ligne.IdentPere == espace && ligne.Nom == "Onglet" && ligne.Indice == 0)
+        onglets = ligne.Ident;
+    }
+    if (onglets == 0) return false;
+    TypePublicationSurInternet onglet;
+    onglet.IdentPere = onglets;
+    onglet.Nom = "Onglet";
+    onglet.Indice = NumeroOnglet(AOnglet);
+    onglet.Publie = true;
+    publication.Creer(onglet);
+    return true;
+  }
+
   // Whether the loaded base comes to hold that password for the login's account.
   bool CompteAvecMotDePasse(const std::string& ALogin, const std::string& AMotDePasse) {
     auto& comptes = TableDeBase<TXiAuthentifiant>(*FBaseServeur);
@@ -1614,25 +1643,7 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
 // keeps no history, so the page says it is not available.
 TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
        ATeachersMultiYearFollowUpGoesThroughTheListener) {
-  auto& publication = TableDeBase<TXiPublicationSurInternet>(*FBaseServeur);
-  uint32_t espace = 0, onglets = 0;
-  for (uint32_t numero : publication) {
-    const TypePublicationSurInternet& ligne = publication.Donnees(numero);
-    if (ligne.IdentPere == 0 && ligne.Nom == "Espace" && ligne.Indice == Espace_Professeur)
-      espace = ligne.Ident;
-  }
-  for (uint32_t numero : publication) {
-    const TypePublicationSurInternet& ligne = publication.Donnees(numero);
-    if (espace != 0 && ligne.IdentPere == espace && ligne.Nom == "Onglet" && ligne.Indice == 0)
-      onglets = ligne.Ident;
-  }
-  ASSERT_NE(onglets, 0u);
-  TypePublicationSurInternet onglet;
-  onglet.IdentPere = onglets;
-  onglet.Nom = "Onglet";
-  onglet.Indice = NumeroOnglet(TypeGenreOngletInternet::Onglet_SuiviPluriannuel);
-  onglet.Publie = true;
-  publication.Creer(onglet);
+  ASSERT_TRUE(PublierOngletProfesseur(TypeGenreOngletInternet::Onglet_SuiviPluriannuel));
   const uint32_t lea = EleveDuServeur("PETIT");
 
   boost::json::object suivi;
@@ -2254,6 +2265,75 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   EXPECT_NE(XmlDeReponse(generales).find("<MoyenneEleve T=\"10\">15,00</MoyenneEleve>"),
             std::string::npos)
       << XmlDeReponse(generales);
+}
+
+// The demonstration base's teacher, the free-slot tab and right given to him, searches the places
+// of the second week where he and every room are free for one slot, through the listener, the
+// session's dispatch and the registry: the search runs on the loaded base's substitutes' set, one
+// answer per place of the week, and leaves the base's courses as they were; without the week the
+// call is refused.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       ATeachersFreeSlotSearchGoesThroughTheListener) {
+  ASSERT_TRUE(PublierOngletProfesseur(TypeGenreOngletInternet::Onglet_CreneauxLibres));
+  // Jean Dupont's profile lets him search free slots.
+  auto& profs = TableDeBase<TXiProfesseur>(*FBaseServeur);
+  auto& profils = TableDeBase<TXiAutorisationProfesseur>(*FBaseServeur);
+  for (uint32_t prof : profs) {
+    if (profs.Donnees(prof).Nom != "DUPONT") continue;
+    TypeAutorisationProfesseur profil;
+    const uint32_t numeroProfil = profs.Donnees(prof).NumeroAutorisation;
+    ASSERT_TRUE(profils.LireArticleSiExistant(numeroProfil, profil));
+    profil.AutInternet.AutGestionSemaine.RechercherCreneauLibre = true;
+    profils.Modifier(numeroProfil, profil);
+  }
+  auto& cours = TableDeBase<TXiCours>(*FBaseServeur);
+  const auto coursAvant = cours.ListeNumeros().Items();
+  const uint32_t dernierIdentAvant = cours.DernierIdent();
+
+  boost::json::object reponse;
+  std::string sansSemaine;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    boost::json::object parametres;
+    parametres["numeroSemaine"] = 2;
+    parametres["dureeEnPlaces"] = 1;
+    parametres["capaciteSalle"] = 0;
+    reponse =
+        AppelerRacine(navigateur, "CreneauxLibres",
+                      SigneeEleve(TypeGenreOngletInternet::Onglet_CreneauxLibres, parametres));
+    parametres.erase("numeroSemaine");
+    try {
+      AppelerRacine(navigateur, "CreneauxLibres",
+                    SigneeEleve(TypeGenreOngletInternet::Onglet_CreneauxLibres, parametres));
+    } catch (const std::runtime_error& refus) {
+      sansSemaine = refus.what();
+    }
+  });
+  ASSERT_FALSE(reponse.empty());
+  ASSERT_FALSE(reponse.contains("_Signature_") &&
+               reponse.at("_Signature_").as_object().contains("Erreur"))
+      << boost::json::serialize(reponse);
+  const boost::json::object& donnees = reponse.at("donnees").as_object();
+  const boost::json::array& places = donnees.at("places").as_array();
+  EXPECT_EQ(places.size(),
+            ParametresDeBase<TParametresGrille>(*FBaseServeur).GetPlacesParSemaine());
+  bool uneLibre = false;
+  for (const boost::json::value& place : places) {
+    const int64_t res = place.at("res").as_int64();
+    EXPECT_GE(res, 0);
+    EXPECT_LE(res, 4);
+    if (res == rrToutes) {
+      uneLibre = true;
+      EXPECT_FALSE(place.as_object().contains("lP")) << boost::json::serialize(place);
+    }
+  }
+  EXPECT_TRUE(uneLibre) << boost::json::serialize(donnees);
+  // The demonstration base has no room.
+  EXPECT_TRUE(donnees.at("salles").as_array().empty());
+  EXPECT_EQ(cours.ListeNumeros().Items(), coursAvant);
+  EXPECT_EQ(cours.DernierIdent(), dernierIdentAvant);
+  EXPECT_NE(sansSemaine.find("\"Erreur\""), std::string::npos) << sansSemaine;
 }
 
 }  // namespace

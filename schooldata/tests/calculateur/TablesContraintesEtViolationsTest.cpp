@@ -113,6 +113,18 @@ TEST(LibelleIncompatibilite, LaSuccessionImposeeLaisseLeTexte) {
   EXPECT_EQ(texte, "avant");
 }
 
+TEST(IdentiteViolation, ChaquePlageAUnMotEtLInvalideSeSignale) {
+  const std::vector<std::pair<TypePlageViolation, std::string>> cas = {
+      {pvInvalide, "BUG!"},
+      {pvMatin, "matin"},
+      {pvSoir, "soir"},
+      {pvMatinOuSoir, "joker"},
+      {pvJournee, "journée"},
+      {pvSemaine, "semaine"},
+      {pvTransitoire, "<transitoire>"}};
+  for (const auto& [plage, mot] : cas) EXPECT_EQ(PlageEnChaine(plage), mot);
+}
+
 TEST(IdentiteViolation, LaCleEstLeGenrePuisLeNumeroEnPetitBoutiste) {
   TypeIdentiteViolation identite;
   identite.FGenreRessource = Salle;

@@ -1,0 +1,141 @@
+// On generated schools of 500, 1,500 and 3,000 pupils (classes of 30, some 30
+// courses a week each, over 40 weeks): the overlap analysis of every placed
+// course at its own place, beside a plain scan of every course-resource
+// relation for the courses sharing a resource and meeting it in time; and on
+// the 1,500-pupil school, a free-slot search for 1 to 6 teachers (median and
+// 99th percentile over repetitions).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "storage/tests/ImageEcoleDemoEssai.h"
+#include "timetable/contexte/MrvContexteContraintesCours.h"
+#include "timetable/contraintes/MrvJeuDeContraintesCours.h"
+#include "timetable/creneaux/MrvCreneauLibre.h"
+#include "timetable/superposition/UtilitaireMrv_AnalyseSuperposition.h"
+
+namespace {
+
+using namespace calvane;
+
+struct TEcole {
+  explicit TEcole(int32_t AClasses) : demo(AClasses, 30) {
+    demo.Enrichir(1);
+    semaines = essai::SemainesBaseXiMrv(1, 40);
+    auto& cours = demo.Table<TXiCours>();
+    for (uint32_t numero : cours.ListeNumeros().Items()) {
+      const TypeCours& ligne = cours.Donnees(numero);
+      if ((ligne.Etat == Pose || ligne.Etat == Impose) && ligne.Parente == CoursSimple)
+        places.push_back(numero);
+    }
+  }
+  essai::TEcoleDemoEssai demo;
+  TypeDomaine semaines;
+  std::vector<uint32_t> places;
+};
+
+TEcole& Ecole(int32_t AClasses) {
+  static std::map<int32_t, std::unique_ptr<TEcole>> ecoles;
+  auto& ecole = ecoles[AClasses];
+  if (!ecole) ecole = std::make_unique<TEcole>(AClasses);
+  return *ecole;
+}
+
+void BM_AnalyseDeChaqueCoursPose(benchmark::State& AEtat) {
+  TEcole& ecole = Ecole(static_cast<int32_t>(AEtat.range(0)));
+  auto& cours = ecole.demo.Table<TXiCours>();
+  TAnalyseurSuperposition analyseur(*ecole.demo.FBase, TypeDateEffet{}, cAnalyseNormauxZavAnnuel,
+                                    cAnnulationsModeNormal);
+  for (auto _ : AEtat) {
+    size_t genants = 0;
+    for (uint32_t numero : ecole.places) {
+      const TypeCours& ligne = cours.Donnees(numero);
+      analyseur.ChercherGenants(
+          numero, CreerPlaceEtDuree(ligne.Place, ligne.Duree, ligne.Periode, ecole.semaines), {});
+      genants += analyseur.GetListeGenantsSimples().size();
+    }
+    benchmark::DoNotOptimize(genants);
+  }
+  AEtat.counters["cours"] = static_cast<double>(ecole.places.size());
+}
+BENCHMARK(BM_AnalyseDeChaqueCoursPose)->Arg(17)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// Every relation read for every placed course: what the analyser avoids.
+void BM_BalayageDeToutesLesRelations(benchmark::State& AEtat) {
+  TEcole& ecole = Ecole(static_cast<int32_t>(AEtat.range(0)));
+  auto& cours = ecole.demo.Table<TXiCours>();
+  auto& relations = ecole.demo.Table<TXiRelationCoursRessource>();
+  const std::vector<uint32_t> toutes = relations.ListeNumeros().Items();
+  for (auto _ : AEtat) {
+    size_t genants = 0;
+    for (uint32_t numero : ecole.places) {
+      const TypeCours& etudie = cours.Donnees(numero);
+      std::vector<TypeGenreRessourceEtNumero> siennes;
+      for (uint32_t relation : relations.NumerosDeCours(numero))
+        siennes.push_back({relations.Donnees(relation).GenreRessource,
+                           relations.Donnees(relation).NumeroRessource});
+      for (uint32_t relation : toutes) {
+        const TypeRelationCoursRessource& ligne = relations.Donnees(relation);
+        if (ligne.NumeroCours == numero) continue;
+        if (std::find(siennes.begin(), siennes.end(),
+                      TypeGenreRessourceEtNumero{ligne.GenreRessource, ligne.NumeroRessource}) ==
+            siennes.end())
+          continue;
+        const TypeCours& autre = cours.Donnees(ligne.NumeroCours);
+        if (autre.Place < etudie.Place + etudie.Duree && etudie.Place < autre.Place + autre.Duree)
+          ++genants;
+      }
+    }
+    benchmark::DoNotOptimize(genants);
+  }
+  AEtat.counters["relations"] = static_cast<double>(toutes.size());
+}
+BENCHMARK(BM_BalayageDeToutesLesRelations)
+    ->Arg(17)
+    ->Arg(50)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_CreneauxLibresDeProfesseurs(benchmark::State& AEtat) {
+  TEcole& ecole = Ecole(50);
+  static essai::TBaseEtImageDemo image(*ecole.demo.FBase, TypeVersion{24, 0, 0, 0});
+  auto contexte = std::make_unique<TContexteContraintesCours>(*ecole.demo.FBase, true);
+  contexte->InfoBase = ParametresDeBase<TParametresGrille>(*ecole.demo.FBase).GetInfoGrilleCalcul();
+  TJeuDeContraintesSubstitut jeu(*ecole.demo.FBase, nullptr, std::move(contexte), {});
+  TypeEnsembleGenreRessourceEtNumero ressources;
+  auto& professeurs = ecole.demo.Table<TXiProfesseur>();
+  for (uint32_t numero : professeurs.ListeNumeros().Items()) {
+    if (ressources.Count() == AEtat.range(0)) break;
+    if (professeurs.Donnees(numero).Nom.rfind("Prof ", 0) == 0)
+      ressources.Ajouter({Professeur, numero});
+  }
+  TypeDiagnostics nonLibres{DiagOccupe, DiagOccupeVerrouilleDure, DiagAbsenceRessource};
+  TCreneauxLibres recherche(*ecole.demo.FBase);
+  TypeEnsembleGenreRessourceEtNumero incompatibles;
+  for (auto _ : AEtat) {
+    recherche.Chercher(&jeu, ecole.semaines, ressources, 1, nonLibres, 0, {}, false, incompatibles);
+    benchmark::DoNotOptimize(recherche.GetInfosPlaces(12).NombreRessourcesLibres);
+  }
+}
+BENCHMARK(BM_CreneauxLibresDeProfesseurs)
+    ->DenseRange(1, 6)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("p99",
+                        [](const std::vector<double>& AValeurs) {
+                          std::vector<double> triees = AValeurs;
+                          std::sort(triees.begin(), triees.end());
+                          return triees[(triees.size() * 99) / 100];
+                        })
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,215 @@
+#include "timetable/candidats/MrvDiagnosticRessourcesDeCours.h"
+
+#include <algorithm>
+
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/collections/AssociationCardinalCardinal.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/salles/TableMrv_Salle.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "timetable/contraintes/MrvJeuDeContraintesCours.h"
+#include "timetable/diagnostics/MrvDiagnostic.h"
+#include "timetable/domaines/TableauDomaine.h"
+#include "timetable/temporaires/MrvCoursTemporaires.h"
+#include "timetable/valeurs/MrvValPlaces.h"
+
+namespace calvane {
+
+namespace {
+
+// The rows of the table that may be deleted: no reserved row.
+template <class X>
+std::vector<uint32_t> Supprimables(TBaseXiMrv& ABase) {
+  X& table = TableDeBase<X>(ABase);
+  std::vector<uint32_t> numeros;
+  for (uint32_t numero : table.ListeNumeros().Items())
+    if (table.ArticleSupprimable(numero)) numeros.push_back(numero);
+  return numeros;
+}
+
+bool Contient(const std::vector<uint32_t>& AListe, uint32_t AValeur) {
+  return std::find(AListe.begin(), AListe.end(), AValeur) != AListe.end();
+}
+
+}  // namespace
+
+std::vector<uint32_t> TDiagnosticRessourcesDeCours::CandidatsPossibles(
+    uint32_t ANumeroRemplace) const {
+  std::vector<uint32_t> candidats;
+  switch (Genre()) {
+    case Professeur: {
+      auto& professeurs = TableDeBase<TXiProfesseur>(FBase);
+      for (uint32_t numero : Supprimables<TXiProfesseur>(FBase))
+        if (numero != 0 && professeurs.EstProfesseurReel(numero)) candidats.push_back(numero);
+      break;
+    }
+    case Groupe: {
+      auto& composantes = TableDeBase<TXiRelationGroupeComposante>(FBase);
+      // An empty group is no candidate.
+      for (uint32_t numero : Supprimables<TXiGroupe>(FBase))
+        if (!composantes.EstSansComposante(numero)) candidats.push_back(numero);
+      break;
+    }
+    case Classe:
+      candidats = Supprimables<TXiClasse>(FBase);
+      break;
+    case PartieDivision:
+      candidats = Supprimables<TXiPartieDeClasse>(FBase);
+      break;
+    case Salle:
+      candidats = Supprimables<TXiSalle>(FBase);
+      break;
+  }
+  std::erase(candidats, ANumeroRemplace);
+  return candidats;
+}
+
+std::vector<uint32_t> TDiagnosticRessourcesDeCours::GroupesExclus(uint32_t ACours) const {
+  std::vector<uint32_t> exclus;
+  if (Genre() != Groupe) return exclus;
+  auto& relations = TableDeBase<TXiRelationCoursRessource>(FBase);
+  auto& parties = TableDeBase<TXiPartieDeClasse>(FBase);
+  auto& composantes = TableDeBase<TXiRelationGroupeComposante>(FBase);
+  const bool pere = TableDeBase<TXiCours>(FBase).EstCoursPere(ACours);
+  auto ajouter = [&](TypeGenreRessource AGenre, uint32_t ANumero) {
+    for (uint32_t groupe : composantes.GroupesDeComposante(AGenre, ANumero))
+      if (!Contient(exclus, groupe)) exclus.push_back(groupe);
+  };
+  for (uint32_t relation : relations.NumerosDeCours(ACours)) {
+    const TypeRelationCoursRessource& ligne = relations.Donnees(relation);
+    switch (ligne.GenreRessource) {
+      case Classe:
+        for (uint32_t partie : parties.NumerosPartiesDeClasse(ligne.NumeroRessource))
+          ajouter(PartieDivision, partie);
+        if (pere) ajouter(Classe, ligne.NumeroRessource);
+        break;
+      case PartieDivision:
+        if (parties.ArticleExiste(ligne.NumeroRessource))
+          ajouter(Classe, parties.Donnees(ligne.NumeroRessource).NumeroClasse);
+        if (pere) ajouter(PartieDivision, ligne.NumeroRessource);
+        break;
+      case Groupe:
+        for (const TypeGenreRessourceEtNumero& composante :
+             composantes.ListeComposantes(ligne.NumeroRessource))
+          ajouter(composante.Genre, composante.Numero);
+        break;
+      default:
+        break;
+    }
+  }
+  return exclus;
+}
+
+std::unique_ptr<TDiagnosticsParCandidat> TDiagnosticRessourcesDeCours::GetDiagsToutesCandidates(
+    TJeuDeContraintesCours* AJeu, uint32_t ACours, uint32_t ANumeroRemplace) {
+  if (FGenreRessource > SalleEx) return nullptr;
+  auto& tableCours = TableDeBase<TXiCours>(FBase);
+  auto& relations = TableDeBase<TXiRelationCoursRessource>(FBase);
+  const TypeCours cours = tableCours.Donnees(ACours);
+  auto resultat = std::make_unique<TDiagnosticsParCandidat>();
+  if (cours.Parente == CoursPere && ANumeroRemplace != 0) {
+    // A candidate that fits one child but not another has every child's reasons.
+    for (uint32_t fils : tableCours.NumerosCoursFils(ACours)) {
+      if (relations.NumerosDeCoursEtRessource(fils, Genre(), ANumeroRemplace).empty()) continue;
+      const std::unique_ptr<TDiagnosticsParCandidat> duFils =
+          GetDiagsToutesCandidates(AJeu, fils, ANumeroRemplace);
+      for (const auto& [candidat, diagnostics] : *duFils) (*resultat)[candidat] += diagnostics;
+    }
+    return resultat;
+  }
+
+  TypeDomaine semaines = FDomaine * cours.DomaineCours;
+  if (cours.Periode == SemaineA || cours.Periode == SemaineB)
+    semaines = semaines * DomaineDePeriode(FBase, cours.Periode);
+  const bool pose = cours.Etat == Impose || cours.Etat == Pose;
+  const uint32_t place = pose ? tableCours.PlaceReelle(cours) : cours.Place;
+  const bool avecCopie = pose || cours.Parente == CoursFils;
+  std::unique_ptr<TDiagnostics> diagnostics;
+  {
+    TEssaiAnnule essai(FBase);
+    uint32_t regarde = ACours;
+    if (avecCopie) {
+      regarde = CreerCopieTemporaire(ACours);
+      essai.AjouterCours(regarde);
+      if (ANumeroRemplace != 0) RemplacerRessource(regarde, Genre(), ANumeroRemplace, 0);
+    }
+    const std::vector<uint32_t> exclus = GroupesExclus(ACours);
+    for (uint32_t candidat : CandidatsPossibles(ANumeroRemplace)) {
+      if (Contient(exclus, candidat)) continue;
+      if (avecCopie) {
+        const uint32_t relation =
+            CreerRelationTemporaireDe(FBase, regarde, candidat, Genre(), FDomaine);
+        AjouterComposantesDeGroupeDeRelation(FBase, relation);
+      } else if (!relations.NumerosDeCoursEtRessource(ACours, Genre(), candidat).empty()) {
+        continue;
+      }
+      (*resultat)[candidat] = TypeDiagnostics();
+    }
+    if (avecCopie && AJeu) {
+      CompleterGrilleDuJeu(*AJeu, FBase);
+      TValeursPlaces grille(FBase.Blocs().Grille->GetInfoGrilleCalcul());
+      auto collecteur = std::make_unique<TDiagnostics>(FBase, FDomaine);
+      std::unique_ptr<TAssociationCardinalCardinal> occurrences;
+      if (Genre() != Professeur) occurrences = std::make_unique<TAssociationCardinalCardinal>(1);
+      // Every candidate's reasons count, also where another one already refused.
+      struct TSurdiagnostics {
+        TJeuDeContraintesCours& Jeu;
+        bool Avant;
+        ~TSurdiagnostics() { Jeu.ActiverSurdiagnostics = Avant; }
+      } surdiagnostics{*AJeu, AJeu->ActiverSurdiagnostics};
+      AJeu->ActiverSurdiagnostics = true;
+      AJeu->DiagnosticCoursAPlaceUnique(FDateEffet, regarde, semaines, place, grille, {},
+                                        collecteur.get(), nullptr, cModeManuel,
+                                        std::move(occurrences));
+      diagnostics = std::move(collecteur);
+    }
+  }
+  if (diagnostics)
+    for (auto& [candidat, raisons] : *resultat)
+      raisons = diagnostics->DiagnosticsRessourceGroupeCumulard(Genre(), candidat, place, semaines);
+  return resultat;
+}
+
+bool TDiagnosticRessourcesDeCoursParSemaine::RemplacerRessource(uint32_t& ACours,
+                                                                TypeGenreRessource AGenre,
+                                                                uint32_t ARemplacee,
+                                                                uint32_t ANouvelle) {
+  if (!EstCoursTemporaire(FBase, ACours)) return false;
+  auto& relations = TableDeBase<TXiRelationCoursRessource>(FBase);
+  for (uint32_t relation : relations.NumerosDeCoursEtRessource(ACours, AGenre, ARemplacee))
+    SupprimerRelation(FBase, relation, false);
+  if (ANouvelle != 0) {
+    const uint32_t relation = CreerRelationTemporaireDe(FBase, ACours, ANouvelle, AGenre, FDomaine);
+    AjouterComposantesDeGroupeDeRelation(FBase, relation);
+  }
+  return true;
+}
+
+uint32_t TDiagnosticRessourcesDeCoursParSemaine::CreerCopieTemporaire(uint32_t ACours) {
+  auto& tableCours = TableDeBase<TXiCours>(FBase);
+  const TypeCours modele = tableCours.Donnees(ACours);
+  TypeCours ligne = tableCours.NouvelArticle();
+  ligne.StatutCours = EnseignementRemplacement;
+  ligne.Duree = modele.Duree;
+  ligne.Periode = SemaineQ;
+  ligne.Etat = APoser;
+  ligne.DomainePotentiel = ligne.DomaineCours = FDomaine;
+  ligne.NumeroMatiere = modele.NumeroMatiere;
+  if (modele.NumeroSite != 0) ligne.NumeroSite = modele.NumeroSite;
+  const uint32_t copie = CreerCoursTemporaire(FBase, ligne);
+  auto& relations = TableDeBase<TXiRelationCoursRessource>(FBase);
+  for (uint32_t relation : relations.NumerosDeCours(ACours)) {
+    const TypeRelationCoursRessource& lien = relations.Donnees(relation);
+    if (!(lien.DomaineRelation * FDomaine).EstVide())
+      CreerRelationTemporaireDe(FBase, copie, lien.NumeroRessource, lien.GenreRessource, FDomaine);
+  }
+  return copie;
+}
+
+}  // namespace calvane

@@ -1,0 +1,74 @@
+#pragma once
+
+// The teachers, rooms, classes, parts or groups that could join a course or
+// replace one of its resources, each with the reasons it would not fit (an
+// empty set for one that fits). The change is tried on a temporary copy of
+// the course inside a transaction rolled back afterwards, and the copy is
+// evaluated at its place with the constraint set the caller gives. Main
+// thread.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "foundation/temps/TypeDomaine.h"
+#include "schooldata/calculateur/Diagnostic.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/ressources/GenreRessource.h"
+#include "schooldata/valeurs/DateEffet.h"
+
+namespace calvane {
+
+class TBaseXiMrv;
+class TJeuDeContraintesCours;
+
+// Candidate → its reasons.
+using TDiagnosticsParCandidat = std::map<uint32_t, TypeDiagnostics>;
+
+class TDiagnosticRessourcesDeCours {
+ public:
+  // Keeps the base.
+  TDiagnosticRessourcesDeCours(TBaseXiMrv& ABaseXi, TypeGenreRessourceEx AGenreEx,
+                               const TypeDomaine& ADomaine, const TypeDateEffet& ADateEffet)
+      : FBase(ABaseXi), FDomaine(ADomaine), FGenreRessource(AGenreEx), FDateEffet(ADateEffet) {}
+  virtual ~TDiagnosticRessourcesDeCours() = default;
+
+  virtual bool EstParSemaine() const = 0;
+  // Puts ANouvelle (none when 0) in place of ARemplacee in the course looked
+  // at; false when the change cannot be made.
+  virtual bool RemplacerRessource(uint32_t& ACours, TypeGenreRessource AGenre, uint32_t ARemplacee,
+                                  uint32_t ANouvelle) = 0;
+  // A temporary copy of the course on the weeks, with its resources; its number.
+  virtual uint32_t CreerCopieTemporaire(uint32_t ACours) = 0;
+
+  // Null for a kind that is not a resource kind. ANumeroRemplace: the
+  // resource to replace, 0 to add one. AJeu: the set the copy is evaluated
+  // with; without it the candidates keep empty sets.
+  std::unique_ptr<TDiagnosticsParCandidat> GetDiagsToutesCandidates(TJeuDeContraintesCours* AJeu,
+                                                                    uint32_t ACours,
+                                                                    uint32_t ANumeroRemplace);
+
+ protected:
+  TBaseXiMrv& FBase;
+  TypeDomaine FDomaine;
+  TypeGenreRessourceEx FGenreRessource;
+  TypeDateEffet FDateEffet;
+
+ private:
+  TypeGenreRessource Genre() const { return static_cast<TypeGenreRessource>(FGenreRessource); }
+  std::vector<uint32_t> GroupesExclus(uint32_t ACours) const;
+  std::vector<uint32_t> CandidatsPossibles(uint32_t ANumeroRemplace) const;
+};
+
+// The form of the web spaces: one week of a course, tried as a substitute.
+class TDiagnosticRessourcesDeCoursParSemaine : public TDiagnosticRessourcesDeCours {
+ public:
+  using TDiagnosticRessourcesDeCours::TDiagnosticRessourcesDeCours;
+
+  bool EstParSemaine() const override { return true; }
+  bool RemplacerRessource(uint32_t& ACours, TypeGenreRessource AGenre, uint32_t ARemplacee,
+                          uint32_t ANouvelle) override;
+  uint32_t CreerCopieTemporaire(uint32_t ACours) override;
+};
+
+}  // namespace calvane

@@ -1,0 +1,218 @@
+#include "timetable/temporaires/MrvCoursTemporaires.h"
+
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/ressources/Requetes_Ressource.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "timetable/contraintes/MrvJeuDeContraintesCours.h"
+
+namespace calvane {
+
+namespace {
+
+// Whether the course holds the resource, or one linked to it, on the weeks.
+bool RessourcePresente(TBaseXiMrv& ABase, uint32_t ACours, TypeGenreRessource AGenre,
+                       uint32_t ANumero, const TypeDomaine& ADomaine) {
+  auto& relations = TableDeBase<TXiRelationCoursRessource>(ABase);
+  auto& parties = TableDeBase<TXiPartieDeClasse>(ABase);
+  std::vector<uint32_t> partiesLiees;
+  if (AGenre == PartieDivision && !ABase.OptionsRequetes().LiensPossiblesDansCoursEtGroupe)
+    if (auto* ressources = ABase.Requetes<TRequetesRessource>())
+      partiesLiees = ressources->PartiesLiees(TypeDateEffet{}, ANumero);
+  for (uint32_t relation : relations.NumerosDeCours(ACours)) {
+    const TypeRelationCoursRessource& ligne = relations.Donnees(relation);
+    if ((ligne.DomaineRelation * ADomaine).EstVide()) continue;
+    if (ligne.GenreRessource == AGenre && ligne.NumeroRessource == ANumero) return true;
+    if (AGenre == Classe && ligne.GenreRessource == PartieDivision &&
+        parties.ArticleExiste(ligne.NumeroRessource) &&
+        parties.Donnees(ligne.NumeroRessource).NumeroClasse == ANumero)
+      return true;
+    if (AGenre == PartieDivision && ligne.GenreRessource == Classe &&
+        parties.ArticleExiste(ANumero) &&
+        parties.Donnees(ANumero).NumeroClasse == ligne.NumeroRessource)
+      return true;
+    if (AGenre == PartieDivision && ligne.GenreRessource == PartieDivision)
+      for (uint32_t liee : partiesLiees)
+        if (liee == ligne.NumeroRessource) return true;
+  }
+  return false;
+}
+
+bool ARelationAvec(TBaseXiMrv& ABase, uint32_t ACours, TypeGenreRessource AGenre,
+                   uint32_t ANumero) {
+  return !TableDeBase<TXiRelationCoursRessource>(ABase)
+              .NumerosDeCoursEtRessource(ACours, AGenre, ANumero)
+              .empty();
+}
+
+}  // namespace
+
+uint32_t PremierIdentTemporaireLibre(TXiClientServeur_& ATable) {
+  uint32_t ident = 0xFFFFFFFFu;
+  while (ATable.NumeroDIdent(ident) != 0) --ident;
+  return ident;
+}
+
+uint32_t CreerCoursTemporaire(TBaseXiMrv& ABase, TypeCours& ACours) {
+  auto& cours = TableDeBase<TXiCours>(ABase);
+  ACours.Ident = PremierIdentTemporaireLibre(cours);
+  const uint32_t numero = cours.TCustomXi::Creer(&ACours);
+  if (ACours.NumeroCoursPere == 0) {
+    ACours.NumeroCoursPere = numero;
+    cours.TCustomXi::Modifier(numero, &ACours);
+  }
+  return numero;
+}
+
+bool EstCoursTemporaire(TBaseXiMrv& ABase, uint32_t ANumeroCours) {
+  auto& cours = TableDeBase<TXiCours>(ABase);
+  if (!cours.ArticleExiste(ANumeroCours)) return false;
+  const uint32_t ident = cours.Donnees(ANumeroCours).Ident;
+  for (uint32_t candidat = 0xFFFFFFFFu; cours.NumeroDIdent(candidat) != 0; --candidat)
+    if (candidat == ident) return true;
+  return false;
+}
+
+void SupprimerCoursTemporaire(TBaseXiMrv& ABase, uint32_t ANumeroCours) {
+  auto& relations = TableDeBase<TXiRelationCoursRessource>(ABase);
+  for (uint32_t relation : relations.NumerosDeCours(ANumeroCours)) relations.Supprimer(relation);
+  auto& cours = TableDeBase<TXiCours>(ABase);
+  if (cours.ArticleExiste(ANumeroCours)) cours.Supprimer(ANumeroCours);
+}
+
+uint32_t CreerRelationTemporaire(TBaseXiMrv& ABase, TypeRelationCoursRessource& ARelation) {
+  auto& relations = TableDeBase<TXiRelationCoursRessource>(ABase);
+  ARelation.Ident = PremierIdentTemporaireLibre(relations);
+  return relations.TCustomXi::Creer(&ARelation);
+}
+
+uint32_t CreerRelationTemporaireDe(TBaseXiMrv& ABase, uint32_t ANumeroCours,
+                                   uint32_t ANumeroRessource, TypeGenreRessource AGenre,
+                                   const TypeDomaine& ADomaine) {
+  TypeRelationCoursRessource relation =
+      TableDeBase<TXiRelationCoursRessource>(ABase).NouvelArticle();
+  relation.NumeroCours = ANumeroCours;
+  relation.NumeroRessource = ANumeroRessource;
+  relation.GenreRessource = AGenre;
+  relation.DomaineRelation = ADomaine;
+  return CreerRelationTemporaire(ABase, relation);
+}
+
+void SupprimerRelationTemporaire(TBaseXiMrv& ABase, uint32_t ANumeroRelation) {
+  auto& relations = TableDeBase<TXiRelationCoursRessource>(ABase);
+  if (relations.ArticleExiste(ANumeroRelation)) relations.Supprimer(ANumeroRelation);
+}
+
+void SupprimerRelation(TBaseXiMrv& ABase, uint32_t ANumeroRelation, bool ASansComposantes) {
+  auto& relations = TableDeBase<TXiRelationCoursRessource>(ABase);
+  if (!relations.ArticleExiste(ANumeroRelation)) return;
+  const TypeRelationCoursRessource ligne = relations.Donnees(ANumeroRelation);
+  relations.Supprimer(ANumeroRelation);
+  if (ASansComposantes) return;
+  auto& composantes = TableDeBase<TXiRelationGroupeComposante>(ABase);
+  std::vector<TypeGenreRessourceEtNumero> lies;
+  if (ligne.GenreRessource == Groupe)
+    lies = composantes.ListeComposantes(ligne.NumeroRessource);
+  else if (ligne.GenreRessource == Classe || ligne.GenreRessource == PartieDivision)
+    for (uint32_t groupe :
+         composantes.GroupesDeComposante(ligne.GenreRessource, ligne.NumeroRessource))
+      lies.push_back({Groupe, groupe});
+  for (const TypeGenreRessourceEtNumero& lie : lies)
+    for (uint32_t relation :
+         relations.NumerosDeCoursEtRessource(ligne.NumeroCours, lie.Genre, lie.Numero))
+      relations.Supprimer(relation);
+}
+
+void SupprimerRelationsDeGenre(TBaseXiMrv& ABase, uint32_t ANumeroCours,
+                               TypeGenreRessource AGenre) {
+  auto& relations = TableDeBase<TXiRelationCoursRessource>(ABase);
+  for (uint32_t relation : relations.NumerosDeCoursEtGenre(ANumeroCours, AGenre))
+    SupprimerRelation(ABase, relation, false);
+}
+
+void AjouterComposantesDeGroupe(TBaseXiMrv& ABase, const TypeRelationCoursRessource& ARelation) {
+  if (ARelation.GenreRessource != Groupe) return;
+  for (const TypeGenreRessourceEtNumero& composante :
+       TableDeBase<TXiRelationGroupeComposante>(ABase).ListeComposantes(ARelation.NumeroRessource))
+    if (!ARelationAvec(ABase, ARelation.NumeroCours, composante.Genre, composante.Numero))
+      CreerRelationTemporaireDe(ABase, ARelation.NumeroCours, composante.Numero, composante.Genre,
+                                ARelation.DomaineRelation);
+}
+
+void AjouterComposantesDeGroupeDeRelation(TBaseXiMrv& ABase, uint32_t ANumeroRelation) {
+  auto& relations = TableDeBase<TXiRelationCoursRessource>(ABase);
+  if (relations.ArticleExiste(ANumeroRelation))
+    AjouterComposantesDeGroupe(ABase, relations.Donnees(ANumeroRelation));
+}
+
+uint32_t CreerCoursTmpAvecRessources(TBaseXiMrv& ABase, const std::vector<uint32_t>& ASalles,
+                                     const TypeEnsembleGenreRessourceEtNumero& ARessources,
+                                     const TypeDomaine& ADomaine, uint32_t ADuree,
+                                     TypeEnsembleGenreRessourceEtNumero& ARessourcesRefusees) {
+  auto& tableCours = TableDeBase<TXiCours>(ABase);
+  TypeCours ligne = tableCours.NouvelArticle();
+  ligne.StatutCours = EnseignementRemplacement;
+  ligne.Duree = ADuree;
+  ligne.Periode = SemaineQ;
+  ligne.Etat = APoser;
+  // It takes place on every week it is tried on.
+  ligne.DomainePotentiel = ligne.DomaineCours = ADomaine;
+  const uint32_t cours = CreerCoursTemporaire(ABase, ligne);
+  ARessourcesRefusees.Vider();
+  auto& composantes = TableDeBase<TXiRelationGroupeComposante>(ABase);
+  for (int32_t i = 0; i < ARessources.Count(); ++i) {
+    const TypeGenreRessourceEtNumero ressource = ARessources[i];
+    if (ressource.Genre == Salle && !ASalles.empty()) continue;
+    if (ARelationAvec(ABase, cours, ressource.Genre, ressource.Numero)) continue;
+    if (ressource.Genre != Groupe) {
+      if (RessourcePresente(ABase, cours, ressource.Genre, ressource.Numero, ADomaine))
+        ARessourcesRefusees.Ajouter(ressource);
+      else
+        CreerRelationTemporaireDe(ABase, cours, ressource.Numero, ressource.Genre, ADomaine);
+      continue;
+    }
+    bool refuse = false;
+    for (const TypeGenreRessourceEtNumero& composante :
+         composantes.ListeComposantes(ressource.Numero))
+      refuse =
+          refuse || RessourcePresente(ABase, cours, composante.Genre, composante.Numero, ADomaine);
+    if (refuse) {
+      ARessourcesRefusees.Ajouter(ressource);
+    } else {
+      AjouterComposantesDeGroupeDeRelation(
+          ABase, CreerRelationTemporaireDe(ABase, cours, ressource.Numero, Groupe, ADomaine));
+    }
+  }
+  for (uint32_t salle : ASalles) {
+    if (RessourcePresente(ABase, cours, Salle, salle, ADomaine))
+      ARessourcesRefusees.Ajouter({Salle, salle});
+    else
+      CreerRelationTemporaireDe(ABase, cours, salle, Salle, ADomaine);
+  }
+  return cours;
+}
+
+TEssaiAnnule::TEssaiAnnule(TBaseXiMrv& ABase) : FBase(ABase) {
+  FBase.CreerTransaction(false, FTransaction);
+}
+
+TEssaiAnnule::~TEssaiAnnule() {
+  for (auto cours = FCours.rbegin(); cours != FCours.rend(); ++cours) {
+    try {
+      SupprimerCoursTemporaire(FBase, *cours);
+    } catch (const std::exception&) {
+      // The rollback below undoes it as well.
+    }
+  }
+  if (FTransaction) FTransaction->Rollback();
+}
+
+void CompleterGrilleDuJeu(TJeuDeContraintesCours& AJeu, TBaseXiMrv& ABase) {
+  TContexteContraintesCours& contexte = AJeu.ContexteCours();
+  if (contexte.InfoBase.PlacesParSemaine == 0)
+    contexte.InfoBase = ParametresDeBase<TParametresGrille>(ABase).GetInfoGrilleCalcul();
+}
+
+}  // namespace calvane

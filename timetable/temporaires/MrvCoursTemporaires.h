@@ -1,0 +1,87 @@
+#pragma once
+
+// Temporary courses and course-resource relations: rows a trial creates in
+// the in-memory base inside a transaction its caller rolls back, told apart
+// by negative identifiers (4294967295, 4294967294, ...). Nothing here
+// commits or rolls back. Main thread.
+
+#include <cstdint>
+#include <vector>
+
+#include "foundation/objet/Interface.h"
+#include "foundation/temps/TypeDomaine.h"
+#include "foundation/transactions/Transaction.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/ressources/CollectionsGenreRessource.h"
+#include "schooldata/ressources/GenreRessource.h"
+
+namespace calvane {
+
+class TBaseXiMrv;
+class TJeuDeContraintesCours;
+class TXiClientServeur_;
+
+// The first of -1, -2, ... (as cardinals) that no article of the table carries.
+uint32_t PremierIdentTemporaireLibre(TXiClientServeur_& ATable);
+
+// The course is written straight into the course table under the first free
+// temporary identifier; its number.
+uint32_t CreerCoursTemporaire(TBaseXiMrv& ABase, TypeCours& ACours);
+// The course exists and its identifier is among -1, -2, ... taken in order
+// while articles carry them.
+bool EstCoursTemporaire(TBaseXiMrv& ABase, uint32_t ANumeroCours);
+// With its relations.
+void SupprimerCoursTemporaire(TBaseXiMrv& ABase, uint32_t ANumeroCours);
+
+uint32_t CreerRelationTemporaire(TBaseXiMrv& ABase, TypeRelationCoursRessource& ARelation);
+uint32_t CreerRelationTemporaireDe(TBaseXiMrv& ABase, uint32_t ANumeroCours,
+                                   uint32_t ANumeroRessource, TypeGenreRessource AGenre,
+                                   const TypeDomaine& ADomaine);
+void SupprimerRelationTemporaire(TBaseXiMrv& ABase, uint32_t ANumeroRelation);
+
+// Deletes the relation and, unless ASansComposantes, the course's relations
+// to a group's components, or to the groups holding a class or class part.
+void SupprimerRelation(TBaseXiMrv& ABase, uint32_t ANumeroRelation, bool ASansComposantes);
+void SupprimerRelationsDeGenre(TBaseXiMrv& ABase, uint32_t ANumeroCours, TypeGenreRessource AGenre);
+// The components of a group relation's group the course has no relation
+// with get a temporary one on the relation's weeks.
+void AjouterComposantesDeGroupe(TBaseXiMrv& ABase, const TypeRelationCoursRessource& ARelation);
+void AjouterComposantesDeGroupeDeRelation(TBaseXiMrv& ABase, uint32_t ANumeroRelation);
+
+// A temporary substitute course of ADuree places on the weeks ADomaine with
+// the resources: a resource the course already holds, or holds through a
+// linked resource (a class's parts, a part's class and, without links inside
+// courses, the parts sharing its pupils), is refused; a group is refused
+// whole when one of its components is. With ASalles, rooms of ARessources
+// are left out and ASalles attached instead. Its number.
+uint32_t CreerCoursTmpAvecRessources(TBaseXiMrv& ABase, const std::vector<uint32_t>& ASalles,
+                                     const TypeEnsembleGenreRessourceEtNumero& ARessources,
+                                     const TypeDomaine& ADomaine, uint32_t ADuree,
+                                     TypeEnsembleGenreRessourceEtNumero& ARessourcesRefusees);
+
+// A set made without its calculation grid (the base's caches build theirs
+// so) takes the base's before a trial evaluates with it; a set holding one
+// keeps it.
+void CompleterGrilleDuJeu(TJeuDeContraintesCours& AJeu, TBaseXiMrv& ABase);
+
+// A trial: opens a transaction of the base, and at its end removes the
+// temporary courses it was given and rolls the transaction back, also when
+// the trial throws. Without transactions (a base with no image) the removal
+// alone undoes the courses.
+class TEssaiAnnule {
+ public:
+  explicit TEssaiAnnule(TBaseXiMrv& ABase);
+  ~TEssaiAnnule();
+  TEssaiAnnule(const TEssaiAnnule&) = delete;
+  TEssaiAnnule& operator=(const TEssaiAnnule&) = delete;
+
+  void AjouterCours(uint32_t ANumeroCours) { FCours.push_back(ANumeroCours); }
+
+ private:
+  TBaseXiMrv& FBase;
+  TRef<ITransactionBase> FTransaction;
+  std::vector<uint32_t> FCours;
+};
+
+}  // namespace calvane

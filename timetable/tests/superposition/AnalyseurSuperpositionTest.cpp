@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include "schooldata/absences/TableMrv_AbsenceRessource.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
+#include "schooldata/grille/Requetes_Places.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/salles/TableMrv_Salle.h"
+#include "storage/tests/EcoleDemoEssai.h"
+#include "timetable/superposition/UtilitaireMrv_AnalyseSuperposition.h"
+
+namespace calvane {
+namespace {
+
+// A school of one class; the studied course and the others share a teacher
+// or a room on weeks 1 to 40, Tuesday slot 2.
+class AnalyseurSuperposition : public ::testing::Test {
+ protected:
+  static constexpr uint32_t kPlace = 12;
+
+  uint32_t NouveauProfesseur() {
+    auto& professeurs = FEcole.Table<TXiProfesseur>();
+    TypeProfesseur professeur = professeurs.NouvelArticle();
+    professeur.Nom = "Prof " + std::to_string(professeurs.NombreArticles());
+    professeur.Ident = 800000 + static_cast<uint32_t>(professeurs.NombreArticles());
+    return professeurs.TCustomXi::Creer(&professeur);
+  }
+  uint32_t Cours(uint32_t APlace, uint32_t ADuree = 1,
+                 TypeStatutCours AStatut = EnseignementNormal) {
+    const uint32_t numero = FEcole.NouveauCours(APlace, FSemaines);
+    auto& cours = FEcole.Table<TXiCours>();
+    TypeCours ligne = cours.Donnees(numero);
+    ligne.Duree = ADuree;
+    ligne.Periode = SemaineQ;
+    ligne.StatutCours = AStatut;
+    ligne.NumeroCoursPere = numero;
+    cours.Modifier(numero, ligne);
+    return numero;
+  }
+  uint32_t NouvelleSalleCollective(int32_t AOccurrences) {
+    const uint32_t salle = FEcole.NouvelleSalle("Gymnase");
+    auto& salles = FEcole.Table<TXiSalle>();
+    TypeSalle ligne = salles.Donnees(salle);
+    ligne.NombreDOccurences = AOccurrences;
+    salles.Modifier(salle, ligne);
+    return salle;
+  }
+  TypePlaceEtDuree Emplacement(uint32_t APlace, uint32_t ADuree) const {
+    return CreerPlaceEtDuree(APlace, ADuree, SemaineQ, FSemaines);
+  }
+
+  essai::TEcoleDemoEssai FEcole{1, 1};
+  TypeDomaine FSemaines = essai::SemainesBaseXiMrv(1, 40);
+  TAnalyseurSuperposition FAnalyseur{*FEcole.FBase, TypeDateEffet{}, cAnalyseNormauxZavAnnuel,
+                                     cAnnulationsModeNormal};
+};
+
+TEST_F(AnalyseurSuperposition, TroisPlacesDepuisLaDerniereDuJourSortentDeLaGrille) {
+  const uint32_t cours = Cours(0, 3);
+  EXPECT_EQ(FAnalyseur.ChercherGenants(cours, Emplacement(9, 3), {rasHorsGrille}),
+            TypeObstaclesSuperposition{rasHorsGrille});
+  EXPECT_TRUE(FAnalyseur.ChercherGenants(cours, Emplacement(9, 3), {}).Contient(rasHorsGrille));
+  // Within the day, or ending on its last place, it stays in the grid.
+  EXPECT_FALSE(FAnalyseur.ChercherGenants(cours, Emplacement(7, 3), {}).Contient(rasHorsGrille));
+  EXPECT_TRUE(FAnalyseur.ChercherGenants(cours, Emplacement(48, 3), {}).Contient(rasHorsGrille));
+}
+
+TEST_F(AnalyseurSuperposition, UnCoursDuMemeProfesseurQuiChevaucheEstGenant) {
+  const uint32_t prof = NouveauProfesseur();
+  const uint32_t etudie = Cours(30, 2);
+  FEcole.Lien(etudie, Professeur, prof);
+  const uint32_t chevauche = Cours(kPlace + 1, 2);
+  FEcole.Lien(chevauche, Professeur, prof);
+  const uint32_t apres = Cours(kPlace + 2);
+  FEcole.Lien(apres, Professeur, prof);
+  const uint32_t autreProf = Cours(kPlace);
+  FEcole.Lien(autreProf, Professeur, NouveauProfesseur());
+
+  const TypeObstaclesSuperposition obstacles =
+      FAnalyseur.ChercherGenants(etudie, Emplacement(kPlace, 2), {});
+  EXPECT_TRUE(obstacles.Contient(rasGenantsSimples));
+  EXPECT_TRUE(obstacles.Contient(rasGenantsSimplesDontNormaux));
+  EXPECT_FALSE(obstacles.Contient(rasGenantsVerrouillesRouges));
+  EXPECT_EQ(FAnalyseur.GetListeGenantsSimples(), std::vector<uint32_t>{chevauche});
+  // At its own place the course is not in its own way.
+  EXPECT_TRUE(FAnalyseur.ChercherGenants(etudie, Emplacement(30, 2), {}).Vide());
+  EXPECT_TRUE(FAnalyseur.GetListeGenantsSimples().empty());
+}
+
+TEST_F(AnalyseurSuperposition, LaConditionDArretSimpleFinitAuPremierGenant) {
+  const uint32_t prof = NouveauProfesseur();
+  const uint32_t etudie = Cours(30);
+  FEcole.Lien(etudie, Professeur, prof);
+  for (int32_t i = 0; i < 3; ++i) FEcole.Lien(Cours(kPlace), Professeur, prof);
+
+  EXPECT_TRUE(FAnalyseur.GenantsExistent(etudie, Emplacement(kPlace, 1), {rasGenantsSimples}));
+  EXPECT_EQ(FAnalyseur.GetListeGenantsSimples().size(), 1u);
+  FAnalyseur.ChercherGenants(etudie, Emplacement(kPlace, 1), {});
+  EXPECT_EQ(FAnalyseur.GetListeGenantsSimples().size(), 3u);
+}
+
+TEST_F(AnalyseurSuperposition, UnCoursImposeEstUnVerrouRouge) {
+  const uint32_t prof = NouveauProfesseur();
+  const uint32_t etudie = Cours(30);
+  FEcole.Lien(etudie, Professeur, prof);
+  const uint32_t impose = Cours(kPlace);
+  FEcole.Lien(impose, Professeur, prof);
+  auto& cours = FEcole.Table<TXiCours>();
+  TypeCours ligne = cours.Donnees(impose);
+  ligne.Etat = Impose;
+  cours.Modifier(impose, ligne);
+  EXPECT_TRUE(FAnalyseur.ChercherGenants(etudie, Emplacement(kPlace, 1), {})
+                  .Contient(rasGenantsVerrouillesRouges));
+}
+
+TEST_F(AnalyseurSuperposition, LeProfesseurNonDesigneNeGenePas) {
+  const uint32_t nonDesigne = NouveauProfesseur();
+  FEcole.Table<TXiProfesseur>().ProfesseurNonDesigne = nonDesigne;
+  const uint32_t etudie = Cours(30);
+  FEcole.Lien(etudie, Professeur, nonDesigne);
+  FEcole.Lien(Cours(kPlace), Professeur, nonDesigne);
+  EXPECT_TRUE(FAnalyseur.ChercherGenants(etudie, Emplacement(kPlace, 1), {}).Vide());
+}
+
+TEST_F(AnalyseurSuperposition, UneRessourceAbsenteArreteLaRechercheQuandOnLeDemande) {
+  const uint32_t prof = NouveauProfesseur();
+  const uint32_t etudie = Cours(30);
+  FEcole.Lien(etudie, Professeur, prof);
+  const uint32_t place = FEcole.Requetes<TRequetesPlaces>().PlaceAnnee(kPlace, 5);
+  TypeAbsenceRessource absence{0, place, place, 0, Professeur, prof, ""};
+  FEcole.Table<TXiAbsenceRessource>().TCustomXi::Creer(&absence);
+  EXPECT_EQ(FAnalyseur.ChercherGenants(etudie, Emplacement(kPlace, 1), {rasRessourceAbsente}),
+            TypeObstaclesSuperposition{rasRessourceAbsente});
+  // Not asked, not looked at; on other weeks or places, not absent.
+  EXPECT_TRUE(FAnalyseur.ChercherGenants(etudie, Emplacement(kPlace, 1), {}).Vide());
+  EXPECT_TRUE(
+      FAnalyseur.ChercherGenants(etudie, Emplacement(kPlace + 1, 1), {rasRessourceAbsente}).Vide());
+  EXPECT_TRUE(
+      FAnalyseur
+          .ChercherGenants(etudie,
+                           CreerPlaceEtDuree(kPlace, 1, SemaineQ, essai::SemainesBaseXiMrv(10, 20)),
+                           {rasRessourceAbsente})
+          .Vide());
+}
+
+TEST_F(AnalyseurSuperposition, UnPereEstAnalyseParSesFilsEtUnFilsParSonPere) {
+  auto& cours = FEcole.Table<TXiCours>();
+  const uint32_t pere = Cours(30, 2);
+  TypeCours ligne = cours.Donnees(pere);
+  ligne.Parente = CoursPere;
+  cours.Modifier(pere, ligne);
+  const uint32_t profA = NouveauProfesseur();
+  const uint32_t profB = NouveauProfesseur();
+  uint32_t filsB = 0;
+  for (uint32_t rang = 0; rang < 2; ++rang) {
+    const uint32_t fils = Cours(rang, 1);
+    ligne = cours.Donnees(fils);
+    ligne.Parente = CoursFils;
+    ligne.NumeroCoursPere = pere;
+    cours.Modifier(fils, ligne);
+    FEcole.Lien(fils, Professeur, rang == 0 ? profA : profB);
+    if (rang == 1) filsB = fils;
+  }
+  const uint32_t autre = Cours(kPlace + 1);
+  FEcole.Lien(autre, Professeur, profB);
+
+  // The second child sits one place after its parent.
+  FAnalyseur.ChercherGenants(pere, Emplacement(kPlace, 2), {});
+  EXPECT_EQ(FAnalyseur.GetListeGenantsSimples(), std::vector<uint32_t>{autre});
+  EXPECT_TRUE(FAnalyseur.ChercherGenants(pere, Emplacement(kPlace - 1, 2), {}).Vide());
+  // A child moved to a place moves its parent with it.
+  FAnalyseur.ChercherGenants(filsB, Emplacement(kPlace + 1, 1), {});
+  EXPECT_EQ(FAnalyseur.GetListeGenantsSimples(), std::vector<uint32_t>{autre});
+}
+
+struct CasSalleCollective {
+  const char* Nom;
+  int32_t Autres;
+  bool UnSubstitut;
+  TypeObstaclesSuperposition Attendus;
+  size_t GenantsNommes;
+};
+
+class SalleCollective : public AnalyseurSuperposition,
+                        public ::testing::WithParamInterface<CasSalleCollective> {};
+
+TEST_P(SalleCollective, CompteLesCoursQueLaSallePeutTenir) {
+  const CasSalleCollective& cas = GetParam();
+  TAnalyseurSuperposition analyseur(*FEcole.FBase, TypeDateEffet{}, cAnalyseAvecSubstitutsZavAnnuel,
+                                    cAnnulationsModeNormal);
+  const uint32_t salle = NouvelleSalleCollective(2);
+  const uint32_t etudie = Cours(30);
+  FEcole.Lien(etudie, Salle, salle);
+  for (int32_t i = 0; i < cas.Autres; ++i) FEcole.Lien(Cours(kPlace), Salle, salle);
+  if (cas.UnSubstitut) FEcole.Lien(Cours(kPlace, 1, EnseignementRemplacement), Salle, salle);
+  const TypeObstaclesSuperposition obstacles =
+      analyseur.ChercherGenants(etudie, Emplacement(kPlace, 1), {});
+  const TypeObstaclesSuperposition regardes{rasGenantsCollectifs, rasGenantsSimples};
+  EXPECT_EQ(obstacles * regardes, cas.Attendus) << StrObstaclesSuperposition(obstacles);
+  EXPECT_EQ(analyseur.GetListeGenantsSimples().size(), cas.GenantsNommes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, SalleCollective,
+    ::testing::Values(CasSalleCollective{"UnAutre", 1, false, {}, 0},
+                      CasSalleCollective{"DeuxAutres", 2, false, {rasGenantsCollectifs}, 0},
+                      // A substitute beyond the room's room is named: it gives way.
+                      CasSalleCollective{"UnAutreEtUnSubstitut", 1, true, {rasGenantsSimples}, 1}),
+    [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
+
+TEST_F(AnalyseurSuperposition, UnSubstitutRemplacantLeCoursSurToutesSesSemainesNeGenePas) {
+  TAnalyseurSuperposition analyseur(*FEcole.FBase, TypeDateEffet{}, cAnalyseAvecSubstitutsZavAnnuel,
+                                    cAnnulationsModeIgnorer);
+  const uint32_t prof = NouveauProfesseur();
+  const uint32_t etudie = Cours(kPlace);
+  FEcole.Lien(etudie, Professeur, prof);
+  const uint32_t substitut = Cours(kPlace, 1, EnseignementRemplacement);
+  FEcole.Lien(substitut, Professeur, prof);
+
+  analyseur.ChercherGenants(etudie, Emplacement(kPlace, 1), {});
+  EXPECT_EQ(analyseur.GetListeGenantsSimples(), std::vector<uint32_t>{substitut});
+  TypeEnsembleCardinal normaux, substituts, histo, freres;
+  analyseur.GetDetailGenantsSimples(normaux, substituts, histo, freres);
+  EXPECT_TRUE(substituts.IsEqual({substitut}));
+  EXPECT_EQ(normaux.Count(), 0);
+
+  FEcole.Table<TXiRelationCoursSubstitut>().Creer(
+      TypeRelationCoursSubstitut{0, etudie, substitut, FSemaines});
+  EXPECT_TRUE(analyseur.ChercherGenants(etudie, Emplacement(kPlace, 1), {}).Vide());
+  EXPECT_TRUE(analyseur.GetListeGenantsSimples().empty());
+}
+
+TEST_F(AnalyseurSuperposition, EmplacementSansObstacleRefuseUnCoursAbsentOuNonNormal) {
+  const uint32_t prof = NouveauProfesseur();
+  const uint32_t etudie = Cours(30);
+  FEcole.Lien(etudie, Professeur, prof);
+  FEcole.Lien(Cours(kPlace), Professeur, prof);
+  EXPECT_TRUE(
+      EmplacementSansObstacle(*FEcole.FBase, {}, etudie, kPlace + 1, 1, SemaineQ, FSemaines));
+  EXPECT_FALSE(EmplacementSansObstacle(*FEcole.FBase, {}, etudie, kPlace, 1, SemaineQ, FSemaines));
+  EXPECT_FALSE(EmplacementSansObstacle(*FEcole.FBase, {}, etudie, 9, 2, SemaineQ, FSemaines));
+  EXPECT_FALSE(EmplacementSansObstacle(*FEcole.FBase, {}, 999999, 30, 1, SemaineQ, FSemaines));
+  const uint32_t substitut = Cours(40, 1, EnseignementRemplacement);
+  EXPECT_FALSE(EmplacementSansObstacle(*FEcole.FBase, {}, substitut, 40, 1, SemaineQ, FSemaines));
+}
+
+TEST(StrObstaclesSuperposition, NommeLesQuatrePremiersObstaclesDansLOrdre) {
+  EXPECT_EQ(StrObstaclesSuperposition({rasGenantsClotures, rasGenantsSimples}),
+            "[ Clôture Simple ]");
+  EXPECT_EQ(StrObstaclesSuperposition({}), "[ ]");
+  EXPECT_EQ(StrObstaclesSuperposition({rasGenantsSimples, rasGenantsCollectifs, rasHorsGrille,
+                                       rasGenantsVerrouillesRouges}),
+            "[ VerrouRouge Collectif Simple ]");
+}
+
+}  // namespace
+}  // namespace calvane

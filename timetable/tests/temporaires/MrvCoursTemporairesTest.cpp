@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "foundation/transactions/Transaction.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "storage/tests/ImageEcoleDemoEssai.h"
+#include "timetable/temporaires/MrvCoursTemporaires.h"
+#include "timetable/tests/InstantaneTablesEssai.h"
+
+namespace calvane {
+namespace {
+
+constexpr uint32_t kMoinsUn = 0xFFFFFFFFu;
+
+class CoursTemporaires : public ::testing::Test {
+ protected:
+  CoursTemporaires() {
+    FClasse = FEcole.FPremiereClasse;
+    FPartie = FEcole.NouvellePartie(FClasse, "Demi");
+    auto& groupes = FEcole.Table<TXiGroupe>();
+    TypeGroupe groupe = groupes.NouvelArticle();
+    groupe.NomCALVANE = groupe.NomZAV = "Latin";
+    FGroupe = groupes.Creer(groupe);
+    FAutreClasse = FEcole.NouvelleClasse("Autre");
+    auto& composantes = FEcole.Table<TXiRelationGroupeComposante>();
+    composantes.Creer(TypeRelationGroupeComposante{0, FGroupe, FClasse, Classe});
+    composantes.Creer(TypeRelationGroupeComposante{0, FGroupe, FAutreClasse, Classe});
+  }
+
+  uint32_t Temporaire() {
+    TypeCours cours = FEcole.Table<TXiCours>().NouvelArticle();
+    cours.Duree = 1;
+    return CreerCoursTemporaire(*FEcole.FBase, cours);
+  }
+  uint32_t Ident(uint32_t ACours) { return FEcole.Table<TXiCours>().Donnees(ACours).Ident; }
+  size_t NombreRelations(uint32_t ACours) {
+    return FEcole.Table<TXiRelationCoursRessource>().NumerosDeCours(ACours).size();
+  }
+  bool Relie(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ANumero) {
+    return !FEcole.Table<TXiRelationCoursRessource>()
+                .NumerosDeCoursEtRessource(ACours, AGenre, ANumero)
+                .empty();
+  }
+
+  essai::TEcoleDemoEssai FEcole{1, 1};
+  TypeDomaine FSemaines = essai::SemainesBaseXiMrv(1, 40);
+  uint32_t FClasse = 0;
+  uint32_t FPartie = 0;
+  uint32_t FGroupe = 0;
+  uint32_t FAutreClasse = 0;
+};
+
+TEST_F(CoursTemporaires, LeProchainIdentTemporaireEstLePremierLibre) {
+  const uint32_t premier = Temporaire();
+  const uint32_t second = Temporaire();
+  EXPECT_EQ(Ident(premier), kMoinsUn);
+  EXPECT_EQ(Ident(second), kMoinsUn - 1);
+  EXPECT_EQ(Ident(Temporaire()), kMoinsUn - 2);
+  SupprimerCoursTemporaire(*FEcole.FBase, second);
+  EXPECT_EQ(Ident(Temporaire()), kMoinsUn - 1);
+  EXPECT_TRUE(EstCoursTemporaire(*FEcole.FBase, premier));
+  // A course of the school is not one.
+  const uint32_t ordinaire = FEcole.NouveauCours(30, FSemaines);
+  EXPECT_FALSE(EstCoursTemporaire(*FEcole.FBase, ordinaire));
+  EXPECT_FALSE(EstCoursTemporaire(*FEcole.FBase, 999999));
+}
+
+TEST_F(CoursTemporaires, UnGroupeDontLaClasseEstDejaDansLeCoursEstRefuseEnEntier) {
+  // Groups come first in the set: the first brings the class, the second,
+  // holding that class too, is refused with all its components.
+  auto& groupes = FEcole.Table<TXiGroupe>();
+  TypeGroupe ligne = groupes.NouvelArticle();
+  ligne.NomCALVANE = ligne.NomZAV = "Grec";
+  const uint32_t second = groupes.Creer(ligne);
+  const uint32_t troisieme = FEcole.NouvelleClasse("Troisième");
+  auto& composantes = FEcole.Table<TXiRelationGroupeComposante>();
+  composantes.Creer(TypeRelationGroupeComposante{0, second, FClasse, Classe});
+  composantes.Creer(TypeRelationGroupeComposante{0, second, troisieme, Classe});
+  TypeEnsembleGenreRessourceEtNumero ressources;
+  ressources.Ajouter({Groupe, FGroupe});
+  ressources.Ajouter({Groupe, second});
+  ressources.Ajouter({Classe, FClasse});
+  TypeEnsembleGenreRessourceEtNumero refusees;
+  const uint32_t cours =
+      CreerCoursTmpAvecRessources(*FEcole.FBase, {}, ressources, FSemaines, 2, refusees);
+  EXPECT_EQ(refusees.VersTableau(), (std::vector<TypeGenreRessourceEtNumero>{{Groupe, second}}));
+  EXPECT_TRUE(Relie(cours, Groupe, FGroupe));
+  EXPECT_TRUE(Relie(cours, Classe, FClasse));
+  EXPECT_FALSE(Relie(cours, Groupe, second));
+  EXPECT_FALSE(Relie(cours, Classe, troisieme));
+  EXPECT_EQ(FEcole.Table<TXiCours>().Donnees(cours).StatutCours, EnseignementRemplacement);
+  EXPECT_EQ(FEcole.Table<TXiCours>().Donnees(cours).Duree, 2u);
+}
+
+TEST_F(CoursTemporaires,
+       UnGroupeSansConflitVientAvecSesComposantesEtUnePartieDeLaClasseEstRefusee) {
+  TypeEnsembleGenreRessourceEtNumero ressources;
+  ressources.Ajouter({Groupe, FGroupe});
+  ressources.Ajouter({PartieDivision, FPartie});
+  TypeEnsembleGenreRessourceEtNumero refusees;
+  const uint32_t cours =
+      CreerCoursTmpAvecRessources(*FEcole.FBase, {}, ressources, FSemaines, 1, refusees);
+  EXPECT_TRUE(Relie(cours, Groupe, FGroupe));
+  EXPECT_TRUE(Relie(cours, Classe, FClasse));
+  EXPECT_TRUE(Relie(cours, Classe, FAutreClasse));
+  EXPECT_FALSE(Relie(cours, PartieDivision, FPartie));
+  EXPECT_TRUE(refusees.Contient({PartieDivision, FPartie}));
+}
+
+TEST_F(CoursTemporaires, LesSallesDonneesRemplacentCellesDesRessources) {
+  const uint32_t demandee = FEcole.NouvelleSalle("Demandée");
+  const uint32_t donnee = FEcole.NouvelleSalle("Donnée");
+  TypeEnsembleGenreRessourceEtNumero ressources;
+  ressources.Ajouter({Salle, demandee});
+  TypeEnsembleGenreRessourceEtNumero refusees;
+  const uint32_t cours =
+      CreerCoursTmpAvecRessources(*FEcole.FBase, {donnee}, ressources, FSemaines, 1, refusees);
+  EXPECT_FALSE(Relie(cours, Salle, demandee));
+  EXPECT_TRUE(Relie(cours, Salle, donnee));
+  EXPECT_EQ(refusees.Count(), 0);
+}
+
+TEST_F(CoursTemporaires, OterLaClasseOteLesGroupesQuiLaContiennent) {
+  const uint32_t cours = Temporaire();
+  const uint32_t classe =
+      CreerRelationTemporaireDe(*FEcole.FBase, cours, FClasse, Classe, FSemaines);
+  CreerRelationTemporaireDe(*FEcole.FBase, cours, FGroupe, Groupe, FSemaines);
+  CreerRelationTemporaireDe(*FEcole.FBase, cours, FAutreClasse, Classe, FSemaines);
+  SupprimerRelation(*FEcole.FBase, classe, true);
+  EXPECT_TRUE(Relie(cours, Groupe, FGroupe));
+  const uint32_t encore =
+      CreerRelationTemporaireDe(*FEcole.FBase, cours, FClasse, Classe, FSemaines);
+  SupprimerRelation(*FEcole.FBase, encore, false);
+  EXPECT_FALSE(Relie(cours, Classe, FClasse));
+  EXPECT_FALSE(Relie(cours, Groupe, FGroupe));
+  EXPECT_TRUE(Relie(cours, Classe, FAutreClasse));
+  // A group's own relation takes its components with it.
+  const uint32_t groupe =
+      CreerRelationTemporaireDe(*FEcole.FBase, cours, FGroupe, Groupe, FSemaines);
+  AjouterComposantesDeGroupeDeRelation(*FEcole.FBase, groupe);
+  EXPECT_EQ(NombreRelations(cours), 3u);
+  SupprimerRelationsDeGenre(*FEcole.FBase, cours, Groupe);
+  EXPECT_EQ(NombreRelations(cours), 0u);
+}
+
+TEST_F(CoursTemporaires, UneTransactionAnnuleeRendLaBaseCommeAvant) {
+  essai::TBaseEtImageDemo image(*FEcole.FBase, TypeVersion{24, 0, 0, 0});
+  const auto avant = essai::InstantaneTables(*FEcole.FBase);
+  TRef<ITransactionBase> transaction;
+  FEcole.FBase->CreerTransaction(false, transaction);
+  ASSERT_TRUE(transaction);
+  TypeEnsembleGenreRessourceEtNumero ressources;
+  ressources.Ajouter({Groupe, FGroupe});
+  TypeEnsembleGenreRessourceEtNumero refusees;
+  CreerCoursTmpAvecRessources(*FEcole.FBase, {}, ressources, FSemaines, 1, refusees);
+  EXPECT_NE(essai::InstantaneTables(*FEcole.FBase), avant);
+  transaction->Rollback();
+  EXPECT_EQ(essai::InstantaneTables(*FEcole.FBase), avant);
+}
+
+}  // namespace
+}  // namespace calvane

@@ -1,0 +1,230 @@
+#include "web/emploidutemps/RequeteHttpCreneauxLibres.h"
+
+#include <array>
+#include <boost/json.hpp>
+#include <map>
+#include <vector>
+
+#include "foundation/collections/EnsembleCardinal.h"
+#include "http/texte/HttpChaine.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calculateur/Diagnostic.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/grille/Requetes_Places.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/ressources/CollectionsGenreRessource.h"
+#include "schooldata/salles/TableMrv_Salle.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "sessions/dialogue/ExceptionsConsultationHttp.h"
+#include "sessions/json/JSONUtilitaire.h"
+#include "sessions/reponses/XmlDonnee.h"
+#include "sessions/reponses/XmlUtilitaireXi.h"
+#include "timetable/caches/CachesCalculMrv.h"
+#include "timetable/creneaux/MrvCreneauLibre.h"
+#include "web/utilitaires/ListeUtilitaires.h"
+#include "web/utilitaires/UtilitaireDivers.h"
+
+namespace calvane {
+
+namespace {
+
+// What makes a resource not free at a place; every other diagnostic only tells a preference.
+TypeDiagnostics DiagnosticsNonLibres() {
+  TypeDiagnostics diagnostics;
+  for (TypeDiagnostic d :
+       {DiagSitesIncompatiblesHeureTransition, DiagSitesIncompatiblesDureeTrajet,
+        DiagSitesIncompatiblesNbTransitionsJour, DiagDemiPensionPasDeService,
+        DiagDemiPensionMaximaDepasses, DiagIndisponibiliteDureRessource, DiagOccupe,
+        DiagOccupeVerrouilleDure, DiagPeriodeCloturee, DiagIndisponibiliteEtablissement,
+        DiagAbsenceRessource, DiagJourFerie, DiagPresenceConseil, DiagChangementSemaineGAEV,
+        DiagSitesIncompatiblesNbTransitionsHebdo})
+    diagnostics.Inclure(d);
+  return diagnostics;
+}
+
+uint32_t Requis(const TParametresHttpConsultation& AParametres, const char* ANom) {
+  uint32_t valeur = 0;
+  if (!TJSONUtilitaire::GetCardinal(AParametres.FJSONParametres, ANom, valeur))
+    throw EExceptionConsultationHttpAvecMessage(std::string(ANom) + " non trouvée");
+  return valeur;
+}
+
+// The rows of an array of elements that exist in the table; the others are skipped.
+template <typename TTable>
+std::vector<uint32_t> Elements(TParametresHttpConsultation& AParametres, const char* ANom,
+                               TTable& ATable) {
+  std::vector<uint32_t> numeros;
+  const boost::json::array* tableau =
+      TJSONUtilitaire::GetTableau(AParametres.FJSONParametres, ANom);
+  for (const boost::json::object* element : TJSONUtilitaire::GetItemsObject(tableau)) {
+    uint32_t numero = 0;
+    uint8_t genre = 0;
+    if (LireElementRessourceHttp(AParametres.FParametresSession, element, numero, genre) &&
+        ATable.ArticleExiste(numero))
+      numeros.push_back(numero);
+  }
+  return numeros;
+}
+
+struct TGenreReponse {
+  const char* Liste;
+  const char* Place;
+  TXmlUtilitaireXi* Xml;
+  TypeHttpRessource Http;
+};
+
+boost::json::value EnsembleJSON(const TypeEnsembleCardinal& AEnsemble) {
+  return TJSONUtilitaire::CreerVariable(
+      TypeHttpVariable::TypeHttpSetOf,
+      boost::json::string(THttpChaine::EnsembleCardinalToString(AEnsemble)));
+}
+
+}  // namespace
+
+void TRequeteHttpCreneauxLibres::Traiter(TParametresHttpConsultation& AParametres) {
+  bool demandeRessources = false;
+  bool demandeCoursAnnule = false;
+  TJSONUtilitaire::GetBoolean(AParametres.FJSONParametres, "demandeRessources", demandeRessources);
+  TJSONUtilitaire::GetBoolean(AParametres.FJSONParametres, "demandeCoursAnnule",
+                              demandeCoursAnnule);
+  if (demandeRessources || demandeCoursAnnule) {
+    // The resource lists and the cancelled course are answered by their own step, not built yet.
+    TUtilitaireDivers::SignalerErreur(AParametres, "demande non disponible");
+    return;
+  }
+  Chercher(AParametres);
+}
+
+void TRequeteHttpCreneauxLibres::Chercher(TParametresHttpConsultation& AParametres) {
+  const uint32_t semaine = Requis(AParametres, "numeroSemaine");
+  const uint32_t duree = Requis(AParametres, "dureeEnPlaces");
+  const uint32_t capacite = Requis(AParametres, "capaciteSalle");
+  TBaseXiMrv& base = FUtilitaires.BaseXi();
+  TXmlDonnee& xml = FUtilitaires.XmlDonnee();
+  auto& salles = TableDeBase<TXiSalle>(base);
+
+  TypeEnsembleGenreRessourceEtNumero ressources;
+  if (AParametres.GenreEspace() == Espace_Professeur)
+    ressources.Ajouter({Professeur, AParametres.FParametresSession.FNumeroUtilisateur});
+  std::vector<uint32_t> listeSalles;
+  TypeEnsembleCardinal sallesAutomatiques;
+  if (TJSONUtilitaire::GetTableau(AParametres.FJSONParametres, "salles")) {
+    listeSalles = Elements(AParametres, "salles", salles);
+  } else {
+    for (uint32_t salle : salles.IndexNom()->ListeNumeros()) {
+      const uint32_t capaciteSalle = salles.Capacite(salle);
+      if (capacite == 0 || capaciteSalle == 0 || capaciteSalle >= capacite) {
+        listeSalles.push_back(salle);
+        sallesAutomatiques.Add(salle);
+      }
+    }
+  }
+  std::map<uint32_t, uint32_t> indiceSalle;
+  for (uint32_t salle : listeSalles) {
+    if (indiceSalle.emplace(salle, static_cast<uint32_t>(indiceSalle.size())).second)
+      ressources.Ajouter({Salle, salle});
+  }
+  for (uint32_t groupe : Elements(AParametres, "groupes", TableDeBase<TXiGroupe>(base)))
+    ressources.Ajouter({Groupe, groupe});
+  for (uint32_t classe : Elements(AParametres, "classes", TableDeBase<TXiClasse>(base)))
+    ressources.Ajouter({TypeGenreRessource::Classe, classe});
+  for (uint32_t prof : Elements(AParametres, "professeurs", TableDeBase<TXiProfesseur>(base)))
+    ressources.Ajouter({Professeur, prof});
+
+  TMrvCachesCalcul* caches = TMrvCachesCalcul::De(base);
+  TJeuDeContraintesSubstitut* jeu = caches ? caches->JeuDeContraintesSubstitut() : nullptr;
+  if (!jeu) {
+    TUtilitaireDivers::SignalerErreur(AParametres, "recherche non disponible");
+    return;
+  }
+  TypeDomaine domaine;
+  domaine.AjouterSemaine(static_cast<int32_t>(semaine));
+  const TypeDiagnostics nonLibres = DiagnosticsNonLibres();
+  TCreneauxLibres recherche(base);
+  recherche.RAZ();
+  TypeEnsembleGenreRessourceEtNumero incompatibles;
+  recherche.Chercher(jeu, domaine, ressources, duree, nonLibres, 0, domaine,
+                     sallesAutomatiques.Count() > 0, incompatibles);
+
+  std::array<TGenreReponse, 5> genres{{
+      {"listeProfesseursD", "lP", xml.FProfesseur, TypeHttpRessource::HttpRessource_Enseignant},
+      {"listeGroupesD", "lG", xml.FGroupe, TypeHttpRessource::HttpRessource_Groupe},
+      {"listeClassesD", "lC", xml.FClasse, TypeHttpRessource::HttpRessource_Classe},
+      {"listePartiesD", "lPa", nullptr, TypeHttpRessource::HttpRessource_Aucune},
+      {"listeSallesD", "lS", xml.FSalle, TypeHttpRessource::HttpRessource_Salle},
+  }};
+  std::array<std::vector<uint32_t>, 5> listesD;
+  std::array<std::map<uint32_t, uint32_t>, 5> indicesD;
+
+  auto* requetesPlaces = base.Requetes<TRequetesPlaces>();
+  const uint32_t placesParSemaine = ParametresDeBase<TParametresGrille>(base).GetPlacesParSemaine();
+  boost::json::array places;
+  for (uint32_t place = 0; place < placesParSemaine; ++place) {
+    boost::json::object objet;
+    const bool ouvree = requetesPlaces &&
+                        requetesPlaces->JourOuvre(true, requetesPlaces->DateDePlaceSemaine(
+                                                            place, static_cast<int32_t>(semaine)));
+    if (!ouvree) {
+      objet["res"] = 0;
+      places.push_back(std::move(objet));
+      continue;
+    }
+    const TypeInfosPlaceCreneauxLibres infos = recherche.GetInfosPlaces(place);
+    objet["res"] = static_cast<int>(infos.ResultatRecherche);
+    TypeEnsembleCardinal sallesLibres;
+    for (uint32_t salle : infos.SallesLibres.Items()) {
+      auto trouvee = indiceSalle.find(salle);
+      if (trouvee != indiceSalle.end()) sallesLibres.Add(trouvee->second);
+    }
+    if (sallesLibres.Count() > 0) objet["sallesL"] = EnsembleJSON(sallesLibres);
+    if (infos.ResultatRecherche != rrHorsGrille && infos.ResultatRecherche != rrToutes) {
+      for (int32_t i = 0; i < ressources.Count(); ++i) {
+        const TypeGenreRessourceEtNumero ressource = ressources[i];
+        if (ressource.Genre == Salle && sallesAutomatiques.Contains(ressource.Numero)) continue;
+        const TypeDiagnostics diagnostics =
+            recherche.DiagDeRessource(ressource.Genre, ressource.Numero, place) * nonLibres;
+        if (diagnostics.Vide()) continue;
+        const size_t g = ressource.Genre;
+        auto [position, nouvelle] =
+            indicesD[g].emplace(ressource.Numero, static_cast<uint32_t>(listesD[g].size()));
+        if (nouvelle) listesD[g].push_back(ressource.Numero);
+        TypeEnsembleCardinal ordinaux;
+        for (TypeDiagnostic d : diagnostics) ordinaux.Add(static_cast<uint32_t>(d));
+        boost::json::object entree;
+        entree["G"] = position->second;
+        entree["d"] = THttpChaine::EnsembleCardinalToString(ordinaux);
+        boost::json::value& tableau = objet[genres[g].Place];
+        if (!tableau.is_array()) tableau = boost::json::array();
+        tableau.as_array().push_back(std::move(entree));
+      }
+    }
+    places.push_back(std::move(objet));
+  }
+  boost::json::object& reponse = AParametres.FJSONReponse;
+  reponse["places"] = std::move(places);
+  boost::json::array listeJSON;
+  for (uint32_t salle : listeSalles)
+    if (xml.FSalle) listeJSON.push_back(xml.FSalle->ArticleToJSON(salle, {}, -1, -1, false));
+  reponse["salles"] = std::move(listeJSON);
+  for (size_t g = 0; g < genres.size(); ++g) {
+    if (listesD[g].empty() || !genres[g].Xml) continue;
+    boost::json::array liste;
+    for (uint32_t numero : listesD[g])
+      liste.push_back(genres[g].Xml->ArticleToJSON(numero, {}, -1, -1, false));
+    reponse[genres[g].Liste] = std::move(liste);
+  }
+  if (incompatibles.Count() > 0) {
+    boost::json::array liste;
+    for (int32_t i = 0; i < incompatibles.Count(); ++i) {
+      const TGenreReponse& genre = genres[incompatibles[i].Genre];
+      if (genre.Xml)
+        liste.push_back(genre.Xml->ArticleToJSON(incompatibles[i].Numero, {},
+                                                 static_cast<int64_t>(genre.Http), -1, true));
+    }
+    reponse["ressourcesIncompatibles"] = std::move(liste);
+  }
+}
+
+}  // namespace calvane
