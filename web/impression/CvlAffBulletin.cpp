@@ -6,10 +6,35 @@
 #include "foundation/base/BaseXi.h"
 #include "foundation/objet/ObjetInterfacable.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/moyennes/RequetesDeBaseMrv.h"
+#include "schooldata/moyennes/Requetes_CalculMoyenne.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
+
+namespace {
+
+// The class's coefficient for the predefined period of that origin.
+uint16_t CoefficientPeriodeClasse(TBaseXi& ABase, uint32_t AClasse,
+                                  TypeOrigineCreationPeriodeNotation AOrigine) {
+  auto& relations = TableDeBase<TXiRelationPeriodeNotationClasse>(ABase);
+  const uint32_t periode = TableDeBase<TXiPeriodeNotation>(ABase).ChercherParOrigine(AOrigine);
+  return relations.ArticleOuDefaut(relations.ChercherParClasseEtPeriode(AClasse, periode))
+      .Coefficient;
+}
+
+TypeNote MoyennePonderee(const TRequetesCalculMoyenne& ACalcul,
+                         const std::vector<std::pair<TypeNote, uint16_t>>& ANotes) {
+  TypeTableauDeNotes tableau;
+  for (const auto& [note, coefficient] : ANotes)
+    ACalcul.AjouterNote(tableau, note, coefficient, false, false, false, ACalcul.BaremeCalcul(),
+                        false);
+  return ACalcul.CalculerMoyenne(tableau, true, KNoteUn, KNoteUn, TypeArrondiNote::PasDArrondi);
+}
+
+}  // namespace
 
 TypeInfosAffichageBulletin*& InfosAffichageBulletinCourantes() {
   static TypeInfosAffichageBulletin* courantes = nullptr;
@@ -124,10 +149,7 @@ void CalculerCoefficientsPeriode(TBaseXi& ABase, uint32_t AClasse, uint32_t APer
   else if (genre == Semestrielle)
     origines = {OCPN_Pre_Semestre1, OCPN_Pre_Semestre2};
   for (size_t i = 0; i < origines.size(); ++i) {
-    const uint32_t periode = periodes.ChercherParOrigine(origines[i]);
-    infos->CoefficientPeriode[i] =
-        relations.ArticleOuDefaut(relations.ChercherParClasseEtPeriode(AClasse, periode))
-            .Coefficient;
+    infos->CoefficientPeriode[i] = CoefficientPeriodeClasse(ABase, AClasse, origines[i]);
     if (i > 0 && infos->CoefficientPeriode[i] != infos->CoefficientPeriode[0])
       infos->AfficherCoefficientsPeriode = true;
   }
@@ -186,6 +208,108 @@ void RenumeroterRegroupements() {
     bloc.RangDansRegroupement = ++dansGroupe;
     blocs.Modifier(numero, bloc);
   }
+}
+
+std::vector<std::pair<uint32_t, uint32_t>> LignesPrincipalesRegroupement(uint32_t ARegroupement) {
+  std::vector<std::pair<uint32_t, uint32_t>> lignes;
+  TypeInfosAffichageBulletin* infos = InfosAffichageBulletinCourantes();
+  if (!infos || !infos->TableAffichageBulletin || !infos->TableServiceNotation) return lignes;
+  TypeAffichageBulletin cleBloc;
+  cleBloc.RangRegroupement = ARegroupement;
+  TXiAffServiceNotation& notation = *infos->TableServiceNotation;
+  for (uint32_t bloc :
+       infos->TableAffichageBulletin->IndexRegroupement()->NumerosPourCle(cleBloc, 1)) {
+    TypeServiceNotation cle;
+    cle.NumeroAffichageBulletin = bloc;
+    cle.Ordre = 0;
+    for (uint32_t ligne : notation.IndexOrdre()->NumerosPourCle(cle, 2))
+      lignes.emplace_back(bloc, ligne);
+  }
+  return lignes;
+}
+
+TypeNote MoyenneRegroupement(TBaseXi& ABase, uint32_t ARegroupement,
+                             const std::function<TypeNote(const TypeServiceNotation&)>& AChamp) {
+  const auto* calcul = RequetesDeBaseMrv<TRequetesCalculMoyenne>(ABase);
+  TypeInfosAffichageBulletin* infos = InfosAffichageBulletinCourantes();
+  if (!calcul || !infos || !infos->TableServiceNotation) return KNoteSansValeur;
+  auto& services = TableDeBase<TXiService>(ABase);
+  TypeTableauDeNotes tableau;
+  for (const auto& [bloc, numero] : LignesPrincipalesRegroupement(ARegroupement)) {
+    const TypeServiceNotation& ligne = infos->TableServiceNotation->Donnees(numero);
+    const TypeService& service = services.ArticleOuDefaut(ligne.NumeroService);
+    const bool facultatif = infos->TableAffichageBulletin->Donnees(bloc).EstFacultatif &&
+                            service.GenreService == GS_Matiere &&
+                            service.IdentServiceRattachement == 0;
+    calcul->AjouterNote(tableau, AChamp(ligne), ligne.Coeff, facultatif, false, false,
+                        calcul->BaremeCalcul(), false);
+  }
+  return calcul->CalculerMoyenne(tableau, true, KNoteUn, KNoteUn, TypeArrondiNote::PasDArrondi);
+}
+
+bool AjouterLigneRegroupement(TBaseXi& ABase) {
+  TypeInfosAffichageBulletin* infos = InfosAffichageBulletinCourantes();
+  if (!infos || !infos->TableAffichageBulletin || !infos->TableServiceNotation) return false;
+  const auto* calcul = RequetesDeBaseMrv<TRequetesCalculMoyenne>(ABase);
+  const uint32_t numeroBloc = infos->TableAffichageBulletin->Courant().NumeroArticleCourant();
+  if (!calcul || numeroBloc == 0) return false;
+  const TypeAffichageBulletin bloc = infos->TableAffichageBulletin->Donnees(numeroBloc);
+  if (!bloc.AffichageMoyenneRegroupement) return false;
+  TXiAffServiceNotation& notation = *infos->TableServiceNotation;
+  TypeServiceNotation cle;
+  cle.RangRegroupement = bloc.RangRegroupement;
+  cle.NumeroAffichageService = 0;
+  if (!notation.IndexRegroupement()->NumerosPourCle(cle, 2).empty()) return false;
+
+  TypeServiceNotation regroupement;
+  regroupement.NumeroAffichageBulletin = numeroBloc;
+  regroupement.NumeroAffichageService = 0;
+  regroupement.Rang = bloc.RangSurMatiere;
+  regroupement.Ordre = KAucunRang;
+  regroupement.RangRegroupement = bloc.RangRegroupement;
+  regroupement.NbLignesSousService = 1;
+  const auto moyenne = [&](const std::function<TypeNote(const TypeServiceNotation&)>& AChamp) {
+    return MoyenneRegroupement(ABase, bloc.RangRegroupement, AChamp);
+  };
+  regroupement.MoyenneEleve = moyenne([](const auto& ALigne) { return ALigne.MoyenneEleve; });
+  regroupement.MoyenneClasse = moyenne([](const auto& ALigne) { return ALigne.MoyenneClasse; });
+  regroupement.MoyenneInf = moyenne([](const auto& ALigne) { return ALigne.MoyenneInf; });
+  regroupement.MoyenneSup = moyenne([](const auto& ALigne) { return ALigne.MoyenneSup; });
+  for (size_t k = 0; k < 2; ++k)
+    regroupement.RappelMoyenne[k] =
+        moyenne([k](const auto& ALigne) { return ALigne.RappelMoyenne[k]; });
+  uint32_t coefficients = 0;
+  int32_t ects = -1;
+  for (const auto& [numero, ligneNumero] : LignesPrincipalesRegroupement(bloc.RangRegroupement)) {
+    const TypeServiceNotation& ligne = notation.Donnees(ligneNumero);
+    if (EstNoteNumerique(ligne.MoyenneEleve)) regroupement.NbPointsEleve += ligne.NbPointsEleve;
+    if (ligne.NbECTSEleve > 0) ects = std::max(ects, 0) + ligne.NbECTSEleve;
+    regroupement.NbDevoirsEleve += ligne.NbDevoirsEleve;
+    regroupement.NbDevoirsClasse += ligne.NbDevoirsClasse;
+    coefficients += ligne.Coeff;
+  }
+  regroupement.NbECTSEleve = ects;
+  regroupement.Coeff = static_cast<uint16_t>(std::min<uint32_t>(coefficients, 0xFFFF));
+
+  // The year's mean of the grouping weighs its periods with the class's period coefficients.
+  const uint32_t classe = infos->NumeroClasseBulletin;
+  const bool trimestres = infos->GenreNotation == Trimestrielle;
+  const bool semestres = infos->GenreNotation == Semestrielle;
+  std::vector<std::pair<TypeNote, uint16_t>> periodes;
+  periodes.emplace_back(regroupement.MoyenneEleve,
+                        trimestres  ? CoefficientPeriodeClasse(ABase, classe, OCPN_Pre_Trimestre3)
+                        : semestres ? CoefficientPeriodeClasse(ABase, classe, OCPN_Pre_Semestre2)
+                                    : KNoteUn);
+  periodes.emplace_back(regroupement.RappelMoyenne[0],
+                        trimestres  ? CoefficientPeriodeClasse(ABase, classe, OCPN_Pre_Trimestre1)
+                        : semestres ? CoefficientPeriodeClasse(ABase, classe, OCPN_Pre_Semestre1)
+                                    : KNoteUn);
+  if (trimestres)
+    periodes.emplace_back(regroupement.RappelMoyenne[1],
+                          CoefficientPeriodeClasse(ABase, classe, OCPN_Pre_Trimestre2));
+  regroupement.MoyenneAnnuelle = MoyennePonderee(*calcul, periodes);
+  notation.Creer(regroupement);
+  return true;
 }
 
 void SauverTablesBase(TBaseXi& ABase) {
