@@ -28,6 +28,9 @@ namespace calvane {
 
 namespace {
 
+// The rank of a class's appraisal of a service, stored without pupil.
+constexpr uint32_t KRangAppreciationClasse = 9;
+
 constexpr std::array<const char*, 7> KIntitulesOrientations = {"Aucune orientation",
                                                                "Demande de la famille",
                                                                "Demande de la famille",
@@ -35,6 +38,22 @@ constexpr std::array<const char*, 7> KIntitulesOrientations = {"Aucune orientati
                                                                "Décision du chef d'établissement",
                                                                "Décision définitive",
                                                                "Orientation effective"};
+
+// Puts back every current row of the base it saved, however the build ends.
+struct TRestaurerTablesBase {
+  TBaseXiMrv& Base;
+  explicit TRestaurerTablesBase(TBaseXiMrv& ABase) : Base(ABase) { SauverTablesBase(ABase); }
+  ~TRestaurerTablesBase() { RestaurerTablesBase(Base); }
+  TRestaurerTablesBase(const TRestaurerTablesBase&) = delete;
+  TRestaurerTablesBase& operator=(const TRestaurerTablesBase&) = delete;
+};
+
+// Whether the template shows school-life figures at the foot of a pupil's card.
+bool VieScolaireAuPied(const TypeBulletin& AModele) {
+  return AModele.AfficherAbsences_Pied || AModele.AfficherAbsencesInjustifiees_Pied ||
+         AModele.AfficherHCoursManquees_Pied || AModele.AfficherRetards_Pied ||
+         AModele.ParamAffPunitions.AfficherTotal || AModele.ParamAffSanctions.AfficherTotal;
+}
 
 // The predefined periods of the class's scheme, in order.
 std::vector<uint32_t> PeriodesDuGenre(TBaseXi& ABase, TypeGenreNotation AGenre) {
@@ -63,7 +82,8 @@ class TConstructionLignes {
         FAppreciations(TableDeBase<TXiAppreciation>(ABase)),
         FImpression(ParametresDeBase<TParametresImpression>(ABase)),
         FCalcul(*ABase.Requetes<TRequetesCalculMoyenne>()),
-        FPeriodesDuGenre(PeriodesDuGenre(ABase, FInfos.GenreNotation)) {}
+        FPeriodesDuGenre(PeriodesDuGenre(ABase, FInfos.GenreNotation)),
+        FClasse(FInfos.AffichageBulletinClasse) {}
 
   void Construire();
 
@@ -74,12 +94,25 @@ class TConstructionLignes {
   };
 
   bool AvecAppreciation(uint32_t AService) {
+    if (FClasse)
+      return FAppreciations.ChercherAppreciation(0, FInfos.NumeroClasseBulletin, AService, FPeriode,
+                                                 KRangAppreciationClasse) != 0;
     for (uint32_t rang = 1; rang <= FModele.NombreAppreciations && rang <= 3; ++rang)
       if (FAppreciations.ChercherAppreciation(FInfos.NumeroEleveBulletin,
                                               FInfos.NumeroClasseBulletin, AService, FPeriode,
                                               rang) != 0)
         return true;
     return false;
+  }
+  bool Imprimable(uint32_t AService, const TypeOptionsImpressionServiceBulletin& AOptions,
+                  bool AAvecAppreciation, uint16_t ACoefficient) {
+    if (!FClasse)
+      return ServiceImprimableEleve(FBase, AService, AOptions, FBlanc, AAvecAppreciation,
+                                    ACoefficient);
+    return (NombreDevoirsService(FBase, AService, nullptr) > 0 ||
+            AOptions.Contient(OISB_SansDevoir)) &&
+           (AOptions.Contient(OISB_SansAppreciation) || AAvecAppreciation) &&
+           (ACoefficient != 0 || AOptions.Contient(OISB_CoeffNul));
   }
   void Moyennes(TypeServiceNotation& ALigne, uint32_t AService, bool AAvecSousServices,
                 bool AFacultatif, bool APoints);
@@ -97,6 +130,8 @@ class TConstructionLignes {
   TParametresImpression& FImpression;
   const TRequetesCalculMoyenne& FCalcul;
   std::vector<uint32_t> FPeriodesDuGenre;
+  // A class card: the class's figures, its class appraisal, no pupil.
+  bool FClasse;
 };
 
 bool AucuneNoteNumerique(TBaseXi& ABase, uint32_t AService) {
@@ -140,6 +175,25 @@ void TConstructionLignes::Moyennes(TypeServiceNotation& ALigne, uint32_t AServic
   const uint32_t eleve = FInfos.NumeroEleveBulletin;
   const uint32_t classe = FInfos.NumeroClasseBulletin;
   TypeNote hyper = 0, nette = 0, brute = 0;
+  if (FClasse) {
+    TypeTableauDeNotes tableau;
+    int32_t rang = 0;
+    CalculerMoyennesClasseService(FBase, AService, 0, AAvecSousServices, &tableau, rang, hyper,
+                                  nette, brute, 0);
+    ALigne.MoyenneEleve = nette;
+    for (int i = 1; i <= tableau.NombreTotalNotes; ++i)
+      ALigne.TableauDesMoyennesEleves.push_back(tableau.Note(i));
+    ALigne.MoyenneInf = FCalcul.NoteLaPlusBasse(tableau);
+    ALigne.MoyenneSup = FCalcul.NoteLaPlusHaute(tableau);
+    ALigne.NbPointsEleve = 0;
+    ALigne.NbECTSEleve = -1;
+    if (FModele.AfficherVolumeHoraire)
+      ALigne.VolumeHoraire = FServices.ArticleOuDefaut(AService).VolumeHoraire;
+    ALigne.NbDevoirsEleve = 0;
+    ALigne.NbDevoirsClasse =
+        static_cast<uint32_t>(std::max(0, NombreDevoirsService(FBase, AService, nullptr)));
+    return;
+  }
   CalculerMoyennesServiceDuContexte(FBase, AService, 0, classe, hyper, nette, brute, 0, true,
                                     AAvecSousServices);
   ALigne.MoyenneEleve = nette;
@@ -188,10 +242,11 @@ void TConstructionLignes::ChargerAppreciations(uint32_t ALigne) {
   TXiAffServiceNotation& lignes = *FInfos.TableServiceNotation;
   TypeServiceNotation ligne = lignes.Donnees(ALigne);
   ligne.AvecAppreciation = true;
-  for (uint32_t i = 0; i < FModele.NombreAppreciations && i < 3; ++i) {
-    const uint32_t numero =
-        FAppreciations.ChercherAppreciation(FInfos.NumeroEleveBulletin, FInfos.NumeroClasseBulletin,
-                                            ligne.NumeroService, FPeriode, i + 1);
+  const uint32_t colonnes = FClasse ? 1 : std::min<uint32_t>(FModele.NombreAppreciations, 3);
+  for (uint32_t i = 0; i < colonnes; ++i) {
+    const uint32_t numero = FAppreciations.ChercherAppreciation(
+        FInfos.NumeroEleveBulletin, FInfos.NumeroClasseBulletin, ligne.NumeroService, FPeriode,
+        FClasse ? KRangAppreciationClasse : i + 1);
     ligne.TableauRefAppreciations[i] = numero;
     ligne.TableauAppreciations[i].clear();
     if (numero != 0)
@@ -268,14 +323,19 @@ void TConstructionLignes::SecondePasse(uint32_t ABloc) {
 void TConstructionLignes::Construire() {
   const uint32_t eleve = FInfos.NumeroEleveBulletin;
   const uint32_t classe = FInfos.NumeroClasseBulletin;
-  TableDeBase<TXiEleve>(FBase).Courant().Acceder(eleve);
+  if (!FClasse) TableDeBase<TXiEleve>(FBase).Courant().Acceder(eleve);
   TableDeBase<TXiClasse>(FBase).Courant().Acceder(classe);
 
   TypeInfosAffichageService affichage;
   TGardeInfosAffichageService garde(affichage);
   InitialiserAffichageServices(FBase);
-  const uint32_t selection[] = {eleve};
-  ConstruireAffichageServicesSimple(FBase, GL_Eleve, selection, classe, true);
+  if (FClasse) {
+    const uint32_t selection[] = {classe};
+    ConstruireAffichageServicesSimple(FBase, GL_Classe, selection, 0, true);
+  } else {
+    const uint32_t selection[] = {eleve};
+    ConstruireAffichageServicesSimple(FBase, GL_Eleve, selection, classe, true);
+  }
   TXiAffichageService& services = *affichage.TableAffichageService;
   TXiAffichageBulletin& blocs = *FInfos.TableAffichageBulletin;
   TXiAffServiceNotation& lignes = *FInfos.TableServiceNotation;
@@ -303,9 +363,8 @@ void TConstructionLignes::Construire() {
     if (!appreciation && donnees.AppreciationParSousService)
       for (uint32_t sous : FServices.ListerServicesDeSousMatiere(service))
         appreciation = appreciation || AvecAppreciation(sous);
-    const bool imprimable =
-        ServiceImprimableEleve(FBase, service, FImpression.GetOptionsImpressionServiceBulletin(0),
-                               FBlanc, appreciation, coefficient);
+    const bool imprimable = Imprimable(service, FImpression.GetOptionsImpressionServiceBulletin(0),
+                                       appreciation, coefficient);
     if (!FBlanc && !imprimable) continue;
 
     TypeAffichageBulletin bloc;
@@ -335,14 +394,17 @@ void TConstructionLignes::Construire() {
     bloc.AffichageCoefficient = FModele.AfficherCoefficient;
     bloc.AffichageMoyenneGenerale = FModele.AfficherMoyenneGenerale;
     bloc.AffichageRepartition = FModele.AfficherRepartitionMoyenne_Classe;
-    bloc.AffichageMoyenneEleve = FModele.AfficherMoyenneEleve;
-    bloc.AffichageNbPointsEleve = FModele.AfficherNbPointsEleve;
-    bloc.AffichageMoyenneClasse = FModele.AfficherMoyenneClasse;
-    bloc.AffichageClassementEleve = FModele.AfficherClassementEleve;
-    bloc.AffichageMoyenneAnnuelle = FModele.AfficherMoyenneAnnuelle;
-    bloc.AffichageRappelMoyenne = FModele.AfficherRappelMoyenne;
-    bloc.AffichageNbECTS = FModele.AfficherECTS && gestionECTS;
-    bloc.AffichageMoyenneInfSup = FModele.AfficherMoyenneInfSup;
+    if (!FClasse) {
+      bloc.AffichageMoyenneEleve = FModele.AfficherMoyenneEleve;
+      bloc.AffichageNbPointsEleve = FModele.AfficherNbPointsEleve;
+      bloc.AffichageMoyenneClasse = FModele.AfficherMoyenneClasse;
+      bloc.AffichageClassementEleve = FModele.AfficherClassementEleve;
+      bloc.AffichageMoyenneAnnuelle = FModele.AfficherMoyenneAnnuelle;
+      bloc.AffichageRappelMoyenne = FModele.AfficherRappelMoyenne;
+      bloc.AffichageNbECTS = FModele.AfficherECTS && gestionECTS;
+    }
+    bloc.AffichageMoyenneInfSup =
+        FModele.AfficherMoyenneInfSup && (!FClasse || FModele.AfficherMoyenneSupInf_Classe);
     bloc.EstFacultatif = affiche.EstFacultatif;
     const uint32_t numeroBloc = blocs.Creer(bloc);
 
@@ -367,9 +429,8 @@ void TConstructionLignes::Construire() {
     if (trouve == blocsDeService.end()) continue;
     const uint32_t service = affiche.NumeroService;
     const TypeService& donnees = FServices.Donnees(service);
-    const bool imprimable =
-        ServiceImprimableEleve(FBase, service, FImpression.GetOptionsImpressionServiceBulletin(1),
-                               FBlanc, AvecAppreciation(service), affiche.CoefficientMatiere);
+    const bool imprimable = Imprimable(service, FImpression.GetOptionsImpressionServiceBulletin(1),
+                                       AvecAppreciation(service), affiche.CoefficientMatiere);
     TypeAffichageBulletin bloc = blocs.Donnees(trouve->second.Bloc);
     const TypeService& pere = FServices.Donnees(bloc.NoService);
     if (donnees.NumeroProfesseur != pere.NumeroProfesseur ||
@@ -412,15 +473,89 @@ void ConstruireLignesBulletin(TBaseXiMrv& ABase, const TypeBulletin& AModele, ui
   if (!infos || !infos->TableAffichageBulletin || !infos->TableServiceNotation ||
       !ABase.Requetes<TRequetesCalculMoyenne>())
     return;
-  SauverTablesBase(ABase);
-  try {
-    TConstructionLignes(ABase, AModele, APeriode, ABlanc).Construire();
-  } catch (...) {
-    RestaurerTablesBase(ABase);
-    throw;
-  }
-  RestaurerTablesBase(ABase);
+  const TRestaurerTablesBase restaurer(ABase);
+  TConstructionLignes(ABase, AModele, APeriode, ABlanc).Construire();
 }
+
+namespace {
+
+// The header settings of a card, from its template.
+void RemplirEntete(TBaseXiMrv& ABase, TypeInfosAffichageBulletin& AInfos,
+                   const TypeBulletin& modele, TypeOrigineCreationPeriodeNotation origine,
+                   bool gestionECTS) {
+  const auto compter = [](auto ADebut, auto AFin) {
+    uint32_t nombre = 0;
+    for (auto i = ADebut; i != AFin; ++i) nombre += i->Affiche ? 1 : 0;
+    return nombre;
+  };
+  const auto& generales = modele.AppreciationsGenerales;
+  const auto generale = [&generales](uint32_t AEntree) {
+    return generales[static_cast<TypeAppreciationGenerale>(AEntree)];
+  };
+  AInfos.NbAppreciationsAffichees =
+      compter(modele.Appreciations.begin(),
+              modele.Appreciations.begin() + std::min<uint32_t>(modele.NombreAppreciations, 3));
+  AInfos.NbAppreGeneralesAffichees = 0;
+  for (uint32_t entree : {0u, 1u, 2u, 7u})
+    AInfos.NbAppreGeneralesAffichees += generale(entree).Affiche;
+  AInfos.NbCommentairesAffiches = 0;
+  for (uint32_t entree : {3u, 4u, 5u}) AInfos.NbCommentairesAffiches += generale(entree).Affiche;
+  AInfos.NbOrientationsAffichees = 0;
+  for (uint32_t j = 0; j < KIntitulesOrientations.size(); ++j) {
+    const bool affiche = modele.OrientationVisible[static_cast<TypeGenreOrientation>(j)];
+    AInfos.InfoOrientations[j] = {KIntitulesOrientations[j], affiche};
+    AInfos.NbOrientationsAffichees += affiche ? 1 : 0;
+  }
+  AInfos.AffichageResponsable = modele.AfficherResponsable;
+  AInfos.AffichageEffectif = modele.AfficherEffectif;
+  AInfos.AffichageMEF = modele.AfficherMEF;
+  AInfos.AffichageRegime = modele.AfficherRegime;
+  AInfos.AffichageNoNational = modele.AfficherNoNational;
+  AInfos.AffichageRedoublant = modele.AfficherRedoublant;
+  AInfos.AffichageEtabPrecedent = modele.AfficherEtabPrecedent;
+  AInfos.AffichageNaissance = modele.AfficherNaissance;
+  AInfos.AffichageEnTete = modele.AfficherEnTete;
+  AInfos.InfoOrientationPortrait = modele.OrientationPortrait;
+  AInfos.AffichageProfPrincipal = modele.AfficherProfPrincipal;
+  AInfos.AffichageDateDuJour = modele.AfficherDateDuJour;
+  AInfos.AffichageDateConseil =
+      modele.AfficherDateConseil && origine >= OCPN_Pre_Trimestre1 && origine <= OCPN_Pre_Annuelle;
+  AInfos.AffichageAbsencesVS = modele.AfficherAbsences_Pied;
+  AInfos.AffichageRetardsVS = modele.AfficherRetards_Pied;
+  AInfos.AffichagePunitions = modele.ParamAffPunitions.AfficherTotal;
+  AInfos.AffichageSanctions = modele.ParamAffSanctions.AfficherTotal;
+  AInfos.AffichageCoursManques = modele.AfficherHCoursManquees_Pied;
+  AInfos.AffichagePrecisionAbsence = modele.AfficherAbsencesInjustifiees_Pied;
+  AInfos.NAffichagerQuePrecisionAbsence =
+      modele.AfficherAbsencesInjustifiees_Pied && !modele.AfficherAbsences_Pied;
+  AInfos.AffichageVieScolaire = VieScolaireAuPied(modele) || generale(6).Affiche;
+  AInfos.AffichageBlocMoyGenerales =
+      modele.AfficherMoyenneGenerale &&
+      ParametresDeBase<TParametresImpression>(ABase).GetImprimerMoyenneGenerale();
+  AInfos.AffichageMoyenneAnnuelle = modele.AfficherMoyenneAnnuelle;
+  AInfos.AffichageClassementEleve = modele.AfficherClassementEleve;
+  AInfos.InfoNomSignataire = modele.NomSignataire;
+  AInfos.InfoNomEntete = modele.NomEntete;
+  AInfos.AffichagePhotoEleve = modele.AfficherPhotoEleve;
+  AInfos.AffichageNbTotalPointsEleve = modele.AfficherNbPointsEleve;
+  AInfos.AffichageNbTotalECTSEleve = gestionECTS && modele.AfficherECTS;
+  AInfos.AffichageUniquementECTS =
+      modele.AfficherECTS && !modele.AfficherMoyenneEleve && !modele.AfficherNbPointsEleve;
+  AInfos.AffichageECTSEleve = modele.AfficherECTS;
+  AInfos.InfosEvolution = modele.EvolutionEleve;
+  for (uint32_t i = 0; i < 3; ++i)
+    AInfos.InfoAppreciations[i] =
+        i < modele.NombreAppreciations ? modele.Appreciations[i] : TypeIntituleBulletin{};
+  for (uint32_t i = 0; i < 8; ++i) AInfos.InfoAppreciationsGenerales[i] = generale(i);
+  AInfos.AffichageOrientationComplete = modele.AfficherOrientationComplete;
+  AInfos.InfoSecurite = modele.ASSR.Affiche ? modele.ASSR : TypeIntituleBulletin{};
+  AInfos.InfoB2I = modele.B2I.Affiche ? modele.B2I : TypeIntituleBulletin{};
+  AInfos.InfoAFPS = modele.AFPS.Affiche ? modele.AFPS : TypeIntituleBulletin{};
+  AInfos.ASSREditable = AInfos.AFPSEditable = false;
+  AInfos.AffichageDesCompetences = modele.AffichageCompetence;
+}
+
+}  // namespace
 
 bool ConstruireBulletinEleve(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AClasse, bool AAvecNotes,
                              bool AModeConseil) {
@@ -428,11 +563,7 @@ bool ConstruireBulletinEleve(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AClass
   TypeInfosAffichageBulletin* infos = InfosAffichageBulletinCourantes();
   if (!infos) return false;
   const uint32_t periode = TContexteNotation::Instance().NumeroPeriodeNotationCourante;
-  SauverTablesBase(ABase);
-  struct TRestaurer {
-    TBaseXiMrv& Base;
-    ~TRestaurer() { RestaurerTablesBase(Base); }
-  } restaurer{ABase};
+  const TRestaurerTablesBase restaurer(ABase);
   TableDeBase<TXiClasse>(ABase).Courant().Acceder(AClasse);
   TableDeBase<TXiEleve>(ABase).Courant().Acceder(AEleve);
   auto& periodes = TableDeBase<TXiPeriodeNotation>(ABase);
@@ -455,11 +586,7 @@ bool ConstruireBulletinEleve(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AClass
 
   infos->TotalDjAjustees = infos->TotalDjNonRecevables = 0;
   infos->NbRetards = infos->DureeCoursManques = infos->NbPunitions = infos->NbSanctions = 0;
-  const bool vieScolaire =
-      modele.AfficherAbsences_Pied || modele.AfficherAbsencesInjustifiees_Pied ||
-      modele.AfficherHCoursManquees_Pied || modele.AfficherRetards_Pied ||
-      modele.ParamAffPunitions.AfficherTotal || modele.ParamAffSanctions.AfficherTotal;
-  if (vieScolaire) {
+  if (VieScolaireAuPied(modele)) {
     TDateTime debut = 0, fin = 0;
     DatesPeriodePourClasse(ABase, periode, AClasse, debut, fin);
     if (debut != 0 && fin != 0) {
@@ -483,76 +610,7 @@ bool ConstruireBulletinEleve(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AClass
   // Built for no connected user: every appraisal and the school-life items as the template says.
   infos->MasquerAutresAppreciations = false;
 
-  const auto compter = [](auto ADebut, auto AFin) {
-    uint32_t nombre = 0;
-    for (auto i = ADebut; i != AFin; ++i) nombre += i->Affiche ? 1 : 0;
-    return nombre;
-  };
-  const auto& generales = modele.AppreciationsGenerales;
-  const auto generale = [&generales](uint32_t AEntree) {
-    return generales[static_cast<TypeAppreciationGenerale>(AEntree)];
-  };
-  infos->NbAppreciationsAffichees =
-      compter(modele.Appreciations.begin(),
-              modele.Appreciations.begin() + std::min<uint32_t>(modele.NombreAppreciations, 3));
-  infos->NbAppreGeneralesAffichees = 0;
-  for (uint32_t entree : {0u, 1u, 2u, 7u})
-    infos->NbAppreGeneralesAffichees += generale(entree).Affiche;
-  infos->NbCommentairesAffiches = 0;
-  for (uint32_t entree : {3u, 4u, 5u}) infos->NbCommentairesAffiches += generale(entree).Affiche;
-  infos->NbOrientationsAffichees = 0;
-  for (uint32_t j = 0; j < KIntitulesOrientations.size(); ++j) {
-    const bool affiche = modele.OrientationVisible[static_cast<TypeGenreOrientation>(j)];
-    infos->InfoOrientations[j] = {KIntitulesOrientations[j], affiche};
-    infos->NbOrientationsAffichees += affiche ? 1 : 0;
-  }
-  infos->AffichageResponsable = modele.AfficherResponsable;
-  infos->AffichageEffectif = modele.AfficherEffectif;
-  infos->AffichageMEF = modele.AfficherMEF;
-  infos->AffichageRegime = modele.AfficherRegime;
-  infos->AffichageNoNational = modele.AfficherNoNational;
-  infos->AffichageRedoublant = modele.AfficherRedoublant;
-  infos->AffichageEtabPrecedent = modele.AfficherEtabPrecedent;
-  infos->AffichageNaissance = modele.AfficherNaissance;
-  infos->AffichageEnTete = modele.AfficherEnTete;
-  infos->InfoOrientationPortrait = modele.OrientationPortrait;
-  infos->AffichageProfPrincipal = modele.AfficherProfPrincipal;
-  infos->AffichageDateDuJour = modele.AfficherDateDuJour;
-  infos->AffichageDateConseil =
-      modele.AfficherDateConseil && origine >= OCPN_Pre_Trimestre1 && origine <= OCPN_Pre_Annuelle;
-  infos->AffichageAbsencesVS = modele.AfficherAbsences_Pied;
-  infos->AffichageRetardsVS = modele.AfficherRetards_Pied;
-  infos->AffichagePunitions = modele.ParamAffPunitions.AfficherTotal;
-  infos->AffichageSanctions = modele.ParamAffSanctions.AfficherTotal;
-  infos->AffichageCoursManques = modele.AfficherHCoursManquees_Pied;
-  infos->AffichagePrecisionAbsence = modele.AfficherAbsencesInjustifiees_Pied;
-  infos->NAffichagerQuePrecisionAbsence =
-      modele.AfficherAbsencesInjustifiees_Pied && !modele.AfficherAbsences_Pied;
-  infos->AffichageVieScolaire = vieScolaire || generale(6).Affiche;
-  infos->AffichageBlocMoyGenerales =
-      modele.AfficherMoyenneGenerale &&
-      ParametresDeBase<TParametresImpression>(ABase).GetImprimerMoyenneGenerale();
-  infos->AffichageMoyenneAnnuelle = modele.AfficherMoyenneAnnuelle;
-  infos->AffichageClassementEleve = modele.AfficherClassementEleve;
-  infos->InfoNomSignataire = modele.NomSignataire;
-  infos->InfoNomEntete = modele.NomEntete;
-  infos->AffichagePhotoEleve = modele.AfficherPhotoEleve;
-  infos->AffichageNbTotalPointsEleve = modele.AfficherNbPointsEleve;
-  infos->AffichageNbTotalECTSEleve = gestionECTS && modele.AfficherECTS;
-  infos->AffichageUniquementECTS =
-      modele.AfficherECTS && !modele.AfficherMoyenneEleve && !modele.AfficherNbPointsEleve;
-  infos->AffichageECTSEleve = modele.AfficherECTS;
-  infos->InfosEvolution = modele.EvolutionEleve;
-  for (uint32_t i = 0; i < 3; ++i)
-    infos->InfoAppreciations[i] =
-        i < modele.NombreAppreciations ? modele.Appreciations[i] : TypeIntituleBulletin{};
-  for (uint32_t i = 0; i < 8; ++i) infos->InfoAppreciationsGenerales[i] = generale(i);
-  infos->AffichageOrientationComplete = modele.AfficherOrientationComplete;
-  infos->InfoSecurite = modele.ASSR.Affiche ? modele.ASSR : TypeIntituleBulletin{};
-  infos->InfoB2I = modele.B2I.Affiche ? modele.B2I : TypeIntituleBulletin{};
-  infos->InfoAFPS = modele.AFPS.Affiche ? modele.AFPS : TypeIntituleBulletin{};
-  infos->ASSREditable = infos->AFPSEditable = false;
-  infos->AffichageDesCompetences = modele.AffichageCompetence;
+  RemplirEntete(ABase, *infos, modele, origine, gestionECTS);
 
   ConstruireLignesBulletin(ABase, modele, periode, !AAvecNotes);
   CalculerMoyennesGenerales(ABase, periode);
@@ -560,6 +618,83 @@ bool ConstruireBulletinEleve(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AClass
   CreerAppreciationsGenerales(ABase, periode, false);
   infos->BmpPhotoEleve.reset();
   return true;
+}
+
+void ConstruireBulletinClasse(TBaseXiMrv& ABase, uint32_t AClasse, bool AAvecNotes,
+                              bool AModeConseil) {
+  (void)AModeConseil;
+  TypeInfosAffichageBulletin* infos = InfosAffichageBulletinCourantes();
+  if (!infos) return;
+  const uint32_t periode = TContexteNotation::Instance().NumeroPeriodeNotationCourante;
+  const TRestaurerTablesBase restaurer(ABase);
+  TableDeBase<TXiClasse>(ABase).Courant().Acceder(AClasse);
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(ABase);
+  periodes.Courant().Acceder(periode);
+  CreerTablesBulletin();
+
+  auto& bulletins = TableDeBase<TXiBulletin>(ABase);
+  uint32_t numeroModele =
+      TableDeBase<TXiRelationPeriodeNotationClasse>(ABase).GetBulletin(AClasse, periode);
+  if (!bulletins.ArticleExiste(numeroModele))
+    numeroModele = bulletins.NombreArticles() > 0 ? bulletins.ListeNumeros().GetVal(0) : 0;
+  const TypeBulletin modele = bulletins.ArticleOuDefaut(numeroModele);
+  const TypeOrigineCreationPeriodeNotation origine =
+      periodes.ArticleOuDefaut(periode).OrigineCreation;
+
+  infos->NumeroClasseBulletin = AClasse;
+  infos->NumeroEleveBulletin = 0;
+  infos->AffichageBulletinClasse = true;
+  infos->GenreNotation = TableDeBase<TXiClasse>(ABase).GenreNotation(AClasse);
+  CalculerCoefficientsPeriode(ABase, AClasse, periode);
+
+  infos->TotalDjAjustees = infos->TotalDjNonRecevables = 0;
+  infos->NbRetards = infos->DureeCoursManques = infos->NbPunitions = infos->NbSanctions = 0;
+  const TypeAffichageAbsencePourBulletinClasse& absences = modele.AffichageAbsenceBulletinClasse;
+  if (absences.AfficherAbsences || absences.PreciserAbsencesInjustifiees ||
+      absences.AfficherUniquementInjustifiees || absences.AfficherRetards) {
+    TDateTime debut = 0, fin = 0;
+    DatesPeriodePourClasse(ABase, periode, AClasse, debut, fin);
+    if (debut != 0 && fin != 0) {
+      TCompteursAbsencesBulletin compteurs(ABase);
+      infos->TotalDjAjustees = compteurs.DemiJourneesAbsenceClasse(AClasse, false, debut, fin);
+      infos->TotalDjNonRecevables =
+          std::max(0.0F, infos->TotalDjAjustees -
+                             compteurs.DemiJourneesAbsenceClasse(AClasse, true, debut, fin));
+      infos->NbRetards =
+          static_cast<uint32_t>(std::max(0, compteurs.NombreRetardsClasse(AClasse, debut, fin)));
+      infos->DureeCoursManques =
+          static_cast<uint32_t>(std::max(0, compteurs.CoursManquesClasse(AClasse, debut, fin)));
+    }
+  }
+
+  const bool gestionECTS = ParametresDeBase<TParametresConfiguration>(ABase).GetGestionECTS();
+  infos->PourImpression = AAvecNotes;
+  infos->ColonnesAffichees = ColonnesAfficheesBulletin(modele, true, origine, gestionECTS);
+  infos->MasquerAutresAppreciations = false;
+  RemplirEntete(ABase, *infos, modele, origine, gestionECTS);
+  if (AAvecNotes) {
+    // A class card carries the class's appraisals, not the pupils'.
+    infos->NbAppreciationsAffichees = infos->NbAppreGeneralesAffichees = 1;
+    infos->NbCommentairesAffiches = infos->NbOrientationsAffichees = 0;
+    infos->InfoAppreciations[0] = {"Appréciations générales de la classe", true};
+    infos->InfoAppreciationsGenerales[0] = modele.AppreciationProfPrincipal;
+  }
+  infos->AffichageMEF = infos->AffichageRegime = infos->AffichageNoNational = false;
+  infos->AffichageRedoublant = infos->AffichageEtabPrecedent = infos->AffichageNaissance = false;
+  infos->AffichagePunitions = infos->AffichageSanctions = false;
+  infos->AffichageMoyenneAnnuelle = infos->AffichageClassementEleve = false;
+  infos->AffichagePhotoEleve = false;
+  infos->AffichageVieScolaire = modele.AfficherAbsences_Pied || modele.AfficherRetards_Pied;
+  infos->InfosEvolution = {};
+
+  ConstruireLignesBulletin(ABase, modele, periode, !AAvecNotes);
+  TypeNote brute = 0, hyper = 0, nette = 0;
+  int32_t rang = 0;
+  CalculerMoyennesGeneralesClasse(ABase, AClasse, 0, 0, nullptr, rang, hyper, nette, brute, 0);
+  infos->MoyenneGeneraleNetteEleve = nette;
+  infos->MoyenneGeneraleNetteClasse = KNoteSansValeur;
+  RenumeroterRegroupements();
+  CreerAppreciationsGenerales(ABase, periode, false);
 }
 
 }  // namespace calvane

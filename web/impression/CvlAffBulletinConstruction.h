@@ -19,6 +19,11 @@ struct TypeBulletin;
 bool ConstruireBulletinEleve(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AClasse, bool AAvecNotes,
                              bool AModeConseil);
 
+// The class's card on the grading context's period, with the class's template or, without one,
+// the first template: the class's figures per service, its class appraisals and absences.
+void ConstruireBulletinClasse(TBaseXiMrv& ABase, uint32_t AClasse, bool AAvecNotes,
+                              bool AModeConseil);
+
 // The blocks and grade lines of the current record's pupil in its class on the period.
 void ConstruireLignesBulletin(TBaseXiMrv& ABase, const TypeBulletin& AModele, uint32_t APeriode,
                               bool ABlanc);

@@ -218,5 +218,34 @@ TEST_F(CvlAffBulletinConstructionTest, BuildingLeavesTheBaseRowsAsFound) {
   EXPECT_EQ(Table<TXiEleve>().Courant().NumeroArticleCourant(), FEleve3B);
 }
 
+TEST_F(CvlAffBulletinConstructionTest, AClassCardShowsTheClassFiguresAndItsClassAppraisals) {
+  TypeAppreciation appreciation = Table<TXiAppreciation>().NouvelArticle();
+  appreciation.NumeroClasse = F3A;
+  appreciation.NumeroService = FServiceT;
+  appreciation.NumeroPeriodeNotation = T(0);
+  appreciation.Rang = 9;
+  appreciation.Intitule = "Classe attentive";
+  const uint32_t classe = Table<TXiAppreciation>().Creer(appreciation);
+  Appreciation(FServiceT, 1, "Bon trimestre");
+  Options({OISB_SansAppreciation});
+  ConstruireBulletinClasse(*FBase, F3A, true, false);
+
+  EXPECT_TRUE(FInfos.AffichageBulletinClasse);
+  EXPECT_EQ(FInfos.NumeroEleveBulletin, 0u);
+  EXPECT_EQ(FInfos.InfoAppreciations[0].IntituleBulletin, "Appréciations générales de la classe");
+  EXPECT_EQ(FInfos.NbAppreciationsAffichees, 1u);
+  EXPECT_EQ(FInfos.MoyenneGeneraleNetteEleve, N(14));
+  EXPECT_EQ(FInfos.MoyenneGeneraleNetteClasse, KNoteSansValeur);
+  EXPECT_TRUE(FInfos.ColonnesAffichees.test(18));
+  ASSERT_EQ(Blocs().size(), 1u) << "French has no assessment";
+  const TypeServiceNotation ligne = Principale(FServiceT);
+  EXPECT_EQ(ligne.MoyenneEleve, N(14));
+  EXPECT_EQ(ligne.TableauDesMoyennesEleves, std::vector<TypeNote>{N(14)});
+  EXPECT_DOUBLE_EQ(ligne.NbPointsEleve, 0);
+  EXPECT_EQ(ligne.TableauRefAppreciations, (std::array<uint32_t, 3>{classe, 0, 0}));
+  EXPECT_FALSE(Blocs().at(FServiceT).AffichageMoyenneEleve);
+  EXPECT_EQ(TexteNbDevoirs(0), "1");
+}
+
 }  // namespace
 }  // namespace calvane
