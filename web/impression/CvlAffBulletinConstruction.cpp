@@ -8,6 +8,7 @@
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/moyennes/ContexteNotation.h"
+#include "schooldata/moyennes/Eleve.h"
 #include "schooldata/moyennes/IterateursBase.h"
 #include "schooldata/moyennes/MoyennesGenerales.h"
 #include "schooldata/moyennes/PeriodeNotation.h"
@@ -16,6 +17,7 @@
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/notation/TestsBaseCouranteNotes.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/parametres/ParametresImpression.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
@@ -595,12 +597,17 @@ bool ConstruireBulletinEleve(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AClass
       if (modele.AfficherAbsencesInjustifiees_Pied)
         infos->TotalDjNonRecevables =
             std::max(0.0F, infos->TotalDjAjustees -
-                               compteurs.DemiJourneesAbsenceEleve(AEleve, 2, 3, debut, fin));
+                               compteurs.DemiJourneesJustifieesEleve(AEleve, debut, fin));
       infos->NbRetards =
           static_cast<uint32_t>(std::max(0, compteurs.NombreRetardsEleve(AEleve, debut, fin)));
       if (modele.AfficherHCoursManquees_Pied)
         infos->DureeCoursManques =
             static_cast<uint32_t>(std::max(0, compteurs.CoursManquesEleve(AEleve, debut, fin)));
+      // The pupil is current.
+      infos->NbPunitions =
+          static_cast<uint32_t>(std::max(0, NombrePunitionsEleveCourantEntre(debut, fin)));
+      infos->NbSanctions =
+          static_cast<uint32_t>(std::max(0, NombreSanctionsEleve(ABase, debut, fin)));
     }
   }
 
