@@ -105,7 +105,12 @@ TOptionsBulletinReleve& TImprimableBulletinReleve::GetOptionsBulletinReleve() co
 
 void TImprimableBulletinReleve::PropagerPolice() {
   TImprimableListeMrv::PropagerPolice();
+  // These options hold their list font in tenths of a point, the others in points.
   TOptionsBulletinReleve& options = GetOptionsBulletinReleve();
+  const TypePica taille = options.FPolice.FTailleSouhaitee / 10;
+  options.FRenduTitre.FPolice.FTailleSouhaitee = taille + 3;
+  options.FPoliceCommentaire.FTailleSouhaitee = taille;
+  FRapport->Options().FPolicePied.FTailleSouhaitee = taille;
   options.FPoliceAppreciations.FNom = options.FPolice.FNom;
 }
 
@@ -122,7 +127,7 @@ int32_t TImprimableBulletinReleve::GetTailleReserveSousListe(TBlocImpression&, b
   const TOptionsBulletinReleve& options = GetOptionsBulletinReleve();
   if (PiedDePageVide(options.FPiedDePage)) return 0;
   return static_cast<int32_t>(options.FPiedDePage.size()) *
-         options.FPolice.TailleSouhaiteeEnPixels();
+         (options.FPolice.TailleSouhaiteeEnPixels() / 10);
 }
 
 bool TImprimableBulletinReleve::ImprimerReserveSousListe(TBlocImpression& ABloc) {
@@ -130,14 +135,14 @@ bool TImprimableBulletinReleve::ImprimerReserveSousListe(TBlocImpression& ABloc)
   if (PiedDePageVide(options.FPiedDePage)) return false;
   TCanvas& canvas = ABloc.Canvas();
   const TPolice police = canvas.Font;
-  const int32_t taille = options.FPolice.TailleSouhaiteeEnPixels();
+  const int32_t taille = options.FPolice.TailleSouhaiteeEnPixels() / 10;
   canvas.Font.Style = 0;
   canvas.Font.Hauteur = -taille;
   ABloc.SetHauteurCellule(taille);
   for (size_t i = 0; i < options.FPiedDePage.size(); ++i)
     TDessinImp::EcrireTexteAjuste(canvas, ABloc.GetLignes(static_cast<int32_t>(i), 1),
                                   SansBlancs(options.FPiedDePage[i]),
-                                  options.FPolice.TailleMinEnPixels(), 0, 1, true, ".");
+                                  options.FPolice.TailleMinEnPixels() / 10, 0, 1, true, ".");
   canvas.Font = police;
   return true;
 }

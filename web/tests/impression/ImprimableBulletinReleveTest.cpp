@@ -126,8 +126,19 @@ TEST_F(ImprimableBulletinReleveTest, AFreeFooterOfThreeLinesReservesThreeRows) {
   EXPECT_FALSE(FImprimable.ImprimerReserveSousListe(FBloc));
   options.FPiedDePage = {"Document à conserver", "", "Cachet de l'établissement"};
   EXPECT_EQ(FImprimable.GetTailleReserveSousListe(FBloc, false),
-            3 * options.FPolice.TailleSouhaiteeEnPixels());
+            3 * (options.FPolice.TailleSouhaiteeEnPixels() / 10));
   EXPECT_TRUE(FImprimable.ImprimerReserveSousListe(FBloc));
+}
+
+TEST_F(ImprimableBulletinReleveTest, FontsFollowTheListFontInTenthsOfAPoint) {
+  TOptionsBulletinReleve& options = FImprimable.GetOptionsBulletinReleve();
+  options.FPolice = TPoliceImpression("DejaVu Sans", 90, 60);
+  FImprimable.PropagerPolice();
+  EXPECT_EQ(options.FRenduTitre.FPolice.FTailleSouhaitee, 12);
+  EXPECT_EQ(options.FPoliceCommentaire.FTailleSouhaitee, 9);
+  EXPECT_EQ(FRapport.Options().FPolicePied.FTailleSouhaitee, 9);
+  EXPECT_EQ(options.FPoliceAppreciations.FNom, "DejaVu Sans");
+  EXPECT_EQ(options.FPoliceAppreciations.FTailleSouhaitee, 65) << "its size is its own";
 }
 
 TEST_F(ImprimableBulletinReleveTest, APeriodOfAnotherSchemeThanTheClassDropsTheSource) {
