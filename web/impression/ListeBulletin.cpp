@@ -7,6 +7,8 @@
 #include "printing/engine/ImpressionDessin.h"
 #include "printing/reports/OptionsBulletinReleve.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/notation/TableMrv_Appreciation.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "web/impression/CvlAffBulletinConstruction.h"
 
 namespace calvane {
@@ -131,6 +133,28 @@ bool TListeBulletin::ExisteUnRangSurMatiere() const {
   for (int32_t i = 0; i < FListeServices.Nombre(); ++i)
     if (static_cast<const TListeService&>(FListeServices.Liste(i)).EstUnRegroupement()) return true;
   return false;
+}
+
+std::string TListeBulletin::GetAppreciationCourante(uint32_t ARangAppreciation,
+                                                    uint32_t AIndiceService) {
+  const TListeService* service = GetListeService();
+  if (FBulletinVierge || !service || service->FEstTotal || ARangAppreciation < 1 ||
+      ARangAppreciation > 3)
+    return {};
+  const TGardeInfosAffichageBulletin garde(FAffichage);
+  if (!service->AccederAffichageService() ||
+      !AccederLigneNotation(AIndiceService, service->FNumeroPointeurAff))
+    return {};
+  const TypeAffichageBulletin& bloc =
+      FAffichage.TableAffichageBulletin->Donnees(service->FNumeroPointeurAff);
+  TXiAffServiceNotation& lignes = *FAffichage.TableServiceNotation;
+  const uint32_t appreciation = lignes.Donnees(lignes.Courant().NumeroArticleCourant())
+                                    .TableauRefAppreciations[ARangAppreciation - 1];
+  if (AIndiceService != 0 && !(bloc.AffichageSousMatiere && bloc.AvecAppreciationSousService))
+    return {};
+  auto& appreciations = TableDeBase<TXiAppreciation>(FBase);
+  return appreciations.ArticleExiste(appreciation) ? appreciations.Donnees(appreciation).Intitule
+                                                   : std::string();
 }
 
 int32_t TListeBulletin::GetMargesV() const {

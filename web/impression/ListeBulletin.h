@@ -58,6 +58,9 @@ class TListeBulletin : public TListeBulletinReleve {
   void ConstruireAffichage();
   TListeService* GetListeService() const;
   bool ExisteUnRangSurMatiere() const;
+  // The text of the current service's appraisal of that rank (1 to 3) on its element (0 the
+  // subject); empty on a blank card, and on a sub-service unless appraisals go by sub-service.
+  std::string GetAppreciationCourante(uint32_t ARangAppreciation, uint32_t AIndiceService);
 
   int32_t GetMargesV() const;
   int32_t GetMargesH() const;

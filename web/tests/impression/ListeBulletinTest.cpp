@@ -7,6 +7,7 @@
 #include "printing/reports/OptionsBulletinReleve.h"
 #include "printing/tests/RapportEssai.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
+#include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/parametres/ParametresImpression.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
@@ -116,6 +117,35 @@ TEST_F(ListeBulletinTest, AServiceIsCutOnlyWhenItMayBe) {
   const int32_t coupe = liste->HauteurServiceCourant(FBloc, 6000);
   EXPECT_LT(coupe, entier);
   EXPECT_LE(coupe, FBloc.FTaille.cy - FBloc.FPosLigneRef);
+}
+
+TEST_F(ListeBulletinTest, AppraisalsOfTheSubjectAndNotOfItsSubServices) {
+  const auto appreciation = [this](uint32_t AService, uint32_t ARang, const char* ATexte) {
+    TypeAppreciation ligne = Table<TXiAppreciation>().NouvelArticle();
+    ligne.NumeroEleve = FEleve3A;
+    ligne.NumeroClasse = F3A;
+    ligne.NumeroService = AService;
+    ligne.NumeroPeriodeNotation = T(0);
+    ligne.Rang = ARang;
+    ligne.Intitule = ATexte;
+    Table<TXiAppreciation>().Creer(ligne);
+  };
+  appreciation(FServiceT, 1, "Bon trimestre");
+  appreciation(FServiceA, 1, "Calcul sûr");
+  TypeBulletin modele = Table<TXiBulletin>().Donnees(FBulletinStandard);
+  modele.NombreAppreciations = 2;
+  Table<TXiBulletin>().Modifier(FBulletinStandard, modele);
+  auto& impression = ParametresDeBase<TParametresImpression>(*FBase);
+  impression.SetOptionsImpressionServiceBulletin(0, {OISB_SansDevoir});
+  auto liste = Liste(false);
+  ASSERT_EQ(liste->FListeServices.Nombre(), 2) << "maths, kept by its appraisal, and the close";
+  ASSERT_EQ(liste->GetListeService()->FNombreElementsVertical, 3);
+  EXPECT_EQ(liste->GetAppreciationCourante(1, 0), "Bon trimestre");
+  EXPECT_EQ(liste->GetAppreciationCourante(2, 0), "");
+  EXPECT_EQ(liste->GetAppreciationCourante(1, 1), "") << "appraisals go by subject";
+  auto vierge = Liste(true);
+  vierge->AvancerVertical();
+  EXPECT_EQ(vierge->GetAppreciationCourante(1, 0), "");
 }
 
 }  // namespace
