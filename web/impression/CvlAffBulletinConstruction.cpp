@@ -483,20 +483,20 @@ namespace {
 
 // The header settings of a card, from its template.
 void RemplirEntete(TBaseXiMrv& ABase, TypeInfosAffichageBulletin& AInfos,
-                   const TypeBulletin& modele, TypeOrigineCreationPeriodeNotation origine,
-                   bool gestionECTS) {
+                   const TypeBulletin& AModele, TypeOrigineCreationPeriodeNotation AOrigine,
+                   bool AGestionECTS) {
   const auto compter = [](auto ADebut, auto AFin) {
     uint32_t nombre = 0;
     for (auto i = ADebut; i != AFin; ++i) nombre += i->Affiche ? 1 : 0;
     return nombre;
   };
-  const auto& generales = modele.AppreciationsGenerales;
+  const auto& generales = AModele.AppreciationsGenerales;
   const auto generale = [&generales](uint32_t AEntree) {
     return generales[static_cast<TypeAppreciationGenerale>(AEntree)];
   };
   AInfos.NbAppreciationsAffichees =
-      compter(modele.Appreciations.begin(),
-              modele.Appreciations.begin() + std::min<uint32_t>(modele.NombreAppreciations, 3));
+      compter(AModele.Appreciations.begin(),
+              AModele.Appreciations.begin() + std::min<uint32_t>(AModele.NombreAppreciations, 3));
   AInfos.NbAppreGeneralesAffichees = 0;
   for (uint32_t entree : {0u, 1u, 2u, 7u})
     AInfos.NbAppreGeneralesAffichees += generale(entree).Affiche;
@@ -504,57 +504,57 @@ void RemplirEntete(TBaseXiMrv& ABase, TypeInfosAffichageBulletin& AInfos,
   for (uint32_t entree : {3u, 4u, 5u}) AInfos.NbCommentairesAffiches += generale(entree).Affiche;
   AInfos.NbOrientationsAffichees = 0;
   for (uint32_t j = 0; j < KIntitulesOrientations.size(); ++j) {
-    const bool affiche = modele.OrientationVisible[static_cast<TypeGenreOrientation>(j)];
+    const bool affiche = AModele.OrientationVisible[static_cast<TypeGenreOrientation>(j)];
     AInfos.InfoOrientations[j] = {KIntitulesOrientations[j], affiche};
     AInfos.NbOrientationsAffichees += affiche ? 1 : 0;
   }
-  AInfos.AffichageResponsable = modele.AfficherResponsable;
-  AInfos.AffichageEffectif = modele.AfficherEffectif;
-  AInfos.AffichageMEF = modele.AfficherMEF;
-  AInfos.AffichageRegime = modele.AfficherRegime;
-  AInfos.AffichageNoNational = modele.AfficherNoNational;
-  AInfos.AffichageRedoublant = modele.AfficherRedoublant;
-  AInfos.AffichageEtabPrecedent = modele.AfficherEtabPrecedent;
-  AInfos.AffichageNaissance = modele.AfficherNaissance;
-  AInfos.AffichageEnTete = modele.AfficherEnTete;
-  AInfos.InfoOrientationPortrait = modele.OrientationPortrait;
-  AInfos.AffichageProfPrincipal = modele.AfficherProfPrincipal;
-  AInfos.AffichageDateDuJour = modele.AfficherDateDuJour;
-  AInfos.AffichageDateConseil =
-      modele.AfficherDateConseil && origine >= OCPN_Pre_Trimestre1 && origine <= OCPN_Pre_Annuelle;
-  AInfos.AffichageAbsencesVS = modele.AfficherAbsences_Pied;
-  AInfos.AffichageRetardsVS = modele.AfficherRetards_Pied;
-  AInfos.AffichagePunitions = modele.ParamAffPunitions.AfficherTotal;
-  AInfos.AffichageSanctions = modele.ParamAffSanctions.AfficherTotal;
-  AInfos.AffichageCoursManques = modele.AfficherHCoursManquees_Pied;
-  AInfos.AffichagePrecisionAbsence = modele.AfficherAbsencesInjustifiees_Pied;
+  AInfos.AffichageResponsable = AModele.AfficherResponsable;
+  AInfos.AffichageEffectif = AModele.AfficherEffectif;
+  AInfos.AffichageMEF = AModele.AfficherMEF;
+  AInfos.AffichageRegime = AModele.AfficherRegime;
+  AInfos.AffichageNoNational = AModele.AfficherNoNational;
+  AInfos.AffichageRedoublant = AModele.AfficherRedoublant;
+  AInfos.AffichageEtabPrecedent = AModele.AfficherEtabPrecedent;
+  AInfos.AffichageNaissance = AModele.AfficherNaissance;
+  AInfos.AffichageEnTete = AModele.AfficherEnTete;
+  AInfos.InfoOrientationPortrait = AModele.OrientationPortrait;
+  AInfos.AffichageProfPrincipal = AModele.AfficherProfPrincipal;
+  AInfos.AffichageDateDuJour = AModele.AfficherDateDuJour;
+  AInfos.AffichageDateConseil = AModele.AfficherDateConseil && AOrigine >= OCPN_Pre_Trimestre1 &&
+                                AOrigine <= OCPN_Pre_Annuelle;
+  AInfos.AffichageAbsencesVS = AModele.AfficherAbsences_Pied;
+  AInfos.AffichageRetardsVS = AModele.AfficherRetards_Pied;
+  AInfos.AffichagePunitions = AModele.ParamAffPunitions.AfficherTotal;
+  AInfos.AffichageSanctions = AModele.ParamAffSanctions.AfficherTotal;
+  AInfos.AffichageCoursManques = AModele.AfficherHCoursManquees_Pied;
+  AInfos.AffichagePrecisionAbsence = AModele.AfficherAbsencesInjustifiees_Pied;
   AInfos.NAffichagerQuePrecisionAbsence =
-      modele.AfficherAbsencesInjustifiees_Pied && !modele.AfficherAbsences_Pied;
-  AInfos.AffichageVieScolaire = VieScolaireAuPied(modele) || generale(6).Affiche;
+      AModele.AfficherAbsencesInjustifiees_Pied && !AModele.AfficherAbsences_Pied;
+  AInfos.AffichageVieScolaire = VieScolaireAuPied(AModele) || generale(6).Affiche;
   AInfos.AffichageBlocMoyGenerales =
-      modele.AfficherMoyenneGenerale &&
+      AModele.AfficherMoyenneGenerale &&
       ParametresDeBase<TParametresImpression>(ABase).GetImprimerMoyenneGenerale();
-  AInfos.AffichageMoyenneAnnuelle = modele.AfficherMoyenneAnnuelle;
-  AInfos.AffichageClassementEleve = modele.AfficherClassementEleve;
-  AInfos.InfoNomSignataire = modele.NomSignataire;
-  AInfos.InfoNomEntete = modele.NomEntete;
-  AInfos.AffichagePhotoEleve = modele.AfficherPhotoEleve;
-  AInfos.AffichageNbTotalPointsEleve = modele.AfficherNbPointsEleve;
-  AInfos.AffichageNbTotalECTSEleve = gestionECTS && modele.AfficherECTS;
+  AInfos.AffichageMoyenneAnnuelle = AModele.AfficherMoyenneAnnuelle;
+  AInfos.AffichageClassementEleve = AModele.AfficherClassementEleve;
+  AInfos.InfoNomSignataire = AModele.NomSignataire;
+  AInfos.InfoNomEntete = AModele.NomEntete;
+  AInfos.AffichagePhotoEleve = AModele.AfficherPhotoEleve;
+  AInfos.AffichageNbTotalPointsEleve = AModele.AfficherNbPointsEleve;
+  AInfos.AffichageNbTotalECTSEleve = AGestionECTS && AModele.AfficherECTS;
   AInfos.AffichageUniquementECTS =
-      modele.AfficherECTS && !modele.AfficherMoyenneEleve && !modele.AfficherNbPointsEleve;
-  AInfos.AffichageECTSEleve = modele.AfficherECTS;
-  AInfos.InfosEvolution = modele.EvolutionEleve;
+      AModele.AfficherECTS && !AModele.AfficherMoyenneEleve && !AModele.AfficherNbPointsEleve;
+  AInfos.AffichageECTSEleve = AModele.AfficherECTS;
+  AInfos.InfosEvolution = AModele.EvolutionEleve;
   for (uint32_t i = 0; i < 3; ++i)
     AInfos.InfoAppreciations[i] =
-        i < modele.NombreAppreciations ? modele.Appreciations[i] : TypeIntituleBulletin{};
+        i < AModele.NombreAppreciations ? AModele.Appreciations[i] : TypeIntituleBulletin{};
   for (uint32_t i = 0; i < 8; ++i) AInfos.InfoAppreciationsGenerales[i] = generale(i);
-  AInfos.AffichageOrientationComplete = modele.AfficherOrientationComplete;
-  AInfos.InfoSecurite = modele.ASSR.Affiche ? modele.ASSR : TypeIntituleBulletin{};
-  AInfos.InfoB2I = modele.B2I.Affiche ? modele.B2I : TypeIntituleBulletin{};
-  AInfos.InfoAFPS = modele.AFPS.Affiche ? modele.AFPS : TypeIntituleBulletin{};
+  AInfos.AffichageOrientationComplete = AModele.AfficherOrientationComplete;
+  AInfos.InfoSecurite = AModele.ASSR.Affiche ? AModele.ASSR : TypeIntituleBulletin{};
+  AInfos.InfoB2I = AModele.B2I.Affiche ? AModele.B2I : TypeIntituleBulletin{};
+  AInfos.InfoAFPS = AModele.AFPS.Affiche ? AModele.AFPS : TypeIntituleBulletin{};
   AInfos.ASSREditable = AInfos.AFPSEditable = false;
-  AInfos.AffichageDesCompetences = modele.AffichageCompetence;
+  AInfos.AffichageDesCompetences = AModele.AffichageCompetence;
 }
 
 }  // namespace
