@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/objet/QSFactoryGUID.h"
+#include "foundation/texte/Ressources.h"
+#include "platform/processus/ProgrammeLance.h"
+#include "printing/engine/ImpressionDocument.h"
+#include "printing/reports/ImpressionCibleRapportGenerationPDF.h"
+#include "printing/reports/OptionsBulletinReleve.h"
+#include "printing/reports/RessourcesImpression.h"
+#include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
+#include "schooldata/notation/TableMrv_Appreciation.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/parametres/ParametresImpression.h"
+#include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
+#include "web/impression/ImprimableBulletin.h"
+
+namespace calvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Executer(const std::vector<std::string>& AArguments, int* ACode = nullptr) {
+  TProgrammeLance programme(AArguments, {});
+  const int code = programme.AttendreFin(std::chrono::minutes(2)).value_or(-1);
+  if (ACode) *ACode = code;
+  return programme.Sortie();
+}
+
+size_t Occurrences(const std::string& ATexte, const std::string& AMotif) {
+  size_t nombre = 0;
+  for (size_t position = ATexte.find(AMotif); position != std::string::npos;
+       position = ATexte.find(AMotif, position + AMotif.size()))
+    ++nombre;
+  return nombre;
+}
+
+// Martin's first-term card of 3A on a portrait template: maths, where he has 14.50 and an
+// appraisal, and optional French, where he has 8.50 and an appraisal; printed through the server's
+// PDF target.
+class ImprimableBulletinTest : public ::testing::Test, public essai::TBaseMoyennesEssai {
+ protected:
+  static void SetUpTestSuite() {
+    EnregistrerRessourcesImpression(TRessources::ModulePrincipal());
+    SetImpressionSansImprimante(true);
+  }
+
+  ImprimableBulletinTest()
+      : FDossier(fs::temp_directory_path() / ("bulletin_" + TQSFactoryGUID::CreateGUIDHexa())),
+        FCible(FRapport) {
+    fs::create_directories(FDossier);
+    EnregistrerRequetesVisuCalculMoyenne();
+    Contexte(NotationParDefaut, T(0));
+    FFrancais3A = Service(GS_Matiere, FFrancais, FAutre, F3A, 0, 0);
+    TypeService francais = Table<TXiService>().Donnees(FFrancais3A);
+    francais.Facultatif = true;
+    Table<TXiService>().Modifier(FFrancais3A, francais);
+    auto& relations = Table<TXiRelationPeriodeNotationClasse>();
+    const uint32_t relation = ReglagesClasse(F3A, T(0), N(1));
+    TypeRelationPeriodeNotationClasse ligne = relations.Donnees(relation);
+    ligne.NumeroBulletin = FBulletinStandard;
+    relations.Modifier(relation, ligne);
+    for (uint32_t service : {FServiceT, FServiceA, FServiceB, FFrancais3A})
+      Reglages(service, T(0), true);
+    TypeBulletin modele = Table<TXiBulletin>().Donnees(FBulletinStandard);
+    modele.OrientationPortrait = true;
+    modele.NombreAppreciations = 1;
+    modele.Appreciations[0] = {"Appréciations", true};
+    modele.AfficherMoyenneEleve = true;
+    modele.AfficherMoyenneClasse = true;
+    modele.AfficherMoyenneGenerale = true;
+    Table<TXiBulletin>().Modifier(FBulletinStandard, modele);
+    auto& impression = ParametresDeBase<TParametresImpression>(*FBase);
+    impression.SetOptionsImpressionServiceBulletin(0, {});
+    impression.SetOptionsImpressionServiceBulletin(1, kToutesOptionsBulletin);
+    impression.SetImprimerMoyenneGenerale(true);
+    FInfos.Init(*FBase, FEleve3A, F3A, NotationParDefaut, T(0), 0, 0);
+
+    TOptionsRapport& options = FRapport.Options();
+    options.FAvecDate = false;
+    options.FAvecPage = false;
+    options.FAvecBase = false;
+    options.FAvecPied = false;
+    options.FIgnorerQSMessages = true;
+    options.FOrientation = TPrinterOrientation::poPortrait;
+    FCible.OptionsPDF().FRenduImage.FFormatDocument = TypeFormatDocument::impA4;
+    FCible.InitPDF(false);
+    FRapport.SetCibleRapport(&FCible, TypeCibleRapport::impCiblePDF);
+    FImprimable = new TImprimableBulletinTRV(
+        FRapport, *FBase, false, TypeHttpRessource::HttpRessource_Eleve, FEleve3A, GL_Eleve);
+  }
+  ~ImprimableBulletinTest() override {
+    FCible.LibererPDF();
+    FRapport.LibererPages();
+    std::error_code erreur;
+    fs::remove_all(FDossier, erreur);
+  }
+
+  void Noter() {
+    Note(Devoir(FServiceT, {.Date = EncoderDate(2025, 10, 6), .Principale = T(0)}), FEleve3A,
+         N(14, 50));
+    Note(Devoir(FFrancais3A, {.Date = EncoderDate(2025, 10, 7), .Principale = T(0)}), FEleve3A,
+         N(8, 50));
+    Appreciation(FServiceT, "Bon trimestre");
+    Appreciation(FFrancais3A, "Des efforts");
+  }
+  void Appreciation(uint32_t AService, std::string ATexte) {
+    TypeAppreciation appreciation = Table<TXiAppreciation>().NouvelArticle();
+    appreciation.NumeroEleve = FEleve3A;
+    appreciation.NumeroClasse = F3A;
+    appreciation.NumeroService = AService;
+    appreciation.NumeroPeriodeNotation = T(0);
+    appreciation.Rang = 1;
+    appreciation.Intitule = std::move(ATexte);
+    Table<TXiAppreciation>().Creer(appreciation);
+  }
+
+  // The first document as a checked PDF file.
+  fs::path Pdf() {
+    auto source = std::make_unique<TSourceImprimableEleveClasse>();
+    source->FListeInfosEleveClasse.Append(FInfos);
+    FRapport.AjouterSourceImprimable(std::move(source));
+    FRapport.GenererPages();
+    const TDocument* document = FCible.ListeDocuments().GetValeur(0);
+    if (document == nullptr) throw Exception("document absent");
+    std::vector<uint8_t> octets;
+    if (!FCible.GenererUnDocumentPDF(*document, &octets)) throw Exception("PDF non généré");
+    const fs::path chemin = FDossier / "bulletin.pdf";
+    std::ofstream fichier(chemin, std::ios::binary);
+    fichier.write(reinterpret_cast<const char*>(octets.data()),
+                  static_cast<std::streamsize>(octets.size()));
+    return chemin;
+  }
+  std::string Texte(const fs::path& AChemin) {
+    return Executer({"/usr/bin/pdftotext", "-layout", AChemin.string(), "-"});
+  }
+
+  uint32_t FFrancais3A = 0;
+  TypeInfosImpression FInfos;
+  fs::path FDossier;
+  TRapport FRapport;
+  TCibleRapportGenerationPDF FCible;
+  TImprimableBulletinTRV* FImprimable = nullptr;
+};
+
+TEST_F(ImprimableBulletinTest, APupilsPortraitCardComesOutAsACheckedPdfWithItsGradesAndTexts) {
+  Noter();
+  const fs::path pdf = Pdf();
+  int code = -1;
+  const std::string controle = Executer({"/usr/bin/qpdf", "--check", pdf.string()}, &code);
+  EXPECT_EQ(code, 0) << controle;
+  const std::string texte = Texte(pdf);
+  for (const char* attendu : {"MARTIN", "Maths", "Francais", "14.50", "(8.50)", "Bon trimestre",
+                              "Des efforts", "Matières", "Appréciations", "Moyenne"})
+    EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+  EXPECT_EQ(texte.find("Le bulletin n'a pas de service"), std::string::npos) << texte;
+  const std::string infos = Executer({"/usr/bin/pdfinfo", pdf.string()});
+  EXPECT_NE(infos.find("595 x 842 pts"), std::string::npos) << infos;
+}
+
+TEST_F(ImprimableBulletinTest, ACardWithoutServiceSaysSoAndHasNoColumnTitles) {
+  const std::string texte = Texte(Pdf());
+  EXPECT_NE(texte.find("Le bulletin n'a pas de service"), std::string::npos) << texte;
+  EXPECT_EQ(texte.find("Matières"), std::string::npos) << texte;
+}
+
+TEST_F(ImprimableBulletinTest, TheNoDuplicateNoticeStandsAboveTheColumnTitles) {
+  Noter();
+  FImprimable->GetOptionsBulletin().FMentionAucunDuplicata = true;
+  const std::string texte = Texte(Pdf());
+  const size_t mention = texte.find("Aucun duplicata ne sera délivré");
+  ASSERT_NE(mention, std::string::npos) << texte;
+  EXPECT_LT(mention, texte.find("Matières"));
+  EXPECT_EQ(Occurrences(texte, "Aucun duplicata"), Occurrences(texte, "Matières"))
+      << "once per page";
+}
+
+TEST_F(ImprimableBulletinTest, TheWebEditionTakesTheReportsOrientationWhateverTheTemplate) {
+  Noter();
+  FRapport.Options().FOrientation = TPrinterOrientation::poLandscape;
+  EXPECT_EQ(FImprimable->GetOrientationCourante(), TPrinterOrientation::poLandscape);
+  auto plain = std::make_unique<TImprimableBulletin>(FRapport, *FBase, false, GL_Eleve);
+  auto source = std::make_unique<TSourceImprimableEleveClasse>();
+  source->FListeInfosEleveClasse.Append(FInfos);
+  plain->SetSourceImprimable(source.get());
+  plain->InitialiserImpression();
+  EXPECT_EQ(plain->GetOrientationCourante(), TPrinterOrientation::poPortrait)
+      << "the template's portrait flag";
+  plain.reset();
+  const std::string infos = Executer({"/usr/bin/pdfinfo", Pdf().string()});
+  EXPECT_NE(infos.find("842 x 595 pts"), std::string::npos) << infos;
+}
+
+}  // namespace
+}  // namespace calvane
