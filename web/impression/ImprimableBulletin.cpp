@@ -318,6 +318,8 @@ bool TImprimableBulletin::ImprimerListe(TBlocImpression& ABloc, bool) {
       break;
     ImprimerService(ABloc, debutPage);
     debutPage = false;
+    // The rest of a cut service goes on the next page.
+    if (liste->GetListeService() == service && !service->EstEpuise()) break;
   }
   if (FRapport->Options().FDebugTrace && liste->FHauteurCelluleEnPixels > 0) {
     const double mm = ConvertisseurUnites().PixelsEnMillimetresY(liste->FHauteurCelluleEnPixels);

@@ -137,8 +137,23 @@ class ImprimableBulletinTest : public ::testing::Test, public essai::TBaseMoyenn
                   static_cast<std::streamsize>(octets.size()));
     return chemin;
   }
-  std::string Texte(const fs::path& AChemin) {
-    return Executer({"/usr/bin/pdftotext", "-layout", AChemin.string(), "-"});
+  std::string Texte(const fs::path& AChemin, int APage = 0) {
+    std::vector<std::string> arguments{"/usr/bin/pdftotext", "-layout"};
+    if (APage > 0)
+      arguments.insert(arguments.end(), {"-f", std::to_string(APage), "-l", std::to_string(APage)});
+    arguments.insert(arguments.end(), {AChemin.string(), "-"});
+    return Executer(arguments);
+  }
+  // Sport after maths, and rows of a fixed 150 mm: French fills most of the first page and
+  // maths cannot come whole after it.
+  void ServicesHauts() {
+    const uint32_t sport = Service(GS_Matiere, NouvelleMatiere("Sport"), FAutre, F3A, 0, 0);
+    Reglages(sport, T(0), true);
+    Note(Devoir(sport, {.Date = EncoderDate(2025, 10, 8), .Principale = T(0)}), FEleve3A, N(12));
+    Appreciation(sport, "Sportif");
+    TOptionsBulletin& options = FImprimable->GetOptionsBulletin();
+    options.FHauteurCelluleMin = 150;
+    options.FHauteurCelluleMax = 150;
   }
 
   uint32_t FFrancais3A = 0;
@@ -195,6 +210,33 @@ TEST_F(ImprimableBulletinTest, TheWebEditionTakesTheReportsOrientationWhateverTh
   plain.reset();
   const std::string infos = Executer({"/usr/bin/pdfinfo", Pdf().string()});
   EXPECT_NE(infos.find("842 x 595 pts"), std::string::npos) << infos;
+}
+
+TEST_F(ImprimableBulletinTest, AServiceThatMayNotBeCutMovesWholeToTheNextPage) {
+  Noter();
+  ServicesHauts();
+  const fs::path pdf = Pdf();
+  const std::string premiere = Texte(pdf, 1);
+  const std::string seconde = Texte(pdf, 2);
+  EXPECT_NE(premiere.find("Francais"), std::string::npos) << premiere;
+  EXPECT_EQ(premiere.find("Maths"), std::string::npos) << premiere;
+  EXPECT_NE(seconde.find("Algebre"), std::string::npos) << seconde;
+  EXPECT_NE(seconde.find("Geometrie"), std::string::npos) << seconde;
+}
+
+TEST_F(ImprimableBulletinTest, AServiceThatMayBeCutEndsOnTheNextPageUnderItsSubjectRepeated) {
+  Noter();
+  ServicesHauts();
+  FImprimable->GetOptionsBulletin().FSsServiceSecable = true;
+  const fs::path pdf = Pdf();
+  const std::string premiere = Texte(pdf, 1);
+  const std::string seconde = Texte(pdf, 2);
+  EXPECT_NE(premiere.find("Maths"), std::string::npos) << premiere;
+  EXPECT_EQ(premiere.find("Geometrie"), std::string::npos) << premiere;
+  EXPECT_NE(seconde.find("Geometrie"), std::string::npos) << seconde;
+  EXPECT_NE(seconde.find("Maths"), std::string::npos) << "the subject repeated\n" << seconde;
+  EXPECT_EQ(Occurrences(premiere + seconde, "Algebre"), 1U);
+  EXPECT_NE(seconde.find("Sportif"), std::string::npos) << seconde;
 }
 
 }  // namespace
