@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "printing/reports/ImpressionCibleRapportGenerationPDF.h"
 #include "printing/reports/OptionsBulletinReleve.h"
 #include "printing/reports/RessourcesImpression.h"
+#include "printing/tests/RapportEssai.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
@@ -237,6 +239,51 @@ TEST_F(ImprimableBulletinTest, AServiceThatMayBeCutEndsOnTheNextPageUnderItsSubj
   EXPECT_NE(seconde.find("Maths"), std::string::npos) << "the subject repeated\n" << seconde;
   EXPECT_EQ(Occurrences(premiere + seconde, "Algebre"), 1U);
   EXPECT_NE(seconde.find("Sportif"), std::string::npos) << seconde;
+}
+
+TEST_F(ImprimableBulletinTest, ColumnTitlesFollowTheSchemeAndTheKindOfCard) {
+  Noter();
+  const struct {
+    TypeGenreNotation Genre;
+    TypeBulletinImp Carte;
+    const char* Rappel;
+    const char* Absent;
+    const char* Moyenne;
+  } cas[] = {
+      {Trimestrielle, impBulletinEleve, "T1", "S1", "Élève"},
+      {Semestrielle, impBulletinEleve, "S1", "T1", "Élève"},
+      // A blank class card, which lists every service.
+      {Trimestrielle, impBulletinClasse, "T1", "Élève", "Classe"},
+  };
+  const auto ecrit = [](const essai::TypeJournal& AJournal, const std::string& ATexte) {
+    return std::any_of(AJournal.begin(), AJournal.end(), [&](const std::string& ALigne) {
+      return ALigne.starts_with("Texte ") && ALigne.ends_with(" " + ATexte);
+    });
+  };
+  for (const auto& c : cas) {
+    auto journal = std::make_shared<essai::TypeJournal>();
+    essai::TCanvasEssai canvas(journal);
+    TBlocImpression bloc;
+    bloc.Reset(canvas, {0, 0, 4000, 6000});
+    TSourcesListes& listes = FImprimable->SourcesListes();
+    listes.Vider();
+    listes.AjouterListe(
+        std::make_unique<TListeBulletin>(*FBase, FInfos, c.Carte, c.Carte == impBulletinClasse,
+                                         FImprimable->GetOptionsBulletin(), false, false),
+        false);
+    listes.InitialiserParcours();
+    TListeBulletin& liste = *FImprimable->GetListeBulletin();
+    liste.ConstruireAffichage();
+    liste.Affichage().GenreNotation = c.Genre;
+    liste.Affichage().ColonnesAffichees.set(7).set(8).set(11);
+    bloc.SetColonnes(&liste.Colonnes());
+    FImprimable->InitialiserColonnes(bloc);
+    FImprimable->ImprimerTitreListe(bloc, true);
+    EXPECT_TRUE(ecrit(*journal, c.Rappel)) << c.Rappel;
+    EXPECT_TRUE(ecrit(*journal, "T2")) << "column 8 whatever the scheme";
+    EXPECT_TRUE(ecrit(*journal, c.Moyenne)) << "column 11";
+    EXPECT_FALSE(ecrit(*journal, c.Absent)) << c.Absent;
+  }
 }
 
 }  // namespace
