@@ -11,6 +11,7 @@
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/parametres/ParametresImpression.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/valeurs/Couleurs.h"
 #include "web/impression/CvlAffBulletinTextes.h"
 #include "web/impression/EnteteBulletinReleve.h"
 
@@ -590,9 +591,137 @@ int32_t TImprimableBulletin::ImprimerPiedBulletin(TBlocImpression& ABloc, bool A
       ABloc.FPosLigneRef += ligne;
     }
   }
+  if (!liste->FBulletinVide) ImprimerZonesPied(ABloc, ATest);
   const int32_t hauteur = ABloc.FPosLigneRef - depart;
   if (ATest) ABloc.FPosLigneRef = depart;
   return hauteur;
+}
+
+bool TImprimableBulletin::EstBulletinEleve() const {
+  const TListeBulletin* liste = GetListeBulletin();
+  return liste != nullptr && liste->FGenreBulletin == impBulletinEleve;
+}
+
+int32_t TImprimableBulletin::HauteurLignePied() const {
+  return GetOptionsBulletin().FPoliceAppreciations.TailleSouhaiteeEnPixels() / 10;
+}
+
+TypeZonesPiedBulletin TImprimableBulletin::ZonesPiedAffichees() const {
+  TypeZonesPiedBulletin zones;
+  TListeBulletin* liste = GetListeBulletin();
+  if (!liste) return zones;
+  if (EstBulletinEleve()) {
+    const TypeInfosAffichageBulletin& affichage = liste->Affichage();
+    if (affichage.AffichageAbsencesVS || affichage.AffichageCoursManques ||
+        affichage.AffichagePrecisionAbsence || affichage.NAffichagerQuePrecisionAbsence ||
+        affichage.AffichageRetardsVS || affichage.AffichagePunitions ||
+        affichage.AffichageSanctions)
+      zones.Inclure(BPB_VieScolaire);
+  } else {
+    const TypeAffichageAbsencePourBulletinClasse& classe = FBulletin.AffichageAbsenceBulletinClasse;
+    if (classe.AfficherAbsences || classe.PreciserAbsencesInjustifiees ||
+        classe.AfficherUniquementInjustifiees || classe.AfficherRetards ||
+        classe.AfficherPunitions || classe.AfficherSanctions)
+      zones.Inclure(BPB_VieScolaire);
+  }
+  return zones;
+}
+
+bool TImprimableBulletin::ZonePiedEncadree(TypeBlocsPiedDeBulletin AZone) const {
+  if (AZone == BPB_Stages) return false;
+  if (AZone == BPB_VieScolaire && !EstBulletinEleve()) AZone = BPB_BulletinDeClasse;
+  return FBulletin.EsthetiqueBulletin[AZone].AvecCadre;
+}
+
+bool TImprimableBulletin::CouleurZonePied(TypeBlocsPiedDeBulletin AZone, TColor& ACouleur) const {
+  ACouleur = clWhite;
+  if (AZone == BPB_Stages) return false;
+  if (AZone == BPB_VieScolaire && !EstBulletinEleve()) AZone = BPB_BulletinDeClasse;
+  ACouleur = FBulletin.EsthetiqueBulletin[AZone].CouleurFond;
+  return true;
+}
+
+bool TImprimableBulletin::ImprimerZonesPied(TBlocImpression& ABloc, bool ATest) {
+  const TypeZonesPiedBulletin zones = ZonesPiedAffichees();
+  if (zones.Vide()) return false;
+  TCanvas& canvas = ABloc.Canvas();
+  const TPolice police = canvas.Font;
+  const TPoliceImpression& appreciations = GetOptionsBulletin().FPoliceAppreciations;
+  const int32_t demiLigne = HauteurLignePied() / 2;
+  ABloc.FPosLigneRef += demiLigne;
+  for (const TypeBlocsPiedDeBulletin zone :
+       {BPB_VieScolaire, BPB_Orientation, BPB_Certificat, BPB_Competence, BPB_AppreciationCDC,
+        BPB_Commentaire, BPB_Stages, BPB_Signataire}) {
+    if (!zones.Contient(zone)) continue;
+    canvas.Font.Nom = appreciations.FNom;
+    canvas.Font.Hauteur = -HauteurLignePied();
+    canvas.Font.Style = 0;
+    canvas.Font.Couleur = clBlack;
+    canvas.Font.Orientation = 0;
+    if (!ATest) {
+      const int32_t haut = ABloc.FPosLigneRef;
+      ImprimerZonePied(ABloc, zone, true);
+      const TRect rect{ABloc.FRect.Left, ABloc.FRect.Top + haut, ABloc.FRect.Right,
+                       ABloc.FRect.Top + ABloc.FPosLigneRef};
+      ABloc.FPosLigneRef = haut;
+      TColor fond = clWhite;
+      CouleurZonePied(zone, fond);
+      if (!EstNoirEtBlanc()) {
+        TDessinImp::PeindreRect(canvas, rect, fond);
+        canvas.Font.Couleur = CouleurTexteContrastee(fond);
+      }
+      if (ZonePiedEncadree(zone)) TDessinImp::EncadrerRect(canvas, rect, impTraitCadre);
+    }
+    ImprimerZonePied(ABloc, zone, ATest);
+    ABloc.FPosLigneRef += demiLigne;
+  }
+  canvas.Font = police;
+  return true;
+}
+
+void TImprimableBulletin::ImprimerZonePied(TBlocImpression& ABloc, TypeBlocsPiedDeBulletin AZone,
+                                           bool ATest) {
+  const TMarges& marges = GetOptionsBulletin().FMargesTexte;
+  ABloc.FPosLigneRef += marges.HautEnPixels();
+  if (AZone == BPB_VieScolaire) ImprimerVieScolaire(ABloc, ATest);
+  ABloc.FPosLigneRef += marges.BasEnPixels();
+}
+
+void TImprimableBulletin::ImprimerVieScolaire(TBlocImpression& ABloc, bool ATest) {
+  // The web edition always prints it; the rights of a connected teacher are the desktop's.
+  TListeBulletin& liste = *GetListeBulletin();
+  if (liste.FBulletinVierge) return;
+  TypeElementsVieScolaire elements;
+  if (EstBulletinEleve()) {
+    const TypeInfosAffichageBulletin& affichage = liste.Affichage();
+    if (affichage.AffichageAbsencesVS) elements.Inclure(EVS_Absences);
+    if (affichage.AffichagePrecisionAbsence) elements.Inclure(EVS_PrecisionAbsences);
+    if (affichage.NAffichagerQuePrecisionAbsence) elements.Inclure(EVS_UniquementPrecision);
+    if (affichage.AffichageCoursManques) elements.Inclure(EVS_CoursManques);
+    if (affichage.AffichageRetardsVS) elements.Inclure(EVS_Retards);
+    if (affichage.AffichagePunitions) elements.Inclure(EVS_Punitions);
+    if (affichage.AffichageSanctions) elements.Inclure(EVS_Sanctions);
+  } else {
+    const TypeAffichageAbsencePourBulletinClasse& classe = FBulletin.AffichageAbsenceBulletinClasse;
+    if (classe.AfficherAbsences) elements.Inclure(EVS_Absences);
+    if (classe.PreciserAbsencesInjustifiees) elements.Inclure(EVS_PrecisionAbsences);
+    if (classe.AfficherUniquementInjustifiees) elements.Inclure(EVS_UniquementPrecision);
+    if (classe.AfficherRetards) elements.Inclure(EVS_Retards);
+    if (classe.AfficherPunitions) elements.Inclure(EVS_Punitions);
+    if (classe.AfficherSanctions) elements.Inclure(EVS_Sanctions);
+  }
+  if (elements.Vide()) return;
+  const std::string texte = StrVieScolaire(liste.FInfosSource, EstBulletinEleve(), " - ", elements);
+  if (texte.empty()) return;
+  TCanvas& canvas = ABloc.Canvas();
+  canvas.Font.Style = fsBold;
+  const TRect ligne = RectReduitDesMarges({ABloc.FRect.Left, ABloc.FRect.Top + ABloc.FPosLigneRef,
+                                           ABloc.FRect.Right, ABloc.FRect.Bottom},
+                                          true, false);
+  ABloc.FPosLigneRef +=
+      EcrireTexteMultiLigne(canvas, ligne, " ", 0, nullptr, ATest, KGauche, texte);
+  ABloc.FPosLigneRef += static_cast<int32_t>(static_cast<Extended>(HauteurLignePied()) *
+                                             GetOptionsBulletin().FGonflageMargeTexteVertical);
 }
 
 TImprimableBulletinTRV::TImprimableBulletinTRV(TRapport& ARapport, TBaseXiMrv& ABase,

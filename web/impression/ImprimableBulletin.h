@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/collections/Ensemble.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "web/impression/CvlAffService.h"
@@ -12,6 +13,8 @@
 namespace calvane {
 
 class TOptionsBulletin;
+
+using TypeZonesPiedBulletin = TEnsemble<TypeBlocsPiedDeBulletin, BPB_VieScolaire, BPB_Signataire>;
 
 // Prints one report card per record of its print source, a pupil's or a class's: on each page
 // the header and the column titles, then the service rows, and after the last service the
@@ -39,6 +42,15 @@ class TImprimableBulletin : public TImprimableBulletinReleve {
   // After the last service: the general averages row, or the notice of a card without
   // service. With ATest nothing is drawn and the line stays; the answer is the height.
   int32_t ImprimerPiedBulletin(TBlocImpression& ABloc, bool ATest);
+  // The footer zones the card shows; only the school-life zone is laid out so far.
+  TypeZonesPiedBulletin ZonesPiedAffichees() const;
+  bool ZonePiedEncadree(TypeBlocsPiedDeBulletin AZone) const;
+  // False for a zone painted white (the internships').
+  bool CouleurZonePied(TypeBlocsPiedDeBulletin AZone, TColor& ACouleur) const;
+  // Each shown zone between half rows of the appraisal font, painted and framed as the template
+  // says; false when none is shown.
+  bool ImprimerZonesPied(TBlocImpression& ABloc, bool ATest);
+  void ImprimerZonePied(TBlocImpression& ABloc, TypeBlocsPiedDeBulletin AZone, bool ATest);
 
   TypeBulletin FBulletin;
   bool FPourClasseJointe = false;
@@ -55,6 +67,9 @@ class TImprimableBulletin : public TImprimableBulletinReleve {
   void ImprimerElement(TBlocImpression& ABloc, const TListeService& AService, int32_t AElement,
                        int32_t AHaut, int32_t AHauteur, int32_t ABasService, bool ANouvellePage);
   void ImprimerMoyennesGenerales(TBlocImpression& ABloc);
+  void ImprimerVieScolaire(TBlocImpression& ABloc, bool ATest);
+  int32_t HauteurLignePied() const;
+  bool EstBulletinEleve() const;
   TRect Cellule(const TBlocImpression& ABloc, int32_t ANumColonne, int32_t AHaut,
                 int32_t AHauteur) const;
   std::string TexteValeur(int32_t AIdentifiant, uint32_t AElement) const;

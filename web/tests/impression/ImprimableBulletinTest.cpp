@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -284,6 +285,92 @@ TEST_F(ImprimableBulletinTest, ColumnTitlesFollowTheSchemeAndTheKindOfCard) {
     EXPECT_TRUE(ecrit(*journal, c.Moyenne)) << "column 11";
     EXPECT_FALSE(ecrit(*journal, c.Absent)) << c.Absent;
   }
+}
+
+void AfficherRetardsAuPied(essai::TBaseMoyennesEssai& ABase, uint32_t ABulletin, TColor AFond) {
+  auto& bulletins = ABase.Table<TXiBulletin>();
+  TypeBulletin modele = bulletins.Donnees(ABulletin);
+  modele.AfficherRetards_Pied = true;
+  modele.EsthetiqueBulletin[BPB_VieScolaire] = {true, AFond};
+  bulletins.Modifier(ABulletin, modele);
+}
+
+TEST_F(ImprimableBulletinTest, TheSchoolLifeZoneFollowsTheGeneralAverages) {
+  Noter();
+  AfficherRetardsAuPied(*this, FBulletinStandard, 0xFFFFFF);
+  const std::string texte = Texte(Pdf());
+  const size_t vieScolaire = texte.find("Retards : Aucun");
+  ASSERT_NE(vieScolaire, std::string::npos) << texte;
+  EXPECT_LT(texte.find("Moyenne"), vieScolaire) << texte;
+  EXPECT_LT(texte.find("Des efforts"), vieScolaire) << texte;
+}
+
+TEST_F(ImprimableBulletinTest, TheClosingPartIsMeasuredByTheCodeThatPrintsItsFramedZone) {
+  Noter();
+  AfficherRetardsAuPied(*this, FBulletinStandard, 0x800000);
+  auto journal = std::make_shared<essai::TypeJournal>();
+  essai::TCanvasEssai canvas(journal);
+  TBlocImpression bloc;
+  bloc.Reset(canvas, {0, 0, 4000, 6000});
+  TSourcesListes& listes = FImprimable->SourcesListes();
+  listes.Vider();
+  listes.AjouterListe(
+      std::make_unique<TListeBulletin>(*FBase, FInfos, impBulletinEleve, false,
+                                       FImprimable->GetOptionsBulletin(), false, false),
+      false);
+  listes.InitialiserParcours();
+  TListeBulletin& liste = *FImprimable->GetListeBulletin();
+  liste.ConstruireAffichage();
+  bloc.SetColonnes(&liste.Colonnes());
+  FImprimable->InitialiserColonnes(bloc);
+  FImprimable->FBulletin = Table<TXiBulletin>().Donnees(FBulletinStandard);
+  ASSERT_TRUE(FImprimable->ZonesPiedAffichees().Contient(BPB_VieScolaire));
+  EXPECT_TRUE(FImprimable->ZonePiedEncadree(BPB_VieScolaire));
+  EXPECT_FALSE(FImprimable->ZonePiedEncadree(BPB_Stages)) << "never framed";
+
+  bloc.FPosLigneRef = 1000;
+  journal->clear();
+  const int32_t mesure = FImprimable->ImprimerPiedBulletin(bloc, true);
+  EXPECT_EQ(bloc.FPosLigneRef, 1000) << "measuring leaves the line";
+  EXPECT_TRUE(journal->empty()) << "measuring draws nothing";
+  const bool absences = liste.Affichage().AffichageAbsencesVS;
+  liste.Affichage().AffichageAbsencesVS = false;
+  liste.Affichage().AffichageRetardsVS = false;
+  const int32_t zoneSeule = mesure - FImprimable->ImprimerPiedBulletin(bloc, true);
+  liste.Affichage().AffichageAbsencesVS = absences;
+  liste.Affichage().AffichageRetardsVS = true;
+  EXPECT_GT(zoneSeule, 0);
+
+  const int32_t imprime = FImprimable->ImprimerPiedBulletin(bloc, false);
+  EXPECT_EQ(imprime, mesure);
+  EXPECT_EQ(bloc.FPosLigneRef, 1000 + mesure);
+  const auto texte = std::find_if(journal->begin(), journal->end(), [](const std::string& ALigne) {
+    return ALigne.starts_with("Texte ") && ALigne.ends_with(" Retards : Aucun");
+  });
+  ASSERT_NE(texte, journal->end());
+  // The zone is painted, then framed, over the same rectangle, before its text.
+  const auto fond = std::find_if(journal->begin(), texte, [](const std::string& ALigne) {
+    return ALigne.starts_with("Remplir ");
+  });
+  ASSERT_NE(fond, texte);
+  int32_t gauche = 0, haut = 0, droite = 0, bas = 0;
+  ASSERT_EQ(std::sscanf(fond->c_str(), "Remplir %d,%d,%d,%d", &gauche, &haut, &droite, &bas), 4)
+      << *fond;
+  const std::string cadre = "Trait " + std::to_string(gauche) + "," + std::to_string(haut) + " " +
+                            std::to_string(droite) + "," + std::to_string(haut) + " " +
+                            std::to_string(droite) + "," + std::to_string(bas) + " " +
+                            std::to_string(gauche) + "," + std::to_string(bas) + " " +
+                            std::to_string(gauche) + "," + std::to_string(haut);
+  EXPECT_NE(std::find(fond, texte, cadre), texte) << cadre;
+  int32_t x = 0, y = 0;
+  ASSERT_EQ(std::sscanf(texte->c_str(), "Texte %d,%d", &x, &y), 2) << *texte;
+  EXPECT_GT(y, haut);
+  EXPECT_LT(y, bas);
+  EXPECT_EQ(
+      bas,
+      1000 + mesure -
+          FImprimable->GetOptionsBulletin().FPoliceAppreciations.TailleSouhaiteeEnPixels() / 10 / 2)
+      << "the zone ends half an appraisal row above the closing part's end";
 }
 
 }  // namespace
