@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "printing/engine/ImpressionBloc.h"
@@ -9,9 +11,11 @@
 #include "printing/reports/OptionsBulletinReleve.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/parametres/ParametresIdentite.h"
 #include "schooldata/parametres/ParametresImpression.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/valeurs/Couleurs.h"
+#include "storage/images/ImageJPEG.h"
 #include "web/impression/CvlAffBulletinTextes.h"
 #include "web/impression/EnteteBulletinReleve.h"
 
@@ -624,6 +628,9 @@ TypeZonesPiedBulletin TImprimableBulletin::ZonesPiedAffichees() const {
         classe.AfficherPunitions || classe.AfficherSanctions)
       zones.Inclure(BPB_VieScolaire);
   }
+  if (liste->Affichage().AffichageResponsable || FBulletin.AfficherSignature ||
+      FBulletin.AfficherNomCoSignataire || FBulletin.AfficherCoSignature)
+    zones.Inclure(BPB_Signataire);
   return zones;
 }
 
@@ -684,6 +691,7 @@ void TImprimableBulletin::ImprimerZonePied(TBlocImpression& ABloc, TypeBlocsPied
   const TMarges& marges = GetOptionsBulletin().FMargesTexte;
   ABloc.FPosLigneRef += marges.HautEnPixels();
   if (AZone == BPB_VieScolaire) ImprimerVieScolaire(ABloc, ATest);
+  if (AZone == BPB_Signataire) ImprimerSignataires(ABloc, ATest);
   ABloc.FPosLigneRef += marges.BasEnPixels();
 }
 
@@ -722,6 +730,89 @@ void TImprimableBulletin::ImprimerVieScolaire(TBlocImpression& ABloc, bool ATest
       EcrireTexteMultiLigne(canvas, ligne, " ", 0, nullptr, ATest, KGauche, texte);
   ABloc.FPosLigneRef += static_cast<int32_t>(static_cast<Extended>(HauteurLignePied()) *
                                              GetOptionsBulletin().FGonflageMargeTexteVertical);
+}
+
+void TImprimableBulletin::ImprimerSignataires(TBlocImpression& ABloc, bool ATest) {
+  TListeBulletin& liste = *GetListeBulletin();
+  const TypeInfosAffichageBulletin& affichage = liste.Affichage();
+  const TOptionsBulletin& options = GetOptionsBulletin();
+  TCanvas& canvas = ABloc.Canvas();
+  const int32_t hauteurSignature =
+      ConvertisseurUnites().CentimetresEnPixelsY(options.FHauteurSignature / 10.0);
+  auto& identite = ParametresDeBase<TParametresIdentite>(BaseMrv());
+  const auto image = [](bool AAffichee,
+                        const std::vector<uint8_t>& AOctets) -> std::unique_ptr<TImageJPEG> {
+    if (!AAffichee || AOctets.empty()) return nullptr;
+    try {
+      return TImageJPEG::DeOctets(AOctets, 90);
+    } catch (const Exception&) {
+      // A signature that does not decode only loses its picture.
+      return nullptr;
+    }
+  };
+  const std::unique_ptr<TImageJPEG> signature =
+      image(FBulletin.AfficherSignature, identite.GetContenuJpegSignature());
+  const std::unique_ptr<TImageJPEG> coSignature =
+      image(FBulletin.AfficherCoSignature, identite.GetContenuJpegSignatureAdj());
+  const auto largeurImage = [&](const TImageJPEG* AImage) {
+    return AImage != nullptr && AImage->Hauteur() > 0
+               ? static_cast<int32_t>(static_cast<int64_t>(hauteurSignature) * AImage->Largeur() /
+                                      AImage->Hauteur())
+               : 0;
+  };
+  const bool nom = affichage.AffichageResponsable;
+  const bool coNom = FBulletin.AfficherNomCoSignataire;
+  canvas.Font.Style = fsBold;
+  int32_t largeur = std::max(largeurImage(signature.get()), largeurImage(coSignature.get()));
+  if (nom) largeur = std::max(largeur, canvas.TextExtent(affichage.InfoNomSignataire).cx);
+  if (coNom) largeur = std::max(largeur, canvas.TextExtent(FBulletin.NomCoSignataire).cx);
+  const bool blocSignataire = nom || FBulletin.AfficherSignature;
+  const bool blocCoSignataire = coNom || FBulletin.AfficherCoSignature;
+  const TRect ligne = RectReduitDesMarges({ABloc.FRect.Left, ABloc.FRect.Top + ABloc.FPosLigneRef,
+                                           ABloc.FRect.Right, ABloc.FRect.Bottom},
+                                          true, false);
+  int32_t xSignataire = ligne.Left;
+  int32_t xCoSignataire = ligne.Left;
+  if (options.FAlignementSignature == 0) {
+    if (blocSignataire) xCoSignataire = ligne.Left + largeur + 100;
+  } else if (options.FAlignementSignature == 1) {
+    const int32_t milieu = (ligne.Left + ligne.Right) / 2;
+    xSignataire = blocCoSignataire ? milieu - largeur - 50 : milieu - largeur / 2;
+    xCoSignataire = blocSignataire ? milieu + 50 : milieu - largeur / 2;
+  } else {
+    xCoSignataire = ligne.Right - largeur;
+    xSignataire = blocCoSignataire ? ligne.Right - 2 * largeur - 100 : ligne.Right - largeur;
+  }
+  const int32_t hauteurLigne = HauteurLignePied();
+  if (!ATest) {
+    const auto ecrire = [&](int32_t AX, const std::string& ANom) {
+      TDessinImp::EcrireTexte(canvas,
+                              {AX, ABloc.FRect.Top + ABloc.FPosLigneRef, AX + largeur,
+                               ABloc.FRect.Top + ABloc.FPosLigneRef + hauteurLigne},
+                              ANom, KAlignCentre, KAlignCentre, false, "");
+    };
+    if (nom) ecrire(xSignataire, affichage.InfoNomSignataire);
+    if (coNom) ecrire(xCoSignataire, FBulletin.NomCoSignataire);
+  }
+  if (nom || coNom) ABloc.FPosLigneRef += hauteurLigne;
+  if (!FBulletin.AfficherSignature && !FBulletin.AfficherCoSignature) {
+    // Blank room to sign.
+    ABloc.FPosLigneRef += hauteurSignature;
+    return;
+  }
+  int32_t bas = ABloc.FPosLigneRef;
+  for (const auto& [AImage, AX] :
+       {std::pair{signature.get(), xSignataire}, std::pair{coSignature.get(), xCoSignataire}}) {
+    if (AImage == nullptr) continue;
+    const int32_t largeurPhoto = largeurImage(AImage);
+    const int32_t haut = ABloc.FRect.Top + ABloc.FPosLigneRef;
+    const int32_t gauche = AX + (largeur - largeurPhoto) / 2;
+    if (!ATest)
+      DessinerImageSurCanvas(canvas, {gauche, haut, gauche + largeurPhoto, haut + hauteurSignature},
+                             clNone, &AImage->Octets());
+    bas = std::max(bas, ABloc.FPosLigneRef + hauteurSignature);
+  }
+  ABloc.FPosLigneRef = bas;
 }
 
 TImprimableBulletinTRV::TImprimableBulletinTRV(TRapport& ARapport, TBaseXiMrv& ABase,

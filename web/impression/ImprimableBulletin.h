@@ -42,7 +42,7 @@ class TImprimableBulletin : public TImprimableBulletinReleve {
   // After the last service: the general averages row, or the notice of a card without
   // service. With ATest nothing is drawn and the line stays; the answer is the height.
   int32_t ImprimerPiedBulletin(TBlocImpression& ABloc, bool ATest);
-  // The footer zones the card shows; only the school-life zone is laid out so far.
+  // The footer zones the card shows; only school life and signatures are laid out so far.
   TypeZonesPiedBulletin ZonesPiedAffichees() const;
   bool ZonePiedEncadree(TypeBlocsPiedDeBulletin AZone) const;
   // False for a zone painted white (the internships').
@@ -68,6 +68,7 @@ class TImprimableBulletin : public TImprimableBulletinReleve {
                        int32_t AHaut, int32_t AHauteur, int32_t ABasService, bool ANouvellePage);
   void ImprimerMoyennesGenerales(TBlocImpression& ABloc);
   void ImprimerVieScolaire(TBlocImpression& ABloc, bool ATest);
+  void ImprimerSignataires(TBlocImpression& ABloc, bool ATest);
   int32_t HauteurLignePied() const;
   bool EstBulletinEleve() const;
   TRect Cellule(const TBlocImpression& ABloc, int32_t ANumColonne, int32_t AHaut,

@@ -159,6 +159,24 @@ class ImprimableBulletinTest : public ::testing::Test, public essai::TBaseMoyenn
     options.FHauteurCelluleMax = 150;
   }
 
+  // The pupil's card made current on a recording canvas, its columns laid out.
+  TListeBulletin& CarteSurJournal(essai::TCanvasEssai& ACanvas, TBlocImpression& ABloc) {
+    ABloc.Reset(ACanvas, {0, 0, 4000, 6000});
+    TSourcesListes& listes = FImprimable->SourcesListes();
+    listes.Vider();
+    listes.AjouterListe(
+        std::make_unique<TListeBulletin>(*FBase, FInfos, impBulletinEleve, false,
+                                         FImprimable->GetOptionsBulletin(), false, false),
+        false);
+    listes.InitialiserParcours();
+    TListeBulletin& liste = *FImprimable->GetListeBulletin();
+    liste.ConstruireAffichage();
+    ABloc.SetColonnes(&liste.Colonnes());
+    FImprimable->InitialiserColonnes(ABloc);
+    FImprimable->FBulletin = Table<TXiBulletin>().Donnees(FBulletinStandard);
+    return liste;
+  }
+
   uint32_t FFrancais3A = 0;
   TypeInfosImpression FInfos;
   fs::path FDossier;
@@ -311,19 +329,7 @@ TEST_F(ImprimableBulletinTest, TheClosingPartIsMeasuredByTheCodeThatPrintsItsFra
   auto journal = std::make_shared<essai::TypeJournal>();
   essai::TCanvasEssai canvas(journal);
   TBlocImpression bloc;
-  bloc.Reset(canvas, {0, 0, 4000, 6000});
-  TSourcesListes& listes = FImprimable->SourcesListes();
-  listes.Vider();
-  listes.AjouterListe(
-      std::make_unique<TListeBulletin>(*FBase, FInfos, impBulletinEleve, false,
-                                       FImprimable->GetOptionsBulletin(), false, false),
-      false);
-  listes.InitialiserParcours();
-  TListeBulletin& liste = *FImprimable->GetListeBulletin();
-  liste.ConstruireAffichage();
-  bloc.SetColonnes(&liste.Colonnes());
-  FImprimable->InitialiserColonnes(bloc);
-  FImprimable->FBulletin = Table<TXiBulletin>().Donnees(FBulletinStandard);
+  TListeBulletin& liste = CarteSurJournal(canvas, bloc);
   ASSERT_TRUE(FImprimable->ZonesPiedAffichees().Contient(BPB_VieScolaire));
   EXPECT_TRUE(FImprimable->ZonePiedEncadree(BPB_VieScolaire));
   EXPECT_FALSE(FImprimable->ZonePiedEncadree(BPB_Stages)) << "never framed";
@@ -371,6 +377,71 @@ TEST_F(ImprimableBulletinTest, TheClosingPartIsMeasuredByTheCodeThatPrintsItsFra
       1000 + mesure -
           FImprimable->GetOptionsBulletin().FPoliceAppreciations.TailleSouhaiteeEnPixels() / 10 / 2)
       << "the zone ends half an appraisal row above the closing part's end";
+}
+
+TEST_F(ImprimableBulletinTest, SignatoriesNamesArePlacedByTheAlignmentAndLeaveRoomToSign) {
+  Noter();
+  TypeBulletin modele = Table<TXiBulletin>().Donnees(FBulletinStandard);
+  modele.AfficherResponsable = true;
+  modele.NomSignataire = "Le principal";
+  modele.AfficherNomCoSignataire = true;
+  modele.NomCoSignataire = "L'adjoint";
+  Table<TXiBulletin>().Modifier(FBulletinStandard, modele);
+  const auto abscisse = [](const essai::TypeJournal& AJournal, const std::string& ATexte) {
+    for (const std::string& ligne : AJournal) {
+      int32_t x = 0, y = 0;
+      if (ligne.ends_with(" " + ATexte) && std::sscanf(ligne.c_str(), "Texte %d,%d", &x, &y) == 2)
+        return x;
+    }
+    return -1;
+  };
+  // Both blocks are as wide as the widest name, "Le principal"; the block is 4000 wide.
+  for (const int32_t alignement : {0, 1, 2}) {
+    SCOPED_TRACE(alignement);
+    auto journal = std::make_shared<essai::TypeJournal>();
+    essai::TCanvasEssai canvas(journal);
+    TBlocImpression bloc;
+    CarteSurJournal(canvas, bloc);
+    ASSERT_TRUE(FImprimable->ZonesPiedAffichees().Contient(BPB_Signataire));
+    FImprimable->GetOptionsBulletin().FAlignementSignature = alignement;
+    FImprimable->ImprimerPiedBulletin(bloc, false);
+    const int32_t signataire = abscisse(*journal, "Le principal");
+    const int32_t coSignataire = abscisse(*journal, "L'adjoint");
+    ASSERT_GE(signataire, 0);
+    ASSERT_GE(coSignataire, 0);
+    const int32_t largeur = canvas.TextExtent("Le principal").cx;
+    EXPECT_GE(coSignataire - signataire, largeur + 100)
+        << "the co-signatory stands right of the signatory's block";
+    if (alignement == 0) EXPECT_LT(signataire, 1000) << "on the left";
+    if (alignement == 1) EXPECT_LT(signataire, 2000 - largeur) << "left of the middle";
+    if (alignement == 1) EXPECT_GT(coSignataire, 2000) << "right of the middle";
+    if (alignement == 2) EXPECT_GT(coSignataire, 3000) << "on the right";
+  }
+
+  // Without pictures the signature height stays blank under the names; an asked picture without
+  // data is skipped, and then no blank room is left.
+  auto journal = std::make_shared<essai::TypeJournal>();
+  essai::TCanvasEssai canvas(journal);
+  TBlocImpression bloc;
+  CarteSurJournal(canvas, bloc);
+  const int32_t nomsSeuls = FImprimable->ImprimerPiedBulletin(bloc, true);
+  FImprimable->FBulletin.AfficherSignature = true;
+  const int32_t imageSansDonnees = FImprimable->ImprimerPiedBulletin(bloc, true);
+  EXPECT_EQ(nomsSeuls - imageSansDonnees,
+            ConvertisseurUnites().CentimetresEnPixelsY(
+                FImprimable->GetOptionsBulletin().FHauteurSignature / 10.0));
+}
+
+TEST_F(ImprimableBulletinTest, TheSignatoriesNamesArePrintedLast) {
+  Noter();
+  TypeBulletin modele = Table<TXiBulletin>().Donnees(FBulletinStandard);
+  modele.AfficherResponsable = true;
+  modele.NomSignataire = "Le principal";
+  Table<TXiBulletin>().Modifier(FBulletinStandard, modele);
+  const std::string texte = Texte(Pdf());
+  const size_t nom = texte.find("Le principal");
+  ASSERT_NE(nom, std::string::npos) << texte;
+  EXPECT_LT(texte.find("Retards"), nom) << "after the school-life zone\n" << texte;
 }
 
 }  // namespace
