@@ -214,9 +214,13 @@ std::string TexteNbECTS(uint32_t AIndice) {
   return TexteECTS(ligne->NbECTSEleve);
 }
 
-std::string TexteEvolution(uint32_t AIndice) {
+TypeEvolution EvolutionLigne(uint32_t AIndice) {
   const std::optional<TypeServiceNotation> ligne = Ligne(AIndice);
-  return ligne ? TexteSigneEvolution(ligne->Evolution) : std::string();
+  return ligne ? ligne->Evolution : Vide;
+}
+
+std::string TexteEvolution(uint32_t AIndice) {
+  return TexteSigneEvolution(EvolutionLigne(AIndice));
 }
 
 std::string TexteRepartition(uint32_t AIndice, TypeNote ABas, TypeNote AHaut) {

@@ -44,6 +44,7 @@ std::string TexteMoyenneSup(TBaseXi& ABase, uint32_t AIndice);
 std::string TexteNbPoints(TBaseXi& ABase, uint32_t AIndice);
 std::string TexteNbECTS(uint32_t AIndice);
 std::string TexteEvolution(uint32_t AIndice);
+TypeEvolution EvolutionLigne(uint32_t AIndice);
 // How many of the class's pupils have an average from ABas to AHaut, both included.
 std::string TexteRepartition(uint32_t AIndice, TypeNote ABas, TypeNote AHaut);
 std::string TexteCoefficient(uint32_t AIndice);

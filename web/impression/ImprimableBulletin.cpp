@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
+#include "foundation/texte/Ressources.h"
 #include "printing/engine/ImpressionBloc.h"
 #include "printing/engine/ImpressionDessin.h"
 #include "printing/reports/OptionsBulletinReleve.h"
@@ -435,10 +438,14 @@ void TImprimableBulletin::ImprimerElement(TBlocImpression& ABloc, const TListeSe
         EcrireTexteAjusteAvecMarges(canvas, cellule(rang + 1), TexteProfesseurLigne(base, indice),
                                     tailleMin, KDroite, KCentre, true, ".");
     } else if (id <= 17) {
-      if (id == 5 || liste.FBulletinVierge) continue;
+      if (liste.FBulletinVierge) continue;
       const bool afficher =
           AElement == 0 ? bloc.AffichageMoyenneMatiere : bloc.AffichageMoyenneSousMatiere;
       if (!afficher) continue;
+      if (id == 5) {
+        DessinerEvolution(canvas, rangee(n, 0), EvolutionLigne(indice));
+        continue;
+      }
       PoliceStandard(canvas, id == 11 && FBulletin.AfficherMoyenneEleveEnGras && AElement == 0);
       const int32_t rang = (ANouvellePage ? 1 : 0) + (titreRegroupement ? 1 : 0);
       EcrireTexteAjusteAvecMarges(canvas, rangee(n, rang), TexteValeur(id, indice), tailleMin,
@@ -557,7 +564,11 @@ void TImprimableBulletin::ImprimerMoyennesGenerales(TBlocImpression& ABloc) {
     if (id == 11 && FBulletin.GriserLaColonne)
       TDessinImp::PeindreRect(canvas, cellule, KGrisCellule);
     TDessinImp::EncadrerRect(canvas, cellule, impTraitCadre);
-    if (liste.FBulletinVierge || id == 5) continue;
+    if (liste.FBulletinVierge) continue;
+    if (id == 5) {
+      DessinerEvolution(canvas, cellule, liste.Affichage().EvolutionGenerale);
+      continue;
+    }
     EcrireTexteAjusteAvecMarges(canvas, cellule, TexteValeurGenerale(id), tailleMin, KDroite,
                                 KCentre, true, ".");
   }
@@ -813,6 +824,30 @@ void TImprimableBulletin::ImprimerSignataires(TBlocImpression& ABloc, bool ATest
     bas = std::max(bas, ABloc.FPosLigneRef + hauteurSignature);
   }
   ABloc.FPosLigneRef = bas;
+}
+
+void TImprimableBulletin::DessinerEvolution(TCanvas& ACanvas, const TRect& ARect,
+                                            TypeEvolution AEvolution) const {
+  const char* nom = AEvolution == Hausse   ? "EvolutionEnHausse"
+                    : AEvolution == sTable ? "EvolutionStable"
+                    : AEvolution == Baisse ? "EvolutionEnBaisse"
+                                           : nullptr;
+  if (nom == nullptr) return;
+  const std::vector<uint8_t> image = ImageEvolution(nom);
+  if (image.empty()) return;
+  // A square centred in the cell, within its margins.
+  const TRect zone = RectReduitDesMarges(ARect, true, true);
+  const int32_t cote = std::max(0, std::min(zone.Width(), zone.Height()));
+  const int32_t gauche = zone.Left + (zone.Width() - cote) / 2;
+  const int32_t haut = zone.Top + (zone.Height() - cote) / 2;
+  DessinerImageSurCanvas(ACanvas, {gauche, haut, gauche + cote, haut + cote}, clNone, &image);
+}
+
+std::vector<uint8_t> TImprimableBulletin::ImageEvolution(const char* ANom) {
+  const std::optional<std::string_view> octets =
+      TRessources::DonneesBrutes(TRessources::ModulePrincipal(), ANom);
+  if (!octets) return {};
+  return {octets->begin(), octets->end()};
 }
 
 TImprimableBulletinTRV::TImprimableBulletinTRV(TRapport& ARapport, TBaseXiMrv& ABase,

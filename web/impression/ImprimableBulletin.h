@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/collections/Ensemble.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
@@ -52,6 +53,9 @@ class TImprimableBulletin : public TImprimableBulletinReleve {
   bool ImprimerZonesPied(TBlocImpression& ABloc, bool ATest);
   void ImprimerZonePied(TBlocImpression& ABloc, TypeBlocsPiedDeBulletin AZone, bool ATest);
 
+  // The picture's PNG bytes; empty when the resource is missing.
+  static std::vector<uint8_t> ImageEvolution(const char* ANom);
+
   TypeBulletin FBulletin;
   bool FPourClasseJointe = false;
   bool FModeConseil;
@@ -71,6 +75,8 @@ class TImprimableBulletin : public TImprimableBulletinReleve {
   void ImprimerSignataires(TBlocImpression& ABloc, bool ATest);
   int32_t HauteurLignePied() const;
   bool EstBulletinEleve() const;
+  // The trend's picture centred in the cell; nothing for no trend.
+  void DessinerEvolution(TCanvas& ACanvas, const TRect& ARect, TypeEvolution AEvolution) const;
   TRect Cellule(const TBlocImpression& ABloc, int32_t ANumColonne, int32_t AHaut,
                 int32_t AHauteur) const;
   std::string TexteValeur(int32_t AIdentifiant, uint32_t AElement) const;

@@ -444,5 +444,39 @@ TEST_F(ImprimableBulletinTest, TheSignatoriesNamesArePrintedLast) {
   EXPECT_LT(texte.find("Retards"), nom) << "after the school-life zone\n" << texte;
 }
 
+TEST_F(ImprimableBulletinTest, TheGeneralTrendIsDrawnAsItsPicture) {
+  for (const char* nom : {"EvolutionEnHausse", "EvolutionStable", "EvolutionEnBaisse"}) {
+    const std::vector<uint8_t> image = TImprimableBulletin::ImageEvolution(nom);
+    ASSERT_GT(image.size(), 8U) << nom;
+    EXPECT_EQ(std::string(image.begin(), image.begin() + 4), "\x89PNG") << nom;
+  }
+  Noter();
+  const struct {
+    TypeEvolution Evolution;
+    bool Dessinee;
+  } cas[] = {{Hausse, true}, {sTable, true}, {Baisse, true}, {Vide, false}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(static_cast<int>(c.Evolution));
+    auto journal = std::make_shared<essai::TypeJournal>();
+    essai::TCanvasEssai canvas(journal);
+    TBlocImpression bloc;
+    TListeBulletin& liste = CarteSurJournal(canvas, bloc);
+    liste.Affichage().ColonnesAffichees.set(5);
+    liste.Affichage().EvolutionGenerale = c.Evolution;
+    FImprimable->InitialiserColonnes(bloc);
+    journal->clear();
+    FImprimable->ImprimerPiedBulletin(bloc, false);
+    const auto png = std::find_if(journal->begin(), journal->end(), [](const std::string& ALigne) {
+      return ALigne.starts_with("Png ");
+    });
+    EXPECT_EQ(png != journal->end(), c.Dessinee);
+    if (png == journal->end()) continue;
+    int32_t gauche = 0, haut = 0, droite = 0, bas = 0;
+    ASSERT_EQ(std::sscanf(png->c_str(), "Png %d,%d,%d,%d", &gauche, &haut, &droite, &bas), 4);
+    EXPECT_EQ(droite - gauche, bas - haut) << "square: " << *png;
+    EXPECT_GT(bas - haut, 0) << *png;
+  }
+}
+
 }  // namespace
 }  // namespace calvane
