@@ -140,6 +140,22 @@ float TCompteursAbsencesBulletin::DemiJourneesAbsenceEleve(uint32_t AEleve,
   return DemiJourneesAbsencesEleve(AEleve, premiere, derniere, AFiltreJustification, AFiltreReglee);
 }
 
+void TCompteursAbsencesBulletin::FiltresJustifiees(uint8_t& AJustification,
+                                                   uint8_t& AReglee) const {
+  const bool selonNonJustifie =
+      ParametresDeBase<TParametresAbsenceEleve>(FBase).GetMesureAbsenteismeSelonNonJustifie();
+  AJustification = selonNonJustifie ? 2 : 3;
+  AReglee = selonNonJustifie ? 3 : 2;
+}
+
+float TCompteursAbsencesBulletin::DemiJourneesJustifieesEleve(uint32_t AEleve, TDateTime ADebut,
+                                                              TDateTime AFin) {
+  uint8_t justification = 3;
+  uint8_t reglee = 3;
+  FiltresJustifiees(justification, reglee);
+  return DemiJourneesAbsenceEleve(AEleve, justification, reglee, ADebut, AFin);
+}
+
 float TCompteursAbsencesBulletin::DemiJourneesAbsenceClasse(uint32_t AClasse, bool AJustifiees,
                                                             TDateTime ADebut, TDateTime AFin) {
   uint32_t premiere = 0;
@@ -147,12 +163,7 @@ float TCompteursAbsencesBulletin::DemiJourneesAbsenceClasse(uint32_t AClasse, bo
   if (!PlacesDesDates(ADebut, AFin, premiere, derniere)) return 0;
   uint8_t justification = 3;
   uint8_t reglee = 3;
-  if (AJustifiees) {
-    const bool selonNonJustifie =
-        ParametresDeBase<TParametresAbsenceEleve>(FBase).GetMesureAbsenteismeSelonNonJustifie();
-    justification = selonNonJustifie ? 2 : 3;
-    reglee = selonNonJustifie ? 3 : 2;
-  }
+  if (AJustifiees) FiltresJustifiees(justification, reglee);
   float total = 0;
   for (const uint32_t eleve : ElevesDeClasse(FBase, AClasse, ADebut, AFin))
     total += DemiJourneesAbsencesEleve(eleve, premiere, derniere, justification, reglee);

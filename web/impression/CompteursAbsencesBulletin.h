@@ -18,6 +18,8 @@ class TCompteursAbsencesBulletin {
 
   float DemiJourneesAbsenceEleve(uint32_t AEleve, uint8_t AFiltreJustification,
                                  uint8_t AFiltreReglee, TDateTime ADebut, TDateTime AFin);
+  // Justified (or regularised, as the absence parameters measure absenteeism) only.
+  float DemiJourneesJustifieesEleve(uint32_t AEleve, TDateTime ADebut, TDateTime AFin);
   // Justified only counts as the absence parameters measure absenteeism.
   float DemiJourneesAbsenceClasse(uint32_t AClasse, bool AJustifiees, TDateTime ADebut,
                                   TDateTime AFin);
@@ -38,6 +40,8 @@ class TCompteursAbsencesBulletin {
                                   uint8_t AFiltreJustification, uint8_t AFiltreReglee);
 
  private:
+  // The justification and regularisation filters of the justified absences.
+  void FiltresJustifiees(uint8_t& AJustification, uint8_t& AReglee) const;
   // False when the range holds no place.
   bool PlacesDesDates(TDateTime ADebut, TDateTime AFin, uint32_t& APremiere, uint32_t& ADerniere);
 

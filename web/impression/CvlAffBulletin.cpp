@@ -6,10 +6,40 @@
 #include "foundation/base/BaseXi.h"
 #include "foundation/objet/ObjetInterfacable.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/moyennes/MoyennesGenerales.h"
+#include "schooldata/moyennes/RequetesDeBaseMrv.h"
+#include "schooldata/moyennes/Requetes_CalculMoyenne.h"
+#include "schooldata/notation/TableMrv_Appreciation.h"
+#include "schooldata/notation/TableMrv_Mention.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationEleve.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
+
+namespace {
+
+// The class's coefficient for the predefined period of that origin.
+uint16_t CoefficientPeriodeClasse(TBaseXi& ABase, uint32_t AClasse,
+                                  TypeOrigineCreationPeriodeNotation AOrigine) {
+  auto& relations = TableDeBase<TXiRelationPeriodeNotationClasse>(ABase);
+  const uint32_t periode = TableDeBase<TXiPeriodeNotation>(ABase).ChercherParOrigine(AOrigine);
+  return relations.ArticleOuDefaut(relations.ChercherParClasseEtPeriode(AClasse, periode))
+      .Coefficient;
+}
+
+TypeNote MoyennePonderee(const TRequetesCalculMoyenne& ACalcul,
+                         const std::vector<std::pair<TypeNote, uint16_t>>& ANotes) {
+  TypeTableauDeNotes tableau;
+  for (const auto& [note, coefficient] : ANotes)
+    ACalcul.AjouterNote(tableau, note, coefficient, false, false, false, ACalcul.BaremeCalcul(),
+                        false);
+  return ACalcul.CalculerMoyenne(tableau, true, KNoteUn, KNoteUn, TypeArrondiNote::PasDArrondi);
+}
+
+}  // namespace
 
 TypeInfosAffichageBulletin*& InfosAffichageBulletinCourantes() {
   static TypeInfosAffichageBulletin* courantes = nullptr;
@@ -124,10 +154,7 @@ void CalculerCoefficientsPeriode(TBaseXi& ABase, uint32_t AClasse, uint32_t APer
   else if (genre == Semestrielle)
     origines = {OCPN_Pre_Semestre1, OCPN_Pre_Semestre2};
   for (size_t i = 0; i < origines.size(); ++i) {
-    const uint32_t periode = periodes.ChercherParOrigine(origines[i]);
-    infos->CoefficientPeriode[i] =
-        relations.ArticleOuDefaut(relations.ChercherParClasseEtPeriode(AClasse, periode))
-            .Coefficient;
+    infos->CoefficientPeriode[i] = CoefficientPeriodeClasse(ABase, AClasse, origines[i]);
     if (i > 0 && infos->CoefficientPeriode[i] != infos->CoefficientPeriode[0])
       infos->AfficherCoefficientsPeriode = true;
   }
@@ -185,6 +212,226 @@ void RenumeroterRegroupements() {
     bloc.RangRegroupement = groupe;
     bloc.RangDansRegroupement = ++dansGroupe;
     blocs.Modifier(numero, bloc);
+  }
+}
+
+std::vector<std::pair<uint32_t, uint32_t>> LignesPrincipalesRegroupement(uint32_t ARegroupement) {
+  std::vector<std::pair<uint32_t, uint32_t>> lignes;
+  TypeInfosAffichageBulletin* infos = InfosAffichageBulletinCourantes();
+  if (!infos || !infos->TableAffichageBulletin || !infos->TableServiceNotation) return lignes;
+  TypeAffichageBulletin cleBloc;
+  cleBloc.RangRegroupement = ARegroupement;
+  TXiAffServiceNotation& notation = *infos->TableServiceNotation;
+  for (uint32_t bloc :
+       infos->TableAffichageBulletin->IndexRegroupement()->NumerosPourCle(cleBloc, 1)) {
+    TypeServiceNotation cle;
+    cle.NumeroAffichageBulletin = bloc;
+    cle.Ordre = 0;
+    for (uint32_t ligne : notation.IndexOrdre()->NumerosPourCle(cle, 2))
+      lignes.emplace_back(bloc, ligne);
+  }
+  return lignes;
+}
+
+TypeNote MoyenneRegroupement(TBaseXi& ABase, uint32_t ARegroupement,
+                             const std::function<TypeNote(const TypeServiceNotation&)>& AChamp) {
+  const auto* calcul = RequetesDeBaseMrv<TRequetesCalculMoyenne>(ABase);
+  TypeInfosAffichageBulletin* infos = InfosAffichageBulletinCourantes();
+  if (!calcul || !infos || !infos->TableServiceNotation) return KNoteSansValeur;
+  auto& services = TableDeBase<TXiService>(ABase);
+  TypeTableauDeNotes tableau;
+  for (const auto& [bloc, numero] : LignesPrincipalesRegroupement(ARegroupement)) {
+    const TypeServiceNotation& ligne = infos->TableServiceNotation->Donnees(numero);
+    const TypeService& service = services.ArticleOuDefaut(ligne.NumeroService);
+    const bool facultatif = infos->TableAffichageBulletin->Donnees(bloc).EstFacultatif &&
+                            service.GenreService == GS_Matiere &&
+                            service.IdentServiceRattachement == 0;
+    calcul->AjouterNote(tableau, AChamp(ligne), ligne.Coeff, facultatif, false, false,
+                        calcul->BaremeCalcul(), false);
+  }
+  return calcul->CalculerMoyenne(tableau, true, KNoteUn, KNoteUn, TypeArrondiNote::PasDArrondi);
+}
+
+bool AjouterLigneRegroupement(TBaseXi& ABase) {
+  TypeInfosAffichageBulletin* infos = InfosAffichageBulletinCourantes();
+  if (!infos || !infos->TableAffichageBulletin || !infos->TableServiceNotation) return false;
+  const auto* calcul = RequetesDeBaseMrv<TRequetesCalculMoyenne>(ABase);
+  const uint32_t numeroBloc = infos->TableAffichageBulletin->Courant().NumeroArticleCourant();
+  if (!calcul || numeroBloc == 0) return false;
+  const TypeAffichageBulletin bloc = infos->TableAffichageBulletin->Donnees(numeroBloc);
+  if (!bloc.AffichageMoyenneRegroupement) return false;
+  TXiAffServiceNotation& notation = *infos->TableServiceNotation;
+  TypeServiceNotation cle;
+  cle.RangRegroupement = bloc.RangRegroupement;
+  cle.NumeroAffichageService = 0;
+  if (!notation.IndexRegroupement()->NumerosPourCle(cle, 2).empty()) return false;
+
+  TypeServiceNotation regroupement;
+  regroupement.NumeroAffichageBulletin = numeroBloc;
+  regroupement.NumeroAffichageService = 0;
+  regroupement.Rang = bloc.RangSurMatiere;
+  regroupement.Ordre = KAucunRang;
+  regroupement.RangRegroupement = bloc.RangRegroupement;
+  regroupement.NbLignesSousService = 1;
+  const auto moyenne = [&](const std::function<TypeNote(const TypeServiceNotation&)>& AChamp) {
+    return MoyenneRegroupement(ABase, bloc.RangRegroupement, AChamp);
+  };
+  regroupement.MoyenneEleve = moyenne([](const auto& ALigne) { return ALigne.MoyenneEleve; });
+  regroupement.MoyenneClasse = moyenne([](const auto& ALigne) { return ALigne.MoyenneClasse; });
+  regroupement.MoyenneInf = moyenne([](const auto& ALigne) { return ALigne.MoyenneInf; });
+  regroupement.MoyenneSup = moyenne([](const auto& ALigne) { return ALigne.MoyenneSup; });
+  for (size_t k = 0; k < 2; ++k)
+    regroupement.RappelMoyenne[k] =
+        moyenne([k](const auto& ALigne) { return ALigne.RappelMoyenne[k]; });
+  uint32_t coefficients = 0;
+  int32_t ects = -1;
+  for (const auto& [numero, ligneNumero] : LignesPrincipalesRegroupement(bloc.RangRegroupement)) {
+    const TypeServiceNotation& ligne = notation.Donnees(ligneNumero);
+    if (EstNoteNumerique(ligne.MoyenneEleve)) regroupement.NbPointsEleve += ligne.NbPointsEleve;
+    if (ligne.NbECTSEleve > 0) ects = std::max(ects, 0) + ligne.NbECTSEleve;
+    regroupement.NbDevoirsEleve += ligne.NbDevoirsEleve;
+    regroupement.NbDevoirsClasse += ligne.NbDevoirsClasse;
+    coefficients += ligne.Coeff;
+  }
+  regroupement.NbECTSEleve = ects;
+  regroupement.Coeff = static_cast<uint16_t>(std::min<uint32_t>(coefficients, 0xFFFF));
+
+  // The year's mean of the grouping weighs its periods with the class's period coefficients.
+  const uint32_t classe = infos->NumeroClasseBulletin;
+  const bool trimestres = infos->GenreNotation == Trimestrielle;
+  const bool semestres = infos->GenreNotation == Semestrielle;
+  std::vector<std::pair<TypeNote, uint16_t>> periodes;
+  periodes.emplace_back(regroupement.MoyenneEleve,
+                        trimestres  ? CoefficientPeriodeClasse(ABase, classe, OCPN_Pre_Trimestre3)
+                        : semestres ? CoefficientPeriodeClasse(ABase, classe, OCPN_Pre_Semestre2)
+                                    : KNoteUn);
+  periodes.emplace_back(regroupement.RappelMoyenne[0],
+                        trimestres  ? CoefficientPeriodeClasse(ABase, classe, OCPN_Pre_Trimestre1)
+                        : semestres ? CoefficientPeriodeClasse(ABase, classe, OCPN_Pre_Semestre1)
+                                    : KNoteUn);
+  if (trimestres)
+    periodes.emplace_back(regroupement.RappelMoyenne[1],
+                          CoefficientPeriodeClasse(ABase, classe, OCPN_Pre_Trimestre2));
+  regroupement.MoyenneAnnuelle = MoyennePonderee(*calcul, periodes);
+  notation.Creer(regroupement);
+  return true;
+}
+
+TypeEvolution EvolutionMoyennes(TypeNote AActuelle, TypeNote APrecedente, uint32_t ATolerance) {
+  if (!EstNoteNumerique(AActuelle) || !EstNoteNumerique(APrecedente)) return Vide;
+  const TypeNote tolerance = ComposerNote(ATolerance / 10, (ATolerance % 10) * 10);
+  if (AjouterNotes(AActuelle, tolerance) < APrecedente) return Baisse;
+  if (AjouterNotes(APrecedente, tolerance) < AActuelle) return Hausse;
+  return sTable;
+}
+
+void CreerAppreciationsGenerales(TBaseXi& ABase, uint32_t APeriode, bool AEditable) {
+  TypeInfosAffichageBulletin* infos = InfosAffichageBulletinCourantes();
+  if (!infos || !infos->TableAffichageApprGenerale) return;
+  auto& appreciations = TableDeBase<TXiAppreciation>(ABase);
+  auto& relations = TableDeBase<TXiRelationPeriodeNotationEleve>(ABase);
+  uint32_t rangAffichage = 0;
+  const auto ajouter = [&](uint32_t ARang) {
+    TypeAffichageApprGenerale ligne;
+    ligne.RangAppAffichage = ++rangAffichage;
+    ligne.RangAppreciation = ARang;
+    ligne.Editable = AEditable;
+    if (ARang == 8) {
+      const uint32_t relation = relations.ChercherRelation(infos->NumeroEleveBulletin, APeriode);
+      const uint32_t mention = relation == 0 ? 0 : relations.MentionDeRelation(relation);
+      if (mention != 0) ligne.MentionEleve = TableDeBase<TXiMention>(ABase).Libelle(mention);
+    } else {
+      ligne.NoArticleAppreciation = appreciations.ChercherAppreciation(
+          infos->NumeroEleveBulletin, infos->NumeroClasseBulletin, 0, APeriode, ARang);
+    }
+    infos->TableAffichageApprGenerale->Creer(ligne);
+  };
+  // Entry i - 1 of the template shows general appraisal i, entry 7 the mention.
+  const auto affiche = [infos](uint32_t AEntree) {
+    return infos->InfoAppreciationsGenerales[AEntree].Affiche;
+  };
+  for (uint32_t rang = 1; rang <= 3; ++rang)
+    if (affiche(rang - 1)) ajouter(rang);
+  if (affiche(7)) ajouter(8);
+  for (uint32_t rang = 4; rang <= 7; ++rang)
+    if (affiche(rang - 1)) ajouter(rang);
+  CreerOrientations(ABase);
+}
+
+void CreerOrientations(TBaseXi& ABase) {
+  TypeInfosAffichageBulletin* infos = InfosAffichageBulletinCourantes();
+  if (!infos || !infos->TableAffichageOrientation) return;
+  auto& orientations = TableDeBase<TXiOrientationEleve>(ABase);
+  for (uint32_t genre = 1; genre < infos->InfoOrientations.size(); ++genre) {
+    if (!infos->InfoOrientations[genre].Affiche) continue;
+    // The family's requests take four wishes.
+    const uint32_t ordres = genre <= 2 ? 4 : 1;
+    for (uint32_t ordre = 1; ordre <= ordres; ++ordre) {
+      TypeAffichageOrientation ligne;
+      ligne.GenreOrientation = static_cast<TypeGenreOrientation>(genre);
+      ligne.Ordre = ordre;
+      ligne.NoOrientationEleve =
+          infos->NumeroEleveBulletin == 0
+              ? 0
+              : orientations.OrientationDEleve(infos->NumeroEleveBulletin, ligne.GenreOrientation,
+                                               ordre);
+      infos->TableAffichageOrientation->Creer(ligne);
+    }
+  }
+}
+
+void CalculerMoyennesGenerales(TBaseXi& ABase, uint32_t APeriode) {
+  TypeInfosAffichageBulletin* infos = InfosAffichageBulletinCourantes();
+  if (!infos) return;
+  const uint32_t eleve = infos->NumeroEleveBulletin;
+  const uint32_t classe = infos->NumeroClasseBulletin;
+  TypeNote brute = 0, hyper = 0, nette = 0;
+  CalculerMoyennesGeneralesAnnuellesDeLEleve(ABase, eleve, 0, classe, nullptr, hyper, nette, brute,
+                                             0);
+  infos->MoyenneGeneraleAnnuelleEleve = nette;
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(ABase);
+  std::array<TypeOrigineCreationPeriodeNotation, 2> rappels{OCPN_Pre_Trimestre1,
+                                                            OCPN_Pre_Trimestre2};
+  if (infos->GenreNotation == Semestrielle) rappels = {OCPN_Pre_Semestre1, OCPN_Pre_Semestre2};
+  for (size_t k = 0; k < rappels.size(); ++k) {
+    infos->RappelMoyenneGeneraleeEleve[k] = KNoteSansValeur;
+    if (infos->GenreNotation != Trimestrielle && infos->GenreNotation != Semestrielle) continue;
+    CalculerMoyennesGeneralesEleveDePeriode(
+        ABase, eleve, 0, classe, periodes.ChercherParOrigine(rappels[k]), hyper, nette, brute);
+    infos->RappelMoyenneGeneraleeEleve[k] = nette;
+  }
+  CalculerMoyennesGeneralesDeLEleve(ABase, eleve, classe, brute, hyper, nette, 0);
+  infos->MoyenneGeneraleNetteEleve = nette;
+  int32_t rang = 0;
+  CalculerMoyennesGeneralesClasse(ABase, classe, 0, eleve, nullptr, rang, hyper, nette, brute, 0);
+  infos->MoyenneGeneraleNetteClasse = nette;
+  infos->ClassementGeneralEleve = rang > 0 ? static_cast<uint32_t>(rang) : 0;
+
+  infos->EvolutionGenerale = Vide;
+  if (infos->InfosEvolution.Affiche) {
+    const TypeOrigineCreationPeriodeNotation origine =
+        periodes.ArticleOuDefaut(APeriode).OrigineCreation;
+    int32_t precedente = -1;
+    if (origine == OCPN_Pre_Trimestre2 || origine == OCPN_Pre_Semestre2) precedente = 0;
+    if (origine == OCPN_Pre_Trimestre3) precedente = 1;
+    if (precedente >= 0)
+      infos->EvolutionGenerale = EvolutionMoyennes(infos->MoyenneGeneraleNetteEleve,
+                                                   infos->RappelMoyenneGeneraleeEleve[precedente],
+                                                   infos->InfosEvolution.Tolerance);
+  }
+
+  infos->NbTotalPointsEleve = 0;
+  infos->NbTotalECTSEleve = 0;
+  if (!infos->TableServiceNotation) return;
+  TXiAffServiceNotation& lignes = *infos->TableServiceNotation;
+  for (int32_t i = 0; i < lignes.ListeNumeros().Count(); ++i) {
+    const TypeServiceNotation& ligne = lignes.Donnees(lignes.ListeNumeros().GetVal(i));
+    // The grouping lines repeat their blocks' figures.
+    if (ligne.NumeroAffichageService == 0) continue;
+    if (infos->AffichageNbTotalPointsEleve && ligne.NbPointsEleve > 0)
+      infos->NbTotalPointsEleve += ligne.NbPointsEleve;
+    if (infos->AffichageNbTotalECTSEleve && ligne.NbECTSEleve > 0)
+      infos->NbTotalECTSEleve += ligne.NbECTSEleve;
   }
 }
 

@@ -3,8 +3,11 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "foundation/serialisation/InfoType.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
@@ -164,6 +167,33 @@ double NombrePointsEleve(TypeNote AMoyenne, TypeNote ACoefficient, TypeNote ABar
 // Numbers the current record's groupings 1, 2... in their order (the blocks without grouping
 // last), and the blocks 1, 2... within each; nothing when no block has a grouping.
 void RenumeroterRegroupements();
+
+// The main grade lines of a grouping's blocks, in their order within the grouping, each with
+// its block: (block, line).
+std::vector<std::pair<uint32_t, uint32_t>> LignesPrincipalesRegroupement(uint32_t ARegroupement);
+// A figure of a grouping's main lines averaged with their coefficients as weights; an optional
+// subject service that takes no other's grades counts as optional.
+TypeNote MoyenneRegroupement(TBaseXi& ABase, uint32_t ARegroupement,
+                             const std::function<TypeNote(const TypeServiceNotation&)>& AChamp);
+// Gives the current block's grouping its line (sums and averages of the grouping's main lines),
+// once per grouping and only when the block shows the grouping average; true when it added it.
+bool AjouterLigneRegroupement(TBaseXi& ABase);
+
+// The trend of an average against the earlier period's: none unless both are numbers, steady
+// within the tolerance (tenths of a point).
+TypeEvolution EvolutionMoyennes(TypeNote AActuelle, TypeNote APrecedente, uint32_t ATolerance);
+
+// The general-appraisal lines of the current card in print order: general appraisals 1 to 3,
+// the mention, 4 to 6, then 7, each when the template shows it, with its stored row on the
+// period; then its orientation lines. AEditable: the connected user may enter them.
+void CreerAppreciationsGenerales(TBaseXi& ABase, uint32_t APeriode, bool AEditable);
+// Four lines for each family's request kind shown on the period, one for the other kinds, with
+// the pupil's orientation row of that kind and order.
+void CreerOrientations(TBaseXi& ABase);
+// A pupil card's general averages on the grading context's period: the period's, the year's,
+// the reminders of the scheme's first two periods, the class's with the pupil's rank, the trend
+// when shown, and the totals of points and credits of the subject lines.
+void CalculerMoyennesGenerales(TBaseXi& ABase, uint32_t APeriode);
 
 // Saves (restores) the current row of every table of the base, so that a build leaves them as it
 // found them.

@@ -42,6 +42,7 @@
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireLibelle.h"
+#include "web/impression/CvlAffBulletin.h"
 #include "web/utilitaires/LectureParametresHttp.h"
 
 namespace calvane {
@@ -401,13 +402,6 @@ bool LigneActive(TPageLignes& APage, uint32_t AService, bool ALigneMatiere, Type
   return false;
 }
 
-TypeEvolution Comparer(TypeNote AActuelle, TypeNote APrecedente, TypeNote ATolerance) {
-  if (!EstNoteNumerique(AActuelle) || !EstNoteNumerique(APrecedente)) return Vide;
-  if (AjouterNotes(AActuelle, ATolerance) < APrecedente) return Baisse;
-  if (AjouterNotes(APrecedente, ATolerance) < AActuelle) return Hausse;
-  return sTable;
-}
-
 // The switches of a line with a transcript template.
 TOptionsLigneService OptionsDeReleve(const TypeService& AService,
                                      const TypeMaquetteReleve& AReleve) {
@@ -457,15 +451,13 @@ void AjouterDevoirs(TPageLignes& APage, const TNoeudXml& ALigne, uint32_t AServi
   }
 }
 
-// The evolution's tolerance of the template (the default one without), in grade form.
-TypeNote ToleranceEvolution(TBaseXiMrv& ABase, uint32_t ABulletin) {
+// The evolution's tolerance of the template (the default one without), in tenths of a point.
+uint32_t ToleranceEvolution(TBaseXiMrv& ABase, uint32_t ABulletin) {
   auto& bulletins = TableDeBase<TXiBulletin>(ABase);
   const uint32_t bulletin =
       bulletins.ArticleExiste(ABulletin) ? ABulletin : bulletins.BulletinStandard();
   if (!bulletins.ArticleExiste(bulletin)) return 0;
-  // Tenths of a point.
-  const uint32_t dixiemes = bulletins.Donnees(bulletin).EvolutionEleve.Tolerance;
-  return ComposerNote(dixiemes / 10, (dixiemes % 10) * 10);
+  return bulletins.Donnees(bulletin).EvolutionEleve.Tolerance;
 }
 
 }  // namespace
@@ -511,7 +503,7 @@ void TUtilitaireHttpBulletinEtReleve::AjouterServices(
   auto& maquettes = TableDeBase<TXiMaquetteReleve>(base);
   const TypeMaquetteReleve* releve =
       maquettes.ArticleExiste(AMaquetteReleve) ? &maquettes.Donnees(AMaquetteReleve) : nullptr;
-  const TypeNote tolerance = ToleranceEvolution(base, ABulletin);
+  const uint32_t tolerance = ToleranceEvolution(base, ABulletin);
   auto& bulletins = TableDeBase<TXiBulletin>(base);
   const bool evolutionEleve =
       bulletins.ArticleExiste(ABulletin) &&
@@ -606,7 +598,7 @@ void TUtilitaireHttpBulletinEtReleve::AjouterServices(
             TypeNote avant = KNoteSansValeur;
             CalculerMoyennesEleveServiceDePeriode(base, AEleve, AService, 0, AClasse, ALimite,
                                                   hyper, avant, brute, ParPeriode, precedente);
-            evolution = Comparer(moyenne, avant, tolerance);
+            evolution = EvolutionMoyennes(moyenne, avant, tolerance);
           }
           N::CreerNoeud(noeud, "Evolution", evolution);
         }
@@ -768,7 +760,8 @@ void TUtilitaireHttpBulletinEtReleve::AjouterGeneral(
       // The previous period's entry of the recalled ones.
       const size_t entree = periode == 2 || periode == 5 ? 0 : 1;
       if (entree < parPeriode.size())
-        evolution = Comparer(moyenne, parPeriode[entree], ToleranceEvolution(base, ABulletin));
+        evolution =
+            EvolutionMoyennes(moyenne, parPeriode[entree], ToleranceEvolution(base, ABulletin));
     }
     N::CreerNoeud(general, "Evolution", evolution);
   }

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/dessin/Canvas.h"
+#include "printing/engine/ImpressionOptions.h"
+#include "sessions/reponses/XmlDonnee.h"
+#include "web/impression/OptionEnteteBulletinReleve.h"
+#include "web/impression/SourceImprimableEleveClasse.h"
+
+namespace calvane {
+
+class TBaseXiMrv;
+class TImprimable;
+class TReservationRectsNumeroPage;
+class TRenduEntete;
+struct TypeEnteteCP;
+
+// The header of a report card's page, drawn or only measured by the same code: on a document's
+// first page the school, photo, pupil, year, class and recipient zones under the date of the
+// day; on the next pages the year, class, title and name. Made for one header and freed after.
+class TEnteteBulletinReleve {
+ public:
+  TEnteteBulletinReleve(TImprimable& AImprimable, TBaseXiMrv& ABase,
+                        const TOptionEnteteBulletinReleve& AOptionEntete,
+                        const TRenduEntete& ARendu, const TypeInfosImpression& AInfosSource,
+                        const TRect& ARect, TCanvas& ACanvas);
+  virtual ~TEnteteBulletinReleve() = default;
+
+  // The school-header row of the document's template; false without one.
+  virtual bool LireEnteteCP(TypeEnteteCP&) { return false; }
+
+  void ImprimerEnteteComplet();
+  void ImprimerEnteteCourt();
+  int32_t Hauteur() const { return FPosLigneRef - FRect.Top; }
+
+  bool FTest = true;
+  // A class's report card rather than a pupil's.
+  bool FPourClasse = false;
+  std::string FTitre;
+  TReservationRectsNumeroPage* FRectsReservation = nullptr;
+  TRect FRectEnteteEtab;
+  TRect FRectPhotoEleve;
+  TRect FRectInfosEleve;
+  TRect FRectAnneeDates;
+  TRect FRectInfosClasse;
+  TRect FRectDestinataire;
+
+ protected:
+  void Police(int32_t ATaille, TFontStyles AStyle);
+  void Police(const TPoliceImpressionComplete& APolice);
+  TRect LigneA(const TRect& AZone, int32_t AY) const;
+  void Ecrire(const TRect& ALigne, const std::string& ATexte, int32_t AAlignHoriz = 0);
+  void EcrireTitre(const TRect& ALigne);
+  int32_t Cm(double ACentimetres) const;
+  bool EleveExiste() const;
+  bool ClasseExiste() const;
+  bool Portrait() const;
+  bool PeriodeOfficielle() const;
+  std::string TexteEffectif() const;
+  std::string NomEleve() const;
+  void ReserverNumeroPage(TRect& ALigne);
+  void DessinerEtablissement();
+  void DessinerEleve();
+  void DessinerAnnee();
+  void DessinerClasse();
+  void DessinerDestinataire();
+
+  TImprimable& FImprimable;
+  TBaseXiMrv& FBase;
+  const TOptionEnteteBulletinReleve& FOptionEntete;
+  const TRenduEntete& FRendu;
+  TypeInfosImpression FInfosSource;
+  TRect FRect;
+  TCanvas& FCanvas;
+  TMarges FMargesTexte{0.04, 0.03, 0.04, 0.03};
+  int32_t FPosLigneRef = 0;
+  int32_t FHauteurCellule = 0;
+  int32_t FHauteurDateDuJour = 0;
+};
+
+// A report card's header, with the report-card template of the class and period.
+class TEnteteBulletin : public TEnteteBulletinReleve {
+ public:
+  using TEnteteBulletinReleve::TEnteteBulletinReleve;
+
+  bool LireEnteteCP(TypeEnteteCP& AEntete) override;
+
+  // Prints (or with ATestHauteur only measures) the header and answers its height in pixels; 0
+  // without a template for the class and period. A blank title takes the template's ("Bulletin
+  // de classe - <<Période>>" on a class's card). A web user (AGenreUtilisateur) gets the web
+  // edition, without recipient.
+  static int32_t Imprimer(TImprimable& AImprimable, TBaseXiMrv& ABase, TCanvas& ACanvas,
+                          const TRect& ARect, const TypeInfosImpression& AInfosSource,
+                          bool APremierePage, bool ATestHauteur,
+                          TReservationRectsNumeroPage* ARectsReservation, const std::string& ATitre,
+                          TypeHttpRessource AGenreUtilisateur, uint32_t ANumeroUtilisateur,
+                          bool APourClasse = false);
+};
+
+}  // namespace calvane

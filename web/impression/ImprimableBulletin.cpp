@@ -1,0 +1,880 @@
+#include "web/impression/ImprimableBulletin.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "foundation/erreurs/ExceptionsStandard.h"
+#include "foundation/texte/Ressources.h"
+#include "printing/engine/ImpressionBloc.h"
+#include "printing/engine/ImpressionDessin.h"
+#include "printing/reports/OptionsBulletinReleve.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/parametres/ParametresIdentite.h"
+#include "schooldata/parametres/ParametresImpression.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/valeurs/Couleurs.h"
+#include "storage/images/ImageJPEG.h"
+#include "web/impression/CvlAffBulletinTextes.h"
+#include "web/impression/EnteteBulletinReleve.h"
+
+namespace calvane {
+
+namespace {
+
+// The grey of greyed cells.
+constexpr TColor KGrisCellule = 0xF0F0F0;
+constexpr int32_t KGauche = 0;
+constexpr int32_t KDroite = 1;
+constexpr int32_t KCentre = 2;
+constexpr int32_t KNombreColonnes = 21;
+
+bool EstCoefficientNul(const std::string& ATexte) {
+  return ATexte == "0.00" || ATexte == "0,00";
+}
+
+}  // namespace
+
+TImprimableBulletin::TImprimableBulletin(TRapport& ARapport, TBaseXiMrv& ABase, bool AModeConseil,
+                                         TypeGenreListe AGenreListe)
+    : TImprimableBulletinReleve(ARapport, ABase, std::make_unique<TOptionsBulletin>(0)),
+      FModeConseil(AModeConseil),
+      FGenreListe(AGenreListe) {}
+
+TOptionsBulletin& TImprimableBulletin::GetOptionsBulletin() const {
+  auto* options = dynamic_cast<TOptionsBulletin*>(&Options());
+  if (!options) throw EInvalidCast("Les options ne sont pas celles d'un bulletin");
+  return *options;
+}
+
+TListeBulletin* TImprimableBulletin::GetListeBulletin() const {
+  return dynamic_cast<TListeBulletin*>(GetListeCourante());
+}
+
+void TImprimableBulletin::InitialiserImpression() {
+  FSourcesListes.Vider();
+  TReservationRectsNumeroPage& reservations = FRapport->ReservationRectsNumeroPage();
+  reservations.FPolice.FNom = GetOptionsBulletin().FPolice.FNom;
+  reservations.FLibellePage = false;
+  if (auto* source = dynamic_cast<TSourceImprimableEleveClasse*>(SourceImprimable())) {
+    TOptionsBulletin& options = GetOptionsBulletin();
+    const bool viergeAutorise = !options.FInterdireViergeEtPieceJointe;
+    for (const TypeInfosImpression& infos : source->FListeInfosEleveClasse.Items()) {
+      VerifierGenreNotationPeriode(infos.FNumeroClasse, infos.FNumeroPeriode);
+      std::unique_ptr<TListeBulletin> liste;
+      if (infos.FNumeroEleve == 0)
+        liste = std::make_unique<TListeBulletin>(BaseMrv(), infos, impBulletinClasse,
+                                                 options.FBulletinViergeClasse && viergeAutorise,
+                                                 options, false, FModeConseil);
+      else if (FPourClasseJointe)
+        liste = std::make_unique<TListeBulletin>(BaseMrv(), infos, impBulletinClasse, false,
+                                                 options, true, FModeConseil);
+      else
+        liste = std::make_unique<TListeBulletin>(BaseMrv(), infos, impBulletinEleve,
+                                                 options.FBulletinViergeEleve && viergeAutorise,
+                                                 options, false, FModeConseil);
+      FSourcesListes.AjouterListe(std::move(liste), false);
+      FRapport->Progresser(1);
+    }
+  }
+  TImprimableBulletinReleve::InitialiserImpression();
+}
+
+TPrinterOrientation TImprimableBulletin::GetOrientationCourante() {
+  TListeBulletin* liste = GetListeBulletin();
+  if (!liste) return TImprimableBulletinReleve::GetOrientationCourante();
+  if (!liste->FAffichageConstruit) liste->ConstruireAffichage();
+  return liste->Affichage().InfoOrientationPortrait ? TPrinterOrientation::poPortrait
+                                                    : TPrinterOrientation::poLandscape;
+}
+
+void TImprimableBulletin::PoliceStandard(TCanvas& ACanvas, bool AGras) const {
+  const TListeBulletin* liste = GetListeBulletin();
+  ACanvas.Font.Nom = GetOptionsBulletin().FPolice.FNom;
+  ACanvas.Font.Hauteur = -(liste ? liste->FTaillePoliceStandardEnPixels : 10);
+  ACanvas.Font.Style = AGras ? fsBold : 0;
+  ACanvas.Font.Couleur = clBlack;
+  ACanvas.Font.Orientation = 0;
+}
+
+void TImprimableBulletin::InitialiserColonnes(TBlocImpression& ABloc) {
+  TImprimableBulletinReleve::InitialiserColonnes(ABloc);
+  TListeBulletin* liste = GetListeBulletin();
+  if (!liste) return;
+  if (!liste->FAffichageConstruit) liste->ConstruireAffichage();
+  const TypeInfosImpression& infos = liste->FInfosSource;
+  auto& bulletins = TableDeBase<TXiBulletin>(BaseMrv());
+  const uint32_t numero = TableDeBase<TXiRelationPeriodeNotationClasse>(BaseMrv()).GetBulletin(
+      infos.FNumeroClasse, infos.FNumeroPeriode);
+  FBulletin = bulletins.ArticleExiste(numero) ? bulletins.Donnees(numero) : TypeBulletin{};
+
+  if (liste->FHauteurCelluleEnPixels == 0 && liste->FListeServices.FIndiceParcours == 0 &&
+      liste->GetListeService() && liste->GetListeService()->FIndiceParcoursVertical == 0) {
+    // The first page of the card: the row height that adds no page, then the font it allows.
+    ABloc.FReserve = GetTailleReserveSousListe(ABloc, true);
+    liste->InitialiserTaillePolice();
+    const bool premiere = EstPremierePageDocument();
+    const int32_t titrePremiere = ImprimerTitres(ABloc, premiere, true);
+    const int32_t titreSuivante = ImprimerTitres(ABloc, false, true);
+    const int32_t pied = ImprimerPiedBulletin(ABloc, true);
+    liste->CalculerHauteurCelluleBase(ABloc, pied, titrePremiere, titreSuivante);
+    liste->AdapterTaillePolice(liste->FHauteurCelluleEnPixels);
+    liste->InitialiserParcoursVertical(0);
+    if (TListeService* service = liste->GetListeService()) {
+      const TGardeInfosAffichageBulletin garde(liste->Affichage());
+      service->AccederAffichageService();
+    }
+  }
+
+  TColonnesImprimableListe& colonnes = liste->Colonnes();
+  colonnes.SupprimerColonnes();
+  TCanvas& canvas = ABloc.Canvas();
+  PoliceStandard(canvas, false);
+  const int32_t w = canvas.TextWidth("99,99");
+  const int32_t m = liste->GetMargesH();
+  const TypeColonnesBulletin affichees = liste->Affichage().ColonnesAffichees;
+  for (int32_t id = 0; id < KNombreColonnes; ++id) {
+    if (!affichees.test(static_cast<size_t>(id))) continue;
+    int32_t largeur = w + 2 * m;
+    TypeOptionsColonne option = 0;
+    if (id == 0)
+      largeur = canvas.TextWidth(std::string(liste->ExisteUnRangSurMatiere() ? 25 : 22, 'E'));
+    else if (id == 10)
+      largeur = canvas.TextWidth("ECTS..");
+    else if (id == 11)
+      largeur = (4 * w + 8 * m) / 3;
+    else if (id >= 18) {
+      largeur = 1;
+      option = impLargeurAdaptative;
+    }
+    colonnes.AjouterColonne(id, largeur, option);
+    if (id >= 11 && id <= 17) colonnes.AjouterColonneDansGroupeColonnes(id, 1, 0);
+  }
+  colonnes.AdapterColonnesSurLargeur();
+}
+
+int32_t TImprimableBulletin::ImprimerEnteteBulletin(TBlocImpression& ABloc, bool APremierePage,
+                                                    bool ATestHauteur) {
+  const TListeBulletin* liste = GetListeBulletin();
+  if (!liste) return 0;
+  const TRect rect{ABloc.FRect.Left, ABloc.FRect.Top + ABloc.FPosLigneRef, ABloc.FRect.Right,
+                   ABloc.FRect.Bottom};
+  return TEnteteBulletin::Imprimer(
+      *this, BaseMrv(), ABloc.Canvas(), rect, liste->FInfosSource, APremierePage, ATestHauteur,
+      &FRapport->ReservationRectsNumeroPage(), "", TypeHttpRessource::HttpRessource_Aucune, 0,
+      liste->FGenreBulletin == impBulletinClasse);
+}
+
+int32_t TImprimableBulletin::ImprimerTitres(TBlocImpression& ABloc, bool APremierePage,
+                                            bool ATest) {
+  TListeBulletin* liste = GetListeBulletin();
+  if (!liste) return 0;
+  const int32_t depart = ABloc.FPosLigneRef;
+  const int32_t entete = ImprimerEnteteBulletin(ABloc, APremierePage, ATest);
+  ABloc.FPosLigneRef += entete;
+  if (!liste->FBulletinVide) {
+    TCanvas& canvas = ABloc.Canvas();
+    const int32_t ligne = liste->GetHauteurLigne();
+    if (GetOptionsBulletin().FMentionAucunDuplicata) {
+      if (!ATest) {
+        PoliceStandard(canvas, true);
+        canvas.Font.Hauteur = -liste->FTaillePoliceStandardEnPixels;
+        TDessinImp::EcrireTexte(canvas,
+                                {ABloc.FRect.Left, ABloc.FRect.Top + ABloc.FPosLigneRef,
+                                 ABloc.FRect.Right, ABloc.FRect.Top + ABloc.FPosLigneRef + ligne},
+                                "Aucun duplicata ne sera délivré", KCentre, KCentre, true, ".");
+      }
+      ABloc.FPosLigneRef += ligne;
+    }
+    if (!ATest) {
+      PoliceStandard(canvas, true);
+      const TColonnesImprimableListe& colonnes = liste->Colonnes();
+      const TypeInfosAffichageBulletin& affichage = liste->Affichage();
+      const int32_t haut = ABloc.FRect.Top + ABloc.FPosLigneRef;
+      bool groupeEcrit = false;
+      for (int32_t n = 0; n < colonnes.GetNbColonnes(); ++n) {
+        const int32_t id = colonnes.GetColonneParNum(n).FIdentifiant;
+        std::string titre;
+        switch (id) {
+          case 0:
+            titre = "Matières";
+            break;
+          case 1:
+            titre = "Vol.H.";
+            break;
+          case 2:
+            titre = "Coef.";
+            break;
+          case 3:
+            titre = "Nb. Notes";
+            break;
+          case 4:
+            titre = "Rang";
+            break;
+          case 5:
+            titre = "Evol.";
+            break;
+          case 6:
+            titre = "An.";
+            break;
+          case 7:
+            titre = affichage.GenreNotation == Semestrielle ? "S1" : "T1";
+            break;
+          case 8:
+            titre = "T2";
+            break;
+          case 9:
+            titre = "Pts";
+            break;
+          case 10:
+            titre = "ECTS";
+            break;
+          case 11:
+            titre = liste->FGenreBulletin == impBulletinClasse ? "Classe" : "Élève";
+            break;
+          case 12:
+            titre = "Classe";
+            break;
+          case 13:
+            titre = "-";
+            break;
+          case 14:
+            titre = "+";
+            break;
+          case 15:
+            titre = "<8";
+            break;
+          case 16:
+            titre = "8-12";
+            break;
+          case 17:
+            titre = ">12";
+            break;
+          default:
+            titre = affichage.InfoAppreciations[static_cast<size_t>(id - 18)].IntituleBulletin;
+        }
+        const int32_t gauche = ABloc.FRect.Left + colonnes.GetOffsetColonne(n);
+        TRect cellule{gauche, haut, gauche + colonnes.GetLargeurColonne(n), haut + 2 * ligne};
+        if (id >= 11 && id <= 17) {
+          // The group's title over its columns, the column's own below it.
+          cellule.Top += ligne;
+          if (!groupeEcrit) {
+            TRect groupe;
+            colonnes.CalculerTitreColonnes(ABloc, id, 2, 0, groupe);
+            groupe.Top = haut;
+            groupe.Bottom = haut + ligne;
+            EcrireCelluleTitre(canvas, groupe, true, clWhite, "Moyennes");
+            groupeEcrit = true;
+          }
+        }
+        EcrireCelluleTitre(canvas, cellule, true, clWhite, titre);
+      }
+    }
+    ABloc.FPosLigneRef += 2 * liste->GetHauteurLigne();
+  }
+  const int32_t hauteur = ABloc.FPosLigneRef - depart;
+  if (ATest) ABloc.FPosLigneRef = depart;
+  return hauteur;
+}
+
+bool TImprimableBulletin::ImprimerTitreListe(TBlocImpression& ABloc, bool) {
+  ImprimerTitres(ABloc, EstPremierePageDocument(), false);
+  return true;
+}
+
+int32_t TImprimableBulletin::HauteurTitreListe(TBlocImpression& ABloc, bool) {
+  return ImprimerTitres(ABloc, EstPremierePageDocument(), true);
+}
+
+int32_t TImprimableBulletin::HauteurLigneCourante(TBlocImpression& ABloc) {
+  TListeBulletin* liste = GetListeBulletin();
+  if (!liste || liste->EstEpuise()) return 0;
+  const TListeService* service = liste->GetListeService();
+  if (!service) return 0;
+  if (service->FEstTotal) return ImprimerPiedBulletin(ABloc, true);
+  return liste->HauteurServiceCourant(ABloc, FHauteurBlocContenuCourant);
+}
+
+bool TImprimableBulletin::ImprimerListe(TBlocImpression& ABloc, bool) {
+  TListeBulletin* liste = GetListeBulletin();
+  if (!liste) return false;
+  const TGardeInfosAffichageBulletin garde(liste->Affichage());
+  PoliceStandard(ABloc.Canvas(), false);
+  ABloc.SetHauteurCellule(liste->GetHauteurLigne());
+  FHauteurBlocContenuCourant = ABloc.FTaille.cy - ABloc.FReserve - ABloc.FPosLigneRef;
+  const bool restait = !liste->EstEpuise();
+  bool debutPage = true;
+  while (!liste->EstEpuise()) {
+    TListeService* service = liste->GetListeService();
+    service->AccederAffichageService();
+    const int32_t hauteur = HauteurLigneCourante(ABloc);
+    if (!PlaceDisponible(ABloc, hauteur)) break;
+    if (service->FEstTotal) {
+      ImprimerPiedBulletin(ABloc, false);
+      liste->AvancerVertical();
+      continue;
+    }
+    // The last service goes to the next page with the closing part rather than leave it
+    // alone there; on a page where nothing is printed yet it prints anyway, or the card would
+    // never end.
+    if (!debutPage && liste->EstDernierVertical(true) && service->FIndiceParcoursVertical == 0 &&
+        !PlaceDisponible(ABloc, hauteur + ImprimerPiedBulletin(ABloc, true)))
+      break;
+    ImprimerService(ABloc, debutPage);
+    debutPage = false;
+    // The rest of a cut service goes on the next page.
+    if (liste->GetListeService() == service && !service->EstEpuise()) break;
+  }
+  if (FRapport->Options().FDebugTrace && liste->FHauteurCelluleEnPixels > 0) {
+    const double mm = ConvertisseurUnites().PixelsEnMillimetresY(liste->FHauteurCelluleEnPixels);
+    TDessinImp::EcrireTexte(ABloc.Canvas(), ABloc.GetLignes(0, 1),
+                            std::to_string(mm) + "mm (hauteur cellule) - " +
+                                std::to_string(liste->FHauteurCelluleEnPixels) + " pixels",
+                            KCentre, KAlignHaut, true, ".");
+  }
+  return restait;
+}
+
+TRect TImprimableBulletin::Cellule(const TBlocImpression& ABloc, int32_t ANumColonne, int32_t AHaut,
+                                   int32_t AHauteur) const {
+  const TColonnesImprimableListe& colonnes = GetListeBulletin()->Colonnes();
+  const int32_t gauche = ABloc.FRect.Left + colonnes.GetOffsetColonne(ANumColonne);
+  return {gauche, ABloc.FRect.Top + AHaut, gauche + colonnes.GetLargeurColonne(ANumColonne),
+          ABloc.FRect.Top + AHaut + AHauteur};
+}
+
+void TImprimableBulletin::ImprimerService(TBlocImpression& ABloc, bool ADebutPage) {
+  TListeBulletin& liste = *GetListeBulletin();
+  TListeService& service = *liste.GetListeService();
+  const int32_t hauteurService = HauteurLigneCourante(ABloc);
+  const int32_t haut = ABloc.FPosLigneRef;
+  const int32_t ligne = liste.GetHauteurLigne();
+  TCanvas& canvas = ABloc.Canvas();
+  const TColonnesImprimableListe& colonnes = liste.Colonnes();
+  for (int32_t n = 0; n < colonnes.GetNbColonnes(); ++n) {
+    const TRect cellule = Cellule(ABloc, n, haut, hauteurService);
+    if (colonnes.GetColonneParNum(n).FIdentifiant == 11 && FBulletin.GriserLaColonne)
+      TDessinImp::PeindreRect(canvas, cellule, KGrisCellule);
+    TDessinImp::EncadrerRect(canvas, cellule, impTraitCadre);
+  }
+  int32_t y = haut;
+  bool premierElement = true;
+  while (!service.EstEpuise()) {
+    const int32_t element = service.FIndiceParcoursVertical;
+    const bool nouvellePage = premierElement && ADebutPage && element > 0;
+    const int32_t hauteur = service.NombreSectionsSurParcours(nouvellePage) * ligne;
+    if (!premierElement && y + hauteur > haut + hauteurService) break;
+    ImprimerElement(ABloc, service, element, y, hauteur, haut + hauteurService, nouvellePage);
+    y += hauteur;
+    premierElement = false;
+    liste.AvancerVertical();
+    if (liste.GetListeService() != &service) break;
+  }
+  ABloc.FPosLigneRef = haut + hauteurService;
+}
+
+void TImprimableBulletin::ImprimerElement(TBlocImpression& ABloc, const TListeService& AService,
+                                          int32_t AElement, int32_t AHaut, int32_t AHauteur,
+                                          int32_t ABasService, bool ANouvellePage) {
+  TListeBulletin& liste = *GetListeBulletin();
+  TCanvas& canvas = ABloc.Canvas();
+  TBaseXi& base = BaseMrv();
+  const int32_t ligne = liste.GetHauteurLigne();
+  const int32_t tailleMin = GetOptionsBulletin().FPolice.TailleMinEnPixels() / 10;
+  const TypeAffichageBulletin& bloc =
+      liste.Affichage().TableAffichageBulletin->Donnees(AService.FNumeroPointeurAff);
+  const auto indice = static_cast<uint32_t>(AElement);
+  const bool titreRegroupement = AElement == 0 && AService.AvecTitreRegroupement();
+  const int32_t decalageTitre = titreRegroupement ? ligne : 0;
+  const TColonnesImprimableListe& colonnes = liste.Colonnes();
+  const auto rangee = [&](int32_t ANumColonne, int32_t ARang) {
+    return Cellule(ABloc, ANumColonne, AHaut + ARang * ligne, ligne);
+  };
+  for (int32_t n = 0; n < colonnes.GetNbColonnes(); ++n) {
+    const int32_t id = colonnes.GetColonneParNum(n).FIdentifiant;
+    if (id == 0) {
+      const auto cellule = [&](int32_t ARang) {
+        TRect rect = rangee(n, ARang);
+        if (AService.EstUnRegroupement()) rect.Left += ligne;
+        return rect;
+      };
+      if (AElement == 0) {
+        PoliceStandard(canvas, true);
+        if (EstCoefficientNul(TexteCoefficient(0))) canvas.Font.Style |= fsItalic;
+        const int32_t rang = titreRegroupement ? 1 : 0;
+        EcrireTexteAjusteAvecMarges(
+            canvas, cellule(rang), TexteMatiereBloc(base, GetOptionsBulletin().FLibelleLongMatiere),
+            tailleMin, KGauche, KCentre, true, ".");
+        if (AService.AvecProfSousMatiere()) {
+          PoliceStandard(canvas, false);
+          EcrireTexteAjusteAvecMarges(canvas, cellule(rang + 1), TexteProfesseurLigne(base, 0),
+                                      tailleMin, KGauche, KCentre, true, ".");
+        }
+        continue;
+      }
+      int32_t rang = 0;
+      if (ANouvellePage) {
+        // The subject repeated above a sub-service that starts a page.
+        PoliceStandard(canvas, true);
+        canvas.Font.Couleur = clSilver;
+        EcrireTexteAjusteAvecMarges(canvas, cellule(0), TexteMatiereBloc(base, false), tailleMin,
+                                    KGauche, KCentre, true, ".");
+        rang = 1;
+      }
+      PoliceStandard(canvas, false);
+      if (EstCoefficientNul(TexteCoefficient(indice))) canvas.Font.Style |= fsItalic;
+      const bool deuxLignes = AService.AvecDeuxLignesMatiereProf();
+      std::string texte = TexteLibelleLigne(base, indice);
+      if (!deuxLignes && bloc.CeSontDesSousServicesDePlusieursEnseignants &&
+          !bloc.AffichageMatiereSousService && bloc.AffichageProfSousMatiere)
+        texte = TexteProfesseurLigne(base, indice);
+      EcrireTexteAjusteAvecMarges(canvas, cellule(rang), texte, tailleMin, KDroite, KCentre, true,
+                                  ".");
+      if (deuxLignes)
+        EcrireTexteAjusteAvecMarges(canvas, cellule(rang + 1), TexteProfesseurLigne(base, indice),
+                                    tailleMin, KDroite, KCentre, true, ".");
+    } else if (id <= 17) {
+      if (liste.FBulletinVierge) continue;
+      const bool afficher =
+          AElement == 0 ? bloc.AffichageMoyenneMatiere : bloc.AffichageMoyenneSousMatiere;
+      if (!afficher) continue;
+      if (id == 5) {
+        DessinerEvolution(canvas, rangee(n, 0), EvolutionLigne(indice));
+        continue;
+      }
+      PoliceStandard(canvas, id == 11 && FBulletin.AfficherMoyenneEleveEnGras && AElement == 0);
+      const int32_t rang = (ANouvellePage ? 1 : 0) + (titreRegroupement ? 1 : 0);
+      EcrireTexteAjusteAvecMarges(canvas, rangee(n, rang), TexteValeur(id, indice), tailleMin,
+                                  KDroite, KCentre, true, ".");
+    } else {
+      if (AElement > 0 && !bloc.AvecAppreciationSousService) continue;
+      const TOptionsBulletin& options = GetOptionsBulletin();
+      canvas.Font.Nom = options.FPoliceAppreciations.FNom;
+      canvas.Font.Hauteur = -(options.FPoliceAppreciations.TailleSouhaiteeEnPixels() / 10);
+      canvas.Font.Style = 0;
+      canvas.Font.Couleur = clBlack;
+      TRect cellule = Cellule(ABloc, n, AHaut + decalageTitre, 0);
+      cellule.Bottom = bloc.AvecAppreciationSousService ? ABloc.FRect.Top + AHaut + AHauteur
+                                                        : ABloc.FRect.Top + ABasService;
+      const int32_t taille = -canvas.Font.Hauteur;
+      const auto margeV = static_cast<int32_t>(taille * 0.4);
+      const auto margeH = static_cast<int32_t>(taille * 0.2);
+      const TRect reduit{cellule.Left + margeH, cellule.Top + margeV, cellule.Right - margeH,
+                         cellule.Bottom - margeV};
+      EcrireTexteReduitDansRect(
+          ABloc, reduit, false, options.FPoliceAppreciations.TailleMinEnPixels() / 10,
+          liste.GetAppreciationCourante(static_cast<uint32_t>(id - 17), indice));
+    }
+  }
+}
+
+std::string TImprimableBulletin::TexteValeur(int32_t AIdentifiant, uint32_t AElement) const {
+  TBaseXi& base = BaseMrv();
+  constexpr TypeNote KBasMoyenne = ComposerNote(8, 0);
+  constexpr TypeNote KHautMoyenne = ComposerNote(12, 0);
+  switch (AIdentifiant) {
+    case 1:
+      return TexteVolumeHoraire(AElement);
+    case 2:
+      return TexteCoefficient(AElement);
+    case 3:
+      return TexteNbDevoirs(AElement);
+    case 4:
+      return TexteClassement(AElement);
+    case 6:
+      return TexteMoyenneAnnuelle(base, AElement);
+    case 7:
+      return TexteRappelMoyenne(base, AElement, 1);
+    case 8:
+      return TexteRappelMoyenne(base, AElement, 2);
+    case 9:
+      return TexteNbPoints(base, AElement);
+    case 10:
+      return TexteNbECTS(AElement);
+    case 11:
+      return TexteMoyenneEleve(base, AElement);
+    case 12:
+      return TexteMoyenneClasse(base, AElement);
+    case 13:
+      return TexteMoyenneInf(base, AElement);
+    case 14:
+      return TexteMoyenneSup(base, AElement);
+    // The bands below two fifths, to three fifths and up to the scale of 20.
+    case 15:
+      return TexteRepartition(AElement, 0, KBasMoyenne - 1);
+    case 16:
+      return TexteRepartition(AElement, KBasMoyenne, KHautMoyenne - 1);
+    case 17:
+      return TexteRepartition(AElement, KHautMoyenne, ComposerNote(20, 0));
+    default:
+      return {};
+  }
+}
+
+std::string TImprimableBulletin::TexteValeurGenerale(int32_t AIdentifiant) const {
+  TBaseXi& base = BaseMrv();
+  switch (AIdentifiant) {
+    case 4:
+      return TexteClassementGeneral();
+    case 6:
+      return TexteMoyenneGeneraleAnnuelle(base);
+    case 7:
+      return TexteRappelMoyenneGenerale(base, 1);
+    case 8:
+      return TexteRappelMoyenneGenerale(base, 2);
+    case 9:
+      return TexteTotalPoints();
+    case 10:
+      return TexteTotalECTS();
+    case 11:
+      return TexteMoyenneGenerale(base);
+    case 12:
+      return TexteMoyenneGeneraleClasse(base);
+    default:
+      return {};
+  }
+}
+
+void TImprimableBulletin::ImprimerMoyennesGenerales(TBlocImpression& ABloc) {
+  TListeBulletin& liste = *GetListeBulletin();
+  TCanvas& canvas = ABloc.Canvas();
+  const int32_t ligne = liste.GetHauteurLigne();
+  const int32_t tailleMin = GetOptionsBulletin().FPolice.TailleMinEnPixels() / 10;
+  const TColonnesImprimableListe& colonnes = liste.Colonnes();
+  const TypeColonnesBulletin affichees = liste.Affichage().ColonnesAffichees;
+  PoliceStandard(canvas, true);
+  std::string libelle;
+  if (affichees.test(12) || affichees.test(6) || affichees.test(7) || affichees.test(8))
+    libelle = "Moyennes générales";
+  else if (affichees.test(11))
+    libelle = "Moyenne générale";
+  if (affichees.test(10)) libelle = libelle.empty() ? "Total des ECTS" : "ECTS / " + libelle;
+  const int32_t haut = ABloc.FPosLigneRef;
+  if (colonnes.GetNbColonnes() > 0)
+    EcrireTexteAjusteAvecMarges(canvas, Cellule(ABloc, 0, haut, ligne), libelle, tailleMin, KGauche,
+                                KCentre, true, ".");
+  for (int32_t n = 0; n < colonnes.GetNbColonnes(); ++n) {
+    const int32_t id = colonnes.GetColonneParNum(n).FIdentifiant;
+    if (id < 4 || id > 12) continue;
+    const TRect cellule = Cellule(ABloc, n, haut, ligne);
+    if (id == 11 && FBulletin.GriserLaColonne)
+      TDessinImp::PeindreRect(canvas, cellule, KGrisCellule);
+    TDessinImp::EncadrerRect(canvas, cellule, impTraitCadre);
+    if (liste.FBulletinVierge) continue;
+    if (id == 5) {
+      DessinerEvolution(canvas, cellule, liste.Affichage().EvolutionGenerale);
+      continue;
+    }
+    EcrireTexteAjusteAvecMarges(canvas, cellule, TexteValeurGenerale(id), tailleMin, KDroite,
+                                KCentre, true, ".");
+  }
+  TDessinImp::EncadrerRect(
+      canvas,
+      {ABloc.FRect.Left, ABloc.FRect.Top + haut, ABloc.FRect.Left + colonnes.LargeurDesColonnes(),
+       ABloc.FRect.Top + haut + ligne},
+      impTraitCadre);
+}
+
+int32_t TImprimableBulletin::ImprimerPiedBulletin(TBlocImpression& ABloc, bool ATest) {
+  TListeBulletin* liste = GetListeBulletin();
+  if (!liste) return 0;
+  const TGardeInfosAffichageBulletin garde(liste->Affichage());
+  const int32_t depart = ABloc.FPosLigneRef;
+  const int32_t ligne = liste->GetHauteurLigne();
+  TCanvas& canvas = ABloc.Canvas();
+  if (liste->FBulletinVide) {
+    if (!ATest) {
+      PoliceStandard(canvas, true);
+      TDessinImp::EcrireTexte(canvas,
+                              {ABloc.FRect.Left, ABloc.FRect.Top + depart, ABloc.FRect.Right,
+                               ABloc.FRect.Top + depart + ligne},
+                              "Le bulletin n'a pas de service", KGauche, KCentre, true, ".");
+    }
+    ABloc.FPosLigneRef += ligne;
+  } else {
+    bool moyenneGenerale = false;
+    if (TXiAffichageBulletin* blocs = liste->Affichage().TableAffichageBulletin.get())
+      for (uint32_t numero : blocs->ListeNumeros())
+        moyenneGenerale = moyenneGenerale || blocs->Donnees(numero).AffichageMoyenneGenerale;
+    if (moyenneGenerale &&
+        ParametresDeBase<TParametresImpression>(BaseMrv()).GetImprimerMoyenneGenerale()) {
+      if (!ATest) ImprimerMoyennesGenerales(ABloc);
+      ABloc.FPosLigneRef += ligne;
+    }
+  }
+  if (!liste->FBulletinVide) ImprimerZonesPied(ABloc, ATest);
+  const int32_t hauteur = ABloc.FPosLigneRef - depart;
+  if (ATest) ABloc.FPosLigneRef = depart;
+  return hauteur;
+}
+
+bool TImprimableBulletin::EstBulletinEleve() const {
+  const TListeBulletin* liste = GetListeBulletin();
+  return liste != nullptr && liste->FGenreBulletin == impBulletinEleve;
+}
+
+int32_t TImprimableBulletin::HauteurLignePied() const {
+  return GetOptionsBulletin().FPoliceAppreciations.TailleSouhaiteeEnPixels() / 10;
+}
+
+TypeZonesPiedBulletin TImprimableBulletin::ZonesPiedAffichees() const {
+  TypeZonesPiedBulletin zones;
+  TListeBulletin* liste = GetListeBulletin();
+  if (!liste) return zones;
+  if (EstBulletinEleve()) {
+    const TypeInfosAffichageBulletin& affichage = liste->Affichage();
+    if (affichage.AffichageAbsencesVS || affichage.AffichageCoursManques ||
+        affichage.AffichagePrecisionAbsence || affichage.NAffichagerQuePrecisionAbsence ||
+        affichage.AffichageRetardsVS || affichage.AffichagePunitions ||
+        affichage.AffichageSanctions)
+      zones.Inclure(BPB_VieScolaire);
+  } else {
+    const TypeAffichageAbsencePourBulletinClasse& classe = FBulletin.AffichageAbsenceBulletinClasse;
+    if (classe.AfficherAbsences || classe.PreciserAbsencesInjustifiees ||
+        classe.AfficherUniquementInjustifiees || classe.AfficherRetards ||
+        classe.AfficherPunitions || classe.AfficherSanctions)
+      zones.Inclure(BPB_VieScolaire);
+  }
+  if (liste->Affichage().AffichageResponsable || FBulletin.AfficherSignature ||
+      FBulletin.AfficherNomCoSignataire || FBulletin.AfficherCoSignature)
+    zones.Inclure(BPB_Signataire);
+  return zones;
+}
+
+bool TImprimableBulletin::ZonePiedEncadree(TypeBlocsPiedDeBulletin AZone) const {
+  if (AZone == BPB_Stages) return false;
+  if (AZone == BPB_VieScolaire && !EstBulletinEleve()) AZone = BPB_BulletinDeClasse;
+  return FBulletin.EsthetiqueBulletin[AZone].AvecCadre;
+}
+
+bool TImprimableBulletin::CouleurZonePied(TypeBlocsPiedDeBulletin AZone, TColor& ACouleur) const {
+  ACouleur = clWhite;
+  if (AZone == BPB_Stages) return false;
+  if (AZone == BPB_VieScolaire && !EstBulletinEleve()) AZone = BPB_BulletinDeClasse;
+  ACouleur = FBulletin.EsthetiqueBulletin[AZone].CouleurFond;
+  return true;
+}
+
+bool TImprimableBulletin::ImprimerZonesPied(TBlocImpression& ABloc, bool ATest) {
+  const TypeZonesPiedBulletin zones = ZonesPiedAffichees();
+  if (zones.Vide()) return false;
+  TCanvas& canvas = ABloc.Canvas();
+  const TPolice police = canvas.Font;
+  const TPoliceImpression& appreciations = GetOptionsBulletin().FPoliceAppreciations;
+  const int32_t demiLigne = HauteurLignePied() / 2;
+  ABloc.FPosLigneRef += demiLigne;
+  for (const TypeBlocsPiedDeBulletin zone :
+       {BPB_VieScolaire, BPB_Orientation, BPB_Certificat, BPB_Competence, BPB_AppreciationCDC,
+        BPB_Commentaire, BPB_Stages, BPB_Signataire}) {
+    if (!zones.Contient(zone)) continue;
+    canvas.Font.Nom = appreciations.FNom;
+    canvas.Font.Hauteur = -HauteurLignePied();
+    canvas.Font.Style = 0;
+    canvas.Font.Couleur = clBlack;
+    canvas.Font.Orientation = 0;
+    if (!ATest) {
+      const int32_t haut = ABloc.FPosLigneRef;
+      ImprimerZonePied(ABloc, zone, true);
+      const TRect rect{ABloc.FRect.Left, ABloc.FRect.Top + haut, ABloc.FRect.Right,
+                       ABloc.FRect.Top + ABloc.FPosLigneRef};
+      ABloc.FPosLigneRef = haut;
+      TColor fond = clWhite;
+      CouleurZonePied(zone, fond);
+      if (!EstNoirEtBlanc()) {
+        TDessinImp::PeindreRect(canvas, rect, fond);
+        canvas.Font.Couleur = CouleurTexteContrastee(fond);
+      }
+      if (ZonePiedEncadree(zone)) TDessinImp::EncadrerRect(canvas, rect, impTraitCadre);
+    }
+    ImprimerZonePied(ABloc, zone, ATest);
+    ABloc.FPosLigneRef += demiLigne;
+  }
+  canvas.Font = police;
+  return true;
+}
+
+void TImprimableBulletin::ImprimerZonePied(TBlocImpression& ABloc, TypeBlocsPiedDeBulletin AZone,
+                                           bool ATest) {
+  const TMarges& marges = GetOptionsBulletin().FMargesTexte;
+  ABloc.FPosLigneRef += marges.HautEnPixels();
+  if (AZone == BPB_VieScolaire) ImprimerVieScolaire(ABloc, ATest);
+  if (AZone == BPB_Signataire) ImprimerSignataires(ABloc, ATest);
+  ABloc.FPosLigneRef += marges.BasEnPixels();
+}
+
+void TImprimableBulletin::ImprimerVieScolaire(TBlocImpression& ABloc, bool ATest) {
+  // The web edition always prints it; the rights of a connected teacher are the desktop's.
+  TListeBulletin& liste = *GetListeBulletin();
+  if (liste.FBulletinVierge) return;
+  TypeElementsVieScolaire elements;
+  if (EstBulletinEleve()) {
+    const TypeInfosAffichageBulletin& affichage = liste.Affichage();
+    if (affichage.AffichageAbsencesVS) elements.Inclure(EVS_Absences);
+    if (affichage.AffichagePrecisionAbsence) elements.Inclure(EVS_PrecisionAbsences);
+    if (affichage.NAffichagerQuePrecisionAbsence) elements.Inclure(EVS_UniquementPrecision);
+    if (affichage.AffichageCoursManques) elements.Inclure(EVS_CoursManques);
+    if (affichage.AffichageRetardsVS) elements.Inclure(EVS_Retards);
+    if (affichage.AffichagePunitions) elements.Inclure(EVS_Punitions);
+    if (affichage.AffichageSanctions) elements.Inclure(EVS_Sanctions);
+  } else {
+    const TypeAffichageAbsencePourBulletinClasse& classe = FBulletin.AffichageAbsenceBulletinClasse;
+    if (classe.AfficherAbsences) elements.Inclure(EVS_Absences);
+    if (classe.PreciserAbsencesInjustifiees) elements.Inclure(EVS_PrecisionAbsences);
+    if (classe.AfficherUniquementInjustifiees) elements.Inclure(EVS_UniquementPrecision);
+    if (classe.AfficherRetards) elements.Inclure(EVS_Retards);
+    if (classe.AfficherPunitions) elements.Inclure(EVS_Punitions);
+    if (classe.AfficherSanctions) elements.Inclure(EVS_Sanctions);
+  }
+  if (elements.Vide()) return;
+  const std::string texte = StrVieScolaire(liste.FInfosSource, EstBulletinEleve(), " - ", elements);
+  if (texte.empty()) return;
+  TCanvas& canvas = ABloc.Canvas();
+  canvas.Font.Style = fsBold;
+  const TRect ligne = RectReduitDesMarges({ABloc.FRect.Left, ABloc.FRect.Top + ABloc.FPosLigneRef,
+                                           ABloc.FRect.Right, ABloc.FRect.Bottom},
+                                          true, false);
+  ABloc.FPosLigneRef +=
+      EcrireTexteMultiLigne(canvas, ligne, " ", 0, nullptr, ATest, KGauche, texte);
+  ABloc.FPosLigneRef += static_cast<int32_t>(static_cast<Extended>(HauteurLignePied()) *
+                                             GetOptionsBulletin().FGonflageMargeTexteVertical);
+}
+
+void TImprimableBulletin::ImprimerSignataires(TBlocImpression& ABloc, bool ATest) {
+  TListeBulletin& liste = *GetListeBulletin();
+  const TypeInfosAffichageBulletin& affichage = liste.Affichage();
+  const TOptionsBulletin& options = GetOptionsBulletin();
+  TCanvas& canvas = ABloc.Canvas();
+  const int32_t hauteurSignature =
+      ConvertisseurUnites().CentimetresEnPixelsY(options.FHauteurSignature / 10.0);
+  auto& identite = ParametresDeBase<TParametresIdentite>(BaseMrv());
+  const auto image = [](bool AAffichee,
+                        const std::vector<uint8_t>& AOctets) -> std::unique_ptr<TImageJPEG> {
+    if (!AAffichee || AOctets.empty()) return nullptr;
+    try {
+      return TImageJPEG::DeOctets(AOctets, 90);
+    } catch (const Exception&) {
+      // A signature that does not decode only loses its picture.
+      return nullptr;
+    }
+  };
+  const std::unique_ptr<TImageJPEG> signature =
+      image(FBulletin.AfficherSignature, identite.GetContenuJpegSignature());
+  const std::unique_ptr<TImageJPEG> coSignature =
+      image(FBulletin.AfficherCoSignature, identite.GetContenuJpegSignatureAdj());
+  const auto largeurImage = [&](const TImageJPEG* AImage) {
+    return AImage != nullptr && AImage->Hauteur() > 0
+               ? static_cast<int32_t>(static_cast<int64_t>(hauteurSignature) * AImage->Largeur() /
+                                      AImage->Hauteur())
+               : 0;
+  };
+  const bool nom = affichage.AffichageResponsable;
+  const bool coNom = FBulletin.AfficherNomCoSignataire;
+  canvas.Font.Style = fsBold;
+  int32_t largeur = std::max(largeurImage(signature.get()), largeurImage(coSignature.get()));
+  if (nom) largeur = std::max(largeur, canvas.TextExtent(affichage.InfoNomSignataire).cx);
+  if (coNom) largeur = std::max(largeur, canvas.TextExtent(FBulletin.NomCoSignataire).cx);
+  const bool blocSignataire = nom || FBulletin.AfficherSignature;
+  const bool blocCoSignataire = coNom || FBulletin.AfficherCoSignature;
+  const TRect ligne = RectReduitDesMarges({ABloc.FRect.Left, ABloc.FRect.Top + ABloc.FPosLigneRef,
+                                           ABloc.FRect.Right, ABloc.FRect.Bottom},
+                                          true, false);
+  int32_t xSignataire = ligne.Left;
+  int32_t xCoSignataire = ligne.Left;
+  if (options.FAlignementSignature == 0) {
+    if (blocSignataire) xCoSignataire = ligne.Left + largeur + 100;
+  } else if (options.FAlignementSignature == 1) {
+    const int32_t milieu = (ligne.Left + ligne.Right) / 2;
+    xSignataire = blocCoSignataire ? milieu - largeur - 50 : milieu - largeur / 2;
+    xCoSignataire = blocSignataire ? milieu + 50 : milieu - largeur / 2;
+  } else {
+    xCoSignataire = ligne.Right - largeur;
+    xSignataire = blocCoSignataire ? ligne.Right - 2 * largeur - 100 : ligne.Right - largeur;
+  }
+  const int32_t hauteurLigne = HauteurLignePied();
+  if (!ATest) {
+    const auto ecrire = [&](int32_t AX, const std::string& ANom) {
+      TDessinImp::EcrireTexte(canvas,
+                              {AX, ABloc.FRect.Top + ABloc.FPosLigneRef, AX + largeur,
+                               ABloc.FRect.Top + ABloc.FPosLigneRef + hauteurLigne},
+                              ANom, KAlignCentre, KAlignCentre, false, "");
+    };
+    if (nom) ecrire(xSignataire, affichage.InfoNomSignataire);
+    if (coNom) ecrire(xCoSignataire, FBulletin.NomCoSignataire);
+  }
+  if (nom || coNom) ABloc.FPosLigneRef += hauteurLigne;
+  if (!FBulletin.AfficherSignature && !FBulletin.AfficherCoSignature) {
+    // Blank room to sign.
+    ABloc.FPosLigneRef += hauteurSignature;
+    return;
+  }
+  int32_t bas = ABloc.FPosLigneRef;
+  for (const auto& [AImage, AX] :
+       {std::pair{signature.get(), xSignataire}, std::pair{coSignature.get(), xCoSignataire}}) {
+    if (AImage == nullptr) continue;
+    const int32_t largeurPhoto = largeurImage(AImage);
+    const int32_t haut = ABloc.FRect.Top + ABloc.FPosLigneRef;
+    const int32_t gauche = AX + (largeur - largeurPhoto) / 2;
+    if (!ATest)
+      DessinerImageSurCanvas(canvas, {gauche, haut, gauche + largeurPhoto, haut + hauteurSignature},
+                             clNone, &AImage->Octets());
+    bas = std::max(bas, ABloc.FPosLigneRef + hauteurSignature);
+  }
+  ABloc.FPosLigneRef = bas;
+}
+
+void TImprimableBulletin::DessinerEvolution(TCanvas& ACanvas, const TRect& ARect,
+                                            TypeEvolution AEvolution) const {
+  const char* nom = AEvolution == Hausse   ? "EvolutionEnHausse"
+                    : AEvolution == sTable ? "EvolutionStable"
+                    : AEvolution == Baisse ? "EvolutionEnBaisse"
+                                           : nullptr;
+  if (nom == nullptr) return;
+  const std::vector<uint8_t> image = ImageEvolution(nom);
+  if (image.empty()) return;
+  // A square centred in the cell, within its margins.
+  const TRect zone = RectReduitDesMarges(ARect, true, true);
+  const int32_t cote = std::max(0, std::min(zone.Width(), zone.Height()));
+  const int32_t gauche = zone.Left + (zone.Width() - cote) / 2;
+  const int32_t haut = zone.Top + (zone.Height() - cote) / 2;
+  DessinerImageSurCanvas(ACanvas, {gauche, haut, gauche + cote, haut + cote}, clNone, &image);
+}
+
+std::vector<uint8_t> TImprimableBulletin::ImageEvolution(const char* ANom) {
+  const std::optional<std::string_view> octets =
+      TRessources::DonneesBrutes(TRessources::ModulePrincipal(), ANom);
+  if (!octets) return {};
+  return {octets->begin(), octets->end()};
+}
+
+TImprimableBulletinTRV::TImprimableBulletinTRV(TRapport& ARapport, TBaseXiMrv& ABase,
+                                               bool AModeConseil,
+                                               TypeHttpRessource AGenreUtilisateur,
+                                               uint32_t ANumeroUtilisateur,
+                                               TypeGenreListe AGenreListe)
+    : TImprimableBulletin(ARapport, ABase, AModeConseil, AGenreListe),
+      FNumeroUtilisateur(ANumeroUtilisateur),
+      FGenreUtilisateur(AGenreUtilisateur) {
+  FEditionWeb = true;
+}
+
+TPrinterOrientation TImprimableBulletinTRV::GetOrientationCourante() {
+  return FRapport->Options().FOrientation;
+}
+
+int32_t TImprimableBulletinTRV::ImprimerEnteteBulletin(TBlocImpression& ABloc, bool APremierePage,
+                                                       bool ATestHauteur) {
+  const TListeBulletin* liste = GetListeBulletin();
+  if (!liste) return 0;
+  const TRect rect{ABloc.FRect.Left, ABloc.FRect.Top + ABloc.FPosLigneRef, ABloc.FRect.Right,
+                   ABloc.FRect.Bottom};
+  return TEnteteBulletin::Imprimer(*this, BaseMrv(), ABloc.Canvas(), rect, liste->FInfosSource,
+                                   APremierePage, ATestHauteur,
+                                   &FRapport->ReservationRectsNumeroPage(), "", FGenreUtilisateur,
+                                   FNumeroUtilisateur, liste->FGenreBulletin == impBulletinClasse);
+}
+
+}  // namespace calvane

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/collections/Ensemble.h"
+#include "schooldata/releves/TableMrv_Bulletin.h"
+#include "sessions/reponses/XmlDonnee.h"
+#include "web/impression/CvlAffService.h"
+#include "web/impression/ImprimableBulletinReleve.h"
+#include "web/impression/ListeBulletin.h"
+
+namespace calvane {
+
+class TOptionsBulletin;
+
+using TypeZonesPiedBulletin = TEnsemble<TypeBlocsPiedDeBulletin, BPB_VieScolaire, BPB_Signataire>;
+
+// Prints one report card per record of its print source, a pupil's or a class's: on each page
+// the header and the column titles, then the service rows, and after the last service the
+// general averages. Each card is one document.
+class TImprimableBulletin : public TImprimableBulletinReleve {
+ public:
+  TImprimableBulletin(TRapport& ARapport, TBaseXiMrv& ABase, bool AModeConseil,
+                      TypeGenreListe AGenreListe);
+
+  TOptionsBulletin& GetOptionsBulletin() const;
+  TListeBulletin* GetListeBulletin() const;
+
+  // One list per record of the source; a record whose period and class differ in scheme
+  // drops the whole source.
+  void InitialiserImpression() override;
+  // The template's portrait flag of the current card.
+  TPrinterOrientation GetOrientationCourante() override;
+  void InitialiserColonnes(TBlocImpression& ABloc) override;
+  bool ImprimerListe(TBlocImpression& ABloc, bool APageVierge) override;
+  int32_t HauteurLigneCourante(TBlocImpression& ABloc) override;
+  bool ImprimerTitreListe(TBlocImpression& ABloc, bool APageVierge) override;
+  int32_t HauteurTitreListe(TBlocImpression& ABloc, bool APageVierge) override;
+  virtual int32_t ImprimerEnteteBulletin(TBlocImpression& ABloc, bool APremierePage,
+                                         bool ATestHauteur);
+  // After the last service: the general averages row, or the notice of a card without
+  // service. With ATest nothing is drawn and the line stays; the answer is the height.
+  int32_t ImprimerPiedBulletin(TBlocImpression& ABloc, bool ATest);
+  // The footer zones the card shows; only school life and signatures are laid out so far.
+  TypeZonesPiedBulletin ZonesPiedAffichees() const;
+  bool ZonePiedEncadree(TypeBlocsPiedDeBulletin AZone) const;
+  // False for a zone painted white (the internships').
+  bool CouleurZonePied(TypeBlocsPiedDeBulletin AZone, TColor& ACouleur) const;
+  // Each shown zone between half rows of the appraisal font, painted and framed as the template
+  // says; false when none is shown.
+  bool ImprimerZonesPied(TBlocImpression& ABloc, bool ATest);
+  void ImprimerZonePied(TBlocImpression& ABloc, TypeBlocsPiedDeBulletin AZone, bool ATest);
+
+  // The picture's PNG bytes; empty when the resource is missing.
+  static std::vector<uint8_t> ImageEvolution(const char* ANom);
+
+  TypeBulletin FBulletin;
+  bool FPourClasseJointe = false;
+  bool FModeConseil;
+  TypeGenreListe FGenreListe;
+
+ protected:
+  bool FEditionWeb = false;
+
+ private:
+  void PoliceStandard(TCanvas& ACanvas, bool AGras) const;
+  int32_t ImprimerTitres(TBlocImpression& ABloc, bool APremierePage, bool ATest);
+  void ImprimerService(TBlocImpression& ABloc, bool ADebutPage);
+  void ImprimerElement(TBlocImpression& ABloc, const TListeService& AService, int32_t AElement,
+                       int32_t AHaut, int32_t AHauteur, int32_t ABasService, bool ANouvellePage);
+  void ImprimerMoyennesGenerales(TBlocImpression& ABloc);
+  void ImprimerVieScolaire(TBlocImpression& ABloc, bool ATest);
+  void ImprimerSignataires(TBlocImpression& ABloc, bool ATest);
+  int32_t HauteurLignePied() const;
+  bool EstBulletinEleve() const;
+  // The trend's picture centred in the cell; nothing for no trend.
+  void DessinerEvolution(TCanvas& ACanvas, const TRect& ARect, TypeEvolution AEvolution) const;
+  TRect Cellule(const TBlocImpression& ABloc, int32_t ANumColonne, int32_t AHaut,
+                int32_t AHauteur) const;
+  std::string TexteValeur(int32_t AIdentifiant, uint32_t AElement) const;
+  std::string TexteValeurGenerale(int32_t AIdentifiant) const;
+};
+
+// The edition the server prints for a web user: the orientation is the report options', the
+// header is the web one.
+class TImprimableBulletinTRV : public TImprimableBulletin {
+ public:
+  TImprimableBulletinTRV(TRapport& ARapport, TBaseXiMrv& ABase, bool AModeConseil,
+                         TypeHttpRessource AGenreUtilisateur, uint32_t ANumeroUtilisateur,
+                         TypeGenreListe AGenreListe);
+
+  TPrinterOrientation GetOrientationCourante() override;
+  int32_t ImprimerEnteteBulletin(TBlocImpression& ABloc, bool APremierePage,
+                                 bool ATestHauteur) override;
+
+  uint32_t FNumeroUtilisateur;
+  TypeHttpRessource FGenreUtilisateur;
+};
+
+}  // namespace calvane

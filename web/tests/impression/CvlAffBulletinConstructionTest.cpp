@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "schooldata/matieres/TableMrv_SurMatiere.h"
+#include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
+#include "schooldata/notation/TableMrv_Appreciation.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/parametres/ParametresImpression.h"
+#include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
+#include "web/impression/CvlAffBulletin.h"
+#include "web/impression/CvlAffBulletinConstruction.h"
+#include "web/impression/CvlAffBulletinTextes.h"
+
+namespace calvane {
+namespace {
+
+// Martin's card of 3A on the first term: maths (sub-subjects Algebre by CoA and Geometrie by
+// CoB) where he has 14, and a French service of 3A without assessment; a template with two
+// teacher-appraisal columns.
+class CvlAffBulletinConstructionTest : public ::testing::Test, public essai::TBaseMoyennesEssai {
+ protected:
+  CvlAffBulletinConstructionTest() {
+    EnregistrerRequetesVisuCalculMoyenne();
+    Contexte(NotationParDefaut, T(0));
+    FFrancais3A = Service(GS_Matiere, FFrancais, FAutre, F3A, 0, 0);
+    for (int32_t periode : {0, 1, 2}) {
+      auto& relations = Table<TXiRelationPeriodeNotationClasse>();
+      const uint32_t relation = ReglagesClasse(F3A, T(periode), N(1));
+      TypeRelationPeriodeNotationClasse ligne = relations.Donnees(relation);
+      ligne.NumeroBulletin = FBulletinStandard;
+      relations.Modifier(relation, ligne);
+      for (uint32_t service : {FServiceT, FServiceA, FServiceB, FFrancais3A})
+        Reglages(service, T(periode), true);
+    }
+    Modele([](TypeBulletin& AModele) {
+      AModele.NombreAppreciations = 2;
+      AModele.Appreciations[0] = {"Appréciations", true};
+      AModele.Appreciations[1] = {"Conseils", true};
+      AModele.AfficherMoyenneEleve = true;
+      AModele.AfficherMoyenneClasse = true;
+      AModele.AfficherNbPointsEleve = true;
+      AModele.AfficherRappelMoyenne = true;
+    });
+    Note(Devoir(FServiceT, {.Date = EncoderDate(2025, 10, 6), .Principale = T(0)}), FEleve3A,
+         N(14));
+    Options({});
+  }
+  // The print options of the subject lines; the sub-lines keep everything.
+  void Options(TypeOptionsImpressionServiceBulletin AOptions) {
+    auto& impression = ParametresDeBase<TParametresImpression>(*FBase);
+    impression.SetOptionsImpressionServiceBulletin(0, AOptions);
+    impression.SetOptionsImpressionServiceBulletin(1, kToutesOptionsBulletin);
+  }
+  template <typename F>
+  void Modele(F AModifier) {
+    TypeBulletin modele = Table<TXiBulletin>().Donnees(FBulletinStandard);
+    AModifier(modele);
+    Table<TXiBulletin>().Modifier(FBulletinStandard, modele);
+  }
+  uint32_t Appreciation(uint32_t AService, uint32_t ARang, std::string ATexte) {
+    TypeAppreciation appreciation = Table<TXiAppreciation>().NouvelArticle();
+    appreciation.NumeroEleve = FEleve3A;
+    appreciation.NumeroClasse = F3A;
+    appreciation.NumeroService = AService;
+    appreciation.NumeroPeriodeNotation = T(0);
+    appreciation.Rang = ARang;
+    appreciation.Intitule = std::move(ATexte);
+    return Table<TXiAppreciation>().Creer(appreciation);
+  }
+  void Regrouper(uint32_t AService, uint32_t AOrdre, uint32_t ADans, uint32_t ASurMatiere) {
+    TypeService service = Table<TXiService>().Donnees(AService);
+    service.OrdreRegroupement = AOrdre;
+    service.OrdreDansRegroupement = ADans;
+    service.NumeroSurMatiere = ASurMatiere;
+    service.AfficherMoyenneRegroupement = true;
+    Table<TXiService>().Modifier(AService, service);
+  }
+  bool Construire(bool AAvecNotes) {
+    return ConstruireBulletinEleve(*FBase, FEleve3A, F3A, AAvecNotes, false);
+  }
+  // The blocks by their service.
+  std::map<uint32_t, TypeAffichageBulletin> Blocs() {
+    std::map<uint32_t, TypeAffichageBulletin> blocs;
+    auto& table = *FInfos.TableAffichageBulletin;
+    for (uint32_t numero : table.ListeNumeros())
+      blocs[table.Donnees(numero).NoService] = table.Donnees(numero);
+    return blocs;
+  }
+  // The block's main line.
+  TypeServiceNotation Principale(uint32_t AService) {
+    auto& table = *FInfos.TableAffichageBulletin;
+    for (uint32_t numero : table.ListeNumeros())
+      if (table.Donnees(numero).NoService == AService) {
+        table.Courant().Acceder(numero);
+        EXPECT_TRUE(AccederLigneNotation(0, numero));
+        auto& lignes = *FInfos.TableServiceNotation;
+        return lignes.Donnees(lignes.Courant().NumeroArticleCourant());
+      }
+    ADD_FAILURE() << "no block of service " << AService;
+    return {};
+  }
+
+  uint32_t FFrancais3A = 0;
+  TypeInfosAffichageBulletin FInfos;
+  TGardeInfosAffichageBulletin FGarde{FInfos};
+};
+
+TEST_F(CvlAffBulletinConstructionTest, ABlankCardListsEveryServiceGreyedWhereTheOptionsHideIt) {
+  ASSERT_TRUE(Construire(false));
+  const auto blocs = Blocs();
+  ASSERT_EQ(blocs.size(), 2u);
+  EXPECT_FALSE(Principale(FServiceT).EstEnGrise);
+  EXPECT_TRUE(Principale(FFrancais3A).EstEnGrise) << "no assessment, and no option keeps it";
+  EXPECT_EQ(Principale(FServiceT).MoyenneEleve, N(14));
+  // The co-taught sub-subjects are sub-lines of the maths block, by other teachers.
+  const TypeAffichageBulletin& maths = blocs.at(FServiceT);
+  EXPECT_EQ(maths.NbSousServices, 2);
+  EXPECT_TRUE(maths.CeSontDesSousServicesDePlusieursEnseignants);
+  EXPECT_EQ(maths.TableauDesProfs.size(), 3u);
+  EXPECT_EQ(FInfos.TableServiceNotation->NombreArticles(), 4u);
+
+  // With grades, the French service goes, and maths too without an appraisal.
+  ASSERT_TRUE(Construire(true));
+  EXPECT_TRUE(Blocs().empty());
+  Appreciation(FServiceT, 1, "Bon trimestre");
+  ASSERT_TRUE(Construire(true));
+  EXPECT_EQ(Blocs().size(), 1u);
+  EXPECT_FALSE(Principale(FServiceT).EstEnGrise);
+
+  // An option that keeps services without assessment brings French back.
+  Options({OISB_SansDevoir, OISB_SansAppreciation});
+  ASSERT_TRUE(Construire(true));
+  EXPECT_EQ(Blocs().size(), 2u);
+}
+
+TEST_F(CvlAffBulletinConstructionTest, TheMainLineCarriesPointsAppraisalsAndCounts) {
+  const uint32_t bon = Appreciation(FServiceT, 1, "Bon trimestre");
+  const uint32_t conseil = Appreciation(FServiceT, 2, "Continuer");
+  Appreciation(FServiceT, 3, "Hors du modèle");
+  ASSERT_TRUE(Construire(true));
+  const TypeServiceNotation ligne = Principale(FServiceT);
+  EXPECT_DOUBLE_EQ(ligne.NbPointsEleve, 14);
+  EXPECT_EQ(ligne.Coeff, N(1));
+  EXPECT_EQ(ligne.NbDevoirsEleve, 1u);
+  EXPECT_EQ(ligne.NbDevoirsClasse, 1u);
+  EXPECT_EQ(ligne.MoyenneClasse, N(14));
+  EXPECT_EQ(ligne.RappelMoyenne[0], N(14)) << "the first term is the scheme's first period";
+  EXPECT_EQ(ligne.TableauRefAppreciations, (std::array<uint32_t, 3>{bon, conseil, 0}));
+  EXPECT_EQ(ligne.TableauAppreciations[0], std::vector<std::string>{"Bon trimestre"});
+  EXPECT_EQ(ligne.TableauAppreciations[1], std::vector<std::string>{"Continuer"});
+  EXPECT_TRUE(ligne.TableauAppreciations[2].empty());
+  EXPECT_EQ(FInfos.NbAppreciationsAffichees, 2u);
+  EXPECT_DOUBLE_EQ(FInfos.NbTotalPointsEleve, 14);
+  EXPECT_EQ(FInfos.MoyenneGeneraleNetteEleve, N(14));
+
+  Principale(FServiceT);
+  EXPECT_EQ(TexteMoyenneEleve(*FBase, 0), "14.00");
+  EXPECT_EQ(TexteNbDevoirs(0), "1/1");
+  EXPECT_EQ(TexteNbPoints(*FBase, 0), "14.0");
+}
+
+TEST_F(CvlAffBulletinConstructionTest, WithoutGroupingsEveryBlockKeepsNone) {
+  ASSERT_TRUE(Construire(false));
+  for (const auto& [service, bloc] : Blocs()) {
+    EXPECT_EQ(bloc.RangRegroupement, KAucunRang) << service;
+    EXPECT_EQ(bloc.NbLignesPourSurMatiere, 0) << service;
+  }
+}
+
+TEST_F(CvlAffBulletinConstructionTest, AGroupingIsRenumberedAndGetsOneLineOnItsFirstBlock) {
+  TypeSurMatiere surMatiere;
+  surMatiere.Libelle = "Lettres et sciences";
+  const uint32_t sur = Table<TXiSurMatiere>().Creer(surMatiere);
+  Regrouper(FServiceT, 5, 1, sur);
+  Regrouper(FFrancais3A, 5, 2, sur);
+  ASSERT_TRUE(Construire(false));
+  const auto blocs = Blocs();
+  ASSERT_EQ(blocs.size(), 2u);
+  EXPECT_EQ(blocs.at(FServiceT).RangRegroupement, 1u);
+  EXPECT_EQ(blocs.at(FServiceT).RangDansRegroupement, 1u);
+  EXPECT_EQ(blocs.at(FFrancais3A).RangRegroupement, 1u);
+  EXPECT_EQ(blocs.at(FFrancais3A).RangDansRegroupement, 2u);
+  EXPECT_EQ(blocs.at(FServiceT).NbLignesPourSurMatiere, 1);
+  EXPECT_EQ(blocs.at(FFrancais3A).NbLignesPourSurMatiere, 0);
+
+  auto& lignes = *FInfos.TableServiceNotation;
+  int regroupements = 0;
+  for (uint32_t numero : lignes.ListeNumeros())
+    if (lignes.Donnees(numero).NumeroAffichageService == 0) ++regroupements;
+  EXPECT_EQ(regroupements, 1);
+}
+
+TEST_F(CvlAffBulletinConstructionTest, RemindersAndTrendColumnsFollowThePeriod) {
+  ASSERT_TRUE(Construire(false));
+  EXPECT_FALSE(FInfos.ColonnesAffichees.test(5));
+  EXPECT_FALSE(FInfos.ColonnesAffichees.test(7));
+  Contexte(NotationParDefaut, T(2));
+  ASSERT_TRUE(Construire(false));
+  EXPECT_TRUE(FInfos.ColonnesAffichees.test(5));
+  EXPECT_TRUE(FInfos.ColonnesAffichees.test(7));
+  EXPECT_TRUE(FInfos.ColonnesAffichees.test(8));
+}
+
+TEST_F(CvlAffBulletinConstructionTest, AClassWithoutTemplateForThePeriodBuildsNothing) {
+  Contexte(NotationParDefaut, T(3));
+  EXPECT_FALSE(Construire(false)) << "a semester of a trimester class";
+  EXPECT_EQ(FInfos.TableAffichageBulletin->NombreArticles(), 0u);
+}
+
+TEST_F(CvlAffBulletinConstructionTest, BuildingLeavesTheBaseRowsAsFound) {
+  Table<TXiClasse>().Courant().Acceder(F3B);
+  Table<TXiEleve>().Courant().Acceder(FEleve3B);
+  ASSERT_TRUE(Construire(false));
+  EXPECT_EQ(Table<TXiClasse>().Courant().NumeroArticleCourant(), F3B);
+  EXPECT_EQ(Table<TXiEleve>().Courant().NumeroArticleCourant(), FEleve3B);
+}
+
+TEST_F(CvlAffBulletinConstructionTest, AClassCardShowsTheClassFiguresAndItsClassAppraisals) {
+  TypeAppreciation appreciation = Table<TXiAppreciation>().NouvelArticle();
+  appreciation.NumeroClasse = F3A;
+  appreciation.NumeroService = FServiceT;
+  appreciation.NumeroPeriodeNotation = T(0);
+  appreciation.Rang = 9;
+  appreciation.Intitule = "Classe attentive";
+  const uint32_t classe = Table<TXiAppreciation>().Creer(appreciation);
+  Appreciation(FServiceT, 1, "Bon trimestre");
+  Options({OISB_SansAppreciation});
+  ConstruireBulletinClasse(*FBase, F3A, true, false);
+
+  EXPECT_TRUE(FInfos.AffichageBulletinClasse);
+  EXPECT_EQ(FInfos.NumeroEleveBulletin, 0u);
+  EXPECT_EQ(FInfos.InfoAppreciations[0].IntituleBulletin, "Appréciations générales de la classe");
+  EXPECT_EQ(FInfos.NbAppreciationsAffichees, 1u);
+  EXPECT_EQ(FInfos.MoyenneGeneraleNetteEleve, N(14));
+  EXPECT_EQ(FInfos.MoyenneGeneraleNetteClasse, KNoteSansValeur);
+  EXPECT_TRUE(FInfos.ColonnesAffichees.test(18));
+  ASSERT_EQ(Blocs().size(), 1u) << "French has no assessment";
+  const TypeServiceNotation ligne = Principale(FServiceT);
+  EXPECT_EQ(ligne.MoyenneEleve, N(14));
+  EXPECT_EQ(ligne.TableauDesMoyennesEleves, std::vector<TypeNote>{N(14)});
+  EXPECT_DOUBLE_EQ(ligne.NbPointsEleve, 0);
+  EXPECT_EQ(ligne.TableauRefAppreciations, (std::array<uint32_t, 3>{classe, 0, 0}));
+  EXPECT_FALSE(Blocs().at(FServiceT).AffichageMoyenneEleve);
+  EXPECT_EQ(TexteNbDevoirs(0), "1");
+}
+
+}  // namespace
+}  // namespace calvane

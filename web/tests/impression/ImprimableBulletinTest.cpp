@@ -1,0 +1,482 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/objet/QSFactoryGUID.h"
+#include "foundation/texte/Ressources.h"
+#include "platform/processus/ProgrammeLance.h"
+#include "printing/engine/ImpressionDocument.h"
+#include "printing/reports/ImpressionCibleRapportGenerationPDF.h"
+#include "printing/reports/OptionsBulletinReleve.h"
+#include "printing/reports/RessourcesImpression.h"
+#include "printing/tests/RapportEssai.h"
+#include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
+#include "schooldata/notation/TableMrv_Appreciation.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/parametres/ParametresImpression.h"
+#include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
+#include "web/impression/ImprimableBulletin.h"
+
+namespace calvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Executer(const std::vector<std::string>& AArguments, int* ACode = nullptr) {
+  TProgrammeLance programme(AArguments, {});
+  const int code = programme.AttendreFin(std::chrono::minutes(2)).value_or(-1);
+  if (ACode) *ACode = code;
+  return programme.Sortie();
+}
+
+size_t Occurrences(const std::string& ATexte, const std::string& AMotif) {
+  size_t nombre = 0;
+  for (size_t position = ATexte.find(AMotif); position != std::string::npos;
+       position = ATexte.find(AMotif, position + AMotif.size()))
+    ++nombre;
+  return nombre;
+}
+
+// Martin's first-term card of 3A on a portrait template: maths, where he has 14.50 and an
+// appraisal, and optional French, where he has 8.50 and an appraisal; printed through the server's
+// PDF target.
+class ImprimableBulletinTest : public ::testing::Test, public essai::TBaseMoyennesEssai {
+ protected:
+  static void SetUpTestSuite() {
+    EnregistrerRessourcesImpression(TRessources::ModulePrincipal());
+    SetImpressionSansImprimante(true);
+  }
+
+  ImprimableBulletinTest()
+      : FDossier(fs::temp_directory_path() / ("bulletin_" + TQSFactoryGUID::CreateGUIDHexa())),
+        FCible(FRapport) {
+    fs::create_directories(FDossier);
+    EnregistrerRequetesVisuCalculMoyenne();
+    Contexte(NotationParDefaut, T(0));
+    FFrancais3A = Service(GS_Matiere, FFrancais, FAutre, F3A, 0, 0);
+    TypeService francais = Table<TXiService>().Donnees(FFrancais3A);
+    francais.Facultatif = true;
+    Table<TXiService>().Modifier(FFrancais3A, francais);
+    auto& relations = Table<TXiRelationPeriodeNotationClasse>();
+    const uint32_t relation = ReglagesClasse(F3A, T(0), N(1));
+    TypeRelationPeriodeNotationClasse ligne = relations.Donnees(relation);
+    ligne.NumeroBulletin = FBulletinStandard;
+    relations.Modifier(relation, ligne);
+    for (uint32_t service : {FServiceT, FServiceA, FServiceB, FFrancais3A})
+      Reglages(service, T(0), true);
+    TypeBulletin modele = Table<TXiBulletin>().Donnees(FBulletinStandard);
+    modele.OrientationPortrait = true;
+    modele.NombreAppreciations = 1;
+    modele.Appreciations[0] = {"Appréciations", true};
+    modele.AfficherMoyenneEleve = true;
+    modele.AfficherMoyenneClasse = true;
+    modele.AfficherMoyenneGenerale = true;
+    Table<TXiBulletin>().Modifier(FBulletinStandard, modele);
+    auto& impression = ParametresDeBase<TParametresImpression>(*FBase);
+    impression.SetOptionsImpressionServiceBulletin(0, {});
+    impression.SetOptionsImpressionServiceBulletin(1, kToutesOptionsBulletin);
+    impression.SetImprimerMoyenneGenerale(true);
+    FInfos.Init(*FBase, FEleve3A, F3A, NotationParDefaut, T(0), 0, 0);
+
+    TOptionsRapport& options = FRapport.Options();
+    options.FAvecDate = false;
+    options.FAvecPage = false;
+    options.FAvecBase = false;
+    options.FAvecPied = false;
+    options.FIgnorerQSMessages = true;
+    options.FOrientation = TPrinterOrientation::poPortrait;
+    FCible.OptionsPDF().FRenduImage.FFormatDocument = TypeFormatDocument::impA4;
+    FCible.InitPDF(false);
+    FRapport.SetCibleRapport(&FCible, TypeCibleRapport::impCiblePDF);
+    FImprimable = new TImprimableBulletinTRV(
+        FRapport, *FBase, false, TypeHttpRessource::HttpRessource_Eleve, FEleve3A, GL_Eleve);
+  }
+  ~ImprimableBulletinTest() override {
+    FCible.LibererPDF();
+    FRapport.LibererPages();
+    std::error_code erreur;
+    fs::remove_all(FDossier, erreur);
+  }
+
+  void Noter() {
+    Note(Devoir(FServiceT, {.Date = EncoderDate(2025, 10, 6), .Principale = T(0)}), FEleve3A,
+         N(14, 50));
+    Note(Devoir(FFrancais3A, {.Date = EncoderDate(2025, 10, 7), .Principale = T(0)}), FEleve3A,
+         N(8, 50));
+    Appreciation(FServiceT, "Bon trimestre");
+    Appreciation(FFrancais3A, "Des efforts");
+  }
+  void Appreciation(uint32_t AService, std::string ATexte) {
+    TypeAppreciation appreciation = Table<TXiAppreciation>().NouvelArticle();
+    appreciation.NumeroEleve = FEleve3A;
+    appreciation.NumeroClasse = F3A;
+    appreciation.NumeroService = AService;
+    appreciation.NumeroPeriodeNotation = T(0);
+    appreciation.Rang = 1;
+    appreciation.Intitule = std::move(ATexte);
+    Table<TXiAppreciation>().Creer(appreciation);
+  }
+
+  // The first document as a checked PDF file.
+  fs::path Pdf() {
+    auto source = std::make_unique<TSourceImprimableEleveClasse>();
+    source->FListeInfosEleveClasse.Append(FInfos);
+    FRapport.AjouterSourceImprimable(std::move(source));
+    FRapport.GenererPages();
+    const TDocument* document = FCible.ListeDocuments().GetValeur(0);
+    if (document == nullptr) throw Exception("document absent");
+    std::vector<uint8_t> octets;
+    if (!FCible.GenererUnDocumentPDF(*document, &octets)) throw Exception("PDF non généré");
+    const fs::path chemin = FDossier / "bulletin.pdf";
+    std::ofstream fichier(chemin, std::ios::binary);
+    fichier.write(reinterpret_cast<const char*>(octets.data()),
+                  static_cast<std::streamsize>(octets.size()));
+    return chemin;
+  }
+  std::string Texte(const fs::path& AChemin, int APage = 0) {
+    std::vector<std::string> arguments{"/usr/bin/pdftotext", "-layout"};
+    if (APage > 0)
+      arguments.insert(arguments.end(), {"-f", std::to_string(APage), "-l", std::to_string(APage)});
+    arguments.insert(arguments.end(), {AChemin.string(), "-"});
+    return Executer(arguments);
+  }
+  // Sport after maths, and rows of a fixed 150 mm: French fills most of the first page and
+  // maths cannot come whole after it.
+  void ServicesHauts() {
+    const uint32_t sport = Service(GS_Matiere, NouvelleMatiere("Sport"), FAutre, F3A, 0, 0);
+    Reglages(sport, T(0), true);
+    Note(Devoir(sport, {.Date = EncoderDate(2025, 10, 8), .Principale = T(0)}), FEleve3A, N(12));
+    Appreciation(sport, "Sportif");
+    TOptionsBulletin& options = FImprimable->GetOptionsBulletin();
+    options.FHauteurCelluleMin = 150;
+    options.FHauteurCelluleMax = 150;
+  }
+
+  // The pupil's card made current on a recording canvas, its columns laid out.
+  TListeBulletin& CarteSurJournal(essai::TCanvasEssai& ACanvas, TBlocImpression& ABloc) {
+    ABloc.Reset(ACanvas, {0, 0, 4000, 6000});
+    TSourcesListes& listes = FImprimable->SourcesListes();
+    listes.Vider();
+    listes.AjouterListe(
+        std::make_unique<TListeBulletin>(*FBase, FInfos, impBulletinEleve, false,
+                                         FImprimable->GetOptionsBulletin(), false, false),
+        false);
+    listes.InitialiserParcours();
+    TListeBulletin& liste = *FImprimable->GetListeBulletin();
+    liste.ConstruireAffichage();
+    ABloc.SetColonnes(&liste.Colonnes());
+    FImprimable->InitialiserColonnes(ABloc);
+    FImprimable->FBulletin = Table<TXiBulletin>().Donnees(FBulletinStandard);
+    return liste;
+  }
+
+  uint32_t FFrancais3A = 0;
+  TypeInfosImpression FInfos;
+  fs::path FDossier;
+  TRapport FRapport;
+  TCibleRapportGenerationPDF FCible;
+  TImprimableBulletinTRV* FImprimable = nullptr;
+};
+
+TEST_F(ImprimableBulletinTest, APupilsPortraitCardComesOutAsACheckedPdfWithItsGradesAndTexts) {
+  Noter();
+  const fs::path pdf = Pdf();
+  int code = -1;
+  const std::string controle = Executer({"/usr/bin/qpdf", "--check", pdf.string()}, &code);
+  EXPECT_EQ(code, 0) << controle;
+  const std::string texte = Texte(pdf);
+  for (const char* attendu : {"MARTIN", "Maths", "Francais", "14.50", "(8.50)", "Bon trimestre",
+                              "Des efforts", "Matières", "Appréciations", "Moyenne"})
+    EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+  EXPECT_EQ(texte.find("Le bulletin n'a pas de service"), std::string::npos) << texte;
+  const std::string infos = Executer({"/usr/bin/pdfinfo", pdf.string()});
+  EXPECT_NE(infos.find("595 x 842 pts"), std::string::npos) << infos;
+}
+
+TEST_F(ImprimableBulletinTest, ACardWithoutServiceSaysSoAndHasNoColumnTitles) {
+  const std::string texte = Texte(Pdf());
+  EXPECT_NE(texte.find("Le bulletin n'a pas de service"), std::string::npos) << texte;
+  EXPECT_EQ(texte.find("Matières"), std::string::npos) << texte;
+}
+
+TEST_F(ImprimableBulletinTest, TheNoDuplicateNoticeStandsAboveTheColumnTitles) {
+  Noter();
+  FImprimable->GetOptionsBulletin().FMentionAucunDuplicata = true;
+  const std::string texte = Texte(Pdf());
+  const size_t mention = texte.find("Aucun duplicata ne sera délivré");
+  ASSERT_NE(mention, std::string::npos) << texte;
+  EXPECT_LT(mention, texte.find("Matières"));
+  EXPECT_EQ(Occurrences(texte, "Aucun duplicata"), Occurrences(texte, "Matières"))
+      << "once per page";
+}
+
+TEST_F(ImprimableBulletinTest, TheWebEditionTakesTheReportsOrientationWhateverTheTemplate) {
+  Noter();
+  FRapport.Options().FOrientation = TPrinterOrientation::poLandscape;
+  EXPECT_EQ(FImprimable->GetOrientationCourante(), TPrinterOrientation::poLandscape);
+  auto plain = std::make_unique<TImprimableBulletin>(FRapport, *FBase, false, GL_Eleve);
+  auto source = std::make_unique<TSourceImprimableEleveClasse>();
+  source->FListeInfosEleveClasse.Append(FInfos);
+  plain->SetSourceImprimable(source.get());
+  plain->InitialiserImpression();
+  EXPECT_EQ(plain->GetOrientationCourante(), TPrinterOrientation::poPortrait)
+      << "the template's portrait flag";
+  plain.reset();
+  const std::string infos = Executer({"/usr/bin/pdfinfo", Pdf().string()});
+  EXPECT_NE(infos.find("842 x 595 pts"), std::string::npos) << infos;
+}
+
+TEST_F(ImprimableBulletinTest, AServiceThatMayNotBeCutMovesWholeToTheNextPage) {
+  Noter();
+  ServicesHauts();
+  const fs::path pdf = Pdf();
+  const std::string premiere = Texte(pdf, 1);
+  const std::string seconde = Texte(pdf, 2);
+  EXPECT_NE(premiere.find("Francais"), std::string::npos) << premiere;
+  EXPECT_EQ(premiere.find("Maths"), std::string::npos) << premiere;
+  EXPECT_NE(seconde.find("Algebre"), std::string::npos) << seconde;
+  EXPECT_NE(seconde.find("Geometrie"), std::string::npos) << seconde;
+}
+
+TEST_F(ImprimableBulletinTest, AServiceThatMayBeCutEndsOnTheNextPageUnderItsSubjectRepeated) {
+  Noter();
+  ServicesHauts();
+  FImprimable->GetOptionsBulletin().FSsServiceSecable = true;
+  const fs::path pdf = Pdf();
+  const std::string premiere = Texte(pdf, 1);
+  const std::string seconde = Texte(pdf, 2);
+  EXPECT_NE(premiere.find("Maths"), std::string::npos) << premiere;
+  EXPECT_EQ(premiere.find("Geometrie"), std::string::npos) << premiere;
+  EXPECT_NE(seconde.find("Geometrie"), std::string::npos) << seconde;
+  EXPECT_NE(seconde.find("Maths"), std::string::npos) << "the subject repeated\n" << seconde;
+  EXPECT_EQ(Occurrences(premiere + seconde, "Algebre"), 1U);
+  EXPECT_NE(seconde.find("Sportif"), std::string::npos) << seconde;
+}
+
+TEST_F(ImprimableBulletinTest, ColumnTitlesFollowTheSchemeAndTheKindOfCard) {
+  Noter();
+  const struct {
+    TypeGenreNotation Genre;
+    TypeBulletinImp Carte;
+    const char* Rappel;
+    const char* Absent;
+    const char* Moyenne;
+  } cas[] = {
+      {Trimestrielle, impBulletinEleve, "T1", "S1", "Élève"},
+      {Semestrielle, impBulletinEleve, "S1", "T1", "Élève"},
+      // A blank class card, which lists every service.
+      {Trimestrielle, impBulletinClasse, "T1", "Élève", "Classe"},
+  };
+  const auto ecrit = [](const essai::TypeJournal& AJournal, const std::string& ATexte) {
+    return std::any_of(AJournal.begin(), AJournal.end(), [&](const std::string& ALigne) {
+      return ALigne.starts_with("Texte ") && ALigne.ends_with(" " + ATexte);
+    });
+  };
+  for (const auto& c : cas) {
+    auto journal = std::make_shared<essai::TypeJournal>();
+    essai::TCanvasEssai canvas(journal);
+    TBlocImpression bloc;
+    bloc.Reset(canvas, {0, 0, 4000, 6000});
+    TSourcesListes& listes = FImprimable->SourcesListes();
+    listes.Vider();
+    listes.AjouterListe(
+        std::make_unique<TListeBulletin>(*FBase, FInfos, c.Carte, c.Carte == impBulletinClasse,
+                                         FImprimable->GetOptionsBulletin(), false, false),
+        false);
+    listes.InitialiserParcours();
+    TListeBulletin& liste = *FImprimable->GetListeBulletin();
+    liste.ConstruireAffichage();
+    liste.Affichage().GenreNotation = c.Genre;
+    liste.Affichage().ColonnesAffichees.set(7).set(8).set(11);
+    bloc.SetColonnes(&liste.Colonnes());
+    FImprimable->InitialiserColonnes(bloc);
+    FImprimable->ImprimerTitreListe(bloc, true);
+    EXPECT_TRUE(ecrit(*journal, c.Rappel)) << c.Rappel;
+    EXPECT_TRUE(ecrit(*journal, "T2")) << "column 8 whatever the scheme";
+    EXPECT_TRUE(ecrit(*journal, c.Moyenne)) << "column 11";
+    EXPECT_FALSE(ecrit(*journal, c.Absent)) << c.Absent;
+  }
+}
+
+void AfficherRetardsAuPied(essai::TBaseMoyennesEssai& ABase, uint32_t ABulletin, TColor AFond) {
+  auto& bulletins = ABase.Table<TXiBulletin>();
+  TypeBulletin modele = bulletins.Donnees(ABulletin);
+  modele.AfficherRetards_Pied = true;
+  modele.EsthetiqueBulletin[BPB_VieScolaire] = {true, AFond};
+  bulletins.Modifier(ABulletin, modele);
+}
+
+TEST_F(ImprimableBulletinTest, TheSchoolLifeZoneFollowsTheGeneralAverages) {
+  Noter();
+  AfficherRetardsAuPied(*this, FBulletinStandard, 0xFFFFFF);
+  const std::string texte = Texte(Pdf());
+  const size_t vieScolaire = texte.find("Retards : Aucun");
+  ASSERT_NE(vieScolaire, std::string::npos) << texte;
+  EXPECT_LT(texte.find("Moyenne"), vieScolaire) << texte;
+  EXPECT_LT(texte.find("Des efforts"), vieScolaire) << texte;
+}
+
+TEST_F(ImprimableBulletinTest, TheClosingPartIsMeasuredByTheCodeThatPrintsItsFramedZone) {
+  Noter();
+  AfficherRetardsAuPied(*this, FBulletinStandard, 0x800000);
+  auto journal = std::make_shared<essai::TypeJournal>();
+  essai::TCanvasEssai canvas(journal);
+  TBlocImpression bloc;
+  TListeBulletin& liste = CarteSurJournal(canvas, bloc);
+  ASSERT_TRUE(FImprimable->ZonesPiedAffichees().Contient(BPB_VieScolaire));
+  EXPECT_TRUE(FImprimable->ZonePiedEncadree(BPB_VieScolaire));
+  EXPECT_FALSE(FImprimable->ZonePiedEncadree(BPB_Stages)) << "never framed";
+
+  bloc.FPosLigneRef = 1000;
+  journal->clear();
+  const int32_t mesure = FImprimable->ImprimerPiedBulletin(bloc, true);
+  EXPECT_EQ(bloc.FPosLigneRef, 1000) << "measuring leaves the line";
+  EXPECT_TRUE(journal->empty()) << "measuring draws nothing";
+  const bool absences = liste.Affichage().AffichageAbsencesVS;
+  liste.Affichage().AffichageAbsencesVS = false;
+  liste.Affichage().AffichageRetardsVS = false;
+  const int32_t zoneSeule = mesure - FImprimable->ImprimerPiedBulletin(bloc, true);
+  liste.Affichage().AffichageAbsencesVS = absences;
+  liste.Affichage().AffichageRetardsVS = true;
+  EXPECT_GT(zoneSeule, 0);
+
+  const int32_t imprime = FImprimable->ImprimerPiedBulletin(bloc, false);
+  EXPECT_EQ(imprime, mesure);
+  EXPECT_EQ(bloc.FPosLigneRef, 1000 + mesure);
+  const auto texte = std::find_if(journal->begin(), journal->end(), [](const std::string& ALigne) {
+    return ALigne.starts_with("Texte ") && ALigne.ends_with(" Retards : Aucun");
+  });
+  ASSERT_NE(texte, journal->end());
+  // The zone is painted, then framed, over the same rectangle, before its text.
+  const auto fond = std::find_if(journal->begin(), texte, [](const std::string& ALigne) {
+    return ALigne.starts_with("Remplir ");
+  });
+  ASSERT_NE(fond, texte);
+  int32_t gauche = 0, haut = 0, droite = 0, bas = 0;
+  ASSERT_EQ(std::sscanf(fond->c_str(), "Remplir %d,%d,%d,%d", &gauche, &haut, &droite, &bas), 4)
+      << *fond;
+  const std::string cadre = "Trait " + std::to_string(gauche) + "," + std::to_string(haut) + " " +
+                            std::to_string(droite) + "," + std::to_string(haut) + " " +
+                            std::to_string(droite) + "," + std::to_string(bas) + " " +
+                            std::to_string(gauche) + "," + std::to_string(bas) + " " +
+                            std::to_string(gauche) + "," + std::to_string(haut);
+  EXPECT_NE(std::find(fond, texte, cadre), texte) << cadre;
+  int32_t x = 0, y = 0;
+  ASSERT_EQ(std::sscanf(texte->c_str(), "Texte %d,%d", &x, &y), 2) << *texte;
+  EXPECT_GT(y, haut);
+  EXPECT_LT(y, bas);
+  EXPECT_EQ(
+      bas,
+      1000 + mesure -
+          FImprimable->GetOptionsBulletin().FPoliceAppreciations.TailleSouhaiteeEnPixels() / 10 / 2)
+      << "the zone ends half an appraisal row above the closing part's end";
+}
+
+TEST_F(ImprimableBulletinTest, SignatoriesNamesArePlacedByTheAlignmentAndLeaveRoomToSign) {
+  Noter();
+  TypeBulletin modele = Table<TXiBulletin>().Donnees(FBulletinStandard);
+  modele.AfficherResponsable = true;
+  modele.NomSignataire = "Le principal";
+  modele.AfficherNomCoSignataire = true;
+  modele.NomCoSignataire = "L'adjoint";
+  Table<TXiBulletin>().Modifier(FBulletinStandard, modele);
+  const auto abscisse = [](const essai::TypeJournal& AJournal, const std::string& ATexte) {
+    for (const std::string& ligne : AJournal) {
+      int32_t x = 0, y = 0;
+      if (ligne.ends_with(" " + ATexte) && std::sscanf(ligne.c_str(), "Texte %d,%d", &x, &y) == 2)
+        return x;
+    }
+    return -1;
+  };
+  // Both blocks are as wide as the widest name, "Le principal"; the block is 4000 wide.
+  for (const int32_t alignement : {0, 1, 2}) {
+    SCOPED_TRACE(alignement);
+    auto journal = std::make_shared<essai::TypeJournal>();
+    essai::TCanvasEssai canvas(journal);
+    TBlocImpression bloc;
+    CarteSurJournal(canvas, bloc);
+    ASSERT_TRUE(FImprimable->ZonesPiedAffichees().Contient(BPB_Signataire));
+    FImprimable->GetOptionsBulletin().FAlignementSignature = alignement;
+    FImprimable->ImprimerPiedBulletin(bloc, false);
+    const int32_t signataire = abscisse(*journal, "Le principal");
+    const int32_t coSignataire = abscisse(*journal, "L'adjoint");
+    ASSERT_GE(signataire, 0);
+    ASSERT_GE(coSignataire, 0);
+    const int32_t largeur = canvas.TextExtent("Le principal").cx;
+    EXPECT_GE(coSignataire - signataire, largeur + 100)
+        << "the co-signatory stands right of the signatory's block";
+    if (alignement == 0) EXPECT_LT(signataire, 1000) << "on the left";
+    if (alignement == 1) EXPECT_LT(signataire, 2000 - largeur) << "left of the middle";
+    if (alignement == 1) EXPECT_GT(coSignataire, 2000) << "right of the middle";
+    if (alignement == 2) EXPECT_GT(coSignataire, 3000) << "on the right";
+  }
+
+  // Without pictures the signature height stays blank under the names; an asked picture without
+  // data is skipped, and then no blank room is left.
+  auto journal = std::make_shared<essai::TypeJournal>();
+  essai::TCanvasEssai canvas(journal);
+  TBlocImpression bloc;
+  CarteSurJournal(canvas, bloc);
+  const int32_t nomsSeuls = FImprimable->ImprimerPiedBulletin(bloc, true);
+  FImprimable->FBulletin.AfficherSignature = true;
+  const int32_t imageSansDonnees = FImprimable->ImprimerPiedBulletin(bloc, true);
+  EXPECT_EQ(nomsSeuls - imageSansDonnees,
+            ConvertisseurUnites().CentimetresEnPixelsY(
+                FImprimable->GetOptionsBulletin().FHauteurSignature / 10.0));
+}
+
+TEST_F(ImprimableBulletinTest, TheSignatoriesNamesArePrintedLast) {
+  Noter();
+  TypeBulletin modele = Table<TXiBulletin>().Donnees(FBulletinStandard);
+  modele.AfficherResponsable = true;
+  modele.NomSignataire = "Le principal";
+  Table<TXiBulletin>().Modifier(FBulletinStandard, modele);
+  const std::string texte = Texte(Pdf());
+  const size_t nom = texte.find("Le principal");
+  ASSERT_NE(nom, std::string::npos) << texte;
+  EXPECT_LT(texte.find("Retards"), nom) << "after the school-life zone\n" << texte;
+}
+
+TEST_F(ImprimableBulletinTest, TheGeneralTrendIsDrawnAsItsPicture) {
+  for (const char* nom : {"EvolutionEnHausse", "EvolutionStable", "EvolutionEnBaisse"}) {
+    const std::vector<uint8_t> image = TImprimableBulletin::ImageEvolution(nom);
+    ASSERT_GT(image.size(), 8U) << nom;
+    EXPECT_EQ(std::string(image.begin(), image.begin() + 4), "\x89PNG") << nom;
+  }
+  Noter();
+  const struct {
+    TypeEvolution Evolution;
+    bool Dessinee;
+  } cas[] = {{Hausse, true}, {sTable, true}, {Baisse, true}, {Vide, false}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(static_cast<int>(c.Evolution));
+    auto journal = std::make_shared<essai::TypeJournal>();
+    essai::TCanvasEssai canvas(journal);
+    TBlocImpression bloc;
+    TListeBulletin& liste = CarteSurJournal(canvas, bloc);
+    liste.Affichage().ColonnesAffichees.set(5);
+    liste.Affichage().EvolutionGenerale = c.Evolution;
+    FImprimable->InitialiserColonnes(bloc);
+    journal->clear();
+    FImprimable->ImprimerPiedBulletin(bloc, false);
+    const auto png = std::find_if(journal->begin(), journal->end(), [](const std::string& ALigne) {
+      return ALigne.starts_with("Png ");
+    });
+    EXPECT_EQ(png != journal->end(), c.Dessinee);
+    if (png == journal->end()) continue;
+    int32_t gauche = 0, haut = 0, droite = 0, bas = 0;
+    ASSERT_EQ(std::sscanf(png->c_str(), "Png %d,%d,%d,%d", &gauche, &haut, &droite, &bas), 4);
+    EXPECT_EQ(droite - gauche, bas - haut) << "square: " << *png;
+    EXPECT_GT(bas - haut, 0) << *png;
+  }
+}
+
+}  // namespace
+}  // namespace calvane
