@@ -38,6 +38,8 @@
 #include "web/listes/RequeteHttpListeProfesseurs.h"
 #include "web/listes/RequeteHttpOrientations.h"
 #include "web/listes/RequeteHttpTrombinoscope.h"
+#include "web/livret/MrvRequeteHttpListeCompetencesLivretScolaire.h"
+#include "web/livret/MrvRequeteHttpLivretScolaire.h"
 #include "web/motdepasse/RequeteHttpRecupererInfosConnexion.h"
 #include "web/motdepasse/RequeteHttpSaisieMotDePasse.h"
 #include "web/motdepasse/RequeteHttpSaisieMotDePasseEleve.h"
@@ -768,6 +770,11 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpEmploiDuTempsDomainePresence")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpEmploiDuTempsDomainePresence>>(
           *FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpLivretScolaire")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpLivretScolaire>>(*FUtilitaire, base,
+                                                                           *FUtilitaire);
+    else if (classe == "TRequeteHttpListeCompetencesLivretScolaire")
+      requete = Creer<TRequeteHttpListeCompetencesLivretScolaire>(base);
     else
       requete = Creer<TRequeteHttpConsultationProvisoire>(base, *FUtilitaire, classe);
     std::vector<TRef<TControleSecurite>> controles;

@@ -1,0 +1,693 @@
+#include "web/livret/MrvRequeteHttpLivretScolaire.h"
+
+#include <boost/json.hpp>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "foundation/texte/Format.h"
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/FormatDate.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
+#include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
+#include "schooldata/niveaux/TableMrv_Filiere.h"
+#include "schooldata/notation/Requetes_LivretScolaire.h"
+#include "schooldata/notation/Requetes_ServiceNotation.h"
+#include "schooldata/notation/TableMrv_Appreciation.h"
+#include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
+#include "schooldata/notation/TableMrv_AvisChefDEtablissement.h"
+#include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
+#include "schooldata/notation/TableMrv_InfosLivretScolaireEleve.h"
+#include "schooldata/notation/TableMrv_LivretScolaire.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/profils/Requetes_Autorisation.h"
+#include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/visu/RequetesVisu_ServiceNotation.h"
+#include "sessions/json/JSONUtilitaire.h"
+#include "sessions/reponses/XmlDonnee.h"
+#include "sessions/reponses/XmlNoeudsReponse.h"
+#include "sessions/reponses/XmlUtilitaireLibelle.h"
+#include "web/livret/TableAffCvlLivretFiliere.h"
+#include "web/utilitaires/LectureParametresHttp.h"
+
+namespace calvane {
+
+namespace {
+
+using J = TJSONUtilitaire;
+
+constexpr const char* KPasEncorePublie = "Le livret scolaire sera publié à partir du %0:s.";
+constexpr const char* KNonPublie = "Le livret scolaire n'est pas publié pour cette classe";
+constexpr const char* KSansCompetence =
+    "Le livret scolaire de cette filière ne comporte aucune compétence.";
+constexpr const char* KLibellesPeriodes[] = {"Trim1", "Trim2", "Trim3", "Sem1",
+                                             "Sem2",  "Année", "Util."};
+
+// The integer child ANom: ADefaut when absent, -1 when it is no decimal number of at most nine
+// digits.
+int64_t EntierDuFils(const TNoeudXml& ANoeud, std::string_view ANom, int64_t ADefaut) {
+  const TNoeudXml fils = TXmlNoeudsReponse::Fils(ANoeud, ANom);
+  if (!fils) return ADefaut;
+  const std::string texte = fils.Texte();
+  if (texte.empty() || texte.size() > 9 ||
+      texte.find_first_not_of("0123456789") != std::string::npos)
+    return -1;
+  return std::stoll(texte);
+}
+
+// The presets whose booklet follows each official text.
+bool EstFiliereBO2014(TypeOrigineCreationFiliere AOrigine) {
+  switch (AOrigine) {
+    case OCF_Pre_Lycee_1ereS:
+    case OCF_Pre_Lycee_1ereL:
+    case OCF_Pre_Lycee_1ereES:
+    case OCF_Pre_Lycee_1ereSTI2D:
+    case OCF_Pre_Lycee_1ereSTL:
+    case OCF_Pre_Lycee_1ereSTD2A:
+    case OCF_Pre_Lycee_TerS:
+    case OCF_Pre_Lycee_TerL:
+    case OCF_Pre_Lycee_TerES:
+    case OCF_Pre_Lycee_TerSTI2D:
+    case OCF_Pre_Lycee_TerSTL:
+    case OCF_Pre_Lycee_TerST2DA:
+      return true;
+    default:
+      return false;
+  }
+}
+
+int32_t LignesParGenre(TypeGenreNotation AGenre) {
+  switch (AGenre) {
+    case Trimestrielle:
+      return 4;
+    case Semestrielle:
+      return 3;
+    case Annuelle:
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+// The appreciations of the ranks 1..3 of the period, each after a space.
+std::string AppreciationsDePeriode(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AClasse,
+                                   uint32_t AService, uint32_t APeriode, uint32_t& APremiere) {
+  auto& appreciations = TableDeBase<TXiAppreciation>(ABase);
+  std::string texte;
+  APremiere = 0;
+  for (uint32_t rang = 1; rang <= 3; ++rang) {
+    const uint32_t numero =
+        appreciations.ChercherAppreciation(AEleve, AClasse, AService, APeriode, rang);
+    if (rang == 1) APremiere = numero;
+    if (numero != 0) texte += " " + appreciations.Donnees(numero).Intitule;
+  }
+  return texte;
+}
+
+// One pupil of the appreciations view and his figures per period.
+struct TLigneAppreciation {
+  uint32_t Eleve = 0;
+  std::string Nom;
+  std::vector<int32_t> Indices;
+  TypesInfosEleveLivret Infos;
+  int32_t DerniereLigne = 0;
+};
+
+}  // namespace
+
+int32_t TRequeteHttpLivretScolaire::IndicePeriodeDeLigneMoyenne(TypeGenreNotation AGenre,
+                                                                int32_t ALigne,
+                                                                int32_t ANombreLignes) {
+  switch (AGenre) {
+    case Trimestrielle:
+      return ALigne < ANombreLignes && ALigne <= 3 ? ALigne - 1 : kIndiceAnneeLivret;
+    case Semestrielle:
+      return ALigne < ANombreLignes && ALigne <= 2 ? ALigne + 2 : kIndiceAnneeLivret;
+    case Annuelle:
+      return kIndiceAnneeLivret;
+    default:
+      return 6;
+  }
+}
+
+void TRequeteHttpLivretScolaire::Traiter(TParametresHttpConsultation& AParametres) {
+  TBaseXiMrv& base = BaseXi();
+  const TXmlDonnee& xml = XmlDonnee();
+  const TNoeudXml& parametres = AParametres.FNoeudParametres;
+  TDemande demande;
+  demande.Espace = AParametres.GenreEspace();
+  const bool professeur = demande.Espace == Espace_Professeur;
+  const int64_t vue = EntierDuFils(parametres, "GenreAffichage", 0);
+  demande.Eleve = NumeroDuFilsParametresHttp(xml.FEleve, parametres, "Eleve");
+  int64_t genre = -1;
+  if (professeur) {
+    demande.Classe = NumeroDuFilsParametresHttp(xml.FClasse, parametres, "Classe", &genre);
+    demande.GenreClasse = genre == 2 ? 2 : 1;
+    if (demande.GenreClasse == 2)
+      demande.Classe = NumeroDuFilsParametresHttp(xml.FGroupe, parametres, "Classe");
+    demande.AvecDonneesClasse = BooleenDuFilsParametresHttp(parametres, "AvecDonneesClasse");
+    demande.Professeur = AParametres.FParametresSession.FNumeroUtilisateur;
+  } else {
+    demande.Classe = NumeroDuFilsParametresHttp(xml.FClasse, parametres, "Classe");
+  }
+  auto& services = TableDeBase<TXiService>(base);
+  TXmlUtilitaireXi utilitaireService(services, nullptr);
+  utilitaireService.SetXmlDonnee(&xml);
+  demande.Service = NumeroDuFilsParametresHttp(&utilitaireService, parametres, "Service");
+  if (!professeur && (vue != 0 || !EleveAccessible(demande, AParametres))) return;
+
+  const uint32_t annee =
+      TableDeBase<TXiPeriodeNotation>(base).GetPeriodePredefinie(PeriodeContinue);
+  const bool groupe = demande.GenreClasse == 2;
+  PreparerContexteNotation(base, AParametres.FParametresSession.FNumeroUtilisateur, annee,
+                           groupe ? demande.Classe : 0, groupe ? 0 : demande.Classe, ParPeriode);
+  boost::json::object& reponse = AParametres.FJSONReponse;
+  if (vue == 0) {
+    AjouterLivretEleve(demande, reponse);
+    return;
+  }
+  if (vue != 1 && vue != 2) return;
+  const TNoeudXml discipline = TXmlNoeudsReponse::Fils(parametres, "Discipline");
+  if (discipline) {
+    auto& metaMatieres = TableDeBase<TXiMetaMatiere>(base);
+    TXmlUtilitaireXi utilitaireMeta(metaMatieres, nullptr);
+    utilitaireMeta.SetXmlDonnee(&xml);
+    TNoeudXml racine = parametres;
+    demande.MetaMatiere = NumeroDuFilsParametresHttp(&utilitaireMeta, racine, "Discipline");
+    const int64_t type = EntierDuFils(discipline, "TypeEnseignement", 0);
+    demande.GenreEnseignement =
+        type >= 0 && type <= EnsAutres ? static_cast<TypeGenreEnseignement>(type) : EnsCommun;
+    demande.Service = NumeroDuFilsParametresHttp(&utilitaireService, discipline, "Service");
+  }
+  if (vue == 1)
+    AjouterAppreciationsDiscipline(demande, reponse);
+  else
+    AjouterCompetencesDiscipline(demande, reponse);
+}
+
+bool TRequeteHttpLivretScolaire::EleveAccessible(
+    const TDemande& ADemande, const TParametresHttpConsultation& AParametres) const {
+  TBaseXiMrv& base = BaseXi();
+  const uint32_t utilisateur = AParametres.FParametresSession.FNumeroUtilisateur;
+  if (ADemande.Eleve == 0) return false;
+  if (ADemande.Espace == Espace_Eleve) {
+    if (ADemande.Eleve != utilisateur) return false;
+  } else if (ADemande.Espace == Espace_Parent) {
+    auto* relations = TableDeBaseSiPresente<TXiRelationEleveResponsable>(base);
+    if (!relations || relations->RelationDEleveEtResponsable(ADemande.Eleve, utilisateur) == 0)
+      return false;
+  } else {
+    return false;
+  }
+  TRequetesEleve* requetes = base.RequetesEleve();
+  return requetes && requetes->ClassesDEleveSurAnnee(ADemande.Eleve).Contains(ADemande.Classe);
+}
+
+std::string TRequeteHttpLivretScolaire::LibelleEnseignement(uint32_t AFiliere,
+                                                            bool APartiel) const {
+  auto& filieres = TableDeBase<TXiFiliere>(BaseXi());
+  if (!filieres.ArticleExiste(AFiliere))
+    return APartiel ? "Livret scolaire partiel standard (sans filière)"
+                    : "Livret scolaire standard (sans filière)";
+  const TypeFiliere& filiere = filieres.Donnees(AFiliere);
+  std::string texte = Formater(
+      "%s %s", {APartiel ? std::string("Livret scolaire partiel") : std::string("Livret scolaire"),
+                filiere.LibelleCourt});
+  if (EstFiliereBO2014(filiere.OrigineCreation))
+    texte += "   (Bulletin Officiel n°15 du 10 Avril 2014)";
+  else if (filiere.OrigineCreation == OCF_Pre_Lycee_1ereST2S ||
+           filiere.OrigineCreation == OCF_Pre_Lycee_TerST2S ||
+           filiere.LibelleCourt == "1ère STMG" || filiere.LibelleCourt == "Terminale STMG")
+    texte += "   (Bulletin Officiel n°3 du 15 Janvier 2013)";
+  return texte;
+}
+
+boost::json::object TRequeteHttpLivretScolaire::ObjetPeriode(int32_t AIndice) const {
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(BaseXi());
+  const TXmlUtilitaireLibelle<TXiPeriodeNotation, &TypePeriodeNotation::Libelle> utilitaire(
+      periodes, XmlDonnee());
+  const uint32_t periode =
+      AIndice < kNombrePeriodesLivret
+          ? periodes.GetPeriodePredefinie(static_cast<TypePeriodeNotationOfficielle>(AIndice))
+          : 0;
+  const char* libelle = KLibellesPeriodes[std::min(AIndice, 6)];
+  if (periode == 0) return J::CreerObjet(AIndice, libelle, -1);
+  return utilitaire.ArticleToJSON(periode, libelle, AIndice, -1, true);
+}
+
+void TRequeteHttpLivretScolaire::EcrireNote(boost::json::object& AObjet, const char* ANom,
+                                            TypeNote ANote) const {
+  if (const auto* visu = BaseXi().Requetes<TRequetesVisuCalculMoyenne>())
+    TJSONUtilitaireProduit(*visu).SetNote(&AObjet, ANom, ANote);
+}
+
+void TRequeteHttpLivretScolaire::AjouterLivretEleve(const TDemande& ADemande,
+                                                    boost::json::object& AReponse) {
+  TBaseXiMrv& base = BaseXi();
+  auto& classes = TableDeBase<TXiClasse>(base);
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(base);
+  const TypeGenreNotation rythme = classes.GenreNotation(ADemande.Classe);
+  const TypePeriodeNotationOfficielle cloture = rythme == Trimestrielle  ? TroisiemeTrimestre
+                                                : rythme == Semestrielle ? SecondSemestre
+                                                                         : PeriodeContinue;
+  auto& relations = TableDeBase<TXiRelationPeriodeNotationClasse>(base);
+  const uint32_t relation =
+      relations.ChercherParClasseEtPeriode(ADemande.Classe, periodes.GetPeriodePredefinie(cloture));
+  if (ADemande.Espace != Espace_Professeur && relation != 0) {
+    const TypeRelationPeriodeNotationClasse& publication = relations.Donnees(relation);
+    const TDateTime aujourdhui =
+        ParametresDeBase<TParametresAnnee>(base).DateBorneeDansAnnee(std::floor(Maintenant()));
+    if (!publication.BulletinPublie ||
+        aujourdhui < std::floor(publication.DatePublicationBulletin)) {
+      AReponse["message"] =
+          publication.BulletinPublie
+              ? Formater(KPasEncorePublie,
+                         {FormaterDate("dd/mm/yy", publication.DatePublicationBulletin)})
+              : std::string(KNonPublie);
+      return;
+    }
+  }
+  const uint32_t filiere = TableDeBase<TXiEleve>(base).NumeroFiliere(ADemande.Eleve);
+  const bool avecEnseignements = filiere != 0 && !TableDeBase<TXiEnseignementLivretScolaire>(base)
+                                                      .ListerEnseignementsDeFiliere(filiere)
+                                                      .empty();
+  AReponse["avecFiliere"] = avecEnseignements;
+  bool partiel = false;
+  if (ADemande.Espace == Espace_Professeur) {
+    auto& principaux = TableDeBase<TXiRelationClassePP>(base);
+    auto* autorisations = base.Requetes<TRequetesAutorisation>();
+    partiel = !principaux.EstProfesseurPrincipal(ADemande.Professeur, ADemande.Classe) &&
+              !(autorisations && autorisations->ProfAccesServiceAutreProfs(ADemande.Professeur, GenreApplicationCourant()));
+  }
+  if (avecEnseignements) {
+    // The stream booklet's lines are not built yet: its heading only.
+    if (ADemande.AvecDonneesClasse) {
+      boost::json::object classe =
+          XmlDonnee().FClasse->ArticleToJSON(ADemande.Classe, {}, -1, -1, true);
+      if (const int32_t nombre = LignesParGenre(rythme)) classe["nombrePeriodes"] = nombre;
+      classe["listeLivret"] = boost::json::array();
+      AReponse["classe"] = std::move(classe);
+    }
+    boost::json::object eleve = XmlDonnee().FEleve->ArticleToJSON(ADemande.Eleve, {}, -1, -1, true);
+    eleve["libelleEnseignement"] = LibelleEnseignement(filiere, partiel);
+    eleve["listeLivret"] = boost::json::array();
+    AReponse["eleve"] = std::move(eleve);
+  } else {
+    AjouterLivretSansFiliere(ADemande, partiel, AReponse);
+  }
+  AjouterPiedDePage(ADemande, avecEnseignements, AReponse);
+}
+
+void TRequeteHttpLivretScolaire::AjouterLivretSansFiliere(const TDemande& ADemande, bool APartiel,
+                                                          boost::json::object& AReponse) {
+  TBaseXiMrv& base = BaseXi();
+  const TXmlDonnee& xml = XmlDonnee();
+  auto& classes = TableDeBase<TXiClasse>(base);
+  auto& services = TableDeBase<TXiService>(base);
+  const TypeGenreNotation rythme = classes.GenreNotation(ADemande.Classe);
+  const bool avecClasse = ADemande.AvecDonneesClasse;
+  boost::json::object classe;
+  boost::json::array lignesClasse;
+  if (avecClasse) {
+    classe = xml.FClasse->ArticleToJSON(ADemande.Classe, {}, -1, -1, true);
+    if (const int32_t nombre = LignesParGenre(rythme)) classe["nombrePeriodes"] = nombre;
+  }
+  boost::json::object eleve = xml.FEleve->ArticleToJSON(ADemande.Eleve, {}, -1, -1, true);
+  eleve["libelleEnseignement"] = LibelleEnseignement(0, APartiel);
+  boost::json::array lignesEleve;
+
+  // The pupil's subject services of the year that are services of the class or its groups.
+  const auto& parametresAnnee = ParametresDeBase<TParametresAnnee>(base);
+  std::vector<uint32_t> retenus;
+  if (auto* requetes = base.Requetes<TRequetesServiceNotation>()) {
+    const TypeEnsembleCardinal deLEleve = requetes->ListerServicesDeLEleve(
+        ADemande.Eleve, parametresAnnee.GetPremiereDate(), parametresAnnee.GetDerniereDate());
+    TypeEnsembleCardinal deLaClasse;
+    for (uint32_t service : services.ListerServicesDeClasse(ADemande.Classe, true))
+      deLaClasse.Add(service);
+    for (uint32_t service : deLEleve.Items())
+      if (deLaClasse.Contains(service) && services.EstUnServiceDeMatiere(service))
+        retenus.push_back(service);
+  }
+  TypeEnsembleCardinal liste;
+  for (uint32_t service : retenus) liste.Add(service);
+  const auto* visu = base.Requetes<TRequetesVisuServiceNotation>();
+  TXmlUtilitaireXi utilitaireService(services, nullptr);
+  utilitaireService.SetXmlDonnee(&xml);
+  int32_t ligne = 0;
+  for (uint32_t service : retenus) {
+    // An attached service shows under the one it is attached to.
+    if (liste.Contains(services.GetServiceRattachement(service))) continue;
+    const TInfosElevesClasses infos(base, avecClasse, true, ADemande.Eleve, ADemande.Classe,
+                                    service);
+    std::vector<int32_t> indices;
+    for (int32_t indice = 0; indice < kNombrePeriodesLivret; ++indice)
+      if (infos.FTabInfosEleve[indice].FEffectif >= 0) indices.push_back(indice);
+    const std::string matiere = visu ? visu->LibelleMatiereService(service) : std::string();
+    const std::string professeurs =
+        visu ? visu->ProfesseursService(service, true, 0, "/") : std::string();
+    TDemande pourService = ADemande;
+    pourService.Service = service;
+    pourService.GenreClasse = 1;
+    const bool editable = EstLigneEditable(pourService, ADemande.Eleve);
+    for (size_t place = 1; place <= indices.size(); ++place) {
+      ++ligne;
+      const int32_t indice = indices[place - 1];
+      const bool derniere = place == indices.size();
+      const TypeInfosEleveLivret& figures = infos.FTabInfosEleve[indice];
+      boost::json::object objet;
+      objet["G"] = ligne;
+      if (place == 1) {
+        objet["L"] = matiere;
+        objet["titreDiscipline"] = true;
+      } else if (place == 2) {
+        objet["L"] = professeurs;
+        objet["titreEnseignant"] = true;
+      } else {
+        objet["L"] = "";
+      }
+      objet["avecRegroupement"] = false;
+      objet["service"] =
+          utilitaireService.ArticleToJSON(service, matiere + " / " + professeurs, -1, -1, true);
+      objet["derniereligne"] = derniere;
+      objet["livretEditable"] = editable;
+      objet["periode"] = ObjetPeriode(indice);
+      EcrireNote(objet, "moyEleve", figures.FMoyenneEleve);
+      if (figures.FRangEleve != 0) objet["rangEleve"] = figures.FRangEleve;
+      objet["appr"] = figures.FAppreciation;
+      if (derniere) {
+        boost::json::object annuelle;
+        if (figures.FNoAppreciation != 0) annuelle["L"] = figures.FAppreciation;
+        annuelle["editable"] = editable;
+        objet["apprAnnuelle"] = std::move(annuelle);
+      }
+      lignesEleve.push_back(std::move(objet));
+      if (avecClasse) {
+        const TypeInfosRessource& ressource = infos.FTabInfosClasse[indice];
+        boost::json::object objetClasse;
+        objetClasse["G"] = ligne;
+        objetClasse["service"] = utilitaireService.ArticleToJSON(service, {}, -1, -1, true);
+        objetClasse["periode"] = ObjetPeriode(indice);
+        if (figures.FEffectif > 0) objetClasse["rangTotal"] = figures.FEffectif;
+        EcrireNote(objetClasse, "moyClasse", ressource.FMoyenne);
+        boost::json::array moyennes;
+        if (const auto* calcul = base.Requetes<TRequetesVisuCalculMoyenne>())
+          for (int i = 1; i <= ressource.FTabMoyennes.NombreTotalNotes &&
+                          i <= static_cast<int>(ressource.FTabMoyennes.FTableNotes.size());
+               ++i)
+            TJSONUtilitaireProduit(*calcul).AddNote(&moyennes, ressource.FTabMoyennes.Note(i));
+        objetClasse["tabMoyennes"] = std::move(moyennes);
+        if (ressource.FINF8 > 0) objetClasse["inf8"] = ressource.FINF8;
+        if (ressource.FDE8A12 > 0) objetClasse["de8a12"] = ressource.FDE8A12;
+        if (ressource.FSUPA12 > 0) objetClasse["sup12"] = ressource.FSUPA12;
+        lignesClasse.push_back(std::move(objetClasse));
+      }
+    }
+  }
+  if (avecClasse) {
+    classe["listeLivret"] = std::move(lignesClasse);
+    AReponse["classe"] = std::move(classe);
+  }
+  eleve["listeLivret"] = std::move(lignesEleve);
+  AReponse["eleve"] = std::move(eleve);
+}
+
+void TRequeteHttpLivretScolaire::AjouterPiedDePage(const TDemande& ADemande,
+                                                   bool AAvecEnseignements,
+                                                   boost::json::object& AReponse) {
+  TBaseXiMrv& base = BaseXi();
+  auto& principaux = TableDeBase<TXiRelationClassePP>(base);
+  auto& avis = TableDeBase<TXiAvisChefDEtablissement>(base);
+  auto& infosLivret = TableDeBase<TXiInfosLivretScolaireEleve>(base);
+  auto& classes = TableDeBase<TXiClasse>(base);
+  const uint32_t niveau =
+      classes.ArticleExiste(ADemande.Classe) ? classes.Donnees(ADemande.Classe).NumeroNiveau : 0;
+  boost::json::object pied;
+  pied["editable"] = ADemande.Espace == Espace_Professeur &&
+                     principaux.EstProfesseurPrincipal(ADemande.Professeur, ADemande.Classe);
+  TypeEnsembleCardinal eleves;
+  if (TRequetesEleve* requetes = base.RequetesEleve())
+    eleves = requetes->ElevesDontClasseSurAnnee(ADemande.Classe);
+  TXmlUtilitaireLibelle<TXiAvisChefDEtablissement, &TypeAvisChefDEtablissement::Libelle>
+      utilitaireAvis(avis, XmlDonnee());
+  boost::json::array liste;
+  for (uint32_t numero : avis.ListeNumeros()) {
+    const TypeAvisChefDEtablissement& article = avis.Donnees(numero);
+    if (!article.Actif) continue;
+    if (AAvecEnseignements && article.OrigineCreation != OCACDE_NonRempli &&
+        article.OrigineCreation != OCACDE_TresFavorable &&
+        article.OrigineCreation != OCACDE_Favorable &&
+        article.OrigineCreation != OCACDE_DoitFaireSesPreuves)
+      continue;
+    int32_t nombre = 0;
+    for (uint32_t eleve : eleves.Items()) {
+      const uint32_t infos = infosLivret.ChercherInfos(eleve, niveau);
+      if (infos != 0 && infosLivret.Donnees(infos).NumeroAvisChefDetablissement == numero) ++nombre;
+    }
+    boost::json::object objet = utilitaireAvis.ArticleToJSON(numero, {}, -1, -1, true);
+    objet["nbEleves"] = nombre;
+    liste.push_back(std::move(objet));
+  }
+  pied["listeAvisChefEtab"] = std::move(liste);
+  pied["nbElevesTotal"] = eleves.Count();
+  if (const uint32_t infos = infosLivret.ChercherInfos(ADemande.Eleve, niveau)) {
+    const TypeInfosLivretScolaireEleve& article = infosLivret.Donnees(infos);
+    TXmlUtilitaireXi utilitaireInfos(infosLivret, nullptr);
+    utilitaireInfos.SetXmlDonnee(&XmlDonnee());
+    boost::json::object objet = utilitaireInfos.ArticleToJSON(infos, {}, -1, -1, false);
+    if (avis.ArticleExiste(article.NumeroAvisChefDetablissement))
+      objet["avis"] =
+          utilitaireAvis.ArticleToJSON(article.NumeroAvisChefDetablissement, {}, -1, -1, true);
+    objet["commentaire"] = article.Commentaire;
+    pied["infosLivret"] = std::move(objet);
+  }
+  AReponse["piedDePage"] = std::move(pied);
+}
+
+bool TRequeteHttpLivretScolaire::EstLigneEditable(const TDemande& ADemande, uint32_t AEleve) const {
+  TBaseXiMrv& base = BaseXi();
+  if (ADemande.Professeur == 0 || ADemande.Service == 0) return false;
+  auto& services = TableDeBase<TXiService>(base);
+  if (services.EstProfesseurDuService(ADemande.Service, ADemande.Professeur)) return true;
+  uint32_t classe = ADemande.Classe;
+  if (ADemande.GenreClasse == 2) {
+    TRequetesEleve* requetes = base.RequetesEleve();
+    classe = requetes ? requetes->ClasseDEleveSurAnnee(AEleve) : 0;
+  }
+  auto* autorisations = base.Requetes<TRequetesAutorisation>();
+  return autorisations && autorisations->ProfPeutSaisirAppreciationService(
+                              ADemande.Professeur, ADemande.Service, classe);
+}
+
+void TRequeteHttpLivretScolaire::AjouterAppreciationsDiscipline(const TDemande& ADemande,
+                                                                boost::json::object& AReponse) {
+  TBaseXiMrv& base = BaseXi();
+  const TXmlDonnee& xml = XmlDonnee();
+  auto& services = TableDeBase<TXiService>(base);
+  auto& classes = TableDeBase<TXiClasse>(base);
+  auto& groupes = TableDeBase<TXiGroupe>(base);
+  const bool modeClasse = ADemande.GenreClasse == 1;
+  const TypeGenreNotation rythme =
+      modeClasse ? classes.GenreNotation(ADemande.Classe) : groupes.GenreNotation(ADemande.Classe);
+  uint32_t service = ADemande.Service;
+  // In a class, a group's service stands for the class's share of it.
+  if (modeClasse && services.EstUnServiceDeGroupe(service))
+    if (const uint32_t deClasse = services.ServiceDeMatiereDansClasse(service, ADemande.Classe))
+      service = deClasse;
+  const bool classeEtGroupe =
+      services.ArticleExiste(service) && TXiService::AClasseEtGroupe(services.Donnees(service));
+  const uint32_t calcul = classeEtGroupe ? services.GetServicePere(service) : service;
+  const uint32_t groupeCalcul = !modeClasse      ? ADemande.Classe
+                                : classeEtGroupe ? services.GetGroupe(service)
+                                                 : 0;
+  const auto& parametresAnnee = ParametresDeBase<TParametresAnnee>(base);
+  std::vector<uint32_t> eleves;
+  if (auto* requetes = base.Requetes<TRequetesServiceNotation>(); requetes && service != 0)
+    eleves = requetes
+                 ->ListerElevesDuService(service, parametresAnnee.GetPremiereDate(),
+                                         parametresAnnee.GetDerniereDate())
+                 .Items();
+  TRequetesEleve* requetesEleve = base.RequetesEleve();
+  auto& annuelles = TableDeBase<TXiAppreciationAnnuelle>(base);
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(base);
+
+  TypesInfosRessource infosClasse;
+  std::vector<TLigneAppreciation> lignes;
+  int32_t nombreLignes = 0;
+  for (uint32_t eleve : eleves) {
+    TLigneAppreciation ligne;
+    ligne.Eleve = eleve;
+    ligne.Nom = xml.FEleve ? xml.FEleve->StrLibelle(eleve) : std::string();
+    const uint32_t classeEleve =
+        modeClasse ? ADemande.Classe
+                   : (requetesEleve ? requetesEleve->ClasseDEleveSurAnnee(eleve) : 0);
+    const TypeGenreNotation genre = modeClasse ? rythme : classes.GenreNotation(classeEleve);
+    ligne.Indices = IndicesPeriodesDuGenre(genre, false);
+    const bool premier = lignes.empty();
+    for (const int32_t indice : ligne.Indices) {
+      TypeInfosRessource ressource;
+      CalculerInfosPeriodeService(base, eleve, classeEleve, groupeCalcul, calcul, indice,
+                                  ADemande.AvecDonneesClasse && premier, true, ressource,
+                                  ligne.Infos[indice]);
+      if (ADemande.AvecDonneesClasse && premier) infosClasse[indice] = ressource;
+      TypeInfosEleveLivret& figures = ligne.Infos[indice];
+      if (indice == kIndiceAnneeLivret) {
+        const uint32_t niveau =
+            classes.ArticleExiste(classeEleve) ? classes.Donnees(classeEleve).NumeroNiveau : 0;
+        const uint32_t serviceClasse = services.ServiceDeMatiereDansClasse(service, classeEleve);
+        const uint32_t deClasse = serviceClasse != 0 ? serviceClasse : service;
+        figures.FNoAppreciation = annuelles.ChercherAppreciationAnnuelle(
+            eleve, niveau, services.GetMetaMatiere(deClasse), deClasse);
+        figures.FAppreciation = annuelles.GetLibelle(figures.FNoAppreciation);
+      } else {
+        const uint32_t periode =
+            periodes.GetPeriodePredefinie(static_cast<TypePeriodeNotationOfficielle>(indice));
+        figures.FAppreciation = AppreciationsDePeriode(base, eleve, classeEleve, service, periode,
+                                                       figures.FNoAppreciation);
+      }
+    }
+    nombreLignes += static_cast<int32_t>(ligne.Indices.size());
+    ligne.DerniereLigne = nombreLignes;
+    lignes.push_back(std::move(ligne));
+  }
+
+  TXmlUtilitaireXi utilitaireService(services, nullptr);
+  utilitaireService.SetXmlDonnee(&xml);
+  boost::json::object objetService = utilitaireService.ArticleToJSON(service, {}, -1, -1, true);
+  if (modeClasse && ADemande.MetaMatiere != 0) {
+    std::vector<uint32_t> filieres;
+    if (auto* livret = base.Requetes<TRequetesLivretScolaire>())
+      livret->NumerosFilieresDansLaClasse(ADemande.Classe, filieres);
+    if (!filieres.empty()) {
+      const TGestionnaireDicoDestitres dico(base);
+      AReponse["libelleEnseignement"] = Formater(
+          "%s (%s)",
+          {dico.GetTitreDeFiliereEtGenreEnseignement(filieres.front(), ADemande.GenreEnseignement),
+           TableDeBase<TXiFiliere>(base).LibelleCourt(filieres.front())});
+    }
+  }
+  std::string titre;
+  if (lignes.size() == 1)
+    titre = Formater("%d %s", {1, std::string("Élève")});
+  else if (lignes.size() < 2)
+    titre = "Élève";
+  else
+    titre = Formater("%d %s", {static_cast<int64_t>(lignes.size()), std::string("Élèves")});
+  if (modeClasse && classeEtGroupe)
+    titre = Formater("%s de %s dans le groupe %s",
+                     {titre, classes.Donnees(ADemande.Classe).Nom,
+                      groupes.ArticleExiste(services.GetGroupe(service))
+                          ? groupes.Donnees(services.GetGroupe(service)).NomCALVANE
+                          : std::string()});
+  AReponse["titre"] = titre;
+
+  boost::json::array liste;
+  int32_t numero = 0;
+  for (const TLigneAppreciation& ligne : lignes) {
+    const auto compte = static_cast<int32_t>(ligne.Indices.size());
+    for (int32_t place = 1; place <= compte; ++place) {
+      ++numero;
+      const int32_t indice = ligne.Indices[place - 1];
+      const bool annee = indice == kIndiceAnneeLivret;
+      const TypeInfosEleveLivret& figures = ligne.Infos[indice];
+      boost::json::object objet;
+      objet["G"] = numero;
+      objet["nombreLignes"] = compte;
+      objet["derniereligne"] = annee;
+      if (ligne.DerniereLigne - numero == compte / 2) {
+        objet["L"] = ligne.Nom;
+        objet["titreDiscipline"] = true;
+      }
+      objet["eleve"] = xml.FEleve->ArticleToJSON(ligne.Eleve, {}, -1, -1, true);
+      objet["periode"] = ObjetPeriode(indice);
+      if (figures.FRangEleve != 0) objet["rangEleve"] = figures.FRangEleve;
+      if (figures.FEffectif > 0) objet["rangTotal"] = figures.FEffectif;
+      EcrireNote(objet, "moyEleve", figures.FMoyenneEleve);
+      if (!annee) {
+        objet["appr"] = figures.FAppreciation;
+      } else if (services.ArticleExiste(service)) {
+        const bool editable = EstLigneEditable(ADemande, ligne.Eleve);
+        objet["livretEditable"] = editable;
+        boost::json::object annuelle;
+        if (figures.FNoAppreciation != 0) annuelle["L"] = figures.FAppreciation;
+        annuelle["editable"] = editable;
+        objet["apprAnnuelle"] = std::move(annuelle);
+      }
+      liste.push_back(std::move(objet));
+    }
+  }
+  AReponse["listeLivret"] = std::move(liste);
+  if (ADemande.AvecDonneesClasse && rythme != Multiple)
+    AjouterResultatsClasse(objetService, infosClasse, rythme, modeClasse && !classeEtGroupe);
+  AReponse["service"] = std::move(objetService);
+}
+
+void TRequeteHttpLivretScolaire::AjouterCompetencesDiscipline(const TDemande& ADemande,
+                                                              boost::json::object& AReponse) {
+  TBaseXiMrv& base = BaseXi();
+  bool avecDonnees = false;
+  if (ADemande.GenreClasse == 1) {
+    std::vector<uint32_t> filieres;
+    if (auto* livret = base.Requetes<TRequetesLivretScolaire>())
+      livret->NumerosFilieresDansLaClasse(ADemande.Classe, filieres);
+    auto& enseignements = TableDeBase<TXiEnseignementLivretScolaire>(base);
+    for (uint32_t filiere : filieres)
+      if (!enseignements.ListerEnseignementsDeFiliere(filiere).empty()) avecDonnees = true;
+  } else {
+    auto& correspondances = TableDeBase<TXiCorrespondanceLivretScolaire>(base);
+    avecDonnees = !correspondances.ListerParService(ADemande.Service).empty();
+  }
+  // The competences' lines are not built yet: only the answer without booklet data.
+  if (!avecDonnees) AReponse["message"] = KSansCompetence;
+}
+
+void TRequeteHttpLivretScolaire::AjouterResultatsClasse(boost::json::object& AService,
+                                                        const TypesInfosRessource& AInfos,
+                                                        TypeGenreNotation AGenre,
+                                                        bool AClasseSansGroupe) {
+  boost::json::array liste;
+  const int32_t nombre = LignesParGenre(AGenre);
+  const auto* visu = BaseXi().Requetes<TRequetesVisuCalculMoyenne>();
+  for (int32_t ligne = 1; ligne <= nombre; ++ligne) {
+    const bool derniere = ligne == nombre;
+    const int32_t indice = derniere                  ? kIndiceAnneeLivret
+                           : AGenre == Trimestrielle ? ligne - 1
+                                                     : ligne + 2;
+    boost::json::object objet;
+    objet["G"] = ligne;
+    objet["nombreLignes"] = nombre;
+    objet["derniereligne"] = derniere;
+    const bool titre = (AGenre == Trimestrielle && indice == 1) ||
+                       (AGenre == Semestrielle && indice == 4) || AGenre == Annuelle;
+    if (titre) {
+      objet["L"] = AClasseSansGroupe ? "Résultats de la classe" : "Résultats du groupe";
+      objet["titreDiscipline"] = true;
+    }
+    objet["periode"] = ObjetPeriode(indice);
+    const TypeInfosRessource& infos = AInfos[indice];
+    EcrireNote(objet, "moyClasse", infos.FMoyenne);
+    if (infos.FINF8 > 0) objet["inf8"] = infos.FINF8;
+    if (infos.FDE8A12 > 0) objet["de8a12"] = infos.FDE8A12;
+    if (infos.FSUPA12 > 0) objet["sup12"] = infos.FSUPA12;
+    boost::json::array moyennes;
+    if (visu)
+      for (int i = 1; i <= infos.FTabMoyennes.NombreTotalNotes &&
+                      i <= static_cast<int>(infos.FTabMoyennes.FTableNotes.size());
+           ++i)
+        TJSONUtilitaireProduit(*visu).AddNote(&moyennes, infos.FTabMoyennes.Note(i));
+    objet["tabMoyennes"] = std::move(moyennes);
+    liste.push_back(std::move(objet));
+  }
+  AService["listeMoyenne"] = std::move(liste);
+}
+
+}  // namespace calvane
