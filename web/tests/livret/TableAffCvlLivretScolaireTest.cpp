@@ -16,7 +16,6 @@
 namespace calvane {
 namespace {
 
-
 TypeTableauDeNotes Moyennes(const std::vector<TypeNote>& ANotes) {
   TypeTableauDeNotes table;
   table.FixerCapacite(static_cast<uint16_t>(ANotes.size()));

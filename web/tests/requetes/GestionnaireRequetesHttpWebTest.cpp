@@ -400,20 +400,20 @@ const TCasAiguillageWeb KCasAiguillageWeb[] = {
      E::HttpErreurRequete_AccesRefuse,
      true,
      false},
-    {"ListeCompetencesLivretScolaire",
+    {"ExportQCM",
      KPr,
-     {O::Onglet_LivretScolaire},
+     {O::Onglet_QCM_Saisie},
      true,
      false,
      true,
-     "TRequeteHttpListeCompetencesLivretScolaire",
+     "TRequeteHttpExportQCM",
      E::HttpErreurRequete_Aucune,
      false,
      false},
     // While a file transfer is open nothing else runs.
-    {"ListeCompetencesLivretScolaire",
+    {"ExportQCM",
      KPr,
-     {O::Onglet_LivretScolaire},
+     {O::Onglet_QCM_Saisie},
      true,
      true,
      true,
@@ -528,11 +528,10 @@ INSTANTIATE_TEST_SUITE_P(Cas, AiguillageRequetesHttpWebTest,
                          ::testing::ValuesIn(KCasAiguillageWeb));
 
 TEST_F(GestionnaireRequetesHttpWebTest, AnAnnouncedFileHoldsEveryOtherCallUntilItsConfirmation) {
-  auto session =
-      Session(KPr, FProfesseur, true, Onglets({O::Onglet_LivretScolaire, O::Onglet_Agenda}));
+  auto session = Session(KPr, FProfesseur, true, Onglets({O::Onglet_QCM_Saisie, O::Onglet_Agenda}));
   const auto accueil = [&] {
     FExceptions->Lignes.clear();
-    Appeler(*session, "ListeCompetencesLivretScolaire", Signee(O::Onglet_LivretScolaire));
+    Appeler(*session, "ExportQCM", Signee(O::Onglet_QCM_Saisie));
     return FExceptions->Lignes.size();
   };
   // An announcement without a file name opens nothing.

@@ -1,0 +1,271 @@
+// The booklet requests through the server's registry: the evaluation levels, the publication
+// of the pupil's booklet to families, who may read which view, the booklet's heading, the
+// appreciations view and the class's results.
+
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+#include <string>
+
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/niveaux/TableMrv_Filiere.h"
+#include "schooldata/notation/TableMrv_LivretScolaire.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
+#include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
+#include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
+#include "web/livret/MrvRequeteHttpLivretScolaire.h"
+#include "web/tests/RegistreWebEssai.h"
+
+namespace calvane {
+namespace {
+
+using O = TypeGenreOngletInternet;
+
+// Martin of 3A (trimestrial) has 10 and 14 in maths in the first term; his parent Paul; Léon
+// is another family's parent. Today is 9 December 2025.
+class RequeteHttpLivretScolaireTest : public ::testing::Test, public essai::TBaseMoyennesEssai {
+ protected:
+  RequeteHttpLivretScolaireTest() {
+    Note(Devoir(FServiceT, {.Date = EncoderDate(2025, 10, 6), .Principale = T(kIndiceTrimestre1)}),
+         FEleve3A, N(10));
+    Note(Devoir(FServiceT, {.Date = EncoderDate(2025, 11, 3), .Principale = T(kIndiceTrimestre1)}),
+         FEleve3A, N(14));
+    for (const int32_t terme : {0, 1, 2})
+      FRelations[terme] = ReglagesClasse(F3A, T(kIndiceTrimestre1 + terme), N(1));
+    // The registry's stand-in links parent 20 to pupils 1 and 2; the base links Paul to Martin
+    // alone.
+    while (FPaul < 20) FPaul = Responsable("PETIT" + std::to_string(FPaul));
+    TypeRelationEleveResponsable relation = Table<TXiRelationEleveResponsable>().NouvelArticle();
+    relation.NumeroEleve = FEleve3A;
+    relation.NumeroResponsable = FPaul;
+    Table<TXiRelationEleveResponsable>().Creer(relation);
+  }
+
+  uint32_t Responsable(const std::string& ANom) {
+    TypeResponsable responsable = Table<TXiResponsable>().NouvelArticle();
+    responsable.Nom = ANom;
+    responsable.NumeroAuthentifiant = FCompte;
+    responsable.NumeroAuthentifiantENT = FCompte;
+    return Table<TXiResponsable>().Creer(responsable);
+  }
+  // The report card of the closing term published (or not) from the date.
+  void Publication(bool APublie, TDateTime ADate) {
+    TypeRelationPeriodeNotationClasse ligne =
+        Table<TXiRelationPeriodeNotationClasse>().Donnees(FRelations[2]);
+    ligne.BulletinPublie = APublie;
+    ligne.DatePublicationBulletin = ADate;
+    Table<TXiRelationPeriodeNotationClasse>().Modifier(FRelations[2], ligne);
+  }
+  // Martin's course of study, with one booklet teaching or none.
+  void Filiere(TypeOrigineCreationFiliere AOrigine, const char* ALibelle, bool AAvecEnseignement) {
+    TypeFiliere filiere = Table<TXiFiliere>().NouvelArticle();
+    filiere.OrigineCreation = AOrigine;
+    filiere.LibelleCourt = ALibelle;
+    const uint32_t numero = Table<TXiFiliere>().Creer(filiere);
+    TypeEleve eleve = Table<TXiEleve>().Donnees(FEleve3A);
+    eleve.NumeroFiliere = numero;
+    Table<TXiEleve>().Modifier(FEleve3A, eleve);
+    if (!AAvecEnseignement) return;
+    TypeMetaMatiere meta = Table<TXiMetaMatiere>().NouvelArticle();
+    meta.Libelle = "MATHEMATIQUES";
+    const uint32_t metaMatiere = Table<TXiMetaMatiere>().Creer(meta);
+    Table<TXiEnseignementLivretScolaire>().Creer(
+        TypeEnseignementLivretScolaire{0, numero, metaMatiere, EnsCommun, 1});
+  }
+
+  struct TAppel {
+    TypeGenreEspace Espace = Espace_Professeur;
+    uint32_t Utilisateur = 0;
+    int Vue = 0;
+    uint32_t Eleve = 0;
+    // The class's genre in the teacher's space: 1 class, 2 group.
+    int GenreClasse = 1;
+    uint32_t Classe = 0;
+    uint32_t Service = 0;
+    bool AvecDonneesClasse = true;
+  };
+  boost::json::object Livret(const TAppel& AAppel) {
+    auto session =
+        FRegistre.SessionWeb(AAppel.Espace, AAppel.Utilisateur, {O::Onglet_LivretScolaire});
+    boost::json::object membre;
+    if (AAppel.Espace == Espace_Parent) membre = {{"N", std::to_string(AAppel.Eleve)}, {"G", 4}};
+    boost::json::object donnees =
+        TRegistreWebEssai::SigneeWeb(O::Onglet_LivretScolaire, {}, std::move(membre));
+    std::string xml = "<LivretScolaire><GenreAffichage>" + std::to_string(AAppel.Vue) +
+                      "</GenreAffichage><Eleve N=\"" + std::to_string(AAppel.Eleve) +
+                      "\" G=\"4\"/><Classe N=\"" + std::to_string(AAppel.Classe) + "\" G=\"" +
+                      std::to_string(AAppel.GenreClasse) + "\"/>";
+    if (AAppel.Service != 0) xml += "<Service N=\"" + std::to_string(AAppel.Service) + "\"/>";
+    xml += std::string("<AvecDonneesClasse>") + (AAppel.AvecDonneesClasse ? "true" : "false") +
+           "</AvecDonneesClasse></LivretScolaire>";
+    donnees["xml"] = xml;
+    const auto appel = FRegistre.AppelWeb(*session, "LivretScolaire", std::move(donnees));
+    EXPECT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
+    return appel.Donnees();
+  }
+  TAppel DuParent() const {
+    return {.Espace = Espace_Parent, .Utilisateur = FPaul, .Eleve = FEleve3A, .Classe = F3A};
+  }
+  TAppel DuProfesseur(int AVue = 0) const {
+    return {.Utilisateur = FTitulaire,
+            .Vue = AVue,
+            .Eleve = FEleve3A,
+            .Classe = F3A,
+            .Service = FServiceT};
+  }
+
+  THorlogeWebEssai FHorloge;
+  TRegistreWebEssai FRegistre{*FBase, FHorloge, true};
+  uint32_t FRelations[3] = {};
+  uint32_t FPaul = 0;
+};
+
+TEST_F(RequeteHttpLivretScolaireTest, TheEvaluationLevelsAreTheSameForEveryTeacher) {
+  auto session = FRegistre.SessionWeb(Espace_Professeur, FTitulaire, {O::Onglet_LivretScolaire});
+  const auto appel = FRegistre.AppelWeb(*session, "ListeCompetencesLivretScolaire",
+                                        TRegistreWebEssai::SigneeWeb(O::Onglet_LivretScolaire));
+  ASSERT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
+  const boost::json::object donnees = appel.Donnees();
+  ASSERT_TRUE(donnees.contains("Donnees")) << boost::json::serialize(donnees);
+  const boost::json::object niveaux =
+      boost::json::parse(donnees.at("Donnees").at("V").as_string()).as_object();
+  const boost::json::array& communs = niveaux.at("listeEvaluationsLS").as_array();
+  const boost::json::array& langues = niveaux.at("listeEvaluationsLSLV").as_array();
+  ASSERT_EQ(communs.size(), 5u);
+  ASSERT_EQ(langues.size(), 7u);
+  for (const boost::json::array* liste : {&communs, &langues}) {
+    for (size_t niveau = 0; niveau < liste->size(); ++niveau)
+      EXPECT_EQ((*liste)[niveau].at("G").as_int64(), static_cast<int64_t>(niveau));
+    EXPECT_EQ((*liste)[0].at("L").as_string(), "Aucune");
+    EXPECT_EQ((*liste)[0].at("abbreviation").as_string(), "");
+  }
+  EXPECT_EQ(communs[2].at("abbreviation").as_string(), "2");
+  EXPECT_NE(langues[1].at("L").as_string(), "");
+}
+
+TEST_F(RequeteHttpLivretScolaireTest, FamiliesReadThePublishedBookletOnlyFromItsDate) {
+  Publication(true, EncoderDate(2026, 6, 20));
+  const boost::json::object avant = Livret(DuParent());
+  EXPECT_EQ(
+      avant,
+      (boost::json::object{{"message", "Le livret scolaire sera publié à partir du 20/06/26."}}));
+  Publication(false, 0);
+  EXPECT_EQ(
+      Livret(DuParent()),
+      (boost::json::object{{"message", "Le livret scolaire n'est pas publié pour cette classe"}}));
+  Publication(true, EncoderDate(2025, 12, 1));
+  const boost::json::object publie = Livret(DuParent());
+  EXPECT_FALSE(publie.contains("message"));
+  EXPECT_TRUE(publie.contains("eleve"));
+  EXPECT_TRUE(publie.contains("piedDePage"));
+}
+
+TEST_F(RequeteHttpLivretScolaireTest, TeachersReadTheBookletBeforeItIsPublished) {
+  Publication(false, 0);
+  const boost::json::object livret = Livret(DuProfesseur());
+  EXPECT_FALSE(livret.contains("message"));
+  EXPECT_EQ(livret.at("avecFiliere"), false);
+  EXPECT_EQ(livret.at("eleve").at("libelleEnseignement").as_string(),
+            "Livret scolaire partiel standard (sans filière)");
+}
+
+TEST_F(RequeteHttpLivretScolaireTest, OutsideTheTeachersSpaceOnlyTheOwnPupilsBookletAnswers) {
+  Publication(true, EncoderDate(2025, 12, 1));
+  ASSERT_EQ(FEleve3B, 2u);
+  TAppel autreFamille = DuParent();
+  autreFamille.Eleve = FEleve3B;
+  autreFamille.Classe = F3B;
+  EXPECT_TRUE(Livret(autreFamille).empty());
+  TAppel appreciations = DuParent();
+  appreciations.Vue = 1;
+  EXPECT_TRUE(Livret(appreciations).empty());
+  TAppel autreClasse = DuParent();
+  autreClasse.Classe = F3B;
+  EXPECT_TRUE(Livret(autreClasse).empty());
+  TAppel lui{.Espace = Espace_Eleve, .Utilisateur = FEleve3A, .Eleve = FEleve3A, .Classe = F3A};
+  EXPECT_TRUE(Livret(lui).contains("eleve"));
+}
+
+TEST_F(RequeteHttpLivretScolaireTest, TheHeadingNamesTheCourseOfStudyAndItsOfficialText) {
+  Filiere(OCF_Pre_Lycee_TerS, "Terminale S", true);
+  const boost::json::object livret = Livret(DuProfesseur());
+  EXPECT_EQ(livret.at("avecFiliere"), true);
+  EXPECT_EQ(livret.at("eleve").at("libelleEnseignement").as_string(),
+            "Livret scolaire partiel Terminale S   (Bulletin Officiel n°15 du 10 Avril 2014)");
+}
+
+TEST_F(RequeteHttpLivretScolaireTest, ACourseOfStudyWithoutTeachingGivesTheStandardBooklet) {
+  Filiere(OCF_Pre_Lycee_1ereST2S, "1ère ST2S", false);
+  const boost::json::object livret = Livret(DuProfesseur());
+  EXPECT_EQ(livret.at("avecFiliere"), false);
+  const boost::json::array& lignes = livret.at("eleve").at("listeLivret").as_array();
+  ASSERT_FALSE(lignes.empty()) << boost::json::serialize(livret);
+  EXPECT_EQ(lignes[0].at("titreDiscipline"), true);
+  EXPECT_EQ(lignes[0].at("periode").at("L").as_string(), "Trim1");
+  EXPECT_EQ(lignes[0].at("rangEleve").to_number<int64_t>(), 1);
+}
+
+TEST_F(RequeteHttpLivretScolaireTest, TheAppreciationsViewTitlesItsPupilsAndGivesTheClassResults) {
+  const boost::json::object vue = Livret(DuProfesseur(1));
+  EXPECT_EQ(vue.at("titre").as_string(), "1 Élève");
+  const boost::json::array& lignes = vue.at("listeLivret").as_array();
+  // Three terms and the year.
+  ASSERT_EQ(lignes.size(), 4u) << boost::json::serialize(vue);
+  EXPECT_EQ(lignes[0].at("nombreLignes").to_number<int64_t>(), 4);
+  EXPECT_EQ(lignes[3].at("derniereligne"), true);
+  // The name sits on the middle line of the pupil's four.
+  EXPECT_EQ(lignes[1].at("L").as_string(), "MARTIN");
+  EXPECT_FALSE(lignes[0].as_object().contains("L"));
+  EXPECT_EQ(lignes[0].at("rangEleve").to_number<int64_t>(), 1);
+  const boost::json::array& resultats = vue.at("service").at("listeMoyenne").as_array();
+  ASSERT_EQ(resultats.size(), 4u);
+  EXPECT_EQ(resultats[1].at("L").as_string(), "Résultats de la classe");
+  // Martin's 12 is the class's only average of the first term.
+  EXPECT_DOUBLE_EQ(resultats[0].at("sup12").as_double(), 100.0);
+  EXPECT_FALSE(resultats[0].as_object().contains("inf8"));
+}
+
+TEST_F(RequeteHttpLivretScolaireTest, WithoutAnyPupilTheAppreciationsViewIsTitledPupil) {
+  TAppel appel = DuProfesseur(1);
+  appel.Service = FServiceA + 1000;
+  EXPECT_EQ(Livret(appel).at("titre").as_string(), "Élève");
+}
+
+TEST_F(RequeteHttpLivretScolaireTest, TheCompetencesViewWithoutBookletDataAnswersItsMessage) {
+  EXPECT_EQ(
+      Livret(DuProfesseur(2)),
+      (boost::json::object{
+          {"message", "Le livret scolaire de cette filière ne comporte aucune compétence."}}));
+  TAppel groupe = DuProfesseur(2);
+  groupe.GenreClasse = 2;
+  groupe.Classe = FGroupe;
+  groupe.Service = FServiceGroupe;
+  EXPECT_TRUE(Livret(groupe).contains("message"));
+}
+
+TEST(LivretScolaireMoyenneTest, TheGeneralAverageLinesFollowTheClassRhythm) {
+  struct TCas {
+    TypeGenreNotation Genre;
+    int32_t Lignes;
+    std::vector<int32_t> Indices;
+  };
+  const TCas cas[] = {
+      {Trimestrielle, 4, {0, 1, 2, 5}},
+      {Semestrielle, 3, {3, 4, 5}},
+      {Annuelle, 1, {5}},
+      {Multiple, 2, {6, 6}},
+  };
+  for (const TCas& c : cas) {
+    std::vector<int32_t> indices;
+    for (int32_t ligne = 1; ligne <= c.Lignes; ++ligne)
+      indices.push_back(
+          TRequeteHttpLivretScolaire::IndicePeriodeDeLigneMoyenne(c.Genre, ligne, c.Lignes));
+    EXPECT_EQ(indices, c.Indices) << static_cast<int>(c.Genre);
+  }
+}
+
+}  // namespace
+}  // namespace calvane
