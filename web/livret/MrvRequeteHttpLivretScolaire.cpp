@@ -1,10 +1,12 @@
 #include "web/livret/MrvRequeteHttpLivretScolaire.h"
 
+#include <algorithm>
 #include <boost/json.hpp>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "foundation/texte/Chaine.h"
 #include "foundation/texte/Format.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -24,6 +26,7 @@
 #include "schooldata/notation/TableMrv_AvisChefDEtablissement.h"
 #include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
 #include "schooldata/notation/TableMrv_InfosLivretScolaireEleve.h"
+#include "schooldata/notation/TableMrv_ItemLivretScolaire.h"
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
@@ -32,6 +35,7 @@
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/visu/RequetesVisu_ServiceNotation.h"
+#include "schooldata/visu/Type_EvaluationsLivretScolaire.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
@@ -112,15 +116,6 @@ std::string AppreciationsDePeriode(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t 
   }
   return texte;
 }
-
-// One pupil of the appreciations view and his figures per period.
-struct TLigneAppreciation {
-  uint32_t Eleve = 0;
-  std::string Nom;
-  std::vector<int32_t> Indices;
-  TypesInfosEleveLivret Infos;
-  int32_t DerniereLigne = 0;
-};
 
 }  // namespace
 
@@ -286,7 +281,8 @@ void TRequeteHttpLivretScolaire::AjouterLivretEleve(const TDemande& ADemande,
     auto& principaux = TableDeBase<TXiRelationClassePP>(base);
     auto* autorisations = base.Requetes<TRequetesAutorisation>();
     partiel = !principaux.EstProfesseurPrincipal(ADemande.Professeur, ADemande.Classe) &&
-              !(autorisations && autorisations->ProfAccesServiceAutreProfs(ADemande.Professeur, GenreApplicationCourant()));
+              !(autorisations && autorisations->ProfAccesServiceAutreProfs(
+                                     ADemande.Professeur, GenreApplicationCourant()));
   }
   if (avecEnseignements) {
     // The stream booklet's lines are not built yet: its heading only.
@@ -488,82 +484,170 @@ bool TRequeteHttpLivretScolaire::EstLigneEditable(const TDemande& ADemande, uint
                               ADemande.Professeur, ADemande.Service, classe);
 }
 
-void TRequeteHttpLivretScolaire::AjouterAppreciationsDiscipline(const TDemande& ADemande,
-                                                                boost::json::object& AReponse) {
+// One pupil of a discipline's view and his figures per period.
+struct TRequeteHttpLivretScolaire::TLigneAppreciation {
+  uint32_t Eleve = 0;
+  std::string Nom;
+  std::vector<int32_t> Indices;
+  TypesInfosEleveLivret Infos;
+  int32_t DerniereLigne = 0;
+};
+
+struct TRequeteHttpLivretScolaire::TVueDiscipline {
+  bool ModeClasse = true;
+  TypeGenreNotation Rythme = Aucun;
+  uint32_t Service = 0;
+  bool ClasseEtGroupe = false;
+  // The service and the group the figures are computed on.
+  uint32_t ServiceCalcul = 0;
+  uint32_t GroupeCalcul = 0;
+  TypesInfosRessource InfosClasse;
+  std::vector<TLigneAppreciation> Lignes;
+};
+
+TRequeteHttpLivretScolaire::TVueDiscipline TRequeteHttpLivretScolaire::PreparerVueDiscipline(
+    const TDemande& ADemande) const {
+  TBaseXiMrv& base = BaseXi();
+  auto& services = TableDeBase<TXiService>(base);
+  TVueDiscipline vue;
+  vue.ModeClasse = ADemande.GenreClasse == 1;
+  vue.Rythme = vue.ModeClasse ? TableDeBase<TXiClasse>(base).GenreNotation(ADemande.Classe)
+                              : TableDeBase<TXiGroupe>(base).GenreNotation(ADemande.Classe);
+  vue.Service = ADemande.Service;
+  // In a class, a group's service stands for the class's share of it.
+  if (vue.ModeClasse && services.EstUnServiceDeGroupe(vue.Service))
+    if (const uint32_t deClasse = services.ServiceDeMatiereDansClasse(vue.Service, ADemande.Classe))
+      vue.Service = deClasse;
+  vue.ClasseEtGroupe = services.ArticleExiste(vue.Service) &&
+                       TXiService::AClasseEtGroupe(services.Donnees(vue.Service));
+  vue.ServiceCalcul = vue.ClasseEtGroupe ? services.GetServicePere(vue.Service) : vue.Service;
+  vue.GroupeCalcul = !vue.ModeClasse      ? ADemande.Classe
+                     : vue.ClasseEtGroupe ? services.GetGroupe(vue.Service)
+                                          : 0;
+  return vue;
+}
+
+void TRequeteHttpLivretScolaire::ConstruireLignesEleves(const TDemande& ADemande,
+                                                        const std::vector<uint32_t>& AEleves,
+                                                        TVueDiscipline& AVue) const {
   TBaseXiMrv& base = BaseXi();
   const TXmlDonnee& xml = XmlDonnee();
   auto& services = TableDeBase<TXiService>(base);
   auto& classes = TableDeBase<TXiClasse>(base);
-  auto& groupes = TableDeBase<TXiGroupe>(base);
-  const bool modeClasse = ADemande.GenreClasse == 1;
-  const TypeGenreNotation rythme =
-      modeClasse ? classes.GenreNotation(ADemande.Classe) : groupes.GenreNotation(ADemande.Classe);
-  uint32_t service = ADemande.Service;
-  // In a class, a group's service stands for the class's share of it.
-  if (modeClasse && services.EstUnServiceDeGroupe(service))
-    if (const uint32_t deClasse = services.ServiceDeMatiereDansClasse(service, ADemande.Classe))
-      service = deClasse;
-  const bool classeEtGroupe =
-      services.ArticleExiste(service) && TXiService::AClasseEtGroupe(services.Donnees(service));
-  const uint32_t calcul = classeEtGroupe ? services.GetServicePere(service) : service;
-  const uint32_t groupeCalcul = !modeClasse      ? ADemande.Classe
-                                : classeEtGroupe ? services.GetGroupe(service)
-                                                 : 0;
-  const auto& parametresAnnee = ParametresDeBase<TParametresAnnee>(base);
-  std::vector<uint32_t> eleves;
-  if (auto* requetes = base.Requetes<TRequetesServiceNotation>(); requetes && service != 0)
-    eleves = requetes
-                 ->ListerElevesDuService(service, parametresAnnee.GetPremiereDate(),
-                                         parametresAnnee.GetDerniereDate())
-                 .Items();
   TRequetesEleve* requetesEleve = base.RequetesEleve();
   auto& annuelles = TableDeBase<TXiAppreciationAnnuelle>(base);
   auto& periodes = TableDeBase<TXiPeriodeNotation>(base);
-
-  TypesInfosRessource infosClasse;
-  std::vector<TLigneAppreciation> lignes;
+  const bool rythmeDeTable =
+      AVue.Rythme == Trimestrielle || AVue.Rythme == Semestrielle || AVue.Rythme == Annuelle;
   int32_t nombreLignes = 0;
-  for (uint32_t eleve : eleves) {
+  for (uint32_t eleve : AEleves) {
     TLigneAppreciation ligne;
     ligne.Eleve = eleve;
     ligne.Nom = xml.FEleve ? xml.FEleve->StrLibelle(eleve) : std::string();
     const uint32_t classeEleve =
-        modeClasse ? ADemande.Classe
-                   : (requetesEleve ? requetesEleve->ClasseDEleveSurAnnee(eleve) : 0);
-    const TypeGenreNotation genre = modeClasse ? rythme : classes.GenreNotation(classeEleve);
+        AVue.ModeClasse ? ADemande.Classe
+                        : (requetesEleve ? requetesEleve->ClasseDEleveSurAnnee(eleve) : 0);
+    // A group's pupils each follow their own class's rhythm.
+    const TypeGenreNotation genre =
+        AVue.ModeClasse && rythmeDeTable ? AVue.Rythme : classes.GenreNotation(classeEleve);
     ligne.Indices = IndicesPeriodesDuGenre(genre, false);
-    const bool premier = lignes.empty();
+    const bool premier = AVue.Lignes.empty();
     for (const int32_t indice : ligne.Indices) {
       TypeInfosRessource ressource;
-      CalculerInfosPeriodeService(base, eleve, classeEleve, groupeCalcul, calcul, indice,
-                                  ADemande.AvecDonneesClasse && premier, true, ressource,
+      CalculerInfosPeriodeService(base, eleve, classeEleve, AVue.GroupeCalcul, AVue.ServiceCalcul,
+                                  indice, ADemande.AvecDonneesClasse && premier, true, ressource,
                                   ligne.Infos[indice]);
-      if (ADemande.AvecDonneesClasse && premier) infosClasse[indice] = ressource;
+      // The class's figures are computed once, with the first pupil.
+      if (ADemande.AvecDonneesClasse && premier) AVue.InfosClasse[indice] = ressource;
       TypeInfosEleveLivret& figures = ligne.Infos[indice];
       if (indice == kIndiceAnneeLivret) {
         const uint32_t niveau =
             classes.ArticleExiste(classeEleve) ? classes.Donnees(classeEleve).NumeroNiveau : 0;
-        const uint32_t serviceClasse = services.ServiceDeMatiereDansClasse(service, classeEleve);
-        const uint32_t deClasse = serviceClasse != 0 ? serviceClasse : service;
+        const uint32_t serviceClasse =
+            services.ServiceDeMatiereDansClasse(AVue.Service, classeEleve);
+        const uint32_t deClasse = serviceClasse != 0 ? serviceClasse : AVue.Service;
         figures.FNoAppreciation = annuelles.ChercherAppreciationAnnuelle(
             eleve, niveau, services.GetMetaMatiere(deClasse), deClasse);
         figures.FAppreciation = annuelles.GetLibelle(figures.FNoAppreciation);
       } else {
         const uint32_t periode =
             periodes.GetPeriodePredefinie(static_cast<TypePeriodeNotationOfficielle>(indice));
-        figures.FAppreciation = AppreciationsDePeriode(base, eleve, classeEleve, service, periode,
-                                                       figures.FNoAppreciation);
+        figures.FAppreciation = AppreciationsDePeriode(base, eleve, classeEleve, AVue.Service,
+                                                       periode, figures.FNoAppreciation);
       }
     }
     nombreLignes += static_cast<int32_t>(ligne.Indices.size());
     ligne.DerniereLigne = nombreLignes;
-    lignes.push_back(std::move(ligne));
+    AVue.Lignes.push_back(std::move(ligne));
   }
+}
+
+std::string TRequeteHttpLivretScolaire::TitreVueDiscipline(const TDemande& ADemande,
+                                                           const TVueDiscipline& AVue,
+                                                           bool AAvecGroupe) const {
+  TBaseXiMrv& base = BaseXi();
+  auto& classes = TableDeBase<TXiClasse>(base);
+  auto& groupes = TableDeBase<TXiGroupe>(base);
+  const size_t nombre = AVue.Lignes.size();
+  std::string titre;
+  if (nombre == 1)
+    titre = Formater("%d %s", {1, std::string("Élève")});
+  else if (nombre < 2)
+    titre = "Élève";
+  else
+    titre = Formater("%d %s", {static_cast<int64_t>(nombre), std::string("Élèves")});
+  if (AVue.ModeClasse && AAvecGroupe) {
+    const uint32_t groupe = TableDeBase<TXiService>(base).GetGroupe(AVue.Service);
+    titre = Formater(
+        "%s de %s dans le groupe %s",
+        {titre,
+         classes.ArticleExiste(ADemande.Classe) ? classes.Donnees(ADemande.Classe).Nom
+                                                : std::string(),
+         groupes.ArticleExiste(groupe) ? groupes.Donnees(groupe).NomCALVANE : std::string()});
+  }
+  return titre;
+}
+
+boost::json::object TRequeteHttpLivretScolaire::LigneVueDiscipline(const TLigneAppreciation& ALigne,
+                                                                   int32_t APlace,
+                                                                   int32_t ANumero) const {
+  const auto compte = static_cast<int32_t>(ALigne.Indices.size());
+  const int32_t indice = ALigne.Indices[APlace - 1];
+  const TypeInfosEleveLivret& figures = ALigne.Infos[indice];
+  boost::json::object objet;
+  objet["G"] = ANumero;
+  objet["nombreLignes"] = compte;
+  objet["derniereligne"] = APlace == compte;
+  if (ALigne.DerniereLigne - ANumero == compte / 2) {
+    objet["L"] = ALigne.Nom;
+    objet["titreDiscipline"] = true;
+  }
+  objet["eleve"] = XmlDonnee().FEleve->ArticleToJSON(ALigne.Eleve, {}, -1, -1, true);
+  objet["periode"] = ObjetPeriode(indice);
+  if (figures.FRangEleve != 0) objet["rangEleve"] = figures.FRangEleve;
+  if (figures.FEffectif > 0) objet["rangTotal"] = figures.FEffectif;
+  EcrireNote(objet, "moyEleve", figures.FMoyenneEleve);
+  return objet;
+}
+
+void TRequeteHttpLivretScolaire::AjouterAppreciationsDiscipline(const TDemande& ADemande,
+                                                                boost::json::object& AReponse) {
+  TBaseXiMrv& base = BaseXi();
+  auto& services = TableDeBase<TXiService>(base);
+  TVueDiscipline vue = PreparerVueDiscipline(ADemande);
+  const auto& parametresAnnee = ParametresDeBase<TParametresAnnee>(base);
+  std::vector<uint32_t> eleves;
+  if (auto* requetes = base.Requetes<TRequetesServiceNotation>(); requetes && vue.Service != 0)
+    eleves = requetes
+                 ->ListerElevesDuService(vue.Service, parametresAnnee.GetPremiereDate(),
+                                         parametresAnnee.GetDerniereDate())
+                 .Items();
+  ConstruireLignesEleves(ADemande, eleves, vue);
 
   TXmlUtilitaireXi utilitaireService(services, nullptr);
-  utilitaireService.SetXmlDonnee(&xml);
-  boost::json::object objetService = utilitaireService.ArticleToJSON(service, {}, -1, -1, true);
-  if (modeClasse && ADemande.MetaMatiere != 0) {
+  utilitaireService.SetXmlDonnee(&XmlDonnee());
+  boost::json::object objetService = utilitaireService.ArticleToJSON(vue.Service, {}, -1, -1, true);
+  if (vue.ModeClasse && ADemande.MetaMatiere != 0) {
     std::vector<uint32_t> filieres;
     if (auto* livret = base.Requetes<TRequetesLivretScolaire>())
       livret->NumerosFilieresDansLaClasse(ADemande.Classe, filieres);
@@ -575,47 +659,22 @@ void TRequeteHttpLivretScolaire::AjouterAppreciationsDiscipline(const TDemande& 
            TableDeBase<TXiFiliere>(base).LibelleCourt(filieres.front())});
     }
   }
-  std::string titre;
-  if (lignes.size() == 1)
-    titre = Formater("%d %s", {1, std::string("Élève")});
-  else if (lignes.size() < 2)
-    titre = "Élève";
-  else
-    titre = Formater("%d %s", {static_cast<int64_t>(lignes.size()), std::string("Élèves")});
-  if (modeClasse && classeEtGroupe)
-    titre = Formater("%s de %s dans le groupe %s",
-                     {titre, classes.Donnees(ADemande.Classe).Nom,
-                      groupes.ArticleExiste(services.GetGroupe(service))
-                          ? groupes.Donnees(services.GetGroupe(service)).NomCALVANE
-                          : std::string()});
-  AReponse["titre"] = titre;
+  AReponse["titre"] = TitreVueDiscipline(ADemande, vue, vue.ClasseEtGroupe);
 
   boost::json::array liste;
   int32_t numero = 0;
-  for (const TLigneAppreciation& ligne : lignes) {
+  for (const TLigneAppreciation& ligne : vue.Lignes) {
     const auto compte = static_cast<int32_t>(ligne.Indices.size());
     for (int32_t place = 1; place <= compte; ++place) {
-      ++numero;
+      boost::json::object objet = LigneVueDiscipline(ligne, place, ++numero);
       const int32_t indice = ligne.Indices[place - 1];
-      const bool annee = indice == kIndiceAnneeLivret;
       const TypeInfosEleveLivret& figures = ligne.Infos[indice];
-      boost::json::object objet;
-      objet["G"] = numero;
-      objet["nombreLignes"] = compte;
-      objet["derniereligne"] = annee;
-      if (ligne.DerniereLigne - numero == compte / 2) {
-        objet["L"] = ligne.Nom;
-        objet["titreDiscipline"] = true;
-      }
-      objet["eleve"] = xml.FEleve->ArticleToJSON(ligne.Eleve, {}, -1, -1, true);
-      objet["periode"] = ObjetPeriode(indice);
-      if (figures.FRangEleve != 0) objet["rangEleve"] = figures.FRangEleve;
-      if (figures.FEffectif > 0) objet["rangTotal"] = figures.FEffectif;
-      EcrireNote(objet, "moyEleve", figures.FMoyenneEleve);
-      if (!annee) {
+      if (indice != kIndiceAnneeLivret) {
         objet["appr"] = figures.FAppreciation;
-      } else if (services.ArticleExiste(service)) {
-        const bool editable = EstLigneEditable(ADemande, ligne.Eleve);
+      } else if (services.ArticleExiste(vue.Service)) {
+        TDemande pourService = ADemande;
+        pourService.Service = vue.Service;
+        const bool editable = EstLigneEditable(pourService, ligne.Eleve);
         objet["livretEditable"] = editable;
         boost::json::object annuelle;
         if (figures.FNoAppreciation != 0) annuelle["L"] = figures.FAppreciation;
@@ -626,28 +685,127 @@ void TRequeteHttpLivretScolaire::AjouterAppreciationsDiscipline(const TDemande& 
     }
   }
   AReponse["listeLivret"] = std::move(liste);
-  if (ADemande.AvecDonneesClasse && rythme != Multiple)
-    AjouterResultatsClasse(objetService, infosClasse, rythme, modeClasse && !classeEtGroupe);
+  if (ADemande.AvecDonneesClasse && vue.Rythme != Multiple)
+    AjouterResultatsClasse(objetService, vue.InfosClasse, vue.Rythme,
+                           vue.ModeClasse && !vue.ClasseEtGroupe);
   AReponse["service"] = std::move(objetService);
 }
 
 void TRequeteHttpLivretScolaire::AjouterCompetencesDiscipline(const TDemande& ADemande,
                                                               boost::json::object& AReponse) {
   TBaseXiMrv& base = BaseXi();
+  auto& services = TableDeBase<TXiService>(base);
+  auto& correspondances = TableDeBase<TXiCorrespondanceLivretScolaire>(base);
+  auto& enseignements = TableDeBase<TXiEnseignementLivretScolaire>(base);
+  auto& items = TableDeBase<TXiItemLivretScolaire>(base);
+  auto& evaluations = TableDeBase<TXiEvaluationLivretScolaire>(base);
+  auto& tableEleves = TableDeBase<TXiEleve>(base);
+  TVueDiscipline vue = PreparerVueDiscipline(ADemande);
   bool avecDonnees = false;
-  if (ADemande.GenreClasse == 1) {
+  if (vue.ModeClasse) {
     std::vector<uint32_t> filieres;
     if (auto* livret = base.Requetes<TRequetesLivretScolaire>())
       livret->NumerosFilieresDansLaClasse(ADemande.Classe, filieres);
-    auto& enseignements = TableDeBase<TXiEnseignementLivretScolaire>(base);
     for (uint32_t filiere : filieres)
       if (!enseignements.ListerEnseignementsDeFiliere(filiere).empty()) avecDonnees = true;
   } else {
-    auto& correspondances = TableDeBase<TXiCorrespondanceLivretScolaire>(base);
     avecDonnees = !correspondances.ListerParService(ADemande.Service).empty();
   }
-  // The competences' lines are not built yet: only the answer without booklet data.
-  if (!avecDonnees) AReponse["message"] = KSansCompetence;
+  if (!avecDonnees) {
+    AReponse["message"] = KSansCompetence;
+    return;
+  }
+  // The pupils with a correspondence of the discipline in the service, of the class or group
+  // over the year, in the pupils' order.
+  std::vector<uint32_t> eleves;
+  if (ADemande.MetaMatiere != 0 || !vue.ModeClasse) {
+    TypeEnsembleCardinal membres;
+    if (TRequetesEleve* requetes = base.RequetesEleve())
+      membres = requetes->ElevesDeRessourceSurAnnee(
+          vue.ModeClasse ? TypeGenreRessource::Classe : TypeGenreRessource::Groupe,
+          ADemande.Classe, 0);
+    TypeEnsembleCardinal retenus;
+    for (uint32_t correspondance : correspondances.ListerParService(ADemande.Service)) {
+      const TypeCorrespondanceLivretScolaire& ligne = correspondances.Donnees(correspondance);
+      if (ligne.NumeroMetaMatiere == ADemande.MetaMatiere &&
+          ligne.GenreEnseignement == ADemande.GenreEnseignement &&
+          membres.Contains(ligne.NumeroEleve))
+        retenus.Add(ligne.NumeroEleve);
+    }
+    for (uint32_t eleve : tableEleves.ListeNumeros())
+      if (retenus.Contains(eleve)) eleves.push_back(eleve);
+  }
+  ConstruireLignesEleves(ADemande, eleves, vue);
+
+  TXmlUtilitaireXi utilitaireService(services, nullptr);
+  utilitaireService.SetXmlDonnee(&XmlDonnee());
+  boost::json::object objetService = utilitaireService.ArticleToJSON(vue.Service, {}, -1, -1, true);
+  AReponse["service"] = utilitaireService.ArticleToJSON(vue.Service, {}, -1, -1, true);
+  const TGestionnaireDicoDestitres dico(base);
+  auto& filieres = TableDeBase<TXiFiliere>(base);
+  std::string libelle =
+      vue.ModeClasse
+          ? std::string()
+          : Formater("%s - ",
+                     {TUtilitaireAffichageLivretScolaire::LibelleGeneriqueDeTypeEnseignement(
+                         ADemande.GenreEnseignement)});
+  std::vector<uint32_t> filieresVues;
+  for (const TLigneAppreciation& ligne : vue.Lignes) {
+    const uint32_t filiere = tableEleves.NumeroFiliere(ligne.Eleve);
+    if (std::find(filieresVues.begin(), filieresVues.end(), filiere) != filieresVues.end())
+      continue;
+    filieresVues.push_back(filiere);
+    if (vue.ModeClasse)
+      libelle = std::string(SansBlancs(Formater(
+          "%s %s (%s)",
+          {libelle, dico.GetTitreDeFiliereEtGenreEnseignement(filiere, ADemande.GenreEnseignement),
+           filieres.LibelleCourt(filiere)})));
+    else
+      libelle = Formater("%s  %s", {libelle, filieres.LibelleCourt(filiere)});
+  }
+  AReponse["libelleEnseignement"] = libelle;
+  AReponse["titre"] = TitreVueDiscipline(ADemande, vue, services.GetGroupe(vue.Service) != 0);
+
+  boost::json::array liste;
+  int32_t numero = 0;
+  for (const TLigneAppreciation& ligne : vue.Lignes) {
+    TDemande pourService = ADemande;
+    pourService.Service = vue.Service;
+    const bool editable = EstLigneEditable(pourService, ligne.Eleve);
+    const uint32_t enseignement = enseignements.ChercherEnseignement(
+        tableEleves.NumeroFiliere(ligne.Eleve), ADemande.MetaMatiere, ADemande.GenreEnseignement);
+    const auto compte = static_cast<int32_t>(ligne.Indices.size());
+    for (int32_t place = 1; place <= compte; ++place) {
+      boost::json::object objet = LigneVueDiscipline(ligne, place, ++numero);
+      if (place == 1) {
+        boost::json::array competences;
+        for (uint32_t item : enseignement != 0 ? items.ListerItemsDeLEnseignement(enseignement)
+                                               : std::vector<uint32_t>{}) {
+          TXmlUtilitaireLibelle<TXiItemLivretScolaire, &TypeItemLivretScolaire::Libelle>
+              utilitaireItem(items, XmlDonnee());
+          boost::json::object objetItem =
+              utilitaireItem.ArticleToJSON(item, {}, ADemande.GenreEnseignement, -1, true);
+          const int32_t niveau = evaluations.GetEvaluation(ligne.Eleve, item);
+          boost::json::object evaluation;
+          evaluation["G"] = niveau;
+          evaluation["L"] =
+              TUtilitaireEvaluations::LibelleDEvaluation(ADemande.GenreEnseignement, niveau);
+          evaluation["abbreviation"] =
+              TUtilitaireEvaluations::AbreviationDEvaluation(ADemande.GenreEnseignement, niveau);
+          objetItem["evaluation"] = std::move(evaluation);
+          competences.push_back(std::move(objetItem));
+        }
+        objet["listeCompetences"] = std::move(competences);
+      }
+      objet["livretEditable"] = editable;
+      liste.push_back(std::move(objet));
+    }
+  }
+  AReponse["listeLivret"] = std::move(liste);
+  if (ADemande.AvecDonneesClasse && vue.Rythme != Multiple)
+    AjouterResultatsClasse(objetService, vue.InfosClasse, vue.Rythme,
+                           vue.ModeClasse && services.GetGroupe(vue.Service) == 0);
+  AReponse["service"] = std::move(objetService);
 }
 
 void TRequeteHttpLivretScolaire::AjouterResultatsClasse(boost::json::object& AService,

@@ -10,6 +10,8 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
+#include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
+#include "schooldata/notation/TableMrv_ItemLivretScolaire.h"
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
@@ -71,9 +73,9 @@ class RequeteHttpLivretScolaireTest : public ::testing::Test, public essai::TBas
     if (!AAvecEnseignement) return;
     TypeMetaMatiere meta = Table<TXiMetaMatiere>().NouvelArticle();
     meta.Libelle = "MATHEMATIQUES";
-    const uint32_t metaMatiere = Table<TXiMetaMatiere>().Creer(meta);
-    Table<TXiEnseignementLivretScolaire>().Creer(
-        TypeEnseignementLivretScolaire{0, numero, metaMatiere, EnsCommun, 1});
+    FMetaMatiere = Table<TXiMetaMatiere>().Creer(meta);
+    FEnseignement = Table<TXiEnseignementLivretScolaire>().Creer(
+        TypeEnseignementLivretScolaire{0, numero, FMetaMatiere, EnsCommun, 1});
   }
 
   struct TAppel {
@@ -86,6 +88,7 @@ class RequeteHttpLivretScolaireTest : public ::testing::Test, public essai::TBas
     uint32_t Classe = 0;
     uint32_t Service = 0;
     bool AvecDonneesClasse = true;
+    uint32_t MetaMatiere = 0;
   };
   boost::json::object Livret(const TAppel& AAppel) {
     auto session =
@@ -99,6 +102,10 @@ class RequeteHttpLivretScolaireTest : public ::testing::Test, public essai::TBas
                       "\" G=\"4\"/><Classe N=\"" + std::to_string(AAppel.Classe) + "\" G=\"" +
                       std::to_string(AAppel.GenreClasse) + "\"/>";
     if (AAppel.Service != 0) xml += "<Service N=\"" + std::to_string(AAppel.Service) + "\"/>";
+    if (AAppel.MetaMatiere != 0)
+      xml += "<Discipline N=\"" + std::to_string(AAppel.MetaMatiere) +
+             "\"><TypeEnseignement>0</TypeEnseignement><Service N=\"" +
+             std::to_string(AAppel.Service) + "\"/></Discipline>";
     xml += std::string("<AvecDonneesClasse>") + (AAppel.AvecDonneesClasse ? "true" : "false") +
            "</AvecDonneesClasse></LivretScolaire>";
     donnees["xml"] = xml;
@@ -121,6 +128,8 @@ class RequeteHttpLivretScolaireTest : public ::testing::Test, public essai::TBas
   TRegistreWebEssai FRegistre{*FBase, FHorloge, true};
   uint32_t FRelations[3] = {};
   uint32_t FPaul = 0;
+  uint32_t FMetaMatiere = 0;
+  uint32_t FEnseignement = 0;
 };
 
 TEST_F(RequeteHttpLivretScolaireTest, TheEvaluationLevelsAreTheSameForEveryTeacher) {
@@ -244,6 +253,36 @@ TEST_F(RequeteHttpLivretScolaireTest, TheCompetencesViewWithoutBookletDataAnswer
   groupe.Classe = FGroupe;
   groupe.Service = FServiceGroupe;
   EXPECT_TRUE(Livret(groupe).contains("message"));
+}
+
+TEST_F(RequeteHttpLivretScolaireTest, TheCompetencesViewListsEachPupilsItemsWithHisLevel) {
+  Filiere(OCF_Pre_Lycee_TerS, "Terminale S", true);
+  auto& items = Table<TXiItemLivretScolaire>();
+  TypeItemLivretScolaire item = items.NouvelArticle();
+  item.NumeroEnseignementLivretScolaire = FEnseignement;
+  item.RangAffichage = 1;
+  item.Libelle = "Raisonner";
+  const uint32_t raisonner = items.Creer(item);
+  Table<TXiEvaluationLivretScolaire>().Creer(
+      TypeEvaluationLivretScolaire{0, FEleve3A, raisonner, 3});
+  Table<TXiCorrespondanceLivretScolaire>().Creer(
+      TypeCorrespondanceLivretScolaire{0, FMetaMatiere, EnsCommun, FServiceT, FEleve3A});
+  TAppel appel = DuProfesseur(2);
+  appel.MetaMatiere = FMetaMatiere;
+  const boost::json::object vue = Livret(appel);
+  EXPECT_EQ(vue.at("libelleEnseignement").as_string(),
+            "ENSEIGNEMENTS COMMUNS AUX TROIS SÉRIES GÉNÉRALES ES, L ET S (Terminale S)");
+  EXPECT_EQ(vue.at("titre").as_string(), "1 Élève");
+  const boost::json::array& lignes = vue.at("listeLivret").as_array();
+  ASSERT_EQ(lignes.size(), 4u) << boost::json::serialize(vue);
+  const boost::json::array& competences = lignes[0].at("listeCompetences").as_array();
+  ASSERT_EQ(competences.size(), 1u);
+  EXPECT_EQ(competences[0].at("L").as_string(), "Raisonner");
+  EXPECT_EQ(competences[0].at("evaluation").at("G").to_number<int64_t>(), 3);
+  EXPECT_EQ(competences[0].at("evaluation").at("abbreviation").as_string(), "3");
+  EXPECT_FALSE(lignes[1].as_object().contains("listeCompetences"));
+  for (const boost::json::value& ligne : lignes) EXPECT_EQ(ligne.at("livretEditable"), true);
+  EXPECT_EQ(vue.at("service").at("listeMoyenne").as_array().size(), 4u);
 }
 
 TEST(LivretScolaireMoyenneTest, TheGeneralAverageLinesFollowTheClassRhythm) {
