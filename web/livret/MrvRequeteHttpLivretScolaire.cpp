@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <boost/json.hpp>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -245,6 +246,34 @@ void TRequeteHttpLivretScolaire::EcrireNote(boost::json::object& AObjet, const c
     TJSONUtilitaireProduit(*visu).SetNote(&AObjet, ANom, ANote);
 }
 
+boost::json::array TRequeteHttpLivretScolaire::TableauMoyennes(
+    const TypeTableauDeNotes& ATable) const {
+  boost::json::array moyennes;
+  if (const auto* visu = BaseXi().Requetes<TRequetesVisuCalculMoyenne>())
+    for (int i = 1;
+         i <= ATable.NombreTotalNotes && i <= static_cast<int>(ATable.FTableNotes.size()); ++i)
+      TJSONUtilitaireProduit(*visu).AddNote(&moyennes, ATable.Note(i));
+  return moyennes;
+}
+
+void TRequeteHttpLivretScolaire::EcrireFiguresClasse(boost::json::object& AObjet,
+                                                     const TypeInfosRessource& AInfos) const {
+  EcrireNote(AObjet, "moyClasse", AInfos.FMoyenne);
+  AObjet["tabMoyennes"] = TableauMoyennes(AInfos.FTabMoyennes);
+  if (AInfos.FINF8 > 0) AObjet["inf8"] = AInfos.FINF8;
+  if (AInfos.FDE8A12 > 0) AObjet["de8a12"] = AInfos.FDE8A12;
+  if (AInfos.FSUPA12 > 0) AObjet["sup12"] = AInfos.FSUPA12;
+}
+
+boost::json::object TRequeteHttpLivretScolaire::ObjetEvaluation(TypeGenreEnseignement AGenre,
+                                                                int32_t ANiveau) {
+  boost::json::object evaluation;
+  evaluation["G"] = ANiveau;
+  evaluation["L"] = TUtilitaireEvaluations::LibelleDEvaluation(AGenre, ANiveau);
+  evaluation["abbreviation"] = TUtilitaireEvaluations::AbreviationDEvaluation(AGenre, ANiveau);
+  return evaluation;
+}
+
 void TRequeteHttpLivretScolaire::AjouterLivretEleve(const TDemande& ADemande,
                                                     boost::json::object& AReponse) {
   TBaseXiMrv& base = BaseXi();
@@ -285,22 +314,295 @@ void TRequeteHttpLivretScolaire::AjouterLivretEleve(const TDemande& ADemande,
                                      ADemande.Professeur, GenreApplicationCourant()));
   }
   if (avecEnseignements) {
-    // The stream booklet's lines are not built yet: its heading only.
-    if (ADemande.AvecDonneesClasse) {
-      boost::json::object classe =
-          XmlDonnee().FClasse->ArticleToJSON(ADemande.Classe, {}, -1, -1, true);
-      if (const int32_t nombre = LignesParGenre(rythme)) classe["nombrePeriodes"] = nombre;
-      classe["listeLivret"] = boost::json::array();
-      AReponse["classe"] = std::move(classe);
-    }
-    boost::json::object eleve = XmlDonnee().FEleve->ArticleToJSON(ADemande.Eleve, {}, -1, -1, true);
-    eleve["libelleEnseignement"] = LibelleEnseignement(filiere, partiel);
-    eleve["listeLivret"] = boost::json::array();
-    AReponse["eleve"] = std::move(eleve);
+    AjouterLivretAvecFiliere(ADemande, filiere, partiel, AReponse);
   } else {
     AjouterLivretSansFiliere(ADemande, partiel, AReponse);
   }
   AjouterPiedDePage(ADemande, avecEnseignements, AReponse);
+}
+
+namespace {
+
+// A service of a discipline row with its figures and the lines it takes.
+struct TServiceLigne {
+  uint32_t Service = 0;
+  int32_t Lignes = 1;
+  TypeGenreNotation Genre = Aucun;
+  std::unique_ptr<TInfosElevesClasses> Infos;
+};
+
+// A teaching kind's title row (no meta-subject) or a discipline row of the stream booklet.
+struct TLigneFiliere {
+  uint32_t MetaMatiere = 0;
+  TypeGenreEnseignement Genre = EnsCommun;
+  uint32_t Enseignement = 0;
+  std::string Nom;
+  std::vector<TServiceLigne> Services;
+  TypesInfosEvaluations Items;
+  int32_t Hauteur = 1;
+};
+
+}  // namespace
+
+void TRequeteHttpLivretScolaire::AjouterLivretAvecFiliere(const TDemande& ADemande,
+                                                          uint32_t AFiliere, bool APartiel,
+                                                          boost::json::object& AReponse) {
+  TBaseXiMrv& base = BaseXi();
+  const TXmlDonnee& xml = XmlDonnee();
+  auto& classes = TableDeBase<TXiClasse>(base);
+  auto& services = TableDeBase<TXiService>(base);
+  auto& metaMatieres = TableDeBase<TXiMetaMatiere>(base);
+  auto& enseignements = TableDeBase<TXiEnseignementLivretScolaire>(base);
+  auto& items = TableDeBase<TXiItemLivretScolaire>(base);
+  auto& evaluations = TableDeBase<TXiEvaluationLivretScolaire>(base);
+  auto& annuelles = TableDeBase<TXiAppreciationAnnuelle>(base);
+  auto* livret = base.Requetes<TRequetesLivretScolaire>();
+  auto* autorisations = base.Requetes<TRequetesAutorisation>();
+  auto& principaux = TableDeBase<TXiRelationClassePP>(base);
+  const auto* visu = base.Requetes<TRequetesVisuServiceNotation>();
+  const TypeGenreNotation rythme = classes.GenreNotation(ADemande.Classe);
+  const bool avecClasse = ADemande.AvecDonneesClasse;
+  const bool professeur = ADemande.Espace == Espace_Professeur;
+  const bool principal = ADemande.Professeur != 0 &&
+                         principaux.EstProfesseurPrincipal(ADemande.Professeur, ADemande.Classe);
+  const uint32_t niveau =
+      classes.ArticleExiste(ADemande.Classe) ? classes.Donnees(ADemande.Classe).NumeroNiveau : 0;
+  const auto genreDuService = [&](uint32_t AService) {
+    const uint32_t classe = services.GetClasse(AService);
+    return classes.GenreNotation(classe != 0 ? classe : ADemande.Classe);
+  };
+  const auto peutModifier = [&](uint32_t AService) {
+    if (ADemande.Professeur == 0 || AService == 0) return false;
+    return services.EstProfesseurDuService(AService, ADemande.Professeur) ||
+           (autorisations && autorisations->ProfPeutSaisirAppreciationService(
+                                 ADemande.Professeur, AService, ADemande.Classe));
+  };
+
+  // The rows: a title per teaching kind met, then the kind's disciplines by rank.
+  std::vector<uint32_t> liste;
+  if (livret) livret->EnseignementsDeFiliere(AFiliere, liste);
+  std::vector<TLigneFiliere> lignes;
+  for (uint32_t numero : liste) {
+    if (!enseignements.ArticleExiste(numero)) continue;
+    const TypeEnseignementLivretScolaire& enseignement = enseignements.Donnees(numero);
+    if (lignes.empty() || lignes.back().Genre != enseignement.GenreEnseignement) {
+      TLigneFiliere titre;
+      titre.Genre = enseignement.GenreEnseignement;
+      lignes.push_back(std::move(titre));
+    }
+    TLigneFiliere ligne;
+    ligne.MetaMatiere = enseignement.NumeroMetaMatiere;
+    ligne.Genre = enseignement.GenreEnseignement;
+    ligne.Enseignement = numero;
+    ligne.Nom = metaMatieres.Libelle(ligne.MetaMatiere);
+    // The earth sciences show under the life and earth sciences' name.
+    if (ligne.Nom == "SCIENCES DE LA TERRE")
+      if (const uint32_t svt =
+              metaMatieres.MetaMatiereDeLibelle("SCIENCES DE LA VIE ET DE LA TERRE"))
+        ligne.Nom = metaMatieres.Libelle(svt);
+    for (uint32_t item : items.ListerItemsDeLEnseignement(numero)) {
+      const TypeItemLivretScolaire& article = items.Donnees(item);
+      const auto position = static_cast<size_t>(std::max(article.RangAffichage, 1));
+      // A rank far beyond the others is not a reason to allocate for it.
+      if (position > 1000) continue;
+      if (ligne.Items.size() < position) ligne.Items.resize(position);
+      ligne.Items[position - 1] = std::make_unique<TypeInfosEvaluation>(
+          numero, evaluations.GetEvaluation(ADemande.Eleve, item), article.Libelle,
+          static_cast<uint32_t>(article.RangAffichage));
+    }
+    std::vector<uint32_t> servicesLigne;
+    if (livret)
+      livret->ServicesDeLEleveOrdonnes(ligne.MetaMatiere, ligne.Genre, ADemande.Eleve,
+                                       servicesLigne);
+    int32_t lignesServices = 0;
+    for (uint32_t service : servicesLigne) {
+      TServiceLigne serviceLigne;
+      serviceLigne.Service = service;
+      serviceLigne.Genre = genreDuService(service);
+      serviceLigne.Lignes = std::max<int32_t>(1, LignesParGenre(serviceLigne.Genre));
+      serviceLigne.Infos = std::make_unique<TInfosElevesClasses>(
+          base, avecClasse, true, ADemande.Eleve, ADemande.Classe, service);
+      lignesServices += serviceLigne.Infos->NombreDeLignes();
+      ligne.Services.push_back(std::move(serviceLigne));
+    }
+    ligne.Hauteur = std::max({2, lignesServices, static_cast<int32_t>(ligne.Items.size())});
+    if (ligne.Services.empty())
+      ligne.Hauteur = std::max(ligne.Hauteur, std::max<int32_t>(1, LignesParGenre(rythme)));
+    lignes.push_back(std::move(ligne));
+  }
+
+  const TGestionnaireDicoDestitres dico(base);
+  TXmlUtilitaireXi utilitaireService(services, nullptr);
+  utilitaireService.SetXmlDonnee(&xml);
+  TXmlUtilitaireLibelle<TXiMetaMatiere, &TypeMetaMatiere::Libelle> utilitaireMeta(metaMatieres,
+                                                                                  xml);
+  TXmlUtilitaireLibelle<TXiItemLivretScolaire, &TypeItemLivretScolaire::Libelle> utilitaireItem(
+      items, xml);
+  boost::json::object classe;
+  boost::json::array lignesClasse;
+  if (avecClasse) {
+    classe = xml.FClasse->ArticleToJSON(ADemande.Classe, {}, -1, -1, true);
+    if (const int32_t nombre = LignesParGenre(rythme)) classe["nombrePeriodes"] = nombre;
+  }
+  boost::json::object eleve = xml.FEleve->ArticleToJSON(ADemande.Eleve, {}, -1, -1, true);
+  eleve["libelleEnseignement"] = LibelleEnseignement(AFiliere, APartiel);
+  boost::json::array lignesEleve;
+
+  int32_t numero = 0;
+  for (const TLigneFiliere& ligne : lignes) {
+    const bool titre = ligne.MetaMatiere == 0;
+    const bool sansObligation =
+        !titre && metaMatieres.EstAtelierOuActivitesInterdisciplinaires(ligne.MetaMatiere);
+    bool garder = professeur;
+    if (!garder) {
+      const bool contenu = livret && livret->EleveADonneesDansGenre(
+                                         AFiliere, ligne.Genre, ADemande.Eleve, ADemande.Classe);
+      bool avecDonnees = false;
+      if (sansObligation)
+        avecDonnees = annuelles.ChercherAppreciationAnnuelle(ADemande.Eleve, niveau,
+                                                             ligne.MetaMatiere, 0) != 0;
+      for (const auto& item : ligne.Items)
+        if (item && item->FEvaluation > 0) avecDonnees = true;
+      garder = (sansObligation && avecDonnees) || (contenu && (titre || !ligne.Services.empty()));
+    }
+    const auto nombreServices = static_cast<int32_t>(ligne.Services.size());
+    // Rounded half to even, as the booklet's layout counts.
+    const auto nombreLignes = std::max<int32_t>(
+        static_cast<int32_t>(std::nearbyint(static_cast<double>(ligne.Hauteur) /
+                                            std::max<int32_t>(1, nombreServices))),
+        2);
+    for (int32_t place = 1; place <= ligne.Hauteur; ++place) {
+      ++numero;
+      // Outside the teacher's space a line without content is left out; the numbering keeps
+      // its gap.
+      if (!garder) continue;
+      boost::json::object objet;
+      objet["G"] = numero;
+      boost::json::object objetClasse;
+      objetClasse["G"] = numero;
+      if (titre) {
+        objet["L"] = dico.GetTitreDeFiliereEtGenreEnseignement(AFiliere, ligne.Genre);
+        objet["titreEnseignement"] = true;
+        lignesEleve.push_back(std::move(objet));
+        if (avecClasse) lignesClasse.push_back(std::move(objetClasse));
+        continue;
+      }
+      // The line's service, its rank v in the row and the line's place e within it.
+      int32_t avant = 0;
+      int32_t v = -1;
+      for (int32_t rang = 0; rang < nombreServices; ++rang) {
+        if (place <= avant + ligne.Services[rang].Lignes) {
+          v = rang;
+          break;
+        }
+        avant += ligne.Services[rang].Lignes;
+      }
+      const TServiceLigne* service = v >= 0 ? &ligne.Services[v] : nullptr;
+      const int32_t e = place - avant;
+      int32_t indice = 6;
+      bool avecFigures = false;
+      if (service) {
+        switch (service->Genre) {
+          case Trimestrielle:
+            indice = e <= 3 ? e - 1 : kIndiceAnneeLivret;
+            avecFigures = e <= 4;
+            break;
+          case Semestrielle:
+            indice = e <= 2 ? e + 2 : kIndiceAnneeLivret;
+            avecFigures = e <= 3;
+            break;
+          case Annuelle:
+            indice = kIndiceAnneeLivret;
+            avecFigures = true;
+            break;
+          default:
+            break;
+        }
+      }
+      const std::string libelleService =
+          service && visu ? visu->LibelleAvecProfesseurs(service->Service, " / ", 10)
+                          : std::string();
+      if (place == 1) {
+        objet["L"] = ligne.Nom;
+        objet["titreDiscipline"] = true;
+      } else if (service && ((v == 0 && place == 2) || (v > 0 && place - v * nombreLignes == 1))) {
+        objet["L"] = libelleService;
+        objet["titreService"] = true;
+      } else {
+        objet["L"] = "";
+      }
+      objet["estSansObligationDeNotation"] = sansObligation;
+      objet["avecServices"] = nombreServices > 0;
+      objet["derniereligne"] = place == ligne.Hauteur;
+      objet["metaMatiere"] =
+          utilitaireMeta.ArticleToJSON(ligne.MetaMatiere, ligne.Nom, -1, -1, true);
+      if (service) {
+        objet["service"] =
+            utilitaireService.ArticleToJSON(service->Service, libelleService, -1, -1, true);
+        objetClasse["service"] =
+            utilitaireService.ArticleToJSON(service->Service, {}, -1, -1, true);
+      }
+      objet["nombreLignes"] = nombreLignes;
+      objet["dernierDuService"] = nombreServices > 1 && service && e == service->Lignes;
+      bool editable = false;
+      if (sansObligation)
+        editable = principal;
+      else
+        for (const TServiceLigne& autre : ligne.Services)
+          if (peutModifier(autre.Service)) editable = true;
+      objet["livretEditable"] = editable;
+      if (service && place - std::max(0, v * nombreLignes) <= service->Lignes) {
+        objet["periode"] = ObjetPeriode(indice);
+        if (avecClasse) objetClasse["periode"] = ObjetPeriode(indice);
+      }
+      if (service && avecFigures) {
+        const TypeInfosEleveLivret& figures = service->Infos->FTabInfosEleve[indice];
+        if (figures.FRangEleve != 0) {
+          objet["rangEleve"] = figures.FRangEleve;
+          if (avecClasse) objetClasse["rangTotal"] = figures.FEffectif;
+        }
+        EcrireNote(objet, "moyEleve", figures.FMoyenneEleve);
+        if (avecClasse) {
+          const TypeInfosRessource& ressource = service->Infos->FTabInfosClasse[indice];
+          EcrireFiguresClasse(objetClasse, ressource);
+        }
+      }
+      const auto position = static_cast<size_t>(place - 1);
+      if (position < ligne.Items.size() && ligne.Items[position]) {
+        const TypeInfosEvaluation& item = *ligne.Items[position];
+        const uint32_t numeroItem =
+            items.ChercherItem(ligne.Enseignement, static_cast<int32_t>(item.FRangAffichage));
+        if (numeroItem != 0) {
+          boost::json::object objetItem =
+              utilitaireItem.ArticleToJSON(numeroItem, {}, ligne.Genre, -1, true);
+          objetItem["evaluation"] = ObjetEvaluation(ligne.Genre, item.FEvaluation);
+          objet["itemLS"] = std::move(objetItem);
+        }
+      }
+      if (sansObligation && place == 1) {
+        boost::json::object annuelle;
+        const uint32_t appreciation =
+            annuelles.ChercherAppreciationAnnuelle(ADemande.Eleve, niveau, ligne.MetaMatiere, 0);
+        if (appreciation != 0) annuelle["L"] = annuelles.GetLibelle(appreciation);
+        annuelle["editable"] = principal;
+        objet["apprAnnuelle"] = std::move(annuelle);
+      } else if (service && place == std::max(v, 0) * service->Lignes + 1) {
+        const TypeInfosEleveLivret& annee = service->Infos->FTabInfosEleve[kIndiceAnneeLivret];
+        boost::json::object annuelle;
+        if (annee.FNoAppreciation != 0) annuelle["L"] = annee.FAppreciation;
+        annuelle["editable"] = peutModifier(service->Service);
+        objet["apprAnnuelle"] = std::move(annuelle);
+      }
+      lignesEleve.push_back(std::move(objet));
+      if (avecClasse) lignesClasse.push_back(std::move(objetClasse));
+    }
+  }
+  if (avecClasse) {
+    classe["listeLivret"] = std::move(lignesClasse);
+    AReponse["classe"] = std::move(classe);
+  }
+  eleve["listeLivret"] = std::move(lignesEleve);
+  AReponse["eleve"] = std::move(eleve);
 }
 
 void TRequeteHttpLivretScolaire::AjouterLivretSansFiliere(const TDemande& ADemande, bool APartiel,
@@ -394,17 +696,7 @@ void TRequeteHttpLivretScolaire::AjouterLivretSansFiliere(const TDemande& ADeman
         objetClasse["service"] = utilitaireService.ArticleToJSON(service, {}, -1, -1, true);
         objetClasse["periode"] = ObjetPeriode(indice);
         if (figures.FEffectif > 0) objetClasse["rangTotal"] = figures.FEffectif;
-        EcrireNote(objetClasse, "moyClasse", ressource.FMoyenne);
-        boost::json::array moyennes;
-        if (const auto* calcul = base.Requetes<TRequetesVisuCalculMoyenne>())
-          for (int i = 1; i <= ressource.FTabMoyennes.NombreTotalNotes &&
-                          i <= static_cast<int>(ressource.FTabMoyennes.FTableNotes.size());
-               ++i)
-            TJSONUtilitaireProduit(*calcul).AddNote(&moyennes, ressource.FTabMoyennes.Note(i));
-        objetClasse["tabMoyennes"] = std::move(moyennes);
-        if (ressource.FINF8 > 0) objetClasse["inf8"] = ressource.FINF8;
-        if (ressource.FDE8A12 > 0) objetClasse["de8a12"] = ressource.FDE8A12;
-        if (ressource.FSUPA12 > 0) objetClasse["sup12"] = ressource.FSUPA12;
+        EcrireFiguresClasse(objetClasse, ressource);
         lignesClasse.push_back(std::move(objetClasse));
       }
     }
@@ -722,8 +1014,8 @@ void TRequeteHttpLivretScolaire::AjouterCompetencesDiscipline(const TDemande& AD
     TypeEnsembleCardinal membres;
     if (TRequetesEleve* requetes = base.RequetesEleve())
       membres = requetes->ElevesDeRessourceSurAnnee(
-          vue.ModeClasse ? TypeGenreRessource::Classe : TypeGenreRessource::Groupe,
-          ADemande.Classe, 0);
+          vue.ModeClasse ? TypeGenreRessource::Classe : TypeGenreRessource::Groupe, ADemande.Classe,
+          0);
     TypeEnsembleCardinal retenus;
     for (uint32_t correspondance : correspondances.ListerParService(ADemande.Service)) {
       const TypeCorrespondanceLivretScolaire& ligne = correspondances.Donnees(correspondance);
@@ -786,13 +1078,7 @@ void TRequeteHttpLivretScolaire::AjouterCompetencesDiscipline(const TDemande& AD
           boost::json::object objetItem =
               utilitaireItem.ArticleToJSON(item, {}, ADemande.GenreEnseignement, -1, true);
           const int32_t niveau = evaluations.GetEvaluation(ligne.Eleve, item);
-          boost::json::object evaluation;
-          evaluation["G"] = niveau;
-          evaluation["L"] =
-              TUtilitaireEvaluations::LibelleDEvaluation(ADemande.GenreEnseignement, niveau);
-          evaluation["abbreviation"] =
-              TUtilitaireEvaluations::AbreviationDEvaluation(ADemande.GenreEnseignement, niveau);
-          objetItem["evaluation"] = std::move(evaluation);
+          objetItem["evaluation"] = ObjetEvaluation(ADemande.GenreEnseignement, niveau);
           competences.push_back(std::move(objetItem));
         }
         objet["listeCompetences"] = std::move(competences);
@@ -814,7 +1100,6 @@ void TRequeteHttpLivretScolaire::AjouterResultatsClasse(boost::json::object& ASe
                                                         bool AClasseSansGroupe) {
   boost::json::array liste;
   const int32_t nombre = LignesParGenre(AGenre);
-  const auto* visu = BaseXi().Requetes<TRequetesVisuCalculMoyenne>();
   for (int32_t ligne = 1; ligne <= nombre; ++ligne) {
     const bool derniere = ligne == nombre;
     const int32_t indice = derniere                  ? kIndiceAnneeLivret
@@ -836,13 +1121,7 @@ void TRequeteHttpLivretScolaire::AjouterResultatsClasse(boost::json::object& ASe
     if (infos.FINF8 > 0) objet["inf8"] = infos.FINF8;
     if (infos.FDE8A12 > 0) objet["de8a12"] = infos.FDE8A12;
     if (infos.FSUPA12 > 0) objet["sup12"] = infos.FSUPA12;
-    boost::json::array moyennes;
-    if (visu)
-      for (int i = 1; i <= infos.FTabMoyennes.NombreTotalNotes &&
-                      i <= static_cast<int>(infos.FTabMoyennes.FTableNotes.size());
-           ++i)
-        TJSONUtilitaireProduit(*visu).AddNote(&moyennes, infos.FTabMoyennes.Note(i));
-    objet["tabMoyennes"] = std::move(moyennes);
+    objet["tabMoyennes"] = TableauMoyennes(infos.FTabMoyennes);
     liste.push_back(std::move(objet));
   }
   AService["listeMoyenne"] = std::move(liste);

@@ -59,6 +59,8 @@ class TRequeteHttpLivretScolaire : public TUtilitaireHttpGlobalesCalvane {
   bool EleveAccessible(const TDemande& ADemande,
                        const TParametresHttpConsultation& AParametres) const;
   void AjouterLivretEleve(const TDemande& ADemande, boost::json::object& AReponse);
+  void AjouterLivretAvecFiliere(const TDemande& ADemande, uint32_t AFiliere, bool APartiel,
+                                boost::json::object& AReponse);
   void AjouterLivretSansFiliere(const TDemande& ADemande, bool APartiel,
                                 boost::json::object& AReponse);
   void AjouterPiedDePage(const TDemande& ADemande, bool AAvecEnseignements,
@@ -71,6 +73,10 @@ class TRequeteHttpLivretScolaire : public TUtilitaireHttpGlobalesCalvane {
   // The heading of the booklet: its kind, the course of study and the official text it follows.
   std::string LibelleEnseignement(uint32_t AFiliere, bool APartiel) const;
   boost::json::object ObjetPeriode(int32_t AIndice) const;
+  boost::json::array TableauMoyennes(const TypeTableauDeNotes& ATable) const;
+  // The class line's average, its pupils' averages and the three shares above 0.
+  void EcrireFiguresClasse(boost::json::object& AObjet, const TypeInfosRessource& AInfos) const;
+  static boost::json::object ObjetEvaluation(TypeGenreEnseignement AGenre, int32_t ANiveau);
   void EcrireNote(boost::json::object& AObjet, const char* ANom, TypeNote ANote) const;
 };
 

@@ -285,6 +285,45 @@ TEST_F(RequeteHttpLivretScolaireTest, TheCompetencesViewListsEachPupilsItemsWith
   EXPECT_EQ(vue.at("service").at("listeMoyenne").as_array().size(), 4u);
 }
 
+TEST_F(RequeteHttpLivretScolaireTest, TheStreamBookletStacksTheDisciplinesServiceLinesAndItems) {
+  Filiere(OCF_Pre_Lycee_TerS, "Terminale S", true);
+  TypeItemLivretScolaire item = Table<TXiItemLivretScolaire>().NouvelArticle();
+  item.NumeroEnseignementLivretScolaire = FEnseignement;
+  item.RangAffichage = 1;
+  item.Libelle = "Raisonner";
+  const uint32_t raisonner = Table<TXiItemLivretScolaire>().Creer(item);
+  Table<TXiEvaluationLivretScolaire>().Creer(
+      TypeEvaluationLivretScolaire{0, FEleve3A, raisonner, 2});
+  Table<TXiCorrespondanceLivretScolaire>().Creer(
+      TypeCorrespondanceLivretScolaire{0, FMetaMatiere, EnsCommun, FServiceT, FEleve3A});
+  const boost::json::object livret = Livret(DuProfesseur());
+  const boost::json::array& lignes = livret.at("eleve").at("listeLivret").as_array();
+  // The kind's title, then maths: three terms and the year of its one service.
+  ASSERT_EQ(lignes.size(), 5u) << boost::json::serialize(livret);
+  EXPECT_EQ(lignes[0].at("L").as_string(),
+            "ENSEIGNEMENTS COMMUNS AUX TROIS SÉRIES GÉNÉRALES ES, L ET S");
+  EXPECT_EQ(lignes[0].at("titreEnseignement"), true);
+  EXPECT_EQ(lignes[1].at("L").as_string(), "MATHEMATIQUES");
+  EXPECT_EQ(lignes[1].at("titreDiscipline"), true);
+  EXPECT_EQ(lignes[2].at("titreService"), true);
+  EXPECT_EQ(lignes[1].at("nombreLignes").to_number<int64_t>(), 4);
+  EXPECT_EQ(lignes[1].at("itemLS").at("evaluation").at("G").to_number<int64_t>(), 2);
+  EXPECT_FALSE(lignes[2].as_object().contains("itemLS"));
+  EXPECT_EQ(lignes[1].at("periode").at("L").as_string(), "Trim1");
+  EXPECT_EQ(lignes[4].at("periode").at("L").as_string(), "Année");
+  EXPECT_EQ(lignes[4].at("derniereligne"), true);
+  EXPECT_EQ(lignes[1].at("moyEleve").at("V").as_string(), "12,00");
+  const boost::json::array& classe = livret.at("classe").at("listeLivret").as_array();
+  ASSERT_EQ(classe.size(), 5u);
+  EXPECT_DOUBLE_EQ(classe[1].at("sup12").as_double(), 100.0);
+  // The family reads the kind that holds the pupil's data, its numbering unchanged.
+  Publication(true, EncoderDate(2025, 12, 1));
+  const boost::json::object famille = Livret(DuParent());
+  const boost::json::array& siennes = famille.at("eleve").at("listeLivret").as_array();
+  ASSERT_EQ(siennes.size(), 5u) << boost::json::serialize(famille);
+  EXPECT_EQ(siennes[4].at("G").to_number<int64_t>(), 5);
+}
+
 TEST(LivretScolaireMoyenneTest, TheGeneralAverageLinesFollowTheClassRhythm) {
   struct TCas {
     TypeGenreNotation Genre;
