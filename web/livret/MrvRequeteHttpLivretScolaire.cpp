@@ -18,6 +18,7 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/moyennes/MoyennesGenerales.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/notation/Requetes_LivretScolaire.h"
@@ -701,11 +702,75 @@ void TRequeteHttpLivretScolaire::AjouterLivretSansFiliere(const TDemande& ADeman
       }
     }
   }
+  // The general average: a line per period of the class's rhythm, the year last.
+  boost::json::array moyenneEleve;
+  boost::json::array moyenneClasse;
+  const std::vector<int32_t> indices = IndicesPeriodesDuGenre(rythme, false);
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(base);
+  auto& appreciations = TableDeBase<TXiAppreciation>(base);
+  TypeTableauDeNotes generales;
+  const auto nombre = static_cast<int32_t>(indices.size());
+  for (int32_t ligneMoyenne = 1; ligneMoyenne <= nombre; ++ligneMoyenne) {
+    const int32_t indice = IndicePeriodeDeLigneMoyenne(rythme, ligneMoyenne, nombre);
+    const bool annee = indice == kIndiceAnneeLivret;
+    const uint32_t periode =
+        annee ? 0
+              : periodes.GetPeriodePredefinie(static_cast<TypePeriodeNotationOfficielle>(indice));
+    TypeNote hyper = KNoteSansValeur;
+    TypeNote nette = KNoteSansValeur;
+    TypeNote brute = KNoteSansValeur;
+    TypeNote moyenne = KNoteSansValeur;
+    int32_t rang = 0;
+    generales = TypeTableauDeNotes();
+    if (annee) {
+      CalculerMoyennesGeneralesAnnuellesDeLEleve(base, ADemande.Eleve, 0, ADemande.Classe, nullptr,
+                                                 hyper, moyenne, brute, 0);
+      CalculerMoyennesGeneralesClasseAnnee(base, ADemande.Classe, 0, ADemande.Eleve, &generales,
+                                           rang, hyper, nette, brute);
+    } else {
+      CalculerMoyennesGeneralesEleveDePeriode(base, ADemande.Eleve, 0, ADemande.Classe, periode,
+                                              hyper, moyenne, brute);
+      CalculerMoyennesGeneralesClassePeriode(base, ADemande.Classe, 0, ADemande.Eleve, &generales,
+                                             rang, hyper, nette, brute, periode);
+    }
+    boost::json::object objet;
+    objet["G"] = ligneMoyenne;
+    if (ligneMoyenne == 1) {
+      objet["L"] = "Moyenne générale";
+      objet["titreDiscipline"] = true;
+    }
+    objet["periode"] = ObjetPeriode(indice);
+    EcrireNote(objet, "moyEleve", moyenne);
+    // The general appreciations the pupil received for the period, joined by spaces.
+    std::string appreciation;
+    if (!annee)
+      for (uint32_t genre = 1; genre <= 3; ++genre)
+        if (const uint32_t numero = appreciations.ChercherAppreciation(
+                ADemande.Eleve, ADemande.Classe, 0, periode, genre))
+          appreciation += " " + appreciations.Donnees(numero).Intitule;
+    objet["appr"] = std::string(SansBlancs(appreciation));
+    if (avecClasse) {
+      boost::json::object objetClasse;
+      objetClasse["G"] = ligneMoyenne;
+      objetClasse["periode"] = ObjetPeriode(indice);
+      double inf8 = 0;
+      double de8a12 = 0;
+      double sup12 = 0;
+      TInfosElevesClasses::CalculerParts(generales, inf8, de8a12, sup12);
+      EcrireFiguresClasse(objetClasse, TypeInfosRessource(nette, inf8, de8a12, sup12, generales));
+      if (const uint32_t rangEleve = TInfosElevesClasses::Rang(moyenne, generales))
+        objet["rangEleve"] = rangEleve;
+      moyenneClasse.push_back(std::move(objetClasse));
+    }
+    moyenneEleve.push_back(std::move(objet));
+  }
   if (avecClasse) {
     classe["listeLivret"] = std::move(lignesClasse);
+    classe["listeMoyenne"] = std::move(moyenneClasse);
     AReponse["classe"] = std::move(classe);
   }
   eleve["listeLivret"] = std::move(lignesEleve);
+  eleve["listeMoyenne"] = std::move(moyenneEleve);
   AReponse["eleve"] = std::move(eleve);
 }
 
@@ -977,7 +1042,8 @@ void TRequeteHttpLivretScolaire::AjouterAppreciationsDiscipline(const TDemande& 
     }
   }
   AReponse["listeLivret"] = std::move(liste);
-  if (ADemande.AvecDonneesClasse && vue.Rythme != Multiple)
+  // A rhythm without period lines (several, none) answers an empty list.
+  if (ADemande.AvecDonneesClasse)
     AjouterResultatsClasse(objetService, vue.InfosClasse, vue.Rythme,
                            vue.ModeClasse && !vue.ClasseEtGroupe);
   AReponse["service"] = std::move(objetService);
@@ -1088,7 +1154,8 @@ void TRequeteHttpLivretScolaire::AjouterCompetencesDiscipline(const TDemande& AD
     }
   }
   AReponse["listeLivret"] = std::move(liste);
-  if (ADemande.AvecDonneesClasse && vue.Rythme != Multiple)
+  // A rhythm without period lines (several, none) answers an empty list.
+  if (ADemande.AvecDonneesClasse)
     AjouterResultatsClasse(objetService, vue.InfosClasse, vue.Rythme,
                            vue.ModeClasse && services.GetGroupe(vue.Service) == 0);
   AReponse["service"] = std::move(objetService);

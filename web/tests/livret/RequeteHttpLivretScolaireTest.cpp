@@ -7,6 +7,7 @@
 #include <boost/json.hpp>
 #include <string>
 
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
@@ -215,6 +216,22 @@ TEST_F(RequeteHttpLivretScolaireTest, ACourseOfStudyWithoutTeachingGivesTheStand
   EXPECT_EQ(lignes[0].at("titreDiscipline"), true);
   EXPECT_EQ(lignes[0].at("periode").at("L").as_string(), "Trim1");
   EXPECT_EQ(lignes[0].at("rangEleve").to_number<int64_t>(), 1);
+  // The general average: the three terms and the year.
+  const boost::json::array& moyenne = livret.at("eleve").at("listeMoyenne").as_array();
+  ASSERT_EQ(moyenne.size(), 4u) << boost::json::serialize(livret);
+  EXPECT_EQ(moyenne[0].at("L").as_string(), "Moyenne générale");
+  EXPECT_EQ(moyenne[0].at("moyEleve").at("V").as_string(), "12,00");
+  EXPECT_EQ(moyenne[3].at("periode").at("L").as_string(), "Année");
+  EXPECT_EQ(livret.at("classe").at("listeMoyenne").as_array().size(), 4u);
+}
+
+TEST_F(RequeteHttpLivretScolaireTest, AClassOfSeveralRhythmsHasNoResultLine) {
+  TypeClasse classe = Table<TXiClasse>().Donnees(F3A);
+  classe.GenreNotation = Multiple;
+  Table<TXiClasse>().Modifier(F3A, classe);
+  const boost::json::object vue = Livret(DuProfesseur(1));
+  EXPECT_TRUE(vue.at("service").at("listeMoyenne").as_array().empty())
+      << boost::json::serialize(vue);
 }
 
 TEST_F(RequeteHttpLivretScolaireTest, TheAppreciationsViewTitlesItsPupilsAndGivesTheClassResults) {
