@@ -275,6 +275,25 @@ boost::json::object TRequeteHttpLivretScolaire::ObjetEvaluation(TypeGenreEnseign
   return evaluation;
 }
 
+std::string TRequeteHttpLivretScolaire::AppreciationLisible(const TDemande& ADemande,
+                                                            uint32_t AService,
+                                                            const std::string& ATexte) const {
+  TBaseXiMrv& base = BaseXi();
+  if (ADemande.Espace != Espace_Professeur || ADemande.Professeur == 0) return ATexte;
+  auto* autorisations = base.Requetes<TRequetesAutorisation>();
+  // The teaching-mode right decides, whatever the application.
+  if (!autorisations || autorisations->ProfAppreciationsVisibles(ADemande.Professeur, 0))
+    return ATexte;
+  if (TableDeBase<TXiRelationClassePP>(base).EstProfesseurPrincipal(ADemande.Professeur,
+                                                                    ADemande.Classe) ||
+      TableDeBase<TXiService>(base).EstProfesseurDuService(AService, ADemande.Professeur))
+    return ATexte;
+  std::string masque;
+  for (const unsigned char octet : ATexte)
+    if ((octet & 0xC0) != 0x80) masque += '*';
+  return masque;
+}
+
 void TRequeteHttpLivretScolaire::AjouterLivretEleve(const TDemande& ADemande,
                                                     boost::json::object& AReponse) {
   TBaseXiMrv& base = BaseXi();
@@ -642,15 +661,24 @@ void TRequeteHttpLivretScolaire::AjouterLivretSansFiliere(const TDemande& ADeman
   const auto* visu = base.Requetes<TRequetesVisuServiceNotation>();
   TXmlUtilitaireXi utilitaireService(services, nullptr);
   utilitaireService.SetXmlDonnee(&xml);
+  auto& periodesLivret = TableDeBase<TXiPeriodeNotation>(base);
   int32_t ligne = 0;
   for (uint32_t service : retenus) {
     // An attached service shows under the one it is attached to.
     if (liste.Contains(services.GetServiceRattachement(service))) continue;
-    const TInfosElevesClasses infos(base, avecClasse, true, ADemande.Eleve, ADemande.Classe,
-                                    service);
+    TInfosElevesClasses infos(base, avecClasse, true, ADemande.Eleve, ADemande.Classe, service);
     std::vector<int32_t> indices;
-    for (int32_t indice = 0; indice < kNombrePeriodesLivret; ++indice)
-      if (infos.FTabInfosEleve[indice].FEffectif >= 0) indices.push_back(indice);
+    for (int32_t indice = 0; indice < kNombrePeriodesLivret; ++indice) {
+      TypeInfosEleveLivret& figures = infos.FTabInfosEleve[indice];
+      if (figures.FEffectif < 0) continue;
+      indices.push_back(indice);
+      // A period line shows the period's report-card appreciations.
+      if (indice != kIndiceAnneeLivret)
+        figures.FAppreciation = AppreciationsDePeriode(
+            base, ADemande.Eleve, ADemande.Classe, service,
+            periodesLivret.GetPeriodePredefinie(static_cast<TypePeriodeNotationOfficielle>(indice)),
+            figures.FNoAppreciation);
+    }
     const std::string matiere = visu ? visu->LibelleMatiereService(service) : std::string();
     const std::string professeurs =
         visu ? visu->ProfesseursService(service, true, 0, "/") : std::string();
@@ -682,10 +710,11 @@ void TRequeteHttpLivretScolaire::AjouterLivretSansFiliere(const TDemande& ADeman
       objet["periode"] = ObjetPeriode(indice);
       EcrireNote(objet, "moyEleve", figures.FMoyenneEleve);
       if (figures.FRangEleve != 0) objet["rangEleve"] = figures.FRangEleve;
-      objet["appr"] = figures.FAppreciation;
+      objet["appr"] = AppreciationLisible(ADemande, service, figures.FAppreciation);
       if (derniere) {
         boost::json::object annuelle;
-        if (figures.FNoAppreciation != 0) annuelle["L"] = figures.FAppreciation;
+        if (figures.FNoAppreciation != 0)
+          annuelle["L"] = AppreciationLisible(ADemande, service, figures.FAppreciation);
         annuelle["editable"] = editable;
         objet["apprAnnuelle"] = std::move(annuelle);
       }

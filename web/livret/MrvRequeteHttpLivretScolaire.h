@@ -70,6 +70,10 @@ class TRequeteHttpLivretScolaire : public TUtilitaireHttpGlobalesCalvane {
   void AjouterResultatsClasse(boost::json::object& AService, const TypesInfosRessource& AInfos,
                               TypeGenreNotation AGenre, bool AClasseSansGroupe);
   bool EstLigneEditable(const TDemande& ADemande, uint32_t AEleve) const;
+  // The text as the user may read it: every character a "*" for a teacher who neither teaches
+  // the service nor is a principal teacher of the class, when his rights mask appreciations.
+  std::string AppreciationLisible(const TDemande& ADemande, uint32_t AService,
+                                  const std::string& ATexte) const;
   // The heading of the booklet: its kind, the course of study and the official text it follows.
   std::string LibelleEnseignement(uint32_t AFiliere, bool APartiel) const;
   boost::json::object ObjetPeriode(int32_t AIndice) const;

@@ -11,11 +11,14 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
+#include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
 #include "schooldata/notation/TableMrv_ItemLivretScolaire.h"
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
@@ -339,6 +342,32 @@ TEST_F(RequeteHttpLivretScolaireTest, TheStreamBookletStacksTheDisciplinesServic
   const boost::json::array& siennes = famille.at("eleve").at("listeLivret").as_array();
   ASSERT_EQ(siennes.size(), 5u) << boost::json::serialize(famille);
   EXPECT_EQ(siennes[4].at("G").to_number<int64_t>(), 5);
+}
+
+TEST_F(RequeteHttpLivretScolaireTest, AnotherTeacherWhoseRightsMaskAppreciationsReadsStars) {
+  TypeAppreciation appreciation = Table<TXiAppreciation>().NouvelArticle();
+  appreciation.NumeroEleve = FEleve3A;
+  appreciation.NumeroClasse = F3A;
+  appreciation.NumeroService = FServiceT;
+  appreciation.NumeroPeriodeNotation = T(kIndiceTrimestre1);
+  appreciation.Rang = 1;
+  appreciation.Intitule = "Bien";
+  Table<TXiAppreciation>().Creer(appreciation);
+  TypeAutorisationProfesseur profil = Table<TXiAutorisationProfesseur>().NouvelArticle();
+  profil.Libelle = "Discret";
+  profil.AutModeEnseignant.MasquerAppreciation = true;
+  TypeProfesseur autre = Table<TXiProfesseur>().Donnees(FAutre);
+  autre.NumeroAutorisation = Table<TXiAutorisationProfesseur>().Creer(profil);
+  Table<TXiProfesseur>().TCustomXi::Modifier(FAutre, &autre);
+  const auto premiereAppreciation = [&](uint32_t AProfesseur) {
+    TAppel appel = DuProfesseur();
+    appel.Utilisateur = AProfesseur;
+    const boost::json::object livret = Livret(appel);
+    return std::string(
+        livret.at("eleve").at("listeLivret").as_array().at(0).at("appr").as_string());
+  };
+  EXPECT_EQ(premiereAppreciation(FTitulaire), " Bien");
+  EXPECT_EQ(premiereAppreciation(FAutre), "*****");
 }
 
 TEST(LivretScolaireMoyenneTest, TheGeneralAverageLinesFollowTheClassRhythm) {
