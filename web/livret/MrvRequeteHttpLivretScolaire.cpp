@@ -662,11 +662,14 @@ void TRequeteHttpLivretScolaire::AjouterLivretSansFiliere(const TDemande& ADeman
   TXmlUtilitaireXi utilitaireService(services, nullptr);
   utilitaireService.SetXmlDonnee(&xml);
   auto& periodesLivret = TableDeBase<TXiPeriodeNotation>(base);
+  // A fresh cache for the call: the services' figures and the pupil's general row.
+  TXiTypeInfosCache cache;
   int32_t ligne = 0;
   for (uint32_t service : retenus) {
     // An attached service shows under the one it is attached to.
     if (liste.Contains(services.GetServiceRattachement(service))) continue;
-    TInfosElevesClasses infos(base, avecClasse, true, ADemande.Eleve, ADemande.Classe, service);
+    TInfosElevesClasses infos = TInfosElevesClasses::DepuisCache(
+        base, cache, avecClasse, ADemande.Eleve, ADemande.Classe, service);
     std::vector<int32_t> indices;
     for (int32_t indice = 0; indice < kNombrePeriodesLivret; ++indice) {
       TypeInfosEleveLivret& figures = infos.FTabInfosEleve[indice];
@@ -731,16 +734,12 @@ void TRequeteHttpLivretScolaire::AjouterLivretSansFiliere(const TDemande& ADeman
       }
     }
   }
-  // The general average: a line per period of the class's rhythm, the year last.
-  boost::json::array moyenneEleve;
-  boost::json::array moyenneClasse;
-  const std::vector<int32_t> indices = IndicesPeriodesDuGenre(rythme, false);
+  // The general average, kept in the cache's row of no service: a line per period of the
+  // class's rhythm, the year last.
   auto& periodes = TableDeBase<TXiPeriodeNotation>(base);
   auto& appreciations = TableDeBase<TXiAppreciation>(base);
-  TypeTableauDeNotes generales;
-  const auto nombre = static_cast<int32_t>(indices.size());
-  for (int32_t ligneMoyenne = 1; ligneMoyenne <= nombre; ++ligneMoyenne) {
-    const int32_t indice = IndicePeriodeDeLigneMoyenne(rythme, ligneMoyenne, nombre);
+  TypeInfosCache& generale = cache.Article(cache.NouvelArticle(ADemande.Classe, 0, ADemande.Eleve));
+  for (const int32_t indice : IndicesPeriodesDuGenre(rythme, false)) {
     const bool annee = indice == kIndiceAnneeLivret;
     const uint32_t periode =
         annee ? 0
@@ -750,7 +749,7 @@ void TRequeteHttpLivretScolaire::AjouterLivretSansFiliere(const TDemande& ADeman
     TypeNote brute = KNoteSansValeur;
     TypeNote moyenne = KNoteSansValeur;
     int32_t rang = 0;
-    generales = TypeTableauDeNotes();
+    TypeTableauDeNotes generales;
     if (annee) {
       CalculerMoyennesGeneralesAnnuellesDeLEleve(base, ADemande.Eleve, 0, ADemande.Classe, nullptr,
                                                  hyper, moyenne, brute, 0);
@@ -762,14 +761,11 @@ void TRequeteHttpLivretScolaire::AjouterLivretSansFiliere(const TDemande& ADeman
       CalculerMoyennesGeneralesClassePeriode(base, ADemande.Classe, 0, ADemande.Eleve, &generales,
                                              rang, hyper, nette, brute, periode);
     }
-    boost::json::object objet;
-    objet["G"] = ligneMoyenne;
-    if (ligneMoyenne == 1) {
-      objet["L"] = "Moyenne générale";
-      objet["titreDiscipline"] = true;
-    }
-    objet["periode"] = ObjetPeriode(indice);
-    EcrireNote(objet, "moyEleve", moyenne);
+    double inf8 = 0;
+    double de8a12 = 0;
+    double sup12 = 0;
+    TInfosElevesClasses::CalculerParts(generales, inf8, de8a12, sup12);
+    generale.FTabInfosClasse[indice] = TypeInfosRessource(nette, inf8, de8a12, sup12, generales);
     // The general appreciations the pupil received for the period, joined by spaces.
     std::string appreciation;
     if (!annee)
@@ -777,20 +773,38 @@ void TRequeteHttpLivretScolaire::AjouterLivretSansFiliere(const TDemande& ADeman
         if (const uint32_t numero = appreciations.ChercherAppreciation(
                 ADemande.Eleve, ADemande.Classe, 0, periode, genre))
           appreciation += " " + appreciations.Donnees(numero).Intitule;
-    objet["appr"] = std::string(SansBlancs(appreciation));
+    int32_t effectif = 0;
+    if (TRequetesEleve* requetes = base.RequetesEleve())
+      effectif = requetes->ElevesDontClasseSurAnnee(ADemande.Classe).Count();
+    generale.FTabInfosEleve[indice] =
+        TypeInfosEleveLivret(TInfosElevesClasses::Rang(moyenne, generales), moyenne,
+                             std::string(SansBlancs(appreciation)), effectif);
+  }
+  boost::json::array moyenneEleve;
+  boost::json::array moyenneClasse;
+  const int32_t nombre = NombreDeLignesInfosCache(generale);
+  for (int32_t ligneMoyenne = 1; ligneMoyenne <= nombre; ++ligneMoyenne) {
+    const int32_t indice = IndicePeriodeDeLigneMoyenne(rythme, ligneMoyenne, nombre);
+    if (indice >= kNombrePeriodesLivret) break;
+    const TypeInfosEleveLivret& figures = generale.FTabInfosEleve[indice];
+    boost::json::object objet;
+    objet["G"] = ligneMoyenne;
+    if (ligneMoyenne == 1) {
+      objet["L"] = "Moyenne générale";
+      objet["titreDiscipline"] = true;
+    }
+    objet["periode"] = ObjetPeriode(indice);
+    EcrireNote(objet, "moyEleve", figures.FMoyenneEleve);
     if (avecClasse) {
+      if (figures.FRangEleve != 0) objet["rangEleve"] = figures.FRangEleve;
       boost::json::object objetClasse;
       objetClasse["G"] = ligneMoyenne;
       objetClasse["periode"] = ObjetPeriode(indice);
-      double inf8 = 0;
-      double de8a12 = 0;
-      double sup12 = 0;
-      TInfosElevesClasses::CalculerParts(generales, inf8, de8a12, sup12);
-      EcrireFiguresClasse(objetClasse, TypeInfosRessource(nette, inf8, de8a12, sup12, generales));
-      if (const uint32_t rangEleve = TInfosElevesClasses::Rang(moyenne, generales))
-        objet["rangEleve"] = rangEleve;
+      if (figures.FEffectif > 0) objetClasse["rangTotal"] = figures.FEffectif;
+      EcrireFiguresClasse(objetClasse, generale.FTabInfosClasse[indice]);
       moyenneClasse.push_back(std::move(objetClasse));
     }
+    objet["appr"] = figures.FAppreciation;
     moyenneEleve.push_back(std::move(objet));
   }
   if (avecClasse) {

@@ -156,6 +156,24 @@ TInfosElevesClasses::TInfosElevesClasses(TBaseXiMrv& ABaseXIMrv,
       FTabInfosEleve(AInfosEleve),
       FBaseXIMrv(ABaseXIMrv) {}
 
+TInfosElevesClasses TInfosElevesClasses::DepuisCache(TBaseXiMrv& ABase, TXiTypeInfosCache& ACache,
+                                                     bool AAvecDonneesClasse, uint32_t AEleve,
+                                                     uint32_t AClasse, uint32_t AService) {
+  if (const uint32_t present = ACache.ChercherInfos(AClasse, AService, AEleve)) {
+    const TypeInfosCache& article = ACache.Article(present);
+    return TInfosElevesClasses(ABase, article.FTabInfosEleve, article.FTabInfosClasse, AClasse,
+                               AService);
+  }
+  const std::vector<uint32_t> autres = ACache.ListerInfos(AClasse, AService);
+  TInfosElevesClasses infos(ABase, AAvecDonneesClasse && autres.empty(), true, AEleve, AClasse,
+                            AService);
+  if (!autres.empty()) infos.FTabInfosClasse = ACache.Article(autres.front()).FTabInfosClasse;
+  TypeInfosCache& article = ACache.Article(ACache.NouvelArticle(AClasse, AService, AEleve));
+  article.FTabInfosEleve = infos.FTabInfosEleve;
+  article.FTabInfosClasse = infos.FTabInfosClasse;
+  return infos;
+}
+
 int32_t TInfosElevesClasses::NombreDeLignes() const {
   int32_t nombre = 0;
   for (const TypeInfosEleveLivret& infos : FTabInfosEleve)

@@ -24,6 +24,13 @@ class TInfosElevesClasses {
   TInfosElevesClasses(TBaseXiMrv& ABaseXIMrv, const TypesInfosEleveLivret& AInfosEleve,
                       const TypesInfosRessource& AInfosClasse, uint32_t AClasse, uint32_t AService);
 
+  // The figures of the triple through the cache: a hit copies them; otherwise the class's come
+  // from another pupil of the same class and service when the cache holds one, the rest is
+  // computed, and the result is stored for the triple.
+  static TInfosElevesClasses DepuisCache(TBaseXiMrv& ABase, TXiTypeInfosCache& ACache,
+                                         bool AAvecDonneesClasse, uint32_t AEleve, uint32_t AClasse,
+                                         uint32_t AService);
+
   // The periods filled, at least 2.
   int32_t NombreDeLignes() const;
 

@@ -112,6 +112,24 @@ TEST_F(DicoDesTitresTest, EachPresetOfTheBaseHasItsHeadingsAndTheOthersAreSkippe
   EXPECT_EQ(dico.GetTitreDeFiliereEtGenreEnseignement(st2s + 100, EnsCommun), "");
 }
 
+TEST_F(DicoDesTitresTest, TheCacheGivesAStoredPupilsFiguresAndAnotherPupilTheClasssFigures) {
+  TXiTypeInfosCache cache;
+  TypeInfosCache& stocke = cache.Article(cache.NouvelArticle(F3A, FServiceT, FEleve3B));
+  stocke.FTabInfosEleve[0] = TypeInfosEleveLivret(2, N(13), " Bien", 2);
+  stocke.FTabInfosClasse[0].FMoyenne = N(11);
+  const TInfosElevesClasses present =
+      TInfosElevesClasses::DepuisCache(*FBase, cache, true, FEleve3B, F3A, FServiceT);
+  EXPECT_EQ(present.FTabInfosEleve[0].FMoyenneEleve, N(13));
+  EXPECT_EQ(present.FTabInfosEleve[0].FAppreciation, " Bien");
+  EXPECT_EQ(cache.NombreArticles(), 1u);
+  const TInfosElevesClasses autre =
+      TInfosElevesClasses::DepuisCache(*FBase, cache, true, FEleve3A, F3A, FServiceT);
+  EXPECT_EQ(autre.FTabInfosClasse[0].FMoyenne, N(11));
+  const uint32_t nouveau = cache.ChercherInfos(F3A, FServiceT, FEleve3A);
+  ASSERT_NE(nouveau, 0u);
+  EXPECT_EQ(cache.Article(nouveau).FTabInfosClasse[0].FMoyenne, N(11));
+}
+
 TEST(LivretScolaireTest, TheSharesAreTruncatedAndTheBoundsBelongToTheUpperShare) {
   struct TCas {
     std::vector<TypeNote> Notes;
