@@ -370,6 +370,30 @@ TEST_F(RequeteHttpLivretScolaireTest, AnotherTeacherWhoseRightsMaskAppreciations
   EXPECT_EQ(premiereAppreciation(FAutre), "*****");
 }
 
+TEST_F(RequeteHttpLivretScolaireTest, ThreeServicesOfAYearlyClassShareTheRowsHeight) {
+  TypeClasse classe = Table<TXiClasse>().Donnees(F3A);
+  classe.GenreNotation = Annuelle;
+  Table<TXiClasse>().Modifier(F3A, classe);
+  Filiere(OCF_Pre_Lycee_TerS, "Terminale S", true);
+  for (int32_t rang = 1; rang <= 5; ++rang) {
+    TypeItemLivretScolaire item = Table<TXiItemLivretScolaire>().NouvelArticle();
+    item.NumeroEnseignementLivretScolaire = FEnseignement;
+    item.RangAffichage = rang;
+    item.Libelle = "Item " + std::to_string(rang);
+    Table<TXiItemLivretScolaire>().Creer(item);
+  }
+  for (uint32_t service : {FServiceT, FServiceA, FServiceB})
+    Table<TXiCorrespondanceLivretScolaire>().Creer(
+        TypeCorrespondanceLivretScolaire{0, FMetaMatiere, EnsCommun, service, FEleve3A});
+  const boost::json::object livret = Livret(DuProfesseur());
+  const boost::json::array& lignes = livret.at("eleve").at("listeLivret").as_array();
+  // The title, then max(2, 3 services of 2 lines, 5 items) = 6 lines.
+  ASSERT_EQ(lignes.size(), 7u) << boost::json::serialize(livret);
+  EXPECT_EQ(lignes[1].at("nombreLignes").to_number<int64_t>(), 2);
+  EXPECT_EQ(lignes[6].at("derniereligne"), true);
+  EXPECT_EQ(lignes[5].at("itemLS").at("L").as_string(), "Item 5");
+}
+
 TEST(LivretScolaireMoyenneTest, TheGeneralAverageLinesFollowTheClassRhythm) {
   struct TCas {
     TypeGenreNotation Genre;
