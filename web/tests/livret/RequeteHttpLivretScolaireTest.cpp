@@ -394,6 +394,31 @@ TEST_F(RequeteHttpLivretScolaireTest, ThreeServicesOfAYearlyClassShareTheRowsHei
   EXPECT_EQ(lignes[5].at("itemLS").at("L").as_string(), "Item 5");
 }
 
+TEST_F(RequeteHttpLivretScolaireTest, AViewThatIsNoSmallNumberAnswersNothing) {
+  for (const char* vue : {"3", "-1", "abc", "9999999999", ""}) {
+    auto session = FRegistre.SessionWeb(Espace_Professeur, FTitulaire, {O::Onglet_LivretScolaire});
+    boost::json::object donnees = TRegistreWebEssai::SigneeWeb(O::Onglet_LivretScolaire);
+    donnees["xml"] = std::string("<LivretScolaire><GenreAffichage>") + vue +
+                     "</GenreAffichage><Classe N=\"" + std::to_string(F3A) +
+                     "\" G=\"1\"/></LivretScolaire>";
+    const auto appel = FRegistre.AppelWeb(*session, "LivretScolaire", std::move(donnees));
+    EXPECT_FALSE(appel.Erreur()) << vue;
+    EXPECT_TRUE(appel.Donnees().empty()) << vue << boost::json::serialize(appel.Reponse);
+  }
+}
+
+TEST_F(RequeteHttpLivretScolaireTest, AnItemRankFarBeyondTheOthersTakesNoLine) {
+  Filiere(OCF_Pre_Lycee_TerS, "Terminale S", true);
+  TypeItemLivretScolaire item = Table<TXiItemLivretScolaire>().NouvelArticle();
+  item.NumeroEnseignementLivretScolaire = FEnseignement;
+  item.RangAffichage = 2000000000;
+  item.Libelle = "Lointain";
+  Table<TXiItemLivretScolaire>().Creer(item);
+  const boost::json::object livret = Livret(DuProfesseur());
+  // The title and maths' lines of the class's rhythm.
+  EXPECT_EQ(livret.at("eleve").at("listeLivret").as_array().size(), 5u);
+}
+
 TEST(LivretScolaireMoyenneTest, TheGeneralAverageLinesFollowTheClassRhythm) {
   struct TCas {
     TypeGenreNotation Genre;
