@@ -4,7 +4,9 @@
 #include <boost/json.hpp>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "foundation/texte/Chaine.h"
@@ -18,6 +20,7 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/matieres/TableMrv_SurMatiere.h"
 #include "schooldata/moyennes/MoyennesGenerales.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
@@ -658,6 +661,23 @@ void TRequeteHttpLivretScolaire::AjouterLivretSansFiliere(const TDemande& ADeman
   }
   TypeEnsembleCardinal liste;
   for (uint32_t service : retenus) liste.Add(service);
+  // An attached service shows under the one it is attached to.
+  std::erase_if(retenus, [&](uint32_t AService) {
+    return liste.Contains(services.GetServiceRattachement(AService));
+  });
+  // The display order: the report card's group order (the row's rank when it has none), then
+  // the order within the group.
+  std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> ordre;
+  for (size_t rang = 0; rang < retenus.size(); ++rang) {
+    const TypeService& article = services.Donnees(retenus[rang]);
+    ordre.emplace_back(article.OrdreRegroupement != 0 ? article.OrdreRegroupement
+                                                      : static_cast<uint32_t>(rang + 1),
+                       article.OrdreDansRegroupement, retenus[rang]);
+  }
+  std::stable_sort(ordre.begin(), ordre.end());
+  for (size_t rang = 0; rang < ordre.size(); ++rang) retenus[rang] = std::get<2>(ordre[rang]);
+  auto& surMatieres = TableDeBase<TXiSurMatiere>(base);
+  std::set<uint32_t> groupesVus;
   const auto* visu = base.Requetes<TRequetesVisuServiceNotation>();
   TXmlUtilitaireXi utilitaireService(services, nullptr);
   utilitaireService.SetXmlDonnee(&xml);
@@ -666,8 +686,19 @@ void TRequeteHttpLivretScolaire::AjouterLivretSansFiliere(const TDemande& ADeman
   TXiTypeInfosCache cache;
   int32_t ligne = 0;
   for (uint32_t service : retenus) {
-    // An attached service shows under the one it is attached to.
-    if (liste.Contains(services.GetServiceRattachement(service))) continue;
+    const uint32_t surMatiere = services.Donnees(service).NumeroSurMatiere;
+    // A subject group's row comes before its first service.
+    if (surMatiere != 0 && groupesVus.insert(surMatiere).second) {
+      ++ligne;
+      boost::json::object groupe;
+      groupe["G"] = ligne;
+      groupe["L"] = surMatieres.ArticleExiste(surMatiere) ? surMatieres.Donnees(surMatiere).Libelle
+                                                          : std::string();
+      groupe["titreEnseignement"] = true;
+      groupe["avecRegroupement"] = true;
+      lignesEleve.push_back(std::move(groupe));
+      if (avecClasse) lignesClasse.push_back(boost::json::object{{"G", ligne}});
+    }
     TInfosElevesClasses infos = TInfosElevesClasses::DepuisCache(
         base, cache, avecClasse, ADemande.Eleve, ADemande.Classe, service);
     std::vector<int32_t> indices;
@@ -705,7 +736,7 @@ void TRequeteHttpLivretScolaire::AjouterLivretSansFiliere(const TDemande& ADeman
       } else {
         objet["L"] = "";
       }
-      objet["avecRegroupement"] = false;
+      objet["avecRegroupement"] = surMatiere != 0;
       objet["service"] =
           utilitaireService.ArticleToJSON(service, matiere + " / " + professeurs, -1, -1, true);
       objet["derniereligne"] = derniere;

@@ -10,6 +10,7 @@
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/matieres/TableMrv_SurMatiere.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
@@ -17,6 +18,7 @@
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
@@ -417,6 +419,23 @@ TEST_F(RequeteHttpLivretScolaireTest, AnItemRankFarBeyondTheOthersTakesNoLine) {
   const boost::json::object livret = Livret(DuProfesseur());
   // The title and maths' lines of the class's rhythm.
   EXPECT_EQ(livret.at("eleve").at("listeLivret").as_array().size(), 5u);
+}
+
+TEST_F(RequeteHttpLivretScolaireTest, TheStandardBookletHeadsASubjectGroupsServices) {
+  const uint32_t sciences = Table<TXiSurMatiere>().Creer(TypeSurMatiere{0, "SCIENCES"});
+  TypeService maths = Table<TXiService>().Donnees(FServiceT);
+  maths.NumeroSurMatiere = sciences;
+  maths.OrdreRegroupement = 1;
+  Table<TXiService>().Modifier(FServiceT, maths);
+  const boost::json::object livret = Livret(DuProfesseur());
+  const boost::json::array& lignes = livret.at("eleve").at("listeLivret").as_array();
+  ASSERT_EQ(lignes.size(), 5u) << boost::json::serialize(livret);
+  EXPECT_EQ(lignes[0].at("L").as_string(), "SCIENCES");
+  EXPECT_EQ(lignes[0].at("titreEnseignement"), true);
+  EXPECT_EQ(lignes[1].at("titreDiscipline"), true);
+  EXPECT_EQ(lignes[1].at("avecRegroupement"), true);
+  EXPECT_EQ(lignes[4].at("G").to_number<int64_t>(), 5);
+  EXPECT_EQ(livret.at("classe").at("listeLivret").as_array().size(), 5u);
 }
 
 TEST(LivretScolaireMoyenneTest, TheGeneralAverageLinesFollowTheClassRhythm) {
