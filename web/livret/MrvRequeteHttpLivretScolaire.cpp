@@ -659,6 +659,14 @@ void TRequeteHttpLivretScolaire::AjouterLivretSansFiliere(const TDemande& ADeman
       if (deLaClasse.Contains(service) && services.EstUnServiceDeMatiere(service))
         retenus.push_back(service);
   }
+  // Families and pupils see the services their booklet shows.
+  if (ADemande.Espace != Espace_Professeur) {
+    auto* livret = base.Requetes<TRequetesLivretScolaire>();
+    std::erase_if(retenus, [&](uint32_t AService) {
+      return !livret ||
+             !livret->ServiceAfficheDansLivret(AService, ADemande.Eleve, ADemande.Classe);
+    });
+  }
   TypeEnsembleCardinal liste;
   for (uint32_t service : retenus) liste.Add(service);
   // An attached service shows under the one it is attached to.

@@ -19,6 +19,7 @@
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/parametres/ParametresImpression.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
@@ -436,6 +437,30 @@ TEST_F(RequeteHttpLivretScolaireTest, TheStandardBookletHeadsASubjectGroupsServi
   EXPECT_EQ(lignes[1].at("avecRegroupement"), true);
   EXPECT_EQ(lignes[4].at("G").to_number<int64_t>(), 5);
   EXPECT_EQ(livret.at("classe").at("listeLivret").as_array().size(), 5u);
+}
+
+TEST_F(RequeteHttpLivretScolaireTest, FamiliesSeeOnlyTheServicesTheBookletShows) {
+  Publication(true, EncoderDate(2025, 12, 1));
+  // Martin has maths grades; French has nothing to show, the report card keeping no service
+  // without assessment or grade.
+  Service(GS_Matiere, FFrancais, FAutre, F3A, 0, 0);
+  TypeOptionsImpressionServiceBulletin options = kToutesOptionsBulletin;
+  options.Exclure(OISB_SansDevoir);
+  options.Exclure(OISB_AucuneNotation);
+  for (int32_t genre : {0, 1})
+    ParametresDeBase<TParametresImpression>(*FBase).SetOptionsImpressionServiceBulletin(genre,
+                                                                                        options);
+  const auto disciplines = [](const boost::json::object& ALivret) {
+    std::vector<std::string> noms;
+    for (const boost::json::value& ligne : ALivret.at("eleve").at("listeLivret").as_array())
+      if (ligne.as_object().contains("titreDiscipline"))
+        noms.emplace_back(ligne.at("L").as_string());
+    return noms;
+  };
+  const std::vector<std::string> professeur = disciplines(Livret(DuProfesseur()));
+  const std::vector<std::string> famille = disciplines(Livret(DuParent()));
+  EXPECT_GT(professeur.size(), famille.size());
+  EXPECT_EQ(famille, (std::vector<std::string>{professeur.front()}));
 }
 
 TEST(LivretScolaireMoyenneTest, TheGeneralAverageLinesFollowTheClassRhythm) {
