@@ -7,6 +7,7 @@
 #include "web/notation/RequeteHttpAppreciationsGenerales.h"
 #include "web/notation/RequeteHttpBulletins.h"
 #include "web/notation/RequeteHttpConseilDeClasse.h"
+#include "web/notation/RequeteHttpFicheBrevet.h"
 #include "web/notation/RequeteHttpGenerationPDF.h"
 #include "web/notation/RequeteHttpListeServices.h"
 #include "web/notation/RequeteHttpMethodeCalculMoyenne.h"
@@ -126,6 +127,8 @@ TRef<TRequeteHttpConsultation> TCvlGestionnaireRequetesHttp::CreerRequeteNotatio
   if (classe == "TRequeteHttpNotes") return PageNotation<TRequeteHttpNotes>(base, Utilitaires());
   if (classe == "TRequeteHttpAppreciationsGenerales")
     return PageNotation<TRequeteHttpAppreciationsGenerales>(base, Utilitaires());
+  if (classe == "TRequeteHttpFicheBrevet")
+    return PageNotation<TRequeteHttpFicheBrevet>(base, Utilitaires());
   if (ANom == "GenerationPDF") return Creer<TRequeteHttpGenerationPDF>(base, Utilitaires());
   if (ANom == "ListeServices") return Creer<TRequeteHttpListeServices>(base, Utilitaires());
   if (ANom == "PageSuiviPluriannuel")

@@ -400,20 +400,20 @@ const TCasAiguillageWeb KCasAiguillageWeb[] = {
      E::HttpErreurRequete_AccesRefuse,
      true,
      false},
-    {"ExportQCM",
+    {"ListeElevesGAEV",
      KPr,
-     {O::Onglet_QCM_Saisie},
+     {O::Onglet_EmploiDuTemps},
      true,
      false,
      true,
-     "TRequeteHttpExportQCM",
+     "TRequeteHttpListeElevesGAEV",
      E::HttpErreurRequete_Aucune,
      false,
      false},
     // While a file transfer is open nothing else runs.
-    {"ExportQCM",
+    {"ListeElevesGAEV",
      KPr,
-     {O::Onglet_QCM_Saisie},
+     {O::Onglet_EmploiDuTemps},
      true,
      true,
      true,
@@ -528,10 +528,11 @@ INSTANTIATE_TEST_SUITE_P(Cas, AiguillageRequetesHttpWebTest,
                          ::testing::ValuesIn(KCasAiguillageWeb));
 
 TEST_F(GestionnaireRequetesHttpWebTest, AnAnnouncedFileHoldsEveryOtherCallUntilItsConfirmation) {
-  auto session = Session(KPr, FProfesseur, true, Onglets({O::Onglet_QCM_Saisie, O::Onglet_Agenda}));
+  auto session =
+      Session(KPr, FProfesseur, true, Onglets({O::Onglet_EmploiDuTemps, O::Onglet_Agenda}));
   const auto accueil = [&] {
     FExceptions->Lignes.clear();
-    Appeler(*session, "ExportQCM", Signee(O::Onglet_QCM_Saisie));
+    Appeler(*session, "ListeElevesGAEV", Signee(O::Onglet_EmploiDuTemps));
     return FExceptions->Lignes.size();
   };
   // An announcement without a file name opens nothing.

@@ -1,0 +1,221 @@
+#include "web/notation/RequeteHttpFicheBrevet.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "foundation/texte/Format.h"
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/FormatDate.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/competences/TableMrv_InfosBrevetEleve.h"
+#include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/moyennes/GardeLignesCourantes.h"
+#include "schooldata/moyennes/MoyennesMetaMatieres.h"
+#include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
+#include "schooldata/moyennes/Requetes_CalculMoyenne.h"
+#include "schooldata/niveaux/TableMrv_ExamenScolaire.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/niveaux/TableMrv_RelationExamenScolaireMetaMatiere.h"
+#include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
+#include "schooldata/notation/TableMrv_AvisChefDEtablissement.h"
+#include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/visu/RequetesVisu_InfosBrevetEleve.h"
+#include "sessions/notes/HttpChaineNote.h"
+#include "sessions/reponses/XmlDonnee.h"
+#include "sessions/reponses/XmlNoeudsReponse.h"
+#include "sessions/reponses/XmlUtilitaireLibelle.h"
+#include "web/utilitaires/LectureParametresHttp.h"
+
+namespace calvane {
+
+namespace {
+
+using N = TXmlNoeudsReponse;
+
+// The final year of lower school among the designated levels.
+constexpr int32_t KGenreNiveauTroisieme = 4;
+
+bool EspaceEnseignant(TypeGenreEspace AEspace) {
+  return AEspace == Espace_Professeur || AEspace == Mobile_Professeur;
+}
+
+// Absent, exempted or not graded: no points are owed for the discipline.
+bool EstCodeSansBase(TypeNote ANote) {
+  return ANote == KNoteAbsent || ANote == KNoteDispense || ANote == KNoteNonNote;
+}
+
+}  // namespace
+
+bool TRequeteHttpFicheBrevet::EleveAccessible(
+    uint32_t AEleve, const TParametresHttpConsultation& AParametres) const {
+  const uint32_t utilisateur = AParametres.FParametresSession.FNumeroUtilisateur;
+  switch (AParametres.GenreEspace()) {
+    case Espace_Eleve:
+    case Mobile_Eleve:
+      return AEleve == utilisateur;
+    case Espace_Parent:
+    case Mobile_Parent: {
+      auto* relations = TableDeBaseSiPresente<TXiRelationEleveResponsable>(BaseXi());
+      return relations && relations->RelationDEleveEtResponsable(AEleve, utilisateur) != 0;
+    }
+    default:
+      return true;
+  }
+}
+
+void TRequeteHttpFicheBrevet::Traiter(TParametresHttpConsultation& AParametres) {
+  TBaseXiMrv& base = BaseXi();
+  const TXmlDonnee& xml = XmlDonnee();
+  const TNoeudXml& parametres = AParametres.FNoeudParametres;
+  const TypeGenreEspace espace = AParametres.GenreEspace();
+  const auto* visu = base.Requetes<TRequetesVisuCalculMoyenne>();
+  auto* calcul = base.Requetes<TRequetesCalculMoyenne>();
+  TRequetesEleve* requetesEleves = base.RequetesEleve();
+  auto& eleves = TableDeBase<TXiEleve>(base);
+  const uint32_t eleve = NumeroDuFilsParametresHttp(xml.FEleve, parametres, "Eleve");
+  if (!visu || !calcul || !requetesEleves || !eleves.ArticleExiste(eleve) ||
+      !EleveAccessible(eleve, AParametres))
+    return;
+  auto& classes = TableDeBase<TXiClasse>(base);
+  const uint32_t classe = requetesEleves->ClasseDEleveSurAnnee(eleve);
+  if (!classes.ArticleExiste(classe)) return;
+  const bool enseignant = EspaceEnseignant(espace);
+  const uint32_t professeur = enseignant ? AParametres.FParametresSession.FNumeroUtilisateur : 0;
+  PreparerContexteNotation(base, professeur, 0, 0, classe, AnneeComplete);
+
+  const TNoeudXml& reponse = AParametres.FNoeud;
+  const bool professeurEditable = espace == Espace_Professeur;
+  N::CreerBoolean(reponse, "Editable", professeurEditable);
+  auto message = [&](const std::string& ATexte) { N::CreerString(reponse, "Message", ATexte); };
+  const TypeClasse& donneesClasse = classes.Donnees(classe);
+  auto& niveaux = TableDeBase<TXiNiveau>(base);
+  if (niveaux.GenreDesigne(donneesClasse.NumeroNiveau) != KGenreNiveauTroisieme) {
+    message("Seuls les élèves de troisième ont une fiche brevet");
+    return;
+  }
+  auto& examens = TableDeBase<TXiExamenScolaire>(base);
+  const uint32_t examen = eleves.NumeroExamenScolaire(eleve);
+  if (!examens.ArticleExiste(examen)) {
+    message("Aucun brevet n'est défini pour cet élève");
+    return;
+  }
+  if (!enseignant) {
+    if (!donneesClasse.PublierBrevet) {
+      message("Le brevet de l'élève n'est pas publié");
+      return;
+    }
+    const TDateTime aujourdhui = std::floor(Maintenant());
+    if (aujourdhui < std::floor(donneesClasse.DatePublierBrevet)) {
+      message(Formater("Le brevet de l'élève sera publié à partir du %s",
+                       {FormaterDate("dd/mm/yy", donneesClasse.DatePublierBrevet)}));
+      return;
+    }
+  }
+  N::CreerString(reponse, "Titre", examens.Donnees(examen).LibelleLong);
+  const TNoeudXml liste = N::CreerNoeud(reponse, "ListeDisciplines");
+  const TDateTime limite = DateLimitePublication(espace, Maintenant());
+
+  auto& metaMatieres = TableDeBase<TXiMetaMatiere>(base);
+  auto& relations = TableDeBase<TXiRelationExamenScolaireMetaMatiere>(base);
+  auto& annuelles = TableDeBase<TXiAppreciationAnnuelle>(base);
+  const TXmlUtilitaireLibelle<TXiMetaMatiere, &TypeMetaMatiere::Libelle> utilitaireMeta(
+      metaMatieres, xml);
+  const TXmlUtilitaireLibelle<TXiAppreciationAnnuelle, &TypeAppreciationAnnuelle::Libelle>
+      utilitaireAppreciation(annuelles, xml);
+  // The exam appraisals are kept at the first level of the levels table.
+  uint32_t premierNiveau = 0;
+  for (const uint32_t niveau : niveaux) {
+    premierNiveau = niveau;
+    break;
+  }
+  auto appreciation = [&](const TNoeudXml& AParent, uint32_t AMetaMatiere) {
+    const uint32_t ligne =
+        annuelles.ChercherAppreciationAnnuelle(eleve, premierNiveau, AMetaMatiere, 0);
+    if (ligne != 0)
+      N::CreerNoeudArticle(utilitaireAppreciation, AParent, "Appreciation", ligne);
+    else
+      N::CreerNoeud(AParent, "Appreciation");
+  };
+  auto note = [&](TypeNote ANote) { return THttpChaineNote::TypeNoteToString(*visu, ANote); };
+  auto longNote = [&](TypeLongNote ANote) {
+    return THttpChaineNote::TypeLongNoteToString(*visu, ANote);
+  };
+
+  const TypeNote maximum = calcul->BaremeCalcul();
+  const TypeNote passage = calcul->DemiBareme();
+  TypeLongNote totalPoints = 0;
+  TypeLongNote basePoints = 0;
+  TGardeLignesCourantes garde(eleves, examens, classes);
+  eleves.Courant().Acceder(eleve);
+  examens.Courant().Acceder(examen);
+  classes.Courant().Acceder(classe);
+  for (const uint32_t relation : relations.NumerosDExamenScolaire(examen)) {
+    const TypeRelationExamenScolaireMetaMatiere& epreuve = relations.Donnees(relation);
+    if (epreuve.Facultatif && epreuve.NonCalculee) continue;
+    const uint32_t meta = epreuve.NumeroMetaMatiere;
+    const TNoeudXml discipline = N::CreerNoeudArticle(utilitaireMeta, liste, "Discipline", meta);
+    if (professeurEditable) N::CreerBoolean(discipline, "Editable", true);
+    TypeNote moyenne = KNoteSansValeur;
+    CalculerMoyenneBrevetMetaMatiere(base, moyenne, meta, classe, limite);
+    N::CreerVariable(discipline, "MoyenneEleve", TypeHttpVariable::TypeHttpNote, note(moyenne));
+    TypeNote brute = 0, hyper = 0, moyenneClasse = KNoteSansValeur;
+    CalculerMoyennesMetaMatiereClasse(base, meta, 0, brute, hyper, moyenneClasse, limite);
+    N::CreerVariable(discipline, "MoyenneClasse", TypeHttpVariable::TypeHttpNote,
+                     note(moyenneClasse));
+    if (enseignant) N::CreerBoolean(discipline, "AfficherMessageAPSA", moyenne == KNoteSansValeur);
+    const TypeNote g = moyenne == KNoteNonRenseignee ? KNoteSansValeur : moyenne;
+    const bool reelle = EstNoteNumerique(g);
+    const TypeNote coefficient = epreuve.Coefficient;
+    if (coefficient == KNoteUn) {
+      N::CreerVariable(discipline, "NoteGlobale", TypeHttpVariable::TypeHttpNote, note(g));
+    } else {
+      if (reelle)
+        N::CreerVariable(discipline, "NoteGlobale", TypeHttpVariable::TypeHttpNote,
+                         longNote(MultiplierNotes(g, coefficient)));
+      N::CreerVariable(discipline, "BaseNoteGlobale", TypeHttpVariable::TypeHttpNote,
+                       longNote(MultiplierNotes(maximum, coefficient)));
+    }
+    const bool bonus = epreuve.Facultatif && reelle && g > passage;
+    if (bonus)
+      N::CreerVariable(discipline, "Bonus", TypeHttpVariable::TypeHttpNote,
+                       note(EcartNotes(g, passage)));
+    if (!epreuve.NonCalculee) {
+      if (!epreuve.Facultatif && reelle)
+        totalPoints = AjouterLongNotes(totalPoints, MultiplierNotes(g, coefficient));
+      else if (bonus)
+        totalPoints =
+            AjouterLongNotes(totalPoints, MultiplierNotes(EcartNotes(g, passage), coefficient));
+      if (!epreuve.Facultatif && !EstCodeSansBase(g))
+        basePoints = AjouterLongNotes(basePoints, MultiplierNotes(maximum, coefficient));
+    }
+    appreciation(discipline, meta);
+    N::CreerBoolean(discipline, "NonCalculee", epreuve.NonCalculee);
+    N::CreerBoolean(discipline, "Facultatif", epreuve.Facultatif);
+  }
+  N::CreerVariable(reponse, "TotalPoints", TypeHttpVariable::TypeHttpNote, longNote(totalPoints));
+  N::CreerVariable(reponse, "BaseTotalPoints", TypeHttpVariable::TypeHttpNote,
+                   longNote(basePoints));
+
+  const TNoeudXml infos = N::CreerNoeud(reponse, "Infos");
+  auto& fiches = TableDeBase<TXiInfosBrevetEleve>(base);
+  uint32_t fiche = 0;
+  for (const uint32_t ligne : fiches)
+    if (fiches.Donnees(ligne).NumeroEleve == eleve) fiche = ligne;
+  const TypeInfosBrevetEleve infosEleve =
+      fiche != 0 ? fiches.Donnees(fiche) : TypeInfosBrevetEleve{};
+  N::CreerString(infos, "EvaluationA2Regionale",
+                 TRequetesVisuInfosBrevetEleve::LibelleLangueRegionale(
+                     infosEleve.EvaluationA2LangueRegionale, false));
+  N::CreerString(infos, "Avis",
+                 TableDeBase<TXiAvisChefDEtablissement>(base).GetLibelle(
+                     infosEleve.NumeroAvisChefDEtablissement));
+  const uint32_t generale = annuelles.ChercherAppreciationAnnuelle(eleve, premierNiveau, 0, 0);
+  if (generale != 0) N::CreerNoeudArticle(utilitaireAppreciation, infos, "Appreciation", generale);
+}
+
+}  // namespace calvane

@@ -1,0 +1,172 @@
+// A pupil's exam sheet through the server's registry: who gets only a message, the publication
+// to families, each discipline's points and the totals.
+
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+#include <string>
+
+#include "platform/xml/DocumentXml.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/niveaux/TableMrv_ExamenScolaire.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/niveaux/TableMrv_RelationExamenScolaireMetaMatiere.h"
+#include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
+#include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
+#include "web/tests/RegistreWebEssai.h"
+
+namespace calvane {
+namespace {
+
+using O = TypeGenreOngletInternet;
+
+// Martin of 3A, a final-year class, sits the exam with maths (compulsory, coefficient 1: 10 and
+// 14 in the first term), French (compulsory, coefficient 2, no grade) and Latin (optional,
+// coefficient 1, no grade). Today is 9 December 2025.
+class RequeteHttpFicheBrevetTest : public ::testing::Test, public essai::TBaseMoyennesEssai {
+ protected:
+  RequeteHttpFicheBrevetTest() {
+    Note(Devoir(FServiceT, {.Date = EncoderDate(2025, 10, 6), .Principale = T(kIndiceTrimestre1)}),
+         FEleve3A, N(10));
+    Note(Devoir(FServiceT, {.Date = EncoderDate(2025, 11, 3), .Principale = T(kIndiceTrimestre1)}),
+         FEleve3A, N(14));
+    FNiveau = Niveau(F3A, "3EME");
+    Table<TXiNiveau>().DesignerNiveau(4, FNiveau);
+    TypeExamenScolaire examen = Table<TXiExamenScolaire>().NouvelArticle();
+    examen.Abreviation = "DNB";
+    examen.LibelleLong = "Brevet série générale";
+    FExamen = Table<TXiExamenScolaire>().Creer(examen);
+    TypeEleve eleve = Table<TXiEleve>().Donnees(FEleve3A);
+    eleve.NumeroExamenScolaire = FExamen;
+    Table<TXiEleve>().Modifier(FEleve3A, eleve);
+    const uint32_t maths = Discipline("MATHEMATIQUES", 1, N(1), false);
+    TypeMatiere matiere = Table<TXiMatiere>().Donnees(FMaths);
+    matiere.NumeroMetaMatiere = maths;
+    Table<TXiMatiere>().Modifier(FMaths, matiere);
+    Discipline("FRANCAIS", 2, N(2), false);
+    Discipline("LATIN", 3, N(1), true);
+    // The registry's stand-in session of parent 20 reads Martin.
+    uint32_t parent = 0;
+    while (parent < 20) {
+      TypeResponsable responsable = Table<TXiResponsable>().NouvelArticle();
+      responsable.Nom = "PETIT" + std::to_string(parent);
+      responsable.NumeroAuthentifiant = FCompte;
+      responsable.NumeroAuthentifiantENT = FCompte;
+      parent = Table<TXiResponsable>().Creer(responsable);
+    }
+    TypeRelationEleveResponsable relation = Table<TXiRelationEleveResponsable>().NouvelArticle();
+    relation.NumeroEleve = FEleve3A;
+    relation.NumeroResponsable = parent;
+    Table<TXiRelationEleveResponsable>().Creer(relation);
+  }
+
+  uint32_t Discipline(const char* ALibelle, uint32_t AOrdre, TypeNote ACoefficient,
+                      bool AFacultatif) {
+    TypeMetaMatiere meta = Table<TXiMetaMatiere>().NouvelArticle();
+    meta.Libelle = ALibelle;
+    const uint32_t numero = Table<TXiMetaMatiere>().Creer(meta);
+    TypeRelationExamenScolaireMetaMatiere relation;
+    relation.NumeroExamenScolaire = FExamen;
+    relation.NumeroMetaMatiere = numero;
+    relation.Ordre = AOrdre;
+    relation.Coefficient = ACoefficient;
+    relation.Facultatif = AFacultatif;
+    Table<TXiRelationExamenScolaireMetaMatiere>().Creer(relation);
+    return numero;
+  }
+  void Publication(bool APublie, TDateTime ADate) {
+    TypeClasse classe = Table<TXiClasse>().Donnees(F3A);
+    classe.PublierBrevet = APublie;
+    classe.DatePublierBrevet = ADate;
+    Table<TXiClasse>().Modifier(F3A, classe);
+  }
+  TNoeudXml Fiche(TypeGenreEspace AEspace, uint32_t AUtilisateur, uint32_t AEleve) {
+    auto session = FRegistre.SessionWeb(AEspace, AUtilisateur, {O::Onglet_FicheBrevet});
+    boost::json::object membre;
+    if (AEspace == Espace_Parent) membre = {{"N", std::to_string(AEleve)}, {"G", 4}};
+    boost::json::object donnees =
+        TRegistreWebEssai::SigneeWeb(O::Onglet_FicheBrevet, {}, std::move(membre));
+    donnees["xml"] =
+        "<PageFicheBrevet><Eleve N=\"" + std::to_string(AEleve) + "\" G=\"4\"/></PageFicheBrevet>";
+    const auto appel = FRegistre.AppelWeb(*session, "PageFicheBrevet", std::move(donnees));
+    EXPECT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
+    const boost::json::value* xml = appel.Reponse.if_contains("xml");
+    if (!xml) return {};
+    FDocument = TDocumentXml::Charger(std::string(xml->at("V").as_string()));
+    return FDocument.ElementDocument();
+  }
+  std::string Message(TypeGenreEspace AEspace, uint32_t AUtilisateur) {
+    const TNoeudXml fiche = Fiche(AEspace, AUtilisateur, FEleve3A);
+    if (!fiche) return "(aucune réponse)";
+    const TNoeudXml message = fiche.SelectionnerNoeud("Message");
+    return message ? message.Texte() : std::string();
+  }
+
+  THorlogeWebEssai FHorloge;
+  TRegistreWebEssai FRegistre{*FBase, FHorloge, true};
+  TDocumentXml FDocument;
+  uint32_t FNiveau = 0;
+  uint32_t FExamen = 0;
+};
+
+TEST_F(RequeteHttpFicheBrevetTest, OutsideTheFinalYearOnlyTheMessageAnswers) {
+  Table<TXiNiveau>().DesignerNiveau(4, 0);
+  const TNoeudXml fiche = Fiche(Espace_Professeur, FTitulaire, FEleve3A);
+  ASSERT_TRUE(fiche);
+  EXPECT_EQ(fiche.SelectionnerNoeud("Editable").Texte(), "true");
+  EXPECT_EQ(fiche.SelectionnerNoeud("Message").Texte(),
+            "Seuls les élèves de troisième ont une fiche brevet");
+  EXPECT_FALSE(fiche.SelectionnerNoeud("ListeDisciplines")) << FDocument.EnTexte();
+}
+
+TEST_F(RequeteHttpFicheBrevetTest, EachRefusalAnswersItsMessage) {
+  Publication(false, 0);
+  EXPECT_EQ(Message(Espace_Parent, 20), "Le brevet de l'élève n'est pas publié");
+  // Teachers read the sheet before it is published.
+  EXPECT_EQ(Message(Espace_Professeur, FTitulaire), "");
+  Publication(true, EncoderDate(2026, 6, 20));
+  EXPECT_EQ(Message(Espace_Parent, 20), "Le brevet de l'élève sera publié à partir du 20/06/26");
+  Publication(true, EncoderDate(2025, 12, 1));
+  EXPECT_EQ(Message(Espace_Parent, 20), "");
+  TypeEleve eleve = Table<TXiEleve>().Donnees(FEleve3A);
+  eleve.NumeroExamenScolaire = 0;
+  Table<TXiEleve>().Modifier(FEleve3A, eleve);
+  EXPECT_EQ(Message(Espace_Professeur, FTitulaire), "Aucun brevet n'est défini pour cet élève");
+}
+
+// The registry lets parent 20's session name pupil 2; the base does not link them.
+TEST_F(RequeteHttpFicheBrevetTest, AnotherFamilysPupilGetsNoSheet) {
+  Publication(true, EncoderDate(2025, 12, 1));
+  EXPECT_FALSE(Fiche(Espace_Parent, 20, FEleve3B));
+}
+
+TEST_F(RequeteHttpFicheBrevetTest, TheDisciplinesGiveTheirPointsAndTheTotals) {
+  const TNoeudXml fiche = Fiche(Espace_Professeur, FTitulaire, FEleve3A);
+  ASSERT_TRUE(fiche);
+  EXPECT_EQ(fiche.SelectionnerNoeud("Titre").Texte(), "Brevet série générale");
+  const auto disciplines = fiche.SelectionnerNoeuds("ListeDisciplines/Discipline");
+  ASSERT_EQ(disciplines.size(), 3u) << FDocument.EnTexte();
+  const TNoeudXml& maths = disciplines[0];
+  EXPECT_EQ(maths.Attribut("L"), "MATHEMATIQUES");
+  EXPECT_EQ(maths.SelectionnerNoeud("MoyenneEleve").Texte(), "12,00") << FDocument.EnTexte();
+  EXPECT_EQ(maths.SelectionnerNoeud("NoteGlobale").Texte(), "12,00");
+  // Coefficient 1: no base of its own.
+  EXPECT_FALSE(maths.SelectionnerNoeud("BaseNoteGlobale"));
+  // French has no grade: no points, but its base counts.
+  const TNoeudXml& francais = disciplines[1];
+  EXPECT_FALSE(francais.SelectionnerNoeud("NoteGlobale"));
+  EXPECT_EQ(francais.SelectionnerNoeud("BaseNoteGlobale").Texte(), "40,00");
+  // An optional discipline counts in neither total.
+  EXPECT_EQ(disciplines[2].SelectionnerNoeud("Facultatif").Texte(), "true");
+  EXPECT_FALSE(disciplines[2].SelectionnerNoeud("Bonus"));
+  EXPECT_EQ(fiche.SelectionnerNoeud("TotalPoints").Texte(), "12,00");
+  EXPECT_EQ(fiche.SelectionnerNoeud("BaseTotalPoints").Texte(), "60,00");
+  EXPECT_TRUE(fiche.SelectionnerNoeud("Infos/Avis"));
+}
+
+}  // namespace
+}  // namespace calvane
