@@ -68,6 +68,23 @@ bool TRequeteHttpFicheBrevet::EleveAccessible(
   }
 }
 
+TypePointsDisciplineBrevet TRequeteHttpFicheBrevet::PointsDiscipline(
+    TypeNote AMoyenne, TypeNote ACoefficient, bool AFacultatif, bool ANonCalculee,
+    TypeNote AMaximum, TypeNote APassage) {
+  TypePointsDisciplineBrevet points;
+  const bool reelle = EstNoteNumerique(AMoyenne);
+  points.AvecBonus = AFacultatif && reelle && AMoyenne > APassage;
+  if (points.AvecBonus) points.Bonus = EcartNotes(AMoyenne, APassage);
+  if (ANonCalculee) return points;
+  if (!AFacultatif && reelle)
+    points.Points = MultiplierNotes(AMoyenne, ACoefficient);
+  else if (points.AvecBonus)
+    points.Points = MultiplierNotes(points.Bonus, ACoefficient);
+  if (!AFacultatif && !EstCodeSansBase(AMoyenne))
+    points.Base = MultiplierNotes(AMaximum, ACoefficient);
+  return points;
+}
+
 void TRequeteHttpFicheBrevet::Traiter(TParametresHttpConsultation& AParametres) {
   TBaseXiMrv& base = BaseXi();
   const TXmlDonnee& xml = XmlDonnee();
@@ -180,19 +197,12 @@ void TRequeteHttpFicheBrevet::Traiter(TParametresHttpConsultation& AParametres) 
       N::CreerVariable(discipline, "BaseNoteGlobale", TypeHttpVariable::TypeHttpNote,
                        longNote(MultiplierNotes(maximum, coefficient)));
     }
-    const bool bonus = epreuve.Facultatif && reelle && g > passage;
-    if (bonus)
-      N::CreerVariable(discipline, "Bonus", TypeHttpVariable::TypeHttpNote,
-                       note(EcartNotes(g, passage)));
-    if (!epreuve.NonCalculee) {
-      if (!epreuve.Facultatif && reelle)
-        totalPoints = AjouterLongNotes(totalPoints, MultiplierNotes(g, coefficient));
-      else if (bonus)
-        totalPoints =
-            AjouterLongNotes(totalPoints, MultiplierNotes(EcartNotes(g, passage), coefficient));
-      if (!epreuve.Facultatif && !EstCodeSansBase(g))
-        basePoints = AjouterLongNotes(basePoints, MultiplierNotes(maximum, coefficient));
-    }
+    const TypePointsDisciplineBrevet points =
+        PointsDiscipline(g, coefficient, epreuve.Facultatif, epreuve.NonCalculee, maximum, passage);
+    if (points.AvecBonus)
+      N::CreerVariable(discipline, "Bonus", TypeHttpVariable::TypeHttpNote, note(points.Bonus));
+    totalPoints = AjouterLongNotes(totalPoints, points.Points);
+    basePoints = AjouterLongNotes(basePoints, points.Base);
     appreciation(discipline, meta);
     N::CreerBoolean(discipline, "NonCalculee", epreuve.NonCalculee);
     N::CreerBoolean(discipline, "Facultatif", epreuve.Facultatif);

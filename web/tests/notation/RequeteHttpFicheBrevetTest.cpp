@@ -17,6 +17,8 @@
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
+#include "schooldata/tests/notes/NoteEssai.h"
+#include "web/notation/RequeteHttpFicheBrevet.h"
 #include "web/tests/RegistreWebEssai.h"
 
 namespace calvane {
@@ -166,6 +168,45 @@ TEST_F(RequeteHttpFicheBrevetTest, TheDisciplinesGiveTheirPointsAndTheTotals) {
   EXPECT_EQ(fiche.SelectionnerNoeud("TotalPoints").Texte(), "12,00");
   EXPECT_EQ(fiche.SelectionnerNoeud("BaseTotalPoints").Texte(), "60,00");
   EXPECT_TRUE(fiche.SelectionnerNoeud("Infos/Avis"));
+}
+
+struct TCasPoints {
+  const char* Cas;
+  TypeNote Moyenne;
+  TypeNote Coefficient;
+  bool Facultatif;
+  bool NonCalculee;
+  TypeLongNote Points;
+  TypeLongNote Base;
+  bool AvecBonus;
+  TypeNote Bonus;
+};
+
+// Out of 20, pass mark 10.
+const TCasPoints KCasPoints[] = {
+    {"obligatoire", N(12), N(1), false, false, N(12), N(20), false, 0},
+    {"coefficient 2,50", N(12), ComposerNote(2, 50), false, false, N(30), N(50), false, 0},
+    {"facultative à la moyenne", N(10), N(1), true, false, 0, 0, false, 0},
+    {"facultative au-dessus", ComposerNote(14, 50), N(2), true, false, N(9), 0, true,
+     ComposerNote(4, 50)},
+    {"facultative sans note", KNoteSansValeur, N(1), true, false, 0, 0, false, 0},
+    {"absent", KNoteAbsent, N(1), false, false, 0, 0, false, 0},
+    {"dispensé", KNoteDispense, N(1), false, false, 0, 0, false, 0},
+    {"non noté", KNoteNonNote, N(1), false, false, 0, 0, false, 0},
+    {"sans note", KNoteSansValeur, N(2), false, false, 0, N(40), false, 0},
+    {"non calculée", N(15), N(1), false, true, 0, 0, false, 0},
+    {"non calculée facultative", N(15), N(1), true, true, 0, 0, true, N(5)},
+};
+
+TEST(PointsDisciplineBrevetTest, EachDisciplineAddsItsPointsAndItsBase) {
+  for (const TCasPoints& cas : KCasPoints) {
+    const TypePointsDisciplineBrevet points = TRequeteHttpFicheBrevet::PointsDiscipline(
+        cas.Moyenne, cas.Coefficient, cas.Facultatif, cas.NonCalculee, N(20), N(10));
+    EXPECT_EQ(points.Points, cas.Points) << cas.Cas;
+    EXPECT_EQ(points.Base, cas.Base) << cas.Cas;
+    EXPECT_EQ(points.AvecBonus, cas.AvecBonus) << cas.Cas;
+    EXPECT_EQ(points.Bonus, cas.Bonus) << cas.Cas;
+  }
 }
 
 }  // namespace
