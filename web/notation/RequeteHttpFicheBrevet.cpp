@@ -29,6 +29,7 @@
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireLibelle.h"
+#include "web/notation/DroitsAppreciationBrevet.h"
 #include "web/utilitaires/LectureParametresHttp.h"
 
 namespace calvane {
@@ -176,7 +177,10 @@ void TRequeteHttpFicheBrevet::Traiter(TParametresHttpConsultation& AParametres) 
     if (epreuve.Facultatif && epreuve.NonCalculee) continue;
     const uint32_t meta = epreuve.NumeroMetaMatiere;
     const TNoeudXml discipline = N::CreerNoeudArticle(utilitaireMeta, liste, "Discipline", meta);
-    if (professeurEditable) N::CreerBoolean(discipline, "Editable", true);
+    if (professeurEditable)
+      N::CreerBoolean(
+          discipline, "Editable",
+          ProfesseurPeutSaisirAppreciationBrevet(base, professeur, eleve, classe, meta));
     TypeNote moyenne = KNoteSansValeur;
     CalculerMoyenneBrevetMetaMatiere(base, moyenne, meta, classe, limite);
     N::CreerVariable(discipline, "MoyenneEleve", TypeHttpVariable::TypeHttpNote, note(moyenne));

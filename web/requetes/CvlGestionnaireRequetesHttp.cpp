@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "schooldata/publication/TypeGenreOngletInternet.h"
+#include "web/notation/RequeteHttpAppreciationsBrevetParDiscipline.h"
 #include "web/notation/RequeteHttpAppreciationsGenerales.h"
 #include "web/notation/RequeteHttpBulletins.h"
 #include "web/notation/RequeteHttpConseilDeClasse.h"
@@ -127,6 +128,8 @@ TRef<TRequeteHttpConsultation> TCvlGestionnaireRequetesHttp::CreerRequeteNotatio
   if (classe == "TRequeteHttpNotes") return PageNotation<TRequeteHttpNotes>(base, Utilitaires());
   if (classe == "TRequeteHttpAppreciationsGenerales")
     return PageNotation<TRequeteHttpAppreciationsGenerales>(base, Utilitaires());
+  if (classe == "TRequeteHttpAppreciationsBrevetParDiscipline")
+    return PageNotation<TRequeteHttpAppreciationsBrevetParDiscipline>(base, Utilitaires());
   if (classe == "TRequeteHttpFicheBrevet")
     return PageNotation<TRequeteHttpFicheBrevet>(base, Utilitaires());
   if (ANom == "GenerationPDF") return Creer<TRequeteHttpGenerationPDF>(base, Utilitaires());

@@ -14,6 +14,7 @@
 #include "schooldata/niveaux/TableMrv_ExamenScolaire.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/niveaux/TableMrv_RelationExamenScolaireMetaMatiere.h"
+#include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
@@ -45,11 +46,12 @@ class RequeteHttpFicheBrevetTest : public ::testing::Test, public essai::TBaseMo
     TypeEleve eleve = Table<TXiEleve>().Donnees(FEleve3A);
     eleve.NumeroExamenScolaire = FExamen;
     Table<TXiEleve>().Modifier(FEleve3A, eleve);
-    const uint32_t maths = Discipline("MATHEMATIQUES", 1, N(1), false);
+    FMetaMaths = Discipline("MATHEMATIQUES", 1, N(1), false);
+    const uint32_t maths = FMetaMaths;
     TypeMatiere matiere = Table<TXiMatiere>().Donnees(FMaths);
     matiere.NumeroMetaMatiere = maths;
     Table<TXiMatiere>().Modifier(FMaths, matiere);
-    Discipline("FRANCAIS", 2, N(2), false);
+    FMetaFrancais = Discipline("FRANCAIS", 2, N(2), false);
     Discipline("LATIN", 3, N(1), true);
     // The registry's stand-in session of parent 20 reads Martin.
     uint32_t parent = 0;
@@ -101,6 +103,36 @@ class RequeteHttpFicheBrevetTest : public ::testing::Test, public essai::TBaseMo
     FDocument = TDocumentXml::Charger(std::string(xml->at("V").as_string()));
     return FDocument.ElementDocument();
   }
+  TNoeudXml ParDiscipline(uint32_t AMetaMatiere) {
+    auto session = FRegistre.SessionWeb(Espace_Professeur, FTitulaire,
+                                        {O::Onglet_Saisie_AppreciationsBrevet_ParDiscipline});
+    boost::json::object donnees =
+        TRegistreWebEssai::SigneeWeb(O::Onglet_Saisie_AppreciationsBrevet_ParDiscipline);
+    donnees["xml"] = "<PageAppreciationsBrevetParDiscipline><Classe N=\"" + std::to_string(F3A) +
+                     "\"/><MetaMatiere N=\"" + std::to_string(AMetaMatiere) +
+                     "\"/></PageAppreciationsBrevetParDiscipline>";
+    const auto appel =
+        FRegistre.AppelWeb(*session, "PageAppreciationsBrevetParDiscipline", std::move(donnees));
+    EXPECT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
+    const boost::json::value* xml = appel.Reponse.if_contains("xml");
+    if (!xml) return {};
+    FDocument = TDocumentXml::Charger(std::string(xml->at("V").as_string()));
+    return FDocument.ElementDocument();
+  }
+  // Martin's exam appraisal of the discipline, kept at the first level.
+  void AppreciationExamen(uint32_t AMetaMatiere, const char* ATexte) {
+    uint32_t premier = 0;
+    for (const uint32_t niveau : Table<TXiNiveau>()) {
+      premier = niveau;
+      break;
+    }
+    TypeAppreciationAnnuelle appreciation = Table<TXiAppreciationAnnuelle>().NouvelArticle();
+    appreciation.NumeroEleve = FEleve3A;
+    appreciation.NumeroMetaMatiere = AMetaMatiere;
+    appreciation.NumeroNiveau = premier;
+    appreciation.Libelle = ATexte;
+    Table<TXiAppreciationAnnuelle>().Creer(appreciation);
+  }
   std::string Message(TypeGenreEspace AEspace, uint32_t AUtilisateur) {
     const TNoeudXml fiche = Fiche(AEspace, AUtilisateur, FEleve3A);
     if (!fiche) return "(aucune réponse)";
@@ -113,6 +145,8 @@ class RequeteHttpFicheBrevetTest : public ::testing::Test, public essai::TBaseMo
   TDocumentXml FDocument;
   uint32_t FNiveau = 0;
   uint32_t FExamen = 0;
+  uint32_t FMetaMaths = 0;
+  uint32_t FMetaFrancais = 0;
 };
 
 TEST_F(RequeteHttpFicheBrevetTest, OutsideTheFinalYearOnlyTheMessageAnswers) {
@@ -168,6 +202,52 @@ TEST_F(RequeteHttpFicheBrevetTest, TheDisciplinesGiveTheirPointsAndTheTotals) {
   EXPECT_EQ(fiche.SelectionnerNoeud("TotalPoints").Texte(), "12,00");
   EXPECT_EQ(fiche.SelectionnerNoeud("BaseTotalPoints").Texte(), "60,00");
   EXPECT_TRUE(fiche.SelectionnerNoeud("Infos/Avis"));
+}
+
+TEST_F(RequeteHttpFicheBrevetTest, TheSheetShowsTheExamAppraisalAndTheTeachersRight) {
+  AppreciationExamen(FMetaMaths, "Bon travail");
+  const TNoeudXml fiche = Fiche(Espace_Professeur, FTitulaire, FEleve3A);
+  ASSERT_TRUE(fiche);
+  const auto disciplines = fiche.SelectionnerNoeuds("ListeDisciplines/Discipline");
+  ASSERT_EQ(disciplines.size(), 3u);
+  EXPECT_EQ(disciplines[0].SelectionnerNoeud("Appreciation").Attribut("L"), "Bon travail")
+      << FDocument.EnTexte();
+  // The maths teacher enters the maths appraisal, not the French one.
+  EXPECT_EQ(disciplines[0].SelectionnerNoeud("Editable").Texte(), "true");
+  EXPECT_EQ(disciplines[1].SelectionnerNoeud("Editable").Texte(), "false");
+}
+
+TEST_F(RequeteHttpFicheBrevetTest, ADisciplinesPageListsThePupilsWhoseExamHoldsIt) {
+  AppreciationExamen(FMetaMaths, "Bon travail");
+  const TNoeudXml page = ParDiscipline(FMetaMaths);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page.SelectionnerNoeud("IntituleAppreciation").Attribut("L"), "Appréciation");
+  const auto eleves = page.SelectionnerNoeuds("ListeEleves/Eleve");
+  ASSERT_EQ(eleves.size(), 1u) << FDocument.EnTexte();
+  EXPECT_EQ(eleves[0].Attribut("N"), std::to_string(FEleve3A));
+  EXPECT_EQ(eleves[0].SelectionnerNoeud("ExamenScolaire/LibelleLong").Texte(),
+            "Brevet série générale");
+  EXPECT_EQ(eleves[0].SelectionnerNoeud("MoyenneEleve").Texte(), "12,00");
+  EXPECT_EQ(eleves[0].SelectionnerNoeud("AfficherMessageAPSA").Texte(), "false");
+  EXPECT_EQ(eleves[0].SelectionnerNoeud("Editable").Texte(), "true");
+  EXPECT_EQ(eleves[0].SelectionnerNoeud("Appreciation").Attribut("L"), "Bon travail");
+  EXPECT_EQ(page.SelectionnerNoeud("MoyenneClasse").Texte(), "12,00");
+  EXPECT_FALSE(page.SelectionnerNoeud("Message"));
+  // French has no service at all: no average to explain, nothing to enter.
+  const TNoeudXml francais = ParDiscipline(FMetaFrancais);
+  ASSERT_TRUE(francais);
+  const TNoeudXml martin = francais.SelectionnerNoeud("ListeEleves/Eleve");
+  ASSERT_TRUE(martin) << FDocument.EnTexte();
+  EXPECT_EQ(martin.SelectionnerNoeud("AfficherMessageAPSA").Texte(), "false");
+  EXPECT_EQ(martin.SelectionnerNoeud("Editable").Texte(), "false");
+  EXPECT_FALSE(martin.SelectionnerNoeud("Appreciation"));
+  // A discipline of no pupil's exam.
+  TypeMetaMatiere autre = Table<TXiMetaMatiere>().NouvelArticle();
+  autre.Libelle = "ARTS";
+  const TNoeudXml arts = ParDiscipline(Table<TXiMetaMatiere>().Creer(autre));
+  ASSERT_TRUE(arts);
+  EXPECT_EQ(arts.SelectionnerNoeud("Message").Texte(),
+            "Aucun service n'est affecté à cette discipline brevet.");
 }
 
 struct TCasPoints {
