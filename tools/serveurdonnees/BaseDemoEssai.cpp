@@ -206,6 +206,11 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
         static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_LivretScolaire));
   noeud(ongletsEleves, "Onglet",
         static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_LivretScolaire));
+  // The teacher and the pupil open the exam sheet.
+  noeud(ongletsProfesseurs, "Onglet",
+        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_FicheBrevet));
+  noeud(ongletsEleves, "Onglet",
+        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_FicheBrevet));
   // The school-life staff follow up absences and lateness with families.
   noeud(noeud(noeud(0, "Espace", Espace_Etablissement), "Onglet", 0), "Onglet",
         static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_SuivisAbsenceRetard));

@@ -2210,6 +2210,42 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   EXPECT_EQ(donnees.at("piedDePage").at("nbElevesTotal"), 1);
 }
 
+// Léa and her maths teacher open her exam sheet through the listener: 4A is no final-year class,
+// so both read only the message, the teacher with the sheet editable.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair, AnExamSheetGoesThroughTheListener) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  boost::json::object duProfesseur, deLeleve;
+  AvecNavigateur([&] {
+    const auto fiche = [&](const char* APage, const char* AIdentifiant, const char* AMotDePasse) {
+      TClientEssai client;
+      SeConnecter(client, APage, AIdentifiant, AMotDePasse);
+      boost::json::object appel =
+          SigneeEleve(TypeGenreOngletInternet::Onglet_FicheBrevet, boost::json::object());
+      appel["xml"] =
+          "<PageFicheBrevet><Eleve N=\"" + std::to_string(lea) + "\" G=\"4\"/></PageFicheBrevet>";
+      return AppelerRacine(client, "PageFicheBrevet", appel);
+    };
+    duProfesseur = fiche("professeur.html", "jean.dupont", "jean.dupontDemo3");
+    deLeleve = fiche("eleve.html", "lea.petit", "lea.petitDemo1");
+  });
+  for (const auto& [reponse, editable] :
+       {std::pair{&duProfesseur, "true"}, std::pair{&deLeleve, "false"}}) {
+    ASSERT_FALSE(reponse->contains("_Signature_") &&
+                 reponse->at("_Signature_").as_object().contains("Erreur"))
+        << boost::json::serialize(*reponse);
+    const std::string xml = XmlDeReponse(*reponse);
+    EXPECT_NE(xml.find(std::string("<Editable T=\"2\">") + editable + "</Editable>"),
+              std::string::npos)
+        << xml;
+    EXPECT_NE(
+        xml.find("<Message T=\"3\">Seuls les élèves de troisième ont une fiche brevet</Message>"),
+        std::string::npos)
+        << xml;
+    EXPECT_EQ(xml.find("ListeDisciplines"), std::string::npos) << xml;
+  }
+}
+
 // The demonstration's teacher opens the grade sheet of his maths service of 4A for the first
 // term through the listener: its class, Léa and the assessment with her 15.
 TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
