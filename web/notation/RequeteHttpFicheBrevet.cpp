@@ -10,8 +10,13 @@
 #include "schooldata/calendrier/FormatDate.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/competences/TableMrv_InfosBrevetEleve.h"
+#include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
+#include "schooldata/competences/TableMrv_Palier.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/moyennes/GardeLignesCourantes.h"
 #include "schooldata/moyennes/MoyennesMetaMatieres.h"
@@ -22,6 +27,7 @@
 #include "schooldata/niveaux/TableMrv_RelationExamenScolaireMetaMatiere.h"
 #include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
 #include "schooldata/notation/TableMrv_AvisChefDEtablissement.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/visu/RequetesVisu_InfosBrevetEleve.h"
@@ -230,6 +236,64 @@ void TRequeteHttpFicheBrevet::Traiter(TParametresHttpConsultation& AParametres) 
                      infosEleve.NumeroAvisChefDEtablissement));
   const uint32_t generale = annuelles.ChercherAppreciationAnnuelle(eleve, premierNiveau, 0, 0);
   if (generale != 0) N::CreerNoeudArticle(utilitaireAppreciation, infos, "Appreciation", generale);
+
+  if ((espace == Espace_Parent || espace == Espace_Eleve) && donneesClasse.PublierCompetence)
+    AjouterSocle(AParametres, eleve);
+}
+
+void TRequeteHttpFicheBrevet::AjouterSocle(TParametresHttpConsultation& AParametres,
+                                           uint32_t AEleve) const {
+  TBaseXiMrv& base = BaseXi();
+  const TXmlDonnee& xml = XmlDonnee();
+  auto& paliers = TableDeBase<TXiPalier>(base);
+  const uint32_t palier = paliers.GetPalier3();
+  if (!paliers.ArticleExiste(palier)) return;
+  auto& fiches = TableDeBase<TXiInfosBrevetEleve>(base);
+  TypeInfosBrevetEleve fiche;
+  for (const uint32_t ligne : fiches)
+    if (fiches.Donnees(ligne).NumeroEleve == AEleve && fiches.Donnees(ligne).NumeroPalier == palier)
+      fiche = fiches.Donnees(ligne);
+  auto& niveaux = TableDeBase<TXiNiveauDAcquisition>(base);
+  const TXmlUtilitaireLibelle<TXiNiveauDAcquisition, &TypeNiveauDAcquisition::Libelle>
+      utilitaireNiveau(niveaux, xml);
+  auto niveau = [&](const TNoeudXml& AParent, uint32_t ANiveau) {
+    const int64_t genre = niveaux.ArticleExiste(ANiveau)
+                              ? static_cast<int64_t>(niveaux.Donnees(ANiveau).OrigineCreation)
+                              : -1;
+    N::CreerNoeudArticle(utilitaireNiveau, AParent, "NiveauDAcquisition", ANiveau, genre);
+  };
+  const TXmlUtilitaireLibelle<TXiPalier, &TypePalier::Libelle> utilitairePalier(paliers, xml);
+  const TNoeudXml noeudPalier =
+      N::CreerNoeudArticle(utilitairePalier, AParametres.FNoeud, "Palier", palier, -1,
+                           "Socle commun de compétences - Palier 3");
+  N::CreerDateTime(noeudPalier, "DateAttestationSocle", fiche.DateAttestationSocle, false);
+  niveau(noeudPalier, fiche.NumeroNiveauDAcquisitionSocle);
+
+  // Only the results of the service the record names, when it names one.
+  auto& resultats = TableDeBase<TXiRelationElevePilierDeCompetence>(base);
+  auto& piliers = TableDeBase<TXiPilierDeCompetence>(base);
+  auto& services = TableDeBase<TXiService>(base);
+  auto& matieres = TableDeBase<TXiMatiere>(base);
+  const uint32_t serviceRetenu =
+      resultats.ArticleExiste(fiche.NumeroRelationElevePilier)
+          ? resultats.Donnees(fiche.NumeroRelationElevePilier).NumeroService
+          : 0;
+  const TXmlUtilitaireLibelle<TXiPilierDeCompetence, &TypePilierDeCompetence::Libelle>
+      utilitairePilier(piliers, xml);
+  for (const uint32_t ligne : resultats) {
+    const TypeRelationElevePilierDeCompetence& resultat = resultats.Donnees(ligne);
+    if (resultat.NumeroEleve != AEleve || resultat.NumeroPalier != palier) continue;
+    if (serviceRetenu != 0 && resultat.NumeroService != serviceRetenu) continue;
+    if (!piliers.ArticleExiste(resultat.NumeroPilierDeCompetence)) continue;
+    std::string libelle = piliers.Donnees(resultat.NumeroPilierDeCompetence).Libelle;
+    if (services.ArticleExiste(resultat.NumeroService)) {
+      const uint32_t matiere = services.Donnees(resultat.NumeroService).NumeroMatiere;
+      if (matieres.ArticleExiste(matiere)) libelle += " - " + matieres.Donnees(matiere).Libelle;
+    }
+    const TNoeudXml pilier = N::CreerNoeudArticle(utilitairePilier, noeudPalier, "Pilier",
+                                                  resultat.NumeroPilierDeCompetence, -1, libelle);
+    niveau(pilier, resultat.NumeroNiveauDAcquisition);
+  }
 }
 
 }  // namespace calvane

@@ -15,8 +15,9 @@ struct TypePointsDisciplineBrevet {
 
 // "PageFicheBrevet": one pupil's exam sheet: each discipline of his exam with his average, its
 // points and his appraisal, the points' total and base, the head's opinion and his regional
-// language evaluation. Families and pupils read only their own pupil's sheet, once the class
-// publishes it. No state; main thread only.
+// language evaluation and, when the class publishes competences, his common-core level. Families
+// and pupils read only their own pupil's sheet, once the class publishes it. No state; main thread
+// only.
 class TRequeteHttpFicheBrevet : public TUtilitaireHttpGlobalesCalvane {
   CALVANE_CLASSE(TRequeteHttpFicheBrevet, TUtilitaireHttpGlobalesCalvane)
 
@@ -34,6 +35,8 @@ class TRequeteHttpFicheBrevet : public TUtilitaireHttpGlobalesCalvane {
 
  private:
   bool EleveAccessible(uint32_t AEleve, const TParametresHttpConsultation& AParametres) const;
+  // The common core's third stage: the pupil's level and his result in each pillar.
+  void AjouterSocle(TParametresHttpConsultation& AParametres, uint32_t AEleve) const;
 };
 
 }  // namespace calvane

@@ -8,6 +8,9 @@
 
 #include "platform/xml/DocumentXml.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/competences/TableMrv_InfosBrevetEleve.h"
+#include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
+#include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
@@ -248,6 +251,53 @@ TEST_F(RequeteHttpFicheBrevetTest, ADisciplinesPageListsThePupilsWhoseExamHoldsI
   ASSERT_TRUE(arts);
   EXPECT_EQ(arts.SelectionnerNoeud("Message").Texte(),
             "Aucun service n'est affecté à cette discipline brevet.");
+}
+
+// Martin's third-stage record names his level and the maths pillar's result of his maths
+// service; his language result of no service is left out.
+TEST_F(RequeteHttpFicheBrevetTest, FamiliesReadTheCommonCoreLevelWhenTheClassPublishesIt) {
+  Publication(true, EncoderDate(2025, 12, 1));
+  TypeNiveauDAcquisition acquis = Table<TXiNiveauDAcquisition>().NouvelArticle();
+  acquis.Libelle = "Acquis";
+  const uint32_t niveau = Table<TXiNiveauDAcquisition>().Creer(acquis);
+  auto resultat = [&](uint32_t APilier, uint32_t AService) {
+    TypeRelationElevePilierDeCompetence ligne =
+        Table<TXiRelationElevePilierDeCompetence>().NouvelArticle();
+    ligne.NumeroEleve = FEleve3A;
+    ligne.NumeroPilierDeCompetence = APilier;
+    ligne.NumeroPalier = Palier("P3");
+    ligne.NumeroService = AService;
+    ligne.NumeroNiveauDAcquisition = niveau;
+    return Table<TXiRelationElevePilierDeCompetence>().Creer(ligne);
+  };
+  const uint32_t maths = resultat(FMath, FServiceT);
+  resultat(FLangue, 0);
+  TypeInfosBrevetEleve fiche = Table<TXiInfosBrevetEleve>().NouvelArticle();
+  fiche.NumeroEleve = FEleve3A;
+  fiche.NumeroPalier = Palier("P3");
+  fiche.NumeroRelationElevePilier = maths;
+  fiche.NumeroNiveauDAcquisitionSocle = niveau;
+  fiche.DateAttestationSocle = EncoderDate(2025, 11, 20);
+  Table<TXiInfosBrevetEleve>().Creer(fiche);
+
+  // Not for a class that does not publish competences, nor for teachers.
+  TypeClasse classe = Table<TXiClasse>().Donnees(F3A);
+  classe.PublierCompetence = false;
+  Table<TXiClasse>().Modifier(F3A, classe);
+  EXPECT_FALSE(Fiche(Espace_Parent, 20, FEleve3A).SelectionnerNoeud("Palier"))
+      << FDocument.EnTexte();
+  classe.PublierCompetence = true;
+  Table<TXiClasse>().Modifier(F3A, classe);
+  EXPECT_FALSE(Fiche(Espace_Professeur, FTitulaire, FEleve3A).SelectionnerNoeud("Palier"));
+  const TNoeudXml palier = Fiche(Espace_Parent, 20, FEleve3A).SelectionnerNoeud("Palier");
+  ASSERT_TRUE(palier) << FDocument.EnTexte();
+  EXPECT_EQ(palier.Attribut("L"), "Socle commun de compétences - Palier 3");
+  EXPECT_TRUE(palier.SelectionnerNoeud("DateAttestationSocle"));
+  EXPECT_EQ(palier.SelectionnerNoeud("NiveauDAcquisition").Attribut("L"), "Acquis");
+  const auto piliers = palier.SelectionnerNoeuds("Pilier");
+  ASSERT_EQ(piliers.size(), 1u) << FDocument.EnTexte();
+  EXPECT_EQ(piliers[0].Attribut("L"), "MATH - Maths");
+  EXPECT_EQ(piliers[0].SelectionnerNoeud("NiveauDAcquisition").Attribut("L"), "Acquis");
 }
 
 struct TCasPoints {
