@@ -232,6 +232,16 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   for (const TypeGenreOngletInternet onglet :
        {TypeGenreOngletInternet::Onglet_Releve, TypeGenreOngletInternet::Onglet_Bulletin})
     noeud(ongletsEleves, "Onglet", static_cast<uint32_t>(onglet));
+  // The teacher and the pupil read the school booklet.
+  noeud(ongletsProfesseurs, "Onglet",
+        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_LivretScolaire));
+  noeud(ongletsEleves, "Onglet",
+        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_LivretScolaire));
+  // The teacher and the pupil open the exam sheet.
+  noeud(ongletsProfesseurs, "Onglet",
+        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_FicheBrevet));
+  noeud(ongletsEleves, "Onglet",
+        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_FicheBrevet));
   // The school-life staff follow up absences and lateness with families.
   noeud(noeud(noeud(0, "Espace", Espace_Etablissement), "Onglet", 0), "Onglet",
         static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_SuivisAbsenceRetard));

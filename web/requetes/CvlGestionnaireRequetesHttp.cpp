@@ -5,10 +5,12 @@
 
 #include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "web/notation/RequeteHttpAppreciationsBulletin.h"
+#include "web/notation/RequeteHttpAppreciationsBrevetParDiscipline.h"
 #include "web/notation/RequeteHttpAppreciationsGenerales.h"
 #include "web/notation/RequeteHttpAppreciationsReleve.h"
 #include "web/notation/RequeteHttpBulletins.h"
 #include "web/notation/RequeteHttpConseilDeClasse.h"
+#include "web/notation/RequeteHttpFicheBrevet.h"
 #include "web/notation/RequeteHttpGenerationPDF.h"
 #include "web/notation/RequeteHttpListeServices.h"
 #include "web/notation/RequeteHttpMethodeCalculMoyenne.h"
@@ -132,6 +134,10 @@ TRef<TRequeteHttpConsultation> TCvlGestionnaireRequetesHttp::CreerRequeteNotatio
     return PageNotation<TRequeteHttpAppreciationsBulletin>(base, Utilitaires());
   if (classe == "TRequeteHttpAppreciationsReleve")
     return PageNotation<TRequeteHttpAppreciationsReleve>(base, Utilitaires());
+  if (classe == "TRequeteHttpAppreciationsBrevetParDiscipline")
+    return PageNotation<TRequeteHttpAppreciationsBrevetParDiscipline>(base, Utilitaires());
+  if (classe == "TRequeteHttpFicheBrevet")
+    return PageNotation<TRequeteHttpFicheBrevet>(base, Utilitaires());
   if (ANom == "GenerationPDF") return Creer<TRequeteHttpGenerationPDF>(base, Utilitaires());
   if (ANom == "ListeServices") return Creer<TRequeteHttpListeServices>(base, Utilitaires());
   if (ANom == "PageSuiviPluriannuel")

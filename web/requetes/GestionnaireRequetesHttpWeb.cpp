@@ -42,6 +42,8 @@
 #include "web/listes/RequeteHttpStageGeneral.h"
 #include "web/listes/RequeteHttpStageSuivi.h"
 #include "web/listes/RequeteHttpTrombinoscope.h"
+#include "web/livret/MrvRequeteHttpListeCompetencesLivretScolaire.h"
+#include "web/livret/MrvRequeteHttpLivretScolaire.h"
 #include "web/motdepasse/RequeteHttpRecupererInfosConnexion.h"
 #include "web/motdepasse/RequeteHttpSaisieMotDePasse.h"
 #include "web/motdepasse/RequeteHttpSaisieMotDePasseEleve.h"
@@ -789,6 +791,11 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpCreneauxLibres")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpCreneauxLibres>>(*FUtilitaire, base,
                                                                            *FUtilitaire);
+    else if (classe == "TRequeteHttpLivretScolaire")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpLivretScolaire>>(*FUtilitaire, base,
+                                                                           *FUtilitaire);
+    else if (classe == "TRequeteHttpListeCompetencesLivretScolaire")
+      requete = Creer<TRequeteHttpListeCompetencesLivretScolaire>(base);
     else
       requete = Creer<TRequeteHttpConsultationProvisoire>(base, *FUtilitaire, classe);
     std::vector<TRef<TControleSecurite>> controles;

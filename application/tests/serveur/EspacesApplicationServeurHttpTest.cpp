@@ -141,11 +141,10 @@ void EcrireBaseEspaces(const TypeVersion& AVersion, const std::filesystem::path&
       break;
   }
   const uint32_t ongletsParents = noeud(noeud(0, "Espace", Espace_Parent), "Onglet", 0);
-  // The school booklet's page is still a stand-in: the listener test of a stand-in read calls
-  // it.
+  // The modern languages list is still a stand-in: the listener test of a stand-in read calls it.
   for (TypeGenreOngletInternet onglet :
        {TypeGenreOngletInternet::Onglet_Absences, TypeGenreOngletInternet::Onglet_Compte,
-        TypeGenreOngletInternet::Onglet_Menus, TypeGenreOngletInternet::Onglet_LivretScolaire})
+        TypeGenreOngletInternet::Onglet_Menus, TypeGenreOngletInternet::Onglet_InfoScolarite})
     noeud(ongletsParents, "Onglet", static_cast<uint32_t>(onglet));
   // Lunches are published on weekdays; one is on the menu, the Monday of week 2.
   const uint32_t menus =
@@ -1140,18 +1139,18 @@ TEST_F(EspacesApplicationServeurHttpNumerosEnClair, TheSpacesReadsAreReachedThro
   AvecNavigateur([&] {
     TClientEssai navigateur;
     SeConnecter(navigateur, "parent.html", kLoginParent, kCleParent);
-    presence = AppelerRacine(navigateur, "LivretScolaire",
+    presence = AppelerRacine(navigateur, "PageCompetences_ListeLVE",
                              SaisieSignee(lea, TypeGenreOngletInternet::Onglet_Absences));
-    casse = AppelerSansDechiffrer(navigateur, "livretScolaire",
+    casse = AppelerSansDechiffrer(navigateur, "pageCompetences_ListeLVE",
                                   SaisieSignee(lea, TypeGenreOngletInternet::Onglet_Absences));
-    ensuite = AppelerSansDechiffrer(navigateur, "LivretScolaire",
+    ensuite = AppelerSansDechiffrer(navigateur, "PageCompetences_ListeLVE",
                                     SaisieSignee(lea, TypeGenreOngletInternet::Onglet_Absences));
   });
   ASSERT_TRUE(presence.contains("_Signature_")) << boost::json::serialize(presence);
   EXPECT_EQ(presence.at("_Signature_").at("Erreur"), true);
   EXPECT_FALSE(presence.at("_Signature_").as_object().contains("MessageErreur"));
   EXPECT_NE(TexteJournaux(std::filesystem::path(FApplication->DossierDonnees()) / "Journaux")
-                .find("[TRequeteHttpLivretScolaire] requête non disponible : LivretScolaire"),
+                .find("[TRequeteHttpListeLVE] requête non disponible : PageCompetences_ListeLVE"),
             std::string::npos);
   ASSERT_TRUE(casse.contains("Erreur")) << boost::json::serialize(casse);
   EXPECT_EQ(casse.at("Erreur").at("G"),
@@ -2146,6 +2145,119 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   // Her transcript lists the assessment with her 15.
   const std::string xmlReleve = XmlDeReponse(releve);
   EXPECT_NE(xmlReleve.find("<Note T=\"10\">15,00</Note>"), std::string::npos) << xmlReleve;
+}
+
+// The demonstration's teacher reads the booklet's evaluation levels and the maths
+// appreciations of 4A; Léa reads her own booklet from her space.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       TheSchoolBookletGoesThroughTheListener) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  const TNotationDemo demo = NotationDemo(*FBaseServeur);
+  ASSERT_FALSE(demo.Classe.empty() || demo.Service.empty());
+  boost::json::object niveaux, appreciations, livret;
+  AvecNavigateur([&] {
+    TClientEssai professeur;
+    SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    niveaux = AppelerRacine(
+        professeur, "ListeCompetencesLivretScolaire",
+        SigneeEleve(TypeGenreOngletInternet::Onglet_LivretScolaire, boost::json::object()));
+    boost::json::object appel =
+        SigneeEleve(TypeGenreOngletInternet::Onglet_LivretScolaire, boost::json::object());
+    appel["xml"] = "<LivretScolaire><GenreAffichage>1</GenreAffichage><Classe N=\"" + demo.Classe +
+                   "\" G=\"1\"/><Service N=\"" + demo.Service +
+                   "\"/><AvecDonneesClasse>true</AvecDonneesClasse></LivretScolaire>";
+    appreciations = AppelerRacine(professeur, "LivretScolaire", appel);
+    TClientEssai eleve;
+    SeConnecter(eleve, "eleve.html", "lea.petit", "lea.petitDemo1");
+    appel = SigneeEleve(TypeGenreOngletInternet::Onglet_LivretScolaire, boost::json::object());
+    appel["xml"] = "<LivretScolaire><Eleve N=\"" + std::to_string(lea) +
+                   "\" G=\"4\"/><Classe N=\"" + demo.Classe + "\"/></LivretScolaire>";
+    livret = AppelerRacine(eleve, "LivretScolaire", appel);
+  });
+  for (const boost::json::object* reponse : {&niveaux, &appreciations, &livret})
+    ASSERT_FALSE(reponse->contains("_Signature_") &&
+                 reponse->at("_Signature_").as_object().contains("Erreur"))
+        << boost::json::serialize(*reponse);
+  const boost::json::object& donneesNiveaux = niveaux.at("donnees").as_object();
+  const boost::json::object listes =
+      boost::json::parse(donneesNiveaux.at("Donnees").at("V").as_string()).as_object();
+  EXPECT_EQ(listes.at("listeEvaluationsLS").as_array().size(), 5u);
+  EXPECT_EQ(listes.at("listeEvaluationsLSLV").as_array().size(), 7u);
+  // Léa alone in 4A: her four lines, her name on the middle one, and the class's results.
+  const boost::json::value attendu = boost::json::parse(R"({"titre":"1 Élève","listeLivret":[
+    {"G":1,"nombreLignes":4,"derniereligne":false,"eleve":{"L":"PETIT Léa","N":"1"},
+     "periode":{"L":"Trim1","N":"1","G":0},"rangEleve":1,"rangTotal":1,
+     "moyEleve":{"_T":10,"V":"15,00"},"appr":""},
+    {"G":2,"nombreLignes":4,"derniereligne":false,"L":"PETIT Léa","titreDiscipline":true,
+     "eleve":{"L":"PETIT Léa","N":"1"},"periode":{"L":"Trim2","N":"2","G":1},"rangTotal":1,
+     "moyEleve":{"_T":10,"V":""},"appr":""},
+    {"G":3,"nombreLignes":4,"derniereligne":false,"eleve":{"L":"PETIT Léa","N":"1"},
+     "periode":{"L":"Trim3","N":"3","G":2},"rangTotal":1,"moyEleve":{"_T":10,"V":""},"appr":""},
+    {"G":4,"nombreLignes":4,"derniereligne":true,"eleve":{"L":"PETIT Léa","N":"1"},
+     "periode":{"L":"Année","N":"6","G":5},"rangEleve":1,"rangTotal":1,
+     "moyEleve":{"_T":10,"V":"15,00"},"livretEditable":true,"apprAnnuelle":{"editable":true}}],
+   "service":{"N":"1","listeMoyenne":[
+    {"G":1,"nombreLignes":4,"derniereligne":false,"periode":{"L":"Trim1","N":"1","G":0},
+     "moyClasse":{"_T":10,"V":"15,00"},"sup12":100.0,"tabMoyennes":["15,00"]},
+    {"G":2,"nombreLignes":4,"derniereligne":false,"L":"Résultats de la classe",
+     "titreDiscipline":true,"periode":{"L":"Trim2","N":"2","G":1},
+     "moyClasse":{"_T":10,"V":""},"tabMoyennes":[""]},
+    {"G":3,"nombreLignes":4,"derniereligne":false,"periode":{"L":"Trim3","N":"3","G":2},
+     "moyClasse":{"_T":10,"V":""},"tabMoyennes":[""]},
+    {"G":4,"nombreLignes":4,"derniereligne":true,"periode":{"L":"Année","N":"6","G":5},
+     "moyClasse":{"_T":10,"V":"15,00"},"sup12":100.0,"tabMoyennes":["15,00"]}]}})");
+  EXPECT_EQ(appreciations.at("donnees"), attendu) << boost::json::serialize(appreciations);
+  // Her own booklet: no course of study, so the standard one, its maths block and its footer.
+  const boost::json::object& donnees = livret.at("donnees").as_object();
+  EXPECT_EQ(donnees.at("avecFiliere"), false);
+  const boost::json::object& eleve = donnees.at("eleve").as_object();
+  EXPECT_EQ(eleve.at("libelleEnseignement"), "Livret scolaire standard (sans filière)");
+  const boost::json::array& lignes = eleve.at("listeLivret").as_array();
+  ASSERT_EQ(lignes.size(), 4u) << boost::json::serialize(eleve);
+  EXPECT_EQ(lignes[0].at("L"), "MATHEMATIQUES");
+  EXPECT_EQ(lignes[0].at("moyEleve").at("V"), "15,00");
+  EXPECT_EQ(lignes[1].at("L"), "DUPONT");
+  EXPECT_EQ(lignes[3].at("derniereligne"), true);
+  EXPECT_EQ(donnees.at("classe").at("nombrePeriodes"), 4);
+  EXPECT_EQ(donnees.at("classe").at("listeLivret").as_array().size(), 4u);
+  EXPECT_EQ(donnees.at("piedDePage").at("nbElevesTotal"), 1);
+}
+
+// Léa and her maths teacher open her exam sheet through the listener: 4A is no final-year class,
+// so both read only the message, the teacher with the sheet editable.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair, AnExamSheetGoesThroughTheListener) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  boost::json::object duProfesseur, deLeleve;
+  AvecNavigateur([&] {
+    const auto fiche = [&](const char* APage, const char* AIdentifiant, const char* AMotDePasse) {
+      TClientEssai client;
+      SeConnecter(client, APage, AIdentifiant, AMotDePasse);
+      boost::json::object appel =
+          SigneeEleve(TypeGenreOngletInternet::Onglet_FicheBrevet, boost::json::object());
+      appel["xml"] =
+          "<PageFicheBrevet><Eleve N=\"" + std::to_string(lea) + "\" G=\"4\"/></PageFicheBrevet>";
+      return AppelerRacine(client, "PageFicheBrevet", appel);
+    };
+    duProfesseur = fiche("professeur.html", "jean.dupont", "jean.dupontDemo3");
+    deLeleve = fiche("eleve.html", "lea.petit", "lea.petitDemo1");
+  });
+  for (const auto& [reponse, editable] :
+       {std::pair{&duProfesseur, "true"}, std::pair{&deLeleve, "false"}}) {
+    ASSERT_FALSE(reponse->contains("_Signature_") &&
+                 reponse->at("_Signature_").as_object().contains("Erreur"))
+        << boost::json::serialize(*reponse);
+    const std::string xml = XmlDeReponse(*reponse);
+    EXPECT_NE(xml.find(std::string("<Editable T=\"2\">") + editable + "</Editable>"),
+              std::string::npos)
+        << xml;
+    EXPECT_NE(
+        xml.find("<Message T=\"3\">Seuls les élèves de troisième ont une fiche brevet</Message>"),
+        std::string::npos)
+        << xml;
+    EXPECT_EQ(xml.find("ListeDisciplines"), std::string::npos) << xml;
+  }
 }
 
 // The demonstration's teacher opens the grade sheet of his maths service of 4A for the first

@@ -400,20 +400,20 @@ const TCasAiguillageWeb KCasAiguillageWeb[] = {
      E::HttpErreurRequete_AccesRefuse,
      true,
      false},
-    {"ListeCompetencesLivretScolaire",
+    {"ListeElevesGAEV",
      KPr,
-     {O::Onglet_LivretScolaire},
+     {O::Onglet_EmploiDuTemps},
      true,
      false,
      true,
-     "TRequeteHttpListeCompetencesLivretScolaire",
+     "TRequeteHttpListeElevesGAEV",
      E::HttpErreurRequete_Aucune,
      false,
      false},
     // While a file transfer is open nothing else runs.
-    {"ListeCompetencesLivretScolaire",
+    {"ListeElevesGAEV",
      KPr,
-     {O::Onglet_LivretScolaire},
+     {O::Onglet_EmploiDuTemps},
      true,
      true,
      true,
@@ -529,10 +529,10 @@ INSTANTIATE_TEST_SUITE_P(Cas, AiguillageRequetesHttpWebTest,
 
 TEST_F(GestionnaireRequetesHttpWebTest, AnAnnouncedFileHoldsEveryOtherCallUntilItsConfirmation) {
   auto session =
-      Session(KPr, FProfesseur, true, Onglets({O::Onglet_LivretScolaire, O::Onglet_Agenda}));
+      Session(KPr, FProfesseur, true, Onglets({O::Onglet_EmploiDuTemps, O::Onglet_Agenda}));
   const auto accueil = [&] {
     FExceptions->Lignes.clear();
-    Appeler(*session, "ListeCompetencesLivretScolaire", Signee(O::Onglet_LivretScolaire));
+    Appeler(*session, "ListeElevesGAEV", Signee(O::Onglet_EmploiDuTemps));
     return FExceptions->Lignes.size();
   };
   // An announcement without a file name opens nothing.

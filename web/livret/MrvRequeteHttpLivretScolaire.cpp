@@ -1,0 +1,1279 @@
+#include "web/livret/MrvRequeteHttpLivretScolaire.h"
+
+#include <algorithm>
+#include <boost/json.hpp>
+#include <cmath>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "foundation/texte/Chaine.h"
+#include "foundation/texte/Format.h"
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/FormatDate.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
+#include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/matieres/TableMrv_SurMatiere.h"
+#include "schooldata/moyennes/MoyennesGenerales.h"
+#include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
+#include "schooldata/niveaux/TableMrv_Filiere.h"
+#include "schooldata/notation/Requetes_LivretScolaire.h"
+#include "schooldata/notation/Requetes_ServiceNotation.h"
+#include "schooldata/notation/TableMrv_Appreciation.h"
+#include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
+#include "schooldata/notation/TableMrv_AvisChefDEtablissement.h"
+#include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
+#include "schooldata/notation/TableMrv_InfosLivretScolaireEleve.h"
+#include "schooldata/notation/TableMrv_ItemLivretScolaire.h"
+#include "schooldata/notation/TableMrv_LivretScolaire.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/profils/Requetes_Autorisation.h"
+#include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/visu/RequetesVisu_ServiceNotation.h"
+#include "schooldata/visu/Type_EvaluationsLivretScolaire.h"
+#include "sessions/json/JSONUtilitaire.h"
+#include "sessions/reponses/XmlDonnee.h"
+#include "sessions/reponses/XmlNoeudsReponse.h"
+#include "sessions/reponses/XmlUtilitaireLibelle.h"
+#include "web/livret/TableAffCvlLivretFiliere.h"
+#include "web/utilitaires/LectureParametresHttp.h"
+
+namespace calvane {
+
+namespace {
+
+using J = TJSONUtilitaire;
+
+constexpr const char* KPasEncorePublie = "Le livret scolaire sera publié à partir du %0:s.";
+constexpr const char* KNonPublie = "Le livret scolaire n'est pas publié pour cette classe";
+constexpr const char* KSansCompetence =
+    "Le livret scolaire de cette filière ne comporte aucune compétence.";
+constexpr const char* KLibellesPeriodes[] = {"Trim1", "Trim2", "Trim3", "Sem1",
+                                             "Sem2",  "Année", "Util."};
+
+// The integer child ANom: ADefaut when absent, -1 when it is no decimal number of at most nine
+// digits.
+int64_t EntierDuFils(const TNoeudXml& ANoeud, std::string_view ANom, int64_t ADefaut) {
+  const TNoeudXml fils = TXmlNoeudsReponse::Fils(ANoeud, ANom);
+  if (!fils) return ADefaut;
+  const std::string texte = fils.Texte();
+  if (texte.empty() || texte.size() > 9 ||
+      texte.find_first_not_of("0123456789") != std::string::npos)
+    return -1;
+  return std::stoll(texte);
+}
+
+// The presets whose booklet follows each official text.
+bool EstFiliereBO2014(TypeOrigineCreationFiliere AOrigine) {
+  switch (AOrigine) {
+    case OCF_Pre_Lycee_1ereS:
+    case OCF_Pre_Lycee_1ereL:
+    case OCF_Pre_Lycee_1ereES:
+    case OCF_Pre_Lycee_1ereSTI2D:
+    case OCF_Pre_Lycee_1ereSTL:
+    case OCF_Pre_Lycee_1ereSTD2A:
+    case OCF_Pre_Lycee_TerS:
+    case OCF_Pre_Lycee_TerL:
+    case OCF_Pre_Lycee_TerES:
+    case OCF_Pre_Lycee_TerSTI2D:
+    case OCF_Pre_Lycee_TerSTL:
+    case OCF_Pre_Lycee_TerST2DA:
+      return true;
+    default:
+      return false;
+  }
+}
+
+int32_t LignesParGenre(TypeGenreNotation AGenre) {
+  switch (AGenre) {
+    case Trimestrielle:
+      return 4;
+    case Semestrielle:
+      return 3;
+    case Annuelle:
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+// The appreciations of the ranks 1..3 of the period, each after a space.
+std::string AppreciationsDePeriode(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AClasse,
+                                   uint32_t AService, uint32_t APeriode, uint32_t& APremiere) {
+  auto& appreciations = TableDeBase<TXiAppreciation>(ABase);
+  std::string texte;
+  APremiere = 0;
+  for (uint32_t rang = 1; rang <= 3; ++rang) {
+    const uint32_t numero =
+        appreciations.ChercherAppreciation(AEleve, AClasse, AService, APeriode, rang);
+    if (rang == 1) APremiere = numero;
+    if (numero != 0) texte += " " + appreciations.Donnees(numero).Intitule;
+  }
+  return texte;
+}
+
+}  // namespace
+
+int32_t TRequeteHttpLivretScolaire::IndicePeriodeDeLigneMoyenne(TypeGenreNotation AGenre,
+                                                                int32_t ALigne,
+                                                                int32_t ANombreLignes) {
+  switch (AGenre) {
+    case Trimestrielle:
+      return ALigne < ANombreLignes && ALigne <= 3 ? ALigne - 1 : kIndiceAnneeLivret;
+    case Semestrielle:
+      return ALigne < ANombreLignes && ALigne <= 2 ? ALigne + 2 : kIndiceAnneeLivret;
+    case Annuelle:
+      return kIndiceAnneeLivret;
+    default:
+      return 6;
+  }
+}
+
+void TRequeteHttpLivretScolaire::Traiter(TParametresHttpConsultation& AParametres) {
+  TBaseXiMrv& base = BaseXi();
+  const TXmlDonnee& xml = XmlDonnee();
+  const TNoeudXml& parametres = AParametres.FNoeudParametres;
+  TDemande demande;
+  demande.Espace = AParametres.GenreEspace();
+  const bool professeur = demande.Espace == Espace_Professeur;
+  const int64_t vue = EntierDuFils(parametres, "GenreAffichage", 0);
+  demande.Eleve = NumeroDuFilsParametresHttp(xml.FEleve, parametres, "Eleve");
+  int64_t genre = -1;
+  if (professeur) {
+    demande.Classe = NumeroDuFilsParametresHttp(xml.FClasse, parametres, "Classe", &genre);
+    demande.GenreClasse = genre == 2 ? 2 : 1;
+    if (demande.GenreClasse == 2)
+      demande.Classe = NumeroDuFilsParametresHttp(xml.FGroupe, parametres, "Classe");
+    demande.AvecDonneesClasse = BooleenDuFilsParametresHttp(parametres, "AvecDonneesClasse");
+    demande.Professeur = AParametres.FParametresSession.FNumeroUtilisateur;
+  } else {
+    demande.Classe = NumeroDuFilsParametresHttp(xml.FClasse, parametres, "Classe");
+  }
+  auto& services = TableDeBase<TXiService>(base);
+  TXmlUtilitaireXi utilitaireService(services, nullptr);
+  utilitaireService.SetXmlDonnee(&xml);
+  demande.Service = NumeroDuFilsParametresHttp(&utilitaireService, parametres, "Service");
+  if (!professeur && (vue != 0 || !EleveAccessible(demande, AParametres))) return;
+
+  const uint32_t annee =
+      TableDeBase<TXiPeriodeNotation>(base).GetPeriodePredefinie(PeriodeContinue);
+  const bool groupe = demande.GenreClasse == 2;
+  PreparerContexteNotation(base, AParametres.FParametresSession.FNumeroUtilisateur, annee,
+                           groupe ? demande.Classe : 0, groupe ? 0 : demande.Classe, ParPeriode);
+  boost::json::object& reponse = AParametres.FJSONReponse;
+  if (vue == 0) {
+    AjouterLivretEleve(demande, reponse);
+    return;
+  }
+  if (vue != 1 && vue != 2) return;
+  const TNoeudXml discipline = TXmlNoeudsReponse::Fils(parametres, "Discipline");
+  if (discipline) {
+    auto& metaMatieres = TableDeBase<TXiMetaMatiere>(base);
+    TXmlUtilitaireXi utilitaireMeta(metaMatieres, nullptr);
+    utilitaireMeta.SetXmlDonnee(&xml);
+    TNoeudXml racine = parametres;
+    demande.MetaMatiere = NumeroDuFilsParametresHttp(&utilitaireMeta, racine, "Discipline");
+    const int64_t type = EntierDuFils(discipline, "TypeEnseignement", 0);
+    demande.GenreEnseignement =
+        type >= 0 && type <= EnsAutres ? static_cast<TypeGenreEnseignement>(type) : EnsCommun;
+    demande.Service = NumeroDuFilsParametresHttp(&utilitaireService, discipline, "Service");
+  }
+  if (vue == 1)
+    AjouterAppreciationsDiscipline(demande, reponse);
+  else
+    AjouterCompetencesDiscipline(demande, reponse);
+}
+
+bool TRequeteHttpLivretScolaire::EleveAccessible(
+    const TDemande& ADemande, const TParametresHttpConsultation& AParametres) const {
+  TBaseXiMrv& base = BaseXi();
+  const uint32_t utilisateur = AParametres.FParametresSession.FNumeroUtilisateur;
+  if (ADemande.Eleve == 0) return false;
+  if (ADemande.Espace == Espace_Eleve) {
+    if (ADemande.Eleve != utilisateur) return false;
+  } else if (ADemande.Espace == Espace_Parent) {
+    auto* relations = TableDeBaseSiPresente<TXiRelationEleveResponsable>(base);
+    if (!relations || relations->RelationDEleveEtResponsable(ADemande.Eleve, utilisateur) == 0)
+      return false;
+  } else {
+    return false;
+  }
+  TRequetesEleve* requetes = base.RequetesEleve();
+  return requetes && requetes->ClassesDEleveSurAnnee(ADemande.Eleve).Contains(ADemande.Classe);
+}
+
+std::string TRequeteHttpLivretScolaire::LibelleEnseignement(uint32_t AFiliere,
+                                                            bool APartiel) const {
+  auto& filieres = TableDeBase<TXiFiliere>(BaseXi());
+  if (!filieres.ArticleExiste(AFiliere))
+    return APartiel ? "Livret scolaire partiel standard (sans filière)"
+                    : "Livret scolaire standard (sans filière)";
+  const TypeFiliere& filiere = filieres.Donnees(AFiliere);
+  std::string texte = Formater(
+      "%s %s", {APartiel ? std::string("Livret scolaire partiel") : std::string("Livret scolaire"),
+                filiere.LibelleCourt});
+  if (EstFiliereBO2014(filiere.OrigineCreation))
+    texte += "   (Bulletin Officiel n°15 du 10 Avril 2014)";
+  else if (filiere.OrigineCreation == OCF_Pre_Lycee_1ereST2S ||
+           filiere.OrigineCreation == OCF_Pre_Lycee_TerST2S ||
+           filiere.LibelleCourt == "1ère STMG" || filiere.LibelleCourt == "Terminale STMG")
+    texte += "   (Bulletin Officiel n°3 du 15 Janvier 2013)";
+  return texte;
+}
+
+boost::json::object TRequeteHttpLivretScolaire::ObjetPeriode(int32_t AIndice) const {
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(BaseXi());
+  const TXmlUtilitaireLibelle<TXiPeriodeNotation, &TypePeriodeNotation::Libelle> utilitaire(
+      periodes, XmlDonnee());
+  const uint32_t periode =
+      AIndice < kNombrePeriodesLivret
+          ? periodes.GetPeriodePredefinie(static_cast<TypePeriodeNotationOfficielle>(AIndice))
+          : 0;
+  const char* libelle = KLibellesPeriodes[std::min(AIndice, 6)];
+  if (periode == 0) return J::CreerObjet(AIndice, libelle, -1);
+  return utilitaire.ArticleToJSON(periode, libelle, AIndice, -1, true);
+}
+
+void TRequeteHttpLivretScolaire::EcrireNote(boost::json::object& AObjet, const char* ANom,
+                                            TypeNote ANote) const {
+  if (const auto* visu = BaseXi().Requetes<TRequetesVisuCalculMoyenne>())
+    TJSONUtilitaireProduit(*visu).SetNote(&AObjet, ANom, ANote);
+}
+
+boost::json::array TRequeteHttpLivretScolaire::TableauMoyennes(
+    const TypeTableauDeNotes& ATable) const {
+  boost::json::array moyennes;
+  if (const auto* visu = BaseXi().Requetes<TRequetesVisuCalculMoyenne>())
+    for (int i = 1;
+         i <= ATable.NombreTotalNotes && i <= static_cast<int>(ATable.FTableNotes.size()); ++i)
+      TJSONUtilitaireProduit(*visu).AddNote(&moyennes, ATable.Note(i));
+  return moyennes;
+}
+
+void TRequeteHttpLivretScolaire::EcrireFiguresClasse(boost::json::object& AObjet,
+                                                     const TypeInfosRessource& AInfos) const {
+  EcrireNote(AObjet, "moyClasse", AInfos.FMoyenne);
+  AObjet["tabMoyennes"] = TableauMoyennes(AInfos.FTabMoyennes);
+  if (AInfos.FINF8 > 0) AObjet["inf8"] = AInfos.FINF8;
+  if (AInfos.FDE8A12 > 0) AObjet["de8a12"] = AInfos.FDE8A12;
+  if (AInfos.FSUPA12 > 0) AObjet["sup12"] = AInfos.FSUPA12;
+}
+
+boost::json::object TRequeteHttpLivretScolaire::ObjetEvaluation(TypeGenreEnseignement AGenre,
+                                                                int32_t ANiveau) {
+  boost::json::object evaluation;
+  evaluation["G"] = ANiveau;
+  evaluation["L"] = TUtilitaireEvaluations::LibelleDEvaluation(AGenre, ANiveau);
+  evaluation["abbreviation"] = TUtilitaireEvaluations::AbreviationDEvaluation(AGenre, ANiveau);
+  return evaluation;
+}
+
+std::string TRequeteHttpLivretScolaire::AppreciationLisible(const TDemande& ADemande,
+                                                            uint32_t AService,
+                                                            const std::string& ATexte) const {
+  TBaseXiMrv& base = BaseXi();
+  if (ADemande.Espace != Espace_Professeur || ADemande.Professeur == 0) return ATexte;
+  auto* autorisations = base.Requetes<TRequetesAutorisation>();
+  // The teaching-mode right decides, whatever the application.
+  if (!autorisations || autorisations->ProfAppreciationsVisibles(ADemande.Professeur, 0))
+    return ATexte;
+  if (TableDeBase<TXiRelationClassePP>(base).EstProfesseurPrincipal(ADemande.Professeur,
+                                                                    ADemande.Classe) ||
+      TableDeBase<TXiService>(base).EstProfesseurDuService(AService, ADemande.Professeur))
+    return ATexte;
+  std::string masque;
+  for (const unsigned char octet : ATexte)
+    if ((octet & 0xC0) != 0x80) masque += '*';
+  return masque;
+}
+
+void TRequeteHttpLivretScolaire::AjouterLivretEleve(const TDemande& ADemande,
+                                                    boost::json::object& AReponse) {
+  TBaseXiMrv& base = BaseXi();
+  auto& classes = TableDeBase<TXiClasse>(base);
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(base);
+  const TypeGenreNotation rythme = classes.GenreNotation(ADemande.Classe);
+  const TypePeriodeNotationOfficielle cloture = rythme == Trimestrielle  ? TroisiemeTrimestre
+                                                : rythme == Semestrielle ? SecondSemestre
+                                                                         : PeriodeContinue;
+  auto& relations = TableDeBase<TXiRelationPeriodeNotationClasse>(base);
+  const uint32_t relation =
+      relations.ChercherParClasseEtPeriode(ADemande.Classe, periodes.GetPeriodePredefinie(cloture));
+  if (ADemande.Espace != Espace_Professeur && relation != 0) {
+    const TypeRelationPeriodeNotationClasse& publication = relations.Donnees(relation);
+    const TDateTime aujourdhui =
+        ParametresDeBase<TParametresAnnee>(base).DateBorneeDansAnnee(std::floor(Maintenant()));
+    if (!publication.BulletinPublie ||
+        aujourdhui < std::floor(publication.DatePublicationBulletin)) {
+      AReponse["message"] =
+          publication.BulletinPublie
+              ? Formater(KPasEncorePublie,
+                         {FormaterDate("dd/mm/yy", publication.DatePublicationBulletin)})
+              : std::string(KNonPublie);
+      return;
+    }
+  }
+  const uint32_t filiere = TableDeBase<TXiEleve>(base).NumeroFiliere(ADemande.Eleve);
+  const bool avecEnseignements = filiere != 0 && !TableDeBase<TXiEnseignementLivretScolaire>(base)
+                                                      .ListerEnseignementsDeFiliere(filiere)
+                                                      .empty();
+  AReponse["avecFiliere"] = avecEnseignements;
+  bool partiel = false;
+  if (ADemande.Espace == Espace_Professeur) {
+    auto& principaux = TableDeBase<TXiRelationClassePP>(base);
+    auto* autorisations = base.Requetes<TRequetesAutorisation>();
+    partiel = !principaux.EstProfesseurPrincipal(ADemande.Professeur, ADemande.Classe) &&
+              !(autorisations && autorisations->ProfAccesServiceAutreProfs(
+                                     ADemande.Professeur, GenreApplicationCourant()));
+  }
+  if (avecEnseignements) {
+    AjouterLivretAvecFiliere(ADemande, filiere, partiel, AReponse);
+  } else {
+    AjouterLivretSansFiliere(ADemande, partiel, AReponse);
+  }
+  AjouterPiedDePage(ADemande, avecEnseignements, AReponse);
+}
+
+namespace {
+
+// A service of a discipline row with its figures and the lines it takes.
+struct TServiceLigne {
+  uint32_t Service = 0;
+  int32_t Lignes = 1;
+  TypeGenreNotation Genre = Aucun;
+  std::unique_ptr<TInfosElevesClasses> Infos;
+};
+
+// A teaching kind's title row (no meta-subject) or a discipline row of the stream booklet.
+struct TLigneFiliere {
+  uint32_t MetaMatiere = 0;
+  TypeGenreEnseignement Genre = EnsCommun;
+  uint32_t Enseignement = 0;
+  std::string Nom;
+  std::vector<TServiceLigne> Services;
+  TypesInfosEvaluations Items;
+  int32_t Hauteur = 1;
+};
+
+}  // namespace
+
+void TRequeteHttpLivretScolaire::AjouterLivretAvecFiliere(const TDemande& ADemande,
+                                                          uint32_t AFiliere, bool APartiel,
+                                                          boost::json::object& AReponse) {
+  TBaseXiMrv& base = BaseXi();
+  const TXmlDonnee& xml = XmlDonnee();
+  auto& classes = TableDeBase<TXiClasse>(base);
+  auto& services = TableDeBase<TXiService>(base);
+  auto& metaMatieres = TableDeBase<TXiMetaMatiere>(base);
+  auto& enseignements = TableDeBase<TXiEnseignementLivretScolaire>(base);
+  auto& items = TableDeBase<TXiItemLivretScolaire>(base);
+  auto& evaluations = TableDeBase<TXiEvaluationLivretScolaire>(base);
+  auto& annuelles = TableDeBase<TXiAppreciationAnnuelle>(base);
+  auto* livret = base.Requetes<TRequetesLivretScolaire>();
+  auto* autorisations = base.Requetes<TRequetesAutorisation>();
+  auto& principaux = TableDeBase<TXiRelationClassePP>(base);
+  const auto* visu = base.Requetes<TRequetesVisuServiceNotation>();
+  const TypeGenreNotation rythme = classes.GenreNotation(ADemande.Classe);
+  const bool avecClasse = ADemande.AvecDonneesClasse;
+  const bool professeur = ADemande.Espace == Espace_Professeur;
+  const bool principal = ADemande.Professeur != 0 &&
+                         principaux.EstProfesseurPrincipal(ADemande.Professeur, ADemande.Classe);
+  const uint32_t niveau =
+      classes.ArticleExiste(ADemande.Classe) ? classes.Donnees(ADemande.Classe).NumeroNiveau : 0;
+  const auto genreDuService = [&](uint32_t AService) {
+    const uint32_t classe = services.GetClasse(AService);
+    return classes.GenreNotation(classe != 0 ? classe : ADemande.Classe);
+  };
+  const auto peutModifier = [&](uint32_t AService) {
+    if (ADemande.Professeur == 0 || AService == 0) return false;
+    return services.EstProfesseurDuService(AService, ADemande.Professeur) ||
+           (autorisations && autorisations->ProfPeutSaisirAppreciationService(
+                                 ADemande.Professeur, AService, ADemande.Classe));
+  };
+
+  // The rows: a title per teaching kind met, then the kind's disciplines by rank.
+  std::vector<uint32_t> liste;
+  if (livret) livret->EnseignementsDeFiliere(AFiliere, liste);
+  std::vector<TLigneFiliere> lignes;
+  for (uint32_t numero : liste) {
+    if (!enseignements.ArticleExiste(numero)) continue;
+    const TypeEnseignementLivretScolaire& enseignement = enseignements.Donnees(numero);
+    if (lignes.empty() || lignes.back().Genre != enseignement.GenreEnseignement) {
+      TLigneFiliere titre;
+      titre.Genre = enseignement.GenreEnseignement;
+      lignes.push_back(std::move(titre));
+    }
+    TLigneFiliere ligne;
+    ligne.MetaMatiere = enseignement.NumeroMetaMatiere;
+    ligne.Genre = enseignement.GenreEnseignement;
+    ligne.Enseignement = numero;
+    ligne.Nom = metaMatieres.Libelle(ligne.MetaMatiere);
+    // The earth sciences show under the life and earth sciences' name.
+    if (ligne.Nom == "SCIENCES DE LA TERRE")
+      if (const uint32_t svt =
+              metaMatieres.MetaMatiereDeLibelle("SCIENCES DE LA VIE ET DE LA TERRE"))
+        ligne.Nom = metaMatieres.Libelle(svt);
+    for (uint32_t item : items.ListerItemsDeLEnseignement(numero)) {
+      const TypeItemLivretScolaire& article = items.Donnees(item);
+      const auto position = static_cast<size_t>(std::max(article.RangAffichage, 1));
+      // A rank far beyond the others is not a reason to allocate for it.
+      if (position > 1000) continue;
+      if (ligne.Items.size() < position) ligne.Items.resize(position);
+      ligne.Items[position - 1] = std::make_unique<TypeInfosEvaluation>(
+          numero, evaluations.GetEvaluation(ADemande.Eleve, item), article.Libelle,
+          static_cast<uint32_t>(article.RangAffichage));
+    }
+    std::vector<uint32_t> servicesLigne;
+    if (livret)
+      livret->ServicesDeLEleveOrdonnes(ligne.MetaMatiere, ligne.Genre, ADemande.Eleve,
+                                       servicesLigne);
+    int32_t lignesServices = 0;
+    for (uint32_t service : servicesLigne) {
+      TServiceLigne serviceLigne;
+      serviceLigne.Service = service;
+      serviceLigne.Genre = genreDuService(service);
+      serviceLigne.Lignes = std::max<int32_t>(1, LignesParGenre(serviceLigne.Genre));
+      serviceLigne.Infos = std::make_unique<TInfosElevesClasses>(
+          base, avecClasse, true, ADemande.Eleve, ADemande.Classe, service);
+      lignesServices += serviceLigne.Infos->NombreDeLignes();
+      ligne.Services.push_back(std::move(serviceLigne));
+    }
+    ligne.Hauteur = std::max({2, lignesServices, static_cast<int32_t>(ligne.Items.size())});
+    if (ligne.Services.empty())
+      ligne.Hauteur = std::max(ligne.Hauteur, std::max<int32_t>(1, LignesParGenre(rythme)));
+    lignes.push_back(std::move(ligne));
+  }
+
+  const TGestionnaireDicoDestitres dico(base);
+  TXmlUtilitaireXi utilitaireService(services, nullptr);
+  utilitaireService.SetXmlDonnee(&xml);
+  TXmlUtilitaireLibelle<TXiMetaMatiere, &TypeMetaMatiere::Libelle> utilitaireMeta(metaMatieres,
+                                                                                  xml);
+  TXmlUtilitaireLibelle<TXiItemLivretScolaire, &TypeItemLivretScolaire::Libelle> utilitaireItem(
+      items, xml);
+  boost::json::object classe;
+  boost::json::array lignesClasse;
+  if (avecClasse) {
+    classe = xml.FClasse->ArticleToJSON(ADemande.Classe, {}, -1, -1, true);
+    if (const int32_t nombre = LignesParGenre(rythme)) classe["nombrePeriodes"] = nombre;
+  }
+  boost::json::object eleve = xml.FEleve->ArticleToJSON(ADemande.Eleve, {}, -1, -1, true);
+  eleve["libelleEnseignement"] = LibelleEnseignement(AFiliere, APartiel);
+  boost::json::array lignesEleve;
+
+  int32_t numero = 0;
+  for (const TLigneFiliere& ligne : lignes) {
+    const bool titre = ligne.MetaMatiere == 0;
+    const bool sansObligation =
+        !titre && metaMatieres.EstAtelierOuActivitesInterdisciplinaires(ligne.MetaMatiere);
+    bool garder = professeur;
+    if (!garder) {
+      const bool contenu = livret && livret->EleveADonneesDansGenre(
+                                         AFiliere, ligne.Genre, ADemande.Eleve, ADemande.Classe);
+      bool avecDonnees = false;
+      if (sansObligation)
+        avecDonnees = annuelles.ChercherAppreciationAnnuelle(ADemande.Eleve, niveau,
+                                                             ligne.MetaMatiere, 0) != 0;
+      for (const auto& item : ligne.Items)
+        if (item && item->FEvaluation > 0) avecDonnees = true;
+      garder = (sansObligation && avecDonnees) || (contenu && (titre || !ligne.Services.empty()));
+    }
+    const auto nombreServices = static_cast<int32_t>(ligne.Services.size());
+    // Rounded half to even, as the booklet's layout counts.
+    const auto nombreLignes = std::max<int32_t>(
+        static_cast<int32_t>(std::nearbyint(static_cast<double>(ligne.Hauteur) /
+                                            std::max<int32_t>(1, nombreServices))),
+        2);
+    for (int32_t place = 1; place <= ligne.Hauteur; ++place) {
+      ++numero;
+      // Outside the teacher's space a line without content is left out; the numbering keeps
+      // its gap.
+      if (!garder) continue;
+      boost::json::object objet;
+      objet["G"] = numero;
+      boost::json::object objetClasse;
+      objetClasse["G"] = numero;
+      if (titre) {
+        objet["L"] = dico.GetTitreDeFiliereEtGenreEnseignement(AFiliere, ligne.Genre);
+        objet["titreEnseignement"] = true;
+        lignesEleve.push_back(std::move(objet));
+        if (avecClasse) lignesClasse.push_back(std::move(objetClasse));
+        continue;
+      }
+      // The line's service, its rank v in the row and the line's place e within it.
+      int32_t avant = 0;
+      int32_t v = -1;
+      for (int32_t rang = 0; rang < nombreServices; ++rang) {
+        if (place <= avant + ligne.Services[rang].Lignes) {
+          v = rang;
+          break;
+        }
+        avant += ligne.Services[rang].Lignes;
+      }
+      const TServiceLigne* service = v >= 0 ? &ligne.Services[v] : nullptr;
+      const int32_t e = place - avant;
+      int32_t indice = 6;
+      bool avecFigures = false;
+      if (service) {
+        switch (service->Genre) {
+          case Trimestrielle:
+            indice = e <= 3 ? e - 1 : kIndiceAnneeLivret;
+            avecFigures = e <= 4;
+            break;
+          case Semestrielle:
+            indice = e <= 2 ? e + 2 : kIndiceAnneeLivret;
+            avecFigures = e <= 3;
+            break;
+          case Annuelle:
+            indice = kIndiceAnneeLivret;
+            avecFigures = true;
+            break;
+          default:
+            break;
+        }
+      }
+      const std::string libelleService =
+          service && visu ? visu->LibelleAvecProfesseurs(service->Service, " / ", 10)
+                          : std::string();
+      if (place == 1) {
+        objet["L"] = ligne.Nom;
+        objet["titreDiscipline"] = true;
+      } else if (service && ((v == 0 && place == 2) || (v > 0 && place - v * nombreLignes == 1))) {
+        objet["L"] = libelleService;
+        objet["titreService"] = true;
+      } else {
+        objet["L"] = "";
+      }
+      objet["estSansObligationDeNotation"] = sansObligation;
+      objet["avecServices"] = nombreServices > 0;
+      objet["derniereligne"] = place == ligne.Hauteur;
+      objet["metaMatiere"] =
+          utilitaireMeta.ArticleToJSON(ligne.MetaMatiere, ligne.Nom, -1, -1, true);
+      if (service) {
+        objet["service"] =
+            utilitaireService.ArticleToJSON(service->Service, libelleService, -1, -1, true);
+        objetClasse["service"] =
+            utilitaireService.ArticleToJSON(service->Service, {}, -1, -1, true);
+      }
+      objet["nombreLignes"] = nombreLignes;
+      objet["dernierDuService"] = nombreServices > 1 && service && e == service->Lignes;
+      bool editable = false;
+      if (sansObligation)
+        editable = principal;
+      else
+        for (const TServiceLigne& autre : ligne.Services)
+          if (peutModifier(autre.Service)) editable = true;
+      objet["livretEditable"] = editable;
+      if (service && place - std::max(0, v * nombreLignes) <= service->Lignes) {
+        objet["periode"] = ObjetPeriode(indice);
+        if (avecClasse) objetClasse["periode"] = ObjetPeriode(indice);
+      }
+      if (service && avecFigures) {
+        const TypeInfosEleveLivret& figures = service->Infos->FTabInfosEleve[indice];
+        if (figures.FRangEleve != 0) {
+          objet["rangEleve"] = figures.FRangEleve;
+          if (avecClasse) objetClasse["rangTotal"] = figures.FEffectif;
+        }
+        EcrireNote(objet, "moyEleve", figures.FMoyenneEleve);
+        if (avecClasse) {
+          const TypeInfosRessource& ressource = service->Infos->FTabInfosClasse[indice];
+          EcrireFiguresClasse(objetClasse, ressource);
+        }
+      }
+      const auto position = static_cast<size_t>(place - 1);
+      if (position < ligne.Items.size() && ligne.Items[position]) {
+        const TypeInfosEvaluation& item = *ligne.Items[position];
+        const uint32_t numeroItem =
+            items.ChercherItem(ligne.Enseignement, static_cast<int32_t>(item.FRangAffichage));
+        if (numeroItem != 0) {
+          boost::json::object objetItem =
+              utilitaireItem.ArticleToJSON(numeroItem, {}, ligne.Genre, -1, true);
+          objetItem["evaluation"] = ObjetEvaluation(ligne.Genre, item.FEvaluation);
+          objet["itemLS"] = std::move(objetItem);
+        }
+      }
+      if (sansObligation && place == 1) {
+        boost::json::object annuelle;
+        const uint32_t appreciation =
+            annuelles.ChercherAppreciationAnnuelle(ADemande.Eleve, niveau, ligne.MetaMatiere, 0);
+        if (appreciation != 0) annuelle["L"] = annuelles.GetLibelle(appreciation);
+        annuelle["editable"] = principal;
+        objet["apprAnnuelle"] = std::move(annuelle);
+      } else if (service && place == std::max(v, 0) * service->Lignes + 1) {
+        const TypeInfosEleveLivret& annee = service->Infos->FTabInfosEleve[kIndiceAnneeLivret];
+        boost::json::object annuelle;
+        if (annee.FNoAppreciation != 0) annuelle["L"] = annee.FAppreciation;
+        annuelle["editable"] = peutModifier(service->Service);
+        objet["apprAnnuelle"] = std::move(annuelle);
+      }
+      lignesEleve.push_back(std::move(objet));
+      if (avecClasse) lignesClasse.push_back(std::move(objetClasse));
+    }
+  }
+  if (avecClasse) {
+    classe["listeLivret"] = std::move(lignesClasse);
+    AReponse["classe"] = std::move(classe);
+  }
+  eleve["listeLivret"] = std::move(lignesEleve);
+  AReponse["eleve"] = std::move(eleve);
+}
+
+void TRequeteHttpLivretScolaire::AjouterLivretSansFiliere(const TDemande& ADemande, bool APartiel,
+                                                          boost::json::object& AReponse) {
+  TBaseXiMrv& base = BaseXi();
+  const TXmlDonnee& xml = XmlDonnee();
+  auto& classes = TableDeBase<TXiClasse>(base);
+  auto& services = TableDeBase<TXiService>(base);
+  const TypeGenreNotation rythme = classes.GenreNotation(ADemande.Classe);
+  const bool avecClasse = ADemande.AvecDonneesClasse;
+  boost::json::object classe;
+  boost::json::array lignesClasse;
+  if (avecClasse) {
+    classe = xml.FClasse->ArticleToJSON(ADemande.Classe, {}, -1, -1, true);
+    if (const int32_t nombre = LignesParGenre(rythme)) classe["nombrePeriodes"] = nombre;
+  }
+  boost::json::object eleve = xml.FEleve->ArticleToJSON(ADemande.Eleve, {}, -1, -1, true);
+  eleve["libelleEnseignement"] = LibelleEnseignement(0, APartiel);
+  boost::json::array lignesEleve;
+
+  // The pupil's subject services of the year that are services of the class or its groups.
+  const auto& parametresAnnee = ParametresDeBase<TParametresAnnee>(base);
+  std::vector<uint32_t> retenus;
+  if (auto* requetes = base.Requetes<TRequetesServiceNotation>()) {
+    const TypeEnsembleCardinal deLEleve = requetes->ListerServicesDeLEleve(
+        ADemande.Eleve, parametresAnnee.GetPremiereDate(), parametresAnnee.GetDerniereDate());
+    TypeEnsembleCardinal deLaClasse;
+    for (uint32_t service : services.ListerServicesDeClasse(ADemande.Classe, true))
+      deLaClasse.Add(service);
+    for (uint32_t service : deLEleve.Items())
+      if (deLaClasse.Contains(service) && services.EstUnServiceDeMatiere(service))
+        retenus.push_back(service);
+  }
+  // Families and pupils see the services their booklet shows.
+  if (ADemande.Espace != Espace_Professeur) {
+    auto* livret = base.Requetes<TRequetesLivretScolaire>();
+    std::erase_if(retenus, [&](uint32_t AService) {
+      return !livret ||
+             !livret->ServiceAfficheDansLivret(AService, ADemande.Eleve, ADemande.Classe);
+    });
+  }
+  TypeEnsembleCardinal liste;
+  for (uint32_t service : retenus) liste.Add(service);
+  // An attached service shows under the one it is attached to.
+  std::erase_if(retenus, [&](uint32_t AService) {
+    return liste.Contains(services.GetServiceRattachement(AService));
+  });
+  // The display order: the report card's group order (the row's rank when it has none), then
+  // the order within the group.
+  std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> ordre;
+  for (size_t rang = 0; rang < retenus.size(); ++rang) {
+    const TypeService& article = services.Donnees(retenus[rang]);
+    ordre.emplace_back(article.OrdreRegroupement != 0 ? article.OrdreRegroupement
+                                                      : static_cast<uint32_t>(rang + 1),
+                       article.OrdreDansRegroupement, retenus[rang]);
+  }
+  std::stable_sort(ordre.begin(), ordre.end());
+  for (size_t rang = 0; rang < ordre.size(); ++rang) retenus[rang] = std::get<2>(ordre[rang]);
+  auto& surMatieres = TableDeBase<TXiSurMatiere>(base);
+  std::set<uint32_t> groupesVus;
+  const auto* visu = base.Requetes<TRequetesVisuServiceNotation>();
+  TXmlUtilitaireXi utilitaireService(services, nullptr);
+  utilitaireService.SetXmlDonnee(&xml);
+  auto& periodesLivret = TableDeBase<TXiPeriodeNotation>(base);
+  // A fresh cache for the call: the services' figures and the pupil's general row.
+  TXiTypeInfosCache cache;
+  int32_t ligne = 0;
+  for (uint32_t service : retenus) {
+    const uint32_t surMatiere = services.Donnees(service).NumeroSurMatiere;
+    // A subject group's row comes before its first service.
+    if (surMatiere != 0 && groupesVus.insert(surMatiere).second) {
+      ++ligne;
+      boost::json::object groupe;
+      groupe["G"] = ligne;
+      groupe["L"] = surMatieres.ArticleExiste(surMatiere) ? surMatieres.Donnees(surMatiere).Libelle
+                                                          : std::string();
+      groupe["titreEnseignement"] = true;
+      groupe["avecRegroupement"] = true;
+      lignesEleve.push_back(std::move(groupe));
+      if (avecClasse) lignesClasse.push_back(boost::json::object{{"G", ligne}});
+    }
+    TInfosElevesClasses infos = TInfosElevesClasses::DepuisCache(
+        base, cache, avecClasse, ADemande.Eleve, ADemande.Classe, service);
+    std::vector<int32_t> indices;
+    for (int32_t indice = 0; indice < kNombrePeriodesLivret; ++indice) {
+      TypeInfosEleveLivret& figures = infos.FTabInfosEleve[indice];
+      if (figures.FEffectif < 0) continue;
+      indices.push_back(indice);
+      // A period line shows the period's report-card appreciations.
+      if (indice != kIndiceAnneeLivret)
+        figures.FAppreciation = AppreciationsDePeriode(
+            base, ADemande.Eleve, ADemande.Classe, service,
+            periodesLivret.GetPeriodePredefinie(static_cast<TypePeriodeNotationOfficielle>(indice)),
+            figures.FNoAppreciation);
+    }
+    const std::string matiere = visu ? visu->LibelleMatiereService(service) : std::string();
+    const std::string professeurs =
+        visu ? visu->ProfesseursService(service, true, 0, "/") : std::string();
+    TDemande pourService = ADemande;
+    pourService.Service = service;
+    pourService.GenreClasse = 1;
+    const bool editable = EstLigneEditable(pourService, ADemande.Eleve);
+    for (size_t place = 1; place <= indices.size(); ++place) {
+      ++ligne;
+      const int32_t indice = indices[place - 1];
+      const bool derniere = place == indices.size();
+      const TypeInfosEleveLivret& figures = infos.FTabInfosEleve[indice];
+      boost::json::object objet;
+      objet["G"] = ligne;
+      if (place == 1) {
+        objet["L"] = matiere;
+        objet["titreDiscipline"] = true;
+      } else if (place == 2) {
+        objet["L"] = professeurs;
+        objet["titreEnseignant"] = true;
+      } else {
+        objet["L"] = "";
+      }
+      objet["avecRegroupement"] = surMatiere != 0;
+      objet["service"] =
+          utilitaireService.ArticleToJSON(service, matiere + " / " + professeurs, -1, -1, true);
+      objet["derniereligne"] = derniere;
+      objet["livretEditable"] = editable;
+      objet["periode"] = ObjetPeriode(indice);
+      EcrireNote(objet, "moyEleve", figures.FMoyenneEleve);
+      if (figures.FRangEleve != 0) objet["rangEleve"] = figures.FRangEleve;
+      objet["appr"] = AppreciationLisible(ADemande, service, figures.FAppreciation);
+      if (derniere) {
+        boost::json::object annuelle;
+        if (figures.FNoAppreciation != 0)
+          annuelle["L"] = AppreciationLisible(ADemande, service, figures.FAppreciation);
+        annuelle["editable"] = editable;
+        objet["apprAnnuelle"] = std::move(annuelle);
+      }
+      lignesEleve.push_back(std::move(objet));
+      if (avecClasse) {
+        const TypeInfosRessource& ressource = infos.FTabInfosClasse[indice];
+        boost::json::object objetClasse;
+        objetClasse["G"] = ligne;
+        objetClasse["service"] = utilitaireService.ArticleToJSON(service, {}, -1, -1, true);
+        objetClasse["periode"] = ObjetPeriode(indice);
+        if (figures.FEffectif > 0) objetClasse["rangTotal"] = figures.FEffectif;
+        EcrireFiguresClasse(objetClasse, ressource);
+        lignesClasse.push_back(std::move(objetClasse));
+      }
+    }
+  }
+  // The general average, kept in the cache's row of no service: a line per period of the
+  // class's rhythm, the year last.
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(base);
+  auto& appreciations = TableDeBase<TXiAppreciation>(base);
+  TypeInfosCache& generale = cache.Article(cache.NouvelArticle(ADemande.Classe, 0, ADemande.Eleve));
+  for (const int32_t indice : IndicesPeriodesDuGenre(rythme, false)) {
+    const bool annee = indice == kIndiceAnneeLivret;
+    const uint32_t periode =
+        annee ? 0
+              : periodes.GetPeriodePredefinie(static_cast<TypePeriodeNotationOfficielle>(indice));
+    TypeNote hyper = KNoteSansValeur;
+    TypeNote nette = KNoteSansValeur;
+    TypeNote brute = KNoteSansValeur;
+    TypeNote moyenne = KNoteSansValeur;
+    int32_t rang = 0;
+    TypeTableauDeNotes generales;
+    if (annee) {
+      CalculerMoyennesGeneralesAnnuellesDeLEleve(base, ADemande.Eleve, 0, ADemande.Classe, nullptr,
+                                                 hyper, moyenne, brute, 0);
+      CalculerMoyennesGeneralesClasseAnnee(base, ADemande.Classe, 0, ADemande.Eleve, &generales,
+                                           rang, hyper, nette, brute);
+    } else {
+      CalculerMoyennesGeneralesEleveDePeriode(base, ADemande.Eleve, 0, ADemande.Classe, periode,
+                                              hyper, moyenne, brute);
+      CalculerMoyennesGeneralesClassePeriode(base, ADemande.Classe, 0, ADemande.Eleve, &generales,
+                                             rang, hyper, nette, brute, periode);
+    }
+    double inf8 = 0;
+    double de8a12 = 0;
+    double sup12 = 0;
+    TInfosElevesClasses::CalculerParts(generales, inf8, de8a12, sup12);
+    generale.FTabInfosClasse[indice] = TypeInfosRessource(nette, inf8, de8a12, sup12, generales);
+    // The general appreciations the pupil received for the period, joined by spaces.
+    std::string appreciation;
+    if (!annee)
+      for (uint32_t genre = 1; genre <= 3; ++genre)
+        if (const uint32_t numero = appreciations.ChercherAppreciation(
+                ADemande.Eleve, ADemande.Classe, 0, periode, genre))
+          appreciation += " " + appreciations.Donnees(numero).Intitule;
+    int32_t effectif = 0;
+    if (TRequetesEleve* requetes = base.RequetesEleve())
+      effectif = requetes->ElevesDontClasseSurAnnee(ADemande.Classe).Count();
+    generale.FTabInfosEleve[indice] =
+        TypeInfosEleveLivret(TInfosElevesClasses::Rang(moyenne, generales), moyenne,
+                             std::string(SansBlancs(appreciation)), effectif);
+  }
+  boost::json::array moyenneEleve;
+  boost::json::array moyenneClasse;
+  const int32_t nombre = NombreDeLignesInfosCache(generale);
+  for (int32_t ligneMoyenne = 1; ligneMoyenne <= nombre; ++ligneMoyenne) {
+    const int32_t indice = IndicePeriodeDeLigneMoyenne(rythme, ligneMoyenne, nombre);
+    if (indice >= kNombrePeriodesLivret) break;
+    const TypeInfosEleveLivret& figures = generale.FTabInfosEleve[indice];
+    boost::json::object objet;
+    objet["G"] = ligneMoyenne;
+    if (ligneMoyenne == 1) {
+      objet["L"] = "Moyenne générale";
+      objet["titreDiscipline"] = true;
+    }
+    objet["periode"] = ObjetPeriode(indice);
+    EcrireNote(objet, "moyEleve", figures.FMoyenneEleve);
+    if (avecClasse) {
+      if (figures.FRangEleve != 0) objet["rangEleve"] = figures.FRangEleve;
+      boost::json::object objetClasse;
+      objetClasse["G"] = ligneMoyenne;
+      objetClasse["periode"] = ObjetPeriode(indice);
+      if (figures.FEffectif > 0) objetClasse["rangTotal"] = figures.FEffectif;
+      EcrireFiguresClasse(objetClasse, generale.FTabInfosClasse[indice]);
+      moyenneClasse.push_back(std::move(objetClasse));
+    }
+    objet["appr"] = figures.FAppreciation;
+    moyenneEleve.push_back(std::move(objet));
+  }
+  if (avecClasse) {
+    classe["listeLivret"] = std::move(lignesClasse);
+    classe["listeMoyenne"] = std::move(moyenneClasse);
+    AReponse["classe"] = std::move(classe);
+  }
+  eleve["listeLivret"] = std::move(lignesEleve);
+  eleve["listeMoyenne"] = std::move(moyenneEleve);
+  AReponse["eleve"] = std::move(eleve);
+}
+
+void TRequeteHttpLivretScolaire::AjouterPiedDePage(const TDemande& ADemande,
+                                                   bool AAvecEnseignements,
+                                                   boost::json::object& AReponse) {
+  TBaseXiMrv& base = BaseXi();
+  auto& principaux = TableDeBase<TXiRelationClassePP>(base);
+  auto& avis = TableDeBase<TXiAvisChefDEtablissement>(base);
+  auto& infosLivret = TableDeBase<TXiInfosLivretScolaireEleve>(base);
+  auto& classes = TableDeBase<TXiClasse>(base);
+  const uint32_t niveau =
+      classes.ArticleExiste(ADemande.Classe) ? classes.Donnees(ADemande.Classe).NumeroNiveau : 0;
+  boost::json::object pied;
+  pied["editable"] = ADemande.Espace == Espace_Professeur &&
+                     principaux.EstProfesseurPrincipal(ADemande.Professeur, ADemande.Classe);
+  TypeEnsembleCardinal eleves;
+  if (TRequetesEleve* requetes = base.RequetesEleve())
+    eleves = requetes->ElevesDontClasseSurAnnee(ADemande.Classe);
+  TXmlUtilitaireLibelle<TXiAvisChefDEtablissement, &TypeAvisChefDEtablissement::Libelle>
+      utilitaireAvis(avis, XmlDonnee());
+  boost::json::array liste;
+  for (uint32_t numero : avis.ListeNumeros()) {
+    const TypeAvisChefDEtablissement& article = avis.Donnees(numero);
+    if (!article.Actif) continue;
+    if (AAvecEnseignements && article.OrigineCreation != OCACDE_NonRempli &&
+        article.OrigineCreation != OCACDE_TresFavorable &&
+        article.OrigineCreation != OCACDE_Favorable &&
+        article.OrigineCreation != OCACDE_DoitFaireSesPreuves)
+      continue;
+    int32_t nombre = 0;
+    for (uint32_t eleve : eleves.Items()) {
+      const uint32_t infos = infosLivret.ChercherInfos(eleve, niveau);
+      if (infos != 0 && infosLivret.Donnees(infos).NumeroAvisChefDetablissement == numero) ++nombre;
+    }
+    boost::json::object objet = utilitaireAvis.ArticleToJSON(numero, {}, -1, -1, true);
+    objet["nbEleves"] = nombre;
+    liste.push_back(std::move(objet));
+  }
+  pied["listeAvisChefEtab"] = std::move(liste);
+  pied["nbElevesTotal"] = eleves.Count();
+  if (const uint32_t infos = infosLivret.ChercherInfos(ADemande.Eleve, niveau)) {
+    const TypeInfosLivretScolaireEleve& article = infosLivret.Donnees(infos);
+    TXmlUtilitaireXi utilitaireInfos(infosLivret, nullptr);
+    utilitaireInfos.SetXmlDonnee(&XmlDonnee());
+    boost::json::object objet = utilitaireInfos.ArticleToJSON(infos, {}, -1, -1, false);
+    if (avis.ArticleExiste(article.NumeroAvisChefDetablissement))
+      objet["avis"] =
+          utilitaireAvis.ArticleToJSON(article.NumeroAvisChefDetablissement, {}, -1, -1, true);
+    objet["commentaire"] = article.Commentaire;
+    pied["infosLivret"] = std::move(objet);
+  }
+  AReponse["piedDePage"] = std::move(pied);
+}
+
+bool TRequeteHttpLivretScolaire::EstLigneEditable(const TDemande& ADemande, uint32_t AEleve) const {
+  TBaseXiMrv& base = BaseXi();
+  if (ADemande.Professeur == 0 || ADemande.Service == 0) return false;
+  auto& services = TableDeBase<TXiService>(base);
+  if (services.EstProfesseurDuService(ADemande.Service, ADemande.Professeur)) return true;
+  uint32_t classe = ADemande.Classe;
+  if (ADemande.GenreClasse == 2) {
+    TRequetesEleve* requetes = base.RequetesEleve();
+    classe = requetes ? requetes->ClasseDEleveSurAnnee(AEleve) : 0;
+  }
+  auto* autorisations = base.Requetes<TRequetesAutorisation>();
+  return autorisations && autorisations->ProfPeutSaisirAppreciationService(
+                              ADemande.Professeur, ADemande.Service, classe);
+}
+
+// One pupil of a discipline's view and his figures per period.
+struct TRequeteHttpLivretScolaire::TLigneAppreciation {
+  uint32_t Eleve = 0;
+  std::string Nom;
+  std::vector<int32_t> Indices;
+  TypesInfosEleveLivret Infos;
+  int32_t DerniereLigne = 0;
+};
+
+struct TRequeteHttpLivretScolaire::TVueDiscipline {
+  bool ModeClasse = true;
+  TypeGenreNotation Rythme = Aucun;
+  uint32_t Service = 0;
+  bool ClasseEtGroupe = false;
+  // The service and the group the figures are computed on.
+  uint32_t ServiceCalcul = 0;
+  uint32_t GroupeCalcul = 0;
+  TypesInfosRessource InfosClasse;
+  std::vector<TLigneAppreciation> Lignes;
+};
+
+TRequeteHttpLivretScolaire::TVueDiscipline TRequeteHttpLivretScolaire::PreparerVueDiscipline(
+    const TDemande& ADemande) const {
+  TBaseXiMrv& base = BaseXi();
+  auto& services = TableDeBase<TXiService>(base);
+  TVueDiscipline vue;
+  vue.ModeClasse = ADemande.GenreClasse == 1;
+  vue.Rythme = vue.ModeClasse ? TableDeBase<TXiClasse>(base).GenreNotation(ADemande.Classe)
+                              : TableDeBase<TXiGroupe>(base).GenreNotation(ADemande.Classe);
+  vue.Service = ADemande.Service;
+  // In a class, a group's service stands for the class's share of it.
+  if (vue.ModeClasse && services.EstUnServiceDeGroupe(vue.Service))
+    if (const uint32_t deClasse = services.ServiceDeMatiereDansClasse(vue.Service, ADemande.Classe))
+      vue.Service = deClasse;
+  vue.ClasseEtGroupe = services.ArticleExiste(vue.Service) &&
+                       TXiService::AClasseEtGroupe(services.Donnees(vue.Service));
+  vue.ServiceCalcul = vue.ClasseEtGroupe ? services.GetServicePere(vue.Service) : vue.Service;
+  vue.GroupeCalcul = !vue.ModeClasse      ? ADemande.Classe
+                     : vue.ClasseEtGroupe ? services.GetGroupe(vue.Service)
+                                          : 0;
+  return vue;
+}
+
+void TRequeteHttpLivretScolaire::ConstruireLignesEleves(const TDemande& ADemande,
+                                                        const std::vector<uint32_t>& AEleves,
+                                                        TVueDiscipline& AVue) const {
+  TBaseXiMrv& base = BaseXi();
+  const TXmlDonnee& xml = XmlDonnee();
+  auto& services = TableDeBase<TXiService>(base);
+  auto& classes = TableDeBase<TXiClasse>(base);
+  TRequetesEleve* requetesEleve = base.RequetesEleve();
+  auto& annuelles = TableDeBase<TXiAppreciationAnnuelle>(base);
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(base);
+  const bool rythmeDeTable =
+      AVue.Rythme == Trimestrielle || AVue.Rythme == Semestrielle || AVue.Rythme == Annuelle;
+  int32_t nombreLignes = 0;
+  for (uint32_t eleve : AEleves) {
+    TLigneAppreciation ligne;
+    ligne.Eleve = eleve;
+    ligne.Nom = xml.FEleve ? xml.FEleve->StrLibelle(eleve) : std::string();
+    const uint32_t classeEleve =
+        AVue.ModeClasse ? ADemande.Classe
+                        : (requetesEleve ? requetesEleve->ClasseDEleveSurAnnee(eleve) : 0);
+    // A group's pupils each follow their own class's rhythm.
+    const TypeGenreNotation genre =
+        AVue.ModeClasse && rythmeDeTable ? AVue.Rythme : classes.GenreNotation(classeEleve);
+    ligne.Indices = IndicesPeriodesDuGenre(genre, false);
+    const bool premier = AVue.Lignes.empty();
+    for (const int32_t indice : ligne.Indices) {
+      TypeInfosRessource ressource;
+      CalculerInfosPeriodeService(base, eleve, classeEleve, AVue.GroupeCalcul, AVue.ServiceCalcul,
+                                  indice, ADemande.AvecDonneesClasse && premier, true, ressource,
+                                  ligne.Infos[indice]);
+      // The class's figures are computed once, with the first pupil.
+      if (ADemande.AvecDonneesClasse && premier) AVue.InfosClasse[indice] = ressource;
+      TypeInfosEleveLivret& figures = ligne.Infos[indice];
+      if (indice == kIndiceAnneeLivret) {
+        const uint32_t niveau =
+            classes.ArticleExiste(classeEleve) ? classes.Donnees(classeEleve).NumeroNiveau : 0;
+        const uint32_t serviceClasse =
+            services.ServiceDeMatiereDansClasse(AVue.Service, classeEleve);
+        const uint32_t deClasse = serviceClasse != 0 ? serviceClasse : AVue.Service;
+        figures.FNoAppreciation = annuelles.ChercherAppreciationAnnuelle(
+            eleve, niveau, services.GetMetaMatiere(deClasse), deClasse);
+        figures.FAppreciation = annuelles.GetLibelle(figures.FNoAppreciation);
+      } else {
+        const uint32_t periode =
+            periodes.GetPeriodePredefinie(static_cast<TypePeriodeNotationOfficielle>(indice));
+        figures.FAppreciation = AppreciationsDePeriode(base, eleve, classeEleve, AVue.Service,
+                                                       periode, figures.FNoAppreciation);
+      }
+    }
+    nombreLignes += static_cast<int32_t>(ligne.Indices.size());
+    ligne.DerniereLigne = nombreLignes;
+    AVue.Lignes.push_back(std::move(ligne));
+  }
+}
+
+std::string TRequeteHttpLivretScolaire::TitreVueDiscipline(const TDemande& ADemande,
+                                                           const TVueDiscipline& AVue,
+                                                           bool AAvecGroupe) const {
+  TBaseXiMrv& base = BaseXi();
+  auto& classes = TableDeBase<TXiClasse>(base);
+  auto& groupes = TableDeBase<TXiGroupe>(base);
+  const size_t nombre = AVue.Lignes.size();
+  std::string titre;
+  if (nombre == 1)
+    titre = Formater("%d %s", {1, std::string("Élève")});
+  else if (nombre < 2)
+    titre = "Élève";
+  else
+    titre = Formater("%d %s", {static_cast<int64_t>(nombre), std::string("Élèves")});
+  if (AVue.ModeClasse && AAvecGroupe) {
+    const uint32_t groupe = TableDeBase<TXiService>(base).GetGroupe(AVue.Service);
+    titre = Formater(
+        "%s de %s dans le groupe %s",
+        {titre,
+         classes.ArticleExiste(ADemande.Classe) ? classes.Donnees(ADemande.Classe).Nom
+                                                : std::string(),
+         groupes.ArticleExiste(groupe) ? groupes.Donnees(groupe).NomCALVANE : std::string()});
+  }
+  return titre;
+}
+
+boost::json::object TRequeteHttpLivretScolaire::LigneVueDiscipline(const TLigneAppreciation& ALigne,
+                                                                   int32_t APlace,
+                                                                   int32_t ANumero) const {
+  const auto compte = static_cast<int32_t>(ALigne.Indices.size());
+  const int32_t indice = ALigne.Indices[APlace - 1];
+  const TypeInfosEleveLivret& figures = ALigne.Infos[indice];
+  boost::json::object objet;
+  objet["G"] = ANumero;
+  objet["nombreLignes"] = compte;
+  objet["derniereligne"] = APlace == compte;
+  if (ALigne.DerniereLigne - ANumero == compte / 2) {
+    objet["L"] = ALigne.Nom;
+    objet["titreDiscipline"] = true;
+  }
+  objet["eleve"] = XmlDonnee().FEleve->ArticleToJSON(ALigne.Eleve, {}, -1, -1, true);
+  objet["periode"] = ObjetPeriode(indice);
+  if (figures.FRangEleve != 0) objet["rangEleve"] = figures.FRangEleve;
+  if (figures.FEffectif > 0) objet["rangTotal"] = figures.FEffectif;
+  EcrireNote(objet, "moyEleve", figures.FMoyenneEleve);
+  return objet;
+}
+
+void TRequeteHttpLivretScolaire::AjouterAppreciationsDiscipline(const TDemande& ADemande,
+                                                                boost::json::object& AReponse) {
+  TBaseXiMrv& base = BaseXi();
+  auto& services = TableDeBase<TXiService>(base);
+  TVueDiscipline vue = PreparerVueDiscipline(ADemande);
+  const auto& parametresAnnee = ParametresDeBase<TParametresAnnee>(base);
+  std::vector<uint32_t> eleves;
+  if (auto* requetes = base.Requetes<TRequetesServiceNotation>(); requetes && vue.Service != 0)
+    eleves = requetes
+                 ->ListerElevesDuService(vue.Service, parametresAnnee.GetPremiereDate(),
+                                         parametresAnnee.GetDerniereDate())
+                 .Items();
+  ConstruireLignesEleves(ADemande, eleves, vue);
+
+  TXmlUtilitaireXi utilitaireService(services, nullptr);
+  utilitaireService.SetXmlDonnee(&XmlDonnee());
+  boost::json::object objetService = utilitaireService.ArticleToJSON(vue.Service, {}, -1, -1, true);
+  if (vue.ModeClasse && ADemande.MetaMatiere != 0) {
+    std::vector<uint32_t> filieres;
+    if (auto* livret = base.Requetes<TRequetesLivretScolaire>())
+      livret->NumerosFilieresDansLaClasse(ADemande.Classe, filieres);
+    if (!filieres.empty()) {
+      const TGestionnaireDicoDestitres dico(base);
+      AReponse["libelleEnseignement"] = Formater(
+          "%s (%s)",
+          {dico.GetTitreDeFiliereEtGenreEnseignement(filieres.front(), ADemande.GenreEnseignement),
+           TableDeBase<TXiFiliere>(base).LibelleCourt(filieres.front())});
+    }
+  }
+  AReponse["titre"] = TitreVueDiscipline(ADemande, vue, vue.ClasseEtGroupe);
+
+  boost::json::array liste;
+  int32_t numero = 0;
+  for (const TLigneAppreciation& ligne : vue.Lignes) {
+    const auto compte = static_cast<int32_t>(ligne.Indices.size());
+    for (int32_t place = 1; place <= compte; ++place) {
+      boost::json::object objet = LigneVueDiscipline(ligne, place, ++numero);
+      const int32_t indice = ligne.Indices[place - 1];
+      const TypeInfosEleveLivret& figures = ligne.Infos[indice];
+      if (indice != kIndiceAnneeLivret) {
+        objet["appr"] = figures.FAppreciation;
+      } else if (services.ArticleExiste(vue.Service)) {
+        TDemande pourService = ADemande;
+        pourService.Service = vue.Service;
+        const bool editable = EstLigneEditable(pourService, ligne.Eleve);
+        objet["livretEditable"] = editable;
+        boost::json::object annuelle;
+        if (figures.FNoAppreciation != 0) annuelle["L"] = figures.FAppreciation;
+        annuelle["editable"] = editable;
+        objet["apprAnnuelle"] = std::move(annuelle);
+      }
+      liste.push_back(std::move(objet));
+    }
+  }
+  AReponse["listeLivret"] = std::move(liste);
+  // A rhythm without period lines (several, none) answers an empty list.
+  if (ADemande.AvecDonneesClasse)
+    AjouterResultatsClasse(objetService, vue.InfosClasse, vue.Rythme,
+                           vue.ModeClasse && !vue.ClasseEtGroupe);
+  AReponse["service"] = std::move(objetService);
+}
+
+void TRequeteHttpLivretScolaire::AjouterCompetencesDiscipline(const TDemande& ADemande,
+                                                              boost::json::object& AReponse) {
+  TBaseXiMrv& base = BaseXi();
+  auto& services = TableDeBase<TXiService>(base);
+  auto& correspondances = TableDeBase<TXiCorrespondanceLivretScolaire>(base);
+  auto& enseignements = TableDeBase<TXiEnseignementLivretScolaire>(base);
+  auto& items = TableDeBase<TXiItemLivretScolaire>(base);
+  auto& evaluations = TableDeBase<TXiEvaluationLivretScolaire>(base);
+  auto& tableEleves = TableDeBase<TXiEleve>(base);
+  TVueDiscipline vue = PreparerVueDiscipline(ADemande);
+  bool avecDonnees = false;
+  if (vue.ModeClasse) {
+    std::vector<uint32_t> filieres;
+    if (auto* livret = base.Requetes<TRequetesLivretScolaire>())
+      livret->NumerosFilieresDansLaClasse(ADemande.Classe, filieres);
+    for (uint32_t filiere : filieres)
+      if (!enseignements.ListerEnseignementsDeFiliere(filiere).empty()) avecDonnees = true;
+  } else {
+    avecDonnees = !correspondances.ListerParService(ADemande.Service).empty();
+  }
+  if (!avecDonnees) {
+    AReponse["message"] = KSansCompetence;
+    return;
+  }
+  // The pupils with a correspondence of the discipline in the service, of the class or group
+  // over the year, in the pupils' order.
+  std::vector<uint32_t> eleves;
+  if (ADemande.MetaMatiere != 0 || !vue.ModeClasse) {
+    TypeEnsembleCardinal membres;
+    if (TRequetesEleve* requetes = base.RequetesEleve())
+      membres = requetes->ElevesDeRessourceSurAnnee(
+          vue.ModeClasse ? TypeGenreRessource::Classe : TypeGenreRessource::Groupe, ADemande.Classe,
+          0);
+    TypeEnsembleCardinal retenus;
+    for (uint32_t correspondance : correspondances.ListerParService(ADemande.Service)) {
+      const TypeCorrespondanceLivretScolaire& ligne = correspondances.Donnees(correspondance);
+      if (ligne.NumeroMetaMatiere == ADemande.MetaMatiere &&
+          ligne.GenreEnseignement == ADemande.GenreEnseignement &&
+          membres.Contains(ligne.NumeroEleve))
+        retenus.Add(ligne.NumeroEleve);
+    }
+    for (uint32_t eleve : tableEleves.ListeNumeros())
+      if (retenus.Contains(eleve)) eleves.push_back(eleve);
+  }
+  ConstruireLignesEleves(ADemande, eleves, vue);
+
+  TXmlUtilitaireXi utilitaireService(services, nullptr);
+  utilitaireService.SetXmlDonnee(&XmlDonnee());
+  boost::json::object objetService = utilitaireService.ArticleToJSON(vue.Service, {}, -1, -1, true);
+  AReponse["service"] = utilitaireService.ArticleToJSON(vue.Service, {}, -1, -1, true);
+  const TGestionnaireDicoDestitres dico(base);
+  auto& filieres = TableDeBase<TXiFiliere>(base);
+  std::string libelle =
+      vue.ModeClasse
+          ? std::string()
+          : Formater("%s - ",
+                     {TUtilitaireAffichageLivretScolaire::LibelleGeneriqueDeTypeEnseignement(
+                         ADemande.GenreEnseignement)});
+  std::vector<uint32_t> filieresVues;
+  for (const TLigneAppreciation& ligne : vue.Lignes) {
+    const uint32_t filiere = tableEleves.NumeroFiliere(ligne.Eleve);
+    if (std::find(filieresVues.begin(), filieresVues.end(), filiere) != filieresVues.end())
+      continue;
+    filieresVues.push_back(filiere);
+    if (vue.ModeClasse)
+      libelle = std::string(SansBlancs(Formater(
+          "%s %s (%s)",
+          {libelle, dico.GetTitreDeFiliereEtGenreEnseignement(filiere, ADemande.GenreEnseignement),
+           filieres.LibelleCourt(filiere)})));
+    else
+      libelle = Formater("%s  %s", {libelle, filieres.LibelleCourt(filiere)});
+  }
+  AReponse["libelleEnseignement"] = libelle;
+  AReponse["titre"] = TitreVueDiscipline(ADemande, vue, services.GetGroupe(vue.Service) != 0);
+
+  boost::json::array liste;
+  int32_t numero = 0;
+  for (const TLigneAppreciation& ligne : vue.Lignes) {
+    TDemande pourService = ADemande;
+    pourService.Service = vue.Service;
+    const bool editable = EstLigneEditable(pourService, ligne.Eleve);
+    const uint32_t enseignement = enseignements.ChercherEnseignement(
+        tableEleves.NumeroFiliere(ligne.Eleve), ADemande.MetaMatiere, ADemande.GenreEnseignement);
+    const auto compte = static_cast<int32_t>(ligne.Indices.size());
+    for (int32_t place = 1; place <= compte; ++place) {
+      boost::json::object objet = LigneVueDiscipline(ligne, place, ++numero);
+      if (place == 1) {
+        boost::json::array competences;
+        for (uint32_t item : enseignement != 0 ? items.ListerItemsDeLEnseignement(enseignement)
+                                               : std::vector<uint32_t>{}) {
+          TXmlUtilitaireLibelle<TXiItemLivretScolaire, &TypeItemLivretScolaire::Libelle>
+              utilitaireItem(items, XmlDonnee());
+          boost::json::object objetItem =
+              utilitaireItem.ArticleToJSON(item, {}, ADemande.GenreEnseignement, -1, true);
+          const int32_t niveau = evaluations.GetEvaluation(ligne.Eleve, item);
+          objetItem["evaluation"] = ObjetEvaluation(ADemande.GenreEnseignement, niveau);
+          competences.push_back(std::move(objetItem));
+        }
+        objet["listeCompetences"] = std::move(competences);
+      }
+      objet["livretEditable"] = editable;
+      liste.push_back(std::move(objet));
+    }
+  }
+  AReponse["listeLivret"] = std::move(liste);
+  // A rhythm without period lines (several, none) answers an empty list.
+  if (ADemande.AvecDonneesClasse)
+    AjouterResultatsClasse(objetService, vue.InfosClasse, vue.Rythme,
+                           vue.ModeClasse && services.GetGroupe(vue.Service) == 0);
+  AReponse["service"] = std::move(objetService);
+}
+
+void TRequeteHttpLivretScolaire::AjouterResultatsClasse(boost::json::object& AService,
+                                                        const TypesInfosRessource& AInfos,
+                                                        TypeGenreNotation AGenre,
+                                                        bool AClasseSansGroupe) {
+  boost::json::array liste;
+  const int32_t nombre = LignesParGenre(AGenre);
+  for (int32_t ligne = 1; ligne <= nombre; ++ligne) {
+    const bool derniere = ligne == nombre;
+    const int32_t indice = derniere                  ? kIndiceAnneeLivret
+                           : AGenre == Trimestrielle ? ligne - 1
+                                                     : ligne + 2;
+    boost::json::object objet;
+    objet["G"] = ligne;
+    objet["nombreLignes"] = nombre;
+    objet["derniereligne"] = derniere;
+    const bool titre = (AGenre == Trimestrielle && indice == 1) ||
+                       (AGenre == Semestrielle && indice == 4) || AGenre == Annuelle;
+    if (titre) {
+      objet["L"] = AClasseSansGroupe ? "Résultats de la classe" : "Résultats du groupe";
+      objet["titreDiscipline"] = true;
+    }
+    objet["periode"] = ObjetPeriode(indice);
+    const TypeInfosRessource& infos = AInfos[indice];
+    EcrireNote(objet, "moyClasse", infos.FMoyenne);
+    if (infos.FINF8 > 0) objet["inf8"] = infos.FINF8;
+    if (infos.FDE8A12 > 0) objet["de8a12"] = infos.FDE8A12;
+    if (infos.FSUPA12 > 0) objet["sup12"] = infos.FSUPA12;
+    objet["tabMoyennes"] = TableauMoyennes(infos.FTabMoyennes);
+    liste.push_back(std::move(objet));
+  }
+  AService["listeMoyenne"] = std::move(liste);
+}
+
+}  // namespace calvane
