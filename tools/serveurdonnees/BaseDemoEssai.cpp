@@ -332,6 +332,9 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   lecon.Place = 0;  // Monday, the slot of 08:00
   lecon.Duree = 1;
   lecon.DomaineCours.AjouterIntervalle(1, 52);
+  // Every week: a new course's period is the A weeks only, which leaves its teacher and class
+  // free on the B weeks.
+  lecon.Periode = SemaineAB;
   lecon.Etat = Pose;
   const uint32_t mathematiques = matieres.Creer(matiere);
   lecon.NumeroMatiere = mathematiques;

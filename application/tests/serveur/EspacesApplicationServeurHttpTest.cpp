@@ -28,6 +28,7 @@
 #include "application/serveur/ApplicationServeurHttp.h"
 #include "application/tests/serveur/ApplicationSansConsoleEssai.h"
 #include "application/tests/serveur/EnvironnementEssai.h"
+#include "foundation/collections/EnsembleCardinal.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/stockage/RuzBaseEcriture.h"
 #include "foundation/texte/Hexa.h"
@@ -36,6 +37,7 @@
 #include "http/espaces/Type_GenreEspace.h"
 #include "http/espaces/Type_HttpErreurRequete.h"
 #include "http/journaux/CustomJournal.h"
+#include "http/texte/HttpChaine.h"
 #include "platform/crypto/HacheurCrypto.h"
 #include "platform/httpapi/ClientHttpSimple.h"
 #include "platform/mainloop/BouclePrincipale.h"
@@ -47,6 +49,7 @@
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calculateur/Diagnostic.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/cours/TableMrv_Cours.h"
@@ -2382,16 +2385,18 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
 // The demonstration base's teacher, the free-slot tab and right given to him, searches the places
 // of the second week where he and every room are free for one slot, through the listener, the
 // session's dispatch and the registry: the search runs on the loaded base's substitutes' set, one
-// answer per place of the week, and leaves the base's courses as they were; without the week the
-// call is refused.
+// answer per place of the week, he is named busy at his weekly Monday 08:00 lesson, and the base's
+// courses stay as they were; without the week the call is refused.
 TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
        ATeachersFreeSlotSearchGoesThroughTheListener) {
   ASSERT_TRUE(PublierOngletProfesseur(TypeGenreOngletInternet::Onglet_CreneauxLibres));
   // Jean Dupont's profile lets him search free slots.
   auto& profs = TableDeBase<TXiProfesseur>(*FBaseServeur);
   auto& profils = TableDeBase<TXiAutorisationProfesseur>(*FBaseServeur);
+  uint32_t dupont = 0;
   for (uint32_t prof : profs) {
     if (profs.Donnees(prof).Nom != "DUPONT") continue;
+    dupont = prof;
     TypeAutorisationProfesseur profil;
     const uint32_t numeroProfil = profs.Donnees(prof).NumeroAutorisation;
     ASSERT_TRUE(profils.LireArticleSiExistant(numeroProfil, profil));
@@ -2441,6 +2446,23 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
     }
   }
   EXPECT_TRUE(uneLibre) << boost::json::serialize(donnees);
+  // His own Monday 08:00 lesson, weekly, keeps him busy there.
+  const boost::json::object& lecon = places.at(0).as_object();
+  EXPECT_EQ(lecon.at("res").as_int64(), rrAucune) << boost::json::serialize(lecon);
+  ASSERT_TRUE(lecon.contains("lP")) << boost::json::serialize(lecon);
+  const boost::json::array& occupes = lecon.at("lP").as_array();
+  ASSERT_EQ(occupes.size(), 1u);
+  TypeEnsembleCardinal raisons;
+  ASSERT_TRUE(
+      THttpChaine::StringToEnsembleCardinal(occupes.at(0).at("d").as_string().c_str(), raisons));
+  EXPECT_TRUE(raisons.Contains(static_cast<uint32_t>(DiagOccupe))) << boost::json::serialize(lecon);
+  ASSERT_TRUE(donnees.contains("listeProfesseursD")) << boost::json::serialize(lecon);
+  const boost::json::array& nommes = donnees.at("listeProfesseursD").as_array();
+  ASSERT_EQ(nommes.size(), 1u);
+  EXPECT_EQ(occupes.at(0).at("G").as_int64(), 0);
+  // Numbers travel in clear here: the busy teacher is named by his own ident.
+  EXPECT_EQ(nommes.at(0).at("N").as_string(), std::to_string(profs.Donnees(dupont).Ident))
+      << boost::json::serialize(nommes);
   // The demonstration base has no room.
   EXPECT_TRUE(donnees.at("salles").as_array().empty());
   EXPECT_EQ(cours.ListeNumeros().Items(), coursAvant);

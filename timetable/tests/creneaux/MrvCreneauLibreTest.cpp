@@ -5,10 +5,14 @@
 
 #include "foundation/erreurs/ExceptionsArgument.h"
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_Statut.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 #include "timetable/contexte/MrvContexteContraintesCours.h"
@@ -223,6 +227,87 @@ TEST_F(CreneauxLibres, LeJeuDesCachesTrouveUneSalleOccupeeParSonCours) {
   EXPECT_FALSE(FRecherche.DiagDeRessource(Salle, FSalle1, 20).Contient(DiagOccupe));
   EXPECT_EQ(essai::InstantaneTables(*FEcole.FBase), avant);
 }
+
+// A base built as the demonstration's: one class and one teacher sharing a
+// placed one-place lesson on Monday 08:00 over the whole year, of the case's
+// period; the base's own set is searched on one week. With the year's
+// default fortnights the odd weeks are A weeks, the even ones B weeks.
+struct CasLecon {
+  const char* Nom;
+  TypeGenrePeriode Periode;
+  int32_t Semaine;
+  bool Occupes;
+};
+
+class CreneauxLibresLecon : public ::testing::TestWithParam<CasLecon> {
+ protected:
+  CreneauxLibresLecon() {
+    FClasse = FBase.NouvelleClasse("4A");
+    auto& professeurs = FBase.Table<TXiProfesseur>();
+    TypeProfesseur professeur = professeurs.NouvelArticle();
+    professeur.Nom = "DUPONT";
+    professeur.NumeroStatut = FBase.Table<TXiStatut>().Creer(
+        TypeStatut{0, OCST_Pre_Definitif, "Définitif", STP_Definitif});
+    professeur.NumeroAuthentifiant = professeur.NumeroAuthentifiantENT =
+        professeur.NumeroAuthentifiantDalvarin = FBase.FCompte;
+    auto& contraintes = FBase.Table<TXiContraintesProfesseur>();
+    professeur.NumeroContraintes = contraintes.Creer(contraintes.NouvelArticle());
+    FProfesseur = professeurs.Creer(professeur);
+    auto& cours = FBase.Table<TXiCours>();
+    TypeCours lecon = cours.NouvelArticle();
+    lecon.Place = 0;
+    lecon.Duree = 1;
+    lecon.Periode = GetParam().Periode;
+    lecon.DomaineCours.AjouterIntervalle(1, 52);
+    lecon.Etat = Pose;
+    lecon.NumeroMatiere = FBase.NouvelleMatiere("MATHEMATIQUES");
+    const uint32_t numero = cours.Creer(lecon);
+    auto& liens = FBase.Table<TXiRelationCoursRessource>();
+    for (const TypeGenreRessourceEtNumero ressource :
+         {TypeGenreRessourceEtNumero{Classe, FClasse},
+          TypeGenreRessourceEtNumero{Professeur, FProfesseur}}) {
+      TypeRelationCoursRessource lien = liens.NouvelArticle();
+      lien.NumeroCours = numero;
+      lien.GenreRessource = ressource.Genre;
+      lien.NumeroRessource = ressource.Numero;
+      lien.DomaineRelation.AjouterIntervalle(1, 52);
+      liens.Creer(lien);
+    }
+  }
+
+  essai::TBaseXiMrvEssai FBase;
+  essai::TBaseEtImageDemo FImage{*FBase.FBase, TypeVersion{24, 0, 0, 0}};
+  TCreneauxLibres FRecherche{*FBase.FBase};
+  TypeEnsembleGenreRessourceEtNumero FIncompatibles;
+  uint32_t FClasse = 0;
+  uint32_t FProfesseur = 0;
+};
+
+TEST_P(CreneauxLibresLecon, LeProfesseurEtSaClasseNeSontOccupesQueLesSemainesDeSaLecon) {
+  const CasLecon& cas = GetParam();
+  std::unique_ptr<TJeuDeContraintesCours> jeu =
+      CreerJeuDeContraintesCours(*FBase.FBase, nullptr, true);
+  TypeDomaine semaine;
+  semaine.AjouterSemaine(cas.Semaine);
+  TypeEnsembleGenreRessourceEtNumero ressources;
+  ressources.Ajouter({Professeur, FProfesseur});
+  ressources.Ajouter({Classe, FClasse});
+  FRecherche.Chercher(jeu.get(), semaine, ressources, 1, DiagnosticsNonLibres(), 0, {}, false,
+                      FIncompatibles);
+  EXPECT_EQ(FRecherche.DiagDeRessource(Professeur, FProfesseur, 0).Contient(DiagOccupe),
+            cas.Occupes);
+  EXPECT_EQ(FRecherche.DiagDeRessource(Classe, FClasse, 0).Contient(DiagOccupe), cas.Occupes);
+  EXPECT_EQ(FRecherche.GetInfosPlaces(0).ResultatRecherche, cas.Occupes ? rrAucune : rrToutes);
+  EXPECT_EQ(FRecherche.GetInfosPlaces(1).ResultatRecherche, rrToutes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, CreneauxLibresLecon,
+                         ::testing::Values(CasLecon{"HebdomadaireSemaineB", SemaineAB, 2, true},
+                                           CasLecon{"HebdomadaireSemaineA", SemaineAB, 1, true},
+                                           CasLecon{"SemainesAEnSemaineA", SemaineA, 1, true},
+                                           CasLecon{"SemainesAEnSemaineB", SemaineA, 2, false},
+                                           CasLecon{"SemainesBEnSemaineB", SemaineB, 2, true}),
+                         [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
 
 }  // namespace
 }  // namespace calvane
