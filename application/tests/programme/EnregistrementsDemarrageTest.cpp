@@ -89,11 +89,13 @@ TEST(EnregistrementsDemarrage, TheWebHelpersTextsAreDeclared) {
     EXPECT_EQ(TRessources::Chaine(principal, identifiant).value_or("?"), texte) << identifiant;
 }
 
-// Printed pages find their fonts and a school header without a logo its default one.
+// Printed pages find their fonts, a school header without a logo its default one, and a report
+// card its trend pictures.
 TEST(EnregistrementsDemarrage, ThePrintingResourcesAreAmongTheProgramsResources) {
   EnregistrerUnitesServeur();
   const TypeModule principal = TRessources::ModulePrincipal();
-  for (const char* nom : {"PolicesImpression", "LogoParDefaut"}) {
+  for (const char* nom : {"PolicesImpression", "LogoParDefaut", "EvolutionEnHausse",
+                          "EvolutionStable", "EvolutionEnBaisse"}) {
     const std::optional<std::string_view> octets = TRessources::DonneesBrutes(principal, nom);
     ASSERT_TRUE(octets.has_value()) << nom;
     EXPECT_FALSE(octets->empty()) << nom;
