@@ -42,7 +42,8 @@ struct TypeOptionsCommunProduits {
     int32_t PortServeurTest = 0;
     int32_t VersionGestionnaireSMS = 30;
   } SMS;
-  bool VerifRegistreMenuQuelm = false;
+  // On by default: the internal menu shows only where the machine key allows it.
+  bool VerifRegistreMenuQuelm = true;
   struct {
     int32_t Seuil = 0;
     int32_t NbNotifications = 0;

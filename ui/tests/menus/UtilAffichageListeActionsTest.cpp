@@ -113,5 +113,15 @@ INSTANTIATE_TEST_SUITE_P(Cas, MenuQuelmTest,
                                          TypeCasMenuQuelm{true, "0", false},
                                          TypeCasMenuQuelm{true, "1", true}));
 
+// A program that sets no option checks the machine key: without it the internal menu stays hidden.
+TEST(MenuQuelm, ByDefaultTheMenuWaitsForTheMachineSwitch) {
+  TDossierEssai dossier;
+  const bool ancien = OptionsCommunProduits().VerifRegistreMenuQuelm;
+  OptionsCommunProduits().VerifRegistreMenuQuelm =
+      TypeOptionsCommunProduits{}.VerifRegistreMenuQuelm;
+  EXPECT_FALSE(TMenuQuelm::EstVisible());
+  OptionsCommunProduits().VerifRegistreMenuQuelm = ancien;
+}
+
 }  // namespace
 }  // namespace calvane
