@@ -152,7 +152,6 @@ std::unique_ptr<TDiagnosticsParCandidat> TDiagnosticRessourcesDeCours::GetDiagsT
       (*resultat)[candidat] = TypeDiagnostics();
     }
     if (avecCopie && AJeu) {
-      CompleterGrilleDuJeu(*AJeu, FBase);
       TValeursPlaces grille(FBase.Blocs().Grille->GetInfoGrilleCalcul());
       auto collecteur = std::make_unique<TDiagnostics>(FBase, FDomaine);
       std::unique_ptr<TAssociationCardinalCardinal> occurrences;

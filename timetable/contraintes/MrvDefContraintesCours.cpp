@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "schooldata/grille/ParametresGrille.h"
 #include "timetable/contexte/MrvContexteContraintesCours.h"
 #include "timetable/contraintes/MrvContrainteCumulDemiJournee.h"
 #include "timetable/contraintes/MrvContrainteDeDemiPension.h"
@@ -113,6 +114,7 @@ TypeDiagnostics DiagnosticsMatieres() {
 std::unique_ptr<TJeuDeContraintesCours> CreerJeuDeContraintesCours(
     TBaseXiMrv& ABase, TOptimisationsCoursPeres* AOptimPere, bool APourSubstitut) {
   auto contexte = std::make_unique<TContexteContraintesCours>(ABase, APourSubstitut);
+  contexte->InfoBase = ParametresDeBase<TParametresGrille>(ABase).GetInfoGrilleCalcul();
   std::unique_ptr<TJeuDeContraintesCours> jeu;
   if (APourSubstitut) {
     jeu = std::make_unique<TJeuDeContraintesSubstitut>(

@@ -44,7 +44,6 @@ void TCreneauxLibres::Chercher(TJeuDeContraintesCours* AJeu, const TypeDomaine& 
   FDiagnostics.reset();
   if (!AJeu) throw EArgumentException("Recherche de créneaux libres sans jeu de contraintes");
   if (ADuree == 0) throw EArgumentException("Recherche de créneaux libres d'une durée nulle");
-  CompleterGrilleDuJeu(*AJeu, FBaseXi);
   auto* ressources = FBaseXi.Requetes<TRequetesRessource>();
   for (int32_t i = 0; i < ARessources.Count(); ++i)
     if (!ressources ||

@@ -209,10 +209,4 @@ TEssaiAnnule::~TEssaiAnnule() {
   if (FTransaction) FTransaction->Rollback();
 }
 
-void CompleterGrilleDuJeu(TJeuDeContraintesCours& AJeu, TBaseXiMrv& ABase) {
-  TContexteContraintesCours& contexte = AJeu.ContexteCours();
-  if (contexte.InfoBase.PlacesParSemaine == 0)
-    contexte.InfoBase = ParametresDeBase<TParametresGrille>(ABase).GetInfoGrilleCalcul();
-}
-
 }  // namespace calvane

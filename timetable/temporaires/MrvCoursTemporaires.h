@@ -60,11 +60,6 @@ uint32_t CreerCoursTmpAvecRessources(TBaseXiMrv& ABase, const std::vector<uint32
                                      const TypeDomaine& ADomaine, uint32_t ADuree,
                                      TypeEnsembleGenreRessourceEtNumero& ARessourcesRefusees);
 
-// A set made without its calculation grid (the base's caches build theirs
-// so) takes the base's before a trial evaluates with it; a set holding one
-// keeps it.
-void CompleterGrilleDuJeu(TJeuDeContraintesCours& AJeu, TBaseXiMrv& ABase);
-
 // A trial: opens a transaction of the base, and at its end removes the
 // temporary courses it was given and rolls the transaction back, also when
 // the trial throws. Without transactions (a base with no image) the removal
