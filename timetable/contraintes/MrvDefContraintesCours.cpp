@@ -3,7 +3,9 @@
 #include <array>
 #include <vector>
 
+#include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "timetable/contexte/MrvContexteContraintesCours.h"
 #include "timetable/contraintes/MrvContrainteCumulDemiJournee.h"
 #include "timetable/contraintes/MrvContrainteDeDemiPension.h"
