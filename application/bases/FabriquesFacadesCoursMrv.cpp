@@ -2,12 +2,12 @@
 
 #include <string_view>
 
-#include "application/bases/ImplServiceMrv_Cours.h"
-#include "application/bases/ImplServiceMrv_Substitut.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
-#include "application/bases/ServiceMrv_Cours_Direct.h"
-#include "application/bases/ServiceMrv_Substitut_Direct.h"
 #include "foundation/stockage/RuzBase.h"
+#include "services/cours/ImplServiceMrv_Cours.h"
+#include "services/cours/ImplServiceMrv_Substitut.h"
+#include "services/cours/ServiceMrv_Cours_Direct.h"
+#include "services/cours/ServiceMrv_Substitut_Direct.h"
 
 namespace calvane {
 

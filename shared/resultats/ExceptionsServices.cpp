@@ -9,6 +9,13 @@ TExceptionMauvaisGenreDeRessource::TExceptionMauvaisGenreDeRessource(const std::
                                  ? "Le genre de la ressource est incompatible avec la modification"
                                  : AMessage) {}
 
+EReferenceInvalide::EReferenceInvalide(std::string AClasseTable, const std::string& APrefixe,
+                                       uint32_t ANumero)
+    : EExceptionSerialisable("Référence " + AClasseTable + " " + std::to_string(ANumero) +
+                             " invalide lors de : " + APrefixe),
+      FClasseTable(std::move(AClasseTable)),
+      FNumero(ANumero) {}
+
 void TExceptionFichierExistant::Serialiser(IFormatter& AFormateur) {
   EExceptionSerialisable::Serialiser(AFormateur);
   AFormateur.EcrireDateTime(FDateFichier);
@@ -24,6 +31,9 @@ void EnregistrerClassesExceptionsServices() {
   EExceptionSerialisable::DeclarerMetaInfoClasse<EOperationNonApplicable>();
   EExceptionSerialisable::DeclarerMetaInfoClasse<EEtapeRefusee>();
   EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurAnormale>();
+  EExceptionSerialisable::DeclarerMetaInfoClasse<EDomaineRefusePourCours>();
+  EExceptionSerialisable::DeclarerMetaInfoClasse<ERessourceRefuseeDansCours>();
+  EExceptionSerialisable::DeclarerMetaInfoClasse<EReferenceInvalide>();
   EExceptionSerialisable::DeclarerMetaInfoClasse<TExceptionMauvaisGenreDeRessource>();
   EExceptionSerialisable::DeclarerMetaInfoClasse<TExceptionFichierExistant>();
   EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionArretServeurNecessaire>();

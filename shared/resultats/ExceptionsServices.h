@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "foundation/erreurs/ExceptionSerialisable.h"
@@ -27,6 +28,35 @@ class EEtapeRefusee : public EOperationNonApplicable {
   CALVANE_EXCEPTION_SERIALISABLE(EEtapeRefusee, EOperationNonApplicable)
  public:
   using EOperationNonApplicable::EOperationNonApplicable;
+};
+
+class EDomaineRefusePourCours : public EExceptionSerialisable {
+  CALVANE_EXCEPTION_SERIALISABLE(EDomaineRefusePourCours, EExceptionSerialisable)
+ public:
+  using EExceptionSerialisable::EExceptionSerialisable;
+};
+
+class ERessourceRefuseeDansCours : public EExceptionSerialisable {
+  CALVANE_EXCEPTION_SERIALISABLE(ERessourceRefuseeDansCours, EExceptionSerialisable)
+ public:
+  using EExceptionSerialisable::EExceptionSerialisable;
+};
+
+// A row number that names no row of its table. The table's class and the number stay with
+// the exception on this side; the message carries them over the link.
+class EReferenceInvalide : public EExceptionSerialisable {
+  CALVANE_EXCEPTION_SERIALISABLE(EReferenceInvalide, EExceptionSerialisable)
+ public:
+  EReferenceInvalide() = default;
+  // "Référence <AClasseTable> <ANumero> invalide lors de : <APrefixe>".
+  EReferenceInvalide(std::string AClasseTable, const std::string& APrefixe, uint32_t ANumero);
+
+  const std::string& ClasseTable() const { return FClasseTable; }
+  uint32_t Numero() const { return FNumero; }
+
+ private:
+  std::string FClasseTable;
+  uint32_t FNumero = 0;
 };
 
 class EErreurAnormale : public EExceptionSerialisable {

@@ -250,8 +250,10 @@ void TListePatcheursRuzBaseMorvex::SupprimerCoursSansRessources() {
     if (!cours->ArticleExiste(numero) ||
         !relations->RessourcesDeCours(numero, true, true, TypeDomaine{}).empty())
       continue;
+    // A refused course stays: the next one is tried all the same.
     try {
-      service->Supprimer(numero);
+      service->Supprimer(TypeDateEffet{0, 0, false, false, true}, numero,
+                         {cAutoriserSuppressionVerrouilles});
     } catch (const std::exception&) {
     }
   }

@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "application/bases/FabriquesFacadesCoursMrv.h"
-#include "application/bases/ImplServiceMrv_Cours.h"
-#include "application/bases/ImplServiceMrv_Substitut.h"
 #include "application/bases/InstanciateurBaseServeurHttp.h"
 #include "application/bases/LiaisonServicesBaseMrv.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
-#include "application/bases/ServiceMrv_Cours_Direct.h"
-#include "application/bases/ServiceMrv_Substitut_Direct.h"
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "foundation/base/BaseXi.h"
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/stockage/RuzBase.h"
+#include "services/cours/ImplServiceMrv_Cours.h"
+#include "services/cours/ImplServiceMrv_Substitut.h"
+#include "services/cours/ServiceMrv_Cours_Direct.h"
+#include "services/cours/ServiceMrv_Substitut_Direct.h"
 #include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {
@@ -45,8 +45,34 @@ class TCoursDirectEssai final : public TObjetInterfacable, public virtual IServi
     FTrace.push_back(FNom + " " + Liste(ANumerosCours) + " genre " + std::to_string(AGenre));
     ACoursRefuses.push_back(ANumerosCours.back());
   }
-  void Supprimer(uint32_t ANumeroCours) override {
-    FTrace.push_back(FNom + " supprime " + std::to_string(ANumeroCours));
+  TypeRefusMultiple Supprimer(const TypeDateEffet&, const std::vector<uint32_t>& AListeCours,
+                              TypeOptionsSuppressionCours) override {
+    FTrace.push_back(FNom + " supprime " + Liste(AListeCours));
+    return {};
+  }
+  std::vector<uint32_t> CreerCoursSimples(int32_t, TypeGenrePeriode, const TypeDomaine&, uint32_t,
+                                          uint32_t, const std::vector<uint32_t>&,
+                                          TypeGenreRessource, uint32_t, bool, uint32_t,
+                                          const std::vector<uint32_t>&) override {
+    return {};
+  }
+  TypeRefusMultiple SupprimerSurDomaine(const TypeDateEffet&, const std::vector<uint32_t>&,
+                                        const TypeDomaine&) override {
+    return {};
+  }
+  uint32_t CreerFils(const TypeDateEffet&, uint32_t, TypeGenrePeriode, uint32_t, uint32_t, uint32_t,
+                     uint32_t, uint32_t) override {
+    return 0;
+  }
+  TypeRefusMultiple ModifierLibelle(const std::vector<uint32_t>&, const TypeDomaine&,
+                                    uint32_t) override {
+    return {};
+  }
+  std::vector<uint32_t> FractionnerPlusieursCours(const std::vector<uint32_t>&, uint32_t) override {
+    return {};
+  }
+  void VerrouillerCompactage(int32_t ASens, const std::vector<uint32_t>&, uint32_t) override {
+    FTrace.push_back(FNom + " compactage " + std::to_string(ASens));
   }
 
  private:
@@ -136,8 +162,8 @@ TEST_F(FacadesCoursMrv, TheCourseFacadeIsLocalAndRunsTheDirectServiceTheListHold
   // Another record-level service put in the list meanwhile is the one that runs.
   Servir(IServiceCoursDirect::IID, Creer<TCoursDirectEssai>("B", FTrace));
   cours->AdapterCoursALaGrille({5}, refuses, 3);
-  cours->Supprimer(7);
-  EXPECT_EQ(FTrace, (TTraceFacades{"A 3,4 genre 3", "B 5 genre 3", "B supprime 7"}));
+  cours->VerrouillerCompactage();
+  EXPECT_EQ(FTrace, (TTraceFacades{"A 3,4 genre 3", "B 5 genre 3", "B compactage 1"}));
   // Without it the call fails with the list's own message.
   FListe.SetProxy(IServiceCoursDirect::IID, nullptr);
   try {

@@ -1,12 +1,19 @@
 #pragma once
 
-// What the loading code asks of the course service of the school base, found
-// in the base's list of service proxies.
+// The course facade of a school base, found in the base's list of service proxies: every
+// course operation asked for in this process enters here. Reached in the same process only.
 
 #include <cstdint>
 #include <vector>
 
 #include "foundation/objet/ObjetInterfacable.h"
+#include "foundation/temps/TypeDomaine.h"
+#include "schooldata/cours/OptionsOperationsCours.h"
+#include "schooldata/cours/TableMrv_AnnulationCours.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/Types_TraitementEmploiDuTemps.h"
+#include "schooldata/ressources/GenreRessource.h"
+#include "schooldata/valeurs/DateEffet.h"
 
 namespace calvane {
 
@@ -17,8 +24,70 @@ struct IServiceCours : virtual IInterface {
   // places per day.
   virtual void AdapterCoursALaGrille(const std::vector<uint32_t>& ANumerosCours,
                                      std::vector<uint32_t>& ACoursRefuses, int32_t AGenre) = 0;
-  // Deletes the course; a refusal raises.
-  virtual void Supprimer(uint32_t ANumeroCours) = 0;
+
+  // Creations: the new courses are announced after the operation.
+  virtual std::vector<uint32_t> CreerCoursSimples(
+      int32_t ANombreCours, TypeGenrePeriode AQuinzainesPotentielles,
+      const TypeDomaine& ADomainePotentiel, uint32_t ADuree, uint32_t AMatiere,
+      const std::vector<uint32_t>& ANumerosRessources, TypeGenreRessource AGenreRessources,
+      uint32_t ACalendrier, const std::vector<uint32_t>& ASousFamilles) = 0;
+  // One course per resource, each creation announcing its own courses.
+  virtual std::vector<uint32_t> CreerCoursSimplesParRessource(
+      int32_t ANombreCours, TypeGenrePeriode AQuinzainesPotentielles,
+      const TypeDomaine& ADomainePotentiel, uint32_t ADuree, uint32_t AMatiere,
+      const std::vector<uint32_t>& ANumerosRessources, TypeGenreRessource AGenreRessources,
+      uint32_t ACalendrier, const std::vector<uint32_t>& ASousFamilles) = 0;
+  // The first course created, 0 when none.
+  virtual uint32_t CreerCoursSimple(TypeGenrePeriode AQuinzainesPotentielles,
+                                    const TypeDomaine& ADomainePotentiel, uint32_t ADuree,
+                                    uint32_t AMatiere,
+                                    const std::vector<uint32_t>& ANumerosRessources,
+                                    TypeGenreRessource AGenreRessources, uint32_t ACalendrier,
+                                    uint32_t AIdentifiantCours) = 0;
+  virtual uint32_t CreerFils(const TypeDateEffet& ADateEffet, uint32_t ACoursPere,
+                             TypeGenrePeriode AQuinzaine, uint32_t APlaceRelative, uint32_t ADuree,
+                             uint32_t AMatiere, uint32_t AAlternance, uint32_t APonderation) = 0;
+
+  // Deletions: the resources of the courses are announced before the courses go.
+  virtual TypeRefusMultiple Supprimer(const TypeDateEffet& ADateEffet,
+                                      const std::vector<uint32_t>& AListeCours,
+                                      TypeOptionsSuppressionCours AOptions) = 0;
+  virtual TypeRefus Supprimer(const TypeDateEffet& ADateEffet, uint32_t ACours,
+                              TypeOptionsSuppressionCours AOptions) = 0;
+  virtual TypeRefusMultiple SupprimerSurDomaine(const TypeDateEffet& ADateEffet,
+                                                const std::vector<uint32_t>& AListeCours,
+                                                const TypeDomaine& ADomaine) = 0;
+
+  // Modifications.
+  virtual TypeRefusMultiple ModifierLibelle(const std::vector<uint32_t>& AListeCours,
+                                            const TypeDomaine& ADomaine, uint32_t ALibelle) = 0;
+  // One new course per listed course, 0 where nothing was split.
+  virtual std::vector<uint32_t> FractionnerPlusieursCours(
+      const std::vector<uint32_t>& ATableauCours, uint32_t ANumeroPeriodeFraction) = 0;
+  // Whether one listed course has a potential week outside ADomaine.
+  virtual bool DomaineCoupeCours(const std::vector<uint32_t>& AListeCours,
+                                 const TypeDomaine& ADomaine) = 0;
+
+  // Placing; a placement the placement service declares not applicable is answered as the
+  // refusal {CODE_REFUS_PARTIEL}.
+  virtual void Placer(const TypeDateEffet& ADateEffet, uint32_t ACours, uint32_t APlace,
+                      TypeGenrePeriode AQuinzaine, uint32_t ADuree, const TypeDomaine& ADomaine,
+                      TypeOptionsPlacementCours AOptions, TypeResultatPlacement& AResultat) = 0;
+  virtual void Placer(const TypeDateEffet& ADateEffet, uint32_t ACours,
+                      TypeResultatPlacement& AResultat, TypeOptionsPlacementCours AOptions,
+                      const TypePlaceEtDuree& APlaceEtDuree) = 0;
+  // The weeks in which the course would have cancellations of ACauses at that place, worked
+  // out on a trial placement that is always undone.
+  virtual void DomaineAnnulationSurPlace(uint32_t ACours, const TypePlaceEtDuree& APlaceEtDuree,
+                                         TypeDomaine& ADomaine,
+                                         TypeCausesAnnulationCours ACauses) = 0;
+
+  // The compaction of courses; the locks come in pairs.
+  virtual void VerrouillerCompactage() = 0;
+  virtual void DeverrouillerCompactage(const std::vector<uint32_t>& ACours) = 0;
+  virtual void DeverrouillerCompactage() = 0;
+  virtual void CompacterCours(const std::vector<uint32_t>& ACours) = 0;
+  virtual void CompacterTousCours(bool ATous) = 0;
 };
 
 }  // namespace calvane

@@ -20,6 +20,7 @@
 #include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/absences/ServiceParametresGrille.h"
 #include "storage/tables/niveaux/ServiceRelationExamenScolaireMetaMatiere.h"
+#include "storage/tests/ServiceCoursEssai.h"
 #include "storage/tests/ServicesBaseEssai.h"
 
 namespace calvane {
@@ -29,7 +30,7 @@ using AppelsPatchsEcole = std::vector<std::string>;
 
 // The course service, each call noted in AAppels; the courses of Refuses
 // are refused.
-class TServiceCoursPatchsEssai : public TObjetInterfacable, public virtual IServiceCours {
+class TServiceCoursPatchsEssai : public TObjetInterfacable, public TServiceCoursNonAttendu {
   CALVANE_CLASSE(TServiceCoursPatchsEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceCours)
 
@@ -41,9 +42,11 @@ class TServiceCoursPatchsEssai : public TObjetInterfacable, public virtual IServ
                              int32_t) override {
     FAppels.push_back("AdapterCoursALaGrille");
   }
-  void Supprimer(uint32_t ACours) override {
+  using TServiceCoursNonAttendu::Supprimer;
+  TypeRefus Supprimer(const TypeDateEffet&, uint32_t ACours, TypeOptionsSuppressionCours) override {
     FAppels.push_back("SupprimerCours " + std::to_string(ACours));
-    if (Refuses.contains(ACours)) throw std::runtime_error("refus");
+    if (Refuses.contains(ACours)) return {CODE_REFUS_COURS_VERROUILLE};
+    return {};
   }
 
  private:

@@ -26,6 +26,7 @@
 #include "storage/tables/absences/ServiceRetard.h"
 #include "storage/tables/absences/ServiceSequenceHoraire.h"
 #include "storage/tests/BaseMrvEssai.h"
+#include "storage/tests/ServiceCoursEssai.h"
 #include "storage/tests/ServicesBaseEssai.h"
 
 namespace calvane {
@@ -72,7 +73,7 @@ class TServiceGrilleEssai : public TObjetInterfacable, public virtual IServicePa
 };
 
 class TServicesHorairesEssai : public TObjetInterfacable,
-                               public virtual IServiceCours,
+                               public TServiceCoursNonAttendu,
                                public virtual IServiceSequenceHoraire,
                                public virtual IServiceLibelleHoraire {
   CALVANE_CLASSE(TServicesHorairesEssai, TObjetInterfacable)
@@ -85,9 +86,6 @@ class TServicesHorairesEssai : public TObjetInterfacable,
                              int32_t AGenre) override {
     FJournal.push_back("AdapterCoursALaGrille " + std::to_string(ANumerosCours.size()) + " " +
                        std::to_string(AGenre));
-  }
-  void Supprimer(uint32_t ANumeroCours) override {
-    FJournal.push_back("Supprimer " + std::to_string(ANumeroCours));
   }
   void InitialiserSequencesDepuis(const std::vector<TypeSequenceHoraire>& ASequences) override {
     FJournal.push_back("InitialiserSequencesDepuis " + std::to_string(ASequences.size()));

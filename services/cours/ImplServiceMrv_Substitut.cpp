@@ -1,8 +1,8 @@
-#include "application/bases/ImplServiceMrv_Substitut.h"
+#include "services/cours/ImplServiceMrv_Substitut.h"
 
-#include "application/bases/ServiceDirectFacade.h"
-#include "application/bases/ServiceMrv_Substitut_Direct.h"
 #include "foundation/base/BaseXi.h"
+#include "services/cours/ServiceDirectFacade.h"
+#include "services/cours/ServiceMrv_Substitut_Direct.h"
 #include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {

@@ -1,0 +1,292 @@
+#include "services/cours/ImplServiceMrv_Cours.h"
+
+#include "foundation/base/BaseXi.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
+#include "schooldata/cours/Requetes_Substituts.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cours/CrochetApiCours.h"
+#include "services/cours/ServiceDirectFacade.h"
+#include "services/cours/ServiceMrv_Cours_Direct.h"
+#include "services/cours/ServiceMrv_PlacementCours_Direct.h"
+#include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/eleves/ServiceSubstitut.h"
+#include "transport/client/ProxyServiceLocal.h"
+
+namespace calvane {
+
+namespace {
+
+// The date of effect of an operation that has none: no dates, an action.
+constexpr TypeDateEffet cDateEffetSansDates{0, 0, false, false, true};
+
+std::vector<uint32_t> ListeDeCreation(const std::vector<uint32_t>* ACrees) {
+  return ACrees ? *ACrees : std::vector<uint32_t>{};
+}
+
+std::vector<uint32_t> ListeDeCree(const uint32_t* ACree) {
+  return {ACree ? *ACree : 0};
+}
+
+}  // namespace
+
+void TAPICoursNormal::AdapterCoursALaGrille(const std::vector<uint32_t>& ANumerosCours,
+                                            std::vector<uint32_t>& ACoursRefuses, int32_t AGenre) {
+  ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+      ->AdapterCoursALaGrille(ANumerosCours, ACoursRefuses, AGenre);
+}
+
+std::vector<uint32_t> TAPICoursNormal::CreerCoursSimples(
+    int32_t ANombreCours, TypeGenrePeriode AQuinzainesPotentielles,
+    const TypeDomaine& ADomainePotentiel, uint32_t ADuree, uint32_t AMatiere,
+    const std::vector<uint32_t>& ANumerosRessources, TypeGenreRessource AGenreRessources,
+    uint32_t ACalendrier, const std::vector<uint32_t>& ASousFamilles) {
+  return TCrochetApiCours(Base()).EncadrerVers(
+      {}, cNotifCreation,
+      [&] {
+        return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+            ->CreerCoursSimples(ANombreCours, AQuinzainesPotentielles, ADomainePotentiel, ADuree,
+                                AMatiere, ANumerosRessources, AGenreRessources, ACalendrier, false,
+                                0, ASousFamilles);
+      },
+      ListeDeCreation);
+}
+
+std::vector<uint32_t> TAPICoursNormal::CreerCoursSimplesParRessource(
+    int32_t ANombreCours, TypeGenrePeriode AQuinzainesPotentielles,
+    const TypeDomaine& ADomainePotentiel, uint32_t ADuree, uint32_t AMatiere,
+    const std::vector<uint32_t>& ANumerosRessources, TypeGenreRessource AGenreRessources,
+    uint32_t ACalendrier, const std::vector<uint32_t>& ASousFamilles) {
+  std::vector<uint32_t> crees;
+  for (uint32_t ressource : ANumerosRessources) {
+    const std::vector<uint32_t> suite =
+        CreerCoursSimples(ANombreCours, AQuinzainesPotentielles, ADomainePotentiel, ADuree,
+                          AMatiere, {ressource}, AGenreRessources, ACalendrier, ASousFamilles);
+    crees.insert(crees.end(), suite.begin(), suite.end());
+  }
+  return crees;
+}
+
+uint32_t TAPICoursNormal::CreerCoursSimple(TypeGenrePeriode AQuinzainesPotentielles,
+                                           const TypeDomaine& ADomainePotentiel, uint32_t ADuree,
+                                           uint32_t AMatiere,
+                                           const std::vector<uint32_t>& ANumerosRessources,
+                                           TypeGenreRessource AGenreRessources,
+                                           uint32_t ACalendrier, uint32_t AIdentifiantCours) {
+  return TCrochetApiCours(Base()).EncadrerVers(
+      {}, cNotifCreation,
+      [&]() -> uint32_t {
+        const std::vector<uint32_t> crees =
+            ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+                ->CreerCoursSimples(1, AQuinzainesPotentielles, ADomainePotentiel, ADuree, AMatiere,
+                                    ANumerosRessources, AGenreRessources, ACalendrier, false,
+                                    AIdentifiantCours, {});
+        return crees.empty() ? 0 : crees.front();
+      },
+      ListeDeCree);
+}
+
+uint32_t TAPICoursNormal::CreerFils(const TypeDateEffet& ADateEffet, uint32_t ACoursPere,
+                                    TypeGenrePeriode AQuinzaine, uint32_t APlaceRelative,
+                                    uint32_t ADuree, uint32_t AMatiere, uint32_t AAlternance,
+                                    uint32_t APonderation) {
+  return TCrochetApiCours(Base()).EncadrerVers(
+      {}, cNotifCreation,
+      [&] {
+        return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+            ->CreerFils(ADateEffet, ACoursPere, AQuinzaine, APlaceRelative, ADuree, AMatiere,
+                        AAlternance, APonderation);
+      },
+      ListeDeCree);
+}
+
+TypeRefusMultiple TAPICoursNormal::Supprimer(const TypeDateEffet& ADateEffet,
+                                             const std::vector<uint32_t>& AListeCours,
+                                             TypeOptionsSuppressionCours AOptions) {
+  TCrochetApiCours crochet(Base());
+  return crochet.Encadrer(AListeCours, cNotifSuppression, [&] {
+    // A deletion unplaces and cancels: the compaction and the make-room updates wait for
+    // the end of it.
+    VerrouillerCompactage();
+    TypeRefusMultiple refus;
+    try {
+      ServiceDirectDeFacade<IServiceSubstitut>(ListeProxies())
+          ->VerrouillerMajAnnulationsPourFairePlace();
+      try {
+        crochet.NotifierRessourcesDesCours(AListeCours, TypeDomaine::Plein());
+        refus = ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+                    ->Supprimer(ADateEffet, AListeCours, AOptions);
+      } catch (...) {
+        ServiceDirectDeFacade<IServiceSubstitut>(ListeProxies())
+            ->DeverrouillerMajAnnulationsPourFairePlace();
+        throw;
+      }
+      ServiceDirectDeFacade<IServiceSubstitut>(ListeProxies())
+          ->DeverrouillerMajAnnulationsPourFairePlace();
+    } catch (...) {
+      DeverrouillerCompactage();
+      throw;
+    }
+    DeverrouillerCompactage();
+    return refus;
+  });
+}
+
+TypeRefus TAPICoursNormal::Supprimer(const TypeDateEffet& ADateEffet, uint32_t ACours,
+                                     TypeOptionsSuppressionCours AOptions) {
+  return RefusDeRefusMultiple(Supprimer(ADateEffet, std::vector<uint32_t>{ACours}, AOptions));
+}
+
+TypeRefusMultiple TAPICoursNormal::SupprimerSurDomaine(const TypeDateEffet& ADateEffet,
+                                                       const std::vector<uint32_t>& AListeCours,
+                                                       const TypeDomaine& ADomaine) {
+  TCrochetApiCours crochet(Base());
+  return crochet.Encadrer(AListeCours, cNotifSuppression, [&] {
+    crochet.NotifierRessourcesDesCours(AListeCours, ADomaine);
+    return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+        ->SupprimerSurDomaine(ADateEffet, AListeCours, ADomaine);
+  });
+}
+
+TypeRefusMultiple TAPICoursNormal::ModifierLibelle(const std::vector<uint32_t>& AListeCours,
+                                                   const TypeDomaine& ADomaine, uint32_t ALibelle) {
+  return TCrochetApiCours(Base()).Encadrer(AListeCours, cNotifModification, [&] {
+    return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+        ->ModifierLibelle(AListeCours, ADomaine, ALibelle);
+  });
+}
+
+std::vector<uint32_t> TAPICoursNormal::FractionnerPlusieursCours(
+    const std::vector<uint32_t>& ATableauCours, uint32_t ANumeroPeriodeFraction) {
+  TypeDomaine domaine = TypeDomaine::Plein();
+  TypePeriodeCalendrier periode;
+  if (auto* periodes = TableDeBaseSiPresente<TXiPeriodeCalendrier>(Base()))
+    if (periodes->LireArticleSiExistant(ANumeroPeriodeFraction, periode))
+      domaine = periode.DomainePeriode;
+  if (!DomaineCoupeCours(ATableauCours, domaine)) return {};
+  return TCrochetApiCours(Base()).Encadrer(ATableauCours, cNotifModification, [&] {
+    return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+        ->FractionnerPlusieursCours(ATableauCours, ANumeroPeriodeFraction);
+  });
+}
+
+bool TAPICoursNormal::DomaineCoupeCours(const std::vector<uint32_t>& AListeCours,
+                                        const TypeDomaine& ADomaine) {
+  if (ADomaine == TypeDomaine::Plein()) return false;
+  const auto& cours = TableDeBase<TXiCours>(Base());
+  TypeCours article;
+  // A number without a row has no week to cut.
+  for (uint32_t numero : AListeCours)
+    if (cours.LireArticleSiExistant(numero, article) && !(article.DomainePotentiel <= ADomaine))
+      return true;
+  return false;
+}
+
+void TAPICoursNormal::Placer(const TypeDateEffet& ADateEffet, uint32_t ACours, uint32_t APlace,
+                             TypeGenrePeriode AQuinzaine, uint32_t ADuree,
+                             const TypeDomaine& ADomaine, TypeOptionsPlacementCours AOptions,
+                             TypeResultatPlacement& AResultat) {
+  TCrochetApiCours crochet(Base());
+  crochet.Encadrer({ACours}, cNotifModification, [&] {
+    AResultat.Clear();
+    try {
+      AResultat.ConditionsBloquantes =
+          ServiceDirectDeFacade<IServicePlacementCoursDirect>(ListeProxies())
+              ->Placer(ADateEffet, ACours, APlace, AQuinzaine, ADuree, ADomaine, TypeDomaine(),
+                       AOptions, AResultat.CousinsGenants, AResultat.NumeroFractionne,
+                       AResultat.Refus);
+      crochet.NotifierRessourcesDesCours({ACours}, ADomaine);
+    } catch (const EOperationNonApplicable&) {
+      AResultat.Refus = TypeRefus{CODE_REFUS_PARTIEL};
+    }
+  });
+}
+
+void TAPICoursNormal::Placer(const TypeDateEffet& ADateEffet, uint32_t ACours,
+                             TypeResultatPlacement& AResultat, TypeOptionsPlacementCours AOptions,
+                             const TypePlaceEtDuree& APlaceEtDuree) {
+  Placer(ADateEffet, ACours, APlaceEtDuree.Place, APlaceEtDuree.Periode, APlaceEtDuree.Duree,
+         APlaceEtDuree.Domaine, AOptions, AResultat);
+}
+
+void TAPICoursNormal::DomaineAnnulationSurPlace(uint32_t ACours,
+                                                const TypePlaceEtDuree& APlaceEtDuree,
+                                                TypeDomaine& ADomaine,
+                                                TypeCausesAnnulationCours ACauses) {
+  if (ACauses.Contient(cacPourFairePlace))
+    throw EArgumentInvalide(
+        "cacPourFairePlace interdite car pas fiable dans DomaineAnnulationSurPlace");
+  const auto& cours = TableDeBase<TXiCours>(Base());
+  TypeCours article;
+  if (!cours.LireArticleSiExistant(ACours, article))
+    throw EReferenceInvalide(std::string(TXiCours::ClasseStatique().Nom),
+                             "DomaineAnnulationSurPlace", ACours);
+  TRef<ITransactionBase> transaction;
+  OuvrirTransaction(false, transaction);
+  try {
+    // Taken inside the transaction, undone with it.
+    VerrouillerCompactage();
+    ServiceDirectDeFacade<IServiceSubstitut>(ListeProxies())
+        ->VerrouillerMajAnnulationsPourFairePlace();
+    const TypeOptionsPlacementCours options{cAutoriserFairePlaceVerrouilles,
+                                            cConserverAnnulationsPlace, cConserverVerrou};
+    TypeResultatPlacement resultat;
+    if (article.Parente == CoursSimple) {
+      Placer(cDateEffetSansDates, ACours, resultat, options, APlaceEtDuree);
+    } else if (article.Parente == CoursFils) {
+      TypeCours pere;
+      cours.LireArticle(article.NumeroCoursPere, pere);
+      TypePlaceEtDuree placePere = APlaceEtDuree;
+      placePere.Place =
+          APlaceEtDuree.Place >= article.Place ? APlaceEtDuree.Place - article.Place : 0;
+      placePere.Duree = pere.Duree;
+      if (pere.Periode == SemaineAB) placePere.Periode = SemaineAB;
+      Placer(cDateEffetSansDates, pere.Ident, resultat, options, placePere);
+    }
+    ADomaine = TypeDomaine();
+    if (auto* base = dynamic_cast<TBaseXiMrv*>(&Base()))
+      if (auto* substituts = base->Requetes<TRequetesSubstituts>())
+        ADomaine = substituts->DomaineAnnuleCours(ACours, APlaceEtDuree.Domaine, ACauses);
+  } catch (...) {
+    if (transaction) transaction->Rollback();
+    throw;
+  }
+  if (transaction) transaction->Rollback();
+}
+
+void TAPICoursNormal::VerrouillerCompactage() {
+  ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+      ->VerrouillerCompactage(1, {}, FIdentifiantConnexionVuDuServeur);
+}
+
+void TAPICoursNormal::DeverrouillerCompactage(const std::vector<uint32_t>& ACours) {
+  ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+      ->VerrouillerCompactage(-1, ACours, FIdentifiantConnexionVuDuServeur);
+}
+
+void TAPICoursNormal::DeverrouillerCompactage() {
+  DeverrouillerCompactage({});
+}
+
+void TAPICoursNormal::CompacterCours(const std::vector<uint32_t>& ACours) {
+  const TRef<IServiceSubstitut> substitut =
+      ServiceDirectDeFacade<IServiceSubstitut>(ListeProxies());
+  substitut->VerrouillerMajAnnulationsPourFairePlace();
+  try {
+    ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())->VerrouillerCompactage(0, ACours, 0);
+  } catch (...) {
+    substitut->DeverrouillerMajAnnulationsPourFairePlace();
+    throw;
+  }
+  substitut->DeverrouillerMajAnnulationsPourFairePlace();
+}
+
+void TAPICoursNormal::CompacterTousCours(bool ATous) {
+  CompacterCours(ATous ? std::vector<uint32_t>{0} : std::vector<uint32_t>{0, 0});
+}
+
+void TAPICoursNormal::DeclarerProxies() {
+  RecenserProxy(Creer<TProxyServiceLocal>(IServiceCours::IID));
+}
+
+}  // namespace calvane

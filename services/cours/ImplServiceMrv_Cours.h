@@ -1,0 +1,94 @@
+#pragma once
+
+// The course facade of a school base: the entry through which course
+// operations are asked for in this process. It does none of the record work:
+// each operation runs the matching operation of the base's record-level
+// services, looked up in the facade's list at the call and not kept, framed by
+// the change events of the courses concerned (CrochetApiCours.h).
+// Registered through a local proxy, so it cannot be invoked remotely.
+// Main thread only.
+
+#include <cstdint>
+#include <vector>
+
+#include "storage/tables/absences/ServiceCours.h"
+#include "transport/services/ServiceBase.h"
+
+namespace calvane {
+
+class TAPICoursNormal : public TServiceMorvex, public virtual IServiceCours {
+  CALVANE_CLASSE(TAPICoursNormal, TServiceMorvex)
+  CALVANE_INTERFACES(TServiceMorvex, IServiceCours)
+
+ public:
+  // AIdentifiantConnexionVuDuServeur: the connection, as the data server sees
+  // it, for which the facade works (0 for a base's own list).
+  TAPICoursNormal(TListeProxiesServicesInvocables& AListe,
+                  uint32_t AIdentifiantConnexionVuDuServeur, TRuzBase& ARuzBase, TBaseXi& ABase)
+      : TServiceMorvex(AListe, ARuzBase, ABase),
+        FIdentifiantConnexionVuDuServeur(AIdentifiantConnexionVuDuServeur) {}
+
+  uint32_t IdentifiantConnexionVuDuServeur() const { return FIdentifiantConnexionVuDuServeur; }
+
+  void AdapterCoursALaGrille(const std::vector<uint32_t>& ANumerosCours,
+                             std::vector<uint32_t>& ACoursRefuses, int32_t AGenre) override;
+
+  std::vector<uint32_t> CreerCoursSimples(int32_t ANombreCours,
+                                          TypeGenrePeriode AQuinzainesPotentielles,
+                                          const TypeDomaine& ADomainePotentiel, uint32_t ADuree,
+                                          uint32_t AMatiere,
+                                          const std::vector<uint32_t>& ANumerosRessources,
+                                          TypeGenreRessource AGenreRessources, uint32_t ACalendrier,
+                                          const std::vector<uint32_t>& ASousFamilles) override;
+  std::vector<uint32_t> CreerCoursSimplesParRessource(
+      int32_t ANombreCours, TypeGenrePeriode AQuinzainesPotentielles,
+      const TypeDomaine& ADomainePotentiel, uint32_t ADuree, uint32_t AMatiere,
+      const std::vector<uint32_t>& ANumerosRessources, TypeGenreRessource AGenreRessources,
+      uint32_t ACalendrier, const std::vector<uint32_t>& ASousFamilles) override;
+  uint32_t CreerCoursSimple(TypeGenrePeriode AQuinzainesPotentielles,
+                            const TypeDomaine& ADomainePotentiel, uint32_t ADuree,
+                            uint32_t AMatiere, const std::vector<uint32_t>& ANumerosRessources,
+                            TypeGenreRessource AGenreRessources, uint32_t ACalendrier,
+                            uint32_t AIdentifiantCours) override;
+  uint32_t CreerFils(const TypeDateEffet& ADateEffet, uint32_t ACoursPere,
+                     TypeGenrePeriode AQuinzaine, uint32_t APlaceRelative, uint32_t ADuree,
+                     uint32_t AMatiere, uint32_t AAlternance, uint32_t APonderation) override;
+
+  TypeRefusMultiple Supprimer(const TypeDateEffet& ADateEffet,
+                              const std::vector<uint32_t>& AListeCours,
+                              TypeOptionsSuppressionCours AOptions) override;
+  TypeRefus Supprimer(const TypeDateEffet& ADateEffet, uint32_t ACours,
+                      TypeOptionsSuppressionCours AOptions) override;
+  TypeRefusMultiple SupprimerSurDomaine(const TypeDateEffet& ADateEffet,
+                                        const std::vector<uint32_t>& AListeCours,
+                                        const TypeDomaine& ADomaine) override;
+
+  TypeRefusMultiple ModifierLibelle(const std::vector<uint32_t>& AListeCours,
+                                    const TypeDomaine& ADomaine, uint32_t ALibelle) override;
+  std::vector<uint32_t> FractionnerPlusieursCours(const std::vector<uint32_t>& ATableauCours,
+                                                  uint32_t ANumeroPeriodeFraction) override;
+  bool DomaineCoupeCours(const std::vector<uint32_t>& AListeCours,
+                         const TypeDomaine& ADomaine) override;
+
+  void Placer(const TypeDateEffet& ADateEffet, uint32_t ACours, uint32_t APlace,
+              TypeGenrePeriode AQuinzaine, uint32_t ADuree, const TypeDomaine& ADomaine,
+              TypeOptionsPlacementCours AOptions, TypeResultatPlacement& AResultat) override;
+  void Placer(const TypeDateEffet& ADateEffet, uint32_t ACours, TypeResultatPlacement& AResultat,
+              TypeOptionsPlacementCours AOptions, const TypePlaceEtDuree& APlaceEtDuree) override;
+  void DomaineAnnulationSurPlace(uint32_t ACours, const TypePlaceEtDuree& APlaceEtDuree,
+                                 TypeDomaine& ADomaine, TypeCausesAnnulationCours ACauses) override;
+
+  void VerrouillerCompactage() override;
+  void DeverrouillerCompactage(const std::vector<uint32_t>& ACours) override;
+  void DeverrouillerCompactage() override;
+  void CompacterCours(const std::vector<uint32_t>& ACours) override;
+  void CompacterTousCours(bool ATous) override;
+
+ protected:
+  void DeclarerProxies() override;
+
+ private:
+  uint32_t FIdentifiantConnexionVuDuServeur = 0;
+};
+
+}  // namespace calvane

@@ -1,0 +1,51 @@
+#pragma once
+
+// The record-level course service of a school base, as the course facade
+// reaches it: the facade forwards to it, found in the base's list of services
+// at each call. The operations keep the order of the service's method list.
+
+#include <cstdint>
+#include <vector>
+
+#include "foundation/objet/ObjetInterfacable.h"
+#include "foundation/temps/TypeDomaine.h"
+#include "schooldata/cours/OptionsOperationsCours.h"
+#include "schooldata/cours/Types_TraitementEmploiDuTemps.h"
+#include "schooldata/ressources/GenreRessource.h"
+#include "schooldata/valeurs/DateEffet.h"
+
+namespace calvane {
+
+struct IServiceCoursDirect : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{6EFF0677-BF92-4B9E-A677-7C0F86F7F00C}");
+  virtual std::vector<uint32_t> CreerCoursSimples(
+      int32_t ANombreCours, TypeGenrePeriode AQuinzainesPotentielles,
+      const TypeDomaine& ADomainePotentiel, uint32_t ADuree, uint32_t AMatiere,
+      const std::vector<uint32_t>& ANumerosRessources, TypeGenreRessource AGenreRessources,
+      uint32_t ACalendrier, bool AAutoriserCreationVide, uint32_t AIdentifiantCours,
+      const std::vector<uint32_t>& ASousFamilles) = 0;
+  virtual TypeRefusMultiple Supprimer(const TypeDateEffet& ADateEffet,
+                                      const std::vector<uint32_t>& AListeCours,
+                                      TypeOptionsSuppressionCours AOptions) = 0;
+  virtual TypeRefusMultiple SupprimerSurDomaine(const TypeDateEffet& ADateEffet,
+                                                const std::vector<uint32_t>& AListeCours,
+                                                const TypeDomaine& ADomaine) = 0;
+  virtual uint32_t CreerFils(const TypeDateEffet& ADateEffet, uint32_t ACoursPere,
+                             TypeGenrePeriode AQuinzaine, uint32_t APlaceRelative, uint32_t ADuree,
+                             uint32_t AMatiere, uint32_t AAlternance, uint32_t APonderation) = 0;
+  virtual TypeRefusMultiple ModifierLibelle(const std::vector<uint32_t>& AListeCours,
+                                            const TypeDomaine& ADomaine, uint32_t ALibelle) = 0;
+  virtual std::vector<uint32_t> FractionnerPlusieursCours(
+      const std::vector<uint32_t>& ATableauCours, uint32_t ANumeroPeriodeFraction) = 0;
+  // ASens +1 locks, -1 unlocks (then compacts ACours), 0 compacts ACours at once.
+  virtual void VerrouillerCompactage(int32_t ASens, const std::vector<uint32_t>& ACours,
+                                     uint32_t AIdentifiantConnexionVuDuServeur) = 0;
+
+  // Not of the service's method list: what the loading code asks of the facade after a
+  // change of the places per day, until the placement service takes it over. The courses it
+  // cannot fit are added to ACoursRefuses.
+  virtual void AdapterCoursALaGrille(const std::vector<uint32_t>& ANumerosCours,
+                                     std::vector<uint32_t>& ACoursRefuses, int32_t AGenre) = 0;
+};
+
+}  // namespace calvane

@@ -1,0 +1,475 @@
+// The course facade: its change events around each operation, its locks, and the gates it
+// answers without calling the record-level services.
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/stockage/RuzBase.h"
+#include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_Statut.h"
+#include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "services/cours/ImplServiceMrv_Cours.h"
+#include "services/cours/ServiceMrv_Cours_Direct.h"
+#include "services/cours/ServiceMrv_PlacementCours_Direct.h"
+#include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/eleves/ServiceSubstitut.h"
+#include "transport/client/ProxyServiceLocal.h"
+
+namespace calvane {
+namespace {
+
+using TTrace = std::vector<std::string>;
+
+std::string Liste(const std::vector<uint32_t>& ANumeros) {
+  std::string texte;
+  for (uint32_t numero : ANumeros) texte += (texte.empty() ? "" : ",") + std::to_string(numero);
+  return texte;
+}
+
+// Every "API" and "MONO" event of the base, as its path, with the resources it carries.
+class TAbonneApiEssai {
+ public:
+  TAbonneApiEssai(TBaseXi& ABase, TTrace& ATrace) : FBase(ABase), FTrace(ATrace) {
+    FBase.Publisher().AbonnerATout(Rappel());
+  }
+  ~TAbonneApiEssai() { FBase.Publisher().Desabonner({}, Rappel()); }
+  TAbonneApiEssai(const TAbonneApiEssai&) = delete;
+  TAbonneApiEssai& operator=(const TAbonneApiEssai&) = delete;
+
+ private:
+  TypeCallbackNotification Rappel() {
+    return TypeCallbackNotification::Methode<&TAbonneApiEssai::Recevoir>(this);
+  }
+  void Recevoir(TPublisher&, const TypeSegments& AEvenement, std::any& AArg) {
+    if (AEvenement.empty() || (AEvenement[0] != "API" && AEvenement[0] != "MONO")) return;
+    std::string texte;
+    for (const std::string& segment : AEvenement) texte += (texte.empty() ? "" : " ") + segment;
+    if (const auto* ressources = std::any_cast<std::vector<uint32_t>>(&AArg))
+      texte += " [" + Liste(*ressources) + "]";
+    FTrace.push_back(texte);
+  }
+  TBaseXi& FBase;
+  TTrace& FTrace;
+};
+
+// The record-level course, placement and substitute services: each call noted in the trace,
+// then the test's hook run.
+class TServicesDirectsEssai final : public TObjetInterfacable,
+                                    public virtual IServiceCoursDirect,
+                                    public virtual IServicePlacementCoursDirect,
+                                    public virtual IServiceSubstitut {
+  CALVANE_CLASSE(TServicesDirectsEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceCoursDirect, IServicePlacementCoursDirect,
+                     IServiceSubstitut)
+
+ public:
+  explicit TServicesDirectsEssai(TTrace& ATrace) : FTrace(ATrace) {}
+  std::function<void()> Pendant;
+  std::vector<uint32_t> Crees;
+  TypeRefusMultiple Refus;
+
+  std::vector<uint32_t> CreerCoursSimples(int32_t ANombreCours, TypeGenrePeriode,
+                                          const TypeDomaine&, uint32_t, uint32_t,
+                                          const std::vector<uint32_t>& ARessources,
+                                          TypeGenreRessource, uint32_t, bool AVide,
+                                          uint32_t AIdentifiant,
+                                          const std::vector<uint32_t>&) override {
+    Noter("CreerCoursSimples " + std::to_string(ANombreCours) + " [" + Liste(ARessources) +
+          "] vide " + std::to_string(AVide) + " ident " + std::to_string(AIdentifiant));
+    return Crees;
+  }
+  TypeRefusMultiple Supprimer(const TypeDateEffet&, const std::vector<uint32_t>& AListe,
+                              TypeOptionsSuppressionCours) override {
+    Noter("Supprimer " + Liste(AListe));
+    return Refus;
+  }
+  TypeRefusMultiple SupprimerSurDomaine(const TypeDateEffet&, const std::vector<uint32_t>& AListe,
+                                        const TypeDomaine&) override {
+    Noter("SupprimerSurDomaine " + Liste(AListe));
+    return Refus;
+  }
+  uint32_t CreerFils(const TypeDateEffet&, uint32_t APere, TypeGenrePeriode, uint32_t, uint32_t,
+                     uint32_t, uint32_t, uint32_t) override {
+    Noter("CreerFils " + std::to_string(APere));
+    return Crees.empty() ? 0 : Crees.front();
+  }
+  TypeRefusMultiple ModifierLibelle(const std::vector<uint32_t>& AListe, const TypeDomaine&,
+                                    uint32_t ALibelle) override {
+    Noter("ModifierLibelle " + Liste(AListe) + " " + std::to_string(ALibelle));
+    return Refus;
+  }
+  std::vector<uint32_t> FractionnerPlusieursCours(const std::vector<uint32_t>& AListe,
+                                                  uint32_t) override {
+    Noter("FractionnerPlusieursCours " + Liste(AListe));
+    return Crees;
+  }
+  void VerrouillerCompactage(int32_t ASens, const std::vector<uint32_t>& ACours,
+                             uint32_t AConnexion) override {
+    FTrace.push_back("Compactage " + std::to_string(ASens) + " [" + Liste(ACours) + "] " +
+                     std::to_string(AConnexion));
+  }
+  void AdapterCoursALaGrille(const std::vector<uint32_t>&, std::vector<uint32_t>&,
+                             int32_t) override {
+    Noter("AdapterCoursALaGrille");
+  }
+  TypeObstaclesSuperposition Placer(const TypeDateEffet&, uint32_t ACours, uint32_t APlace,
+                                    TypeGenrePeriode, uint32_t ADuree, const TypeDomaine&,
+                                    const TypeDomaine&, TypeOptionsPlacementCours,
+                                    std::vector<uint32_t>& ACousins, uint32_t& AFractionne,
+                                    TypeRefus&) override {
+    Noter("Placer " + std::to_string(ACours) + " place " + std::to_string(APlace) + " duree " +
+          std::to_string(ADuree));
+    ACousins = {99};
+    AFractionne = 98;
+    return {rasGenantsSimples};
+  }
+  void MettreAJourAnnulationsPourFairePlace(const TypeDomaine&) override {}
+  void FairePlaceTousSubstituts(const TypeDomaine&) override {}
+  void AnnulerCours(uint32_t, const TypeDomaine&, TypeCauseAnnulationCours, uint32_t) override {}
+  TRef<IResultat> AnnulerOuSupprimer(const std::vector<uint32_t>&, const TypeDomaine&,
+                                     TypeCauseAnnulationCours, uint32_t,
+                                     TypeOptionOperationTableau) override {
+    return {};
+  }
+  void VerrouillerMajAnnulationsPourFairePlace() override { FTrace.push_back("VerrouillerMaj"); }
+  void DeverrouillerMajAnnulationsPourFairePlace() override {
+    FTrace.push_back("DeverrouillerMaj");
+  }
+
+ private:
+  void Noter(const std::string& AAppel) {
+    FTrace.push_back(AAppel);
+    if (Pendant) Pendant();
+  }
+  TTrace& FTrace;
+};
+
+// The base's transactions, each opening and ending noted in the trace; one object serves as
+// the base and as every transaction.
+class TTransactionsEssai final : public TObjetInterfacable,
+                                 public virtual IBaseTrans,
+                                 public virtual ITransactionBase {
+  CALVANE_CLASSE(TTransactionsEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IBaseTrans, ITransactionBase)
+
+ public:
+  explicit TTransactionsEssai(TTrace& ATrace) : FTrace(ATrace) {}
+  bool Simulation = false;
+
+  void CreerTransaction(bool, TRef<ITransactionBase>& ATransaction) override {
+    FTrace.push_back("Transaction");
+    ATransaction = this;
+  }
+  bool EstEnSimulation() override { return Simulation; }
+  int32_t GetNiveau() override { return 1; }
+  void Rollback() override { FTrace.push_back("Rollback"); }
+  void Commit() override { FTrace.push_back("Commit"); }
+  void CreerTransaction(TRef<ITransactionBase>& ATransaction) override { ATransaction = this; }
+  void AjouterInfosSupplementaires(TypeTableauInfosTransaction) override {}
+  TInfosTransactionSupplementaire* GetInfosSupplementaires(const std::string&) override {
+    return nullptr;
+  }
+  void GetTransactionParente(TRef<ITransactionBase>& ATransaction) override {
+    ATransaction = nullptr;
+  }
+  bool EstSimulation() override { return Simulation; }
+
+ private:
+  TTrace& FTrace;
+};
+
+class APICoursNormal : public testing::Test {
+ protected:
+  APICoursNormal() {
+    FDirects = Creer<TServicesDirectsEssai>(FTrace);
+    for (const TGUID& guid :
+         {IServiceCoursDirect::IID, IServicePlacementCoursDirect::IID, IServiceSubstitut::IID}) {
+      TRef<IProxyServiceInvocable> proxy = Creer<TProxyServiceLocal>(guid);
+      proxy->SetImplementation(FDirects);
+      FListe.SetProxy(guid, proxy);
+    }
+    TSetupBaseXi::SetBaseTrans(*FEssai.FBase, FTransactions);
+    FFacade = TServiceInvocable::CreerService<TAPICoursNormal>(FListe, 7u, *FImage, *FEssai.FBase);
+    FCours = FListe.GetProxyParInterface<IServiceCours>();
+    FProf = NouveauProfesseur();
+    FSalle = FEssai.NouvelleSalle("S1");
+    FClasse = FEssai.NouvelleClasse("6A");
+    FCours1 = FEssai.NouveauCours(2, Semaines(1, 52));
+    FCours2 = FEssai.NouveauCours(4, Semaines(1, 20));
+    FEssai.Lien(FCours1, Salle, FSalle);
+    FEssai.Lien(FCours1, Professeur, FProf);
+    FEssai.Lien(FCours2, Classe, FClasse);
+  }
+  ~APICoursNormal() override {
+    FListe.Vider();
+    TSetupBaseXi::SetBaseTrans(*FEssai.FBase, nullptr);
+  }
+
+  uint32_t NouveauProfesseur() {
+    TypeProfesseur professeur = FEssai.Table<TXiProfesseur>().NouvelArticle();
+    professeur.Nom = "Prof";
+    professeur.NombreDOccurences = 1;
+    professeur.NumeroStatut = FEssai.Table<TXiStatut>().Creer(
+        TypeStatut{0, OCST_Pre_Definitif, "Définitif", STP_Definitif});
+    professeur.NumeroAuthentifiant = FEssai.FCompte;
+    professeur.NumeroAuthentifiantENT = FEssai.FCompte;
+    professeur.NumeroAuthentifiantDalvarin = FEssai.FCompte;
+    auto& contraintes = FEssai.Table<TXiContraintesProfesseur>();
+    professeur.NumeroContraintes = contraintes.Creer(contraintes.NouvelArticle());
+    return FEssai.Table<TXiProfesseur>().Creer(professeur);
+  }
+  static TypeDomaine Semaines(int32_t APremiere, int32_t ADerniere) {
+    return essai::SemainesBaseXiMrv(APremiere, ADerniere);
+  }
+  std::string Api(const std::string& AGenre, uint32_t ACours) const {
+    return "API APICoursNormal " + AGenre + " " + std::to_string(ACours);
+  }
+
+  essai::TBaseXiMrvEssai FEssai;
+  TRef<TRuzBase> FImage = Creer<TRuzBase>(0, nullptr, TypeVersion{1, 0});
+  TListeProxiesServicesInvocables FListe;
+  TTrace FTrace;
+  TRef<TServicesDirectsEssai> FDirects;
+  TRef<TTransactionsEssai> FTransactions = Creer<TTransactionsEssai>(FTrace);
+  TRef<TAPICoursNormal> FFacade;
+  TRef<IServiceCours> FCours;
+  uint32_t FProf = 0, FSalle = 0, FClasse = 0, FCours1 = 0, FCours2 = 0;
+};
+
+TEST_F(APICoursNormal, AChangeAnnouncesEachCourseBeforeAndAfterInsideOneBlocking) {
+  const TAbonneApiEssai abonne(*FEssai.FBase, FTrace);
+  FCours->ModifierLibelle({FCours1, FCours2}, TypeDomaine::Plein(), 0);
+  EXPECT_EQ(FTrace,
+            (TTrace{"MONO ON", Api("AvantModification", FCours1), Api("AvantModification", FCours2),
+                    "ModifierLibelle " + Liste({FCours1, FCours2}) + " 0", "MONO OFF",
+                    Api("ApresModification", FCours1), Api("ApresModification", FCours2)}));
+}
+
+TEST_F(APICoursNormal, AnEmptyListStillBlocksOnceAndAnnouncesNoCourse) {
+  const TAbonneApiEssai abonne(*FEssai.FBase, FTrace);
+  FCours->ModifierLibelle({}, TypeDomaine::Plein(), 0);
+  EXPECT_EQ(FTrace, (TTrace{"MONO ON", "ModifierLibelle  0", "MONO OFF"}));
+}
+
+TEST_F(APICoursNormal, ANestedChangeOfTheSameCourseIsAnnouncedAfterOnce) {
+  bool imbrique = false;
+  FDirects->Pendant = [&] {
+    if (imbrique) return;
+    imbrique = true;
+    FCours->ModifierLibelle({FCours1}, TypeDomaine::Plein(), 5);
+  };
+  const TAbonneApiEssai abonne(*FEssai.FBase, FTrace);
+  FCours->ModifierLibelle({FCours1}, TypeDomaine::Plein(), 4);
+  EXPECT_EQ(FTrace, (TTrace{"MONO ON", Api("AvantModification", FCours1),
+                            "ModifierLibelle " + std::to_string(FCours1) + " 4",
+                            Api("AvantModification", FCours1),
+                            "ModifierLibelle " + std::to_string(FCours1) + " 5", "MONO OFF",
+                            Api("ApresModification", FCours1)}));
+}
+
+TEST_F(APICoursNormal, ACourseDeletedDuringAChangeIsAnnouncedDeleted) {
+  const uint32_t seul = FEssai.NouveauCours(6, Semaines(1, 10));
+  FDirects->Pendant = [&] { FEssai.Table<TXiCours>().Supprimer(seul); };
+  const TAbonneApiEssai abonne(*FEssai.FBase, FTrace);
+  FCours->ModifierLibelle({FCours2, seul}, TypeDomaine::Plein(), 0);
+  ASSERT_EQ(FTrace.size(), 7u);
+  EXPECT_EQ(FTrace[5], Api("ApresModification", FCours2));
+  EXPECT_EQ(FTrace[6], Api("ApresSuppression", seul));
+}
+
+TEST_F(APICoursNormal, AFailedChangeStillRunsTheAfterStepAndRaisesUnchanged) {
+  FDirects->Pendant = [] { throw EEtapeRefusee("refus essai"); };
+  const TAbonneApiEssai abonne(*FEssai.FBase, FTrace);
+  EXPECT_THROW(FCours->ModifierLibelle({FCours1}, TypeDomaine::Plein(), 0), EEtapeRefusee);
+  EXPECT_EQ(FTrace.back(), Api("ApresModification", FCours1));
+  EXPECT_FALSE(FEssai.FBase->Publisher().BlocageApi());
+}
+
+TEST_F(APICoursNormal, ADeletionLocksAndAnnouncesTheResourcesOfItsCoursesBeforeDeleting) {
+  const TAbonneApiEssai abonne(*FEssai.FBase, FTrace);
+  const TypeRefus refus = FCours->Supprimer({}, FCours1, {});
+  EXPECT_TRUE(refus.Vide());
+  EXPECT_EQ(FTrace, (TTrace{"MONO ON", Api("AvantSuppression", FCours1), "Compactage 1 [] 7",
+                            "VerrouillerMaj", "API RESSOURCE Professeur [" + Liste({FProf}) + "]",
+                            "API RESSOURCE Salle [" + Liste({FSalle}) + "]",
+                            "Supprimer " + std::to_string(FCours1), "DeverrouillerMaj",
+                            "Compactage -1 [] 7", "MONO OFF", Api("ApresSuppression", FCours1)}));
+}
+
+TEST_F(APICoursNormal, AListDeletionAnswersTheRefusalsAndTheOneCourseFormTheirCodes) {
+  FDirects->Refus = {{CODE_REFUS_COURS_VERROUILLE, {0}}};
+  const TypeRefusMultiple refus = FCours->Supprimer({}, {FCours1, FCours2}, {});
+  ASSERT_EQ(refus.size(), 1u);
+  EXPECT_EQ(refus[0].IndicesRefuses, std::vector<int32_t>{0});
+  EXPECT_EQ(FCours->Supprimer({}, FCours1, {}), TypeRefus{CODE_REFUS_COURS_VERROUILLE});
+}
+
+TEST_F(APICoursNormal, AFailedDeletionReleasesBothLocksBeforeTheAfterStep) {
+  FDirects->Pendant = [] { throw EEtapeRefusee("refus essai"); };
+  const TAbonneApiEssai abonne(*FEssai.FBase, FTrace);
+  EXPECT_THROW(FCours->Supprimer({}, FCours2, {}), EEtapeRefusee);
+  const TTrace fin(FTrace.end() - 4, FTrace.end());
+  EXPECT_EQ(fin, (TTrace{"DeverrouillerMaj", "Compactage -1 [] 7", "MONO OFF",
+                         Api("ApresSuppression", FCours2)}));
+}
+
+TEST_F(APICoursNormal, ACreationAnnouncesTheCreatedCoursesAfterOnly) {
+  const uint32_t nouveau = FEssai.NouveauCours(6, Semaines(1, 10));
+  FDirects->Crees = {nouveau};
+  const TAbonneApiEssai abonne(*FEssai.FBase, FTrace);
+  EXPECT_EQ(
+      FCours->CreerCoursSimples(1, SemaineAB, Semaines(1, 10), 2, 0, {FProf}, Professeur, 0, {}),
+      std::vector<uint32_t>{nouveau});
+  EXPECT_EQ(FTrace,
+            (TTrace{"MONO ON", "CreerCoursSimples 1 [" + Liste({FProf}) + "] vide 0 ident 0",
+                    "MONO OFF", Api("ApresCreation", nouveau)}));
+}
+
+TEST_F(APICoursNormal, ACreationPerResourceCreatesOnceForEachResourceInOrder) {
+  FDirects->Crees = {};
+  EXPECT_TRUE(FCours
+                  ->CreerCoursSimplesParRessource(1, SemaineAB, Semaines(1, 10), 2, 0,
+                                                  {FProf, FSalle}, Salle, 0, {})
+                  .empty());
+  EXPECT_EQ(FTrace,
+            (TTrace{"CreerCoursSimples 1 [" + std::to_string(FProf) + "] vide 0 ident 0",
+                    "CreerCoursSimples 1 [" + std::to_string(FSalle) + "] vide 0 ident 0"}));
+}
+
+TEST_F(APICoursNormal, ASplitOverEveryPotentialWeekCallsNothingAndAnnouncesNothing) {
+  const TAbonneApiEssai abonne(*FEssai.FBase, FTrace);
+  // No period 0: the whole year, which cuts no course.
+  EXPECT_TRUE(FCours->FractionnerPlusieursCours({FCours1, FCours2}, 0).empty());
+  EXPECT_FALSE(FCours->DomaineCoupeCours({FCours2}, Semaines(1, 20)));
+  EXPECT_TRUE(FTrace.empty());
+  EXPECT_TRUE(FCours->DomaineCoupeCours({FCours2, FCours1}, Semaines(1, 20)));
+}
+
+TEST_F(APICoursNormal, ANumberWithoutARowCutsNothing) {
+  EXPECT_FALSE(FCours->DomaineCoupeCours({12345}, Semaines(1, 3)));
+}
+
+TEST_F(APICoursNormal, APlacementTheServiceDeclaresNotApplicableIsAPartialRefusal) {
+  FDirects->Pendant = [] { throw EOperationNonApplicable("pas applicable"); };
+  const TAbonneApiEssai abonne(*FEssai.FBase, FTrace);
+  TypeResultatPlacement resultat;
+  resultat.NumeroFractionne = 5;
+  FCours->Placer({}, FCours1, 3, SemaineAB, 2, Semaines(1, 52), {}, resultat);
+  EXPECT_EQ(resultat.Refus, TypeRefus{CODE_REFUS_PARTIEL});
+  EXPECT_EQ(resultat.NumeroFractionne, 0u);
+  // No resource event, the after step all the same.
+  EXPECT_EQ(FTrace.back(), Api("ApresModification", FCours1));
+  for (const std::string& ligne : FTrace) EXPECT_EQ(ligne.find("RESSOURCE"), std::string::npos);
+}
+
+TEST_F(APICoursNormal, APlacementAnswersTheServiceResultAndItsResources) {
+  const TAbonneApiEssai abonne(*FEssai.FBase, FTrace);
+  TypeResultatPlacement resultat;
+  FCours->Placer({}, FCours2, resultat, {}, TypePlaceEtDuree{3, 2, SemaineAB, Semaines(1, 20)});
+  EXPECT_EQ(resultat.CousinsGenants, std::vector<uint32_t>{99});
+  EXPECT_TRUE(resultat.ConditionsBloquantes.Contient(rasGenantsSimples));
+  EXPECT_TRUE(resultat.Refus.Vide());
+  EXPECT_EQ(FTrace[2], "Placer " + std::to_string(FCours2) + " place 3 duree 2");
+  EXPECT_EQ(FTrace[3], "API RESSOURCE Classe [" + std::to_string(FClasse) + "]");
+}
+
+TEST_F(APICoursNormal, TheCancellationTrialRefusesMakingRoomBeforeAnyTransaction) {
+  TypeDomaine domaine;
+  try {
+    FCours->DomaineAnnulationSurPlace(FCours1, {}, domaine, {cacAbsence, cacPourFairePlace});
+    ADD_FAILURE();
+  } catch (const EArgumentInvalide& e) {
+    EXPECT_EQ(e.Message(),
+              "cacPourFairePlace interdite car pas fiable dans DomaineAnnulationSurPlace");
+  }
+  try {
+    FCours->DomaineAnnulationSurPlace(12345, {}, domaine, {cacAbsence});
+    ADD_FAILURE();
+  } catch (const EReferenceInvalide& e) {
+    EXPECT_EQ(e.Message(), "Référence TXiCours 12345 invalide lors de : DomaineAnnulationSurPlace");
+    EXPECT_EQ(e.Numero(), 12345u);
+  }
+  EXPECT_TRUE(FTrace.empty());
+}
+
+TEST_F(APICoursNormal, TheCancellationTrialPlacesTheCourseInATransactionAlwaysCancelled) {
+  TypeDomaine domaine = Semaines(1, 1);
+  FCours->DomaineAnnulationSurPlace(FCours1, TypePlaceEtDuree{7, 2, SemaineAB, Semaines(1, 5)},
+                                    domaine, {cacAbsence});
+  EXPECT_TRUE(domaine.EstVide());
+  // The locks are undone with the transaction.
+  EXPECT_EQ(FTrace, (TTrace{"Transaction", "Compactage 1 [] 7", "VerrouillerMaj",
+                            "Placer " + std::to_string(FCours1) + " place 7 duree 2", "Rollback"}));
+  FTrace.clear();
+  // Not a refusal of the placement: it goes through.
+  FDirects->Pendant = [] { throw EArgumentInvalide("panne essai"); };
+  EXPECT_THROW(FCours->DomaineAnnulationSurPlace(FCours1, {}, domaine, {cacAbsence}),
+               EArgumentInvalide);
+  EXPECT_EQ(FTrace.back(), "Rollback");
+}
+
+TEST_F(APICoursNormal, TheCancellationTrialOfAChildPlacesItsFatherAndOfAFatherNothing) {
+  auto& cours = FEssai.Table<TXiCours>();
+  TypeCours pere = cours.Donnees(FCours1);
+  pere.Parente = CoursPere;
+  pere.Duree = 4;
+  pere.Periode = SemaineAB;
+  cours.Modifier(FCours1, pere);
+  TypeCours fils = cours.Donnees(FCours1);
+  fils.Parente = CoursFils;
+  fils.NumeroCoursPere = FCours1;
+  fils.Place = 2;
+  fils.Duree = 1;
+  const uint32_t numeroFils = cours.Creer(fils);
+  TypeDomaine domaine;
+  FCours->DomaineAnnulationSurPlace(numeroFils, TypePlaceEtDuree{7, 1, SemaineA, Semaines(1, 5)},
+                                    domaine, {cacAbsence});
+  FCours->DomaineAnnulationSurPlace(FCours1, TypePlaceEtDuree{7, 4, SemaineA, Semaines(1, 5)},
+                                    domaine, {cacAbsence});
+  EXPECT_EQ(FTrace, (TTrace{"Transaction", "Compactage 1 [] 7", "VerrouillerMaj",
+                            "Placer " + std::to_string(FCours1) + " place 5 duree 4", "Rollback",
+                            "Transaction", "Compactage 1 [] 7", "VerrouillerMaj", "Rollback"}));
+}
+
+TEST_F(APICoursNormal, NothingIsAnnouncedWhileTheBaseSimulates) {
+  FTransactions->Simulation = true;
+  const TAbonneApiEssai abonne(*FEssai.FBase, FTrace);
+  FCours->Supprimer({}, FCours1, {});
+  FCours->ModifierLibelle({FCours1}, TypeDomaine::Plein(), 0);
+  EXPECT_EQ(FTrace,
+            (TTrace{"Compactage 1 [] 7", "VerrouillerMaj", "Supprimer " + std::to_string(FCours1),
+                    "DeverrouillerMaj", "Compactage -1 [] 7",
+                    "ModifierLibelle " + std::to_string(FCours1) + " 0"}));
+}
+
+TEST_F(APICoursNormal, CompactionCallsCarryTheirDirectionCoursesAndConnection) {
+  FCours->VerrouillerCompactage();
+  FCours->DeverrouillerCompactage({FCours1});
+  FCours->DeverrouillerCompactage();
+  FCours->CompacterTousCours(true);
+  FCours->CompacterTousCours(false);
+  EXPECT_EQ(
+      FTrace,
+      (TTrace{"Compactage 1 [] 7", "Compactage -1 [" + std::to_string(FCours1) + "] 7",
+              "Compactage -1 [] 7", "VerrouillerMaj", "Compactage 0 [0] 0", "DeverrouillerMaj",
+              "VerrouillerMaj", "Compactage 0 [0,0] 0", "DeverrouillerMaj"}));
+}
+
+TEST_F(APICoursNormal, APeerCannotInvokeTheFacade) {
+  const TRef<IProxyServiceInvocable> proxy = FListe.GetProxy(IServiceCours::IID);
+  ASSERT_TRUE(proxy);
+  try {
+    proxy->Executer(0, nullptr, {});
+    ADD_FAILURE();
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "L'invocation à distance n'est pas autorisée pour ce type de service");
+  }
+}
+
+}  // namespace
+}  // namespace calvane

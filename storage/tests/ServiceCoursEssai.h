@@ -1,0 +1,89 @@
+#pragma once
+
+// A course facade for the tests of the loading code: every operation raises "non attendu"
+// unless the test's stand-in, deriving from it, overrides the ones it expects.
+
+#include <string>
+#include <vector>
+
+#include "foundation/erreurs/ExceptionsStandard.h"
+#include "storage/tables/absences/ServiceCours.h"
+
+namespace calvane {
+
+class TServiceCoursNonAttendu : public virtual IServiceCours {
+ public:
+  void AdapterCoursALaGrille(const std::vector<uint32_t>&, std::vector<uint32_t>&,
+                             int32_t) override {
+    NonAttendu("AdapterCoursALaGrille");
+  }
+  std::vector<uint32_t> CreerCoursSimples(int32_t, TypeGenrePeriode, const TypeDomaine&, uint32_t,
+                                          uint32_t, const std::vector<uint32_t>&,
+                                          TypeGenreRessource, uint32_t,
+                                          const std::vector<uint32_t>&) override {
+    NonAttendu("CreerCoursSimples");
+  }
+  std::vector<uint32_t> CreerCoursSimplesParRessource(int32_t, TypeGenrePeriode, const TypeDomaine&,
+                                                      uint32_t, uint32_t,
+                                                      const std::vector<uint32_t>&,
+                                                      TypeGenreRessource, uint32_t,
+                                                      const std::vector<uint32_t>&) override {
+    NonAttendu("CreerCoursSimplesParRessource");
+  }
+  uint32_t CreerCoursSimple(TypeGenrePeriode, const TypeDomaine&, uint32_t, uint32_t,
+                            const std::vector<uint32_t>&, TypeGenreRessource, uint32_t,
+                            uint32_t) override {
+    NonAttendu("CreerCoursSimple");
+  }
+  uint32_t CreerFils(const TypeDateEffet&, uint32_t, TypeGenrePeriode, uint32_t, uint32_t, uint32_t,
+                     uint32_t, uint32_t) override {
+    NonAttendu("CreerFils");
+  }
+  TypeRefusMultiple Supprimer(const TypeDateEffet&, const std::vector<uint32_t>&,
+                              TypeOptionsSuppressionCours) override {
+    NonAttendu("Supprimer");
+  }
+  TypeRefus Supprimer(const TypeDateEffet&, uint32_t, TypeOptionsSuppressionCours) override {
+    NonAttendu("Supprimer");
+  }
+  TypeRefusMultiple SupprimerSurDomaine(const TypeDateEffet&, const std::vector<uint32_t>&,
+                                        const TypeDomaine&) override {
+    NonAttendu("SupprimerSurDomaine");
+  }
+  TypeRefusMultiple ModifierLibelle(const std::vector<uint32_t>&, const TypeDomaine&,
+                                    uint32_t) override {
+    NonAttendu("ModifierLibelle");
+  }
+  std::vector<uint32_t> FractionnerPlusieursCours(const std::vector<uint32_t>&, uint32_t) override {
+    NonAttendu("FractionnerPlusieursCours");
+  }
+  bool DomaineCoupeCours(const std::vector<uint32_t>&, const TypeDomaine&) override {
+    NonAttendu("DomaineCoupeCours");
+  }
+  void Placer(const TypeDateEffet&, uint32_t, uint32_t, TypeGenrePeriode, uint32_t,
+              const TypeDomaine&, TypeOptionsPlacementCours, TypeResultatPlacement&) override {
+    NonAttendu("Placer");
+  }
+  void Placer(const TypeDateEffet&, uint32_t, TypeResultatPlacement&, TypeOptionsPlacementCours,
+              const TypePlaceEtDuree&) override {
+    NonAttendu("Placer");
+  }
+  void DomaineAnnulationSurPlace(uint32_t, const TypePlaceEtDuree&, TypeDomaine&,
+                                 TypeCausesAnnulationCours) override {
+    NonAttendu("DomaineAnnulationSurPlace");
+  }
+  void VerrouillerCompactage() override { NonAttendu("VerrouillerCompactage"); }
+  void DeverrouillerCompactage(const std::vector<uint32_t>&) override {
+    NonAttendu("DeverrouillerCompactage");
+  }
+  void DeverrouillerCompactage() override { NonAttendu("DeverrouillerCompactage"); }
+  void CompacterCours(const std::vector<uint32_t>&) override { NonAttendu("CompacterCours"); }
+  void CompacterTousCours(bool) override { NonAttendu("CompacterTousCours"); }
+
+ private:
+  [[noreturn]] static void NonAttendu(const std::string& AOperation) {
+    throw Exception(AOperation + " non attendu");
+  }
+};
+
+}  // namespace calvane
