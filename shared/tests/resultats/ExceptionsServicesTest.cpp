@@ -41,10 +41,23 @@ TEST_F(ExceptionsServicesTest, EachClassComesBackAsItself) {
   EXPECT_THROW(relue->Lever(), EEtapeRefusee);
   EXPECT_THROW(AllerRetour(EArgumentInvalide("a"))->Lever(), EArgumentInvalide);
   EXPECT_THROW(AllerRetour(EErreurAnormale("a"))->Lever(), EErreurAnormale);
+  EXPECT_THROW(AllerRetour(EDomaineRefusePourCours("a"))->Lever(), EDomaineRefusePourCours);
+  EXPECT_THROW(AllerRetour(ERessourceRefuseeDansCours("a"))->Lever(),
+               ERessourceRefuseeDansCours);
   auto arret = AllerRetour(EExceptionArretServeurNecessaire("stop"));
   EXPECT_NE(Interroger<IArretServeurNecessaire>(
                 static_cast<IInterface*>(static_cast<IFSTout*>(arret.get()))),
             nullptr);
+}
+
+TEST_F(ExceptionsServicesTest, AnInvalidReferenceNamesItsTableAndNumberInItsMessage) {
+  const EReferenceInvalide reference("TXiCours", "accès cours", 17);
+  EXPECT_EQ(reference.Message(), "Référence TXiCours 17 invalide lors de : accès cours");
+  EXPECT_EQ(reference.ClasseTable(), "TXiCours");
+  EXPECT_EQ(reference.Numero(), 17u);
+  auto relue = AllerRetour(reference);
+  EXPECT_EQ(FOctets, Chaine("EREFERENCEINVALIDE") + Chaine(reference.Message()));
+  EXPECT_THROW(relue->Lever(), EReferenceInvalide);
 }
 
 TEST_F(ExceptionsServicesTest, AWrongKindOfResourceHasAStandardMessage) {
