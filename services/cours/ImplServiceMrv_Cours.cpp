@@ -241,7 +241,7 @@ void TAPICoursNormal::DomaineAnnulationSurPlace(uint32_t ACours,
           APlaceEtDuree.Place >= article.Place ? APlaceEtDuree.Place - article.Place : 0;
       placePere.Duree = pere.Duree;
       if (pere.Periode == SemaineAB) placePere.Periode = SemaineAB;
-      Placer(cDateEffetSansDates, pere.Ident, resultat, options, placePere);
+      Placer(cDateEffetSansDates, article.NumeroCoursPere, resultat, options, placePere);
     }
     ADomaine = TypeDomaine();
     if (auto* base = dynamic_cast<TBaseXiMrv*>(&Base()))

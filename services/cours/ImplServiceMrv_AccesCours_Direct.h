@@ -1,0 +1,66 @@
+#pragma once
+
+// The base class of the record-level course services of a school base, and the only writer
+// of course rows and course-resource relation rows: each elementary operation carries the
+// side effects of its change (identifier of a new course, father/child link rows, violation
+// rows repointed when a child becomes simple, date of the last change, repartition mode of a
+// father, week tags of the weeks a course leaves). It opens no transaction: the caller's
+// holds its writes. Main thread only.
+
+#include <cstdint>
+#include <functional>
+
+#include "foundation/temps/TypeDomaine.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "transport/services/ServiceBase.h"
+
+namespace calvane {
+
+class TBaseXiMrv;
+
+class TServiceAccesCoursDirect : public TServiceMorvex {
+  CALVANE_CLASSE(TServiceAccesCoursDirect, TServiceMorvex)
+
+ public:
+  TServiceAccesCoursDirect(TListeProxiesServicesInvocables& AListe, TRuzBase& ARuzBase,
+                           TBaseXi& ABase);
+
+  // The clock of DerniereModif; the tests set their own.
+  std::function<TDateTime()> Horloge;
+
+  // The new course's number; ACours gets the final values.
+  uint32_t DoCreerCours(TypeCours& ACours);
+  void DoModifierCours(uint32_t ANumeroCours, TypeCours& ACours);
+  // The course's relations and link rows go with it; its children stay.
+  void DoSupprimerCours(uint32_t ANumeroCours);
+  uint32_t DoCreerRelationCoursRessource(TypeRelationCoursRessource& ARelation);
+  void DoModifierRelationCoursRessource(uint32_t ANumeroRelation,
+                                        TypeRelationCoursRessource& ARelation);
+  void DoSupprimerRelationCoursRessource(uint32_t ANumeroRelation);
+
+  // Raises EReferenceInvalide "accès cours" for a missing course.
+  void LireCours(uint32_t ANumeroCours, TypeCours& ACours) const;
+  bool LireCoursSiExistant(uint32_t ANumeroCours, TypeCours& ACours) const;
+  bool CoursExiste(uint32_t ANumeroCours) const;
+
+ protected:
+  TXiCours& Cours() const { return FCours; }
+  TXiRelationCoursRessource& Relations() const { return FRelations; }
+  TBaseXiMrv* BaseMrv() const;
+  // Refreshes the course after a change of one of its relations.
+  void MajCoursApresModifRelation(uint32_t ANumeroCours);
+
+ private:
+  // AlternanceAutomatique from the alternation that the record's weeks give.
+  void FixerAlternanceAutomatique(TypeCours& ACours) const;
+  void NotifierConseil(const TypeCours& ACours, TypeOperation AOperation);
+  // The week tags of the weeks that left DomaineCours.
+  void SupprimerEtiquettesSemainesQuittees(uint32_t ANumeroCours, const TypeDomaine& AAvant,
+                                           const TypeDomaine& AApres);
+
+  TXiCours& FCours;
+  TXiRelationCoursRessource& FRelations;
+};
+
+}  // namespace calvane

@@ -1,0 +1,64 @@
+#pragma once
+
+// The record-level course service of a school base: creations and deletions of courses and
+// the changes the course facade forwards to it, every row written through the elementary
+// operations of its base class. Main thread only.
+
+#include <cstdint>
+#include <vector>
+
+#include "services/cours/ImplServiceMrv_AccesCours_Direct.h"
+#include "services/cours/ServiceMrv_Cours_Direct.h"
+
+namespace calvane {
+
+class TServiceCoursDirect : public TServiceAccesCoursDirect, public virtual IServiceCoursDirect {
+  CALVANE_CLASSE(TServiceCoursDirect, TServiceAccesCoursDirect)
+  CALVANE_INTERFACES(TServiceAccesCoursDirect, IServiceCoursDirect)
+
+ public:
+  using TServiceAccesCoursDirect::TServiceAccesCoursDirect;
+
+  // ADuree cut in pieces of at most APlacesParJour, in order: 7 by 3 gives 3, 3, 1.
+  static std::vector<uint32_t> DecouperDuree(uint32_t ADuree, uint32_t APlacesParJour);
+
+  std::vector<uint32_t> CreerCoursSimples(int32_t ANombreCours,
+                                          TypeGenrePeriode AQuinzainesPotentielles,
+                                          const TypeDomaine& ADomainePotentiel, uint32_t ADuree,
+                                          uint32_t AMatiere,
+                                          const std::vector<uint32_t>& ANumerosRessources,
+                                          TypeGenreRessource AGenreRessources, uint32_t ACalendrier,
+                                          bool AAutoriserCreationVide, uint32_t AIdentifiantCours,
+                                          const std::vector<uint32_t>& ASousFamilles) override;
+  TypeRefusMultiple Supprimer(const TypeDateEffet& ADateEffet,
+                              const std::vector<uint32_t>& AListeCours,
+                              TypeOptionsSuppressionCours AOptions) override;
+  TypeRefusMultiple SupprimerSurDomaine(const TypeDateEffet& ADateEffet,
+                                        const std::vector<uint32_t>& AListeCours,
+                                        const TypeDomaine& ADomaine) override;
+  uint32_t CreerFils(const TypeDateEffet& ADateEffet, uint32_t ACoursPere,
+                     TypeGenrePeriode AQuinzaine, uint32_t APlaceRelative, uint32_t ADuree,
+                     uint32_t AMatiere, uint32_t AAlternance, uint32_t APonderation) override;
+  TypeRefusMultiple ModifierLibelle(const std::vector<uint32_t>& AListeCours,
+                                    const TypeDomaine& ADomaine, uint32_t ALibelle) override;
+  std::vector<uint32_t> FractionnerPlusieursCours(const std::vector<uint32_t>& ATableauCours,
+                                                  uint32_t ANumeroPeriodeFraction) override;
+  void VerrouillerCompactage(int32_t ASens, const std::vector<uint32_t>& ACours,
+                             uint32_t AIdentifiantConnexionVuDuServeur) override;
+  void AdapterCoursALaGrille(const std::vector<uint32_t>& ANumerosCours,
+                             std::vector<uint32_t>& ACoursRefuses, int32_t AGenre) override;
+
+ protected:
+  void DeclarerProxies() override;
+
+ private:
+  // The deletion of one course, at APosition of the caller's list; false when refused.
+  bool SupprimerUnCours(const TypeDateEffet& ADateEffet, uint32_t ANumeroCours,
+                        TypeOptionsSuppressionCours AOptions, int32_t APosition,
+                        TypeRefusMultiple& ARefus);
+  // A transaction around AOperation, rolled back when it raises.
+  template <class F>
+  auto EnTransactionCours(F&& AOperation) -> decltype(AOperation());
+};
+
+}  // namespace calvane

@@ -1,0 +1,294 @@
+// The record-level course service over a base built in code: the rows it writes for new
+// courses and children, what a course's rewrite carries along, and deletions course by
+// course with their refusals.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/stockage/RuzBase.h"
+#include "schooldata/calculateur/TableMrv_RelationViolationCours.h"
+#include "schooldata/calculateur/TableMrv_Violation.h"
+#include "schooldata/cours/TableMrv_AnnulationCours.h"
+#include "schooldata/cours/TableMrv_EtiquetteCours.h"
+#include "schooldata/cours/TableMrv_LibelleCours.h"
+#include "schooldata/cours/TableMrv_RelationCours.h"
+#include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
+#include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "services/cours/ImplServiceMrv_Cours_Direct.h"
+#include "shared/resultats/ExceptionsServices.h"
+#include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
+
+namespace calvane {
+namespace {
+
+constexpr TDateTime kMaintenant = 46000.25;
+const TypeDateEffet kSansDates{0, 0, false, false, true};
+
+class ServiceCoursDirect : public testing::Test {
+ protected:
+  ServiceCoursDirect() {
+    FCompteurs = &CreerCompteursVerrouillagesMorvex(*FEssai.FBase);
+    FService = TServiceInvocable::CreerService<TServiceCoursDirect>(FListe, *FImage, *FEssai.FBase);
+    FService->Horloge = [] { return kMaintenant; };
+    FSalle = FEssai.NouvelleSalle("S1");
+    FMatiere = FEssai.NouvelleMatiere("Maths");
+  }
+  ~ServiceCoursDirect() override { FListe.Vider(); }
+
+  static TypeDomaine Semaines(int32_t APremiere, int32_t ADerniere) {
+    return essai::SemainesBaseXiMrv(APremiere, ADerniere);
+  }
+  TXiCours& Cours() { return FEssai.Table<TXiCours>(); }
+  const TypeCours& Article(uint32_t ANumero) { return Cours().Donnees(ANumero); }
+  std::vector<uint32_t> Creer(int32_t ANombre, uint32_t AIdentifiant = 0) {
+    return FService->CreerCoursSimples(ANombre, SemaineAB, Semaines(1, 40), 6, FMatiere, {FSalle},
+                                       Salle, 0, false, AIdentifiant, {});
+  }
+  uint32_t Pere() {
+    const uint32_t pere = Creer(1).front();
+    FService->CreerFils(kSansDates, pere, SemaineAB, 0, 2, 0, 0, 0);
+    return pere;
+  }
+  void Verrouiller(uint32_t ACours) {
+    TypeCours article = Article(ACours);
+    article.Etat = Impose;
+    article.Place = 3;
+    Cours().Modifier(ACours, article);
+  }
+
+  essai::TBaseXiMrvEssai FEssai;
+  TRef<TRuzBase> FImage = Creer<TRuzBase>(0, nullptr, TypeVersion{1, 0});
+  TListeProxiesServicesInvocables FListe;
+  TCompteursVerrouillagesMorvex* FCompteurs = nullptr;
+  TRef<TServiceCoursDirect> FService;
+  uint32_t FSalle = 0;
+  uint32_t FMatiere = 0;
+};
+
+TEST_F(ServiceCoursDirect, NewCoursesGetFreshIdentifiersUnlessOneIsGiven) {
+  const std::vector<uint32_t> libres = Creer(3);
+  ASSERT_EQ(libres.size(), 3u);
+  EXPECT_NE(Article(libres[0]).IdentifiantCours, 0u);
+  EXPECT_NE(Article(libres[0]).IdentifiantCours, Article(libres[1]).IdentifiantCours);
+  EXPECT_NE(Article(libres[1]).IdentifiantCours, Article(libres[2]).IdentifiantCours);
+  for (uint32_t jumeau : Creer(3, 7)) EXPECT_EQ(Article(jumeau).IdentifiantCours, 7u);
+}
+
+TEST_F(ServiceCoursDirect, ANewCourseIsItsOwnFatherUnplacedWithItsResources) {
+  const uint32_t numero = FService
+                              ->CreerCoursSimples(1, SemaineB, Semaines(1, 52), 2, FMatiere,
+                                                  {FSalle}, Salle, 0, false, 0, {})
+                              .front();
+  const TypeCours& cours = Article(numero);
+  EXPECT_EQ(cours.NumeroCoursPere, numero);
+  EXPECT_EQ(cours.Etat, APoser);
+  EXPECT_EQ(cours.Place, 50u);  // ten places a day, five days
+  EXPECT_EQ(cours.ChoixSemaine, TypeChoixSemaine{S2});
+  EXPECT_EQ(cours.Periode, SemaineQ);
+  const auto relations = FEssai.Table<TXiRelationCoursRessource>().NumerosDeCours(numero);
+  ASSERT_EQ(relations.size(), 1u);
+  EXPECT_EQ(FEssai.Table<TXiRelationCoursRessource>().Donnees(relations[0]).NumeroRessource,
+            FSalle);
+}
+
+TEST_F(ServiceCoursDirect, ACreationRefusesWhatCannotMakeACourse) {
+  struct Cas {
+    TypeDomaine Domaine;
+    uint32_t Duree;
+    std::vector<uint32_t> Ressources;
+    std::string Message;
+  };
+  const Cas cas[] = {
+      {TypeDomaine(), 2, {1}, "Création cours domaine potentiel vide"},
+      {Semaines(1, 5), 0, {1}, "Création cours durée 0"},
+      {Semaines(1, 5), 2, {}, "Création cours sans ressource sans autorisation"},
+  };
+  for (const Cas& c : cas) {
+    try {
+      FService->CreerCoursSimples(1, SemaineAB, c.Domaine, c.Duree, 0, c.Ressources, Salle, 0,
+                                  false, 0, {});
+      ADD_FAILURE() << c.Message;
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), c.Message);
+    }
+  }
+  EXPECT_TRUE(Creer(0).empty());
+  EXPECT_EQ(Cours().NombreArticles(), 0);
+}
+
+TEST_F(ServiceCoursDirect, ADurationIsCutInPiecesOfADayAtMost) {
+  struct Cas {
+    uint32_t Duree, PlacesParJour;
+    std::vector<uint32_t> Morceaux;
+  };
+  for (const Cas& c : {Cas{7, 3, {3, 3, 1}}, Cas{6, 3, {3, 3}}, Cas{2, 3, {2}}, Cas{0, 3, {}}})
+    EXPECT_EQ(TServiceCoursDirect::DecouperDuree(c.Duree, c.PlacesParJour), c.Morceaux) << c.Duree;
+}
+
+TEST_F(ServiceCoursDirect, AChildTakesTheRestOfItsFatherAndMayNotEndAfterIt) {
+  const uint32_t pere = Creer(1).front();
+  const uint32_t fils = FService->CreerFils(kSansDates, pere, SemaineAB, 2, 0, 0, 0, 0);
+  EXPECT_EQ(Article(fils).Duree, 4u);
+  EXPECT_EQ(Article(fils).Parente, CoursFils);
+  EXPECT_EQ(Article(fils).NumeroCoursPere, pere);
+  try {
+    FService->CreerFils(kSansDates, pere, SemaineAB, 2, 5, 0, 0, 0);
+    ADD_FAILURE();
+  } catch (const EArgumentInvalide& e) {
+    EXPECT_EQ(e.Message(), "Création de cours fils finissant après son père");
+  }
+  EXPECT_THROW(FService->CreerFils(kSansDates, fils, SemaineAB, 0, 1, 0, 0, 0), EArgumentInvalide);
+  EXPECT_THROW(FService->CreerFils(kSansDates, pere, SemaineAB, 6, 0, 0, 0, 0), EArgumentInvalide);
+}
+
+TEST_F(ServiceCoursDirect, TheFirstChildMakesItsFatherCustomAndTheSecondLeavesItAlone) {
+  const uint32_t pere = Creer(1).front();
+  FService->CreerFils(kSansDates, pere, SemaineAB, 0, 2, 0, 0, 0);
+  EXPECT_EQ(Article(pere).Parente, CoursPere);
+  EXPECT_EQ(Article(pere).ModeRepartition, TypeModeRepartition::Personnalise);
+  EXPECT_EQ(Article(pere).ModeRepartitionReel, TypeModeRepartition::Personnalise);
+  EXPECT_EQ(Article(pere).DerniereModif, kMaintenant);
+  FService->Horloge = [] { return kMaintenant + 1; };
+  FService->CreerFils(kSansDates, pere, SemaineAB, 2, 2, 0, 0, 0);
+  EXPECT_EQ(Article(pere).DerniereModif, kMaintenant);
+  EXPECT_EQ(FEssai.Table<TXiRelationCours>().RelationsDePere(pere).size(), 2u);
+}
+
+TEST_F(ServiceCoursDirect, AChildMadeSimpleLosesItsLinkAndOwnsItsViolations) {
+  const uint32_t pere = Pere();
+  const uint32_t fils = Cours().NumerosCoursFils(pere).front();
+  auto& violations = FEssai.Table<TXiViolation>();
+  TypeViolation article = violations.NouvelArticle();
+  article.FIdentite.FGenreRessource = Salle;
+  article.FIdentite.FNumeroRessource = FSalle;
+  const uint32_t violation = violations.Creer(article);
+  auto& relations = FEssai.Table<TXiRelationViolationCours>();
+  TypeRelationViolationCours relation;
+  relation.FNumeroCours = fils;
+  relation.FNumeroCoursPere = pere;
+  relation.FNumeroViolation = violation;
+  relation.FContribution.FNumeroCompliceEsclave = fils;
+  relation.FContribution.FNumeroPereDeCompliceEsclave = pere;
+  const uint32_t numero = relations.Creer(relation);
+
+  TypeCours simple = Article(fils);
+  simple.Parente = CoursSimple;
+  FService->DoModifierCours(fils, simple);
+  EXPECT_TRUE(FEssai.Table<TXiRelationCours>().RelationsDeFils(fils).empty());
+  EXPECT_EQ(Article(fils).NumeroCoursPere, fils);
+  EXPECT_EQ(relations.Donnees(numero).FNumeroCoursPere, fils);
+  EXPECT_EQ(relations.Donnees(numero).FContribution.FNumeroPereDeCompliceEsclave, fils);
+}
+
+TEST_F(ServiceCoursDirect, WeeksLeavingACourseLoseExactlyTheirTags) {
+  const uint32_t cours = Creer(1).front();
+  TypeCours article = Article(cours);
+  article.DomaineCours = Semaines(1, 10);
+  FService->DoModifierCours(cours, article);
+  auto& etiquettes = FEssai.Table<TXiEtiquetteCours>();
+  TypeEtiquetteCours etiquette = etiquettes.NouvelArticle();
+  etiquette.Raison = "Sortie";
+  const uint32_t numeroEtiquette = etiquettes.Creer(etiquette);
+  auto& tags = FEssai.Table<TXiRelationCoursEtiquette>();
+  for (uint32_t semaine : {2u, 5u, 9u}) tags.Creer({0, cours, numeroEtiquette, semaine});
+
+  article = Article(cours);
+  article.DomaineCours = Semaines(1, 4) + Semaines(9, 10);
+  FService->DoModifierCours(cours, article);
+  std::vector<uint32_t> restantes;
+  for (uint32_t relation : tags.RelationsDeCours(cours))
+    restantes.push_back(tags.Donnees(relation).Semaine);
+  std::sort(restantes.begin(), restantes.end());
+  EXPECT_EQ(restantes, (std::vector<uint32_t>{2, 9}));
+  EXPECT_TRUE(Article(cours).Familles.Contient(7));
+}
+
+TEST_F(ServiceCoursDirect, ALockedCourseIsRefusedAndTheFreeOneGoesWithWhatHangsFromIt) {
+  const std::vector<uint32_t> cours = Creer(2);
+  Verrouiller(cours[0]);
+  auto& annulations = FEssai.Table<TXiAnnulationCours>();
+  annulations.Creer({0, cours[1], cacManuelle, 0, Semaines(3, 4)});
+  const TypeRefusMultiple refus = FService->Supprimer(kSansDates, cours, {});
+  ASSERT_EQ(refus.size(), 1u);
+  EXPECT_EQ(refus[0].CodeRefus, CODE_REFUS_COURS_VERROUILLE);
+  EXPECT_EQ(refus[0].IndicesRefuses, std::vector<int32_t>{0});
+  EXPECT_TRUE(Cours().ArticleExiste(cours[0]));
+  EXPECT_FALSE(Cours().ArticleExiste(cours[1]));
+  EXPECT_TRUE(annulations.AnnulationsDeCours(cours[1]).empty());
+  EXPECT_TRUE(FEssai.Table<TXiRelationCoursRessource>().NumerosDeCours(cours[1]).empty());
+  EXPECT_EQ(FCompteurs->PourCompactageCours().Compteur(), 0);
+  // Allowed, the locked one goes too; a missing one is refused at its position.
+  const TypeRefusMultiple ensuite =
+      FService->Supprimer(kSansDates, {cours[1], cours[0]}, {cAutoriserSuppressionVerrouilles});
+  ASSERT_EQ(ensuite.size(), 1u);
+  EXPECT_EQ(ensuite[0].CodeRefus, CODE_REFUS_COURS_INEXISTANT);
+  EXPECT_EQ(ensuite[0].IndicesRefuses, std::vector<int32_t>{0});
+  EXPECT_FALSE(Cours().ArticleExiste(cours[0]));
+}
+
+TEST_F(ServiceCoursDirect, AFatherGoesWithItsChildrenLockedOnesIncluded) {
+  const uint32_t pere = Pere();
+  const uint32_t fils = Cours().NumerosCoursFils(pere).front();
+  EXPECT_TRUE(FService->Supprimer(kSansDates, {pere}, {}).empty());
+  EXPECT_FALSE(Cours().ArticleExiste(pere));
+  EXPECT_FALSE(Cours().ArticleExiste(fils));
+  EXPECT_EQ(FEssai.Table<TXiRelationCours>().NombreArticles(), 0);
+
+  const uint32_t autre = Pere();
+  const uint32_t autreFils = Cours().NumerosCoursFils(autre).front();
+  // Its child replaced by a locked one: the father's deletion allows locked children.
+  FEssai.Table<TXiRelationCours>().Supprimer(
+      FEssai.Table<TXiRelationCours>().RelationsDeFils(autreFils).front());
+  Cours().Supprimer(autreFils);
+  TypeCours fantome = Article(autre);
+  fantome.Ident = 0;
+  fantome.Parente = CoursFils;
+  fantome.NumeroCoursPere = autre;
+  fantome.IdentifiantCours = 0;
+  const uint32_t verrouille = FService->DoCreerCours(fantome);
+  Verrouiller(verrouille);
+  EXPECT_TRUE(FService->Supprimer(kSansDates, {autre}, {}).empty());
+  EXPECT_FALSE(Cours().ArticleExiste(verrouille));
+}
+
+TEST_F(ServiceCoursDirect, ARefusalRaisesWhenAskedAndTheOtherCoursesStay) {
+  const std::vector<uint32_t> cours = Creer(2);
+  Verrouiller(cours[0]);
+  try {
+    FService->Supprimer(kSansDates, {cours[1], cours[0]}, {cRaiseSiErreur});
+    ADD_FAILURE();
+  } catch (const EEtapeRefusee& e) {
+    EXPECT_EQ(e.Message(),
+              "Suppression refusée pour un des cours, avec option cRaiseSiErreur (équivalent "
+              "OOT_AnnulerSiErreur)");
+  }
+  EXPECT_EQ(FCompteurs->PourCompactageCours().Compteur(), 0);
+}
+
+TEST_F(ServiceCoursDirect, ALabelChangeReachesTheChildrenAndReportsMissingCourses) {
+  const uint32_t pere = Pere();
+  auto& libelles = FEssai.Table<TXiLibelleCours>();
+  const uint32_t libelle = libelles.Creer(libelles.NouvelArticle());
+  const TypeRefusMultiple refus =
+      FService->ModifierLibelle({12345, pere}, TypeDomaine::Plein(), libelle);
+  ASSERT_EQ(refus.size(), 1u);
+  EXPECT_EQ(refus[0].CodeRefus, CODE_REFUS_COURS_INEXISTANT);
+  EXPECT_EQ(refus[0].IndicesRefuses, std::vector<int32_t>{0});
+  EXPECT_EQ(Article(pere).NumeroLibelle, libelle);
+  EXPECT_EQ(Article(Cours().NumerosCoursFils(pere).front()).NumeroLibelle, libelle);
+}
+
+TEST_F(ServiceCoursDirect, AMissingCourseIsAnInvalidReference) {
+  TypeCours article;
+  try {
+    FService->LireCours(12345, article);
+    ADD_FAILURE();
+  } catch (const EReferenceInvalide& e) {
+    EXPECT_EQ(e.Message(), "Référence TXiCours 12345 invalide lors de : accès cours");
+  }
+}
+
+}  // namespace
+}  // namespace calvane
