@@ -10,8 +10,10 @@
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_RelationCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
+#include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/cours/ServiceRelationCoursSubstitut.h"
 
 namespace calvane {
 
@@ -143,12 +145,28 @@ void TServiceAccesCoursDirect::DoSupprimerCours(uint32_t ANumeroCours) {
       annulations->Supprimer(annulation);
   TypeCours cours;
   LireCours(ANumeroCours, cours);
+  SupprimerRelationsSubstitut(ANumeroCours, cours.StatutCours);
   NotifierConseil(cours, cNotifAvantSuppression);
   auto& liens = TableDeBase<TXiRelationCours>(Base());
   for (uint32_t lien : liens.RelationsDePere(ANumeroCours)) liens.Supprimer(lien);
   for (uint32_t lien : liens.RelationsDeFils(ANumeroCours)) liens.Supprimer(lien);
   FCours.Supprimer(ANumeroCours);
   NotifierConseil(cours, cNotifApresSuppression);
+}
+
+void TServiceAccesCoursDirect::SupprimerRelationsSubstitut(uint32_t ANumeroCours,
+                                                           TypeStatutCours AStatut) {
+  auto* liens = TableDeBaseSiPresente<TXiRelationCoursSubstitut>(Base());
+  if (!liens || !ListeProxies().ProxyRecense(IServiceRelationCoursSubstitut::IID)) return;
+  const bool normal = AStatut == EnseignementNormal || AStatut == EnseignementHistorique;
+  const std::vector<uint32_t> relations = normal ? liens->RelationsDeCoursNormal(ANumeroCours)
+                                                 : liens->RelationsDeCoursSubstitut(ANumeroCours);
+  if (relations.empty()) return;
+  const TRef<IServiceRelationCoursSubstitut> service =
+      ListeProxies().GetProxyParInterface<IServiceRelationCoursSubstitut>();
+  // A link left without a week goes.
+  for (uint32_t relation : relations)
+    service->ModifierDomaine(relation, TypeDomaine::Plein(), TypeDomaine());
 }
 
 uint32_t TServiceAccesCoursDirect::DoCreerRelationCoursRessource(

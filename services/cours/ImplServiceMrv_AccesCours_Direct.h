@@ -55,6 +55,8 @@ class TServiceAccesCoursDirect : public TServiceMorvex {
   // AlternanceAutomatique from the alternation that the record's weeks give.
   void FixerAlternanceAutomatique(TypeCours& ACours) const;
   void NotifierConseil(const TypeCours& ACours, TypeOperation AOperation);
+  // The substitution links of a course about to go, through their service.
+  void SupprimerRelationsSubstitut(uint32_t ANumeroCours, TypeStatutCours AStatut);
   // The week tags of the weeks that left DomaineCours.
   void SupprimerEtiquettesSemainesQuittees(uint32_t ANumeroCours, const TypeDomaine& AAvant,
                                            const TypeDomaine& AApres);

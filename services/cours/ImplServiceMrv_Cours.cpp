@@ -110,19 +110,17 @@ TypeRefusMultiple TAPICoursNormal::Supprimer(const TypeDateEffet& ADateEffet,
     VerrouillerCompactage();
     TypeRefusMultiple refus;
     try {
-      ServiceDirectDeFacade<IServiceSubstitut>(ListeProxies())
-          ->VerrouillerMajAnnulationsPourFairePlace();
+      const TRef<IServiceSubstitut> substitut = SubstitutDeLaBase();
+      if (substitut) substitut->VerrouillerMajAnnulationsPourFairePlace();
       try {
         crochet.NotifierRessourcesDesCours(AListeCours, TypeDomaine::Plein());
         refus = ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
                     ->Supprimer(ADateEffet, AListeCours, AOptions);
       } catch (...) {
-        ServiceDirectDeFacade<IServiceSubstitut>(ListeProxies())
-            ->DeverrouillerMajAnnulationsPourFairePlace();
+        if (substitut) substitut->DeverrouillerMajAnnulationsPourFairePlace();
         throw;
       }
-      ServiceDirectDeFacade<IServiceSubstitut>(ListeProxies())
-          ->DeverrouillerMajAnnulationsPourFairePlace();
+      if (substitut) substitut->DeverrouillerMajAnnulationsPourFairePlace();
     } catch (...) {
       DeverrouillerCompactage();
       throw;
@@ -226,8 +224,8 @@ void TAPICoursNormal::DomaineAnnulationSurPlace(uint32_t ACours,
   try {
     // Taken inside the transaction, undone with it.
     VerrouillerCompactage();
-    ServiceDirectDeFacade<IServiceSubstitut>(ListeProxies())
-        ->VerrouillerMajAnnulationsPourFairePlace();
+    if (const TRef<IServiceSubstitut> substitut = SubstitutDeLaBase())
+      substitut->VerrouillerMajAnnulationsPourFairePlace();
     const TypeOptionsPlacementCours options{cAutoriserFairePlaceVerrouilles,
                                             cConserverAnnulationsPlace, cConserverVerrou};
     TypeResultatPlacement resultat;
@@ -269,20 +267,24 @@ void TAPICoursNormal::DeverrouillerCompactage() {
 }
 
 void TAPICoursNormal::CompacterCours(const std::vector<uint32_t>& ACours) {
-  const TRef<IServiceSubstitut> substitut =
-      ServiceDirectDeFacade<IServiceSubstitut>(ListeProxies());
-  substitut->VerrouillerMajAnnulationsPourFairePlace();
+  const TRef<IServiceSubstitut> substitut = SubstitutDeLaBase();
+  if (substitut) substitut->VerrouillerMajAnnulationsPourFairePlace();
   try {
     ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())->VerrouillerCompactage(0, ACours, 0);
   } catch (...) {
-    substitut->DeverrouillerMajAnnulationsPourFairePlace();
+    if (substitut) substitut->DeverrouillerMajAnnulationsPourFairePlace();
     throw;
   }
-  substitut->DeverrouillerMajAnnulationsPourFairePlace();
+  if (substitut) substitut->DeverrouillerMajAnnulationsPourFairePlace();
 }
 
 void TAPICoursNormal::CompacterTousCours(bool ATous) {
   CompacterCours(ATous ? std::vector<uint32_t>{0} : std::vector<uint32_t>{0, 0});
+}
+
+TRef<IServiceSubstitut> TAPICoursNormal::SubstitutDeLaBase() const {
+  if (!ListeProxies().ProxyRecense(IServiceSubstitut::IID)) return {};
+  return ServiceDirectDeFacade<IServiceSubstitut>(ListeProxies());
 }
 
 void TAPICoursNormal::DeclarerProxies() {

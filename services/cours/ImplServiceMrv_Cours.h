@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "storage/tables/absences/ServiceCours.h"
+#include "storage/tables/eleves/ServiceSubstitut.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {
@@ -88,6 +89,10 @@ class TAPICoursNormal : public TServiceMorvex, public virtual IServiceCours {
   void DeclarerProxies() override;
 
  private:
+  // The substitute facade of the list; null for a base without one, which then has no
+  // make-room cancellation to defer.
+  TRef<IServiceSubstitut> SubstitutDeLaBase() const;
+
   uint32_t FIdentifiantConnexionVuDuServeur = 0;
 };
 

@@ -447,6 +447,13 @@ TEST_F(APICoursNormal, NothingIsAnnouncedWhileTheBaseSimulates) {
                     "ModifierLibelle " + std::to_string(FCours1) + " 0"}));
 }
 
+TEST_F(APICoursNormal, WithoutASubstituteFacadeADeletionDefersNothing) {
+  FListe.SetProxy(IServiceSubstitut::IID, nullptr);
+  EXPECT_TRUE(FCours->Supprimer({}, FCours2, {}).Vide());
+  EXPECT_EQ(FTrace, (TTrace{"Compactage 1 [] 7", "Supprimer " + std::to_string(FCours2),
+                            "Compactage -1 [] 7"}));
+}
+
 TEST_F(APICoursNormal, CompactionCallsCarryTheirDirectionCoursesAndConnection) {
   FCours->VerrouillerCompactage();
   FCours->DeverrouillerCompactage({FCours1});
