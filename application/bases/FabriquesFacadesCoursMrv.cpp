@@ -4,10 +4,15 @@
 
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "foundation/stockage/RuzBase.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/ImplServiceMrv_Cours.h"
+#include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ImplServiceMrv_Substitut.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
+#include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {
 
@@ -38,6 +43,22 @@ TRef<IInterface> CreerFacadeCours(const TContexteServiceLocalMrv& AContexte,
                         *image->GetBaseXi());
 }
 
+TRef<IInterface> CreerServiceCoursDirect(const TContexteServiceLocalMrv& AContexte) {
+  TRuzBase* image = ImageFacadeCours(AContexte);
+  if (!image) return nullptr;
+  TBaseXi& base = *image->GetBaseXi();
+  if (!TableDeBaseSiPresente<TXiCours>(base) ||
+      !TableDeBaseSiPresente<TXiRelationCoursRessource>(base))
+    return nullptr;
+  return Creer<TServiceCoursDirect>(AContexte.Liste, *image, base);
+}
+
+// Until the service's method list is described for remote callers, its interface is served
+// in this process only.
+TRef<IProxyServiceInvocable> ProxyServiceCoursDirect(const TGUID& AGuid, bool, int32_t) {
+  return Creer<TProxyServiceLocal>(AGuid);
+}
+
 TRef<IInterface> CreerAPICoursNormal(const TContexteServiceLocalMrv& AContexte) {
   return CreerFacadeCours<TAPICoursNormal>(AContexte, "TServiceCoursDirect",
                                            IServiceCoursDirect::IID);
@@ -51,6 +72,9 @@ TRef<IInterface> CreerAPISubstitut(const TContexteServiceLocalMrv& AContexte) {
 }  // namespace
 
 void EnregistrerFabriquesFacadesCoursMrv() {
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceCoursDirect", &CreerServiceCoursDirect,
+      {{"IServiceCoursDirect", IServiceCoursDirect::IID, &ProxyServiceCoursDirect}});
   // Local proxies only: the facades are not invoked remotely.
   TFabriquesServicesLocauxMrv::Enregistrer("TAPICoursNormal", &CreerAPICoursNormal,
                                            {{"IServiceCours", IServiceCours::IID}});

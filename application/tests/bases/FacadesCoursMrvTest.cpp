@@ -204,24 +204,25 @@ TEST_F(FacadesCoursMrv, SubstituteChangesRunInsideOneBlockingOfThePublisherAndLo
   EXPECT_FALSE(FBase->Publisher().BlocageApi());
 }
 
-// Until a base has its record-level course services, it gets no facade, so the loading code
-// that finds no course service keeps changing the loaded tables itself.
+// Until a base has its record-level substitute service, it gets no substitute facade, so the
+// loading code that finds no substitute service keeps changing the loaded tables itself. The
+// record-level course service has its factory: the course facade is made over any school base.
 TEST_F(FacadesCoursMrv, WithoutItsDirectServiceNoFacadeIsMade) {
   ASSERT_NE(TFabriquesServicesLocauxMrv::Trouver("TAPICoursNormal"), nullptr);
   ASSERT_NE(TFabriquesServicesLocauxMrv::Trouver("TAPISubstitut"), nullptr);
-  EXPECT_FALSE(CreerFacade("TAPICoursNormal"));
+  ASSERT_NE(TFabriquesServicesLocauxMrv::Trouver("TServiceCoursDirect"), nullptr);
   EXPECT_FALSE(CreerFacade("TAPISubstitut"));
-  EXPECT_FALSE(FListe.ProxyRecense(IServiceCours::IID));
   EXPECT_FALSE(FListe.ProxyRecense(IServiceSubstitut::IID));
-  TProxiesServicesLocauxMrv locale(nullptr, static_cast<IInterface*>(FImage.get()));
-  EXPECT_FALSE(locale.ProxyRecense(IServiceCours::IID));
-  EXPECT_FALSE(locale.ProxyRecense(IServiceSubstitut::IID));
-  // A factory of the record-level class is enough: the list will hold its service.
-  TFabriquesServicesLocauxMrv::Enregistrer(
-      "TServiceCoursDirect", [](const TContexteServiceLocalMrv&) { return TRef<IInterface>(); },
-      {});
   EXPECT_TRUE(CreerFacade("TAPICoursNormal"));
-  TFabriquesServicesLocauxMrv::Retirer("TServiceCoursDirect");
+  TProxiesServicesLocauxMrv locale(nullptr, static_cast<IInterface*>(FImage.get()));
+  EXPECT_TRUE(locale.ProxyRecense(IServiceCours::IID));
+  EXPECT_TRUE(locale.ProxyRecense(IServiceCoursDirect::IID));
+  EXPECT_FALSE(locale.ProxyRecense(IServiceSubstitut::IID));
+  // The list's facade reaches the list's record-level service.
+  const TRef<IServiceCours> cours = locale.GetProxyParInterface<IServiceCours>();
+  ASSERT_TRUE(cours);
+  EXPECT_TRUE(cours->Supprimer(TypeDateEffet{0, 0, false, false, true}, 12345, {}) ==
+              TypeRefus{CODE_REFUS_COURS_INEXISTANT});
   // Nor is a facade made over a list without a school base.
   Servir(IServiceSubstitutDirect::IID, Creer<TSubstitutDirectEssai>(*FBase, FTrace));
   const TDescriptionServiceLocalMrv& description = Description("TAPISubstitut");
