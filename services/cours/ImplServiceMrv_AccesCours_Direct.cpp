@@ -12,6 +12,7 @@
 #include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/cours/ServiceRelationCoursSubstitut.h"
 
@@ -140,9 +141,14 @@ void TServiceAccesCoursDirect::DoSupprimerCours(uint32_t ANumeroCours) {
   if (auto* etiquettes = TableDeBaseSiPresente<TXiRelationCoursEtiquette>(Base()))
     for (uint32_t relation : etiquettes->RelationsDeCours(ANumeroCours))
       etiquettes->Supprimer(relation);
-  if (auto* annulations = TableDeBaseSiPresente<TXiAnnulationCours>(Base()))
-    for (uint32_t annulation : annulations->AnnulationsDeCours(ANumeroCours))
-      annulations->Supprimer(annulation);
+  if (auto* annulations = TableDeBaseSiPresente<TXiAnnulationCours>(Base())) {
+    const std::vector<uint32_t> numeros = annulations->AnnulationsDeCours(ANumeroCours);
+    if (!numeros.empty() && ListeProxies().ProxyRecense(IServiceAnnulationCoursDirect::IID))
+      ListeProxies().GetProxyParInterface<IServiceAnnulationCoursDirect>()->SupprimerTableau(
+          numeros, OOT_AnnulerSiErreur);
+    else
+      for (uint32_t annulation : numeros) annulations->Supprimer(annulation);
+  }
   TypeCours cours;
   LireCours(ANumeroCours, cours);
   SupprimerRelationsSubstitut(ANumeroCours, cours.StatutCours);

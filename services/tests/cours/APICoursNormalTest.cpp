@@ -9,13 +9,11 @@
 #include <vector>
 
 #include "foundation/stockage/RuzBase.h"
-#include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
-#include "schooldata/professeurs/TableMrv_Professeur.h"
-#include "schooldata/professeurs/TableMrv_Statut.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/cours/ImplServiceMrv_Cours.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
 #include "services/cours/ServiceMrv_PlacementCours_Direct.h"
+#include "services/tests/cours/ProfesseurEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
 #include "transport/client/ProxyServiceLocal.h"
@@ -196,7 +194,7 @@ class APICoursNormal : public testing::Test {
     TSetupBaseXi::SetBaseTrans(*FEssai.FBase, FTransactions);
     FFacade = TServiceInvocable::CreerService<TAPICoursNormal>(FListe, 7u, *FImage, *FEssai.FBase);
     FCours = FListe.GetProxyParInterface<IServiceCours>();
-    FProf = NouveauProfesseur();
+    FProf = essai::NouveauProfesseurCours(FEssai);
     FSalle = FEssai.NouvelleSalle("S1");
     FClasse = FEssai.NouvelleClasse("6A");
     FCours1 = FEssai.NouveauCours(2, Semaines(1, 52));
@@ -210,19 +208,6 @@ class APICoursNormal : public testing::Test {
     TSetupBaseXi::SetBaseTrans(*FEssai.FBase, nullptr);
   }
 
-  uint32_t NouveauProfesseur() {
-    TypeProfesseur professeur = FEssai.Table<TXiProfesseur>().NouvelArticle();
-    professeur.Nom = "Prof";
-    professeur.NombreDOccurences = 1;
-    professeur.NumeroStatut = FEssai.Table<TXiStatut>().Creer(
-        TypeStatut{0, OCST_Pre_Definitif, "Définitif", STP_Definitif});
-    professeur.NumeroAuthentifiant = FEssai.FCompte;
-    professeur.NumeroAuthentifiantENT = FEssai.FCompte;
-    professeur.NumeroAuthentifiantDalvarin = FEssai.FCompte;
-    auto& contraintes = FEssai.Table<TXiContraintesProfesseur>();
-    professeur.NumeroContraintes = contraintes.Creer(contraintes.NouvelArticle());
-    return FEssai.Table<TXiProfesseur>().Creer(professeur);
-  }
   static TypeDomaine Semaines(int32_t APremiere, int32_t ADerniere) {
     return essai::SemainesBaseXiMrv(APremiere, ADerniere);
   }

@@ -1,0 +1,125 @@
+#include "services/cours/ImplServiceMrv_AnnulationCours_Direct.h"
+
+#include <string>
+
+#include "schooldata/absences/TableMrv_AbsenceRessource.h"
+#include "schooldata/cours/TableMrv_InfosDemandeRemplacement.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "shared/resultats/ExceptionsServices.h"
+#include "transport/client/ProxyServiceLocal.h"
+
+namespace calvane {
+
+TXiAnnulationCours& TServiceAnnulationCoursDirect::Annulations() const {
+  return TableDeBase<TXiAnnulationCours>(Base());
+}
+
+void TServiceAnnulationCoursDirect::SupprimerDemandes(uint32_t AAnnulation,
+                                                      const TypeDomaine* ASemaines) {
+  auto* demandes = TableDeBaseSiPresente<TXiInfosDemandeRemplacement>(Base());
+  if (!demandes) return;
+  for (uint32_t demande : ASemaines
+                              ? demandes->DemandesDAnnulationSurDomaine(AAnnulation, *ASemaines)
+                              : demandes->DemandesDAnnulation(AAnnulation))
+    demandes->Supprimer(demande);
+}
+
+void TServiceAnnulationCoursDirect::Creer(uint32_t ANumeroCours,
+                                          TypeCauseAnnulationCours AGenreCauseAnnulation,
+                                          uint32_t ANumeroCauseAnnulation,
+                                          const TypeDomaine& ADomaineAnnulation,
+                                          uint32_t& ANumeroCree) {
+  if (!CoursExiste(ANumeroCours))
+    throw EReferenceInvalide(std::string(TXiCours::ClasseStatique().Nom), "passage en argument",
+                             ANumeroCours);
+  if (AGenreCauseAnnulation == cacAbsence) {
+    auto* absences = TableDeBaseSiPresente<TXiAbsenceRessource>(Base());
+    if (!absences || !absences->ArticleExiste(ANumeroCauseAnnulation))
+      throw EReferenceInvalide(std::string(TXiAbsenceRessource::ClasseStatique().Nom),
+                               "passage en argument", ANumeroCauseAnnulation);
+  } else if (ANumeroCauseAnnulation != 0) {
+    throw EArgumentInvalide("Création annulation cours avec cause invalide");
+  }
+  if (ADomaineAnnulation.EstVide())
+    throw EArgumentInvalide("Création annulation cours domaine vide");
+  ANumeroCree = Annulations().Creer(TypeAnnulationCours{
+      0, ANumeroCours, AGenreCauseAnnulation, ANumeroCauseAnnulation, ADomaineAnnulation});
+}
+
+void TServiceAnnulationCoursDirect::ModifierDomaine(uint32_t ANumeroAnnulationCours,
+                                                    const TypeDomaine& ADomaineEnleve,
+                                                    const TypeDomaine& ADomaineAjoute) {
+  auto& annulations = Annulations();
+  annulations.VerifierArticleExiste(ANumeroAnnulationCours, false);
+  TypeAnnulationCours annulation = annulations.Donnees(ANumeroAnnulationCours);
+  const TypeDomaine nouveau = (annulation.DomaineAnnulation - ADomaineEnleve) + ADomaineAjoute;
+  if (nouveau == annulation.DomaineAnnulation) return;
+  EnTransaction([&]() -> TRef<IResultat> {
+    if (!ADomaineEnleve.EstVide()) SupprimerDemandes(ANumeroAnnulationCours, &ADomaineEnleve);
+    if (nouveau.EstVide()) {
+      annulations.Supprimer(ANumeroAnnulationCours);
+    } else {
+      annulation.DomaineAnnulation = nouveau;
+      annulations.Modifier(ANumeroAnnulationCours, annulation);
+    }
+    return {};
+  });
+}
+
+void TServiceAnnulationCoursDirect::Supprimer(uint32_t ANumeroAnnulationCours) {
+  auto& annulations = Annulations();
+  annulations.VerifierArticleExiste(ANumeroAnnulationCours, false);
+  EnTransaction([&]() -> TRef<IResultat> {
+    SupprimerDemandes(ANumeroAnnulationCours, nullptr);
+    annulations.Supprimer(ANumeroAnnulationCours);
+    return {};
+  });
+}
+
+template <class F>
+TRef<IResultat> TServiceAnnulationCoursDirect::SurTableau(const std::vector<uint32_t>& ATableau,
+                                                          TypeOptionOperationTableau AOption,
+                                                          F&& AOperation) {
+  const TRef<TResultatOperationTableau> resultat = calvane::Creer<TResultatOperationTableau>();
+  resultat->FixerTable(&Annulations());
+  TRef<ITransactionBase> transaction;
+  OuvrirTransaction(false, transaction);
+  try {
+    for (uint32_t numero : ATableau) {
+      try {
+        AOperation(numero);
+        resultat->AjouterSucces();
+      } catch (const std::exception& erreur) {
+        if (AOption == OOT_AnnulerSiErreur) throw;
+        resultat->AjouterExceptionArticle(erreur, numero, AOption);
+      }
+    }
+  } catch (...) {
+    if (transaction) transaction->Rollback();
+    throw;
+  }
+  if (transaction) transaction->Commit();
+  return resultat->ResultatFinal(AOption);
+}
+
+TRef<IResultat> TServiceAnnulationCoursDirect::ModifierDomaineTableau(
+    const std::vector<uint32_t>& ATableauAnnulations, const TypeDomaine& ADomaineEnleve,
+    const TypeDomaine& ADomaineAjoute, TypeOptionOperationTableau AOption) {
+  return SurTableau(ATableauAnnulations, AOption, [&](uint32_t ANumero) {
+    if (!ADomaineEnleve.EstVide() && Annulations().ArticleExiste(ANumero) &&
+        Annulations().Donnees(ANumero).GenreCauseAnnulation == cacHistorique)
+      throw EOperationNonApplicable("cacHistorique normalement pas enlevable avec cette méthode");
+    ModifierDomaine(ANumero, ADomaineEnleve, ADomaineAjoute);
+  });
+}
+
+TRef<IResultat> TServiceAnnulationCoursDirect::SupprimerTableau(
+    const std::vector<uint32_t>& ATableauAnnulations, TypeOptionOperationTableau AOption) {
+  return SurTableau(ATableauAnnulations, AOption, [&](uint32_t ANumero) { Supprimer(ANumero); });
+}
+
+void TServiceAnnulationCoursDirect::DeclarerProxies() {
+  RecenserProxy(calvane::Creer<TProxyServiceLocal>(IServiceAnnulationCoursDirect::IID));
+}
+
+}  // namespace calvane
