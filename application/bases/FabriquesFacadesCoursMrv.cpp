@@ -4,9 +4,12 @@
 
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "foundation/stockage/RuzBase.h"
+#include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cours/ImplServiceMrv_AnnulationCours.h"
+#include "services/cours/ImplServiceMrv_AnnulationCours_Direct.h"
 #include "services/cours/ImplServiceMrv_Cours.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ImplServiceMrv_Substitut.h"
@@ -53,8 +56,22 @@ TRef<IInterface> CreerServiceCoursDirect(const TContexteServiceLocalMrv& AContex
   return Creer<TServiceCoursDirect>(AContexte.Liste, *image, base);
 }
 
-// Until the service's method list is described for remote callers, its interface is served
-// in this process only.
+// The record-level service of cancellations, for a base with cancellations; the working
+// level over it.
+template <class TService>
+TRef<IInterface> CreerServiceAnnulation(const TContexteServiceLocalMrv& AContexte) {
+  TRuzBase* image = ImageFacadeCours(AContexte);
+  if (!image) return nullptr;
+  TBaseXi& base = *image->GetBaseXi();
+  if (!TableDeBaseSiPresente<TXiCours>(base) ||
+      !TableDeBaseSiPresente<TXiRelationCoursRessource>(base) ||
+      !TableDeBaseSiPresente<TXiAnnulationCours>(base))
+    return nullptr;
+  return Creer<TService>(AContexte.Liste, *image, base);
+}
+
+// Until the record-level services' method lists are described for remote callers, their
+// interfaces are served in this process only.
 TRef<IProxyServiceInvocable> ProxyServiceCoursDirect(const TGUID& AGuid, bool, int32_t) {
   return Creer<TProxyServiceLocal>(AGuid);
 }
@@ -72,6 +89,13 @@ TRef<IInterface> CreerAPISubstitut(const TContexteServiceLocalMrv& AContexte) {
 }  // namespace
 
 void EnregistrerFabriquesFacadesCoursMrv() {
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceAnnulationCoursDirect", &CreerServiceAnnulation<TServiceAnnulationCoursDirect>,
+      {{"IServiceAnnulationCoursDirect", IServiceAnnulationCoursDirect::IID,
+        &ProxyServiceCoursDirect}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceAnnulationCours", &CreerServiceAnnulation<TServiceAnnulationCours>,
+      {{"IServiceAnnulationCours", IServiceAnnulationCours::IID}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceCoursDirect", &CreerServiceCoursDirect,
       {{"IServiceCoursDirect", IServiceCoursDirect::IID, &ProxyServiceCoursDirect}});

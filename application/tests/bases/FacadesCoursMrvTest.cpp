@@ -17,6 +17,8 @@
 #include "foundation/stockage/RuzBase.h"
 #include "services/cours/ImplServiceMrv_Cours.h"
 #include "services/cours/ImplServiceMrv_Substitut.h"
+#include "services/cours/ServiceMrv_AnnulationCours.h"
+#include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
 #include "transport/client/ProxyServiceLocal.h"
@@ -217,6 +219,8 @@ TEST_F(FacadesCoursMrv, WithoutItsDirectServiceNoFacadeIsMade) {
   TProxiesServicesLocauxMrv locale(nullptr, static_cast<IInterface*>(FImage.get()));
   EXPECT_TRUE(locale.ProxyRecense(IServiceCours::IID));
   EXPECT_TRUE(locale.ProxyRecense(IServiceCoursDirect::IID));
+  EXPECT_TRUE(locale.ProxyRecense(IServiceAnnulationCoursDirect::IID));
+  EXPECT_TRUE(locale.ProxyRecense(IServiceAnnulationCours::IID));
   EXPECT_FALSE(locale.ProxyRecense(IServiceSubstitut::IID));
   // The list's facade reaches the list's record-level service.
   const TRef<IServiceCours> cours = locale.GetProxyParInterface<IServiceCours>();
