@@ -14,13 +14,19 @@
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "foundation/base/BaseXi.h"
 #include "foundation/erreurs/ExceptionsStandard.h"
+#include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/stockage/RuzBase.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/ImplServiceMrv_Cours.h"
 #include "services/cours/ImplServiceMrv_Substitut.h"
 #include "services/cours/ServiceMrv_AnnulationCours.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
+#include "storage/patchs/ListePatcheursRuzBaseMorvex.h"
 #include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {
@@ -259,6 +265,41 @@ TEST_F(FacadesCoursMrv, TheConnectionsFacadesCarryTheInterlocutorsNumber) {
   ASSERT_TRUE(propre);
   EXPECT_EQ(propre->IdentifiantConnexionVuDuServeur(), 0u);
   locale.Vider();
+}
+
+// The repair patch that removes substitute courses without any resource goes through the
+// course facade of the base's own list, down to the rows.
+TEST_F(FacadesCoursMrv, TheRepairPatchDeletesResourcelessSubstitutesThroughTheRealFacade) {
+  auto* base = dynamic_cast<TBaseXiMrv*>(FBase.get());
+  ASSERT_TRUE(base);
+  TProxiesServicesLocauxMrv locale(nullptr, static_cast<IInterface*>(FImage.get()));
+  TSetupBaseXi::SetServices(*base, &locale);
+  auto& cours = TableDeBase<TXiCours>(*base);
+  auto& ressources = TableDeBase<TXiRelationCoursRessource>(*base);
+  std::vector<uint32_t> gardes, supprimes;
+  uint32_t ident = 500;
+  for (const TypeStatutCours statut : {EnseignementNormal, EnseignementRemplacement})
+    for (const bool avecRessource : {false, true}) {
+      TypeCours article = cours.NouvelArticle();
+      article.Ident = ident++;
+      article.StatutCours = statut;
+      const uint32_t numero = cours.TCustomXi::Creer(&article);
+      if (avecRessource) {
+        TypeRelationCoursRessource relation = ressources.NouvelArticle();
+        relation.Ident = ident++;
+        relation.NumeroCours = numero;
+        relation.GenreRessource = Salle;
+        relation.NumeroRessource = 1;
+        ressources.TCustomXi::Creer(&relation);
+      }
+      (statut == EnseignementRemplacement && !avecRessource ? supprimes : gardes).push_back(numero);
+    }
+  const TRef<TListePatcheursRuzBaseMorvex> patchs =
+      Creer<TListePatcheursRuzBaseMorvex>(*base, PQS_ZAV, TypeVersion{24, 0, 5, 9});
+  patchs->SupprimerCoursSansRessources();
+  for (uint32_t numero : gardes) EXPECT_TRUE(cours.ArticleExiste(numero)) << numero;
+  for (uint32_t numero : supprimes) EXPECT_FALSE(cours.ArticleExiste(numero)) << numero;
+  TSetupBaseXi::SetServices(*base, nullptr);
 }
 
 }  // namespace
