@@ -154,6 +154,30 @@ TypeRefusMultiple TAPICoursNormal::ModifierLibelle(const std::vector<uint32_t>& 
   });
 }
 
+TypeRefusMultiple TAPICoursNormal::ModifierVerrou(const std::vector<uint32_t>& AListeCours,
+                                                  TypeVerrou AVerrou) {
+  return TCrochetApiCours(Base()).Encadrer(AListeCours, cNotifModification, [&] {
+    return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+        ->ModifierVerrou(AListeCours, AVerrou);
+  });
+}
+
+TypeRefus TAPICoursNormal::ModifierVerrou(uint32_t ACours, TypeVerrou AVerrou) {
+  return RefusDeRefusMultiple(ModifierVerrou(std::vector<uint32_t>{ACours}, AVerrou));
+}
+
+TypeRefusMultiple TAPICoursNormal::SetVerrouJaune(const std::vector<uint32_t>& AListeCours,
+                                                  bool AVal) {
+  return TCrochetApiCours(Base()).Encadrer(AListeCours, cNotifModification, [&] {
+    return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+        ->SetVerrouJaune(AListeCours, AVal);
+  });
+}
+
+TypeRefus TAPICoursNormal::SetVerrouJaune(uint32_t ACours, bool AVal) {
+  return RefusDeRefusMultiple(SetVerrouJaune(std::vector<uint32_t>{ACours}, AVal));
+}
+
 std::vector<uint32_t> TAPICoursNormal::FractionnerPlusieursCours(
     const std::vector<uint32_t>& ATableauCours, uint32_t ANumeroPeriodeFraction) {
   TypeDomaine domaine = TypeDomaine::Plein();

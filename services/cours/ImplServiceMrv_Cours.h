@@ -66,6 +66,11 @@ class TAPICoursNormal : public TServiceMorvex, public virtual IServiceCours {
 
   TypeRefusMultiple ModifierLibelle(const std::vector<uint32_t>& AListeCours,
                                     const TypeDomaine& ADomaine, uint32_t ALibelle) override;
+  TypeRefusMultiple ModifierVerrou(const std::vector<uint32_t>& AListeCours,
+                                   TypeVerrou AVerrou) override;
+  TypeRefus ModifierVerrou(uint32_t ACours, TypeVerrou AVerrou) override;
+  TypeRefusMultiple SetVerrouJaune(const std::vector<uint32_t>& AListeCours, bool AVal) override;
+  TypeRefus SetVerrouJaune(uint32_t ACours, bool AVal) override;
   std::vector<uint32_t> FractionnerPlusieursCours(const std::vector<uint32_t>& ATableauCours,
                                                   uint32_t ANumeroPeriodeFraction) override;
   bool DomaineCoupeCours(const std::vector<uint32_t>& AListeCours,

@@ -289,6 +289,65 @@ TypeRefusMultiple TServiceCoursDirect::ModifierLibelle(const std::vector<uint32_
   return refus;
 }
 
+template <class R, class M>
+TypeRefusMultiple TServiceCoursDirect::ModifierCoursPlaces(const std::vector<uint32_t>& AListeCours,
+                                                           R&& ARefusee, M&& AModification) {
+  TypeRefusMultiple refus;
+  std::vector<uint32_t> retenus;
+  for (size_t position = 0; position < AListeCours.size(); ++position) {
+    const auto rang = static_cast<int32_t>(position);
+    TypeCours cours;
+    if (!LireCoursSiExistant(AListeCours[position], cours)) {
+      AjouterRefus(refus, CODE_REFUS_COURS_INEXISTANT, rang);
+      continue;
+    }
+    if (cours.Etat != Impose && cours.Etat != Pose) {
+      AjouterRefus(refus, CODE_REFUS_COURS_NON_PLACE, rang);
+      continue;
+    }
+    if (const TypeCodeRefus code = ARefusee(cours); code != CODE_REFUS_OK) {
+      AjouterRefus(refus, code, rang);
+      continue;
+    }
+    retenus.push_back(AListeCours[position]);
+    if (cours.Parente == CoursPere)
+      for (uint32_t fils : Cours().NumerosCoursFils(AListeCours[position])) retenus.push_back(fils);
+  }
+  EnTransactionCours([&] {
+    for (uint32_t numero : retenus) {
+      TypeCours cours;
+      LireCours(numero, cours);
+      AModification(cours);
+      DoModifierCours(numero, cours);
+    }
+  });
+  return refus;
+}
+
+TypeRefusMultiple TServiceCoursDirect::ModifierVerrou(const std::vector<uint32_t>& AListeCours,
+                                                      TypeVerrou AVerrou) {
+  return ModifierCoursPlaces(
+      AListeCours, [](const TypeCours&) { return CODE_REFUS_OK; },
+      [AVerrou](TypeCours& ACours) {
+        if (AVerrou == NonVerrouille) {
+          ACours.Etat = Pose;
+        } else {
+          ACours.Etat = Impose;
+          ACours.VerrouJaune = false;
+        }
+      });
+}
+
+TypeRefusMultiple TServiceCoursDirect::SetVerrouJaune(const std::vector<uint32_t>& AListeCours,
+                                                      bool AVal) {
+  return ModifierCoursPlaces(
+      AListeCours,
+      [](const TypeCours& ACours) {
+        return ACours.Etat == Impose ? CODE_REFUS_COURS_VERROUILLE : CODE_REFUS_OK;
+      },
+      [AVal](TypeCours& ACours) { ACours.VerrouJaune = AVal; });
+}
+
 std::vector<uint32_t> TServiceCoursDirect::FractionnerPlusieursCours(const std::vector<uint32_t>&,
                                                                      uint32_t) {
   throw EOperationNonApplicable("Fractionnement de cours non disponible sur ce serveur");

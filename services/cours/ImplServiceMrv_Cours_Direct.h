@@ -41,6 +41,9 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect, public virtual ISer
                      uint32_t AMatiere, uint32_t AAlternance, uint32_t APonderation) override;
   TypeRefusMultiple ModifierLibelle(const std::vector<uint32_t>& AListeCours,
                                     const TypeDomaine& ADomaine, uint32_t ALibelle) override;
+  TypeRefusMultiple ModifierVerrou(const std::vector<uint32_t>& AListeCours,
+                                   TypeVerrou AVerrou) override;
+  TypeRefusMultiple SetVerrouJaune(const std::vector<uint32_t>& AListeCours, bool AVal) override;
   std::vector<uint32_t> FractionnerPlusieursCours(const std::vector<uint32_t>& ATableauCours,
                                                   uint32_t ANumeroPeriodeFraction) override;
   void VerrouillerCompactage(int32_t ASens, const std::vector<uint32_t>& ACours,
@@ -56,6 +59,12 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect, public virtual ISer
   bool SupprimerUnCours(const TypeDateEffet& ADateEffet, uint32_t ANumeroCours,
                         TypeOptionsSuppressionCours AOptions, int32_t APosition,
                         TypeRefusMultiple& ARefus);
+  // The placed courses of the list, with the children of fathers, each passed to
+  // AModification; a missing course is refused with code 1, an unplaced one with code 7, and
+  // one that ARefusee names with its code.
+  template <class R, class M>
+  TypeRefusMultiple ModifierCoursPlaces(const std::vector<uint32_t>& AListeCours, R&& ARefusee,
+                                        M&& AModification);
   // A transaction around AOperation, rolled back when it raises.
   template <class F>
   auto EnTransactionCours(F&& AOperation) -> decltype(AOperation());

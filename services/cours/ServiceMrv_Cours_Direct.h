@@ -9,6 +9,7 @@
 
 #include "foundation/objet/ObjetInterfacable.h"
 #include "foundation/temps/TypeDomaine.h"
+#include "schooldata/cours/ModeRepartition.h"
 #include "schooldata/cours/OptionsOperationsCours.h"
 #include "schooldata/cours/Types_TraitementEmploiDuTemps.h"
 #include "schooldata/ressources/GenreRessource.h"
@@ -35,6 +36,9 @@ struct IServiceCoursDirect : virtual IInterface {
                              uint32_t AMatiere, uint32_t AAlternance, uint32_t APonderation) = 0;
   virtual TypeRefusMultiple ModifierLibelle(const std::vector<uint32_t>& AListeCours,
                                             const TypeDomaine& ADomaine, uint32_t ALibelle) = 0;
+  virtual TypeRefusMultiple ModifierVerrou(const std::vector<uint32_t>& AListeCours,
+                                           TypeVerrou AVerrou) = 0;
+  virtual TypeRefusMultiple SetVerrouJaune(const std::vector<uint32_t>& AListeCours, bool AVal) = 0;
   virtual std::vector<uint32_t> FractionnerPlusieursCours(
       const std::vector<uint32_t>& ATableauCours, uint32_t ANumeroPeriodeFraction) = 0;
   // ASens +1 locks, -1 unlocks (then compacts ACours), 0 compacts ACours at once.

@@ -54,6 +54,14 @@ class TServiceCoursNonAttendu : public virtual IServiceCours {
                                     uint32_t) override {
     NonAttendu("ModifierLibelle");
   }
+  TypeRefusMultiple ModifierVerrou(const std::vector<uint32_t>&, TypeVerrou) override {
+    NonAttendu("ModifierVerrou");
+  }
+  TypeRefus ModifierVerrou(uint32_t, TypeVerrou) override { NonAttendu("ModifierVerrou"); }
+  TypeRefusMultiple SetVerrouJaune(const std::vector<uint32_t>&, bool) override {
+    NonAttendu("SetVerrouJaune");
+  }
+  TypeRefus SetVerrouJaune(uint32_t, bool) override { NonAttendu("SetVerrouJaune"); }
   std::vector<uint32_t> FractionnerPlusieursCours(const std::vector<uint32_t>&, uint32_t) override {
     NonAttendu("FractionnerPlusieursCours");
   }

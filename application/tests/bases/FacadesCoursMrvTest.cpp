@@ -76,6 +76,8 @@ class TCoursDirectEssai final : public TObjetInterfacable, public virtual IServi
                                     uint32_t) override {
     return {};
   }
+  TypeRefusMultiple ModifierVerrou(const std::vector<uint32_t>&, TypeVerrou) override { return {}; }
+  TypeRefusMultiple SetVerrouJaune(const std::vector<uint32_t>&, bool) override { return {}; }
   std::vector<uint32_t> FractionnerPlusieursCours(const std::vector<uint32_t>&, uint32_t) override {
     return {};
   }

@@ -101,6 +101,14 @@ class TServicesDirectsEssai final : public TObjetInterfacable,
     Noter("ModifierLibelle " + Liste(AListe) + " " + std::to_string(ALibelle));
     return Refus;
   }
+  TypeRefusMultiple ModifierVerrou(const std::vector<uint32_t>& AListe, TypeVerrou) override {
+    Noter("ModifierVerrou " + Liste(AListe));
+    return Refus;
+  }
+  TypeRefusMultiple SetVerrouJaune(const std::vector<uint32_t>& AListe, bool) override {
+    Noter("SetVerrouJaune " + Liste(AListe));
+    return Refus;
+  }
   std::vector<uint32_t> FractionnerPlusieursCours(const std::vector<uint32_t>& AListe,
                                                   uint32_t) override {
     Noter("FractionnerPlusieursCours " + Liste(AListe));

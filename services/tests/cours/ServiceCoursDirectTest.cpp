@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -278,6 +279,56 @@ TEST_F(ServiceCoursDirect, ALabelChangeReachesTheChildrenAndReportsMissingCourse
   EXPECT_EQ(refus[0].IndicesRefuses, std::vector<int32_t>{0});
   EXPECT_EQ(Article(pere).NumeroLibelle, libelle);
   EXPECT_EQ(Article(Cours().NumerosCoursFils(pere).front()).NumeroLibelle, libelle);
+}
+
+// Placed at 3, locked, unplaced and missing courses, each change in turn.
+TEST_F(ServiceCoursDirect, LockChangesRefuseWhatTheyCannotChangeOneEntryPerCode) {
+  const std::vector<uint32_t> cours = Creer(3);
+  TypeCours pose = Article(cours[0]);
+  pose.Etat = Pose;
+  pose.Place = 3;
+  Cours().Modifier(cours[0], pose);
+  Verrouiller(cours[1]);
+  const std::vector<uint32_t> liste{cours[0], cours[1], cours[2], 12345, cours[2]};
+  struct Cas {
+    const char* Nom;
+    std::function<TypeRefusMultiple()> Appel;
+    TypeRefusMultiple Refus;
+    TypeEtatCours Etat0, Etat1;
+    bool Jaune0;
+  };
+  const Cas cas[] = {
+      {"verrou",
+       [&] { return FService->ModifierVerrou(liste, VerrouilleMemePlace); },
+       {{CODE_REFUS_COURS_NON_PLACE, {2, 4}}, {CODE_REFUS_COURS_INEXISTANT, {3}}},
+       Impose,
+       Impose,
+       false},
+      {"verrou jaune",
+       [&] { return FService->SetVerrouJaune(liste, true); },
+       {{CODE_REFUS_COURS_VERROUILLE, {1}},
+        {CODE_REFUS_COURS_NON_PLACE, {2, 4}},
+        {CODE_REFUS_COURS_INEXISTANT, {3}}},
+       Pose,
+       Impose,
+       true},
+  };
+  for (const Cas& c : cas) {
+    TypeCours remis = Article(cours[0]);
+    remis.Etat = Pose;
+    remis.VerrouJaune = false;
+    Cours().Modifier(cours[0], remis);
+    const TypeRefusMultiple refus = c.Appel();
+    ASSERT_EQ(refus.size(), c.Refus.size()) << c.Nom;
+    for (size_t i = 0; i < refus.size(); ++i) {
+      EXPECT_EQ(refus[i].CodeRefus, c.Refus[i].CodeRefus) << c.Nom;
+      EXPECT_EQ(refus[i].IndicesRefuses, c.Refus[i].IndicesRefuses) << c.Nom;
+    }
+    EXPECT_EQ(Article(cours[0]).Etat, c.Etat0) << c.Nom;
+    EXPECT_EQ(Article(cours[1]).Etat, c.Etat1) << c.Nom;
+    EXPECT_EQ(Article(cours[0]).VerrouJaune, c.Jaune0) << c.Nom;
+    EXPECT_EQ(Article(cours[2]).Etat, APoser) << c.Nom;
+  }
 }
 
 TEST_F(ServiceCoursDirect, AMissingCourseIsAnInvalidReference) {

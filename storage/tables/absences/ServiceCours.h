@@ -8,6 +8,7 @@
 
 #include "foundation/objet/ObjetInterfacable.h"
 #include "foundation/temps/TypeDomaine.h"
+#include "schooldata/cours/ModeRepartition.h"
 #include "schooldata/cours/OptionsOperationsCours.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
@@ -61,6 +62,11 @@ struct IServiceCours : virtual IInterface {
   // Modifications.
   virtual TypeRefusMultiple ModifierLibelle(const std::vector<uint32_t>& AListeCours,
                                             const TypeDomaine& ADomaine, uint32_t ALibelle) = 0;
+  virtual TypeRefusMultiple ModifierVerrou(const std::vector<uint32_t>& AListeCours,
+                                           TypeVerrou AVerrou) = 0;
+  virtual TypeRefus ModifierVerrou(uint32_t ACours, TypeVerrou AVerrou) = 0;
+  virtual TypeRefusMultiple SetVerrouJaune(const std::vector<uint32_t>& AListeCours, bool AVal) = 0;
+  virtual TypeRefus SetVerrouJaune(uint32_t ACours, bool AVal) = 0;
   // One new course per listed course, 0 where nothing was split.
   virtual std::vector<uint32_t> FractionnerPlusieursCours(
       const std::vector<uint32_t>& ATableauCours, uint32_t ANumeroPeriodeFraction) = 0;
