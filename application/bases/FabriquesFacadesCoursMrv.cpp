@@ -11,6 +11,7 @@
 #include "services/cours/ImplServiceMrv_AnnulationCours.h"
 #include "services/cours/ImplServiceMrv_AnnulationCours_Direct.h"
 #include "services/cours/ImplServiceMrv_Cours.h"
+#include "services/cours/ImplServiceMrv_CoursLocal.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ImplServiceMrv_Substitut.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
@@ -46,14 +47,16 @@ TRef<IInterface> CreerFacadeCours(const TContexteServiceLocalMrv& AContexte,
                         *image->GetBaseXi());
 }
 
-TRef<IInterface> CreerServiceCoursDirect(const TContexteServiceLocalMrv& AContexte) {
+// A course service over the base's course tables.
+template <class TService>
+TRef<IInterface> CreerServiceCours(const TContexteServiceLocalMrv& AContexte) {
   TRuzBase* image = ImageFacadeCours(AContexte);
   if (!image) return nullptr;
   TBaseXi& base = *image->GetBaseXi();
   if (!TableDeBaseSiPresente<TXiCours>(base) ||
       !TableDeBaseSiPresente<TXiRelationCoursRessource>(base))
     return nullptr;
-  return Creer<TServiceCoursDirect>(AContexte.Liste, *image, base);
+  return Creer<TService>(AContexte.Liste, *image, base);
 }
 
 // The record-level service of cancellations, for a base with cancellations; the working
@@ -61,13 +64,8 @@ TRef<IInterface> CreerServiceCoursDirect(const TContexteServiceLocalMrv& AContex
 template <class TService>
 TRef<IInterface> CreerServiceAnnulation(const TContexteServiceLocalMrv& AContexte) {
   TRuzBase* image = ImageFacadeCours(AContexte);
-  if (!image) return nullptr;
-  TBaseXi& base = *image->GetBaseXi();
-  if (!TableDeBaseSiPresente<TXiCours>(base) ||
-      !TableDeBaseSiPresente<TXiRelationCoursRessource>(base) ||
-      !TableDeBaseSiPresente<TXiAnnulationCours>(base))
-    return nullptr;
-  return Creer<TService>(AContexte.Liste, *image, base);
+  if (!image || !TableDeBaseSiPresente<TXiAnnulationCours>(*image->GetBaseXi())) return nullptr;
+  return CreerServiceCours<TService>(AContexte);
 }
 
 // Until the record-level services' method lists are described for remote callers, their
@@ -90,6 +88,9 @@ TRef<IInterface> CreerAPISubstitut(const TContexteServiceLocalMrv& AContexte) {
 
 void EnregistrerFabriquesFacadesCoursMrv() {
   TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceCoursLocal", &CreerServiceCours<TServiceCoursLocal>,
+      {{"IServiceCoursLocal", IServiceCoursLocal::IID, &ProxyServiceCoursDirect}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceAnnulationCoursDirect", &CreerServiceAnnulation<TServiceAnnulationCoursDirect>,
       {{"IServiceAnnulationCoursDirect", IServiceAnnulationCoursDirect::IID,
         &ProxyServiceCoursDirect}});
@@ -97,7 +98,7 @@ void EnregistrerFabriquesFacadesCoursMrv() {
       "TServiceAnnulationCours", &CreerServiceAnnulation<TServiceAnnulationCours>,
       {{"IServiceAnnulationCours", IServiceAnnulationCours::IID}});
   TFabriquesServicesLocauxMrv::Enregistrer(
-      "TServiceCoursDirect", &CreerServiceCoursDirect,
+      "TServiceCoursDirect", &CreerServiceCours<TServiceCoursDirect>,
       {{"IServiceCoursDirect", IServiceCoursDirect::IID, &ProxyServiceCoursDirect}});
   // Local proxies only: the facades are not invoked remotely.
   TFabriquesServicesLocauxMrv::Enregistrer("TAPICoursNormal", &CreerAPICoursNormal,

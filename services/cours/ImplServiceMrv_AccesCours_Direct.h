@@ -51,10 +51,12 @@ class TServiceAccesCoursDirect : public TServiceMorvex {
   // Refreshes the course after a change of one of its relations.
   void MajCoursApresModifRelation(uint32_t ANumeroCours);
 
- private:
   // AlternanceAutomatique from the alternation that the record's weeks give.
   void FixerAlternanceAutomatique(TypeCours& ACours) const;
+  // The "conseil" event of a class-council course.
   void NotifierConseil(const TypeCours& ACours, TypeOperation AOperation);
+
+ private:
   // The substitution links of a course about to go, through their service.
   void SupprimerRelationsSubstitut(uint32_t ANumeroCours, TypeStatutCours AStatut);
   // The week tags of the weeks that left DomaineCours.

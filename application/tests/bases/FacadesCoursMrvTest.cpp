@@ -24,6 +24,7 @@
 #include "services/cours/ImplServiceMrv_Substitut.h"
 #include "services/cours/ServiceMrv_AnnulationCours.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
+#include "services/cours/ServiceMrv_CoursLocal.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
 #include "storage/patchs/ListePatcheursRuzBaseMorvex.h"
@@ -229,6 +230,7 @@ TEST_F(FacadesCoursMrv, WithoutItsDirectServiceNoFacadeIsMade) {
   EXPECT_TRUE(locale.ProxyRecense(IServiceCoursDirect::IID));
   EXPECT_TRUE(locale.ProxyRecense(IServiceAnnulationCoursDirect::IID));
   EXPECT_TRUE(locale.ProxyRecense(IServiceAnnulationCours::IID));
+  EXPECT_TRUE(locale.ProxyRecense(IServiceCoursLocal::IID));
   EXPECT_FALSE(locale.ProxyRecense(IServiceSubstitut::IID));
   // The list's facade reaches the list's record-level service.
   const TRef<IServiceCours> cours = locale.GetProxyParInterface<IServiceCours>();
