@@ -1821,8 +1821,8 @@ class TGestionDocumentEssai : public TGestionGenerationPDF {
 // The parameters of the stand-in: the base's, then the pupil or class the request names.
 class TParametresDocumentEssai : public TParametresGenerationPDF {
  public:
-  void Lire(const boost::json::object& AJSON) override {
-    TParametresGenerationPDF::Lire(AJSON);
+  void Lire(const TXmlDonnee& AXmlDonnee, const boost::json::object& AJSON) override {
+    TParametresGenerationPDF::Lire(AXmlDonnee, AJSON);
     const bool classe = AJSON.contains("classe");
     GenreRessource = static_cast<uint8_t>(classe ? TypeHttpRessource::HttpRessource_Classe
                                                  : TypeHttpRessource::HttpRessource_Eleve);
@@ -2602,6 +2602,77 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   EXPECT_EQ(classes.at(0).at("absences").at(0).at("semaine"), semaine);
   EXPECT_FALSE(classes.at(0).at("absences").at(0).at("duree").as_string().empty())
       << boost::json::serialize(donnees);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// What a parent downloads through "GenerationPDF": the address, the PDF's bytes and the text
+// pdftotext reads from it, the file kept among the build's artefacts.
+struct TDocumentTelecharge {
+  std::string Url;
+  std::string Texte;
+  std::filesystem::path Chemin;
+  boost::json::object Reponse;
+};
+
+// The demonstration base's parent downloads Léa's first-term report card as a PDF through the
+// listener: the web report card of her class's template, with her name, both subjects, their
+// grades and appraisals; the file passes qpdf's check and its first page renders.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       AParentDownloadsHisChildsReportCardAsAPdf) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  const TNotationDemo demo = NotationDemo(*FBaseServeur);
+  ASSERT_FALSE(demo.Trimestre.empty());
+  const std::filesystem::path artefacts = CALVANE_ARTEFACTS_APPLICATION;
+  auto telecharger = [&](TClientEssai& ANavigateur, TypeHttpGenerationPDF AGenre,
+                         TypeGenreOngletInternet AOnglet, const char* AFichier) {
+    boost::json::object donnees = SaisieSignee(lea, AOnglet);
+    boost::json::object& parametres = donnees["donnees"].as_object();
+    parametres["genreGenerationPDF"] = static_cast<int64_t>(AGenre);
+    parametres["eleve"] = boost::json::object{{"N", std::to_string(lea)}};
+    parametres["periode"] = boost::json::object{{"N", demo.Trimestre}};
+    parametres["options"] = {{"portrait", true},         {"taillePolice", 9.5},
+                             {"taillePoliceMin", 7},     {"taillePolicePied", 7.25},
+                             {"taillePolicePiedMin", 6}, {"hauteurServiceMin", 12},
+                             {"hauteurServiceMax", 20},  {"adapterHauteurService", false}};
+    TDocumentTelecharge document;
+    document.Reponse = AppelerRacine(ANavigateur, "GenerationPDF", donnees);
+    const boost::json::object reponse = TClientEssai::Reponse(document.Reponse);
+    if (!reponse.contains("url")) return document;
+    document.Url = std::string(reponse.at("url").at("V").as_string());
+    const TReponseClientHttp fichier = Requete("GET", "/calvane/" + document.Url);
+    if (fichier.Statut != 200 || fichier.Corps.rfind("%PDF-", 0) != 0) return document;
+    document.Chemin = artefacts / AFichier;
+    std::ofstream(document.Chemin, std::ios::binary) << fichier.Corps;
+    return document;
+  };
+  TDocumentTelecharge bulletin;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "parent.html", "paul.petit", "paul.petitDemo2");
+    bulletin = telecharger(navigateur, TypeHttpGenerationPDF::Bulletin,
+                           TypeGenreOngletInternet::Onglet_Bulletin, "bulletin-demo.pdf");
+  });
+  ASSERT_FALSE(bulletin.Chemin.empty()) << boost::json::serialize(bulletin.Reponse);
+  EXPECT_EQ(bulletin.Url.rfind("UrlUnique/Bulletin%20de%20PETIT%20L", 0), 0u) << bulletin.Url;
+  EXPECT_NE(bulletin.Url.find(".pdf?S="), std::string::npos) << bulletin.Url;
+  EXPECT_NE(ExecuterLecteurPdf({"/usr/bin/qpdf", "--check", bulletin.Chemin.string()})
+                .find("No syntax or stream encoding errors found"),
+            std::string::npos);
+  const std::string texte =
+      ExecuterLecteurPdf({"/usr/bin/pdftotext", bulletin.Chemin.string(), "-"});
+  for (const char* attendu : {"PETIT Léa", "MATHEMATIQUES", "Français", "15.00", "12.50",
+                              "Très bon trimestre", "Des progrès en rédaction"})
+    EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+  const std::filesystem::path image = artefacts / "bulletin-demo-page1";
+  ExecuterLecteurPdf({"/usr/bin/pdftoppm", "-png", "-singlefile", "-f", "1", "-l", "1",
+                      bulletin.Chemin.string(), image.string()});
+  EXPECT_TRUE(std::filesystem::exists(image.string() + ".png"));
 }
 
 }  // namespace
