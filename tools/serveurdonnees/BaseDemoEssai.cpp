@@ -577,6 +577,36 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
     appreciation.Intitule = texte;
     appreciations.Creer(appreciation);
   }
+  // Her transcript: 4A's template shows every grade with its date, her average and the class's,
+  // and the teachers' transcript appraisals; both services are on it.
+  TypeMaquetteReleve modeleReleve = maquettes.Donnees(maquettes.MaquetteStandard);
+  modeleReleve.TitreReleve = "Relevé de notes";
+  modeleReleve.TitreDevoirBareme = "Notes sur <<Barème>>";
+  modeleReleve.AfficherDateDevoir = true;
+  modeleReleve.AfficherCoefficients = true;
+  modeleReleve.AfficherMoyenneDevoirs = true;
+  modeleReleve.AfficherMoyenneClasse = true;
+  modeleReleve.AfficherMoyenneGenerale = true;
+  modeleReleve.AfficherAppreciations = true;
+  modeleReleve.AfficherProfPrincipal = true;
+  maquettes.Modifier(maquettes.MaquetteStandard, modeleReleve);
+  TypeClasse classeReleve = classes.Donnees(quatriemeA);
+  classeReleve.NumeroMaquetteReleve = maquettes.MaquetteStandard;
+  classes.Modifier(quatriemeA, classeReleve);
+  for (const auto& [numeroService, texte] : {std::pair{serviceMaths, "Résultats solides"},
+                                             std::pair{serviceFrancais, "Lectures régulières"}}) {
+    TypeService visible = services.Donnees(numeroService);
+    visible.VisibleDansReleve = true;
+    services.Modifier(numeroService, visible);
+    TypeAppreciation appreciation = appreciations.NouvelArticle();
+    appreciation.NumeroEleve = lea;
+    appreciation.NumeroClasse = quatriemeA;
+    appreciation.NumeroService = numeroService;
+    appreciation.NumeroPeriodeNotation = premierTrimestre;
+    appreciation.Rang = 0;
+    appreciation.Intitule = texte;
+    appreciations.Creer(appreciation);
+  }
   auto& reglagesClasses = TableDeBase<TXiRelationPeriodeNotationClasse>(*base);
   TypeRelationPeriodeNotationClasse trimestre = reglagesClasses.NouvelArticle();
   trimestre.NumeroClasse = quatriemeA;

@@ -99,4 +99,24 @@ class TEnteteBulletin : public TEnteteBulletinReleve {
                           bool APourClasse = false);
 };
 
+// A transcript's header, with the transcript template of the class.
+class TEnteteReleve : public TEnteteBulletinReleve {
+ public:
+  using TEnteteBulletinReleve::TEnteteBulletinReleve;
+
+  bool LireEnteteCP(TypeEnteteCP& AEntete) override;
+
+  // Prints (or with ATestHauteur only measures) the header and answers its height in pixels; 0
+  // without a template for the class. A blank title takes the template's. A web user
+  // (AGenreUtilisateur) gets the web edition, without recipient.
+  static int32_t Imprimer(TImprimable& AImprimable, TBaseXiMrv& ABase, TCanvas& ACanvas,
+                          const TRect& ARect, const TypeInfosImpression& AInfosSource,
+                          bool APremierePage, bool ATestHauteur,
+                          TReservationRectsNumeroPage* ARectsReservation,
+                          TypeHttpRessource AGenreUtilisateur);
+
+ private:
+  uint32_t NumeroMaquette() const;
+};
+
 }  // namespace calvane

@@ -1637,7 +1637,9 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
       << xml;
   EXPECT_NE(xml.find("<Professeur L=\"3 co-enseignants\"/>"), std::string::npos) << xml;
   EXPECT_LT(xml.find(ouverture(algebre)), xml.find(ouverture(geometrie))) << xml;
-  EXPECT_NE(xml.find("</Service></Service>" + ouverture(lettres)), std::string::npos) << xml;
+  // The colleague's French after the co-taught maths, beside the teacher's own French.
+  EXPECT_LT(xml.find("</Service></Service>"), xml.find(ouverture(lettres))) << xml;
+  EXPECT_NE(xml.find(ouverture(lettres)), std::string::npos) << xml;
 }
 
 // The demonstration base's teacher opens a pupil's follow-up over the years through the
@@ -2132,8 +2134,10 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
       << boost::json::serialize(resultats);
   const boost::json::object& ligne = eleves->as_array().front().as_object();
   EXPECT_EQ(ligne.at("L"), "PETIT Léa") << boost::json::serialize(ligne);
-  ASSERT_EQ(ligne.at("MoyService").as_array().size(), 1u) << boost::json::serialize(ligne);
+  // Her maths, then her French.
+  ASSERT_EQ(ligne.at("MoyService").as_array().size(), 2u) << boost::json::serialize(ligne);
   EXPECT_EQ(ligne.at("MoyService").as_array().front().at("L"), "15.00");
+  EXPECT_EQ(ligne.at("MoyService").as_array().back().at("L"), "12.50");
   // He is 4A's principal teacher and the school shows general averages.
   EXPECT_EQ(donnees->as_object().at("AvecMoyenneGenerale"), true);
   EXPECT_NE(XmlDeReponse(formule).find("15.00"), std::string::npos) << XmlDeReponse(formule);
@@ -2191,7 +2195,7 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   const boost::json::value attendu = boost::json::parse(R"({"titre":"1 Élève","listeLivret":[
     {"G":1,"nombreLignes":4,"derniereligne":false,"eleve":{"L":"PETIT Léa","N":"1"},
      "periode":{"L":"Trim1","N":"1","G":0},"rangEleve":1,"rangTotal":1,
-     "moyEleve":{"_T":10,"V":"15,00"},"appr":""},
+     "moyEleve":{"_T":10,"V":"15,00"},"appr":" Très bon trimestre"},
     {"G":2,"nombreLignes":4,"derniereligne":false,"L":"PETIT Léa","titreDiscipline":true,
      "eleve":{"L":"PETIT Léa","N":"1"},"periode":{"L":"Trim2","N":"2","G":1},"rangTotal":1,
      "moyEleve":{"_T":10,"V":""},"appr":""},
@@ -2217,13 +2221,14 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   const boost::json::object& eleve = donnees.at("eleve").as_object();
   EXPECT_EQ(eleve.at("libelleEnseignement"), "Livret scolaire standard (sans filière)");
   const boost::json::array& lignes = eleve.at("listeLivret").as_array();
-  ASSERT_EQ(lignes.size(), 4u) << boost::json::serialize(eleve);
+  // Four lines for maths, four for French.
+  ASSERT_EQ(lignes.size(), 8u) << boost::json::serialize(eleve);
   EXPECT_EQ(lignes[0].at("L"), "MATHEMATIQUES");
   EXPECT_EQ(lignes[0].at("moyEleve").at("V"), "15,00");
   EXPECT_EQ(lignes[1].at("L"), "DUPONT");
   EXPECT_EQ(lignes[3].at("derniereligne"), true);
   EXPECT_EQ(donnees.at("classe").at("nombrePeriodes"), 4);
-  EXPECT_EQ(donnees.at("classe").at("listeLivret").as_array().size(), 4u);
+  EXPECT_EQ(donnees.at("classe").at("listeLivret").as_array().size(), 8u);
   EXPECT_EQ(donnees.at("piedDePage").at("nbElevesTotal"), 1);
 }
 
@@ -2377,7 +2382,8 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   EXPECT_NE(xmlBulletin.find("<AppreciationClasse>"), std::string::npos) << xmlBulletin;
   EXPECT_NE(XmlDeReponse(releve).find("L=\"Appréciation du relevé de notes\""), std::string::npos)
       << XmlDeReponse(releve);
-  EXPECT_NE(XmlDeReponse(generales).find("<MoyenneEleve T=\"10\">15,00</MoyenneEleve>"),
+  // Her general average over maths and French.
+  EXPECT_NE(XmlDeReponse(generales).find("<MoyenneEleve T=\"10\">13,75</MoyenneEleve>"),
             std::string::npos)
       << XmlDeReponse(generales);
 }
