@@ -579,7 +579,9 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   }
   // Her transcript: 4A's template shows every grade with its date, her average and the class's,
   // and the teachers' transcript appraisals; both services are on it.
-  TypeMaquetteReleve modeleReleve = maquettes.Donnees(maquettes.MaquetteStandard);
+  TypeMaquetteReleve modeleReleve;
+  modeleReleve.Libelle = "Relevé 4A";
+  modeleReleve.NumeroEntete = entetePrincipal;
   modeleReleve.TitreReleve = "Relevé de notes";
   modeleReleve.TitreDevoirBareme = "Notes sur <<Barème>>";
   modeleReleve.AfficherDateDevoir = true;
@@ -589,9 +591,8 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   modeleReleve.AfficherMoyenneGenerale = true;
   modeleReleve.AfficherAppreciations = true;
   modeleReleve.AfficherProfPrincipal = true;
-  maquettes.Modifier(maquettes.MaquetteStandard, modeleReleve);
   TypeClasse classeReleve = classes.Donnees(quatriemeA);
-  classeReleve.NumeroMaquetteReleve = maquettes.MaquetteStandard;
+  classeReleve.NumeroMaquetteReleve = maquettes.Creer(modeleReleve);
   classes.Modifier(quatriemeA, classeReleve);
   for (const auto& [numeroService, texte] : {std::pair{serviceMaths, "Résultats solides"},
                                              std::pair{serviceFrancais, "Lectures régulières"}}) {

@@ -116,8 +116,8 @@ void CreerTablesReleve() {
   TypeInfosAffichageReleve* infos = InfosAffichageReleveCourantes();
   if (!infos) return;
   LibererTablesReleve();
-  infos->TableAffichageReleveService = std::make_unique<TXiAffichageReleveService>();
-  infos->TableAffichageReleveNote = std::make_unique<TXiAffichageReleveNote>();
+  infos->TableAffichageReleveService = CreerPossede<TXiAffichageReleveService>();
+  infos->TableAffichageReleveNote = CreerPossede<TXiAffichageReleveNote>();
   infos->CoefficientPeriode = {256, 256, 256};
 }
 
@@ -253,6 +253,7 @@ void ConstruireReleve(TBaseXiMrv& ABase, uint32_t AClasse, uint32_t AEleve,
     rangee.ValeurTriInfo = static_cast<int32_t>(
         lignesService.Donnees(rangInfo != 0 ? ordre[rangInfo - 1] : numero).RangMatiere);
     const uint32_t numeroRangee = lignes.Creer(rangee);
+    rangee.Ident = lignes.Donnees(numeroRangee).Ident;
 
     auto ajouter = [&](TypeAffichageReleveNote ACellule) {
       ACellule.RangAffichageReleveService = numeroRangee;

@@ -5,6 +5,7 @@
 
 #include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "web/notation/CvlGestionGenerationPDF_Bulletin.h"
+#include "web/notation/CvlGestionGenerationPDF_ReleveDeNotes.h"
 #include "web/notation/RequeteHttpAppreciationsBrevetParDiscipline.h"
 #include "web/notation/RequeteHttpAppreciationsBulletin.h"
 #include "web/notation/RequeteHttpAppreciationsGenerales.h"
@@ -142,6 +143,8 @@ TRef<TRequeteHttpConsultation> TCvlGestionnaireRequetesHttp::CreerRequeteNotatio
   if (ANom == "GenerationPDF") {
     TRef<TRequeteHttpGenerationPDF> requete = Creer<TRequeteHttpGenerationPDF>(base, Utilitaires());
     requete->DefinirGenre(TypeHttpGenerationPDF::Bulletin, GenreGenerationPDFBulletin());
+    requete->DefinirGenre(TypeHttpGenerationPDF::ReleveDeNotes,
+                          GenreGenerationPDFReleveDeNotes(Utilitaires().Horloge()));
     return requete;
   }
   if (ANom == "ListeServices") return Creer<TRequeteHttpListeServices>(base, Utilitaires());

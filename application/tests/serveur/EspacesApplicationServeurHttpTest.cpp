@@ -2625,11 +2625,12 @@ struct TDocumentTelecharge {
   boost::json::object Reponse;
 };
 
-// The demonstration base's parent downloads Léa's first-term report card as a PDF through the
-// listener: the web report card of her class's template, with her name, both subjects, their
-// grades and appraisals; the file passes qpdf's check and its first page renders.
+// The demonstration base's parent downloads Léa's first-term report card and transcript as PDFs
+// through the listener: the web report card of her class's template, with her name, both
+// subjects, their grades and appraisals, and her transcript with each grade, its date and the
+// transcript appraisals; the files pass qpdf's check and their first pages render.
 TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
-       AParentDownloadsHisChildsReportCardAsAPdf) {
+       AParentDownloadsHisChildsReportCardAndTranscriptAsPdfs) {
   const uint32_t lea = EleveDuServeur("PETIT");
   ASSERT_NE(lea, 0u);
   const TNotationDemo demo = NotationDemo(*FBaseServeur);
@@ -2657,12 +2658,14 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
     std::ofstream(document.Chemin, std::ios::binary) << fichier.Corps;
     return document;
   };
-  TDocumentTelecharge bulletin;
+  TDocumentTelecharge bulletin, releve;
   AvecNavigateur([&] {
     TClientEssai navigateur;
     SeConnecter(navigateur, "parent.html", "paul.petit", "paul.petitDemo2");
     bulletin = telecharger(navigateur, TypeHttpGenerationPDF::Bulletin,
                            TypeGenreOngletInternet::Onglet_Bulletin, "bulletin-demo.pdf");
+    releve = telecharger(navigateur, TypeHttpGenerationPDF::ReleveDeNotes,
+                         TypeGenreOngletInternet::Onglet_Releve, "releve-demo.pdf");
   });
   ASSERT_FALSE(bulletin.Chemin.empty()) << boost::json::serialize(bulletin.Reponse);
   EXPECT_EQ(bulletin.Url.rfind("UrlUnique/Bulletin%20de%20PETIT%20L", 0), 0u) << bulletin.Url;
@@ -2679,6 +2682,22 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   ExecuterLecteurPdf({"/usr/bin/pdftoppm", "-png", "-singlefile", "-f", "1", "-l", "1",
                       bulletin.Chemin.string(), image.string()});
   EXPECT_TRUE(std::filesystem::exists(image.string() + ".png"));
+
+  ASSERT_FALSE(releve.Chemin.empty()) << boost::json::serialize(releve.Reponse);
+  EXPECT_EQ(releve.Url.rfind("UrlUnique/Relev%C3%A9%20de%20notes%20de%20PETIT%20L", 0), 0u)
+      << releve.Url;
+  EXPECT_NE(ExecuterLecteurPdf({"/usr/bin/qpdf", "--check", releve.Chemin.string()})
+                .find("No syntax or stream encoding errors found"),
+            std::string::npos);
+  const std::string texteReleve =
+      ExecuterLecteurPdf({"/usr/bin/pdftotext", releve.Chemin.string(), "-"});
+  for (const char* attendu : {"PETIT Léa", "MATHEMATIQUES", "Français", "15.00", "12.50",
+                              "Résultats solides", "Lectures régulières", "Devoirs"})
+    EXPECT_NE(texteReleve.find(attendu), std::string::npos) << attendu << "\n" << texteReleve;
+  const std::filesystem::path imageReleve = artefacts / "releve-demo-page1";
+  ExecuterLecteurPdf({"/usr/bin/pdftoppm", "-png", "-singlefile", "-f", "1", "-l", "1",
+                      releve.Chemin.string(), imageReleve.string()});
+  EXPECT_TRUE(std::filesystem::exists(imageReleve.string() + ".png"));
 }
 
 }  // namespace
