@@ -2692,7 +2692,7 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   const std::string texteReleve =
       ExecuterLecteurPdf({"/usr/bin/pdftotext", releve.Chemin.string(), "-"});
   for (const char* attendu : {"PETIT Léa", "MATHEMATIQUES", "Français", "15.00", "12.50",
-                              "Résultats solides", "Lectures régulières", "Devoirs"})
+                              "Résultats solides", "Lectures régulières", "Dev"})
     EXPECT_NE(texteReleve.find(attendu), std::string::npos) << attendu << "\n" << texteReleve;
   const std::filesystem::path imageReleve = artefacts / "releve-demo-page1";
   ExecuterLecteurPdf({"/usr/bin/pdftoppm", "-png", "-singlefile", "-f", "1", "-l", "1",

@@ -12,7 +12,9 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "web/impression/ImprimableBulletin.h"
+#include "web/impression/ImprimableReleve.h"
 #include "web/notation/CvlGestionGenerationPDF_Bulletin.h"
+#include "web/notation/CvlGestionGenerationPDF_ReleveDeNotes.h"
 #include "web/tests/PersonnesWebEssai.h"
 #include "web/tests/WebEssai.h"
 
@@ -187,8 +189,40 @@ TEST_F(GestionGenerationPDFTest, TheReportCardManagerGivesThePrintableItsKindAnd
 
 TEST_F(GestionGenerationPDFTest, AManagerRefusesAnotherKindsParameters) {
   TParametresGenerationPDF parametres;
+  TParametresGenerationPDF_Bulletin bulletin;
   TRapport rapport;
   EXPECT_THROW(TGestionGenerationPDF_Bulletin(*FBase, parametres, 0, 0, rapport), EInvalidCast);
+  EXPECT_THROW(TGestionGenerationPDF_ReleveDeNotes(*FBase, bulletin, 0, 0, rapport, 0),
+               EInvalidCast);
+}
+
+// A transcript is always a pupil's, names no class and never reads "adapterHauteurService".
+TEST_F(GestionGenerationPDFTest, ATranscriptIsAPupilsAndNeverReadsTheRowHeightSwitch) {
+  boost::json::object demande = DemandeBulletin();
+  demande["options"].as_object().erase("adapterHauteurService");
+  demande["classe"] = Ressource<TXiClasse>(FClasse);
+  TParametresGenerationPDF_ReleveDeNotes parametres;
+  ASSERT_EQ(Erreur(parametres, demande), "");
+  EXPECT_EQ(parametres.GenreRessource, static_cast<uint8_t>(R::HttpRessource_Eleve));
+  EXPECT_EQ(parametres.NumeroRessource, 0u);
+  demande["eleve"] = Ressource<TXiEleve>(FEleve);
+  demande["options"].as_object().erase("taillePolicePied");
+  EXPECT_EQ(Erreur(parametres, demande),
+            "TParametresGenerationPDF_ReleveDeNotes Erreur TaillePolicePied");
+  demande["options"].as_object()["taillePolicePied"] = 7;
+  ASSERT_EQ(Erreur(parametres, demande), "");
+  EXPECT_EQ(parametres.NumeroRessource, FEleve);
+
+  TRapport rapport;
+  TGestionGenerationPDF_ReleveDeNotes gestion(
+      *FBase, parametres, 7, static_cast<uint8_t>(R::HttpRessource_Responsable), rapport, 0);
+  gestion.Initialiser();
+  ASSERT_EQ(rapport.NombreImprimables(), 1);
+  auto* imprimable = dynamic_cast<TImprimableReleveTRV*>(rapport.Imprimable(0));
+  ASSERT_NE(imprimable, nullptr);
+  EXPECT_EQ(imprimable->GetOptionsReleve().FPolice.FTailleSouhaitee, 95);
+  EXPECT_EQ(imprimable->GetOptionsReleve().FPoliceAppreciations.FTailleSouhaitee, 70);
+  EXPECT_EQ(gestion.GetNomRessource(), "DUPONT");
 }
 
 }  // namespace
