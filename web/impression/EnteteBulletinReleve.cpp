@@ -494,6 +494,25 @@ bool TEnteteBulletin::LireEnteteCP(TypeEnteteCP& AEntete) {
   return true;
 }
 
+const TRenduEntete& TEnteteBulletinReleve::RenduDe(TImprimable& AImprimable) {
+  static const TRenduEntete KRenduParDefaut;
+  auto* bulletinReleve = dynamic_cast<TImprimableBulletinReleve*>(&AImprimable);
+  return bulletinReleve ? bulletinReleve->GetOptionsBulletinReleve().FRenduEntete : KRenduParDefaut;
+}
+
+int32_t TEnteteBulletinReleve::ImprimerSelonPage(bool APremierePage, bool ATestHauteur,
+                                                 TReservationRectsNumeroPage* ARectsReservation) {
+  FTest = ATestHauteur;
+  FRectsReservation = ATestHauteur ? nullptr : ARectsReservation;
+  const TPolice police = FCanvas.Font;
+  if (APremierePage && dynamic_cast<TImprimableBulletinReleve*>(&FImprimable))
+    ImprimerEnteteComplet();
+  else
+    ImprimerEnteteCourt();
+  FCanvas.Font = police;
+  return Hauteur();
+}
+
 int32_t TEnteteBulletin::Imprimer(TImprimable& AImprimable, TBaseXiMrv& ABase, TCanvas& ACanvas,
                                   const TRect& ARect, const TypeInfosImpression& AInfosSource,
                                   bool APremierePage, bool ATestHauteur,
@@ -511,24 +530,13 @@ int32_t TEnteteBulletin::Imprimer(TImprimable& AImprimable, TBaseXiMrv& ABase, T
     options = std::make_unique<TOptionEnteteBulletinTRV>(modele);
   else
     options = std::make_unique<TOptionEnteteBulletin>(modele);
-  auto* bulletinReleve = dynamic_cast<TImprimableBulletinReleve*>(&AImprimable);
-  static const TRenduEntete KRenduParDefaut;
-  const TRenduEntete& rendu =
-      bulletinReleve ? bulletinReleve->GetOptionsBulletinReleve().FRenduEntete : KRenduParDefaut;
-  TEnteteBulletin entete(AImprimable, ABase, *options, rendu, AInfosSource, ARect, ACanvas);
-  entete.FTest = ATestHauteur;
-  entete.FRectsReservation = ATestHauteur ? nullptr : ARectsReservation;
+  TEnteteBulletin entete(AImprimable, ABase, *options, RenduDe(AImprimable), AInfosSource, ARect,
+                         ACanvas);
   entete.FPourClasse = APourClasse;
   entete.FTitre = ATitre;
   if (SansBlancs(ATitre).empty())
     entete.FTitre = APourClasse ? "Bulletin de classe - <<Période>>" : options->GetTitre();
-  const TPolice police = ACanvas.Font;
-  if (APremierePage && bulletinReleve)
-    entete.ImprimerEnteteComplet();
-  else
-    entete.ImprimerEnteteCourt();
-  ACanvas.Font = police;
-  return entete.Hauteur();
+  return entete.ImprimerSelonPage(APremierePage, ATestHauteur, ARectsReservation);
 }
 
 uint32_t TEnteteReleve::NumeroMaquette() const {
@@ -560,22 +568,11 @@ int32_t TEnteteReleve::Imprimer(TImprimable& AImprimable, TBaseXiMrv& ABase, TCa
     options = std::make_unique<TOptionEnteteReleveTRV>(modele);
   else
     options = std::make_unique<TOptionEnteteReleve>(modele);
-  auto* bulletinReleve = dynamic_cast<TImprimableBulletinReleve*>(&AImprimable);
-  static const TRenduEntete KRenduParDefaut;
-  const TRenduEntete& rendu =
-      bulletinReleve ? bulletinReleve->GetOptionsBulletinReleve().FRenduEntete : KRenduParDefaut;
-  TEnteteReleve entete(AImprimable, ABase, *options, rendu, AInfosSource, ARect, ACanvas);
-  entete.FTest = ATestHauteur;
-  entete.FRectsReservation = ATestHauteur ? nullptr : ARectsReservation;
+  TEnteteReleve entete(AImprimable, ABase, *options, RenduDe(AImprimable), AInfosSource, ARect,
+                       ACanvas);
   entete.FTitre = options->GetTitre();
   if (SansBlancs(entete.FTitre).empty()) entete.FTitre = "Relevé de notes - <<Période>>";
-  const TPolice police = ACanvas.Font;
-  if (APremierePage && bulletinReleve)
-    entete.ImprimerEnteteComplet();
-  else
-    entete.ImprimerEnteteCourt();
-  ACanvas.Font = police;
-  return entete.Hauteur();
+  return entete.ImprimerSelonPage(APremierePage, ATestHauteur, ARectsReservation);
 }
 
 }  // namespace calvane

@@ -34,6 +34,12 @@ class TEnteteBulletinReleve {
   void ImprimerEnteteComplet();
   void ImprimerEnteteCourt();
   int32_t Hauteur() const { return FPosLigneRef - FRect.Top; }
+  // The full header on a document's first page of a report card's or transcript's printable,
+  // the short one otherwise; measured only with ATestHauteur. The canvas font is kept.
+  int32_t ImprimerSelonPage(bool APremierePage, bool ATestHauteur,
+                            TReservationRectsNumeroPage* ARectsReservation);
+  // The header fonts of the printable's options; the defaults for another printable.
+  static const TRenduEntete& RenduDe(TImprimable& AImprimable);
 
   bool FTest = true;
   // A class's report card rather than a pupil's.

@@ -2667,37 +2667,34 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
     releve = telecharger(navigateur, TypeHttpGenerationPDF::ReleveDeNotes,
                          TypeGenreOngletInternet::Onglet_Releve, "releve-demo.pdf");
   });
+  // The file passes qpdf's check, holds the texts and its first page renders as a picture.
+  auto verifier = [&](const TDocumentTelecharge& ADocument, const char* AImage,
+                      std::initializer_list<const char*> AAttendus) {
+    EXPECT_NE(ExecuterLecteurPdf({"/usr/bin/qpdf", "--check", ADocument.Chemin.string()})
+                  .find("No syntax or stream encoding errors found"),
+              std::string::npos);
+    const std::string texte =
+        ExecuterLecteurPdf({"/usr/bin/pdftotext", ADocument.Chemin.string(), "-"});
+    for (const char* attendu : AAttendus)
+      EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+    const std::filesystem::path image = artefacts / AImage;
+    ExecuterLecteurPdf({"/usr/bin/pdftoppm", "-png", "-singlefile", "-f", "1", "-l", "1",
+                        ADocument.Chemin.string(), image.string()});
+    EXPECT_TRUE(std::filesystem::exists(image.string() + ".png"));
+  };
   ASSERT_FALSE(bulletin.Chemin.empty()) << boost::json::serialize(bulletin.Reponse);
   EXPECT_EQ(bulletin.Url.rfind("UrlUnique/Bulletin%20de%20PETIT%20L", 0), 0u) << bulletin.Url;
   EXPECT_NE(bulletin.Url.find(".pdf?S="), std::string::npos) << bulletin.Url;
-  EXPECT_NE(ExecuterLecteurPdf({"/usr/bin/qpdf", "--check", bulletin.Chemin.string()})
-                .find("No syntax or stream encoding errors found"),
-            std::string::npos);
-  const std::string texte =
-      ExecuterLecteurPdf({"/usr/bin/pdftotext", bulletin.Chemin.string(), "-"});
-  for (const char* attendu : {"PETIT Léa", "MATHEMATIQUES", "Français", "15.00", "12.50",
-                              "Très bon trimestre", "Des progrès en rédaction"})
-    EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
-  const std::filesystem::path image = artefacts / "bulletin-demo-page1";
-  ExecuterLecteurPdf({"/usr/bin/pdftoppm", "-png", "-singlefile", "-f", "1", "-l", "1",
-                      bulletin.Chemin.string(), image.string()});
-  EXPECT_TRUE(std::filesystem::exists(image.string() + ".png"));
-
+  verifier(bulletin, "bulletin-demo-page1",
+           {"PETIT Léa", "MATHEMATIQUES", "Français", "15.00", "12.50", "Très bon trimestre",
+            "Des progrès en rédaction"});
   ASSERT_FALSE(releve.Chemin.empty()) << boost::json::serialize(releve.Reponse);
   EXPECT_EQ(releve.Url.rfind("UrlUnique/Relev%C3%A9%20de%20notes%20de%20PETIT%20L", 0), 0u)
       << releve.Url;
-  EXPECT_NE(ExecuterLecteurPdf({"/usr/bin/qpdf", "--check", releve.Chemin.string()})
-                .find("No syntax or stream encoding errors found"),
-            std::string::npos);
-  const std::string texteReleve =
-      ExecuterLecteurPdf({"/usr/bin/pdftotext", releve.Chemin.string(), "-"});
-  for (const char* attendu : {"PETIT Léa", "MATHEMATIQUES", "Français", "15.00", "12.50",
-                              "Résultats solides", "Lectures régulières", "Dev"})
-    EXPECT_NE(texteReleve.find(attendu), std::string::npos) << attendu << "\n" << texteReleve;
-  const std::filesystem::path imageReleve = artefacts / "releve-demo-page1";
-  ExecuterLecteurPdf({"/usr/bin/pdftoppm", "-png", "-singlefile", "-f", "1", "-l", "1",
-                      releve.Chemin.string(), imageReleve.string()});
-  EXPECT_TRUE(std::filesystem::exists(imageReleve.string() + ".png"));
+  // One grade column: the grades' title is shortened.
+  verifier(releve, "releve-demo-page1",
+           {"PETIT Léa", "MATHEMATIQUES", "Français", "15.00", "12.50", "Résultats solides",
+            "Lectures régulières", "Dev"});
 }
 
 }  // namespace
