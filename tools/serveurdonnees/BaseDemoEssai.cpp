@@ -145,6 +145,14 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   standard.OrigineCreation = OCMR_Pre_Standard;
   standard.Libelle = "Standard";
   standard.NumeroEntete = entetePrincipal;
+  // The transcripts show every grade with its date, the pupil's and the class's averages and
+  // the teachers' appraisals.
+  standard.TitreReleve = "Relevé de notes";
+  standard.TitreDevoirBareme = "Notes sur <<Barème>>";
+  standard.AfficherDateDevoir = standard.AfficherCoefficients = true;
+  standard.AfficherMoyenneDevoirs = standard.AfficherMoyenneClasse = true;
+  standard.AfficherMoyenneGenerale = standard.AfficherAppreciations = true;
+  standard.AfficherProfPrincipal = true;
   maquettes.MaquetteStandard = maquettes.Creer(standard);
   const uint32_t definitif = TableDeBase<TXiStatut>(*base).Creer(
       TypeStatut{0, OCST_Pre_Definitif, "Définitif", STP_Definitif});
@@ -577,23 +585,8 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
     appreciation.Intitule = texte;
     appreciations.Creer(appreciation);
   }
-  // Her transcript: 4A's template shows every grade with its date, her average and the class's,
-  // and the teachers' transcript appraisals; both services are on it.
-  TypeMaquetteReleve modeleReleve;
-  modeleReleve.Libelle = "Relevé 4A";
-  modeleReleve.NumeroEntete = entetePrincipal;
-  modeleReleve.TitreReleve = "Relevé de notes";
-  modeleReleve.TitreDevoirBareme = "Notes sur <<Barème>>";
-  modeleReleve.AfficherDateDevoir = true;
-  modeleReleve.AfficherCoefficients = true;
-  modeleReleve.AfficherMoyenneDevoirs = true;
-  modeleReleve.AfficherMoyenneClasse = true;
-  modeleReleve.AfficherMoyenneGenerale = true;
-  modeleReleve.AfficherAppreciations = true;
-  modeleReleve.AfficherProfPrincipal = true;
-  TypeClasse classeReleve = classes.Donnees(quatriemeA);
-  classeReleve.NumeroMaquetteReleve = maquettes.Creer(modeleReleve);
-  classes.Modifier(quatriemeA, classeReleve);
+  // Her transcript, on the standard template (set where it is made): both services are on it,
+  // with the teachers' transcript appraisals.
   for (const auto& [numeroService, texte] : {std::pair{serviceMaths, "Résultats solides"},
                                              std::pair{serviceFrancais, "Lectures régulières"}}) {
     TypeService visible = services.Donnees(numeroService);

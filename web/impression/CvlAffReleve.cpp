@@ -18,6 +18,7 @@
 #include "schooldata/moyennes/GardeLignesCourantes.h"
 #include "schooldata/moyennes/IterateursBase.h"
 #include "schooldata/moyennes/MoyennesGenerales.h"
+#include "schooldata/moyennes/RequetesDeBaseMrv.h"
 #include "schooldata/moyennes/Requetes_CalculMoyenne.h"
 #include "schooldata/notation/BaseCouranteNotes.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
