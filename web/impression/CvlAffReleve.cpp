@@ -38,10 +38,6 @@ namespace calvane {
 
 namespace {
 
-TypeAffichageReleveService LigneOuDefaut(TXiAffichageReleveService& ATable, uint32_t ANumero) {
-  return ATable.ArticleExiste(ANumero) ? ATable.Donnees(ANumero) : TypeAffichageReleveService{};
-}
-
 // The appraisal's lines: one item, or one per line of its text.
 std::vector<std::string> LignesAppreciation(const std::string& ATexte, bool ASurUneLigne) {
   std::vector<std::string> lignes;

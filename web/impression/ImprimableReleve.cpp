@@ -263,7 +263,6 @@ void TImprimableReleve::InitialiserColonnes(TBlocImpression& ABloc) {
   if (appreciations)
     colonnes.AjouterColonne(KColAppreciation, 3 * wn, impLargeurAdaptative | impHorsCadreAutorise);
   colonnes.AdapterColonnesSurLargeur();
-  (void)reste;
 
   if (debut) {
     // The first page of the transcript: the row height that adds no page.
@@ -439,7 +438,8 @@ void TImprimableReleve::ImprimerLigne(TBlocImpression& ABloc, bool ADebutPage) {
         if (cellule.Top + 2 * texte <= cellule.Bottom)
           EcrireTexteAjusteAvecMarges(
               canvas, {cellule.Left, cellule.Top + texte, cellule.Right, cellule.Top + 2 * texte},
-              TexteProfesseurReleve(base, ligne), tailleMin, KReleveGauche, KAlignCentre, true, ".");
+              TexteProfesseurReleve(base, ligne), tailleMin, KReleveGauche, KAlignCentre, true,
+              ".");
       }
       TDessinImp::EncadrerRect(canvas, cellule, traits);
       continue;
@@ -449,9 +449,10 @@ void TImprimableReleve::ImprimerLigne(TBlocImpression& ABloc, bool ADebutPage) {
         Police(canvas, true);
         TypeAffichageReleveService propre = ligne;
         propre.NumeroServiceInfo = ligne.NumeroService;
-        EcrireTexteAjusteAvecMarges(
-            canvas, {cellule.Left, cellule.Top, cellule.Right, cellule.Top + texte},
-            TexteMatiereReleve(base, propre, false), tailleMin, KReleveGauche, KAlignCentre, true, ".");
+        EcrireTexteAjusteAvecMarges(canvas,
+                                    {cellule.Left, cellule.Top, cellule.Right, cellule.Top + texte},
+                                    TexteMatiereReleve(base, propre, false), tailleMin,
+                                    KReleveGauche, KAlignCentre, true, ".");
       }
       TDessinImp::EncadrerRect(canvas, cellule, impTraitCadre);
       continue;
@@ -574,7 +575,8 @@ void TImprimableReleve::ImprimerMoyennesGenerales(TBlocImpression& ABloc) {
     if (id == KColMoyenneEleve) texte = TexteMoyenneGeneraleReleve(BaseMrv());
     if (id == KColMoyenneClasse) texte = TexteMoyenneGeneraleClasseReleve(BaseMrv());
     if (id != KColMoyenneEleve && id != KColMoyenneClasse) continue;
-    EcrireTexteAjusteAvecMarges(canvas, cellule, texte, tailleMin, KReleveDroite, KAlignCentre, true, ".");
+    EcrireTexteAjusteAvecMarges(canvas, cellule, texte, tailleMin, KReleveDroite, KAlignCentre,
+                                true, ".");
     TDessinImp::EncadrerRect(canvas, cellule, impTraitCadre);
   }
   TDessinImp::EncadrerRect(
@@ -710,8 +712,8 @@ bool TImprimableReleve::ImprimerReserveSousListe(TBlocImpression& ABloc) {
                                   {ABloc.FRect.Left, ABloc.FRect.Top + ABloc.FPosLigneRef,
                                    ABloc.FRect.Right, ABloc.FRect.Top + ABloc.FPosLigneRef + ligne},
                                   TexteLegende(),
-                                  GetOptionsReleve().FPolice.TailleMinEnPixels() / 10, KReleveGauche,
-                                  KAlignCentre, true, ".");
+                                  GetOptionsReleve().FPolice.TailleMinEnPixels() / 10,
+                                  KReleveGauche, KAlignCentre, true, ".");
       ABloc.FPosLigneRef += ligne;
     }
   }
