@@ -13,6 +13,7 @@
 #include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/personnels/TableMrv_FonctionPersonnel.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
@@ -73,6 +74,9 @@ TXmlDonnee::TXmlDonnee(TBaseXi& ABase) {
   if (auto* jours = TableDeBaseSiPresente<TXiJourFerie>(ABase))
     FJourFerie =
         Ajouter(std::make_unique<TXmlUtilitaireXiMrv>(*jours, nullptr), R::HttpRessource_Aucune);
+  if (auto* periodes = TableDeBaseSiPresente<TXiPeriodeNotation>(ABase))
+    FPeriodeNotation =
+        Ajouter(std::make_unique<TXmlUtilitaireXiMrv>(*periodes, nullptr), R::HttpRessource_Aucune);
 }
 
 TXmlDonnee::~TXmlDonnee() = default;

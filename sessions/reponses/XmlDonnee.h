@@ -84,6 +84,7 @@ class TXmlDonnee {
   TXmlUtilitaireXi* FEtablissement = nullptr;
   TXmlUtilitaireXi* FJourFerie = nullptr;
   TXmlUtilitaireXi* FPilierDeCompetence = nullptr;
+  TXmlUtilitaireXi* FPeriodeNotation = nullptr;
 
  private:
   TXmlUtilitaireXi* Ajouter(std::unique_ptr<TXmlUtilitaireXi> AUtilitaire,

@@ -35,11 +35,15 @@
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/parametres/ParametresImpression.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
@@ -52,6 +56,7 @@
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"
+#include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
@@ -140,6 +145,14 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   standard.OrigineCreation = OCMR_Pre_Standard;
   standard.Libelle = "Standard";
   standard.NumeroEntete = entetePrincipal;
+  // The transcripts show every grade with its date, the pupil's and the class's averages and
+  // the teachers' appraisals.
+  standard.TitreReleve = "Relevé de notes";
+  standard.TitreDevoirBareme = "Notes sur <<Barème>>";
+  standard.AfficherDateDevoir = standard.AfficherCoefficients = true;
+  standard.AfficherMoyenneDevoirs = standard.AfficherMoyenneClasse = true;
+  standard.AfficherMoyenneGenerale = standard.AfficherAppreciations = true;
+  standard.AfficherProfPrincipal = true;
   maquettes.MaquetteStandard = maquettes.Creer(standard);
   const uint32_t definitif = TableDeBase<TXiStatut>(*base).Creer(
       TypeStatut{0, OCST_Pre_Definitif, "Définitif", STP_Definitif});
@@ -505,6 +518,98 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   suivie.GenreRessource = TypeGenreRessource::Classe;
   suivie.NumeroRessource = quatriemeA;
   TableDeBase<TXiRelationPersonnelRessource>(*base).Creer(suivie);
+
+  // Léa's first-term report card and transcript, published for her family: the tabs of the
+  // parents' space, the report-card template, French beside maths with its assessment, an
+  // appraisal in each subject, and the term's settings of 4A naming the template.
+  for (const TypeGenreOngletInternet onglet :
+       {TypeGenreOngletInternet::Onglet_Releve, TypeGenreOngletInternet::Onglet_Bulletin})
+    noeud(ongletsParents, "Onglet", static_cast<uint32_t>(onglet));
+  auto& bulletins = TableDeBase<TXiBulletin>(*base);
+  TypeBulletin modeleBulletin = bulletins.NouvelArticle();
+  modeleBulletin.Nom = "Standard";
+  modeleBulletin.OrigineCreation = OCB_Pre_Standard;
+  modeleBulletin.OrientationPortrait = true;
+  modeleBulletin.NombreAppreciations = 1;
+  modeleBulletin.Appreciations[0] = {"Appréciations", true};
+  modeleBulletin.AfficherMoyenneEleve = true;
+  modeleBulletin.AfficherMoyenneClasse = true;
+  modeleBulletin.AfficherMoyenneGenerale = true;
+  const uint32_t bulletinStandard = bulletins.Creer(modeleBulletin);
+  bulletins.AjouterBulletinFixe(bulletinStandard);
+  bulletins.SetBulletinStandard(bulletinStandard);
+  auto& impression = ParametresDeBase<TParametresImpression>(*base);
+  impression.SetOptionsImpressionServiceBulletin(1, kToutesOptionsBulletin);
+  impression.SetImprimerMoyenneGenerale(true);
+  TypeMatiere lettres = matieres.NouvelArticle();
+  lettres.Code = "FRANC";
+  lettres.Libelle = "Français";
+  service = services.NouvelArticle();
+  service.GenreService = GS_Matiere;
+  service.NumeroMatiere = matieres.Creer(lettres);
+  service.NumeroProfesseur = dupont;
+  service.NumeroClasse = quatriemeA;
+  const uint32_t serviceFrancais = services.Creer(service);
+  service = services.Donnees(serviceFrancais);
+  service.IdentServicePere = service.Ident;
+  services.Modifier(serviceFrancais, service);
+  devoir = devoirs.NouvelArticle();
+  devoir.NumeroService = serviceFrancais;
+  devoir.DateDevoir = devoir.DatePublication = EncoderDate(annee, 10, 9);
+  devoir.Coefficient = ComposerNote(1, 0);
+  devoir.Bareme = ComposerNote(20, 0);
+  const uint32_t redaction = devoirs.Creer(devoir);
+  lienDevoir = liensDevoirs.NouvelArticle();
+  lienDevoir.NumeroDevoir = redaction;
+  lienDevoir.NumeroService = serviceFrancais;
+  lienDevoir.NumeroPeriodeNotationPrincipale = premierTrimestre;
+  liensDevoirs.Creer(lienDevoir);
+  TableDeBase<TXiNoteDEleve>(*base).Creer(TypeNoteDEleve{0, ComposerNote(12, 50), lea, redaction});
+  auto& reglages = TableDeBase<TXiRelationPeriodeNotationService>(*base);
+  auto& appreciations = TableDeBase<TXiAppreciation>(*base);
+  for (const auto& [numeroService, texte] :
+       {std::pair{serviceMaths, "Très bon trimestre"},
+        std::pair{serviceFrancais, "Des progrès en rédaction"}}) {
+    TypeRelationPeriodeNotationService reglage = reglages.NouvelArticle();
+    reglage.NumeroService = numeroService;
+    reglage.NumeroPeriodeNotation = premierTrimestre;
+    reglage.PeriodeActive = true;
+    reglage.CoefficientService = 256;
+    reglages.Creer(reglage);
+    TypeAppreciation appreciation = appreciations.NouvelArticle();
+    appreciation.NumeroEleve = lea;
+    appreciation.NumeroClasse = quatriemeA;
+    appreciation.NumeroService = numeroService;
+    appreciation.NumeroPeriodeNotation = premierTrimestre;
+    appreciation.Rang = 1;
+    appreciation.Intitule = texte;
+    appreciations.Creer(appreciation);
+  }
+  // Her transcript, on the standard template (set where it is made): both services are on it,
+  // with the teachers' transcript appraisals.
+  for (const auto& [numeroService, texte] : {std::pair{serviceMaths, "Résultats solides"},
+                                             std::pair{serviceFrancais, "Lectures régulières"}}) {
+    TypeService visible = services.Donnees(numeroService);
+    visible.VisibleDansReleve = true;
+    services.Modifier(numeroService, visible);
+    TypeAppreciation appreciation = appreciations.NouvelArticle();
+    appreciation.NumeroEleve = lea;
+    appreciation.NumeroClasse = quatriemeA;
+    appreciation.NumeroService = numeroService;
+    appreciation.NumeroPeriodeNotation = premierTrimestre;
+    appreciation.Rang = 0;
+    appreciation.Intitule = texte;
+    appreciations.Creer(appreciation);
+  }
+  auto& reglagesClasses = TableDeBase<TXiRelationPeriodeNotationClasse>(*base);
+  TypeRelationPeriodeNotationClasse trimestre = reglagesClasses.NouvelArticle();
+  trimestre.NumeroClasse = quatriemeA;
+  trimestre.NumeroPeriodeNotation = premierTrimestre;
+  trimestre.NumeroBulletin = bulletinStandard;
+  trimestre.Coefficient = ComposerNote(1, 0);
+  trimestre.BulletinPublie = trimestre.RelevePublie = true;
+  trimestre.DatePublicationBulletin = trimestre.DatePublicationReleve = EncoderDate(annee, 9, 1);
+  reglagesClasses.Creer(trimestre);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/visu/RequetesVisu_Classe.h"
 #include "schooldata/visu/Type_ModeNomEtPrenom.h"
+#include "web/impression/CvlAffReleve.h"
 #include "web/impression/EnteteEtablissement.h"
 #include "web/impression/ImprimableBulletinReleve.h"
 
@@ -493,6 +494,25 @@ bool TEnteteBulletin::LireEnteteCP(TypeEnteteCP& AEntete) {
   return true;
 }
 
+const TRenduEntete& TEnteteBulletinReleve::RenduDe(TImprimable& AImprimable) {
+  static const TRenduEntete KRenduParDefaut;
+  auto* bulletinReleve = dynamic_cast<TImprimableBulletinReleve*>(&AImprimable);
+  return bulletinReleve ? bulletinReleve->GetOptionsBulletinReleve().FRenduEntete : KRenduParDefaut;
+}
+
+int32_t TEnteteBulletinReleve::ImprimerSelonPage(bool APremierePage, bool ATestHauteur,
+                                                 TReservationRectsNumeroPage* ARectsReservation) {
+  FTest = ATestHauteur;
+  FRectsReservation = ATestHauteur ? nullptr : ARectsReservation;
+  const TPolice police = FCanvas.Font;
+  if (APremierePage && dynamic_cast<TImprimableBulletinReleve*>(&FImprimable))
+    ImprimerEnteteComplet();
+  else
+    ImprimerEnteteCourt();
+  FCanvas.Font = police;
+  return Hauteur();
+}
+
 int32_t TEnteteBulletin::Imprimer(TImprimable& AImprimable, TBaseXiMrv& ABase, TCanvas& ACanvas,
                                   const TRect& ARect, const TypeInfosImpression& AInfosSource,
                                   bool APremierePage, bool ATestHauteur,
@@ -510,24 +530,49 @@ int32_t TEnteteBulletin::Imprimer(TImprimable& AImprimable, TBaseXiMrv& ABase, T
     options = std::make_unique<TOptionEnteteBulletinTRV>(modele);
   else
     options = std::make_unique<TOptionEnteteBulletin>(modele);
-  auto* bulletinReleve = dynamic_cast<TImprimableBulletinReleve*>(&AImprimable);
-  static const TRenduEntete KRenduParDefaut;
-  const TRenduEntete& rendu =
-      bulletinReleve ? bulletinReleve->GetOptionsBulletinReleve().FRenduEntete : KRenduParDefaut;
-  TEnteteBulletin entete(AImprimable, ABase, *options, rendu, AInfosSource, ARect, ACanvas);
-  entete.FTest = ATestHauteur;
-  entete.FRectsReservation = ATestHauteur ? nullptr : ARectsReservation;
+  TEnteteBulletin entete(AImprimable, ABase, *options, RenduDe(AImprimable), AInfosSource, ARect,
+                         ACanvas);
   entete.FPourClasse = APourClasse;
   entete.FTitre = ATitre;
   if (SansBlancs(ATitre).empty())
     entete.FTitre = APourClasse ? "Bulletin de classe - <<Période>>" : options->GetTitre();
-  const TPolice police = ACanvas.Font;
-  if (APremierePage && bulletinReleve)
-    entete.ImprimerEnteteComplet();
+  return entete.ImprimerSelonPage(APremierePage, ATestHauteur, ARectsReservation);
+}
+
+uint32_t TEnteteReleve::NumeroMaquette() const {
+  return MaquetteReleveDeClasse(FBase, FInfosSource.FNumeroClasse);
+}
+
+bool TEnteteReleve::LireEnteteCP(TypeEnteteCP& AEntete) {
+  auto& maquettes = TableDeBase<TXiMaquetteReleve>(FBase);
+  const uint32_t numero = NumeroMaquette();
+  if (!maquettes.ArticleExiste(numero)) return false;
+  const uint32_t entete = maquettes.Donnees(numero).NumeroEntete;
+  auto& entetes = TableDeBase<TXiEntete>(FBase);
+  if (entete == 0 || !entetes.ArticleExiste(entete)) return false;
+  AEntete = entetes.Donnees(entete);
+  return true;
+}
+
+int32_t TEnteteReleve::Imprimer(TImprimable& AImprimable, TBaseXiMrv& ABase, TCanvas& ACanvas,
+                                const TRect& ARect, const TypeInfosImpression& AInfosSource,
+                                bool APremierePage, bool ATestHauteur,
+                                TReservationRectsNumeroPage* ARectsReservation,
+                                TypeHttpRessource AGenreUtilisateur) {
+  auto& maquettes = TableDeBase<TXiMaquetteReleve>(ABase);
+  const uint32_t numero = MaquetteReleveDeClasse(ABase, AInfosSource.FNumeroClasse);
+  if (!maquettes.ArticleExiste(numero)) return 0;
+  const TypeMaquetteReleve modele = maquettes.Donnees(numero);
+  std::unique_ptr<TOptionEnteteReleve> options;
+  if (AGenreUtilisateur != TypeHttpRessource::HttpRessource_Aucune)
+    options = std::make_unique<TOptionEnteteReleveTRV>(modele);
   else
-    entete.ImprimerEnteteCourt();
-  ACanvas.Font = police;
-  return entete.Hauteur();
+    options = std::make_unique<TOptionEnteteReleve>(modele);
+  TEnteteReleve entete(AImprimable, ABase, *options, RenduDe(AImprimable), AInfosSource, ARect,
+                       ACanvas);
+  entete.FTitre = options->GetTitre();
+  if (SansBlancs(entete.FTitre).empty()) entete.FTitre = "Relevé de notes - <<Période>>";
+  return entete.ImprimerSelonPage(APremierePage, ATestHauteur, ARectsReservation);
 }
 
 }  // namespace calvane

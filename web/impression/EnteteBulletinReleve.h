@@ -34,6 +34,12 @@ class TEnteteBulletinReleve {
   void ImprimerEnteteComplet();
   void ImprimerEnteteCourt();
   int32_t Hauteur() const { return FPosLigneRef - FRect.Top; }
+  // The full header on a document's first page of a report card's or transcript's printable,
+  // the short one otherwise; measured only with ATestHauteur. The canvas font is kept.
+  int32_t ImprimerSelonPage(bool APremierePage, bool ATestHauteur,
+                            TReservationRectsNumeroPage* ARectsReservation);
+  // The header fonts of the printable's options; the defaults for another printable.
+  static const TRenduEntete& RenduDe(TImprimable& AImprimable);
 
   bool FTest = true;
   // A class's report card rather than a pupil's.
@@ -97,6 +103,26 @@ class TEnteteBulletin : public TEnteteBulletinReleve {
                           TReservationRectsNumeroPage* ARectsReservation, const std::string& ATitre,
                           TypeHttpRessource AGenreUtilisateur, uint32_t ANumeroUtilisateur,
                           bool APourClasse = false);
+};
+
+// A transcript's header, with the transcript template of the class.
+class TEnteteReleve : public TEnteteBulletinReleve {
+ public:
+  using TEnteteBulletinReleve::TEnteteBulletinReleve;
+
+  bool LireEnteteCP(TypeEnteteCP& AEntete) override;
+
+  // Prints (or with ATestHauteur only measures) the header and answers its height in pixels; 0
+  // without a template for the class. A blank title takes the template's. A web user
+  // (AGenreUtilisateur) gets the web edition, without recipient.
+  static int32_t Imprimer(TImprimable& AImprimable, TBaseXiMrv& ABase, TCanvas& ACanvas,
+                          const TRect& ARect, const TypeInfosImpression& AInfosSource,
+                          bool APremierePage, bool ATestHauteur,
+                          TReservationRectsNumeroPage* ARectsReservation,
+                          TypeHttpRessource AGenreUtilisateur);
+
+ private:
+  uint32_t NumeroMaquette() const;
 };
 
 }  // namespace calvane

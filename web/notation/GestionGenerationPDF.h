@@ -14,6 +14,8 @@ namespace calvane {
 
 class TBaseXiMrv;
 class TRapport;
+class TXmlDonnee;
+class TXmlUtilitaireXi;
 
 enum class TypeHttpGenerationPDF : uint8_t { ZAV, ReleveDeNotes, Bulletin, LivretScolaire };
 
@@ -23,8 +25,10 @@ class TParametresGenerationPDF {
 
   // Reads "options"."portrait", "taillePolice" and "taillePoliceMin", each required: a missing
   // one raises the class's name followed by " Erreur orientation", " Erreur TaillePolice" or
-  // " Erreur TaillePoliceMin".
-  virtual void Lire(const boost::json::object& AJSON);
+  // " Erreur TaillePoliceMin". Sizes come from the browser: a font outside 1 to 12 points, or a
+  // minimum above its wanted size, is refused as a missing one. Resources are read through the
+  // request's data builder, which knows the session's identifiers.
+  virtual void Lire(const TXmlDonnee& AXmlDonnee, const boost::json::object& AJSON);
   virtual std::string NomClasse() const { return "_TParametresGenerationPDF"; }
 
   uint32_t NumeroRessource = 0;
@@ -35,7 +39,33 @@ class TParametresGenerationPDF {
   double TaillePoliceMin = 0;
   // The grading period of a transcript or report card (their kinds read it).
   uint32_t NumeroPeriode = 0;
+
+ protected:
+  // The object "options"; null when absent (each of its members is then missing).
+  static const boost::json::object* Options(const boost::json::object& AJSON);
+  // Each member of "options" is required: a missing one, of another type or out of bounds
+  // raises the class's name, " Erreur " and AErreur.
+  bool LireBooleen(const boost::json::object* AOptions, const char* ACle,
+                   const char* AErreur) const;
+  // A finite number between the bounds.
+  double LireNombre(const boost::json::object* AOptions, const char* ACle, const char* AErreur,
+                    double AMin, double AMax) const;
+  int32_t LireEntier(const boost::json::object* AOptions, const char* ACle, const char* AErreur,
+                     int32_t AMin, int32_t AMax) const;
+  [[noreturn]] void Erreur(const char* AErreur) const;
+  // The row of the resource object's "N"; 0 when the object, its "N" or the builder is absent.
+  static uint32_t LireRessource(const TXmlUtilitaireXi* AUtilitaire,
+                                const boost::json::object& AJSON, const char* ACle);
 };
+
+// The point sizes a browser may ask for, those the report-card options accept (in tenths).
+constexpr double KTaillePoliceMinPDF = 1;
+constexpr double KTaillePoliceMaxPDF = 12;
+// The row heights of report cards and transcripts a browser may ask for, in millimetres.
+constexpr int32_t KHauteurServiceMinPDF = 6;
+constexpr int32_t KHauteurServiceMaxPDF = 40;
+// A size in points as the options' tenths, halves to even.
+int32_t TaillePoliceEnDixiemes(double APoints);
 
 class TGestionGenerationPDF {
  public:

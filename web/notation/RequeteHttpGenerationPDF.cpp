@@ -146,8 +146,9 @@ void TRequeteHttpGenerationPDF::Traiter(TParametresHttpConsultation& AParametres
   if (!definition.CreerParametres || !definition.CreerGestion)
     throw Exception("TRequeteHttpGenerationPDF : genre de document sans gestionnaire");
   std::unique_ptr<TParametresGenerationPDF> parametres = definition.CreerParametres();
-  parametres->Lire(AParametres.FJSONParametres ? *AParametres.FJSONParametres
-                                               : boost::json::object());
+  parametres->Lire(FUtilitaires.XmlDonnee(), AParametres.FJSONParametres
+                                                 ? *AParametres.FJSONParametres
+                                                 : boost::json::object());
   const auto eleve = static_cast<uint8_t>(TypeHttpRessource::HttpRessource_Eleve);
   if (genre == TypeHttpGenerationPDF::ZAV) {
     if (espace == TypeGenreEspace::Espace_Parent || espace == TypeGenreEspace::Espace_Entreprise) {

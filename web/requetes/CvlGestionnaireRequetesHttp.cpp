@@ -4,8 +4,10 @@
 #include <string_view>
 
 #include "schooldata/publication/TypeGenreOngletInternet.h"
-#include "web/notation/RequeteHttpAppreciationsBulletin.h"
+#include "web/notation/CvlGestionGenerationPDF_Bulletin.h"
+#include "web/notation/CvlGestionGenerationPDF_ReleveDeNotes.h"
 #include "web/notation/RequeteHttpAppreciationsBrevetParDiscipline.h"
+#include "web/notation/RequeteHttpAppreciationsBulletin.h"
 #include "web/notation/RequeteHttpAppreciationsGenerales.h"
 #include "web/notation/RequeteHttpAppreciationsReleve.h"
 #include "web/notation/RequeteHttpBulletins.h"
@@ -138,7 +140,13 @@ TRef<TRequeteHttpConsultation> TCvlGestionnaireRequetesHttp::CreerRequeteNotatio
     return PageNotation<TRequeteHttpAppreciationsBrevetParDiscipline>(base, Utilitaires());
   if (classe == "TRequeteHttpFicheBrevet")
     return PageNotation<TRequeteHttpFicheBrevet>(base, Utilitaires());
-  if (ANom == "GenerationPDF") return Creer<TRequeteHttpGenerationPDF>(base, Utilitaires());
+  if (ANom == "GenerationPDF") {
+    TRef<TRequeteHttpGenerationPDF> requete = Creer<TRequeteHttpGenerationPDF>(base, Utilitaires());
+    requete->DefinirGenre(TypeHttpGenerationPDF::Bulletin, GenreGenerationPDFBulletin());
+    requete->DefinirGenre(TypeHttpGenerationPDF::ReleveDeNotes,
+                          GenreGenerationPDFReleveDeNotes(Utilitaires().Horloge()));
+    return requete;
+  }
   if (ANom == "ListeServices") return Creer<TRequeteHttpListeServices>(base, Utilitaires());
   if (ANom == "PageSuiviPluriannuel")
     return Creer<TRequeteHttpSuiviPluriannuel>(base, Utilitaires());

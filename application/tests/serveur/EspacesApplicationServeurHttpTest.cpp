@@ -1637,7 +1637,9 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
       << xml;
   EXPECT_NE(xml.find("<Professeur L=\"3 co-enseignants\"/>"), std::string::npos) << xml;
   EXPECT_LT(xml.find(ouverture(algebre)), xml.find(ouverture(geometrie))) << xml;
-  EXPECT_NE(xml.find("</Service></Service>" + ouverture(lettres)), std::string::npos) << xml;
+  // The colleague's French after the co-taught maths, beside the teacher's own French.
+  EXPECT_LT(xml.find("</Service></Service>"), xml.find(ouverture(lettres))) << xml;
+  EXPECT_NE(xml.find(ouverture(lettres)), std::string::npos) << xml;
 }
 
 // The demonstration base's teacher opens a pupil's follow-up over the years through the
@@ -1821,8 +1823,8 @@ class TGestionDocumentEssai : public TGestionGenerationPDF {
 // The parameters of the stand-in: the base's, then the pupil or class the request names.
 class TParametresDocumentEssai : public TParametresGenerationPDF {
  public:
-  void Lire(const boost::json::object& AJSON) override {
-    TParametresGenerationPDF::Lire(AJSON);
+  void Lire(const TXmlDonnee& AXmlDonnee, const boost::json::object& AJSON) override {
+    TParametresGenerationPDF::Lire(AXmlDonnee, AJSON);
     const bool classe = AJSON.contains("classe");
     GenreRessource = static_cast<uint8_t>(classe ? TypeHttpRessource::HttpRessource_Classe
                                                  : TypeHttpRessource::HttpRessource_Eleve);
@@ -2132,8 +2134,10 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
       << boost::json::serialize(resultats);
   const boost::json::object& ligne = eleves->as_array().front().as_object();
   EXPECT_EQ(ligne.at("L"), "PETIT Léa") << boost::json::serialize(ligne);
-  ASSERT_EQ(ligne.at("MoyService").as_array().size(), 1u) << boost::json::serialize(ligne);
+  // Her maths, then her French.
+  ASSERT_EQ(ligne.at("MoyService").as_array().size(), 2u) << boost::json::serialize(ligne);
   EXPECT_EQ(ligne.at("MoyService").as_array().front().at("L"), "15.00");
+  EXPECT_EQ(ligne.at("MoyService").as_array().back().at("L"), "12.50");
   // He is 4A's principal teacher and the school shows general averages.
   EXPECT_EQ(donnees->as_object().at("AvecMoyenneGenerale"), true);
   EXPECT_NE(XmlDeReponse(formule).find("15.00"), std::string::npos) << XmlDeReponse(formule);
@@ -2191,7 +2195,7 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   const boost::json::value attendu = boost::json::parse(R"({"titre":"1 Élève","listeLivret":[
     {"G":1,"nombreLignes":4,"derniereligne":false,"eleve":{"L":"PETIT Léa","N":"1"},
      "periode":{"L":"Trim1","N":"1","G":0},"rangEleve":1,"rangTotal":1,
-     "moyEleve":{"_T":10,"V":"15,00"},"appr":""},
+     "moyEleve":{"_T":10,"V":"15,00"},"appr":" Très bon trimestre"},
     {"G":2,"nombreLignes":4,"derniereligne":false,"L":"PETIT Léa","titreDiscipline":true,
      "eleve":{"L":"PETIT Léa","N":"1"},"periode":{"L":"Trim2","N":"2","G":1},"rangTotal":1,
      "moyEleve":{"_T":10,"V":""},"appr":""},
@@ -2217,13 +2221,14 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   const boost::json::object& eleve = donnees.at("eleve").as_object();
   EXPECT_EQ(eleve.at("libelleEnseignement"), "Livret scolaire standard (sans filière)");
   const boost::json::array& lignes = eleve.at("listeLivret").as_array();
-  ASSERT_EQ(lignes.size(), 4u) << boost::json::serialize(eleve);
+  // Four lines for maths, four for French.
+  ASSERT_EQ(lignes.size(), 8u) << boost::json::serialize(eleve);
   EXPECT_EQ(lignes[0].at("L"), "MATHEMATIQUES");
   EXPECT_EQ(lignes[0].at("moyEleve").at("V"), "15,00");
   EXPECT_EQ(lignes[1].at("L"), "DUPONT");
   EXPECT_EQ(lignes[3].at("derniereligne"), true);
   EXPECT_EQ(donnees.at("classe").at("nombrePeriodes"), 4);
-  EXPECT_EQ(donnees.at("classe").at("listeLivret").as_array().size(), 4u);
+  EXPECT_EQ(donnees.at("classe").at("listeLivret").as_array().size(), 8u);
   EXPECT_EQ(donnees.at("piedDePage").at("nbElevesTotal"), 1);
 }
 
@@ -2377,7 +2382,8 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   EXPECT_NE(xmlBulletin.find("<AppreciationClasse>"), std::string::npos) << xmlBulletin;
   EXPECT_NE(XmlDeReponse(releve).find("L=\"Appréciation du relevé de notes\""), std::string::npos)
       << XmlDeReponse(releve);
-  EXPECT_NE(XmlDeReponse(generales).find("<MoyenneEleve T=\"10\">15,00</MoyenneEleve>"),
+  // Her general average over maths and French.
+  EXPECT_NE(XmlDeReponse(generales).find("<MoyenneEleve T=\"10\">13,75</MoyenneEleve>"),
             std::string::npos)
       << XmlDeReponse(generales);
 }
@@ -2602,6 +2608,93 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   EXPECT_EQ(classes.at(0).at("absences").at(0).at("semaine"), semaine);
   EXPECT_FALSE(classes.at(0).at("absences").at(0).at("duree").as_string().empty())
       << boost::json::serialize(donnees);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// What a parent downloads through "GenerationPDF": the address, the PDF's bytes and the text
+// pdftotext reads from it, the file kept among the build's artefacts.
+struct TDocumentTelecharge {
+  std::string Url;
+  std::string Texte;
+  std::filesystem::path Chemin;
+  boost::json::object Reponse;
+};
+
+// The demonstration base's parent downloads Léa's first-term report card and transcript as PDFs
+// through the listener: the web report card of her class's template, with her name, both
+// subjects, their grades and appraisals, and her transcript with each grade, its date and the
+// transcript appraisals; the files pass qpdf's check and their first pages render.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       AParentDownloadsHisChildsReportCardAndTranscriptAsPdfs) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  const TNotationDemo demo = NotationDemo(*FBaseServeur);
+  ASSERT_FALSE(demo.Trimestre.empty());
+  const std::filesystem::path artefacts = CALVANE_ARTEFACTS_APPLICATION;
+  auto telecharger = [&](TClientEssai& ANavigateur, TypeHttpGenerationPDF AGenre,
+                         TypeGenreOngletInternet AOnglet, const char* AFichier) {
+    boost::json::object donnees = SaisieSignee(lea, AOnglet);
+    boost::json::object& parametres = donnees["donnees"].as_object();
+    parametres["genreGenerationPDF"] = static_cast<int64_t>(AGenre);
+    parametres["eleve"] = boost::json::object{{"N", std::to_string(lea)}};
+    parametres["periode"] = boost::json::object{{"N", demo.Trimestre}};
+    parametres["options"] = {{"portrait", true},         {"taillePolice", 9.5},
+                             {"taillePoliceMin", 7},     {"taillePolicePied", 7.25},
+                             {"taillePolicePiedMin", 6}, {"hauteurServiceMin", 12},
+                             {"hauteurServiceMax", 20},  {"adapterHauteurService", false}};
+    TDocumentTelecharge document;
+    document.Reponse = AppelerRacine(ANavigateur, "GenerationPDF", donnees);
+    const boost::json::object reponse = TClientEssai::Reponse(document.Reponse);
+    if (!reponse.contains("url")) return document;
+    document.Url = std::string(reponse.at("url").at("V").as_string());
+    const TReponseClientHttp fichier = Requete("GET", "/calvane/" + document.Url);
+    if (fichier.Statut != 200 || fichier.Corps.rfind("%PDF-", 0) != 0) return document;
+    document.Chemin = artefacts / AFichier;
+    std::ofstream(document.Chemin, std::ios::binary) << fichier.Corps;
+    return document;
+  };
+  TDocumentTelecharge bulletin, releve;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "parent.html", "paul.petit", "paul.petitDemo2");
+    bulletin = telecharger(navigateur, TypeHttpGenerationPDF::Bulletin,
+                           TypeGenreOngletInternet::Onglet_Bulletin, "bulletin-demo.pdf");
+    releve = telecharger(navigateur, TypeHttpGenerationPDF::ReleveDeNotes,
+                         TypeGenreOngletInternet::Onglet_Releve, "releve-demo.pdf");
+  });
+  // The file passes qpdf's check, holds the texts and its first page renders as a picture.
+  auto verifier = [&](const TDocumentTelecharge& ADocument, const char* AImage,
+                      std::initializer_list<const char*> AAttendus) {
+    EXPECT_NE(ExecuterLecteurPdf({"/usr/bin/qpdf", "--check", ADocument.Chemin.string()})
+                  .find("No syntax or stream encoding errors found"),
+              std::string::npos);
+    const std::string texte =
+        ExecuterLecteurPdf({"/usr/bin/pdftotext", ADocument.Chemin.string(), "-"});
+    for (const char* attendu : AAttendus)
+      EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+    const std::filesystem::path image = artefacts / AImage;
+    ExecuterLecteurPdf({"/usr/bin/pdftoppm", "-png", "-singlefile", "-f", "1", "-l", "1",
+                        ADocument.Chemin.string(), image.string()});
+    EXPECT_TRUE(std::filesystem::exists(image.string() + ".png"));
+  };
+  ASSERT_FALSE(bulletin.Chemin.empty()) << boost::json::serialize(bulletin.Reponse);
+  EXPECT_EQ(bulletin.Url.rfind("UrlUnique/Bulletin%20de%20PETIT%20L", 0), 0u) << bulletin.Url;
+  EXPECT_NE(bulletin.Url.find(".pdf?S="), std::string::npos) << bulletin.Url;
+  verifier(bulletin, "bulletin-demo-page1",
+           {"PETIT Léa", "MATHEMATIQUES", "Français", "15.00", "12.50", "Très bon trimestre",
+            "Des progrès en rédaction"});
+  ASSERT_FALSE(releve.Chemin.empty()) << boost::json::serialize(releve.Reponse);
+  EXPECT_EQ(releve.Url.rfind("UrlUnique/Relev%C3%A9%20de%20notes%20de%20PETIT%20L", 0), 0u)
+      << releve.Url;
+  // One grade column: the grades' title is shortened.
+  verifier(releve, "releve-demo-page1",
+           {"PETIT Léa", "MATHEMATIQUES", "Français", "15.00", "12.50", "Résultats solides",
+            "Lectures régulières", "Dev"});
 }
 
 }  // namespace

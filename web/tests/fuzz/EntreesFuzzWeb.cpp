@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/serialisation/BinaryFormatter.h"
@@ -14,6 +15,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/cryptage/CryptageInternet.h"
 #include "sessions/json/JSONUtilitaire.h"
+#include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
 #include "web/fichiers/DeclarationFichiersHttp.h"
 #include "web/fichiers/OffuscateurJavascript.h"
@@ -21,6 +23,8 @@
 #include "web/fichiers/TypeOptionsCommunProduitsFichiersInternet.h"
 #include "web/gadgets/GestionnaireGadgets.h"
 #include "web/ical/ParametresLienCalendrier.h"
+#include "web/notation/CvlGestionGenerationPDF_Bulletin.h"
+#include "web/notation/CvlGestionGenerationPDF_ReleveDeNotes.h"
 #include "web/saisie/DictionnaireFlux.h"
 #include "web/saisie/UtilitaireHttpDialogueServeurMrv.h"
 #include "web/utilitaires/UtilitaireDivers.h"
@@ -197,6 +201,35 @@ void ParametresGadget(std::span<const uint8_t> AOctets) {
     __builtin_trap();
 }
 
+// A "GenerationPDF" request's data read by the report card's and the transcript's parameters:
+// refused with the class's message, or read with every size within the options' bounds.
+void PdfParametres(std::span<const uint8_t> AOctets) {
+  static const std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
+  static const TXmlDonnee xml(*base);
+  std::optional<boost::json::object> objet = TJSONUtilitaire::Parse(Vue(AOctets));
+  if (!objet) return;
+  auto verifier = [](const TParametresGenerationPDFNotation& AParametres) {
+    if (AParametres.TaillePolice < KTaillePoliceMinPDF ||
+        AParametres.TaillePolice > KTaillePoliceMaxPDF ||
+        AParametres.TaillePoliceMin > AParametres.TaillePolice ||
+        AParametres.TaillePolicePiedMin > AParametres.TaillePolicePied ||
+        AParametres.HauteurServiceMin < KHauteurServiceMinPDF ||
+        AParametres.HauteurServiceMax > KHauteurServiceMaxPDF ||
+        AParametres.HauteurServiceMin > AParametres.HauteurServiceMax)
+      __builtin_trap();
+  };
+  Essayer([&] {
+    TParametresGenerationPDF_Bulletin bulletin;
+    bulletin.Lire(xml, *objet);
+    verifier(bulletin);
+  });
+  Essayer([&] {
+    TParametresGenerationPDF_ReleveDeNotes releve;
+    releve.Lire(xml, *objet);
+    verifier(releve);
+  });
+}
+
 constexpr TEntreeFuzz KEntreesWeb[] = {
     {"web_dictionnaire_flux", &DictionnaireFlux},
     {"web_parametres_json", &ParametresJson},
@@ -206,6 +239,7 @@ constexpr TEntreeFuzz KEntreesWeb[] = {
     {"web_lien_calendrier", &LienCalendrier},
     {"web_parametres_appel", &ParametresAppel},
     {"web_parametres_gadget", &ParametresGadget},
+    {"web_pdf_parametres", &PdfParametres},
 };
 
 }  // namespace

@@ -37,8 +37,8 @@ struct TVuGestion {
 
 class TParametresPDFEssai : public TParametresGenerationPDF {
  public:
-  void Lire(const boost::json::object& AJSON) override {
-    TParametresGenerationPDF::Lire(AJSON);
+  void Lire(const TXmlDonnee& AXmlDonnee, const boost::json::object& AJSON) override {
+    TParametresGenerationPDF::Lire(AXmlDonnee, AJSON);
     NumeroRessource = 99;
     if (const boost::json::value* periode = AJSON.if_contains("periodeEssai"))
       NumeroPeriode = static_cast<uint32_t>(periode->as_int64());

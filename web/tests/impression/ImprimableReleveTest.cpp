@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/objet/QSFactoryGUID.h"
+#include "foundation/texte/Ressources.h"
+#include "platform/processus/ProgrammeLance.h"
+#include "printing/engine/ImpressionDocument.h"
+#include "printing/reports/ImpressionCibleRapportGenerationPDF.h"
+#include "printing/reports/RessourcesImpression.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
+#include "schooldata/notation/TableMrv_Appreciation.h"
+#include "schooldata/releves/TableMrv_MaquetteReleve.h"
+#include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
+#include "web/impression/CvlAffReleve.h"
+#include "web/impression/ImprimableReleve.h"
+
+namespace calvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ExecuterLecteur(const std::vector<std::string>& AArguments, int* ACode = nullptr) {
+  TProgrammeLance programme(AArguments, {});
+  const int code = programme.AttendreFin(std::chrono::minutes(2)).value_or(-1);
+  if (ACode) *ACode = code;
+  return programme.Sortie();
+}
+
+TEST(TextesReleveTest, ACoefficientOtherThanOneIsWrittenWithoutTrailingZeros) {
+  const struct {
+    TypeNote Coefficient;
+    bool EstDevoir;
+    bool Affiche;
+    const char* Texte;
+  } cas[] = {
+      {ComposerNote(1, 50), true, true, "Coef. 1.5"}, {ComposerNote(2, 0), true, true, "Coef. 2"},
+      {ComposerNote(1, 5), true, true, "Coef. 1.05"}, {ComposerNote(1, 0), true, true, ""},
+      {ComposerNote(2, 0), true, false, ""},          {ComposerNote(2, 0), false, true, ""}};
+  for (const auto& un : cas) {
+    TypeAffichageReleveNote cellule;
+    cellule.EstDevoir = un.EstDevoir;
+    cellule.Coefficient = un.Coefficient;
+    EXPECT_EQ(TexteCoefficientNote(cellule, un.Affiche), un.Texte) << un.Coefficient;
+  }
+}
+
+// Martin of 3A, whose French transcript lists his grades of the first term.
+class ImprimableReleveTest : public ::testing::Test, public essai::TBaseMoyennesEssai {
+ protected:
+  static void SetUpTestSuite() {
+    EnregistrerRessourcesImpression(TRessources::ModulePrincipal());
+    SetImpressionSansImprimante(true);
+  }
+
+  ImprimableReleveTest()
+      : FDossier(fs::temp_directory_path() / ("releve_" + TQSFactoryGUID::CreateGUIDHexa())),
+        FCible(FRapport) {
+    fs::create_directories(FDossier);
+    EnregistrerRequetesVisuCalculMoyenne();
+    Contexte(ParPeriode, T(0));
+    FFrancais3A = Service(GS_Matiere, FFrancais, FAutre, F3A, 0, 0);
+    TypeService francais = Table<TXiService>().Donnees(FFrancais3A);
+    francais.VisibleDansReleve = true;
+    Table<TXiService>().Modifier(FFrancais3A, francais);
+    ReglagesClasse(F3A, T(0), N(1));
+    Reglages(FFrancais3A, T(0), true);
+    TypeMaquetteReleve maquette;
+    maquette.Libelle = "Relevé 3A";
+    maquette.TitreReleve = "Relevé de notes";
+    maquette.TitreDevoirBareme = "Notes sur <<Barème>>";
+    maquette.OrientationPortrait = true;
+    maquette.AfficherMoyenneDevoirs = true;
+    maquette.AfficherMoyenneClasse = true;
+    maquette.AfficherDateDevoir = true;
+    maquette.AfficherCoefficients = true;
+    maquette.AfficherAppreciations = true;
+    TypeClasse classe = Table<TXiClasse>().Donnees(F3A);
+    classe.NumeroMaquetteReleve = Table<TXiMaquetteReleve>().Creer(maquette);
+    Table<TXiClasse>().Modifier(F3A, classe);
+    FInfos.Init(*FBase, FEleve3A, F3A, ParPeriode, T(0), 0, 0);
+
+    TOptionsRapport& options = FRapport.Options();
+    options.FAvecDate = options.FAvecPage = options.FAvecBase = options.FAvecPied = false;
+    options.FIgnorerQSMessages = true;
+    options.FOrientation = TPrinterOrientation::poPortrait;
+    FCible.OptionsPDF().FRenduImage.FFormatDocument = TypeFormatDocument::impA4;
+    FCible.InitPDF(false);
+    FRapport.SetCibleRapport(&FCible, TypeCibleRapport::impCiblePDF);
+  }
+  ~ImprimableReleveTest() override {
+    FCible.LibererPDF();
+    FRapport.LibererPages();
+    std::error_code erreur;
+    fs::remove_all(FDossier, erreur);
+  }
+
+  uint32_t Noter(TDateTime ADate, TypeNote ANote, TypeNote ACoefficient = N(1),
+                 TypeNote ABareme = N(20), bool AFacultatif = false) {
+    const uint32_t devoir = Devoir(FFrancais3A, {.Date = ADate,
+                                                 .Principale = T(0),
+                                                 .Coefficient = ACoefficient,
+                                                 .Bareme = ABareme,
+                                                 .Facultatif = AFacultatif});
+    Note(devoir, FEleve3A, ANote);
+    return devoir;
+  }
+
+  // The display of Martin's transcript made current until the guard goes.
+  std::vector<TypeAffichageReleveService> Construire(TDateTime ADateMax = 0) {
+    InfosAffichageReleveCourantes() = &FAffichage;
+    TListeReleve liste(*FBase, FInfos, FOptions, impReleveDevoirs, ADateMax);
+    liste.SetGlobalesPeriodes(*FBase);
+    ConstruireReleve(*FBase, F3A, FEleve3A, false, ADateMax);
+    OrdonnerReleve(*FBase, true);
+    return LignesReleve();
+  }
+
+  // The first document, written with a printable for that web user on that day.
+  std::string TextePdf(TypeHttpRessource AUtilisateur, TDateTime AAujourdhui) {
+    new TImprimableReleveTRV(FRapport, *FBase, AUtilisateur, 7, GL_Eleve, AAujourdhui);
+    auto source = std::make_unique<TSourceImprimableEleveClasse>();
+    source->FListeInfosEleveClasse.Append(FInfos);
+    FRapport.AjouterSourceImprimable(std::move(source));
+    FRapport.GenererPages();
+    const TDocument* document = FCible.ListeDocuments().GetValeur(0);
+    if (document == nullptr) throw Exception("document absent");
+    std::vector<uint8_t> octets;
+    if (!FCible.GenererUnDocumentPDF(*document, &octets)) throw Exception("PDF non généré");
+    const fs::path chemin = FDossier / "releve.pdf";
+    std::ofstream(chemin, std::ios::binary)
+        .write(reinterpret_cast<const char*>(octets.data()),
+               static_cast<std::streamsize>(octets.size()));
+    int code = -1;
+    const std::string controle =
+        ExecuterLecteur({"/usr/bin/qpdf", "--check", chemin.string()}, &code);
+    EXPECT_EQ(code, 0) << controle;
+    return ExecuterLecteur({"/usr/bin/pdftotext", "-layout", chemin.string(), "-"});
+  }
+
+  uint32_t FFrancais3A = 0;
+  TypeInfosImpression FInfos;
+  TOptionsReleve FOptions{0};
+  TypeInfosAffichageReleve FAffichage;
+  fs::path FDossier;
+  TRapport FRapport;
+  TCibleRapportGenerationPDF FCible;
+};
+
+TEST_F(ImprimableReleveTest, CellsOfOneDateAreThePupilsBeforeTheClasssThenByPeriod) {
+  Noter(EncoderDate(2025, 10, 6), N(12));
+  Noter(EncoderDate(2025, 10, 8), N(14));
+  const std::vector<TypeAffichageReleveService> lignes = Construire();
+  ASSERT_EQ(lignes.size(), 1u);
+  const std::vector<TypeAffichageReleveNote> cellules = CellulesLigneReleve(lignes[0]);
+  // The averages, undated, first: the pupil's before the class's; then the grades by date.
+  ASSERT_EQ(cellules.size(), 4u);
+  EXPECT_EQ(lignes[0].NombreNotes, 4u);
+  EXPECT_FALSE(cellules[0].EstDevoir || cellules[0].EstUneMoyenneClasse);
+  EXPECT_EQ(cellules[0].Note, N(13));
+  EXPECT_TRUE(cellules[1].EstUneMoyenneClasse);
+  EXPECT_TRUE(cellules[2].EstDevoir);
+  EXPECT_EQ(cellules[2].Note, N(12));
+  EXPECT_EQ(cellules[3].Note, N(14));
+  EXPECT_TRUE(AccederCelluleNote(lignes[0], 4).has_value());
+  EXPECT_FALSE(AccederCelluleNote(lignes[0], 5).has_value());
+  EXPECT_FALSE(AccederCelluleNote(lignes[0], 0).has_value());
+  InfosAffichageReleveCourantes() = nullptr;
+}
+
+TEST_F(ImprimableReleveTest, AnAssessmentAfterTheCutOffNeitherShowsNorCounts) {
+  Noter(EncoderDate(2025, 10, 6), N(12));
+  Noter(EncoderDate(2025, 10, 20), N(18));
+  const std::vector<TypeAffichageReleveService> lignes = Construire(EncoderDate(2025, 10, 10));
+  ASSERT_EQ(lignes.size(), 1u);
+  EXPECT_EQ(lignes[0].NombreNotes, 3u);
+  EXPECT_EQ(FAffichage.InfosReleve.NombreMaxDevoirs, 2) << "the width counts every assessment";
+  const std::vector<TypeAffichageReleveNote> cellules = CellulesLigneReleve(lignes[0]);
+  ASSERT_EQ(cellules.size(), 3u);
+  EXPECT_EQ(cellules[0].Note, N(12)) << "the average leaves the later grade out";
+  InfosAffichageReleveCourantes() = nullptr;
+}
+
+TEST_F(ImprimableReleveTest, AnOptionalGradeAtMostHalfItsScaleIsBetweenParentheses) {
+  const struct {
+    TypeNote Note;
+    bool Facultatif;
+    const char* Texte;
+  } cas[] = {
+      {N(4), true, "(4.00)"}, {N(6), true, "6.00"}, {N(5), true, "(5.00)"}, {N(4), false, "4.00"}};
+  for (const auto& un : cas) {
+    TypeAffichageReleveService ligne;
+    TypeAffichageReleveNote cellule;
+    cellule.EstDevoir = true;
+    cellule.EstFacultatif = un.Facultatif;
+    cellule.BaremeDevoir = N(10);
+    cellule.Note = un.Note;
+    EXPECT_EQ(TexteNote(*FBase, ligne, cellule), un.Texte) << un.Note;
+  }
+}
+
+TEST_F(ImprimableReleveTest, ATranscriptWithoutGradeSaysSoUnderItsHeader) {
+  const std::string texte =
+      TextePdf(TypeHttpRessource::HttpRessource_Responsable, EncoderDate(2025, 11, 1));
+  EXPECT_NE(texte.find("Le relevé de notes n'a aucun devoirs dans la période"), std::string::npos)
+      << texte;
+  EXPECT_NE(texte.find("MARTIN"), std::string::npos) << texte;
+  EXPECT_EQ(texte.find("Matières"), std::string::npos) << texte;
+}
+
+TEST_F(ImprimableReleveTest, AParentNeverSeesTomorrowsAssessmentATeacherDoes) {
+  Noter(EncoderDate(2025, 10, 6), N(12, 50));
+  Noter(EncoderDate(2025, 10, 8), N(17, 25));
+  const TDateTime aujourdhui = EncoderDate(2025, 10, 7);
+  const std::string parent = TextePdf(TypeHttpRessource::HttpRessource_Responsable, aujourdhui);
+  EXPECT_NE(parent.find("12.50"), std::string::npos) << parent;
+  EXPECT_NE(parent.find("06/10/25"), std::string::npos) << parent;
+  EXPECT_EQ(parent.find("17.25"), std::string::npos) << parent;
+  for (const char* attendu : {"Matières", "Francais", "élève", "Devoirs", "Appréciations"})
+    EXPECT_NE(parent.find(attendu), std::string::npos) << attendu << "\n" << parent;
+}
+
+TEST_F(ImprimableReleveTest, ATeacherSeesEveryAssessmentAndTheLegendNamesTheScale) {
+  Noter(EncoderDate(2025, 10, 6), N(12, 50));
+  Noter(EncoderDate(2025, 10, 8), N(30), N(2), N(40));
+  const std::string texte =
+      TextePdf(TypeHttpRessource::HttpRessource_Enseignant, EncoderDate(2025, 10, 7));
+  EXPECT_NE(texte.find("30.00/40"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("Coef. 2"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("Seuls les barèmes différents de 20 et les coefficients du devoir "
+                       "différents de 1 sont mentionnés."),
+            std::string::npos)
+      << texte;
+}
+
+}  // namespace
+}  // namespace calvane
