@@ -6,8 +6,12 @@
 #include "foundation/stockage/RuzBase.h"
 #include "foundation/utilisateurs/XiServeurs.h"
 #include "platform/dossiers/Dossiers.h"
+#include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/administration/ImplServiceCP_LiveEdu.h"
 #include "services/administration/ImplServiceCP_Maileva.h"
+#include "services/administration/ImplServiceMrv_DocJointEtablissement.h"
+#include "services/administration/ImplServiceMrv_InternetRelationDocJointEtablissement.h"
 #include "shared/application/PersistanceParametresApplicatif.h"
 
 namespace calvane {
@@ -29,13 +33,13 @@ TRef<IInterface> CreerServiceMailevaCP(const TContexteServiceLocalMrv& AContexte
                                   &PersistanceParametresApplicatif);
 }
 
-TRef<IInterface> CreerServiceLiveEdu(const TContexteServiceLocalMrv& AContexte) {
+// A service over one table of the list's base; none when the base lacks the table.
+template <class Service, class Table>
+TRef<IInterface> CreerServiceSurTable(const TContexteServiceLocalMrv& AContexte) {
   TBaseXi* base = BaseServiceAdministration(AContexte);
-  auto* table =
-      base ? dynamic_cast<TXiLiveEdu*>(base->GetTableFromType(TXiLiveEdu::ClasseStatique()))
-           : nullptr;
+  Table* table = base ? TableDeBaseSiPresente<Table>(*base) : nullptr;
   if (!table) return nullptr;
-  return Creer<TServiceLiveEdu>(AContexte.Liste, *table, *base);
+  return Creer<Service>(AContexte.Liste, *table, *base);
 }
 
 template <class I>
@@ -49,12 +53,35 @@ TRef<IProxyServiceInvocable> ProxyGenerique(const TGUID&, bool AAsynchronePossib
 void EnregistrerFabriquesServicesAdministrationMrv() {
   EnregistrerServiceMailevaCP();
   EnregistrerServiceLiveEdu();
+  EnregistrerServiceDocJointEtablissement();
+  EnregistrerServicesInternetRelationDocJointEtablissement();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceMailevaCP", &CreerServiceMailevaCP,
       {{"IServiceMailevaCP", IServiceMailevaCP::IID, &ProxyGenerique<IServiceMailevaCP>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
-      "TServiceLiveEdu", &CreerServiceLiveEdu,
+      "TServiceLiveEdu", &CreerServiceSurTable<TServiceLiveEdu, TXiLiveEdu>,
       {{"IServiceLiveEdu", IServiceLiveEdu::IID, &ProxyGenerique<IServiceLiveEdu>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceDocJointEtablissement",
+      &CreerServiceSurTable<TServiceDocJointEtablissement, TXiDocJointEtablissement>,
+      {{"IServiceDocJointEtablissement", IServiceDocJointEtablissement::IID,
+        &ProxyGenerique<IServiceDocJointEtablissement>},
+       {"IServiceDocJointEtablissementServeur", IServiceDocJointEtablissementServeur::IID,
+        &ProxyGenerique<IServiceDocJointEtablissementServeur>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceInternetRelationActualiteDocJointEtablissement",
+      &CreerServiceSurTable<TServiceInternetRelationActualiteDocJointEtablissement,
+                            TXiInternetRelationActualiteDocJointEtablissement>,
+      {{"IServiceInternetRelationActualiteDocJointEtablissement",
+        IServiceInternetRelationActualiteDocJointEtablissement::IID,
+        &ProxyGenerique<IServiceInternetRelationActualiteDocJointEtablissement>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceInternetRelationEvenementDocJointEtablissement",
+      &CreerServiceSurTable<TServiceInternetRelationEvenementDocJointEtablissement,
+                            TXiInternetRelationEvenementDocJointEtablissement>,
+      {{"IServiceInternetRelationEvenementDocJointEtablissement",
+        IServiceInternetRelationEvenementDocJointEtablissement::IID,
+        &ProxyGenerique<IServiceInternetRelationEvenementDocJointEtablissement>}});
 }
 
 }  // namespace calvane

@@ -11,6 +11,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/administration/ServiceCP_LiveEdu.h"
 #include "services/administration/ServiceCP_Maileva.h"
+#include "services/administration/ServiceMrv_DocJointEtablissement.h"
 
 namespace calvane {
 namespace {
@@ -20,7 +21,10 @@ namespace {
 // that base's own table.
 TEST(FabriquesServicesAdministrationMrv, TheServerMakesTheAdministrationServicesOnEachBase) {
   EnregistrerUnitesServeur();
-  for (const char* classe : {"TServiceMailevaCP", "TServiceLiveEdu"})
+  for (const char* classe :
+       {"TServiceMailevaCP", "TServiceLiveEdu", "TServiceDocJointEtablissement",
+        "TServiceInternetRelationActualiteDocJointEtablissement",
+        "TServiceInternetRelationEvenementDocJointEtablissement"})
     EXPECT_NE(TFabriquesServicesLocauxMrv::Trouver(classe), nullptr) << classe;
   EXPECT_EQ(TRegistreInterfacesInvocables::Trouver(IServiceLiveEdu::IID),
             &IServiceLiveEdu::Table());
@@ -32,6 +36,8 @@ TEST(FabriquesServicesAdministrationMrv, TheServerMakesTheAdministrationServices
   ASSERT_TRUE(base);
   TProxiesServicesLocauxMrv locale(nullptr, static_cast<IInterface*>(image.get()));
   EXPECT_TRUE(locale.ProxyRecense(IServiceMailevaCP::IID));
+  EXPECT_TRUE(locale.ProxyRecense(IServiceDocJointEtablissement::IID));
+  EXPECT_TRUE(locale.ProxyRecense(IServiceDocJointEtablissementServeur::IID));
   ASSERT_TRUE(locale.ProxyRecense(IServiceLiveEdu::IID));
   const TRef<IServiceLiveEdu> comptes = locale.GetProxyParInterface<IServiceLiveEdu>();
   ASSERT_TRUE(comptes);
