@@ -11,6 +11,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/fichiers/ResultatFichierExterne.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/fichiers/ImplServiceCP_FichierExterne.h"
 #include "storage/cadre/CvlRuzBaseServeurHttp.h"
 #include "storage/tables/DemarrageStockageScolaire.h"
