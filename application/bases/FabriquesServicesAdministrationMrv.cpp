@@ -7,9 +7,16 @@
 #include "foundation/utilisateurs/XiServeurs.h"
 #include "platform/dossiers/Dossiers.h"
 #include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "schooldata/fichiers/TableMrv_RapportDImport.h"
+#include "schooldata/parametres/ParametresCPArchivage.h"
+#include "schooldata/parametres/ParametresCPSauvegarde.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/administration/ImplServiceCP_Archivage.h"
 #include "services/administration/ImplServiceCP_LiveEdu.h"
 #include "services/administration/ImplServiceCP_Maileva.h"
+#include "services/administration/ImplServiceCP_RapportDImport.h"
+#include "services/administration/ImplServiceCP_Sauvegarde.h"
 #include "services/administration/ImplServiceMrv_DocJointEtablissement.h"
 #include "services/administration/ImplServiceMrv_InternetRelationDocJointEtablissement.h"
 #include "shared/application/PersistanceParametresApplicatif.h"
@@ -42,6 +49,24 @@ TRef<IInterface> CreerServiceSurTable(const TContexteServiceLocalMrv& AContexte)
   return Creer<Service>(AContexte.Liste, *table, *base);
 }
 
+// A settings service over the general and the single-user block of the list's base.
+template <class Service, class General, class Monoposte>
+TRef<IInterface> CreerServiceMonoposte(const TContexteServiceLocalMrv& AContexte) {
+  TBaseXi* base = BaseServiceAdministration(AContexte);
+  General* general = base ? ParametresDeBaseSiPresent<General>(*base) : nullptr;
+  Monoposte* monoposte = base ? ParametresDeBaseSiPresent<Monoposte>(*base) : nullptr;
+  if (!general || !monoposte) return nullptr;
+  return Creer<Service>(AContexte.Liste, *general, *monoposte, *base);
+}
+
+TRef<IInterface> CreerServiceRapportDImport(const TContexteServiceLocalMrv& AContexte) {
+  TBaseXi* base = BaseServiceAdministration(AContexte);
+  auto* fichiers = base ? TableDeBaseSiPresente<TXiFichierExterne>(*base) : nullptr;
+  auto* rapports = base ? TableDeBaseSiPresente<TXiRapportDImport>(*base) : nullptr;
+  if (!fichiers || !rapports) return nullptr;
+  return Creer<TServiceRapportDImport>(AContexte.Liste, *fichiers, *rapports, *base);
+}
+
 template <class I>
 TRef<IProxyServiceInvocable> ProxyGenerique(const TGUID&, bool AAsynchronePossible,
                                             int32_t ATypesDeClient) {
@@ -54,6 +79,9 @@ void EnregistrerFabriquesServicesAdministrationMrv() {
   EnregistrerServiceMailevaCP();
   EnregistrerServiceLiveEdu();
   EnregistrerServiceDocJointEtablissement();
+  EnregistrerServiceArchivage();
+  EnregistrerServiceSauvegarde();
+  EnregistrerServiceRapportDImport();
   EnregistrerServicesInternetRelationDocJointEtablissement();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceMailevaCP", &CreerServiceMailevaCP,
@@ -61,6 +89,19 @@ void EnregistrerFabriquesServicesAdministrationMrv() {
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceLiveEdu", &CreerServiceSurTable<TServiceLiveEdu, TXiLiveEdu>,
       {{"IServiceLiveEdu", IServiceLiveEdu::IID, &ProxyGenerique<IServiceLiveEdu>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceArchivage",
+      &CreerServiceMonoposte<TServiceArchivage, TParametresArchivage,
+                             TParametresArchivageMonoposte>,
+      {{"IServiceArchivage", IServiceArchivage::IID, &ProxyGenerique<IServiceArchivage>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceSauvegarde",
+      &CreerServiceMonoposte<TServiceSauvegarde, TParametresSauvegarde,
+                             TParametresSauvegardeMonoposte>,
+      {{"IServiceSauvegarde", IServiceSauvegarde::IID, &ProxyGenerique<IServiceSauvegarde>}});
+  TFabriquesServicesLocauxMrv::Enregistrer("TServiceRapportDImport", &CreerServiceRapportDImport,
+                                           {{"IServiceRapportDImport", IServiceRapportDImport::IID,
+                                             &ProxyGenerique<IServiceRapportDImport>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceDocJointEtablissement",
       &CreerServiceSurTable<TServiceDocJointEtablissement, TXiDocJointEtablissement>,

@@ -9,8 +9,11 @@
 #include "foundation/stockage/RuzBase.h"
 #include "foundation/utilisateurs/XiServeurs.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/administration/ServiceCP_Archivage.h"
 #include "services/administration/ServiceCP_LiveEdu.h"
 #include "services/administration/ServiceCP_Maileva.h"
+#include "services/administration/ServiceCP_RapportDImport.h"
+#include "services/administration/ServiceCP_Sauvegarde.h"
 #include "services/administration/ServiceMrv_DocJointEtablissement.h"
 
 namespace calvane {
@@ -23,6 +26,7 @@ TEST(FabriquesServicesAdministrationMrv, TheServerMakesTheAdministrationServices
   EnregistrerUnitesServeur();
   for (const char* classe :
        {"TServiceMailevaCP", "TServiceLiveEdu", "TServiceDocJointEtablissement",
+        "TServiceArchivage", "TServiceSauvegarde", "TServiceRapportDImport",
         "TServiceInternetRelationActualiteDocJointEtablissement",
         "TServiceInternetRelationEvenementDocJointEtablissement"})
     EXPECT_NE(TFabriquesServicesLocauxMrv::Trouver(classe), nullptr) << classe;
@@ -36,6 +40,9 @@ TEST(FabriquesServicesAdministrationMrv, TheServerMakesTheAdministrationServices
   ASSERT_TRUE(base);
   TProxiesServicesLocauxMrv locale(nullptr, static_cast<IInterface*>(image.get()));
   EXPECT_TRUE(locale.ProxyRecense(IServiceMailevaCP::IID));
+  EXPECT_TRUE(locale.ProxyRecense(IServiceArchivage::IID));
+  EXPECT_TRUE(locale.ProxyRecense(IServiceSauvegarde::IID));
+  EXPECT_TRUE(locale.ProxyRecense(IServiceRapportDImport::IID));
   EXPECT_TRUE(locale.ProxyRecense(IServiceDocJointEtablissement::IID));
   EXPECT_TRUE(locale.ProxyRecense(IServiceDocJointEtablissementServeur::IID));
   ASSERT_TRUE(locale.ProxyRecense(IServiceLiveEdu::IID));
