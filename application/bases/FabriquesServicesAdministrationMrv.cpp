@@ -12,6 +12,7 @@
 #include "schooldata/parametres/ParametresCPArchivage.h"
 #include "schooldata/parametres/ParametresCPSauvegarde.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/administration/ErreursExtractionArchive.h"
 #include "services/administration/ImplServiceCP_Archivage.h"
 #include "services/administration/ImplServiceCP_LiveEdu.h"
 #include "services/administration/ImplServiceCP_Maileva.h"
@@ -76,6 +77,8 @@ TRef<IProxyServiceInvocable> ProxyGenerique(const TGUID&, bool AAsynchronePossib
 }  // namespace
 
 void EnregistrerFabriquesServicesAdministrationMrv() {
+  // What the data server may send back when it cannot extract an archive.
+  EnregistrerErreursExtractionArchive();
   EnregistrerServiceMailevaCP();
   EnregistrerServiceLiveEdu();
   EnregistrerServiceDocJointEtablissement();
