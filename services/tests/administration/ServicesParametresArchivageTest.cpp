@@ -47,15 +47,19 @@ class TArchivageSixiemeEnEchec : public TObjetInterfacable, public virtual IPara
   bool GetAvecPhoto() const override { return FBloc.GetAvecPhoto(); }
   bool GetAvecDocJoint() const override { return FBloc.GetAvecDocJoint(); }
   bool GetAvecLettreType() const override { return FBloc.GetAvecLettreType(); }
-  void SetArchivageActif(bool A) override { FBloc.SetArchivageActif(A); }
-  void SetOptionsArchivage(const TypeOptionsArchivage& A) override { FBloc.SetOptionsArchivage(A); }
-  void SetHeureArchivage(TDateTime A) override { FBloc.SetHeureArchivage(A); }
-  void SetNombreArchivesMax(int32_t A) override { FBloc.SetNombreArchivesMax(A); }
-  void SetRepertoireArchivage(const std::string& A) override { FBloc.SetRepertoireArchivage(A); }
+  void SetArchivageActif(bool AValeur) override { FBloc.SetArchivageActif(AValeur); }
+  void SetOptionsArchivage(const TypeOptionsArchivage& AValeur) override {
+    FBloc.SetOptionsArchivage(AValeur);
+  }
+  void SetHeureArchivage(TDateTime AValeur) override { FBloc.SetHeureArchivage(AValeur); }
+  void SetNombreArchivesMax(int32_t AValeur) override { FBloc.SetNombreArchivesMax(AValeur); }
+  void SetRepertoireArchivage(const std::string& AValeur) override {
+    FBloc.SetRepertoireArchivage(AValeur);
+  }
   void SetDateProchainArchivage(TDateTime) override { throw Exception("date refusée"); }
-  void SetAvecPhoto(bool A) override { FBloc.SetAvecPhoto(A); }
-  void SetAvecDocJoint(bool A) override { FBloc.SetAvecDocJoint(A); }
-  void SetAvecLettreType(bool A) override { FBloc.SetAvecLettreType(A); }
+  void SetAvecPhoto(bool AValeur) override { FBloc.SetAvecPhoto(AValeur); }
+  void SetAvecDocJoint(bool AValeur) override { FBloc.SetAvecDocJoint(AValeur); }
+  void SetAvecLettreType(bool AValeur) override { FBloc.SetAvecLettreType(AValeur); }
 
  private:
   IParametresArchivageRW& FBloc;
