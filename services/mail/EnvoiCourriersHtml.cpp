@@ -55,20 +55,6 @@ std::tm HeureLocale() {
   return local;
 }
 
-// The batch's time stamp; a second batch in the same second gets a counter after it, so that
-// the message identifiers of the two stay apart. Main thread.
-std::string HorodatageLot(const std::tm& AMaintenant) {
-  static std::string dernier;
-  static int32_t compteur = 0;
-  char horodatage[32];
-  std::strftime(horodatage, sizeof horodatage, "%Y%m%d%H%M%S", &AMaintenant);
-  if (dernier == horodatage)
-    return std::string(horodatage) + "-" + std::to_string(++compteur) + "-";
-  dernier = horodatage;
-  compteur = 0;
-  return horodatage;
-}
-
 }  // namespace
 
 void TResultatEnvoiCourriersHtml::CompterEchec(const std::string& AMessage,
@@ -108,8 +94,9 @@ std::string TResultatEnvoiCourriersHtml::GetMessage() {
 
 TEnvoiCourriersHtml::TEnvoiCourriersHtml(const std::string& ANomGeneriqueProduit,
                                          const std::string& ANomProduitEtVersion,
+                                         THorodatageLotsCourriers& AHorodatage,
                                          TypeHorloge AHorloge)
-    : FPartieVariable(HorodatageLot(AHorloge ? AHorloge() : HeureLocale())),
+    : FPartieVariable(AHorodatage.Suivant(AHorloge ? AHorloge() : HeureLocale())),
       FNomMailer(ANomProduitEtVersion) {
   std::string generique = ANomGeneriqueProduit;
   for (char& caractere : generique)
@@ -166,14 +153,12 @@ TRef<IResultat> TEnvoiCourriersHtml::EnvoyerTout(const TypeParametresSmtp& APara
   return resultat;
 }
 
-bool TEnvoiCourriersHtml::EnvoyerUnEMailIsole(const std::string& ANomGeneriqueProduit,
-                                              const std::string& ANomProduitEtVersion,
-                                              const std::string& ADestinataire,
-                                              const std::string& AObjet, const std::string& ACorps,
-                                              const TypeParametresSmtp& AParametres,
-                                              TRef<IAttenteRetourAsynchrone> AAttente,
-                                              TCustomTraceur* ATraceur) {
-  TEnvoiCourriersHtml lot(ANomGeneriqueProduit, ANomProduitEtVersion);
+bool TEnvoiCourriersHtml::EnvoyerUnEMailIsole(
+    const std::string& ANomGeneriqueProduit, const std::string& ANomProduitEtVersion,
+    THorodatageLotsCourriers& AHorodatage, const std::string& ADestinataire,
+    const std::string& AObjet, const std::string& ACorps, const TypeParametresSmtp& AParametres,
+    TRef<IAttenteRetourAsynchrone> AAttente, TCustomTraceur* ATraceur) {
+  TEnvoiCourriersHtml lot(ANomGeneriqueProduit, ANomProduitEtVersion, AHorodatage);
   const std::string html = TCourrierHtml::DebutHTML(AObjet) +
                            RetoursLigneVersHtml(EchapperXml(ACorps, false)) + "\r\n" +
                            TCourrierHtml::FinHTML();

@@ -14,6 +14,7 @@
 
 #include "foundation/erreurs/Resultat.h"
 #include "services/mail/CourrierHtml.h"
+#include "services/mail/HorodatageLotsCourriers.h"
 #include "shared/internet/ClientSmtp.h"
 
 namespace calvane {
@@ -46,9 +47,11 @@ class TEnvoiCourriersHtml {
   // The batch's creation time; the local time by default.
   using TypeHorloge = std::function<std::tm()>;
 
-  // The machine's name is read here: a failure to read it reaches the caller.
+  // The machine's name is read here: a failure to read it reaches the caller. The batch's
+  // stamp comes from AHorodatage, the sender's, which tells its batches apart.
   TEnvoiCourriersHtml(const std::string& ANomGeneriqueProduit,
-                      const std::string& ANomProduitEtVersion, TypeHorloge AHorloge = {});
+                      const std::string& ANomProduitEtVersion,
+                      THorodatageLotsCourriers& AHorodatage, TypeHorloge AHorloge = {});
   ~TEnvoiCourriersHtml();
   TEnvoiCourriersHtml(const TEnvoiCourriersHtml&) = delete;
   TEnvoiCourriersHtml& operator=(const TEnvoiCourriersHtml&) = delete;
@@ -78,6 +81,7 @@ class TEnvoiCourriersHtml {
   // One mail of a subject and a plain-text body to one recipient; true when it went out.
   static bool EnvoyerUnEMailIsole(const std::string& ANomGeneriqueProduit,
                                   const std::string& ANomProduitEtVersion,
+                                  THorodatageLotsCourriers& AHorodatage,
                                   const std::string& ADestinataire, const std::string& AObjet,
                                   const std::string& ACorps, const TypeParametresSmtp& AParametres,
                                   TRef<IAttenteRetourAsynchrone> AAttente,

@@ -41,7 +41,8 @@ class EnvoiCourriersHtml : public ::testing::Test {
     return parametres;
   }
   std::unique_ptr<TEnvoiCourriersHtml> Lot() {
-    return std::make_unique<TEnvoiCourriersHtml>("Calvane Serveur", "Calvane 1.2", InstantEssai);
+    return std::make_unique<TEnvoiCourriersHtml>("Calvane Serveur", "Calvane 1.2", FHorodatage,
+                                                 InstantEssai);
   }
   static void Ajouter(TEnvoiCourriersHtml& ALot, const std::string& ADestinataire) {
     TCourrierHtml& courrier = ALot.NouveauCourrierHtml();
@@ -57,6 +58,7 @@ class EnvoiCourriersHtml : public ::testing::Test {
   }
 
   TServeurSmtpEssai FServeur;
+  THorodatageLotsCourriers FHorodatage;
 };
 
 TEST_F(EnvoiCourriersHtml, AnEmptyBatchMakesNoConnection) {
@@ -163,17 +165,18 @@ TEST_F(EnvoiCourriersHtml, ASecondSendOfTheBatchUnderWayIsRefused) {
 }
 
 TEST_F(EnvoiCourriersHtml, AMailOnItsOwnAnswersWhetherItWentOut) {
-  EXPECT_TRUE(TEnvoiCourriersHtml::EnvoyerUnEMailIsole("Calvane", "Calvane 1", "lea@f.test", "Clé",
-                                                       "Bonjour <Léa>\r\nfin", Parametres(),
-                                                       nullptr, nullptr));
+  EXPECT_TRUE(TEnvoiCourriersHtml::EnvoyerUnEMailIsole("Calvane", "Calvane 1", FHorodatage,
+                                                       "lea@f.test", "Clé", "Bonjour <Léa>\r\nfin",
+                                                       Parametres(), nullptr, nullptr));
   const std::vector<std::string> donnees = FServeur.DonneesRecues();
   ASSERT_EQ(donnees.size(), 1u);
   EXPECT_NE(donnees[0].find("Subject: =?utf-8?Q?Cl=C3=A9?="), std::string::npos);
   EXPECT_NE(donnees[0].find("Bonjour &lt;L&eacute;a&gt;<br>\r\nfin"), std::string::npos);
   TypeParametresSmtp parametres = Parametres();
   FServeur.Serveur.reset();
-  EXPECT_FALSE(TEnvoiCourriersHtml::EnvoyerUnEMailIsole(
-      "Calvane", "Calvane 1", "lea@f.test", "Objet", "Corps", parametres, nullptr, nullptr));
+  EXPECT_FALSE(TEnvoiCourriersHtml::EnvoyerUnEMailIsole("Calvane", "Calvane 1", FHorodatage,
+                                                        "lea@f.test", "Objet", "Corps", parametres,
+                                                        nullptr, nullptr));
 }
 
 }  // namespace
