@@ -84,7 +84,8 @@ TRef<IInterface> CreerServiceFichierExterne(const TContexteServiceLocalMrv& ACon
       if (TBaseXi* base = image->GetBaseXi())
         if (auto* table = dynamic_cast<TXiFichierExterne*>(
                 base->GetTableFromType(TXiFichierExterne::ClasseStatique())))
-          return Creer<TServiceFichierExterne>(*table, table->GetRepertoireRollBack());
+          return Creer<TServiceFichierExterne>(AContexte.Liste, *base, *table,
+                                               table->GetRepertoireRollBack());
   return nullptr;
 }
 

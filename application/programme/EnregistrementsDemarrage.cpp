@@ -2,6 +2,7 @@
 
 #include "application/bases/CacheFichiersExternesServeur.h"
 #include "application/bases/FabriquesFacadesCoursMrv.h"
+#include "application/bases/FabriquesServicesAdministrationMrv.h"
 #include "application/bases/FabriquesServicesParametresMrv.h"
 #include "application/bases/I_ServiceBasePubliee.h"
 #include "application/evenements/ErreursSvcMaj.h"
@@ -113,6 +114,7 @@ void EnregistrerUnitesServeur() {
   EnregistrerFabriquesServicesParametresMrv();
   EnregistrerFabriquesFacadesCoursMrv();
   EnregistrerFabriqueServiceFichierExterne();
+  EnregistrerFabriquesServicesAdministrationMrv();
   // The download of the external files from the data server.
   EnregistrerOrdreTelechargementFichierExterne();
   // Texts of the web helpers.

@@ -10,6 +10,7 @@
 #include "foundation/temps/CustomTime.h"
 #include "foundation/texte/I_JournalEvenements.h"
 #include "platform/mainloop/BouclePrincipale.h"
+#include "schooldata/fichiers/ResultatFichierExterne.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
@@ -159,6 +160,9 @@ void TGestionnaireCacheFichiersExternes::EnregistrerFichierRecu() {
   try {
     const TRef<IServiceFichierExterne> service = Service();
     if (!service) throw Exception("Service des fichiers externes absent");
+    // Only a download that matches its row takes the place of the copy.
+    if (!FTelechargement->FluxConforme())
+      TResultatFichierExterne::LeverResultat(CRFEX_FichierDesynchroniseBase, chemin);
     service->ModifierFichier(numero, FTelechargement->Flux(), true);
     FFichiers.Retirer(numero);
     FTelechargement->Reset();
@@ -256,7 +260,12 @@ void TGestionnaireCacheFichiersExternes::SurReceptionFlux(
     if (FJournal)
       Journaliser("TacheDeFond", false, 2, chemin + " - " + std::to_string(AFlux.size()),
                   "Arrivée flux");
-    FTelechargement->NotificationArriveeFlux(AFlux);
+    if (FTelechargement->NotificationArriveeFlux(AFlux)) return;
+    // A chunk the download cannot take counts as an error and starts the file over.
+    FFichiers.SignalerErreur(numero, false);
+    Journaliser("TacheDeFond", true, 1, chemin + " - " + std::to_string(AFlux.size()),
+                "Arrivée flux en erreur");
+    FTelechargement->Reset();
     return;
   }
   FFichiers.SignalerErreur(numero, ACompteRendu == CRFEX_FichierInexistant ||

@@ -15,9 +15,9 @@
 
 #include "foundation/evenements/Publisher.h"
 #include "foundation/objet/ObjetInterfacable.h"
+#include "foundation/texte/I_JournalEvenements.h"
 #include "http/espaces/I_GestionnaireCacheFichiersExternes.h"
 #include "services/fichiers/GestionnaireTelechargementFichierExterne.h"
-#include "foundation/texte/I_JournalEvenements.h"
 #include "services/fichiers/TableInfosFichierCache.h"
 
 namespace calvane {

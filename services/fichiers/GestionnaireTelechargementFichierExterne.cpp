@@ -1,5 +1,7 @@
 #include "services/fichiers/GestionnaireTelechargementFichierExterne.h"
 
+#include <algorithm>
+#include <cctype>
 #include <exception>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
@@ -66,11 +68,29 @@ void TGestionnaireTelechargementFichierExterne::EnvoyerRequete() {
   }
 }
 
-void TGestionnaireTelechargementFichierExterne::NotificationArriveeFlux(
+bool TGestionnaireTelechargementFichierExterne::NotificationArriveeFlux(
     const std::vector<uint8_t>& AFlux) {
+  const auto recu = static_cast<int64_t>(FStream.size());
+  const auto taille = static_cast<int64_t>(AFlux.size());
+  // An empty answer while bytes are missing would have the same chunk asked for ever.
+  if ((taille == 0 && recu < FFichierExterne.Taille) || taille > FTailleATelecharger ||
+      taille > FFichierExterne.Taille - recu)
+    return false;
   FStream.append(reinterpret_cast<const char*>(AFlux.data()), AFlux.size());
   FEtat = static_cast<int64_t>(FStream.size()) == FFichierExterne.Taille ? ET_Termine
                                                                          : ET_PretPourBoutSuivant;
+  return true;
+}
+
+bool TGestionnaireTelechargementFichierExterne::FluxConforme() const {
+  const std::string calcule = TXiFichierExterne::ChecksumOctets(FStream);
+  const std::string& attendu = FFichierExterne.Checksum;
+  return static_cast<int64_t>(FStream.size()) == FFichierExterne.Taille &&
+         std::equal(calcule.begin(), calcule.end(), attendu.begin(), attendu.end(),
+                    [](char AGauche, char ADroite) {
+                      return std::toupper(static_cast<unsigned char>(AGauche)) ==
+                             std::toupper(static_cast<unsigned char>(ADroite));
+                    });
 }
 
 bool TGestionnaireTelechargementFichierExterne::EnAttenteDepuisTropLongtemps() const {

@@ -41,7 +41,12 @@ class TGestionnaireTelechargementFichierExterne {
   // Nothing happens for a row that does not exist.
   void CommencerTelechargement(uint32_t ANumeroFichierExterne, bool AFichierEntier);
   void TelechargerBoutSuivant() { EnvoyerRequete(); }
-  void NotificationArriveeFlux(const std::vector<uint8_t>& AFlux);
+  // Appends a chunk of the current session. A chunk that is empty while bytes
+  // are missing, longer than asked or past the file's size is refused (false)
+  // and nothing is kept of it.
+  bool NotificationArriveeFlux(const std::vector<uint8_t>& AFlux);
+  // The bytes received have the size and MD5 checksum of the file's row.
+  bool FluxConforme() const;
   // A request out for more than one minute.
   bool EnAttenteDepuisTropLongtemps() const;
   uint32_t IdentFichierExterne() const { return FFichierExterne.Ident; }

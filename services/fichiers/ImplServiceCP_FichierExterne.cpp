@@ -6,10 +6,16 @@
 #include <fstream>
 #include <set>
 #include <system_error>
+#include <utility>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
+#include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/serialisation/Flux.h"
-#include "http/espaces/I_GestionnaireCacheFichiersExternes.h"
+#include "foundation/texte/ChaineRessource.h"
+#include "foundation/texte/Format.h"
+#include "foundation/texte/Utf16.h"
+#include "platform/fichiers/RemplacementFichier.h"
+#include "schooldata/fichiers/ResultatFichierExterne.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 
 namespace calvane {
@@ -17,6 +23,58 @@ namespace calvane {
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr TChaineRessource kNomFichierTropLong{
+    "ImplServiceCP_FichierExterne_RS_NomFichierTropLong", 77060,
+    "Le nom de fichier est trop long. Veuillez le renommer."};
+constexpr TChaineRessource kNomFichierDejaPris{"ImplServiceCP_FichierExterne_RS_NomFichierDejaPris",
+                                               77061, "Un fichier de ce nom existe déjà : %s"};
+
+void VerifierLongueurChemin(const std::string& AChemin) {
+  if (LongueurUtf16(AChemin) >= TServiceFichierExterne::kLongueurCheminMaximale)
+    throw Exception(ChaineRessource(kNomFichierTropLong));
+}
+
+// Writes the whole content beside the file, then puts it over the file in one
+// step: a failure leaves the previous content. The folders are made first.
+void EcrireFichier(const std::string& AChemin, const std::string& AOctets) {
+  const fs::path chemin(AChemin);
+  std::error_code erreur;
+  if (chemin.has_parent_path()) {
+    fs::create_directories(chemin.parent_path(), erreur);
+    if (erreur)
+      TResultatFichierExterne::LeverResultat(CRFEX_ErreurCreationRepertoire,
+                                             chemin.parent_path().string());
+  }
+  const std::string provisoire = AChemin + "." + TQSFactoryGUID::CreateGUIDHexa() + ".tmp";
+  try {
+    EcrireFichierSynchronise(provisoire, AOctets);
+    RenommerSurFichier(provisoire, AChemin);
+  } catch (const std::system_error&) {
+    fs::remove(provisoire, erreur);
+    TResultatFichierExterne::LeverResultat(CRFEX_ErreurCopieFlux, AChemin);
+  }
+}
+
+// A transaction of the base that is cancelled unless confirmed.
+class TTransactionFichier {
+ public:
+  explicit TTransactionFichier(const TServiceBaseTransactionnel& AService) {
+    AService.OuvrirTransaction(false, FTransaction);
+  }
+  ~TTransactionFichier() { Annuler(); }
+  TTransactionFichier(const TTransactionFichier&) = delete;
+  TTransactionFichier& operator=(const TTransactionFichier&) = delete;
+  void Confirmer() {
+    if (FTransaction) std::exchange(FTransaction, nullptr)->Commit();
+  }
+  void Annuler() {
+    if (FTransaction) std::exchange(FTransaction, nullptr)->Rollback();
+  }
+
+ private:
+  TRef<ITransactionBase> FTransaction;
+};
 
 std::string CleCheminSansCasse(std::string AChemin) {
   std::replace(AChemin.begin(), AChemin.end(), '\\', '/');
@@ -55,9 +113,74 @@ bool PurgerDossier(const fs::path& ARacine, const fs::path& ADossier,
 
 }  // namespace
 
-TServiceFichierExterne::TServiceFichierExterne(TXiFichierExterne& ATable,
+TServiceFichierExterne::TServiceFichierExterne(TListeProxiesServicesInvocables& AListe,
+                                               TBaseXi& ABase, TXiFichierExterne& ATable,
                                                std::string ADossierRollBack)
-    : FTable(ATable), FDossierRollBack(std::move(ADossierRollBack)) {}
+    : TServiceBaseTransactionnel(AListe, ABase),
+      FTable(ATable),
+      FDossierRollBack(std::move(ADossierRollBack)) {}
+
+std::string TServiceFichierExterne::CheminDuGenre(uint32_t AGenre,
+                                                  const std::string& ANomFichierRelatif) const {
+  const std::string racine = FTable.GetRepertoireRacine(static_cast<int32_t>(AGenre));
+  if (racine.empty()) TResultatFichierExterne::LeverResultat(CRFEX_ErreurCreationRepertoire, "");
+  return TXiFichierExterne::JoindreChemin(racine, ANomFichierRelatif);
+}
+
+bool TServiceFichierExterne::NomDejaPris(uint32_t AGenre,
+                                         const std::string& ANomFichierRelatif) const {
+  const std::string cle = CleCheminSansCasse(ANomFichierRelatif);
+  for (uint32_t numero : FTable.GetArticlesDuGenre(AGenre))
+    if (CleCheminSansCasse(FTable.Donnees(numero).CheminRelatif) == cle) return true;
+  return false;
+}
+
+void TServiceFichierExterne::CreerFichier(const std::string& ANomFichierRelatif, uint32_t AGenre,
+                                          const std::string& AOctets, uint32_t& ANumeroCree) {
+  const std::string chemin = CheminDuGenre(AGenre, ANomFichierRelatif);
+  VerifierLongueurChemin(chemin);
+  // A second file of the same name would be written over the first one's content.
+  if (NomDejaPris(AGenre, ANomFichierRelatif))
+    throw Exception(Formater(ChaineRessource(kNomFichierDejaPris), {ANomFichierRelatif}));
+  TTransactionFichier transaction(*this);
+  CreerEnregistrement(ANomFichierRelatif, AGenre, static_cast<int64_t>(AOctets.size()),
+                      TXiFichierExterne::ChecksumOctets(AOctets), ANumeroCree);
+  EcrireFichier(chemin, AOctets);
+  transaction.Confirmer();
+}
+
+void TServiceFichierExterne::CreerEnregistrementFichier(const std::string& ANomFichierRelatif,
+                                                        uint32_t AGenre, const std::string& AOctets,
+                                                        uint32_t& ANumeroCree) {
+  std::error_code erreur;
+  if (!fs::is_regular_file(CheminDuGenre(AGenre, ANomFichierRelatif), erreur)) return;
+  TTransactionFichier transaction(*this);
+  CreerEnregistrement(ANomFichierRelatif, AGenre, static_cast<int64_t>(AOctets.size()),
+                      TXiFichierExterne::ChecksumOctets(AOctets), ANumeroCree);
+  transaction.Confirmer();
+}
+
+void TServiceFichierExterne::ModifierNomFichier(uint32_t ANumeroFichierExterne,
+                                                const std::string& ANomFichierRelatif,
+                                                bool ARenommageFichierPhysique) {
+  FTable.VerifierArticleExiste(ANumeroFichierExterne, false);
+  TTransactionFichier transaction(*this);
+  std::string ancien;
+  const bool copie = ARenommageFichierPhysique && LireCopie(ANumeroFichierExterne, ancien);
+  TypeFichierExterne fichier = FTable.Donnees(ANumeroFichierExterne);
+  const std::string ancienChemin = fichier.CheminRelatif;
+  fichier.CheminRelatif = ANomFichierRelatif;
+  FTable.Modifier(ANumeroFichierExterne, fichier);
+  if (ARenommageFichierPhysique) {
+    VerifierLongueurChemin(CheminDuGenre(fichier.Genre, ANomFichierRelatif));
+    if (!RenommerFichierPhysique(ancienChemin, ANomFichierRelatif, fichier.Genre)) {
+      transaction.Annuler();
+      TResultatFichierExterne::LeverResultat(CRFEX_ErreurRenommageFichierPhysique, ancienChemin);
+    }
+  }
+  transaction.Confirmer();
+  if (copie) SauverCopie(ANumeroFichierExterne, ancien);
+}
 
 void TServiceFichierExterne::CreerEnregistrement(const std::string& ANomFichierRelatif,
                                                  uint32_t AGenre, int64_t ATaille,
@@ -91,24 +214,6 @@ void TServiceFichierExterne::SauverCopie(uint32_t ANumero, const std::string& AO
   EcrireFichier(copie.string(), AOctets);
 }
 
-void TServiceFichierExterne::EcrireFichier(const std::string& AChemin,
-                                           const std::string& AOctets) const {
-  const fs::path chemin(AChemin);
-  std::error_code erreur;
-  if (chemin.has_parent_path()) {
-    fs::create_directories(chemin.parent_path(), erreur);
-    if (erreur)
-      throw Exception("Impossible de créer le répertoire " + chemin.parent_path().string() + " (" +
-                      std::to_string(CRFEX_ErreurCreationRepertoire) + ")");
-  }
-  std::ofstream flux(chemin, std::ios::binary | std::ios::trunc);
-  flux.write(AOctets.data(), static_cast<std::streamsize>(AOctets.size()));
-  flux.close();
-  if (!flux)
-    throw Exception("Impossible d'écrire le fichier " + AChemin + " (" +
-                    std::to_string(CRFEX_ErreurCopieFlux) + ")");
-}
-
 void TServiceFichierExterne::ModifierFichier(uint32_t ANumeroFichierExterne,
                                              const std::string& AOctets,
                                              bool AFichierPhysiqueSeulement) {
@@ -122,6 +227,54 @@ void TServiceFichierExterne::ModifierFichier(uint32_t ANumeroFichierExterne,
   fichier.Checksum = TXiFichierExterne::ChecksumOctets(AOctets);
   FTable.Modifier(ANumeroFichierExterne, fichier);
   if (copie) SauverCopie(ANumeroFichierExterne, ancien);
+}
+
+bool TServiceFichierExterne::ModifierEnregistrement(uint32_t ANumeroFichierExterne,
+                                                    const std::string& AOctets) {
+  FTable.VerifierArticleExiste(ANumeroFichierExterne, false);
+  TypeFichierExterne fichier = FTable.Donnees(ANumeroFichierExterne);
+  fichier.Taille = static_cast<int64_t>(AOctets.size());
+  fichier.Checksum = TXiFichierExterne::ChecksumOctets(AOctets);
+  FTable.Modifier(ANumeroFichierExterne, fichier);
+  return true;
+}
+
+void TServiceFichierExterne::GestionFichierPhysiqueAbsent(uint32_t ANumeroFichierExterne) {
+  if (!FTable.ArticleExiste(ANumeroFichierExterne)) return;
+  TypeFichierExterne fichier = FTable.Donnees(ANumeroFichierExterne);
+  fichier.Taille = 0;
+  fichier.Checksum.clear();
+  FTable.Modifier(ANumeroFichierExterne, fichier);
+}
+
+void TServiceFichierExterne::SupprimerFichier(uint32_t ANumeroFichierExterne,
+                                              bool AAccepteFichierPhysiqueAbsent) {
+  FTable.VerifierArticleExiste(ANumeroFichierExterne, false);
+  TTransactionFichier transaction(*this);
+  const bool absent = !FTable.FichierPhysiqueExiste(ANumeroFichierExterne);
+  std::string ancien;
+  const bool copie =
+      !(AAccepteFichierPhysiqueAbsent && absent) && LireCopie(ANumeroFichierExterne, ancien);
+  if (!(AAccepteFichierPhysiqueAbsent && absent) &&
+      !SupprimerFichierPhysique(ANumeroFichierExterne)) {
+    transaction.Annuler();
+    TResultatFichierExterne::LeverResultat(CRFEX_ErreurSuppressionFichierPhysique,
+                                           FTable.GetCheminComplet(ANumeroFichierExterne));
+  }
+  transaction.Confirmer();
+  if (copie) SauverCopie(ANumeroFichierExterne, ancien);
+  FTable.Supprimer(ANumeroFichierExterne);
+}
+
+void TServiceFichierExterne::SupprimerArticle(uint32_t ANumeroFichierExterne) {
+  FTable.VerifierArticleExiste(ANumeroFichierExterne, false);
+  FTable.Supprimer(ANumeroFichierExterne);
+}
+
+void TServiceFichierExterne::GetStreamFichier(uint32_t ANumeroFichierExterne,
+                                              std::unique_ptr<TMemoryStream>& AStream) {
+  AStream.reset();
+  AStream = FTable.LireFluxFichier(ANumeroFichierExterne);
 }
 
 bool TServiceFichierExterne::RenommerFichierPhysique(const std::string& AAncienFichierRelatif,

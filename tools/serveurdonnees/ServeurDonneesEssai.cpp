@@ -27,6 +27,8 @@
 //   --journal FICHIER                           one line per request served
 //   --exception-service CLASSE:MESSAGE          raised by every journalled invocation
 //   --fichiers-externes DOSSIER                 the external files served, one per Ident
+//   --bout-corrompu K                           the chunk at K x 65,536 of every external
+//                                               file comes with its first byte changed
 //   --retard-reponses MS                        each answer to an order of the logged-in
 //                                               session is written MS milliseconds late
 //   --reponse-saisie JSON                       each web entry is answered with JSON, pushed
@@ -282,6 +284,8 @@ std::optional<Octets> ExecuterOrdre(const Octets& AEnveloppe) {
 
 // The folder of the external files the stand-in serves, one file per Ident; empty for none.
 std::string GDossierFichiersExternes;
+// The chunk whose first byte is changed in every answer; -1 for none.
+int64_t GBoutCorrompu = -1;
 
 // Answers a request for a chunk of an external file from the served folder: the bytes from the
 // position asked for, or "no such file".
@@ -310,6 +314,9 @@ Octets RepondreTelechargement(const Octets& AEnveloppe) {
                    static_cast<size_t>(std::max<int64_t>(telechargement->FTailleATelecharger, 0)));
       telechargement->FFlux.assign(octets.begin() + static_cast<std::ptrdiff_t>(debut),
                                    octets.begin() + static_cast<std::ptrdiff_t>(debut + taille));
+      if (GBoutCorrompu >= 0 && static_cast<int64_t>(debut) == GBoutCorrompu * 0x10000 &&
+          !telechargement->FFlux.empty())
+        telechargement->FFlux.front() ^= 0xFF;
     }
   }
   TMemoryStream reponse;
@@ -669,6 +676,8 @@ int Executer(const std::vector<std::string>& AArguments) {
       notifications = std::clamp(std::atoi(valeur.c_str()), 0, 1000);
     } else if (option == "--fichiers-externes") {
       GDossierFichiersExternes = valeur;
+    } else if (option == "--bout-corrompu") {
+      GBoutCorrompu = std::clamp<int64_t>(std::atoll(valeur.c_str()), -1, 1 << 20);
     } else if (option == "--retard-reponses") {
       scenario.RetardReponses =
           std::chrono::milliseconds(std::clamp(std::atoi(valeur.c_str()), 0, 60000));

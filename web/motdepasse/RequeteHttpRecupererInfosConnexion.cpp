@@ -17,13 +17,13 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/mail/EnvoiCourriersHtml.h"
 #include "sessions/authentification/I_RequetesEspacesBase.h"
 #include "sessions/dialogue/CleRsaEspaces.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/scolaire/SessionUtilisateurXmlMrv.h"
 #include "shared/application/InformationApplication.h"
 #include "shared/attente/ImplAttenteRetourAsynchrone.h"
-#include "shared/internet/EnvoiCourriersHtml.h"
 #include "web/attente/UtilitaireHttpAttente.h"
 #include "web/saisie/UtilitaireHttpDialogueServeurMrv.h"
 #include "web/utilitaires/ListeUtilitaires.h"
@@ -126,12 +126,18 @@ TRequeteHttpRecupererInfosConnexion::TRequeteHttpRecupererInfosConnexion(
       FUtilitaires(AUtilitaires),
       FRequetes(ARequetes),
       FHorloge(AHorloge),
-      FEnvoi(AEnvoi ? std::move(AEnvoi) : TypeEnvoiCourrier(EnvoyerAvecParametresEtablissement)),
+      FEnvoi(AEnvoi ? std::move(AEnvoi)
+                    : TypeEnvoiCourrier([this](const std::string& ADestinataire,
+                                               const std::string& AObjet, const std::string& ACorps,
+                                               TCustomTraceur& ATraceur) {
+                        return EnvoyerAvecParametresEtablissement(
+                            FHorodatageCourriers, ADestinataire, AObjet, ACorps, ATraceur);
+                      })),
       FTirage(ATirage ? std::move(ATirage) : TypeTirage(RemplirOctetsAleatoires)) {}
 
 bool TRequeteHttpRecupererInfosConnexion::EnvoyerAvecParametresEtablissement(
-    const std::string& ADestinataire, const std::string& AObjet, const std::string& ACorps,
-    TCustomTraceur& ATraceur) {
+    THorodatageLotsCourriers& AHorodatage, const std::string& ADestinataire,
+    const std::string& AObjet, const std::string& ACorps, TCustomTraceur& ATraceur) {
   std::string nom = "Calvane";
   std::string nomEtVersion = nom;
   if (TRef<IInformationApplication> information = InformationApplication()) {
@@ -141,9 +147,9 @@ bool TRequeteHttpRecupererInfosConnexion::EnvoyerAvecParametresEtablissement(
   TRef<IAttenteRetourAsynchrone> attente;
   if (TBouclePrincipale* boucle = TServicesApplication::Boucle())
     attente = CreerAttenteRetourAsynchrone(*boucle);
-  return TEnvoiCourriersHtml::EnvoyerUnEMailIsole(nom, nomEtVersion, ADestinataire, AObjet, ACorps,
-                                                  TStockageParametresInternet::Lire(), attente,
-                                                  &ATraceur);
+  return TEnvoiCourriersHtml::EnvoyerUnEMailIsole(
+      nom, nomEtVersion, AHorodatage, ADestinataire, AObjet, ACorps,
+      TStockageParametresInternet::Lire(), attente, &ATraceur);
 }
 
 void TRequeteHttpRecupererInfosConnexion::Traiter(TParametresHttpConsultation& AParametres) {

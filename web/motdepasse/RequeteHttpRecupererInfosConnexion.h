@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "services/mail/HorodatageLotsCourriers.h"
 #include "sessions/requetes/RequeteHttpConsultation.h"
 
 namespace calvane {
@@ -43,7 +44,9 @@ class TRequeteHttpRecupererInfosConnexion : public TRequeteHttpConsultation {
 
   // The mail of the application's name and version with the school's settings, the main
   // loop pumped while the mail server answers.
-  static bool EnvoyerAvecParametresEtablissement(const std::string& ADestinataire,
+  // AHorodatage tells the batches of one sender apart.
+  static bool EnvoyerAvecParametresEtablissement(THorodatageLotsCourriers& AHorodatage,
+                                                 const std::string& ADestinataire,
                                                  const std::string& AObjet,
                                                  const std::string& ACorps,
                                                  TCustomTraceur& ATraceur);
@@ -57,6 +60,8 @@ class TRequeteHttpRecupererInfosConnexion : public TRequeteHttpConsultation {
   TListeUtilitaires& FUtilitaires;
   IRequetesEspacesBase& FRequetes;
   const THorlogeSessions& FHorloge;
+  // The stamps of the mails this page sends, for as long as the base serves it.
+  THorodatageLotsCourriers FHorodatageCourriers;
   TypeEnvoiCourrier FEnvoi;
   TypeTirage FTirage;
 };

@@ -7,6 +7,7 @@
 #include "application/bases/CablageServicesBaseServeurHttp.h"
 #include "application/bases/FabriquesFacadesCoursMrv.h"
 #include "application/bases/CacheFichiersExternesServeur.h"
+#include "application/bases/FabriquesServicesAdministrationMrv.h"
 #include "application/bases/FabriquesServicesParametresMrv.h"
 #include "application/bases/LiaisonServicesBaseMrv.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
@@ -193,6 +194,7 @@ class ServicesLocauxMrv : public ::testing::Test {
     EnregistrerFabriquesServicesParametresMrv();
     EnregistrerFabriquesFacadesCoursMrv();
     EnregistrerFabriqueServiceFichierExterne();
+    EnregistrerFabriquesServicesAdministrationMrv();
     ServicesCreesEssai().clear();
   }
 

@@ -8,7 +8,10 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "application/bases/ListeRuzBases.h"
 #include "application/connexion/MachineAEtatsServeurHttp.h"
@@ -309,55 +312,99 @@ TEST(ChargementBaseApplicationServeurHttp,
 namespace calvane {
 namespace {
 
-// A photo of the published base, which the data server holds, reaches the server's own copy in
-// chunks once the base is loaded, with the content the row describes.
-TEST(ChargementBaseApplicationServeurHttp, APublishedPhotoIsFetchedIntoTheServersCopy) {
-  essai::TEnvironnementServeur environnement("serveur-photo");
+// What a data server holding one photo of the published base leaves in the server's own copy:
+// the photo once the base is loaded, and the number of chunks the server asked for.
+struct TPhotoRecue {
+  bool Presente = false;
+  bool SurDisque = false;
+  size_t Demandes = 0;
+};
+
+// Runs the server against a data server that serves the photo's content (with AOptions), until
+// APrete answers true for the number of chunk requests journalled so far, or 20 seconds pass.
+TPhotoRecue RecevoirPhoto(const std::string& ANom, const std::string& AContenu,
+                          const std::vector<std::string>& AOptions,
+                          const std::function<bool(bool, size_t)>& APrete) {
+  essai::TEnvironnementServeur environnement(ANom);
   EnregistrerUnitesServeur();
   EnregistrerDonneesScolaires();
   EnregistrerStockageScolaire();
   const TypeVersion version = CreerInformationApplicationServeurHttp(TypeVersion{})->Version();
-  std::string contenu(70000, '\0');
-  for (size_t i = 0; i < contenu.size(); ++i) contenu[i] = static_cast<char>(i * 13 + 1);
   const std::filesystem::path image = environnement.Dossier() / "photo.base";
-  const uint32_t ident = EcrireBaseAvecPhoto(version, image, contenu);
+  const uint32_t ident = EcrireBaseAvecPhoto(version, image, AContenu);
   const std::filesystem::path servis = environnement.Dossier() / "servis";
   std::filesystem::create_directories(servis);
-  std::ofstream(servis / std::to_string(ident), std::ios::binary) << contenu;
+  std::ofstream(servis / std::to_string(ident), std::ios::binary) << AContenu;
   const std::filesystem::path journal = environnement.Dossier() / "donnees.journal";
+  std::vector<std::string> options = {
+      "--version",          version.EnChaine(), "--base",
+      image.string(),       "--entete",         "Base publiée",
+      "--identifiant-base", kIdentifiantBase,   "--fichiers-externes",
+      servis.string(),      "--journal",        journal.string()};
+  options.insert(options.end(), AOptions.begin(), AOptions.end());
   TProgrammeEnfant donnees =
-      LancerProgramme(CALVANE_SERVEUR_DONNEES_ESSAI,
-                      {"--version", version.EnChaine(), "--base", image.string(), "--entete",
-                       "Base publiée", "--identifiant-base", kIdentifiantBase,
-                       "--fichiers-externes", servis.string(), "--journal", journal.string()},
-                      std::chrono::seconds(20));
+      LancerProgramme(CALVANE_SERVEUR_DONNEES_ESSAI, options, std::chrono::seconds(20));
   const std::unique_ptr<TProgrammeEnfant, void (*)(TProgrammeEnfant*)> fin(
       &donnees, [](TProgrammeEnfant* AProgramme) { TerminerProgramme(AProgramme->Processus); });
-  ASSERT_EQ(donnees.PremiereLigne.rfind("PORT ", 0), 0u) << donnees.PremiereLigne;
+  EXPECT_EQ(donnees.PremiereLigne.rfind("PORT ", 0), 0u) << donnees.PremiereLigne;
+  if (donnees.PremiereLigne.rfind("PORT ", 0) != 0) return {};
 
+  auto demandes = [&journal] {
+    size_t nombre = 0;
+    for (const std::string& ligne : Lignes(journal))
+      if (ligne == "TELECHARGEMENT FICHIER EXTERNE") ++nombre;
+    return nombre;
+  };
+  TPhotoRecue recue;
   TBouclePrincipale boucle;
   auto application = CreerPossede<essai::TApplicationSansConsole>(
       &boucle, TLigneDeCommande({"/opt/ServeurHttpCalvane"}));
   TMachineAEtatsServeurHttp* machine = DemarrerJusquABaseChargee(
       *application, boucle, donnees.PremiereLigne.substr(5), std::chrono::seconds(30));
-  ASSERT_TRUE(machine->EstBaseChargee()) << JournauxExceptions(environnement.Dossier());
-  TBaseXi* base = ListeRuzBases()->GetBaseXi(0);
-  ASSERT_NE(base, nullptr);
-  auto& fichiers = TableDeBase<TXiFichierExterne>(*base);
-  const uint32_t numero = fichiers.NumeroDIdent(ident);
-  ASSERT_NE(numero, 0u);
-  bool echu = false;
-  const auto minuterie =
-      boucle.DemarrerMinuterie(std::chrono::seconds(20), false, [&] { echu = true; });
-  while (!fichiers.FichierPhysiquePresent(numero) && !echu) boucle.TraiterUnMessage();
-  boucle.ArreterMinuterie(minuterie);
-  EXPECT_TRUE(fichiers.FichierPhysiquePresent(numero)) << fichiers.CheminPhysique(numero);
+  EXPECT_TRUE(machine->EstBaseChargee()) << JournauxExceptions(environnement.Dossier());
+  if (TBaseXi* base = machine->EstBaseChargee() ? ListeRuzBases()->GetBaseXi(0) : nullptr) {
+    auto& fichiers = TableDeBase<TXiFichierExterne>(*base);
+    const uint32_t numero = fichiers.NumeroDIdent(ident);
+    EXPECT_NE(numero, 0u);
+    bool echu = false;
+    const auto minuterie =
+        boucle.DemarrerMinuterie(std::chrono::seconds(20), false, [&] { echu = true; });
+    while (numero != 0 && !APrete(fichiers.FichierPhysiquePresent(numero), demandes()) && !echu)
+      boucle.TraiterUnMessage();
+    boucle.ArreterMinuterie(minuterie);
+    recue.Presente = numero != 0 && fichiers.FichierPhysiquePresent(numero);
+    recue.SurDisque = numero != 0 && std::filesystem::exists(fichiers.CheminPhysique(numero));
+  }
   application->Arreter();
   application->LibererObjets();
-  size_t demandes = 0;
-  for (const std::string& ligne : Lignes(journal))
-    if (ligne == "TELECHARGEMENT FICHIER EXTERNE") ++demandes;
-  EXPECT_EQ(demandes, 2u) << "70,000 bytes in two chunks";
+  recue.Demandes = demandes();
+  return recue;
+}
+
+std::string ContenuPhoto() {
+  std::string contenu(70000, '\0');
+  for (size_t i = 0; i < contenu.size(); ++i) contenu[i] = static_cast<char>(i * 13 + 1);
+  return contenu;
+}
+
+// A photo of the published base, which the data server holds, reaches the server's own copy in
+// chunks once the base is loaded, with the content the row describes.
+TEST(ChargementBaseApplicationServeurHttp, APublishedPhotoIsFetchedIntoTheServersCopy) {
+  const TPhotoRecue recue = RecevoirPhoto("serveur-photo", ContenuPhoto(), {},
+                                          [](bool APresente, size_t) { return APresente; });
+  EXPECT_TRUE(recue.Presente);
+  EXPECT_EQ(recue.Demandes, 2u) << "70,000 bytes in two chunks";
+}
+
+// A chunk changed on its way leaves nothing in the server's copy: the whole file does not match
+// its row, and it is asked again from its start.
+TEST(ChargementBaseApplicationServeurHttp, ACorruptedChunkLeavesNothingInTheServersCopy) {
+  const TPhotoRecue recue =
+      RecevoirPhoto("serveur-photo-corrompue", ContenuPhoto(), {"--bout-corrompu", "1"},
+                    [](bool APresente, size_t ADemandes) { return APresente || ADemandes >= 3; });
+  EXPECT_FALSE(recue.Presente);
+  EXPECT_FALSE(recue.SurDisque);
+  EXPECT_GE(recue.Demandes, 3u) << "the second try starts once the first is refused";
 }
 
 }  // namespace

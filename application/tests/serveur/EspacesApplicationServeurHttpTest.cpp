@@ -37,6 +37,7 @@
 #include "http/espaces/Type_GenreEspace.h"
 #include "http/espaces/Type_HttpErreurRequete.h"
 #include "http/journaux/CustomJournal.h"
+#include "http/smtp/StockageParametresInternet.h"
 #include "http/texte/HttpChaine.h"
 #include "platform/crypto/HacheurCrypto.h"
 #include "platform/httpapi/ClientHttpSimple.h"
@@ -52,6 +53,7 @@
 #include "schooldata/calculateur/Diagnostic.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
@@ -82,6 +84,7 @@
 #include "shared/application/InformationApplication.h"
 #include "shared/internet/Certificat.h"
 #include "shared/systeme/AdminConfigHttp.h"
+#include "shared/tests/internet/ServeurSmtpEssai.h"
 #include "storage/cadre/RuzBaseMrv.h"
 #include "storage/cadre/RuzFormattersMrv.h"
 #include "storage/tables/DemarrageStockageScolaire.h"
@@ -99,6 +102,7 @@ namespace {
 
 constexpr const char* kLoginEleve = "lea.petit";
 constexpr const char* kMotDePasseEleve = "Secret1";
+constexpr const char* kCourrielEleve = "lea@famille.test";
 // The key of the challenge: the login as the account compares it (lower case), then the password.
 constexpr const char* kCleEleve = "lea.petitSecret1";
 constexpr const char* kLoginParent = "paul.petit";
@@ -127,7 +131,18 @@ void EcrireBaseEspaces(const TypeVersion& AVersion, const std::filesystem::path&
     ligne.Publie = APublie;
     return publication.Donnees(publication.Creer(ligne)).Ident;
   };
-  const uint32_t onglets = noeud(noeud(0, "Espace", Espace_Eleve), "Onglet", 0);
+  const uint32_t espaceEleves = noeud(0, "Espace", Espace_Eleve);
+  const uint32_t onglets = noeud(espaceEleves, "Onglet", 0);
+  {
+    // A pupil may have a forgotten password's key mailed, once the server can send mail.
+    TypePublicationSurInternet recuperation;
+    recuperation.IdentPere = espaceEleves;
+    recuperation.Nom = "AutoriserRecuperationMPD";
+    recuperation.TypeVariable = TXiPublicationSurInternet::KTypeBooleen;
+    recuperation.Valeur = "true";
+    recuperation.Publie = true;
+    publication.Creer(recuperation);
+  }
   for (uint32_t onglet : {7, 12}) noeud(onglets, "Onglet", onglet);
   const uint32_t emploiDuTemps = NumeroOnglet(TypeGenreOngletInternet::Onglet_EmploiDuTemps);
   switch (AEmploiDuTemps) {
@@ -201,6 +216,14 @@ void EcrireBaseEspaces(const TypeVersion& AVersion, const std::filesystem::path&
   };
   const uint32_t lea =
       creerEleve("PETIT", "Léa", creerCompte(GConnex_Eleves, kLoginEleve, kMotDePasseEleve));
+  {
+    auto& coordonnees = TableDeBase<TXiCoordonnees>(*base);
+    TypeCoordonnees adresse = coordonnees.NouvelArticle();
+    adresse.Email = kCourrielEleve;
+    TypeEleve eleve = eleves.Donnees(lea);
+    eleve.NumeroCoordonnees = coordonnees.Creer(adresse);
+    eleves.Modifier(lea, eleve);
+  }
   creerEleve("MARTIN", "Zoé", creerCompte(GConnex_Eleves, "zoe.martin", "Secret3"));
   auto& responsables = TableDeBase<TXiResponsable>(*base);
   TypeResponsable responsable = responsables.NouvelArticle();
@@ -765,6 +788,70 @@ TEST_F(EspacesApplicationServeurHttp, APupilLogsInByChallengeThroughTheServersSe
 
 // The spaces' server names the product and its version in every reply, and the loaded base
 // gives each space the name its pages show ("l'Espace Parents").
+// The school's mail settings point at a scripted SMTP server on the loopback.
+class EspacesApplicationServeurHttpCourriel : public EspacesApplicationServeurHttp {
+ protected:
+  void AvantDemarrage() override {
+    TypeParametresSmtp smtp = ParametresSmtpParDefaut();
+    smtp.Confirmes = true;
+    smtp.NomServeur = "127.0.0.1";
+    smtp.PortTcpServeur = FServeurSmtp.Serveur->Port();
+    smtp.NomExpediteur = "Lycée Essai";
+    smtp.AdresseExpediteur = "vie.scolaire@lycee.test";
+    smtp.IgnorerStartTls = true;
+    smtp.TimeOut = 10000;
+    TStockageParametresInternet::Ecrire(smtp);
+  }
+  // Step 1 of the recovery in a new session of the pupils' space: the reply's data.
+  boost::json::object DemanderCle() {
+    boost::json::object donnees;
+    AvecNavigateur([&] {
+      TClientEssai navigateur;
+      Ouvrir(navigateur, "VecteurNavigateu");
+      boost::json::object parametres;
+      parametres["etape"] = 1;
+      parametres["donnee"] =
+          boost::json::serialize(boost::json::object{{"courriel", kCourrielEleve}});
+      donnees = Appeler(navigateur, "RecupererInfosConnexion", parametres);
+    });
+    return donnees;
+  }
+
+  TServeurSmtpEssai FServeurSmtp{TServeurSmtpEssai::TOptions{false, false, {}}};
+};
+
+// A pupil who forgot her password asks for a key through the listener: one mail in one SMTP
+// session, its subject encoded, dated and identified, with the key; without a mail server the
+// reply says so.
+TEST_F(EspacesApplicationServeurHttpCourriel, TheRecoveryKeyIsMailedThroughTheBatchSender) {
+  const boost::json::object envoye = DemanderCle();
+  ASSERT_TRUE(envoye.contains("MailEnvoye")) << boost::json::serialize(envoye);
+  EXPECT_EQ(envoye.at("MailEnvoye"), true) << boost::json::serialize(envoye);
+  EXPECT_EQ(envoye.at("ErreurSMTP"), false);
+  const std::vector<std::string> recus = FServeurSmtp.DonneesRecues();
+  ASSERT_EQ(recus.size(), 1u);
+  EXPECT_NE(recus[0].find("TO: <lea@famille.test>"), std::string::npos) << recus[0];
+  EXPECT_TRUE(std::regex_search(recus[0], std::regex(R"(\r\nSubject: [^\r]*=\?utf-8\?Q\?)")))
+      << recus[0];
+  EXPECT_TRUE(std::regex_search(
+      recus[0], std::regex(R"(\r\nDate: [A-Z][a-z]{2}, [0-9]{2} [A-Z][a-z]{2} [0-9]{4} )")))
+      << recus[0];
+  EXPECT_TRUE(std::regex_search(recus[0], std::regex(R"(\r\nMessage-ID: <[0-9]{15}\.[^>]+@)")))
+      << recus[0];
+  EXPECT_TRUE(std::regex_search(recus[0], std::regex(": [A-Za-z0-9]{4}(-[A-Za-z0-9]{4}){3}<br>")))
+      << recus[0];
+  size_t sessions = 0;
+  for (const std::string& ligne : FServeurSmtp.LignesRecues())
+    if (ligne.starts_with("EHLO")) ++sessions;
+  EXPECT_EQ(sessions, 1u);
+
+  FServeurSmtp.Serveur.reset();
+  const boost::json::object refuse = DemanderCle();
+  ASSERT_TRUE(refuse.contains("MailEnvoye")) << boost::json::serialize(refuse);
+  EXPECT_EQ(refuse.at("MailEnvoye"), false) << boost::json::serialize(refuse);
+  EXPECT_EQ(refuse.at("ErreurSMTP"), true);
+}
+
 TEST_F(EspacesApplicationServeurHttp, RepliesNameTheProductAndTheBaseNamesTheSpaces) {
   TAnalyseRequeteXMLCvl* analyse = FApplication->AnalyseRequete();
   ASSERT_NE(analyse, nullptr);

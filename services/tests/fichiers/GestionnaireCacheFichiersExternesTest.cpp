@@ -67,7 +67,8 @@ class GestionnaireCacheFichiersExternes : public ::testing::Test {
         *FBase, kVersionFichiers, InstanciateursTablesMrv(), TContexteAcceptationFichierMrv{});
     FImage->InstancierPourVersion(kVersionFichiers, false);
     FServices = std::make_unique<essai::TServicesBaseEssai>(*FBase);
-    FServices->Ajouter<IServiceFichierExterne>(Creer<TServiceFichierExterne>(Table(), ""));
+    FServices->Ajouter<IServiceFichierExterne>(
+        Creer<TServiceFichierExterne>(FListe, *FBase, Table(), ""));
   }
   void TearDown() override {
     FCache.reset();
@@ -129,6 +130,7 @@ class GestionnaireCacheFichiersExternes : public ::testing::Test {
   fs::path FDossier;
   std::unique_ptr<TBaseXiMrv> FBase;
   std::unique_ptr<TCvlRuzBaseServeurHttp> FImage;
+  TListeProxiesServicesInvocables FListe;
   std::unique_ptr<essai::TServicesBaseEssai> FServices;
   std::unique_ptr<TGestionnaireCacheFichiersExternes> FCache;
   TRef<TJournalCacheEssai> FJournal = Creer<TJournalCacheEssai>();
@@ -259,6 +261,48 @@ TEST_F(GestionnaireCacheFichiersExternes, ErrorAnswersCountAgainstTheFileAndLate
   Repondre("", CRFEX_FichierInexistant);
   EXPECT_EQ(EnFile(inexistant), nullptr);
   EXPECT_TRUE(FJournal->A("Suppression sur erreur fatale"));
+}
+
+// Answers that do not fit the download: each counts one error against the file, starts it over
+// and leaves nothing on disk. An empty answer is not taken for progress, so the same chunk is not
+// asked for ever.
+TEST_F(GestionnaireCacheFichiersExternes, HostileAnswersCountAnErrorAndLeaveNoCopy) {
+  struct Cas {
+    const char* Nom;
+    std::string Contenu;  // the file's row describes this content
+    std::vector<uint8_t> Reponse;
+  };
+  const std::string grand(65536, 'g');
+  std::vector<uint8_t> tropLong(65537, 'g');
+  const std::vector<Cas> cas = {
+      {"empty while bytes are missing", "abc", {}},
+      {"longer than asked", grand + "x", tropLong},
+      {"past the file's size", "abc", {'a', 'b', 'c', 'd'}},
+      {"size right, content corrupted", "abc", {'a', 'b', 'X'}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TearDown();
+    SetUp();
+    FDemandes.clear();
+    FJournal = Creer<TJournalCacheEssai>();
+    DeclarerGenres(true);
+    const uint32_t numero = Fichier(kPhotos, "photo.jpg", c.Contenu);
+    Demarrer();
+    FCache->SurTimer();  // checked: queued for download
+    FCache->SurTimer();  // asked
+    ASSERT_EQ(FDemandes.size(), 1u);
+    FCache->SurReceptionFlux(FDemandes.back().Ident, FDemandes.back().Session, CRFEX_OK, c.Reponse);
+    FCache->SurTimer();  // stores what is complete, or starts the file over
+    FCache->SurTimer();
+    ASSERT_NE(EnFile(numero), nullptr);
+    EXPECT_EQ(EnFile(numero)->FNombreErreur, 1u);
+    EXPECT_EQ(EnFile(numero)->FEtat, EFX_ATransferer);
+    EXPECT_FALSE(fs::exists(Racine(kPhotos) / "photo.jpg"));
+    EXPECT_FALSE(FJournal->A("Réception ok"));
+    ASSERT_EQ(FDemandes.size(), 2u) << "the file is asked again from its start";
+    EXPECT_EQ(FDemandes.back().Position, 0);
+  }
 }
 
 // A request left unanswered for more than a minute counts an error and lets the next file go;

@@ -15,6 +15,7 @@
 #include "storage/cadre/ConvertisseursBaseMrv.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
 #include "storage/tests/BaseMrvEssai.h"
+#include "storage/tests/ServiceFichierExterneEssai.h"
 #include "storage/tests/ServicesBaseEssai.h"
 
 namespace calvane {
@@ -24,15 +25,11 @@ namespace fs = std::filesystem;
 
 // The base's external-file service: makes the row as the real one does, and
 // records each call as "path kind size checksum".
-class TFichiersExternesPhotosEssai : public TObjetInterfacable,
-                                     public virtual IServiceFichierExterne {
-  CALVANE_CLASSE(TFichiersExternesPhotosEssai, TObjetInterfacable)
-  CALVANE_INTERFACES(TObjetInterfacable, IServiceFichierExterne)
+class TFichiersExternesPhotosEssai : public essai::TServiceFichierExterneNeutre {
+  CALVANE_CLASSE(TFichiersExternesPhotosEssai, essai::TServiceFichierExterneNeutre)
 
  public:
   explicit TFichiersExternesPhotosEssai(TXiFichierExterne& ATable) : FTable(ATable) {}
-  void SupprimerRollBackInformations() override {}
-  void RollBack() override {}
   void CreerEnregistrement(const std::string& ANomFichierRelatif, uint32_t AGenre, int64_t ATaille,
                            const std::string& ACheckSum, uint32_t& ANumeroCree) override {
     Appels.push_back(ANomFichierRelatif + " " + std::to_string(AGenre) + " " +
@@ -41,12 +38,6 @@ class TFichiersExternesPhotosEssai : public TObjetInterfacable,
     ANumeroCree =
         FTable.Creer(TypeFichierExterne{0, AGenre, ANomFichierRelatif, ATaille, ACheckSum});
   }
-  void ModifierFichier(uint32_t, const std::string&, bool) override {}
-  bool RenommerFichierPhysique(const std::string&, const std::string&, uint32_t) override {
-    return false;
-  }
-  bool SupprimerFichierPhysique(uint32_t) override { return false; }
-  void SupprimerFichiersObsoletes() override {}
   std::vector<std::string> Appels;
   std::string Refuse;
 

@@ -13,6 +13,7 @@
 #include "storage/tables/fichiers/RuzTableMrv_FichierExterne.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
 #include "storage/tests/BaseMrvEssai.h"
+#include "storage/tests/ServiceFichierExterneEssai.h"
 
 namespace calvane {
 namespace {
@@ -26,10 +27,8 @@ TBaseEtImage ImageFichiersExternes(const TypeVersion& AVersion, uint8_t AProduit
 }
 
 // Records the calls it receives.
-class TServiceFichierExterneEssai : public TObjetInterfacable,
-                                    public virtual IServiceFichierExterne {
-  CALVANE_CLASSE(TServiceFichierExterneEssai, TObjetInterfacable)
-  CALVANE_INTERFACES(TObjetInterfacable, IServiceFichierExterne)
+class TServiceFichierExterneEssai : public essai::TServiceFichierExterneNeutre {
+  CALVANE_CLASSE(TServiceFichierExterneEssai, essai::TServiceFichierExterneNeutre)
 
  public:
   void SupprimerRollBackInformations() override { Appels.push_back("SupprimerRollBack"); }
@@ -39,12 +38,6 @@ class TServiceFichierExterneEssai : public TObjetInterfacable,
     Appels.push_back("CreerEnregistrement " + ANomFichierRelatif);
     ANumeroCree = 0;
   }
-  void ModifierFichier(uint32_t, const std::string&, bool) override {}
-  bool RenommerFichierPhysique(const std::string&, const std::string&, uint32_t) override {
-    return false;
-  }
-  bool SupprimerFichierPhysique(uint32_t) override { return false; }
-  void SupprimerFichiersObsoletes() override {}
   std::vector<std::string> Appels;
 };
 

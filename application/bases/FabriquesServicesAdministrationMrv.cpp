@@ -1,0 +1,131 @@
+#include "application/bases/FabriquesServicesAdministrationMrv.h"
+
+#include "application/bases/ProxiesServicesLocauxMrv.h"
+#include "foundation/base/BaseXi.h"
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "foundation/stockage/RuzBase.h"
+#include "foundation/utilisateurs/XiServeurs.h"
+#include "platform/dossiers/Dossiers.h"
+#include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "schooldata/fichiers/TableMrv_RapportDImport.h"
+#include "schooldata/parametres/ParametresCPArchivage.h"
+#include "schooldata/parametres/ParametresCPSauvegarde.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/administration/ErreursExtractionArchive.h"
+#include "services/administration/ImplServiceCP_Archivage.h"
+#include "services/administration/ImplServiceCP_LiveEdu.h"
+#include "services/administration/ImplServiceCP_Maileva.h"
+#include "services/administration/ImplServiceCP_RapportDImport.h"
+#include "services/administration/ImplServiceCP_Sauvegarde.h"
+#include "services/administration/ImplServiceMrv_DocJointEtablissement.h"
+#include "services/administration/ImplServiceMrv_InternetRelationDocJointEtablissement.h"
+#include "shared/application/PersistanceParametresApplicatif.h"
+
+namespace calvane {
+
+namespace {
+
+// The base behind the list's base image (or behind the base, when that is the image).
+TBaseXi* BaseServiceAdministration(const TContexteServiceLocalMrv& AContexte) {
+  for (IInterface* candidat : {AContexte.RuzBase, AContexte.Base})
+    if (auto* image = dynamic_cast<TRuzBase*>(candidat))
+      if (TBaseXi* base = image->GetBaseXi()) return base;
+  return nullptr;
+}
+
+TRef<IInterface> CreerServiceMailevaCP(const TContexteServiceLocalMrv& AContexte) {
+  TBaseXi* base = BaseServiceAdministration(AContexte);
+  if (!base) return nullptr;
+  return Creer<TServiceMailevaCP>(AContexte.Liste, *base, DossierDonneesApplication(),
+                                  &PersistanceParametresApplicatif);
+}
+
+// A service over one table of the list's base; none when the base lacks the table.
+template <class Service, class Table>
+TRef<IInterface> CreerServiceSurTable(const TContexteServiceLocalMrv& AContexte) {
+  TBaseXi* base = BaseServiceAdministration(AContexte);
+  Table* table = base ? TableDeBaseSiPresente<Table>(*base) : nullptr;
+  if (!table) return nullptr;
+  return Creer<Service>(AContexte.Liste, *table, *base);
+}
+
+// A settings service over the general and the single-user block of the list's base.
+template <class Service, class General, class Monoposte>
+TRef<IInterface> CreerServiceMonoposte(const TContexteServiceLocalMrv& AContexte) {
+  TBaseXi* base = BaseServiceAdministration(AContexte);
+  General* general = base ? ParametresDeBaseSiPresent<General>(*base) : nullptr;
+  Monoposte* monoposte = base ? ParametresDeBaseSiPresent<Monoposte>(*base) : nullptr;
+  if (!general || !monoposte) return nullptr;
+  return Creer<Service>(AContexte.Liste, *general, *monoposte, *base);
+}
+
+TRef<IInterface> CreerServiceRapportDImport(const TContexteServiceLocalMrv& AContexte) {
+  TBaseXi* base = BaseServiceAdministration(AContexte);
+  auto* fichiers = base ? TableDeBaseSiPresente<TXiFichierExterne>(*base) : nullptr;
+  auto* rapports = base ? TableDeBaseSiPresente<TXiRapportDImport>(*base) : nullptr;
+  if (!fichiers || !rapports) return nullptr;
+  return Creer<TServiceRapportDImport>(AContexte.Liste, *fichiers, *rapports, *base);
+}
+
+template <class I>
+TRef<IProxyServiceInvocable> ProxyGenerique(const TGUID&, bool AAsynchronePossible,
+                                            int32_t ATypesDeClient) {
+  return TProxyGeneriqueServiceInvocable::De<I>(AAsynchronePossible, ATypesDeClient);
+}
+
+}  // namespace
+
+void EnregistrerFabriquesServicesAdministrationMrv() {
+  // What the data server may send back when it cannot extract an archive.
+  EnregistrerErreursExtractionArchive();
+  EnregistrerServiceMailevaCP();
+  EnregistrerServiceLiveEdu();
+  EnregistrerServiceDocJointEtablissement();
+  EnregistrerServiceArchivage();
+  EnregistrerServiceSauvegarde();
+  EnregistrerServiceRapportDImport();
+  EnregistrerServicesInternetRelationDocJointEtablissement();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceMailevaCP", &CreerServiceMailevaCP,
+      {{"IServiceMailevaCP", IServiceMailevaCP::IID, &ProxyGenerique<IServiceMailevaCP>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceLiveEdu", &CreerServiceSurTable<TServiceLiveEdu, TXiLiveEdu>,
+      {{"IServiceLiveEdu", IServiceLiveEdu::IID, &ProxyGenerique<IServiceLiveEdu>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceArchivage",
+      &CreerServiceMonoposte<TServiceArchivage, TParametresArchivage,
+                             TParametresArchivageMonoposte>,
+      {{"IServiceArchivage", IServiceArchivage::IID, &ProxyGenerique<IServiceArchivage>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceSauvegarde",
+      &CreerServiceMonoposte<TServiceSauvegarde, TParametresSauvegarde,
+                             TParametresSauvegardeMonoposte>,
+      {{"IServiceSauvegarde", IServiceSauvegarde::IID, &ProxyGenerique<IServiceSauvegarde>}});
+  TFabriquesServicesLocauxMrv::Enregistrer("TServiceRapportDImport", &CreerServiceRapportDImport,
+                                           {{"IServiceRapportDImport", IServiceRapportDImport::IID,
+                                             &ProxyGenerique<IServiceRapportDImport>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceDocJointEtablissement",
+      &CreerServiceSurTable<TServiceDocJointEtablissement, TXiDocJointEtablissement>,
+      {{"IServiceDocJointEtablissement", IServiceDocJointEtablissement::IID,
+        &ProxyGenerique<IServiceDocJointEtablissement>},
+       {"IServiceDocJointEtablissementServeur", IServiceDocJointEtablissementServeur::IID,
+        &ProxyGenerique<IServiceDocJointEtablissementServeur>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceInternetRelationActualiteDocJointEtablissement",
+      &CreerServiceSurTable<TServiceInternetRelationActualiteDocJointEtablissement,
+                            TXiInternetRelationActualiteDocJointEtablissement>,
+      {{"IServiceInternetRelationActualiteDocJointEtablissement",
+        IServiceInternetRelationActualiteDocJointEtablissement::IID,
+        &ProxyGenerique<IServiceInternetRelationActualiteDocJointEtablissement>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceInternetRelationEvenementDocJointEtablissement",
+      &CreerServiceSurTable<TServiceInternetRelationEvenementDocJointEtablissement,
+                            TXiInternetRelationEvenementDocJointEtablissement>,
+      {{"IServiceInternetRelationEvenementDocJointEtablissement",
+        IServiceInternetRelationEvenementDocJointEtablissement::IID,
+        &ProxyGenerique<IServiceInternetRelationEvenementDocJointEtablissement>}});
+}
+
+}  // namespace calvane

@@ -1,0 +1,19 @@
+#pragma once
+
+// The services' loop over an array of rows: each row through the one-row
+// operation, its failure recorded as the caller's option says (the first
+// failure raises under OOT_AnnulerSiErreur); no transaction of its own.
+
+#include <cstdint>
+#include <functional>
+#include <span>
+
+#include "schooldata/tables/ResultatOperationTableau.h"
+
+namespace calvane {
+
+TRef<IResultat> OperationSurTableau(std::span<const uint32_t> ATableau,
+                                    TypeOptionOperationTableau AOption, TXiClientServeur_& ATable,
+                                    const std::function<void(uint32_t)>& AOperation);
+
+}  // namespace calvane

@@ -1,0 +1,156 @@
+// The school's attached documents, their external files and their links from the web news.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "foundation/objet/QSFactoryGUID.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "schooldata/internet/TablesMrv_InternetActualites.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/administration/ImplServiceMrv_DocJointEtablissement.h"
+#include "services/administration/ImplServiceMrv_InternetRelationDocJointEtablissement.h"
+#include "services/fichiers/ImplServiceCP_FichierExterne.h"
+#include "storage/cadre/CvlRuzBaseServeurHttp.h"
+#include "storage/tables/DemarrageStockageScolaire.h"
+#include "storage/tables/InstanciateursTablesMrv.h"
+#include "storage/tests/ServicesBaseEssai.h"
+
+namespace calvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A school base whose list holds the real external-file service (the documents' kind under a
+// temporary folder), the link services and the document service.
+class DocJointEtablissement : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnregistrerStockageScolaire(); }
+  void SetUp() override {
+    FDossier = fs::temp_directory_path() / ("docjoint_" + TQSFactoryGUID::CreateGUIDHexa());
+    FBase = CreerBaseXi<TBaseXiMrv>();
+    FImage = CreerPossede<TCvlRuzBaseServeurHttp>(*FBase, TypeVersion{24, 0, 0, 0},
+                                                  InstanciateursTablesMrv(),
+                                                  TContexteAcceptationFichierMrv{});
+    FImage->InstancierPourVersion(TypeVersion{24, 0, 0, 0}, false);
+    auto& fichiers = TableDeBase<TXiFichierExterne>(*FBase);
+    fichiers.DeclarerGenre({TServiceDocJointEtablissement::kGenreFichier,
+                            FDossier.string(),
+                            "DocJointEtablissement",
+                            {}});
+    FServices = std::make_unique<essai::TServicesBaseEssai>(*FBase);
+    FServices->Ajouter<IServiceFichierExterne>(
+        Creer<TServiceFichierExterne>(FListe, *FBase, fichiers, ""));
+    FServices->Ajouter<IServiceInternetRelationActualiteDocJointEtablissement>(
+        Creer<TServiceInternetRelationActualiteDocJointEtablissement>(
+            FListe, TableDeBase<TXiInternetRelationActualiteDocJointEtablissement>(*FBase),
+            *FBase));
+    FServices->Ajouter<IServiceInternetRelationEvenementDocJointEtablissement>(
+        Creer<TServiceInternetRelationEvenementDocJointEtablissement>(
+            FListe, TableDeBase<TXiInternetRelationEvenementDocJointEtablissement>(*FBase),
+            *FBase));
+    FService = Creer<TServiceDocJointEtablissement>(
+        FListe, TableDeBase<TXiDocJointEtablissement>(*FBase), *FBase);
+  }
+  void TearDown() override {
+    FService = nullptr;
+    FServices.reset();
+    FImage.reset();
+    fs::remove_all(FDossier);
+  }
+  TXiDocJointEtablissement& Documents() { return TableDeBase<TXiDocJointEtablissement>(*FBase); }
+  TXiFichierExterne& Fichiers() { return TableDeBase<TXiFichierExterne>(*FBase); }
+  fs::path Chemin(const std::string& ANom) {
+    return fs::path(Fichiers().GetRepertoireRacine(TServiceDocJointEtablissement::kGenreFichier)) /
+           ANom;
+  }
+  std::string Lire(const std::string& ANom) {
+    std::ifstream flux(Chemin(ANom), std::ios::binary);
+    return {std::istreambuf_iterator<char>(flux), {}};
+  }
+  uint32_t PieceJointe(const std::string& AAdresse, const std::string& ALibelle,
+                       const std::string& AContenu) {
+    uint32_t numero = 0;
+    FService->CreerPieceJointe(AAdresse, ALibelle,
+                               std::vector<uint8_t>(AContenu.begin(), AContenu.end()), numero);
+    return numero;
+  }
+
+  fs::path FDossier;
+  std::unique_ptr<TBaseXiMrv> FBase;
+  std::unique_ptr<TCvlRuzBaseServeurHttp> FImage;
+  TListeProxiesServicesInvocables FListe;
+  std::unique_ptr<essai::TServicesBaseEssai> FServices;
+  TRef<TServiceDocJointEtablissement> FService;
+};
+
+// The label names the file; without a physical address the label stands for it. A second
+// document of the same label (whatever its case) is refused and leaves the first one's file.
+TEST_F(DocJointEtablissement, ADocumentsFileIsNamedByItsLabelAndKeptApartFromAnother) {
+  const uint32_t numero = PieceJointe("", "Règlement.pdf", "version 1");
+  const TypeLienExterne& lien = Documents().Donnees(numero).LienExterne;
+  EXPECT_EQ(lien.NatureDocument, DJ_Fichier);
+  EXPECT_EQ(lien.AdressePhysique, "Règlement.pdf");
+  EXPECT_EQ(Lire("Règlement.pdf"), "version 1");
+  EXPECT_THROW(PieceJointe("C:\\autre.pdf", "RÈGLEMENT.pdf", "autre"), std::exception);
+  EXPECT_THROW(PieceJointe("C:\\autre.pdf", "Règlement.pdf", "autre"), std::exception);
+  EXPECT_EQ(Documents().NombreArticles(), 1u);
+  EXPECT_EQ(Fichiers().NombreArticles(), 1u);
+  EXPECT_EQ(Lire("Règlement.pdf"), "version 1");
+
+  std::vector<uint8_t> recu;
+  EXPECT_EQ(FService->RecupererSurLeClient(numero, recu), nullptr);
+  EXPECT_EQ(std::string(recu.begin(), recu.end()), "version 1");
+}
+
+TEST_F(DocJointEtablissement, ARenamedDocumentTakesItsFileAlong) {
+  const uint32_t numero = PieceJointe("C:\\docs\\menu.pdf", "Menu.pdf", "menu");
+  FService->ModifierLibellePublie(numero, "Menus de mai.pdf");
+  EXPECT_EQ(Documents().Donnees(numero).LienExterne.LibellePublie, "Menus de mai.pdf");
+  EXPECT_EQ(Lire("Menus de mai.pdf"), "menu");
+  EXPECT_FALSE(fs::exists(Chemin("Menu.pdf")));
+  // A new content without a physical address takes the file's name.
+  FService->Modifier(numero, "", {'n', 'e', 'u', 'f'});
+  EXPECT_EQ(Lire("Menus de mai.pdf"), "neuf");
+  EXPECT_EQ(Documents().Donnees(numero).LienExterne.AdressePhysique, "Menus de mai.pdf");
+}
+
+// Deleting a document takes its news links and its file; a link to an address has no file
+// and is deleted too; a missing document is reported in the array's result.
+TEST_F(DocJointEtablissement, DeletionTakesTheLinksAndTheFileAndSkipsAnAddress) {
+  const uint32_t fichier = PieceJointe("", "Sortie.pdf", "sortie");
+  auto& liens = TableDeBase<TXiInternetRelationActualiteDocJointEtablissement>(*FBase);
+  auto& categories = TableDeBase<TXiInternetCategorie>(*FBase);
+  TypeInternetCategorie categorie = categories.NouvelArticle();
+  categorie.Nom = "Vie du lycée";
+  auto& actualites = TableDeBase<TXiInternetInfosDiverses>(*FBase);
+  TypeInternetInfosDiverses info = actualites.NouvelArticle();
+  info.NumeroCategorie = categories.Creer(categorie);
+  const uint32_t actualite = actualites.Creer(info);
+  liens.Creer(TypeInternetRelationActualiteDocJointEtablissement{0, fichier, actualite});
+  ASSERT_EQ(liens.NombreArticles(), 1u);
+  TypeLienExterne adresse;
+  adresse.NatureDocument = DJ_URL;
+  adresse.LibellePublie = "Site";
+  adresse.AdressePhysique = "https://lycee.test";
+  uint32_t url = 0;
+  FService->Creer(adresse, url);
+
+  const std::vector<uint32_t> tableau = {fichier, 999, url};
+  const TRef<IResultat> resultat = FService->SupprimerTableau(tableau, OOT_ContinuerSiErreur);
+  ASSERT_NE(resultat, nullptr);
+  EXPECT_TRUE(resultat->EstErreur());
+  EXPECT_EQ(ArticlesEnErreurDeResultat(resultat), std::vector<uint32_t>{999});
+  EXPECT_EQ(Documents().NombreArticles(), 0u);
+  EXPECT_EQ(liens.NombreArticles(), 0u);
+  EXPECT_EQ(Fichiers().NombreArticles(), 0u);
+  EXPECT_FALSE(fs::exists(Chemin("Sortie.pdf")));
+}
+
+}  // namespace
+}  // namespace calvane
