@@ -1,0 +1,230 @@
+#include <QClipboard>
+#include <QDialog>
+#include <QTest>
+#include <QToolButton>
+
+#include "admin/fenetre/FormePrincipaleAdminServeur.h"
+#include "admin/tests/fenetre/ServeursAdministresEssai.h"
+
+namespace calvane {
+namespace {
+
+// The frame of a page: a label naming it.
+class TInstanciateurFrameEssai : public TInstanciateurFrameAS {
+ public:
+  TInstanciateurFrameEssai(TGestionServeurAdministre* AGestion, std::string AID)
+      : TInstanciateurFrameAS(AGestion), FID(std::move(AID)) {}
+  QWidget* CreerFrame(QWidget* AOwner) override {
+    auto* frame = new QLabel(QString::fromStdString("Page " + FID), AOwner);
+    frame->setObjectName(QString::fromStdString(FID));
+    frame->resize(400, 300);
+    return frame;
+  }
+
+ private:
+  std::string FID;
+};
+
+// Two pages per server: "PUB" with its frame, "JRN" without.
+std::unique_ptr<TCollectionAffichage> CollectionEssai(TGestionServeurAdministre& AGestion) {
+  auto collection = std::make_unique<TCollectionAffichage>();
+  for (const char* id : {"PUB", "JRN"}) {
+    std::unique_ptr<TObjetAffichage> page = std::make_unique<TOngletAS>(id, &AGestion, false);
+    auto* onglet = static_cast<TOngletAS*>(page.get());
+    onglet->Libelle = id == std::string("PUB") ? "Publication" : "Journal";
+    if (id == std::string("PUB"))
+      onglet->Instanciateur = TRef<IInstanciateurFrameAS>(
+          Creer<TInstanciateurFrameEssai>(&AGestion, std::string(id)).get());
+    collection->Ajouter(page);
+  }
+  return collection;
+}
+
+// Tells when the window it watches is hidden.
+class TFiltreFermeture : public QObject {
+ public:
+  explicit TFiltreFermeture(std::function<void()> ASurFermeture)
+      : FSurFermeture(std::move(ASurFermeture)) {}
+  bool eventFilter(QObject*, QEvent* AEvenement) override {
+    if (AEvenement->type() == QEvent::Hide) FSurFermeture();
+    return false;
+  }
+
+ private:
+  std::function<void()> FSurFermeture;
+};
+
+class FormePrincipaleAdminServeur : public essai::ServeursAdministresEssai {
+ protected:
+  void CreerForme() {
+    FForme = std::make_unique<TFormePrincipaleAdminServeur>(
+        *FServeurs, FVerrou, TRef<IGestionTraitementDiffere>(FDifferes.get()), "Administration");
+    FForme->SetCreerCollectionAffichage(&CollectionEssai);
+    TypePersonnalisationAffichage personnalisation;
+    personnalisation.JeuxCouleursAffichage = JeuxCouleursNommes()[3];
+    FForme->Personnaliser(personnalisation);
+    FForme->show();
+  }
+  void TearDown() override { FForme.reset(); }
+  // Runs the deferred work until none is left.
+  void TraiterDifferes() {
+    for (int passe = 0; passe < 20 && FDifferes->EnAttente(); ++passe) {
+      QApplication::processEvents();
+      FDifferes->TraiterSuivant();
+    }
+  }
+  TGraphicTab* Onglet(const char* AID) const {
+    return FForme->ControleCollection().OngletDeID(AID);
+  }
+
+  TRef<TGestionTraitementDiffere> FDifferes = Creer<TGestionTraitementDiffere>();
+  std::unique_ptr<TFormePrincipaleAdminServeur> FForme;
+};
+
+TEST_F(FormePrincipaleAdminServeur, TheServerBarShowsFromTheSecondServerAndWidensTheWindow) {
+  LancerServeur("CalvaneA", "Alpha");
+  CreerListe();
+  CreerForme();
+  EXPECT_FALSE(FForme->PanelListeServeurs().isVisibleTo(FForme.get()));
+  ASSERT_NE(FForme->Courant(), nullptr);
+  EXPECT_EQ(FForme->Courant()->Nom(), "Alpha");
+  EXPECT_EQ(FForme->windowTitle().toStdString(), "Alpha");
+  const int largeur = FForme->width();
+  LancerServeur("CalvaneB", "beta");
+  FServeurs->Charger(true);
+  EXPECT_TRUE(FForme->PanelListeServeurs().isVisibleTo(FForme.get()));
+  EXPECT_EQ(FForme->width(), largeur + FForme->PanelListeServeurs().width());
+  // The added server's tile is selected.
+  EXPECT_EQ(FForme->Courant()->Nom(), "beta");
+  essai::GarderCaptureAdmin(FForme.get(), "FenetrePrincipale");
+}
+
+TEST_F(FormePrincipaleAdminServeur, APageOpensAfterTheSuperUsersPasswordAndLockingHidesIt) {
+  LancerServeur("CalvaneA", "Alpha", "secret");
+  CreerListe();
+  CreerForme();
+  // Locked: the lock picture, no frame.
+  EXPECT_TRUE(FForme->BtnVerrou().isVisibleTo(FForme.get()));
+  EXPECT_TRUE(FForme->ImageVerrouillage().isVisibleTo(FForme.get()));
+  EXPECT_EQ(FForme->Frame(), nullptr);
+  essai::GarderCaptureAdmin(FForme.get(), "FenetreVerrouillee");
+
+  ASSERT_NE(Onglet("PUB"), nullptr);
+  FReponses = {std::string("secret")};
+  QTest::mouseClick(Onglet("PUB"), Qt::LeftButton);
+  EXPECT_EQ(FDialogues, 1);
+  EXPECT_FALSE(FForme->Courant()->EstVerrouille());
+  TraiterDifferes();
+  ASSERT_NE(FForme->Frame(), nullptr);
+  EXPECT_EQ(FForme->Frame()->objectName().toStdString(), "PUB");
+  EXPECT_FALSE(FForme->ImageVerrouillage().isVisibleTo(FForme.get()));
+  // The panel is at least the frame's design size.
+  EXPECT_GE(FForme->SkinPanelArrondi().width(), 400);
+  EXPECT_GE(FForme->SkinPanelArrondi().height(), 300);
+  essai::GarderCaptureAdmin(FForme.get(), "FenetreDeverrouillee");
+
+  // A page without frame shows its caption.
+  QTest::mouseClick(Onglet("JRN"), Qt::LeftButton);
+  TraiterDifferes();
+  EXPECT_EQ(FForme->Frame(), nullptr);
+  EXPECT_EQ(FForme->SkinPanelArrondi().text().toStdString(), "Journal");
+
+  QTest::mouseClick(Onglet("PUB"), Qt::LeftButton);
+  TraiterDifferes();
+  ASSERT_NE(FForme->Frame(), nullptr);
+  QTest::mouseClick(&FForme->BtnVerrou(), Qt::LeftButton);
+  EXPECT_TRUE(FForme->Courant()->EstVerrouille());
+  EXPECT_EQ(FForme->Frame(), nullptr);
+  EXPECT_TRUE(FForme->ImageVerrouillage().isVisibleTo(FForme.get()));
+
+  // The lock button asks the password again; unlocking redraws the page.
+  FReponses = {std::string("secret")};
+  QTest::mouseClick(&FForme->BtnVerrou(), Qt::LeftButton);
+  EXPECT_EQ(FDialogues, 2);
+  TraiterDifferes();
+  EXPECT_FALSE(FForme->ImageVerrouillage().isVisibleTo(FForme.get()));
+  ASSERT_NE(FForme->Frame(), nullptr);
+  EXPECT_EQ(FForme->Frame()->objectName().toStdString(), "PUB");
+}
+
+TEST_F(FormePrincipaleAdminServeur, ACancelledPasswordKeepsThePageClosed) {
+  LancerServeur("CalvaneA", "Alpha", "secret");
+  CreerListe();
+  CreerForme();
+  FReponses = {std::nullopt};
+  QTest::mouseClick(Onglet("PUB"), Qt::LeftButton);
+  TraiterDifferes();
+  EXPECT_EQ(FDialogues, 1);
+  EXPECT_TRUE(FForme->Courant()->EstVerrouille());
+  EXPECT_EQ(FForme->Frame(), nullptr);
+  EXPECT_TRUE(FForme->ImageVerrouillage().isVisibleTo(FForme.get()));
+}
+
+TEST_F(FormePrincipaleAdminServeur, RemovingTheCurrentServerLeavesNoneAndTheProgramsTitle) {
+  LancerServeur("CalvaneA", "Alpha");
+  CreerListe();
+  CreerForme();
+  ASSERT_NE(FForme->Courant(), nullptr);
+  ASSERT_NE(FForme->ControleCollection().Collection(), nullptr);
+  FMessages->FReponse = KReponseOui;
+  FForme->Barre().SupprimerServeur(*FForme->Courant());
+  EXPECT_EQ(FForme->Courant(), nullptr);
+  EXPECT_EQ(FForme->windowTitle().toStdString(), "Administration");
+  EXPECT_EQ(FForme->ControleCollection().Collection(), nullptr);
+  EXPECT_TRUE(FServeurs->GetServeurs().empty());
+}
+
+TEST_F(FormePrincipaleAdminServeur, AServerStoppingUnderADialogChangesTheDisplayOnceItCloses) {
+  LancerServeur("CalvaneA", "Alpha");
+  CreerListe();
+  CreerForme();
+  ASSERT_TRUE(FForme->ControleCollection().isEnabled());
+  QDialog dialogue(FForme.get());
+  dialogue.setModal(true);
+  dialogue.show();
+  // What the window showed when the dialog went.
+  std::optional<bool> actifALaFermeture;
+  TFiltreFermeture filtre([&] { actifALaFermeture = FForme->ControleCollection().isEnabled(); });
+  dialogue.installEventFilter(&filtre);
+  ArreterServeur("CalvaneA");
+  ASSERT_TRUE(FEnv.Pomper([&] {
+    QApplication::processEvents();
+    return !FForme->ControleCollection().isEnabled();
+  }));
+  EXPECT_FALSE(dialogue.isVisible());
+  ASSERT_TRUE(actifALaFermeture.has_value());
+  EXPECT_TRUE(*actifALaFermeture);
+  EXPECT_FALSE(FForme->BtnVerrou().isVisibleTo(FForme.get()));
+  EXPECT_EQ(FForme->SkinPanelArrondi().text().toStdString(),
+            TFormePrincipaleAdminServeur::KTexteServiceArrete);
+  essai::GarderCaptureAdmin(FForme.get(), "FenetreServeurArrete");
+}
+
+TEST_F(FormePrincipaleAdminServeur, TheScreenCaptureCommandPutsTheWindowOnTheClipboard) {
+  LancerServeur("CalvaneA", "Alpha");
+  CreerListe();
+  CreerForme();
+  QApplication::clipboard()->clear();
+  EXPECT_EQ(FForme->ActionCaptureEcran().text().toStdString(),
+            "Faire une capture écran [Ctrl + Impr. écran]");
+  FForme->ActionCaptureEcran().trigger();
+  const QImage image = QApplication::clipboard()->image();
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), FForme->frameGeometry().size());
+}
+
+TEST_F(FormePrincipaleAdminServeur, WithoutANotificationAreaTheWindowMinimisesAndComesBack) {
+  LancerServeur("CalvaneA", "Alpha");
+  CreerListe();
+  CreerForme();
+  FForme->showMinimized();
+  QApplication::processEvents();
+  EXPECT_TRUE(FForme->isMinimized());
+  EXPECT_TRUE(FForme->isVisible());
+  FForme->AmenerAuPremierPlan();
+  EXPECT_FALSE(FForme->isMinimized());
+  EXPECT_TRUE(FForme->isVisible());
+}
+
+}  // namespace
+}  // namespace calvane
