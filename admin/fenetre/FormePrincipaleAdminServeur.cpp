@@ -519,6 +519,7 @@ void TFormePrincipaleAdminServeur::closeEvent(QCloseEvent* AEvenement) {
     return;
   }
   QMainWindow::closeEvent(AEvenement);
+  if (AEvenement->isAccepted() && SurFermeture) SurFermeture();
 }
 
 }  // namespace calvane

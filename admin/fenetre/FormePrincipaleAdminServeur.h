@@ -59,6 +59,9 @@ class TFormePrincipaleAdminServeur : public QMainWindow {
   // Another copy was started in this session: out of the notification area, to the front.
   void AmenerAuPremierPlan();
 
+  // Told once the window has accepted to close.
+  std::function<void()> SurFermeture;
+
   TGestionServeurAdministre* Courant() const { return FCourant; }
   TBarreServeursAdministrables& Barre() const { return *FBarre; }
   QWidget& PanelListeServeurs() const { return *FPanelListeServeurs; }
