@@ -173,6 +173,7 @@ TFormePrincipaleAdminServeur::TFormePrincipaleAdminServeur(
   FImageVerrouillage = new QLabel(FSkinPanelArrondi);
   FImageVerrouillage->setAlignment(Qt::AlignCenter);
   FImageVerrouillage->hide();
+  FScrollBoxContainer->viewport()->installEventFilter(this);
   dispositionPilotage->addWidget(FScrollBoxContainer, 1);
   dispositionActif->addWidget(panelPilotage, 1);
 
@@ -510,6 +511,21 @@ void TFormePrincipaleAdminServeur::Restaurer() {
 
 void TFormePrincipaleAdminServeur::AmenerAuPremierPlan() {
   Restaurer();
+}
+
+bool TFormePrincipaleAdminServeur::eventFilter(QObject* AObjet, QEvent* AEvenement) {
+  if (AObjet == FScrollBoxContainer->viewport() && AEvenement->type() == QEvent::Resize) {
+    const QSize taille = FScrollBoxContainer->viewport()->size();
+    if (FFrame != nullptr) {
+      // The frame keeps at least its design size; scrolling shows the rest.
+      FSkinPanelArrondi->resize(std::max(FTailleFrame.width(), taille.width()),
+                                std::max(FTailleFrame.height(), taille.height()));
+    } else if (FImageVerrouillage->isVisibleTo(FSkinPanelArrondi)) {
+      FSkinPanelArrondi->resize(taille);
+      FImageVerrouillage->setGeometry(FSkinPanelArrondi->rect());
+    }
+  }
+  return QMainWindow::eventFilter(AObjet, AEvenement);
 }
 
 void TFormePrincipaleAdminServeur::closeEvent(QCloseEvent* AEvenement) {

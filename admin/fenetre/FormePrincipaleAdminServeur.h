@@ -84,6 +84,7 @@ class TFormePrincipaleAdminServeur : public QMainWindow {
   void showEvent(QShowEvent* AEvenement) override;
   void changeEvent(QEvent* AEvenement) override;
   void closeEvent(QCloseEvent* AEvenement) override;
+  bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
 
  private:
   void CreerMenus();

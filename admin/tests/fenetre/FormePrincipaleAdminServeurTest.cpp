@@ -200,6 +200,41 @@ TEST_F(FormePrincipaleAdminServeur, AServerStoppingUnderADialogChangesTheDisplay
   essai::GarderCaptureAdmin(FForme.get(), "FenetreServeurArrete");
 }
 
+TEST_F(FormePrincipaleAdminServeur, TheIdlePassBringsTheTabsUpToDate) {
+  LancerServeur("CalvaneA", "Alpha");
+  CreerListe();
+  CreerForme();
+  bool journalVisible = true;
+  auto* journal = FForme->ControleCollection().Collection()->GetItemFromID("JRN");
+  ASSERT_NE(journal, nullptr);
+  journal->SurMiseAJour = [&](void*, TObjetAffichage&, TypeEtatObjetAffichage& AEtat) {
+    AEtat.Visible = journalVisible;
+  };
+  TServicesApplication::Invoquer(dsiIdle);
+  EXPECT_NE(Onglet("JRN"), nullptr);
+  journalVisible = false;
+  TServicesApplication::Invoquer(dsiIdle);
+  EXPECT_EQ(Onglet("JRN"), nullptr);
+  EXPECT_NE(Onglet("PUB"), nullptr);
+}
+
+TEST_F(FormePrincipaleAdminServeur, AFrameKeepsItsDesignSizeWhenTheAreaShrinks) {
+  LancerServeur("CalvaneA", "Alpha");
+  CreerListe();
+  CreerForme();
+  ASSERT_TRUE(FForme->Courant()->AuthentifierSuperUtilisateur());
+  QTest::mouseClick(Onglet("PUB"), Qt::LeftButton);
+  TraiterDifferes();
+  ASSERT_NE(FForme->Frame(), nullptr);
+  FForme->resize(400, 250);
+  QApplication::processEvents();
+  EXPECT_EQ(FForme->SkinPanelArrondi().size(), QSize(400, 300));
+  FForme->resize(1400, 900);
+  QApplication::processEvents();
+  EXPECT_GT(FForme->SkinPanelArrondi().width(), 400);
+  EXPECT_GT(FForme->SkinPanelArrondi().height(), 300);
+}
+
 TEST_F(FormePrincipaleAdminServeur, TheScreenCaptureCommandPutsTheWindowOnTheClipboard) {
   LancerServeur("CalvaneA", "Alpha");
   CreerListe();
