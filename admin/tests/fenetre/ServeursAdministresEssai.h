@@ -33,7 +33,6 @@ class ServeursAdministresEssai : public testing::Test {
   static constexpr const char* KVersion = "24.0.5.17";
 
   ServeursAdministresEssai() {
-    AssurerApplicationAdmin();
     setenv("CALVANE_DOSSIER_DONNEES_PROGRAMME", (FEnv.Dossier() + "/donnees").c_str(), 1);
     setenv("CALVANE_DOSSIER_CONFIG", (FEnv.Dossier() + "/config").c_str(), 1);
     EnregistrerCanalAdministration();
@@ -102,6 +101,8 @@ class ServeursAdministresEssai : public testing::Test {
     return nullptr;
   }
 
+  // The toolkit's loop comes before ours, on the same context.
+  const bool FApplication = (AssurerApplicationAdmin(), true);
   TEnvironnementCanal FEnv;
   std::map<std::string, int> FProcessus;
   TRef<TMessagesEnregistres> FMessages = Creer<TMessagesEnregistres>();
