@@ -274,6 +274,12 @@ void TFormePrincipaleAdminServeur::QuitterCourant() {
     FCourant->Desabonner(FAbonneServeur);
     FImageBandeau->setToolTip({});
   }
+  // Items before the menus that hold them.
+  for (auto item = FMenusFusionnes.rbegin(); item != FMenusFusionnes.rend(); ++item)
+    delete item->data();
+  FMenusFusionnes.clear();
+  delete FBandeau.data();
+  FBandeau = nullptr;
   LibererFrame();
   FControle->AfficherCollection(nullptr);
 }
@@ -288,8 +294,17 @@ void TFormePrincipaleAdminServeur::SurChangementServeurActif(TGestionServeurAdmi
     return;
   }
   FCourant->ForcerActualisation(true);
+  if (FPersonnalisation.InstanciateurFrameBandeau != nullptr) {
+    std::vector<TypeInfosMenus> menus;
+    FBandeau = FPersonnalisation.InstanciateurFrameBandeau->InstancierFrame(
+        FPanelContainerBandeau, menus, nullptr, *FCourant);
+    std::vector<QAction*> crees;
+    FusionnerMenus(*menuBar(), menus, crees);
+    FMenusFusionnes.assign(crees.begin(), crees.end());
+  }
   FCourant->Abonner(FAbonneServeur);
   FImageBandeau->setToolTip(QString::fromStdString(FCourant->GetHint()));
+  if (FBandeau != nullptr) FPanelContainerBandeau->layout()->addWidget(FBandeau);
   AppliquerEtat();
   if (TCollectionAffichage* collection = CollectionCourante())
     FControle->AfficherCollection(collection);
@@ -357,6 +372,9 @@ void TFormePrincipaleAdminServeur::SurModificationLibelles(TGestionServeurAdmini
 }
 
 void TFormePrincipaleAdminServeur::Actualiser() {
+  for (const QPointer<QAction>& item : FMenusFusionnes)
+    if (auto* parent = dynamic_cast<TActionVerifierFilsVisible*>(item.data()))
+      parent->MettreAJour();
   TCollectionAffichage* collection = FControle->Collection();
   if (collection == nullptr) return;
   TypeChangementsUpdateCollectionAffichage changements = 0;

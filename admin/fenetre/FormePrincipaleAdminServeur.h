@@ -11,6 +11,7 @@
 
 #include "admin/fenetre/ControleServeurAdministrable.h"
 #include "admin/fenetre/MoteurAffichageAS.h"
+#include "admin/fenetre/UtilitairesAffichageAdminServeur.h"
 #include "admin/verrouillage/VerrouillageAdminAS.h"
 #include "shared/differe/GestionTraitementDiffere.h"
 #include "shared/images/JeuxCouleurs.h"
@@ -30,6 +31,8 @@ struct TypePersonnalisationAffichage {
   QImage ImageProduit;
   QImage ImageVerrouillage;
   TJeuxCouleurs JeuxCouleursAffichage;
+  // The current server's banner and the menus it adds; none: no banner.
+  TRef<IInstanciateurFrameAdminServeur> InstanciateurFrameBandeau;
 };
 
 // The pages of a server kind, made when the server first becomes current.
@@ -71,6 +74,7 @@ class TFormePrincipaleAdminServeur : public QMainWindow {
   QLabel& ImageVerrouillage() const { return *FImageVerrouillage; }
   QToolButton& BtnVerrou() const { return *FBtnVerrou; }
   QWidget* Frame() const { return FFrame; }
+  QWidget* Bandeau() const { return FBandeau; }
   QAction& ActionCaptureEcran() const { return *FActionCaptureEcran; }
   TCollectionAffichage* CollectionCourante() const;
 
@@ -125,6 +129,9 @@ class TFormePrincipaleAdminServeur : public QMainWindow {
   bool FPremierAffichage = true;
   bool FChangementEnCours = false;
   QPointer<QWidget> FFrame;
+  QPointer<QWidget> FBandeau;
+  // The menu items made for the current server, parents before their items.
+  std::vector<QPointer<QAction>> FMenusFusionnes;
   QSize FTailleFrame;
 
   QWidget* FPanelListeServeurs;

@@ -1,5 +1,6 @@
 #include <QClipboard>
 #include <QDialog>
+#include <QMenuBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -23,6 +24,22 @@ class TInstanciateurFrameEssai : public TInstanciateurFrameAS {
 
  private:
   std::string FID;
+};
+
+// A banner naming its server, with a "Serveur" menu of one command.
+class TInstanciateurBandeauEssai : public TObjetInterfacable,
+                                   public virtual IInstanciateurFrameAdminServeur {
+  CALVANE_CLASSE(TInstanciateurBandeauEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IInstanciateurFrameAdminServeur)
+
+ public:
+  QWidget* InstancierFrame(QWidget* AOwner, std::vector<TypeInfosMenus>& AMenus, TQSbsSkinData*,
+                           TGestionServeurAdministre& AGestion) override {
+    auto* bandeau = new QLabel(QString::fromStdString("Bandeau " + AGestion.Nom()), AOwner);
+    AMenus.clear();
+    AMenus.push_back({{{"Serveur", false, 0}}, {{new QAction("Arrêter", bandeau), false}}});
+    return bandeau;
+  }
 };
 
 // Two pages per server: "PUB" with its frame, "JRN" without.
@@ -56,12 +73,13 @@ class TFiltreFermeture : public QObject {
 
 class FormePrincipaleAdminServeur : public essai::ServeursAdministresEssai {
  protected:
-  void CreerForme() {
+  void CreerForme(TRef<IInstanciateurFrameAdminServeur> ABandeau = nullptr) {
     FForme = std::make_unique<TFormePrincipaleAdminServeur>(
         *FServeurs, FVerrou, TRef<IGestionTraitementDiffere>(FDifferes.get()), "Administration");
     FForme->SetCreerCollectionAffichage(&CollectionEssai);
     TypePersonnalisationAffichage personnalisation;
     personnalisation.JeuxCouleursAffichage = JeuxCouleursNommes()[3];
+    personnalisation.InstanciateurFrameBandeau = std::move(ABandeau);
     FForme->Personnaliser(personnalisation);
     FForme->show();
   }
@@ -72,6 +90,11 @@ class FormePrincipaleAdminServeur : public essai::ServeursAdministresEssai {
       QApplication::processEvents();
       FDifferes->TraiterSuivant();
     }
+  }
+  QMenu* MenuServeur() const {
+    for (QAction* item : FForme->menuBar()->actions())
+      if (item->text() == "Serveur") return item->menu();
+    return nullptr;
   }
   TGraphicTab* Onglet(const char* AID) const {
     return FForme->ControleCollection().OngletDeID(AID);
@@ -163,14 +186,22 @@ TEST_F(FormePrincipaleAdminServeur, ACancelledPasswordKeepsThePageClosed) {
 TEST_F(FormePrincipaleAdminServeur, RemovingTheCurrentServerLeavesNoneAndTheProgramsTitle) {
   LancerServeur("CalvaneA", "Alpha");
   CreerListe();
-  CreerForme();
+  CreerForme(TRef<IInstanciateurFrameAdminServeur>(Creer<TInstanciateurBandeauEssai>().get()));
   ASSERT_NE(FForme->Courant(), nullptr);
   ASSERT_NE(FForme->ControleCollection().Collection(), nullptr);
+  // The server's banner and its menu.
+  ASSERT_NE(FForme->Bandeau(), nullptr);
+  EXPECT_EQ(FForme->Bandeau()->parentWidget(), &FForme->PanelContainerBandeau());
+  ASSERT_NE(MenuServeur(), nullptr);
+  ASSERT_EQ(MenuServeur()->actions().size(), 1);
+  EXPECT_EQ(MenuServeur()->actions().front()->text().toStdString(), "Arrêter");
   FMessages->FReponse = KReponseOui;
   FForme->Barre().SupprimerServeur(*FForme->Courant());
   EXPECT_EQ(FForme->Courant(), nullptr);
   EXPECT_EQ(FForme->windowTitle().toStdString(), "Administration");
   EXPECT_EQ(FForme->ControleCollection().Collection(), nullptr);
+  EXPECT_EQ(FForme->Bandeau(), nullptr);
+  EXPECT_EQ(MenuServeur(), nullptr);
   EXPECT_TRUE(FServeurs->GetServeurs().empty());
 }
 
