@@ -195,6 +195,8 @@ TFormePrincipaleAdminServeur::TFormePrincipaleAdminServeur(
 
 TFormePrincipaleAdminServeur::~TFormePrincipaleAdminServeur() {
   QuitterCourant();
+  // The lock outlives the window and its servers.
+  if (FVerrouillage != nullptr) FVerrouillage->SetServeurCourant(nullptr);
   FServeurs.Desabonner(FAbonneListe);
   TServicesApplication::Enlever(FService.get());
   // The tiles and the tabs go before the pages they show.
@@ -314,17 +316,14 @@ void TFormePrincipaleAdminServeur::SurChangementServeurActif(TGestionServeurAdmi
   FCourant->SetActualisationActive(true);
 }
 
-TCollectionAffichage* TFormePrincipaleAdminServeur::CollectionCourante() const {
+TCollectionAffichage* TFormePrincipaleAdminServeur::CollectionCourante() {
   if (FCourant == nullptr) return nullptr;
   auto trouve = FCollections.find(FCourant);
   if (trouve == FCollections.end()) {
     if (!FCreerCollection) return nullptr;
     std::unique_ptr<TCollectionAffichage> collection = FCreerCollection(*FCourant);
     if (collection == nullptr) return nullptr;
-    auto& collections =
-        const_cast<std::map<TGestionServeurAdministre*, std::unique_ptr<TCollectionAffichage>>&>(
-            FCollections);
-    trouve = collections.emplace(FCourant, std::move(collection)).first;
+    trouve = FCollections.emplace(FCourant, std::move(collection)).first;
   }
   return trouve->second.get();
 }

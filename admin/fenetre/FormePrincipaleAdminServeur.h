@@ -76,7 +76,8 @@ class TFormePrincipaleAdminServeur : public QMainWindow {
   QWidget* Frame() const { return FFrame; }
   QWidget* Bandeau() const { return FBandeau; }
   QAction& ActionCaptureEcran() const { return *FActionCaptureEcran; }
-  TCollectionAffichage* CollectionCourante() const;
+  // The current server's pages, made on first use.
+  TCollectionAffichage* CollectionCourante();
 
   // The idle step: brings the pages up to date, the tabs with them.
   void Actualiser();

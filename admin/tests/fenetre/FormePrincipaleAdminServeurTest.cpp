@@ -122,6 +122,16 @@ TEST_F(FormePrincipaleAdminServeur, TheServerBarShowsFromTheSecondServerAndWiden
   essai::GarderCaptureAdmin(FForme.get(), "FenetrePrincipale");
 }
 
+TEST_F(FormePrincipaleAdminServeur, WithoutServerTheBarShowsEmptyAndNothingIsCurrent) {
+  CreerListe();
+  CreerForme();
+  EXPECT_TRUE(FForme->PanelListeServeurs().isVisibleTo(FForme.get()));
+  EXPECT_TRUE(FForme->Barre().TuilesTriees().empty());
+  EXPECT_EQ(FForme->Courant(), nullptr);
+  EXPECT_EQ(FForme->windowTitle().toStdString(), "Administration");
+  EXPECT_FALSE(FForme->BtnVerrou().isVisibleTo(FForme.get()));
+}
+
 TEST_F(FormePrincipaleAdminServeur, APageOpensAfterTheSuperUsersPasswordAndLockingHidesIt) {
   LancerServeur("CalvaneA", "Alpha", "secret");
   CreerListe();
