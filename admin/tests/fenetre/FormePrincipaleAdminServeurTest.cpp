@@ -3,9 +3,11 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QToolButton>
+#include <utility>
 
 #include "admin/fenetre/FormePrincipaleAdminServeur.h"
 #include "admin/tests/fenetre/ServeursAdministresEssai.h"
+#include "ui/saisie/SourceSourisQt.h"
 
 namespace calvane {
 namespace {
@@ -83,7 +85,10 @@ class FormePrincipaleAdminServeur : public essai::ServeursAdministresEssai {
     FForme->Personnaliser(personnalisation);
     FForme->show();
   }
-  void TearDown() override { FForme.reset(); }
+  void TearDown() override {
+    GestionSaisieEnCours().DefinirProcedureFin(nullptr);
+    FForme.reset();
+  }
   // Runs the deferred work until none is left.
   void TraiterDifferes() {
     for (int passe = 0; passe < 20 && FDifferes->EnAttente(); ++passe) {
@@ -274,6 +279,46 @@ TEST_F(FormePrincipaleAdminServeur, AFrameKeepsItsDesignSizeWhenTheAreaShrinks) 
   QApplication::processEvents();
   EXPECT_GT(FForme->SkinPanelArrondi().width(), 400);
   EXPECT_GT(FForme->SkinPanelArrondi().height(), 300);
+}
+
+TEST_F(FormePrincipaleAdminServeur, AValueBeingTypedEndsAndKeepsTheWindowOpenOnce) {
+  LancerServeur("CalvaneA", "Alpha");
+  CreerListe();
+  CreerForme();
+  int fins = 0;
+  bool saisie = true;
+  GestionSaisieEnCours().DefinirProcedureFin([&] {
+    ++fins;
+    return std::exchange(saisie, false);
+  });
+  int fermetures = 0;
+  FForme->SurFermeture = [&] { ++fermetures; };
+  EXPECT_FALSE(FForme->close());
+  EXPECT_TRUE(FForme->isVisible());
+  EXPECT_EQ(fermetures, 0);
+  EXPECT_TRUE(FForme->close());
+  EXPECT_EQ(fermetures, 1);
+  EXPECT_EQ(fins, 2);
+}
+
+TEST_F(FormePrincipaleAdminServeur, LockingDuringAnEntryWaitsForTheDeferredPass) {
+  LancerServeur("CalvaneA", "Alpha");
+  CreerListe();
+  CreerForme();
+  ASSERT_TRUE(FForme->Courant()->AuthentifierSuperUtilisateur());
+  QTest::mouseClick(Onglet("PUB"), Qt::LeftButton);
+  TraiterDifferes();
+  ASSERT_NE(FForme->Frame(), nullptr);
+  bool saisie = true;
+  GestionSaisieEnCours().DefinirProcedureFin([&] { return std::exchange(saisie, false); });
+  FVerrou->SetVerrouille(true);
+  // The entry was ended; the frame stays until the deferred pass.
+  EXPECT_FALSE(saisie);
+  EXPECT_NE(FForme->Frame(), nullptr);
+  EXPECT_FALSE(FForme->ImageVerrouillage().isVisibleTo(FForme.get()));
+  TraiterDifferes();
+  EXPECT_EQ(FForme->Frame(), nullptr);
+  EXPECT_TRUE(FForme->ImageVerrouillage().isVisibleTo(FForme.get()));
 }
 
 TEST_F(FormePrincipaleAdminServeur, TheScreenCaptureCommandPutsTheWindowOnTheClipboard) {
