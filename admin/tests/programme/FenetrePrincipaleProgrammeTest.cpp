@@ -24,7 +24,6 @@ TEST(FenetrePrincipaleProgramme, KeepsRunningWithItsWindowWhileASecondStartEndsA
       {"CALVANE_RUN_DIR", (dossier / "run").string()},
       {"CALVANE_MESSAGES_SANS_FENETRE", "1"},
       {"QT_QPA_PLATFORM", "offscreen"}};
-  for (const auto& [nom, valeur] : environnement) setenv(nom.c_str(), valeur.c_str(), 1);
   TProgrammeLance serveur({CALVANE_SERVEUR_ADMINISTRE_ESSAI, "--identifiant", "CalvaneEssaiA",
                            "--nom", "Lycée", "--sortie", "/dev/stdout"},
                           environnement);
@@ -43,7 +42,6 @@ TEST(FenetrePrincipaleProgramme, KeepsRunningWithItsWindowWhileASecondStartEndsA
   EXPECT_TRUE(premier.AttendreFin(60s));
   serveur.Terminer();
   EXPECT_TRUE(serveur.AttendreFin(60s));
-  for (const auto& [nom, valeur] : environnement) unsetenv(nom.c_str());
 }
 
 }  // namespace
