@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 
 #include "admin/fenetre/TraitementDiffereApresSortieSaisieEtFermetureFiches.h"
+#include "shared/options/OptionsWrapperLibrairies.h"
+#include "ui/options/QSFicParametrageQuelm.h"
 #include "ui/outils/QSClipboard.h"
 #include "ui/saisie/SourceSourisQt.h"
 #include "ui/skin/ConversionQt.h"
@@ -214,6 +216,23 @@ void TFormePrincipaleAdminServeur::CreerMenus() {
                             [this] { TQSClipboard::CaptureEcranForm(this); });
   FActionCaptureEcran->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Print));
   menuBar()->addMenu(QStringLiteral("?"));
+  // The maker's internal menu.
+  FMenuQuelm = menuBar()->addMenu(QStringLiteral("Quelm"));
+  FCmdOptionsdebug =
+      FMenuQuelm->addAction(QStringLiteral("Options debug AdminServeur"), this, [this] {
+        std::vector<std::unique_ptr<TOptionsWrapper>> options;
+        if (FOptionsProgramme != nullptr)
+          options.push_back(std::make_unique<TOptionsWrapperAdminServeur>(
+              *FOptionsProgramme, TypeOptionsAdminServeur{}));
+        options.push_back(std::make_unique<TOptionsWrapperCommunProduits>());
+        options.push_back(std::make_unique<TOptionsWrapperLibrairies>());
+        // Saved beside the program, as each set's file is.
+        for (const std::unique_ptr<TOptionsWrapper>& jeu : options)
+          jeu->SetEnvironnement(EnvironnementOptionsProcessus());
+        TQSFicheParametrageQuelm::AfficherOptions(std::move(options),
+                                                  QStringLiteral("Options dynamiques"), nullptr);
+      });
+  FMenuQuelm->menuAction()->setVisible(OptionsCommunProduits().debug || TMenuQuelm::EstVisible());
 }
 
 void TFormePrincipaleAdminServeur::Personnaliser(
@@ -246,7 +265,8 @@ void TFormePrincipaleAdminServeur::showEvent(QShowEvent* AEvenement) {
 
 void TFormePrincipaleAdminServeur::MettreAJourVisibiliteBarre(bool ASuppression) {
   const int nombre = static_cast<int>(FServeurs.GetServeurs().size()) - (ASuppression ? 1 : 0);
-  const bool visible = FForcerVisibiliteBarre || nombre != 1;
+  const bool forcer = FOptionsProgramme != nullptr && FOptionsProgramme->ForcerVisibiliteBarre;
+  const bool visible = forcer || nombre != 1;
   if (visible == FBarreVisible) return;
   FBarreVisible = visible;
   // The right-hand part keeps its size.

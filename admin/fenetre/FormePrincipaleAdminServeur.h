@@ -15,6 +15,7 @@
 #include "admin/verrouillage/VerrouillageAdminAS.h"
 #include "shared/differe/GestionTraitementDiffere.h"
 #include "shared/images/JeuxCouleurs.h"
+#include "shared/options/OptionsWrapperCommunProduits.h"
 
 class QAction;
 class QMenu;
@@ -57,8 +58,9 @@ class TFormePrincipaleAdminServeur : public QMainWindow {
   void SetCreerCollectionAffichage(TypeCreerCollectionAffichage ACreer) {
     FCreerCollection = std::move(ACreer);
   }
-  // The bar shows even with one server.
-  void SetForcerVisibiliteBarre(bool AForcer) { FForcerVisibiliteBarre = AForcer; }
+  // The program's own options: the bar may show even with one server; the options form
+  // edits them.
+  void SetOptionsProgramme(TypeOptionsAdminServeur* AOptions) { FOptionsProgramme = AOptions; }
   // Another copy was started in this session: out of the notification area, to the front.
   void AmenerAuPremierPlan();
 
@@ -76,6 +78,8 @@ class TFormePrincipaleAdminServeur : public QMainWindow {
   QWidget* Frame() const { return FFrame; }
   QWidget* Bandeau() const { return FBandeau; }
   QAction& ActionCaptureEcran() const { return *FActionCaptureEcran; }
+  QMenu& MenuQuelm() const { return *FMenuQuelm; }
+  QAction& CmdOptionsdebug() const { return *FCmdOptionsdebug; }
   // The current server's pages, made on first use.
   TCollectionAffichage* CollectionCourante();
 
@@ -125,7 +129,7 @@ class TFormePrincipaleAdminServeur : public QMainWindow {
   TRef<IAbonneGestionServeurAdministre> FAbonneServeur;
   TRef<IServiceQuelm> FService;
   TypePersonnalisationAffichage FPersonnalisation;
-  bool FForcerVisibiliteBarre = false;
+  TypeOptionsAdminServeur* FOptionsProgramme = nullptr;
   bool FBarreVisible = true;
   bool FPremierAffichage = true;
   bool FChangementEnCours = false;
@@ -147,6 +151,8 @@ class TFormePrincipaleAdminServeur : public QMainWindow {
   QLabel* FImageVerrouillage;
   QMenu* FCmdFichier = nullptr;
   QAction* FActionCaptureEcran = nullptr;
+  QMenu* FMenuQuelm = nullptr;
+  QAction* FCmdOptionsdebug = nullptr;
   QSystemTrayIcon* FTrayIcon = nullptr;
 };
 

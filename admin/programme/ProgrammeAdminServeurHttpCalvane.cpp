@@ -175,6 +175,8 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
                                   TRef<IGestionTraitementDiffere>(differes.get()));
   const TRef<IVerrouillageAdministrationAuthentification> verrou(verrouillage.get());
   int code = 0;
+  // The program's own switches, for the run.
+  TypeOptionsAdminServeur optionsProgramme;
   {
     TGestionServeursAdministres serveurs(
         OuvrirListeServeursAdministres(*information), information->Version(),
@@ -199,6 +201,7 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
                                            TRef<IGestionTraitementDiffere>(differes.get()),
                                            information->Titre());
         forme.setObjectName(QString::fromStdString(fournisseur->GetNomCourt()));
+        forme.SetOptionsProgramme(&optionsProgramme);
         forme.Personnaliser(PersonnalisationAffichage(
             TModuleRessources(std::filesystem::path(CheminExecutable()).parent_path().string())));
         // A copy started later in this session brings this one to the front.

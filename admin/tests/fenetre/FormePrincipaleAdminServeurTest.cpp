@@ -7,6 +7,8 @@
 
 #include "admin/fenetre/FormePrincipaleAdminServeur.h"
 #include "admin/tests/fenetre/ServeursAdministresEssai.h"
+#include "ui/controls/QSbsSkinBoxCtrls.h"
+#include "ui/options/QSFicParametrageQuelm.h"
 #include "ui/saisie/SourceSourisQt.h"
 
 namespace calvane {
@@ -319,6 +321,32 @@ TEST_F(FormePrincipaleAdminServeur, LockingDuringAnEntryWaitsForTheDeferredPass)
   TraiterDifferes();
   EXPECT_EQ(FForme->Frame(), nullptr);
   EXPECT_TRUE(FForme->ImageVerrouillage().isVisibleTo(FForme.get()));
+}
+
+TEST_F(FormePrincipaleAdminServeur, TheInternalMenuOpensTheOptionsOfTheThreeSets) {
+  CreerListe();
+  const bool debug = OptionsCommunProduits().debug;
+  OptionsCommunProduits().debug = true;
+  TypeOptionsAdminServeur programme;
+  CreerForme();
+  OptionsCommunProduits().debug = debug;
+  FForme->SetOptionsProgramme(&programme);
+  EXPECT_TRUE(FForme->MenuQuelm().menuAction()->isVisible());
+  EXPECT_EQ(FForme->CmdOptionsdebug().text().toStdString(), "Options debug AdminServeur");
+  FForme->CmdOptionsdebug().trigger();
+  TQSFicheParametrageQuelm* fiche = nullptr;
+  for (QWidget* fenetre : QApplication::topLevelWidgets())
+    if (auto* trouvee = dynamic_cast<TQSFicheParametrageQuelm*>(fenetre)) fiche = trouvee;
+  ASSERT_NE(fiche, nullptr);
+  EXPECT_EQ(fiche->windowTitle().toStdString(), "Options dynamiques");
+  ASSERT_EQ(fiche->ComboOptions().count(), 3);
+  EXPECT_EQ(fiche->ComboOptions().itemText(0).toStdString(), "Options Admin Serveur");
+  // The form edits the program's own record.
+  fiche->EditerOption(1);
+  EXPECT_TRUE(programme.ForcerVisibiliteBarre);
+  essai::GarderCaptureAdmin(fiche, "FicheOptions");
+  fiche->close();
+  QApplication::processEvents();
 }
 
 TEST_F(FormePrincipaleAdminServeur, TheScreenCaptureCommandPutsTheWindowOnTheClipboard) {
