@@ -229,8 +229,8 @@ void TFormePrincipaleAdminServeur::CreerMenus() {
         // Saved beside the program, as each set's file is.
         for (const std::unique_ptr<TOptionsWrapper>& jeu : options)
           jeu->SetEnvironnement(EnvironnementOptionsProcessus());
-        TQSFicheParametrageQuelm::AfficherOptions(std::move(options),
-                                                  QStringLiteral("Options dynamiques"), nullptr);
+        TQSFicheParametrageQuelm::AfficherOptions(
+            std::move(options), QStringLiteral("Options dynamiques"), true, nullptr);
       });
   FMenuQuelm->menuAction()->setVisible(OptionsCommunProduits().debug || TMenuQuelm::EstVisible());
 }

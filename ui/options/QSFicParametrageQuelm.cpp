@@ -11,6 +11,7 @@
 #include "ui/controls/QSbsSkinCtrls.h"
 #include "ui/listes/ZavStringList.h"
 #include "ui/options/FrameSaisieDiverse.h"
+#include "ui/options/TestOptionsParametrables.h"
 
 namespace calvane {
 
@@ -143,6 +144,9 @@ TQSFicheParametrageQuelm::TQSFicheParametrageQuelm(TQSbsSkinData* ASkinData, QWi
   auto* panelBouton = new QWidget(this);
   panelBouton->setFixedHeight(41);
   auto* dispositionBouton = new QHBoxLayout(panelBouton);
+  FBtnDemo = Bouton(QStringLiteral("Exemple"), panelBouton, *dispositionBouton);
+  FBtnDemo->OnClick = [this](QObject*) { Exemple(); };
+  FBtnDemo->hide();
   dispositionBouton->addStretch();
   FBtnFermer = Bouton(QStringLiteral("Ok"), panelBouton, *dispositionBouton);
   FBtnFermer->OnClick = [this](QObject*) {
@@ -265,9 +269,10 @@ void TQSFicheParametrageQuelm::closeEvent(QCloseEvent* AEvenement) {
 
 TQSFicheParametrageQuelm* TQSFicheParametrageQuelm::AfficherOptions(
     std::vector<std::unique_ptr<TOptionsWrapper>> AOptions, const QString& ACaption,
-    TQSbsSkinData* ASkinData) {
+    bool AAvecExemple, TQSbsSkinData* ASkinData) {
   auto* fiche = new TQSFicheParametrageQuelm(ASkinData);
   fiche->setWindowTitle(ACaption);
+  fiche->FBtnDemo->setVisible(AAvecExemple);
   fiche->setAttribute(Qt::WA_DeleteOnClose);
   for (const std::unique_ptr<TOptionsWrapper>& options : AOptions) fiche->AjouterOptions(*options);
   fiche->FOptionsPossedees = std::move(AOptions);
@@ -276,6 +281,13 @@ TQSFicheParametrageQuelm* TQSFicheParametrageQuelm::AfficherOptions(
   fiche->FNonModal = true;
   fiche->show();
   return fiche;
+}
+
+void TQSFicheParametrageQuelm::Exemple() {
+  TOptionsWrapperTest exemple("Test");
+  exemple.SetEnvironnement(EnvironnementOptionsProcessus());
+  exemple.Initialiser();
+  if (EditerOptions(exemple, QStringLiteral("Jeux de tests"), FSkinData) == 1) exemple.Valider();
 }
 
 int TQSFicheParametrageQuelm::EditerOptions(TOptionsWrapper& AOptions, const QString& ACaption,

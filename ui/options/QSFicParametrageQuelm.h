@@ -40,6 +40,9 @@ class TQSFicheParametrageQuelm : public QWidget {
   QWidget& PanelChoix() const { return *FPanelChoix; }
   TQSbsSkinButton& BtnFermer() const { return *FBtnFermer; }
   TQSbsSkinButton& BtnAnnuler() const { return *FBtnAnnuler; }
+  TQSbsSkinButton& BtnDemo() const { return *FBtnDemo; }
+  // The sample set of every kind of option, edited modally; validated on "Ok".
+  void Exemple();
   bool NonModal() const { return FNonModal; }
   // Whether the cell's text is drawn bold: the option is not at its default.
   bool EnGras(int32_t ANumero) const;
@@ -49,7 +52,7 @@ class TQSFicheParametrageQuelm : public QWidget {
   // Opened without waiting on the sets, which the form then owns.
   static TQSFicheParametrageQuelm* AfficherOptions(
       std::vector<std::unique_ptr<TOptionsWrapper>> AOptions, const QString& ACaption,
-      TQSbsSkinData* ASkinData);
+      bool AAvecExemple, TQSbsSkinData* ASkinData);
   // The set read from its file, edited modally; 1 for "Ok", 2 for "Annuler".
   static int EditerOptions(TOptionsWrapper& AOptions, const QString& ACaption,
                            TQSbsSkinData* ASkinData);
@@ -74,6 +77,7 @@ class TQSFicheParametrageQuelm : public QWidget {
   QWidget* FPanelChoix;
   TQSbsSkinButton* FBtnFermer;
   TQSbsSkinButton* FBtnAnnuler;
+  TQSbsSkinButton* FBtnDemo;
 };
 
 }  // namespace calvane

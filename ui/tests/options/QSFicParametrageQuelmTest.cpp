@@ -2,17 +2,62 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "shared/options/OptionsWrapperCommunProduits.h"
 #include "ui/controls/QSbsSkinBoxCtrls.h"
 #include "ui/controls/QSbsSkinCtrls.h"
+#include "ui/dialogues/QSBoiteDeDialogue.h"
 #include "ui/listes/ZavStringList.h"
+#include "ui/options/FrameSaisieDiverse.h"
 #include "ui/options/QSFicParametrageQuelm.h"
+#include "ui/options/TestOptionsParametrables.h"
 #include "ui/tests/ApplicationEssai.h"
 
 namespace calvane {
 namespace {
+
+// Runs the gesture on the first window of that class shown modally.
+template <class W>
+void QuandAffichee(std::function<void(W&)> AGeste) {
+  auto* minuterie = new QTimer;
+  QObject::connect(minuterie, &QTimer::timeout, [minuterie, AGeste] {
+    auto* fenetre = dynamic_cast<W*>(QApplication::activeModalWidget());
+    if (fenetre == nullptr || !fenetre->isVisible()) return;
+    minuterie->stop();
+    minuterie->deleteLater();
+    AGeste(*fenetre);
+  });
+  minuterie->start(0);
+}
+
+// The number of the option of that identifier, -1 when none.
+int32_t Numero(const TOptionsWrapper& AOptions, const std::string& AIdentifiant) {
+  for (int32_t numero = 0; numero < AOptions.NbOptions(); ++numero)
+    if (AOptions.GetStrIdentifiant(numero) == AIdentifiant) return numero;
+  return -1;
+}
+
+// In the sample form, "NotreInt" typed as 12, then that button.
+void ChangerNotreInt(TQSbsSkinButton& (TQSFicheParametrageQuelm::*ABouton)() const) {
+  QuandAffichee<TQSFicheParametrageQuelm>([ABouton](TQSFicheParametrageQuelm& AExemple) {
+    EXPECT_EQ(AExemple.windowTitle().toStdString(), "Jeux de tests");
+    EXPECT_FALSE(AExemple.BtnDemo().isVisibleTo(&AExemple));
+    const int32_t numero = Numero(*AExemple.OptionsCourantes(), "NotreInt");
+    ASSERT_GE(numero, 0);
+    QuandAffichee<TQSCustomBoiteDeDialogue>([](TQSCustomBoiteDeDialogue& ABoite) {
+      static_cast<TFrameDeSaisieDiverse*>(ABoite.Cadre())->EditNumerique().SetValue(12);
+      QTest::mouseClick(ABoite.BoutonDialogue(TQSBDBouton::QSBOK), Qt::LeftButton, {},
+                        QPoint(5, 5));
+    });
+    AExemple.EditerOption(numero);
+    EXPECT_TRUE(AExemple.EnGras(numero));
+    (AExemple.*ABouton)().OnClick(&(AExemple.*ABouton)());
+  });
+}
 
 // The program's switches: "debug" then "ForcerVisibiliteBarre".
 class FicheParametrage : public testing::Test {
@@ -32,7 +77,7 @@ class FicheParametrage : public testing::Test {
     std::vector<std::unique_ptr<TOptionsWrapper>> options;
     for (int i = 0; i < ANombre; ++i) options.push_back(Programme());
     FFiche = TQSFicheParametrageQuelm::AfficherOptions(std::move(options), "Options dynamiques",
-                                                       nullptr);
+                                                       true, nullptr);
     return FFiche;
   }
 
@@ -89,6 +134,31 @@ TEST_F(FicheParametrage, TypingFindsTheFirstIdentifierNotBelowTheText) {
   EXPECT_EQ(fiche->Parseur("d"), 1);
   EXPECT_EQ(fiche->Parseur("E"), 2);
   EXPECT_EQ(fiche->Parseur("zzz"), 3);
+}
+
+TEST_F(FicheParametrage, TheSampleIsValidatedOnlyByOk) {
+  TQSFicheParametrageQuelm* fiche = Afficher(1);
+  ASSERT_TRUE(fiche->BtnDemo().isVisibleTo(fiche));
+  ASSERT_EQ(TestOptionsParametrables().NotreInt, 3);
+  ChangerNotreInt(&TQSFicheParametrageQuelm::BtnAnnuler);
+  fiche->Exemple();
+  EXPECT_EQ(TestOptionsParametrables().NotreInt, 3);
+  ChangerNotreInt(&TQSFicheParametrageQuelm::BtnFermer);
+  fiche->Exemple();
+  EXPECT_EQ(TestOptionsParametrables().NotreInt, 12);
+  TestOptionsParametrables() = TypeTestOptionsParametrables();
+}
+
+TEST(OptionsWrapperTest, TheSampleListsOneOptionOfEveryKind) {
+  TOptionsWrapperTest exemple;
+  exemple.Initialiser();
+  ASSERT_EQ(exemple.NbOptions(), 11);
+  const int32_t numero = Numero(exemple, "MesOptions.MonEnum");
+  ASSERT_GE(numero, 0);
+  EXPECT_EQ(exemple.GetStrValeur(numero), "Deux");
+  EXPECT_GE(Numero(exemple, "TesOptions.UneDate"), 0);
+  for (int32_t numero = 0; numero < exemple.NbOptions(); ++numero)
+    EXPECT_TRUE(exemple.GetEstValeurParDefaut(numero)) << numero;
 }
 
 TEST_F(FicheParametrage, ResettingPutsEveryOptionBackToItsDefault) {
