@@ -9,6 +9,7 @@
 #include "admin/dialogues/DlgVerificationMDP.h"
 #include "admin/dialogues/Fiche_SaisieLibellesServeurAdministre.h"
 #include "admin/dialogues/GestionRapportErreurAdminServeur.h"
+#include "admin/fenetre/FormePrincipaleAdminServeur.h"
 #include "admin/instance/FournisseurNomUniqueApplication.h"
 #include "admin/programme/DroitsDossierDonnees.h"
 #include "admin/programme/PassesBoucleQt.h"
@@ -39,6 +40,7 @@
 #include "shared/systeme/Type_ParamConfigAdminWindows.h"
 #include "ui/aide/ImplMonsieurFiche.h"
 #include "ui/dialogues/ImplGestionMessageSimpleSkin.h"
+#include "ui/skin/ConversionQt.h"
 
 namespace calvane {
 
@@ -58,6 +60,23 @@ constexpr int32_t KNombreMaximumServeurs = 2147483647;
 std::string NomTubeSignalementAdministration(IInformationApplication& AInformation) {
   return NomTubeServeurAdministre(AInformation.MotProduit(), KComposantAdministration,
                                   KPaysAdministration, AInformation.Version());
+}
+
+// The product's pictures beside the program (a missing one is left out) and its colours.
+TypePersonnalisationAffichage PersonnalisationAffichage(const TModuleRessources& AModule) {
+  const auto png = [&AModule](const std::string& ANom) {
+    TQSPngImage image;
+    return ChargerPng(AModule, ANom, image) ? QImageDe(image.Image(), true) : QImage();
+  };
+  TypePersonnalisationAffichage personnalisation;
+  personnalisation.ImageBarre = png("IconeTrv");
+  personnalisation.ImageBandeau = png("IconeTrv64");
+  personnalisation.ImageProduit = png("IconeLogoCV");
+  TImage32 verrouillage;
+  if (ChargerJPEG(AModule, "AccueilReseauTrv", verrouillage))
+    personnalisation.ImageVerrouillage = QImageDe(verrouillage);
+  personnalisation.JeuxCouleursAffichage = JeuCouleursOlive();
+  return personnalisation;
 }
 
 TRef<IInformationApplication> CreerInformationApplicationAdministration() {
@@ -156,6 +175,8 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
                                   TRef<IGestionTraitementDiffere>(differes.get()));
   const TRef<IVerrouillageAdministrationAuthentification> verrou(verrouillage.get());
   int code = 0;
+  // The program's own switches, for the run.
+  TypeOptionsAdminServeur optionsProgramme;
   {
     TGestionServeursAdministres serveurs(
         OuvrirListeServeursAdministres(*information), information->Version(),
@@ -175,7 +196,22 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
     try {
       if (seule) {
         serveurs.Charger();
+        // The main window lives while the list does; closing it ends the program.
+        TFormePrincipaleAdminServeur forme(serveurs, verrouillage,
+                                           TRef<IGestionTraitementDiffere>(differes.get()),
+                                           information->Titre());
+        forme.setObjectName(QString::fromStdString(fournisseur->GetNomCourt()));
+        forme.SetOptionsProgramme(&optionsProgramme);
+        forme.Personnaliser(PersonnalisationAffichage(
+            TModuleRessources(std::filesystem::path(CheminExecutable()).parent_path().string())));
+        // A copy started later in this session brings this one to the front.
+        fournisseur->SetSurActivation([&forme](const std::string& ASession) {
+          if (ASession == TFournisseurNomUniqueApplication::Session()) forme.AmenerAuPremierPlan();
+        });
+        forme.SurFermeture = [&boucle] { boucle.Quitter(); };
+        forme.show();
         boucle.Executer();
+        fournisseur->SetSurActivation(nullptr);
       }
     } catch (const std::exception& erreur) {
       std::fprintf(stderr, "%s\n", erreur.what());

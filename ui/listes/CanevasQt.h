@@ -9,20 +9,15 @@
 #include <vector>
 
 #include "shared/images/Image32.h"
+#include "ui/controls/UtilitairesAffichage.h"
 #include "ui/listes/CouleursSysteme.h"
 
 class QPainter;
 
 namespace calvane {
 
-// The text-drawing flags the lists use.
-inline constexpr uint32_t DT_CENTER = 0x1;
-inline constexpr uint32_t DT_RIGHT = 0x2;
-inline constexpr uint32_t DT_VCENTER = 0x4;
-inline constexpr uint32_t DT_WORDBREAK = 0x10;
-inline constexpr uint32_t DT_SINGLELINE = 0x20;
+// The text-drawing flags the lists use: the controls' ones and the measuring flag.
 inline constexpr uint32_t DT_CALCRECT = 0x400;
-inline constexpr uint32_t DT_NOPREFIX = 0x800;
 
 struct TStyloListe {
   TColor Couleur = clBlack;

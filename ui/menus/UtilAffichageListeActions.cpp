@@ -13,6 +13,11 @@ TQSAction* TListeActions::Ajouter(const QString& ACaption, const QString& ACateg
   return FActions.back();
 }
 
+QIcon TListeActions::Image(int AImageIndex) const {
+  if (AImageIndex < 0 || AImageIndex >= static_cast<int>(Images.size())) return {};
+  return Images[static_cast<size_t>(AImageIndex)];
+}
+
 THackedAction::THackedAction(const QString& ACaption, int AImageIndex, QMenu& ASousMenu,
                              QObject* AOwner)
     : QAction(ACaption, AOwner), ImageIndex(AImageIndex), FSousMenu(ASousMenu) {
@@ -70,6 +75,7 @@ QMenu* SousMenuCategorie(TListeActions& AListe, const QString& ACategorie, int A
     if (trouve == nullptr) {
       trouve = new QMenu(niveau.Titre, menu);
       auto* action = new THackedAction(niveau.Titre, niveau.ImageIndex, *trouve, &AListe);
+      action->setIcon(AListe.Image(niveau.ImageIndex));
       ACreees.push_back(action);
       const auto items = menu->actions();
       const int nombre = static_cast<int>(items.size());
@@ -108,6 +114,7 @@ int TUtilAffichageListeActions::ConstruireMenu(TListeActions& AListeActions, QMe
     if (action->text() == "-") {
       CreerSeparateur(*cible);
     } else {
+      if (!AListeActions.Images.empty()) action->setIcon(AListeActions.Image(action->ImageIndex));
       cible->addAction(action);
     }
     if (cible == &AMenuPere || cible != precedent) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAction>
+#include <QIcon>
 #include <QMenu>
 #include <QString>
 #include <vector>
@@ -21,6 +22,10 @@ class TListeActions : public QObject {
  public:
   TQSAction* Ajouter(const QString& ACaption, const QString& ACategory);
   const std::vector<TQSAction*>& Actions() const { return FActions; }
+  // The pictures the actions and submenus name by their image number.
+  std::vector<QIcon> Images;
+  // The picture of that number; none outside the list.
+  QIcon Image(int AImageIndex) const;
 
  private:
   std::vector<TQSAction*> FActions;
@@ -58,6 +63,7 @@ class TMenuQuelm {
  public:
   static bool EstVisible();
   static void ShowDebugLogger() {}
+  static void AjouterIdentiteControleActif(QWidget*, QAction*) {}
 };
 
 }  // namespace calvane

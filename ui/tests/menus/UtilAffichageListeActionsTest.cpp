@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QMenu>
+#include <QPixmap>
 #include <memory>
 
 #include "shared/options/OptionsWrapperCommunProduits.h"
@@ -39,6 +40,27 @@ TEST_F(UtilAffichageListeActionsTest, ACategoryPutsTheActionInNestedSubmenus) {
   EXPECT_EQ(sousMenu->ImageIndex, -1);
   // The second action of the category shares the submenu.
   EXPECT_EQ(sousMenu->SousMenu().actions(), (QList<QAction*>{pdf, csv}));
+}
+
+TEST_F(UtilAffichageListeActionsTest, ItemsAndSubmenusShowTheListsPictureOfTheirNumber) {
+  for (int numero = 0; numero < 13; ++numero) {
+    QPixmap image(4, 4);
+    image.fill(QColor(numero * 10, 0, 0));
+    FListe->Images.emplace_back(image);
+  }
+  TQSAction* pdf = FListe->Ajouter("En PDF", "Outils/Export<12>/PDF");
+  pdf->ImageIndex = 3;
+  TQSAction* sansImage = FListe->Ajouter("Sans", "");
+  sansImage->ImageIndex = 13;
+  TUtilAffichageListeActions::ConstruireMenu(*FListe, *FMenu, false);
+  const auto couleur = [](const QAction* AAction) {
+    return AAction->icon().pixmap(4, 4).toImage().pixelColor(0, 0);
+  };
+  ASSERT_EQ(FMenu->actions().size(), 2);
+  EXPECT_EQ(couleur(FMenu->actions()[0]), QColor(120, 0, 0));
+  EXPECT_EQ(couleur(pdf), QColor(30, 0, 0));
+  // A number outside the list shows none.
+  EXPECT_TRUE(sansImage->icon().isNull());
 }
 
 TEST_F(UtilAffichageListeActionsTest, ASubmenuWhoseActionsAreAllHiddenIsHidden) {

@@ -1,0 +1,159 @@
+#pragma once
+
+#include <QImage>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "admin/fenetre/ControleServeurAdministrable.h"
+#include "admin/fenetre/MoteurAffichageAS.h"
+#include "admin/fenetre/UtilitairesAffichageAdminServeur.h"
+#include "admin/verrouillage/VerrouillageAdminAS.h"
+#include "shared/differe/GestionTraitementDiffere.h"
+#include "shared/images/JeuxCouleurs.h"
+#include "shared/options/OptionsWrapperCommunProduits.h"
+
+class QAction;
+class QMenu;
+class QScrollArea;
+class QSystemTrayIcon;
+class QToolButton;
+
+namespace calvane {
+
+// The pictures and colours the start step gives the window.
+struct TypePersonnalisationAffichage {
+  QImage ImageBarre;
+  QImage ImageBandeau;
+  QImage ImageProduit;
+  QImage ImageVerrouillage;
+  TJeuxCouleurs JeuxCouleursAffichage;
+  // The current server's banner and the menus it adds; none: no banner.
+  TRef<IInstanciateurFrameAdminServeur> InstanciateurFrameBandeau;
+};
+
+// The pages of a server kind, made when the server first becomes current.
+using TypeCreerCollectionAffichage =
+    std::function<std::unique_ptr<TCollectionAffichage>(TGestionServeurAdministre& AGestion)>;
+
+// The program's one window: the server bar, the current server's pages as tabs, and the
+// frame of the page shown, the lock picture while locked or a message while the server is off.
+class TFormePrincipaleAdminServeur : public QMainWindow {
+ public:
+  static constexpr const char* KTexteServiceArrete =
+      "Le service Windows associé à ce serveur est arrêté, vous devez le redémarrer pour pouvoir "
+      "piloter votre serveur";
+
+  TFormePrincipaleAdminServeur(TGestionServeursAdministres& AServeurs,
+                               TRef<TVerrouillageAdminAS> AVerrouillage,
+                               TRef<IGestionTraitementDiffere> ADifferes, std::string ATitre,
+                               QWidget* AParent = nullptr);
+  ~TFormePrincipaleAdminServeur() override;
+
+  void Personnaliser(const TypePersonnalisationAffichage& APersonnalisation);
+  void SetCreerCollectionAffichage(TypeCreerCollectionAffichage ACreer) {
+    FCreerCollection = std::move(ACreer);
+  }
+  // The program's own options: the bar may show even with one server; the options form
+  // edits them.
+  void SetOptionsProgramme(TypeOptionsAdminServeur* AOptions) { FOptionsProgramme = AOptions; }
+  // Another copy was started in this session: out of the notification area, to the front.
+  void AmenerAuPremierPlan();
+
+  // Told once the window has accepted to close.
+  std::function<void()> SurFermeture;
+
+  TGestionServeurAdministre* Courant() const { return FCourant; }
+  TBarreServeursAdministrables& Barre() const { return *FBarre; }
+  QWidget& PanelListeServeurs() const { return *FPanelListeServeurs; }
+  QWidget& PanelContainerBandeau() const { return *FPanelContainerBandeau; }
+  TQSControleCollectionAffichageAS& ControleCollection() const { return *FControle; }
+  QLabel& SkinPanelArrondi() const { return *FSkinPanelArrondi; }
+  QLabel& ImageVerrouillage() const { return *FImageVerrouillage; }
+  QToolButton& BtnVerrou() const { return *FBtnVerrou; }
+  QWidget* Frame() const { return FFrame; }
+  QWidget* Bandeau() const { return FBandeau; }
+  QAction& ActionCaptureEcran() const { return *FActionCaptureEcran; }
+  QMenu& MenuQuelm() const { return *FMenuQuelm; }
+  QAction& CmdOptionsdebug() const { return *FCmdOptionsdebug; }
+  // The current server's pages, made on first use.
+  TCollectionAffichage* CollectionCourante();
+
+  // The idle step: brings the pages up to date, the tabs with them.
+  void Actualiser();
+  // The stopped-server display, the lock picture and the tabs' state.
+  void AppliquerEtat();
+  void ChangerAffichage();
+
+ protected:
+  void showEvent(QShowEvent* AEvenement) override;
+  void changeEvent(QEvent* AEvenement) override;
+  void closeEvent(QCloseEvent* AEvenement) override;
+  bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
+
+ private:
+  void CreerMenus();
+  void SurChangementServeurActif(TGestionServeurAdministre* AAncienne,
+                                 TGestionServeurAdministre* ANouvelle);
+  void QuitterCourant();
+  void SurAjoutServeur();
+  void SurSuppressionServeur(TGestionServeurAdministre& AGestion);
+  void SurChangementEtat(TGestionServeurAdministre& AGestion);
+  void SurModificationLibelles(TGestionServeurAdministre& AGestion);
+  void MettreAJourVisibiliteBarre(bool ASuppression);
+  void SurChangementVerrou(bool AVerrou);
+  void AppliquerVerrou();
+  void AfficherImageVerrouillage(bool AAfficher);
+  void LibererFrame();
+  void DemanderChangementAffichage();
+  void MettreAJourBouton();
+  void BtnVerrouClick();
+  void Restaurer();
+
+  class TAbonne;
+  class TService;
+  class TChangementAffichage;
+
+  TGestionServeursAdministres& FServeurs;
+  TRef<TVerrouillageAdminAS> FVerrouillage;
+  TRef<IGestionTraitementDiffere> FDifferes;
+  std::string FTitre;
+  TypeCreerCollectionAffichage FCreerCollection;
+  std::map<TGestionServeurAdministre*, std::unique_ptr<TCollectionAffichage>> FCollections;
+  TGestionServeurAdministre* FCourant = nullptr;
+  TRef<IAbonneGestionServeursAdministres> FAbonneListe;
+  TRef<IAbonneGestionServeurAdministre> FAbonneServeur;
+  TRef<IServiceQuelm> FService;
+  TypePersonnalisationAffichage FPersonnalisation;
+  TypeOptionsAdminServeur* FOptionsProgramme = nullptr;
+  bool FBarreVisible = true;
+  bool FPremierAffichage = true;
+  bool FChangementEnCours = false;
+  QPointer<QWidget> FFrame;
+  QPointer<QWidget> FBandeau;
+  // The menu items made for the current server, parents before their items.
+  std::vector<QPointer<QAction>> FMenusFusionnes;
+  QSize FTailleFrame;
+
+  QWidget* FPanelListeServeurs;
+  TBarreServeursAdministrables* FBarre;
+  QWidget* FPanelContainerBandeau;
+  QLabel* FImageBandeau;
+  QToolButton* FBtnVerrou;
+  QLabel* FImageProduit;
+  TQSControleCollectionAffichageAS* FControle;
+  QScrollArea* FScrollBoxContainer;
+  QLabel* FSkinPanelArrondi;
+  QLabel* FImageVerrouillage;
+  QMenu* FCmdFichier = nullptr;
+  QAction* FActionCaptureEcran = nullptr;
+  QMenu* FMenuQuelm = nullptr;
+  QAction* FCmdOptionsdebug = nullptr;
+  QSystemTrayIcon* FTrayIcon = nullptr;
+};
+
+}  // namespace calvane

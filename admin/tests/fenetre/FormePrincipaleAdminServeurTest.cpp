@@ -1,0 +1,379 @@
+#include <QClipboard>
+#include <QDialog>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolButton>
+#include <utility>
+
+#include "admin/fenetre/FormePrincipaleAdminServeur.h"
+#include "admin/tests/fenetre/ServeursAdministresEssai.h"
+#include "ui/controls/QSbsSkinBoxCtrls.h"
+#include "ui/options/QSFicParametrageQuelm.h"
+#include "ui/saisie/SourceSourisQt.h"
+
+namespace calvane {
+namespace {
+
+// The frame of a page: a label naming it.
+class TInstanciateurFrameEssai : public TInstanciateurFrameAS {
+ public:
+  TInstanciateurFrameEssai(TGestionServeurAdministre* AGestion, std::string AID)
+      : TInstanciateurFrameAS(AGestion), FID(std::move(AID)) {}
+  QWidget* CreerFrame(QWidget* AOwner) override {
+    auto* frame = new QLabel(QString::fromStdString("Page " + FID), AOwner);
+    frame->setObjectName(QString::fromStdString(FID));
+    frame->resize(400, 300);
+    return frame;
+  }
+
+ private:
+  std::string FID;
+};
+
+// A banner naming its server, with a "Serveur" menu of one command.
+class TInstanciateurBandeauEssai : public TObjetInterfacable,
+                                   public virtual IInstanciateurFrameAdminServeur {
+  CALVANE_CLASSE(TInstanciateurBandeauEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IInstanciateurFrameAdminServeur)
+
+ public:
+  QWidget* InstancierFrame(QWidget* AOwner, std::vector<TypeInfosMenus>& AMenus, TQSbsSkinData*,
+                           TGestionServeurAdministre& AGestion) override {
+    auto* bandeau = new QLabel(QString::fromStdString("Bandeau " + AGestion.Nom()), AOwner);
+    AMenus.clear();
+    AMenus.push_back({{{"Serveur", false, 0}}, {{new QAction("Arrêter", bandeau), false}}});
+    return bandeau;
+  }
+};
+
+// Two pages per server: "PUB" with its frame, "JRN" without.
+std::unique_ptr<TCollectionAffichage> CollectionEssai(TGestionServeurAdministre& AGestion) {
+  auto collection = std::make_unique<TCollectionAffichage>();
+  for (const char* id : {"PUB", "JRN"}) {
+    std::unique_ptr<TObjetAffichage> page = std::make_unique<TOngletAS>(id, &AGestion, false);
+    auto* onglet = static_cast<TOngletAS*>(page.get());
+    onglet->Libelle = id == std::string("PUB") ? "Publication" : "Journal";
+    if (id == std::string("PUB"))
+      onglet->Instanciateur = TRef<IInstanciateurFrameAS>(
+          Creer<TInstanciateurFrameEssai>(&AGestion, std::string(id)).get());
+    collection->Ajouter(page);
+  }
+  return collection;
+}
+
+// Tells when the window it watches is hidden.
+class TFiltreFermeture : public QObject {
+ public:
+  explicit TFiltreFermeture(std::function<void()> ASurFermeture)
+      : FSurFermeture(std::move(ASurFermeture)) {}
+  bool eventFilter(QObject*, QEvent* AEvenement) override {
+    if (AEvenement->type() == QEvent::Hide) FSurFermeture();
+    return false;
+  }
+
+ private:
+  std::function<void()> FSurFermeture;
+};
+
+class FormePrincipaleAdminServeur : public essai::ServeursAdministresEssai {
+ protected:
+  void CreerForme(TRef<IInstanciateurFrameAdminServeur> ABandeau = nullptr) {
+    FForme = std::make_unique<TFormePrincipaleAdminServeur>(
+        *FServeurs, FVerrou, TRef<IGestionTraitementDiffere>(FDifferes.get()), "Administration");
+    FForme->SetCreerCollectionAffichage(&CollectionEssai);
+    TypePersonnalisationAffichage personnalisation;
+    personnalisation.JeuxCouleursAffichage = JeuxCouleursNommes()[3];
+    personnalisation.InstanciateurFrameBandeau = std::move(ABandeau);
+    FForme->Personnaliser(personnalisation);
+    FForme->show();
+  }
+  void TearDown() override {
+    GestionSaisieEnCours().DefinirProcedureFin(nullptr);
+    FForme.reset();
+  }
+  // Runs the deferred work until none is left.
+  void TraiterDifferes() {
+    for (int passe = 0; passe < 20 && FDifferes->EnAttente(); ++passe) {
+      QApplication::processEvents();
+      FDifferes->TraiterSuivant();
+    }
+  }
+  QMenu* MenuServeur() const {
+    for (QAction* item : FForme->menuBar()->actions())
+      if (item->text() == "Serveur") return item->menu();
+    return nullptr;
+  }
+  TGraphicTab* Onglet(const char* AID) const {
+    return FForme->ControleCollection().OngletDeID(AID);
+  }
+
+  TRef<TGestionTraitementDiffere> FDifferes = Creer<TGestionTraitementDiffere>();
+  std::unique_ptr<TFormePrincipaleAdminServeur> FForme;
+};
+
+TEST_F(FormePrincipaleAdminServeur, TheServerBarShowsFromTheSecondServerAndWidensTheWindow) {
+  LancerServeur("CalvaneA", "Alpha");
+  CreerListe();
+  CreerForme();
+  EXPECT_FALSE(FForme->PanelListeServeurs().isVisibleTo(FForme.get()));
+  ASSERT_NE(FForme->Courant(), nullptr);
+  EXPECT_EQ(FForme->Courant()->Nom(), "Alpha");
+  EXPECT_EQ(FForme->windowTitle().toStdString(), "Alpha");
+  const int largeur = FForme->width();
+  LancerServeur("CalvaneB", "beta");
+  FServeurs->Charger(true);
+  EXPECT_TRUE(FForme->PanelListeServeurs().isVisibleTo(FForme.get()));
+  EXPECT_EQ(FForme->width(), largeur + FForme->PanelListeServeurs().width());
+  // The added server's tile is selected.
+  EXPECT_EQ(FForme->Courant()->Nom(), "beta");
+  essai::GarderCaptureAdmin(FForme.get(), "FenetrePrincipale");
+}
+
+TEST_F(FormePrincipaleAdminServeur, WithoutServerTheBarShowsEmptyAndNothingIsCurrent) {
+  CreerListe();
+  CreerForme();
+  EXPECT_TRUE(FForme->PanelListeServeurs().isVisibleTo(FForme.get()));
+  EXPECT_TRUE(FForme->Barre().TuilesTriees().empty());
+  EXPECT_EQ(FForme->Courant(), nullptr);
+  EXPECT_EQ(FForme->windowTitle().toStdString(), "Administration");
+  EXPECT_FALSE(FForme->BtnVerrou().isVisibleTo(FForme.get()));
+}
+
+TEST_F(FormePrincipaleAdminServeur, APageOpensAfterTheSuperUsersPasswordAndLockingHidesIt) {
+  LancerServeur("CalvaneA", "Alpha", "secret");
+  CreerListe();
+  CreerForme();
+  // Locked: the lock picture, no frame.
+  EXPECT_TRUE(FForme->BtnVerrou().isVisibleTo(FForme.get()));
+  EXPECT_TRUE(FForme->ImageVerrouillage().isVisibleTo(FForme.get()));
+  EXPECT_EQ(FForme->Frame(), nullptr);
+  essai::GarderCaptureAdmin(FForme.get(), "FenetreVerrouillee");
+
+  ASSERT_NE(Onglet("PUB"), nullptr);
+  FReponses = {std::string("secret")};
+  QTest::mouseClick(Onglet("PUB"), Qt::LeftButton);
+  EXPECT_EQ(FDialogues, 1);
+  EXPECT_FALSE(FForme->Courant()->EstVerrouille());
+  TraiterDifferes();
+  ASSERT_NE(FForme->Frame(), nullptr);
+  EXPECT_EQ(FForme->Frame()->objectName().toStdString(), "PUB");
+  EXPECT_FALSE(FForme->ImageVerrouillage().isVisibleTo(FForme.get()));
+  // The panel is at least the frame's design size.
+  EXPECT_GE(FForme->SkinPanelArrondi().width(), 400);
+  EXPECT_GE(FForme->SkinPanelArrondi().height(), 300);
+  essai::GarderCaptureAdmin(FForme.get(), "FenetreDeverrouillee");
+
+  // A page without frame shows its caption.
+  QTest::mouseClick(Onglet("JRN"), Qt::LeftButton);
+  TraiterDifferes();
+  EXPECT_EQ(FForme->Frame(), nullptr);
+  EXPECT_EQ(FForme->SkinPanelArrondi().text().toStdString(), "Journal");
+
+  QTest::mouseClick(Onglet("PUB"), Qt::LeftButton);
+  TraiterDifferes();
+  ASSERT_NE(FForme->Frame(), nullptr);
+  QTest::mouseClick(&FForme->BtnVerrou(), Qt::LeftButton);
+  EXPECT_TRUE(FForme->Courant()->EstVerrouille());
+  EXPECT_EQ(FForme->Frame(), nullptr);
+  EXPECT_TRUE(FForme->ImageVerrouillage().isVisibleTo(FForme.get()));
+
+  // The lock button asks the password again; unlocking redraws the page.
+  FReponses = {std::string("secret")};
+  QTest::mouseClick(&FForme->BtnVerrou(), Qt::LeftButton);
+  EXPECT_EQ(FDialogues, 2);
+  TraiterDifferes();
+  EXPECT_FALSE(FForme->ImageVerrouillage().isVisibleTo(FForme.get()));
+  ASSERT_NE(FForme->Frame(), nullptr);
+  EXPECT_EQ(FForme->Frame()->objectName().toStdString(), "PUB");
+}
+
+TEST_F(FormePrincipaleAdminServeur, ACancelledPasswordKeepsThePageClosed) {
+  LancerServeur("CalvaneA", "Alpha", "secret");
+  CreerListe();
+  CreerForme();
+  FReponses = {std::nullopt};
+  QTest::mouseClick(Onglet("PUB"), Qt::LeftButton);
+  TraiterDifferes();
+  EXPECT_EQ(FDialogues, 1);
+  EXPECT_TRUE(FForme->Courant()->EstVerrouille());
+  EXPECT_EQ(FForme->Frame(), nullptr);
+  EXPECT_TRUE(FForme->ImageVerrouillage().isVisibleTo(FForme.get()));
+}
+
+TEST_F(FormePrincipaleAdminServeur, RemovingTheCurrentServerLeavesNoneAndTheProgramsTitle) {
+  LancerServeur("CalvaneA", "Alpha");
+  CreerListe();
+  CreerForme(TRef<IInstanciateurFrameAdminServeur>(Creer<TInstanciateurBandeauEssai>().get()));
+  ASSERT_NE(FForme->Courant(), nullptr);
+  ASSERT_NE(FForme->ControleCollection().Collection(), nullptr);
+  // The server's banner and its menu.
+  ASSERT_NE(FForme->Bandeau(), nullptr);
+  EXPECT_EQ(FForme->Bandeau()->parentWidget(), &FForme->PanelContainerBandeau());
+  ASSERT_NE(MenuServeur(), nullptr);
+  ASSERT_EQ(MenuServeur()->actions().size(), 1);
+  EXPECT_EQ(MenuServeur()->actions().front()->text().toStdString(), "Arrêter");
+  FMessages->FReponse = KReponseOui;
+  FForme->Barre().SupprimerServeur(*FForme->Courant());
+  EXPECT_EQ(FForme->Courant(), nullptr);
+  EXPECT_EQ(FForme->windowTitle().toStdString(), "Administration");
+  EXPECT_EQ(FForme->ControleCollection().Collection(), nullptr);
+  EXPECT_EQ(FForme->Bandeau(), nullptr);
+  EXPECT_EQ(MenuServeur(), nullptr);
+  EXPECT_TRUE(FServeurs->GetServeurs().empty());
+}
+
+TEST_F(FormePrincipaleAdminServeur, AServerStoppingUnderADialogChangesTheDisplayOnceItCloses) {
+  LancerServeur("CalvaneA", "Alpha");
+  CreerListe();
+  CreerForme();
+  ASSERT_TRUE(FForme->ControleCollection().isEnabled());
+  QDialog dialogue(FForme.get());
+  dialogue.setModal(true);
+  dialogue.show();
+  // What the window showed when the dialog went.
+  std::optional<bool> actifALaFermeture;
+  TFiltreFermeture filtre([&] { actifALaFermeture = FForme->ControleCollection().isEnabled(); });
+  dialogue.installEventFilter(&filtre);
+  ArreterServeur("CalvaneA");
+  ASSERT_TRUE(FEnv.Pomper([&] {
+    QApplication::processEvents();
+    return !FForme->ControleCollection().isEnabled();
+  }));
+  EXPECT_FALSE(dialogue.isVisible());
+  ASSERT_TRUE(actifALaFermeture.has_value());
+  EXPECT_TRUE(*actifALaFermeture);
+  EXPECT_FALSE(FForme->BtnVerrou().isVisibleTo(FForme.get()));
+  EXPECT_EQ(FForme->SkinPanelArrondi().text().toStdString(),
+            TFormePrincipaleAdminServeur::KTexteServiceArrete);
+  essai::GarderCaptureAdmin(FForme.get(), "FenetreServeurArrete");
+}
+
+TEST_F(FormePrincipaleAdminServeur, TheIdlePassBringsTheTabsUpToDate) {
+  LancerServeur("CalvaneA", "Alpha");
+  CreerListe();
+  CreerForme();
+  bool journalVisible = true;
+  auto* journal = FForme->ControleCollection().Collection()->GetItemFromID("JRN");
+  ASSERT_NE(journal, nullptr);
+  journal->SurMiseAJour = [&](void*, TObjetAffichage&, TypeEtatObjetAffichage& AEtat) {
+    AEtat.Visible = journalVisible;
+  };
+  TServicesApplication::Invoquer(dsiIdle);
+  EXPECT_NE(Onglet("JRN"), nullptr);
+  journalVisible = false;
+  TServicesApplication::Invoquer(dsiIdle);
+  EXPECT_EQ(Onglet("JRN"), nullptr);
+  EXPECT_NE(Onglet("PUB"), nullptr);
+}
+
+TEST_F(FormePrincipaleAdminServeur, AFrameKeepsItsDesignSizeWhenTheAreaShrinks) {
+  LancerServeur("CalvaneA", "Alpha");
+  CreerListe();
+  CreerForme();
+  ASSERT_TRUE(FForme->Courant()->AuthentifierSuperUtilisateur());
+  QTest::mouseClick(Onglet("PUB"), Qt::LeftButton);
+  TraiterDifferes();
+  ASSERT_NE(FForme->Frame(), nullptr);
+  FForme->resize(400, 250);
+  QApplication::processEvents();
+  EXPECT_EQ(FForme->SkinPanelArrondi().size(), QSize(400, 300));
+  FForme->resize(1400, 900);
+  QApplication::processEvents();
+  EXPECT_GT(FForme->SkinPanelArrondi().width(), 400);
+  EXPECT_GT(FForme->SkinPanelArrondi().height(), 300);
+}
+
+TEST_F(FormePrincipaleAdminServeur, AValueBeingTypedEndsAndKeepsTheWindowOpenOnce) {
+  LancerServeur("CalvaneA", "Alpha");
+  CreerListe();
+  CreerForme();
+  int fins = 0;
+  bool saisie = true;
+  GestionSaisieEnCours().DefinirProcedureFin([&] {
+    ++fins;
+    return std::exchange(saisie, false);
+  });
+  int fermetures = 0;
+  FForme->SurFermeture = [&] { ++fermetures; };
+  EXPECT_FALSE(FForme->close());
+  EXPECT_TRUE(FForme->isVisible());
+  EXPECT_EQ(fermetures, 0);
+  EXPECT_TRUE(FForme->close());
+  EXPECT_EQ(fermetures, 1);
+  EXPECT_EQ(fins, 2);
+}
+
+TEST_F(FormePrincipaleAdminServeur, LockingDuringAnEntryWaitsForTheDeferredPass) {
+  LancerServeur("CalvaneA", "Alpha");
+  CreerListe();
+  CreerForme();
+  ASSERT_TRUE(FForme->Courant()->AuthentifierSuperUtilisateur());
+  QTest::mouseClick(Onglet("PUB"), Qt::LeftButton);
+  TraiterDifferes();
+  ASSERT_NE(FForme->Frame(), nullptr);
+  bool saisie = true;
+  GestionSaisieEnCours().DefinirProcedureFin([&] { return std::exchange(saisie, false); });
+  FVerrou->SetVerrouille(true);
+  // The entry was ended; the frame stays until the deferred pass.
+  EXPECT_FALSE(saisie);
+  EXPECT_NE(FForme->Frame(), nullptr);
+  EXPECT_FALSE(FForme->ImageVerrouillage().isVisibleTo(FForme.get()));
+  TraiterDifferes();
+  EXPECT_EQ(FForme->Frame(), nullptr);
+  EXPECT_TRUE(FForme->ImageVerrouillage().isVisibleTo(FForme.get()));
+}
+
+TEST_F(FormePrincipaleAdminServeur, TheInternalMenuOpensTheOptionsOfTheThreeSets) {
+  CreerListe();
+  const bool debug = OptionsCommunProduits().debug;
+  OptionsCommunProduits().debug = true;
+  TypeOptionsAdminServeur programme;
+  CreerForme();
+  OptionsCommunProduits().debug = debug;
+  FForme->SetOptionsProgramme(&programme);
+  EXPECT_TRUE(FForme->MenuQuelm().menuAction()->isVisible());
+  EXPECT_EQ(FForme->CmdOptionsdebug().text().toStdString(), "Options debug AdminServeur");
+  FForme->CmdOptionsdebug().trigger();
+  TQSFicheParametrageQuelm* fiche = nullptr;
+  for (QWidget* fenetre : QApplication::topLevelWidgets())
+    if (auto* trouvee = dynamic_cast<TQSFicheParametrageQuelm*>(fenetre)) fiche = trouvee;
+  ASSERT_NE(fiche, nullptr);
+  EXPECT_EQ(fiche->windowTitle().toStdString(), "Options dynamiques");
+  ASSERT_EQ(fiche->ComboOptions().count(), 3);
+  EXPECT_EQ(fiche->ComboOptions().itemText(0).toStdString(), "Options Admin Serveur");
+  // The form edits the program's own record.
+  fiche->EditerOption(1);
+  EXPECT_TRUE(programme.ForcerVisibiliteBarre);
+  essai::GarderCaptureAdmin(fiche, "FicheOptions");
+  fiche->close();
+  QApplication::processEvents();
+}
+
+TEST_F(FormePrincipaleAdminServeur, TheScreenCaptureCommandPutsTheWindowOnTheClipboard) {
+  LancerServeur("CalvaneA", "Alpha");
+  CreerListe();
+  CreerForme();
+  QApplication::clipboard()->clear();
+  EXPECT_EQ(FForme->ActionCaptureEcran().text().toStdString(),
+            "Faire une capture écran [Ctrl + Impr. écran]");
+  FForme->ActionCaptureEcran().trigger();
+  const QImage image = QApplication::clipboard()->image();
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), FForme->frameGeometry().size());
+}
+
+TEST_F(FormePrincipaleAdminServeur, WithoutANotificationAreaTheWindowMinimisesAndComesBack) {
+  LancerServeur("CalvaneA", "Alpha");
+  CreerListe();
+  CreerForme();
+  FForme->showMinimized();
+  QApplication::processEvents();
+  EXPECT_TRUE(FForme->isMinimized());
+  EXPECT_TRUE(FForme->isVisible());
+  FForme->AmenerAuPremierPlan();
+  EXPECT_FALSE(FForme->isMinimized());
+  EXPECT_TRUE(FForme->isVisible());
+}
+
+}  // namespace
+}  // namespace calvane

@@ -1,0 +1,475 @@
+#include "ui/listes/QSSkinListe.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QToolTip>
+#include <algorithm>
+#include <vector>
+
+#include "ui/listes/ExportCSV.h"
+
+namespace calvane {
+
+TQSSkinListe::TQSSkinListe(QWidget* AParent) : TQSPanelArrondi(AParent) {
+  Construire();
+}
+
+TQSSkinListe::~TQSSkinListe() {
+  FDestruction = true;
+}
+
+TZavStringList* TQSSkinListe::CreerListe() {
+  return new TZavStringList(this);
+}
+
+void TQSSkinListe::Construire() {
+  Arrondi().SetCoinsArrondis({TCoinsArrondisKind::akBasDroit});
+  Arrondi().SetRayonCourbure(8);
+  FBandeau = new QWidget(this);
+  FBandeau->installEventFilter(this);
+  FListe = CreerListe();
+  FListe->setParent(this);
+  FListe->SetScrollBars(TScrollStyle::ssNone);
+  FListe->SetModeCouleursPerso(true);
+  FColonneDroite = new TQSAscenseurVListe(this);
+  FBarreBas = new TQSAscenseurHListe(this);
+  FZoneLibre = new QWidget(this);
+  FZoneLibre->hide();
+  FZoneLibre->setAutoFillBackground(true);
+  FLabelZoneLibre = new QLabel(FZoneLibre);
+  FLabelZoneLibre->setWordWrap(true);
+  FLabelZoneLibre->setAlignment(Qt::AlignCenter);
+  QFont police(QStringLiteral("Arial"));
+  police.setPointSize(9);
+  police.setBold(true);
+  FLabelZoneLibre->setFont(police);
+  FZoneLibre->installEventFilter(this);
+  FLabelZoneLibre->installEventFilter(this);
+
+  FColonneDroite->SetAvecBouton(TypeBoutonListe::Copie, true);
+  FNombreTris = 2;
+  SetNombreTris(0);
+  resize(FListe->ColCount() * FListe->DefaultColWidth(),
+         FListe->RowCount() * FListe->DefaultRowHeight());
+  FListe->SetBorderStyle(TBorderStyle::bsNone);
+  FListe->setFocusPolicy(Qt::ClickFocus);
+  FListe->setMouseTracking(true);
+  FListe->installEventFilter(this);
+
+  FListe->OnTopLeftChanged = [this](QObject*) {
+    FListe->update();
+    Disposer();
+    FBarreBas->SuivrePosition();
+    FColonneDroite->SuivrePosition();
+    if (OnTopLeftChanged) {
+      OnTopLeftChanged(this);
+    }
+  };
+  FListe->OnRowCountChanged = [this](QObject*) {
+    FColonneDroite->Recalculer();
+    if (OnRowCountChanged) {
+      OnRowCountChanged(this);
+    }
+    ActualiserZoneLibre();
+  };
+  FListe->OnColWidthsChanged = [this](QObject*) {
+    Disposer();
+    FBarreBas->Recalculer();
+    if (OnColWidthsChanged) {
+      OnColWidthsChanged(this);
+    }
+  };
+  FListe->OnRowHeightsChanged = [this](QObject*) {
+    Disposer();
+    FColonneDroite->Recalculer();
+  };
+  FListe->SurAfficherInfos = [this](QObject*) {
+    RemplirCompteurs();
+    if (SurAfficherInfos) {
+      SurAfficherInfos(this);
+    }
+  };
+  FListe->OnMouseEnter = [this](QObject*) { ReinitialiserIndice(); };
+  FListe->SurDecalageColonne = [this](QObject*, int32_t ADecalage) {
+    if (!FBarreBas->EnDeplacement()) {
+      FBarreBas->Barre()->setValue(ADecalage);
+    }
+  };
+}
+
+// --- Layout
+
+TScrollStyle TQSSkinListe::ScrollBars() const {
+  const bool v = !FColonneDroite->Barre()->isHidden();
+  const bool h = !FBarreBas->Barre()->isHidden();
+  if (v && h) {
+    return TScrollStyle::ssBoth;
+  }
+  if (v) {
+    return TScrollStyle::ssVertical;
+  }
+  return h ? TScrollStyle::ssHorizontal : TScrollStyle::ssNone;
+}
+
+void TQSSkinListe::SetScrollBars(TScrollStyle AValeur) {
+  FColonneDroite->Barre()->setVisible(AValeur == TScrollStyle::ssVertical ||
+                                      AValeur == TScrollStyle::ssBoth);
+  FBarreBas->Barre()->setVisible(AValeur == TScrollStyle::ssHorizontal ||
+                                 AValeur == TScrollStyle::ssBoth);
+  MettreAJourVisibilite();
+}
+
+int32_t TQSSkinListe::HauteurBandeauTri() const {
+  return FBandeau->isHidden() ? 0 : KHauteurBandeauTri + 1;
+}
+
+void TQSSkinListe::Disposer() {
+  const int32_t w = width();
+  const int32_t h = height();
+  const int32_t s = FBandeau->isHidden() ? 0 : 1;
+  const int32_t v = FColonneDroite->isHidden() ? 0 : 1;
+  const int32_t b = FBarreBas->isHidden() ? 0 : 1;
+  FBandeau->setGeometry(1, 1, w - 2, KHauteurBandeauTri * s);
+  FColonneDroite->setGeometry(w - (LargeurAscenseurVertical * v), 14 * s,
+                              LargeurAscenseurVertical * v,
+                              h - (LargeurAscenseurVertical * b) - HauteurBandeauTri());
+  FBarreBas->setGeometry(0, h - (LargeurAscenseurVertical * b), w - (LargeurAscenseurVertical * v),
+                         LargeurAscenseurVertical * b);
+  const int32_t haut = 1 + (14 * s);
+  FListe->setGeometry(1, haut, v == 1 ? w - 18 : w - 2, h - haut - (b == 1 ? 17 : 1));
+  ActualiserZoneLibre();
+  ReplacerCurseurs();
+}
+
+void TQSSkinListe::MettreAJourArrondi() {
+  if (!FColonneDroite->isHidden() && !FBarreBas->isHidden()) {
+    Arrondi().SetCoinsArrondis({TCoinsArrondisKind::akBasDroit});
+  } else {
+    Arrondi().SetCoinsArrondis({});
+  }
+}
+
+void TQSSkinListe::MettreAJourVisibilite() {
+  const bool bas = !FBarreBas->Barre()->isHidden() || (ExtractionVisible || SelectionVisible);
+  FBarreBas->setVisible(bas);
+  const bool droite = !FColonneDroite->Barre()->isHidden() ||
+                      !FColonneDroite->AucunBoutonVisible() || FNombreNiveaux > 0;
+  FColonneDroite->setVisible(droite);
+  FBarreBas->DisposerAscenseur();
+  FColonneDroite->DisposerAscenseur();
+  MettreAJourArrondi();
+  Disposer();
+}
+
+void TQSSkinListe::SetCompteursVisibles(bool AExtraction, bool ASelection) {
+  ExtractionVisible = AExtraction;
+  SelectionVisible = ASelection;
+  FBarreBas->LabelLarge()->setVisible(AExtraction);
+  FBarreBas->LabelEtroit()->setVisible(ASelection);
+  MettreAJourVisibilite();
+}
+
+void TQSSkinListe::resizeEvent(QResizeEvent* AEvenement) {
+  TQSPanelArrondi::resizeEvent(AEvenement);
+  Disposer();
+  RecalculerBarres();
+}
+
+void TQSSkinListe::RecalculerBarres() {
+  FBarreBas->Recalculer();
+  FColonneDroite->Recalculer();
+}
+
+void TQSSkinListe::RecadrerDerniereCellule() {
+  const TInfosDessin infos = FListe->CalculerInfosDessin();
+  const auto premier = [](int32_t ADebut, int32_t AFin, int32_t ALimite, int32_t ALigne,
+                          const auto& ATaille) {
+    int32_t somme = 0;
+    int32_t rang = AFin;
+    while (rang >= ADebut && somme + ATaille(rang) <= ALimite) {
+      somme += ATaille(rang) + ALigne;
+      --rang;
+    }
+    return std::max(ADebut, rang + 1);
+  };
+  const int32_t lh = infos.Horz.LargeurLigne;
+  const int32_t lv = infos.Vert.LargeurLigne;
+  const int32_t derniereColonne = FListe->ColCount() - FListe->RightFixedCols() - 1;
+  int32_t droiteFixe = 0;
+  for (int32_t c = derniereColonne + 1; c < FListe->ColCount(); ++c) {
+    droiteFixe += FListe->GetColWidths(c) + lh;
+  }
+  const int32_t colonne =
+      premier(FListe->FixedCols(), derniereColonne,
+              FListe->LargeurClient() - infos.Horz.LimiteFixe - lh - droiteFixe, lh,
+              [this](int32_t AColonne) { return FListe->GetColWidths(AColonne); });
+  if (FListe->LeftCol() > colonne) {
+    FListe->SetLeftCol(colonne);
+  }
+  const int32_t ligne = premier(FListe->FixedRows(), FListe->RowCount() - 1,
+                                FListe->HauteurClient() - infos.Vert.LimiteFixe + lv, lv,
+                                [this](int32_t ALigne) { return FListe->GetRowHeights(ALigne); });
+  if (FListe->TopRow() > ligne) {
+    FListe->SetTopRow(ligne);
+  }
+}
+
+// --- Buttons and levels
+
+bool TQSSkinListe::AvecBouton(TypeBoutonListe AType) const {
+  const TQSFlatBoutonImage* bouton = FColonneDroite->Bouton(AType);
+  return bouton != nullptr && !bouton->isHidden();
+}
+
+void TQSSkinListe::SetAvecBouton(TypeBoutonListe AType, bool AValeur) {
+  FColonneDroite->SetAvecBouton(AType, AValeur);
+}
+
+bool TQSSkinListe::AvecBoutonSansCumul() const {
+  const TQSFlatBoutonImage* bouton =
+      FColonneDroite->BoutonNiveau(TQSAscenseurVListe::KPlaceSansCumul);
+  return bouton != nullptr && !bouton->isHidden();
+}
+
+void TQSSkinListe::SetAvecBoutonSansCumul(bool AValeur) {
+  FColonneDroite->SetAvecBoutonSansCumul(AValeur);
+}
+
+void TQSSkinListe::SetNombreNiveaux(int32_t AValeur) {
+  if (AValeur < 0 || AValeur > 5 || AValeur == FNombreNiveaux) {
+    return;
+  }
+  FNombreNiveaux = AValeur;
+  FColonneDroite->CreerBoutonsNiveaux(AValeur);
+  if (AValeur <= 0) {
+    FColonneDroite->SetAvecBoutonSansCumul(false);
+    MettreAJourVisibilite();
+  } else {
+    FColonneDroite->MettreAJourNiveaux();
+  }
+  SetNiveauCourant(std::min(1, AValeur));
+}
+
+void TQSSkinListe::SetNiveauCourant(int32_t AValeur) {
+  if (AValeur < 0 || AValeur > FNombreNiveaux || AValeur == FNiveauCourant) {
+    return;
+  }
+  if (AValeur == 0 && !AvecBoutonSansCumul()) {
+    return;
+  }
+  FNiveauCourant = AValeur;
+}
+
+QString TQSSkinListe::HintBoutonNiveau(int32_t ANiveau) const {
+  if (ANiveau < 0 || ANiveau > FNombreNiveaux) {
+    return {};
+  }
+  const TQSFlatBoutonImage* bouton = FColonneDroite->BoutonNiveau(
+      ANiveau == 0 ? TQSAscenseurVListe::KPlaceSansCumul : FNombreNiveaux - ANiveau);
+  return bouton != nullptr ? bouton->toolTip() : QString();
+}
+
+void TQSSkinListe::SetHintBoutonNiveau(int32_t ANiveau, const QString& ATexte) {
+  if (ANiveau < 0 || ANiveau > FNombreNiveaux) {
+    return;
+  }
+  TQSFlatBoutonImage* bouton = FColonneDroite->BoutonNiveau(
+      ANiveau == 0 ? TQSAscenseurVListe::KPlaceSansCumul : FNombreNiveaux - ANiveau);
+  if (bouton != nullptr) {
+    bouton->setToolTip(ATexte);
+  }
+}
+
+bool TQSSkinListe::BoutonPoubelleActif() const {
+  const TQSFlatBoutonImage* bouton = FColonneDroite->Bouton(TypeBoutonListe::Poubelle);
+  return bouton != nullptr && bouton->isEnabled();
+}
+
+void TQSSkinListe::SetBoutonPoubelleActif(bool AValeur) {
+  if (TQSFlatBoutonImage* bouton = FColonneDroite->Bouton(TypeBoutonListe::Poubelle)) {
+    bouton->setEnabled(AValeur);
+  }
+}
+
+bool TQSSkinListe::EstDeployee() const {
+  const TQSFlatBoutonImage* bouton = FColonneDroite->Bouton(TypeBoutonListe::Deploiement);
+  return bouton != nullptr && bouton->Down();
+}
+
+void TQSSkinListe::SetEstDeployee(bool AValeur) {
+  if (TQSFlatBoutonImage* bouton = FColonneDroite->Bouton(TypeBoutonListe::Deploiement)) {
+    bouton->SetDown(AValeur);
+  }
+}
+
+// --- Counters, free zone, hints
+
+void TQSSkinListe::RemplirCompteurs() {
+  if (ExtractionVisible) {
+    FBarreBas->LabelLarge()->setText(QString::number(FListe->RowCount() - FListe->FixedRows()));
+  }
+  if (SelectionVisible && (FListe->ZavOptions() & SansSelection) == 0) {
+    FBarreBas->LabelEtroit()->setText(QString::number(FListe->NombreLignesSelectionnees()));
+  }
+}
+
+void TQSSkinListe::SetLibelleZoneLibre(const QString& ATexte) {
+  if (ATexte == FLabelZoneLibre->text()) {
+    return;
+  }
+  FLabelZoneLibre->setText(ATexte);
+  ActualiserZoneLibre();
+}
+
+void TQSSkinListe::SetZoneLibreVisible(bool AValeur) {
+  FZoneLibreVisible = AValeur;
+  ActualiserZoneLibre();
+}
+
+QRect TQSSkinListe::RectZoneLibre() const {
+  const TInfosDessin infos = FListe->CalculerInfosDessin();
+  int32_t bas = infos.Vert.LimiteFixe;
+  const int32_t derniere = infos.Vert.DerniereVisible;
+  if (derniere >= FListe->FixedRows()) {
+    bas = FListe->RectCellule(FListe->FixedCols(), derniere).bottom() + 1;
+  }
+  return {QPoint(infos.Horz.LargeurLigne, bas + infos.Vert.LargeurLigne),
+          QPoint(FListe->LargeurClient() - 1, FListe->HauteurClient() - 1)};
+}
+
+void TQSSkinListe::ActualiserZoneLibre() {
+  if (FListe == nullptr || FZoneLibre == nullptr) {
+    return;
+  }
+  FZoneLibre->hide();
+  if (!FZoneLibreVisible || FLabelZoneLibre->text().isEmpty()) {
+    return;
+  }
+  const QRect zone = RectZoneLibre();
+  const int32_t hauteurTexte = QFontMetrics(FLabelZoneLibre->font()).height();
+  if (zone.bottom() < zone.top() || FListe->TopRow() != FListe->FixedRows() ||
+      zone.height() < hauteurTexte + 4) {
+    return;
+  }
+  FZoneLibre->setGeometry(zone.translated(FListe->pos()));
+  FLabelZoneLibre->setGeometry(2, 2, zone.width() - 4, zone.height() - 4);
+  FZoneLibre->show();
+}
+
+void TQSSkinListe::ReinitialiserIndice() {
+  FListe->setToolTip(QString());
+  QToolTip::hideText();
+  FColonneIndice = -1;
+  FLigneIndice = -1;
+}
+
+void TQSSkinListe::AfficherHintCellule(int32_t AX, int32_t AY) {
+  int32_t colonne = -1;
+  int32_t ligne = -1;
+  FListe->CelluleSousPoint(AX, AY, colonne, ligne);
+  const int32_t rang = colonne + 1;
+  const int32_t numero = ligne - FListe->FixedRows() + 1;
+  if (!ShowHint || colonne < 0 || ligne < 0 || numero <= 0) {
+    ReinitialiserIndice();
+    return;
+  }
+  if (rang == FColonneIndice && numero == FLigneIndice) {
+    return;
+  }
+  QString nom = FListe->GetNomColParRangAffiche(rang);
+  int32_t extra = 0;
+  QString texte;
+  if (SurAccederHint) {
+    texte = SurAccederHint(rang, numero, nom, extra);
+  }
+  const bool autorise = SurAutoriserHint && SurAutoriserHint(numero, nom);
+  if (!autorise && FListe->GetLargeurColParNom(nom) - 4 >=
+                       FListe->fontMetrics().horizontalAdvance(texte) + extra) {
+    ReinitialiserIndice();
+    return;
+  }
+  FListe->setToolTip(texte);
+  QToolTip::showText(FListe->mapToGlobal(QPoint(AX, AY)), texte, FListe);
+  FColonneIndice = rang;
+  FLigneIndice = numero;
+}
+
+bool TQSSkinListe::eventFilter(QObject* AObjet, QEvent* AEvenement) {
+  if (AObjet == FListe && AEvenement->type() == QEvent::MouseMove) {
+    const auto* souris = static_cast<QMouseEvent*>(AEvenement);
+    AfficherHintCellule(static_cast<int32_t>(souris->position().x()),
+                        static_cast<int32_t>(souris->position().y()));
+  } else if (AObjet == FListe && AEvenement->type() == QEvent::ToolTip) {
+    // The cell hint is shown by the mouse moves, not by the toolkit's delay.
+    return true;
+  } else if ((AObjet == FZoneLibre || AObjet == FLabelZoneLibre) &&
+             AEvenement->type() == QEvent::MouseButtonPress) {
+    FListe->setFocus();
+  } else if (AObjet == FBandeau && AEvenement->type() == QEvent::MouseButtonRelease) {
+    const auto* souris = static_cast<QMouseEvent*>(AEvenement);
+    if (souris->button() == Qt::LeftButton && FNombreTris == 1) {
+      ChoisirColonneTri(1, FListe->NomColParPosition(
+                               VersPositionAbsolue(static_cast<int32_t>(souris->position().x()))));
+    }
+  } else if (AObjet == FBandeau && AEvenement->type() == QEvent::Resize) {
+    for (TCurseurTri* curseur : FCurseurs) {
+      if (curseur != nullptr) {
+        curseur->resize(curseur->width(), FBandeau->height() - 2);
+      }
+    }
+  }
+  return TQSPanelArrondi::eventFilter(AObjet, AEvenement);
+}
+
+// --- Widths and copy
+
+int32_t TQSSkinListe::LargeurTotale() const {
+  const int32_t ligne = FListe->ListLineWidth();
+  int32_t total = 1;
+  for (int32_t c = 0; c < FListe->ColCount(); ++c) {
+    total += FListe->GetColWidths(c) + (c + 1 < FListe->ColCount() ? ligne : 0);
+  }
+  total += FColonneDroite->isHidden() ? 1 : FColonneDroite->width();
+  if (FListe->BorderStyle() == TBorderStyle::bsSingle) {
+    total += 4;
+  }
+  return total;
+}
+
+int32_t TQSSkinListe::LargeurColIdealeParNum(int32_t ANumero) const {
+  return width() + FListe->GetLargeurColParNum(ANumero) - LargeurTotale();
+}
+
+int32_t TQSSkinListe::LargeurColIdealeParNom(const QString& ANom) const {
+  const int32_t numero = FListe->GetNumColParNom(ANom);
+  return numero > 0 ? LargeurColIdealeParNum(numero) : 0;
+}
+
+void TQSSkinListe::CopierListe() {
+  QString texte;
+  if (GestionExportCSVMultiListes != nullptr) {
+    texte = GestionExportCSVMultiListes->TexteExport(QChar(9));
+  } else if (FListe->NombreColonnes() > 0) {
+    // Without a named column the grid's cells are empty slots: nothing to copy.
+    std::vector<QString> lignes;
+    int32_t colonnes = 0;
+    TSurTexteImage surImage;
+    if (SurAccederHint) {
+      surImage = [this](QObject*, int32_t AColonne, int32_t ANumeroLigne, QString&, int32_t&,
+                        QString& ATexte) {
+        QString nom = FListe->GetNomColParRangAffiche(AColonne);
+        int32_t extra = 0;
+        ATexte = SurAccederHint(AColonne, ANumeroLigne, nom, extra);
+      };
+    }
+    ExporterListeCSV(FListe, QChar(9), this, lignes, nullptr, colonnes, surImage, {});
+    for (const QString& ligne : lignes) {
+      texte += ligne + QStringLiteral("\r\n");
+    }
+  }
+  QApplication::clipboard()->setText(texte);
+}
+
+}  // namespace calvane

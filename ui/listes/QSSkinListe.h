@@ -1,0 +1,170 @@
+#pragma once
+
+#include <QLabel>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+
+#include "ui/listes/CurseurTri.h"
+#include "ui/listes/QSAscenseurListe.h"
+#include "ui/listes/ZavStringList.h"
+#include "ui/skin/Arrondi.h"
+#include "ui/skin/Evenements.h"
+
+namespace calvane {
+
+using TypeTris = int32_t;
+using TypeTrisChanges = std::set<TypeTris>;
+using TTrisChangesEvent = std::function<void(QObject* ASender, const TypeTrisChanges& ATris)>;
+// The hint of a cell: the displayed rank, the data row, the column name and an extra width
+// (both may be changed).
+using TSurAccederHintEvent =
+    std::function<QString(int32_t ARang, int32_t ALigne, QString& ANom, int32_t& AExtra)>;
+using TSurAutoriserHintEvent = std::function<bool(int32_t ALigne, const QString& ANom)>;
+
+// Supplies the whole text that the copy button puts on the clipboard.
+class IGestionExportCSVMultiListes {
+ public:
+  virtual ~IGestionExportCSVMultiListes() = default;
+  virtual QString TexteExport(QChar ASeparateur) = 0;
+};
+
+// The list every screen shows: an owner-drawn list of named columns framed by a sort strip,
+// a right column of buttons and vertical bar, a bottom bar of counters and horizontal bar,
+// and a free text zone over the empty part of the data area.
+class TQSSkinListe : public TQSPanelArrondi {
+ public:
+  static constexpr int32_t LargeurMarge = 1;
+  static constexpr int32_t LargeurAscenseurVertical = 17;
+  static constexpr int32_t KHauteurBandeauTri = 13;
+
+  explicit TQSSkinListe(QWidget* AParent = nullptr);
+  ~TQSSkinListe() override;
+
+  TZavStringList* ListeInterne() const { return FListe; }
+  TQSAscenseurVListe* ColonneDroite() const { return FColonneDroite; }
+  TQSAscenseurHListe* BarreBas() const { return FBarreBas; }
+  QWidget* BandeauTri() const { return FBandeau; }
+  QWidget* ZoneLibre() const { return FZoneLibre; }
+  QLabel* LabelZoneLibre() const { return FLabelZoneLibre; }
+
+  TScrollStyle ScrollBars() const;
+  void SetScrollBars(TScrollStyle AValeur);
+  void Disposer();
+  void MettreAJourArrondi();
+  // Both bars' visibility from their parts, then the layout.
+  void MettreAJourVisibilite();
+  // Drops the empty space after the last column or row when the list grew.
+  void RecadrerDerniereCellule();
+  void RecalculerBarres();
+
+  bool AvecBouton(TypeBoutonListe AType) const;
+  void SetAvecBouton(TypeBoutonListe AType, bool AValeur);
+  bool AvecBoutonSansCumul() const;
+  void SetAvecBoutonSansCumul(bool AValeur);
+  int32_t NombreNiveaux() const { return FNombreNiveaux; }
+  void SetNombreNiveaux(int32_t AValeur);
+  int32_t NiveauCourant() const { return FNiveauCourant; }
+  void SetNiveauCourant(int32_t AValeur);
+  QString HintBoutonNiveau(int32_t ANiveau) const;
+  void SetHintBoutonNiveau(int32_t ANiveau, const QString& ATexte);
+  bool BoutonPoubelleActif() const;
+  void SetBoutonPoubelleActif(bool AValeur);
+  bool EstDeployee() const;
+  void SetEstDeployee(bool AValeur);
+
+  bool ExtractionVisible = true;
+  bool SelectionVisible = true;
+  void SetCompteursVisibles(bool AExtraction, bool ASelection);
+
+  int32_t NombreTris() const { return FNombreTris; }
+  void SetNombreTris(int32_t AValeur);
+  TCurseurTri* CurseurTri(TypeTris ANumero);
+  TCurseurTri* CurseurExistant(TypeTris ANumero) const;
+  QString LibelleTri(TypeTris ANumero) const;
+  void SetLibelleTri(TypeTris ANumero, const QString& ATexte);
+  QString NomColTri(TypeTris ANumero) const;
+  void SetNomColTri(TypeTris ANumero, const QString& ANom);
+  void SetColVisibleParNum(int32_t ANumero, bool AVisible);
+  int32_t VersPositionVisible(int32_t AX) const;
+  int32_t VersPositionAbsolue(int32_t AX) const;
+  void PlacerSurColonne(TCurseurTri* ACurseur, int32_t ANumero);
+  void PlacerSurColonneParNom(TCurseurTri* ACurseur, const QString& ANom);
+  void DemanderTri(TCurseurTri* ACurseur, bool AForcer, int32_t AAncienne, int32_t ANouvelle);
+  void ReplacerCurseurs();
+  // A click on the strip over column ANom: cursor ANumero takes it as the user's choice.
+  void ChoisirColonneTri(TypeTris ANumero, const QString& ANom);
+  void PoserParUtilisateur(bool AValeur) { FPoseeParUtilisateur = AValeur; }
+  void ViderTrisChanges() { FTrisChanges.clear(); }
+  void AjouterTriChange(TypeTris ANumero) { FTrisChanges.insert(ANumero); }
+
+  QString LibelleZoneLibre() const { return FLabelZoneLibre->text(); }
+  void SetLibelleZoneLibre(const QString& ATexte);
+  bool ZoneLibreVisible() const { return FZoneLibreVisible; }
+  void SetZoneLibreVisible(bool AValeur);
+  QRect RectZoneLibre() const;
+  void ActualiserZoneLibre();
+
+  void AfficherHintCellule(int32_t AX, int32_t AY);
+  int32_t ColonneIndicee() const { return FColonneIndice; }
+  int32_t LigneIndicee() const { return FLigneIndice; }
+
+  int32_t LargeurTotale() const;
+  int32_t LargeurColIdealeParNum(int32_t ANumero) const;
+  int32_t LargeurColIdealeParNom(const QString& ANom) const;
+  int32_t HauteurBandeauTri() const;
+  void CopierListe();
+
+  IGestionExportCSVMultiListes* GestionExportCSVMultiListes = nullptr;
+  // The cell hints of cut texts.
+  bool ShowHint = true;
+  TSurAccederHintEvent SurAccederHint;
+  TSurAutoriserHintEvent SurAutoriserHint;
+  TTrisChangesEvent SurTrierColonnes;
+  TTrisChangesEvent SurInverserTri;
+  TNotifyEvent OnTopLeftChanged;
+  TNotifyEvent OnRowCountChanged;
+  TNotifyEvent OnColWidthsChanged;
+  TNotifyEvent SurAfficherInfos;
+  TNotifyEvent OnScrollBarMouseDown;
+  TNotifyEvent OnScrollBarMouseUp;
+  TNotifyEvent OnBoutonCleClick;
+  TNotifyEvent OnBoutonCrayonClick;
+  TNotifyEvent OnBoutonPoubelleClick;
+  TNotifyEvent OnBoutonPlusClick;
+  TNotifyEvent OnBoutonDeploiementClick;
+  TNotifyEvent OnBoutonStatClick;
+  TNotifyEvent OnBoutonNiveauClick;
+
+ protected:
+  // Another inner list class for a subclass.
+  virtual TZavStringList* CreerListe();
+  void resizeEvent(QResizeEvent* AEvenement) override;
+  bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
+
+ private:
+  void Construire();
+  void ReinitialiserIndice();
+  void RemplirCompteurs();
+
+  TZavStringList* FListe = nullptr;
+  QWidget* FBandeau = nullptr;
+  TQSAscenseurVListe* FColonneDroite = nullptr;
+  TQSAscenseurHListe* FBarreBas = nullptr;
+  QWidget* FZoneLibre = nullptr;
+  QLabel* FLabelZoneLibre = nullptr;
+  bool FZoneLibreVisible = false;
+  std::array<TCurseurTri*, 2> FCurseurs{};
+  int32_t FNombreTris = 0;
+  int32_t FNombreNiveaux = 0;
+  int32_t FNiveauCourant = 0;
+  TypeTrisChanges FTrisChanges;
+  bool FPoseeParUtilisateur = false;
+  int32_t FColonneIndice = -1;
+  int32_t FLigneIndice = -1;
+  bool FDestruction = false;
+};
+
+}  // namespace calvane
