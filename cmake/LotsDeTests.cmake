@@ -9,6 +9,19 @@
 # writes its results to resultats-tests/ in the build folder.
 option(CALVANE_TESTS_PAR_LOTS "Run the cases of each test program in lots, one process per lot" OFF)
 set(CALVANE_CAS_PAR_LOT 40 CACHE STRING "Cases per process when CALVANE_TESTS_PAR_LOTS is on")
+# Lots sized by what their cases cost: a program whose cases cost less than the
+# usual (a few hundredths of a CPU-second where most build a school base) takes
+# more of them per lot, so that a lot costs some 10 to 15 CPU-seconds and the
+# program's start-up (a third to a half of one, sanitized) stays a few percent
+# of it. Measured per case (CPU-seconds, sanitized, clang 16): foundation,
+# platform, printing, http, ui 0.01-0.02; shared, transport 0.03; school data
+# 0.11; admin 0.14; web, sessions, timetable 0.16-0.23; storage 0.30 and the
+# application 0.46 keep the default.
+set(CALVANE_CAS_PAR_LOT_PROGRAMMES
+  calvane_foundation_tests=400 calvane_platform_tests=400 calvane_printing_tests=400
+  calvane_http_tests=400 calvane_ui_tests=400 calvane_shared_tests=400
+  calvane_transport_tests=400 calvane_schooldata_tests=100 calvane_admin_tests=80
+  calvane_web_tests=60 calvane_sessions_tests=60 calvane_timetable_tests=50)
 
 #
 # A folder that sets CALVANE_TESTS_ENVIRONNEMENT (a list of NAME=value) before calvane_tests
@@ -31,6 +44,12 @@ function(calvane_enregistrer_tests target repertoire)
   # The lots depend on how many cases the program holds, known once it is built:
   # the program lists them after each link and the list of lots is written then.
   set(lots ${CMAKE_CURRENT_BINARY_DIR}/${target}_lots.cmake)
+  set(cas_par_lot ${CALVANE_CAS_PAR_LOT})
+  foreach(programme IN LISTS CALVANE_CAS_PAR_LOT_PROGRAMMES)
+    if(programme MATCHES "^${target}=([0-9]+)$")
+      set(cas_par_lot ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND}
       -D PROGRAMME=$<TARGET_FILE:${target}>
@@ -38,7 +57,7 @@ function(calvane_enregistrer_tests target repertoire)
       -D REPERTOIRE=${repertoire}
       -D FICHIER=${lots}
       -D RESULTATS=${CMAKE_BINARY_DIR}/resultats-tests
-      -D CAS_PAR_LOT=${CALVANE_CAS_PAR_LOT}
+      -D CAS_PAR_LOT=${cas_par_lot}
       "-D ENVIRONNEMENT=${CALVANE_TESTS_ENVIRONNEMENT}"
       -P ${CMAKE_SOURCE_DIR}/cmake/EcrireLotsDeTests.cmake
     BYPRODUCTS ${lots}

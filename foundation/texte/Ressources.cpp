@@ -6,6 +6,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "foundation/texte/LigneDefineDrc.h"
 #include "foundation/texte/Utf16.h"
 #include "platform/texte/Encodages.h"
 #include "platform/texte/Utf.h"
@@ -245,20 +246,8 @@ std::vector<TypeDeclarationRessource> AnalyserDeclarationsRessources(std::string
     if (fin == std::string_view::npos) fin = ATexte.size();
     std::string_view ligne = ATexte.substr(debut, fin - debut);
     if (ligne.starts_with("#define ")) {
-      std::string_view reste = ligne.substr(8);
-      size_t espace = reste.find(' ');
-      if (espace != std::string_view::npos && espace > 0) {
-        TypeDeclarationRessource d;
-        d.Nom = std::string(reste.substr(0, espace));
-        std::string_view chiffres = reste.substr(espace + 1, 5);
-        bool negatif = !chiffres.empty() && chiffres[0] == '-';
-        for (char c : chiffres.substr(negatif ? 1 : 0)) {
-          if (c < '0' || c > '9') break;
-          d.Identifiant = d.Identifiant * 10 + (c - '0');
-        }
-        if (negatif) d.Identifiant = -d.Identifiant;
-        declarations.push_back(std::move(d));
-      }
+      if (auto define = LireLigneDefineDrc(ligne))
+        declarations.push_back({std::string(define->Nom), define->Identifiant, {}});
     } else if (ligne.starts_with('\t')) {
       size_t virgule = ligne.find(",\t");
       if (virgule != std::string_view::npos) {

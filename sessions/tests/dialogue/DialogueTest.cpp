@@ -389,8 +389,13 @@ TEST_F(DialogueTest, Deconnexion) {
 
 TEST_F(DialogueTest, SessionTableIsFullAtTenThousand) {
   auto connexion = Echange("GET", "/eleve.html", "");
-  for (size_t i = 0; i < TAnalyseRequeteXML::KNombreMaxSessions; ++i)
+  // Each creation draws a number of its own, as the server's draw mostly does: one number
+  // drawn every time would have each creation probe past all the sessions made before it.
+  for (size_t i = 0; i < TAnalyseRequeteXML::KNombreMaxSessions; ++i) {
+    FAnalyse->Tirage = static_cast<uint32_t>(500 + i);
     ASSERT_NE(FAnalyse->CreerSession(*connexion, TypeGenreEspace::Espace_Eleve), 0u);
+  }
+  FAnalyse->Tirage = 500;
   EXPECT_EQ(FAnalyse->CreerSession(*connexion, TypeGenreEspace::Espace_Eleve), 0u);
   // Once they expire, the next creation finds room: the probe frees the expired holders.
   FHorloge.Avancer(301);
