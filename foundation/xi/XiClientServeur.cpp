@@ -12,6 +12,15 @@
 namespace calvane {
 namespace {
 
+// Writes a kind into a key record, at the width of its field.
+void EcrireGenre(void* AEnregistrement, const TInfoChamp& AChamp, int32_t AGenre) {
+  uint8_t* octets = static_cast<uint8_t*>(AEnregistrement) + AChamp.FOffset;
+  if (AChamp.FSize == 1)
+    *octets = static_cast<uint8_t>(AGenre);
+  else
+    std::memcpy(octets, &AGenre, sizeof(AGenre));
+}
+
 uint32_t LireCardinal(const void* AEnregistrement, int32_t AOffset) {
   uint32_t v;
   std::memcpy(&v, static_cast<const char*>(AEnregistrement) + AOffset, sizeof v);
@@ -121,8 +130,7 @@ std::vector<uint32_t> TImplReferencement::ListeNumerosReferencant(
   TTamponTemporaire tampon(*FOwner);
   EcrireCardinal(tampon.get(), FChamp->FOffset, cle);
   for (int32_t genre : genres) {
-    if (TInfoChamp* champGenre = ChampGenre())
-      static_cast<uint8_t*>(tampon.get())[champGenre->FOffset] = static_cast<uint8_t>(genre);
+    if (TInfoChamp* champGenre = ChampGenre()) EcrireGenre(tampon.get(), *champGenre, genre);
     for (uint32_t n : FIndexRecherche_->NumerosPourCle(tampon.get(), FNbChamps))
       if (n != exclu) numeros.push_back(n);
   }
@@ -193,7 +201,12 @@ TReferencementParGenre::TReferencementParGenre(TInfoChamp* AChamp, TXiClientServ
       FValsInterdites(FTables.size()) {}
 
 uint8_t TReferencementParGenre::Genre(const void* AEnregistrement) const {
-  return static_cast<const uint8_t*>(AEnregistrement)[FChampGenre->FOffset];
+  const uint8_t* octets = static_cast<const uint8_t*>(AEnregistrement) + FChampGenre->FOffset;
+  if (FChampGenre->FSize == 1) return *octets;
+  int32_t genre = 0;
+  std::memcpy(&genre, octets, sizeof(genre));
+  // An ordinal beyond a byte names no table.
+  return genre >= 0 && genre < 0xFF ? static_cast<uint8_t>(genre) : 0xFF;
 }
 
 TXiClientServeur_* TReferencementParGenre::TableDestination(const void* AEnregistrement) const {
@@ -459,7 +472,8 @@ void TXiClientServeur_::DeclarerReferencementParGenre(const TInfoType* ATypeGenr
                                                       std::string_view ANomChampGenre,
                                                       std::string_view ANomChampNumero) {
   TInfoChamp* champGenre = GetInfosChamps().GetInfoChamp(ANomChampGenre);
-  if (!champGenre || champGenre->FSize != 1)
+  // The kind is an enumeration byte or, in some rows, its ordinal as an Integer.
+  if (!champGenre || (champGenre->FSize != 1 && champGenre->FSize != 4))
     throw Exception("Reference champ invalide : " + std::string(ANomChampGenre));
   std::vector<TXiClientServeur_*> tables =
       FAssocParGenre ? FAssocParGenre->Tables(ATypeGenre) : std::vector<TXiClientServeur_*>{};

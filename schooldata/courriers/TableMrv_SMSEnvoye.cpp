@@ -19,6 +19,9 @@ TXiSMSEnvoye::TXiSMSEnvoye(TXiSMSType& AModeles) : FModeles(AModeles) {
 
 void TXiSMSEnvoye::DeclarerReferencements() {
   DeclarerReferencement("NumeroSMSType", &FModeles, true);
+  DeclarerReferencementParGenre<TypeGenreIndividu>(false, true, "_GenreDestinataire",
+                                                   "NumeroDestinataire");
+  DeclarerReferencementParGenre<TypeGenreIndividu>(false, true, "_GenreCible", "NumeroCible");
 }
 
 std::vector<uint32_t> TXiSMSEnvoye::NumerosDeSMSType(uint32_t ANumeroSMSType) {

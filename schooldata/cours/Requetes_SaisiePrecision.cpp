@@ -10,8 +10,11 @@ namespace calvane {
 std::vector<int32_t> TRequetesSaisiePrecision::IndicesDeGroupesDeRelation(
     uint32_t ARelation) const {
   std::vector<int32_t> indices;
-  for (uint32_t numero : FPrecisions.PrecisionsDeRelation(ARelation))
-    indices.push_back(FPrecisions.Donnees(numero).IndiceGroupePrecision);
+  TypeSaisiePrecision precision;
+  precision.NumeroRelationCoursRessource = ARelation;
+  TXiSaisiePrecision::TParcours parcours = FPrecisions.ParcoursSurCle(precision, 1);
+  while (parcours.Suivant(precision) && precision.NumeroRelationCoursRessource == ARelation)
+    indices.push_back(precision.IndiceGroupePrecision);
   std::sort(indices.begin(), indices.end());
   indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
   return indices;

@@ -79,6 +79,19 @@ std::vector<uint32_t> TXiSaisiePrecision::NumerosDePonderation(uint32_t APondera
   return FIndexPonderation->NumerosPourCle(cle);
 }
 
+TXiSaisiePrecision::TParcours TXiSaisiePrecision::Parcours() const {
+  TParcours parcours;
+  parcours.FIterateur.InitialiserAuDebut(*FIndexRelationGroupe);
+  return parcours;
+}
+
+TXiSaisiePrecision::TParcours TXiSaisiePrecision::ParcoursSurCle(const TypeSaisiePrecision& ACle,
+                                                                 int32_t ANbChamps) const {
+  TParcours parcours;
+  parcours.FIterateur.InitialiserSurCle(*FIndexRelationGroupe, &ACle, ANbChamps);
+  return parcours;
+}
+
 void EnregistrerTableMrv_SaisiePrecision(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiSaisiePrecision>([](TBaseXi& ABase) {
     return CreerPossede<TXiSaisiePrecision>(

@@ -53,6 +53,21 @@ class TXiSaisiePrecision : public TXiMrv<TypeSaisiePrecision> {
   CALVANE_CLASSE(TXiSaisiePrecision, TXiMrv<TypeSaisiePrecision>)
 
  public:
+  // Walks the precisions by link and group index, each step copying the row.
+  // Placed on a key, it starts at the first row not below the key and runs
+  // on to the end: the caller stops when the key changes.
+  class TParcours {
+   public:
+    bool Suivant(TypeSaisiePrecision& APrecision) {
+      return FIterateur.SuivantAvecCopie(&APrecision);
+    }
+    uint32_t Numero() const { return FIterateur.FNumero; }
+
+   private:
+    friend class TXiSaisiePrecision;
+    TIterateurIndex FIterateur;
+  };
+
   // Keeps the five tables for its whole life.
   TXiSaisiePrecision(TXiAlternance& AAlternances, TXiRelationCoursRessource& ALiens,
                      TXiPonderation& APonderations, TXiPartition& APartitions,
@@ -71,6 +86,10 @@ class TXiSaisiePrecision : public TXiMrv<TypeSaisiePrecision> {
   std::vector<uint32_t> NumerosDeMatiere(uint32_t AMatiere);
   std::vector<uint32_t> NumerosDePartition(uint32_t APartition);
   std::vector<uint32_t> NumerosDePonderation(uint32_t APonderation);
+
+  TParcours Parcours() const;
+  // The key's first ANbChamps fields of the link and group index are read.
+  TParcours ParcoursSurCle(const TypeSaisiePrecision& ACle, int32_t ANbChamps) const;
 
  private:
   TXiAlternance& FAlternances;

@@ -6,12 +6,15 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiFamilleGenerique;
 class TXiProfesseur;
 
 struct TypeAppreciationGenerique {
@@ -22,6 +25,9 @@ struct TypeAppreciationGenerique {
 };
 BOOST_DESCRIBE_STRUCT(TypeAppreciationGenerique, (),
                       (Ident, NumeroFamilleGenerique, Libelle, NumeroProfesseur))
+TReferences<TReference<&TypeAppreciationGenerique::NumeroFamilleGenerique, TXiFamilleGenerique>,
+            TReference<&TypeAppreciationGenerique::NumeroProfesseur, TXiProfesseur, false>>
+ReferencesArticle(const TypeAppreciationGenerique*);
 
 class TXiAppreciationGenerique : public TXiMrv<TypeAppreciationGenerique> {
   CALVANE_CLASSE(TXiAppreciationGenerique, TXiMrv<TypeAppreciationGenerique>)
@@ -29,14 +35,22 @@ class TXiAppreciationGenerique : public TXiMrv<TypeAppreciationGenerique> {
  public:
   // Keeps the tables for its whole life; the families' table may be missing
   // from the base, and the sentences then point to no checked family.
-  TXiAppreciationGenerique(TXiClientServeur_* AFamilles, TXiProfesseur& AProfesseurs);
+  TXiAppreciationGenerique(TXiFamilleGenerique* AFamilles, TXiProfesseur& AProfesseurs);
 
   void DeclarerReferencements() override;
+
+  std::vector<uint32_t> AppreciationsDeFamille(uint32_t ANumeroFamilleGenerique);
+  std::vector<uint32_t> AppreciationsDeProfesseur(uint32_t ANumeroProfesseur);
+  // The teacher's sentences of the family by label, then with AAvecCommunes
+  // the school's by label.
+  std::vector<uint32_t> AppreciationsDeFamilleEtProfesseur(uint32_t ANumeroFamilleGenerique,
+                                                           uint32_t ANumeroProfesseur,
+                                                           bool AAvecCommunes);
 
   TIndex* IndexCle() const { return FIndexCle; }
 
  private:
-  TXiClientServeur_* FFamilles;
+  TXiFamilleGenerique* FFamilles;
   TXiProfesseur& FProfesseurs;
   TIndex* FIndexCle;
   TIndex* FIndexProfesseur;

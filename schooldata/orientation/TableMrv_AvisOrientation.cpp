@@ -4,10 +4,14 @@
 
 namespace calvane {
 
-uint32_t TXiAvisOrientation::AvisDeLibelle(const std::string& ALibelle) const {
-  for (uint32_t numero : ListeNumeros())
-    if (Donnees(numero).Libelle == ALibelle) return numero;
-  return 0;
+TXiAvisOrientation::TXiAvisOrientation() {
+  FIndexLibelle = CreerIndex(true, {"Libelle"});
+}
+
+uint32_t TXiAvisOrientation::NumeroDeLibelle(const std::string& ALibelle) {
+  TypeAvisOrientationConseil cle;
+  cle.Libelle = ALibelle;
+  return FIndexLibelle->ChercherNumero(cle, 1);
 }
 
 void EnregistrerTableMrv_AvisOrientation(TCatalogueTablesMrv& ACatalogue) {

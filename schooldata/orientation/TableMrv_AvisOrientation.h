@@ -22,8 +22,13 @@ class TXiAvisOrientation : public TXiMrv<TypeAvisOrientationConseil> {
   CALVANE_CLASSE(TXiAvisOrientation, TXiMrv<TypeAvisOrientationConseil>)
 
  public:
+  TXiAvisOrientation();
+
   // 0 when none.
-  uint32_t AvisDeLibelle(const std::string& ALibelle) const;
+  uint32_t NumeroDeLibelle(const std::string& ALibelle);
+
+ private:
+  TIndex* FIndexLibelle;
 };
 
 void EnregistrerTableMrv_AvisOrientation(TCatalogueTablesMrv& ACatalogue);

@@ -4,6 +4,10 @@
 
 namespace calvane {
 
+TXiCommentaireOrientation::TXiCommentaireOrientation() {
+  CreerIndex(true, {"Libelle"});
+}
+
 void EnregistrerTableMrv_CommentaireOrientation(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiCommentaireOrientation>();
 }

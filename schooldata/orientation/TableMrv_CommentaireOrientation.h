@@ -20,6 +20,9 @@ BOOST_DESCRIBE_STRUCT(TypeCommentaireOrientation, (), (Ident, Libelle))
 
 class TXiCommentaireOrientation : public TXiMrv<TypeCommentaireOrientation> {
   CALVANE_CLASSE(TXiCommentaireOrientation, TXiMrv<TypeCommentaireOrientation>)
+
+ public:
+  TXiCommentaireOrientation();
 };
 
 void EnregistrerTableMrv_CommentaireOrientation(TCatalogueTablesMrv& ACatalogue);

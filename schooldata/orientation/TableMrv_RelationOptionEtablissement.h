@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
@@ -30,15 +31,23 @@ class TXiRelationOptionEtablissement : public TXiMrv<TypeRelationOptionEtablisse
   CALVANE_CLASSE(TXiRelationOptionEtablissement, TXiMrv<TypeRelationOptionEtablissement>)
 
  public:
+  // Keeps both tables for its whole life.
   TXiRelationOptionEtablissement(TXiRelationSpecialiteOption& ARelationSpecialiteOptions,
-                                 TXiEtablissement& AEtablissements)
-      : FRelationSpecialiteOptions(ARelationSpecialiteOptions), FEtablissements(AEtablissements) {}
+                                 TXiEtablissement& AEtablissements);
 
   void DeclarerReferencements() override;
+
+  std::vector<uint32_t> NumerosDeRelationSpecialiteOption(uint32_t ARelationSpecialiteOption);
+  std::vector<uint32_t> NumerosDEtablissement(uint32_t AEtablissement);
+  // The establishments offering that option of the speciality, by number.
+  std::vector<uint32_t> EtablissementsDeRelationSpecialiteOption(
+      uint32_t ARelationSpecialiteOption);
 
  private:
   TXiRelationSpecialiteOption& FRelationSpecialiteOptions;
   TXiEtablissement& FEtablissements;
+  TIndex* FIndexRelationSpecialiteOptionEtablissement;
+  TIndex* FIndexEtablissement;
 };
 
 void EnregistrerTableMrv_RelationOptionEtablissement(TCatalogueTablesMrv& ACatalogue);

@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
@@ -30,15 +31,22 @@ class TXiRelationOrientationEtablissement : public TXiMrv<TypeRelationOrientatio
   CALVANE_CLASSE(TXiRelationOrientationEtablissement, TXiMrv<TypeRelationOrientationEtablissement>)
 
  public:
+  // Keeps both tables for its whole life.
   TXiRelationOrientationEtablissement(TXiOrientation& AOrientations,
-                                      TXiEtablissement& AEtablissements)
-      : FOrientations(AOrientations), FEtablissements(AEtablissements) {}
+                                      TXiEtablissement& AEtablissements);
 
   void DeclarerReferencements() override;
+
+  std::vector<uint32_t> NumerosDOrientation(uint32_t AOrientation);
+  std::vector<uint32_t> NumerosDEtablissement(uint32_t AEtablissement);
+  // The establishments offering the orientation, by number.
+  std::vector<uint32_t> EtablissementsDOrientation(uint32_t AOrientation);
 
  private:
   TXiOrientation& FOrientations;
   TXiEtablissement& FEtablissements;
+  TIndex* FIndexOrientationEtablissement;
+  TIndex* FIndexEtablissement;
 };
 
 void EnregistrerTableMrv_RelationOrientationEtablissement(TCatalogueTablesMrv& ACatalogue);

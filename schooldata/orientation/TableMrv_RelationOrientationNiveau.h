@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
@@ -33,15 +34,25 @@ class TXiRelationOrientationNiveau : public TXiMrv<TypeRelationOrientationNiveau
 
  public:
   TXiRelationOrientationNiveau(TXiNiveau& ANiveaux, TXiOrientation& AOrientations,
-                               TXiNature& ANatures)
-      : FNiveaux(ANiveaux), FOrientations(AOrientations), FNatures(ANatures) {}
+                               TXiNature& ANatures);
 
   void DeclarerReferencements() override;
+
+  uint32_t ChercherRelation(uint32_t ANiveau, uint32_t AOrientation);
+  std::vector<uint32_t> NumerosDeNiveau(uint32_t ANiveau);
+  std::vector<uint32_t> NumerosDOrientation(uint32_t AOrientation);
+  // Nature 0 gives the rows without nature.
+  std::vector<uint32_t> NumerosDeNature(uint32_t ANature);
+  // The orientations open after the level, by number.
+  std::vector<uint32_t> OrientationsDeNiveau(uint32_t ANiveau);
 
  private:
   TXiNiveau& FNiveaux;
   TXiOrientation& FOrientations;
   TXiNature& FNatures;
+  TIndex* FIndexNiveauOrientation;
+  TIndex* FIndexOrientation;
+  TIndex* FIndexNature;
 };
 
 void EnregistrerTableMrv_RelationOrientationNiveau(TCatalogueTablesMrv& ACatalogue);

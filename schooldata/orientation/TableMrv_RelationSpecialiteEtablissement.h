@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
@@ -29,14 +30,22 @@ class TXiRelationSpecialiteEtablissement : public TXiMrv<TypeRelationSpecialiteE
   CALVANE_CLASSE(TXiRelationSpecialiteEtablissement, TXiMrv<TypeRelationSpecialiteEtablissement>)
 
  public:
-  TXiRelationSpecialiteEtablissement(TXiSpecialite& ASpecialites, TXiEtablissement& AEtablissements)
-      : FSpecialites(ASpecialites), FEtablissements(AEtablissements) {}
+  // Keeps both tables for its whole life.
+  TXiRelationSpecialiteEtablissement(TXiSpecialite& ASpecialites,
+                                     TXiEtablissement& AEtablissements);
 
   void DeclarerReferencements() override;
+
+  std::vector<uint32_t> NumerosDeSpecialite(uint32_t ASpecialite);
+  std::vector<uint32_t> NumerosDEtablissement(uint32_t AEtablissement);
+  // The establishments offering the speciality, by number.
+  std::vector<uint32_t> EtablissementsDeSpecialite(uint32_t ASpecialite);
 
  private:
   TXiSpecialite& FSpecialites;
   TXiEtablissement& FEtablissements;
+  TIndex* FIndexSpecialiteEtablissement;
+  TIndex* FIndexEtablissement;
 };
 
 void EnregistrerTableMrv_RelationSpecialiteEtablissement(TCatalogueTablesMrv& ACatalogue);

@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
@@ -28,14 +29,22 @@ class TXiRelationSpecialiteOption : public TXiMrv<TypeRelationSpecialiteOption> 
   CALVANE_CLASSE(TXiRelationSpecialiteOption, TXiMrv<TypeRelationSpecialiteOption>)
 
  public:
-  TXiRelationSpecialiteOption(TXiSpecialite& ASpecialites, TXiOption& AOptions)
-      : FSpecialites(ASpecialites), FOptions(AOptions) {}
+  // Keeps both tables for its whole life.
+  TXiRelationSpecialiteOption(TXiSpecialite& ASpecialites, TXiOption& AOptions);
 
   void DeclarerReferencements() override;
+
+  uint32_t ChercherRelation(uint32_t ASpecialite, uint32_t AOption);
+  std::vector<uint32_t> NumerosDeSpecialite(uint32_t ASpecialite);
+  std::vector<uint32_t> NumerosDOption(uint32_t AOption);
+  // The speciality's options, by ascending number.
+  std::vector<uint32_t> OptionsDeSpecialite(uint32_t ASpecialite);
 
  private:
   TXiSpecialite& FSpecialites;
   TXiOption& FOptions;
+  TIndex* FIndexSpecialiteOption;
+  TIndex* FIndexOption;
 };
 
 void EnregistrerTableMrv_RelationSpecialiteOption(TCatalogueTablesMrv& ACatalogue);

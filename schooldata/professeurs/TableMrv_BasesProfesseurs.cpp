@@ -17,6 +17,12 @@ void TXiBasesProfesseurs::DeclarerReferencements() {
   DeclarerReferencement("NumeroProfesseur", &FProfesseurs, false);
 }
 
+std::vector<uint32_t> TXiBasesProfesseurs::BasesDeProfesseur(uint32_t ANumeroProfesseur) {
+  TypeBasesProfesseurs cle;
+  cle.NumeroProfesseur = ANumeroProfesseur;
+  return FIndexProfesseur->NumerosPourCle(cle, 1);
+}
+
 void EnregistrerTableMrv_BasesProfesseurs(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiBasesProfesseurs>([](TBaseXi& ABase) {
     return CreerPossede<TXiBasesProfesseurs>(TableDeBase<TXiProfesseur>(ABase));

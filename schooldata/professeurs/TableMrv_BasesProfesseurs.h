@@ -7,6 +7,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/collections/TableauParEnum.h"
 #include "schooldata/tables/ReferencesArticle.h"
@@ -61,6 +62,8 @@ class TXiBasesProfesseurs : public TXiMrv<TypeBasesProfesseurs> {
   explicit TXiBasesProfesseurs(TXiProfesseur& AProfesseurs);
 
   void DeclarerReferencements() override;
+
+  std::vector<uint32_t> BasesDeProfesseur(uint32_t ANumeroProfesseur);
 
   TIndex* IndexCle() const { return FIndexCle; }
 

@@ -6,12 +6,15 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiIManuel;
 
 enum TypeGenreProprietaireIManuel : uint8_t { PIM_Professeur, PIM_Eleve };
 BOOST_DESCRIBE_ENUM(TypeGenreProprietaireIManuel, PIM_Professeur, PIM_Eleve)
@@ -28,9 +31,38 @@ struct TypeRelationIManuelProprietaire {
 BOOST_DESCRIBE_STRUCT(TypeRelationIManuelProprietaire, (),
                       (Ident, NumeroIManuel, GenreProprietaire, NumeroProprietaire, CleActivation,
                        Statut, DateFinValidite))
+TReferences<TReference<&TypeRelationIManuelProprietaire::NumeroIManuel, TXiIManuel>>
+ReferencesArticle(const TypeRelationIManuelProprietaire*);
 
 class TXiRelationIManuelProprietaire : public TXiMrv<TypeRelationIManuelProprietaire> {
   CALVANE_CLASSE(TXiRelationIManuelProprietaire, TXiMrv<TypeRelationIManuelProprietaire>)
+
+ public:
+  // The state of a licence nobody has activated yet.
+  static constexpr int32_t KStatutInitial = 4;
+
+  // Keeps the textbooks' table for its whole life.
+  explicit TXiRelationIManuelProprietaire(TXiIManuel& AManuels);
+
+  void DeclarerReferencements() override;
+  void InitialiserNouvelArticle(TypeRelationIManuelProprietaire& ALicence) const override;
+
+  uint32_t ChercherRelation(uint32_t ANumeroIManuel, TypeGenreProprietaireIManuel AGenre,
+                            uint32_t ANumeroProprietaire);
+  // 0 when no licence holds the key.
+  uint32_t NumeroDeCleActivation(const std::string& ACleActivation);
+  std::vector<uint32_t> NumerosDIManuel(uint32_t ANumeroIManuel);
+  std::vector<uint32_t> NumerosDeProprietaire(uint32_t ANumeroProprietaire,
+                                              TypeGenreProprietaireIManuel AGenre);
+  // Whether one of the owner's licences is in that state.
+  bool ProprietaireAvecStatut(uint32_t ANumeroProprietaire, TypeGenreProprietaireIManuel AGenre,
+                              int32_t AStatut);
+
+ private:
+  TXiIManuel& FManuels;
+  TIndex* FIndexManuelProprietaire;
+  TIndex* FIndexCle;
+  TIndex* FIndexProprietaire;
 };
 
 void EnregistrerTableMrv_RelationIManuelProprietaire(TCatalogueTablesMrv& ACatalogue);

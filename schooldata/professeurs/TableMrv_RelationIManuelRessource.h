@@ -4,13 +4,16 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "schooldata/ressources/GenreRessource.h"
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiIManuel;
 
 struct TypeRelationIManuelRessource {
   uint32_t Ident = 0;
@@ -20,9 +23,27 @@ struct TypeRelationIManuelRessource {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationIManuelRessource, (),
                       (Ident, NumeroIManuel, GenreRessource, NumeroRessource))
+TReferences<TReference<&TypeRelationIManuelRessource::NumeroIManuel, TXiIManuel>> ReferencesArticle(
+    const TypeRelationIManuelRessource*);
 
 class TXiRelationIManuelRessource : public TXiMrv<TypeRelationIManuelRessource> {
   CALVANE_CLASSE(TXiRelationIManuelRessource, TXiMrv<TypeRelationIManuelRessource>)
+
+ public:
+  // Keeps the textbooks' table for its whole life.
+  explicit TXiRelationIManuelRessource(TXiIManuel& AManuels);
+
+  void DeclarerReferencements() override;
+
+  uint32_t ChercherRelation(uint32_t ANumeroIManuel, TypeGenreRessource AGenre,
+                            uint32_t ANumeroRessource);
+  std::vector<uint32_t> NumerosDIManuel(uint32_t ANumeroIManuel);
+  std::vector<uint32_t> NumerosDeRessource(uint32_t ANumeroRessource, TypeGenreRessource AGenre);
+
+ private:
+  TXiIManuel& FManuels;
+  TIndex* FIndexManuelRessource;
+  TIndex* FIndexRessource;
 };
 
 void EnregistrerTableMrv_RelationIManuelRessource(TCatalogueTablesMrv& ACatalogue);

@@ -96,25 +96,20 @@ void TRequeteHttpListeOrientations::Traiter(TParametresHttpConsultation& AParame
       const TNoeudXml liste = Liste(reponse, "Orientations", KGenreOrientation);
       const TXmlUtilitaireLibelle<TXiOrientation, &TypeOrientation::Libelle> utilitaire(
           orientations, xml);
-      auto& niveaux = TableDeBase<TXiRelationOrientationNiveau>(base);
-      for (uint32_t lien : niveaux) {
-        const TypeRelationOrientationNiveau& ligne = niveaux.Donnees(lien);
-        if (ligne.NumeroNiveau == ressource && orientations.ArticleExiste(ligne.NumeroOrientation))
-          N::CreerNoeudArticle(utilitaire, liste, "Ressource", ligne.NumeroOrientation,
-                               KGenreOrientation);
-      }
+      for (uint32_t orientation :
+           TableDeBase<TXiRelationOrientationNiveau>(base).OrientationsDeNiveau(ressource))
+        if (orientations.ArticleExiste(orientation))
+          N::CreerNoeudArticle(utilitaire, liste, "Ressource", orientation, KGenreOrientation);
       return;
     }
     case KGenreOrientation: {
       if (!orientations.ArticleExiste(ressource)) return;
       const std::vector<uint32_t> siennes = specialites.SpecialitesDOrientation(ressource);
       if (siennes.empty()) {
-        std::vector<uint32_t> etablissements;
-        auto& liens = TableDeBase<TXiRelationOrientationEtablissement>(base);
-        for (uint32_t lien : liens)
-          if (liens.Donnees(lien).NumeroOrientation == ressource)
-            etablissements.push_back(liens.Donnees(lien).NumeroEtablissement);
-        AjouterEtablissements(reponse, "Établissements", etablissements);
+        AjouterEtablissements(
+            reponse, "Établissements",
+            TableDeBase<TXiRelationOrientationEtablissement>(base).EtablissementsDOrientation(
+                ressource));
         return;
       }
       const TNoeudXml liste = Liste(reponse, "Spécialités", KGenreSpecialite);
@@ -127,18 +122,14 @@ void TRequeteHttpListeOrientations::Traiter(TParametresHttpConsultation& AParame
     case KGenreSpecialite: {
       if (!specialites.ArticleExiste(ressource)) return;
       std::vector<uint32_t> siennes;
-      for (uint32_t lien : specialitesOptions)
-        if (specialitesOptions.Donnees(lien).NumeroSpecialite == ressource &&
-            options.ArticleExiste(specialitesOptions.Donnees(lien).NumeroOption))
+      for (uint32_t lien : specialitesOptions.NumerosDeSpecialite(ressource))
+        if (options.ArticleExiste(specialitesOptions.Donnees(lien).NumeroOption))
           siennes.push_back(lien);
       if (siennes.empty()) {
-        std::vector<uint32_t> etablissements;
-        auto& liens = TableDeBase<TXiRelationSpecialiteEtablissement>(base);
-        for (uint32_t lien : liens)
-          if (liens.Donnees(lien).NumeroSpecialite == ressource)
-            etablissements.push_back(liens.Donnees(lien).NumeroEtablissement);
-        AjouterEtablissements(reponse, "Listes des établissements pour la spécialité choisie",
-                              etablissements);
+        AjouterEtablissements(
+            reponse, "Listes des établissements pour la spécialité choisie",
+            TableDeBase<TXiRelationSpecialiteEtablissement>(base).EtablissementsDeSpecialite(
+                ressource));
         return;
       }
       // An option is named by its link with the speciality, which its establishments hold.
@@ -155,13 +146,9 @@ void TRequeteHttpListeOrientations::Traiter(TParametresHttpConsultation& AParame
     }
     case KGenreOption: {
       if (!specialitesOptions.ArticleExiste(ressource)) return;
-      std::vector<uint32_t> etablissements;
-      auto& liens = TableDeBase<TXiRelationOptionEtablissement>(base);
-      for (uint32_t lien : liens)
-        if (liens.Donnees(lien).NumeroRelationSpecialiteOption == ressource)
-          etablissements.push_back(liens.Donnees(lien).NumeroEtablissement);
       AjouterEtablissements(reponse, "Listes des établissements pour les options choisies",
-                            etablissements);
+                            TableDeBase<TXiRelationOptionEtablissement>(base)
+                                .EtablissementsDeRelationSpecialiteOption(ressource));
       return;
     }
     default:

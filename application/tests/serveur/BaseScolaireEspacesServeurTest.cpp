@@ -12,6 +12,7 @@
 #include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
+#include "schooldata/professeurs/TableMrv_IManuel.h"
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_RelationIManuelProprietaire.h"
@@ -160,14 +161,22 @@ class BaseScolaireEspacesServeurControles : public ::testing::Test {
     personnel.NumeroAutorisation = profilSam;
     FSam = personnels.Creer(personnel);
 
+    // A teacher's licence under Tom's row number is not Tom's.
+    const uint32_t homonyme = FLuc == FTom ? FLuc : FEve;
+    EXPECT_EQ(homonyme, FTom);
+    TypeIManuel manuel;
+    manuel.NumeroProfesseur = homonyme;
+    manuel.Titre = "Maths";
     auto& licences = TableDeBase<TXiRelationIManuelProprietaire>(*FBase);
-    TypeRelationIManuelProprietaire licence;
+    TypeRelationIManuelProprietaire licence = licences.NouvelArticle();
+    licence.NumeroIManuel = TableDeBase<TXiIManuel>(*FBase).Creer(manuel);
     licence.GenreProprietaire = PIM_Eleve;
     licence.NumeroProprietaire = FLea;
+    licence.CleActivation = "CLE-LEA";
     licences.Creer(licence);
-    // A teacher's licence under Tom's row number is not Tom's.
     licence.GenreProprietaire = PIM_Professeur;
-    licence.NumeroProprietaire = FTom;
+    licence.NumeroProprietaire = homonyme;
+    licence.CleActivation = "CLE-PROF";
     licences.Creer(licence);
 
     auto& publication = TableDeBase<TXiPublicationSurInternet>(*FBase);

@@ -63,6 +63,24 @@ class TXiEleve : public TXiClientServeur<TypeEleve> {
   TIndex* FParClasse;
 };
 
+// The kind held as its ordinal in an Integer, as some stored rows do.
+struct TypeLienOrdinal {
+  uint32_t Ident;
+  int32_t _Genre;
+  uint32_t NumeroRessource;
+};
+BOOST_DESCRIBE_STRUCT(TypeLienOrdinal, (), (Ident, _Genre, NumeroRessource))
+
+class TXiLienOrdinal : public TXiClientServeur<TypeLienOrdinal> {
+  CALVANE_CLASSE(TXiLienOrdinal, TXiClientServeur<TypeLienOrdinal>)
+
+ public:
+  TXiLienOrdinal() { CreerIndex(false, {"NumeroRessource", "_Genre"}); }
+  void DeclarerReferencements() override {
+    DeclarerReferencementParGenre<TypeGenreRessource>(false, true, "_Genre", "NumeroRessource");
+  }
+};
+
 class TXiLien : public TXiClientServeur<TypeLien> {
   CALVANE_CLASSE(TXiLien, TXiClientServeur<TypeLien>)
 
@@ -290,6 +308,25 @@ TEST_F(XiClientServeur, ByKindReferencesFollowTheKindsTable) {
   EXPECT_FALSE(FClasses->EstReferenceDepuisTable(F5e, FLiens.get()));
   EXPECT_EQ(FLiens->ReferencesSortantes()[0]->ToString(),
             "TXiLien : NumeroRessource -> Table du genre Genre");
+}
+
+TEST_F(XiClientServeur, AKindHeldAsAnIntegerOrdinalChoosesTheTableToo) {
+  auto ordinaux = CreerPossede<TXiLienOrdinal>();
+  ordinaux->SetAssocParGenre(&FAssoc);
+  ordinaux->DeclarerReferencements();
+  const uint32_t zoe = FEleves->Creer(Eleve("Zoé", F6e));
+  ASSERT_EQ(zoe, 1u);
+  ASSERT_NE(F5e, zoe);
+  const int32_t eleve = static_cast<int32_t>(TypeGenreRessource::GR_Eleve);
+  const uint32_t lien = ordinaux->Creer(TypeLienOrdinal{0, eleve, zoe});
+  EXPECT_THROW(ordinaux->Creer(TypeLienOrdinal{0, eleve, F5e}), EExceptionReferencementInvalide);
+  EXPECT_NO_THROW(ordinaux->Creer(TypeLienOrdinal{0, eleve, 0}));
+  // Ordinals of no table are not checked, even when their low byte names one.
+  EXPECT_NO_THROW(ordinaux->Creer(TypeLienOrdinal{0, 256 + eleve, 99}));
+  EXPECT_NO_THROW(ordinaux->Creer(TypeLienOrdinal{0, -1, 99}));
+  EXPECT_THROW(FEleves->Supprimer(zoe), EExceptionReferencementArticleSurSuppression);
+  ordinaux->Supprimer(lien);
+  EXPECT_NO_THROW(FEleves->Supprimer(zoe));
 }
 
 TEST_F(XiClientServeur, ForbiddenValuesAreRefused) {

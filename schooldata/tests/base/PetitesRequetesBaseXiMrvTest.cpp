@@ -350,6 +350,45 @@ TEST_F(PetitesRequetesBaseXiMrv, APrecisionIsOnePerLinkAndGroupAndStartsFromTheR
   EXPECT_TRUE(precisions.NumerosDAlternance(999).empty());
 }
 
+TEST_F(PetitesRequetesBaseXiMrv, PrecisionWalksCopyEachRowByLinkAndGroup) {
+  const uint32_t classe = NouvelleClasse("3A");
+  const uint32_t premier =
+      Lien(NouveauCours(2, SemainesBaseXiMrv(1, 10)), TypeGenreRessource::Classe, classe);
+  const uint32_t second =
+      Lien(NouveauCours(3, SemainesBaseXiMrv(1, 10)), TypeGenreRessource::Classe, classe);
+  auto& precisions = Table<TXiSaisiePrecision>();
+  const auto precision = [&](uint32_t ALien, int32_t AIndice, const char* ANom) {
+    TypeSaisiePrecision article = precisions.NouvelArticle();
+    article.NumeroRelationCoursRessource = ALien;
+    article.IndiceGroupePrecision = AIndice;
+    article.NomGroupePrecise = ANom;
+    return precisions.Creer(article);
+  };
+  precision(second, 1, "C");
+  const uint32_t b = precision(premier, 2, "B");
+  precision(premier, 1, "A");
+  const auto noms = [](TXiSaisiePrecision::TParcours AParcours, uint32_t ALien) {
+    std::string noms;
+    TypeSaisiePrecision ligne;
+    while (AParcours.Suivant(ligne) && (ALien == 0 || ligne.NumeroRelationCoursRessource == ALien))
+      noms += ligne.NomGroupePrecise;
+    return noms;
+  };
+  ASSERT_LT(premier, second);
+  EXPECT_EQ(noms(precisions.Parcours(), 0), "ABC");
+  TypeSaisiePrecision cle;
+  cle.NumeroRelationCoursRessource = premier;
+  EXPECT_EQ(noms(precisions.ParcoursSurCle(cle, 1), premier), "AB");
+  cle.IndiceGroupePrecision = 2;
+  TXiSaisiePrecision::TParcours surB = precisions.ParcoursSurCle(cle, 2);
+  TypeSaisiePrecision ligne;
+  ASSERT_TRUE(surB.Suivant(ligne));
+  EXPECT_EQ(surB.Numero(), b);
+  EXPECT_EQ(ligne.NomGroupePrecise, "B");
+  cle.NumeroRelationCoursRessource = second + 1;
+  EXPECT_FALSE(precisions.ParcoursSurCle(cle, 1).Suivant(ligne));
+}
+
 TEST_F(PetitesRequetesBaseXiMrv, TheNationalGroupOfACourseIsItsFirstGroupService) {
   auto& groupes = Table<TXiGroupeGEP>();
   TypeGroupeGEP groupe;

@@ -4,6 +4,8 @@
 
 #include "schooldata/courriers/TableMrv_SMSEnvoye.h"
 #include "schooldata/courriers/TableMrv_SMSType.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/statistiques/TableMrv_StatsPageInternet.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 
@@ -25,26 +27,57 @@ class SMSEtStatistiques : public ::testing::Test, public essai::TBaseXiMrvEssai 
     sms.NumeroSMSType = AModele;
     return Table<TXiSMSEnvoye>().Creer(sms);
   }
+  uint32_t Professeur() {
+    TypeProfesseur professeur = Table<TXiProfesseur>().NouvelArticle();
+    professeur.Ident = 400;
+    professeur.Nom = "Durand";
+    return Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
+  }
 };
 
 TEST_F(SMSEtStatistiques, SentMessagesAreOncePerIdentifierAndFoundByKindOrdinal) {
   TypeSMSTypeCP modele = Table<TXiSMSType>().NouvelArticle();
   modele.Libelle = "Absence";
   const uint32_t absence = Table<TXiSMSType>().Creer(modele);
-  const uint32_t auParent = SMS("A1", 7, GI_Responsable, absence);
-  const uint32_t auProfesseur = SMS("A2", 7, GI_Professeur);
-  EXPECT_ANY_THROW(SMS("A1", 8, GI_Responsable));
+  const uint32_t lea = NouvelEleve("Léa");
+  const uint32_t durand = Professeur();
+  // The pupil and the teacher bear one number: the kind tells them apart.
+  ASSERT_EQ(lea, durand);
+  const uint32_t aLEleve = SMS("A1", lea, GI_Eleve, absence);
+  const uint32_t auProfesseur = SMS("A2", durand, GI_Professeur);
+  EXPECT_ANY_THROW(SMS("A1", lea, GI_Eleve));
   auto& envoyes = Table<TXiSMSEnvoye>();
-  EXPECT_EQ(envoyes.NumerosDeDestinataire(7, GI_Responsable), Numeros{auParent});
-  EXPECT_EQ(envoyes.NumerosDeDestinataire(7, GI_Professeur), Numeros{auProfesseur});
-  EXPECT_EQ(envoyes.NumerosDeCible(7, GI_Eleve), Numeros{});
-  EXPECT_EQ(envoyes.NumerosDeCible(7, GI_Professeur), Numeros{auProfesseur});
-  EXPECT_EQ(envoyes.NumerosDeSMSType(absence), Numeros{auParent});
+  EXPECT_EQ(envoyes.NumerosDeDestinataire(lea, GI_Eleve), Numeros{aLEleve});
+  EXPECT_EQ(envoyes.NumerosDeDestinataire(durand, GI_Professeur), Numeros{auProfesseur});
+  EXPECT_EQ(envoyes.NumerosDeCible(lea, GI_Responsable), Numeros{});
+  EXPECT_EQ(envoyes.NumerosDeCible(durand, GI_Professeur), Numeros{auProfesseur});
+  EXPECT_EQ(envoyes.NumerosDeSMSType(absence), Numeros{aLEleve});
   // A template that is not there.
   TypeSMSEnvoyeCP orphelin = envoyes.NouvelArticle();
   orphelin.PNSMID = "A3";
   orphelin.NumeroSMSType = absence + 40;
   EXPECT_ANY_THROW(envoyes.Creer(orphelin));
+}
+
+TEST_F(SMSEtStatistiques, ASentMessageNamesNobodyOrALiveRowOfItsKind) {
+  const uint32_t lea = NouvelEleve("Léa");
+  EXPECT_NE(SMS("B1", 0, GI_Eleve), 0u);
+  EXPECT_ANY_THROW(SMS("B2", lea + 1, GI_Eleve));
+  EXPECT_ANY_THROW(SMS("B3", lea, GI_Professeur));
+  TypeSMSEnvoyeCP sms = Table<TXiSMSEnvoye>().NouvelArticle();
+  sms.PNSMID = "B4";
+  sms._GenreDestinataire = GI_Eleve;
+  sms.NumeroDestinataire = lea;
+  sms._GenreCible = GI_Eleve;
+  sms.NumeroCible = lea + 1;
+  EXPECT_ANY_THROW(Table<TXiSMSEnvoye>().Creer(sms));
+  sms.NumeroCible = lea;
+  const uint32_t numero = Table<TXiSMSEnvoye>().Creer(sms);
+  // A pupil who received messages cannot go while they name him.
+  EXPECT_ANY_THROW(Table<TXiEleve>().Supprimer(lea));
+  Table<TXiSMSEnvoye>().Supprimer(numero);
+  Table<TXiSMSEnvoye>().Supprimer(Table<TXiSMSEnvoye>().NumerosDeDestinataire(0, GI_Eleve).at(0));
+  EXPECT_NO_THROW(Table<TXiEleve>().Supprimer(lea));
 }
 
 TEST_F(SMSEtStatistiques, OneStatisticsRowPerTabSpaceAndDayTheLookupFillsTheRecord) {

@@ -20,6 +20,7 @@
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
+#include "schooldata/professeurs/TableMrv_IManuel.h"
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_RelationIManuelProprietaire.h"
@@ -451,13 +452,27 @@ TEST(RequetesEspacesBaseBrevet, APupilsExamSheetIsPublishedWhenHisClassPublishes
   ecole.Membre(tom, TypeGenreRessource::Classe, nonPubliee);
 
   // A licence of a pupil, and one of a teacher of the same number as another pupil.
+  uint32_t durand = 0;
+  for (uint32_t ident = 400; ident < 400 + tom && durand < tom; ++ident) {
+    TypeProfesseur professeur = ecole.Table<TXiProfesseur>().NouvelArticle();
+    professeur.Ident = ident;
+    professeur.Nom = "DURAND" + std::to_string(ident);
+    durand = ecole.Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
+  }
+  ASSERT_EQ(durand, tom);
+  TypeIManuel manuel;
+  manuel.NumeroProfesseur = durand;
+  manuel.Titre = "Maths";
   auto& licences = ecole.Table<TXiRelationIManuelProprietaire>();
   TypeRelationIManuelProprietaire licence = licences.NouvelArticle();
+  licence.NumeroIManuel = ecole.Table<TXiIManuel>().Creer(manuel);
   licence.GenreProprietaire = PIM_Eleve;
   licence.NumeroProprietaire = lea;
+  licence.CleActivation = "CLE-LEA";
   licences.Creer(licence);
   licence.GenreProprietaire = PIM_Professeur;
-  licence.NumeroProprietaire = tom;
+  licence.NumeroProprietaire = durand;
+  licence.CleActivation = "CLE-DURAND";
   licences.Creer(licence);
 
   TRequetesEspacesBase requetes(*ecole.FBase);

@@ -26,7 +26,7 @@ constexpr std::array<TChaineRessource, 6> kAvisOrientationUsuels = {{
 void TGestionnaireArticlesInitiauxAvisOrientation::CreerArticlesParDefaut() {
   for (const TChaineRessource& chaine : kAvisOrientationUsuels) {
     const std::string libelle = ChaineRessource(chaine);
-    if (FTable.AvisDeLibelle(libelle) != 0) continue;
+    if (FTable.NumeroDeLibelle(libelle) != 0) continue;
     try {
       TypeAvisOrientationConseil avis = FTable.NouvelArticle();
       avis.Libelle = libelle;

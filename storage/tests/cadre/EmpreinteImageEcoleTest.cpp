@@ -34,7 +34,7 @@ TEST(EmpreinteImageEcole, EveryStoredTableOfAWholeSchoolKeepsItsBytes) {
   }
   EXPECT_EQ(tailleAuthentifiants, 1568u);
   EXPECT_EQ(HexaDepuisOctets32(HacherBufferSHA256(blocs.data(), blocs.size())),
-            "67230FF3813CE56063CC94D713285964BA42AB77E37FFB5B19E45A5F68A9D8C8");
+            "5E20D32D597E67BCE1286B07D505D2B9078295BDAA5B4A4FC591D021D0C7573A");
 }
 
 }  // namespace

@@ -188,6 +188,11 @@ TEST_F(RequeteHttpManuelsElevesTest, ASendingIsAbandonedAfterThreeMinutes) {
       {1, 179, false, true}, {1, 180, true, false}, {1, 200, true, false},
       {2, 10, false, false}, {4, 10, false, false},
   };
+  // Its licences and classes go first: they name it.
+  auto& proprietaires = TableDeBase<TXiRelationIManuelProprietaire>(*FBase);
+  for (uint32_t lien : proprietaires.NumerosDIManuel(FManuel)) proprietaires.Supprimer(lien);
+  auto& ressources = TableDeBase<TXiRelationIManuelRessource>(*FBase);
+  for (uint32_t lien : ressources.NumerosDIManuel(FManuel)) ressources.Supprimer(lien);
   TableDeBase<TXiIManuel>(*FBase).Supprimer(FManuel);
   uint32_t precedent = 0;
   for (const TCas& attendu : cas) {

@@ -81,7 +81,7 @@ TEST(AvisOrientationStockes, AvisUsuelsManquantsAjoutes) {
     std::string journal;
     for (const std::string& ligne : gestionnaire.Journal()) journal += ligne + ";";
     EXPECT_EQ(journal, un.Journal);
-    EXPECT_NE(avis.AvisDeLibelle("Très réservé"), 0u);
+    EXPECT_NE(avis.NumeroDeLibelle("Très réservé"), 0u);
   }
 }
 
