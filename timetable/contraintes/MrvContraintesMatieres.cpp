@@ -16,6 +16,7 @@
 #include "timetable/contraintes/MrvContrainteIncompatibiliteMatiere.h"
 #include "timetable/contraintes/MrvContrainteMaxHeuresMatiere.h"
 #include "timetable/contraintes/MrvContrainteOrdreHebdo.h"
+#include "timetable/contraintes/MrvContrainteSuccessionImposee.h"
 #include "timetable/contraintes/MrvContrainteSuccessionMatieres.h"
 #include "timetable/contraintes/MrvDefContraintesCours.h"
 #include "timetable/contraintes/MrvJeuDeContraintesCours.h"
@@ -152,6 +153,8 @@ void TContrainteCoupleMatieres::CreerContraintesFilles() {
     filles.push_back(std::make_unique<TContrainteSuccessionMatieres>(FBaseXiMrv, *this));
   if (genres[OrdreHebdo])
     filles.push_back(std::make_unique<TContrainteOrdreHebdo>(FBaseXiMrv, *this));
+  if (genres[SuccessionImposee])
+    filles.push_back(std::make_unique<TContrainteSuccessionImposee>(FBaseXiMrv, *this));
   if (genres[DeuxJours])
     filles.push_back(std::make_unique<TContrainteDeuxJoursMatiere>(FBaseXiMrv, *this));
   if (genres[MaxHDemiJournee] || genres[MaxHJournee]) {

@@ -123,6 +123,16 @@ INSTANTIATE_TEST_SUITE_P(
         TypeCasFilles{
             "Succession", SuccessionInterdite, gsiAucune, {}, {"TContrainteSuccessionMatieres"}},
         TypeCasFilles{"OrdreHebdo", OrdreHebdo, gsiAucune, {}, {"TContrainteOrdreHebdo"}},
+        TypeCasFilles{"SuccessionImposee",
+                      SuccessionImposee,
+                      gsiDemiJournee,
+                      {},
+                      {"TContrainteSuccessionImposee"}},
+        TypeCasFilles{"SuccessionImposeeSansSesRaisons",
+                      SuccessionImposee,
+                      gsiJplus1,
+                      {DiagEnchainementImposeJournee, DiagEnchainementImposeDemiJournee},
+                      {}},
         // Twice: alone, then with each week's twin.
         TypeCasFilles{"MaxHeures",
                       MaxHJournee,
@@ -230,6 +240,45 @@ TEST_F(Matieres, UnCousinHebdomadaireEnPlace30RefuseLesPlacesAvantPourLaMatiere2
   for (uint32_t place = 0; place < 50; ++place)
     EXPECT_EQ(FValeurs.Possible(1, place), place < 13) << place;
 }
+
+struct TypeCasSuccessionImposee {
+  std::string Nom;
+  TypeGenreSuccessionImposee Genre;
+  // The starts left on each day.
+  std::vector<TypePlaces> Libres;
+};
+
+class SuccessionImposeeParCas : public Matieres,
+                                public ::testing::WithParamInterface<TypeCasSuccessionImposee> {};
+
+TEST_P(SuccessionImposeeParCas, LeCoursSuitOuPrecedeLeCousinDuCouple) {
+  const TypeCasSuccessionImposee& cas = GetParam();
+  Ligne(FMaths, FFrancais, SuccessionImposee, 0, cas.Genre);
+  // Tuesday morning.
+  Cousin(FMaths, kParJour + 1);
+  TDiagnostics diagnostics(*FEssai.Base, FInfo.PlacesParSemaine, DomaineDe({1}));
+  Evaluer(AEvaluer(FFrancais), DomaineDe({1}), &diagnostics);
+  for (uint32_t jour = 0; jour < 5; ++jour) {
+    TypePlaces libres;
+    for (uint32_t place = 0; place < kParJour; ++place)
+      if (FValeurs.Possible(1, jour * kParJour + place)) libres.push_back(place);
+    EXPECT_EQ(libres, cas.Libres[jour]) << jour;
+  }
+  EXPECT_TRUE(Raisons(diagnostics, 3 * kParJour)
+                  .Contient(cas.Genre == gsiDemiJournee ? DiagEnchainementImposeDemiJournee
+                                                        : DiagEnchainementImposeJournee));
+}
+
+const TypePlaces kJour{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, SuccessionImposeeParCas,
+    ::testing::Values(
+        // Tuesday morning, Tuesday afternoon or Monday afternoon.
+        TypeCasSuccessionImposee{
+            "DemiJournees", gsiDemiJournee, {{5, 6, 7, 8, 9}, kJour, {}, {}, {}}},
+        TypeCasSuccessionImposee{"Jours", gsiJplus1, {kJour, kJour, kJour, {}, {}}}),
+    [](const auto& AInfo) { return AInfo.param.Nom; });
 
 struct TypeCasDeuxJours {
   std::string Nom;
