@@ -43,6 +43,16 @@ void operator delete(void* ABloc) noexcept {
 void operator delete(void* ABloc, size_t) noexcept {
   std::free(ABloc);
 }
+// The array forms too, so that every block goes back the way it came.
+void* operator new[](size_t ATaille) {
+  return operator new(ATaille);
+}
+void operator delete[](void* ABloc) noexcept {
+  std::free(ABloc);
+}
+void operator delete[](void* ABloc, size_t) noexcept {
+  std::free(ABloc);
+}
 
 namespace {
 
