@@ -8,14 +8,12 @@
 // measured passes after a warm-up.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <map>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "bench/CompteurAllocations.h"
 #include "bench/PicMemoire.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
@@ -24,35 +22,6 @@
 #include "timetable/contraintes/MrvDefContraintesCours.h"
 #include "timetable/contraintes/MrvJeuDeContraintesCours.h"
 #include "timetable/valeurs/MrvValPlaces.h"
-
-namespace {
-
-std::atomic<int64_t> GAllocations{0};
-
-}  // namespace
-
-void* operator new(size_t ATaille) {
-  ++GAllocations;
-  void* bloc = std::malloc(ATaille == 0 ? 1 : ATaille);
-  if (!bloc) throw std::bad_alloc();
-  return bloc;
-}
-void operator delete(void* ABloc) noexcept {
-  std::free(ABloc);
-}
-void operator delete(void* ABloc, size_t) noexcept {
-  std::free(ABloc);
-}
-// The array forms too, so that every block goes back the way it came.
-void* operator new[](size_t ATaille) {
-  return operator new(ATaille);
-}
-void operator delete[](void* ABloc) noexcept {
-  std::free(ABloc);
-}
-void operator delete[](void* ABloc, size_t) noexcept {
-  std::free(ABloc);
-}
 
 namespace {
 
@@ -141,11 +110,11 @@ void BM_ChaqueCoursPoseASaPlace(benchmark::State& AEtat) {
     benchmark::DoNotOptimize(grille.GetValeur(1, 0));
   };
   passe();
-  const int64_t avant = GAllocations;
+  const int64_t avant = banc::GAllocations;
   const auto debut = THorloge::now();
   for (auto _ : AEtat) passe();
   const double secondesJeu = std::chrono::duration<double>(THorloge::now() - debut).count();
-  const int64_t allocations = GAllocations - avant;
+  const int64_t allocations = banc::GAllocations - avant;
   const auto debutDirect = THorloge::now();
   size_t refus = 0;
   for (uint32_t numero : ecole.places)
@@ -171,11 +140,11 @@ void BM_CentMeilleuresPlaces(benchmark::State& AEtat) {
     benchmark::DoNotOptimize(grille.GetValeur(1, 0));
   };
   passe();
-  const int64_t avant = GAllocations;
+  const int64_t avant = banc::GAllocations;
   const auto debut = THorloge::now();
   for (auto _ : AEtat) passe();
   const double secondesJeu = std::chrono::duration<double>(THorloge::now() - debut).count();
-  const int64_t allocations = GAllocations - avant;
+  const int64_t allocations = banc::GAllocations - avant;
   std::vector<uint32_t> debuts(ecole.info.PlacesParSemaine);
   for (uint32_t place = 0; place < debuts.size(); ++place) debuts[place] = place;
   const auto debutDirect = THorloge::now();

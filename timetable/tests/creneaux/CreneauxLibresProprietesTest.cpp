@@ -5,10 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/cours/TableMrv_Cours.h"
-#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
@@ -17,32 +15,10 @@
 #include "timetable/creneaux/MrvCreneauLibre.h"
 #include "timetable/superposition/UtilitaireMrv_AnalyseSuperposition.h"
 #include "timetable/temporaires/MrvCoursTemporaires.h"
+#include "timetable/tests/OracleOccupationEssai.h"
 
 namespace calvane {
 namespace {
-
-// From the definitions: whether a placed course of the resource meets a
-// course of ADuree places at APlace on the week, within one day.
-bool RencontreUnCoursDeLaRessource(essai::TEcoleDemoEssai& AEcole, TypeGenreRessource AGenre,
-                                   uint32_t ANumero, int32_t ASemaine, uint32_t APlace,
-                                   uint32_t ADuree, uint32_t AParJour) {
-  auto& liens = AEcole.Table<TXiRelationCoursRessource>();
-  auto& cours = AEcole.Table<TXiCours>();
-  for (uint32_t lien : liens.NumerosDeRessource(AGenre, ANumero)) {
-    const TypeRelationCoursRessource& relation = liens.Donnees(lien);
-    const TypeCours& autre = cours.Donnees(relation.NumeroCours);
-    if ((autre.Etat != Pose && autre.Etat != Impose) || autre.Parente == CoursFils) continue;
-    TypeDomaine semaines = autre.DomaineCours * relation.DomaineRelation;
-    // A course of A or B weeks holds its resources on those weeks only.
-    if (autre.Periode == SemaineA || autre.Periode == SemaineB)
-      semaines = semaines * ParametresDeBase<TParametresAnnee>(*AEcole.FBase)
-                                .GetDomaineFrequence(autre.Periode == SemaineA ? 1 : 2);
-    if (!semaines.Contient(ASemaine) || autre.Place / AParJour != APlace / AParJour) continue;
-    if (autre.Place < APlace + ADuree && APlace < autre.Place + std::max<uint32_t>(autre.Duree, 1))
-      return true;
-  }
-  return false;
-}
 
 class ProprietesCreneauxLibres : public ::testing::TestWithParam<uint32_t> {};
 
@@ -93,8 +69,9 @@ TEST_P(ProprietesCreneauxLibres, UnePlaceToutesLibresNeRencontreAucunCours) {
       SCOPED_TRACE("place " + std::to_string(place) + " durée " + std::to_string(duree));
       EXPECT_LE(place % info.PlacesParJour + duree, info.PlacesParJour);
       for (const TypeGenreRessourceEtNumero& ressource : ressources.VersTableau())
-        EXPECT_FALSE(RencontreUnCoursDeLaRessource(ecole, ressource.Genre, ressource.Numero,
-                                                   kSemaine, place, duree, info.PlacesParJour));
+        EXPECT_FALSE(essai::RencontreUnCoursDeLaRessource(ecole, ressource.Genre, ressource.Numero,
+                                                          cours, kSemaine, place, duree,
+                                                          info.PlacesParJour));
       const TypeObstaclesSuperposition obstacles =
           analyseur.ChercherGenants(cours, CreerPlaceEtDuree(place, duree, SemaineQ, semaines), {});
       EXPECT_FALSE(obstacles.Contient(rasGenantsSimples)) << StrObstaclesSuperposition(obstacles);
