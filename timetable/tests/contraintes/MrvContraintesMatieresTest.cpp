@@ -195,6 +195,23 @@ INSTANTIATE_TEST_SUITE_P(
         TypeCasIncompatibilite{"AutreMatiere", MemeJournee, true, false, 1, {}}),
     [](const auto& AInfo) { return AInfo.param.Nom; });
 
+// A course holding both subjects meets a cousin of either.
+TEST_F(Matieres, UnCoursDesDeuxMatieresRencontreUnCousinDeLUneOuLAutre) {
+  Ligne(FMaths, FFrancais, MemeJournee);
+  Ligne(FFrancais, FMaths, MemeJournee);
+  Cousin(FFrancais, 6);
+  Cousin(FMaths, 2 * kParJour + 6);
+  const uint32_t cours = AEvaluer(FMaths);
+  Lien(cours, Classe, FClasse, FFrancais);
+  Evaluer(cours);
+  for (uint32_t jour : {0U, 2U}) {
+    TypePlaces refusees = Refusees(jour);
+    std::erase(refusees, 6U);
+    EXPECT_EQ(refusees, (TypePlaces{0, 1, 2, 3, 4, 5, 7, 8, 9})) << jour;
+  }
+  EXPECT_EQ(Refusees(1), TypePlaces{});
+}
+
 TEST_F(Matieres, UnMaximumDHeuresCompteLesDeuxMatieresDuCouple) {
   Ligne(FMaths, FFrancais, MaxHJournee, 3);
   Cousin(FMaths, 0, 2);
