@@ -3,10 +3,12 @@
 // course at its own place, beside a plain scan of every course-resource
 // relation for the courses sharing a resource and meeting it in time; and on
 // the 1,500-pupil school, a free-slot search for 1 to 6 teachers (median and
-// 99th percentile over repetitions).
+// 99th percentile over repetitions); and the teachers that could join one
+// placed course, beside a direct reading of every teacher's courses.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <vector>
@@ -16,7 +18,9 @@
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
+#include "timetable/candidats/MrvDiagnosticRessourcesDeCours.h"
 #include "timetable/contexte/MrvContexteContraintesCours.h"
+#include "timetable/contraintes/MrvDefContraintesCours.h"
 #include "timetable/contraintes/MrvJeuDeContraintesCours.h"
 #include "timetable/creneaux/MrvCreneauLibre.h"
 #include "timetable/superposition/UtilitaireMrv_AnalyseSuperposition.h"
@@ -39,7 +43,15 @@ struct TEcole {
   essai::TEcoleDemoEssai demo;
   TypeDomaine semaines;
   std::vector<uint32_t> places;
+  // The queries the searches read, made once for the school.
+  std::unique_ptr<essai::TBaseEtImageDemo> image;
 };
+
+void AvecImage(TEcole& AEcole) {
+  if (!AEcole.image)
+    AEcole.image =
+        std::make_unique<essai::TBaseEtImageDemo>(*AEcole.demo.FBase, TypeVersion{24, 0, 0, 0});
+}
 
 TEcole& Ecole(int32_t AClasses) {
   static std::map<int32_t, std::unique_ptr<TEcole>> ecoles;
@@ -105,7 +117,7 @@ BENCHMARK(BM_BalayageDeToutesLesRelations)
 
 void BM_CreneauxLibresDeProfesseurs(benchmark::State& AEtat) {
   TEcole& ecole = Ecole(50);
-  static essai::TBaseEtImageDemo image(*ecole.demo.FBase, TypeVersion{24, 0, 0, 0});
+  AvecImage(ecole);
   auto contexte = std::make_unique<TContexteContraintesCours>(*ecole.demo.FBase, true);
   contexte->InfoBase = ParametresDeBase<TParametresGrille>(*ecole.demo.FBase).GetInfoGrilleCalcul();
   TJeuDeContraintesSubstitut jeu(*ecole.demo.FBase, nullptr, std::move(contexte), {});
@@ -134,6 +146,53 @@ BENCHMARK(BM_CreneauxLibresDeProfesseurs)
                           std::sort(triees.begin(), triees.end());
                           return triees[(triees.size() * 99) / 100];
                         })
+    ->Unit(benchmark::kMillisecond);
+
+// The teachers that could join a placed course, each evaluated at its place
+// with the substitutes' set, beside reading again, for every teacher, each
+// of its courses against the course's place and week.
+void BM_ProfesseursCandidatsDUnCours(benchmark::State& AEtat) {
+  TEcole& ecole = Ecole(static_cast<int32_t>(AEtat.range(0)));
+  AvecImage(ecole);
+  const auto jeu = CreerJeuDeContraintesCours(*ecole.demo.FBase, nullptr, true);
+  const TypeDomaine semaine = essai::SemainesBaseXiMrv(3, 3);
+  const uint32_t etudie = ecole.places.front();
+  size_t candidats = 0;
+  const auto debut = std::chrono::steady_clock::now();
+  for (auto _ : AEtat) {
+    TDiagnosticRessourcesDeCoursParSemaine diagnostic(*ecole.demo.FBase, ProfesseurEx, semaine,
+                                                      TypeDateEffet{});
+    const auto resultat = diagnostic.GetDiagsToutesCandidates(jeu.get(), etudie, 0);
+    candidats = resultat ? resultat->size() : 0;
+    benchmark::DoNotOptimize(candidats);
+  }
+  const double secondes =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+  auto& cours = ecole.demo.Table<TXiCours>();
+  auto& relations = ecole.demo.Table<TXiRelationCoursRessource>();
+  const TypeCours& ligne = cours.Donnees(etudie);
+  const auto debutDirect = std::chrono::steady_clock::now();
+  size_t occupes = 0;
+  for (uint32_t professeur : ecole.demo.Table<TXiProfesseur>().ListeNumeros().Items())
+    for (uint32_t relation : relations.NumerosDeRessource(Professeur, professeur)) {
+      const TypeRelationCoursRessource& lien = relations.Donnees(relation);
+      const TypeCours& autre = cours.Donnees(lien.NumeroCours);
+      if ((autre.Etat == Pose || autre.Etat == Impose) && lien.DomaineRelation.Contient(3) &&
+          autre.DomaineCours.Contient(3) && autre.Place < ligne.Place + ligne.Duree &&
+          ligne.Place < autre.Place + std::max<uint32_t>(autre.Duree, 1))
+        ++occupes;
+    }
+  benchmark::DoNotOptimize(occupes);
+  const double secondesDirect =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - debutDirect).count();
+  AEtat.counters["candidats"] = static_cast<double>(candidats);
+  AEtat.counters["ratio_direct"] =
+      secondes > 0 ? secondesDirect / (secondes / static_cast<double>(AEtat.iterations())) : 0;
+}
+BENCHMARK(BM_ProfesseursCandidatsDUnCours)
+    ->Arg(17)
+    ->Arg(50)
+    ->Arg(100)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

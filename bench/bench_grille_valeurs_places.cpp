@@ -3,36 +3,15 @@
 // allocations of the measured passes (after a warm-up) are reported.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/CompteurAllocations.h"
 #include "timetable/contexte/MrvPreContrainte.h"
 #include "timetable/masque/MrvMasqueCours.h"
 #include "timetable/tests/valeurs/GrilleEssai.h"
 #include "timetable/valeurs/MrvValPlaces.h"
 #include "timetable/valeurs/ReserveVI.h"
 #include "timetable/valeurs/ValeursIntermediaires.h"
-
-namespace {
-
-std::atomic<int64_t> GAllocations{0};
-
-}  // namespace
-
-void* operator new(size_t ATaille) {
-  ++GAllocations;
-  void* bloc = std::malloc(ATaille == 0 ? 1 : ATaille);
-  if (!bloc) throw std::bad_alloc();
-  return bloc;
-}
-void operator delete(void* ABloc) noexcept {
-  std::free(ABloc);
-}
-void operator delete(void* ABloc, size_t) noexcept {
-  std::free(ABloc);
-}
 
 namespace {
 
@@ -74,9 +53,9 @@ void BM_InterdireToutesLesPlages(benchmark::State& AEtat) {
               kDuree, &masque, nullptr, DiagOccupe, DiagnoPourRessource, false));
   };
   passe();
-  const int64_t avant = GAllocations;
+  const int64_t avant = banc::GAllocations;
   for (auto _ : AEtat) passe();
-  AEtat.counters["allocations"] = static_cast<double>(GAllocations - avant);
+  AEtat.counters["allocations"] = static_cast<double>(banc::GAllocations - avant);
 }
 BENCHMARK(BM_InterdireToutesLesPlages)->Unit(benchmark::kMicrosecond);
 
@@ -114,9 +93,9 @@ void BM_CompteursEmpruntesEtRendus(benchmark::State& AEtat) {
     grille.LibererValeursIntermediaires(vi);
   };
   passe();
-  const int64_t avant = GAllocations;
+  const int64_t avant = banc::GAllocations;
   for (auto _ : AEtat) passe();
-  AEtat.counters["allocations"] = static_cast<double>(GAllocations - avant);
+  AEtat.counters["allocations"] = static_cast<double>(banc::GAllocations - avant);
 }
 BENCHMARK(BM_CompteursEmpruntesEtRendus)->Unit(benchmark::kMicrosecond);
 

@@ -58,6 +58,8 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
                        TypeDiagnostic ADiagJournee);
   // The seuils once doubled or tolerated, for tests and traces.
   uint32_t SeuilMatin() const { return FSeuilMatin; }
+  bool SeuilDemiJourneeActif() const { return FSeuilMatinActif || FSeuilSoirActif; }
+  bool SeuilJourneeActif() const { return FSeuilJourneeActif; }
 
   uint32_t FMatiere1 = 0;
   uint32_t FMatiere2 = 0;

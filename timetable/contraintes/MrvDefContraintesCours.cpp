@@ -22,6 +22,7 @@
 #include "timetable/contraintes/MrvContrainteRepartitionSemaine.h"
 #include "timetable/contraintes/MrvContrainteSite.h"
 #include "timetable/contraintes/MrvContraintesDisponibiliteRessource.h"
+#include "timetable/contraintes/MrvContraintesMatieres.h"
 #include "timetable/contraintes/MrvContraintesNiveauCours.h"
 #include "timetable/contraintes/MrvContraintesRemplacement.h"
 #include "timetable/contraintes/MrvJeuDeContraintesCours.h"
@@ -83,6 +84,7 @@ const auto kInscriptions = std::to_array<TypeInscription>({
      [](TBaseXiMrv* ABase, bool /*APourSubstitut*/) -> std::unique_ptr<TContrainte> {
        return std::make_unique<TContrainteMaxHeureRessource>(ABase, true);
      }},
+    {ncContrainteDeCousin, &Simple<TContraintesMatieres>},
     {ncContrainteDeCousin, &Simple<TContraintePoidsPedagogiques>},
     {ncContrainteDeCousin, &Simple<TContrainteRemplacementDansTrou>},
     {ncContrainteDeCousin, &Simple<TContrainteRemplacementOuDejaPresent>},

@@ -6,6 +6,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/cours/Requetes_EmploiDuTemps.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
@@ -13,6 +14,7 @@
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/ressources/Requetes_Ressource.h"
 #include "schooldata/salles/TableMrv_RelationSalles.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -514,6 +516,41 @@ bool EmplacementSansObstacle(TBaseXiMrv& ABase, const TypeDateEffet& ADateEffet,
                                              rasGenantsAvecResiduIllicite, rasHorsGrille};
   return !analyseur.GenantsExistent(
       ANumeroCours, CreerPlaceEtDuree(APlace, ADuree, APeriode, ADomaine), bloquants);
+}
+
+bool RessourcesLieesDansCours(TBaseXiMrv& ABase, const TypeDateEffet& ADateEffet,
+                              uint32_t ANumeroCours) {
+  auto* ressources = ABase.Requetes<TRequetesRessource>();
+  if (!ressources) return false;
+  auto& relations = TableDeBase<TXiRelationCoursRessource>(ABase);
+  auto& parties = TableDeBase<TXiPartieDeClasse>(ABase);
+  std::vector<TypeRelationCoursRessource> eleves;
+  for (uint32_t relation : relations.NumerosDeCours(ANumeroCours)) {
+    const TypeRelationCoursRessource& ligne = relations.Donnees(relation);
+    if (ligne.GenreRessource == Classe || ligne.GenreRessource == PartieDivision)
+      eleves.push_back(ligne);
+  }
+  const bool liensPossibles = ABase.OptionsRequetes().LiensPossiblesDansCoursEtGroupe;
+  TypeListeGenreRessourceEtNumero liees;
+  for (size_t i = 0; i < eleves.size(); ++i) {
+    const TypeRelationCoursRessource& premiere = eleves[i];
+    // A part outside any partition value shares pupils only as the option allows.
+    const bool avecParties = !(liensPossibles && premiere.GenreRessource == PartieDivision &&
+                               parties.ArticleExiste(premiere.NumeroRessource) &&
+                               !parties.ValeurPartition(premiere.NumeroRessource));
+    ressources->RessourcesLiees(ADateEffet, premiere.GenreRessource, premiere.NumeroRessource,
+                                avecParties, true, false, false, liees);
+    const std::vector<TypeGenreRessourceEtNumero> tableau = liees.VersTableau();
+    for (size_t j = i + 1; j < eleves.size(); ++j) {
+      const TypeRelationCoursRessource& seconde = eleves[j];
+      if ((premiere.DomaineRelation * seconde.DomaineRelation).EstVide()) continue;
+      const TypeGenreRessourceEtNumero cherchee{seconde.GenreRessource, seconde.NumeroRessource};
+      if (cherchee == TypeGenreRessourceEtNumero{premiere.GenreRessource, premiere.NumeroRessource})
+        continue;
+      if (std::find(tableau.begin(), tableau.end(), cherchee) != tableau.end()) return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace calvane

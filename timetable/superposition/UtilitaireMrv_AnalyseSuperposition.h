@@ -145,4 +145,9 @@ bool EmplacementSansObstacle(TBaseXiMrv& ABase, const TypeDateEffet& ADateEffet,
                              uint32_t ANumeroCours, uint32_t APlace, uint32_t ADuree,
                              TypeGenrePeriode APeriode, const TypeDomaine& ADomaine);
 
+// True when two class or class-part resources of the course, with weeks in
+// common, are linked: the second among the first's linked resources.
+bool RessourcesLieesDansCours(TBaseXiMrv& ABase, const TypeDateEffet& ADateEffet,
+                              uint32_t ANumeroCours);
+
 }  // namespace calvane

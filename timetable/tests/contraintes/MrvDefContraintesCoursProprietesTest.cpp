@@ -5,46 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/cours/TableMrv_Cours.h"
-#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "storage/tests/EcoleDemoEssai.h"
 #include "timetable/contexte/MrvContexteContraintesCours.h"
 #include "timetable/contraintes/MrvDefContraintesCours.h"
 #include "timetable/contraintes/MrvJeuDeContraintesCours.h"
+#include "timetable/tests/OracleOccupationEssai.h"
 #include "timetable/valeurs/MrvValPlaces.h"
 
 namespace calvane {
 namespace {
-
-// From the definitions: whether one of the placed courses of the class that a course at
-// APlace of ADuree places would meet on the week.
-bool RencontreUnCoursDeLaClasse(essai::TEcoleDemoEssai& AEcole, uint32_t AClasse, uint32_t ACours,
-                                int32_t ASemaine, uint32_t APlace, uint32_t ADuree,
-                                uint32_t AParJour) {
-  auto& liens = AEcole.Table<TXiRelationCoursRessource>();
-  auto& cours = AEcole.Table<TXiCours>();
-  for (uint32_t lien : liens.ListeNumeros().Items()) {
-    const TypeRelationCoursRessource& relation = liens.Donnees(lien);
-    if (relation.GenreRessource != Classe || relation.NumeroRessource != AClasse ||
-        relation.NumeroCours == ACours)
-      continue;
-    const TypeCours& autre = cours.Donnees(relation.NumeroCours);
-    if ((autre.Etat != Pose && autre.Etat != Impose) || autre.Parente == CoursFils) continue;
-    TypeDomaine semaines = autre.DomaineCours * relation.DomaineRelation;
-    // A course of A or B weeks holds the class on those weeks only.
-    if (autre.Periode == SemaineA || autre.Periode == SemaineB)
-      semaines = semaines * ParametresDeBase<TParametresAnnee>(*AEcole.FBase)
-                                .GetDomaineFrequence(autre.Periode == SemaineA ? 1 : 2);
-    if (!semaines.Contient(ASemaine)) continue;
-    if (autre.Place / AParJour != APlace / AParJour) continue;
-    if (autre.Place < APlace + ADuree && APlace < autre.Place + std::max<uint32_t>(autre.Duree, 1))
-      return true;
-  }
-  return false;
-}
 
 struct TypeCasProprietes {
   uint32_t Graine;
@@ -91,8 +63,8 @@ TEST_P(ProprietesDesJeux, ChaqueDebutAccepteRespecteLesDefinitions) {
         if (!premiere.Possible(semaine, place)) continue;
         ++acceptes;
         EXPECT_LE(place % info.PlacesParJour + duree, info.PlacesParJour) << place;
-        EXPECT_FALSE(RencontreUnCoursDeLaClasse(ecole, classe, cours, semaine, place, duree,
-                                                info.PlacesParJour))
+        EXPECT_FALSE(essai::RencontreUnCoursDeLaRessource(ecole, Classe, classe, cours, semaine,
+                                                          place, duree, info.PlacesParJour))
             << "semaine " << semaine << " place " << place << " durée " << duree;
       }
     EXPECT_GT(acceptes, 0U);

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "TContraintePlagesHorairesGaranties", "TContrainteJoursEcourtesGarantis",
                       "TContrainteMaxDemiJourneesTravaillees", "TContrainteSite",
                       "TContrainteMaxHeureRessource", "TContrainteMaxHeureRessource",
-                      "TContraintePoidsPedagogiques"},
+                      "TContraintesMatieres", "TContraintePoidsPedagogiques"},
              TypeNoms{"TContrainteNonSimultaneiteGroupeDeSalles"}}},
         TypeCasJeu{
             "Substitut",
@@ -77,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "TContraintePlagesHorairesGaranties", "TContrainteJoursEcourtesGarantis",
                       "TContrainteMaxDemiJourneesTravaillees", "TContrainteSite",
                       "TContrainteMaxHeureRessource", "TContrainteMaxHeureRessource",
-                      "TContraintePoidsPedagogiques", "TContrainteRemplacementDansTrou",
-                      "TContrainteRemplacementOuDejaPresent"},
+                      "TContraintesMatieres", "TContraintePoidsPedagogiques",
+                      "TContrainteRemplacementDansTrou", "TContrainteRemplacementOuDejaPresent"},
              TypeNoms{"TContrainteNonSimultaneiteGroupeDeSalles"}}}),
     [](const auto& AInfo) { return AInfo.param.Nom; });
 

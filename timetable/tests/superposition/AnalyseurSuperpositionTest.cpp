@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/grille/Requetes_Places.h"
@@ -243,6 +248,60 @@ TEST_F(AnalyseurSuperposition, EmplacementSansObstacleRefuseUnCoursAbsentOuNonNo
   const uint32_t substitut = Cours(40, 1, EnseignementRemplacement);
   EXPECT_FALSE(EmplacementSansObstacle(*FEcole.FBase, {}, substitut, 40, 1, SemaineQ, FSemaines));
 }
+
+struct TypeCasLiees {
+  std::string Nom;
+  // 0 the class, 1 its part, 2 another class, 3 that class's part.
+  std::vector<int32_t> Ressources;
+  // The weeks of the second relation.
+  int32_t PremiereSemaine;
+  bool Liees;
+};
+
+class RessourcesLiees : public AnalyseurSuperposition,
+                        public ::testing::WithParamInterface<TypeCasLiees> {
+ protected:
+  uint32_t Partie(uint32_t AClasse, const std::string& ANom) {
+    auto& parties = FEcole.Table<TXiPartieDeClasse>();
+    TypePartieDeClasse partie = parties.NouvelArticle();
+    partie.Nom = ANom;
+    partie.NumeroClasse = AClasse;
+    partie.Ident = 900000 + static_cast<uint32_t>(parties.NombreArticles());
+    return parties.TCustomXi::Creer(&partie);
+  }
+};
+
+TEST_P(RessourcesLiees, DeuxRessourcesDElevesDuCoursPartagentDesEleves) {
+  const TypeCasLiees& cas = GetParam();
+  const uint32_t classe = FEcole.FPremiereClasse;
+  const uint32_t autre = FEcole.NouvelleClasse("Autre");
+  const std::vector<std::pair<TypeGenreRessource, uint32_t>> ressources{
+      {Classe, classe},
+      {PartieDivision, Partie(classe, "Groupe 1")},
+      {Classe, autre},
+      {PartieDivision, Partie(autre, "Groupe 2")}};
+  const uint32_t cours = Cours(30);
+  auto& liens = FEcole.Table<TXiRelationCoursRessource>();
+  for (size_t i = 0; i < cas.Ressources.size(); ++i) {
+    const auto& [genre, numero] = ressources[static_cast<size_t>(cas.Ressources[i])];
+    const uint32_t lien = FEcole.Lien(cours, genre, numero);
+    TypeRelationCoursRessource ligne = liens.Donnees(lien);
+    ligne.DomaineRelation =
+        i == 0 ? FSemaines : essai::SemainesBaseXiMrv(cas.PremiereSemaine, cas.PremiereSemaine + 9);
+    liens.Modifier(lien, ligne);
+  }
+  EXPECT_EQ(RessourcesLieesDansCours(*FEcole.FBase, {}, cours), cas.Liees);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, RessourcesLiees,
+                         ::testing::Values(TypeCasLiees{"ClasseEtSaPartie", {0, 1}, 1, true},
+                                           TypeCasLiees{"PartieEtSaClasse", {1, 0}, 1, true},
+                                           // The relations never meet in time.
+                                           TypeCasLiees{"SansSemaineCommune", {0, 1}, 41, false},
+                                           TypeCasLiees{"DeuxClasses", {0, 2}, 1, false},
+                                           TypeCasLiees{"PartieDUneAutreClasse", {0, 3}, 1, false},
+                                           TypeCasLiees{"UneSeuleClasse", {0}, 1, false}),
+                         [](const auto& AInfo) { return AInfo.param.Nom; });
 
 TEST(StrObstaclesSuperposition, NommeLesQuatrePremiersObstaclesDansLOrdre) {
   EXPECT_EQ(StrObstaclesSuperposition({rasGenantsClotures, rasGenantsSimples}),

@@ -1,0 +1,61 @@
+#include "timetable/contraintes/MrvContrainteSuccessionMatieres.h"
+
+#include <algorithm>
+
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "timetable/contexte/MrvContexteContraintesCours.h"
+#include "timetable/contraintes/MrvContraintesMatieres.h"
+#include "timetable/valeurs/MrvValPlaces.h"
+
+namespace calvane {
+
+TContrainteSuccessionMatieres::TContrainteSuccessionMatieres(TBaseXiMrv* ABase,
+                                                             TContrainteCoupleMatieres& ACouple)
+    : TContrainteIndirecteCours(ABase, {DiagSuccessionMatiere}, DiagSuccessionMatiere, &ACouple),
+      FCouple(ACouple) {}
+
+void TContrainteSuccessionMatieres::Appliquer(TValeursPlaces& AValeursPlaces,
+                                              const TypeDomaine& ADomaine) {
+  TContexteContraintesCours& contexte = ContexteCours();
+  TypePlaceCousin cousin;
+  if (!PlaceDuCousin(cousin) || !contexte.JourEstAEvaluer(cousin.Jour)) return;
+  const TypeInfoGrilleCalcul& info = contexte.InfoBase;
+  const uint32_t parJour = info.PlacesParJour;
+  const uint32_t s = cousin.Jour * parJour;
+  PlagerViolation(s, s + parJour - 1, pvJournee, kSansLimiteDemiJournee, kSansLimiteDemiJournee);
+  const TypeDomaine semaines = ADomaine * FCouple.DomainePresence();
+  if (semaines.EstVide()) return;
+  const TypePresenceMatieres& presence = FCouple.PresenceDansCoursAEvaluer();
+  const uint32_t q = std::max<uint32_t>(info.PlacesParSequence, 1);
+  const uint32_t e = cousin.Position;
+  const uint32_t f = e + cousin.Duree;
+  const uint32_t duree = contexte.CoursAEvaluer.Duree;
+  const TMasqueCours* masque = contexte.CoursAEvaluerPlus.Masque;
+  const uint32_t numeroCousin =
+      TableDeBase<TXiCours>(contexte.Base()).Courant().NumeroArticleCourant();
+  const uint32_t numeroCours = contexte.CoursAEvaluer.Numero;
+  Violable().PreViolation.FIdentite.FNumeroContrainteMatiere =
+      FCouple.NumeroContrainte(SuccessionInterdite);
+  // Subject 2 right after a cousin of subject 1.
+  if (FCouple.CousinAMatiere1() && presence.Matiere2 && f < parJour) {
+    Violable().PreViolation.FCoursMaitre = numeroCousin;
+    Violable().PreViolation.FCoursEsclave = numeroCours;
+    AValeursPlaces.Interdire(semaines, s + f, s + std::min(parJour - 1, f + q - 1), duree, masque,
+                             contexte.Genants(), DiagSuccessionMatiere, DiagnoPourRessource, true,
+                             TGenants::CreateSolo(cousin.Cours->NumeroCoursPere),
+                             FCouple.Matiere1(), FCouple.Matiere2());
+  }
+  // Subject 1 right before a cousin of subject 2.
+  if (FCouple.CousinAMatiere2() && presence.Matiere1 && e > 0) {
+    Violable().PreViolation.FCoursMaitre = numeroCours;
+    Violable().PreViolation.FCoursEsclave = numeroCousin;
+    AValeursPlaces.Interdire(semaines, s + (e > q ? e - q : 0), s + e - 1, duree, masque,
+                             contexte.Genants(), DiagSuccessionMatiere, DiagnoPourRessource, true,
+                             TGenants::CreateSolo(cousin.Cours->NumeroCoursPere),
+                             FCouple.Matiere1(), FCouple.Matiere2());
+  }
+}
+
+}  // namespace calvane

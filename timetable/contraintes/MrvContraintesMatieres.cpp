@@ -1,0 +1,301 @@
+#include "timetable/contraintes/MrvContraintesMatieres.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <utility>
+
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "timetable/contexte/MrvContexteContraintesCours.h"
+#include "timetable/contraintes/MrvContrainteDeuxJoursMatiere.h"
+#include "timetable/contraintes/MrvContrainteIncompatibiliteMatiere.h"
+#include "timetable/contraintes/MrvContrainteMaxHeuresMatiere.h"
+#include "timetable/contraintes/MrvContrainteOrdreHebdo.h"
+#include "timetable/contraintes/MrvContrainteSuccessionImposee.h"
+#include "timetable/contraintes/MrvContrainteSuccessionMatieres.h"
+#include "timetable/contraintes/MrvDefContraintesCours.h"
+#include "timetable/contraintes/MrvJeuDeContraintesCours.h"
+#include "timetable/traces/TraceCalculateur.h"
+#include "timetable/valeurs/MrvValPlaces.h"
+
+namespace calvane {
+
+namespace {
+
+void AjouterMatiereDeCours(TBaseXiMrv& ABase, uint32_t ACours, uint32_t AMatiereRelation,
+                           TypeEnsembleCardinal& AMatieres) {
+  const uint32_t matiere =
+      AMatiereRelation ? AMatiereRelation : TableDeBase<TXiCours>(ABase).NumeroMatiere(ACours);
+  if (matiere) AMatieres.Add(matiere);
+}
+
+// The ordered kinds, where a couple named second also binds the course.
+bool EstGenreOrdonne(TypeIncompatibiliteMatiereClasse AGenre) {
+  return AGenre == SuccessionInterdite || AGenre == OrdreHebdo || AGenre == SuccessionImposee;
+}
+
+}  // namespace
+
+TypeEnsembleCardinal MatieresDeCoursPourRessource(TBaseXiMrv& ABase, uint32_t ACours,
+                                                  TypeGenreRessource AGenre, uint32_t ANumero) {
+  TypeEnsembleCardinal matieres;
+  auto& cours = TableDeBase<TXiCours>(ABase);
+  if (!cours.ArticleExiste(ACours)) return matieres;
+  auto& relations = TableDeBase<TXiRelationCoursRessource>(ABase);
+  std::vector<uint32_t> concernes{ACours};
+  if (cours.Donnees(ACours).Parente == CoursPere) concernes = cours.NumerosCoursFils(ACours);
+  for (uint32_t concerne : concernes) {
+    const std::vector<uint32_t> liens =
+        relations.NumerosDeCoursEtRessource(concerne, AGenre, ANumero);
+    if (liens.empty()) AjouterMatiereDeCours(ABase, concerne, 0, matieres);
+    for (uint32_t lien : liens)
+      AjouterMatiereDeCours(ABase, concerne, relations.Donnees(lien).NumeroMatiere, matieres);
+  }
+  return matieres;
+}
+
+TContrainteCoupleMatieres::TContrainteCoupleMatieres(TBaseXiMrv* ABase,
+                                                     TContraintesMatieres& AParent,
+                                                     const TypeContrainteMatiereClasse& ALigne)
+    : TContrainteIndirecteCours(ABase, DiagnosticsMatieres(), DiagAucun, &AParent),
+      FParent(AParent),
+      FMatiere1(ALigne.NumeroMatiere1),
+      FMatiere2(ALigne.NumeroMatiere2) {
+  auto& table = TableDeBase<TXiContrainteMatiereClasse>(*ABase);
+  for (uint32_t numero : table.ContraintesDeClasse(ALigne.NumeroClasse)) {
+    const TypeContrainteMatiereClasse& ligne = table.Donnees(numero);
+    if (ligne.NumeroMatiere1 != FMatiere1 || ligne.NumeroMatiere2 != FMatiere2 ||
+        ligne.Incompatibilite >= Rien)
+      continue;
+    if (ligne.Incompatibilite == SuccessionImposee && ligne.GenreSuccessionImposee == gsiAucune)
+      continue;
+    FSeuil[ligne.Incompatibilite] = ligne.MaxHeures;
+    FNumeroContrainte[ligne.Incompatibilite] = numero;
+  }
+}
+
+TContrainteCoupleMatieres::~TContrainteCoupleMatieres() = default;
+
+std::string TContrainteCoupleMatieres::StrPourTrace() const {
+  auto& matieres = TableDeBase<TXiMatiere>(*FBaseXiMrv);
+  auto libelle = [&](uint32_t AMatiere) {
+    return matieres.ArticleExiste(AMatiere) ? matieres.Donnees(AMatiere).Libelle : std::string();
+  };
+  const std::string libelle1 = libelle(FMatiere1);
+  const std::string libelle2 = libelle(FMatiere2);
+  std::vector<char> texte(libelle1.size() + libelle2.size() + 48);
+  std::snprintf(texte.data(), texte.size(), "(%s, %s) = (%u, %u)", libelle1.c_str(),
+                libelle2.c_str(), FMatiere1, FMatiere2);
+  return TContrainteIndirecteCours::StrPourTrace() + ", matières " + texte.data();
+}
+
+TypeDJEmpietees TContrainteCoupleMatieres::PlacesCoursAEvaluer(
+    const TypeDJEmpietees& AEmpietees) const {
+  return FPresence.Matiere1 || FPresence.Matiere2 ? AEmpietees : TypeDJEmpietees{};
+}
+
+bool TContrainteCoupleMatieres::CousinAMatiere1() const {
+  return FParent.MatieresDuCousin().Contains(FMatiere1);
+}
+
+bool TContrainteCoupleMatieres::CousinAMatiere2() const {
+  return FParent.MatieresDuCousin().Contains(FMatiere2);
+}
+
+void TContrainteCoupleMatieres::DecompterJourASucrer(TValeursPlaces& AValeursPlaces,
+                                                     const TypeDomaine& ASemaines) {
+  const TContexteContraintesCours& contexte = ContexteCours();
+  auto* jeu = dynamic_cast<TJeuDeContraintesCours*>(FJeu);
+  if (!jeu || AValeursPlaces.NombreJoursASucrer <= 0 ||
+      !contexte.OptionsEvaluation.Contient(oeAvecMeilleurePlace))
+    return;
+  auto& cours = TableDeBase<TXiCours>(contexte.Base()).Courant();
+  const uint32_t pere = cours.Fenetre().NumeroCoursPere ? cours.Fenetre().NumeroCoursPere
+                                                        : cours.NumeroArticleCourant();
+  if (jeu->FCoursIncompatiblesDejaTraites.Contains(pere)) return;
+  jeu->FCoursIncompatiblesDejaTraites.Add(pere);
+  if (!(ASemaines * FDomainePresence).EstVide()) --AValeursPlaces.NombreJoursASucrer;
+}
+
+void TContrainteCoupleMatieres::CreerContraintesFilles() {
+  const TypeDiagnostics& inactifs = ContexteCours().DiagnosticsInactifs();
+  auto inactif = [&](std::initializer_list<TypeDiagnostic> ADiagnostics) {
+    return std::all_of(ADiagnostics.begin(), ADiagnostics.end(),
+                       [&](TypeDiagnostic ADiagnostic) { return inactifs.Contient(ADiagnostic); });
+  };
+  std::array<bool, kNombreGenresContrainteMatiere> genres{};
+  for (size_t genre = 0; genre < genres.size(); ++genre)
+    genres[genre] = FNumeroContrainte[genre] > 0;
+  if (inactif({DiagMatieresIncompatiblesMatin, DiagMatieresIncompatiblesSoir,
+               DiagMatieresIncompatiblesMatinOuSoir}))
+    genres[MemeDemiJournee] = false;
+  if (inactif({DiagMatieresIncompatiblesJournee})) genres[MemeJournee] = false;
+  if (inactif({DiagMatieresIncompatiblesDeuxJours})) genres[DeuxJours] = false;
+  if (inactif({DiagSuccessionMatiere})) genres[SuccessionInterdite] = false;
+  if (inactif({DiagMaximumHoraireMatiereMatinAB, DiagMaximumHoraireMatiereSoirAB,
+               DiagMaximumHoraireMatiereMatinOuSoirAB, DiagMaximumHoraireMatiereMatinQ,
+               DiagMaximumHoraireMatiereSoirQ, DiagMaximumHoraireMatiereMatinOuSoirQ}))
+    genres[MaxHDemiJournee] = false;
+  if (inactif({DiagMaximumHoraireMatiereJourneeAB, DiagMaximumHoraireMatiereJourneeQ}))
+    genres[MaxHJournee] = false;
+  if (inactif({DiagOrdreHebdo})) genres[OrdreHebdo] = false;
+  if (inactif({DiagEnchainementImposeJournee, DiagEnchainementImposeDemiJournee}))
+    genres[SuccessionImposee] = false;
+  std::vector<std::unique_ptr<TContrainteIndirecteCours>> filles;
+  if (genres[MemeDemiJournee] || genres[MemeJournee])
+    filles.push_back(std::make_unique<TContrainteIncompatibiliteMatiere>(FBaseXiMrv, *this));
+  if (genres[SuccessionInterdite])
+    filles.push_back(std::make_unique<TContrainteSuccessionMatieres>(FBaseXiMrv, *this));
+  if (genres[OrdreHebdo])
+    filles.push_back(std::make_unique<TContrainteOrdreHebdo>(FBaseXiMrv, *this));
+  if (genres[SuccessionImposee])
+    filles.push_back(std::make_unique<TContrainteSuccessionImposee>(FBaseXiMrv, *this));
+  if (genres[DeuxJours])
+    filles.push_back(std::make_unique<TContrainteDeuxJoursMatiere>(FBaseXiMrv, *this));
+  if (genres[MaxHDemiJournee] || genres[MaxHJournee]) {
+    filles.push_back(std::make_unique<TContrainteMaxHeuresMatiere>(FBaseXiMrv, *this, false));
+    // Never twin weeks for a substitute.
+    if (!ContexteCours().PourSubstitut())
+      filles.push_back(std::make_unique<TContrainteMaxHeuresMatiere>(FBaseXiMrv, *this, true));
+  }
+  // Filled from the end.
+  std::reverse(filles.begin(), filles.end());
+  FContraintesFilles = std::move(filles);
+}
+
+void TContrainteCoupleMatieres::Initialiser(TValeursPlaces& AValeursPlaces,
+                                            const TypeDomaine& ADomaine) {
+  TContrainteIndirecteCours::Initialiser(AValeursPlaces, ADomaine);
+  const TypeEnsembleCardinal& matieres = FParent.MatieresDuCoursAEvaluer();
+  FPresence = {matieres.Contains(FMatiere1), matieres.Contains(FMatiere2),
+               ContexteCours().CoursAEvaluer.Numero};
+  FDomainePresence = ADomaine;
+  CreerContraintesFilles();
+  for (auto& fille : FContraintesFilles) {
+    fille->Violable().PreparerViolation(AValeursPlaces, ADomaine);
+    fille->Initialiser(AValeursPlaces, ADomaine);
+  }
+}
+
+void TContrainteCoupleMatieres::Appliquer(TValeursPlaces& AValeursPlaces,
+                                          const TypeDomaine& ADomaine) {
+  for (auto& fille : FContraintesFilles) {
+    fille->Violable().PreparerViolation(AValeursPlaces, ADomaine);
+    fille->Appliquer(AValeursPlaces, ADomaine);
+  }
+}
+
+void TContrainteCoupleMatieres::Finaliser(TValeursPlaces& AValeursPlaces,
+                                          const TypeDomaine& ADomaine) {
+  // The children leave with their borrowed grids whatever happens.
+  struct TLiberation {
+    std::vector<std::unique_ptr<TContrainteIndirecteCours>>& Filles;
+    ~TLiberation() { Filles.clear(); }
+  } liberation{FContraintesFilles};
+  for (auto& fille : FContraintesFilles) {
+    fille->Violable().PreparerViolation(AValeursPlaces, ADomaine);
+    fille->Finaliser(AValeursPlaces, ADomaine);
+  }
+  if (TraceActive(tcEvaluationContraintes)) Tracer("(" + StrPourTrace() + " ==> Finaliser)");
+  TContrainteIndirecteCours::Finaliser(AValeursPlaces, ADomaine);
+}
+
+TContraintesMatieres::TContraintesMatieres(TBaseXiMrv* ABase)
+    : TContrainteIndirecteCours(ABase, DiagnosticsMatieres(), DiagAucun) {}
+
+TContraintesMatieres::~TContraintesMatieres() = default;
+
+bool TContraintesMatieres::Applicable(const TypeDomaine& ADomaine) const {
+  if (!TContrainteIndirecteCours::Applicable(ADomaine)) return false;
+  const TypeGenreRessource genre = ContexteCours().RessourceAEvaluer.Genre;
+  return genre == Classe || genre == PartieDivision;
+}
+
+void TContraintesMatieres::Initialiser(TValeursPlaces& AValeursPlaces,
+                                       const TypeDomaine& ADomaine) {
+  TContrainteIndirecteCours::Initialiser(AValeursPlaces, ADomaine);
+  FContraintesFilles.clear();
+  const TContexteContraintesCours& contexte = ContexteCours();
+  TBaseXiMrv& base = contexte.Base();
+  const TypeRessourceContexte ressource = contexte.RessourceAEvaluer;
+  const uint32_t classe = ressource.Genre == PartieDivision
+                              ? TableDeBase<TXiPartieDeClasse>(base).NumeroClasse(ressource.Numero)
+                              : ressource.Numero;
+  FMatieresDuCours = MatieresDeCoursPourRessource(base, contexte.CoursAEvaluer.Numero,
+                                                  ressource.Genre, ressource.Numero);
+  auto& table = TableDeBase<TXiContrainteMatiereClasse>(base);
+  std::vector<uint32_t> lignes = table.ContraintesDeClasse(classe);
+  // The order of the table's unique key.
+  std::sort(lignes.begin(), lignes.end(), [&](uint32_t AGauche, uint32_t ADroite) {
+    const TypeContrainteMatiereClasse& g = table.Donnees(AGauche);
+    const TypeContrainteMatiereClasse& d = table.Donnees(ADroite);
+    return std::tie(g.NumeroMatiere1, g.NumeroMatiere2, g.Incompatibilite, AGauche) <
+           std::tie(d.NumeroMatiere1, d.NumeroMatiere2, d.Incompatibilite, ADroite);
+  });
+  std::vector<uint32_t> prises;
+  std::set<std::pair<uint32_t, uint32_t>> couples;
+  auto prendre = [&](uint32_t ANumero) {
+    const TypeContrainteMatiereClasse& ligne = table.Donnees(ANumero);
+    if (couples.insert({ligne.NumeroMatiere1, ligne.NumeroMatiere2}).second)
+      prises.push_back(ANumero);
+  };
+  for (uint32_t matiere : contexte.NumerosMatieresAEvaluer.Items()) {
+    std::set<uint32_t> autres;
+    for (uint32_t numero : lignes) {
+      const TypeContrainteMatiereClasse& ligne = table.Donnees(numero);
+      if (ligne.NumeroMatiere1 != matiere || ligne.Incompatibilite >= Rien ||
+          autres.contains(ligne.NumeroMatiere2))
+        continue;
+      // A couple of two of the course's subjects is taken from its smaller one.
+      if (FMatieresDuCours.Contains(ligne.NumeroMatiere2) && ligne.NumeroMatiere2 < matiere &&
+          ligne.Incompatibilite != SuccessionInterdite)
+        continue;
+      autres.insert(ligne.NumeroMatiere2);
+      prendre(numero);
+    }
+    for (uint32_t numero : lignes) {
+      const TypeContrainteMatiereClasse& ligne = table.Donnees(numero);
+      if (ligne.NumeroMatiere2 == matiere && EstGenreOrdonne(ligne.Incompatibilite) &&
+          !FMatieresDuCours.Contains(ligne.NumeroMatiere1))
+        prendre(numero);
+    }
+  }
+  for (uint32_t numero : prises) {
+    FContraintesFilles.push_back(
+        std::make_unique<TContrainteCoupleMatieres>(FBaseXiMrv, *this, table.Donnees(numero)));
+    FContraintesFilles.back()->Initialiser(AValeursPlaces, ADomaine);
+  }
+}
+
+void TContraintesMatieres::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+  const TContexteContraintesCours& contexte = ContexteCours();
+  TBaseXiMrv& base = contexte.Base();
+  auto& cours = TableDeBase<TXiCours>(base).Courant();
+  const TypeRelationCoursRessource& relation =
+      TableDeBase<TXiRelationCoursRessource>(base).Courant().Fenetre();
+  FMatieresDuCousin.Clear();
+  if (cours.Fenetre().Parente == CoursPere)
+    FMatieresDuCousin = MatieresDeCoursPourRessource(
+        base, cours.NumeroArticleCourant(), relation.GenreRessource, relation.NumeroRessource);
+  else
+    AjouterMatiereDeCours(base, cours.NumeroArticleCourant(), relation.NumeroMatiere,
+                          FMatieresDuCousin);
+  for (auto& couple : FContraintesFilles) couple->Appliquer(AValeursPlaces, ADomaine);
+  FMatieresDuCousin.Clear();
+}
+
+void TContraintesMatieres::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+  struct TLiberation {
+    std::vector<std::unique_ptr<TContrainteCoupleMatieres>>& Couples;
+    ~TLiberation() { Couples.clear(); }
+  } liberation{FContraintesFilles};
+  for (auto& couple : FContraintesFilles) couple->Finaliser(AValeursPlaces, ADomaine);
+  TContrainteIndirecteCours::Finaliser(AValeursPlaces, ADomaine);
+}
+
+}  // namespace calvane

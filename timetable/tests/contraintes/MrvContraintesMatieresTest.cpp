@@ -1,0 +1,358 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "schooldata/calculateur/ParametresCalculateur.h"
+#include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
+#include "timetable/contraintes/MrvContrainteInitialisation.h"
+#include "timetable/contraintes/MrvContraintesMatieres.h"
+#include "timetable/tests/contraintes/CousinsEssai.h"
+
+namespace calvane {
+namespace {
+
+using essai::DomaineDe;
+using TypePlaces = std::vector<uint32_t>;
+using TypeNoms = std::vector<std::string>;
+
+// Records the couples and their children before they are freed.
+class TContraintesMatieresEspion : public TContraintesMatieres {
+ public:
+  using TContraintesMatieres::TContraintesMatieres;
+  void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override {
+    Couples.clear();
+    for (const auto& couple : TContraintesMatieres::Couples()) {
+      TypeNoms filles;
+      for (const auto& fille : couple->ContraintesFilles()) filles.push_back(fille->NomClasse());
+      Couples.push_back(filles);
+    }
+    TContraintesMatieres::Finaliser(AValeursPlaces, ADomaine);
+  }
+  // The children's names of each couple of the last evaluation.
+  std::vector<TypeNoms> Couples;
+};
+
+// A class of five days of ten places, mornings 0..4, with maths, French and
+// drawing; its subject rows are each test's.
+class Matieres : public essai::TCousinsEssai, public ::testing::Test {
+ protected:
+  Matieres() {
+    Grille().SetDebutDemiPension(5);
+    Grille().SetFinDemiPension(5);
+    FInfo = Grille().GetInfoGrilleCalcul();
+    FClasse = NouvelleClasse("6A");
+    FMaths = FEssai.Matiere("Maths");
+    FFrancais = FEssai.Matiere("Francais");
+    FDessin = FEssai.Matiere("Dessin");
+    auto espion = std::make_unique<TContraintesMatieresEspion>(FEssai.Base.get());
+    FEspion = espion.get();
+    std::vector<std::unique_ptr<TContrainte>> cousins;
+    cousins.push_back(std::move(espion));
+    Jeu(ncContrainteDeCousin, std::move(cousins));
+    std::vector<std::unique_ptr<TContrainte>> initialisation;
+    initialisation.push_back(std::make_unique<TContrainteInitialisationInfosDJ>(FEssai.Base.get()));
+    FJeu->AjouterContraintes(ncContrainteDInitialisation, std::move(initialisation));
+  }
+  uint32_t Ligne(uint32_t AMatiere1, uint32_t AMatiere2, TypeIncompatibiliteMatiereClasse AGenre,
+                 uint32_t AMaxHeures = 0, TypeGenreSuccessionImposee AGenreSuccession = gsiAucune) {
+    return FEssai.Table<TXiContrainteMatiereClasse>().Creer(TypeContrainteMatiereClasse{
+        0, FClasse, AMatiere1, AMatiere2, AGenre, AMaxHeures, AGenreSuccession});
+  }
+  // A placed course of the class.
+  uint32_t Cousin(uint32_t AMatiere, uint32_t APlace, uint32_t ADuree = 1) {
+    const uint32_t cours = Cours(ADuree, Pose, APlace, SemaineAB, AMatiere);
+    Lien(cours, Classe, FClasse, AMatiere);
+    return cours;
+  }
+  uint32_t AEvaluer(uint32_t AMatiere, uint32_t ADuree = 1) {
+    const uint32_t cours = Cours(ADuree, APoser, 0, SemaineAB, AMatiere);
+    Lien(cours, Classe, FClasse, AMatiere);
+    return cours;
+  }
+  TypeDiagnostics Raisons(TDiagnostics& ADiagnostics, uint32_t APlace) {
+    return ADiagnostics.GetDiagnostics(DomaineDe({1}), APlace, TDiagnostics::kEntreeTout);
+  }
+  uint32_t FClasse = 0;
+  uint32_t FMaths = 0;
+  uint32_t FFrancais = 0;
+  uint32_t FDessin = 0;
+  TContraintesMatieresEspion* FEspion = nullptr;
+};
+
+TEST_F(Matieres, DeuxMatieresDuCoursEnMemeJourneeNeFontQuUnCouple) {
+  Ligne(FMaths, FFrancais, MemeJournee);
+  Ligne(FFrancais, FMaths, MemeJournee);
+  // One course teaching the class both subjects.
+  const uint32_t cours = AEvaluer(FMaths);
+  Lien(cours, Classe, FClasse, FFrancais);
+  Evaluer(cours);
+  ASSERT_EQ(FEspion->Couples.size(), 1U);
+  EXPECT_EQ(FEspion->Couples[0], TypeNoms{"TContrainteIncompatibiliteMatiere"});
+}
+
+struct TypeCasFilles {
+  std::string Nom;
+  TypeIncompatibiliteMatiereClasse Genre;
+  TypeGenreSuccessionImposee GenreSuccession;
+  TypeDiagnostics Inactifs;
+  TypeNoms Filles;
+};
+
+class FillesParCas : public Matieres, public ::testing::WithParamInterface<TypeCasFilles> {};
+
+TEST_P(FillesParCas, UnCoupleFaitUneFilleParGenreActif) {
+  const TypeCasFilles& cas = GetParam();
+  Ligne(FMaths, FFrancais, cas.Genre, 2, cas.GenreSuccession);
+  const uint32_t cours = AEvaluer(FMaths);
+  Evaluer(cours, DomaineDe({1}), nullptr, cas.Inactifs);
+  ASSERT_EQ(FEspion->Couples.size(), 1U);
+  EXPECT_EQ(FEspion->Couples[0], cas.Filles);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, FillesParCas,
+    ::testing::Values(
+        TypeCasFilles{"SuccessionImposeeSansGenre", SuccessionImposee, gsiAucune, {}, {}},
+        TypeCasFilles{
+            "JourneeSansSaRaison", MemeJournee, gsiAucune, {DiagMatieresIncompatiblesJournee}, {}},
+        TypeCasFilles{
+            "DemiJournee", MemeDemiJournee, gsiAucune, {}, {"TContrainteIncompatibiliteMatiere"}},
+        TypeCasFilles{"DeuxJours", DeuxJours, gsiAucune, {}, {"TContrainteDeuxJoursMatiere"}},
+        TypeCasFilles{
+            "Succession", SuccessionInterdite, gsiAucune, {}, {"TContrainteSuccessionMatieres"}},
+        TypeCasFilles{"OrdreHebdo", OrdreHebdo, gsiAucune, {}, {"TContrainteOrdreHebdo"}},
+        TypeCasFilles{"SuccessionImposee",
+                      SuccessionImposee,
+                      gsiDemiJournee,
+                      {},
+                      {"TContrainteSuccessionImposee"}},
+        TypeCasFilles{"SuccessionImposeeSansSesRaisons",
+                      SuccessionImposee,
+                      gsiJplus1,
+                      {DiagEnchainementImposeJournee, DiagEnchainementImposeDemiJournee},
+                      {}},
+        // Twice: alone, then with each week's twin.
+        TypeCasFilles{"MaxHeures",
+                      MaxHJournee,
+                      gsiAucune,
+                      {},
+                      {"TContrainteMaxHeuresMatiere", "TContrainteMaxHeuresMatiere"}}),
+    [](const auto& AInfo) { return AInfo.param.Nom; });
+
+TEST_F(Matieres, UnCousinDuMatinRefuseLAutreMatiereCeMatinEtFavoriseLApresMidi) {
+  Ligne(FMaths, FFrancais, MemeDemiJournee);
+  Cousin(FMaths, 1);
+  const uint32_t francais = AEvaluer(FFrancais);
+  TDiagnostics diagnostics(*FEssai.Base, FInfo.PlacesParSemaine, DomaineDe({1}));
+  Evaluer(francais, DomaineDe({1}), &diagnostics);
+  // The cousin's own start is the occupation constraint's to refuse.
+  TypePlaces lundi = Refusees(0);
+  std::erase(lundi, 1U);
+  EXPECT_EQ(lundi, (TypePlaces{0, 2, 3, 4}));
+  EXPECT_TRUE(Raisons(diagnostics, 3).Contient(DiagMatieresIncompatiblesMatin));
+  EXPECT_EQ(Refusees(1), TypePlaces{});
+  for (uint32_t place = 5; place < 10; ++place) EXPECT_EQ(FValeurs.GetValeur(1, place), 4) << place;
+  EXPECT_EQ(FValeurs.GetValeur(1, 15), 0);
+}
+
+struct TypeCasIncompatibilite {
+  std::string Nom;
+  TypeIncompatibiliteMatiereClasse Genre;
+  bool CousinMaths;
+  bool CoursMaths;
+  uint32_t CoursMatiere;  // 0: the other subject of the couple
+  TypePlaces Lundi;
+};
+
+class IncompatibiliteParCas : public Matieres,
+                              public ::testing::WithParamInterface<TypeCasIncompatibilite> {};
+
+TEST_P(IncompatibiliteParCas, LesDeuxMatieresNeSeRencontrentPas) {
+  const TypeCasIncompatibilite& cas = GetParam();
+  Ligne(FMaths, FFrancais, cas.Genre);
+  Cousin(cas.CousinMaths ? FMaths : FFrancais, 6);
+  const uint32_t matiere = cas.CoursMatiere == 1 ? FDessin : (cas.CoursMaths ? FMaths : FFrancais);
+  Evaluer(AEvaluer(matiere));
+  // The cousin's own start is the occupation constraint's to refuse.
+  TypePlaces lundi = Refusees(0);
+  std::erase(lundi, 6U);
+  EXPECT_EQ(lundi, cas.Lundi);
+  EXPECT_EQ(Refusees(1), TypePlaces{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, IncompatibiliteParCas,
+    ::testing::Values(
+        TypeCasIncompatibilite{
+            "JourneeEntiere", MemeJournee, true, false, 0, {0, 1, 2, 3, 4, 5, 7, 8, 9}},
+        // The row binds the second subject's course to the first's cousin alike.
+        TypeCasIncompatibilite{
+            "SensInverse", MemeJournee, false, true, 0, {0, 1, 2, 3, 4, 5, 7, 8, 9}},
+        TypeCasIncompatibilite{"ApresMidi", MemeDemiJournee, true, false, 0, {5, 7, 8, 9}},
+        TypeCasIncompatibilite{"MemeMatiere", MemeJournee, true, true, 0, {}},
+        TypeCasIncompatibilite{"AutreMatiere", MemeJournee, true, false, 1, {}}),
+    [](const auto& AInfo) { return AInfo.param.Nom; });
+
+// A course holding both subjects meets a cousin of either.
+TEST_F(Matieres, UnCoursDesDeuxMatieresRencontreUnCousinDeLUneOuLAutre) {
+  Ligne(FMaths, FFrancais, MemeJournee);
+  Ligne(FFrancais, FMaths, MemeJournee);
+  Cousin(FFrancais, 6);
+  Cousin(FMaths, 2 * kParJour + 6);
+  const uint32_t cours = AEvaluer(FMaths);
+  Lien(cours, Classe, FClasse, FFrancais);
+  Evaluer(cours);
+  for (uint32_t jour : {0U, 2U}) {
+    TypePlaces refusees = Refusees(jour);
+    std::erase(refusees, 6U);
+    EXPECT_EQ(refusees, (TypePlaces{0, 1, 2, 3, 4, 5, 7, 8, 9})) << jour;
+  }
+  EXPECT_EQ(Refusees(1), TypePlaces{});
+}
+
+TEST_F(Matieres, UnMaximumDHeuresCompteLesDeuxMatieresDuCouple) {
+  Ligne(FMaths, FFrancais, MaxHJournee, 3);
+  Cousin(FMaths, 0, 2);
+  TDiagnostics diagnostics(*FEssai.Base, FInfo.PlacesParSemaine, DomaineDe({1}));
+  Evaluer(AEvaluer(FFrancais), DomaineDe({1}), &diagnostics);
+  EXPECT_EQ(Refusees(0), TypePlaces{});
+  const uint32_t deux = AEvaluer(FFrancais, 2);
+  Evaluer(deux, DomaineDe({1}), &diagnostics);
+  // Two places more than the three allowed; the starts on the cousin are
+  // the occupation constraint's, the last one leaves the day.
+  EXPECT_EQ(Refusees(0), (TypePlaces{2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_TRUE(Raisons(diagnostics, 4).Contient(DiagMaximumHoraireMatiereJourneeQ));
+  EXPECT_EQ(Refusees(1), TypePlaces{9});
+}
+
+TEST_F(Matieres, LaMatiere2JusteApresLaMatiere1EstRefuseeLInverseAcceptee) {
+  Ligne(FMaths, FFrancais, SuccessionInterdite);
+  Cousin(FMaths, 2);
+  TDiagnostics diagnostics(*FEssai.Base, FInfo.PlacesParSemaine, DomaineDe({1}));
+  Evaluer(AEvaluer(FFrancais), DomaineDe({1}), &diagnostics);
+  EXPECT_EQ(Refusees(0), (TypePlaces{3}));
+  EXPECT_TRUE(Raisons(diagnostics, 3).Contient(DiagSuccessionMatiere));
+  // Maths just before a French cousin: the same order, refused.
+  Cousin(FFrancais, 17);
+  Evaluer(AEvaluer(FMaths));
+  EXPECT_EQ(Refusees(1), (TypePlaces{6}));
+  // Maths after French is the allowed order.
+  EXPECT_EQ(Refusees(0), TypePlaces{});
+}
+
+TEST_F(Matieres, UnCousinHebdomadaireEnPlace30RefuseLesPlacesAvantPourLaMatiere2) {
+  Ligne(FMaths, FFrancais, OrdreHebdo);
+  Cousin(FMaths, 30);
+  TDiagnostics diagnostics(*FEssai.Base, FInfo.PlacesParSemaine, DomaineDe({1}));
+  Evaluer(AEvaluer(FFrancais, 2), DomaineDe({1}), &diagnostics);
+  // Places 29 and 39 leave their day.
+  for (uint32_t place = 0; place < 50; ++place)
+    EXPECT_EQ(FValeurs.Possible(1, place), place > 28 && place % kParJour != 9) << place;
+  EXPECT_TRUE(Raisons(diagnostics, 28).Contient(DiagOrdreHebdo));
+  // The subject-1 course comes before a subject-2 cousin.
+  Cousin(FFrancais, 12);
+  Evaluer(AEvaluer(FMaths));
+  for (uint32_t place = 0; place < 50; ++place)
+    EXPECT_EQ(FValeurs.Possible(1, place), place < 13) << place;
+}
+
+struct TypeCasSuccessionImposee {
+  std::string Nom;
+  TypeGenreSuccessionImposee Genre;
+  // The starts left on each day.
+  std::vector<TypePlaces> Libres;
+};
+
+class SuccessionImposeeParCas : public Matieres,
+                                public ::testing::WithParamInterface<TypeCasSuccessionImposee> {};
+
+TEST_P(SuccessionImposeeParCas, LeCoursSuitOuPrecedeLeCousinDuCouple) {
+  const TypeCasSuccessionImposee& cas = GetParam();
+  Ligne(FMaths, FFrancais, SuccessionImposee, 0, cas.Genre);
+  // Tuesday morning.
+  Cousin(FMaths, kParJour + 1);
+  TDiagnostics diagnostics(*FEssai.Base, FInfo.PlacesParSemaine, DomaineDe({1}));
+  Evaluer(AEvaluer(FFrancais), DomaineDe({1}), &diagnostics);
+  for (uint32_t jour = 0; jour < 5; ++jour) {
+    TypePlaces libres;
+    for (uint32_t place = 0; place < kParJour; ++place)
+      if (FValeurs.Possible(1, jour * kParJour + place)) libres.push_back(place);
+    EXPECT_EQ(libres, cas.Libres[jour]) << jour;
+  }
+  EXPECT_TRUE(Raisons(diagnostics, 3 * kParJour)
+                  .Contient(cas.Genre == gsiDemiJournee ? DiagEnchainementImposeDemiJournee
+                                                        : DiagEnchainementImposeJournee));
+}
+
+const TypePlaces kJour{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, SuccessionImposeeParCas,
+    ::testing::Values(
+        // Tuesday morning, Tuesday afternoon or Monday afternoon.
+        TypeCasSuccessionImposee{
+            "DemiJournees", gsiDemiJournee, {{5, 6, 7, 8, 9}, kJour, {}, {}, {}}},
+        TypeCasSuccessionImposee{"Jours", gsiJplus1, {kJour, kJour, kJour, {}, {}}}),
+    [](const auto& AInfo) { return AInfo.param.Nom; });
+
+struct TypeCasDeuxJours {
+  std::string Nom;
+  bool Option;
+  uint32_t JourCousin;
+  std::vector<uint32_t> JoursRefuses;
+};
+
+class DeuxJoursParCas : public Matieres, public ::testing::WithParamInterface<TypeCasDeuxJours> {};
+
+TEST_P(DeuxJoursParCas, NiLeMemeJourNiLesJoursVoisins) {
+  const TypeCasDeuxJours& cas = GetParam();
+  ParametresDeBase<TParametresCalculateur>(*FEssai.Base)
+      .SetIncompatibiliteMatiere2jours(cas.Option);
+  Ligne(FMaths, FFrancais, DeuxJours);
+  Cousin(FMaths, cas.JourCousin * kParJour + 3);
+  TDiagnostics diagnostics(*FEssai.Base, FInfo.PlacesParSemaine, DomaineDe({1}));
+  Evaluer(AEvaluer(FFrancais), DomaineDe({1}), &diagnostics);
+  std::vector<uint32_t> jours;
+  for (uint32_t jour = 0; jour < 5; ++jour) {
+    TypePlaces refusees = Refusees(jour);
+    // The cousin's own start is the occupation constraint's to refuse.
+    if (jour == cas.JourCousin) refusees.insert(refusees.begin() + 3, 3);
+    if (refusees.size() == kParJour)
+      jours.push_back(jour);
+    else
+      EXPECT_EQ(refusees, TypePlaces{}) << jour;
+  }
+  EXPECT_EQ(jours, cas.JoursRefuses);
+  EXPECT_TRUE(
+      Raisons(diagnostics, cas.JourCousin * kParJour).Contient(DiagMatieresIncompatiblesDeuxJours));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, DeuxJoursParCas,
+                         ::testing::Values(TypeCasDeuxJours{"Mercredi", false, 2, {1, 2, 3}},
+                                           // Without the option, Monday is no neighbour of Friday.
+                                           TypeCasDeuxJours{"VendrediSansOption", false, 4, {3, 4}},
+                                           TypeCasDeuxJours{
+                                               "VendrediAvecOption", true, 4, {0, 3, 4}}),
+                         [](const auto& AInfo) { return AInfo.param.Nom; });
+
+TEST_F(Matieres, LesJoursLibresPreferentLesBoutsEtLeMilieuDeLaSemaine) {
+  // Stated both ways, as the table keeps the symmetric kinds.
+  Ligne(FMaths, FFrancais, DeuxJours);
+  Ligne(FFrancais, FMaths, DeuxJours);
+  // A cousin of neither subject, so that the class has one.
+  Cousin(FDessin, 0);
+  Evaluer(AEvaluer(FFrancais));
+  const std::vector<int32_t> attendus{600, -10400, -4400, -10400, 1000};
+  for (uint32_t jour = 0; jour < 5; ++jour) {
+    EXPECT_EQ(FValeurs.GetValeur(1, jour * kParJour), attendus[jour]) << jour;
+    EXPECT_EQ(FValeurs.GetValeur(1, jour * kParJour + 9), attendus[jour]) << jour;
+  }
+  // A course of neither subject keeps its places even.
+  Evaluer(AEvaluer(FDessin));
+  EXPECT_EQ(FValeurs.GetValeur(1, 0), 0);
+}
+
+}  // namespace
+}  // namespace calvane
