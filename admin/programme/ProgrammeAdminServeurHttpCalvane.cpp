@@ -10,6 +10,7 @@
 #include "admin/dialogues/Fiche_SaisieLibellesServeurAdministre.h"
 #include "admin/dialogues/GestionRapportErreurAdminServeur.h"
 #include "admin/instance/FournisseurNomUniqueApplication.h"
+#include "admin/parametressysteme/FicheConfigAdminWindows.h"
 #include "admin/programme/DroitsDossierDonnees.h"
 #include "admin/programme/PassesBoucleQt.h"
 #include "admin/serveurs/EnregistrementCanalAdministration.h"
@@ -39,6 +40,7 @@
 #include "shared/systeme/Type_ParamConfigAdminWindows.h"
 #include "ui/aide/ImplMonsieurFiche.h"
 #include "ui/dialogues/ImplGestionMessageSimpleSkin.h"
+#include "ui/skin/GestionSkin.h"
 
 namespace calvane {
 
@@ -64,22 +66,51 @@ TRef<IInformationApplication> CreerInformationApplicationAdministration() {
   return Creer<TInformationApplicationCV>(TypeVersion{}, GA_ADMINSERVEURHTTP);
 }
 
-// The elevated mode: decodes its request and makes the configuration folder the asking
-// account's own, open to nobody else.
-int ExecuterConfigAdminWindows(const std::string& ARequete) {
+// The elevated mode: decodes its request, applies it, and shows the pages it asks for. With no
+// request, every page under the program's file name.
+int ExecuterConfigAdminWindows(int AArgc, char** AArgv, const std::string& ARequete) {
+  TypeParamConfigAdminWindows parametres;
   try {
-    const TypeParamConfigAdminWindows parametres =
-        TypeParamConfigAdminWindowsH::DepuisTexte(ARequete);
-    if (!parametres.DossierConfig.empty()) {
-      namespace fs = std::filesystem;
-      fs::create_directories(parametres.DossierConfig);
-      fs::permissions(parametres.DossierConfig, fs::perms::owner_all, fs::perm_options::replace);
+    if (ARequete.empty()) {
+      parametres.Affichages = {cawServeurHttp, cawProxyWinhttp, cawServices};
+      parametres.Titre = std::filesystem::path(CheminExecutable()).filename().string();
+    } else {
+      parametres = TypeParamConfigAdminWindowsH::DepuisTexte(ARequete);
     }
-    return 0;
   } catch (const std::exception& erreur) {
     std::fprintf(stderr, "%s\n", erreur.what());
     return 1;
   }
+  QApplication application(AArgc, AArgv);
+  TBouclePrincipale boucle(cbParDefaut);
+  const TPassesBoucleQt passes(boucle);
+  TServicesApplication::Installer(&boucle);
+  using D = TSingletonDictionnaireExtensions;
+  const TRef<TGestionSkinOutils> skins = Creer<TGestionSkinOutils>(
+      TModuleRessources(std::filesystem::path(CheminExecutable()).parent_path().string()));
+  D::AjouterExtension(IGestionSkin::IID, TRef<IInterface>(skins.get()));
+  const TRef<TPileGestionMessageSimple> messages = Creer<TPileGestionMessageSimple>();
+  if (!std::getenv("CALVANE_MESSAGES_SANS_FENETRE"))
+    messages->Empiler(TRef<IGestionMessageSimple>(Creer<TGestionMessageSimpleSkin>(true).get()));
+  D::AjouterExtension(IPileGestionMessageSimple::IID, TRef<IInterface>(messages.get()));
+  int code = 0;
+  try {
+    TFicheConfigAdminWindows fiche(nullptr, EnvironnementConfigAdminWindows());
+    if (fiche.Appliquer(parametres)) {
+      fiche.show();
+      fiche.exec();
+    } else {
+      QApplication::processEvents();
+    }
+  } catch (const std::exception& erreur) {
+    std::fprintf(stderr, "%s\n", erreur.what());
+    MessageErreur(erreur.what(), {});
+    code = 1;
+  }
+  D::SupprimerExtension(IPileGestionMessageSimple::IID);
+  D::SupprimerExtension(IGestionSkin::IID);
+  TServicesApplication::Installer(nullptr);
+  return code;
 }
 
 void EnregistrerUnites() {
@@ -201,7 +232,7 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
 
 int ExecuterAdminServeurHttpCalvane(int AArgc, char** AArgv) {
   if (AArgc > 1 && std::string(AArgv[1]) == KMotConfigAdminWindows)
-    return ExecuterConfigAdminWindows(AArgc > 2 ? AArgv[2] : "");
+    return ExecuterConfigAdminWindows(AArgc, AArgv, AArgc > 2 ? AArgv[2] : "");
   return ExecuterModeNormal(AArgc, AArgv);
 }
 
