@@ -25,6 +25,15 @@ namespace calvane {
 class TQSbsSkinPageControl;
 class TQSbsSkinTabSheet;
 
+// Which actions a service in that state allows: started only from stopped or paused, stopped
+// only while running, deleted only when stopped or paused.
+struct TypeActionsService {
+  bool Lancer = false;
+  bool Arreter = false;
+  bool Supprimer = false;
+};
+TypeActionsService ActionsServicePossibles(uint32_t AEtat);
+
 // What the frame needs of the machine, given at creation so that tests bring their own.
 struct TypeEnvironnementConfigAdminWindows {
   bool EstAdministrateur = false;

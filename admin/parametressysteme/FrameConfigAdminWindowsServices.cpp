@@ -40,6 +40,11 @@ bool EtatEnAttente(uint32_t AEtat) {
 
 }  // namespace
 
+TypeActionsService ActionsServicePossibles(uint32_t AEtat) {
+  const bool arrete = AEtat == 1 || AEtat == 7;
+  return {arrete, AEtat == 4, arrete};
+}
+
 void TFrameConfigAdminWindows::CreerPageServices() {
   auto* disposition = new QVBoxLayout(FOngletServices);
   auto* entete = new QHBoxLayout;
@@ -158,9 +163,9 @@ bool TFrameConfigAdminWindows::ActionServicePossible(uint32_t AEtatCible) const 
   const QList<QTableWidgetItem*> choisis = FListeServices->selectedItems();
   if (choisis.isEmpty() || choisis.front()->row() >= static_cast<int>(FServices.size()))
     return false;
-  const uint32_t etat = FServices[static_cast<size_t>(choisis.front()->row())].Etat;
-  if (AEtatCible == 1) return etat == 4;
-  return etat == 1 || etat == 7;
+  const TypeActionsService actions =
+      ActionsServicePossibles(FServices[static_cast<size_t>(choisis.front()->row())].Etat);
+  return AEtatCible == 4 ? actions.Lancer : AEtatCible == 1 ? actions.Arreter : actions.Supprimer;
 }
 
 void TFrameConfigAdminWindows::ExecuterActionService(uint32_t AEtatCible) {
