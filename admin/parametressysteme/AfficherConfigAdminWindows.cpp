@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <memory>
 
-#include "admin/parametressysteme/AdministrateurWindows.h"
 #include "admin/parametressysteme/FicheConfigAdminWindows.h"
 #include "foundation/objet/ServicesApplication.h"
 #include "platform/processus/Processus.h"
@@ -14,20 +13,23 @@ namespace calvane {
 
 namespace {
 
-void Executer(QWidget* AProprietaire, const TypeParamConfigAdminWindows& AParam) {
+void Executer(QWidget* AProprietaire, const TypeParamConfigAdminWindows& AParam,
+              const std::string& AExecutable, const std::function<bool()>& AEstAdministrateur) {
   TRef<IAttenteRetourAsynchrone> attente;
   if (AProprietaire && TServicesApplication::Boucle())
     attente = CreerAttenteRetourAsynchrone(*TServicesApplication::Boucle());
-  if (!EstAdministrateurWindows()) {
+  TypeEnvironnementConfigAdminWindows environnement = EnvironnementConfigAdminWindows();
+  if (AEstAdministrateur) environnement.EstAdministrateur = AEstAdministrateur();
+  if (!environnement.EstAdministrateur) {
     uint32_t code = 0;
     if (LancerEtAttendre(
-            CheminExecutable(),
+            AExecutable.empty() ? CheminExecutable() : AExecutable,
             {std::string(KMotConfigAdminWindows), TypeParamConfigAdminWindowsH::EnTexte(AParam)},
             {}, "runas", 1, code, AProprietaire, attente, 4294967295U))
       return;
   }
   const auto fiche =
-      std::make_unique<TFicheConfigAdminWindows>(AProprietaire, EnvironnementConfigAdminWindows());
+      std::make_unique<TFicheConfigAdminWindows>(AProprietaire, std::move(environnement));
   if (fiche->Appliquer(AParam))
     fiche->exec();
   else
@@ -36,11 +38,13 @@ void Executer(QWidget* AProprietaire, const TypeParamConfigAdminWindows& AParam)
 
 }  // namespace
 
-void AfficherConfigAdminWindows(QWidget* AProprietaire, const TypeParamConfigAdminWindows& AParam) {
+void AfficherConfigAdminWindows(QWidget* AProprietaire, const TypeParamConfigAdminWindows& AParam,
+                                const std::string& AExecutable,
+                                const std::function<bool()>& AEstAdministrateur) {
   const bool proxy =
       AParam.Affichages.Contient(cawProxyWinhttp) || AParam.InfoProxyHttp.GenreConfig != 0;
   try {
-    Executer(AProprietaire, AParam);
+    Executer(AProprietaire, AParam, AExecutable, AEstAdministrateur);
   } catch (...) {
     if (proxy) TSingletonSessionWinHttp::Reinitialiser(AParam.InfoProxyHttp);
     throw;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "shared/systeme/Type_ParamConfigAdminWindows.h"
 
 class QWidget;
@@ -10,6 +13,10 @@ namespace calvane {
 // through the elevation command (setting CALVANE_ELEVATION) and waits for it; when there is
 // none, or it fails or is refused, the window opens in this process (read-only without the
 // rights). A request that names a proxy, or shows its page, renews the process's HTTP session.
-void AfficherConfigAdminWindows(QWidget* AProprietaire, const TypeParamConfigAdminWindows& AParam);
+// AExecutable: the program run elevated (empty: this one); AEstAdministrateur: whether this
+// process has the rights (empty: EstAdministrateurWindows).
+void AfficherConfigAdminWindows(QWidget* AProprietaire, const TypeParamConfigAdminWindows& AParam,
+                                const std::string& AExecutable = {},
+                                const std::function<bool()>& AEstAdministrateur = {});
 
 }  // namespace calvane
