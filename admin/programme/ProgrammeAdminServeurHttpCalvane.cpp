@@ -14,6 +14,7 @@
 #include "admin/programme/DroitsDossierDonnees.h"
 #include "admin/programme/PassesBoucleQt.h"
 #include "admin/serveurs/EnregistrementCanalAdministration.h"
+#include "admin/serveurs/GestionServeurAdministreServeurHttpCalvane.h"
 #include "admin/serveurs/I_NotifieurSignalementServeurAdministrable.h"
 #include "admin/verrouillage/VerrouillageAdminAS.h"
 #include "foundation/erreurs/ExceptionSerialisable.h"
@@ -191,7 +192,8 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
     TGestionServeursAdministres serveurs(
         OuvrirListeServeursAdministres(*information), information->Version(),
         [verrou](const std::string& ANomTube, const std::string& AGUID) {
-          auto gestion = std::make_unique<TGestionServeurAdministre>(ANomTube, AGUID, verrou);
+          auto gestion = std::make_unique<TGestionServeurAdministreServeurHttpCalvane>(
+              ANomTube, AGUID, verrou);
           gestion->SetSaisieMotDePasse(SaisieMotDePasseSPR);
           gestion->SetSaisieLibelles(&TFicheSaisieLibellesServeurAdministre::Saisir);
           return gestion;
