@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -14,6 +15,7 @@
 #include <iterator>
 
 #include "admin/parametressysteme/FrameConfigAdminWindows.h"
+#include "admin/parametressysteme/ImportCertificats.h"
 #include "foundation/texte/Format.h"
 #include "foundation/texte/Hexa.h"
 #include "platform/erreurs/Exception.h"
@@ -26,8 +28,6 @@ namespace {
 
 // The identifier of the application that owns the bindings this program makes.
 constexpr TGUID KAppIdLiaisons = TGUID::Depuis("{23CB6E9A-ECD5-4ED5-A6BC-65F378452B07}");
-// A certificate file larger than this is no certificate.
-constexpr std::streamsize KTailleMaxFichierCertificat = 1 << 20;
 
 // Our picker: the store's certificates by subject.
 TRef<ICertificat> ChoisirCertificatDansListe(IMagasinCertificats& AMagasin, QWidget* AParent) {
@@ -101,6 +101,9 @@ void TFrameConfigAdminWindows::CreerPageLiaisons() {
         this, "Import de certificats", {}, "Certificats (*.pem *.crt *.cer);;Tous (*)");
     if (!fichier.isEmpty()) ImporterCertificats(fichier.toStdString(), {});
   });
+  auto* suppression = new QShortcut(QKeySequence::Delete, FListeLiaisons);
+  suppression->setContext(Qt::WidgetShortcut);
+  connect(suppression, &QShortcut::activated, this, [this] { SupprimerLiaisonSelectionnee(); });
   connect(FListeLiaisons, &QTableWidget::cellClicked, this, [this](int ALigne, int AColonne) {
     if (AColonne == 2) AfficherCertificatLiaison(ALigne);
   });
@@ -208,12 +211,10 @@ void TFrameConfigAdminWindows::ImporterCertificats(const std::string& AFichier,
   try {
     std::ifstream flux(AFichier, std::ios::binary);
     if (!flux) throw Exception("Impossible de lire le fichier " + AFichier);
-    std::string texte(static_cast<size_t>(KTailleMaxFichierCertificat) + 1, '\0');
-    flux.read(texte.data(), KTailleMaxFichierCertificat + 1);
-    if (flux.gcount() > KTailleMaxFichierCertificat)
-      throw Exception("Le fichier " + AFichier + " n'est pas un certificat");
+    std::string texte(KTailleMaxFichierCertificat + 1, '\0');
+    flux.read(texte.data(), static_cast<std::streamsize>(texte.size()));
     texte.resize(static_cast<size_t>(flux.gcount()));
-    const TRef<ICertificat> certificat = CertificatDepuisPem(texte);
+    const TRef<ICertificat> certificat = LireCertificatImporte(texte);
     OuvrirMagasinCertificats("MY", true)->Ajouter(certificat);
     MessageInformation("Certificat importé : " + certificat->Nom(0));
   } catch (const std::exception& erreur) {

@@ -1,11 +1,15 @@
 // The page of the URL reservations.
 
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "admin/parametressysteme/EditeurSddl.h"
 #include "admin/parametressysteme/FrameConfigAdminWindows.h"
 #include "foundation/texte/Format.h"
 #include "platform/erreurs/Exception.h"
@@ -56,6 +60,33 @@ void TFrameConfigAdminWindows::CreerPageReservations() {
   FListeReservations->setSelectionMode(QAbstractItemView::SingleSelection);
   FListeReservations->setWordWrap(true);
   disposition->addWidget(FListeReservations, 1);
+  connect(FListeReservations, &QTableWidget::cellClicked, this, [this](int ALigne, int AColonne) {
+    const int fixes = EstAdministrateur() ? 1 : 0;
+    if (ALigne < fixes) {
+      if (AColonne != 0) return;
+      bool valide = false;
+      const QString prefixe =
+          QInputDialog::getText(this, "Nouvelle réservation", "Préfixe d'URL :", QLineEdit::Normal,
+                                "http://+:80/", &valide);
+      if (valide && !prefixe.isEmpty() && prefixe.size() <= 10000)
+        CreerNouvelleReservation(prefixe.toStdString());
+      return;
+    }
+    if (AColonne != 1 || !EstAdministrateur()) return;
+    const int index = ALigne - fixes;
+    if (index >= static_cast<int>(FReservations.size())) return;
+    const TypeReservationUrl reservation = FReservations[static_cast<size_t>(index)];
+    std::string sddl = RemplacerTout(reservation.Sddl, "GA", "GXGW");
+    try {
+      if (TEditeurSddl::Editer(this, reservation.PrefixeUrl, sddl))
+        ModifierDroitsReservation(index, sddl);
+    } catch (const std::exception& erreur) {
+      MessageErreur(erreur.what(), {});
+    }
+  });
+  auto* suppression = new QShortcut(QKeySequence::Delete, FListeReservations);
+  suppression->setContext(Qt::WidgetShortcut);
+  connect(suppression, &QShortcut::activated, this, [this] { SupprimerReservationSelectionnee(); });
 }
 
 void TFrameConfigAdminWindows::AfficherExplicationReservations() {
