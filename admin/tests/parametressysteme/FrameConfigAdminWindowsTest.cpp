@@ -301,5 +301,28 @@ TEST_F(ConfigAdminWindows, ARequestWithoutPagesOrAFolderShowsNothing) {
                                            "\" ont été modifiés avec succès"});
 }
 
+TEST_F(ConfigAdminWindows, EveryPageIsKeptAsAPicture) {
+  ASSERT_TRUE(TServiceControlManager::InstallerServiceNT("Serveur", "Serveur essai", "Le serveur",
+                                                         "/bin/sh", "", "", {}));
+  for (const bool administrateur : {true, false}) {
+    TFicheConfigAdminWindows fiche(nullptr, Environnement(administrateur));
+    TypeParamConfigAdminWindows requete;
+    requete.Titre = "Administration des paramètres Windows";
+    requete.Affichages = {cawServeurHttp, cawProxyWinhttp, cawServices};
+    requete.FiltreReservations = "/calvane/";
+    requete.UrlAReserver = "http://+:80/calvane/";
+    fiche.Appliquer(requete);
+    TraiterEvenements();
+    const char* pages[] = {"reservations", "liaisons", "proxy", "services"};
+    for (int page = 0; page < 4; ++page) {
+      fiche.Frame()->Onglets()->SetActivePageIndex(page);
+      essai::GarderCaptureAdmin(&fiche, QString("config-admin-windows-%1%2")
+                                            .arg(pages[page])
+                                            .arg(administrateur ? "" : "-lecture-seule"));
+    }
+  }
+  EXPECT_TRUE(fs::exists(fs::path(CALVANE_ARTEFACTS_ADMIN) / "config-admin-windows-services.png"));
+}
+
 }  // namespace
 }  // namespace calvane
