@@ -9,8 +9,8 @@ namespace calvane {
 
 namespace {
 
-bool Avant(const std::string& A, const std::string& B) {
-  return ComparerUtf16(A, B) < 0;
+bool Avant(const std::string& AGauche, const std::string& ADroite) {
+  return ComparerUtf16(AGauche, ADroite) < 0;
 }
 
 }  // namespace
@@ -249,16 +249,16 @@ void TypeEnsembleString::Grow(int32_t ALength) {
   FCount = std::min(FCount, ALength);
 }
 
-bool operator==(const TypeEnsembleString& A, const TypeEnsembleString& B) {
-  return TypeEnsembleString::CompareTotal(A, B) == 0;
+bool operator==(const TypeEnsembleString& AGauche, const TypeEnsembleString& ADroite) {
+  return TypeEnsembleString::CompareTotal(AGauche, ADroite) == 0;
 }
 
-bool operator<=(const TypeEnsembleString& A, const TypeEnsembleString& B) {
-  if (A.FCount > B.FCount) return false;
+bool operator<=(const TypeEnsembleString& AGauche, const TypeEnsembleString& ADroite) {
+  if (AGauche.FCount > ADroite.FCount) return false;
   int32_t borne = 0;
-  for (int32_t i = 0; i < A.FCount; ++i) {
+  for (int32_t i = 0; i < AGauche.FCount; ++i) {
     int32_t position = 0;
-    if (!B.Dichotomy(A.GetVal(i), borne, position)) return false;
+    if (!ADroite.Dichotomy(AGauche.GetVal(i), borne, position)) return false;
     borne = position;
   }
   return true;
@@ -269,49 +269,51 @@ namespace {
 // The merge of two sorted sets: AGarder says, for the elements of one side only (-1 left,
 // 1 right) or of both (0), whether they go to the result.
 template <typename F>
-TypeEnsembleString Fusion(const TypeEnsembleString& A, const TypeEnsembleString& B,
+TypeEnsembleString Fusion(const TypeEnsembleString& AGauche, const TypeEnsembleString& ADroite,
                           int32_t ACapacite, F AGarder) {
   TypeEnsembleString resultat;
   resultat.Grow(ACapacite);
   int32_t i = 0;
   int32_t j = 0;
-  while (i < A.Count() && j < B.Count()) {
-    const int32_t comparaison = ComparerUtf16(A.GetVal(i), B.GetVal(j));
+  while (i < AGauche.Count() && j < ADroite.Count()) {
+    const int32_t comparaison = ComparerUtf16(AGauche.GetVal(i), ADroite.GetVal(j));
     if (comparaison < 0) {
-      if (AGarder(-1)) resultat.Add(A.GetVal(i));
+      if (AGarder(-1)) resultat.Add(AGauche.GetVal(i));
       ++i;
     } else if (comparaison > 0) {
-      if (AGarder(1)) resultat.Add(B.GetVal(j));
+      if (AGarder(1)) resultat.Add(ADroite.GetVal(j));
       ++j;
     } else {
-      if (AGarder(0)) resultat.Add(A.GetVal(i));
+      if (AGarder(0)) resultat.Add(AGauche.GetVal(i));
       ++i;
       ++j;
     }
   }
   if (AGarder(-1))
-    for (; i < A.Count(); ++i) resultat.Add(A.GetVal(i));
+    for (; i < AGauche.Count(); ++i) resultat.Add(AGauche.GetVal(i));
   if (AGarder(1))
-    for (; j < B.Count(); ++j) resultat.Add(B.GetVal(j));
+    for (; j < ADroite.Count(); ++j) resultat.Add(ADroite.GetVal(j));
   return resultat;
 }
 
 }  // namespace
 
-TypeEnsembleString operator+(const TypeEnsembleString& A, const TypeEnsembleString& B) {
-  return Fusion(A, B, A.FCount + B.FCount, [](int32_t) { return true; });
+TypeEnsembleString operator+(const TypeEnsembleString& AGauche, const TypeEnsembleString& ADroite) {
+  return Fusion(AGauche, ADroite, AGauche.FCount + ADroite.FCount, [](int32_t) { return true; });
 }
 
-TypeEnsembleString operator-(const TypeEnsembleString& A, const TypeEnsembleString& B) {
-  return Fusion(A, B, A.FCount, [](int32_t ACote) { return ACote < 0; });
+TypeEnsembleString operator-(const TypeEnsembleString& AGauche, const TypeEnsembleString& ADroite) {
+  return Fusion(AGauche, ADroite, AGauche.FCount, [](int32_t ACote) { return ACote < 0; });
 }
 
-TypeEnsembleString operator*(const TypeEnsembleString& A, const TypeEnsembleString& B) {
-  return Fusion(A, B, std::max(A.FCount, B.FCount), [](int32_t ACote) { return ACote == 0; });
+TypeEnsembleString operator*(const TypeEnsembleString& AGauche, const TypeEnsembleString& ADroite) {
+  return Fusion(AGauche, ADroite, std::max(AGauche.FCount, ADroite.FCount),
+                [](int32_t ACote) { return ACote == 0; });
 }
 
-TypeEnsembleString operator^(const TypeEnsembleString& A, const TypeEnsembleString& B) {
-  return Fusion(A, B, A.FCount + B.FCount, [](int32_t ACote) { return ACote != 0; });
+TypeEnsembleString operator^(const TypeEnsembleString& AGauche, const TypeEnsembleString& ADroite) {
+  return Fusion(AGauche, ADroite, AGauche.FCount + ADroite.FCount,
+                [](int32_t ACote) { return ACote != 0; });
 }
 
 }  // namespace calvane

@@ -92,19 +92,25 @@ class TypeEnsembleString {
   void Init();
   void Grow(int32_t ALength);
 
-  friend bool operator==(const TypeEnsembleString& A, const TypeEnsembleString& B);
-  friend bool operator<=(const TypeEnsembleString& A, const TypeEnsembleString& B);
-  friend bool operator<(const TypeEnsembleString& A, const TypeEnsembleString& B) {
-    return A.FCount < B.FCount && A <= B;
+  friend bool operator==(const TypeEnsembleString& AGauche, const TypeEnsembleString& ADroite);
+  friend bool operator<=(const TypeEnsembleString& AGauche, const TypeEnsembleString& ADroite);
+  friend bool operator<(const TypeEnsembleString& AGauche, const TypeEnsembleString& ADroite) {
+    return AGauche.FCount < ADroite.FCount && AGauche <= ADroite;
   }
-  friend bool operator>=(const TypeEnsembleString& A, const TypeEnsembleString& B) {
-    return B <= A;
+  friend bool operator>=(const TypeEnsembleString& AGauche, const TypeEnsembleString& ADroite) {
+    return ADroite <= AGauche;
   }
-  friend bool operator>(const TypeEnsembleString& A, const TypeEnsembleString& B) { return B < A; }
-  friend TypeEnsembleString operator+(const TypeEnsembleString& A, const TypeEnsembleString& B);
-  friend TypeEnsembleString operator-(const TypeEnsembleString& A, const TypeEnsembleString& B);
-  friend TypeEnsembleString operator*(const TypeEnsembleString& A, const TypeEnsembleString& B);
-  friend TypeEnsembleString operator^(const TypeEnsembleString& A, const TypeEnsembleString& B);
+  friend bool operator>(const TypeEnsembleString& AGauche, const TypeEnsembleString& ADroite) {
+    return ADroite < AGauche;
+  }
+  friend TypeEnsembleString operator+(const TypeEnsembleString& AGauche,
+                                      const TypeEnsembleString& ADroite);
+  friend TypeEnsembleString operator-(const TypeEnsembleString& AGauche,
+                                      const TypeEnsembleString& ADroite);
+  friend TypeEnsembleString operator*(const TypeEnsembleString& AGauche,
+                                      const TypeEnsembleString& ADroite);
+  friend TypeEnsembleString operator^(const TypeEnsembleString& AGauche,
+                                      const TypeEnsembleString& ADroite);
 
  private:
   int32_t Capacite() const { return FItems ? static_cast<int32_t>(FItems->size()) : 0; }
