@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "shared/internet/Certificat.h"
+#include "shared/internet/TestAccesInternet.h"
 #include "shared/systeme/AdminConfigHttp.h"
 #include "shared/systeme/ServiceControlManager.h"
 #include "shared/systeme/Type_ParamConfigAdminWindows.h"
@@ -44,6 +45,8 @@ struct TypeEnvironnementConfigAdminWindows {
   // The certificate the user chooses in the store (null: none chosen); by default our picker.
   std::function<TRef<ICertificat>(IMagasinCertificats& AMagasin, QWidget* AParent)>
       ChoisirCertificat;
+  // The sites of the internet access test.
+  TypeSitesTestAccesInternet Sites;
   // How the waits of a service's state change pass.
   TServiceControlManager::TypeAttente Attente;
 };
@@ -90,6 +93,9 @@ class TFrameConfigAdminWindows : public QWidget {
   void AfficherProxy(const TypeInfoProxyHttp& AInfo);
   TypeInfoProxyHttp LireProxySaisi() const;
   void ModifierConfigWinHttp();
+  // Tests the internet access with the settings shown; an administrator is offered settings
+  // that work when there are some.
+  void TesterConnexionInternet();
   // Services.
   void ActualiserServices();
   void ListeServicesSurSelection();
@@ -166,6 +172,7 @@ class TFrameConfigAdminWindows : public QWidget {
   QLineEdit* FEdProxy = nullptr;
   QLineEdit* FEdProxyBypass = nullptr;
   QPushButton* FBtnModifierProxy = nullptr;
+  QPushButton* FBtnTesterConnexion = nullptr;
   QTableWidget* FListeServices = nullptr;
   QLabel* FLabelDescription = nullptr;
   QLineEdit* FEditExecutable = nullptr;

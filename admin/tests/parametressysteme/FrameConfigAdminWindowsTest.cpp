@@ -162,6 +162,21 @@ TEST_F(ConfigAdminWindows, AnAdministratorsProxyIsStoredAndShown) {
   EXPECT_EQ(lu.GenreConfig, 1u);
 }
 
+TEST_F(ConfigAdminWindows, AnInternetThatAnswersNowhereGivesTheAdviceToCheck) {
+  TypeEnvironnementConfigAdminWindows environnement = Environnement(false);
+  // Every site is this machine on a port where nobody listens: names resolve, requests fail.
+  const TypeSiteTest local{"127.0.0.1", 1, 1};
+  environnement.Sites.SiteEditeur = local;
+  environnement.Sites.AutresSites = {local, local};
+  TFrameConfigAdminWindows frame(nullptr, environnement);
+  frame.CbWinHttpAccesDirect()->setChecked(true);
+  frame.TesterConnexionInternet();
+  ASSERT_EQ(FMessages->FMessages.size(), 1u);
+  EXPECT_TRUE(FMessages->FMessages[0].starts_with(
+      "- Vérifiez que toutes les mises à jour Windows sont appliquées"))
+      << FMessages->FMessages[0];
+}
+
 TEST_F(ConfigAdminWindows, AServiceActionWithoutPagesRunsAndShowsNoWindow) {
   TFrameConfigAdminWindows frame(nullptr, Environnement(true));
   TypeParamConfigAdminWindows requete;
