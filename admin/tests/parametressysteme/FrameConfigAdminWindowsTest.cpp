@@ -8,8 +8,11 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 
 #include "admin/parametressysteme/FicheConfigAdminWindows.h"
@@ -17,6 +20,7 @@
 #include "admin/tests/ApplicationAdminEssai.h"
 #include "admin/tests/MessagesEnregistres.h"
 #include "foundation/objet/DictionnaireExtensions.h"
+#include "foundation/texte/Hexa.h"
 #include "platform/services/TableServices.h"
 #include "shared/messages/I_MessageSimple.h"
 #include "shared/systeme/ConfigAdminWindows.h"
@@ -160,6 +164,54 @@ TEST_F(ConfigAdminWindows, AnAdministratorsProxyIsStoredAndShown) {
   TypeInfoProxyHttp lu;
   LireProxyWinHttp(lu);
   EXPECT_EQ(lu.GenreConfig, 1u);
+}
+
+std::string LireDonneePartagee(const std::string& ANom) {
+  // The layer's data folder need not exist: the path is resolved before it is opened.
+  std::ifstream flux(
+      (fs::path(CALVANE_TEST_DATA) / "../../../shared/tests/data" / ANom).lexically_normal());
+  return {std::istreambuf_iterator<char>(flux), {}};
+}
+
+TEST_F(ConfigAdminWindows, AChosenCertificateIsBoundToThePortForBothAddressFamilies) {
+  const TRef<ICertificat> certificat =
+      OuvrirMagasinCertificats("MY", true)
+          ->Ajouter(CertificatDepuisPem(LireDonneePartagee("certificat-essai.pem") +
+                                        LireDonneePartagee("cle-essai.pem")));
+  TypeEnvironnementConfigAdminWindows environnement = Environnement(true);
+  bool annule = true;
+  environnement.ChoisirCertificat = [&](IMagasinCertificats&, QWidget*) {
+    return annule ? TRef<ICertificat>() : certificat;
+  };
+  TFrameConfigAdminWindows frame(nullptr, environnement);
+  frame.EdPortTcp()->setValue(8443);
+  // A cancelled choice makes nothing and says nothing.
+  frame.CreerLiaisons();
+  EXPECT_TRUE(frame.Liaisons().empty());
+  EXPECT_TRUE(FMessages->FMessages.empty());
+  annule = false;
+  frame.CreerLiaisons();
+  EXPECT_EQ(FMessages->FMessages, Messages{"Liaisons créées avec succès"});
+  ASSERT_EQ(frame.Liaisons().size(), 2u);
+  TypeEmpreinteSha1 empreinte;
+  certificat->Empreinte(empreinte);
+  std::vector<std::string> masques;
+  for (const TypeLiaisonCertificat& liaison : frame.Liaisons()) {
+    masques.push_back(liaison.MasqueReseau);
+    EXPECT_EQ(liaison.Sha1Certificat, empreinte);
+    EXPECT_EQ(liaison.AppId, TGUID::Depuis("{23CB6E9A-ECD5-4ED5-A6BC-65F378452B07}"));
+  }
+  std::sort(masques.begin(), masques.end());
+  EXPECT_EQ(masques, (std::vector<std::string>{"0.0.0.0:8443", "[::]:8443"}));
+  essai::GarderCaptureAdmin(&frame, "config-admin-windows-liaisons-creees");
+  // The certificate gone from its store: its binding says so when shown.
+  fs::remove_all(OuvrirMagasinCertificats("MY", true)->GetDossier());
+  FMessages->FMessages.clear();
+  frame.AfficherCertificatLiaison(0);
+  ASSERT_EQ(FMessages->FMessages.size(), 1u);
+  EXPECT_EQ(FMessages->FMessages[0],
+            "Certificat " + HexaDepuisOctets20(empreinte.Valeur) +
+                " introuvable dans le magasin de certificats MY de l'ordinateur local");
 }
 
 TEST_F(ConfigAdminWindows, AnInternetThatAnswersNowhereGivesTheAdviceToCheck) {
