@@ -139,6 +139,18 @@ void TFrameConfigAdminWindows::Rafraichir() {
   LireProxy();
 }
 
+bool TFrameConfigAdminWindows::ModifierPuisRafraichir(const std::function<void()>& AModification) {
+  try {
+    AModification();
+  } catch (const std::exception& erreur) {
+    Rafraichir();
+    MessageErreur(erreur.what(), {});
+    return false;
+  }
+  Rafraichir();
+  return true;
+}
+
 void TFrameConfigAdminWindows::SignalerMessage(const std::string& AMessage, int32_t AGenre) {
   if (!FMessageEnAttente.empty()) return;
   FMessageEnAttente = AMessage;

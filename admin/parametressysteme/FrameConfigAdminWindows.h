@@ -141,6 +141,9 @@ class TFrameConfigAdminWindows : public QWidget {
   void LireLiaisons();
   void LireProxy();
   void AfficherMessageEnAttente();
+  // Runs the change, then reads the machine's settings again in every case; a failure is shown
+  // with its text. Answers whether the change went through.
+  bool ModifierPuisRafraichir(const std::function<void()>& AModification);
   void AppliquerLectureSeule();
 
   TypeEnvironnementConfigAdminWindows FEnvironnement;

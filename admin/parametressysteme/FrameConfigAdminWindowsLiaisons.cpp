@@ -192,14 +192,8 @@ void TFrameConfigAdminWindows::SupprimerLiaisonSelectionnee() {
                                {liaison.ObjetCertificat}),
                       {}) != KReponseOui)
     return;
-  try {
-    FAdminConfigHttp->SupprimerLiaisonCertificat(liaison);
-  } catch (const std::exception& erreur) {
-    Rafraichir();
-    MessageErreur(erreur.what(), {});
+  if (!ModifierPuisRafraichir([&] { FAdminConfigHttp->SupprimerLiaisonCertificat(liaison); }))
     return;
-  }
-  Rafraichir();
   MessageInformation(
       Formater("La liaison avec le certificat %s a été supprimée.", {liaison.ObjetCertificat}));
 }

@@ -178,14 +178,10 @@ void TFrameConfigAdminWindows::ReserverUrlDemandee() {
 
 void TFrameConfigAdminWindows::CreerNouvelleReservation(const std::string& APrefixe) {
   if (APrefixe.empty()) return;
-  try {
-    FAdminConfigHttp->CreerReservation({APrefixe, KSddlReservationParDefaut, {}});
-  } catch (const std::exception& erreur) {
-    Rafraichir();
-    MessageErreur(erreur.what(), {});
+  if (!ModifierPuisRafraichir([&] {
+        FAdminConfigHttp->CreerReservation({APrefixe, KSddlReservationParDefaut, {}});
+      }))
     return;
-  }
-  Rafraichir();
   SelectionnerReservation(APrefixe);
   MessageInformation(Formater("Le préfixe d'URL %s est maintenant réservé", {APrefixe}));
 }
@@ -200,14 +196,7 @@ void TFrameConfigAdminWindows::SupprimerReservationSelectionnee() {
                                {reservation.PrefixeUrl}),
                       {}) != KReponseOui)
     return;
-  try {
-    FAdminConfigHttp->SupprimerReservation(reservation);
-  } catch (const std::exception& erreur) {
-    Rafraichir();
-    MessageErreur(erreur.what(), {});
-    return;
-  }
-  Rafraichir();
+  if (!ModifierPuisRafraichir([&] { FAdminConfigHttp->SupprimerReservation(reservation); })) return;
   MessageInformation(
       Formater("La réservation du préfixe d'URL %s a été supprimée.", {reservation.PrefixeUrl}));
 }
@@ -222,16 +211,11 @@ void TFrameConfigAdminWindows::ModifierDroitsReservation(int32_t AIndex,
   std::string sddl = RemplacerTout(ASddlEdite, "GXGW", "GA");
   if (const size_t position = sddl.find("D:AR"); position != std::string::npos)
     sddl.replace(position, 4, "D:");
-  try {
+  ModifierPuisRafraichir([&] {
     FAdminConfigHttp->SupprimerReservation(reservation);
     reservation.Sddl = sddl;
     FAdminConfigHttp->CreerReservation(reservation);
-  } catch (const std::exception& erreur) {
-    Rafraichir();
-    MessageErreur(erreur.what(), {});
-    return;
-  }
-  Rafraichir();
+  });
 }
 
 }  // namespace calvane

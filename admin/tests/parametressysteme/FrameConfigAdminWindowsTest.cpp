@@ -324,6 +324,25 @@ TEST_F(ConfigAdminWindows, EditedRightsReplaceTheReservationOnlyWhenChanged) {
   EXPECT_TRUE(FMessages->FMessages.empty());
 }
 
+TEST_F(ConfigAdminWindows, ADeletionIsAskedAndTheListShowsItsResult) {
+  TFrameConfigAdminWindows frame(nullptr, Environnement(true));
+  frame.CreerNouvelleReservation("http://+:80/calvane/");
+  ASSERT_TRUE(frame.SelectionnerReservation("http://+:80/calvane/"));
+  FMessages->FMessages.clear();
+  FMessages->FReponse = KReponseNon;
+  frame.SupprimerReservationSelectionnee();
+  EXPECT_EQ(frame.Reservations().size(), 1u);
+  FMessages->FReponse = KReponseOui;
+  frame.SupprimerReservationSelectionnee();
+  EXPECT_TRUE(frame.Reservations().empty());
+  EXPECT_EQ(FMessages->FMessages,
+            (Messages{"Confirmez-vous la suppression de la réservation du préfixe d'URL "
+                      "http://+:80/calvane/ ?",
+                      "Confirmez-vous la suppression de la réservation du préfixe d'URL "
+                      "http://+:80/calvane/ ?",
+                      "La réservation du préfixe d'URL http://+:80/calvane/ a été supprimée."}));
+}
+
 TEST_F(ConfigAdminWindows, RightsOfSeveralLinesMakeATallerRow) {
   TFrameConfigAdminWindows frame(nullptr, Environnement(true));
   frame.CreerNouvelleReservation("http://+:80/calvane/");
