@@ -4,10 +4,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -341,6 +343,34 @@ TEST_F(ConfigAdminWindows, ADeletionIsAskedAndTheListShowsItsResult) {
                       "Confirmez-vous la suppression de la réservation du préfixe d'URL "
                       "http://+:80/calvane/ ?",
                       "La réservation du préfixe d'URL http://+:80/calvane/ a été supprimée."}));
+}
+
+TEST_F(ConfigAdminWindows, TheCreationRowOffersTheDefaultPrefixAndEscapeChangesNothing) {
+  TFrameConfigAdminWindows frame(nullptr, Environnement(true));
+  QString propose;
+  // The entry is a dialog of its own: answered from the loop it runs.
+  const auto repondre = [&](bool AValider) {
+    QTimer::singleShot(0, [&propose, AValider] {
+      auto* saisie = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(saisie, nullptr);
+      propose = saisie->textValue();
+      saisie->setTextValue("http://+:8080/calvane/");
+      if (AValider)
+        saisie->accept();
+      else
+        saisie->reject();
+    });
+  };
+  repondre(false);
+  emit frame.ListeReservations()->cellClicked(0, 0);
+  EXPECT_EQ(propose, "http://+:80/");
+  EXPECT_TRUE(frame.Reservations().empty());
+  repondre(true);
+  emit frame.ListeReservations()->cellClicked(0, 0);
+  ASSERT_EQ(frame.Reservations().size(), 1u);
+  EXPECT_EQ(frame.Reservations()[0].PrefixeUrl, "http://+:8080/calvane/");
+  EXPECT_EQ(FMessages->FMessages,
+            Messages{"Le préfixe d'URL http://+:8080/calvane/ est maintenant réservé"});
 }
 
 TEST_F(ConfigAdminWindows, RightsOfSeveralLinesMakeATallerRow) {
