@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -295,6 +296,28 @@ INSTANTIATE_TEST_SUITE_P(
                        "poste"},
         TCasCodeSortie{1002, "Impossible de lancer 2 serveurs avec la même ligne de commande."},
         TCasCodeSortie{7, "L'opération sur le service Quelm - Refus n'a pas pu être effectuée !"}));
+
+TEST_F(ConfigAdminWindows, ARefreshKeepsTheSelectedServiceWhereverItMoves) {
+  ASSERT_TRUE(TServiceControlManager::InstallerServiceNT("B", "Serveur B", "Le second", "/bin/sh",
+                                                         "", "", {}));
+  TFrameConfigAdminWindows frame(nullptr, Environnement(true));
+  ASSERT_EQ(frame.Services().size(), 1u);
+  frame.ListeServices()->selectRow(0);
+  EXPECT_EQ(frame.LabelContenuDescription()->text(), "Le second");
+  EXPECT_TRUE(frame.EditExecutable()->isEnabled());
+  ASSERT_TRUE(TServiceControlManager::InstallerServiceNT("A", "Serveur A", "Le premier", "/bin/sh",
+                                                         "", "", {}));
+  frame.ToucheRelachee(Qt::Key_F5);
+  ASSERT_EQ(frame.Services().size(), 2u);
+  const QList<QTableWidgetItem*> choisis = frame.ListeServices()->selectedItems();
+  ASSERT_FALSE(choisis.isEmpty());
+  EXPECT_EQ(frame.Services()[static_cast<size_t>(choisis.front()->row())].Ident, "B");
+  EXPECT_EQ(frame.LabelContenuDescription()->text(), "Le second");
+  // A stopped service may be started or deleted, not stopped.
+  EXPECT_TRUE(frame.ActionServicePossible(4));
+  EXPECT_FALSE(frame.ActionServicePossible(1));
+  EXPECT_TRUE(frame.ActionServicePossible(0));
+}
 
 TEST(ActionsService, EachStateAllowsItsOwnActions) {
   struct TCas {
