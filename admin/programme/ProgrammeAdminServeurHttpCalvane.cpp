@@ -11,9 +11,11 @@
 #include "admin/dialogues/GestionRapportErreurAdminServeur.h"
 #include "admin/fenetre/FormePrincipaleAdminServeur.h"
 #include "admin/instance/FournisseurNomUniqueApplication.h"
+#include "admin/parametressysteme/FicheConfigAdminWindows.h"
 #include "admin/programme/DroitsDossierDonnees.h"
 #include "admin/programme/PassesBoucleQt.h"
 #include "admin/serveurs/EnregistrementCanalAdministration.h"
+#include "admin/serveurs/GestionServeurAdministreServeurHttpCalvane.h"
 #include "admin/serveurs/I_NotifieurSignalementServeurAdministrable.h"
 #include "admin/verrouillage/VerrouillageAdminAS.h"
 #include "foundation/erreurs/ExceptionSerialisable.h"
@@ -41,6 +43,7 @@
 #include "ui/aide/ImplMonsieurFiche.h"
 #include "ui/dialogues/ImplGestionMessageSimpleSkin.h"
 #include "ui/skin/ConversionQt.h"
+#include "ui/skin/GestionSkin.h"
 
 namespace calvane {
 
@@ -83,22 +86,51 @@ TRef<IInformationApplication> CreerInformationApplicationAdministration() {
   return Creer<TInformationApplicationCV>(TypeVersion{}, GA_ADMINSERVEURHTTP);
 }
 
-// The elevated mode: decodes its request and makes the configuration folder the asking
-// account's own, open to nobody else.
-int ExecuterConfigAdminWindows(const std::string& ARequete) {
+// The elevated mode: decodes its request, applies it, and shows the pages it asks for. With no
+// request, every page under the program's file name.
+int ExecuterConfigAdminWindows(int AArgc, char** AArgv, const std::string& ARequete) {
+  TypeParamConfigAdminWindows parametres;
   try {
-    const TypeParamConfigAdminWindows parametres =
-        TypeParamConfigAdminWindowsH::DepuisTexte(ARequete);
-    if (!parametres.DossierConfig.empty()) {
-      namespace fs = std::filesystem;
-      fs::create_directories(parametres.DossierConfig);
-      fs::permissions(parametres.DossierConfig, fs::perms::owner_all, fs::perm_options::replace);
+    if (ARequete.empty()) {
+      parametres.Affichages = {cawServeurHttp, cawProxyWinhttp, cawServices};
+      parametres.Titre = std::filesystem::path(CheminExecutable()).filename().string();
+    } else {
+      parametres = TypeParamConfigAdminWindowsH::DepuisTexte(ARequete);
     }
-    return 0;
   } catch (const std::exception& erreur) {
     std::fprintf(stderr, "%s\n", erreur.what());
     return 1;
   }
+  QApplication application(AArgc, AArgv);
+  TBouclePrincipale boucle(cbParDefaut);
+  const TPassesBoucleQt passes(boucle);
+  TServicesApplication::Installer(&boucle);
+  using D = TSingletonDictionnaireExtensions;
+  const TRef<TGestionSkinOutils> skins = Creer<TGestionSkinOutils>(
+      TModuleRessources(std::filesystem::path(CheminExecutable()).parent_path().string()));
+  D::AjouterExtension(IGestionSkin::IID, TRef<IInterface>(skins.get()));
+  const TRef<TPileGestionMessageSimple> messages = Creer<TPileGestionMessageSimple>();
+  if (!std::getenv("CALVANE_MESSAGES_SANS_FENETRE"))
+    messages->Empiler(TRef<IGestionMessageSimple>(Creer<TGestionMessageSimpleSkin>(true).get()));
+  D::AjouterExtension(IPileGestionMessageSimple::IID, TRef<IInterface>(messages.get()));
+  int code = 0;
+  try {
+    TFicheConfigAdminWindows fiche(nullptr, EnvironnementConfigAdminWindows());
+    if (fiche.Appliquer(parametres)) {
+      fiche.show();
+      fiche.exec();
+    } else {
+      QApplication::processEvents();
+    }
+  } catch (const std::exception& erreur) {
+    std::fprintf(stderr, "%s\n", erreur.what());
+    MessageErreur(erreur.what(), {});
+    code = 1;
+  }
+  D::SupprimerExtension(IPileGestionMessageSimple::IID);
+  D::SupprimerExtension(IGestionSkin::IID);
+  TServicesApplication::Installer(nullptr);
+  return code;
 }
 
 void EnregistrerUnites() {
@@ -181,7 +213,8 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
     TGestionServeursAdministres serveurs(
         OuvrirListeServeursAdministres(*information), information->Version(),
         [verrou](const std::string& ANomTube, const std::string& AGUID) {
-          auto gestion = std::make_unique<TGestionServeurAdministre>(ANomTube, AGUID, verrou);
+          auto gestion = std::make_unique<TGestionServeurAdministreServeurHttpCalvane>(
+              ANomTube, AGUID, verrou);
           gestion->SetSaisieMotDePasse(SaisieMotDePasseSPR);
           gestion->SetSaisieLibelles(&TFicheSaisieLibellesServeurAdministre::Saisir);
           return gestion;
@@ -237,7 +270,7 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
 
 int ExecuterAdminServeurHttpCalvane(int AArgc, char** AArgv) {
   if (AArgc > 1 && std::string(AArgv[1]) == KMotConfigAdminWindows)
-    return ExecuterConfigAdminWindows(AArgc > 2 ? AArgv[2] : "");
+    return ExecuterConfigAdminWindows(AArgc, AArgv, AArgc > 2 ? AArgv[2] : "");
   return ExecuterModeNormal(AArgc, AArgv);
 }
 

@@ -1,5 +1,6 @@
 #include "admin/serveurs/EnregistrementCanalAdministration.h"
 
+#include "admin/serveurs/ErreursActivationDesactivationMrv.h"
 #include "foundation/erreurs/ExceptionSerialisable.h"
 #include "foundation/invocation/ImplServiceGestionProxies.h"
 #include "shared/administration/I_MessagesServeur.h"
@@ -20,6 +21,7 @@ void EnregistrerCanalAdministration() {
   EnregistrerNotifieurCSMiseAJour();
   EnregistrerNotificationsProgression();
   EnregistrerNotificationMessagesServeur();
+  EnregistrerErreursActivationDesactivationMrv();
 }
 
 }  // namespace calvane

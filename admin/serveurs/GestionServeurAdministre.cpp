@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "admin/serveurs/LancementConfigAdminWindows.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "platform/tubes/PointDAttacheTubes.h"
@@ -12,6 +13,8 @@
 #include "shared/administration/ReglagesAuthentificationAdministration.h"
 #include "shared/differe/GestionTraitementDiffere.h"
 #include "shared/messages/I_MessageSimple.h"
+#include "shared/systeme/ServiceControlManager.h"
+#include "shared/systeme/ServiceNTQuelm.h"
 
 namespace calvane {
 
@@ -361,6 +364,63 @@ void TGestionServeurAdministre::StopperApplication() {
   } catch (const std::exception&) {
     // The command ends silently; the next refresh shows the server's state.
   }
+}
+
+std::string TGestionServeurAdministre::GetLibelleActionServiceWindows(int32_t /*ACas*/) {
+  return {};
+}
+
+TRef<IInformationApplication> TGestionServeurAdministre::InformationApplication() {
+  if (!FInformationApplication) FInformationApplication = GetInformationApplication();
+  return FInformationApplication;
+}
+
+bool TGestionServeurAdministre::LanceServiceWindows() const {
+  return !FIdentifiantServiceWindows.empty() &&
+         TServiceControlManager::EtatDuServiceNT(FIdentifiantServiceWindows) == 4;
+}
+
+bool TGestionServeurAdministre::ServiceWindowsInstalle() const {
+  return !FIdentifiantServiceWindows.empty() &&
+         TServiceControlManager::ServiceNTEstInstalle(FIdentifiantServiceWindows);
+}
+
+TGestionServeurAdministre::TypeEtatActionServiceWindows
+TGestionServeurAdministre::MettreAJourActionGererServiceWindows() {
+  if (LanceServiceWindows()) {
+    FEtatActionServiceWindows = {GetLibelleActionServiceWindows(2), GetEtat() == ESA_Arrete};
+  } else if (ServiceWindowsInstalle()) {
+    FEtatActionServiceWindows = {GetLibelleActionServiceWindows(1), !Lance()};
+  } else {
+    FEtatActionServiceWindows.Libelle = GetLibelleActionServiceWindows(0);
+  }
+  return FEtatActionServiceWindows;
+}
+
+void TGestionServeurAdministre::ExecuterActionGererServiceWindows() {
+  const auto lancer = [this](const TypeParamConfigAdminWindows& AParam) {
+    (FLancerConfigAdminWindows ? FLancerConfigAdminWindows : LancerConfigAdminWindows)(AParam);
+  };
+  if (!LanceServiceWindows()) {
+    if (ServiceWindowsInstalle())
+      lancer(RequeteServiceWindows(GASW_Demarrage, FIdentifiantServiceWindows, false));
+    else
+      InstallerServiceWindows(false, false);
+  } else if (AuthentifierSuperUtilisateur()) {
+    SetActualisationActive(false);
+    if (FVerrouillageAdmin) FVerrouillageAdmin->SetVerrouille(true);
+    lancer(RequeteServiceWindows(GASW_Arret, FIdentifiantServiceWindows, false));
+  }
+  ForcerActualisation(true);
+}
+
+void TGestionServeurAdministre::InstallerServiceWindows(bool ADemarrer, bool ASilencieux) {
+  const TRef<IParametresServicesNT> parametres = GetParametresServicesNT();
+  if (!parametres) return;
+  const TRef<IInformationApplication> information = InformationApplication();
+  const TypeParamConfigAdminWindows requete = RequeteInstallationServiceWindows(
+      *parametres, information ? information->NomComplet() : std::string(), ASilencieux, ADemarrer);
+  (FLancerConfigAdminWindows ? FLancerConfigAdminWindows : LancerConfigAdminWindows)(requete);
 }
 
 void TGestionServeurAdministre::Abonner(const TRef<IAbonneGestionServeurAdministre>& AAbonne) {

@@ -9,7 +9,10 @@
 #include "admin/serveurs/I_VerrouillageAdministrationAuthentification.h"
 #include "admin/serveurs/ServiceQuelmActualisation.h"
 #include "foundation/serialisation/Version.h"
+#include "shared/application/InformationApplication.h"
 #include "shared/communication/InterlocuteurServiceCommunication.h"
+#include "shared/systeme/ImplParametresServiceNT.h"
+#include "shared/systeme/Type_ParamConfigAdminWindows.h"
 
 namespace calvane {
 
@@ -55,6 +58,32 @@ class TGestionServeurAdministre {
   // ESA_Eteint while not connected, else the publication state (a change is notified).
   TypeEtatServeurAdministre GetEtat();
   virtual TypeEtatServeurAdministre GetEtatPublication() { return ESA_Arrete; }
+  // The server kind's: the caption of the Windows-service command (case 0 install, 1 start,
+  // 2 stop), the server's application information, its service's parameters (null: none).
+  virtual std::string GetLibelleActionServiceWindows(int32_t ACas);
+  virtual TRef<IInformationApplication> GetInformationApplication() { return nullptr; }
+  virtual TRef<IParametresServicesNT> GetParametresServicesNT() { return nullptr; }
+  // Made once, at first use.
+  TRef<IInformationApplication> InformationApplication();
+
+  // The Windows-service command: its caption, and whether it may run.
+  struct TypeEtatActionServiceWindows {
+    std::string Libelle;
+    bool Actif = false;
+  };
+  TypeEtatActionServiceWindows MettreAJourActionGererServiceWindows();
+  // Starts the installed service, installs it when there is none, or stops the running one
+  // after the super-user's authentication; then refreshes.
+  void ExecuterActionGererServiceWindows();
+  void InstallerServiceWindows(bool ADemarrer, bool ASilencieux);
+  bool LanceServiceWindows() const;
+  bool ServiceWindowsInstalle() const;
+  // How requests for the machine's settings are carried out (the Windows-settings mode by
+  // default).
+  void SetLancerConfigAdminWindows(
+      std::function<void(const TypeParamConfigAdminWindows& AParam)> ALancer) {
+    FLancerConfigAdminWindows = std::move(ALancer);
+  }
 
   // Reads the labels from the server; a change is stored and notified.
   void GetLibelles();
@@ -138,6 +167,9 @@ class TGestionServeurAdministre {
   std::string FDescriptif;
   std::string FIdentifiantServiceWindows;
   std::string FCheminCompletExe;
+  TRef<IInformationApplication> FInformationApplication;
+  std::function<void(const TypeParamConfigAdminWindows& AParam)> FLancerConfigAdminWindows;
+  TypeEtatActionServiceWindows FEtatActionServiceWindows;
   std::string FGUID;
   TypeVersion FVersion;
   bool FEstVerrouille = true;

@@ -1,12 +1,22 @@
 #include "admin/serveurs/GestionServeursAdministres.h"
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 
 #include "admin/serveurs/LancementConfigAdminWindows.h"
+#include "foundation/objet/ServicesApplication.h"
 #include "shared/messages/I_MessageSimple.h"
 #include "shared/systeme/ServiceControlManager.h"
 
 namespace calvane {
+
+namespace {
+
+// How long a new server has to list itself and answer.
+constexpr uint32_t KDelaiAjoutServeurMs = 15000;
+
+}  // namespace
 
 TGestionServeursAdministres::TGestionServeursAdministres(
     std::unique_ptr<TPersistanceInfosServeursAdministres> AListe, TypeVersion AVersion,
@@ -81,6 +91,52 @@ std::vector<TGestionServeurAdministre*> TGestionServeursAdministres::GetServeurs
 
 bool TGestionServeursAdministres::PeutAjouterServeur() const {
   return static_cast<int64_t>(FServeurs.size()) < FNombreMaximumServeurs;
+}
+
+void TGestionServeursAdministres::AjouterServeur() {
+  std::string executable;
+  for (const auto& [cle, gestion] : FServeurs) {
+    std::error_code erreur;
+    if (gestion->CheminCompletExe().empty() ||
+        !std::filesystem::is_regular_file(gestion->CheminCompletExe(), erreur) ||
+        !(gestion->Version() == FVersion))
+      continue;
+    executable = gestion->CheminCompletExe();
+    if (gestion->GetEtat() != ESA_Eteint) break;
+  }
+  if (executable.empty()) {
+    MessageErreur(
+        "Impossible de trouver un exécutable compatible.\r\nVeuillez réinstaller "
+        "l'applicatif",
+        {});
+    return;
+  }
+  const std::string guid = TGUID::Nouveau().Texte();
+  std::unique_ptr<TGestionServeurAdministre> temporaire = FInstanciateur("", guid);
+  temporaire->SetVersion(FVersion);
+  temporaire->SetCheminCompletExe(executable);
+  temporaire->SetLancerConfigAdminWindows(FServicesSysteme.LancerConfigAdminWindows);
+  const TRef<IParametresServicesNT> parametres = temporaire->GetParametresServicesNT();
+  const std::string service = parametres ? parametres->Identifiant() : std::string();
+  temporaire->InstallerServiceWindows(true, true);
+  const TypeHorlogeAdmin horloge = FHorlogeAjout ? FHorlogeAjout : [] {
+    return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                     std::chrono::steady_clock::now().time_since_epoch())
+                                     .count());
+  };
+  const uint32_t debut = horloge();
+  while (horloge() - debut < KDelaiAjoutServeurMs) {
+    TServicesApplication::Patienter(std::chrono::milliseconds(200));
+    // The new server is known by its identifier, or by its service when it lists itself
+    // without one.
+    for (TGestionServeurAdministre* gestion : GetServeurs())
+      if ((gestion->GUID() == guid ||
+           (!service.empty() && gestion->IdentifiantServiceWindows() == service)) &&
+          gestion->GetEtat() != ESA_Eteint) {
+        gestion->ModifierLibelles();
+        return;
+      }
+  }
 }
 
 TypeServicesSystemeServeurs ServicesSystemeServeurs() {

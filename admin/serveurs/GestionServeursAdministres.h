@@ -63,6 +63,12 @@ class TGestionServeursAdministres {
   // In the dictionary's order.
   std::vector<TGestionServeurAdministre*> GetServeurs() const;
   bool PeutAjouterServeur() const;
+  // Installs and starts a new server from the executable of a listed server of the program's
+  // version (a running one preferred), then waits at most 15 s for it to list itself and
+  // answer, and opens its labels' entry. No executable: a message says so.
+  void AjouterServeur();
+  // The tick count of AjouterServeur's wait (the steady clock by default).
+  void SetHorlogeAjout(TypeHorlogeAdmin AHorloge) { FHorlogeAjout = std::move(AHorloge); }
   // After the user's yes: the server's service is deleted (through the Windows-settings mode)
   // when installed, its record leaves the list file, the subscribers are told, and the manager
   // is freed.
@@ -85,6 +91,7 @@ class TGestionServeursAdministres {
   std::vector<TRef<IAbonneGestionServeursAdministres>> FNotifications;
   std::unique_ptr<TGestionSignalementServeursAdministrables> FSignalement;
   TypeServicesSystemeServeurs FServicesSysteme = ServicesSystemeServeurs();
+  TypeHorlogeAdmin FHorlogeAjout;
 };
 
 }  // namespace calvane

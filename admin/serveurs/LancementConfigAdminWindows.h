@@ -4,8 +4,7 @@
 
 namespace calvane {
 
-// Runs this program again in its Windows-settings mode on the request and waits for its end
-// (a few minutes at most: the mode asks nothing of the user for the requests made here).
+// Applies the request in the Windows-settings mode, with no window of its own as owner.
 void LancerConfigAdminWindows(const TypeParamConfigAdminWindows& AParam);
 
 }  // namespace calvane

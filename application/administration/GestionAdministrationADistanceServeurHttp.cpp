@@ -84,6 +84,7 @@ void EnregistrerGestionAdministrationADistanceServeurHttp() {
   EnregistrerServiceASConfigMaj();
   EnregistrerServiceASPublicationServeurHttp();
   EnregistrerServiceASConnexionServeurSecondaire();
+  EnregistrerChainesServiceASConnexionServeurSecondaire();
   EnregistrerServiceASSecuriteHttp();
 }
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "application/administration/TypeVersionDecrit.h"
 #include "application/maj/Type_ParamClientSvcMaj.h"
 #include "foundation/invocation/InterfaceInvocable.h"
+#include "shared/administration/TypeVersionDecrit.h"
 
 namespace calvane {
 

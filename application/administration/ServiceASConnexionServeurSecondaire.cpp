@@ -2,16 +2,9 @@
 
 #include "application/administration/ServicesAdministrationApplicatif.h"
 #include "foundation/erreurs/ExceptionsStandard.h"
-#include "foundation/invocation/InterfaceInvocableImpl.h"
-#include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/texte/ChaineRessource.h"
 
 namespace calvane {
-
-CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceASConnexionServeurSecondaire,
-                                        CALVANE_METHODES_IServiceASConnexionServeurSecondaire,
-                                        (GetParametresConnexion, 256),
-                                        (GetInfosEtatConnexionServeur, 256))
 
 namespace {
 
@@ -21,10 +14,9 @@ constexpr TChaineRessource kSConnexionTcpEnCours{
 
 }  // namespace
 
-void EnregistrerServiceASConnexionServeurSecondaire() {
+void EnregistrerChainesServiceASConnexionServeurSecondaire() {
   static constexpr TChaineRessource kChaines[] = {kSConnexionTcpEnCours};
   DeclarerChainesRessources(kChaines);
-  TRegistreInterfacesInvocables::Enregistrer(IServiceASConnexionServeurSecondaire::Table());
 }
 
 TServiceASConnexionServeurSecondaire::TServiceASConnexionServeurSecondaire(

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "application/administration/I_ServiceASConnexionServeurSecondaire.h"
 #include "foundation/invocation/ServiceInvocable.h"
 #include "http/console/I_ComposantsServeurConsole.h"
+#include "shared/administration/I_ServiceASConnexionServeurSecondaire.h"
 
 namespace calvane {
 
@@ -63,5 +63,8 @@ class TServiceASConnexionServeurSecondaire : public TServiceInvocable,
   TRef<IClientDonneesAdministrationAS> FClient;
   TRef<IParametresConnexionServiceNTClient> FParametres;
 };
+
+// The service's texts; the wire table is registered by the shared declaration.
+void EnregistrerChainesServiceASConnexionServeurSecondaire();
 
 }  // namespace calvane

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "application/administration/TypeVersionDecrit.h"
 #include "application/maj/Type_ParamClientSvcMaj.h"
 #include "foundation/invocation/InterfaceInvocable.h"
 #include "foundation/serialisation/Version.h"
+#include "shared/administration/TypeVersionDecrit.h"
 
 namespace calvane {
 

@@ -31,7 +31,9 @@ class ModeConfigAdminWindows : public ::testing::Test {
     AMots.insert(AMots.begin(), CALVANE_PROGRAMME_ADMIN);
     AEnvironnement.insert(AEnvironnement.begin(),
                           {{"CALVANE_RUN_DIR", (FDossier / "run").string()},
-                           {"CALVANE_DOSSIER_CONFIG", (FDossier / "config").string()}});
+                           {"CALVANE_DOSSIER_CONFIG", (FDossier / "config").string()},
+                           {"CALVANE_DOSSIER_DONNEES_PROGRAMME", (FDossier / "machine").string()},
+                           {"CALVANE_MESSAGES_SANS_FENETRE", "1"}});
     TProgrammeLance programme(AMots, AEnvironnement);
     const std::optional<int> code = programme.AttendreFin(60s);
     return {code.value_or(-2), programme.Sortie()};

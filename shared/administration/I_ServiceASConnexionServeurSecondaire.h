@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "application/administration/TypeVersionDecrit.h"
 #include "foundation/chiffrement/LoginChiffre.h"
 #include "foundation/invocation/InterfaceInvocable.h"
 #include "foundation/objet/ProduitsQuelm.h"
-#include "transport/communication/TypesCommunication.h"
+#include "shared/administration/TypeVersionDecrit.h"
+#include "shared/administration/TypesConnexionApplicative.h"
 
 namespace calvane {
 

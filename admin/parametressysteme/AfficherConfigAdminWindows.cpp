@@ -1,0 +1,55 @@
+#include "admin/parametressysteme/AfficherConfigAdminWindows.h"
+
+#include <QApplication>
+#include <memory>
+
+#include "admin/parametressysteme/FicheConfigAdminWindows.h"
+#include "foundation/objet/ServicesApplication.h"
+#include "platform/processus/Processus.h"
+#include "shared/internet/SessionWinHttp.h"
+#include "ui/controls/QSEcranPatience.h"
+
+namespace calvane {
+
+namespace {
+
+void Executer(QWidget* AProprietaire, const TypeParamConfigAdminWindows& AParam,
+              const std::string& AExecutable, const std::function<bool()>& AEstAdministrateur) {
+  TRef<IAttenteRetourAsynchrone> attente;
+  if (AProprietaire && TServicesApplication::Boucle())
+    attente = CreerAttenteRetourAsynchrone(*TServicesApplication::Boucle());
+  TypeEnvironnementConfigAdminWindows environnement = EnvironnementConfigAdminWindows();
+  if (AEstAdministrateur) environnement.EstAdministrateur = AEstAdministrateur();
+  if (!environnement.EstAdministrateur) {
+    uint32_t code = 0;
+    if (LancerEtAttendre(
+            AExecutable.empty() ? CheminExecutable() : AExecutable,
+            {std::string(KMotConfigAdminWindows), TypeParamConfigAdminWindowsH::EnTexte(AParam)},
+            {}, "runas", 1, code, AProprietaire, attente, 4294967295U))
+      return;
+  }
+  const auto fiche =
+      std::make_unique<TFicheConfigAdminWindows>(AProprietaire, std::move(environnement));
+  if (fiche->Appliquer(AParam))
+    fiche->exec();
+  else
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+void AfficherConfigAdminWindows(QWidget* AProprietaire, const TypeParamConfigAdminWindows& AParam,
+                                const std::string& AExecutable,
+                                const std::function<bool()>& AEstAdministrateur) {
+  const bool proxy =
+      AParam.Affichages.Contient(cawProxyWinhttp) || AParam.InfoProxyHttp.GenreConfig != 0;
+  try {
+    Executer(AProprietaire, AParam, AExecutable, AEstAdministrateur);
+  } catch (...) {
+    if (proxy) TSingletonSessionWinHttp::Reinitialiser(AParam.InfoProxyHttp);
+    throw;
+  }
+  if (proxy) TSingletonSessionWinHttp::Reinitialiser(AParam.InfoProxyHttp);
+}
+
+}  // namespace calvane

@@ -1,0 +1,164 @@
+// The page of the machine's default HTTP proxy.
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <filesystem>
+
+#include "admin/parametressysteme/FrameConfigAdminWindows.h"
+#include "foundation/objet/ServicesApplication.h"
+#include "foundation/texte/Format.h"
+#include "platform/erreurs/Exception.h"
+#include "platform/mainloop/BouclePrincipale.h"
+#include "platform/processus/Processus.h"
+#include "shared/application/InformationApplication.h"
+#include "shared/messages/I_MessageSimple.h"
+#include "shared/systeme/ConfigAdminWindows.h"
+#include "ui/controls/QSbsSkinTabs.h"
+
+namespace calvane {
+
+void TFrameConfigAdminWindows::CreerPageProxy() {
+  auto* disposition = new QVBoxLayout(FOngletProxy);
+  auto* explication = new QLabel(
+      "Vous pouvez définir ici un serveur proxy pour l'accès à internet depuis cet "
+      "ordinateur.\nAttention ! Les modifications effectuées ici affectent d'autres programmes "
+      "sur cet ordinateur.",
+      FOngletProxy);
+  explication->setWordWrap(true);
+  disposition->addWidget(explication);
+  FPanelProxy = new QWidget(FOngletProxy);
+  FPanelProxy->setFixedSize(769, 163);
+  auto* dispositionPanel = new QVBoxLayout(FPanelProxy);
+  dispositionPanel->setContentsMargins(10, 10, 10, 10);
+  FCbAccesDirect = new QCheckBox("Accéder à Internet directement", FPanelProxy);
+  dispositionPanel->addWidget(FCbAccesDirect);
+  FPanelWinHttpConfig = new QWidget(FPanelProxy);
+  auto* formulaire = new QFormLayout(FPanelWinHttpConfig);
+  FEdProxy = new QLineEdit(FPanelWinHttpConfig);
+  FEdProxy->setFixedWidth(406);
+  FEdProxyBypass = new QLineEdit(FPanelWinHttpConfig);
+  FEdProxyBypass->setFixedWidth(406);
+  formulaire->addRow("Serveur proxy :", FEdProxy);
+  formulaire->addRow("Ne pas utiliser de proxy pour les adresses commençant par :", FEdProxyBypass);
+  dispositionPanel->addWidget(FPanelWinHttpConfig);
+  FBtnModifierProxy = new QPushButton("Enregistrer la configuration", FPanelProxy);
+  dispositionPanel->addWidget(FBtnModifierProxy);
+  FBtnTesterConnexion = new QPushButton("Tester la configuration", FPanelProxy);
+  dispositionPanel->addWidget(FBtnTesterConnexion);
+  disposition->addWidget(FPanelProxy);
+  disposition->addStretch(1);
+  connect(FCbAccesDirect, &QCheckBox::toggled, this,
+          [this](bool ACoche) { FPanelWinHttpConfig->setEnabled(!ACoche); });
+  connect(FBtnModifierProxy, &QPushButton::clicked, this, [this] { ModifierConfigWinHttp(); });
+  connect(FBtnTesterConnexion, &QPushButton::clicked, this, [this] { TesterConnexionInternet(); });
+}
+
+void TFrameConfigAdminWindows::AfficherProxy(const TypeInfoProxyHttp& AInfo) {
+  FCbAccesDirect->setChecked(AInfo.GenreConfig == 1);
+  FEdProxy->setText(QString::fromStdString(AInfo.ServeurProxy));
+  FEdProxyBypass->setText(QString::fromStdString(AInfo.PasDeProxyPour));
+}
+
+TypeInfoProxyHttp TFrameConfigAdminWindows::LireProxySaisi() const {
+  TypeInfoProxyHttp info;
+  if (FCbAccesDirect->isChecked()) {
+    info.GenreConfig = 1;
+    return info;
+  }
+  if (FEdProxy->text().isEmpty()) throw Exception("Le serveur proxy n'est pas spécifié.");
+  info.GenreConfig = 3;
+  info.ServeurProxy = FEdProxy->text().toStdString();
+  info.PasDeProxyPour = FEdProxyBypass->text().toStdString();
+  return info;
+}
+
+void TFrameConfigAdminWindows::ModifierConfigWinHttp() {
+  try {
+    EcrireProxyWinHttp(LireProxySaisi());
+  } catch (const std::exception& erreur) {
+    MessageErreur(erreur.what(), {});
+  }
+  Rafraichir();
+}
+
+void TFrameConfigAdminWindows::TesterConnexionInternet() {
+  const TRef<IInformationApplication> information = InformationApplication();
+  const std::string nom = information ? information->NomComplet() : std::string();
+  const std::string executable = std::filesystem::path(CheminExecutable()).filename().string();
+  TRef<IAttenteRetourAsynchrone> attente;
+  if (TServicesApplication::Boucle() && TServicesApplication::Boucle()->EstThreadPrincipal())
+    attente = CreerAttenteRetourAsynchrone(*TServicesApplication::Boucle());
+  const TypeSitesTestAccesInternet& sites = FEnvironnement.Sites;
+  try {
+    const uint8_t resultat =
+        TesterParametres(LireProxySaisi(), "Tests avec les paramètres affichés", attente, true,
+                         nullptr, nullptr, sites);
+    if (!(resultat & TAI_InternetAccessible)) {
+      TypeInfoProxyHttp trouves;
+      if (EstAdministrateur() &&
+          ChercherParametresProxy(trouves, attente, DossierProfilsFirefox(), nullptr, sites)) {
+        if (MessageQuestion(Formater("%s ne parvient pas à accéder à internet mais des paramètres "
+                                     "de proxy corrigeant cela ont été trouvés.\r\nVoulez-vous "
+                                     "les appliquer ?",
+                                     {nom}),
+                            {}) != KReponseOui)
+          return;
+        if (trouves.GenreConfig != 0) {
+          AfficherProxy(trouves);
+          EcrireProxyWinHttp(trouves);
+        } else {
+          LireProxy();
+        }
+      } else {
+        const std::string conseil =
+            (resultat & TAI_NomResolu)
+                ? Formater(
+                      "- Vérifiez que toutes les mises à jour Windows sont appliquées, y compris "
+                      "les mises à jour facultatives comme la mise à jour des certificats "
+                      "racines.\r\n\r\n- Vérifiez les paramètres de proxy depuis le menu "
+                      "\"Assistance > Administration des paramètres Windows ...\".\r\n\r\n- "
+                      "Vérifiez que votre anti-virus ne bloque pas le processus %0:s.\r\n\r\n- "
+                      "Vérifiez que le pare-feu de votre ordinateur autorise le processus %0:s à "
+                      "utiliser les ports http (80) et https (443).\r\n\r\n- Le cas échéant, "
+                      "vérifiez que le pare-feu de votre réseau ne filtre pas ce qui transite par "
+                      "les ports http (80) et https (443).",
+                      {executable})
+                : Formater(
+                      "Votre serveur DNS ne connaît pas l'adresse %s.\r\nVeuillez contacter "
+                      "votre administrateur réseau.",
+                      {sites.SiteEditeur.Hote});
+        MessageErreur(conseil, Formater("%s ne parvient pas à accéder à internet.", {nom}));
+        return;
+      }
+    }
+    TResultatAccesReelSite site;
+    TesterParametres(LireProxySaisi(), "Tests spécifiques sur le site Quelm-Sorbalint", attente,
+                     false, &site, nullptr, sites);
+    if (site.SiteAccessible())
+      MessageInformation(Formater("%s parvient à accéder à internet.", {nom}));
+    else
+      MessageErreur(Formater("%s parvient à accéder à internet, mais a des problèmes d'accès au "
+                             "site d'Quelm-Sorbalint.\r\n\r\nDétails techniques :\r\n%s",
+                             {nom, site.GetDetails()}),
+                    {});
+  } catch (const std::exception& erreur) {
+    MessageErreur(erreur.what(), {});
+  }
+}
+
+void TFrameConfigAdminWindows::LireProxy() {
+  try {
+    TypeInfoProxyHttp info;
+    LireProxyWinHttp(info);
+    AfficherProxy(info);
+    FPanelProxy->setEnabled(true);
+  } catch (const std::exception&) {
+    FPanelProxy->setEnabled(false);
+  }
+}
+
+}  // namespace calvane

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "shared/internet/Certificat.h"
+
+namespace calvane {
+
+// A certificate file to import is no larger than this.
+inline constexpr size_t KTailleMaxFichierCertificat = 1 << 20;
+
+// The certificate (with its key when the file holds one) of a PEM file's content; raises for
+// anything else, or for a content over the limit.
+TRef<ICertificat> LireCertificatImporte(std::string_view AContenu);
+
+}  // namespace calvane

@@ -1,0 +1,37 @@
+#include "admin/serveurs/GestionServeurAdministreServeurHttpCalvane.h"
+
+#include "foundation/texte/Format.h"
+#include "shared/application/I_ContexteExecution.h"
+#include "shared/application/ImplInformationApplicationCustomMrv.h"
+
+namespace calvane {
+
+std::string TGestionServeurAdministreServeurHttpCalvane::GetLibelleActionServiceWindows(
+    int32_t ACas) {
+  const TRef<IInformationApplication> information = InformationApplication();
+  const std::string nom = information ? information->NomComplet() : std::string();
+  switch (ACas) {
+    case 0:
+      return Formater("Installer le service Windows de %s", {nom});
+    case 1:
+      return Formater("Démarrer le service Windows de %s", {nom});
+    case 2:
+      return Formater("Arrêter le service Windows de %s", {nom});
+    default:
+      return {};
+  }
+}
+
+TRef<IInformationApplication>
+TGestionServeurAdministreServeurHttpCalvane::GetInformationApplication() {
+  return CreerInformationApplicationServeurHttp(Version());
+}
+
+TRef<IParametresServicesNT> TGestionServeurAdministreServeurHttpCalvane::GetParametresServicesNT() {
+  const TRef<IInformationApplication> information = InformationApplication();
+  TRef<IContexteExecution> contexte;
+  CreerContexteExecutionServeurHttp(information, GUID(), contexte);
+  return CreerParametresServiceNTServeurHttp(information, contexte, CheminCompletExe());
+}
+
+}  // namespace calvane

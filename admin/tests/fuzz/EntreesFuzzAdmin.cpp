@@ -1,0 +1,51 @@
+#include "admin/tests/fuzz/EntreesFuzzAdmin.h"
+
+#include <string>
+#include <vector>
+
+#include "admin/parametressysteme/EditeurSddl.h"
+#include "admin/parametressysteme/ImportCertificats.h"
+#include "platform/erreurs/Exception.h"
+
+namespace calvane::fuzz {
+
+namespace {
+
+// A reservation's descriptor, any text: read or refused within its bounds; what is read writes
+// back to a text that reads the same rights.
+void SddlReservations(std::span<const uint8_t> AOctets) {
+  std::vector<TypeDroitPrincipal> droits;
+  if (!LireDroitsSddl(Vue(AOctets), droits)) return;
+  if (droits.size() > 64) __builtin_trap();
+  std::vector<TypeDroitPrincipal> relus;
+  if (!LireDroitsSddl(EcrireDroitsSddl(droits), relus)) __builtin_trap();
+  std::erase_if(
+      droits, [](const TypeDroitPrincipal& ADroit) { return !ADroit.Ecouter && !ADroit.Deleguer; });
+  if (relus != droits) __builtin_trap();
+}
+
+// A file given to the certificate import: a certificate or a refusal, never more.
+void CertificatsImportes(std::span<const uint8_t> AOctets) {
+  try {
+    const TRef<ICertificat> certificat = LireCertificatImporte(Vue(AOctets));
+    if (!certificat || !certificat->GetContexte()) __builtin_trap();
+  } catch (const Exception&) {
+  }
+}
+
+constexpr TEntreeFuzz KEntrees[] = {
+    {"admin_sddl_reservations", SddlReservations},
+    {"admin_certificats_importes", CertificatsImportes},
+};
+
+}  // namespace
+
+std::span<const TEntreeFuzz> EntreesFuzzAdmin() {
+  return KEntrees;
+}
+
+const TEntreeFuzz* EntreeFuzzAdmin(std::string_view ANom) {
+  return TrouverEntreeFuzz(KEntrees, ANom);
+}
+
+}  // namespace calvane::fuzz

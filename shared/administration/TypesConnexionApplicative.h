@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+namespace calvane {
+
+// The cause of an orderly disconnection, sent to the peer and raised locally.
+enum class TypeModeDeconnexionApplicatif : uint8_t {
+  MDA_Aucun = 0,
+  MDA_Silencieux = 1,
+  MDA_DeconnexionParAdministrateur = 2,
+  MDA_ArretFonctionServeur = 4,
+  MDA_ProduitsIncompatibles = 5,
+  MDA_VersionsIncompatibles = 6,
+  MDA_DistributionsIncompatibles = 7,
+  MDA_AdresseIpInterdite = 8,
+  MDA_AdresseIpInterditeACeTypeDeClient = 9,
+  MDA_AdresseIpBlacklistee = 10,
+  MDA_DeconnexionParAdministrateurAvantRedemarrage = 11,
+  MDA_DeconnexionSurMiseEnVeille = 12,
+  MDA_DeconnexionSurChangementSessionWindows = 13,
+  MDA_TypeClientIncompatible = 14,
+};
+
+// What a host description says of the peer's program against this one.
+enum class TypeCompatibiliteApplications : uint8_t {
+  CA_MiseAJourInutile = 0,
+  CA_MiseAJourPossible = 1,
+  CA_MiseAJourObligatoire = 2,
+  CA_VersionsCompatibles = 3,
+  CA_VersionsIncompatibles = 4,
+  CA_ApplicationsIncompatibles = 5,
+};
+
+}  // namespace calvane
