@@ -46,11 +46,14 @@ class Matieres : public essai::TCousinsEssai, public ::testing::Test {
     FMaths = FEssai.Matiere("Maths");
     FFrancais = FEssai.Matiere("Francais");
     FDessin = FEssai.Matiere("Dessin");
+    Preparer(false);
+  }
+  void Preparer(bool APourSubstitut) {
     auto espion = std::make_unique<TContraintesMatieresEspion>(FEssai.Base.get());
     FEspion = espion.get();
     std::vector<std::unique_ptr<TContrainte>> cousins;
     cousins.push_back(std::move(espion));
-    Jeu(ncContrainteDeCousin, std::move(cousins));
+    Jeu(ncContrainteDeCousin, std::move(cousins), APourSubstitut);
     std::vector<std::unique_ptr<TContrainte>> initialisation;
     initialisation.push_back(std::make_unique<TContrainteInitialisationInfosDJ>(FEssai.Base.get()));
     FJeu->AjouterContraintes(ncContrainteDInitialisation, std::move(initialisation));
@@ -140,6 +143,15 @@ INSTANTIATE_TEST_SUITE_P(
                       {},
                       {"TContrainteMaxHeuresMatiere", "TContrainteMaxHeuresMatiere"}}),
     [](const auto& AInfo) { return AInfo.param.Nom; });
+
+// Never twin weeks for a substitute.
+TEST_F(Matieres, UnSubstitutNeCumulePasLesSemainesJumelles) {
+  Preparer(true);
+  Ligne(FMaths, FFrancais, MaxHJournee, 2);
+  Evaluer(AEvaluer(FMaths));
+  ASSERT_EQ(FEspion->Couples.size(), 1U);
+  EXPECT_EQ(FEspion->Couples[0], TypeNoms{"TContrainteMaxHeuresMatiere"});
+}
 
 TEST_F(Matieres, UnCousinDuMatinRefuseLAutreMatiereCeMatinEtFavoriseLApresMidi) {
   Ligne(FMaths, FFrancais, MemeDemiJournee);
