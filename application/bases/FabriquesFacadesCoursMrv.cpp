@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "application/bases/ProxiesServicesLocauxMrv.h"
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
@@ -14,6 +15,7 @@
 #include "services/cours/ImplServiceMrv_CoursLocal.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ImplServiceMrv_Substitut.h"
+#include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
 #include "transport/client/ProxyServiceLocal.h"
@@ -68,10 +70,17 @@ TRef<IInterface> CreerServiceAnnulation(const TContexteServiceLocalMrv& AContext
   return CreerServiceCours<TService>(AContexte);
 }
 
-// Until the record-level services' method lists are described for remote callers, their
-// interfaces are served in this process only.
+// Until their method lists are described for remote callers, the other record-level services
+// are served in this process only.
 TRef<IProxyServiceInvocable> ProxyServiceCoursDirect(const TGUID& AGuid, bool, int32_t) {
   return Creer<TProxyServiceLocal>(AGuid);
+}
+
+TRef<IProxyServiceInvocable> ProxyServiceAnnulationCoursDirect(const TGUID&,
+                                                               bool AAsynchronePossible,
+                                                               int32_t ATypesDeClient) {
+  return TProxyGeneriqueServiceInvocable::De<IServiceAnnulationCoursDirect>(AAsynchronePossible,
+                                                                            ATypesDeClient);
 }
 
 TRef<IInterface> CreerAPICoursNormal(const TContexteServiceLocalMrv& AContexte) {
@@ -87,13 +96,15 @@ TRef<IInterface> CreerAPISubstitut(const TContexteServiceLocalMrv& AContexte) {
 }  // namespace
 
 void EnregistrerFabriquesFacadesCoursMrv() {
+  EnregistrerServiceAnnulationCoursDirect();
+  EnregistrerServiceSubstitutDirect();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceCoursLocal", &CreerServiceCours<TServiceCoursLocal>,
       {{"IServiceCoursLocal", IServiceCoursLocal::IID, &ProxyServiceCoursDirect}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceAnnulationCoursDirect", &CreerServiceAnnulation<TServiceAnnulationCoursDirect>,
       {{"IServiceAnnulationCoursDirect", IServiceAnnulationCoursDirect::IID,
-        &ProxyServiceCoursDirect}});
+        &ProxyServiceAnnulationCoursDirect}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceAnnulationCours", &CreerServiceAnnulation<TServiceAnnulationCours>,
       {{"IServiceAnnulationCours", IServiceAnnulationCours::IID}});

@@ -14,6 +14,7 @@
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "foundation/base/BaseXi.h"
 #include "foundation/erreurs/ExceptionsStandard.h"
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -232,6 +233,12 @@ TEST_F(FacadesCoursMrv, WithoutItsDirectServiceNoFacadeIsMade) {
   EXPECT_TRUE(locale.ProxyRecense(IServiceAnnulationCours::IID));
   EXPECT_TRUE(locale.ProxyRecense(IServiceCoursLocal::IID));
   EXPECT_FALSE(locale.ProxyRecense(IServiceSubstitut::IID));
+  // Peers reach the cancellations' record-level service through its description; the facade
+  // stays out of their reach.
+  EXPECT_NE(dynamic_cast<TProxyGeneriqueServiceInvocable*>(
+                locale.GetProxy(IServiceAnnulationCoursDirect::IID).get()),
+            nullptr);
+  EXPECT_NE(dynamic_cast<TProxyServiceLocal*>(locale.GetProxy(IServiceCours::IID).get()), nullptr);
   // The list's facade reaches the list's record-level service.
   const TRef<IServiceCours> cours = locale.GetProxyParInterface<IServiceCours>();
   ASSERT_TRUE(cours);

@@ -1,0 +1,27 @@
+#include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
+
+#include "foundation/invocation/InterfaceInvocableImpl.h"
+#include "foundation/invocation/TableServiceInvocable.h"
+
+namespace calvane {
+
+CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceAnnulationCoursDirect,
+                                        CALVANE_METHODES_IServiceAnnulationCoursDirect)
+
+const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceAnnulationCoursDirect() {
+  static const std::vector<TNumeroArticleParametre> numeros = {
+      {"Creer", "ANumeroCours", "Cours"},
+      {"Creer", "ANumeroCree", "AnnulationCours"},
+      {"ModifierDomaine", "ANumeroAnnulationCours", "AnnulationCours"},
+      {"ModifierDomaineTableau", "ATableauAnnulations", "AnnulationCours"},
+      {"Supprimer", "ANumeroAnnulationCours", "AnnulationCours"},
+      {"SupprimerTableau", "ATableauAnnulations", "AnnulationCours"},
+  };
+  return numeros;
+}
+
+void EnregistrerServiceAnnulationCoursDirect() {
+  TRegistreInterfacesInvocables::Enregistrer(IServiceAnnulationCoursDirect::Table());
+}
+
+}  // namespace calvane
