@@ -198,7 +198,9 @@ class TCanvasPage : public TCanvas {
       default:
         break;
     }
-    cairo_stroke_preserve(FContexte);
+    // The path goes with the stroke: cairo_restore keeps it, and a path left behind would be
+    // filled again with the next rectangle's brush, over what was drawn inside this one.
+    cairo_stroke(FContexte);
   }
 
   cairo_t* FContexte;

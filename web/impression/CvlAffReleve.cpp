@@ -23,6 +23,7 @@
 #include "schooldata/notation/BaseCouranteNotes.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_MasqueNote.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
@@ -173,6 +174,7 @@ void ConstruireReleve(TBaseXiMrv& ABase, uint32_t AClasse, uint32_t AEleve,
   auto& services = TableDeBase<TXiService>(ABase);
   auto& devoirs = TableDeBase<TXiDevoir>(ABase);
   auto& notes = TableDeBase<TXiNoteDEleve>(ABase);
+  auto* masques = TableDeBaseSiPresente<TXiMasqueNote>(ABase);
   const TGardeLignesCourantes garde(eleves, classes, services);
   eleves.Courant().Acceder(AEleve);
   classes.Courant().Acceder(AClasse);
@@ -281,6 +283,14 @@ void ConstruireReleve(TBaseXiMrv& ABase, uint32_t AClasse, uint32_t AEleve,
           cellule.Coefficient = leDevoir.Coefficient;
           cellule.CommentaireDevoir = leDevoir.Commentaire.substr(0, 20);
           cellule.Note = notes.Donnees(note).Note;
+          // A masked grade shows its mask, starred.
+          if (masques) {
+            if (const uint16_t masque = masques->ValeurMasqueDeNote(note);
+                masque != TXiMasqueNote::kSansValeur) {
+              cellule.Note = masque;
+              cellule.CompteZeroDansMoyenne = true;
+            }
+          }
           if (cellule.BaremeDevoir != bareme) ++rangee.NombreBaremesAutresQue20;
           if (cellule.Coefficient != KNoteUn) ++rangee.NombreCoefficientsAutresQue1;
           ajouter(cellule);

@@ -167,5 +167,22 @@ TEST_F(CibleImageTest, UneImagePngSeDessineSurSonFondEtEnGrisSiDemande) {
   EXPECT_EQ(page.EnPng(8, 8), uni(clWhite));
 }
 
+// A table's cells: each one's content, then its frame, then the next cell's background. The
+// background fills the next cell only, never the framed one again (its title stays visible).
+TEST_F(CibleImageTest, LeFondDUneCelluleNeRecouvrePasLaCelluleEncadreeAvant) {
+  const auto dessiner = [](bool AFondSuivant) {
+    TPageEnregistree page({16, 8}, {68, 34});
+    {
+      auto canvas = page.CreerCanvas();
+      TDessinImp::PeindreRect(*canvas, {2, 2, 6, 6}, clRed);
+      canvas->Brush.Style = TypeStyleBrush::bsClear;
+      canvas->Rectangle({0, 0, 8, 8});
+      if (AFondSuivant) TDessinImp::PeindreRect(*canvas, {8, 0, 16, 8}, clWhite);
+    }
+    return page.EnPng(16, 8);
+  };
+  EXPECT_EQ(dessiner(true), dessiner(false));
+}
+
 }  // namespace
 }  // namespace calvane

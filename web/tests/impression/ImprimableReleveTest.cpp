@@ -16,6 +16,7 @@
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
+#include "schooldata/notation/TableMrv_MasqueNote.h"
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
 #include "web/impression/CvlAffReleve.h"
@@ -184,6 +185,23 @@ TEST_F(ImprimableReleveTest, AnAssessmentAfterTheCutOffNeitherShowsNorCounts) {
   const std::vector<TypeAffichageReleveNote> cellules = CellulesLigneReleve(lignes[0]);
   ASSERT_EQ(cellules.size(), 3u);
   EXPECT_EQ(cellules[0].Note, N(12)) << "the average leaves the later grade out";
+  InfosAffichageReleveCourantes() = nullptr;
+}
+
+TEST_F(ImprimableReleveTest, AMaskedGradeShowsItsMaskStarredAndAnUnmaskedOneAsItIs) {
+  Noter(EncoderDate(2025, 10, 6), N(12));
+  const uint32_t masque = Noter(EncoderDate(2025, 10, 8), N(14));
+  Table<TXiMasqueNote>().Creer(
+      TypeMasqueNote{0, Table<TXiNoteDEleve>().ChercherNote(masque, FEleve3A), N(0)});
+  const std::vector<TypeAffichageReleveService> lignes = Construire();
+  ASSERT_EQ(lignes.size(), 1u);
+  const std::vector<TypeAffichageReleveNote> cellules = CellulesLigneReleve(lignes[0]);
+  ASSERT_EQ(cellules.size(), 4u);
+  EXPECT_FALSE(cellules[2].CompteZeroDansMoyenne);
+  EXPECT_EQ(TexteNote(*FBase, lignes[0], cellules[2]), "12.00");
+  EXPECT_TRUE(cellules[3].CompteZeroDansMoyenne);
+  EXPECT_EQ(cellules[3].Note, N(0));
+  EXPECT_EQ(TexteNote(*FBase, lignes[0], cellules[3]), "0.00*");
   InfosAffichageReleveCourantes() = nullptr;
 }
 
