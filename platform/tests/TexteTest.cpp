@@ -200,5 +200,29 @@ TEST(Encodages, SingleByteEncodingsUseTheNearestLetter) {
   EXPECT_FALSE(EstRepresentable(U'Ā', TypeEncodage::Windows1252));
 }
 
+// Code page 850 puts the accented letters where neither the ANSI page nor Latin-1 does.
+TEST(Encodages, CodePage850ReadsAndWritesItsOwnPlaces) {
+  struct TypeCas {
+    std::string Octets;
+    std::string Texte;
+  };
+  const TypeCas cas[] = {
+      {"\x82", "é"}, {"\x80", "Ç"}, {"\x85", "à"},      {"\x90", "É"},
+      {"\xD5", "ı"}, {"\xB0", "░"}, {"\xFF", "\u00A0"}, {"Ab\x7F", "Ab\x7F"},
+  };
+  for (const TypeCas& c : cas) {
+    EXPECT_EQ(DecoderTexte(c.Octets, TypeEncodage::OEM850), c.Texte) << c.Texte;
+    EXPECT_EQ(EncoderTexte(c.Texte, TypeEncodage::OEM850), c.Octets) << c.Texte;
+  }
+  // A character the page lacks becomes its letter without accent, or "?".
+  EXPECT_EQ(EncoderTexte("Āœ€", TypeEncodage::OEM850), "A??");
+  EXPECT_FALSE(EstRepresentable(U'€', TypeEncodage::OEM850));
+  for (int octet = 0; octet < 256; ++octet) {
+    const std::string un(1, static_cast<char>(octet));
+    EXPECT_EQ(EncoderTexte(DecoderTexte(un, TypeEncodage::OEM850), TypeEncodage::OEM850), un)
+        << octet;
+  }
+}
+
 }  // namespace
 }  // namespace calvane

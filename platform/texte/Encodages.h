@@ -15,6 +15,7 @@ enum class TypeEncodage : uint8_t {
   UTF16BE,
   Windows1252,  // the ANSI code page of Western European systems
   ASCII,        // US-ASCII (code page 20127)
+  OEM850,       // the DOS code page of Western Europe, still found in old table files
 };
 
 // The byte order mark of the encoding; empty for the single-byte encodings.
