@@ -43,6 +43,7 @@
 #include "ui/aide/ImplMonsieurFiche.h"
 #include "ui/dialogues/ImplGestionMessageSimpleSkin.h"
 #include "ui/skin/ConversionQt.h"
+#include "ui/skin/GestionCacheImages.h"
 #include "ui/skin/GestionSkin.h"
 
 namespace calvane {
@@ -200,6 +201,12 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
   const TRef<TMonsieurFiche> fiches = Creer<TMonsieurFiche>(
       TModuleRessources(std::filesystem::path(CheminExecutable()).parent_path().string()));
   D::AjouterExtension(IMonsieurFiche::IID, TRef<IInterface>(fiches.get()));
+  // The controls' pictures and skins, read beside the program.
+  const TModuleRessources module(std::filesystem::path(CheminExecutable()).parent_path().string());
+  const TRef<TGestionCacheImages> images = Creer<TGestionCacheImages>(module);
+  D::AjouterExtension(IGestionCacheImages::IID, TRef<IInterface>(images.get()));
+  const TRef<TGestionSkinOutils> skins = Creer<TGestionSkinOutils>(module);
+  D::AjouterExtension(IGestionSkin::IID, TRef<IInterface>(skins.get()));
   // A second copy of the session ends without a word; the first one hears of it.
   const bool seule = fournisseur->VerifierInstanceUnique(1, false, true);
   const TRef<TVerrouillageAdminAS> verrouillage =
@@ -255,6 +262,8 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
     verrouillage->SetListe(nullptr);
   }
   D::SupprimerExtension(IVerrouillageAdministrationAuthentification::IID);
+  D::SupprimerExtension(IGestionSkin::IID);
+  D::SupprimerExtension(IGestionCacheImages::IID);
   D::SupprimerExtension(IMonsieurFiche::IID);
   D::SupprimerExtension(IFournisseurNomUniqueApplication::IID);
   D::SupprimerExtension(IGestionTraitementDiffere::IID);

@@ -3,6 +3,7 @@
 #include <QResizeEvent>
 #include <algorithm>
 
+#include "ui/listes/ImagesBoutonsListe.h"
 #include "ui/listes/QSSkinListe.h"
 
 namespace calvane {
@@ -218,6 +219,9 @@ void TQSAscenseurVListe::SetAvecBouton(TypeBoutonListe AType, bool AValeur) {
   if (AValeur) {
     if (bouton == nullptr) {
       bouton = new TQSFlatBoutonImage(this);
+      bouton->SetImage(ImageBoutonListe(static_cast<TypeDessinBouton>(AType),
+                                        TQSSkinListe::LargeurAscenseurVertical - 2),
+                       true);
       bouton->OnClick = [this, AType](QObject*) { CliquerBouton(AType); };
       if (AType == TypeBoutonListe::Copie) {
         bouton->setToolTip(QStringLiteral("Copier la liste"));
@@ -280,7 +284,7 @@ void TQSAscenseurVListe::SetAvecBoutonSansCumul(bool AValeur) {
     bouton->setVisible(AValeur);
   } else if (AValeur) {
     bouton = new TQSFlatBoutonImage(this);
-    bouton->resize(15, 15);
+    bouton->SetImage(ImageBoutonListe(TypeDessinBouton::Vide, 15), true);
     bouton->OnClick = [this](QObject*) { CliquerNiveau(KPlaceSansCumul); };
     bouton->show();
   }
@@ -302,7 +306,7 @@ void TQSAscenseurVListe::CreerBoutonsNiveaux(int32_t ANombre) {
   police.setBold(true);
   for (int32_t place = 0; place < ANombre; ++place) {
     auto* bouton = new TQSFlatBoutonImage(this);
-    bouton->resize(15, 15);
+    bouton->SetImage(ImageBoutonListe(TypeDessinBouton::Niveau, 15, place), true);
     bouton->SetPolice(police);
     bouton->setProperty("tag", place);
     bouton->OnClick = [this, place](QObject*) { CliquerNiveau(place); };

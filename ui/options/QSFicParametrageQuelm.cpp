@@ -9,6 +9,7 @@
 #include "platform/texte/ComparaisonLocale.h"
 #include "ui/controls/QSbsSkinBoxCtrls.h"
 #include "ui/controls/QSbsSkinCtrls.h"
+#include "ui/listes/QSSkinListe.h"
 #include "ui/listes/ZavStringList.h"
 #include "ui/options/FrameSaisieDiverse.h"
 #include "ui/options/TestOptionsParametrables.h"
@@ -82,7 +83,9 @@ TQSFicheParametrageQuelm::TQSFicheParametrageQuelm(TQSbsSkinData* ASkinData, QWi
                    [this] { ChoisirOptions(); });
   disposition->addWidget(FPanelChoix);
 
-  FListeParam = new TZavStringList(this);
+  FSkinListe = new TQSSkinListe(this);
+  FSkinListe->SetCompteursVisibles(true, false);
+  FListeParam = FSkinListe->ListeInterne();
   FListeParam->SetFixedRows(1);
   FListeParam->SetZavOptions(AvecModification);
   for (int numero = 0; numero < KNombreColonnes; ++numero) {
@@ -119,7 +122,8 @@ TQSFicheParametrageQuelm::TQSFicheParametrageQuelm(TQSbsSkinData* ASkinData, QWi
                    [this] { ValeurParDefautSelection(); });
     menu.exec(FListeParam->mapToGlobal(APoint));
   });
-  disposition->addWidget(FListeParam, 1);
+  FSkinListe->RecalculerBarres();
+  disposition->addWidget(FSkinListe, 1);
 
   auto* panelDefauts = new QWidget(this);
   panelDefauts->setFixedHeight(36);

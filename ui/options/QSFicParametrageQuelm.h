@@ -13,6 +13,7 @@ class TQSbsSkinButton;
 class TQSbsSkinComboBox;
 class TQSbsSkinData;
 class TZavStringList;
+class TQSSkinListe;
 
 // The form "Configuration": the options of one or several option sets as a list (identifier,
 // description, type, value) where a value is changed, reset, saved or its file deleted.
@@ -36,6 +37,7 @@ class TQSFicheParametrageQuelm : public QWidget {
   int32_t Parseur(const QString& ATexte) const;
 
   TZavStringList& ListeParam() const { return *FListeParam; }
+  TQSSkinListe& SkinListe() const { return *FSkinListe; }
   TQSbsSkinComboBox& ComboOptions() const { return *FComboOptions; }
   QWidget& PanelChoix() const { return *FPanelChoix; }
   TQSbsSkinButton& BtnFermer() const { return *FBtnFermer; }
@@ -72,6 +74,7 @@ class TQSFicheParametrageQuelm : public QWidget {
   TRef<IOptionSaisiesDiverses> FSaisie;
   bool FNonModal = false;
   int FResultat = 0;
+  TQSSkinListe* FSkinListe;
   TZavStringList* FListeParam;
   TQSbsSkinComboBox* FComboOptions;
   QWidget* FPanelChoix;

@@ -6,6 +6,8 @@
 
 #include "admin/fenetre/ControleServeurAdministrable.h"
 #include "admin/tests/fenetre/ServeursAdministresEssai.h"
+#include "foundation/objet/DictionnaireExtensions.h"
+#include "ui/skin/GestionCacheImages.h"
 
 namespace calvane {
 namespace {
@@ -100,6 +102,21 @@ TEST_F(ControleServeurAdministrable, ClickingAnotherTileAnnouncesItClickingTheSe
   EXPECT_THAT(FAnnonces, ElementsAre(TAnnonce{"aucun", "Alpha"}, TAnnonce{"Alpha", "gamma"}));
   EXPECT_FALSE(FBarre.Tuile("CalvaneA")->Selectionne());
   EXPECT_TRUE(FBarre.Tuile("CalvaneG")->Selectionne());
+}
+
+TEST_F(ControleServeurAdministrable, AConnectedServerShowsTheProgramsRedOrGreenDiode) {
+  using D = TSingletonDictionnaireExtensions;
+  const TRef<TGestionCacheImages> images =
+      Creer<TGestionCacheImages>(TModuleRessources(CALVANE_RESSOURCES_ADMIN));
+  D::AjouterExtension(IGestionCacheImages::IID, TRef<IInterface>(images.get()));
+  FBarre.Initialiser(nullptr, FCouleurs, FServeurs.get());
+  const QLabel& diode = FBarre.Tuile("CalvaneB")->ImageEtat();
+  D::SupprimerExtension(IGestionCacheImages::IID);
+  ASSERT_EQ(diode.pixmap().size(), QSize(12, 12));
+  const QColor centre = diode.pixmap().toImage().pixelColor(6, 6);
+  EXPECT_GT(centre.red(), 150);
+  EXPECT_LT(centre.green(), 100);
+  EXPECT_TRUE(diode.isVisibleTo(FBarre.Tuile("CalvaneB")));
 }
 
 TEST_F(ControleServeurAdministrable, AServerThatIsOffCanOnlyBeRemovedAConnectedOneRelabelled) {
