@@ -223,6 +223,7 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
           auto gestion = std::make_unique<TGestionServeurAdministreServeurHttpCalvane>(
               ANomTube, AGUID, verrou);
           gestion->SetSaisieMotDePasse(SaisieMotDePasseSPR);
+          gestion->ConnexionServeurSecondaire().SetSaisieMotDePasse(SaisieMotDePasseSPR);
           gestion->SetSaisieLibelles(&TFicheSaisieLibellesServeurAdministre::Saisir);
           return gestion;
         },

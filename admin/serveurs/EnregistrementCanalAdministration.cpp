@@ -7,6 +7,7 @@
 #include "shared/administration/I_NotificationsProgression.h"
 #include "shared/administration/I_NotifieurCSMiseAJour.h"
 #include "shared/administration/I_ServiceASAuthentification.h"
+#include "shared/administration/I_ServiceASConnexionServeurSecondaire.h"
 #include "shared/administration/I_ServiceAdministrationApplicatifServeur.h"
 #include "shared/communication/InterlocuteurServiceCommunication.h"
 
@@ -17,6 +18,7 @@ void EnregistrerCanalAdministration() {
   EnregistrerServicesInvocables();
   EnregistrerInterlocuteurServiceCommunication();
   EnregistrerServiceASAuthentification();
+  EnregistrerServiceASConnexionServeurSecondaire();
   EnregistrerServiceAdministrationApplicatifServeur();
   EnregistrerNotifieurCSMiseAJour();
   EnregistrerNotificationsProgression();

@@ -6,6 +6,20 @@
 
 namespace calvane {
 
+TGestionServeurAdministreServeurHttpCalvane::TGestionServeurAdministreServeurHttpCalvane(
+    std::string ANomTubeNomme, std::string AGUID,
+    TRef<IVerrouillageAdministrationAuthentification> AVerrouillageAdmin, TypeHorlogeAdmin AHorloge)
+    : TGestionServeurAdministre(std::move(ANomTubeNomme), std::move(AGUID),
+                                std::move(AVerrouillageAdmin), std::move(AHorloge)),
+      FConnexionServeurSecondaire(Creer<TGestionASConnexionServeurSecondaire>(*this)) {
+  // A cache: refreshed before the screens that read it.
+  AjouterActualisable(FConnexionServeurSecondaire, true);
+}
+
+TGestionServeurAdministreServeurHttpCalvane::~TGestionServeurAdministreServeurHttpCalvane() {
+  EnleverActualisable(FConnexionServeurSecondaire, true);
+}
+
 std::string TGestionServeurAdministreServeurHttpCalvane::GetLibelleActionServiceWindows(
     int32_t ACas) {
   const TRef<IInformationApplication> information = InformationApplication();

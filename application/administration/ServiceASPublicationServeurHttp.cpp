@@ -2,18 +2,8 @@
 
 #include "application/administration/ServicesAdministrationApplicatif.h"
 #include "foundation/erreurs/ExceptionsStandard.h"
-#include "foundation/invocation/InterfaceInvocableImpl.h"
-#include "foundation/invocation/TableServiceInvocable.h"
 
 namespace calvane {
-
-CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceASPublicationServeurHttp,
-                                        CALVANE_METHODES_IServiceASPublicationServeurHttp,
-                                        (GetInfos, 256))
-
-void EnregistrerServiceASPublicationServeurHttp() {
-  TRegistreInterfacesInvocables::Enregistrer(IServiceASPublicationServeurHttp::Table());
-}
 
 TServiceASPublicationServeurHttp::TServiceASPublicationServeurHttp(
     TListeProxiesServicesInvocables& AListe, TComposantsPublicationAS AComposants)

@@ -2,10 +2,11 @@
 
 #include <functional>
 
-#include "application/administration/I_ServiceASPublicationServeurHttp.h"
 #include "foundation/invocation/ServiceInvocable.h"
+#include "http/console/I_BaseCouranteCAS.h"
 #include "http/console/I_GestionParametresENT.h"
 #include "http/espaces/ImplServeurHttpEspaces.h"
+#include "shared/administration/I_ServiceASPublicationServeurHttp.h"
 
 namespace calvane {
 

@@ -5,11 +5,11 @@
 #include <functional>
 #include <string>
 
-#include "application/parametres/GenreRessourceENT.h"
 #include "foundation/objet/ObjetInterfacable.h"
 #include "foundation/parametres/I_PersistanceParametresApplicatif.h"
 #include "http/blacklist/BlackListServeurHttp.h"
 #include "http/console/I_GestionParametresENT.h"
+#include "shared/administration/GenreRessourceENT.h"
 
 namespace calvane {
 

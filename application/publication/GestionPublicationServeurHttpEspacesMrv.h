@@ -7,9 +7,9 @@
 
 #include "application/publication/ParametresPublicationServeurHttpXCFG.h"
 #include "foundation/erreurs/ExceptionSerialisable.h"
-#include "http/cas/Type_ParamAuthCas.h"
 #include "http/espaces/I_GestionPublicationServeurHttpEspacesMrv.h"
 #include "http/espaces/I_PublicationPagesEspaces.h"
+#include "shared/administration/Type_ParamAuthCas.h"
 
 namespace calvane {
 

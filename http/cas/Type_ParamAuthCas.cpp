@@ -1,10 +1,9 @@
-#include "http/cas/Type_ParamAuthCas.h"
+#include "shared/administration/Type_ParamAuthCas.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 
-#include "http/routeur/AiguillageTraitementRequeteHttp.h"
 #include "http/texte/XmlUtilitaire.h"
 
 namespace calvane {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "foundation/objet/Interface.h"
-#include "http/console/InfoExportCasIdProduit.h"
+#include "shared/administration/InfoExportCasIdProduit.h"
 
 namespace calvane {
 

@@ -5,7 +5,7 @@
 
 #include "foundation/chiffrement/LoginChiffre.h"
 #include "foundation/objet/Interface.h"
-#include "http/cas/Type_ParamAuthCas.h"
+#include "shared/administration/Type_ParamAuthCas.h"
 
 namespace calvane {
 

@@ -11,7 +11,7 @@
 #include "foundation/invocation/TypeParametre.h"
 #include "foundation/serialisation/InfoType.h"
 #include "foundation/temps/Duree.h"
-#include "http/console/InfoExportCasIdProduit.h"
+#include "shared/administration/InfoExportCasIdProduit.h"
 
 namespace calvane {
 

@@ -7,8 +7,8 @@
 
 #include "foundation/collections/Ensemble.h"
 #include "foundation/serialisation/InfoType.h"
-#include "http/cas/Type_ParamAuthCas.h"
 #include "platform/xml/DocumentXml.h"
+#include "shared/administration/Type_ParamAuthCas.h"
 
 namespace calvane {
 

@@ -5,6 +5,9 @@
 // line. It appends one line per call it serves to the output file:
 //   LIBELLES                      the labels were read
 //   AFFECTER <name>|<description> the labels were changed
+//   ADRESSE <address>             the data server's address was changed
+//   PORT_TCP <port>, PORT_UDP <port> a data-server port was changed
+//   TCP 1, TCP 0                  the connection to the data server was started or stopped
 // and takes one order per line of its standard input:
 //   MESSAGE <title>|<message>     pushes a server message
 //   PROGRESSION <id> <caption>    pushes a progress window's creation, then its display
@@ -32,6 +35,7 @@
 #include <vector>
 
 #include "application/administration/GestionAdministrationADistanceServeurHttp.h"
+#include "application/administration/ServiceASConnexionServeurSecondaire.h"
 #include "application/administration/ServicesAdministrationApplicatif.h"
 #include "foundation/erreurs/ExceptionSerialisable.h"
 #include "foundation/erreurs/ExceptionsStandard.h"
@@ -99,6 +103,52 @@ class TAdministrationEssai : public TGestionAdministrationADistanceServeurHttp {
     Ecrire("AFFECTER " + ANom + "|" + ADescriptif);
     TGestionAdministrationADistanceServeurHttp::AffecterLibelles(ANom, ADescriptif);
   }
+};
+
+// The data-client module: keeps what it is given and writes a line for each change.
+class TClientDonneesEssai : public TObjetInterfacable,
+                            public virtual IClientDonneesAdministrationAS {
+  CALVANE_CLASSE(TClientDonneesEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IClientDonneesAdministrationAS)
+
+ public:
+  TypeParametresConnexion GetParametresConnexion() override { return FParametres; }
+  bool GetActifUDP() override { return FActifUDP; }
+  bool GetActifTCP() override { return FActifTCP; }
+  void SetActifUDP(bool AActif) override { FActifUDP = AActif; }
+  void SetActifTCP(bool AActif) override {
+    FActifTCP = AActif;
+    Ecrire(std::string("TCP ") + (AActif ? "1" : "0"));
+  }
+  bool GetConnecte() override { return false; }
+  bool GetServeursPresents(std::vector<TypeServeurPresent>& AServeurs) override {
+    AServeurs.clear();
+    return true;
+  }
+  void SetAdresseIpServeur(const std::string& AAdresse) override {
+    FParametres.AdresseIpServeur = AAdresse;
+    Ecrire("ADRESSE " + AAdresse);
+  }
+  void SetPortTcpServeur(const std::string& APort) override {
+    FParametres.PortTcpServeur = APort;
+    Ecrire("PORT_TCP " + APort);
+  }
+  void SetPortUdpServeur(const std::string& APort) override {
+    FParametres.PortUdpServeur = APort;
+    Ecrire("PORT_UDP " + APort);
+  }
+  void SauverConnexion() override {}
+  bool GetReconnexionAutomatique() override { return FReconnexion; }
+  void SetReconnexionAutomatique(bool AValeur) override { FReconnexion = AValeur; }
+  std::string GetNomBaseOuverte() override { return {}; }
+  bool GetBaseChargee() override { return false; }
+  std::string GetIdentifiantBaseChargee() override { return {}; }
+
+ private:
+  TypeParametresConnexion FParametres{"", "", "49300", "49300"};
+  bool FActifUDP = true;
+  bool FActifTCP = false;
+  bool FReconnexion = false;
 };
 
 bool LireVersion(const std::string& ATexte, TypeVersion& AVersion) {
@@ -199,6 +249,7 @@ int Principal(const std::vector<std::string>& AArguments) {
   parametres.SourceProgression = sources.Progression;
   TComposantsAdministrationServeurHttp composants;
   composants.Utilisateurs = Creer<TUtilisateursEssai>(motDePasse);
+  composants.ClientDonnees = Creer<TClientDonneesEssai>();
   TRef<TAdministrationEssai> gestion =
       Creer<TAdministrationEssai>(std::move(parametres), sources.Messages, std::move(composants));
   gestion->DeclarerServeur(KDeclarerActiverCanal);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 
 #include "admin/serveurs/EnregistrementCanalAdministration.h"
+#include "admin/serveurs/GestionASConnexionServeurSecondaire.h"
 #include "admin/serveurs/GestionServeursAdministres.h"
 #include "admin/tests/MessagesEnregistres.h"
 #include "admin/verrouillage/VerrouillageAdminAS.h"
@@ -180,6 +182,84 @@ INSTANTIATE_TEST_SUITE_P(
         TCasAuthentification{"TroisFaux", "secret", {"a", "b", "c", "secret"}, false, 3, 3},
         TCasAuthentification{"Annulation", "secret", {std::nullopt}, false, 0, 1}),
     [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
+
+struct TCasConnexionDonnees {
+  const char* Nom;
+  bool Connecter;
+  const char* MotDePasseServeur;
+  std::vector<std::optional<std::string>> Reponses;
+  std::optional<std::string> MotDePasseDonnees;
+  size_t SaisiesDonnees;
+  const char* LigneAttendue;
+};
+
+class ConnexionServeurDonnees : public GestionServeurAdministre,
+                                public ::testing::WithParamInterface<TCasConnexionDonnees> {};
+
+// The data server's password is stored by the server: it is asked for and sent only once the
+// administrator has proved to be the super-user.
+TEST_P(ConnexionServeurDonnees, GoesToTheServerOnlyAfterTheSuperUsersAuthentication) {
+  const TCasConnexionDonnees& cas = GetParam();
+  const std::string sortie = LancerServeur("CalvaneEssaiA", "24.0.5.17", cas.MotDePasseServeur);
+  CreerListe();
+  TGestionServeurAdministre* serveur = Connecte();
+  ASSERT_NE(serveur, nullptr);
+  const TRef<TGestionASConnexionServeurSecondaire> connexion =
+      Creer<TGestionASConnexionServeurSecondaire>(*serveur);
+  size_t saisies = 0;
+  connexion->SetSaisieMotDePasse([&](const std::string& AUtilisateur, std::string& AMotDePasse) {
+    ++saisies;
+    EXPECT_EQ(AUtilisateur, "SPR");
+    if (!cas.MotDePasseDonnees) return false;
+    AMotDePasse = *cas.MotDePasseDonnees;
+    return true;
+  });
+  FReponses.assign(cas.Reponses.begin(), cas.Reponses.end());
+  if (cas.Connecter)
+    connexion->SeConnecter();
+  else
+    connexion->SeDeconnecter();
+  EXPECT_EQ(saisies, cas.SaisiesDonnees);
+  const std::vector<std::string> lignes = Lignes(sortie);
+  const bool trouvee =
+      std::find(lignes.begin(), lignes.end(), std::string("TCP 1")) != lignes.end() ||
+      std::find(lignes.begin(), lignes.end(), std::string("TCP 0")) != lignes.end();
+  if (*cas.LigneAttendue)
+    EXPECT_NE(std::find(lignes.begin(), lignes.end(), std::string(cas.LigneAttendue)),
+              lignes.end());
+  else
+    EXPECT_FALSE(trouvee);
+  EXPECT_TRUE(FMessages->FMessages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, ConnexionServeurDonnees,
+    ::testing::Values(
+        TCasConnexionDonnees{"SansMotDePasse", true, "", {}, "donnees", 1, "TCP 1"},
+        TCasConnexionDonnees{"Authentifie", true, "secret", {"secret"}, "donnees", 1, "TCP 1"},
+        TCasConnexionDonnees{
+            "AuthentificationAnnulee", true, "secret", {std::nullopt}, "donnees", 0, ""},
+        TCasConnexionDonnees{"SaisieAnnulee", true, "secret", {"secret"}, std::nullopt, 1, ""},
+        TCasConnexionDonnees{"Deconnexion", false, "secret", {"secret"}, std::nullopt, 0, "TCP 0"},
+        TCasConnexionDonnees{
+            "DeconnexionRefusee", false, "secret", {std::nullopt}, std::nullopt, 0, ""}),
+    [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
+
+TEST_F(GestionServeurAdministre, TheConnectionCacheIsEmptyUntilItsFirstRefreshThenHoldsTheServers) {
+  LancerServeur("CalvaneEssaiA", "24.0.5.17");
+  CreerListe();
+  TGestionServeurAdministre* serveur = Connecte();
+  ASSERT_NE(serveur, nullptr);
+  const TRef<TGestionASConnexionServeurSecondaire> connexion =
+      Creer<TGestionASConnexionServeurSecondaire>(*serveur);
+  EXPECT_EQ(connexion->ParametresConnexion().PortUdpServeur, "");
+  EXPECT_FALSE(connexion->InfosEtatConnexionServeur().ActifUDP);
+  connexion->Actualiser();
+  EXPECT_EQ(connexion->ParametresConnexion().PortUdpServeur, "49300");
+  EXPECT_EQ(connexion->ParametresConnexion().PortUdpServeurDefaut, "49300");
+  EXPECT_TRUE(connexion->InfosEtatConnexionServeur().ActifUDP);
+  EXPECT_FALSE(connexion->InfosEtatConnexionServeur().ActifTCP);
+}
 
 TEST_F(GestionServeurAdministre, LockingForgetsTheKeyWhileTheLabelsStillRefresh) {
   const std::string sortie = LancerServeur("CalvaneEssaiA", "24.0.5.17");

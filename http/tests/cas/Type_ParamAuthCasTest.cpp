@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "http/cas/Type_ParamAuthCas.h"
 #include "http/routeur/AiguillageTraitementRequeteHttp.h"
+#include "shared/administration/Type_ParamAuthCas.h"
 
 namespace calvane {
 namespace {

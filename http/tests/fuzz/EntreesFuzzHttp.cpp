@@ -2,7 +2,6 @@
 
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "http/brisquel/QsConnexionHttp.h"
-#include "http/cas/Type_ParamAuthCas.h"
 #include "http/commun/PlageAdressesIp.h"
 #include "http/cryptage/HttpCryptage.h"
 #include "http/ent/MrvWebService.h"
@@ -22,6 +21,7 @@
 #include "platform/httpapi/LectureRequeteHttp.h"
 #include "platform/images/ImageBitmap.h"
 #include "platform/xml/DocumentXml.h"
+#include "shared/administration/Type_ParamAuthCas.h"
 
 namespace calvane::fuzz {
 

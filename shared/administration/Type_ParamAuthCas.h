@@ -26,6 +26,8 @@ inline constexpr int KNombreCategoriesCas = 7;
 // Single sign-on of the web spaces through a CAS server: where the server is, this server's
 // public address as its client, the user attributes it returns and the category values of
 // each population. Builds the addresses of the CAS dialogue; never raises.
+// The record crosses the administration pipe, so both programs know it; its operations and
+// the free functions below are the web server's, defined with its CAS dialogue.
 struct TypeParamAuthCas {
   bool ParamRenseignes = false;
   bool ActiverAuth = false;

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "application/parametres/GenreRessourceENT.h"
 #include "foundation/chiffrement/LoginChiffre.h"
 #include "foundation/invocation/InterfaceInvocable.h"
-#include "http/cas/Type_ParamAuthCas.h"
-#include "http/console/I_BaseCouranteCAS.h"
+#include "shared/administration/GenreRessourceENT.h"
+#include "shared/administration/InfoExportCasIdProduit.h"
+#include "shared/administration/Type_ParamAuthCas.h"
 
 namespace calvane {
 
