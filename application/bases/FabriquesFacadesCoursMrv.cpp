@@ -97,7 +97,6 @@ TRef<IInterface> CreerAPISubstitut(const TContexteServiceLocalMrv& AContexte) {
 
 void EnregistrerFabriquesFacadesCoursMrv() {
   EnregistrerServiceAnnulationCoursDirect();
-  EnregistrerServiceSubstitutDirect();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceCoursLocal", &CreerServiceCours<TServiceCoursLocal>,
       {{"IServiceCoursLocal", IServiceCoursLocal::IID, &ProxyServiceCoursDirect}});

@@ -9,9 +9,12 @@ namespace calvane {
 
 struct TNumeroArticleParametre {
   std::string_view Methode;
+  // The parameter, or the path inside it (".Elements" for each element of an array).
   std::string_view Parametre;
-  // The table whose rows the parameter numbers.
+  // The table whose rows it numbers; for a table chosen by a kind, the kind's type.
   std::string_view Table;
+  // The parameter whose value chooses the table; empty for a fixed table.
+  std::string_view ParametreGenre = {};
 };
 
 }  // namespace calvane

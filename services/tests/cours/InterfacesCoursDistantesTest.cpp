@@ -6,7 +6,6 @@
 #include "foundation/invocation/InfoServiceInvocableAuto.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
-#include "services/cours/ServiceMrv_Substitut_Direct.h"
 
 namespace calvane {
 namespace {
@@ -16,10 +15,12 @@ namespace {
 struct TInterfaceAttendue {
   std::string Nom;
   const TTableServiceInvocable& Table;
+  TRef<IInfoServiceInvocable> (*Description)();
   std::string Guid;
   // One line per slot from 3: the method, then its parameters ("Result" first for a function).
   std::vector<std::string> Slots;
   const std::vector<TNumeroArticleParametre>& Numeros;
+  // Method, parameter path, table, then the parameter choosing the table if any.
   std::vector<std::string> NumerosAttendus;
 };
 
@@ -29,10 +30,25 @@ std::string Ligne(const TMethodeTable& AMethode) {
   return ligne;
 }
 
+std::string Ligne(const TNumeroArticleParametre& ANumero) {
+  std::string ligne = std::string(ANumero.Methode) + " " + std::string(ANumero.Parametre) + " " +
+                      std::string(ANumero.Table);
+  if (!ANumero.ParametreGenre.empty()) ligne += " par " + std::string(ANumero.ParametreGenre);
+  return ligne;
+}
+
+std::string ParametreRacine(std::string_view AChemin) {
+  return std::string(AChemin.substr(0, AChemin.find('.')));
+}
+
 std::vector<TInterfaceAttendue> Interfaces() {
   return {
       {"IServiceAnnulationCoursDirect",
        IServiceAnnulationCoursDirect::Table(),
+       [] {
+         return TRef<IInfoServiceInvocable>(
+             TInfoServiceInvocableAuto::De<IServiceAnnulationCoursDirect>());
+       },
        "{8DBCE69F-9B29-428D-AA9A-D10B2D5534CC}",
        {"Creer ANumeroCours AGenreCauseAnnulation ANumeroCauseAnnulation ADomaineAnnulation "
         "ANumeroCree",
@@ -40,21 +56,13 @@ std::vector<TInterfaceAttendue> Interfaces() {
         "ModifierDomaineTableau Result ATableauAnnulations ADomaineEnleve ADomaineAjoute AOption",
         "Supprimer ANumeroAnnulationCours", "SupprimerTableau Result ATableauAnnulations AOption"},
        NumerosArticlesServiceAnnulationCoursDirect(),
-       {"Creer ANumeroCours Cours", "Creer ANumeroCree AnnulationCours",
+       {"Creer ANumeroCours Cours",
+        "Creer ANumeroCauseAnnulation TypeCauseAnnulationCours par AGenreCauseAnnulation",
+        "Creer ANumeroCree AnnulationCours",
         "ModifierDomaine ANumeroAnnulationCours AnnulationCours",
-        "ModifierDomaineTableau ATableauAnnulations AnnulationCours",
+        "ModifierDomaineTableau ATableauAnnulations.Elements AnnulationCours",
         "Supprimer ANumeroAnnulationCours AnnulationCours",
-        "SupprimerTableau ATableauAnnulations AnnulationCours"}},
-      {"IServiceSubstitutDirect",
-       IServiceSubstitutDirect::Table(),
-       "{489A7991-1228-4542-A0DE-0C84046A8E97}",
-       {"MettreAJourAnnulationsPourFairePlace ADomaine", "FairePlaceTousSubstituts ADomaine",
-        "AnnulerCours ACoursInitial ADomaine AGenreCauseAnnulation ANumeroCauseAnnulation",
-        "AnnulerOuSupprimer Result ANumerosCours ADomaine AGenreCauseAnnulation "
-        "ANumeroCauseAnnulation AOption",
-        "VerrouillerMajAnnulationsPourFairePlace", "DeverrouillerMajAnnulationsPourFairePlace"},
-       NumerosArticlesServiceSubstitutDirect(),
-       {"AnnulerCours ACoursInitial Cours", "AnnulerOuSupprimer ANumerosCours Cours"}},
+        "SupprimerTableau ATableauAnnulations.Elements AnnulationCours"}},
   };
 }
 
@@ -70,34 +78,26 @@ TEST(InterfacesCoursDistantes, GuidsSlotsAndRowNumbersAreThoseThePeersKnow) {
       EXPECT_EQ(Ligne(table.Methodes[i + 3]), attendue.Slots[i]) << "slot " << i + 3;
 
     std::vector<std::string> numeros;
-    for (const TNumeroArticleParametre& numero : attendue.Numeros) {
-      numeros.push_back(std::string(numero.Methode) + " " + std::string(numero.Parametre) + " " +
-                        std::string(numero.Table));
-      // Each names a parameter of the list, so that its serialiser finds where to go.
-      const TMethodeTable* methode = table.MethodeDeNom(numero.Methode);
-      ASSERT_NE(methode, nullptr) << numero.Methode;
-      EXPECT_TRUE(Ligne(*methode).find(" " + std::string(numero.Parametre)) != std::string::npos)
-          << numero.Parametre;
-    }
+    for (const TNumeroArticleParametre& numero : attendue.Numeros) numeros.push_back(Ligne(numero));
     EXPECT_EQ(numeros, attendue.NumerosAttendus);
   }
 }
 
-// The generic proxy serves the interface from its description: every slot is described.
-TEST(InterfacesCoursDistantes, TheirDescriptionsHoldEveryMethodOfTheList) {
+// A declaration naming no parameter of the description would leave that number untranslated.
+TEST(InterfacesCoursDistantes, EveryRowNumberNamesAParameterOfTheDescription) {
   for (const TInterfaceAttendue& attendue : Interfaces()) {
     SCOPED_TRACE(attendue.Nom);
-    TRef<IInfoServiceInvocable> description =
-        attendue.Nom == "IServiceSubstitutDirect"
-            ? TInfoServiceInvocableAuto::De<IServiceSubstitutDirect>()
-            : TInfoServiceInvocableAuto::De<IServiceAnnulationCoursDirect>();
+    TRef<IInfoServiceInvocable> description = attendue.Description();
     ASSERT_TRUE(description);
     EXPECT_EQ(description->GetNombreMethodes(), static_cast<int32_t>(attendue.Slots.size() + 3));
     for (const TNumeroArticleParametre& numero : attendue.Numeros) {
       TInfoMethodeServiceInvocable* methode = description->GetInfoMethodeDeNom(numero.Methode);
       ASSERT_NE(methode, nullptr) << numero.Methode;
-      EXPECT_FALSE(methode->GetListeInfoParametreDeNom(numero.Parametre).empty())
+      EXPECT_FALSE(methode->GetListeInfoParametreDeNom(ParametreRacine(numero.Parametre)).empty())
           << numero.Parametre;
+      if (!numero.ParametreGenre.empty())
+        EXPECT_FALSE(methode->GetListeInfoParametreDeNom(numero.ParametreGenre).empty())
+            << numero.ParametreGenre;
     }
   }
 }
