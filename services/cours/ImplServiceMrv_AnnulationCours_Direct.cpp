@@ -6,7 +6,6 @@
 #include "schooldata/cours/TableMrv_InfosDemandeRemplacement.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
-#include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {
 
@@ -119,7 +118,7 @@ TRef<IResultat> TServiceAnnulationCoursDirect::SupprimerTableau(
 }
 
 void TServiceAnnulationCoursDirect::DeclarerProxies() {
-  RecenserProxy(calvane::Creer<TProxyServiceLocal>(IServiceAnnulationCoursDirect::IID));
+  RecenserInterface<IServiceAnnulationCoursDirect>(false, -1);
 }
 
 }  // namespace calvane

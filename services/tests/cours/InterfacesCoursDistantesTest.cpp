@@ -6,6 +6,7 @@
 #include "foundation/invocation/InfoServiceInvocableAuto.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
+#include "services/cours/ServiceMrv_CoursLocal.h"
 
 namespace calvane {
 namespace {
@@ -41,8 +42,21 @@ std::string ParametreRacine(std::string_view AChemin) {
   return std::string(AChemin.substr(0, AChemin.find('.')));
 }
 
+// The course records of the local service travel as plain records.
+const std::vector<TNumeroArticleParametre> KAucunNumero;
+
 std::vector<TInterfaceAttendue> Interfaces() {
   return {
+      {"IServiceCoursLocal",
+       IServiceCoursLocal::Table(),
+       [] {
+         return TRef<IInfoServiceInvocable>(TInfoServiceInvocableAuto::De<IServiceCoursLocal>());
+       },
+       "{6D74E0B2-0CC5-4118-ADED-D6856E2377A2}",
+       {"DoCreerCoursLocal Result AContenuCours", "DoModifierCoursLocal ANumeroCours AContenuCours",
+        "DoSupprimerCoursLocal ANumeroCours"},
+       KAucunNumero,
+       {}},
       {"IServiceAnnulationCoursDirect",
        IServiceAnnulationCoursDirect::Table(),
        [] {
