@@ -5,6 +5,7 @@
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/cours/TableMrv_InfosDemandeRemplacement.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cours/NumeroArticleParametre.h"
 #include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
@@ -118,7 +119,11 @@ TRef<IResultat> TServiceAnnulationCoursDirect::SupprimerTableau(
 }
 
 void TServiceAnnulationCoursDirect::DeclarerProxies() {
-  RecenserInterface<IServiceAnnulationCoursDirect>(false, -1);
+  const TRef<TProxyGeneriqueServiceInvocable> proxy =
+      RecenserInterface<IServiceAnnulationCoursDirect>(false, -1);
+  DeclarerNumerosArticles(*proxy->GetInfoServiceInvocable(),
+                          NumerosArticlesServiceAnnulationCoursDirect(), RuzBase(),
+                          {{"Cours", &Cours()}, {"AnnulationCours", &Annulations()}});
 }
 
 }  // namespace calvane

@@ -38,10 +38,6 @@ std::string Ligne(const TNumeroArticleParametre& ANumero) {
   return ligne;
 }
 
-std::string ParametreRacine(std::string_view AChemin) {
-  return std::string(AChemin.substr(0, AChemin.find('.')));
-}
-
 // The course records of the local service travel as plain records.
 const std::vector<TNumeroArticleParametre> KAucunNumero;
 
@@ -107,10 +103,10 @@ TEST(InterfacesCoursDistantes, EveryRowNumberNamesAParameterOfTheDescription) {
     for (const TNumeroArticleParametre& numero : attendue.Numeros) {
       TInfoMethodeServiceInvocable* methode = description->GetInfoMethodeDeNom(numero.Methode);
       ASSERT_NE(methode, nullptr) << numero.Methode;
-      EXPECT_FALSE(methode->GetListeInfoParametreDeNom(ParametreRacine(numero.Parametre)).empty())
-          << numero.Parametre;
+      // A path that names nothing resolves to a null description.
+      EXPECT_NE(methode->GetInfoParametre(numero.Parametre), nullptr) << numero.Parametre;
       if (!numero.ParametreGenre.empty())
-        EXPECT_FALSE(methode->GetListeInfoParametreDeNom(numero.ParametreGenre).empty())
+        EXPECT_NE(methode->GetInfoParametre(numero.ParametreGenre), nullptr)
             << numero.ParametreGenre;
     }
   }
