@@ -16,6 +16,7 @@
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ImplServiceMrv_Substitut.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
+#include "services/cours/ServiceMrv_CoursLocal.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
 #include "transport/client/ProxyServiceLocal.h"
@@ -76,6 +77,12 @@ TRef<IProxyServiceInvocable> ProxyServiceCoursDirect(const TGUID& AGuid, bool, i
   return Creer<TProxyServiceLocal>(AGuid);
 }
 
+TRef<IProxyServiceInvocable> ProxyServiceCoursLocal(const TGUID&, bool AAsynchronePossible,
+                                                    int32_t ATypesDeClient) {
+  return TProxyGeneriqueServiceInvocable::De<IServiceCoursLocal>(AAsynchronePossible,
+                                                                 ATypesDeClient);
+}
+
 TRef<IProxyServiceInvocable> ProxyServiceAnnulationCoursDirect(const TGUID&,
                                                                bool AAsynchronePossible,
                                                                int32_t ATypesDeClient) {
@@ -96,11 +103,11 @@ TRef<IInterface> CreerAPISubstitut(const TContexteServiceLocalMrv& AContexte) {
 }  // namespace
 
 void EnregistrerFabriquesFacadesCoursMrv() {
+  EnregistrerServiceCoursLocal();
   EnregistrerServiceAnnulationCoursDirect();
-  EnregistrerServiceSubstitutDirect();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceCoursLocal", &CreerServiceCours<TServiceCoursLocal>,
-      {{"IServiceCoursLocal", IServiceCoursLocal::IID, &ProxyServiceCoursDirect}});
+      {{"IServiceCoursLocal", IServiceCoursLocal::IID, &ProxyServiceCoursLocal}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceAnnulationCoursDirect", &CreerServiceAnnulation<TServiceAnnulationCoursDirect>,
       {{"IServiceAnnulationCoursDirect", IServiceAnnulationCoursDirect::IID,

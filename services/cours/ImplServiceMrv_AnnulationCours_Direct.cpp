@@ -5,8 +5,8 @@
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/cours/TableMrv_InfosDemandeRemplacement.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cours/NumeroArticleParametre.h"
 #include "shared/resultats/ExceptionsServices.h"
-#include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {
 
@@ -119,7 +119,11 @@ TRef<IResultat> TServiceAnnulationCoursDirect::SupprimerTableau(
 }
 
 void TServiceAnnulationCoursDirect::DeclarerProxies() {
-  RecenserProxy(calvane::Creer<TProxyServiceLocal>(IServiceAnnulationCoursDirect::IID));
+  const TRef<TProxyGeneriqueServiceInvocable> proxy =
+      RecenserInterface<IServiceAnnulationCoursDirect>(false, -1);
+  DeclarerNumerosArticles(*proxy->GetInfoServiceInvocable(),
+                          NumerosArticlesServiceAnnulationCoursDirect(), RuzBase(),
+                          {{"Cours", &Cours()}, {"AnnulationCours", &Annulations()}});
 }
 
 }  // namespace calvane

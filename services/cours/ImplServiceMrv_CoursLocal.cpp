@@ -6,7 +6,6 @@
 #include "schooldata/cours/TableMrv_RelationCours.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
-#include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {
 
@@ -73,7 +72,7 @@ void TServiceCoursLocal::DoSupprimerCoursLocal(uint32_t ANumeroCours) {
 }
 
 void TServiceCoursLocal::DeclarerProxies() {
-  RecenserProxy(Creer<TProxyServiceLocal>(IServiceCoursLocal::IID));
+  RecenserInterface<IServiceCoursLocal>(false, -1);
 }
 
 }  // namespace calvane

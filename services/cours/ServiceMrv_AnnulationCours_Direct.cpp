@@ -11,11 +11,12 @@ CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceAnnulationCoursDirect,
 const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceAnnulationCoursDirect() {
   static const std::vector<TNumeroArticleParametre> numeros = {
       {"Creer", "ANumeroCours", "Cours"},
+      {"Creer", "ANumeroCauseAnnulation", "TypeCauseAnnulationCours", "AGenreCauseAnnulation"},
       {"Creer", "ANumeroCree", "AnnulationCours"},
       {"ModifierDomaine", "ANumeroAnnulationCours", "AnnulationCours"},
-      {"ModifierDomaineTableau", "ATableauAnnulations", "AnnulationCours"},
+      {"ModifierDomaineTableau", "ATableauAnnulations.Elements", "AnnulationCours"},
       {"Supprimer", "ANumeroAnnulationCours", "AnnulationCours"},
-      {"SupprimerTableau", "ATableauAnnulations", "AnnulationCours"},
+      {"SupprimerTableau", "ATableauAnnulations.Elements", "AnnulationCours"},
   };
   return numeros;
 }

@@ -6,17 +6,22 @@
 
 #include <cstdint>
 
+#include "foundation/invocation/InterfaceInvocable.h"
 #include "foundation/objet/ObjetInterfacable.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 
 namespace calvane {
 
-struct IServiceCoursLocal : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{6D74E0B2-0CC5-4118-ADED-D6856E2377A2}");
-  virtual uint32_t DoCreerCoursLocal(TypeCours& AContenuCours) = 0;
-  virtual void DoModifierCoursLocal(uint32_t ANumeroCours, TypeCours& AContenuCours) = 0;
-  // Refused while anything but its relations refers to the course.
-  virtual void DoSupprimerCoursLocal(uint32_t ANumeroCours) = 0;
-};
+// DoSupprimerCoursLocal is refused while anything but its relations refers to the course.
+#define CALVANE_METHODES_IServiceCoursLocal(M)                                         \
+  M(uint32_t, DoCreerCoursLocal, (TypeCours&, AContenuCours))                          \
+  M(void, DoModifierCoursLocal, (uint32_t, ANumeroCours), (TypeCours&, AContenuCours)) \
+  M(void, DoSupprimerCoursLocal, (uint32_t, ANumeroCours))
+CALVANE_INTERFACE_INVOCABLE(IServiceCoursLocal, ::calvane::IInterface,
+                            "{6D74E0B2-0CC5-4118-ADED-D6856E2377A2}",
+                            CALVANE_METHODES_IServiceCoursLocal);
+
+// Registers the interface's description; called at start-up.
+void EnregistrerServiceCoursLocal();
 
 }  // namespace calvane

@@ -233,11 +233,12 @@ TEST_F(FacadesCoursMrv, WithoutItsDirectServiceNoFacadeIsMade) {
   EXPECT_TRUE(locale.ProxyRecense(IServiceAnnulationCours::IID));
   EXPECT_TRUE(locale.ProxyRecense(IServiceCoursLocal::IID));
   EXPECT_FALSE(locale.ProxyRecense(IServiceSubstitut::IID));
-  // Peers reach the cancellations' record-level service through its description; the facade
+  // Peers reach the described record-level services through their descriptions; the facade
   // stays out of their reach.
-  EXPECT_NE(dynamic_cast<TProxyGeneriqueServiceInvocable*>(
-                locale.GetProxy(IServiceAnnulationCoursDirect::IID).get()),
-            nullptr);
+  for (const TGUID& direct : {IServiceAnnulationCoursDirect::IID, IServiceCoursLocal::IID})
+    EXPECT_NE(dynamic_cast<TProxyGeneriqueServiceInvocable*>(locale.GetProxy(direct).get()),
+              nullptr)
+        << direct.Texte();
   EXPECT_NE(dynamic_cast<TProxyServiceLocal*>(locale.GetProxy(IServiceCours::IID).get()), nullptr);
   // The list's facade reaches the list's record-level service.
   const TRef<IServiceCours> cours = locale.GetProxyParInterface<IServiceCours>();

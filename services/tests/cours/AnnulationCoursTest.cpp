@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_InfosDemandeRemplacement.h"
@@ -15,6 +16,8 @@
 #include "services/cours/ImplServiceMrv_AnnulationCours_Direct.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tests/ImageEcoleDemoEssai.h"
+#include "transport/services/SerialisateurNumeroArticle.h"
 
 namespace calvane {
 namespace {
@@ -131,6 +134,44 @@ TEST_F(AnnulationCours, PreventiveCancellationsAreDeclaredAndAllRemovedAtOnce) {
   FService->SupprimerPreventives();
   EXPECT_TRUE(Annulations().AnnulationsDeGenre(cacTemporaire).empty());
   EXPECT_EQ(Annulations().AnnulationsDeCours(FCours).size(), 1u);
+}
+
+// Across a link the numbers of the record-level service travel as the Idents of the rows of
+// the base's stored tables.
+TEST_F(AnnulationCours, ItsRowNumbersTravelAsRowsOfTheBasesStoredTables) {
+  essai::TBaseEtImageDemo image(*FEssai.FBase, TypeVersion{24, 0, 0, 0});
+  TListeProxiesServicesInvocables liste;
+  TServiceInvocable::CreerService<TServiceAnnulationCoursDirect>(liste, *image.Ruz, *FEssai.FBase);
+  auto* proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(
+      liste.GetProxy(IServiceAnnulationCoursDirect::IID).get());
+  ASSERT_NE(proxy, nullptr);
+  const TRef<IInfoServiceInvocable> description = proxy->GetInfoServiceInvocable();
+  auto serialisateur = [&](const char* AMethode, const char* AParametre) {
+    return dynamic_cast<TSerialisateurNumeroArticle*>(
+        description->GetInfoMethodeDeNom(AMethode)->GetSerialisateurParametre(AParametre).get());
+  };
+  const TXiClientServeur_* cours = &FEssai.Table<TXiCours>();
+  const TXiClientServeur_* annulations = &Annulations();
+  const struct {
+    const char* Methode;
+    const char* Parametre;
+    const TXiClientServeur_* Table;
+  } cas[] = {{"Creer", "ANumeroCours", cours},
+             {"Creer", "ANumeroCree", annulations},
+             {"ModifierDomaine", "ANumeroAnnulationCours", annulations},
+             {"ModifierDomaineTableau", "ATableauAnnulations.Elements", annulations},
+             {"Supprimer", "ANumeroAnnulationCours", annulations},
+             {"SupprimerTableau", "ATableauAnnulations.Elements", annulations}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::string(c.Methode) + "." + c.Parametre);
+    TSerialisateurNumeroArticle* numero = serialisateur(c.Methode, c.Parametre);
+    ASSERT_NE(numero, nullptr);
+    EXPECT_EQ(numero->Table(), c.Table);
+  }
+  // A cause's table depends on its kind: no fixed table.
+  EXPECT_EQ(serialisateur("Creer", "ANumeroCauseAnnulation"), nullptr);
+  EXPECT_EQ(serialisateur("Creer", "ADomaineAnnulation"), nullptr);
+  liste.Vider();
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "foundation/invocation/InfoServiceInvocableAuto.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
-#include "services/cours/ServiceMrv_Substitut_Direct.h"
+#include "services/cours/ServiceMrv_CoursLocal.h"
 
 namespace calvane {
 namespace {
@@ -16,10 +16,12 @@ namespace {
 struct TInterfaceAttendue {
   std::string Nom;
   const TTableServiceInvocable& Table;
+  TRef<IInfoServiceInvocable> (*Description)();
   std::string Guid;
   // One line per slot from 3: the method, then its parameters ("Result" first for a function).
   std::vector<std::string> Slots;
   const std::vector<TNumeroArticleParametre>& Numeros;
+  // Method, parameter path, table, then the parameter choosing the table if any.
   std::vector<std::string> NumerosAttendus;
 };
 
@@ -29,10 +31,34 @@ std::string Ligne(const TMethodeTable& AMethode) {
   return ligne;
 }
 
+std::string Ligne(const TNumeroArticleParametre& ANumero) {
+  std::string ligne = std::string(ANumero.Methode) + " " + std::string(ANumero.Parametre) + " " +
+                      std::string(ANumero.Table);
+  if (!ANumero.ParametreGenre.empty()) ligne += " par " + std::string(ANumero.ParametreGenre);
+  return ligne;
+}
+
+// The course records of the local service travel as plain records.
+const std::vector<TNumeroArticleParametre> KAucunNumero;
+
 std::vector<TInterfaceAttendue> Interfaces() {
   return {
+      {"IServiceCoursLocal",
+       IServiceCoursLocal::Table(),
+       [] {
+         return TRef<IInfoServiceInvocable>(TInfoServiceInvocableAuto::De<IServiceCoursLocal>());
+       },
+       "{6D74E0B2-0CC5-4118-ADED-D6856E2377A2}",
+       {"DoCreerCoursLocal Result AContenuCours", "DoModifierCoursLocal ANumeroCours AContenuCours",
+        "DoSupprimerCoursLocal ANumeroCours"},
+       KAucunNumero,
+       {}},
       {"IServiceAnnulationCoursDirect",
        IServiceAnnulationCoursDirect::Table(),
+       [] {
+         return TRef<IInfoServiceInvocable>(
+             TInfoServiceInvocableAuto::De<IServiceAnnulationCoursDirect>());
+       },
        "{8DBCE69F-9B29-428D-AA9A-D10B2D5534CC}",
        {"Creer ANumeroCours AGenreCauseAnnulation ANumeroCauseAnnulation ADomaineAnnulation "
         "ANumeroCree",
@@ -40,21 +66,13 @@ std::vector<TInterfaceAttendue> Interfaces() {
         "ModifierDomaineTableau Result ATableauAnnulations ADomaineEnleve ADomaineAjoute AOption",
         "Supprimer ANumeroAnnulationCours", "SupprimerTableau Result ATableauAnnulations AOption"},
        NumerosArticlesServiceAnnulationCoursDirect(),
-       {"Creer ANumeroCours Cours", "Creer ANumeroCree AnnulationCours",
+       {"Creer ANumeroCours Cours",
+        "Creer ANumeroCauseAnnulation TypeCauseAnnulationCours par AGenreCauseAnnulation",
+        "Creer ANumeroCree AnnulationCours",
         "ModifierDomaine ANumeroAnnulationCours AnnulationCours",
-        "ModifierDomaineTableau ATableauAnnulations AnnulationCours",
+        "ModifierDomaineTableau ATableauAnnulations.Elements AnnulationCours",
         "Supprimer ANumeroAnnulationCours AnnulationCours",
-        "SupprimerTableau ATableauAnnulations AnnulationCours"}},
-      {"IServiceSubstitutDirect",
-       IServiceSubstitutDirect::Table(),
-       "{489A7991-1228-4542-A0DE-0C84046A8E97}",
-       {"MettreAJourAnnulationsPourFairePlace ADomaine", "FairePlaceTousSubstituts ADomaine",
-        "AnnulerCours ACoursInitial ADomaine AGenreCauseAnnulation ANumeroCauseAnnulation",
-        "AnnulerOuSupprimer Result ANumerosCours ADomaine AGenreCauseAnnulation "
-        "ANumeroCauseAnnulation AOption",
-        "VerrouillerMajAnnulationsPourFairePlace", "DeverrouillerMajAnnulationsPourFairePlace"},
-       NumerosArticlesServiceSubstitutDirect(),
-       {"AnnulerCours ACoursInitial Cours", "AnnulerOuSupprimer ANumerosCours Cours"}},
+        "SupprimerTableau ATableauAnnulations.Elements AnnulationCours"}},
   };
 }
 
@@ -70,34 +88,26 @@ TEST(InterfacesCoursDistantes, GuidsSlotsAndRowNumbersAreThoseThePeersKnow) {
       EXPECT_EQ(Ligne(table.Methodes[i + 3]), attendue.Slots[i]) << "slot " << i + 3;
 
     std::vector<std::string> numeros;
-    for (const TNumeroArticleParametre& numero : attendue.Numeros) {
-      numeros.push_back(std::string(numero.Methode) + " " + std::string(numero.Parametre) + " " +
-                        std::string(numero.Table));
-      // Each names a parameter of the list, so that its serialiser finds where to go.
-      const TMethodeTable* methode = table.MethodeDeNom(numero.Methode);
-      ASSERT_NE(methode, nullptr) << numero.Methode;
-      EXPECT_TRUE(Ligne(*methode).find(" " + std::string(numero.Parametre)) != std::string::npos)
-          << numero.Parametre;
-    }
+    for (const TNumeroArticleParametre& numero : attendue.Numeros) numeros.push_back(Ligne(numero));
     EXPECT_EQ(numeros, attendue.NumerosAttendus);
   }
 }
 
-// The generic proxy serves the interface from its description: every slot is described.
-TEST(InterfacesCoursDistantes, TheirDescriptionsHoldEveryMethodOfTheList) {
+// A declaration naming no parameter of the description would leave that number untranslated.
+TEST(InterfacesCoursDistantes, EveryRowNumberNamesAParameterOfTheDescription) {
   for (const TInterfaceAttendue& attendue : Interfaces()) {
     SCOPED_TRACE(attendue.Nom);
-    TRef<IInfoServiceInvocable> description =
-        attendue.Nom == "IServiceSubstitutDirect"
-            ? TInfoServiceInvocableAuto::De<IServiceSubstitutDirect>()
-            : TInfoServiceInvocableAuto::De<IServiceAnnulationCoursDirect>();
+    TRef<IInfoServiceInvocable> description = attendue.Description();
     ASSERT_TRUE(description);
     EXPECT_EQ(description->GetNombreMethodes(), static_cast<int32_t>(attendue.Slots.size() + 3));
     for (const TNumeroArticleParametre& numero : attendue.Numeros) {
       TInfoMethodeServiceInvocable* methode = description->GetInfoMethodeDeNom(numero.Methode);
       ASSERT_NE(methode, nullptr) << numero.Methode;
-      EXPECT_FALSE(methode->GetListeInfoParametreDeNom(numero.Parametre).empty())
-          << numero.Parametre;
+      // A path that names nothing resolves to a null description.
+      EXPECT_NE(methode->GetInfoParametre(numero.Parametre), nullptr) << numero.Parametre;
+      if (!numero.ParametreGenre.empty())
+        EXPECT_NE(methode->GetInfoParametre(numero.ParametreGenre), nullptr)
+            << numero.ParametreGenre;
     }
   }
 }

@@ -1,0 +1,43 @@
+#include "services/cours/NumeroArticleParametre.h"
+
+#include <string>
+
+#include "foundation/stockage/RuzBase.h"
+#include "foundation/stockage/RuzXiClientServeur.h"
+#include "platform/erreurs/Exception.h"
+#include "transport/services/SerialisateurNumeroArticle.h"
+
+namespace calvane {
+
+namespace {
+
+TRuzXiClientServeur_* TableStockee(TRuzBase& ARuzBase, const TXiClientServeur_* AXi) {
+  for (TRuzXi* table : ARuzBase.GetTables())
+    if (auto* stockee = dynamic_cast<TRuzXiClientServeur_*>(table);
+        stockee && stockee->GetXi() == AXi)
+      return stockee;
+  return nullptr;
+}
+
+}  // namespace
+
+void DeclarerNumerosArticles(IInfoServiceInvocable& ADescription,
+                             const std::vector<TNumeroArticleParametre>& ANumeros,
+                             TRuzBase& ARuzBase,
+                             std::initializer_list<TTableNumeroArticle> ATables) {
+  for (const TNumeroArticleParametre& numero : ANumeros) {
+    if (!numero.ParametreGenre.empty()) continue;
+    for (const TTableNumeroArticle& table : ATables) {
+      if (table.Nom != numero.Table) continue;
+      // A base without that stored table has no row to translate.
+      TRuzXiClientServeur_* stockee = TableStockee(ARuzBase, table.Table);
+      if (!stockee) continue;
+      if (!DeclarerSerialisateurNumeroArticle(ADescription, numero.Methode, numero.Parametre,
+                                              *stockee))
+        throw Exception("Paramètre inconnu : " + std::string(numero.Methode) + "." +
+                        std::string(numero.Parametre));
+    }
+  }
+}
+
+}  // namespace calvane
