@@ -21,6 +21,7 @@
 #include "schooldata/moyennes/RequetesDeBaseMrv.h"
 #include "schooldata/moyennes/Requetes_CalculMoyenne.h"
 #include "schooldata/notation/BaseCouranteNotes.h"
+#include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_MasqueNote.h"
@@ -220,6 +221,7 @@ void ConstruireReleve(TBaseXiMrv& ABase, uint32_t AClasse, uint32_t AEleve,
 
   const TypeNote bareme = BaremeNotationReleve(ABase);
   auto* requetesEleves = ABase.Requetes<TRequetesEleve>();
+  auto* requetesServices = ABase.Requetes<TRequetesServiceNotation>();
   auto& reglages = TableDeBase<TXiRelationPeriodeNotationService>(ABase);
   auto& appreciations = TableDeBase<TXiAppreciation>(ABase);
   const uint32_t periode = TContexteNotation::Instance().NumeroPeriodeNotationCourante;
@@ -268,6 +270,11 @@ void ConstruireReleve(TBaseXiMrv& ABase, uint32_t AClasse, uint32_t AEleve,
           const TypeDevoir& leDevoir = devoirs.Donnees(devoir);
           if (requetesEleves &&
               !requetesEleves->EleveDansClasseALaDate(AEleve, AClasse, leDevoir.DateDevoir))
+            return false;
+          // The walk's current service: the line's own or one of its sub-services.
+          if (requetesServices &&
+              !requetesServices->EleveSuitLeServiceALaDate(
+                  AEleve, services.Courant().NumeroArticleCourant(), leDevoir.DateDevoir, 0))
             return false;
           // Nothing dated or published after the cut-off day.
           if (ADateMax != 0 && (std::floor(leDevoir.DatePublication) > ADateMax ||

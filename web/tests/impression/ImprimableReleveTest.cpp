@@ -205,6 +205,33 @@ TEST_F(ImprimableReleveTest, AMaskedGradeShowsItsMaskStarredAndAnUnmaskedOneAsIt
   InfosAffichageReleveCourantes() = nullptr;
 }
 
+// Martin joins the "Latin" part of 3A, which follows French in group G, on 7 October, Leroy
+// has been in it from the start: the part's grade of the day before is not Martin's.
+TEST_F(ImprimableReleveTest, OnlyTheGradesOfDaysThePupilFollowsTheServiceShow) {
+  const uint32_t latin = NouvellePartie(F3A, "Latin");
+  Composante(FGroupe, PartieDivision, latin);
+  const uint32_t leroy = NouvelEleve("LEROY");
+  Membre(leroy, TypeGenreRessource::Classe, F3A);
+  Membre(leroy, PartieDivision, latin);
+  MembreEntre(FEleve3A, PartieDivision, latin, EncoderDate(2025, 10, 7), EncoderDate(2026, 7, 3));
+  TypeService part = Table<TXiService>().Donnees(FPart3A);
+  part.VisibleDansReleve = true;
+  Table<TXiService>().Modifier(FPart3A, part);
+  Reglages(FServiceGroupe, T(0), true);
+  Reglages(FPart3A, T(0), true);
+  for (const auto& [jour, note] : {std::pair{6, N(9)}, std::pair{8, N(15)}})
+    Note(Devoir(FPart3A, {.Date = EncoderDate(2025, 10, jour), .Principale = T(0)}), FEleve3A,
+         note);
+  const std::vector<TypeAffichageReleveService> lignes = Construire();
+  std::vector<TypeNote> notes;
+  for (const TypeAffichageReleveService& ligne : lignes)
+    if (ligne.NumeroService == FPart3A)
+      for (const TypeAffichageReleveNote& cellule : CellulesLigneReleve(ligne))
+        if (cellule.EstDevoir) notes.push_back(cellule.Note);
+  EXPECT_EQ(notes, std::vector<TypeNote>{N(15)});
+  InfosAffichageReleveCourantes() = nullptr;
+}
+
 TEST_F(ImprimableReleveTest, AnOptionalGradeAtMostHalfItsScaleIsBetweenParentheses) {
   const struct {
     TypeNote Note;
