@@ -6,6 +6,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/etablissements/Requetes_EtablissementBase.h"
 #include "schooldata/parametres/BlocsBaseXiMrv.h"
+#include "schooldata/parametres/ServiceParametresImportZav.h"
 #include "schooldata/parametres/ServiceParametresTachesAuto.h"
 
 namespace calvane {
@@ -37,6 +38,18 @@ TRef<IProxyServiceInvocable> ProxyServiceParametresTachesAuto(const TGUID&,
                                                                            ATypesDeClient);
 }
 
+TRef<IInterface> CreerServiceParametresImportZav(const TContexteServiceLocalMrv& AContexte) {
+  TBaseXiMrv* base = BaseScolaireServiceParametres(AContexte);
+  if (!base || !base->Blocs().TachesAuto) return nullptr;
+  return Creer<TServiceParametresImportZav>(*base->Blocs().TachesAuto);
+}
+
+TRef<IProxyServiceInvocable> ProxyServiceParametresImportZav(const TGUID&, bool AAsynchronePossible,
+                                                             int32_t ATypesDeClient) {
+  return TProxyGeneriqueServiceInvocable::De<IServiceParametresImportZav>(AAsynchronePossible,
+                                                                          ATypesDeClient);
+}
+
 }  // namespace
 
 void EnregistrerFabriquesServicesParametresMrv() {
@@ -45,6 +58,11 @@ void EnregistrerFabriquesServicesParametresMrv() {
       "TServiceParametresTachesAuto", &CreerServiceParametresTachesAuto,
       {{"IServiceParametresTachesAuto", IServiceParametresTachesAuto::IID,
         &ProxyServiceParametresTachesAuto}});
+  EnregistrerServiceParametresImportZav();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceParametresImportZav", &CreerServiceParametresImportZav,
+      {{"IServiceParametresImportZav", IServiceParametresImportZav::IID,
+        &ProxyServiceParametresImportZav}});
 }
 
 }  // namespace calvane

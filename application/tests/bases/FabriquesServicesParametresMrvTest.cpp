@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "application/bases/InstanciateurBaseServeurHttp.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "application/programme/EnregistrementsDemarrage.h"
@@ -8,10 +10,28 @@
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/parametres/ParametresTachesAuto.h"
+#include "schooldata/parametres/ServiceParametresImportZav.h"
 #include "schooldata/parametres/ServiceParametresTachesAuto.h"
+#include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
 namespace {
+
+// A school base as the server makes it, with its list of local services.
+struct TBaseServeurEssai {
+  TBaseServeurEssai() {
+    Instanciateur.InstancierBase(1, Base, Image);
+    Locale =
+        std::make_unique<TProxiesServicesLocauxMrv>(nullptr, static_cast<IInterface*>(Image.get()));
+  }
+  TBaseXiMrv* Mrv() const { return dynamic_cast<TBaseXiMrv*>(Base.get()); }
+
+  // The base image keeps its instantiator: it goes last.
+  TInstanciateurBaseServeurHttp Instanciateur{TypeVersion{}, "ServeurHttpCalvane", nullptr};
+  std::unique_ptr<TBaseXi> Base;
+  TRef<TRuzBase> Image;
+  std::unique_ptr<TProxiesServicesLocauxMrv> Locale;
+};
 
 // The server's start-up registrations give every school base that the server makes a local
 // automatic-task service, on that base's own block, found in the base's list by its interface.
@@ -21,13 +41,10 @@ TEST(FabriquesServicesParametresMrv, TheServerMakesTheAutomaticTaskServiceOnEach
   EXPECT_EQ(TRegistreInterfacesInvocables::Trouver(IServiceParametresTachesAuto::IID),
             &IServiceParametresTachesAuto::Table());
 
-  TInstanciateurBaseServeurHttp instanciateur(TypeVersion{}, "ServeurHttpCalvane", nullptr);
-  std::unique_ptr<TBaseXi> base;
-  TRef<TRuzBase> image;
-  instanciateur.InstancierBase(1, base, image);
-  auto* mrv = dynamic_cast<TBaseXiMrv*>(base.get());
+  TBaseServeurEssai essai;
+  TBaseXiMrv* mrv = essai.Mrv();
   ASSERT_NE(mrv, nullptr);
-  TProxiesServicesLocauxMrv locale(nullptr, static_cast<IInterface*>(image.get()));
+  TProxiesServicesLocauxMrv& locale = *essai.Locale;
   ASSERT_TRUE(locale.ProxyRecense(IServiceParametresTachesAuto::IID));
   const TRef<IServiceParametresTachesAuto> service =
       locale.GetProxyParInterface<IServiceParametresTachesAuto>();
@@ -52,6 +69,25 @@ TEST(FabriquesServicesParametresMrv, TheServerMakesTheAutomaticTaskServiceOnEach
   // A list without a school base has no such service.
   TProxiesServicesLocauxMrv sansBase(nullptr, nullptr);
   EXPECT_FALSE(sansBase.ProxyRecense(IServiceParametresTachesAuto::IID));
+}
+
+// The automatic-import service of a base the server makes writes that base's block.
+TEST(FabriquesServicesParametresMrv, TheServerMakesTheAutomaticImportServiceOnEachBase) {
+  EnregistrerUnitesServeur();
+  TBaseServeurEssai essai;
+  TBaseXiMrv* mrv = essai.Mrv();
+  ASSERT_NE(mrv, nullptr);
+  TProxiesServicesLocauxMrv& locale = *essai.Locale;
+  ASSERT_TRUE(locale.ProxyRecense(IServiceParametresImportZav::IID));
+  const TRef<IServiceParametresImportZav> service =
+      locale.GetProxyParInterface<IServiceParametresImportZav>();
+  ASSERT_TRUE(service);
+  service->ModifierRepertoireDeLecture("/partage/zav");
+  service->ModifierDateGenerationZav(46000, 8);
+  EXPECT_THROW(service->ModifierDateGenerationZav(46000, 9), EArgumentInvalide);
+  const TypeParametresLectureAutoZav& lu = mrv->Blocs().TachesAuto->GetParametresLectureAutoZav();
+  EXPECT_EQ(lu.RepertoireDeLecture, "/partage/zav");
+  EXPECT_EQ(lu.DateGenerationZav[8], 46000);
 }
 
 }  // namespace
