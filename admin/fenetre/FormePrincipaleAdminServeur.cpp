@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -144,6 +145,30 @@ TFormePrincipaleAdminServeur::TFormePrincipaleAdminServeur(
   FBtnVerrou->setAutoRaise(true);
   FBtnVerrou->hide();
   QObject::connect(FBtnVerrou, &QToolButton::clicked, this, [this] { BtnVerrouClick(); });
+  // A right click while unlocked chooses the automatic-lock delay.
+  FBtnVerrou->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(FBtnVerrou, &QWidget::customContextMenuRequested, this, [this](QPoint) {
+    if (FVerrouillage == nullptr || FVerrouillage->GetVerrouille()) return;
+    QMenu menu(this);
+    ConstruireMenuDelai(menu);
+    menu.exec(FBtnVerrou->mapToGlobal(QPoint(0, FBtnVerrou->height())));
+  });
+  // The countdown to the automatic lock, for the maker's tests.
+  FPanelDelai = new QLabel(QStringLiteral("0:00"), panelBandeauServeur);
+  FPanelDelai->setObjectName(QStringLiteral("PanelDelaiAvantVerrouillage"));
+  FPanelDelai->setFixedWidth(40);
+  FPanelDelai->setAlignment(Qt::AlignCenter);
+  FPanelDelai->setToolTip(QStringLiteral("Délai avant verrouillage"));
+  FPanelDelai->setStyleSheet(
+      QStringLiteral("border: 1px solid rgb(179, 179, 179); border-radius: 8px;"));
+  FPanelDelai->setVisible(OptionsCommunProduits().debug);
+  if (OptionsCommunProduits().debug) {
+    auto* minuterie = new QTimer(FPanelDelai);
+    minuterie->setInterval(500);
+    QObject::connect(minuterie, &QTimer::timeout, this, [this] { RafraichirDelai(); });
+    minuterie->start();
+  }
+  dispositionBandeau->addWidget(FPanelDelai);
   dispositionBandeau->addWidget(FBtnVerrou);
   dispositionActif->addWidget(panelBandeauServeur);
 
@@ -502,6 +527,31 @@ void TFormePrincipaleAdminServeur::AfficherImageVerrouillage(bool AAfficher) {
 void TFormePrincipaleAdminServeur::MettreAJourBouton() {
   const bool verrouille = FVerrouillage != nullptr && FVerrouillage->GetVerrouille();
   FBtnVerrou->setText(verrouille ? QStringLiteral("Déverrouiller") : QStringLiteral("Verrouiller"));
+  const QString reglage =
+      QStringLiteral("Clic droit pour paramétrer le délais de verrouillage automatique.");
+  FBtnVerrou->setToolTip((verrouille ? QStringLiteral("Déverrouiller l'accès à l'application.")
+                                     : QStringLiteral("Verrouiller l'accès à l'application.")) +
+                         QStringLiteral("\n") + reglage);
+}
+
+void TFormePrincipaleAdminServeur::RafraichirDelai() {
+  if (FVerrouillage != nullptr)
+    FPanelDelai->setText(QString::fromStdString(FVerrouillage->TexteDelai()));
+}
+
+void TFormePrincipaleAdminServeur::ConstruireMenuDelai(QMenu& AMenu) {
+  AMenu.clear();
+  if (FVerrouillage == nullptr) return;
+  const uint32_t courant = FVerrouillage->GetDelai();
+  for (const uint32_t secondes : {180U, 300U, 600U, 1200U, 1800U, 3600U}) {
+    QAction* item = AMenu.addAction(QStringLiteral("%1 min").arg(secondes / 60));
+    item->setCheckable(true);
+    item->setChecked(secondes == courant);
+    QObject::connect(item, &QAction::triggered, this, [this, secondes] {
+      if (FVerrouillage != nullptr && secondes != FVerrouillage->GetDelai())
+        FVerrouillage->SetDelai(secondes);
+    });
+  }
 }
 
 void TFormePrincipaleAdminServeur::BtnVerrouClick() {

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPointer>
 #include <functional>
 #include <map>
@@ -75,6 +76,10 @@ class TFormePrincipaleAdminServeur : public QMainWindow {
   QLabel& SkinPanelArrondi() const { return *FSkinPanelArrondi; }
   QLabel& ImageVerrouillage() const { return *FImageVerrouillage; }
   QToolButton& BtnVerrou() const { return *FBtnVerrou; }
+  QLabel& PanelDelaiAvantVerrouillage() const { return *FPanelDelai; }
+  // The automatic-lock delays, the current one ticked; choosing another sets it.
+  void ConstruireMenuDelai(QMenu& AMenu);
+  void RafraichirDelai();
   QWidget* Frame() const { return FFrame; }
   QWidget* Bandeau() const { return FBandeau; }
   QAction& ActionCaptureEcran() const { return *FActionCaptureEcran; }
@@ -144,6 +149,7 @@ class TFormePrincipaleAdminServeur : public QMainWindow {
   QWidget* FPanelContainerBandeau;
   QLabel* FImageBandeau;
   QToolButton* FBtnVerrou;
+  QLabel* FPanelDelai;
   QLabel* FImageProduit;
   TQSControleCollectionAffichageAS* FControle;
   QScrollArea* FScrollBoxContainer;

@@ -129,6 +129,41 @@ TEST_F(FormePrincipaleAdminServeur, TheServerBarShowsFromTheSecondServerAndWiden
   essai::GarderCaptureAdmin(FForme.get(), "FenetrePrincipale");
 }
 
+TEST_F(FormePrincipaleAdminServeur, TheLockButtonsMenuTicksTheCurrentDelayAndSetsAnother) {
+  LancerServeur("CalvaneA", "Alpha");
+  CreerListe();
+  CreerForme();
+  const auto indice = [&](bool AVerrouille) {
+    return (AVerrouille ? "Déverrouiller" : "Verrouiller") +
+           std::string(
+               " l'accès à l'application.\nClic droit pour paramétrer le délais de "
+               "verrouillage automatique.");
+  };
+  const bool verrouille = FVerrou->GetVerrouille();
+  EXPECT_EQ(FForme->BtnVerrou().toolTip().toStdString(), indice(verrouille));
+  FVerrou->SetVerrouille(!verrouille);
+  EXPECT_EQ(FForme->BtnVerrou().toolTip().toStdString(), indice(!verrouille));
+  EXPECT_FALSE(FForme->PanelDelaiAvantVerrouillage().isVisibleTo(FForme.get()));
+  QMenu menu;
+  FForme->ConstruireMenuDelai(menu);
+  std::vector<std::string> textes;
+  std::vector<std::string> coches;
+  for (QAction* item : menu.actions()) {
+    textes.push_back(item->text().toStdString());
+    if (item->isChecked()) coches.push_back(item->text().toStdString());
+  }
+  EXPECT_EQ(textes,
+            (std::vector<std::string>{"3 min", "5 min", "10 min", "20 min", "30 min", "60 min"}));
+  EXPECT_EQ(coches, std::vector<std::string>{"3 min"});
+  menu.actions()[1]->trigger();
+  EXPECT_EQ(FVerrou->GetDelai(), 300U);
+  FForme->ConstruireMenuDelai(menu);
+  EXPECT_TRUE(menu.actions()[1]->isChecked());
+  EXPECT_FALSE(menu.actions()[0]->isChecked());
+  FForme->RafraichirDelai();
+  EXPECT_EQ(FForme->PanelDelaiAvantVerrouillage().text().toStdString(), FVerrou->TexteDelai());
+}
+
 TEST_F(FormePrincipaleAdminServeur, WithoutServerTheBarShowsEmptyAndNothingIsCurrent) {
   CreerListe();
   CreerForme();
