@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "http/routeur/AiguillageTraitementRequeteHttp.h"
 #include "http/texte/XmlUtilitaire.h"
 
 namespace calvane {
