@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <mutex>
 
 #include "foundation/serialisation/AccesMemoire.h"
 #include "foundation/serialisation/BaseComparer.h"
@@ -317,6 +318,17 @@ std::unique_ptr<TInfosChamps> CreerInfosChamps(const TInfoType* ATypeInfo) {
   auto infos = std::make_unique<TInfosChamps>();
   Parcourir(*infos, nullptr, ATypeInfo, 0, "");
   return infos;
+}
+
+const TInfosChamps& InfosChampsPartagees(const TInfoType* ATypeInfo) {
+  // Never destroyed, so that a table still alive at exit never reads a freed set.
+  static auto* const partagees =
+      new std::unordered_map<const TInfoType*, std::unique_ptr<const TInfosChamps>>();
+  static std::mutex verrou;
+  std::lock_guard<std::mutex> garde(verrou);
+  std::unique_ptr<const TInfosChamps>& infos = (*partagees)[ATypeInfo];
+  if (!infos) infos = CreerInfosChamps(ATypeInfo);
+  return *infos;
 }
 
 std::string TypeComparateur::ToString() const {

@@ -84,6 +84,11 @@ class TInfosChamps {
 
 // The description set of a record type, walked once from its type description.
 std::unique_ptr<TInfosChamps> CreerInfosChamps(const TInfoType* ATypeInfo);
+// The one description set of a record type for the whole program, built on
+// first use from any thread and never changed afterwards: every table of every
+// base of that type reads it instead of walking the type again. Whoever needs
+// to change a description takes its own set from CreerInfosChamps.
+const TInfosChamps& InfosChampsPartagees(const TInfoType* ATypeInfo);
 
 // One criterion of a field comparer.
 struct TypeComparateur {

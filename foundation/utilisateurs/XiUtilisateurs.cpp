@@ -46,7 +46,7 @@ std::string NomGroupeConsultation() {
 // TXiUtilisateur
 
 TXiUtilisateur::TXiUtilisateur(TXiLiveEdu& ALiveEdu) : LiveEdu(ALiveEdu) {
-  GetInfosChamps().GetInfoChamp("LoginUtilisateur")->FComparateur = &ComparerLoginsIndex;
+  InfosChampsPropres().GetInfoChamp("LoginUtilisateur")->FComparateur = &ComparerLoginsIndex;
   FParLogin = CreerIndex(true, {"LoginUtilisateur"});
   FParNomPrenom = CreerIndex(true, {"Nom", "Prenom"});
   FParGenre = CreerIndex(false, {"GenreUtilisateur"});

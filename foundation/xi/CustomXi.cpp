@@ -145,9 +145,17 @@ TypeListeCardinal TCustomXi::ListeNumeros() const {
   return numeros;
 }
 
-TInfosChamps& TCustomXi::GetInfosChamps() {
-  if (!FInfosChamps) FInfosChamps = CreerInfosChamps(FDescription.TypeInfo);
+const TInfosChamps& TCustomXi::GetInfosChamps() {
+  if (!FInfosChamps) FInfosChamps = &InfosChampsPartagees(FDescription.TypeInfo);
   return *FInfosChamps;
+}
+
+TInfosChamps& TCustomXi::InfosChampsPropres() {
+  if (!FInfosChampsPropres) {
+    FInfosChampsPropres = CreerInfosChamps(FDescription.TypeInfo);
+    FInfosChamps = FInfosChampsPropres.get();
+  }
+  return *FInfosChampsPropres;
 }
 
 THookXi* TCustomXi::AjouterHook(std::unique_ptr<THookXi> AHook, bool AEnPremier) {

@@ -191,9 +191,12 @@ class TCustomXi : public TObjetInterfacable {
   TEnumerateurArticles end() const { return TEnumerateurArticles(*this, 0); }
 
   const TDescriptionArticle& Description() const { return FDescription; }
-  // Field descriptions of the record, built on first use. A table may change
-  // the comparer of a field before it declares its indexes.
-  TInfosChamps& GetInfosChamps();
+  // Field descriptions of the record: the set shared by every table of the
+  // record type, or this table's own once it took one to change it.
+  const TInfosChamps& GetInfosChamps();
+  // This table's own descriptions, for a table that changes the comparer of a
+  // field before it declares its indexes.
+  TInfosChamps& InfosChampsPropres();
 
   // Hooks are asked in registration order; `enPremier` puts one before the others.
   THookXi* AjouterHook(std::unique_ptr<THookXi> AHook, bool AEnPremier = false);
@@ -278,7 +281,8 @@ class TCustomXi : public TObjetInterfacable {
   TArticleXi_* FArticleParDefaut = nullptr;
   std::vector<std::unique_ptr<THookXi>> FHooks;
   std::unique_ptr<TIndexCreation_> FIndexCreation;
-  std::unique_ptr<TInfosChamps> FInfosChamps;
+  std::unique_ptr<TInfosChamps> FInfosChampsPropres;
+  const TInfosChamps* FInfosChamps = nullptr;
 };
 
 // A scratch record of a table (zeroed unless asked otherwise), given back on

@@ -89,7 +89,7 @@ class TXiAuthentifiant::THookComptesParCle : public THookXi {
 };
 
 TXiAuthentifiant::TXiAuthentifiant() {
-  TInfosChamps& champs = GetInfosChamps();
+  TInfosChamps& champs = InfosChampsPropres();
   champs.GetInfoChamp("Login")->FComparateur = &ComparerLoginsIndex;
   FIndexLogin = static_cast<TIndex*>(AjouterHook(
       CreerPossede<TIndex>(*this, TAuxDeclIndex::DeclIndexUnique(), &ComparerComptesIndex, this,

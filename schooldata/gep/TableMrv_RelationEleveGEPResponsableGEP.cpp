@@ -28,7 +28,7 @@ TXiRelationEleveGEPResponsableGEP::TXiRelationEleveGEPResponsableGEP(
     : FEleves(AEleves), FResponsables(AResponsables), FLiens(ALiens) {
   // Before any index is declared, so that every index over the rank sorts
   // it this way.
-  GetInfosChamps().GetInfoChamp("ResponsableLegal")->FComparateur =
+  InfosChampsPropres().GetInfoChamp("ResponsableLegal")->FComparateur =
       &ComparerRangResponsableLegalGEP;
   CreerIndex(true, {"NumeroEleveGEP", "NumeroResponsableGEP"});
   FIndexResponsable = CreerIndex(false, {"NumeroResponsableGEP", "NumeroEleveGEP"});

@@ -31,7 +31,7 @@ int32_t ComparerAffichage(const void*, const void* AEnregistrement1, const void*
 
 TXiMetaMatiere::TXiMetaMatiere(TXiPilierDeCompetence& APiliers) : FPiliers(APiliers) {
   // Unsigned: a new row's order, the largest Cardinal, sorts after every other.
-  GetInfosChamps().GetInfoChamp("Ordre")->FComparateur = &TBaseComparer::ComparerCardinal;
+  InfosChampsPropres().GetInfoChamp("Ordre")->FComparateur = &TBaseComparer::ComparerCardinal;
   FIndexLibelle = CreerIndex(true, {"Libelle"});
   FIndexOrdre = CreerIndex(false, {"Ordre", "Libelle"});
   FIndexOrigine = CreerIndexFiltre({"OrigineCreation"}, &TXiMetaMatiere::PredicatIndex);

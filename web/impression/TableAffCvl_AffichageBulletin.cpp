@@ -18,34 +18,34 @@ void ComparerNonSignes(TInfosChamps& AChamps, std::initializer_list<std::string_
 }  // namespace
 
 TXiAffServiceNotation::TXiAffServiceNotation() {
-  ComparerNonSignes(GetInfosChamps(), {"NumeroAffichageBulletin", "NumeroAffichageService", "Rang",
-                                       "Ordre", "RangRegroupement"});
+  ComparerNonSignes(InfosChampsPropres(), {"NumeroAffichageBulletin", "NumeroAffichageService",
+                                           "Rang", "Ordre", "RangRegroupement"});
   FIndexLigne = CreerIndex(true, {"NumeroAffichageBulletin", "NumeroAffichageService", "Rang"});
   FIndexOrdre = CreerIndex(false, {"NumeroAffichageBulletin", "Ordre"});
   FIndexRegroupement = CreerIndex(false, {"RangRegroupement", "NumeroAffichageService"});
 }
 
 TXiAffichageBulletin::TXiAffichageBulletin() {
-  ComparerNonSignes(GetInfosChamps(), {"RangRegroupement", "RangDansRegroupement", "RangSurMatiere",
-                                       "RangMatiere", "NoService"});
+  ComparerNonSignes(InfosChampsPropres(), {"RangRegroupement", "RangDansRegroupement",
+                                           "RangSurMatiere", "RangMatiere", "NoService"});
   FIndexBloc = CreerIndex(true, {"RangRegroupement", "RangDansRegroupement", "RangSurMatiere",
                                  "RangMatiere", "NoService"});
   FIndexRegroupement = CreerIndex(false, {"RangRegroupement", "RangDansRegroupement"});
 }
 
 TXiAffichageApprGenerale::TXiAffichageApprGenerale() {
-  ComparerNonSignes(GetInfosChamps(), {"RangAppAffichage", "RangAppreciation"});
+  ComparerNonSignes(InfosChampsPropres(), {"RangAppAffichage", "RangAppreciation"});
   FIndexAffichage = CreerIndex(true, {"RangAppAffichage"});
   FIndexAppreciation = CreerIndex(true, {"RangAppreciation"});
 }
 
 TXiAffichageOrientation::TXiAffichageOrientation() {
-  ComparerNonSignes(GetInfosChamps(), {"Ordre"});
+  ComparerNonSignes(InfosChampsPropres(), {"Ordre"});
   FIndexGenre = CreerIndex(true, {"GenreOrientation", "Ordre"});
 }
 
 TXiAffichageStage::TXiAffichageStage() {
-  ComparerNonSignes(GetInfosChamps(), {"NumeroStage", "OrdreHierarchique"});
+  ComparerNonSignes(InfosChampsPropres(), {"NumeroStage", "OrdreHierarchique"});
   FIndexStage = CreerIndex(false, {"NumeroStage", "EstProfesseur", "OrdreHierarchique"});
 }
 

@@ -17,7 +17,7 @@ int32_t ComparerTexteOrdinal(const void* AGauche, const void* ADroite) {
 
 TXiAffichageService::TXiAffichageService(TBaseXiMrv& ABase) : FBase(ABase) {
   for (const char* champ : {"ChampDuTri", "ChampDuTri2"})
-    GetInfosChamps().GetInfoChamp(champ)->FComparateur = &ComparerTexteOrdinal;
+    InfosChampsPropres().GetInfoChamp(champ)->FComparateur = &ComparerTexteOrdinal;
   FIndexTri =
       CreerIndex(true, {"!Visible", "ValeurDuTri", "ChampDuTri", "ValeurduTri2", "ChampDuTri2",
                         "RangMatiereDuPere", "RangGroupeDuPere", "RangClasseDuPere",
