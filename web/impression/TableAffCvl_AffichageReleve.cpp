@@ -18,7 +18,7 @@ void ComparerRangsReleve(TInfosChamps& AChamps, std::initializer_list<std::strin
 }  // namespace
 
 TXiAffichageReleveService::TXiAffichageReleveService() {
-  ComparerRangsReleve(GetInfosChamps(), {"RangAffichageServiceInfo", "RangAffichageService"});
+  ComparerRangsReleve(InfosChampsPropres(), {"RangAffichageServiceInfo", "RangAffichageService"});
   FIndexLigne = CreerIndex(false, {"RangAffichageServiceInfo", "RangAffichageService"});
   FIndexRegroupement =
       CreerIndex(false, {"!EstVisible", "ValeurTriInfo", "RangRegroupement", "RangDansRegroupement",
@@ -28,7 +28,7 @@ TXiAffichageReleveService::TXiAffichageReleveService() {
 }
 
 TXiAffichageReleveNote::TXiAffichageReleveNote() {
-  ComparerRangsReleve(GetInfosChamps(), {"RangAffichageReleveService", "NumeroPeriodeNotation"});
+  ComparerRangsReleve(InfosChampsPropres(), {"RangAffichageReleveService", "NumeroPeriodeNotation"});
   FIndexCellule = CreerIndex(false, {"RangAffichageReleveService", "DateDevoir",
                                      "EstUneMoyenneClasse", "NumeroPeriodeNotation"});
 }
