@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -84,6 +85,8 @@ TProgrammeLance::~TProgrammeLance() {
 
 namespace {
 
+constexpr std::chrono::seconds kDelaiFinSortie{2};
+
 size_t OccurrencesSortie(const std::string& ASortie, const std::string& ATexte) {
   if (ATexte.empty()) return 0;
   size_t nombre = 0;
@@ -125,6 +128,13 @@ std::optional<int> TProgrammeLance::AttendreFin(std::chrono::milliseconds ADelai
     const pid_t fini = ::waitpid(FProcessus, &statut, WNOHANG);
     if (fini == FProcessus) {
       FCode = WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
+      // The program's last lines may still lie in the pipe: the output is whole only once the
+      // reader met its end. A process the program left behind may hold the pipe open, so the
+      // wait is bounded.
+      const auto finSortie = std::min(limite, std::chrono::steady_clock::now() + kDelaiFinSortie);
+      TVerrouMutex verrou(FVerrou);
+      while (!FSortieFermee)
+        if (!verrou.AttendreJusque(FSignal, finSortie)) break;
       return FCode;
     }
     if (std::chrono::steady_clock::now() >= limite) return std::nullopt;

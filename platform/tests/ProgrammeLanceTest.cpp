@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "platform/processus/ProgrammeLance.h"
 
 namespace calvane {
@@ -31,6 +34,14 @@ INSTANTIATE_TEST_SUITE_P(Cas, ProgrammeLanceOccurrencesTest,
                                            TCasOccurrences{"LOGIN", 3, false},
                                            TCasOccurrences{"CONNEXION", 2, false},
                                            TCasOccurrences{"deux", 1, true}));
+
+// The output read once the program ended is whole: what still lay in the pipe, here the line a
+// process it left behind writes just after it ended, is read before the end is reported.
+TEST(ProgrammeLance, TheOutputIsWholeOnceTheProgramEnded) {
+  TProgrammeLance programme({"/bin/sh", "-c", "echo DEBUT; (sleep 0.2; echo FIN) & exit 0"}, {});
+  ASSERT_EQ(programme.AttendreFin(60s), std::optional<int>(0));
+  EXPECT_EQ(programme.Sortie(), "DEBUT\nFIN\n");
+}
 
 }  // namespace
 }  // namespace calvane
