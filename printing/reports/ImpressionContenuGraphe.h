@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/dessin/Canvas.h"
+
+namespace calvane {
+
+class TOptionsImprimableGraphe;
+
+// One bar of a distribution.
+struct TypeClasseRepartition {
+  std::string libelle;
+  int32_t etendue = 0;
+  double frequence = 0;
+  TColor couleur = clBlack;
+};
+
+class TSerieRepartition {
+ public:
+  explicit TSerieRepartition(std::string ATitre) : FTitre(std::move(ATitre)) {}
+  void AjouterClasse(const TypeClasseRepartition& AClasse) { FTabClasses.push_back(AClasse); }
+  int32_t GetNombreClasses() const { return static_cast<int32_t>(FTabClasses.size()); }
+
+  std::string FTitre;
+  std::vector<TypeClasseRepartition> FTabClasses;
+};
+
+// One graph of a printable.
+class TGraphe {
+ public:
+  virtual ~TGraphe() = default;
+};
+
+// A distribution graph: series of bars under a title.
+class TGrapheRepartition : public TGraphe {
+ public:
+  // The new series' position.
+  virtual int32_t AjouterSerie(const std::string& ATitre);
+  // False when there is no such series.
+  bool AjouterClasseDansSerieNumero(int32_t ANumeroSerie, const TypeClasseRepartition& AClasse);
+  int32_t GetNombreSeries() const { return static_cast<int32_t>(FListeSeries.size()); }
+  // Over all series.
+  int32_t GetNombreClasses() const;
+  // The classes of the series before ANumeroSerie, and of that one with AIncluse; 0 when it is
+  // not a series.
+  int32_t SommeClassesJusqueSerieNumero(int32_t ANumeroSerie, bool AIncluse) const;
+
+  std::vector<std::unique_ptr<TSerieRepartition>> FListeSeries;
+  std::string FTitre;
+};
+
+// The graphs of one printable, walked one per block, with the page each was printed on.
+class TSourcesGraphes {
+ public:
+  virtual ~TSourcesGraphes() = default;
+
+  void SetGraphes(std::vector<std::unique_ptr<TGraphe>> AGraphes);
+  virtual void Vider();
+  void InitialiserParcours();
+  // The number of graphs.
+  int32_t RemplirSourcesGraphes(const TOptionsImprimableGraphe& AOptions);
+  void Avancer();
+  bool EstEpuise() const { return FEstEpuise; }
+  // Null when exhausted.
+  TGraphe* GetObjetGrapheCourant() const;
+  // The current graph's position.
+  int32_t AjouterPageDeGrapheCourant(int32_t ANumeroPage);
+  // 0 for a graph not printed.
+  int32_t PageDuGraphe(int32_t APosition) const;
+
+ private:
+  std::vector<std::unique_ptr<TGraphe>> FListeGraphes;
+  bool FAvecListe = false;
+  bool FEstEpuise = true;
+  int32_t FNombreGraphes = 0;
+  // 1-based; 0 before the first.
+  int32_t FIndiceGrapheCourant = 0;
+  std::map<int32_t, int32_t> FAssociationNumeroGraphePage;
+};
+
+}  // namespace calvane
