@@ -94,6 +94,8 @@ TEST_F(ImprimableGrapheTest, TroisGraphesTroisBlocsEtLaPageDeChacun) {
   EXPECT_THAT(TextesPage(FRapport, 1), ElementsAre("graphe 1", "graphe 2"));
   EXPECT_THAT(TextesPage(FRapport, 2), ElementsAre("graphe 3"));
   EXPECT_TRUE(imprimable.DonneesEpuisees());
+  EXPECT_EQ(imprimable.SourcesGraphes().PageDuGraphe(2), 1);
+  EXPECT_EQ(imprimable.SourcesGraphes().PageDuGraphe(3), 2);
 }
 
 TEST_F(ImprimableGrapheTest, LAssociationGardeLaPageDeChaqueGraphe) {
@@ -116,6 +118,45 @@ TEST_F(ImprimableGrapheTest, UnTitreVideNImprimeAucuneLigneDeTitre) {
   FRapport.GenererPages();
   // Each graph's title, written once by the title row and once by the drawing.
   EXPECT_THAT(TextesPage(FRapport, 1), ElementsAre("1", "graphe 1", "graphe ", "3", "graphe 3"));
+}
+
+// Heads each page with one line.
+class TImprimableGrapheAvecEntete : public TImprimableGrapheEssai {
+ public:
+  using TImprimableGrapheEssai::TImprimableGrapheEssai;
+  std::vector<std::string> GetLignesEntete() const override { return {"Résultats"}; }
+};
+
+TEST_F(ImprimableGrapheTest, LesLignesDEnteteDescendentLesGraphesDeLaPage) {
+  Imprimable({"1"}, 1);
+  FRapport.GenererPages();
+  const std::string sansEntete = essai::JournalPage(FRapport, 1).back();
+
+  TRapport rapport;
+  TCibleEssai cible(rapport);
+  rapport.SetCibleRapport(&cible, TypeCibleRapport::impCibleImprimante);
+  rapport.Options() = FRapport.Options();
+  auto* imprimable = new TImprimableGrapheAvecEntete(rapport, Sources({"1"}));
+  imprimable->OptionsGraphe().FAvecTitre = false;
+  rapport.GenererPages();
+  EXPECT_EQ(TextesPage(rapport, 1).front(), "Résultats");
+  const std::string avecEntete = essai::JournalPage(rapport, 1).back();
+  const auto haut = [](const std::string& ALigne) {
+    return std::stoi(ALigne.substr(ALigne.find(',') + 1));
+  };
+  EXPECT_GT(haut(avecEntete), haut(sansEntete));
+}
+
+TEST_F(ImprimableGrapheTest, LaPolicePrincipaleSePropage) {
+  TImprimableGrapheEssai& imprimable = Imprimable({"1"}, 1);
+  imprimable.Options().FPolice.FTailleSouhaitee = 9;
+  imprimable.Options().FPolice.FNom = "DejaVu Sans";
+  imprimable.PropagerPolice();
+  EXPECT_EQ(imprimable.Options().FRenduTitre.FPolice.FTailleSouhaitee, 12);
+  EXPECT_EQ(imprimable.Options().FRenduTitre.FPolice.FNom, "DejaVu Sans");
+  EXPECT_EQ(imprimable.Options().FPoliceCommentaire.FTailleSouhaitee, 9);
+  EXPECT_EQ(FRapport.Options().FPoliceEntete.FTailleSouhaitee, 9);
+  EXPECT_EQ(FRapport.Options().FPolicePied.FNom, "DejaVu Sans");
 }
 
 TEST(GrapheRepartitionTest, LaSommeDesClassesJusquAUneSerie) {
