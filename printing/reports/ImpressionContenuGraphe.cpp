@@ -1,6 +1,47 @@
 #include "printing/reports/ImpressionContenuGraphe.h"
 
+#include <algorithm>
+
 namespace calvane {
+
+namespace {
+
+// From this value up, a grade cell holds a code (absent, exempted, ...), not a grade.
+constexpr uint16_t KPremierCodeNote = 0xFFF3;
+
+int32_t Unites(uint16_t ANote) {
+  return ANote >> 8;
+}
+bool AvecCentiemes(uint16_t ANote) {
+  return (ANote & 0xFF) != 0;
+}
+
+}  // namespace
+
+void RepartirNotes(TypeDistributionNotes& ADistribution, const std::vector<uint16_t>& ANotes,
+                   uint16_t ABareme, uint16_t AMoyenne) {
+  ADistribution.Moyenne = AMoyenne;
+  ADistribution.Effectifs.assign(Unites(ABareme), 0);
+  ADistribution.EffectifMax = 0;
+  std::vector<uint16_t> notes;
+  for (uint16_t note : ANotes)
+    if (note < KPremierCodeNote) notes.push_back(note);
+  if (notes.empty()) return;
+  const uint16_t plusHaute = *std::max_element(notes.begin(), notes.end());
+  const uint16_t plusBasse = *std::min_element(notes.begin(), notes.end());
+  ADistribution.BorneSup =
+      static_cast<uint16_t>(Unites(plusHaute) + (AvecCentiemes(plusHaute) ? 1 : 0));
+  ADistribution.BorneInf = static_cast<uint16_t>(Unites(plusBasse));
+  if (ADistribution.Effectifs.empty()) return;
+  const int32_t derniere = static_cast<int32_t>(ADistribution.Effectifs.size()) - 1;
+  for (uint16_t note : notes) {
+    int32_t classe = Unites(note);
+    if (note == plusHaute && !AvecCentiemes(note)) --classe;
+    classe = std::clamp(classe, 0, derniere);
+    const int32_t effectif = ++ADistribution.Effectifs[classe];
+    ADistribution.EffectifMax = std::max(ADistribution.EffectifMax, effectif);
+  }
+}
 
 int32_t TGrapheRepartition::AjouterSerie(const std::string& ATitre) {
   FListeSeries.push_back(std::make_unique<TSerieRepartition>(ATitre));

@@ -54,6 +54,25 @@ class TGrapheRepartition : public TGraphe {
   std::string FTitre;
 };
 
+// The grades of a distribution graph by whole point of the scale. Grades are units × 256 +
+// hundredths.
+struct TypeDistributionNotes {
+  // Units of the lowest grade; of the highest, plus one when it has hundredths.
+  uint16_t BorneInf = 0;
+  uint16_t BorneSup = 0;
+  int32_t EffectifMax = 0;
+  uint16_t Moyenne = 0;
+  // One count per whole point of the scale.
+  std::vector<uint16_t> Effectifs;
+};
+
+// Fills the distribution with the grades on the scale ABareme, whose average the caller has
+// computed. Codes from 0xFFF3 up are not grades and are skipped; a grade equal to the highest
+// and without hundredths falls in the class below, so that the top value closes the last class;
+// a grade above the scale counts in the last class.
+void RepartirNotes(TypeDistributionNotes& ADistribution, const std::vector<uint16_t>& ANotes,
+                   uint16_t ABareme, uint16_t AMoyenne);
+
 // The graphs of one printable, walked one per block, with the page each was printed on.
 class TSourcesGraphes {
  public:

@@ -175,5 +175,41 @@ TEST(GrapheRepartitionTest, LaSommeDesClassesJusquAUneSerie) {
   EXPECT_EQ(graphe.SommeClassesJusqueSerieNumero(2, true), 0);
 }
 
+uint16_t Note(int32_t AUnites, int32_t ACentiemes = 0) {
+  return static_cast<uint16_t>(AUnites * 256 + ACentiemes);
+}
+
+TEST(RepartitionNotesTest, ToutesLesNotesAVingtVontDansLaClasseDixNeuf) {
+  TypeDistributionNotes distribution;
+  RepartirNotes(distribution, {Note(20), Note(20), Note(20)}, Note(20), Note(20));
+  ASSERT_EQ(distribution.Effectifs.size(), 20u);
+  EXPECT_EQ(distribution.Effectifs[19], 3);
+  EXPECT_EQ(distribution.BorneInf, 20);
+  EXPECT_EQ(distribution.BorneSup, 20);
+  EXPECT_EQ(distribution.EffectifMax, 3);
+  EXPECT_EQ(distribution.Moyenne, Note(20));
+}
+
+TEST(RepartitionNotesTest, LesCentiemesEtLesCodes) {
+  TypeDistributionNotes distribution;
+  // 12.50 is the highest and has hundredths: it stays in its class and lifts the bound.
+  RepartirNotes(distribution, {Note(0), Note(7, 25), Note(12, 50), 0xFFF3, 0xFFFF}, Note(20),
+                Note(6, 58));
+  EXPECT_EQ(distribution.Effectifs[0], 1);
+  EXPECT_EQ(distribution.Effectifs[7], 1);
+  EXPECT_EQ(distribution.Effectifs[12], 1);
+  EXPECT_EQ(distribution.BorneInf, 0);
+  EXPECT_EQ(distribution.BorneSup, 13);
+  EXPECT_EQ(distribution.EffectifMax, 1);
+}
+
+TEST(RepartitionNotesTest, UneNoteAuDessusDuBaremeCompteDansLaDerniereClasse) {
+  TypeDistributionNotes distribution;
+  RepartirNotes(distribution, {Note(25, 50), Note(3)}, Note(20), Note(14));
+  ASSERT_EQ(distribution.Effectifs.size(), 20u);
+  EXPECT_EQ(distribution.Effectifs[19], 1);
+  EXPECT_EQ(distribution.Effectifs[3], 1);
+}
+
 }  // namespace
 }  // namespace calvane
