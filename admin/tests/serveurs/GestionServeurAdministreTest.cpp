@@ -398,6 +398,40 @@ TEST_F(GestionServeurHttp, ConnectingWithoutAChosenServerShowsTheServerChoice) {
             std::vector<std::string>{"Vous devez choisir un serveur avant de se connecter."});
 }
 
+TEST_F(GestionServeurHttp, ConnectingToTheChosenServerAsksForTheDataServersPassword) {
+  const std::string sortie = LancerServeur("CalvaneEssaiA", "24.0.5.17");
+  CreerListe();
+  TGestionServeurAdministreServeurHttpCalvane* serveur = ConnecteEtLu();
+  ASSERT_NE(serveur, nullptr);
+  ASSERT_TRUE(serveur->AuthentifierSuperUtilisateur());
+  const TRef<IServiceASConnexionServeurSecondaire> service =
+      serveur->Proxy<IServiceASConnexionServeurSecondaire>();
+  ASSERT_TRUE(service);
+  service->SetAdresseIpServeur("192.168.1.4");
+  service->SetPortTcpServeur("49300");
+  serveur->ConnexionServeurSecondaire().Actualiser();
+  size_t saisies = 0;
+  serveur->ConnexionServeurSecondaire().SetSaisieMotDePasse(
+      [&](const std::string&, std::string& AMotDePasse) {
+        ++saisies;
+        AMotDePasse = "donnees";
+        return true;
+      });
+  bool pageMontree = false;
+  serveur->SetActiverPage([&](const std::string&) { return pageMontree = true; });
+  serveur->ExecuterActionConnexion();
+  EXPECT_EQ(saisies, 1u);
+  EXPECT_EQ(Compter(Lignes(sortie), "TCP 1"), 1u);
+  EXPECT_FALSE(pageMontree);
+  // Connecting: the command now interrupts.
+  serveur->ConnexionServeurSecondaire().Actualiser();
+  EXPECT_EQ(serveur->GetSousEtatPublication(), ESS_EnCoursDeConnexion);
+  EXPECT_EQ(serveur->MettreAJourActionConnexion().Libelle, "Interrompre");
+  serveur->ExecuterActionConnexion();
+  EXPECT_EQ(Compter(Lignes(sortie), "TCP 0"), 1u);
+  EXPECT_TRUE(FMessages->FMessages.empty());
+}
+
 TEST_F(GestionServeurHttp, WithoutPipeNothingIsCalledNorShown) {
   TGestionServeurAdministreServeurHttpCalvane serveur(
       "calvane-sans-tube", "{00000000-0000-0000-0000-000000000001}", FVerrou, nullptr);
