@@ -108,4 +108,64 @@ void TGestionASPublicationServeurHttp::ModifierInfosCASBase(
   });
 }
 
+void TGestionASPublicationServeurHttp::SetParamAuthCas(const TypeParamAuthCas& AParam) {
+  Appeler(FGestion, true,
+          [&](IServiceASPublicationServeurHttp& AService) { AService.SetParamAuthCas(AParam); });
+}
+
+void TGestionASPublicationServeurHttp::SetActivationENT(bool AActivation) {
+  Appeler(FGestion, true, [&](IServiceASPublicationServeurHttp& AService) {
+    AService.SetActivationENT(AActivation);
+  });
+}
+
+void TGestionASPublicationServeurHttp::SetPortPriveWS(const std::string& APort) {
+  Appeler(FGestion, true,
+          [&](IServiceASPublicationServeurHttp& AService) { AService.SetPortPriveWS(APort); });
+}
+
+void TGestionASPublicationServeurHttp::SetIPPubliqueWS(const std::string& AIP) {
+  Appeler(FGestion, true,
+          [&](IServiceASPublicationServeurHttp& AService) { AService.SetIPPubliqueWS(AIP); });
+}
+
+void TGestionASPublicationServeurHttp::SetPortPubliqueWS(const std::string& APort) {
+  Appeler(FGestion, true,
+          [&](IServiceASPublicationServeurHttp& AService) { AService.SetPortPubliqueWS(APort); });
+}
+
+void TGestionASPublicationServeurHttp::SetIPEntranteENT(const std::string& AIP) {
+  Appeler(FGestion, true,
+          [&](IServiceASPublicationServeurHttp& AService) { AService.SetIPEntranteENT(AIP); });
+}
+
+void TGestionASPublicationServeurHttp::SetLogTotalWS(bool ALog) {
+  Appeler(FGestion, true,
+          [&](IServiceASPublicationServeurHttp& AService) { AService.SetLogTotalWS(ALog); });
+}
+
+void TGestionASPublicationServeurHttp::SetMotDePasseENT(const TypeMotDePasseChiffre& AMdP) {
+  Appeler(FGestion, true,
+          [&](IServiceASPublicationServeurHttp& AService) { AService.SetMotDePasseENT(AMdP); });
+}
+
+void TGestionASPublicationServeurHttp::SetLoginENT(const std::string& ALogin) {
+  Appeler(FGestion, true,
+          [&](IServiceASPublicationServeurHttp& AService) { AService.SetLoginENT(ALogin); });
+}
+
+void TGestionASPublicationServeurHttp::SetPublicationRessourceENT(TypeGenreRessourceENT AGenre,
+                                                                  bool APublication) {
+  Appeler(FGestion, true, [&](IServiceASPublicationServeurHttp& AService) {
+    AService.SetPublicationRessourceENT(AGenre, APublication);
+  });
+}
+
+void TGestionASPublicationServeurHttp::SetTypeIdentifiantRessourceENT(TypeGenreRessourceENT AGenre,
+                                                                      uint32_t ATypeIdentifiant) {
+  Appeler(FGestion, true, [&](IServiceASPublicationServeurHttp& AService) {
+    AService.SetTypeIdentifiantRessourceENT(AGenre, ATypeIdentifiant);
+  });
+}
+
 }  // namespace calvane

@@ -37,6 +37,19 @@ class TGestionASPublicationServeurHttp : public TObjetInterfacable, public virtu
   void ModifierInfosCASBase(const std::string& ACodeEtablissement,
                             const TypeInfoExportCasIdProduit& AInfoExportCasIdProduit);
 
+  // The ENT settings; an error is shown as an error, and the caller refreshes.
+  void SetParamAuthCas(const TypeParamAuthCas& AParam);
+  void SetActivationENT(bool AActivation);
+  void SetPortPriveWS(const std::string& APort);
+  void SetIPPubliqueWS(const std::string& AIP);
+  void SetPortPubliqueWS(const std::string& APort);
+  void SetIPEntranteENT(const std::string& AIP);
+  void SetLogTotalWS(bool ALog);
+  void SetMotDePasseENT(const TypeMotDePasseChiffre& AMdP);
+  void SetLoginENT(const std::string& ALogin);
+  void SetPublicationRessourceENT(TypeGenreRessourceENT AGenre, bool APublication);
+  void SetTypeIdentifiantRessourceENT(TypeGenreRessourceENT AGenre, uint32_t ATypeIdentifiant);
+
   const TypeInfosEtatServeur& InfosEtat() const { return FInfosEtat; }
   const TypeParametresPublicationAS& ParametresPublication() const {
     return FParametresPublication;

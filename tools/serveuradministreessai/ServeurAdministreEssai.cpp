@@ -11,6 +11,7 @@
 //   PUBLIER, ARRETER              the publication was started or stopped
 //   SECURISE 1|0, PORT_ECOUTE <port>, ADRESSE_ECOUTE <address>, RACINE <root>,
 //   ADRESSE_PUBLIQUE <address>    a publication setting was changed
+//   LOGIN_ENT <login>             the ENT login was changed
 // and takes one order per line of its standard input:
 //   MESSAGE <title>|<message>     pushes a server message
 //   PROGRESSION <id> <caption>    pushes a progress window's creation, then its display
@@ -238,7 +239,7 @@ class TParametresENTEssai : public TObjetInterfacable, public virtual IGestionPa
   bool GetLogTotalENT() override { return false; }
   void SetLogTotalENT(bool) override {}
   std::string GetNomIdentifiantENT() override { return {}; }
-  void SetNomIdentifiantENT(const std::string&) override {}
+  void SetNomIdentifiantENT(const std::string& ANom) override { Ecrire("LOGIN_ENT " + ANom); }
   TypeMotDePasseChiffre GetMotDePasseIdentifiantENT() override {
     TypeMotDePasseChiffre vide;
     vide.Creer("");

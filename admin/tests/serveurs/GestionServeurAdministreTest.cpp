@@ -5,6 +5,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "admin/serveurs/EnregistrementCanalAdministration.h"
 #include "admin/serveurs/GestionASConnexionServeurSecondaire.h"
@@ -374,6 +375,48 @@ TEST_F(GestionServeurHttp, SettingsGoToTheServerAndComeBackWithTheNextRefresh) {
   EXPECT_EQ(publication.ParametresPublication().PortEcoute, "8080");
   EXPECT_TRUE(publication.ParametresPublication().Securise);
   EXPECT_EQ(publication.ParametresPublication().Racine, "ecole");
+  EXPECT_TRUE(FMessages->FMessages.empty());
+}
+
+// Before the interface is unlocked the server refuses every change: the publication settings
+// report it as an information, the ENT settings as an error, both without title.
+TEST_F(GestionServeurHttp, ARefusedChangeIsShownAsItsOperationAsks) {
+  const std::string sortie = LancerServeur("CalvaneEssaiA", "24.0.5.17", "secret");
+  CreerListe();
+  TGestionServeurAdministreServeurHttpCalvane* serveur = ConnecteEtLu();
+  ASSERT_NE(serveur, nullptr);
+  TGestionASPublicationServeurHttp& publication = serveur->PublicationServeurHttp();
+  const struct {
+    const char* Nom;
+    std::function<void()> Changer;
+    int32_t Type;
+  } cas[] = {
+      {"Port", [&] { publication.SetPortEcoute("8080"); }, KGenreMessageInformation},
+      {"Arret", [&] { publication.ArreterPublication(); }, KGenreMessageInformation},
+      {"IntegrationENT", [&] { publication.ActiverIntegrationENTSansCAS(); },
+       KGenreMessageInformation},
+      {"LoginENT", [&] { publication.SetLoginENT("ent"); }, KGenreMessageErreur},
+      {"InfosCAS", [&] { publication.ModifierInfosCASBase("0750001A", {}); }, KGenreMessageErreur},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    FMessages->FMessages.clear();
+    FMessages->FTitres.clear();
+    FMessages->FTypes.clear();
+    c.Changer();
+    ASSERT_EQ(FMessages->FTypes.size(), 1u);
+    EXPECT_EQ(FMessages->FTypes[0], c.Type);
+    EXPECT_EQ(FMessages->FTitres[0], "");
+    EXPECT_FALSE(FMessages->FMessages[0].empty());
+  }
+  EXPECT_EQ(Compter(Lignes(sortie), "PORT_ECOUTE 8080"), 0u);
+  EXPECT_EQ(Compter(Lignes(sortie), "LOGIN_ENT ent"), 0u);
+  // Unlocked, the same change goes through silently.
+  FMessages->FMessages.clear();
+  FReponses = {"secret"};
+  ASSERT_TRUE(serveur->AuthentifierSuperUtilisateur());
+  publication.SetLoginENT("ent");
+  EXPECT_EQ(Compter(Lignes(sortie), "LOGIN_ENT ent"), 1u);
   EXPECT_TRUE(FMessages->FMessages.empty());
 }
 
