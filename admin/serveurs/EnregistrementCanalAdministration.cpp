@@ -3,11 +3,13 @@
 #include "admin/serveurs/ErreursActivationDesactivationMrv.h"
 #include "foundation/erreurs/ExceptionSerialisable.h"
 #include "foundation/invocation/ImplServiceGestionProxies.h"
+#include "shared/administration/ExceptionPublicationServeurHttp.h"
 #include "shared/administration/I_MessagesServeur.h"
 #include "shared/administration/I_NotificationsProgression.h"
 #include "shared/administration/I_NotifieurCSMiseAJour.h"
 #include "shared/administration/I_ServiceASAuthentification.h"
 #include "shared/administration/I_ServiceASConnexionServeurSecondaire.h"
+#include "shared/administration/I_ServiceASPublicationServeurHttp.h"
 #include "shared/administration/I_ServiceAdministrationApplicatifServeur.h"
 #include "shared/communication/InterlocuteurServiceCommunication.h"
 
@@ -24,6 +26,8 @@ void EnregistrerCanalAdministration() {
   EnregistrerNotificationsProgression();
   EnregistrerNotificationMessagesServeur();
   EnregistrerErreursActivationDesactivationMrv();
+  EnregistrerServiceASPublicationServeurHttp();
+  EnregistrerExceptionPublicationServeurHttp();
 }
 
 }  // namespace calvane

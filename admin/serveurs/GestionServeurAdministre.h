@@ -98,6 +98,8 @@ class TGestionServeurAdministre {
   // (without dialog when the server needs no password).
   bool AuthentifierSuperUtilisateur();
   bool ProxyRecense(const TGUID& AGuidService);
+  // True while the pipe connection to the server holds.
+  bool InterlocuteurConnecte() const { return static_cast<bool>(FInterlocuteurDistant); }
   // The proxy of the connected server's service I; null while not connected or not offered.
   template <class I>
   TRef<I> Proxy() {
@@ -153,6 +155,9 @@ class TGestionServeurAdministre {
   // The reconnection service's idle pass.
   void SurPassageReconnexion();
 
+ protected:
+  void Notifier(void (IAbonneGestionServeurAdministre::*AEvenement)(TGestionServeurAdministre&));
+
  private:
   void CreerInterlocuteur();
   void LibererInterlocuteur();
@@ -160,7 +165,6 @@ class TGestionServeurAdministre {
   // needed.
   bool CleSansMotDePasse();
   bool EchangerCle(const std::string& AUtilisateur, const std::string& AMotDePasse);
-  void Notifier(void (IAbonneGestionServeurAdministre::*AEvenement)(TGestionServeurAdministre&));
 
   std::string FNomTubeNomme;
   std::string FNom;

@@ -12,9 +12,11 @@ class TMessagesEnregistres : public TObjetInterfacable, public virtual IGestionM
   CALVANE_INTERFACES(TObjetInterfacable, IGestionMessageSimple)
 
  public:
-  int32_t MessageSimple(int32_t, const std::string& AMessage, const std::string&, int32_t, uint16_t,
-                        int32_t, bool, bool) override {
+  int32_t MessageSimple(int32_t, const std::string& AMessage, const std::string& ATitre,
+                        int32_t ATypeMessage, uint16_t, int32_t, bool, bool) override {
     FMessages.push_back(AMessage);
+    FTitres.push_back(ATitre);
+    FTypes.push_back(ATypeMessage);
     return FReponse;
   }
   int32_t MessageTemporise(const std::string& AMessage, const std::string&, int32_t, int32_t,
@@ -25,6 +27,9 @@ class TMessagesEnregistres : public TObjetInterfacable, public virtual IGestionM
 
   int32_t FReponse = KReponseOK;
   std::vector<std::string> FMessages;
+  // The title and kind of each plain message (not the timed ones), in their order.
+  std::vector<std::string> FTitres;
+  std::vector<int32_t> FTypes;
 };
 
 }  // namespace calvane

@@ -9,6 +9,7 @@
 #include "foundation/erreurs/ExceptionSerialisable.h"
 #include "http/espaces/I_GestionPublicationServeurHttpEspacesMrv.h"
 #include "http/espaces/I_PublicationPagesEspaces.h"
+#include "shared/administration/ExceptionPublicationServeurHttp.h"
 #include "shared/administration/Type_ParamAuthCas.h"
 
 namespace calvane {
@@ -20,15 +21,6 @@ class TQsClient;
 class TClientCasCalvane;
 struct IDonneesClientCas;
 struct TEvenementChangementActivationTcp;
-
-// A publication that could not start, with a title and a message for the administrator.
-class ExceptionPublicationServeurHttp : public EExceptionSerialisableAvecTitre {
-  CALVANE_CLASSE(ExceptionPublicationServeurHttp, EExceptionSerialisableAvecTitre)
-
- public:
-  ExceptionPublicationServeurHttp(std::string ATitre, std::string AMessage)
-      : EExceptionSerialisableAvecTitre(std::move(AMessage), std::move(ATitre)) {}
-};
 
 // The SOAP web service of the portals without CAS, as the publication drives it.
 struct IServiceWebENTPublication : virtual IInterface {

@@ -8,6 +8,10 @@
 //   ADRESSE <address>             the data server's address was changed
 //   PORT_TCP <port>, PORT_UDP <port> a data-server port was changed
 //   TCP 1, TCP 0                  the connection to the data server was started or stopped
+//   PUBLIER, ARRETER              the publication was started or stopped
+//   SECURISE 1|0, PORT_ECOUTE <port>, ADRESSE_ECOUTE <address>, RACINE <root>,
+//   ADRESSE_PUBLIQUE <address>    a publication setting was changed
+//   LOGIN_ENT <login>             the ENT login was changed
 // and takes one order per line of its standard input:
 //   MESSAGE <title>|<message>     pushes a server message
 //   PROGRESSION <id> <caption>    pushes a progress window's creation, then its display
@@ -24,8 +28,12 @@
 //   --mot-de-passe MDP    the super-user's password (none by default)
 //   --sortie FICHIER      the output file
 //   --ordres FICHIER      the orders come from that file as lines are added, not from the input
+//   --base-chargee        connected to its data server with the base loaded (else searching)
+//   --refus-publication T|M  publishing is refused with the title T and the message M
+//   --adresses A,B        the machine's listening addresses (none by default)
 // "PRET" comes once the server is listed and serves its pipe, before its start is signalled.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -36,6 +44,7 @@
 
 #include "application/administration/GestionAdministrationADistanceServeurHttp.h"
 #include "application/administration/ServiceASConnexionServeurSecondaire.h"
+#include "application/administration/ServiceASPublicationServeurHttp.h"
 #include "application/administration/ServicesAdministrationApplicatif.h"
 #include "foundation/erreurs/ExceptionSerialisable.h"
 #include "foundation/erreurs/ExceptionsStandard.h"
@@ -45,6 +54,7 @@
 #include "http/tests/PersistanceMemoire.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/Processus.h"
+#include "shared/administration/ExceptionPublicationServeurHttp.h"
 #include "shared/administration/I_MessagesServeur.h"
 #include "shared/administration/I_NotificationsProgression.h"
 #include "shared/administration/I_NotifieurCSMiseAJour.h"
@@ -120,7 +130,7 @@ class TClientDonneesEssai : public TObjetInterfacable,
     FActifTCP = AActif;
     Ecrire(std::string("TCP ") + (AActif ? "1" : "0"));
   }
-  bool GetConnecte() override { return false; }
+  bool GetConnecte() override { return FBaseChargee && FActifTCP; }
   bool GetServeursPresents(std::vector<TypeServeurPresent>& AServeurs) override {
     AServeurs.clear();
     return true;
@@ -141,14 +151,129 @@ class TClientDonneesEssai : public TObjetInterfacable,
   bool GetReconnexionAutomatique() override { return FReconnexion; }
   void SetReconnexionAutomatique(bool AValeur) override { FReconnexion = AValeur; }
   std::string GetNomBaseOuverte() override { return {}; }
-  bool GetBaseChargee() override { return false; }
+  bool GetBaseChargee() override { return FBaseChargee && FActifTCP; }
   std::string GetIdentifiantBaseChargee() override { return {}; }
+
+  void ChargerBase() {
+    FBaseChargee = true;
+    FActifUDP = false;
+    FActifTCP = true;
+  }
 
  private:
   TypeParametresConnexion FParametres{"", "", "49300", "49300"};
   bool FActifUDP = true;
   bool FActifTCP = false;
   bool FReconnexion = false;
+  bool FBaseChargee = false;
+};
+
+// The publication: keeps its settings and writes a line for each change.
+class TPublicationEssai : public TObjetInterfacable, public virtual IPublicationAdministrationAS {
+  CALVANE_CLASSE(TPublicationEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IPublicationAdministrationAS)
+
+ public:
+  TypeParametresPublicationAS GetParametres() override { return FParametres; }
+  void SetSecurise(bool AValeur) override {
+    FParametres.Securise = AValeur;
+    Ecrire(std::string("SECURISE ") + (AValeur ? "1" : "0"));
+  }
+  void SetPortEcoute(const std::string& AValeur) override {
+    FParametres.PortEcoute = AValeur;
+    Ecrire("PORT_ECOUTE " + AValeur);
+  }
+  void SetAdresseEcoute(const std::string& AValeur) override {
+    FParametres.AdresseEcoute = AValeur;
+    Ecrire("ADRESSE_ECOUTE " + AValeur);
+  }
+  void SetRacine(const std::string& AValeur) override {
+    FParametres.Racine = AValeur;
+    Ecrire("RACINE " + AValeur);
+  }
+  void SetAdressePublique(const std::string& AValeur) override {
+    FParametres.AdressePublique = AValeur;
+    Ecrire("ADRESSE_PUBLIQUE " + AValeur);
+  }
+  void SetNomMachine(const std::string& AValeur) override { FParametres.NomMachine = AValeur; }
+  bool EstPublie() override { return FPublie; }
+  void Publier() override {
+    Ecrire("PUBLIER");
+    if (!FRefus.empty()) {
+      const size_t barre = FRefus.find('|');
+      throw ExceptionPublicationServeurHttp(
+          FRefus.substr(0, barre), barre == std::string::npos ? "" : FRefus.substr(barre + 1));
+    }
+    FPublie = true;
+  }
+  void ArreterPublication() override {
+    Ecrire("ARRETER");
+    FPublie = false;
+  }
+
+  TypeParametresPublicationAS FParametres{{}, false, "80", "", "calvane", "", "serveur-essai"};
+  std::string FRefus;
+
+ private:
+  bool FPublie = false;
+};
+
+// The ENT settings: none set.
+class TParametresENTEssai : public TObjetInterfacable, public virtual IGestionParametresENT {
+  CALVANE_CLASSE(TParametresENTEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IGestionParametresENT)
+
+ public:
+  TypeParamAuthCas GetParamAuthCas() override { return {}; }
+  void SetParamAuthCas(const TypeParamAuthCas&) override {}
+  bool GetPublicationENT() override { return false; }
+  void SetPublicationENT(bool) override {}
+  std::string GetPortPriveWSENT() override { return {}; }
+  void SetPortPriveWSENT(const std::string&) override {}
+  std::string GetAdressePubliqueWSENT() override { return {}; }
+  void SetAdressePubliqueWSENT(const std::string&) override {}
+  std::string GetPortPublicWSENT() override { return {}; }
+  void SetPortPublicWSENT(const std::string&) override {}
+  std::string GetIPEntranteENT() override { return {}; }
+  void SetIPEntranteENT(const std::string&) override {}
+  bool GetLogTotalENT() override { return false; }
+  void SetLogTotalENT(bool) override {}
+  std::string GetNomIdentifiantENT() override { return {}; }
+  void SetNomIdentifiantENT(const std::string& ANom) override { Ecrire("LOGIN_ENT " + ANom); }
+  TypeMotDePasseChiffre GetMotDePasseIdentifiantENT() override {
+    TypeMotDePasseChiffre vide;
+    vide.Creer("");
+    return vide;
+  }
+  void SetMotDePasseIdentifiantENT(const TypeMotDePasseChiffre&) override {}
+  bool GetRessourceENTPubliee(int32_t) override { return false; }
+  void SetRessourceENTPubliee(int32_t, bool) override {}
+  uint32_t GetTypeIdentifiantRessourceENT(int32_t) override { return 0; }
+  void SetTypeIdentifiantRessourceENT(int32_t, uint32_t) override {}
+};
+
+// The web spaces' server: only the remote log switch.
+class TServeurEspacesEssai : public TObjetInterfacable, public virtual IServeurHttpEspaces {
+  CALVANE_CLASSE(TServeurEspacesEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServeurHttpEspaces)
+
+ public:
+  void SetCompressionActive(bool) override {}
+  bool GetCompressionActive() override { return false; }
+  void SetModeConnexion(uint8_t) override {}
+  uint8_t GetModeConnexion() override { return 0; }
+  void SetAutoriserLogADistance(bool AValeur) override { FLog = AValeur; }
+  bool GetAutoriserLogADistance() override { return FLog; }
+  void SetLogADistanceEtendu(bool) override {}
+  bool GetLogADistanceEtendu() override { return false; }
+  bool EstPublie() override { return false; }
+  void Demarrer() override {}
+  void Arreter() override {}
+  std::string GetUrlTraitement(uint32_t) override { return {}; }
+  bool SetUrlTraitement(uint32_t, const std::string&) override { return false; }
+
+ private:
+  bool FLog = false;
 };
 
 bool LireVersion(const std::string& ATexte, TypeVersion& AVersion) {
@@ -198,7 +323,8 @@ void Executer(const std::string& AOrdre, TAdministrationEssai& AGestion, TSource
 int Principal(const std::vector<std::string>& AArguments) {
   TypeVersion version = CreerInformationApplicationServeurHttp(TypeVersion{})->Version();
   std::string identifiant = "CalvaneServeurEssai", guid = "{00000000-0000-0000-0000-000000000000}",
-              nom = "Serveur d'essai", motDePasse, ordres;
+              nom = "Serveur d'essai", motDePasse, ordres, refus, adresses;
+  bool baseChargee = false;
   for (size_t i = 0; i < AArguments.size(); ++i) {
     const std::string& option = AArguments[i];
     const bool suivi = i + 1 < AArguments.size();
@@ -214,6 +340,12 @@ int Principal(const std::vector<std::string>& AArguments) {
       motDePasse = AArguments[++i];
     } else if (option == "--ordres" && suivi) {
       ordres = AArguments[++i];
+    } else if (option == "--base-chargee") {
+      baseChargee = true;
+    } else if (option == "--refus-publication" && suivi) {
+      refus = AArguments[++i];
+    } else if (option == "--adresses" && suivi) {
+      adresses = AArguments[++i];
     } else if (option == "--sortie" && suivi) {
       GFichierSortie = AArguments[++i];
     } else {
@@ -249,7 +381,21 @@ int Principal(const std::vector<std::string>& AArguments) {
   parametres.SourceProgression = sources.Progression;
   TComposantsAdministrationServeurHttp composants;
   composants.Utilisateurs = Creer<TUtilisateursEssai>(motDePasse);
-  composants.ClientDonnees = Creer<TClientDonneesEssai>();
+  const TRef<TClientDonneesEssai> clientDonnees = Creer<TClientDonneesEssai>();
+  if (baseChargee) clientDonnees->ChargerBase();
+  composants.ClientDonnees = clientDonnees;
+  const TRef<TPublicationEssai> publication = Creer<TPublicationEssai>();
+  publication->FRefus = refus;
+  composants.Publication.Publication = publication;
+  composants.Publication.ParametresENT = Creer<TParametresENTEssai>();
+  composants.Publication.ServeurEspaces = Creer<TServeurEspacesEssai>();
+  std::vector<std::string> listeAdresses;
+  for (size_t debut = 0; debut < adresses.size();) {
+    const size_t virgule = std::min(adresses.find(',', debut), adresses.size());
+    listeAdresses.push_back(adresses.substr(debut, virgule - debut));
+    debut = virgule + 1;
+  }
+  composants.Publication.AdressesIP = [listeAdresses] { return listeAdresses; };
   TRef<TAdministrationEssai> gestion =
       Creer<TAdministrationEssai>(std::move(parametres), sources.Messages, std::move(composants));
   gestion->DeclarerServeur(KDeclarerActiverCanal);

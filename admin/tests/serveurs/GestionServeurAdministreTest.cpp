@@ -5,9 +5,11 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "admin/serveurs/EnregistrementCanalAdministration.h"
 #include "admin/serveurs/GestionASConnexionServeurSecondaire.h"
+#include "admin/serveurs/GestionServeurAdministreServeurHttpCalvane.h"
 #include "admin/serveurs/GestionServeursAdministres.h"
 #include "admin/tests/MessagesEnregistres.h"
 #include "admin/verrouillage/VerrouillageAdminAS.h"
@@ -49,11 +51,13 @@ class GestionServeurAdministre : public ::testing::Test {
 
   // A stand-in server listed at that version; its output file.
   std::string LancerServeur(const std::string& AIdentifiant, const std::string& AVersion,
-                            const std::string& AMotDePasse = {}) {
+                            const std::string& AMotDePasse = {},
+                            const std::vector<std::string>& AOptions = {}) {
     const std::string sortie = FEnv.Dossier() + "/" + AIdentifiant + ".txt";
     std::vector<std::string> arguments = {"--identifiant", AIdentifiant, "--version",
                                           AVersion,        "--sortie",   sortie};
     if (!AMotDePasse.empty()) arguments.insert(arguments.end(), {"--mot-de-passe", AMotDePasse});
+    arguments.insert(arguments.end(), AOptions.begin(), AOptions.end());
     const TProgrammeEnfant programme =
         LancerProgramme(CALVANE_SERVEUR_ADMINISTRE_ESSAI, arguments, std::chrono::seconds(20));
     FProcessus.push_back(programme.Processus);
@@ -67,9 +71,13 @@ class GestionServeurAdministre : public ::testing::Test {
     FServeurs = std::make_unique<TGestionServeursAdministres>(
         OuvrirListeServeursAdministres(*information), KVersionProgramme,
         [this](const std::string& ANomTube, const std::string& AGUID) {
-          auto gestion = std::make_unique<TGestionServeurAdministre>(
-              ANomTube, AGUID, TRef<IVerrouillageAdministrationAuthentification>(FVerrou.get()),
-              [this] { return FMaintenant; });
+          const TRef<IVerrouillageAdministrationAuthentification> verrou(FVerrou.get());
+          const auto horloge = [this] { return FMaintenant; };
+          std::unique_ptr<TGestionServeurAdministre> gestion =
+              FServeurHttp
+                  ? std::make_unique<TGestionServeurAdministreServeurHttpCalvane>(ANomTube, AGUID,
+                                                                                  verrou, horloge)
+                  : std::make_unique<TGestionServeurAdministre>(ANomTube, AGUID, verrou, horloge);
           gestion->SetSaisieMotDePasse(
               [this](const std::string& AUtilisateur, std::string& AMotDePasse) {
                 FUtilisateursDemandes.push_back(AUtilisateur);
@@ -102,6 +110,8 @@ class GestionServeurAdministre : public ::testing::Test {
   }
 
   TEnvironnementCanal FEnv;
+  // The managers are of the web-server kind.
+  bool FServeurHttp = false;
   uint32_t FMaintenant = 1000;
   std::vector<int> FProcessus;
   TRef<TMessagesEnregistres> FMessages = Creer<TMessagesEnregistres>();
@@ -259,6 +269,223 @@ TEST_F(GestionServeurAdministre, TheConnectionCacheIsEmptyUntilItsFirstRefreshTh
   EXPECT_EQ(connexion->ParametresConnexion().PortUdpServeurDefaut, "49300");
   EXPECT_TRUE(connexion->InfosEtatConnexionServeur().ActifUDP);
   EXPECT_FALSE(connexion->InfosEtatConnexionServeur().ActifTCP);
+}
+
+// Counts the state changes announced.
+class TAbonneEtat : public TObjetInterfacable, public virtual IAbonneGestionServeurAdministre {
+  CALVANE_INTERFACES(TObjetInterfacable, IAbonneGestionServeurAdministre)
+
+ public:
+  void SurSignalement(TGestionServeurAdministre&) override {}
+  void SurChangementEtat(TGestionServeurAdministre&) override { ++FChangements; }
+  void SurModificationLibelles(TGestionServeurAdministre&) override {}
+  int FChangements = 0;
+};
+
+// The web-server kind, its caches read once.
+class GestionServeurHttp : public GestionServeurAdministre {
+ protected:
+  GestionServeurHttp() { FServeurHttp = true; }
+
+  TGestionServeurAdministreServeurHttpCalvane* ConnecteEtLu() {
+    auto* serveur = dynamic_cast<TGestionServeurAdministreServeurHttpCalvane*>(Connecte());
+    if (!serveur) return nullptr;
+    serveur->ConnexionServeurSecondaire().Actualiser();
+    serveur->PublicationServeurHttp().Actualiser();
+    serveur->ConnexionServeurSecondaire().Actualiser();
+    return serveur;
+  }
+
+  static size_t Compter(const std::vector<std::string>& ALignes, const std::string& ALigne) {
+    return static_cast<size_t>(std::count(ALignes.begin(), ALignes.end(), ALigne));
+  }
+};
+
+TEST_F(GestionServeurHttp, PublishingAndStoppingGoToTheServerOnlyAfterTheSuperUsersPassword) {
+  const std::string sortie =
+      LancerServeur("CalvaneEssaiA", "24.0.5.17", "secret", {"--base-chargee"});
+  CreerListe();
+  TGestionServeurAdministreServeurHttpCalvane* serveur = ConnecteEtLu();
+  ASSERT_NE(serveur, nullptr);
+  ASSERT_EQ(serveur->GetSousEtatPublication(), ESS_NonPublie);
+  EXPECT_TRUE(serveur->MettreAJourActionPublication().Actif);
+
+  FReponses = {std::nullopt};
+  serveur->ExecuterActionPublication();
+  EXPECT_EQ(Compter(Lignes(sortie), "PUBLIER"), 0u);
+  EXPECT_EQ(serveur->GetSousEtatPublication(), ESS_NonPublie);
+
+  const TRef<TAbonneEtat> abonne = Creer<TAbonneEtat>();
+  serveur->Abonner(abonne);
+  FReponses = {"secret"};
+  serveur->ExecuterActionPublication();
+  EXPECT_EQ(Compter(Lignes(sortie), "PUBLIER"), 1u);
+  EXPECT_EQ(serveur->GetSousEtatPublication(), ESS_Publie);
+  // Asked again, the same state is not announced again.
+  EXPECT_EQ(serveur->GetSousEtatPublication(), ESS_Publie);
+  EXPECT_EQ(abonne->FChangements, 1);
+  serveur->Desabonner(abonne);
+  EXPECT_EQ(serveur->GetEtat(), ESA_EnService);
+  EXPECT_EQ(serveur->MettreAJourActionPublication().Libelle, "Arrêter la publication");
+  EXPECT_FALSE(serveur->MettreAJourActionConnexion().Actif);
+
+  serveur->ExecuterActionPublication();
+  EXPECT_EQ(Compter(Lignes(sortie), "ARRETER"), 1u);
+  EXPECT_EQ(serveur->GetSousEtatPublication(), ESS_NonPublie);
+  EXPECT_EQ(serveur->GetEtat(), ESA_Arrete);
+  EXPECT_TRUE(FMessages->FMessages.empty());
+}
+
+TEST_F(GestionServeurHttp, ARefusedPublicationIsShownUnderItsOwnTitle) {
+  LancerServeur("CalvaneEssaiA", "24.0.5.17", "",
+                {"--base-chargee", "--refus-publication", "Publication impossible|Port occupé"});
+  CreerListe();
+  TGestionServeurAdministreServeurHttpCalvane* serveur = ConnecteEtLu();
+  ASSERT_NE(serveur, nullptr);
+  serveur->ExecuterActionPublication();
+  ASSERT_EQ(FMessages->FMessages.size(), 1u);
+  EXPECT_EQ(FMessages->FMessages[0], "Port occupé");
+  EXPECT_EQ(FMessages->FTitres[0], "Publication impossible");
+  EXPECT_EQ(FMessages->FTypes[0], KGenreMessageInformation);
+  EXPECT_EQ(serveur->GetSousEtatPublication(), ESS_NonPublie);
+}
+
+TEST_F(GestionServeurHttp, SettingsGoToTheServerAndComeBackWithTheNextRefresh) {
+  const std::string sortie =
+      LancerServeur("CalvaneEssaiA", "24.0.5.17", "", {"--adresses", "10.0.0.2,10.0.0.3"});
+  CreerListe();
+  TGestionServeurAdministreServeurHttpCalvane* serveur = ConnecteEtLu();
+  ASSERT_NE(serveur, nullptr);
+  // The pages change the settings once the interface is unlocked.
+  ASSERT_TRUE(serveur->AuthentifierSuperUtilisateur());
+  TGestionASPublicationServeurHttp& publication = serveur->PublicationServeurHttp();
+  EXPECT_EQ(publication.ParametresPublication().PortEcoute, "80");
+  EXPECT_EQ(publication.ParametresPublication().ListeAdressesEcoutes,
+            (std::vector<std::string>{"10.0.0.2", "10.0.0.3"}));
+  publication.SetPortEcoute("8080");
+  publication.SetSecurise(true);
+  publication.SetRacine("ecole");
+  // The caller refreshes: until then the cache keeps what it read.
+  EXPECT_EQ(publication.ParametresPublication().PortEcoute, "80");
+  const std::vector<std::string> lignes = Lignes(sortie);
+  EXPECT_EQ(Compter(lignes, "PORT_ECOUTE 8080"), 1u);
+  EXPECT_EQ(Compter(lignes, "SECURISE 1"), 1u);
+  EXPECT_EQ(Compter(lignes, "RACINE ecole"), 1u);
+  publication.Actualiser();
+  EXPECT_EQ(publication.ParametresPublication().PortEcoute, "8080");
+  EXPECT_TRUE(publication.ParametresPublication().Securise);
+  EXPECT_EQ(publication.ParametresPublication().Racine, "ecole");
+  EXPECT_TRUE(FMessages->FMessages.empty());
+}
+
+// Before the interface is unlocked the server refuses every change: the publication settings
+// report it as an information, the ENT settings as an error, both without title.
+TEST_F(GestionServeurHttp, ARefusedChangeIsShownAsItsOperationAsks) {
+  const std::string sortie = LancerServeur("CalvaneEssaiA", "24.0.5.17", "secret");
+  CreerListe();
+  TGestionServeurAdministreServeurHttpCalvane* serveur = ConnecteEtLu();
+  ASSERT_NE(serveur, nullptr);
+  TGestionASPublicationServeurHttp& publication = serveur->PublicationServeurHttp();
+  const struct {
+    const char* Nom;
+    std::function<void()> Changer;
+    int32_t Type;
+  } cas[] = {
+      {"Port", [&] { publication.SetPortEcoute("8080"); }, KGenreMessageInformation},
+      {"Arret", [&] { publication.ArreterPublication(); }, KGenreMessageInformation},
+      {"IntegrationENT", [&] { publication.ActiverIntegrationENTSansCAS(); },
+       KGenreMessageInformation},
+      {"LoginENT", [&] { publication.SetLoginENT("ent"); }, KGenreMessageErreur},
+      {"InfosCAS", [&] { publication.ModifierInfosCASBase("0750001A", {}); }, KGenreMessageErreur},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    FMessages->FMessages.clear();
+    FMessages->FTitres.clear();
+    FMessages->FTypes.clear();
+    c.Changer();
+    ASSERT_EQ(FMessages->FTypes.size(), 1u);
+    EXPECT_EQ(FMessages->FTypes[0], c.Type);
+    EXPECT_EQ(FMessages->FTitres[0], "");
+    EXPECT_FALSE(FMessages->FMessages[0].empty());
+  }
+  EXPECT_EQ(Compter(Lignes(sortie), "PORT_ECOUTE 8080"), 0u);
+  EXPECT_EQ(Compter(Lignes(sortie), "LOGIN_ENT ent"), 0u);
+  // Unlocked, the same change goes through silently.
+  FMessages->FMessages.clear();
+  FReponses = {"secret"};
+  ASSERT_TRUE(serveur->AuthentifierSuperUtilisateur());
+  publication.SetLoginENT("ent");
+  EXPECT_EQ(Compter(Lignes(sortie), "LOGIN_ENT ent"), 1u);
+  EXPECT_TRUE(FMessages->FMessages.empty());
+}
+
+TEST_F(GestionServeurHttp, ConnectingWithoutAChosenServerShowsTheServerChoice) {
+  LancerServeur("CalvaneEssaiA", "24.0.5.17");
+  CreerListe();
+  TGestionServeurAdministreServeurHttpCalvane* serveur = ConnecteEtLu();
+  ASSERT_NE(serveur, nullptr);
+  EXPECT_EQ(serveur->GetSousEtatPublication(), ESS_EnRechercheDeServeur);
+  EXPECT_EQ(serveur->GetEtat(), ESA_Arrete);
+  const TypeEtatCommande commande = serveur->MettreAJourActionConnexion();
+  EXPECT_EQ(commande.Libelle, "Se connecter");
+  EXPECT_TRUE(commande.Actif);
+  std::vector<std::string> pages;
+  serveur->SetActiverPage([&](const std::string& APage) {
+    pages.push_back(APage);
+    return true;
+  });
+  serveur->ExecuterActionConnexion();
+  EXPECT_EQ(pages, std::vector<std::string>{"CHOIXSERVEUR"});
+  EXPECT_EQ(FMessages->FMessages,
+            std::vector<std::string>{"Vous devez choisir un serveur avant de se connecter."});
+}
+
+TEST_F(GestionServeurHttp, ConnectingToTheChosenServerAsksForTheDataServersPassword) {
+  const std::string sortie = LancerServeur("CalvaneEssaiA", "24.0.5.17");
+  CreerListe();
+  TGestionServeurAdministreServeurHttpCalvane* serveur = ConnecteEtLu();
+  ASSERT_NE(serveur, nullptr);
+  ASSERT_TRUE(serveur->AuthentifierSuperUtilisateur());
+  const TRef<IServiceASConnexionServeurSecondaire> service =
+      serveur->Proxy<IServiceASConnexionServeurSecondaire>();
+  ASSERT_TRUE(service);
+  service->SetAdresseIpServeur("192.168.1.4");
+  service->SetPortTcpServeur("49300");
+  serveur->ConnexionServeurSecondaire().Actualiser();
+  size_t saisies = 0;
+  serveur->ConnexionServeurSecondaire().SetSaisieMotDePasse(
+      [&](const std::string&, std::string& AMotDePasse) {
+        ++saisies;
+        AMotDePasse = "donnees";
+        return true;
+      });
+  bool pageMontree = false;
+  serveur->SetActiverPage([&](const std::string&) { return pageMontree = true; });
+  serveur->ExecuterActionConnexion();
+  EXPECT_EQ(saisies, 1u);
+  EXPECT_EQ(Compter(Lignes(sortie), "TCP 1"), 1u);
+  EXPECT_FALSE(pageMontree);
+  // Connecting: the command now interrupts.
+  serveur->ConnexionServeurSecondaire().Actualiser();
+  EXPECT_EQ(serveur->GetSousEtatPublication(), ESS_EnCoursDeConnexion);
+  EXPECT_EQ(serveur->MettreAJourActionConnexion().Libelle, "Interrompre");
+  serveur->ExecuterActionConnexion();
+  EXPECT_EQ(Compter(Lignes(sortie), "TCP 0"), 1u);
+  EXPECT_TRUE(FMessages->FMessages.empty());
+}
+
+TEST_F(GestionServeurHttp, WithoutPipeNothingIsCalledNorShown) {
+  TGestionServeurAdministreServeurHttpCalvane serveur(
+      "calvane-sans-tube", "{00000000-0000-0000-0000-000000000001}", FVerrou, nullptr);
+  serveur.PublicationServeurHttp().Publier();
+  serveur.PublicationServeurHttp().SetPortEcoute("8080");
+  serveur.PublicationServeurHttp().Actualiser();
+  EXPECT_EQ(serveur.GetSousEtatPublication(), ESS_Indetermine);
+  EXPECT_EQ(serveur.GetEtat(), ESA_Eteint);
+  EXPECT_FALSE(serveur.MettreAJourActionConnexion().Actif);
+  EXPECT_FALSE(serveur.MettreAJourActionPublication().Actif);
+  EXPECT_TRUE(FMessages->FMessages.empty());
 }
 
 TEST_F(GestionServeurAdministre, LockingForgetsTheKeyWhileTheLabelsStillRefresh) {

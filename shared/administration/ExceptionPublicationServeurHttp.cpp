@@ -1,0 +1,9 @@
+#include "shared/administration/ExceptionPublicationServeurHttp.h"
+
+namespace calvane {
+
+void EnregistrerExceptionPublicationServeurHttp() {
+  EExceptionSerialisable::DeclarerMetaInfoClasse<ExceptionPublicationServeurHttp>();
+}
+
+}  // namespace calvane
