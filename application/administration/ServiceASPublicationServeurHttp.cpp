@@ -58,9 +58,11 @@ void TServiceASPublicationServeurHttp::GetInfos(
   integration.IPEntranteENT = ent.GetIPEntranteENT();
   integration.LogTotalWS = ent.GetLogTotalENT();
   integration.LoginENT = ent.GetNomIdentifiantENT();
-  // The password stays on the server; the program only shows whether one is set.
+  // The password stays on the server; the program only shows whether one is set. One never
+  // set is an empty envelope, which does not decipher.
+  const TypeMotDePasseChiffre motDePasse = ent.GetMotDePasseIdentifiantENT();
   integration.LUtilisateurENTAUnMotDePasseNonVide =
-      !ent.GetMotDePasseIdentifiantENT().EnClair().empty();
+      !motDePasse.FValeurChiffree.empty() && !motDePasse.EnClair().empty();
   integration.UtilisateurENTExiste = !integration.LoginENT.empty();
   for (int32_t genre = 0; genre < KNombreGenresRessourceENT; ++genre) {
     integration.PublicationRessourceENT[genre] = ent.GetRessourceENTPubliee(genre);

@@ -279,6 +279,20 @@ TEST_F(ServicesASPublication, GetInfosNeverSendsTheENTPasswordOnlyWhetherOneIsSe
   EXPECT_EQ(ent.InfoExportCasIdProduit.UrlExport, "https://cas/export");
 }
 
+// A server whose ENT password was never set holds an empty envelope, which does not decipher:
+// the state is still given, with no password.
+TEST_F(ServicesASPublication, GetInfosOfAServerWhosePasswordWasNeverSetSaysItHasNone) {
+  TypeInfosEtatServeur etat;
+  TypeParametresPublicationAS publication;
+  TypeParametresIntegrationENT ent;
+  FENT->FMotDePasse = {};
+  FPublication->FPublie = true;
+  FService->GetInfos(etat, publication, ent);
+  EXPECT_TRUE(etat.Publie);
+  EXPECT_FALSE(ent.LUtilisateurENTAUnMotDePasseNonVide);
+  EXPECT_EQ(ent.LoginENT, "ent");
+}
+
 TEST_F(ServicesASPublication, ModifierInfosCASBaseWithoutBaseDoesNothing) {
   TypeInfoExportCasIdProduit info;
   info.UrlExport = "https://cas/export";
