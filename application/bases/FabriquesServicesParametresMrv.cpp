@@ -4,9 +4,13 @@
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calculateur/ParametresCalculateur.h"
 #include "schooldata/etablissements/Requetes_EtablissementBase.h"
 #include "schooldata/parametres/BlocsBaseXiMrv.h"
+#include "schooldata/parametres/ParametresImpression.h"
+#include "schooldata/parametres/ServiceParametresCalculateur.h"
 #include "schooldata/parametres/ServiceParametresImportZav.h"
+#include "schooldata/parametres/ServiceParametresImpression.h"
 #include "schooldata/parametres/ServiceParametresTachesAuto.h"
 
 namespace calvane {
@@ -50,6 +54,43 @@ TRef<IProxyServiceInvocable> ProxyServiceParametresImportZav(const TGUID&, bool 
                                                                           ATypesDeClient);
 }
 
+// The base's block of class T; null when the base has none.
+template <class T>
+T* BlocDeClasse(TBaseXiMrv& ABase) {
+  for (const auto& bloc : ABase.Parametres())
+    if (auto* trouve = dynamic_cast<T*>(bloc.get())) return trouve;
+  return nullptr;
+}
+
+TRef<IInterface> CreerServiceParametresCalculateur(const TContexteServiceLocalMrv& AContexte) {
+  TBaseXiMrv* base = BaseScolaireServiceParametres(AContexte);
+  if (!base || !base->Blocs().Calculateur) return nullptr;
+  IParametresCalculateurRW& bloc = *base->Blocs().Calculateur;
+  return Creer<TServiceParametresCalculateur>(bloc);
+}
+
+TRef<IProxyServiceInvocable> ProxyServiceParametresCalculateur(const TGUID&,
+                                                               bool AAsynchronePossible,
+                                                               int32_t ATypesDeClient) {
+  return TProxyGeneriqueServiceInvocable::De<IServiceParametresCalculateur>(AAsynchronePossible,
+                                                                            ATypesDeClient);
+}
+
+TRef<IInterface> CreerServiceParametresImpression(const TContexteServiceLocalMrv& AContexte) {
+  TBaseXiMrv* base = BaseScolaireServiceParametres(AContexte);
+  if (!base) return nullptr;
+  auto* bloc = BlocDeClasse<TParametresImpression>(*base);
+  if (!bloc) return nullptr;
+  return Creer<TServiceParametresImpression>(static_cast<IParametresImpressionRW&>(*bloc));
+}
+
+TRef<IProxyServiceInvocable> ProxyServiceParametresImpression(const TGUID&,
+                                                              bool AAsynchronePossible,
+                                                              int32_t ATypesDeClient) {
+  return TProxyGeneriqueServiceInvocable::De<IServiceParametresImpression>(AAsynchronePossible,
+                                                                           ATypesDeClient);
+}
+
 }  // namespace
 
 void EnregistrerFabriquesServicesParametresMrv() {
@@ -63,6 +104,16 @@ void EnregistrerFabriquesServicesParametresMrv() {
       "TServiceParametresImportZav", &CreerServiceParametresImportZav,
       {{"IServiceParametresImportZav", IServiceParametresImportZav::IID,
         &ProxyServiceParametresImportZav}});
+  EnregistrerServiceParametresCalculateur();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceParametresCalculateur", &CreerServiceParametresCalculateur,
+      {{"IServiceParametresCalculateur", IServiceParametresCalculateur::IID,
+        &ProxyServiceParametresCalculateur}});
+  EnregistrerServiceParametresImpression();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceParametresImpression", &CreerServiceParametresImpression,
+      {{"IServiceParametresImpression", IServiceParametresImpression::IID,
+        &ProxyServiceParametresImpression}});
 }
 
 }  // namespace calvane

@@ -9,8 +9,12 @@
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calculateur/ParametresCalculateur.h"
+#include "schooldata/parametres/ParametresImpression.h"
 #include "schooldata/parametres/ParametresTachesAuto.h"
+#include "schooldata/parametres/ServiceParametresCalculateur.h"
 #include "schooldata/parametres/ServiceParametresImportZav.h"
+#include "schooldata/parametres/ServiceParametresImpression.h"
 #include "schooldata/parametres/ServiceParametresTachesAuto.h"
 #include "shared/resultats/ExceptionsServices.h"
 
@@ -88,6 +92,36 @@ TEST(FabriquesServicesParametresMrv, TheServerMakesTheAutomaticImportServiceOnEa
   const TypeParametresLectureAutoZav& lu = mrv->Blocs().TachesAuto->GetParametresLectureAutoZav();
   EXPECT_EQ(lu.RepertoireDeLecture, "/partage/zav");
   EXPECT_EQ(lu.DateGenerationZav[8], 46000);
+}
+
+// The calculation and printing services of a base the server makes write that base's blocks.
+TEST(FabriquesServicesParametresMrv, TheServerMakesTheCalculationAndPrintingServicesOnEachBase) {
+  EnregistrerUnitesServeur();
+  TBaseServeurEssai essai;
+  TBaseXiMrv* mrv = essai.Mrv();
+  ASSERT_NE(mrv, nullptr);
+  TProxiesServicesLocauxMrv& locale = *essai.Locale;
+  ASSERT_TRUE(locale.ProxyRecense(IServiceParametresCalculateur::IID));
+  ASSERT_TRUE(locale.ProxyRecense(IServiceParametresImpression::IID));
+  const TRef<IServiceParametresCalculateur> calcul =
+      locale.GetProxyParInterface<IServiceParametresCalculateur>();
+  const TRef<IServiceParametresImpression> impression =
+      locale.GetProxyParInterface<IServiceParametresImpression>();
+  ASSERT_TRUE(calcul);
+  ASSERT_TRUE(impression);
+
+  calcul->ModifierAssouplissement_SetNbViolations(aspPlageLibreGarantie, 0);
+  calcul->ModifierAssouplissement_SetActif(aspPlageLibreGarantie, true);
+  EXPECT_TRUE(mrv->Blocs().Calculateur->GetAssouplissementActif(aspPlageLibreGarantie));
+  EXPECT_EQ(mrv->Blocs().Calculateur->GetAssouplissementNbViolations(aspPlageLibreGarantie), 1);
+
+  impression->ModifierSeuilAlarmeSurNombrePages(30);
+  impression->ModifierSeuilAlarmeSurNombrePages(0);
+  const TParametresImpression* bloc = nullptr;
+  for (const auto& b : mrv->Parametres())
+    if (auto* i = dynamic_cast<const TParametresImpression*>(b.get())) bloc = i;
+  ASSERT_NE(bloc, nullptr);
+  EXPECT_EQ(bloc->GetSeuilAlarmeNombrePages(), 30u);
 }
 
 }  // namespace
