@@ -1,17 +1,24 @@
 #include "application/bases/FabriquesServicesParametresMrv.h"
 
 #include "application/bases/ProxiesServicesLocauxMrv.h"
+#include "foundation/base/ServiceDeBase.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/stockage/RuzBase.h"
+#include "foundation/temps/CustomTime.h"
+#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calculateur/ParametresCalculateur.h"
 #include "schooldata/etablissements/Requetes_EtablissementBase.h"
 #include "schooldata/parametres/BlocsBaseXiMrv.h"
 #include "schooldata/parametres/ParametresImpression.h"
 #include "schooldata/parametres/ServiceParametresCalculateur.h"
+#include "schooldata/parametres/ServiceParametresConfiguration.h"
 #include "schooldata/parametres/ServiceParametresImportZav.h"
 #include "schooldata/parametres/ServiceParametresImpression.h"
 #include "schooldata/parametres/ServiceParametresTachesAuto.h"
+#include "schooldata/releves/TableMrv_Bulletin.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/tables/releves/ServiceBulletin.h"
 
 namespace calvane {
 
@@ -91,6 +98,41 @@ TRef<IProxyServiceInvocable> ProxyServiceParametresImpression(const TGUID&,
                                                                            ATypesDeClient);
 }
 
+// ECTS turned off: the report-card templates that showed them stop, written through the
+// base's report-card service when it lists one, in the table otherwise.
+void RetirerECTSDesBulletins(TBaseXiMrv& ABase) {
+  auto* bulletins = TableDeBaseSiPresente<TXiBulletin>(ABase);
+  if (!bulletins) return;
+  const TRef<IServiceBulletin> service = ServiceDeBase<IServiceBulletin>(&ABase);
+  for (uint32_t numero : bulletins->ListeNumeros()) {
+    if (!bulletins->EstBulletinAvecECTS(numero)) continue;
+    TypeBulletin article = bulletins->Donnees(numero);
+    article.AfficherECTS = false;
+    if (service)
+      service->Modifier(numero, article);
+    else
+      bulletins->Modifier(numero, article);
+  }
+}
+
+TRef<IInterface> CreerServiceParametresConfiguration(const TContexteServiceLocalMrv& AContexte) {
+  TBaseXiMrv* base = BaseScolaireServiceParametres(AContexte);
+  if (!base || !base->Blocs().Configuration || !base->Blocs().Annee) return nullptr;
+  TConsequencesParametresConfiguration consequences;
+  consequences.Aujourdhui = [] { return TUtilitaireDateTime::Maintenant(); };
+  consequences.RetirerECTSDesBulletins = [base] { RetirerECTSDesBulletins(*base); };
+  IParametresConfigurationRW& bloc = *base->Blocs().Configuration;
+  return Creer<TServiceParametresConfiguration>(bloc, *base->Blocs().Annee,
+                                                std::move(consequences));
+}
+
+TRef<IProxyServiceInvocable> ProxyServiceParametresConfiguration(const TGUID&,
+                                                                 bool AAsynchronePossible,
+                                                                 int32_t ATypesDeClient) {
+  return TProxyGeneriqueServiceInvocable::De<IServiceParametresConfiguration>(AAsynchronePossible,
+                                                                              ATypesDeClient);
+}
+
 }  // namespace
 
 void EnregistrerFabriquesServicesParametresMrv() {
@@ -114,6 +156,11 @@ void EnregistrerFabriquesServicesParametresMrv() {
       "TServiceParametresImpression", &CreerServiceParametresImpression,
       {{"IServiceParametresImpression", IServiceParametresImpression::IID,
         &ProxyServiceParametresImpression}});
+  EnregistrerServiceParametresConfiguration();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceParametresConfiguration", &CreerServiceParametresConfiguration,
+      {{"IServiceParametresConfiguration", IServiceParametresConfiguration::IID,
+        &ProxyServiceParametresConfiguration}});
 }
 
 }  // namespace calvane

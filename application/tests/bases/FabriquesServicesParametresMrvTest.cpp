@@ -10,12 +10,16 @@
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calculateur/ParametresCalculateur.h"
+#include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/parametres/ParametresImpression.h"
 #include "schooldata/parametres/ParametresTachesAuto.h"
 #include "schooldata/parametres/ServiceParametresCalculateur.h"
+#include "schooldata/parametres/ServiceParametresConfiguration.h"
 #include "schooldata/parametres/ServiceParametresImportZav.h"
 #include "schooldata/parametres/ServiceParametresImpression.h"
 #include "schooldata/parametres/ServiceParametresTachesAuto.h"
+#include "schooldata/releves/TableMrv_Bulletin.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
@@ -122,6 +126,40 @@ TEST(FabriquesServicesParametresMrv, TheServerMakesTheCalculationAndPrintingServ
     if (auto* i = dynamic_cast<const TParametresImpression*>(b.get())) bloc = i;
   ASSERT_NE(bloc, nullptr);
   EXPECT_EQ(bloc->GetSeuilAlarmeNombrePages(), 30u);
+}
+
+// Turning ECTS off on a base the server makes rewrites only the report-card templates that
+// showed them; turning it on touches none.
+TEST(FabriquesServicesParametresMrv, TurningECTSOffRewritesOnlyTheTemplatesShowingThem) {
+  EnregistrerUnitesServeur();
+  TBaseServeurEssai essai;
+  TBaseXiMrv* mrv = essai.Mrv();
+  ASSERT_NE(mrv, nullptr);
+  auto* bulletins = TableDeBaseSiPresente<TXiBulletin>(*mrv);
+  ASSERT_NE(bulletins, nullptr);
+  TypeBulletin avec;
+  avec.Nom = "Avec ECTS";
+  avec.AfficherECTS = true;
+  TypeBulletin sans;
+  sans.Nom = "Sans ECTS";
+  const uint32_t numeroAvec = bulletins->Creer(avec);
+  const uint32_t numeroSans = bulletins->Creer(sans);
+  const auto versionSans = bulletins->Donnees(numeroSans);
+
+  const TRef<IServiceParametresConfiguration> service =
+      essai.Locale->GetProxyParInterface<IServiceParametresConfiguration>();
+  ASSERT_TRUE(service);
+  service->ModifierGestionECTS(true);
+  EXPECT_TRUE(bulletins->Donnees(numeroAvec).AfficherECTS);
+  service->ModifierGestionECTS(false);
+  EXPECT_FALSE(mrv->Blocs().Configuration->GetGestionECTS());
+  EXPECT_FALSE(bulletins->Donnees(numeroAvec).AfficherECTS);
+  EXPECT_EQ(bulletins->Donnees(numeroAvec).Nom, "Avec ECTS");
+  EXPECT_EQ(bulletins->Donnees(numeroSans).Nom, versionSans.Nom);
+  EXPECT_FALSE(bulletins->Donnees(numeroSans).AfficherECTS);
+
+  // A minimum effect date far outside the year is refused across the list's proxy too.
+  EXPECT_THROW(service->ModifierDateEffetMinimum(1000), EErreurDateEffetMinHorsAnneeScolaire);
 }
 
 }  // namespace
