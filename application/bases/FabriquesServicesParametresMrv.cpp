@@ -11,10 +11,16 @@
 #include "schooldata/etablissements/Requetes_EtablissementBase.h"
 #include "schooldata/parametres/BlocsBaseXiMrv.h"
 #include "schooldata/parametres/ParametresImpression.h"
+#include "schooldata/parametres/ParametresLibelle.h"
+#include "schooldata/parametres/ParametresRencontres.h"
+#include "schooldata/parametres/ParametresStatistiques.h"
 #include "schooldata/parametres/ServiceParametresCalculateur.h"
 #include "schooldata/parametres/ServiceParametresConfiguration.h"
 #include "schooldata/parametres/ServiceParametresImportZav.h"
 #include "schooldata/parametres/ServiceParametresImpression.h"
+#include "schooldata/parametres/ServiceParametresLibelle.h"
+#include "schooldata/parametres/ServiceParametresRencontres.h"
+#include "schooldata/parametres/ServiceParametresStatistiques.h"
 #include "schooldata/parametres/ServiceParametresTachesAuto.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -42,23 +48,10 @@ TRef<IInterface> CreerServiceParametresTachesAuto(const TContexteServiceLocalMrv
   });
 }
 
-TRef<IProxyServiceInvocable> ProxyServiceParametresTachesAuto(const TGUID&,
-                                                              bool AAsynchronePossible,
-                                                              int32_t ATypesDeClient) {
-  return TProxyGeneriqueServiceInvocable::De<IServiceParametresTachesAuto>(AAsynchronePossible,
-                                                                           ATypesDeClient);
-}
-
 TRef<IInterface> CreerServiceParametresImportZav(const TContexteServiceLocalMrv& AContexte) {
   TBaseXiMrv* base = BaseScolaireServiceParametres(AContexte);
   if (!base || !base->Blocs().TachesAuto) return nullptr;
   return Creer<TServiceParametresImportZav>(*base->Blocs().TachesAuto);
-}
-
-TRef<IProxyServiceInvocable> ProxyServiceParametresImportZav(const TGUID&, bool AAsynchronePossible,
-                                                             int32_t ATypesDeClient) {
-  return TProxyGeneriqueServiceInvocable::De<IServiceParametresImportZav>(AAsynchronePossible,
-                                                                          ATypesDeClient);
 }
 
 // The base's block of class T; null when the base has none.
@@ -69,33 +62,26 @@ T* BlocDeClasse(TBaseXiMrv& ABase) {
   return nullptr;
 }
 
+// A service S made on the base's block of class T, seen as the block type B that S takes.
+template <class S, class T, class B = T>
+TRef<IInterface> CreerServiceSurBloc(const TContexteServiceLocalMrv& AContexte) {
+  TBaseXiMrv* base = BaseScolaireServiceParametres(AContexte);
+  T* bloc = base ? BlocDeClasse<T>(*base) : nullptr;
+  if (!bloc) return nullptr;
+  return Creer<S>(static_cast<B&>(*bloc));
+}
+
+template <class I>
+TRef<IProxyServiceInvocable> ProxyGeneriqueParametres(const TGUID&, bool AAsynchronePossible,
+                                                      int32_t ATypesDeClient) {
+  return TProxyGeneriqueServiceInvocable::De<I>(AAsynchronePossible, ATypesDeClient);
+}
+
 TRef<IInterface> CreerServiceParametresCalculateur(const TContexteServiceLocalMrv& AContexte) {
   TBaseXiMrv* base = BaseScolaireServiceParametres(AContexte);
   if (!base || !base->Blocs().Calculateur) return nullptr;
   IParametresCalculateurRW& bloc = *base->Blocs().Calculateur;
   return Creer<TServiceParametresCalculateur>(bloc);
-}
-
-TRef<IProxyServiceInvocable> ProxyServiceParametresCalculateur(const TGUID&,
-                                                               bool AAsynchronePossible,
-                                                               int32_t ATypesDeClient) {
-  return TProxyGeneriqueServiceInvocable::De<IServiceParametresCalculateur>(AAsynchronePossible,
-                                                                            ATypesDeClient);
-}
-
-TRef<IInterface> CreerServiceParametresImpression(const TContexteServiceLocalMrv& AContexte) {
-  TBaseXiMrv* base = BaseScolaireServiceParametres(AContexte);
-  if (!base) return nullptr;
-  auto* bloc = BlocDeClasse<TParametresImpression>(*base);
-  if (!bloc) return nullptr;
-  return Creer<TServiceParametresImpression>(static_cast<IParametresImpressionRW&>(*bloc));
-}
-
-TRef<IProxyServiceInvocable> ProxyServiceParametresImpression(const TGUID&,
-                                                              bool AAsynchronePossible,
-                                                              int32_t ATypesDeClient) {
-  return TProxyGeneriqueServiceInvocable::De<IServiceParametresImpression>(AAsynchronePossible,
-                                                                           ATypesDeClient);
 }
 
 // ECTS turned off: the report-card templates that showed them stop, written through the
@@ -126,13 +112,6 @@ TRef<IInterface> CreerServiceParametresConfiguration(const TContexteServiceLocal
                                                 std::move(consequences));
 }
 
-TRef<IProxyServiceInvocable> ProxyServiceParametresConfiguration(const TGUID&,
-                                                                 bool AAsynchronePossible,
-                                                                 int32_t ATypesDeClient) {
-  return TProxyGeneriqueServiceInvocable::De<IServiceParametresConfiguration>(AAsynchronePossible,
-                                                                              ATypesDeClient);
-}
-
 }  // namespace
 
 void EnregistrerFabriquesServicesParametresMrv() {
@@ -140,27 +119,48 @@ void EnregistrerFabriquesServicesParametresMrv() {
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceParametresTachesAuto", &CreerServiceParametresTachesAuto,
       {{"IServiceParametresTachesAuto", IServiceParametresTachesAuto::IID,
-        &ProxyServiceParametresTachesAuto}});
+        &ProxyGeneriqueParametres<IServiceParametresTachesAuto>}});
   EnregistrerServiceParametresImportZav();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceParametresImportZav", &CreerServiceParametresImportZav,
       {{"IServiceParametresImportZav", IServiceParametresImportZav::IID,
-        &ProxyServiceParametresImportZav}});
+        &ProxyGeneriqueParametres<IServiceParametresImportZav>}});
   EnregistrerServiceParametresCalculateur();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceParametresCalculateur", &CreerServiceParametresCalculateur,
       {{"IServiceParametresCalculateur", IServiceParametresCalculateur::IID,
-        &ProxyServiceParametresCalculateur}});
+        &ProxyGeneriqueParametres<IServiceParametresCalculateur>}});
   EnregistrerServiceParametresImpression();
   TFabriquesServicesLocauxMrv::Enregistrer(
-      "TServiceParametresImpression", &CreerServiceParametresImpression,
+      "TServiceParametresImpression",
+      &CreerServiceSurBloc<TServiceParametresImpression, TParametresImpression,
+                           IParametresImpressionRW>,
       {{"IServiceParametresImpression", IServiceParametresImpression::IID,
-        &ProxyServiceParametresImpression}});
+        &ProxyGeneriqueParametres<IServiceParametresImpression>}});
   EnregistrerServiceParametresConfiguration();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceParametresConfiguration", &CreerServiceParametresConfiguration,
       {{"IServiceParametresConfiguration", IServiceParametresConfiguration::IID,
-        &ProxyServiceParametresConfiguration}});
+        &ProxyGeneriqueParametres<IServiceParametresConfiguration>}});
+  EnregistrerServiceParametresLibelle();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceParametresLibelle",
+      &CreerServiceSurBloc<TServiceParametresLibelle, TParametresLibelle, IParametresLibelleRW>,
+      {{"IServiceParametresLibelle", IServiceParametresLibelle::IID,
+        &ProxyGeneriqueParametres<IServiceParametresLibelle>}});
+  EnregistrerServiceParametresStatistiques();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceParametresStatistiques",
+      &CreerServiceSurBloc<TServiceParametresStatistiques, TParametresStatistiques>,
+      {{"IServiceParametresStatistiques", IServiceParametresStatistiques::IID,
+        &ProxyGeneriqueParametres<IServiceParametresStatistiques>}});
+  EnregistrerServiceParametresRencontres();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceParametresRencontres",
+      &CreerServiceSurBloc<TServiceParametresRencontres, TParametresRencontres,
+                           IParametresRencontresRW>,
+      {{"IServiceParametresRencontres", IServiceParametresRencontres::IID,
+        &ProxyGeneriqueParametres<IServiceParametresRencontres>}});
 }
 
 }  // namespace calvane

@@ -12,11 +12,15 @@
 #include "schooldata/calculateur/ParametresCalculateur.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/parametres/ParametresImpression.h"
+#include "schooldata/parametres/ParametresLibelle.h"
 #include "schooldata/parametres/ParametresTachesAuto.h"
 #include "schooldata/parametres/ServiceParametresCalculateur.h"
 #include "schooldata/parametres/ServiceParametresConfiguration.h"
 #include "schooldata/parametres/ServiceParametresImportZav.h"
 #include "schooldata/parametres/ServiceParametresImpression.h"
+#include "schooldata/parametres/ServiceParametresLibelle.h"
+#include "schooldata/parametres/ServiceParametresRencontres.h"
+#include "schooldata/parametres/ServiceParametresStatistiques.h"
 #include "schooldata/parametres/ServiceParametresTachesAuto.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -107,6 +111,16 @@ TEST(FabriquesServicesParametresMrv, TheServerMakesTheCalculationAndPrintingServ
   TProxiesServicesLocauxMrv& locale = *essai.Locale;
   ASSERT_TRUE(locale.ProxyRecense(IServiceParametresCalculateur::IID));
   ASSERT_TRUE(locale.ProxyRecense(IServiceParametresImpression::IID));
+  for (const TGUID& autre :
+       {IServiceParametresConfiguration::IID, IServiceParametresLibelle::IID,
+        IServiceParametresStatistiques::IID, IServiceParametresRencontres::IID})
+    EXPECT_TRUE(locale.ProxyRecense(autre));
+  locale.GetProxyParInterface<IServiceParametresLibelle>()->ModifierLibelleSemaineA("Paire");
+  const TParametresLibelle* libelles = nullptr;
+  for (const auto& b : mrv->Parametres())
+    if (auto* l = dynamic_cast<const TParametresLibelle*>(b.get())) libelles = l;
+  ASSERT_NE(libelles, nullptr);
+  EXPECT_EQ(libelles->GetLibelleSemaineA(), "Paire");
   const TRef<IServiceParametresCalculateur> calcul =
       locale.GetProxyParInterface<IServiceParametresCalculateur>();
   const TRef<IServiceParametresImpression> impression =
