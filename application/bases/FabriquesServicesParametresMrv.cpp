@@ -10,15 +10,21 @@
 #include "schooldata/calculateur/ParametresCalculateur.h"
 #include "schooldata/etablissements/Requetes_EtablissementBase.h"
 #include "schooldata/parametres/BlocsBaseXiMrv.h"
+#include "schooldata/parametres/ParametresExportNotanet.h"
+#include "schooldata/parametres/ParametresGEP.h"
 #include "schooldata/parametres/ParametresImpression.h"
 #include "schooldata/parametres/ParametresLibelle.h"
+#include "schooldata/parametres/ParametresPropriete.h"
 #include "schooldata/parametres/ParametresRencontres.h"
 #include "schooldata/parametres/ParametresStatistiques.h"
 #include "schooldata/parametres/ServiceParametresCalculateur.h"
 #include "schooldata/parametres/ServiceParametresConfiguration.h"
+#include "schooldata/parametres/ServiceParametresExportNotanet.h"
+#include "schooldata/parametres/ServiceParametresGEP.h"
 #include "schooldata/parametres/ServiceParametresImportZav.h"
 #include "schooldata/parametres/ServiceParametresImpression.h"
 #include "schooldata/parametres/ServiceParametresLibelle.h"
+#include "schooldata/parametres/ServiceParametresPropriete.h"
 #include "schooldata/parametres/ServiceParametresRencontres.h"
 #include "schooldata/parametres/ServiceParametresStatistiques.h"
 #include "schooldata/parametres/ServiceParametresTachesAuto.h"
@@ -161,6 +167,24 @@ void EnregistrerFabriquesServicesParametresMrv() {
                            IParametresRencontresRW>,
       {{"IServiceParametresRencontres", IServiceParametresRencontres::IID,
         &ProxyGeneriqueParametres<IServiceParametresRencontres>}});
+  EnregistrerServiceParametresGEP();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceParametresGEP", &CreerServiceSurBloc<TServiceParametresGEP, TParametresGEP>,
+      {{"IServiceParametresGEP", IServiceParametresGEP::IID,
+        &ProxyGeneriqueParametres<IServiceParametresGEP>}});
+  EnregistrerServiceParametresExportNotanet();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceParametresExportNotanet",
+      &CreerServiceSurBloc<TServiceParametresExportNotanet, TParametresExportNotanet>,
+      {{"IServiceParametresExportNotanet", IServiceParametresExportNotanet::IID,
+        &ProxyGeneriqueParametres<IServiceParametresExportNotanet>}});
+  EnregistrerServiceParametresPropriete();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceParametresPropriete",
+      &CreerServiceSurBloc<TServiceParametresPropriete, TParametresPropriete,
+                           IParametresProprietesRW>,
+      {{"IServiceParametresPropriete", IServiceParametresPropriete::IID,
+        &ProxyGeneriqueParametres<IServiceParametresPropriete>}});
 }
 
 }  // namespace calvane

@@ -13,12 +13,16 @@
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/parametres/ParametresImpression.h"
 #include "schooldata/parametres/ParametresLibelle.h"
+#include "schooldata/parametres/ParametresPropriete.h"
 #include "schooldata/parametres/ParametresTachesAuto.h"
 #include "schooldata/parametres/ServiceParametresCalculateur.h"
 #include "schooldata/parametres/ServiceParametresConfiguration.h"
+#include "schooldata/parametres/ServiceParametresExportNotanet.h"
+#include "schooldata/parametres/ServiceParametresGEP.h"
 #include "schooldata/parametres/ServiceParametresImportZav.h"
 #include "schooldata/parametres/ServiceParametresImpression.h"
 #include "schooldata/parametres/ServiceParametresLibelle.h"
+#include "schooldata/parametres/ServiceParametresPropriete.h"
 #include "schooldata/parametres/ServiceParametresRencontres.h"
 #include "schooldata/parametres/ServiceParametresStatistiques.h"
 #include "schooldata/parametres/ServiceParametresTachesAuto.h"
@@ -121,6 +125,8 @@ TEST(FabriquesServicesParametresMrv, TheServerMakesTheCalculationAndPrintingServ
     if (auto* l = dynamic_cast<const TParametresLibelle*>(b.get())) libelles = l;
   ASSERT_NE(libelles, nullptr);
   EXPECT_EQ(libelles->GetLibelleSemaineA(), "Paire");
+  locale.GetProxyParInterface<IServiceParametresPropriete>()->ModifierDateCNIL(46000);
+  EXPECT_EQ(mrv->Blocs().Propriete->GetDateCNIL(), 46000);
   const TRef<IServiceParametresCalculateur> calcul =
       locale.GetProxyParInterface<IServiceParametresCalculateur>();
   const TRef<IServiceParametresImpression> impression =

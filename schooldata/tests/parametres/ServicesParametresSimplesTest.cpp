@@ -6,7 +6,10 @@
 #include "schooldata/parametres/ParametresLibelle.h"
 #include "schooldata/parametres/ParametresRencontres.h"
 #include "schooldata/parametres/ParametresStatistiques.h"
+#include "schooldata/parametres/ServiceParametresExportNotanet.h"
+#include "schooldata/parametres/ServiceParametresGEP.h"
 #include "schooldata/parametres/ServiceParametresLibelle.h"
+#include "schooldata/parametres/ServiceParametresPropriete.h"
 #include "schooldata/parametres/ServiceParametresRencontres.h"
 #include "schooldata/parametres/ServiceParametresStatistiques.h"
 #include "schooldata/tests/parametres/ParametresBlocsEssai.h"
@@ -65,6 +68,9 @@ TEST(ServicesParametresSimplesTables, GuidsAndMethodCounts) {
       {IServiceParametresLibelle::Table(), "{6C6C1451-0190-4D22-87E0-EC9F467B4E52}", 5},
       {IServiceParametresStatistiques::Table(), "{C6AF2947-CDB7-4DCB-A0A8-D9E9077B8D94}", 5},
       {IServiceParametresRencontres::Table(), "{1A4A0368-BD53-4717-B0EE-99430773E375}", 5},
+      {IServiceParametresGEP::Table(), "{38D736AF-920F-481D-974F-31558AC36F75}", 6},
+      {IServiceParametresExportNotanet::Table(), "{4623A71E-AB61-4E32-9B3A-C884552D6D6C}", 5},
+      {IServiceParametresPropriete::Table(), "{2C254B93-EB67-457B-B010-343F4A0621FB}", 7},
   };
   for (const TypeCasTable& c : cas) {
     SCOPED_TRACE(c.Guid);
