@@ -14,6 +14,7 @@
 #include "schooldata/parametres/ParametresGEP.h"
 #include "schooldata/parametres/ParametresImpression.h"
 #include "schooldata/parametres/ParametresLibelle.h"
+#include "schooldata/parametres/ParametresNotation.h"
 #include "schooldata/parametres/ParametresPropriete.h"
 #include "schooldata/parametres/ParametresRencontres.h"
 #include "schooldata/parametres/ParametresStatistiques.h"
@@ -24,6 +25,7 @@
 #include "schooldata/parametres/ServiceParametresImportZav.h"
 #include "schooldata/parametres/ServiceParametresImpression.h"
 #include "schooldata/parametres/ServiceParametresLibelle.h"
+#include "schooldata/parametres/ServiceParametresNotation.h"
 #include "schooldata/parametres/ServiceParametresPropriete.h"
 #include "schooldata/parametres/ServiceParametresRencontres.h"
 #include "schooldata/parametres/ServiceParametresStatistiques.h"
@@ -118,6 +120,26 @@ TRef<IInterface> CreerServiceParametresConfiguration(const TContexteServiceLocal
                                                 std::move(consequences));
 }
 
+// Every report-card template, in row-number order, written back into the table with the
+// general average shown or not.
+void ReporterMoyenneGeneraleBulletins(TBaseXiMrv& ABase, bool AAfficher) {
+  auto* bulletins = TableDeBaseSiPresente<TXiBulletin>(ABase);
+  if (!bulletins) return;
+  for (uint32_t numero : bulletins->ListeNumeros()) {
+    TypeBulletin article = bulletins->Donnees(numero);
+    article.AfficherMoyenneGenerale = AAfficher;
+    bulletins->Modifier(numero, article);
+  }
+}
+
+TRef<IInterface> CreerServiceParametresNotation(const TContexteServiceLocalMrv& AContexte) {
+  TBaseXiMrv* base = BaseScolaireServiceParametres(AContexte);
+  TParametresNotation* bloc = base ? BlocDeClasse<TParametresNotation>(*base) : nullptr;
+  if (!bloc) return nullptr;
+  return Creer<TServiceParametresNotation>(
+      *bloc, [base](bool AAfficher) { ReporterMoyenneGeneraleBulletins(*base, AAfficher); });
+}
+
 }  // namespace
 
 void EnregistrerFabriquesServicesParametresMrv() {
@@ -185,6 +207,11 @@ void EnregistrerFabriquesServicesParametresMrv() {
                            IParametresProprietesRW>,
       {{"IServiceParametresPropriete", IServiceParametresPropriete::IID,
         &ProxyGeneriqueParametres<IServiceParametresPropriete>}});
+  EnregistrerServiceParametresNotation();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceParametresNotation", &CreerServiceParametresNotation,
+      {{"IServiceParametresNotation", IServiceParametresNotation::IID,
+        &ProxyGeneriqueParametres<IServiceParametresNotation>}});
 }
 
 }  // namespace calvane

@@ -22,6 +22,7 @@
 #include "schooldata/parametres/ServiceParametresImportZav.h"
 #include "schooldata/parametres/ServiceParametresImpression.h"
 #include "schooldata/parametres/ServiceParametresLibelle.h"
+#include "schooldata/parametres/ServiceParametresNotation.h"
 #include "schooldata/parametres/ServiceParametresPropriete.h"
 #include "schooldata/parametres/ServiceParametresRencontres.h"
 #include "schooldata/parametres/ServiceParametresStatistiques.h"
@@ -150,7 +151,7 @@ TEST(FabriquesServicesParametresMrv, TheServerMakesTheCalculationAndPrintingServ
 
 // Turning ECTS off on a base the server makes rewrites only the report-card templates that
 // showed them; turning it on touches none.
-TEST(FabriquesServicesParametresMrv, TurningECTSOffRewritesOnlyTheTemplatesShowingThem) {
+TEST(FabriquesServicesParametresMrv, ConfigurationAndGradingChangesReachTheTemplates) {
   EnregistrerUnitesServeur();
   TBaseServeurEssai essai;
   TBaseXiMrv* mrv = essai.Mrv();
@@ -177,6 +178,17 @@ TEST(FabriquesServicesParametresMrv, TurningECTSOffRewritesOnlyTheTemplatesShowi
   EXPECT_EQ(bulletins->Donnees(numeroAvec).Nom, "Avec ECTS");
   EXPECT_EQ(bulletins->Donnees(numeroSans).Nom, versionSans.Nom);
   EXPECT_FALSE(bulletins->Donnees(numeroSans).AfficherECTS);
+
+  // Showing the general average reaches every template, whatever it showed before.
+  const TRef<IServiceParametresNotation> notation =
+      essai.Locale->GetProxyParInterface<IServiceParametresNotation>();
+  ASSERT_TRUE(notation);
+  notation->ModifierAfficherMoyenneGenerale(true);
+  for (uint32_t numero : bulletins->ListeNumeros())
+    EXPECT_TRUE(bulletins->Donnees(numero).AfficherMoyenneGenerale) << numero;
+  notation->ModifierAfficherMoyenneGenerale(false);
+  for (uint32_t numero : bulletins->ListeNumeros())
+    EXPECT_FALSE(bulletins->Donnees(numero).AfficherMoyenneGenerale) << numero;
 
   // A minimum effect date far outside the year is refused across the list's proxy too.
   EXPECT_THROW(service->ModifierDateEffetMinimum(1000), EErreurDateEffetMinHorsAnneeScolaire);

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "schooldata/parametres/ParametresLibelle.h"
+#include "schooldata/parametres/ParametresNotation.h"
 #include "schooldata/parametres/ParametresRencontres.h"
 #include "schooldata/parametres/ParametresStatistiques.h"
 #include "schooldata/parametres/ServiceParametresExportNotanet.h"
 #include "schooldata/parametres/ServiceParametresGEP.h"
 #include "schooldata/parametres/ServiceParametresLibelle.h"
+#include "schooldata/parametres/ServiceParametresNotation.h"
 #include "schooldata/parametres/ServiceParametresPropriete.h"
 #include "schooldata/parametres/ServiceParametresRencontres.h"
 #include "schooldata/parametres/ServiceParametresStatistiques.h"
@@ -58,6 +61,20 @@ TEST_F(ServicesParametresSimples, WeekNamesAndStatisticsReachTheirBlocks) {
   EXPECT_EQ(statistiques.GetCompterTrousAutourDPClasse(), classe);
 }
 
+// The templates receive the block's value once it is set.
+TEST_F(ServicesParametresSimples, TheGeneralAverageIsCarriedToTheTemplates) {
+  auto& notation = Bloc<TParametresNotation>();
+  std::vector<bool> reportes;
+  const auto service = Creer<TServiceParametresNotation>(
+      notation, [&](bool AAfficher) { reportes.push_back(AAfficher); });
+  service->ModifierAfficherMoyenneGenerale(true);
+  service->ModifierAfficherMoyenneGenerale(false);
+  EXPECT_FALSE(notation.GetAfficherMoyenneGenerale());
+  EXPECT_EQ(reportes, (std::vector<bool>{true, false}));
+  service->ModifierAfficherMoyenneAnnuelleDesServices(true);
+  EXPECT_EQ(reportes.size(), 2u);
+}
+
 TEST(ServicesParametresSimplesTables, GuidsAndMethodCounts) {
   struct TypeCasTable {
     const TTableServiceInvocable& Table;
@@ -71,6 +88,7 @@ TEST(ServicesParametresSimplesTables, GuidsAndMethodCounts) {
       {IServiceParametresGEP::Table(), "{38D736AF-920F-481D-974F-31558AC36F75}", 6},
       {IServiceParametresExportNotanet::Table(), "{4623A71E-AB61-4E32-9B3A-C884552D6D6C}", 5},
       {IServiceParametresPropriete::Table(), "{2C254B93-EB67-457B-B010-343F4A0621FB}", 7},
+      {IServiceParametresNotation::Table(), "{9BB47BCC-C42B-4BE0-A691-3802D9705B43}", 18},
   };
   for (const TypeCasTable& c : cas) {
     SCOPED_TRACE(c.Guid);
