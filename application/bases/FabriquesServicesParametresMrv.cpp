@@ -12,9 +12,11 @@
 #include "schooldata/parametres/BlocsBaseXiMrv.h"
 #include "schooldata/parametres/ParametresExportNotanet.h"
 #include "schooldata/parametres/ParametresGEP.h"
+#include "schooldata/parametres/ParametresIdentite.h"
 #include "schooldata/parametres/ParametresImpression.h"
 #include "schooldata/parametres/ParametresLibelle.h"
 #include "schooldata/parametres/ParametresNotation.h"
+#include "schooldata/parametres/ParametresPrevisionnel.h"
 #include "schooldata/parametres/ParametresPropriete.h"
 #include "schooldata/parametres/ParametresRencontres.h"
 #include "schooldata/parametres/ParametresStatistiques.h"
@@ -22,10 +24,12 @@
 #include "schooldata/parametres/ServiceParametresConfiguration.h"
 #include "schooldata/parametres/ServiceParametresExportNotanet.h"
 #include "schooldata/parametres/ServiceParametresGEP.h"
+#include "schooldata/parametres/ServiceParametresIdentite.h"
 #include "schooldata/parametres/ServiceParametresImportZav.h"
 #include "schooldata/parametres/ServiceParametresImpression.h"
 #include "schooldata/parametres/ServiceParametresLibelle.h"
 #include "schooldata/parametres/ServiceParametresNotation.h"
+#include "schooldata/parametres/ServiceParametresPrevisionnel.h"
 #include "schooldata/parametres/ServiceParametresPropriete.h"
 #include "schooldata/parametres/ServiceParametresRencontres.h"
 #include "schooldata/parametres/ServiceParametresStatistiques.h"
@@ -212,6 +216,19 @@ void EnregistrerFabriquesServicesParametresMrv() {
       "TServiceParametresNotation", &CreerServiceParametresNotation,
       {{"IServiceParametresNotation", IServiceParametresNotation::IID,
         &ProxyGeneriqueParametres<IServiceParametresNotation>}});
+  EnregistrerServiceParametresIdentite();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceParametresIdentite",
+      &CreerServiceSurBloc<TServiceParametresIdentite, TParametresIdentite>,
+      {{"IServiceParametresIdentite", IServiceParametresIdentite::IID,
+        &ProxyGeneriqueParametres<IServiceParametresIdentite>}});
+  EnregistrerServiceParametresPrevisionnel();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceParametresPrevisionnel",
+      &CreerServiceSurBloc<TServiceParametresPrevisionnel, TParametresPrevisionnel,
+                           IParametresPrevisionnelRW>,
+      {{"IServiceParametresPrevisionnel", IServiceParametresPrevisionnel::IID,
+        &ProxyGeneriqueParametres<IServiceParametresPrevisionnel>}});
 }
 
 }  // namespace calvane

@@ -10,8 +10,10 @@
 #include "schooldata/parametres/ParametresStatistiques.h"
 #include "schooldata/parametres/ServiceParametresExportNotanet.h"
 #include "schooldata/parametres/ServiceParametresGEP.h"
+#include "schooldata/parametres/ServiceParametresIdentite.h"
 #include "schooldata/parametres/ServiceParametresLibelle.h"
 #include "schooldata/parametres/ServiceParametresNotation.h"
+#include "schooldata/parametres/ServiceParametresPrevisionnel.h"
 #include "schooldata/parametres/ServiceParametresPropriete.h"
 #include "schooldata/parametres/ServiceParametresRencontres.h"
 #include "schooldata/parametres/ServiceParametresStatistiques.h"
@@ -89,6 +91,8 @@ TEST(ServicesParametresSimplesTables, GuidsAndMethodCounts) {
       {IServiceParametresExportNotanet::Table(), "{4623A71E-AB61-4E32-9B3A-C884552D6D6C}", 5},
       {IServiceParametresPropriete::Table(), "{2C254B93-EB67-457B-B010-343F4A0621FB}", 7},
       {IServiceParametresNotation::Table(), "{9BB47BCC-C42B-4BE0-A691-3802D9705B43}", 18},
+      {IServiceParametresIdentite::Table(), "{429CF447-69F2-4723-B47A-11E232D59507}", 6},
+      {IServiceParametresPrevisionnel::Table(), "{0A05031C-6129-436D-A8FF-C2120B5E3B20}", 11},
   };
   for (const TypeCasTable& c : cas) {
     SCOPED_TRACE(c.Guid);
