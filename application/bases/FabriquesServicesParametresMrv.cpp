@@ -10,6 +10,7 @@
 #include "schooldata/calculateur/ParametresCalculateur.h"
 #include "schooldata/etablissements/Requetes_EtablissementBase.h"
 #include "schooldata/parametres/BlocsBaseXiMrv.h"
+#include "schooldata/parametres/ParametresBrevet.h"
 #include "schooldata/parametres/ParametresExportNotanet.h"
 #include "schooldata/parametres/ParametresGEP.h"
 #include "schooldata/parametres/ParametresIdentite.h"
@@ -20,6 +21,7 @@
 #include "schooldata/parametres/ParametresPropriete.h"
 #include "schooldata/parametres/ParametresRencontres.h"
 #include "schooldata/parametres/ParametresStatistiques.h"
+#include "schooldata/parametres/ServiceParametresBrevet.h"
 #include "schooldata/parametres/ServiceParametresCalculateur.h"
 #include "schooldata/parametres/ServiceParametresConfiguration.h"
 #include "schooldata/parametres/ServiceParametresExportNotanet.h"
@@ -229,6 +231,11 @@ void EnregistrerFabriquesServicesParametresMrv() {
                            IParametresPrevisionnelRW>,
       {{"IServiceParametresPrevisionnel", IServiceParametresPrevisionnel::IID,
         &ProxyGeneriqueParametres<IServiceParametresPrevisionnel>}});
+  EnregistrerServiceParametresBrevet();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceParametresBrevet", &CreerServiceSurBloc<TServiceParametresBrevet, TParametresBrevet>,
+      {{"IServiceParametresBrevet", IServiceParametresBrevet::IID,
+        &ProxyGeneriqueParametres<IServiceParametresBrevet>}});
 }
 
 }  // namespace calvane

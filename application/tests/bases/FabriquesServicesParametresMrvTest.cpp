@@ -15,6 +15,7 @@
 #include "schooldata/parametres/ParametresLibelle.h"
 #include "schooldata/parametres/ParametresPropriete.h"
 #include "schooldata/parametres/ParametresTachesAuto.h"
+#include "schooldata/parametres/ServiceParametresBrevet.h"
 #include "schooldata/parametres/ServiceParametresCalculateur.h"
 #include "schooldata/parametres/ServiceParametresConfiguration.h"
 #include "schooldata/parametres/ServiceParametresExportNotanet.h"
@@ -122,7 +123,8 @@ TEST(FabriquesServicesParametresMrv, TheServerMakesTheCalculationAndPrintingServ
                              IServiceParametresStatistiques::IID, IServiceParametresRencontres::IID,
                              IServiceParametresGEP::IID, IServiceParametresExportNotanet::IID,
                              IServiceParametresPropriete::IID, IServiceParametresNotation::IID,
-                             IServiceParametresIdentite::IID, IServiceParametresPrevisionnel::IID})
+                             IServiceParametresIdentite::IID, IServiceParametresPrevisionnel::IID,
+                             IServiceParametresBrevet::IID})
     EXPECT_TRUE(locale.ProxyRecense(autre));
   locale.GetProxyParInterface<IServiceParametresLibelle>()->ModifierLibelleSemaineA("Paire");
   const TParametresLibelle* libelles = nullptr;

@@ -8,6 +8,7 @@
 #include "schooldata/parametres/ParametresNotation.h"
 #include "schooldata/parametres/ParametresRencontres.h"
 #include "schooldata/parametres/ParametresStatistiques.h"
+#include "schooldata/parametres/ServiceParametresBrevet.h"
 #include "schooldata/parametres/ServiceParametresExportNotanet.h"
 #include "schooldata/parametres/ServiceParametresGEP.h"
 #include "schooldata/parametres/ServiceParametresIdentite.h"
@@ -93,6 +94,7 @@ TEST(ServicesParametresSimplesTables, GuidsAndMethodCounts) {
       {IServiceParametresNotation::Table(), "{9BB47BCC-C42B-4BE0-A691-3802D9705B43}", 18},
       {IServiceParametresIdentite::Table(), "{429CF447-69F2-4723-B47A-11E232D59507}", 6},
       {IServiceParametresPrevisionnel::Table(), "{0A05031C-6129-436D-A8FF-C2120B5E3B20}", 11},
+      {IServiceParametresBrevet::Table(), "{A4269208-7A9A-4EDB-B1BA-C9D488A4BA24}", 7},
   };
   for (const TypeCasTable& c : cas) {
     SCOPED_TRACE(c.Guid);
