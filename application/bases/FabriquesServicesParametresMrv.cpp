@@ -1,13 +1,44 @@
 #include "application/bases/FabriquesServicesParametresMrv.h"
 
 #include "application/bases/ProxiesServicesLocauxMrv.h"
+#include "foundation/base/ServiceDeBase.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/stockage/RuzBase.h"
+#include "foundation/temps/CustomTime.h"
+#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calculateur/ParametresCalculateur.h"
 #include "schooldata/etablissements/Requetes_EtablissementBase.h"
 #include "schooldata/parametres/BlocsBaseXiMrv.h"
+#include "schooldata/parametres/ParametresBrevet.h"
+#include "schooldata/parametres/ParametresExportNotanet.h"
+#include "schooldata/parametres/ParametresGEP.h"
+#include "schooldata/parametres/ParametresIdentite.h"
+#include "schooldata/parametres/ParametresImpression.h"
+#include "schooldata/parametres/ParametresLibelle.h"
+#include "schooldata/parametres/ParametresNotation.h"
+#include "schooldata/parametres/ParametresPrevisionnel.h"
+#include "schooldata/parametres/ParametresPropriete.h"
+#include "schooldata/parametres/ParametresRencontres.h"
+#include "schooldata/parametres/ParametresStatistiques.h"
+#include "schooldata/parametres/ServiceParametresBrevet.h"
+#include "schooldata/parametres/ServiceParametresCalculateur.h"
+#include "schooldata/parametres/ServiceParametresConfiguration.h"
+#include "schooldata/parametres/ServiceParametresExportNotanet.h"
+#include "schooldata/parametres/ServiceParametresGEP.h"
+#include "schooldata/parametres/ServiceParametresIdentite.h"
 #include "schooldata/parametres/ServiceParametresImportZav.h"
+#include "schooldata/parametres/ServiceParametresImpression.h"
+#include "schooldata/parametres/ServiceParametresLibelle.h"
+#include "schooldata/parametres/ServiceParametresNotation.h"
+#include "schooldata/parametres/ServiceParametresPrevisionnel.h"
+#include "schooldata/parametres/ServiceParametresPropriete.h"
+#include "schooldata/parametres/ServiceParametresRencontres.h"
+#include "schooldata/parametres/ServiceParametresStatistiques.h"
 #include "schooldata/parametres/ServiceParametresTachesAuto.h"
+#include "schooldata/releves/TableMrv_Bulletin.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/tables/releves/ServiceBulletin.h"
 
 namespace calvane {
 
@@ -31,23 +62,88 @@ TRef<IInterface> CreerServiceParametresTachesAuto(const TContexteServiceLocalMrv
   });
 }
 
-TRef<IProxyServiceInvocable> ProxyServiceParametresTachesAuto(const TGUID&,
-                                                              bool AAsynchronePossible,
-                                                              int32_t ATypesDeClient) {
-  return TProxyGeneriqueServiceInvocable::De<IServiceParametresTachesAuto>(AAsynchronePossible,
-                                                                           ATypesDeClient);
-}
-
 TRef<IInterface> CreerServiceParametresImportZav(const TContexteServiceLocalMrv& AContexte) {
   TBaseXiMrv* base = BaseScolaireServiceParametres(AContexte);
   if (!base || !base->Blocs().TachesAuto) return nullptr;
   return Creer<TServiceParametresImportZav>(*base->Blocs().TachesAuto);
 }
 
-TRef<IProxyServiceInvocable> ProxyServiceParametresImportZav(const TGUID&, bool AAsynchronePossible,
-                                                             int32_t ATypesDeClient) {
-  return TProxyGeneriqueServiceInvocable::De<IServiceParametresImportZav>(AAsynchronePossible,
-                                                                          ATypesDeClient);
+// The base's block of class T; null when the base has none.
+template <class T>
+T* BlocDeClasse(TBaseXiMrv& ABase) {
+  for (const auto& bloc : ABase.Parametres())
+    if (auto* trouve = dynamic_cast<T*>(bloc.get())) return trouve;
+  return nullptr;
+}
+
+// A service S made on the base's block of class T, seen as the block type B that S takes.
+template <class S, class T, class B = T>
+TRef<IInterface> CreerServiceSurBloc(const TContexteServiceLocalMrv& AContexte) {
+  TBaseXiMrv* base = BaseScolaireServiceParametres(AContexte);
+  T* bloc = base ? BlocDeClasse<T>(*base) : nullptr;
+  if (!bloc) return nullptr;
+  return Creer<S>(static_cast<B&>(*bloc));
+}
+
+template <class I>
+TRef<IProxyServiceInvocable> ProxyGeneriqueParametres(const TGUID&, bool AAsynchronePossible,
+                                                      int32_t ATypesDeClient) {
+  return TProxyGeneriqueServiceInvocable::De<I>(AAsynchronePossible, ATypesDeClient);
+}
+
+TRef<IInterface> CreerServiceParametresCalculateur(const TContexteServiceLocalMrv& AContexte) {
+  TBaseXiMrv* base = BaseScolaireServiceParametres(AContexte);
+  if (!base || !base->Blocs().Calculateur) return nullptr;
+  IParametresCalculateurRW& bloc = *base->Blocs().Calculateur;
+  return Creer<TServiceParametresCalculateur>(bloc);
+}
+
+// ECTS turned off: the report-card templates that showed them stop, written through the
+// base's report-card service when it lists one, in the table otherwise.
+void RetirerECTSDesBulletins(TBaseXiMrv& ABase) {
+  auto* bulletins = TableDeBaseSiPresente<TXiBulletin>(ABase);
+  if (!bulletins) return;
+  const TRef<IServiceBulletin> service = ServiceDeBase<IServiceBulletin>(&ABase);
+  for (uint32_t numero : bulletins->ListeNumeros()) {
+    if (!bulletins->EstBulletinAvecECTS(numero)) continue;
+    TypeBulletin article = bulletins->Donnees(numero);
+    article.AfficherECTS = false;
+    if (service)
+      service->Modifier(numero, article);
+    else
+      bulletins->Modifier(numero, article);
+  }
+}
+
+TRef<IInterface> CreerServiceParametresConfiguration(const TContexteServiceLocalMrv& AContexte) {
+  TBaseXiMrv* base = BaseScolaireServiceParametres(AContexte);
+  if (!base || !base->Blocs().Configuration || !base->Blocs().Annee) return nullptr;
+  TConsequencesParametresConfiguration consequences;
+  consequences.Aujourdhui = [] { return TUtilitaireDateTime::Maintenant(); };
+  consequences.RetirerECTSDesBulletins = [base] { RetirerECTSDesBulletins(*base); };
+  IParametresConfigurationRW& bloc = *base->Blocs().Configuration;
+  return Creer<TServiceParametresConfiguration>(bloc, *base->Blocs().Annee,
+                                                std::move(consequences));
+}
+
+// Every report-card template, in row-number order, written back into the table with the
+// general average shown or not.
+void ReporterMoyenneGeneraleBulletins(TBaseXiMrv& ABase, bool AAfficher) {
+  auto* bulletins = TableDeBaseSiPresente<TXiBulletin>(ABase);
+  if (!bulletins) return;
+  for (uint32_t numero : bulletins->ListeNumeros()) {
+    TypeBulletin article = bulletins->Donnees(numero);
+    article.AfficherMoyenneGenerale = AAfficher;
+    bulletins->Modifier(numero, article);
+  }
+}
+
+TRef<IInterface> CreerServiceParametresNotation(const TContexteServiceLocalMrv& AContexte) {
+  TBaseXiMrv* base = BaseScolaireServiceParametres(AContexte);
+  TParametresNotation* bloc = base ? BlocDeClasse<TParametresNotation>(*base) : nullptr;
+  if (!bloc) return nullptr;
+  return Creer<TServiceParametresNotation>(
+      *bloc, [base](bool AAfficher) { ReporterMoyenneGeneraleBulletins(*base, AAfficher); });
 }
 
 }  // namespace
@@ -57,12 +153,89 @@ void EnregistrerFabriquesServicesParametresMrv() {
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceParametresTachesAuto", &CreerServiceParametresTachesAuto,
       {{"IServiceParametresTachesAuto", IServiceParametresTachesAuto::IID,
-        &ProxyServiceParametresTachesAuto}});
+        &ProxyGeneriqueParametres<IServiceParametresTachesAuto>}});
   EnregistrerServiceParametresImportZav();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceParametresImportZav", &CreerServiceParametresImportZav,
       {{"IServiceParametresImportZav", IServiceParametresImportZav::IID,
-        &ProxyServiceParametresImportZav}});
+        &ProxyGeneriqueParametres<IServiceParametresImportZav>}});
+  EnregistrerServiceParametresCalculateur();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceParametresCalculateur", &CreerServiceParametresCalculateur,
+      {{"IServiceParametresCalculateur", IServiceParametresCalculateur::IID,
+        &ProxyGeneriqueParametres<IServiceParametresCalculateur>}});
+  EnregistrerServiceParametresImpression();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceParametresImpression",
+      &CreerServiceSurBloc<TServiceParametresImpression, TParametresImpression,
+                           IParametresImpressionRW>,
+      {{"IServiceParametresImpression", IServiceParametresImpression::IID,
+        &ProxyGeneriqueParametres<IServiceParametresImpression>}});
+  EnregistrerServiceParametresConfiguration();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceParametresConfiguration", &CreerServiceParametresConfiguration,
+      {{"IServiceParametresConfiguration", IServiceParametresConfiguration::IID,
+        &ProxyGeneriqueParametres<IServiceParametresConfiguration>}});
+  EnregistrerServiceParametresLibelle();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceParametresLibelle",
+      &CreerServiceSurBloc<TServiceParametresLibelle, TParametresLibelle, IParametresLibelleRW>,
+      {{"IServiceParametresLibelle", IServiceParametresLibelle::IID,
+        &ProxyGeneriqueParametres<IServiceParametresLibelle>}});
+  EnregistrerServiceParametresStatistiques();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceParametresStatistiques",
+      &CreerServiceSurBloc<TServiceParametresStatistiques, TParametresStatistiques>,
+      {{"IServiceParametresStatistiques", IServiceParametresStatistiques::IID,
+        &ProxyGeneriqueParametres<IServiceParametresStatistiques>}});
+  EnregistrerServiceParametresRencontres();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceParametresRencontres",
+      &CreerServiceSurBloc<TServiceParametresRencontres, TParametresRencontres,
+                           IParametresRencontresRW>,
+      {{"IServiceParametresRencontres", IServiceParametresRencontres::IID,
+        &ProxyGeneriqueParametres<IServiceParametresRencontres>}});
+  EnregistrerServiceParametresGEP();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceParametresGEP", &CreerServiceSurBloc<TServiceParametresGEP, TParametresGEP>,
+      {{"IServiceParametresGEP", IServiceParametresGEP::IID,
+        &ProxyGeneriqueParametres<IServiceParametresGEP>}});
+  EnregistrerServiceParametresExportNotanet();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceParametresExportNotanet",
+      &CreerServiceSurBloc<TServiceParametresExportNotanet, TParametresExportNotanet>,
+      {{"IServiceParametresExportNotanet", IServiceParametresExportNotanet::IID,
+        &ProxyGeneriqueParametres<IServiceParametresExportNotanet>}});
+  EnregistrerServiceParametresPropriete();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceParametresPropriete",
+      &CreerServiceSurBloc<TServiceParametresPropriete, TParametresPropriete,
+                           IParametresProprietesRW>,
+      {{"IServiceParametresPropriete", IServiceParametresPropriete::IID,
+        &ProxyGeneriqueParametres<IServiceParametresPropriete>}});
+  EnregistrerServiceParametresNotation();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceParametresNotation", &CreerServiceParametresNotation,
+      {{"IServiceParametresNotation", IServiceParametresNotation::IID,
+        &ProxyGeneriqueParametres<IServiceParametresNotation>}});
+  EnregistrerServiceParametresIdentite();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceParametresIdentite",
+      &CreerServiceSurBloc<TServiceParametresIdentite, TParametresIdentite>,
+      {{"IServiceParametresIdentite", IServiceParametresIdentite::IID,
+        &ProxyGeneriqueParametres<IServiceParametresIdentite>}});
+  EnregistrerServiceParametresPrevisionnel();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceParametresPrevisionnel",
+      &CreerServiceSurBloc<TServiceParametresPrevisionnel, TParametresPrevisionnel,
+                           IParametresPrevisionnelRW>,
+      {{"IServiceParametresPrevisionnel", IServiceParametresPrevisionnel::IID,
+        &ProxyGeneriqueParametres<IServiceParametresPrevisionnel>}});
+  EnregistrerServiceParametresBrevet();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceParametresBrevet", &CreerServiceSurBloc<TServiceParametresBrevet, TParametresBrevet>,
+      {{"IServiceParametresBrevet", IServiceParametresBrevet::IID,
+        &ProxyGeneriqueParametres<IServiceParametresBrevet>}});
 }
 
 }  // namespace calvane

@@ -101,4 +101,8 @@ void TServiceParametresImportZav::ModifierForcerAffectationRessources(bool AForc
   });
 }
 
+void TServiceParametresImportZav::ModifierMisEnPause(bool AMisEnPause) {
+  Modifier([&](TypeParametresLectureAutoZav& AValeur) { AValeur.MisEnPause = AMisEnPause; });
+}
+
 }  // namespace calvane

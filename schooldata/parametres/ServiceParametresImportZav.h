@@ -33,7 +33,8 @@ class TParametresTachesAuto;
   M(void, ViderMessagesDAlerteImportAutoZav)                                               \
   M(void, ModifierImportAutomatiqueDe, (TypeImportAutomatique, AImportAutomatiqueDe))      \
   M(void, ModifierIgnorerGAEV, (bool, AIgnorerGAEV))                                       \
-  M(void, ModifierForcerAffectationRessources, (bool, AForcerAffectation))
+  M(void, ModifierForcerAffectationRessources, (bool, AForcerAffectation))                 \
+  M(void, ModifierMisEnPause, (bool, AMisEnPause))
 CALVANE_INTERFACE_INVOCABLE(IServiceParametresImportZav, ::calvane::IInterface,
                             "{C0953CBE-118A-446D-A6FF-6DCFC737D853}",
                             CALVANE_METHODES_IServiceParametresImportZav);
@@ -60,6 +61,7 @@ class TServiceParametresImportZav : public TObjetInterfacable,
   void ModifierImportAutomatiqueDe(TypeImportAutomatique AImportAutomatiqueDe) override;
   void ModifierIgnorerGAEV(bool AIgnorerGAEV) override;
   void ModifierForcerAffectationRessources(bool AForcerAffectation) override;
+  void ModifierMisEnPause(bool AMisEnPause) override;
 
  private:
   template <class F>

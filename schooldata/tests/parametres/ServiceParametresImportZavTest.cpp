@@ -64,6 +64,7 @@ TEST_F(ServiceParametresImportZav, EachOperationChangesOnlyItsPartOfTheRecord) {
       {"GAEV", [](S& AS) { AS.ModifierIgnorerGAEV(true); }, [](R AR) { return AR.IgnorerGAEV; }},
       {"Forcer", [](S& AS) { AS.ModifierForcerAffectationRessources(true); },
        [](R AR) { return AR.ForcerAffectationRessources; }},
+      {"Pause", [](S& AS) { AS.ModifierMisEnPause(true); }, [](R AR) { return AR.MisEnPause; }},
   };
   for (const TypeCasImportZav& c : cas) {
     SCOPED_TRACE(c.Nom);
@@ -89,11 +90,12 @@ TEST_F(ServiceParametresImportZav, AnIndexPastTheNineDatesIsRefused) {
 TEST(ServiceParametresImportZavTable, MethodsTakeTheirSlotsInListOrder) {
   const TTableServiceInvocable& table = IServiceParametresImportZav::Table();
   EXPECT_EQ(table.Guid, TGUID::Depuis("{C0953CBE-118A-446D-A6FF-6DCFC737D853}"));
-  ASSERT_EQ(table.Methodes.size(), 15u);
+  ASSERT_EQ(table.Methodes.size(), 16u);
   EXPECT_EQ(table.Methodes[3].Nom, "ModifierFrequenceDActivation");
   EXPECT_EQ(table.Methodes[7].Nom, "ModifierDateGenerationZav");
   EXPECT_EQ(table.Methodes[11].Nom, "ViderMessagesDAlerteImportAutoZav");
   EXPECT_EQ(table.Methodes[14].Nom, "ModifierForcerAffectationRessources");
+  EXPECT_EQ(table.Methodes[15].Nom, "ModifierMisEnPause");
 }
 
 }  // namespace
