@@ -193,6 +193,26 @@ TypeRefus TAPICoursNormal::ModifierCoEnseignement(uint32_t ACours, const TypeDom
       ModifierCoEnseignement(std::vector<uint32_t>{ACours}, ADomaine, AValeur));
 }
 
+TypeRefusMultiple TAPICoursNormal::ModifierModeRepartitionReel(
+    const std::vector<uint32_t>& AListeCours, TypeModeRepartition AMode) {
+  return TCrochetApiCours(Base()).Encadrer(AListeCours, cNotifModification, [&] {
+    return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+        ->ModifierModeRepartitionReel(AListeCours, AMode);
+  });
+}
+
+TypeRefus TAPICoursNormal::ModifierModeRepartitionReel(uint32_t ACours, TypeModeRepartition AMode) {
+  return RefusDeRefusMultiple(ModifierModeRepartitionReel(std::vector<uint32_t>{ACours}, AMode));
+}
+
+TypeRefusMultiple TAPICoursNormal::ModifierStatutExportationCalVane(
+    const std::vector<uint32_t>& AListeCours, TypeStatusExportationCalVane AStatutExport) {
+  return TCrochetApiCours(Base()).Encadrer(AListeCours, cNotifModification, [&] {
+    return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+        ->ModifierStatutExportationCalVane(AListeCours, AStatutExport);
+  });
+}
+
 TypeRefusMultiple TAPICoursNormal::ModifierImpressionMonoBloc(
     const std::vector<uint32_t>& AListeCours, TypeImpsMonoBloc AMode) {
   return TCrochetApiCours(Base()).Encadrer(AListeCours, cNotifModification, [&] {

@@ -72,6 +72,12 @@ class TAPICoursNormal : public TServiceMorvex, public virtual IServiceCours {
   TypeRefusMultiple SetVerrouJaune(const std::vector<uint32_t>& AListeCours, bool AVal) override;
   TypeRefus SetVerrouJaune(uint32_t ACours, bool AVal) override;
 
+  TypeRefusMultiple ModifierModeRepartitionReel(const std::vector<uint32_t>& AListeCours,
+                                                TypeModeRepartition AMode) override;
+  TypeRefus ModifierModeRepartitionReel(uint32_t ACours, TypeModeRepartition AMode) override;
+  TypeRefusMultiple ModifierStatutExportationCalVane(
+      const std::vector<uint32_t>& AListeCours,
+      TypeStatusExportationCalVane AStatutExport) override;
   TypeRefusMultiple ModifierCoEnseignement(const std::vector<uint32_t>& AListeCours,
                                            const TypeDomaine& ADomaine, bool AValeur) override;
   TypeRefus ModifierCoEnseignement(uint32_t ACours, const TypeDomaine& ADomaine,

@@ -7,6 +7,7 @@
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
 #include "schooldata/cours/Requetes_Alternance.h"
+#include "schooldata/cours/Requetes_CoursDeRessource.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -388,6 +389,59 @@ bool EstPlace(const TypeCours& ACours) {
 }
 
 }  // namespace
+
+TypeRefusMultiple TServiceCoursDirect::ModifierModeRepartitionReel(
+    const std::vector<uint32_t>& AListeCours, TypeModeRepartition AMode) {
+  TypeRefusMultiple refus;
+  TBaseXiMrv* base = BaseMrv();
+  auto* requetes = base ? base->Requetes<TRequetesCoursDeRessource>() : nullptr;
+  for (size_t position = 0; position < AListeCours.size(); ++position) {
+    const auto rang = static_cast<int32_t>(position);
+    const uint32_t numero = AListeCours[position];
+    TypeCours cours;
+    if (!LireCoursSiExistant(numero, cours)) {
+      AjouterRefus(refus, CODE_REFUS_COURS_INEXISTANT, rang);
+      continue;
+    }
+    if (cours.Parente != CoursPere && AMode != TypeModeRepartition::Aucun) {
+      AjouterRefus(refus, CODE_REFUS_COURS_NON_PERE, rang);
+      continue;
+    }
+    if (requetes && cours.Parente == CoursPere &&
+        requetes->RessourceManquanteDansFilsDuPere(numero, true))
+      cours.InfosCours.Inclure(cInfoRessourcesPartielles);
+    else
+      cours.InfosCours.Exclure(cInfoRessourcesPartielles);
+    cours.ModeRepartitionReel = AMode;
+    DoModifierCours(numero, cours);
+  }
+  return refus;
+}
+
+TypeRefusMultiple TServiceCoursDirect::ModifierStatutExportationCalVane(
+    const std::vector<uint32_t>& AListeCours, TypeStatusExportationCalVane AStatutExport) {
+  TypeRefusMultiple refus;
+  for (size_t position = 0; position < AListeCours.size(); ++position) {
+    const uint32_t numero = AListeCours[position];
+    TypeCours cours;
+    if (!LireCoursSiExistant(numero, cours)) {
+      AjouterRefus(refus, CODE_REFUS_COURS_INEXISTANT, static_cast<int32_t>(position));
+      continue;
+    }
+    EnTransactionCours([&] {
+      cours.StatusExportationCalVane = AStatutExport;
+      DoModifierCours(numero, cours);
+      if (cours.Parente != CoursPere) return;
+      for (uint32_t numeroFils : Cours().NumerosCoursFils(numero)) {
+        TypeCours fils;
+        if (!LireCoursSiExistant(numeroFils, fils)) continue;
+        fils.StatusExportationCalVane = AStatutExport;
+        DoModifierCours(numeroFils, fils);
+      }
+    });
+  }
+  return refus;
+}
 
 TypeRefusMultiple TServiceCoursDirect::ModifierImpressionMonoBloc(
     const std::vector<uint32_t>& AListeCours, TypeImpsMonoBloc AMode) {

@@ -43,6 +43,11 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect, public virtual ISer
                                            const TypeDomaine& ADomaine, bool AValeur) override;
   TypeRefusMultiple ModifierLibelle(const std::vector<uint32_t>& AListeCours,
                                     const TypeDomaine& ADomaine, uint32_t ALibelle) override;
+  TypeRefusMultiple ModifierModeRepartitionReel(const std::vector<uint32_t>& AListeCours,
+                                                TypeModeRepartition AMode) override;
+  TypeRefusMultiple ModifierStatutExportationCalVane(
+      const std::vector<uint32_t>& AListeCours,
+      TypeStatusExportationCalVane AStatutExport) override;
   TypeRefusMultiple ModifierImpressionMonoBloc(const std::vector<uint32_t>& AListeCours,
                                                TypeImpsMonoBloc AMode) override;
   TypeRefusMultiple ModifierImpressionSeancesProfs(const std::vector<uint32_t>& AListeCours,

@@ -40,6 +40,11 @@ struct IServiceCoursDirect : virtual IInterface {
                                                    const TypeDomaine& ADomaine, bool AValeur) = 0;
   virtual TypeRefusMultiple ModifierLibelle(const std::vector<uint32_t>& AListeCours,
                                             const TypeDomaine& ADomaine, uint32_t ALibelle) = 0;
+  virtual TypeRefusMultiple ModifierModeRepartitionReel(const std::vector<uint32_t>& AListeCours,
+                                                        TypeModeRepartition AMode) = 0;
+  // Each course in a transaction of its own.
+  virtual TypeRefusMultiple ModifierStatutExportationCalVane(
+      const std::vector<uint32_t>& AListeCours, TypeStatusExportationCalVane AStatutExport) = 0;
   virtual TypeRefusMultiple ModifierImpressionMonoBloc(const std::vector<uint32_t>& AListeCours,
                                                        TypeImpsMonoBloc AMode) = 0;
   virtual TypeRefusMultiple ModifierImpressionSeancesProfs(const std::vector<uint32_t>& AListeCours,

@@ -62,6 +62,17 @@ class TServiceCoursNonAttendu : public virtual IServiceCours {
     NonAttendu("SetVerrouJaune");
   }
   TypeRefus SetVerrouJaune(uint32_t, bool) override { NonAttendu("SetVerrouJaune"); }
+  TypeRefusMultiple ModifierModeRepartitionReel(const std::vector<uint32_t>&,
+                                                TypeModeRepartition) override {
+    NonAttendu("ModifierModeRepartitionReel");
+  }
+  TypeRefus ModifierModeRepartitionReel(uint32_t, TypeModeRepartition) override {
+    NonAttendu("ModifierModeRepartitionReel");
+  }
+  TypeRefusMultiple ModifierStatutExportationCalVane(const std::vector<uint32_t>&,
+                                                     TypeStatusExportationCalVane) override {
+    NonAttendu("ModifierStatutExportationCalVane");
+  }
   TypeRefusMultiple ModifierCoEnseignement(const std::vector<uint32_t>&, const TypeDomaine&,
                                            bool) override {
     NonAttendu("ModifierCoEnseignement");

@@ -82,6 +82,14 @@ class TCoursDirectEssai final : public TObjetInterfacable, public virtual IServi
                                            bool) override {
     return {};
   }
+  TypeRefusMultiple ModifierModeRepartitionReel(const std::vector<uint32_t>&,
+                                                TypeModeRepartition) override {
+    return {};
+  }
+  TypeRefusMultiple ModifierStatutExportationCalVane(const std::vector<uint32_t>&,
+                                                     TypeStatusExportationCalVane) override {
+    return {};
+  }
   TypeRefusMultiple ModifierImpressionMonoBloc(const std::vector<uint32_t>&,
                                                TypeImpsMonoBloc) override {
     return {};

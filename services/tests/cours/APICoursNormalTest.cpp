@@ -106,6 +106,16 @@ class TServicesDirectsEssai final : public TObjetInterfacable,
     Noter("ModifierCoEnseignement " + Liste(AListe));
     return Refus;
   }
+  TypeRefusMultiple ModifierModeRepartitionReel(const std::vector<uint32_t>& AListe,
+                                                TypeModeRepartition) override {
+    Noter("ModifierModeRepartitionReel " + Liste(AListe));
+    return Refus;
+  }
+  TypeRefusMultiple ModifierStatutExportationCalVane(const std::vector<uint32_t>& AListe,
+                                                     TypeStatusExportationCalVane) override {
+    Noter("ModifierStatutExportationCalVane " + Liste(AListe));
+    return Refus;
+  }
   TypeRefusMultiple ModifierImpressionMonoBloc(const std::vector<uint32_t>& AListe,
                                                TypeImpsMonoBloc) override {
     Noter("ModifierImpressionMonoBloc " + Liste(AListe));
@@ -342,6 +352,10 @@ TEST_F(APICoursNormal, EachChangeReachesTheRecordServiceBracketedOrPassedThrough
        true},
       {[&] { FCours->ModifierFractionnabilite(FCours1, true); }, "ModifierFractionnabilite " + un,
        true},
+      {[&] { FCours->ModifierModeRepartitionReel(FCours1, TypeModeRepartition::Aucun); },
+       "ModifierModeRepartitionReel " + un, true},
+      {[&] { FCours->ModifierStatutExportationCalVane({FCours1}, SCV_ExporterZAV); },
+       "ModifierStatutExportationCalVane " + un, true},
       {[&] { FCours->ModifierCalendrier({FCours1}, 0); }, "ModifierCalendrier " + un, true},
       {[&] { FCours->ModifierImpressionMonoBloc({FCours1}, {}); },
        "ModifierImpressionMonoBloc " + un, true},

@@ -493,6 +493,26 @@ TEST_F(ServiceCoursDirect, PrintModesChangeTheCoursesAlone) {
   EXPECT_EQ(Article(fils).ImpressionSeancesProfs, TISP_Aucun);
 }
 
+TEST_F(ServiceCoursDirect, OnlyAFatherTakesADistributionModeAndItsChildrenTakeItsExportStatus) {
+  const uint32_t simple = Creer(1).front();
+  const uint32_t pere = Pere();
+  const TypeRefusMultiple refus = FService->ModifierModeRepartitionReel(
+      {simple, pere, 12345}, TypeModeRepartition::Personnalise);
+  ASSERT_EQ(refus.size(), 2u);
+  EXPECT_EQ(refus[0].CodeRefus, CODE_REFUS_COURS_NON_PERE);
+  EXPECT_EQ(refus[0].IndicesRefuses, std::vector<int32_t>{0});
+  EXPECT_EQ(refus[1].CodeRefus, CODE_REFUS_COURS_INEXISTANT);
+  EXPECT_EQ(Article(pere).ModeRepartitionReel, TypeModeRepartition::Personnalise);
+  EXPECT_EQ(Article(simple).ModeRepartitionReel, TypeModeRepartition::Aucun);
+  EXPECT_TRUE(FService->ModifierModeRepartitionReel({simple}, TypeModeRepartition::Aucun).empty());
+
+  EXPECT_TRUE(FService->ModifierStatutExportationCalVane({pere}, SCV_ExporterZAV).empty());
+  EXPECT_EQ(Article(pere).StatusExportationCalVane, SCV_ExporterZAV);
+  EXPECT_EQ(Article(Cours().NumerosCoursFils(pere).front()).StatusExportationCalVane,
+            SCV_ExporterZAV);
+  EXPECT_EQ(Article(simple).StatusExportationCalVane, SCV_ExporterNotation);
+}
+
 TEST_F(ServiceCoursDirect, AMissingCourseIsAnInvalidReference) {
   TypeCours article;
   try {

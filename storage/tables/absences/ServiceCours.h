@@ -69,6 +69,11 @@ struct IServiceCours : virtual IInterface {
   virtual TypeRefus SetVerrouJaune(uint32_t ACours, bool AVal) = 0;
 
   // Further changes; the one-course forms go through the list forms.
+  virtual TypeRefusMultiple ModifierModeRepartitionReel(const std::vector<uint32_t>& AListeCours,
+                                                        TypeModeRepartition AMode) = 0;
+  virtual TypeRefus ModifierModeRepartitionReel(uint32_t ACours, TypeModeRepartition AMode) = 0;
+  virtual TypeRefusMultiple ModifierStatutExportationCalVane(
+      const std::vector<uint32_t>& AListeCours, TypeStatusExportationCalVane AStatutExport) = 0;
   virtual TypeRefusMultiple ModifierCoEnseignement(const std::vector<uint32_t>& AListeCours,
                                                    const TypeDomaine& ADomaine, bool AValeur) = 0;
   virtual TypeRefus ModifierCoEnseignement(uint32_t ACours, const TypeDomaine& ADomaine,
