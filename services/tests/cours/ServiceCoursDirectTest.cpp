@@ -11,6 +11,7 @@
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/calculateur/TableMrv_RelationViolationCours.h"
 #include "schooldata/calculateur/TableMrv_Violation.h"
+#include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_EtiquetteCours.h"
@@ -465,18 +466,41 @@ TEST_F(ServiceCoursDirect, AWeekAlreadyInTheCallRegisterLeavesBothRegisters) {
   }
 }
 
-TEST_F(ServiceCoursDirect, UnbalancedPeriodsAreRefusedWithNothingWritten) {
+// Weeks 1-10 and 11-20 of one calendar, week 15 closed.
+TEST_F(ServiceCoursDirect, APeriodExchangeIsRefusedBeforeAnythingIsWritten) {
+  auto& calendriers = FEssai.Table<TXiCalendrier>();
+  TypeCalendrier calendrier = calendriers.NouvelArticle();
+  calendrier.Libelle = "Trimestres";
+  calendrier.Rang = 1;
+  const uint32_t trimestres = calendriers.Creer(calendrier);
+  FEssai.Requetes<TRequetesDomaines>().SetSemainesPeriodesCloturees(1, Semaines(15, 15));
   const uint32_t cours = Creer(1).front();
   const TypeCours avant = Article(cours);
-  try {
-    FService->MajDomainesTousCoursSurModificationPeriode(0, Semaines(1, 10), Semaines(1, 12),
-                                                         Semaines(11, 20), Semaines(13, 21), false);
-    ADD_FAILURE();
-  } catch (const EArgumentInvalide& e) {
-    EXPECT_EQ(e.Message(),
-              "Modification périodes non équilibrée, les sommes des domaines avant et après "
-              "diffèrent");
+  struct Cas {
+    const char* Nom;
+    TypeDomaine Nouveau1, Nouveau2;
+    std::string Message;
+  };
+  const Cas cas[] = {
+      {"sommes différentes", Semaines(1, 12), Semaines(13, 21),
+       "Modification périodes non équilibrée, les sommes des domaines avant et après diffèrent"},
+      {"semaine close", Semaines(1, 12), Semaines(13, 20),
+       "Modification périodes avec semaines clotûrées !?"},
+      {"première période inchangée", Semaines(1, 10), Semaines(11, 20), ""},
+  };
+  for (const Cas& c : cas) {
+    try {
+      FService->MajDomainesTousCoursSurModificationPeriode(trimestres, Semaines(1, 10), c.Nouveau1,
+                                                           Semaines(11, 20), c.Nouveau2, false);
+      EXPECT_EQ(c.Message, "") << c.Nom;
+    } catch (const EArgumentInvalide& e) {
+      EXPECT_EQ(e.Message(), c.Message) << c.Nom;
+    }
   }
+  EXPECT_THROW(FService->MajDomainesTousCoursSurModificationPeriode(
+                   trimestres + 1, Semaines(1, 10), Semaines(1, 12), Semaines(11, 20),
+                   Semaines(13, 20), false),
+               EExceptionArticleInexistant);
   EXPECT_EQ(Article(cours).DerniereModif, avant.DerniereModif);
   EXPECT_EQ(Article(cours).DomainePotentiel, avant.DomainePotentiel);
   EXPECT_EQ(Cours().NombreArticles(), 1);
