@@ -193,6 +193,29 @@ TypeRefus TAPICoursNormal::ModifierCoEnseignement(uint32_t ACours, const TypeDom
       ModifierCoEnseignement(std::vector<uint32_t>{ACours}, ADomaine, AValeur));
 }
 
+TypeRefusMultiple TAPICoursNormal::ModifierStatutExportationSTS(
+    const std::vector<uint32_t>& AListeCours, TypeStatutExportationSTSWEB AValeur,
+    const TypeDomaine& ADomaine) {
+  return TCrochetApiCours(Base()).Encadrer(AListeCours, cNotifModification, [&] {
+    return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+        ->ModifierStatutExportationSTS(AListeCours, AValeur, ADomaine);
+  });
+}
+
+TypeRefusMultiple TAPICoursNormal::ModifierVerrouSurDomaine(
+    const std::vector<uint32_t>& AListeCours, const TypeDomaine& ADomaine, TypeVerrou AVerrou) {
+  return TCrochetApiCours(Base()).Encadrer(AListeCours, cNotifModification, [&] {
+    return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+        ->ModifierVerrouSurDomaine(AListeCours, ADomaine, AVerrou);
+  });
+}
+
+TypeRefus TAPICoursNormal::ModifierVerrouSurDomaine(uint32_t ACours, const TypeDomaine& ADomaine,
+                                                    TypeVerrou AVerrou) {
+  return RefusDeRefusMultiple(
+      ModifierVerrouSurDomaine(std::vector<uint32_t>{ACours}, ADomaine, AVerrou));
+}
+
 TypeRefusMultiple TAPICoursNormal::ModifierModeRepartitionReel(
     const std::vector<uint32_t>& AListeCours, TypeModeRepartition AMode) {
   return TCrochetApiCours(Base()).Encadrer(AListeCours, cNotifModification, [&] {

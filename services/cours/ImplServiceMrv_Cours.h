@@ -72,6 +72,14 @@ class TAPICoursNormal : public TServiceMorvex, public virtual IServiceCours {
   TypeRefusMultiple SetVerrouJaune(const std::vector<uint32_t>& AListeCours, bool AVal) override;
   TypeRefus SetVerrouJaune(uint32_t ACours, bool AVal) override;
 
+  TypeRefusMultiple ModifierStatutExportationSTS(const std::vector<uint32_t>& AListeCours,
+                                                 TypeStatutExportationSTSWEB AValeur,
+                                                 const TypeDomaine& ADomaine) override;
+  TypeRefusMultiple ModifierVerrouSurDomaine(const std::vector<uint32_t>& AListeCours,
+                                             const TypeDomaine& ADomaine,
+                                             TypeVerrou AVerrou) override;
+  TypeRefus ModifierVerrouSurDomaine(uint32_t ACours, const TypeDomaine& ADomaine,
+                                     TypeVerrou AVerrou) override;
   TypeRefusMultiple ModifierModeRepartitionReel(const std::vector<uint32_t>& AListeCours,
                                                 TypeModeRepartition AMode) override;
   TypeRefus ModifierModeRepartitionReel(uint32_t ACours, TypeModeRepartition AMode) override;

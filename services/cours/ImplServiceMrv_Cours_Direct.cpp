@@ -338,6 +338,31 @@ TypeRefusMultiple TServiceCoursDirect::ModifierLibelle(const std::vector<uint32_
       });
 }
 
+TypeRefusMultiple TServiceCoursDirect::ModifierStatutExportationSTS(
+    const std::vector<uint32_t>& AListeCours, TypeStatutExportationSTSWEB AValeur,
+    const TypeDomaine& ADomaine) {
+  return ModifierCoursSurDomaine(
+      AListeCours, ADomaine, [](uint32_t, const TypeCours&, const TypeDomaine&) { return true; },
+      [AValeur](TypeCours& ACours, bool) {
+        const bool change = ACours.StatutExportationSTSWEB != AValeur;
+        ACours.StatutExportationSTSWEB = AValeur;
+        return change;
+      });
+}
+
+TypeRefusMultiple TServiceCoursDirect::ModifierVerrouSurDomaine(
+    const std::vector<uint32_t>& AListeCours, const TypeDomaine& ADomaine, TypeVerrou AVerrou) {
+  const TypeEtatCours cible = AVerrou == NonVerrouille ? Pose : Impose;
+  return ModifierCoursSurDomaine(
+      AListeCours, ADomaine, [](uint32_t, const TypeCours&, const TypeDomaine&) { return true; },
+      [cible](TypeCours& ACours, bool) {
+        if ((ACours.Etat != Impose && ACours.Etat != Pose) || ACours.Etat == cible) return false;
+        ACours.Etat = cible;
+        if (cible == Impose) ACours.VerrouJaune = false;
+        return true;
+      });
+}
+
 template <class R, class M>
 TypeRefusMultiple TServiceCoursDirect::ModifierCoursExistants(
     const std::vector<uint32_t>& AListeCours, R&& ARefusee, bool AAvecFils, M&& AModification) {

@@ -43,6 +43,9 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect, public virtual ISer
                                            const TypeDomaine& ADomaine, bool AValeur) override;
   TypeRefusMultiple ModifierLibelle(const std::vector<uint32_t>& AListeCours,
                                     const TypeDomaine& ADomaine, uint32_t ALibelle) override;
+  TypeRefusMultiple ModifierStatutExportationSTS(const std::vector<uint32_t>& AListeCours,
+                                                 TypeStatutExportationSTSWEB AValeur,
+                                                 const TypeDomaine& ADomaine) override;
   TypeRefusMultiple ModifierModeRepartitionReel(const std::vector<uint32_t>& AListeCours,
                                                 TypeModeRepartition AMode) override;
   TypeRefusMultiple ModifierStatutExportationCalVane(
@@ -60,6 +63,9 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect, public virtual ISer
                     const TypeDomaine& ADomaineAppelSaisieProf) override;
   TypeRefusMultiple ModifierVerrou(const std::vector<uint32_t>& AListeCours,
                                    TypeVerrou AVerrou) override;
+  TypeRefusMultiple ModifierVerrouSurDomaine(const std::vector<uint32_t>& AListeCours,
+                                             const TypeDomaine& ADomaine,
+                                             TypeVerrou AVerrou) override;
   TypeRefusMultiple SetVerrouJaune(const std::vector<uint32_t>& AListeCours, bool AVal) override;
   TypeRefusMultiple ModifierRaisonEchec(const std::vector<uint32_t>& AListeCours,
                                         TypeRaisonEchec ARaison) override;

@@ -40,6 +40,9 @@ struct IServiceCoursDirect : virtual IInterface {
                                                    const TypeDomaine& ADomaine, bool AValeur) = 0;
   virtual TypeRefusMultiple ModifierLibelle(const std::vector<uint32_t>& AListeCours,
                                             const TypeDomaine& ADomaine, uint32_t ALibelle) = 0;
+  virtual TypeRefusMultiple ModifierStatutExportationSTS(const std::vector<uint32_t>& AListeCours,
+                                                         TypeStatutExportationSTSWEB AValeur,
+                                                         const TypeDomaine& ADomaine) = 0;
   virtual TypeRefusMultiple ModifierModeRepartitionReel(const std::vector<uint32_t>& AListeCours,
                                                         TypeModeRepartition AMode) = 0;
   // Each course in a transaction of its own.
@@ -58,6 +61,9 @@ struct IServiceCoursDirect : virtual IInterface {
                             const TypeDomaine& ADomaineAppelSaisieProf) = 0;
   virtual TypeRefusMultiple ModifierVerrou(const std::vector<uint32_t>& AListeCours,
                                            TypeVerrou AVerrou) = 0;
+  virtual TypeRefusMultiple ModifierVerrouSurDomaine(const std::vector<uint32_t>& AListeCours,
+                                                     const TypeDomaine& ADomaine,
+                                                     TypeVerrou AVerrou) = 0;
   virtual TypeRefusMultiple SetVerrouJaune(const std::vector<uint32_t>& AListeCours, bool AVal) = 0;
   virtual TypeRefusMultiple ModifierRaisonEchec(const std::vector<uint32_t>& AListeCours,
                                                 TypeRaisonEchec ARaison) = 0;

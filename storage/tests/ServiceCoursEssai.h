@@ -62,6 +62,18 @@ class TServiceCoursNonAttendu : public virtual IServiceCours {
     NonAttendu("SetVerrouJaune");
   }
   TypeRefus SetVerrouJaune(uint32_t, bool) override { NonAttendu("SetVerrouJaune"); }
+  TypeRefusMultiple ModifierStatutExportationSTS(const std::vector<uint32_t>&,
+                                                 TypeStatutExportationSTSWEB,
+                                                 const TypeDomaine&) override {
+    NonAttendu("ModifierStatutExportationSTS");
+  }
+  TypeRefusMultiple ModifierVerrouSurDomaine(const std::vector<uint32_t>&, const TypeDomaine&,
+                                             TypeVerrou) override {
+    NonAttendu("ModifierVerrouSurDomaine");
+  }
+  TypeRefus ModifierVerrouSurDomaine(uint32_t, const TypeDomaine&, TypeVerrou) override {
+    NonAttendu("ModifierVerrouSurDomaine");
+  }
   TypeRefusMultiple ModifierModeRepartitionReel(const std::vector<uint32_t>&,
                                                 TypeModeRepartition) override {
     NonAttendu("ModifierModeRepartitionReel");

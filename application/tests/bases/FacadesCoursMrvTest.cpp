@@ -82,6 +82,15 @@ class TCoursDirectEssai final : public TObjetInterfacable, public virtual IServi
                                            bool) override {
     return {};
   }
+  TypeRefusMultiple ModifierStatutExportationSTS(const std::vector<uint32_t>&,
+                                                 TypeStatutExportationSTSWEB,
+                                                 const TypeDomaine&) override {
+    return {};
+  }
+  TypeRefusMultiple ModifierVerrouSurDomaine(const std::vector<uint32_t>&, const TypeDomaine&,
+                                             TypeVerrou) override {
+    return {};
+  }
   TypeRefusMultiple ModifierModeRepartitionReel(const std::vector<uint32_t>&,
                                                 TypeModeRepartition) override {
     return {};

@@ -106,6 +106,17 @@ class TServicesDirectsEssai final : public TObjetInterfacable,
     Noter("ModifierCoEnseignement " + Liste(AListe));
     return Refus;
   }
+  TypeRefusMultiple ModifierStatutExportationSTS(const std::vector<uint32_t>& AListe,
+                                                 TypeStatutExportationSTSWEB,
+                                                 const TypeDomaine&) override {
+    Noter("ModifierStatutExportationSTS " + Liste(AListe));
+    return Refus;
+  }
+  TypeRefusMultiple ModifierVerrouSurDomaine(const std::vector<uint32_t>& AListe,
+                                             const TypeDomaine&, TypeVerrou) override {
+    Noter("ModifierVerrouSurDomaine " + Liste(AListe));
+    return Refus;
+  }
   TypeRefusMultiple ModifierModeRepartitionReel(const std::vector<uint32_t>& AListe,
                                                 TypeModeRepartition) override {
     Noter("ModifierModeRepartitionReel " + Liste(AListe));
@@ -356,6 +367,13 @@ TEST_F(APICoursNormal, EachChangeReachesTheRecordServiceBracketedOrPassedThrough
        "ModifierModeRepartitionReel " + un, true},
       {[&] { FCours->ModifierStatutExportationCalVane({FCours1}, SCV_ExporterZAV); },
        "ModifierStatutExportationCalVane " + un, true},
+      {[&] { FCours->ModifierVerrouSurDomaine(FCours1, TypeDomaine::Plein(), NonVerrouille); },
+       "ModifierVerrouSurDomaine " + un, true},
+      {[&] {
+         FCours->ModifierStatutExportationSTS({FCours1}, SESTS_ManuelAutoriserExportAPriori,
+                                              TypeDomaine::Plein());
+       },
+       "ModifierStatutExportationSTS " + un, true},
       {[&] { FCours->ModifierCalendrier({FCours1}, 0); }, "ModifierCalendrier " + un, true},
       {[&] { FCours->ModifierImpressionMonoBloc({FCours1}, {}); },
        "ModifierImpressionMonoBloc " + un, true},

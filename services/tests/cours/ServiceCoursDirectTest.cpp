@@ -537,6 +537,28 @@ TEST_F(ServiceCoursDirect, OnlyAFatherTakesADistributionModeAndItsChildrenTakeIt
   EXPECT_EQ(Article(simple).StatusExportationCalVane, SCV_ExporterNotation);
 }
 
+TEST_F(ServiceCoursDirect, ALockOverWeeksChangesOnlyPlacedCoursesAndTheirChildren) {
+  const uint32_t pere = Pere();
+  const uint32_t fils = Cours().NumerosCoursFils(pere).front();
+  for (uint32_t numero : {pere, fils}) {
+    TypeCours place = Article(numero);
+    place.Etat = Pose;
+    place.VerrouJaune = true;
+    Cours().Modifier(numero, place);
+  }
+  const uint32_t libre = Creer(1).front();
+  EXPECT_TRUE(
+      FService->ModifierVerrouSurDomaine({pere, libre}, TypeDomaine::Plein(), VerrouilleMemePlace)
+          .empty());
+  for (uint32_t numero : {pere, fils}) {
+    EXPECT_EQ(Article(numero).Etat, Impose) << numero;
+    EXPECT_FALSE(Article(numero).VerrouJaune) << numero;
+  }
+  EXPECT_EQ(Article(libre).Etat, APoser);
+  FService->ModifierVerrouSurDomaine({pere}, TypeDomaine::Plein(), NonVerrouille);
+  EXPECT_EQ(Article(fils).Etat, Pose);
+}
+
 TEST_F(ServiceCoursDirect, AMissingCourseIsAnInvalidReference) {
   TypeCours article;
   try {

@@ -69,6 +69,14 @@ struct IServiceCours : virtual IInterface {
   virtual TypeRefus SetVerrouJaune(uint32_t ACours, bool AVal) = 0;
 
   // Further changes; the one-course forms go through the list forms.
+  virtual TypeRefusMultiple ModifierStatutExportationSTS(const std::vector<uint32_t>& AListeCours,
+                                                         TypeStatutExportationSTSWEB AValeur,
+                                                         const TypeDomaine& ADomaine) = 0;
+  virtual TypeRefusMultiple ModifierVerrouSurDomaine(const std::vector<uint32_t>& AListeCours,
+                                                     const TypeDomaine& ADomaine,
+                                                     TypeVerrou AVerrou) = 0;
+  virtual TypeRefus ModifierVerrouSurDomaine(uint32_t ACours, const TypeDomaine& ADomaine,
+                                             TypeVerrou AVerrou) = 0;
   virtual TypeRefusMultiple ModifierModeRepartitionReel(const std::vector<uint32_t>& AListeCours,
                                                         TypeModeRepartition AMode) = 0;
   virtual TypeRefus ModifierModeRepartitionReel(uint32_t ACours, TypeModeRepartition AMode) = 0;
