@@ -178,6 +178,145 @@ TypeRefus TAPICoursNormal::SetVerrouJaune(uint32_t ACours, bool AVal) {
   return RefusDeRefusMultiple(SetVerrouJaune(std::vector<uint32_t>{ACours}, AVal));
 }
 
+TypeRefusMultiple TAPICoursNormal::ModifierCoEnseignement(const std::vector<uint32_t>& AListeCours,
+                                                          const TypeDomaine& ADomaine,
+                                                          bool AValeur) {
+  return TCrochetApiCours(Base()).Encadrer(AListeCours, cNotifModification, [&] {
+    return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+        ->ModifierCoEnseignement(AListeCours, ADomaine, AValeur);
+  });
+}
+
+TypeRefus TAPICoursNormal::ModifierCoEnseignement(uint32_t ACours, const TypeDomaine& ADomaine,
+                                                  bool AValeur) {
+  return RefusDeRefusMultiple(
+      ModifierCoEnseignement(std::vector<uint32_t>{ACours}, ADomaine, AValeur));
+}
+
+TypeRefusMultiple TAPICoursNormal::ModifierStatutExportationSTS(
+    const std::vector<uint32_t>& AListeCours, TypeStatutExportationSTSWEB AValeur,
+    const TypeDomaine& ADomaine) {
+  return TCrochetApiCours(Base()).Encadrer(AListeCours, cNotifModification, [&] {
+    return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+        ->ModifierStatutExportationSTS(AListeCours, AValeur, ADomaine);
+  });
+}
+
+TypeRefusMultiple TAPICoursNormal::ModifierVerrouSurDomaine(
+    const std::vector<uint32_t>& AListeCours, const TypeDomaine& ADomaine, TypeVerrou AVerrou) {
+  return TCrochetApiCours(Base()).Encadrer(AListeCours, cNotifModification, [&] {
+    return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+        ->ModifierVerrouSurDomaine(AListeCours, ADomaine, AVerrou);
+  });
+}
+
+TypeRefus TAPICoursNormal::ModifierVerrouSurDomaine(uint32_t ACours, const TypeDomaine& ADomaine,
+                                                    TypeVerrou AVerrou) {
+  return RefusDeRefusMultiple(
+      ModifierVerrouSurDomaine(std::vector<uint32_t>{ACours}, ADomaine, AVerrou));
+}
+
+TypeRefusMultiple TAPICoursNormal::ModifierModeRepartitionReel(
+    const std::vector<uint32_t>& AListeCours, TypeModeRepartition AMode) {
+  return TCrochetApiCours(Base()).Encadrer(AListeCours, cNotifModification, [&] {
+    return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+        ->ModifierModeRepartitionReel(AListeCours, AMode);
+  });
+}
+
+TypeRefus TAPICoursNormal::ModifierModeRepartitionReel(uint32_t ACours, TypeModeRepartition AMode) {
+  return RefusDeRefusMultiple(ModifierModeRepartitionReel(std::vector<uint32_t>{ACours}, AMode));
+}
+
+TypeRefusMultiple TAPICoursNormal::ModifierStatutExportationCalVane(
+    const std::vector<uint32_t>& AListeCours, TypeStatusExportationCalVane AStatutExport) {
+  return TCrochetApiCours(Base()).Encadrer(AListeCours, cNotifModification, [&] {
+    return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+        ->ModifierStatutExportationCalVane(AListeCours, AStatutExport);
+  });
+}
+
+TypeRefusMultiple TAPICoursNormal::ModifierImpressionMonoBloc(
+    const std::vector<uint32_t>& AListeCours, TypeImpsMonoBloc AMode) {
+  return TCrochetApiCours(Base()).Encadrer(AListeCours, cNotifModification, [&] {
+    return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+        ->ModifierImpressionMonoBloc(AListeCours, AMode);
+  });
+}
+
+TypeRefusMultiple TAPICoursNormal::ModifierImpressionSeancesProfs(
+    const std::vector<uint32_t>& AListeCours, TypeImpSeancesProfs AMode) {
+  return TCrochetApiCours(Base()).Encadrer(AListeCours, cNotifModification, [&] {
+    return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+        ->ModifierImpressionSeancesProfs(AListeCours, AMode);
+  });
+}
+
+TypeRefusMultiple TAPICoursNormal::ModifierCalendrier(const std::vector<uint32_t>& AListeCours,
+                                                      uint32_t ACalendrier) {
+  return TCrochetApiCours(Base()).Encadrer(AListeCours, cNotifModification, [&] {
+    return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+        ->ModifierCalendrier(AListeCours, ACalendrier);
+  });
+}
+
+void TAPICoursNormal::ModifierSemaineDansDomaineAppel(uint32_t ANumeroCours, int32_t ASemaine,
+                                                      bool ASaisieProfesseur) {
+  TCrochetApiCours(Base()).Encadrer(std::vector<uint32_t>{ANumeroCours}, cNotifModification, [&] {
+    ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+        ->ModifierSemaineDansDomaineAppel(ANumeroCours, ASemaine, ASaisieProfesseur);
+  });
+}
+
+void TAPICoursNormal::AjouterAppel(uint32_t ANumeroCours, const TypeDomaine& ADomaineAppel,
+                                   const TypeDomaine& ADomaineAppelSaisieProf) {
+  TCrochetApiCours(Base()).Encadrer(std::vector<uint32_t>{ANumeroCours}, cNotifModification, [&] {
+    ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+        ->AjouterAppel(ANumeroCours, ADomaineAppel, ADomaineAppelSaisieProf);
+  });
+}
+
+TypeRefusMultiple TAPICoursNormal::ModifierRaisonEchec(const std::vector<uint32_t>& AListeCours,
+                                                       TypeRaisonEchec ARaison) {
+  return TCrochetApiCours(Base()).Encadrer(AListeCours, cNotifModification, [&] {
+    return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+        ->ModifierRaisonEchec(AListeCours, ARaison);
+  });
+}
+
+TypeRefus TAPICoursNormal::ModifierRaisonEchec(uint32_t ACours, TypeRaisonEchec ARaison) {
+  return RefusDeRefusMultiple(ModifierRaisonEchec(std::vector<uint32_t>{ACours}, ARaison));
+}
+
+TypeRefusMultiple TAPICoursNormal::ModifierFractionnabilite(
+    const std::vector<uint32_t>& AListeCours, bool AFractionnable) {
+  return TCrochetApiCours(Base()).Encadrer(AListeCours, cNotifModification, [&] {
+    return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+        ->ModifierFractionnabilite(AListeCours, AFractionnable);
+  });
+}
+
+TypeRefus TAPICoursNormal::ModifierFractionnabilite(uint32_t ACours, bool AFractionnable) {
+  return RefusDeRefusMultiple(
+      ModifierFractionnabilite(std::vector<uint32_t>{ACours}, AFractionnable));
+}
+
+void TAPICoursNormal::MajDomainesTousCoursSurModificationPeriode(
+    uint32_t ANumeroCalendrier, const TypeDomaine& AAncienDomaine1,
+    const TypeDomaine& ANouveauDomaine1, const TypeDomaine& AAncienDomaine2,
+    const TypeDomaine& ANouveauDomaine2, bool AForcerSuppressionSubstituts) {
+  ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+      ->MajDomainesTousCoursSurModificationPeriode(ANumeroCalendrier, AAncienDomaine1,
+                                                   ANouveauDomaine1, AAncienDomaine2,
+                                                   ANouveauDomaine2, AForcerSuppressionSubstituts);
+}
+
+TypeRefusMultiple TAPICoursNormal::RemplacerCalendrier(uint32_t ACalendrierInitial,
+                                                       uint32_t ACalendrierRemplacant) {
+  return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+      ->RemplacerCalendrier(ACalendrierInitial, ACalendrierRemplacant);
+}
+
 std::vector<uint32_t> TAPICoursNormal::FractionnerPlusieursCours(
     const std::vector<uint32_t>& ATableauCours, uint32_t ANumeroPeriodeFraction) {
   TypeDomaine domaine = TypeDomaine::Plein();

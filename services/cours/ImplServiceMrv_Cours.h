@@ -71,6 +71,49 @@ class TAPICoursNormal : public TServiceMorvex, public virtual IServiceCours {
   TypeRefus ModifierVerrou(uint32_t ACours, TypeVerrou AVerrou) override;
   TypeRefusMultiple SetVerrouJaune(const std::vector<uint32_t>& AListeCours, bool AVal) override;
   TypeRefus SetVerrouJaune(uint32_t ACours, bool AVal) override;
+
+  TypeRefusMultiple ModifierStatutExportationSTS(const std::vector<uint32_t>& AListeCours,
+                                                 TypeStatutExportationSTSWEB AValeur,
+                                                 const TypeDomaine& ADomaine) override;
+  TypeRefusMultiple ModifierVerrouSurDomaine(const std::vector<uint32_t>& AListeCours,
+                                             const TypeDomaine& ADomaine,
+                                             TypeVerrou AVerrou) override;
+  TypeRefus ModifierVerrouSurDomaine(uint32_t ACours, const TypeDomaine& ADomaine,
+                                     TypeVerrou AVerrou) override;
+  TypeRefusMultiple ModifierModeRepartitionReel(const std::vector<uint32_t>& AListeCours,
+                                                TypeModeRepartition AMode) override;
+  TypeRefus ModifierModeRepartitionReel(uint32_t ACours, TypeModeRepartition AMode) override;
+  TypeRefusMultiple ModifierStatutExportationCalVane(
+      const std::vector<uint32_t>& AListeCours,
+      TypeStatusExportationCalVane AStatutExport) override;
+  TypeRefusMultiple ModifierCoEnseignement(const std::vector<uint32_t>& AListeCours,
+                                           const TypeDomaine& ADomaine, bool AValeur) override;
+  TypeRefus ModifierCoEnseignement(uint32_t ACours, const TypeDomaine& ADomaine,
+                                   bool AValeur) override;
+  TypeRefusMultiple ModifierImpressionMonoBloc(const std::vector<uint32_t>& AListeCours,
+                                               TypeImpsMonoBloc AMode) override;
+  TypeRefusMultiple ModifierImpressionSeancesProfs(const std::vector<uint32_t>& AListeCours,
+                                                   TypeImpSeancesProfs AMode) override;
+  TypeRefusMultiple ModifierCalendrier(const std::vector<uint32_t>& AListeCours,
+                                       uint32_t ACalendrier) override;
+  void ModifierSemaineDansDomaineAppel(uint32_t ANumeroCours, int32_t ASemaine,
+                                       bool ASaisieProfesseur) override;
+  void AjouterAppel(uint32_t ANumeroCours, const TypeDomaine& ADomaineAppel,
+                    const TypeDomaine& ADomaineAppelSaisieProf) override;
+  TypeRefusMultiple ModifierRaisonEchec(const std::vector<uint32_t>& AListeCours,
+                                        TypeRaisonEchec ARaison) override;
+  TypeRefus ModifierRaisonEchec(uint32_t ACours, TypeRaisonEchec ARaison) override;
+  TypeRefusMultiple ModifierFractionnabilite(const std::vector<uint32_t>& AListeCours,
+                                             bool AFractionnable) override;
+  TypeRefus ModifierFractionnabilite(uint32_t ACours, bool AFractionnable) override;
+  void MajDomainesTousCoursSurModificationPeriode(uint32_t ANumeroCalendrier,
+                                                  const TypeDomaine& AAncienDomaine1,
+                                                  const TypeDomaine& ANouveauDomaine1,
+                                                  const TypeDomaine& AAncienDomaine2,
+                                                  const TypeDomaine& ANouveauDomaine2,
+                                                  bool AForcerSuppressionSubstituts) override;
+  TypeRefusMultiple RemplacerCalendrier(uint32_t ACalendrierInitial,
+                                        uint32_t ACalendrierRemplacant) override;
   std::vector<uint32_t> FractionnerPlusieursCours(const std::vector<uint32_t>& ATableauCours,
                                                   uint32_t ANumeroPeriodeFraction) override;
   bool DomaineCoupeCours(const std::vector<uint32_t>& AListeCours,

@@ -5,8 +5,11 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
+#include "schooldata/calendrier/TableMrv_Calendrier.h"
 #include "schooldata/cours/Requetes_Alternance.h"
+#include "schooldata/cours/Requetes_CoursDeRessource.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
@@ -247,9 +250,10 @@ TypeRefusMultiple TServiceCoursDirect::SupprimerSurDomaine(const TypeDateEffet& 
   return refus;
 }
 
-TypeRefusMultiple TServiceCoursDirect::ModifierLibelle(const std::vector<uint32_t>& AListeCours,
-                                                       const TypeDomaine& ADomaine,
-                                                       uint32_t ALibelle) {
+template <class C, class M>
+TypeRefusMultiple TServiceCoursDirect::ModifierCoursSurDomaine(
+    const std::vector<uint32_t>& AListeCours, const TypeDomaine& ADomaine, C&& ACondition,
+    M&& AModification) {
   TypeRefusMultiple refus;
   if (AListeCours.empty() || ADomaine.EstVide()) return refus;
   std::vector<uint32_t> modifies;
@@ -273,15 +277,17 @@ TypeRefusMultiple TServiceCoursDirect::ModifierLibelle(const std::vector<uint32_
       AjouterRefus(refus, CODE_REFUS_FRACTIONNEMENT, rang);
       continue;
     }
-    cours.NumeroLibelle = ALibelle;
+    if (!ACondition(numero, cours, semaines)) {
+      AjouterRefus(refus, CODE_REFUS_CONDITIONS_SPECIFIQUES, rang);
+      continue;
+    }
+    AModification(cours, false);
     DoModifierCours(numero, cours);
     if (cours.Parente == CoursPere)
       for (uint32_t numeroFils : Cours().NumerosCoursFils(numero)) {
         TypeCours fils;
         LireCours(numeroFils, fils);
-        if (fils.NumeroLibelle == ALibelle) continue;
-        fils.NumeroLibelle = ALibelle;
-        DoModifierCours(numeroFils, fils);
+        if (AModification(fils, true)) DoModifierCours(numeroFils, fils);
       }
     modifies.push_back(numero);
   }
@@ -289,9 +295,77 @@ TypeRefusMultiple TServiceCoursDirect::ModifierLibelle(const std::vector<uint32_
   return refus;
 }
 
+bool TServiceCoursDirect::SansObstacleAuCoEnseignement(uint32_t ANumeroCours,
+                                                       const TypeCours& ACours,
+                                                       const TypeDomaine& ASemaines) {
+  if (ACours.StatutCours != EnseignementNormal && ACours.StatutCours != EnseignementHistorique)
+    return false;
+  if (ACours.Parente != CoursSimple || ACours.ModeRepartition != TypeModeRepartition::Aucun)
+    return false;
+  const std::vector<uint32_t> professeurs =
+      Relations().NumerosDeCoursEtGenreDansDomaine(ANumeroCours, Professeur, ASemaines);
+  if (professeurs.size() < 2) return false;
+  const auto* matieres = TableDeBaseSiPresente<TXiMatiere>(Base());
+  const uint32_t matiereVide = matieres ? matieres->MatiereVide() : 0;
+  return std::none_of(professeurs.begin(), professeurs.end(), [&](uint32_t ARelation) {
+    const uint32_t matiere = Relations().Donnees(ARelation).NumeroMatiere;
+    return matiere != 0 && matiere != matiereVide;
+  });
+}
+
+TypeRefusMultiple TServiceCoursDirect::ModifierCoEnseignement(
+    const std::vector<uint32_t>& AListeCours, const TypeDomaine& ADomaine, bool AValeur) {
+  return ModifierCoursSurDomaine(
+      AListeCours, ADomaine,
+      [&](uint32_t ANumero, const TypeCours& ACours, const TypeDomaine& ASemaines) {
+        return !AValeur || SansObstacleAuCoEnseignement(ANumero, ACours, ASemaines);
+      },
+      [AValeur](TypeCours& ACours, bool) {
+        ACours.CoEnseignement = AValeur;
+        return false;
+      });
+}
+
+TypeRefusMultiple TServiceCoursDirect::ModifierLibelle(const std::vector<uint32_t>& AListeCours,
+                                                       const TypeDomaine& ADomaine,
+                                                       uint32_t ALibelle) {
+  return ModifierCoursSurDomaine(
+      AListeCours, ADomaine, [](uint32_t, const TypeCours&, const TypeDomaine&) { return true; },
+      [ALibelle](TypeCours& ACours, bool) {
+        const bool change = ACours.NumeroLibelle != ALibelle;
+        ACours.NumeroLibelle = ALibelle;
+        return change;
+      });
+}
+
+TypeRefusMultiple TServiceCoursDirect::ModifierStatutExportationSTS(
+    const std::vector<uint32_t>& AListeCours, TypeStatutExportationSTSWEB AValeur,
+    const TypeDomaine& ADomaine) {
+  return ModifierCoursSurDomaine(
+      AListeCours, ADomaine, [](uint32_t, const TypeCours&, const TypeDomaine&) { return true; },
+      [AValeur](TypeCours& ACours, bool) {
+        const bool change = ACours.StatutExportationSTSWEB != AValeur;
+        ACours.StatutExportationSTSWEB = AValeur;
+        return change;
+      });
+}
+
+TypeRefusMultiple TServiceCoursDirect::ModifierVerrouSurDomaine(
+    const std::vector<uint32_t>& AListeCours, const TypeDomaine& ADomaine, TypeVerrou AVerrou) {
+  const TypeEtatCours cible = AVerrou == NonVerrouille ? Pose : Impose;
+  return ModifierCoursSurDomaine(
+      AListeCours, ADomaine, [](uint32_t, const TypeCours&, const TypeDomaine&) { return true; },
+      [cible](TypeCours& ACours, bool) {
+        if ((ACours.Etat != Impose && ACours.Etat != Pose) || ACours.Etat == cible) return false;
+        ACours.Etat = cible;
+        if (cible == Impose) ACours.VerrouJaune = false;
+        return true;
+      });
+}
+
 template <class R, class M>
-TypeRefusMultiple TServiceCoursDirect::ModifierCoursPlaces(const std::vector<uint32_t>& AListeCours,
-                                                           R&& ARefusee, M&& AModification) {
+TypeRefusMultiple TServiceCoursDirect::ModifierCoursExistants(
+    const std::vector<uint32_t>& AListeCours, R&& ARefusee, bool AAvecFils, M&& AModification) {
   TypeRefusMultiple refus;
   std::vector<uint32_t> retenus;
   for (size_t position = 0; position < AListeCours.size(); ++position) {
@@ -301,27 +375,164 @@ TypeRefusMultiple TServiceCoursDirect::ModifierCoursPlaces(const std::vector<uin
       AjouterRefus(refus, CODE_REFUS_COURS_INEXISTANT, rang);
       continue;
     }
-    if (cours.Etat != Impose && cours.Etat != Pose) {
-      AjouterRefus(refus, CODE_REFUS_COURS_NON_PLACE, rang);
-      continue;
-    }
     if (const TypeCodeRefus code = ARefusee(cours); code != CODE_REFUS_OK) {
       AjouterRefus(refus, code, rang);
       continue;
     }
     retenus.push_back(AListeCours[position]);
-    if (cours.Parente == CoursPere)
-      for (uint32_t fils : Cours().NumerosCoursFils(AListeCours[position])) retenus.push_back(fils);
   }
   EnTransactionCours([&] {
     for (uint32_t numero : retenus) {
       TypeCours cours;
       LireCours(numero, cours);
-      AModification(cours);
-      DoModifierCours(numero, cours);
+      const TypeCours ancien = cours;
+      if (AModification(cours, static_cast<const TypeCours*>(nullptr)))
+        DoModifierCours(numero, cours);
+      if (!AAvecFils || ancien.Parente != CoursPere) continue;
+      for (uint32_t numeroFils : Cours().NumerosCoursFils(numero)) {
+        TypeCours fils;
+        LireCours(numeroFils, fils);
+        if (AModification(fils, &ancien)) DoModifierCours(numeroFils, fils);
+      }
     }
   });
   return refus;
+}
+
+namespace {
+
+TypeCodeRefus AucunRefus(const TypeCours&) {
+  return CODE_REFUS_OK;
+}
+
+TypeCodeRefus RefusDesFils(const TypeCours& ACours) {
+  return ACours.Parente == CoursFils ? CODE_REFUS_COURS_FILS : CODE_REFUS_OK;
+}
+
+bool EstPlace(const TypeCours& ACours) {
+  return ACours.Etat == Impose || ACours.Etat == Pose;
+}
+
+}  // namespace
+
+TypeRefusMultiple TServiceCoursDirect::ModifierModeRepartitionReel(
+    const std::vector<uint32_t>& AListeCours, TypeModeRepartition AMode) {
+  TypeRefusMultiple refus;
+  TBaseXiMrv* base = BaseMrv();
+  auto* requetes = base ? base->Requetes<TRequetesCoursDeRessource>() : nullptr;
+  for (size_t position = 0; position < AListeCours.size(); ++position) {
+    const auto rang = static_cast<int32_t>(position);
+    const uint32_t numero = AListeCours[position];
+    TypeCours cours;
+    if (!LireCoursSiExistant(numero, cours)) {
+      AjouterRefus(refus, CODE_REFUS_COURS_INEXISTANT, rang);
+      continue;
+    }
+    if (cours.Parente != CoursPere && AMode != TypeModeRepartition::Aucun) {
+      AjouterRefus(refus, CODE_REFUS_COURS_NON_PERE, rang);
+      continue;
+    }
+    if (requetes && cours.Parente == CoursPere &&
+        requetes->RessourceManquanteDansFilsDuPere(numero, true))
+      cours.InfosCours.Inclure(cInfoRessourcesPartielles);
+    else
+      cours.InfosCours.Exclure(cInfoRessourcesPartielles);
+    cours.ModeRepartitionReel = AMode;
+    DoModifierCours(numero, cours);
+  }
+  return refus;
+}
+
+TypeRefusMultiple TServiceCoursDirect::ModifierStatutExportationCalVane(
+    const std::vector<uint32_t>& AListeCours, TypeStatusExportationCalVane AStatutExport) {
+  TypeRefusMultiple refus;
+  for (size_t position = 0; position < AListeCours.size(); ++position) {
+    const uint32_t numero = AListeCours[position];
+    TypeCours cours;
+    if (!LireCoursSiExistant(numero, cours)) {
+      AjouterRefus(refus, CODE_REFUS_COURS_INEXISTANT, static_cast<int32_t>(position));
+      continue;
+    }
+    EnTransactionCours([&] {
+      cours.StatusExportationCalVane = AStatutExport;
+      DoModifierCours(numero, cours);
+      if (cours.Parente != CoursPere) return;
+      for (uint32_t numeroFils : Cours().NumerosCoursFils(numero)) {
+        TypeCours fils;
+        if (!LireCoursSiExistant(numeroFils, fils)) continue;
+        fils.StatusExportationCalVane = AStatutExport;
+        DoModifierCours(numeroFils, fils);
+      }
+    });
+  }
+  return refus;
+}
+
+TypeRefusMultiple TServiceCoursDirect::ModifierImpressionMonoBloc(
+    const std::vector<uint32_t>& AListeCours, TypeImpsMonoBloc AMode) {
+  return ModifierCoursExistants(AListeCours, AucunRefus, false,
+                                [&](TypeCours& ACours, const TypeCours*) {
+                                  ACours.ImpressionMonoBloc = AMode;
+                                  return true;
+                                });
+}
+
+TypeRefusMultiple TServiceCoursDirect::ModifierImpressionSeancesProfs(
+    const std::vector<uint32_t>& AListeCours, TypeImpSeancesProfs AMode) {
+  return ModifierCoursExistants(AListeCours, AucunRefus, false,
+                                [&](TypeCours& ACours, const TypeCours*) {
+                                  ACours.ImpressionSeancesProfs = AMode;
+                                  return true;
+                                });
+}
+
+TypeRefusMultiple TServiceCoursDirect::ModifierCalendrier(const std::vector<uint32_t>& AListeCours,
+                                                          uint32_t ACalendrier) {
+  if (AListeCours.empty()) return {};
+  TableDeBase<TXiCalendrier>(Base()).VerifierArticleExiste(ACalendrier, true);
+  return ModifierCoursExistants(AListeCours, RefusDesFils, true,
+                                [&](TypeCours& ACours, const TypeCours*) {
+                                  ACours.NumeroCalendrier = ACalendrier;
+                                  return true;
+                                });
+}
+
+void TServiceCoursDirect::ModifierSemaineDansDomaineAppel(uint32_t ANumeroCours, int32_t ASemaine,
+                                                          bool ASaisieProfesseur) {
+  TypeCours cours;
+  LireCours(ANumeroCours, cours);
+  if (cours.DomaineAppel.Contient(ASemaine)) {
+    cours.DomaineAppel.EnleverSemaine(ASemaine);
+    cours.DomaineAppelSaisieProf.EnleverSemaine(ASemaine);
+  } else {
+    cours.DomaineAppel.AjouterSemaine(ASemaine);
+    if (ASaisieProfesseur) cours.DomaineAppelSaisieProf.AjouterSemaine(ASemaine);
+  }
+  DoModifierCours(ANumeroCours, cours);
+}
+
+void TServiceCoursDirect::AjouterAppel(uint32_t ANumeroCours, const TypeDomaine& ADomaineAppel,
+                                       const TypeDomaine& ADomaineAppelSaisieProf) {
+  TypeCours cours;
+  LireCours(ANumeroCours, cours);
+  cours.DomaineAppel.AjouterDomaine(ADomaineAppel);
+  cours.DomaineAppelSaisieProf.AjouterDomaine(ADomaineAppelSaisieProf);
+  DoModifierCours(ANumeroCours, cours);
+}
+
+template <class R, class M>
+TypeRefusMultiple TServiceCoursDirect::ModifierCoursPlaces(const std::vector<uint32_t>& AListeCours,
+                                                           R&& ARefusee, M&& AModification) {
+  return ModifierCoursExistants(
+      AListeCours,
+      [&](const TypeCours& ACours) {
+        return EstPlace(ACours) ? ARefusee(ACours) : CODE_REFUS_COURS_NON_PLACE;
+      },
+      true,
+      [&](TypeCours& ACours, const TypeCours*) {
+        AModification(ACours);
+        return true;
+      });
 }
 
 TypeRefusMultiple TServiceCoursDirect::ModifierVerrou(const std::vector<uint32_t>& AListeCours,
@@ -346,6 +557,75 @@ TypeRefusMultiple TServiceCoursDirect::SetVerrouJaune(const std::vector<uint32_t
         return ACours.Etat == Impose ? CODE_REFUS_COURS_VERROUILLE : CODE_REFUS_OK;
       },
       [AVal](TypeCours& ACours) { ACours.VerrouJaune = AVal; });
+}
+
+TypeRefusMultiple TServiceCoursDirect::ModifierRaisonEchec(const std::vector<uint32_t>& AListeCours,
+                                                           TypeRaisonEchec ARaison) {
+  if (AListeCours.empty()) return {};
+  return ModifierCoursExistants(
+      AListeCours,
+      [](const TypeCours& ACours) {
+        return EstPlace(ACours) ? CODE_REFUS_COURS_PLACE : CODE_REFUS_OK;
+      },
+      true,
+      [ARaison](TypeCours& ACours, const TypeCours*) {
+        if (ARaison == PasEnEchec) {
+          ACours.Etat = APoser;
+          ACours.RaisonEchec = Indetermine;
+        } else {
+          ACours.Etat = EnEchec;
+          ACours.RaisonEchec = ARaison;
+        }
+        ACours.VerrouJaune = false;
+        return true;
+      });
+}
+
+TypeRefusMultiple TServiceCoursDirect::ModifierFractionnabilite(
+    const std::vector<uint32_t>& AListeCours, bool AFractionnable) {
+  return ModifierCoursExistants(AListeCours, RefusDesFils, true,
+                                [AFractionnable](TypeCours& ACours, const TypeCours* APere) {
+                                  // A child that differed from its father keeps its own value.
+                                  if (APere && ACours.Fractionnable != APere->Fractionnable)
+                                    return false;
+                                  ACours.Fractionnable = AFractionnable;
+                                  return true;
+                                });
+}
+
+void TServiceCoursDirect::MajDomainesTousCoursSurModificationPeriode(
+    uint32_t ANumeroCalendrier, const TypeDomaine& AAncienDomaine1,
+    const TypeDomaine& ANouveauDomaine1, const TypeDomaine& AAncienDomaine2,
+    const TypeDomaine& ANouveauDomaine2, bool) {
+  const TypeDomaine touchees = AAncienDomaine1 + AAncienDomaine2;
+  if (!(touchees == ANouveauDomaine1 + ANouveauDomaine2))
+    throw EArgumentInvalide(
+        "Modification périodes non équilibrée, les sommes des domaines avant et après "
+        "diffèrent");
+  auto& calendriers = TableDeBase<TXiCalendrier>(Base());
+  calendriers.VerifierArticleExiste(ANumeroCalendrier, false);
+  if (AAncienDomaine1 == ANouveauDomaine1) return;
+  if (TBaseXiMrv* base = BaseMrv())
+    if (auto* domaines = base->Requetes<TRequetesDomaines>())
+      if (!domaines->SemainesPeriodesCloturees(calendriers.Rang(ANumeroCalendrier))
+               .EstDisjoint(touchees))
+        throw EArgumentInvalide("Modification périodes avec semaines clotûrées !?");
+  // Moving the weeks needs the placement, memo and substitute services, which this server
+  // does not run yet.
+  throw EOperationNonApplicable(
+      "Modification des périodes de calendrier non disponible sur ce serveur");
+}
+
+TypeRefusMultiple TServiceCoursDirect::RemplacerCalendrier(uint32_t ACalendrierInitial,
+                                                           uint32_t ACalendrierRemplacant) {
+  std::vector<uint32_t> concernes;
+  for (uint32_t numero : Cours()) {
+    const TypeCours& cours = Cours().Donnees(numero);
+    if (cours.StatutCours != EnseignementNormal) continue;
+    if (ACalendrierInitial == kTousCalendriers || cours.NumeroCalendrier == ACalendrierInitial)
+      concernes.push_back(numero);
+  }
+  return ModifierCalendrier(concernes, ACalendrierRemplacant);
 }
 
 std::vector<uint32_t> TServiceCoursDirect::FractionnerPlusieursCours(const std::vector<uint32_t>&,

@@ -39,11 +39,46 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect, public virtual ISer
   uint32_t CreerFils(const TypeDateEffet& ADateEffet, uint32_t ACoursPere,
                      TypeGenrePeriode AQuinzaine, uint32_t APlaceRelative, uint32_t ADuree,
                      uint32_t AMatiere, uint32_t AAlternance, uint32_t APonderation) override;
+  TypeRefusMultiple ModifierCoEnseignement(const std::vector<uint32_t>& AListeCours,
+                                           const TypeDomaine& ADomaine, bool AValeur) override;
   TypeRefusMultiple ModifierLibelle(const std::vector<uint32_t>& AListeCours,
                                     const TypeDomaine& ADomaine, uint32_t ALibelle) override;
+  TypeRefusMultiple ModifierStatutExportationSTS(const std::vector<uint32_t>& AListeCours,
+                                                 TypeStatutExportationSTSWEB AValeur,
+                                                 const TypeDomaine& ADomaine) override;
+  TypeRefusMultiple ModifierModeRepartitionReel(const std::vector<uint32_t>& AListeCours,
+                                                TypeModeRepartition AMode) override;
+  TypeRefusMultiple ModifierStatutExportationCalVane(
+      const std::vector<uint32_t>& AListeCours,
+      TypeStatusExportationCalVane AStatutExport) override;
+  TypeRefusMultiple ModifierImpressionMonoBloc(const std::vector<uint32_t>& AListeCours,
+                                               TypeImpsMonoBloc AMode) override;
+  TypeRefusMultiple ModifierImpressionSeancesProfs(const std::vector<uint32_t>& AListeCours,
+                                                   TypeImpSeancesProfs AMode) override;
+  TypeRefusMultiple ModifierCalendrier(const std::vector<uint32_t>& AListeCours,
+                                       uint32_t ACalendrier) override;
+  void ModifierSemaineDansDomaineAppel(uint32_t ANumeroCours, int32_t ASemaine,
+                                       bool ASaisieProfesseur) override;
+  void AjouterAppel(uint32_t ANumeroCours, const TypeDomaine& ADomaineAppel,
+                    const TypeDomaine& ADomaineAppelSaisieProf) override;
   TypeRefusMultiple ModifierVerrou(const std::vector<uint32_t>& AListeCours,
                                    TypeVerrou AVerrou) override;
+  TypeRefusMultiple ModifierVerrouSurDomaine(const std::vector<uint32_t>& AListeCours,
+                                             const TypeDomaine& ADomaine,
+                                             TypeVerrou AVerrou) override;
   TypeRefusMultiple SetVerrouJaune(const std::vector<uint32_t>& AListeCours, bool AVal) override;
+  TypeRefusMultiple ModifierRaisonEchec(const std::vector<uint32_t>& AListeCours,
+                                        TypeRaisonEchec ARaison) override;
+  TypeRefusMultiple ModifierFractionnabilite(const std::vector<uint32_t>& AListeCours,
+                                             bool AFractionnable) override;
+  void MajDomainesTousCoursSurModificationPeriode(uint32_t ANumeroCalendrier,
+                                                  const TypeDomaine& AAncienDomaine1,
+                                                  const TypeDomaine& ANouveauDomaine1,
+                                                  const TypeDomaine& AAncienDomaine2,
+                                                  const TypeDomaine& ANouveauDomaine2,
+                                                  bool AForcerSuppressionSubstituts) override;
+  TypeRefusMultiple RemplacerCalendrier(uint32_t ACalendrierInitial,
+                                        uint32_t ACalendrierRemplacant) override;
   std::vector<uint32_t> FractionnerPlusieursCours(const std::vector<uint32_t>& ATableauCours,
                                                   uint32_t ANumeroPeriodeFraction) override;
   void VerrouillerCompactage(int32_t ASens, const std::vector<uint32_t>& ACours,
@@ -59,6 +94,23 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect, public virtual ISer
   bool SupprimerUnCours(const TypeDateEffet& ADateEffet, uint32_t ANumeroCours,
                         TypeOptionsSuppressionCours AOptions, int32_t APosition,
                         TypeRefusMultiple& ARefus);
+  // The changes over a week set: ACondition (course number, record, weeks) may refuse a
+  // course with CODE_REFUS_CONDITIONS_SPECIFIQUES; AModification (record, child flag) writes
+  // the field and says whether a child must be rewritten.
+  template <class C, class M>
+  TypeRefusMultiple ModifierCoursSurDomaine(const std::vector<uint32_t>& AListeCours,
+                                            const TypeDomaine& ADomaine, C&& ACondition,
+                                            M&& AModification);
+  // Whether the course may be co-taught on the weeks.
+  bool SansObstacleAuCoEnseignement(uint32_t ANumeroCours, const TypeCours& ACours,
+                                    const TypeDomaine& ASemaines);
+  // The existing courses of the list that ARefusee (record) lets through with
+  // CODE_REFUS_OK, passed to AModification (record, father's old record for a child, else
+  // null), which says whether to rewrite; missing ones are refused with code 1. With
+  // AAvecFils a father's children follow it.
+  template <class R, class M>
+  TypeRefusMultiple ModifierCoursExistants(const std::vector<uint32_t>& AListeCours, R&& ARefusee,
+                                           bool AAvecFils, M&& AModification);
   // The placed courses of the list, with the children of fathers, each passed to
   // AModification; a missing course is refused with code 1, an unplaced one with code 7, and
   // one that ARefusee names with its code.

@@ -11,6 +11,7 @@
 #include "foundation/temps/TypeDomaine.h"
 #include "schooldata/cours/ModeRepartition.h"
 #include "schooldata/cours/OptionsOperationsCours.h"
+#include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/Types_TraitementEmploiDuTemps.h"
 #include "schooldata/ressources/GenreRessource.h"
 #include "schooldata/valeurs/DateEffet.h"
@@ -19,6 +20,7 @@ namespace calvane {
 
 struct IServiceCoursDirect : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{6EFF0677-BF92-4B9E-A677-7C0F86F7F00C}");
+  static constexpr uint32_t kTousCalendriers = 0xFFFFFFFF;
   virtual std::vector<uint32_t> CreerCoursSimples(
       int32_t ANombreCours, TypeGenrePeriode AQuinzainesPotentielles,
       const TypeDomaine& ADomainePotentiel, uint32_t ADuree, uint32_t AMatiere,
@@ -34,11 +36,49 @@ struct IServiceCoursDirect : virtual IInterface {
   virtual uint32_t CreerFils(const TypeDateEffet& ADateEffet, uint32_t ACoursPere,
                              TypeGenrePeriode AQuinzaine, uint32_t APlaceRelative, uint32_t ADuree,
                              uint32_t AMatiere, uint32_t AAlternance, uint32_t APonderation) = 0;
+  virtual TypeRefusMultiple ModifierCoEnseignement(const std::vector<uint32_t>& AListeCours,
+                                                   const TypeDomaine& ADomaine, bool AValeur) = 0;
   virtual TypeRefusMultiple ModifierLibelle(const std::vector<uint32_t>& AListeCours,
                                             const TypeDomaine& ADomaine, uint32_t ALibelle) = 0;
+  virtual TypeRefusMultiple ModifierStatutExportationSTS(const std::vector<uint32_t>& AListeCours,
+                                                         TypeStatutExportationSTSWEB AValeur,
+                                                         const TypeDomaine& ADomaine) = 0;
+  virtual TypeRefusMultiple ModifierModeRepartitionReel(const std::vector<uint32_t>& AListeCours,
+                                                        TypeModeRepartition AMode) = 0;
+  // Each course in a transaction of its own.
+  virtual TypeRefusMultiple ModifierStatutExportationCalVane(
+      const std::vector<uint32_t>& AListeCours, TypeStatusExportationCalVane AStatutExport) = 0;
+  virtual TypeRefusMultiple ModifierImpressionMonoBloc(const std::vector<uint32_t>& AListeCours,
+                                                       TypeImpsMonoBloc AMode) = 0;
+  virtual TypeRefusMultiple ModifierImpressionSeancesProfs(const std::vector<uint32_t>& AListeCours,
+                                                           TypeImpSeancesProfs AMode) = 0;
+  virtual TypeRefusMultiple ModifierCalendrier(const std::vector<uint32_t>& AListeCours,
+                                               uint32_t ACalendrier) = 0;
+  // A week already in the call register leaves both registers; another one joins it.
+  virtual void ModifierSemaineDansDomaineAppel(uint32_t ANumeroCours, int32_t ASemaine,
+                                               bool ASaisieProfesseur) = 0;
+  virtual void AjouterAppel(uint32_t ANumeroCours, const TypeDomaine& ADomaineAppel,
+                            const TypeDomaine& ADomaineAppelSaisieProf) = 0;
   virtual TypeRefusMultiple ModifierVerrou(const std::vector<uint32_t>& AListeCours,
                                            TypeVerrou AVerrou) = 0;
+  virtual TypeRefusMultiple ModifierVerrouSurDomaine(const std::vector<uint32_t>& AListeCours,
+                                                     const TypeDomaine& ADomaine,
+                                                     TypeVerrou AVerrou) = 0;
   virtual TypeRefusMultiple SetVerrouJaune(const std::vector<uint32_t>& AListeCours, bool AVal) = 0;
+  virtual TypeRefusMultiple ModifierRaisonEchec(const std::vector<uint32_t>& AListeCours,
+                                                TypeRaisonEchec ARaison) = 0;
+  virtual TypeRefusMultiple ModifierFractionnabilite(const std::vector<uint32_t>& AListeCours,
+                                                     bool AFractionnable) = 0;
+  // Two adjacent periods of calendar ANumeroCalendrier exchange weeks.
+  virtual void MajDomainesTousCoursSurModificationPeriode(uint32_t ANumeroCalendrier,
+                                                          const TypeDomaine& AAncienDomaine1,
+                                                          const TypeDomaine& ANouveauDomaine1,
+                                                          const TypeDomaine& AAncienDomaine2,
+                                                          const TypeDomaine& ANouveauDomaine2,
+                                                          bool AForcerSuppressionSubstituts) = 0;
+  // ACalendrierInitial kTousCalendriers: the normal courses of every calendar.
+  virtual TypeRefusMultiple RemplacerCalendrier(uint32_t ACalendrierInitial,
+                                                uint32_t ACalendrierRemplacant) = 0;
   virtual std::vector<uint32_t> FractionnerPlusieursCours(
       const std::vector<uint32_t>& ATableauCours, uint32_t ANumeroPeriodeFraction) = 0;
   // ASens +1 locks, -1 unlocks (then compacts ACours), 0 compacts ACours at once.

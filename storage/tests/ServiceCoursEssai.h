@@ -62,6 +62,73 @@ class TServiceCoursNonAttendu : public virtual IServiceCours {
     NonAttendu("SetVerrouJaune");
   }
   TypeRefus SetVerrouJaune(uint32_t, bool) override { NonAttendu("SetVerrouJaune"); }
+  TypeRefusMultiple ModifierStatutExportationSTS(const std::vector<uint32_t>&,
+                                                 TypeStatutExportationSTSWEB,
+                                                 const TypeDomaine&) override {
+    NonAttendu("ModifierStatutExportationSTS");
+  }
+  TypeRefusMultiple ModifierVerrouSurDomaine(const std::vector<uint32_t>&, const TypeDomaine&,
+                                             TypeVerrou) override {
+    NonAttendu("ModifierVerrouSurDomaine");
+  }
+  TypeRefus ModifierVerrouSurDomaine(uint32_t, const TypeDomaine&, TypeVerrou) override {
+    NonAttendu("ModifierVerrouSurDomaine");
+  }
+  TypeRefusMultiple ModifierModeRepartitionReel(const std::vector<uint32_t>&,
+                                                TypeModeRepartition) override {
+    NonAttendu("ModifierModeRepartitionReel");
+  }
+  TypeRefus ModifierModeRepartitionReel(uint32_t, TypeModeRepartition) override {
+    NonAttendu("ModifierModeRepartitionReel");
+  }
+  TypeRefusMultiple ModifierStatutExportationCalVane(const std::vector<uint32_t>&,
+                                                     TypeStatusExportationCalVane) override {
+    NonAttendu("ModifierStatutExportationCalVane");
+  }
+  TypeRefusMultiple ModifierCoEnseignement(const std::vector<uint32_t>&, const TypeDomaine&,
+                                           bool) override {
+    NonAttendu("ModifierCoEnseignement");
+  }
+  TypeRefus ModifierCoEnseignement(uint32_t, const TypeDomaine&, bool) override {
+    NonAttendu("ModifierCoEnseignement");
+  }
+  TypeRefusMultiple ModifierImpressionMonoBloc(const std::vector<uint32_t>&,
+                                               TypeImpsMonoBloc) override {
+    NonAttendu("ModifierImpressionMonoBloc");
+  }
+  TypeRefusMultiple ModifierImpressionSeancesProfs(const std::vector<uint32_t>&,
+                                                   TypeImpSeancesProfs) override {
+    NonAttendu("ModifierImpressionSeancesProfs");
+  }
+  TypeRefusMultiple ModifierCalendrier(const std::vector<uint32_t>&, uint32_t) override {
+    NonAttendu("ModifierCalendrier");
+  }
+  void ModifierSemaineDansDomaineAppel(uint32_t, int32_t, bool) override {
+    NonAttendu("ModifierSemaineDansDomaineAppel");
+  }
+  void AjouterAppel(uint32_t, const TypeDomaine&, const TypeDomaine&) override {
+    NonAttendu("AjouterAppel");
+  }
+  TypeRefusMultiple ModifierRaisonEchec(const std::vector<uint32_t>&, TypeRaisonEchec) override {
+    NonAttendu("ModifierRaisonEchec");
+  }
+  TypeRefus ModifierRaisonEchec(uint32_t, TypeRaisonEchec) override {
+    NonAttendu("ModifierRaisonEchec");
+  }
+  TypeRefusMultiple ModifierFractionnabilite(const std::vector<uint32_t>&, bool) override {
+    NonAttendu("ModifierFractionnabilite");
+  }
+  TypeRefus ModifierFractionnabilite(uint32_t, bool) override {
+    NonAttendu("ModifierFractionnabilite");
+  }
+  void MajDomainesTousCoursSurModificationPeriode(uint32_t, const TypeDomaine&, const TypeDomaine&,
+                                                  const TypeDomaine&, const TypeDomaine&,
+                                                  bool) override {
+    NonAttendu("MajDomainesTousCoursSurModificationPeriode");
+  }
+  TypeRefusMultiple RemplacerCalendrier(uint32_t, uint32_t) override {
+    NonAttendu("RemplacerCalendrier");
+  }
   std::vector<uint32_t> FractionnerPlusieursCours(const std::vector<uint32_t>&, uint32_t) override {
     NonAttendu("FractionnerPlusieursCours");
   }

@@ -78,8 +78,52 @@ class TCoursDirectEssai final : public TObjetInterfacable, public virtual IServi
                                     uint32_t) override {
     return {};
   }
+  TypeRefusMultiple ModifierCoEnseignement(const std::vector<uint32_t>&, const TypeDomaine&,
+                                           bool) override {
+    return {};
+  }
+  TypeRefusMultiple ModifierStatutExportationSTS(const std::vector<uint32_t>&,
+                                                 TypeStatutExportationSTSWEB,
+                                                 const TypeDomaine&) override {
+    return {};
+  }
+  TypeRefusMultiple ModifierVerrouSurDomaine(const std::vector<uint32_t>&, const TypeDomaine&,
+                                             TypeVerrou) override {
+    return {};
+  }
+  TypeRefusMultiple ModifierModeRepartitionReel(const std::vector<uint32_t>&,
+                                                TypeModeRepartition) override {
+    return {};
+  }
+  TypeRefusMultiple ModifierStatutExportationCalVane(const std::vector<uint32_t>&,
+                                                     TypeStatusExportationCalVane) override {
+    return {};
+  }
+  TypeRefusMultiple ModifierImpressionMonoBloc(const std::vector<uint32_t>&,
+                                               TypeImpsMonoBloc) override {
+    return {};
+  }
+  TypeRefusMultiple ModifierImpressionSeancesProfs(const std::vector<uint32_t>&,
+                                                   TypeImpSeancesProfs) override {
+    return {};
+  }
+  TypeRefusMultiple ModifierCalendrier(const std::vector<uint32_t>&, uint32_t) override {
+    return {};
+  }
+  void ModifierSemaineDansDomaineAppel(uint32_t, int32_t, bool) override {}
+  void AjouterAppel(uint32_t, const TypeDomaine&, const TypeDomaine&) override {}
   TypeRefusMultiple ModifierVerrou(const std::vector<uint32_t>&, TypeVerrou) override { return {}; }
   TypeRefusMultiple SetVerrouJaune(const std::vector<uint32_t>&, bool) override { return {}; }
+  TypeRefusMultiple ModifierRaisonEchec(const std::vector<uint32_t>&, TypeRaisonEchec) override {
+    return {};
+  }
+  TypeRefusMultiple ModifierFractionnabilite(const std::vector<uint32_t>&, bool) override {
+    return {};
+  }
+  void MajDomainesTousCoursSurModificationPeriode(uint32_t, const TypeDomaine&, const TypeDomaine&,
+                                                  const TypeDomaine&, const TypeDomaine&,
+                                                  bool) override {}
+  TypeRefusMultiple RemplacerCalendrier(uint32_t, uint32_t) override { return {}; }
   std::vector<uint32_t> FractionnerPlusieursCours(const std::vector<uint32_t>&, uint32_t) override {
     return {};
   }

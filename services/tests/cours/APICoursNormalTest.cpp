@@ -101,8 +101,72 @@ class TServicesDirectsEssai final : public TObjetInterfacable,
     Noter("ModifierLibelle " + Liste(AListe) + " " + std::to_string(ALibelle));
     return Refus;
   }
+  TypeRefusMultiple ModifierCoEnseignement(const std::vector<uint32_t>& AListe, const TypeDomaine&,
+                                           bool) override {
+    Noter("ModifierCoEnseignement " + Liste(AListe));
+    return Refus;
+  }
+  TypeRefusMultiple ModifierStatutExportationSTS(const std::vector<uint32_t>& AListe,
+                                                 TypeStatutExportationSTSWEB,
+                                                 const TypeDomaine&) override {
+    Noter("ModifierStatutExportationSTS " + Liste(AListe));
+    return Refus;
+  }
+  TypeRefusMultiple ModifierVerrouSurDomaine(const std::vector<uint32_t>& AListe,
+                                             const TypeDomaine&, TypeVerrou) override {
+    Noter("ModifierVerrouSurDomaine " + Liste(AListe));
+    return Refus;
+  }
+  TypeRefusMultiple ModifierModeRepartitionReel(const std::vector<uint32_t>& AListe,
+                                                TypeModeRepartition) override {
+    Noter("ModifierModeRepartitionReel " + Liste(AListe));
+    return Refus;
+  }
+  TypeRefusMultiple ModifierStatutExportationCalVane(const std::vector<uint32_t>& AListe,
+                                                     TypeStatusExportationCalVane) override {
+    Noter("ModifierStatutExportationCalVane " + Liste(AListe));
+    return Refus;
+  }
+  TypeRefusMultiple ModifierImpressionMonoBloc(const std::vector<uint32_t>& AListe,
+                                               TypeImpsMonoBloc) override {
+    Noter("ModifierImpressionMonoBloc " + Liste(AListe));
+    return Refus;
+  }
+  TypeRefusMultiple ModifierImpressionSeancesProfs(const std::vector<uint32_t>& AListe,
+                                                   TypeImpSeancesProfs) override {
+    Noter("ModifierImpressionSeancesProfs " + Liste(AListe));
+    return Refus;
+  }
+  TypeRefusMultiple ModifierCalendrier(const std::vector<uint32_t>& AListe, uint32_t) override {
+    Noter("ModifierCalendrier " + Liste(AListe));
+    return Refus;
+  }
+  void ModifierSemaineDansDomaineAppel(uint32_t ACours, int32_t, bool) override {
+    Noter("ModifierSemaineDansDomaineAppel " + std::to_string(ACours));
+  }
+  void AjouterAppel(uint32_t ACours, const TypeDomaine&, const TypeDomaine&) override {
+    Noter("AjouterAppel " + std::to_string(ACours));
+  }
   TypeRefusMultiple ModifierVerrou(const std::vector<uint32_t>& AListe, TypeVerrou) override {
     Noter("ModifierVerrou " + Liste(AListe));
+    return Refus;
+  }
+  TypeRefusMultiple ModifierRaisonEchec(const std::vector<uint32_t>& AListe,
+                                        TypeRaisonEchec) override {
+    Noter("ModifierRaisonEchec " + Liste(AListe));
+    return Refus;
+  }
+  TypeRefusMultiple ModifierFractionnabilite(const std::vector<uint32_t>& AListe, bool) override {
+    Noter("ModifierFractionnabilite " + Liste(AListe));
+    return Refus;
+  }
+  void MajDomainesTousCoursSurModificationPeriode(uint32_t ACalendrier, const TypeDomaine&,
+                                                  const TypeDomaine&, const TypeDomaine&,
+                                                  const TypeDomaine&, bool) override {
+    Noter("MajDomainesTousCoursSurModificationPeriode " + std::to_string(ACalendrier));
+  }
+  TypeRefusMultiple RemplacerCalendrier(uint32_t AInitial, uint32_t) override {
+    Noter("RemplacerCalendrier " + std::to_string(AInitial));
     return Refus;
   }
   TypeRefusMultiple SetVerrouJaune(const std::vector<uint32_t>& AListe, bool) override {
@@ -281,6 +345,58 @@ TEST_F(APICoursNormal, AFailedChangeStillRunsTheAfterStepAndRaisesUnchanged) {
   EXPECT_THROW(FCours->ModifierLibelle({FCours1}, TypeDomaine::Plein(), 0), EEtapeRefusee);
   EXPECT_EQ(FTrace.back(), Api("ApresModification", FCours1));
   EXPECT_FALSE(FEssai.FBase->Publisher().BlocageApi());
+}
+
+// Each change reaches the record-level service once; all but the period and calendar
+// exchanges announce their course before and after.
+TEST_F(APICoursNormal, EachChangeReachesTheRecordServiceBracketedOrPassedThrough) {
+  const std::string un = std::to_string(FCours1);
+  struct Cas {
+    std::function<void()> Appel;
+    std::string Direct;
+    bool Encadre;
+  };
+  const Cas cas[] = {
+      {[&] { FCours->ModifierCoEnseignement(FCours1, TypeDomaine::Plein(), true); },
+       "ModifierCoEnseignement " + un, true},
+      {[&] { FCours->ModifierRaisonEchec(FCours1, PasEnEchec); }, "ModifierRaisonEchec " + un,
+       true},
+      {[&] { FCours->ModifierFractionnabilite(FCours1, true); }, "ModifierFractionnabilite " + un,
+       true},
+      {[&] { FCours->ModifierModeRepartitionReel(FCours1, TypeModeRepartition::Aucun); },
+       "ModifierModeRepartitionReel " + un, true},
+      {[&] { FCours->ModifierStatutExportationCalVane({FCours1}, SCV_ExporterZAV); },
+       "ModifierStatutExportationCalVane " + un, true},
+      {[&] { FCours->ModifierVerrouSurDomaine(FCours1, TypeDomaine::Plein(), NonVerrouille); },
+       "ModifierVerrouSurDomaine " + un, true},
+      {[&] {
+         FCours->ModifierStatutExportationSTS({FCours1}, SESTS_ManuelAutoriserExportAPriori,
+                                              TypeDomaine::Plein());
+       },
+       "ModifierStatutExportationSTS " + un, true},
+      {[&] { FCours->ModifierCalendrier({FCours1}, 0); }, "ModifierCalendrier " + un, true},
+      {[&] { FCours->ModifierImpressionMonoBloc({FCours1}, {}); },
+       "ModifierImpressionMonoBloc " + un, true},
+      {[&] { FCours->ModifierImpressionSeancesProfs({FCours1}, TISP_Classes); },
+       "ModifierImpressionSeancesProfs " + un, true},
+      {[&] { FCours->ModifierSemaineDansDomaineAppel(FCours1, 3, false); },
+       "ModifierSemaineDansDomaineAppel " + un, true},
+      {[&] { FCours->AjouterAppel(FCours1, Semaines(1, 2), {}); }, "AjouterAppel " + un, true},
+      {[&] { FCours->MajDomainesTousCoursSurModificationPeriode(5, {}, {}, {}, {}, false); },
+       "MajDomainesTousCoursSurModificationPeriode 5", false},
+      {[&] { FCours->RemplacerCalendrier(IServiceCoursDirect::kTousCalendriers, 2); },
+       "RemplacerCalendrier 4294967295", false},
+  };
+  const TAbonneApiEssai abonne(*FEssai.FBase, FTrace);
+  for (const Cas& c : cas) {
+    FTrace.clear();
+    c.Appel();
+    const TTrace attendu = c.Encadre
+                               ? TTrace{"MONO ON", Api("AvantModification", FCours1), c.Direct,
+                                        "MONO OFF", Api("ApresModification", FCours1)}
+                               : TTrace{c.Direct};
+    EXPECT_EQ(FTrace, attendu) << c.Direct;
+  }
 }
 
 TEST_F(APICoursNormal, ADeletionLocksAndAnnouncesTheResourcesOfItsCoursesBeforeDeleting) {

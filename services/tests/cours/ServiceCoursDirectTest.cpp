@@ -11,6 +11,8 @@
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/calculateur/TableMrv_RelationViolationCours.h"
 #include "schooldata/calculateur/TableMrv_Violation.h"
+#include "schooldata/calendrier/Requetes_Domaines.h"
+#include "schooldata/calendrier/TableMrv_Calendrier.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_EtiquetteCours.h"
 #include "schooldata/cours/TableMrv_LibelleCours.h"
@@ -18,6 +20,7 @@
 #include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
+#include "services/tests/cours/ProfesseurEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
 
@@ -329,6 +332,231 @@ TEST_F(ServiceCoursDirect, LockChangesRefuseWhatTheyCannotChangeOneEntryPerCode)
     EXPECT_EQ(Article(cours[0]).VerrouJaune, c.Jaune0) << c.Nom;
     EXPECT_EQ(Article(cours[2]).Etat, APoser) << c.Nom;
   }
+}
+
+// A course with AProfesseurs teachers; the first keeps a subject of its own when asked.
+TEST_F(ServiceCoursDirect, CoTeachingNeedsTwoTeachersWithoutSubjectsOfTheirOwn) {
+  struct Cas {
+    const char* Nom;
+    int32_t Professeurs;
+    bool MatierePropre;
+    bool Valeur;
+    bool Refuse;
+  };
+  const Cas cas[] = {
+      {"un professeur", 1, false, true, true},
+      {"un professeur, retrait", 1, false, false, false},
+      {"deux professeurs", 2, false, true, false},
+      {"deux professeurs, matière propre", 2, true, true, true},
+  };
+  auto& relations = FEssai.Table<TXiRelationCoursRessource>();
+  for (const Cas& c : cas) {
+    const uint32_t cours = Creer(1).front();
+    TypeCours article = Article(cours);
+    article.CoEnseignement = !c.Valeur;
+    Cours().Modifier(cours, article);
+    for (int32_t rang = 0; rang < c.Professeurs; ++rang) {
+      TypeRelationCoursRessource relation = relations.NouvelArticle();
+      relation.NumeroCours = cours;
+      relation.GenreRessource = Professeur;
+      relation.NumeroRessource =
+          essai::NouveauProfesseurCours(FEssai, std::string(c.Nom) + " " + std::to_string(rang));
+      relation.DomaineRelation = Semaines(1, 40);
+      if (rang == 0 && c.MatierePropre) relation.NumeroMatiere = FMatiere;
+      relations.Creer(relation);
+    }
+    const TypeRefusMultiple refus =
+        FService->ModifierCoEnseignement({cours}, TypeDomaine::Plein(), c.Valeur);
+    if (c.Refuse) {
+      ASSERT_EQ(refus.size(), 1u) << c.Nom;
+      EXPECT_EQ(refus[0].CodeRefus, CODE_REFUS_CONDITIONS_SPECIFIQUES) << c.Nom;
+      EXPECT_EQ(Article(cours).CoEnseignement, !c.Valeur) << c.Nom;
+    } else {
+      EXPECT_TRUE(refus.empty()) << c.Nom;
+      EXPECT_EQ(Article(cours).CoEnseignement, c.Valeur) << c.Nom;
+    }
+  }
+}
+
+TEST_F(ServiceCoursDirect, AFailedCourseTurnsBackToBePlacedAndAPlacedOneIsRefused) {
+  const std::vector<uint32_t> cours = Creer(2);
+  TypeCours echec = Article(cours[0]);
+  echec.Etat = EnEchec;
+  echec.RaisonEchec = PasDePlace;
+  echec.VerrouJaune = true;
+  Cours().Modifier(cours[0], echec);
+  Verrouiller(cours[1]);
+  const TypeRefusMultiple refus = FService->ModifierRaisonEchec({cours[0], cours[1]}, PasEnEchec);
+  ASSERT_EQ(refus.size(), 1u);
+  EXPECT_EQ(refus[0].CodeRefus, CODE_REFUS_COURS_PLACE);
+  EXPECT_EQ(refus[0].IndicesRefuses, std::vector<int32_t>{1});
+  EXPECT_EQ(Article(cours[0]).Etat, APoser);
+  EXPECT_EQ(Article(cours[0]).RaisonEchec, Indetermine);
+  EXPECT_FALSE(Article(cours[0]).VerrouJaune);
+  EXPECT_EQ(Article(cours[1]).Etat, Impose);
+
+  EXPECT_TRUE(FService->ModifierRaisonEchec({cours[0]}, TropCoursMM).empty());
+  EXPECT_EQ(Article(cours[0]).Etat, EnEchec);
+  EXPECT_EQ(Article(cours[0]).RaisonEchec, TropCoursMM);
+}
+
+// A father of two children, one of which differs from it; the child itself is refused.
+TEST_F(ServiceCoursDirect, ChildrenFollowTheirFathersSplittingUnlessTheyDiffered) {
+  const uint32_t pere = Pere();
+  FService->CreerFils(kSansDates, pere, SemaineAB, 2, 2, 0, 0, 0);
+  const std::vector<uint32_t> fils = Cours().NumerosCoursFils(pere);
+  ASSERT_EQ(fils.size(), 2u);
+  TypeCours different = Article(fils[1]);
+  different.Fractionnable = true;
+  Cours().Modifier(fils[1], different);
+
+  const TypeRefusMultiple refus = FService->ModifierFractionnabilite({fils[0], pere}, true);
+  ASSERT_EQ(refus.size(), 1u);
+  EXPECT_EQ(refus[0].CodeRefus, CODE_REFUS_COURS_FILS);
+  EXPECT_EQ(refus[0].IndicesRefuses, std::vector<int32_t>{0});
+  EXPECT_TRUE(Article(pere).Fractionnable);
+  EXPECT_TRUE(Article(fils[0]).Fractionnable);
+
+  EXPECT_TRUE(FService->ModifierFractionnabilite({pere}, false).empty());
+  EXPECT_FALSE(Article(pere).Fractionnable);
+  EXPECT_FALSE(Article(fils[0]).Fractionnable);
+  EXPECT_FALSE(Article(fils[1]).Fractionnable);
+}
+
+TEST_F(ServiceCoursDirect, ReplacingEveryCalendarMovesEveryNormalCourse) {
+  auto& calendriers = FEssai.Table<TXiCalendrier>();
+  TypeCalendrier calendrier = calendriers.NouvelArticle();
+  calendrier.Libelle = "Semestres";
+  calendrier.ModeleCalendrier = Semestriel;
+  calendrier.Rang = 1;
+  const uint32_t semestres = calendriers.Creer(calendrier);
+  const std::vector<uint32_t> cours = Creer(2);
+  const uint32_t pere = Pere();
+  TypeCours autre = Article(cours[1]);
+  autre.StatutCours = EnseignementRemplacement;
+  Cours().Modifier(cours[1], autre);
+
+  const TypeRefusMultiple refus =
+      FService->RemplacerCalendrier(IServiceCoursDirect::kTousCalendriers, semestres);
+  // The child is refused on its own and moved with its father.
+  ASSERT_EQ(refus.size(), 1u);
+  EXPECT_EQ(refus[0].CodeRefus, CODE_REFUS_COURS_FILS);
+  EXPECT_EQ(Article(cours[0]).NumeroCalendrier, semestres);
+  EXPECT_EQ(Article(pere).NumeroCalendrier, semestres);
+  EXPECT_EQ(Article(Cours().NumerosCoursFils(pere).front()).NumeroCalendrier, semestres);
+  EXPECT_EQ(Article(cours[1]).NumeroCalendrier, 0u);
+
+  EXPECT_THROW(FService->ModifierCalendrier({cours[0]}, semestres + 1),
+               EExceptionArticleInexistant);
+  EXPECT_EQ(Article(cours[0]).NumeroCalendrier, semestres);
+}
+
+TEST_F(ServiceCoursDirect, AWeekAlreadyInTheCallRegisterLeavesBothRegisters) {
+  const uint32_t cours = Creer(1).front();
+  FService->AjouterAppel(cours, Semaines(3, 4), Semaines(4, 4));
+  EXPECT_EQ(Article(cours).DomaineAppel, Semaines(3, 4));
+  EXPECT_EQ(Article(cours).DomaineAppelSaisieProf, Semaines(4, 4));
+  for (bool saisie : {false, true}) {
+    FService->ModifierSemaineDansDomaineAppel(cours, 4, saisie);
+    EXPECT_EQ(Article(cours).DomaineAppel, Semaines(3, 3)) << saisie;
+    EXPECT_TRUE(Article(cours).DomaineAppelSaisieProf.EstVide()) << saisie;
+    FService->ModifierSemaineDansDomaineAppel(cours, 4, saisie);
+    EXPECT_EQ(Article(cours).DomaineAppel, Semaines(3, 4)) << saisie;
+    EXPECT_EQ(Article(cours).DomaineAppelSaisieProf.Contient(4), saisie) << saisie;
+  }
+}
+
+// Weeks 1-10 and 11-20 of one calendar, week 15 closed.
+TEST_F(ServiceCoursDirect, APeriodExchangeIsRefusedBeforeAnythingIsWritten) {
+  auto& calendriers = FEssai.Table<TXiCalendrier>();
+  TypeCalendrier calendrier = calendriers.NouvelArticle();
+  calendrier.Libelle = "Trimestres";
+  calendrier.Rang = 1;
+  const uint32_t trimestres = calendriers.Creer(calendrier);
+  FEssai.Requetes<TRequetesDomaines>().SetSemainesPeriodesCloturees(1, Semaines(15, 15));
+  const uint32_t cours = Creer(1).front();
+  const TypeCours avant = Article(cours);
+  struct Cas {
+    const char* Nom;
+    TypeDomaine Nouveau1, Nouveau2;
+    std::string Message;
+  };
+  const Cas cas[] = {
+      {"sommes différentes", Semaines(1, 12), Semaines(13, 21),
+       "Modification périodes non équilibrée, les sommes des domaines avant et après diffèrent"},
+      {"semaine close", Semaines(1, 12), Semaines(13, 20),
+       "Modification périodes avec semaines clotûrées !?"},
+      {"première période inchangée", Semaines(1, 10), Semaines(11, 20), ""},
+  };
+  for (const Cas& c : cas) {
+    try {
+      FService->MajDomainesTousCoursSurModificationPeriode(trimestres, Semaines(1, 10), c.Nouveau1,
+                                                           Semaines(11, 20), c.Nouveau2, false);
+      EXPECT_EQ(c.Message, "") << c.Nom;
+    } catch (const EArgumentInvalide& e) {
+      EXPECT_EQ(e.Message(), c.Message) << c.Nom;
+    }
+  }
+  EXPECT_THROW(FService->MajDomainesTousCoursSurModificationPeriode(
+                   trimestres + 1, Semaines(1, 10), Semaines(1, 12), Semaines(11, 20),
+                   Semaines(13, 20), false),
+               EExceptionArticleInexistant);
+  EXPECT_EQ(Article(cours).DerniereModif, avant.DerniereModif);
+  EXPECT_EQ(Article(cours).DomainePotentiel, avant.DomainePotentiel);
+  EXPECT_EQ(Cours().NombreArticles(), 1);
+}
+
+TEST_F(ServiceCoursDirect, PrintModesChangeTheCoursesAlone) {
+  const uint32_t pere = Pere();
+  const uint32_t fils = Cours().NumerosCoursFils(pere).front();
+  const TypeRefusMultiple refus =
+      FService->ModifierImpressionSeancesProfs({pere, 12345}, TISP_Groupes);
+  ASSERT_EQ(refus.size(), 1u);
+  EXPECT_EQ(refus[0].CodeRefus, CODE_REFUS_COURS_INEXISTANT);
+  EXPECT_EQ(Article(pere).ImpressionSeancesProfs, TISP_Groupes);
+  EXPECT_EQ(Article(fils).ImpressionSeancesProfs, TISP_Aucun);
+}
+
+TEST_F(ServiceCoursDirect, OnlyAFatherTakesADistributionModeAndItsChildrenTakeItsExportStatus) {
+  const uint32_t simple = Creer(1).front();
+  const uint32_t pere = Pere();
+  const TypeRefusMultiple refus = FService->ModifierModeRepartitionReel(
+      {simple, pere, 12345}, TypeModeRepartition::Personnalise);
+  ASSERT_EQ(refus.size(), 2u);
+  EXPECT_EQ(refus[0].CodeRefus, CODE_REFUS_COURS_NON_PERE);
+  EXPECT_EQ(refus[0].IndicesRefuses, std::vector<int32_t>{0});
+  EXPECT_EQ(refus[1].CodeRefus, CODE_REFUS_COURS_INEXISTANT);
+  EXPECT_EQ(Article(pere).ModeRepartitionReel, TypeModeRepartition::Personnalise);
+  EXPECT_EQ(Article(simple).ModeRepartitionReel, TypeModeRepartition::Aucun);
+  EXPECT_TRUE(FService->ModifierModeRepartitionReel({simple}, TypeModeRepartition::Aucun).empty());
+
+  EXPECT_TRUE(FService->ModifierStatutExportationCalVane({pere}, SCV_ExporterZAV).empty());
+  EXPECT_EQ(Article(pere).StatusExportationCalVane, SCV_ExporterZAV);
+  EXPECT_EQ(Article(Cours().NumerosCoursFils(pere).front()).StatusExportationCalVane,
+            SCV_ExporterZAV);
+  EXPECT_EQ(Article(simple).StatusExportationCalVane, SCV_ExporterNotation);
+}
+
+TEST_F(ServiceCoursDirect, ALockOverWeeksChangesOnlyPlacedCoursesAndTheirChildren) {
+  const uint32_t pere = Pere();
+  const uint32_t fils = Cours().NumerosCoursFils(pere).front();
+  for (uint32_t numero : {pere, fils}) {
+    TypeCours place = Article(numero);
+    place.Etat = Pose;
+    place.VerrouJaune = true;
+    Cours().Modifier(numero, place);
+  }
+  const uint32_t libre = Creer(1).front();
+  EXPECT_TRUE(
+      FService->ModifierVerrouSurDomaine({pere, libre}, TypeDomaine::Plein(), VerrouilleMemePlace)
+          .empty());
+  for (uint32_t numero : {pere, fils}) {
+    EXPECT_EQ(Article(numero).Etat, Impose) << numero;
+    EXPECT_FALSE(Article(numero).VerrouJaune) << numero;
+  }
+  EXPECT_EQ(Article(libre).Etat, APoser);
+  FService->ModifierVerrouSurDomaine({pere}, TypeDomaine::Plein(), NonVerrouille);
+  EXPECT_EQ(Article(fils).Etat, Pose);
 }
 
 TEST_F(ServiceCoursDirect, AMissingCourseIsAnInvalidReference) {

@@ -67,6 +67,49 @@ struct IServiceCours : virtual IInterface {
   virtual TypeRefus ModifierVerrou(uint32_t ACours, TypeVerrou AVerrou) = 0;
   virtual TypeRefusMultiple SetVerrouJaune(const std::vector<uint32_t>& AListeCours, bool AVal) = 0;
   virtual TypeRefus SetVerrouJaune(uint32_t ACours, bool AVal) = 0;
+
+  // Further changes; the one-course forms go through the list forms.
+  virtual TypeRefusMultiple ModifierStatutExportationSTS(const std::vector<uint32_t>& AListeCours,
+                                                         TypeStatutExportationSTSWEB AValeur,
+                                                         const TypeDomaine& ADomaine) = 0;
+  virtual TypeRefusMultiple ModifierVerrouSurDomaine(const std::vector<uint32_t>& AListeCours,
+                                                     const TypeDomaine& ADomaine,
+                                                     TypeVerrou AVerrou) = 0;
+  virtual TypeRefus ModifierVerrouSurDomaine(uint32_t ACours, const TypeDomaine& ADomaine,
+                                             TypeVerrou AVerrou) = 0;
+  virtual TypeRefusMultiple ModifierModeRepartitionReel(const std::vector<uint32_t>& AListeCours,
+                                                        TypeModeRepartition AMode) = 0;
+  virtual TypeRefus ModifierModeRepartitionReel(uint32_t ACours, TypeModeRepartition AMode) = 0;
+  virtual TypeRefusMultiple ModifierStatutExportationCalVane(
+      const std::vector<uint32_t>& AListeCours, TypeStatusExportationCalVane AStatutExport) = 0;
+  virtual TypeRefusMultiple ModifierCoEnseignement(const std::vector<uint32_t>& AListeCours,
+                                                   const TypeDomaine& ADomaine, bool AValeur) = 0;
+  virtual TypeRefus ModifierCoEnseignement(uint32_t ACours, const TypeDomaine& ADomaine,
+                                           bool AValeur) = 0;
+  virtual TypeRefusMultiple ModifierImpressionMonoBloc(const std::vector<uint32_t>& AListeCours,
+                                                       TypeImpsMonoBloc AMode) = 0;
+  virtual TypeRefusMultiple ModifierImpressionSeancesProfs(const std::vector<uint32_t>& AListeCours,
+                                                           TypeImpSeancesProfs AMode) = 0;
+  virtual TypeRefusMultiple ModifierCalendrier(const std::vector<uint32_t>& AListeCours,
+                                               uint32_t ACalendrier) = 0;
+  virtual void ModifierSemaineDansDomaineAppel(uint32_t ANumeroCours, int32_t ASemaine,
+                                               bool ASaisieProfesseur) = 0;
+  virtual void AjouterAppel(uint32_t ANumeroCours, const TypeDomaine& ADomaineAppel,
+                            const TypeDomaine& ADomaineAppelSaisieProf) = 0;
+  virtual TypeRefusMultiple ModifierRaisonEchec(const std::vector<uint32_t>& AListeCours,
+                                                TypeRaisonEchec ARaison) = 0;
+  virtual TypeRefus ModifierRaisonEchec(uint32_t ACours, TypeRaisonEchec ARaison) = 0;
+  virtual TypeRefusMultiple ModifierFractionnabilite(const std::vector<uint32_t>& AListeCours,
+                                                     bool AFractionnable) = 0;
+  virtual TypeRefus ModifierFractionnabilite(uint32_t ACours, bool AFractionnable) = 0;
+  virtual void MajDomainesTousCoursSurModificationPeriode(uint32_t ANumeroCalendrier,
+                                                          const TypeDomaine& AAncienDomaine1,
+                                                          const TypeDomaine& ANouveauDomaine1,
+                                                          const TypeDomaine& AAncienDomaine2,
+                                                          const TypeDomaine& ANouveauDomaine2,
+                                                          bool AForcerSuppressionSubstituts) = 0;
+  virtual TypeRefusMultiple RemplacerCalendrier(uint32_t ACalendrierInitial,
+                                                uint32_t ACalendrierRemplacant) = 0;
   // One new course per listed course, 0 where nothing was split.
   virtual std::vector<uint32_t> FractionnerPlusieursCours(
       const std::vector<uint32_t>& ATableauCours, uint32_t ANumeroPeriodeFraction) = 0;
