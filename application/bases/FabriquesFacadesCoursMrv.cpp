@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "application/bases/ProxiesServicesLocauxMrv.h"
-#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
@@ -77,19 +76,6 @@ TRef<IProxyServiceInvocable> ProxyServiceCoursDirect(const TGUID& AGuid, bool, i
   return Creer<TProxyServiceLocal>(AGuid);
 }
 
-TRef<IProxyServiceInvocable> ProxyServiceCoursLocal(const TGUID&, bool AAsynchronePossible,
-                                                    int32_t ATypesDeClient) {
-  return TProxyGeneriqueServiceInvocable::De<IServiceCoursLocal>(AAsynchronePossible,
-                                                                 ATypesDeClient);
-}
-
-TRef<IProxyServiceInvocable> ProxyServiceAnnulationCoursDirect(const TGUID&,
-                                                               bool AAsynchronePossible,
-                                                               int32_t ATypesDeClient) {
-  return TProxyGeneriqueServiceInvocable::De<IServiceAnnulationCoursDirect>(AAsynchronePossible,
-                                                                            ATypesDeClient);
-}
-
 TRef<IInterface> CreerAPICoursNormal(const TContexteServiceLocalMrv& AContexte) {
   return CreerFacadeCours<TAPICoursNormal>(AContexte, "TServiceCoursDirect",
                                            IServiceCoursDirect::IID);
@@ -107,11 +93,11 @@ void EnregistrerFabriquesFacadesCoursMrv() {
   EnregistrerServiceAnnulationCoursDirect();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceCoursLocal", &CreerServiceCours<TServiceCoursLocal>,
-      {{"IServiceCoursLocal", IServiceCoursLocal::IID, &ProxyServiceCoursLocal}});
+      {{"IServiceCoursLocal", IServiceCoursLocal::IID, &ProxyGeneriqueDe<IServiceCoursLocal>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceAnnulationCoursDirect", &CreerServiceAnnulation<TServiceAnnulationCoursDirect>,
       {{"IServiceAnnulationCoursDirect", IServiceAnnulationCoursDirect::IID,
-        &ProxyServiceAnnulationCoursDirect}});
+        &ProxyGeneriqueDe<IServiceAnnulationCoursDirect>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceAnnulationCours", &CreerServiceAnnulation<TServiceAnnulationCours>,
       {{"IServiceAnnulationCours", IServiceAnnulationCours::IID}});

@@ -2,7 +2,6 @@
 
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "foundation/base/BaseXi.h"
-#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/stockage/RuzBase.h"
 #include "foundation/utilisateurs/XiServeurs.h"
 #include "platform/dossiers/Dossiers.h"
@@ -68,12 +67,6 @@ TRef<IInterface> CreerServiceRapportDImport(const TContexteServiceLocalMrv& ACon
   return Creer<TServiceRapportDImport>(AContexte.Liste, *fichiers, *rapports, *base);
 }
 
-template <class I>
-TRef<IProxyServiceInvocable> ProxyGenerique(const TGUID&, bool AAsynchronePossible,
-                                            int32_t ATypesDeClient) {
-  return TProxyGeneriqueServiceInvocable::De<I>(AAsynchronePossible, ATypesDeClient);
-}
-
 }  // namespace
 
 void EnregistrerFabriquesServicesAdministrationMrv() {
@@ -88,44 +81,44 @@ void EnregistrerFabriquesServicesAdministrationMrv() {
   EnregistrerServicesInternetRelationDocJointEtablissement();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceMailevaCP", &CreerServiceMailevaCP,
-      {{"IServiceMailevaCP", IServiceMailevaCP::IID, &ProxyGenerique<IServiceMailevaCP>}});
+      {{"IServiceMailevaCP", IServiceMailevaCP::IID, &ProxyGeneriqueDe<IServiceMailevaCP>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceLiveEdu", &CreerServiceSurTable<TServiceLiveEdu, TXiLiveEdu>,
-      {{"IServiceLiveEdu", IServiceLiveEdu::IID, &ProxyGenerique<IServiceLiveEdu>}});
+      {{"IServiceLiveEdu", IServiceLiveEdu::IID, &ProxyGeneriqueDe<IServiceLiveEdu>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceArchivage",
       &CreerServiceMonoposte<TServiceArchivage, TParametresArchivage,
                              TParametresArchivageMonoposte>,
-      {{"IServiceArchivage", IServiceArchivage::IID, &ProxyGenerique<IServiceArchivage>}});
+      {{"IServiceArchivage", IServiceArchivage::IID, &ProxyGeneriqueDe<IServiceArchivage>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceSauvegarde",
       &CreerServiceMonoposte<TServiceSauvegarde, TParametresSauvegarde,
                              TParametresSauvegardeMonoposte>,
-      {{"IServiceSauvegarde", IServiceSauvegarde::IID, &ProxyGenerique<IServiceSauvegarde>}});
+      {{"IServiceSauvegarde", IServiceSauvegarde::IID, &ProxyGeneriqueDe<IServiceSauvegarde>}});
   TFabriquesServicesLocauxMrv::Enregistrer("TServiceRapportDImport", &CreerServiceRapportDImport,
                                            {{"IServiceRapportDImport", IServiceRapportDImport::IID,
-                                             &ProxyGenerique<IServiceRapportDImport>}});
+                                             &ProxyGeneriqueDe<IServiceRapportDImport>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceDocJointEtablissement",
       &CreerServiceSurTable<TServiceDocJointEtablissement, TXiDocJointEtablissement>,
       {{"IServiceDocJointEtablissement", IServiceDocJointEtablissement::IID,
-        &ProxyGenerique<IServiceDocJointEtablissement>},
+        &ProxyGeneriqueDe<IServiceDocJointEtablissement>},
        {"IServiceDocJointEtablissementServeur", IServiceDocJointEtablissementServeur::IID,
-        &ProxyGenerique<IServiceDocJointEtablissementServeur>}});
+        &ProxyGeneriqueDe<IServiceDocJointEtablissementServeur>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceInternetRelationActualiteDocJointEtablissement",
       &CreerServiceSurTable<TServiceInternetRelationActualiteDocJointEtablissement,
                             TXiInternetRelationActualiteDocJointEtablissement>,
       {{"IServiceInternetRelationActualiteDocJointEtablissement",
         IServiceInternetRelationActualiteDocJointEtablissement::IID,
-        &ProxyGenerique<IServiceInternetRelationActualiteDocJointEtablissement>}});
+        &ProxyGeneriqueDe<IServiceInternetRelationActualiteDocJointEtablissement>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceInternetRelationEvenementDocJointEtablissement",
       &CreerServiceSurTable<TServiceInternetRelationEvenementDocJointEtablissement,
                             TXiInternetRelationEvenementDocJointEtablissement>,
       {{"IServiceInternetRelationEvenementDocJointEtablissement",
         IServiceInternetRelationEvenementDocJointEtablissement::IID,
-        &ProxyGenerique<IServiceInternetRelationEvenementDocJointEtablissement>}});
+        &ProxyGeneriqueDe<IServiceInternetRelationEvenementDocJointEtablissement>}});
 }
 
 }  // namespace calvane

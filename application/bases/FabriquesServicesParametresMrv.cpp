@@ -2,7 +2,6 @@
 
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "foundation/base/ServiceDeBase.h"
-#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/stockage/RuzBase.h"
 #include "foundation/temps/CustomTime.h"
 #include "schooldata/annee/ParametresAnnee.h"
@@ -85,12 +84,6 @@ TRef<IInterface> CreerServiceSurBloc(const TContexteServiceLocalMrv& AContexte) 
   return Creer<S>(static_cast<B&>(*bloc));
 }
 
-template <class I>
-TRef<IProxyServiceInvocable> ProxyGeneriqueParametres(const TGUID&, bool AAsynchronePossible,
-                                                      int32_t ATypesDeClient) {
-  return TProxyGeneriqueServiceInvocable::De<I>(AAsynchronePossible, ATypesDeClient);
-}
-
 TRef<IInterface> CreerServiceParametresCalculateur(const TContexteServiceLocalMrv& AContexte) {
   TBaseXiMrv* base = BaseScolaireServiceParametres(AContexte);
   if (!base || !base->Blocs().Calculateur) return nullptr;
@@ -153,89 +146,89 @@ void EnregistrerFabriquesServicesParametresMrv() {
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceParametresTachesAuto", &CreerServiceParametresTachesAuto,
       {{"IServiceParametresTachesAuto", IServiceParametresTachesAuto::IID,
-        &ProxyGeneriqueParametres<IServiceParametresTachesAuto>}});
+        &ProxyGeneriqueDe<IServiceParametresTachesAuto>}});
   EnregistrerServiceParametresImportZav();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceParametresImportZav", &CreerServiceParametresImportZav,
       {{"IServiceParametresImportZav", IServiceParametresImportZav::IID,
-        &ProxyGeneriqueParametres<IServiceParametresImportZav>}});
+        &ProxyGeneriqueDe<IServiceParametresImportZav>}});
   EnregistrerServiceParametresCalculateur();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceParametresCalculateur", &CreerServiceParametresCalculateur,
       {{"IServiceParametresCalculateur", IServiceParametresCalculateur::IID,
-        &ProxyGeneriqueParametres<IServiceParametresCalculateur>}});
+        &ProxyGeneriqueDe<IServiceParametresCalculateur>}});
   EnregistrerServiceParametresImpression();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceParametresImpression",
       &CreerServiceSurBloc<TServiceParametresImpression, TParametresImpression,
                            IParametresImpressionRW>,
       {{"IServiceParametresImpression", IServiceParametresImpression::IID,
-        &ProxyGeneriqueParametres<IServiceParametresImpression>}});
+        &ProxyGeneriqueDe<IServiceParametresImpression>}});
   EnregistrerServiceParametresConfiguration();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceParametresConfiguration", &CreerServiceParametresConfiguration,
       {{"IServiceParametresConfiguration", IServiceParametresConfiguration::IID,
-        &ProxyGeneriqueParametres<IServiceParametresConfiguration>}});
+        &ProxyGeneriqueDe<IServiceParametresConfiguration>}});
   EnregistrerServiceParametresLibelle();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceParametresLibelle",
       &CreerServiceSurBloc<TServiceParametresLibelle, TParametresLibelle, IParametresLibelleRW>,
       {{"IServiceParametresLibelle", IServiceParametresLibelle::IID,
-        &ProxyGeneriqueParametres<IServiceParametresLibelle>}});
+        &ProxyGeneriqueDe<IServiceParametresLibelle>}});
   EnregistrerServiceParametresStatistiques();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceParametresStatistiques",
       &CreerServiceSurBloc<TServiceParametresStatistiques, TParametresStatistiques>,
       {{"IServiceParametresStatistiques", IServiceParametresStatistiques::IID,
-        &ProxyGeneriqueParametres<IServiceParametresStatistiques>}});
+        &ProxyGeneriqueDe<IServiceParametresStatistiques>}});
   EnregistrerServiceParametresRencontres();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceParametresRencontres",
       &CreerServiceSurBloc<TServiceParametresRencontres, TParametresRencontres,
                            IParametresRencontresRW>,
       {{"IServiceParametresRencontres", IServiceParametresRencontres::IID,
-        &ProxyGeneriqueParametres<IServiceParametresRencontres>}});
+        &ProxyGeneriqueDe<IServiceParametresRencontres>}});
   EnregistrerServiceParametresGEP();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceParametresGEP", &CreerServiceSurBloc<TServiceParametresGEP, TParametresGEP>,
       {{"IServiceParametresGEP", IServiceParametresGEP::IID,
-        &ProxyGeneriqueParametres<IServiceParametresGEP>}});
+        &ProxyGeneriqueDe<IServiceParametresGEP>}});
   EnregistrerServiceParametresExportNotanet();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceParametresExportNotanet",
       &CreerServiceSurBloc<TServiceParametresExportNotanet, TParametresExportNotanet>,
       {{"IServiceParametresExportNotanet", IServiceParametresExportNotanet::IID,
-        &ProxyGeneriqueParametres<IServiceParametresExportNotanet>}});
+        &ProxyGeneriqueDe<IServiceParametresExportNotanet>}});
   EnregistrerServiceParametresPropriete();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceParametresPropriete",
       &CreerServiceSurBloc<TServiceParametresPropriete, TParametresPropriete,
                            IParametresProprietesRW>,
       {{"IServiceParametresPropriete", IServiceParametresPropriete::IID,
-        &ProxyGeneriqueParametres<IServiceParametresPropriete>}});
+        &ProxyGeneriqueDe<IServiceParametresPropriete>}});
   EnregistrerServiceParametresNotation();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceParametresNotation", &CreerServiceParametresNotation,
       {{"IServiceParametresNotation", IServiceParametresNotation::IID,
-        &ProxyGeneriqueParametres<IServiceParametresNotation>}});
+        &ProxyGeneriqueDe<IServiceParametresNotation>}});
   EnregistrerServiceParametresIdentite();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceParametresIdentite",
       &CreerServiceSurBloc<TServiceParametresIdentite, TParametresIdentite>,
       {{"IServiceParametresIdentite", IServiceParametresIdentite::IID,
-        &ProxyGeneriqueParametres<IServiceParametresIdentite>}});
+        &ProxyGeneriqueDe<IServiceParametresIdentite>}});
   EnregistrerServiceParametresPrevisionnel();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceParametresPrevisionnel",
       &CreerServiceSurBloc<TServiceParametresPrevisionnel, TParametresPrevisionnel,
                            IParametresPrevisionnelRW>,
       {{"IServiceParametresPrevisionnel", IServiceParametresPrevisionnel::IID,
-        &ProxyGeneriqueParametres<IServiceParametresPrevisionnel>}});
+        &ProxyGeneriqueDe<IServiceParametresPrevisionnel>}});
   EnregistrerServiceParametresBrevet();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceParametresBrevet", &CreerServiceSurBloc<TServiceParametresBrevet, TParametresBrevet>,
       {{"IServiceParametresBrevet", IServiceParametresBrevet::IID,
-        &ProxyGeneriqueParametres<IServiceParametresBrevet>}});
+        &ProxyGeneriqueDe<IServiceParametresBrevet>}});
 }
 
 }  // namespace calvane

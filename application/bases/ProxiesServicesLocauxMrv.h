@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/invocation/ProxyServiceInvocable.h"
 
 namespace calvane {
@@ -60,6 +61,13 @@ struct TInterfaceServiceLocalMrv {
   TRef<IProxyServiceInvocable> (*CreerProxyGenerique)(const TGUID& AGuid, bool AAsynchronePossible,
                                                       int32_t ATypesDeClient) = nullptr;
 };
+
+// The maker of a generic proxy over the description of interface I, as CreerProxyGenerique.
+template <class I>
+TRef<IProxyServiceInvocable> ProxyGeneriqueDe(const TGUID&, bool AAsynchronePossible,
+                                              int32_t ATypesDeClient) {
+  return TProxyGeneriqueServiceInvocable::De<I>(AAsynchronePossible, ATypesDeClient);
+}
 
 using TFabriqueServiceLocalMrv = TRef<IInterface> (*)(const TContexteServiceLocalMrv& AContexte);
 
