@@ -13,10 +13,12 @@
 #include "services/cours/ImplServiceMrv_Cours.h"
 #include "services/cours/ImplServiceMrv_CoursLocal.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
+#include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
 #include "services/cours/ImplServiceMrv_Substitut.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
 #include "services/cours/ServiceMrv_CoursLocal.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
+#include "services/cours/ServiceMrv_PlacementCours_Direct.h"
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
 #include "transport/client/ProxyServiceLocal.h"
 
@@ -104,6 +106,10 @@ void EnregistrerFabriquesFacadesCoursMrv() {
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceCoursDirect", &CreerServiceCours<TServiceCoursDirect>,
       {{"IServiceCoursDirect", IServiceCoursDirect::IID, &ProxyServiceCoursDirect}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServicePlacementCoursDirect", &CreerServiceCours<TServicePlacementCoursDirect>,
+      {{"IServicePlacementCoursDirect", IServicePlacementCoursDirect::IID,
+        &ProxyServiceCoursDirect}});
   // Local proxies only: the facades are not invoked remotely.
   TFabriquesServicesLocauxMrv::Enregistrer("TAPICoursNormal", &CreerAPICoursNormal,
                                            {{"IServiceCours", IServiceCours::IID}});

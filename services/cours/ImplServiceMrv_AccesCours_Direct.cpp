@@ -6,6 +6,7 @@
 #include "foundation/temps/CustomTime.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calculateur/TableMrv_RelationViolationCours.h"
+#include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/cours/Requetes_Alternance.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_RelationCours.h"
@@ -17,13 +18,6 @@
 #include "storage/tables/cours/ServiceRelationCoursSubstitut.h"
 
 namespace calvane {
-
-namespace {
-
-// Bit 7 of Familles: the course's place or weeks changed since the families were drawn.
-constexpr uint8_t cFamillePlaceModifiee = 7;
-
-}  // namespace
 
 TServiceAccesCoursDirect::TServiceAccesCoursDirect(TListeProxiesServicesInvocables& AListe,
                                                    TRuzBase& ARuzBase, TBaseXi& ABase)
@@ -48,6 +42,20 @@ bool TServiceAccesCoursDirect::LireCoursSiExistant(uint32_t ANumeroCours, TypeCo
 
 bool TServiceAccesCoursDirect::CoursExiste(uint32_t ANumeroCours) const {
   return FCours.ArticleExiste(ANumeroCours);
+}
+
+TypeDomaine TServiceAccesCoursDirect::DomaineClotureDuCalendrierDeCours(
+    uint32_t ACalendrier) const {
+  TBaseXiMrv* base = BaseMrv();
+  TRequetesDomaines* domaines = base ? base->Requetes<TRequetesDomaines>() : nullptr;
+  if (!domaines) return {};
+  TypeDomaine touchees;
+  TypeDomaine ouvertes;
+  domaines->DomaineDesPeriodesToucheesHorsCloture(ACalendrier, TypeDomaine::Plein(), touchees,
+                                                  false);
+  domaines->DomaineDesPeriodesToucheesHorsCloture(ACalendrier, TypeDomaine::Plein(), ouvertes,
+                                                  true);
+  return touchees - ouvertes;
 }
 
 void TServiceAccesCoursDirect::FixerAlternanceAutomatique(TypeCours& ACours) const {
@@ -114,7 +122,7 @@ void TServiceAccesCoursDirect::DoModifierCours(uint32_t ANumeroCours, TypeCours&
          ACours.Periode != ancien.Periode || ACours.NumeroPonderation != ancien.NumeroPonderation ||
          ACours.NumeroAlternance != ancien.NumeroAlternance))
       ACours.ModeRepartitionReel = TypeModeRepartition::Personnalise;
-    if (ACours.Parente != CoursFils && placeChangee) ACours.Familles.Inclure(cFamillePlaceModifiee);
+    if (ACours.Parente != CoursFils && placeChangee) ACours.Familles.Inclure(kFamillePlaceModifiee);
     FixerAlternanceAutomatique(ACours);
   }
   NotifierConseil(ACours, cNotifAvantModification);

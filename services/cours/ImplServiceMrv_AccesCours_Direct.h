@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 
 #include "foundation/temps/TypeDomaine.h"
 #include "schooldata/cours/TableMrv_Cours.h"
@@ -23,6 +24,9 @@ class TServiceAccesCoursDirect : public TServiceMorvex {
   CALVANE_CLASSE(TServiceAccesCoursDirect, TServiceMorvex)
 
  public:
+  // Bit 7 of Familles: the course's place or weeks changed since the families were drawn.
+  static constexpr uint8_t kFamillePlaceModifiee = 7;
+
   TServiceAccesCoursDirect(TListeProxiesServicesInvocables& AListe, TRuzBase& ARuzBase,
                            TBaseXi& ABase);
 
@@ -43,6 +47,8 @@ class TServiceAccesCoursDirect : public TServiceMorvex {
   void LireCours(uint32_t ANumeroCours, TypeCours& ACours) const;
   bool LireCoursSiExistant(uint32_t ANumeroCours, TypeCours& ACours) const;
   bool CoursExiste(uint32_t ANumeroCours) const;
+  // The weeks of the closed periods of the calendar (0: those closed in every calendar).
+  TypeDomaine DomaineClotureDuCalendrierDeCours(uint32_t ACalendrier) const;
 
  protected:
   TXiCours& Cours() const { return FCours; }
@@ -55,6 +61,26 @@ class TServiceAccesCoursDirect : public TServiceMorvex {
   void FixerAlternanceAutomatique(TypeCours& ACours) const;
   // The "conseil" event of a class-council course.
   void NotifierConseil(const TypeCours& ACours, TypeOperation AOperation);
+
+  // A transaction around AOperation, rolled back when it raises.
+  template <class F>
+  auto EnTransactionCours(F&& AOperation) -> decltype(AOperation()) {
+    TRef<ITransactionBase> transaction;
+    OuvrirTransaction(false, transaction);
+    try {
+      if constexpr (std::is_void_v<decltype(AOperation())>) {
+        AOperation();
+        if (transaction) transaction->Commit();
+      } else {
+        auto resultat = AOperation();
+        if (transaction) transaction->Commit();
+        return resultat;
+      }
+    } catch (...) {
+      if (transaction) transaction->Rollback();
+      throw;
+    }
+  }
 
  private:
   // The substitution links of a course about to go, through their service.

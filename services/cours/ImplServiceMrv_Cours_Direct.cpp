@@ -24,25 +24,6 @@ constexpr uint8_t cInfoRessourcesPartielles = 0;
 
 }  // namespace
 
-template <class F>
-auto TServiceCoursDirect::EnTransactionCours(F&& AOperation) -> decltype(AOperation()) {
-  TRef<ITransactionBase> transaction;
-  OuvrirTransaction(false, transaction);
-  try {
-    if constexpr (std::is_void_v<decltype(AOperation())>) {
-      AOperation();
-      if (transaction) transaction->Commit();
-    } else {
-      auto resultat = AOperation();
-      if (transaction) transaction->Commit();
-      return resultat;
-    }
-  } catch (...) {
-    if (transaction) transaction->Rollback();
-    throw;
-  }
-}
-
 std::vector<uint32_t> TServiceCoursDirect::DecouperDuree(uint32_t ADuree, uint32_t APlacesParJour) {
   std::vector<uint32_t> morceaux;
   if (APlacesParJour == 0) return ADuree == 0 ? morceaux : std::vector<uint32_t>{ADuree};

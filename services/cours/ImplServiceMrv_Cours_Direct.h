@@ -117,9 +117,6 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect, public virtual ISer
   template <class R, class M>
   TypeRefusMultiple ModifierCoursPlaces(const std::vector<uint32_t>& AListeCours, R&& ARefusee,
                                         M&& AModification);
-  // A transaction around AOperation, rolled back when it raises.
-  template <class F>
-  auto EnTransactionCours(F&& AOperation) -> decltype(AOperation());
 };
 
 }  // namespace calvane

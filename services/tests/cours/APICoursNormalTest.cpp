@@ -198,6 +198,23 @@ class TServicesDirectsEssai final : public TObjetInterfacable,
     AFractionne = 98;
     return {rasGenantsSimples};
   }
+  TypeObstaclesSuperposition PoserFils(const TypeDateEffet&, uint32_t, uint32_t, TypeGenrePeriode,
+                                       uint32_t, const TypeDomaine&, TypeOptionsPlacementCours,
+                                       std::vector<uint32_t>&) override {
+    return {};
+  }
+  TypeRefusMultiple Deposer(const TypeDateEffet&, const std::vector<uint32_t>&, const TypeDomaine&,
+                            const TypeDomaine&, TypeOptionsDeposeCours) override {
+    return {};
+  }
+  TypeRefusMultiple ModifierDomaine(const TypeDateEffet&, const std::vector<uint32_t>&,
+                                    const TypeDomaine&, const TypeDomaine&, uint32_t,
+                                    TypeModeModifDomaine) override {
+    return {};
+  }
+  void ActiverViolations(TypeOptionViolation) override {}
+  void MettreAJourViolations(const std::vector<uint32_t>&, const TypeDomaine&, uint32_t,
+                             TypeModeAuto) override {}
   void MettreAJourAnnulationsPourFairePlace(const TypeDomaine&) override {}
   void FairePlaceTousSubstituts(const TypeDomaine&) override {}
   void AnnulerCours(uint32_t, const TypeDomaine&, TypeCauseAnnulationCours, uint32_t) override {}

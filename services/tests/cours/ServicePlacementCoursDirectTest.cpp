@@ -1,0 +1,492 @@
+// The record-level placement service over a base built in code: what a placement refuses
+// before any change, the state, place and weeks it writes, the courses it moves out of the
+// way, and the unplacing of a list course by course with its refusals.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/stockage/RuzBase.h"
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/calculateur/ParametresCalculateur.h"
+#include "schooldata/calendrier/Requetes_Domaines.h"
+#include "schooldata/calendrier/TableMrv_Calendrier.h"
+#include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
+#include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "services/cours/ImplServiceMrv_Cours_Direct.h"
+#include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
+#include "services/tests/cours/ProfesseurEssai.h"
+#include "shared/resultats/ExceptionsServices.h"
+#include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
+
+namespace calvane {
+namespace {
+
+constexpr TDateTime kMaintenantPose = 46000.25;
+const TypeDateEffet kSansDatesPose{0, 0, false, false, true};
+// Ten places a day, five days.
+constexpr uint32_t kPlacesParSemaine = 50;
+
+TypeDomaine Semaines(int32_t APremiere, int32_t ADerniere) {
+  return essai::SemainesBaseXiMrv(APremiere, ADerniere);
+}
+
+TypeDomaine SemainesImpaires() {
+  TypeDomaine impaires;
+  for (int32_t semaine = 1; semaine <= 52; semaine += 2) impaires.AjouterSemaine(semaine);
+  return impaires;
+}
+
+struct TPlacement {
+  TypeObstaclesSuperposition Obstacles;
+  std::vector<uint32_t> Cousins;
+  uint32_t Fractionne = 0;
+  TypeRefus Refus;
+};
+
+class ServicePlacementCoursDirect : public testing::Test {
+ protected:
+  ServicePlacementCoursDirect() {
+    CreerCompteursVerrouillagesMorvex(*FEssai.FBase);
+    FCoursDirect =
+        TServiceInvocable::CreerService<TServiceCoursDirect>(FListe, *FImage, *FEssai.FBase);
+    FService = TServiceInvocable::CreerService<TServicePlacementCoursDirect>(FListe, *FImage,
+                                                                             *FEssai.FBase);
+    FService->Horloge = [] { return kMaintenantPose; };
+    FCoursDirect->Horloge = [] { return kMaintenantPose; };
+    FProf = essai::NouveauProfesseurCours(FEssai);
+    FSalle = FEssai.NouvelleSalle("S1");
+    FMatiere = FEssai.NouvelleMatiere("Maths");
+    auto& annee = ParametresDeBase<TParametresAnnee>(*FEssai.FBase);
+    annee.SetDomaineFrequence(1, SemainesImpaires());
+    annee.SetDomaineFrequence(2, Semaines(1, 52) - SemainesImpaires());
+  }
+  ~ServicePlacementCoursDirect() override { FListe.Vider(); }
+
+  TXiCours& Cours() { return FEssai.Table<TXiCours>(); }
+  const TypeCours& Article(uint32_t ANumero) { return Cours().Donnees(ANumero); }
+
+  // A simple course of the teacher on weeks 1 to 40, placed at APlace in both weeks, or
+  // unplaced past the grid.
+  uint32_t Simple(uint32_t APlace, TypeEtatCours AEtat = Pose, uint32_t ADuree = 2) {
+    TypeCours article = Cours().NouvelArticle();
+    article.Duree = ADuree;
+    article.DomainePotentiel = Semaines(1, 40);
+    const bool place = APlace < kPlacesParSemaine;
+    article.Etat = place ? AEtat : APoser;
+    article.Place = APlace;
+    article.Periode = place ? SemaineAB : SemaineQ;
+    article.DomaineCours = place ? article.DomainePotentiel : TypeDomaine();
+    const uint32_t numero = Cours().Creer(article);
+    article = Article(numero);
+    article.NumeroCoursPere = numero;
+    Cours().Modifier(numero, article);
+    Lien(numero, FProf);
+    return numero;
+  }
+  // An unplaced father of six places on weeks 1 to 40 with one child of three at 2.
+  uint32_t PereAvecFils(uint32_t& AFils) {
+    const uint32_t pere = FCoursDirect
+                              ->CreerCoursSimples(1, SemaineAB, Semaines(1, 40), 6, FMatiere,
+                                                  {FSalle}, Salle, 0, false, 0, {})
+                              .front();
+    AFils = FCoursDirect->CreerFils(kSansDatesPose, pere, SemaineAB, 2, 3, 0, 0, 0);
+    Lien(AFils, FProf);
+    return pere;
+  }
+  void Lien(uint32_t ACours, uint32_t AProfesseur) {
+    auto& liens = FEssai.Table<TXiRelationCoursRessource>();
+    TypeRelationCoursRessource lien = liens.NouvelArticle();
+    lien.NumeroCours = ACours;
+    lien.GenreRessource = Professeur;
+    lien.NumeroRessource = AProfesseur;
+    lien.DomaineRelation = Article(ACours).DomainePotentiel;
+    liens.Creer(lien);
+  }
+  TPlacement Placer(uint32_t ACours, uint32_t APlace, TypeGenrePeriode AQuinzaine = SemaineAB,
+                    uint32_t ADuree = 0, const TypeDomaine& ADomaine = TypeDomaine::Plein(),
+                    TypeOptionsPlacementCours AOptions = {},
+                    const TypeDateEffet& ADateEffet = kSansDatesPose) {
+    TPlacement resultat;
+    resultat.Obstacles =
+        FService->Placer(ADateEffet, ACours, APlace, AQuinzaine, ADuree, ADomaine, TypeDomaine(),
+                         AOptions, resultat.Cousins, resultat.Fractionne, resultat.Refus);
+    return resultat;
+  }
+  TypeRefusMultiple Deposer(const std::vector<uint32_t>& AListe, TypeOptionsDeposeCours AOptions,
+                            const TypeDomaine& ADomaine = TypeDomaine::Plein()) {
+    return FService->Deposer(kSansDatesPose, AListe, ADomaine, TypeDomaine(), AOptions);
+  }
+  // Two periods, weeks 1 to 26 and 27 to 52, in one calendar whose weeks 1 to 20 are
+  // closed.
+  void CloturerSemaines1A20() {
+    auto& periodes = FEssai.Table<TXiPeriodeCalendrier>();
+    for (const TypeDomaine& semaines : {Semaines(1, 26), Semaines(27, 52)}) {
+      TypePeriodeCalendrier periode = periodes.NouvelArticle();
+      periode.DomainePeriode = semaines;
+      periodes.Creer(periode);
+    }
+    auto& calendriers = FEssai.Table<TXiCalendrier>();
+    TypeCalendrier calendrier = calendriers.NouvelArticle();
+    calendrier.Rang = 1;
+    calendriers.Creer(calendrier);
+    FEssai.Requetes<TRequetesDomaines>().SetSemainesPeriodesCloturees(1, Semaines(1, 20));
+  }
+
+  essai::TBaseXiMrvEssai FEssai;
+  TRef<TRuzBase> FImage = Creer<TRuzBase>(0, nullptr, TypeVersion{1, 0});
+  TListeProxiesServicesInvocables FListe;
+  TRef<TServiceCoursDirect> FCoursDirect;
+  TRef<TServicePlacementCoursDirect> FService;
+  uint32_t FProf = 0;
+  uint32_t FSalle = 0;
+  uint32_t FMatiere = 0;
+};
+
+TEST_F(ServicePlacementCoursDirect, WeeksOutsideThePotentialOnesChangeNothingEvenPastTheGrid) {
+  const uint32_t cours = Simple(kPlacesParSemaine);
+  const TypeCours avant = Article(cours);
+  for (uint32_t place : {3u, kPlacesParSemaine + 10}) {
+    const TPlacement resultat = Placer(cours, place, SemaineAB, 0, Semaines(41, 52));
+    EXPECT_TRUE(resultat.Obstacles.Vide());
+    EXPECT_TRUE(resultat.Refus.Vide());
+    EXPECT_EQ(Article(cours).Place, avant.Place);
+    EXPECT_EQ(Article(cours).Etat, APoser);
+    EXPECT_EQ(Article(cours).DerniereModif, avant.DerniereModif);
+  }
+}
+
+TEST_F(ServicePlacementCoursDirect, ACallThatCannotPlaceRaisesItsReason) {
+  uint32_t fils = 0;
+  PereAvecFils(fils);
+  const uint32_t place = Simple(4);
+  const uint32_t libre = Simple(kPlacesParSemaine);
+  struct Cas {
+    uint32_t Cours, Place;
+    TypeGenrePeriode Quinzaine;
+    std::string Message;
+  };
+  const Cas cas[] = {
+      {fils, 3, SemaineAB, "Utilisation de .Placer au lieu de .PlacerFils pour un fils"},
+      {place, kPlacesParSemaine, SemaineQ,
+       "Utilisation de .Placer au lieu de .Deposer pour déposer un cours"},
+      {libre, 3, SemaineQ, "Placement d'un cours en SemaineQ"},
+  };
+  for (const Cas& c : cas) {
+    try {
+      Placer(c.Cours, c.Place, c.Quinzaine);
+      ADD_FAILURE() << c.Message;
+    } catch (const EArgumentInvalide& e) {
+      EXPECT_EQ(e.Message(), c.Message);
+    }
+  }
+  EXPECT_THROW(Placer(9999, 3), EReferenceInvalide);
+}
+
+TEST_F(ServicePlacementCoursDirect, AMoveToAnotherWeekdayFromMidWeekIsAmbiguousUnlessAdapted) {
+  // From the Tuesday of week 5: a Monday course starts in week 6, a Wednesday one in week 5.
+  const TDateTime mardi = essai::LundiBaseXiMrv(5) + 1;
+  struct Cas {
+    uint32_t Place;
+    bool Adapter;
+    TypeRefus Refus;
+    uint32_t PlaceFinale;
+  };
+  const Cas cas[] = {
+      {22, false, TypeRefus{CODE_REFUS_DATE_EFFET_AMBIGUE}, 2},
+      {22, true, TypeRefus(), 22},
+      // Another Monday place: the same weeks.
+      {5, false, TypeRefus(), 5},
+  };
+  for (const Cas& c : cas) {
+    const uint32_t cours = Simple(2);
+    TypeDateEffet dateEffet = TypeDateEffet::MakeEntre(mardi, 0);
+    dateEffet.AdapterAmbiguites = c.Adapter;
+    const TPlacement resultat =
+        Placer(cours, c.Place, SemaineAB, 0, TypeDomaine::Plein(), {}, dateEffet);
+    EXPECT_EQ(resultat.Refus, c.Refus) << c.Place << " " << c.Adapter;
+    EXPECT_EQ(Article(cours).Place, c.PlaceFinale) << c.Place << " " << c.Adapter;
+  }
+}
+
+TEST_F(ServicePlacementCoursDirect, ObstaclesFoundBeforeAnyChangeRefuseThePlacement) {
+  uint32_t fils = 0;
+  const uint32_t pere = PereAvecFils(fils);
+  const uint32_t simple = Simple(kPlacesParSemaine);
+  struct Cas {
+    uint32_t Cours;
+    uint32_t Duree;
+    TypeGenrePeriode Quinzaine;
+    TypeDomaine Domaine;
+    TypeObstaclesSuperposition Obstacles;
+  };
+  TypeDomaine semaine2;
+  semaine2.AjouterSemaine(2);
+  const Cas cas[] = {
+      // The child ends at 5: four places would cut it.
+      {pere, 4, SemaineAB, TypeDomaine::Plein(), {rasGenantsFreres}},
+      // No week A among the weeks.
+      {simple, 0, SemaineA, semaine2, {rasDomaineCoursVide}},
+  };
+  for (const Cas& c : cas) {
+    const TypeCours avant = Article(c.Cours);
+    const TPlacement resultat = Placer(c.Cours, 10, c.Quinzaine, c.Duree, c.Domaine);
+    EXPECT_EQ(resultat.Obstacles, c.Obstacles);
+    EXPECT_EQ(resultat.Refus, TypeRefus{CODE_REFUS_PLACEMENT_INVALIDE});
+    EXPECT_EQ(Article(c.Cours).Etat, avant.Etat);
+    EXPECT_EQ(Article(c.Cours).Duree, avant.Duree);
+  }
+  // Five places still hold the child.
+  EXPECT_TRUE(Placer(pere, 10, SemaineAB, 5).Refus.Vide());
+  EXPECT_EQ(Article(pere).Duree, 5u);
+}
+
+TEST_F(ServicePlacementCoursDirect, AMovedLockedCourseStaysLockedOnlyWhenAsked) {
+  struct Cas {
+    TypeEtatCours Etat;
+    TypeOptionsPlacementCours Options;
+    TypeEtatCours Attendu;
+  };
+  const Cas cas[] = {
+      {Impose, {cConserverVerrou}, Impose},
+      {Impose, {}, Pose},
+      {Pose, {cConserverVerrou}, Pose},
+  };
+  for (const Cas& c : cas) {
+    // A teacher of its own: the courses of the earlier cases stay where they went.
+    FProf = essai::NouveauProfesseurCours(FEssai, "Prof " + std::to_string(FProf));
+    const uint32_t cours = Simple(2, c.Etat);
+    const TPlacement resultat = Placer(cours, 3, SemaineAB, 0, TypeDomaine::Plein(), c.Options);
+    EXPECT_FALSE(resultat.Obstacles.Contient(rasGenantsSimples));
+    EXPECT_EQ(Article(cours).Etat, c.Attendu);
+    EXPECT_EQ(Article(cours).Place, 3u);
+    EXPECT_EQ(Article(cours).DomaineCours, Semaines(1, 40));
+    EXPECT_EQ(Article(cours).DerniereModif, kMaintenantPose);
+  }
+}
+
+TEST_F(ServicePlacementCoursDirect, AFortnightPlacementKeepsTheWeeksOfItsFortnight) {
+  const uint32_t cours = Simple(kPlacesParSemaine);
+  EXPECT_TRUE(Placer(cours, 12, SemaineB).Refus.Vide());
+  EXPECT_EQ(Article(cours).Etat, Pose);
+  EXPECT_EQ(Article(cours).Periode, SemaineB);
+  EXPECT_EQ(Article(cours).DomaineCours, Semaines(1, 40) - SemainesImpaires());
+  EXPECT_TRUE(Article(cours).ChoixSemaine.Contient(S2));
+}
+
+TEST_F(ServicePlacementCoursDirect, AFatherMovesWithItsChildrenWhichKeepTheirRelativePlace) {
+  uint32_t fils = 0;
+  const uint32_t pere = PereAvecFils(fils);
+  ASSERT_TRUE(Placer(pere, 10).Refus.Vide());
+  EXPECT_EQ(Article(pere).Etat, Pose);
+  EXPECT_EQ(Article(fils).Etat, Pose);
+  EXPECT_EQ(Article(fils).Place, 2u);
+  EXPECT_EQ(Article(fils).DomaineCours, Semaines(1, 40));
+  ASSERT_TRUE(Placer(pere, 21).Refus.Vide());
+  EXPECT_EQ(Article(pere).Place, 21u);
+  EXPECT_EQ(Article(fils).Place, 2u);
+  EXPECT_EQ(Cours().PlaceReelleDeCours(fils), 23u);
+}
+
+TEST_F(ServicePlacementCoursDirect, ABlockingChildUnplacesItsFatherNotItself) {
+  uint32_t fils = 0;
+  const uint32_t pere = PereAvecFils(fils);
+  ASSERT_TRUE(Placer(pere, 10).Refus.Vide());
+  // The child holds the teacher at 12 and 13.
+  const uint32_t cours = Simple(kPlacesParSemaine);
+  const TPlacement resultat = Placer(cours, 13);
+  EXPECT_TRUE(resultat.Refus.Vide());
+  EXPECT_EQ(resultat.Cousins, std::vector<uint32_t>{fils});
+  EXPECT_TRUE(resultat.Obstacles.Contient(rasGenantsSimples));
+  EXPECT_EQ(Article(cours).Etat, Pose);
+  EXPECT_EQ(Article(cours).Place, 13u);
+  EXPECT_EQ(Article(pere).Etat, APoser);
+  EXPECT_TRUE(Article(pere).DomaineCours.EstVide());
+  EXPECT_EQ(Article(fils).Etat, APoser);
+  EXPECT_TRUE(Article(fils).DomaineCours.EstVide());
+  EXPECT_TRUE(Article(pere).Familles.Contient(TServiceAccesCoursDirect::kFamillePlaceModifiee));
+}
+
+TEST_F(ServicePlacementCoursDirect, ALockedCourseInTheWayRefusesUnlessRoomMayBeMadeOfIt) {
+  const uint32_t verrouille = Simple(20, Impose);
+  const uint32_t cours = Simple(kPlacesParSemaine);
+  const TPlacement refuse = Placer(cours, 20);
+  EXPECT_TRUE(refuse.Obstacles.Contient(rasGenantsVerrouillesRouges));
+  EXPECT_TRUE(refuse.Cousins.empty());
+  EXPECT_EQ(Article(cours).Etat, APoser);
+  EXPECT_EQ(Article(verrouille).Etat, Impose);
+  Placer(cours, 20, SemaineAB, 0, TypeDomaine::Plein(), {cAutoriserFairePlaceVerrouilles});
+  EXPECT_EQ(Article(cours).Etat, Pose);
+  EXPECT_EQ(Article(verrouille).Etat, APoser);
+}
+
+TEST_F(ServicePlacementCoursDirect, AnUnplacedCourseAskedToStayUnplacedIsLeftUntouched) {
+  const uint32_t cours = Simple(kPlacesParSemaine);
+  const TPlacement resultat = Placer(cours, kPlacesParSemaine, SemaineQ, 2);
+  EXPECT_TRUE(resultat.Obstacles.Vide());
+  EXPECT_EQ(Article(cours).DerniereModif, 0.0);
+}
+
+TEST_F(ServicePlacementCoursDirect, AnUnplacedFortnightCourseIsStoredInNeitherWeekWithNoWeek) {
+  const uint32_t cours = Simple(kPlacesParSemaine);
+  ASSERT_TRUE(Placer(cours, 12, SemaineA).Refus.Vide());
+  ASSERT_EQ(Article(cours).DomaineCours, Semaines(1, 40) * SemainesImpaires());
+  EXPECT_TRUE(Deposer({cours}, {}).empty());
+  EXPECT_EQ(Article(cours).Etat, APoser);
+  EXPECT_EQ(Article(cours).Periode, SemaineQ);
+  EXPECT_EQ(Article(cours).Place, kPlacesParSemaine);
+  EXPECT_TRUE(Article(cours).DomaineCours.EstVide());
+}
+
+TEST_F(ServicePlacementCoursDirect, AnUnplacingRefusesCourseByCourseAndGoesOn) {
+  uint32_t fils = 0;
+  const uint32_t pere = PereAvecFils(fils);
+  ASSERT_TRUE(Placer(pere, 30).Refus.Vide());
+  const uint32_t verrouille = Simple(2, Impose);
+  const uint32_t simple = Simple(5);
+  struct Cas {
+    TypeOptionsDeposeCours Options;
+    TypeRefusMultiple Refus;
+    TypeEtatCours EtatFils, EtatVerrouille;
+  };
+  const Cas cas[] = {
+      {{},
+       {{CODE_REFUS_COURS_INEXISTANT, {0}},
+        {CODE_REFUS_COURS_FILS, {1}},
+        {CODE_REFUS_COURS_VERROUILLE, {2}}},
+       Pose,
+       Impose},
+      {{cAutoriserDeposeFils, cAutoriserDeposeVerrouilles},
+       {{CODE_REFUS_COURS_INEXISTANT, {0}}},
+       APoser,
+       APoser},
+  };
+  for (const Cas& c : cas) {
+    const TypeRefusMultiple refus = Deposer({9999, fils, verrouille, simple}, c.Options);
+    ASSERT_EQ(refus.size(), c.Refus.size());
+    for (size_t i = 0; i < refus.size(); ++i) {
+      EXPECT_EQ(refus[i].CodeRefus, c.Refus[i].CodeRefus);
+      EXPECT_EQ(refus[i].IndicesRefuses, c.Refus[i].IndicesRefuses);
+    }
+    EXPECT_EQ(Article(fils).Etat, c.EtatFils);
+    EXPECT_EQ(Article(verrouille).Etat, c.EtatVerrouille);
+    EXPECT_EQ(Article(simple).Etat, APoser);
+  }
+  // The unplaced child keeps its place in its father.
+  EXPECT_EQ(Article(fils).Place, 2u);
+  EXPECT_EQ(Article(pere).Etat, Pose);
+}
+
+TEST_F(ServicePlacementCoursDirect, ClosedWeeksRefuseTheUnplacingOfTheCoursesOnThem) {
+  CloturerSemaines1A20();
+  struct Cas {
+    TypeDomaine Semaines;
+    bool Fractionnable;
+    TypeOptionsDeposeCours Options;
+    TypeCodeRefus Code;
+  };
+  const Cas cas[] = {
+      {Semaines(1, 10), true, {}, CODE_REFUS_COURS_CLOTURE},
+      {Semaines(15, 30), false, {}, CODE_REFUS_COURS_FIXE_PARTIELLEMENT_CLOTURE},
+      {Semaines(15, 30), true, {}, CODE_REFUS_OK},
+      {Semaines(1, 10), true, {cAutoriserDeposeCloture}, CODE_REFUS_OK},
+  };
+  for (const Cas& c : cas) {
+    const uint32_t cours = Simple(4);
+    TypeCours article = Article(cours);
+    article.DomainePotentiel = c.Semaines;
+    article.DomaineCours = c.Semaines;
+    article.Fractionnable = c.Fractionnable;
+    Cours().Modifier(cours, article);
+    const TypeRefusMultiple refus = Deposer({cours}, c.Options);
+    if (c.Code == CODE_REFUS_OK) {
+      EXPECT_TRUE(refus.empty()) << c.Semaines.ToString();
+      EXPECT_EQ(Article(cours).Etat, APoser);
+    } else {
+      ASSERT_EQ(refus.size(), 1u) << c.Semaines.ToString();
+      EXPECT_EQ(refus[0].CodeRefus, c.Code);
+      EXPECT_EQ(Article(cours).Etat, Pose);
+    }
+  }
+}
+
+TEST_F(ServicePlacementCoursDirect, AFatherAskedOffItsFortnightIsTakenOffAllItsWeeksWhenAllowed) {
+  uint32_t fils = 0;
+  const uint32_t pere = PereAvecFils(fils);
+  ASSERT_TRUE(Placer(pere, 30).Refus.Vide());
+  const TypeDomaine semainesA = Semaines(1, 40) * SemainesImpaires();
+  // Those weeks alone would be a course of their own.
+  const TypeRefusMultiple refus = Deposer({pere}, {}, semainesA);
+  ASSERT_EQ(refus.size(), 1u);
+  EXPECT_EQ(refus[0].CodeRefus, CODE_REFUS_FRACTIONNEMENT);
+  EXPECT_EQ(Article(pere).Etat, Pose);
+  EXPECT_TRUE(Deposer({pere}, {cEtendreDeposeQuinzaineNonPlacee}, semainesA).empty());
+  EXPECT_EQ(Article(pere).Etat, APoser);
+  EXPECT_EQ(Article(fils).Etat, APoser);
+}
+
+TEST_F(ServicePlacementCoursDirect, AChildIsPlacedInsideItsFatherOnly) {
+  uint32_t fils = 0;
+  const uint32_t pere = PereAvecFils(fils);
+  ASSERT_TRUE(Placer(pere, 30).Refus.Vide());
+  std::vector<uint32_t> cousins;
+  const struct {
+    uint32_t Cours, Place, Duree;
+    TypeDomaine Domaine;
+    std::string Message;
+  } cas[] = {
+      {pere, 0, 2, Semaines(1, 40), "PoserFils appelé sur cours non fils"},
+      {fils, 4, 3, Semaines(1, 40), "Pose d'un fils dépassant de son père"},
+      {fils, 0, 3, Semaines(1, 45), "Pose d'un fils sur domaine hors de celui de son père"},
+  };
+  for (const auto& c : cas) {
+    try {
+      FService->PoserFils(kSansDatesPose, c.Cours, c.Place, SemaineAB, c.Duree, c.Domaine, {},
+                          cousins);
+      ADD_FAILURE() << c.Message;
+    } catch (const EArgumentInvalide& e) {
+      EXPECT_EQ(e.Message(), c.Message);
+    }
+  }
+  FService->PoserFils(kSansDatesPose, fils, 3, SemaineAB, 3, Semaines(1, 40), {}, cousins);
+  EXPECT_EQ(Article(fils).Place, 3u);
+  EXPECT_EQ(Article(fils).Etat, Pose);
+  EXPECT_EQ(Cours().PlaceReelleDeCours(fils), 33u);
+  // Fewer weeks than the father's would split it first, which is refused: nothing moves.
+  EXPECT_TRUE(
+      FService->PoserFils(kSansDatesPose, fils, 0, SemaineAB, 3, Semaines(1, 20), {}, cousins)
+          .Vide());
+  EXPECT_EQ(Article(fils).Place, 3u);
+}
+
+TEST_F(ServicePlacementCoursDirect, TheWeeksAndViolationsChangesCheckTheirArgumentsFirst) {
+  const uint32_t cours = Simple(4);
+  try {
+    FService->ModifierDomaine(kSansDatesPose, {cours}, Semaines(1, 10), Semaines(10, 20), 0,
+                              cModifDomaineToutesContraintes);
+    ADD_FAILURE();
+  } catch (const EArgumentInvalide& e) {
+    EXPECT_EQ(e.Message(), "Modification domaine cours: domaines enlevé et ajouté non disjoints");
+  }
+  EXPECT_EQ(Article(cours).DomainePotentiel, Semaines(1, 40));
+  ParametresDeBase<TParametresCalculateur>(*FEssai.FBase).SetViolationsActives(false);
+  try {
+    FService->MettreAJourViolations({}, TypeDomaine(), 0xFFFFFFFF, cModeManuel);
+    ADD_FAILURE();
+  } catch (const EOperationNonApplicable& e) {
+    EXPECT_EQ(e.Message(), "Tentative de mettre à jour violations non activées");
+  }
+  ParametresDeBase<TParametresCalculateur>(*FEssai.FBase).SetViolationsActives(true);
+  try {
+    FService->MettreAJourViolations({cours, cours}, Semaines(1, 2), 4, cModeManuel);
+    ADD_FAILURE();
+  } catch (const EArgumentInvalide& e) {
+    EXPECT_EQ(e.Message(),
+              "Màj violations pour plus d'un cours impose chacun mis à jour à sa place");
+  }
+}
+
+}  // namespace
+}  // namespace calvane
