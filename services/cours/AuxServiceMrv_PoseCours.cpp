@@ -394,9 +394,13 @@ void TPoseCours::VirerCoursPourFairePlace(uint32_t ACours, const TypeDomaine& AD
   }
   TypeOptionsDeposeCours options{cAutoriserDeposeVerrouilles};
   if (automatique) options.Inclure(cExtraireCoursDepose);
-  // Its refusals are not looked at: what stays in the way stays among the cousins.
-  ServiceDirectDeFacade<IServicePlacementCoursDirect>(FService.ListeProxies())
-      ->Deposer(FDateEffet, {ACours}, semaines, TypeDomaine(), options);
+  // Its refusals are not looked at: what stays in the way stays among the cousins. Through
+  // the facade when the list holds one, so that the course's change is announced.
+  if (const TRef<IServiceCours> facade = Facade())
+    facade->Deposer(FDateEffet, ACours, semaines, options);
+  else
+    ServiceDirectDeFacade<IServicePlacementCoursDirect>(FService.ListeProxies())
+        ->Deposer(FDateEffet, {ACours}, semaines, TypeDomaine(), options);
 }
 
 }  // namespace
