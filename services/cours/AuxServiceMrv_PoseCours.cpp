@@ -15,6 +15,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/ImplServiceMrv_AccesCours_Direct.h"
 #include "services/cours/ServiceDirectFacade.h"
+#include "services/cours/ServiceMrv_Cours_Direct.h"
 #include "services/cours/ServiceMrv_PlacementCours_Direct.h"
 #include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
@@ -75,7 +76,7 @@ class TPoseCours {
 
   uint32_t PlacesParSemaine() const { return FPlacesParSemaine; }
 
-  void PoserCoursCourant(uint32_t ACours, TypeResultatPlacement& AResultat, uint32_t APlacePere,
+  void PoserCoursCourant(uint32_t ACours, TypeResultatPlacement& AResultat,
                          TypeDrapeauxPose ADrapeaux, const TypeDomaine& AProteges, uint32_t ADuree,
                          TypeDomaine ADomaine, TypeGenrePeriode AQuinzaine, uint32_t APlace,
                          bool AExtrait, TypeEtatCours AEtat);
@@ -83,8 +84,8 @@ class TPoseCours {
  private:
   void MettreAJourCoursPose(uint32_t ACours, TypeEtatCours AEtat, uint32_t APlace,
                             TypeGenrePeriode AQuinzaine, uint32_t ADuree,
-                            const TypeDomaine& ADomaine, bool AExtrait, uint32_t APlacePere,
-                            TypeDrapeauxPose ADrapeaux, const TypeDomaine& AProteges);
+                            const TypeDomaine& ADomaine, bool AExtrait, TypeDrapeauxPose ADrapeaux,
+                            const TypeDomaine& AProteges);
   void EcrireCoursPose(uint32_t ACours, bool AExtrait, TypeEtatCours AEtat, uint32_t APlace,
                        uint32_t ADuree, TypeGenrePeriode AQuinzaine, const TypeDomaine& ASemaines,
                        TypeDrapeauxPose ADrapeaux);
@@ -139,10 +140,10 @@ TRef<IServiceSubstitut> TPoseCours::Substitut() const {
 }
 
 void TPoseCours::PoserCoursCourant(uint32_t ACours, TypeResultatPlacement& AResultat,
-                                   uint32_t APlacePere, TypeDrapeauxPose ADrapeaux,
-                                   const TypeDomaine& AProteges, uint32_t ADuree,
-                                   TypeDomaine ADomaine, TypeGenrePeriode AQuinzaine,
-                                   uint32_t APlace, bool AExtrait, TypeEtatCours AEtat) {
+                                   TypeDrapeauxPose ADrapeaux, const TypeDomaine& AProteges,
+                                   uint32_t ADuree, TypeDomaine ADomaine,
+                                   TypeGenrePeriode AQuinzaine, uint32_t APlace, bool AExtrait,
+                                   TypeEtatCours AEtat) {
   TypeCours cours;
   FService.LireCours(ACours, cours);
   if (ADuree == 0) ADuree = cours.Duree;
@@ -196,12 +197,19 @@ void TPoseCours::PoserCoursCourant(uint32_t ACours, TypeResultatPlacement& AResu
       return;
   }
   if (!estFils) {
-    // The weeks to change must be a course of their own; splitting one is not done on this
-    // server yet, so a course that keeps other weeks is refused.
+    // The weeks to change become a course of their own, kept under this number.
     const TypeDomaine fraction = PeriodesTouchees(aChanger, cours.NumeroCalendrier);
     if (!(cours.DomainePotentiel <= fraction)) {
-      AResultat.Refus.Inclure(CODE_REFUS_FRACTIONNEMENT);
-      return;
+      if (!FService.ListeProxies().ProxyRecense(IServiceCoursDirect::IID)) {
+        AResultat.Refus.Inclure(CODE_REFUS_FRACTIONNEMENT);
+        return;
+      }
+      AResultat.Refus =
+          ServiceDirectDeFacade<IServiceCoursDirect>(FService.ListeProxies())
+              ->Fractionner(ACours, fraction,
+                            ADrapeaux.Contient(dpModeAutomatique) ? cModeAutomatique : cModeManuel,
+                            AResultat.NumeroFractionne);
+      if (!AResultat.Refus.Vide()) return;
     }
     FService.LireCours(ACours, cours);
   }
@@ -230,11 +238,11 @@ void TPoseCours::PoserCoursCourant(uint32_t ACours, TypeResultatPlacement& AResu
         TypeDrapeauxPose avant = ADrapeaux;
         avant.Inclure(dpDeposeAvantPose);
         MettreAJourCoursPose(ACours, APoser, FPlacesParSemaine, AQuinzaine, ADuree,
-                             ADomaine * cours.DomaineCours, AExtrait, APlacePere, avant, AProteges);
+                             ADomaine * cours.DomaineCours, AExtrait, avant, AProteges);
       }
     }
-    MettreAJourCoursPose(ACours, AEtat, APlace, AQuinzaine, ADuree, ADomaine, AExtrait, APlacePere,
-                         ADrapeaux, AProteges);
+    MettreAJourCoursPose(ACours, AEtat, APlace, AQuinzaine, ADuree, ADomaine, AExtrait, ADrapeaux,
+                         AProteges);
   } catch (...) {
     deverrouillerCompactage();
     throw;
@@ -246,8 +254,7 @@ void TPoseCours::PoserCoursCourant(uint32_t ACours, TypeResultatPlacement& AResu
 void TPoseCours::MettreAJourCoursPose(uint32_t ACours, TypeEtatCours AEtat, uint32_t APlace,
                                       TypeGenrePeriode AQuinzaine, uint32_t ADuree,
                                       const TypeDomaine& ADomaine, bool AExtrait,
-                                      uint32_t APlacePere, TypeDrapeauxPose ADrapeaux,
-                                      const TypeDomaine& AProteges) {
+                                      TypeDrapeauxPose ADrapeaux, const TypeDomaine& AProteges) {
   TypeCours cours;
   FService.LireCours(ACours, cours);
   const bool estFils = cours.Parente == CoursFils;
@@ -269,8 +276,8 @@ void TPoseCours::MettreAJourCoursPose(uint32_t ACours, TypeEtatCours AEtat, uint
       EcrireCoursPose(ACours, AExtrait, AEtat, APlace, ADuree, AQuinzaine, places, ADrapeaux);
     for (uint32_t fils : FCours.NumerosCoursFils(ACours)) {
       TypeResultatPlacement resultatFils;
-      PoserCoursCourant(fils, resultatFils, APlace, pourFils, AProteges, 0, ADomaine, AQuinzaine,
-                        APlace, AExtrait, AEtat);
+      PoserCoursCourant(fils, resultatFils, pourFils, AProteges, 0, ADomaine, AQuinzaine, APlace,
+                        AExtrait, AEtat);
     }
     if (!placer)
       EcrireCoursPose(ACours, AExtrait, AEtat, APlace, ADuree, AQuinzaine, places, ADrapeaux);
@@ -419,7 +426,7 @@ void PoserCours(TServiceAccesCoursDirect& AService, const TypeDateEffet& ADateEf
       !(AOptions.Contient(cConserverVerrou) && EtatPlace(cours.Etat)))
     etat = Pose;
   const bool extrait = AOptions.Contient(cExtraireCoursPlace) || cours.EstExtrait;
-  pose.PoserCoursCourant(ACours, AResultat, pose.PlacesParSemaine(), DrapeauxDePlacement(AOptions),
+  pose.PoserCoursCourant(ACours, AResultat, DrapeauxDePlacement(AOptions),
                          ADomaineSubstitutsProteges, ADuree, ADomaine, AQuinzaine, APlace, extrait,
                          etat);
 }
@@ -437,9 +444,8 @@ TypeRefus DeposerCours(TServiceAccesCoursDirect& AService, const TypeDateEffet& 
   if (AOptions.Contient(cSubstitutsGarantisViables_HACK)) drapeaux.Inclure(dpConserverSubstituts);
   const bool extrait = AOptions.Contient(cExtraireCoursDepose) || cours.EstExtrait;
   TypeResultatPlacement resultat;
-  pose.PoserCoursCourant(ACours, resultat, pose.PlacesParSemaine(), drapeaux,
-                         ADomaineSubstitutsProteges, 0, ADomaine, cours.Periode,
-                         pose.PlacesParSemaine(), extrait, APoser);
+  pose.PoserCoursCourant(ACours, resultat, drapeaux, ADomaineSubstitutsProteges, 0, ADomaine,
+                         cours.Periode, pose.PlacesParSemaine(), extrait, APoser);
   return resultat.Refus;
 }
 
@@ -457,9 +463,8 @@ void PoserCoursFils(TServiceAccesCoursDirect& AService, const TypeDateEffet& ADa
   if (AOptions.Contient(cAutoriserFairePlaceVerrouilles)) drapeaux.Inclure(dpFairePlaceVerrouilles);
   if (AOptions.Contient(cAutoriserFairePlaceHistorique)) drapeaux.Inclure(dpFairePlaceHistorique);
   const bool extrait = AOptions.Contient(cExtraireCoursPlace) || fils.EstExtrait;
-  pose.PoserCoursCourant(ACoursFils, AResultat, pose.PlacesParSemaine(), drapeaux,
-                         ADomaineSubstitutsProteges, ADuree, ADomaine, AQuinzaine, APlaceRelative,
-                         extrait, fils.Etat);
+  pose.PoserCoursCourant(ACoursFils, AResultat, drapeaux, ADomaineSubstitutsProteges, ADuree,
+                         ADomaine, AQuinzaine, APlaceRelative, extrait, fils.Etat);
 }
 
 }  // namespace calvane

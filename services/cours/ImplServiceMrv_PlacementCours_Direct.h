@@ -52,7 +52,29 @@ class TServicePlacementCoursDirect : public TServiceAccesCoursDirect,
   void DeclarerProxies() override;
 
  private:
+  struct TypeModificationDomaine {
+    TypeDomaine Ajout;
+    TypeDomaine Retrait;
+    uint32_t Calendrier = 0;
+    TypeModeModifDomaine Mode = cModifDomaineToutesContraintes;
+  };
+
   uint32_t PlacesParSemaine() const;
+  TypeDomaine SemainesDePeriode(TypeGenrePeriode APeriode) const;
+  // ADomaine widened to the whole periods of the calendar it touches; as given without
+  // periods.
+  TypeDomaine PeriodesTouchees(const TypeDomaine& ADomaine, uint32_t ACalendrier) const;
+  // The refusal of one course's change of weeks; APotentiel and APlaces its new potential
+  // and placed weeks.
+  TypeCodeRefus VerifierModificationDomaine(const TypeDateEffet& ADateEffet, uint32_t ANumeroCours,
+                                            const TypeCours& ACours,
+                                            const TypeModificationDomaine& AModification,
+                                            TypeDomaine& APotentiel, TypeDomaine& APlaces);
+  // Unplaces the course, gives its family the new weeks and places it again on APlaces.
+  TypeCodeRefus AppliquerModificationDomaine(const TypeDateEffet& ADateEffet, uint32_t ANumeroCours,
+                                             const TypeModificationDomaine& AModification,
+                                             const TypeDomaine& APotentiel,
+                                             const TypeDomaine& APlaces);
   // The weeks of ADateEffet on the weekday of APlace, within the course's potential weeks;
   // every potential week without the course queries.
   TypeDomaine DomaineDateEffetALaPlace(const TypeCours& ACours, uint32_t APlace,

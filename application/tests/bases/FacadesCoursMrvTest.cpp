@@ -125,6 +125,14 @@ class TCoursDirectEssai final : public TObjetInterfacable, public virtual IServi
                                                   const TypeDomaine&, const TypeDomaine&,
                                                   bool) override {}
   TypeRefusMultiple RemplacerCalendrier(uint32_t, uint32_t) override { return {}; }
+  std::vector<uint32_t> Dupliquer(const std::vector<uint32_t>&, uint32_t, const TypeDomaine&,
+                                  uint32_t, TypeModeDuplicationCours) override {
+    return {};
+  }
+  std::vector<uint32_t> DupliquerPermuter(uint32_t, const TypeDomaine&) override { return {}; }
+  TypeRefus Fractionner(uint32_t, const TypeDomaine&, TypeModeAuto, uint32_t&) override {
+    return {};
+  }
   std::vector<uint32_t> FractionnerPlusieursCours(const std::vector<uint32_t>&, uint32_t) override {
     return {};
   }
@@ -165,6 +173,8 @@ class TSubstitutDirectEssai final : public TObjetInterfacable,
   }
   void VerrouillerMajAnnulationsPourFairePlace() override { Noter("Verrouiller"); }
   void DeverrouillerMajAnnulationsPourFairePlace() override { Noter("Deverrouiller"); }
+  void TransfererAmenagementsCours(uint32_t, uint32_t, const TypeDomaine&,
+                                   TypeTransfertAmenagements) override {}
 
  private:
   void Noter(const std::string& AAppel) {

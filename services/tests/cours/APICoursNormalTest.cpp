@@ -173,6 +173,14 @@ class TServicesDirectsEssai final : public TObjetInterfacable,
     Noter("SetVerrouJaune " + Liste(AListe));
     return Refus;
   }
+  std::vector<uint32_t> Dupliquer(const std::vector<uint32_t>&, uint32_t, const TypeDomaine&,
+                                  uint32_t, TypeModeDuplicationCours) override {
+    return {};
+  }
+  std::vector<uint32_t> DupliquerPermuter(uint32_t, const TypeDomaine&) override { return {}; }
+  TypeRefus Fractionner(uint32_t, const TypeDomaine&, TypeModeAuto, uint32_t&) override {
+    return {};
+  }
   std::vector<uint32_t> FractionnerPlusieursCours(const std::vector<uint32_t>& AListe,
                                                   uint32_t) override {
     Noter("FractionnerPlusieursCours " + Liste(AListe));

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/stockage/RuzBase.h"
@@ -96,11 +98,17 @@ class ServicePlacementCoursDirect : public testing::Test {
     Lien(AFils, FProf);
     return pere;
   }
-  void Lien(uint32_t ACours, uint32_t AProfesseur) {
+  // The first course of that kin other than ACours; 0 for none.
+  uint32_t AutreQue(uint32_t ACours, TypeParenteCours AParente) {
+    for (uint32_t numero : Cours())
+      if (numero != ACours && Article(numero).Parente == AParente) return numero;
+    return 0;
+  }
+  void Lien(uint32_t ACours, uint32_t AProfesseur, TypeGenreRessource AGenre = Professeur) {
     auto& liens = FEssai.Table<TXiRelationCoursRessource>();
     TypeRelationCoursRessource lien = liens.NouvelArticle();
     lien.NumeroCours = ACours;
-    lien.GenreRessource = Professeur;
+    lien.GenreRessource = AGenre;
     lien.NumeroRessource = AProfesseur;
     lien.DomaineRelation = Article(ACours).DomainePotentiel;
     liens.Creer(lien);
@@ -119,9 +127,8 @@ class ServicePlacementCoursDirect : public testing::Test {
                             const TypeDomaine& ADomaine = TypeDomaine::Plein()) {
     return FService->Deposer(kSansDatesPose, AListe, ADomaine, TypeDomaine(), AOptions);
   }
-  // Two periods, weeks 1 to 26 and 27 to 52, in one calendar whose weeks 1 to 20 are
-  // closed.
-  void CloturerSemaines1A20() {
+  // Two periods, weeks 1 to 26 and 27 to 52, in one calendar.
+  void DeuxPeriodes() {
     auto& periodes = FEssai.Table<TXiPeriodeCalendrier>();
     for (const TypeDomaine& semaines : {Semaines(1, 26), Semaines(27, 52)}) {
       TypePeriodeCalendrier periode = periodes.NouvelArticle();
@@ -132,6 +139,10 @@ class ServicePlacementCoursDirect : public testing::Test {
     TypeCalendrier calendrier = calendriers.NouvelArticle();
     calendrier.Rang = 1;
     calendriers.Creer(calendrier);
+  }
+  // And weeks 1 to 20 closed.
+  void CloturerSemaines1A20() {
+    DeuxPeriodes();
     FEssai.Requetes<TRequetesDomaines>().SetSemainesPeriodesCloturees(1, Semaines(1, 20));
   }
 
@@ -412,19 +423,26 @@ TEST_F(ServicePlacementCoursDirect, ClosedWeeksRefuseTheUnplacingOfTheCoursesOnT
   }
 }
 
-TEST_F(ServicePlacementCoursDirect, AFatherAskedOffItsFortnightIsTakenOffAllItsWeeksWhenAllowed) {
+TEST_F(ServicePlacementCoursDirect, AnUnplacingOfSomeWeeksSplitsThemOffTheCourse) {
   uint32_t fils = 0;
   const uint32_t pere = PereAvecFils(fils);
   ASSERT_TRUE(Placer(pere, 30).Refus.Vide());
   const TypeDomaine semainesA = Semaines(1, 40) * SemainesImpaires();
-  // Those weeks alone would be a course of their own.
-  const TypeRefusMultiple refus = Deposer({pere}, {}, semainesA);
-  ASSERT_EQ(refus.size(), 1u);
-  EXPECT_EQ(refus[0].CodeRefus, CODE_REFUS_FRACTIONNEMENT);
-  EXPECT_EQ(Article(pere).Etat, Pose);
-  EXPECT_TRUE(Deposer({pere}, {cEtendreDeposeQuinzaineNonPlacee}, semainesA).empty());
+  const TypeDomaine semainesB = Semaines(1, 40) - SemainesImpaires();
+  EXPECT_TRUE(Deposer({pere}, {}, semainesA).empty());
+  EXPECT_EQ(Article(pere).DomainePotentiel, semainesA);
   EXPECT_EQ(Article(pere).Etat, APoser);
-  EXPECT_EQ(Article(fils).Etat, APoser);
+  EXPECT_EQ(Article(fils).DomainePotentiel, semainesA);
+  EXPECT_TRUE(Article(fils).DomaineCours.EstVide());
+  const uint32_t autre = AutreQue(pere, CoursPere);
+  ASSERT_NE(autre, 0u);
+  EXPECT_EQ(Article(autre).DomainePotentiel, semainesB);
+  EXPECT_EQ(Article(autre).DomaineCours, semainesB);
+  EXPECT_EQ(Article(autre).Place, 30u);
+  const std::vector<uint32_t> autresFils = Cours().NumerosCoursFils(autre);
+  ASSERT_EQ(autresFils.size(), 1u);
+  EXPECT_EQ(Article(autresFils[0]).DomaineCours, semainesB);
+  EXPECT_EQ(Article(autresFils[0]).Place, 2u);
 }
 
 TEST_F(ServicePlacementCoursDirect, AChildIsPlacedInsideItsFatherOnly) {
@@ -454,11 +472,16 @@ TEST_F(ServicePlacementCoursDirect, AChildIsPlacedInsideItsFatherOnly) {
   EXPECT_EQ(Article(fils).Place, 3u);
   EXPECT_EQ(Article(fils).Etat, Pose);
   EXPECT_EQ(Cours().PlaceReelleDeCours(fils), 33u);
-  // Fewer weeks than the father's would split it first, which is refused: nothing moves.
-  EXPECT_TRUE(
-      FService->PoserFils(kSansDatesPose, fils, 0, SemaineAB, 3, Semaines(1, 20), {}, cousins)
-          .Vide());
-  EXPECT_EQ(Article(fils).Place, 3u);
+  // Fewer weeks than the father's split it first: the other weeks keep the child where it was.
+  FService->PoserFils(kSansDatesPose, fils, 0, SemaineAB, 3, Semaines(1, 20), {}, cousins);
+  EXPECT_EQ(Article(fils).Place, 0u);
+  EXPECT_EQ(Article(pere).DomainePotentiel, Semaines(1, 20));
+  const uint32_t autre = AutreQue(pere, CoursPere);
+  ASSERT_NE(autre, 0u);
+  EXPECT_EQ(Article(autre).DomaineCours, Semaines(21, 40));
+  const std::vector<uint32_t> autresFils = Cours().NumerosCoursFils(autre);
+  ASSERT_EQ(autresFils.size(), 1u);
+  EXPECT_EQ(Article(autresFils[0]).Place, 3u);
 }
 
 TEST_F(ServicePlacementCoursDirect, TheWeeksAndViolationsChangesCheckTheirArgumentsFirst) {
@@ -486,6 +509,138 @@ TEST_F(ServicePlacementCoursDirect, TheWeeksAndViolationsChangesCheckTheirArgume
     EXPECT_EQ(e.Message(),
               "Màj violations pour plus d'un cours impose chacun mis à jour à sa place");
   }
+}
+
+using FractionnementCours = ServicePlacementCoursDirect;
+
+TEST_F(FractionnementCours, ASplitKeepsWholePeriodsOnlyAndGivesTheOtherWeeksToANewCourse) {
+  DeuxPeriodes();
+  // On whole periods, the year round.
+  const uint32_t cours = Simple(4);
+  TypeCours article = Article(cours);
+  article.DomainePotentiel = article.DomaineCours = Semaines(1, 52);
+  Cours().Modifier(cours, article);
+  auto& liens = FEssai.Table<TXiRelationCoursRessource>();
+  TypeRelationCoursRessource lien = liens.Donnees(liens.NumerosDeCours(cours).front());
+  lien.DomaineRelation = Semaines(1, 52);
+  liens.Modifier(liens.NumerosDeCours(cours).front(), lien);
+  uint32_t cree = 0;
+  try {
+    FCoursDirect->Fractionner(cours, Semaines(1, 13), cModeManuel, cree);
+    ADD_FAILURE();
+  } catch (const EArgumentInvalide& e) {
+    EXPECT_EQ(e.Message(), "Le domaine de fractionnement est incomplet.");
+  }
+  EXPECT_EQ(Cours().NombreArticles(), 1);
+  EXPECT_TRUE(FCoursDirect->Fractionner(cours, Semaines(27, 52), cModeManuel, cree).Vide());
+  ASSERT_NE(cree, 0u);
+  EXPECT_EQ(Article(cours).DomainePotentiel, Semaines(27, 52));
+  EXPECT_EQ(Article(cours).DomaineCours, Semaines(27, 52));
+  EXPECT_EQ(Article(cree).DomainePotentiel, Semaines(1, 26));
+  EXPECT_EQ(Article(cree).DomaineCours, Semaines(1, 26));
+  EXPECT_EQ(Article(cree).Place, 4u);
+  EXPECT_EQ(Article(cree).Etat, Pose);
+  for (const auto& [numero, semaines] :
+       {std::pair{cours, Semaines(27, 52)}, std::pair{cree, Semaines(1, 26)}}) {
+    const std::vector<uint32_t> relations = liens.NumerosDeCours(numero);
+    ASSERT_EQ(relations.size(), 1u);
+    EXPECT_EQ(liens.Donnees(relations[0]).DomaineRelation, semaines);
+  }
+}
+
+TEST_F(FractionnementCours, ASplitOnEveryPotentialWeekChangesNothing) {
+  const uint32_t cours = Simple(4);
+  uint32_t cree = 7;
+  EXPECT_TRUE(FCoursDirect->Fractionner(cours, TypeDomaine::Plein(), cModeManuel, cree).Vide());
+  EXPECT_EQ(cree, 0u);
+  EXPECT_EQ(Cours().NombreArticles(), 1);
+  EXPECT_EQ(FCoursDirect->Fractionner(9999, Semaines(1, 4), cModeManuel, cree),
+            TypeRefus{CODE_REFUS_COURS_INEXISTANT});
+}
+
+TEST_F(FractionnementCours, WhenEveryPlacedWeekStaysTheNewCourseIsUnplaced) {
+  const uint32_t cours = Simple(4);
+  TypeCours article = Article(cours);
+  article.DomaineCours = Semaines(1, 20);
+  Cours().Modifier(cours, article);
+  uint32_t cree = 0;
+  EXPECT_TRUE(FCoursDirect->Fractionner(cours, Semaines(1, 20), cModeManuel, cree).Vide());
+  ASSERT_NE(cree, 0u);
+  EXPECT_EQ(Article(cree).Etat, APoser);
+  EXPECT_EQ(Article(cree).Place, kPlacesParSemaine);
+  EXPECT_TRUE(Article(cree).DomaineCours.EstVide());
+  EXPECT_EQ(Article(cree).DomainePotentiel, Semaines(21, 40));
+  EXPECT_EQ(Article(cours).Etat, Pose);
+  EXPECT_EQ(Article(cours).DomaineCours, Semaines(1, 20));
+}
+
+TEST_F(FractionnementCours, AChildSplitsItsFatherWithAllItsChildren) {
+  uint32_t fils = 0;
+  const uint32_t pere = PereAvecFils(fils);
+  ASSERT_TRUE(Placer(pere, 30).Refus.Vide());
+  uint32_t cree = 0;
+  EXPECT_TRUE(FCoursDirect->Fractionner(fils, Semaines(1, 20), cModeManuel, cree).Vide());
+  ASSERT_NE(cree, 0u);
+  EXPECT_EQ(Article(cree).Parente, CoursPere);
+  EXPECT_EQ(Article(pere).DomainePotentiel, Semaines(1, 20));
+  EXPECT_EQ(Article(fils).DomainePotentiel, Semaines(1, 20));
+  EXPECT_EQ(Article(fils).DomaineCours, Semaines(1, 20));
+  const std::vector<uint32_t> autresFils = Cours().NumerosCoursFils(cree);
+  ASSERT_EQ(autresFils.size(), 1u);
+  EXPECT_EQ(Article(autresFils[0]).DomainePotentiel, Semaines(21, 40));
+  EXPECT_EQ(Article(autresFils[0]).DomaineCours, Semaines(21, 40));
+  EXPECT_EQ(Cours().PlaceReelleDeCours(autresFils[0]), 32u);
+}
+
+TEST_F(FractionnementCours, EachPermutedCopyMovesThePupilsOneTeacherFurther) {
+  // Numbered 2 < 5 < 9 as they are made.
+  const uint32_t prof2 = essai::NouveauProfesseurCours(FEssai, "P2");
+  const uint32_t prof5 = essai::NouveauProfesseurCours(FEssai, "P5");
+  const uint32_t prof9 = essai::NouveauProfesseurCours(FEssai, "P9");
+  const uint32_t pere = FCoursDirect
+                            ->CreerCoursSimples(1, SemaineAB, Semaines(1, 40), 6, FMatiere,
+                                                {FSalle}, Salle, 0, false, 0, {})
+                            .front();
+  std::map<uint32_t, uint32_t> classeDuProfesseur;
+  for (uint32_t professeur : {prof5, prof2, prof9}) {
+    const uint32_t fils = FCoursDirect->CreerFils(kSansDatesPose, pere, SemaineAB, 0, 2, 0, 0, 0);
+    Lien(fils, professeur);
+    const uint32_t classe = FEssai.NouvelleClasse("C" + std::to_string(professeur));
+    Lien(fils, classe, TypeGenreRessource::Classe);
+    classeDuProfesseur[professeur] = classe;
+  }
+  ASSERT_TRUE(Placer(pere, 30).Refus.Vide());
+  const std::vector<uint32_t> cours = FCoursDirect->DupliquerPermuter(pere, Semaines(1, 40));
+  ASSERT_EQ(cours.size(), 3u);
+  EXPECT_EQ(cours[0], pere);
+  auto& liens = FEssai.Table<TXiRelationCoursRessource>();
+  // Teacher → class of the child, in a course.
+  auto classes = [&](uint32_t ACours) {
+    std::map<uint32_t, uint32_t> parProfesseur;
+    for (uint32_t fils : Cours().NumerosCoursFils(ACours)) {
+      uint32_t professeur = 0, classe = 0;
+      for (uint32_t lien : liens.NumerosDeCours(fils)) {
+        const TypeRelationCoursRessource& relation = liens.Donnees(lien);
+        if (relation.GenreRessource == Professeur) professeur = relation.NumeroRessource;
+        if (relation.GenreRessource == TypeGenreRessource::Classe)
+          classe = relation.NumeroRessource;
+      }
+      parProfesseur[professeur] = classe;
+    }
+    return parProfesseur;
+  };
+  const std::map<uint32_t, uint32_t> premiere = classes(cours[1]);
+  EXPECT_EQ(premiere.at(prof5), classeDuProfesseur[prof2]);
+  EXPECT_EQ(premiere.at(prof9), classeDuProfesseur[prof5]);
+  EXPECT_EQ(premiere.at(prof2), classeDuProfesseur[prof9]);
+  const std::map<uint32_t, uint32_t> seconde = classes(cours[2]);
+  EXPECT_EQ(seconde.at(prof9), classeDuProfesseur[prof2]);
+  EXPECT_EQ(seconde.at(prof2), classeDuProfesseur[prof5]);
+  EXPECT_EQ(seconde.at(prof5), classeDuProfesseur[prof9]);
+  // The course itself keeps its pupils.
+  EXPECT_EQ(classes(pere), classeDuProfesseur);
+  EXPECT_THROW(FCoursDirect->DupliquerPermuter(Simple(4), Semaines(1, 40)),
+               EOperationNonApplicable);
 }
 
 }  // namespace
