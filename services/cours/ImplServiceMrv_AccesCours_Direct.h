@@ -50,8 +50,20 @@ class TServiceAccesCoursDirect : public TServiceMorvex {
   // The weeks of the closed periods of the calendar (0: those closed in every calendar).
   TypeDomaine DomaineClotureDuCalendrierDeCours(uint32_t ACalendrier) const;
 
+  // Compaction: twins (same IdentifiantCours and NumeroCalendrier) equivalent again on
+  // disjoint weeks merge into one course. True when a merge was made.
+  bool CompacterCoursNumero(uint32_t ANumeroCours);
+  // AAbsorbe's weeks, relations and children go to AGarde, then AAbsorbe is deleted.
+  void CompacterCoursAvecJumeau(uint32_t AGarde, uint32_t AAbsorbe);
+  bool ForcerCompactageCoursNumeros(uint32_t ACours1, uint32_t ACours2);
+  bool ChercherCoursJumeau(uint32_t ANumeroCours, uint32_t& AJumeau);
+  bool CoursCompactables(uint32_t ACours1, uint32_t ACours2);
+
  protected:
   TXiCours& Cours() const { return FCours; }
+  // The compaction lock, raised by the merges themselves so that their deletions do not
+  // start a nested compaction.
+  void IncrementerCompteurCompactage(int32_t ADelta);
   TXiRelationCoursRessource& Relations() const { return FRelations; }
   TBaseXiMrv* BaseMrv() const;
   // Refreshes the course after a change of one of its relations.
@@ -83,6 +95,8 @@ class TServiceAccesCoursDirect : public TServiceMorvex {
   }
 
  private:
+  void FusionnerCours(uint32_t AGarde, uint32_t AAbsorbe);
+  bool RelationsCompactables(uint32_t ACours1, uint32_t ACours2);
   // The substitution links of a course about to go, through their service.
   void SupprimerRelationsSubstitut(uint32_t ANumeroCours, TypeStatutCours AStatut);
   // The week tags of the weeks that left DomaineCours.

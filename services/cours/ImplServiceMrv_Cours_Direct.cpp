@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -885,14 +886,61 @@ std::vector<uint32_t> TServiceCoursDirect::FractionnerPlusieursCours(
   });
 }
 
-void TServiceCoursDirect::VerrouillerCompactage(int32_t ASens, const std::vector<uint32_t>&,
+void TServiceCoursDirect::VerrouillerCompactage(int32_t ASens, const std::vector<uint32_t>& ACours,
                                                 uint32_t AIdentifiantConnexionVuDuServeur) {
-  // Compacting twins is not done on this server yet; the counter is kept all the same so
-  // that the pairs of locks stay balanced.
-  if (ASens == 0) return;
+  bool verrouille = ASens > 0;
   if (TCompteursVerrouillagesMorvex* compteurs = CompteursVerrouillagesMorvex(Base()))
-    compteurs->PourCompactageCours().IncCompteur(
+    verrouille = compteurs->PourCompactageCours().IncCompteur(
         ASens, static_cast<int32_t>(AIdentifiantConnexionVuDuServeur));
+  if (verrouille) return;
+  std::set<uint32_t> aCompacter;
+  if (!ACours.empty() && ACours.front() == 0) {
+    for (uint32_t numero : Cours().NumerosCoursNormaux()) {
+      const TypeCours& cours = Cours().Donnees(numero);
+      if (cours.Parente != CoursFils &&
+          Cours().NumerosCoursDIdentifiant(cours.IdentifiantCours, cours.NumeroCalendrier).size() >
+              1)
+        aCompacter.insert(numero);
+    }
+  } else {
+    for (uint32_t numero : ACours)
+      if (CoursExiste(numero)) aCompacter.insert(Cours().NumeroCoursPere(numero));
+  }
+  for (uint32_t numero : aCompacter) {
+    TypeCours cours;
+    if (!LireCoursSiExistant(numero, cours) || cours.StatutCours != EnseignementNormal) continue;
+    IncrementerCompteurCompactage(1);
+    struct TDecrement {
+      TServiceCoursDirect& Service;
+      ~TDecrement() { Service.IncrementerCompteurCompactage(-1); }
+    } decrement{*this};
+    CompacterCoursNumero(numero);
+  }
+}
+
+void TServiceCoursDirect::DesactiverRecompactageCoursNumero(uint32_t ANumeroCours) {
+  TypeCours cours;
+  if (!LireCoursSiExistant(ANumeroCours, cours)) return;
+  if (cours.Parente == CoursFils) {
+    DesactiverRecompactageCoursNumero(cours.NumeroCoursPere);
+    return;
+  }
+  if (Cours().NumerosCoursDIdentifiant(cours.IdentifiantCours, cours.NumeroCalendrier).size() <= 1)
+    return;
+  std::vector<uint32_t> famille{ANumeroCours};
+  if (cours.Parente == CoursPere)
+    for (uint32_t fils : Cours().NumerosCoursFils(ANumeroCours)) famille.push_back(fils);
+  for (uint32_t membre : famille) {
+    TypeCours article;
+    LireCours(membre, article);
+    // A fresh identifier, given by the rewrite.
+    article.IdentifiantCours = 0;
+    DoModifierCours(membre, article);
+  }
+}
+
+bool TServiceCoursDirect::ForcerCompactageCours(uint32_t ACours1, uint32_t ACours2) {
+  return EnTransactionCours([&] { return ForcerCompactageCoursNumeros(ACours1, ACours2); });
 }
 
 void TServiceCoursDirect::AdapterCoursALaGrille(const std::vector<uint32_t>&,

@@ -90,6 +90,8 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect, public virtual ISer
                                                   uint32_t ANumeroPeriodeFraction) override;
   void VerrouillerCompactage(int32_t ASens, const std::vector<uint32_t>& ACours,
                              uint32_t AIdentifiantConnexionVuDuServeur) override;
+  void DesactiverRecompactageCoursNumero(uint32_t ANumeroCours) override;
+  bool ForcerCompactageCours(uint32_t ACours1, uint32_t ACours2) override;
   void AdapterCoursALaGrille(const std::vector<uint32_t>& ANumerosCours,
                              std::vector<uint32_t>& ACoursRefuses, int32_t AGenre) override;
 

@@ -104,9 +104,14 @@ struct IServiceCoursDirect : virtual IInterface {
                                 TypeModeAuto AModeAutomatique, uint32_t& ANumeroCree) = 0;
   virtual std::vector<uint32_t> FractionnerPlusieursCours(
       const std::vector<uint32_t>& ATableauCours, uint32_t ANumeroPeriodeFraction) = 0;
-  // ASens +1 locks, -1 unlocks (then compacts ACours), 0 compacts ACours at once.
+  // ASens +1 locks, -1 unlocks (then compacts ACours), 0 compacts ACours at once. ACours
+  // starting with 0: every normal course with a twin.
   virtual void VerrouillerCompactage(int32_t ASens, const std::vector<uint32_t>& ACours,
                                      uint32_t AIdentifiantConnexionVuDuServeur) = 0;
+  // The course (and its children) stops being a twin.
+  virtual void DesactiverRecompactageCoursNumero(uint32_t ANumeroCours) = 0;
+  // Merges two compactable courses even when they are not twins.
+  virtual bool ForcerCompactageCours(uint32_t ACours1, uint32_t ACours2) = 0;
 
   // Not of the service's method list: what the loading code asks of the facade after a
   // change of the places per day, until the placement service takes it over. The courses it

@@ -133,6 +133,8 @@ class TCoursDirectEssai final : public TObjetInterfacable, public virtual IServi
   TypeRefus Fractionner(uint32_t, const TypeDomaine&, TypeModeAuto, uint32_t&) override {
     return {};
   }
+  void DesactiverRecompactageCoursNumero(uint32_t) override {}
+  bool ForcerCompactageCours(uint32_t, uint32_t) override { return false; }
   std::vector<uint32_t> FractionnerPlusieursCours(const std::vector<uint32_t>&, uint32_t) override {
     return {};
   }

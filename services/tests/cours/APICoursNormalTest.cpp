@@ -181,6 +181,8 @@ class TServicesDirectsEssai final : public TObjetInterfacable,
   TypeRefus Fractionner(uint32_t, const TypeDomaine&, TypeModeAuto, uint32_t&) override {
     return {};
   }
+  void DesactiverRecompactageCoursNumero(uint32_t) override {}
+  bool ForcerCompactageCours(uint32_t, uint32_t) override { return false; }
   std::vector<uint32_t> FractionnerPlusieursCours(const std::vector<uint32_t>& AListe,
                                                   uint32_t) override {
     Noter("FractionnerPlusieursCours " + Liste(AListe));

@@ -16,6 +16,7 @@
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
+#include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
@@ -81,6 +82,8 @@ class ServicePlacementCoursDirect : public testing::Test {
     article.Place = APlace;
     article.Periode = place ? SemaineAB : SemaineQ;
     article.DomaineCours = place ? article.DomainePotentiel : TypeDomaine();
+    if (place) article.ChoixSemaine = {S1, S2};
+    article.IdentifiantCours = Cours().NouvelIdentifiantCours();
     const uint32_t numero = Cours().Creer(article);
     article = Article(numero);
     article.NumeroCoursPere = numero;
@@ -641,6 +644,76 @@ TEST_F(FractionnementCours, EachPermutedCopyMovesThePupilsOneTeacherFurther) {
   EXPECT_EQ(classes(pere), classeDuProfesseur);
   EXPECT_THROW(FCoursDirect->DupliquerPermuter(Simple(4), Semaines(1, 40)),
                EOperationNonApplicable);
+}
+
+using CompactageCours = ServicePlacementCoursDirect;
+
+TEST_F(CompactageCours, SplitPiecesMergeBackWhenTheLockReturnsToNothing) {
+  const uint32_t cours = Simple(4);
+  FCoursDirect->VerrouillerCompactage(1, {}, 0);
+  uint32_t cree = 0;
+  ASSERT_TRUE(FCoursDirect->Fractionner(cours, Semaines(1, 20), cModeManuel, cree).Vide());
+  ASSERT_NE(cree, 0u);
+  // Still locked: the pieces stay apart.
+  FCoursDirect->VerrouillerCompactage(0, {cours}, 0);
+  EXPECT_TRUE(Cours().ArticleExiste(cree));
+  FCoursDirect->VerrouillerCompactage(-1, {cours}, 0);
+  EXPECT_FALSE(Cours().ArticleExiste(cree));
+  EXPECT_EQ(Article(cours).DomainePotentiel, Semaines(1, 40));
+  EXPECT_EQ(Article(cours).DomaineCours, Semaines(1, 40));
+  auto& liens = FEssai.Table<TXiRelationCoursRessource>();
+  const std::vector<uint32_t> relations = liens.NumerosDeCours(cours);
+  ASSERT_EQ(relations.size(), 1u);
+  EXPECT_EQ(liens.Donnees(relations[0]).DomaineRelation, Semaines(1, 40));
+  // The merged piece takes its relations with it.
+  EXPECT_TRUE(liens.NumerosDeCours(cree).empty());
+}
+
+TEST_F(CompactageCours, PiecesThatDifferStayApart) {
+  const uint32_t autreSite =
+      FEssai.Table<TXiSite>().Creer(TypeSite{0, OCS_Utilisateur, "Autre", 0});
+  struct Cas {
+    std::string Nom;
+    std::function<void(TypeCours&)> Changement;
+  };
+  const Cas cas[] = {
+      {"site", [&](TypeCours& ACours) { ACours.NumeroSite = autreSite; }},
+      {"place", [](TypeCours& ACours) { ACours.Place = 5; }},
+      {"rien", [](TypeCours&) {}},
+  };
+  for (const Cas& c : cas) {
+    FProf = essai::NouveauProfesseurCours(FEssai, "Prof " + c.Nom);
+    const uint32_t cours = Simple(4);
+    uint32_t cree = 0;
+    FCoursDirect->VerrouillerCompactage(1, {}, 0);
+    ASSERT_TRUE(FCoursDirect->Fractionner(cours, Semaines(1, 20), cModeManuel, cree).Vide());
+    TypeCours piece = Article(cree);
+    c.Changement(piece);
+    Cours().Modifier(cree, piece);
+    FCoursDirect->VerrouillerCompactage(-1, {cree}, 0);
+    // Merged, the piece asked for absorbs the other.
+    EXPECT_EQ(Cours().ArticleExiste(cours), c.Nom != "rien") << c.Nom;
+    EXPECT_TRUE(Cours().ArticleExiste(cree)) << c.Nom;
+  }
+}
+
+TEST_F(CompactageCours, FathersOfDifferentFamiliesAreNotForcedTogether) {
+  uint32_t fils = 0;
+  const uint32_t pere2 = PereAvecFils(fils);
+  FCoursDirect->CreerFils(kSansDatesPose, pere2, SemaineAB, 0, 2, 0, 0, 0);
+  const uint32_t pere3 = PereAvecFils(fils);
+  FCoursDirect->CreerFils(kSansDatesPose, pere3, SemaineAB, 0, 2, 0, 0, 0);
+  FCoursDirect->CreerFils(kSansDatesPose, pere3, SemaineAB, 0, 1, 0, 0, 0);
+  TypeCours article = Article(pere3);
+  article.DomainePotentiel = Semaines(41, 52);
+  Cours().Modifier(pere3, article);
+  const int32_t nombre = Cours().NombreArticles();
+  EXPECT_FALSE(FCoursDirect->ForcerCompactageCours(pere2, pere3));
+  EXPECT_EQ(Cours().NombreArticles(), nombre);
+  // A course with no twin keeps its identifier.
+  const uint32_t identifiant = Article(pere2).IdentifiantCours;
+  FCoursDirect->DesactiverRecompactageCoursNumero(pere2);
+  EXPECT_EQ(Article(pere2).IdentifiantCours, identifiant);
 }
 
 }  // namespace
