@@ -1,8 +1,10 @@
 #include "application/bases/FabriquesFacadesCoursMrv.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "application/bases/ProxiesServicesLocauxMrv.h"
+#include "application/options/OptionsWrapperMorvex.h"
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
@@ -78,6 +80,15 @@ TRef<IProxyServiceInvocable> ProxyServiceCoursDirect(const TGUID& AGuid, bool, i
   return Creer<TProxyServiceLocal>(AGuid);
 }
 
+// The placement service, bounded by the product's limit on volatile arrangements.
+TRef<IInterface> CreerServicePlacement(const TContexteServiceLocalMrv& AContexte) {
+  TRef<IInterface> service = CreerServiceCours<TServicePlacementCoursDirect>(AContexte);
+  if (auto* placement = dynamic_cast<TServicePlacementCoursDirect*>(service.get()))
+    placement->MaxAgencementsPereDesancres = static_cast<uint32_t>(
+        std::max(0, OptionsMorvex().evaluateur.max_agencements_pere_desancres));
+  return service;
+}
+
 TRef<IInterface> CreerAPICoursNormal(const TContexteServiceLocalMrv& AContexte) {
   return CreerFacadeCours<TAPICoursNormal>(AContexte, "TServiceCoursDirect",
                                            IServiceCoursDirect::IID);
@@ -107,7 +118,7 @@ void EnregistrerFabriquesFacadesCoursMrv() {
       "TServiceCoursDirect", &CreerServiceCours<TServiceCoursDirect>,
       {{"IServiceCoursDirect", IServiceCoursDirect::IID, &ProxyServiceCoursDirect}});
   TFabriquesServicesLocauxMrv::Enregistrer(
-      "TServicePlacementCoursDirect", &CreerServiceCours<TServicePlacementCoursDirect>,
+      "TServicePlacementCoursDirect", &CreerServicePlacement,
       {{"IServicePlacementCoursDirect", IServicePlacementCoursDirect::IID,
         &ProxyServiceCoursDirect}});
   // Local proxies only: the facades are not invoked remotely.

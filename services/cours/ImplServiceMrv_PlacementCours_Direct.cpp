@@ -152,6 +152,13 @@ TypeObstaclesSuperposition TServicePlacementCoursDirect::Placer(
     ACousinsGenants = resultat.CousinsGenants;
     AFractionne = resultat.NumeroFractionne;
     ARefus = resultat.Refus;
+    TypeCours place;
+    LireCours(ACours, place);
+    if (place.Parente == CoursPere && place.CoursFilsVolatiles && BaseMrv() &&
+        TropDAgencementsFilsVolatils(*BaseMrv(), dateEffet, ACours, MaxAgencementsPereDesancres)) {
+      place.CoursFilsVolatiles = false;
+      DoModifierCours(ACours, place);
+    }
     if (recalculerAlternance)
       if (TBaseXiMrv* base = BaseMrv())
         if (auto* alternances = base->Requetes<TRequetesAlternance>()) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "services/cours/ImplServiceMrv_AccesCours_Direct.h"
+#include "services/cours/MrvCoursVolatils.h"
 #include "services/cours/ServiceMrv_PlacementCours_Direct.h"
 
 namespace calvane {
@@ -21,6 +22,10 @@ class TServicePlacementCoursDirect : public TServiceAccesCoursDirect,
 
  public:
   using TServiceAccesCoursDirect::TServiceAccesCoursDirect;
+
+  // The product option bounding the arrangements of a father with volatile children; past
+  // it, a placed father's children stop being volatile.
+  uint32_t MaxAgencementsPereDesancres = kMaxAgencementsPereDesancresParDefaut;
 
   TypeObstaclesSuperposition Placer(const TypeDateEffet& ADateEffet, uint32_t ACours,
                                     uint32_t APlace, TypeGenrePeriode AQuinzaine, uint32_t ADuree,

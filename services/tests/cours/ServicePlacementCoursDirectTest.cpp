@@ -16,10 +16,12 @@
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
+#include "services/cours/MrvCoursVolatils.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
@@ -714,6 +716,88 @@ TEST_F(CompactageCours, FathersOfDifferentFamiliesAreNotForcedTogether) {
   const uint32_t identifiant = Article(pere2).IdentifiantCours;
   FCoursDirect->DesactiverRecompactageCoursNumero(pere2);
   EXPECT_EQ(Article(pere2).IdentifiantCours, identifiant);
+}
+
+using CoursVolatils = ServicePlacementCoursDirect;
+
+TEST_F(CoursVolatils, ChildrenAreCousinsOnlyThroughAResourceThatCannotBeInTwoCourses) {
+  auto& professeurs = FEssai.Table<TXiProfesseur>();
+  const uint32_t double_ = essai::NouveauProfesseurCours(FEssai, "Double");
+  TypeProfesseur professeur = professeurs.Donnees(double_);
+  professeur.NombreDOccurences = 2;
+  professeurs.Modifier(double_, professeur);
+  auto& groupes = FEssai.Table<TXiGroupe>();
+  const uint32_t groupe = groupes.Creer(groupes.NouvelArticle());
+  const uint32_t classe = FEssai.NouvelleClasse("6A");
+  struct Cas {
+    std::string Nom;
+    TypeGenreRessource Genre;
+    uint32_t Ressource;
+    bool Cousins;
+  };
+  const Cas cas[] = {
+      {"groupe", Groupe, groupe, false},
+      {"professeur de deux", Professeur, double_, false},
+      {"classe", TypeGenreRessource::Classe, classe, true},
+      {"professeur", Professeur, essai::NouveauProfesseurCours(FEssai, "Seul"), true},
+  };
+  for (const Cas& c : cas) {
+    const uint32_t pere = FCoursDirect
+                              ->CreerCoursSimples(1, SemaineAB, Semaines(1, 40), 4, FMatiere,
+                                                  {FSalle}, Salle, 0, false, 0, {})
+                              .front();
+    const uint32_t a = FCoursDirect->CreerFils(kSansDatesPose, pere, SemaineAB, 0, 2, 0, 0, 0);
+    const uint32_t b = FCoursDirect->CreerFils(kSansDatesPose, pere, SemaineAB, 2, 2, 0, 0, 0);
+    Lien(a, c.Ressource, c.Genre);
+    Lien(b, c.Ressource, c.Genre);
+    TCousinage cousinage(*FEssai.FBase);
+    cousinage.InitialiserCousinageFilsDuPereNumero(kSansDatesPose, pere);
+    EXPECT_EQ(cousinage.CousinageEntreFils(a, b), c.Cousins) << c.Nom;
+    EXPECT_EQ(cousinage.CousinageEntreFils(b, a), c.Cousins) << c.Nom;
+    EXPECT_EQ(cousinage.ListeCousinsDuFils(a, false).size(), c.Cousins ? 1u : 0u) << c.Nom;
+    EXPECT_EQ(cousinage.DureeMaximumCliquesDeCours(a, false), c.Cousins ? 2u : 0u) << c.Nom;
+  }
+}
+
+TEST_F(CoursVolatils, TwoCousinsOfHalfTheirFatherTakeItInTurns) {
+  const uint32_t pere = FCoursDirect
+                            ->CreerCoursSimples(1, SemaineAB, Semaines(1, 40), 4, FMatiere,
+                                                {FSalle}, Salle, 0, false, 0, {})
+                            .front();
+  const uint32_t a = FCoursDirect->CreerFils(kSansDatesPose, pere, SemaineAB, 0, 2, 0, 0, 0);
+  const uint32_t b = FCoursDirect->CreerFils(kSansDatesPose, pere, SemaineAB, 2, 2, 0, 0, 0);
+  Lien(a, FProf);
+  Lien(b, FProf);
+  const std::vector<TypeAgencementPere> agencements =
+      AgencementsValidesDuPere(*FEssai.FBase, kSansDatesPose, pere, 240);
+  ASSERT_EQ(agencements.size(), 2u);
+  EXPECT_EQ(agencements[0], (TypeAgencementPere{{a, 0, SemaineAB}, {b, 2, SemaineAB}}));
+  EXPECT_EQ(agencements[1], (TypeAgencementPere{{a, 2, SemaineAB}, {b, 0, SemaineAB}}));
+  // The rows are as they were.
+  EXPECT_EQ(Article(a).Place, 0u);
+  EXPECT_EQ(Article(b).Place, 2u);
+  EXPECT_EQ(NombreAgencementsFilsVolatils(*FEssai.FBase, kSansDatesPose, pere, 240), 1u);
+  EXPECT_EQ(NombreAgencementsFilsVolatils(*FEssai.FBase, kSansDatesPose, a, 240), 1u);
+}
+
+TEST_F(CoursVolatils, TheEnumerationStopsOneArrangementPastTheLimit) {
+  // Five independent children of one place in a father of four: 4^5 arrangements.
+  const uint32_t pere = FCoursDirect
+                            ->CreerCoursSimples(1, SemaineAB, Semaines(1, 40), 4, FMatiere,
+                                                {FSalle}, Salle, 0, false, 0, {})
+                            .front();
+  for (int32_t rang = 0; rang < 5; ++rang)
+    FCoursDirect->CreerFils(kSansDatesPose, pere, SemaineAB, 0, 1, 0, 0, 0);
+  EXPECT_EQ(AgencementsValidesDuPere(*FEssai.FBase, kSansDatesPose, pere, 240).size(), 241u);
+  EXPECT_EQ(AgencementsValidesDuPere(*FEssai.FBase, kSansDatesPose, pere, 2000).size(), 1024u);
+  EXPECT_TRUE(TropDAgencementsFilsVolatils(*FEssai.FBase, kSansDatesPose, pere, 240));
+  EXPECT_FALSE(TropDAgencementsFilsVolatils(*FEssai.FBase, kSansDatesPose, pere, 1024));
+  // Placed, a father of too many arrangements loses its volatile children.
+  TypeCours article = Article(pere);
+  article.CoursFilsVolatiles = true;
+  Cours().Modifier(pere, article);
+  ASSERT_TRUE(Placer(pere, 30).Refus.Vide());
+  EXPECT_FALSE(Article(pere).CoursFilsVolatiles);
 }
 
 }  // namespace
