@@ -46,10 +46,6 @@ BOOST_DESCRIBE_ENUM(TypeDrapeauPose, dpReorganiserFils, dpAvecPere, dpModeAutoma
                     dpFairePlaceVerrouilles, dpFairePlaceHistorique, dpDeposeAvantPose)
 using TypeDrapeauxPose = TEnsemble<TypeDrapeauPose>;
 
-bool EtatPlace(TypeEtatCours AEtat) {
-  return AEtat == Impose || AEtat == Pose;
-}
-
 TypeDrapeauxPose DrapeauxDePlacement(TypeOptionsPlacementCours AOptions) {
   TypeDrapeauxPose drapeaux;
   if (AOptions.Contient(cReorganiserSiFilsVolatiles)) drapeaux.Inclure(dpReorganiserFils);
@@ -174,11 +170,11 @@ void TPoseCours::PoserCoursCourant(uint32_t ACours, TypeResultatPlacement& AResu
   ADomaine = PeriodesTouchees(ADomaine, cours.NumeroCalendrier);
 
   const bool estFils = cours.Parente == CoursFils;
-  const bool deposer =
-      !EtatPlace(AEtat) && (EtatPlace(cours.Etat) || (estFils && APlace >= FPlacesParSemaine));
+  const bool deposer = !EstEtatPlace(AEtat) &&
+                       (EstEtatPlace(cours.Etat) || (estFils && APlace >= FPlacesParSemaine));
   TypeDomaine aChanger;
   bool rapide = false;
-  if (!EtatPlace(AEtat) && !EtatPlace(cours.Etat) && cours.Parente == CoursSimple) {
+  if (!EstEtatPlace(AEtat) && !EstEtatPlace(cours.Etat) && cours.Parente == CoursSimple) {
     if (cours.Etat == AEtat && cours.Duree == ADuree && cours.Periode == AQuinzaine) return;
     aChanger = ADomaine;
     rapide = true;
@@ -189,7 +185,7 @@ void TPoseCours::PoserCoursCourant(uint32_t ACours, TypeResultatPlacement& AResu
     if (ADomaine.EstVide() && !(deposer && cours.DomaineCours.EstVide() &&
                                 (cours.DomainePotentiel * Semaines(cours.Periode)).EstVide()))
       return;
-    if (EtatPlace(AEtat) &&
+    if (EstEtatPlace(AEtat) &&
         (ADrapeaux.Contient(dpFairePlaceVerrouilles) ||
          ADrapeaux.Contient(dpFairePlaceHistorique)) &&
         !ADrapeaux.Contient(dpAvecPere) &&
@@ -225,7 +221,7 @@ void TPoseCours::PoserCoursCourant(uint32_t ACours, TypeResultatPlacement& AResu
       facade->DeverrouillerCompactage({pere});
   };
   try {
-    if (EtatPlace(AEtat)) {
+    if (EstEtatPlace(AEtat)) {
       if (!ADrapeaux.Contient(dpFairePlaceVerrouilles) &&
           !ADrapeaux.Contient(dpFairePlaceHistorique) && !ADrapeaux.Contient(dpAvecPere) &&
           !FairePlaceCoursCourant(ACours, AResultat, ADrapeaux, ADomaine, AQuinzaine, ADuree,
@@ -234,7 +230,7 @@ void TPoseCours::PoserCoursCourant(uint32_t ACours, TypeResultatPlacement& AResu
         return;
       }
       FService.LireCours(ACours, cours);
-      if (EtatPlace(cours.Etat)) {
+      if (EstEtatPlace(cours.Etat)) {
         TypeDrapeauxPose avant = ADrapeaux;
         avant.Inclure(dpDeposeAvantPose);
         MettreAJourCoursPose(ACours, APoser, FPlacesParSemaine, AQuinzaine, ADuree,
@@ -259,10 +255,10 @@ void TPoseCours::MettreAJourCoursPose(uint32_t ACours, TypeEtatCours AEtat, uint
   FService.LireCours(ACours, cours);
   const bool estFils = cours.Parente == CoursFils;
   if (estFils && APlace == FPlacesParSemaine) APlace = cours.Place;
-  if (!estFils && !EtatPlace(AEtat) && AQuinzaine != SemaineAB) AQuinzaine = SemaineQ;
+  if (!estFils && !EstEtatPlace(AEtat) && AQuinzaine != SemaineAB) AQuinzaine = SemaineQ;
   if (!estFils && AQuinzaine != SemaineAB && cours.AlternanceAutomatique)
     ADrapeaux.Inclure(dpAlternance);
-  const bool placer = EtatPlace(AEtat);
+  const bool placer = EstEtatPlace(AEtat);
   const TypeDomaine places =
       placer ? ADomaine * cours.DomainePotentiel * Semaines(AQuinzaine) : TypeDomaine();
   const TypeDomaine touchees = placer ? places : cours.DomaineCours;
@@ -335,7 +331,7 @@ bool TPoseCours::FairePlaceCoursCourant(uint32_t ACours, TypeResultatPlacement& 
     TypeCours pere;
     FService.LireCours(cours.NumeroCoursPere, pere);
     analyseur.SetPereEnPersonnalisation(cours.NumeroCoursPere);
-    if (EtatPlace(cours.Etat)) emplacement.Place += pere.Place;
+    if (EstEtatPlace(cours.Etat)) emplacement.Place += pere.Place;
     TypeCours essai = cours;
     essai.Place = APlace;
     essai.Duree = ADuree;
@@ -384,7 +380,7 @@ void TPoseCours::VirerCoursPourFairePlace(uint32_t ACours, const TypeDomaine& AD
                                           TypeDrapeauxPose ADrapeaux) {
   TypeCours cours;
   if (!FService.LireCoursSiExistant(ACours, cours) || cours.Parente == CoursFils ||
-      !EtatPlace(cours.Etat))
+      !EstEtatPlace(cours.Etat))
     return;
   const bool automatique = ADrapeaux.Contient(dpModeAutomatique);
   TypeDomaine semaines;
@@ -423,7 +419,7 @@ void PoserCours(TServiceAccesCoursDirect& AService, const TypeDateEffet& ADateEf
   AService.LireCours(ACours, cours);
   TypeEtatCours etat = cours.Etat;
   if (APlace < pose.PlacesParSemaine() &&
-      !(AOptions.Contient(cConserverVerrou) && EtatPlace(cours.Etat)))
+      !(AOptions.Contient(cConserverVerrou) && EstEtatPlace(cours.Etat)))
     etat = Pose;
   const bool extrait = AOptions.Contient(cExtraireCoursPlace) || cours.EstExtrait;
   pose.PoserCoursCourant(ACours, AResultat, DrapeauxDePlacement(AOptions),

@@ -15,10 +15,6 @@ namespace calvane {
 
 namespace {
 
-bool CoursEstPlace(const TypeCours& ACours) {
-  return ACours.Etat == Impose || ACours.Etat == Pose;
-}
-
 // Through the facade when the list holds one, so that the change is announced.
 TypeRefus DeposerPartout(TServiceCoursDirect& AService, uint32_t ACours,
                          const TypeDomaine& ADomaine) {
@@ -103,7 +99,7 @@ void FractionnerCoursNumero(TServiceCoursDirect& AService, uint32_t ACours,
   // others, the new course goes off.
   bool deposerCours = false;
   bool deposerNouveau = false;
-  if (CoursEstPlace(cours)) {
+  if (cours.EstPlace()) {
     deposerCours = (cours.DomaineCours * ASemaines).EstVide();
     deposerNouveau = (cours.DomaineCours - ASemaines).EstVide();
     auto& table = TableDeBase<TXiCours>(AService.Base());

@@ -76,10 +76,6 @@ void TServiceAccesCoursDirect::IncrementerCompteurCompactage(int32_t ADelta) {
 
 namespace {
 
-bool EstPlaceCompactage(TypeEtatCours AEtat) {
-  return AEtat == Impose || AEtat == Pose;
-}
-
 // (kind, resource) → weeks, over every relation of the course.
 std::map<std::pair<TypeGenreRessource, uint32_t>, TypeDomaine> RessourcesParGenre(
     TXiRelationCoursRessource& ARelations, uint32_t ACours) {
@@ -141,8 +137,7 @@ bool TServiceAccesCoursDirect::CoursCompactables(uint32_t ACours1, uint32_t ACou
   if (c1.ModaliteDElection != c2.ModaliteDElection || c1.AvecInterClasse != c2.AvecInterClasse ||
       !(c1.InfosCours == c2.InfosCours) || c1.NumeroLibelle != c2.NumeroLibelle)
     return false;
-  if (c1.Etat != c2.Etat && (EstPlaceCompactage(c1.Etat) || EstPlaceCompactage(c2.Etat)))
-    return false;
+  if (c1.Etat != c2.Etat && (EstEtatPlace(c1.Etat) || EstEtatPlace(c2.Etat))) return false;
   if (c1.Place != c2.Place || c1.Duree != c2.Duree || c1.Periode != c2.Periode ||
       !(c1.ChoixSemaine == c2.ChoixSemaine))
     return false;

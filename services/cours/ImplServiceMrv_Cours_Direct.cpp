@@ -621,10 +621,6 @@ bool EstModeFractionnement(TypeModeDuplicationCours AMode) {
          AMode == dupFractionnementHistorique;
 }
 
-bool EstCoursPlace(const TypeCours& ACours) {
-  return ACours.Etat == Impose || ACours.Etat == Pose;
-}
-
 }  // namespace
 
 uint32_t TServiceCoursDirect::DupliquerUnCours(uint32_t AModele, const TypeCours& ALigne,
@@ -641,7 +637,7 @@ uint32_t TServiceCoursDirect::DupliquerUnCours(uint32_t AModele, const TypeCours
     if (EstModeFractionnement(AMode)) {
       copie.DomaineCours = copie.DomaineCours * ASemaines;
       // Left with no placed week, the new part of a split is unplaced, not placed on nothing.
-      if (AMode == dupFractionnementAvecDepose && EstCoursPlace(copie) &&
+      if (AMode == dupFractionnementAvecDepose && copie.EstPlace() &&
           copie.DomaineCours.EstVide()) {
         copie.Etat = APoser;
         if (!estFils) {
@@ -665,8 +661,7 @@ uint32_t TServiceCoursDirect::DupliquerUnCours(uint32_t AModele, const TypeCours
     }
     if (AMode == dupDupliquerEnSimple) copie.Parente = CoursSimple;
     copie.NumeroCoursPere = copie.Parente == CoursFils ? APere : 0;
-    if (AMode != dupFractionnementAvecDepose && copie.DomaineCours.EstVide() &&
-        EstCoursPlace(copie))
+    if (AMode != dupFractionnementAvecDepose && copie.DomaineCours.EstVide() && copie.EstPlace())
       throw EEtapeRefusee("Cours placé, duplicata refusé car fractionné sur domaine cours vide");
     const uint32_t numero = DoCreerCours(copie);
     for (uint32_t lien : Relations().NumerosDeCours(AModele)) {

@@ -29,10 +29,6 @@ namespace {
 
 constexpr uint32_t cSansAnciennePlace = 0xFFFFFFFF;
 
-bool CoursPlace(const TypeCours& ACours) {
-  return ACours.Etat == Impose || ACours.Etat == Pose;
-}
-
 }  // namespace
 
 TypeDomaine TServicePlacementCoursDirect::SemainesDePeriode(TypeGenrePeriode APeriode) const {
@@ -115,13 +111,13 @@ TypeObstaclesSuperposition TServicePlacementCoursDirect::Placer(
   const TypeDomaine semaines = ADomaine * cours.DomainePotentiel;
   if (semaines.EstVide()) return {};
   const uint32_t placesParSemaine = PlacesParSemaine();
-  if (APlace >= placesParSemaine && CoursPlace(cours))
+  if (APlace >= placesParSemaine && cours.EstPlace())
     throw EArgumentInvalide("Utilisation de .Placer au lieu de .Deposer pour déposer un cours");
   if (APlace < placesParSemaine && AQuinzaine == SemaineQ)
     throw EArgumentInvalide("Placement d'un cours en SemaineQ");
 
   TypeDateEffet dateEffet = ADateEffet;
-  if (CoursPlace(cours) &&
+  if (cours.EstPlace() &&
       !(DomaineDateEffetALaPlace(cours, Cours().PlaceReelle(cours), ADateEffet) ==
         DomaineDateEffetALaPlace(cours, APlace, ADateEffet))) {
     if (!ADateEffet.AdapterAmbiguites) {
@@ -313,7 +309,7 @@ TypeCodeRefus TServicePlacementCoursDirect::VerifierModificationDomaine(
       break;
   }
   APotentiel = PeriodesTouchees(APotentiel, calendrier);
-  if (APotentiel.EstVide() || !CoursPlace(ACours)) return CODE_REFUS_OK;
+  if (APotentiel.EstVide() || !ACours.EstPlace()) return CODE_REFUS_OK;
   APlaces = APotentiel * SemainesDePeriode(ACours.Periode);
   if (APlaces.EstVide()) return CODE_REFUS_OK;
   TBaseXiMrv* base = BaseMrv();
@@ -465,7 +461,7 @@ TypeRefusMultiple TServicePlacementCoursDirect::ModifierDomaine(
       const int32_t rang = position++;
       TypeModificationDomaine modification{ADomainePotentielAjoute, ADomainePotentielEnleve,
                                            ACalendrier, AMode};
-      if (CoursPlace(cours) &&
+      if (cours.EstPlace() &&
           (cours.StatutCours == EnseignementRemplacement ||
            cours.StatutCours == EnseignementAnnule || cours.StatutCours == EnseignementPermanence ||
            cours.StatutCours == EnseignementHistorique)) {

@@ -22,6 +22,7 @@
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
 #include "services/cours/MrvCoursVolatils.h"
+#include "services/cours/UtilitaireMrv_ChevauchementCours.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
@@ -514,6 +515,36 @@ TEST_F(ServicePlacementCoursDirect, TheWeeksAndViolationsChangesCheckTheirArgume
     EXPECT_EQ(e.Message(),
               "Màj violations pour plus d'un cours impose chacun mis à jour à sa place");
   }
+}
+
+TEST_F(ServicePlacementCoursDirect, CoursesOverlapByTheirPlacesWeeksAndFortnights) {
+  uint32_t fils = 0;
+  const uint32_t pere = PereAvecFils(fils);
+  const uint32_t frere = FCoursDirect->CreerFils(kSansDatesPose, pere, SemaineAB, 3, 2, 0, 0, 0);
+  auto avec = [&](uint32_t ACours, TypeGenrePeriode APeriode) {
+    TypeCours article = Article(ACours);
+    article.Periode = APeriode;
+    return article;
+  };
+  const uint32_t place = Simple(4);
+  TypeCours ailleurs = Article(Simple(5));
+  TypeCours disjoint = ailleurs;
+  disjoint.DomaineCours = Semaines(41, 52);
+  struct Cas {
+    std::string Nom;
+    TypeCours A, B;
+    bool Chevauchent;
+  };
+  const Cas cas[] = {
+      {"fils A et B", avec(fils, SemaineA), avec(frere, SemaineB), false},
+      {"fils A et AB", avec(fils, SemaineA), avec(frere, SemaineAB), true},
+      {"places communes", Article(place), ailleurs, true},
+      {"semaines disjointes", Article(place), disjoint, false},
+      {"un seul place", Article(place), avec(fils, SemaineAB), false},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(TChevauchementCours::Existe(*FEssai.FBase, c.A, c.B), c.Chevauchent) << c.Nom;
+  EXPECT_FALSE(TChevauchementCours::Existe(*FEssai.FBase, place, 9999));
 }
 
 using FractionnementCours = ServicePlacementCoursDirect;
