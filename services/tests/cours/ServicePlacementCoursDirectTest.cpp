@@ -547,6 +547,24 @@ TEST_F(ServicePlacementCoursDirect, CoursesOverlapByTheirPlacesWeeksAndFortnight
   EXPECT_FALSE(TChevauchementCours::Existe(*FEssai.FBase, place, 9999));
 }
 
+TEST_F(ServicePlacementCoursDirect, RemovingEveryWeekOfACourseDeletesIt) {
+  const uint32_t garde = Simple(4);
+  const uint32_t retire = Simple(8);
+  TypeCours article = Article(retire);
+  article.DomainePotentiel = article.DomaineCours = Semaines(1, 10);
+  Cours().Modifier(retire, article);
+  EXPECT_TRUE(FService
+                  ->ModifierDomaine(kSansDatesPose, {9999, garde, retire}, TypeDomaine(),
+                                    Semaines(1, 10), 0, cModifDomaineAutoriserReductionVerrouilles)
+                  .empty());
+  EXPECT_FALSE(Cours().ArticleExiste(retire));
+  // The other loses the weeks and stays where it was on the others.
+  EXPECT_EQ(Article(garde).DomainePotentiel, Semaines(11, 40));
+  EXPECT_EQ(Article(garde).DomaineCours, Semaines(11, 40));
+  EXPECT_EQ(Article(garde).Place, 4u);
+  EXPECT_EQ(Article(garde).Etat, Pose);
+}
+
 using FractionnementCours = ServicePlacementCoursDirect;
 
 TEST_F(FractionnementCours, ASplitKeepsWholePeriodsOnlyAndGivesTheOtherWeeksToANewCourse) {
