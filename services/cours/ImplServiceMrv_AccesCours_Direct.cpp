@@ -69,6 +69,13 @@ TypeDomaine TServiceAccesCoursDirect::DomaineClotureDuCalendrierDeCours(
   return touchees - ouvertes;
 }
 
+std::vector<uint32_t> TServiceAccesCoursDirect::Famille(uint32_t ANumeroCours) const {
+  std::vector<uint32_t> famille{ANumeroCours};
+  if (FCours.EstCoursPere(ANumeroCours))
+    for (uint32_t fils : FCours.NumerosCoursFils(ANumeroCours)) famille.push_back(fils);
+  return famille;
+}
+
 void TServiceAccesCoursDirect::IncrementerCompteurCompactage(int32_t ADelta) {
   if (TCompteursVerrouillagesMorvex* compteurs = CompteursVerrouillagesMorvex(Base()))
     compteurs->PourCompactageCours().IncCompteur(ADelta, 0);
@@ -159,9 +166,9 @@ bool TServiceAccesCoursDirect::ChercherCoursJumeau(uint32_t ANumeroCours, uint32
     if (cours.Parente == CoursPere) {
       const std::vector<uint32_t> fils = FCours.NumerosCoursFils(ANumeroCours);
       if (fils.size() != FCours.NumerosCoursFils(candidat).size()) continue;
-      const bool tousJumeaux = std::all_of(fils.begin(), fils.end(), [&](uint32_t enfant) {
+      const bool tousJumeaux = std::all_of(fils.begin(), fils.end(), [&](uint32_t AEnfant) {
         uint32_t jumeau = 0;
-        return ChercherCoursJumeau(enfant, jumeau) && FCours.NumeroCoursPere(jumeau) == candidat;
+        return ChercherCoursJumeau(AEnfant, jumeau) && FCours.NumeroCoursPere(jumeau) == candidat;
       });
       if (!tousJumeaux) continue;
     }

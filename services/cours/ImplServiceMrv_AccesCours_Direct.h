@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <type_traits>
+#include <vector>
 
 #include "foundation/temps/TypeDomaine.h"
 #include "schooldata/cours/TableMrv_Cours.h"
@@ -61,6 +62,8 @@ class TServiceAccesCoursDirect : public TServiceMorvex {
 
  protected:
   TXiCours& Cours() const { return FCours; }
+  // The course, then its children when it is a father.
+  std::vector<uint32_t> Famille(uint32_t ANumeroCours) const;
   // The compaction lock, raised by the merges themselves so that their deletions do not
   // start a nested compaction.
   void IncrementerCompteurCompactage(int32_t ADelta);

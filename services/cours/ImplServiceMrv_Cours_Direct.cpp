@@ -922,9 +922,7 @@ void TServiceCoursDirect::DesactiverRecompactageCoursNumero(uint32_t ANumeroCour
   }
   if (Cours().NumerosCoursDIdentifiant(cours.IdentifiantCours, cours.NumeroCalendrier).size() <= 1)
     return;
-  std::vector<uint32_t> famille{ANumeroCours};
-  if (cours.Parente == CoursPere)
-    for (uint32_t fils : Cours().NumerosCoursFils(ANumeroCours)) famille.push_back(fils);
+  const std::vector<uint32_t> famille = Famille(ANumeroCours);
   for (uint32_t membre : famille) {
     TypeCours article;
     LireCours(membre, article);

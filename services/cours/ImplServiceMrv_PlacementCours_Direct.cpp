@@ -87,8 +87,8 @@ void TServicePlacementCoursDirect::CorrigerImpressionMonoBloc(uint32_t ACours) {
   LireCours(ACours, pere);
   if (pere.Parente != CoursPere || !pere.ImpressionMonoBloc.Contient(TISC_Regroupement)) return;
   const std::vector<uint32_t> fils = Cours().NumerosCoursFils(ACours);
-  const bool conformes = std::all_of(fils.begin(), fils.end(), [&](uint32_t numero) {
-    const TypeCours& enfant = Cours().Donnees(numero);
+  const bool conformes = std::all_of(fils.begin(), fils.end(), [&](uint32_t ANumero) {
+    const TypeCours& enfant = Cours().Donnees(ANumero);
     return enfant.Duree == pere.Duree && enfant.Periode == pere.Periode;
   });
   if (conformes) return;
@@ -348,9 +348,7 @@ TypeCodeRefus TServicePlacementCoursDirect::AppliquerModificationDomaine(
       !Deposer(ADateEffet, {ANumeroCours}, TypeDomaine::Plein(), proteges, options).empty())
     return CODE_REFUS_PLACEMENT_INVALIDE;
 
-  std::vector<uint32_t> famille{ANumeroCours};
-  if (cours.Parente == CoursPere)
-    for (uint32_t fils : Cours().NumerosCoursFils(ANumeroCours)) famille.push_back(fils);
+  const std::vector<uint32_t> famille = Famille(ANumeroCours);
   for (uint32_t membre : famille) {
     TypeCours article;
     LireCours(membre, article);

@@ -75,8 +75,8 @@ void TCousinage::ExplorerCliques(uint32_t ACours, const std::vector<uint32_t>& A
   clique.push_back(ACours);
   for (uint32_t cousin : ListeCousinsDuFils(ACours, !AClique.empty())) {
     if (std::find(clique.begin(), clique.end(), cousin) != clique.end()) continue;
-    const bool deTous = std::all_of(AClique.begin(), AClique.end(), [&](uint32_t membre) {
-      return CousinageEntreFils(cousin, membre);
+    const bool deTous = std::all_of(AClique.begin(), AClique.end(), [&](uint32_t AMembre) {
+      return CousinageEntreFils(cousin, AMembre);
     });
     if (deTous) ExplorerCliques(cousin, clique, ASomme + duree, ADoublerSiEnSemaineAB, AMaximum);
   }

@@ -771,10 +771,10 @@ using CoursVolatils = ServicePlacementCoursDirect;
 
 TEST_F(CoursVolatils, ChildrenAreCousinsOnlyThroughAResourceThatCannotBeInTwoCourses) {
   auto& professeurs = FEssai.Table<TXiProfesseur>();
-  const uint32_t double_ = essai::NouveauProfesseurCours(FEssai, "Double");
-  TypeProfesseur professeur = professeurs.Donnees(double_);
+  const uint32_t professeurDouble = essai::NouveauProfesseurCours(FEssai, "Double");
+  TypeProfesseur professeur = professeurs.Donnees(professeurDouble);
   professeur.NombreDOccurences = 2;
-  professeurs.Modifier(double_, professeur);
+  professeurs.Modifier(professeurDouble, professeur);
   auto& groupes = FEssai.Table<TXiGroupe>();
   const uint32_t groupe = groupes.Creer(groupes.NouvelArticle());
   const uint32_t classe = FEssai.NouvelleClasse("6A");
@@ -786,7 +786,7 @@ TEST_F(CoursVolatils, ChildrenAreCousinsOnlyThroughAResourceThatCannotBeInTwoCou
   };
   const Cas cas[] = {
       {"groupe", Groupe, groupe, false},
-      {"professeur de deux", Professeur, double_, false},
+      {"professeur de deux", Professeur, professeurDouble, false},
       {"classe", TypeGenreRessource::Classe, classe, true},
       {"professeur", Professeur, essai::NouveauProfesseurCours(FEssai, "Seul"), true},
   };
