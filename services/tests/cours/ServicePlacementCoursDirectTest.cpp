@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -563,6 +565,64 @@ TEST_F(ServicePlacementCoursDirect, RemovingEveryWeekOfACourseDeletesIt) {
   EXPECT_EQ(Article(garde).DomaineCours, Semaines(11, 40));
   EXPECT_EQ(Article(garde).Place, 4u);
   EXPECT_EQ(Article(garde).Etat, Pose);
+}
+
+// Random placements, moves, unplacings of some weeks (which split), and compactions keep the
+// weeks of every course and never leave two courses of one teacher at once.
+TEST_F(ServicePlacementCoursDirect, RandomChangesKeepTheWeeksAndLeaveNoTeacherTwiceAtOnce) {
+  for (const uint32_t graine : {1u, 7u, 42u, 2027u}) {
+    SCOPED_TRACE("graine " + std::to_string(graine));
+    std::mt19937 aleas(graine);
+    FProf = essai::NouveauProfesseurCours(FEssai, "Prof " + std::to_string(graine));
+    std::vector<uint32_t> identifiants;
+    for (int32_t rang = 0; rang < 6; ++rang)
+      identifiants.push_back(Article(Simple(kPlacesParSemaine)).IdentifiantCours);
+    auto coursDe = [&](uint32_t AIdentifiant) {
+      return Cours().NumerosCoursDIdentifiant(AIdentifiant, 0);
+    };
+    for (int32_t pas = 0; pas < 40; ++pas) {
+      const std::vector<uint32_t> pieces = coursDe(identifiants[aleas() % identifiants.size()]);
+      ASSERT_FALSE(pieces.empty());
+      const uint32_t cours = pieces[aleas() % pieces.size()];
+      const int32_t debut = 1 + static_cast<int32_t>(aleas() % 40);
+      const TypeDomaine semaines = Semaines(debut, std::min(40, debut + 9));
+      switch (aleas() % 4) {
+        case 0:
+        case 1:
+          // A place within a day.
+          Placer(cours, (aleas() % 5) * 10 + aleas() % 9, SemaineAB, 0,
+                 aleas() % 2 ? TypeDomaine::Plein() : semaines);
+          break;
+        case 2:
+          Deposer({cours}, {}, aleas() % 2 ? TypeDomaine::Plein() : semaines);
+          break;
+        default:
+          FCoursDirect->VerrouillerCompactage(0, {0}, 0);
+          break;
+      }
+    }
+    std::vector<uint32_t> tous;
+    for (uint32_t identifiant : identifiants) {
+      TypeDomaine potentiel;
+      for (uint32_t piece : coursDe(identifiant)) {
+        const TypeCours& article = Article(piece);
+        EXPECT_TRUE(potentiel.EstDisjoint(article.DomainePotentiel)) << piece;
+        potentiel.AjouterDomaine(article.DomainePotentiel);
+        EXPECT_TRUE(article.DomaineCours <= article.DomainePotentiel) << piece;
+        if (!article.EstPlace()) EXPECT_TRUE(article.DomaineCours.EstVide()) << piece;
+        tous.push_back(piece);
+      }
+      EXPECT_EQ(potentiel, Semaines(1, 40));
+    }
+    // The changes did place and split courses.
+    EXPECT_GT(tous.size(), identifiants.size());
+    EXPECT_TRUE(std::any_of(tous.begin(), tous.end(),
+                            [&](uint32_t ACours) { return Article(ACours).EstPlace(); }));
+    for (size_t i = 0; i < tous.size(); ++i)
+      for (size_t j = i + 1; j < tous.size(); ++j)
+        EXPECT_FALSE(TChevauchementCours::Existe(*FEssai.FBase, tous[i], tous[j]))
+            << tous[i] << " " << tous[j];
+  }
 }
 
 using FractionnementCours = ServicePlacementCoursDirect;
