@@ -625,6 +625,26 @@ TEST_F(ServicePlacementCoursDirect, RandomChangesKeepTheWeeksAndLeaveNoTeacherTw
   }
 }
 
+TEST_F(ServicePlacementCoursDirect, AChildsFreePlaceEndsAtTheFirstCourseInTheWay) {
+  uint32_t fils = 0;
+  const uint32_t pere = PereAvecFils(fils);
+  ASSERT_TRUE(Placer(pere, 30).Refus.Vide());
+  TypePlaceLibreFils libre;
+  // The child is of three places; the teacher is taken at the father's third place.
+  Simple(32, Pose, 1);
+  ChercherPlaceLibreFils(*FEssai.FBase, kSansDatesPose, fils, libre);
+  EXPECT_EQ(libre.PlaceRelative, 0u);
+  EXPECT_EQ(libre.Duree, 2u);
+  EXPECT_EQ(libre.Etat, Pose);
+  EXPECT_FALSE(libre.FreresMemeProfesseur);
+  // A child without a teacher gets nothing.
+  const uint32_t sansProfesseur =
+      FCoursDirect->CreerFils(kSansDatesPose, pere, SemaineAB, 0, 2, 0, 0, 0);
+  ChercherPlaceLibreFils(*FEssai.FBase, kSansDatesPose, sansProfesseur, libre);
+  EXPECT_EQ(libre.Duree, 0u);
+  EXPECT_EQ(libre.PlaceRelative, 0u);
+}
+
 using FractionnementCours = ServicePlacementCoursDirect;
 
 TEST_F(FractionnementCours, ASplitKeepsWholePeriodsOnlyAndGivesTheOtherWeeksToANewCourse) {
