@@ -1,8 +1,10 @@
 #include "application/bases/FabriquesFacadesCoursMrv.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "application/bases/ProxiesServicesLocauxMrv.h"
+#include "application/options/OptionsWrapperMorvex.h"
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
@@ -13,10 +15,12 @@
 #include "services/cours/ImplServiceMrv_Cours.h"
 #include "services/cours/ImplServiceMrv_CoursLocal.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
+#include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
 #include "services/cours/ImplServiceMrv_Substitut.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
 #include "services/cours/ServiceMrv_CoursLocal.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
+#include "services/cours/ServiceMrv_PlacementCours_Direct.h"
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
 #include "transport/client/ProxyServiceLocal.h"
 
@@ -76,6 +80,15 @@ TRef<IProxyServiceInvocable> ProxyServiceCoursDirect(const TGUID& AGuid, bool, i
   return Creer<TProxyServiceLocal>(AGuid);
 }
 
+// The placement service, bounded by the product's limit on volatile arrangements.
+TRef<IInterface> CreerServicePlacement(const TContexteServiceLocalMrv& AContexte) {
+  TRef<IInterface> service = CreerServiceCours<TServicePlacementCoursDirect>(AContexte);
+  if (auto* placement = dynamic_cast<TServicePlacementCoursDirect*>(service.get()))
+    placement->MaxAgencementsPereDesancres = static_cast<uint32_t>(
+        std::max(0, OptionsMorvex().evaluateur.max_agencements_pere_desancres));
+  return service;
+}
+
 TRef<IInterface> CreerAPICoursNormal(const TContexteServiceLocalMrv& AContexte) {
   return CreerFacadeCours<TAPICoursNormal>(AContexte, "TServiceCoursDirect",
                                            IServiceCoursDirect::IID);
@@ -104,6 +117,10 @@ void EnregistrerFabriquesFacadesCoursMrv() {
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceCoursDirect", &CreerServiceCours<TServiceCoursDirect>,
       {{"IServiceCoursDirect", IServiceCoursDirect::IID, &ProxyServiceCoursDirect}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServicePlacementCoursDirect", &CreerServicePlacement,
+      {{"IServicePlacementCoursDirect", IServicePlacementCoursDirect::IID,
+        &ProxyServiceCoursDirect}});
   // Local proxies only: the facades are not invoked remotely.
   TFabriquesServicesLocauxMrv::Enregistrer("TAPICoursNormal", &CreerAPICoursNormal,
                                            {{"IServiceCours", IServiceCours::IID}});

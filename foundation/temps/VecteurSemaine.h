@@ -122,6 +122,5 @@ class TListeVecteursSemaine {
 
 using TVecteurSemaineCardinal = TVecteurSemaine<uint32_t>;
 using TVecteursSemaineCardinal = TListeVecteursSemaine<uint32_t>;
-using TListeVecteursSemaineInteger = TListeVecteursSemaine<int32_t>;
 
 }  // namespace calvane

@@ -1,7 +1,7 @@
 #pragma once
 
-// The option sets of the course operations that delete, place and unplace courses, as the
-// course services and their callers pass them.
+// The option sets of the course operations that delete, place and unplace courses or change
+// their weeks, as the course services and their callers pass them.
 
 #include <boost/describe/enum.hpp>
 #include <cstdint>
@@ -39,5 +39,40 @@ BOOST_DESCRIBE_ENUM(TypeOptionPlacementCours, cAutoriserFairePlaceVerrouilles,
                     cConserverAnnulationsPlace, cConserverVerrou, cEtudeAnnulationsGrossiere,
                     cRespecterPropFixe, cAutoriserFairePlaceHistorique)
 using TypeOptionsPlacementCours = TEnsemble<TypeOptionPlacementCours>;
+
+enum TypeOptionDeposeCours : uint8_t {
+  cAutoriserDeposeVerrouilles,
+  cExtraireCoursDepose,
+  cSubstitutsGarantisViables,
+  cAutoriserDeposeCloture,
+  cAutoriserDeposeFils,
+  cEtendreDeposeQuinzaineNonPlacee,
+  cConserverAnnulationsDepose,
+  cConserverMemosDepose,
+  cSubstitutsGarantisViables_HACK
+};
+BOOST_DESCRIBE_ENUM(TypeOptionDeposeCours, cAutoriserDeposeVerrouilles, cExtraireCoursDepose,
+                    cSubstitutsGarantisViables, cAutoriserDeposeCloture, cAutoriserDeposeFils,
+                    cEtendreDeposeQuinzaineNonPlacee, cConserverAnnulationsDepose,
+                    cConserverMemosDepose, cSubstitutsGarantisViables_HACK)
+using TypeOptionsDeposeCours = TEnsemble<TypeOptionDeposeCours>;
+
+enum TypeModeModifDomaine : uint8_t {
+  cModifDomaineToutesContraintes,
+  cModifDomaineAutoriserReductionVerrouilles,
+  cModifDomainePourRemplacementImport,
+  cModifDomainePourFractionnementSansDepose
+};
+BOOST_DESCRIBE_ENUM(TypeModeModifDomaine, cModifDomaineToutesContraintes,
+                    cModifDomaineAutoriserReductionVerrouilles, cModifDomainePourRemplacementImport,
+                    cModifDomainePourFractionnementSansDepose)
+
+enum TypeOptionViolation : uint8_t {
+  cActiverViolations,
+  cDesactiverViolations,
+  cReconstruireViolations
+};
+BOOST_DESCRIBE_ENUM(TypeOptionViolation, cActiverViolations, cDesactiverViolations,
+                    cReconstruireViolations)
 
 }  // namespace calvane

@@ -43,6 +43,10 @@ BOOST_DESCRIBE_ENUM(TypeParenteCours, CoursSimple, CoursPere, CoursFils)
 enum TypeEtatCours : uint8_t { EnEchec, Impose, Pose, APoser };
 BOOST_DESCRIBE_ENUM(TypeEtatCours, EnEchec, Impose, Pose, APoser)
 
+constexpr bool EstEtatPlace(TypeEtatCours AEtat) {
+  return AEtat == Impose || AEtat == Pose;
+}
+
 enum TypeRaisonEchec : uint8_t {
   Indetermine,
   DomaineCloture,
@@ -181,6 +185,8 @@ struct TypeCours {
   bool EstUnCoursDeCoEnseignement() const;
   bool AdmetRessourcesPartielles() const;
   bool EstImpose() const { return Etat == Impose; }
+  // Imposed or posed.
+  bool EstPlace() const { return EstEtatPlace(Etat); }
 };
 BOOST_DESCRIBE_STRUCT(TypeCours, (),
                       (Ident, StatutCours, Place, Duree, Periode, DomaineCours, DomainePotentiel,

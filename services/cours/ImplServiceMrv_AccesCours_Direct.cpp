@@ -1,29 +1,34 @@
 #include "services/cours/ImplServiceMrv_AccesCours_Direct.h"
 
+#include <algorithm>
 #include <any>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "foundation/temps/CustomTime.h"
+#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calculateur/TableMrv_RelationViolationCours.h"
+#include "schooldata/calendrier/Requetes_Domaines.h"
+#include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/cours/Requetes_Alternance.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_RelationCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cours/ServiceDirectFacade.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
+#include "services/cours/ServiceMrv_Cours_Direct.h"
+#include "services/cours/ServiceMrv_Substitut_Direct.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/cours/ServiceRelationCoursSubstitut.h"
+#include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
 
 namespace calvane {
-
-namespace {
-
-// Bit 7 of Familles: the course's place or weeks changed since the families were drawn.
-constexpr uint8_t cFamillePlaceModifiee = 7;
-
-}  // namespace
 
 TServiceAccesCoursDirect::TServiceAccesCoursDirect(TListeProxiesServicesInvocables& AListe,
                                                    TRuzBase& ARuzBase, TBaseXi& ABase)
@@ -48,6 +53,243 @@ bool TServiceAccesCoursDirect::LireCoursSiExistant(uint32_t ANumeroCours, TypeCo
 
 bool TServiceAccesCoursDirect::CoursExiste(uint32_t ANumeroCours) const {
   return FCours.ArticleExiste(ANumeroCours);
+}
+
+TypeDomaine TServiceAccesCoursDirect::DomaineClotureDuCalendrierDeCours(
+    uint32_t ACalendrier) const {
+  TBaseXiMrv* base = BaseMrv();
+  TRequetesDomaines* domaines = base ? base->Requetes<TRequetesDomaines>() : nullptr;
+  if (!domaines) return {};
+  TypeDomaine touchees;
+  TypeDomaine ouvertes;
+  domaines->DomaineDesPeriodesToucheesHorsCloture(ACalendrier, TypeDomaine::Plein(), touchees,
+                                                  false);
+  domaines->DomaineDesPeriodesToucheesHorsCloture(ACalendrier, TypeDomaine::Plein(), ouvertes,
+                                                  true);
+  return touchees - ouvertes;
+}
+
+std::vector<uint32_t> TServiceAccesCoursDirect::Famille(uint32_t ANumeroCours) const {
+  std::vector<uint32_t> famille{ANumeroCours};
+  if (FCours.EstCoursPere(ANumeroCours))
+    for (uint32_t fils : FCours.NumerosCoursFils(ANumeroCours)) famille.push_back(fils);
+  return famille;
+}
+
+void TServiceAccesCoursDirect::IncrementerCompteurCompactage(int32_t ADelta) {
+  if (TCompteursVerrouillagesMorvex* compteurs = CompteursVerrouillagesMorvex(Base()))
+    compteurs->PourCompactageCours().IncCompteur(ADelta, 0);
+}
+
+namespace {
+
+// (kind, resource) → weeks, over every relation of the course.
+std::map<std::pair<TypeGenreRessource, uint32_t>, TypeDomaine> RessourcesParGenre(
+    TXiRelationCoursRessource& ARelations, uint32_t ACours) {
+  std::map<std::pair<TypeGenreRessource, uint32_t>, TypeDomaine> ressources;
+  for (uint32_t numero : ARelations.NumerosDeCours(ACours)) {
+    const TypeRelationCoursRessource& relation = ARelations.Donnees(numero);
+    ressources[{relation.GenreRessource, relation.NumeroRessource}].AjouterDomaine(
+        relation.DomaineRelation);
+  }
+  return ressources;
+}
+
+}  // namespace
+
+bool TServiceAccesCoursDirect::RelationsCompactables(uint32_t ACours1, uint32_t ACours2) {
+  auto& alternances = TableDeBase<TXiAlternance>(Base());
+  auto& matieres = TableDeBase<TXiMatiere>(Base());
+  const uint32_t alternanceNeutre = alternances.AlternancePredefinie(OCA_Vide);
+  const uint32_t nonDesignee = matieres.MatiereNonDesignee();
+  auto precisee = [&](const TypeRelationCoursRessource& ARelation) {
+    return ARelation.NumeroAlternance != alternanceNeutre || ARelation.NumeroPonderation != 0 ||
+           ARelation.NumeroMatiere != nonDesignee || !ARelation.NomGroupe.empty();
+  };
+  auto matiere = [&](const TypeRelationCoursRessource& ARelation, uint32_t ACours) {
+    return ARelation.NumeroMatiere == nonDesignee ? FCours.NumeroMatiere(ACours)
+                                                  : ARelation.NumeroMatiere;
+  };
+  bool equivalentes = true;
+  bool unePrecisee = false;
+  for (uint32_t numero1 : FRelations.NumerosDeCours(ACours1)) {
+    const TypeRelationCoursRessource premiere = FRelations.Donnees(numero1);
+    for (uint32_t numero2 : FRelations.NumerosDeCoursEtRessource(ACours2, premiere.GenreRessource,
+                                                                 premiere.NumeroRessource)) {
+      const TypeRelationCoursRessource seconde = FRelations.Donnees(numero2);
+      unePrecisee = unePrecisee || precisee(premiere) || precisee(seconde);
+      equivalentes = equivalentes && premiere.NumeroAlternance == seconde.NumeroAlternance &&
+                     premiere.NumeroPonderation == seconde.NumeroPonderation &&
+                     matiere(premiere, ACours1) == matiere(seconde, ACours2) &&
+                     premiere.NomGroupe == seconde.NomGroupe;
+      break;
+    }
+  }
+  return equivalentes || !unePrecisee;
+}
+
+bool TServiceAccesCoursDirect::CoursCompactables(uint32_t ACours1, uint32_t ACours2) {
+  TypeCours c1;
+  TypeCours c2;
+  if (!LireCoursSiExistant(ACours1, c1) || !LireCoursSiExistant(ACours2, c2)) return false;
+  if (c1.Parente != c2.Parente) return false;
+  if (c1.Parente == CoursPere && c1.CoursFilsVolatiles != c2.CoursFilsVolatiles) return false;
+  if (c1.NumeroMatiere != c2.NumeroMatiere || c1.NumeroSite != c2.NumeroSite ||
+      c1.NumeroPonderation != c2.NumeroPonderation || c1.NumeroModalite != c2.NumeroModalite ||
+      c1.CoEnseignement != c2.CoEnseignement)
+    return false;
+  if (!c1.AdmetRessourcesPartielles() &&
+      RessourcesParGenre(FRelations, ACours1) != RessourcesParGenre(FRelations, ACours2))
+    return false;
+  if (c1.ModaliteDElection != c2.ModaliteDElection || c1.AvecInterClasse != c2.AvecInterClasse ||
+      !(c1.InfosCours == c2.InfosCours) || c1.NumeroLibelle != c2.NumeroLibelle)
+    return false;
+  if (c1.Etat != c2.Etat && (EstEtatPlace(c1.Etat) || EstEtatPlace(c2.Etat))) return false;
+  if (c1.Place != c2.Place || c1.Duree != c2.Duree || c1.Periode != c2.Periode ||
+      !(c1.ChoixSemaine == c2.ChoixSemaine))
+    return false;
+  if (!c1.DomaineCours.EstDisjoint(c2.DomaineCours) ||
+      !c1.DomainePotentiel.EstDisjoint(c2.DomainePotentiel))
+    return false;
+  if (!c1.AlternanceAutomatique || !c2.AlternanceAutomatique) return false;
+  if (c1.StatutExportationSTSWEB != c2.StatutExportationSTSWEB) return false;
+  return c1.Parente == CoursFils || RelationsCompactables(ACours1, ACours2);
+}
+
+bool TServiceAccesCoursDirect::ChercherCoursJumeau(uint32_t ANumeroCours, uint32_t& AJumeau) {
+  AJumeau = 0;
+  TypeCours cours;
+  if (!LireCoursSiExistant(ANumeroCours, cours)) return false;
+  for (uint32_t candidat :
+       FCours.NumerosCoursDIdentifiant(cours.IdentifiantCours, cours.NumeroCalendrier)) {
+    if (candidat == ANumeroCours || !CoursCompactables(candidat, ANumeroCours)) continue;
+    if (cours.Parente == CoursPere) {
+      const std::vector<uint32_t> fils = FCours.NumerosCoursFils(ANumeroCours);
+      if (fils.size() != FCours.NumerosCoursFils(candidat).size()) continue;
+      const bool tousJumeaux = std::all_of(fils.begin(), fils.end(), [&](uint32_t AEnfant) {
+        uint32_t jumeau = 0;
+        return ChercherCoursJumeau(AEnfant, jumeau) && FCours.NumeroCoursPere(jumeau) == candidat;
+      });
+      if (!tousJumeaux) continue;
+    }
+    AJumeau = candidat;
+    return true;
+  }
+  return false;
+}
+
+bool TServiceAccesCoursDirect::CompacterCoursNumero(uint32_t ANumeroCours) {
+  TypeCours cours;
+  if (!LireCoursSiExistant(ANumeroCours, cours)) return false;
+  const uint32_t garde = cours.NumeroCoursPere != 0 ? cours.NumeroCoursPere : ANumeroCours;
+  bool fusion = false;
+  for (uint32_t jumeau = 0; ChercherCoursJumeau(garde, jumeau);) {
+    CompacterCoursAvecJumeau(garde, jumeau);
+    fusion = true;
+  }
+  return fusion;
+}
+
+void TServiceAccesCoursDirect::FusionnerCours(uint32_t AGarde, uint32_t AAbsorbe) {
+  const auto* annee = ParametresDeBaseSiPresent<TParametresAnnee>(Base());
+  auto anneeEntiere = [&](TypeDomaine ADomaine) {
+    return annee && ADomaine == annee->GetDomaineAnneeScolaire() ? TypeDomaine::Plein() : ADomaine;
+  };
+  for (uint32_t numero : FRelations.NumerosDeCours(AAbsorbe)) {
+    TypeRelationCoursRessource relation = FRelations.Donnees(numero);
+    const std::vector<uint32_t> memes = FRelations.NumerosDeCoursEtRessource(
+        AGarde, relation.GenreRessource, relation.NumeroRessource);
+    if (!memes.empty()) {
+      TypeRelationCoursRessource gardee = FRelations.Donnees(memes.front());
+      gardee.DomaineRelation = anneeEntiere(gardee.DomaineRelation + relation.DomaineRelation);
+      DoModifierRelationCoursRessource(memes.front(), gardee);
+    } else {
+      relation.Ident = 0;
+      relation.NumeroCours = AGarde;
+      DoCreerRelationCoursRessource(relation);
+    }
+  }
+  TypeCours garde;
+  TypeCours absorbe;
+  LireCours(AGarde, garde);
+  LireCours(AAbsorbe, absorbe);
+  garde.DomainePotentiel = anneeEntiere(garde.DomainePotentiel + absorbe.DomainePotentiel);
+  garde.DomaineCours = garde.DomaineCours + absorbe.DomaineCours;
+  if (garde.Etat == APoser) garde.Etat = absorbe.Etat;
+  if (garde.Etat == EnEchec && garde.RaisonEchec == Indetermine)
+    garde.RaisonEchec = absorbe.RaisonEchec;
+  garde.EstExtrait = garde.EstExtrait || absorbe.EstExtrait;
+  if (TBaseXiMrv* base = BaseMrv())
+    if (auto* alternances = base->Requetes<TRequetesAlternance>())
+      garde.NumeroAlternance = alternances->AlternanceDeCours(garde);
+  garde.AlternanceAutomatique = true;
+  if (garde.ModeRepartitionReel == TypeModeRepartition::Personnalise)
+    garde.ModeRepartitionReel = absorbe.ModeRepartitionReel;
+  if (absorbe.ModeRepartition == TypeModeRepartition::Personnalise)
+    garde.ModeRepartition = TypeModeRepartition::Personnalise;
+  DoModifierCours(AGarde, garde);
+}
+
+void TServiceAccesCoursDirect::CompacterCoursAvecJumeau(uint32_t AGarde, uint32_t AAbsorbe) {
+  FusionnerCours(AGarde, AAbsorbe);
+  TypeCours garde;
+  LireCours(AGarde, garde);
+  if (garde.Parente == CoursPere)
+    for (uint32_t fils : FCours.NumerosCoursFils(AGarde)) {
+      const TypeCours& enfant = FCours.Donnees(fils);
+      for (uint32_t candidat :
+           FCours.NumerosCoursDIdentifiant(enfant.IdentifiantCours, enfant.NumeroCalendrier))
+        if (candidat != fils && FCours.NumeroCoursPere(candidat) == AAbsorbe &&
+            CoursCompactables(fils, candidat))
+          FusionnerCours(fils, candidat);
+    }
+  if (garde.StatutCours == EnseignementNormal &&
+      ListeProxies().ProxyRecense(IServiceSubstitutDirect::IID)) {
+    TypeCours absorbe;
+    LireCours(AAbsorbe, absorbe);
+    ServiceDirectDeFacade<IServiceSubstitutDirect>(ListeProxies())
+        ->TransfererAmenagementsCours(AAbsorbe, AGarde, absorbe.DomaineCours,
+                                      cTransfertFractionnementCompactage);
+  }
+  const TypeOptionsSuppressionCours options{cAutoriserSuppressionVerrouilles,
+                                            cSupprimerAussiSurDomaineCloture, cPourCompactage};
+  // Its refusal is not looked at: a course that stays is only a twin left apart.
+  if (ListeProxies().ProxyRecense(IServiceCours::IID))
+    ServiceDirectDeFacade<IServiceCours>(ListeProxies())
+        ->Supprimer(TypeDateEffet{}, AAbsorbe, options);
+  else
+    ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+        ->Supprimer(TypeDateEffet{}, {AAbsorbe}, options);
+}
+
+bool TServiceAccesCoursDirect::ForcerCompactageCoursNumeros(uint32_t ACours1, uint32_t ACours2) {
+  TypeCours c1;
+  TypeCours c2;
+  if (!LireCoursSiExistant(ACours1, c1) || !LireCoursSiExistant(ACours2, c2) ||
+      !CoursCompactables(ACours1, ACours2))
+    return false;
+  if (c1.Parente == CoursFils) return false;
+  if (c1.Parente == CoursPere) {
+    std::vector<uint32_t> fils1 = FCours.NumerosCoursFils(ACours1);
+    std::vector<uint32_t> fils2 = FCours.NumerosCoursFils(ACours2);
+    if (fils1.size() != fils2.size()) return false;
+    for (size_t i = 0; i < fils1.size(); ++i) {
+      size_t j = i;
+      while (j < fils2.size() && !CoursCompactables(fils1[i], fils2[j])) ++j;
+      if (j == fils2.size()) return false;
+      std::swap(fils2[i], fils2[j]);
+    }
+    for (size_t i = 0; i < fils1.size(); ++i) {
+      TypeCours enfant;
+      LireCours(fils1[i], enfant);
+      enfant.IdentifiantCours = FCours.Donnees(fils2[i]).IdentifiantCours;
+      DoModifierCours(fils1[i], enfant);
+    }
+  }
+  c1.IdentifiantCours = c2.IdentifiantCours;
+  DoModifierCours(ACours1, c1);
+  CompacterCoursAvecJumeau(ACours1, ACours2);
+  return true;
 }
 
 void TServiceAccesCoursDirect::FixerAlternanceAutomatique(TypeCours& ACours) const {
@@ -114,7 +356,7 @@ void TServiceAccesCoursDirect::DoModifierCours(uint32_t ANumeroCours, TypeCours&
          ACours.Periode != ancien.Periode || ACours.NumeroPonderation != ancien.NumeroPonderation ||
          ACours.NumeroAlternance != ancien.NumeroAlternance))
       ACours.ModeRepartitionReel = TypeModeRepartition::Personnalise;
-    if (ACours.Parente != CoursFils && placeChangee) ACours.Familles.Inclure(cFamillePlaceModifiee);
+    if (ACours.Parente != CoursFils && placeChangee) ACours.Familles.Inclure(kFamillePlaceModifiee);
     FixerAlternanceAutomatique(ACours);
   }
   NotifierConseil(ACours, cNotifAvantModification);

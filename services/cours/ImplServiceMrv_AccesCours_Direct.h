@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <type_traits>
+#include <vector>
 
 #include "foundation/temps/TypeDomaine.h"
 #include "schooldata/cours/TableMrv_Cours.h"
@@ -23,6 +25,9 @@ class TServiceAccesCoursDirect : public TServiceMorvex {
   CALVANE_CLASSE(TServiceAccesCoursDirect, TServiceMorvex)
 
  public:
+  // Bit 7 of Familles: the course's place or weeks changed since the families were drawn.
+  static constexpr uint8_t kFamillePlaceModifiee = 7;
+
   TServiceAccesCoursDirect(TListeProxiesServicesInvocables& AListe, TRuzBase& ARuzBase,
                            TBaseXi& ABase);
 
@@ -43,9 +48,25 @@ class TServiceAccesCoursDirect : public TServiceMorvex {
   void LireCours(uint32_t ANumeroCours, TypeCours& ACours) const;
   bool LireCoursSiExistant(uint32_t ANumeroCours, TypeCours& ACours) const;
   bool CoursExiste(uint32_t ANumeroCours) const;
+  // The weeks of the closed periods of the calendar (0: those closed in every calendar).
+  TypeDomaine DomaineClotureDuCalendrierDeCours(uint32_t ACalendrier) const;
+
+  // Compaction: twins (same IdentifiantCours and NumeroCalendrier) equivalent again on
+  // disjoint weeks merge into one course. True when a merge was made.
+  bool CompacterCoursNumero(uint32_t ANumeroCours);
+  // AAbsorbe's weeks, relations and children go to AGarde, then AAbsorbe is deleted.
+  void CompacterCoursAvecJumeau(uint32_t AGarde, uint32_t AAbsorbe);
+  bool ForcerCompactageCoursNumeros(uint32_t ACours1, uint32_t ACours2);
+  bool ChercherCoursJumeau(uint32_t ANumeroCours, uint32_t& AJumeau);
+  bool CoursCompactables(uint32_t ACours1, uint32_t ACours2);
 
  protected:
   TXiCours& Cours() const { return FCours; }
+  // The course, then its children when it is a father.
+  std::vector<uint32_t> Famille(uint32_t ANumeroCours) const;
+  // The compaction lock, raised by the merges themselves so that their deletions do not
+  // start a nested compaction.
+  void IncrementerCompteurCompactage(int32_t ADelta);
   TXiRelationCoursRessource& Relations() const { return FRelations; }
   TBaseXiMrv* BaseMrv() const;
   // Refreshes the course after a change of one of its relations.
@@ -56,7 +77,29 @@ class TServiceAccesCoursDirect : public TServiceMorvex {
   // The "conseil" event of a class-council course.
   void NotifierConseil(const TypeCours& ACours, TypeOperation AOperation);
 
+  // A transaction around AOperation, rolled back when it raises.
+  template <class F>
+  auto EnTransactionCours(F&& AOperation) -> decltype(AOperation()) {
+    TRef<ITransactionBase> transaction;
+    OuvrirTransaction(false, transaction);
+    try {
+      if constexpr (std::is_void_v<decltype(AOperation())>) {
+        AOperation();
+        if (transaction) transaction->Commit();
+      } else {
+        auto resultat = AOperation();
+        if (transaction) transaction->Commit();
+        return resultat;
+      }
+    } catch (...) {
+      if (transaction) transaction->Rollback();
+      throw;
+    }
+  }
+
  private:
+  void FusionnerCours(uint32_t AGarde, uint32_t AAbsorbe);
+  bool RelationsCompactables(uint32_t ACours1, uint32_t ACours2);
   // The substitution links of a course about to go, through their service.
   void SupprimerRelationsSubstitut(uint32_t ANumeroCours, TypeStatutCours AStatut);
   // The week tags of the weeks that left DomaineCours.

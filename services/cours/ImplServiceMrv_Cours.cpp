@@ -30,6 +30,26 @@ std::vector<uint32_t> ListeDeCree(const uint32_t* ACree) {
 
 }  // namespace
 
+template <class F>
+auto TAPICoursNormal::SousVerrousCompactageEtFairePlace(F&& AOperation) -> decltype(AOperation()) {
+  VerrouillerCompactage();
+  const TRef<IServiceSubstitut> substitut = SubstitutDeLaBase();
+  struct TDeverrouillage {
+    TAPICoursNormal& Facade;
+    IServiceSubstitut* Substitut;
+    ~TDeverrouillage() {
+      if (Substitut) Substitut->DeverrouillerMajAnnulationsPourFairePlace();
+      Facade.DeverrouillerCompactage();
+    }
+  };
+  TDeverrouillage deverrouillage{*this, nullptr};
+  if (substitut) {
+    substitut->VerrouillerMajAnnulationsPourFairePlace();
+    deverrouillage.Substitut = substitut.get();
+  }
+  return AOperation();
+}
+
 void TAPICoursNormal::AdapterCoursALaGrille(const std::vector<uint32_t>& ANumerosCours,
                                             std::vector<uint32_t>& ACoursRefuses, int32_t AGenre) {
   ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
@@ -107,26 +127,11 @@ TypeRefusMultiple TAPICoursNormal::Supprimer(const TypeDateEffet& ADateEffet,
   return crochet.Encadrer(AListeCours, cNotifSuppression, [&] {
     // A deletion unplaces and cancels: the compaction and the make-room updates wait for
     // the end of it.
-    VerrouillerCompactage();
-    TypeRefusMultiple refus;
-    try {
-      const TRef<IServiceSubstitut> substitut = SubstitutDeLaBase();
-      if (substitut) substitut->VerrouillerMajAnnulationsPourFairePlace();
-      try {
-        crochet.NotifierRessourcesDesCours(AListeCours, TypeDomaine::Plein());
-        refus = ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
-                    ->Supprimer(ADateEffet, AListeCours, AOptions);
-      } catch (...) {
-        if (substitut) substitut->DeverrouillerMajAnnulationsPourFairePlace();
-        throw;
-      }
-      if (substitut) substitut->DeverrouillerMajAnnulationsPourFairePlace();
-    } catch (...) {
-      DeverrouillerCompactage();
-      throw;
-    }
-    DeverrouillerCompactage();
-    return refus;
+    return SousVerrousCompactageEtFairePlace([&] {
+      crochet.NotifierRessourcesDesCours(AListeCours, TypeDomaine::Plein());
+      return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+          ->Supprimer(ADateEffet, AListeCours, AOptions);
+    });
   });
 }
 
@@ -368,6 +373,29 @@ void TAPICoursNormal::Placer(const TypeDateEffet& ADateEffet, uint32_t ACours,
                              const TypePlaceEtDuree& APlaceEtDuree) {
   Placer(ADateEffet, ACours, APlaceEtDuree.Place, APlaceEtDuree.Periode, APlaceEtDuree.Duree,
          APlaceEtDuree.Domaine, AOptions, AResultat);
+}
+
+TypeRefusMultiple TAPICoursNormal::Deposer(const TypeDateEffet& ADateEffet,
+                                           const std::vector<uint32_t>& AListeCours,
+                                           const TypeDomaine& ADomaine,
+                                           TypeOptionsDeposeCours AOptions) {
+  if (AListeCours.empty()) return {};
+  TCrochetApiCours crochet(Base());
+  return crochet.Encadrer(AListeCours, cNotifModification, [&] {
+    return SousVerrousCompactageEtFairePlace([&] {
+      TypeRefusMultiple refus =
+          ServiceDirectDeFacade<IServicePlacementCoursDirect>(ListeProxies())
+              ->Deposer(ADateEffet, AListeCours, ADomaine, TypeDomaine(), AOptions);
+      crochet.NotifierRessourcesDesCours(AListeCours, ADomaine);
+      return refus;
+    });
+  });
+}
+
+TypeRefus TAPICoursNormal::Deposer(const TypeDateEffet& ADateEffet, uint32_t ACours,
+                                   const TypeDomaine& ADomaine, TypeOptionsDeposeCours AOptions) {
+  return RefusDeRefusMultiple(
+      Deposer(ADateEffet, std::vector<uint32_t>{ACours}, ADomaine, AOptions));
 }
 
 void TAPICoursNormal::DomaineAnnulationSurPlace(uint32_t ACours,

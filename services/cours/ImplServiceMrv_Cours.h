@@ -124,6 +124,11 @@ class TAPICoursNormal : public TServiceMorvex, public virtual IServiceCours {
               TypeOptionsPlacementCours AOptions, TypeResultatPlacement& AResultat) override;
   void Placer(const TypeDateEffet& ADateEffet, uint32_t ACours, TypeResultatPlacement& AResultat,
               TypeOptionsPlacementCours AOptions, const TypePlaceEtDuree& APlaceEtDuree) override;
+  TypeRefusMultiple Deposer(const TypeDateEffet& ADateEffet,
+                            const std::vector<uint32_t>& AListeCours, const TypeDomaine& ADomaine,
+                            TypeOptionsDeposeCours AOptions) override;
+  TypeRefus Deposer(const TypeDateEffet& ADateEffet, uint32_t ACours, const TypeDomaine& ADomaine,
+                    TypeOptionsDeposeCours AOptions) override;
   void DomaineAnnulationSurPlace(uint32_t ACours, const TypePlaceEtDuree& APlaceEtDuree,
                                  TypeDomaine& ADomaine, TypeCausesAnnulationCours ACauses) override;
 
@@ -140,6 +145,10 @@ class TAPICoursNormal : public TServiceMorvex, public virtual IServiceCours {
   // The substitute facade of the list; null for a base without one, which then has no
   // make-room cancellation to defer.
   TRef<IServiceSubstitut> SubstitutDeLaBase() const;
+  // AOperation with the compaction and the make-room updates locked, both released in every
+  // case.
+  template <class F>
+  auto SousVerrousCompactageEtFairePlace(F&& AOperation) -> decltype(AOperation());
 
   uint32_t FIdentifiantConnexionVuDuServeur = 0;
 };

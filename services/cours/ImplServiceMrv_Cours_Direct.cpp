@@ -1,16 +1,21 @@
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
+#include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
 #include "schooldata/cours/Requetes_Alternance.h"
+#include "schooldata/cours/Requetes_Cours.h"
 #include "schooldata/cours/Requetes_CoursDeRessource.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cours/AuxServiceMrv_Substitut.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
 #include "transport/client/ProxyServiceLocal.h"
@@ -23,25 +28,6 @@ namespace {
 constexpr uint8_t cInfoRessourcesPartielles = 0;
 
 }  // namespace
-
-template <class F>
-auto TServiceCoursDirect::EnTransactionCours(F&& AOperation) -> decltype(AOperation()) {
-  TRef<ITransactionBase> transaction;
-  OuvrirTransaction(false, transaction);
-  try {
-    if constexpr (std::is_void_v<decltype(AOperation())>) {
-      AOperation();
-      if (transaction) transaction->Commit();
-    } else {
-      auto resultat = AOperation();
-      if (transaction) transaction->Commit();
-      return resultat;
-    }
-  } catch (...) {
-    if (transaction) transaction->Rollback();
-    throw;
-  }
-}
 
 std::vector<uint32_t> TServiceCoursDirect::DecouperDuree(uint32_t ADuree, uint32_t APlacesParJour) {
   std::vector<uint32_t> morceaux;
@@ -628,19 +614,326 @@ TypeRefusMultiple TServiceCoursDirect::RemplacerCalendrier(uint32_t ACalendrierI
   return ModifierCalendrier(concernes, ACalendrierRemplacant);
 }
 
-std::vector<uint32_t> TServiceCoursDirect::FractionnerPlusieursCours(const std::vector<uint32_t>&,
-                                                                     uint32_t) {
-  throw EOperationNonApplicable("Fractionnement de cours non disponible sur ce serveur");
+namespace {
+
+bool EstModeFractionnement(TypeModeDuplicationCours AMode) {
+  return AMode == dupFractionnement || AMode == dupFractionnementAvecDepose ||
+         AMode == dupFractionnementHistorique;
 }
 
-void TServiceCoursDirect::VerrouillerCompactage(int32_t ASens, const std::vector<uint32_t>&,
+}  // namespace
+
+uint32_t TServiceCoursDirect::DupliquerUnCours(uint32_t AModele, const TypeCours& ALigne,
+                                               uint32_t APere, const TypeDomaine& ASemaines,
+                                               uint32_t ADuree, TypeModeDuplicationCours AMode) {
+  return EnTransactionCours([&]() -> uint32_t {
+    const bool estFils = ALigne.Parente == CoursFils;
+    TypeCours copie = ALigne;
+    copie.Ident = 0;
+    copie.DomainePotentiel = ASemaines;
+    const auto* grille = ParametresDeBaseSiPresent<TParametresGrille>(Base());
+    const uint32_t placesParSemaine = grille ? grille->GetPlacesParSemaine() : 0;
+    bool devenueQuinzaineQ = false;
+    if (EstModeFractionnement(AMode)) {
+      copie.DomaineCours = copie.DomaineCours * ASemaines;
+      // Left with no placed week, the new part of a split is unplaced, not placed on nothing.
+      if (AMode == dupFractionnementAvecDepose && copie.EstPlace() &&
+          copie.DomaineCours.EstVide()) {
+        copie.Etat = APoser;
+        if (!estFils) {
+          copie.Place = placesParSemaine;
+          if (copie.Periode != SemaineAB) copie.Periode = SemaineQ;
+        }
+      }
+    } else {
+      copie.EstExtrait = true;
+      if (!estFils) copie.Place = placesParSemaine;
+      copie.Etat = APoser;
+      copie.VerrouJaune = false;
+      copie.DomaineCours = TypeDomaine();
+      if (copie.Periode != SemaineAB && !estFils) {
+        devenueQuinzaineQ = copie.AlternanceAutomatique;
+        copie.Periode = SemaineQ;
+      }
+      if (ADuree != 0) copie.Duree = ADuree;
+      copie.RaisonEchec = Indetermine;
+      if (AMode != dupCreerSurModeleAccepterFils) copie.IdentifiantCours = 0;
+    }
+    if (AMode == dupDupliquerEnSimple) copie.Parente = CoursSimple;
+    copie.NumeroCoursPere = copie.Parente == CoursFils ? APere : 0;
+    if (AMode != dupFractionnementAvecDepose && copie.DomaineCours.EstVide() && copie.EstPlace())
+      throw EEtapeRefusee("Cours placé, duplicata refusé car fractionné sur domaine cours vide");
+    const uint32_t numero = DoCreerCours(copie);
+    for (uint32_t lien : Relations().NumerosDeCours(AModele)) {
+      TypeRelationCoursRessource relation = Relations().Donnees(lien);
+      if (AMode == dupCreerSurModeleSansLesSalles && relation.GenreRessource == Salle) continue;
+      relation.DomaineRelation = relation.DomaineRelation * ASemaines;
+      if (relation.DomaineRelation.EstVide()) continue;
+      relation.Ident = 0;
+      relation.NumeroCours = numero;
+      DoCreerRelationCoursRessource(relation);
+    }
+    if ((!(ASemaines == ALigne.DomainePotentiel) && ALigne.StatutCours == EnseignementNormal) ||
+        devenueQuinzaineQ)
+      if (TBaseXiMrv* base = BaseMrv())
+        if (auto* alternances = base->Requetes<TRequetesAlternance>()) {
+          TypeCours creee;
+          LireCours(numero, creee);
+          creee.NumeroAlternance = alternances->AlternanceDeCours(creee);
+          DoModifierCours(numero, creee);
+        }
+    if (ALigne.Parente == CoursPere && AMode != dupDupliquerEnSimple) {
+      const std::vector<uint32_t> fils =
+          Dupliquer(Cours().NumerosCoursFils(AModele), numero, ASemaines, 0, AMode);
+      if (std::find(fils.begin(), fils.end(), 0u) != fils.end())
+        throw EEtapeRefusee("Cours père duplicata abandonné car duplication fils refusée");
+    }
+    return numero;
+  });
+}
+
+std::vector<uint32_t> TServiceCoursDirect::Dupliquer(
+    const std::vector<uint32_t>& AListeCoursModeles, uint32_t ACoursPereDuplicata,
+    const TypeDomaine& ADomainePotentielDuplicata, uint32_t ADuree,
+    TypeModeDuplicationCours AMode) {
+  if (ADomainePotentielDuplicata.EstVide())
+    throw EDomaineRefusePourCours("Duplication de cours sur domaine vide");
+  VerrouillerCompactage(1, {}, 0);
+  struct TDeverrouillage {
+    TServiceCoursDirect& Service;
+    ~TDeverrouillage() { Service.VerrouillerCompactage(-1, {}, 0); }
+  } deverrouillage{*this};
+  std::vector<uint32_t> copies;
+  uint32_t pere = ACoursPereDuplicata;
+  TBaseXiMrv* base = BaseMrv();
+  TRequetesDomaines* domaines = base ? base->Requetes<TRequetesDomaines>() : nullptr;
+  for (uint32_t modele : AListeCoursModeles) {
+    TypeCours ligne;
+    const TypeStatutCours statut =
+        AMode == dupFractionnementHistorique ? EnseignementHistorique : EnseignementNormal;
+    if (!LireCoursSiExistant(modele, ligne) || ligne.StatutCours != statut) {
+      copies.push_back(0);
+      continue;
+    }
+    if (ligne.Parente == CoursFils && pere == 0) {
+      if (AMode != dupCreerSurModeleAccepterFils) {
+        copies.push_back(0);
+        continue;
+      }
+      pere = ligne.NumeroCoursPere;
+    }
+    TypeDomaine semaines;
+    if (EstModeFractionnement(AMode)) {
+      if (!(ADomainePotentielDuplicata <= ligne.DomainePotentiel)) {
+        copies.push_back(0);
+        continue;
+      }
+      semaines = ADomainePotentielDuplicata;
+      if (AMode != dupFractionnementHistorique && domaines) {
+        TypeDomaine touchees;
+        domaines->DomaineDesPeriodesTouchees(semaines, ligne.NumeroCalendrier, touchees);
+        if (!touchees.EstVide()) semaines = touchees;
+      }
+    } else {
+      semaines = (ligne.DomainePotentiel * ADomainePotentielDuplicata) -
+                 DomaineClotureDuCalendrierDeCours(ligne.NumeroCalendrier);
+      if (domaines && !semaines.EstVide()) {
+        TypeDomaine touchees;
+        domaines->DomaineDesPeriodesTouchees(semaines, ligne.NumeroCalendrier, touchees);
+        if (!touchees.EstVide()) semaines = touchees;
+      }
+    }
+    if (semaines.EstVide()) {
+      copies.push_back(0);
+      continue;
+    }
+    try {
+      copies.push_back(DupliquerUnCours(modele, ligne, pere, semaines, ADuree, AMode));
+    } catch (const EExceptionSerialisable&) {
+      copies.push_back(0);
+    }
+  }
+  return copies;
+}
+
+std::vector<uint32_t> TServiceCoursDirect::DupliquerPermuter(uint32_t ACours,
+                                                             const TypeDomaine& ADomaine) {
+  TypeCours cours;
+  LireCours(ACours, cours);
+  // The children whose teacher is known on the weeks, by their teacher's number; of two with
+  // the same teacher the later one counts.
+  auto filsParProfesseur = [&](uint32_t APere) {
+    std::map<uint32_t, uint32_t> parProfesseur;
+    for (uint32_t fils : Cours().NumerosCoursFils(APere)) {
+      const std::vector<uint32_t> profs = Relations().NumerosDeCoursEtGenre(fils, Professeur);
+      if (profs.empty()) continue;
+      parProfesseur[Relations().Donnees(profs.front()).NumeroRessource] = fils;
+    }
+    std::vector<uint32_t> ordonnes;
+    for (const auto& [professeur, fils] : parProfesseur) ordonnes.push_back(fils);
+    return ordonnes;
+  };
+  const TypeDomaine semaines = cours.DomaineCours * ADomaine;
+  if (cours.Parente != CoursPere || filsParProfesseur(ACours).size() < 2 ||
+      !(ADomaine * cours.DomainePotentiel == ADomaine) ||
+      !ADomaine.EstDisjoint(DomaineClotureDuCalendrierDeCours(cours.NumeroCalendrier)))
+    throw EOperationNonApplicable("Cours non permutable");
+  if (semaines.EstVide()) return {};
+  std::vector<uint32_t> resultat{ACours};
+  VerrouillerCompactage(1, {}, 0);
+  struct TDeverrouillage {
+    TServiceCoursDirect& Service;
+    ~TDeverrouillage() { Service.VerrouillerCompactage(-1, {}, 0); }
+  } deverrouillage{*this};
+  const size_t nombre = Cours().NumerosCoursFils(ACours).size();
+  uint32_t precedent = ACours;
+  for (size_t rang = 1; rang < nombre; ++rang) {
+    const std::vector<uint32_t> copie = Dupliquer({precedent}, 0, semaines, 0, dupCreerSurModele);
+    if (copie.empty() || copie.front() == 0) throw EEtapeRefusee("Cours non permutable");
+    const std::vector<uint32_t> fils = filsParProfesseur(copie.front());
+    // The pupils' relations of each child go to the next one, the last child's to the first.
+    std::vector<std::vector<uint32_t>> eleves(fils.size());
+    for (size_t i = 0; i < fils.size(); ++i)
+      for (uint32_t lien : Relations().NumerosDeCours(fils[i])) {
+        const TypeRelationCoursRessource& relation = Relations().Donnees(lien);
+        if ((relation.GenreRessource == Groupe ||
+             relation.GenreRessource == TypeGenreRessource::Classe ||
+             relation.GenreRessource == PartieDivision) &&
+            !relation.DomaineRelation.EstDisjoint(ADomaine))
+          eleves[i].push_back(lien);
+      }
+    for (size_t i = 0; i < fils.size(); ++i)
+      for (uint32_t lien : eleves[i]) {
+        TypeRelationCoursRessource relation = Relations().Donnees(lien);
+        relation.NumeroCours = fils[(i + 1) % fils.size()];
+        DoModifierRelationCoursRessource(lien, relation);
+      }
+    resultat.push_back(copie.front());
+    precedent = copie.front();
+  }
+  return resultat;
+}
+
+TypeRefus TServiceCoursDirect::Fractionner(uint32_t ACours, const TypeDomaine& ADomaine,
+                                           TypeModeAuto AModeAutomatique, uint32_t& ANumeroCree) {
+  ANumeroCree = 0;
+  TypeCours cours;
+  if (!LireCoursSiExistant(ACours, cours)) return TypeRefus{CODE_REFUS_COURS_INEXISTANT};
+  TypeDomaine semaines = ADomaine;
+  const TypeDomaine cloturees = DomaineClotureDuCalendrierDeCours(cours.NumeroCalendrier);
+  if (!cloturees.EstVide()) {
+    semaines.EnleverDomaine(cloturees);
+    if (const auto* annee = ParametresDeBaseSiPresent<TParametresAnnee>(Base()))
+      semaines.Intersecter(annee->GetDomaineAnneeScolaire());
+  }
+  if (cours.StatutCours == EnseignementNormal)
+    if (TBaseXiMrv* base = BaseMrv())
+      if (auto* domaines = base->Requetes<TRequetesDomaines>()) {
+        TypeDomaine touchees;
+        domaines->DomaineDesPeriodesTouchees(semaines, cours.NumeroCalendrier, touchees);
+        if (!touchees.EstVide() && !(touchees == semaines))
+          throw EArgumentInvalide("Le domaine de fractionnement est incomplet.");
+      }
+  TRef<ITransactionBase> transaction;
+  OuvrirTransaction(false, transaction);
+  TypeRefus refus;
+  try {
+    FractionnerCoursNumero(*this, ACours, semaines, refus, ANumeroCree, AModeAutomatique);
+  } catch (...) {
+    ANumeroCree = 0;
+    if (transaction) transaction->Rollback();
+    throw;
+  }
+  if (refus.Vide()) {
+    if (transaction) transaction->Commit();
+  } else {
+    ANumeroCree = 0;
+    if (transaction) transaction->Rollback();
+  }
+  return refus;
+}
+
+std::vector<uint32_t> TServiceCoursDirect::FractionnerPlusieursCours(
+    const std::vector<uint32_t>& ATableauCours, uint32_t ANumeroPeriodeFraction) {
+  TypeDomaine semaines = TypeDomaine::Plein();
+  TypePeriodeCalendrier periode;
+  if (TableDeBase<TXiPeriodeCalendrier>(Base()).LireArticleSiExistant(ANumeroPeriodeFraction,
+                                                                      periode))
+    semaines = periode.DomainePeriode;
+  return EnTransactionCours([&] {
+    std::vector<uint32_t> crees;
+    TBaseXiMrv* base = BaseMrv();
+    TRequetesCours* requetes = base ? base->Requetes<TRequetesCours>() : nullptr;
+    for (uint32_t numero : ATableauCours) {
+      TypeCours cours;
+      if (!LireCoursSiExistant(numero, cours)) {
+        crees.push_back(0);
+        continue;
+      }
+      if (requetes && ANumeroPeriodeFraction != 0 &&
+          !requetes->PeriodeDisponibleDansCalendrier(numero, ANumeroPeriodeFraction))
+        throw EDomaineRefusePourCours("Demande de fractionnement sur domaine incompatible");
+      uint32_t cree = 0;
+      Fractionner(numero, semaines, cModeManuel, cree);
+      crees.push_back(cree);
+    }
+    return crees;
+  });
+}
+
+void TServiceCoursDirect::VerrouillerCompactage(int32_t ASens, const std::vector<uint32_t>& ACours,
                                                 uint32_t AIdentifiantConnexionVuDuServeur) {
-  // Compacting twins is not done on this server yet; the counter is kept all the same so
-  // that the pairs of locks stay balanced.
-  if (ASens == 0) return;
+  bool verrouille = ASens > 0;
   if (TCompteursVerrouillagesMorvex* compteurs = CompteursVerrouillagesMorvex(Base()))
-    compteurs->PourCompactageCours().IncCompteur(
+    verrouille = compteurs->PourCompactageCours().IncCompteur(
         ASens, static_cast<int32_t>(AIdentifiantConnexionVuDuServeur));
+  if (verrouille) return;
+  std::set<uint32_t> aCompacter;
+  if (!ACours.empty() && ACours.front() == 0) {
+    for (uint32_t numero : Cours().NumerosCoursNormaux()) {
+      const TypeCours& cours = Cours().Donnees(numero);
+      if (cours.Parente != CoursFils &&
+          Cours().NumerosCoursDIdentifiant(cours.IdentifiantCours, cours.NumeroCalendrier).size() >
+              1)
+        aCompacter.insert(numero);
+    }
+  } else {
+    for (uint32_t numero : ACours)
+      if (CoursExiste(numero)) aCompacter.insert(Cours().NumeroCoursPere(numero));
+  }
+  for (uint32_t numero : aCompacter) {
+    TypeCours cours;
+    if (!LireCoursSiExistant(numero, cours) || cours.StatutCours != EnseignementNormal) continue;
+    IncrementerCompteurCompactage(1);
+    struct TDecrement {
+      TServiceCoursDirect& Service;
+      ~TDecrement() { Service.IncrementerCompteurCompactage(-1); }
+    } decrement{*this};
+    CompacterCoursNumero(numero);
+  }
+}
+
+void TServiceCoursDirect::DesactiverRecompactageCoursNumero(uint32_t ANumeroCours) {
+  TypeCours cours;
+  if (!LireCoursSiExistant(ANumeroCours, cours)) return;
+  if (cours.Parente == CoursFils) {
+    DesactiverRecompactageCoursNumero(cours.NumeroCoursPere);
+    return;
+  }
+  if (Cours().NumerosCoursDIdentifiant(cours.IdentifiantCours, cours.NumeroCalendrier).size() <= 1)
+    return;
+  const std::vector<uint32_t> famille = Famille(ANumeroCours);
+  for (uint32_t membre : famille) {
+    TypeCours article;
+    LireCours(membre, article);
+    // A fresh identifier, given by the rewrite.
+    article.IdentifiantCours = 0;
+    DoModifierCours(membre, article);
+  }
+}
+
+bool TServiceCoursDirect::ForcerCompactageCours(uint32_t ACours1, uint32_t ACours2) {
+  return EnTransactionCours([&] { return ForcerCompactageCoursNumeros(ACours1, ACours2); });
 }
 
 void TServiceCoursDirect::AdapterCoursALaGrille(const std::vector<uint32_t>&,

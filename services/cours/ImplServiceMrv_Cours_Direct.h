@@ -79,10 +79,19 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect, public virtual ISer
                                                   bool AForcerSuppressionSubstituts) override;
   TypeRefusMultiple RemplacerCalendrier(uint32_t ACalendrierInitial,
                                         uint32_t ACalendrierRemplacant) override;
+  std::vector<uint32_t> Dupliquer(const std::vector<uint32_t>& AListeCoursModeles,
+                                  uint32_t ACoursPereDuplicata,
+                                  const TypeDomaine& ADomainePotentielDuplicata, uint32_t ADuree,
+                                  TypeModeDuplicationCours AMode) override;
+  std::vector<uint32_t> DupliquerPermuter(uint32_t ACours, const TypeDomaine& ADomaine) override;
+  TypeRefus Fractionner(uint32_t ACours, const TypeDomaine& ADomaine, TypeModeAuto AModeAutomatique,
+                        uint32_t& ANumeroCree) override;
   std::vector<uint32_t> FractionnerPlusieursCours(const std::vector<uint32_t>& ATableauCours,
                                                   uint32_t ANumeroPeriodeFraction) override;
   void VerrouillerCompactage(int32_t ASens, const std::vector<uint32_t>& ACours,
                              uint32_t AIdentifiantConnexionVuDuServeur) override;
+  void DesactiverRecompactageCoursNumero(uint32_t ANumeroCours) override;
+  bool ForcerCompactageCours(uint32_t ACours1, uint32_t ACours2) override;
   void AdapterCoursALaGrille(const std::vector<uint32_t>& ANumerosCours,
                              std::vector<uint32_t>& ACoursRefuses, int32_t AGenre) override;
 
@@ -90,6 +99,10 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect, public virtual ISer
   void DeclarerProxies() override;
 
  private:
+  // The copy of one model on the weeks AW; 0 when refused.
+  uint32_t DupliquerUnCours(uint32_t AModele, const TypeCours& ALigne, uint32_t APere,
+                            const TypeDomaine& ASemaines, uint32_t ADuree,
+                            TypeModeDuplicationCours AMode);
   // The deletion of one course, at APosition of the caller's list; false when refused.
   bool SupprimerUnCours(const TypeDateEffet& ADateEffet, uint32_t ANumeroCours,
                         TypeOptionsSuppressionCours AOptions, int32_t APosition,
@@ -117,9 +130,6 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect, public virtual ISer
   template <class R, class M>
   TypeRefusMultiple ModifierCoursPlaces(const std::vector<uint32_t>& AListeCours, R&& ARefusee,
                                         M&& AModification);
-  // A transaction around AOperation, rolled back when it raises.
-  template <class F>
-  auto EnTransactionCours(F&& AOperation) -> decltype(AOperation());
 };
 
 }  // namespace calvane

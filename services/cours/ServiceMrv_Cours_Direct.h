@@ -15,8 +15,21 @@
 #include "schooldata/cours/Types_TraitementEmploiDuTemps.h"
 #include "schooldata/ressources/GenreRessource.h"
 #include "schooldata/valeurs/DateEffet.h"
+#include "timetable/contraintes/Type_ModeEvaluationCours.h"
 
 namespace calvane {
+
+// The first two and the last split a course (the copy takes some of its model's weeks); the
+// others make a new unplaced course on the model.
+enum TypeModeDuplicationCours : uint8_t {
+  dupFractionnement,
+  dupFractionnementAvecDepose,
+  dupCreerSurModele,
+  dupCreerSurModeleAccepterFils,
+  dupCreerSurModeleSansLesSalles,
+  dupDupliquerEnSimple,
+  dupFractionnementHistorique
+};
 
 struct IServiceCoursDirect : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{6EFF0677-BF92-4B9E-A677-7C0F86F7F00C}");
@@ -79,11 +92,26 @@ struct IServiceCoursDirect : virtual IInterface {
   // ACalendrierInitial kTousCalendriers: the normal courses of every calendar.
   virtual TypeRefusMultiple RemplacerCalendrier(uint32_t ACalendrierInitial,
                                                 uint32_t ACalendrierRemplacant) = 0;
+  // One new course per model, 0 for a model not copied.
+  virtual std::vector<uint32_t> Dupliquer(const std::vector<uint32_t>& AListeCoursModeles,
+                                          uint32_t ACoursPereDuplicata,
+                                          const TypeDomaine& ADomainePotentielDuplicata,
+                                          uint32_t ADuree, TypeModeDuplicationCours AMode) = 0;
+  // The course, then each copy, the pupils' resources one child further in each.
+  virtual std::vector<uint32_t> DupliquerPermuter(uint32_t ACours, const TypeDomaine& ADomaine) = 0;
+  // The course keeps ADomaine; ANumeroCree the new course of the other weeks (0 for none).
+  virtual TypeRefus Fractionner(uint32_t ACours, const TypeDomaine& ADomaine,
+                                TypeModeAuto AModeAutomatique, uint32_t& ANumeroCree) = 0;
   virtual std::vector<uint32_t> FractionnerPlusieursCours(
       const std::vector<uint32_t>& ATableauCours, uint32_t ANumeroPeriodeFraction) = 0;
-  // ASens +1 locks, -1 unlocks (then compacts ACours), 0 compacts ACours at once.
+  // ASens +1 locks, -1 unlocks (then compacts ACours), 0 compacts ACours at once. ACours
+  // starting with 0: every normal course with a twin.
   virtual void VerrouillerCompactage(int32_t ASens, const std::vector<uint32_t>& ACours,
                                      uint32_t AIdentifiantConnexionVuDuServeur) = 0;
+  // The course (and its children) stops being a twin.
+  virtual void DesactiverRecompactageCoursNumero(uint32_t ANumeroCours) = 0;
+  // Merges two compactable courses even when they are not twins.
+  virtual bool ForcerCompactageCours(uint32_t ACours1, uint32_t ACours2) = 0;
 
   // Not of the service's method list: what the loading code asks of the facade after a
   // change of the places per day, until the placement service takes it over. The courses it

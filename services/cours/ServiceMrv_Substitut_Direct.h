@@ -15,6 +15,14 @@
 
 namespace calvane {
 
+enum TypeTransfertAmenagements : uint8_t {
+  cTransfertFractionnementCompactage,
+  cTransfertPereVers1erFils,
+  cTransfertCopie1erFilsVersFreres,
+  cTransfertHistorisation,
+  cTransfertsFilsVersPere
+};
+
 struct IServiceSubstitutDirect : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{489A7991-1228-4542-A0DE-0C84046A8E97}");
   virtual void MettreAJourAnnulationsPourFairePlace(const TypeDomaine& ADomaine) = 0;
@@ -31,6 +39,11 @@ struct IServiceSubstitutDirect : virtual IInterface {
   // runs the pending update.
   virtual void VerrouillerMajAnnulationsPourFairePlace() = 0;
   virtual void DeverrouillerMajAnnulationsPourFairePlace() = 0;
+  // The week-level arrangements (cancellations, substitutions, memos) of one course on the
+  // weeks move to another.
+  virtual void TransfererAmenagementsCours(uint32_t ADepuisCours, uint32_t AVersCours,
+                                           const TypeDomaine& ADomaine,
+                                           TypeTransfertAmenagements AModeTransfert) = 0;
 };
 
 }  // namespace calvane

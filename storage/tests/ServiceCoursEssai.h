@@ -143,6 +143,14 @@ class TServiceCoursNonAttendu : public virtual IServiceCours {
               const TypePlaceEtDuree&) override {
     NonAttendu("Placer");
   }
+  TypeRefusMultiple Deposer(const TypeDateEffet&, const std::vector<uint32_t>&, const TypeDomaine&,
+                            TypeOptionsDeposeCours) override {
+    NonAttendu("Deposer");
+  }
+  TypeRefus Deposer(const TypeDateEffet&, uint32_t, const TypeDomaine&,
+                    TypeOptionsDeposeCours) override {
+    NonAttendu("Deposer");
+  }
   void DomaineAnnulationSurPlace(uint32_t, const TypePlaceEtDuree&, TypeDomaine&,
                                  TypeCausesAnnulationCours) override {
     NonAttendu("DomaineAnnulationSurPlace");

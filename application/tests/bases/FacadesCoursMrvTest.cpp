@@ -20,6 +20,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/ImplServiceMrv_Cours.h"
 #include "services/cours/ImplServiceMrv_Substitut.h"
@@ -124,6 +125,16 @@ class TCoursDirectEssai final : public TObjetInterfacable, public virtual IServi
                                                   const TypeDomaine&, const TypeDomaine&,
                                                   bool) override {}
   TypeRefusMultiple RemplacerCalendrier(uint32_t, uint32_t) override { return {}; }
+  std::vector<uint32_t> Dupliquer(const std::vector<uint32_t>&, uint32_t, const TypeDomaine&,
+                                  uint32_t, TypeModeDuplicationCours) override {
+    return {};
+  }
+  std::vector<uint32_t> DupliquerPermuter(uint32_t, const TypeDomaine&) override { return {}; }
+  TypeRefus Fractionner(uint32_t, const TypeDomaine&, TypeModeAuto, uint32_t&) override {
+    return {};
+  }
+  void DesactiverRecompactageCoursNumero(uint32_t) override {}
+  bool ForcerCompactageCours(uint32_t, uint32_t) override { return false; }
   std::vector<uint32_t> FractionnerPlusieursCours(const std::vector<uint32_t>&, uint32_t) override {
     return {};
   }
@@ -164,6 +175,8 @@ class TSubstitutDirectEssai final : public TObjetInterfacable,
   }
   void VerrouillerMajAnnulationsPourFairePlace() override { Noter("Verrouiller"); }
   void DeverrouillerMajAnnulationsPourFairePlace() override { Noter("Deverrouiller"); }
+  void TransfererAmenagementsCours(uint32_t, uint32_t, const TypeDomaine&,
+                                   TypeTransfertAmenagements) override {}
 
  private:
   void Noter(const std::string& AAppel) {
@@ -355,6 +368,46 @@ TEST_F(FacadesCoursMrv, TheRepairPatchDeletesResourcelessSubstitutesThroughTheRe
   patchs->SupprimerCoursSansRessources();
   for (uint32_t numero : gardes) EXPECT_TRUE(cours.ArticleExiste(numero)) << numero;
   for (uint32_t numero : supprimes) EXPECT_FALSE(cours.ArticleExiste(numero)) << numero;
+  TSetupBaseXi::SetServices(*base, nullptr);
+}
+
+TEST_F(FacadesCoursMrv,
+       TheCourseFacadeOfAServerBasePlacesAndMovesACourseThroughItsPlacementService) {
+  auto* base = dynamic_cast<TBaseXiMrv*>(FBase.get());
+  ASSERT_TRUE(base);
+  TProxiesServicesLocauxMrv locale(nullptr, static_cast<IInterface*>(FImage.get()));
+  TSetupBaseXi::SetServices(*base, &locale);
+  // Ten places a day, five days.
+  TypeGrilleParDefaut grille;
+  grille.SequencesParJour = 10;
+  grille.PlacesParSequence = 1;
+  grille.JoursOuvres = {true, true, true, true, true, false, false};
+  ParametresDeBase<TParametresGrille>(*base).InitialiserDepuis(grille);
+  auto& cours = TableDeBase<TXiCours>(*base);
+  TypeDomaine semaines;
+  semaines.AjouterIntervalle(1, 10);
+  TypeCours article = cours.NouvelArticle();
+  article.Ident = 700;
+  article.Duree = 2;
+  article.Etat = APoser;
+  article.Periode = SemaineQ;
+  article.DomainePotentiel = semaines;
+  const uint32_t numero = cours.TCustomXi::Creer(&article);
+  article = cours.Donnees(numero);
+  article.NumeroCoursPere = numero;
+  article.Place = 50;
+  cours.Modifier(numero, article);
+  const TRef<IServiceCours> facade = locale.GetProxyParInterface<IServiceCours>();
+  ASSERT_TRUE(facade);
+  for (const uint32_t place : {3u, 4u}) {
+    TypeResultatPlacement resultat;
+    facade->Placer(TypeDateEffet{}, numero, place, SemaineAB, 0, TypeDomaine::Plein(), {},
+                   resultat);
+    EXPECT_TRUE(resultat.Refus.Vide()) << TexteDeRefus(resultat.Refus);
+    EXPECT_EQ(cours.Donnees(numero).Etat, Pose);
+    EXPECT_EQ(cours.Donnees(numero).Place, place);
+    EXPECT_EQ(cours.Donnees(numero).DomaineCours, semaines);
+  }
   TSetupBaseXi::SetServices(*base, nullptr);
 }
 

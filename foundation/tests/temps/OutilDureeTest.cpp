@@ -64,7 +64,7 @@ TEST(VecteurSemaine, HomogeneousValueAndThresholds) {
   autre.SetValeur(2, 10);
   seuils.Ajouter(autre, Semaines({2, 3}));
   EXPECT_EQ(seuils.GetValeur(2), 14u);
-  TListeVecteursSemaineInteger liste(3);
+  TListeVecteursSemaine<int32_t> liste(3);
   liste.GetVecteur(2).SetValeur(52, -1);
   EXPECT_EQ(liste.GetVecteur(2).GetValeur(52), -1);
   EXPECT_EQ(liste.Nombre(), 3);

@@ -173,6 +173,16 @@ class TServicesDirectsEssai final : public TObjetInterfacable,
     Noter("SetVerrouJaune " + Liste(AListe));
     return Refus;
   }
+  std::vector<uint32_t> Dupliquer(const std::vector<uint32_t>&, uint32_t, const TypeDomaine&,
+                                  uint32_t, TypeModeDuplicationCours) override {
+    return {};
+  }
+  std::vector<uint32_t> DupliquerPermuter(uint32_t, const TypeDomaine&) override { return {}; }
+  TypeRefus Fractionner(uint32_t, const TypeDomaine&, TypeModeAuto, uint32_t&) override {
+    return {};
+  }
+  void DesactiverRecompactageCoursNumero(uint32_t) override {}
+  bool ForcerCompactageCours(uint32_t, uint32_t) override { return false; }
   std::vector<uint32_t> FractionnerPlusieursCours(const std::vector<uint32_t>& AListe,
                                                   uint32_t) override {
     Noter("FractionnerPlusieursCours " + Liste(AListe));
@@ -198,6 +208,26 @@ class TServicesDirectsEssai final : public TObjetInterfacable,
     AFractionne = 98;
     return {rasGenantsSimples};
   }
+  TypeObstaclesSuperposition PoserFils(const TypeDateEffet&, uint32_t, uint32_t, TypeGenrePeriode,
+                                       uint32_t, const TypeDomaine&, TypeOptionsPlacementCours,
+                                       std::vector<uint32_t>&) override {
+    return {};
+  }
+  TypeRefusMultiple Deposer(const TypeDateEffet&, const std::vector<uint32_t>& AListe,
+                            const TypeDomaine& ADomaine, const TypeDomaine& AProteges,
+                            TypeOptionsDeposeCours) override {
+    Noter("Deposer " + Liste(AListe) + " sur " + ADomaine.ToString() + " proteges " +
+          AProteges.ToString());
+    return Refus;
+  }
+  TypeRefusMultiple ModifierDomaine(const TypeDateEffet&, const std::vector<uint32_t>&,
+                                    const TypeDomaine&, const TypeDomaine&, uint32_t,
+                                    TypeModeModifDomaine) override {
+    return {};
+  }
+  void ActiverViolations(TypeOptionViolation) override {}
+  void MettreAJourViolations(const std::vector<uint32_t>&, const TypeDomaine&, uint32_t,
+                             TypeModeAuto) override {}
   void MettreAJourAnnulationsPourFairePlace(const TypeDomaine&) override {}
   void FairePlaceTousSubstituts(const TypeDomaine&) override {}
   void AnnulerCours(uint32_t, const TypeDomaine&, TypeCauseAnnulationCours, uint32_t) override {}
@@ -425,6 +455,26 @@ TEST_F(APICoursNormal, AFailedDeletionReleasesBothLocksBeforeTheAfterStep) {
   const TTrace fin(FTrace.end() - 4, FTrace.end());
   EXPECT_EQ(fin, (TTrace{"DeverrouillerMaj", "Compactage -1 [] 7", "MONO OFF",
                          Api("ApresSuppression", FCours2)}));
+}
+
+TEST_F(APICoursNormal, AnUnplacingLocksAroundTheServiceAndAnnouncesTheResourcesAfterIt) {
+  FDirects->Refus = {{CODE_REFUS_COURS_VERROUILLE, {0}}};
+  const TAbonneApiEssai abonne(*FEssai.FBase, FTrace);
+  const TypeRefus refus = FCours->Deposer({}, FCours1, Semaines(1, 4), {});
+  EXPECT_EQ(refus, TypeRefus{CODE_REFUS_COURS_VERROUILLE});
+  EXPECT_EQ(FTrace, (TTrace{"MONO ON", Api("AvantModification", FCours1), "Compactage 1 [] 7",
+                            "VerrouillerMaj",
+                            "Deposer " + std::to_string(FCours1) + " sur " +
+                                Semaines(1, 4).ToString() + " proteges " + TypeDomaine().ToString(),
+                            "API RESSOURCE Professeur [" + Liste({FProf}) + "]",
+                            "API RESSOURCE Salle [" + Liste({FSalle}) + "]", "DeverrouillerMaj",
+                            "Compactage -1 [] 7", "MONO OFF", Api("ApresModification", FCours1)}));
+}
+
+TEST_F(APICoursNormal, AnUnplacingOfNoCourseDoesNothingAtAll) {
+  const TAbonneApiEssai abonne(*FEssai.FBase, FTrace);
+  EXPECT_TRUE(FCours->Deposer({}, std::vector<uint32_t>{}, TypeDomaine::Plein(), {}).empty());
+  EXPECT_TRUE(FTrace.empty());
 }
 
 TEST_F(APICoursNormal, ACreationAnnouncesTheCreatedCoursesAfterOnly) {

@@ -125,6 +125,14 @@ struct IServiceCours : virtual IInterface {
   virtual void Placer(const TypeDateEffet& ADateEffet, uint32_t ACours,
                       TypeResultatPlacement& AResultat, TypeOptionsPlacementCours AOptions,
                       const TypePlaceEtDuree& APlaceEtDuree) = 0;
+  // Unplacing on the weeks; refusals at the positions of the list, the others go on. An
+  // empty list does nothing.
+  virtual TypeRefusMultiple Deposer(const TypeDateEffet& ADateEffet,
+                                    const std::vector<uint32_t>& AListeCours,
+                                    const TypeDomaine& ADomaine,
+                                    TypeOptionsDeposeCours AOptions) = 0;
+  virtual TypeRefus Deposer(const TypeDateEffet& ADateEffet, uint32_t ACours,
+                            const TypeDomaine& ADomaine, TypeOptionsDeposeCours AOptions) = 0;
   // The weeks in which the course would have cancellations of ACauses at that place, worked
   // out on a trial placement that is always undone.
   virtual void DomaineAnnulationSurPlace(uint32_t ACours, const TypePlaceEtDuree& APlaceEtDuree,

@@ -1,0 +1,125 @@
+#include "services/cours/AuxServiceMrv_Substitut.h"
+
+#include <vector>
+
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cours/ImplServiceMrv_Cours_Direct.h"
+#include "services/cours/ServiceDirectFacade.h"
+#include "services/cours/ServiceMrv_PlacementCours_Direct.h"
+#include "services/cours/ServiceMrv_Substitut_Direct.h"
+#include "storage/tables/absences/ServiceCours.h"
+
+namespace calvane {
+
+namespace {
+
+// Through the facade when the list holds one, so that the change is announced.
+TypeRefus DeposerPartout(TServiceCoursDirect& AService, uint32_t ACours,
+                         const TypeDomaine& ADomaine) {
+  const TypeOptionsDeposeCours options{cAutoriserDeposeVerrouilles};
+  if (AService.ListeProxies().ProxyRecense(IServiceCours::IID))
+    return ServiceDirectDeFacade<IServiceCours>(AService.ListeProxies())
+        ->Deposer(TypeDateEffet{}, ACours, ADomaine, options);
+  return RefusDeRefusMultiple(
+      ServiceDirectDeFacade<IServicePlacementCoursDirect>(AService.ListeProxies())
+          ->Deposer(TypeDateEffet{}, {ACours}, ADomaine, TypeDomaine(), options));
+}
+
+void CreerCoursFractionne(TServiceCoursDirect& AService, uint32_t ACours, const TypeCours& ALigne,
+                          TypeRefus& ARefus, uint32_t& ANouveau, bool ADeposer,
+                          const TypeDomaine& ASemaines) {
+  const TypeModeDuplicationCours mode = ALigne.StatutCours == EnseignementHistorique
+                                            ? dupFractionnementHistorique
+                                        : ADeposer ? dupFractionnementAvecDepose
+                                                   : dupFractionnement;
+  const std::vector<uint32_t> copies = AService.Dupliquer({ACours}, 0, ASemaines, 0, mode);
+  if (copies.empty() || copies.front() == 0) {
+    ARefus = TypeRefus{CODE_REFUS_FRACTIONNEMENT};
+    return;
+  }
+  ANouveau = copies.front();
+  if (ADeposer) ARefus = DeposerPartout(AService, ANouveau, TypeDomaine::Plein());
+}
+
+void RetirerDomaineDuCoursFractionne(TServiceCoursDirect& AService, uint32_t ACours,
+                                     const TypeDomaine& ASemaines, TypeRefus& ARefus,
+                                     bool ADeposer) {
+  ARefus = RefusDeRefusMultiple(
+      ServiceDirectDeFacade<IServicePlacementCoursDirect>(AService.ListeProxies())
+          ->ModifierDomaine(TypeDateEffet{}, {ACours}, TypeDomaine(), ASemaines, 0,
+                            cModifDomainePourFractionnementSansDepose));
+  if (!ARefus.Vide() || !ADeposer) return;
+  TypeCours cours;
+  AService.LireCours(ACours, cours);
+  ARefus = DeposerPartout(AService, ACours, cours.DomainePotentiel);
+}
+
+}  // namespace
+
+void FractionnerCoursNumero(TServiceCoursDirect& AService, uint32_t ACours,
+                            const TypeDomaine& ASemaines, TypeRefus& ARefus, uint32_t& ANouveau,
+                            TypeModeAuto /*AModeAutomatique*/) {
+  ARefus = TypeRefus();
+  ANouveau = 0;
+  TypeCours cours;
+  if (!AService.LireCoursSiExistant(ACours, cours)) {
+    ARefus = TypeRefus{CODE_REFUS_COURS_INEXISTANT};
+    return;
+  }
+  if (cours.Parente == CoursFils) {
+    ACours = cours.NumeroCoursPere;
+    if (!AService.LireCoursSiExistant(ACours, cours)) {
+      ARefus = TypeRefus{CODE_REFUS_COURS_INEXISTANT};
+      return;
+    }
+  }
+  const auto* annee = ParametresDeBaseSiPresent<TParametresAnnee>(AService.Base());
+  const TypeDomaine anneeScolaire = annee ? annee->GetDomaineAnneeScolaire() : TypeDomaine::Plein();
+  TypeDomaine reste = cours.DomainePotentiel - ASemaines;
+  if (cours.StatutCours == EnseignementNormal) reste = reste * anneeScolaire;
+  if ((cours.StatutCours != EnseignementNormal && cours.StatutCours != EnseignementHistorique) ||
+      cours.DomainePotentiel.EstDisjoint(ASemaines) || reste.EstVide())
+    return;
+  // A historical course's substitutions would have to follow the split, which this server
+  // does not do yet: it is refused rather than left with both sets of weeks.
+  if (cours.StatutCours == EnseignementHistorique) {
+    ARefus = TypeRefus{CODE_REFUS_FRACTIONNEMENT};
+    return;
+  }
+
+  AService.VerrouillerCompactage(1, {}, 0);
+  struct TDeverrouillage {
+    TServiceCoursDirect& Service;
+    ~TDeverrouillage() { Service.VerrouillerCompactage(-1, {}, 0); }
+  } deverrouillage{AService};
+
+  // A: nothing placed on the split weeks, the course goes off; B: nothing placed on the
+  // others, the new course goes off.
+  bool deposerCours = false;
+  bool deposerNouveau = false;
+  if (cours.EstPlace()) {
+    deposerCours = (cours.DomaineCours * ASemaines).EstVide();
+    deposerNouveau = (cours.DomaineCours - ASemaines).EstVide();
+    auto& table = TableDeBase<TXiCours>(AService.Base());
+    if (cours.Parente == CoursPere && !(deposerCours && deposerNouveau))
+      for (uint32_t fils : table.NumerosCoursFils(ACours)) {
+        const TypeDomaine places = table.Donnees(fils).DomaineCours;
+        if ((places * ASemaines).EstVide()) deposerCours = true;
+        if ((places - ASemaines).EstVide()) deposerNouveau = true;
+      }
+  }
+
+  const TypeDomaine resteAnnee = (cours.DomainePotentiel - ASemaines) * anneeScolaire;
+  const TypeDomaine resteTout = resteAnnee + (TypeDomaine::Plein() - anneeScolaire);
+  CreerCoursFractionne(AService, ACours, cours, ARefus, ANouveau, deposerNouveau, resteAnnee);
+  if (!ARefus.Vide()) return;
+  if (AService.ListeProxies().ProxyRecense(IServiceSubstitutDirect::IID))
+    ServiceDirectDeFacade<IServiceSubstitutDirect>(AService.ListeProxies())
+        ->TransfererAmenagementsCours(ACours, ANouveau, resteTout,
+                                      cTransfertFractionnementCompactage);
+  RetirerDomaineDuCoursFractionne(AService, ACours, resteTout, ARefus, deposerCours);
+}
+
+}  // namespace calvane
