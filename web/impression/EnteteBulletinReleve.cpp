@@ -29,6 +29,7 @@
 #include "web/impression/CvlAffReleve.h"
 #include "web/impression/EnteteEtablissement.h"
 #include "web/impression/ImprimableBulletinReleve.h"
+#include "web/impression/UtilitaireMrv_ImpressionCommun.h"
 
 namespace calvane {
 
@@ -340,13 +341,7 @@ void TEnteteBulletinReleve::DessinerEleve() {
 
 void TEnteteBulletinReleve::DessinerAnnee() {
   Police(FRendu.FPoliceAnneeScolaire);
-  const auto& annee = ParametresDeBase<TParametresAnnee>(FBase);
-  int32_t debut = 0, fin = 0, mois = 0, jour = 0;
-  DecoderDate(annee.GetPremiereDate(), debut, mois, jour);
-  DecoderDate(annee.GetDerniereDate(), fin, mois, jour);
-  std::string texte = "Année scolaire : " + std::to_string(debut);
-  if (fin != debut) texte += "/" + std::to_string(fin);
-  Ecrire(LigneA(FRectAnneeDates, FRectAnneeDates.Top), texte);
+  Ecrire(LigneA(FRectAnneeDates, FRectAnneeDates.Top), LibelleAnneeScolaire(FBase));
   if (!FOptionEntete.GetAfficherDateConseil() || !PeriodeOfficielle() || !ClasseExiste()) return;
   const int32_t y = FRectAnneeDates.Top + FHauteurCellule;
   Police(FRendu.FPoliceEnteteClasse);

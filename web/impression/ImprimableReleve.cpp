@@ -110,11 +110,6 @@ int32_t TListeReleve::NombreCellulesServiceDIndice(int32_t AIndice,
   return std::max(nombre, 1);
 }
 
-bool TListeReleve::ListeDeDocumentIdentique(const TListe& AAutre) const {
-  const auto* autre = dynamic_cast<const TListeBulletinReleve*>(&AAutre);
-  return autre && autre->FInfosSource == FInfosSource;
-}
-
 int32_t TListeReleve::NombrePagesPourHauteurCellule(int32_t ATaillePiedDeListe,
                                                     int32_t AHauteurPremierePage,
                                                     int32_t AHauteurPagesSuivantes,

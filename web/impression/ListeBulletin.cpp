@@ -237,11 +237,6 @@ void TListeBulletin::AvancerVertical() {
   if (service->EstEpuise()) FListeServices.AvancerListe();
 }
 
-bool TListeBulletin::ListeDeDocumentIdentique(const TListe& AAutre) const {
-  const auto* autre = dynamic_cast<const TListeBulletinReleve*>(&AAutre);
-  return autre && autre->FInfosSource == FInfosSource;
-}
-
 int32_t TListeBulletin::HauteurSimulee(const TListeService& AService, int32_t AElements,
                                        int32_t AHauteur) const {
   if (AService.FEstTotal) return 0;

@@ -200,6 +200,24 @@ TEST_F(ImprimableBulletinTest, APupilsPortraitCardComesOutAsACheckedPdfWithItsGr
   EXPECT_NE(infos.find("595 x 842 pts"), std::string::npos) << infos;
 }
 
+TEST_F(ImprimableBulletinTest, EachRecordOfTheSourceIsADocumentNamedAfterItsPupilAndRecipient) {
+  Noter();
+  TypeInfosImpression pourEtablissement = FInfos;
+  pourEtablissement.FDestinataire.Genre = ED_Etablissement;
+  auto source = std::make_unique<TSourceImprimableEleveClasse>();
+  source->FListeInfosEleveClasse.Append(FInfos);
+  source->FListeInfosEleveClasse.Append(pourEtablissement);
+  source->FListeInfosEleveClasse.Append(pourEtablissement);
+  FRapport.AjouterSourceImprimable(std::move(source));
+  FRapport.GenererPages();
+  const TListeDocuments& documents = FCible.ListeDocuments();
+  ASSERT_EQ(documents.Count(), 2) << "equal records make one document";
+  EXPECT_EQ(documents.GetValeur(0)->FNom, "3A_MARTIN_") << "the blank recipient trimmed";
+  EXPECT_EQ(documents.GetValeur(1)->FNom, "3A_MARTIN_Établissement");
+  EXPECT_EQ(documents.GetValeur(0)->FPages.Count(), 1);
+  EXPECT_EQ(documents.GetValeur(1)->FPages.Count(), 2);
+}
+
 TEST_F(ImprimableBulletinTest, ACardWithoutServiceSaysSoAndHasNoColumnTitles) {
   const std::string texte = Texte(Pdf());
   EXPECT_NE(texte.find("Le bulletin n'a pas de service"), std::string::npos) << texte;
