@@ -93,7 +93,7 @@ std::string TexteSanctions(int32_t ANombre) {
 
 TImprimableBulletinReleve::TImprimableBulletinReleve(
     TRapport& ARapport, TBaseXiMrv& ABase, std::unique_ptr<TOptionsBulletinReleve> AOptions)
-    : TImprimableListeMrv(ARapport, ABase, false), FBaseMrv(ABase) {
+    : TImprimableListeMrv(ARapport, false), FBaseMrv(ABase) {
   SetOptions(std::move(AOptions));
 }
 

@@ -23,6 +23,7 @@
 #include "schooldata/parametres/ParametresImpression.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
 #include "web/impression/ImprimableBulletin.h"
+#include "web/impression/RapportMrv.h"
 
 namespace calvane {
 namespace {
@@ -180,7 +181,7 @@ class ImprimableBulletinTest : public ::testing::Test, public essai::TBaseMoyenn
   uint32_t FFrancais3A = 0;
   TypeInfosImpression FInfos;
   fs::path FDossier;
-  TRapport FRapport;
+  TRapportMrv FRapport{*FBase};
   TCibleRapportGenerationPDF FCible;
   TImprimableBulletinTRV* FImprimable = nullptr;
 };
