@@ -14,6 +14,7 @@
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
@@ -24,6 +25,7 @@
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
+#include "schooldata/notation/TableMrv_RelationEleveJeuCoefficient.h"
 #include "schooldata/notation/TableMrv_RelationNiveauPeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
@@ -548,9 +550,21 @@ TValeurColonne ValeurColonne(TBaseXiMrv& ABase, const TypeInfosAffichageService&
           ABase, TextePeriodesService(
                      ABase, ALigne.EstInfo ? ALigne.NumeroService : ALigne.NumeroServicePere));
       break;
-    case ColServiceJeuCoefficient:
-      valeur.Nombre = KMax - KCoefficientUn;
+    case ColServiceJeuCoefficient: {
+      // The general coefficient of the coefficient set the current pupil follows on the period.
+      const uint32_t periode =
+          TContexteNotation::Instance().PeriodeNotationCalcul.NumeroPeriodeNotation;
+      const uint32_t eleve = TableDeBase<TXiEleve>(ABase).Courant().NumeroArticleCourant();
+      const uint32_t jeu =
+          TableDeBase<TXiRelationEleveJeuCoefficient>(ABase).JeuCoefficientDeLEleve(eleve, periode);
+      auto* coefficients = ABase.Requetes<TRequetesCoefficient>();
+      const uint16_t coefficient =
+          jeu != 0 && coefficients
+              ? coefficients->CoefficientDuService(ALigne.NumeroService, 0, periode, jeu)
+              : KCoefficientUn;
+      valeur.Nombre = KMax - coefficient;
       break;
+    }
     default:
       break;
   }

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/notation/TableMrv_CoefficientGeneral.h"
+#include "schooldata/notation/TableMrv_JeuCoefficient.h"
+#include "schooldata/notation/TableMrv_RelationEleveJeuCoefficient.h"
 #include "schooldata/notation/TableMrv_RelationNiveauPeriodeNotation.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
 #include "web/impression/CvlAffService.h"
@@ -210,6 +213,44 @@ TEST_F(CvlAffServiceTest, TheGeneralCoefficientIsTheClasssForTheSubjectOnThePeri
   CalculerValeursDeTri("ColServiceCoefficientGeneral", "ColServiceMatiere", GL_Classe);
   const std::vector<uint32_t> ordre = ServicesTries();
   EXPECT_LT(Position(ordre, FServiceT), Position(ordre, FPart3A));
+}
+
+TEST_F(CvlAffServiceTest, TheCoefficientSetColumnSortsByTheCurrentPupilsSet) {
+  TypeJeuCoefficient jeu = Table<TXiJeuCoefficient>().NouvelArticle();
+  jeu.NumeroClasse = F3A;
+  jeu.NumeroPeriodeNotation = T(0);
+  const uint32_t numeroJeu = Table<TXiJeuCoefficient>().Creer(jeu);
+  TypeCoefficientGeneral coefficient = Table<TXiCoefficientGeneral>().NouvelArticle();
+  coefficient.NumeroMatiere = FMaths;
+  coefficient.NumeroJeuCoefficient = numeroJeu;
+  coefficient.NumeroClasse = F3A;
+  coefficient.NumeroPeriodeNotation = T(0);
+  coefficient.Coefficient = 768;
+  Table<TXiCoefficientGeneral>().Creer(coefficient);
+  TypeRelationEleveJeuCoefficient relation =
+      Table<TXiRelationEleveJeuCoefficient>().NouvelArticle();
+  relation.NumeroEleve = FEleve3A;
+  relation.NumeroJeuCoefficient = numeroJeu;
+  relation.NumeroPeriodeNotation = T(0);
+  Table<TXiRelationEleveJeuCoefficient>().Creer(relation);
+  Contexte(ParPeriode, T(0));
+  const uint32_t classes[] = {F3A};
+  ConstruireAffichageServices(*FBase, GL_Classe, classes, 0, false);
+  ASSERT_NE(Ligne(FServiceT), nullptr);
+  ASSERT_NE(Ligne(FPart3A), nullptr);
+  const auto ecart = [&] {
+    CalculerValeursDeTri("ColServiceJeuCoefficient", "ColServiceMatiere", GL_Classe);
+    return Ligne(FServiceT)->ValeurDuTri - Ligne(FPart3A)->ValeurDuTri;
+  };
+  // Without a current pupil, every line weighs 256.
+  EXPECT_EQ(ecart(), 0);
+  ASSERT_TRUE(Table<TXiEleve>().Courant().Acceder(FEleve3A));
+  EXPECT_EQ(ecart(), 256 - 768) << "maths weighs 768 in Martin's set, French 256";
+  const std::vector<uint32_t> ordre = ServicesTries();
+  EXPECT_LT(Position(ordre, FServiceT), Position(ordre, FPart3A));
+  // Durand follows no set.
+  ASSERT_TRUE(Table<TXiEleve>().Courant().Acceder(FEleve3B));
+  EXPECT_EQ(ecart(), 0);
 }
 
 TEST_F(CvlAffServiceTest, EvaluationsAreCountedOnThePeriodAndTheYearForInformationLines) {
