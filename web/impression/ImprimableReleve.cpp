@@ -110,6 +110,10 @@ int32_t TListeReleve::NombreCellulesServiceDIndice(int32_t AIndice,
   return std::max(nombre, 1);
 }
 
+std::string TListeReleve::GetNomDocument() const {
+  return NomDocument(FBase);
+}
+
 int32_t TListeReleve::NombrePagesPourHauteurCellule(int32_t ATaillePiedDeListe,
                                                     int32_t AHauteurPremierePage,
                                                     int32_t AHauteurPagesSuivantes,

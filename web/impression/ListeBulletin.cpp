@@ -275,6 +275,10 @@ bool TListeBulletin::SimulerPages(int32_t ANombrePages, int32_t ATaillePied, int
   return FListeServices.EstEpuise();
 }
 
+std::string TListeBulletin::GetNomDocument() const {
+  return NomDocument(FBase);
+}
+
 int32_t TListeBulletin::NombrePagesPourHauteurCellule(int32_t ATaillePiedDeListe,
                                                       int32_t AHauteurPremierePage,
                                                       int32_t AHauteurPagesSuivantes,

@@ -77,7 +77,7 @@ class TListeBulletin : public TListeBulletinReleve {
   bool EstEpuiseVertical() const override;
   bool EstDernierVertical(bool AAvecPiedDeListe) const override;
   void AvancerVertical() override;
-  std::string GetNomDocument() const override { return NomDocument(FBase); }
+  std::string GetNomDocument() const override;
   int32_t NombrePagesPourHauteurCellule(int32_t ATaillePiedDeListe, int32_t AHauteurPremierePage,
                                         int32_t AHauteurPagesSuivantes,
                                         Extended AHauteurCellule) override;
