@@ -13,6 +13,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/competences/TableMrv_RelationEvaluationEleve.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
@@ -163,6 +164,11 @@ class TConstruction {
   std::vector<uint32_t> DevoirsDuService(uint32_t AService);
   // A pupil list's counts: the selected pupils' graded assignments, the filter class's.
   void CompterDevoirsEleves(TypeAffichageService& ALigne);
+  // On a pupil list, the evaluations among AEvaluations that each selected pupil following the
+  // service was evaluated in: one count for all of them, -1 when it differs, -2 when none
+  // follows it.
+  void CompterEvaluationsEleves(TypeAffichageService& ALigne,
+                                const std::vector<uint32_t>& AEvaluations);
 
   TBaseXiMrv& FBase;
   TypeInfosAffichageService& FInfos;
@@ -375,6 +381,30 @@ void TConstruction::CompterDevoirsEleves(TypeAffichageService& ALigne) {
   }
 }
 
+void TConstruction::CompterEvaluationsEleves(TypeAffichageService& ALigne,
+                                             const std::vector<uint32_t>& AEvaluations) {
+  auto& resultats = TableDeBase<TXiRelationEvaluationEleve>(FBase);
+  std::vector<std::vector<uint32_t>> evalues;
+  evalues.reserve(AEvaluations.size());
+  for (uint32_t evaluation : AEvaluations)
+    evalues.push_back(resultats.ListerElevesDeLEvaluation(evaluation));
+  const TypeEnsembleCardinal suivent =
+      FRequetes.ListerElevesDuService(ALigne.NumeroService, FDebut, FFin);
+  int32_t commun = -2;
+  for (uint32_t eleve : FEleves) {
+    if (!suivent.Contains(eleve)) continue;
+    const auto nombre = static_cast<int32_t>(std::count_if(
+        evalues.begin(), evalues.end(), [eleve](const std::vector<uint32_t>& AEleves) {
+          return std::binary_search(AEleves.begin(), AEleves.end(), eleve);
+        }));
+    if (commun == -2)
+      commun = nombre;
+    else if (commun != nombre)
+      commun = -1;
+  }
+  ALigne.NombreEvaluationsPeriode = commun;
+}
+
 void TConstruction::CompterDevoirs() {
   TXiAffichageService& table = *FInfos.TableAffichageService;
   for (uint32_t numero : table.ListeNumeros()) {
@@ -417,10 +447,12 @@ void TConstruction::CompterDevoirs() {
                      ? ligne.NumeroServiceRattachement
                      : FServices.ServiceDeGroupeCorrespondant(ligne.NumeroService);
       auto& evaluations = TableDeBase<TXiEvaluation>(FBase);
-      ligne.NombreEvaluationsPeriode = static_cast<int32_t>(
-          evaluations.ListerEvaluationsDuServiceValideesEntre(evalue, FDebut, FFin).size());
+      const std::vector<uint32_t> dePeriode =
+          evaluations.ListerEvaluationsDuServiceValideesEntre(evalue, FDebut, FFin);
+      ligne.NombreEvaluationsPeriode = static_cast<int32_t>(dePeriode.size());
       ligne.NombreEvaluationsTotales =
           static_cast<int32_t>(evaluations.ListerEvaluationsDuService(evalue).size());
+      if (FInfos.GenreListe == GL_Eleve) CompterEvaluationsEleves(ligne, dePeriode);
     }
     if (FInfos.GenreListe == GL_Eleve) CompterDevoirsEleves(ligne);
     table.Modifier(numero, ligne);

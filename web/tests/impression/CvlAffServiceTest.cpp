@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "schooldata/competences/TableMrv_RelationEvaluationEleve.h"
+#include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/notation/TableMrv_CoefficientGeneral.h"
 #include "schooldata/notation/TableMrv_JeuCoefficient.h"
@@ -146,6 +148,41 @@ TEST_F(CvlAffServiceTest, APupilListCountsTheAssignmentsItsPupilsAreGradedOn) {
   EXPECT_EQ(Ligne(FServiceT)->NombreDevoirs, 1u);
   EXPECT_EQ(Ligne(FServiceT)->NombreDevoirsService, 2u);
   EXPECT_EQ(Ligne(service)->NombreDevoirs, 2u);
+}
+
+TEST_F(CvlAffServiceTest, APupilListCountsTheEvaluationsOfItsPupilsWhoFollowTheService) {
+  const TDateTime octobre = EncoderDate(2025, 10, 6);
+  TypeRelationEvaluationSousItem lien;
+  lien.NumeroEvaluation = Evaluation("Oral", FServiceT, FTitulaire, octobre);
+  lien.NumeroSousItem = FSousItem;
+  lien.NumeroCompetence = FCompetence;
+  lien.NumeroElementPilierDeCompetence = FElement;
+  const uint32_t oral = Table<TXiRelationEvaluationSousItem>().Creer(lien);
+  const auto resultat = [&](uint32_t AEleve) {
+    TypeRelationEvaluationEleve relation;
+    relation.NumeroRelationEvaluationSousItem = oral;
+    relation.NumeroEleve = AEleve;
+    Table<TXiRelationEvaluationEleve>().Creer(relation);
+  };
+  resultat(FEleve3A);
+  Evaluation("Ecrit", FServiceT, FTitulaire, octobre);
+  Contexte(ParPeriode, T(0));
+  const uint32_t eleves[] = {FEleve3A, FEleve3B};
+  ConstruireAffichageServices(*FBase, GL_Eleve, eleves, 0, false);
+  ASSERT_NE(Ligne(FServiceT), nullptr);
+  ASSERT_TRUE(Ligne(FServiceT)->EstInfo);
+  // Only Martin follows maths: evaluated in one of its two evaluations.
+  EXPECT_EQ(Ligne(FServiceT)->NombreEvaluationsPeriode, 1);
+  Membre(FEleve3B, TypeGenreRessource::Classe, F3A);
+  ConstruireAffichageServices(*FBase, GL_Eleve, eleves, 0, false);
+  EXPECT_EQ(Ligne(FServiceT)->NombreEvaluationsPeriode, -1) << "Martin once, Durand never";
+  resultat(FEleve3B);
+  ConstruireAffichageServices(*FBase, GL_Eleve, eleves, 0, false);
+  EXPECT_EQ(Ligne(FServiceT)->NombreEvaluationsPeriode, 1);
+  // A class list counts the service's evaluations of the period.
+  const uint32_t classes[] = {F3A};
+  ConstruireAffichageServices(*FBase, GL_Classe, classes, 0, false);
+  EXPECT_EQ(Ligne(FServiceT)->NombreEvaluationsPeriode, 2);
 }
 
 TEST_F(CvlAffServiceTest, AnInactiveServiceIsDroppedOnTheCurrentPeriodOnlyElseFlagged) {
