@@ -23,6 +23,7 @@
 #include "schooldata/moyennes/ContexteNotation.h"
 #include "schooldata/notation/Requetes_Coefficient.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
+#include "schooldata/notation/TableMrv_CoefficientGeneral.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
@@ -158,8 +159,13 @@ class TConstruction {
   bool EstInactif(uint32_t AService);
   bool GroupeAvecElevesDeClasse(uint32_t AService, uint32_t AClasse);
   void AjouterServiceCourant(uint32_t AService);
-  uint16_t Coefficient(uint32_t AService, bool& APlusieurs);
+  // ATrouve, when given, tells whether the service has settings on the periods it reads.
+  uint16_t Coefficient(uint32_t AService, bool& APlusieurs, bool* ATrouve = nullptr);
   bool MoyenneParSousMatiere(uint32_t AService);
+  // A group service on a list that is not per class takes the coefficients of its class shares
+  // (APartages).
+  void CoefficientsParClasse(TypeAffichageService& ALigne, const std::vector<uint32_t>& APartages,
+                             bool ARattache);
   // The service's assignments on the current period (all of them without one).
   std::vector<uint32_t> DevoirsDuService(uint32_t AService);
   // A pupil list's counts: the selected pupils' graded assignments, the filter class's.
@@ -217,16 +223,21 @@ bool TConstruction::GroupeAvecElevesDeClasse(uint32_t AService, uint32_t AClasse
       .Intersects(FBase.Requetes<TRequetesEleve>()->ElevesDeClasse(AClasse, false, FDebut, FFin));
 }
 
-uint16_t TConstruction::Coefficient(uint32_t AService, bool& APlusieurs) {
+uint16_t TConstruction::Coefficient(uint32_t AService, bool& APlusieurs, bool* ATrouve) {
   APlusieurs = false;
-  if (FContexte.ChoixNotation != AnneeComplete)
+  if (FContexte.ChoixNotation != AnneeComplete) {
+    if (ATrouve)
+      *ATrouve =
+          FRelations.ChercherParPeriodeEtService(FContexte.NumeroPeriodeNotation, AService) != 0;
     return FRequetes.CoefficientServiceDuContexte(FContexte, AService);
+  }
   const TypeGenreNotation genre = GenreClasse(FServices.GetClasse(AService));
   bool premier = true;
   uint16_t coefficient = 0;
   for (uint32_t relation : FRelations.ListerRelationsDuService(AService)) {
     const auto& ligne = FRelations.Donnees(relation);
     if (!PeriodeDuGenreDeLaClasse(FPeriodes, ligne.NumeroPeriodeNotation, genre)) continue;
+    if (ATrouve) *ATrouve = true;
     if (!premier && ligne.CoefficientService != coefficient) {
       APlusieurs = true;
       return KCoefficientVariable;
@@ -234,7 +245,45 @@ uint16_t TConstruction::Coefficient(uint32_t AService, bool& APlusieurs) {
     coefficient = ligne.CoefficientService;
     premier = false;
   }
+  if (ATrouve) *ATrouve = !premier;
   return coefficient;
+}
+
+void TConstruction::CoefficientsParClasse(TypeAffichageService& ALigne,
+                                          const std::vector<uint32_t>& APartages, bool ARattache) {
+  auto* coefficients = FBase.Requetes<TRequetesCoefficient>();
+  auto& generaux = TableDeBase<TXiCoefficientGeneral>(FBase);
+  // One value for the classes that give one, KCoefficientVariable when they differ.
+  struct TCommun {
+    bool Trouve = false;
+    bool Plusieurs = false;
+    uint16_t Valeur = 0;
+    void Ajouter(uint16_t AValeur, bool APlusieurs) {
+      Plusieurs = Plusieurs || APlusieurs || (Trouve && AValeur != Valeur);
+      Valeur = Plusieurs ? KCoefficientVariable : AValeur;
+      Trouve = true;
+    }
+  } matiere, general;
+  for (uint32_t partage : APartages) {
+    bool plusieurs = false;
+    bool trouve = false;
+    const uint16_t coefficient = Coefficient(partage, plusieurs, &trouve);
+    if (trouve) matiere.Ajouter(coefficient, plusieurs);
+    if (ARattache || !coefficients) continue;
+    bool unique = true;
+    if (const uint32_t ligne = coefficients->ChercherCoefficientGeneral(
+            partage, 0, unique, FContexte.NumeroPeriodeNotation, 0))
+      general.Ajouter(generaux.Donnees(ligne).Coefficient, false);
+  }
+  if (matiere.Trouve) {
+    ALigne.CoefficientMatiere = matiere.Valeur;
+    ALigne.PlusieursCoefficientsMatiere = matiere.Plusieurs;
+  }
+  if (general.Trouve) {
+    ALigne.CoefficientGeneral = general.Valeur;
+    ALigne.PlusieursCoefficientsGeneraux = general.Plusieurs;
+  }
+  ALigne.AvecCoefficientMatiere = ALigne.AvecCoefficientMatiere && matiere.Trouve;
 }
 
 bool TConstruction::MoyenneParSousMatiere(uint32_t AService) {
@@ -314,6 +363,14 @@ void TConstruction::AjouterServiceCourant(uint32_t AService) {
       (sousService || (classeEtGroupe && rattachement != 0)) && MoyenneParSousMatiere(dependDe);
   ligne.AvecCoefficientGeneral = !sousService && !(classeEtGroupe && rattachement != 0) &&
                                  ligne.NombreServicesRattachement < ligne.NombreClasses;
+  if (service.NumeroClasse == 0 && service.NumeroGroupe != 0 && !FInfos.GroupeParClasse) {
+    std::vector<uint32_t> partages;
+    for (uint32_t partage : FServices.ListerServicesDeGroupe(service.NumeroGroupe, true))
+      if (FServices.GetClasse(partage) != 0 &&
+          FServices.ServiceDeGroupeCorrespondant(partage) == AService)
+        partages.push_back(partage);
+    CoefficientsParClasse(ligne, partages, rattachement != 0);
+  }
 
   ligne.NumeroServicePere = rattachement != 0 ? rattachement
                             : service.GenreService == GS_Matiere

@@ -290,6 +290,38 @@ TEST_F(CvlAffServiceTest, TheCoefficientSetColumnSortsByTheCurrentPupilsSet) {
   EXPECT_EQ(ecart(), 0);
 }
 
+TEST_F(CvlAffServiceTest, AGroupServiceOnATeacherListTakesTheGeneralCoefficientsOfItsClasses) {
+  Contexte(ParPeriode, T(0));
+  const auto general = [&](uint32_t AClasse, uint16_t ACoefficient) {
+    TypeCoefficientGeneral coefficient = Table<TXiCoefficientGeneral>().NouvelArticle();
+    coefficient.NumeroMatiere = FFrancais;
+    coefficient.NumeroClasse = AClasse;
+    coefficient.NumeroPeriodeNotation = T(0);
+    coefficient.Coefficient = ACoefficient;
+    Table<TXiCoefficientGeneral>().Creer(coefficient);
+  };
+  general(F3A, 384);
+  const uint32_t professeurs[] = {FAutre};
+  const auto ligne = [&] {
+    ConstruireAffichageServices(*FBase, GL_Professeur, professeurs, 0, false);
+    const TypeAffichageService* groupe = Ligne(FServiceGroupe);
+    return groupe ? *groupe : TypeAffichageService{};
+  };
+  TypeAffichageService groupe = ligne();
+  ASSERT_EQ(groupe.NumeroService, FServiceGroupe);
+  EXPECT_EQ(groupe.CoefficientGeneral, 384) << "3B gives none, 3A's is kept";
+  EXPECT_FALSE(groupe.PlusieursCoefficientsGeneraux);
+  general(F3B, 640);
+  groupe = ligne();
+  EXPECT_EQ(groupe.CoefficientGeneral, 0xFFFF);
+  EXPECT_TRUE(groupe.PlusieursCoefficientsGeneraux);
+  // A class list shows the group behind each class, as it was.
+  const uint32_t classes[] = {F3A};
+  ConstruireAffichageServices(*FBase, GL_Classe, classes, 0, false);
+  ASSERT_NE(Ligne(FPart3A), nullptr);
+  EXPECT_EQ(Ligne(FPart3A)->CoefficientGeneral, 384);
+}
+
 TEST_F(CvlAffServiceTest, EvaluationsAreCountedOnThePeriodAndTheYearForInformationLines) {
   Evaluation("Octobre", FServiceT, FTitulaire, EncoderDate(2025, 10, 6));
   Evaluation("Janvier", FServiceT, FTitulaire, EncoderDate(2026, 1, 12));
