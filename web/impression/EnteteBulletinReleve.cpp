@@ -10,6 +10,7 @@
 #include "printing/engine/ImpressionBloc.h"
 #include "printing/engine/ImpressionDessin.h"
 #include "printing/engine/ImpressionMecanisme.h"
+#include "printing/reports/EnteteAdministrativeEleve.h"
 #include "printing/reports/ImprimableListe.h"
 #include "printing/reports/OptionsBulletinReleve.h"
 #include "schooldata/annee/ParametresAnnee.h"
@@ -125,10 +126,7 @@ std::string TEnteteBulletinReleve::NomEleve() const {
 
 void TEnteteBulletinReleve::ReserverNumeroPage(TRect& ALigne) {
   if (!FRectsReservation || !FOptionEntete.GetAfficherNoDePage()) return;
-  const int32_t largeur = FRectsReservation->LargeurTexteEnPixels(FCanvas);
-  const TRect reserve{ALigne.Right - largeur, ALigne.Top, ALigne.Right, ALigne.Bottom};
-  FRectsReservation->SetDernierRect(reserve);
-  ALigne.Right = reserve.Left;
+  ReserverNumeroPageEnFinDeLigne(FRectsReservation, FCanvas, ALigne);
   FPosLigneRef = std::max(FPosLigneRef, ALigne.Bottom);
 }
 
