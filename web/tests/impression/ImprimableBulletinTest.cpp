@@ -19,7 +19,9 @@
 #include "printing/tests/RapportEssai.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
+#include "schooldata/notation/TableMrv_Mention.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationEleve.h"
 #include "schooldata/parametres/ParametresImpression.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
 #include "web/impression/ImprimableBulletin.h"
@@ -161,12 +163,13 @@ class ImprimableBulletinTest : public ::testing::Test, public essai::TBaseMoyenn
   }
 
   // The pupil's card made current on a recording canvas, its columns laid out.
-  TListeBulletin& CarteSurJournal(essai::TCanvasEssai& ACanvas, TBlocImpression& ABloc) {
+  TListeBulletin& CarteSurJournal(essai::TCanvasEssai& ACanvas, TBlocImpression& ABloc,
+                                  TypeBulletinImp ACarte = impBulletinEleve) {
     ABloc.Reset(ACanvas, {0, 0, 4000, 6000});
     TSourcesListes& listes = FImprimable->SourcesListes();
     listes.Vider();
     listes.AjouterListe(
-        std::make_unique<TListeBulletin>(*FBase, FInfos, impBulletinEleve, false,
+        std::make_unique<TListeBulletin>(*FBase, FInfos, ACarte, false,
                                          FImprimable->GetOptionsBulletin(), false, false),
         false);
     listes.InitialiserParcours();
@@ -176,6 +179,26 @@ class ImprimableBulletinTest : public ::testing::Test, public essai::TBaseMoyenn
     FImprimable->InitialiserColonnes(ABloc);
     FImprimable->FBulletin = Table<TXiBulletin>().Donnees(FBulletinStandard);
     return liste;
+  }
+
+  // Shows general appraisal AGenre alone with AAppreciation as Martin's text.
+  void AppreciationGeneraleSeule(TypeAppreciationGenerale AGenre, const std::string& ATitre,
+                                 const std::string& AAppreciation) {
+    TypeBulletin modele = Table<TXiBulletin>().Donnees(FBulletinStandard);
+    for (uint32_t i = 0; i < 8; ++i)
+      modele.AppreciationsGenerales[static_cast<TypeAppreciationGenerale>(i)] = {};
+    modele.AppreciationsGenerales[AGenre] = {ATitre, true};
+    modele.AfficherAbsences_Pied = modele.AfficherAbsencesInjustifiees_Pied = false;
+    modele.AfficherRetards_Pied = modele.AfficherHCoursManquees_Pied = false;
+    Table<TXiBulletin>().Modifier(FBulletinStandard, modele);
+    if (AAppreciation.empty()) return;
+    TypeAppreciation appreciation = Table<TXiAppreciation>().NouvelArticle();
+    appreciation.NumeroEleve = FEleve3A;
+    appreciation.NumeroClasse = F3A;
+    appreciation.NumeroPeriodeNotation = T(0);
+    appreciation.Rang = static_cast<uint32_t>(AGenre) + 1;
+    appreciation.Intitule = AAppreciation;
+    Table<TXiAppreciation>().Creer(appreciation);
   }
 
   uint32_t FFrancais3A = 0;
@@ -349,6 +372,8 @@ TEST_F(ImprimableBulletinTest, TheClosingPartIsMeasuredByTheCodeThatPrintsItsFra
   essai::TCanvasEssai canvas(journal);
   TBlocImpression bloc;
   TListeBulletin& liste = CarteSurJournal(canvas, bloc);
+  // School life is the card's last zone.
+  for (auto& generale : liste.Affichage().InfoAppreciationsGenerales) generale.Affiche = false;
   ASSERT_TRUE(FImprimable->ZonesPiedAffichees().Contient(BPB_VieScolaire));
   EXPECT_TRUE(FImprimable->ZonePiedEncadree(BPB_VieScolaire));
   EXPECT_FALSE(FImprimable->ZonePiedEncadree(BPB_Stages)) << "never framed";
@@ -495,6 +520,122 @@ TEST_F(ImprimableBulletinTest, TheGeneralTrendIsDrawnAsItsPicture) {
     EXPECT_EQ(droite - gauche, bas - haut) << "square: " << *png;
     EXPECT_GT(bas - haut, 0) << *png;
   }
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST_F(ImprimableBulletinTest, GeneralAppraisalsPrintInTheCouncilAndCommentZones) {
+  Noter();
+  AppreciationGeneraleSeule(AG_Globale, "Appréciation globale", "Trimestre solide");
+  TypeBulletin modele = Table<TXiBulletin>().Donnees(FBulletinStandard);
+  modele.AppreciationsGenerales[AG_Commentaire1] = {"Commentaire", true};
+  Table<TXiBulletin>().Modifier(FBulletinStandard, modele);
+  TypeAppreciation commentaire = Table<TXiAppreciation>().NouvelArticle();
+  commentaire.NumeroEleve = FEleve3A;
+  commentaire.NumeroClasse = F3A;
+  commentaire.NumeroPeriodeNotation = T(0);
+  commentaire.Rang = AG_Commentaire1 + 1;
+  commentaire.Intitule = "Participe volontiers";
+  Table<TXiAppreciation>().Creer(commentaire);
+
+  const std::string texte = Texte(Pdf());
+  const size_t globale = texte.find("Appréciation globale : Trimestre solide");
+  ASSERT_NE(globale, std::string::npos) << texte;
+  const size_t remarque = texte.find("Commentaire : Participe volontiers");
+  ASSERT_NE(remarque, std::string::npos) << texte;
+  EXPECT_LT(texte.find("Moyenne"), globale) << "after the general averages";
+  EXPECT_LT(globale, remarque) << "the council's zone comes before the comments";
+}
+
+TEST_F(ImprimableBulletinTest, AnEmptyAppraisalIsRuledOnTwoRowsInPortraitOneInLandscape) {
+  Noter();
+  AppreciationGeneraleSeule(AG_Globale, "Appréciation globale", "");
+  FImprimable->GetOptionsBulletin().FTracerLignes = true;
+  const struct {
+    TPrinterOrientation Orientation;
+    size_t Traits;
+  } cas[] = {{TPrinterOrientation::poPortrait, 2}, {TPrinterOrientation::poLandscape, 1}};
+  for (const auto& c : cas) {
+    FRapport.Options().FOrientation = c.Orientation;
+    auto journal = std::make_shared<essai::TypeJournal>();
+    essai::TCanvasEssai canvas(journal);
+    TBlocImpression bloc;
+    CarteSurJournal(canvas, bloc);
+    FImprimable->FBulletin.EsthetiqueBulletin[BPB_AppreciationCDC].AvecCadre = false;
+    ASSERT_TRUE(FImprimable->ZonesPiedAffichees().Contient(BPB_AppreciationCDC));
+    bloc.FPosLigneRef = 1000;
+    journal->clear();
+    FImprimable->ImprimerPiedBulletin(bloc, false);
+    const auto titre = std::find_if(journal->begin(), journal->end(), [](const std::string& A) {
+      return A.starts_with("Texte ") && A.ends_with(" Appréciation globale : ");
+    });
+    ASSERT_NE(titre, journal->end());
+    // Ruled rows are single strokes; frames are closed paths.
+    const size_t traits = std::count_if(titre, journal->end(), [](const std::string& A) {
+      return A.starts_with("Trait ") && std::count(A.begin(), A.end(), ' ') == 2;
+    });
+    EXPECT_EQ(traits, c.Traits);
+  }
+}
+
+TEST_F(ImprimableBulletinTest, WithoutRaisingTheFooterTheLastZoneEndsAtTheBottomOfThePage) {
+  Noter();
+  AppreciationGeneraleSeule(AG_Globale, "Appréciation globale", "Trimestre solide");
+  for (const bool remonter : {true, false}) {
+    FImprimable->GetOptionsBulletin().FRemonterPied = remonter;
+    auto journal = std::make_shared<essai::TypeJournal>();
+    essai::TCanvasEssai canvas(journal);
+    TBlocImpression bloc;
+    CarteSurJournal(canvas, bloc);
+    bloc.FReserve = 200;
+    bloc.FPosLigneRef = 1000;
+    const int32_t mesure = FImprimable->ImprimerPiedBulletin(bloc, true);
+    FImprimable->ImprimerPiedBulletin(bloc, false);
+    if (remonter)
+      EXPECT_EQ(bloc.FPosLigneRef, 1000 + mesure);
+    else
+      EXPECT_EQ(bloc.FPosLigneRef, bloc.FTaille.cy - bloc.FReserve);
+  }
+}
+
+TEST_F(ImprimableBulletinTest, AClassCardSumsUpItsPupilsMentionsInTheCouncilZone) {
+  AppreciationGeneraleSeule(AG_Mention, "Mention", "");
+  const uint32_t eleve3 = NouvelEleve("PETIT");
+  Membre(eleve3, TypeGenreRessource::Classe, F3A);
+  const uint32_t eleve4 = NouvelEleve("LEROY");
+  Membre(eleve4, TypeGenreRessource::Classe, F3A);
+  const auto mention = [&](const std::string& ALibelle) {
+    TypeMention ligne = Table<TXiMention>().NouvelArticle();
+    ligne.Libelle = ALibelle;
+    return Table<TXiMention>().Creer(ligne);
+  };
+  const uint32_t felicitations = mention("Félicitations");
+  const uint32_t encouragements = mention("Encouragements");
+  for (const auto& [eleve, numero] :
+       {std::pair{FEleve3A, felicitations}, std::pair{eleve3, encouragements},
+        std::pair{eleve4, felicitations}, std::pair{FEleve3B, felicitations}}) {
+    TypeRelationPeriodeNotationEleve relation =
+        Table<TXiRelationPeriodeNotationEleve>().NouvelArticle();
+    relation.NumeroEleve = eleve;
+    relation.NumeroPeriodeNotation = T(0);
+    relation.NumeroMention = numero;
+    Table<TXiRelationPeriodeNotationEleve>().Creer(relation);
+  }
+  auto journal = std::make_shared<essai::TypeJournal>();
+  essai::TCanvasEssai canvas(journal);
+  TBlocImpression bloc;
+  CarteSurJournal(canvas, bloc, impBulletinClasse);
+  // DURAND is in 3B: his mention is not the class's.
+  EXPECT_EQ(FImprimable->TexteAppreciationGenerale(7), "1 Encouragements - 2 Félicitations");
+  EXPECT_TRUE(FImprimable->ZonesPiedAffichees().Contient(BPB_AppreciationCDC));
+
+  CarteSurJournal(canvas, bloc);
+  EXPECT_EQ(FImprimable->TexteAppreciationGenerale(7), "Félicitations")
+      << "a pupil's card shows his own";
 }
 
 }  // namespace
