@@ -19,6 +19,9 @@
 #include "schooldata/notation/TableMrv_Mention.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationEleve.h"
+#include "schooldata/orientation/TableMrv_Option.h"
+#include "schooldata/orientation/TableMrv_OrientationEleve.h"
+#include "schooldata/orientation/TableMrv_Specialite.h"
 #include "schooldata/parametres/ParametresIdentite.h"
 #include "schooldata/parametres/ParametresImpression.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -654,6 +657,9 @@ TypeZonesPiedBulletin TImprimableBulletin::ZonesPiedAffichees() const {
         affichage.AffichageRetardsVS || affichage.AffichagePunitions ||
         affichage.AffichageSanctions || AppreciationGeneraleAffichee(6))
       zones.Inclure(BPB_VieScolaire);
+    if (OrientationAffichee(1) || OrientationAffichee(2) || OrientationAffichee(3) ||
+        OrientationAffichee(4))
+      zones.Inclure(BPB_Orientation);
     if (AppreciationGeneraleAffichee(3) || AppreciationGeneraleAffichee(4) ||
         AppreciationGeneraleAffichee(5))
       zones.Inclure(BPB_Commentaire);
@@ -730,6 +736,7 @@ void TImprimableBulletin::ImprimerZonePied(TBlocImpression& ABloc, TypeBlocsPied
   const TMarges& marges = GetOptionsBulletin().FMargesTexte;
   ABloc.FPosLigneRef += marges.HautEnPixels();
   if (AZone == BPB_VieScolaire) ImprimerVieScolaire(ABloc, ATest);
+  if (AZone == BPB_Orientation) ImprimerOrientations(ABloc, ATest);
   if (AZone == BPB_AppreciationCDC) {
     if (EstBulletinEleve())
       ImprimerAppreciationsGenerales(ABloc, ATest, {0, 1, 2, 7});
@@ -787,6 +794,51 @@ bool TImprimableBulletin::AppreciationGeneraleAffichee(uint32_t AEntree) const {
   TListeBulletin* liste = GetListeBulletin();
   return liste != nullptr && AEntree < liste->Affichage().InfoAppreciationsGenerales.size() &&
          liste->Affichage().InfoAppreciationsGenerales[AEntree].Affiche;
+}
+
+bool TImprimableBulletin::OrientationAffichee(uint32_t AEntree) const {
+  TListeBulletin* liste = GetListeBulletin();
+  return liste != nullptr && AEntree < liste->Affichage().InfoOrientations.size() &&
+         liste->Affichage().InfoOrientations[AEntree].Affiche;
+}
+
+void TImprimableBulletin::ImprimerOrientations(TBlocImpression& ABloc, bool ATest) {
+  const TypeInfosAffichageBulletin& affichage = GetListeBulletin()->Affichage();
+  for (uint32_t entree = 3; entree <= 6; ++entree)
+    if (OrientationAffichee(entree))
+      EcrireZoneTexte(ABloc, ATest, affichage.InfoOrientations[entree].IntituleBulletin, false, " ",
+                      false, TexteOrientation(entree, 1));
+}
+
+std::string TImprimableBulletin::TexteOrientation(uint32_t AEntree, uint32_t ARang) const {
+  if (!OrientationAffichee(AEntree)) return {};
+  const TypeInfosAffichageBulletin& affichage = GetListeBulletin()->Affichage();
+  const TXiAffichageOrientation* table = affichage.TableAffichageOrientation.get();
+  if (table == nullptr) return {};
+  auto& orientations = TableDeBase<TXiOrientationEleve>(BaseMrv());
+  for (const uint32_t numero : table->ListeNumeros()) {
+    const TypeAffichageOrientation& ligne = table->Donnees(numero);
+    if (ligne.GenreOrientation != AEntree || ligne.Ordre != ARang) continue;
+    if (ligne.NoOrientationEleve == 0 || !orientations.ArticleExiste(ligne.NoOrientationEleve))
+      return {};
+    const TypeOrientationEleve& orientation = orientations.Donnees(ligne.NoOrientationEleve);
+    std::string texte = orientations.LibelleOrientation(ligne.NoOrientationEleve);
+    if (AEntree != CO_DecisionConseil || affichage.AffichageOrientationComplete) {
+      auto& specialites = TableDeBase<TXiSpecialite>(BaseMrv());
+      if (orientation.NumeroSpecialite != 0 &&
+          specialites.ArticleExiste(orientation.NumeroSpecialite))
+        texte += " - " + specialites.Donnees(orientation.NumeroSpecialite).Libelle;
+      if (orientation.NumeroOption != 0) {
+        const std::string option =
+            TableDeBase<TXiOption>(BaseMrv()).Libelle(orientation.NumeroOption);
+        if (!option.empty()) texte += " - Opt. " + option;
+      }
+    }
+    if (AEntree == CO_AvisConseil && !orientation.Commentaire.empty())
+      texte += " (" + orientation.Commentaire + ")";
+    return texte;
+  }
+  return {};
 }
 
 void TImprimableBulletin::ImprimerAppreciationsGenerales(TBlocImpression& ABloc, bool ATest,

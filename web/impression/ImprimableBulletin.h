@@ -45,8 +45,9 @@ class TImprimableBulletin : public TImprimableBulletinReleve {
   // After the last service: the general averages row, or the notice of a card without
   // service. With ATest nothing is drawn and the line stays; the answer is the height.
   int32_t ImprimerPiedBulletin(TBlocImpression& ABloc, bool ATest);
-  // The footer zones the card shows; orientation, certificates, competences and internships are
-  // not laid out yet.
+  // The footer zones the card shows; of the orientation zone only the council's proposal, the
+  // decisions and the effective orientation are laid out, and certificates, competences and
+  // internships not yet.
   TypeZonesPiedBulletin ZonesPiedAffichees() const;
   bool ZonePiedEncadree(TypeBlocsPiedDeBulletin AZone) const;
   // False for a zone painted white (the internships').
@@ -63,6 +64,9 @@ class TImprimableBulletin : public TImprimableBulletinReleve {
   // The text of general appraisal AEntree (0 to 7); entry 7 is the mention, summed up over the
   // class on a class card.
   std::string TexteAppreciationGenerale(uint32_t AEntree) const;
+  // The pupil's orientation of entry AEntree (1 to 6) and rank ARang: its label, speciality and
+  // option; empty when the entry is not shown or has no such row.
+  std::string TexteOrientation(uint32_t AEntree, uint32_t ARang) const;
   // "count label" of each mention given to the class's pupils on the card's period, " - " between.
   std::string ResumeMentions(uint32_t AClasse, TDateTime ADebut, TDateTime AFin) const;
 
@@ -89,6 +93,8 @@ class TImprimableBulletin : public TImprimableBulletinReleve {
   void ImprimerAppreciationsGenerales(TBlocImpression& ABloc, bool ATest,
                                       std::initializer_list<uint32_t> AEntrees);
   bool AppreciationGeneraleAffichee(uint32_t AEntree) const;
+  bool OrientationAffichee(uint32_t AEntree) const;
+  void ImprimerOrientations(TBlocImpression& ABloc, bool ATest);
   int32_t HauteurLignePied() const;
   bool EstBulletinEleve() const;
   // The trend's picture centred in the cell; nothing for no trend.

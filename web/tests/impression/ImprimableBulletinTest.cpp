@@ -22,6 +22,10 @@
 #include "schooldata/notation/TableMrv_Mention.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationEleve.h"
+#include "schooldata/orientation/TableMrv_Option.h"
+#include "schooldata/orientation/TableMrv_Orientation.h"
+#include "schooldata/orientation/TableMrv_OrientationEleve.h"
+#include "schooldata/orientation/TableMrv_Specialite.h"
 #include "schooldata/parametres/ParametresImpression.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
 #include "web/impression/ImprimableBulletin.h"
@@ -374,6 +378,7 @@ TEST_F(ImprimableBulletinTest, TheClosingPartIsMeasuredByTheCodeThatPrintsItsFra
   TListeBulletin& liste = CarteSurJournal(canvas, bloc);
   // School life is the card's last zone.
   for (auto& generale : liste.Affichage().InfoAppreciationsGenerales) generale.Affiche = false;
+  for (auto& orientation : liste.Affichage().InfoOrientations) orientation.Affiche = false;
   ASSERT_TRUE(FImprimable->ZonesPiedAffichees().Contient(BPB_VieScolaire));
   EXPECT_TRUE(FImprimable->ZonePiedEncadree(BPB_VieScolaire));
   EXPECT_FALSE(FImprimable->ZonePiedEncadree(BPB_Stages)) << "never framed";
@@ -636,6 +641,84 @@ TEST_F(ImprimableBulletinTest, AClassCardSumsUpItsPupilsMentionsInTheCouncilZone
   CarteSurJournal(canvas, bloc);
   EXPECT_EQ(FImprimable->TexteAppreciationGenerale(7), "Félicitations")
       << "a pupil's card shows his own";
+}
+
+TEST_F(ImprimableBulletinTest, OrientationTextsNameTheOrientationItsSpecialityAndItsOption) {
+  TypeOrientation seconde;
+  seconde.Libelle = "Seconde générale";
+  const uint32_t orientation = Table<TXiOrientation>().Creer(seconde);
+  TypeSpecialite sciences = Table<TXiSpecialite>().NouvelArticle();
+  sciences.Libelle = "Sciences";
+  sciences.NumeroOrientation = orientation;
+  const uint32_t specialite = Table<TXiSpecialite>().Creer(sciences);
+  TypeOption latin;
+  latin.Option1 = "Latin";
+  const uint32_t option = Table<TXiOption>().Creer(latin);
+  for (const auto genre : {CO_AvisConseil, CO_DecisionConseil, CO_OrientationEffective}) {
+    TypeOrientationEleve ligne = Table<TXiOrientationEleve>().NouvelArticle();
+    ligne.NumeroEleve = FEleve3A;
+    ligne.GenreOrientation = genre;
+    ligne.Ordre = 1;
+    ligne.NumeroOrientation = orientation;
+    ligne.NumeroSpecialite = specialite;
+    ligne.NumeroOption = option;
+    if (genre == CO_AvisConseil) ligne.Commentaire = "sous réserve";
+    Table<TXiOrientationEleve>().Creer(ligne);
+  }
+  const struct {
+    TypeGenreOrientation Genre;
+    bool Complete;
+    const char* Attendu;
+  } cas[] = {
+      {CO_AvisConseil, false, "Seconde générale - Sciences - Opt. Latin (sous réserve)"},
+      // The head's decision names its orientation alone unless the template asks for it whole.
+      {CO_DecisionConseil, false, "Seconde générale"},
+      {CO_DecisionConseil, true, "Seconde générale - Sciences - Opt. Latin"},
+      {CO_OrientationEffective, false, "Seconde générale - Sciences - Opt. Latin"},
+      // Shown but without a row for the pupil.
+      {CO_DecisionDefinitive, false, ""},
+  };
+  for (const auto& c : cas) {
+    TypeBulletin modele = Table<TXiBulletin>().Donnees(FBulletinStandard);
+    modele.OrientationVisible[c.Genre] = true;
+    modele.AfficherOrientationComplete = c.Complete;
+    Table<TXiBulletin>().Modifier(FBulletinStandard, modele);
+    auto journal = std::make_shared<essai::TypeJournal>();
+    essai::TCanvasEssai canvas(journal);
+    TBlocImpression bloc;
+    CarteSurJournal(canvas, bloc);
+    EXPECT_EQ(FImprimable->TexteOrientation(c.Genre, 1), c.Attendu) << c.Genre << c.Complete;
+    EXPECT_TRUE(FImprimable->ZonesPiedAffichees().Contient(BPB_Orientation) ||
+                c.Genre > CO_DecisionConseil)
+        << "entries 1 to 4 show the zone";
+    EXPECT_EQ(FImprimable->TexteOrientation(c.Genre, 2), "") << "one rank only";
+  }
+  TypeBulletin modele = Table<TXiBulletin>().Donnees(FBulletinStandard);
+  modele.OrientationVisible[CO_AvisConseil] = false;
+  Table<TXiBulletin>().Modifier(FBulletinStandard, modele);
+  auto journal = std::make_shared<essai::TypeJournal>();
+  essai::TCanvasEssai canvas(journal);
+  TBlocImpression bloc;
+  CarteSurJournal(canvas, bloc);
+  EXPECT_EQ(FImprimable->TexteOrientation(CO_AvisConseil, 1), "") << "an entry not shown";
+}
+
+TEST_F(ImprimableBulletinTest, TheCouncilsProposalPrintsInTheOrientationZone) {
+  Noter();
+  TypeOrientation seconde;
+  seconde.Libelle = "Seconde générale";
+  TypeOrientationEleve ligne = Table<TXiOrientationEleve>().NouvelArticle();
+  ligne.NumeroEleve = FEleve3A;
+  ligne.GenreOrientation = CO_AvisConseil;
+  ligne.Ordre = 1;
+  ligne.NumeroOrientation = Table<TXiOrientation>().Creer(seconde);
+  Table<TXiOrientationEleve>().Creer(ligne);
+  TypeBulletin modele = Table<TXiBulletin>().Donnees(FBulletinStandard);
+  modele.OrientationVisible[CO_AvisConseil] = true;
+  Table<TXiBulletin>().Modifier(FBulletinStandard, modele);
+  const std::string texte = Texte(Pdf());
+  EXPECT_NE(texte.find("Proposition du conseil de classe : Seconde générale"), std::string::npos)
+      << texte;
 }
 
 }  // namespace
