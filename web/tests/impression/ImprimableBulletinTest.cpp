@@ -205,6 +205,21 @@ class ImprimableBulletinTest : public ::testing::Test, public essai::TBaseMoyenn
     Table<TXiAppreciation>().Creer(appreciation);
   }
 
+  // Cards of another term of 3A, on the same template.
+  void Periode(uint32_t APeriode) {
+    Contexte(NotationParDefaut, APeriode);
+    auto& relations = Table<TXiRelationPeriodeNotationClasse>();
+    if (relations.GetBulletin(F3A, APeriode) == 0) {
+      const uint32_t relation = ReglagesClasse(F3A, APeriode, N(1));
+      TypeRelationPeriodeNotationClasse ligne = relations.Donnees(relation);
+      ligne.NumeroBulletin = FBulletinStandard;
+      relations.Modifier(relation, ligne);
+      for (uint32_t service : {FServiceT, FServiceA, FServiceB, FFrancais3A})
+        Reglages(service, APeriode, true);
+    }
+    FInfos.Init(*FBase, FEleve3A, F3A, NotationParDefaut, APeriode, 0, 0);
+  }
+
   uint32_t FFrancais3A = 0;
   TypeInfosImpression FInfos;
   fs::path FDossier;
@@ -679,6 +694,8 @@ TEST_F(ImprimableBulletinTest, OrientationTextsNameTheOrientationItsSpecialityAn
       {CO_DecisionDefinitive, false, ""},
   };
   for (const auto& c : cas) {
+    // The council's proposal is given in the second term, the decisions in the third.
+    Periode(c.Genre == CO_AvisConseil ? T(1) : T(2));
     TypeBulletin modele = Table<TXiBulletin>().Donnees(FBulletinStandard);
     modele.OrientationVisible[c.Genre] = true;
     modele.AfficherOrientationComplete = c.Complete;
@@ -693,18 +710,22 @@ TEST_F(ImprimableBulletinTest, OrientationTextsNameTheOrientationItsSpecialityAn
         << "entries 1 to 4 show the zone";
     EXPECT_EQ(FImprimable->TexteOrientation(c.Genre, 2), "") << "one rank only";
   }
-  TypeBulletin modele = Table<TXiBulletin>().Donnees(FBulletinStandard);
-  modele.OrientationVisible[CO_AvisConseil] = false;
-  Table<TXiBulletin>().Modifier(FBulletinStandard, modele);
   auto journal = std::make_shared<essai::TypeJournal>();
   essai::TCanvasEssai canvas(journal);
   TBlocImpression bloc;
+  Periode(T(2));
+  CarteSurJournal(canvas, bloc);
+  EXPECT_EQ(FImprimable->TexteOrientation(CO_AvisConseil, 1), "")
+      << "the proposal is not shown in the third term";
+  Periode(T(1));
+  TypeBulletin modele = Table<TXiBulletin>().Donnees(FBulletinStandard);
+  modele.OrientationVisible[CO_AvisConseil] = false;
+  Table<TXiBulletin>().Modifier(FBulletinStandard, modele);
   CarteSurJournal(canvas, bloc);
   EXPECT_EQ(FImprimable->TexteOrientation(CO_AvisConseil, 1), "") << "an entry not shown";
 }
 
 TEST_F(ImprimableBulletinTest, TheCouncilsProposalPrintsInTheOrientationZone) {
-  Noter();
   TypeOrientation seconde;
   seconde.Libelle = "Seconde générale";
   TypeOrientationEleve ligne = Table<TXiOrientationEleve>().NouvelArticle();
@@ -716,9 +737,22 @@ TEST_F(ImprimableBulletinTest, TheCouncilsProposalPrintsInTheOrientationZone) {
   TypeBulletin modele = Table<TXiBulletin>().Donnees(FBulletinStandard);
   modele.OrientationVisible[CO_AvisConseil] = true;
   Table<TXiBulletin>().Modifier(FBulletinStandard, modele);
-  const std::string texte = Texte(Pdf());
-  EXPECT_NE(texte.find("Proposition du conseil de classe : Seconde générale"), std::string::npos)
-      << texte;
+  Periode(T(1));
+  auto journal = std::make_shared<essai::TypeJournal>();
+  essai::TCanvasEssai canvas(journal);
+  TBlocImpression bloc;
+  CarteSurJournal(canvas, bloc);
+  bloc.FPosLigneRef = 1000;
+  ASSERT_TRUE(FImprimable->ImprimerZonesPied(bloc, false));
+  const auto titre = std::find_if(journal->begin(), journal->end(), [](const std::string& A) {
+    return A.starts_with("Texte ") && A.ends_with(" Proposition du conseil de classe : ");
+  });
+  ASSERT_NE(titre, journal->end());
+  EXPECT_NE(std::find_if(titre, journal->end(),
+                         [](const std::string& A) {
+                           return A.starts_with("Texte ") && A.ends_with(" Seconde générale");
+                         }),
+            journal->end());
 }
 
 }  // namespace
