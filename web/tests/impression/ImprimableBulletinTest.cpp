@@ -755,5 +755,49 @@ TEST_F(ImprimableBulletinTest, TheCouncilsProposalPrintsInTheOrientationZone) {
             journal->end());
 }
 
+TEST_F(ImprimableBulletinTest, AClassOfThirtyGivesThirtyDocumentsInSourceOrder) {
+  Noter();
+  std::vector<uint32_t> eleves{FEleve3A};
+  for (int i = 1; i < 30; ++i) {
+    char nom[16];
+    std::snprintf(nom, sizeof nom, "ELEVE%02d", 30 - i);
+    eleves.push_back(NouvelEleve(nom));
+    Membre(eleves.back(), TypeGenreRessource::Classe, F3A);
+  }
+  auto source = std::make_unique<TSourceImprimableEleveClasse>();
+  std::vector<std::string> attendus;
+  for (const uint32_t eleve : eleves) {
+    TypeInfosImpression infos;
+    infos.Init(*FBase, eleve, F3A, NotationParDefaut, T(0), 0, 0);
+    infos.FDestinataire.Genre = ED_Etablissement;
+    source->FListeInfosEleveClasse.Append(infos);
+    attendus.push_back("3A_" + Table<TXiEleve>().Donnees(eleve).Nom + "_Établissement");
+  }
+  FRapport.AjouterSourceImprimable(std::move(source));
+  FRapport.GenererPages();
+  const TListeDocuments& documents = FCible.ListeDocuments();
+  ASSERT_EQ(documents.Count(), 30);
+  for (int32_t i = 0; i < 30; ++i)
+    EXPECT_EQ(documents.GetValeur(i)->FNom, attendus[static_cast<size_t>(i)]) << i;
+
+  std::vector<uint8_t> octets;
+  ASSERT_TRUE(FCible.GenererUnDocumentPDF(*documents.GetValeur(0), &octets));
+  const fs::path pdf = FDossier / "classe.pdf";
+  std::ofstream(pdf, std::ios::binary)
+      .write(reinterpret_cast<const char*>(octets.data()),
+             static_cast<std::streamsize>(octets.size()));
+  EXPECT_NE(Texte(pdf).find("3A (30 élèves)"), std::string::npos) << Texte(pdf);
+  const fs::path image = fs::path(CALVANE_ARTEFACTS_WEB) / "bulletins_classe_3A";
+  fs::remove(image.string() + "-1.png");
+  int code = -1;
+  Executer(
+      {"/usr/bin/pdftoppm", "-png", "-r", "50", "-f", "1", "-l", "1", pdf.string(), image.string()},
+      &code);
+  ASSERT_EQ(code, 0);
+  const fs::path page = image.string() + "-1.png";
+  ASSERT_TRUE(fs::exists(page)) << page;
+  EXPECT_GT(fs::file_size(page), 1000u);
+}
+
 }  // namespace
 }  // namespace calvane
