@@ -28,6 +28,7 @@
 #include "foundation/stockage/ResultatBase.h"
 #include "foundation/texte/Ressources.h"
 #include "http/flux/FluxSerialisable.h"
+#include "printing/reports/CvlColon.h"
 #include "printing/reports/RessourcesImpression.h"
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/professeurs/ServiceMrv_Professeur.h"
@@ -141,6 +142,8 @@ void EnregistrerUnitesServeur() {
   EnregistrerAutorisationsMiseEnPlaceEspace();
   // The fonts of the printed pages and the logo of a school header that has none.
   EnregistrerRessourcesImpression(TRessources::ModulePrincipal());
+  // The process's table of the printed lists' columns.
+  TXiInfosColonne::Instance();
 }
 
 }  // namespace calvane

@@ -228,10 +228,15 @@ void TEnteteAdministrativeEleve::Ecrire(const TRect& ARect, const std::string& A
 }
 
 void TEnteteAdministrativeEleve::ReserverNumeroPage(TRect& ALigne) const {
-  if (FRectsReservation == nullptr) return;
-  const int32_t largeur = FRectsReservation->LargeurTexteEnPixels(FBloc.Canvas());
+  ReserverNumeroPageEnFinDeLigne(FRectsReservation, FBloc.Canvas(), ALigne);
+}
+
+void ReserverNumeroPageEnFinDeLigne(TReservationRectsNumeroPage* AReservation, TCanvas& ACanvas,
+                                    TRect& ALigne) {
+  if (AReservation == nullptr) return;
+  const int32_t largeur = AReservation->LargeurTexteEnPixels(ACanvas);
   const TRect reserve{ALigne.Right - largeur, ALigne.Top, ALigne.Right, ALigne.Bottom};
-  FRectsReservation->SetDernierRect(reserve);
+  AReservation->SetDernierRect(reserve);
   ALigne.Right = reserve.Left;
 }
 

@@ -10,6 +10,7 @@
 namespace calvane {
 
 class TBlocImpression;
+class TCanvas;
 class TImprimableListe;
 class TReservationRectsNumeroPage;
 
@@ -39,6 +40,11 @@ class IDonneesEnteteAdministrative {
   // the default logo when the row has none; false when no header row can be read.
   virtual bool LogoEntete(uint32_t ANumeroLogo, std::vector<uint8_t>& AJpeg, TSize& ATaille) = 0;
 };
+
+// Keeps the page number's width at the right end of a header line, the line shortened to what is
+// left; nothing without a reservation (a measuring pass).
+void ReserverNumeroPageEnFinDeLigne(TReservationRectsNumeroPage* AReservation, TCanvas& ACanvas,
+                                    TRect& ALigne);
 
 // The block that heads each pupil's pages of the school record booklet: the school and the
 // year, its town and the day's date, a grey title box, the logo on the left, the pupil's name,

@@ -484,7 +484,7 @@ namespace {
 // The header settings of a card, from its template.
 void RemplirEntete(TBaseXiMrv& ABase, TypeInfosAffichageBulletin& AInfos,
                    const TypeBulletin& AModele, TypeOrigineCreationPeriodeNotation AOrigine,
-                   bool AGestionECTS) {
+                   bool AGestionECTS, uint32_t APeriode) {
   const auto compter = [](auto ADebut, auto AFin) {
     uint32_t nombre = 0;
     for (auto i = ADebut; i != AFin; ++i) nombre += i->Affiche ? 1 : 0;
@@ -504,7 +504,11 @@ void RemplirEntete(TBaseXiMrv& ABase, TypeInfosAffichageBulletin& AInfos,
   for (uint32_t entree : {3u, 4u, 5u}) AInfos.NbCommentairesAffiches += generale(entree).Affiche;
   AInfos.NbOrientationsAffichees = 0;
   for (uint32_t j = 0; j < KIntitulesOrientations.size(); ++j) {
-    const bool affiche = AModele.OrientationVisible[static_cast<TypeGenreOrientation>(j)];
+    // A kind shows only on the periods where it is given.
+    const auto genre = static_cast<TypeGenreOrientation>(j);
+    const bool affiche =
+        AModele.OrientationVisible[genre] &&
+        TableDeBase<TXiPeriodeNotation>(ABase).EstPeriodeDOrientation(APeriode, genre);
     AInfos.InfoOrientations[j] = {KIntitulesOrientations[j], affiche};
     AInfos.NbOrientationsAffichees += affiche ? 1 : 0;
   }
@@ -617,7 +621,7 @@ bool ConstruireBulletinEleve(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AClass
   // Built for no connected user: every appraisal and the school-life items as the template says.
   infos->MasquerAutresAppreciations = false;
 
-  RemplirEntete(ABase, *infos, modele, origine, gestionECTS);
+  RemplirEntete(ABase, *infos, modele, origine, gestionECTS, periode);
 
   ConstruireLignesBulletin(ABase, modele, periode, !AAvecNotes);
   CalculerMoyennesGenerales(ABase, periode);
@@ -678,7 +682,7 @@ void ConstruireBulletinClasse(TBaseXiMrv& ABase, uint32_t AClasse, bool AAvecNot
   infos->PourImpression = AAvecNotes;
   infos->ColonnesAffichees = ColonnesAfficheesBulletin(modele, true, origine, gestionECTS);
   infos->MasquerAutresAppreciations = false;
-  RemplirEntete(ABase, *infos, modele, origine, gestionECTS);
+  RemplirEntete(ABase, *infos, modele, origine, gestionECTS, periode);
   if (AAvecNotes) {
     // A class card carries the class's appraisals, not the pupils'.
     infos->NbAppreciationsAffichees = infos->NbAppreGeneralesAffichees = 1;

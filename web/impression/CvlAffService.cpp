@@ -13,7 +13,9 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/competences/TableMrv_RelationEvaluationEleve.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
@@ -21,9 +23,11 @@
 #include "schooldata/moyennes/ContexteNotation.h"
 #include "schooldata/notation/Requetes_Coefficient.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
+#include "schooldata/notation/TableMrv_CoefficientGeneral.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
+#include "schooldata/notation/TableMrv_RelationEleveJeuCoefficient.h"
 #include "schooldata/notation/TableMrv_RelationNiveauPeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
@@ -155,12 +159,22 @@ class TConstruction {
   bool EstInactif(uint32_t AService);
   bool GroupeAvecElevesDeClasse(uint32_t AService, uint32_t AClasse);
   void AjouterServiceCourant(uint32_t AService);
-  uint16_t Coefficient(uint32_t AService, bool& APlusieurs);
+  // ATrouve, when given, tells whether the service has settings on the periods it reads.
+  uint16_t Coefficient(uint32_t AService, bool& APlusieurs, bool* ATrouve = nullptr);
   bool MoyenneParSousMatiere(uint32_t AService);
+  // A group service on a list that is not per class takes the coefficients of its class shares
+  // (APartages).
+  void CoefficientsParClasse(TypeAffichageService& ALigne, const std::vector<uint32_t>& APartages,
+                             bool ARattache);
   // The service's assignments on the current period (all of them without one).
   std::vector<uint32_t> DevoirsDuService(uint32_t AService);
   // A pupil list's counts: the selected pupils' graded assignments, the filter class's.
   void CompterDevoirsEleves(TypeAffichageService& ALigne);
+  // On a pupil list, the evaluations among AEvaluations that each selected pupil following the
+  // service was evaluated in: one count for all of them, -1 when it differs, -2 when none
+  // follows it.
+  void CompterEvaluationsEleves(TypeAffichageService& ALigne,
+                                const std::vector<uint32_t>& AEvaluations);
 
   TBaseXiMrv& FBase;
   TypeInfosAffichageService& FInfos;
@@ -209,16 +223,21 @@ bool TConstruction::GroupeAvecElevesDeClasse(uint32_t AService, uint32_t AClasse
       .Intersects(FBase.Requetes<TRequetesEleve>()->ElevesDeClasse(AClasse, false, FDebut, FFin));
 }
 
-uint16_t TConstruction::Coefficient(uint32_t AService, bool& APlusieurs) {
+uint16_t TConstruction::Coefficient(uint32_t AService, bool& APlusieurs, bool* ATrouve) {
   APlusieurs = false;
-  if (FContexte.ChoixNotation != AnneeComplete)
+  if (FContexte.ChoixNotation != AnneeComplete) {
+    if (ATrouve)
+      *ATrouve =
+          FRelations.ChercherParPeriodeEtService(FContexte.NumeroPeriodeNotation, AService) != 0;
     return FRequetes.CoefficientServiceDuContexte(FContexte, AService);
+  }
   const TypeGenreNotation genre = GenreClasse(FServices.GetClasse(AService));
   bool premier = true;
   uint16_t coefficient = 0;
   for (uint32_t relation : FRelations.ListerRelationsDuService(AService)) {
     const auto& ligne = FRelations.Donnees(relation);
     if (!PeriodeDuGenreDeLaClasse(FPeriodes, ligne.NumeroPeriodeNotation, genre)) continue;
+    if (ATrouve) *ATrouve = true;
     if (!premier && ligne.CoefficientService != coefficient) {
       APlusieurs = true;
       return KCoefficientVariable;
@@ -226,7 +245,45 @@ uint16_t TConstruction::Coefficient(uint32_t AService, bool& APlusieurs) {
     coefficient = ligne.CoefficientService;
     premier = false;
   }
+  if (ATrouve) *ATrouve = !premier;
   return coefficient;
+}
+
+void TConstruction::CoefficientsParClasse(TypeAffichageService& ALigne,
+                                          const std::vector<uint32_t>& APartages, bool ARattache) {
+  auto* coefficients = FBase.Requetes<TRequetesCoefficient>();
+  auto& generaux = TableDeBase<TXiCoefficientGeneral>(FBase);
+  // One value for the classes that give one, KCoefficientVariable when they differ.
+  struct TCommun {
+    bool Trouve = false;
+    bool Plusieurs = false;
+    uint16_t Valeur = 0;
+    void Ajouter(uint16_t AValeur, bool APlusieurs) {
+      Plusieurs = Plusieurs || APlusieurs || (Trouve && AValeur != Valeur);
+      Valeur = Plusieurs ? KCoefficientVariable : AValeur;
+      Trouve = true;
+    }
+  } matiere, general;
+  for (uint32_t partage : APartages) {
+    bool plusieurs = false;
+    bool trouve = false;
+    const uint16_t coefficient = Coefficient(partage, plusieurs, &trouve);
+    if (trouve) matiere.Ajouter(coefficient, plusieurs);
+    if (ARattache || !coefficients) continue;
+    bool unique = true;
+    if (const uint32_t ligne = coefficients->ChercherCoefficientGeneral(
+            partage, 0, unique, FContexte.NumeroPeriodeNotation, 0))
+      general.Ajouter(generaux.Donnees(ligne).Coefficient, false);
+  }
+  if (matiere.Trouve) {
+    ALigne.CoefficientMatiere = matiere.Valeur;
+    ALigne.PlusieursCoefficientsMatiere = matiere.Plusieurs;
+  }
+  if (general.Trouve) {
+    ALigne.CoefficientGeneral = general.Valeur;
+    ALigne.PlusieursCoefficientsGeneraux = general.Plusieurs;
+  }
+  ALigne.AvecCoefficientMatiere = ALigne.AvecCoefficientMatiere && matiere.Trouve;
 }
 
 bool TConstruction::MoyenneParSousMatiere(uint32_t AService) {
@@ -306,6 +363,14 @@ void TConstruction::AjouterServiceCourant(uint32_t AService) {
       (sousService || (classeEtGroupe && rattachement != 0)) && MoyenneParSousMatiere(dependDe);
   ligne.AvecCoefficientGeneral = !sousService && !(classeEtGroupe && rattachement != 0) &&
                                  ligne.NombreServicesRattachement < ligne.NombreClasses;
+  if (service.NumeroClasse == 0 && service.NumeroGroupe != 0 && !FInfos.GroupeParClasse) {
+    std::vector<uint32_t> partages;
+    for (uint32_t partage : FServices.ListerServicesDeGroupe(service.NumeroGroupe, true))
+      if (FServices.GetClasse(partage) != 0 &&
+          FServices.ServiceDeGroupeCorrespondant(partage) == AService)
+        partages.push_back(partage);
+    CoefficientsParClasse(ligne, partages, rattachement != 0);
+  }
 
   ligne.NumeroServicePere = rattachement != 0 ? rattachement
                             : service.GenreService == GS_Matiere
@@ -373,6 +438,30 @@ void TConstruction::CompterDevoirsEleves(TypeAffichageService& ALigne) {
   }
 }
 
+void TConstruction::CompterEvaluationsEleves(TypeAffichageService& ALigne,
+                                             const std::vector<uint32_t>& AEvaluations) {
+  auto& resultats = TableDeBase<TXiRelationEvaluationEleve>(FBase);
+  std::vector<std::vector<uint32_t>> evalues;
+  evalues.reserve(AEvaluations.size());
+  for (uint32_t evaluation : AEvaluations)
+    evalues.push_back(resultats.ListerElevesDeLEvaluation(evaluation));
+  const TypeEnsembleCardinal suivent =
+      FRequetes.ListerElevesDuService(ALigne.NumeroService, FDebut, FFin);
+  int32_t commun = -2;
+  for (uint32_t eleve : FEleves) {
+    if (!suivent.Contains(eleve)) continue;
+    const auto nombre = static_cast<int32_t>(std::count_if(
+        evalues.begin(), evalues.end(), [eleve](const std::vector<uint32_t>& AEleves) {
+          return std::binary_search(AEleves.begin(), AEleves.end(), eleve);
+        }));
+    if (commun == -2)
+      commun = nombre;
+    else if (commun != nombre)
+      commun = -1;
+  }
+  ALigne.NombreEvaluationsPeriode = commun;
+}
+
 void TConstruction::CompterDevoirs() {
   TXiAffichageService& table = *FInfos.TableAffichageService;
   for (uint32_t numero : table.ListeNumeros()) {
@@ -415,10 +504,12 @@ void TConstruction::CompterDevoirs() {
                      ? ligne.NumeroServiceRattachement
                      : FServices.ServiceDeGroupeCorrespondant(ligne.NumeroService);
       auto& evaluations = TableDeBase<TXiEvaluation>(FBase);
-      ligne.NombreEvaluationsPeriode = static_cast<int32_t>(
-          evaluations.ListerEvaluationsDuServiceValideesEntre(evalue, FDebut, FFin).size());
+      const std::vector<uint32_t> dePeriode =
+          evaluations.ListerEvaluationsDuServiceValideesEntre(evalue, FDebut, FFin);
+      ligne.NombreEvaluationsPeriode = static_cast<int32_t>(dePeriode.size());
       ligne.NombreEvaluationsTotales =
           static_cast<int32_t>(evaluations.ListerEvaluationsDuService(evalue).size());
+      if (FInfos.GenreListe == GL_Eleve) CompterEvaluationsEleves(ligne, dePeriode);
     }
     if (FInfos.GenreListe == GL_Eleve) CompterDevoirsEleves(ligne);
     table.Modifier(numero, ligne);
@@ -548,9 +639,21 @@ TValeurColonne ValeurColonne(TBaseXiMrv& ABase, const TypeInfosAffichageService&
           ABase, TextePeriodesService(
                      ABase, ALigne.EstInfo ? ALigne.NumeroService : ALigne.NumeroServicePere));
       break;
-    case ColServiceJeuCoefficient:
-      valeur.Nombre = KMax - KCoefficientUn;
+    case ColServiceJeuCoefficient: {
+      // The general coefficient of the coefficient set the current pupil follows on the period.
+      const uint32_t periode =
+          TContexteNotation::Instance().PeriodeNotationCalcul.NumeroPeriodeNotation;
+      const uint32_t eleve = TableDeBase<TXiEleve>(ABase).Courant().NumeroArticleCourant();
+      const uint32_t jeu =
+          TableDeBase<TXiRelationEleveJeuCoefficient>(ABase).JeuCoefficientDeLEleve(eleve, periode);
+      auto* coefficients = ABase.Requetes<TRequetesCoefficient>();
+      const uint16_t coefficient =
+          jeu != 0 && coefficients
+              ? coefficients->CoefficientDuService(ALigne.NumeroService, 0, periode, jeu)
+              : KCoefficientUn;
+      valeur.Nombre = KMax - coefficient;
       break;
+    }
     default:
       break;
   }

@@ -10,6 +10,7 @@
 #include "printing/engine/ImpressionBloc.h"
 #include "printing/engine/ImpressionDessin.h"
 #include "printing/engine/ImpressionMecanisme.h"
+#include "printing/reports/EnteteAdministrativeEleve.h"
 #include "printing/reports/ImprimableListe.h"
 #include "printing/reports/OptionsBulletinReleve.h"
 #include "schooldata/annee/ParametresAnnee.h"
@@ -29,6 +30,7 @@
 #include "web/impression/CvlAffReleve.h"
 #include "web/impression/EnteteEtablissement.h"
 #include "web/impression/ImprimableBulletinReleve.h"
+#include "web/impression/UtilitaireMrv_ImpressionCommun.h"
 
 namespace calvane {
 
@@ -124,10 +126,7 @@ std::string TEnteteBulletinReleve::NomEleve() const {
 
 void TEnteteBulletinReleve::ReserverNumeroPage(TRect& ALigne) {
   if (!FRectsReservation || !FOptionEntete.GetAfficherNoDePage()) return;
-  const int32_t largeur = FRectsReservation->LargeurTexteEnPixels(FCanvas);
-  const TRect reserve{ALigne.Right - largeur, ALigne.Top, ALigne.Right, ALigne.Bottom};
-  FRectsReservation->SetDernierRect(reserve);
-  ALigne.Right = reserve.Left;
+  ReserverNumeroPageEnFinDeLigne(FRectsReservation, FCanvas, ALigne);
   FPosLigneRef = std::max(FPosLigneRef, ALigne.Bottom);
 }
 
@@ -340,13 +339,7 @@ void TEnteteBulletinReleve::DessinerEleve() {
 
 void TEnteteBulletinReleve::DessinerAnnee() {
   Police(FRendu.FPoliceAnneeScolaire);
-  const auto& annee = ParametresDeBase<TParametresAnnee>(FBase);
-  int32_t debut = 0, fin = 0, mois = 0, jour = 0;
-  DecoderDate(annee.GetPremiereDate(), debut, mois, jour);
-  DecoderDate(annee.GetDerniereDate(), fin, mois, jour);
-  std::string texte = "Année scolaire : " + std::to_string(debut);
-  if (fin != debut) texte += "/" + std::to_string(fin);
-  Ecrire(LigneA(FRectAnneeDates, FRectAnneeDates.Top), texte);
+  Ecrire(LigneA(FRectAnneeDates, FRectAnneeDates.Top), LibelleAnneeScolaire(FBase));
   if (!FOptionEntete.GetAfficherDateConseil() || !PeriodeOfficielle() || !ClasseExiste()) return;
   const int32_t y = FRectAnneeDates.Top + FHauteurCellule;
   Police(FRendu.FPoliceEnteteClasse);

@@ -1,6 +1,7 @@
 #include "web/impression/ImprimableBulletin.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -13,7 +14,14 @@
 #include "printing/engine/ImpressionDessin.h"
 #include "printing/reports/OptionsBulletinReleve.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/notation/TableMrv_Appreciation.h"
+#include "schooldata/notation/TableMrv_Mention.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationEleve.h"
+#include "schooldata/orientation/TableMrv_Option.h"
+#include "schooldata/orientation/TableMrv_OrientationEleve.h"
+#include "schooldata/orientation/TableMrv_Specialite.h"
 #include "schooldata/parametres/ParametresIdentite.h"
 #include "schooldata/parametres/ParametresImpression.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -606,7 +614,24 @@ int32_t TImprimableBulletin::ImprimerPiedBulletin(TBlocImpression& ABloc, bool A
       ABloc.FPosLigneRef += ligne;
     }
   }
-  if (!liste->FBulletinVide) ImprimerZonesPied(ABloc, ATest);
+  if (!liste->FBulletinVide) {
+    if (!ATest && !GetOptionsBulletin().FRemonterPied) {
+      // The zones are pushed down so that the last one ends at the bottom of the page.
+      const int32_t haut = ABloc.FPosLigneRef;
+      ImprimerZonesPied(ABloc, true);
+      const int32_t vide = ABloc.FTaille.cy - ABloc.FReserve - ABloc.FPosLigneRef;
+      ABloc.FPosLigneRef = haut;
+      if (vide > 0) {
+        if (FRapport->Options().FDebugTrace)
+          TTraceDebug::TraceZone(canvas,
+                                 {ABloc.FRect.Left, ABloc.FRect.Top + ABloc.FPosLigneRef,
+                                  ABloc.FRect.Right, ABloc.FRect.Top + ABloc.FPosLigneRef + vide},
+                                 clGreen, "Debug place vide");
+        ABloc.FPosLigneRef += vide;
+      }
+    }
+    ImprimerZonesPied(ABloc, ATest);
+  }
   const int32_t hauteur = ABloc.FPosLigneRef - depart;
   if (ATest) ABloc.FPosLigneRef = depart;
   return hauteur;
@@ -630,8 +655,14 @@ TypeZonesPiedBulletin TImprimableBulletin::ZonesPiedAffichees() const {
     if (affichage.AffichageAbsencesVS || affichage.AffichageCoursManques ||
         affichage.AffichagePrecisionAbsence || affichage.NAffichagerQuePrecisionAbsence ||
         affichage.AffichageRetardsVS || affichage.AffichagePunitions ||
-        affichage.AffichageSanctions)
+        affichage.AffichageSanctions || AppreciationGeneraleAffichee(6))
       zones.Inclure(BPB_VieScolaire);
+    if (OrientationAffichee(1) || OrientationAffichee(2) || OrientationAffichee(3) ||
+        OrientationAffichee(4))
+      zones.Inclure(BPB_Orientation);
+    if (AppreciationGeneraleAffichee(3) || AppreciationGeneraleAffichee(4) ||
+        AppreciationGeneraleAffichee(5))
+      zones.Inclure(BPB_Commentaire);
   } else {
     const TypeAffichageAbsencePourBulletinClasse& classe = FBulletin.AffichageAbsenceBulletinClasse;
     if (classe.AfficherAbsences || classe.PreciserAbsencesInjustifiees ||
@@ -639,6 +670,9 @@ TypeZonesPiedBulletin TImprimableBulletin::ZonesPiedAffichees() const {
         classe.AfficherPunitions || classe.AfficherSanctions)
       zones.Inclure(BPB_VieScolaire);
   }
+  if (AppreciationGeneraleAffichee(0) || AppreciationGeneraleAffichee(1) ||
+      AppreciationGeneraleAffichee(2) || AppreciationGeneraleAffichee(7))
+    zones.Inclure(BPB_AppreciationCDC);
   if (liste->Affichage().AffichageResponsable || FBulletin.AfficherSignature ||
       FBulletin.AfficherNomCoSignataire || FBulletin.AfficherCoSignature)
     zones.Inclure(BPB_Signataire);
@@ -702,6 +736,14 @@ void TImprimableBulletin::ImprimerZonePied(TBlocImpression& ABloc, TypeBlocsPied
   const TMarges& marges = GetOptionsBulletin().FMargesTexte;
   ABloc.FPosLigneRef += marges.HautEnPixels();
   if (AZone == BPB_VieScolaire) ImprimerVieScolaire(ABloc, ATest);
+  if (AZone == BPB_Orientation) ImprimerOrientations(ABloc, ATest);
+  if (AZone == BPB_AppreciationCDC) {
+    if (EstBulletinEleve())
+      ImprimerAppreciationsGenerales(ABloc, ATest, {0, 1, 2, 7});
+    else
+      ImprimerAppreciationsGenerales(ABloc, ATest, {0, 7});
+  }
+  if (AZone == BPB_Commentaire) ImprimerAppreciationsGenerales(ABloc, ATest, {3, 4, 5});
   if (AZone == BPB_Signataire) ImprimerSignataires(ABloc, ATest);
   ABloc.FPosLigneRef += marges.BasEnPixels();
 }
@@ -729,18 +771,194 @@ void TImprimableBulletin::ImprimerVieScolaire(TBlocImpression& ABloc, bool ATest
     if (classe.AfficherPunitions) elements.Inclure(EVS_Punitions);
     if (classe.AfficherSanctions) elements.Inclure(EVS_Sanctions);
   }
-  if (elements.Vide()) return;
-  const std::string texte = StrVieScolaire(liste.FInfosSource, EstBulletinEleve(), " - ", elements);
-  if (texte.empty()) return;
+  const std::string texte =
+      elements.Vide() ? std::string()
+                      : StrVieScolaire(liste.FInfosSource, EstBulletinEleve(), " - ", elements);
+  if (!texte.empty()) {
+    TCanvas& canvas = ABloc.Canvas();
+    canvas.Font.Style = fsBold;
+    const TRect ligne = RectReduitDesMarges({ABloc.FRect.Left, ABloc.FRect.Top + ABloc.FPosLigneRef,
+                                             ABloc.FRect.Right, ABloc.FRect.Bottom},
+                                            true, false);
+    ABloc.FPosLigneRef +=
+        EcrireTexteMultiLigne(canvas, ligne, " ", 0, nullptr, ATest, KGauche, texte);
+    ABloc.FPosLigneRef += static_cast<int32_t>(static_cast<Extended>(HauteurLignePied()) *
+                                               GetOptionsBulletin().FGonflageMargeTexteVertical);
+  }
+  if (AppreciationGeneraleAffichee(6))
+    EcrireZoneTexte(ABloc, ATest, liste.Affichage().InfoAppreciationsGenerales[6].IntituleBulletin,
+                    false, " ", true, TexteAppreciationGenerale(6));
+}
+
+bool TImprimableBulletin::AppreciationGeneraleAffichee(uint32_t AEntree) const {
+  TListeBulletin* liste = GetListeBulletin();
+  return liste != nullptr && AEntree < liste->Affichage().InfoAppreciationsGenerales.size() &&
+         liste->Affichage().InfoAppreciationsGenerales[AEntree].Affiche;
+}
+
+bool TImprimableBulletin::OrientationAffichee(uint32_t AEntree) const {
+  TListeBulletin* liste = GetListeBulletin();
+  return liste != nullptr && AEntree < liste->Affichage().InfoOrientations.size() &&
+         liste->Affichage().InfoOrientations[AEntree].Affiche;
+}
+
+void TImprimableBulletin::ImprimerOrientations(TBlocImpression& ABloc, bool ATest) {
+  const TypeInfosAffichageBulletin& affichage = GetListeBulletin()->Affichage();
+  for (uint32_t entree = 3; entree <= 6; ++entree)
+    if (OrientationAffichee(entree))
+      EcrireZoneTexte(ABloc, ATest, affichage.InfoOrientations[entree].IntituleBulletin, false, " ",
+                      false, TexteOrientation(entree, 1));
+}
+
+std::string TImprimableBulletin::TexteOrientation(uint32_t AEntree, uint32_t ARang) const {
+  if (!OrientationAffichee(AEntree)) return {};
+  const TypeInfosAffichageBulletin& affichage = GetListeBulletin()->Affichage();
+  const TXiAffichageOrientation* table = affichage.TableAffichageOrientation.get();
+  if (table == nullptr) return {};
+  auto& orientations = TableDeBase<TXiOrientationEleve>(BaseMrv());
+  for (const uint32_t numero : table->ListeNumeros()) {
+    const TypeAffichageOrientation& ligne = table->Donnees(numero);
+    if (ligne.GenreOrientation != AEntree || ligne.Ordre != ARang) continue;
+    if (ligne.NoOrientationEleve == 0 || !orientations.ArticleExiste(ligne.NoOrientationEleve))
+      return {};
+    const TypeOrientationEleve& orientation = orientations.Donnees(ligne.NoOrientationEleve);
+    std::string texte = orientations.LibelleOrientation(ligne.NoOrientationEleve);
+    if (AEntree != CO_DecisionConseil || affichage.AffichageOrientationComplete) {
+      auto& specialites = TableDeBase<TXiSpecialite>(BaseMrv());
+      if (orientation.NumeroSpecialite != 0 &&
+          specialites.ArticleExiste(orientation.NumeroSpecialite))
+        texte += " - " + specialites.Donnees(orientation.NumeroSpecialite).Libelle;
+      if (orientation.NumeroOption != 0) {
+        const std::string option =
+            TableDeBase<TXiOption>(BaseMrv()).Libelle(orientation.NumeroOption);
+        if (!option.empty()) texte += " - Opt. " + option;
+      }
+    }
+    if (AEntree == CO_AvisConseil && !orientation.Commentaire.empty())
+      texte += " (" + orientation.Commentaire + ")";
+    return texte;
+  }
+  return {};
+}
+
+void TImprimableBulletin::ImprimerAppreciationsGenerales(TBlocImpression& ABloc, bool ATest,
+                                                         std::initializer_list<uint32_t> AEntrees) {
+  const TypeInfosAffichageBulletin& affichage = GetListeBulletin()->Affichage();
+  for (const uint32_t entree : AEntrees) {
+    if (!AppreciationGeneraleAffichee(entree)) continue;
+    // The class's mention summary breaks between its mentions.
+    const std::string_view separateur = entree == 7 && !EstBulletinEleve() ? "-" : " ";
+    EcrireZoneTexte(ABloc, ATest, affichage.InfoAppreciationsGenerales[entree].IntituleBulletin,
+                    false, separateur, true, TexteAppreciationGenerale(entree));
+  }
+}
+
+std::string TImprimableBulletin::TexteAppreciationGenerale(uint32_t AEntree) const {
+  TListeBulletin* liste = GetListeBulletin();
+  if (!AppreciationGeneraleAffichee(AEntree)) return {};
+  const TXiAffichageApprGenerale* table = liste->Affichage().TableAffichageApprGenerale.get();
+  if (table == nullptr) return {};
+  for (const uint32_t numero : table->ListeNumeros()) {
+    const TypeAffichageApprGenerale& ligne = table->Donnees(numero);
+    if (ligne.RangAppreciation != AEntree + 1) continue;
+    auto& appreciations = TableDeBase<TXiAppreciation>(BaseMrv());
+    if (ligne.NoArticleAppreciation != 0 &&
+        appreciations.ArticleExiste(ligne.NoArticleAppreciation))
+      return appreciations.Donnees(ligne.NoArticleAppreciation).Intitule;
+    if (AEntree != 7) return {};
+    if (EstBulletinEleve()) return ligne.MentionEleve;
+    const TypeInfosImpression& infos = liste->FInfosSource;
+    return ResumeMentions(infos.FNumeroClasse, infos.FDateDebut, infos.FDateFin);
+  }
+  return {};
+}
+
+std::string TImprimableBulletin::ResumeMentions(uint32_t AClasse, TDateTime ADebut,
+                                                TDateTime AFin) const {
+  const TListeBulletin* liste = GetListeBulletin();
+  if (liste == nullptr) return {};
+  auto& relations = TableDeBase<TXiRelationPeriodeNotationEleve>(BaseMrv());
+  auto& mentions = TableDeBase<TXiMention>(BaseMrv());
+  std::map<std::string, uint32_t> comptes;
+  const TypeEnsembleCardinal eleves =
+      TableDeBase<TXiRelationRessourceEleve>(BaseMrv()).ElevesDeRessource(
+          AClasse, TypeGenreRessource::Classe, ADebut, AFin);
+  for (const uint32_t eleve : eleves) {
+    const uint32_t relation = relations.ChercherRelation(eleve, liste->FInfosSource.FNumeroPeriode);
+    const uint32_t mention = relation == 0 ? 0 : relations.MentionDeRelation(relation);
+    if (mention != 0) ++comptes[mentions.Libelle(mention)];
+  }
+  std::string resume;
+  for (const auto& [libelle, nombre] : comptes) {
+    if (!resume.empty()) resume += " - ";
+    resume += std::to_string(nombre) + " " + libelle;
+  }
+  return resume;
+}
+
+bool TImprimableBulletin::EcrireZoneTexte(TBlocImpression& ABloc, bool ATest,
+                                          const std::string& ATitre, bool ATitreSeul,
+                                          std::string_view ASeparateur, bool AToujours,
+                                          const std::string& ATexte) {
+  if (ATitre.empty() && ATexte.empty() && !AToujours) return false;
+  const TOptionsBulletin& options = GetOptionsBulletin();
+  const bool titreBlanc = SansBlancs(ATitre).empty();
+  const bool texteBlanc = SansBlancs(ATexte).empty();
+  const bool regle = (AToujours && titreBlanc && texteBlanc) ||
+                     (options.FTracerLignes && texteBlanc && !ATitreSeul);
   TCanvas& canvas = ABloc.Canvas();
+  const int32_t taille = HauteurLignePied();
+  int32_t hauteurLigne = taille;
+  if (regle) hauteurLigne = std::max(hauteurLigne, ConvertisseurUnites().CentimetresEnPixelsY(0.4));
+  const auto ligneCourante = [&] {
+    return RectReduitDesMarges(
+        {ABloc.FRect.Left, ABloc.FRect.Top + ABloc.FPosLigneRef, ABloc.FRect.Right,
+         ABloc.FRect.Top + ABloc.FPosLigneRef + hauteurLigne},
+        true, false);
+  };
+  const TRect ligne = ligneCourante();
   canvas.Font.Style = fsBold;
-  const TRect ligne = RectReduitDesMarges({ABloc.FRect.Left, ABloc.FRect.Top + ABloc.FPosLigneRef,
-                                           ABloc.FRect.Right, ABloc.FRect.Bottom},
-                                          true, false);
+  const std::string titre = ATitreSeul ? ATitre : ATitre + " : ";
+  if (!ATest) TDessinImp::EcrireTexte(canvas, ligne, titre, KGauche, KCentre, true, ".");
+  const int32_t debutTexte = std::min(ligne.Right, ligne.Left + canvas.TextWidth(titre));
+  canvas.Font.Style = 0;
+  if (regle) {
+    const auto tracer = [&](int32_t AGauche) {
+      if (ATest || !options.FTracerLignes) return;
+      const int32_t y = ABloc.FRect.Top + ABloc.FPosLigneRef + hauteurLigne;
+      TDessinImp::TracerTraitDeCouleur(canvas, AGauche, y, ligne.Right, y, clGray,
+                                       TypeStylePen::psDash);
+    };
+    tracer(debutTexte);
+    ABloc.FPosLigneRef += hauteurLigne;
+    if (GetOrientationCourante() == TPrinterOrientation::poPortrait) {
+      tracer(ABloc.FRect.Left + taille);
+      ABloc.FPosLigneRef += hauteurLigne;
+    }
+  } else {
+    std::vector<std::string> lignes;
+    TDessinImp::DecomposerTexteAvecRetourChariot(canvas, ATexte, lignes, ASeparateur,
+                                                 ligne.Right - debutTexte);
+    if (!ATest && !lignes.empty())
+      TDessinImp::EcrireTexte(canvas, {debutTexte, ligne.Top, ligne.Right, ligne.Bottom},
+                              lignes.front(), KGauche, KCentre, true, ".");
+    ABloc.FPosLigneRef += hauteurLigne;
+    if (lignes.size() > 1) {
+      std::string reste;
+      for (size_t i = 1; i < lignes.size(); ++i) {
+        if (i > 1) reste += ASeparateur;
+        reste += lignes[i];
+      }
+      TRect suite = ligneCourante();
+      suite.Left += taille;
+      suite.Bottom = ABloc.FRect.Bottom;
+      ABloc.FPosLigneRef +=
+          EcrireTexteMultiLigne(canvas, suite, ASeparateur, 0, nullptr, ATest, KGauche, reste);
+    }
+  }
   ABloc.FPosLigneRef +=
-      EcrireTexteMultiLigne(canvas, ligne, " ", 0, nullptr, ATest, KGauche, texte);
-  ABloc.FPosLigneRef += static_cast<int32_t>(static_cast<Extended>(HauteurLignePied()) *
-                                             GetOptionsBulletin().FGonflageMargeTexteVertical);
+      static_cast<int32_t>(static_cast<Extended>(taille) * options.FGonflageMargeTexteVertical);
+  return true;
 }
 
 void TImprimableBulletin::ImprimerSignataires(TBlocImpression& ABloc, bool ATest) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/collections/Ensemble.h"
@@ -43,7 +45,9 @@ class TImprimableBulletin : public TImprimableBulletinReleve {
   // After the last service: the general averages row, or the notice of a card without
   // service. With ATest nothing is drawn and the line stays; the answer is the height.
   int32_t ImprimerPiedBulletin(TBlocImpression& ABloc, bool ATest);
-  // The footer zones the card shows; only school life and signatures are laid out so far.
+  // The footer zones the card shows; of the orientation zone only the council's proposal, the
+  // decisions and the effective orientation are laid out, and certificates, competences and
+  // internships not yet.
   TypeZonesPiedBulletin ZonesPiedAffichees() const;
   bool ZonePiedEncadree(TypeBlocsPiedDeBulletin AZone) const;
   // False for a zone painted white (the internships').
@@ -52,6 +56,19 @@ class TImprimableBulletin : public TImprimableBulletinReleve {
   // says; false when none is shown.
   bool ImprimerZonesPied(TBlocImpression& ABloc, bool ATest);
   void ImprimerZonePied(TBlocImpression& ABloc, TypeBlocsPiedDeBulletin AZone, bool ATest);
+  // A titled text on the rows below the line; ruled rows to write on when there is nothing to
+  // print and the zone must show. False when nothing was laid out.
+  bool EcrireZoneTexte(TBlocImpression& ABloc, bool ATest, const std::string& ATitre,
+                       bool ATitreSeul, std::string_view ASeparateur, bool AToujours,
+                       const std::string& ATexte);
+  // The text of general appraisal AEntree (0 to 7); entry 7 is the mention, summed up over the
+  // class on a class card.
+  std::string TexteAppreciationGenerale(uint32_t AEntree) const;
+  // The pupil's orientation of entry AEntree (1 to 6) and rank ARang: its label, speciality and
+  // option; empty when the entry is not shown or has no such row.
+  std::string TexteOrientation(uint32_t AEntree, uint32_t ARang) const;
+  // "count label" of each mention given to the class's pupils on the card's period, " - " between.
+  std::string ResumeMentions(uint32_t AClasse, TDateTime ADebut, TDateTime AFin) const;
 
   // The picture's PNG bytes; empty when the resource is missing.
   static std::vector<uint8_t> ImageEvolution(const char* ANom);
@@ -73,6 +90,11 @@ class TImprimableBulletin : public TImprimableBulletinReleve {
   void ImprimerMoyennesGenerales(TBlocImpression& ABloc);
   void ImprimerVieScolaire(TBlocImpression& ABloc, bool ATest);
   void ImprimerSignataires(TBlocImpression& ABloc, bool ATest);
+  void ImprimerAppreciationsGenerales(TBlocImpression& ABloc, bool ATest,
+                                      std::initializer_list<uint32_t> AEntrees);
+  bool AppreciationGeneraleAffichee(uint32_t AEntree) const;
+  bool OrientationAffichee(uint32_t AEntree) const;
+  void ImprimerOrientations(TBlocImpression& ABloc, bool ATest);
   int32_t HauteurLignePied() const;
   bool EstBulletinEleve() const;
   // The trend's picture centred in the cell; nothing for no trend.

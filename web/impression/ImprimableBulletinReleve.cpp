@@ -93,7 +93,7 @@ std::string TexteSanctions(int32_t ANombre) {
 
 TImprimableBulletinReleve::TImprimableBulletinReleve(
     TRapport& ARapport, TBaseXiMrv& ABase, std::unique_ptr<TOptionsBulletinReleve> AOptions)
-    : TImprimableListeMrv(ARapport, ABase, false), FBaseMrv(ABase) {
+    : TImprimableListeMrv(ARapport, false), FBaseMrv(ABase) {
   SetOptions(std::move(AOptions));
 }
 
@@ -155,7 +155,8 @@ bool TImprimableBulletinReleve::EstPremierePageDocument() const {
   const TListe* liste = GetListeCourante();
   const TCibleRapport* cible = FRapport->CibleRapport();
   if (!liste || !cible) return true;
-  const std::string_view nom = SansBlancs(liste->GetNomDocument());
+  const std::string nomDocument = liste->GetNomDocument();
+  const std::string_view nom = SansBlancs(nomDocument);
   const TListeDocuments& documents = cible->ListeDocuments();
   for (int32_t i = 0; i < documents.Count(); ++i)
     if (SansBlancs(documents.GetValeur(i)->FNom) == nom) return false;
@@ -286,6 +287,17 @@ bool TImprimableBulletinReleve::EcrireTexteReduitDansRect(TBlocImpression& ABloc
   const bool ecrit = TDessinImp::EcrireTexteMultiligne(canvas, zone, ATexte, 0, 0, 0, " ", ".");
   canvas.Font = police;
   return ecrit;
+}
+
+bool TListeBulletinReleve::ListeDeDocumentIdentique(const TListe& AAutre) const {
+  const auto* autre = dynamic_cast<const TListeBulletinReleve*>(&AAutre);
+  return autre && autre->FInfosSource == FInfosSource;
+}
+
+std::string TListeBulletinReleve::NomDocument(TBaseXi& ABase) const {
+  return FInfosSource.InfosToStr(ABase, true,
+                                 FOptions->FUnDocParPeriode && FOptions->FAvecAutresPeriodes, true,
+                                 FOptions->FAvecEtabOrigineDansNomFichierGenere, "_", true);
 }
 
 void TListeBulletinReleve::SetGlobalesPeriodes(TBaseXi& ABase) const {

@@ -111,6 +111,11 @@ class TListeBulletinReleve : public TListe {
   // The grading context of this document: its period, period record and choice when the period
   // exists, the class's scheme when the class does.
   void SetGlobalesPeriodes(TBaseXi& ABase) const;
+  // Two lists are of one document when their records are equal.
+  bool ListeDeDocumentIdentique(const TListe& AAutre) const override;
+  // The record's document name: class first, "_" between the parts, the period when one
+  // document is made per period over several, the school of origin when the options ask.
+  std::string NomDocument(TBaseXi& ABase) const;
   // The pages the list takes with rows of AHauteurCellule mm, the first page and the next ones
   // offering those heights in pixels and the last one also holding the footer.
   virtual int32_t NombrePagesPourHauteurCellule(int32_t ATaillePiedDeListe,

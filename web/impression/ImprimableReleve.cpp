@@ -110,9 +110,8 @@ int32_t TListeReleve::NombreCellulesServiceDIndice(int32_t AIndice,
   return std::max(nombre, 1);
 }
 
-bool TListeReleve::ListeDeDocumentIdentique(const TListe& AAutre) const {
-  const auto* autre = dynamic_cast<const TListeBulletinReleve*>(&AAutre);
-  return autre && autre->FInfosSource == FInfosSource;
+std::string TListeReleve::GetNomDocument() const {
+  return NomDocument(FBase);
 }
 
 int32_t TListeReleve::NombrePagesPourHauteurCellule(int32_t ATaillePiedDeListe,

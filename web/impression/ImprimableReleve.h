@@ -38,7 +38,7 @@ class TListeReleve : public TListeBulletinReleve {
   // The lines of the current line's service group and how many of them come before it.
   int32_t NombreCellulesServiceDIndice(int32_t AIndice, int32_t& ANombreServicesAvant) const;
 
-  bool ListeDeDocumentIdentique(const TListe& AAutre) const override;
+  std::string GetNomDocument() const override;
   int32_t NombrePagesPourHauteurCellule(int32_t ATaillePiedDeListe, int32_t AHauteurPremierePage,
                                         int32_t AHauteurPagesSuivantes,
                                         Extended AHauteurCellule) override;

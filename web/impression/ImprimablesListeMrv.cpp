@@ -3,18 +3,27 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "printing/engine/ImpressionDessin.h"
+#include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/courriers/TableMrv_Signature.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/parametres/ParametresIdentite.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/images/ImageJPEG.h"
 #include "storage/images/UtilitaireGestionPhotos.h"
+#include "web/impression/RapportMrv.h"
 
 namespace calvane {
 
-TImprimableListeMrv::TImprimableListeMrv(TRapport& ARapport, TBaseXi& ABase, bool AInitOptions)
-    : TImprimableListe(ARapport, AInitOptions), FBase(&ABase) {}
+TImprimableListeMrv::TImprimableListeMrv(TRapport& ARapport, bool AInitOptions)
+    : TImprimableListe(ARapport, AInitOptions) {}
+
+TBaseXiMrv& TImprimableListeMrv::GetBaseXiMrv() const {
+  auto* rapport = dynamic_cast<TRapportMrv*>(&Rapport());
+  if (!rapport) throw EInvalidCast("Le rapport n'est pas un rapport de l'établissement");
+  return rapport->FBaseXiMrv;
+}
 
 int32_t TImprimableListeMrv::GetHauteurSignatureEnPixel() const {
   return ConvertisseurUnites().CentimetresEnPixelsY(FHauteurSignatureEnMM / 10.0);
@@ -26,7 +35,7 @@ int32_t TImprimableListeMrv::GetHauteurCachetEtablissementEnPixel() const {
 
 bool TImprimableListeMrv::ImprimerLogo(TBlocImpression& ABloc, const TRect& ARect,
                                        uint32_t ANumeroEntete, bool AAvecCadre) {
-  auto& entetes = TableDeBase<TXiEntete>(*FBase);
+  auto& entetes = TableDeBase<TXiEntete>(GetBaseXiMrv());
   const uint32_t numero = ANumeroEntete == 0 ? entetes.EnteteParDefaut() : ANumeroEntete;
   if (!entetes.ArticleExiste(numero)) return false;
   const TypeEnteteCP entete = entetes.Donnees(numero);
@@ -98,7 +107,7 @@ bool TImprimableListeMrv::ImprimerImage(TBlocImpression& ABloc, const TRect& ARe
 bool TImprimableListeMrv::ImprimerLeCachetEtablissement(TBlocImpression& ABloc, const TRect& ARect,
                                                         int32_t AAlignement) {
   const std::vector<uint8_t>& octets =
-      ParametresDeBase<TParametresIdentite>(*FBase).GetContenuJpegCachet();
+      ParametresDeBase<TParametresIdentite>(GetBaseXiMrv()).GetContenuJpegCachet();
   if (octets.empty()) return false;
   std::unique_ptr<TImageJPEG> image;
   try {
@@ -115,7 +124,7 @@ bool TImprimableListeMrv::ImprimerLaSignatureDeLibelle(TBlocImpression& ABloc, c
                                                        bool ASimulation,
                                                        const std::string& ALibelle,
                                                        int32_t AAlignement) {
-  auto& signatures = TableDeBase<TXiSignature>(*FBase);
+  auto& signatures = TableDeBase<TXiSignature>(GetBaseXiMrv());
   const uint32_t numero = signatures.NumeroDeLibelle(ALibelle);
   if (numero == 0) return false;
   const std::vector<uint8_t> logo = signatures.Donnees(numero).Logo;

@@ -8,16 +8,17 @@
 
 namespace calvane {
 
-class TBaseXi;
+class TBaseXiMrv;
 class TImageJPEG;
 
-// The list printable of the school: it knows the school base and prints the school's logo
-// from a header row, its stamp and a named signature.
+// The list printable of the school: it knows the school base through its school report and
+// prints the school's logo from a header row, its stamp and a named signature.
 class TImprimableListeMrv : public TImprimableListe {
  public:
-  TImprimableListeMrv(TRapport& ARapport, TBaseXi& ABase, bool AInitOptions);
+  TImprimableListeMrv(TRapport& ARapport, bool AInitOptions);
 
-  TBaseXi& GetBaseXiMrv() const { return *FBase; }
+  // EInvalidCast when the report is not a school report.
+  TBaseXiMrv& GetBaseXiMrv() const;
   // The logo of the header row (0: the default header) fitted in the rectangle with its
   // proportions and centred; false when the row or its logo is missing.
   bool ImprimerLogo(TBlocImpression& ABloc, const TRect& ARect, uint32_t ANumeroEntete,
@@ -43,8 +44,6 @@ class TImprimableListeMrv : public TImprimableListe {
   bool ImprimerImage(TBlocImpression& ABloc, const TRect& ARect, const TImageJPEG* AImage,
                      int32_t AAlignementZone, int32_t AAlignementImage, int32_t AHauteurEnMM,
                      bool ADessiner);
-
-  TBaseXi* FBase;
 };
 
 }  // namespace calvane

@@ -237,11 +237,6 @@ void TListeBulletin::AvancerVertical() {
   if (service->EstEpuise()) FListeServices.AvancerListe();
 }
 
-bool TListeBulletin::ListeDeDocumentIdentique(const TListe& AAutre) const {
-  const auto* autre = dynamic_cast<const TListeBulletinReleve*>(&AAutre);
-  return autre && autre->FInfosSource == FInfosSource;
-}
-
 int32_t TListeBulletin::HauteurSimulee(const TListeService& AService, int32_t AElements,
                                        int32_t AHauteur) const {
   if (AService.FEstTotal) return 0;
@@ -278,6 +273,10 @@ bool TListeBulletin::SimulerPages(int32_t ANombrePages, int32_t ATaillePied, int
     }
   }
   return FListeServices.EstEpuise();
+}
+
+std::string TListeBulletin::GetNomDocument() const {
+  return NomDocument(FBase);
 }
 
 int32_t TListeBulletin::NombrePagesPourHauteurCellule(int32_t ATaillePiedDeListe,

@@ -77,7 +77,7 @@ class TListeBulletin : public TListeBulletinReleve {
   bool EstEpuiseVertical() const override;
   bool EstDernierVertical(bool AAvecPiedDeListe) const override;
   void AvancerVertical() override;
-  bool ListeDeDocumentIdentique(const TListe& AAutre) const override;
+  std::string GetNomDocument() const override;
   int32_t NombrePagesPourHauteurCellule(int32_t ATaillePiedDeListe, int32_t AHauteurPremierePage,
                                         int32_t AHauteurPagesSuivantes,
                                         Extended AHauteurCellule) override;

@@ -2,10 +2,16 @@
 
 #include "foundation/collections/Ensemble.h"
 #include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/moyennes/PeriodeNotation.h"
+#include "schooldata/moyennes/RequetesDeBaseMrv.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/visu/RequetesVisu_Classe.h"
+#include "schooldata/visu/RequetesVisu_Etablissement.h"
 #include "schooldata/visu/TextesVisu.h"
+#include "web/impression/UtilitaireMrv_ImpressionCommun.h"
 
 namespace calvane {
 
@@ -122,6 +128,58 @@ std::string TypeInfosImpression::StrPeriodeNotation(TBaseXi& ABase,
     if (const TypePeriodeOfficielle* officielle = PeriodeOfficielle(ABase, FNumeroPeriode))
       return officielle->Libelle;
   return TableDeBase<TXiPeriodeNotation>(ABase).Libelle(FNumeroPeriode);
+}
+
+std::string TypeInfosImpression::InfosToStr(TBaseXi& ABase, bool /*AAvecDestinataire*/,
+                                            bool AAvecPeriodeNotation,
+                                            bool AAvecClasseDansNomFichierGenere,
+                                            bool AAvecEtabDansNomFichierGenere,
+                                            std::string_view ASeparateur,
+                                            bool AClasseEnPremier) const {
+  std::vector<std::string> parties;
+  const auto* classes = RequetesDeBaseMrv<TRequetesVisuClasse>(ABase);
+  const std::string classe = classes ? classes->NomClasse(FNumeroClasse) : std::string();
+  if (FNumeroEleve == 0) {
+    parties.push_back(classe);
+  } else {
+    const std::string cle = TCleUnique::StrEleve(ABase, FNumeroEleve, " ");
+    if (AAvecClasseDansNomFichierGenere && AClasseEnPremier) parties.push_back(classe);
+    parties.push_back(cle);
+    if (AAvecClasseDansNomFichierGenere && !AClasseEnPremier) parties.push_back(classe);
+    if (FDestinataire.Genre == ED_Etablissement) {
+      parties.emplace_back("Établissement");
+    } else {
+      std::string destinataire = FDestinataire.Nom + " " + FDestinataire.Prenom;
+      if (FDestinataire.Genre == ED_Responsable) {
+        const auto& responsables = TableDeBase<TXiResponsable>(ABase);
+        const uint32_t ident = responsables.ArticleExiste(FDestinataire.NumeroDestinataire)
+                                   ? responsables.Donnees(FDestinataire.NumeroDestinataire).Ident
+                                   : 0;
+        destinataire += " " + std::to_string(ident);
+      }
+      parties.push_back(destinataire);
+    }
+  }
+  if (AAvecPeriodeNotation)
+    if (std::string periode = StrPeriodeNotation(ABase, false); !periode.empty())
+      parties.push_back(std::move(periode));
+  if (AAvecEtabDansNomFichierGenere && FNumeroEleve != 0) {
+    const auto& eleves = TableDeBase<TXiEleve>(ABase);
+    const uint32_t origine = eleves.ArticleExiste(FNumeroEleve)
+                                 ? eleves.Donnees(FNumeroEleve).NumeroDernierEtablissement
+                                 : 0;
+    const auto* etablissements = RequetesDeBaseMrv<TRequetesVisuEtablissement>(ABase);
+    if (origine != 0 && etablissements) {
+      parties.push_back(etablissements->NomComplet(origine, false, false));
+      parties.push_back(etablissements->Ville(origine));
+    }
+  }
+  std::string nom;
+  for (const std::string& partie : parties) {
+    if (&partie != &parties.front()) nom.append(ASeparateur);
+    nom += partie;
+  }
+  return nom;
 }
 
 std::vector<TypeInfosImpression> TypeListeInfosImpression::Items() const {

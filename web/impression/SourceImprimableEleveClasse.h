@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/serialisation/InfoType.h"
@@ -59,6 +60,13 @@ struct TypeInfosImpression {
   bool EstPeriodeEcriteAvecExposant(TBaseXi& ABase, std::string& AExposant) const;
   // What the record covers.
   std::string StrPeriodeNotation(TBaseXi& ABase, bool AAvecLibelleOfficiel) const;
+  // The name of the record's document, its parts joined by ASeparateur: the pupil's key (with
+  // his class before or after it when asked) or the class alone, the recipient, the period
+  // when asked, the pupil's school of origin and its town when asked. A pupil's document always
+  // names its recipient, so AAvecDestinataire is not read.
+  std::string InfosToStr(TBaseXi& ABase, bool AAvecDestinataire, bool AAvecPeriodeNotation,
+                         bool AAvecClasseDansNomFichierGenere, bool AAvecEtabDansNomFichierGenere,
+                         std::string_view ASeparateur, bool AClasseEnPremier) const;
 
  private:
   bool PeriodeExiste(TBaseXi& ABase) const;

@@ -19,6 +19,7 @@
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/requetes/ParametresHttpConsultation.h"
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
+#include "web/impression/RapportMrv.h"
 #include "web/utilitaires/ListeUtilitaires.h"
 
 namespace calvane {
@@ -169,7 +170,7 @@ void TRequeteHttpGenerationPDF::Traiter(TParametresHttpConsultation& AParametres
     VerifierPublication(FUtilitaires.BaseXi(), genre, *parametres,
                         FUtilitaires.Horloge().Maintenant());
 
-  TRapport rapport;
+  TRapportMrv rapport(FUtilitaires.BaseXi());
   TOptionsRapport& options = rapport.Options();
   options.FAvecDate = false;
   options.FAvecPied = false;

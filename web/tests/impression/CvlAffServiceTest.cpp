@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "schooldata/competences/TableMrv_RelationEvaluationEleve.h"
+#include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/notation/TableMrv_CoefficientGeneral.h"
+#include "schooldata/notation/TableMrv_JeuCoefficient.h"
+#include "schooldata/notation/TableMrv_RelationEleveJeuCoefficient.h"
 #include "schooldata/notation/TableMrv_RelationNiveauPeriodeNotation.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
 #include "web/impression/CvlAffService.h"
@@ -145,6 +150,41 @@ TEST_F(CvlAffServiceTest, APupilListCountsTheAssignmentsItsPupilsAreGradedOn) {
   EXPECT_EQ(Ligne(service)->NombreDevoirs, 2u);
 }
 
+TEST_F(CvlAffServiceTest, APupilListCountsTheEvaluationsOfItsPupilsWhoFollowTheService) {
+  const TDateTime octobre = EncoderDate(2025, 10, 6);
+  TypeRelationEvaluationSousItem lien;
+  lien.NumeroEvaluation = Evaluation("Oral", FServiceT, FTitulaire, octobre);
+  lien.NumeroSousItem = FSousItem;
+  lien.NumeroCompetence = FCompetence;
+  lien.NumeroElementPilierDeCompetence = FElement;
+  const uint32_t oral = Table<TXiRelationEvaluationSousItem>().Creer(lien);
+  const auto resultat = [&](uint32_t AEleve) {
+    TypeRelationEvaluationEleve relation;
+    relation.NumeroRelationEvaluationSousItem = oral;
+    relation.NumeroEleve = AEleve;
+    Table<TXiRelationEvaluationEleve>().Creer(relation);
+  };
+  resultat(FEleve3A);
+  Evaluation("Ecrit", FServiceT, FTitulaire, octobre);
+  Contexte(ParPeriode, T(0));
+  const uint32_t eleves[] = {FEleve3A, FEleve3B};
+  ConstruireAffichageServices(*FBase, GL_Eleve, eleves, 0, false);
+  ASSERT_NE(Ligne(FServiceT), nullptr);
+  ASSERT_TRUE(Ligne(FServiceT)->EstInfo);
+  // Only Martin follows maths: evaluated in one of its two evaluations.
+  EXPECT_EQ(Ligne(FServiceT)->NombreEvaluationsPeriode, 1);
+  Membre(FEleve3B, TypeGenreRessource::Classe, F3A);
+  ConstruireAffichageServices(*FBase, GL_Eleve, eleves, 0, false);
+  EXPECT_EQ(Ligne(FServiceT)->NombreEvaluationsPeriode, -1) << "Martin once, Durand never";
+  resultat(FEleve3B);
+  ConstruireAffichageServices(*FBase, GL_Eleve, eleves, 0, false);
+  EXPECT_EQ(Ligne(FServiceT)->NombreEvaluationsPeriode, 1);
+  // A class list counts the service's evaluations of the period.
+  const uint32_t classes[] = {F3A};
+  ConstruireAffichageServices(*FBase, GL_Classe, classes, 0, false);
+  EXPECT_EQ(Ligne(FServiceT)->NombreEvaluationsPeriode, 2);
+}
+
 TEST_F(CvlAffServiceTest, AnInactiveServiceIsDroppedOnTheCurrentPeriodOnlyElseFlagged) {
   Reglages(FServiceT, T(0), false);
   Reglages(FServiceA, T(0), true);
@@ -210,6 +250,76 @@ TEST_F(CvlAffServiceTest, TheGeneralCoefficientIsTheClasssForTheSubjectOnThePeri
   CalculerValeursDeTri("ColServiceCoefficientGeneral", "ColServiceMatiere", GL_Classe);
   const std::vector<uint32_t> ordre = ServicesTries();
   EXPECT_LT(Position(ordre, FServiceT), Position(ordre, FPart3A));
+}
+
+TEST_F(CvlAffServiceTest, TheCoefficientSetColumnSortsByTheCurrentPupilsSet) {
+  TypeJeuCoefficient jeu = Table<TXiJeuCoefficient>().NouvelArticle();
+  jeu.NumeroClasse = F3A;
+  jeu.NumeroPeriodeNotation = T(0);
+  const uint32_t numeroJeu = Table<TXiJeuCoefficient>().Creer(jeu);
+  TypeCoefficientGeneral coefficient = Table<TXiCoefficientGeneral>().NouvelArticle();
+  coefficient.NumeroMatiere = FMaths;
+  coefficient.NumeroJeuCoefficient = numeroJeu;
+  coefficient.NumeroClasse = F3A;
+  coefficient.NumeroPeriodeNotation = T(0);
+  coefficient.Coefficient = 768;
+  Table<TXiCoefficientGeneral>().Creer(coefficient);
+  TypeRelationEleveJeuCoefficient relation =
+      Table<TXiRelationEleveJeuCoefficient>().NouvelArticle();
+  relation.NumeroEleve = FEleve3A;
+  relation.NumeroJeuCoefficient = numeroJeu;
+  relation.NumeroPeriodeNotation = T(0);
+  Table<TXiRelationEleveJeuCoefficient>().Creer(relation);
+  Contexte(ParPeriode, T(0));
+  const uint32_t classes[] = {F3A};
+  ConstruireAffichageServices(*FBase, GL_Classe, classes, 0, false);
+  ASSERT_NE(Ligne(FServiceT), nullptr);
+  ASSERT_NE(Ligne(FPart3A), nullptr);
+  const auto ecart = [&] {
+    CalculerValeursDeTri("ColServiceJeuCoefficient", "ColServiceMatiere", GL_Classe);
+    return Ligne(FServiceT)->ValeurDuTri - Ligne(FPart3A)->ValeurDuTri;
+  };
+  // Without a current pupil, every line weighs 256.
+  EXPECT_EQ(ecart(), 0);
+  ASSERT_TRUE(Table<TXiEleve>().Courant().Acceder(FEleve3A));
+  EXPECT_EQ(ecart(), 256 - 768) << "maths weighs 768 in Martin's set, French 256";
+  const std::vector<uint32_t> ordre = ServicesTries();
+  EXPECT_LT(Position(ordre, FServiceT), Position(ordre, FPart3A));
+  // Durand follows no set.
+  ASSERT_TRUE(Table<TXiEleve>().Courant().Acceder(FEleve3B));
+  EXPECT_EQ(ecart(), 0);
+}
+
+TEST_F(CvlAffServiceTest, AGroupServiceOnATeacherListTakesTheGeneralCoefficientsOfItsClasses) {
+  Contexte(ParPeriode, T(0));
+  const auto general = [&](uint32_t AClasse, uint16_t ACoefficient) {
+    TypeCoefficientGeneral coefficient = Table<TXiCoefficientGeneral>().NouvelArticle();
+    coefficient.NumeroMatiere = FFrancais;
+    coefficient.NumeroClasse = AClasse;
+    coefficient.NumeroPeriodeNotation = T(0);
+    coefficient.Coefficient = ACoefficient;
+    Table<TXiCoefficientGeneral>().Creer(coefficient);
+  };
+  general(F3A, 384);
+  const uint32_t professeurs[] = {FAutre};
+  const auto ligne = [&] {
+    ConstruireAffichageServices(*FBase, GL_Professeur, professeurs, 0, false);
+    const TypeAffichageService* groupe = Ligne(FServiceGroupe);
+    return groupe ? *groupe : TypeAffichageService{};
+  };
+  TypeAffichageService groupe = ligne();
+  ASSERT_EQ(groupe.NumeroService, FServiceGroupe);
+  EXPECT_EQ(groupe.CoefficientGeneral, 384) << "3B gives none, 3A's is kept";
+  EXPECT_FALSE(groupe.PlusieursCoefficientsGeneraux);
+  general(F3B, 640);
+  groupe = ligne();
+  EXPECT_EQ(groupe.CoefficientGeneral, 0xFFFF);
+  EXPECT_TRUE(groupe.PlusieursCoefficientsGeneraux);
+  // A class list shows the group behind each class, as it was.
+  const uint32_t classes[] = {F3A};
+  ConstruireAffichageServices(*FBase, GL_Classe, classes, 0, false);
+  ASSERT_NE(Ligne(FPart3A), nullptr);
+  EXPECT_EQ(Ligne(FPart3A)->CoefficientGeneral, 384);
 }
 
 TEST_F(CvlAffServiceTest, EvaluationsAreCountedOnThePeriodAndTheYearForInformationLines) {

@@ -12,6 +12,7 @@
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
 #include "web/impression/EnteteBulletinReleve.h"
 #include "web/impression/ImprimableBulletinReleve.h"
+#include "web/impression/RapportMrv.h"
 
 namespace calvane {
 namespace {
@@ -80,7 +81,7 @@ class EnteteBulletinReleveTest : public ::testing::Test, public essai::TBaseMoye
 
   std::shared_ptr<essai::TypeJournal> FJournal;
   essai::TCanvasEssai FCanvas;
-  TRapport FRapport;
+  TRapportMrv FRapport{*FBase};
   TImprimableOriente& FImprimable;
   TRect FRect{0, 0, 4800, 3000};
   TypeInfosImpression FInfos;

@@ -10,6 +10,7 @@
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/tests/notation/BaseNotationEssai.h"
 #include "web/impression/ImprimableBulletinReleve.h"
+#include "web/impression/RapportMrv.h"
 
 namespace calvane {
 namespace {
@@ -83,7 +84,7 @@ class ImprimableBulletinReleveTest : public ::testing::Test {
   essai::TBaseNotationEssai FBase;
   std::shared_ptr<essai::TypeJournal> FJournal;
   essai::TCanvasEssai FCanvas;
-  TRapport FRapport;
+  TRapportMrv FRapport{*FBase.FBase};
   TImprimableBulletinReleve& FImprimable;
   TBlocImpression FBloc;
 };

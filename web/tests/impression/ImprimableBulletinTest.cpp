@@ -19,10 +19,17 @@
 #include "printing/tests/RapportEssai.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
+#include "schooldata/notation/TableMrv_Mention.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationEleve.h"
+#include "schooldata/orientation/TableMrv_Option.h"
+#include "schooldata/orientation/TableMrv_Orientation.h"
+#include "schooldata/orientation/TableMrv_OrientationEleve.h"
+#include "schooldata/orientation/TableMrv_Specialite.h"
 #include "schooldata/parametres/ParametresImpression.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
 #include "web/impression/ImprimableBulletin.h"
+#include "web/impression/RapportMrv.h"
 
 namespace calvane {
 namespace {
@@ -160,12 +167,13 @@ class ImprimableBulletinTest : public ::testing::Test, public essai::TBaseMoyenn
   }
 
   // The pupil's card made current on a recording canvas, its columns laid out.
-  TListeBulletin& CarteSurJournal(essai::TCanvasEssai& ACanvas, TBlocImpression& ABloc) {
+  TListeBulletin& CarteSurJournal(essai::TCanvasEssai& ACanvas, TBlocImpression& ABloc,
+                                  TypeBulletinImp ACarte = impBulletinEleve) {
     ABloc.Reset(ACanvas, {0, 0, 4000, 6000});
     TSourcesListes& listes = FImprimable->SourcesListes();
     listes.Vider();
     listes.AjouterListe(
-        std::make_unique<TListeBulletin>(*FBase, FInfos, impBulletinEleve, false,
+        std::make_unique<TListeBulletin>(*FBase, FInfos, ACarte, false,
                                          FImprimable->GetOptionsBulletin(), false, false),
         false);
     listes.InitialiserParcours();
@@ -177,10 +185,45 @@ class ImprimableBulletinTest : public ::testing::Test, public essai::TBaseMoyenn
     return liste;
   }
 
+  // Shows general appraisal AGenre alone with AAppreciation as Martin's text.
+  void AppreciationGeneraleSeule(TypeAppreciationGenerale AGenre, const std::string& ATitre,
+                                 const std::string& AAppreciation) {
+    TypeBulletin modele = Table<TXiBulletin>().Donnees(FBulletinStandard);
+    for (uint32_t i = 0; i < 8; ++i)
+      modele.AppreciationsGenerales[static_cast<TypeAppreciationGenerale>(i)] = {};
+    modele.AppreciationsGenerales[AGenre] = {ATitre, true};
+    modele.AfficherAbsences_Pied = modele.AfficherAbsencesInjustifiees_Pied = false;
+    modele.AfficherRetards_Pied = modele.AfficherHCoursManquees_Pied = false;
+    Table<TXiBulletin>().Modifier(FBulletinStandard, modele);
+    if (AAppreciation.empty()) return;
+    TypeAppreciation appreciation = Table<TXiAppreciation>().NouvelArticle();
+    appreciation.NumeroEleve = FEleve3A;
+    appreciation.NumeroClasse = F3A;
+    appreciation.NumeroPeriodeNotation = T(0);
+    appreciation.Rang = static_cast<uint32_t>(AGenre) + 1;
+    appreciation.Intitule = AAppreciation;
+    Table<TXiAppreciation>().Creer(appreciation);
+  }
+
+  // Cards of another term of 3A, on the same template.
+  void Periode(uint32_t APeriode) {
+    Contexte(NotationParDefaut, APeriode);
+    auto& relations = Table<TXiRelationPeriodeNotationClasse>();
+    if (relations.GetBulletin(F3A, APeriode) == 0) {
+      const uint32_t relation = ReglagesClasse(F3A, APeriode, N(1));
+      TypeRelationPeriodeNotationClasse ligne = relations.Donnees(relation);
+      ligne.NumeroBulletin = FBulletinStandard;
+      relations.Modifier(relation, ligne);
+      for (uint32_t service : {FServiceT, FServiceA, FServiceB, FFrancais3A})
+        Reglages(service, APeriode, true);
+    }
+    FInfos.Init(*FBase, FEleve3A, F3A, NotationParDefaut, APeriode, 0, 0);
+  }
+
   uint32_t FFrancais3A = 0;
   TypeInfosImpression FInfos;
   fs::path FDossier;
-  TRapport FRapport;
+  TRapportMrv FRapport{*FBase};
   TCibleRapportGenerationPDF FCible;
   TImprimableBulletinTRV* FImprimable = nullptr;
 };
@@ -198,6 +241,24 @@ TEST_F(ImprimableBulletinTest, APupilsPortraitCardComesOutAsACheckedPdfWithItsGr
   EXPECT_EQ(texte.find("Le bulletin n'a pas de service"), std::string::npos) << texte;
   const std::string infos = Executer({"/usr/bin/pdfinfo", pdf.string()});
   EXPECT_NE(infos.find("595 x 842 pts"), std::string::npos) << infos;
+}
+
+TEST_F(ImprimableBulletinTest, EachRecordOfTheSourceIsADocumentNamedAfterItsPupilAndRecipient) {
+  Noter();
+  TypeInfosImpression pourEtablissement = FInfos;
+  pourEtablissement.FDestinataire.Genre = ED_Etablissement;
+  auto source = std::make_unique<TSourceImprimableEleveClasse>();
+  source->FListeInfosEleveClasse.Append(FInfos);
+  source->FListeInfosEleveClasse.Append(pourEtablissement);
+  source->FListeInfosEleveClasse.Append(pourEtablissement);
+  FRapport.AjouterSourceImprimable(std::move(source));
+  FRapport.GenererPages();
+  const TListeDocuments& documents = FCible.ListeDocuments();
+  ASSERT_EQ(documents.Count(), 2) << "equal records make one document";
+  EXPECT_EQ(documents.GetValeur(0)->FNom, "3A_MARTIN_") << "the blank recipient trimmed";
+  EXPECT_EQ(documents.GetValeur(1)->FNom, "3A_MARTIN_Établissement");
+  EXPECT_EQ(documents.GetValeur(0)->FPages.Count(), 1);
+  EXPECT_EQ(documents.GetValeur(1)->FPages.Count(), 2);
 }
 
 TEST_F(ImprimableBulletinTest, ACardWithoutServiceSaysSoAndHasNoColumnTitles) {
@@ -330,6 +391,9 @@ TEST_F(ImprimableBulletinTest, TheClosingPartIsMeasuredByTheCodeThatPrintsItsFra
   essai::TCanvasEssai canvas(journal);
   TBlocImpression bloc;
   TListeBulletin& liste = CarteSurJournal(canvas, bloc);
+  // School life is the card's last zone.
+  for (auto& generale : liste.Affichage().InfoAppreciationsGenerales) generale.Affiche = false;
+  for (auto& orientation : liste.Affichage().InfoOrientations) orientation.Affiche = false;
   ASSERT_TRUE(FImprimable->ZonesPiedAffichees().Contient(BPB_VieScolaire));
   EXPECT_TRUE(FImprimable->ZonePiedEncadree(BPB_VieScolaire));
   EXPECT_FALSE(FImprimable->ZonePiedEncadree(BPB_Stages)) << "never framed";
@@ -476,6 +540,263 @@ TEST_F(ImprimableBulletinTest, TheGeneralTrendIsDrawnAsItsPicture) {
     EXPECT_EQ(droite - gauche, bas - haut) << "square: " << *png;
     EXPECT_GT(bas - haut, 0) << *png;
   }
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST_F(ImprimableBulletinTest, GeneralAppraisalsPrintInTheCouncilAndCommentZones) {
+  Noter();
+  AppreciationGeneraleSeule(AG_Globale, "Appréciation globale", "Trimestre solide");
+  TypeBulletin modele = Table<TXiBulletin>().Donnees(FBulletinStandard);
+  modele.AppreciationsGenerales[AG_Commentaire1] = {"Commentaire", true};
+  Table<TXiBulletin>().Modifier(FBulletinStandard, modele);
+  TypeAppreciation commentaire = Table<TXiAppreciation>().NouvelArticle();
+  commentaire.NumeroEleve = FEleve3A;
+  commentaire.NumeroClasse = F3A;
+  commentaire.NumeroPeriodeNotation = T(0);
+  commentaire.Rang = AG_Commentaire1 + 1;
+  commentaire.Intitule = "Participe volontiers";
+  Table<TXiAppreciation>().Creer(commentaire);
+
+  const std::string texte = Texte(Pdf());
+  const size_t globale = texte.find("Appréciation globale : Trimestre solide");
+  ASSERT_NE(globale, std::string::npos) << texte;
+  const size_t remarque = texte.find("Commentaire : Participe volontiers");
+  ASSERT_NE(remarque, std::string::npos) << texte;
+  EXPECT_LT(texte.find("Moyenne"), globale) << "after the general averages";
+  EXPECT_LT(globale, remarque) << "the council's zone comes before the comments";
+}
+
+TEST_F(ImprimableBulletinTest, AnEmptyAppraisalIsRuledOnTwoRowsInPortraitOneInLandscape) {
+  Noter();
+  AppreciationGeneraleSeule(AG_Globale, "Appréciation globale", "");
+  FImprimable->GetOptionsBulletin().FTracerLignes = true;
+  const struct {
+    TPrinterOrientation Orientation;
+    size_t Traits;
+  } cas[] = {{TPrinterOrientation::poPortrait, 2}, {TPrinterOrientation::poLandscape, 1}};
+  for (const auto& c : cas) {
+    FRapport.Options().FOrientation = c.Orientation;
+    auto journal = std::make_shared<essai::TypeJournal>();
+    essai::TCanvasEssai canvas(journal);
+    TBlocImpression bloc;
+    CarteSurJournal(canvas, bloc);
+    FImprimable->FBulletin.EsthetiqueBulletin[BPB_AppreciationCDC].AvecCadre = false;
+    ASSERT_TRUE(FImprimable->ZonesPiedAffichees().Contient(BPB_AppreciationCDC));
+    bloc.FPosLigneRef = 1000;
+    journal->clear();
+    FImprimable->ImprimerPiedBulletin(bloc, false);
+    const auto titre = std::find_if(journal->begin(), journal->end(), [](const std::string& A) {
+      return A.starts_with("Texte ") && A.ends_with(" Appréciation globale : ");
+    });
+    ASSERT_NE(titre, journal->end());
+    // Ruled rows are single strokes; frames are closed paths.
+    const size_t traits = std::count_if(titre, journal->end(), [](const std::string& A) {
+      return A.starts_with("Trait ") && std::count(A.begin(), A.end(), ' ') == 2;
+    });
+    EXPECT_EQ(traits, c.Traits);
+  }
+}
+
+TEST_F(ImprimableBulletinTest, WithoutRaisingTheFooterTheLastZoneEndsAtTheBottomOfThePage) {
+  Noter();
+  AppreciationGeneraleSeule(AG_Globale, "Appréciation globale", "Trimestre solide");
+  for (const bool remonter : {true, false}) {
+    FImprimable->GetOptionsBulletin().FRemonterPied = remonter;
+    auto journal = std::make_shared<essai::TypeJournal>();
+    essai::TCanvasEssai canvas(journal);
+    TBlocImpression bloc;
+    CarteSurJournal(canvas, bloc);
+    bloc.FReserve = 200;
+    bloc.FPosLigneRef = 1000;
+    const int32_t mesure = FImprimable->ImprimerPiedBulletin(bloc, true);
+    FImprimable->ImprimerPiedBulletin(bloc, false);
+    if (remonter)
+      EXPECT_EQ(bloc.FPosLigneRef, 1000 + mesure);
+    else
+      EXPECT_EQ(bloc.FPosLigneRef, bloc.FTaille.cy - bloc.FReserve);
+  }
+}
+
+TEST_F(ImprimableBulletinTest, AClassCardSumsUpItsPupilsMentionsInTheCouncilZone) {
+  AppreciationGeneraleSeule(AG_Mention, "Mention", "");
+  const uint32_t eleve3 = NouvelEleve("PETIT");
+  Membre(eleve3, TypeGenreRessource::Classe, F3A);
+  const uint32_t eleve4 = NouvelEleve("LEROY");
+  Membre(eleve4, TypeGenreRessource::Classe, F3A);
+  const auto mention = [&](const std::string& ALibelle) {
+    TypeMention ligne = Table<TXiMention>().NouvelArticle();
+    ligne.Libelle = ALibelle;
+    return Table<TXiMention>().Creer(ligne);
+  };
+  const uint32_t felicitations = mention("Félicitations");
+  const uint32_t encouragements = mention("Encouragements");
+  for (const auto& [eleve, numero] :
+       {std::pair{FEleve3A, felicitations}, std::pair{eleve3, encouragements},
+        std::pair{eleve4, felicitations}, std::pair{FEleve3B, felicitations}}) {
+    TypeRelationPeriodeNotationEleve relation =
+        Table<TXiRelationPeriodeNotationEleve>().NouvelArticle();
+    relation.NumeroEleve = eleve;
+    relation.NumeroPeriodeNotation = T(0);
+    relation.NumeroMention = numero;
+    Table<TXiRelationPeriodeNotationEleve>().Creer(relation);
+  }
+  auto journal = std::make_shared<essai::TypeJournal>();
+  essai::TCanvasEssai canvas(journal);
+  TBlocImpression bloc;
+  CarteSurJournal(canvas, bloc, impBulletinClasse);
+  // DURAND is in 3B: his mention is not the class's.
+  EXPECT_EQ(FImprimable->TexteAppreciationGenerale(7), "1 Encouragements - 2 Félicitations");
+  EXPECT_TRUE(FImprimable->ZonesPiedAffichees().Contient(BPB_AppreciationCDC));
+
+  CarteSurJournal(canvas, bloc);
+  EXPECT_EQ(FImprimable->TexteAppreciationGenerale(7), "Félicitations")
+      << "a pupil's card shows his own";
+}
+
+TEST_F(ImprimableBulletinTest, OrientationTextsNameTheOrientationItsSpecialityAndItsOption) {
+  TypeOrientation seconde;
+  seconde.Libelle = "Seconde générale";
+  const uint32_t orientation = Table<TXiOrientation>().Creer(seconde);
+  TypeSpecialite sciences = Table<TXiSpecialite>().NouvelArticle();
+  sciences.Libelle = "Sciences";
+  sciences.NumeroOrientation = orientation;
+  const uint32_t specialite = Table<TXiSpecialite>().Creer(sciences);
+  TypeOption latin;
+  latin.Option1 = "Latin";
+  const uint32_t option = Table<TXiOption>().Creer(latin);
+  for (const auto genre : {CO_AvisConseil, CO_DecisionConseil, CO_OrientationEffective}) {
+    TypeOrientationEleve ligne = Table<TXiOrientationEleve>().NouvelArticle();
+    ligne.NumeroEleve = FEleve3A;
+    ligne.GenreOrientation = genre;
+    ligne.Ordre = 1;
+    ligne.NumeroOrientation = orientation;
+    ligne.NumeroSpecialite = specialite;
+    ligne.NumeroOption = option;
+    if (genre == CO_AvisConseil) ligne.Commentaire = "sous réserve";
+    Table<TXiOrientationEleve>().Creer(ligne);
+  }
+  const struct {
+    TypeGenreOrientation Genre;
+    bool Complete;
+    const char* Attendu;
+  } cas[] = {
+      {CO_AvisConseil, false, "Seconde générale - Sciences - Opt. Latin (sous réserve)"},
+      // The head's decision names its orientation alone unless the template asks for it whole.
+      {CO_DecisionConseil, false, "Seconde générale"},
+      {CO_DecisionConseil, true, "Seconde générale - Sciences - Opt. Latin"},
+      {CO_OrientationEffective, false, "Seconde générale - Sciences - Opt. Latin"},
+      // Shown but without a row for the pupil.
+      {CO_DecisionDefinitive, false, ""},
+  };
+  for (const auto& c : cas) {
+    // The council's proposal is given in the second term, the decisions in the third.
+    Periode(c.Genre == CO_AvisConseil ? T(1) : T(2));
+    TypeBulletin modele = Table<TXiBulletin>().Donnees(FBulletinStandard);
+    modele.OrientationVisible[c.Genre] = true;
+    modele.AfficherOrientationComplete = c.Complete;
+    Table<TXiBulletin>().Modifier(FBulletinStandard, modele);
+    auto journal = std::make_shared<essai::TypeJournal>();
+    essai::TCanvasEssai canvas(journal);
+    TBlocImpression bloc;
+    CarteSurJournal(canvas, bloc);
+    EXPECT_EQ(FImprimable->TexteOrientation(c.Genre, 1), c.Attendu) << c.Genre << c.Complete;
+    EXPECT_TRUE(FImprimable->ZonesPiedAffichees().Contient(BPB_Orientation) ||
+                c.Genre > CO_DecisionConseil)
+        << "entries 1 to 4 show the zone";
+    EXPECT_EQ(FImprimable->TexteOrientation(c.Genre, 2), "") << "one rank only";
+  }
+  auto journal = std::make_shared<essai::TypeJournal>();
+  essai::TCanvasEssai canvas(journal);
+  TBlocImpression bloc;
+  Periode(T(2));
+  CarteSurJournal(canvas, bloc);
+  EXPECT_EQ(FImprimable->TexteOrientation(CO_AvisConseil, 1), "")
+      << "the proposal is not shown in the third term";
+  Periode(T(1));
+  TypeBulletin modele = Table<TXiBulletin>().Donnees(FBulletinStandard);
+  modele.OrientationVisible[CO_AvisConseil] = false;
+  Table<TXiBulletin>().Modifier(FBulletinStandard, modele);
+  CarteSurJournal(canvas, bloc);
+  EXPECT_EQ(FImprimable->TexteOrientation(CO_AvisConseil, 1), "") << "an entry not shown";
+}
+
+TEST_F(ImprimableBulletinTest, TheCouncilsProposalPrintsInTheOrientationZone) {
+  TypeOrientation seconde;
+  seconde.Libelle = "Seconde générale";
+  TypeOrientationEleve ligne = Table<TXiOrientationEleve>().NouvelArticle();
+  ligne.NumeroEleve = FEleve3A;
+  ligne.GenreOrientation = CO_AvisConseil;
+  ligne.Ordre = 1;
+  ligne.NumeroOrientation = Table<TXiOrientation>().Creer(seconde);
+  Table<TXiOrientationEleve>().Creer(ligne);
+  TypeBulletin modele = Table<TXiBulletin>().Donnees(FBulletinStandard);
+  modele.OrientationVisible[CO_AvisConseil] = true;
+  Table<TXiBulletin>().Modifier(FBulletinStandard, modele);
+  Periode(T(1));
+  auto journal = std::make_shared<essai::TypeJournal>();
+  essai::TCanvasEssai canvas(journal);
+  TBlocImpression bloc;
+  CarteSurJournal(canvas, bloc);
+  bloc.FPosLigneRef = 1000;
+  ASSERT_TRUE(FImprimable->ImprimerZonesPied(bloc, false));
+  const auto titre = std::find_if(journal->begin(), journal->end(), [](const std::string& A) {
+    return A.starts_with("Texte ") && A.ends_with(" Proposition du conseil de classe : ");
+  });
+  ASSERT_NE(titre, journal->end());
+  EXPECT_NE(std::find_if(titre, journal->end(),
+                         [](const std::string& A) {
+                           return A.starts_with("Texte ") && A.ends_with(" Seconde générale");
+                         }),
+            journal->end());
+}
+
+TEST_F(ImprimableBulletinTest, AClassOfThirtyGivesThirtyDocumentsInSourceOrder) {
+  Noter();
+  std::vector<uint32_t> eleves{FEleve3A};
+  for (int i = 1; i < 30; ++i) {
+    char nom[16];
+    std::snprintf(nom, sizeof nom, "ELEVE%02d", 30 - i);
+    eleves.push_back(NouvelEleve(nom));
+    Membre(eleves.back(), TypeGenreRessource::Classe, F3A);
+  }
+  auto source = std::make_unique<TSourceImprimableEleveClasse>();
+  std::vector<std::string> attendus;
+  for (const uint32_t eleve : eleves) {
+    TypeInfosImpression infos;
+    infos.Init(*FBase, eleve, F3A, NotationParDefaut, T(0), 0, 0);
+    infos.FDestinataire.Genre = ED_Etablissement;
+    source->FListeInfosEleveClasse.Append(infos);
+    attendus.push_back("3A_" + Table<TXiEleve>().Donnees(eleve).Nom + "_Établissement");
+  }
+  FRapport.AjouterSourceImprimable(std::move(source));
+  FRapport.GenererPages();
+  const TListeDocuments& documents = FCible.ListeDocuments();
+  ASSERT_EQ(documents.Count(), 30);
+  for (int32_t i = 0; i < 30; ++i)
+    EXPECT_EQ(documents.GetValeur(i)->FNom, attendus[static_cast<size_t>(i)]) << i;
+
+  std::vector<uint8_t> octets;
+  ASSERT_TRUE(FCible.GenererUnDocumentPDF(*documents.GetValeur(0), &octets));
+  const fs::path pdf = FDossier / "classe.pdf";
+  std::ofstream(pdf, std::ios::binary)
+      .write(reinterpret_cast<const char*>(octets.data()),
+             static_cast<std::streamsize>(octets.size()));
+  EXPECT_NE(Texte(pdf).find("3A (30 élèves)"), std::string::npos) << Texte(pdf);
+  const fs::path image = fs::path(CALVANE_ARTEFACTS_WEB) / "bulletins_classe_3A";
+  fs::remove(image.string() + "-1.png");
+  int code = -1;
+  Executer(
+      {"/usr/bin/pdftoppm", "-png", "-r", "50", "-f", "1", "-l", "1", pdf.string(), image.string()},
+      &code);
+  ASSERT_EQ(code, 0);
+  const fs::path page = image.string() + "-1.png";
+  ASSERT_TRUE(fs::exists(page)) << page;
+  EXPECT_GT(fs::file_size(page), 1000u);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
 #include "web/impression/CvlAffReleve.h"
 #include "web/impression/ImprimableReleve.h"
+#include "web/impression/RapportMrv.h"
 
 namespace calvane {
 namespace {
@@ -150,7 +151,7 @@ class ImprimableReleveTest : public ::testing::Test, public essai::TBaseMoyennes
   TOptionsReleve FOptions{0};
   TypeInfosAffichageReleve FAffichage;
   fs::path FDossier;
-  TRapport FRapport;
+  TRapportMrv FRapport{*FBase};
   TCibleRapportGenerationPDF FCible;
 };
 

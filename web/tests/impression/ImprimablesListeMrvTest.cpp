@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "platform/images/ImageBitmap.h"
 #include "printing/engine/ImpressionDessin.h"
 #include "printing/tests/RapportEssai.h"
@@ -8,6 +9,7 @@
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/parametres/ParametresIdentite.h"
 #include "web/impression/ImprimablesListeMrv.h"
+#include "web/impression/RapportMrv.h"
 #include "web/tests/WebEssai.h"
 
 namespace calvane {
@@ -30,7 +32,7 @@ class ImprimablesListeMrvTest : public ::testing::Test {
       : FJournal(std::make_shared<essai::TypeJournal>()),
         FCanvas(FJournal),
         // The report frees its printables.
-        FImprimable(*new TImprimableListeMrv(FRapport, *FBase, true)) {
+        FImprimable(*new TImprimableListeMrv(FRapport, true)) {
     CreerLignesSpecialesWebEssai(*FBase);
     FBloc.Reset(FCanvas, {0, 0, 5000, 5000});
   }
@@ -53,7 +55,7 @@ class ImprimablesListeMrvTest : public ::testing::Test {
   std::unique_ptr<TBaseXiMrv> FBase = CreerBaseXi<TBaseXiMrv>();
   std::shared_ptr<essai::TypeJournal> FJournal;
   essai::TCanvasEssai FCanvas;
-  TRapport FRapport;
+  TRapportMrv FRapport{*FBase};
   TImprimableListeMrv& FImprimable;
   TBlocImpression FBloc;
 };
@@ -63,6 +65,19 @@ TEST_F(ImprimablesListeMrvTest, UnLogoCarrePrendLaHauteurDUnRectangleLargeEtLaLa
   EXPECT_TRUE(FImprimable.ImprimerLogo(FBloc, {0, 0, 1000, 200}, 0, false));
   EXPECT_TRUE(FImprimable.ImprimerLogo(FBloc, {0, 0, 200, 1000}, 0, false));
   EXPECT_THAT(*FJournal, ElementsAre("Jpeg 400,0,600,200", "Jpeg 0,400,200,600"));
+}
+
+TEST_F(ImprimablesListeMrvTest, LeRapportDeLEtablissementPorteSaBaseEtLeNomDeLEtablissement) {
+  EXPECT_EQ(&FImprimable.GetBaseXiMrv(), FBase.get());
+  const TRapportMrv rapport(*FBase);
+  EXPECT_EQ(rapport.Options().FEnteteGauche, "Principal");
+  // Without a server's list of bases, the base has no published name.
+  EXPECT_EQ(rapport.Options().FNomBase, "");
+  TRapport autre;
+  auto* imprimable = new TImprimableListeMrv(autre, true);
+  EXPECT_THROW(imprimable->GetBaseXiMrv(), EInvalidCast);
+  EXPECT_THROW(imprimable->ImprimerLaSignatureDeLibelle(FBloc, {0, 0, 100, 100}, true, "x", 0),
+               EInvalidCast);
 }
 
 TEST_F(ImprimablesListeMrvTest, SansOctetsOuSansLigneDEnTetePasDeLogo) {

@@ -2,6 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/contacts/TableMrv_Coordonnees.h"
+#include "schooldata/contacts/TableMrv_Ville.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/etablissements/TableMrv_Etablissement.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
 #include "web/impression/SourceImprimableEleveClasse.h"
 
@@ -116,6 +122,70 @@ TEST_F(SourceImprimableEleveClasseTest, LesLibellesDesPeriodes) {
   EXPECT_EQ(dates.StrPeriodeNotation(*FBase, true), "02/02/26 au 20/02/26");
   std::string exposant;
   EXPECT_FALSE(dates.EstPeriodeEcriteAvecExposant(*FBase, exposant));
+}
+
+TEST_F(SourceImprimableEleveClasseTest, LeNomDuDocumentDUneFiche) {
+  TypeCoordonnees fiche;
+  fiche.NumeroVille = Table<TXiVille>().Creer(TypeVille{0, "Lyon", 0, ""});
+  TypeEtablissement college = Table<TXiEtablissement>().NouvelArticle();
+  college.Nom = "Collège Ampère";
+  college.Sigle = "CA";
+  college.NumeroCoordonnees = Table<TXiCoordonnees>().Creer(fiche);
+  TypeEleve martin = Table<TXiEleve>().Donnees(FEleve3A);
+  martin.Prenom = "Jean";
+  martin.InfoNaissance.Date = EncoderDate(2011, 4, 17);
+  martin.NumeroDernierEtablissement = Table<TXiEtablissement>().Creer(college);
+  Table<TXiEleve>().TCustomXi::Modifier(FEleve3A, &martin);
+  TypeResponsable parent = Table<TXiResponsable>().NouvelArticle();
+  parent.Nom = "MARTIN";
+  TypeAuthentifiant compte = Table<TXiAuthentifiant>().NouvelArticle();
+  compte.Login.Creer("parent");
+  parent.NumeroAuthentifiant = Table<TXiAuthentifiant>().Creer(compte);
+  parent.NumeroAuthentifiantENT = parent.NumeroAuthentifiant;
+  const uint32_t responsable = Table<TXiResponsable>().Creer(parent);
+  // The table gives the row its identifier.
+  const std::string parentAttendu =
+      "3A_MARTIN Jean 17/04/2011_MARTIN Luc " +
+      std::to_string(Table<TXiResponsable>().Donnees(responsable).Ident);
+
+  const TypeInfosImpression eleve = Infos(FEleve3A, 0, ParPeriode, T(kIndiceTrimestre1));
+  TypeInfosImpression pourParent = eleve;
+  pourParent.FDestinataire.Genre = ED_Responsable;
+  pourParent.FDestinataire.NumeroDestinataire = responsable;
+  pourParent.FDestinataire.Nom = "MARTIN";
+  pourParent.FDestinataire.Prenom = "Luc";
+  TypeInfosImpression pourEtablissement = eleve;
+  pourEtablissement.FDestinataire.Genre = ED_Etablissement;
+  pourEtablissement.FDestinataire.Nom = "ignoré";
+  TypeInfosImpression classe = Infos(0, F3A, ParPeriode, T(kIndiceTrimestre1));
+  classe.FDestinataire = pourParent.FDestinataire;
+  const TypeInfosImpression durand = Infos(FEleve3B, 0, ParPeriode, T(kIndiceTrimestre1));
+  const struct {
+    const char* Nom;
+    const TypeInfosImpression& Infos;
+    bool Periode;
+    bool Classe;
+    bool Etab;
+    bool ClasseEnPremier;
+    const char* Attendu;
+  } cas[] = {
+      {"report card, no recipient", eleve, false, true, false, true, "3A_MARTIN Jean 17/04/2011_ "},
+      {"a responsible person", pourParent, false, true, false, true, parentAttendu.c_str()},
+      {"the school", pourEtablissement, false, true, false, true,
+       "3A_MARTIN Jean 17/04/2011_Établissement"},
+      {"class after, period", eleve, true, false, false, false,
+       "MARTIN Jean 17/04/2011_ _Trimestre 1"},
+      {"class after the key", eleve, false, true, false, false, "MARTIN Jean 17/04/2011_3A_ "},
+      {"school of origin", eleve, false, true, true, true,
+       "3A_MARTIN Jean 17/04/2011_ _CA Collège Ampère_Lyon"},
+      {"no birth date, no school of origin", durand, false, true, true, true, "3B_DURAND_ "},
+      {"a class, whatever the recipient", classe, true, true, true, true, "3A_Trimestre 1"},
+  };
+  for (const auto& un : cas)
+    EXPECT_EQ(
+        un.Infos.InfosToStr(*FBase, true, un.Periode, un.Classe, un.Etab, "_", un.ClasseEnPremier),
+        un.Attendu)
+        << un.Nom;
 }
 
 TEST(ListeInfosImpressionTest, LaCapaciteCroitDeHuitPuisDeMoitie) {

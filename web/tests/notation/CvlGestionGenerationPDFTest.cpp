@@ -13,6 +13,7 @@
 #include "sessions/reponses/XmlDonnee.h"
 #include "web/impression/ImprimableBulletin.h"
 #include "web/impression/ImprimableReleve.h"
+#include "web/impression/RapportMrv.h"
 #include "web/notation/CvlGestionGenerationPDF_Bulletin.h"
 #include "web/notation/CvlGestionGenerationPDF_ReleveDeNotes.h"
 #include "web/tests/PersonnesWebEssai.h"
@@ -164,7 +165,7 @@ TEST_F(GestionGenerationPDFTest, TheReportCardManagerGivesThePrintableItsKindAnd
         classe ? Ressource<TXiClasse>(FClasse) : Ressource<TXiEleve>(FEleve);
     TParametresGenerationPDF_Bulletin parametres;
     ASSERT_EQ(Erreur(parametres, demande), "");
-    TRapport rapport;
+    TRapportMrv rapport(*FBase);
     TGestionGenerationPDF_Bulletin gestion(
         *FBase, parametres, 7, static_cast<uint8_t>(R::HttpRessource_Responsable), rapport);
     gestion.Initialiser();
@@ -190,7 +191,7 @@ TEST_F(GestionGenerationPDFTest, TheReportCardManagerGivesThePrintableItsKindAnd
 TEST_F(GestionGenerationPDFTest, AManagerRefusesAnotherKindsParameters) {
   TParametresGenerationPDF parametres;
   TParametresGenerationPDF_Bulletin bulletin;
-  TRapport rapport;
+  TRapportMrv rapport(*FBase);
   EXPECT_THROW(TGestionGenerationPDF_Bulletin(*FBase, parametres, 0, 0, rapport), EInvalidCast);
   EXPECT_THROW(TGestionGenerationPDF_ReleveDeNotes(*FBase, bulletin, 0, 0, rapport, 0),
                EInvalidCast);
@@ -213,7 +214,7 @@ TEST_F(GestionGenerationPDFTest, ATranscriptIsAPupilsAndNeverReadsTheRowHeightSw
   ASSERT_EQ(Erreur(parametres, demande), "");
   EXPECT_EQ(parametres.NumeroRessource, FEleve);
 
-  TRapport rapport;
+  TRapportMrv rapport(*FBase);
   TGestionGenerationPDF_ReleveDeNotes gestion(
       *FBase, parametres, 7, static_cast<uint8_t>(R::HttpRessource_Responsable), rapport, 0);
   gestion.Initialiser();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "http/chaines/ListeRessourceImp.h"
@@ -8,7 +11,20 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TBaseXiMrv;
+
+// The text that identifies a pupil in a printed document.
+class TCleUnique {
+ public:
+  TCleUnique() = delete;
+  // The name with the formatted first name, then ASeparateur and the birth date when he has
+  // one; empty for a missing pupil.
+  static std::string StrEleve(TBaseXi& ABase, uint32_t ANumeroEleve, std::string_view ASeparateur);
+};
+
+// "Année scolaire : 2025", followed by "/2026" when the year spans two calendar years.
+std::string LibelleAnneeScolaire(TBaseXi& ABase);
 
 // Printed kinds and the base's resource kinds.
 TypeGenreRessource GenreRessourceDeGenreImp(TypeGenreRessourceImp AGenre);

@@ -1,15 +1,37 @@
-#include "web/ical/UtilitaireMrv_ImpressionCommun.h"
+#include "web/impression/UtilitaireMrv_ImpressionCommun.h"
 
 #include <algorithm>
 
+#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/moyennes/Eleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/visu/Type_ModeNomEtPrenom.h"
 
 namespace calvane {
 
 using GIC = TypeGenreRessourceImp;
+
+std::string TCleUnique::StrEleve(TBaseXi& ABase, uint32_t ANumeroEleve,
+                                 std::string_view ASeparateur) {
+  std::string cle = TEleve::StrNom(ABase, ANumeroEleve, MNP_Nom_PremierPrenomFormatte);
+  const std::string naissance = TEleve::StrDateNaissance(ABase, ANumeroEleve);
+  if (!naissance.empty()) cle.append(ASeparateur).append(naissance);
+  return cle;
+}
+
+std::string LibelleAnneeScolaire(TBaseXi& ABase) {
+  const auto& annee = ParametresDeBase<TParametresAnnee>(ABase);
+  int32_t debut = 0, fin = 0, mois = 0, jour = 0;
+  DecoderDate(annee.GetPremiereDate(), debut, mois, jour);
+  DecoderDate(annee.GetDerniereDate(), fin, mois, jour);
+  std::string texte = "Année scolaire : " + std::to_string(debut);
+  if (fin != debut) texte += "/" + std::to_string(fin);
+  return texte;
+}
 
 TypeGenreRessource GenreRessourceDeGenreImp(TypeGenreRessourceImp AGenre) {
   switch (AGenre) {
