@@ -82,6 +82,7 @@ class TListeUtilitaires : public TConteneurHttp {
   TUtilitaireHttpAgenda& Agenda() const { return *FAgenda; }
   TUtilitaireHttpDialogueServeurMrv& DialogueServeur() const { return FDependances.Dialogue; }
   const THorlogeSessions& Horloge() const { return FDependances.Horloge; }
+  const TGUID& CleCalendrier() const { return FDependances.CleCalendrier; }
   TUtilitaireHttpBulletin& Bulletin() const { return *FBulletin; }
   TUtilitaireHttpQCM& QCM() const { return *FQCM; }
   TUtilitaireHttpCahierDeTextes& CahierDeTextes() const { return *FCahierDeTextes; }
