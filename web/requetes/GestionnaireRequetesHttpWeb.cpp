@@ -12,6 +12,7 @@
 #include "web/cahierdetexte/RequeteHttpChargeDeTravail.h"
 #include "web/cahierdetexte/RequeteHttpFicheCDT.h"
 #include "web/cahierdetexte/RequeteHttpListeCDTPourRattachement.h"
+#include "web/cahierdetexte/RequeteHttpListeCDTProgression.h"
 #include "web/cahierdetexte/RequeteHttpSaisieCahierDeTextes.h"
 #include "web/cahierdetexte/RequeteHttpSaisieCahierDeTextes_General.h"
 #include "web/cahierdetexte/RequeteHttpTAFCours.h"
@@ -812,6 +813,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpAssistantSaisieAppreciations")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpAssistantSaisieAppreciations>>(
           *FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpListeCDTProgression")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeCDTProgression>>(*FUtilitaire, base,
+                                                                                *FUtilitaire);
     else
       requete = Creer<TRequeteHttpConsultationProvisoire>(base, *FUtilitaire, classe);
     std::vector<TRef<TControleSecurite>> controles;
