@@ -11,8 +11,10 @@
 #include "web/cahierdetexte/RequeteHttpCahierDeTextes.h"
 #include "web/cahierdetexte/RequeteHttpChargeDeTravail.h"
 #include "web/cahierdetexte/RequeteHttpFicheCDT.h"
+#include "web/cahierdetexte/RequeteHttpHttpListeContenuTAFsEtContenus.h"
 #include "web/cahierdetexte/RequeteHttpListeCDTPourRattachement.h"
 #include "web/cahierdetexte/RequeteHttpListeCDTProgression.h"
+#include "web/cahierdetexte/RequeteHttpListeDocumentsJoints.h"
 #include "web/cahierdetexte/RequeteHttpSaisieCahierDeTextes.h"
 #include "web/cahierdetexte/RequeteHttpSaisieCahierDeTextes_General.h"
 #include "web/cahierdetexte/RequeteHttpTAFCours.h"
@@ -816,6 +818,12 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpListeCDTProgression")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeCDTProgression>>(*FUtilitaire, base,
                                                                                 *FUtilitaire);
+    else if (classe == "TRequeteHttpHttpListeContenuTAFsEtContenus")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpHttpListeContenuTAFsEtContenus>>(
+          *FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpListeDocumentsJoints")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeDocumentsJoints>>(*FUtilitaire, base,
+                                                                                 *FUtilitaire);
     else
       requete = Creer<TRequeteHttpConsultationProvisoire>(base, *FUtilitaire, classe);
     std::vector<TRef<TControleSecurite>> controles;

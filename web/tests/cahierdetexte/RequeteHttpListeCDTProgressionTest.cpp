@@ -63,7 +63,8 @@ class RequeteHttpListeCDTProgressionTest : public ::testing::Test, public TCahie
     elements.Creer(TypeRelationDossierProgressionElement{0, chapitre, tGECDT_ContenuDeCours,
                                                          FContenu, 1, false, FMartin});
     const uint32_t cahier = Cahier(FCours, 3);
-    const uint32_t travail = Travail(cahier, LundiCahierDeTexteEssai(4), "Exercice");
+    FTravail = Travail(cahier, LundiCahierDeTexteEssai(4), "Exercice");
+    const uint32_t travail = FTravail;
     elements.Creer(TypeRelationDossierProgressionElement{0, chapitre, tGECDT_TravailAFaire, travail,
                                                          2, false, FMartin});
     TypeRelationCahierDeTexteElement lien;
@@ -78,12 +79,14 @@ class RequeteHttpListeCDTProgressionTest : public ::testing::Test, public TCahie
     boost::json::object Donnees;
     std::string Xml;
   };
-  TReponse Liste(uint32_t AProfesseur, const std::string& AParametres) {
+  TReponse Liste(uint32_t AProfesseur, const std::string& AParametres,
+                 const std::string& ANom = "ListeCDTProgressions", boost::json::object AJSON = {}) {
     auto session =
         FRegistre.SessionWeb(Espace_Professeur, AProfesseur, {O::Onglet_Saisie_CahierDeTextes});
-    boost::json::object donnees = TRegistreWebEssai::SigneeWeb(O::Onglet_Saisie_CahierDeTextes);
-    donnees["xml"] = "<ListeCDTProgressions>" + AParametres + "</ListeCDTProgressions>";
-    const auto appel = FRegistre.AppelWeb(*session, "ListeCDTProgressions", std::move(donnees));
+    boost::json::object donnees =
+        TRegistreWebEssai::SigneeWeb(O::Onglet_Saisie_CahierDeTextes, std::move(AJSON));
+    if (!AParametres.empty()) donnees["xml"] = "<" + ANom + ">" + AParametres + "</" + ANom + ">";
+    const auto appel = FRegistre.AppelWeb(*session, ANom, std::move(donnees));
     TReponse reponse{appel.Erreur(), appel.Donnees(), {}};
     if (const boost::json::value* xml = appel.Reponse.if_contains("xml"))
       if (const boost::json::value* texte =
@@ -97,7 +100,7 @@ class RequeteHttpListeCDTProgressionTest : public ::testing::Test, public TCahie
 
   THorlogeWebEssai FHorloge;
   TRegistreWebEssai FRegistre{*FBase, FHorloge};
-  uint32_t FMartin = 0, FDurand = 0, FCours = 0, FProgression = 0, FContenu = 0;
+  uint32_t FMartin = 0, FDurand = 0, FCours = 0, FProgression = 0, FContenu = 0, FTravail = 0;
 };
 
 TEST_F(RequeteHttpListeCDTProgressionTest, BothFlagsAreRequired) {
@@ -195,6 +198,79 @@ TEST_F(RequeteHttpListeCDTProgressionTest, TheLevelsAndSubjectsHeTeaches) {
       << reponse.Xml;
   // No colleague teaches mathematics.
   EXPECT_TRUE(reponse.Donnees.at("listeProfsParMatiere").as_array().empty());
+}
+
+// The contents and homework items a page asks for in full, by their genre.
+TEST_F(RequeteHttpListeCDTProgressionTest, ElementsAskedOfAProgressionTheTeacherMaySee) {
+  // A content outside every progression.
+  const uint32_t isole =
+      TableDeBase<TXiContenuDeCours>(*FBase).Creer(TypeContenuDeCours{0, 0, "Isolé", ""});
+  const auto element = [](int AGenre, uint32_t ANumero) {
+    return "<ElementCDT G=\"" + std::to_string(AGenre) + "\" N=\"" + std::to_string(ANumero) +
+           "\"/>";
+  };
+  const std::string demande = element(37, FContenu) + element(38, FTravail) + element(12, 1) +
+                              element(37, isole) + element(37, 98765);
+  const auto compter = [](const TReponse& AReponse) {
+    return std::make_pair(
+        AReponse.Donnees.at("Contenus").at("ContenuDeCours").as_array().size(),
+        AReponse.Donnees.at("ListeTravauxAFaire").at("TravailAFaire").as_array().size());
+  };
+  const TReponse martin = Liste(FMartin, demande, "ListeContenuTAFsEtContenus");
+  ASSERT_FALSE(martin.Erreur);
+  EXPECT_EQ(compter(martin), std::make_pair(size_t{1}, size_t{1}))
+      << boost::json::serialize(martin.Donnees);
+  EXPECT_EQ(martin.Donnees.at("Contenus").at("ContenuDeCours").at(0).at("L"), "Fractions");
+  // Not his progression and not a public one.
+  EXPECT_EQ(compter(Liste(FDurand, demande, "ListeContenuTAFsEtContenus")),
+            std::make_pair(size_t{0}, size_t{0}));
+  TypeProgression publique = TableDeBase<TXiProgression>(*FBase).Donnees(FProgression);
+  publique.EstPublic = true;
+  TableDeBase<TXiProgression>(*FBase).Modifier(FProgression, publique);
+  EXPECT_EQ(compter(Liste(FDurand, demande, "ListeContenuTAFsEtContenus")),
+            std::make_pair(size_t{1}, size_t{1}));
+}
+
+// MARTIN's sheet given with the homework of week 3, and a file he never gave.
+TEST_F(RequeteHttpListeCDTProgressionTest, DocumentsGivenElsewhereWithinTheFilters) {
+  auto& documents = TableDeBase<TXiDocumentJoint>(*FBase);
+  TypeDocumentJoint fiche;
+  fiche.LienExterne.NatureDocument = DJ_Fichier;
+  fiche.LienExterne.LibellePublie = "Fiche.pdf";
+  fiche.NumeroProfesseur = FMartin;
+  const uint32_t numero = documents.Creer(fiche);
+  TableDeBase<TXiRelationDocumentJointTAF>(*FBase).Creer(
+      TypeRelationDocumentJointTAF{0, numero, tGECDT_TravailAFaire, FTravail});
+  fiche.LienExterne.LibellePublie = "Jamais.pdf";
+  documents.Creer(fiche);
+  struct Cas {
+    const char* Debut;
+    const char* Fin;
+    bool MemeMatiere;
+    std::vector<std::string> Attendus;
+  };
+  const Cas cas[] = {
+      {"01/09/2025", "31/12/2025", false, {"Fiche.pdf"}},
+      {"01/09/2025", "31/12/2025", true, {"Fiche.pdf"}},
+      // Given on 15 September: outside the range.
+      {"16/09/2025", "31/12/2025", false, {}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Debut);
+    const TReponse reponse = Liste(
+        FMartin, {}, "ListeDocumentsJoints",
+        {{"cours", {{"N", std::to_string(TableDeBase<TXiCours>(*FBase).IdentDeNumero(FCours))}}},
+         {"numeroSemaine", 4},
+         {"memeMatiere", c.MemeMatiere},
+         {"memeMatiereClasseGroupe", false},
+         {"dateDebut", {{"_T", 7}, {"V", c.Debut}}},
+         {"dateFin", {{"_T", 7}, {"V", c.Fin}}}});
+    ASSERT_FALSE(reponse.Erreur);
+    std::vector<std::string> libelles;
+    for (const auto& document : reponse.Donnees.at("listeDocumentsJoints").as_array())
+      libelles.emplace_back(document.at("L").as_string());
+    EXPECT_EQ(libelles, c.Attendus) << boost::json::serialize(reponse.Donnees);
+  }
 }
 
 }  // namespace
