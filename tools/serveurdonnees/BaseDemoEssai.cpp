@@ -12,6 +12,9 @@
 #include "schooldata/absences/TableMrv_MotifAbsenceRessource.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
+#include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/classes/TableMrv_Classe.h"
@@ -33,6 +36,7 @@
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
+#include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
@@ -610,6 +614,43 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   trimestre.BulletinPublie = trimestre.RelevePublie = true;
   trimestre.DatePublicationBulletin = trimestre.DatePublicationReleve = EncoderDate(annee, 9, 1);
   reglagesClasses.Creer(trimestre);
+
+  // The pupils and the parents read the homework book and the agenda.
+  for (const uint32_t onglets : {ongletsEleves, ongletsParents})
+    for (const TypeGenreOngletInternet onglet :
+         {TypeGenreOngletInternet::Onglet_CahierDeTexte, TypeGenreOngletInternet::Onglet_Agenda})
+      noeud(onglets, "Onglet", static_cast<uint32_t>(onglet));
+  // The first maths lesson's entry, published, sets exercises for the next Monday.
+  auto& cahiers = TableDeBase<TXiCahierDeTexte>(*base);
+  TypeCahierDeTexte cahier;
+  cahier.NumeroCours = lundi;
+  cahier.Domaine.AjouterSemaine(1);
+  cahier.Publie = true;
+  const uint32_t premierCahier = cahiers.Creer(cahier);
+  TypeTravailAFaire exercices;
+  exercices.Date = dates.DateDebutSemaine(2);
+  exercices.Libelle = "<p>Exercices 1 à 3 page 12</p>";
+  exercices.GenreTAF = G2_AFaire;
+  TypeRelationCahierDeTexteElement elementCahier;
+  elementCahier.NumeroCahierDeTexte = premierCahier;
+  elementCahier.GenreElementCDT = tGECDT_TravailAFaire;
+  elementCahier.NumeroElementCDT = TableDeBase<TXiTravailAFaire>(*base).Creer(exercices);
+  TableDeBase<TXiRelationCahierDeTexteElement>(*base).Creer(elementCahier);
+  // 4A's outing, in the agenda of its pupils and their parents.
+  auto& evenements = TableDeBase<TXiInternetEvenement>(*base);
+  TypeInternetEvenement musee = evenements.NouvelArticle();
+  musee.Titre = "Sortie au musée";
+  musee.DateDeDebut = musee.DateDeFin = dates.DateDebutSemaine(KSemaineSortieDemo);
+  musee.HeureDeDebut = 8.0 / 24;
+  musee.HeureDeFin = 17.0 / 24;
+  musee.Couleur = 0x40A0E0;
+  musee.Commentaire = "Prévoir un pique-nique";
+  musee.Publie = true;
+  musee.ListePublics = {InternetPublic_Eleve, InternetPublic_Parent};
+  musee.GenreIndividu = GIA_Professeur;
+  musee.NumeroIndividu = dupont;
+  TableDeBase<TXiInternetRelationEvenementPublic>(*base).Creer(TypeInternetRelationEvenementPublic{
+      0, evenements.Creer(musee), quatriemeA, InternetPublic_Classe});
 }
 
 }  // namespace

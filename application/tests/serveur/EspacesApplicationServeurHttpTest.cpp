@@ -1307,6 +1307,38 @@ namespace {
 
 // Her home page, through the same road, shows the timetable widget of the tabs her school
 // publishes (home and timetable) with the page that opens the whole timetable.
+// Her homework book over the year holds the exercises set at the first maths lesson, and her
+// agenda her class's outing, both through the listener, the session's dispatch and the registry.
+TEST_F(EspacesApplicationServeurHttpBaseDemo, ThePupilsHomeworkAndAgendaAreReadThroughTheListener) {
+  boost::json::object cahier, agenda;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "eleve.html", "lea.petit", "lea.petitDemo1");
+    boost::json::object domaine{{"_T", 8}, {"V", "[1..52]"}};
+    cahier = AppelerRacine(navigateur, "PageCahierDeTexte",
+                           SigneeEleve(TypeGenreOngletInternet::Onglet_CahierDeTexte,
+                                       boost::json::object{{"Domaine", domaine}}));
+    agenda = AppelerRacine(navigateur, "PageAgenda",
+                           SigneeEleve(TypeGenreOngletInternet::Onglet_Agenda,
+                                       boost::json::object{{"NumeroSemaine", 0}}));
+  });
+  for (const boost::json::object* reponse : {&cahier, &agenda}) {
+    ASSERT_TRUE(reponse->contains("donnees")) << boost::json::serialize(*reponse);
+    EXPECT_FALSE(reponse->contains("_Signature_") &&
+                 reponse->at("_Signature_").as_object().contains("Erreur"))
+        << boost::json::serialize(*reponse);
+  }
+  const auto& travaux =
+      cahier.at("donnees").at("ListeTravauxAFaire").at("TravailAFaire").as_array();
+  ASSERT_EQ(travaux.size(), 1u) << boost::json::serialize(cahier);
+  EXPECT_EQ(travaux[0].at("Descriptif").at("V"), "<p>Exercices 1 à 3 page 12</p>");
+  EXPECT_EQ(travaux[0].at("Matiere").at("L"), "MATHEMATIQUES");
+  const auto& evenements = agenda.at("donnees").at("ListeEvenements").as_array();
+  ASSERT_EQ(evenements.size(), 1u) << boost::json::serialize(agenda);
+  EXPECT_EQ(evenements[0].at("L"), "Sortie au musée");
+  EXPECT_EQ(agenda.at("donnees").at("DomaineDePresence").at("V"), "[28]");
+}
+
 TEST_F(EspacesApplicationServeurHttpBaseDemo, ThePupilsHomePageIsReadThroughTheListener) {
   boost::json::object accueil;
   AvecNavigateur([&] {
@@ -1326,9 +1358,9 @@ TEST_F(EspacesApplicationServeurHttpBaseDemo, ThePupilsHomePageIsReadThroughTheL
   ASSERT_TRUE(donnees.contains("PageZAV")) << boost::json::serialize(donnees);
   EXPECT_EQ(donnees.at("PageZAV").at("Onglet"),
             static_cast<int>(TypeGenreOngletInternet::Onglet_EmploiDuTemps));
-  // The school publishes neither its news, its agenda nor the homework tab to pupils.
-  for (const char* absent : {"Agenda", "travailAFaire"})
-    EXPECT_FALSE(donnees.contains(absent)) << absent;
+  // The school publishes its agenda to pupils, not the homework tab of the home page.
+  EXPECT_TRUE(donnees.contains("Agenda"));
+  EXPECT_FALSE(donnees.contains("travailAFaire"));
   EXPECT_TRUE(donnees.contains("listeExecutionsQCM"));
 }
 
