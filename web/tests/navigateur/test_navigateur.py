@@ -539,6 +539,30 @@ class NavigateurTest(unittest.TestCase):
                       return s.textContent; })};
         """)
 
+    def test_cahier_de_textes_et_agenda_de_l_eleve(self):
+        self.Connecter(self.http, "eleve")
+        # Her homework book over the year: the exercises set at her first maths lesson, as text.
+        self.Onglet(17)
+        self.assertEqual(self.ErreursScripts(), [])
+        travaux = [[c.text for c in l.find_elements(By.TAG_NAME, "td")] for l in
+                   self.navigateur.find_elements(By.CSS_SELECTOR, "#id_travail_a_faire .TravailAFaire")]
+        self.assertEqual(len(travaux), 1, self.Diagnostic())
+        self.assertEqual(travaux[0][1:3], ["MATHEMATIQUES", "Exercices 1 à 3 page 12"], travaux)
+        self.assertRegex(travaux[0][0], r"^\d\d/\d\d/\d{4}")
+        self.assertNotIn("<p>", self.navigateur.find_element(By.ID, "id_page").text)
+        self.Capture("eleve-cahier-de-textes.png")
+        # Her agenda: her class's outing.
+        self.Onglet(9)
+        self.assertEqual(self.ErreursScripts(), [])
+        evenements = [[c.text for c in l.find_elements(By.TAG_NAME, "td")] for l in
+                      self.navigateur.find_elements(By.CSS_SELECTOR, "#id_agenda .Evenement")]
+        self.assertEqual(len(evenements), 1, self.Diagnostic())
+        self.assertEqual(evenements[0][2:], ["Sortie au musée", "Prévoir un pique-nique"], evenements)
+        appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")]
+        self.assertIn("PageCahierDeTexte", appels)
+        self.assertIn("PageAgenda", appels)
+        self.Capture("eleve-agenda.png")
+
     def test_informations_personnelles_du_parent(self):
         self.Connecter(self.http, "parent")
         self.Onglet(49)

@@ -413,3 +413,79 @@ ObjetListe.prototype.AfficherSaisieAbsences = function (aTitre, aReponse) {
     GElement("tbody", {}, lignes)
   ]));
 };
+
+// The plain text of an HTML value of the replies: its markup is read, never inserted.
+function GTexteHtml(aValeur) {
+  var texte = GEstVariable(aValeur) ? aValeur.V : aValeur;
+  if (texte === undefined || texte === null) return "";
+  var arbre = new DOMParser().parseFromString(String(texte), "text/html");
+  return (arbre.body ? arbre.body.textContent : "").trim();
+}
+
+// The date of a typed value as a sortable number; 0 when it has none.
+function GOrdreDate(aValeur) {
+  var date = GDateDepuisTexte(GValeurVariable(aValeur));
+  return date ? date.getTime() : 0;
+}
+
+// Rows of a table of given columns, each cell a text.
+function GTableColonnes(aId, aEntetes, aLignes, aClasseLigne) {
+  return GElement("table", { class: "TableDonnees", id: aId }, [
+    GElement("thead", {}, [GElement("tr", {}, aEntetes.map(function (aEntete) {
+      return GElement("th", { texte: aEntete });
+    }))]),
+    GElement("tbody", {}, aLignes.map(function (aLigne) {
+      return GElement("tr", { class: "LigneDonnees " + aClasseLigne }, aLigne.map(function (aCellule) {
+        return GElement("td", { texte: aCellule });
+      }));
+    }))
+  ]);
+}
+
+// The homework book: the homework by the day it is due, then the lessons' entries by date.
+ObjetListe.prototype.AfficherCahierDeTextes = function (aTitre, aDonnees) {
+  this.Vider();
+  this.zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
+  var travaux = ((aDonnees.ListeTravauxAFaire || {}).TravailAFaire || []).slice();
+  travaux.sort(function (aPremier, aSecond) {
+    return GOrdreDate(aPremier.PourLe) - GOrdreDate(aSecond.PourLe);
+  });
+  this.zone.appendChild(GElement("h3", { class: "TitreSection", texte: "Travail à faire" }));
+  if (travaux.length === 0) this.zone.appendChild(GMessage("Aucun travail à faire", "", "information"));
+  else
+    this.zone.appendChild(GTableColonnes("id_travail_a_faire", ["Pour le", "Matière", "Travail", "Donné le"],
+      travaux.map(function (aTravail) {
+        return [GTexteValeur(aTravail.PourLe), GTexteValeur(aTravail.Matiere),
+                GTexteHtml(aTravail.Descriptif), GTexteValeur(aTravail.DonneLe)];
+      }), "TravailAFaire"));
+  var cahiers = ((aDonnees.ListeCahierDeTextes || {}).CahierDeTextes || []).slice();
+  cahiers.sort(function (aPremier, aSecond) {
+    return GOrdreDate(aPremier.Date) - GOrdreDate(aSecond.Date);
+  });
+  if (cahiers.length > 0) {
+    this.zone.appendChild(GElement("h3", { class: "TitreSection", texte: "Contenu des cours" }));
+    this.zone.appendChild(GTableColonnes("id_contenus_cours", ["Date", "Matière"],
+      cahiers.map(function (aCahier) {
+        return [GTexteValeur(aCahier.Date), GTexteValeur(aCahier.Matiere)];
+      }), "CahierDeTextes"));
+  }
+};
+
+// The agenda: its events by their start.
+ObjetListe.prototype.AfficherAgenda = function (aTitre, aDonnees) {
+  this.Vider();
+  this.zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
+  var evenements = (aDonnees.ListeEvenements || []).slice();
+  evenements.sort(function (aPremier, aSecond) {
+    return GOrdreDate(aPremier.DateDebut) - GOrdreDate(aSecond.DateDebut);
+  });
+  if (evenements.length === 0) {
+    this.zone.appendChild(GMessage("Aucun événement", "", "information"));
+    return;
+  }
+  this.zone.appendChild(GTableColonnes("id_agenda", ["Début", "Fin", "Événement", "Commentaire"],
+    evenements.map(function (aEvenement) {
+      return [GTexteValeur(aEvenement.DateDebut), GTexteValeur(aEvenement.DateFin),
+              String(aEvenement.L || ""), GTexteValeur(aEvenement.Commentaire)];
+    }), "Evenement"));
+};

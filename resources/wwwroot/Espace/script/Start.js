@@ -65,6 +65,8 @@ var GLibellesOnglets = { 11: "Vacances", 12: "Relevé de notes", 13: "Bulletin",
 var GOngletsEmploiDuTemps = [16, 60, 81, 97];
 var GOngletSaisieCahierDeTextes = 28;
 var GOngletSaisieAbsences = 29;
+var GOngletAgenda = 9;
+var GTypeDomaine = 8;
 
 // The look of the pages, written here so that the client stays in its scripts.
 var GStyleEspace = [
@@ -483,6 +485,10 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
           var donnees = GDonneesReponse(aReponse);
           if (GOngletsEmploiDuTemps.indexOf(aOnglet) >= 0 && donnees.ListeCours !== undefined)
             moi.liste.AfficherEmploiDuTemps(titre, donnees, moi.general, moi.LundiSemaine());
+          else if (requete[0] === "PageCahierDeTexte" && donnees.ListeTravauxAFaire !== undefined)
+            moi.liste.AfficherCahierDeTextes(titre, donnees);
+          else if (requete[0] === "PageAgenda" && donnees.ListeEvenements !== undefined)
+            moi.liste.AfficherAgenda(titre, donnees);
           else if (parametresXml) moi.liste.AfficherXml(titre, aReponse);
           else moi.liste.AfficherDonnees(titre, donnees);
         });
@@ -593,5 +599,9 @@ TEspace.prototype.NumeroSemaine = function () {
 
 TEspace.prototype.DonneesRequete = function (aOnglet) {
   if (GOngletsEmploiDuTemps.indexOf(aOnglet) >= 0) return { NumeroSemaine: this.NumeroSemaine() };
+  // The homework book and the agenda over the whole year.
+  if ((GRequetesOnglets[aOnglet] || [])[0] === "PageCahierDeTexte")
+    return { Domaine: { _T: GTypeDomaine, V: "[1..52]" } };
+  if (aOnglet === GOngletAgenda) return { NumeroSemaine: 0 };
   return {};
 };
