@@ -200,6 +200,42 @@ TEST_F(RequeteHttpListeCDTProgressionTest, TheLevelsAndSubjectsHeTeaches) {
   EXPECT_TRUE(reponse.Donnees.at("listeProfsParMatiere").as_array().empty());
 }
 
+// Shared with DURAND, who owns it, the progression lists both teachers; DURAND's public
+// progressions of mathematics are offered for copy only when they hold a folder.
+TEST_F(RequeteHttpListeCDTProgressionTest, SharedProgressionsAndPublicOnesToCopy) {
+  auto& liens = TableDeBase<TXiRelationProgressionProfesseur>(*FBase);
+  TypeRelationProgressionProfesseur lien =
+      liens.Donnees(liens.ProgressionsDeProfesseur(FMartin)[0]);
+  lien.Proprietaire = false;
+  liens.Modifier(liens.ProgressionsDeProfesseur(FMartin)[0], lien);
+  liens.Creer(TypeRelationProgressionProfesseur{0, FProgression, FDurand, true});
+  auto& progressions = TableDeBase<TXiProgression>(*FBase);
+  const TypeProgression& nombres = progressions.Donnees(FProgression);
+  const uint32_t avecDossier = progressions.Creer(
+      TypeProgression{0, "Géométrie", nombres.NumeroNiveau, nombres.NumeroMatiere, "", true});
+  TableDeBase<TXiDossierProgression>(*FBase).Creer(
+      TypeDossierProgression{0, avecDossier, "Triangles", 1});
+  progressions.Creer(
+      TypeProgression{0, "Vide", nombres.NumeroNiveau, nombres.NumeroMatiere, "", true});
+
+  const TReponse reponse = Liste(FMartin,
+                                 "<AvecMatiereNiveau>true</AvecMatiereNiveau>"
+                                 "<ProgressionsDeCours>false</ProgressionsDeCours>");
+  ASSERT_FALSE(reponse.Erreur);
+  const auto& profs = reponse.Donnees.at("ListeProgressions").at(0).at("listeProfs").as_array();
+  std::vector<std::pair<std::string, bool>> liste;
+  for (const auto& prof : profs)
+    liste.emplace_back(std::string(prof.at("L").as_string()), prof.as_object().contains("prop"));
+  EXPECT_EQ(liste,
+            (std::vector<std::pair<std::string, bool>>{{"MARTIN P.", false}, {"DURAND A.", true}}))
+      << boost::json::serialize(profs);
+  const auto& copies = reponse.Donnees.at("listeProgressionsPublicCopie").as_array();
+  ASSERT_EQ(copies.size(), 1u) << boost::json::serialize(reponse.Donnees);
+  EXPECT_EQ(copies[0].at("L"), "Géométrie");
+  EXPECT_EQ(copies[0].at("EstPublic"), true);
+  EXPECT_FALSE(copies[0].as_object().contains("ListeDossiers"));
+}
+
 // The contents and homework items a page asks for in full, by their genre.
 TEST_F(RequeteHttpListeCDTProgressionTest, ElementsAskedOfAProgressionTheTeacherMaySee) {
   // A content outside every progression.
