@@ -10,6 +10,7 @@
 #include "http/cryptage/HttpCryptage.h"
 #include "http/texte/HttpChaine.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "web/tests/RegistreWebEssai.h"
 #include "web/tests/cahierdetexte/CahierDeTexteEssai.h"
@@ -105,6 +106,32 @@ TEST_F(RequeteHttpAgendaTest, TheCalendarLinkOfTheResourceAndWhetherItIsOffered)
     EXPECT_EQ(donnees.at("ParametreExportiCal").at("V").as_string(),
               THttpCryptage::ChiffrementIcal(FLea, GenreMembreHttp_Eleve, TGUID{}).c_str());
     EXPECT_EQ(donnees.at("AvecExportiCal").at("V"), publie ? "true" : "false");
+  }
+}
+
+// MARTIN, whose profile opens the agenda, sees in edit mode the events he wrote, the unpublished
+// meeting flagged, with their audiences; his export right decides the link's offer.
+TEST_F(RequeteHttpAgendaTest, TheAuthorSeesHisEventsInEditMode) {
+  for (bool export_ : {false, true}) {
+    SCOPED_TRACE(export_);
+    auto& profils = TableDeBase<TXiAutorisationProfesseur>(*FBase);
+    TypeAutorisationProfesseur profil = profils.NouvelArticle();
+    profil.Libelle = export_ ? "Avec export" : "Sans export";
+    profil.AutInternet.AccesAgenda = true;
+    profil.AutInternet.AccesExportICAL = export_;
+    auto& professeurs = TableDeBase<TXiProfesseur>(*FBase);
+    TypeProfesseur martin = professeurs.Donnees(FMartin);
+    martin.NumeroAutorisation = profils.Creer(profil);
+    professeurs.Modifier(FMartin, martin);
+    const boost::json::object donnees = Agenda(Espace_Professeur, FMartin, {{"NumeroSemaine", 3}});
+    EXPECT_EQ(Titres(donnees), (std::vector<std::string>{"Sortie", "Réunion"}))
+        << boost::json::serialize(donnees);
+    const boost::json::object& reunion = donnees.at("ListeEvenements").at(1).as_object();
+    EXPECT_TRUE(reunion.contains("nonPublie"));
+    EXPECT_TRUE(reunion.contains("Proprietaire"));
+    EXPECT_EQ(reunion.at("ListeClassesGroupes").at(0).at("L"), "3A");
+    EXPECT_TRUE(reunion.at("Public").as_object().contains("avecEleve"));
+    EXPECT_EQ(donnees.at("AvecExportiCal").at("V"), export_ ? "true" : "false");
   }
 }
 
