@@ -112,13 +112,13 @@ TEST_F(RequeteHttpAgendaTest, TheCalendarLinkOfTheResourceAndWhetherItIsOffered)
 // MARTIN, whose profile opens the agenda, sees in edit mode the events he wrote, the unpublished
 // meeting flagged, with their audiences; his export right decides the link's offer.
 TEST_F(RequeteHttpAgendaTest, TheAuthorSeesHisEventsInEditMode) {
-  for (bool export_ : {false, true}) {
-    SCOPED_TRACE(export_);
+  for (bool avecExport : {false, true}) {
+    SCOPED_TRACE(avecExport);
     auto& profils = TableDeBase<TXiAutorisationProfesseur>(*FBase);
     TypeAutorisationProfesseur profil = profils.NouvelArticle();
-    profil.Libelle = export_ ? "Avec export" : "Sans export";
+    profil.Libelle = avecExport ? "Avec export" : "Sans export";
     profil.AutInternet.AccesAgenda = true;
-    profil.AutInternet.AccesExportICAL = export_;
+    profil.AutInternet.AccesExportICAL = avecExport;
     auto& professeurs = TableDeBase<TXiProfesseur>(*FBase);
     TypeProfesseur martin = professeurs.Donnees(FMartin);
     martin.NumeroAutorisation = profils.Creer(profil);
@@ -131,7 +131,7 @@ TEST_F(RequeteHttpAgendaTest, TheAuthorSeesHisEventsInEditMode) {
     EXPECT_TRUE(reunion.contains("Proprietaire"));
     EXPECT_EQ(reunion.at("ListeClassesGroupes").at(0).at("L"), "3A");
     EXPECT_TRUE(reunion.at("Public").as_object().contains("avecEleve"));
-    EXPECT_EQ(donnees.at("AvecExportiCal").at("V"), export_ ? "true" : "false");
+    EXPECT_EQ(donnees.at("AvecExportiCal").at("V"), avecExport ? "true" : "false");
   }
 }
 

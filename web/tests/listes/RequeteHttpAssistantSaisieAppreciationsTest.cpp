@@ -9,8 +9,10 @@
 #include "schooldata/familles/TableMrv_FamilleGenerique.h"
 #include "schooldata/notation/TableMrv_AppreciationGenerique.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"
+#include "web/listes/RequeteHttpAssistantSaisieAppreciations.h"
 #include "web/tests/RegistreWebEssai.h"
 #include "web/tests/cahierdetexte/CahierDeTexteEssai.h"
+#include "web/utilitaires/ListeUtilitaires.h"
 
 namespace calvane {
 namespace {
@@ -93,6 +95,42 @@ TEST_F(RequeteHttpAssistantSaisieAppreciationsTest, OwnFamiliesActiveSharedOnesN
   ASSERT_EQ(conseils.size(), 1u);
   EXPECT_EQ(conseils[0].at("L"), "Conseils");
   EXPECT_EQ(conseils[0].at("Actif").at("V"), "false") << boost::json::serialize(conseils);
+}
+
+// Every tab of the table, and one outside it, asked of the handler itself: the registry lets
+// only the appraisal-entry tabs through.
+TEST_F(RequeteHttpAssistantSaisieAppreciationsTest, EveryTabOfTheTable) {
+  TXmlDonnee xml(*FBase);
+  const TRef<TListeUtilitaires> utilitaires = Creer<TListeUtilitaires>(
+      *FBase, xml, TDependancesListeUtilitaires{.Dialogue = FRegistre.DialogueWeb()});
+  const TRef<TRequeteHttpAssistantSaisieAppreciations> requete =
+      Creer<TRequeteHttpAssistantSaisieAppreciations>(nullptr, *utilitaires);
+  const TRef<TParametresHttpSessionMrv> session = Creer<TParametresHttpSessionMrv>(
+      1001, Espace_Professeur, nullptr, TypeEtatModeExclusifHttp::emeh_Normal, "", "",
+      TRef<ICryptageXml>(), nullptr, FHorloge);
+  session->FNumeroUtilisateur = FMartin;
+  struct Cas {
+    O Onglet;
+    std::vector<int64_t> Genres;
+  };
+  const Cas cas[] = {
+      {O::Onglet_Releve, {0, 1, 2}},          {O::Onglet_Bulletin, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+      {O::Onglet_FicheBrevet, {10}},          {O::Onglet_LivretScolaire, {10}},
+      {O::Onglet_ConseilDeClasse, {3, 4, 5}}, {O::Onglet_Accueil, {}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(static_cast<int>(c.Onglet));
+    boost::json::object reponse;
+    TParametresHttpConsultation appel(*session, "PageAssistantSaisieAppreciations",
+                                      boost::json::object{}, nullptr, reponse, nullptr, nullptr,
+                                      FHorloge);
+    appel.Onglet = static_cast<int32_t>(c.Onglet);
+    requete->Traiter(appel);
+    std::vector<int64_t> genres;
+    for (const auto& type : appel.FJSONReponse.at("ListeTypesAppreciations").as_array())
+      genres.push_back(type.at("G").as_int64());
+    EXPECT_EQ(genres, c.Genres);
+  }
 }
 
 }  // namespace
