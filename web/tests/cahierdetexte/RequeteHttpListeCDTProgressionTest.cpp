@@ -236,6 +236,29 @@ TEST_F(RequeteHttpListeCDTProgressionTest, SharedProgressionsAndPublicOnesToCopy
   EXPECT_FALSE(copies[0].as_object().contains("ListeDossiers"));
 }
 
+// Folder links that loop (a folder under its own sub-folder) end the walk instead of recursing
+// for ever.
+TEST_F(RequeteHttpListeCDTProgressionTest, FolderLinksThatLoopEndTheWalk) {
+  auto& dossiers = TableDeBase<TXiDossierProgression>(*FBase);
+  const uint32_t chapitre = dossiers.DossiersRacines(FProgression).at(0);
+  const uint32_t partie =
+      TableDeBase<TXiRelationDossierProgression>(*FBase).DossiersFils(chapitre).at(0);
+  TableDeBase<TXiRelationDossierProgression>(*FBase).Creer(
+      TypeRelationDossierProgression{0, partie, chapitre, 1});
+  const TReponse reponse = Liste(FMartin,
+                                 "<AvecMatiereNiveau>false</AvecMatiereNiveau>"
+                                 "<ProgressionsDeCours>false</ProgressionsDeCours>");
+  ASSERT_FALSE(reponse.Erreur);
+  int profondeur = 0;
+  const boost::json::value* dossier =
+      &reponse.Donnees.at("ListeProgressions").at(0).at("ListeDossiers").at(0);
+  while (const boost::json::value* fils = dossier->as_object().if_contains("ListeDossiers")) {
+    dossier = &fils->at(0);
+    ++profondeur;
+  }
+  EXPECT_EQ(profondeur, 16);
+}
+
 // The contents and homework items a page asks for in full, by their genre.
 TEST_F(RequeteHttpListeCDTProgressionTest, ElementsAskedOfAProgressionTheTeacherMaySee) {
   // A content outside every progression.
