@@ -9,6 +9,7 @@
 #include "foundation/stockage/RuzXiClientServeur.h"
 #include "http/espaces/Type_GenreEspace.h"
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceRessource.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -421,6 +422,13 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   liensDevoirs.Creer(lienDevoir);
   TableDeBase<TXiNoteDEleve>(*base).Creer(TypeNoteDEleve{0, ComposerNote(15, 0), lea, controle});
 
+  // The reason a roll call's absence takes until the family gives one.
+  TypeMotifAbsenceEleve inconnu;
+  inconnu.OrigineCreation = OCMAE_Expl_MotifNonEncoreConnu;
+  inconnu.Libelle = "Motif non encore connu";
+  inconnu.HorsEtablissement = true;
+  TableDeBase<TXiMotifAbsenceEleve>(*base).Creer(inconnu);
+
   // 4A's outing on the Monday of week 28 cancels its maths lesson that day.
   if (auto* requetesPlaces = base->Requetes<TRequetesPlaces>()) {
     TypeMotifAbsenceRessource motif;
@@ -680,11 +688,22 @@ std::optional<std::vector<uint8_t>> CommandeMotDePasseDemo(uint32_t AUtilisateur
   TypeAuthentifiant ligne = comptes.Donnees(compte);
   ligne.MotDePasse.Creer(AMotDePasse);
   comptes.Modifier(compte, ligne);
+  return CommandeArticleDemo(comptes, TRuzXiClientServeur_::kModification, compte);
+}
+
+TBaseXiMrv* BaseDemoGardee() {
+  return BaseDemo().Base.get();
+}
+
+std::optional<std::vector<uint8_t>> CommandeArticleDemo(const TXiClientServeur_& ATable,
+                                                        uint8_t AModification, uint32_t ANumero) {
+  TBaseDemo& demo = BaseDemo();
+  if (!demo.Image) return std::nullopt;
   for (TCustomRuzDonnee* donnee : demo.Image->DonneesAEcrire()) {
     auto* table = dynamic_cast<TRuzXiClientServeur_*>(donnee);
-    if (!table || table->GetXi() != &comptes) continue;
+    if (!table || table->GetXi() != &ATable) continue;
     std::unique_ptr<TCommandeModificationArticle> commande =
-        table->CommandeArticle(TRuzXiClientServeur_::kModification, compte);
+        table->CommandeArticle(AModification, ANumero);
     if (!commande) return std::nullopt;
     TMemoryStream paquet;
     TFormateurCommandes ecrivain(paquet);

@@ -48,7 +48,9 @@
 // request for a chunk of an external file as "TELECHARGEMENT FICHIER EXTERNE". The answer to a
 // web entry travels as a network notification holding one notification command of the
 // base's entry notifier, journalled "REPONSE SAISIE" once pushed. A web entry's line is followed
-// by "SAISIE GENRE" and its write genre.
+// by "SAISIE GENRE" and its write genre. A roll call (genre 6) is carried out on the demonstration
+// base: its changes are pushed before its answer and journalled "APPEL" and their count, or
+// "APPEL REFUSE" when it does not read.
 
 #include <algorithm>
 #include <boost/json.hpp>
@@ -80,9 +82,11 @@
 #include "platform/essai/ServeurEssai.h"
 #include "services/fichiers/OrdreTelechargementFichierExterne.h"
 #include "sessions/cryptage/CryptageXml.h"
+#include "sessions/json/JSONUtilitaire.h"
 #include "sessions/scolaire/I_NotifieurCSSaisieTrelvix.h"
 #include "shared/communication/EntiersCanal.h"
 #include "shared/communication/InterlocuteurDistant.h"
+#include "tools/serveurdonnees/AppelDemoEssai.h"
 #include "tools/serveurdonnees/BaseDemoEssai.h"
 #include "tools/serveurdonnees/ExecuteurPrincipal.h"
 #include "tools/serveurdonnees/FluxServeurDonneesEssai.h"
@@ -210,6 +214,30 @@ std::optional<Octets> AppliquerMotDePasseDemo(const std::vector<uint8_t>& AReque
                                 std::string(motDePasse->as_string()));
 }
 
+constexpr int64_t KGenreSaisieAbsences = 6;
+
+// A roll call on the demonstration base: its changes go to the clients before its answer, which
+// reports a refusal when the entry does not read.
+std::string AppliquerAppel(const std::vector<uint8_t>& ARequete, std::string& ALigne) {
+  const std::optional<std::string> json = JSONSaisieEssai(ARequete);
+  const std::optional<boost::json::object> racine =
+      json ? TJSONUtilitaire::Parse(*json) : std::nullopt;
+  std::optional<std::vector<Octets>> commandes;
+  try {
+    if (racine) commandes = AppliquerAppelDemo(*racine);
+  } catch (const std::exception& erreur) {
+    ALigne += "\nAPPEL ECHEC " + std::string(erreur.what());
+  }
+  if (!commandes) {
+    ALigne += "\nAPPEL REFUSE";
+    return R"({"Erreur_Saisie":true,"Reponse":{}})";
+  }
+  for (const Octets& commande : *commandes)
+    GNotificationsAPousser.push_back(OrdreNotifications(commande));
+  ALigne += "\nAPPEL " + std::to_string(commandes->size());
+  return R"({"Reponse":{}})";
+}
+
 // Journals the service and method of an invocation record and answers it with an empty
 // result; a record whose header does not hold together is journalled as such.
 std::vector<uint8_t> RepondreInvocation(const std::vector<uint8_t>& ARequete) {
@@ -220,6 +248,7 @@ std::vector<uint8_t> RepondreInvocation(const std::vector<uint8_t>& ARequete) {
   TGUID liste, service;
   int32_t methode = 0;
   std::string ligne = "SERVICE incorrect";
+  std::string reponseAppel;
   if (LireEnteteRequete(ARequete, liste, service, methode)) {
     ligne = "SERVICE " + service.Texte() + " METHODE " + std::to_string(methode);
     const TTableServiceInvocable* table = TRegistreInterfacesInvocables::Trouver(service);
@@ -231,6 +260,7 @@ std::vector<uint8_t> RepondreInvocation(const std::vector<uint8_t>& ARequete) {
         GNotificationsAPousser.push_back(OrdreNotifications(std::move(*commandes)));
         ligne += "\nMOT DE PASSE MODIFIE";
       }
+      if (*genre == KGenreSaisieAbsences) reponseAppel = AppliquerAppel(ARequete, ligne);
     }
   }
   if (!GJournalInvocations.empty()) {
@@ -238,9 +268,10 @@ std::vector<uint8_t> RepondreInvocation(const std::vector<uint8_t>& ARequete) {
     journal << ligne << '\n';
   }
   if (!GExceptionInvocations.empty()) return ReponseExceptionEssai(GExceptionInvocations);
-  if (!GReponseSaisie.empty())
+  const std::string& reponseSaisie = GReponseSaisie.empty() ? reponseAppel : GReponseSaisie;
+  if (!reponseSaisie.empty())
     if (std::optional<std::vector<uint8_t>> parametres =
-            ParametresReponseSaisieEssai(ARequete, GReponseSaisie))
+            ParametresReponseSaisieEssai(ARequete, reponseSaisie))
       GNotificationsAPousser.push_back(NotificationReponseSaisie(std::move(*parametres)));
   std::vector<uint8_t> reponse;
   EcrireEntierCanal(reponse, 0);

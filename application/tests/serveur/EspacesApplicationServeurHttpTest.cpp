@@ -47,6 +47,7 @@
 #include "platform/reseau/ServeurTcp.h"
 #include "printing/engine/ImpressionBloc.h"
 #include "printing/engine/ImpressionMecanisme.h"
+#include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -1505,6 +1506,143 @@ TEST_F(EspacesApplicationServeurHttpBaseDemo, ATeachersRollCallGoesThroughTheLis
   EXPECT_TRUE(JournalDonneesContient("SERVICE " + IServiceTrelvix::IID.Texte() +
                                      " METHODE 3 SaisieTrelvix"))
       << boost::json::serialize(saisie);
+}
+
+// The teacher's roll call of his Monday lesson, as his browser takes it: the lesson read in his
+// timetable, its call sheet, and the entry of the sheet's pupils, each ticked absent or not.
+class EspacesApplicationServeurHttpAppelDemo : public EspacesApplicationServeurHttpBaseDemo {
+ protected:
+  // The call sheet of the lesson (its reply's XML); the lesson is kept for the entry.
+  std::string Feuille(TClientEssai& ANavigateur) {
+    const boost::json::object emploiDuTemps = AppelerRacine(
+        ANavigateur, "PageEmploiDuTemps",
+        SigneeEleve(TypeGenreOngletInternet::Onglet_EmploiDuTemps, boost::json::object()));
+    const boost::json::value* liste =
+        emploiDuTemps.at("donnees").as_object().if_contains("ListeCours");
+    if (!liste || !liste->is_array() || liste->as_array().empty())
+      throw std::runtime_error("no lesson: " + boost::json::serialize(emploiDuTemps));
+    FCours = liste->as_array().front().as_object();
+    boost::json::object appel =
+        SigneeEleve(TypeGenreOngletInternet::Onglet_Saisie_Absences, boost::json::object());
+    appel["xml"] = "<PageSaisieAbsences><Cours N=\"" + std::string(FCours.at("N").as_string()) +
+                   "\" G=\"" + boost::json::serialize(FCours.at("G")) + "\"/><Date>" +
+                   std::string(FCours.at("DateDuCours").at("V").as_string()) +
+                   "</Date></PageSaisieAbsences>";
+    return XmlDeReponse(AppelerRacine(ANavigateur, "PageSaisieAbsences", appel));
+  }
+
+  // The entry of the sheet: the pupils as the sheet names them, each with its tick; the report
+  // the browser gets once it has repeated the waiting call until the answer is there.
+  boost::json::object Saisir(TClientEssai& ANavigateur,
+                             const std::vector<std::pair<std::string, bool>>& AEleves) {
+    boost::json::array eleves;
+    for (const auto& [numero, absent] : AEleves)
+      eleves.push_back(boost::json::object{{"N", numero}, {"G", 4}, {"Absent", absent}});
+    boost::json::object cours{{"N", FCours.at("N")}, {"G", FCours.at("G")}};
+    const boost::json::object saisie = SigneeEleve(
+        TypeGenreOngletInternet::Onglet_Saisie_Absences,
+        {{"Cours", cours}, {"Date", FCours.at("DateDuCours")}, {"ListeEleves", eleves}});
+    boost::json::object reponse = AppelerRacine(ANavigateur, "SaisieAbsences", saisie);
+    boost::json::object repetition = saisie;
+    // Each repeat is one exchange with the server, which meanwhile hears the data server.
+    for (int essai = 0; essai < 500 && reponse.contains("_SignatureAttente_"); ++essai) {
+      repetition["_SignatureAttente_"] = reponse.at("_SignatureAttente_");
+      reponse = AppelerRacine(ANavigateur, "SaisieAbsences", repetition);
+    }
+    return reponse;
+  }
+
+  // The absences of the loaded base's pupil.
+  size_t AbsencesDuServeur(uint32_t AEleve) {
+    return TableDeBase<TXiAbsenceEleve>(*FBaseServeur).AbsencesDEleve(AEleve).size();
+  }
+
+  boost::json::object FCours;
+};
+
+// The pupil's row on the sheet (its "N").
+std::string EleveDeFeuille(const std::string& AXml) {
+  return Capture(AXml, "<ListeEleves><Eleve N=\"([^\"]+)\"");
+}
+
+// Whether the sheet's pupil has an absence in the lesson.
+bool AbsentSurFeuille(const std::string& AXml) {
+  return std::regex_search(AXml, std::regex("<Eleve N=[^>]*L=\"PETIT Léa\"[^>]*>.*<Absence "));
+}
+
+// The teacher ticks Léa absent and sends the sheet: the data server makes the absence and its
+// change comes back to the loaded base, the entry's report reaches the browser, and the sheet
+// read again shows her absent; unticked, the absence goes the same way.
+TEST_F(EspacesApplicationServeurHttpAppelDemo, ATickedAbsenceComesBackOnTheSheet) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_EQ(AbsencesDuServeur(lea), 0u);
+  TClientEssai navigateur;
+  std::string avant, apres;
+  boost::json::object rapport;
+  AvecNavigateur([&] {
+    SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    avant = Feuille(navigateur);
+    rapport = Saisir(navigateur, {{EleveDeFeuille(avant), true}});
+    apres = Feuille(navigateur);
+  });
+  ASSERT_FALSE(EleveDeFeuille(avant).empty()) << avant;
+  EXPECT_FALSE(AbsentSurFeuille(avant)) << avant;
+  EXPECT_TRUE(JournalDonneesContient("APPEL 1"));
+  ASSERT_TRUE(rapport.contains("RapportSaisie")) << boost::json::serialize(rapport);
+  EXPECT_FALSE(rapport.at("RapportSaisie").as_object().contains("_erreurSaisie_"))
+      << boost::json::serialize(rapport);
+  EXPECT_EQ(AbsencesDuServeur(lea), 1u);
+  EXPECT_TRUE(AbsentSurFeuille(apres)) << apres;
+
+  // Sent again ticked, the sheet changes nothing; unticked, the absence goes.
+  std::string retire;
+  AvecNavigateur([&] {
+    rapport = Saisir(navigateur, {{EleveDeFeuille(apres), true}});
+    rapport = Saisir(navigateur, {{EleveDeFeuille(apres), false}});
+    retire = Feuille(navigateur);
+  });
+  EXPECT_TRUE(JournalDonneesContient("APPEL 0"));
+  EXPECT_TRUE(rapport.contains("RapportSaisie")) << boost::json::serialize(rapport);
+  EXPECT_EQ(AbsencesDuServeur(lea), 0u);
+  EXPECT_FALSE(AbsentSurFeuille(retire)) << retire;
+}
+
+// An entry that does not read changes nothing and is reported to the browser as refused: a row
+// the session's cipher did not make, row 0, a tick that is not a Boolean.
+TEST_F(EspacesApplicationServeurHttpAppelDemo, ARollCallThatDoesNotReadIsRefused) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  std::vector<boost::json::object> rapports;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    const std::string feuille = Feuille(navigateur);
+    const std::string numero = EleveDeFeuille(feuille);
+    std::string faux = numero;
+    faux[0] = faux[0] == 'A' ? 'B' : 'A';
+    rapports.push_back(Saisir(navigateur, {{faux, true}}));
+    rapports.push_back(Saisir(navigateur, {{"0", true}}));
+    boost::json::object cours{{"N", FCours.at("N")}, {"G", FCours.at("G")}};
+    const boost::json::object sansListe = SigneeEleve(
+        TypeGenreOngletInternet::Onglet_Saisie_Absences,
+        {{"Cours", cours},
+         {"Date", FCours.at("DateDuCours")},
+         {"ListeEleves", boost::json::array{boost::json::object{{"N", numero}, {"Absent", 1}}}}});
+    boost::json::object reponse = AppelerRacine(navigateur, "SaisieAbsences", sansListe);
+    for (int essai = 0; essai < 500 && reponse.contains("_SignatureAttente_"); ++essai) {
+      boost::json::object repetition = sansListe;
+      repetition["_SignatureAttente_"] = reponse.at("_SignatureAttente_");
+      reponse = AppelerRacine(navigateur, "SaisieAbsences", repetition);
+    }
+    rapports.push_back(reponse);
+  });
+  ASSERT_EQ(rapports.size(), 3u);
+  for (const boost::json::object& rapport : rapports) {
+    ASSERT_TRUE(rapport.contains("RapportSaisie")) << boost::json::serialize(rapport);
+    EXPECT_TRUE(rapport.at("RapportSaisie").as_object().contains("_erreurSaisie_"))
+        << boost::json::serialize(rapport);
+  }
+  EXPECT_TRUE(JournalDonneesContient("APPEL REFUSE"));
+  EXPECT_EQ(AbsencesDuServeur(lea), 0u);
 }
 
 // The demonstration base's teacher opens the homework-book form of the Monday lesson he reads
