@@ -514,6 +514,43 @@ class NavigateurTest(unittest.TestCase):
         self.assertIn('L="PETIT Léa"', feuille)
         self.assertIn('<Colonne G="13">Absence</Colonne>', feuille)
 
+    # The box "Absent" of the pupil's line on the call sheet.
+    def CaseAbsent(self, eleve):
+        for ligne in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_feuille_appel tbody tr"):
+            if ligne.find_element(By.CSS_SELECTOR, ".EleveFeuilleAppel").text == eleve:
+                return ligne.find_element(By.CSS_SELECTOR, "input.CaseAbsent")
+        self.fail("%s n'est pas sur la feuille d'appel : %s" % (eleve, self.Diagnostic()))
+
+    # Ticks or unticks the pupil, sends the sheet and waits for the sheet read again.
+    def EnregistrerAppel(self, eleve, absent):
+        case = self.CaseAbsent(eleve)
+        if case.is_selected() != absent:
+            case.click()
+        lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageSaisieAbsences")
+        self.navigateur.find_element(By.ID, "id_enregistrer_appel").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")]
+        self.assertIn("SaisieAbsences", appels)
+        self.assertEqual(appels.count("PageSaisieAbsences"), lectures + 1, self.Diagnostic())
+
+    def test_une_absence_cochee_reste_apres_rechargement(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(29)
+        self.assertFalse(self.CaseAbsent("PETIT Léa").is_selected(), self.Diagnostic())
+        self.EnregistrerAppel("PETIT Léa", True)
+        self.assertTrue(self.CaseAbsent("PETIT Léa").is_selected(), self.Diagnostic())
+        # A new page and a new session read the sheet from the loaded base.
+        self.Connecter(self.http, "professeur")
+        self.Onglet(29)
+        self.assertTrue(self.CaseAbsent("PETIT Léa").is_selected(), self.Diagnostic())
+        self.Capture("professeur-appel-enregistre.png")
+        # Unticked and sent, the absence goes the same way.
+        self.EnregistrerAppel("PETIT Léa", False)
+        self.Connecter(self.http, "professeur")
+        self.Onglet(29)
+        self.assertFalse(self.CaseAbsent("PETIT Léa").is_selected(), self.Diagnostic())
+
     def test_saisie_du_cahier_de_textes_d_un_cours(self):
         self.Connecter(self.http, "professeur")
         # The homework-book tab opens on the form of the first lesson of his week.

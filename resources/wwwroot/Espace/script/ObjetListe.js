@@ -382,7 +382,9 @@ ObjetListe.prototype.AfficherSaisieCahierDeTextes = function (aTitre, aReponse) 
 
 // The call sheet of a lesson: one row per pupil with a cell per column of the sheet, marked
 // where the pupil already has an entry of that column.
-ObjetListe.prototype.AfficherSaisieAbsences = function (aTitre, aReponse) {
+// The call sheet: one line per pupil with the lesson's events and a box ticked when the pupil is
+// absent from it; AEnregistrer, when given, receives the pupils with their ticks.
+ObjetListe.prototype.AfficherSaisieAbsences = function (aTitre, aReponse, aEnregistrer) {
   this.Vider();
   this.zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
   var racine = GRacineXmlReponse(aReponse);
@@ -395,15 +397,24 @@ ObjetListe.prototype.AfficherSaisieAbsences = function (aTitre, aReponse) {
     this.zone.appendChild(GMessage("Aucun élève", "", "information"));
     return;
   }
-  var entete = GElement("tr", {}, [GElement("th", { texte: "Élève" })].concat(colonnes.map(function (aColonne) {
-    return GElement("th", { texte: libelle(aColonne) });
-  })));
+  var entete = GElement("tr", {}, [GElement("th", { texte: "Élève" }), GElement("th", { texte: "Absent" })]
+    .concat(colonnes.map(function (aColonne) {
+      return GElement("th", { texte: libelle(aColonne) });
+    })));
+  var cases = [];
   var lignes = eleves.map(function (aEleve) {
     var saisies = GFilsXml(GFilsXml(aEleve, "ListeColonnes")[0], "Colonne").map(function (aSaisie) {
       return aSaisie.getAttribute("G");
     });
+    var nom = aEleve.getAttribute("L") || "";
+    var caseAbsent = GElement("input", { type: "checkbox", class: "CaseAbsent", "aria-label": "Absent : " + nom });
+    // An absence of the pupil over the lesson comes as its own element.
+    caseAbsent.checked = GFilsXml(aEleve, "Absence").length > 0;
+    if (!aEnregistrer) caseAbsent.disabled = true;
+    cases.push({ N: aEleve.getAttribute("N"), G: parseInt(aEleve.getAttribute("G") || "4", 10), element: caseAbsent });
     return GElement("tr", { class: "LigneDonnees" }, [
-      GElement("th", { class: "EleveFeuilleAppel", texte: aEleve.getAttribute("L") || "" })
+      GElement("th", { class: "EleveFeuilleAppel", texte: nom }),
+      GElement("td", {}, [caseAbsent])
     ].concat(colonnes.map(function (aColonne) {
       return GElement("td", { texte: saisies.indexOf(aColonne.getAttribute("G")) >= 0 ? "✓" : "" });
     })));
@@ -412,6 +423,19 @@ ObjetListe.prototype.AfficherSaisieAbsences = function (aTitre, aReponse) {
     GElement("thead", {}, [entete]),
     GElement("tbody", {}, lignes)
   ]));
+  if (!aEnregistrer) return;
+  var bouton = GElement("button", {
+    type: "button",
+    id: "id_enregistrer_appel",
+    texte: "Enregistrer l'appel",
+    onclick: function () {
+      bouton.disabled = true;
+      aEnregistrer(cases.map(function (aCase) {
+        return { N: aCase.N, G: aCase.G, Absent: aCase.element.checked };
+      }));
+    }
+  });
+  this.zone.appendChild(bouton);
 };
 
 // The plain text of an HTML value of the replies: its markup is read, never inserted.

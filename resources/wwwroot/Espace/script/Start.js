@@ -67,6 +67,7 @@ var GOngletSaisieCahierDeTextes = 28;
 var GOngletSaisieAbsences = 29;
 var GOngletAgenda = 9;
 var GTypeDomaine = 8;
+var GTypeDateTime = 7;
 
 // The look of the pages, written here so that the client stays in its scripts.
 var GStyleEspace = [
@@ -552,7 +553,7 @@ TEspace.prototype.PageDuPremierCours = function (aSignature, aTitre, aRequete, a
           if (moi.ongletCourant !== onglet) return;
           var erreur = GErreurReponse(aReponse);
           if (erreur) moi.liste.AfficherMessage(erreur.titre, erreur.message || aTitre, "erreur");
-          else aAfficher.call(moi.liste, aTitre, aReponse);
+          else aAfficher.call(moi.liste, aTitre, aReponse, cours);
         });
     });
 };
@@ -570,12 +571,51 @@ TEspace.prototype.SaisieCahierDeTextes = function (aSignature, aTitre) {
   }, ObjetListe.prototype.AfficherSaisieCahierDeTextes);
 };
 
-// The call sheet is asked for the lesson's own day.
+// The call sheet is asked for the lesson's own day; the teacher's ticks are sent as the roll call
+// of that lesson and the sheet is read again once the data server has taken them.
 TEspace.prototype.SaisieAbsences = function (aSignature, aTitre) {
+  var moi = this;
   return this.PageDuPremierCours(aSignature, aTitre, "PageSaisieAbsences", function (aCours) {
-    var date = aCours.DateDuCours && aCours.DateDuCours.V !== undefined ? aCours.DateDuCours.V : aCours.DateDuCours;
-    return "<PageSaisieAbsences>" + GXmlCours(aCours) + "<Date>" + GXmlAttribut(date) + "</Date></PageSaisieAbsences>";
-  }, ObjetListe.prototype.AfficherSaisieAbsences);
+    return "<PageSaisieAbsences>" + GXmlCours(aCours) + "<Date>" + GXmlAttribut(GDateDuCours(aCours).V) +
+      "</Date></PageSaisieAbsences>";
+  }, function (aTitrePage, aReponse, aCours) {
+    moi.liste.AfficherSaisieAbsences(aTitrePage, aReponse, function (aEleves) {
+      moi.EnregistrerAppel(aSignature, aTitre, aCours, aEleves);
+    });
+  });
+};
+
+// The lesson's date as a typed date-time.
+function GDateDuCours(aCours) {
+  var date = aCours.DateDuCours;
+  return date && date.V !== undefined ? date : { _T: GTypeDateTime, V: date };
+}
+
+TEspace.prototype.EnregistrerAppel = function (aSignature, aTitre, aCours, aEleves) {
+  var moi = this;
+  var onglet = aSignature.onglet;
+  this.page.setAttribute("data-etat", "attente");
+  var fin = function () {
+    if (moi.ongletCourant === onglet) moi.page.setAttribute("data-etat", "pret");
+  };
+  var donnees = { Cours: GElementSignature(aCours), Date: GDateDuCours(aCours), ListeEleves: aEleves };
+  return this.dialogue
+    .Appeler("SaisieAbsences", { _Signature_: aSignature, donnees: donnees })
+    .then(function (aReponse) {
+      if (moi.ongletCourant !== onglet) return;
+      var erreur = GErreurReponse(aReponse);
+      if (!erreur && aReponse.RapportSaisie && aReponse.RapportSaisie._erreurSaisie_)
+        erreur = { titre: "Erreur", message: "L'appel n'a pas été enregistré." };
+      if (erreur) {
+        moi.liste.AfficherMessage(erreur.titre, erreur.message || aTitre, "erreur");
+        return;
+      }
+      return moi.SaisieAbsences(aSignature, aTitre);
+    })
+    .catch(function (aErreur) {
+      moi.AfficherErreur(aErreur, moi.page);
+    })
+    .then(fin, fin);
 };
 
 // Monday of today's week of the school year, and its number.
