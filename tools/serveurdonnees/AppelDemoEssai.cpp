@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 #include <utility>
 
 #include "foundation/stockage/RuzXiClientServeur.h"
-#include "http/texte/HttpChaine.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -14,44 +12,18 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "sessions/cryptage/CryptageXml.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "tools/serveurdonnees/BaseDemoEssai.h"
+#include "tools/serveurdonnees/LignesSaisieEssai.h"
 
 namespace calvane {
-
-namespace {
-
-// The row of ATable that an entry's row element names, through the session's cipher when there
-// is one; 0 when it names none.
-uint32_t LigneDeSaisie(const boost::json::object* AElement, TXiClientServeur_& ATable,
-                       TCryptageXml* ACryptage) {
-  std::string texte;
-  if (!TJSONUtilitaire::GetStringBrute(AElement, "N", texte) || texte.empty()) return 0;
-  uint32_t ident = 0;
-  try {
-    ident = ACryptage ? ACryptage->DechiffrerNumero(texte, ATable.Classe().Nom)
-                      : THttpChaine::StringToCardinal(texte);
-  } catch (const std::exception&) {
-    return 0;
-  }
-  if (ident == 0) return 0;
-  if (ATable.AIdent()) return ATable.NumeroDIdent(ident);
-  return ATable.ArticleExiste(ident) ? ident : 0;
-}
-
-}  // namespace
 
 std::optional<std::vector<std::vector<uint8_t>>> AppliquerAppelDemo(
     const boost::json::object& ARacine) {
   TBaseXiMrv* base = BaseDemoGardee();
   if (!base) return std::nullopt;
-  TRef<TCryptageXml> cryptage;
-  if (const boost::json::object* parametres = TJSONUtilitaire::GetObjet(
-          TJSONUtilitaire::GetObjet(&ARacine, "InfosSaisie"), "Cryptage")) {
-    cryptage = TCryptageXml::DepuisJSONParametres(*parametres);
-    if (!cryptage) return std::nullopt;
-  }
+  const std::optional<TRef<TCryptageXml>> cryptage = CryptageDeSaisieEssai(ARacine);
+  if (!cryptage) return std::nullopt;
   const boost::json::object* donnees = TJSONUtilitaire::GetObjet(&ARacine, "donnees");
   const boost::json::array* liste = TJSONUtilitaire::GetTableau(donnees, "ListeEleves");
   TDateTime date = 0;
@@ -61,7 +33,7 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerAppelDemo(
 
   auto& tableCours = TableDeBase<TXiCours>(*base);
   const uint32_t cours =
-      LigneDeSaisie(TJSONUtilitaire::GetObjet(donnees, "Cours"), tableCours, cryptage.get());
+      LigneDeSaisieEssai(TJSONUtilitaire::GetObjet(donnees, "Cours"), tableCours, cryptage->get());
   if (cours == 0) return std::nullopt;
   const TypeCours& lecon = tableCours.Donnees(cours);
   auto& annee = ParametresDeBase<TParametresAnnee>(*base);
@@ -77,7 +49,7 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerAppelDemo(
   std::vector<std::pair<uint32_t, bool>> appel;
   for (const boost::json::object* element : TJSONUtilitaire::GetItemsObject(liste)) {
     bool absent = false;
-    const uint32_t eleve = LigneDeSaisie(element, eleves, cryptage.get());
+    const uint32_t eleve = LigneDeSaisieEssai(element, eleves, cryptage->get());
     if (eleve == 0 || !TJSONUtilitaire::GetBoolean(element, "Absent", absent)) return std::nullopt;
     appel.emplace_back(eleve, absent);
   }

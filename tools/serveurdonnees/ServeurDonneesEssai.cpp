@@ -48,9 +48,10 @@
 // request for a chunk of an external file as "TELECHARGEMENT FICHIER EXTERNE". The answer to a
 // web entry travels as a network notification holding one notification command of the
 // base's entry notifier, journalled "REPONSE SAISIE" once pushed. A web entry's line is followed
-// by "SAISIE GENRE" and its write genre. A roll call (genre 6) is carried out on the demonstration
-// base: its changes are pushed before its answer and journalled "APPEL" and their count, or
-// "APPEL REFUSE" when it does not read.
+// by "SAISIE GENRE" and its write genre. A roll call (genre 6) and a lesson's homework (genre 5)
+// are carried out on the demonstration base: their changes are pushed before their answer and
+// journalled "APPEL" or "CAHIER DE TEXTES" and their count, or that word and "REFUSE" when the
+// entry does not read.
 
 #include <algorithm>
 #include <boost/json.hpp>
@@ -88,6 +89,7 @@
 #include "shared/communication/InterlocuteurDistant.h"
 #include "tools/serveurdonnees/AppelDemoEssai.h"
 #include "tools/serveurdonnees/BaseDemoEssai.h"
+#include "tools/serveurdonnees/CahierDeTextesDemoEssai.h"
 #include "tools/serveurdonnees/ExecuteurPrincipal.h"
 #include "tools/serveurdonnees/FluxServeurDonneesEssai.h"
 #include "tools/serveurdonnees/ListesServicesEssai.h"
@@ -214,27 +216,39 @@ std::optional<Octets> AppliquerMotDePasseDemo(const std::vector<uint8_t>& AReque
                                 std::string(motDePasse->as_string()));
 }
 
-constexpr int64_t KGenreSaisieAbsences = 6;
+// The web entries carried out on the demonstration base, with the word of their journal lines.
+struct TSaisieDemo {
+  int64_t Genre;
+  const char* Journal;
+  std::optional<std::vector<Octets>> (*Appliquer)(const boost::json::object&);
+};
+constexpr TSaisieDemo KSaisiesDemo[] = {{6, "APPEL", AppliquerAppelDemo},
+                                        {5, "CAHIER DE TEXTES", AppliquerCahierDeTextesDemo}};
 
-// A roll call on the demonstration base: its changes go to the clients before its answer, which
-// reports a refusal when the entry does not read.
-std::string AppliquerAppel(const std::vector<uint8_t>& ARequete, std::string& ALigne) {
+// An entry of those on the demonstration base: its changes go to the clients before its answer,
+// which reports a refusal when the entry does not read; empty for any other entry.
+std::string AppliquerSaisieDemo(const std::vector<uint8_t>& ARequete, int64_t AGenre,
+                                std::string& ALigne) {
+  const TSaisieDemo* saisie = nullptr;
+  for (const TSaisieDemo& candidate : KSaisiesDemo)
+    if (candidate.Genre == AGenre) saisie = &candidate;
+  if (!saisie) return {};
   const std::optional<std::string> json = JSONSaisieEssai(ARequete);
   const std::optional<boost::json::object> racine =
       json ? TJSONUtilitaire::Parse(*json) : std::nullopt;
   std::optional<std::vector<Octets>> commandes;
   try {
-    if (racine) commandes = AppliquerAppelDemo(*racine);
+    if (racine) commandes = saisie->Appliquer(*racine);
   } catch (const std::exception& erreur) {
-    ALigne += "\nAPPEL ECHEC " + std::string(erreur.what());
+    ALigne += "\n" + std::string(saisie->Journal) + " ECHEC " + erreur.what();
   }
   if (!commandes) {
-    ALigne += "\nAPPEL REFUSE";
+    ALigne += "\n" + std::string(saisie->Journal) + " REFUSE";
     return R"({"Erreur_Saisie":true,"Reponse":{}})";
   }
   for (const Octets& commande : *commandes)
     GNotificationsAPousser.push_back(OrdreNotifications(commande));
-  ALigne += "\nAPPEL " + std::to_string(commandes->size());
+  ALigne += "\n" + std::string(saisie->Journal) + " " + std::to_string(commandes->size());
   return R"({"Reponse":{}})";
 }
 
@@ -248,7 +262,7 @@ std::vector<uint8_t> RepondreInvocation(const std::vector<uint8_t>& ARequete) {
   TGUID liste, service;
   int32_t methode = 0;
   std::string ligne = "SERVICE incorrect";
-  std::string reponseAppel;
+  std::string reponseDemo;
   if (LireEnteteRequete(ARequete, liste, service, methode)) {
     ligne = "SERVICE " + service.Texte() + " METHODE " + std::to_string(methode);
     const TTableServiceInvocable* table = TRegistreInterfacesInvocables::Trouver(service);
@@ -260,7 +274,7 @@ std::vector<uint8_t> RepondreInvocation(const std::vector<uint8_t>& ARequete) {
         GNotificationsAPousser.push_back(OrdreNotifications(std::move(*commandes)));
         ligne += "\nMOT DE PASSE MODIFIE";
       }
-      if (*genre == KGenreSaisieAbsences) reponseAppel = AppliquerAppel(ARequete, ligne);
+      reponseDemo = AppliquerSaisieDemo(ARequete, *genre, ligne);
     }
   }
   if (!GJournalInvocations.empty()) {
@@ -268,7 +282,7 @@ std::vector<uint8_t> RepondreInvocation(const std::vector<uint8_t>& ARequete) {
     journal << ligne << '\n';
   }
   if (!GExceptionInvocations.empty()) return ReponseExceptionEssai(GExceptionInvocations);
-  const std::string& reponseSaisie = GReponseSaisie.empty() ? reponseAppel : GReponseSaisie;
+  const std::string& reponseSaisie = GReponseSaisie.empty() ? reponseDemo : GReponseSaisie;
   if (!reponseSaisie.empty())
     if (std::optional<std::vector<uint8_t>> parametres =
             ParametresReponseSaisieEssai(ARequete, reponseSaisie))

@@ -551,6 +551,29 @@ class NavigateurTest(unittest.TestCase):
         self.Onglet(29)
         self.assertFalse(self.CaseAbsent("PETIT Léa").is_selected(), self.Diagnostic())
 
+    def test_travail_a_faire_saisi_par_le_professeur_apparait_chez_l_eleve(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(28)
+        # Markup typed by the teacher is text for the pupil.
+        travail = "Relire la leçon 4 <b>en entier</b>"
+        self.navigateur.find_element(By.ID, "id_travail_a_faire").send_keys(travail)
+        lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageSaisieCahierDeTextes")
+        self.navigateur.find_element(By.ID, "id_enregistrer_travail").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")]
+        self.assertIn("SaisieCahierDeTextes", appels)
+        self.assertEqual(appels.count("PageSaisieCahierDeTextes"), lectures + 1, self.Diagnostic())
+        self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+        # Léa's homework book holds it, for her maths lesson.
+        self.Connecter(self.http, "eleve")
+        self.Onglet(17)
+        self.assertEqual(self.ErreursScripts(), [])
+        travaux = [[c.text for c in l.find_elements(By.TAG_NAME, "td")] for l in
+                   self.navigateur.find_elements(By.CSS_SELECTOR, "#id_travail_a_faire .TravailAFaire")]
+        self.assertIn(["MATHEMATIQUES", travail], [t[1:3] for t in travaux], self.Diagnostic())
+        self.Capture("eleve-travail-saisi.png")
+
     def test_saisie_du_cahier_de_textes_d_un_cours(self):
         self.Connecter(self.http, "professeur")
         # The homework-book tab opens on the form of the first lesson of his week.

@@ -347,7 +347,9 @@ ObjetListe.prototype.AfficherXml = function (aTitre, aReponse) {
 
 // The homework-book form of a lesson: its dates, its pupils by class, the next lessons' dates
 // (from the reply's XML) and its entry (from its data).
-ObjetListe.prototype.AfficherSaisieCahierDeTextes = function (aTitre, aReponse) {
+// The homework-book form of a lesson; AEnregistrer, when given, receives the homework the teacher
+// writes, due on the date the form proposes.
+ObjetListe.prototype.AfficherSaisieCahierDeTextes = function (aTitre, aReponse, aEnregistrer) {
   this.Vider();
   this.zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
   var racine = GRacineXmlReponse(aReponse);
@@ -378,6 +380,22 @@ ObjetListe.prototype.AfficherSaisieCahierDeTextes = function (aTitre, aReponse) 
   });
   var donnees = GDonneesReponse(aReponse);
   if (donnees.ListeCahierDeTextes) this.zone.appendChild(GSection("Cahier de textes", donnees.ListeCahierDeTextes, 0));
+  var pourLe = valeur("DateTravailAFaire");
+  if (!aEnregistrer || !pourLe) return;
+  var texte = GElement("textarea", { id: "id_travail_a_faire", rows: "3", cols: "60",
+                                     "aria-label": "Travail à faire pour le " + GTexteDate(pourLe) });
+  var bouton = GElement("button", {
+    type: "button",
+    id: "id_enregistrer_travail",
+    texte: "Enregistrer le travail à faire",
+    onclick: function () {
+      if (!texte.value.trim()) return;
+      bouton.disabled = true;
+      aEnregistrer({ Descriptif: texte.value, PourLe: { _T: GTypeDateTime, V: pourLe } });
+    }
+  });
+  this.zone.appendChild(GElement("h3", { class: "TitreSection", texte: "Nouveau travail à faire" }));
+  this.zone.appendChild(GElement("div", { class: "Section" }, [texte, GElement("br"), bouton]));
 };
 
 // The call sheet of a lesson: one row per pupil with a cell per column of the sheet, marked

@@ -564,11 +564,19 @@ function GXmlCours(aCours) {
   return "<Cours N=" + q + GXmlAttribut(aCours.N) + q + " G=" + q + GXmlAttribut(aCours.G) + q + "/>";
 }
 
+// The homework the teacher writes is set from that lesson in that week; the form is read again
+// once the data server has taken it.
 TEspace.prototype.SaisieCahierDeTextes = function (aSignature, aTitre) {
+  var moi = this;
   return this.PageDuPremierCours(aSignature, aTitre, "PageSaisieCahierDeTextes", function (aCours, aSemaine) {
     return "<PageSaisieCahierDeTextes>" + GXmlCours(aCours) + "<NumeroSemaine>" + aSemaine +
       "</NumeroSemaine></PageSaisieCahierDeTextes>";
-  }, ObjetListe.prototype.AfficherSaisieCahierDeTextes);
+  }, function (aTitrePage, aReponse, aCours) {
+    moi.liste.AfficherSaisieCahierDeTextes(aTitrePage, aReponse, function (aTravail) {
+      var donnees = { Cours: GElementSignature(aCours), NumeroSemaine: moi.NumeroSemaine(), ListeTravailAFaire: [aTravail] };
+      moi.EnregistrerSaisie(aSignature, aTitre, "SaisieCahierDeTextes", donnees, moi.SaisieCahierDeTextes);
+    });
+  });
 };
 
 // The call sheet is asked for the lesson's own day; the teacher's ticks are sent as the roll call
@@ -580,7 +588,8 @@ TEspace.prototype.SaisieAbsences = function (aSignature, aTitre) {
       "</Date></PageSaisieAbsences>";
   }, function (aTitrePage, aReponse, aCours) {
     moi.liste.AfficherSaisieAbsences(aTitrePage, aReponse, function (aEleves) {
-      moi.EnregistrerAppel(aSignature, aTitre, aCours, aEleves);
+      var donnees = { Cours: GElementSignature(aCours), Date: GDateDuCours(aCours), ListeEleves: aEleves };
+      moi.EnregistrerSaisie(aSignature, aTitre, "SaisieAbsences", donnees, moi.SaisieAbsences);
     });
   });
 };
@@ -591,26 +600,26 @@ function GDateDuCours(aCours) {
   return date && date.V !== undefined ? date : { _T: GTypeDateTime, V: date };
 }
 
-TEspace.prototype.EnregistrerAppel = function (aSignature, aTitre, aCours, aEleves) {
+// A write of the tab's page, then the page read again by ARelire; a refusal is shown instead.
+TEspace.prototype.EnregistrerSaisie = function (aSignature, aTitre, aNom, aDonnees, aRelire) {
   var moi = this;
   var onglet = aSignature.onglet;
   this.page.setAttribute("data-etat", "attente");
   var fin = function () {
     if (moi.ongletCourant === onglet) moi.page.setAttribute("data-etat", "pret");
   };
-  var donnees = { Cours: GElementSignature(aCours), Date: GDateDuCours(aCours), ListeEleves: aEleves };
   return this.dialogue
-    .Appeler("SaisieAbsences", { _Signature_: aSignature, donnees: donnees })
+    .Appeler(aNom, { _Signature_: aSignature, donnees: aDonnees })
     .then(function (aReponse) {
       if (moi.ongletCourant !== onglet) return;
       var erreur = GErreurReponse(aReponse);
       if (!erreur && aReponse.RapportSaisie && aReponse.RapportSaisie._erreurSaisie_)
-        erreur = { titre: "Erreur", message: "L'appel n'a pas été enregistré." };
+        erreur = { titre: "Erreur", message: "La saisie n'a pas été enregistrée." };
       if (erreur) {
         moi.liste.AfficherMessage(erreur.titre, erreur.message || aTitre, "erreur");
         return;
       }
-      return moi.SaisieAbsences(aSignature, aTitre);
+      return aRelire.call(moi, aSignature, aTitre);
     })
     .catch(function (aErreur) {
       moi.AfficherErreur(aErreur, moi.page);
