@@ -51,6 +51,7 @@
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/calculateur/Diagnostic.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
@@ -1542,14 +1543,33 @@ class EspacesApplicationServeurHttpAppelDemo : public EspacesApplicationServeurH
     const boost::json::object saisie = SigneeEleve(
         TypeGenreOngletInternet::Onglet_Saisie_Absences,
         {{"Cours", cours}, {"Date", FCours.at("DateDuCours")}, {"ListeEleves", eleves}});
-    boost::json::object reponse = AppelerRacine(ANavigateur, "SaisieAbsences", saisie);
-    boost::json::object repetition = saisie;
+    return SaisirEtAttendre(ANavigateur, "SaisieAbsences", saisie);
+  }
+
+  // A write, repeated with its waiting signature until the data server's answer is there.
+  boost::json::object SaisirEtAttendre(TClientEssai& ANavigateur, const std::string& ANom,
+                                       const boost::json::object& ASaisie) {
+    boost::json::object reponse = AppelerRacine(ANavigateur, ANom, ASaisie);
+    boost::json::object repetition = ASaisie;
     // Each repeat is one exchange with the server, which meanwhile hears the data server.
     for (int essai = 0; essai < 500 && reponse.contains("_SignatureAttente_"); ++essai) {
       repetition["_SignatureAttente_"] = reponse.at("_SignatureAttente_");
-      reponse = AppelerRacine(ANavigateur, "SaisieAbsences", repetition);
+      reponse = AppelerRacine(ANavigateur, ANom, repetition);
     }
     return reponse;
+  }
+
+  // The homework of the lesson in week 2, each due on the given date.
+  boost::json::object Travaux(const std::vector<std::pair<std::string, std::string>>& ATravaux,
+                              int64_t ASemaine = 2) {
+    boost::json::array travaux;
+    for (const auto& [texte, pourLe] : ATravaux)
+      travaux.push_back(boost::json::object{
+          {"Descriptif", texte}, {"PourLe", boost::json::object{{"_T", 7}, {"V", pourLe}}}});
+    boost::json::object cours{{"N", FCours.at("N")}, {"G", FCours.at("G")}};
+    return SigneeEleve(
+        TypeGenreOngletInternet::Onglet_Saisie_CahierDeTextes,
+        {{"Cours", cours}, {"NumeroSemaine", ASemaine}, {"ListeTravailAFaire", travaux}});
   }
 
   // The absences of the loaded base's pupil.
@@ -1627,13 +1647,7 @@ TEST_F(EspacesApplicationServeurHttpAppelDemo, ARollCallThatDoesNotReadIsRefused
         {{"Cours", cours},
          {"Date", FCours.at("DateDuCours")},
          {"ListeEleves", boost::json::array{boost::json::object{{"N", numero}, {"Absent", 1}}}}});
-    boost::json::object reponse = AppelerRacine(navigateur, "SaisieAbsences", sansListe);
-    for (int essai = 0; essai < 500 && reponse.contains("_SignatureAttente_"); ++essai) {
-      boost::json::object repetition = sansListe;
-      repetition["_SignatureAttente_"] = reponse.at("_SignatureAttente_");
-      reponse = AppelerRacine(navigateur, "SaisieAbsences", repetition);
-    }
-    rapports.push_back(reponse);
+    rapports.push_back(SaisirEtAttendre(navigateur, "SaisieAbsences", sansListe));
   });
   ASSERT_EQ(rapports.size(), 3u);
   for (const boost::json::object& rapport : rapports) {
@@ -1643,6 +1657,60 @@ TEST_F(EspacesApplicationServeurHttpAppelDemo, ARollCallThatDoesNotReadIsRefused
   }
   EXPECT_TRUE(JournalDonneesContient("APPEL REFUSE"));
   EXPECT_EQ(AbsencesDuServeur(lea), 0u);
+}
+
+// The teacher sets homework from his lesson of week 2: the data server puts it in the lesson's
+// entry for that week with its due date, the rows come back to the loaded base, and Léa's
+// homework book lists it beside the exercises of week 1, its markup as text.
+TEST_F(EspacesApplicationServeurHttpAppelDemo, HomeworkSetByTheTeacherReachesThePupil) {
+  boost::json::object rapport, cahier;
+  AvecNavigateur([&] {
+    TClientEssai professeur;
+    SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    Feuille(professeur);
+    rapport = SaisirEtAttendre(professeur, "SaisieCahierDeTextes",
+                               Travaux({{"Lire le chapitre <2>", "14/09/2026"}}));
+    TClientEssai eleve;
+    SeConnecter(eleve, "eleve.html", "lea.petit", "lea.petitDemo1");
+    boost::json::object domaine{{"_T", 8}, {"V", "[1..52]"}};
+    cahier = AppelerRacine(eleve, "PageCahierDeTexte",
+                           SigneeEleve(TypeGenreOngletInternet::Onglet_CahierDeTexte,
+                                       boost::json::object{{"Domaine", domaine}}));
+  });
+  EXPECT_TRUE(JournalDonneesContient("CAHIER DE TEXTES 3"));
+  ASSERT_TRUE(rapport.contains("RapportSaisie")) << boost::json::serialize(rapport);
+  EXPECT_FALSE(rapport.at("RapportSaisie").as_object().contains("_erreurSaisie_"));
+  ASSERT_TRUE(cahier.contains("donnees")) << boost::json::serialize(cahier);
+  const auto& travaux =
+      cahier.at("donnees").at("ListeTravauxAFaire").at("TravailAFaire").as_array();
+  ASSERT_EQ(travaux.size(), 2u) << boost::json::serialize(cahier);
+  EXPECT_EQ(travaux[1].at("Descriptif").at("V"), "<p>Lire le chapitre &lt;2&gt;</p>");
+  EXPECT_EQ(travaux[1].at("Matiere").at("L"), "MATHEMATIQUES");
+}
+
+// Homework that does not read changes nothing and is reported as refused: no homework, an empty
+// text, no due date, a week outside the lesson's.
+TEST_F(EspacesApplicationServeurHttpAppelDemo, HomeworkThatDoesNotReadIsRefused) {
+  std::vector<boost::json::object> rapports;
+  AvecNavigateur([&] {
+    TClientEssai professeur;
+    SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    Feuille(professeur);
+    for (const boost::json::object& saisie :
+         {Travaux({}), Travaux({{"", "14/09/2026"}}), Travaux({{"Lire", ""}}),
+          Travaux({{"Lire", "14/09/2026"}}, 0), Travaux({{"Lire", "14/09/2026"}}, 63)})
+      rapports.push_back(SaisirEtAttendre(professeur, "SaisieCahierDeTextes", saisie));
+  });
+  ASSERT_EQ(rapports.size(), 5u);
+  for (const boost::json::object& rapport : rapports) {
+    ASSERT_TRUE(rapport.contains("RapportSaisie")) << boost::json::serialize(rapport);
+    EXPECT_TRUE(rapport.at("RapportSaisie").as_object().contains("_erreurSaisie_"))
+        << boost::json::serialize(rapport);
+  }
+  EXPECT_TRUE(JournalDonneesContient("CAHIER DE TEXTES REFUSE"));
+  size_t travaux = 0;
+  for ([[maybe_unused]] uint32_t numero : TableDeBase<TXiTravailAFaire>(*FBaseServeur)) ++travaux;
+  EXPECT_EQ(travaux, 1u);
 }
 
 // The demonstration base's teacher opens the homework-book form of the Monday lesson he reads
