@@ -1572,6 +1572,15 @@ class EspacesApplicationServeurHttpAppelDemo : public EspacesApplicationServeurH
         {{"Cours", cours}, {"NumeroSemaine", ASemaine}, {"ListeTravailAFaire", travaux}});
   }
 
+  // Each report tells the browser its entry was refused.
+  static void VerifierRefus(const std::vector<boost::json::object>& ARapports) {
+    for (const boost::json::object& rapport : ARapports) {
+      ASSERT_TRUE(rapport.contains("RapportSaisie")) << boost::json::serialize(rapport);
+      EXPECT_TRUE(rapport.at("RapportSaisie").as_object().contains("_erreurSaisie_"))
+          << boost::json::serialize(rapport);
+    }
+  }
+
   // The absences of the loaded base's pupil.
   size_t AbsencesDuServeur(uint32_t AEleve) {
     return TableDeBase<TXiAbsenceEleve>(*FBaseServeur).AbsencesDEleve(AEleve).size();
@@ -1650,11 +1659,7 @@ TEST_F(EspacesApplicationServeurHttpAppelDemo, ARollCallThatDoesNotReadIsRefused
     rapports.push_back(SaisirEtAttendre(navigateur, "SaisieAbsences", sansListe));
   });
   ASSERT_EQ(rapports.size(), 3u);
-  for (const boost::json::object& rapport : rapports) {
-    ASSERT_TRUE(rapport.contains("RapportSaisie")) << boost::json::serialize(rapport);
-    EXPECT_TRUE(rapport.at("RapportSaisie").as_object().contains("_erreurSaisie_"))
-        << boost::json::serialize(rapport);
-  }
+  VerifierRefus(rapports);
   EXPECT_TRUE(JournalDonneesContient("APPEL REFUSE"));
   EXPECT_EQ(AbsencesDuServeur(lea), 0u);
 }
@@ -1668,8 +1673,10 @@ TEST_F(EspacesApplicationServeurHttpAppelDemo, HomeworkSetByTheTeacherReachesThe
     TClientEssai professeur;
     SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
     Feuille(professeur);
+    // Due on the day of the lesson of this week, later than the exercises of week 1.
+    const std::string jour(FCours.at("DateDuCours").at("V").as_string());
     rapport = SaisirEtAttendre(professeur, "SaisieCahierDeTextes",
-                               Travaux({{"Lire le chapitre <2>", "14/09/2026"}}));
+                               Travaux({{"Lire le chapitre <2>", jour.substr(0, jour.find(' '))}}));
     TClientEssai eleve;
     SeConnecter(eleve, "eleve.html", "lea.petit", "lea.petitDemo1");
     boost::json::object domaine{{"_T", 8}, {"V", "[1..52]"}};
@@ -1702,11 +1709,7 @@ TEST_F(EspacesApplicationServeurHttpAppelDemo, HomeworkThatDoesNotReadIsRefused)
       rapports.push_back(SaisirEtAttendre(professeur, "SaisieCahierDeTextes", saisie));
   });
   ASSERT_EQ(rapports.size(), 5u);
-  for (const boost::json::object& rapport : rapports) {
-    ASSERT_TRUE(rapport.contains("RapportSaisie")) << boost::json::serialize(rapport);
-    EXPECT_TRUE(rapport.at("RapportSaisie").as_object().contains("_erreurSaisie_"))
-        << boost::json::serialize(rapport);
-  }
+  VerifierRefus(rapports);
   EXPECT_TRUE(JournalDonneesContient("CAHIER DE TEXTES REFUSE"));
   size_t travaux = 0;
   for ([[maybe_unused]] uint32_t numero : TableDeBase<TXiTravailAFaire>(*FBaseServeur)) ++travaux;
