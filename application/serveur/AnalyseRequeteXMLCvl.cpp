@@ -1,6 +1,7 @@
 #include "application/serveur/AnalyseRequeteXMLCvl.h"
 
 #include "application/modeexclusif/I_ConsultationEtatModeExclusif.h"
+#include "application/options/OptionsWrapperCALVANE.h"
 #include "application/serveur/BaseScolaireEspacesServeur.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "sessions/authentification/RequeteHttpAuthentification.h"
@@ -174,6 +175,7 @@ TRef<TGestionnaireRequetesHttp> TAnalyseRequeteXMLCvl::CreerGestionnaireRequetes
       .CleCalendrier = Options().CleCalendrier,
       .ChiffrerAttributPage = dependances->ChiffrerAttributPage,
       .ClePage = dependances->ClePage,
+      .AvecTAFsDansProgressions = OptionsApplication().ActiverLaGestionDesTAFsDansLesProgressions,
       .Horloge = Horloge()};
   return TRef<TGestionnaireRequetesHttp>(TCvlGestionnaireRequetesHttp::CreerRegistreCvl(
                                              std::move(*dependances), std::move(utilitaires))

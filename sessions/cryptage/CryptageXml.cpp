@@ -1,5 +1,8 @@
 #include "sessions/cryptage/CryptageXml.h"
 
+#include <cstdint>
+#include <utility>
+
 #include "foundation/texte/Hachage.h"
 #include "foundation/texte/Hexa.h"
 #include "sessions/cryptage/CryptageInternet.h"
@@ -14,6 +17,29 @@ TCryptageXml::TCryptageXml(uint32_t ANumeroSession, bool AParTable)
     : FNumeroSession(ANumeroSession),
       FParTable(AParTable),
       FAlea(TCryptageInternet::GenererAleas(16)) {}
+
+TCryptageXml::TCryptageXml(uint32_t ANumeroSession, bool AParTable,
+                           const TChiffreurRC4::TypeCle& ACle, std::string AAlea)
+    : FNumeroSession(ANumeroSession),
+      FParTable(AParTable),
+      FChiffreurRC4(ACle),
+      FAlea(std::move(AAlea)) {}
+
+TRef<TCryptageXml> TCryptageXml::DepuisJSONParametres(const boost::json::object& AParametres) {
+  const boost::json::value* session = AParametres.if_contains("NumeroSession");
+  const boost::json::value* alea = AParametres.if_contains("Alea");
+  const boost::json::value* cle = AParametres.if_contains("Cle");
+  TChiffreurRC4::TypeCle octets{};
+  if (!session || !session->is_int64() || session->as_int64() < 0 ||
+      session->as_int64() > UINT32_MAX || !alea || !alea->is_string() || !cle ||
+      !cle->is_string() || cle->as_string().size() != 2 * octets.size() ||
+      !HexaVersOctetsSansErreur(cle->as_string(), octets.data(), octets.size()))
+    return {};
+  const boost::json::value* commun = AParametres.if_contains("ChiffCom");
+  const bool parTable = !(commun && commun->is_bool() && commun->as_bool());
+  return Creer<TCryptageXml>(static_cast<uint32_t>(session->as_int64()), parTable, octets,
+                             std::string(alea->as_string()));
+}
 
 TChiffreurRC4 TCryptageXml::Chiffreur(std::string_view ANomTable) const {
   if (!FParTable) return FChiffreurRC4;

@@ -42,6 +42,11 @@ class TCryptageXml : public TObjetInterfacable, public virtual ICryptageXml {
 
  public:
   TCryptageXml(uint32_t ANumeroSession, bool AParTable);
+  TCryptageXml(uint32_t ANumeroSession, bool AParTable, const TChiffreurRC4::TypeCle& ACle,
+               std::string AAlea);
+  // The cipher that GetJSONParametres describes, as the receiver of an entry rebuilds it to read
+  // its rows; null when the parameters do not hold together.
+  static TRef<TCryptageXml> DepuisJSONParametres(const boost::json::object& AParametres);
 
   std::string ChiffrerNumero(uint32_t ANumero, std::string_view ANomTable) override;
   // 0 for a text holding "-" or equal to "0"; raises EExceptionCryptageDechiffrement for

@@ -9,9 +9,13 @@
 #include "foundation/stockage/RuzXiClientServeur.h"
 #include "http/espaces/Type_GenreEspace.h"
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceRessource.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
+#include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/classes/TableMrv_Classe.h"
@@ -33,6 +37,7 @@
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
+#include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
@@ -417,6 +422,13 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   liensDevoirs.Creer(lienDevoir);
   TableDeBase<TXiNoteDEleve>(*base).Creer(TypeNoteDEleve{0, ComposerNote(15, 0), lea, controle});
 
+  // The reason a roll call's absence takes until the family gives one.
+  TypeMotifAbsenceEleve inconnu;
+  inconnu.OrigineCreation = OCMAE_Expl_MotifNonEncoreConnu;
+  inconnu.Libelle = "Motif non encore connu";
+  inconnu.HorsEtablissement = true;
+  TableDeBase<TXiMotifAbsenceEleve>(*base).Creer(inconnu);
+
   // 4A's outing on the Monday of week 28 cancels its maths lesson that day.
   if (auto* requetesPlaces = base->Requetes<TRequetesPlaces>()) {
     TypeMotifAbsenceRessource motif;
@@ -610,6 +622,43 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   trimestre.BulletinPublie = trimestre.RelevePublie = true;
   trimestre.DatePublicationBulletin = trimestre.DatePublicationReleve = EncoderDate(annee, 9, 1);
   reglagesClasses.Creer(trimestre);
+
+  // The pupils and the parents read the homework book and the agenda.
+  for (const uint32_t onglets : {ongletsEleves, ongletsParents})
+    for (const TypeGenreOngletInternet onglet :
+         {TypeGenreOngletInternet::Onglet_CahierDeTexte, TypeGenreOngletInternet::Onglet_Agenda})
+      noeud(onglets, "Onglet", static_cast<uint32_t>(onglet));
+  // The first maths lesson's entry, published, sets exercises for the next Monday.
+  auto& cahiers = TableDeBase<TXiCahierDeTexte>(*base);
+  TypeCahierDeTexte cahier;
+  cahier.NumeroCours = lundi;
+  cahier.Domaine.AjouterSemaine(1);
+  cahier.Publie = true;
+  const uint32_t premierCahier = cahiers.Creer(cahier);
+  TypeTravailAFaire exercices;
+  exercices.Date = dates.DateDebutSemaine(2);
+  exercices.Libelle = "<p>Exercices 1 à 3 page 12</p>";
+  exercices.GenreTAF = G2_AFaire;
+  TypeRelationCahierDeTexteElement elementCahier;
+  elementCahier.NumeroCahierDeTexte = premierCahier;
+  elementCahier.GenreElementCDT = tGECDT_TravailAFaire;
+  elementCahier.NumeroElementCDT = TableDeBase<TXiTravailAFaire>(*base).Creer(exercices);
+  TableDeBase<TXiRelationCahierDeTexteElement>(*base).Creer(elementCahier);
+  // 4A's outing, in the agenda of its pupils and their parents.
+  auto& evenements = TableDeBase<TXiInternetEvenement>(*base);
+  TypeInternetEvenement musee = evenements.NouvelArticle();
+  musee.Titre = "Sortie au musée";
+  musee.DateDeDebut = musee.DateDeFin = dates.DateDebutSemaine(KSemaineSortieDemo);
+  musee.HeureDeDebut = 8.0 / 24;
+  musee.HeureDeFin = 17.0 / 24;
+  musee.Couleur = 0x40A0E0;
+  musee.Commentaire = "Prévoir un pique-nique";
+  musee.Publie = true;
+  musee.ListePublics = {InternetPublic_Eleve, InternetPublic_Parent};
+  musee.GenreIndividu = GIA_Professeur;
+  musee.NumeroIndividu = dupont;
+  TableDeBase<TXiInternetRelationEvenementPublic>(*base).Creer(TypeInternetRelationEvenementPublic{
+      0, evenements.Creer(musee), quatriemeA, InternetPublic_Classe});
 }
 
 }  // namespace
@@ -639,11 +688,22 @@ std::optional<std::vector<uint8_t>> CommandeMotDePasseDemo(uint32_t AUtilisateur
   TypeAuthentifiant ligne = comptes.Donnees(compte);
   ligne.MotDePasse.Creer(AMotDePasse);
   comptes.Modifier(compte, ligne);
+  return CommandeArticleDemo(comptes, TRuzXiClientServeur_::kModification, compte);
+}
+
+TBaseXiMrv* BaseDemoGardee() {
+  return BaseDemo().Base.get();
+}
+
+std::optional<std::vector<uint8_t>> CommandeArticleDemo(const TXiClientServeur_& ATable,
+                                                        uint8_t AModification, uint32_t ANumero) {
+  TBaseDemo& demo = BaseDemo();
+  if (!demo.Image) return std::nullopt;
   for (TCustomRuzDonnee* donnee : demo.Image->DonneesAEcrire()) {
     auto* table = dynamic_cast<TRuzXiClientServeur_*>(donnee);
-    if (!table || table->GetXi() != &comptes) continue;
+    if (!table || table->GetXi() != &ATable) continue;
     std::unique_ptr<TCommandeModificationArticle> commande =
-        table->CommandeArticle(TRuzXiClientServeur_::kModification, compte);
+        table->CommandeArticle(AModification, ANumero);
     if (!commande) return std::nullopt;
     TMemoryStream paquet;
     TFormateurCommandes ecrivain(paquet);

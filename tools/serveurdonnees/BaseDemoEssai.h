@@ -14,6 +14,9 @@
 
 namespace calvane {
 
+class TBaseXiMrv;
+class TXiClientServeur_;
+
 // The version of the server program that the demonstration serves.
 TypeVersion VersionBaseDemo();
 // The image of the base, as the data server hands it out; the base is built once and kept.
@@ -24,5 +27,13 @@ std::vector<uint8_t> ImageBaseDemo();
 // tells its clients the account's new row; nothing for an unknown user or before the image.
 std::optional<std::vector<uint8_t>> CommandeMotDePasseDemo(uint32_t AUtilisateur, uint8_t AGenre,
                                                            const std::string& AMotDePasse);
+
+// The kept base, for the entries that change it; null before its image was made.
+TBaseXiMrv* BaseDemoGardee();
+// The packet of the command that tells the clients of the kept base a change of row ANumero of
+// ATable (a creation, a modification or, made before the row goes, a deletion); nothing for a
+// row that is not there or a table the image does not hold.
+std::optional<std::vector<uint8_t>> CommandeArticleDemo(const TXiClientServeur_& ATable,
+                                                        uint8_t AModification, uint32_t ANumero);
 
 }  // namespace calvane

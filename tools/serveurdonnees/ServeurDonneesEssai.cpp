@@ -48,7 +48,10 @@
 // request for a chunk of an external file as "TELECHARGEMENT FICHIER EXTERNE". The answer to a
 // web entry travels as a network notification holding one notification command of the
 // base's entry notifier, journalled "REPONSE SAISIE" once pushed. A web entry's line is followed
-// by "SAISIE GENRE" and its write genre.
+// by "SAISIE GENRE" and its write genre. A roll call (genre 6) and a lesson's homework (genre 5)
+// are carried out on the demonstration base: their changes are pushed before their answer and
+// journalled "APPEL" or "CAHIER DE TEXTES" and their count, or that word and "REFUSE" when the
+// entry does not read.
 
 #include <algorithm>
 #include <boost/json.hpp>
@@ -80,10 +83,13 @@
 #include "platform/essai/ServeurEssai.h"
 #include "services/fichiers/OrdreTelechargementFichierExterne.h"
 #include "sessions/cryptage/CryptageXml.h"
+#include "sessions/json/JSONUtilitaire.h"
 #include "sessions/scolaire/I_NotifieurCSSaisieTrelvix.h"
 #include "shared/communication/EntiersCanal.h"
 #include "shared/communication/InterlocuteurDistant.h"
+#include "tools/serveurdonnees/AppelDemoEssai.h"
 #include "tools/serveurdonnees/BaseDemoEssai.h"
+#include "tools/serveurdonnees/CahierDeTextesDemoEssai.h"
 #include "tools/serveurdonnees/ExecuteurPrincipal.h"
 #include "tools/serveurdonnees/FluxServeurDonneesEssai.h"
 #include "tools/serveurdonnees/ListesServicesEssai.h"
@@ -210,6 +216,42 @@ std::optional<Octets> AppliquerMotDePasseDemo(const std::vector<uint8_t>& AReque
                                 std::string(motDePasse->as_string()));
 }
 
+// The web entries carried out on the demonstration base, with the word of their journal lines.
+struct TSaisieDemo {
+  int64_t Genre;
+  const char* Journal;
+  std::optional<std::vector<Octets>> (*Appliquer)(const boost::json::object&);
+};
+constexpr TSaisieDemo KSaisiesDemo[] = {{6, "APPEL", AppliquerAppelDemo},
+                                        {5, "CAHIER DE TEXTES", AppliquerCahierDeTextesDemo}};
+
+// An entry of those on the demonstration base: its changes go to the clients before its answer,
+// which reports a refusal when the entry does not read; empty for any other entry.
+std::string AppliquerSaisieDemo(const std::vector<uint8_t>& ARequete, int64_t AGenre,
+                                std::string& ALigne) {
+  const TSaisieDemo* saisie = nullptr;
+  for (const TSaisieDemo& candidate : KSaisiesDemo)
+    if (candidate.Genre == AGenre) saisie = &candidate;
+  if (!saisie) return {};
+  const std::optional<std::string> json = JSONSaisieEssai(ARequete);
+  const std::optional<boost::json::object> racine =
+      json ? TJSONUtilitaire::Parse(*json) : std::nullopt;
+  std::optional<std::vector<Octets>> commandes;
+  try {
+    if (racine) commandes = saisie->Appliquer(*racine);
+  } catch (const std::exception& erreur) {
+    ALigne += "\n" + std::string(saisie->Journal) + " ECHEC " + erreur.what();
+  }
+  if (!commandes) {
+    ALigne += "\n" + std::string(saisie->Journal) + " REFUSE";
+    return R"({"Erreur_Saisie":true,"Reponse":{}})";
+  }
+  for (const Octets& commande : *commandes)
+    GNotificationsAPousser.push_back(OrdreNotifications(commande));
+  ALigne += "\n" + std::string(saisie->Journal) + " " + std::to_string(commandes->size());
+  return R"({"Reponse":{}})";
+}
+
 // Journals the service and method of an invocation record and answers it with an empty
 // result; a record whose header does not hold together is journalled as such.
 std::vector<uint8_t> RepondreInvocation(const std::vector<uint8_t>& ARequete) {
@@ -220,6 +262,7 @@ std::vector<uint8_t> RepondreInvocation(const std::vector<uint8_t>& ARequete) {
   TGUID liste, service;
   int32_t methode = 0;
   std::string ligne = "SERVICE incorrect";
+  std::string reponseDemo;
   if (LireEnteteRequete(ARequete, liste, service, methode)) {
     ligne = "SERVICE " + service.Texte() + " METHODE " + std::to_string(methode);
     const TTableServiceInvocable* table = TRegistreInterfacesInvocables::Trouver(service);
@@ -231,6 +274,7 @@ std::vector<uint8_t> RepondreInvocation(const std::vector<uint8_t>& ARequete) {
         GNotificationsAPousser.push_back(OrdreNotifications(std::move(*commandes)));
         ligne += "\nMOT DE PASSE MODIFIE";
       }
+      reponseDemo = AppliquerSaisieDemo(ARequete, *genre, ligne);
     }
   }
   if (!GJournalInvocations.empty()) {
@@ -238,9 +282,10 @@ std::vector<uint8_t> RepondreInvocation(const std::vector<uint8_t>& ARequete) {
     journal << ligne << '\n';
   }
   if (!GExceptionInvocations.empty()) return ReponseExceptionEssai(GExceptionInvocations);
-  if (!GReponseSaisie.empty())
+  const std::string& reponseSaisie = GReponseSaisie.empty() ? reponseDemo : GReponseSaisie;
+  if (!reponseSaisie.empty())
     if (std::optional<std::vector<uint8_t>> parametres =
-            ParametresReponseSaisieEssai(ARequete, GReponseSaisie))
+            ParametresReponseSaisieEssai(ARequete, reponseSaisie))
       GNotificationsAPousser.push_back(NotificationReponseSaisie(std::move(*parametres)));
   std::vector<uint8_t> reponse;
   EcrireEntierCanal(reponse, 0);

@@ -6,9 +6,15 @@
 #include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "sessions/nathan/RequeteHttpManuelsEleves.h"
 #include "web/actualites/RequeteHttpActualites.h"
+#include "web/agenda/RequeteHttpAgenda.h"
 #include "web/agenda/RequeteHttpMenus.h"
+#include "web/cahierdetexte/RequeteHttpCahierDeTextes.h"
+#include "web/cahierdetexte/RequeteHttpChargeDeTravail.h"
 #include "web/cahierdetexte/RequeteHttpFicheCDT.h"
+#include "web/cahierdetexte/RequeteHttpHttpListeContenuTAFsEtContenus.h"
 #include "web/cahierdetexte/RequeteHttpListeCDTPourRattachement.h"
+#include "web/cahierdetexte/RequeteHttpListeCDTProgression.h"
+#include "web/cahierdetexte/RequeteHttpListeDocumentsJoints.h"
 #include "web/cahierdetexte/RequeteHttpSaisieCahierDeTextes.h"
 #include "web/cahierdetexte/RequeteHttpSaisieCahierDeTextes_General.h"
 #include "web/cahierdetexte/RequeteHttpTAFCours.h"
@@ -28,6 +34,7 @@
 #include "web/emploidutemps/RequeteHttpFicheCours.h"
 #include "web/emploidutemps/RequeteHttpListeSalles.h"
 #include "web/emploidutemps/RequeteHttpRemplacements.h"
+#include "web/listes/RequeteHttpAssistantSaisieAppreciations.h"
 #include "web/listes/RequeteHttpListeAppreciations.h"
 #include "web/listes/RequeteHttpListeEleves.h"
 #include "web/listes/RequeteHttpListeEmails.h"
@@ -796,6 +803,27 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
                                                                            *FUtilitaire);
     else if (classe == "TRequeteHttpListeCompetencesLivretScolaire")
       requete = Creer<TRequeteHttpListeCompetencesLivretScolaire>(base);
+    else if (classe == "TRequeteHttpCahierDeTextes")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpCahierDeTextes>>(*FUtilitaire, base,
+                                                                           *FUtilitaire);
+    else if (classe == "TRequeteHttpAgenda")
+      requete =
+          Creer<TRequeteHttpNotifieeWeb<TRequeteHttpAgenda>>(*FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpChargeDeTravail")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpChargeDeTravail>>(*FUtilitaire, base,
+                                                                            *FUtilitaire);
+    else if (classe == "TRequeteHttpAssistantSaisieAppreciations")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpAssistantSaisieAppreciations>>(
+          *FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpListeCDTProgression")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeCDTProgression>>(*FUtilitaire, base,
+                                                                                *FUtilitaire);
+    else if (classe == "TRequeteHttpHttpListeContenuTAFsEtContenus")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpHttpListeContenuTAFsEtContenus>>(
+          *FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpListeDocumentsJoints")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeDocumentsJoints>>(*FUtilitaire, base,
+                                                                                 *FUtilitaire);
     else
       requete = Creer<TRequeteHttpConsultationProvisoire>(base, *FUtilitaire, classe);
     std::vector<TRef<TControleSecurite>> controles;

@@ -20,8 +20,12 @@ uint32_t NumeroDuFilsParametresHttp(const TXmlUtilitaireXi* AUtilitaire, const T
         genre.find_first_not_of("0123456789") == std::string::npos)
       *AGenre = THttpChaine::StringToCardinal(genre);
   }
-  if (!AUtilitaire || !fils.AttributPresent("N")) return 0;
-  const uint32_t ident = AUtilitaire->DecoderIdent(fils.Attribut("N"));
+  return NumeroDuNoeudParametresHttp(AUtilitaire, fils);
+}
+
+uint32_t NumeroDuNoeudParametresHttp(const TXmlUtilitaireXi* AUtilitaire, const TNoeudXml& ANoeud) {
+  if (!AUtilitaire || !ANoeud.AttributPresent("N")) return 0;
+  const uint32_t ident = AUtilitaire->DecoderIdent(ANoeud.Attribut("N"));
   if (ident == 0) return 0;
   TXiClientServeur_& table = AUtilitaire->Xi();
   if (table.AIdent()) return table.NumeroDIdent(ident);

@@ -15,6 +15,10 @@ class TXmlUtilitaireXi;
 uint32_t NumeroDuFilsParametresHttp(const TXmlUtilitaireXi* AUtilitaire, const TNoeudXml& ANoeud,
                                     std::string_view ANom, int64_t* AGenre = nullptr);
 
+// The row that the "N" of the node designates, by the builder of its table; 0 when the "N" or
+// the row is missing.
+uint32_t NumeroDuNoeudParametresHttp(const TXmlUtilitaireXi* AUtilitaire, const TNoeudXml& ANoeud);
+
 // The boolean child ANom written "true" or "false"; ADefaut when absent or anything else.
 bool BooleenDuFilsParametresHttp(const TNoeudXml& ANoeud, std::string_view ANom,
                                  bool ADefaut = false);

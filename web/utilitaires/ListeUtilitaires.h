@@ -54,6 +54,8 @@ struct TDependancesListeUtilitaires {
   // How the links' page parameters are written.
   bool ChiffrerAttributPage = true;
   std::string ClePage;
+  // Homework items are listed in the progressions (an application option).
+  bool AvecTAFsDansProgressions = false;
   const THorlogeSessions& Horloge = THorlogeSessions::Systeme();
 };
 
@@ -82,6 +84,8 @@ class TListeUtilitaires : public TConteneurHttp {
   TUtilitaireHttpAgenda& Agenda() const { return *FAgenda; }
   TUtilitaireHttpDialogueServeurMrv& DialogueServeur() const { return FDependances.Dialogue; }
   const THorlogeSessions& Horloge() const { return FDependances.Horloge; }
+  const TGUID& CleCalendrier() const { return FDependances.CleCalendrier; }
+  bool AvecTAFsDansProgressions() const { return FDependances.AvecTAFsDansProgressions; }
   TUtilitaireHttpBulletin& Bulletin() const { return *FBulletin; }
   TUtilitaireHttpQCM& QCM() const { return *FQCM; }
   TUtilitaireHttpCahierDeTextes& CahierDeTextes() const { return *FCahierDeTextes; }

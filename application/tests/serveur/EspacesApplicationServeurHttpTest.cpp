@@ -47,9 +47,11 @@
 #include "platform/reseau/ServeurTcp.h"
 #include "printing/engine/ImpressionBloc.h"
 #include "printing/engine/ImpressionMecanisme.h"
+#include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/calculateur/Diagnostic.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
@@ -1307,6 +1309,38 @@ namespace {
 
 // Her home page, through the same road, shows the timetable widget of the tabs her school
 // publishes (home and timetable) with the page that opens the whole timetable.
+// Her homework book over the year holds the exercises set at the first maths lesson, and her
+// agenda her class's outing, both through the listener, the session's dispatch and the registry.
+TEST_F(EspacesApplicationServeurHttpBaseDemo, ThePupilsHomeworkAndAgendaAreReadThroughTheListener) {
+  boost::json::object cahier, agenda;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "eleve.html", "lea.petit", "lea.petitDemo1");
+    boost::json::object domaine{{"_T", 8}, {"V", "[1..52]"}};
+    cahier = AppelerRacine(navigateur, "PageCahierDeTexte",
+                           SigneeEleve(TypeGenreOngletInternet::Onglet_CahierDeTexte,
+                                       boost::json::object{{"Domaine", domaine}}));
+    agenda = AppelerRacine(navigateur, "PageAgenda",
+                           SigneeEleve(TypeGenreOngletInternet::Onglet_Agenda,
+                                       boost::json::object{{"NumeroSemaine", 0}}));
+  });
+  for (const boost::json::object* reponse : {&cahier, &agenda}) {
+    ASSERT_TRUE(reponse->contains("donnees")) << boost::json::serialize(*reponse);
+    EXPECT_FALSE(reponse->contains("_Signature_") &&
+                 reponse->at("_Signature_").as_object().contains("Erreur"))
+        << boost::json::serialize(*reponse);
+  }
+  const auto& travaux =
+      cahier.at("donnees").at("ListeTravauxAFaire").at("TravailAFaire").as_array();
+  ASSERT_EQ(travaux.size(), 1u) << boost::json::serialize(cahier);
+  EXPECT_EQ(travaux[0].at("Descriptif").at("V"), "<p>Exercices 1 à 3 page 12</p>");
+  EXPECT_EQ(travaux[0].at("Matiere").at("L"), "MATHEMATIQUES");
+  const auto& evenements = agenda.at("donnees").at("ListeEvenements").as_array();
+  ASSERT_EQ(evenements.size(), 1u) << boost::json::serialize(agenda);
+  EXPECT_EQ(evenements[0].at("L"), "Sortie au musée");
+  EXPECT_EQ(agenda.at("donnees").at("DomaineDePresence").at("V"), "[28]");
+}
+
 TEST_F(EspacesApplicationServeurHttpBaseDemo, ThePupilsHomePageIsReadThroughTheListener) {
   boost::json::object accueil;
   AvecNavigateur([&] {
@@ -1326,9 +1360,9 @@ TEST_F(EspacesApplicationServeurHttpBaseDemo, ThePupilsHomePageIsReadThroughTheL
   ASSERT_TRUE(donnees.contains("PageZAV")) << boost::json::serialize(donnees);
   EXPECT_EQ(donnees.at("PageZAV").at("Onglet"),
             static_cast<int>(TypeGenreOngletInternet::Onglet_EmploiDuTemps));
-  // The school publishes neither its news, its agenda nor the homework tab to pupils.
-  for (const char* absent : {"Agenda", "travailAFaire"})
-    EXPECT_FALSE(donnees.contains(absent)) << absent;
+  // The school publishes its agenda to pupils, not the homework tab of the home page.
+  EXPECT_TRUE(donnees.contains("Agenda"));
+  EXPECT_FALSE(donnees.contains("travailAFaire"));
   EXPECT_TRUE(donnees.contains("listeExecutionsQCM"));
 }
 
@@ -1473,6 +1507,213 @@ TEST_F(EspacesApplicationServeurHttpBaseDemo, ATeachersRollCallGoesThroughTheLis
   EXPECT_TRUE(JournalDonneesContient("SERVICE " + IServiceTrelvix::IID.Texte() +
                                      " METHODE 3 SaisieTrelvix"))
       << boost::json::serialize(saisie);
+}
+
+// The teacher's roll call of his Monday lesson, as his browser takes it: the lesson read in his
+// timetable, its call sheet, and the entry of the sheet's pupils, each ticked absent or not.
+class EspacesApplicationServeurHttpAppelDemo : public EspacesApplicationServeurHttpBaseDemo {
+ protected:
+  // The call sheet of the lesson (its reply's XML); the lesson is kept for the entry.
+  std::string Feuille(TClientEssai& ANavigateur) {
+    const boost::json::object emploiDuTemps = AppelerRacine(
+        ANavigateur, "PageEmploiDuTemps",
+        SigneeEleve(TypeGenreOngletInternet::Onglet_EmploiDuTemps, boost::json::object()));
+    const boost::json::value* liste =
+        emploiDuTemps.at("donnees").as_object().if_contains("ListeCours");
+    if (!liste || !liste->is_array() || liste->as_array().empty())
+      throw std::runtime_error("no lesson: " + boost::json::serialize(emploiDuTemps));
+    FCours = liste->as_array().front().as_object();
+    boost::json::object appel =
+        SigneeEleve(TypeGenreOngletInternet::Onglet_Saisie_Absences, boost::json::object());
+    appel["xml"] = "<PageSaisieAbsences><Cours N=\"" + std::string(FCours.at("N").as_string()) +
+                   "\" G=\"" + boost::json::serialize(FCours.at("G")) + "\"/><Date>" +
+                   std::string(FCours.at("DateDuCours").at("V").as_string()) +
+                   "</Date></PageSaisieAbsences>";
+    return XmlDeReponse(AppelerRacine(ANavigateur, "PageSaisieAbsences", appel));
+  }
+
+  // The entry of the sheet: the pupils as the sheet names them, each with its tick; the report
+  // the browser gets once it has repeated the waiting call until the answer is there.
+  boost::json::object Saisir(TClientEssai& ANavigateur,
+                             const std::vector<std::pair<std::string, bool>>& AEleves) {
+    boost::json::array eleves;
+    for (const auto& [numero, absent] : AEleves)
+      eleves.push_back(boost::json::object{{"N", numero}, {"G", 4}, {"Absent", absent}});
+    boost::json::object cours{{"N", FCours.at("N")}, {"G", FCours.at("G")}};
+    const boost::json::object saisie = SigneeEleve(
+        TypeGenreOngletInternet::Onglet_Saisie_Absences,
+        {{"Cours", cours}, {"Date", FCours.at("DateDuCours")}, {"ListeEleves", eleves}});
+    return SaisirEtAttendre(ANavigateur, "SaisieAbsences", saisie);
+  }
+
+  // A write, repeated with its waiting signature until the data server's answer is there.
+  boost::json::object SaisirEtAttendre(TClientEssai& ANavigateur, const std::string& ANom,
+                                       const boost::json::object& ASaisie) {
+    boost::json::object reponse = AppelerRacine(ANavigateur, ANom, ASaisie);
+    boost::json::object repetition = ASaisie;
+    // Each repeat is one exchange with the server, which meanwhile hears the data server.
+    for (int essai = 0; essai < 500 && reponse.contains("_SignatureAttente_"); ++essai) {
+      repetition["_SignatureAttente_"] = reponse.at("_SignatureAttente_");
+      reponse = AppelerRacine(ANavigateur, ANom, repetition);
+    }
+    return reponse;
+  }
+
+  // The homework of the lesson in week 2, each due on the given date.
+  boost::json::object Travaux(const std::vector<std::pair<std::string, std::string>>& ATravaux,
+                              int64_t ASemaine = 2) {
+    boost::json::array travaux;
+    for (const auto& [texte, pourLe] : ATravaux)
+      travaux.push_back(boost::json::object{
+          {"Descriptif", texte}, {"PourLe", boost::json::object{{"_T", 7}, {"V", pourLe}}}});
+    boost::json::object cours{{"N", FCours.at("N")}, {"G", FCours.at("G")}};
+    return SigneeEleve(
+        TypeGenreOngletInternet::Onglet_Saisie_CahierDeTextes,
+        {{"Cours", cours}, {"NumeroSemaine", ASemaine}, {"ListeTravailAFaire", travaux}});
+  }
+
+  // Each report tells the browser its entry was refused.
+  static void VerifierRefus(const std::vector<boost::json::object>& ARapports) {
+    for (const boost::json::object& rapport : ARapports) {
+      ASSERT_TRUE(rapport.contains("RapportSaisie")) << boost::json::serialize(rapport);
+      EXPECT_TRUE(rapport.at("RapportSaisie").as_object().contains("_erreurSaisie_"))
+          << boost::json::serialize(rapport);
+    }
+  }
+
+  // The absences of the loaded base's pupil.
+  size_t AbsencesDuServeur(uint32_t AEleve) {
+    return TableDeBase<TXiAbsenceEleve>(*FBaseServeur).AbsencesDEleve(AEleve).size();
+  }
+
+  boost::json::object FCours;
+};
+
+// The pupil's row on the sheet (its "N").
+std::string EleveDeFeuille(const std::string& AXml) {
+  return Capture(AXml, "<ListeEleves><Eleve N=\"([^\"]+)\"");
+}
+
+// Whether the sheet's pupil has an absence in the lesson.
+bool AbsentSurFeuille(const std::string& AXml) {
+  return std::regex_search(AXml, std::regex("<Eleve N=[^>]*L=\"PETIT Léa\"[^>]*>.*<Absence "));
+}
+
+// The teacher ticks Léa absent and sends the sheet: the data server makes the absence and its
+// change comes back to the loaded base, the entry's report reaches the browser, and the sheet
+// read again shows her absent; unticked, the absence goes the same way.
+TEST_F(EspacesApplicationServeurHttpAppelDemo, ATickedAbsenceComesBackOnTheSheet) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_EQ(AbsencesDuServeur(lea), 0u);
+  TClientEssai navigateur;
+  std::string avant, apres;
+  boost::json::object rapport;
+  AvecNavigateur([&] {
+    SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    avant = Feuille(navigateur);
+    rapport = Saisir(navigateur, {{EleveDeFeuille(avant), true}});
+    apres = Feuille(navigateur);
+  });
+  ASSERT_FALSE(EleveDeFeuille(avant).empty()) << avant;
+  EXPECT_FALSE(AbsentSurFeuille(avant)) << avant;
+  EXPECT_TRUE(JournalDonneesContient("APPEL 1"));
+  ASSERT_TRUE(rapport.contains("RapportSaisie")) << boost::json::serialize(rapport);
+  EXPECT_FALSE(rapport.at("RapportSaisie").as_object().contains("_erreurSaisie_"))
+      << boost::json::serialize(rapport);
+  EXPECT_EQ(AbsencesDuServeur(lea), 1u);
+  EXPECT_TRUE(AbsentSurFeuille(apres)) << apres;
+
+  // Sent again ticked, the sheet changes nothing; unticked, the absence goes.
+  std::string retire;
+  AvecNavigateur([&] {
+    rapport = Saisir(navigateur, {{EleveDeFeuille(apres), true}});
+    rapport = Saisir(navigateur, {{EleveDeFeuille(apres), false}});
+    retire = Feuille(navigateur);
+  });
+  EXPECT_TRUE(JournalDonneesContient("APPEL 0"));
+  EXPECT_TRUE(rapport.contains("RapportSaisie")) << boost::json::serialize(rapport);
+  EXPECT_EQ(AbsencesDuServeur(lea), 0u);
+  EXPECT_FALSE(AbsentSurFeuille(retire)) << retire;
+}
+
+// An entry that does not read changes nothing and is reported to the browser as refused: a row
+// the session's cipher did not make, row 0, a tick that is not a Boolean.
+TEST_F(EspacesApplicationServeurHttpAppelDemo, ARollCallThatDoesNotReadIsRefused) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  std::vector<boost::json::object> rapports;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    const std::string feuille = Feuille(navigateur);
+    const std::string numero = EleveDeFeuille(feuille);
+    std::string faux = numero;
+    faux[0] = faux[0] == 'A' ? 'B' : 'A';
+    rapports.push_back(Saisir(navigateur, {{faux, true}}));
+    rapports.push_back(Saisir(navigateur, {{"0", true}}));
+    boost::json::object cours{{"N", FCours.at("N")}, {"G", FCours.at("G")}};
+    const boost::json::object sansListe = SigneeEleve(
+        TypeGenreOngletInternet::Onglet_Saisie_Absences,
+        {{"Cours", cours},
+         {"Date", FCours.at("DateDuCours")},
+         {"ListeEleves", boost::json::array{boost::json::object{{"N", numero}, {"Absent", 1}}}}});
+    rapports.push_back(SaisirEtAttendre(navigateur, "SaisieAbsences", sansListe));
+  });
+  ASSERT_EQ(rapports.size(), 3u);
+  VerifierRefus(rapports);
+  EXPECT_TRUE(JournalDonneesContient("APPEL REFUSE"));
+  EXPECT_EQ(AbsencesDuServeur(lea), 0u);
+}
+
+// The teacher sets homework from his lesson of week 2: the data server puts it in the lesson's
+// entry for that week with its due date, the rows come back to the loaded base, and Léa's
+// homework book lists it beside the exercises of week 1, its markup as text.
+TEST_F(EspacesApplicationServeurHttpAppelDemo, HomeworkSetByTheTeacherReachesThePupil) {
+  boost::json::object rapport, cahier;
+  AvecNavigateur([&] {
+    TClientEssai professeur;
+    SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    Feuille(professeur);
+    // Due on the day of the lesson of this week, later than the exercises of week 1.
+    const std::string jour(FCours.at("DateDuCours").at("V").as_string());
+    rapport = SaisirEtAttendre(professeur, "SaisieCahierDeTextes",
+                               Travaux({{"Lire le chapitre <2>", jour.substr(0, jour.find(' '))}}));
+    TClientEssai eleve;
+    SeConnecter(eleve, "eleve.html", "lea.petit", "lea.petitDemo1");
+    boost::json::object domaine{{"_T", 8}, {"V", "[1..52]"}};
+    cahier = AppelerRacine(eleve, "PageCahierDeTexte",
+                           SigneeEleve(TypeGenreOngletInternet::Onglet_CahierDeTexte,
+                                       boost::json::object{{"Domaine", domaine}}));
+  });
+  EXPECT_TRUE(JournalDonneesContient("CAHIER DE TEXTES 3"));
+  ASSERT_TRUE(rapport.contains("RapportSaisie")) << boost::json::serialize(rapport);
+  EXPECT_FALSE(rapport.at("RapportSaisie").as_object().contains("_erreurSaisie_"));
+  ASSERT_TRUE(cahier.contains("donnees")) << boost::json::serialize(cahier);
+  const auto& travaux =
+      cahier.at("donnees").at("ListeTravauxAFaire").at("TravailAFaire").as_array();
+  ASSERT_EQ(travaux.size(), 2u) << boost::json::serialize(cahier);
+  EXPECT_EQ(travaux[1].at("Descriptif").at("V"), "<p>Lire le chapitre &lt;2&gt;</p>");
+  EXPECT_EQ(travaux[1].at("Matiere").at("L"), "MATHEMATIQUES");
+}
+
+// Homework that does not read changes nothing and is reported as refused: no homework, an empty
+// text, no due date, a week outside the lesson's.
+TEST_F(EspacesApplicationServeurHttpAppelDemo, HomeworkThatDoesNotReadIsRefused) {
+  std::vector<boost::json::object> rapports;
+  AvecNavigateur([&] {
+    TClientEssai professeur;
+    SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    Feuille(professeur);
+    for (const boost::json::object& saisie :
+         {Travaux({}), Travaux({{"", "14/09/2026"}}), Travaux({{"Lire", ""}}),
+          Travaux({{"Lire", "14/09/2026"}}, 0), Travaux({{"Lire", "14/09/2026"}}, 63)})
+      rapports.push_back(SaisirEtAttendre(professeur, "SaisieCahierDeTextes", saisie));
+  });
+  ASSERT_EQ(rapports.size(), 5u);
+  VerifierRefus(rapports);
+  EXPECT_TRUE(JournalDonneesContient("CAHIER DE TEXTES REFUSE"));
+  size_t travaux = 0;
+  for ([[maybe_unused]] uint32_t numero : TableDeBase<TXiTravailAFaire>(*FBaseServeur)) ++travaux;
+  EXPECT_EQ(travaux, 1u);
 }
 
 // The demonstration base's teacher opens the homework-book form of the Monday lesson he reads

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <boost/json.hpp>
+
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/texte/Hachage.h"
 #include "foundation/texte/Hexa.h"
@@ -166,6 +168,36 @@ TEST(CryptageXml, RowIdentifiers) {
   } catch (const EExceptionCryptageDechiffrement& erreurLevee) {
     EXPECT_EQ(erreurLevee.Message(), "DeChiffrementIdent");
   }
+}
+
+// The receiver of an entry rebuilds the session's cipher from its parameters: the rows the replies
+// carried read back, with the table names or without; broken parameters give no cipher.
+TEST(CryptageXml, RebuiltFromItsParametersReadsTheRows) {
+  for (bool parTable : {false, true}) {
+    TRef<TCryptageXml> cryptage = Creer<TCryptageXml>(42, parTable);
+    const std::string texte = cryptage->ChiffrerNumero(123456, "TXiEleve");
+    TRef<TCryptageXml> relu = TCryptageXml::DepuisJSONParametres(cryptage->GetJSONParametres());
+    ASSERT_TRUE(relu);
+    EXPECT_EQ(relu->DechiffrerNumero(texte, "TXiEleve"), 123456u);
+    EXPECT_EQ(relu->ChiffrerNumero(123456, "TXiEleve"), texte);
+  }
+  const boost::json::object bonnes = Creer<TCryptageXml>(3, true)->GetJSONParametres();
+  const struct {
+    const char* Cle;
+    boost::json::value Valeur;
+  } casCasses[] = {{"Cle", "0011"},
+                   {"Cle", "ZZ112233445566778899AABBCCDDEEFF"},
+                   {"Cle", 5},
+                   {"Alea", nullptr},
+                   {"NumeroSession", -1},
+                   {"NumeroSession", "3"}};
+  for (const auto& cas : casCasses) {
+    boost::json::object parametres = bonnes;
+    parametres[cas.Cle] = cas.Valeur;
+    EXPECT_FALSE(TCryptageXml::DepuisJSONParametres(parametres))
+        << cas.Cle << " " << boost::json::serialize(cas.Valeur);
+  }
+  EXPECT_FALSE(TCryptageXml::DepuisJSONParametres(boost::json::object()));
 }
 
 }  // namespace

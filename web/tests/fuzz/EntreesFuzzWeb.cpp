@@ -11,12 +11,15 @@
 #include "http/texte/HttpChaine.h"
 #include "platform/xml/DocumentXml.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
+#include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/cryptage/CryptageInternet.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
+#include "web/cahierdetexte/LecteurElementsCDT.h"
 #include "web/fichiers/DeclarationFichiersHttp.h"
 #include "web/fichiers/OffuscateurJavascript.h"
 #include "web/fichiers/TraitementRequeteFichierHttpPublie.h"
@@ -185,6 +188,21 @@ void ParametresAppel(std::span<const uint8_t> AOctets) {
   });
 }
 
+// The homework-book elements a page asks for in full: at most the bounded count is read, and
+// none of them names a row of the base's empty tables.
+void ElementsCDT(std::span<const uint8_t> AOctets) {
+  static const std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
+  static const TXmlUtilitaireXi contenus(TableDeBase<TXiContenuDeCours>(*base), nullptr);
+  static const TXmlUtilitaireXi travaux(TableDeBase<TXiTravailAFaire>(*base), nullptr);
+  Essayer([&] {
+    TLimitesLectureXml limites;
+    limites.FTailleMax = size_t{1} << 16;
+    limites.FProfondeurMax = 16;
+    const TDocumentXml document = TDocumentXml::Charger(Vue(AOctets), limites);
+    if (!LireElementsCDT(document.ElementDocument(), contenus, travaux).empty()) __builtin_trap();
+  });
+}
+
 // A desktop gadget's call ("ParametresGadget": its version and its enciphered kind, space and
 // pupil) as it reaches "/appelGadget"; whatever comes, the answer is a document.
 void ParametresGadget(std::span<const uint8_t> AOctets) {
@@ -238,6 +256,7 @@ constexpr TEntreeFuzz KEntreesWeb[] = {
     {"web_url_fichier_publie", &UrlFichierPublie},
     {"web_lien_calendrier", &LienCalendrier},
     {"web_parametres_appel", &ParametresAppel},
+    {"web_elements_cdt", &ElementsCDT},
     {"web_parametres_gadget", &ParametresGadget},
     {"web_pdf_parametres", &PdfParametres},
 };

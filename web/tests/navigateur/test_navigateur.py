@@ -514,6 +514,66 @@ class NavigateurTest(unittest.TestCase):
         self.assertIn('L="PETIT Léa"', feuille)
         self.assertIn('<Colonne G="13">Absence</Colonne>', feuille)
 
+    # The box "Absent" of the pupil's line on the call sheet.
+    def CaseAbsent(self, eleve):
+        for ligne in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_feuille_appel tbody tr"):
+            if ligne.find_element(By.CSS_SELECTOR, ".EleveFeuilleAppel").text == eleve:
+                return ligne.find_element(By.CSS_SELECTOR, "input.CaseAbsent")
+        self.fail("%s n'est pas sur la feuille d'appel : %s" % (eleve, self.Diagnostic()))
+
+    # Ticks or unticks the pupil, sends the sheet and waits for the sheet read again.
+    def EnregistrerAppel(self, eleve, absent):
+        case = self.CaseAbsent(eleve)
+        if case.is_selected() != absent:
+            case.click()
+        lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageSaisieAbsences")
+        self.navigateur.find_element(By.ID, "id_enregistrer_appel").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")]
+        self.assertIn("SaisieAbsences", appels)
+        self.assertEqual(appels.count("PageSaisieAbsences"), lectures + 1, self.Diagnostic())
+
+    def test_une_absence_cochee_reste_apres_rechargement(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(29)
+        self.assertFalse(self.CaseAbsent("PETIT Léa").is_selected(), self.Diagnostic())
+        self.EnregistrerAppel("PETIT Léa", True)
+        self.assertTrue(self.CaseAbsent("PETIT Léa").is_selected(), self.Diagnostic())
+        # A new page and a new session read the sheet from the loaded base.
+        self.Connecter(self.http, "professeur")
+        self.Onglet(29)
+        self.assertTrue(self.CaseAbsent("PETIT Léa").is_selected(), self.Diagnostic())
+        self.Capture("professeur-appel-enregistre.png")
+        # Unticked and sent, the absence goes the same way.
+        self.EnregistrerAppel("PETIT Léa", False)
+        self.Connecter(self.http, "professeur")
+        self.Onglet(29)
+        self.assertFalse(self.CaseAbsent("PETIT Léa").is_selected(), self.Diagnostic())
+
+    def test_travail_a_faire_saisi_par_le_professeur_apparait_chez_l_eleve(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(28)
+        # Markup typed by the teacher is text for the pupil.
+        travail = "Relire la leçon 4 <b>en entier</b>"
+        self.navigateur.find_element(By.ID, "id_travail_a_faire").send_keys(travail)
+        lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageSaisieCahierDeTextes")
+        self.navigateur.find_element(By.ID, "id_enregistrer_travail").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")]
+        self.assertIn("SaisieCahierDeTextes", appels)
+        self.assertEqual(appels.count("PageSaisieCahierDeTextes"), lectures + 1, self.Diagnostic())
+        self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+        # Léa's homework book holds it, for her maths lesson.
+        self.Connecter(self.http, "eleve")
+        self.Onglet(17)
+        self.assertEqual(self.ErreursScripts(), [])
+        travaux = [[c.text for c in l.find_elements(By.TAG_NAME, "td")] for l in
+                   self.navigateur.find_elements(By.CSS_SELECTOR, "#id_travail_a_faire .TravailAFaire")]
+        self.assertIn(["MATHEMATIQUES", travail], [t[1:3] for t in travaux], self.Diagnostic())
+        self.Capture("eleve-travail-saisi.png")
+
     def test_saisie_du_cahier_de_textes_d_un_cours(self):
         self.Connecter(self.http, "professeur")
         # The homework-book tab opens on the form of the first lesson of his week.
@@ -538,6 +598,30 @@ class NavigateurTest(unittest.TestCase):
                     sections: Array.prototype.map.call(vue.querySelectorAll(".TitreSection"), function (s) {
                       return s.textContent; })};
         """)
+
+    def test_cahier_de_textes_et_agenda_de_l_eleve(self):
+        self.Connecter(self.http, "eleve")
+        # Her homework book over the year: the exercises set at her first maths lesson, as text.
+        self.Onglet(17)
+        self.assertEqual(self.ErreursScripts(), [])
+        travaux = [[c.text for c in l.find_elements(By.TAG_NAME, "td")] for l in
+                   self.navigateur.find_elements(By.CSS_SELECTOR, "#id_travail_a_faire .TravailAFaire")]
+        self.assertEqual(len(travaux), 1, self.Diagnostic())
+        self.assertEqual(travaux[0][1:3], ["MATHEMATIQUES", "Exercices 1 à 3 page 12"], travaux)
+        self.assertRegex(travaux[0][0], r"^\d\d/\d\d/\d{4}")
+        self.assertNotIn("<p>", self.navigateur.find_element(By.ID, "id_page").text)
+        self.Capture("eleve-cahier-de-textes.png")
+        # Her agenda: her class's outing.
+        self.Onglet(9)
+        self.assertEqual(self.ErreursScripts(), [])
+        evenements = [[c.text for c in l.find_elements(By.TAG_NAME, "td")] for l in
+                      self.navigateur.find_elements(By.CSS_SELECTOR, "#id_agenda .Evenement")]
+        self.assertEqual(len(evenements), 1, self.Diagnostic())
+        self.assertEqual(evenements[0][2:], ["Sortie au musée", "Prévoir un pique-nique"], evenements)
+        appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")]
+        self.assertIn("PageCahierDeTexte", appels)
+        self.assertIn("PageAgenda", appels)
+        self.Capture("eleve-agenda.png")
 
     def test_informations_personnelles_du_parent(self):
         self.Connecter(self.http, "parent")

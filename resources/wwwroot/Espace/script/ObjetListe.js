@@ -347,7 +347,9 @@ ObjetListe.prototype.AfficherXml = function (aTitre, aReponse) {
 
 // The homework-book form of a lesson: its dates, its pupils by class, the next lessons' dates
 // (from the reply's XML) and its entry (from its data).
-ObjetListe.prototype.AfficherSaisieCahierDeTextes = function (aTitre, aReponse) {
+// The homework-book form of a lesson; AEnregistrer, when given, receives the homework the teacher
+// writes, due on the date the form proposes.
+ObjetListe.prototype.AfficherSaisieCahierDeTextes = function (aTitre, aReponse, aEnregistrer) {
   this.Vider();
   this.zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
   var racine = GRacineXmlReponse(aReponse);
@@ -378,11 +380,29 @@ ObjetListe.prototype.AfficherSaisieCahierDeTextes = function (aTitre, aReponse) 
   });
   var donnees = GDonneesReponse(aReponse);
   if (donnees.ListeCahierDeTextes) this.zone.appendChild(GSection("Cahier de textes", donnees.ListeCahierDeTextes, 0));
+  var pourLe = valeur("DateTravailAFaire");
+  if (!aEnregistrer || !pourLe) return;
+  var texte = GElement("textarea", { id: "id_travail_a_faire", rows: "3", cols: "60",
+                                     "aria-label": "Travail à faire pour le " + GTexteDate(pourLe) });
+  var bouton = GElement("button", {
+    type: "button",
+    id: "id_enregistrer_travail",
+    texte: "Enregistrer le travail à faire",
+    onclick: function () {
+      if (!texte.value.trim()) return;
+      bouton.disabled = true;
+      aEnregistrer({ Descriptif: texte.value, PourLe: { _T: GTypeDateTime, V: pourLe } });
+    }
+  });
+  this.zone.appendChild(GElement("h3", { class: "TitreSection", texte: "Nouveau travail à faire" }));
+  this.zone.appendChild(GElement("div", { class: "Section" }, [texte, GElement("br"), bouton]));
 };
 
 // The call sheet of a lesson: one row per pupil with a cell per column of the sheet, marked
 // where the pupil already has an entry of that column.
-ObjetListe.prototype.AfficherSaisieAbsences = function (aTitre, aReponse) {
+// The call sheet: one line per pupil with the lesson's events and a box ticked when the pupil is
+// absent from it; AEnregistrer, when given, receives the pupils with their ticks.
+ObjetListe.prototype.AfficherSaisieAbsences = function (aTitre, aReponse, aEnregistrer) {
   this.Vider();
   this.zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
   var racine = GRacineXmlReponse(aReponse);
@@ -395,15 +415,24 @@ ObjetListe.prototype.AfficherSaisieAbsences = function (aTitre, aReponse) {
     this.zone.appendChild(GMessage("Aucun élève", "", "information"));
     return;
   }
-  var entete = GElement("tr", {}, [GElement("th", { texte: "Élève" })].concat(colonnes.map(function (aColonne) {
-    return GElement("th", { texte: libelle(aColonne) });
-  })));
+  var entete = GElement("tr", {}, [GElement("th", { texte: "Élève" }), GElement("th", { texte: "Absent" })]
+    .concat(colonnes.map(function (aColonne) {
+      return GElement("th", { texte: libelle(aColonne) });
+    })));
+  var cases = [];
   var lignes = eleves.map(function (aEleve) {
     var saisies = GFilsXml(GFilsXml(aEleve, "ListeColonnes")[0], "Colonne").map(function (aSaisie) {
       return aSaisie.getAttribute("G");
     });
+    var nom = aEleve.getAttribute("L") || "";
+    var caseAbsent = GElement("input", { type: "checkbox", class: "CaseAbsent", "aria-label": "Absent : " + nom });
+    // An absence of the pupil over the lesson comes as its own element.
+    caseAbsent.checked = GFilsXml(aEleve, "Absence").length > 0;
+    if (!aEnregistrer) caseAbsent.disabled = true;
+    cases.push({ N: aEleve.getAttribute("N"), G: parseInt(aEleve.getAttribute("G") || "4", 10), element: caseAbsent });
     return GElement("tr", { class: "LigneDonnees" }, [
-      GElement("th", { class: "EleveFeuilleAppel", texte: aEleve.getAttribute("L") || "" })
+      GElement("th", { class: "EleveFeuilleAppel", texte: nom }),
+      GElement("td", {}, [caseAbsent])
     ].concat(colonnes.map(function (aColonne) {
       return GElement("td", { texte: saisies.indexOf(aColonne.getAttribute("G")) >= 0 ? "✓" : "" });
     })));
@@ -412,4 +441,93 @@ ObjetListe.prototype.AfficherSaisieAbsences = function (aTitre, aReponse) {
     GElement("thead", {}, [entete]),
     GElement("tbody", {}, lignes)
   ]));
+  if (!aEnregistrer) return;
+  var bouton = GElement("button", {
+    type: "button",
+    id: "id_enregistrer_appel",
+    texte: "Enregistrer l'appel",
+    onclick: function () {
+      bouton.disabled = true;
+      aEnregistrer(cases.map(function (aCase) {
+        return { N: aCase.N, G: aCase.G, Absent: aCase.element.checked };
+      }));
+    }
+  });
+  this.zone.appendChild(bouton);
+};
+
+// The plain text of an HTML value of the replies: its markup is read, never inserted.
+function GTexteHtml(aValeur) {
+  var texte = GEstVariable(aValeur) ? aValeur.V : aValeur;
+  if (texte === undefined || texte === null) return "";
+  var arbre = new DOMParser().parseFromString(String(texte), "text/html");
+  return (arbre.body ? arbre.body.textContent : "").trim();
+}
+
+// The date of a typed value as a sortable number; 0 when it has none.
+function GOrdreDate(aValeur) {
+  var date = GDateDepuisTexte(GValeurVariable(aValeur));
+  return date ? date.getTime() : 0;
+}
+
+// Rows of a table of given columns, each cell a text.
+function GTableColonnes(aId, aEntetes, aLignes, aClasseLigne) {
+  return GElement("table", { class: "TableDonnees", id: aId }, [
+    GElement("thead", {}, [GElement("tr", {}, aEntetes.map(function (aEntete) {
+      return GElement("th", { texte: aEntete });
+    }))]),
+    GElement("tbody", {}, aLignes.map(function (aLigne) {
+      return GElement("tr", { class: "LigneDonnees " + aClasseLigne }, aLigne.map(function (aCellule) {
+        return GElement("td", { texte: aCellule });
+      }));
+    }))
+  ]);
+}
+
+// The homework book: the homework by the day it is due, then the lessons' entries by date.
+ObjetListe.prototype.AfficherCahierDeTextes = function (aTitre, aDonnees) {
+  this.Vider();
+  this.zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
+  var travaux = ((aDonnees.ListeTravauxAFaire || {}).TravailAFaire || []).slice();
+  travaux.sort(function (aPremier, aSecond) {
+    return GOrdreDate(aPremier.PourLe) - GOrdreDate(aSecond.PourLe);
+  });
+  this.zone.appendChild(GElement("h3", { class: "TitreSection", texte: "Travail à faire" }));
+  if (travaux.length === 0) this.zone.appendChild(GMessage("Aucun travail à faire", "", "information"));
+  else
+    this.zone.appendChild(GTableColonnes("id_travail_a_faire", ["Pour le", "Matière", "Travail", "Donné le"],
+      travaux.map(function (aTravail) {
+        return [GTexteValeur(aTravail.PourLe), GTexteValeur(aTravail.Matiere),
+                GTexteHtml(aTravail.Descriptif), GTexteValeur(aTravail.DonneLe)];
+      }), "TravailAFaire"));
+  var cahiers = ((aDonnees.ListeCahierDeTextes || {}).CahierDeTextes || []).slice();
+  cahiers.sort(function (aPremier, aSecond) {
+    return GOrdreDate(aPremier.Date) - GOrdreDate(aSecond.Date);
+  });
+  if (cahiers.length > 0) {
+    this.zone.appendChild(GElement("h3", { class: "TitreSection", texte: "Contenu des cours" }));
+    this.zone.appendChild(GTableColonnes("id_contenus_cours", ["Date", "Matière"],
+      cahiers.map(function (aCahier) {
+        return [GTexteValeur(aCahier.Date), GTexteValeur(aCahier.Matiere)];
+      }), "CahierDeTextes"));
+  }
+};
+
+// The agenda: its events by their start.
+ObjetListe.prototype.AfficherAgenda = function (aTitre, aDonnees) {
+  this.Vider();
+  this.zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
+  var evenements = (aDonnees.ListeEvenements || []).slice();
+  evenements.sort(function (aPremier, aSecond) {
+    return GOrdreDate(aPremier.DateDebut) - GOrdreDate(aSecond.DateDebut);
+  });
+  if (evenements.length === 0) {
+    this.zone.appendChild(GMessage("Aucun événement", "", "information"));
+    return;
+  }
+  this.zone.appendChild(GTableColonnes("id_agenda", ["Début", "Fin", "Événement", "Commentaire"],
+    evenements.map(function (aEvenement) {
+      return [GTexteValeur(aEvenement.DateDebut), GTexteValeur(aEvenement.DateFin),
+              String(aEvenement.L || ""), GTexteValeur(aEvenement.Commentaire)];
+    }), "Evenement"));
 };

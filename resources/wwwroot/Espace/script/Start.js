@@ -65,6 +65,9 @@ var GLibellesOnglets = { 11: "Vacances", 12: "Relevé de notes", 13: "Bulletin",
 var GOngletsEmploiDuTemps = [16, 60, 81, 97];
 var GOngletSaisieCahierDeTextes = 28;
 var GOngletSaisieAbsences = 29;
+var GOngletAgenda = 9;
+var GTypeDomaine = 8;
+var GTypeDateTime = 7;
 
 // The look of the pages, written here so that the client stays in its scripts.
 var GStyleEspace = [
@@ -483,6 +486,10 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
           var donnees = GDonneesReponse(aReponse);
           if (GOngletsEmploiDuTemps.indexOf(aOnglet) >= 0 && donnees.ListeCours !== undefined)
             moi.liste.AfficherEmploiDuTemps(titre, donnees, moi.general, moi.LundiSemaine());
+          else if (requete[0] === "PageCahierDeTexte" && donnees.ListeTravauxAFaire !== undefined)
+            moi.liste.AfficherCahierDeTextes(titre, donnees);
+          else if (requete[0] === "PageAgenda" && donnees.ListeEvenements !== undefined)
+            moi.liste.AfficherAgenda(titre, donnees);
           else if (parametresXml) moi.liste.AfficherXml(titre, aReponse);
           else moi.liste.AfficherDonnees(titre, donnees);
         });
@@ -546,7 +553,7 @@ TEspace.prototype.PageDuPremierCours = function (aSignature, aTitre, aRequete, a
           if (moi.ongletCourant !== onglet) return;
           var erreur = GErreurReponse(aReponse);
           if (erreur) moi.liste.AfficherMessage(erreur.titre, erreur.message || aTitre, "erreur");
-          else aAfficher.call(moi.liste, aTitre, aReponse);
+          else aAfficher.call(moi.liste, aTitre, aReponse, cours);
         });
     });
 };
@@ -557,19 +564,67 @@ function GXmlCours(aCours) {
   return "<Cours N=" + q + GXmlAttribut(aCours.N) + q + " G=" + q + GXmlAttribut(aCours.G) + q + "/>";
 }
 
+// The homework the teacher writes is set from that lesson in that week; the form is read again
+// once the data server has taken it.
 TEspace.prototype.SaisieCahierDeTextes = function (aSignature, aTitre) {
+  var moi = this;
   return this.PageDuPremierCours(aSignature, aTitre, "PageSaisieCahierDeTextes", function (aCours, aSemaine) {
     return "<PageSaisieCahierDeTextes>" + GXmlCours(aCours) + "<NumeroSemaine>" + aSemaine +
       "</NumeroSemaine></PageSaisieCahierDeTextes>";
-  }, ObjetListe.prototype.AfficherSaisieCahierDeTextes);
+  }, function (aTitrePage, aReponse, aCours) {
+    moi.liste.AfficherSaisieCahierDeTextes(aTitrePage, aReponse, function (aTravail) {
+      var donnees = { Cours: GElementSignature(aCours), NumeroSemaine: moi.NumeroSemaine(), ListeTravailAFaire: [aTravail] };
+      moi.EnregistrerSaisie(aSignature, aTitre, "SaisieCahierDeTextes", donnees, moi.SaisieCahierDeTextes);
+    });
+  });
 };
 
-// The call sheet is asked for the lesson's own day.
+// The call sheet is asked for the lesson's own day; the teacher's ticks are sent as the roll call
+// of that lesson and the sheet is read again once the data server has taken them.
 TEspace.prototype.SaisieAbsences = function (aSignature, aTitre) {
+  var moi = this;
   return this.PageDuPremierCours(aSignature, aTitre, "PageSaisieAbsences", function (aCours) {
-    var date = aCours.DateDuCours && aCours.DateDuCours.V !== undefined ? aCours.DateDuCours.V : aCours.DateDuCours;
-    return "<PageSaisieAbsences>" + GXmlCours(aCours) + "<Date>" + GXmlAttribut(date) + "</Date></PageSaisieAbsences>";
-  }, ObjetListe.prototype.AfficherSaisieAbsences);
+    return "<PageSaisieAbsences>" + GXmlCours(aCours) + "<Date>" + GXmlAttribut(GDateDuCours(aCours).V) +
+      "</Date></PageSaisieAbsences>";
+  }, function (aTitrePage, aReponse, aCours) {
+    moi.liste.AfficherSaisieAbsences(aTitrePage, aReponse, function (aEleves) {
+      var donnees = { Cours: GElementSignature(aCours), Date: GDateDuCours(aCours), ListeEleves: aEleves };
+      moi.EnregistrerSaisie(aSignature, aTitre, "SaisieAbsences", donnees, moi.SaisieAbsences);
+    });
+  });
+};
+
+// The lesson's date as a typed date-time.
+function GDateDuCours(aCours) {
+  var date = aCours.DateDuCours;
+  return date && date.V !== undefined ? date : { _T: GTypeDateTime, V: date };
+}
+
+// A write of the tab's page, then the page read again by ARelire; a refusal is shown instead.
+TEspace.prototype.EnregistrerSaisie = function (aSignature, aTitre, aNom, aDonnees, aRelire) {
+  var moi = this;
+  var onglet = aSignature.onglet;
+  this.page.setAttribute("data-etat", "attente");
+  var fin = function () {
+    if (moi.ongletCourant === onglet) moi.page.setAttribute("data-etat", "pret");
+  };
+  return this.dialogue
+    .Appeler(aNom, { _Signature_: aSignature, donnees: aDonnees })
+    .then(function (aReponse) {
+      if (moi.ongletCourant !== onglet) return;
+      var erreur = GErreurReponse(aReponse);
+      if (!erreur && aReponse.RapportSaisie && aReponse.RapportSaisie._erreurSaisie_)
+        erreur = { titre: "Erreur", message: "La saisie n'a pas été enregistrée." };
+      if (erreur) {
+        moi.liste.AfficherMessage(erreur.titre, erreur.message || aTitre, "erreur");
+        return;
+      }
+      return aRelire.call(moi, aSignature, aTitre);
+    })
+    .catch(function (aErreur) {
+      moi.AfficherErreur(aErreur, moi.page);
+    })
+    .then(fin, fin);
 };
 
 // Monday of today's week of the school year, and its number.
@@ -593,5 +648,9 @@ TEspace.prototype.NumeroSemaine = function () {
 
 TEspace.prototype.DonneesRequete = function (aOnglet) {
   if (GOngletsEmploiDuTemps.indexOf(aOnglet) >= 0) return { NumeroSemaine: this.NumeroSemaine() };
+  // The homework book and the agenda over the whole year.
+  if ((GRequetesOnglets[aOnglet] || [])[0] === "PageCahierDeTexte")
+    return { Domaine: { _T: GTypeDomaine, V: "[1..52]" } };
+  if (aOnglet === GOngletAgenda) return { NumeroSemaine: 0 };
   return {};
 };

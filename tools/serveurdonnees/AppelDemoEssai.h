@@ -1,0 +1,24 @@
+#pragma once
+
+// The roll call entered in a web space, carried out on the kept demonstration base as the data
+// server does: each pupil ticked absent gets an absence over the lesson's slots on its date, each
+// one unticked loses the absences over them. The entry's root holds "InfosSaisie" (with the
+// session's "Cryptage" when rows travel ciphered) and "donnees": "Cours" (a row), "Date" (a
+// date-time) and "ListeEleves", each pupil a row with "Absent".
+
+#include <boost/json/object.hpp>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace calvane {
+
+// More pupils than any class holds: such an entry is refused.
+constexpr size_t KMaxElevesAppelDemo = 500;
+
+// The command packets that tell the clients the changes, one per absence made or removed (none
+// when nothing changed); nothing when the entry does not read or names a row the base lacks.
+std::optional<std::vector<std::vector<uint8_t>>> AppliquerAppelDemo(
+    const boost::json::object& ARacine);
+
+}  // namespace calvane

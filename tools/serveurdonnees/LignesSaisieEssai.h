@@ -1,0 +1,25 @@
+#pragma once
+
+// The rows an entry made in a web space names, read on the kept demonstration base as the data
+// server reads them: through the session's cipher that the entry's "InfosSaisie" carries as
+// "Cryptage", or in clear when it carries none.
+
+#include <boost/json/object.hpp>
+#include <cstdint>
+#include <optional>
+
+#include "sessions/cryptage/CryptageXml.h"
+
+namespace calvane {
+
+class TXiClientServeur_;
+
+// The session's cipher of the entry (null when rows travel in clear); nothing when the entry
+// carries a cipher that does not hold together.
+std::optional<TRef<TCryptageXml>> CryptageDeSaisieEssai(const boost::json::object& ARacine);
+
+// The row of ATable that a row element ("N") names; 0 when it names none.
+uint32_t LigneDeSaisieEssai(const boost::json::object* AElement, TXiClientServeur_& ATable,
+                            TCryptageXml* ACryptage);
+
+}  // namespace calvane
