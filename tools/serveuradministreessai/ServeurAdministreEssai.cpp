@@ -31,6 +31,8 @@
 //   --base-chargee        connected to its data server with the base loaded (else searching)
 //   --refus-publication T|M  publishing is refused with the title T and the message M
 //   --adresses A,B        the machine's listening addresses (none by default)
+//   --presents P,Q        data servers found by the search, each "address|port|base" (an
+//                         empty base: one that has not described itself yet)
 // "PRET" comes once the server is listed and serves its pipe, before its start is signalled.
 
 #include <algorithm>
@@ -54,6 +56,7 @@
 #include "http/tests/PersistanceMemoire.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/Processus.h"
+#include "platform/reseau/Resolution.h"
 #include "shared/administration/ExceptionPublicationServeurHttp.h"
 #include "shared/administration/I_MessagesServeur.h"
 #include "shared/administration/I_NotificationsProgression.h"
@@ -132,7 +135,7 @@ class TClientDonneesEssai : public TObjetInterfacable,
   }
   bool GetConnecte() override { return FBaseChargee && FActifTCP; }
   bool GetServeursPresents(std::vector<TypeServeurPresent>& AServeurs) override {
-    AServeurs.clear();
+    AServeurs = FActifUDP ? FPresents : std::vector<TypeServeurPresent>{};
     return true;
   }
   void SetAdresseIpServeur(const std::string& AAdresse) override {
@@ -153,6 +156,8 @@ class TClientDonneesEssai : public TObjetInterfacable,
   std::string GetNomBaseOuverte() override { return {}; }
   bool GetBaseChargee() override { return FBaseChargee && FActifTCP; }
   std::string GetIdentifiantBaseChargee() override { return {}; }
+
+  std::vector<TypeServeurPresent> FPresents;
 
   void ChargerBase() {
     FBaseChargee = true;
@@ -287,6 +292,19 @@ bool LireVersion(const std::string& ATexte, TypeVersion& AVersion) {
   return true;
 }
 
+// The parts of a list; an empty text has none.
+std::vector<std::string> Decouper(const std::string& ATexte, char ASeparateur) {
+  std::vector<std::string> parties;
+  for (size_t debut = 0; debut < ATexte.size();) {
+    const size_t fin = std::min(ATexte.find(ASeparateur, debut), ATexte.size());
+    parties.push_back(ATexte.substr(debut, fin - debut));
+    debut = fin + 1;
+  }
+  // "a|b|" ends with an empty part.
+  if (!ATexte.empty() && ATexte.back() == ASeparateur) parties.emplace_back();
+  return parties;
+}
+
 struct TSources {
   TRef<IInvocateurMultipleInterface> Progression =
       TInvocateurMultiple::CreerPourInterface<INotificationsProgression>();
@@ -323,7 +341,7 @@ void Executer(const std::string& AOrdre, TAdministrationEssai& AGestion, TSource
 int Principal(const std::vector<std::string>& AArguments) {
   TypeVersion version = CreerInformationApplicationServeurHttp(TypeVersion{})->Version();
   std::string identifiant = "CalvaneServeurEssai", guid = "{00000000-0000-0000-0000-000000000000}",
-              nom = "Serveur d'essai", motDePasse, ordres, refus, adresses;
+              nom = "Serveur d'essai", motDePasse, ordres, refus, adresses, presents;
   bool baseChargee = false;
   for (size_t i = 0; i < AArguments.size(); ++i) {
     const std::string& option = AArguments[i];
@@ -346,6 +364,8 @@ int Principal(const std::vector<std::string>& AArguments) {
       refus = AArguments[++i];
     } else if (option == "--adresses" && suivi) {
       adresses = AArguments[++i];
+    } else if (option == "--presents" && suivi) {
+      presents = AArguments[++i];
     } else if (option == "--sortie" && suivi) {
       GFichierSortie = AArguments[++i];
     } else {
@@ -383,18 +403,24 @@ int Principal(const std::vector<std::string>& AArguments) {
   composants.Utilisateurs = Creer<TUtilisateursEssai>(motDePasse);
   const TRef<TClientDonneesEssai> clientDonnees = Creer<TClientDonneesEssai>();
   if (baseChargee) clientDonnees->ChargerBase();
+  for (const std::string& entree : Decouper(presents, ',')) {
+    const std::vector<std::string> champs = Decouper(entree, '|');
+    if (champs.size() != 3) return 2;
+    TypeServeurPresent present;
+    present.Adresse = AnalyserAdresseIPv4(champs[0]).value_or(0);
+    present.Hote = champs[0];
+    present.PortTCPEcoute = static_cast<uint16_t>(std::stoi(champs[1]));
+    present.NomFichier = champs[2];
+    present.StrVersion = "24.0.5.17";
+    clientDonnees->FPresents.push_back(present);
+  }
   composants.ClientDonnees = clientDonnees;
   const TRef<TPublicationEssai> publication = Creer<TPublicationEssai>();
   publication->FRefus = refus;
   composants.Publication.Publication = publication;
   composants.Publication.ParametresENT = Creer<TParametresENTEssai>();
   composants.Publication.ServeurEspaces = Creer<TServeurEspacesEssai>();
-  std::vector<std::string> listeAdresses;
-  for (size_t debut = 0; debut < adresses.size();) {
-    const size_t virgule = std::min(adresses.find(',', debut), adresses.size());
-    listeAdresses.push_back(adresses.substr(debut, virgule - debut));
-    debut = virgule + 1;
-  }
+  const std::vector<std::string> listeAdresses = Decouper(adresses, ',');
   composants.Publication.AdressesIP = [listeAdresses] { return listeAdresses; };
   TRef<TAdministrationEssai> gestion =
       Creer<TAdministrationEssai>(std::move(parametres), sources.Messages, std::move(composants));
