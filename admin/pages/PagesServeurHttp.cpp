@@ -5,6 +5,7 @@
 #include "admin/fenetre/MoteurAffichageAS.h"
 #include "admin/pages/FrameChoixServeurAS.h"
 #include "admin/pages/FrameParametresPublicationHttpAS.h"
+#include "admin/pages/FrameParametresSecuriteAS.h"
 #include "admin/serveurs/GestionServeurAdministreServeurHttpCalvane.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "ui/skin/GestionCacheImages.h"
@@ -37,7 +38,7 @@ const TypeDescriptionPage KPages[] = {
     {"PARAMETRAGEENT", "Intégration dans un ENT", "ConsoleENT", TypeMiseAJourPage::AvecConnexion,
      nullptr},
     {"PARAMETRESSECURITE", "Paramètres de sécurité", "ConsoleParametreSecurite",
-     TypeMiseAJourPage::AvecConnexion, nullptr},
+     TypeMiseAJourPage::AvecConnexion, &Instancier<TInstanciateurParametresSecuriteAS>},
     {"MISEAJOUR", "Mise à jour automatique", "ConsoleMiseAJour", TypeMiseAJourPage::Aucune,
      nullptr},
     {"JOURNALADMIN", "Journal des opérations", "ConsoleJournal", TypeMiseAJourPage::Aucune,

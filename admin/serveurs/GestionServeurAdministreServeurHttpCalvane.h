@@ -5,6 +5,7 @@
 #include "admin/serveurs/EtatServeurSecondaire.h"
 #include "admin/serveurs/GestionASConnexionServeurSecondaire.h"
 #include "admin/serveurs/GestionASPublicationServeurHttp.h"
+#include "admin/serveurs/GestionASSecuriteHttp.h"
 #include "admin/serveurs/GestionServeurAdministre.h"
 
 namespace calvane {
@@ -45,11 +46,15 @@ class TGestionServeurAdministreServeurHttpCalvane : public TGestionServeurAdmini
     return *FConnexionServeurSecondaire;
   }
 
+  // Refreshed only while the security page shows.
+  TGestionASSecuriteHttp& SecuriteHttp() { return *FSecuriteHttp; }
+
   static constexpr const char* KPageChoixServeur = "CHOIXSERVEUR";
 
  private:
   TRef<TGestionASPublicationServeurHttp> FPublication;
   TRef<TGestionASConnexionServeurSecondaire> FConnexionServeurSecondaire;
+  TRef<TGestionASSecuriteHttp> FSecuriteHttp;
   TypeEtatServeurSecondaire FDernierSousEtat = ESS_Indetermine;
   std::function<bool(const std::string& AIdentifiant)> FActiverPage;
 };

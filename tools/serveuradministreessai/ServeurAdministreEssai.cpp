@@ -12,6 +12,8 @@
 //   SECURISE 1|0, PORT_ECOUTE <port>, ADRESSE_ECOUTE <address>, RACINE <root>,
 //   ADRESSE_PUBLIQUE <address>    a publication setting was changed
 //   LOGIN_ENT <login>             the ENT login was changed
+//   SESSION <min>, QUARANTAINE 1|0, DUREE_QUARANTAINE <p>, TENTATIVES <n>, AJOUT_IP <a>,
+//   SUPPRESSION_IP <a>, MODIFICATION_IP <a> <b>, EFFACER_BLACKLIST   a security setting
 // and takes one order per line of its standard input:
 //   MESSAGE <title>|<message>     pushes a server message
 //   PROGRESSION <id> <caption>    pushes a progress window's creation, then its display
@@ -31,6 +33,7 @@
 //   --base-chargee        connected to its data server with the base loaded (else searching)
 //   --refus-publication T|M  publishing is refused with the title T and the message M
 //   --adresses A,B        the machine's listening addresses (none by default)
+//   --privilegiees A,B    the privileged addresses (none by default)
 //   --presents P,Q        data servers found by the search, each "address|port|base" (an
 //                         empty base: one that has not described itself yet)
 // "PRET" comes once the server is listed and serves its pipe, before its start is signalled.
@@ -40,6 +43,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -171,6 +175,68 @@ class TClientDonneesEssai : public TObjetInterfacable,
   bool FActifTCP = false;
   bool FReconnexion = false;
   bool FBaseChargee = false;
+};
+
+// The security settings: kept, the privileged addresses as a sorted set; a line per change.
+class TBlackListEssai : public TObjetInterfacable, public virtual IBlackListServeurHttp {
+  CALVANE_CLASSE(TBlackListEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IBlackListServeurHttp)
+
+ public:
+  int32_t GetDureeExpirationSession() override { return FSession; }
+  void SetDureeExpirationSession(int32_t AMinutes) override {
+    FSession = AMinutes;
+    Ecrire("SESSION " + std::to_string(AMinutes));
+  }
+  bool GetQuarantaineIPSuspecte() override { return FQuarantaine; }
+  void SetQuarantaineIPSuspecte(bool AValeur) override {
+    FQuarantaine = AValeur;
+    Ecrire(std::string("QUARANTAINE ") + (AValeur ? "1" : "0"));
+  }
+  int32_t GetDureeQuarantaineIPSuspecte() override { return FDuree; }
+  void SetDureeQuarantaineIPSuspecte(int32_t ACode) override {
+    FDuree = ACode;
+    Ecrire("DUREE_QUARANTAINE " + std::to_string(ACode));
+  }
+  int32_t GetNombreTentativesAvantBlacklistage() override { return FTentatives; }
+  void SetNombreTentativesAvantBlacklistage(int32_t ANombre) override {
+    FTentatives = ANombre;
+    Ecrire("TENTATIVES " + std::to_string(ANombre));
+  }
+  std::vector<std::string> GetIPAdressesPrivilegiees() override {
+    return {FAdresses.begin(), FAdresses.end()};
+  }
+  bool AjouterIPAdressePrivilegiee(const std::string& AAdresse) override {
+    Ecrire("AJOUT_IP " + AAdresse);
+    return FAdresses.insert(AAdresse).second;
+  }
+  void SupprimerIPAdressePrivilegiee(const std::string& AAdresse) override {
+    Ecrire("SUPPRESSION_IP " + AAdresse);
+    FAdresses.erase(AAdresse);
+  }
+  bool ModifierIPAdressePrivilegiee(const std::string& AAncienne,
+                                    const std::string& ANouvelle) override {
+    Ecrire("MODIFICATION_IP " + AAncienne + " " + ANouvelle);
+    if (FAdresses.erase(AAncienne) == 0) return false;
+    return FAdresses.insert(ANouvelle).second;
+  }
+  void SignalerEvenement(IConnexionHttp*, TypeEvenementAccesSurSite) override {}
+  void SignalerEvenementInfos(const TypeInfosBlackList&, TypeEvenementAccesSurSite) override {}
+  TypeInfosBlackList GetInfosBlackList(IConnexionHttp*) override { return {}; }
+  std::string GetXml() override { return {}; }
+  bool EstBlackListe(IConnexionHttp&) override { return false; }
+  bool AccesRefuseParDefaut(IConnexionHttp&) override { return false; }
+  bool EstDisponible() override { return true; }
+  void EffacerBlackList() override { Ecrire("EFFACER_BLACKLIST"); }
+  void Actualiser() override {}
+
+  std::set<std::string> FAdresses;
+
+ private:
+  int32_t FSession = 45;
+  bool FQuarantaine = true;
+  int32_t FDuree = 2;
+  int32_t FTentatives = 5;
 };
 
 // The publication: keeps its settings and writes a line for each change.
@@ -341,7 +407,7 @@ void Executer(const std::string& AOrdre, TAdministrationEssai& AGestion, TSource
 int Principal(const std::vector<std::string>& AArguments) {
   TypeVersion version = CreerInformationApplicationServeurHttp(TypeVersion{})->Version();
   std::string identifiant = "CalvaneServeurEssai", guid = "{00000000-0000-0000-0000-000000000000}",
-              nom = "Serveur d'essai", motDePasse, ordres, refus, adresses, presents;
+              nom = "Serveur d'essai", motDePasse, ordres, refus, adresses, presents, privilegiees;
   bool baseChargee = false;
   for (size_t i = 0; i < AArguments.size(); ++i) {
     const std::string& option = AArguments[i];
@@ -364,6 +430,8 @@ int Principal(const std::vector<std::string>& AArguments) {
       refus = AArguments[++i];
     } else if (option == "--adresses" && suivi) {
       adresses = AArguments[++i];
+    } else if (option == "--privilegiees" && suivi) {
+      privilegiees = AArguments[++i];
     } else if (option == "--presents" && suivi) {
       presents = AArguments[++i];
     } else if (option == "--sortie" && suivi) {
@@ -415,6 +483,10 @@ int Principal(const std::vector<std::string>& AArguments) {
     clientDonnees->FPresents.push_back(present);
   }
   composants.ClientDonnees = clientDonnees;
+  const TRef<TBlackListEssai> blackList = Creer<TBlackListEssai>();
+  for (const std::string& adresse : Decouper(privilegiees, ','))
+    blackList->FAdresses.insert(adresse);
+  composants.BlackList = blackList;
   const TRef<TPublicationEssai> publication = Creer<TPublicationEssai>();
   publication->FRefus = refus;
   composants.Publication.Publication = publication;
