@@ -1,5 +1,6 @@
 #include "admin/pages/FrameChoixServeurAS.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 

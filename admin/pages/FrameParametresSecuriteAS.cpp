@@ -1,5 +1,6 @@
 #include "admin/pages/FrameParametresSecuriteAS.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QMenu>
 #include <QVBoxLayout>

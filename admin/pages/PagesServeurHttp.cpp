@@ -4,6 +4,7 @@
 
 #include "admin/fenetre/MoteurAffichageAS.h"
 #include "admin/pages/FrameChoixServeurAS.h"
+#include "admin/pages/FrameJournalEvenementsAS.h"
 #include "admin/pages/FrameParametresPublicationHttpAS.h"
 #include "admin/pages/FrameParametresSecuriteAS.h"
 #include "admin/serveurs/GestionServeurAdministreServeurHttpCalvane.h"
@@ -42,7 +43,7 @@ const TypeDescriptionPage KPages[] = {
     {"MISEAJOUR", "Mise à jour automatique", "ConsoleMiseAJour", TypeMiseAJourPage::Aucune,
      nullptr},
     {"JOURNALADMIN", "Journal des opérations", "ConsoleJournal", TypeMiseAJourPage::Aucune,
-     nullptr},
+     &Instancier<TInstanciateurJournalDesEvenements>},
 };
 
 const TImage32* ImagePageDuCache(const std::string& ANom) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <regex>
 
+#include "admin/pages/FrameJournalEvenementsAS.h"
 #include "admin/pages/FrameParametresSecuriteAS.h"
 #include "admin/serveurs/EnregistrementCanalAdministration.h"
 #include "admin/serveurs/GestionServeurAdministreServeurHttpCalvane.h"
@@ -183,6 +184,23 @@ TEST_F(ServeurHttpReel, PrivilegedAddressesAddedOnTheSecurityPageComeBackSorted)
   page->Actualiser();
   EXPECT_EQ(page->Adresses(), (std::vector<std::string>{"10.1.2.3", "192.168.0.9"}));
   page.reset();
+  Arreter();
+}
+
+TEST_F(ServeurHttpReel, TheJournalPageShowsWhatTheServerWroteAtItsStart) {
+  essai::AssurerApplicationAdmin();
+  Lancer(true);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(FGestion->AuthentifierSuperUtilisateur());
+  {
+    TFrameJournalDesEvenementsAS page(nullptr, {"HIST"}, *FGestion);
+    ASSERT_FALSE(page.Lignes().empty());
+    // The oldest event, last of the rows.
+    EXPECT_EQ(page.Lignes().back().Message, "Redémarrage du serveur");
+    EXPECT_EQ(page.Lignes().back().Categorie, "HIST");
+    EXPECT_NE(page.TexteCellule(0, static_cast<int32_t>(page.Lignes().size()) - 1), "???");
+    EXPECT_EQ(page.LabelIndex().text(), "1");
+  }
   Arreter();
 }
 
