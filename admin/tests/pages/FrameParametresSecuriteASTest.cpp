@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "admin/pages/FrameParametresSecuriteAS.h"
-#include "admin/tests/fenetre/ServeursAdministresEssai.h"
+#include "admin/tests/pages/PagesServeurHttpEssai.h"
 #include "ui/controls/QSCheckBoxGroupBox.h"
 #include "ui/controls/QSbsSkinBoxCtrls.h"
 #include "ui/controls/QSbsSkinCtrls.h"
@@ -13,49 +11,23 @@
 namespace calvane {
 namespace {
 
-class ParametresSecurite : public essai::ServeursAdministresEssai {
+class ParametresSecurite : public essai::PagesServeurHttpEssai {
  protected:
-  ParametresSecurite() {
-    FServeurHttp = true;
-    FSortie = FEnv.Dossier() + "/sortie.txt";
-  }
-
   // The page of the one web server, its settings read; the entries typed from FSaisies.
   TFrameParametresSecuriteAS* Page(const std::vector<std::string>& AOptions) {
-    LancerServeur("CalvaneA", "Alpha", {}, AOptions);
-    CreerListe();
-    if (FServeurs->GetServeurs().size() != 1) return nullptr;
-    FServeur =
-        dynamic_cast<TGestionServeurAdministreServeurHttpCalvane*>(FServeurs->GetServeurs()[0]);
-    if (FServeur == nullptr || !FServeur->AuthentifierSuperUtilisateur()) return nullptr;
-    FServeur->ConnexionServeurSecondaire().Actualiser();
-    FServeur->PublicationServeurHttp().Actualiser();
+    FServeur = Serveur(AOptions);
+    if (FServeur == nullptr) return nullptr;
     FPage.reset(TQSSkinFrame::Creer<TFrameParametresSecuriteAS>(nullptr, *FServeur));
-    FPage->SetSaisie([this](QWidget&, std::string& ATexte, int32_t ALongueurMax) {
-      EXPECT_EQ(ALongueurMax, 15);
-      if (FSaisies.empty()) return false;
-      ATexte = FSaisies.front();
-      FSaisies.pop_front();
-      return true;
-    });
+    FPage->SetSaisie(Saisie());
     FPage->SetOuvrir([this](const std::string& AUrl) { FOuverts.push_back(AUrl); });
     FPage->show();
     return FPage.get();
-  }
-
-  std::vector<std::string> Sortie() const {
-    std::vector<std::string> lignes;
-    std::ifstream flux(FSortie);
-    for (std::string ligne; std::getline(flux, ligne);)
-      if (ligne != "LIBELLES") lignes.push_back(ligne);
-    return lignes;
   }
 
   void TearDown() override { FPage.reset(); }
 
   TGestionServeurAdministreServeurHttpCalvane* FServeur = nullptr;
   std::unique_ptr<TFrameParametresSecuriteAS> FPage;
-  std::deque<std::string> FSaisies;
   std::vector<std::string> FOuverts;
 };
 
@@ -98,9 +70,10 @@ class AjoutAdresse : public ParametresSecurite, public testing::WithParamInterfa
 TEST_P(AjoutAdresse, OnlyAValidAddressIsAddedInItsDottedForm) {
   TFrameParametresSecuriteAS* page = Page({"--base-chargee"});
   ASSERT_NE(page, nullptr);
-  FSaisies = {GetParam().Tape};
+  FSaisies = {std::string(GetParam().Tape)};
   // The creation row is the second fixed row.
   page->EditerLigne(1);
+  EXPECT_EQ(FLongueursMax, std::vector<int32_t>{15});
   const std::string envoye = GetParam().Envoye;
   EXPECT_EQ(Sortie(),
             envoye.empty() ? std::vector<std::string>{} : std::vector<std::string>{envoye});
@@ -126,7 +99,7 @@ TEST_F(ParametresSecurite, UnpublishedTheAddressesChangePublishedOnlyThePagesOpe
   EXPECT_NE(liste->ZavOptions() & AvecCreation, 0);
   EXPECT_FALSE(page->ButtonIP().isEnabled());
   EXPECT_FALSE(page->ButtonUtilisateur().isEnabled());
-  FSaisies = {"10.0.0.10"};
+  FSaisies = {std::string("10.0.0.10")};
   page->EditerLigne(2);
   liste->AjouterLigneSelectionnee(1);
   page->ListeAdressesPrivilegieesSurSuppression();
@@ -140,7 +113,7 @@ TEST_F(ParametresSecurite, UnpublishedTheAddressesChangePublishedOnlyThePagesOpe
   EXPECT_EQ(liste->ZavOptions(), SansSelection);
   EXPECT_TRUE(page->ButtonIP().isEnabled());
   EXPECT_TRUE(page->ButtonUtilisateur().isEnabled());
-  FSaisies = {"10.0.0.11"};
+  FSaisies = {std::string("10.0.0.11")};
   page->EditerLigne(1);
   EXPECT_EQ(Sortie().size(), 3u);  // the publication only
   essai::GarderCaptureAdmin(page, "PageParametresSecuritePubliee");
