@@ -10,6 +10,7 @@
 #include "admin/dialogues/Fiche_SaisieLibellesServeurAdministre.h"
 #include "admin/dialogues/GestionRapportErreurAdminServeur.h"
 #include "admin/fenetre/FormePrincipaleAdminServeur.h"
+#include "admin/fenetre/FrameBandeauServeurHttp.h"
 #include "admin/instance/FournisseurNomUniqueApplication.h"
 #include "admin/pages/PagesServeurHttp.h"
 #include "admin/parametressysteme/FicheConfigAdminWindows.h"
@@ -81,6 +82,8 @@ TypePersonnalisationAffichage PersonnalisationAffichage(const TModuleRessources&
   if (ChargerJPEG(AModule, "AccueilReseauTrv", verrouillage))
     personnalisation.ImageVerrouillage = QImageDe(verrouillage);
   personnalisation.JeuxCouleursAffichage = JeuCouleursOlive();
+  personnalisation.InstanciateurFrameBandeau = TRef<IInstanciateurFrameAdminServeur>(
+      Creer<TInstanciateurFrameBandeauServeurHttpCalvane>().get());
   return personnalisation;
 }
 

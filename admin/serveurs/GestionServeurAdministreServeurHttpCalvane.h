@@ -41,6 +41,11 @@ class TGestionServeurAdministreServeurHttpCalvane : public TGestionServeurAdmini
     FActiverPage = std::move(AActiver);
   }
 
+  // Shows that page through the hook; false without one.
+  bool ActiverPage(const std::string& AIdentifiant) {
+    return FActiverPage && FActiverPage(AIdentifiant);
+  }
+
   TGestionASPublicationServeurHttp& PublicationServeurHttp() { return *FPublication; }
   TGestionASConnexionServeurSecondaire& ConnexionServeurSecondaire() {
     return *FConnexionServeurSecondaire;

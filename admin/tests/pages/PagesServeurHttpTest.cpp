@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QMenuBar>
 #include <QTest>
 #include <fstream>
 
 #include "admin/fenetre/FormePrincipaleAdminServeur.h"
+#include "admin/fenetre/FrameBandeauServeurHttp.h"
 #include "admin/pages/FrameChoixServeurAS.h"
 #include "admin/pages/FrameParametresPublicationHttpAS.h"
 #include "admin/pages/PagesServeurHttp.h"
@@ -223,6 +225,8 @@ TEST_F(PagesServeurHttp, TheWindowShowsTheServersPagesAndTheConnectCommandOpensT
   forme.SetCreerCollectionAffichage(&CreerCollectionAffichageServeurHttp);
   TypePersonnalisationAffichage personnalisation;
   personnalisation.JeuxCouleursAffichage = JeuxCouleursNommes()[3];
+  personnalisation.InstanciateurFrameBandeau = TRef<IInstanciateurFrameAdminServeur>(
+      Creer<TInstanciateurFrameBandeauServeurHttpCalvane>().get());
   forme.Personnaliser(personnalisation);
   serveur->SetActiverPage([&](const std::string& APage) {
     return forme.ControleCollection().ActiverAdresse(APage, true) != nullptr;
@@ -245,6 +249,13 @@ TEST_F(PagesServeurHttp, TheWindowShowsTheServersPagesAndTheConnectCommandOpensT
     differes->TraiterSuivant();
   }
   EXPECT_NE(dynamic_cast<TFrameChoixServeurAS*>(forme.Frame()), nullptr);
+  // The banner's commands are in the window's menus.
+  ASSERT_NE(dynamic_cast<TFrameBandeauServeurHttp*>(forme.Bandeau()), nullptr);
+  bool seConnecter = false;
+  for (QAction* menu : forme.menuBar()->actions())
+    if (menu->text() == "Fichier" && menu->menu() != nullptr)
+      for (QAction* item : menu->menu()->actions()) seConnecter |= item->text() == "Se connecter";
+  EXPECT_TRUE(seConnecter);
   essai::GarderCaptureAdmin(&forme, "FenetrePagesServeurHttp");
 }
 
