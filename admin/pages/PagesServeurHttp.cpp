@@ -5,6 +5,7 @@
 #include "admin/fenetre/MoteurAffichageAS.h"
 #include "admin/pages/FrameChoixServeurAS.h"
 #include "admin/pages/FrameJournalEvenementsAS.h"
+#include "admin/pages/FrameParametresENTAS.h"
 #include "admin/pages/FrameParametresPublicationHttpAS.h"
 #include "admin/pages/FrameParametresSecuriteAS.h"
 #include "admin/serveurs/GestionServeurAdministreServeurHttpCalvane.h"
@@ -37,7 +38,7 @@ const TypeDescriptionPage KPages[] = {
     {"PARAMETRESCONNEXION", "Paramètres de publication", "ConsoleParametreConnexion",
      TypeMiseAJourPage::AvecConnexion, &Instancier<TInstanciateurParametresPublicationHttpAS>},
     {"PARAMETRAGEENT", "Intégration dans un ENT", "ConsoleENT", TypeMiseAJourPage::AvecConnexion,
-     nullptr},
+     &Instancier<TInstanciateurParametresENTAS>},
     {"PARAMETRESSECURITE", "Paramètres de sécurité", "ConsoleParametreSecurite",
      TypeMiseAJourPage::AvecConnexion, &Instancier<TInstanciateurParametresSecuriteAS>},
     {"MISEAJOUR", "Mise à jour automatique", "ConsoleMiseAJour", TypeMiseAJourPage::Aucune,

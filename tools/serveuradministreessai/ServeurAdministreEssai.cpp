@@ -11,7 +11,9 @@
 //   PUBLIER, ARRETER              the publication was started or stopped
 //   SECURISE 1|0, PORT_ECOUTE <port>, ADRESSE_ECOUTE <address>, RACINE <root>,
 //   ADRESSE_PUBLIQUE <address>    a publication setting was changed
-//   LOGIN_ENT <login>             the ENT login was changed
+//   LOGIN_ENT <login>, CAS 1|0, ENT 1|0, PORT_PRIVE_ENT <port>, IP_ENT <addresses>,
+//   LOG_ENT 1|0, MOT_DE_PASSE_ENT, RESSOURCE_ENT <kind> 1|0, IDENTIFIANT_ENT <kind> <type>
+//                                 an ENT setting was changed
 //   SESSION <min>, QUARANTAINE 1|0, DUREE_QUARANTAINE <p>, TENTATIVES <n>, AJOUT_IP <a>,
 //   SUPPRESSION_IP <a>, MODIFICATION_IP <a> <b>, EFFACER_BLACKLIST   a security setting
 // and takes one order per line of its standard input:
@@ -34,11 +36,13 @@
 //   --refus-publication T|M  publishing is refused with the title T and the message M
 //   --adresses A,B        the machine's listening addresses (none by default)
 //   --privilegiees A,B    the privileged addresses (none by default)
+//   --port-prive-ent P    the ENT web service's private port (none by default)
 //   --presents P,Q        data servers found by the search, each "address|port|base" (an
 //                         empty base: one that has not described itself yet)
 // "PRET" comes once the server is listed and serves its pipe, before its start is signalled.
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -295,32 +299,72 @@ class TParametresENTEssai : public TObjetInterfacable, public virtual IGestionPa
   CALVANE_INTERFACES(TObjetInterfacable, IGestionParametresENT)
 
  public:
-  TypeParamAuthCas GetParamAuthCas() override { return {}; }
-  void SetParamAuthCas(const TypeParamAuthCas&) override {}
-  bool GetPublicationENT() override { return false; }
-  void SetPublicationENT(bool) override {}
-  std::string GetPortPriveWSENT() override { return {}; }
-  void SetPortPriveWSENT(const std::string&) override {}
+  TParametresENTEssai() { FMotDePasse.Creer(""); }
+  TypeParamAuthCas GetParamAuthCas() override { return FParamAuthCas; }
+  void SetParamAuthCas(const TypeParamAuthCas& AParam) override {
+    FParamAuthCas = AParam;
+    Ecrire(std::string("CAS ") + (AParam.ActiverAuth ? "1" : "0"));
+  }
+  bool GetPublicationENT() override { return FActivation; }
+  void SetPublicationENT(bool AActivation) override {
+    FActivation = AActivation;
+    Ecrire(std::string("ENT ") + (AActivation ? "1" : "0"));
+  }
+  std::string GetPortPriveWSENT() override { return FPortPrive; }
+  void SetPortPriveWSENT(const std::string& APort) override {
+    FPortPrive = APort;
+    Ecrire("PORT_PRIVE_ENT " + APort);
+  }
   std::string GetAdressePubliqueWSENT() override { return {}; }
   void SetAdressePubliqueWSENT(const std::string&) override {}
   std::string GetPortPublicWSENT() override { return {}; }
   void SetPortPublicWSENT(const std::string&) override {}
-  std::string GetIPEntranteENT() override { return {}; }
-  void SetIPEntranteENT(const std::string&) override {}
-  bool GetLogTotalENT() override { return false; }
-  void SetLogTotalENT(bool) override {}
-  std::string GetNomIdentifiantENT() override { return {}; }
-  void SetNomIdentifiantENT(const std::string& ANom) override { Ecrire("LOGIN_ENT " + ANom); }
-  TypeMotDePasseChiffre GetMotDePasseIdentifiantENT() override {
-    TypeMotDePasseChiffre vide;
-    vide.Creer("");
-    return vide;
+  std::string GetIPEntranteENT() override { return FIPEntrante; }
+  void SetIPEntranteENT(const std::string& AIP) override {
+    FIPEntrante = AIP;
+    Ecrire("IP_ENT " + AIP);
   }
-  void SetMotDePasseIdentifiantENT(const TypeMotDePasseChiffre&) override {}
-  bool GetRessourceENTPubliee(int32_t) override { return false; }
-  void SetRessourceENTPubliee(int32_t, bool) override {}
-  uint32_t GetTypeIdentifiantRessourceENT(int32_t) override { return 0; }
-  void SetTypeIdentifiantRessourceENT(int32_t, uint32_t) override {}
+  bool GetLogTotalENT() override { return FLog; }
+  void SetLogTotalENT(bool ALog) override {
+    FLog = ALog;
+    Ecrire(std::string("LOG_ENT ") + (ALog ? "1" : "0"));
+  }
+  std::string GetNomIdentifiantENT() override { return FLogin; }
+  void SetNomIdentifiantENT(const std::string& ANom) override {
+    FLogin = ANom;
+    Ecrire("LOGIN_ENT " + ANom);
+  }
+  TypeMotDePasseChiffre GetMotDePasseIdentifiantENT() override { return FMotDePasse; }
+  void SetMotDePasseIdentifiantENT(const TypeMotDePasseChiffre& AMotDePasse) override {
+    FMotDePasse = AMotDePasse;
+    Ecrire("MOT_DE_PASSE_ENT");
+  }
+  bool GetRessourceENTPubliee(int32_t AGenre) override {
+    return AGenre >= 0 && AGenre < 3 && FPubliees[static_cast<size_t>(AGenre)];
+  }
+  void SetRessourceENTPubliee(int32_t AGenre, bool APubliee) override {
+    if (AGenre >= 0 && AGenre < 3) FPubliees[static_cast<size_t>(AGenre)] = APubliee;
+    Ecrire("RESSOURCE_ENT " + std::to_string(AGenre) + " " + (APubliee ? "1" : "0"));
+  }
+  uint32_t GetTypeIdentifiantRessourceENT(int32_t AGenre) override {
+    return AGenre >= 0 && AGenre < 3 ? FTypes[static_cast<size_t>(AGenre)] : 0;
+  }
+  void SetTypeIdentifiantRessourceENT(int32_t AGenre, uint32_t AType) override {
+    if (AGenre >= 0 && AGenre < 3) FTypes[static_cast<size_t>(AGenre)] = AType;
+    Ecrire("IDENTIFIANT_ENT " + std::to_string(AGenre) + " " + std::to_string(AType));
+  }
+
+  std::string FPortPrive;
+
+ private:
+  TypeParamAuthCas FParamAuthCas;
+  bool FActivation = false;
+  std::string FIPEntrante;
+  bool FLog = false;
+  std::string FLogin;
+  TypeMotDePasseChiffre FMotDePasse;
+  std::array<bool, 3> FPubliees{};
+  std::array<uint32_t, 3> FTypes{};
 };
 
 // The web spaces' server: only the remote log switch.
@@ -407,7 +451,8 @@ void Executer(const std::string& AOrdre, TAdministrationEssai& AGestion, TSource
 int Principal(const std::vector<std::string>& AArguments) {
   TypeVersion version = CreerInformationApplicationServeurHttp(TypeVersion{})->Version();
   std::string identifiant = "CalvaneServeurEssai", guid = "{00000000-0000-0000-0000-000000000000}",
-              nom = "Serveur d'essai", motDePasse, ordres, refus, adresses, presents, privilegiees;
+              nom = "Serveur d'essai", motDePasse, ordres, refus, adresses, presents, privilegiees,
+              portPriveENT;
   bool baseChargee = false;
   for (size_t i = 0; i < AArguments.size(); ++i) {
     const std::string& option = AArguments[i];
@@ -430,6 +475,8 @@ int Principal(const std::vector<std::string>& AArguments) {
       refus = AArguments[++i];
     } else if (option == "--adresses" && suivi) {
       adresses = AArguments[++i];
+    } else if (option == "--port-prive-ent" && suivi) {
+      portPriveENT = AArguments[++i];
     } else if (option == "--privilegiees" && suivi) {
       privilegiees = AArguments[++i];
     } else if (option == "--presents" && suivi) {
@@ -490,7 +537,9 @@ int Principal(const std::vector<std::string>& AArguments) {
   const TRef<TPublicationEssai> publication = Creer<TPublicationEssai>();
   publication->FRefus = refus;
   composants.Publication.Publication = publication;
-  composants.Publication.ParametresENT = Creer<TParametresENTEssai>();
+  const TRef<TParametresENTEssai> parametresENT = Creer<TParametresENTEssai>();
+  parametresENT->FPortPrive = portPriveENT;
+  composants.Publication.ParametresENT = parametresENT;
   composants.Publication.ServeurEspaces = Creer<TServeurEspacesEssai>();
   const std::vector<std::string> listeAdresses = Decouper(adresses, ',');
   composants.Publication.AdressesIP = [listeAdresses] { return listeAdresses; };
