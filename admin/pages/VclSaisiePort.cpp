@@ -5,7 +5,7 @@
 
 #include "foundation/texte/Format.h"
 #include "shared/messages/I_MessageSimple.h"
-#include "ui/controls/SaisieTexteDansControle.h"
+#include "ui/saisie/SaisieTexteDansControle.h"
 
 namespace calvane {
 
