@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include "admin/serveurs/GestionServeurAdministreServeurHttpCalvane.h"
@@ -257,7 +258,11 @@ void TFrameChoixServeurAS::ChoisirServeurPresent(int32_t ALigne) {
 
 void TFrameChoixServeurAS::EditAdresseIpServeurClick() {
   std::string texte = FConnexion.ParametresConnexion().AdresseIpServeur;
-  if (FSaisie && FSaisie(*FEditAdresseIpServeur, texte, 65)) {
+  const QPointer<TFrameChoixServeurAS> vivante(this);
+  const bool saisie = FSaisie && FSaisie(*FEditAdresseIpServeur, texte, 65);
+  // The server, and this page with it, may have been removed while the entry ran.
+  if (vivante == nullptr) return;
+  if (saisie) {
     if (const TRef<IServiceASConnexionServeurSecondaire> service =
             FGestion.Proxy<IServiceASConnexionServeurSecondaire>()) {
       Appeler([&] { service->SetAdresseIpServeur(texte); });
@@ -270,8 +275,11 @@ void TFrameChoixServeurAS::EditAdresseIpServeurClick() {
 void TFrameChoixServeurAS::SaisirPortServeur(TQSbsSkinPanelEdit& AChamp, bool ATcp) {
   const TypeParametresConnexion& parametres = FConnexion.ParametresConnexion();
   std::string port = ATcp ? parametres.PortTcpServeur : parametres.PortUdpServeur;
-  if (SaisirPort(port, ATcp ? TypeProtocolePort::PP_TCP : TypeProtocolePort::PP_UDP, AChamp,
-                 FSaisie, false)) {
+  const QPointer<TFrameChoixServeurAS> vivante(this);
+  const bool saisi = SaisirPort(port, ATcp ? TypeProtocolePort::PP_TCP : TypeProtocolePort::PP_UDP,
+                                AChamp, FSaisie, false);
+  if (vivante == nullptr) return;
+  if (saisi) {
     if (const TRef<IServiceASConnexionServeurSecondaire> service =
             FGestion.Proxy<IServiceASConnexionServeurSecondaire>()) {
       Appeler([&] {

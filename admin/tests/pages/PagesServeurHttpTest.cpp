@@ -259,6 +259,43 @@ TEST_F(PagesServeurHttp, TheWindowShowsTheServersPagesAndTheConnectCommandOpensT
   essai::GarderCaptureAdmin(&forme, "FenetrePagesServeurHttp");
 }
 
+TEST_F(PagesServeurHttp, RemovingAServerWhileOneOfItsPagesIsOpenFreesThePageFirst) {
+  TGestionServeurAdministreServeurHttpCalvane* serveur = Serveur({});
+  ASSERT_NE(serveur, nullptr);
+  const TRef<TGestionTraitementDiffere> differes = Creer<TGestionTraitementDiffere>();
+  TFormePrincipaleAdminServeur forme(*FServeurs, FVerrou,
+                                     TRef<IGestionTraitementDiffere>(differes.get()), "Admin");
+  forme.SetCreerCollectionAffichage(&CreerCollectionAffichageServeurHttp);
+  TypePersonnalisationAffichage personnalisation;
+  personnalisation.InstanciateurFrameBandeau = TRef<IInstanciateurFrameAdminServeur>(
+      Creer<TInstanciateurFrameBandeauServeurHttpCalvane>().get());
+  forme.Personnaliser(personnalisation);
+  serveur->SetActiverPage([&](const std::string& APage) {
+    return forme.ControleCollection().ActiverAdresse(APage, true) != nullptr;
+  });
+  forme.show();
+  forme.Actualiser();
+  forme.ControleCollection().ActiverAdresse("CHOIXSERVEUR", true);
+  for (int passe = 0; passe < 20 && forme.Frame() == nullptr; ++passe) {
+    QApplication::processEvents();
+    differes->TraiterSuivant();
+    forme.Actualiser();
+  }
+  auto* page = dynamic_cast<TFrameChoixServeurAS*>(forme.Frame());
+  ASSERT_NE(page, nullptr);
+  // The server is removed while the port is being typed; the entry, whose field went with the
+  // page, answers cancelled.
+  FMessages->FReponse = KReponseOui;
+  page->SetSaisie([&](QWidget&, std::string&, int32_t) {
+    forme.Barre().SupprimerServeur(*serveur);
+    return false;
+  });
+  page->EditPortTcpServeurClick();
+  EXPECT_TRUE(FServeurs->GetServeurs().empty());
+  EXPECT_EQ(forme.Frame(), nullptr);
+  EXPECT_TRUE(Sortie().empty());
+}
+
 // The publication page's addresses.
 
 struct TCasUrl {
