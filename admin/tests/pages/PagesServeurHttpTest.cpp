@@ -216,23 +216,29 @@ TEST_F(PagesServeurHttp, ThePortIsTypedInPlaceOverItsField) {
   EXPECT_EQ(Sortie(), std::vector<std::string>{"PORT_TCP 49600"});
 }
 
+// The window with the web server's pages and banner, shown.
+void AfficherPages(TFormePrincipaleAdminServeur& AForme,
+                   TGestionServeurAdministreServeurHttpCalvane& AServeur) {
+  AForme.SetCreerCollectionAffichage(&CreerCollectionAffichageServeurHttp);
+  TypePersonnalisationAffichage personnalisation;
+  personnalisation.JeuxCouleursAffichage = JeuxCouleursNommes()[3];
+  personnalisation.InstanciateurFrameBandeau = TRef<IInstanciateurFrameAdminServeur>(
+      Creer<TInstanciateurFrameBandeauServeurHttpCalvane>().get());
+  AForme.Personnaliser(personnalisation);
+  AServeur.SetActiverPage([&AForme](const std::string& APage) {
+    return AForme.ControleCollection().ActiverAdresse(APage, true) != nullptr;
+  });
+  AForme.show();
+  AForme.Actualiser();
+}
+
 TEST_F(PagesServeurHttp, TheWindowShowsTheServersPagesAndTheConnectCommandOpensTheChoice) {
   TGestionServeurAdministreServeurHttpCalvane* serveur = Serveur({});
   ASSERT_NE(serveur, nullptr);
   const TRef<TGestionTraitementDiffere> differes = Creer<TGestionTraitementDiffere>();
   TFormePrincipaleAdminServeur forme(*FServeurs, FVerrou,
                                      TRef<IGestionTraitementDiffere>(differes.get()), "Admin");
-  forme.SetCreerCollectionAffichage(&CreerCollectionAffichageServeurHttp);
-  TypePersonnalisationAffichage personnalisation;
-  personnalisation.JeuxCouleursAffichage = JeuxCouleursNommes()[3];
-  personnalisation.InstanciateurFrameBandeau = TRef<IInstanciateurFrameAdminServeur>(
-      Creer<TInstanciateurFrameBandeauServeurHttpCalvane>().get());
-  forme.Personnaliser(personnalisation);
-  serveur->SetActiverPage([&](const std::string& APage) {
-    return forme.ControleCollection().ActiverAdresse(APage, true) != nullptr;
-  });
-  forme.show();
-  forme.Actualiser();
+  AfficherPages(forme, *serveur);
   for (const char* id : {"CHOIXSERVEUR", "PARAMETRESCONNEXION", "PARAMETRAGEENT",
                          "PARAMETRESSECURITE", "MISEAJOUR", "JOURNALADMIN"})
     EXPECT_NE(forme.ControleCollection().OngletDeID(id), nullptr) << id;
@@ -265,16 +271,7 @@ TEST_F(PagesServeurHttp, RemovingAServerWhileOneOfItsPagesIsOpenFreesThePageFirs
   const TRef<TGestionTraitementDiffere> differes = Creer<TGestionTraitementDiffere>();
   TFormePrincipaleAdminServeur forme(*FServeurs, FVerrou,
                                      TRef<IGestionTraitementDiffere>(differes.get()), "Admin");
-  forme.SetCreerCollectionAffichage(&CreerCollectionAffichageServeurHttp);
-  TypePersonnalisationAffichage personnalisation;
-  personnalisation.InstanciateurFrameBandeau = TRef<IInstanciateurFrameAdminServeur>(
-      Creer<TInstanciateurFrameBandeauServeurHttpCalvane>().get());
-  forme.Personnaliser(personnalisation);
-  serveur->SetActiverPage([&](const std::string& APage) {
-    return forme.ControleCollection().ActiverAdresse(APage, true) != nullptr;
-  });
-  forme.show();
-  forme.Actualiser();
+  AfficherPages(forme, *serveur);
   forme.ControleCollection().ActiverAdresse("CHOIXSERVEUR", true);
   for (int passe = 0; passe < 20 && forme.Frame() == nullptr; ++passe) {
     QApplication::processEvents();
