@@ -10,7 +10,9 @@
 #include "admin/dialogues/Fiche_SaisieLibellesServeurAdministre.h"
 #include "admin/dialogues/GestionRapportErreurAdminServeur.h"
 #include "admin/fenetre/FormePrincipaleAdminServeur.h"
+#include "admin/fenetre/FrameBandeauServeurHttp.h"
 #include "admin/instance/FournisseurNomUniqueApplication.h"
+#include "admin/pages/PagesServeurHttp.h"
 #include "admin/parametressysteme/FicheConfigAdminWindows.h"
 #include "admin/programme/DroitsDossierDonnees.h"
 #include "admin/programme/PassesBoucleQt.h"
@@ -80,6 +82,8 @@ TypePersonnalisationAffichage PersonnalisationAffichage(const TModuleRessources&
   if (ChargerJPEG(AModule, "AccueilReseauTrv", verrouillage))
     personnalisation.ImageVerrouillage = QImageDe(verrouillage);
   personnalisation.JeuxCouleursAffichage = JeuCouleursOlive();
+  personnalisation.InstanciateurFrameBandeau = TRef<IInstanciateurFrameAdminServeur>(
+      Creer<TInstanciateurFrameBandeauServeurHttpCalvane>().get());
   return personnalisation;
 }
 
@@ -216,15 +220,22 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
   int code = 0;
   // The program's own switches, for the run.
   TypeOptionsAdminServeur optionsProgramme;
+  // The window, once made: the servers' commands show their pages in its tab strip.
+  TFormePrincipaleAdminServeur* fenetre = nullptr;
   {
     TGestionServeursAdministres serveurs(
         OuvrirListeServeursAdministres(*information), information->Version(),
-        [verrou](const std::string& ANomTube, const std::string& AGUID) {
+        [verrou, &fenetre](const std::string& ANomTube, const std::string& AGUID) {
           auto gestion = std::make_unique<TGestionServeurAdministreServeurHttpCalvane>(
               ANomTube, AGUID, verrou);
           gestion->SetSaisieMotDePasse(SaisieMotDePasseSPR);
           gestion->ConnexionServeurSecondaire().SetSaisieMotDePasse(SaisieMotDePasseSPR);
           gestion->SetSaisieLibelles(&TFicheSaisieLibellesServeurAdministre::Saisir);
+          TGestionServeurAdministre* serveur = gestion.get();
+          gestion->SetActiverPage([&fenetre, serveur](const std::string& APage) {
+            if (fenetre == nullptr || fenetre->Courant() != serveur) return false;
+            return fenetre->ControleCollection().ActiverAdresse(APage, true) != nullptr;
+          });
           return gestion;
         },
         KNombreMaximumServeurs, NomTubeSignalementAdministration(*information),
@@ -243,6 +254,8 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
                                            information->Titre());
         forme.setObjectName(QString::fromStdString(fournisseur->GetNomCourt()));
         forme.SetOptionsProgramme(&optionsProgramme);
+        forme.SetCreerCollectionAffichage(&CreerCollectionAffichageServeurHttp);
+        fenetre = &forme;
         forme.Personnaliser(PersonnalisationAffichage(
             TModuleRessources(std::filesystem::path(CheminExecutable()).parent_path().string())));
         // A copy started later in this session brings this one to the front.
@@ -253,8 +266,10 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
         forme.show();
         boucle.Executer();
         fournisseur->SetSurActivation(nullptr);
+        fenetre = nullptr;
       }
     } catch (const std::exception& erreur) {
+      fenetre = nullptr;
       std::fprintf(stderr, "%s\n", erreur.what());
       code = 1;
     }

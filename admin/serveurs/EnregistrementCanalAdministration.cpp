@@ -10,6 +10,7 @@
 #include "shared/administration/I_ServiceASAuthentification.h"
 #include "shared/administration/I_ServiceASConnexionServeurSecondaire.h"
 #include "shared/administration/I_ServiceASPublicationServeurHttp.h"
+#include "shared/administration/I_ServiceASSecuriteHttp.h"
 #include "shared/administration/I_ServiceAdministrationApplicatifServeur.h"
 #include "shared/communication/InterlocuteurServiceCommunication.h"
 
@@ -27,6 +28,7 @@ void EnregistrerCanalAdministration() {
   EnregistrerNotificationMessagesServeur();
   EnregistrerErreursActivationDesactivationMrv();
   EnregistrerServiceASPublicationServeurHttp();
+  EnregistrerServiceASSecuriteHttp();
   EnregistrerExceptionPublicationServeurHttp();
 }
 

@@ -397,6 +397,11 @@ TGestionServeurAdministre::MettreAJourActionGererServiceWindows() {
   return FEtatActionServiceWindows;
 }
 
+void TGestionServeurAdministre::DemanderConfigAdminWindows(
+    const TypeParamConfigAdminWindows& AParam) {
+  (FLancerConfigAdminWindows ? FLancerConfigAdminWindows : LancerConfigAdminWindows)(AParam);
+}
+
 void TGestionServeurAdministre::ExecuterActionGererServiceWindows() {
   const auto lancer = [this](const TypeParamConfigAdminWindows& AParam) {
     (FLancerConfigAdminWindows ? FLancerConfigAdminWindows : LancerConfigAdminWindows)(AParam);

@@ -80,6 +80,8 @@ class TGestionServeurAdministre {
   bool ServiceWindowsInstalle() const;
   // How requests for the machine's settings are carried out (the Windows-settings mode by
   // default).
+  // Hands a request to the Windows-settings mode.
+  void DemanderConfigAdminWindows(const TypeParamConfigAdminWindows& AParam);
   void SetLancerConfigAdminWindows(
       std::function<void(const TypeParamConfigAdminWindows& AParam)> ALancer) {
     FLancerConfigAdminWindows = std::move(ALancer);

@@ -13,7 +13,8 @@ TGestionServeurAdministreServeurHttpCalvane::TGestionServeurAdministreServeurHtt
     : TGestionServeurAdministre(std::move(ANomTubeNomme), std::move(AGUID),
                                 std::move(AVerrouillageAdmin), std::move(AHorloge)),
       FPublication(Creer<TGestionASPublicationServeurHttp>(*this)),
-      FConnexionServeurSecondaire(Creer<TGestionASConnexionServeurSecondaire>(*this)) {
+      FConnexionServeurSecondaire(Creer<TGestionASConnexionServeurSecondaire>(*this)),
+      FSecuriteHttp(Creer<TGestionASSecuriteHttp>(*this)) {
   // Caches: refreshed before the screens that read them.
   AjouterActualisable(FPublication, true);
   AjouterActualisable(FConnexionServeurSecondaire, true);

@@ -5,6 +5,7 @@
 #include "admin/serveurs/EtatServeurSecondaire.h"
 #include "admin/serveurs/GestionASConnexionServeurSecondaire.h"
 #include "admin/serveurs/GestionASPublicationServeurHttp.h"
+#include "admin/serveurs/GestionASSecuriteHttp.h"
 #include "admin/serveurs/GestionServeurAdministre.h"
 
 namespace calvane {
@@ -40,16 +41,25 @@ class TGestionServeurAdministreServeurHttpCalvane : public TGestionServeurAdmini
     FActiverPage = std::move(AActiver);
   }
 
+  // Shows that page through the hook; false without one.
+  bool ActiverPage(const std::string& AIdentifiant) {
+    return FActiverPage && FActiverPage(AIdentifiant);
+  }
+
   TGestionASPublicationServeurHttp& PublicationServeurHttp() { return *FPublication; }
   TGestionASConnexionServeurSecondaire& ConnexionServeurSecondaire() {
     return *FConnexionServeurSecondaire;
   }
+
+  // Refreshed only while the security page shows.
+  TGestionASSecuriteHttp& SecuriteHttp() { return *FSecuriteHttp; }
 
   static constexpr const char* KPageChoixServeur = "CHOIXSERVEUR";
 
  private:
   TRef<TGestionASPublicationServeurHttp> FPublication;
   TRef<TGestionASConnexionServeurSecondaire> FConnexionServeurSecondaire;
+  TRef<TGestionASSecuriteHttp> FSecuriteHttp;
   TypeEtatServeurSecondaire FDernierSousEtat = ESS_Indetermine;
   std::function<bool(const std::string& AIdentifiant)> FActiverPage;
 };

@@ -2,16 +2,8 @@
 
 #include "application/administration/ServicesAdministrationApplicatif.h"
 #include "foundation/erreurs/ExceptionsStandard.h"
-#include "foundation/invocation/InterfaceInvocableImpl.h"
-#include "foundation/invocation/TableServiceInvocable.h"
 
 namespace calvane {
-
-CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceASConfigMaj, CALVANE_METHODES_IServiceASConfigMaj)
-
-void EnregistrerServiceASConfigMaj() {
-  TRegistreInterfacesInvocables::Enregistrer(IServiceASConfigMaj::Table());
-}
 
 TServiceASConfigMaj::TServiceASConfigMaj(TListeProxiesServicesInvocables& AListe,
                                          TRef<IServiceASConfigMaj> AClient)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "application/administration/I_ServiceASConfigMaj.h"
+#include "shared/administration/I_ServiceASConfigMaj.h"
 #include "foundation/invocation/ServiceInvocable.h"
 
 namespace calvane {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "application/journaux/I_AdminJournalEvenement.h"
-#include "application/maj/Type_ParamClientSvcMaj.h"
+#include "shared/administration/Type_ParamClientSvcMaj.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/serialisation/Version.h"
 #include "shared/application/InformationApplication.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "application/maj/Type_ParamClientSvcMaj.h"
+#include "shared/administration/Type_ParamClientSvcMaj.h"
 #include "foundation/invocation/InterfaceInvocable.h"
 #include "foundation/serialisation/Version.h"
 #include "shared/administration/TypeVersionDecrit.h"

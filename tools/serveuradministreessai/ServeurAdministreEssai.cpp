@@ -11,7 +11,11 @@
 //   PUBLIER, ARRETER              the publication was started or stopped
 //   SECURISE 1|0, PORT_ECOUTE <port>, ADRESSE_ECOUTE <address>, RACINE <root>,
 //   ADRESSE_PUBLIQUE <address>    a publication setting was changed
-//   LOGIN_ENT <login>             the ENT login was changed
+//   LOGIN_ENT <login>, CAS 1|0, ENT 1|0, PORT_PRIVE_ENT <port>, IP_ENT <addresses>,
+//   LOG_ENT 1|0, MOT_DE_PASSE_ENT, RESSOURCE_ENT <kind> 1|0, IDENTIFIANT_ENT <kind> <type>
+//                                 an ENT setting was changed
+//   SESSION <min>, QUARANTAINE 1|0, DUREE_QUARANTAINE <p>, TENTATIVES <n>, AJOUT_IP <a>,
+//   SUPPRESSION_IP <a>, MODIFICATION_IP <a> <b>, EFFACER_BLACKLIST   a security setting
 // and takes one order per line of its standard input:
 //   MESSAGE <title>|<message>     pushes a server message
 //   PROGRESSION <id> <caption>    pushes a progress window's creation, then its display
@@ -31,13 +35,19 @@
 //   --base-chargee        connected to its data server with the base loaded (else searching)
 //   --refus-publication T|M  publishing is refused with the title T and the message M
 //   --adresses A,B        the machine's listening addresses (none by default)
+//   --privilegiees A,B    the privileged addresses (none by default)
+//   --port-prive-ent P    the ENT web service's private port (none by default)
+//   --presents P,Q        data servers found by the search, each "address|port|base" (an
+//                         empty base: one that has not described itself yet)
 // "PRET" comes once the server is listed and serves its pipe, before its start is signalled.
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -54,6 +64,7 @@
 #include "http/tests/PersistanceMemoire.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/Processus.h"
+#include "platform/reseau/Resolution.h"
 #include "shared/administration/ExceptionPublicationServeurHttp.h"
 #include "shared/administration/I_MessagesServeur.h"
 #include "shared/administration/I_NotificationsProgression.h"
@@ -132,7 +143,7 @@ class TClientDonneesEssai : public TObjetInterfacable,
   }
   bool GetConnecte() override { return FBaseChargee && FActifTCP; }
   bool GetServeursPresents(std::vector<TypeServeurPresent>& AServeurs) override {
-    AServeurs.clear();
+    AServeurs = FActifUDP ? FPresents : std::vector<TypeServeurPresent>{};
     return true;
   }
   void SetAdresseIpServeur(const std::string& AAdresse) override {
@@ -154,6 +165,8 @@ class TClientDonneesEssai : public TObjetInterfacable,
   bool GetBaseChargee() override { return FBaseChargee && FActifTCP; }
   std::string GetIdentifiantBaseChargee() override { return {}; }
 
+  std::vector<TypeServeurPresent> FPresents;
+
   void ChargerBase() {
     FBaseChargee = true;
     FActifUDP = false;
@@ -166,6 +179,68 @@ class TClientDonneesEssai : public TObjetInterfacable,
   bool FActifTCP = false;
   bool FReconnexion = false;
   bool FBaseChargee = false;
+};
+
+// The security settings: kept, the privileged addresses as a sorted set; a line per change.
+class TBlackListEssai : public TObjetInterfacable, public virtual IBlackListServeurHttp {
+  CALVANE_CLASSE(TBlackListEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IBlackListServeurHttp)
+
+ public:
+  int32_t GetDureeExpirationSession() override { return FSession; }
+  void SetDureeExpirationSession(int32_t AMinutes) override {
+    FSession = AMinutes;
+    Ecrire("SESSION " + std::to_string(AMinutes));
+  }
+  bool GetQuarantaineIPSuspecte() override { return FQuarantaine; }
+  void SetQuarantaineIPSuspecte(bool AValeur) override {
+    FQuarantaine = AValeur;
+    Ecrire(std::string("QUARANTAINE ") + (AValeur ? "1" : "0"));
+  }
+  int32_t GetDureeQuarantaineIPSuspecte() override { return FDuree; }
+  void SetDureeQuarantaineIPSuspecte(int32_t ACode) override {
+    FDuree = ACode;
+    Ecrire("DUREE_QUARANTAINE " + std::to_string(ACode));
+  }
+  int32_t GetNombreTentativesAvantBlacklistage() override { return FTentatives; }
+  void SetNombreTentativesAvantBlacklistage(int32_t ANombre) override {
+    FTentatives = ANombre;
+    Ecrire("TENTATIVES " + std::to_string(ANombre));
+  }
+  std::vector<std::string> GetIPAdressesPrivilegiees() override {
+    return {FAdresses.begin(), FAdresses.end()};
+  }
+  bool AjouterIPAdressePrivilegiee(const std::string& AAdresse) override {
+    Ecrire("AJOUT_IP " + AAdresse);
+    return FAdresses.insert(AAdresse).second;
+  }
+  void SupprimerIPAdressePrivilegiee(const std::string& AAdresse) override {
+    Ecrire("SUPPRESSION_IP " + AAdresse);
+    FAdresses.erase(AAdresse);
+  }
+  bool ModifierIPAdressePrivilegiee(const std::string& AAncienne,
+                                    const std::string& ANouvelle) override {
+    Ecrire("MODIFICATION_IP " + AAncienne + " " + ANouvelle);
+    if (FAdresses.erase(AAncienne) == 0) return false;
+    return FAdresses.insert(ANouvelle).second;
+  }
+  void SignalerEvenement(IConnexionHttp*, TypeEvenementAccesSurSite) override {}
+  void SignalerEvenementInfos(const TypeInfosBlackList&, TypeEvenementAccesSurSite) override {}
+  TypeInfosBlackList GetInfosBlackList(IConnexionHttp*) override { return {}; }
+  std::string GetXml() override { return {}; }
+  bool EstBlackListe(IConnexionHttp&) override { return false; }
+  bool AccesRefuseParDefaut(IConnexionHttp&) override { return false; }
+  bool EstDisponible() override { return true; }
+  void EffacerBlackList() override { Ecrire("EFFACER_BLACKLIST"); }
+  void Actualiser() override {}
+
+  std::set<std::string> FAdresses;
+
+ private:
+  int32_t FSession = 45;
+  bool FQuarantaine = true;
+  int32_t FDuree = 2;
+  int32_t FTentatives = 5;
 };
 
 // The publication: keeps its settings and writes a line for each change.
@@ -224,32 +299,72 @@ class TParametresENTEssai : public TObjetInterfacable, public virtual IGestionPa
   CALVANE_INTERFACES(TObjetInterfacable, IGestionParametresENT)
 
  public:
-  TypeParamAuthCas GetParamAuthCas() override { return {}; }
-  void SetParamAuthCas(const TypeParamAuthCas&) override {}
-  bool GetPublicationENT() override { return false; }
-  void SetPublicationENT(bool) override {}
-  std::string GetPortPriveWSENT() override { return {}; }
-  void SetPortPriveWSENT(const std::string&) override {}
+  TParametresENTEssai() { FMotDePasse.Creer(""); }
+  TypeParamAuthCas GetParamAuthCas() override { return FParamAuthCas; }
+  void SetParamAuthCas(const TypeParamAuthCas& AParam) override {
+    FParamAuthCas = AParam;
+    Ecrire(std::string("CAS ") + (AParam.ActiverAuth ? "1" : "0"));
+  }
+  bool GetPublicationENT() override { return FActivation; }
+  void SetPublicationENT(bool AActivation) override {
+    FActivation = AActivation;
+    Ecrire(std::string("ENT ") + (AActivation ? "1" : "0"));
+  }
+  std::string GetPortPriveWSENT() override { return FPortPrive; }
+  void SetPortPriveWSENT(const std::string& APort) override {
+    FPortPrive = APort;
+    Ecrire("PORT_PRIVE_ENT " + APort);
+  }
   std::string GetAdressePubliqueWSENT() override { return {}; }
   void SetAdressePubliqueWSENT(const std::string&) override {}
   std::string GetPortPublicWSENT() override { return {}; }
   void SetPortPublicWSENT(const std::string&) override {}
-  std::string GetIPEntranteENT() override { return {}; }
-  void SetIPEntranteENT(const std::string&) override {}
-  bool GetLogTotalENT() override { return false; }
-  void SetLogTotalENT(bool) override {}
-  std::string GetNomIdentifiantENT() override { return {}; }
-  void SetNomIdentifiantENT(const std::string& ANom) override { Ecrire("LOGIN_ENT " + ANom); }
-  TypeMotDePasseChiffre GetMotDePasseIdentifiantENT() override {
-    TypeMotDePasseChiffre vide;
-    vide.Creer("");
-    return vide;
+  std::string GetIPEntranteENT() override { return FIPEntrante; }
+  void SetIPEntranteENT(const std::string& AIP) override {
+    FIPEntrante = AIP;
+    Ecrire("IP_ENT " + AIP);
   }
-  void SetMotDePasseIdentifiantENT(const TypeMotDePasseChiffre&) override {}
-  bool GetRessourceENTPubliee(int32_t) override { return false; }
-  void SetRessourceENTPubliee(int32_t, bool) override {}
-  uint32_t GetTypeIdentifiantRessourceENT(int32_t) override { return 0; }
-  void SetTypeIdentifiantRessourceENT(int32_t, uint32_t) override {}
+  bool GetLogTotalENT() override { return FLog; }
+  void SetLogTotalENT(bool ALog) override {
+    FLog = ALog;
+    Ecrire(std::string("LOG_ENT ") + (ALog ? "1" : "0"));
+  }
+  std::string GetNomIdentifiantENT() override { return FLogin; }
+  void SetNomIdentifiantENT(const std::string& ANom) override {
+    FLogin = ANom;
+    Ecrire("LOGIN_ENT " + ANom);
+  }
+  TypeMotDePasseChiffre GetMotDePasseIdentifiantENT() override { return FMotDePasse; }
+  void SetMotDePasseIdentifiantENT(const TypeMotDePasseChiffre& AMotDePasse) override {
+    FMotDePasse = AMotDePasse;
+    Ecrire("MOT_DE_PASSE_ENT");
+  }
+  bool GetRessourceENTPubliee(int32_t AGenre) override {
+    return AGenre >= 0 && AGenre < 3 && FPubliees[static_cast<size_t>(AGenre)];
+  }
+  void SetRessourceENTPubliee(int32_t AGenre, bool APubliee) override {
+    if (AGenre >= 0 && AGenre < 3) FPubliees[static_cast<size_t>(AGenre)] = APubliee;
+    Ecrire("RESSOURCE_ENT " + std::to_string(AGenre) + " " + (APubliee ? "1" : "0"));
+  }
+  uint32_t GetTypeIdentifiantRessourceENT(int32_t AGenre) override {
+    return AGenre >= 0 && AGenre < 3 ? FTypes[static_cast<size_t>(AGenre)] : 0;
+  }
+  void SetTypeIdentifiantRessourceENT(int32_t AGenre, uint32_t AType) override {
+    if (AGenre >= 0 && AGenre < 3) FTypes[static_cast<size_t>(AGenre)] = AType;
+    Ecrire("IDENTIFIANT_ENT " + std::to_string(AGenre) + " " + std::to_string(AType));
+  }
+
+  std::string FPortPrive;
+
+ private:
+  TypeParamAuthCas FParamAuthCas;
+  bool FActivation = false;
+  std::string FIPEntrante;
+  bool FLog = false;
+  std::string FLogin;
+  TypeMotDePasseChiffre FMotDePasse;
+  std::array<bool, 3> FPubliees{};
+  std::array<uint32_t, 3> FTypes{};
 };
 
 // The web spaces' server: only the remote log switch.
@@ -285,6 +400,19 @@ bool LireVersion(const std::string& ATexte, TypeVersion& AVersion) {
   AVersion = TypeVersion{static_cast<uint8_t>(numeros[0]), static_cast<uint8_t>(numeros[1]),
                          static_cast<uint8_t>(numeros[2]), static_cast<uint8_t>(numeros[3])};
   return true;
+}
+
+// The parts of a list; an empty text has none.
+std::vector<std::string> Decouper(const std::string& ATexte, char ASeparateur) {
+  std::vector<std::string> parties;
+  for (size_t debut = 0; debut < ATexte.size();) {
+    const size_t fin = std::min(ATexte.find(ASeparateur, debut), ATexte.size());
+    parties.push_back(ATexte.substr(debut, fin - debut));
+    debut = fin + 1;
+  }
+  // "a|b|" ends with an empty part.
+  if (!ATexte.empty() && ATexte.back() == ASeparateur) parties.emplace_back();
+  return parties;
 }
 
 struct TSources {
@@ -323,7 +451,8 @@ void Executer(const std::string& AOrdre, TAdministrationEssai& AGestion, TSource
 int Principal(const std::vector<std::string>& AArguments) {
   TypeVersion version = CreerInformationApplicationServeurHttp(TypeVersion{})->Version();
   std::string identifiant = "CalvaneServeurEssai", guid = "{00000000-0000-0000-0000-000000000000}",
-              nom = "Serveur d'essai", motDePasse, ordres, refus, adresses;
+              nom = "Serveur d'essai", motDePasse, ordres, refus, adresses, presents, privilegiees,
+              portPriveENT;
   bool baseChargee = false;
   for (size_t i = 0; i < AArguments.size(); ++i) {
     const std::string& option = AArguments[i];
@@ -346,6 +475,12 @@ int Principal(const std::vector<std::string>& AArguments) {
       refus = AArguments[++i];
     } else if (option == "--adresses" && suivi) {
       adresses = AArguments[++i];
+    } else if (option == "--port-prive-ent" && suivi) {
+      portPriveENT = AArguments[++i];
+    } else if (option == "--privilegiees" && suivi) {
+      privilegiees = AArguments[++i];
+    } else if (option == "--presents" && suivi) {
+      presents = AArguments[++i];
     } else if (option == "--sortie" && suivi) {
       GFichierSortie = AArguments[++i];
     } else {
@@ -383,18 +518,30 @@ int Principal(const std::vector<std::string>& AArguments) {
   composants.Utilisateurs = Creer<TUtilisateursEssai>(motDePasse);
   const TRef<TClientDonneesEssai> clientDonnees = Creer<TClientDonneesEssai>();
   if (baseChargee) clientDonnees->ChargerBase();
+  for (const std::string& entree : Decouper(presents, ',')) {
+    const std::vector<std::string> champs = Decouper(entree, '|');
+    if (champs.size() != 3) return 2;
+    TypeServeurPresent present;
+    present.Adresse = AnalyserAdresseIPv4(champs[0]).value_or(0);
+    present.Hote = champs[0];
+    present.PortTCPEcoute = static_cast<uint16_t>(std::stoi(champs[1]));
+    present.NomFichier = champs[2];
+    present.StrVersion = "24.0.5.17";
+    clientDonnees->FPresents.push_back(present);
+  }
   composants.ClientDonnees = clientDonnees;
+  const TRef<TBlackListEssai> blackList = Creer<TBlackListEssai>();
+  for (const std::string& adresse : Decouper(privilegiees, ','))
+    blackList->FAdresses.insert(adresse);
+  composants.BlackList = blackList;
   const TRef<TPublicationEssai> publication = Creer<TPublicationEssai>();
   publication->FRefus = refus;
   composants.Publication.Publication = publication;
-  composants.Publication.ParametresENT = Creer<TParametresENTEssai>();
+  const TRef<TParametresENTEssai> parametresENT = Creer<TParametresENTEssai>();
+  parametresENT->FPortPrive = portPriveENT;
+  composants.Publication.ParametresENT = parametresENT;
   composants.Publication.ServeurEspaces = Creer<TServeurEspacesEssai>();
-  std::vector<std::string> listeAdresses;
-  for (size_t debut = 0; debut < adresses.size();) {
-    const size_t virgule = std::min(adresses.find(',', debut), adresses.size());
-    listeAdresses.push_back(adresses.substr(debut, virgule - debut));
-    debut = virgule + 1;
-  }
+  const std::vector<std::string> listeAdresses = Decouper(adresses, ',');
   composants.Publication.AdressesIP = [listeAdresses] { return listeAdresses; };
   TRef<TAdministrationEssai> gestion =
       Creer<TAdministrationEssai>(std::move(parametres), sources.Messages, std::move(composants));

@@ -604,6 +604,28 @@ TQSbsSkinPanelEdit::TQSbsSkinPanelEdit(QWidget* AParent) : TQSbsSkinPanel(AParen
   setFont(police);
 }
 
+void TQSbsSkinPanelEdit::SetTexte(const QString& ATexte) {
+  if (ATexte == FTexte) return;
+  FTexte = ATexte;
+  update();
+}
+
+void TQSbsSkinPanelEdit::paintEvent(QPaintEvent* AEvenement) {
+  TQSbsSkinPanel::paintEvent(AEvenement);
+  QPainter peintre(this);
+  peintre.setFont(font());
+  peintre.setPen(
+      palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+  peintre.drawText(GetZoneEdition(), Qt::AlignLeft | Qt::AlignVCenter, FTexte);
+}
+
+void TQSbsSkinPanelEdit::mouseReleaseEvent(QMouseEvent* AEvenement) {
+  if (AEvenement->button() == Qt::LeftButton && isEnabled() && rect().contains(AEvenement->pos()) &&
+      OnClick)
+    OnClick(this);
+  TQSbsSkinPanel::mouseReleaseEvent(AEvenement);
+}
+
 TQSbsSkinSlider::TQSbsSkinSlider(QWidget* AParent) : QSlider(Qt::Horizontal, AParent), FSkin(this) {
   resize(width(), 17);
 }

@@ -5,6 +5,7 @@
 #include <QSlider>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <string>
 
 #include "shared/images/Image32.h"
@@ -197,6 +198,17 @@ class TQSbsSkinPanelEdit : public TQSbsSkinPanel {
  public:
   explicit TQSbsSkinPanelEdit(QWidget* AParent = nullptr);
   QRect GetZoneEdition() const { return rect().adjusted(2, 1, -2, -1); }
+  const QString& Texte() const { return FTexte; }
+  void SetTexte(const QString& ATexte);
+  // A left click while enabled, where the owner opens its entry over the panel.
+  std::function<void(QObject* ASender)> OnClick;
+
+ protected:
+  void paintEvent(QPaintEvent* AEvenement) override;
+  void mouseReleaseEvent(QMouseEvent* AEvenement) override;
+
+ private:
+  QString FTexte;
 };
 
 // A slider on the colour set's lightest colour.

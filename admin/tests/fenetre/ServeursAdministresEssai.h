@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "admin/serveurs/EnregistrementCanalAdministration.h"
+#include "admin/serveurs/GestionServeurAdministreServeurHttpCalvane.h"
 #include "admin/serveurs/GestionServeursAdministres.h"
 #include "admin/tests/ApplicationAdminEssai.h"
 #include "admin/tests/MessagesEnregistres.h"
@@ -48,11 +49,15 @@ class ServeursAdministresEssai : public testing::Test {
     unsetenv("CALVANE_DOSSIER_CONFIG");
   }
 
+  // AOptions: more of the stand-in's options.
   void LancerServeur(const std::string& AIdentifiant, const std::string& ANom,
-                     const std::string& AMotDePasse = {}) {
+                     const std::string& AMotDePasse = {},
+                     const std::vector<std::string>& AOptions = {}) {
     std::vector<std::string> arguments = {"--identifiant", AIdentifiant, "--version",
                                           KVersion,        "--nom",      ANom};
     if (!AMotDePasse.empty()) arguments.insert(arguments.end(), {"--mot-de-passe", AMotDePasse});
+    if (!FSortie.empty()) arguments.insert(arguments.end(), {"--sortie", FSortie});
+    arguments.insert(arguments.end(), AOptions.begin(), AOptions.end());
     const TProgrammeEnfant programme =
         LancerProgramme(CALVANE_SERVEUR_ADMINISTRE_ESSAI, arguments, std::chrono::seconds(20));
     FProcessus[AIdentifiant] = programme.Processus;
@@ -71,8 +76,11 @@ class ServeursAdministresEssai : public testing::Test {
     FServeurs = std::make_unique<TGestionServeursAdministres>(
         OuvrirListeServeursAdministres(*information), version,
         [this](const std::string& ANomTube, const std::string& AGUID) {
-          auto gestion = std::make_unique<TGestionServeurAdministre>(
-              ANomTube, AGUID, TRef<IVerrouillageAdministrationAuthentification>(FVerrou.get()));
+          const TRef<IVerrouillageAdministrationAuthentification> verrou(FVerrou.get());
+          std::unique_ptr<TGestionServeurAdministre> gestion =
+              FServeurHttp ? std::make_unique<TGestionServeurAdministreServeurHttpCalvane>(
+                                 ANomTube, AGUID, verrou)
+                           : std::make_unique<TGestionServeurAdministre>(ANomTube, AGUID, verrou);
           gestion->SetSaisieMotDePasse([this](const std::string&, std::string& AMotDePasse) {
             ++FDialogues;
             if (FReponses.empty() || !FReponses.front()) return false;
@@ -105,6 +113,10 @@ class ServeursAdministresEssai : public testing::Test {
   const bool FApplication = (AssurerApplicationAdmin(), true);
   TEnvironnementCanal FEnv;
   std::map<std::string, int> FProcessus;
+  // The managers are of the web-server kind.
+  bool FServeurHttp = false;
+  // Where the next stand-in writes what it is asked (none: nowhere).
+  std::string FSortie;
   TRef<TMessagesEnregistres> FMessages = Creer<TMessagesEnregistres>();
   TRef<TPileGestionMessageSimple> FPile = Creer<TPileGestionMessageSimple>();
   TRef<TVerrouillageAdminAS> FVerrou = Creer<TVerrouillageAdminAS>();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "admin/pages/LectureJournalEvenements.h"
 #include "admin/parametressysteme/EditeurSddl.h"
 #include "admin/parametressysteme/ImportCertificats.h"
 #include "platform/erreurs/Exception.h"
@@ -33,9 +34,25 @@ void CertificatsImportes(std::span<const uint8_t> AOctets) {
   }
 }
 
+// A server's journal page: read within its bounds or refused whole.
+void JournalEvenements(std::span<const uint8_t> AOctets) {
+  TypeJournalLu journal;
+  if (!LireJournalEvenements(std::string(Vue(AOctets)), journal)) {
+    if (!journal.Evenements.empty() || journal.JournalSuivant) __builtin_trap();
+    return;
+  }
+  if (journal.Evenements.size() > KEvenementsJournalMax) __builtin_trap();
+  for (const TypeEvenementJournalLu& evenement : journal.Evenements) {
+    if (evenement.Statut < -1 || evenement.Statut > 2) __builtin_trap();
+    const std::string date = DateJournalAffichee(evenement.Date);
+    if (date != "???" && date.size() != 19) __builtin_trap();
+  }
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"admin_sddl_reservations", SddlReservations},
     {"admin_certificats_importes", CertificatsImportes},
+    {"admin_journal_evenements", JournalEvenements},
 };
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 // The fuzz entries of the administration program's own readers (fuzz/): the descriptors of the
 // machine's URL reservations as the permissions editor reads them, the files given to the
-// certificate import. Their corpus folders are
+// certificate import, a server's journal pages. Their corpus folders are
 // named with the prefix "admin_"; the layer's tests replay them (CorpusFuzzAdminTest.cpp).
 
 #include <span>

@@ -15,6 +15,7 @@
 #include "ui/listes/SaisieDansListe.h"
 #include "ui/listes/ZavCustomAbstractList.h"
 #include "ui/listes/ZavStringList.h"
+#include "ui/saisie/SaisieTexteDansControle.h"
 #include "ui/saisie/SaisiesEnPlace.h"
 #include "ui/saisie/SourceSourisQt.h"
 #include "ui/tests/ApplicationEssai.h"
@@ -351,6 +352,46 @@ TEST_F(FormeSaisie, EscapeOnATimeKeepsTheCallersTime) {
                            nullptr, false, false));
   EXPECT_EQ(heure, 0.25);
   EXPECT_TRUE(texte.isEmpty());
+}
+
+TEST_F(FormeSaisie, AControlIsEditedInPlaceUnlessAnInputRuns) {
+  auto* controle = new QWidget(&FForme);
+  controle->setGeometry(10, 10, 200, 24);
+  controle->show();
+  bool secondeRefusee = false;
+  PuisFaire<TChampsSaisieSimple>([&](TChampsSaisieSimple& AChamp) {
+    // a digit is dropped by the filter, a letter goes in
+    QTest::keyClicks(&AChamp, "a1b");
+    // a second entry over the same control ends this one, validated, instead of opening
+    QString autre = "autre";
+    secondeRefusee = !SaisirTexteDansControle(*controle, controle->rect(), autre, 10);
+    EXPECT_EQ(autre, "autre");
+  });
+  QString texte = "ancien";
+  const TFiltreFrappe sansChiffres = [](QChar& ACaractere) {
+    if (ACaractere.isDigit()) ACaractere = QChar();
+  };
+  EXPECT_TRUE(SaisirTexteDansControle(*controle, controle->rect(), texte, 10, sansChiffres));
+  EXPECT_TRUE(secondeRefusee);
+  EXPECT_EQ(texte, "ab");
+  // the entry is over: the next one opens
+  PuisFaire<TChampsSaisieSimple>(
+      [](TChampsSaisieSimple& AChamp) { QTest::keyClick(&AChamp, Qt::Key_Tab); });
+  EXPECT_TRUE(SaisirTexteDansControle(*controle, controle->rect(), texte, 1));
+  EXPECT_EQ(texte, "a");
+}
+
+TEST_F(FormeSaisie, EscapeOnAControlKeepsTheCallersText) {
+  auto* controle = new QWidget(&FForme);
+  controle->setGeometry(10, 10, 200, 24);
+  controle->show();
+  PuisFaire<TChampsSaisieSimple>([](TChampsSaisieSimple& AChamp) {
+    QTest::keyClicks(&AChamp, "x");
+    QTest::keyClick(&AChamp, Qt::Key_Escape);
+  });
+  QString texte = "ancien";
+  EXPECT_FALSE(SaisirTexteDansControle(*controle, controle->rect(), texte, 0));
+  EXPECT_EQ(texte, "ancien");
 }
 
 TEST_F(FormeSaisie, ACellOfAListIsEditedInPlaceUnlessAnInputRuns) {

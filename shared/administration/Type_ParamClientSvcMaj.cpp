@@ -1,4 +1,4 @@
-#include "application/maj/Type_ParamClientSvcMaj.h"
+#include "shared/administration/Type_ParamClientSvcMaj.h"
 
 #include <charconv>
 #include <string>

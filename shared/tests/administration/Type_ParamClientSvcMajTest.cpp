@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "application/maj/Type_ParamClientSvcMaj.h"
+#include "shared/administration/Type_ParamClientSvcMaj.h"
 #include "foundation/erreurs/ExceptionsStandard.h"
 
 namespace calvane {

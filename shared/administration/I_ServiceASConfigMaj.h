@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "application/maj/Type_ParamClientSvcMaj.h"
+#include "shared/administration/Type_ParamClientSvcMaj.h"
 #include "foundation/invocation/InterfaceInvocable.h"
 #include "shared/administration/TypeVersionDecrit.h"
 

@@ -1,0 +1,235 @@
+#include "admin/fenetre/FrameBandeauServeurHttp.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "admin/serveurs/GestionServeurAdministreServeurHttpCalvane.h"
+#include "foundation/texte/Format.h"
+#include "ui/controls/QSGaugeInfinie.h"
+#include "ui/controls/QSbsSkinCtrls.h"
+
+namespace calvane {
+
+namespace {
+
+QFont PoliceArial(int APixels, bool AGras) {
+  QFont police(QStringLiteral("Arial"));
+  police.setPixelSize(APixels);
+  police.setBold(AGras);
+  return police;
+}
+
+void Appliquer(QAction& AAction, const std::string& ALibelle, bool AActif) {
+  AAction.setText(QString::fromStdString(ALibelle));
+  AAction.setEnabled(AActif);
+}
+
+}  // namespace
+
+// Hears its server's signals and state changes; the banner may be gone first.
+class TFrameBandeauServeurHttp::TAbonne : public TObjetInterfacable,
+                                          public virtual IAbonneGestionServeurAdministre,
+                                          public virtual IActualisable {
+  CALVANE_CLASSE(TAbonne, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IAbonneGestionServeurAdministre, IActualisable)
+
+ public:
+  explicit TAbonne(TFrameBandeauServeurHttp* ABandeau) : Bandeau(ABandeau) {}
+  void SurSignalement(TGestionServeurAdministre&) override {
+    if (Bandeau) Bandeau->ActualiserBouton();
+  }
+  void SurChangementEtat(TGestionServeurAdministre&) override {
+    if (Bandeau) Bandeau->SurChangementEtat();
+  }
+  void SurModificationLibelles(TGestionServeurAdministre&) override {}
+  void Actualiser() override {
+    if (Bandeau) Bandeau->Actualiser();
+  }
+
+  TFrameBandeauServeurHttp* Bandeau;
+};
+
+TFrameBandeauServeurHttp::TFrameBandeauServeurHttp(
+    QWidget* AOwner, TGestionServeurAdministreServeurHttpCalvane& AGestion)
+    : TQSSkinFrame(AOwner), FGestion(AGestion) {
+  setObjectName(QStringLiteral("FrameBandeauServeurHttp"));
+  setFixedHeight(100);
+  auto* disposition = new QVBoxLayout(this);
+  disposition->setContentsMargins(0, 0, 0, 0);
+  auto* panelEtat = new QWidget(this);
+  panelEtat->setFixedHeight(35);
+  auto* ligneEtat = new QHBoxLayout(panelEtat);
+  ligneEtat->setContentsMargins(5, 1, 5, 1);
+  FLabelEtat = new QLabel(panelEtat);
+  FLabelEtat->setFont(PoliceArial(32, true));
+  FLabelCnxEnCours = new QLabel(QStringLiteral("Connexion en cours ..."), panelEtat);
+  FLabelCnxEnCours->setFont(PoliceArial(12, false));
+  FGauge = new TQSGaugeInfinie(panelEtat);
+  FGauge->setFixedSize(233, 17);
+  FBtnAction = new TQSbsSkinButton(panelEtat);
+  FBtnAction->setFixedSize(77, 26);
+  ligneEtat->addWidget(FLabelEtat);
+  ligneEtat->addStretch();
+  ligneEtat->addWidget(FLabelCnxEnCours);
+  ligneEtat->addWidget(FGauge);
+  ligneEtat->addWidget(FBtnAction);
+  disposition->addWidget(panelEtat);
+  auto* panelBase = new QWidget(this);
+  auto* ligneBase = new QHBoxLayout(panelBase);
+  ligneBase->setContentsMargins(5 + 8, 5, 16, 10);
+  panelBase->setAutoFillBackground(true);
+  QPalette blanc = panelBase->palette();
+  blanc.setColor(QPalette::Window, Qt::white);
+  panelBase->setPalette(blanc);
+  FLabelNomBase = new QLabel(panelBase);
+  FLabelNomBase->setFont(PoliceArial(16, true));
+  ligneBase->addWidget(FLabelNomBase, 1);
+  disposition->addWidget(panelBase, 1);
+
+  const QString nom = [this] {
+    const TRef<IInformationApplication> information = FGestion.InformationApplication();
+    return QString::fromStdString(information ? information->NomComplet() : std::string());
+  }();
+  FActionStopperApplication = new QAction(
+      QString::fromStdString(Formater("Arrêter l'application %s", {nom.toStdString()})), this);
+  FActionGererServiceWindows = new QAction(this);
+  FActionConnexion = new QAction(this);
+  FActionPublication = new QAction(this);
+  FActionAutoriserLogADistance = new QAction(this);
+  QObject::connect(FActionStopperApplication, &QAction::triggered, this,
+                   [this] { FGestion.StopperApplication(); });
+  QObject::connect(FActionGererServiceWindows, &QAction::triggered, this, [this] {
+    FGestion.ExecuterActionGererServiceWindows();
+    ActualiserBouton();
+  });
+  QObject::connect(FActionConnexion, &QAction::triggered, this, [this] {
+    FGestion.ExecuterActionConnexion();
+    ActualiserBouton();
+  });
+  QObject::connect(FActionPublication, &QAction::triggered, this, [this] {
+    FGestion.ExecuterActionPublication();
+    ActualiserBouton();
+  });
+  QObject::connect(FActionAutoriserLogADistance, &QAction::triggered, this, [this] {
+    if (!FGestion.AuthentifierSuperUtilisateur()) return;
+    FGestion.PublicationServeurHttp().SetAutoriserLogADistance(
+        !FGestion.PublicationServeurHttp().InfosEtat().AutoriserLogADistance);
+    Actualiser();
+  });
+  FBtnAction->OnClick = [this](QObject*) {
+    if (FActionBouton != nullptr && FActionBouton->isEnabled()) FActionBouton->trigger();
+  };
+
+  FAbonne = ::calvane::Creer<TAbonne>(this);
+  FGestion.Abonner(TRef<IAbonneGestionServeurAdministre>(FAbonne.get()));
+  FActualisable = TRef<IActualisable>(FAbonne.get());
+  FGestion.AjouterActualisable(FActualisable, false);
+  ActualiserBouton();
+}
+
+TFrameBandeauServeurHttp::~TFrameBandeauServeurHttp() {
+  FGestion.EnleverActualisable(FActualisable, false);
+  FGestion.Desabonner(TRef<IAbonneGestionServeurAdministre>(FAbonne.get()));
+  FAbonne->Bandeau = nullptr;
+}
+
+void TFrameBandeauServeurHttp::MettreAJourActions() {
+  const TGestionServeurAdministre::TypeEtatActionServiceWindows service =
+      FGestion.MettreAJourActionGererServiceWindows();
+  Appliquer(*FActionGererServiceWindows, service.Libelle, service.Actif);
+  const TypeEtatCommande connexion = FGestion.MettreAJourActionConnexion();
+  Appliquer(*FActionConnexion, connexion.Libelle, connexion.Actif);
+  const TypeEtatCommande publication = FGestion.MettreAJourActionPublication();
+  Appliquer(*FActionPublication, publication.Libelle, publication.Actif);
+  FActionStopperApplication->setEnabled(FGestion.GetEtat() != ESA_Eteint);
+  FActionAutoriserLogADistance->setText(
+      FGestion.PublicationServeurHttp().InfosEtat().AutoriserLogADistance
+          ? QStringLiteral("Masquer l'historique au service d'Quelm Sorbalint")
+          : QStringLiteral("Rendre l'historique accessible au service d'Quelm Sorbalint"));
+  FActionAutoriserLogADistance->setEnabled(FGestion.GetEtat() != ESA_Eteint);
+}
+
+void TFrameBandeauServeurHttp::ActualiserBouton() {
+  const TypeEtatServeurSecondaire etat = FGestion.GetSousEtatPublication();
+  if (etat == ESS_Indetermine)
+    FActionBouton = FActionGererServiceWindows;
+  else if (etat <= ESS_EnCoursDeConnexion)
+    FActionBouton = FActionConnexion;
+  else
+    FActionBouton = FActionPublication;
+  FGestion.ConnexionServeurSecondaire().Actualiser();
+  Actualiser();
+}
+
+void TFrameBandeauServeurHttp::Actualiser() {
+  MettreAJourActions();
+  if (FActionBouton != nullptr) {
+    FBtnAction->SetCaption(FActionBouton->text());
+    // 77 pixels, or what its caption needs.
+    FBtnAction->setFixedWidth(
+        std::max(77, TQSbsSkinButton::LargeurIdeale(FBtnAction->font(), FBtnAction->Caption())));
+    FBtnAction->setEnabled(FActionBouton->isEnabled());
+  }
+  const TRef<IInformationApplication> information = FGestion.InformationApplication();
+  const std::string nom = information ? information->NomComplet() : std::string();
+  const TypeEtatServeurSecondaire etat = FGestion.GetSousEtatPublication();
+  const TypeInfosEtatConnexionServeur& connexion =
+      FGestion.ConnexionServeurSecondaire().InfosEtatConnexionServeur();
+  const char* modele = "%s déconnecté";
+  if (etat == ESS_Indetermine) modele = "%s éteint";
+  if (etat == ESS_NonPublie) modele = "%s arrêté";
+  if (etat == ESS_Publie) modele = "%s publié";
+  FLabelEtat->setText(QString::fromStdString(Formater(modele, {nom})));
+  const bool enCours = etat == ESS_EnCoursDeConnexion;
+  FLabelCnxEnCours->setVisible(enCours);
+  FGauge->setVisible(enCours);
+  if (enCours) {
+    FLabelCnxEnCours->setText(connexion.ActifTCP ? QStringLiteral("Connexion en cours ...")
+                                                 : QStringLiteral("Serveur inaccessible"));
+    FGauge->Demarrer();
+  } else {
+    FGauge->Arreter();
+  }
+  if (etat == ESS_NonPublie || etat == ESS_Publie)
+    FLabelNomBase->setText(QString::fromStdString(connexion.NomBaseOuverte));
+  else if (etat == ESS_Connecte)
+    FLabelNomBase->setText(QStringLiteral("Base en cours de chargement ..."));
+  else
+    FLabelNomBase->clear();
+}
+
+void TFrameBandeauServeurHttp::SurChangementEtat() {
+  ActualiserBouton();
+  const TypeEtatServeurSecondaire etat = FGestion.GetSousEtatPublication();
+  const char* cible = nullptr;
+  if (etat == ESS_EnRechercheDeServeur || etat == ESS_EnCoursDeConnexion)
+    cible = TGestionServeurAdministreServeurHttpCalvane::KPageChoixServeur;
+  else if (etat == ESS_Connecte)
+    cible = "PARAMETRESCONNEXION";
+  // A locked server's pages wait for the password the user gives by choosing one.
+  if (cible == nullptr || FGestion.EstVerrouille()) return;
+  FGestion.ActiverPage(cible);
+}
+
+std::vector<TypeInfosMenus> TFrameBandeauServeurHttp::GetInfosMenus() {
+  return {{{{"Fichier", false, 0}},
+           {{FActionStopperApplication, true},
+            {FActionGererServiceWindows, false},
+            {FActionConnexion, false},
+            {FActionPublication, false}}},
+          {{{"Assistance", false, 0}}, {{FActionAutoriserLogADistance, false}}}};
+}
+
+QWidget* TInstanciateurFrameBandeauServeurHttpCalvane::InstancierFrame(
+    QWidget* AOwner, std::vector<TypeInfosMenus>& AMenus, TQSbsSkinData*,
+    TGestionServeurAdministre& AGestion) {
+  AMenus.clear();
+  auto* serveur = dynamic_cast<TGestionServeurAdministreServeurHttpCalvane*>(&AGestion);
+  if (serveur == nullptr) return nullptr;
+  auto* bandeau = TQSSkinFrame::Creer<TFrameBandeauServeurHttp>(AOwner, *serveur);
+  AMenus = bandeau->GetInfosMenus();
+  return bandeau;
+}
+
+}  // namespace calvane

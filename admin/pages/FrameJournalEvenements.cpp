@@ -1,0 +1,248 @@
+#include "admin/pages/FrameJournalEvenements.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "foundation/objet/DictionnaireExtensions.h"
+#include "ui/controls/QSFlatBoutonImage.h"
+#include "ui/listes/CanevasQt.h"
+#include "ui/listes/QSSkinListe.h"
+#include "ui/listes/ZavStringList.h"
+#include "ui/skin/ConversionQt.h"
+#include "ui/skin/GestionCacheImages.h"
+
+namespace calvane {
+
+namespace {
+
+enum TypeColonneJournal : int32_t { CJ_Date, CJ_Niveau, CJ_Categorie, CJ_Message };
+
+struct TypeColonneDecrite {
+  const char* Nom;
+  int32_t Largeur;
+  const char* Titre;
+};
+
+const TypeColonneDecrite KColonnes[] = {{"Date", 110, "Date"},
+                                        {"Niveau", 30, "Niv."},
+                                        {"Categorie", 60, "Catégorie"},
+                                        {"Message", 500, "Message"}};
+const char* const KNiveaux[3] = {"Information", "Avertissement", "Erreur"};
+const char* const KImagesNiveaux[3] = {"EvenementInformation", "EvenementAvertissement",
+                                       "EvenementErreur"};
+// A hostile source saying "one more" for ever ends here.
+constexpr int32_t KJournauxParPageMax = 10000;
+
+QImage ImageNiveau(int32_t AStatut) {
+  if (AStatut < 0 || AStatut > 2) return {};
+  const TRef<IGestionCacheImages> cache = Interroger<IGestionCacheImages>(
+      TSingletonDictionnaireExtensions::GetExtension(IGestionCacheImages::IID));
+  if (cache == nullptr) return {};
+  const TGraphique* image = cache->GetImage(TypeClasseGraphique::Png, KImagesNiveaux[AStatut]);
+  if (image == nullptr || image->Image.Largeur() < 3) return {};
+  return QImageDe(image->Image, true);
+}
+
+TQSFlatBoutonImage* BoutonNavigation(const char* AHint, QWidget* AParent) {
+  auto* bouton = new TQSFlatBoutonImage(AParent);
+  bouton->setFixedSize(18, 20);
+  bouton->setToolTip(QString::fromUtf8(AHint));
+  return bouton;
+}
+
+TypeJournalLu LireOuEchouer(const std::string& ATexte) {
+  TypeJournalLu journal;
+  if (!LireJournalEvenements(ATexte, journal)) throw std::runtime_error("journal illisible");
+  return journal;
+}
+
+}  // namespace
+
+TFrameJournalDesEvenements::TFrameJournalDesEvenements(QWidget* AOwner) : TQSSkinFrame(AOwner) {
+  setObjectName(QStringLiteral("FrameJournalDesEvenements"));
+  resize(700, 400);
+  auto* disposition = new QVBoxLayout(this);
+  disposition->setContentsMargins(0, 0, 0, 0);
+  FPanelListeEvenements = new QWidget(this);
+  auto* dispositionListe = new QVBoxLayout(FPanelListeEvenements);
+  dispositionListe->setContentsMargins(0, 0, 0, 0);
+  FListe = new TQSSkinListe(FPanelListeEvenements);
+  FListe->SetCompteursVisibles(false, false);
+  dispositionListe->addWidget(FListe, 1);
+  disposition->addWidget(FPanelListeEvenements, 1);
+
+  FPanelBoutons = new QWidget(this);
+  FPanelBoutons->setFixedHeight(26);
+  auto* ligneBoutons = new QHBoxLayout(FPanelBoutons);
+  ligneBoutons->setContentsMargins(0, 1, 0, 1);
+  FPanelNavigation = new QWidget(FPanelBoutons);
+  FPanelNavigation->setFixedSize(81, 24);
+  auto* navigation = new QHBoxLayout(FPanelNavigation);
+  navigation->setContentsMargins(0, 2, 0, 2);
+  FBtnPrecedent = BoutonNavigation("Précédents", FPanelNavigation);
+  FLabelIndex = new QLabel(FPanelNavigation);
+  FLabelIndex->setAlignment(Qt::AlignCenter);
+  QFont police = FLabelIndex->font();
+  police.setPointSize(10);
+  FLabelIndex->setFont(police);
+  FBtnSuivant = BoutonNavigation("Suivants", FPanelNavigation);
+  navigation->addWidget(FBtnPrecedent);
+  navigation->addWidget(FLabelIndex, 1);
+  navigation->addWidget(FBtnSuivant);
+  ligneBoutons->addStretch();
+  ligneBoutons->addWidget(FPanelNavigation);
+  disposition->addWidget(FPanelBoutons);
+  FBtnPrecedent->OnClick = [this](QObject*) { BtnPrecedentClick(); };
+  FBtnSuivant->OnClick = [this](QObject*) { BtnSuivantClick(); };
+
+  TZavStringList* liste = FListe->ListeInterne();
+  liste->ViderColonnes();
+  liste->SetFixedRows(1);
+  for (int32_t colonne = CJ_Date; colonne <= CJ_Message; ++colonne) {
+    liste->AjouterColonne(
+        QString::fromUtf8(KColonnes[colonne].Nom), KColonnes[colonne].Largeur, {}, nullptr,
+        [this, colonne](TZavStringList* AListe, int32_t, int32_t ARow, QRect& ARect,
+                        TListZavDrawState) {
+          TCanevasListe* canevas = AListe->Canevas();
+          const int32_t ligne = AListe->NumeroLigne(ARow) - 1;
+          if (canevas == nullptr || ligne < 0 || static_cast<size_t>(ligne) >= FLignes.size())
+            return;
+          if (colonne == CJ_Niveau) {
+            const QImage image = ImageNiveau(FLignes[static_cast<size_t>(ligne)].Statut);
+            if (!image.isNull())
+              canevas->Draw(ARect.left() + (ARect.width() - image.width()) / 2, ARect.top() + 1,
+                            image);
+            return;
+          }
+          const QString texte = TexteCellule(colonne, ligne);
+          if (colonne == CJ_Categorie) {
+            QRect zone = ARect.adjusted(5, 0, -5, 0);
+            canevas->DrawText(zone, texte, 0x1 | 0x4 | 0x20);
+          } else {
+            canevas->TextRect(ARect, ARect.left() + 5, ARect.top() + 2, texte);
+          }
+        },
+        nullptr,
+        [colonne](TZavStringList* AListe, int32_t, int32_t, QRect& ARect, TListZavDrawState) {
+          TCanevasListe* canevas = AListe->Canevas();
+          if (canevas == nullptr) return;
+          canevas->Police.setBold(true);
+          canevas->DrawText(ARect, QString::fromUtf8(KColonnes[colonne].Titre), 0x1 | 0x4 | 0x20);
+        });
+  }
+  liste->OnZavHint = [this](QObject*, int32_t AColonne, int32_t ALigne) {
+    const int32_t numero = FListe->ListeInterne()->GetNumColParRangAffiche(AColonne + 1);
+    if (numero != CJ_Niveau && numero != CJ_Message) return QString();
+    return TexteCellule(numero, FListe->ListeInterne()->NumeroLigne(ALigne) - 1);
+  };
+}
+
+void TFrameJournalDesEvenements::DefinirSource(ISourceJournalEvenements* ASource,
+                                               std::vector<std::string> ACategories) {
+  FSource = ASource;
+  FCategories = std::move(ACategories);
+  FListe->ListeInterne()->SetColVisibleParNum(CJ_Categorie, FCategories.size() >= 2);
+  ChargerPage();
+}
+
+void TFrameJournalDesEvenements::Recharger() {
+  FDebutsPages = {0};
+  FPage = 0;
+  ChargerPage();
+}
+
+void TFrameJournalDesEvenements::PlacerNavigation(QWidget& APanel) {
+  QWidget* ancien = FPanelNavigation->parentWidget();
+  if (ancien != &APanel) {
+    FPanelNavigation->setParent(&APanel);
+    if (APanel.layout() != nullptr) APanel.layout()->addWidget(FPanelNavigation);
+    if (ancien != nullptr) ancien->hide();
+  }
+  FPanelNavigation->show();
+  APanel.show();
+}
+
+void TFrameJournalDesEvenements::ChargerPage() {
+  if (FSource == nullptr) return;
+  try {
+    int32_t indice = FDebutsPages[static_cast<size_t>(FPage)];
+    const TypeJournalLu premier = LireOuEchouer(FSource->GetJournal(FCategories, indice));
+    std::vector<TypeEvenementJournalLu> lignes(premier.Evenements.rbegin(),
+                                               premier.Evenements.rend());
+    size_t total = premier.Evenements.size();
+    size_t dernierLu = 0;
+    if (premier.JournalSuivant) {
+      const bool derniere = static_cast<size_t>(FPage) + 1 == FDebutsPages.size();
+      for (int32_t tour = 0;; ++tour) {
+        if (tour == KJournauxParPageMax) {
+          dernierLu = 0;
+          break;
+        }
+        ++indice;
+        const TypeJournalLu suivant = LireOuEchouer(FSource->GetJournal(FCategories, indice));
+        dernierLu = suivant.Evenements.size();
+        total += dernierLu;
+        if ((derniere && total > KEvenementsParPage) ||
+            (!derniere && indice >= FDebutsPages[static_cast<size_t>(FPage) + 1]))
+          break;
+        lignes.insert(lignes.end(), suivant.Evenements.rbegin(), suivant.Evenements.rend());
+        if (!suivant.JournalSuivant) {
+          dernierLu = 0;
+          break;
+        }
+      }
+    }
+    FDebutsPages.resize(static_cast<size_t>(FPage) + 1);
+    if (dernierLu != 0) FDebutsPages.push_back(indice);
+    FLignes = std::move(lignes);
+    Afficher(true);
+  } catch (const std::exception&) {
+    FLignes.clear();
+    Afficher(false);
+  }
+}
+
+void TFrameJournalDesEvenements::Afficher(bool AAvecDocument) {
+  TZavStringList* liste = FListe->ListeInterne();
+  liste->SetRowCount(1 + static_cast<int32_t>(FLignes.size()));
+  liste->ViderSelection();
+  if (!FLignes.empty()) liste->AjouterLigneSelectionnee(1);
+  liste->update();
+  FLabelIndex->setText(AAvecDocument ? QString::number(FPage + 1) : QString());
+  FBtnPrecedent->setEnabled(AAvecDocument && FPage > 0);
+  FBtnSuivant->setEnabled(AAvecDocument && static_cast<size_t>(FPage) + 1 < FDebutsPages.size());
+}
+
+void TFrameJournalDesEvenements::BtnPrecedentClick() {
+  if (FPage == 0) return;
+  --FPage;
+  ChargerPage();
+}
+
+void TFrameJournalDesEvenements::BtnSuivantClick() {
+  if (static_cast<size_t>(FPage) + 1 >= FDebutsPages.size()) return;
+  ++FPage;
+  ChargerPage();
+}
+
+QString TFrameJournalDesEvenements::TexteCellule(int32_t AColonne, int32_t ALigne) const {
+  if (ALigne < 0 || static_cast<size_t>(ALigne) >= FLignes.size()) return {};
+  const TypeEvenementJournalLu& evenement = FLignes[static_cast<size_t>(ALigne)];
+  switch (AColonne) {
+    case CJ_Date:
+      return QString::fromStdString(DateJournalAffichee(evenement.Date));
+    case CJ_Niveau:
+      return evenement.Statut >= 0 && evenement.Statut <= 2
+                 ? QString::fromUtf8(KNiveaux[evenement.Statut])
+                 : QString();
+    case CJ_Categorie:
+      return QString::fromStdString(evenement.Categorie);
+    case CJ_Message:
+      return QString::fromStdString(evenement.Message);
+    default:
+      return {};
+  }
+}
+
+}  // namespace calvane

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "admin/pages/FrameJournalEvenementsAS.h"
+#include "admin/serveurs/GestionServeurAdministre.h"
+#include "admin/tests/ApplicationAdminEssai.h"
+#include "admin/tests/MessagesEnregistres.h"
+#include "foundation/objet/DictionnaireExtensions.h"
+#include "ui/controls/QSFlatBoutonImage.h"
+#include "ui/controls/QSSkinCheckBox.h"
+#include "ui/listes/QSSkinListe.h"
+#include "ui/listes/ZavStringList.h"
+
+namespace calvane {
+namespace {
+
+// Journals of so many events each, event k of journal j with the message "j.k"; every one but
+// the last says another follows. Records the indexes asked for.
+class TSourceEssai : public ISourceJournalEvenements {
+ public:
+  explicit TSourceEssai(std::vector<int> ATailles) : FTailles(std::move(ATailles)) {}
+
+  std::string GetJournal(const std::vector<std::string>& ACategories, int32_t AIndice) override {
+    FDemandes.push_back(AIndice);
+    FCategories = ACategories;
+    if (FEchec) throw std::runtime_error("tube rompu");
+    if (AIndice < 0 || static_cast<size_t>(AIndice) >= FTailles.size()) return {};
+    std::string texte = "<ROOT><JOURNALPRECEDENT>false</JOURNALPRECEDENT>";
+    if (FAvecSuivant)
+      texte += std::string("<JOURNALSUIVANT>") +
+               (static_cast<size_t>(AIndice) + 1 < FTailles.size() ? "true" : "false") +
+               "</JOURNALSUIVANT>";
+    texte += "<EVENTS>";
+    for (int k = 0; k < FTailles[static_cast<size_t>(AIndice)]; ++k)
+      texte += "<EVENT><DATE>" + FDate + "</DATE><STATUT>" + std::to_string(k % 3) +
+               "</STATUT><CATEGORIE>HIST</CATEGORIE><MESSAGE>" + std::to_string(AIndice) + "." +
+               std::to_string(k) + "</MESSAGE></EVENT>";
+    return texte + "</EVENTS></ROOT>";
+  }
+
+  std::vector<int> FTailles;
+  std::vector<int32_t> FDemandes;
+  std::vector<std::string> FCategories;
+  bool FAvecSuivant = true;
+  bool FEchec = false;
+  std::string FDate = "2026-12-31T08:15:02.120+01:00";
+};
+
+class JournalEvenements : public testing::Test {
+ protected:
+  const bool FApplication = (essai::AssurerApplicationAdmin(), true);
+};
+
+struct TCasPages {
+  const char* Nom;
+  std::vector<int> Tailles;
+  // Rows of each page going forward, and the journal each page starts at.
+  std::vector<size_t> Lignes;
+  std::vector<int32_t> Debuts;
+};
+
+class PagesJournal : public JournalEvenements, public testing::WithParamInterface<TCasPages> {};
+
+TEST_P(PagesJournal, APageMergesTheFollowingJournalsUpTo500Events) {
+  TSourceEssai source(GetParam().Tailles);
+  TFrameJournalDesEvenements frame(nullptr);
+  frame.DefinirSource(&source, {"HIST"});
+  const size_t pages = GetParam().Lignes.size();
+  for (size_t page = 0; page < pages; ++page) {
+    SCOPED_TRACE(page);
+    EXPECT_EQ(frame.Lignes().size(), GetParam().Lignes[page]);
+    EXPECT_EQ(frame.DebutsPages()[page], GetParam().Debuts[page]);
+    EXPECT_EQ(frame.LabelIndex().text(), QString::number(page + 1));
+    EXPECT_EQ(frame.BtnPrecedent().isEnabled(), page > 0);
+    EXPECT_EQ(frame.BtnSuivant().isEnabled(), page + 1 < pages);
+    frame.BtnSuivantClick();
+  }
+  // Back to the first page: the same rows again.
+  while (frame.Page() > 0) frame.BtnPrecedentClick();
+  EXPECT_EQ(frame.Lignes().size(), GetParam().Lignes[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, PagesJournal,
+    testing::Values(TCasPages{"TroisCentsPuisDeuxCentCinquante", {300, 250}, {300, 250}, {0, 1}},
+                    TCasPages{"SixCents", {600}, {600}, {0}},
+                    TCasPages{"TroisFoisDeuxCents", {200, 200, 200}, {400, 200}, {0, 2}},
+                    TCasPages{"QuatreJournaux", {100, 100, 350, 10}, {200, 360}, {0, 2}}),
+    [](const testing::TestParamInfo<TCasPages>& AInfo) { return AInfo.param.Nom; });
+
+TEST_F(JournalEvenements, RowsGoNewestFirstTheOlderJournalsAfter) {
+  TSourceEssai source({2, 3});
+  TFrameJournalDesEvenements frame(nullptr);
+  frame.DefinirSource(&source, {});
+  std::vector<QString> messages;
+  for (size_t ligne = 0; ligne < frame.Lignes().size(); ++ligne)
+    messages.push_back(frame.TexteCellule(3, static_cast<int32_t>(ligne)));
+  EXPECT_EQ(messages, (std::vector<QString>{"0.1", "0.0", "1.2", "1.1", "1.0"}));
+  EXPECT_EQ(frame.TexteCellule(0, 0), "31/12/2026 08:15:02");
+  EXPECT_EQ(frame.TexteCellule(1, 0), "Avertissement");
+  EXPECT_EQ(frame.TexteCellule(1, 1), "Information");
+}
+
+TEST_F(JournalEvenements, WithoutFollowingJournalThereIsOnePage) {
+  TSourceEssai source({3, 4});
+  source.FAvecSuivant = false;
+  TFrameJournalDesEvenements frame(nullptr);
+  frame.DefinirSource(&source, {"HIST"});
+  EXPECT_EQ(frame.Lignes().size(), 3u);
+  EXPECT_FALSE(frame.BtnSuivant().isEnabled());
+  EXPECT_EQ(source.FDemandes, std::vector<int32_t>{0});
+}
+
+TEST_F(JournalEvenements, TheCategoryColumnShowsFromTwoCategories) {
+  TSourceEssai source({1});
+  TFrameJournalDesEvenements frame(nullptr);
+  const struct {
+    std::vector<std::string> Categories;
+    bool Visible;
+  } cas[] = {{{}, false}, {{"HIST"}, false}, {{"HIST", "TRACE"}, true}};
+  for (const auto& c : cas) {
+    frame.DefinirSource(&source, c.Categories);
+    EXPECT_EQ(frame.ListeEvenements().ListeInterne()->GetColVisibleParNum(2), c.Visible)
+        << c.Categories.size();
+    EXPECT_EQ(source.FCategories, c.Categories);
+  }
+}
+
+TEST_F(JournalEvenements, AnUnreadableDateShowsQuestionMarks) {
+  for (const char* date : {"", "hier", "2026-13-01T00:00:00", "2026-12-31 08:15:02"})
+    EXPECT_EQ(DateJournalAffichee(date), "???") << date;
+  EXPECT_EQ(DateJournalAffichee("2026-01-05T23:59:58Z"), "05/01/2026 23:59:58");
+}
+
+TEST_F(JournalEvenements, ASourceErrorEmptiesThePageUntilTheNextLoad) {
+  TSourceEssai source({300, 250});
+  TFrameJournalDesEvenements frame(nullptr);
+  frame.DefinirSource(&source, {});
+  source.FEchec = true;
+  frame.ChargerPage();
+  EXPECT_TRUE(frame.Lignes().empty());
+  EXPECT_EQ(frame.LabelIndex().text(), "");
+  EXPECT_FALSE(frame.BtnPrecedent().isEnabled());
+  EXPECT_FALSE(frame.BtnSuivant().isEnabled());
+  source.FEchec = false;
+  frame.ChargerPage();
+  EXPECT_EQ(frame.Lignes().size(), 300u);
+}
+
+TEST_F(JournalEvenements, CtrlAndAltAloneAskForEveryCategory) {
+  EXPECT_TRUE(TInstanciateurJournalDesEvenements::Categories(Qt::ControlModifier | Qt::AltModifier)
+                  .empty());
+  for (const Qt::KeyboardModifiers touches :
+       {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ControlModifier),
+        Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier})
+    EXPECT_EQ(TInstanciateurJournalDesEvenements::Categories(touches),
+              std::vector<std::string>{"HIST"});
+}
+
+struct TCasHostile {
+  const char* Nom;
+  std::string Texte;
+};
+
+TEST(LectureJournal, HostileDocumentsAreRefusedWhole) {
+  std::string profond = "<ROOT><EVENTS>";
+  for (int i = 0; i < 40; ++i) profond += "<a>";
+  for (int i = 0; i < 40; ++i) profond += "</a>";
+  profond += "</EVENTS></ROOT>";
+  std::string nombreux = "<ROOT><EVENTS>";
+  for (size_t i = 0; i <= KEvenementsJournalMax; ++i) nombreux += "<EVENT/>";
+  nombreux += "</EVENTS></ROOT>";
+  const TCasHostile cas[] = {{"Vide", ""},
+                             {"PasXml", "journal"},
+                             {"AutreRacine", "<JOURNAL><EVENTS/></JOURNAL>"},
+                             {"Tronque", "<ROOT><EVENTS><EVENT><DATE>"},
+                             {"Profond", profond},
+                             {"TropDEvenements", nombreux},
+                             {"TropGrand", std::string(KTailleJournalMax + 1, ' ')}};
+  for (const TCasHostile& c : cas) {
+    TypeJournalLu journal;
+    journal.JournalSuivant = true;
+    EXPECT_FALSE(LireJournalEvenements(c.Texte, journal)) << c.Nom;
+    EXPECT_TRUE(journal.Evenements.empty()) << c.Nom;
+    EXPECT_FALSE(journal.JournalSuivant) << c.Nom;
+  }
+  TypeJournalLu journal;
+  ASSERT_TRUE(LireJournalEvenements(
+      "<ROOT><EVENTS><EVENT><STATUT>7</STATUT><MESSAGE>m</MESSAGE></EVENT></EVENTS></ROOT>",
+      journal));
+  ASSERT_EQ(journal.Evenements.size(), 1u);
+  EXPECT_EQ(journal.Evenements[0].Statut, -1);
+  EXPECT_EQ(journal.Evenements[0].Message, "m");
+}
+
+TEST_F(JournalEvenements, AFailedReportSettingSaysTheConnectionIsBroken) {
+  const TRef<TMessagesEnregistres> messages = Creer<TMessagesEnregistres>();
+  const TRef<TPileGestionMessageSimple> pile = Creer<TPileGestionMessageSimple>();
+  pile->Empiler(TRef<IGestionMessageSimple>(messages.get()));
+  TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID,
+                                                     TRef<IInterface>(pile.get()));
+  {
+    // A server never reached.
+    TGestionServeurAdministre gestion("CalvaneInjoignable",
+                                      "{00000000-0000-0000-0000-000000000001}", nullptr);
+    TFrameJournalDesEvenementsAS frame(nullptr, {"HIST"}, gestion);
+    EXPECT_TRUE(frame.Lignes().empty());
+    frame.CheckBoxRapport().SetChecked(true);
+    EXPECT_EQ(messages->FMessages, std::vector<std::string>{"Connexion interrompue"});
+    essai::GarderCaptureAdmin(&frame, "PageJournalSansConnexion");
+  }
+  TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+}
+
+}  // namespace
+}  // namespace calvane
