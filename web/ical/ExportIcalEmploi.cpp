@@ -31,7 +31,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/visu/RequetesVisu_Professeur.h"
 #include "schooldata/visu/Type_ModeNomEtPrenom.h"
-#include "web/ical/UtilitaireMrv_ImpressionCommun.h"
+#include "web/impression/UtilitaireMrv_ImpressionCommun.h"
 
 namespace calvane {
 
