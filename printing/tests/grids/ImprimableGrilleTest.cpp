@@ -169,7 +169,6 @@ TEST_F(ImprimableGrilleTest, AnEmptyGridWithoutHoursSaysNoCourseInEachTrancheTur
         EXPECT_NE(texte.find(enLignes ? " o900 " : " o0 "), std::string::npos) << texte;
       }
     EXPECT_EQ(aucun, 2) << enLignes;
-    FRapport.RetirerImprimable(&imprimable);
     delete &imprimable;
   }
 }
