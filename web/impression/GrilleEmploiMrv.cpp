@@ -22,6 +22,7 @@
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/valeurs/Couleurs.h"
 #include "schooldata/visu/RequetesVisu_EtiquetteCours.h"
 #include "schooldata/visu/RequetesVisu_Professeur.h"
 #include "schooldata/visu/Type_ModeNomEtPrenom.h"
@@ -313,7 +314,7 @@ void TCoursDansGrilleEmploiParSemaineMrv::GetCouleursCoursCourant(
   switch (FOptions.FCouleurCours) {
     case impCouleurFondMatiere:
       ACouleurFond = couleur;
-      ACouleurTexte = TDessinImp::CouleurTexteSurFond(couleur);
+      ACouleurTexte = CouleurTexteSurFond(couleur);
       break;
     case impCouleurTexteMatiere:
       ACouleurTexte = couleur;
