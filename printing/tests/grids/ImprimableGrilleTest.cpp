@@ -129,8 +129,7 @@ TEST_F(ImprimableGrilleTest, CutSheetCopiesPlanOneGridAPage) {
 
 TEST_F(ImprimableGrilleTest, ACourseThatNeverFitsIsNumberedAndItsFootnotePrintsUnderTheGrid) {
   TypeGrilleEssai grille = Grille({CoursEssai(1, 0, 1, 1), CoursEssai(2, 1, 1, 1)});
-  const std::string long_(400, 'x');
-  grille.Contenus[1] = {{long_, 0, impPosDebutLigne}};
+  grille.Contenus[1] = {{std::string(400, 'x'), 0, impPosDebutLigne}};
   TImprimableGrilleEssai& imprimable = Imprimable({grille});
   imprimable.OptionsGrille().FGestionRenvois = TypeGestionRenvoisImp::impRenvoisSousBloc;
   FRapport.GenererPages();
