@@ -376,7 +376,8 @@ void TImprimableGrille::DessinerLegendeHoraires(TBlocImpression& ABloc,
         if (ATexte.empty()) return;
         const bool tient =
             canvas.TextWidth(ATexte) <= texte.Width() && canvas.TextHeight(ATexte) <= hauteur;
-        TDessinImp::EcrireTexte(canvas, rect, tient ? ATexte : " - ", alignement,
+        // Within the margins, clear of the segment's ticks.
+        TDessinImp::EcrireTexte(canvas, texte, tient ? ATexte : " - ", alignement,
                                 ADebut ? KAlignHaut : KAlignBas, true, ".");
       };
       ecrire(segment.TexteHoraireDebut, true);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "printing/engine/ImpressionDessin.h"
 #include "printing/grids/school/OptionsImprimableEmploiMrv.h"
@@ -14,10 +15,12 @@
 #include "schooldata/cours/Requetes_Substituts.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_MemoCours.h"
+#include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
+#include "schooldata/groupes/Requetes_Effectif.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/salles/TableMrv_Salle.h"
@@ -48,13 +51,10 @@ TypeDomaine SemaineSeule(int32_t ASemaine) {
   return domaine;
 }
 
-std::string Joindre(const std::vector<std::string>& ANoms, std::string_view ASeparateur) {
-  std::string texte;
-  for (const std::string& nom : ANoms) {
-    if (nom.empty()) continue;
-    if (!texte.empty()) texte += ASeparateur;
-    texte += nom;
-  }
+// A number as the general float format writes it: no trailing zero.
+std::string TexteNombre(double AValeur) {
+  char texte[32];
+  std::snprintf(texte, sizeof texte, "%.15g", AValeur);
   return texte;
 }
 
@@ -334,8 +334,29 @@ TypeInfosCoursImp TCoursDansGrilleEmploiParSemaineMrv::GenererContenu(
   const TypeCours& cours = r.Cours.Donnees(numero);
   const TypeDomaine semaines = cours.DomaineCours * DomaineCourant();
   const TypeEnsemblesRessources liees = r.Liens.RessourcesDeCoursParGenre(numero, semaines);
-  auto ajouter = [&](std::string ATexte, const TypeRenduInfoCours& AInfo) {
-    if (!ATexte.empty()) infos.push_back({std::move(ATexte), AInfo.Style, impPosDebutLigne});
+  // A piece of the same kind as the one before continues its line after the separator; the
+  // pieces of the first element start lines.
+  enum TypeGenrePiece : uint8_t {
+    gpProfesseur,
+    gpGroupe,
+    gpClasse,
+    gpPartie,
+    gpSalle,
+    gpSite,
+    gpAutre
+  };
+  TypeGenrePiece precedent = gpAutre;
+  bool premierElement = true;
+  auto ajouter = [&](std::string_view ATexte, TFontStyles AStyle, TypeGenrePiece AGenre) {
+    const std::string texte(SansBlancsVisu(ATexte));
+    if (texte.empty()) return;
+    TypePositionInfoCours position = impPosSuivantDuGenre;
+    if (premierElement)
+      position = impPosDebutLigne;
+    else if (AGenre == gpAutre || AGenre != precedent)
+      position = impPosPremierDuGenre;
+    infos.push_back({texte, AStyle, position});
+    precedent = AGenre;
   };
   for (const int32_t element : rendu.FOrdreContenu->Items()) {
     if (element < 0) continue;
@@ -347,52 +368,90 @@ TypeInfosCoursImp TCoursDansGrilleEmploiParSemaineMrv::GenererContenu(
         if (RCE::Contient(rendu.FRenduMatiere, RCE::impAffCode))
           texte = matieres.Code(cours.NumeroMatiere);
         if (RCE::Contient(rendu.FRenduMatiere, RCE::impAffLibelle) || texte.empty())
-          texte = matieres.Libelle(cours.NumeroMatiere);
-        ajouter(texte, rendu.FMatiere);
+          texte += " " + matieres.Libelle(cours.NumeroMatiere);
+        ajouter(texte, rendu.FMatiere.Style, gpAutre);
         break;
       }
       case 1: {
         if (!rendu.FProfesseur.Actif || !r.VisuProfesseurs) break;
-        const bool prenom = RCE::Contient(rendu.FRenduProf, RCE::impAffProfPrenom);
-        const bool initiale = prenom && RCE::Contient(rendu.FRenduProf, RCE::impAffProfQueInitiale);
-        const int32_t mode = initiale ? MNP_Nom_IPrenom : prenom ? MNP_Nom_Prenom : MNP_Nom;
+        const uint8_t choix = rendu.FRenduProf;
+        const bool civilite = RCE::Contient(choix, RCE::impAffProfCivilite);
+        const bool prenom = RCE::Contient(choix, RCE::impAffProfPrenom);
+        const bool initiale = RCE::Contient(choix, RCE::impAffProfQueInitiale);
+        int32_t mode = MNP_Nom;
+        if (civilite && !prenom)
+          mode = MNP_Civ_Nom;
+        else if (civilite && prenom)
+          mode = initiale ? MNP_Civ_Nom_IPrenom : MNP_Civ_Nom_Prenom;
+        else if (prenom)
+          mode = initiale ? MNP_Nom_IPrenom : MNP_Nom_Prenom;
         std::vector<std::string> noms;
         for (uint32_t professeur : liees[Professeur]) {
           // A teacher's own timetable never names him.
           if (professeur == 0 ||
               (FRessource.Genre == GIE::ProfesseurImp && professeur == FRessource.Numero))
             continue;
-          noms.push_back(r.VisuProfesseurs->Nom(professeur, mode));
+          const std::string abreviation = RCE::Contient(choix, RCE::impAffProfAbrev)
+                                              ? r.VisuProfesseurs->AbreviationNom(professeur)
+                                              : std::string();
+          noms.push_back(!abreviation.empty() ? abreviation
+                                              : r.VisuProfesseurs->Nom(professeur, mode));
         }
         std::sort(noms.begin(), noms.end());
-        ajouter(Joindre(noms, ", "), rendu.FProfesseur);
+        for (const std::string& nom : noms) ajouter(nom, rendu.FProfesseur.Style, gpProfesseur);
         break;
       }
       case 2: {
         if (!rendu.FClasseGroupePartie.Actif) break;
         auto& classes = TableDeBase<TXiClasse>(FBase);
         auto& groupes = TableDeBase<TXiGroupe>(FBase);
-        std::vector<std::string> noms;
-        if (FRessource.Genre != GIE::ClasseImp && FRessource.Genre != GIE::EleveImp &&
-            FRessource.Genre != GIE::GroupeImp)
-          for (uint32_t classe : liees[Classe])
-            if (classes.ArticleExiste(classe)) noms.push_back(classes.Donnees(classe).Nom);
+        const bool salle = FRessource.Genre == GIE::SalleImp;
+        const TFontStyles style = salle ? fsItalic : rendu.FClasseGroupePartie.Style;
         if (FRessource.Genre != GIE::GroupeImp)
           for (uint32_t groupe : liees[Groupe])
             if (groupes.ArticleExiste(groupe))
-              noms.push_back("[" + groupes.Nom(groupe, !ImpressionPourProduitCalvane()) + "]");
-        std::sort(noms.begin(), noms.end());
-        ajouter(Joindre(noms, ", "), rendu.FClasseGroupePartie);
+              ajouter("[" + groupes.Nom(groupe, !ImpressionPourProduitCalvane()) + "]", style,
+                      gpGroupe);
+        const bool avecClasses =
+            (FRessource.Genre != GIE::ClasseImp && FRessource.Genre != GIE::PartieImp &&
+             FRessource.Genre != GIE::EleveImp) ||
+            (FRessource.Genre == GIE::EleveImp && rendu.FAvecClasseEleve);
+        if (avecClasses)
+          for (uint32_t classe : liees[Classe])
+            if (classes.ArticleExiste(classe) &&
+                !(FRessource.Genre == GIE::ClasseImp && classe == FRessource.Numero))
+              ajouter(classes.Donnees(classe).Nom, style, gpClasse);
         break;
       }
       case 6: {
         if (!rendu.FSalle.Actif) break;
         auto& salles = TableDeBase<TXiSalle>(FBase);
-        std::vector<std::string> noms;
         for (uint32_t salle : liees[Salle])
-          if (salles.ArticleExiste(salle)) noms.push_back(salles.Donnees(salle).Nom);
-        std::sort(noms.begin(), noms.end());
-        ajouter(Joindre(noms, ", "), rendu.FSalle);
+          if (salles.ArticleExiste(salle) &&
+              !(FRessource.Genre == GIE::SalleImp && salle == FRessource.Numero))
+            ajouter(salles.Donnees(salle).Nom, rendu.FSalle.Style, gpSalle);
+        break;
+      }
+      case 8: {
+        if (!rendu.FPonderation.Actif || cours.NumeroPonderation == 0) break;
+        auto& ponderations = TableDeBase<TXiPonderation>(FBase);
+        if (!ponderations.ArticleExiste(cours.NumeroPonderation)) break;
+        const TypePonderation& ponderation = ponderations.Donnees(cours.NumeroPonderation);
+        if (ponderation.Denominateur == 0 || ponderation.Numerateur / ponderation.Denominateur == 1)
+          break;
+        ajouter(TexteNombre(ponderation.Numerateur) + "/" + TexteNombre(ponderation.Denominateur),
+                rendu.FPonderation.Style, gpAutre);
+        break;
+      }
+      case 11: {
+        if (!rendu.FEffectif.Actif) break;
+        auto* effectifs = FBase.Requetes<TRequetesEffectif>();
+        const int32_t effectif =
+            effectifs ? effectifs->EffectifDeCours(numero, DomaineCourant()) : 0;
+        if (effectif == 1)
+          ajouter("1 élève", rendu.FEffectif.Style, gpAutre);
+        else if (effectif >= 2)
+          ajouter(std::to_string(effectif) + " élèves", rendu.FEffectif.Style, gpAutre);
         break;
       }
       case 12: {
@@ -400,8 +459,12 @@ TypeInfosCoursImp TCoursDansGrilleEmploiParSemaineMrv::GenererContenu(
         auto& memos = TableDeBase<TXiMemoCours>(FBase);
         for (uint32_t memo : memos.MemosDeCours(numero)) {
           const TypeMemoCours& ligne = memos.Donnees(memo);
-          if (ligne.Domaine.EstDisjoint(DomaineCourant()) || ligne.Libelle.empty()) continue;
-          ajouter(ligne.Libelle, rendu.FMemo);
+          if (ligne.Domaine.EstDisjoint(DomaineCourant())) continue;
+          std::string texte = ligne.Libelle;
+          for (size_t retour = texte.find("\r\n"); retour != std::string::npos;
+               retour = texte.find("\r\n", retour))
+            texte.replace(retour, 2, " ");
+          ajouter(texte, rendu.FMemo.Style, gpAutre);
           break;
         }
         break;
@@ -409,6 +472,7 @@ TypeInfosCoursImp TCoursDansGrilleEmploiParSemaineMrv::GenererContenu(
       default:
         break;
     }
+    premierElement = false;
   }
   return infos;
 }

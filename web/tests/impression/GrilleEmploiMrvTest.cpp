@@ -6,6 +6,7 @@
 #include "printing/grids/school/RenduCoursMRV.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "web/impression/GrilleEmploiMrv.h"
 #include "web/impression/OptionsGrilleMrvDeBase.h"
@@ -63,15 +64,21 @@ class GrilleEmploiMrvTest : public testing::Test, public TBaseIcalEssai {
     }
     return lignes;
   }
-  // The texts of the first course of the teacher's or class's week.
+  // The lines of the first course of the teacher's or class's week: a piece that continues
+  // its kind joins the line before after a comma.
   std::vector<std::string> Contenu(GIE AGenre, uint32_t ANumero) {
     TCoursDansGrilleEmploiParSemaineMrv grille = Grille(AGenre, ANumero, 2);
     grille.InitialiserCours(FOptions, false);
     grille.PositionnerCoursDansGrille(FOptions);
-    std::vector<std::string> textes;
-    if (!grille.CoursSuivant()) return textes;
-    for (const TypeInfoCours& info : grille.GenererContenu(FOptions)) textes.push_back(info.Texte);
-    return textes;
+    std::vector<std::string> lignes;
+    if (!grille.CoursSuivant()) return lignes;
+    for (const TypeInfoCours& info : grille.GenererContenu(FOptions)) {
+      if (info.Position == impPosSuivantDuGenre && !lignes.empty())
+        lignes.back() += ", " + info.Texte;
+      else
+        lignes.push_back(info.Texte);
+    }
+    return lignes;
   }
 
   uint32_t FDupont = 0;
@@ -165,9 +172,30 @@ TEST_F(GrilleEmploiMrvTest, AGroupIsWrittenInBracketsAndAClassGridDoesNotRepeatI
   groupe.NomZAV = groupe.NomCALVANE = "G1";
   Lien(cours, TypeGenreRessource::Groupe, groupes.Creer(groupe));
   EXPECT_EQ(Contenu(GIE::ProfesseurImp, FDupont),
-            (std::vector<std::string>{"Mathématiques", "3A, [G1]"}));
+            (std::vector<std::string>{"Mathématiques", "[G1]", "3A"}));
   EXPECT_EQ(Contenu(GIE::ClasseImp, FClasseA),
             (std::vector<std::string>{"Mathématiques", "DUPONT", "[G1]"}));
+}
+
+TEST_F(GrilleEmploiMrvTest, AWeightingOfOneShowsNothingAndAnyOtherItsFraction) {
+  const uint32_t cours = CoursDupont(0, 1);
+  FOptions.RenduCoursMrv().FPonderation.Actif = true;
+  auto& ponderations = TableDeBase<TXiPonderation>(*FBase);
+  struct Cas {
+    double Numerateur, Denominateur;
+    const char* Texte;
+  };
+  for (const Cas& cas :
+       {Cas{2, 2, nullptr}, Cas{1, 2, "1/2"}, Cas{1.5, 4, "1.5/4"}, Cas{1, 0, nullptr}}) {
+    TypePonderation ponderation;
+    ponderation.Numerateur = cas.Numerateur;
+    ponderation.Denominateur = cas.Denominateur;
+    const uint32_t numero = ponderations.Creer(ponderation);
+    Modifier(cours, [&](TypeCours& ACours) { ACours.NumeroPonderation = numero; });
+    const std::vector<std::string> lignes = Contenu(GIE::ProfesseurImp, FDupont);
+    EXPECT_EQ(lignes.back(), cas.Texte ? cas.Texte : "3A")
+        << cas.Numerateur << "/" << cas.Denominateur;
+  }
 }
 
 TEST_F(GrilleEmploiMrvTest, AnEmptyCodeWithTheCodeAskedGivesTheLabel) {
