@@ -142,6 +142,33 @@ TEST_F(ImprimableGrilleTest, ACourseThatNeverFitsIsNumberedAndItsFootnotePrintsU
   EXPECT_FALSE(imprimable.AvecRenvoisEnAttente());
 }
 
+TEST_F(ImprimableGrilleTest, FootnotesTooManyForTheRowsUnderTheGridGoToAFootnoteBlock) {
+  // Two grids a page reserve at most two footnote rows; this grid needs three.
+  TypeGrilleEssai grille =
+      Grille({CoursEssai(1, 0, 1, 1), CoursEssai(2, 1, 1, 1), CoursEssai(3, 2, 1, 1)});
+  for (uint32_t cours = 1; cours <= 3; ++cours)
+    grille.Contenus[cours] = {
+        {std::string(400, static_cast<char>('a' + cours)), 0, impPosDebutLigne}};
+  TImprimableGrilleEssai& imprimable = Imprimable({grille, Grille({CoursEssai(4, 0, 1, 1)})});
+  imprimable.OptionsGrille().FNbGrillesMaxParPage = 2;
+  imprimable.OptionsGrille().FGestionRenvois = TypeGestionRenvoisImp::impRenvoisSousBloc;
+  FRapport.GenererPages();
+  std::vector<std::string> textes;
+  for (int32_t page = 1; page <= FRapport.NumeroDernierePage(); ++page)
+    for (const std::string& texte : essai::TextesPage(FRapport, page)) textes.push_back(texte);
+  // The grid is drawn with 0, 1 and 2 rows reserved, then once more with none, each time over
+  // the last; its footnotes are printed once, in a footnote block.
+  for (const char* numero : {"(1)", "(2)", "(3)"})
+    EXPECT_EQ(std::count(textes.begin(), textes.end(), numero), 4) << numero;
+  for (const char* debut : {"(1) bbb", "(2) ccc", "(3) ddd"})
+    EXPECT_EQ(std::count_if(textes.begin(), textes.end(),
+                            [&](const std::string& ATexte) { return ATexte.starts_with(debut); }),
+              1)
+        << debut << ::testing::PrintToString(textes);
+  EXPECT_TRUE(ContientTexte(textes, "C4"));
+  EXPECT_FALSE(imprimable.AvecRenvoisEnAttente());
+}
+
 TEST_F(ImprimableGrilleTest, WithoutFootnotesACourseThatNeverFitsShowsDots) {
   TypeGrilleEssai grille = Grille({CoursEssai(1, 0, 1, 1)});
   grille.Contenus[1] = {{std::string(400, 'x'), 0, impPosDebutLigne}};
