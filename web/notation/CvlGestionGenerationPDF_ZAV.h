@@ -11,12 +11,16 @@
 
 namespace calvane {
 
+// A timetable's cells fit their texts between these sizes, in points.
+constexpr double KTaillePoliceMaxEmploiPDF = 72;
+
 class TParametresGenerationPDF_ZAV : public TParametresGenerationPDF {
  public:
   // The base's members, then "ressource", "numeroSemaine", "avecCoursAnnules", and the
   // required "options"."couleur" and "options"."renvoi" (0 to 3).
   void Lire(const TXmlDonnee& AXmlDonnee, const boost::json::object& AJSON) override;
   std::string NomClasse() const override { return "TParametresGenerationPDF_ZAV"; }
+  double TaillePoliceMax() const override { return KTaillePoliceMaxEmploiPDF; }
 
   uint32_t NumeroSemaine = 0;
   bool AvecCoursAnnule = false;

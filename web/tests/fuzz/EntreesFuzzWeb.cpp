@@ -233,7 +233,9 @@ void PdfParametres(std::span<const uint8_t> AOctets) {
   Essayer([&] {
     TParametresGenerationPDF_ZAV emploi;
     emploi.Lire(xml, *objet);
-    if (emploi.TaillePolice < KTaillePoliceMinPDF || emploi.TaillePolice > KTaillePoliceMaxPDF ||
+    if (emploi.TaillePolice < KTaillePoliceMinPDF ||
+        emploi.TaillePolice > KTaillePoliceMaxEmploiPDF ||
+        emploi.TaillePoliceMin < KTaillePoliceMinPDF ||
         emploi.TaillePoliceMin > emploi.TaillePolice || static_cast<uint8_t>(emploi.Renvoi) > 3)
       __builtin_trap();
   });

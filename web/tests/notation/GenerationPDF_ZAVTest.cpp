@@ -98,8 +98,7 @@ TEST_F(GenerationPDF_ZAVTest, ReadsTheRequestOrRefusesItWithTheKeysMessage) {
       {"renvoi 3", Requete(avec("renvoi", 3)), ""},
       {"couleur 7", Requete(avec("couleur", 7)), ""},
       {"taille nulle", Requete(avec("taillePolice", 0)), " Erreur TaillePolice"},
-      {"taille minimale au-dessus", Requete(avec("taillePoliceMin", 11)),
-       " Erreur TaillePoliceMin"},
+      {"taille minimale nulle", Requete(avec("taillePoliceMin", 0)), " Erreur TaillePoliceMin"},
   };
   const TXmlDonnee xml(*FBase);
   for (const Cas& c : cas) {
