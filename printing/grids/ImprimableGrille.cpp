@@ -151,13 +151,15 @@ void TImprimableGrille::CalculerTailleBloc(bool APageVierge, bool AModeRenvois, 
 }
 
 int32_t TImprimableGrille::AjouterRenvoi(const TypeInfosCoursImp& AInfos) {
-  return FRenvois.Ajouter(FSourcesGrilles->NumeroCourant(), AInfos);
+  return FRenvois.Ajouter(
+      FSourcesGrilles->NumeroCourant(), AInfos,
+      FSourcesGrilles->StrTitreGrilleCourante(OptionsGrille(), tiLibelleLong, false));
 }
 
 namespace {
 
-std::string TexteRenvoi(int32_t ANumero, const TInfosCours& AInfos) {
-  std::string texte = "(" + std::to_string(ANumero) + ") ";
+std::string TexteRenvoi(const TInfosCours& AInfos) {
+  std::string texte;
   bool premier = true;
   for (const TypeInfoCours& piece : AInfos.Infos) {
     if (piece.Texte.empty()) continue;
@@ -186,7 +188,7 @@ bool TImprimableGrille::ImprimerRenvoisSousGrille(TBlocImpression& ABloc, int32_
   for (size_t rang = 0; rang < renvois->size(); ++rang, haut += hauteur) {
     const TRect ligne{ABloc.FRect.Left, haut, ABloc.FRect.Right, haut + hauteur};
     EcrireTexteAvecMarges(canvas, ligne,
-                          TexteRenvoi(static_cast<int32_t>(rang) + 1, (*renvois)[rang]),
+                          "(" + std::to_string(rang + 1) + ") " + TexteRenvoi((*renvois)[rang]),
                           taLeftJustify, KAlignCentre, true, ".");
   }
   canvas.Font = police;
@@ -202,15 +204,40 @@ void TImprimableGrille::ImprimerRenvois(TBlocImpression& ABloc, bool /*APurger*/
   const TPolice police = canvas.Font;
   canvas.Font.Nom = FOptions->FPoliceCommentaire.FNom;
   canvas.Font.Hauteur = -FOptions->FPoliceCommentaire.TailleSouhaiteeEnPixels();
-  canvas.Font.Style = 0;
+  canvas.Font.Style = fsBold;
   canvas.Font.Couleur = clBlack;
   ABloc.SetHauteurCellule(FOptions->HauteurLigneCommentaireStd());
   const int32_t lignes = std::max(1, ABloc.NbLignesLibres());
-  // Footnotes that can never fit print clipped at the block's foot.
-  for (size_t rang = 0; rang < renvois->size() && static_cast<int32_t>(rang) < lignes; ++rang)
-    EcrireTexteAvecMarges(canvas, ABloc.GetLignes(static_cast<int32_t>(rang), 1),
-                          TexteRenvoi(static_cast<int32_t>(rang) + 1, (*renvois)[rang]),
-                          taLeftJustify, KAlignCentre, true, ".");
+  const int32_t premier = FRenvois.ProchainAImprimer(grille);
+  std::string titre = FRenvois.TitreGrille(grille);
+  if (premier > 1) titre += " (suite)";
+  EcrireTexteAvecMarges(canvas, ABloc.GetLignes(0, 1), titre, taLeftJustify, KAlignCentre, true,
+                        ".");
+  canvas.Font.Style = 0;
+  // Every number takes the room of the widest, so the texts line up.
+  const int32_t largeurNumero = canvas.TextWidth(FRenvois.GetStringMaxNumerosCours()) +
+                                FOptions->FMargesTexte.GaucheEnPixels() +
+                                FOptions->FMargesTexte.DroiteEnPixels();
+  int32_t ligne = 2;
+  for (int32_t numero = premier; numero <= static_cast<int32_t>(renvois->size());
+       ++numero, ++ligne) {
+    // The rest continues in the next block; one footnote a block at least, clipped when it can
+    // never fit.
+    if (ligne >= lignes && numero > premier) {
+      FRenvois.SetProchainAImprimer(grille, numero);
+      canvas.Font = police;
+      return;
+    }
+    const TRect rang = ABloc.GetLignes(ligne, 1);
+    const TRect colonneNumero{rang.Left, rang.Top, std::min(rang.Right, rang.Left + largeurNumero),
+                              rang.Bottom};
+    const TRect colonneTexte{colonneNumero.Right, rang.Top, rang.Right, rang.Bottom};
+    EcrireTexteAvecMarges(canvas, colonneNumero, "(" + std::to_string(numero) + ") ", taLeftJustify,
+                          KAlignCentre, true, ".");
+    EcrireTexteAvecMarges(canvas, colonneTexte,
+                          TexteRenvoi((*renvois)[static_cast<size_t>(numero) - 1]), taLeftJustify,
+                          KAlignCentre, true, ".");
+  }
   canvas.Font = police;
   FRenvois.SupprimerGrille(grille);
 }

@@ -160,11 +160,15 @@ TEST_F(ImprimableGrilleTest, FootnotesTooManyForTheRowsUnderTheGridGoToAFootnote
   // the last; its footnotes are printed once, in a footnote block.
   for (const char* numero : {"(1)", "(2)", "(3)"})
     EXPECT_EQ(std::count(textes.begin(), textes.end(), numero), 4) << numero;
-  for (const char* debut : {"(1) bbb", "(2) ccc", "(3) ddd"})
+  // In the footnote block each number has its column and its text the next.
+  for (const char* numero : {"(1) ", "(2) ", "(3) "})
+    EXPECT_EQ(std::count(textes.begin(), textes.end(), numero), 1) << numero;
+  for (const char* debut : {"bbb", "ccc", "ddd"})
     EXPECT_EQ(std::count_if(textes.begin(), textes.end(),
                             [&](const std::string& ATexte) { return ATexte.starts_with(debut); }),
               1)
         << debut << ::testing::PrintToString(textes);
+  EXPECT_TRUE(ContientTexte(textes, "Grille 1"));
   EXPECT_TRUE(ContientTexte(textes, "C4"));
   EXPECT_FALSE(imprimable.AvecRenvoisEnAttente());
 }
@@ -323,6 +327,56 @@ TEST(RenvoisCoursImp, EqualContentsShareANumberAndEachGridCountsFromOne) {
   EXPECT_EQ(renvois.GetNumeroGrilleATraiter(), 1);
   renvois.SupprimerGrille(1);
   EXPECT_EQ(renvois.GetNumeroGrilleATraiter(), 2);
+}
+
+TEST(RenvoisCoursImp, TheWidestNumberHasAnEightForEachDigitOfTheLargestCount) {
+  const struct {
+    std::vector<int32_t> Nombres;  // footnotes of grids 1, 2, ...
+    const char* Attendu;
+  } cas[] = {{{}, "() "}, {{1}, "(8) "}, {{9, 3}, "(8) "}, {{3, 12}, "(88) "}, {{100}, "(888) "}};
+  for (const auto& un : cas) {
+    TRenvoisCoursImp renvois;
+    for (size_t grille = 0; grille < un.Nombres.size(); ++grille)
+      for (int32_t numero = 1; numero <= un.Nombres[grille]; ++numero)
+        renvois.Ajouter(static_cast<int32_t>(grille) + 1,
+                        {{"C" + std::to_string(numero), 0, impPosDebutLigne}});
+    EXPECT_EQ(renvois.GetStringMaxNumerosCours(), un.Attendu) << un.Attendu;
+  }
+}
+
+TEST_F(ImprimableGrilleTest, FootnotesThatOutgrowTheirBlockContinueUnderTheTitleAndSuite) {
+  TypeGrilleEssai grille =
+      Grille({CoursEssai(1, 0, 1, 1), CoursEssai(2, 1, 1, 1), CoursEssai(3, 2, 1, 1)});
+  for (uint32_t cours = 1; cours <= 3; ++cours)
+    grille.Contenus[cours] = {
+        {std::string(400, static_cast<char>('a' + cours)), 0, impPosDebutLigne}};
+  TImprimableGrilleEssai& imprimable = Imprimable({grille});
+  imprimable.OptionsGrille().FGestionRenvois = TypeGestionRenvoisImp::impRenvoisApresPage;
+  DessinerDansBloc(imprimable, {3000, 2000});
+  ASSERT_TRUE(imprimable.AvecRenvoisEnAttente());
+  // Title, a blank row and two footnotes a block.
+  const int32_t hauteur = imprimable.Options().HauteurLigneCommentaireStd() * 4;
+  std::vector<std::vector<std::string>> blocs;
+  for (int32_t essai = 0; essai < 3 && imprimable.AvecRenvoisEnAttente(); ++essai) {
+    TCanvasPoliceEssai canvas;
+    TBlocImpression bloc;
+    bloc.Reset(canvas, {0, 0, 3000, hauteur});
+    imprimable.ImprimerRenvois(bloc, true);
+    blocs.push_back(TextesJournal(canvas.Journal()));
+  }
+  ASSERT_EQ(blocs.size(), 2u) << ::testing::PrintToString(blocs);
+  auto compte = [](const std::vector<std::string>& ATextes, const std::string& AFin) {
+    return std::count_if(ATextes.begin(), ATextes.end(),
+                         [&](const std::string& ATexte) { return ATexte.ends_with(AFin); });
+  };
+  EXPECT_EQ(compte(blocs[0], "Grille 1"), 1) << ::testing::PrintToString(blocs[0]);
+  EXPECT_EQ(compte(blocs[0], "(1) "), 1);
+  EXPECT_EQ(compte(blocs[0], "(2) "), 1);
+  EXPECT_EQ(compte(blocs[0], "(3) "), 0);
+  EXPECT_EQ(compte(blocs[0], "Grille 1 (suite)"), 0);
+  EXPECT_EQ(compte(blocs[1], "Grille 1 (suite)"), 1) << ::testing::PrintToString(blocs[1]);
+  EXPECT_EQ(compte(blocs[1], "(3) "), 1);
+  EXPECT_EQ(compte(blocs[1], "(1) "), 0);
 }
 
 TEST(ColonnesImprimableGrille, TheRightLegendIsAddressedPastTheGrid) {
