@@ -7,54 +7,18 @@
 
 #include <vector>
 
+#include "bench/EcoleEnseignantsBanc.h"
 #include "bench/MesureLimite.h"
 #include "printing/grids/school/RenduCoursMRV.h"
-#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
-#include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
-#include "schooldata/professeurs/TableMrv_Professeur.h"
-#include "schooldata/professeurs/TableMrv_Statut.h"
-#include "storage/tests/EcoleDemoEssai.h"
 #include "web/ical/ExportIcalEmploi.h"
 
 namespace calvane {
 namespace {
 
-constexpr int32_t kClasses = 100;
-constexpr int32_t kElevesParClasse = 30;
 constexpr int32_t kSemaines = 36;
 
-struct TEcoleBanc {
-  TEcoleBanc() {
-    auto& professeurs = demo.Table<TXiProfesseur>();
-    auto& contraintes = demo.Table<TXiContraintesProfesseur>();
-    auto& liens = demo.Table<TXiRelationCoursRessource>();
-    const uint32_t definitif = demo.Table<TXiStatut>().Creer(
-        TypeStatut{0, OCST_Pre_Definitif, "Définitif", STP_Definitif});
-    for (int32_t c = 0; c < kClasses; ++c) {
-      TypeProfesseur professeur = professeurs.NouvelArticle();
-      professeur.Nom = "PROF" + std::to_string(c + 1);
-      professeur.Prenom = "Jean";
-      professeur.NumeroAuthentifiant = professeur.NumeroAuthentifiantENT =
-          professeur.NumeroAuthentifiantDalvarin = demo.FCompte;
-      professeur.NumeroStatut = definitif;
-      professeur.NumeroContraintes = contraintes.Creer(contraintes.NouvelArticle());
-      enseignants.push_back(professeurs.Creer(professeur));
-    }
-    // The lessons of class c are linked to teacher c.
-    std::vector<std::vector<uint32_t>> cours(kClasses);
-    for (uint32_t lien : liens.ListeNumeros()) {
-      const TypeRelationCoursRessource& ligne = liens.Donnees(lien);
-      if (ligne.GenreRessource != Classe) continue;
-      const uint32_t rang = ligne.NumeroRessource - demo.FPremiereClasse;
-      if (rang < cours.size()) cours[rang].push_back(ligne.NumeroCours);
-    }
-    for (size_t c = 0; c < cours.size(); ++c)
-      for (uint32_t numero : cours[c]) demo.Lien(numero, Professeur, enseignants[c]);
-    semaines.AjouterIntervalle(1, kSemaines);
-  }
-
-  essai::TEcoleDemoEssai demo{kClasses, kElevesParClasse};
-  std::vector<uint32_t> enseignants;
+struct TEcoleBanc : banc::TEcoleEnseignantsBanc {
+  TEcoleBanc() { semaines.AjouterIntervalle(1, kSemaines); }
   TypeDomaine semaines;
 };
 

@@ -69,7 +69,7 @@ void TSLEnRGB(int32_t ATeinte, int32_t ALuminosite, int32_t ASaturation, int32_t
   ABleu = (FonctionTeinte(bas, haut, ATeinte - 80) * 255 + 120) / 240;
 }
 
-TColor CouleurTexteContrastee(TColor AFond) {
+TColor CouleurTexteSurFond(TColor AFond) {
   const uint32_t c = static_cast<uint32_t>(Resoudre(AFond));
   int32_t h, l, s;
   RGBEnTSL(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF, h, l, s);

@@ -15,7 +15,8 @@ void RGBEnTSL(int32_t ARouge, int32_t AVert, int32_t ABleu, int32_t& ATeinte, in
               int32_t& ASaturation);
 void TSLEnRGB(int32_t ATeinte, int32_t ALuminosite, int32_t ASaturation, int32_t& ARouge,
               int32_t& AVert, int32_t& ABleu);
-// White on dark or blue-ish backgrounds, black otherwise.
-TColor CouleurTexteContrastee(TColor AFond);
+// The text colour that reads on a background: white when its lightness is at most 95, or below
+// 161 with a hue above 120 (dark or blue-ish), black otherwise.
+TColor CouleurTexteSurFond(TColor AFond);
 
 }  // namespace calvane

@@ -37,6 +37,7 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/valeurs/Couleurs.h"
 #include "sessions/cryptage/CryptageInternet.h"
 #include "sessions/espaces/TypeGenreEspaceInternet.h"
 #include "sessions/json/JSONUtilitaire.h"
@@ -67,15 +68,6 @@ bool EspaceDesEleves(TypeGenreEspace AEspace) {
 }
 
 }  // namespace
-
-int32_t CouleurTexteSurFond(int32_t ACouleurFond) {
-  const auto couleur = static_cast<uint32_t>(ACouleurFond);
-  const uint32_t rouge = couleur & 0xFF;
-  const uint32_t vert = (couleur >> 8) & 0xFF;
-  const uint32_t bleu = (couleur >> 16) & 0xFF;
-  // Perceived brightness of the background.
-  return rouge * 299 + vert * 587 + bleu * 114 >= 128000 ? 0x000000 : 0xFFFFFF;
-}
 
 struct TUtilitaireHttpCahierDeTextes::TRequetes {
   explicit TRequetes(TBaseXiMrv& ABase)

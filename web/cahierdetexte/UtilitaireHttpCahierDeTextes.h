@@ -18,10 +18,6 @@ class TParametresHttpConsultation;
 class TUtilitaireDivers;
 class TUtilitaireHttpQCM;
 
-// The colour of a text that reads on the background: black on a light colour, white on a
-// dark one (colours as 0x00BBGGRR).
-int32_t CouleurTexteSurFond(int32_t ACouleurFond);
-
 // Writes the homework book into the replies of the web spaces: entries of a course over
 // weeks, homework, lesson contents and attached documents, and the per-course tests the
 // timetable asks. Nodes that repeat under one parent (entries, groups, pupils, documents,

@@ -23,18 +23,9 @@
 #include "schooldata/visu/Type_ModeNomEtPrenom.h"
 #include "shared/administration/I_Progression.h"
 #include "shared/application/InformationApplication.h"
+#include "web/impression/UtilitaireMrv_ImpressionCommun.h"
 
 namespace calvane {
-
-namespace {
-
-using GIM = TypeGenreRessourceImp;
-
-std::string Rogner(std::string_view ATexte) {
-  return std::string(SansBlancsVisu(ATexte));
-}
-
-}  // namespace
 
 TExportIcalMrv::TExportIcalMrv(TBaseXiMrv& ABaseXiMrv, TypeDomaine ADomaine,
                                const TRenduCoursMRV* ARenduCours, std::string ARepertoire,
@@ -53,56 +44,11 @@ TExportIcalMrv::TExportIcalMrv(TBaseXiMrv& ABaseXiMrv, TypeDomaine ADomaine,
 TExportIcalMrv::~TExportIcalMrv() = default;
 
 bool TExportIcalMrv::EstProduitCalvane() {
-  const TRef<IInformationApplication> information = InformationApplication();
-  return !information || information->ProduitQuelm() == PQS_CALVANE;
+  return ImpressionPourProduitCalvane();
 }
 
 std::string TExportIcalMrv::NomRessource(const TypeRessourceImp& ARessource) const {
-  const uint32_t numero = ARessource.Numero;
-  TBaseXiMrv& base = FBaseXiMrv;
-  switch (ARessource.Genre) {
-    case GIM::ProfesseurImp:
-      if (const auto* visu = base.Requetes<TRequetesVisuProfesseur>())
-        return Rogner(visu->Nom(numero, MNP_Nom_Prenom));
-      return {};
-    case GIM::GroupeImp: {
-      auto& groupes = TableDeBase<TXiGroupe>(base);
-      return groupes.ArticleExiste(numero) ? Rogner(groupes.Nom(numero, !EstProduitCalvane()))
-                                           : std::string();
-    }
-    case GIM::ClasseImp: {
-      auto& classes = TableDeBase<TXiClasse>(base);
-      return classes.ArticleExiste(numero) ? Rogner(classes.Donnees(numero).Nom) : std::string();
-    }
-    case GIM::PartieImp: {
-      auto& parties = TableDeBase<TXiPartieDeClasse>(base);
-      return parties.ArticleExiste(numero) ? Rogner(parties.Donnees(numero).Nom) : std::string();
-    }
-    case GIM::SalleImp: {
-      auto& salles = TableDeBase<TXiSalle>(base);
-      return salles.ArticleExiste(numero) ? Rogner(salles.Donnees(numero).Nom) : std::string();
-    }
-    case GIM::EleveImp: {
-      auto& eleves = TableDeBase<TXiEleve>(base);
-      const auto* visu = base.Requetes<TRequetesVisuEleve>();
-      if (!visu || !eleves.ArticleExiste(numero)) return {};
-      const TDateTime naissance = eleves.Donnees(numero).InfoNaissance.Date;
-      return Rogner(visu->Nom(numero, MNP_Nom_Prenom) + " " +
-                    (naissance != 0 ? TDatesIcal::DateCourte(naissance) : std::string()));
-    }
-    case GIM::ParentImp:
-    case GIM::ResponsableImp:
-      if (const auto* visu = base.Requetes<TRequetesVisuResponsable>())
-        return Rogner(visu->Nom(numero, MNP_Nom_Prenom));
-      return {};
-    case GIM::PersonnelImp:
-    case GIM::PresidentImp:
-      if (const auto* visu = base.Requetes<TRequetesVisuPersonnel>())
-        return Rogner(visu->Nom(numero, MNP_Nom_Prenom));
-      return {};
-    default:
-      return {};
-  }
+  return NomRessourceImp(FBaseXiMrv, ARessource, true);
 }
 
 std::string TExportIcalMrv::NomEtablissementPrincipal() const {

@@ -720,7 +720,7 @@ bool TImprimableBulletin::ImprimerZonesPied(TBlocImpression& ABloc, bool ATest) 
       CouleurZonePied(zone, fond);
       if (!EstNoirEtBlanc()) {
         TDessinImp::PeindreRect(canvas, rect, fond);
-        canvas.Font.Couleur = CouleurTexteContrastee(fond);
+        canvas.Font.Couleur = CouleurTexteSurFond(fond);
       }
       if (ZonePiedEncadree(zone)) TDessinImp::EncadrerRect(canvas, rect, impTraitCadre);
     }

@@ -615,7 +615,7 @@ void TImprimableReleve::ImprimerVieScolaire(TBlocImpression& ABloc, bool ATest) 
   auto ecrire = [&](bool ASimulation) {
     Police(canvas, true);
     if (!ASimulation && !EstNoirEtBlanc())
-      canvas.Font.Couleur = CouleurTexteContrastee(esthetique.CouleurFond);
+      canvas.Font.Couleur = CouleurTexteSurFond(esthetique.CouleurFond);
     const TRect zone = RectReduitDesMarges({ABloc.FRect.Left, ABloc.FRect.Top + ABloc.FPosLigneRef,
                                             ABloc.FRect.Right, ABloc.FRect.Bottom},
                                            true, false);

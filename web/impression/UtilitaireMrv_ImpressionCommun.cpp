@@ -2,14 +2,25 @@
 
 #include <algorithm>
 
+#include "foundation/objet/ProduitsQuelm.h"
+#include "printing/ical/DatesIcal.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/moyennes/Eleve.h"
+#include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/visu/RequetesVisu_Eleve.h"
+#include "schooldata/visu/RequetesVisu_Personnel.h"
+#include "schooldata/visu/RequetesVisu_Professeur.h"
+#include "schooldata/visu/RequetesVisu_Responsable.h"
 #include "schooldata/visu/Type_ModeNomEtPrenom.h"
+#include "shared/application/InformationApplication.h"
 
 namespace calvane {
 
@@ -113,6 +124,71 @@ std::vector<TypeRessourceImp> RessourcesComposantEmploi(TBaseXiMrv& ABase,
       break;
   }
   return liste;
+}
+
+namespace {
+
+using GIM = TypeGenreRessourceImp;
+
+std::string Rogner(std::string_view ATexte) {
+  return std::string(SansBlancsVisu(ATexte));
+}
+
+}  // namespace
+
+bool ImpressionPourProduitCalvane() {
+  const TRef<IInformationApplication> information = InformationApplication();
+  return !information || information->ProduitQuelm() == PQS_CALVANE;
+}
+
+std::string NomRessourceImp(TBaseXiMrv& ABase, const TypeRessourceImp& ARessource,
+                            bool AAvecNaissance) {
+  const uint32_t numero = ARessource.Numero;
+  switch (ARessource.Genre) {
+    case GIM::ProfesseurImp:
+      if (const auto* visu = ABase.Requetes<TRequetesVisuProfesseur>())
+        return Rogner(visu->Nom(numero, MNP_Nom_Prenom));
+      return {};
+    case GIM::GroupeImp: {
+      auto& groupes = TableDeBase<TXiGroupe>(ABase);
+      return groupes.ArticleExiste(numero)
+                 ? Rogner(groupes.Nom(numero, !ImpressionPourProduitCalvane()))
+                 : std::string();
+    }
+    case GIM::ClasseImp: {
+      auto& classes = TableDeBase<TXiClasse>(ABase);
+      return classes.ArticleExiste(numero) ? Rogner(classes.Donnees(numero).Nom) : std::string();
+    }
+    case GIM::PartieImp: {
+      auto& parties = TableDeBase<TXiPartieDeClasse>(ABase);
+      return parties.ArticleExiste(numero) ? Rogner(parties.Donnees(numero).Nom) : std::string();
+    }
+    case GIM::SalleImp: {
+      auto& salles = TableDeBase<TXiSalle>(ABase);
+      return salles.ArticleExiste(numero) ? Rogner(salles.Donnees(numero).Nom) : std::string();
+    }
+    case GIM::EleveImp: {
+      auto& eleves = TableDeBase<TXiEleve>(ABase);
+      const auto* visu = ABase.Requetes<TRequetesVisuEleve>();
+      if (!visu || !eleves.ArticleExiste(numero)) return {};
+      if (!AAvecNaissance) return Rogner(visu->Nom(numero, MNP_Nom_Prenom));
+      const TDateTime naissance = eleves.Donnees(numero).InfoNaissance.Date;
+      return Rogner(visu->Nom(numero, MNP_Nom_Prenom) + " " +
+                    (naissance != 0 ? TDatesIcal::DateCourte(naissance) : std::string()));
+    }
+    case GIM::ParentImp:
+    case GIM::ResponsableImp:
+      if (const auto* visu = ABase.Requetes<TRequetesVisuResponsable>())
+        return Rogner(visu->Nom(numero, MNP_Nom_Prenom));
+      return {};
+    case GIM::PersonnelImp:
+    case GIM::PresidentImp:
+      if (const auto* visu = ABase.Requetes<TRequetesVisuPersonnel>())
+        return Rogner(visu->Nom(numero, MNP_Nom_Prenom));
+      return {};
+    default:
+      return {};
+  }
 }
 
 }  // namespace calvane

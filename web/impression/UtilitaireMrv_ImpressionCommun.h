@@ -37,4 +37,12 @@ std::vector<TypeRessourceImp> RessourcesComposantEmploi(TBaseXiMrv& ABase,
                                                         const TypeRessourceImp& ARessource,
                                                         TypeOptionsFiltreCours AFiltre);
 
+// Group names are written the timetable product's way unless the program is this one.
+bool ImpressionPourProduitCalvane();
+
+// The display name of a printed resource, trimmed, a pupil's with his birth date when asked;
+// empty for a kind without one or a missing row.
+std::string NomRessourceImp(TBaseXiMrv& ABase, const TypeRessourceImp& ARessource,
+                            bool AAvecNaissance);
+
 }  // namespace calvane

@@ -1,5 +1,6 @@
 #include "web/notation/GestionGenerationPDF.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
@@ -63,9 +64,9 @@ void TParametresGenerationPDF::Lire(const TXmlDonnee& /*AXmlDonnee*/,
   const boost::json::object* options = Options(AJSON);
   Portrait = LireBooleen(options, "portrait", "orientation");
   TaillePolice =
-      LireNombre(options, "taillePolice", "TaillePolice", KTaillePoliceMinPDF, KTaillePoliceMaxPDF);
-  TaillePoliceMin =
-      LireNombre(options, "taillePoliceMin", "TaillePoliceMin", KTaillePoliceMinPDF, TaillePolice);
+      LireNombre(options, "taillePolice", "TaillePolice", KTaillePoliceMinPDF, TaillePoliceMax());
+  TaillePoliceMin = std::min(TaillePolice, LireNombre(options, "taillePoliceMin", "TaillePoliceMin",
+                                                      KTaillePoliceMinPDF, TaillePoliceMax()));
 }
 
 }  // namespace calvane

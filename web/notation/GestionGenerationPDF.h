@@ -17,6 +17,10 @@ class TRapport;
 class TXmlDonnee;
 class TXmlUtilitaireXi;
 
+// The point sizes a browser may ask for, those the report-card options accept (in tenths).
+constexpr double KTaillePoliceMinPDF = 1;
+constexpr double KTaillePoliceMaxPDF = 12;
+
 enum class TypeHttpGenerationPDF : uint8_t { ZAV, ReleveDeNotes, Bulletin, LivretScolaire };
 
 class TParametresGenerationPDF {
@@ -25,11 +29,14 @@ class TParametresGenerationPDF {
 
   // Reads "options"."portrait", "taillePolice" and "taillePoliceMin", each required: a missing
   // one raises the class's name followed by " Erreur orientation", " Erreur TaillePolice" or
-  // " Erreur TaillePoliceMin". Sizes come from the browser: a font outside 1 to 12 points, or a
-  // minimum above its wanted size, is refused as a missing one. Resources are read through the
-  // request's data builder, which knows the session's identifiers.
+  // " Erreur TaillePoliceMin". Sizes come from the browser: one not finite or outside 1 point to
+  // the kind's largest is refused as a missing one; a minimum above the wanted size takes that
+  // size. Resources are read through the request's data builder, which knows the session's
+  // identifiers.
   virtual void Lire(const TXmlDonnee& AXmlDonnee, const boost::json::object& AJSON);
   virtual std::string NomClasse() const { return "_TParametresGenerationPDF"; }
+  // The largest point size the kind's options accept.
+  virtual double TaillePoliceMax() const { return KTaillePoliceMaxPDF; }
 
   uint32_t NumeroRessource = 0;
   // A TypeHttpRessource value.
@@ -58,9 +65,6 @@ class TParametresGenerationPDF {
                                 const boost::json::object& AJSON, const char* ACle);
 };
 
-// The point sizes a browser may ask for, those the report-card options accept (in tenths).
-constexpr double KTaillePoliceMinPDF = 1;
-constexpr double KTaillePoliceMaxPDF = 12;
 // The row heights of report cards and transcripts a browser may ask for, in millimetres.
 constexpr int32_t KHauteurServiceMinPDF = 6;
 constexpr int32_t KHauteurServiceMaxPDF = 40;

@@ -6,6 +6,7 @@
 #include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "web/notation/CvlGestionGenerationPDF_Bulletin.h"
 #include "web/notation/CvlGestionGenerationPDF_ReleveDeNotes.h"
+#include "web/notation/CvlGestionGenerationPDF_ZAV.h"
 #include "web/notation/RequeteHttpAppreciationsBrevetParDiscipline.h"
 #include "web/notation/RequeteHttpAppreciationsBulletin.h"
 #include "web/notation/RequeteHttpAppreciationsGenerales.h"
@@ -145,6 +146,7 @@ TRef<TRequeteHttpConsultation> TCvlGestionnaireRequetesHttp::CreerRequeteNotatio
     requete->DefinirGenre(TypeHttpGenerationPDF::Bulletin, GenreGenerationPDFBulletin());
     requete->DefinirGenre(TypeHttpGenerationPDF::ReleveDeNotes,
                           GenreGenerationPDFReleveDeNotes(Utilitaires().Horloge()));
+    requete->DefinirGenre(TypeHttpGenerationPDF::ZAV, GenreGenerationPDFZAV());
     return requete;
   }
   if (ANom == "ListeServices") return Creer<TRequeteHttpListeServices>(base, Utilitaires());

@@ -53,6 +53,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/calculateur/Diagnostic.h"
+#include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
@@ -3023,6 +3024,66 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   verifier(releve, "releve-demo-page1",
            {"PETIT Léa", "MATHEMATIQUES", "Français", "15.00", "12.50", "Résultats solides",
             "Lectures régulières", "Dev"});
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The demonstration base's pupil downloads her timetable of the third week as a PDF through the
+// listener: one grid titled with her name and the week's dates, her Monday maths lesson in its
+// cell; the file passes qpdf's check and its page renders.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair, APupilDownloadsHerWeeksTimetableAsPdf) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  const std::filesystem::path artefacts = CALVANE_ARTEFACTS_APPLICATION;
+  boost::json::object racine;
+  TReponseClientHttp fichier;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "eleve.html", "lea.petit", "lea.petitDemo1");
+    boost::json::object donnees = SaisieSignee(lea, TypeGenreOngletInternet::Onglet_EmploiDuTemps);
+    boost::json::object& parametres = donnees["donnees"].as_object();
+    parametres["genreGenerationPDF"] = static_cast<int64_t>(TypeHttpGenerationPDF::ZAV);
+    parametres["numeroSemaine"] = 3;
+    parametres["options"] = {{"portrait", false},
+                             {"taillePolice", 10},
+                             {"taillePoliceMin", 6},
+                             {"couleur", 1},
+                             {"renvoi", 1}};
+    racine = AppelerRacine(navigateur, "GenerationPDF", donnees);
+    const boost::json::object reponse = TClientEssai::Reponse(racine);
+    if (!reponse.contains("url")) return;
+    fichier = Requete("GET", "/calvane/" + std::string(reponse.at("url").at("V").as_string()));
+  });
+  const boost::json::object reponse = TClientEssai::Reponse(racine);
+  ASSERT_TRUE(reponse.contains("url")) << boost::json::serialize(racine);
+  const std::string url(reponse.at("url").at("V").as_string());
+  EXPECT_EQ(url.rfind("UrlUnique/Emploi%20du%20temps%20de%20PETIT%20L", 0), 0u) << url;
+  ASSERT_EQ(fichier.Statut, 200) << fichier.Raison;
+  ASSERT_EQ(fichier.Corps.rfind("%PDF-", 0), 0u);
+  const std::filesystem::path pdf = artefacts / "emploi-du-temps-demo.pdf";
+  std::ofstream(pdf, std::ios::binary) << fichier.Corps;
+  EXPECT_NE(ExecuterLecteurPdf({"/usr/bin/qpdf", "--check", pdf.string()})
+                .find("No syntax or stream encoding errors found"),
+            std::string::npos);
+  const std::string texte = ExecuterLecteurPdf({"/usr/bin/pdftotext", pdf.string(), "-"});
+  // Week 3 of a year starting on 1 September: the week of the third Monday of the year.
+  auto* base = dynamic_cast<TBaseXiMrv*>(&*FBaseServeur);
+  ASSERT_NE(base, nullptr);
+  const auto* places = base->Requetes<TRequetesPlaces>();
+  ASSERT_NE(places, nullptr);
+  int32_t annee = 0, mois = 0, jour = 0;
+  DecoderDate(places->DateDuJourSemaine(0, 3), annee, mois, jour);
+  for (const std::string& attendu : {std::string("PETIT Léa - du ") + std::to_string(jour),
+                                     std::string("MATHEMATIQUES"), std::string("8h00")})
+    EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+  const std::filesystem::path image = artefacts / "emploi-du-temps-demo-page1";
+  ExecuterLecteurPdf({"/usr/bin/pdftoppm", "-png", "-singlefile", "-f", "1", "-l", "1",
+                      pdf.string(), image.string()});
+  EXPECT_TRUE(std::filesystem::exists(image.string() + ".png"));
 }
 
 }  // namespace

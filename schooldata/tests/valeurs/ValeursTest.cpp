@@ -33,8 +33,16 @@ TEST(Couleurs, HueLightnessSaturation) {
     EXPECT_EQ(g, c.g);
     EXPECT_EQ(b, c.b);
   }
-  EXPECT_EQ(CouleurTexteContrastee(0), 16777215);
-  EXPECT_EQ(CouleurTexteContrastee(16777215), 0);
+}
+
+TEST(Couleurs, TheTextReadsOnItsBackground) {
+  struct Cas {
+    TColor Fond, Texte;
+  };
+  const Cas cas[] = {{0x000000, 0xFFFFFF}, {0xFFFFFF, 0x000000}, {0x00FFFF, 0x000000},
+                     {0x800000, 0xFFFFFF}, {0xFF0000, 0xFFFFFF}, {0x0000FF, 0x000000},
+                     {0x808080, 0xFFFFFF}, {0xC0C0C0, 0x000000}};
+  for (const Cas& c : cas) EXPECT_EQ(CouleurTexteSurFond(c.Fond), c.Texte) << std::hex << c.Fond;
 }
 
 }  // namespace

@@ -557,12 +557,5 @@ TEST_F(UtilitaireHttpCahierDeTextesTest, TravauxDeLaClasseDansLOngletDeLaClasse)
   EXPECT_FALSE(cahiers.at(0).as_object().contains("TravailAFaire"));
 }
 
-TEST(CouleurTexteSurFond, NoirSurClairBlancSurFonce) {
-  EXPECT_EQ(CouleurTexteSurFond(0xFFFFFF), 0x000000);
-  EXPECT_EQ(CouleurTexteSurFond(0x00FFFF), 0x000000);  // yellow
-  EXPECT_EQ(CouleurTexteSurFond(0x000000), 0xFFFFFF);
-  EXPECT_EQ(CouleurTexteSurFond(0x800000), 0xFFFFFF);  // navy
-}
-
 }  // namespace
 }  // namespace calvane

@@ -28,6 +28,7 @@
 #include "web/ical/ParametresLienCalendrier.h"
 #include "web/notation/CvlGestionGenerationPDF_Bulletin.h"
 #include "web/notation/CvlGestionGenerationPDF_ReleveDeNotes.h"
+#include "web/notation/CvlGestionGenerationPDF_ZAV.h"
 #include "web/saisie/DictionnaireFlux.h"
 #include "web/saisie/UtilitaireHttpDialogueServeurMrv.h"
 #include "web/utilitaires/UtilitaireDivers.h"
@@ -219,7 +220,8 @@ void ParametresGadget(std::span<const uint8_t> AOctets) {
     __builtin_trap();
 }
 
-// A "GenerationPDF" request's data read by the report card's and the transcript's parameters:
+// A "GenerationPDF" request's data read by the report card's, the transcript's and the
+// timetable's parameters:
 // refused with the class's message, or read with every size within the options' bounds.
 void PdfParametres(std::span<const uint8_t> AOctets) {
   static const std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
@@ -245,6 +247,15 @@ void PdfParametres(std::span<const uint8_t> AOctets) {
     TParametresGenerationPDF_ReleveDeNotes releve;
     releve.Lire(xml, *objet);
     verifier(releve);
+  });
+  Essayer([&] {
+    TParametresGenerationPDF_ZAV emploi;
+    emploi.Lire(xml, *objet);
+    if (emploi.TaillePolice < KTaillePoliceMinPDF ||
+        emploi.TaillePolice > KTaillePoliceMaxEmploiPDF ||
+        emploi.TaillePoliceMin < KTaillePoliceMinPDF ||
+        emploi.TaillePoliceMin > emploi.TaillePolice || static_cast<uint8_t>(emploi.Renvoi) > 3)
+      __builtin_trap();
   });
 }
 

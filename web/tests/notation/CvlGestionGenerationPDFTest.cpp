@@ -16,6 +16,7 @@
 #include "web/impression/RapportMrv.h"
 #include "web/notation/CvlGestionGenerationPDF_Bulletin.h"
 #include "web/notation/CvlGestionGenerationPDF_ReleveDeNotes.h"
+#include "web/notation/CvlGestionGenerationPDF_ZAV.h"
 #include "web/tests/PersonnesWebEssai.h"
 #include "web/tests/WebEssai.h"
 
@@ -124,9 +125,8 @@ TEST_F(GestionGenerationPDFTest, AMissingOrOutOfBoundsMemberIsRefusedWithItsMess
       {"taillePolice", 12.5, "TaillePolice"},
       {"taillePolice", 1e300, "TaillePolice"},
       {"taillePolice", infini, "TaillePolice"},
-      // A minimum above the wanted size.
-      {"taillePoliceMin", 9.6, "TaillePoliceMin"},
       {"taillePoliceMin", 0.5, "TaillePoliceMin"},
+      {"taillePoliceMin", 12.5, "TaillePoliceMin"},
       {"taillePolicePied", nullptr, "TaillePolicePied"},
       {"taillePolicePied", 13, "TaillePolicePied"},
       {"taillePolicePiedMin", 7.5, "TaillePolicePiedMin"},
@@ -156,6 +156,74 @@ TEST_F(GestionGenerationPDFTest, AMissingOrOutOfBoundsMemberIsRefusedWithItsMess
             "TParametresGenerationPDF_Bulletin Erreur orientation");
   EXPECT_EQ(Erreur(parametres, boost::json::object()),
             "TParametresGenerationPDF_Bulletin Erreur orientation");
+}
+
+// The shared sizes over the kinds: each kind's own largest size (a timetable's cells reach 72
+// points, report cards and transcripts 12), and a minimum above the size takes the size.
+TEST_F(GestionGenerationPDFTest, EachKindBoundsItsSizesAndAMinimumAboveTheSizeTakesIt) {
+  const double infini = std::numeric_limits<double>::infinity();
+  using Fabrique = std::unique_ptr<TParametresGenerationPDF> (*)();
+  const Fabrique bulletin = [] {
+    return std::unique_ptr<TParametresGenerationPDF>(new TParametresGenerationPDF_Bulletin);
+  };
+  const Fabrique releve = [] {
+    return std::unique_ptr<TParametresGenerationPDF>(new TParametresGenerationPDF_ReleveDeNotes);
+  };
+  const Fabrique emploi = [] {
+    return std::unique_ptr<TParametresGenerationPDF>(new TParametresGenerationPDF_ZAV);
+  };
+  const struct {
+    const char* Genre;
+    Fabrique Creer;
+    double Taille;
+    double TailleMin;
+    const char* Erreur;  // empty: read as below
+    double Lue;
+    double LueMin;
+  } cas[] = {
+      {"emploi", emploi, 10, 6, "", 10, 6},
+      {"emploi", emploi, 1, 1, "", 1, 1},
+      {"emploi", emploi, 72, 72, "", 72, 72},
+      {"emploi", emploi, 40, 11, "", 40, 11},
+      {"emploi", emploi, 10, 11, "", 10, 10},
+      {"emploi", emploi, 30, 72, "", 30, 30},
+      {"emploi", emploi, 72.5, 6, "TaillePolice", 0, 0},
+      {"emploi", emploi, 0, 6, "TaillePolice", 0, 0},
+      {"emploi", emploi, -3, 6, "TaillePolice", 0, 0},
+      {"emploi", emploi, 0.99, 6, "TaillePolice", 0, 0},
+      {"emploi", emploi, 1e300, 6, "TaillePolice", 0, 0},
+      {"emploi", emploi, infini, 6, "TaillePolice", 0, 0},
+      {"emploi", emploi, 10, 0, "TaillePoliceMin", 0, 0},
+      {"emploi", emploi, 10, 72.5, "TaillePoliceMin", 0, 0},
+      {"emploi", emploi, 10, -infini, "TaillePoliceMin", 0, 0},
+      {"bulletin", bulletin, 12, 12, "", 12, 12},
+      {"bulletin", bulletin, 9.5, 9.6, "", 9.5, 9.5},
+      {"bulletin", bulletin, 12.5, 6, "TaillePolice", 0, 0},
+      {"bulletin", bulletin, 40, 6, "TaillePolice", 0, 0},
+      {"bulletin", bulletin, 9.5, 12.5, "TaillePoliceMin", 0, 0},
+      {"releve", releve, 8, 11, "", 8, 8},
+      {"releve", releve, 13, 6, "TaillePolice", 0, 0},
+      {"releve", releve, 8, 0, "TaillePoliceMin", 0, 0},
+  };
+  for (const auto& un : cas) {
+    boost::json::object demande = DemandeBulletin();
+    boost::json::object& options = demande["options"].as_object();
+    options["couleur"] = 1;
+    options["renvoi"] = 2;
+    options["taillePolice"] = un.Taille;
+    options["taillePoliceMin"] = un.TailleMin;
+    const std::unique_ptr<TParametresGenerationPDF> parametres = un.Creer();
+    const std::string trace = std::string(un.Genre) + " " + std::to_string(un.Taille) + "/" +
+                              std::to_string(un.TailleMin);
+    if (*un.Erreur != 0) {
+      EXPECT_EQ(Erreur(*parametres, demande), parametres->NomClasse() + " Erreur " + un.Erreur)
+          << trace;
+      continue;
+    }
+    ASSERT_EQ(Erreur(*parametres, demande), "") << trace;
+    EXPECT_EQ(parametres->TaillePolice, un.Lue) << trace;
+    EXPECT_EQ(parametres->TaillePoliceMin, un.LueMin) << trace;
+  }
 }
 
 TEST_F(GestionGenerationPDFTest, TheReportCardManagerGivesThePrintableItsKindAndSizes) {

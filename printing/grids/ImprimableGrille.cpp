@@ -1,0 +1,846 @@
+#include "printing/grids/ImprimableGrille.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/erreurs/ExceptionsStandard.h"
+#include "printing/engine/ImpressionDessin.h"
+#include "printing/grids/FormatteurContenu.h"
+
+namespace calvane {
+
+namespace {
+
+constexpr int32_t KDebordFond = 10;
+constexpr const char* KAucunCours = "Aucun cours";
+
+bool Contient(TypePositionsInfoGrilleImp APositions, TypePositionInfoGrilleImp APosition) {
+  return (APositions >> APosition) & 1;
+}
+
+enum class TypeIssueRenvois : uint8_t { Aucune, Encore, Faite };
+
+}  // namespace
+
+int32_t TColonnesImprimableGrille::GetOffsetColonne(int32_t ANum) const {
+  if (ANum <= 0) return 0;
+  if (ANum <= FNbColonnesGrille + 2)
+    return FLargeurColonneGauche +
+           (std::min(ANum, FNbColonnesGrille + 1) - 1) * FLargeurColonneGrille;
+  return FLargeurColonneGauche + FLargeurColonneDroite + FNbColonnesGrille * FLargeurColonneGrille;
+}
+
+int32_t TColonnesImprimableGrille::GetLargeurColonne(int32_t ANum) const {
+  if (ANum == 0) return FLargeurColonneGauche;
+  if (ANum >= 1 && ANum <= FNbColonnesGrille) return FLargeurColonneGrille;
+  return FLargeurColonneDroite;
+}
+
+void TColonnesImprimableGrille::SetLargeurVisible(int32_t AValeur) {
+  TColonnesImprimable::SetLargeurVisible(AValeur);
+  FLargeurTotale = AValeur;
+  FNbColonnesGrille = std::max(1, FNbColonnesGrille);
+  FLargeurColonneGrille =
+      (FLargeurTotale - FLargeurColonneGauche - FLargeurColonneDroite) / FNbColonnesGrille;
+}
+
+void TColonnesImprimableGrille::SetNbColonnesGrille(int32_t ANbColTotal, int32_t ANbColVisible) {
+  FNbColonnesGrille = ANbColVisible != 0 ? ANbColVisible : ANbColTotal;
+  FLargeurColonneGrille =
+      (FLargeurTotale - FLargeurColonneGauche - FLargeurColonneDroite) / std::max(1, ANbColTotal);
+}
+
+TImprimableGrille::TImprimableGrille(TRapport& ARapport,
+                                     std::unique_ptr<TSourcesGrilles> ASourcesGrilles)
+    : TImprimable(ARapport), FSourcesGrilles(std::move(ASourcesGrilles)) {}
+
+TImprimableGrille::~TImprimableGrille() {
+  if (FSourcesGrilles) FSourcesGrilles->Vider();
+}
+
+TOptionsImprimableGrille& TImprimableGrille::OptionsGrille() const {
+  auto* options = dynamic_cast<TOptionsImprimableGrille*>(FOptions.get());
+  if (options == nullptr) throw EInvalidCast("TImprimableGrille : options d'une autre classe");
+  return *options;
+}
+
+int32_t TImprimableGrille::TailleReserveSousGrille(int32_t ANbLigneReserveSousGrille) const {
+  const int32_t hauteur = ANbLigneReserveSousGrille * FOptions->HauteurLigneCommentaireStd();
+  return hauteur > 0 ? hauteur + FOptions->FMargeCommentaire.VerticalEnPixels() : hauteur;
+}
+
+int32_t TImprimableGrille::HauteurLigneDePolice(const TPoliceImpression& APolice,
+                                                double AFacteur) const {
+  const int32_t hauteur = APolice.TailleSouhaiteeEnPixels() + FOptions->FMargesTexte.EnPixels(1) +
+                          FOptions->FMargesTexte.EnPixels(3);
+  return static_cast<int32_t>(std::floor(std::max(AFacteur, 1.0) * hauteur + 0.5));
+}
+
+void TImprimableGrille::InitialiserImpression() {
+  TImprimable::InitialiserImpression();
+  PropagerPoliceImprimable();
+  FRapport->InitProgression(FSourcesGrilles->RemplirSourcesGrilles(OptionsGrille()));
+  FNbGrillesSurPageCourante = FRapport->Options().FNbRepetitionsPourMassicotage > 1
+                                  ? 1
+                                  : OptionsGrille().FNbGrillesMaxParPage;
+  FRenvois.Vider();
+  FRectsJours.clear();
+}
+
+void TImprimableGrille::LibererDonnees() {
+  if (FSourcesGrilles) FSourcesGrilles->Vider();
+  FRenvois.Vider();
+  TImprimable::LibererDonnees();
+}
+
+void TImprimableGrille::PropagerPoliceImprimable() {
+  TOptionsImprimableGrille& options = OptionsGrille();
+  const TPoliceImpression& defaut = options.FPolice;
+  for (TPoliceImpression* police :
+       {&options.FRenduTitre.FPolice, &options.FPoliceCommentaire, &FRapport->Options().FPolicePied,
+        &options.FPoliceHoraires, &options.FPoliceTranches})
+    police->FNom = defaut.FNom;
+  options.FPoliceHoraires.FTailleMin = std::min(4, defaut.FTailleMin);
+  options.FPoliceHoraires.FTailleSouhaitee = defaut.FTailleSouhaitee < 10
+                                                 ? std::min(8, defaut.FTailleSouhaitee)
+                                                 : defaut.FTailleSouhaitee - 1;
+}
+
+int32_t TImprimableGrille::CompterGrillesPage() {
+  TOptionsImprimableGrille& options = OptionsGrille();
+  if (FSourcesGrilles->EstEpuise()) return 0;
+  const int32_t depart = FSourcesGrilles->NumeroCourant();
+  int32_t nombre = 0;
+  bool premiere = true;
+  while (!FSourcesGrilles->EstEpuise() && nombre < options.FNbGrillesMaxParPage) {
+    if (!premiere && options.FAutoriserSautPageAnticipe &&
+        FSourcesGrilles->CourantDemandeSautPageAnticipe())
+      break;
+    premiere = false;
+    if (!(options.FIgnorerGrillesVides && FSourcesGrilles->GrilleCouranteEstVide(options)))
+      ++nombre;
+    FSourcesGrilles->Avancer();
+  }
+  FSourcesGrilles->AllerAuNumero(depart);
+  return nombre;
+}
+
+void TImprimableGrille::CalculerTailleBloc(bool APageVierge, bool AModeRenvois, TSize& ATailleBloc,
+                                           TypePositionnementBloc& APositionnementBloc) {
+  FIndiceBlocSurPageCourante = APageVierge ? 0 : FIndiceBlocSurPageCourante + 1;
+  if (AModeRenvois) {
+    TImprimable::CalculerTailleBloc(APageVierge, AModeRenvois, ATailleBloc, APositionnementBloc);
+    return;
+  }
+  TOptionsImprimableGrille& options = OptionsGrille();
+  if (FRapport->Options().FNbRepetitionsPourMassicotage > 1)
+    FNbGrillesSurPageCourante = 1;
+  else if (!options.FOptimiserNbGrillesParPage)
+    FNbGrillesSurPageCourante = options.FNbGrillesMaxParPage;
+  else if (APageVierge)
+    FNbGrillesSurPageCourante = CompterGrillesPage();
+  APositionnementBloc =
+      FNbGrillesSurPageCourante != 0 ? impActionForcerUtilisationTotalBloc : impIgnorerBloc;
+  if (!APageVierge && !options.FAutoriserRepetitionGrilles && options.FAutoriserSautPageAnticipe &&
+      FSourcesGrilles->CourantDemandeSautPageAnticipe())
+    APositionnementBloc |= impActionSautPageForcer;
+  const TSize grille = FRapport->RepartiteurBloc().RepartirBlocs(
+      std::max(1, FNbGrillesSurPageCourante), FRapport->Options().FOrientation);
+  ATailleBloc =
+      FRapport->DecoupageRegulierDeLaPage(grille.cx, grille.cy, &FOptions->FGouttieresBlocs);
+}
+
+int32_t TImprimableGrille::AjouterRenvoi(const TypeInfosCoursImp& AInfos) {
+  return FRenvois.Ajouter(
+      FSourcesGrilles->NumeroCourant(), AInfos,
+      FSourcesGrilles->StrTitreGrilleCourante(OptionsGrille(), tiLibelleLong, false));
+}
+
+namespace {
+
+std::string TexteRenvoi(const TInfosCours& AInfos) {
+  std::string texte;
+  bool premier = true;
+  for (const TypeInfoCours& piece : AInfos.Infos) {
+    if (piece.Texte.empty()) continue;
+    if (!premier) texte += piece.Position == impPosSuivantDuGenre ? ", " : " - ";
+    texte += piece.Texte;
+    premier = false;
+  }
+  return texte;
+}
+
+}  // namespace
+
+bool TImprimableGrille::ImprimerRenvoisSousGrille(TBlocImpression& ABloc, int32_t ANbLignes) {
+  const std::vector<TInfosCours>* renvois =
+      FRenvois.RenvoisDeGrille(FSourcesGrilles->NumeroCourant());
+  if (renvois == nullptr) return true;
+  if (static_cast<int32_t>(renvois->size()) > ANbLignes) return false;
+  TCanvas& canvas = ABloc.Canvas();
+  const TPolice police = canvas.Font;
+  const int32_t hauteur = FOptions->HauteurLigneCommentaireStd();
+  canvas.Font.Nom = FOptions->FPoliceCommentaire.FNom;
+  canvas.Font.Hauteur = -FOptions->FPoliceCommentaire.TailleSouhaiteeEnPixels();
+  canvas.Font.Style = 0;
+  canvas.Font.Couleur = clBlack;
+  int32_t haut = ABloc.FRect.Bottom - ANbLignes * hauteur;
+  for (size_t rang = 0; rang < renvois->size(); ++rang, haut += hauteur) {
+    const TRect ligne{ABloc.FRect.Left, haut, ABloc.FRect.Right, haut + hauteur};
+    EcrireTexteAvecMarges(canvas, ligne,
+                          "(" + std::to_string(rang + 1) + ") " + TexteRenvoi((*renvois)[rang]),
+                          taLeftJustify, KAlignCentre, true, ".");
+  }
+  canvas.Font = police;
+  return true;
+}
+
+void TImprimableGrille::ImprimerRenvois(TBlocImpression& ABloc, bool /*APurger*/) {
+  const int32_t grille = FRenvois.GetNumeroGrilleATraiter();
+  const std::vector<TInfosCours>* renvois = FRenvois.RenvoisDeGrille(grille);
+  if (renvois == nullptr) return;
+  ABloc.InitPositions();
+  TCanvas& canvas = ABloc.Canvas();
+  const TPolice police = canvas.Font;
+  canvas.Font.Nom = FOptions->FPoliceCommentaire.FNom;
+  canvas.Font.Hauteur = -FOptions->FPoliceCommentaire.TailleSouhaiteeEnPixels();
+  canvas.Font.Style = fsBold;
+  canvas.Font.Couleur = clBlack;
+  ABloc.SetHauteurCellule(FOptions->HauteurLigneCommentaireStd());
+  const int32_t lignes = std::max(1, ABloc.NbLignesLibres());
+  const int32_t premier = FRenvois.ProchainAImprimer(grille);
+  std::string titre = FRenvois.TitreGrille(grille);
+  if (premier > 1) titre += " (suite)";
+  EcrireTexteAvecMarges(canvas, ABloc.GetLignes(0, 1), titre, taLeftJustify, KAlignCentre, true,
+                        ".");
+  canvas.Font.Style = 0;
+  // Every number takes the room of the widest, so the texts line up.
+  const int32_t largeurNumero = canvas.TextWidth(FRenvois.GetStringMaxNumerosCours()) +
+                                FOptions->FMargesTexte.GaucheEnPixels() +
+                                FOptions->FMargesTexte.DroiteEnPixels();
+  int32_t ligne = 2;
+  for (int32_t numero = premier; numero <= static_cast<int32_t>(renvois->size());
+       ++numero, ++ligne) {
+    // The rest continues in the next block; one footnote a block at least, clipped when it can
+    // never fit.
+    if (ligne >= lignes && numero > premier) {
+      FRenvois.SetProchainAImprimer(grille, numero);
+      canvas.Font = police;
+      return;
+    }
+    const TRect rang = ABloc.GetLignes(ligne, 1);
+    const TRect colonneNumero{rang.Left, rang.Top, std::min(rang.Right, rang.Left + largeurNumero),
+                              rang.Bottom};
+    const TRect colonneTexte{colonneNumero.Right, rang.Top, rang.Right, rang.Bottom};
+    EcrireTexteAvecMarges(canvas, colonneNumero, "(" + std::to_string(numero) + ") ", taLeftJustify,
+                          KAlignCentre, true, ".");
+    EcrireTexteAvecMarges(canvas, colonneTexte,
+                          TexteRenvoi((*renvois)[static_cast<size_t>(numero) - 1]), taLeftJustify,
+                          KAlignCentre, true, ".");
+  }
+  canvas.Font = police;
+  FRenvois.SupprimerGrille(grille);
+}
+
+void TImprimableGrille::ImprimerEntete(TBlocImpression& ABloc, TPoint& AOriginePage,
+                                       TSize& ATaillePage) {
+  const std::vector<std::string> lignes = GetLignesEntete();
+  if (lignes.empty()) return;
+  TCanvas& canvas = ABloc.Canvas();
+  const TPolice police = canvas.Font;
+  AffecterPoliceParDefaut(ABloc);
+  canvas.Font.Couleur = clBlack;
+  canvas.Font.Style = 0;
+  const int32_t hauteur = FOptions->HauteurLigneStd();
+  int32_t haut = AOriginePage.Y;
+  for (const std::string& ligne : lignes) {
+    const TRect rect{AOriginePage.X, haut, AOriginePage.X + ATaillePage.cx, haut + hauteur};
+    EcrireTexteAvecMarges(canvas, rect, ligne, taLeftJustify, KAlignCentre, true, ".");
+    haut += hauteur;
+  }
+  haut += std::max(1, FOptions->FMargeCommentaire.VerticalEnPixels());
+  ATaillePage.cy -= haut - AOriginePage.Y;
+  AOriginePage.Y = haut;
+  canvas.Font = police;
+}
+
+int32_t TImprimableGrille::GetNbLignesPiedGrille(TBlocImpression& /*ABloc*/,
+                                                 TCoursDansGrille& /*ACoursDansGrille*/,
+                                                 int32_t& ANbColonnes) {
+  ANbColonnes = 1;
+  return OptionsGrille().FPiedGrilles.empty() ? 0 : 1;
+}
+
+void TImprimableGrille::ImprimerPiedGrille(TBlocImpression& ABloc) {
+  TCanvas& canvas = ABloc.Canvas();
+  const TPolice police = canvas.Font;
+  const int32_t espace = std::max(1, FOptions->FMargeCommentaire.VerticalEnPixels());
+  const int32_t haut = ABloc.PremierPixelYLibre() + espace;
+  const TRect ligne{ABloc.FRect.Left, haut, ABloc.FRect.Right,
+                    haut + FOptions->HauteurLigneCommentaireStd()};
+  canvas.Font.Nom = FOptions->FPoliceCommentaire.FNom;
+  canvas.Font.Hauteur = -FOptions->FPoliceCommentaire.TailleSouhaiteeEnPixels();
+  canvas.Font.Style = fsBold;
+  canvas.Font.Couleur = clBlack;
+  EcrireTexteAvecMarges(canvas, ligne, OptionsGrille().FPiedGrilles, taRightJustify, KAlignCentre,
+                        true, ".");
+  if (FRapport->Options().FDebugTrace) TTraceDebug::EncadrerZoneDebug(canvas, ligne, clRed);
+  canvas.Font = police;
+}
+
+void TImprimableGrille::DessinerTexteGrisAjuste(TCanvas& ACanvas, const TRect& ARect,
+                                                const std::string& ATexte, bool AVertical) {
+  TRect rect = ARect;
+  ReduireRect(rect, 0.9);
+  const TPolice police = ACanvas.Font;
+  ACanvas.Font.Couleur = clSilver;
+  ACanvas.Font.Hauteur = -1000;
+  if (AVertical)
+    TDessinImp::EcrireTexteVerticalAjuste(ACanvas, rect, ATexte, 1, taCenter, KAlignCentre, false,
+                                          "");
+  else
+    TDessinImp::EcrireTexteAjuste(ACanvas, rect, ATexte, 1, taCenter, KAlignCentre, false, "");
+  ACanvas.Font = police;
+}
+
+void TImprimableGrille::DessinerLibellesTranches(TBlocImpression& ABloc,
+                                                 TCoordsUtilesGrille& ACoordsUtiles, int32_t ALigne,
+                                                 bool AEnHaut) {
+  TOptionsImprimableGrille& options = OptionsGrille();
+  TCanvas& canvas = ABloc.Canvas();
+  const TPolice police = canvas.Font;
+  canvas.Font.Nom = options.FPoliceTranches.FNom;
+  const int32_t souhaitee = options.FPoliceTranches.TailleSouhaiteeEnPixels();
+  const int32_t minimum = options.FPoliceTranches.TailleMinEnPixels();
+  const int32_t margeH = FOptions->FMargesTexte.EnPixels(0) + FOptions->FMargesTexte.EnPixels(2);
+  // The largest size at which every line of every label fits its cell.
+  auto tailleQuiTient = [&](bool ALong) {
+    int32_t taille = souhaitee;
+    for (int32_t rang = 0; rang < ACoordsUtiles.NbTranchesUtiles(); ++rang) {
+      const TypeTrancheImp tranche = ACoordsUtiles.TrancheUtile(rang);
+      const int32_t largeur = ABloc.GetCellule(ALigne, rang + 1).Width() - margeH;
+      canvas.Font.Style = FSourcesGrilles->StyleTexteTranche(tranche, options);
+      for (const std::string& ligne :
+           FSourcesGrilles->TextesTranche(tranche, ALong, options, true)) {
+        canvas.Font.Hauteur = -taille;
+        while (taille > 1 && canvas.TextWidth(ligne) > largeur) canvas.Font.Hauteur = -(--taille);
+      }
+    }
+    return taille;
+  };
+  const int32_t tailleLongue = tailleQuiTient(true);
+  const bool longs = tailleLongue >= minimum;
+  const int32_t taille = longs ? tailleLongue : std::max(tailleQuiTient(false), minimum);
+  int32_t lignesEnPlus = 0;
+  for (int32_t rang = 0; rang < ACoordsUtiles.NbTranchesUtiles(); ++rang) {
+    const TypeTrancheImp tranche = ACoordsUtiles.TrancheUtile(rang);
+    canvas.Font.Hauteur = -taille;
+    canvas.Font.Style = FSourcesGrilles->StyleTexteTranche(tranche, options);
+    canvas.Font.Couleur = clBlack;
+    const std::vector<std::string> lignes =
+        FSourcesGrilles->TextesTranche(tranche, longs, options, false);
+    for (size_t numero = 0; numero < lignes.size(); ++numero)
+      EcrireTexteAvecMarges(canvas,
+                            ABloc.GetCellule(ALigne + static_cast<int32_t>(numero), rang + 1),
+                            lignes[numero], taCenter, AEnHaut ? KAlignHaut : KAlignBas, true, ".");
+    lignesEnPlus = std::max(lignesEnPlus, static_cast<int32_t>(lignes.size()) - 1);
+    TypeTraitsCellule traits = impTraitGauche | impTraitDroite;
+    if (options.FRenduGrille->FEncadrerTranches) traits |= AEnHaut ? impTraitHaut : impTraitBas;
+    TDessinImp::EncadrerRect(canvas, ABloc.GetCellule(ALigne, rang + 1), traits);
+  }
+  if (AEnHaut && lignesEnPlus > 0) ABloc.AvancerLigneRef(lignesEnPlus, true);
+  canvas.Font = police;
+}
+
+void TImprimableGrille::DessinerLegendeHoraires(TBlocImpression& ABloc,
+                                                TCoordsUtilesGrille& ACoordsUtiles,
+                                                int32_t AColonne) {
+  TOptionsImprimableGrille& options = OptionsGrille();
+  TCanvas& canvas = ABloc.Canvas();
+  const bool aGauche = AColonne == 0;
+  const int32_t nombre = ACoordsUtiles.NbHoraires();
+  const int32_t premiere = FPremiereLigneHoraire;
+  const TRect legende = ABloc.GetCellulesParNombre(premiere, AColonne, nombre, 1);
+  const int32_t minimum = options.FPoliceHoraires.TailleMinEnPixels();
+  const TAlignment alignement = aGauche ? taRightJustify : taLeftJustify;
+  auto tick = [&](int32_t AY) {
+    const int32_t milieu = (legende.Left + legende.Right) / 2;
+    TDessinImp::TracerTrait(canvas, aGauche ? legende.Right : legende.Left, AY, milieu, AY);
+  };
+  if (options.FHorairesAffiches == impHorairesSurGrille) {
+    ACoordsUtiles.FPlaceDemiPensionDebut = options.FRenduGrille->FPlaceDemiPensionDebut;
+    ACoordsUtiles.FPlaceDemiPensionFin = options.FRenduGrille->FPlaceDemiPensionFin;
+    TypeSegmentsHoraires segments;
+    ACoordsUtiles.AjouterSegmentsHoraires(segments);
+    // The smallest size at which every label fits its segment, never below the minimum.
+    int32_t taille = options.FPoliceHoraires.TailleSouhaiteeEnPixels();
+    canvas.Font.Style = options.FStylePoliceLegendes;
+    auto rectSegment = [&](const TypeSegmentHoraire& ASegment) {
+      return ABloc.GetCellulesParRange(premiere + ASegment.HoraireDebut, AColonne,
+                                       premiere + ASegment.HoraireFin, AColonne);
+    };
+    for (int32_t rang = 0; rang < segments.Count(); ++rang) {
+      const TypeSegmentHoraire& segment = segments.Segment(rang);
+      const TRect rect = RectReduitDesMarges(rectSegment(segment), true, true);
+      const int32_t hauteur =
+          segments.DeuxHorairesDansSegment(rang) ? rect.Height() / 2 : rect.Height();
+      for (const std::string* texte : {&segment.TexteHoraireDebut, &segment.TexteHoraireFin}) {
+        if (texte->empty()) continue;
+        canvas.Font.Hauteur = -taille;
+        while (taille > minimum &&
+               (canvas.TextWidth(*texte) > rect.Width() || canvas.TextHeight(*texte) > hauteur))
+          canvas.Font.Hauteur = -(--taille);
+      }
+    }
+    canvas.Font.Hauteur = -taille;
+    for (int32_t rang = 0; rang < segments.Count(); ++rang) {
+      const TypeSegmentHoraire& segment = segments.Segment(rang);
+      const TRect rect = rectSegment(segment);
+      const TRect texte = RectReduitDesMarges(rect, true, true);
+      const bool deux = segments.DeuxHorairesDansSegment(rang);
+      const int32_t hauteur = deux ? texte.Height() / 2 : texte.Height();
+      auto ecrire = [&](const std::string& ATexte, bool ADebut) {
+        if (ATexte.empty()) return;
+        const bool tient =
+            canvas.TextWidth(ATexte) <= texte.Width() && canvas.TextHeight(ATexte) <= hauteur;
+        // Within the margins, clear of the segment's ticks.
+        TDessinImp::EcrireTexte(canvas, texte, tient ? ATexte : " - ", alignement,
+                                ADebut ? KAlignHaut : KAlignBas, true, ".");
+      };
+      ecrire(segment.TexteHoraireDebut, true);
+      ecrire(segment.TexteHoraireFin, false);
+      tick(rect.Top);
+      tick(rect.Bottom);
+      if (options.FRenduGrille->FEncadrerHoraires) {
+        TypeTraitsCellule traits = aGauche ? impTraitGauche : impTraitDroite;
+        if (segment.TypeSegments & (1u << tscuPremier)) traits |= impTraitHaut;
+        if (segment.TypeSegments & (1u << tscuDernier)) traits |= impTraitBas;
+        TDessinImp::EncadrerRect(canvas, rect, traits);
+      }
+    }
+    return;
+  }
+  if (options.FHorairesAffiches == impHorairesDansCours && ACoordsUtiles.BesoinLignePourJours()) {
+    canvas.Font.Hauteur = -options.FPoliceHoraires.TailleSouhaiteeEnPixels();
+    for (int32_t horaire = 0; horaire < nombre; ++horaire) {
+      const bool debutJour =
+          horaire == 0 || ACoordsUtiles.Jour(0, horaire) != ACoordsUtiles.Jour(0, horaire - 1);
+      const bool finJour = horaire == nombre - 1 ||
+                           ACoordsUtiles.Jour(0, horaire) != ACoordsUtiles.Jour(0, horaire + 1);
+      const TRect rect = ABloc.GetCellule(premiere + horaire, AColonne);
+      const uint32_t place = ACoordsUtiles.PlaceHoraire(horaire);
+      if (debutJour)
+        TDessinImp::EcrireTexte(canvas, rect, ACoordsUtiles.GetLibelleHoraire(false, place, true),
+                                alignement, KAlignHaut, true, ".");
+      if (finJour)
+        TDessinImp::EcrireTexte(canvas, rect, ACoordsUtiles.GetLibelleHoraire(true, place, true),
+                                alignement, KAlignBas, true, ".");
+    }
+  }
+  if (options.FRenduGrille->FEncadrerHoraires)
+    TDessinImp::EncadrerRect(
+        canvas, legende, impTraitHaut | impTraitBas | (aGauche ? impTraitGauche : impTraitDroite));
+  else {
+    tick(legende.Top);
+    tick(legende.Bottom);
+  }
+}
+
+void TImprimableGrille::DessinerGrilleHorairesEnLignes(TBlocImpression& ABloc,
+                                                       TCoordsUtilesGrille& ACoordsUtiles) {
+  TOptionsImprimableGrille& options = OptionsGrille();
+  const TRenduGrille& rendu = *options.FRenduGrille;
+  TCanvas& canvas = ABloc.Canvas();
+  const int32_t hauteurLibelle =
+      HauteurLigneDePolice(options.FPoliceTranches, options.FGonflageLegendeHaut);
+  canvas.Font.Nom = options.FPoliceHoraires.FNom;
+  canvas.Font.Hauteur = -options.FPoliceHoraires.TailleSouhaiteeEnPixels();
+  canvas.Font.Style = options.FStylePoliceLegendes;
+  const bool horairesLegende = options.FHorairesAffiches != impHorairesDansCours;
+  const int32_t unCentimetre = ConvertisseurUnites().CentimetresEnPixelsX(1);
+  FColonnes.FLargeurColonneGauche =
+      Contient(options.FPositionsHoraire, impPosNormal) && horairesLegende ? unCentimetre : 0;
+  FColonnes.FLargeurColonneDroite =
+      Contient(options.FPositionsHoraire, impPosInverse) && horairesLegende ? unCentimetre : 0;
+  const int32_t tranches = ACoordsUtiles.NbTranchesUtiles();
+  FColonnes.FNbColonnesGrille = std::max(1, tranches);
+  ABloc.SetColonnes(&FColonnes);
+  FColonnes.SetNbColonnesGrille(
+      std::max({1, tranches, rendu.FNbMinTranchesFantomes, options.FNbMinTranchesFantomes}),
+      std::max(1, tranches));
+  ABloc.SetHauteurCellule(
+      HauteurLigneDePolice(options.FPoliceHoraires, options.FGonflageLegendeHaut));
+  const bool libelles = options.AvecLesLibellesTranches();
+  int32_t reserveBas = 0;
+  if (libelles && Contient(options.FPositionsTranche, impPosNormal)) {
+    ABloc.SetHauteurCellule(hauteurLibelle);
+    DessinerLibellesTranches(ABloc, ACoordsUtiles, ABloc.FNumLigneRef, true);
+    ABloc.AvancerLigneRef(1, true);
+  }
+  if (libelles && Contient(options.FPositionsTranche, impPosInverse)) {
+    reserveBas = hauteurLibelle;
+    ABloc.FReserve += reserveBas;
+  }
+  const int32_t horaires = ACoordsUtiles.NbHoraires();
+  FPremiereLigneHoraire = ABloc.FNumLigneRef;
+  if (horaires == 0) {
+    ABloc.SetHauteurCellule(-1);
+    for (int32_t rang = 0; rang < tranches; ++rang) {
+      const TRect cellule = ABloc.GetCellule(ABloc.FNumLigneRef, rang + 1);
+      TDessinImp::EncadrerRect(canvas, cellule, impTraitCadre);
+      DessinerTexteGrisAjuste(canvas, cellule, KAucunCours, true);
+    }
+    ABloc.FReserve -= reserveBas;
+    return;
+  }
+  ABloc.SetNbLignesLibres(horaires);
+  DessinerJoursFeries(true, ABloc, ACoordsUtiles);
+  std::unique_ptr<TMatriceDisponibilites> matrice =
+      FSourcesGrilles->GetMatriceDisponibilites(options, ACoordsUtiles);
+  DessinerDisponibilites(true, true, ACoordsUtiles, matrice.get(), ABloc);
+  DessinerQuadrillage(ABloc, ACoordsUtiles, true, rendu.FQuadrillerFond);
+  DessinerDisponibilites(true, false, ACoordsUtiles, matrice.get(), ABloc);
+  if (horairesLegende) {
+    if (Contient(options.FPositionsHoraire, impPosNormal))
+      DessinerLegendeHoraires(ABloc, ACoordsUtiles, 0);
+    if (Contient(options.FPositionsHoraire, impPosInverse))
+      DessinerLegendeHoraires(ABloc, ACoordsUtiles, FColonnes.FNbColonnesGrille + 2);
+  }
+  DessinerTraitsRecreations(ABloc, ACoordsUtiles);
+  if (reserveBas > 0) {
+    const int32_t ligneRef = ABloc.FNumLigneRef;
+    const int32_t posRef = ABloc.FPosLigneRef;
+    const int32_t hauteur = ABloc.FHauteurCellule;
+    ABloc.AvancerLigneRef(horaires, true);
+    ABloc.SetHauteurCellule(hauteurLibelle);
+    DessinerLibellesTranches(ABloc, ACoordsUtiles, ABloc.FNumLigneRef, false);
+    ABloc.FNumLigneRef = ligneRef;
+    ABloc.FPosLigneRef = posRef;
+    ABloc.FHauteurCellule = hauteur;
+    ABloc.FReserve -= reserveBas;
+  }
+}
+
+void TImprimableGrille::DessinerGrilleHorairesEnColonnes(TBlocImpression& ABloc,
+                                                         TCoordsUtilesGrille& ACoordsUtiles) {
+  // Tranches down the rows, hours across: one tranche a row, one hour a column.
+  TOptionsImprimableGrille& options = OptionsGrille();
+  TCanvas& canvas = ABloc.Canvas();
+  const int32_t tranches = ACoordsUtiles.NbTranchesUtiles();
+  const int32_t horaires = ACoordsUtiles.NbHoraires();
+  FColonnes.FLargeurColonneGauche = 0;
+  FColonnes.FLargeurColonneDroite = 0;
+  if (options.AvecLesLibellesTranches()) {
+    canvas.Font.Nom = options.FPoliceTranches.FNom;
+    canvas.Font.Hauteur = -options.FPoliceTranches.TailleSouhaiteeEnPixels();
+    int32_t largeur = 0;
+    if (options.FLargeurMaxTranche > 0) {
+      largeur = ConvertisseurUnites().CentimetresEnPixelsX(options.FLargeurMaxTranche);
+    } else {
+      for (int32_t rang = 0; rang < tranches; ++rang)
+        for (const std::string& ligne :
+             FSourcesGrilles->TextesTranche(ACoordsUtiles.TrancheUtile(rang), true, options, true))
+          largeur = std::max(largeur, canvas.TextWidth(ligne));
+    }
+    largeur += FOptions->FMargesTexte.EnPixels(0) + FOptions->FMargesTexte.EnPixels(2);
+    if (Contient(options.FPositionsTranche, impPosNormal))
+      FColonnes.FLargeurColonneGauche = largeur;
+    if (Contient(options.FPositionsTranche, impPosInverse))
+      FColonnes.FLargeurColonneDroite = largeur;
+  }
+  FColonnes.FNbColonnesGrille = std::max(1, horaires);
+  ABloc.SetColonnes(&FColonnes);
+  FColonnes.SetNbColonnesGrille(std::max(1, horaires), std::max(1, horaires));
+  const int32_t lignes = std::max(
+      {1, tranches, options.FRenduGrille->FNbMinTranchesFantomes, options.FNbMinTranchesFantomes});
+  FPremiereLigneHoraire = ABloc.FNumLigneRef;
+  ABloc.SetNbLignesLibres(lignes);
+  for (int32_t rang = 0; rang < tranches; ++rang) {
+    const TypeTrancheImp tranche = ACoordsUtiles.TrancheUtile(rang);
+    const int32_t ligne = ABloc.FNumLigneRef + rang;
+    if (FColonnes.FLargeurColonneGauche > 0)
+      EcrireTexteAvecMarges(canvas, ABloc.GetCellule(ligne, 0),
+                            FSourcesGrilles->TexteTranche(tranche, true, options), taLeftJustify,
+                            KAlignCentre, true, ".");
+    if (horaires == 0) {
+      const TRect cellule = ABloc.GetCellule(ligne, 1);
+      TDessinImp::EncadrerRect(canvas, cellule, impTraitCadre);
+      DessinerTexteGrisAjuste(canvas, cellule, KAucunCours, false);
+    }
+  }
+  if (horaires == 0) return;
+  DessinerJoursFeries(false, ABloc, ACoordsUtiles);
+  std::unique_ptr<TMatriceDisponibilites> matrice =
+      FSourcesGrilles->GetMatriceDisponibilites(options, ACoordsUtiles);
+  DessinerDisponibilites(false, true, ACoordsUtiles, matrice.get(), ABloc);
+  DessinerQuadrillage(ABloc, ACoordsUtiles, options.FRenduGrille->FQuadrillerFond, true);
+  DessinerDisponibilites(false, false, ACoordsUtiles, matrice.get(), ABloc);
+}
+
+void TImprimableGrille::DessinerJoursFeries(bool AVertical, TBlocImpression& ABloc,
+                                            TCoordsUtilesGrille& ACoordsUtiles) {
+  TOptionsImprimableGrille& options = OptionsGrille();
+  const int32_t horaires = ACoordsUtiles.NbHoraires();
+  for (int32_t rang = 0; rang < ACoordsUtiles.NbTranchesUtiles(); ++rang) {
+    const TypeTrancheImp tranche = ACoordsUtiles.TrancheUtile(rang);
+    for (int32_t debut = 0; debut < horaires;) {
+      const int32_t jour = ACoordsUtiles.Jour(tranche, debut);
+      int32_t fin = debut;
+      while (fin + 1 < horaires && ACoordsUtiles.Jour(tranche, fin + 1) == jour) ++fin;
+      const std::string texte =
+          FSourcesGrilles->TexteJourFerie(tranche, static_cast<uint32_t>(jour), options);
+      if (!texte.empty()) {
+        const TRect rect = AVertical
+                               ? ABloc.GetCellulesParRange(FPremiereLigneHoraire + debut, rang + 1,
+                                                           FPremiereLigneHoraire + fin, rang + 1)
+                               : ABloc.GetCellulesParRange(FPremiereLigneHoraire + rang, debut + 1,
+                                                           FPremiereLigneHoraire + rang, fin + 1);
+        DessinerTexteGrisAjuste(ABloc.Canvas(), rect, texte, AVertical);
+      }
+      debut = fin + 1;
+    }
+  }
+}
+
+bool TImprimableGrille::DessinerQuadrillage(TBlocImpression& ABloc,
+                                            TCoordsUtilesGrille& ACoordsUtiles,
+                                            bool ATousTraitsVerticaux,
+                                            bool ATousTraitsHorizontaux) {
+  TOptionsImprimableGrille& options = OptionsGrille();
+  const TRenduGrille& rendu = *options.FRenduGrille;
+  TCanvas& canvas = ABloc.Canvas();
+  const bool enLignes = rendu.FHorairesEnLignes;
+  const int32_t lignes =
+      enLignes ? ACoordsUtiles.NbHoraires()
+               : std::max({1, ACoordsUtiles.NbTranchesUtiles(), rendu.FNbMinTranchesFantomes});
+  const int32_t colonnes = FColonnes.FNbColonnesGrille;
+  const TRect tout = ABloc.GetCellulesParNombre(FPremiereLigneHoraire, 1, lignes, colonnes);
+  const int32_t bas = std::min(tout.Bottom, ABloc.FRect.Bottom);
+  // A row starting a sequence outside the half-board period gets its line.
+  auto debutSequence = [&](int32_t AHoraire) {
+    const int32_t place = ACoordsUtiles.PlaceDansJour(AHoraire);
+    if (rendu.FDemiPension && rendu.FPlaceDemiPensionDebut > 0 && rendu.FPlaceDemiPensionFin > 0 &&
+        place >= rendu.FPlaceDemiPensionDebut && place <= rendu.FPlaceDemiPensionFin)
+      return false;
+    const int32_t parSequence = std::max(1, rendu.FPlacesParSequence);
+    if (rendu.FAvecHeuresPleinesApresPauseDJ && rendu.FPlaceDemiPensionFin > 0 &&
+        place > rendu.FPlaceDemiPensionFin)
+      return (place - rendu.FPlaceDemiPensionFin) % parSequence == 0;
+    return place % parSequence == 0;
+  };
+  for (int32_t ligne = 0; ligne <= lignes; ++ligne) {
+    const bool bord = ligne == 0 || ligne == lignes;
+    bool tracer = bord;
+    if (!bord && ATousTraitsHorizontaux) tracer = enLignes ? debutSequence(ligne) : true;
+    if (!tracer) continue;
+    const int32_t y = std::min(bas, ABloc.GetCellule(FPremiereLigneHoraire + ligne, 1).Top);
+    TDessinImp::TracerTrait(canvas, tout.Left, y, tout.Right, y);
+  }
+  for (int32_t colonne = 0; colonne <= colonnes; ++colonne) {
+    const bool bord = colonne == 0 || colonne == colonnes;
+    bool tracer = bord;
+    if (!bord && ATousTraitsVerticaux) tracer = enLignes ? true : debutSequence(colonne);
+    if (!tracer) continue;
+    const int32_t x = ABloc.FRect.Left + FColonnes.GetOffsetColonne(colonne + 1);
+    TDessinImp::TracerTrait(canvas, x, tout.Top, x, bas);
+  }
+  return true;
+}
+
+void TImprimableGrille::DessinerTraitsRecreations(TBlocImpression& ABloc,
+                                                  TCoordsUtilesGrille& ACoordsUtiles) {
+  const TRenduGrille& rendu = *OptionsGrille().FRenduGrille;
+  TCanvas& canvas = ABloc.Canvas();
+  const int32_t horaires = ACoordsUtiles.NbHoraires();
+  const TPen pen = canvas.Pen;
+  const TRect tout =
+      ABloc.GetCellulesParNombre(FPremiereLigneHoraire, 1, horaires, FColonnes.FNbColonnesGrille);
+  const int32_t gauche = tout.Left - FColonnes.FLargeurColonneGauche / 2;
+  const int32_t droite = tout.Right + FColonnes.FLargeurColonneDroite / 2;
+  auto trait = [&](int32_t AY, TColor ACouleur, int32_t AEpaisseur) {
+    canvas.Pen.Couleur = ACouleur;
+    canvas.Pen.Epaisseur = AEpaisseur;
+    canvas.Pen.Style = TypeStylePen::psSolid;
+    canvas.Polyline({{gauche, AY}, {droite, AY}});
+  };
+  for (int32_t horaire = 0; horaire < horaires; ++horaire) {
+    const int32_t place = ACoordsUtiles.PlaceDansJour(horaire);
+    const bool dernier =
+        horaire + 1 >= horaires || ACoordsUtiles.PlaceDansJour(horaire + 1) < place;
+    const TRect rect = ABloc.GetCellule(FPremiereLigneHoraire + horaire, 1);
+    if (rendu.FRecreation)
+      for (int32_t recreation : rendu.FPlacesDesRecreations) {
+        if (recreation < 0) continue;
+        if (recreation == place)
+          trait(rect.Top, rendu.FPenColorRecreation, rendu.PenWidthRecreation());
+        if (dernier && recreation == place + 1)
+          trait(rect.Bottom, rendu.FPenColorRecreation, rendu.PenWidthRecreation());
+      }
+    if (rendu.FDemiPension) {
+      for (int32_t limite : {rendu.FPlaceDemiPensionDebut, rendu.FPlaceDemiPensionFin})
+        if (limite >= 0 && limite == place)
+          trait(rect.Top, rendu.FPenColorDemiPension, rendu.PenWidthDemiPension());
+      if (dernier && rendu.FPlaceDemiPensionFin >= 0 && rendu.FPlaceDemiPensionFin == place + 1)
+        trait(rect.Bottom, rendu.FPenColorDemiPension, rendu.PenWidthDemiPension());
+    }
+  }
+  canvas.Pen = pen;
+}
+
+void TImprimableGrille::DessinerTraitsJours(TBlocImpression& ABloc,
+                                            TCoordsUtilesGrille& ACoordsUtiles) {
+  if (!ACoordsUtiles.BesoinLignePourJours() || ACoordsUtiles.NbHoraires() == 0) return;
+  if (!OptionsGrille().FRenduGrille->FHorairesEnLignes) return;
+  TCanvas& canvas = ABloc.Canvas();
+  const TPen pen = canvas.Pen;
+  canvas.Pen.Epaisseur = OptionsGrille().FRenduGrille->PenWidthJourSemaine();
+  const int32_t horaires = ACoordsUtiles.NbHoraires();
+  for (int32_t debut = 0; debut < horaires;) {
+    const int32_t jour = ACoordsUtiles.Jour(0, debut);
+    int32_t fin = debut;
+    while (fin + 1 < horaires && ACoordsUtiles.Jour(0, fin + 1) == jour) ++fin;
+    const TRect rect = ABloc.GetCellulesParRange(
+        FPremiereLigneHoraire + debut, 1, FPremiereLigneHoraire + fin, FColonnes.FNbColonnesGrille);
+    TDessinImp::EncadrerRect(
+        canvas, rect,
+        impTraitHaut | impTraitGauche | impTraitDroite | (fin == horaires - 1 ? impTraitBas : 0));
+    debut = fin + 1;
+  }
+  canvas.Pen = pen;
+}
+
+void TImprimableGrille::DessinerCours(TBlocImpression& ABloc, TCoursDansGrille& ACours,
+                                      const TRect& ARect) {
+  TOptionsImprimableGrille& options = OptionsGrille();
+  TCanvas& canvas = ABloc.Canvas();
+  const TPolice police = canvas.Font;
+  TypeTaillesInsertsImp inserts{};
+  ACours.PreparerFondCoursCourant(canvas, ARect, options);
+  if (options.FHorairesAffiches == impHorairesDansCours) {
+    std::string debut, fin;
+    bool deporter = false;
+    ACours.HabillageHorairesCoursCourant(debut, fin, deporter, true, true);
+    const TColor couleur = canvas.Font.Couleur;
+    canvas.Font.Nom = options.FPoliceHoraires.FNom;
+    canvas.Font.Hauteur = -options.FPoliceHoraires.TailleSouhaiteeEnPixels();
+    auto insert = [&](const std::string& ATexte, bool AEnHaut) {
+      const TSize taille{
+          canvas.TextWidth(ATexte) + 2 * options.FRenduGrille->MargesHorairesDansCours(),
+          canvas.TextHeight(ATexte) + 2 * options.FRenduGrille->MargesHorairesDansCours()};
+      const TRect rect{ARect.Left, AEnHaut ? ARect.Top : ARect.Bottom - taille.cy,
+                       std::min(ARect.Right, ARect.Left + taille.cx),
+                       AEnHaut ? std::min(ARect.Bottom, ARect.Top + taille.cy) : ARect.Bottom};
+      TDessinImp::PeindreRect(canvas, rect, clWhite);
+      TDessinImp::EncadrerRect(canvas, rect, impTraitCadre);
+      canvas.Font.Couleur = clBlack;
+      TDessinImp::EcrireTexte(canvas, rect, ATexte, taCenter, KAlignCentre, false, "");
+      inserts[AEnHaut ? impHautGauche : impBasGauche] = taille;
+    };
+    if (!debut.empty()) insert(debut, true);
+    if (!fin.empty() && ACours.EstUnCoursSansCoursSuivant()) insert(fin, false);
+    canvas.Font.Couleur = couleur;
+  }
+  ACours.EcrireInsertSpecifiqueCoursCourant(canvas, ARect, options, inserts);
+  canvas.Font.Nom = options.FPolice.FNom;
+  TFormatteurContenu formatteur(canvas, ARect, inserts, *this);
+  formatteur.AppliquerContenu(ACours.GenererContenu(options));
+  canvas.Font = police;
+}
+
+bool TImprimableGrille::ImprimerBloc(TBlocImpression& ABloc, bool /*APageVierge*/) {
+  TOptionsImprimableGrille& options = OptionsGrille();
+  TCanvas& canvas = ABloc.Canvas();
+  if (FRapport->Options().FDebugTrace)
+    TTraceDebug::EncadrerZoneDebug(canvas, ABloc.FRect, clFuchsia);
+  std::unique_ptr<TCoursDansGrille> cours = FSourcesGrilles->CreerCoursDansGrilleCourante(options);
+  cours->InitialiserCours(options, false);
+  if (options.FIgnorerGrillesVides && cours->EstVide()) {
+    FIndiceBlocSurPageCourante = std::max(0, FIndiceBlocSurPageCourante - 1);
+    FRapport->Progresser(1);
+    return false;
+  }
+  cours->PositionnerCoursDansGrille(options);
+  TCoordsUtilesGrille& coords = cours->CoordsUtiles();
+  int32_t colonnesPied = 1;
+  const int32_t pied = GetNbLignesPiedGrille(ABloc, *cours, colonnesPied);
+  int32_t reservables = 0;
+  if (options.FGestionRenvois == TypeGestionRenvoisImp::impRenvoisSousBloc)
+    reservables = options.FNbGrillesMaxParPage == 1 ? 3 : options.FNbGrillesMaxParPage == 2 ? 2 : 0;
+  if (reservables > 0) reservables = std::max(0, reservables - pied);
+  const bool enLignes = options.FRenduGrille->FHorairesEnLignes;
+  TypeIssueRenvois issue = TypeIssueRenvois::Aucune;
+  for (int32_t reservees = 0;; ++reservees) {
+    ABloc.InitPositions();
+    ABloc.SetColonnes(nullptr);
+    TRect fond = ABloc.FRect;
+    fond.Right += KDebordFond;
+    fond.Bottom += KDebordFond;
+    TDessinImp::PeindreRect(canvas, fond, clWhite);
+    ImprimerTitreGrille(ABloc);
+    ABloc.FReserve = (pied > 0 ? TailleReserveSousGrille(pied) : 0) +
+                     (reservables > 0 ? TailleReserveSousGrille(reservees) : 0);
+    FHauteurCelluleDate = 0;
+    if (enLignes)
+      DessinerGrilleHorairesEnLignes(ABloc, coords);
+    else
+      DessinerGrilleHorairesEnColonnes(ABloc, coords);
+    canvas.Pen.Epaisseur = 1;
+    const int32_t horaires = coords.NbHoraires();
+    if (horaires > 0) {
+      cours->InitialiserParcours();
+      while (cours->CoursSuivant()) {
+        const TypeCelluleCours cellule = cours->CalculerCellulesCoursCourant(options);
+        TRect rect;
+        if (enLignes) {
+          const int32_t duree =
+              std::max(1, std::min(cellule.Duree, horaires - cellule.IndexHoraire));
+          rect = ABloc.GetCellulesParNombre(FPremiereLigneHoraire + cellule.IndexHoraire,
+                                            cellule.IndexTranche + 1, duree, 1);
+          const int32_t largeur = rect.Width();
+          rect.Left += static_cast<int32_t>(std::lround(largeur * cellule.DebutSegmentTranche));
+          if (cellule.DebutSegmentTranche + cellule.TailleSegmentTranche != 1)
+            rect.Right = rect.Left +
+                         static_cast<int32_t>(std::lround(largeur * cellule.TailleSegmentTranche));
+        } else {
+          rect =
+              ABloc.GetCellulesParNombre(FPremiereLigneHoraire + cellule.IndexTranche,
+                                         cellule.IndexHoraire + 1, 1, std::max(1, cellule.Duree));
+          rect.Top += FHauteurCelluleDate;
+          const int32_t hauteur = rect.Height();
+          rect.Top += static_cast<int32_t>(std::lround(hauteur * cellule.DebutSegmentTranche));
+          if (cellule.DebutSegmentTranche + cellule.TailleSegmentTranche != 1)
+            rect.Bottom = rect.Top +
+                          static_cast<int32_t>(std::lround(hauteur * cellule.TailleSegmentTranche));
+        }
+        canvas.Pen.Epaisseur = 1;
+        DessinerCours(ABloc, *cours, rect);
+      }
+    }
+    DessinerTraitsJours(ABloc, coords);
+    if (pied > 0) {
+      ABloc.AvancerALaReserve();
+      ABloc.SetColonnes(nullptr);
+      ImprimerPiedGrille(ABloc);
+      ABloc.FReserve -= TailleReserveSousGrille(pied);
+    }
+    const bool avecRenvois = FRenvois.RenvoisDeGrille(FSourcesGrilles->NumeroCourant()) != nullptr;
+    if (!avecRenvois || reservables == 0)
+      issue = TypeIssueRenvois::Aucune;
+    else if (reservees == 0)
+      issue = TypeIssueRenvois::Encore;
+    else if (ImprimerRenvoisSousGrille(ABloc, reservees))
+      issue = TypeIssueRenvois::Faite;
+    else {
+      issue = TypeIssueRenvois::Encore;
+      if (reservees == reservables) reservables = 0;
+    }
+    if (issue != TypeIssueRenvois::Aucune)
+      FRenvois.SupprimerGrille(FSourcesGrilles->NumeroCourant());
+    if (issue != TypeIssueRenvois::Encore) break;
+  }
+  FSourcesGrilles->AffecterNumeroPageDansGrilleCourante(FRapport->NumeroDernierePage());
+  FRapport->Progresser(1);
+  return true;
+}
+
+}  // namespace calvane

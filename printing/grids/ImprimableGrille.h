@@ -1,0 +1,114 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "printing/engine/ImpressionMecanisme.h"
+#include "printing/grids/RenvoisCoursImp.h"
+#include "printing/grids/SourcesGrilles.h"
+
+namespace calvane {
+
+// Column 0 is the left legend, 1 to N the grid, and the right legend is addressed as N + 2
+// (N + 1 starts where it does and has no width).
+class TColonnesImprimableGrille : public TColonnesImprimable {
+ public:
+  int32_t GetNbColonnes() const override { return FNbColonnesGrille; }
+  int32_t GetOffsetColonne(int32_t ANum) const override;
+  int32_t GetLargeurColonne(int32_t ANum) const override;
+  void SetLargeurVisible(int32_t AValeur) override;
+  // Fewer shown columns keep the width they would have among ANbColTotal.
+  void SetNbColonnesGrille(int32_t ANbColTotal, int32_t ANbColVisible);
+
+  int32_t FLargeurColonneGauche = 0;
+  int32_t FLargeurColonneDroite = 0;
+  int32_t FLargeurColonneGrille = 0;
+  int32_t FNbColonnesGrille = 1;
+  int32_t FLargeurTotale = 0;
+};
+
+struct TypeRectJour {
+  TRect Rect;
+  uint32_t Jour = 0;
+};
+
+// Prints timetable grids from a grid source, one grid a block: title, tranche labels, hour
+// legend, lines, availabilities, course cells with their fitted contents, foot and footnotes.
+// The school side gives the source, the title and the availability drawing.
+class TImprimableGrille : public TImprimable {
+ public:
+  // Takes the source.
+  TImprimableGrille(TRapport& ARapport, std::unique_ptr<TSourcesGrilles> ASourcesGrilles);
+  ~TImprimableGrille() override;
+
+  bool ImprimerBloc(TBlocImpression& ABloc, bool APageVierge) override;
+  void CalculerTailleBloc(bool APageVierge, bool AModeRenvois, TSize& ATailleBloc,
+                          TypePositionnementBloc& APositionnementBloc) override;
+  void InitialiserImpression() override;
+  void LibererDonnees() override;
+  void AvancerBloc() override { FSourcesGrilles->Avancer(); }
+  bool DonneesEpuisees() override { return FSourcesGrilles->EstEpuise(); }
+  bool AvecRenvoisEnAttente() override { return FRenvois.GetNumeroGrilleATraiter() != 0; }
+  void ImprimerRenvois(TBlocImpression& ABloc, bool APurgerTousLesRenvoisEnAttente) override;
+  void ImprimerEntete(TBlocImpression& ABloc, TPoint& AOriginePage, TSize& ATaillePage) override;
+
+  virtual void ImprimerTitreGrille(TBlocImpression& ABloc) = 0;
+  virtual std::vector<std::string> GetLignesEntete() { return {}; }
+  virtual void DessinerGrilleHorairesEnLignes(TBlocImpression& ABloc,
+                                              TCoordsUtilesGrille& ACoordsUtiles);
+  virtual void DessinerGrilleHorairesEnColonnes(TBlocImpression& ABloc,
+                                                TCoordsUtilesGrille& ACoordsUtiles);
+  virtual void DessinerJoursFeries(bool AVertical, TBlocImpression& ABloc,
+                                   TCoordsUtilesGrille& ACoordsUtiles);
+  virtual void DessinerDisponibilites(bool AHorairesEnLignes, bool AAvantQuadrillage,
+                                      TCoordsUtilesGrille& ACoordsUtiles,
+                                      TMatriceDisponibilites* AMatrice, TBlocImpression& ABloc) = 0;
+  virtual bool DessinerQuadrillage(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoordsUtiles,
+                                   bool ATousTraitsVerticaux, bool ATousTraitsHorizontaux);
+  virtual int32_t GetNbLignesPiedGrille(TBlocImpression& ABloc, TCoursDansGrille& ACoursDansGrille,
+                                        int32_t& ANbColonnes);
+  virtual void ImprimerPiedGrille(TBlocImpression& ABloc);
+  virtual void PropagerPoliceImprimable();
+
+  // EInvalidCast when the options are of another class.
+  TOptionsImprimableGrille& OptionsGrille() const;
+  TSourcesGrilles& SourcesGrilles() const { return *FSourcesGrilles; }
+  int32_t TailleReserveSousGrille(int32_t ANbLigneReserveSousGrille) const;
+  // The content's number among the current grid's footnotes.
+  int32_t AjouterRenvoi(const TypeInfosCoursImp& AInfos);
+  // False when the grid's footnotes need more than ANbLignes rows.
+  bool ImprimerRenvoisSousGrille(TBlocImpression& ABloc, int32_t ANbLignes);
+  TRenvoisCoursImp& Renvois() { return FRenvois; }
+
+ protected:
+  void DessinerCours(TBlocImpression& ABloc, TCoursDansGrille& ACours, const TRect& ARect);
+  // The grid's rectangle of rows and columns; the row height and reference are the block's.
+  void DessinerTexteGrisAjuste(TCanvas& ACanvas, const TRect& ARect, const std::string& ATexte,
+                               bool AVertical);
+  int32_t HauteurLigneDePolice(const TPoliceImpression& APolice, double AFacteur) const;
+
+  std::vector<TypeRectJour> FRectsJours;
+  TColonnesImprimableGrille FColonnes;
+  std::unique_ptr<TSourcesGrilles> FSourcesGrilles;
+  int32_t FNbGrillesSurPageCourante = 0;
+  TRenvoisCoursImp FRenvois;
+  int32_t FIndiceBlocSurPageCourante = 0;
+  int32_t FTailleDatesDansGrille = 0;
+  int32_t FHauteurCelluleDate = 0;
+  // The grid being drawn, for the rows of its courses.
+  TCoursDansGrille* FCoursCourants = nullptr;
+  int32_t FPremiereLigneHoraire = 0;
+
+ private:
+  int32_t CompterGrillesPage();
+  void DessinerLibellesTranches(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoordsUtiles,
+                                int32_t ALigne, bool AEnHaut);
+  void DessinerLegendeHoraires(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoordsUtiles,
+                               int32_t AColonne);
+  void DessinerTraitsJours(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoordsUtiles);
+  void DessinerTraitsRecreations(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoordsUtiles);
+};
+
+}  // namespace calvane

@@ -1,0 +1,401 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "printing/grids/FormatteurContenu.h"
+#include "printing/tests/grids/GrilleEssai.h"
+
+namespace calvane {
+namespace {
+
+using essai::CoursEssai;
+using essai::TCanvasPoliceEssai;
+using essai::TCibleEssai;
+using essai::TImprimableGrilleEssai;
+using essai::TSourcesEssai;
+using essai::TypeGrilleEssai;
+using ::testing::ElementsAre;
+
+bool ContientTexte(const std::vector<std::string>& ATextes, const std::string& ATexte) {
+  return std::find(ATextes.begin(), ATextes.end(), ATexte) != ATextes.end();
+}
+
+// The texts of a journal ("Texte" calls), without their position.
+std::vector<std::string> TextesJournal(const essai::TypeJournal& AJournal) {
+  std::vector<std::string> textes;
+  for (const std::string& appel : AJournal)
+    if (appel.starts_with("Texte ")) textes.push_back(appel.substr(appel.find(' ', 6) + 1));
+  return textes;
+}
+
+class ImprimableGrilleTest : public ::testing::Test {
+ protected:
+  ImprimableGrilleTest() : FCible(FRapport) {
+    FRapport.SetCibleRapport(&FCible, TypeCibleRapport::impCibleImprimante);
+    TOptionsRapport& options = FRapport.Options();
+    options.FAvecDate = false;
+    options.FAvecPage = false;
+    options.FAvecEtablissement = false;
+    options.FAvecPied = false;
+    options.FOrientation = TPrinterOrientation::poLandscape;
+  }
+  ~ImprimableGrilleTest() override { FRapport.LibererPages(); }
+
+  // Day 0, places 0 to 7 undivided; the report frees the printable.
+  TImprimableGrilleEssai& Imprimable(std::vector<TypeGrilleEssai> AGrilles,
+                                     std::vector<int32_t> ATranches = {0, 1, 2}) {
+    auto* imprimable = new TImprimableGrilleEssai(
+        FRapport, std::make_unique<TSourcesEssai>(std::move(AGrilles), 0, std::move(ATranches)));
+    TRenduGrille& rendu = *imprimable->OptionsGrille().FRenduGrille;
+    rendu.FHeureDebut = 0;
+    rendu.FHeureFin = 7;
+    rendu.FJoursUtiles = {0};
+    return *imprimable;
+  }
+
+  // Draws the printable's first grid in a block of the given size on a canvas that tells fonts.
+  essai::TypeJournal DessinerDansBloc(TImprimableGrilleEssai& AImprimable, TSize ATaille) {
+    SetConvertisseurUnites(
+        std::make_unique<TConvertisseurUnitesImp>(TypeGenreHandleConvertisseur::ghcImprimante));
+    AImprimable.InitialiserImpression();
+    TCanvasPoliceEssai canvas;
+    TBlocImpression bloc;
+    bloc.Reset(canvas, {0, 0, ATaille.cx, ATaille.cy});
+    AImprimable.ImprimerBloc(bloc, true);
+    return canvas.Journal();
+  }
+
+  static TypeGrilleEssai Grille(std::vector<TypeCoursImp> ACours, bool ASaut = false) {
+    return TypeGrilleEssai{std::move(ACours), ASaut, {}};
+  }
+
+  TRapport FRapport;
+  TCibleEssai FCible;
+};
+
+TEST_F(ImprimableGrilleTest, TwoGridsAPageTitledInOrder) {
+  TImprimableGrilleEssai& imprimable =
+      Imprimable({Grille({CoursEssai(1, 0, 1, 1)}), Grille({CoursEssai(2, 1, 2, 1)}), Grille({})});
+  imprimable.OptionsGrille().FNbGrillesMaxParPage = 2;
+  FRapport.GenererPages();
+  ASSERT_EQ(FRapport.NumeroDernierePage(), 2);
+  const std::vector<std::string> page1 = essai::TextesPage(FRapport, 1);
+  EXPECT_TRUE(ContientTexte(page1, "Grille 1"));
+  EXPECT_TRUE(ContientTexte(page1, "Grille 2"));
+  EXPECT_TRUE(ContientTexte(page1, "C1"));
+  EXPECT_TRUE(ContientTexte(page1, "C2"));
+  EXPECT_TRUE(ContientTexte(essai::TextesPage(FRapport, 2), "Grille 3"));
+  EXPECT_EQ(imprimable.Sources().FPages[3], 2);
+}
+
+TEST_F(ImprimableGrilleTest, AnEmptyGridIsSkippedAndTheNextTakesItsBlock) {
+  TImprimableGrilleEssai& imprimable =
+      Imprimable({Grille({CoursEssai(1, 0, 1, 1)}), Grille({}), Grille({CoursEssai(3, 0, 1, 1)})});
+  imprimable.OptionsGrille().FIgnorerGrillesVides = true;
+  FRapport.GenererPages();
+  ASSERT_EQ(FRapport.NumeroDernierePage(), 2);
+  EXPECT_TRUE(ContientTexte(essai::TextesPage(FRapport, 1), "Grille 1"));
+  EXPECT_TRUE(ContientTexte(essai::TextesPage(FRapport, 2), "Grille 3"));
+}
+
+TEST_F(ImprimableGrilleTest, AnOptimisedCountStopsAtTheGridThatAsksForABreak) {
+  std::vector<TypeGrilleEssai> grilles;
+  for (int32_t numero = 1; numero <= 6; ++numero)
+    grilles.push_back(Grille({CoursEssai(static_cast<uint32_t>(numero), 0, 1, 1)}, numero == 3));
+  TImprimableGrilleEssai& imprimable = Imprimable(std::move(grilles));
+  TOptionsImprimableGrille& options = imprimable.OptionsGrille();
+  options.FNbGrillesMaxParPage = 4;
+  options.FOptimiserNbGrillesParPage = true;
+  options.FAutoriserSautPageAnticipe = true;
+  FRapport.GenererPages();
+  ASSERT_EQ(FRapport.NumeroDernierePage(), 2);
+  const std::vector<std::string> page1 = essai::TextesPage(FRapport, 1);
+  EXPECT_TRUE(ContientTexte(page1, "Grille 2"));
+  EXPECT_FALSE(ContientTexte(page1, "Grille 3"));
+  const std::vector<std::string> page2 = essai::TextesPage(FRapport, 2);
+  for (const char* titre : {"Grille 3", "Grille 4", "Grille 5", "Grille 6"})
+    EXPECT_TRUE(ContientTexte(page2, titre)) << titre;
+}
+
+TEST_F(ImprimableGrilleTest, CutSheetCopiesPlanOneGridAPage) {
+  TImprimableGrilleEssai& imprimable =
+      Imprimable({Grille({CoursEssai(1, 0, 1, 1)}), Grille({CoursEssai(2, 0, 1, 1)})});
+  imprimable.OptionsGrille().FNbGrillesMaxParPage = 4;
+  FRapport.Options().FNbRepetitionsPourMassicotage = 2;
+  FRapport.GenererPages();
+  EXPECT_EQ(FRapport.NumeroDernierePage(), 2);
+}
+
+TEST_F(ImprimableGrilleTest, ACourseThatNeverFitsIsNumberedAndItsFootnotePrintsUnderTheGrid) {
+  TypeGrilleEssai grille = Grille({CoursEssai(1, 0, 1, 1), CoursEssai(2, 1, 1, 1)});
+  grille.Contenus[1] = {{std::string(400, 'x'), 0, impPosDebutLigne}};
+  TImprimableGrilleEssai& imprimable = Imprimable({grille});
+  imprimable.OptionsGrille().FGestionRenvois = TypeGestionRenvoisImp::impRenvoisSousBloc;
+  FRapport.GenererPages();
+  ASSERT_EQ(FRapport.NumeroDernierePage(), 1);
+  const std::vector<std::string> textes = essai::TextesPage(FRapport, 1);
+  EXPECT_TRUE(ContientTexte(textes, "(1)"));
+  EXPECT_TRUE(ContientTexte(textes, "C2"));
+  EXPECT_TRUE(std::any_of(textes.begin(), textes.end(),
+                          [](const std::string& ATexte) { return ATexte.starts_with("(1) xxx"); }));
+  EXPECT_FALSE(imprimable.AvecRenvoisEnAttente());
+}
+
+TEST_F(ImprimableGrilleTest, FootnotesTooManyForTheRowsUnderTheGridGoToAFootnoteBlock) {
+  // Two grids a page reserve at most two footnote rows; this grid needs three.
+  TypeGrilleEssai grille =
+      Grille({CoursEssai(1, 0, 1, 1), CoursEssai(2, 1, 1, 1), CoursEssai(3, 2, 1, 1)});
+  for (uint32_t cours = 1; cours <= 3; ++cours)
+    grille.Contenus[cours] = {
+        {std::string(400, static_cast<char>('a' + cours)), 0, impPosDebutLigne}};
+  TImprimableGrilleEssai& imprimable = Imprimable({grille, Grille({CoursEssai(4, 0, 1, 1)})});
+  imprimable.OptionsGrille().FNbGrillesMaxParPage = 2;
+  imprimable.OptionsGrille().FGestionRenvois = TypeGestionRenvoisImp::impRenvoisSousBloc;
+  FRapport.GenererPages();
+  std::vector<std::string> textes;
+  for (int32_t page = 1; page <= FRapport.NumeroDernierePage(); ++page)
+    for (const std::string& texte : essai::TextesPage(FRapport, page)) textes.push_back(texte);
+  // The grid is drawn with 0, 1 and 2 rows reserved, then once more with none, each time over
+  // the last; its footnotes are printed once, in a footnote block.
+  for (const char* numero : {"(1)", "(2)", "(3)"})
+    EXPECT_EQ(std::count(textes.begin(), textes.end(), numero), 4) << numero;
+  // In the footnote block each number has its column and its text the next.
+  for (const char* numero : {"(1) ", "(2) ", "(3) "})
+    EXPECT_EQ(std::count(textes.begin(), textes.end(), numero), 1) << numero;
+  for (const char* debut : {"bbb", "ccc", "ddd"})
+    EXPECT_EQ(std::count_if(textes.begin(), textes.end(),
+                            [&](const std::string& ATexte) { return ATexte.starts_with(debut); }),
+              1)
+        << debut << ::testing::PrintToString(textes);
+  EXPECT_TRUE(ContientTexte(textes, "Grille 1"));
+  EXPECT_TRUE(ContientTexte(textes, "C4"));
+  EXPECT_FALSE(imprimable.AvecRenvoisEnAttente());
+}
+
+TEST_F(ImprimableGrilleTest, WithoutFootnotesACourseThatNeverFitsShowsDots) {
+  TypeGrilleEssai grille = Grille({CoursEssai(1, 0, 1, 1)});
+  grille.Contenus[1] = {{std::string(400, 'x'), 0, impPosDebutLigne}};
+  Imprimable({grille});
+  FRapport.GenererPages();
+  const std::vector<std::string> textes = essai::TextesPage(FRapport, 1);
+  EXPECT_TRUE(ContientTexte(textes, "...")) << ::testing::PrintToString(textes);
+  EXPECT_FALSE(ContientTexte(textes, "(1)"));
+}
+
+TEST_F(ImprimableGrilleTest, AnEmptyGridWithoutHoursSaysNoCourseInEachTrancheTurnedWithTheHours) {
+  for (const bool enLignes : {true, false}) {
+    FRapport.LibererPages();
+    TImprimableGrilleEssai& imprimable = Imprimable({Grille({})}, {0, 1});
+    TRenduGrille& rendu = *imprimable.OptionsGrille().FRenduGrille;
+    rendu.FSeulementHorairesUtiles = true;
+    rendu.FIgnorerLegendesHorairesSiGrilleVide = true;
+    rendu.FHorairesEnLignes = enLignes;
+    const essai::TypeJournal journal = DessinerDansBloc(imprimable, {3000, 2000});
+    int32_t aucun = 0;
+    for (const std::string& texte : TextesJournal(journal))
+      if (texte.ends_with(" Aucun cours")) {
+        ++aucun;
+        EXPECT_NE(texte.find(enLignes ? " o900 " : " o0 "), std::string::npos) << texte;
+      }
+    EXPECT_EQ(aucun, 2) << enLignes;
+    delete &imprimable;
+  }
+}
+
+TEST_F(ImprimableGrilleTest, GhostTranchesKeepTheWidthOfAFullerGrid) {
+  TImprimableGrilleEssai& imprimable = Imprimable({Grille({CoursEssai(1, 0, 1, 1)})});
+  imprimable.OptionsGrille().FRenduGrille->FNbMinTranchesFantomes = 7;
+  DessinerDansBloc(imprimable, {7000, 2000});
+  const TColonnesImprimableGrille& colonnes = imprimable.Colonnes();
+  EXPECT_EQ(colonnes.FNbColonnesGrille, 3);
+  EXPECT_EQ(colonnes.FLargeurColonneGrille,
+            (7000 - colonnes.FLargeurColonneGauche - colonnes.FLargeurColonneDroite) / 7);
+}
+
+TEST_F(ImprimableGrilleTest, AnHourLabelTooLongForItsSegmentIsADash) {
+  // The labels of this source are long: the grid's courses make their coordinates.
+  struct TSourcesLongues : TSourcesEssai {
+    using TSourcesEssai::TSourcesEssai;
+    std::unique_ptr<TCoursDansGrille> CreerCoursDansGrilleCourante(
+        const TOptionsImprimableGrille& AOptions) override {
+      auto cours = TSourcesEssai::CreerCoursDansGrilleCourante(AOptions);
+      dynamic_cast<essai::TCoordsEssai&>(cours->CoordsUtiles()).FSuffixe =
+          " et un libellé bien trop long";
+      return cours;
+    }
+  };
+  auto* longue = new TImprimableGrilleEssai(
+      FRapport, std::make_unique<TSourcesLongues>(
+                    std::vector<TypeGrilleEssai>{Grille({CoursEssai(1, 0, 1, 1)})}, 0,
+                    std::vector<int32_t>{0}));
+  longue->OptionsGrille().FRenduGrille->FHeureFin = 3;
+  longue->OptionsGrille().FRenduGrille->FJoursUtiles = {0};
+  const std::vector<std::string> textes = TextesJournal(DessinerDansBloc(*longue, {3000, 2000}));
+  EXPECT_TRUE(std::any_of(textes.begin(), textes.end(), [](const std::string& ATexte) {
+    return ATexte.ends_with("  - ");
+  })) << ::testing::PrintToString(textes);
+}
+
+TEST_F(ImprimableGrilleTest, ABreakOnePastADaysLastPlaceDrawsALineUnderIt) {
+  TImprimableGrilleEssai& imprimable = Imprimable({Grille({CoursEssai(1, 0, 1, 1)})});
+  TRenduGrille& rendu = *imprimable.OptionsGrille().FRenduGrille;
+  rendu.FHeureFin = 5;
+  rendu.FRecreation = true;
+  rendu.FPlacesDesRecreations = {6};
+  const essai::TypeJournal journal = DessinerDansBloc(imprimable, {3000, 2000});
+  const TColonnesImprimableGrille& colonnes = imprimable.Colonnes();
+  // The break line runs into the hour legend by half its width; the grid's own lines do not.
+  const std::string debut = "Trait " + std::to_string(colonnes.FLargeurColonneGauche / 2) + ",";
+  std::vector<int32_t> ordonnees;
+  for (const std::string& appel : journal)
+    if (appel.starts_with(debut)) ordonnees.push_back(std::stoi(appel.substr(debut.size())));
+  ASSERT_EQ(ordonnees.size(), 1u) << ::testing::PrintToString(journal);
+  // It is the grid's bottom line: the last horizontal line drawn across the grid.
+  int32_t bas = 0;
+  const std::string gauche = "Trait " + std::to_string(colonnes.FLargeurColonneGauche) + ",";
+  for (const std::string& appel : journal)
+    if (appel.starts_with(gauche)) {
+      const size_t espace = appel.find(' ', gauche.size());
+      const int32_t y = std::stoi(appel.substr(gauche.size()));
+      if (appel.substr(espace + 1).ends_with("," + std::to_string(y))) bas = std::max(bas, y);
+    }
+  EXPECT_EQ(ordonnees[0], bas);
+}
+
+// A printable whose fonts are known, for the fitter.
+class FormatteurContenuTest : public ImprimableGrilleTest {
+ protected:
+  FormatteurContenuTest() {
+    SetConvertisseurUnites(
+        std::make_unique<TConvertisseurUnitesImp>(TypeGenreHandleConvertisseur::ghcImprimante));
+  }
+  TImprimableGrilleEssai& FImprimable = Imprimable({Grille({})});
+};
+
+TEST_F(FormatteurContenuTest, TwoShortPiecesAreTwoCentredLines) {
+  TCanvasPoliceEssai canvas;
+  const TRect rect{0, 0, 1000, 1000};
+  TFormatteurContenu formatteur(canvas, rect, {}, FImprimable);
+  formatteur.AppliquerContenu({{"Maths", fsBold, impPosDebutLigne}, {"B12", 0, impPosDebutLigne}});
+  const essai::TypeJournal& journal = canvas.Journal();
+  ASSERT_EQ(journal.size(), 2u);
+  const int32_t taille = FImprimable.Options().FPolice.TailleSouhaiteeEnPixels();
+  const TRect interieur = FImprimable.RectReduitDesMarges(rect, true, true);
+  auto attendu = [&](const std::string& ATexte, int32_t AY) {
+    const int32_t largeur = static_cast<int32_t>(ATexte.size()) * taille / 2;
+    return "Texte " + std::to_string(interieur.Left + (interieur.Width() - largeur) / 2) + "," +
+           std::to_string(AY) + " h" + std::to_string(taille) + " o0 " + ATexte;
+  };
+  const TOptionsImprimable& options = FImprimable.Options();
+  const int32_t espacement = options.FMargesTexte.EnPixels(1) + options.FMargesTexte.EnPixels(3);
+  const int32_t haut = (interieur.Top + interieur.Bottom - (2 * taille + espacement)) / 2;
+  EXPECT_EQ(journal[0], attendu("Maths", haut));
+  EXPECT_EQ(journal[1], attendu("B12", haut + taille + espacement));
+}
+
+TEST_F(FormatteurContenuTest, ANarrowCellShrinksTheFontOrSplitsTheLine) {
+  TCanvasPoliceEssai canvas;
+  const int32_t taille = FImprimable.Options().FPolice.TailleSouhaiteeEnPixels();
+  // Two joined pieces too wide for one line at the wanted size fit on two lines.
+  const TRect rect{0, 0, 8 * taille / 2 + 40, 1000};
+  TFormatteurContenu formatteur(canvas, rect, {}, FImprimable);
+  formatteur.AppliquerContenu(
+      {{"ABCDEFG", 0, impPosDebutLigne}, {"HIJKLMN", 0, impPosSuivantDuGenre}});
+  const std::vector<std::string> textes = TextesJournal(canvas.Journal());
+  EXPECT_THAT(textes, ElementsAre("h" + std::to_string(taille) + " o0 ABCDEFG",
+                                  "h" + std::to_string(taille) + " o0 HIJKLMN"));
+}
+
+TEST_F(FormatteurContenuTest, ACellBelowOnePicaShowsNothing) {
+  TCanvasPoliceEssai canvas;
+  TFormatteurContenu formatteur(canvas, {0, 0, 8, 8}, {}, FImprimable);
+  formatteur.AppliquerContenu({{"Maths", 0, impPosDebutLigne}});
+  EXPECT_TRUE(canvas.Journal().empty()) << ::testing::PrintToString(canvas.Journal());
+}
+
+TEST(RenvoisCoursImp, EqualContentsShareANumberAndEachGridCountsFromOne) {
+  TRenvoisCoursImp renvois;
+  const TypeInfosCoursImp maths{{"Maths", 0, impPosDebutLigne}};
+  const TypeInfosCoursImp lettres{{"Lettres", 0, impPosDebutLigne}};
+  EXPECT_EQ(renvois.Ajouter(1, maths), 1);
+  EXPECT_EQ(renvois.Ajouter(1, lettres), 2);
+  EXPECT_EQ(renvois.Ajouter(1, maths), 1);
+  EXPECT_EQ(renvois.Ajouter(2, lettres), 1);
+  // Another style is another content.
+  EXPECT_EQ(renvois.Ajouter(1, {{"Maths", fsBold, impPosDebutLigne}}), 3);
+  EXPECT_EQ(renvois.GetNumeroGrilleATraiter(), 1);
+  renvois.SupprimerGrille(1);
+  EXPECT_EQ(renvois.GetNumeroGrilleATraiter(), 2);
+}
+
+TEST(RenvoisCoursImp, TheWidestNumberHasAnEightForEachDigitOfTheLargestCount) {
+  const struct {
+    std::vector<int32_t> Nombres;  // footnotes of grids 1, 2, ...
+    const char* Attendu;
+  } cas[] = {{{}, "() "}, {{1}, "(8) "}, {{9, 3}, "(8) "}, {{3, 12}, "(88) "}, {{100}, "(888) "}};
+  for (const auto& un : cas) {
+    TRenvoisCoursImp renvois;
+    for (size_t grille = 0; grille < un.Nombres.size(); ++grille)
+      for (int32_t numero = 1; numero <= un.Nombres[grille]; ++numero)
+        renvois.Ajouter(static_cast<int32_t>(grille) + 1,
+                        {{"C" + std::to_string(numero), 0, impPosDebutLigne}});
+    EXPECT_EQ(renvois.GetStringMaxNumerosCours(), un.Attendu) << un.Attendu;
+  }
+}
+
+TEST_F(ImprimableGrilleTest, FootnotesThatOutgrowTheirBlockContinueUnderTheTitleAndSuite) {
+  TypeGrilleEssai grille =
+      Grille({CoursEssai(1, 0, 1, 1), CoursEssai(2, 1, 1, 1), CoursEssai(3, 2, 1, 1)});
+  for (uint32_t cours = 1; cours <= 3; ++cours)
+    grille.Contenus[cours] = {
+        {std::string(400, static_cast<char>('a' + cours)), 0, impPosDebutLigne}};
+  TImprimableGrilleEssai& imprimable = Imprimable({grille});
+  imprimable.OptionsGrille().FGestionRenvois = TypeGestionRenvoisImp::impRenvoisApresPage;
+  DessinerDansBloc(imprimable, {3000, 2000});
+  ASSERT_TRUE(imprimable.AvecRenvoisEnAttente());
+  // Title, a blank row and two footnotes a block.
+  const int32_t hauteur = imprimable.Options().HauteurLigneCommentaireStd() * 4;
+  std::vector<std::vector<std::string>> blocs;
+  for (int32_t essai = 0; essai < 3 && imprimable.AvecRenvoisEnAttente(); ++essai) {
+    TCanvasPoliceEssai canvas;
+    TBlocImpression bloc;
+    bloc.Reset(canvas, {0, 0, 3000, hauteur});
+    imprimable.ImprimerRenvois(bloc, true);
+    blocs.push_back(TextesJournal(canvas.Journal()));
+  }
+  ASSERT_EQ(blocs.size(), 2u) << ::testing::PrintToString(blocs);
+  auto compte = [](const std::vector<std::string>& ATextes, const std::string& AFin) {
+    return std::count_if(ATextes.begin(), ATextes.end(),
+                         [&](const std::string& ATexte) { return ATexte.ends_with(AFin); });
+  };
+  EXPECT_EQ(compte(blocs[0], "Grille 1"), 1) << ::testing::PrintToString(blocs[0]);
+  EXPECT_EQ(compte(blocs[0], "(1) "), 1);
+  EXPECT_EQ(compte(blocs[0], "(2) "), 1);
+  EXPECT_EQ(compte(blocs[0], "(3) "), 0);
+  EXPECT_EQ(compte(blocs[0], "Grille 1 (suite)"), 0);
+  EXPECT_EQ(compte(blocs[1], "Grille 1 (suite)"), 1) << ::testing::PrintToString(blocs[1]);
+  EXPECT_EQ(compte(blocs[1], "(3) "), 1);
+  EXPECT_EQ(compte(blocs[1], "(1) "), 0);
+}
+
+TEST(ColonnesImprimableGrille, TheRightLegendIsAddressedPastTheGrid) {
+  TColonnesImprimableGrille colonnes;
+  colonnes.FLargeurColonneGauche = 100;
+  colonnes.FLargeurColonneDroite = 50;
+  colonnes.FNbColonnesGrille = 4;
+  colonnes.SetLargeurVisible(1150);
+  EXPECT_EQ(colonnes.FLargeurColonneGrille, 250);
+  EXPECT_EQ(colonnes.GetOffsetColonne(0), 0);
+  EXPECT_EQ(colonnes.GetOffsetColonne(1), 100);
+  EXPECT_EQ(colonnes.GetOffsetColonne(5), 1100);
+  EXPECT_EQ(colonnes.GetOffsetColonne(6), 1100);
+  EXPECT_EQ(colonnes.GetOffsetColonne(7), 1150);
+  EXPECT_EQ(colonnes.GetLargeurColonne(6), 50);
+  colonnes.SetNbColonnesGrille(10, 2);
+  EXPECT_EQ(colonnes.FNbColonnesGrille, 2);
+  EXPECT_EQ(colonnes.FLargeurColonneGrille, 100);
+}
+
+}  // namespace
+}  // namespace calvane

@@ -1,0 +1,80 @@
+#pragma once
+
+// The school side of a timetable grid printed week by week: its hour labels and days, and the
+// courses of one resource in each week with their cells' colours, texts and labels.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/collections/EnsembleCardinal.h"
+#include "foundation/temps/TypeDomaine.h"
+#include "http/chaines/ListeRessourceImp.h"
+#include "printing/grids/CoursDansGrille.h"
+
+namespace calvane {
+
+class TBaseXiMrv;
+
+// Weeks are numbered from 1 to this.
+inline constexpr int32_t KDerniereSemaineEmploi = 55;
+class TOptionsImprimableEmploiMrv;
+
+class TCoordsUtilesEmploiMrv : public TCoordsUtilesGrille {
+ public:
+  TCoordsUtilesEmploiMrv(TBaseXiMrv& ABase, TypeDomaine ADomaine, int32_t APlacesParJour);
+
+  // The used days, or the weeks of the grid when a grid has one tranche a week.
+  std::vector<int32_t> GetTranchesPossibles(const TOptionsImprimableGrille& AOptions) override;
+  // "8h30"; a week place is taken within its day.
+  std::string GetLibelleHoraire(bool ALibelleDeFin, uint32_t APlace, bool AForcer) override;
+  std::string TexteJour(uint32_t AJour, bool ANomLong) override;
+
+  const TypeDomaine& Domaine() const { return FDomaine; }
+
+ private:
+  TBaseXiMrv& FBase;
+  TypeDomaine FDomaine;
+};
+
+// The courses of one resource, week after week of the grid's weeks: placed courses only, never
+// a parent, a pupil's own courses, public holidays, cancelled courses and their substitutes.
+class TCoursDansGrilleEmploiParSemaineMrv : public TCoursDansGrille {
+ public:
+  // The options must outlive the set.
+  TCoursDansGrilleEmploiParSemaineMrv(TBaseXiMrv& ABase, const TypeRessourceImp& ARessource,
+                                      TypeDomaine ADomaine,
+                                      const TOptionsImprimableEmploiMrv& AOptions);
+  ~TCoursDansGrilleEmploiParSemaineMrv() override;
+
+  void GetCouleursCoursCourant(const TOptionsImprimableGrille& AOptions, TColor& ACouleurFond,
+                               TColor& ACouleurTexte) override;
+  void InitialiserCours(const TOptionsImprimableGrille& AOptions,
+                        bool ASeulementPremierCours) override;
+  TypeInfosCoursImp GenererContenu(const TOptionsImprimableGrille& AOptions) override;
+  void EcrireInsertSpecifiqueCoursCourant(TCanvas& ACanvas, const TRect& ARect,
+                                          const TOptionsImprimableGrille& AOptionsGrille,
+                                          TypeTaillesInsertsImp& ATaillesInserts) override;
+
+ private:
+  struct TRequetes;
+  // The weeks of the current row: its tranche when a tranche is a week, else the grid's.
+  TypeDomaine DomaineCourant() const;
+  TypeEnsembleCardinal CoursCandidats(int32_t ASemaine) const;
+  bool PasseTests(uint32_t ACours, const TypeDomaine& ASemaines) const;
+  bool EstAnnule(uint32_t ACours, const TypeDomaine& ASemaines) const;
+  void AjouterLigne(uint32_t ACours, uint32_t APlaceSemaine, uint32_t ADuree, int32_t ASemaine,
+                    uint32_t ALiaison, bool AAnnule);
+
+  TBaseXiMrv& FBase;
+  TypeRessourceImp FRessource;
+  TypeDomaine FDomaine;
+  const TOptionsImprimableEmploiMrv& FOptions;
+  std::unique_ptr<TRequetes> FRequetes;
+  // The week places of the current week taken by courses that are held.
+  std::vector<bool> FPlacement;
+  bool FParcoursPourTestExistance = false;
+};
+
+}  // namespace calvane

@@ -1,0 +1,157 @@
+#include "web/impression/RessourcesGrillesMrv.h"
+
+#include <algorithm>
+
+#include "foundation/erreurs/ExceptionsStandard.h"
+#include "printing/grids/school/OptionsImprimableEmploiMrv.h"
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "web/impression/GrilleEmploiMrv.h"
+#include "web/impression/UtilitaireMrv_ImpressionCommun.h"
+
+namespace calvane {
+
+namespace {}  // namespace
+
+std::string TOptionsTitreEmploiMrv::TexteDatesDomaine(const TypeDomaine& ADomaine,
+                                                      int32_t APremierJour, int32_t ADernierJour,
+                                                      std::string_view AFormat) const {
+  if (ADomaine.EstVide()) return {};
+  const auto& annee = ParametresDeBase<TParametresAnnee>(FBase);
+  return TMethodesDomaine::ToStrDate(ADomaine, annee.GetDateDebutPremiereSemaine(),
+                                     annee.GetPremiereDate(), annee.GetDerniereDate(), APremierJour,
+                                     ADernierJour, AFormat);
+}
+
+TRessourcesGrillesMrv::TRessourcesGrillesMrv(TBaseXiMrv& ABase) : FBase(ABase) {}
+
+void TRessourcesGrillesMrv::SetInfosSources(const TypeListeRessourceImp& ARessources) {
+  FRessources = ARessources.Items();
+}
+
+const TOptionsImprimableEmploiMrv& TRessourcesGrillesMrv::OptionsEmploi(
+    const TOptionsImprimableGrille& AOptions) const {
+  const auto* options = dynamic_cast<const TOptionsImprimableEmploiMrv*>(&AOptions);
+  if (options == nullptr) throw EInvalidCast("TRessourcesGrillesMrv : options d'une autre classe");
+  return *options;
+}
+
+int32_t TRessourcesGrillesMrv::RemplirSourcesGrilles(const TOptionsImprimableGrille& AOptions) {
+  const TOptionsImprimableEmploiMrv& options = OptionsEmploi(AOptions);
+  FGrilles.clear();
+  FCourant = 0;
+  for (const TypeRessourceImp& ressource : FRessources) {
+    if (options.FEstZAVParSemaine && !options.FEstUneTrancheParSemaine) {
+      for (int32_t semaine = 1; semaine <= KDerniereSemaineEmploi; ++semaine) {
+        if (!options.FDomaineActif.Contient(semaine)) continue;
+        TypeDomaine domaine;
+        domaine.AjouterSemaine(semaine);
+        FGrilles.push_back({ressource, domaine});
+      }
+    } else if (options.FEstUneTrancheParSemaine) {
+      // Grids of at most FNbTranchesParGrille weeks.
+      const int32_t parGrille = std::max(1, options.FNbTranchesParGrille);
+      TypeDomaine domaine;
+      int32_t nombre = 0;
+      for (int32_t semaine = 1; semaine <= KDerniereSemaineEmploi; ++semaine) {
+        if (!options.FDomaineActif.Contient(semaine)) continue;
+        domaine.AjouterSemaine(semaine);
+        if (++nombre == parGrille) {
+          FGrilles.push_back({ressource, domaine});
+          domaine = TypeDomaine();
+          nombre = 0;
+        }
+      }
+      if (nombre > 0) FGrilles.push_back({ressource, domaine});
+    } else if (!options.FDomaineActif.EstVide()) {
+      FGrilles.push_back({ressource, options.FDomaineActif});
+    }
+  }
+  return static_cast<int32_t>(FGrilles.size());
+}
+
+void TRessourcesGrillesMrv::Vider() {
+  FGrilles.clear();
+  FCourant = 0;
+}
+
+std::unique_ptr<TCoursDansGrille> TRessourcesGrillesMrv::CreerCoursDansGrilleCourante(
+    const TOptionsImprimableGrille& AOptions) {
+  const TGrille& grille = FGrilles.at(static_cast<size_t>(FCourant));
+  return std::make_unique<TCoursDansGrilleEmploiParSemaineMrv>(
+      FBase, grille.Ressource, grille.Domaine, OptionsEmploi(AOptions));
+}
+
+int32_t TRessourcesGrillesMrv::NumeroCourant() {
+  return EstEpuise() ? 0 : FCourant + 1;
+}
+
+void TRessourcesGrillesMrv::Avancer() {
+  if (!EstEpuise()) ++FCourant;
+}
+
+void TRessourcesGrillesMrv::AllerAuNumero(int32_t ANumero) {
+  FCourant = std::clamp(ANumero - 1, 0, static_cast<int32_t>(FGrilles.size()));
+}
+
+bool TRessourcesGrillesMrv::CourantDemandeSautPageAnticipe() {
+  // A new resource starts a new page.
+  return !EstEpuise() && FCourant > 0 &&
+         !(FGrilles[static_cast<size_t>(FCourant)].Ressource ==
+           FGrilles[static_cast<size_t>(FCourant) - 1].Ressource);
+}
+
+std::unique_ptr<TMatriceDisponibilites> TRessourcesGrillesMrv::GetMatriceDisponibilites(
+    const TOptionsImprimableGrille& /*AOptions*/, TCoordsUtilesGrille& /*ACoordsUtiles*/) {
+  return nullptr;
+}
+
+std::string TRessourcesGrillesMrv::TexteJourFerie(TypeTrancheImp /*ATranche*/,
+                                                  uint32_t /*AJourDansGrille*/,
+                                                  const TOptionsImprimableGrille& /*AOptions*/) {
+  return {};
+}
+
+std::string TRessourcesGrillesMrv::TexteTranche(TypeTrancheImp ATranche, bool ANomLong,
+                                                const TOptionsImprimableGrille& AOptions) {
+  const TOptionsImprimableEmploiMrv& options = OptionsEmploi(AOptions);
+  if (options.FEstUneTrancheParSemaine) return "S" + std::to_string(ATranche);
+  return ParametresDeBase<TParametresGrille>(FBase).NomJourGrille(ATranche, ANomLong);
+}
+
+std::string TRessourcesGrillesMrv::StrTitreGrilleCourante(const TOptionsImprimableGrille& AOptions,
+                                                          TypeLongueurLibelle ALongueur,
+                                                          bool /*AAvecLimiteDomaineDiscontinu*/) {
+  const TOptionsImprimableEmploiMrv& options = OptionsEmploi(AOptions);
+  if (EstEpuise()) return {};
+  const TGrille& grille = FGrilles[static_cast<size_t>(FCourant)];
+  if (!options.FOptionsTitre || options.FOptionsTitre->FTexteTitre.empty())
+    return NomRessourceImp(FBase, grille.Ressource, false);
+  const std::vector<int32_t>& jours = options.FRenduGrille->FJoursUtiles;
+  const int32_t premier = jours.empty() ? 0 : *std::min_element(jours.begin(), jours.end());
+  const int32_t dernier = jours.empty() ? 6 : *std::max_element(jours.begin(), jours.end());
+  std::string titre;
+  options.FOptionsTitre->RemplacerBalises(
+      grille.Ressource.Numero, static_cast<uint8_t>(grille.Ressource.Genre), grille.Domaine,
+      static_cast<int32_t>(options.FNoPeriodeActive), premier, dernier,
+      static_cast<int32_t>(ALongueur), titre);
+  return titre;
+}
+
+bool TRessourcesGrillesMrv::AffecterNumeroPageDansGrilleCourante(int32_t ANumeroPage) {
+  if (EstEpuise()) return false;
+  FGrilles[static_cast<size_t>(FCourant)].Page = ANumeroPage;
+  return true;
+}
+
+TypeRessourceImp TRessourcesGrillesMrv::GetRessourcePrincipalPageNumero(int32_t ANumeroPage) const {
+  for (int32_t page = ANumeroPage; page >= 1; --page)
+    for (const TGrille& grille : FGrilles)
+      if (grille.Page == page) return grille.Ressource;
+  return {};
+}
+
+}  // namespace calvane

@@ -1,0 +1,78 @@
+#pragma once
+
+// The grids of a list of school resources: one grid per resource, or per resource and week
+// when timetables are printed week by week, titled with the resource and its dates.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/temps/TypeDomaine.h"
+#include "http/chaines/ListeRessourceImp.h"
+#include "printing/grids/SourcesGrilles.h"
+#include "printing/reports/UtilitaireMrv_ImpressionPageTitre.h"
+
+namespace calvane {
+
+class TBaseXiMrv;
+class TOptionsImprimableEmploiMrv;
+
+// Title options whose date tags take the printed weeks' dates from the base's calendar.
+class TOptionsTitreEmploiMrv : public TOptionsTitreMrv {
+ public:
+  explicit TOptionsTitreEmploiMrv(TBaseXiMrv& ABase) : FBase(ABase) {}
+
+ protected:
+  std::string TexteDatesDomaine(const TypeDomaine& ADomaine, int32_t APremierJour,
+                                int32_t ADernierJour, std::string_view AFormat) const override;
+
+ private:
+  TBaseXiMrv& FBase;
+};
+
+class TRessourcesGrillesMrv : public TSourcesGrilles {
+ public:
+  explicit TRessourcesGrillesMrv(TBaseXiMrv& ABase);
+
+  void SetInfosSources(const TypeListeRessourceImp& ARessources);
+
+  int32_t RemplirSourcesGrilles(const TOptionsImprimableGrille& AOptions) override;
+  void Vider() override;
+  std::unique_ptr<TCoursDansGrille> CreerCoursDansGrilleCourante(
+      const TOptionsImprimableGrille& AOptions) override;
+  int32_t NumeroCourant() override;
+  bool EstEpuise() override { return FCourant >= static_cast<int32_t>(FGrilles.size()); }
+  void Avancer() override;
+  void AllerAuNumero(int32_t ANumero) override;
+  bool CourantDemandeSautPageAnticipe() override;
+  std::unique_ptr<TMatriceDisponibilites> GetMatriceDisponibilites(
+      const TOptionsImprimableGrille& AOptions, TCoordsUtilesGrille& ACoordsUtiles) override;
+  std::string TexteJourFerie(TypeTrancheImp ATranche, uint32_t AJourDansGrille,
+                             const TOptionsImprimableGrille& AOptionsGrille) override;
+  std::string TexteTranche(TypeTrancheImp ATranche, bool ANomLong,
+                           const TOptionsImprimableGrille& AOptions) override;
+  std::string StrTitreGrilleCourante(const TOptionsImprimableGrille& AOptions,
+                                     TypeLongueurLibelle ALongueur,
+                                     bool AAvecLimiteDomaineDiscontinu) override;
+  bool AffecterNumeroPageDansGrilleCourante(int32_t ANumeroPage) override;
+
+  // The resource of the first grid printed on the page or, failing that, on the nearest
+  // earlier page; a default resource when none.
+  TypeRessourceImp GetRessourcePrincipalPageNumero(int32_t ANumeroPage) const;
+
+ private:
+  struct TGrille {
+    TypeRessourceImp Ressource;
+    TypeDomaine Domaine;
+    int32_t Page = 0;
+  };
+  const TOptionsImprimableEmploiMrv& OptionsEmploi(const TOptionsImprimableGrille& AOptions) const;
+
+  TBaseXiMrv& FBase;
+  std::vector<TypeRessourceImp> FRessources;
+  std::vector<TGrille> FGrilles;
+  int32_t FCourant = 0;
+};
+
+}  // namespace calvane

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "printing/engine/ImpressionMecanisme.h"
+#include "printing/grids/school/OptionsImprimableEmploiMrv.h"
+#include "web/impression/GrilleEmploiMrv.h"
+#include "web/impression/ImprimableEmploiMrv.h"
+#include "web/impression/OptionsGrilleMrvDeBase.h"
+#include "web/impression/RessourcesGrillesMrv.h"
+#include "web/tests/ical/IcalEssai.h"
+
+namespace calvane {
+namespace {
+
+using GIE = TypeGenreRessourceImp;
+
+class RessourcesGrillesMrvTest : public testing::Test, public TBaseIcalEssai {
+ protected:
+  RessourcesGrillesMrvTest() {
+    FDupont = Professeur("DUPONT", "Jean");
+    FMartin = Professeur("MARTIN", "Anne");
+    InitialiserOptionsGrilleMrvDeBase(*FOptions, *FBase);
+  }
+  std::unique_ptr<TRessourcesGrillesMrv> Source(std::vector<uint32_t> AProfesseurs) {
+    auto source = std::make_unique<TRessourcesGrillesMrv>(*FBase);
+    TypeListeRessourceImp liste;
+    for (uint32_t professeur : AProfesseurs) {
+      TypeRessourceImp ressource;
+      ressource.Init(professeur, GIE::ProfesseurImp);
+      liste.Append(ressource);
+    }
+    source->SetInfosSources(liste);
+    return source;
+  }
+  // The weeks of each grid, in order.
+  std::vector<std::vector<int32_t>> SemainesDesGrilles(TRessourcesGrillesMrv& ASource) {
+    std::vector<std::vector<int32_t>> grilles;
+    ASource.RemplirSourcesGrilles(*FOptions);
+    for (; !ASource.EstEpuise(); ASource.Avancer()) {
+      std::unique_ptr<TCoursDansGrille> cours = ASource.CreerCoursDansGrilleCourante(*FOptions);
+      const auto& coords = dynamic_cast<const TCoordsUtilesEmploiMrv&>(cours->CoordsUtiles());
+      std::vector<int32_t> semaines;
+      for (int32_t semaine = 1; semaine <= KDerniereSemaineEmploi; ++semaine)
+        if (coords.Domaine().Contient(semaine)) semaines.push_back(semaine);
+      grilles.push_back(semaines);
+    }
+    return grilles;
+  }
+
+  uint32_t FDupont = 0;
+  uint32_t FMartin = 0;
+  std::unique_ptr<TOptionsImprimableEmploiMrv> FOptions =
+      std::make_unique<TOptionsImprimableEmploiMrv>();
+};
+
+TEST_F(RessourcesGrillesMrvTest, AWeekByWeekTimetableHasAGridPerWeekInOrder) {
+  FOptions->FEstZAVParSemaine = true;
+  FOptions->FDomaineActif.AjouterSemaine(5);
+  FOptions->FDomaineActif.AjouterSemaine(3);
+  auto source = Source({FDupont});
+  EXPECT_EQ(source->RemplirSourcesGrilles(*FOptions), 2);
+  ASSERT_EQ(source->NumeroCourant(), 1);
+  source->Avancer();
+  EXPECT_EQ(source->NumeroCourant(), 2);
+  source->Avancer();
+  EXPECT_TRUE(source->EstEpuise());
+  EXPECT_EQ(source->NumeroCourant(), 0);
+}
+
+TEST_F(RessourcesGrillesMrvTest, AWeekATrancheCutsTheWeeksIntoGridsOfTheirCount) {
+  FOptions->FEstZAVParSemaine = true;
+  FOptions->FEstUneTrancheParSemaine = true;
+  FOptions->FNbTranchesParGrille = 10;
+  FOptions->FDomaineActif.AjouterIntervalle(1, 23);
+  auto source = Source({FDupont});
+  const std::vector<std::vector<int32_t>> grilles = SemainesDesGrilles(*source);
+  ASSERT_EQ(grilles.size(), 3u);
+  EXPECT_EQ(grilles[0].size(), 10u);
+  EXPECT_EQ(grilles[1].size(), 10u);
+  EXPECT_EQ(grilles[2], (std::vector<int32_t>{21, 22, 23}));
+}
+
+TEST_F(RessourcesGrillesMrvTest, ANewResourceAsksForANewPageAndStartsANewDocument) {
+  FOptions->FEstZAVParSemaine = true;
+  FOptions->FDomaineActif.AjouterIntervalle(2, 3);
+  auto source = Source({FDupont, FMartin});
+  TRessourcesGrillesMrv& grilles = *source;
+  TRapport rapport;
+  auto* imprimable =
+      new TImprimableEmploiMrv(rapport, *FBase, std::move(FOptions), std::move(source));
+  grilles.RemplirSourcesGrilles(imprimable->OptionsGrille());
+  // Dupont's two weeks on pages 1 and 2, Martin's first on page 3.
+  const bool sauts[] = {false, false, true, false};
+  for (int32_t numero = 1; numero <= 4; ++numero) {
+    grilles.AllerAuNumero(numero);
+    EXPECT_EQ(grilles.CourantDemandeSautPageAnticipe(), sauts[numero - 1]) << numero;
+    if (numero <= 3) grilles.AffecterNumeroPageDansGrilleCourante(numero);
+  }
+  std::string nom;
+  imprimable->NouveauDocument(1, nom);
+  EXPECT_EQ(nom, "DUPONT Jean");
+  imprimable->NouveauDocument(2, nom);
+  EXPECT_EQ(nom, "DUPONT Jean");
+  imprimable->NouveauDocument(3, nom);
+  EXPECT_EQ(nom, "MARTIN Anne");
+  // A page without a grid of its own belongs to the last resource printed before it.
+  imprimable->NouveauDocument(4, nom);
+  EXPECT_EQ(nom, "MARTIN Anne");
+}
+
+TEST_F(RessourcesGrillesMrvTest, TheTitleReplacesTheDateTagByTheWeeksDates) {
+  FOptions->FEstZAVParSemaine = true;
+  FOptions->FDomaineActif.AjouterSemaine(2);
+  FOptions->FRenduGrille->FJoursUtiles = {0, 1, 2, 3, 4};
+  auto titre = std::make_unique<TOptionsTitreEmploiMrv>(*FBase);
+  titre->FTexteTitre = "Grille - " + TImpBaliseListe::GetTexteBaliseType(BaliseImpDate);
+  titre->FBalisesTitre.Add(GenreDomaineImp, BaliseImpDate);
+  FOptions->FOptionsTitre = std::move(titre);
+  auto source = Source({FDupont});
+  source->RemplirSourcesGrilles(*FOptions);
+  EXPECT_EQ(source->StrTitreGrilleCourante(*FOptions, tiLibelleLong, true),
+            "Grille - du 08 au 12 septembre 2014");
+  // Without a title text the resource names its grid.
+  FOptions->FOptionsTitre->FTexteTitre.clear();
+  EXPECT_EQ(source->StrTitreGrilleCourante(*FOptions, tiLibelleLong, true), "DUPONT Jean");
+}
+
+}  // namespace
+}  // namespace calvane
