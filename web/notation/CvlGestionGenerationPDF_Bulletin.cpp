@@ -1,5 +1,6 @@
 #include "web/notation/CvlGestionGenerationPDF_Bulletin.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
@@ -44,8 +45,10 @@ void TParametresGenerationPDFNotation::LirePiedEtHauteurs(const boost::json::obj
   const boost::json::object* options = Options(AJSON);
   TaillePolicePied = LireNombre(options, "taillePolicePied", "TaillePolicePied",
                                 KTaillePoliceMinPDF, KTaillePoliceMaxPDF);
-  TaillePolicePiedMin = LireNombre(options, "taillePolicePiedMin", "TaillePolicePiedMin",
-                                   KTaillePoliceMinPDF, TaillePolicePied);
+  // As for the main font, a minimum above the wanted size takes that size.
+  TaillePolicePiedMin =
+      std::min(TaillePolicePied, LireNombre(options, "taillePolicePiedMin", "TaillePolicePiedMin",
+                                            KTaillePoliceMinPDF, KTaillePoliceMaxPDF));
   HauteurServiceMin = LireEntier(options, "hauteurServiceMin", "HauteurServiceMin",
                                  KHauteurServiceMinPDF, KHauteurServiceMaxPDF);
   HauteurServiceMax = LireEntier(options, "hauteurServiceMax", "HauteurServiceMax",

@@ -129,7 +129,8 @@ TEST_F(GestionGenerationPDFTest, AMissingOrOutOfBoundsMemberIsRefusedWithItsMess
       {"taillePoliceMin", 12.5, "TaillePoliceMin"},
       {"taillePolicePied", nullptr, "TaillePolicePied"},
       {"taillePolicePied", 13, "TaillePolicePied"},
-      {"taillePolicePiedMin", 7.5, "TaillePolicePiedMin"},
+      {"taillePolicePiedMin", 0.5, "TaillePolicePiedMin"},
+      {"taillePolicePiedMin", 12.5, "TaillePolicePiedMin"},
       {"hauteurServiceMin", nullptr, "HauteurServiceMin"},
       {"hauteurServiceMin", 5, "HauteurServiceMin"},
       {"hauteurServiceMin", 12.5, "HauteurServiceMin"},
@@ -223,6 +224,23 @@ TEST_F(GestionGenerationPDFTest, EachKindBoundsItsSizesAndAMinimumAboveTheSizeTa
     ASSERT_EQ(Erreur(*parametres, demande), "") << trace;
     EXPECT_EQ(parametres->TaillePolice, un.Lue) << trace;
     EXPECT_EQ(parametres->TaillePoliceMin, un.LueMin) << trace;
+  }
+}
+
+// The appraisal font follows the main font's rule: a minimum above its size takes the size.
+TEST_F(GestionGenerationPDFTest, AnAppraisalFontMinimumAboveItsSizeTakesTheSize) {
+  const struct {
+    double Pied, PiedMin, LuMin;
+  } cas[] = {{7.25, 6, 6}, {7.25, 7.5, 7.25}, {7, 12, 7}, {12, 12, 12}};
+  for (const auto& un : cas) {
+    boost::json::object demande = DemandeBulletin();
+    boost::json::object& options = demande["options"].as_object();
+    options["taillePolicePied"] = un.Pied;
+    options["taillePolicePiedMin"] = un.PiedMin;
+    TParametresGenerationPDF_Bulletin parametres;
+    ASSERT_EQ(Erreur(parametres, demande), "") << un.Pied << "/" << un.PiedMin;
+    EXPECT_EQ(parametres.TaillePolicePied, un.Pied);
+    EXPECT_EQ(parametres.TaillePolicePiedMin, un.LuMin) << un.Pied << "/" << un.PiedMin;
   }
 }
 
