@@ -12,7 +12,11 @@
 #include "web/cahierdetexte/RequeteHttpSaisieCahierDeTextes.h"
 #include "web/cahierdetexte/RequeteHttpSaisieCahierDeTextes_General.h"
 #include "web/cahierdetexte/RequeteHttpTAFCours.h"
+#include "web/competences/RequeteHttpCompetence.h"
+#include "web/competences/RequeteHttpListeCompetences.h"
 #include "web/competences/RequeteHttpListeEvaluations.h"
+#include "web/competences/RequeteHttpListeLVE.h"
+#include "web/competences/RequeteHttpListePaliers.h"
 #include "web/competences/RequeteHttpListePiliers.h"
 #include "web/comptes/RequeteHttpCompteEleve.h"
 #include "web/comptes/RequeteHttpCompteGadgets.h"
@@ -794,6 +798,18 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpLivretScolaire")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpLivretScolaire>>(*FUtilitaire, base,
                                                                            *FUtilitaire);
+    else if (classe == "TRequeteHttpListeCompetences")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeCompetences>>(*FUtilitaire, base,
+                                                                             *FUtilitaire);
+    else if (classe == "TRequeteHttpListeLVE")
+      requete =
+          Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeLVE>>(*FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpListePaliers")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListePaliers>>(*FUtilitaire, base,
+                                                                         *FUtilitaire);
+    else if (classe == "TRequeteHttpCompetence")
+      requete =
+          Creer<TRequeteHttpNotifieeWeb<TRequeteHttpCompetence>>(*FUtilitaire, base, *FUtilitaire);
     else if (classe == "TRequeteHttpListeCompetencesLivretScolaire")
       requete = Creer<TRequeteHttpListeCompetencesLivretScolaire>(base);
     else

@@ -1,0 +1,423 @@
+// The competence tabs' lists and pupil page through the registry: the pillars and their tree,
+// the stages of a class or group, a pupil's language services and his validation page.
+
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+#include <string>
+#include <vector>
+
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/competences/TableMrv_Competence.h"
+#include "schooldata/competences/TableMrv_InfosBrevetEleve.h"
+#include "schooldata/competences/TableMrv_Palier.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationPalierPilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_SousItem.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "web/tests/PersonnesWebEssai.h"
+#include "web/tests/RegistreWebEssai.h"
+
+namespace calvane {
+namespace {
+
+using O = TypeGenreOngletInternet;
+
+// Class 3A works on mathematics at the second stage and on computing at the third, which
+// validates sub-items; 4B on nothing. ARNAUD is in 3A, BERNARD in 4B.
+class PagesCompetencesTest : public ::testing::Test {
+ protected:
+  PagesCompetencesTest() {
+    CreerLignesSpecialesWebEssai(*FBase);
+    FMath = Pilier("MATH", OCPIL_MATH, "Mathématiques");
+    FSciences = Pilier("CSCT", OCPIL_CSCT, "Culture scientifique");
+    FInformatique = Pilier("INFCOM", OCPIL_INFCOM, "Informatique");
+    FLangue = Pilier("LVE-A2", OCPIL_LVE_A2, "Langue vivante");
+    FPalier2 = Palier("P2", "Palier 2", "", 2);
+    FPalier3 = Palier("P3", "Palier 3", "A2", 3);
+    Relation(FPalier2, FMath, false);
+    Relation(FPalier2, FSciences, false);
+    Relation(FPalier3, FInformatique, true);
+    Relation(FPalier3, FLangue, false);
+    const uint32_t nombres = Element(FMath, FPalier2, "Nombres");
+    Competence(nombres, "Calculer", "M1");
+    Competence(nombres, "Estimer", "M2");
+    const uint32_t outils =
+        Competence(Element(FInformatique, FPalier3, "Outils"), "Utiliser", "I1");
+    auto& sousItems = TableDeBase<TXiSousItem>(*FBase);
+    TypeSousItem sousItem = sousItems.NouvelArticle();
+    sousItem.NumeroCompetence = outils;
+    sousItem.Libelle = "Enregistrer un fichier";
+    sousItem.Code = "I1a";
+    sousItem.IdSousItem = "I1a";
+    sousItems.Creer(sousItem);
+    F3A = FPersonnes.Classe("3A");
+    F4B = FPersonnes.Classe("4B");
+    auto& classesPiliers = TableDeBase<TXiRelationClassePilierDeCompetence>(*FBase);
+    classesPiliers.Creer(TypeRelationClassePilierDeCompetence{0, F3A, FMath, FPalier2});
+    classesPiliers.Creer(TypeRelationClassePilierDeCompetence{0, F3A, FInformatique, FPalier3});
+    classesPiliers.Creer(TypeRelationClassePilierDeCompetence{0, F3A, FLangue, FPalier3});
+    FArnaud = FPersonnes.Eleve("ARNAUD");
+    FBernard = FPersonnes.Eleve("BERNARD");
+    Inscrire(FArnaud, F3A);
+    Inscrire(FBernard, F4B);
+    FProfesseur = FPersonnes.Professeur("DUPONT");
+  }
+
+  uint32_t Pilier(const std::string& ACode, TypeOrigineCreationPilier AOrigine,
+                  const std::string& ALibelle) {
+    auto& piliers = TableDeBase<TXiPilierDeCompetence>(*FBase);
+    TypePilierDeCompetence pilier = piliers.NouvelArticle();
+    pilier.Code = ACode;
+    pilier.Libelle = ALibelle;
+    pilier.OrigineCreation = AOrigine;
+    pilier.Ordre = ++FOrdre;
+    return piliers.Creer(pilier);
+  }
+  uint32_t Palier(const std::string& ACode, const std::string& ALibelle,
+                  const std::string& AEquivalence, int32_t AOrdre) {
+    auto& paliers = TableDeBase<TXiPalier>(*FBase);
+    TypePalier palier = paliers.NouvelArticle();
+    palier.Code = ACode;
+    palier.Libelle = ALibelle;
+    palier.EquivalenceCadreEuropeen = AEquivalence;
+    palier.Ordre = AOrdre;
+    return paliers.Creer(palier);
+  }
+  void Relation(uint32_t APalier, uint32_t APilier, bool AAvecSousItems) {
+    auto& relations = TableDeBase<TXiRelationPalierPilierDeCompetence>(*FBase);
+    TypeRelationPalierPilierDeCompetence relation;
+    relation.NumeroPalier = APalier;
+    relation.NumeroPilierDeCompetence = APilier;
+    relation.AvecSousItems = AAvecSousItems;
+    relation.OrdreDansPalier = relations.OrdreSuivantDansPalier(APalier);
+    relations.Creer(relation);
+  }
+  uint32_t Element(uint32_t APilier, uint32_t APalier, const std::string& ALibelle) {
+    auto& elements = TableDeBase<TXiElementPilierDeCompetence>(*FBase);
+    TypeElementPilierDeCompetence element = elements.NouvelArticle();
+    element.NumeroPilierDeCompetence = APilier;
+    element.NumeroPalier = APalier;
+    element.Libelle = ALibelle;
+    element.Ordre = 1;
+    return elements.Creer(element);
+  }
+  uint32_t Competence(uint32_t AElement, const std::string& ALibelle, const std::string& ACode) {
+    auto& competences = TableDeBase<TXiCompetence>(*FBase);
+    TypeCompetence competence = competences.NouvelArticle();
+    competence.NumeroElementPilierDeCompetence = AElement;
+    competence.Libelle = ALibelle;
+    competence.CodeReference = ACode;
+    competence.IdCompetence = ACode;
+    competence.Ordre = static_cast<int32_t>(competences.NombreArticles()) + 1;
+    return competences.Creer(competence);
+  }
+  void Inscrire(uint32_t AEleve, uint32_t AClasse) {
+    auto& inscriptions = TableDeBase<TXiRelationRessourceEleve>(*FBase);
+    TypeRelationRessourceEleve inscription = inscriptions.NouvelArticle();
+    inscription.NumeroEleve = AEleve;
+    inscription.NumeroRessource = AClasse;
+    inscription.GenreRessource = TypeGenreRessource::Classe;
+    inscriptions.Creer(inscription);
+  }
+  template <class X>
+  std::string N(uint32_t ANumero) const {
+    return std::to_string(TableDeBase<X>(*FBase).IdentDeNumero(ANumero));
+  }
+
+  TRegistreWebEssai::TAppelWeb Appel(TypeGenreEspace AEspace, uint32_t AUtilisateur,
+                                     const std::string& ANom, O AOnglet,
+                                     const std::string& AParametres,
+                                     boost::json::object AMembre = {}) {
+    auto session = FRegistre.SessionWeb(AEspace, AUtilisateur, {AOnglet});
+    boost::json::object donnees = TRegistreWebEssai::SigneeWeb(AOnglet, {}, std::move(AMembre));
+    donnees["xml"] = "<" + ANom + ">" + AParametres + "</" + ANom + ">";
+    return FRegistre.AppelWeb(*session, ANom, std::move(donnees));
+  }
+  TRegistreWebEssai::TAppelWeb Professeur(const std::string& ANom, O AOnglet,
+                                          const std::string& AParametres) {
+    return Appel(Espace_Professeur, FProfesseur, ANom, AOnglet, AParametres);
+  }
+  static std::string Xml(const TRegistreWebEssai::TAppelWeb& AAppel) {
+    const boost::json::value* xml = AAppel.Reponse.if_contains("xml");
+    return xml && xml->is_object() ? std::string(xml->at("V").as_string()) : std::string();
+  }
+  static size_t Compter(const std::string& ATexte, const std::string& AMotif) {
+    size_t nombre = 0;
+    for (size_t position = ATexte.find(AMotif); position != std::string::npos;
+         position = ATexte.find(AMotif, position + 1))
+      ++nombre;
+    return nombre;
+  }
+
+  std::unique_ptr<TBaseXiMrv> FBase = CreerBaseXi<TBaseXiMrv>();
+  TPersonnesWebEssai FPersonnes{*FBase};
+  THorlogeWebEssai FHorloge;
+  TRegistreWebEssai FRegistre{*FBase, FHorloge};
+  int32_t FOrdre = 0;
+  uint32_t FMath = 0, FSciences = 0, FInformatique = 0, FLangue = 0;
+  uint32_t FPalier2 = 0, FPalier3 = 0, F3A = 0, F4B = 0, FArnaud = 0, FBernard = 0, FProfesseur = 0;
+};
+
+TEST_F(PagesCompetencesTest, TheGridListsTheStageTreeOfMathematicsAndTheSciencePillar) {
+  const auto appel = Professeur("ListeCompetences", O::Onglet_Competences_Grille,
+                                "<Pilier N=\"" + N<TXiPilierDeCompetence>(FMath) +
+                                    "\" G=\"3\"/><Palier N=\"" + N<TXiPalier>(FPalier2) + "\"/>");
+  ASSERT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
+  EXPECT_EQ(Xml(appel),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ListeCompetencesReponse><Liste>"
+            "<Competence G=\"23\" N=\"" +
+                N<TXiPilierDeCompetence>(FMath) +
+                "\" L=\"Les principaux éléments de mathématiques\"/>"
+                "<Competence G=\"24\" N=\"1\" L=\"Nombres\"/>"
+                "<Competence G=\"25\" N=\"1\" L=\"Calculer\"/>"
+                "<Competence G=\"25\" N=\"2\" L=\"Estimer\"/>"
+                "<Competence G=\"23\" N=\"" +
+                N<TXiPilierDeCompetence>(FSciences) +
+                "\" L=\"Culture scientifique\"/></Liste></ListeCompetencesReponse>\n");
+}
+
+TEST_F(PagesCompetencesTest, ThePillarListFollowsTheTabThePillarAndTheStage) {
+  struct Cas {
+    const char* Nom;
+    O Onglet;
+    bool Ressource;
+    uint32_t Pilier;
+    uint32_t Palier;
+    size_t Piliers;
+    std::vector<std::string> Presents;
+    std::vector<std::string> Absents;
+  };
+  const Cas cas[] = {
+      {"outside the grid only pillars",
+       O::Onglet_Competences_Releve,
+       false,
+       FMath,
+       FPalier2,
+       2,
+       {"Culture scientifique"},
+       {"G=\"24\"", "G=\"25\""}},
+      {"a class without pillar: computing",
+       O::Onglet_Competences_Releve,
+       true,
+       0,
+       FPalier3,
+       1,
+       {"L=\"Informatique\""},
+       {"Culture scientifique", "G=\"24\""}},
+      {"no class and no pillar: nothing",
+       O::Onglet_Competences_Releve,
+       false,
+       0,
+       FPalier3,
+       0,
+       {},
+       {"Informatique"}},
+      {"a stage with sub-items lists them",
+       O::Onglet_Competences_Grille,
+       false,
+       FInformatique,
+       FPalier3,
+       1,
+       {"G=\"24\" N=\"2\" L=\"Outils\"", "G=\"28\"", "Enregistrer un fichier"},
+       {"G=\"25\""}},
+      {"mathematics at the third stage alone",
+       O::Onglet_Competences_Releve,
+       false,
+       FMath,
+       FPalier3,
+       1,
+       {"G=\"23\""},
+       {"Culture scientifique"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    std::string parametres = "<Palier N=\"" + N<TXiPalier>(c.Palier) + "\"/>";
+    if (c.Pilier != 0) parametres += "<Pilier N=\"" + N<TXiPilierDeCompetence>(c.Pilier) + "\"/>";
+    if (c.Ressource) parametres += "<Ressource N=\"" + N<TXiClasse>(F3A) + "\" G=\"1\"/>";
+    const auto appel = Professeur("ListeCompetences", c.Onglet, parametres);
+    ASSERT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
+    const std::string xml = Xml(appel);
+    EXPECT_EQ(Compter(xml, "G=\"23\""), c.Piliers) << xml;
+    for (const std::string& present : c.Presents)
+      EXPECT_NE(xml.find(present), std::string::npos) << present << "\n" << xml;
+    for (const std::string& absent : c.Absents)
+      EXPECT_EQ(xml.find(absent), std::string::npos) << absent << "\n" << xml;
+  }
+}
+
+TEST_F(PagesCompetencesTest, StagesWithoutTabAnswerErrorAloneAndJournalTheMissingTab) {
+  TRef<TJournalWebEssai> exceptions = Creer<TJournalWebEssai>("Exceptions");
+  const auto appel = Professeur("ListePaliers", O::Onglet_Competences_Grille,
+                                "<Ressource N=\"" + N<TXiClasse>(F3A) + "\" G=\"1\"/>");
+  EXPECT_TRUE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
+  EXPECT_EQ(Xml(appel).find("<Liste"), std::string::npos) << Xml(appel);
+  ASSERT_EQ(exceptions->Lignes.size(), 1u);
+  EXPECT_NE(exceptions->Lignes[0].find("TRequeteHttpListePaliers - Onglet"), std::string::npos)
+      << exceptions->Lignes[0];
+}
+
+TEST_F(PagesCompetencesTest, StagesOfAClassOrAPupilsClassByPillarAndLabelMode) {
+  struct Cas {
+    const char* Nom;
+    O Onglet;
+    const char* NomRessource;
+    uint32_t Classe;
+    uint32_t Pilier;
+    bool Erreur;
+    std::vector<std::string> Paliers;
+  };
+  const Cas cas[] = {
+      {"every relation of the class",
+       O::Onglet_Competences_Grille,
+       "Ressource",
+       F3A,
+       0,
+       false,
+       {"Palier 2", "Palier 3", "Palier 3"}},
+      {"the language pillar by its framework level",
+       O::Onglet_Competences_Grille,
+       "Ressource",
+       F3A,
+       FLangue,
+       false,
+       {"A2"}},
+      {"the certificate tabs take the computing pillar",
+       O::Onglet_B2I_ParPilier,
+       "Ressource",
+       F3A,
+       FMath,
+       false,
+       {"Palier 3"}},
+      {"the report names the pupil's class",
+       O::Onglet_Competences_Releve,
+       "ClasseDeLeleve",
+       F3A,
+       FMath,
+       false,
+       {"Palier 2"}},
+      {"a class without pillars", O::Onglet_Competences_Grille, "Ressource", F4B, 0, false, {}},
+      {"no class", O::Onglet_Competences_Grille, "Ressource", 0, 0, true, {}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    std::string parametres = "<Onglet G=\"" + std::to_string(static_cast<int>(c.Onglet)) + "\"/>";
+    if (c.Classe != 0)
+      parametres +=
+          "<" + std::string(c.NomRessource) + " N=\"" + N<TXiClasse>(c.Classe) + "\" G=\"1\"/>";
+    if (c.Pilier != 0) parametres += "<Pilier N=\"" + N<TXiPilierDeCompetence>(c.Pilier) + "\"/>";
+    const auto appel = Professeur("ListePaliers", c.Onglet, parametres);
+    EXPECT_EQ(appel.Erreur(), c.Erreur) << boost::json::serialize(appel.Reponse);
+    const std::string xml = Xml(appel);
+    std::vector<std::string> libelles;
+    for (size_t position = xml.find("<Palier "); position != std::string::npos;
+         position = xml.find("<Palier ", position + 1)) {
+      const size_t debut = xml.find("L=\"", position) + 3;
+      libelles.push_back(xml.substr(debut, xml.find('"', debut) - debut));
+    }
+    EXPECT_EQ(libelles, c.Paliers) << xml;
+  }
+}
+
+// ARNAUD learns English in 3A, chosen for his exam; BERNARD's class has no A2 evaluation.
+class PageCompetencesLVETest : public PagesCompetencesTest {
+ protected:
+  PageCompetencesLVETest() {
+    auto& matieres = TableDeBase<TXiMatiere>(*FBase);
+    TypeMatiere matiere = matieres.NouvelArticle();
+    matiere.Libelle = "ANGLAIS LV1";
+    matiere.Code = "AGL1";
+    const uint32_t anglais = matieres.Creer(matiere);
+    auto& services = TableDeBase<TXiService>(*FBase);
+    TypeService service = services.NouvelArticle();
+    service.GenreService = GS_Matiere;
+    service.NumeroMatiere = anglais;
+    service.NumeroProfesseur = FProfesseur;
+    service.NumeroClasse = F3A;
+    FAnglais = services.Creer(service);
+    service = services.Donnees(FAnglais);
+    service.IdentServicePere = service.Ident;
+    services.Modifier(FAnglais, service);
+    TypeRelationElevePilierDeCompetence relation;
+    relation.NumeroEleve = FArnaud;
+    relation.NumeroPilierDeCompetence = FLangue;
+    relation.NumeroPalier = FPalier3;
+    relation.NumeroService = FAnglais;
+    const uint32_t numero = TableDeBase<TXiRelationElevePilierDeCompetence>(*FBase).Creer(relation);
+    TypeInfosBrevetEleve infos;
+    infos.NumeroEleve = FArnaud;
+    infos.NumeroPalier = FPalier3;
+    infos.NumeroRelationElevePilier = numero;
+    TableDeBase<TXiInfosBrevetEleve>(*FBase).Creer(infos);
+  }
+  TRegistreWebEssai::TAppelWeb ListeLVE(TypeGenreEspace AEspace, uint32_t AMembre,
+                                        uint32_t AEleve) {
+    return Appel(AEspace, AEspace == Espace_Professeur ? FProfesseur : 20,
+                 "PageCompetences_ListeLVE", O::Onglet_InfoScolarite,
+                 "<Eleve N=\"" + N<TXiEleve>(AEleve) + "\" G=\"4\"/>",
+                 AEspace == Espace_Professeur
+                     ? boost::json::object{}
+                     : boost::json::object{{"N", std::to_string(AMembre)}, {"G", 4}});
+  }
+  uint32_t FAnglais = 0;
+};
+
+TEST_F(PageCompetencesLVETest, APupilsLanguageServicesThenTheOneOfHisExam) {
+  const auto appel = ListeLVE(Espace_Professeur, 0, FArnaud);
+  ASSERT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
+  const std::string xml = Xml(appel);
+  const std::string service = "<Service N=\"" + N<TXiService>(FAnglais) + "\"";
+  const size_t liste = xml.find("<Liste>" + service);
+  ASSERT_NE(liste, std::string::npos) << xml;
+  EXPECT_NE(xml.find("</Liste>" + service), std::string::npos) << xml;
+  EXPECT_EQ(xml.find("<Message"), std::string::npos) << xml;
+}
+
+TEST_F(PageCompetencesLVETest, AClassWithoutTheA2EvaluationGetsOnlyTheMessage) {
+  const auto appel = ListeLVE(Espace_Professeur, 0, FBernard);
+  ASSERT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
+  const std::string xml = Xml(appel);
+  EXPECT_NE(xml.find("<Message T=\"3\">L'évaluation au niveau A2 de la langue vivante étrangère "
+                     "n'est pas prévue pour la classe de l'élève.</Message>"),
+            std::string::npos)
+      << xml;
+  EXPECT_EQ(xml.find("<Liste"), std::string::npos) << xml;
+}
+
+TEST_F(PageCompetencesLVETest, AParentReadsOnlyTheFollowedPupil) {
+  const auto siens = ListeLVE(Espace_Parent, FArnaud, FArnaud);
+  ASSERT_FALSE(siens.Erreur()) << boost::json::serialize(siens.Reponse);
+  EXPECT_NE(Xml(siens).find("<Liste>"), std::string::npos) << Xml(siens);
+  const auto autre = ListeLVE(Espace_Parent, FBernard, FArnaud);
+  EXPECT_TRUE(autre.Erreur()) << boost::json::serialize(autre.Reponse);
+  EXPECT_EQ(Xml(autre).find("<Service"), std::string::npos) << Xml(autre);
+}
+
+TEST_F(PageCompetencesLVETest, ThePupilPageOfATeacherAndOfTheFollowingParentOnly) {
+  const std::string parametres = "<Eleve N=\"" + N<TXiEleve>(FArnaud) + "\" G=\"4\"/><Pilier N=\"" +
+                                 N<TXiPilierDeCompetence>(FLangue) + "\"/><Palier N=\"" +
+                                 N<TXiPalier>(FPalier3) + "\"/><Service N=\"" +
+                                 N<TXiService>(FAnglais) + "\"/>";
+  const auto professeur = Professeur("PageCompetences", O::Onglet_Competences_Releve, parametres);
+  ASSERT_FALSE(professeur.Erreur()) << boost::json::serialize(professeur.Reponse);
+  const std::string xml = Xml(professeur);
+  EXPECT_NE(xml.find("<Pilier G=\"2\""), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<Eleve N=\"" + N<TXiEleve>(FArnaud) + "\""), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<ListeNiveauxDAcquisitions"), std::string::npos) << xml;
+  const auto parent = Appel(Espace_Parent, 20, "PageCompetences", O::Onglet_Competences_Releve,
+                            parametres, {{"N", std::to_string(FArnaud)}, {"G", 4}});
+  ASSERT_FALSE(parent.Erreur()) << boost::json::serialize(parent.Reponse);
+  EXPECT_NE(Xml(parent).find("<Pilier G=\"2\""), std::string::npos) << Xml(parent);
+  const auto autre = Appel(Espace_Parent, 20, "PageCompetences", O::Onglet_Competences_Releve,
+                           parametres, {{"N", std::to_string(FBernard)}, {"G", 4}});
+  EXPECT_TRUE(autre.Erreur()) << boost::json::serialize(autre.Reponse);
+  EXPECT_EQ(Xml(autre).find("<Pilier"), std::string::npos) << Xml(autre);
+}
+
+}  // namespace
+}  // namespace calvane
