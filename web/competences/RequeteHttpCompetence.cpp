@@ -28,8 +28,12 @@ void TRequeteHttpCompetence::Traiter(TParametresHttpConsultation& AParametres) {
   parametres.FiltrerEvaluationsParRessource = false;
   parametres.FiltrerEvaluationsParEleve = true;
   parametres.AvecTestVerrou = equipe;
-  FUtilitaires.Competences().RemplirCompetences(AParametres, AParametres.FNoeudParametres,
-                                                AParametres.FNoeud, parametres);
+  try {
+    FUtilitaires.Competences().RemplirCompetences(AParametres, AParametres.FNoeudParametres,
+                                                  AParametres.FNoeud, parametres);
+  } catch (const EExceptionConsultationHttp& exception) {
+    FUtilitaires.Divers().TraiterException(exception, AParametres);
+  }
 }
 
 }  // namespace calvane

@@ -13,6 +13,7 @@
 #include "web/cahierdetexte/RequeteHttpSaisieCahierDeTextes_General.h"
 #include "web/cahierdetexte/RequeteHttpTAFCours.h"
 #include "web/competences/RequeteHttpCompetence.h"
+#include "web/competences/RequeteHttpCompetenceParEvaluation.h"
 #include "web/competences/RequeteHttpListeCompetences.h"
 #include "web/competences/RequeteHttpListeEvaluations.h"
 #include "web/competences/RequeteHttpListeLVE.h"
@@ -810,6 +811,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpCompetence")
       requete =
           Creer<TRequeteHttpNotifieeWeb<TRequeteHttpCompetence>>(*FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpCompetenceParEvaluation")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpCompetenceParEvaluation>>(
+          *FUtilitaire, base, *FUtilitaire);
     else if (classe == "TRequeteHttpListeCompetencesLivretScolaire")
       requete = Creer<TRequeteHttpListeCompetencesLivretScolaire>(base);
     else

@@ -9,11 +9,15 @@
 
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/competences/TableMrv_Competence.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/competences/TableMrv_InfosBrevetEleve.h"
+#include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationEvaluationEleve.h"
+#include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
 #include "schooldata/competences/TableMrv_RelationPalierPilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_SousItem.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
@@ -45,7 +49,7 @@ class PagesCompetencesTest : public ::testing::Test {
     Relation(FPalier3, FInformatique, true);
     Relation(FPalier3, FLangue, false);
     const uint32_t nombres = Element(FMath, FPalier2, "Nombres");
-    Competence(nombres, "Calculer", "M1");
+    FCalculer = Competence(nombres, "Calculer", "M1");
     Competence(nombres, "Estimer", "M2");
     const uint32_t outils =
         Competence(Element(FInformatique, FPalier3, "Outils"), "Utiliser", "I1");
@@ -160,6 +164,7 @@ class PagesCompetencesTest : public ::testing::Test {
   THorlogeWebEssai FHorloge;
   TRegistreWebEssai FRegistre{*FBase, FHorloge};
   int32_t FOrdre = 0;
+  uint32_t FCalculer = 0;
   uint32_t FMath = 0, FSciences = 0, FInformatique = 0, FLangue = 0;
   uint32_t FPalier2 = 0, FPalier3 = 0, F3A = 0, F4B = 0, FArnaud = 0, FBernard = 0, FProfesseur = 0;
 };
@@ -417,6 +422,107 @@ TEST_F(PageCompetencesLVETest, ThePupilPageOfATeacherAndOfTheFollowingParentOnly
                            parametres, {{"N", std::to_string(FBernard)}, {"G", 4}});
   EXPECT_TRUE(autre.Erreur()) << boost::json::serialize(autre.Reponse);
   EXPECT_EQ(Xml(autre).find("<Pilier"), std::string::npos) << Xml(autre);
+}
+
+// DUPONT's mathematics evaluation of 3A on "Calculer", where ARNAUD is acquired.
+class PageCompetencesParEvaluationTest : public PagesCompetencesTest {
+ protected:
+  PageCompetencesParEvaluationTest() {
+    auto& niveaux = TableDeBase<TXiNiveauDAcquisition>(*FBase);
+    TypeNiveauDAcquisition acquis = niveaux.NouvelArticle();
+    acquis.OrigineCreation = OCNDA_Acquis;
+    acquis.Libelle = "Acquis";
+    acquis.Abreviation = "A";
+    const uint32_t niveau = niveaux.Creer(acquis);
+    auto& evaluations = TableDeBase<TXiEvaluation>(*FBase);
+    TypeEvaluation evaluation = evaluations.NouvelArticle();
+    evaluation.GenreIndividu = GIA_Professeur;
+    evaluation.NumeroIndividu = FProfesseur;
+    evaluation.Libelle = "Calcul mental";
+    evaluation.GenreRessource = TypeGenreRessource::Classe;
+    evaluation.NumeroRessource = F3A;
+    FEvaluation = evaluations.Creer(evaluation);
+    EXPECT_NE(FEvaluation, 0u);
+    TypeRelationEvaluationSousItem lien;
+    lien.GenreEvaluation = tGE_Evaluation;
+    lien.NumeroEvaluation = FEvaluation;
+    lien.NumeroCompetence = FCalculer;
+    const uint32_t numeroLien =
+        TableDeBase<TXiRelationEvaluationSousItem>(*FBase).TCustomXi::Creer(&lien);
+    TypeRelationEvaluationEleve resultat;
+    resultat.NumeroRelationEvaluationSousItem = numeroLien;
+    resultat.NumeroEleve = FArnaud;
+    resultat.NumeroNiveauDAcquisition = niveau;
+    resultat.DateEvaluation = 46000;
+    resultat.Observation = "Rapide";
+    TableDeBase<TXiRelationEvaluationEleve>(*FBase).Creer(resultat);
+    FMartin = FPersonnes.Professeur("MARTIN");
+  }
+  TRegistreWebEssai::TAppelWeb Page(uint32_t AProfesseur, bool APalier, bool AEvaluation,
+                                    const char* AEtat) {
+    std::string parametres = "<Ressource N=\"" + N<TXiClasse>(F3A) +
+                             "\" G=\"1\"/><AvecListeElevesClasses>true</AvecListeElevesClasses>";
+    if (APalier) parametres += "<Palier N=\"" + N<TXiPalier>(FPalier2) + "\"/>";
+    parametres += "<Evaluation G=\"29\"" +
+                  (AEvaluation ? " N=\"" + N<TXiEvaluation>(FEvaluation) + "\"" : std::string()) +
+                  (*AEtat ? std::string(" E=\"") + AEtat + "\"" : std::string()) + "/>";
+    return Appel(Espace_Professeur, AProfesseur, "PageCompetencesParEvaluation",
+                 O::Onglet_Evaluation, parametres);
+  }
+  uint32_t FEvaluation = 0, FMartin = 0;
+};
+
+TEST_F(PageCompetencesParEvaluationTest, TheAuthorReadsEachPupilsResultsThenThePupilList) {
+  const auto appel = Page(FProfesseur, true, true, "");
+  ASSERT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
+  const std::string xml = Xml(appel);
+  EXPECT_NE(xml.find("<PageCompetencesParEvaluationReponse><Eleve N=\"" + N<TXiEleve>(FArnaud) +
+                     "\" L=\"ARNAUD\"><Competence G=\"25\" N=\"" + N<TXiCompetence>(FCalculer) +
+                     "\" L=\"Calculer\"><NiveauDAcquisition G=\"2\""),
+            std::string::npos)
+      << xml;
+  EXPECT_NE(xml.find("<Observation T=\"3\">Rapide</Observation></Competence></Eleve><ListeEleves>"),
+            std::string::npos)
+      << xml;
+  EXPECT_EQ(Compter(xml, "<Eleve "), 2u) << xml;
+}
+
+TEST_F(PageCompetencesParEvaluationTest, RefusedOrIncompleteCallsAnswerError) {
+  struct Cas {
+    const char* Nom;
+    bool Martin;
+    bool Palier;
+    bool Evaluation;
+    const char* Etat;
+    const char* Journal;
+  };
+  const Cas cas[] = {
+      {"another teacher's evaluation", true, true, true, "",
+       "l'utilisateur n'a pas accees a l'evaluation"},
+      {"no evaluation", false, true, false, "",
+       "TRequeteHttpCompetenceParEvaluation - Evaluation incorrect"},
+      {"no stage", false, false, true, "", "TRequeteHttpCompetenceParEvaluation - Palier"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TRef<TJournalWebEssai> exceptions = Creer<TJournalWebEssai>("Exceptions");
+    const auto appel = Page(c.Martin ? FMartin : FProfesseur, c.Palier, c.Evaluation, c.Etat);
+    EXPECT_TRUE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
+    EXPECT_EQ(Xml(appel).find("Calculer"), std::string::npos) << Xml(appel);
+    ASSERT_EQ(exceptions->Lignes.size(), 1u);
+    EXPECT_NE(exceptions->Lignes[0].find(c.Journal), std::string::npos) << exceptions->Lignes[0];
+  }
+}
+
+TEST_F(PageCompetencesParEvaluationTest, AnEvaluationBeingMadeAnswersOnlyThePupilList) {
+  const auto appel = Page(FMartin, true, false, "1");
+  ASSERT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
+  const std::string xml = Xml(appel);
+  EXPECT_NE(xml.find("<PageCompetencesParEvaluationReponse><ListeEleves><Eleve N=\"" +
+                     N<TXiEleve>(FArnaud) + "\""),
+            std::string::npos)
+      << xml;
+  EXPECT_EQ(xml.find("Calculer"), std::string::npos) << xml;
 }
 
 }  // namespace
