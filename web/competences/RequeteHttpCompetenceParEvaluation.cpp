@@ -27,7 +27,6 @@ namespace {
 using N = TXmlNoeudsReponse;
 using R = TypeHttpRessource;
 
-constexpr int64_t KGenreEvaluationHistorique = 35;
 // The state of a request element being made.
 constexpr int64_t KEtatCreation = 1;
 
@@ -62,7 +61,7 @@ void TRequeteHttpCompetenceParEvaluation::Ecrire(TParametresHttpConsultation& AP
                                  : 0;
   int64_t genreEvaluation = -1;
   NumeroDuFilsParametresHttp(nullptr, donnees, "Evaluation", &genreEvaluation);
-  const bool historique = genreEvaluation == KGenreEvaluationHistorique;
+  const bool historique = genreEvaluation == TUtilitaireHttpCompetences::KGenreEvaluationHistorique;
   const TNoeudXml noeudEvaluation = N::Fils(donnees, "Evaluation");
   const bool enCreation = noeudEvaluation && noeudEvaluation.AttributPresent("E") &&
                           noeudEvaluation.Attribut("E") == std::to_string(KEtatCreation);
@@ -81,14 +80,8 @@ void TRequeteHttpCompetenceParEvaluation::Ecrire(TParametresHttpConsultation& AP
     const bool professeur =
         GenreUtilisateurDEspace(AParametres.GenreEspace()) == GenreMembreHttp_Enseignant;
     const bool acces =
-        historique
-            ? historiques.EstAuteur(evaluation, professeur ? GIA_Professeur : GIA_Personnel,
-                                    utilisateur) ||
-                  historiques.EstAuteur(
-                      evaluation, professeur ? GIA_ProfesseurHistorique : GIA_PersonnelHistorique,
-                      utilisateur)
-            : evaluations.EstAuteur(evaluation, professeur ? GIA_Professeur : GIA_Personnel,
-                                    utilisateur);
+        utilitaire.EstAuteurEvaluation(historique ? tGE_EvaluationHistorique : tGE_Evaluation,
+                                       evaluation, professeur, utilisateur);
     if (!acces) throw EExceptionConsultationHttp("l'utilisateur n'a pas accees a l'evaluation");
     const TypeGenreEvaluation genreLiens = historique ? tGE_EvaluationHistorique : tGE_Evaluation;
     auto& liens = TableDeBase<TXiRelationEvaluationSousItem>(base);

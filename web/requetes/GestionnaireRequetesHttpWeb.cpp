@@ -19,6 +19,7 @@
 #include "web/competences/RequeteHttpListeLVE.h"
 #include "web/competences/RequeteHttpListePaliers.h"
 #include "web/competences/RequeteHttpListePiliers.h"
+#include "web/competences/RequeteHttpListeServicesDEvaluation.h"
 #include "web/comptes/RequeteHttpCompteEleve.h"
 #include "web/comptes/RequeteHttpCompteGadgets.h"
 #include "web/comptes/RequeteHttpFicheEleve.h"
@@ -813,6 +814,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
           Creer<TRequeteHttpNotifieeWeb<TRequeteHttpCompetence>>(*FUtilitaire, base, *FUtilitaire);
     else if (classe == "TRequeteHttpCompetenceParEvaluation")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpCompetenceParEvaluation>>(
+          *FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpListeServicesDEvaluation")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeServicesDEvaluation>>(
           *FUtilitaire, base, *FUtilitaire);
     else if (classe == "TRequeteHttpListeCompetencesLivretScolaire")
       requete = Creer<TRequeteHttpListeCompetencesLivretScolaire>(base);

@@ -52,6 +52,9 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calculateur/Diagnostic.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/competences/TableMrv_Palier.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/cours/TableMrv_Cours.h"
@@ -1727,6 +1730,70 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   // The colleague's French after the co-taught maths, beside the teacher's own French.
   EXPECT_LT(xml.find("</Service></Service>"), xml.find(ouverture(lettres))) << xml;
   EXPECT_NE(xml.find(ouverture(lettres)), std::string::npos) << xml;
+}
+
+// The demonstration base's teacher reads Léa's mathematics competences at the third stage, then
+// the results of his mental-arithmetic evaluation of 4A, through the listener, the session's
+// dispatch and the spaces' registry, the tabs published for him.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       ATeachersCompetencePagesGoThroughTheListener) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  auto& eleves = TableDeBase<TXiEleve>(*FBaseServeur);
+  auto& piliers = TableDeBase<TXiPilierDeCompetence>(*FBaseServeur);
+  auto& paliers = TableDeBase<TXiPalier>(*FBaseServeur);
+  auto& evaluations = TableDeBase<TXiEvaluation>(*FBaseServeur);
+  auto& services = TableDeBase<TXiService>(*FBaseServeur);
+  const auto premier = [](auto& ATable) {
+    for (uint32_t numero : ATable) return numero;
+    return 0u;
+  };
+  const uint32_t pilier = premier(piliers);
+  const uint32_t palier = premier(paliers);
+  const uint32_t evaluation = premier(evaluations);
+  const uint32_t service = evaluations.GetService(evaluation);
+  ASSERT_TRUE(lea != 0 && pilier != 0 && palier != 0 && evaluation != 0 && service != 0);
+  boost::json::object page, resultats;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    boost::json::object appel =
+        SigneeEleve(TypeGenreOngletInternet::Onglet_Competences_Releve, boost::json::object());
+    appel["xml"] = "<PageCompetences><Eleve N=\"" + std::to_string(eleves.IdentDeNumero(lea)) +
+                   "\" G=\"4\"/><Pilier N=\"" + std::to_string(piliers.IdentDeNumero(pilier)) +
+                   "\"/><Palier N=\"" + std::to_string(paliers.IdentDeNumero(palier)) +
+                   "\"/><Service N=\"" + std::to_string(services.IdentDeNumero(service)) +
+                   "\"/></PageCompetences>";
+    page = AppelerRacine(navigateur, "PageCompetences", appel);
+    appel = SigneeEleve(TypeGenreOngletInternet::Onglet_Evaluation, boost::json::object());
+    appel["xml"] = "<PageCompetencesParEvaluation><Palier N=\"" +
+                   std::to_string(paliers.IdentDeNumero(palier)) + "\"/><Evaluation N=\"" +
+                   std::to_string(evaluations.IdentDeNumero(evaluation)) +
+                   "\" G=\"29\"/><Ressource N=\"" +
+                   std::to_string(TableDeBase<TXiClasse>(*FBaseServeur)
+                                      .IdentDeNumero(evaluations.ClasseDeLEvaluation(evaluation))) +
+                   "\" G=\"1\"/></PageCompetencesParEvaluation>";
+    resultats = AppelerRacine(navigateur, "PageCompetencesParEvaluation", appel);
+  });
+  for (const boost::json::object* reponse : {&page, &resultats}) {
+    ASSERT_FALSE(reponse->empty());
+    EXPECT_FALSE(reponse->contains("_Signature_") &&
+                 reponse->at("_Signature_").as_object().contains("Erreur"))
+        << boost::json::serialize(*reponse);
+  }
+  const std::string xml = XmlDeReponse(page);
+  EXPECT_NE(xml.find("<Eleve N=\"" + std::to_string(eleves.IdentDeNumero(lea)) + "\""),
+            std::string::npos)
+      << xml;
+  EXPECT_NE(xml.find("L=\"Calculer mentalement\""), std::string::npos) << xml;
+  // The evaluation follows its competence, with Léa's result in it.
+  EXPECT_NE(xml.find("L=\"Calcul mental\""), std::string::npos) << xml;
+  EXPECT_NE(xml.find("Très à l'aise"), std::string::npos) << xml;
+  const std::string parEvaluation = XmlDeReponse(resultats);
+  EXPECT_NE(parEvaluation.find("<Eleve N=\"" + std::to_string(eleves.IdentDeNumero(lea)) +
+                               "\" L=\"PETIT Léa\"><Competence G=\"25\""),
+            std::string::npos)
+      << parEvaluation;
+  EXPECT_NE(parEvaluation.find("Très à l'aise"), std::string::npos) << parEvaluation;
 }
 
 // The demonstration base's teacher opens a pupil's follow-up over the years through the

@@ -441,6 +441,21 @@ class PageCompetencesParEvaluationTest : public PagesCompetencesTest {
     evaluation.Libelle = "Calcul mental";
     evaluation.GenreRessource = TypeGenreRessource::Classe;
     evaluation.NumeroRessource = F3A;
+    auto& matieres = TableDeBase<TXiMatiere>(*FBase);
+    TypeMatiere matiere = matieres.NouvelArticle();
+    matiere.Libelle = "MATHEMATIQUES";
+    matiere.Code = "MATHS";
+    auto& services = TableDeBase<TXiService>(*FBase);
+    TypeService service = services.NouvelArticle();
+    service.GenreService = GS_Matiere;
+    service.NumeroMatiere = matieres.Creer(matiere);
+    service.NumeroProfesseur = FProfesseur;
+    service.NumeroClasse = F3A;
+    FServiceMaths = services.Creer(service);
+    service = services.Donnees(FServiceMaths);
+    service.IdentServicePere = service.Ident;
+    services.Modifier(FServiceMaths, service);
+    evaluation.NumeroService = FServiceMaths;
     FEvaluation = evaluations.Creer(evaluation);
     EXPECT_NE(FEvaluation, 0u);
     TypeRelationEvaluationSousItem lien;
@@ -469,7 +484,7 @@ class PageCompetencesParEvaluationTest : public PagesCompetencesTest {
     return Appel(Espace_Professeur, AProfesseur, "PageCompetencesParEvaluation",
                  O::Onglet_Evaluation, parametres);
   }
-  uint32_t FEvaluation = 0, FMartin = 0;
+  uint32_t FEvaluation = 0, FMartin = 0, FServiceMaths = 0;
 };
 
 TEST_F(PageCompetencesParEvaluationTest, TheAuthorReadsEachPupilsResultsThenThePupilList) {
@@ -523,6 +538,46 @@ TEST_F(PageCompetencesParEvaluationTest, AnEvaluationBeingMadeAnswersOnlyThePupi
             std::string::npos)
       << xml;
   EXPECT_EQ(xml.find("Calculer"), std::string::npos) << xml;
+}
+
+TEST_F(PageCompetencesParEvaluationTest, TheAuthorsEvaluationGoesToTheSubjectServicesOfItsPillar) {
+  struct Cas {
+    const char* Nom;
+    uint32_t Professeur;
+    bool Existe;
+    const char* Attendu;
+    const char* Message;
+  };
+  const Cas cas[] = {
+      {"the author", FProfesseur, true, "", ""},
+      {"another teacher", FMartin, true, nullptr, ""},
+      {"no such evaluation", FProfesseur, false, nullptr, "L'évaluation n'existe pas"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const std::string numero =
+        c.Existe ? N<TXiEvaluation>(FEvaluation) : std::to_string(FEvaluation + 100);
+    const auto appel =
+        Appel(Espace_Professeur, c.Professeur, "ListeServicesDEvaluation",
+              O::Onglet_ListeEvaluation, "<Evaluation N=\"" + numero + "\" G=\"29\"/>");
+    const std::string xml = Xml(appel);
+    if (c.Attendu) {
+      ASSERT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
+      EXPECT_NE(
+          xml.find("<ListeServicesDEvaluationReponse><ListeServices><Service N=\"" +
+                   N<TXiService>(FServiceMaths) + "\"><Classe G=\"1\" N=\"" + N<TXiClasse>(F3A) +
+                   "\" L=\"3A\"/><Profs T=\"3\">DUPONT</Profs></Service></ListeServices>"),
+          std::string::npos)
+          << xml;
+      continue;
+    }
+    EXPECT_TRUE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
+    EXPECT_EQ(xml.find("<Service "), std::string::npos) << xml;
+    const boost::json::object* signature = appel.Signature();
+    const boost::json::value* message =
+        signature ? signature->if_contains("MessageErreur") : nullptr;
+    EXPECT_EQ(message ? std::string(message->as_string()) : std::string(), c.Message);
+  }
 }
 
 }  // namespace
