@@ -13,6 +13,7 @@
 #include "web/cahierdetexte/RequeteHttpSaisieCahierDeTextes_General.h"
 #include "web/cahierdetexte/RequeteHttpTAFCours.h"
 #include "web/competences/RequeteHttpCompetence.h"
+#include "web/competences/RequeteHttpCompetenceEnGrille.h"
 #include "web/competences/RequeteHttpCompetenceParEvaluation.h"
 #include "web/competences/RequeteHttpListeCompetences.h"
 #include "web/competences/RequeteHttpListeEvaluations.h"
@@ -818,6 +819,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpListeServicesDEvaluation")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeServicesDEvaluation>>(
           *FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpCompetenceEnGrille")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpCompetenceEnGrille>>(*FUtilitaire, base,
+                                                                               *FUtilitaire);
     else if (classe == "TRequeteHttpListeCompetencesLivretScolaire")
       requete = Creer<TRequeteHttpListeCompetencesLivretScolaire>(base);
     else

@@ -580,5 +580,68 @@ TEST_F(PageCompetencesParEvaluationTest, TheAuthorsEvaluationGoesToTheSubjectSer
   }
 }
 
+// ARNAUD works on mathematics at the second stage; CHARLES, also in 3A, does not.
+class PageCompetencesEnGrilleTest : public PageCompetencesParEvaluationTest {
+ protected:
+  PageCompetencesEnGrilleTest() {
+    TypeRelationElevePilierDeCompetence relation;
+    relation.NumeroEleve = FArnaud;
+    relation.NumeroPilierDeCompetence = FMath;
+    relation.NumeroPalier = FPalier2;
+    relation.Observation = "En progrès";
+    TableDeBase<TXiRelationElevePilierDeCompetence>(*FBase).Creer(relation);
+    FCharles = FPersonnes.Eleve("CHARLES");
+    Inscrire(FCharles, F3A);
+  }
+  TRegistreWebEssai::TAppelWeb Grille(const std::string& ACompetence) {
+    return Appel(
+        Espace_Professeur, FProfesseur, "PageCompetencesEnGrille", O::Onglet_Competences_Grille,
+        "<Palier N=\"" + N<TXiPalier>(FPalier2) + "\"/><Pilier N=\"" +
+            N<TXiPilierDeCompetence>(FMath) + "\"/><Service N=\"" + N<TXiService>(FServiceMaths) +
+            "\"/><Ressource N=\"" + N<TXiClasse>(F3A) + "\" G=\"1\"/>" + ACompetence);
+  }
+  uint32_t FCharles = 0;
+};
+
+TEST_F(PageCompetencesEnGrilleTest, APillarGivesACellPerCompetenceForEachPupilOnThePillar) {
+  const auto appel = Grille("<Competence N=\"" + N<TXiPilierDeCompetence>(FMath) + "\" G=\"23\"/>");
+  ASSERT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
+  const std::string xml = Xml(appel);
+  const size_t eleves =
+      xml.find("<ListeEleves><Eleve N=\"" + N<TXiEleve>(FArnaud) + "\" L=\"ARNAUD\">");
+  ASSERT_NE(eleves, std::string::npos) << xml;
+  EXPECT_NE(xml.find("<Observation T=\"3\">En progrès</Observation>"), std::string::npos) << xml;
+  // Cells and rows: the two competences of the element, for the single pupil shown.
+  EXPECT_EQ(Compter(xml, "<Competence G=\"25\""), 4u) << xml;
+  EXPECT_EQ(xml.find("CHARLES"), std::string::npos) << xml;
+  EXPECT_EQ(xml.find("G=\"29\""), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<ListeClasses><Classe N=\"" + N<TXiClasse>(F3A) + "\""), std::string::npos)
+      << xml;
+  EXPECT_NE(xml.find("<ListeNiveauxDAcquisitions"), std::string::npos) << xml;
+}
+
+TEST_F(PageCompetencesEnGrilleTest, ASingleCompetenceIsFollowedByItsEvaluationsForTheClass) {
+  const auto appel = Grille("<Competence N=\"" + N<TXiCompetence>(FCalculer) + "\" G=\"25\"/>");
+  ASSERT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
+  const std::string xml = Xml(appel);
+  EXPECT_NE(xml.find("<ListeCompetences><Competence G=\"25\" N=\"" + N<TXiCompetence>(FCalculer) +
+                     "\" L=\"Calculer\"><ElementPilier N=\"1\" L=\"Nombres\"/><Code T=\"3\">"),
+            std::string::npos)
+      << xml;
+  EXPECT_NE(xml.find("<Competence G=\"29\" N=\"" + N<TXiEvaluation>(FEvaluation) +
+                     "\" L=\"Calcul mental\"><ElementPilier"),
+            std::string::npos)
+      << xml;
+  EXPECT_EQ(xml.find("Estimer"), std::string::npos) << xml;
+}
+
+TEST_F(PageCompetencesEnGrilleTest, AnElementOfAnotherKindShowsNoRow) {
+  const auto appel = Grille("<Competence N=\"1\" G=\"4\"/>");
+  ASSERT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
+  const std::string xml = Xml(appel);
+  EXPECT_NE(xml.find("<ListeCompetences/>"), std::string::npos) << xml;
+  EXPECT_EQ(xml.find("<Competence G=\"25\""), std::string::npos) << xml;
+}
+
 }  // namespace
 }  // namespace calvane
