@@ -15,6 +15,7 @@
 #include "web/competences/RequeteHttpCompetence.h"
 #include "web/competences/RequeteHttpCompetenceEnGrille.h"
 #include "web/competences/RequeteHttpCompetenceParEvaluation.h"
+#include "web/competences/RequeteHttpEvaluations.h"
 #include "web/competences/RequeteHttpListeCompetences.h"
 #include "web/competences/RequeteHttpListeEvaluations.h"
 #include "web/competences/RequeteHttpListeLVE.h"
@@ -822,6 +823,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpCompetenceEnGrille")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpCompetenceEnGrille>>(*FUtilitaire, base,
                                                                                *FUtilitaire);
+    else if (classe == "TRequeteHttpEvaluations")
+      requete =
+          Creer<TRequeteHttpNotifieeWeb<TRequeteHttpEvaluations>>(*FUtilitaire, base, *FUtilitaire);
     else if (classe == "TRequeteHttpListeCompetencesLivretScolaire")
       requete = Creer<TRequeteHttpListeCompetencesLivretScolaire>(base);
     else

@@ -448,7 +448,8 @@ class PageCompetencesParEvaluationTest : public PagesCompetencesTest {
     auto& services = TableDeBase<TXiService>(*FBase);
     TypeService service = services.NouvelArticle();
     service.GenreService = GS_Matiere;
-    service.NumeroMatiere = matieres.Creer(matiere);
+    FMatiereMaths = matieres.Creer(matiere);
+    service.NumeroMatiere = FMatiereMaths;
     service.NumeroProfesseur = FProfesseur;
     service.NumeroClasse = F3A;
     FServiceMaths = services.Creer(service);
@@ -484,7 +485,7 @@ class PageCompetencesParEvaluationTest : public PagesCompetencesTest {
     return Appel(Espace_Professeur, AProfesseur, "PageCompetencesParEvaluation",
                  O::Onglet_Evaluation, parametres);
   }
-  uint32_t FEvaluation = 0, FMartin = 0, FServiceMaths = 0;
+  uint32_t FEvaluation = 0, FMartin = 0, FServiceMaths = 0, FMatiereMaths = 0;
 };
 
 TEST_F(PageCompetencesParEvaluationTest, TheAuthorReadsEachPupilsResultsThenThePupilList) {
@@ -641,6 +642,41 @@ TEST_F(PageCompetencesEnGrilleTest, AnElementOfAnotherKindShowsNoRow) {
   const std::string xml = Xml(appel);
   EXPECT_NE(xml.find("<ListeCompetences/>"), std::string::npos) << xml;
   EXPECT_EQ(xml.find("<Competence G=\"25\""), std::string::npos) << xml;
+}
+
+TEST_F(PageCompetencesParEvaluationTest, TheTeachersEvaluationsOfHisServiceAtTheStage) {
+  struct Cas {
+    const char* Nom;
+    uint32_t Professeur;
+    bool Palier;
+    bool Erreur;
+    bool Evaluation;
+  };
+  const Cas cas[] = {
+      {"the author", FProfesseur, true, false, true},
+      {"a colleague sees none of them", FMartin, true, false, false},
+      {"no stage", FProfesseur, false, true, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    std::string parametres = "<Service N=\"" + N<TXiService>(FServiceMaths) +
+                             "\"/><Ressource N=\"" + N<TXiClasse>(F3A) + "\" G=\"1\"/>";
+    if (c.Palier) parametres += "<Palier N=\"" + N<TXiPalier>(FPalier2) + "\"/>";
+    const auto appel =
+        Appel(Espace_Professeur, c.Professeur, "PageEvaluations", O::Onglet_Evaluation, parametres);
+    EXPECT_EQ(appel.Erreur(), c.Erreur) << boost::json::serialize(appel.Reponse);
+    const std::string xml = Xml(appel);
+    EXPECT_EQ(
+        xml.find("<ListeEvaluations><Evaluation G=\"29\" N=\"" + N<TXiEvaluation>(FEvaluation) +
+                 "\" L=\"Calcul mental\"") != std::string::npos,
+        c.Evaluation)
+        << xml;
+    EXPECT_EQ(xml.find("<ListeEvaluationsHistoriques/>") != std::string::npos, !c.Erreur) << xml;
+    EXPECT_EQ(
+        xml.find("<ListeEleves><Eleve N=\"" + N<TXiEleve>(FArnaud) + "\"") != std::string::npos,
+        !c.Erreur)
+        << xml;
+  }
 }
 
 }  // namespace
