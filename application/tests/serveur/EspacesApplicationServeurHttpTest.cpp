@@ -1796,6 +1796,47 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   EXPECT_NE(parEvaluation.find("Très à l'aise"), std::string::npos) << parEvaluation;
 }
 
+// Léa's father reads her mathematics competences through the listener, his call naming her as
+// the pupil he follows: her validation on the pillar and her result in the evaluation.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       AParentReadsHisChildsCompetencesThroughTheListener) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  auto& eleves = TableDeBase<TXiEleve>(*FBaseServeur);
+  auto& piliers = TableDeBase<TXiPilierDeCompetence>(*FBaseServeur);
+  auto& paliers = TableDeBase<TXiPalier>(*FBaseServeur);
+  auto& evaluations = TableDeBase<TXiEvaluation>(*FBaseServeur);
+  auto& services = TableDeBase<TXiService>(*FBaseServeur);
+  const auto premier = [](auto& ATable) {
+    for (uint32_t numero : ATable) return numero;
+    return 0u;
+  };
+  const uint32_t service = evaluations.GetService(premier(evaluations));
+  ASSERT_TRUE(lea != 0 && service != 0);
+  boost::json::object page;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "parent.html", "paul.petit", "paul.petitDemo2");
+    boost::json::object appel =
+        SaisieSignee(lea, TypeGenreOngletInternet::Onglet_Competences_Releve);
+    appel["xml"] = "<PageCompetences><Eleve N=\"" + std::to_string(eleves.IdentDeNumero(lea)) +
+                   "\" G=\"4\"/><Pilier N=\"" +
+                   std::to_string(piliers.IdentDeNumero(premier(piliers))) + "\"/><Palier N=\"" +
+                   std::to_string(paliers.IdentDeNumero(premier(paliers))) + "\"/><Service N=\"" +
+                   std::to_string(services.IdentDeNumero(service)) + "\"/></PageCompetences>";
+    page = AppelerRacine(navigateur, "PageCompetences", appel);
+  });
+  ASSERT_FALSE(page.empty());
+  EXPECT_FALSE(page.contains("_Signature_") &&
+               page.at("_Signature_").as_object().contains("Erreur"))
+      << boost::json::serialize(page);
+  const std::string xml = XmlDeReponse(page);
+  EXPECT_NE(xml.find("<Eleve N=\"" + std::to_string(eleves.IdentDeNumero(lea)) + "\""),
+            std::string::npos)
+      << xml;
+  EXPECT_NE(xml.find("L=\"Acquis\""), std::string::npos) << xml;
+  EXPECT_NE(xml.find("Très à l'aise"), std::string::npos) << xml;
+}
+
 // The demonstration base's teacher opens a pupil's follow-up over the years through the
 // listener, the session's dispatch and the grades registry, the tab published for him: the base
 // keeps no history, so the page says it is not available.
