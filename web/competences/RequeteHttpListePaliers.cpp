@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/collections/EnsembleCardinal.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/competences/Requetes_Competence.h"
 #include "schooldata/competences/TableMrv_Palier.h"
@@ -81,10 +82,15 @@ void TRequeteHttpListePaliers::Traiter(TParametresHttpConsultation& AParametres)
   const TXmlUtilitaireLibelle<TXiPalier, &TypePalier::Libelle> utilitairePalier(paliers, xml);
   const TRequetesVisuCompetence* visu = base.Requetes<TRequetesVisuCompetence>();
   const TNoeudXml noeudListe = N::CreerNoeud(AParametres.FNoeud, "Liste");
+  // A class working on several pillars at one stage offers that stage once.
+  TypeEnsembleCardinal ecrits;
   for (uint32_t relation : liste) {
     if (!relations.ArticleExiste(relation)) continue;
     const uint32_t palier = relations.Donnees(relation).NumeroPalier;
-    if (!paliers.ArticleExiste(palier) || paliers.Donnees(palier).Libelle.empty()) continue;
+    if (!paliers.ArticleExiste(palier) || paliers.Donnees(palier).Libelle.empty() ||
+        ecrits.Contains(palier))
+      continue;
+    ecrits.Add(palier);
     N::CreerNoeudArticle(
         utilitairePalier, noeudListe, "Palier", palier, -1,
         visu ? visu->LibellePalier(palier, equivalence) : paliers.Donnees(palier).Libelle);

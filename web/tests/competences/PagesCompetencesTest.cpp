@@ -278,13 +278,13 @@ TEST_F(PagesCompetencesTest, StagesOfAClassOrAPupilsClassByPillarAndLabelMode) {
     std::vector<std::string> Paliers;
   };
   const Cas cas[] = {
-      {"every relation of the class",
+      {"each stage of the class once",
        O::Onglet_Competences_Grille,
        "Ressource",
        F3A,
        0,
        false,
-       {"Palier 2", "Palier 3", "Palier 3"}},
+       {"Palier 2", "Palier 3"}},
       {"the language pillar by its framework level",
        O::Onglet_Competences_Grille,
        "Ressource",
