@@ -1221,8 +1221,9 @@ namespace calvane {
 namespace {
 
 // The spaces' read requests are reached from a browser's calls through the listener and the
-// session's dispatch: a read whose handler is still a stand-in answers "Erreur" and writes its
-// line, and a name that differs by its case only is unknown and ends the session.
+// session's dispatch: a pupil's language services asked without naming the pupil answer
+// "Erreur" and the handler journals why, and a name that differs by its case only is unknown and
+// ends the session.
 TEST_F(EspacesApplicationServeurHttpNumerosEnClair, TheSpacesReadsAreReachedThroughTheListener) {
   TAnalyseRequeteXMLCvl* analyse = FApplication->AnalyseRequete();
   ASSERT_NE(analyse, nullptr);
@@ -1243,7 +1244,7 @@ TEST_F(EspacesApplicationServeurHttpNumerosEnClair, TheSpacesReadsAreReachedThro
   EXPECT_EQ(presence.at("_Signature_").at("Erreur"), true);
   EXPECT_FALSE(presence.at("_Signature_").as_object().contains("MessageErreur"));
   EXPECT_NE(TexteJournaux(std::filesystem::path(FApplication->DossierDonnees()) / "Journaux")
-                .find("[TRequeteHttpListeLVE] requête non disponible : PageCompetences_ListeLVE"),
+                .find("EExceptionConsultationHttp - TRequeteHttpListeLVE - Eleve"),
             std::string::npos);
   ASSERT_TRUE(casse.contains("Erreur")) << boost::json::serialize(casse);
   EXPECT_EQ(casse.at("Erreur").at("G"),
