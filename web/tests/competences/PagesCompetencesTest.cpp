@@ -20,9 +20,14 @@
 #include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
 #include "schooldata/competences/TableMrv_RelationPalierPilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_SousItem.h"
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
+#include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "web/tests/PersonnesWebEssai.h"
 #include "web/tests/RegistreWebEssai.h"
@@ -677,6 +682,47 @@ TEST_F(PageCompetencesParEvaluationTest, TheTeachersEvaluationsOfHisServiceAtThe
         !c.Erreur)
         << xml;
   }
+}
+
+// A school-life staff member linked to 3A and 4B made an evaluation on "Calculer", which only
+// 3A works on at its stage.
+TEST_F(PageCompetencesParEvaluationTest, AStaffMembersEvaluationGoesToTheClassesItConcerns) {
+  auto& profils = TableDeBase<TXiAutorisationPersonnel>(*FBase);
+  TypeAutorisationPersonnel profil = profils.NouvelArticle();
+  profil.Libelle = "Vie scolaire";
+  auto& comptes = TableDeBase<TXiAuthentifiant>(*FBase);
+  TypeAuthentifiant compte = comptes.NouvelArticle();
+  compte.Login.Creer("claire");
+  auto& coordonnees = TableDeBase<TXiCoordonnees>(*FBase);
+  auto& personnels = TableDeBase<TXiPersonnel>(*FBase);
+  TypePersonnel personnel = personnels.NouvelArticle();
+  personnel.Nom = "CLAIRE";
+  personnel.NumeroAutorisation = profils.Creer(profil);
+  personnel.NumeroAuthentifiant = personnel.NumeroAuthentifiantENT = comptes.Creer(compte);
+  personnel.NumeroCoordonnees = coordonnees.Creer(coordonnees.NouvelArticle());
+  const uint32_t claire = personnels.Creer(personnel);
+  for (uint32_t classe : {F3A, F4B})
+    TableDeBase<TXiRelationPersonnelRessource>(*FBase).Creer(
+        TypeRelationPersonnelRessource{0, claire, TypeGenreRessource::Classe, classe});
+  auto& evaluations = TableDeBase<TXiEvaluation>(*FBase);
+  TypeEvaluation evaluation = evaluations.Donnees(FEvaluation);
+  evaluation.GenreIndividu = GIA_Personnel;
+  evaluation.NumeroIndividu = claire;
+  ASSERT_TRUE(evaluations.Modifier(FEvaluation, evaluation));
+  const auto appel =
+      Appel(Espace_Etablissement, claire, "ListeServicesDEvaluation", O::Onglet_ListeEvaluation,
+            "<Evaluation N=\"" + N<TXiEvaluation>(FEvaluation) + "\" G=\"29\"/>");
+  ASSERT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
+  const std::string xml = Xml(appel);
+  EXPECT_NE(xml.find("<ListeClasses><Classe G=\"1\" N=\"" + N<TXiClasse>(F3A) + "\" L=\"3A\"/>"),
+            std::string::npos)
+      << xml;
+  EXPECT_EQ(xml.find("4B"), std::string::npos) << xml;
+  EXPECT_EQ(xml.find("<ListeServices>"), std::string::npos) << xml;
+  const auto professeur =
+      Appel(Espace_Professeur, FProfesseur, "ListeServicesDEvaluation", O::Onglet_ListeEvaluation,
+            "<Evaluation N=\"" + N<TXiEvaluation>(FEvaluation) + "\" G=\"29\"/>");
+  EXPECT_TRUE(professeur.Erreur()) << boost::json::serialize(professeur.Reponse);
 }
 
 }  // namespace
