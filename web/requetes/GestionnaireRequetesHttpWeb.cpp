@@ -12,6 +12,7 @@
 #include "web/cahierdetexte/RequeteHttpSaisieCahierDeTextes.h"
 #include "web/cahierdetexte/RequeteHttpSaisieCahierDeTextes_General.h"
 #include "web/cahierdetexte/RequeteHttpTAFCours.h"
+#include "web/competences/RequeteHttpB2IParEleve.h"
 #include "web/competences/RequeteHttpCompetence.h"
 #include "web/competences/RequeteHttpCompetenceEnGrille.h"
 #include "web/competences/RequeteHttpCompetenceParEvaluation.h"
@@ -826,6 +827,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpEvaluations")
       requete =
           Creer<TRequeteHttpNotifieeWeb<TRequeteHttpEvaluations>>(*FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpB2IParEleve")
+      requete =
+          Creer<TRequeteHttpNotifieeWeb<TRequeteHttpB2IParEleve>>(*FUtilitaire, base, *FUtilitaire);
     else if (classe == "TRequeteHttpListeCompetencesLivretScolaire")
       requete = Creer<TRequeteHttpListeCompetencesLivretScolaire>(base);
     else

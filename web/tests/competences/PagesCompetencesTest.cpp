@@ -726,4 +726,23 @@ TEST_F(PageCompetencesParEvaluationTest, AStaffMembersEvaluationGoesToTheClasses
 }
 
 }  // namespace
+// The computing certificate page of a pupil, whether the call names no pillar, another one or
+// several.
+TEST_F(PagesCompetencesTest, TheCertificatePageOfAPupilIsAlwaysTheComputingPillar) {
+  const std::string eleve = "<Eleve N=\"" + N<TXiEleve>(FArnaud) + "\" G=\"4\"/><Palier N=\"" +
+                            N<TXiPalier>(FPalier3) + "\"/>";
+  const std::string math = "<Pilier N=\"" + N<TXiPilierDeCompetence>(FMath) + "\"/>";
+  const std::string langue = "<Pilier N=\"" + N<TXiPilierDeCompetence>(FLangue) + "\"/>";
+  for (const std::string& piliers : {std::string(), math, math + langue}) {
+    const auto appel =
+        Professeur("PageCompetencesB2IParEleve", O::Onglet_B2I_ParEleve, piliers + eleve);
+    ASSERT_FALSE(appel.Erreur()) << piliers << boost::json::serialize(appel.Reponse);
+    const std::string xml = Xml(appel);
+    EXPECT_NE(xml.find("<Pilier G=\"4\""), std::string::npos) << piliers << xml;
+    EXPECT_EQ(xml.find("<Pilier G=\"3\""), std::string::npos) << piliers << xml;
+    EXPECT_EQ(xml.find("<Pilier G=\"2\""), std::string::npos) << piliers << xml;
+    EXPECT_NE(xml.find("<PilierPourB2I T=\"2\">true"), std::string::npos) << piliers << xml;
+  }
+}
+
 }  // namespace calvane
