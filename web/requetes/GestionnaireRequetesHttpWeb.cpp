@@ -35,6 +35,7 @@
 #include "web/emploidutemps/RequeteHttpEmploiDuTempsDomainePresence.h"
 #include "web/emploidutemps/RequeteHttpEquipePedagogique.h"
 #include "web/emploidutemps/RequeteHttpFicheCours.h"
+#include "web/emploidutemps/RequeteHttpListeElevesGAEV.h"
 #include "web/emploidutemps/RequeteHttpListeSalles.h"
 #include "web/emploidutemps/RequeteHttpRemplacements.h"
 #include "web/listes/RequeteHttpListeAppreciations.h"
@@ -830,6 +831,9 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpB2IParEleve")
       requete =
           Creer<TRequeteHttpNotifieeWeb<TRequeteHttpB2IParEleve>>(*FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpListeElevesGAEV")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeElevesGAEV>>(*FUtilitaire, base,
+                                                                            *FUtilitaire);
     else if (classe == "TRequeteHttpListeCompetencesLivretScolaire")
       requete = Creer<TRequeteHttpListeCompetencesLivretScolaire>(base);
     else

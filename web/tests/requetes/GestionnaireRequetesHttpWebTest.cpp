@@ -532,7 +532,7 @@ TEST_F(GestionnaireRequetesHttpWebTest, AnAnnouncedFileHoldsEveryOtherCallUntilI
       Session(KPr, FProfesseur, true, Onglets({O::Onglet_EmploiDuTemps, O::Onglet_Agenda}));
   const auto accueil = [&] {
     FExceptions->Lignes.clear();
-    Appeler(*session, "ListeElevesGAEV", Signee(O::Onglet_EmploiDuTemps));
+    Appeler(*session, "RessourcesSaisieCours", Signee(O::Onglet_EmploiDuTemps));
     return FExceptions->Lignes.size();
   };
   // An announcement without a file name opens nothing.
