@@ -7,11 +7,13 @@
 #include "schooldata/absences/Requetes_AbsenceRessource.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/stages/Requetes_Stage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/visu/RequetesVisu_Professeur.h"
 #include "schooldata/visu/TextesVisu.h"
 
 namespace calvane {
@@ -21,6 +23,8 @@ namespace {
 // Pupils named in the part itself; a support part's candidates are its whole class.
 constexpr TypeModeGAEV KModeDirect = 0;
 constexpr TypeModeGAEV KModeClasseEntiere = 2;
+// The name layout of a group's teachers in the explanation.
+constexpr int32_t KMiseEnFormeNom = 11;
 
 std::string Date(TDateTime ADate) {
   return DateCourteVisu(ADate, true);
@@ -45,8 +49,9 @@ bool MemeJour(TDateTime A1, TDateTime A2) {
 
 TFiltreEleveDeGroupes::TFiltreEleveDeGroupes(TBaseXiMrv& ABase,
                                              const std::vector<uint32_t>& AParties,
-                                             TDateTime ADebut, TDateTime AFin)
-    : FDebut(ADebut), FFin(AFin) {
+                                             TDateTime ADebut, TDateTime AFin,
+                                             const TypeDomaine& ASemaines)
+    : FDebut(ADebut), FFin(AFin), FSemaines(ASemaines) {
   CalculerParties(ABase, AParties);
   CalculerAbsences(ABase, AParties);
   FLibres = FCandidats - (FOccupes + FDansPartie);
@@ -153,6 +158,8 @@ void TFiltreEleveDeGroupes::CalculerGroupes(TBaseXiMrv& ABase) {
   TRequetesEleve* eleves = ABase.RequetesEleve();
   auto& composantes = TableDeBase<TXiRelationGroupeComposante>(ABase);
   auto& groupes = TableDeBase<TXiGroupe>(ABase);
+  auto& liens = TableDeBase<TXiRelationCoursRessource>(ABase);
+  const TRequetesVisuProfesseur* visu = ABase.Requetes<TRequetesVisuProfesseur>();
   for (const auto& [eleve, partie] : FPartieSoeur) {
     std::vector<TypeInfosGroupesGAEV>& liste = FGroupes[eleve];
     if (!eleves) continue;
@@ -164,6 +171,12 @@ void TFiltreEleveDeGroupes::CalculerGroupes(TBaseXiMrv& ABase) {
       if (dates.empty()) continue;
       TypeInfosGroupesGAEV infos;
       infos.NomGroupe = groupes.Nom(groupe, false);
+      if (visu)
+        for (uint32_t professeur :
+             liens.ProfesseursDesCoursDeRessource(Groupe, groupe, FSemaines).Items()) {
+          if (!infos.Profs.empty()) infos.Profs += ", ";
+          infos.Profs += visu->Nom(professeur, KMiseEnFormeNom);
+        }
       infos.Hint = HintGroupe(infos.NomGroupe, infos.Profs, dates);
       infos.Dates = std::move(dates);
       liste.push_back(std::move(infos));

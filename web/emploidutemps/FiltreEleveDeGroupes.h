@@ -7,6 +7,7 @@
 
 #include "foundation/collections/EnsembleCardinal.h"
 #include "foundation/objet/ObjetInterfacable.h"
+#include "foundation/temps/TypeDomaine.h"
 #include "schooldata/calendrier/IntervalDateTime.h"
 
 namespace calvane {
@@ -35,8 +36,9 @@ class TFiltreEleveDeGroupes : public TObjetInterfacable {
   CALVANE_CLASSE(TFiltreEleveDeGroupes, TObjetInterfacable)
 
  public:
+  // ASemaines: the weeks of ADebut..AFin, over which a group's teachers are named.
   TFiltreEleveDeGroupes(TBaseXiMrv& ABase, const std::vector<uint32_t>& AParties, TDateTime ADebut,
-                        TDateTime AFin);
+                        TDateTime AFin, const TypeDomaine& ASemaines);
 
   bool EstCandidat(uint32_t AEleve) const { return FCandidats.Contains(AEleve); }
   bool EstTotalementDansPartie(uint32_t AEleve) const { return FTotalement.Contains(AEleve); }
@@ -66,6 +68,7 @@ class TFiltreEleveDeGroupes : public TObjetInterfacable {
 
   TDateTime FDebut;
   TDateTime FFin;
+  TypeDomaine FSemaines;
   TypeEnsembleCardinal FCandidats, FDansPartie, FTotalement, FOccupes, FLibres, FAbsents;
   std::map<uint32_t, uint32_t> FPartieSoeur;
   std::map<uint32_t, std::vector<TypeInfosAbsencePartieGAEV>> FAbsences;

@@ -42,10 +42,14 @@ void TRequeteHttpListeElevesGAEV::Traiter(TParametresHttpConsultation& AParametr
   const auto& annee = ParametresDeBase<TParametresAnnee>(base);
   const TDateTime debut = annee.DateDebutSemaine(static_cast<int32_t>(semaine));
   const TDateTime fin = annee.DateFinSemaine(static_cast<int32_t>(semaine));
+  TypeDomaine domaine;
+  domaine.AjouterSemaine(static_cast<int32_t>(semaine));
   const std::vector<uint32_t> parties =
-      TableDeBase<TXiRelationCoursRessource>(base).RessourcesDeGenre(cours, PartieDivision).Items();
+      TableDeBase<TXiRelationCoursRessource>(base)
+          .RessourcesDeCoursDeGenre(cours, PartieDivision, domaine)
+          .Items();
   const TRef<TFiltreEleveDeGroupes> filtre =
-      Creer<TFiltreEleveDeGroupes>(base, parties, debut, fin);
+      Creer<TFiltreEleveDeGroupes>(base, parties, debut, fin, domaine);
   auto& classes = TableDeBase<TXiClasse>(base);
   for (uint32_t eleve : filtre->Candidats().Items()) {
     const TNoeudXml noeud = N::CreerNoeudArticle(*xml.FEleve, liste, "Eleve", eleve);

@@ -7,6 +7,7 @@
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceRessource.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_Partition.h"
@@ -94,10 +95,16 @@ class FiltreEleveDeGroupesTest : public ::testing::Test, public TCahierDeTexteEs
     absence.PlaceFin = 72;
     absences.Creer(absence);
   }
+  static TypeDomaine Semaine2() {
+    TypeDomaine domaine;
+    domaine.AjouterSemaine(2);
+    return domaine;
+  }
   TRef<TFiltreEleveDeGroupes> Filtre() {
     const auto& annee = ParametresDeBase<TParametresAnnee>(*FBase);
     return Creer<TFiltreEleveDeGroupes>(*FBase, std::vector<uint32_t>{FP1},
-                                        annee.DateDebutSemaine(2), annee.DateFinSemaine(2));
+                                        annee.DateDebutSemaine(2), annee.DateFinSemaine(2),
+                                        Semaine2());
   }
 
   uint32_t FP1 = 0, FP2 = 0;
@@ -134,6 +141,28 @@ TEST_F(FiltreEleveDeGroupesTest, EachPupilOfTheClassIsInThePartInASiblingPartOrF
   EXPECT_EQ(groupes.count(FLibre), 0u);
 }
 
+TEST_F(FiltreEleveDeGroupesTest, TheTeachersOfTheGroupsCoursesOfTheWeekAreNamed) {
+  const uint32_t aide = TableDeBase<TXiRelationGroupeComposante>(*FBase).Donnees(1).NumeroGroupe;
+  const uint32_t cours = Cours(3, Matiere("Aide"));
+  Lien(cours, TypeGenreRessource::Groupe, aide);
+  Lien(cours, TypeGenreRessource::Professeur, Professeur("DURAND", "Marie"));
+  // A course of another week names nobody.
+  const uint32_t autre = Cours(4, Matiere("Latin"));
+  TypeCours ligne = TableDeBase<TXiCours>(*FBase).Donnees(autre);
+  ligne.DomaineCours.Vider();
+  ligne.DomaineCours.AjouterSemaine(5);
+  TableDeBase<TXiCours>(*FBase).Modifier(autre, ligne);
+  Lien(autre, TypeGenreRessource::Groupe, aide);
+  Lien(autre, TypeGenreRessource::Professeur, Professeur("MARTIN", "Paul"));
+  const TRef<TFiltreEleveDeGroupes> filtre = Filtre();
+  ASSERT_EQ(filtre->Groupes().at(FOccupe).size(), 1u);
+  const std::string& hint = filtre->Groupes().at(FOccupe)[0].Hint;
+  EXPECT_EQ(hint.rfind("Déjà affecté au groupe AIDE de ", 0), 0u) << hint;
+  EXPECT_NE(hint.find("DURAND"), std::string::npos) << hint;
+  EXPECT_EQ(hint.find("MARTIN"), std::string::npos) << hint;
+  EXPECT_NE(hint.find(" du 08/09/25 au 14/09/25"), std::string::npos) << hint;
+}
+
 TEST_F(FiltreEleveDeGroupesTest, AnInternshipComesBeforeTheAbsenceOfThePupil) {
   StageEtAbsence();
   const TRef<TFiltreEleveDeGroupes> filtre = Filtre();
@@ -145,6 +174,33 @@ TEST_F(FiltreEleveDeGroupesTest, AnInternshipComesBeforeTheAbsenceOfThePupil) {
   EXPECT_EQ((*absences)[0].TypeAbsence, AGAEVStage);
   EXPECT_EQ((*absences)[0].Hint, "Élève en stage du 08/09/25 au 12/09/25");
   EXPECT_EQ((*absences)[1].TypeAbsence, AGAEVAbsent);
+}
+
+TEST_F(FiltreEleveDeGroupesTest, AClassAbsentOnOneDayMarksEachOfItsPupils) {
+  auto& motifs = TableDeBase<TXiMotifAbsenceRessource>(*FBase);
+  TypeMotifAbsenceRessource motif = motifs.NouvelArticle();
+  motif.Libelle = "Sortie";
+  auto& absences = TableDeBase<TXiAbsenceRessource>(*FBase);
+  TypeAbsenceRessource absence = absences.NouvelArticle();
+  absence.NumeroMotif = motifs.Creer(motif);
+  absence.GenreRessource = TypeGenreRessource::Classe;
+  absence.NumeroRessource = FClasseA;
+  // Two slots of Monday of week 2, then a week later, outside the period.
+  absence.PlaceDebut = 71;
+  absence.PlaceFin = 72;
+  absences.Creer(absence);
+  absence.PlaceDebut = 141;
+  absence.PlaceFin = 142;
+  absences.Creer(absence);
+  const TRef<TFiltreEleveDeGroupes> filtre = Filtre();
+  for (uint32_t eleve : {FTotal, FOccupe, FLibre}) {
+    EXPECT_TRUE(filtre->EstAbsent(eleve)) << eleve;
+    const auto* infos = filtre->Absences(eleve);
+    ASSERT_NE(infos, nullptr);
+    ASSERT_EQ(infos->size(), 1u);
+    EXPECT_EQ((*infos)[0].TypeAbsence, AGAEVClasseAbsente);
+    EXPECT_EQ((*infos)[0].Hint, "Classe absente le 08/09/25");
+  }
 }
 
 TEST_F(FiltreEleveDeGroupesTest, TheHintOfARecordFollowsItsKindAndItsIntervals) {
