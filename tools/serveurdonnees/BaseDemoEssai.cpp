@@ -16,6 +16,8 @@
 #include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/competences/TableMrv_Competence.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
@@ -700,6 +702,41 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   resultatLea.DateEvaluation = EncoderDate(annee, 11, 10);
   resultatLea.Observation = "Très à l'aise";
   TableDeBase<TXiRelationEvaluationEleve>(*base).Creer(resultatLea);
+  // A support partition of 4A: Léa is in the first part, whose Monday course her mathematics
+  // teacher gives.
+  auto& partitions = TableDeBase<TXiPartition>(*base);
+  TypePartition soutien = partitions.NouvelArticle();
+  soutien.NumeroClasse = quatriemeA;
+  soutien.Nom = "Soutien";
+  soutien.Gaev = true;
+  auto& parties = TableDeBase<TXiPartieDeClasse>(*base);
+  TypePartieDeClasse partie = parties.NouvelArticle();
+  partie.NumeroClasse = quatriemeA;
+  partie.NumeroPartition = partitions.Creer(soutien);
+  partie.Nom = "Soutien 1";
+  const uint32_t soutien1 = parties.Creer(partie);
+  partie.Nom = "Soutien 2";
+  parties.Creer(partie);
+  TypeRelationRessourceEleve dansSoutien;
+  dansSoutien.GenreRessource = TypeGenreRessource::PartieDivision;
+  dansSoutien.NumeroRessource = soutien1;
+  dansSoutien.NumeroEleve = lea;
+  TableDeBase<TXiRelationRessourceEleve>(*base).Creer(dansSoutien);
+  // Week 10 only, at the Monday lesson's slot, which keeps the timetables read this week and the
+  // calendars' lesson hours as they were.
+  TypeCours aide = lecon;
+  aide.DomaineCours.Vider();
+  aide.DomaineCours.AjouterSemaine(10);
+  const uint32_t coursSoutien = cours.Creer(aide);
+  for (const auto& [genre, numero] : {std::pair{TypeGenreRessource::PartieDivision, soutien1},
+                                      std::pair{TypeGenreRessource::Professeur, dupont}}) {
+    TypeRelationCoursRessource lien = liens.NouvelArticle();
+    lien.NumeroCours = coursSoutien;
+    lien.GenreRessource = genre;
+    lien.NumeroRessource = numero;
+    lien.DomaineRelation.AjouterSemaine(10);
+    liens.Creer(lien);
+  }
 }
 
 }  // namespace

@@ -58,6 +58,7 @@
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
 #include "schooldata/grille/ParametresGrille.h"
@@ -1731,6 +1732,44 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   // The colleague's French after the co-taught maths, beside the teacher's own French.
   EXPECT_LT(xml.find("</Service></Service>"), xml.find(ouverture(lettres))) << xml;
   EXPECT_NE(xml.find(ouverture(lettres)), std::string::npos) << xml;
+}
+
+// The demonstration base's teacher lists the pupils of his support course of 4A for a week
+// through the listener: Léa is in the course's part, the whole week.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       ASupportCoursePupilListGoesThroughTheListener) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  auto& liens = TableDeBase<TXiRelationCoursRessource>(*FBaseServeur);
+  uint32_t coursSoutien = 0;
+  for (uint32_t lien : liens)
+    if (liens.Donnees(lien).GenreRessource == TypeGenreRessource::PartieDivision)
+      coursSoutien = liens.Donnees(lien).NumeroCours;
+  ASSERT_TRUE(lea != 0 && coursSoutien != 0);
+  boost::json::object reponse;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    boost::json::object appel =
+        SigneeEleve(TypeGenreOngletInternet::Onglet_EmploiDuTemps, boost::json::object());
+    appel["xml"] =
+        "<ListeElevesGAEV><cours N=\"" +
+        std::to_string(TableDeBase<TXiCours>(*FBaseServeur).IdentDeNumero(coursSoutien)) +
+        "\"/><numeroSemaine>10</numeroSemaine></ListeElevesGAEV>";
+    reponse = AppelerRacine(navigateur, "ListeElevesGAEV", appel);
+  });
+  ASSERT_FALSE(reponse.empty());
+  EXPECT_FALSE(reponse.contains("_Signature_") &&
+               reponse.at("_Signature_").as_object().contains("Erreur"))
+      << boost::json::serialize(reponse);
+  const std::string xml = XmlDeReponse(reponse);
+  const std::string eleve =
+      "<Eleve N=\"" + std::to_string(TableDeBase<TXiEleve>(*FBaseServeur).IdentDeNumero(lea)) +
+      "\"";
+  ASSERT_NE(xml.find(eleve), std::string::npos) << xml;
+  const std::string suite = xml.substr(xml.find(eleve));
+  EXPECT_EQ(suite.find("<classe T=\"3\">4A</classe>"), suite.find("<classe")) << xml;
+  EXPECT_NE(suite.find("<estTotalementDesGroupes T=\"2\">true"), std::string::npos) << xml;
+  EXPECT_NE(suite.find("<estLibre T=\"2\">false"), std::string::npos) << xml;
 }
 
 // The demonstration base's teacher reads Léa's mathematics competences at the third stage, then
