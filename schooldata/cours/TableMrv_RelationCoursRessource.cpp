@@ -234,6 +234,19 @@ TypeEnsembleCardinal TXiRelationCoursRessource::RessourcesDeCoursDeGenre(
   return numeros;
 }
 
+TypeEnsembleCardinal TXiRelationCoursRessource::ProfesseursDesCoursDeRessource(
+    TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& ADomaine) {
+  TypeEnsembleCardinal professeurs;
+  for (uint32_t cours :
+       CoursDeRessource(AGenre, ANumero,
+                        TypeEnsembleStatut{EnseignementNormal, EnseignementRemplacement}, ADomaine,
+                        {}, false)
+           .Items())
+    if (!(FCours.DomaineCours(cours) * ADomaine).EstVide())
+      professeurs = professeurs + RessourcesDeCoursDeGenre(cours, Professeur, ADomaine);
+  return professeurs;
+}
+
 TypeEnsembleCardinal TXiRelationCoursRessource::RessourcesDeGenre(uint32_t ACours,
                                                                   TypeGenreRessource AGenre) {
   TypeEnsembleCardinal numeros;

@@ -110,6 +110,9 @@ class TXiRelationCoursRessource : public TXiMrv<TypeRelationCoursRessource> {
   TypeEnsembleCardinal ProfesseursDeCours(uint32_t ACours) {
     return RessourcesDeGenre(ACours, Professeur);
   }
+  // The teachers of the taught courses of a resource over the domain (a support group's teachers).
+  TypeEnsembleCardinal ProfesseursDesCoursDeRessource(TypeGenreRessource AGenre, uint32_t ANumero,
+                                                      const TypeDomaine& ADomaine);
   uint32_t ClasseDeCours(uint32_t ACours);
   std::string NomSalleDeCours(uint32_t ACours);
   int32_t NombreRessourcesDeCoursDeGenre(uint32_t ACours, TypeGenreRessource AGenre,

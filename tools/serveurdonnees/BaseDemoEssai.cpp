@@ -20,7 +20,19 @@
 #include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
+#include "schooldata/competences/TableMrv_Competence.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
+#include "schooldata/competences/TableMrv_Palier.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationEvaluationEleve.h"
+#include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
+#include "schooldata/competences/TableMrv_RelationPalierPilierDeCompetence.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
@@ -659,6 +671,120 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   musee.NumeroIndividu = dupont;
   TableDeBase<TXiInternetRelationEvenementPublic>(*base).Creer(TypeInternetRelationEvenementPublic{
       0, evenements.Creer(musee), quatriemeA, InternetPublic_Classe});
+  // The competences of 4A: mathematics at the third stage, which the teacher and the pupil read
+  // on the competence report tab; his mental-arithmetic evaluation of 4A on 10 November, where
+  // Léa is acquired, as she is on the pillar.
+  for (const uint32_t onglets : {ongletsEleves, ongletsParents, ongletsProfesseurs})
+    noeud(onglets, "Onglet",
+          static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Competences_Releve));
+  noeud(ongletsProfesseurs, "Onglet",
+        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Evaluation));
+  auto& piliers = TableDeBase<TXiPilierDeCompetence>(*base);
+  TypePilierDeCompetence pilier = piliers.NouvelArticle();
+  pilier.Code = "MATH";
+  pilier.Libelle = "Les principaux éléments de mathématiques et la culture scientifique";
+  pilier.OrigineCreation = OCPIL_MATH;
+  pilier.Ordre = 3;
+  const uint32_t pilierMaths = piliers.Creer(pilier);
+  auto& paliers = TableDeBase<TXiPalier>(*base);
+  TypePalier palier = paliers.NouvelArticle();
+  palier.Code = "P3";
+  palier.Libelle = "Palier 3";
+  palier.Ordre = 3;
+  const uint32_t palier3 = paliers.Creer(palier);
+  TypeRelationPalierPilierDeCompetence palierPilier;
+  palierPilier.NumeroPalier = palier3;
+  palierPilier.NumeroPilierDeCompetence = pilierMaths;
+  palierPilier.OrdreDansPalier = 1;
+  TableDeBase<TXiRelationPalierPilierDeCompetence>(*base).Creer(palierPilier);
+  TableDeBase<TXiRelationClassePilierDeCompetence>(*base).Creer(
+      TypeRelationClassePilierDeCompetence{0, quatriemeA, pilierMaths, palier3});
+  auto& elementsPilier = TableDeBase<TXiElementPilierDeCompetence>(*base);
+  TypeElementPilierDeCompetence elementPilier = elementsPilier.NouvelArticle();
+  elementPilier.NumeroPilierDeCompetence = pilierMaths;
+  elementPilier.NumeroPalier = palier3;
+  elementPilier.Libelle = "Nombres et calculs";
+  elementPilier.Ordre = 1;
+  auto& competences = TableDeBase<TXiCompetence>(*base);
+  TypeCompetence competence = competences.NouvelArticle();
+  competence.NumeroElementPilierDeCompetence = elementsPilier.Creer(elementPilier);
+  competence.Libelle = "Calculer mentalement";
+  competence.IdCompetence = competence.CodeReference = "M3.1";
+  competence.Ordre = 1;
+  const uint32_t calculMental = competences.Creer(competence);
+  auto& niveauxAcquisition = TableDeBase<TXiNiveauDAcquisition>(*base);
+  TypeNiveauDAcquisition acquis = niveauxAcquisition.NouvelArticle();
+  acquis.OrigineCreation = OCNDA_Acquis;
+  acquis.Libelle = "Acquis";
+  acquis.Abreviation = "A";
+  acquis.Ordre = 1;
+  const uint32_t niveauAcquis = niveauxAcquisition.Creer(acquis);
+  TypeRelationElevePilierDeCompetence pilierLea;
+  pilierLea.NumeroEleve = lea;
+  pilierLea.NumeroPilierDeCompetence = pilierMaths;
+  pilierLea.NumeroPalier = palier3;
+  pilierLea.NumeroService = serviceMaths;
+  pilierLea.NumeroNiveauDAcquisition = niveauAcquis;
+  pilierLea.Date = EncoderDate(annee, 11, 10);
+  TableDeBase<TXiRelationElevePilierDeCompetence>(*base).Creer(pilierLea);
+  auto& evaluations = TableDeBase<TXiEvaluation>(*base);
+  TypeEvaluation evaluation = evaluations.NouvelArticle();
+  evaluation.GenreIndividu = GIA_Professeur;
+  evaluation.NumeroIndividu = dupont;
+  evaluation.NumeroService = serviceMaths;
+  evaluation.Libelle = "Calcul mental";
+  evaluation.GenreRessource = TypeGenreRessource::Classe;
+  evaluation.NumeroRessource = quatriemeA;
+  evaluation.DateValidation = EncoderDate(annee, 11, 10);
+  const uint32_t calculEnClasse = evaluations.Creer(evaluation);
+  auto& liensEvaluations = TableDeBase<TXiRelationEvaluationSousItem>(*base);
+  TypeRelationEvaluationSousItem lienEvaluation = liensEvaluations.NouvelArticle();
+  lienEvaluation.GenreEvaluation = tGE_Evaluation;
+  lienEvaluation.NumeroEvaluation = calculEnClasse;
+  lienEvaluation.NumeroCompetence = calculMental;
+  lienEvaluation.NumeroElementPilierDeCompetence = competence.NumeroElementPilierDeCompetence;
+  TypeRelationEvaluationEleve resultatLea;
+  resultatLea.NumeroRelationEvaluationSousItem = liensEvaluations.Creer(lienEvaluation);
+  resultatLea.NumeroEleve = lea;
+  resultatLea.NumeroNiveauDAcquisition = niveauAcquis;
+  resultatLea.DateEvaluation = EncoderDate(annee, 11, 10);
+  resultatLea.Observation = "Très à l'aise";
+  TableDeBase<TXiRelationEvaluationEleve>(*base).Creer(resultatLea);
+  // A support partition of 4A: Léa is in the first part, whose Monday course her mathematics
+  // teacher gives.
+  auto& partitions = TableDeBase<TXiPartition>(*base);
+  TypePartition soutien = partitions.NouvelArticle();
+  soutien.NumeroClasse = quatriemeA;
+  soutien.Nom = "Soutien";
+  soutien.Gaev = true;
+  auto& parties = TableDeBase<TXiPartieDeClasse>(*base);
+  TypePartieDeClasse partie = parties.NouvelArticle();
+  partie.NumeroClasse = quatriemeA;
+  partie.NumeroPartition = partitions.Creer(soutien);
+  partie.Nom = "Soutien 1";
+  const uint32_t soutien1 = parties.Creer(partie);
+  partie.Nom = "Soutien 2";
+  parties.Creer(partie);
+  TypeRelationRessourceEleve dansSoutien;
+  dansSoutien.GenreRessource = TypeGenreRessource::PartieDivision;
+  dansSoutien.NumeroRessource = soutien1;
+  dansSoutien.NumeroEleve = lea;
+  TableDeBase<TXiRelationRessourceEleve>(*base).Creer(dansSoutien);
+  // Week 10 only, at the Monday lesson's slot, which keeps the timetables read this week and the
+  // calendars' lesson hours as they were.
+  TypeCours aide = lecon;
+  aide.DomaineCours.Vider();
+  aide.DomaineCours.AjouterSemaine(10);
+  const uint32_t coursSoutien = cours.Creer(aide);
+  for (const auto& [genre, numero] : {std::pair{TypeGenreRessource::PartieDivision, soutien1},
+                                      std::pair{TypeGenreRessource::Professeur, dupont}}) {
+    TypeRelationCoursRessource lien = liens.NouvelArticle();
+    lien.NumeroCours = coursSoutien;
+    lien.GenreRessource = genre;
+    lien.NumeroRessource = numero;
+    lien.DomaineRelation.AjouterSemaine(10);
+    liens.Creer(lien);
+  }
 }
 
 }  // namespace

@@ -483,6 +483,19 @@ bool TUtilitaireHttpCompetences::AvecSousItems(uint32_t APilier, uint32_t APalie
   return false;
 }
 
+bool TUtilitaireHttpCompetences::EstAuteurEvaluation(TypeGenreEvaluation AGenre,
+                                                     uint32_t AEvaluation, bool AProfesseur,
+                                                     uint32_t AUtilisateur) const {
+  const TypeGenreIndividuAuteur genre = AProfesseur ? GIA_Professeur : GIA_Personnel;
+  if (AGenre != tGE_EvaluationHistorique)
+    return TableDeBase<TXiEvaluation>(FBaseXi).EstAuteur(AEvaluation, genre, AUtilisateur);
+  const auto& historiques = TableDeBase<TXiEvaluationHistorique>(FBaseXi);
+  return historiques.EstAuteur(AEvaluation, genre, AUtilisateur) ||
+         historiques.EstAuteur(AEvaluation,
+                               AProfesseur ? GIA_ProfesseurHistorique : GIA_PersonnelHistorique,
+                               AUtilisateur);
+}
+
 bool TUtilitaireHttpCompetences::AvecEleveActif(const std::vector<uint32_t>& AEleves) const {
   auto& eleves = TableDeBase<TXiEleve>(FBaseXi);
   const TDateTime aujourdhui = std::floor(FHorloge.Maintenant());

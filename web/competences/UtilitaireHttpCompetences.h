@@ -27,6 +27,8 @@ class TUtilitaireHttpCompetences : public TConteneurHttp {
  public:
   // "G" of a node that stands for several different acquisition levels.
   static constexpr int64_t KGenreNiveauxMultiples = 100;
+  // "G" of an evaluation of an earlier year in a request.
+  static constexpr int64_t KGenreEvaluationHistorique = 35;
 
   // What a competence request asks for, filled from the request and passed to every writer.
   struct TypeHttpParametresCompetence {
@@ -198,6 +200,10 @@ class TUtilitaireHttpCompetences : public TConteneurHttp {
   void AjouterListeServicesLVE(const TNoeudXml& AParent, uint32_t APalier, TypeHttpRessource AGenre,
                                uint32_t ARessource) const;
 
+  // Whether the teacher (else the staff member) made the evaluation; one of an earlier year as
+  // he is now or as he was then.
+  bool EstAuteurEvaluation(TypeGenreEvaluation AGenre, uint32_t AEvaluation, bool AProfesseur,
+                           uint32_t AUtilisateur) const;
   // Whether the level validates sub-items of the pillar (its level-pillar relation).
   bool AvecSousItems(uint32_t APilier, uint32_t APalier) const;
   // Whether at least one of the pupils is still in the school today.

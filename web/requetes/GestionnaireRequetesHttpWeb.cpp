@@ -18,8 +18,17 @@
 #include "web/cahierdetexte/RequeteHttpSaisieCahierDeTextes.h"
 #include "web/cahierdetexte/RequeteHttpSaisieCahierDeTextes_General.h"
 #include "web/cahierdetexte/RequeteHttpTAFCours.h"
+#include "web/competences/RequeteHttpB2IParEleve.h"
+#include "web/competences/RequeteHttpCompetence.h"
+#include "web/competences/RequeteHttpCompetenceEnGrille.h"
+#include "web/competences/RequeteHttpCompetenceParEvaluation.h"
+#include "web/competences/RequeteHttpEvaluations.h"
+#include "web/competences/RequeteHttpListeCompetences.h"
 #include "web/competences/RequeteHttpListeEvaluations.h"
+#include "web/competences/RequeteHttpListeLVE.h"
+#include "web/competences/RequeteHttpListePaliers.h"
 #include "web/competences/RequeteHttpListePiliers.h"
+#include "web/competences/RequeteHttpListeServicesDEvaluation.h"
 #include "web/comptes/RequeteHttpCompteEleve.h"
 #include "web/comptes/RequeteHttpCompteGadgets.h"
 #include "web/comptes/RequeteHttpFicheEleve.h"
@@ -32,6 +41,7 @@
 #include "web/emploidutemps/RequeteHttpEmploiDuTempsDomainePresence.h"
 #include "web/emploidutemps/RequeteHttpEquipePedagogique.h"
 #include "web/emploidutemps/RequeteHttpFicheCours.h"
+#include "web/emploidutemps/RequeteHttpListeElevesGAEV.h"
 #include "web/emploidutemps/RequeteHttpListeSalles.h"
 #include "web/emploidutemps/RequeteHttpRemplacements.h"
 #include "web/listes/RequeteHttpAssistantSaisieAppreciations.h"
@@ -801,6 +811,36 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpLivretScolaire")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpLivretScolaire>>(*FUtilitaire, base,
                                                                            *FUtilitaire);
+    else if (classe == "TRequeteHttpListeCompetences")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeCompetences>>(*FUtilitaire, base,
+                                                                             *FUtilitaire);
+    else if (classe == "TRequeteHttpListeLVE")
+      requete =
+          Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeLVE>>(*FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpListePaliers")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListePaliers>>(*FUtilitaire, base,
+                                                                         *FUtilitaire);
+    else if (classe == "TRequeteHttpCompetence")
+      requete =
+          Creer<TRequeteHttpNotifieeWeb<TRequeteHttpCompetence>>(*FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpCompetenceParEvaluation")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpCompetenceParEvaluation>>(
+          *FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpListeServicesDEvaluation")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeServicesDEvaluation>>(
+          *FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpCompetenceEnGrille")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpCompetenceEnGrille>>(*FUtilitaire, base,
+                                                                               *FUtilitaire);
+    else if (classe == "TRequeteHttpEvaluations")
+      requete =
+          Creer<TRequeteHttpNotifieeWeb<TRequeteHttpEvaluations>>(*FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpB2IParEleve")
+      requete =
+          Creer<TRequeteHttpNotifieeWeb<TRequeteHttpB2IParEleve>>(*FUtilitaire, base, *FUtilitaire);
+    else if (classe == "TRequeteHttpListeElevesGAEV")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeElevesGAEV>>(*FUtilitaire, base,
+                                                                            *FUtilitaire);
     else if (classe == "TRequeteHttpListeCompetencesLivretScolaire")
       requete = Creer<TRequeteHttpListeCompetencesLivretScolaire>(base);
     else if (classe == "TRequeteHttpCahierDeTextes")

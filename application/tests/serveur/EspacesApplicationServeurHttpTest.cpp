@@ -55,9 +55,13 @@
 #include "schooldata/calculateur/Diagnostic.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/competences/TableMrv_Palier.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
 #include "schooldata/grille/ParametresGrille.h"
@@ -1221,8 +1225,9 @@ namespace calvane {
 namespace {
 
 // The spaces' read requests are reached from a browser's calls through the listener and the
-// session's dispatch: a read whose handler is still a stand-in answers "Erreur" and writes its
-// line, and a name that differs by its case only is unknown and ends the session.
+// session's dispatch: a pupil's language services asked without naming the pupil answer
+// "Erreur" and the handler journals why, and a name that differs by its case only is unknown and
+// ends the session.
 TEST_F(EspacesApplicationServeurHttpNumerosEnClair, TheSpacesReadsAreReachedThroughTheListener) {
   TAnalyseRequeteXMLCvl* analyse = FApplication->AnalyseRequete();
   ASSERT_NE(analyse, nullptr);
@@ -1243,7 +1248,7 @@ TEST_F(EspacesApplicationServeurHttpNumerosEnClair, TheSpacesReadsAreReachedThro
   EXPECT_EQ(presence.at("_Signature_").at("Erreur"), true);
   EXPECT_FALSE(presence.at("_Signature_").as_object().contains("MessageErreur"));
   EXPECT_NE(TexteJournaux(std::filesystem::path(FApplication->DossierDonnees()) / "Journaux")
-                .find("[TRequeteHttpListeLVE] requête non disponible : PageCompetences_ListeLVE"),
+                .find("EExceptionConsultationHttp - TRequeteHttpListeLVE - Eleve"),
             std::string::npos);
   ASSERT_TRUE(casse.contains("Erreur")) << boost::json::serialize(casse);
   EXPECT_EQ(casse.at("Erreur").at("G"),
@@ -1969,6 +1974,149 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   // The colleague's French after the co-taught maths, beside the teacher's own French.
   EXPECT_LT(xml.find("</Service></Service>"), xml.find(ouverture(lettres))) << xml;
   EXPECT_NE(xml.find(ouverture(lettres)), std::string::npos) << xml;
+}
+
+// The demonstration base's teacher lists the pupils of his support course of 4A for a week
+// through the listener: Léa is in the course's part, the whole week.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       ASupportCoursePupilListGoesThroughTheListener) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  auto& liens = TableDeBase<TXiRelationCoursRessource>(*FBaseServeur);
+  uint32_t coursSoutien = 0;
+  for (uint32_t lien : liens)
+    if (liens.Donnees(lien).GenreRessource == TypeGenreRessource::PartieDivision)
+      coursSoutien = liens.Donnees(lien).NumeroCours;
+  ASSERT_TRUE(lea != 0 && coursSoutien != 0);
+  boost::json::object reponse;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    boost::json::object appel =
+        SigneeEleve(TypeGenreOngletInternet::Onglet_EmploiDuTemps, boost::json::object());
+    appel["xml"] =
+        "<ListeElevesGAEV><cours N=\"" +
+        std::to_string(TableDeBase<TXiCours>(*FBaseServeur).IdentDeNumero(coursSoutien)) +
+        "\"/><numeroSemaine>10</numeroSemaine></ListeElevesGAEV>";
+    reponse = AppelerRacine(navigateur, "ListeElevesGAEV", appel);
+  });
+  ASSERT_FALSE(reponse.empty());
+  EXPECT_FALSE(reponse.contains("_Signature_") &&
+               reponse.at("_Signature_").as_object().contains("Erreur"))
+      << boost::json::serialize(reponse);
+  const std::string xml = XmlDeReponse(reponse);
+  const std::string eleve =
+      "<Eleve N=\"" + std::to_string(TableDeBase<TXiEleve>(*FBaseServeur).IdentDeNumero(lea)) +
+      "\"";
+  ASSERT_NE(xml.find(eleve), std::string::npos) << xml;
+  const std::string suite = xml.substr(xml.find(eleve));
+  EXPECT_EQ(suite.find("<classe T=\"3\">4A</classe>"), suite.find("<classe")) << xml;
+  EXPECT_NE(suite.find("<estTotalementDesGroupes T=\"2\">true"), std::string::npos) << xml;
+  EXPECT_NE(suite.find("<estLibre T=\"2\">false"), std::string::npos) << xml;
+}
+
+// The demonstration base's teacher reads Léa's mathematics competences at the third stage, then
+// the results of his mental-arithmetic evaluation of 4A, through the listener, the session's
+// dispatch and the spaces' registry, the tabs published for him.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       ATeachersCompetencePagesGoThroughTheListener) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  auto& eleves = TableDeBase<TXiEleve>(*FBaseServeur);
+  auto& piliers = TableDeBase<TXiPilierDeCompetence>(*FBaseServeur);
+  auto& paliers = TableDeBase<TXiPalier>(*FBaseServeur);
+  auto& evaluations = TableDeBase<TXiEvaluation>(*FBaseServeur);
+  auto& services = TableDeBase<TXiService>(*FBaseServeur);
+  const auto premier = [](auto& ATable) {
+    for (uint32_t numero : ATable) return numero;
+    return 0u;
+  };
+  const uint32_t pilier = premier(piliers);
+  const uint32_t palier = premier(paliers);
+  const uint32_t evaluation = premier(evaluations);
+  const uint32_t service = evaluations.GetService(evaluation);
+  ASSERT_TRUE(lea != 0 && pilier != 0 && palier != 0 && evaluation != 0 && service != 0);
+  boost::json::object page, resultats;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    boost::json::object appel =
+        SigneeEleve(TypeGenreOngletInternet::Onglet_Competences_Releve, boost::json::object());
+    appel["xml"] = "<PageCompetences><Eleve N=\"" + std::to_string(eleves.IdentDeNumero(lea)) +
+                   "\" G=\"4\"/><Pilier N=\"" + std::to_string(piliers.IdentDeNumero(pilier)) +
+                   "\"/><Palier N=\"" + std::to_string(paliers.IdentDeNumero(palier)) +
+                   "\"/><Service N=\"" + std::to_string(services.IdentDeNumero(service)) +
+                   "\"/></PageCompetences>";
+    page = AppelerRacine(navigateur, "PageCompetences", appel);
+    appel = SigneeEleve(TypeGenreOngletInternet::Onglet_Evaluation, boost::json::object());
+    appel["xml"] = "<PageCompetencesParEvaluation><Palier N=\"" +
+                   std::to_string(paliers.IdentDeNumero(palier)) + "\"/><Evaluation N=\"" +
+                   std::to_string(evaluations.IdentDeNumero(evaluation)) +
+                   "\" G=\"29\"/><Ressource N=\"" +
+                   std::to_string(TableDeBase<TXiClasse>(*FBaseServeur)
+                                      .IdentDeNumero(evaluations.ClasseDeLEvaluation(evaluation))) +
+                   "\" G=\"1\"/></PageCompetencesParEvaluation>";
+    resultats = AppelerRacine(navigateur, "PageCompetencesParEvaluation", appel);
+  });
+  for (const boost::json::object* reponse : {&page, &resultats}) {
+    ASSERT_FALSE(reponse->empty());
+    EXPECT_FALSE(reponse->contains("_Signature_") &&
+                 reponse->at("_Signature_").as_object().contains("Erreur"))
+        << boost::json::serialize(*reponse);
+  }
+  const std::string xml = XmlDeReponse(page);
+  EXPECT_NE(xml.find("<Eleve N=\"" + std::to_string(eleves.IdentDeNumero(lea)) + "\""),
+            std::string::npos)
+      << xml;
+  EXPECT_NE(xml.find("L=\"Calculer mentalement\""), std::string::npos) << xml;
+  // The evaluation follows its competence, with Léa's result in it.
+  EXPECT_NE(xml.find("L=\"Calcul mental\""), std::string::npos) << xml;
+  EXPECT_NE(xml.find("Très à l'aise"), std::string::npos) << xml;
+  const std::string parEvaluation = XmlDeReponse(resultats);
+  EXPECT_NE(parEvaluation.find("<Eleve N=\"" + std::to_string(eleves.IdentDeNumero(lea)) +
+                               "\" L=\"PETIT Léa\"><Competence G=\"25\""),
+            std::string::npos)
+      << parEvaluation;
+  EXPECT_NE(parEvaluation.find("Très à l'aise"), std::string::npos) << parEvaluation;
+}
+
+// Léa's father reads her mathematics competences through the listener, his call naming her as
+// the pupil he follows: her validation on the pillar and her result in the evaluation.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       AParentReadsHisChildsCompetencesThroughTheListener) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  auto& eleves = TableDeBase<TXiEleve>(*FBaseServeur);
+  auto& piliers = TableDeBase<TXiPilierDeCompetence>(*FBaseServeur);
+  auto& paliers = TableDeBase<TXiPalier>(*FBaseServeur);
+  auto& evaluations = TableDeBase<TXiEvaluation>(*FBaseServeur);
+  auto& services = TableDeBase<TXiService>(*FBaseServeur);
+  const auto premier = [](auto& ATable) {
+    for (uint32_t numero : ATable) return numero;
+    return 0u;
+  };
+  const uint32_t service = evaluations.GetService(premier(evaluations));
+  ASSERT_TRUE(lea != 0 && service != 0);
+  boost::json::object page;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "parent.html", "paul.petit", "paul.petitDemo2");
+    boost::json::object appel =
+        SaisieSignee(lea, TypeGenreOngletInternet::Onglet_Competences_Releve);
+    appel["xml"] = "<PageCompetences><Eleve N=\"" + std::to_string(eleves.IdentDeNumero(lea)) +
+                   "\" G=\"4\"/><Pilier N=\"" +
+                   std::to_string(piliers.IdentDeNumero(premier(piliers))) + "\"/><Palier N=\"" +
+                   std::to_string(paliers.IdentDeNumero(premier(paliers))) + "\"/><Service N=\"" +
+                   std::to_string(services.IdentDeNumero(service)) + "\"/></PageCompetences>";
+    page = AppelerRacine(navigateur, "PageCompetences", appel);
+  });
+  ASSERT_FALSE(page.empty());
+  EXPECT_FALSE(page.contains("_Signature_") &&
+               page.at("_Signature_").as_object().contains("Erreur"))
+      << boost::json::serialize(page);
+  const std::string xml = XmlDeReponse(page);
+  EXPECT_NE(xml.find("<Eleve N=\"" + std::to_string(eleves.IdentDeNumero(lea)) + "\""),
+            std::string::npos)
+      << xml;
+  EXPECT_NE(xml.find("L=\"Acquis\""), std::string::npos) << xml;
+  EXPECT_NE(xml.find("Très à l'aise"), std::string::npos) << xml;
 }
 
 // The demonstration base's teacher opens a pupil's follow-up over the years through the

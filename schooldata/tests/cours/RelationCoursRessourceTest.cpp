@@ -284,4 +284,35 @@ TEST(ListeDomaine, CopiesAreSnapshotsAndIndexesAreChecked) {
 }
 
 }  // namespace
+TEST_F(RelationCoursRessource, TheTeachersOfAGroupAreThoseOfItsTaughtCoursesOfTheWeeks) {
+  const auto cours = [&](TypeStatutCours AStatut, const TypeDomaine& ADomaine, uint32_t AProf,
+                         const TypeDomaine& ADomaineProf) {
+    const uint32_t numero = Cours(CoursSimple, AStatut);
+    TypeCours ligne = FBase->Table<TXiCours>().Donnees(numero);
+    ligne.DomaineCours = ADomaine;
+    FBase->Table<TXiCours>().Modifier(numero, ligne);
+    Lien(numero, Groupe, 4, ADomaine);
+    Lien(numero, Professeur, AProf, ADomaineProf);
+  };
+  cours(EnseignementNormal, DomaineSemaines(1, 10), 1, DomaineSemaines(1, 10));
+  cours(EnseignementRemplacement, DomaineSemaines(2, 2), 2, DomaineSemaines(2, 2));
+  cours(EnseignementAnnule, DomaineSemaines(1, 10), 3, DomaineSemaines(1, 10));
+  // Course of other weeks; teacher linked to other weeks of a course of the week.
+  cours(EnseignementNormal, DomaineSemaines(20, 30), 5, DomaineSemaines(20, 30));
+  cours(EnseignementNormal, DomaineSemaines(1, 10), 6, DomaineSemaines(5, 10));
+  struct Cas {
+    TypeDomaine Semaines;
+    std::vector<uint32_t> Professeurs;
+  };
+  const Cas cas[] = {
+      {DomaineSemaines(2, 2), {1, 2}},
+      {DomaineSemaines(5, 5), {1, 6}},
+      {DomaineSemaines(25, 25), {5}},
+      {DomaineSemaines(40, 40), {}},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(FTable.ProfesseursDesCoursDeRessource(Groupe, 4, c.Semaines).Items(), c.Professeurs);
+  EXPECT_EQ(FTable.ProfesseursDesCoursDeRessource(Groupe, 9, DomaineSemaines(2, 2)).Count(), 0);
+}
+
 }  // namespace calvane

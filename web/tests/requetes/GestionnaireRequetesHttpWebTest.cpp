@@ -400,18 +400,18 @@ const TCasAiguillageWeb KCasAiguillageWeb[] = {
      E::HttpErreurRequete_AccesRefuse,
      true,
      false},
-    {"ListeElevesGAEV",
+    {"RessourcesSaisieCours",
      KPr,
      {O::Onglet_EmploiDuTemps},
      true,
      false,
      true,
-     "TRequeteHttpListeElevesGAEV",
+     "TRequeteHttpRessourcesSaisieCours",
      E::HttpErreurRequete_Aucune,
      false,
      false},
     // While a file transfer is open nothing else runs.
-    {"ListeElevesGAEV",
+    {"RessourcesSaisieCours",
      KPr,
      {O::Onglet_EmploiDuTemps},
      true,
@@ -532,7 +532,7 @@ TEST_F(GestionnaireRequetesHttpWebTest, AnAnnouncedFileHoldsEveryOtherCallUntilI
       Session(KPr, FProfesseur, true, Onglets({O::Onglet_EmploiDuTemps, O::Onglet_Agenda}));
   const auto accueil = [&] {
     FExceptions->Lignes.clear();
-    Appeler(*session, "ListeElevesGAEV", Signee(O::Onglet_EmploiDuTemps));
+    Appeler(*session, "RessourcesSaisieCours", Signee(O::Onglet_EmploiDuTemps));
     return FExceptions->Lignes.size();
   };
   // An announcement without a file name opens nothing.
