@@ -24,8 +24,15 @@ uint64_t CleDuPremier(const Noeud* ANoeud) {
   return ANoeud->EstFeuille ? CommeFeuille(ANoeud)->Cles[0] : CommeInterne(ANoeud)->ClesPremiers[0];
 }
 
+// The root of every empty tree, never written: an empty tree (most indexes of a fresh base)
+// holds no leaf of its own until its first insertion.
+Feuille* FeuilleVide() {
+  static Feuille vide;
+  return &vide;
+}
+
 void Liberer(Noeud* ANoeud) {
-  if (!ANoeud) return;
+  if (!ANoeud || ANoeud == FeuilleVide()) return;
   if (ANoeud->EstFeuille) {
     delete CommeFeuille(ANoeud);
     return;
@@ -259,7 +266,7 @@ void Copie(const Noeud* ANoeud, int32_t ADebut, int32_t ANombre, uint32_t*& ADes
 
 }  // namespace
 
-TArbreNumeros::TArbreNumeros() : FRacine(new Feuille) {}
+TArbreNumeros::TArbreNumeros() : FRacine(FeuilleVide()) {}
 
 TArbreNumeros::~TArbreNumeros() {
   Liberer(FRacine);
@@ -288,6 +295,7 @@ uint64_t TArbreNumeros::Cle(int32_t APos) const {
 
 void TArbreNumeros::Inserer(int32_t APos, uint32_t AValeur, uint64_t ACle) {
   Noter(TypeOp::opSuppression, APos, AValeur, ACle);
+  if (FRacine == FeuilleVide()) FRacine = new Feuille;
   if (Noeud* droite = InsererDans(FRacine, APos, AValeur, ACle, true)) {
     auto* racine = new Interne;
     racine->Nombre = 2;
@@ -314,7 +322,7 @@ uint32_t TArbreNumeros::Supprimer(int32_t APos, uint64_t& ACle) {
   }
   if (!FRacine->EstFeuille && FRacine->Nombre == 0) {
     delete CommeInterne(FRacine);
-    FRacine = new Feuille;
+    FRacine = FeuilleVide();
   }
   Noter(TypeOp::opInsertion, APos, v, ACle);
   return v;
@@ -340,7 +348,7 @@ void TArbreNumeros::Vider() {
   } else {
     Liberer(FRacine);
   }
-  FRacine = new Feuille;
+  FRacine = FeuilleVide();
   FNombre = 0;
 }
 
@@ -349,7 +357,6 @@ void TArbreNumeros::Assigner(const std::vector<uint32_t>& AValeurs,
   Vider();
   if (AValeurs.empty()) return;
   // Built bottom-up: leaves filled to 7/8, then each level of inner nodes.
-  delete CommeFeuille(FRacine);
   std::vector<Noeud*> niveau;
   for (size_t i = 0; i < AValeurs.size(); i += kRemplissage) {
     auto* f = new Feuille;

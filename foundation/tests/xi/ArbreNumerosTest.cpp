@@ -228,6 +228,44 @@ TEST(ArbreNumeros, SetOperationsKeepAscendingUnsignedOrder) {
   EXPECT_EQ(e.Dernier(), 4294967295u);
 }
 
+// Empty trees share one root until they are written: a tree emptied in any way takes values
+// of its own again and leaves every other empty tree empty.
+TEST(ArbreNumeros, TreesEmptiedInAnyWayStayApart) {
+  const std::vector<void (*)(TArbreNumeros&)> vidages = {
+      [](TArbreNumeros&) {},
+      [](TArbreNumeros& AArbre) {
+        AArbre.Assigner({1, 2, 3});
+        AArbre.Vider();
+      },
+      [](TArbreNumeros& AArbre) {
+        for (uint32_t i = 0; i < 300; ++i) AArbre.Inserer(static_cast<int32_t>(i), i);
+        while (!AArbre.Vide()) AArbre.Supprimer(0);
+      },
+      [](TArbreNumeros& AArbre) {
+        AArbre.Assigner({4});
+        AArbre.Assigner({});
+      },
+      [](TArbreNumeros& AArbre) {
+        AArbre.DebutTransaction();
+        AArbre.Vider();
+        AArbre.Inserer(0, 8);
+        AArbre.AnnulerTransaction();
+      },
+  };
+  for (size_t cas = 0; cas < vidages.size(); ++cas) {
+    TArbreNumeros arbre, autre;
+    vidages[cas](arbre);
+    ASSERT_TRUE(arbre.Vide()) << cas;
+    arbre.Inserer(0, 7);
+    EXPECT_TRUE(arbre.Ajouter(9));
+    EXPECT_EQ(arbre.Valeurs(), (std::vector<uint32_t>{7, 9})) << cas;
+    EXPECT_TRUE(autre.Vide()) << cas;
+    EXPECT_EQ(TArbreNumeros().Nombre(), 0) << cas;
+    autre.Inserer(0, 1);
+    EXPECT_EQ(autre.Valeurs(), std::vector<uint32_t>{1}) << cas;
+  }
+}
+
 TEST(ArbreNumeros, RollbackUndoesEveryChangeOfTheLevel) {
   TArbreNumeros arbre;
   std::vector<uint32_t> avant;
