@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "http/compression/CompresseurHttp.h"
 #include "http/compression/GestionnaireCompresseursHttp.h"
 #include "http/tests/EchangeEssai.h"
@@ -43,6 +46,18 @@ TEST_P(GestionnaireCompresseursTest, ChoosesTheCodingTheClientAccepts) {
     EXPECT_EQ(InflateBrut(octets, 1 << 20), corps);
   else
     EXPECT_EQ(octets, corps);
+  // Shared bytes (a file kept in memory) get the same coding and the same bytes.
+  auto partages = std::make_shared<const std::string>(corps);
+  std::shared_ptr<const std::string> sortiePartagee;
+  bool compressePartage = !compresse;
+  std::string formatPartage = "?";
+  ASSERT_TRUE(gestionnaire.CompresserPartages(partages, sortiePartagee, compressePartage,
+                                              formatPartage, *echange));
+  EXPECT_EQ(compressePartage, compresse);
+  EXPECT_EQ(formatPartage, format);
+  ASSERT_TRUE(sortiePartagee);
+  EXPECT_EQ(*sortiePartagee, octets);
+  if (!compresse) EXPECT_EQ(sortiePartagee, partages);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,6 +90,53 @@ TEST(GestionnaireCompresseursTest, EmptyStreamIsNotCompressed) {
       gestionnaire.CompresserStream(entree, sortie, compresse, format, *EchangeEssai(requete)));
   EXPECT_FALSE(compresse);
   EXPECT_EQ(sortie->Size(), 0);
+}
+
+TEST(GestionnaireCompresseursTest, SharedBytesAreCompressedOncePerCodingWhileTheyLive) {
+  TGestionnaireCompresseursHttp gestionnaire;
+  gestionnaire.AjouterCompresseur(Creer<TZCompresseurHttp>());
+  gestionnaire.Actif = true;
+  TRequeteEssai deflate, identite, refus;
+  deflate.Entetes = {{"Accept-Encoding", "deflate"}};
+  identite.Entetes = {{"Accept-Encoding", "identity"}};
+  refus.Entetes = {{"Accept-Encoding", "identity;q=0"}};
+  auto envoyer = [&](const std::shared_ptr<const std::string>& AOctets,
+                     const TRequeteEssai& ARequete, bool& AReussi) {
+    std::shared_ptr<const std::string> sortie;
+    bool compresse = false;
+    std::string format;
+    AReussi = gestionnaire.CompresserPartages(AOctets, sortie, compresse, format,
+                                              *EchangeEssai(ARequete));
+    return sortie;
+  };
+  bool reussi = false;
+  auto fichier = std::make_shared<const std::string>(std::string(4000, 'a') + "fin");
+  std::shared_ptr<const std::string> premiere = envoyer(fichier, deflate, reussi);
+  ASSERT_TRUE(reussi && premiere);
+  EXPECT_EQ(InflateBrut(*premiere, 1 << 20), *fichier);
+  EXPECT_EQ(envoyer(fichier, deflate, reussi), premiere);
+  EXPECT_EQ(envoyer(fichier, identite, reussi), fichier);
+  EXPECT_FALSE(envoyer(fichier, refus, reussi));
+  EXPECT_FALSE(reussi);
+  EXPECT_EQ(gestionnaire.CompressionsPartages(), 1U);
+
+  // The file read again is other bytes: compressed again, never answered with the old form,
+  // also when the new bytes take the place of the freed ones.
+  for (int tour = 0; tour < 3; ++tour) {
+    fichier.reset();
+    fichier = std::make_shared<const std::string>(std::string(4000, 'b') + std::to_string(tour));
+    std::shared_ptr<const std::string> nouvelle = envoyer(fichier, deflate, reussi);
+    ASSERT_TRUE(reussi && nouvelle);
+    EXPECT_EQ(InflateBrut(*nouvelle, 1 << 20), *fichier) << tour;
+  }
+  EXPECT_EQ(gestionnaire.CompressionsPartages(), 4U);
+
+  // Beyond its bound the cache lets the least recently sent forms go.
+  gestionnaire.TailleMaxFormes = premiere->size() + 1;
+  auto autre = std::make_shared<const std::string>(std::string(4000, 'c'));
+  envoyer(autre, deflate, reussi);
+  envoyer(fichier, deflate, reussi);
+  EXPECT_EQ(gestionnaire.CompressionsPartages(), 6U);
 }
 
 TEST(ZCompresseurTest, RawDeflateRoundTripsAndRefusesDamage) {
