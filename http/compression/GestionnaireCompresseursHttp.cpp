@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "foundation/texte/CasseAscii.h"
+#include "http/outils/LiberationMoinsRecents.h"
 
 namespace calvane {
 
@@ -119,14 +120,8 @@ bool TGestionnaireCompresseursHttp::CompresserFichier(TStream& AFluxEntree,
 }
 
 void TGestionnaireCompresseursHttp::LibererContenus(uint64_t ATailleVoulue) {
-  while (!FContenus.empty() && (FTailleContenus + ATailleVoulue > TailleMaxFormes ||
-                                FContenus.size() >= KNombreMaxSources)) {
-    auto ancien = FContenus.begin();
-    for (auto it = FContenus.begin(); it != FContenus.end(); ++it)
-      if (it->second.Usage < ancien->second.Usage) ancien = it;
-    FTailleContenus -= ancien->second.Octets->size();
-    FContenus.erase(ancien);
-  }
+  LibererMoinsRecents(FContenus, FTailleContenus, ATailleVoulue, TailleMaxFormes, KNombreMaxSources,
+                      [](const TContenu& AContenu) { return AContenu.Octets->size(); });
 }
 
 uint64_t TGestionnaireCompresseursHttp::TailleDe(const TFormes& AFormes) {
@@ -175,14 +170,8 @@ void TGestionnaireCompresseursHttp::LibererFormes(uint64_t ATailleVoulue) {
       ++it;
     }
   }
-  while (!FFormes.empty() &&
-         (FTailleFormes + ATailleVoulue > TailleMaxFormes || FFormes.size() >= KNombreMaxSources)) {
-    auto ancien = FFormes.begin();
-    for (auto it = FFormes.begin(); it != FFormes.end(); ++it)
-      if (it->second.Usage < ancien->second.Usage) ancien = it;
-    FTailleFormes -= TailleDe(ancien->second);
-    FFormes.erase(ancien);
-  }
+  LibererMoinsRecents(FFormes, FTailleFormes, ATailleVoulue, TailleMaxFormes, KNombreMaxSources,
+                      &TailleDe);
 }
 
 }  // namespace calvane

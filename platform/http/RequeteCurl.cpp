@@ -137,10 +137,10 @@ TTransfertCurl::TTransfertCurl(const TypeRequeteHttpBrute& ARequete,
   if (!curl) return;
   auto* contexte = new TContexte{&FRequete, FInterruption, &FReponse};
   FContexte = contexte;
-  const TypeRequeteHttpBrute& ARequeteFaite = FRequete;
+  const TypeRequeteHttpBrute& requete = FRequete;
   curl_slist* entetes = nullptr;
   size_t debut = 0;
-  const std::string& supplementaires = ARequeteFaite.EntetesSupplementaires;
+  const std::string& supplementaires = requete.EntetesSupplementaires;
   while (debut < supplementaires.size()) {
     size_t fin = supplementaires.find("\r\n", debut);
     if (fin == std::string::npos) fin = supplementaires.size();
@@ -148,45 +148,42 @@ TTransfertCurl::TTransfertCurl(const TypeRequeteHttpBrute& ARequete,
       entetes = curl_slist_append(entetes, supplementaires.substr(debut, fin - debut).c_str());
     debut = fin + 2;
   }
-  if (ARequeteFaite.PragmaNoCache) {
+  if (requete.PragmaNoCache) {
     entetes = curl_slist_append(entetes, "Pragma: no-cache");
     entetes = curl_slist_append(entetes, "Cache-Control: no-cache");
   }
   // The body is sent whole with its length; no "Expect: 100-continue" round trip.
   entetes = curl_slist_append(entetes, "Expect:");
 
-  curl_easy_setopt(curl, CURLOPT_URL, ARequeteFaite.Url.c_str());
+  curl_easy_setopt(curl, CURLOPT_URL, requete.Url.c_str());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, ARequeteFaite.Methode.c_str());
-  if (ARequeteFaite.Methode == "HEAD") curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
-  if (!ARequeteFaite.Corps.empty() || ARequeteFaite.Methode == "POST" ||
-      ARequeteFaite.Methode == "PUT") {
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, ARequeteFaite.Corps.data());
+  curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, requete.Methode.c_str());
+  if (requete.Methode == "HEAD") curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+  if (!requete.Corps.empty() || requete.Methode == "POST" || requete.Methode == "PUT") {
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, requete.Corps.data());
     curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE,
-                     static_cast<curl_off_t>(ARequeteFaite.Corps.size()));
+                     static_cast<curl_off_t>(requete.Corps.size()));
   }
   curl_easy_setopt(
       curl, CURLOPT_HTTP_VERSION,
-      ARequeteFaite.VersionHttp == "HTTP/1.0" ? CURL_HTTP_VERSION_1_0 : CURL_HTTP_VERSION_1_1);
+      requete.VersionHttp == "HTTP/1.0" ? CURL_HTTP_VERSION_1_0 : CURL_HTTP_VERSION_1_1);
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, entetes);
-  if (!ARequeteFaite.AgentUtilisateur.empty())
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, ARequeteFaite.AgentUtilisateur.c_str());
-  if (ARequeteFaite.GenreProxy == 1) {
+  if (!requete.AgentUtilisateur.empty())
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, requete.AgentUtilisateur.c_str());
+  if (requete.GenreProxy == 1) {
     curl_easy_setopt(curl, CURLOPT_PROXY, "");
-  } else if (ARequeteFaite.GenreProxy == 3) {
-    curl_easy_setopt(curl, CURLOPT_PROXY, ARequeteFaite.ServeurProxy.c_str());
-    const std::string sansProxy = ListeSansProxy(ARequeteFaite.PasDeProxyPour);
+  } else if (requete.GenreProxy == 3) {
+    curl_easy_setopt(curl, CURLOPT_PROXY, requete.ServeurProxy.c_str());
+    const std::string sansProxy = ListeSansProxy(requete.PasDeProxyPour);
     curl_easy_setopt(curl, CURLOPT_NOPROXY, sansProxy.c_str());
   }
-  curl_easy_setopt(
-      curl, CURLOPT_CONNECTTIMEOUT_MS,
-      static_cast<long>(ARequeteFaite.DelaiConnexion > 0 ? ARequeteFaite.DelaiConnexion : 60000));
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
+                   static_cast<long>(requete.DelaiConnexion > 0 ? requete.DelaiConnexion : 60000));
   curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME,
-                   static_cast<long>(ARequeteFaite.DelaiReception > 0
-                                         ? (ARequeteFaite.DelaiReception + 999) / 1000
-                                         : 30));
+  curl_easy_setopt(
+      curl, CURLOPT_LOW_SPEED_TIME,
+      static_cast<long>(requete.DelaiReception > 0 ? (requete.DelaiReception + 999) / 1000 : 30));
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, SurCorps);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, contexte);
   curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, SurEntete);
@@ -199,10 +196,10 @@ TTransfertCurl::TTransfertCurl(const TypeRequeteHttpBrute& ARequete,
     curl_easy_setopt(curl, CURLOPT_CAINFO, fichier);
   if (const char* dossier = std::getenv("SSL_CERT_DIR"); dossier && *dossier)
     curl_easy_setopt(curl, CURLOPT_CAPATH, dossier);
-  if (!ARequeteFaite.CertificatClient.empty()) {
+  if (!requete.CertificatClient.empty()) {
     // The same PEM text holds the certificate and its key; libcurl reads each part.
-    curl_blob blob{const_cast<char*>(ARequeteFaite.CertificatClient.data()),
-                   ARequeteFaite.CertificatClient.size(), CURL_BLOB_NOCOPY};
+    curl_blob blob{const_cast<char*>(requete.CertificatClient.data()),
+                   requete.CertificatClient.size(), CURL_BLOB_NOCOPY};
     curl_easy_setopt(curl, CURLOPT_SSLCERTTYPE, "PEM");
     curl_easy_setopt(curl, CURLOPT_SSLCERT_BLOB, &blob);
     curl_easy_setopt(curl, CURLOPT_SSLKEYTYPE, "PEM");
