@@ -8,7 +8,8 @@
 // is split into the making of the empty base with every table, the read of
 // the file into it, and the freeing of the loaded base. In the same run, the
 // skeleton of the same image (its blocks walked, not read) against the same
-// limit.
+// limit. The heap bytes the load holds are counted too: the empty base, the
+// loaded one and the peak, apart from what the allocator keeps.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -23,6 +24,7 @@
 #include "bench/MemoireAuDelaDuRepos.h"
 #include "bench/MesureLimite.h"
 #include "bench/PicMemoire.h"
+#include "bench/TasEnUsage.h"
 #include "foundation/stockage/RuzBaseEcriture.h"
 #include "storage/cadre/CvlRuzBaseServeurHttp.h"
 #include "storage/cadre/RuzDatabaseFormatter.h"
@@ -77,11 +79,15 @@ void ChargerBaseEcole(benchmark::State& AEtat) {
   std::string echec;
   uint32_t eleves = 0;
   std::vector<double> creation, lecture, liberation;
+  double tasBase = 0, tasVide = 0, picTas = 0;
   const auto charger = [&] {
+    const int64_t tasAvant = banc::TasEnUsage();
+    banc::RepartirPicTas();
     const double debut = banc::TempsProcesseur();
     std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
     TRef<TCvlRuzBaseServeurHttp> image = ImageDe(*base);
     const double cree = banc::TempsProcesseur();
+    const int64_t tasCree = banc::TasEnUsage();
     TRef<IErreur> erreur;
     try {
       image->Ouvrir(chemin.string(), erreur, {TypeModeOuvertureFichier::GOF_LectureSeule});
@@ -89,9 +95,15 @@ void ChargerBaseEcole(benchmark::State& AEtat) {
       echec = e.what();
     }
     const double lu = banc::TempsProcesseur();
+    if (banc::GCompterTas) {
+      tasVide = static_cast<double>(tasCree - tasAvant);
+      tasBase = static_cast<double>(banc::TasEnUsage() - tasAvant);
+      picTas = static_cast<double>(banc::PicTas() - tasAvant);
+    }
     eleves = TableDeBase<TXiEleve>(*base).NombreArticles();
     image.Reset();
     base.reset();
+    if (banc::GCompterTas) return;
     creation.push_back(cree - debut);
     lecture.push_back(lu - cree);
     liberation.push_back(banc::TempsProcesseur() - lu);
@@ -100,6 +112,9 @@ void ChargerBaseEcole(benchmark::State& AEtat) {
   const banc::TMemoireAuDelaDuRepos memoire;
   banc::MesurerContreLimite(AEtat, charger, lireSeulement);
   const double picChargement = memoire.Pic();
+  banc::GCompterTas = true;
+  charger();
+  banc::GCompterTas = false;
   std::filesystem::remove(chemin);
   if (!echec.empty() || eleves != static_cast<uint32_t>(classes * kElevesParClasseBanc))
     AEtat.SkipWithError(
@@ -111,6 +126,11 @@ void ChargerBaseEcole(benchmark::State& AEtat) {
   AEtat.counters["PicSurImage"] = banc::PicMemoire() / taille;
   AEtat.counters["PicChargementMo"] = picChargement / 1e6;
   AEtat.counters["PicChargementSurImage"] = picChargement / taille;
+  // The heap alone: the empty base, the loaded base, and the load's peak, beyond what was held
+  // before; what the resident peak adds to it is the allocator's and the pages'.
+  AEtat.counters["TasBaseVideMo"] = tasVide / 1e6;
+  AEtat.counters["TasBaseChargeeMo"] = tasBase / 1e6;
+  AEtat.counters["TasPicChargementSurImage"] = picTas / taille;
   AEtat.counters["creation_ms"] = banc::Mediane(creation) * 1e3;
   AEtat.counters["lecture_ms"] = banc::Mediane(lecture) * 1e3;
   AEtat.counters["liberation_ms"] = banc::Mediane(liberation) * 1e3;

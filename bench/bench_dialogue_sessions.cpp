@@ -80,6 +80,19 @@ void BM_DechiffrementOpenSSLZlibNus4Ko(benchmark::State& AEtat) {
 }
 BENCHMARK(BM_DechiffrementOpenSSLZlibNus4Ko);
 
+// The order number of each call, enciphered then deciphered under the session's key: short
+// messages, where setting up the cipher weighs most.
+void BM_NumeroOrdreChiffreDechiffre(benchmark::State& AEtat) {
+  uint64_t numero = 1;
+  for (auto _ : AEtat) {
+    std::string chiffre = TCryptageInternet::FluxCrypteString(std::to_string(numero += 2),
+                                                              "ABCDEFGHIJKLMNOP", "vecteur", false);
+    benchmark::DoNotOptimize(
+        TCryptageInternet::FluxDecrypteString(chiffre, "ABCDEFGHIJKLMNOP", "vecteur", false));
+  }
+}
+BENCHMARK(BM_NumeroOrdreChiffreDechiffre);
+
 // Whole calls: URL check, order check, decipher, registry, reply enciphered and compressed.
 void BM_AppelsParSeconde4Ko(benchmark::State& AEtat) {
   TOptionsDialogueHttp options;

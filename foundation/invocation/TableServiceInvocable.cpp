@@ -1,11 +1,11 @@
 #include "foundation/invocation/TableServiceInvocable.h"
 
-#include <mutex>
 #include <stdexcept>
 #include <unordered_map>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/invocation/TypeParametre.h"
+#include "platform/threads/Mutex.h"
 
 namespace calvane {
 
@@ -55,13 +55,13 @@ int32_t Placer(TMethodeTable& AMethode, TypeModesParametre AModes, const TTypePa
   return offset;
 }
 
-std::mutex& VerrouRegistre() {
-  static std::mutex verrou;
-  return verrou;
-}
+struct TRegistreTables {
+  TMutex Verrou;
+  std::unordered_map<TGUID, const TTableServiceInvocable*> Tables CALVANE_GARDE_PAR(Verrou);
+};
 
-std::unordered_map<TGUID, const TTableServiceInvocable*>& Registre() {
-  static std::unordered_map<TGUID, const TTableServiceInvocable*> registre;
+TRegistreTables& Registre() {
+  static TRegistreTables registre;
   return registre;
 }
 
@@ -124,14 +124,16 @@ void TTableServiceInvocable::DefinirAutorisations(std::string_view ANom, uint32_
 }
 
 void TRegistreInterfacesInvocables::Enregistrer(const TTableServiceInvocable& ATable) {
-  std::lock_guard verrou(VerrouRegistre());
-  Registre()[ATable.Guid] = &ATable;
+  TRegistreTables& registre = Registre();
+  TVerrouMutex verrou(registre.Verrou);
+  registre.Tables[ATable.Guid] = &ATable;
 }
 
 const TTableServiceInvocable* TRegistreInterfacesInvocables::Trouver(const TGUID& AGuid) {
-  std::lock_guard verrou(VerrouRegistre());
-  auto it = Registre().find(AGuid);
-  return it == Registre().end() ? nullptr : it->second;
+  TRegistreTables& registre = Registre();
+  TVerrouMutex verrou(registre.Verrou);
+  auto it = registre.Tables.find(AGuid);
+  return it == registre.Tables.end() ? nullptr : it->second;
 }
 
 namespace detail {

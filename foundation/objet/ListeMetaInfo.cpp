@@ -4,6 +4,7 @@
 
 #include "foundation/objet/ClasseFinalisable.h"
 #include "platform/processus/ThreadPrincipal.h"
+#include "platform/threads/Mutex.h"
 
 namespace calvane {
 
@@ -19,8 +20,8 @@ std::string Majuscules(std::string_view ATexte) {
 
 TListeMetaInfo* GListe = nullptr;
 
-std::recursive_mutex& SectionCritique() {
-  static std::recursive_mutex section;
+TMutexRecursif& SectionCritique() {
+  static TMutexRecursif section;
   return section;
 }
 
@@ -101,15 +102,16 @@ TGUID TSingletonMetaInfo::GetGuidMetaInfo(IMetaInfo* AMetaInfo) {
   return ListeMetaInfos().GetGuidMetaInfo(AMetaInfo);
 }
 
-void TSingletonMetaInfo::EntrerSectionCritique() {
+// Held from one call to the other, which the analysis cannot follow.
+void TSingletonMetaInfo::EntrerSectionCritique() CALVANE_SANS_ANALYSE {
   SectionCritique().lock();
 }
-void TSingletonMetaInfo::SortirSectionCritique() {
+void TSingletonMetaInfo::SortirSectionCritique() CALVANE_SANS_ANALYSE {
   SectionCritique().unlock();
 }
 
 void TSingletonMetaInfo::Finaliser() {
-  std::lock_guard verrou(SectionCritique());
+  TVerrouMutexRecursif verrou(SectionCritique());
   delete std::exchange(GListe, nullptr);
 }
 

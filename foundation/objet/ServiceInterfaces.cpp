@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/threads/Mutex.h"
+
 namespace calvane {
 
 namespace {
@@ -27,7 +29,7 @@ TStockageInterfacesParThread::~TStockageInterfacesParThread() = default;
 
 TStockageInterfacesParThread::TypeListe& TStockageInterfacesParThread::GetDonnees() {
   const std::shared_ptr<std::atomic<bool>>& temoin = TemoinThreadServiceInterfaces();
-  std::lock_guard verrou(FVerrou);
+  TVerrouMutex verrou(FVerrou);
   TEntree& entree = FDonnees[std::this_thread::get_id()];
   // An ended thread's identifier may come back with a new thread.
   if (entree.Vivant != temoin) {
@@ -40,7 +42,7 @@ TStockageInterfacesParThread::TypeListe& TStockageInterfacesParThread::GetDonnee
 void TStockageInterfacesParThread::Nettoyer() {
   std::vector<TypeListe> morts;
   {
-    std::lock_guard verrou(FVerrou);
+    TVerrouMutex verrou(FVerrou);
     for (auto entree = FDonnees.begin(); entree != FDonnees.end();) {
       if (entree->second.Vivant && *entree->second.Vivant) {
         ++entree;
@@ -54,7 +56,7 @@ void TStockageInterfacesParThread::Nettoyer() {
 }
 
 int32_t TStockageInterfacesParThread::NombreListes() const {
-  std::lock_guard verrou(FVerrou);
+  TVerrouMutex verrou(FVerrou);
   return static_cast<int32_t>(FDonnees.size());
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/erreurs/Erreur.h"
 #include "foundation/invocation/InvocateurMultiple.h"
 #include "foundation/objet/ServicesApplication.h"
+#include "platform/threads/Mutex.h"
 
 namespace calvane {
 
@@ -39,8 +40,8 @@ class TStockageInterfacesParThread {
     std::shared_ptr<std::atomic<bool>> Vivant;
     TypeListe Liste;
   };
-  mutable std::mutex FVerrou;
-  std::map<std::thread::id, TEntree> FDonnees;
+  mutable TMutex FVerrou;
+  std::map<std::thread::id, TEntree> FDonnees CALVANE_GARDE_PAR(FVerrou);
 };
 
 // A main-loop service over per-thread interface lists: each of its runs tidies

@@ -10,6 +10,7 @@
 #include "foundation/serialisation/BaseStringRepr.h"
 #include "foundation/serialisation/InfoType.h"
 #include "foundation/texte/Utf16.h"
+#include "platform/threads/Mutex.h"
 
 namespace calvane {
 namespace {
@@ -324,8 +325,8 @@ const TInfosChamps& InfosChampsPartagees(const TInfoType* ATypeInfo) {
   // Never destroyed, so that a table still alive at exit never reads a freed set.
   static auto* const partagees =
       new std::unordered_map<const TInfoType*, std::unique_ptr<const TInfosChamps>>();
-  static std::mutex verrou;
-  std::lock_guard<std::mutex> garde(verrou);
+  static TMutex verrou;
+  TVerrouMutex garde(verrou);
   std::unique_ptr<const TInfosChamps>& infos = (*partagees)[ATypeInfo];
   if (!infos) infos = CreerInfosChamps(ATypeInfo);
   return *infos;

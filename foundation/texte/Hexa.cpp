@@ -8,10 +8,39 @@ namespace {
 
 constexpr char kChiffres[] = "0123456789ABCDEF";
 
-int ValeurChiffre(char ACaractere) {
-  if (ACaractere >= '0' && ACaractere <= '9') return ACaractere - '0';
-  if (ACaractere >= 'A' && ACaractere <= 'F') return ACaractere - 'A' + 10;
-  return -1;
+// The value of each byte as a digit, -1 for what is no digit; lower-case letters have their
+// value in the second table only.
+struct TValeursChiffres {
+  int8_t Majuscules[256];
+  int8_t DeuxCasses[256];
+};
+
+constexpr TValeursChiffres ValeursChiffres() {
+  TValeursChiffres valeurs{};
+  for (int c = 0; c < 256; ++c) {
+    int8_t valeur = -1;
+    if (c >= '0' && c <= '9') valeur = static_cast<int8_t>(c - '0');
+    if (c >= 'A' && c <= 'F') valeur = static_cast<int8_t>(c - 'A' + 10);
+    valeurs.Majuscules[c] = valeur;
+    if (c >= 'a' && c <= 'f') valeur = static_cast<int8_t>(c - 'a' + 10);
+    valeurs.DeuxCasses[c] = valeur;
+  }
+  return valeurs;
+}
+
+constexpr TValeursChiffres kValeursChiffres = ValeursChiffres();
+
+// Every digit is checked before a byte is written, through the table, without branches.
+bool Decoder(std::string_view ATexte, void* AOctets, size_t ANombre, const int8_t* AValeurs) {
+  if (ATexte.size() != 2 * ANombre) return false;
+  int mauvais = 0;
+  for (char c : ATexte) mauvais |= AValeurs[static_cast<uint8_t>(c)];
+  if (mauvais < 0) return false;
+  auto* octets = static_cast<uint8_t*>(AOctets);
+  for (size_t i = 0; i < ANombre; ++i)
+    octets[i] = static_cast<uint8_t>(AValeurs[static_cast<uint8_t>(ATexte[2 * i])] << 4 |
+                                     AValeurs[static_cast<uint8_t>(ATexte[2 * i + 1])]);
+  return true;
 }
 
 }  // namespace
@@ -37,19 +66,20 @@ std::string HexaDepuisOctets32(const std::array<uint8_t, 32>& AOctets) {
 }
 
 bool HexaVersOctetsSansErreur(std::string_view ATexte, void* AOctets, size_t ANombre) {
-  if (ATexte.size() != 2 * ANombre) return false;
-  for (char c : ATexte)
-    if (ValeurChiffre(c) < 0) return false;
-  auto* octets = static_cast<uint8_t*>(AOctets);
-  for (size_t i = 0; i < ANombre; ++i)
-    octets[i] =
-        static_cast<uint8_t>(ValeurChiffre(ATexte[2 * i]) << 4 | ValeurChiffre(ATexte[2 * i + 1]));
-  return true;
+  return Decoder(ATexte, AOctets, ANombre, kValeursChiffres.Majuscules);
 }
 
 void HexaVersOctets(std::string_view ATexte, void* AOctets, size_t ANombre) {
   if (!HexaVersOctetsSansErreur(ATexte, AOctets, ANombre))
     throw EConvertError("Valeur héxadécimale incorrecte");
+}
+
+std::vector<uint8_t> OctetsDepuisHexaSansCasse(std::string_view ATexte) {
+  std::vector<uint8_t> octets(ATexte.size() / 2);
+  if (ATexte.size() % 2 != 0 ||
+      !Decoder(ATexte, octets.data(), octets.size(), kValeursChiffres.DeuxCasses))
+    throw EConvertError("Valeur héxadécimale incorrecte");
+  return octets;
 }
 
 void HexaVersOctets20(std::string_view ATexte, std::array<uint8_t, 20>& AOctets) {

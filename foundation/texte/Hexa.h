@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace calvane {
 
@@ -21,6 +22,10 @@ std::string HexaDepuisOctets32(const std::array<uint8_t, 32>& AOctets);
 bool HexaVersOctetsSansErreur(std::string_view ATexte, void* AOctets, size_t ANombre);
 // The same, raising EConvertError "Valeur héxadécimale incorrecte".
 void HexaVersOctets(std::string_view ATexte, void* AOctets, size_t ANombre);
+// The bytes of a text of digits in either case, as many as it holds pairs of digits; raises
+// EConvertError "Valeur héxadécimale incorrecte" for an odd length or a character that is no
+// digit.
+std::vector<uint8_t> OctetsDepuisHexaSansCasse(std::string_view ATexte);
 void HexaVersOctets20(std::string_view ATexte, std::array<uint8_t, 20>& AOctets);
 void HexaVersOctets32(std::string_view ATexte, std::array<uint8_t, 32>& AOctets);
 

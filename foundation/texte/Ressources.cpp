@@ -10,6 +10,7 @@
 #include "foundation/texte/Utf16.h"
 #include "platform/texte/Encodages.h"
 #include "platform/texte/Utf.h"
+#include "platform/threads/Mutex.h"
 
 namespace calvane {
 
@@ -35,9 +36,9 @@ struct TModule {
 };
 
 struct TRegistre {
-  std::mutex Verrou;
-  std::vector<std::unique_ptr<TModule>> Modules;
-  TypeModule Prochain = 2;
+  TMutex Verrou;
+  std::vector<std::unique_ptr<TModule>> Modules CALVANE_GARDE_PAR(Verrou);
+  TypeModule Prochain CALVANE_GARDE_PAR(Verrou) = 2;
 
   TRegistre() {
     auto principal = std::make_unique<TModule>();
@@ -46,7 +47,7 @@ struct TRegistre {
     Modules.push_back(std::move(principal));
   }
 
-  TModule* Trouver(TypeModule AModule) {
+  TModule* Trouver(TypeModule AModule) CALVANE_EXIGE(Verrou) {
     for (auto& m : Modules)
       if (m->Handle == AModule) return m.get();
     return nullptr;
@@ -127,7 +128,7 @@ TypeModule TRessources::ModulePrincipal() {
 
 std::vector<TypeModule> TRessources::Modules() {
   TRegistre& r = Registre();
-  std::lock_guard verrou(r.Verrou);
+  TVerrouMutex verrou(r.Verrou);
   std::vector<TypeModule> modules;
   for (auto& m : r.Modules)
     if (!m->RessourcesSeulement) modules.push_back(m->Handle);
@@ -136,7 +137,7 @@ std::vector<TypeModule> TRessources::Modules() {
 
 TypeModule TRessources::AjouterModule(const std::string& AChemin, bool ARessourcesSeulement) {
   TRegistre& r = Registre();
-  std::lock_guard verrou(r.Verrou);
+  TVerrouMutex verrou(r.Verrou);
   auto module = std::make_unique<TModule>();
   module->Handle = r.Prochain++;
   module->Chemin = AChemin;
@@ -148,7 +149,7 @@ TypeModule TRessources::AjouterModule(const std::string& AChemin, bool ARessourc
 void TRessources::RetirerModule(TypeModule AModule) {
   if (AModule == ModulePrincipal()) return;
   TRegistre& r = Registre();
-  std::lock_guard verrou(r.Verrou);
+  TVerrouMutex verrou(r.Verrou);
   std::erase_if(r.Modules, [&](auto& m) { return m->Handle == AModule; });
   for (auto& m : r.Modules)
     if (m->ModuleRessources == AModule) m->ModuleRessources = 0;
@@ -156,26 +157,26 @@ void TRessources::RetirerModule(TypeModule AModule) {
 
 bool TRessources::ModuleExiste(TypeModule AModule) {
   TRegistre& r = Registre();
-  std::lock_guard verrou(r.Verrou);
+  TVerrouMutex verrou(r.Verrou);
   return r.Trouver(AModule) != nullptr;
 }
 
 std::string TRessources::CheminModule(TypeModule AModule) {
   TRegistre& r = Registre();
-  std::lock_guard verrou(r.Verrou);
+  TVerrouMutex verrou(r.Verrou);
   TModule* m = r.Trouver(AModule);
   return m ? m->Chemin : std::string();
 }
 
 void TRessources::AttacherModuleDeRessources(TypeModule AModule, TypeModule AModuleRessources) {
   TRegistre& r = Registre();
-  std::lock_guard verrou(r.Verrou);
+  TVerrouMutex verrou(r.Verrou);
   if (TModule* m = r.Trouver(AModule)) m->ModuleRessources = AModuleRessources;
 }
 
 TypeModule TRessources::ModuleDeRessources(TypeModule AModule) {
   TRegistre& r = Registre();
-  std::lock_guard verrou(r.Verrou);
+  TVerrouMutex verrou(r.Verrou);
   TModule* m = r.Trouver(AModule);
   return m && m->ModuleRessources != 0 ? m->ModuleRessources : AModule;
 }
@@ -183,7 +184,7 @@ TypeModule TRessources::ModuleDeRessources(TypeModule AModule) {
 void TRessources::AjouterDonneesBrutes(TypeModule AModule, std::string_view ANom,
                                        std::string_view AOctets, bool AStatique) {
   TRegistre& r = Registre();
-  std::lock_guard verrou(r.Verrou);
+  TVerrouMutex verrou(r.Verrou);
   TModule* m = r.Trouver(AModule);
   if (!m) return;
   if (!AStatique) {
@@ -197,7 +198,7 @@ void TRessources::AjouterDonneesBrutes(TypeModule AModule, std::string_view ANom
 std::optional<std::string_view> TRessources::DonneesBrutes(TypeModule AModule,
                                                            std::string_view ANom) {
   TRegistre& r = Registre();
-  std::lock_guard verrou(r.Verrou);
+  TVerrouMutex verrou(r.Verrou);
   TModule* m = r.Trouver(AModule);
   if (!m) return std::nullopt;
   auto i = m->Donnees.find(NomNormalise(ANom));
@@ -207,7 +208,7 @@ std::optional<std::string_view> TRessources::DonneesBrutes(TypeModule AModule,
 
 void TRessources::AjouterChaine(TypeModule AModule, int32_t AIdentifiant, std::string ATexte) {
   TRegistre& r = Registre();
-  std::lock_guard verrou(r.Verrou);
+  TVerrouMutex verrou(r.Verrou);
   TModule* m = r.Trouver(AModule);
   if (!m) return;
   if (!m->ChainesExplicites) m->Chaines.clear();
@@ -217,7 +218,7 @@ void TRessources::AjouterChaine(TypeModule AModule, int32_t AIdentifiant, std::s
 
 std::optional<std::string> TRessources::Chaine(TypeModule AModule, int32_t AIdentifiant) {
   TRegistre& r = Registre();
-  std::lock_guard verrou(r.Verrou);
+  TVerrouMutex verrou(r.Verrou);
   TModule* m = r.Trouver(AModule);
   if (!m) return std::nullopt;
   if (!m->ChainesExplicites && !m->ChainesDepuisDrc) {

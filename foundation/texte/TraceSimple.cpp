@@ -7,15 +7,16 @@
 #include "foundation/objet/ClasseFinalisable.h"
 #include "foundation/serialisation/Flux.h"
 #include "foundation/texte/Traceur.h"
+#include "platform/threads/Mutex.h"
 
 namespace calvane {
 
 namespace {
 
 struct TListeTraces {
-  std::mutex Verrou;
-  std::vector<TTraceSimple*> Traces;
-  bool FinalisationEnregistree = false;
+  TMutex Verrou;
+  std::vector<TTraceSimple*> Traces CALVANE_GARDE_PAR(Verrou);
+  bool FinalisationEnregistree CALVANE_GARDE_PAR(Verrou) = false;
 };
 
 // Never destroyed: the finalisation that frees the remaining traces may run
@@ -30,7 +31,7 @@ void LibererTracesRestantes() {
     TTraceSimple* trace;
     {
       TListeTraces& liste = ListeTraces();
-      std::lock_guard verrou(liste.Verrou);
+      TVerrouMutex verrou(liste.Verrou);
       if (liste.Traces.empty()) return;
       trace = liste.Traces.back();
     }
@@ -43,7 +44,7 @@ void AgirSurTrace(const std::string& ANomTrace, Action AAction) {
   TTraceSimple* trace = nullptr;
   {
     TListeTraces& liste = ListeTraces();
-    std::lock_guard verrou(liste.Verrou);
+    TVerrouMutex verrou(liste.Verrou);
     for (TTraceSimple* t : liste.Traces)
       if (t->NomTrace() == ANomTrace) {
         trace = t;
@@ -64,7 +65,7 @@ TTraceSimple::TTraceSimple(const std::string& ANomTrace, bool ACond, int32_t ANb
       FTracesControle(ACond) {
   TracerSi("Création de la trace " + ANomTrace, ACond, 1);
   TListeTraces& liste = ListeTraces();
-  std::lock_guard verrou(liste.Verrou);
+  TVerrouMutex verrou(liste.Verrou);
   liste.Traces.push_back(this);
   if (!liste.FinalisationEnregistree) {
     liste.FinalisationEnregistree = true;
@@ -75,7 +76,7 @@ TTraceSimple::TTraceSimple(const std::string& ANomTrace, bool ACond, int32_t ANb
 TTraceSimple::~TTraceSimple() {
   Desactiver();
   TListeTraces& liste = ListeTraces();
-  std::lock_guard verrou(liste.Verrou);
+  TVerrouMutex verrou(liste.Verrou);
   std::erase(liste.Traces, this);
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/texte/EntiteSgml.h"
 #include "platform/processus/ThreadPrincipal.h"
 #include "platform/texte/Utf.h"
+#include "platform/threads/Mutex.h"
 
 namespace calvane {
 
@@ -55,7 +56,7 @@ std::string TronquerUtf16(std::string ATexte, size_t AMaximum) {
 TDictionnaireTraductions::TDictionnaireTraductions(const std::string& ANomFichierDrc,
                                                    std::unique_ptr<TCustomTraceur> ATraceur)
     : FTraceur(std::move(ATraceur)), FNomFichierDrcACharger(ANomFichierDrc) {
-  std::lock_guard verrou(FSectionCritique);
+  TVerrouMutexRecursif verrou(FSectionCritique);
   FModule = TRessources::ModuleDeRessources(TRessources::ModulePrincipal());
   FTraductions = ChargerTraductionsModule(FModule);
   ChargerDRC(*FTraductions);
@@ -158,7 +159,7 @@ void TDictionnaireTraductions::AnalyserDRC(TTableTraductions& ATable, std::strin
 }
 
 bool TDictionnaireTraductions::PreparerChangementDeLangue(TypeModule AModule) {
-  std::lock_guard verrou(FSectionCritique);
+  TVerrouMutexRecursif verrou(FSectionCritique);
   std::unique_ptr<TTableTraductions> table = ChargerTraductionsModule(AModule);
   // A module without translations of its own is refused.
   if (table->NombreArticles() == 0) return false;
@@ -169,7 +170,7 @@ bool TDictionnaireTraductions::PreparerChangementDeLangue(TypeModule AModule) {
 }
 
 void TDictionnaireTraductions::ValiderChangementDeLangue(TypeModule) {
-  std::lock_guard verrou(FSectionCritique);
+  TVerrouMutexRecursif verrou(FSectionCritique);
   if (!FNouvellesTraductions) return;
   FTraductions = std::move(FNouvellesTraductions);
   FModule = FNouveauModule;
@@ -177,26 +178,26 @@ void TDictionnaireTraductions::ValiderChangementDeLangue(TypeModule) {
 }
 
 std::string TDictionnaireTraductions::Traduction(const std::string& ACle) {
-  std::lock_guard verrou(FSectionCritique);
+  TVerrouMutexRecursif verrou(FSectionCritique);
   TTraduction* t = FTraductions->ChercherTraduction(ACle);
   return t ? t->Valeur() : std::string();
 }
 
 std::string TDictionnaireTraductions::TraductionRessource(int32_t AIdRessource,
                                                           TypeModule AModule) {
-  std::lock_guard verrou(FSectionCritique);
+  TVerrouMutexRecursif verrou(FSectionCritique);
   TTraduction* t = FTraductions->ChercherTraduction(AIdRessource, AModule);
   return t ? t->Valeur() : std::string();
 }
 
 void TDictionnaireTraductions::PersonnaliserTraductions(
     IPersonnalisationTraductions& APersonnalisation) {
-  std::lock_guard verrou(FSectionCritique);
+  TVerrouMutexRecursif verrou(FSectionCritique);
   FTraductions->PersonnaliserTraductions(APersonnalisation);
 }
 
 bool TDictionnaireTraductions::ModuleRessourcesCharge() {
-  std::lock_guard verrou(FSectionCritique);
+  TVerrouMutexRecursif verrou(FSectionCritique);
   if (FModule == TRessources::ModulePrincipal()) return false;
   if (!FTraductions->ChercherTraduction(kIdRessourceModule, TRessources::ModulePrincipal()))
     return false;
@@ -205,12 +206,12 @@ bool TDictionnaireTraductions::ModuleRessourcesCharge() {
 }
 
 TypeModule TDictionnaireTraductions::Module() {
-  std::lock_guard verrou(FSectionCritique);
+  TVerrouMutexRecursif verrou(FSectionCritique);
   return FModule;
 }
 
 size_t TDictionnaireTraductions::NombreTraductions() {
-  std::lock_guard verrou(FSectionCritique);
+  TVerrouMutexRecursif verrou(FSectionCritique);
   return FTraductions->NombreArticles();
 }
 
@@ -219,13 +220,13 @@ size_t TDictionnaireTraductions::NombreTraductions() {
 namespace {
 
 struct TEtatSingleton {
-  std::mutex Verrou;
-  TRef<IDictionnaireTraductions> Dictionnaire;
-  bool EnCreation = false;
-  bool Finalise = false;
-  bool FinalisationEnregistree = false;
-  std::string NomFichierDrc;
-  TSingletonDictionnaireTraductions::TypeAbonnement Abonnement = nullptr;
+  TMutex Verrou;
+  TRef<IDictionnaireTraductions> Dictionnaire CALVANE_GARDE_PAR(Verrou);
+  bool EnCreation CALVANE_GARDE_PAR(Verrou) = false;
+  bool Finalise CALVANE_GARDE_PAR(Verrou) = false;
+  bool FinalisationEnregistree CALVANE_GARDE_PAR(Verrou) = false;
+  std::string NomFichierDrc CALVANE_GARDE_PAR(Verrou);
+  TSingletonDictionnaireTraductions::TypeAbonnement Abonnement CALVANE_GARDE_PAR(Verrou) = nullptr;
 };
 
 TEtatSingleton& EtatSingleton() {
@@ -239,7 +240,7 @@ TRef<IDictionnaireTraductions> TSingletonDictionnaireTraductions::GetDictionnair
   TEtatSingleton& etat = EtatSingleton();
   std::string nomFichierDrc;
   {
-    std::lock_guard verrou(etat.Verrou);
+    TVerrouMutex verrou(etat.Verrou);
     if (!EstThreadPrincipal()) return nullptr;
     if (etat.Dictionnaire || etat.Finalise || etat.EnCreation) return etat.Dictionnaire;
     etat.EnCreation = true;
@@ -251,14 +252,14 @@ TRef<IDictionnaireTraductions> TSingletonDictionnaireTraductions::GetDictionnair
   try {
     dictionnaire = Creer<TDictionnaireTraductions>(nomFichierDrc);
   } catch (...) {
-    std::lock_guard verrou(etat.Verrou);
+    TVerrouMutex verrou(etat.Verrou);
     etat.EnCreation = false;
     throw;
   }
   TypeAbonnement abonnement;
   bool enregistrer;
   {
-    std::lock_guard verrou(etat.Verrou);
+    TVerrouMutex verrou(etat.Verrou);
     etat.EnCreation = false;
     if (etat.Finalise) return nullptr;
     etat.Dictionnaire = dictionnaire;
@@ -276,7 +277,7 @@ void TSingletonDictionnaireTraductions::Finaliser() {
   TRef<IDictionnaireTraductions> dictionnaire;
   TypeAbonnement abonnement;
   {
-    std::lock_guard verrou(etat.Verrou);
+    TVerrouMutex verrou(etat.Verrou);
     dictionnaire = std::move(etat.Dictionnaire);
     etat.Dictionnaire = nullptr;
     etat.Finalise = true;
@@ -288,13 +289,13 @@ void TSingletonDictionnaireTraductions::Finaliser() {
 void TSingletonDictionnaireTraductions::SetAbonnementChangementDeLangue(
     TypeAbonnement AAbonnement) {
   TEtatSingleton& etat = EtatSingleton();
-  std::lock_guard verrou(etat.Verrou);
+  TVerrouMutex verrou(etat.Verrou);
   etat.Abonnement = AAbonnement;
 }
 
 void SetNomFichierDrc(const std::string& ANom) {
   TEtatSingleton& etat = EtatSingleton();
-  std::lock_guard verrou(etat.Verrou);
+  TVerrouMutex verrou(etat.Verrou);
   etat.NomFichierDrc = ANom;
 }
 
@@ -303,7 +304,7 @@ std::string ChargerChaineRessource(int32_t AIdRessource, TypeModule AModule) {
     // Reference counts belong to the main thread: other threads read the dictionary under
     // the lock that keeps it from being finalised, without counting a reference.
     TEtatSingleton& etat = EtatSingleton();
-    std::lock_guard verrou(etat.Verrou);
+    TVerrouMutex verrou(etat.Verrou);
     if (etat.Dictionnaire) return etat.Dictionnaire->TraductionRessource(AIdRessource, AModule);
   } else if (TRef<IDictionnaireTraductions> dictionnaire =
                  TSingletonDictionnaireTraductions::GetDictionnaire()) {

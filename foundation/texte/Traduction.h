@@ -9,6 +9,7 @@
 #include "foundation/texte/Ressources.h"
 #include "foundation/texte/TableTraductions.h"
 #include "foundation/texte/Traceur.h"
+#include "platform/threads/Mutex.h"
 
 namespace calvane {
 
@@ -67,12 +68,12 @@ class TDictionnaireTraductions : public TObjetInterfacable,
   void AnalyserDRC(TTableTraductions& ATable, std::string_view ATexte, TypeModule AModule,
                    bool ATracerSansTraduction, bool AComparerValeurs);
 
-  std::recursive_mutex FSectionCritique;
+  TMutexRecursif FSectionCritique;
   std::unique_ptr<TCustomTraceur> FTraceur;
-  std::unique_ptr<TTableTraductions> FTraductions;
-  std::unique_ptr<TTableTraductions> FNouvellesTraductions;
-  TypeModule FModule = 0;
-  TypeModule FNouveauModule = 0;
+  std::unique_ptr<TTableTraductions> FTraductions CALVANE_GARDE_PAR(FSectionCritique);
+  std::unique_ptr<TTableTraductions> FNouvellesTraductions CALVANE_GARDE_PAR(FSectionCritique);
+  TypeModule FModule CALVANE_GARDE_PAR(FSectionCritique) = 0;
+  TypeModule FNouveauModule CALVANE_GARDE_PAR(FSectionCritique) = 0;
   std::string FNomFichierDrcACharger;
 };
 

@@ -18,16 +18,32 @@ int32_t Total(const Noeud* ANoeud) {
   return ANoeud->EstFeuille ? ANoeud->Nombre : CommeInterne(ANoeud)->Somme;
 }
 uint32_t PremierDe(const Noeud* ANoeud) {
-  return ANoeud->EstFeuille ? CommeFeuille(ANoeud)->Valeurs[0] : CommeInterne(ANoeud)->Premiers[0];
+  return ANoeud->EstFeuille ? CommeFeuille(ANoeud)->Valeurs()[0]
+                            : CommeInterne(ANoeud)->Premiers[0];
 }
 uint64_t CleDuPremier(const Noeud* ANoeud) {
-  return ANoeud->EstFeuille ? CommeFeuille(ANoeud)->Cles[0] : CommeInterne(ANoeud)->ClesPremiers[0];
+  return ANoeud->EstFeuille ? CommeFeuille(ANoeud)->Cles()[0]
+                            : CommeInterne(ANoeud)->ClesPremiers[0];
+}
+
+// The root of every empty tree, never written: an empty tree (most indexes of a fresh base)
+// holds no leaf of its own until its first insertion.
+Feuille* FeuilleVide() {
+  // Room for one element that reads 0, as a full leaf's would; no room to write.
+  static Feuille* const vide = [] {
+    Feuille* f = Feuille::Allouer(1);
+    f->Capacite = 0;
+    f->Valeurs()[0] = 0;
+    f->Cles()[0] = 0;
+    return f;
+  }();
+  return vide;
 }
 
 void Liberer(Noeud* ANoeud) {
-  if (!ANoeud) return;
+  if (!ANoeud || ANoeud == FeuilleVide()) return;
   if (ANoeud->EstFeuille) {
-    delete CommeFeuille(ANoeud);
+    Feuille::Detruire(CommeFeuille(ANoeud));
     return;
   }
   for (int32_t i = 0; i < ANoeud->Nombre; ++i) Liberer(CommeInterne(ANoeud)->Enfants[i]);
@@ -82,25 +98,25 @@ void RecalculerTotal(Interne* ANoeud) {
 Noeud* InsererDans(Noeud* ANoeud, int32_t APos, uint32_t AValeur, uint64_t ACle, bool ADernier) {
   if (ANoeud->EstFeuille) {
     Feuille* f = CommeFeuille(ANoeud);
-    if (f->Nombre < kFeuille) {
+    if (f->Nombre < f->Capacite) {
       auto k = static_cast<size_t>(f->Nombre - APos);
-      std::memmove(&f->Valeurs[APos + 1], &f->Valeurs[APos], sizeof(uint32_t) * k);
-      std::memmove(&f->Cles[APos + 1], &f->Cles[APos], sizeof(uint64_t) * k);
-      f->Valeurs[APos] = AValeur;
-      f->Cles[APos] = ACle;
+      std::memmove(&f->Valeurs()[APos + 1], &f->Valeurs()[APos], sizeof(uint32_t) * k);
+      std::memmove(&f->Cles()[APos + 1], &f->Cles()[APos], sizeof(uint64_t) * k);
+      f->Valeurs()[APos] = AValeur;
+      f->Cles()[APos] = ACle;
       ++f->Nombre;
       return nullptr;
     }
-    auto* droite = new Feuille;
+    auto* droite = Feuille::Allouer(kFeuille);
     if (ADernier && APos == kFeuille) {
       InsererDans(droite, 0, AValeur, ACle, true);
       return droite;
     }
     int32_t moitie = kFeuille / 2;
     droite->Nombre = kFeuille - moitie;
-    std::memcpy(droite->Valeurs, &f->Valeurs[moitie],
+    std::memcpy(droite->Valeurs(), &f->Valeurs()[moitie],
                 sizeof(uint32_t) * static_cast<size_t>(droite->Nombre));
-    std::memcpy(droite->Cles, &f->Cles[moitie],
+    std::memcpy(droite->Cles(), &f->Cles()[moitie],
                 sizeof(uint64_t) * static_cast<size_t>(droite->Nombre));
     f->Nombre = moitie;
     if (APos <= moitie)
@@ -162,12 +178,12 @@ void Reequilibrer(Interne* ANoeud, int32_t AIndice) {
   Noeud* droite = ANoeud->Enfants[g + 1];
   if (gauche->Nombre + droite->Nombre > capacite) return;
   if (gauche->EstFeuille) {
-    std::memcpy(&CommeFeuille(gauche)->Valeurs[gauche->Nombre], CommeFeuille(droite)->Valeurs,
+    std::memcpy(&CommeFeuille(gauche)->Valeurs()[gauche->Nombre], CommeFeuille(droite)->Valeurs(),
                 sizeof(uint32_t) * static_cast<size_t>(droite->Nombre));
-    std::memcpy(&CommeFeuille(gauche)->Cles[gauche->Nombre], CommeFeuille(droite)->Cles,
+    std::memcpy(&CommeFeuille(gauche)->Cles()[gauche->Nombre], CommeFeuille(droite)->Cles(),
                 sizeof(uint64_t) * static_cast<size_t>(droite->Nombre));
     gauche->Nombre += droite->Nombre;
-    delete CommeFeuille(droite);
+    Feuille::Detruire(CommeFeuille(droite));
   } else {
     Interne* ig = CommeInterne(gauche);
     Interne* id = CommeInterne(droite);
@@ -191,11 +207,11 @@ void Reequilibrer(Interne* ANoeud, int32_t AIndice) {
 uint32_t SupprimerDans(Noeud* ANoeud, int32_t APos, uint64_t& ACle) {
   if (ANoeud->EstFeuille) {
     Feuille* f = CommeFeuille(ANoeud);
-    uint32_t v = f->Valeurs[APos];
-    ACle = f->Cles[APos];
+    uint32_t v = f->Valeurs()[APos];
+    ACle = f->Cles()[APos];
     auto k = static_cast<size_t>(f->Nombre - APos - 1);
-    std::memmove(&f->Valeurs[APos], &f->Valeurs[APos + 1], sizeof(uint32_t) * k);
-    std::memmove(&f->Cles[APos], &f->Cles[APos + 1], sizeof(uint64_t) * k);
+    std::memmove(&f->Valeurs()[APos], &f->Valeurs()[APos + 1], sizeof(uint32_t) * k);
+    std::memmove(&f->Cles()[APos], &f->Cles()[APos + 1], sizeof(uint64_t) * k);
     --f->Nombre;
     return v;
   }
@@ -219,8 +235,8 @@ uint32_t SupprimerDans(Noeud* ANoeud, int32_t APos, uint64_t& ACle) {
 // Answers the former element; `cle` is exchanged with the former key.
 uint32_t RemplacerDans(Noeud* ANoeud, int32_t APos, uint32_t AValeur, uint64_t& ACle) {
   if (ANoeud->EstFeuille) {
-    std::swap(CommeFeuille(ANoeud)->Cles[APos], ACle);
-    return std::exchange(CommeFeuille(ANoeud)->Valeurs[APos], AValeur);
+    std::swap(CommeFeuille(ANoeud)->Cles()[APos], ACle);
+    return std::exchange(CommeFeuille(ANoeud)->Valeurs()[APos], AValeur);
   }
   Interne* n = CommeInterne(ANoeud);
   int32_t i = 0;
@@ -234,11 +250,11 @@ uint32_t RemplacerDans(Noeud* ANoeud, int32_t APos, uint32_t AValeur, uint64_t& 
 void Copie(const Noeud* ANoeud, int32_t ADebut, int32_t ANombre, uint32_t*& ADest,
            uint64_t*& ACles) {
   if (ANoeud->EstFeuille) {
-    std::memcpy(ADest, &CommeFeuille(ANoeud)->Valeurs[ADebut],
+    std::memcpy(ADest, &CommeFeuille(ANoeud)->Valeurs()[ADebut],
                 sizeof(uint32_t) * static_cast<size_t>(ANombre));
     ADest += ANombre;
     if (ACles) {
-      std::memcpy(ACles, &CommeFeuille(ANoeud)->Cles[ADebut],
+      std::memcpy(ACles, &CommeFeuille(ANoeud)->Cles()[ADebut],
                   sizeof(uint64_t) * static_cast<size_t>(ANombre));
       ACles += ANombre;
     }
@@ -257,9 +273,23 @@ void Copie(const Noeud* ANoeud, int32_t ADebut, int32_t ANombre, uint32_t*& ADes
   }
 }
 
+// The root leaf with room for twice its elements (kFeuilleInitiale for the empty tree's).
+Feuille* Agrandie(Feuille* AFeuille) {
+  const int32_t capacite =
+      AFeuille->Capacite == 0 ? kFeuilleInitiale : std::min(kFeuille, AFeuille->Capacite * 2);
+  Feuille* agrandie = Feuille::Allouer(capacite);
+  agrandie->Nombre = AFeuille->Nombre;
+  std::memcpy(agrandie->Valeurs(), AFeuille->Valeurs(),
+              sizeof(uint32_t) * static_cast<size_t>(AFeuille->Nombre));
+  std::memcpy(agrandie->Cles(), AFeuille->Cles(),
+              sizeof(uint64_t) * static_cast<size_t>(AFeuille->Nombre));
+  Liberer(AFeuille);
+  return agrandie;
+}
+
 }  // namespace
 
-TArbreNumeros::TArbreNumeros() : FRacine(new Feuille) {}
+TArbreNumeros::TArbreNumeros() : FRacine(FeuilleVide()) {}
 
 TArbreNumeros::~TArbreNumeros() {
   Liberer(FRacine);
@@ -279,15 +309,19 @@ const Feuille* FeuilleDe(const Noeud* ANoeud, int32_t& APos) {
 }  // namespace
 
 uint32_t TArbreNumeros::Lire(int32_t APos) const {
-  return FeuilleDe(FRacine, APos)->Valeurs[APos];
+  return FeuilleDe(FRacine, APos)->Valeurs()[APos];
 }
 
 uint64_t TArbreNumeros::Cle(int32_t APos) const {
-  return FeuilleDe(FRacine, APos)->Cles[APos];
+  return FeuilleDe(FRacine, APos)->Cles()[APos];
 }
 
 void TArbreNumeros::Inserer(int32_t APos, uint32_t AValeur, uint64_t ACle) {
   Noter(TypeOp::opSuppression, APos, AValeur, ACle);
+  if (FRacine->EstFeuille) {
+    Feuille* f = CommeFeuille(FRacine);
+    if (f->Nombre == f->Capacite && f->Capacite < kFeuille) FRacine = Agrandie(f);
+  }
   if (Noeud* droite = InsererDans(FRacine, APos, AValeur, ACle, true)) {
     auto* racine = new Interne;
     racine->Nombre = 2;
@@ -314,7 +348,7 @@ uint32_t TArbreNumeros::Supprimer(int32_t APos, uint64_t& ACle) {
   }
   if (!FRacine->EstFeuille && FRacine->Nombre == 0) {
     delete CommeInterne(FRacine);
-    FRacine = new Feuille;
+    FRacine = FeuilleVide();
   }
   Noter(TypeOp::opInsertion, APos, v, ACle);
   return v;
@@ -340,7 +374,7 @@ void TArbreNumeros::Vider() {
   } else {
     Liberer(FRacine);
   }
-  FRacine = new Feuille;
+  FRacine = FeuilleVide();
   FNombre = 0;
 }
 
@@ -349,16 +383,20 @@ void TArbreNumeros::Assigner(const std::vector<uint32_t>& AValeurs,
   Vider();
   if (AValeurs.empty()) return;
   // Built bottom-up: leaves filled to 7/8, then each level of inner nodes.
-  delete CommeFeuille(FRacine);
   std::vector<Noeud*> niveau;
+  // A tree that fits in one leaf gets one of its size, as if grown to it.
+  int32_t capacite = kFeuilleInitiale;
+  while (capacite < kFeuille && static_cast<size_t>(capacite) < AValeurs.size())
+    capacite = std::min(kFeuille, capacite * 2);
+  if (static_cast<size_t>(capacite) < AValeurs.size()) capacite = kFeuille;
   for (size_t i = 0; i < AValeurs.size(); i += kRemplissage) {
-    auto* f = new Feuille;
+    auto* f = Feuille::Allouer(capacite);
     f->Nombre = static_cast<int32_t>(std::min<size_t>(kRemplissage, AValeurs.size() - i));
-    std::memcpy(f->Valeurs, &AValeurs[i], sizeof(uint32_t) * static_cast<size_t>(f->Nombre));
+    std::memcpy(f->Valeurs(), &AValeurs[i], sizeof(uint32_t) * static_cast<size_t>(f->Nombre));
     if (ACles.empty())
-      std::fill_n(f->Cles, f->Nombre, 0);
+      std::fill_n(f->Cles(), f->Nombre, 0);
     else
-      std::memcpy(f->Cles, &ACles[i], sizeof(uint64_t) * static_cast<size_t>(f->Nombre));
+      std::memcpy(f->Cles(), &ACles[i], sizeof(uint64_t) * static_cast<size_t>(f->Nombre));
     niveau.push_back(f);
   }
   while (niveau.size() > 1) {
@@ -416,7 +454,7 @@ int32_t TArbreNumeros::PremiereSans(TPredicat AAvant, const void* AContexte) con
   int32_t bas = 0, haut = f->Nombre;
   while (bas < haut) {
     int32_t milieu = (bas + haut) / 2;
-    if (AAvant(AContexte, base + milieu, f->Valeurs[milieu], f->Cles[milieu]))
+    if (AAvant(AContexte, base + milieu, f->Valeurs()[milieu], f->Cles()[milieu]))
       bas = milieu + 1;
     else
       haut = milieu;

@@ -4,7 +4,9 @@
 // compiler, for the few sources that search a tree in their inner loops (the
 // indexes): the predicate is inlined instead of called through a pointer.
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 
 #include "foundation/xi/ArbreNumeros.h"
 
@@ -13,7 +15,10 @@ namespace calvane {
 namespace arbre_numeros {
 
 inline constexpr int32_t kFeuille = 120;  // elements per leaf
-inline constexpr int32_t kInterne = 48;   // children per inner node
+// A tree held in one leaf starts it this small and doubles it as it grows: most
+// indexes of a base keep a few elements, and a full leaf for each is most of their heap.
+inline constexpr int32_t kFeuilleInitiale = 4;
+inline constexpr int32_t kInterne = 48;  // children per inner node
 
 }  // namespace arbre_numeros
 
@@ -27,11 +32,41 @@ namespace arbre_numeros {
 
 using Noeud = TArbreNumeros::Noeud;
 
-struct Feuille : Noeud {
-  Feuille() : Noeud(true) {}
-  uint32_t Valeurs[kFeuille];
-  uint64_t Cles[kFeuille];
+// Its elements and keys follow it in the same block (Allouer, Detruire): only
+// the root leaf may hold fewer than kFeuille, so splits and merges never see a small one.
+struct alignas(uint64_t) Feuille : Noeud {
+  int16_t Capacite;  // in the node's padding: the elements start where a full leaf's did
+
+  // The elements and the keys start where a full leaf's do, whatever the capacity, so that
+  // reading a leaf waits for no field of it first; a small leaf ends after its last key.
+  static constexpr size_t kDecalageCles = sizeof(Noeud) + sizeof(uint32_t) * kFeuille;
+  uint32_t* Valeurs() { return reinterpret_cast<uint32_t*>(this + 1); }
+  const uint32_t* Valeurs() const { return reinterpret_cast<const uint32_t*>(this + 1); }
+  uint64_t* Cles() {
+    return reinterpret_cast<uint64_t*>(reinterpret_cast<char*>(this) + kDecalageCles);
+  }
+  const uint64_t* Cles() const {
+    return reinterpret_cast<const uint64_t*>(reinterpret_cast<const char*>(this) + kDecalageCles);
+  }
+
+  static Feuille* Allouer(int32_t ACapacite);
+  static void Detruire(Feuille* AFeuille);
+
+ private:
+  explicit Feuille(int32_t ACapacite) : Noeud(true), Capacite(static_cast<int16_t>(ACapacite)) {}
 };
+static_assert(sizeof(Feuille) == sizeof(uint64_t));
+
+inline Feuille* Feuille::Allouer(int32_t ACapacite) {
+  void* bloc =
+      ::operator new(Feuille::kDecalageCles + sizeof(uint64_t) * static_cast<size_t>(ACapacite));
+  return new (bloc) Feuille(ACapacite);
+}
+
+inline void Feuille::Detruire(Feuille* AFeuille) {
+  AFeuille->~Feuille();
+  ::operator delete(AFeuille);
+}
 
 struct Interne : Noeud {
   Interne() : Noeud(false) {}
@@ -141,12 +176,12 @@ bool TArbreNumeros::ChercherPremierSansEnLigne(const TAvant& AAvant, uint32_t& A
     noeud = interne->Enfants[bas];
   }
   const Feuille* feuille = CommeFeuille(noeud);
-  for (int32_t i = 0; i < feuille->Nombre; i += 16) __builtin_prefetch(feuille->Valeurs + i);
-  const int32_t bas = NombreAvant(AAvant, feuille->Valeurs, feuille->Cles, feuille->Nombre);
+  for (int32_t i = 0; i < feuille->Nombre; i += 16) __builtin_prefetch(feuille->Valeurs() + i);
+  const int32_t bas = NombreAvant(AAvant, feuille->Valeurs(), feuille->Cles(), feuille->Nombre);
   if (APosition) *APosition = base + bas;
   if (bas < feuille->Nombre) {
-    AValeur = feuille->Valeurs[bas];
-    ACle = feuille->Cles[bas];
+    AValeur = feuille->Valeurs()[bas];
+    ACle = feuille->Cles()[bas];
     return true;
   }
   AValeur = valeurSuivante;

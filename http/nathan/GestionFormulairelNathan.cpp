@@ -97,7 +97,7 @@ TThreadFormulaireNathan::~TThreadFormulaireNathan() {
 }
 
 void TThreadFormulaireNathan::Interrompre() {
-  std::lock_guard verrou(FVerrou);
+  TVerrouMutex verrou(FVerrou);
   FInterrompu = true;
   if (FTransport) FTransport->Interrompre();
   if (FRequete) FRequete->Interrompre();
@@ -128,14 +128,14 @@ std::string TThreadFormulaireNathan::LiensFeuillesDeStyle() {
     TClientHttp client(url.NomServeur, url.PortTcp);
     TRequeteHttp requete(client, "GET", url.ParamUrl + url.ExtraInfo, url.Https, false, "HTTP/1.1");
     {
-      std::lock_guard verrou(FVerrou);
+      TVerrouMutex verrou(FVerrou);
       if (FInterrompu) return {};
       FRequete = &requete;
     }
     struct TOubli {
       TThreadFormulaireNathan* Thread;
       ~TOubli() {
-        std::lock_guard verrou(Thread->FVerrou);
+        TVerrouMutex verrou(Thread->FVerrou);
         Thread->FRequete = nullptr;
       }
     } oubli{this};

@@ -13,6 +13,7 @@
 #include "http/routeur/AiguillageTraitementRequeteHttp.h"
 #include "http/routeur/TraitementRequeteHttp.h"
 #include "http/sortant/ServiceQuelmRequeteHttpThreadSecondaire.h"
+#include "platform/threads/Mutex.h"
 
 namespace calvane {
 
@@ -93,10 +94,10 @@ class TThreadFormulaireNathan : public TThreadCommunicationReseau {
   TRef<WSAccountManagementPortType> FPort;
   // Why the port could not be made: raised by the thread's work.
   std::exception_ptr FErreurPort;
-  std::mutex FVerrou;
-  bool FInterrompu = false;
-  TTransportSoapWinHTTP* FTransport = nullptr;
-  TRequeteHttp* FRequete = nullptr;
+  TMutex FVerrou;
+  bool FInterrompu CALVANE_GARDE_PAR(FVerrou) = false;
+  TTransportSoapWinHTTP* FTransport CALVANE_GARDE_PAR(FVerrou) = nullptr;
+  TRequeteHttp* FRequete CALVANE_GARDE_PAR(FVerrou) = nullptr;
 };
 
 // Waits for the thread on the main loop, then prepares the answer of the deferred exchange and

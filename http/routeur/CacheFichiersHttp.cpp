@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "http/commun/DateHeure.h"
+#include "http/outils/LiberationMoinsRecents.h"
 #include "platform/fichiers/EtatFichier.h"
 #include "platform/fichiers/Fichier.h"
 
@@ -67,14 +68,8 @@ std::shared_ptr<const TFichierEnMemoire> TCacheFichiersHttp::Fichier(const std::
 }
 
 void TCacheFichiersHttp::Liberer(uint64_t ATailleVoulue) {
-  while (!FFichiers.empty() && (FTailleGardee + ATailleVoulue > FTailleMaxTotale ||
-                                FFichiers.size() >= KNombreMaxFichiers)) {
-    auto ancien = FFichiers.begin();
-    for (auto it = FFichiers.begin(); it != FFichiers.end(); ++it)
-      if (it->second.Usage < ancien->second.Usage) ancien = it;
-    FTailleGardee -= ancien->second.Fichier->Octets->size();
-    FFichiers.erase(ancien);
-  }
+  LibererMoinsRecents(FFichiers, FTailleGardee, ATailleVoulue, FTailleMaxTotale, KNombreMaxFichiers,
+                      [](const TEntree& AEntree) { return AEntree.Fichier->Octets->size(); });
 }
 
 }  // namespace calvane

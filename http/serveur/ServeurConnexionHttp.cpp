@@ -180,24 +180,38 @@ void TServeurConnexionHttp::FinaliserReponse(TEchangeConnexionHttp& AEchange, bo
         if (EgalesSansCasseAscii(mime, type)) compressible = true;
       if (!compressible) GestionnaireCompresseurs->Actif = false;
       std::unique_ptr<TMemoryStream> sortie;
+      std::shared_ptr<const std::string> sortiePartagee;
       bool compresse = false;
       std::string format;
       bool reussi = false;
       try {
-        reussi =
-            GestionnaireCompresseurs->CompresserStream(*flux, sortie, compresse, format, AEchange);
+        // A file kept in memory is compressed once per coding, then sent as it was kept; a
+        // file's bytes made again for each request (a reply that tells their last change)
+        // are recognised as bytes sent before.
+        if (partages)
+          reussi = GestionnaireCompresseurs->CompresserPartages(
+              partages->Partages(), sortiePartagee, compresse, format, AEchange);
+        else if (!AEchange.GetEnteteReponse(C_EnteteReponseLastModified).empty())
+          reussi = GestionnaireCompresseurs->CompresserFichier(*flux, sortiePartagee, compresse,
+                                                               format, AEchange);
+        else
+          reussi = GestionnaireCompresseurs->CompresserStream(*flux, sortie, compresse, format,
+                                                              AEchange);
       } catch (...) {
         GestionnaireCompresseurs->Actif = actif;
         throw;
       }
       GestionnaireCompresseurs->Actif = actif;
       if (reussi) {
-        std::string octets(sortie->Octets());
-        if (AAvecCorps)
-          AEchange.SetCorpsReponse(std::move(octets),
-                                   AEchange.GetEnteteReponse(C_EnteteReponseContentType));
+        const std::string type = AEchange.GetEnteteReponse(C_EnteteReponseContentType);
+        if (!AAvecCorps)
+          AEchange.SetEnteteReponse(
+              C_EnteteReponseContentLength,
+              std::to_string(sortiePartagee ? sortiePartagee->size() : sortie->Octets().size()));
+        else if (sortiePartagee)
+          AEchange.SetCorpsReponsePartage(std::move(sortiePartagee), type);
         else
-          AEchange.SetEnteteReponse(C_EnteteReponseContentLength, std::to_string(octets.size()));
+          AEchange.SetCorpsReponse(std::string(sortie->Octets()), type);
         if (compresse) AEchange.SetEnteteReponse(C_EnteteReponseContentEncoding, format);
       } else {
         AEchange.RepondreNonAcceptable();

@@ -3,13 +3,15 @@
 #include <map>
 #include <mutex>
 
+#include "platform/threads/Mutex.h"
+
 namespace calvane {
 
 namespace {
 
 struct TEntrees {
-  std::mutex Verrou;
-  std::map<TGUID, std::shared_ptr<const TInvocableSoap>> Invocables;
+  TMutex Verrou;
+  std::map<TGUID, std::shared_ptr<const TInvocableSoap>> Invocables CALVANE_GARDE_PAR(Verrou);
 };
 
 TEntrees& Entrees() {
@@ -23,17 +25,17 @@ void TRegistreInvocablesSoap::Enregistrer(TInvocableSoap AInvocable) {
   AInvocable.Types = TInvocateurSoap(AInvocable.EspaceNoms, AInvocable.EspaceNoms);
   AInvocable.Types.Enregistrer(AInvocable.Description);
   auto entree = std::make_shared<const TInvocableSoap>(std::move(AInvocable));
-  std::lock_guard verrou(Entrees().Verrou);
+  TVerrouMutex verrou(Entrees().Verrou);
   Entrees().Invocables[entree->IID] = std::move(entree);
 }
 
 void TRegistreInvocablesSoap::Supprimer(const TGUID& AIID) {
-  std::lock_guard verrou(Entrees().Verrou);
+  TVerrouMutex verrou(Entrees().Verrou);
   Entrees().Invocables.erase(AIID);
 }
 
 std::shared_ptr<const TInvocableSoap> TRegistreInvocablesSoap::Chercher(const TGUID& AIID) {
-  std::lock_guard verrou(Entrees().Verrou);
+  TVerrouMutex verrou(Entrees().Verrou);
   auto trouve = Entrees().Invocables.find(AIID);
   return trouve == Entrees().Invocables.end() ? nullptr : trouve->second;
 }

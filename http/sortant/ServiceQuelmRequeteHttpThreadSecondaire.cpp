@@ -51,7 +51,7 @@ std::unique_ptr<TThreadRequeteHttp> TThreadRequeteHttp::Lancer(std::string AUrl,
 }
 
 void TThreadRequeteHttp::Interrompre() {
-  std::lock_guard verrou(FVerrou);
+  TVerrouMutex verrou(FVerrou);
   FInterrompu = true;
   if (FRequeteEnCours) FRequeteEnCours->Interrompre();
 }
@@ -63,14 +63,14 @@ void TThreadRequeteHttp::Travailler() {
   TRequeteHttp requete(client, FMethode, url.ParamUrl + url.ExtraInfo, url.Https, false,
                        "HTTP/1.1");
   {
-    std::lock_guard verrou(FVerrou);
+    TVerrouMutex verrou(FVerrou);
     if (FInterrompu) requete.Interrompre();
     FRequeteEnCours = &requete;
   }
   struct TOubli {
     TThreadRequeteHttp* Thread;
     ~TOubli() {
-      std::lock_guard verrou(Thread->FVerrou);
+      TVerrouMutex verrou(Thread->FVerrou);
       Thread->FRequeteEnCours = nullptr;
     }
   } oubli{this};

@@ -10,6 +10,7 @@
 #include "foundation/invocation/InvocateurMultiple.h"
 #include "foundation/objet/ServicesApplication.h"
 #include "foundation/stockage/RuzBase.h"
+#include "platform/threads/Mutex.h"
 
 namespace calvane {
 
@@ -67,9 +68,9 @@ class TThreadRequeteHttp : public TThreadCommunicationReseau {
   void Travailler() override;
 
  private:
-  std::mutex FVerrou;
-  TRequeteHttp* FRequeteEnCours = nullptr;
-  bool FInterrompu = false;
+  TMutex FVerrou;
+  TRequeteHttp* FRequeteEnCours CALVANE_GARDE_PAR(FVerrou) = nullptr;
+  bool FInterrompu CALVANE_GARDE_PAR(FVerrou) = false;
 };
 
 // A main-loop service (idle step, priority 1) that watches a thread of communication and,

@@ -45,7 +45,7 @@ bool TTransportSoapWinHTTP::ContientFaute(const std::string& ACorps,
 }
 
 void TTransportSoapWinHTTP::Interrompre() {
-  std::lock_guard verrou(FVerrou);
+  TVerrouMutex verrou(FVerrou);
   FInterrompu = true;
   if (FRequeteEnCours) FRequeteEnCours->Interrompre();
 }
@@ -57,14 +57,14 @@ std::string TTransportSoapWinHTTP::Executer(std::string_view AEnveloppe) {
   requete.AffecterTimeOuts(0, 60000, 600000, 600000);
   if (FCertificat) requete.AjouterCertificatClient(FCertificat);
   {
-    std::lock_guard verrou(FVerrou);
+    TVerrouMutex verrou(FVerrou);
     if (FInterrompu) requete.Interrompre();
     FRequeteEnCours = &requete;
   }
   struct TOubli {
     TTransportSoapWinHTTP* Transport;
     ~TOubli() {
-      std::lock_guard verrou(Transport->FVerrou);
+      TVerrouMutex verrou(Transport->FVerrou);
       Transport->FRequeteEnCours = nullptr;
     }
   } oubli{this};

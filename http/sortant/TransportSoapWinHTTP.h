@@ -6,6 +6,7 @@
 
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "http/soap/InvocationSoapDistante.h"
+#include "platform/threads/Mutex.h"
 #include "shared/attente/ImplAttenteRetourAsynchrone.h"
 #include "shared/internet/Certificat.h"
 #include "shared/internet/Type_UrlDecomposee.h"
@@ -75,9 +76,9 @@ class TTransportSoapWinHTTP : public TObjetInterfacable, public virtual IWebNode
   TypeUrlDecomposee FUrl;
   std::string FEntetes;
   TRef<ICertificat> FCertificat;
-  std::mutex FVerrou;
-  TRequeteHttp* FRequeteEnCours = nullptr;
-  bool FInterrompu = false;
+  TMutex FVerrou;
+  TRequeteHttp* FRequeteEnCours CALVANE_GARDE_PAR(FVerrou) = nullptr;
+  bool FInterrompu CALVANE_GARDE_PAR(FVerrou) = false;
 };
 
 // Invokers of SOAP port types over TTransportSoapWinHTTP.

@@ -30,15 +30,23 @@ const EVP_CIPHER* Algorithme(TypeModeAES AMode) {
   return AMode == TypeModeAES::ECB ? ecb : cbc;
 }
 
-struct TContextesThread {
-  // [ECB][chiffrer]
-  TContexteChiffrement Contextes[2][2];
+// A context keeps the schedule of the last key it was given: the calls of one session come
+// under one key, and only their vector is set again.
+struct TContexteCle {
+  TContexteChiffrement Contexte;
+  TChiffreurAES128::TypeCle Cle{};
+  bool AvecCle = false;
 };
 
-EVP_CIPHER_CTX* ContexteDuThread(TypeModeAES AMode, bool AChiffrer) {
+struct TContextesThread {
+  // [ECB][chiffrer]
+  TContexteCle Contextes[2][2];
+};
+
+TContexteCle& ContexteDuThread(TypeModeAES AMode, bool AChiffrer) {
   thread_local TContextesThread contextes;
-  TContexteChiffrement& contexte =
-      contextes.Contextes[AMode == TypeModeAES::ECB ? 1 : 0][AChiffrer ? 1 : 0];
+  TContexteCle& entree = contextes.Contextes[AMode == TypeModeAES::ECB ? 1 : 0][AChiffrer ? 1 : 0];
+  TContexteChiffrement& contexte = entree.Contexte;
   if (!contexte) {
     const EVP_CIPHER* algorithme = Algorithme(AMode);
     TContexteChiffrement nouveau(EVP_CIPHER_CTX_new());
@@ -48,7 +56,7 @@ EVP_CIPHER_CTX* ContexteDuThread(TypeModeAES AMode, bool AChiffrer) {
       LeverErreurChiffrement();
     contexte = std::move(nouveau);
   }
-  return contexte.get();
+  return entree;
 }
 
 std::vector<uint8_t> Transformer(const TChiffreurAES128::TypeCle& ACle,
@@ -59,11 +67,19 @@ std::vector<uint8_t> Transformer(const TChiffreurAES128::TypeCle& ACle,
     throw ErreurCrypto(0, "taille non multiple de 16 sans remplissage");
   if (ADonnees.size() > static_cast<size_t>(std::numeric_limits<int>::max() - 32))
     throw ErreurCrypto(0, "données trop longues pour le chiffrement");
-  EVP_CIPHER_CTX* contexte = ContexteDuThread(AMode, AChiffrer);
-  if (EVP_CipherInit_ex(contexte, nullptr, nullptr, ACle.data(), AVecteur.data(),
-                        AChiffrer ? 1 : 0) != 1 ||
+  TContexteCle& entree = ContexteDuThread(AMode, AChiffrer);
+  EVP_CIPHER_CTX* contexte = entree.Contexte.get();
+  const bool memeCle = entree.AvecCle && entree.Cle == ACle;
+  // Until the key is set up again, the context holds no key it could be taken for.
+  if (!memeCle) entree.AvecCle = false;
+  if (EVP_CipherInit_ex(contexte, nullptr, nullptr, memeCle ? nullptr : ACle.data(),
+                        AVecteur.data(), AChiffrer ? 1 : 0) != 1 ||
       EVP_CIPHER_CTX_set_padding(contexte, APadding ? 1 : 0) != 1)
     LeverErreurChiffrement();
+  if (!memeCle) {
+    entree.Cle = ACle;
+    entree.AvecCle = true;
+  }
   std::vector<uint8_t> resultat(ADonnees.size() + 16);
   int ecrits = 0, fin = 0;
   if (EVP_CipherUpdate(contexte, resultat.data(), &ecrits, ADonnees.data(),

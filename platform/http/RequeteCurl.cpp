@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "platform/http/TransfertCurl.h"
+
 namespace calvane {
 
 namespace {
@@ -80,12 +82,12 @@ std::string ListeSansProxy(std::string AListe) {
   return AListe;
 }
 
+}  // namespace
+
 void InitialiserCurl() {
   static std::once_flag fait;
   std::call_once(fait, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
-
-}  // namespace
 
 bool LireLigneEnteteHttp(std::string_view ALigne, TypeReponseHttpBrute& AReponse) {
   auto sansFinDeLigne = [](std::string_view ATexte) {
@@ -126,19 +128,19 @@ bool LireLigneEnteteHttp(std::string_view ALigne, TypeReponseHttpBrute& AReponse
   return true;
 }
 
-TypeReponseHttpBrute ExecuterRequeteHttp(const TypeRequeteHttpBrute& ARequete,
-                                         const std::atomic<bool>* AInterruption) {
+TTransfertCurl::TTransfertCurl(const TypeRequeteHttpBrute& ARequete,
+                               const std::atomic<bool>* AInterruption)
+    : FRequete(ARequete), FInterruption(AInterruption) {
   InitialiserCurl();
-  TypeReponseHttpBrute reponse;
   CURL* curl = curl_easy_init();
-  if (!curl) {
-    reponse.TexteErreur = "curl_easy_init";
-    return reponse;
-  }
-  TContexte contexte{&ARequete, AInterruption, &reponse};
+  FPoignee = curl;
+  if (!curl) return;
+  auto* contexte = new TContexte{&FRequete, FInterruption, &FReponse};
+  FContexte = contexte;
+  const TypeRequeteHttpBrute& requete = FRequete;
   curl_slist* entetes = nullptr;
   size_t debut = 0;
-  const std::string& supplementaires = ARequete.EntetesSupplementaires;
+  const std::string& supplementaires = requete.EntetesSupplementaires;
   while (debut < supplementaires.size()) {
     size_t fin = supplementaires.find("\r\n", debut);
     if (fin == std::string::npos) fin = supplementaires.size();
@@ -146,77 +148,96 @@ TypeReponseHttpBrute ExecuterRequeteHttp(const TypeRequeteHttpBrute& ARequete,
       entetes = curl_slist_append(entetes, supplementaires.substr(debut, fin - debut).c_str());
     debut = fin + 2;
   }
-  if (ARequete.PragmaNoCache) {
+  if (requete.PragmaNoCache) {
     entetes = curl_slist_append(entetes, "Pragma: no-cache");
     entetes = curl_slist_append(entetes, "Cache-Control: no-cache");
   }
   // The body is sent whole with its length; no "Expect: 100-continue" round trip.
   entetes = curl_slist_append(entetes, "Expect:");
 
-  curl_easy_setopt(curl, CURLOPT_URL, ARequete.Url.c_str());
+  curl_easy_setopt(curl, CURLOPT_URL, requete.Url.c_str());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, ARequete.Methode.c_str());
-  if (ARequete.Methode == "HEAD") curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
-  if (!ARequete.Corps.empty() || ARequete.Methode == "POST" || ARequete.Methode == "PUT") {
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, ARequete.Corps.data());
+  curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, requete.Methode.c_str());
+  if (requete.Methode == "HEAD") curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+  if (!requete.Corps.empty() || requete.Methode == "POST" || requete.Methode == "PUT") {
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, requete.Corps.data());
     curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE,
-                     static_cast<curl_off_t>(ARequete.Corps.size()));
+                     static_cast<curl_off_t>(requete.Corps.size()));
   }
   curl_easy_setopt(
       curl, CURLOPT_HTTP_VERSION,
-      ARequete.VersionHttp == "HTTP/1.0" ? CURL_HTTP_VERSION_1_0 : CURL_HTTP_VERSION_1_1);
+      requete.VersionHttp == "HTTP/1.0" ? CURL_HTTP_VERSION_1_0 : CURL_HTTP_VERSION_1_1);
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, entetes);
-  if (!ARequete.AgentUtilisateur.empty())
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, ARequete.AgentUtilisateur.c_str());
-  if (ARequete.GenreProxy == 1) {
+  if (!requete.AgentUtilisateur.empty())
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, requete.AgentUtilisateur.c_str());
+  if (requete.GenreProxy == 1) {
     curl_easy_setopt(curl, CURLOPT_PROXY, "");
-  } else if (ARequete.GenreProxy == 3) {
-    curl_easy_setopt(curl, CURLOPT_PROXY, ARequete.ServeurProxy.c_str());
-    const std::string sansProxy = ListeSansProxy(ARequete.PasDeProxyPour);
+  } else if (requete.GenreProxy == 3) {
+    curl_easy_setopt(curl, CURLOPT_PROXY, requete.ServeurProxy.c_str());
+    const std::string sansProxy = ListeSansProxy(requete.PasDeProxyPour);
     curl_easy_setopt(curl, CURLOPT_NOPROXY, sansProxy.c_str());
   }
-  curl_easy_setopt(
-      curl, CURLOPT_CONNECTTIMEOUT_MS,
-      static_cast<long>(ARequete.DelaiConnexion > 0 ? ARequete.DelaiConnexion : 60000));
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
+                   static_cast<long>(requete.DelaiConnexion > 0 ? requete.DelaiConnexion : 60000));
   curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(
       curl, CURLOPT_LOW_SPEED_TIME,
-      static_cast<long>(ARequete.DelaiReception > 0 ? (ARequete.DelaiReception + 999) / 1000 : 30));
+      static_cast<long>(requete.DelaiReception > 0 ? (requete.DelaiReception + 999) / 1000 : 30));
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, SurCorps);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &contexte);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, contexte);
   curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, SurEntete);
-  curl_easy_setopt(curl, CURLOPT_HEADERDATA, &contexte);
+  curl_easy_setopt(curl, CURLOPT_HEADERDATA, contexte);
   curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, SurProgression);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &contexte);
+  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, contexte);
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   // The trusted authorities are the system's unless overridden, as for the TLS sessions.
   if (const char* fichier = std::getenv("SSL_CERT_FILE"); fichier && *fichier)
     curl_easy_setopt(curl, CURLOPT_CAINFO, fichier);
   if (const char* dossier = std::getenv("SSL_CERT_DIR"); dossier && *dossier)
     curl_easy_setopt(curl, CURLOPT_CAPATH, dossier);
-  if (!ARequete.CertificatClient.empty()) {
+  if (!requete.CertificatClient.empty()) {
     // The same PEM text holds the certificate and its key; libcurl reads each part.
-    curl_blob blob{const_cast<char*>(ARequete.CertificatClient.data()),
-                   ARequete.CertificatClient.size(), CURL_BLOB_NOCOPY};
+    curl_blob blob{const_cast<char*>(requete.CertificatClient.data()),
+                   requete.CertificatClient.size(), CURL_BLOB_NOCOPY};
     curl_easy_setopt(curl, CURLOPT_SSLCERTTYPE, "PEM");
     curl_easy_setopt(curl, CURLOPT_SSLCERT_BLOB, &blob);
     curl_easy_setopt(curl, CURLOPT_SSLKEYTYPE, "PEM");
     curl_easy_setopt(curl, CURLOPT_SSLKEY_BLOB, &blob);
   }
 
-  const CURLcode code = curl_easy_perform(curl);
-  if (code == CURLE_OK) {
-    reponse.Succes = true;
-  } else if (code == CURLE_ABORTED_BY_CALLBACK) {
-    reponse.Interrompue = true;
-  } else {
-    reponse.CodeErreur = contexte.TropGrand ? 12152 : CodeDe(code);
-    reponse.TexteErreur = contexte.TropGrand ? "réponse trop grande" : curl_easy_strerror(code);
+  FEntetes = entetes;
+}
+
+TTransfertCurl::~TTransfertCurl() {
+  if (FPoignee) curl_easy_cleanup(static_cast<CURL*>(FPoignee));
+  curl_slist_free_all(static_cast<curl_slist*>(FEntetes));
+  delete static_cast<TContexte*>(FContexte);
+}
+
+TypeReponseHttpBrute TTransfertCurl::Terminer(int ACode) {
+  if (!FPoignee) {
+    FReponse.TexteErreur = "curl_easy_init";
+    return std::move(FReponse);
   }
-  curl_slist_free_all(entetes);
-  curl_easy_cleanup(curl);
-  return reponse;
+  const auto code = static_cast<CURLcode>(ACode);
+  const bool tropGrand = static_cast<TContexte*>(FContexte)->TropGrand;
+  if (code == CURLE_OK) {
+    FReponse.Succes = true;
+  } else if (code == CURLE_ABORTED_BY_CALLBACK) {
+    FReponse.Interrompue = true;
+  } else {
+    FReponse.CodeErreur = tropGrand ? 12152 : CodeDe(code);
+    FReponse.TexteErreur = tropGrand ? "réponse trop grande" : curl_easy_strerror(code);
+  }
+  return std::move(FReponse);
+}
+
+TypeReponseHttpBrute ExecuterRequeteHttp(const TypeRequeteHttpBrute& ARequete,
+                                         const std::atomic<bool>* AInterruption) {
+  TTransfertCurl transfert(ARequete, AInterruption);
+  if (!transfert.Poignee()) return transfert.Terminer(0);
+  return transfert.Terminer(curl_easy_perform(static_cast<CURL*>(transfert.Poignee())));
 }
 
 }  // namespace calvane

@@ -82,6 +82,8 @@ TEST(ChiffreurAES128, CallsGiveTheKnownBytesWhateverCameBefore) {
   TChiffreurAES128 chiffreurCbc(cle);
   chiffreurCbc.SetVecteurInitialisation({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
   TChiffreurAES128 chiffreurEcb(cle, TypeModeAES::ECB);
+  // The same key from a zero vector: its first CBC block is the ECB block.
+  TChiffreurAES128 chiffreurCbcZero(cle);
   TChiffreurAES128 autre;
   const std::vector<uint8_t> chiffre = chiffreurCbc.Chiffrer(clair);
   for (int tour = 0; tour < 3; ++tour) {
@@ -91,6 +93,8 @@ TEST(ChiffreurAES128, CallsGiveTheKnownBytesWhateverCameBefore) {
     autre.DechiffrerPaddingMaison(std::vector<uint8_t>(16, 1));
     const std::vector<uint8_t> lu = chiffreurCbc.ChiffrerPaddingMaison(clair);
     EXPECT_EQ(lu, cbc) << tour;
+    EXPECT_EQ(chiffreurCbcZero.ChiffrerPaddingMaison(clair), ecb) << tour;
+    EXPECT_EQ(chiffreurCbc.ChiffrerPaddingMaison(clair), cbc) << tour;
     EXPECT_EQ(chiffreurEcb.ChiffrerPaddingMaison(clair), ecb) << tour;
     EXPECT_EQ(chiffreurCbc.Chiffrer(clair), chiffre) << tour;
     EXPECT_EQ(chiffreurCbc.Dechiffrer(chiffre), clair) << tour;

@@ -36,6 +36,31 @@ class CALVANE_CAPACITE("mutex") TMutex {
   std::mutex FMutex;
 };
 
+// A std::recursive_mutex the analysis knows as a capability (it does not follow the
+// re-entries: a function that takes it again while holding it says so).
+class CALVANE_CAPACITE("mutex") TMutexRecursif {
+ public:
+  void lock() CALVANE_ACQUIERT() { FMutex.lock(); }
+  void unlock() CALVANE_LIBERE() { FMutex.unlock(); }
+
+ private:
+  std::recursive_mutex FMutex;
+};
+
+// Holds a TMutexRecursif for its scope.
+class CALVANE_PORTEE_CAPACITE TVerrouMutexRecursif {
+ public:
+  explicit TVerrouMutexRecursif(TMutexRecursif& AMutex) CALVANE_ACQUIERT(AMutex) : FMutex(AMutex) {
+    FMutex.lock();
+  }
+  ~TVerrouMutexRecursif() CALVANE_LIBERE() { FMutex.unlock(); }
+  TVerrouMutexRecursif(const TVerrouMutexRecursif&) = delete;
+  TVerrouMutexRecursif& operator=(const TVerrouMutexRecursif&) = delete;
+
+ private:
+  TMutexRecursif& FMutex;
+};
+
 // Holds a TMutex for its scope; a condition variable may wait on it.
 class CALVANE_PORTEE_CAPACITE TVerrouMutex {
  public:

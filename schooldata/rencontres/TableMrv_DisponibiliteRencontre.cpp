@@ -1,9 +1,6 @@
 #include "schooldata/rencontres/TableMrv_DisponibiliteRencontre.h"
 
-#include "schooldata/professeurs/TableMrv_Professeur.h"
-#include "schooldata/rencontres/TableMrv_Rencontre.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
-#include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
@@ -14,14 +11,8 @@ bool EstMinuteIndisponible(const TypeIndisponibiliteRencontre& AIndisponibilites
   return mot < AIndisponibilites.size() && ((AIndisponibilites[mot] >> (AMinute % 32)) & 1u) != 0;
 }
 
-TXiDisponibiliteRencontre::TXiDisponibiliteRencontre(TXiProfesseur& AProfesseurs,
-                                                     TXiSessionRencontre& ASessions,
-                                                     TXiResponsable& AResponsables,
-                                                     TXiRencontre& ARencontres)
-    : FProfesseurs(AProfesseurs),
-      FSessions(ASessions),
-      FResponsables(AResponsables),
-      FRencontres(ARencontres) {
+TXiDisponibiliteRencontre::TXiDisponibiliteRencontre(TXiSessionRencontre& ASessions)
+    : FSessions(ASessions) {
   FIndexSession = CreerIndex(true, {"NumeroSessionRencontre", "GenreElement", "NumeroElement"});
   FIndexElement = CreerIndex(false, {"GenreElement", "NumeroElement", "NumeroSessionRencontre"});
 }
@@ -69,9 +60,7 @@ std::vector<uint32_t> TXiDisponibiliteRencontre::DisponibilitesDElement(TypeGenr
 
 void EnregistrerTableMrv_DisponibiliteRencontre(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiDisponibiliteRencontre>([](TBaseXi& ABase) {
-    return CreerPossede<TXiDisponibiliteRencontre>(
-        TableDeBase<TXiProfesseur>(ABase), TableDeBase<TXiSessionRencontre>(ABase),
-        TableDeBase<TXiResponsable>(ABase), TableDeBase<TXiRencontre>(ABase));
+    return CreerPossede<TXiDisponibiliteRencontre>(TableDeBase<TXiSessionRencontre>(ABase));
   });
 }
 

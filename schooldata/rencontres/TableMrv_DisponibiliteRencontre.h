@@ -12,9 +12,6 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
-class TXiProfesseur;
-class TXiRencontre;
-class TXiResponsable;
 class TXiSessionRencontre;
 
 enum TypeGenreRencontre : uint8_t {
@@ -52,9 +49,9 @@ class TXiDisponibiliteRencontre : public TXiMrv<TypeDisponibiliteRencontre> {
   CALVANE_CLASSE(TXiDisponibiliteRencontre, TXiMrv<TypeDisponibiliteRencontre>)
 
  public:
-  // Keeps the tables for its whole life.
-  TXiDisponibiliteRencontre(TXiProfesseur& AProfesseurs, TXiSessionRencontre& ASessions,
-                            TXiResponsable& AResponsables, TXiRencontre& ARencontres);
+  // Keeps the sessions' table for its whole life; the other elements are found through
+  // their kind's table.
+  explicit TXiDisponibiliteRencontre(TXiSessionRencontre& ASessions);
 
   void DeclarerReferencements() override;
 
@@ -71,10 +68,7 @@ class TXiDisponibiliteRencontre : public TXiMrv<TypeDisponibiliteRencontre> {
   }
 
  private:
-  TXiProfesseur& FProfesseurs;
   TXiSessionRencontre& FSessions;
-  TXiResponsable& FResponsables;
-  TXiRencontre& FRencontres;
   TIndex* FIndexSession;
   TIndex* FIndexElement;
 };

@@ -39,10 +39,7 @@ std::string Majuscules(std::string_view ATexte) {
 }
 
 std::vector<uint8_t> OctetsDepuisHexa(std::string_view ATexte) {
-  if (ATexte.size() % 2 != 0) throw EConvertError("Valeur héxadécimale incorrecte");
-  std::vector<uint8_t> octets(ATexte.size() / 2);
-  HexaVersOctets(Majuscules(ATexte), octets.data(), octets.size());
-  return octets;
+  return OctetsDepuisHexaSansCasse(ATexte);
 }
 
 // The first ALongueur UTF-16 code units of a UTF-8 text.

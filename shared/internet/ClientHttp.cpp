@@ -1,13 +1,16 @@
 #include "shared/internet/ClientHttp.h"
 
 #include <algorithm>
-#include <thread>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/texte/Format.h"
 #include "platform/certificats/CertificatX509.h"
 #include "platform/crypto/EffacementSecret.h"
 #include "platform/http/RequeteCurl.h"
+#include "platform/threads/ExecuteurRequetesHttp.h"
 #include "shared/internet/Certificat.h"
 #include "shared/internet/SessionWinHttp.h"
 #include "shared/internet/Type_UrlDecomposee.h"
@@ -95,23 +98,43 @@ void TRequeteHttp::Executer(const std::string& ADonnees, const std::string& AEnt
   TypeReponseHttpBrute reponse;
   try {
     if (FAttente) {
-      // The exchange runs on a worker thread that hands back only plain values and
+      // The exchange runs on the outgoing-HTTP worker, which hands back only plain values and
       // wakes the waiter; the main thread keeps handling its messages meanwhile.
-      std::atomic<bool> termine{false};
+      struct TRetour {
+        std::mutex Verrou;
+        std::condition_variable Fini;
+        bool Termine = false;
+        TypeReponseHttpBrute Reponse;
+      };
+      auto retour = std::make_shared<TRetour>();
       IAttenteRetourAsynchrone* attente = FAttente.get();
-      std::thread fil([&reponse, &termine, &requete, attente, this] {
-        reponse = ExecuterRequeteHttp(requete, &FInterrompue);
-        termine = true;
-        attente->Reveiller();
-      });
+      TSingletonSessionWinHttp::Executeur().Soumettre(
+          requete, &FInterrompue, [retour, attente](TypeReponseHttpBrute AReponse) {
+            {
+              // The waiter is woken under the lock: once the main thread has taken the lock
+              // after the end, the worker no longer touches it.
+              std::lock_guard verrou(retour->Verrou);
+              retour->Reponse = std::move(AReponse);
+              retour->Termine = true;
+              attente->Reveiller();
+            }
+            retour->Fini.notify_all();
+          });
+      auto termine = [&retour] {
+        std::lock_guard verrou(retour->Verrou);
+        return retour->Termine;
+      };
       try {
-        while (!termine) FAttente->TraiterMessages();
+        while (!termine()) FAttente->TraiterMessages();
       } catch (...) {
+        // The worker still reads the request: it ends within a second once interrupted.
         FInterrompue = true;
-        fil.join();
+        std::unique_lock verrou(retour->Verrou);
+        retour->Fini.wait(verrou, [&retour] { return retour->Termine; });
         throw;
       }
-      fil.join();
+      std::lock_guard verrou(retour->Verrou);
+      reponse = std::move(retour->Reponse);
     } else {
       reponse = ExecuterRequeteHttp(requete, &FInterrompue);
     }

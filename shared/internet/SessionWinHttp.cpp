@@ -1,10 +1,12 @@
 #include "shared/internet/SessionWinHttp.h"
 
 #include <filesystem>
+#include <memory>
 
 #include "foundation/objet/ClasseFinalisable.h"
 #include "foundation/texte/Format.h"
 #include "platform/processus/Processus.h"
+#include "platform/threads/ExecuteurRequetesHttp.h"
 
 namespace calvane {
 
@@ -46,6 +48,7 @@ const char* TexteCode(uint32_t ACode) {
 struct TEtatSessions {
   TypeInfoProxyHttp InfoProxy;
   std::vector<TRef<IAbonneReinitWinhttp>> Abonnes;
+  std::unique_ptr<TExecuteurRequetesHttp> Executeur;
 };
 
 TEtatSessions*& Etat() {
@@ -96,6 +99,12 @@ void TSingletonSessionWinHttp::DesabonnerPourReinit(const TRef<IAbonneReinitWinh
 
 std::string TSingletonSessionWinHttp::AgentUtilisateur() {
   return std::filesystem::path(CheminExecutable()).stem().string();
+}
+
+TExecuteurRequetesHttp& TSingletonSessionWinHttp::Executeur() {
+  TEtatSessions& etat = EtatCree();
+  if (!etat.Executeur) etat.Executeur = std::make_unique<TExecuteurRequetesHttp>();
+  return *etat.Executeur;
 }
 
 void TSingletonSessionWinHttp::Finaliser() {

@@ -40,6 +40,8 @@ std::string MessageErreurWinhttp(uint32_t ACode);
 
 // The process's outgoing-HTTP settings: the proxy that every request uses and the
 // subscribers told when it changes. Main thread only.
+class TExecuteurRequetesHttp;
+
 class TSingletonSessionWinHttp {
  public:
   TSingletonSessionWinHttp() = delete;
@@ -52,7 +54,11 @@ class TSingletonSessionWinHttp {
   static void DesabonnerPourReinit(const TRef<IAbonneReinitWinhttp>& AAbonne);
   // The user agent of requests: the program's file name without extension.
   static std::string AgentUtilisateur();
-  // Back to the start-up state (no proxy configuration, no subscriber).
+  // The worker that runs the exchanges waited for on the main thread, made at its first use.
+  // Main thread only.
+  static TExecuteurRequetesHttp& Executeur();
+  // Back to the start-up state (no proxy configuration, no subscriber, no worker: exchanges
+  // still running on it are interrupted).
   static void Finaliser();
 };
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/texte/Hexa.h"
 
@@ -55,6 +58,25 @@ TEST(Hexa, RaisesConvertErrorOnBadText) {
   EXPECT_EQ(octets[1], 0xCD);
   std::array<uint8_t, 32> sha{};
   EXPECT_THROW(HexaVersOctets32(std::string(63, '0'), sha), EConvertError);
+}
+
+TEST(Hexa, ReadsDigitsOfEitherCaseIntoTheirBytes) {
+  using namespace std::string_view_literals;
+  struct Cas {
+    std::string_view texte;
+    std::vector<uint8_t> attendu;
+    bool valide;
+  } cas[] = {
+      {"0aFf"sv, {0x0A, 0xFF}, true}, {""sv, {}, true},    {"abcdef"sv, {0xAB, 0xCD, 0xEF}, true},
+      {"0AF"sv, {}, false},           {"0g"sv, {}, false}, {" 0"sv, {}, false},
+      {"0\xC1"sv, {}, false},         {"G0"sv, {}, false}, {"0A\0\0"sv, {}, false},
+  };
+  for (const auto& c : cas) {
+    if (c.valide)
+      EXPECT_EQ(OctetsDepuisHexaSansCasse(c.texte), c.attendu) << c.texte;
+    else
+      EXPECT_THROW(OctetsDepuisHexaSansCasse(c.texte), EConvertError) << c.texte;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "foundation/xi/ArbreNumeros.h"
@@ -226,6 +227,135 @@ TEST(ArbreNumeros, SetOperationsKeepAscendingUnsignedOrder) {
   EXPECT_FALSE(e.Retirer(5));
   EXPECT_EQ(e.Premier(), 1u);
   EXPECT_EQ(e.Dernier(), 4294967295u);
+}
+
+// Empty trees share one root until they are written: a tree emptied in any way takes values
+// of its own again and leaves every other empty tree empty.
+TEST(ArbreNumeros, TreesEmptiedInAnyWayStayApart) {
+  const std::vector<void (*)(TArbreNumeros&)> vidages = {
+      [](TArbreNumeros&) {},
+      [](TArbreNumeros& AArbre) {
+        AArbre.Assigner({1, 2, 3});
+        AArbre.Vider();
+      },
+      [](TArbreNumeros& AArbre) {
+        for (uint32_t i = 0; i < 300; ++i) AArbre.Inserer(static_cast<int32_t>(i), i);
+        while (!AArbre.Vide()) AArbre.Supprimer(0);
+      },
+      [](TArbreNumeros& AArbre) {
+        AArbre.Assigner({4});
+        AArbre.Assigner({});
+      },
+      [](TArbreNumeros& AArbre) {
+        AArbre.DebutTransaction();
+        AArbre.Vider();
+        AArbre.Inserer(0, 8);
+        AArbre.AnnulerTransaction();
+      },
+  };
+  for (size_t cas = 0; cas < vidages.size(); ++cas) {
+    TArbreNumeros arbre, autre;
+    vidages[cas](arbre);
+    ASSERT_TRUE(arbre.Vide()) << cas;
+    arbre.Inserer(0, 7);
+    EXPECT_TRUE(arbre.Ajouter(9));
+    EXPECT_EQ(arbre.Valeurs(), (std::vector<uint32_t>{7, 9})) << cas;
+    EXPECT_TRUE(autre.Vide()) << cas;
+    EXPECT_EQ(TArbreNumeros().Nombre(), 0) << cas;
+    autre.Inserer(0, 1);
+    EXPECT_EQ(autre.Valeurs(), std::vector<uint32_t>{1}) << cas;
+  }
+}
+
+// A tree held in one leaf grows it step by step: every size around a step, reached by
+// Assigner or by insertions at the front, in the middle or at the end, keeps each element
+// with its key and searches as a sorted vector does, and goes on into a tree of several leaves.
+TEST(ArbreNumeros, ALeafGrownFromSmallKeepsElementsKeysAndOrder) {
+  const int32_t tailles[] = {1,  3,  4,  5,  7,   8,   9,   15,  16,  17,  31,  32,
+                             33, 63, 64, 65, 104, 105, 106, 119, 120, 121, 130, 241};
+  for (int32_t taille : tailles) {
+    for (int methode = 0; methode < 4; ++methode) {
+      TArbreNumeros arbre;
+      std::vector<uint32_t> valeurs;
+      std::vector<uint64_t> cles;
+      for (int32_t i = 0; i < taille; ++i) {
+        // Ascending values, keys that tell elements apart.
+        const auto v = static_cast<uint32_t>(2 * i + 1);
+        if (methode == 0) {
+          valeurs.push_back(v);
+          cles.push_back(1000 + static_cast<uint64_t>(v));
+          continue;
+        }
+        const int32_t n = static_cast<int32_t>(valeurs.size());
+        const int32_t pos = methode == 1 ? n : methode == 2 ? n / 2 : 0;
+        // Kept ascending whatever the insertion point: the values are renumbered below.
+        valeurs.insert(valeurs.begin() + pos, 0);
+        cles.insert(cles.begin() + pos, 0);
+        arbre.Inserer(pos, 0, 0);
+      }
+      if (methode != 0) {
+        for (int32_t i = 0; i < taille; ++i) {
+          const auto v = static_cast<uint32_t>(2 * i + 1);
+          valeurs[static_cast<size_t>(i)] = v;
+          cles[static_cast<size_t>(i)] = 1000 + static_cast<uint64_t>(v);
+          arbre.Remplacer(i, v, 1000 + static_cast<uint64_t>(v));
+        }
+      } else {
+        arbre.Assigner(valeurs, cles);
+      }
+      const std::string cas = std::to_string(taille) + "/" + std::to_string(methode);
+      ASSERT_EQ(arbre.Nombre(), taille) << cas;
+      ASSERT_EQ(arbre.Valeurs(), valeurs) << cas;
+      for (int32_t i = 0; i < taille; ++i)
+        ASSERT_EQ(arbre.Cle(i), cles[static_cast<size_t>(i)]) << cas << " " << i;
+      for (uint32_t cible = 0; cible <= static_cast<uint32_t>(2 * taille + 1); ++cible) {
+        bool present = false;
+        const int32_t pos = arbre.Trouver(cible, present);
+        const auto attendu = std::lower_bound(valeurs.begin(), valeurs.end(), cible);
+        ASSERT_EQ(pos, attendu - valeurs.begin()) << cas << " " << cible;
+        ASSERT_EQ(present, cible % 2 == 1 && cible < static_cast<uint32_t>(2 * taille))
+            << cas << " " << cible;
+        uint32_t trouve = 0;
+        uint64_t cle = 0;
+        int32_t position = -1;
+        const bool existe = arbre.ChercherPremierSansEnLigne(
+            [cible](uint32_t AElement, uint64_t) { return AElement < cible; }, trouve, cle,
+            &position);
+        ASSERT_EQ(existe, attendu != valeurs.end()) << cas << " " << cible;
+        ASSERT_EQ(position, pos) << cas << " " << cible;
+        if (existe) {
+          ASSERT_EQ(trouve, *attendu) << cas;
+          ASSERT_EQ(cle, 1000 + static_cast<uint64_t>(trouve)) << cas;
+        }
+      }
+      // Grown on past a full leaf, then emptied back to the shared empty root.
+      for (int32_t i = 0; i < 130; ++i) {
+        arbre.Inserer(arbre.Nombre() / 3, 7, 7);
+        valeurs.insert(valeurs.begin() + static_cast<int32_t>(valeurs.size()) / 3, 7);
+      }
+      ASSERT_EQ(arbre.Valeurs(), valeurs) << cas;
+      while (!arbre.Vide()) arbre.Supprimer(arbre.Nombre() - 1);
+      arbre.Inserer(0, 5, 6);
+      EXPECT_EQ(arbre.Valeurs(), std::vector<uint32_t>{5}) << cas;
+      EXPECT_EQ(arbre.Cle(0), 6U) << cas;
+    }
+  }
+}
+
+// A leaf grown inside a transaction is brought back with its elements when it is undone.
+TEST(ArbreNumeros, RollbackAcrossALeafGrowthRestoresTheSmallTree) {
+  for (int32_t taille : {0, 3, 4, 8, 60, 64}) {
+    TArbreNumeros arbre;
+    std::vector<uint32_t> avant;
+    for (int32_t i = 0; i < taille; ++i) avant.push_back(static_cast<uint32_t>(i));
+    arbre.Assigner(avant);
+    arbre.DebutTransaction();
+    for (uint32_t i = 0; i < 200; ++i) arbre.Inserer(static_cast<int32_t>(i % 5), 900 + i);
+    arbre.AnnulerTransaction();
+    EXPECT_EQ(arbre.Valeurs(), avant) << taille;
+    arbre.Inserer(arbre.Nombre(), 1);
+    EXPECT_EQ(arbre.Dernier(), 1U) << taille;
+  }
 }
 
 TEST(ArbreNumeros, RollbackUndoesEveryChangeOfTheLevel) {

@@ -433,6 +433,32 @@ TEST_F(ServeurConnexionHttpTest, FileIsServedAsItIsOnDiskAtEachRequest) {
   }
 }
 
+// A file kept in memory is compressed for the first client that accepts deflate and sent in
+// that form to the next ones, its length told alike to HEAD; once written again, it is
+// compressed again.
+TEST_F(ServeurConnexionHttpTest, KeptFileIsCompressedOnceForEveryClient) {
+  Demarrer();
+  fs::create_directories(FDossier);
+  const fs::path chemin = FDossier / "style.css";
+  std::ofstream(chemin, std::ios::binary) << std::string(3000, 'x');
+  const std::string get = "GET /style.css HTTP/1.1\r\nHost: h\r\nAccept-Encoding: deflate\r\n\r\n";
+  for (int tour = 0; tour < 3; ++tour) {
+    TReponseClientHttp reponse = Requete(get);
+    EXPECT_EQ(reponse.Statut, 200);
+    EXPECT_EQ(reponse.Entete("Content-Encoding"), "deflate");
+    EXPECT_EQ(InflateBrut(reponse.Corps, 1 << 20), std::string(3000, 'x'));
+  }
+  TReponseClientHttp tete = Requete(
+      "HEAD /style.css HTTP/1.1\r\nHost: h\r\nAccept-Encoding: deflate\r\n\r\n", "127.0.0.1", true);
+  EXPECT_EQ(tete.Entete("Content-Length"),
+            std::to_string(DeflateBrut(std::string(3000, 'x')).size()));
+  EXPECT_EQ(FCompresseurs.CompressionsPartages(), 1U);
+  // Another size, so that the next look sees a change whatever the clock's grain.
+  std::ofstream(chemin, std::ios::binary | std::ios::trunc) << std::string(2000, 'y');
+  EXPECT_EQ(InflateBrut(Requete(get).Corps, 1 << 20), std::string(2000, 'y'));
+  EXPECT_EQ(FCompresseurs.CompressionsPartages(), 2U);
+}
+
 TEST_F(ServeurConnexionHttpTest, KeptAliveConnectionServesSeveralRequests) {
   Demarrer();
   std::vector<int> statuts;
