@@ -1175,6 +1175,10 @@ TRef<IInterface> CreerServiceLocalMrv(const TDescriptionServiceLocalMrv& ADescri
                                      std::string(enregistrement.Interface));
       continue;
     }
+    // A service that declared its own proxy (with the serialisers of its rows) keeps it.
+    if (AContexte.Liste.ProxyRecense(interface->Guid) &&
+        AContexte.Liste.GetProxy(interface->Guid)->GetImplementation() == service)
+      continue;
     TRef<IProxyServiceInvocable> proxy =
         enregistrement.Generique
             ? interface->CreerProxyGenerique(interface->Guid, false, ADescription.TypesDeClient)

@@ -1,0 +1,47 @@
+#include "application/bases/FabriquesServicesStructureMrv.h"
+
+#include "application/bases/ProxiesServicesLocauxMrv.h"
+#include "foundation/stockage/RuzBase.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/ressources/TableMrv_ModificationRessource.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/people/ImplServiceMrv_Eleve.h"
+#include "services/structure/ImplServiceMrv_ModificationRessource.h"
+
+namespace calvane {
+
+namespace {
+
+// The context's base image, when it holds a school base.
+TRuzBase* ImageServiceStructure(const TContexteServiceLocalMrv& AContexte) {
+  for (IInterface* candidat : {AContexte.RuzBase, AContexte.Base})
+    if (auto* image = dynamic_cast<TRuzBase*>(candidat))
+      if (image->GetBaseXi()) return image;
+  return nullptr;
+}
+
+// A service over one table of the base, declaring its own proxy; none without the table.
+template <class Service, class Table>
+TRef<IInterface> CreerServiceStructure(const TContexteServiceLocalMrv& AContexte) {
+  TRuzBase* image = ImageServiceStructure(AContexte);
+  if (!image || !TableDeBaseSiPresente<Table>(*image->GetBaseXi())) return nullptr;
+  return TServiceInvocable::CreerService<Service>(AContexte.Liste, *image, *image->GetBaseXi());
+}
+
+}  // namespace
+
+void EnregistrerFabriquesServicesStructureMrv() {
+  EnregistrerServiceEleve();
+  EnregistrerServiceModificationRessource();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceModificationRessource",
+      &CreerServiceStructure<TServiceModificationRessource, TXiModificationRessource>,
+      {{"IServiceModificationRessource", IServiceModificationRessource::IID,
+        &ProxyGeneriqueDe<IServiceModificationRessource>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceEleve", &CreerServiceStructure<TServiceEleve, TXiEleve>,
+      {{"IServiceEleve", IServiceEleve::IID, &ProxyGeneriqueDe<IServiceEleve>},
+       {"IServicePhotoEleve", IServicePhotoEleve::IID, &ProxyGeneriqueDe<IServicePhotoEleve>}});
+}
+
+}  // namespace calvane
