@@ -17,6 +17,7 @@
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/structure/ImplServiceMrv_ModificationRessource.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
+#include "transport/services/SerialisateurNumeroArticle.h"
 #include "transport/services/SerialisateurNumeroEtGenreArticle.h"
 
 namespace calvane {
