@@ -2,11 +2,13 @@
 
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "foundation/stockage/RuzBase.h"
+#include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
 #include "services/structure/ImplServiceMrv_ModificationRessource.h"
+#include "services/structure/ImplServiceMrv_RelationPartiesDeClasse.h"
 
 namespace calvane {
 
@@ -33,6 +35,12 @@ TRef<IInterface> CreerServiceStructure(const TContexteServiceLocalMrv& AContexte
 void EnregistrerFabriquesServicesStructureMrv() {
   EnregistrerServiceEleve();
   EnregistrerServiceModificationRessource();
+  EnregistrerServiceRelationPartiesDeClasse();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationPartiesDeClasse",
+      &CreerServiceStructure<TServiceRelationPartiesDeClasse, TXiRelationPartiesDeClasse>,
+      {{"IServiceRelationPartiesDeClasse", IServiceRelationPartiesDeClasse::IID,
+        &ProxyGeneriqueDe<IServiceRelationPartiesDeClasse>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceModificationRessource",
       &CreerServiceStructure<TServiceModificationRessource, TXiModificationRessource>,

@@ -9,6 +9,7 @@
 #include "services/administration/ReponseRequetesENT.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
 #include "services/structure/ImplServiceMrv_ModificationRessource.h"
+#include "services/structure/ImplServiceMrv_RelationPartiesDeClasse.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 
 namespace calvane::fuzz {
@@ -46,9 +47,9 @@ struct TBancServicesStructure {
   TBancServicesStructure() {
     EnregistrerServiceEleve();
     EnregistrerServiceModificationRessource();
+    EnregistrerServiceRelationPartiesDeClasse();
     TServiceInvocable::CreerService<TServiceEleve>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceModificationRessource>(Liste, *Image.Ruz, *Essai.FBase);
-    Essai.NouvelleClasse("6A");
     Essai.NouvelEleve("Martin");
   }
   ~TBancServicesStructure() { Liste.Vider(); }
@@ -65,7 +66,8 @@ void AppelsServicesStructure(std::span<const uint8_t> AOctets) {
   if (AOctets.size() < 2) return;
   static TBancServicesStructure banc;
   static const TGUID interfaces[] = {IServiceEleve::IID, IServicePhotoEleve::IID,
-                                     IServiceModificationRessource::IID};
+                                     IServiceModificationRessource::IID,
+                                     IServiceRelationPartiesDeClasse::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;

@@ -13,6 +13,7 @@
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/structure/NotificationChgtZAV.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tests/ImageEcoleDemoEssai.h"
 
 namespace calvane {
 namespace {
@@ -27,6 +28,10 @@ class TServiceFiliereEssai : public TServiceMorvex {
       : TServiceMorvex(AListe, ARuzBase, ABase), FFilieres(AFilieres) {}
 
   void Supprimer(uint32_t ANumero) { SupprimerArticleService(*this, FFilieres, ANumero); }
+  template <class F>
+  void SupprimerAvecCascades(uint32_t ANumero, F&& ACascades) {
+    SupprimerArticleService(*this, FFilieres, ANumero, std::forward<F>(ACascades));
+  }
   TRef<IResultat> SupprimerTableau(std::span<const uint32_t> ATableau,
                                    TypeOptionOperationTableau AOption) {
     return SupprimerTableauService(ATableau, AOption, FFilieres,
@@ -61,7 +66,7 @@ class TServiceFiliereEssai : public TServiceMorvex {
 class VerbesServiceMrv : public testing::Test {
  protected:
   VerbesServiceMrv() {
-    FService = TServiceInvocable::CreerService<TServiceFiliereEssai>(FListe, *FImage, *FEssai.FBase,
+    FService = TServiceInvocable::CreerService<TServiceFiliereEssai>(FListe, *FImage.Ruz, *FEssai.FBase,
                                                                      Filieres());
   }
 
@@ -78,7 +83,8 @@ class VerbesServiceMrv : public testing::Test {
   }
 
   essai::TBaseXiMrvEssai FEssai;
-  TRef<TRuzBase> FImage = Creer<TRuzBase>(0, nullptr, TypeVersion{1, 0});
+  // The image gives the base its transactions.
+  essai::TBaseEtImageDemo FImage{*FEssai.FBase, TypeVersion{24, 0, 0, 0}};
   TListeProxiesServicesInvocables FListe;
   TRef<TServiceFiliereEssai> FService;
 };
@@ -168,6 +174,21 @@ TEST_F(VerbesServiceMrv, APredefinedRowRefusesDeletionAndWholeChangeButNotAField
   EXPECT_TRUE(Filieres().ArticleExiste(predefinie));
   FService->ModifierLibelleLong(predefinie, "SIXIEME");
   EXPECT_EQ(Filieres().Donnees(predefinie).LibelleLong, "SIXIEME");
+}
+
+TEST_F(VerbesServiceMrv, ARefusedCascadeUndoesTheWholeDeletion) {
+  const uint32_t a = Filiere("A"), b = Filiere("B");
+  EXPECT_THROW(FService->SupprimerAvecCascades(a,
+                                               [&] {
+                                                 FService->ModifierLibelleLong(b, "changé");
+                                                 throw EExceptionArticleInexistant(nullptr, 77);
+                                               }),
+               EExceptionArticleInexistant);
+  EXPECT_TRUE(Filieres().ArticleExiste(a));
+  EXPECT_EQ(Filieres().Donnees(b).LibelleLong, "");
+  FService->SupprimerAvecCascades(a, [&] { FService->ModifierLibelleLong(b, "gardé"); });
+  EXPECT_FALSE(Filieres().ArticleExiste(a));
+  EXPECT_EQ(Filieres().Donnees(b).LibelleLong, "gardé");
 }
 
 TEST_F(VerbesServiceMrv, AMissingRowIsReportedBeforeAnythingElse) {
