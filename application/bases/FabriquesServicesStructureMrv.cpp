@@ -2,12 +2,16 @@
 
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "foundation/stockage/RuzBase.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
 #include "services/structure/ImplServiceMrv_ModificationRessource.h"
+#include "services/structure/ImplServiceMrv_PartieDeClasse.h"
+#include "services/structure/ImplServiceMrv_Partition.h"
 #include "services/structure/ImplServiceMrv_RelationPartiesDeClasse.h"
 
 namespace calvane {
@@ -36,6 +40,15 @@ void EnregistrerFabriquesServicesStructureMrv() {
   EnregistrerServiceEleve();
   EnregistrerServiceModificationRessource();
   EnregistrerServiceRelationPartiesDeClasse();
+  EnregistrerServicePartition();
+  EnregistrerServicePartieDeClasse();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServicePartition", &CreerServiceStructure<TServicePartition, TXiPartition>,
+      {{"IServicePartition", IServicePartition::IID, &ProxyGeneriqueDe<IServicePartition>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServicePartieDeClasse", &CreerServiceStructure<TServicePartieDeClasse, TXiPartieDeClasse>,
+      {{"IServicePartieDeClasse", IServicePartieDeClasse::IID,
+        &ProxyGeneriqueDe<IServicePartieDeClasse>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceRelationPartiesDeClasse",
       &CreerServiceStructure<TServiceRelationPartiesDeClasse, TXiRelationPartiesDeClasse>,

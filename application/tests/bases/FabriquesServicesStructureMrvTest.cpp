@@ -1,7 +1,7 @@
 // The server's start-up registrations give every school base it makes its pupils' service, its
-// modification-dates service and its service of links between class parts, each found in the
-// base's list by its interface, under the proxy the service declared with the rows its
-// parameters carry.
+// modification-dates service and its services of partitions, class parts and the links between
+// parts, each found in the base's list by its interface, under the proxy the service declared
+// with the rows its parameters carry.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,8 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
 #include "services/structure/ImplServiceMrv_ModificationRessource.h"
+#include "services/structure/ImplServiceMrv_PartieDeClasse.h"
+#include "services/structure/ImplServiceMrv_Partition.h"
 #include "services/structure/ImplServiceMrv_RelationPartiesDeClasse.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "transport/services/SerialisateurNumeroArticle.h"
@@ -53,6 +55,8 @@ TEST(FabriquesServicesStructureMrv, EachBaseGetsThePupilsAndModificationDatesSer
   ASSERT_TRUE(locale.ProxyRecense(IServicePhotoEleve::IID));
   ASSERT_TRUE(locale.ProxyRecense(IServiceModificationRessource::IID));
   EXPECT_TRUE(locale.ProxyRecense(IServiceRelationPartiesDeClasse::IID));
+  EXPECT_TRUE(locale.ProxyRecense(IServicePartition::IID));
+  EXPECT_TRUE(locale.ProxyRecense(IServicePartieDeClasse::IID));
   const TRef<IServiceEleve> eleve = locale.GetProxyParInterface<IServiceEleve>();
   ASSERT_TRUE(eleve);
   EXPECT_THROW(eleve->ModifierNom(1, "Martin"), EOperationNonApplicable);

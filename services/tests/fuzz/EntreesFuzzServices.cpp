@@ -9,6 +9,8 @@
 #include "services/administration/ReponseRequetesENT.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
 #include "services/structure/ImplServiceMrv_ModificationRessource.h"
+#include "services/structure/ImplServiceMrv_PartieDeClasse.h"
+#include "services/structure/ImplServiceMrv_Partition.h"
 #include "services/structure/ImplServiceMrv_RelationPartiesDeClasse.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 
@@ -48,11 +50,25 @@ struct TBancServicesStructure {
     EnregistrerServiceEleve();
     EnregistrerServiceModificationRessource();
     EnregistrerServiceRelationPartiesDeClasse();
+    EnregistrerServicePartition();
+    EnregistrerServicePartieDeClasse();
     TServiceInvocable::CreerService<TServiceEleve>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceModificationRessource>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceRelationPartiesDeClasse>(Liste, *Image.Ruz,
+                                                                     *Essai.FBase);
+    TServiceInvocable::CreerService<TServicePartition>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServicePartieDeClasse>(Liste, *Image.Ruz, *Essai.FBase);
+    // The services reach each other through the base.
+    TSetupBaseXi::SetServices(*Essai.FBase, &Liste);
+    const uint32_t classe = Essai.NouvelleClasse("6A");
+    Essai.NouvellePartie(classe, "A");
+    Essai.NouvellePartie(classe, "B");
     Essai.NouvelEleve("Martin");
   }
-  ~TBancServicesStructure() { Liste.Vider(); }
+  ~TBancServicesStructure() {
+    TSetupBaseXi::SetServices(*Essai.FBase, nullptr);
+    Liste.Vider();
+  }
 
   essai::TBaseXiMrvEssai Essai;
   essai::TBaseEtImageDemo Image{*Essai.FBase, TypeVersion{24, 0, 0, 0}};
@@ -65,9 +81,12 @@ struct TBancServicesStructure {
 void AppelsServicesStructure(std::span<const uint8_t> AOctets) {
   if (AOctets.size() < 2) return;
   static TBancServicesStructure banc;
-  static const TGUID interfaces[] = {IServiceEleve::IID, IServicePhotoEleve::IID,
+  static const TGUID interfaces[] = {IServiceEleve::IID,
+                                     IServicePhotoEleve::IID,
                                      IServiceModificationRessource::IID,
-                                     IServiceRelationPartiesDeClasse::IID};
+                                     IServiceRelationPartiesDeClasse::IID,
+                                     IServicePartition::IID,
+                                     IServicePartieDeClasse::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;
