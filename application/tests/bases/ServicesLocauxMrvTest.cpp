@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "application/bases/CablageServicesBaseServeurHttp.h"
-#include "application/bases/FabriquesFacadesCoursMrv.h"
 #include "application/bases/CacheFichiersExternesServeur.h"
+#include "application/bases/FabriquesFacadesCoursMrv.h"
 #include "application/bases/FabriquesServicesAdministrationMrv.h"
 #include "application/bases/FabriquesServicesParametresMrv.h"
 #include "application/bases/FabriquesServicesStructureMrv.h"

@@ -66,8 +66,8 @@ class TServiceFiliereEssai : public TServiceMorvex {
 class VerbesServiceMrv : public testing::Test {
  protected:
   VerbesServiceMrv() {
-    FService = TServiceInvocable::CreerService<TServiceFiliereEssai>(FListe, *FImage.Ruz, *FEssai.FBase,
-                                                                     Filieres());
+    FService = TServiceInvocable::CreerService<TServiceFiliereEssai>(FListe, *FImage.Ruz,
+                                                                     *FEssai.FBase, Filieres());
   }
 
   TXiFiliere& Filieres() { return FEssai.Table<TXiFiliere>(); }
