@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
+#include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
@@ -215,6 +216,27 @@ TEST_F(VerbesServiceMrv, AServiceThatTheBaseDoesNotListIsNamedInTheRefusal) {
     EXPECT_EQ(std::string(e.what()), "Service non recensé {74E6CD8F-1746-4E8B-AA9E-BEFDEB07C036}");
   }
   TSetupBaseXi::SetServices(*FEssai.FBase, nullptr);
+}
+
+// Records the kinds of change it is told.
+class TEcouteurChgtZAVEssai : public TObjetInterfacable, public virtual INotificationChgtZAV {
+  CALVANE_INTERFACES(TObjetInterfacable, INotificationChgtZAV)
+
+ public:
+  void Notifier(int32_t AGenre) override { Genres.push_back(AGenre); }
+  std::vector<int32_t> Genres;
+};
+
+TEST(NotificationChgtZAV, OnlyARegisteredListenerIsTold) {
+  NotifierChgtZAV(3);
+  const TRef<TEcouteurChgtZAVEssai> ecouteur = Creer<TEcouteurChgtZAVEssai>();
+  TSingletonDictionnaireExtensions::Ajouter<INotificationChgtZAV>(
+      TRef<INotificationChgtZAV>(ecouteur));
+  NotifierChgtZAV(2);
+  NotifierChgtZAV(3);
+  TSingletonDictionnaireExtensions::SupprimerExtension(INotificationChgtZAV::IID);
+  NotifierChgtZAV(3);
+  EXPECT_EQ(ecouteur->Genres, (std::vector<int32_t>{2, 3}));
 }
 
 }  // namespace
