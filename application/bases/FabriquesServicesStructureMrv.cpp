@@ -18,18 +18,10 @@ namespace calvane {
 
 namespace {
 
-// The context's base image, when it holds a school base.
-TRuzBase* ImageServiceStructure(const TContexteServiceLocalMrv& AContexte) {
-  for (IInterface* candidat : {AContexte.RuzBase, AContexte.Base})
-    if (auto* image = dynamic_cast<TRuzBase*>(candidat))
-      if (image->GetBaseXi()) return image;
-  return nullptr;
-}
-
 // A service over one table of the base, declaring its own proxy; none without the table.
 template <class Service, class Table>
 TRef<IInterface> CreerServiceStructure(const TContexteServiceLocalMrv& AContexte) {
-  TRuzBase* image = ImageServiceStructure(AContexte);
+  TRuzBase* image = ImageServiceLocalMrv(AContexte);
   if (!image || !TableDeBaseSiPresente<Table>(*image->GetBaseXi())) return nullptr;
   return TServiceInvocable::CreerService<Service>(AContexte.Liste, *image, *image->GetBaseXi());
 }
