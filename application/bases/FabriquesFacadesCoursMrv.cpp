@@ -28,14 +28,6 @@ namespace calvane {
 
 namespace {
 
-// The context's base image, when it holds a school base.
-TRuzBase* ImageFacadeCours(const TContexteServiceLocalMrv& AContexte) {
-  for (IInterface* candidat : {AContexte.RuzBase, AContexte.Base})
-    if (auto* image = dynamic_cast<TRuzBase*>(candidat))
-      if (image->GetBaseXi()) return image;
-  return nullptr;
-}
-
 bool ServiceDirectAtteignable(const TContexteServiceLocalMrv& AContexte,
                               std::string_view AClasseDirecte, const TGUID& AInterfaceDirecte) {
   return AContexte.Liste.ProxyRecense(AInterfaceDirecte) ||
@@ -45,7 +37,7 @@ bool ServiceDirectAtteignable(const TContexteServiceLocalMrv& AContexte,
 template <class TFacade>
 TRef<IInterface> CreerFacadeCours(const TContexteServiceLocalMrv& AContexte,
                                   std::string_view AClasseDirecte, const TGUID& AInterfaceDirecte) {
-  TRuzBase* image = ImageFacadeCours(AContexte);
+  TRuzBase* image = ImageServiceLocalMrv(AContexte);
   if (!image || !ServiceDirectAtteignable(AContexte, AClasseDirecte, AInterfaceDirecte))
     return nullptr;
   // The base outlives its lists of services, which hold the facade.
@@ -56,7 +48,7 @@ TRef<IInterface> CreerFacadeCours(const TContexteServiceLocalMrv& AContexte,
 // A course service over the base's course tables.
 template <class TService>
 TRef<IInterface> CreerServiceCours(const TContexteServiceLocalMrv& AContexte) {
-  TRuzBase* image = ImageFacadeCours(AContexte);
+  TRuzBase* image = ImageServiceLocalMrv(AContexte);
   if (!image) return nullptr;
   TBaseXi& base = *image->GetBaseXi();
   if (!TableDeBaseSiPresente<TXiCours>(base) ||
@@ -69,9 +61,13 @@ TRef<IInterface> CreerServiceCours(const TContexteServiceLocalMrv& AContexte) {
 // level over it.
 template <class TService>
 TRef<IInterface> CreerServiceAnnulation(const TContexteServiceLocalMrv& AContexte) {
-  TRuzBase* image = ImageFacadeCours(AContexte);
-  if (!image || !TableDeBaseSiPresente<TXiAnnulationCours>(*image->GetBaseXi())) return nullptr;
-  return CreerServiceCours<TService>(AContexte);
+  TRuzBase* image = ImageServiceLocalMrv(AContexte);
+  if (!image || !TableDeBaseSiPresente<TXiAnnulationCours>(*image->GetBaseXi()) ||
+      !TableDeBaseSiPresente<TXiCours>(*image->GetBaseXi()) ||
+      !TableDeBaseSiPresente<TXiRelationCoursRessource>(*image->GetBaseXi()))
+    return nullptr;
+  // Declared by the service itself: its proxy carries the serialisers of its row numbers.
+  return TServiceInvocable::CreerService<TService>(AContexte.Liste, *image, *image->GetBaseXi());
 }
 
 // Until their method lists are described for remote callers, the other record-level services

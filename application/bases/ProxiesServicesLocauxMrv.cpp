@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "foundation/stockage/RuzBase.h"
 #include "http/journaux/CustomJournal.h"
 #include "transport/client/ProxyServiceLocal.h"
 
@@ -1126,6 +1127,13 @@ const std::vector<TDescriptionServiceLocalMrv>& TableServicesLocauxMrv() {
   return table;
 }
 
+TRuzBase* ImageServiceLocalMrv(const TContexteServiceLocalMrv& AContexte) {
+  for (IInterface* candidat : {AContexte.RuzBase, AContexte.Base})
+    if (auto* image = dynamic_cast<TRuzBase*>(candidat))
+      if (image->GetBaseXi()) return image;
+  return nullptr;
+}
+
 const TInterfaceServiceLocalMrv* TFabriquesServicesLocauxMrv::TEntree::Interface(
     std::string_view ANom) const {
   for (const TInterfaceServiceLocalMrv& interface : Interfaces)
@@ -1175,6 +1183,10 @@ TRef<IInterface> CreerServiceLocalMrv(const TDescriptionServiceLocalMrv& ADescri
                                      std::string(enregistrement.Interface));
       continue;
     }
+    // A service that declared its own proxy (with the serialisers of its rows) keeps it.
+    if (AContexte.Liste.ProxyRecense(interface->Guid) &&
+        AContexte.Liste.GetProxy(interface->Guid)->GetImplementation() == service)
+      continue;
     TRef<IProxyServiceInvocable> proxy =
         enregistrement.Generique
             ? interface->CreerProxyGenerique(interface->Guid, false, ADescription.TypesDeClient)
@@ -1185,12 +1197,23 @@ TRef<IInterface> CreerServiceLocalMrv(const TDescriptionServiceLocalMrv& ADescri
   return service;
 }
 
-TProxiesServicesLocauxMrv::TProxiesServicesLocauxMrv(IInterface* ABase, IInterface* ARuzBase) {
+TProxiesServicesLocauxMrv::TProxiesServicesLocauxMrv(IInterface* ABase, IInterface* ARuzBase)
+    : FBase(ABase), FRuzBase(ARuzBase) {
+  CreerServices();
+}
+
+void TProxiesServicesLocauxMrv::CreerServices() {
   for (const TDescriptionServiceLocalMrv& description : TableServicesLocauxMrv()) {
-    TContexteServiceLocalMrv contexte{*this, ARuzBase, ABase, description.Constructeur};
+    TContexteServiceLocalMrv contexte{*this, FRuzBase, FBase, description.Constructeur};
     if (TRef<IInterface> service = CreerServiceLocalMrv(description, contexte))
       FServices.push_back(std::move(service));
   }
+}
+
+void TProxiesServicesLocauxMrv::Recreer() {
+  Vider();
+  FServices.clear();
+  CreerServices();
 }
 
 TProxiesServicesLocauxMrv::~TProxiesServicesLocauxMrv() {

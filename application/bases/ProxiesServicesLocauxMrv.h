@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -10,6 +11,8 @@
 #include "foundation/invocation/ProxyServiceInvocable.h"
 
 namespace calvane {
+
+class TRuzBase;
 
 // What a local service object is given besides its list.
 enum class TypeConstructeurServiceLocalMrv : uint8_t {
@@ -69,6 +72,9 @@ TRef<IProxyServiceInvocable> ProxyGeneriqueDe(const TGUID&, bool AAsynchronePoss
   return TProxyGeneriqueServiceInvocable::De<I>(AAsynchronePossible, ATypesDeClient);
 }
 
+// The context's base image, when it holds a school base.
+TRuzBase* ImageServiceLocalMrv(const TContexteServiceLocalMrv& AContexte);
+
 using TFabriqueServiceLocalMrv = TRef<IInterface> (*)(const TContexteServiceLocalMrv& AContexte);
 
 // The factories of the service classes, registered at start-up by the units that hold them.
@@ -105,12 +111,23 @@ class TProxiesServicesLocauxMrv : public TListeProxiesServicesInvocables {
   TProxiesServicesLocauxMrv(IInterface* ABase, IInterface* ARuzBase);
   ~TProxiesServicesLocauxMrv() override;
 
+  // Drops every proxy and service object and creates them again: services bind the serialisers
+  // of their rows to the tables the image stores, which a read of the base replaces.
+  void Recreer();
+  // Expires with the list, for those that keep a pointer to it.
+  std::weak_ptr<const bool> Vivante() const { return FVivante; }
+
   size_t NombreServices() const { return FServices.size(); }
   // The names already journalled as missing, for the whole process.
   static const std::set<std::string>& AbsencesJournalisees();
 
  private:
+  void CreerServices();
+
+  IInterface* FBase;
+  IInterface* FRuzBase;
   std::vector<TRef<IInterface>> FServices;
+  std::shared_ptr<const bool> FVivante = std::make_shared<const bool>(true);
 };
 
 }  // namespace calvane

@@ -6,7 +6,7 @@
 
 #include "foundation/base/ServiceDeBase.h"
 #include "schooldata/classes/ServiceClasse.h"
-#include "schooldata/eleves/ServiceEleve.h"
+#include "schooldata/eleves/ServiceMrv_Eleve.h"
 #include "schooldata/matieres/ServiceMatiere.h"
 
 namespace calvane {

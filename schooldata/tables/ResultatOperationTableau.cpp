@@ -118,8 +118,23 @@ std::vector<uint32_t> ArticlesEnErreurDeResultat(const TRef<IResultat>& AResulta
   return {};
 }
 
+std::string TResultatBaseCreationTableauPartielle::GetMessage() {
+  return "Erreur(s) lors de la création d'un tableau d'articles";
+}
+
+std::string TResultatBaseModificationTableauPartielle::GetMessage() {
+  return "Erreur(s) lors de la modification d'un tableau d'articles";
+}
+
+std::string TResultatBaseSuppressionTableauPartielle::GetMessage() {
+  return "Erreur(s) lors de la suppression d'un tableau d'articles";
+}
+
 void EnregistrerResultatOperationTableau() {
   TObjetSerialisable::DeclarerMetaInfo<TResultatOperationTableau>();
+  TObjetSerialisable::DeclarerMetaInfo<TResultatBaseCreationTableauPartielle>();
+  TObjetSerialisable::DeclarerMetaInfo<TResultatBaseModificationTableauPartielle>();
+  TObjetSerialisable::DeclarerMetaInfo<TResultatBaseSuppressionTableauPartielle>();
 }
 
 }  // namespace calvane

@@ -94,6 +94,28 @@ class TResultatOperationTableau : public TResultat,
   bool FTolerance = false;
 };
 
+// The three kinds of array results, which differ by their message only.
+class TResultatBaseCreationTableauPartielle : public TResultatOperationTableau {
+  CALVANE_OBJET_SERIALISABLE(TResultatBaseCreationTableauPartielle, TResultatOperationTableau)
+
+ public:
+  std::string GetMessage() override;
+};
+
+class TResultatBaseModificationTableauPartielle : public TResultatOperationTableau {
+  CALVANE_OBJET_SERIALISABLE(TResultatBaseModificationTableauPartielle, TResultatOperationTableau)
+
+ public:
+  std::string GetMessage() override;
+};
+
+class TResultatBaseSuppressionTableauPartielle : public TResultatOperationTableau {
+  CALVANE_OBJET_SERIALISABLE(TResultatBaseSuppressionTableauPartielle, TResultatOperationTableau)
+
+ public:
+  std::string GetMessage() override;
+};
+
 // The rows in error of a result that reports on an array of rows; empty for
 // any other result and for null.
 std::vector<uint32_t> ArticlesEnErreurDeResultat(const TRef<IResultat>& AResultat);

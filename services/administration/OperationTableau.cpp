@@ -6,8 +6,11 @@ namespace calvane {
 
 TRef<IResultat> OperationSurTableau(std::span<const uint32_t> ATableau,
                                     TypeOptionOperationTableau AOption, TXiClientServeur_& ATable,
-                                    const std::function<void(uint32_t)>& AOperation) {
-  const TRef<TResultatOperationTableau> resultat = Creer<TResultatOperationTableau>();
+                                    const std::function<void(uint32_t)>& AOperation,
+                                    TRef<TResultatOperationTableau> AResultat,
+                                    bool ACompterSucces) {
+  const TRef<TResultatOperationTableau> resultat =
+      AResultat ? std::move(AResultat) : Creer<TResultatOperationTableau>();
   resultat->FixerTable(&ATable);
   for (const uint32_t numero : ATableau) {
     try {
@@ -16,7 +19,7 @@ TRef<IResultat> OperationSurTableau(std::span<const uint32_t> ATableau,
       resultat->AjouterExceptionArticle(e, numero, AOption);
       continue;
     }
-    resultat->AjouterSucces();
+    if (ACompterSucces) resultat->AjouterSucces();
   }
   return resultat->ResultatFinal(AOption);
 }

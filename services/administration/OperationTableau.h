@@ -12,8 +12,12 @@
 
 namespace calvane {
 
+// AResultat is the kind of array result to fill (a plain one when null); without
+// ACompterSucces the rows that go through are not counted.
 TRef<IResultat> OperationSurTableau(std::span<const uint32_t> ATableau,
                                     TypeOptionOperationTableau AOption, TXiClientServeur_& ATable,
-                                    const std::function<void(uint32_t)>& AOperation);
+                                    const std::function<void(uint32_t)>& AOperation,
+                                    TRef<TResultatOperationTableau> AResultat = {},
+                                    bool ACompterSucces = true);
 
 }  // namespace calvane

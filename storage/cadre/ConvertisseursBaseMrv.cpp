@@ -17,7 +17,7 @@
 #include "schooldata/competences/TableMrv_Competence.h"
 #include "schooldata/competences/TableMrv_SousItem.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
-#include "schooldata/eleves/ServiceEleve.h"
+#include "schooldata/eleves/ServiceMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"

@@ -23,7 +23,7 @@
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_EtiquetteCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
-#include "schooldata/eleves/ServiceEleve.h"
+#include "schooldata/eleves/ServiceMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"

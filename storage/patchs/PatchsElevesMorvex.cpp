@@ -11,7 +11,7 @@
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_DetachementCDT.h"
-#include "schooldata/eleves/ServiceEleve.h"
+#include "schooldata/eleves/ServiceMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/patchs/ListePatcheursRuzBaseMorvex.h"

@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "application/bases/CablageServicesBaseServeurHttp.h"
-#include "application/bases/FabriquesFacadesCoursMrv.h"
 #include "application/bases/CacheFichiersExternesServeur.h"
+#include "application/bases/FabriquesFacadesCoursMrv.h"
 #include "application/bases/FabriquesServicesAdministrationMrv.h"
 #include "application/bases/FabriquesServicesParametresMrv.h"
+#include "application/bases/FabriquesServicesStructureMrv.h"
 #include "application/bases/LiaisonServicesBaseMrv.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "foundation/invocation/InterfaceInvocable.h"
@@ -195,6 +196,7 @@ class ServicesLocauxMrv : public ::testing::Test {
     EnregistrerFabriquesFacadesCoursMrv();
     EnregistrerFabriqueServiceFichierExterne();
     EnregistrerFabriquesServicesAdministrationMrv();
+    EnregistrerFabriquesServicesStructureMrv();
     ServicesCreesEssai().clear();
   }
 

@@ -2,8 +2,17 @@
 
 #include <sstream>
 
+#include "foundation/invocation/ProxyServiceInvocable.h"
+#include "foundation/transactions/Transaction.h"
+#include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/administration/DBase.h"
 #include "services/administration/ReponseRequetesENT.h"
+#include "services/people/ImplServiceMrv_Eleve.h"
+#include "services/structure/ImplServiceMrv_ModificationRessource.h"
+#include "services/structure/ImplServiceMrv_PartieDeClasse.h"
+#include "services/structure/ImplServiceMrv_Partition.h"
+#include "services/structure/ImplServiceMrv_RelationPartiesDeClasse.h"
+#include "storage/tests/ImageEcoleDemoEssai.h"
 
 namespace calvane::fuzz {
 
@@ -35,9 +44,63 @@ void FichiersDBase(std::span<const uint8_t> AOctets) {
   });
 }
 
+// A demo base with its stored tables and the structure services registered on it.
+struct TBancServicesStructure {
+  TBancServicesStructure() {
+    EnregistrerServiceEleve();
+    EnregistrerServiceModificationRessource();
+    EnregistrerServiceRelationPartiesDeClasse();
+    EnregistrerServicePartition();
+    EnregistrerServicePartieDeClasse();
+    TServiceInvocable::CreerService<TServiceEleve>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceModificationRessource>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceRelationPartiesDeClasse>(Liste, *Image.Ruz,
+                                                                     *Essai.FBase);
+    TServiceInvocable::CreerService<TServicePartition>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServicePartieDeClasse>(Liste, *Image.Ruz, *Essai.FBase);
+    // The services reach each other through the base.
+    TSetupBaseXi::SetServices(*Essai.FBase, &Liste);
+    const uint32_t classe = Essai.NouvelleClasse("6A");
+    Essai.NouvellePartie(classe, "A");
+    Essai.NouvellePartie(classe, "B");
+    Essai.NouvelEleve("Martin");
+  }
+  ~TBancServicesStructure() {
+    TSetupBaseXi::SetServices(*Essai.FBase, nullptr);
+    Liste.Vider();
+  }
+
+  essai::TBaseXiMrvEssai Essai;
+  essai::TBaseEtImageDemo Image{*Essai.FBase, TypeVersion{24, 0, 0, 0}};
+  TListeProxiesServicesInvocables Liste;
+};
+
+// A peer's call: the first byte picks the interface, the second the slot, the rest are the
+// parameters. It runs in a trial transaction, always rolled back, so that each input meets
+// the same base.
+void AppelsServicesStructure(std::span<const uint8_t> AOctets) {
+  if (AOctets.size() < 2) return;
+  static TBancServicesStructure banc;
+  static const TGUID interfaces[] = {IServiceEleve::IID,
+                                     IServicePhotoEleve::IID,
+                                     IServiceModificationRessource::IID,
+                                     IServiceRelationPartiesDeClasse::IID,
+                                     IServicePartition::IID,
+                                     IServicePartieDeClasse::IID};
+  const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
+  TOctets parametres(AOctets.begin() + 2, AOctets.end());
+  TRef<ITransactionBase> transaction;
+  banc.Essai.FBase->CreerTransaction(true, transaction);
+  Essayer([&] {
+    banc.Liste.InvoquerViaProxy(interface, AOctets[1], nullptr, std::move(parametres), {});
+  });
+  if (transaction) transaction->Rollback();
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"services_reponses_ent", ReponsesENT},
     {"services_fichiers_dbase", FichiersDBase},
+    {"services_appels_structure", AppelsServicesStructure},
 };
 
 }  // namespace

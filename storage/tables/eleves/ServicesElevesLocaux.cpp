@@ -1,7 +1,8 @@
 #include "storage/tables/eleves/ServicesElevesLocaux.h"
 
 #include "foundation/base/ServiceDeBase.h"
-#include "schooldata/eleves/ServiceEleve.h"
+#include "schooldata/eleves/ServiceMrv_Eleve.h"
+#include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
 
@@ -9,10 +10,14 @@ void TServicesElevesLocaux::ModifierNumeroFiliere(uint32_t ANumeroEleve, uint32_
   if (!FEleves) throw EExceptionArticleInexistant(nullptr, ANumeroEleve);
   FEleves->VerifierArticleExiste(ANumeroEleve, false);
   if (const TRef<IServiceEleve> service = ServiceDeBase<IServiceEleve>(FBase)) {
-    service->ModifierNumeroFiliere(ANumeroEleve, ANumeroFiliere);
-    FJournal.push_back("ModifierNumeroFiliere " + std::to_string(ANumeroEleve) + " " +
-                       std::to_string(ANumeroFiliere));
-    return;
+    try {
+      service->ModifierNumeroFiliere(ANumeroEleve, ANumeroFiliere);
+      FJournal.push_back("ModifierNumeroFiliere " + std::to_string(ANumeroEleve) + " " +
+                         std::to_string(ANumeroFiliere));
+      return;
+    } catch (const EOperationNonApplicable&) {
+      // A service that does not make this change yet leaves it to the table.
+    }
   }
   TypeEleve eleve = FEleves->Donnees(ANumeroEleve);
   eleve.NumeroFiliere = ANumeroFiliere;

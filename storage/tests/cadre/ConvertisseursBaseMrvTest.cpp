@@ -17,7 +17,7 @@
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_SousItem.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
-#include "schooldata/eleves/ServiceEleve.h"
+#include "schooldata/eleves/ServiceMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/matieres/ServiceMetaMatiere.h"
@@ -371,7 +371,7 @@ TEST(ConvertisseursBaseMrv, TheCertificatesSubItemsMoveToTheirCompetence) {
 
 // Every service the exam reform calls, each call one line of the journal.
 class TServicesBrevetEssai : public TObjetInterfacable,
-                             public virtual IServiceEleve,
+                             public TServiceEleveNonApplicable,
                              public virtual IServiceClasse,
                              public virtual IServiceExamenScolaire,
                              public virtual IServiceMetaMatiere,

@@ -13,7 +13,7 @@
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_DetachementCDT.h"
-#include "schooldata/eleves/ServiceEleve.h"
+#include "schooldata/eleves/ServiceMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/patchs/ListePatcheursRuzBaseMorvex.h"
@@ -29,7 +29,7 @@ using AppelsPatchsCahiersEleves = std::vector<std::string>;
 // The pupil and homework-book services, each call noted; every call is
 // refused when Refuser.
 class TServicesPatchsCahiersElevesEssai : public TObjetInterfacable,
-                                          public virtual IServiceEleve,
+                                          public TServiceEleveNonApplicable,
                                           public virtual IServiceCahierDeTexte {
   CALVANE_CLASSE(TServicesPatchsCahiersElevesEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceEleve, IServiceCahierDeTexte)

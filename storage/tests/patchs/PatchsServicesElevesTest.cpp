@@ -13,7 +13,7 @@
 #include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
-#include "schooldata/eleves/ServiceEleve.h"
+#include "schooldata/eleves/ServiceMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -29,7 +29,7 @@ namespace {
 // absences of AbsencesRefusees are refused, and so are the e-mail call when
 // RefuserEmail and the follow-up call when RefuserSuivis.
 class TServicesPatchsElevesEssai : public TObjetInterfacable,
-                                   public virtual IServiceEleve,
+                                   public TServiceEleveNonApplicable,
                                    public virtual IServiceAbsenceRepas,
                                    public virtual IServiceSuiviAbsenceRetard {
   CALVANE_CLASSE(TServicesPatchsElevesEssai, TObjetInterfacable)

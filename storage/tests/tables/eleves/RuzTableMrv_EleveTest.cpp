@@ -8,7 +8,7 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
-#include "schooldata/eleves/ServiceEleve.h"
+#include "schooldata/eleves/ServiceMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
@@ -462,7 +462,7 @@ TEST(ElevesStockes, ConvertisseurFiliereParClasseDeLAnnee) {
 }
 
 // A pupil service that records the curricula it is asked to set.
-class TServiceEleveEssai : public TObjetInterfacable, public virtual IServiceEleve {
+class TServiceEleveEssai : public TObjetInterfacable, public TServiceEleveNonApplicable {
   CALVANE_CLASSE(TServiceEleveEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceEleve)
 
@@ -483,13 +483,21 @@ class TServiceEleveEssai : public TObjetInterfacable, public virtual IServiceEle
   std::vector<std::string> Appels;
 };
 
+// A pupil service whose operations are not served yet.
+class TServiceEleveNonServiEssai : public TObjetInterfacable, public TServiceEleveNonApplicable {
+  CALVANE_CLASSE(TServiceEleveNonServiEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceEleve)
+};
+
 // A 23.x school base read whole: the registered converter gives each pupil
 // the curriculum of the class whose membership ends last in the year (the
 // class left at Christmas does not count), 0 without class; with the base's
-// pupil service, the same curricula are asked of it and the rows left alone.
+// pupil service, the same curricula are asked of it and the rows left alone; a service that
+// does not serve the change yet leaves it to the table.
 TEST(ElevesStockes, ConvertisseurFiliereInscritSurLaBaseScolaire) {
-  for (const bool avecService : {false, true}) {
-    SCOPED_TRACE(avecService);
+  for (const int mode : {0, 1, 2}) {
+    SCOPED_TRACE(mode);
+    const bool avecService = mode == 1;
     essai::TBaseXiMrvEssai ecole;
     TBaseXiMrv& base = *ecole.FBase;
     auto ruz = CreerPossede<TRuzBaseMrv>(
@@ -547,6 +555,7 @@ TEST(ElevesStockes, ConvertisseurFiliereInscritSurLaBaseScolaire) {
     essai::TServicesBaseEssai services(base);
     const TRef<TServiceEleveEssai> service = Creer<TServiceEleveEssai>();
     if (avecService) services.Ajouter<IServiceEleve>(service);
+    if (mode == 2) services.Ajouter<IServiceEleve>(Creer<TServiceEleveNonServiEssai>());
     TRef<IErreur> erreur;
     convertisseur->Executer(erreur);
     EXPECT_FALSE(erreur);

@@ -1,0 +1,60 @@
+#include "application/bases/FabriquesServicesStructureMrv.h"
+
+#include "application/bases/ProxiesServicesLocauxMrv.h"
+#include "foundation/stockage/RuzBase.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/classes/TableMrv_Partition.h"
+#include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/ressources/TableMrv_ModificationRessource.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/people/ImplServiceMrv_Eleve.h"
+#include "services/structure/ImplServiceMrv_ModificationRessource.h"
+#include "services/structure/ImplServiceMrv_PartieDeClasse.h"
+#include "services/structure/ImplServiceMrv_Partition.h"
+#include "services/structure/ImplServiceMrv_RelationPartiesDeClasse.h"
+
+namespace calvane {
+
+namespace {
+
+// A service over one table of the base, declaring its own proxy; none without the table.
+template <class Service, class Table>
+TRef<IInterface> CreerServiceStructure(const TContexteServiceLocalMrv& AContexte) {
+  TRuzBase* image = ImageServiceLocalMrv(AContexte);
+  if (!image || !TableDeBaseSiPresente<Table>(*image->GetBaseXi())) return nullptr;
+  return TServiceInvocable::CreerService<Service>(AContexte.Liste, *image, *image->GetBaseXi());
+}
+
+}  // namespace
+
+void EnregistrerFabriquesServicesStructureMrv() {
+  EnregistrerServiceEleve();
+  EnregistrerServiceModificationRessource();
+  EnregistrerServiceRelationPartiesDeClasse();
+  EnregistrerServicePartition();
+  EnregistrerServicePartieDeClasse();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServicePartition", &CreerServiceStructure<TServicePartition, TXiPartition>,
+      {{"IServicePartition", IServicePartition::IID, &ProxyGeneriqueDe<IServicePartition>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServicePartieDeClasse", &CreerServiceStructure<TServicePartieDeClasse, TXiPartieDeClasse>,
+      {{"IServicePartieDeClasse", IServicePartieDeClasse::IID,
+        &ProxyGeneriqueDe<IServicePartieDeClasse>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationPartiesDeClasse",
+      &CreerServiceStructure<TServiceRelationPartiesDeClasse, TXiRelationPartiesDeClasse>,
+      {{"IServiceRelationPartiesDeClasse", IServiceRelationPartiesDeClasse::IID,
+        &ProxyGeneriqueDe<IServiceRelationPartiesDeClasse>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceModificationRessource",
+      &CreerServiceStructure<TServiceModificationRessource, TXiModificationRessource>,
+      {{"IServiceModificationRessource", IServiceModificationRessource::IID,
+        &ProxyGeneriqueDe<IServiceModificationRessource>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceEleve", &CreerServiceStructure<TServiceEleve, TXiEleve>,
+      {{"IServiceEleve", IServiceEleve::IID, &ProxyGeneriqueDe<IServiceEleve>},
+       {"IServicePhotoEleve", IServicePhotoEleve::IID, &ProxyGeneriqueDe<IServicePhotoEleve>}});
+}
+
+}  // namespace calvane

@@ -1,0 +1,154 @@
+// A base the server reads gets local services bound to the tables the read stored: row numbers
+// of the structure and course services travel as rows of those tables.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "application/bases/CablageServicesBaseServeurHttp.h"
+#include "application/bases/InstanciateurBaseServeurHttp.h"
+#include "application/connexion/LectureBasePubliee.h"
+#include "application/programme/EnregistrementsDemarrage.h"
+#include "application/serveur/ApplicationServeurHttp.h"
+#include "foundation/invocation/InvocateurLocal.h"
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "foundation/objet/OptionsLibrairies.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/stockage/RuzBase.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_ContraintesClasse.h"
+#include "schooldata/classes/TableMrv_Partition.h"
+#include "schooldata/cours/TableMrv_AnnulationCours.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/DemarrageDonneesScolaires.h"
+#include "services/cours/NumeroArticleParametre.h"
+#include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
+#include "services/structure/ServiceMrv_Partition.h"
+#include "shared/application/ImplInformationApplicationCustomMrv.h"
+#include "shared/application/InformationApplication.h"
+#include "storage/tables/DemarrageStockageScolaire.h"
+#include "storage/tests/ImageEcoleDemoEssai.h"
+#include "transport/services/SerialisateurNumeroArticle.h"
+
+namespace calvane {
+namespace {
+
+class ServicesApresLectureBase : public testing::Test {
+ protected:
+  ServicesApresLectureBase() {
+    EnregistrerUnitesServeur();
+    EnregistrerDonneesScolaires();
+    EnregistrerStockageScolaire();
+  }
+  ~ServicesApresLectureBase() override {
+    FImage.Reset();
+    FBase.reset();
+  }
+
+  // Wires a new base as the server does before any read, then reads AImage into it as the
+  // data server sends it.
+  void CablerPuisLire(const Octets& AImage) {
+    FInstanciateur.InstancierBase(1, FBase, FImage);
+    FImage->SetBaseXi(FBase.get());
+    CablerServicesBaseServeurHttp(*FImage, nullptr,
+                                  std::make_unique<TListeProxiesServicesInvocables>(), 7);
+    TMemoryStream image;
+    image.Write(AImage.data(), static_cast<int64_t>(AImage.size()));
+    image.SetPosition(0);
+    TMemoryStream flux;
+    TBinaryFormatter formateur(flux);
+    formateur.EcrireString("BASE-PUBLIEE-ESSAI");
+    formateur.EcrireFlux(image);
+    flux.SetPosition(0);
+    TMemoryStream parametres;
+    LireBasePublieeDepuisFlux(*FImage, flux, parametres, false);
+  }
+
+  // The table that the local proxy of AGuid translates AMethode.AParametre by; null when the
+  // parameter travels as a plain number.
+  const TXiClientServeur_* TableDuNumero(const TGUID& AGuid, const char* AMethode,
+                                         const char* AParametre) {
+    FImage->EntrerModeLocal();
+    TListeProxiesServicesInvocables* locale = FImage->GetServicesCourants();
+    FImage->SortirModeLocal();
+    if (!locale || !locale->ProxyRecense(AGuid)) return nullptr;
+    auto* proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(locale->GetProxy(AGuid).get());
+    if (!proxy) return nullptr;
+    auto* numero =
+        dynamic_cast<TSerialisateurNumeroArticle*>(proxy->GetInfoServiceInvocable()
+                                                       ->GetInfoMethodeDeNom(AMethode)
+                                                       ->GetSerialisateurParametre(AParametre)
+                                                       .get());
+    return numero ? numero->Table() : nullptr;
+  }
+
+  const TypeVersion FVersion = CreerInformationApplicationServeurHttp(TypeVersion{})->Version();
+  TInstanciateurBaseServeurHttp FInstanciateur{FVersion, "ServeurHttpCalvane"};
+  std::unique_ptr<TBaseXi> FBase;
+  TRef<TRuzBase> FImage;
+};
+
+TEST_F(ServicesApresLectureBase, RowNumbersTravelAsRowsOfTheTablesTheReadStored) {
+  essai::TEcoleDemoComplete demo(FVersion, 1, 3);
+  ASSERT_EQ(demo.RapportPremiereLecture(), "");
+  CablerPuisLire(demo.Image());
+  const struct {
+    const TGUID& Guid;
+    const char* Methode;
+    const char* Parametre;
+    const TXiClientServeur_* Table;
+  } cas[] = {
+      {IServicePartition::IID, "CreerDedoublement", "ANumeroClasse",
+       TableDeBaseSiPresente<TXiClasse>(*FBase)},
+      {IServicePartition::IID, "SupprimerTableau", "ATableauPartitions.Elements",
+       TableDeBaseSiPresente<TXiPartition>(*FBase)},
+      {IServiceAnnulationCoursDirect::IID, "ModifierDomaine", "ANumeroAnnulationCours",
+       TableDeBaseSiPresente<TXiAnnulationCours>(*FBase)},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::string(c.Methode) + "." + c.Parametre);
+    ASSERT_NE(c.Table, nullptr);
+    EXPECT_EQ(TableDuNumero(c.Guid, c.Methode, c.Parametre), c.Table);
+  }
+}
+
+// A peer names the class by its Ident and gets the new partition's Ident back: the loaded
+// base's service creates it in that class.
+TEST_F(ServicesApresLectureBase, APeersCallNamesTheClassOfTheLoadedBase) {
+  essai::TEcoleDemoComplete demo(FVersion, 1, 3);
+  CablerPuisLire(demo.Image());
+  TXiClasse& classes = TableDeBase<TXiClasse>(*FBase);
+  TXiPartition& partitions = TableDeBase<TXiPartition>(*FBase);
+  // A class whose Ident is not its row number, as in a base that has lived: a row freed by a
+  // deletion is taken again under a new Ident.
+  auto& contraintes = TableDeBase<TXiContraintesClasse>(*FBase);
+  const auto nouvelle = [&](const char* ANom) {
+    TypeClasse donnees = classes.NouvelArticle();
+    donnees.Nom = ANom;
+    donnees.NumeroContraintes = contraintes.Creer(contraintes.NouvelArticle());
+    return classes.Creer(donnees);
+  };
+  classes.Supprimer(nouvelle("3A"));
+  const uint32_t classe = nouvelle("3B");
+  ASSERT_NE(static_cast<int64_t>(classe), classes.Donnees(classe).Ident);
+  FImage->EntrerModeLocal();
+  TListeProxiesServicesInvocables& locale = *FImage->GetServicesCourants();
+  FImage->SortirModeLocal();
+  // The peer's side translates its rows by the same tables.
+  auto pair = TProxyGeneriqueServiceInvocable::De<IServicePartition>(false, 10);
+  DeclarerNumerosArticles(*pair->GetInfoServiceInvocable(), NumerosArticlesServicePartition(),
+                          *FImage, {{"Partition", &partitions}, {"Classe", &classes}});
+  pair->SetInvocateur(Creer<TInvocateurLocal>(locale, 10));
+  const TRef<IServicePartition> service =
+      Interroger<IServicePartition>(TRef<IInterface>(pair.get()));
+  ASSERT_TRUE(service);
+  uint32_t cree = 0;
+  service->Creer("Langues", classe, GAPAucun, false, cree);
+  ASSERT_TRUE(partitions.ArticleExiste(cree));
+  EXPECT_EQ(partitions.Donnees(cree).Nom, "Langues");
+  EXPECT_EQ(partitions.Donnees(cree).NumeroClasse, classe);
+}
+
+}  // namespace
+}  // namespace calvane

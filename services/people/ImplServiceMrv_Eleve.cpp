@@ -1,0 +1,210 @@
+#include "services/people/ImplServiceMrv_Eleve.h"
+
+#include <string>
+#include <utility>
+
+#include "foundation/invocation/TableServiceInvocable.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/contacts/TableMrv_Civilite.h"
+#include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
+#include "schooldata/contacts/TableMrv_Pays.h"
+#include "schooldata/contacts/TableMrv_Ville.h"
+#include "schooldata/eleves/TableMrv_Bourse.h"
+#include "schooldata/eleves/TableMrv_DossierMedical.h"
+#include "schooldata/eleves/TableMrv_MotifDeSortie.h"
+#include "schooldata/eleves/TableMrv_Mutuelle.h"
+#include "schooldata/eleves/TableMrv_Provenance.h"
+#include "schooldata/eleves/TableMrv_RaisonNonCotisationMutuelle.h"
+#include "schooldata/eleves/TableMrv_RegimeSortie.h"
+#include "schooldata/eleves/TableMrv_StatutEleve.h"
+#include "schooldata/etablissements/TableMrv_Etablissement.h"
+#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/gep/TableMrv_EleveGEP.h"
+#include "schooldata/niveaux/TableMrv_ExamenScolaire.h"
+#include "schooldata/niveaux/TableMrv_Filiere.h"
+#include "schooldata/niveaux/TableMrv_MEF.h"
+#include "schooldata/notation/TableMrv_AvisChefDEtablissement.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/structure/TableStockeeService.h"
+#include "shared/resultats/ExceptionsServices.h"
+
+namespace calvane {
+
+namespace {
+
+// The parameters named for every pupil operation that has them.
+constexpr std::pair<std::string_view, std::string_view> kParametresEleve[] = {
+    {"ANumeroEleve", "ANumeroEleve"},
+    {"ATableauEleves", "ATableauEleves.Elements"},
+    {"ANumeroCree", "ANumeroCree"},
+};
+
+// The parameters that travel as whole rows.
+const TParametreNumeroEleve kArticlesEleve[] = {
+    {"CreerSurModeleAvecCoordonnees", "AEleve", "Eleve"},
+    {"CreerSurModeleAvecCoordonnees", "ACoordonnees", "Coordonnees"},
+    {"ModifierSurModele", "AEleve", "Eleve"},
+    {"ModifierSurModeleAvecCoordonnees", "AEleve", "Eleve"},
+    {"ModifierSurModeleAvecCoordonnees", "ACoordonnees", "Coordonnees"},
+    {"ModifierSurModeleAvecCoordonneesEtAuthentifiants", "AEleve", "Eleve"},
+    {"ModifierSurModeleAvecCoordonneesEtAuthentifiants", "ACoordonnees", "Coordonnees"},
+    {"ModifierSurModeleAvecCoordonneesEtAuthentifiants", "AAuthentifiant", "Authentifiant"},
+    {"ModifierSurModeleAvecCoordonneesEtAuthentifiants", "AAuthentifiantCAS", "Authentifiant"},
+    {"ModifierSurModeleAvecCoordonneesEtAuthentifiants", "AAuthentifiantENT", "Authentifiant"},
+    {"ModifierAuthentifiantImportENT", "AAuthentifiantImportENT", "Authentifiant"},
+};
+
+// The other row-number parameters, by operation.
+const TParametreNumeroEleve kAutresNumerosEleve[] = {
+    // The former pupils' numbers are declared as pupils' ones, as the peer declares them.
+    {"ReintegrerLesAnciensEleves", "ATableauElevesHistoriques.Elements", "Eleve"},
+    {"CreerDansClasse", "ANumeroClasse", "Classe"},
+    {"CreerDelegue", "ANumeroClasse", "Classe"},
+    {"ModifierAvisChefDEtablissement", "ANumeroAvisChefDEtablissement", "AvisChefDEtablissement"},
+    {"ModifierAvisChefDEtablissementTableau", "ANumeroAvisChefDEtablissement",
+     "AvisChefDEtablissement"},
+    {"ModifierCivilite", "ANumeroCivilite", "Civilite"},
+    {"ModifierCiviliteTableau", "ANumeroCivilite", "Civilite"},
+    {"ModifierCoordonnees", "ANumeroCoordonnees", "Coordonnees"},
+    {"ModifierDernierEtablissement", "ANumeroEtablissement", "Etablissement"},
+    {"ModifierDernierEtablissementTableau", "ANumeroEtablissement", "Etablissement"},
+    {"ModifierEtablissementAnneePrecedente", "ANumeroEtablissement", "Etablissement"},
+    {"ModifierEtablissementAnneePrecedenteTableau", "ANumeroEtablissement", "Etablissement"},
+    {"ModifierDossierMedical", "ANumeroDossierMedical", "DossierMedical"},
+    {"ModifierEleveGEP", "ANumeroEleveGEP", "EleveGEP"},
+    {"ModifierEleveGEPTableau", "ANumeroEleveGEP", "EleveGEP"},
+    {"ModifierExamenScolaire", "ANumeroExamenScolaire", "ExamenScolaire"},
+    {"ModifierExamenScolaireTableau", "ANumeroExamenScolaire", "ExamenScolaire"},
+    {"ModifierMEFScolariteActive", "ANumeroMEF", "MEF"},
+    {"ModifierMEFScolariteActiveTableau", "ANumeroMEF", "MEF"},
+    {"ModifierMEFScolaritePrecedente", "ANumeroMEF", "MEF"},
+    {"ModifierMEFScolaritePrecedenteTableau", "ANumeroMEF", "MEF"},
+    {"ModifierMotifDeSortie", "ANumeroMotifDeSortie", "MotifDeSortie"},
+    {"ModifierMotifDeSortieTableau", "ANumeroMotifDeSortie", "MotifDeSortie"},
+    {"ModifierCompagnieAssurance", "ANumeroCompagnieAssurance", "CompagnieAssurance"},
+    {"ModifierCompagnieAssuranceTableau", "ANumeroCompagnieAssurance", "CompagnieAssurance"},
+    {"ModifierMutuelle", "ANumeroMutuelle", "Mutuelle"},
+    {"ModifierMutuelleTableau", "ANumeroMutuelle", "Mutuelle"},
+    {"ModifierRaisonNonCotisationMutuelle", "ANumeroRaisonNonCotisationMutuelle",
+     "RaisonNonCotisationMutuelle"},
+    {"ModifierRaisonNonCotisationMutuelleTableau", "ANumeroRaisonNonCotisationMutuelle",
+     "RaisonNonCotisationMutuelle"},
+    {"ModifierPaysNationalite", "ANumeroPaysNat", "Pays"},
+    {"ModifierPaysNationaliteTableau", "ANumeroPaysNat", "Pays"},
+    {"ModifierPays", "ANumeroPays", "Pays"},
+    {"ModifierPaysTableau", "ANumeroPays", "Pays"},
+    {"ModifierPaysNaissance", "ANumeroPays", "Pays"},
+    {"ModifierPaysNaissanceTableau", "ANumeroPays", "Pays"},
+    {"ModifierNumeroDefautEtablissementBase", "ANumeroEtablissementBase", "EtablissementBase"},
+    {"ModifierDefautEtablissementBaseTableau", "ANumeroEtablissementBase", "EtablissementBase"},
+    {"TransfererDEtablissementsVersEtablissement", "ANumeroEtablissementDest", "EtablissementBase"},
+    {"TransfererDEtablissementsVersEtablissement", "ATableauEtablissements.Elements",
+     "EtablissementBase"},
+    {"ModifierProvenance", "ANumeroProvenance", "Provenance"},
+    {"ModifierProvenanceTableau", "ANumeroProvenance", "Provenance"},
+    {"ModifierRegimeEleve", "ANumeroRegimeEleve", "RegimeEleve"},
+    {"ModifierRegimeTableau", "ANumeroRegimeEleve", "RegimeEleve"},
+    {"ModifierRegimeSortie", "ANumeroRegimeSortie", "RegimeSortie"},
+    {"ModifierRegimeSortieTableau", "ANumeroRegimeSortie", "RegimeSortie"},
+    {"ModifierStatutEleveScolariteActive", "ANumeroStatutEleve", "StatutEleve"},
+    {"ModifierStatutEleveScolariteActiveTableau", "ANumeroStatutEleve", "StatutEleve"},
+    {"ModifierStatutEleveScolaritePrecedente", "ANumeroStatutEleve", "StatutEleve"},
+    {"ModifierStatutEleveScolaritePrecedenteTableau", "ANumeroStatutEleve", "StatutEleve"},
+    {"ModifierVille", "ANumeroVille", "Ville"},
+    {"ModifierVilleNaissance", "ANumeroVille", "Ville"},
+    {"ModifierVilleNaissanceTableau", "ANumeroVille", "Ville"},
+    {"TtSurChangementAnneeScolaire", "APartiesEnErreur.Elements.NumeroPartie", "PartieDeClasse"},
+    {"TtTableauSurChangementAnneeScolaire",
+     "AElevesEnErreur.Elements.ListeParties.Elements.NumeroPartie", "PartieDeClasse"},
+    {"DetacherDuResponsable", "ANumeroResponsable", "Responsable"},
+    {"ModifierNumeroFiliere", "ANumeroFiliere", "Filiere"},
+    {"ModifierNumeroFiliereTableau", "ANumeroFiliere", "Filiere"},
+    {"ModifierNumerosBourses", "ATableauBoursesAAjouter.Elements", "Bourse"},
+    {"ModifierNumerosBourses", "ATableauBoursesAEnlever.Elements", "Bourse"},
+};
+
+template <class X>
+std::pair<std::string_view, TXiClientServeur_*> TableNommee(TBaseXi& ABase, std::string_view ANom) {
+  return {ANom, TableDeBaseSiPresente<X>(ABase)};
+}
+
+}  // namespace
+
+std::vector<TParametreNumeroEleve> NumerosArticlesServiceEleve() {
+  std::vector<TParametreNumeroEleve> numeros;
+  for (const TMethodeTable& methode : IServiceEleve::Table().Methodes)
+    for (const TParametreTable& parametre : methode.Parametres)
+      for (const auto& [nom, chemin] : kParametresEleve)
+        if (parametre.Nom == nom) numeros.push_back({methode.Nom, std::string(chemin), "Eleve"});
+  for (const TParametreNumeroEleve& autre : kAutresNumerosEleve) numeros.push_back(autre);
+  return numeros;
+}
+
+void TServiceEleve::LirePhoto(uint32_t, std::vector<uint8_t>&) {
+  throw EOperationNonApplicable("Opération non applicable : IServicePhotoEleve.LirePhoto");
+}
+
+void TServiceEleve::LirePhotos(const std::vector<uint32_t>&, std::vector<uint8_t>&) {
+  throw EOperationNonApplicable("Opération non applicable : IServicePhotoEleve.LirePhotos");
+}
+
+void TServiceEleve::DeclarerSerialisateurs(IInfoServiceInvocable& AEleve,
+                                           IInfoServiceInvocable& APhoto) const {
+  TBaseXi& base = Base();
+  const std::vector<std::pair<std::string_view, TXiClientServeur_*>> tables = {
+      TableNommee<TXiEleve>(base, "Eleve"),
+      TableNommee<TXiClasse>(base, "Classe"),
+      TableNommee<TXiCoordonnees>(base, "Coordonnees"),
+      TableNommee<TXiAuthentifiant>(base, "Authentifiant"),
+      TableNommee<TXiAvisChefDEtablissement>(base, "AvisChefDEtablissement"),
+      TableNommee<TXiCivilite>(base, "Civilite"),
+      TableNommee<TXiEtablissement>(base, "Etablissement"),
+      TableNommee<TXiDossierMedical>(base, "DossierMedical"),
+      TableNommee<TXiEleveGEP>(base, "EleveGEP"),
+      TableNommee<TXiExamenScolaire>(base, "ExamenScolaire"),
+      TableNommee<TXiMEF>(base, "MEF"),
+      TableNommee<TXiMotifDeSortie>(base, "MotifDeSortie"),
+      TableNommee<TXiCompagnieAssurance>(base, "CompagnieAssurance"),
+      TableNommee<TXiMutuelle>(base, "Mutuelle"),
+      TableNommee<TXiRaisonNonCotisationMutuelle>(base, "RaisonNonCotisationMutuelle"),
+      TableNommee<TXiPays>(base, "Pays"),
+      TableNommee<TXiEtablissementBase>(base, "EtablissementBase"),
+      TableNommee<TXiProvenance>(base, "Provenance"),
+      TableNommee<TXiRegimeEleve>(base, "RegimeEleve"),
+      TableNommee<TXiRegimeSortie>(base, "RegimeSortie"),
+      TableNommee<TXiStatutEleve>(base, "StatutEleve"),
+      TableNommee<TXiVille>(base, "Ville"),
+      TableNommee<TXiPartieDeClasse>(base, "PartieDeClasse"),
+      TableNommee<TXiResponsable>(base, "Responsable"),
+      TableNommee<TXiFiliere>(base, "Filiere"),
+      TableNommee<TXiBourse>(base, "Bourse"),
+  };
+  const auto declarer = [&](IInfoServiceInvocable& ADescription,
+                            const TParametreNumeroEleve& AParametre, bool AArticle) {
+    for (const auto& [nom, table] : tables) {
+      if (nom != AParametre.Table) continue;
+      if (AArticle)
+        DeclarerArticleService(ADescription, AParametre.Methode, AParametre.Parametre, RuzBase(),
+                               table);
+      else
+        DeclarerNumeroArticleService(ADescription, AParametre.Methode, AParametre.Parametre,
+                                     RuzBase(), table);
+    }
+  };
+  for (const TParametreNumeroEleve& numero : NumerosArticlesServiceEleve())
+    declarer(AEleve, numero, false);
+  for (const TParametreNumeroEleve& article : kArticlesEleve) declarer(AEleve, article, true);
+  declarer(APhoto, {"LirePhoto", "ANumeroEleve", "Eleve"}, false);
+  declarer(APhoto, {"LirePhotos", "ANumerosEleves.Elements", "Eleve"}, false);
+}
+
+void TServiceEleve::DeclarerProxies() {
+  const TRef<TProxyGeneriqueServiceInvocable> eleve = RecenserInterface<IServiceEleve>(false, 10);
+  const TRef<TProxyGeneriqueServiceInvocable> photo =
+      RecenserInterface<IServicePhotoEleve>(false, 10);
+  DeclarerSerialisateurs(*eleve->GetInfoServiceInvocable(), *photo->GetInfoServiceInvocable());
+}
+
+}  // namespace calvane

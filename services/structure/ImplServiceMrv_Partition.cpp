@@ -1,0 +1,136 @@
+#include "services/structure/ImplServiceMrv_Partition.h"
+
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/structure/TableStockeeService.h"
+#include "services/structure/VerbesServiceMrv.h"
+#include "shared/resultats/ExceptionsServices.h"
+
+namespace calvane {
+
+TXiPartition& TServicePartition::Partitions() const {
+  return TableDeBase<TXiPartition>(Base());
+}
+
+TXiPartieDeClasse& TServicePartition::Parties() const {
+  return TableDeBase<TXiPartieDeClasse>(Base());
+}
+
+void TServicePartition::CreerSurModele(TypePartition& APartition, uint32_t& ANumeroCree) {
+  ANumeroCree = Partitions().Creer(APartition);
+}
+
+void TServicePartition::Creer(const std::string& ANom, uint32_t ANumeroClasse,
+                              TypeGenreGenerationAutomatiquePartie AGenerationAutomatique,
+                              bool AGAEV, uint32_t& ANumeroCree) {
+  TypePartition partition = Partitions().NouvelArticle();
+  partition.Nom = ANom;
+  partition.NumeroClasse = ANumeroClasse;
+  partition.GenerationAutomatique = AGenerationAutomatique;
+  partition.Gaev = AGAEV;
+  ANumeroCree = Partitions().Creer(partition);
+}
+
+void TServicePartition::CreerDedoublement(uint32_t ANumeroClasse, uint32_t& ANumeroCree) {
+  ANumeroCree = 0;
+  // A class halved already gets no second halving.
+  if (!Partitions().PartitionsDedoublementDeClasse(ANumeroClasse).empty()) return;
+  throw EOperationNonApplicable("Opération non applicable : IServicePartition.CreerDedoublement");
+}
+
+TRef<IResultat> TServicePartition::CreerDedoublementTableau(
+    const std::vector<uint32_t>& ATableauClasses, TypeOptionOperationTableau AOption) {
+  if (ATableauClasses.empty()) return {};
+  const TRef<TResultatOperationTableau> resultat =
+      calvane::Creer<TResultatBaseCreationTableauPartielle>();
+  resultat->FixerTable(&Partitions());
+  bool creee = false;
+  for (const uint32_t classe : ATableauClasses) {
+    try {
+      uint32_t partition = 0;
+      CreerDedoublement(classe, partition);
+      if (partition != 0) {
+        creee = true;
+        resultat->AjouterSucces();
+      }
+    } catch (const std::exception& e) {
+      resultat->AjouterExceptionArticle(e, classe, AOption);
+    }
+  }
+  if (!creee) resultat->AjouterArticleEnErreur(0);
+  return resultat->ResultatFinal(AOption);
+}
+
+void TServicePartition::ModifierNom(uint32_t ANumeroPartition, const std::string& ANom) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    ModifierChampService(*this, Partitions(), ANumeroPartition,
+                         [&](TypePartition& APartition) { APartition.Nom = ANom; });
+    if (!Parties().NumerosPartiesDePartition(ANumeroPartition).empty())
+      MettreAJourCouleurDeClasse(Partitions().NumeroClasse(ANumeroPartition));
+    return {};
+  });
+}
+
+void TServicePartition::ModifierCouleurParties(uint32_t ANumeroPartition, TColor ACouleurParties) {
+  ModifierChampService(*this, Partitions(), ANumeroPartition, [&](TypePartition& APartition) {
+    APartition.CouleurParties = ACouleurParties;
+  });
+}
+
+void TServicePartition::ModifierGenerationAutomatique(
+    uint32_t ANumeroPartition, TypeGenreGenerationAutomatiquePartie AGenerationAutomatique) {
+  ModifierChampService(*this, Partitions(), ANumeroPartition, [&](TypePartition& APartition) {
+    APartition.GenerationAutomatique = AGenerationAutomatique;
+  });
+}
+
+void TServicePartition::ModifierGAEV(uint32_t ANumeroPartition, bool AGAEV) {
+  ModifierChampService(*this, Partitions(), ANumeroPartition,
+                       [&](TypePartition& APartition) { APartition.Gaev = AGAEV; });
+}
+
+void TServicePartition::MettreAJourCouleurDeClasse(uint32_t ANumeroClasse) {
+  TableDeBase<TXiClasse>(Base()).VerifierArticleExiste(ANumeroClasse, false);
+  EnTransaction([&]() -> TRef<IResultat> {
+    TColor couleur = kCouleurPartiesPaire;
+    for (const uint32_t partition : Partitions().ListeNumeros()) {
+      if (!Partitions().ArticleExiste(partition) ||
+          Partitions().NumeroClasse(partition) != ANumeroClasse ||
+          Parties().NumerosPartiesDePartition(partition).empty())
+        continue;
+      try {
+        ModifierCouleurParties(partition, couleur);
+      } catch (const std::exception&) {
+        // A partition that refuses keeps its colour and does not take the turn.
+        continue;
+      }
+      couleur = couleur == kCouleurPartiesImpaire ? kCouleurPartiesPaire : kCouleurPartiesImpaire;
+    }
+    return {};
+  });
+}
+
+void TServicePartition::Supprimer(uint32_t, TypesForcageDonneesBloquantesSR, TypeEnsembleStatut) {
+  throw EOperationNonApplicable("Opération non applicable : IServicePartition.Supprimer");
+}
+
+TRef<IResultat> TServicePartition::SupprimerTableau(const std::vector<uint32_t>&,
+                                                    TypesForcageDonneesBloquantesSR,
+                                                    TypeEnsembleStatut,
+                                                    TypeOptionOperationTableau) {
+  throw EOperationNonApplicable("Opération non applicable : IServicePartition.SupprimerTableau");
+}
+
+void TServicePartition::DeclarerProxies() {
+  const TRef<TProxyGeneriqueServiceInvocable> proxy =
+      RecenserInterface<IServicePartition>(false, 10);
+  IInfoServiceInvocable& description = *proxy->GetInfoServiceInvocable();
+  DeclarerNumerosArticles(
+      description, NumerosArticlesServicePartition(), RuzBase(),
+      {{"Partition", &Partitions()}, {"Classe", TableDeBaseSiPresente<TXiClasse>(Base())}});
+  DeclarerArticleService(description, "CreerSurModele", "APartition", RuzBase(), &Partitions());
+}
+
+}  // namespace calvane

@@ -1,0 +1,46 @@
+#include "services/structure/TableStockeeService.h"
+
+#include <string>
+
+#include "foundation/stockage/RuzBase.h"
+#include "foundation/stockage/RuzXiClientServeur.h"
+#include "platform/erreurs/Exception.h"
+#include "transport/services/SerialisateurArticle.h"
+#include "transport/services/SerialisateurNumeroArticle.h"
+
+namespace calvane {
+
+namespace {
+
+[[noreturn]] void LeverParametreInconnu(std::string_view AMethode, std::string_view AParametre) {
+  throw Exception("Paramètre inconnu : " + std::string(AMethode) + "." + std::string(AParametre));
+}
+
+}  // namespace
+
+TRuzXiClientServeur_* TableStockeeService(TRuzBase& ARuzBase, const TXiClientServeur_* ATable) {
+  if (!ATable) return nullptr;
+  for (TRuzXi* table : ARuzBase.GetTables())
+    if (auto* stockee = dynamic_cast<TRuzXiClientServeur_*>(table);
+        stockee && stockee->GetXi() == ATable)
+      return stockee;
+  return nullptr;
+}
+
+void DeclarerArticleService(IInfoServiceInvocable& ADescription, std::string_view AMethode,
+                            std::string_view AParametre, TRuzBase& ARuzBase,
+                            const TXiClientServeur_* ATable) {
+  TRuzXiClientServeur_* stockee = TableStockeeService(ARuzBase, ATable);
+  if (stockee && !DeclarerSerialisateurArticle(ADescription, AMethode, AParametre, *stockee))
+    LeverParametreInconnu(AMethode, AParametre);
+}
+
+void DeclarerNumeroArticleService(IInfoServiceInvocable& ADescription, std::string_view AMethode,
+                                  std::string_view AParametre, TRuzBase& ARuzBase,
+                                  const TXiClientServeur_* ATable) {
+  TRuzXiClientServeur_* stockee = TableStockeeService(ARuzBase, ATable);
+  if (stockee && !DeclarerSerialisateurNumeroArticle(ADescription, AMethode, AParametre, *stockee))
+    LeverParametreInconnu(AMethode, AParametre);
+}
+
+}  // namespace calvane
