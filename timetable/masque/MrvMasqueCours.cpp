@@ -24,7 +24,6 @@ TMasqueCours::TMasqueCours(TBaseXiMrv& ABase, const TypeDateEffet& ADateEffet,
                            const TypeDomaine& ADomaine)
     : FBase(&ABase),
       FDateEffet(ADateEffet),
-      FNumeroCours(ANumeroCours),
       FGenreRessourceApres(AGenreRessourceApres),
       FNoRessourceApres(ANoRessourceApres),
       FGenreRessourceAvant(AGenreRessourceAvant),

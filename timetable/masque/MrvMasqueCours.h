@@ -65,7 +65,6 @@ class TMasqueCours {
 
   TBaseXiMrv* FBase = nullptr;
   TypeDateEffet FDateEffet;
-  uint32_t FNumeroCours = 0;
   TypeGenreRessource FGenreRessourceApres = Professeur;
   uint32_t FNoRessourceApres = 0;
   TypeGenreRessource FGenreRessourceAvant = Professeur;

@@ -381,6 +381,9 @@ class TServicesBrevetEssai : public TObjetInterfacable,
                      IServiceMetaMatiere, IServiceParametresConfiguration)
 
  public:
+  // The pupils' operations keep their overloads beside the ones this stand-in records.
+  using TServiceEleveNonApplicable::Creer;
+  using TServiceEleveNonApplicable::Supprimer;
   explicit TServicesBrevetEssai(std::vector<std::string>& AJournal) : FJournal(AJournal) {}
   void ModifierNumeroFiliere(uint32_t, uint32_t) override {}
   TRef<IResultat> ModifierEmailAutoriseTableau(const std::vector<uint32_t>&, bool,

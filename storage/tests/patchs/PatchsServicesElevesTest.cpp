@@ -37,6 +37,9 @@ class TServicesPatchsElevesEssai : public TObjetInterfacable,
                      IServiceSuiviAbsenceRetard)
 
  public:
+  // The pupils' operations keep their overloads beside the ones this stand-in records.
+  using TServiceEleveNonApplicable::Supprimer;
+  using TServiceEleveNonApplicable::SupprimerTableau;
   std::vector<std::string> Appels;
   std::set<uint32_t> AbsencesRefusees;
   bool RefuserEmail = false;
