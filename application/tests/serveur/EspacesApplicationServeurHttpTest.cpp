@@ -2014,6 +2014,34 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   EXPECT_NE(suite.find("<estLibre T=\"2\">false"), std::string::npos) << xml;
 }
 
+// The demonstration base's first pillar, stage and evaluation, and the call of a pupil's
+// competence page on them, which the teacher's and the parent's pages both send.
+struct TCompetencesDemo {
+  explicit TCompetencesDemo(TBaseXi& ABase) {
+    const auto premier = [](auto& ATable) {
+      for (uint32_t numero : ATable) return numero;
+      return 0u;
+    };
+    Pilier = premier(TableDeBase<TXiPilierDeCompetence>(ABase));
+    Palier = premier(TableDeBase<TXiPalier>(ABase));
+    auto& evaluations = TableDeBase<TXiEvaluation>(ABase);
+    Evaluation = premier(evaluations);
+    Service = Evaluation != 0 ? evaluations.GetService(Evaluation) : 0;
+  }
+  bool Complet() const { return Pilier != 0 && Palier != 0 && Evaluation != 0 && Service != 0; }
+  std::string XmlPageCompetences(TBaseXi& ABase, uint32_t AEleve) const {
+    return "<PageCompetences><Eleve N=\"" + Ident<TXiEleve>(ABase, AEleve) +
+           "\" G=\"4\"/><Pilier N=\"" + Ident<TXiPilierDeCompetence>(ABase, Pilier) +
+           "\"/><Palier N=\"" + Ident<TXiPalier>(ABase, Palier) + "\"/><Service N=\"" +
+           Ident<TXiService>(ABase, Service) + "\"/></PageCompetences>";
+  }
+  template <class TXi>
+  static std::string Ident(TBaseXi& ABase, uint32_t ANumero) {
+    return std::to_string(TableDeBase<TXi>(ABase).IdentDeNumero(ANumero));
+  }
+  uint32_t Pilier = 0, Palier = 0, Evaluation = 0, Service = 0;
+};
+
 // The demonstration base's teacher reads Léa's mathematics competences at the third stage, then
 // the results of his mental-arithmetic evaluation of 4A, through the listener, the session's
 // dispatch and the spaces' registry, the tabs published for him.
@@ -2021,30 +2049,19 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
        ATeachersCompetencePagesGoThroughTheListener) {
   const uint32_t lea = EleveDuServeur("PETIT");
   auto& eleves = TableDeBase<TXiEleve>(*FBaseServeur);
-  auto& piliers = TableDeBase<TXiPilierDeCompetence>(*FBaseServeur);
   auto& paliers = TableDeBase<TXiPalier>(*FBaseServeur);
   auto& evaluations = TableDeBase<TXiEvaluation>(*FBaseServeur);
-  auto& services = TableDeBase<TXiService>(*FBaseServeur);
-  const auto premier = [](auto& ATable) {
-    for (uint32_t numero : ATable) return numero;
-    return 0u;
-  };
-  const uint32_t pilier = premier(piliers);
-  const uint32_t palier = premier(paliers);
-  const uint32_t evaluation = premier(evaluations);
-  const uint32_t service = evaluations.GetService(evaluation);
-  ASSERT_TRUE(lea != 0 && pilier != 0 && palier != 0 && evaluation != 0 && service != 0);
+  const TCompetencesDemo competences(*FBaseServeur);
+  const uint32_t palier = competences.Palier;
+  const uint32_t evaluation = competences.Evaluation;
+  ASSERT_TRUE(lea != 0 && competences.Complet());
   boost::json::object page, resultats;
   AvecNavigateur([&] {
     TClientEssai navigateur;
     SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
     boost::json::object appel =
         SigneeEleve(TypeGenreOngletInternet::Onglet_Competences_Releve, boost::json::object());
-    appel["xml"] = "<PageCompetences><Eleve N=\"" + std::to_string(eleves.IdentDeNumero(lea)) +
-                   "\" G=\"4\"/><Pilier N=\"" + std::to_string(piliers.IdentDeNumero(pilier)) +
-                   "\"/><Palier N=\"" + std::to_string(paliers.IdentDeNumero(palier)) +
-                   "\"/><Service N=\"" + std::to_string(services.IdentDeNumero(service)) +
-                   "\"/></PageCompetences>";
+    appel["xml"] = competences.XmlPageCompetences(*FBaseServeur, lea);
     page = AppelerRacine(navigateur, "PageCompetences", appel);
     appel = SigneeEleve(TypeGenreOngletInternet::Onglet_Evaluation, boost::json::object());
     appel["xml"] = "<PageCompetencesParEvaluation><Palier N=\"" +
@@ -2084,27 +2101,15 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
        AParentReadsHisChildsCompetencesThroughTheListener) {
   const uint32_t lea = EleveDuServeur("PETIT");
   auto& eleves = TableDeBase<TXiEleve>(*FBaseServeur);
-  auto& piliers = TableDeBase<TXiPilierDeCompetence>(*FBaseServeur);
-  auto& paliers = TableDeBase<TXiPalier>(*FBaseServeur);
-  auto& evaluations = TableDeBase<TXiEvaluation>(*FBaseServeur);
-  auto& services = TableDeBase<TXiService>(*FBaseServeur);
-  const auto premier = [](auto& ATable) {
-    for (uint32_t numero : ATable) return numero;
-    return 0u;
-  };
-  const uint32_t service = evaluations.GetService(premier(evaluations));
-  ASSERT_TRUE(lea != 0 && service != 0);
+  const TCompetencesDemo competences(*FBaseServeur);
+  ASSERT_TRUE(lea != 0 && competences.Complet());
   boost::json::object page;
   AvecNavigateur([&] {
     TClientEssai navigateur;
     SeConnecter(navigateur, "parent.html", "paul.petit", "paul.petitDemo2");
     boost::json::object appel =
         SaisieSignee(lea, TypeGenreOngletInternet::Onglet_Competences_Releve);
-    appel["xml"] = "<PageCompetences><Eleve N=\"" + std::to_string(eleves.IdentDeNumero(lea)) +
-                   "\" G=\"4\"/><Pilier N=\"" +
-                   std::to_string(piliers.IdentDeNumero(premier(piliers))) + "\"/><Palier N=\"" +
-                   std::to_string(paliers.IdentDeNumero(premier(paliers))) + "\"/><Service N=\"" +
-                   std::to_string(services.IdentDeNumero(service)) + "\"/></PageCompetences>";
+    appel["xml"] = competences.XmlPageCompetences(*FBaseServeur, lea);
     page = AppelerRacine(navigateur, "PageCompetences", appel);
   });
   ASSERT_FALSE(page.empty());
