@@ -1,7 +1,6 @@
 #include "platform/httpapi/FileRequetesHttp.h"
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
@@ -326,12 +325,14 @@ class TSession : public TSessionBase {
     FFile.Poster(std::move(appel));
   }
 
-  // The headers and a shared body go in one gathering write.
+  // The headers and a shared body go in one gathering write. Not as a two-buffer array: once
+  // the headers are out, asio hands the TLS layer an empty first buffer, the TLS layer writes
+  // nothing of it and the write ends with the body unsent.
   void EcrireEtContinuer(std::string ATexte, bool AGarder) {
     FEnvoi = std::move(ATexte);
     beast::get_lowest_layer(FFlux).expires_after(Delai());
-    std::array<asio::const_buffer, 2> morceaux{
-        asio::buffer(FEnvoi), FEnvoiPartage ? asio::buffer(*FEnvoiPartage) : asio::const_buffer()};
+    auto morceaux = beast::buffers_cat(
+        asio::buffer(FEnvoi), FEnvoiPartage ? asio::buffer(*FEnvoiPartage) : asio::const_buffer());
     asio::async_write(FFlux, morceaux,
                       [soi = Soi(), AGarder](beast::error_code AErreur, size_t AOctets) {
                         soi->FEnvoi.clear();

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <tuple>
 
 #include "platform/httpapi/ClientHttpSimple.h"
 #include "platform/httpapi/FileRequetesHttp.h"
@@ -306,6 +307,52 @@ TEST_F(FileRequetesHttpTest, SharedBodyIsSentWholeBehindTheHeaders) {
   }
   EXPECT_EQ(*partage, octets);
 }
+
+// The same over either scheme, for bodies around a TLS record's size and of a compressed
+// script's size: HEAD, then GETs on the kept-alive connection, each with its length header.
+class CorpsPartageSchemaTest : public FileRequetesHttpTest,
+                               public ::testing::WithParamInterface<std::tuple<bool, size_t>> {};
+
+TEST_P(CorpsPartageSchemaTest, SharedBodyArrivesWholeAfterAHeadOnAKeptAliveConnection) {
+  const auto [https, taille] = GetParam();
+  FFile = std::make_unique<TFileRequetesHttp>(TReglagesFileRequetesHttp{}, [] {});
+  const std::string certificat = std::string(CALVANE_TEST_DATA) + "/certificat-essai.pem";
+  const std::string prefixe = https ? "https://+:0/" : "http://+:0/";
+  FFile->AjouterUrl(prefixe, certificat, std::string(CALVANE_TEST_DATA) + "/cle-essai.pem");
+  FPort = FFile->PortDuPrefixe(prefixe);
+  FFile->Demarrer();
+  std::string octets(taille, '\0');
+  uint32_t graine = 12345;
+  for (char& octet : octets)
+    octet = static_cast<char>((graine = graine * 1103515245 + 12345) >> 16);
+  auto partage = std::make_shared<const std::string>(octets);
+  TClientHttpSimple client("127.0.0.1", FPort, https, certificat);
+  for (const char* verbe : {"HEAD", "GET", "GET"}) {
+    const bool head = std::string(verbe) == "HEAD";
+    client.EnvoyerBrut(std::string(verbe) +
+                       " /E_3_C_1/traductions.js HTTP/1.1\r\nHost: localhost\r\n"
+                       "Accept-Encoding: deflate\r\nConnection: keep-alive\r\n\r\n");
+    TAppelHttpApi appel = Attendre();
+    ASSERT_TRUE(appel.Requete) << verbe;
+    TReponseHttpApi reponse = Reponse(200, "OK", "");
+    reponse.Entetes = {{"Content-Type", "application/javascript"},
+                       {"Content-Encoding", "deflate"},
+                       {"Content-Length", std::to_string(taille)}};
+    if (!head) reponse.CorpsPartage = partage;
+    FFile->EnvoyerReponse(appel.IdRequete, std::move(reponse));
+    TReponseClientHttp lue = client.LireReponse(head);
+    EXPECT_EQ(lue.Entete("Content-Length"), std::to_string(taille)) << verbe;
+    EXPECT_EQ(lue.Corps.size(), head ? 0 : taille) << verbe;
+    EXPECT_TRUE(lue.Corps == (head ? std::string() : octets)) << verbe;
+  }
+  EXPECT_TRUE(*partage == octets);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Schemas, CorpsPartageSchemaTest,
+    ::testing::Combine(::testing::Bool(),
+                       ::testing::Values(size_t{1}, size_t{16 * 1024 - 200}, size_t{16 * 1024},
+                                         size_t{16 * 1024 + 1}, size_t{47123}, size_t{300000})));
 
 TEST_F(FileRequetesHttpTest, DisconnectFlagClosesAfterTheReply) {
   Ouvrir();
