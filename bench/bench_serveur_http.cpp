@@ -1,5 +1,6 @@
 // Requests per second of the HTTP server on this machine: a 10 KB reply over kept-alive
-// connections, with one or several clients at once.
+// connections, with one or several clients at once; and a 10 KB script made again at each
+// request, as a published file is, sent to a client that accepts deflate.
 #include <benchmark/benchmark.h>
 
 #include <condition_variable>
@@ -8,6 +9,7 @@
 #include <thread>
 
 #include "http/compression/CompresseurHttp.h"
+#include "http/mime/MIME.h"
 #include "http/serveur/ServeurConnexionHttp.h"
 #include "platform/httpapi/ClientHttpSimple.h"
 
@@ -19,6 +21,26 @@ class TTraitementFichier : public TTraitementRequeteHttp {
   void ComposerReponse(IConnexionHttp& AConnexion) override {
     AConnexion.SetContentType("application/pdf");  // not compressed, as a static file
     AConnexion.SetFluxReponse(std::make_unique<TMemoryStream>(std::string(10240, 'f')));
+  }
+};
+
+// A script's bytes made again for each request, dated as a file is.
+class TTraitementScript : public TTraitementRequeteHttp {
+ public:
+  void ComposerReponse(IConnexionHttp& AConnexion) override {
+    AConnexion.SetContentType(TTypesMIME::C_ApplicationJavascript());
+    AConnexion.SetFluxReponse(std::make_unique<TMemoryStream>(Script()));
+    AConnexion.SetLastModified(45000);
+  }
+  static const std::string& Script() {
+    static const std::string script = [] {
+      std::string texte;
+      for (int i = 0; texte.size() < 10240; ++i)
+        texte +=
+            "function f" + std::to_string(i) + "(a) { return a * " + std::to_string(i) + "; }\n";
+      return texte.substr(0, 10240);
+    }();
+    return script;
   }
 };
 
@@ -34,6 +56,8 @@ class TServeurEnFond {
       TRef<TAiguilleurHttp> aiguilleur = Creer<TAiguilleurHttp>();
       aiguilleur->AjouterLien(TypeGenreRequeteHttp::GRH_Get, "/fichier",
                               std::make_unique<TTraitementFichier>());
+      aiguilleur->AjouterLien(TypeGenreRequeteHttp::GRH_Get, "/script",
+                              std::make_unique<TTraitementScript>());
       TGestionnaireCompresseursHttp compresseurs;
       compresseurs.AjouterCompresseur(Creer<TZCompresseurHttp>());
       compresseurs.Actif = true;
@@ -68,6 +92,19 @@ void BM_FichierDe10Ko(benchmark::State& AEtat) {
   AEtat.SetItemsProcessed(AEtat.iterations());
 }
 BENCHMARK(BM_FichierDe10Ko)->Threads(1)->Threads(8)->UseRealTime();
+
+void BM_ScriptDe10KoCompresse(benchmark::State& AEtat) {
+  static TServeurEnFond serveur;
+  TClientHttpSimple client("127.0.0.1", serveur.Port());
+  for (auto _ : AEtat) {
+    client.EnvoyerBrut("GET /script HTTP/1.1\r\nHost: h\r\nAccept-Encoding: deflate\r\n\r\n");
+    TReponseClientHttp reponse = client.LireReponse();
+    if (reponse.Corps.empty() || reponse.Entete("Content-Encoding") != "deflate")
+      AEtat.SkipWithError("réponse incorrecte");
+  }
+  AEtat.SetItemsProcessed(AEtat.iterations());
+}
+BENCHMARK(BM_ScriptDe10KoCompresse)->Threads(1)->Threads(8)->UseRealTime();
 
 }  // namespace
 }  // namespace calvane

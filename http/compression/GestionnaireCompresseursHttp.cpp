@@ -1,5 +1,8 @@
 #include "http/compression/GestionnaireCompresseursHttp.h"
 
+#include <functional>
+#include <string_view>
+
 #include "foundation/texte/CasseAscii.h"
 #include "http/outils/LiberationMoinsRecents.h"
 
@@ -88,6 +91,43 @@ bool TGestionnaireCompresseursHttp::CompresserPartages(
   ASortie = FormeCompressee(AOctets, *compresseur);
   ACompresse = true;
   return true;
+}
+
+bool TGestionnaireCompresseursHttp::CompresserFichier(TStream& AFluxEntree,
+                                                      std::shared_ptr<const std::string>& ASortie,
+                                                      bool& ACompresse, std::string& AFormat,
+                                                      IConnexionHttp& AConnexion) {
+  std::string octets = LireTout(AFluxEntree);
+  const uint64_t empreinte = std::hash<std::string_view>{}(octets);
+  std::shared_ptr<const std::string> partages;
+  auto trouve = FContenus.find(empreinte);
+  if (trouve != FContenus.end() && *trouve->second.Octets == octets) {
+    partages = trouve->second.Octets;
+    trouve->second.Usage = ++FUsage;
+  } else {
+    partages = std::make_shared<const std::string>(std::move(octets));
+    if (partages->size() <= TailleMaxFormes) {
+      if (trouve != FContenus.end()) {
+        FTailleContenus -= trouve->second.Octets->size();
+        FContenus.erase(trouve);
+      }
+      LibererContenus(partages->size());
+      FContenus[empreinte] = TContenu{partages, ++FUsage};
+      FTailleContenus += partages->size();
+    }
+  }
+  return CompresserPartages(partages, ASortie, ACompresse, AFormat, AConnexion);
+}
+
+void TGestionnaireCompresseursHttp::LibererContenus(uint64_t ATailleVoulue) {
+  while (!FContenus.empty() && (FTailleContenus + ATailleVoulue > TailleMaxFormes ||
+                                FContenus.size() >= KNombreMaxSources)) {
+    auto ancien = FContenus.begin();
+    for (auto it = FContenus.begin(); it != FContenus.end(); ++it)
+      if (it->second.Usage < ancien->second.Usage) ancien = it;
+    FTailleContenus -= ancien->second.Octets->size();
+    FContenus.erase(ancien);
+  }
 }
 
 uint64_t TGestionnaireCompresseursHttp::TailleDe(const TFormes& AFormes) {

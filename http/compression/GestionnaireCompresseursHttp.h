@@ -26,6 +26,8 @@ class TGestionnaireCompresseursHttp {
     FCompresseurs.clear();
     FFormes.clear();
     FTailleFormes = 0;
+    FContenus.clear();
+    FTailleContenus = 0;
   }
   bool Actif = false;
 
@@ -39,6 +41,12 @@ class TGestionnaireCompresseursHttp {
   bool CompresserPartages(const std::shared_ptr<const std::string>& AOctets,
                           std::shared_ptr<const std::string>& ASortie, bool& ACompresse,
                           std::string& AFormat, IConnexionHttp& AConnexion);
+
+  // The same for a file's bytes that come as a stream of their own at each request (a
+  // published file): bytes equal to bytes sent before are sent as those were, shared, their
+  // compressed forms kept; the bytes themselves are kept within TailleMaxFormes too.
+  bool CompresserFichier(TStream& AFluxEntree, std::shared_ptr<const std::string>& ASortie,
+                         bool& ACompresse, std::string& AFormat, IConnexionHttp& AConnexion);
 
   uint64_t TailleMaxFormes = 64 << 20;
   // How many compressions the shared bytes cost (for tests).
@@ -59,11 +67,19 @@ class TGestionnaireCompresseursHttp {
   std::shared_ptr<const std::string> FormeCompressee(
       const std::shared_ptr<const std::string>& AOctets, ICompresseurHttp& ACompresseur);
   void LibererFormes(uint64_t ATailleVoulue);
+  void LibererContenus(uint64_t ATailleVoulue);
   static uint64_t TailleDe(const TFormes& AFormes);
 
   std::vector<TRef<ICompresseurHttp>> FCompresseurs;
   std::unordered_map<const std::string*, TFormes> FFormes;
   uint64_t FTailleFormes = 0;
+  struct TContenu {
+    std::shared_ptr<const std::string> Octets;
+    uint64_t Usage = 0;
+  };
+  // The files' bytes by their hash.
+  std::unordered_map<uint64_t, TContenu> FContenus;
+  uint64_t FTailleContenus = 0;
   uint64_t FUsage = 0;
   uint64_t FCompressionsPartages = 0;
 };

@@ -185,11 +185,18 @@ void TServeurConnexionHttp::FinaliserReponse(TEchangeConnexionHttp& AEchange, bo
       std::string format;
       bool reussi = false;
       try {
-        // A file kept in memory is compressed once per coding, then sent as it was kept.
-        reussi = partages ? GestionnaireCompresseurs->CompresserPartages(
-                                partages->Partages(), sortiePartagee, compresse, format, AEchange)
-                          : GestionnaireCompresseurs->CompresserStream(*flux, sortie, compresse,
-                                                                       format, AEchange);
+        // A file kept in memory is compressed once per coding, then sent as it was kept; a
+        // file's bytes made again for each request (a reply that tells their last change)
+        // are recognised as bytes sent before.
+        if (partages)
+          reussi = GestionnaireCompresseurs->CompresserPartages(
+              partages->Partages(), sortiePartagee, compresse, format, AEchange);
+        else if (!AEchange.GetEnteteReponse(C_EnteteReponseLastModified).empty())
+          reussi = GestionnaireCompresseurs->CompresserFichier(*flux, sortiePartagee, compresse,
+                                                               format, AEchange);
+        else
+          reussi = GestionnaireCompresseurs->CompresserStream(*flux, sortie, compresse, format,
+                                                              AEchange);
       } catch (...) {
         GestionnaireCompresseurs->Actif = actif;
         throw;

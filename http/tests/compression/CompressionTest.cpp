@@ -139,6 +139,41 @@ TEST(GestionnaireCompresseursTest, SharedBytesAreCompressedOncePerCodingWhileThe
   EXPECT_EQ(gestionnaire.CompressionsPartages(), 6U);
 }
 
+// A published file comes as a stream of its own at each request: bytes equal to bytes sent
+// before are compressed once, other bytes apart, within the same bound.
+TEST(GestionnaireCompresseursTest, FileBytesMadeAgainAreRecognisedAsSentBefore) {
+  TGestionnaireCompresseursHttp gestionnaire;
+  gestionnaire.AjouterCompresseur(Creer<TZCompresseurHttp>());
+  gestionnaire.Actif = true;
+  TRequeteEssai deflate, identite;
+  deflate.Entetes = {{"Accept-Encoding", "deflate"}};
+  identite.Entetes = {{"Accept-Encoding", "identity"}};
+  auto envoyer = [&](const std::string& AOctets, const TRequeteEssai& ARequete) {
+    TMemoryStream flux(AOctets);
+    std::shared_ptr<const std::string> sortie;
+    bool compresse = false;
+    std::string format;
+    EXPECT_TRUE(
+        gestionnaire.CompresserFichier(flux, sortie, compresse, format, *EchangeEssai(ARequete)));
+    EXPECT_EQ(compresse, &ARequete == &deflate);
+    return sortie;
+  };
+  const std::string script = "function f() { return 1; }" + std::string(3000, ' ');
+  const std::string autre = "function g() { return 2; }" + std::string(3000, ' ');
+  std::shared_ptr<const std::string> compresse = envoyer(script, deflate);
+  EXPECT_EQ(InflateBrut(*compresse, 1 << 20), script);
+  EXPECT_EQ(envoyer(script, deflate), compresse);
+  EXPECT_EQ(*envoyer(script, identite), script);
+  EXPECT_EQ(InflateBrut(*envoyer(autre, deflate), 1 << 20), autre);
+  EXPECT_EQ(gestionnaire.CompressionsPartages(), 2U);
+
+  // Bytes beyond the bound are sent all the same, each time compressed again.
+  gestionnaire.TailleMaxFormes = 100;
+  EXPECT_EQ(InflateBrut(*envoyer(script + "x", deflate), 1 << 20), script + "x");
+  EXPECT_EQ(InflateBrut(*envoyer(script + "x", deflate), 1 << 20), script + "x");
+  EXPECT_EQ(gestionnaire.CompressionsPartages(), 4U);
+}
+
 TEST(ZCompresseurTest, RawDeflateRoundTripsAndRefusesDamage) {
   TRef<TZCompresseurHttp> compresseur = Creer<TZCompresseurHttp>();
   std::string octets = "Bonjour, bonjour, bonjour !";
