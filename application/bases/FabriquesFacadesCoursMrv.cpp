@@ -16,12 +16,13 @@
 #include "services/cours/ImplServiceMrv_CoursLocal.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
-#include "services/cours/ImplServiceMrv_Substitut.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
 #include "services/cours/ServiceMrv_CoursLocal.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
 #include "services/cours/ServiceMrv_PlacementCours_Direct.h"
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
+#include "services/substituts/ImplServiceMrv_Substitut.h"
+#include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
 #include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {
@@ -117,6 +118,9 @@ void EnregistrerFabriquesFacadesCoursMrv() {
       "TServicePlacementCoursDirect", &CreerServicePlacement,
       {{"IServicePlacementCoursDirect", IServicePlacementCoursDirect::IID,
         &ProxyServiceCoursDirect}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceSubstitutDirect", &CreerServiceCours<TServiceSubstitutDirect>,
+      {{"IServiceSubstitutDirect", IServiceSubstitutDirect::IID, &ProxyServiceCoursDirect}});
   // Local proxies only: the facades are not invoked remotely.
   TFabriquesServicesLocauxMrv::Enregistrer("TAPICoursNormal", &CreerAPICoursNormal,
                                            {{"IServiceCours", IServiceCours::IID}});

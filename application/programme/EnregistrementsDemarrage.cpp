@@ -36,6 +36,7 @@
 #include "schooldata/qcm/MrvGlossaireQCM.h"
 #include "schooldata/qcm/QSDrawText.h"
 #include "services/fichiers/OrdreTelechargementFichierExterne.h"
+#include "services/substituts/ErreursPoseSubstitut.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/saisie/ResultatSaisieHttp.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -83,6 +84,7 @@ void EnregistrerUnitesServeur() {
   EnregistrerErreursActivationDesactivationServeur();
   EnregistrerCryptageXml();
   EnregistrerClassesExceptionsServices();
+  EnregistrerClassesErreursPoseSubstitut();
   // Serialisable object classes.
   EnregistrerClassesErreur();
   EnregistrerResultatBase();

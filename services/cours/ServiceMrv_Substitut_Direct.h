@@ -1,8 +1,7 @@
 #pragma once
 
-// The record-level substitute service of a school base (cancellations of
-// courses), as the substitute facade reaches it: the facade forwards to it,
-// found in the base's list of services at each call.
+// The record-level substitute service of a school base, as the substitute facade and the
+// course services reach it: found in the base's list of services at each call.
 
 #include <cstdint>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "foundation/temps/TypeDomaine.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
+#include "storage/tables/eleves/ServiceSubstitut.h"
 
 namespace calvane {
 
@@ -27,9 +27,35 @@ struct IServiceSubstitutDirect : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{489A7991-1228-4542-A0DE-0C84046A8E97}");
   virtual void MettreAJourAnnulationsPourFairePlace(const TypeDomaine& ADomaine) = 0;
   virtual void FairePlaceTousSubstituts(const TypeDomaine& ADomaine) = 0;
-  virtual void AnnulerCours(uint32_t ACoursInitial, const TypeDomaine& ADomaine,
+  virtual uint32_t CreerSubstitutPlace(uint32_t ANoCoursNormal, const TypeDomaine& ADomaineAnnule,
+                                       const TypeDomaine& ADomaineSubstitue, uint32_t APlace,
+                                       uint32_t ADuree, TypeForcageSubstitut AForcer,
+                                       const TypeDomaine& AReannulationImmediate,
+                                       TypeRoleSubstitut ARole,
+                                       bool AEnleverRessourcesGenantes) = 0;
+  // Room for the course at the place: what is in the way is cancelled or loses the weeks;
+  // raises EErreurPoseSubstitutFairePlace when something may not be moved.
+  virtual void FairePlaceSubstitut(uint32_t ANumeroSubstitut, const TypeDomaine& ADomaine,
+                                   uint32_t APlace, uint32_t ADuree, TypeForcageSubstitut AForcer,
+                                   uint32_t ACousinGenantNormal,
+                                   const TypeDomaine& ADomaineGenantNormal, bool APourCoursBidon,
+                                   bool APourHistorique) = 0;
+  virtual void FairePlaceRessource(TypeGenreRessource AGenre, uint32_t ANoRessource,
+                                   const TypeDomaine& ADomaine, uint32_t APlace, uint32_t ADuree,
+                                   uint32_t ANoCoursGenantNormal, TypeForcageSubstitut AForcer) = 0;
+  virtual void AnnulerCours(uint32_t ANoCoursInitial, const TypeDomaine& ADomaine,
                             TypeCauseAnnulationCours AGenreCauseAnnulation,
-                            uint32_t ANumeroCauseAnnulation) = 0;
+                            uint32_t ANumeroCauseAnnulation, TypeOptionsAnnulationCours AOptions,
+                            TypeDomaine& ADomaineAnnule,
+                            std::vector<uint32_t>& ASubstitutsCrees) = 0;
+  virtual bool DesannulerCours(uint32_t ANoCoursInitial, const TypeDomaine& ADomaine,
+                               TypeCauseAnnulationCours AGenreCauseAnnulation,
+                               uint32_t ANumeroCauseAnnulation,
+                               bool ASupprimerSubstitutsStandardSiAbsence) = 0;
+  // The weeks actually taken; a substitute left without a week is deleted.
+  virtual TypeDomaine EnleverDomaineSubstitut(uint32_t ANoSubstitut, const TypeDomaine& ADomaine,
+                                              uint32_t ADeposePar,
+                                              TypeForcageSubstitut AForcer) = 0;
   virtual TRef<IResultat> AnnulerOuSupprimer(const std::vector<uint32_t>& ANumerosCours,
                                              const TypeDomaine& ADomaine,
                                              TypeCauseAnnulationCours AGenreCauseAnnulation,

@@ -23,12 +23,14 @@
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/ImplServiceMrv_Cours.h"
-#include "services/cours/ImplServiceMrv_Substitut.h"
 #include "services/cours/ServiceMrv_AnnulationCours.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
 #include "services/cours/ServiceMrv_CoursLocal.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
+#include "services/substituts/ImplServiceMrv_Substitut.h"
+#include "services/tests/substituts/ServiceSubstitutDirectEssai.h"
+#include "shared/resultats/ExceptionsServices.h"
 #include "storage/patchs/ListePatcheursRuzBaseMorvex.h"
 #include "transport/client/ProxyServiceLocal.h"
 
@@ -150,14 +152,14 @@ class TCoursDirectEssai final : public TObjetInterfacable, public virtual IServi
 // A record-level substitute service: each call with whether the base's publisher was
 // blocked meanwhile; course 0 is refused.
 class TSubstitutDirectEssai final : public TObjetInterfacable,
-                                    public virtual IServiceSubstitutDirect {
+                                    public virtual essai::TServiceSubstitutDirectNeutre {
   CALVANE_CLASSE(TSubstitutDirectEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceSubstitutDirect)
 
  public:
   TSubstitutDirectEssai(TBaseXi& ABase, TTraceFacades& ATrace) : FBase(ABase), FTrace(ATrace) {}
-  void AnnulerCours(uint32_t ACoursInitial, const TypeDomaine&, TypeCauseAnnulationCours,
-                    uint32_t) override {
+  void AnnulerCours(uint32_t ACoursInitial, const TypeDomaine&, TypeCauseAnnulationCours, uint32_t,
+                    TypeOptionsAnnulationCours, TypeDomaine&, std::vector<uint32_t>&) override {
     Noter("AnnulerCours " + std::to_string(ACoursInitial));
     if (ACoursInitial == 0) throw Exception("Cours inexistant");
   }
@@ -175,8 +177,6 @@ class TSubstitutDirectEssai final : public TObjetInterfacable,
   }
   void VerrouillerMajAnnulationsPourFairePlace() override { Noter("Verrouiller"); }
   void DeverrouillerMajAnnulationsPourFairePlace() override { Noter("Deverrouiller"); }
-  void TransfererAmenagementsCours(uint32_t, uint32_t, const TypeDomaine&,
-                                   TypeTransfertAmenagements) override {}
 
  private:
   void Noter(const std::string& AAppel) {
@@ -256,8 +256,9 @@ TEST_F(FacadesCoursMrv, SubstituteChangesRunInsideOneBlockingOfThePublisherAndLo
   const TRef<IServiceSubstitut> substitut = FListe.GetProxyParInterface<IServiceSubstitut>();
   ASSERT_TRUE(substitut);
   substitut->VerrouillerMajAnnulationsPourFairePlace();
-  substitut->AnnulerCours(12, TypeDomaine::Plein(), cacManuelle, 0);
-  EXPECT_THROW(substitut->AnnulerCours(0, TypeDomaine::Plein(), cacManuelle, 0), Exception);
+  // A course that is no row is refused before the record-level service is called.
+  EXPECT_THROW(substitut->AnnulerCours(12, TypeDomaine::Plein(), cacManuelle, 0),
+               EArgumentInvalide);
   // A refused call leaves the publisher unblocked.
   EXPECT_FALSE(FBase->Publisher().BlocageApi());
   substitut->AnnulerOuSupprimer({7, 8}, TypeDomaine::Plein(), cacManuelle, 0, OOT_AnnulerSiErreur);
@@ -266,22 +267,20 @@ TEST_F(FacadesCoursMrv, SubstituteChangesRunInsideOneBlockingOfThePublisherAndLo
   substitut->FairePlaceTousSubstituts(semaines);
   substitut->MettreAJourAnnulationsPourFairePlace(semaines);
   substitut->DeverrouillerMajAnnulationsPourFairePlace();
-  EXPECT_EQ(FTrace, (TTraceFacades{"Verrouiller libre", "AnnulerCours 12 bloqué",
-                                   "AnnulerCours 0 bloqué", "AnnulerOuSupprimer 7,8 bloqué",
+  EXPECT_EQ(FTrace, (TTraceFacades{"Verrouiller libre", "AnnulerOuSupprimer 7,8 bloqué",
                                    "FairePlaceTousSubstituts [3..5] bloqué",
                                    "MettreAJourAnnulations [3..5] bloqué", "Deverrouiller libre"}));
   EXPECT_FALSE(FBase->Publisher().BlocageApi());
 }
 
-// Until a base has its record-level substitute service, it gets no substitute facade, so the
-// loading code that finds no substitute service keeps changing the loaded tables itself. The
-// record-level course service has its factory: the course facade is made over any school base.
-TEST_F(FacadesCoursMrv, WithoutItsDirectServiceNoFacadeIsMade) {
+// The record-level course and substitute services have their factories: both facades are
+// made over any school base, each with the list's record-level service behind it.
+TEST_F(FacadesCoursMrv, EachFacadeIsMadeOverItsDirectService) {
   ASSERT_NE(TFabriquesServicesLocauxMrv::Trouver("TAPICoursNormal"), nullptr);
   ASSERT_NE(TFabriquesServicesLocauxMrv::Trouver("TAPISubstitut"), nullptr);
   ASSERT_NE(TFabriquesServicesLocauxMrv::Trouver("TServiceCoursDirect"), nullptr);
-  EXPECT_FALSE(CreerFacade("TAPISubstitut"));
-  EXPECT_FALSE(FListe.ProxyRecense(IServiceSubstitut::IID));
+  ASSERT_NE(TFabriquesServicesLocauxMrv::Trouver("TServiceSubstitutDirect"), nullptr);
+  EXPECT_TRUE(CreerFacade("TAPISubstitut"));
   EXPECT_TRUE(CreerFacade("TAPICoursNormal"));
   TProxiesServicesLocauxMrv locale(nullptr, static_cast<IInterface*>(FImage.get()));
   EXPECT_TRUE(locale.ProxyRecense(IServiceCours::IID));
@@ -289,7 +288,8 @@ TEST_F(FacadesCoursMrv, WithoutItsDirectServiceNoFacadeIsMade) {
   EXPECT_TRUE(locale.ProxyRecense(IServiceAnnulationCoursDirect::IID));
   EXPECT_TRUE(locale.ProxyRecense(IServiceAnnulationCours::IID));
   EXPECT_TRUE(locale.ProxyRecense(IServiceCoursLocal::IID));
-  EXPECT_FALSE(locale.ProxyRecense(IServiceSubstitut::IID));
+  EXPECT_TRUE(locale.ProxyRecense(IServiceSubstitut::IID));
+  EXPECT_TRUE(locale.ProxyRecense(IServiceSubstitutDirect::IID));
   // Peers reach the described record-level services through their descriptions; the facade
   // stays out of their reach.
   for (const TGUID& direct : {IServiceAnnulationCoursDirect::IID, IServiceCoursLocal::IID})

@@ -16,6 +16,7 @@
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
+#include "storage/tests/ServiceSubstitutEssai.h"
 #include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {
@@ -60,7 +61,7 @@ class TAbonneApiEssai {
 class TServicesDirectsEssai final : public TObjetInterfacable,
                                     public virtual IServiceCoursDirect,
                                     public virtual IServicePlacementCoursDirect,
-                                    public virtual IServiceSubstitut {
+                                    public virtual essai::TServiceSubstitutNeutre {
   CALVANE_CLASSE(TServicesDirectsEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceCoursDirect, IServicePlacementCoursDirect,
                      IServiceSubstitut)

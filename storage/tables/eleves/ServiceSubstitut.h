@@ -1,18 +1,42 @@
 #pragma once
 
-// What the loading code asks of the substitute service of the school base
-// (cancellations of courses), found in the base's list of service proxies.
+// The substitute facade of the school base, found in the base's list of service proxies:
+// cancelling and restoring courses, creating and placing substitutes, making room, and the
+// temporary substitutes that operations try before a substitute exists. Same process only.
 
+#include <boost/describe/enum.hpp>
 #include <cstdint>
 #include <vector>
 
+#include "foundation/collections/Ensemble.h"
 #include "foundation/erreurs/I_Resultat.h"
 #include "foundation/objet/ObjetInterfacable.h"
 #include "foundation/temps/TypeDomaine.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
+#include "schooldata/groupes/EnsemblesRessources.h"
+#include "schooldata/ressources/GenreRessource.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
 
 namespace calvane {
+
+enum TypeForcageSubstitut : uint8_t {
+  cForcerNon,
+  cForcerSemainesSaufVerrouillees,
+  cForcerSemainesMemeVerrouillees
+};
+
+enum TypeRoleSubstitut : uint8_t { cRolePourSubstitut, cRolePourPermanence, cRolePourHistorique };
+
+enum TypeOptionAnnulationCours : uint8_t {
+  cCreerSubstitutsAutomatiquesSiAbsence,
+  cInterdireAnnulationSousJoursFeries,
+  cAutoriserAnnulerCoursPere,
+  cForcerSemainesVerrouillees
+};
+BOOST_DESCRIBE_ENUM(TypeOptionAnnulationCours, cCreerSubstitutsAutomatiquesSiAbsence,
+                    cInterdireAnnulationSousJoursFeries, cAutoriserAnnulerCoursPere,
+                    cForcerSemainesVerrouillees)
+using TypeOptionsAnnulationCours = TEnsemble<TypeOptionAnnulationCours>;
 
 struct IServiceSubstitut : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{08AD1C55-5D97-4757-8F5C-C6963A5D0C78}");
@@ -26,6 +50,11 @@ struct IServiceSubstitut : virtual IInterface {
   virtual void AnnulerCours(uint32_t ACoursInitial, const TypeDomaine& ADomaine,
                             TypeCauseAnnulationCours AGenreCauseAnnulation,
                             uint32_t ANumeroCauseAnnulation) = 0;
+  // False when room could not be made again for the restored course.
+  virtual bool DesannulerCours(uint32_t ACoursInitial, const TypeDomaine& ADomaine,
+                               TypeCauseAnnulationCours AGenreCauseAnnulation,
+                               uint32_t ANumeroCauseAnnulation,
+                               bool ASupprimerSubstitutsStandardSiAbsence) = 0;
   // Cancels each course that can be cancelled and deletes each substitution
   // course, over the weeks.
   virtual TRef<IResultat> AnnulerOuSupprimer(const std::vector<uint32_t>& ANumerosCours,
@@ -33,6 +62,57 @@ struct IServiceSubstitut : virtual IInterface {
                                              TypeCauseAnnulationCours AGenreCauseAnnulation,
                                              uint32_t ANumeroCauseAnnulation,
                                              TypeOptionOperationTableau AOption) = 0;
+  // The new substitute of ACoursNormal at the place on ADomaineSubstitue, standing for it on
+  // ADomaineAnnule.
+  virtual uint32_t CreerSubstitutPlace(uint32_t ACoursNormal, const TypeDomaine& ADomaineAnnule,
+                                       const TypeDomaine& ADomaineSubstitue, uint32_t APlace,
+                                       uint32_t ADuree, TypeForcageSubstitut AForcer,
+                                       TypeRoleSubstitut ARole,
+                                       bool AEnleverRessourcesGenantes) = 0;
+  // A temporary substitute: a row of this copy only, unplaced, numbered from the top of the
+  // range down, living until LibererSubstitutTmp. Model 0: a blank substitute.
+  virtual uint32_t CreerSubstitutTmp(uint32_t ACoursModele, const TypeDomaine& ADomaineModele,
+                                     const TypeDomaine& ADomainePotentiel, uint32_t ADuree) = 0;
+  virtual void LibererSubstitutTmp(uint32_t ASubstitut) = 0;
+  // Nothing when ADomaine is empty.
+  virtual void FairePlaceRessource(TypeGenreRessource AGenre, uint32_t ARessource,
+                                   const TypeDomaine& ADomaine, uint32_t APlace, uint32_t ADuree,
+                                   uint32_t ACoursGenantNormal, TypeForcageSubstitut AForcer) = 0;
+  // Whether room could be made for the temporary substitute at the place; nothing stays.
+  virtual bool SubstitutTmpEstPlacable(uint32_t ASubstitut, uint32_t APlace,
+                                       uint32_t ACoursGenantAccepte,
+                                       const TypeDomaine& ADomaineOuCoursGenantAccepte) = 0;
+  // A substitute of the longest part of the course that no substitute covers that week.
+  virtual uint32_t CreerSubstitutComplementaire(uint32_t ACoursInitial, int32_t ASemaine,
+                                                TypeForcageSubstitut AForcer) = 0;
+  // True when every given week was on the substitute and unlocked.
+  virtual bool EnleverDomaineSubstitutSaufVerrouille(uint32_t ASubstitut,
+                                                     const TypeDomaine& ADomaine,
+                                                     uint32_t ADeposePar) = 0;
+  virtual void EnleverDomaineSubstitutMemeVerrouille(uint32_t ASubstitut,
+                                                     const TypeDomaine& ADomaine,
+                                                     uint32_t ADeposePar) = 0;
+  // The permanence created, or 0 on any failure.
+  virtual uint32_t MettreEnPermanence(uint32_t ACours, const TypeDomaine& ADomaine, uint32_t APlace,
+                                      uint32_t ADuree) = 0;
+  // Copies the resources of ANoSource meeting ADomaineDepart onto ANoCible over
+  // ADomaineCible, in this copy only when ACibleEstLocalTmp.
+  virtual void TransfererRelationsCoursRessource(uint32_t ANoSource, uint32_t ANoCible,
+                                                 const TypeDomaine& ADomaineDepart,
+                                                 const TypeDomaine& ADomaineCible,
+                                                 bool ACibleEstLocalTmp) = 0;
+  virtual void TransfererRelationsCoursRessourceSauf(uint32_t ANoSource, uint32_t ANoCible,
+                                                     const TypeDomaine& ADomaineDepart,
+                                                     const TypeDomaine& ADomaineCible,
+                                                     const TypeEnsemblesRessources& ASaufRessources,
+                                                     bool ACibleEstLocalTmp) = 0;
+  // The normal course a reference course stands for and the weeks it cancels there.
+  virtual void RemplacementCoursRefEnAnnulationCoursNormal(uint32_t ACoursRef,
+                                                           const TypeDomaine& ADomaineRemplacement,
+                                                           uint32_t& ACoursNormal,
+                                                           TypeDomaine& ADomaineAnnulation) = 0;
+  // ADomaine without the base's locked weeks.
+  virtual TypeDomaine DomaineNonVerrouille(const TypeDomaine& ADomaine) = 0;
   // The cancellations that make room for substitutes are not updated
   // between these two calls.
   virtual void VerrouillerMajAnnulationsPourFairePlace() = 0;

@@ -20,6 +20,7 @@
 #include "storage/tables/cours/ServiceRelationCoursSubstitut.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
 #include "storage/tests/BaseMrvEssai.h"
+#include "storage/tests/ServiceSubstitutEssai.h"
 #include "storage/tests/ServicesBaseEssai.h"
 
 namespace calvane {
@@ -30,7 +31,7 @@ using AppelsPatchsSubstituts = std::vector<std::string>;
 // The four services, each call noted; a refusal message set for making room
 // or for the absences' cancellations makes that call raise it.
 class TServicesPatchsSubstitutsEssai : public TObjetInterfacable,
-                                       public virtual IServiceSubstitut,
+                                       public virtual essai::TServiceSubstitutNeutre,
                                        public virtual IServiceAbsenceRessource,
                                        public virtual IServiceParametresConfiguration,
                                        public virtual IServiceRelationCoursSubstitut {

@@ -21,6 +21,7 @@
 #include "storage/tables/eleves/ServiceSubstitut.h"
 #include "storage/tables/eleves/ServicesGroupesElevesAvant22.h"
 #include "storage/tests/BaseMrvEssai.h"
+#include "storage/tests/ServiceSubstitutEssai.h"
 #include "storage/tests/ServicesBaseEssai.h"
 #include "storage/tests/VerificateursEssai.h"
 
@@ -40,7 +41,7 @@ std::string JourEntier(TDateTime ADate) {
 // The services of the base, each call noted in one journal; the membership
 // of a pupil of Refuses is refused.
 class TServicesBaseGroupesEssai : public TObjetInterfacable,
-                                  public virtual IServiceSubstitut,
+                                  public virtual essai::TServiceSubstitutNeutre,
                                   public virtual IServiceContrainteMatiereClasse,
                                   public virtual IServiceGestionRessourcesDeleve {
   CALVANE_CLASSE(TServicesBaseGroupesEssai, TObjetInterfacable)

@@ -1,0 +1,353 @@
+#include "services/substituts/ImplServiceMrv_Substitut.h"
+
+#include <algorithm>
+
+#include "foundation/base/BaseXi.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/TableMrv_Alternance.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
+#include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/parametres/ParametresConfiguration.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cours/ServiceDirectFacade.h"
+#include "services/cours/ServiceMrv_CoursLocal.h"
+#include "services/cours/ServiceMrv_Substitut_Direct.h"
+#include "services/substituts/ErreursPoseSubstitut.h"
+#include "shared/resultats/ExceptionsServices.h"
+#include "timetable/temporaires/MrvCoursTemporaires.h"
+#include "transport/client/ProxyServiceLocal.h"
+
+namespace calvane {
+
+namespace {
+
+// The publisher of the base stays blocked for the call, whether it returns or raises.
+class TBlocageApiSubstitut {
+ public:
+  explicit TBlocageApiSubstitut(TBaseXi& ABase) : FPublisher(ABase.Publisher()) {
+    FPublisher.BloquerApi();
+  }
+  ~TBlocageApiSubstitut() { FPublisher.DebloquerApi(); }
+  TBlocageApiSubstitut(const TBlocageApiSubstitut&) = delete;
+  TBlocageApiSubstitut& operator=(const TBlocageApiSubstitut&) = delete;
+
+ private:
+  TPublisherStd& FPublisher;
+};
+
+uint32_t PlacesParSemaine(TBaseXi& ABase) {
+  const auto* grille = ParametresDeBaseSiPresent<TParametresGrille>(ABase);
+  return grille ? grille->GetPlacesParSemaine() : 0;
+}
+
+bool EstSubstitutLike(TypeStatutCours AStatut) {
+  return AStatut == EnseignementRemplacement || AStatut == EnseignementAnnule ||
+         AStatut == EnseignementPermanence;
+}
+
+}  // namespace
+
+TRef<IServiceSubstitutDirect> TAPISubstitut::Direct() const {
+  return ServiceDirectDeFacade<IServiceSubstitutDirect>(ListeProxies());
+}
+
+TXiCours& TAPISubstitut::Cours() const {
+  return TableDeBase<TXiCours>(Base());
+}
+
+void TAPISubstitut::VerifierCoursValide(uint32_t ACours) const {
+  if (!Cours().ArticleExiste(ACours) || Cours().Donnees(ACours).Parente == CoursPere)
+    throw EArgumentInvalide("Le cours est invalide");
+}
+
+void TAPISubstitut::MettreAJourAnnulationsPourFairePlace(const TypeDomaine& ADomaine) {
+  const TRef<IServiceSubstitutDirect> direct = Direct();
+  TBlocageApiSubstitut blocage(Base());
+  direct->MettreAJourAnnulationsPourFairePlace(ADomaine);
+}
+
+void TAPISubstitut::FairePlaceTousSubstituts(const TypeDomaine& ADomaine) {
+  const TRef<IServiceSubstitutDirect> direct = Direct();
+  TBlocageApiSubstitut blocage(Base());
+  direct->FairePlaceTousSubstituts(ADomaine);
+}
+
+void TAPISubstitut::AnnulerCours(uint32_t ACoursInitial, const TypeDomaine& ADomaine,
+                                 TypeCauseAnnulationCours AGenreCauseAnnulation,
+                                 uint32_t ANumeroCauseAnnulation) {
+  VerifierCoursValide(ACoursInitial);
+  const TRef<IServiceSubstitutDirect> direct = Direct();
+  TBlocageApiSubstitut blocage(Base());
+  TypeDomaine annule;
+  std::vector<uint32_t> crees;
+  direct->AnnulerCours(ACoursInitial, ADomaine, AGenreCauseAnnulation, ANumeroCauseAnnulation, {},
+                       annule, crees);
+}
+
+bool TAPISubstitut::DesannulerCours(uint32_t ACoursInitial, const TypeDomaine& ADomaine,
+                                    TypeCauseAnnulationCours AGenreCauseAnnulation,
+                                    uint32_t ANumeroCauseAnnulation,
+                                    bool ASupprimerSubstitutsStandardSiAbsence) {
+  VerifierCoursValide(ACoursInitial);
+  const TRef<IServiceSubstitutDirect> direct = Direct();
+  TBlocageApiSubstitut blocage(Base());
+  return direct->DesannulerCours(ACoursInitial, ADomaine, AGenreCauseAnnulation,
+                                 ANumeroCauseAnnulation, ASupprimerSubstitutsStandardSiAbsence);
+}
+
+TRef<IResultat> TAPISubstitut::AnnulerOuSupprimer(const std::vector<uint32_t>& ANumerosCours,
+                                                  const TypeDomaine& ADomaine,
+                                                  TypeCauseAnnulationCours AGenreCauseAnnulation,
+                                                  uint32_t ANumeroCauseAnnulation,
+                                                  TypeOptionOperationTableau AOption) {
+  const TRef<IServiceSubstitutDirect> direct = Direct();
+  TBlocageApiSubstitut blocage(Base());
+  return direct->AnnulerOuSupprimer(ANumerosCours, ADomaine, AGenreCauseAnnulation,
+                                    ANumeroCauseAnnulation, AOption);
+}
+
+uint32_t TAPISubstitut::CreerSubstitutPlace(uint32_t ACoursNormal,
+                                            const TypeDomaine& ADomaineAnnule,
+                                            const TypeDomaine& ADomaineSubstitue, uint32_t APlace,
+                                            uint32_t ADuree, TypeForcageSubstitut AForcer,
+                                            TypeRoleSubstitut ARole,
+                                            bool AEnleverRessourcesGenantes) {
+  const TRef<IServiceSubstitutDirect> direct = Direct();
+  TBlocageApiSubstitut blocage(Base());
+  return direct->CreerSubstitutPlace(ACoursNormal, ADomaineAnnule, ADomaineSubstitue, APlace,
+                                     ADuree, AForcer, TypeDomaine(), ARole,
+                                     AEnleverRessourcesGenantes);
+}
+
+uint32_t TAPISubstitut::CreerSubstitutTmp(uint32_t ACoursModele, const TypeDomaine& ADomaineModele,
+                                          const TypeDomaine& ADomainePotentiel, uint32_t ADuree) {
+  if (ADomainePotentiel.EstVide()) throw EArgumentInvalide("Création cours sans domaine ");
+  TypeCours modele = Cours().NouvelArticle();
+  modele.StatutCours = EnseignementRemplacement;
+  if (ACoursModele != 0) {
+    VerifierCoursValide(ACoursModele);
+    modele = Cours().Donnees(ACoursModele);
+    if (modele.StatutCours == EnseignementNormal || modele.StatutCours == EnseignementHistorique)
+      modele.StatutCours = EnseignementRemplacement;
+  }
+  TypeCours nouveau = Cours().NouvelArticle();
+  nouveau.StatutCours = modele.StatutCours;
+  nouveau.Duree = ADuree;
+  nouveau.Place = PlacesParSemaine(Base());
+  nouveau.Periode = SemaineAB;
+  nouveau.DomaineCours = TypeDomaine();
+  nouveau.ChoixSemaine = {S1, S2};
+  nouveau.DomainePotentiel = ADomainePotentiel;
+  nouveau.Etat = APoser;
+  nouveau.NumeroMatiere = modele.NumeroMatiere;
+  nouveau.NumeroSite = modele.NumeroSite;
+  nouveau.NumeroPonderation = modele.NumeroPonderation;
+  nouveau.DomaineAppel = modele.DomaineAppel * ADomaineModele;
+  nouveau.DomaineAppelSaisieProf = modele.DomaineAppelSaisieProf * ADomaineModele;
+  const uint32_t numero =
+      ServiceDirectDeFacade<IServiceCoursLocal>(ListeProxies())->DoCreerCoursLocal(nouveau);
+  if (numero == 0) throw EErreurAnormale("Création cours local refusée");
+  if (ACoursModele != 0 && !ADomaineModele.EstVide())
+    TransfererRelationsCoursRessource(ACoursModele, numero, ADomaineModele, ADomainePotentiel,
+                                      true);
+  return numero;
+}
+
+void TAPISubstitut::LibererSubstitutTmp(uint32_t ASubstitut) {
+  ServiceDirectDeFacade<IServiceCoursLocal>(ListeProxies())->DoSupprimerCoursLocal(ASubstitut);
+}
+
+void TAPISubstitut::FairePlaceRessource(TypeGenreRessource AGenre, uint32_t ARessource,
+                                        const TypeDomaine& ADomaine, uint32_t APlace,
+                                        uint32_t ADuree, uint32_t ACoursGenantNormal,
+                                        TypeForcageSubstitut AForcer) {
+  if (ADomaine.EstVide()) return;
+  const TRef<IServiceSubstitutDirect> direct = Direct();
+  TBlocageApiSubstitut blocage(Base());
+  direct->FairePlaceRessource(AGenre, ARessource, ADomaine, APlace, ADuree, ACoursGenantNormal,
+                              AForcer);
+}
+
+bool TAPISubstitut::SubstitutTmpEstPlacable(uint32_t ASubstitut, uint32_t APlace,
+                                            uint32_t ACoursGenantAccepte,
+                                            const TypeDomaine& ADomaineOuCoursGenantAccepte) {
+  // A number that is no row is refused like any course that is no temporary substitute.
+  if (!Cours().ArticleExiste(ASubstitut) ||
+      !EstSubstitutLike(Cours().Donnees(ASubstitut).StatutCours) ||
+      (Cours().Donnees(ASubstitut).Etat != EnEchec && Cours().Donnees(ASubstitut).Etat != APoser))
+    throw EArgumentInvalide("SubstitutTmpEstPlacable appelé sur autre que substitut tmp");
+  const TypeCours substitut = Cours().Donnees(ASubstitut);
+  TRef<ITransactionBase> transaction;
+  OuvrirTransaction(true, transaction);
+  struct TAnnulation {
+    TRef<ITransactionBase>& Transaction;
+    ~TAnnulation() {
+      if (Transaction) Transaction->Rollback();
+    }
+  } annulation{transaction};
+  try {
+    Direct()->FairePlaceSubstitut(ASubstitut, substitut.DomainePotentiel, APlace, substitut.Duree,
+                                  cForcerNon, ACoursGenantAccepte, ADomaineOuCoursGenantAccepte,
+                                  false, false);
+    return true;
+  } catch (const EErreurPoseSubstitut&) {
+    return false;
+  }
+}
+
+uint32_t TAPISubstitut::CreerSubstitutComplementaire(uint32_t ACoursInitial, int32_t ASemaine,
+                                                     TypeForcageSubstitut AForcer) {
+  TypeDomaine semaine;
+  semaine.AjouterSemaine(ASemaine);
+  auto& liens = TableDeBase<TXiRelationCoursSubstitut>(Base());
+  const TypePlaceEtDuree emplacement = Cours().PlaceEtDuree(ACoursInitial);
+  const uint32_t place = emplacement.Place;
+  const uint32_t duree = emplacement.Duree;
+  // Offsets past 255 always count as free.
+  std::vector<bool> couverts(std::min<uint32_t>(duree, 256), false);
+  for (uint32_t substitut : liens.SubstitutsDeCoursDansDomaine(ACoursInitial, semaine)) {
+    if (!Cours().ArticleExiste(substitut)) continue;
+    const TypePlaceEtDuree autre = Cours().PlaceEtDuree(substitut);
+    if (autre.Duree == 0 || autre.Place >= place + duree || autre.Place + autre.Duree <= place)
+      continue;
+    for (uint32_t x = std::max(autre.Place, place);
+         x <= std::min(autre.Place + autre.Duree - 1, place + duree - 1); ++x)
+      if (x - place < couverts.size()) couverts[x - place] = true;
+  }
+  uint32_t debut = 0, longueur = 0, debutCourant = 0, longueurCourante = 0;
+  for (uint32_t decalage = 0; decalage < duree; ++decalage) {
+    if (decalage < couverts.size() && couverts[decalage]) {
+      longueurCourante = 0;
+      debutCourant = decalage + 1;
+      continue;
+    }
+    ++longueurCourante;
+    if (longueurCourante > longueur) {
+      longueur = longueurCourante;
+      debut = debutCourant;
+    }
+  }
+  if (longueur == 0) {
+    debut = 0;
+    longueur = duree;
+  }
+  return CreerSubstitutPlace(ACoursInitial, semaine, semaine, place + debut, longueur, AForcer,
+                             cRolePourSubstitut, true);
+}
+
+bool TAPISubstitut::EnleverDomaineSubstitutSaufVerrouille(uint32_t ASubstitut,
+                                                          const TypeDomaine& ADomaine,
+                                                          uint32_t ADeposePar) {
+  VerifierCoursValide(ASubstitut);
+  const TypeDomaine libres =
+      DomaineNonVerrouille(ADomaine * Cours().Donnees(ASubstitut).DomaineCours);
+  if (!libres.EstVide()) {
+    const TRef<IServiceSubstitutDirect> direct = Direct();
+    TBlocageApiSubstitut blocage(Base());
+    direct->EnleverDomaineSubstitut(ASubstitut, ADomaine, ADeposePar,
+                                    cForcerSemainesSaufVerrouillees);
+  }
+  return libres == ADomaine;
+}
+
+void TAPISubstitut::EnleverDomaineSubstitutMemeVerrouille(uint32_t ASubstitut,
+                                                          const TypeDomaine& ADomaine,
+                                                          uint32_t ADeposePar) {
+  VerifierCoursValide(ASubstitut);
+  const TRef<IServiceSubstitutDirect> direct = Direct();
+  TBlocageApiSubstitut blocage(Base());
+  direct->EnleverDomaineSubstitut(ASubstitut, ADomaine, ADeposePar,
+                                  cForcerSemainesMemeVerrouillees);
+}
+
+uint32_t TAPISubstitut::MettreEnPermanence(uint32_t ACours, const TypeDomaine& ADomaine,
+                                           uint32_t APlace, uint32_t ADuree) {
+  try {
+    const TypeForcageSubstitut forcer = EstSubstitutLike(Cours().Donnees(ACours).StatutCours)
+                                            ? cForcerSemainesMemeVerrouillees
+                                            : cForcerNon;
+    return CreerSubstitutPlace(ACours, ADomaine, ADomaine, APlace, ADuree, forcer,
+                               cRolePourPermanence, false);
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+void TAPISubstitut::TransfererRelationsCoursRessource(uint32_t ANoSource, uint32_t ANoCible,
+                                                      const TypeDomaine& ADomaineDepart,
+                                                      const TypeDomaine& ADomaineCible,
+                                                      bool ACibleEstLocalTmp) {
+  TransfererRelationsCoursRessourceSauf(ANoSource, ANoCible, ADomaineDepart, ADomaineCible, {},
+                                        ACibleEstLocalTmp);
+}
+
+void TAPISubstitut::TransfererRelationsCoursRessourceSauf(
+    uint32_t ANoSource, uint32_t ANoCible, const TypeDomaine& ADomaineDepart,
+    const TypeDomaine& ADomaineCible, const TypeEnsemblesRessources& ASaufRessources,
+    bool ACibleEstLocalTmp) {
+  auto& relations = TableDeBase<TXiRelationCoursRessource>(Base());
+  const auto* alternances = TableDeBaseSiPresente<TXiAlternance>(Base());
+  const uint32_t alternance = alternances ? alternances->AlternancePredefinie(OCA_Vide) : 0;
+  for (uint32_t numero : relations.NumerosDeCoursDansDomaine(ANoSource, ADomaineDepart)) {
+    const TypeRelationCoursRessource source = relations.Donnees(numero);
+    if (ASaufRessources[source.GenreRessource].Contains(source.NumeroRessource)) continue;
+    TypeRelationCoursRessource cible = relations.NouvelArticle();
+    cible.NumeroCours = ANoCible;
+    cible.DomaineRelation = ADomaineCible;
+    cible.NumeroAlternance = alternance;
+    cible.NumeroRessource = source.NumeroRessource;
+    cible.GenreRessource = source.GenreRessource;
+    cible.NomGroupe = source.NomGroupe;
+    cible.NumeroPonderation = source.NumeroPonderation;
+    cible.NumeroMatiere = source.NumeroMatiere;
+    cible.RessourceObligatoire = source.RessourceObligatoire;
+    if (ACibleEstLocalTmp)
+      CreerRelationTemporaire(dynamic_cast<TBaseXiMrv&>(Base()), cible);
+    else
+      relations.Creer(cible);
+  }
+}
+
+void TAPISubstitut::RemplacementCoursRefEnAnnulationCoursNormal(
+    uint32_t ACoursRef, const TypeDomaine& ADomaineRemplacement, uint32_t& ACoursNormal,
+    TypeDomaine& ADomaineAnnulation) {
+  ACoursNormal = 0;
+  ADomaineAnnulation = TypeDomaine();
+  if (ACoursRef == 0) return;
+  if (!Cours().ArticleExiste(ACoursRef))
+    throw EErreurPoseSubstitut("Cours réf inexistant: " + std::to_string(ACoursRef));
+  const TypeStatutCours statut = Cours().Donnees(ACoursRef).StatutCours;
+  if (statut == EnseignementNormal || statut == EnseignementHistorique) {
+    ACoursNormal = ACoursRef;
+    ADomaineAnnulation = ADomaineRemplacement;
+    return;
+  }
+  auto& liens = TableDeBase<TXiRelationCoursSubstitut>(Base());
+  for (uint32_t lien : liens.RelationsDeCoursSubstitut(ACoursRef)) {
+    const TypeRelationCoursSubstitut& ligne = liens.Donnees(lien);
+    const TypeDomaine commun = ligne.Domaine * ADomaineRemplacement;
+    ADomaineAnnulation = commun.EstVide() ? ligne.Domaine : commun;
+    ACoursNormal = ligne.NumeroCoursNormal;
+  }
+}
+
+TypeDomaine TAPISubstitut::DomaineNonVerrouille(const TypeDomaine& ADomaine) {
+  const auto* configuration = ParametresDeBaseSiPresent<TParametresConfiguration>(Base());
+  return configuration ? ADomaine - configuration->GetDomaineVerrouSemaines() : ADomaine;
+}
+
+void TAPISubstitut::VerrouillerMajAnnulationsPourFairePlace() {
+  Direct()->VerrouillerMajAnnulationsPourFairePlace();
+}
+
+void TAPISubstitut::DeverrouillerMajAnnulationsPourFairePlace() {
+  Direct()->DeverrouillerMajAnnulationsPourFairePlace();
+}
+
+void TAPISubstitut::DeclarerProxies() {
+  RecenserProxy(Creer<TProxyServiceLocal>(IServiceSubstitut::IID));
+}
+
+}  // namespace calvane

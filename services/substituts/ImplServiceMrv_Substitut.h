@@ -1,0 +1,97 @@
+#pragma once
+
+// The substitute facade of a school base. Most operations run the operation of the same
+// name of the base's record-level substitute service, looked up in the facade's list at
+// the call, inside a blocking bracket of the base's publisher, so that everything
+// published meanwhile is framed by the outermost bracket. The facade itself owns the
+// temporary substitutes: rows of this copy only that operations try before a substitute
+// exists. Registered through a local proxy, so it cannot be invoked remotely. Main thread
+// only.
+
+#include <cstdint>
+#include <vector>
+
+#include "storage/tables/eleves/ServiceSubstitut.h"
+#include "transport/services/ServiceBase.h"
+
+namespace calvane {
+
+struct IServiceSubstitutDirect;
+class TXiCours;
+
+class TAPISubstitut : public TServiceMorvex, public virtual IServiceSubstitut {
+  CALVANE_CLASSE(TAPISubstitut, TServiceMorvex)
+  CALVANE_INTERFACES(TServiceMorvex, IServiceSubstitut)
+
+ public:
+  TAPISubstitut(TListeProxiesServicesInvocables& AListe, uint32_t AIdentifiantConnexionVuDuServeur,
+                TRuzBase& ARuzBase, TBaseXi& ABase)
+      : TServiceMorvex(AListe, ARuzBase, ABase),
+        FIdentifiantConnexionVuDuServeur(AIdentifiantConnexionVuDuServeur) {}
+
+  uint32_t IdentifiantConnexionVuDuServeur() const { return FIdentifiantConnexionVuDuServeur; }
+
+  void MettreAJourAnnulationsPourFairePlace(const TypeDomaine& ADomaine) override;
+  void FairePlaceTousSubstituts(const TypeDomaine& ADomaine) override;
+  void AnnulerCours(uint32_t ACoursInitial, const TypeDomaine& ADomaine,
+                    TypeCauseAnnulationCours AGenreCauseAnnulation,
+                    uint32_t ANumeroCauseAnnulation) override;
+  bool DesannulerCours(uint32_t ACoursInitial, const TypeDomaine& ADomaine,
+                       TypeCauseAnnulationCours AGenreCauseAnnulation,
+                       uint32_t ANumeroCauseAnnulation,
+                       bool ASupprimerSubstitutsStandardSiAbsence) override;
+  TRef<IResultat> AnnulerOuSupprimer(const std::vector<uint32_t>& ANumerosCours,
+                                     const TypeDomaine& ADomaine,
+                                     TypeCauseAnnulationCours AGenreCauseAnnulation,
+                                     uint32_t ANumeroCauseAnnulation,
+                                     TypeOptionOperationTableau AOption) override;
+  uint32_t CreerSubstitutPlace(uint32_t ACoursNormal, const TypeDomaine& ADomaineAnnule,
+                               const TypeDomaine& ADomaineSubstitue, uint32_t APlace,
+                               uint32_t ADuree, TypeForcageSubstitut AForcer,
+                               TypeRoleSubstitut ARole, bool AEnleverRessourcesGenantes) override;
+  uint32_t CreerSubstitutTmp(uint32_t ACoursModele, const TypeDomaine& ADomaineModele,
+                             const TypeDomaine& ADomainePotentiel, uint32_t ADuree) override;
+  void LibererSubstitutTmp(uint32_t ASubstitut) override;
+  void FairePlaceRessource(TypeGenreRessource AGenre, uint32_t ARessource,
+                           const TypeDomaine& ADomaine, uint32_t APlace, uint32_t ADuree,
+                           uint32_t ACoursGenantNormal, TypeForcageSubstitut AForcer) override;
+  bool SubstitutTmpEstPlacable(uint32_t ASubstitut, uint32_t APlace, uint32_t ACoursGenantAccepte,
+                               const TypeDomaine& ADomaineOuCoursGenantAccepte) override;
+  uint32_t CreerSubstitutComplementaire(uint32_t ACoursInitial, int32_t ASemaine,
+                                        TypeForcageSubstitut AForcer) override;
+  bool EnleverDomaineSubstitutSaufVerrouille(uint32_t ASubstitut, const TypeDomaine& ADomaine,
+                                             uint32_t ADeposePar) override;
+  void EnleverDomaineSubstitutMemeVerrouille(uint32_t ASubstitut, const TypeDomaine& ADomaine,
+                                             uint32_t ADeposePar) override;
+  uint32_t MettreEnPermanence(uint32_t ACours, const TypeDomaine& ADomaine, uint32_t APlace,
+                              uint32_t ADuree) override;
+  void TransfererRelationsCoursRessource(uint32_t ANoSource, uint32_t ANoCible,
+                                         const TypeDomaine& ADomaineDepart,
+                                         const TypeDomaine& ADomaineCible,
+                                         bool ACibleEstLocalTmp) override;
+  void TransfererRelationsCoursRessourceSauf(uint32_t ANoSource, uint32_t ANoCible,
+                                             const TypeDomaine& ADomaineDepart,
+                                             const TypeDomaine& ADomaineCible,
+                                             const TypeEnsemblesRessources& ASaufRessources,
+                                             bool ACibleEstLocalTmp) override;
+  void RemplacementCoursRefEnAnnulationCoursNormal(uint32_t ACoursRef,
+                                                   const TypeDomaine& ADomaineRemplacement,
+                                                   uint32_t& ACoursNormal,
+                                                   TypeDomaine& ADomaineAnnulation) override;
+  TypeDomaine DomaineNonVerrouille(const TypeDomaine& ADomaine) override;
+  void VerrouillerMajAnnulationsPourFairePlace() override;
+  void DeverrouillerMajAnnulationsPourFairePlace() override;
+
+ protected:
+  void DeclarerProxies() override;
+
+ private:
+  TRef<IServiceSubstitutDirect> Direct() const;
+  TXiCours& Cours() const;
+  // Raises "Le cours est invalide" for a missing course or a father.
+  void VerifierCoursValide(uint32_t ACours) const;
+
+  uint32_t FIdentifiantConnexionVuDuServeur = 0;
+};
+
+}  // namespace calvane

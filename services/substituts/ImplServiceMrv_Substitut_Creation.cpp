@@ -1,0 +1,150 @@
+// Creating a substitute of a course at a place on some weeks, room made for it first.
+
+#include <exception>
+
+#include "foundation/base/BaseXi.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/TableMrv_Alternance.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/substituts/ErreursPoseSubstitut.h"
+#include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
+#include "shared/resultats/ExceptionsServices.h"
+#include "timetable/superposition/UtilitaireMrv_AnalyseSuperposition.h"
+
+namespace calvane {
+
+namespace {
+
+// Frees the temporary course on every way out; an error while freeing gives way to the
+// one already unwinding.
+struct TTemporaireLibere {
+  IServiceSubstitut& Facade;
+  uint32_t Cours;
+  ~TTemporaireLibere() noexcept(false) {
+    if (std::uncaught_exceptions() > 0) {
+      try {
+        Facade.LibererSubstitutTmp(Cours);
+      } catch (const std::exception&) {
+      }
+      return;
+    }
+    Facade.LibererSubstitutTmp(Cours);
+  }
+};
+
+}  // namespace
+
+uint32_t TServiceSubstitutDirect::CreerSubstitutPlace(
+    uint32_t ANoCoursNormal, const TypeDomaine& ADomaineAnnule,
+    const TypeDomaine& ADomaineSubstitue, uint32_t APlace, uint32_t ADuree,
+    TypeForcageSubstitut AForcer, const TypeDomaine& AReannulationImmediate,
+    TypeRoleSubstitut ARole, bool AEnleverRessourcesGenantes) {
+  if (!CoursExiste(ANoCoursNormal))
+    throw EReferenceInvalide("TXiCours", "passage en argument", ANoCoursNormal);
+  TypeCours normal;
+  LireCours(ANoCoursNormal, normal);
+  if (ADuree == 0 || APlace >= PlacesParSemaine() || ADomaineSubstitue.EstVide() ||
+      normal.Parente == CoursPere)
+    throw EArgumentInvalide("Erreur Substituts : Création de substitut impossible");
+  if (!(ADomaineAnnule <= normal.DomaineCours))
+    throw EArgumentInvalide(
+        "Erreur Substituts : substitué sur domaine dépassant le domaine normal");
+  if (ARole == cRolePourHistorique && normal.StatutCours != EnseignementNormal)
+    throw EArgumentInvalide("Erreur Substituts : on ne peut historiser que les cours normaux");
+  if (ARole != cRolePourHistorique && !AReannulationImmediate.EstVide())
+    throw EArgumentInvalide("Réannulation immédiate : réservée aux créations de cours historiques");
+
+  return EnTransactionCours([&] {
+    TVerrouMaj verrou(*this);
+    const TRef<IServiceSubstitut> facade = Facade();
+    TypeEnsemblesRessources exclues;
+    TypeRoleSubstitut role = ARole;
+    if (AEnleverRessourcesGenantes && BaseMrv()) {
+      // Every resource of what is in the way, but the replaced course, is left out.
+      const uint32_t essai =
+          facade->CreerSubstitutTmp(ANoCoursNormal, ADomaineAnnule, ADomaineSubstitue, ADuree);
+      TTemporaireLibere liberation{*facade, essai};
+      TAnalyseurSuperposition analyseur(*BaseMrv(), TypeDateEffet{}, cAnalyseZavSemaine,
+                                        cAnnulationsModeNormal);
+      analyseur.ChercherGenants(
+          essai, CreerPlaceEtDuree(APlace, ADuree, SemaineAB, ADomaineSubstitue), {});
+      for (uint32_t genant : analyseur.GetListeGenantsSimples()) {
+        if (genant == ANoCoursNormal) continue;
+        for (uint32_t relation : Relations().NumerosDeCoursDansDomaine(genant, ADomaineSubstitue)) {
+          const TypeRelationCoursRessource& ligne = Relations().Donnees(relation);
+          exclues[ligne.GenreRessource].Add(ligne.NumeroRessource);
+        }
+      }
+    }
+    if (AForcer == cForcerNon) {
+      if (role == cRolePourPermanence &&
+          Relations()
+                  .RessourcesDeCoursDeGenre(ANoCoursNormal, calvane::Classe, ADomaineSubstitue)
+                  .Count() == 0 &&
+          Relations()
+                  .RessourcesDeCoursDeGenre(ANoCoursNormal, PartieDivision, ADomaineSubstitue)
+                  .Count() == 0)
+        role = cRolePourSubstitut;
+      const uint32_t essai =
+          facade->CreerSubstitutTmp(ANoCoursNormal, ADomaineAnnule, ADomaineSubstitue, ADuree);
+      TTemporaireLibere liberation{*facade, essai};
+      if (role == cRolePourPermanence)
+        for (uint32_t prof :
+             Relations()
+                 .RessourcesDeCoursDeGenre(ANoCoursNormal, Professeur, ADomaineSubstitue)
+                 .Items())
+          exclues[Professeur].Add(prof);
+      if (AEnleverRessourcesGenantes || role == cRolePourPermanence)
+        for (uint32_t relation : Relations().NumerosDeCoursDansDomaine(essai, ADomaineSubstitue)) {
+          const TypeRelationCoursRessource& ligne = Relations().Donnees(relation);
+          if (exclues[ligne.GenreRessource].Contains(ligne.NumeroRessource))
+            Relations().TCustomXi::Supprimer(relation);
+        }
+      FairePlaceSubstitut(essai, ADomaineSubstitue, APlace, ADuree, cForcerNon, ANoCoursNormal,
+                          ADomaineAnnule, false, role == cRolePourHistorique);
+      if (AEnleverRessourcesGenantes &&
+          Relations().NumerosDeCoursDansDomaine(essai, ADomaineSubstitue).empty())
+        throw EErreurPoseSubstitutSansRessource("Substitut non créé car sans ressource");
+    }
+
+    TypeCours nouveau = Cours().NouvelArticle();
+    nouveau.StatutCours = role == cRolePourPermanence           ? EnseignementPermanence
+                          : role == cRolePourHistorique         ? EnseignementHistorique
+                          : EstStatutNormal(normal.StatutCours) ? EnseignementRemplacement
+                                                                : normal.StatutCours;
+    nouveau.Place = APlace;
+    nouveau.Duree = ADuree;
+    nouveau.Periode = SemaineAB;
+    nouveau.ChoixSemaine = {S1, S2};
+    nouveau.DomaineCours = ADomaineSubstitue;
+    nouveau.DomainePotentiel = ADomaineSubstitue;
+    nouveau.Etat = Pose;
+    nouveau.NumeroMatiere = normal.NumeroMatiere;
+    nouveau.NumeroPonderation = normal.NumeroPonderation;
+    if (const auto* alternances = TableDeBaseSiPresente<TXiAlternance>(Base()))
+      nouveau.NumeroAlternance = alternances->AlternancePredefinie(OCA_Vide);
+    if (role == cRolePourHistorique) {
+      nouveau.DomaineAppel = normal.DomaineAppel * ADomaineSubstitue;
+      nouveau.DomaineAppelSaisieProf = normal.DomaineAppelSaisieProf * ADomaineSubstitue;
+      nouveau.CoEnseignement = normal.CoEnseignement;
+      nouveau.NumeroSite = normal.NumeroSite;
+    }
+    const uint32_t substitut = DoCreerCours(nouveau);
+    if (!ADomaineAnnule.EstVide()) {
+      facade->TransfererRelationsCoursRessourceSauf(ANoCoursNormal, substitut, ADomaineAnnule,
+                                                    ADomaineSubstitue, exclues, false);
+      uint32_t remplace = ANoCoursNormal;
+      if (EstStatutSubstitut(normal.StatutCours))
+        remplace = LiensSubstitution().CoursNormalDeSubstitut(ANoCoursNormal);
+      if (remplace != 0) LierSubstitut(remplace, substitut, ADomaineAnnule);
+    }
+    if (AForcer != cForcerNon)
+      FairePlaceSubstitut(substitut, ADomaineSubstitue - AReannulationImmediate, APlace, ADuree,
+                          AForcer, 0, TypeDomaine(), false, role == cRolePourHistorique);
+    return substitut;
+  });
+}
+
+}  // namespace calvane

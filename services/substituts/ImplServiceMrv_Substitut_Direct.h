@@ -1,0 +1,134 @@
+#pragma once
+
+// The record-level substitute service of a school base: it makes room for substitutes by
+// cancelling the normal courses in the way and taking weeks from the substitutes in the
+// way, creates and deletes substitutes, cancels and restores courses, keeps the
+// cancellations made to make room up to date, and moves the week-level arrangements of one
+// course to another. Sub-steps go through the base's facades, so that they publish their
+// events. Every changing operation runs in a transaction of its own. Main thread only.
+
+#include <cstdint>
+#include <vector>
+
+#include "schooldata/cours/TableMrv_AnnulationCours.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "services/cours/ImplServiceMrv_AccesCours_Direct.h"
+#include "services/cours/ServiceMrv_Substitut_Direct.h"
+
+namespace calvane {
+
+struct IServiceSubstitut;
+struct IServiceAnnulationCours;
+class TXiAnnulationCours;
+class TXiRelationCoursSubstitut;
+
+// A course the making room may overlap on those weeks.
+struct TCoursGenantAccepte {
+  uint32_t Numero = 0;
+  TypeDomaine Domaine;
+};
+
+class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
+                                public virtual IServiceSubstitutDirect {
+  CALVANE_CLASSE(TServiceSubstitutDirect, TServiceAccesCoursDirect)
+  CALVANE_INTERFACES(TServiceAccesCoursDirect, IServiceSubstitutDirect)
+
+ public:
+  using TServiceAccesCoursDirect::TServiceAccesCoursDirect;
+
+  uint32_t CreerSubstitutPlace(uint32_t ANoCoursNormal, const TypeDomaine& ADomaineAnnule,
+                               const TypeDomaine& ADomaineSubstitue, uint32_t APlace,
+                               uint32_t ADuree, TypeForcageSubstitut AForcer,
+                               const TypeDomaine& AReannulationImmediate, TypeRoleSubstitut ARole,
+                               bool AEnleverRessourcesGenantes) override;
+  void FairePlaceSubstitut(uint32_t ANumeroSubstitut, const TypeDomaine& ADomaine, uint32_t APlace,
+                           uint32_t ADuree, TypeForcageSubstitut AForcer,
+                           uint32_t ACousinGenantNormal, const TypeDomaine& ADomaineGenantNormal,
+                           bool APourCoursBidon, bool APourHistorique) override;
+  void FairePlaceRessource(TypeGenreRessource AGenre, uint32_t ANoRessource,
+                           const TypeDomaine& ADomaine, uint32_t APlace, uint32_t ADuree,
+                           uint32_t ANoCoursGenantNormal, TypeForcageSubstitut AForcer) override;
+  void AnnulerCours(uint32_t ANoCoursInitial, const TypeDomaine& ADomaine,
+                    TypeCauseAnnulationCours AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
+                    TypeOptionsAnnulationCours AOptions, TypeDomaine& ADomaineAnnule,
+                    std::vector<uint32_t>& ASubstitutsCrees) override;
+  bool DesannulerCours(uint32_t ANoCoursInitial, const TypeDomaine& ADomaine,
+                       TypeCauseAnnulationCours AGenreCauseAnnulation,
+                       uint32_t ANumeroCauseAnnulation,
+                       bool ASupprimerSubstitutsStandardSiAbsence) override;
+  TypeDomaine EnleverDomaineSubstitut(uint32_t ANoSubstitut, const TypeDomaine& ADomaine,
+                                      uint32_t ADeposePar, TypeForcageSubstitut AForcer) override;
+  void MettreAJourAnnulationsPourFairePlace(const TypeDomaine& ADomaine) override;
+  void FairePlaceTousSubstituts(const TypeDomaine& ADomaine) override;
+  TRef<IResultat> AnnulerOuSupprimer(const std::vector<uint32_t>& ANumerosCours,
+                                     const TypeDomaine& ADomaine,
+                                     TypeCauseAnnulationCours AGenreCauseAnnulation,
+                                     uint32_t ANumeroCauseAnnulation,
+                                     TypeOptionOperationTableau AOption) override;
+  void VerrouillerMajAnnulationsPourFairePlace() override;
+  void DeverrouillerMajAnnulationsPourFairePlace() override;
+  void TransfererAmenagementsCours(uint32_t ADepuisCours, uint32_t AVersCours,
+                                   const TypeDomaine& ADomaine,
+                                   TypeTransfertAmenagements AModeTransfert) override;
+
+  // The making-room core: X on ADomaine at the place, the accepted courses hidden from the
+  // analysis; raises EErreurPoseSubstitutFairePlace when something in the way may not go.
+  void FairePlace(uint32_t ACours, const TypeDomaine& ADomaine, uint32_t APlace, uint32_t ADuree,
+                  TypeForcageSubstitut AForcer, const std::vector<TCoursGenantAccepte>& AAcceptes,
+                  bool APourCoursBidon, bool APourHistorique);
+  // Deletes the substitute through the course facade, announced first when placed.
+  void SupprimerSubstitut(uint32_t ASubstitut, uint32_t ADeposePar, bool APourCompactage);
+  // The substitute's weeks become ADomaine; its resource rows follow.
+  void ModifierDomaineSubstitut(uint32_t ANoSubstitut, const TypeDomaine& ADomaine);
+
+ protected:
+  void DeclarerProxies() override;
+
+ private:
+  // Raised and lowered in pairs on every way out.
+  class TVerrouMaj {
+   public:
+    explicit TVerrouMaj(TServiceSubstitutDirect& AService) : FService(AService) {
+      FService.VerrouillerMajAnnulationsPourFairePlace();
+    }
+    ~TVerrouMaj() noexcept(false);
+    TVerrouMaj(const TVerrouMaj&) = delete;
+    TVerrouMaj& operator=(const TVerrouMaj&) = delete;
+
+   private:
+    TServiceSubstitutDirect& FService;
+  };
+
+  TRef<IServiceSubstitut> Facade() const;
+  TRef<IServiceAnnulationCours> ServiceAnnulations() const;
+  TXiAnnulationCours& Annulations() const;
+  TXiRelationCoursSubstitut& LiensSubstitution() const;
+  uint32_t PlacesParSemaine() const;
+  uint32_t PlacesParJour() const;
+  TypeDomaine SemainesVerrouillees() const;
+  // The weeks of ADomaine on which the course is not held, for every cause.
+  TypeDomaine DomaineNonTenu(uint32_t ACours, const TypeDomaine& ADomaine);
+  // Creates the substitution link, or widens the one the two courses have.
+  void LierSubstitut(uint32_t ANormal, uint32_t ASubstitut, const TypeDomaine& ADomaine);
+  void TransfererAnnulations(uint32_t ASource, uint32_t ACible, const TypeDomaine& ADomaine,
+                             bool ACopie);
+  void TransfererSubstitutions(uint32_t ASource, uint32_t ACible, const TypeDomaine& ADomaine,
+                               bool ACopie);
+};
+
+inline constexpr TypeCausesAnnulationCours kToutesCauses{
+    cacAbsence,         cacManuelle,
+    cacPourFairePlace,  cacTemporaire,
+    cacSubstitut,       cacSessionConseil,
+    cacConseilDeClasse, cacJourFerie,
+    cacHistorique,      cacCalvaneSuperposition};
+
+inline bool EstStatutNormal(TypeStatutCours AStatut) {
+  return AStatut == EnseignementNormal || AStatut == EnseignementHistorique;
+}
+inline bool EstStatutSubstitut(TypeStatutCours AStatut) {
+  return AStatut == EnseignementRemplacement || AStatut == EnseignementAnnule ||
+         AStatut == EnseignementPermanence;
+}
+
+}  // namespace calvane

@@ -1,0 +1,32 @@
+#pragma once
+
+// The record-level substitute service's operations that a test stand-in does not look at:
+// each answers nothing. A stand-in derives from it and writes the operations it follows.
+
+#include "services/cours/ServiceMrv_Substitut_Direct.h"
+
+namespace calvane::essai {
+
+struct TServiceSubstitutDirectNeutre : virtual IServiceSubstitutDirect {
+  uint32_t CreerSubstitutPlace(uint32_t, const TypeDomaine&, const TypeDomaine&, uint32_t, uint32_t,
+                               TypeForcageSubstitut, const TypeDomaine&, TypeRoleSubstitut,
+                               bool) override {
+    return 0;
+  }
+  void FairePlaceSubstitut(uint32_t, const TypeDomaine&, uint32_t, uint32_t, TypeForcageSubstitut,
+                           uint32_t, const TypeDomaine&, bool, bool) override {}
+  void FairePlaceRessource(TypeGenreRessource, uint32_t, const TypeDomaine&, uint32_t, uint32_t,
+                           uint32_t, TypeForcageSubstitut) override {}
+  bool DesannulerCours(uint32_t, const TypeDomaine&, TypeCauseAnnulationCours, uint32_t,
+                       bool) override {
+    return true;
+  }
+  TypeDomaine EnleverDomaineSubstitut(uint32_t, const TypeDomaine&, uint32_t,
+                                      TypeForcageSubstitut) override {
+    return {};
+  }
+  void TransfererAmenagementsCours(uint32_t, uint32_t, const TypeDomaine&,
+                                   TypeTransfertAmenagements) override {}
+};
+
+}  // namespace calvane::essai

@@ -1,0 +1,366 @@
+// The substitute facade and its record-level service over a base built in code: a teacher's
+// courses at places 2-3 and 4, temporary substitutes, making room (forced or not, accepted
+// courses hidden and restored), substitutes created and deleted, the lock on the updates
+// of the cancellations made to make room, and cancellations.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/stockage/RuzBase.h"
+#include "schooldata/cours/TableMrv_AnnulationCours.h"
+#include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
+#include "schooldata/parametres/ParametresConfiguration.h"
+#include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "services/cours/ImplServiceMrv_AnnulationCours.h"
+#include "services/cours/ImplServiceMrv_AnnulationCours_Direct.h"
+#include "services/cours/ImplServiceMrv_Cours.h"
+#include "services/cours/ImplServiceMrv_CoursLocal.h"
+#include "services/cours/ImplServiceMrv_Cours_Direct.h"
+#include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
+#include "services/substituts/ErreursPoseSubstitut.h"
+#include "services/substituts/ImplServiceMrv_Substitut.h"
+#include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
+#include "services/tests/cours/ProfesseurEssai.h"
+#include "shared/resultats/ExceptionsServices.h"
+#include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
+#include "timetable/superposition/UtilitaireMrv_AnalyseSuperposition.h"
+
+namespace calvane {
+namespace {
+
+TypeDomaine Semaines(int32_t APremiere, int32_t ADerniere) {
+  return essai::SemainesBaseXiMrv(APremiere, ADerniere);
+}
+
+class ServiceSubstitutDirect : public testing::Test {
+ protected:
+  ServiceSubstitutDirect() {
+    CreerCompteursVerrouillagesMorvex(*FEssai.FBase);
+    TServiceInvocable::CreerService<TServiceCoursDirect>(FListe, *FImage, *FEssai.FBase);
+    TServiceInvocable::CreerService<TServicePlacementCoursDirect>(FListe, *FImage, *FEssai.FBase);
+    TServiceInvocable::CreerService<TServiceAnnulationCoursDirect>(FListe, *FImage, *FEssai.FBase);
+    TServiceInvocable::CreerService<TServiceAnnulationCours>(FListe, *FImage, *FEssai.FBase);
+    TServiceInvocable::CreerService<TServiceCoursLocal>(FListe, *FImage, *FEssai.FBase);
+    TServiceInvocable::CreerService<TAPICoursNormal>(FListe, 0u, *FImage, *FEssai.FBase);
+    FFacade = TServiceInvocable::CreerService<TAPISubstitut>(FListe, 0u, *FImage, *FEssai.FBase);
+    FDirect =
+        TServiceInvocable::CreerService<TServiceSubstitutDirect>(FListe, *FImage, *FEssai.FBase);
+    FProf = essai::NouveauProfesseurCours(FEssai, "Absent");
+    FAutreProf = essai::NouveauProfesseurCours(FEssai, "Remplaçant");
+    FClasse = FEssai.NouvelleClasse("4A");
+    // The class's courses: places 2-3 with the teacher, 4 alone.
+    FCours23 = Normal(2, 2, {{Professeur, FProf}, {Classe, FClasse}});
+    FCours4 = Normal(4, 1, {{Classe, FClasse}});
+  }
+  ~ServiceSubstitutDirect() override { FListe.Vider(); }
+
+  TXiCours& Cours() { return FEssai.Table<TXiCours>(); }
+  TXiAnnulationCours& Annulations() { return FEssai.Table<TXiAnnulationCours>(); }
+  TXiRelationCoursSubstitut& Liens() { return FEssai.Table<TXiRelationCoursSubstitut>(); }
+
+  struct TRessource {
+    TypeGenreRessource Genre;
+    uint32_t Numero;
+  };
+  uint32_t Ligne(TypeStatutCours AStatut, uint32_t APlace, uint32_t ADuree,
+                 const TypeDomaine& ASemaines, std::initializer_list<TRessource> ARessources) {
+    TypeCours article = Cours().NouvelArticle();
+    article.StatutCours = AStatut;
+    article.Place = APlace;
+    article.Duree = ADuree;
+    article.Etat = Pose;
+    article.Periode = SemaineAB;
+    article.ChoixSemaine = {S1, S2};
+    article.DomaineCours = ASemaines;
+    article.DomainePotentiel = ASemaines;
+    const uint32_t numero = Cours().Creer(article);
+    article = Cours().Donnees(numero);
+    article.NumeroCoursPere = numero;
+    Cours().Modifier(numero, article);
+    for (const TRessource& ressource : ARessources)
+      FEssai.Lien(numero, ressource.Genre, ressource.Numero);
+    return numero;
+  }
+  uint32_t Normal(uint32_t APlace, uint32_t ADuree, std::initializer_list<TRessource> ARessources) {
+    return Ligne(EnseignementNormal, APlace, ADuree, Semaines(1, 30), ARessources);
+  }
+  TypeDomaine AnnuleePourFairePlace(uint32_t ACours) {
+    return Annulations().DomaineAnnulationDeCoursEtCause(ACours, cacPourFairePlace, 0);
+  }
+  void VerrouillerSemaines(const TypeDomaine& ASemaines) {
+    ParametresDeBase<TParametresConfiguration>(*FEssai.FBase).SetDomaineVerrouSemaines(ASemaines);
+  }
+
+  essai::TBaseXiMrvEssai FEssai;
+  TRef<TRuzBase> FImage = Creer<TRuzBase>(0, nullptr, TypeVersion{1, 0});
+  TListeProxiesServicesInvocables FListe;
+  TRef<TAPISubstitut> FFacade;
+  TRef<TServiceSubstitutDirect> FDirect;
+  uint32_t FProf = 0, FAutreProf = 0, FClasse = 0, FCours23 = 0, FCours4 = 0;
+};
+
+TEST_F(ServiceSubstitutDirect, TemporaryCoursesTakeTheHighestFreeIdents) {
+  const uint32_t premier = FFacade->CreerSubstitutTmp(0, TypeDomaine(), Semaines(5, 5), 1);
+  const uint32_t second = FFacade->CreerSubstitutTmp(0, TypeDomaine(), Semaines(5, 5), 1);
+  EXPECT_EQ(Cours().Donnees(premier).Ident, 4294967295u);
+  EXPECT_EQ(Cours().Donnees(second).Ident, 4294967294u);
+  EXPECT_EQ(Cours().Donnees(premier).StatutCours, EnseignementRemplacement);
+  EXPECT_EQ(Cours().Donnees(premier).Place, 50u);
+  FFacade->LibererSubstitutTmp(premier);
+  EXPECT_FALSE(Cours().ArticleExiste(premier));
+  const uint32_t troisieme = FFacade->CreerSubstitutTmp(0, TypeDomaine(), Semaines(5, 5), 1);
+  EXPECT_EQ(Cours().Donnees(troisieme).Ident, 4294967295u);
+  try {
+    FFacade->CreerSubstitutTmp(0, TypeDomaine(), TypeDomaine(), 1);
+    ADD_FAILURE();
+  } catch (const EArgumentInvalide& e) {
+    EXPECT_EQ(e.Message(), "Création cours sans domaine ");
+  }
+}
+
+TEST_F(ServiceSubstitutDirect, ATemporaryCourseTakesItsModelsStatusAndResourcesOnTheWeeks) {
+  const struct {
+    TypeStatutCours Modele;
+    TypeStatutCours Attendu;
+  } cas[] = {{EnseignementNormal, EnseignementRemplacement},
+             {EnseignementHistorique, EnseignementRemplacement},
+             {EnseignementPermanence, EnseignementPermanence}};
+  for (const auto& c : cas) {
+    const uint32_t modele = Ligne(c.Modele, 20, 1, Semaines(1, 30), {{Professeur, FProf}});
+    const uint32_t tmp = FFacade->CreerSubstitutTmp(modele, Semaines(5, 5), Semaines(5, 5), 1);
+    EXPECT_EQ(Cours().Donnees(tmp).StatutCours, c.Attendu);
+    const auto relations = FEssai.Table<TXiRelationCoursRessource>().NumerosDeCours(tmp);
+    ASSERT_EQ(relations.size(), 1u);
+    EXPECT_EQ(FEssai.Table<TXiRelationCoursRessource>().Donnees(relations[0]).DomaineRelation,
+              Semaines(5, 5));
+    // Without model weeks no resource is copied.
+    const uint32_t nu = FFacade->CreerSubstitutTmp(modele, TypeDomaine(), Semaines(5, 5), 1);
+    EXPECT_TRUE(FEssai.Table<TXiRelationCoursRessource>().NumerosDeCours(nu).empty());
+    FFacade->LibererSubstitutTmp(tmp);
+    FFacade->LibererSubstitutTmp(nu);
+  }
+}
+
+TEST_F(ServiceSubstitutDirect, ACourseMayEndOnePlacePastTheDayButNoMore) {
+  const uint32_t substitut = Ligne(EnseignementRemplacement, 9, 1, Semaines(5, 5), {});
+  for (uint32_t duree : {1u, 2u})
+    FDirect->FairePlace(substitut, Semaines(5, 5), 9, duree, cForcerNon, {}, false, false);
+  try {
+    FDirect->FairePlace(substitut, Semaines(5, 5), 9, 3, cForcerNon, {}, false, false);
+    ADD_FAILURE();
+  } catch (const EArgumentInvalide& e) {
+    EXPECT_EQ(e.Message(), "Le cours dépasse de la grille");
+  }
+}
+
+TEST_F(ServiceSubstitutDirect, UnforcedRoomIsRefusedWithTheCoursesInTheWay) {
+  const uint32_t substitut =
+      Ligne(EnseignementRemplacement, 4, 1, Semaines(5, 5), {{Classe, FClasse}});
+  try {
+    FDirect->FairePlace(substitut, Semaines(5, 5), 4, 1, cForcerNon, {}, false, false);
+    ADD_FAILURE();
+  } catch (const EErreurPoseSubstitutFairePlace& e) {
+    EXPECT_EQ(e.CoursGenants, std::vector<uint32_t>{FCours4});
+    EXPECT_EQ(e.Emplacement, CreerPlaceEtDuree(4, 1, SemaineAB, Semaines(5, 5)));
+    EXPECT_TRUE(e.ConditionsBloquantes.Contient(rasGenantsSimples));
+  }
+  EXPECT_TRUE(AnnuleePourFairePlace(FCours4).EstVide());
+}
+
+TEST_F(ServiceSubstitutDirect, ForcedRoomCancelsNormalCoursesAndTakesWeeksFromSubstitutes) {
+  const uint32_t gene = Ligne(EnseignementRemplacement, 4, 1, Semaines(5, 6), {{Classe, FClasse}});
+  const uint32_t partant =
+      Ligne(EnseignementRemplacement, 4, 1, Semaines(5, 5), {{Classe, FClasse}});
+  const uint32_t substitut =
+      Ligne(EnseignementRemplacement, 4, 1, Semaines(5, 5), {{Classe, FClasse}});
+  FDirect->FairePlace(substitut, Semaines(5, 5), 4, 1, cForcerSemainesSaufVerrouillees, {}, false,
+                      false);
+  EXPECT_EQ(AnnuleePourFairePlace(FCours4), Semaines(5, 5));
+  EXPECT_EQ(Cours().Donnees(gene).DomaineCours, Semaines(6, 6));
+  EXPECT_FALSE(Cours().ArticleExiste(partant));
+  // Once what made the room goes, the update gives the week back.
+  FDirect->MettreAJourAnnulationsPourFairePlace(Semaines(1, 52));
+  EXPECT_EQ(AnnuleePourFairePlace(FCours4), Semaines(5, 5));
+  FDirect->EnleverDomaineSubstitut(substitut, Semaines(5, 5), 0, cForcerNon);
+  EXPECT_FALSE(Cours().ArticleExiste(substitut));
+  EXPECT_TRUE(AnnuleePourFairePlace(FCours4).EstVide());
+}
+
+TEST_F(ServiceSubstitutDirect, AcceptedCoursesComeBackWholeAlsoWhenRoomIsRefused) {
+  const uint32_t substitut =
+      Ligne(EnseignementRemplacement, 2, 2, Semaines(5, 5), {{Classe, FClasse}});
+  const auto relations = FEssai.Table<TXiRelationCoursRessource>().NumerosDeCours(FCours23);
+  // The replaced course is accepted: nothing else is in the way.
+  FDirect->FairePlace(substitut, Semaines(5, 5), 2, 2, cForcerNon, {{FCours23, Semaines(5, 5)}},
+                      false, false);
+  EXPECT_EQ(Cours().Donnees(FCours23).DomaineCours, Semaines(1, 30));
+  // Places 3-4 meet the course at 4, not accepted: refused, the accepted one restored.
+  EXPECT_THROW(FDirect->FairePlace(substitut, Semaines(5, 5), 3, 2, cForcerNon,
+                                   {{FCours23, Semaines(5, 5)}}, false, false),
+               EErreurPoseSubstitutFairePlace);
+  EXPECT_EQ(Cours().Donnees(FCours23).DomaineCours, Semaines(1, 30));
+  for (uint32_t relation : relations)
+    EXPECT_EQ(FEssai.Table<TXiRelationCoursRessource>().Donnees(relation).DomaineRelation,
+              Semaines(1, 30));
+}
+
+TEST_F(ServiceSubstitutDirect, TheMakeRoomUpdateWaitsForTheLastReleaseAndRunsOnce) {
+  // A make-room cancellation whose course is gone disappears at the next update.
+  TypeAnnulationCours orpheline = Annulations().NouvelArticle();
+  orpheline.NumeroCours = Ligne(EnseignementNormal, 30, 1, Semaines(3, 5), {});
+  orpheline.GenreCauseAnnulation = cacPourFairePlace;
+  orpheline.DomaineAnnulation = Semaines(3, 5);
+  const uint32_t annulation = Annulations().Creer(orpheline);
+  Cours().TCustomXi::Supprimer(orpheline.NumeroCours);
+  auto& compteurs = *CompteursVerrouillagesMorvex(*FEssai.FBase);
+  FFacade->VerrouillerMajAnnulationsPourFairePlace();
+  FFacade->VerrouillerMajAnnulationsPourFairePlace();
+  FDirect->MettreAJourAnnulationsPourFairePlace(Semaines(3, 3));
+  FDirect->MettreAJourAnnulationsPourFairePlace(Semaines(5, 5));
+  FFacade->DeverrouillerMajAnnulationsPourFairePlace();
+  EXPECT_TRUE(Annulations().ArticleExiste(annulation));
+  FFacade->DeverrouillerMajAnnulationsPourFairePlace();
+  EXPECT_FALSE(Annulations().ArticleExiste(annulation));
+  EXPECT_FALSE(compteurs.PourMajAnnulations().EstVerrouille());
+  EXPECT_TRUE(compteurs.GetDomaineMajAnnulations().EstVide());
+  // A release too many leaves the counter at 0.
+  FFacade->DeverrouillerMajAnnulationsPourFairePlace();
+  EXPECT_EQ(compteurs.PourMajAnnulations().Compteur(), 0);
+}
+
+TEST_F(ServiceSubstitutDirect, ASubstituteStandsForTheCourseWithItsResourcesAndLink) {
+  const uint32_t substitut = FFacade->CreerSubstitutPlace(
+      FCours23, Semaines(5, 5), Semaines(5, 5), 2, 2, cForcerNon, cRolePourSubstitut, false);
+  const TypeCours& ligne = Cours().Donnees(substitut);
+  EXPECT_EQ(ligne.StatutCours, EnseignementRemplacement);
+  EXPECT_EQ(ligne.Etat, Pose);
+  EXPECT_EQ(ligne.DomaineCours, Semaines(5, 5));
+  EXPECT_EQ(Liens().DomaineDeSubstitution(FCours23, substitut), Semaines(5, 5));
+  EXPECT_EQ(FEssai.Table<TXiRelationCoursRessource>().NumerosDeCours(substitut).size(), 2u);
+  // No temporary course stays.
+  for (uint32_t numero : Cours()) EXPECT_LT(Cours().Donnees(numero).Ident, 4294967000u);
+  // Moved onto the class's other course: refused unforced, which then is cancelled.
+  EXPECT_THROW(FFacade->CreerSubstitutPlace(FCours23, Semaines(6, 6), Semaines(6, 6), 4, 1,
+                                            cForcerNon, cRolePourSubstitut, false),
+               EErreurPoseSubstitutFairePlace);
+  const uint32_t deplace =
+      FFacade->CreerSubstitutPlace(FCours23, Semaines(6, 6), Semaines(6, 6), 4, 1,
+                                   cForcerSemainesSaufVerrouillees, cRolePourSubstitut, false);
+  EXPECT_NE(deplace, 0u);
+  EXPECT_EQ(AnnuleePourFairePlace(FCours4), Semaines(6, 6));
+}
+
+TEST_F(ServiceSubstitutDirect, ACreationRefusesWhatNoSubstituteMayBe) {
+  const struct {
+    uint32_t Place, Duree;
+    TypeDomaine Annule, Substitue;
+    TypeRoleSubstitut Role;
+    std::string Message;
+  } cas[] = {
+      {2, 0, Semaines(5, 5), Semaines(5, 5), cRolePourSubstitut,
+       "Erreur Substituts : Création de substitut impossible"},
+      {50, 1, Semaines(5, 5), Semaines(5, 5), cRolePourSubstitut,
+       "Erreur Substituts : Création de substitut impossible"},
+      {2, 1, Semaines(5, 5), TypeDomaine(), cRolePourSubstitut,
+       "Erreur Substituts : Création de substitut impossible"},
+      {2, 1, Semaines(29, 31), Semaines(29, 31), cRolePourSubstitut,
+       "Erreur Substituts : substitué sur domaine dépassant le domaine normal"},
+  };
+  for (const auto& c : cas) {
+    try {
+      FFacade->CreerSubstitutPlace(FCours23, c.Annule, c.Substitue, c.Place, c.Duree, cForcerNon,
+                                   c.Role, false);
+      ADD_FAILURE() << c.Message;
+    } catch (const EArgumentInvalide& e) {
+      EXPECT_EQ(e.Message(), c.Message);
+    }
+  }
+}
+
+TEST_F(ServiceSubstitutDirect, ASubstituteLeftWithoutWeeksIsDeleted) {
+  const uint32_t substitut =
+      Ligne(EnseignementRemplacement, 30, 1, Semaines(5, 6), {{Professeur, FAutreProf}});
+  EXPECT_EQ(FDirect->EnleverDomaineSubstitut(substitut, Semaines(5, 5), 0, cForcerNon),
+            Semaines(5, 5));
+  EXPECT_EQ(Cours().Donnees(substitut).DomaineCours, Semaines(6, 6));
+  EXPECT_TRUE(
+      FDirect->EnleverDomaineSubstitut(substitut, Semaines(1, 52), 0, cForcerNon).EstVide());
+  EXPECT_FALSE(Cours().ArticleExiste(substitut));
+  try {
+    FDirect->EnleverDomaineSubstitut(FCours4, Semaines(5, 5), 0, cForcerNon);
+    ADD_FAILURE();
+  } catch (const EArgumentInvalide& e) {
+    EXPECT_EQ(e.Message(), "Seulement accepté sur substitut");
+  }
+}
+
+TEST_F(ServiceSubstitutDirect, LockedWeeksAreLeftAloneUnlessForced) {
+  VerrouillerSemaines(Semaines(1, 4));
+  TypeDomaine annule;
+  std::vector<uint32_t> crees;
+  FDirect->AnnulerCours(FCours4, Semaines(3, 4), cacAbsence, 0, {}, annule, crees);
+  EXPECT_TRUE(annule.EstVide());
+  EXPECT_TRUE(Annulations().AnnulationsDeCours(FCours4).empty());
+  FDirect->AnnulerCours(FCours4, Semaines(3, 5), cacManuelle, 0, {}, annule, crees);
+  EXPECT_EQ(annule, Semaines(5, 5));
+  FDirect->AnnulerCours(FCours4, Semaines(3, 5), cacManuelle, 0, {cForcerSemainesVerrouillees},
+                        annule, crees);
+  EXPECT_EQ(annule, Semaines(3, 4));
+  // Cancelled twice: no week added the second time.
+  FDirect->AnnulerCours(FCours4, Semaines(3, 5), cacManuelle, 0, {cForcerSemainesVerrouillees},
+                        annule, crees);
+  EXPECT_TRUE(annule.EstVide());
+  EXPECT_TRUE(FFacade->EnleverDomaineSubstitutSaufVerrouille(
+      Ligne(EnseignementRemplacement, 30, 1, Semaines(6, 7), {}), Semaines(6, 7), 0));
+}
+
+TEST_F(ServiceSubstitutDirect, MakeRoomCancellationsAreNotRestoredByHand) {
+  try {
+    FFacade->DesannulerCours(FCours4, Semaines(5, 5), cacPourFairePlace, 0, false);
+    ADD_FAILURE();
+  } catch (const EArgumentInvalide& e) {
+    EXPECT_EQ(e.Message(), "Annulations pour faire place non forçables à désannuler");
+  }
+  FFacade->AnnulerCours(FCours4, Semaines(5, 6), cacManuelle, 0);
+  EXPECT_TRUE(FFacade->DesannulerCours(FCours4, Semaines(5, 5), cacManuelle, 0, false));
+  EXPECT_EQ(Annulations().DomaineAnnulationDeCoursEtCause(FCours4, cacManuelle, 0), Semaines(6, 6));
+  try {
+    FFacade->AnnulerCours(987, Semaines(5, 5), cacManuelle, 0);
+    ADD_FAILURE();
+  } catch (const EArgumentInvalide& e) {
+    EXPECT_EQ(e.Message(), "Le cours est invalide");
+  }
+}
+
+TEST_F(ServiceSubstitutDirect, AComplementarySubstituteCoversTheFirstLongestFreeRun) {
+  const uint32_t long4 = Ligne(EnseignementNormal, 20, 4, Semaines(1, 30), {{Professeur, FProf}});
+  const uint32_t couvrant =
+      Ligne(EnseignementRemplacement, 21, 2, Semaines(5, 5), {{Professeur, FAutreProf}});
+  TypeRelationCoursSubstitut lien = Liens().NouvelArticle();
+  lien.NumeroCoursNormal = long4;
+  lien.NumeroCoursSubstitut = couvrant;
+  lien.Domaine = Semaines(5, 5);
+  Liens().Creer(lien);
+  const uint32_t complement = FFacade->CreerSubstitutComplementaire(long4, 5, cForcerNon);
+  EXPECT_EQ(Cours().Donnees(complement).Place, 20u);
+  EXPECT_EQ(Cours().Donnees(complement).Duree, 1u);
+  // Another week: nothing covered, the whole course.
+  const uint32_t entier = FFacade->CreerSubstitutComplementaire(long4, 8, cForcerNon);
+  EXPECT_EQ(Cours().Donnees(entier).Place, 20u);
+  EXPECT_EQ(Cours().Donnees(entier).Duree, 4u);
+}
+
+TEST_F(ServiceSubstitutDirect, APlaceabilityTrialKeepsNothing) {
+  const uint32_t tmp = FFacade->CreerSubstitutTmp(FCours4, Semaines(5, 5), Semaines(5, 5), 1);
+  EXPECT_FALSE(FFacade->SubstitutTmpEstPlacable(tmp, 4, 0, TypeDomaine()));
+  EXPECT_TRUE(FFacade->SubstitutTmpEstPlacable(tmp, 4, FCours4, Semaines(5, 5)));
+  EXPECT_TRUE(Annulations().AnnulationsDeCours(FCours4).empty());
+  EXPECT_THROW(FFacade->SubstitutTmpEstPlacable(FCours4, 4, 0, TypeDomaine()), EArgumentInvalide);
+  EXPECT_THROW(FFacade->SubstitutTmpEstPlacable(9999, 4, 0, TypeDomaine()), EArgumentInvalide);
+  FFacade->LibererSubstitutTmp(tmp);
+}
+
+}  // namespace
+}  // namespace calvane

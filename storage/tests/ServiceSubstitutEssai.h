@@ -1,0 +1,52 @@
+#pragma once
+
+// The substitute facade's operations that a test stand-in does not look at: each answers
+// nothing. A stand-in derives from it and writes the operations it follows.
+
+#include "storage/tables/eleves/ServiceSubstitut.h"
+
+namespace calvane::essai {
+
+struct TServiceSubstitutNeutre : virtual IServiceSubstitut {
+  bool DesannulerCours(uint32_t, const TypeDomaine&, TypeCauseAnnulationCours, uint32_t,
+                       bool) override {
+    return true;
+  }
+  uint32_t CreerSubstitutPlace(uint32_t, const TypeDomaine&, const TypeDomaine&, uint32_t, uint32_t,
+                               TypeForcageSubstitut, TypeRoleSubstitut, bool) override {
+    return 0;
+  }
+  uint32_t CreerSubstitutTmp(uint32_t, const TypeDomaine&, const TypeDomaine&, uint32_t) override {
+    return 0;
+  }
+  void LibererSubstitutTmp(uint32_t) override {}
+  void FairePlaceRessource(TypeGenreRessource, uint32_t, const TypeDomaine&, uint32_t, uint32_t,
+                           uint32_t, TypeForcageSubstitut) override {}
+  bool SubstitutTmpEstPlacable(uint32_t, uint32_t, uint32_t, const TypeDomaine&) override {
+    return false;
+  }
+  uint32_t CreerSubstitutComplementaire(uint32_t, int32_t, TypeForcageSubstitut) override {
+    return 0;
+  }
+  bool EnleverDomaineSubstitutSaufVerrouille(uint32_t, const TypeDomaine&, uint32_t) override {
+    return false;
+  }
+  void EnleverDomaineSubstitutMemeVerrouille(uint32_t, const TypeDomaine&, uint32_t) override {}
+  uint32_t MettreEnPermanence(uint32_t, const TypeDomaine&, uint32_t, uint32_t) override {
+    return 0;
+  }
+  void TransfererRelationsCoursRessource(uint32_t, uint32_t, const TypeDomaine&, const TypeDomaine&,
+                                         bool) override {}
+  void TransfererRelationsCoursRessourceSauf(uint32_t, uint32_t, const TypeDomaine&,
+                                             const TypeDomaine&, const TypeEnsemblesRessources&,
+                                             bool) override {}
+  void RemplacementCoursRefEnAnnulationCoursNormal(uint32_t, const TypeDomaine&,
+                                                   uint32_t& ACoursNormal,
+                                                   TypeDomaine& ADomaineAnnulation) override {
+    ACoursNormal = 0;
+    ADomaineAnnulation = TypeDomaine();
+  }
+  TypeDomaine DomaineNonVerrouille(const TypeDomaine& ADomaine) override { return ADomaine; }
+};
+
+}  // namespace calvane::essai
