@@ -2,7 +2,9 @@
 
 #include <sstream>
 
+#include "foundation/erreurs/ExceptionSerialisable.h"
 #include "foundation/invocation/ProxyServiceInvocable.h"
+#include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/transactions/Transaction.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/administration/DBase.h"
@@ -12,6 +14,7 @@
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
 #include "services/structure/ImplServiceMrv_RelationPartiesDeClasse.h"
+#include "services/substituts/ErreursPoseSubstitut.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 
 namespace calvane::fuzz {
@@ -97,10 +100,54 @@ void AppelsServicesStructure(std::span<const uint8_t> AOctets) {
   if (transaction) transaction->Rollback();
 }
 
+// A small base with its stored tables whose courses 501 to 503 a peer's placing failure may
+// name.
+struct TBancErreursPoseSubstitut : public TObjetInterfacable,
+                                   public virtual IContexteSerialisation {
+  CALVANE_CLASSE(TBancErreursPoseSubstitut, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IContexteSerialisation)
+
+ public:
+  TBancErreursPoseSubstitut() {
+    EnregistrerClassesExceptionSerialisable();
+    EnregistrerClassesExceptionsServices();
+    EnregistrerClassesErreursPoseSubstitut();
+    for (uint32_t ident : {501u, 502u, 503u}) {
+      TypeCours cours = Essai.Table<TXiCours>().NouvelArticle();
+      cours.Ident = ident;
+      Essai.Table<TXiCours>().TCustomXi::Creer(&cours);
+    }
+  }
+  TObjetSerialisable* GetObjetNomme(const std::string& ANom) override {
+    return Image.Ruz->GetObjetNomme(ANom);
+  }
+
+  essai::TBaseXiMrvEssai Essai;
+  essai::TBaseEtImageDemo Image{*Essai.FBase, TypeVersion{24, 0, 0, 0}};
+};
+
+// A peer's exception read back in the base: a placing failure names the base's course
+// table and its courses by Ident.
+void ErreursPoseSubstitut(std::span<const uint8_t> AOctets) {
+  static const TRef<TBancErreursPoseSubstitut> banc = Creer<TBancErreursPoseSubstitut>();
+  TMemoryStream flux;
+  flux.Write(AOctets.data(), static_cast<int64_t>(AOctets.size()));
+  flux.SetPosition(0);
+  TBinaryFormatter formateur{flux};
+  formateur.SetContexte(banc);
+  Essayer([&] {
+    const std::unique_ptr<EExceptionSerialisable> erreur = LireException(formateur);
+    if (auto* general = dynamic_cast<EErreurPoseSubstitutGeneral*>(erreur.get()))
+      for (uint32_t cours : general->CoursGenants)
+        if (cours != 0 && !banc->Essai.Table<TXiCours>().ArticleExiste(cours)) __builtin_trap();
+  });
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"services_reponses_ent", ReponsesENT},
     {"services_fichiers_dbase", FichiersDBase},
     {"services_appels_structure", AppelsServicesStructure},
+    {"services_erreurs_pose_substitut", ErreursPoseSubstitut},
 };
 
 }  // namespace
