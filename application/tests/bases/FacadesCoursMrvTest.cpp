@@ -18,9 +18,13 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_ContraintesClasse.h"
+#include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/ImplServiceMrv_Cours.h"
 #include "services/cours/ServiceMrv_AnnulationCours.h"
@@ -408,6 +412,78 @@ TEST_F(FacadesCoursMrv,
     EXPECT_EQ(cours.Donnees(numero).Place, place);
     EXPECT_EQ(cours.Donnees(numero).DomaineCours, semaines);
   }
+  TSetupBaseXi::SetServices(*base, nullptr);
+}
+
+// A loaded base whose repair patches make room for its substitutes: with the locked weeks
+// lifted for the patch, the normal course in a substitute's way is cancelled on its week to
+// make room, and the update of those cancellations that follows keeps it.
+TEST_F(FacadesCoursMrv, TheLoadPatchesMakeRoomForSubstitutesThroughTheRealService) {
+  auto* base = dynamic_cast<TBaseXiMrv*>(FBase.get());
+  ASSERT_TRUE(base);
+  TProxiesServicesLocauxMrv locale(nullptr, static_cast<IInterface*>(FImage.get()));
+  TSetupBaseXi::SetServices(*base, &locale);
+  ASSERT_TRUE(locale.ProxyRecense(IServiceSubstitutDirect::IID));
+  TypeGrilleParDefaut grille;
+  grille.SequencesParJour = 10;
+  grille.PlacesParSequence = 1;
+  grille.JoursOuvres = {true, true, true, true, true, false, false};
+  ParametresDeBase<TParametresGrille>(*base).InitialiserDepuis(grille);
+  TypeDomaine verrouillees;
+  verrouillees.AjouterIntervalle(1, 4);
+  ParametresDeBase<TParametresConfiguration>(*base).SetDomaineVerrouSemaines(verrouillees);
+  auto& classes = TableDeBase<TXiClasse>(*base);
+  TypeClasse classe = classes.NouvelArticle();
+  classe.Ident = 900;
+  classe.Nom = "4A";
+  auto& contraintes = TableDeBase<TXiContraintesClasse>(*base);
+  TypeContraintesClasse contrainte = contraintes.NouvelArticle();
+  contrainte.Ident = 901;
+  classe.NumeroContraintes = contraintes.TCustomXi::Creer(&contrainte);
+  const uint32_t numeroClasse = classes.TCustomXi::Creer(&classe);
+  auto& cours = TableDeBase<TXiCours>(*base);
+  auto& ressources = TableDeBase<TXiRelationCoursRessource>(*base);
+  uint32_t ident = 700;
+  auto placer = [&](TypeStatutCours AStatut, int32_t APremiere, int32_t ADerniere) {
+    TypeDomaine semaines;
+    semaines.AjouterIntervalle(APremiere, ADerniere);
+    TypeCours article = cours.NouvelArticle();
+    article.Ident = ident++;
+    article.StatutCours = AStatut;
+    article.Place = 4;
+    article.Duree = 1;
+    article.Etat = Pose;
+    article.Periode = SemaineAB;
+    article.ChoixSemaine = {S1, S2};
+    article.DomaineCours = semaines;
+    article.DomainePotentiel = semaines;
+    const uint32_t numero = cours.TCustomXi::Creer(&article);
+    article = cours.Donnees(numero);
+    article.NumeroCoursPere = numero;
+    cours.TCustomXi::Modifier(numero, &article);
+    TypeRelationCoursRessource relation = ressources.NouvelArticle();
+    relation.Ident = ident++;
+    relation.NumeroCours = numero;
+    relation.GenreRessource = Classe;
+    relation.NumeroRessource = numeroClasse;
+    relation.DomaineRelation = semaines;
+    ressources.TCustomXi::Creer(&relation);
+    return numero;
+  };
+  const uint32_t normal = placer(EnseignementNormal, 1, 30);
+  placer(EnseignementRemplacement, 3, 3);
+  const TRef<TListePatcheursRuzBaseMorvex> patchs =
+      Creer<TListePatcheursRuzBaseMorvex>(*base, PQS_ZAV, TypeVersion{24, 0, 5, 9});
+  patchs->FairePlaceTousSubstitutsSemainesLevees();
+  patchs->MettreAJourAnnulationsPourFairePlace();
+  TypeDomaine semaine3;
+  semaine3.AjouterSemaine(3);
+  EXPECT_EQ(TableDeBase<TXiAnnulationCours>(*base).DomaineAnnulationDeCoursEtCause(
+                normal, cacPourFairePlace, 0),
+            semaine3);
+  // The locked weeks are back.
+  EXPECT_EQ(ParametresDeBase<TParametresConfiguration>(*base).GetDomaineVerrouSemaines(),
+            verrouillees);
   TSetupBaseXi::SetServices(*base, nullptr);
 }
 
