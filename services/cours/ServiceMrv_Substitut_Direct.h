@@ -10,6 +10,8 @@
 #include "foundation/objet/ObjetInterfacable.h"
 #include "foundation/temps/TypeDomaine.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/droits/TableMrv_PrecisionDroit.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
 
@@ -21,6 +23,55 @@ enum TypeTransfertAmenagements : uint8_t {
   cTransfertCopie1erFilsVersFreres,
   cTransfertHistorisation,
   cTransfertsFilsVersPere
+};
+
+// A substitute to place, described by its records rather than by a course of this copy.
+struct TypeModeleSubstitutTmp {
+  TypeStatutCours StatutCours = EnseignementRemplacement;
+  uint32_t Duree = 0;
+  TypeDomaine Domaine;
+  uint32_t NumeroMatiere = 0;
+  uint32_t NumeroSite = 0;
+  uint32_t NumeroPonderation = 0;
+  uint32_t NumeroModalite = 0;
+  bool CoEnseignement = false;
+  TypeDomaine DomaineAppel;
+  TypeDomaine DomaineAppelSaisieProf;
+  uint32_t IdentifiantCours = 0;
+};
+
+struct TypeModeleRCRTmp {
+  uint32_t NumeroRessource = 0;
+  TypeDomaine DomaineRelation;
+};
+using TypeModelesRCRTmpDUnGenre = std::vector<TypeModeleRCRTmp>;
+
+struct TypeRecModelesRCRTmp {
+  TypeModelesRCRTmpDUnGenre ModelesProfesseur;
+  TypeModelesRCRTmpDUnGenre ModelesGroupe;
+  TypeModelesRCRTmpDUnGenre ModelesClasse;
+  TypeModelesRCRTmpDUnGenre ModelesPartieDivision;
+  TypeModelesRCRTmpDUnGenre ModelesSalle;
+
+  // The list of one kind.
+  TypeModelesRCRTmpDUnGenre& DuGenre(TypeGenreRessource AGenre);
+  const TypeModelesRCRTmpDUnGenre& DuGenre(TypeGenreRessource AGenre) const {
+    return const_cast<TypeRecModelesRCRTmp*>(this)->DuGenre(AGenre);
+  }
+};
+
+struct TypeModelePrecisionDroitTmp {
+  TypeGenrePrecisionDroit GenreDroit = GPD_ReservationSalleHebdo;
+  TypeGenrePrecisionDroitPour GenrePour = GPDP_GroupeUtilisateur;
+  uint32_t NumeroPour = 0;
+};
+using TypeModelePrecisionsDroitsTmp = std::vector<TypeModelePrecisionDroitTmp>;
+
+struct TypeRecModelePrecisionsDroitsTmp {
+  TypeModelePrecisionsDroitsTmp ModelesGroupeUtilisateur;
+  TypeModelePrecisionsDroitsTmp ModelesUtilisateur;
+  TypeModelePrecisionsDroitsTmp ModelesProfilProfesseur;
+  TypeModelePrecisionsDroitsTmp ModelesProfesseur;
 };
 
 struct IServiceSubstitutDirect : virtual IInterface {
@@ -61,6 +112,14 @@ struct IServiceSubstitutDirect : virtual IInterface {
                                              TypeCauseAnnulationCours AGenreCauseAnnulation,
                                              uint32_t ANumeroCauseAnnulation,
                                              TypeOptionOperationTableau AOption) = 0;
+  // Places a substitute built from the records for ANoCoursRef (0: an exceptional course) on
+  // ADomaineRemplace; ANoCoursRef becomes 0 when the making room deleted it. The new course,
+  // or 0 when its creation was refused (nothing then stays of the room made).
+  virtual uint32_t PoserModeleSubstitutTmp(
+      const TypeModeleSubstitutTmp& AModeleSubstitut, const TypeRecModelesRCRTmp& AModeleRCRs,
+      const TypeRecModelePrecisionsDroitsTmp& APrecisionsDroitPour, uint32_t& ANoCoursRef,
+      uint32_t APlace, const TypeDomaine& ADomaineRemplace, bool AAutoriserEnleverDerniereRessource,
+      TypeForcageSubstitut AForcer, const TypeDomaine& AReannulationImmediate) = 0;
   // Raises and lowers the counter of the make-room updates; the last release
   // runs the pending update.
   virtual void VerrouillerMajAnnulationsPourFairePlace() = 0;

@@ -8,6 +8,7 @@
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
+#include "schooldata/droits/TableMrv_PrecisionDroit.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -156,7 +157,56 @@ uint32_t TAPISubstitut::CreerSubstitutTmp(uint32_t ACoursModele, const TypeDomai
 }
 
 void TAPISubstitut::LibererSubstitutTmp(uint32_t ASubstitut) {
+  if (auto* droits = TableDeBaseSiPresente<TXiPrecisionDroit>(Base()))
+    for (uint32_t droit : droits->PrecisionsDuCours(ASubstitut))
+      droits->TCustomXi::Supprimer(droit);
   ServiceDirectDeFacade<IServiceCoursLocal>(ListeProxies())->DoSupprimerCoursLocal(ASubstitut);
+}
+
+uint32_t TAPISubstitut::PoserSubstitutTmp(uint32_t ANumeroSubstitut, uint32_t& ANoCoursRef,
+                                          const TypeDomaine& ADomaineRemplace, uint32_t APlace,
+                                          bool AAutoriserEnleverDerniereRessource,
+                                          TypeForcageSubstitut AForcer,
+                                          const TypeDomaine& AReannulationImmediate) {
+  if (!Cours().ArticleExiste(ANumeroSubstitut))
+    throw EExceptionArticleInexistant(&Cours(), ANumeroSubstitut);
+  const TypeCours temporaire = Cours().Donnees(ANumeroSubstitut);
+  uint32_t normal = 0;
+  TypeDomaine annulees;
+  // Raises for a reference course that is no row.
+  RemplacementCoursRefEnAnnulationCoursNormal(ANoCoursRef, ADomaineRemplace, normal, annulees);
+  TypeModeleSubstitutTmp modele;
+  modele.StatutCours = temporaire.StatutCours;
+  modele.Duree = temporaire.Duree;
+  modele.Domaine = temporaire.DomainePotentiel;
+  modele.NumeroMatiere = temporaire.NumeroMatiere;
+  modele.NumeroSite = temporaire.NumeroSite;
+  modele.NumeroPonderation = temporaire.NumeroPonderation;
+  modele.NumeroModalite = temporaire.NumeroModalite;
+  modele.CoEnseignement = temporaire.CoEnseignement;
+  modele.DomaineAppel = temporaire.DomaineAppel;
+  modele.DomaineAppelSaisieProf = temporaire.DomaineAppelSaisieProf;
+  modele.IdentifiantCours = temporaire.IdentifiantCours;
+  TypeRecModelesRCRTmp ressources;
+  auto& relations = TableDeBase<TXiRelationCoursRessource>(Base());
+  for (TypeGenreRessource genre : {Professeur, Groupe, calvane::Classe, PartieDivision, Salle})
+    for (uint32_t relation : relations.NumerosDeCoursEtGenre(ANumeroSubstitut, genre))
+      ressources.DuGenre(genre).push_back({relations.Donnees(relation).NumeroRessource,
+                                           relations.Donnees(relation).DomaineRelation});
+  TypeRecModelePrecisionsDroitsTmp droits;
+  if (auto* precisions = TableDeBaseSiPresente<TXiPrecisionDroit>(Base()))
+    for (uint32_t numero : precisions->PrecisionsDuCours(ANumeroSubstitut)) {
+      const TypePrecisionDroit& droit = precisions->Donnees(numero);
+      TypeModelePrecisionsDroitsTmp* listes[] = {
+          &droits.ModelesGroupeUtilisateur, &droits.ModelesUtilisateur,
+          &droits.ModelesProfilProfesseur, &droits.ModelesProfesseur};
+      listes[droit.Pour.Genre]->push_back({droit.Genre, droit.Pour.Genre, droit.Pour.NumeroPour});
+    }
+  const TRef<IServiceSubstitutDirect> direct = Direct();
+  TBlocageApiSubstitut blocage(Base());
+  return direct->PoserModeleSubstitutTmp(modele, ressources, droits, ANoCoursRef, APlace,
+                                         ADomaineRemplace, AAutoriserEnleverDerniereRessource,
+                                         AForcer, AReannulationImmediate);
 }
 
 void TAPISubstitut::FairePlaceRessource(TypeGenreRessource AGenre, uint32_t ARessource,

@@ -74,6 +74,10 @@ class TAPISubstitut : public TServiceMorvex, public virtual IServiceSubstitut {
                                              const TypeDomaine& ADomaineCible,
                                              const TypeEnsemblesRessources& ASaufRessources,
                                              bool ACibleEstLocalTmp) override;
+  uint32_t PoserSubstitutTmp(uint32_t ANumeroSubstitut, uint32_t& ANoCoursRef,
+                             const TypeDomaine& ADomaineRemplace, uint32_t APlace,
+                             bool AAutoriserEnleverDerniereRessource, TypeForcageSubstitut AForcer,
+                             const TypeDomaine& AReannulationImmediate) override;
   void RemplacementCoursRefEnAnnulationCoursNormal(uint32_t ACoursRef,
                                                    const TypeDomaine& ADomaineRemplacement,
                                                    uint32_t& ACoursNormal,

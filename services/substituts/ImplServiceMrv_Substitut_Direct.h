@@ -65,6 +65,11 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
                                      TypeCauseAnnulationCours AGenreCauseAnnulation,
                                      uint32_t ANumeroCauseAnnulation,
                                      TypeOptionOperationTableau AOption) override;
+  uint32_t PoserModeleSubstitutTmp(
+      const TypeModeleSubstitutTmp& AModeleSubstitut, const TypeRecModelesRCRTmp& AModeleRCRs,
+      const TypeRecModelePrecisionsDroitsTmp& APrecisionsDroitPour, uint32_t& ANoCoursRef,
+      uint32_t APlace, const TypeDomaine& ADomaineRemplace, bool AAutoriserEnleverDerniereRessource,
+      TypeForcageSubstitut AForcer, const TypeDomaine& AReannulationImmediate) override;
   void VerrouillerMajAnnulationsPourFairePlace() override;
   void DeverrouillerMajAnnulationsPourFairePlace() override;
   void TransfererAmenagementsCours(uint32_t ADepuisCours, uint32_t AVersCours,
@@ -78,6 +83,13 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
                   bool APourCoursBidon, bool APourHistorique);
   // Deletes the substitute through the course facade, announced first when placed.
   void SupprimerSubstitut(uint32_t ASubstitut, uint32_t ADeposePar, bool APourCompactage);
+  // Places the temporary substitute for the reference course on the replaced weeks; 0 when
+  // the creation of the new course was refused, the room made then undone.
+  uint32_t DoPoserSubstitutTmp(uint32_t ATemporaire, uint32_t& ANoCoursRef,
+                               const TypeDomaine& AReannulationImmediate,
+                               TypeForcageSubstitut AForcer,
+                               bool AAutoriserEnleverDerniereRessource, uint32_t APlace,
+                               const TypeDomaine& ADomaineRemplace);
   // The substitute's weeks become ADomaine; its resource rows follow.
   void ModifierDomaineSubstitut(uint32_t ANoSubstitut, const TypeDomaine& ADomaine);
 
@@ -110,6 +122,8 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
   TypeDomaine DomaineNonTenu(uint32_t ACours, const TypeDomaine& ADomaine);
   // Creates the substitution link, or widens the one the two courses have.
   void LierSubstitut(uint32_t ANormal, uint32_t ASubstitut, const TypeDomaine& ADomaine);
+  uint32_t CreerSubstitutTmpSurModele(const TypeModeleSubstitutTmp& AModele,
+                                      const TypeRecModelesRCRTmp& AModeleRCRs);
   void TransfererAnnulations(uint32_t ASource, uint32_t ACible, const TypeDomaine& ADomaine,
                              bool ACopie);
   void TransfererSubstitutions(uint32_t ASource, uint32_t ACible, const TypeDomaine& ADomaine,

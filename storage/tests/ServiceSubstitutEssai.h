@@ -46,6 +46,10 @@ struct TServiceSubstitutNeutre : virtual IServiceSubstitut {
     ACoursNormal = 0;
     ADomaineAnnulation = TypeDomaine();
   }
+  uint32_t PoserSubstitutTmp(uint32_t, uint32_t&, const TypeDomaine&, uint32_t, bool,
+                             TypeForcageSubstitut, const TypeDomaine&) override {
+    return 0;
+  }
   TypeDomaine DomaineNonVerrouille(const TypeDomaine& ADomaine) override { return ADomaine; }
 };
 

@@ -25,6 +25,12 @@ struct TServiceSubstitutDirectNeutre : virtual IServiceSubstitutDirect {
                                       TypeForcageSubstitut) override {
     return {};
   }
+  uint32_t PoserModeleSubstitutTmp(const TypeModeleSubstitutTmp&, const TypeRecModelesRCRTmp&,
+                                   const TypeRecModelePrecisionsDroitsTmp&, uint32_t&, uint32_t,
+                                   const TypeDomaine&, bool, TypeForcageSubstitut,
+                                   const TypeDomaine&) override {
+    return 0;
+  }
   void TransfererAmenagementsCours(uint32_t, uint32_t, const TypeDomaine&,
                                    TypeTransfertAmenagements) override {}
 };

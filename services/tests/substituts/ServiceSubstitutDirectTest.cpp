@@ -24,6 +24,7 @@
 #include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tests/ImageEcoleDemoEssai.h"
 #include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
 #include "timetable/superposition/UtilitaireMrv_AnalyseSuperposition.h"
 
@@ -38,15 +39,18 @@ class ServiceSubstitutDirect : public testing::Test {
  protected:
   ServiceSubstitutDirect() {
     CreerCompteursVerrouillagesMorvex(*FEssai.FBase);
-    TServiceInvocable::CreerService<TServiceCoursDirect>(FListe, *FImage, *FEssai.FBase);
-    TServiceInvocable::CreerService<TServicePlacementCoursDirect>(FListe, *FImage, *FEssai.FBase);
-    TServiceInvocable::CreerService<TServiceAnnulationCoursDirect>(FListe, *FImage, *FEssai.FBase);
-    TServiceInvocable::CreerService<TServiceAnnulationCours>(FListe, *FImage, *FEssai.FBase);
-    TServiceInvocable::CreerService<TServiceCoursLocal>(FListe, *FImage, *FEssai.FBase);
-    TServiceInvocable::CreerService<TAPICoursNormal>(FListe, 0u, *FImage, *FEssai.FBase);
-    FFacade = TServiceInvocable::CreerService<TAPISubstitut>(FListe, 0u, *FImage, *FEssai.FBase);
-    FDirect =
-        TServiceInvocable::CreerService<TServiceSubstitutDirect>(FListe, *FImage, *FEssai.FBase);
+    TServiceInvocable::CreerService<TServiceCoursDirect>(FListe, *FStock.Ruz, *FEssai.FBase);
+    TServiceInvocable::CreerService<TServicePlacementCoursDirect>(FListe, *FStock.Ruz,
+                                                                  *FEssai.FBase);
+    TServiceInvocable::CreerService<TServiceAnnulationCoursDirect>(FListe, *FStock.Ruz,
+                                                                   *FEssai.FBase);
+    TServiceInvocable::CreerService<TServiceAnnulationCours>(FListe, *FStock.Ruz, *FEssai.FBase);
+    TServiceInvocable::CreerService<TServiceCoursLocal>(FListe, *FStock.Ruz, *FEssai.FBase);
+    TServiceInvocable::CreerService<TAPICoursNormal>(FListe, 0u, *FStock.Ruz, *FEssai.FBase);
+    FFacade =
+        TServiceInvocable::CreerService<TAPISubstitut>(FListe, 0u, *FStock.Ruz, *FEssai.FBase);
+    FDirect = TServiceInvocable::CreerService<TServiceSubstitutDirect>(FListe, *FStock.Ruz,
+                                                                       *FEssai.FBase);
     FProf = essai::NouveauProfesseurCours(FEssai, "Absent");
     FAutreProf = essai::NouveauProfesseurCours(FEssai, "Remplaçant");
     FClasse = FEssai.NouvelleClasse("4A");
@@ -94,7 +98,8 @@ class ServiceSubstitutDirect : public testing::Test {
   }
 
   essai::TBaseXiMrvEssai FEssai;
-  TRef<TRuzBase> FImage = Creer<TRuzBase>(0, nullptr, TypeVersion{1, 0});
+  // The stored tables give the base its transactions.
+  essai::TBaseEtImageDemo FStock{*FEssai.FBase, TypeVersion{24, 0, 0, 0}};
   TListeProxiesServicesInvocables FListe;
   TRef<TAPISubstitut> FFacade;
   TRef<TServiceSubstitutDirect> FDirect;
@@ -360,6 +365,111 @@ TEST_F(ServiceSubstitutDirect, APlaceabilityTrialKeepsNothing) {
   EXPECT_THROW(FFacade->SubstitutTmpEstPlacable(FCours4, 4, 0, TypeDomaine()), EArgumentInvalide);
   EXPECT_THROW(FFacade->SubstitutTmpEstPlacable(9999, 4, 0, TypeDomaine()), EArgumentInvalide);
   FFacade->LibererSubstitutTmp(tmp);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// Refuses the creation of courses as a peer's server would; the rest goes to the table's own
+// stored form.
+class TRefusCreationCours : public TObjetInterfacable, public virtual IPersistanceXi {
+  CALVANE_CLASSE(TRefusCreationCours, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IPersistanceXi)
+
+ public:
+  explicit TRefusCreationCours(TRef<IPersistanceXi> AStockee) : FStockee(std::move(AStockee)) {}
+  uint32_t Creer(const void*) override { throw EArgumentInvalide("Création refusée"); }
+  bool Modifier(uint32_t ANumero, const void* AArticle) override {
+    return FStockee->Modifier(ANumero, AArticle);
+  }
+  bool Supprimer(uint32_t ANumero) override { return FStockee->Supprimer(ANumero); }
+  void GetNom(std::string& ANom) override { FStockee->GetNom(ANom); }
+
+ private:
+  TRef<IPersistanceXi> FStockee;
+};
+
+TEST_F(ServiceSubstitutDirect, ATemporarySubstituteIsPlacedAsANewCourseStandingForItsReference) {
+  const uint32_t tmp = FFacade->CreerSubstitutTmp(FCours23, Semaines(5, 5), Semaines(5, 5), 2);
+  TypeCours article = Cours().Donnees(tmp);
+  article.CoEnseignement = true;
+  article.NumeroModalite = Cours().Donnees(FCours23).NumeroModalite;
+  Cours().TCustomXi::Modifier(tmp, &article);
+  uint32_t reference = FCours23;
+  const uint32_t place =
+      FFacade->PoserSubstitutTmp(tmp, reference, Semaines(5, 5), 2, false, cForcerNon, {});
+  ASSERT_NE(place, 0u);
+  EXPECT_EQ(reference, FCours23);
+  const TypeCours& pose = Cours().Donnees(place);
+  EXPECT_EQ(pose.Etat, Pose);
+  EXPECT_EQ(pose.Place, 2u);
+  EXPECT_EQ(pose.DomaineCours, Semaines(5, 5));
+  EXPECT_TRUE(pose.CoEnseignement);
+  EXPECT_EQ(pose.NumeroModalite, article.NumeroModalite);
+  EXPECT_LT(pose.Ident, 4294967000u);
+  EXPECT_EQ(Liens().DomaineDeSubstitution(FCours23, place), Semaines(5, 5));
+  EXPECT_EQ(FEssai.Table<TXiRelationCoursRessource>().NumerosDeCours(place).size(), 2u);
+  // The caller's temporary course stays; the one built from the records is gone.
+  EXPECT_TRUE(Cours().ArticleExiste(tmp));
+  int32_t temporaires = 0;
+  for (uint32_t numero : Cours()) temporaires += Cours().Donnees(numero).Ident > 4294967000u;
+  EXPECT_EQ(temporaires, 1);
+  FFacade->LibererSubstitutTmp(tmp);
+}
+
+TEST_F(ServiceSubstitutDirect, ARefusedCreationUndoesTheRoomMadeAndAnswersZero) {
+  const uint32_t tmp = FFacade->CreerSubstitutTmp(FCours23, Semaines(5, 5), Semaines(5, 5), 1);
+  const TRef<IPersistanceXi> stockee = Cours().GetDelegueModifications();
+  Cours().SetDelegueModifications(Creer<TRefusCreationCours>(stockee));
+  uint32_t reference = FCours23;
+  const uint32_t place = FFacade->PoserSubstitutTmp(tmp, reference, Semaines(5, 5), 4, false,
+                                                    cForcerSemainesSaufVerrouillees, {});
+  Cours().SetDelegueModifications(stockee);
+  EXPECT_EQ(place, 0u);
+  // The class's course at place 4 is not left cancelled for a course that does not exist.
+  EXPECT_TRUE(AnnuleePourFairePlace(FCours4).EstVide());
+  EXPECT_FALSE(CompteursVerrouillagesMorvex(*FEssai.FBase)->PourMajAnnulations().EstVerrouille());
+  FFacade->LibererSubstitutTmp(tmp);
+}
+
+TEST_F(ServiceSubstitutDirect, ATemporarySubstituteIsRefusedWhatItMayNotBePlacedWith) {
+  VerrouillerSemaines(Semaines(1, 4));
+  const uint32_t sansRessource = FFacade->CreerSubstitutTmp(0, TypeDomaine(), Semaines(6, 6), 1);
+  const uint32_t verrouille =
+      FFacade->CreerSubstitutTmp(FCours4, Semaines(4, 4), Semaines(4, 4), 1);
+  const uint32_t normal = FFacade->CreerSubstitutTmp(FCours4, Semaines(6, 6), Semaines(6, 6), 1);
+  const struct {
+    uint32_t Tmp, Reference, Place;
+    TypeDomaine Remplace;
+    std::string Message;
+  } cas[] = {
+      {normal, FCours4, 4, TypeDomaine(),
+       "Un substitut non exceptionnel doit avoir un domaine de remplacement non vide"},
+      {normal, FCours4, 4, Semaines(2, 3),
+       "Le domaine de remplacement est verrouillé, il faut forcer"},
+      {verrouille, FCours4, 4, Semaines(4, 4),
+       "Le domaine de remplacement est verrouillé, il faut forcer"},
+      {verrouille, 0, 4, TypeDomaine(),
+       "Un substitut ne peut être placé sur une semaine verrouillée"},
+      {normal, FCours4, 50, Semaines(6, 6), "Placement substitut sur place invalide"},
+      {sansRessource, 0, 4, TypeDomaine(), "Le cours a des semaines sans ressource"},
+      {normal, FCours4, 4, Semaines(31, 31),
+       "On ne peut substituer un cours normal en dehors de son domaine cours"},
+      {normal, 9999, 4, Semaines(6, 6), "Cours réf inexistant: 9999"},
+  };
+  for (const auto& c : cas) {
+    uint32_t reference = c.Reference;
+    try {
+      FFacade->PoserSubstitutTmp(c.Tmp, reference, c.Remplace, c.Place, false, cForcerNon, {});
+      ADD_FAILURE() << c.Message;
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), c.Message);
+    }
+  }
+  for (uint32_t tmp : {sansRessource, verrouille, normal}) FFacade->LibererSubstitutTmp(tmp);
 }
 
 }  // namespace

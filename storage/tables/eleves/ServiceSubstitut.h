@@ -106,6 +106,13 @@ struct IServiceSubstitut : virtual IInterface {
                                                      const TypeDomaine& ADomaineCible,
                                                      const TypeEnsemblesRessources& ASaufRessources,
                                                      bool ACibleEstLocalTmp) = 0;
+  // Places the temporary substitute as a new course for ANoCoursRef (0: an exceptional
+  // course) on ADomaineRemplace; the temporary course stays. The new course, or 0.
+  virtual uint32_t PoserSubstitutTmp(uint32_t ANumeroSubstitut, uint32_t& ANoCoursRef,
+                                     const TypeDomaine& ADomaineRemplace, uint32_t APlace,
+                                     bool AAutoriserEnleverDerniereRessource,
+                                     TypeForcageSubstitut AForcer,
+                                     const TypeDomaine& AReannulationImmediate) = 0;
   // The normal course a reference course stands for and the weeks it cancels there.
   virtual void RemplacementCoursRefEnAnnulationCoursNormal(uint32_t ACoursRef,
                                                            const TypeDomaine& ADomaineRemplacement,
