@@ -120,6 +120,21 @@ struct IServiceSubstitutDirect : virtual IInterface {
       const TypeRecModelePrecisionsDroitsTmp& APrecisionsDroitPour, uint32_t& ANoCoursRef,
       uint32_t APlace, const TypeDomaine& ADomaineRemplace, bool AAutoriserEnleverDerniereRessource,
       TypeForcageSubstitut AForcer, const TypeDomaine& AReannulationImmediate) = 0;
+  // The substitute's weeks become ADomaine, its resource rows and matching links with them.
+  virtual void ModifierDomaineSubstitut(uint32_t ANoSubstitut, const TypeDomaine& ADomaine) = 0;
+  // The substitute becomes a permanence (or a plain substitute) on ADomaine only.
+  virtual void PermanenceSubstitut(uint32_t ANoSubstitut, const TypeDomaine& ADomaine,
+                                   bool ADomaineAAjouter) = 0;
+  virtual void ModifierPonderationSubstitut(uint32_t ANoSubstitut, uint32_t APonderation,
+                                            const TypeDomaine& ADomaine) = 0;
+  // Moves the weeks ADomaineInchange of the substitute to a new one, linked to
+  // ACoursNormalPartieFractionnee (0: to the substitute's own normal courses).
+  virtual uint32_t FractionnerSubstitutNumero(uint32_t ANoSubstitut,
+                                              const TypeDomaine& ADomaineInchange,
+                                              uint32_t ACoursNormalPartieFractionnee) = 0;
+  // Merges into the substitute those that differ from it only by their weeks.
+  virtual void CompacterSubstitut(uint32_t ANoSubstitut) = 0;
+  virtual void CompacterTousSubstituts(bool ASeulementLiesANormaux) = 0;
   // Raises and lowers the counter of the make-room updates; the last release
   // runs the pending update.
   virtual void VerrouillerMajAnnulationsPourFairePlace() = 0;

@@ -325,6 +325,25 @@ uint32_t TAPISubstitut::MettreEnPermanence(uint32_t ACours, const TypeDomaine& A
   }
 }
 
+void TAPISubstitut::EnleverPermanence(uint32_t ASubstitut, const TypeDomaine& ADomaine) {
+  const TRef<IServiceSubstitutDirect> direct = Direct();
+  TBlocageApiSubstitut blocage(Base());
+  direct->PermanenceSubstitut(ASubstitut, ADomaine, false);
+}
+
+void TAPISubstitut::MettreSubstitutEnPermanence(uint32_t ASubstitut, const TypeDomaine& ADomaine) {
+  const TRef<IServiceSubstitutDirect> direct = Direct();
+  TBlocageApiSubstitut blocage(Base());
+  direct->PermanenceSubstitut(ASubstitut, ADomaine, true);
+}
+
+void TAPISubstitut::ModifierPonderationSubstitut(uint32_t ASubstitut, uint32_t APonderation,
+                                                 const TypeDomaine& ADomaine) {
+  const TRef<IServiceSubstitutDirect> direct = Direct();
+  TBlocageApiSubstitut blocage(Base());
+  direct->ModifierPonderationSubstitut(ASubstitut, APonderation, ADomaine);
+}
+
 void TAPISubstitut::TransfererRelationsCoursRessource(uint32_t ANoSource, uint32_t ANoCible,
                                                       const TypeDomaine& ADomaineDepart,
                                                       const TypeDomaine& ADomaineCible,

@@ -65,6 +65,10 @@ class TAPISubstitut : public TServiceMorvex, public virtual IServiceSubstitut {
                                              uint32_t ADeposePar) override;
   uint32_t MettreEnPermanence(uint32_t ACours, const TypeDomaine& ADomaine, uint32_t APlace,
                               uint32_t ADuree) override;
+  void EnleverPermanence(uint32_t ASubstitut, const TypeDomaine& ADomaine) override;
+  void MettreSubstitutEnPermanence(uint32_t ASubstitut, const TypeDomaine& ADomaine) override;
+  void ModifierPonderationSubstitut(uint32_t ASubstitut, uint32_t APonderation,
+                                    const TypeDomaine& ADomaine) override;
   void TransfererRelationsCoursRessource(uint32_t ANoSource, uint32_t ANoCible,
                                          const TypeDomaine& ADomaineDepart,
                                          const TypeDomaine& ADomaineCible,

@@ -143,6 +143,7 @@ uint32_t TServiceSubstitutDirect::CreerSubstitutPlace(
     if (AForcer != cForcerNon)
       FairePlaceSubstitut(substitut, ADomaineSubstitue - AReannulationImmediate, APlace, ADuree,
                           AForcer, 0, TypeDomaine(), false, role == cRolePourHistorique);
+    CompacterSubstitut(substitut);
     return substitut;
   });
 }

@@ -197,31 +197,14 @@ TypeDomaine TServiceSubstitutDirect::EnleverDomaineSubstitut(uint32_t ANoSubstit
   });
 }
 
-void TServiceSubstitutDirect::ModifierDomaineSubstitut(uint32_t ANoSubstitut,
-                                                       const TypeDomaine& ADomaine) {
-  TypeCours cours;
-  LireCours(ANoSubstitut, cours);
-  for (uint32_t relation : Relations().NumerosDeCours(ANoSubstitut)) {
-    TypeRelationCoursRessource ligne = Relations().Donnees(relation);
-    const TypeDomaine semaines = ligne.DomaineRelation * ADomaine;
-    if (semaines == ligne.DomaineRelation) continue;
-    if (semaines.EstVide()) {
-      DoSupprimerRelationCoursRessource(relation);
-      continue;
-    }
-    ligne.DomaineRelation = semaines;
-    DoModifierRelationCoursRessource(relation, ligne);
-  }
-  cours.DomaineCours = ADomaine;
-  cours.DomainePotentiel = ADomaine;
-  DoModifierCours(ANoSubstitut, cours);
-}
-
 void TServiceSubstitutDirect::SupprimerSubstitut(uint32_t ASubstitut, uint32_t /*ADeposePar*/,
                                                  bool APourCompactage) {
   TVerrouMaj verrou(*this);
   TypeCours substitut;
   LireCours(ASubstitut, substitut);
+  // Its links go first: this server has no service of the links to end them with the course.
+  auto& liens = LiensSubstitution();
+  for (uint32_t lien : liens.RelationsDeCoursSubstitut(ASubstitut)) liens.Supprimer(lien);
   TypeOptionsSuppressionCours options{cAutoriserSuppressionVerrouilles};
   if (APourCompactage) options.Inclure(cPourCompactage);
   ServiceDirectDeFacade<IServiceCours>(ListeProxies())

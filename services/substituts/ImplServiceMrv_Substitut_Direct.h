@@ -70,6 +70,15 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
       const TypeRecModelePrecisionsDroitsTmp& APrecisionsDroitPour, uint32_t& ANoCoursRef,
       uint32_t APlace, const TypeDomaine& ADomaineRemplace, bool AAutoriserEnleverDerniereRessource,
       TypeForcageSubstitut AForcer, const TypeDomaine& AReannulationImmediate) override;
+  void ModifierDomaineSubstitut(uint32_t ANoSubstitut, const TypeDomaine& ADomaine) override;
+  void PermanenceSubstitut(uint32_t ANoSubstitut, const TypeDomaine& ADomaine,
+                           bool ADomaineAAjouter) override;
+  void ModifierPonderationSubstitut(uint32_t ANoSubstitut, uint32_t APonderation,
+                                    const TypeDomaine& ADomaine) override;
+  uint32_t FractionnerSubstitutNumero(uint32_t ANoSubstitut, const TypeDomaine& ADomaineInchange,
+                                      uint32_t ACoursNormalPartieFractionnee) override;
+  void CompacterSubstitut(uint32_t ANoSubstitut) override;
+  void CompacterTousSubstituts(bool ASeulementLiesANormaux) override;
   void VerrouillerMajAnnulationsPourFairePlace() override;
   void DeverrouillerMajAnnulationsPourFairePlace() override;
   void TransfererAmenagementsCours(uint32_t ADepuisCours, uint32_t AVersCours,
@@ -90,8 +99,11 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
                                TypeForcageSubstitut AForcer,
                                bool AAutoriserEnleverDerniereRessource, uint32_t APlace,
                                const TypeDomaine& ADomaineRemplace);
-  // The substitute's weeks become ADomaine; its resource rows follow.
-  void ModifierDomaineSubstitut(uint32_t ANoSubstitut, const TypeDomaine& ADomaine);
+  // Same course, place, length, subject, status, weighting, co-teaching, resources and
+  // per-teacher subjects: the two differ at most by their weeks.
+  bool SubstitutsCompactables(uint32_t ASubstitut, uint32_t ACandidat);
+  // The union of its links' weeks is empty or its own weeks.
+  bool EstCoherent(uint32_t ASubstitut);
 
  protected:
   void DeclarerProxies() override;
@@ -122,6 +134,8 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
   TypeDomaine DomaineNonTenu(uint32_t ACours, const TypeDomaine& ADomaine);
   // Creates the substitution link, or widens the one the two courses have.
   void LierSubstitut(uint32_t ANormal, uint32_t ASubstitut, const TypeDomaine& ADomaine);
+  // The substitute keeps only ADomaine: its other weeks go to a new substitute.
+  void GarderSeulementDomaine(uint32_t ASubstitut, const TypeDomaine& ADomaine);
   uint32_t CreerSubstitutTmpSurModele(const TypeModeleSubstitutTmp& AModele,
                                       const TypeRecModelesRCRTmp& AModeleRCRs);
   void TransfererAnnulations(uint32_t ASource, uint32_t ACible, const TypeDomaine& ADomaine,

@@ -176,6 +176,7 @@ uint32_t TServiceSubstitutDirect::DoPoserSubstitutTmp(uint32_t ATemporaire, uint
         droits->Creer(droit);
       }
     if (normal != 0) LierSubstitut(normal, substitut, annulees);
+    CompacterSubstitut(substitut);
     if (ANoCoursRef != 0 && !CoursExiste(ANoCoursRef)) ANoCoursRef = 0;
     MettreAJourAnnulationsPourFairePlace(remplace);
     if (transaction) transaction->Commit();

@@ -35,6 +35,9 @@ struct TServiceSubstitutNeutre : virtual IServiceSubstitut {
   uint32_t MettreEnPermanence(uint32_t, const TypeDomaine&, uint32_t, uint32_t) override {
     return 0;
   }
+  void EnleverPermanence(uint32_t, const TypeDomaine&) override {}
+  void MettreSubstitutEnPermanence(uint32_t, const TypeDomaine&) override {}
+  void ModifierPonderationSubstitut(uint32_t, uint32_t, const TypeDomaine&) override {}
   void TransfererRelationsCoursRessource(uint32_t, uint32_t, const TypeDomaine&, const TypeDomaine&,
                                          bool) override {}
   void TransfererRelationsCoursRessourceSauf(uint32_t, uint32_t, const TypeDomaine&,

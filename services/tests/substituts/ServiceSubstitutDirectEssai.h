@@ -31,6 +31,12 @@ struct TServiceSubstitutDirectNeutre : virtual IServiceSubstitutDirect {
                                    const TypeDomaine&) override {
     return 0;
   }
+  void ModifierDomaineSubstitut(uint32_t, const TypeDomaine&) override {}
+  void PermanenceSubstitut(uint32_t, const TypeDomaine&, bool) override {}
+  void ModifierPonderationSubstitut(uint32_t, uint32_t, const TypeDomaine&) override {}
+  uint32_t FractionnerSubstitutNumero(uint32_t, const TypeDomaine&, uint32_t) override { return 0; }
+  void CompacterSubstitut(uint32_t) override {}
+  void CompacterTousSubstituts(bool) override {}
   void TransfererAmenagementsCours(uint32_t, uint32_t, const TypeDomaine&,
                                    TypeTransfertAmenagements) override {}
 };

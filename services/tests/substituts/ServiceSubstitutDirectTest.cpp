@@ -474,3 +474,100 @@ TEST_F(ServiceSubstitutDirect, ATemporarySubstituteIsRefusedWhatItMayNotBePlaced
 
 }  // namespace
 }  // namespace calvane
+
+namespace calvane {
+namespace {
+
+class CompactageSubstituts : public ServiceSubstitutDirect {
+ protected:
+  // A substitute of the normal course (0: exceptional) on the weeks, at place 30 with the
+  // replacing teacher.
+  uint32_t Substitut(uint32_t ANormal, const TypeDomaine& ASemaines,
+                     TypeStatutCours AStatut = EnseignementRemplacement) {
+    const uint32_t numero = Ligne(AStatut, 30, 1, ASemaines, {{Professeur, FAutreProf}});
+    if (ANormal != 0) {
+      TypeRelationCoursSubstitut lien = Liens().NouvelArticle();
+      lien.NumeroCoursNormal = ANormal;
+      lien.NumeroCoursSubstitut = numero;
+      lien.Domaine = ASemaines;
+      Liens().Creer(lien);
+    }
+    return numero;
+  }
+};
+
+TEST_F(CompactageSubstituts, APermanenceOnPartOfTheWeeksSplitsAndSettingItBackMerges) {
+  const uint32_t substitut = Substitut(0, Semaines(5, 6));
+  FFacade->MettreSubstitutEnPermanence(substitut, Semaines(5, 5));
+  ASSERT_TRUE(Cours().ArticleExiste(substitut));
+  EXPECT_EQ(Cours().Donnees(substitut).StatutCours, EnseignementPermanence);
+  EXPECT_EQ(Cours().Donnees(substitut).DomaineCours, Semaines(5, 5));
+  const std::vector<uint32_t> remplacements =
+      Cours().NumerosCoursDeStatut(EnseignementRemplacement);
+  ASSERT_EQ(remplacements.size(), 1u);
+  EXPECT_EQ(Cours().Donnees(remplacements[0]).DomaineCours, Semaines(6, 6));
+  EXPECT_EQ(FEssai.Table<TXiRelationCoursRessource>().NumerosDeCours(remplacements[0]).size(), 1u);
+  FFacade->EnleverPermanence(substitut, Semaines(5, 5));
+  EXPECT_TRUE(Cours().NumerosCoursDeStatut(EnseignementPermanence).empty());
+  const std::vector<uint32_t> fusionnes = Cours().NumerosCoursDeStatut(EnseignementRemplacement);
+  ASSERT_EQ(fusionnes.size(), 1u);
+  EXPECT_EQ(Cours().Donnees(fusionnes[0]).DomaineCours, Semaines(5, 6));
+}
+
+TEST_F(CompactageSubstituts, ASplitMustLeaveWeeksOnBothSides) {
+  const uint32_t substitut = Substitut(FCours23, Semaines(5, 6));
+  for (const TypeDomaine& semaines : {Semaines(5, 6), Semaines(6, 7)}) {
+    try {
+      FDirect->FractionnerSubstitutNumero(substitut, semaines, 0);
+      ADD_FAILURE();
+    } catch (const EArgumentInvalide& e) {
+      EXPECT_EQ(e.Message(), "Fractionnement substitut: mauvais domaine");
+    }
+  }
+  const uint32_t partie = FDirect->FractionnerSubstitutNumero(substitut, Semaines(6, 6), 0);
+  EXPECT_EQ(Cours().Donnees(substitut).DomaineCours, Semaines(5, 5));
+  EXPECT_EQ(Cours().Donnees(partie).DomaineCours, Semaines(6, 6));
+  EXPECT_EQ(Liens().DomaineDeSubstitution(FCours23, substitut), Semaines(5, 5));
+  EXPECT_EQ(Liens().DomaineDeSubstitution(FCours23, partie), Semaines(6, 6));
+}
+
+TEST_F(CompactageSubstituts, IdenticalSubstitutesOfOneCourseMergeAndOthersStayApart) {
+  const uint32_t semaine3 = Substitut(FCours23, Semaines(3, 3));
+  const uint32_t semaine4 = Substitut(FCours23, Semaines(4, 4));
+  // Another subject, or linked to two normal courses: left alone.
+  const uint32_t autreMatiere = Substitut(FCours23, Semaines(7, 7));
+  TypeCours ligne = Cours().Donnees(autreMatiere);
+  ligne.NumeroMatiere = FEssai.NouvelleMatiere("Histoire");
+  Cours().Modifier(autreMatiere, ligne);
+  const uint32_t deuxNormaux = Substitut(FCours23, Semaines(8, 8));
+  TypeRelationCoursSubstitut lien = Liens().NouvelArticle();
+  lien.NumeroCoursNormal = FCours4;
+  lien.NumeroCoursSubstitut = deuxNormaux;
+  lien.Domaine = Semaines(8, 8);
+  Liens().Creer(lien);
+  FDirect->CompacterSubstitut(semaine3);
+  EXPECT_FALSE(Cours().ArticleExiste(semaine4));
+  EXPECT_EQ(Cours().Donnees(semaine3).DomaineCours, Semaines(3, 4));
+  EXPECT_EQ(Liens().DomaineDeSubstitution(FCours23, semaine3), Semaines(3, 4));
+  EXPECT_EQ(FEssai.Table<TXiRelationCoursRessource>()
+                .Donnees(FEssai.Table<TXiRelationCoursRessource>().NumerosDeCours(semaine3)[0])
+                .DomaineRelation,
+            Semaines(3, 4));
+  EXPECT_TRUE(Cours().ArticleExiste(autreMatiere));
+  FDirect->CompacterSubstitut(deuxNormaux);
+  EXPECT_EQ(Cours().Donnees(deuxNormaux).DomaineCours, Semaines(8, 8));
+}
+
+TEST_F(CompactageSubstituts, NothingMergesWhileTheCompactionIsLocked) {
+  const uint32_t semaine3 = Substitut(FCours23, Semaines(3, 3));
+  const uint32_t semaine4 = Substitut(FCours23, Semaines(4, 4));
+  CompteursVerrouillagesMorvex(*FEssai.FBase)->PourCompactageCours().IncCompteur(1, 0);
+  FDirect->CompacterSubstitut(semaine3);
+  EXPECT_TRUE(Cours().ArticleExiste(semaine4));
+  CompteursVerrouillagesMorvex(*FEssai.FBase)->PourCompactageCours().IncCompteur(-1, 0);
+  FDirect->CompacterTousSubstituts(true);
+  EXPECT_NE(Cours().ArticleExiste(semaine3), Cours().ArticleExiste(semaine4));
+}
+
+}  // namespace
+}  // namespace calvane

@@ -95,6 +95,11 @@ struct IServiceSubstitut : virtual IInterface {
   // The permanence created, or 0 on any failure.
   virtual uint32_t MettreEnPermanence(uint32_t ACours, const TypeDomaine& ADomaine, uint32_t APlace,
                                       uint32_t ADuree) = 0;
+  // The substitute stops being a permanence on the weeks, or becomes one.
+  virtual void EnleverPermanence(uint32_t ASubstitut, const TypeDomaine& ADomaine) = 0;
+  virtual void MettreSubstitutEnPermanence(uint32_t ASubstitut, const TypeDomaine& ADomaine) = 0;
+  virtual void ModifierPonderationSubstitut(uint32_t ASubstitut, uint32_t APonderation,
+                                            const TypeDomaine& ADomaine) = 0;
   // Copies the resources of ANoSource meeting ADomaineDepart onto ANoCible over
   // ADomaineCible, in this copy only when ACibleEstLocalTmp.
   virtual void TransfererRelationsCoursRessource(uint32_t ANoSource, uint32_t ANoCible,

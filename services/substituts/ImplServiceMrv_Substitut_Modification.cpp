@@ -1,0 +1,247 @@
+// Changing a substitute on some of its weeks: the other weeks are split off first, and
+// substitutes that differ only by their weeks are merged back (compaction).
+
+#include <algorithm>
+#include <map>
+
+#include "foundation/base/BaseXi.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/cours/TableMrv_Ponderation.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
+#include "schooldata/droits/TableMrv_PrecisionDroit.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
+#include "shared/resultats/ExceptionsServices.h"
+#include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
+#include "timetable/temporaires/MrvCoursTemporaires.h"
+
+namespace calvane {
+
+namespace {
+
+bool EstSubstitutOuHistorique(TypeStatutCours AStatut) {
+  return EstStatutSubstitut(AStatut) || AStatut == EnseignementHistorique;
+}
+
+// A course's resources kind by kind, and the subject of each of its teachers' rows.
+struct TRessourcesEtMatieres {
+  std::map<std::pair<TypeGenreRessource, uint32_t>, int32_t> Ressources;
+  std::map<uint32_t, uint32_t> MatieresDesProfs;
+  bool operator==(const TRessourcesEtMatieres&) const = default;
+};
+
+TRessourcesEtMatieres RessourcesEtMatieresDeCours(TXiRelationCoursRessource& ARelations,
+                                                  const TypeCours& ACours, uint32_t ANumero) {
+  TRessourcesEtMatieres resultat;
+  const bool toutes = EstSubstitutOuHistorique(ACours.StatutCours);
+  for (uint32_t relation :
+       toutes ? ARelations.NumerosDeCours(ANumero)
+              : ARelations.NumerosDeCoursDansDomaine(ANumero, ACours.DomaineCours)) {
+    const TypeRelationCoursRessource& ligne = ARelations.Donnees(relation);
+    ++resultat.Ressources[{ligne.GenreRessource, ligne.NumeroRessource}];
+    if (ligne.GenreRessource == Professeur)
+      resultat.MatieresDesProfs[ligne.NumeroRessource] = ligne.NumeroMatiere;
+  }
+  return resultat;
+}
+
+std::vector<uint32_t> DroitsDeCours(TBaseXi& ABase, uint32_t ACours) {
+  std::vector<uint32_t> droits;
+  auto* precisions = TableDeBaseSiPresente<TXiPrecisionDroit>(ABase);
+  if (!precisions) return droits;
+  for (uint32_t numero : precisions->PrecisionsDuCours(ACours)) {
+    const TypePrecisionDroit& droit = precisions->Donnees(numero);
+    droits.push_back(static_cast<uint32_t>(droit.Genre) << 24 ^
+                     static_cast<uint32_t>(droit.Pour.Genre) << 16 ^ droit.Pour.NumeroPour);
+  }
+  std::sort(droits.begin(), droits.end());
+  return droits;
+}
+
+}  // namespace
+
+void TServiceSubstitutDirect::ModifierDomaineSubstitut(uint32_t ANoSubstitut,
+                                                       const TypeDomaine& ADomaine) {
+  TypeCours cours;
+  LireCours(ANoSubstitut, cours);
+  if (!EstSubstitutOuHistorique(cours.StatutCours))
+    throw EArgumentInvalide("Erreur Substituts : impossible de modifier un cours normal");
+  if (ADomaine.EstVide())
+    throw EArgumentInvalide("Erreur Substituts : modification de domaine impossible");
+  const TypeDomaine ancien = cours.DomaineCours;
+  cours.DomaineCours = ADomaine;
+  cours.DomainePotentiel = ADomaine;
+  EnTransactionCours([&] {
+    DoModifierCours(ANoSubstitut, cours);
+    for (uint32_t relation : Relations().NumerosDeCours(ANoSubstitut)) {
+      TypeRelationCoursRessource ligne = Relations().Donnees(relation);
+      if (ligne.DomaineRelation == ADomaine) continue;
+      ligne.DomaineRelation = ADomaine;
+      DoModifierRelationCoursRessource(relation, ligne);
+    }
+    if (cours.StatutCours == EnseignementHistorique || ancien.NombreSemaines() > 1) {
+      auto& liens = LiensSubstitution();
+      for (uint32_t lien : liens.RelationsDeCoursSubstitut(ANoSubstitut)) {
+        TypeRelationCoursSubstitut ligne = liens.Donnees(lien);
+        if (ligne.Domaine != ancien) continue;
+        ligne.Domaine = (ligne.Domaine - (ancien - ADomaine)) + (ADomaine - ancien);
+        if (ligne.Domaine.EstVide())
+          liens.Supprimer(lien);
+        else
+          liens.Modifier(lien, ligne);
+      }
+    }
+  });
+}
+
+uint32_t TServiceSubstitutDirect::FractionnerSubstitutNumero(
+    uint32_t ANoSubstitut, const TypeDomaine& ADomaineInchange,
+    uint32_t ACoursNormalPartieFractionnee) {
+  if (ADomaineInchange.EstVide()) throw EArgumentInvalide("Fractionnement doit laisser un résidu");
+  TypeCours substitut;
+  LireCours(ANoSubstitut, substitut);
+  if (!EstSubstitutOuHistorique(substitut.StatutCours)) throw EArgumentInvalide("Pas un substitut");
+  if (!(ADomaineInchange <= substitut.DomaineCours) || ADomaineInchange == substitut.DomaineCours)
+    throw EArgumentInvalide("Fractionnement substitut: mauvais domaine");
+  if (substitut.Place >= PlacesParSemaine())
+    throw EArgumentInvalide("Fractionnement sur substitut local tmp");
+  const std::vector<uint32_t> normaux = LiensSubstitution().CoursNormauxDeSubstitut(ANoSubstitut);
+  TypeCours nouveau = substitut;
+  nouveau.Ident = 0;
+  nouveau.NumeroCoursPere = 0;
+  nouveau.DomaineCours = ADomaineInchange;
+  nouveau.DomainePotentiel = ADomaineInchange;
+  const uint32_t numero = DoCreerCours(nouveau);
+  if (numero == 0) return 0;
+  Facade()->TransfererRelationsCoursRessource(ANoSubstitut, numero, ADomaineInchange,
+                                              ADomaineInchange, false);
+  EnleverDomaineSubstitut(ANoSubstitut, ADomaineInchange, 0, cForcerSemainesMemeVerrouillees);
+  if (substitut.StatutCours != EnseignementHistorique) {
+    if (ACoursNormalPartieFractionnee != 0)
+      LierSubstitut(ACoursNormalPartieFractionnee, numero, ADomaineInchange);
+    else
+      for (uint32_t normal : normaux) LierSubstitut(normal, numero, ADomaineInchange);
+  }
+  return numero;
+}
+
+void TServiceSubstitutDirect::GarderSeulementDomaine(uint32_t ASubstitut,
+                                                     const TypeDomaine& ADomaine) {
+  const TypeDomaine autres = Cours().Donnees(ASubstitut).DomaineCours - ADomaine;
+  if (!autres.EstVide() && autres != Cours().Donnees(ASubstitut).DomaineCours)
+    FractionnerSubstitutNumero(ASubstitut, autres, 0);
+}
+
+void TServiceSubstitutDirect::PermanenceSubstitut(uint32_t ANoSubstitut,
+                                                  const TypeDomaine& ADomaine,
+                                                  bool ADomaineAAjouter) {
+  TypeCours substitut;
+  LireCours(ANoSubstitut, substitut);
+  if (!EstStatutSubstitut(substitut.StatutCours))
+    throw EArgumentInvalide("Erreur : impossible de mettre en permanence un cours annuel");
+  EnTransactionCours([&] {
+    GarderSeulementDomaine(ANoSubstitut, ADomaine);
+    TypeCours ligne = Cours().Donnees(ANoSubstitut);
+    ligne.StatutCours = ADomaineAAjouter ? EnseignementPermanence : EnseignementRemplacement;
+    DoModifierCours(ANoSubstitut, ligne);
+    CompacterSubstitut(ANoSubstitut);
+  });
+}
+
+void TServiceSubstitutDirect::ModifierPonderationSubstitut(uint32_t ANoSubstitut,
+                                                           uint32_t APonderation,
+                                                           const TypeDomaine& ADomaine) {
+  TypeCours substitut;
+  LireCours(ANoSubstitut, substitut);
+  if (!EstStatutSubstitut(substitut.StatutCours) ||
+      !TableDeBase<TXiPonderation>(Base()).ArticleExiste(APonderation))
+    throw EArgumentInvalide("");
+  EnTransactionCours([&] {
+    GarderSeulementDomaine(ANoSubstitut, ADomaine);
+    TypeCours ligne = Cours().Donnees(ANoSubstitut);
+    ligne.NumeroPonderation = APonderation;
+    DoModifierCours(ANoSubstitut, ligne);
+    CompacterSubstitut(ANoSubstitut);
+  });
+}
+
+bool TServiceSubstitutDirect::EstCoherent(uint32_t ASubstitut) {
+  auto& liens = LiensSubstitution();
+  TypeDomaine lies;
+  for (uint32_t lien : liens.RelationsDeCoursSubstitut(ASubstitut))
+    lies = lies + liens.Donnees(lien).Domaine;
+  return lies.EstVide() || lies == Cours().Donnees(ASubstitut).DomaineCours;
+}
+
+bool TServiceSubstitutDirect::SubstitutsCompactables(uint32_t ASubstitut, uint32_t ACandidat) {
+  const TypeCours& s = Cours().Donnees(ASubstitut);
+  const TypeCours& c = Cours().Donnees(ACandidat);
+  return c.NumeroMatiere == s.NumeroMatiere && Cours().PlaceReelle(c) == Cours().PlaceReelle(s) &&
+         c.Duree == s.Duree && c.StatutCours == s.StatutCours &&
+         c.NumeroPonderation == s.NumeroPonderation && c.CoEnseignement == s.CoEnseignement &&
+         EstCoherent(ACandidat) &&
+         RessourcesEtMatieresDeCours(Relations(), s, ASubstitut) ==
+             RessourcesEtMatieresDeCours(Relations(), c, ACandidat);
+}
+
+void TServiceSubstitutDirect::CompacterSubstitut(uint32_t ANoSubstitut) {
+  auto* compteurs = CompteursVerrouillagesMorvex(Base());
+  if (compteurs && compteurs->PourCompactageCours().EstVerrouille()) return;
+  TVerrouMaj verrou(*this);
+  IncrementerCompteurCompactage(1);
+  struct TLiberation {
+    TServiceSubstitutDirect& Service;
+    ~TLiberation() { Service.IncrementerCompteurCompactage(-1); }
+  } liberation{*this};
+  TypeCours substitut;
+  LireCours(ANoSubstitut, substitut);
+  if (!EstSubstitutOuHistorique(substitut.StatutCours)) throw EArgumentInvalide("");
+  if ((BaseMrv() && EstCoursTemporaire(*BaseMrv(), ANoSubstitut)) || !EstCoherent(ANoSubstitut))
+    return;
+  auto& liens = LiensSubstitution();
+  const std::vector<uint32_t> normaux = liens.CoursNormauxDeSubstitut(ANoSubstitut);
+  if (normaux.size() > 1) return;
+  std::vector<uint32_t> candidats;
+  if (normaux.size() == 1) {
+    candidats = liens.SubstitutsDeCours(normaux.front());
+  } else {
+    for (uint32_t numero :
+         Cours().NumerosCoursDeStatuts({EnseignementRemplacement, EnseignementAnnule,
+                                        EnseignementPermanence, EnseignementHistorique}))
+      if (liens.RelationsDeCoursSubstitut(numero).empty()) candidats.push_back(numero);
+  }
+  const std::vector<uint32_t> droits = DroitsDeCours(Base(), ANoSubstitut);
+  TypeDomaine cible = substitut.DomaineCours;
+  for (uint32_t candidat : candidats) {
+    if (candidat == ANoSubstitut || !CoursExiste(candidat)) continue;
+    const TypeDomaine semaines = Cours().Donnees(candidat).DomaineCours;
+    // A candidate standing for other courses too would lose those links.
+    if (!semaines.EstDisjoint(cible) || liens.CoursNormauxDeSubstitut(candidat) != normaux ||
+        !SubstitutsCompactables(ANoSubstitut, candidat) ||
+        DroitsDeCours(Base(), candidat) != droits)
+      continue;
+    cible = cible + semaines;
+    SupprimerSubstitut(candidat, ANoSubstitut, true);
+  }
+  if (cible == substitut.DomaineCours) return;
+  ModifierDomaineSubstitut(ANoSubstitut, cible);
+  for (uint32_t lien : liens.RelationsDeCoursSubstitut(ANoSubstitut)) {
+    TypeRelationCoursSubstitut ligne = liens.Donnees(lien);
+    ligne.Domaine = cible;
+    liens.Modifier(lien, ligne);
+  }
+}
+
+void TServiceSubstitutDirect::CompacterTousSubstituts(bool ASeulementLiesANormaux) {
+  std::vector<uint32_t> liste;
+  if (ASeulementLiesANormaux)
+    liste = LiensSubstitution().TousLesSubstituts().Items();
+  else
+    liste = Cours().NumerosCoursDeStatuts({EnseignementRemplacement, EnseignementAnnule,
+                                           EnseignementPermanence, EnseignementHistorique});
+  for (uint32_t numero : liste)
+    if (CoursExiste(numero)) CompacterSubstitut(numero);
+}
+
+}  // namespace calvane
