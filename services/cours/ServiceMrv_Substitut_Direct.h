@@ -120,6 +120,12 @@ struct IServiceSubstitutDirect : virtual IInterface {
       const TypeRecModelePrecisionsDroitsTmp& APrecisionsDroitPour, uint32_t& ANoCoursRef,
       uint32_t APlace, const TypeDomaine& ADomaineRemplace, bool AAutoriserEnleverDerniereRessource,
       TypeForcageSubstitut AForcer, const TypeDomaine& AReannulationImmediate) = 0;
+  virtual uint32_t ModifierRessourceSubstitut(
+      uint32_t ANoCoursModele, TypeGenreRessource AGenreRessource,
+      uint32_t ANumeroRessourceRemplacee, uint32_t ANumeroRessourceRemplacante,
+      bool ARemplacerSalles, uint32_t ANoSalleRemplacante, const TypeDomaine& ADomaineRemplace,
+      const TypeDomaine& ADomaineRemplacant, uint32_t APlace, uint32_t ADuree,
+      TypeForcageSubstitut AForcer, TypeOptionsModifRessourceSubstitut AOptions) = 0;
   // The substitute's weeks become ADomaine, its resource rows and matching links with them.
   virtual void ModifierDomaineSubstitut(uint32_t ANoSubstitut, const TypeDomaine& ADomaine) = 0;
   // The substitute becomes a permanence (or a plain substitute) on ADomaine only.

@@ -122,6 +122,27 @@ uint32_t TAPISubstitut::CreerSubstitutPlace(uint32_t ACoursNormal,
                                      AEnleverRessourcesGenantes);
 }
 
+uint32_t TAPISubstitut::ModifierRessourceSubstitut(
+    uint32_t ACoursModele, TypeGenreRessource AGenreRessource, uint32_t ANumeroRessourceRemplacee,
+    uint32_t ANumeroRessourceRemplacante, uint32_t ASalleRemplacante,
+    const TypeDomaine& ADomaineRemplace, const TypeDomaine& ADomaineRemplacant, uint32_t APlace,
+    uint32_t ADuree, TypeForcageSubstitut AForcer, TypeOptionsModifRessourceSubstitut AOptions) {
+  VerifierCoursValide(ACoursModele);
+  const TRef<IServiceSubstitutDirect> direct = Direct();
+  TBlocageApiSubstitut blocage(Base());
+  return direct->ModifierRessourceSubstitut(
+      ACoursModele, AGenreRessource, ANumeroRessourceRemplacee, ANumeroRessourceRemplacante,
+      ASalleRemplacante != 0, ASalleRemplacante == 0xFFFFFFFFu ? 0 : ASalleRemplacante,
+      ADomaineRemplace, ADomaineRemplacant, APlace, ADuree, AForcer, AOptions);
+}
+
+uint32_t TAPISubstitut::PlacerSubstitut(uint32_t ACoursModele, const TypeDomaine& ADomaineRemplace,
+                                        const TypeDomaine& ADomaineRemplacant, uint32_t APlace,
+                                        uint32_t ADuree, TypeForcageSubstitut AForcer) {
+  return ModifierRessourceSubstitut(ACoursModele, Groupe, 0, 0, 0, ADomaineRemplace,
+                                    ADomaineRemplacant, APlace, ADuree, AForcer, {});
+}
+
 uint32_t TAPISubstitut::CreerSubstitutTmp(uint32_t ACoursModele, const TypeDomaine& ADomaineModele,
                                           const TypeDomaine& ADomainePotentiel, uint32_t ADuree) {
   if (ADomainePotentiel.EstVide()) throw EArgumentInvalide("Création cours sans domaine ");

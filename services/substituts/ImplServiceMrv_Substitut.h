@@ -49,6 +49,17 @@ class TAPISubstitut : public TServiceMorvex, public virtual IServiceSubstitut {
                                const TypeDomaine& ADomaineSubstitue, uint32_t APlace,
                                uint32_t ADuree, TypeForcageSubstitut AForcer,
                                TypeRoleSubstitut ARole, bool AEnleverRessourcesGenantes) override;
+  uint32_t ModifierRessourceSubstitut(uint32_t ACoursModele, TypeGenreRessource AGenreRessource,
+                                      uint32_t ANumeroRessourceRemplacee,
+                                      uint32_t ANumeroRessourceRemplacante,
+                                      uint32_t ASalleRemplacante,
+                                      const TypeDomaine& ADomaineRemplace,
+                                      const TypeDomaine& ADomaineRemplacant, uint32_t APlace,
+                                      uint32_t ADuree, TypeForcageSubstitut AForcer,
+                                      TypeOptionsModifRessourceSubstitut AOptions) override;
+  uint32_t PlacerSubstitut(uint32_t ACoursModele, const TypeDomaine& ADomaineRemplace,
+                           const TypeDomaine& ADomaineRemplacant, uint32_t APlace, uint32_t ADuree,
+                           TypeForcageSubstitut AForcer) override;
   uint32_t CreerSubstitutTmp(uint32_t ACoursModele, const TypeDomaine& ADomaineModele,
                              const TypeDomaine& ADomainePotentiel, uint32_t ADuree) override;
   void LibererSubstitutTmp(uint32_t ASubstitut) override;

@@ -70,6 +70,14 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
       const TypeRecModelePrecisionsDroitsTmp& APrecisionsDroitPour, uint32_t& ANoCoursRef,
       uint32_t APlace, const TypeDomaine& ADomaineRemplace, bool AAutoriserEnleverDerniereRessource,
       TypeForcageSubstitut AForcer, const TypeDomaine& AReannulationImmediate) override;
+  uint32_t ModifierRessourceSubstitut(uint32_t ANoCoursModele, TypeGenreRessource AGenreRessource,
+                                      uint32_t ANumeroRessourceRemplacee,
+                                      uint32_t ANumeroRessourceRemplacante, bool ARemplacerSalles,
+                                      uint32_t ANoSalleRemplacante,
+                                      const TypeDomaine& ADomaineRemplace,
+                                      const TypeDomaine& ADomaineRemplacant, uint32_t APlace,
+                                      uint32_t ADuree, TypeForcageSubstitut AForcer,
+                                      TypeOptionsModifRessourceSubstitut AOptions) override;
   void ModifierDomaineSubstitut(uint32_t ANoSubstitut, const TypeDomaine& ADomaine) override;
   void PermanenceSubstitut(uint32_t ANoSubstitut, const TypeDomaine& ADomaine,
                            bool ADomaineAAjouter) override;
@@ -99,6 +107,9 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
                                TypeForcageSubstitut AForcer,
                                bool AAutoriserEnleverDerniereRessource, uint32_t APlace,
                                const TypeDomaine& ADomaineRemplace);
+  // Cuts the zone out of the substitute on the zone's weeks: the parts before and after it
+  // become substitutes of their own.
+  void TrouerSubstitut(uint32_t ASubstitut, const TypePlaceEtDuree& AZone);
   // Same course, place, length, subject, status, weighting, co-teaching, resources and
   // per-teacher subjects: the two differ at most by their weeks.
   bool SubstitutsCompactables(uint32_t ASubstitut, uint32_t ACandidat);

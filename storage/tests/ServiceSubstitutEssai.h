@@ -16,6 +16,16 @@ struct TServiceSubstitutNeutre : virtual IServiceSubstitut {
                                TypeForcageSubstitut, TypeRoleSubstitut, bool) override {
     return 0;
   }
+  uint32_t ModifierRessourceSubstitut(uint32_t, TypeGenreRessource, uint32_t, uint32_t, uint32_t,
+                                      const TypeDomaine&, const TypeDomaine&, uint32_t, uint32_t,
+                                      TypeForcageSubstitut,
+                                      TypeOptionsModifRessourceSubstitut) override {
+    return 0;
+  }
+  uint32_t PlacerSubstitut(uint32_t, const TypeDomaine&, const TypeDomaine&, uint32_t, uint32_t,
+                           TypeForcageSubstitut) override {
+    return 0;
+  }
   uint32_t CreerSubstitutTmp(uint32_t, const TypeDomaine&, const TypeDomaine&, uint32_t) override {
     return 0;
   }

@@ -31,6 +31,12 @@ struct TServiceSubstitutDirectNeutre : virtual IServiceSubstitutDirect {
                                    const TypeDomaine&) override {
     return 0;
   }
+  uint32_t ModifierRessourceSubstitut(uint32_t, TypeGenreRessource, uint32_t, uint32_t, bool,
+                                      uint32_t, const TypeDomaine&, const TypeDomaine&, uint32_t,
+                                      uint32_t, TypeForcageSubstitut,
+                                      TypeOptionsModifRessourceSubstitut) override {
+    return 0;
+  }
   void ModifierDomaineSubstitut(uint32_t, const TypeDomaine&) override {}
   void PermanenceSubstitut(uint32_t, const TypeDomaine&, bool) override {}
   void ModifierPonderationSubstitut(uint32_t, uint32_t, const TypeDomaine&) override {}

@@ -571,3 +571,66 @@ TEST_F(CompactageSubstituts, NothingMergesWhileTheCompactionIsLocked) {
 
 }  // namespace
 }  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST_F(ServiceSubstitutDirect, AReplacedTeacherGivesASubstituteWithTheOtherTeacher) {
+  const uint32_t substitut =
+      FFacade->ModifierRessourceSubstitut(FCours23, Professeur, FProf, FAutreProf, 0,
+                                          Semaines(5, 5), Semaines(5, 5), 2, 0, cForcerNon, {});
+  ASSERT_NE(substitut, 0u);
+  auto& relations = FEssai.Table<TXiRelationCoursRessource>();
+  EXPECT_EQ(relations.RessourcesDeCoursDeGenre(substitut, Professeur, Semaines(5, 5)).Items(),
+            std::vector<uint32_t>{FAutreProf});
+  EXPECT_EQ(relations.RessourcesDeCoursDeGenre(substitut, Classe, Semaines(5, 5)).Items(),
+            std::vector<uint32_t>{FClasse});
+  EXPECT_EQ(Cours().Donnees(substitut).Duree, 2u);
+  EXPECT_EQ(Liens().DomaineDeSubstitution(FCours23, substitut), Semaines(5, 5));
+  try {
+    FFacade->ModifierRessourceSubstitut(FCours23, Classe, 0, FClasse, 0, Semaines(6, 6),
+                                        Semaines(6, 6), 2, 0, cForcerNon, {});
+    ADD_FAILURE();
+  } catch (const EOperationNonApplicable& e) {
+    EXPECT_EQ(e.Message(), "Ressource déjà dans le cours");
+  }
+  // Nothing of the refused one stays.
+  int32_t substituts = 0;
+  for (uint32_t numero : Cours())
+    substituts += EstStatutSubstitut(Cours().Donnees(numero).StatutCours);
+  EXPECT_EQ(substituts, 1);
+}
+
+TEST_F(ServiceSubstitutDirect, AnIdenticalNeighbourEndingAtThePlaceIsJoined) {
+  const uint32_t long4 = Ligne(EnseignementNormal, 20, 4, Semaines(1, 30), {{Professeur, FProf}});
+  const uint32_t premier =
+      FFacade->ModifierRessourceSubstitut(long4, Professeur, FProf, FAutreProf, 0, Semaines(5, 5),
+                                          Semaines(5, 5), 20, 2, cForcerNon, {});
+  ASSERT_NE(premier, 0u);
+  const uint32_t joint =
+      FFacade->ModifierRessourceSubstitut(long4, Professeur, FProf, FAutreProf, 0, Semaines(5, 5),
+                                          Semaines(5, 5), 22, 2, cForcerNon, {});
+  ASSERT_NE(joint, 0u);
+  EXPECT_EQ(Cours().Donnees(joint).Place, 20u);
+  EXPECT_EQ(Cours().Donnees(joint).Duree, 4u);
+  // The first one went: it is part of the joined one (which may reuse its number).
+  EXPECT_EQ(Liens().SubstitutsDeCours(long4), std::vector<uint32_t>{joint});
+  EXPECT_EQ(Cours().NumerosCoursDeStatut(EnseignementRemplacement).size(), 1u);
+}
+
+TEST_F(ServiceSubstitutDirect, CuttingAZoneOutOfASubstituteLeavesThePiecesAroundIt) {
+  const uint32_t substitut =
+      Ligne(EnseignementRemplacement, 10, 4, Semaines(5, 6), {{Professeur, FAutreProf}});
+  FDirect->TrouerSubstitut(substitut, CreerPlaceEtDuree(11, 2, SemaineAB, Semaines(5, 5)));
+  EXPECT_EQ(Cours().Donnees(substitut).DomaineCours, Semaines(6, 6));
+  EXPECT_EQ(Cours().Donnees(substitut).Place, 10u);
+  std::vector<std::pair<uint32_t, uint32_t>> morceaux;
+  for (uint32_t numero : Cours().NumerosCoursDeStatut(EnseignementRemplacement))
+    if (numero != substitut && Cours().Donnees(numero).DomaineCours == Semaines(5, 5))
+      morceaux.emplace_back(Cours().Donnees(numero).Place, Cours().Donnees(numero).Duree);
+  std::sort(morceaux.begin(), morceaux.end());
+  EXPECT_EQ(morceaux, (std::vector<std::pair<uint32_t, uint32_t>>{{10, 1}, {13, 1}}));
+}
+
+}  // namespace
+}  // namespace calvane

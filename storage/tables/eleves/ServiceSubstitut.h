@@ -38,6 +38,15 @@ BOOST_DESCRIBE_ENUM(TypeOptionAnnulationCours, cCreerSubstitutsAutomatiquesSiAbs
                     cForcerSemainesVerrouillees)
 using TypeOptionsAnnulationCours = TEnsemble<TypeOptionAnnulationCours>;
 
+enum TypeOptionModifRessourceSubstitut : uint8_t {
+  cConserverPrecisionDroit,
+  cSansGererComposantesSubstitut,
+  cAutoriserEnleverDerniereRessource
+};
+BOOST_DESCRIBE_ENUM(TypeOptionModifRessourceSubstitut, cConserverPrecisionDroit,
+                    cSansGererComposantesSubstitut, cAutoriserEnleverDerniereRessource)
+using TypeOptionsModifRessourceSubstitut = TEnsemble<TypeOptionModifRessourceSubstitut>;
+
 struct IServiceSubstitut : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{08AD1C55-5D97-4757-8F5C-C6963A5D0C78}");
   // Brings the cancellations made to make room for substitutes up to date
@@ -69,6 +78,20 @@ struct IServiceSubstitut : virtual IInterface {
                                        uint32_t ADuree, TypeForcageSubstitut AForcer,
                                        TypeRoleSubstitut ARole,
                                        bool AEnleverRessourcesGenantes) = 0;
+  // A substitute of the course with the resource replaced (or only removed when the
+  // replacing one is 0), at the place for ADuree (0: the course's); ASalleRemplacante 0 keeps
+  // the rooms, 4294967295 removes them, another number puts that room instead. 0 when
+  // nothing could be placed.
+  virtual uint32_t ModifierRessourceSubstitut(
+      uint32_t ACoursModele, TypeGenreRessource AGenreRessource, uint32_t ANumeroRessourceRemplacee,
+      uint32_t ANumeroRessourceRemplacante, uint32_t ASalleRemplacante,
+      const TypeDomaine& ADomaineRemplace, const TypeDomaine& ADomaineRemplacant, uint32_t APlace,
+      uint32_t ADuree, TypeForcageSubstitut AForcer,
+      TypeOptionsModifRessourceSubstitut AOptions) = 0;
+  // The course placed elsewhere on ADomaineRemplacant, in place of ADomaineRemplace.
+  virtual uint32_t PlacerSubstitut(uint32_t ACoursModele, const TypeDomaine& ADomaineRemplace,
+                                   const TypeDomaine& ADomaineRemplacant, uint32_t APlace,
+                                   uint32_t ADuree, TypeForcageSubstitut AForcer) = 0;
   // A temporary substitute: a row of this copy only, unplaced, numbered from the top of the
   // range down, living until LibererSubstitutTmp. Model 0: a blank substitute.
   virtual uint32_t CreerSubstitutTmp(uint32_t ACoursModele, const TypeDomaine& ADomaineModele,

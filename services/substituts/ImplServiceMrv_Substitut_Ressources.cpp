@@ -1,0 +1,250 @@
+// A substitute of a course with one resource replaced or removed, another place or another
+// duration: a temporary substitute is adjusted in this copy, then placed for the course.
+
+#include <algorithm>
+#include <exception>
+
+#include "foundation/base/BaseXi.h"
+#include "schooldata/absences/Requetes_AbsenceRessource.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/TableMrv_Alternance.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
+#include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cours/ServiceDirectFacade.h"
+#include "services/substituts/ErreursPoseSubstitut.h"
+#include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
+#include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/absences/ServiceCours.h"
+#include "timetable/temporaires/MrvCoursTemporaires.h"
+
+namespace calvane {
+
+namespace {
+
+// The rows of a temporary course go in this copy only; with the rows of the resources the
+// removed one implies (a group's components, the groups of a class or class part).
+void SupprimerRelationLocale(TBaseXiMrv& ABase, uint32_t ANumero, bool ASansComposantes) {
+  auto& relations = TableDeBase<TXiRelationCoursRessource>(ABase);
+  if (!relations.ArticleExiste(ANumero)) return;
+  const TypeRelationCoursRessource ligne = relations.Donnees(ANumero);
+  relations.TCustomXi::Supprimer(ANumero);
+  if (ASansComposantes) return;
+  auto* composantes = TableDeBaseSiPresente<TXiRelationGroupeComposante>(ABase);
+  if (!composantes) return;
+  std::vector<TypeGenreRessourceEtNumero> lies;
+  if (ligne.GenreRessource == Groupe)
+    lies = composantes->ListeComposantes(ligne.NumeroRessource);
+  else if (ligne.GenreRessource == Classe || ligne.GenreRessource == PartieDivision)
+    for (uint32_t groupe :
+         composantes->GroupesDeComposante(ligne.GenreRessource, ligne.NumeroRessource))
+      lies.push_back({Groupe, groupe});
+  for (const TypeGenreRessourceEtNumero& lie : lies)
+    for (uint32_t relation :
+         relations.NumerosDeCoursEtRessource(ligne.NumeroCours, lie.Genre, lie.Numero))
+      relations.TCustomXi::Supprimer(relation);
+}
+
+void EnleverRessourcesDeGenreLocales(TBaseXiMrv& ABase, uint32_t ACours,
+                                     TypeGenreRessource AGenre) {
+  auto& relations = TableDeBase<TXiRelationCoursRessource>(ABase);
+  for (uint32_t relation : relations.NumerosDeCoursEtGenre(ACours, AGenre))
+    SupprimerRelationLocale(ABase, relation, false);
+}
+
+// The resources of a course on the weeks, kind by kind, as sorted lists.
+TypeEnsemblesRessources RessourcesSurSemaines(TXiRelationCoursRessource& ARelations,
+                                              uint32_t ACours, const TypeDomaine& ASemaines) {
+  TypeEnsemblesRessources ressources;
+  for (uint32_t relation : ARelations.NumerosDeCoursDansDomaine(ACours, ASemaines)) {
+    const TypeRelationCoursRessource& ligne = ARelations.Donnees(relation);
+    ressources[ligne.GenreRessource].Add(ligne.NumeroRessource);
+  }
+  return ressources;
+}
+
+bool MemesRessources(const TypeEnsemblesRessources& A1, const TypeEnsemblesRessources& A2) {
+  for (size_t genre = 0; genre < A1.size(); ++genre)
+    if (A1[genre].Items() != A2[genre].Items()) return false;
+  return true;
+}
+
+}  // namespace
+
+uint32_t TServiceSubstitutDirect::ModifierRessourceSubstitut(
+    uint32_t ANoCoursModele, TypeGenreRessource AGenreRessource, uint32_t ANumeroRessourceRemplacee,
+    uint32_t ANumeroRessourceRemplacante, bool ARemplacerSalles, uint32_t ANoSalleRemplacante,
+    const TypeDomaine& ADomaineRemplace, const TypeDomaine& ADomaineRemplacant, uint32_t APlace,
+    uint32_t ADuree, TypeForcageSubstitut AForcer, TypeOptionsModifRessourceSubstitut AOptions) {
+  TypeCours modele;
+  LireCours(ANoCoursModele, modele);
+  TBaseXiMrv& base = dynamic_cast<TBaseXiMrv&>(Base());
+  const uint32_t duree = ADuree == 0 ? modele.Duree : ADuree;
+  const bool sansComposantes = AOptions.Contient(cSansGererComposantesSubstitut);
+  const TRef<IServiceSubstitut> facade = Facade();
+  const TRef<IServiceCours> cours = ServiceDirectDeFacade<IServiceCours>(ListeProxies());
+  TRef<ITransactionBase> transaction;
+  OuvrirTransaction(false, transaction);
+  const uint32_t temporaire =
+      facade->CreerSubstitutTmp(ANoCoursModele, ADomaineRemplace, ADomaineRemplacant, duree);
+  uint32_t nouveau = 0;
+  bool modeleExiste = true;
+  try {
+    TVerrouMaj verrou(*this);
+    cours->VerrouillerCompactage();
+    struct TDeverrouillage {
+      IServiceCours& Cours;
+      const uint32_t& Nouveau;
+      const uint32_t Modele;
+      const bool& ModeleExiste;
+      ~TDeverrouillage() noexcept(false) {
+        std::vector<uint32_t> compactes;
+        if (Nouveau != 0) compactes.push_back(Nouveau);
+        if (ModeleExiste) compactes.push_back(Modele);
+        if (std::uncaught_exceptions() > 0) {
+          try {
+            Cours.DeverrouillerCompactage();
+          } catch (const std::exception&) {
+          }
+          return;
+        }
+        Cours.DeverrouillerCompactage(compactes);
+      }
+    } deverrouillage{*cours, nouveau, ANoCoursModele, modeleExiste};
+
+    if (ARemplacerSalles) {
+      EnleverRessourcesDeGenreLocales(base, temporaire, Salle);
+      if (ANoSalleRemplacante != 0)
+        CreerRelationTemporaireDe(base, temporaire, ANoSalleRemplacante, Salle, ADomaineRemplacant);
+    }
+    TypeRelationCoursRessource gabarit = Relations().NouvelArticle();
+    if (ANumeroRessourceRemplacee != 0) {
+      const std::vector<uint32_t> remplacees = Relations().NumerosDeCoursEtRessource(
+          temporaire, AGenreRessource, ANumeroRessourceRemplacee);
+      if (!remplacees.empty()) {
+        gabarit = Relations().Donnees(remplacees.front());
+        SupprimerRelationLocale(base, remplacees.front(), sansComposantes);
+      }
+    }
+    if (ANumeroRessourceRemplacante != 0) {
+      if (!Relations()
+               .NumerosDeCoursEtRessourceDansDomaine(
+                   temporaire, AGenreRessource, ANumeroRessourceRemplacante, ADomaineRemplacant)
+               .empty())
+        throw EOperationNonApplicable("Ressource déjà dans le cours");
+      gabarit.Ident = 0;
+      gabarit.NumeroCours = temporaire;
+      gabarit.NumeroRessource = ANumeroRessourceRemplacante;
+      gabarit.GenreRessource = AGenreRessource;
+      gabarit.DomaineRelation = ADomaineRemplacant;
+      if (const auto* alternances = TableDeBaseSiPresente<TXiAlternance>(Base()))
+        gabarit.NumeroAlternance = alternances->AlternancePredefinie(OCA_Vide);
+      const uint32_t relation = CreerRelationTemporaire(base, gabarit);
+      if (!sansComposantes && AGenreRessource == Groupe)
+        AjouterComposantesDeGroupeDeRelation(base, relation);
+      if (auto* absences = base.Requetes<TRequetesAbsenceRessource>())
+        if (absences->AbsencesSurPlaces(
+                AGenreRessource, ANumeroRessourceRemplacante, nullptr,
+                CreerPlaceEtDuree(APlace, duree, SemaineAB, ADomaineRemplacant)))
+          throw EErreurPoseSubstitutFairePlace(
+              Base(), {rasRessourceAbsente},
+              CreerPlaceEtDuree(APlace, duree, SemaineAB, ADomaineRemplacant), {});
+    }
+
+    // An identical substitute of the course ending where this one starts, or starting where
+    // it ends, is joined to it.
+    uint32_t place = APlace;
+    uint32_t longueur = duree;
+    TypeForcageSubstitut forcer = AForcer;
+    const TypeEnsemblesRessources ressources =
+        RessourcesSurSemaines(Relations(), temporaire, ADomaineRemplacant);
+    for (uint32_t autre :
+         LiensSubstitution().SubstitutsDeCoursDansDomaine(ANoCoursModele, ADomaineRemplace)) {
+      if (!CoursExiste(autre) || autre == temporaire) continue;
+      if (!MemesRessources(RessourcesSurSemaines(Relations(), autre, ADomaineRemplacant),
+                           ressources))
+        continue;
+      const TypeCours& ligne = Cours().Donnees(autre);
+      const uint32_t placeAutre = Cours().PlaceReelle(ligne);
+      if (placeAutre + ligne.Duree == place || place + longueur == placeAutre) {
+        place = std::min(place, placeAutre);
+        longueur += ligne.Duree;
+      }
+    }
+    if (longueur != duree) {
+      TypeCours ligne = Cours().Donnees(temporaire);
+      ligne.Duree = longueur;
+      Cours().TCustomXi::Modifier(temporaire, &ligne);
+      forcer = cForcerSemainesMemeVerrouillees;
+    }
+
+    uint32_t reference = ANoCoursModele;
+    nouveau = facade->PoserSubstitutTmp(temporaire, reference, ADomaineRemplace, place,
+                                        AOptions.Contient(cAutoriserEnleverDerniereRessource),
+                                        forcer, TypeDomaine());
+    modeleExiste = CoursExiste(ANoCoursModele);
+    if (nouveau != 0 && modeleExiste && EstStatutSubstitut(modele.StatutCours) &&
+        !Cours().Donnees(ANoCoursModele).DomaineCours.EstDisjoint(ADomaineRemplace))
+      EnleverDomaineSubstitut(ANoCoursModele, ADomaineRemplace, nouveau,
+                              forcer == cForcerNon ? cForcerSemainesSaufVerrouillees : forcer);
+    modeleExiste = CoursExiste(ANoCoursModele);
+  } catch (...) {
+    try {
+      facade->LibererSubstitutTmp(temporaire);
+    } catch (const std::exception&) {
+    }
+    if (transaction) transaction->Rollback();
+    throw;
+  }
+  facade->LibererSubstitutTmp(temporaire);
+  if (transaction) {
+    if (nouveau != 0)
+      transaction->Commit();
+    else
+      transaction->Rollback();
+  }
+  return nouveau;
+}
+
+void TServiceSubstitutDirect::TrouerSubstitut(uint32_t ASubstitut, const TypePlaceEtDuree& AZone) {
+  TypeCours substitut;
+  LireCours(ASubstitut, substitut);
+  const uint32_t place = Cours().PlaceReelle(substitut);
+  const uint32_t fin = place + substitut.Duree;
+  const uint32_t finZone = AZone.Place + AZone.Duree;
+  if (fin <= AZone.Place || finZone <= place || (AZone.Place <= place && fin <= finZone)) return;
+  struct TMorceau {
+    uint32_t Place, Duree;
+  };
+  std::vector<TMorceau> morceaux;
+  if (place < AZone.Place) morceaux.push_back({place, AZone.Place - place});
+  if (fin > finZone) morceaux.push_back({finZone, fin - finZone});
+  // Unplaced meanwhile, so that it blocks none of its pieces.
+  TypeCours deplace = substitut;
+  deplace.Place = PlacesParSemaine();
+  deplace.Etat = APoser;
+  Cours().TCustomXi::Modifier(ASubstitut, &deplace);
+  uint32_t dernier = 0;
+  try {
+    for (const TMorceau& morceau : morceaux)
+      dernier = std::max(dernier, CreerSubstitutPlace(ASubstitut, AZone.Domaine, AZone.Domaine,
+                                                      morceau.Place, morceau.Duree, cForcerNon,
+                                                      TypeDomaine(), cRolePourSubstitut, false));
+  } catch (...) {
+    if (CoursExiste(ASubstitut)) {
+      TypeCours ligne = Cours().Donnees(ASubstitut);
+      ligne.Place = substitut.Place;
+      ligne.Etat = substitut.Etat;
+      Cours().TCustomXi::Modifier(ASubstitut, &ligne);
+    }
+    throw;
+  }
+  TypeCours ligne = Cours().Donnees(ASubstitut);
+  ligne.Place = substitut.Place;
+  ligne.Etat = substitut.Etat;
+  Cours().TCustomXi::Modifier(ASubstitut, &ligne);
+  EnleverDomaineSubstitut(ASubstitut, AZone.Domaine, dernier, cForcerSemainesSaufVerrouillees);
+}
+
+}  // namespace calvane
