@@ -126,6 +126,14 @@ struct IServiceSubstitutDirect : virtual IInterface {
       bool ARemplacerSalles, uint32_t ANoSalleRemplacante, const TypeDomaine& ADomaineRemplace,
       const TypeDomaine& ADomaineRemplacant, uint32_t APlace, uint32_t ADuree,
       TypeForcageSubstitut AForcer, TypeOptionsModifRessourceSubstitut AOptions) = 0;
+  // Moves the courses by ADeltaPlace on ADomaineRemplacant in place of ADomaineRemplace; the
+  // courses placed (0 for an unplaced one). What blocks any of them refuses the whole move.
+  virtual std::vector<uint32_t> DeplacerCoursSolidairement(
+      const std::vector<uint32_t>& AListeCours,
+      const std::vector<uint32_t>& ACoursPotentiellementAnnules,
+      const TypeDomaine& ADomaineRemplace, const TypeDomaine& ADomaineRemplacant,
+      int32_t ADeltaPlace, bool AGarderPotentielsAnnules, TypeForcageSubstitut AForcer,
+      bool ADupliquerCours) = 0;
   // The substitute's weeks become ADomaine, its resource rows and matching links with them.
   virtual void ModifierDomaineSubstitut(uint32_t ANoSubstitut, const TypeDomaine& ADomaine) = 0;
   // The substitute becomes a permanence (or a plain substitute) on ADomaine only.

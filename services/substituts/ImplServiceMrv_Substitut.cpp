@@ -143,6 +143,52 @@ uint32_t TAPISubstitut::PlacerSubstitut(uint32_t ACoursModele, const TypeDomaine
                                     ADomaineRemplacant, APlace, ADuree, AForcer, {});
 }
 
+std::vector<uint32_t> TAPISubstitut::DeplacerCoursSolidairement(
+    const std::vector<uint32_t>& AListeCours,
+    const std::vector<uint32_t>& ACoursPotentiellementAnnules, const TypeDomaine& ADomaineRemplace,
+    const TypeDomaine& ADomaineRemplacant, int32_t ADeltaPlace, bool AGarderPotentielsAnnules,
+    TypeForcageSubstitut AForcer, bool ADupliquerCours) {
+  const TRef<IServiceSubstitutDirect> direct = Direct();
+  TBlocageApiSubstitut blocage(Base());
+  return direct->DeplacerCoursSolidairement(AListeCours, ACoursPotentiellementAnnules,
+                                            ADomaineRemplace, ADomaineRemplacant, ADeltaPlace,
+                                            AGarderPotentielsAnnules, AForcer, ADupliquerCours);
+}
+
+std::vector<uint32_t> TAPISubstitut::DeplacerCoursSolidairementSurJour(
+    const std::vector<uint32_t>& AListeCours,
+    const std::vector<uint32_t>& ACoursPotentiellementAnnules, const TypeDomaine& ADomaineRemplace,
+    const TypeDomaine& ADomaineRemplacant, int32_t AJourCible, bool AGarderPotentielsAnnules,
+    TypeForcageSubstitut AForcer, bool ADupliquerCours) {
+  return DeplacerCoursSolidairementSurJourAHeure(
+      AListeCours, ACoursPotentiellementAnnules, ADomaineRemplace, ADomaineRemplacant, AJourCible,
+      0, AGarderPotentielsAnnules, AForcer, ADupliquerCours);
+}
+
+std::vector<uint32_t> TAPISubstitut::DeplacerCoursSolidairementSurJourAHeure(
+    const std::vector<uint32_t>& AListeCours,
+    const std::vector<uint32_t>& ACoursPotentiellementAnnules, const TypeDomaine& ADomaineRemplace,
+    const TypeDomaine& ADomaineRemplacant, int32_t AJourCible, int32_t APartirDePlace,
+    bool AGarderPotentielsAnnules, TypeForcageSubstitut AForcer, bool ADupliquerCours) {
+  const auto* grille = ParametresDeBaseSiPresent<TParametresGrille>(Base());
+  const int32_t placesParJour = grille ? static_cast<int32_t>(grille->GetPlacesParJour()) : 0;
+  int32_t jourInitial = -1;
+  for (uint32_t cours : AListeCours) {
+    if (!Cours().ArticleExiste(cours) || !Cours().Donnees(cours).EstPlace()) continue;
+    const int32_t jour =
+        placesParJour == 0
+            ? 0
+            : static_cast<int32_t>(Cours().PlaceReelleDeCours(cours)) / placesParJour;
+    if (jourInitial >= 0 && jour != jourInitial)
+      throw EOperationNonApplicable("Les cours ne sont pas tous du même jour initial");
+    jourInitial = jour;
+  }
+  return DeplacerCoursSolidairement(AListeCours, ACoursPotentiellementAnnules, ADomaineRemplace,
+                                    ADomaineRemplacant,
+                                    APartirDePlace + (AJourCible - jourInitial) * placesParJour,
+                                    AGarderPotentielsAnnules, AForcer, ADupliquerCours);
+}
+
 uint32_t TAPISubstitut::CreerSubstitutTmp(uint32_t ACoursModele, const TypeDomaine& ADomaineModele,
                                           const TypeDomaine& ADomainePotentiel, uint32_t ADuree) {
   if (ADomainePotentiel.EstVide()) throw EArgumentInvalide("Création cours sans domaine ");

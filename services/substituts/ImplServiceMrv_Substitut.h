@@ -60,6 +60,24 @@ class TAPISubstitut : public TServiceMorvex, public virtual IServiceSubstitut {
   uint32_t PlacerSubstitut(uint32_t ACoursModele, const TypeDomaine& ADomaineRemplace,
                            const TypeDomaine& ADomaineRemplacant, uint32_t APlace, uint32_t ADuree,
                            TypeForcageSubstitut AForcer) override;
+  std::vector<uint32_t> DeplacerCoursSolidairement(
+      const std::vector<uint32_t>& AListeCours,
+      const std::vector<uint32_t>& ACoursPotentiellementAnnules,
+      const TypeDomaine& ADomaineRemplace, const TypeDomaine& ADomaineRemplacant,
+      int32_t ADeltaPlace, bool AGarderPotentielsAnnules, TypeForcageSubstitut AForcer,
+      bool ADupliquerCours) override;
+  std::vector<uint32_t> DeplacerCoursSolidairementSurJour(
+      const std::vector<uint32_t>& AListeCours,
+      const std::vector<uint32_t>& ACoursPotentiellementAnnules,
+      const TypeDomaine& ADomaineRemplace, const TypeDomaine& ADomaineRemplacant,
+      int32_t AJourCible, bool AGarderPotentielsAnnules, TypeForcageSubstitut AForcer,
+      bool ADupliquerCours) override;
+  std::vector<uint32_t> DeplacerCoursSolidairementSurJourAHeure(
+      const std::vector<uint32_t>& AListeCours,
+      const std::vector<uint32_t>& ACoursPotentiellementAnnules,
+      const TypeDomaine& ADomaineRemplace, const TypeDomaine& ADomaineRemplacant,
+      int32_t AJourCible, int32_t APartirDePlace, bool AGarderPotentielsAnnules,
+      TypeForcageSubstitut AForcer, bool ADupliquerCours) override;
   uint32_t CreerSubstitutTmp(uint32_t ACoursModele, const TypeDomaine& ADomaineModele,
                              const TypeDomaine& ADomainePotentiel, uint32_t ADuree) override;
   void LibererSubstitutTmp(uint32_t ASubstitut) override;

@@ -78,6 +78,12 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
                                       const TypeDomaine& ADomaineRemplacant, uint32_t APlace,
                                       uint32_t ADuree, TypeForcageSubstitut AForcer,
                                       TypeOptionsModifRessourceSubstitut AOptions) override;
+  std::vector<uint32_t> DeplacerCoursSolidairement(
+      const std::vector<uint32_t>& AListeCours,
+      const std::vector<uint32_t>& ACoursPotentiellementAnnules,
+      const TypeDomaine& ADomaineRemplace, const TypeDomaine& ADomaineRemplacant,
+      int32_t ADeltaPlace, bool AGarderPotentielsAnnules, TypeForcageSubstitut AForcer,
+      bool ADupliquerCours) override;
   void ModifierDomaineSubstitut(uint32_t ANoSubstitut, const TypeDomaine& ADomaine) override;
   void PermanenceSubstitut(uint32_t ANoSubstitut, const TypeDomaine& ADomaine,
                            bool ADomaineAAjouter) override;

@@ -26,6 +26,24 @@ struct TServiceSubstitutNeutre : virtual IServiceSubstitut {
                            TypeForcageSubstitut) override {
     return 0;
   }
+  std::vector<uint32_t> DeplacerCoursSolidairement(const std::vector<uint32_t>&,
+                                                   const std::vector<uint32_t>&, const TypeDomaine&,
+                                                   const TypeDomaine&, int32_t, bool,
+                                                   TypeForcageSubstitut, bool) override {
+    return {};
+  }
+  std::vector<uint32_t> DeplacerCoursSolidairementSurJour(const std::vector<uint32_t>&,
+                                                          const std::vector<uint32_t>&,
+                                                          const TypeDomaine&, const TypeDomaine&,
+                                                          int32_t, bool, TypeForcageSubstitut,
+                                                          bool) override {
+    return {};
+  }
+  std::vector<uint32_t> DeplacerCoursSolidairementSurJourAHeure(
+      const std::vector<uint32_t>&, const std::vector<uint32_t>&, const TypeDomaine&,
+      const TypeDomaine&, int32_t, int32_t, bool, TypeForcageSubstitut, bool) override {
+    return {};
+  }
   uint32_t CreerSubstitutTmp(uint32_t, const TypeDomaine&, const TypeDomaine&, uint32_t) override {
     return 0;
   }

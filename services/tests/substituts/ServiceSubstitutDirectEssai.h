@@ -37,6 +37,12 @@ struct TServiceSubstitutDirectNeutre : virtual IServiceSubstitutDirect {
                                       TypeOptionsModifRessourceSubstitut) override {
     return 0;
   }
+  std::vector<uint32_t> DeplacerCoursSolidairement(const std::vector<uint32_t>&,
+                                                   const std::vector<uint32_t>&, const TypeDomaine&,
+                                                   const TypeDomaine&, int32_t, bool,
+                                                   TypeForcageSubstitut, bool) override {
+    return {};
+  }
   void ModifierDomaineSubstitut(uint32_t, const TypeDomaine&) override {}
   void PermanenceSubstitut(uint32_t, const TypeDomaine&, bool) override {}
   void ModifierPonderationSubstitut(uint32_t, uint32_t, const TypeDomaine&) override {}

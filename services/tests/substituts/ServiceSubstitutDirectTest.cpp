@@ -634,3 +634,54 @@ TEST_F(ServiceSubstitutDirect, CuttingAZoneOutOfASubstituteLeavesThePiecesAround
 
 }  // namespace
 }  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST_F(ServiceSubstitutDirect, MovingTogetherMovesTheFrontCourseFirst) {
+  const uint32_t a3 = Normal(13, 1, {{Professeur, FAutreProf}});
+  const uint32_t b4 = Normal(14, 1, {{Professeur, FAutreProf}});
+  const std::vector<uint32_t> places = FFacade->DeplacerCoursSolidairement(
+      {a3, b4}, {}, Semaines(5, 5), Semaines(5, 5), 1, false, cForcerNon, false);
+  ASSERT_EQ(places.size(), 2u);
+  EXPECT_EQ(Cours().Donnees(places[0]).Place, 15u);
+  EXPECT_EQ(Cours().Donnees(places[1]).Place, 14u);
+  EXPECT_EQ(Liens().DomaineDeSubstitution(b4, places[0]), Semaines(5, 5));
+  EXPECT_EQ(Liens().DomaineDeSubstitution(a3, places[1]), Semaines(5, 5));
+  // By day: the day's courses go to the next day, three places further.
+  const std::vector<uint32_t> lendemain = FFacade->DeplacerCoursSolidairementSurJourAHeure(
+      {a3}, {}, Semaines(7, 7), Semaines(7, 7), 2, 3, false, cForcerNon, false);
+  ASSERT_EQ(lendemain.size(), 1u);
+  EXPECT_EQ(Cours().Donnees(lendemain[0]).Place, 26u);
+}
+
+TEST_F(ServiceSubstitutDirect, AMoveOutOfTheDayOrBlockedChangesNothing) {
+  const uint32_t fin = Normal(18, 2, {{Professeur, FAutreProf}});
+  const uint32_t debut = Normal(10, 1, {{Professeur, FAutreProf}});
+  try {
+    FFacade->DeplacerCoursSolidairement({debut, fin}, {}, Semaines(5, 5), Semaines(5, 5), 1, false,
+                                        cForcerNon, false);
+    ADD_FAILURE();
+  } catch (const EEtapeRefusee& e) {
+    EXPECT_EQ(e.Message(),
+              "TAPISubstitut.DeplacerCoursSolidairement avec ADeltaPlace non applicable à tous "
+              "les cours");
+  }
+  // The class's two courses moved two places back: the first meets the class's course at 0,
+  // the second the first, which could not leave; both listed, nothing changed.
+  const uint32_t cours0 = Normal(0, 1, {{Classe, FClasse}});
+  const uint32_t avant = Cours().NombreArticles();
+  try {
+    FFacade->DeplacerCoursSolidairement({FCours23, FCours4}, {}, Semaines(5, 5), Semaines(5, 5), -2,
+                                        false, cForcerNon, false);
+    ADD_FAILURE();
+  } catch (const EErreurDeplacerSolidairementPoseSubstituts& e) {
+    EXPECT_EQ(e.CoursGenants, (std::vector<uint32_t>{FCours23, cours0}));
+  }
+  EXPECT_EQ(Cours().NombreArticles(), avant);
+  EXPECT_TRUE(Liens().SubstitutsDeCours(debut).empty());
+  EXPECT_TRUE(Liens().SubstitutsDeCours(FCours23).empty());
+}
+
+}  // namespace
+}  // namespace calvane

@@ -92,6 +92,26 @@ struct IServiceSubstitut : virtual IInterface {
   virtual uint32_t PlacerSubstitut(uint32_t ACoursModele, const TypeDomaine& ADomaineRemplace,
                                    const TypeDomaine& ADomaineRemplacant, uint32_t APlace,
                                    uint32_t ADuree, TypeForcageSubstitut AForcer) = 0;
+  // Moves the courses together by ADeltaPlace (the day's courses to AJourCible, from
+  // APartirDePlace); the courses placed.
+  virtual std::vector<uint32_t> DeplacerCoursSolidairement(
+      const std::vector<uint32_t>& AListeCours,
+      const std::vector<uint32_t>& ACoursPotentiellementAnnules,
+      const TypeDomaine& ADomaineRemplace, const TypeDomaine& ADomaineRemplacant,
+      int32_t ADeltaPlace, bool AGarderPotentielsAnnules, TypeForcageSubstitut AForcer,
+      bool ADupliquerCours) = 0;
+  virtual std::vector<uint32_t> DeplacerCoursSolidairementSurJour(
+      const std::vector<uint32_t>& AListeCours,
+      const std::vector<uint32_t>& ACoursPotentiellementAnnules,
+      const TypeDomaine& ADomaineRemplace, const TypeDomaine& ADomaineRemplacant,
+      int32_t AJourCible, bool AGarderPotentielsAnnules, TypeForcageSubstitut AForcer,
+      bool ADupliquerCours) = 0;
+  virtual std::vector<uint32_t> DeplacerCoursSolidairementSurJourAHeure(
+      const std::vector<uint32_t>& AListeCours,
+      const std::vector<uint32_t>& ACoursPotentiellementAnnules,
+      const TypeDomaine& ADomaineRemplace, const TypeDomaine& ADomaineRemplacant,
+      int32_t AJourCible, int32_t APartirDePlace, bool AGarderPotentielsAnnules,
+      TypeForcageSubstitut AForcer, bool ADupliquerCours) = 0;
   // A temporary substitute: a row of this copy only, unplaced, numbered from the top of the
   // range down, living until LibererSubstitutTmp. Model 0: a blank substitute.
   virtual uint32_t CreerSubstitutTmp(uint32_t ACoursModele, const TypeDomaine& ADomaineModele,
