@@ -1,0 +1,152 @@
+// The substitute facade over a record-level service that notes its calls: which calls are
+// framed by the publisher's blocking, the room argument turned into the service's pair, the
+// validity check of the course argument.
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <string>
+#include <vector>
+
+#include "foundation/stockage/RuzBase.h"
+#include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "services/substituts/ImplServiceMrv_Substitut.h"
+#include "services/tests/substituts/ServiceSubstitutDirectEssai.h"
+#include "shared/resultats/ExceptionsServices.h"
+#include "transport/client/ProxyServiceLocal.h"
+
+namespace calvane {
+namespace {
+
+using TTraceSubstitut = std::vector<std::string>;
+
+// The "MONO" events of the base.
+class TAbonneMonoEssai {
+ public:
+  TAbonneMonoEssai(TBaseXi& ABase, TTraceSubstitut& ATrace) : FBase(ABase), FTrace(ATrace) {
+    FBase.Publisher().AbonnerATout(Rappel());
+  }
+  ~TAbonneMonoEssai() { FBase.Publisher().Desabonner({}, Rappel()); }
+  TAbonneMonoEssai(const TAbonneMonoEssai&) = delete;
+  TAbonneMonoEssai& operator=(const TAbonneMonoEssai&) = delete;
+
+ private:
+  TypeCallbackNotification Rappel() {
+    return TypeCallbackNotification::Methode<&TAbonneMonoEssai::Recevoir>(this);
+  }
+  void Recevoir(TPublisher&, const TypeSegments& AEvenement, std::any&) {
+    if (AEvenement.size() == 2 && AEvenement[0] == "MONO")
+      FTrace.push_back("MONO " + AEvenement[1]);
+  }
+  TBaseXi& FBase;
+  TTraceSubstitut& FTrace;
+};
+
+class TSubstitutDirectTraceEssai final : public TObjetInterfacable,
+                                         public virtual essai::TServiceSubstitutDirectNeutre {
+  CALVANE_CLASSE(TSubstitutDirectTraceEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceSubstitutDirect)
+
+ public:
+  explicit TSubstitutDirectTraceEssai(TTraceSubstitut& ATrace) : FTrace(ATrace) {}
+
+  void FairePlaceRessource(TypeGenreRessource, uint32_t ARessource, const TypeDomaine& ADomaine,
+                           uint32_t, uint32_t, uint32_t, TypeForcageSubstitut) override {
+    FTrace.push_back("FairePlaceRessource " + std::to_string(ARessource) + " " +
+                     ADomaine.ToString());
+  }
+  uint32_t ModifierRessourceSubstitut(uint32_t ACours, TypeGenreRessource AGenre,
+                                      uint32_t ARemplacee, uint32_t ARemplacante,
+                                      bool ARemplacerSalles, uint32_t ASalle, const TypeDomaine&,
+                                      const TypeDomaine&, uint32_t, uint32_t, TypeForcageSubstitut,
+                                      TypeOptionsModifRessourceSubstitut) override {
+    FTrace.push_back("ModifierRessource " + std::to_string(ACours) + " " + std::to_string(AGenre) +
+                     " " + std::to_string(ARemplacee) + " " + std::to_string(ARemplacante) + " " +
+                     (ARemplacerSalles ? "true" : "false") + " " + std::to_string(ASalle));
+    return 77;
+  }
+  void MettreAJourAnnulationsPourFairePlace(const TypeDomaine&) override {}
+  void FairePlaceTousSubstituts(const TypeDomaine&) override {}
+  void AnnulerCours(uint32_t, const TypeDomaine&, TypeCauseAnnulationCours, uint32_t,
+                    TypeOptionsAnnulationCours, TypeDomaine&, std::vector<uint32_t>&) override {
+    FTrace.push_back("AnnulerCours");
+  }
+  TRef<IResultat> AnnulerOuSupprimer(const std::vector<uint32_t>&, const TypeDomaine&,
+                                     TypeCauseAnnulationCours, uint32_t,
+                                     TypeOptionOperationTableau) override {
+    return {};
+  }
+  void VerrouillerMajAnnulationsPourFairePlace() override {}
+  void DeverrouillerMajAnnulationsPourFairePlace() override {}
+
+ private:
+  TTraceSubstitut& FTrace;
+};
+
+class APISubstitut : public testing::Test {
+ protected:
+  APISubstitut() {
+    TRef<IProxyServiceInvocable> proxy = Creer<TProxyServiceLocal>(IServiceSubstitutDirect::IID);
+    proxy->SetImplementation(Creer<TSubstitutDirectTraceEssai>(FTrace));
+    FListe.SetProxy(IServiceSubstitutDirect::IID, proxy);
+    FFacade = TServiceInvocable::CreerService<TAPISubstitut>(FListe, 0u, *FImage, *FEssai.FBase);
+    FCours = FEssai.NouveauCours(2, essai::SemainesBaseXiMrv(1, 30));
+  }
+  ~APISubstitut() override { FListe.Vider(); }
+
+  essai::TBaseXiMrvEssai FEssai;
+  TRef<TRuzBase> FImage = Creer<TRuzBase>(0, nullptr, TypeVersion{1, 0});
+  TListeProxiesServicesInvocables FListe;
+  TTraceSubstitut FTrace;
+  TRef<TAPISubstitut> FFacade;
+  uint32_t FCours = 0;
+};
+
+TEST_F(APISubstitut, MakingRoomOnNoWeekTouchesNothingAndOtherwiseIsFramed) {
+  const TAbonneMonoEssai abonne(*FEssai.FBase, FTrace);
+  FFacade->FairePlaceRessource(Salle, 4, TypeDomaine(), 2, 1, 0, cForcerNon);
+  EXPECT_TRUE(FTrace.empty());
+  FFacade->FairePlaceRessource(Salle, 4, essai::SemainesBaseXiMrv(5, 5), 2, 1, 0, cForcerNon);
+  EXPECT_EQ(FTrace, (TTraceSubstitut{"MONO ON", "FairePlaceRessource 4 [5]", "MONO OFF"}));
+}
+
+TEST_F(APISubstitut, TheRoomArgumentBecomesTheServicesPair) {
+  const struct {
+    uint32_t Salle;
+    std::string Appel;
+  } cas[] = {{0, "false 0"}, {4294967295u, "true 0"}, {12, "true 12"}};
+  for (const auto& c : cas) {
+    FTrace.clear();
+    EXPECT_EQ(FFacade->ModifierRessourceSubstitut(
+                  FCours, Professeur, 3, 4, c.Salle, essai::SemainesBaseXiMrv(5, 5),
+                  essai::SemainesBaseXiMrv(5, 5), 2, 0, cForcerNon, {}),
+              77u);
+    EXPECT_EQ(FTrace,
+              TTraceSubstitut{"ModifierRessource " + std::to_string(FCours) + " 0 3 4 " + c.Appel});
+  }
+  // Placing is a change of no resource, rooms kept.
+  FTrace.clear();
+  FFacade->PlacerSubstitut(FCours, essai::SemainesBaseXiMrv(5, 5), essai::SemainesBaseXiMrv(6, 6),
+                           3, 0, cForcerNon);
+  EXPECT_EQ(FTrace,
+            TTraceSubstitut{"ModifierRessource " + std::to_string(FCours) + " 1 0 0 false 0"});
+}
+
+TEST_F(APISubstitut, AFatherOrAMissingCourseIsInvalid) {
+  TypeCours pere = FEssai.Table<TXiCours>().Donnees(FCours);
+  pere.Parente = CoursPere;
+  FEssai.Table<TXiCours>().Modifier(FCours, pere);
+  for (uint32_t cours : {FCours, 999u}) {
+    try {
+      FFacade->AnnulerCours(cours, essai::SemainesBaseXiMrv(5, 5), cacManuelle, 0);
+      ADD_FAILURE();
+    } catch (const EArgumentInvalide& e) {
+      EXPECT_EQ(e.Message(), "Le cours est invalide");
+    }
+  }
+  EXPECT_TRUE(FTrace.empty());
+  EXPECT_FALSE(FEssai.FBase->Publisher().BlocageApi());
+}
+
+}  // namespace
+}  // namespace calvane
