@@ -15,27 +15,6 @@
 
 namespace calvane {
 
-namespace {
-
-// Frees the temporary course on every way out; an error while freeing gives way to the
-// one already unwinding.
-struct TTemporaireLibere {
-  IServiceSubstitut& Facade;
-  uint32_t Cours;
-  ~TTemporaireLibere() noexcept(false) {
-    if (std::uncaught_exceptions() > 0) {
-      try {
-        Facade.LibererSubstitutTmp(Cours);
-      } catch (const std::exception&) {
-      }
-      return;
-    }
-    Facade.LibererSubstitutTmp(Cours);
-  }
-};
-
-}  // namespace
-
 uint32_t TServiceSubstitutDirect::CreerSubstitutPlace(
     uint32_t ANoCoursNormal, const TypeDomaine& ADomaineAnnule,
     const TypeDomaine& ADomaineSubstitue, uint32_t APlace, uint32_t ADuree,
@@ -65,7 +44,7 @@ uint32_t TServiceSubstitutDirect::CreerSubstitutPlace(
       // Every resource of what is in the way, but the replaced course, is left out.
       const uint32_t essai =
           facade->CreerSubstitutTmp(ANoCoursNormal, ADomaineAnnule, ADomaineSubstitue, ADuree);
-      TTemporaireLibere liberation{*facade, essai};
+      TSubstitutTmpLibere liberation(*facade, essai);
       TAnalyseurSuperposition analyseur(*BaseMrv(), TypeDateEffet{}, cAnalyseZavSemaine,
                                         cAnnulationsModeNormal);
       analyseur.ChercherGenants(
@@ -89,7 +68,7 @@ uint32_t TServiceSubstitutDirect::CreerSubstitutPlace(
         role = cRolePourSubstitut;
       const uint32_t essai =
           facade->CreerSubstitutTmp(ANoCoursNormal, ADomaineAnnule, ADomaineSubstitue, ADuree);
-      TTemporaireLibere liberation{*facade, essai};
+      TSubstitutTmpLibere liberation(*facade, essai);
       if (role == cRolePourPermanence)
         for (uint32_t prof :
              Relations()

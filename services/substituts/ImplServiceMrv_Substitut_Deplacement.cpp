@@ -57,15 +57,9 @@ std::vector<uint32_t> TServiceSubstitutDirect::DeplacerCoursSolidairement(
         if (ADupliquerCours && !EstStatutNormal(cours.StatutCours)) {
           const uint32_t copie =
               facade->CreerSubstitutTmp(numero, ADomaineRemplace, ADomaineRemplace, cours.Duree);
-          uint32_t posee = 0;
-          try {
-            posee = facade->PlacerSubstitut(copie, ADomaineRemplace, ADomaineRemplacant, place, 0,
-                                            AForcer);
-          } catch (...) {
-            facade->LibererSubstitutTmp(copie);
-            throw;
-          }
-          facade->LibererSubstitutTmp(copie);
+          const TSubstitutTmpLibere liberation(*facade, copie);
+          const uint32_t posee = facade->PlacerSubstitut(copie, ADomaineRemplace,
+                                                         ADomaineRemplacant, place, 0, AForcer);
           resultat.push_back(posee);
         } else {
           const uint32_t pose = facade->PlacerSubstitut(numero, ADomaineRemplace,

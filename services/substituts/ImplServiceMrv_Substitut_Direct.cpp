@@ -21,6 +21,17 @@
 
 namespace calvane {
 
+TSubstitutTmpLibere::~TSubstitutTmpLibere() noexcept(false) {
+  if (std::uncaught_exceptions() > 0) {
+    try {
+      FFacade.LibererSubstitutTmp(FCours);
+    } catch (const std::exception&) {
+    }
+    return;
+  }
+  FFacade.LibererSubstitutTmp(FCours);
+}
+
 TServiceSubstitutDirect::TVerrouMaj::~TVerrouMaj() noexcept(false) {
   if (std::uncaught_exceptions() > 0) {
     // The update would run on rows the failing operation is about to roll back.

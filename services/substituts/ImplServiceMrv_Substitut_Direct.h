@@ -28,6 +28,21 @@ struct TCoursGenantAccepte {
   TypeDomaine Domaine;
 };
 
+// Frees a temporary substitute on every way out; an error while freeing gives way to the one
+// already unwinding.
+class TSubstitutTmpLibere {
+ public:
+  TSubstitutTmpLibere(IServiceSubstitut& AFacade, uint32_t ACours)
+      : FFacade(AFacade), FCours(ACours) {}
+  ~TSubstitutTmpLibere() noexcept(false);
+  TSubstitutTmpLibere(const TSubstitutTmpLibere&) = delete;
+  TSubstitutTmpLibere& operator=(const TSubstitutTmpLibere&) = delete;
+
+ private:
+  IServiceSubstitut& FFacade;
+  uint32_t FCours;
+};
+
 class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
                                 public virtual IServiceSubstitutDirect {
   CALVANE_CLASSE(TServiceSubstitutDirect, TServiceAccesCoursDirect)

@@ -125,20 +125,7 @@ void TServiceSubstitutDirect::FairePlaceRessource(TypeGenreRessource AGenre, uin
   if (ADomaine.EstVide()) return;
   const TRef<IServiceSubstitut> facade = Facade();
   const uint32_t temporaire = facade->CreerSubstitutTmp(0, TypeDomaine(), ADomaine, ADuree);
-  struct TLiberation {
-    IServiceSubstitut& Facade;
-    uint32_t Cours;
-    ~TLiberation() noexcept(false) {
-      if (std::uncaught_exceptions() > 0) {
-        try {
-          Facade.LibererSubstitutTmp(Cours);
-        } catch (const std::exception&) {
-        }
-        return;
-      }
-      Facade.LibererSubstitutTmp(Cours);
-    }
-  } liberation{*facade, temporaire};
+  TSubstitutTmpLibere liberation(*facade, temporaire);
   auto& base = dynamic_cast<TBaseXiMrv&>(Base());
   // A room shared with the accepted course is held as many times as that course holds it.
   int32_t fois = 1;
