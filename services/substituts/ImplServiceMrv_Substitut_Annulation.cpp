@@ -1,10 +1,17 @@
 // Cancelling courses and undoing cancellations: a normal course gets cancellation rows, a
 // substitute loses the weeks instead.
 
+#include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "foundation/base/BaseXi.h"
+#include "schooldata/absences/Requetes_AbsenceRessource.h"
+#include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
+#include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
 #include "services/cours/ServiceDirectFacade.h"
@@ -14,6 +21,95 @@
 #include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
+
+namespace {
+
+struct TMorceauCours {
+  uint32_t Place = 0;
+  uint32_t Duree = 0;
+};
+
+// The parts of the course's span [APlace, APlace + ADuree) outside [ADebut, AFin]; none when
+// the two do not meet or the course lies inside.
+std::vector<TMorceauCours> DecouperHorsZone(uint32_t APlace, uint32_t ADuree, uint32_t ADebut,
+                                            uint32_t AFin) {
+  const uint32_t fin = APlace + ADuree;
+  if (fin <= ADebut || AFin + 1 <= APlace || (ADebut <= APlace && fin <= AFin + 1)) return {};
+  std::vector<TMorceauCours> morceaux;
+  if (APlace < ADebut) morceaux.push_back({APlace, ADebut - APlace});
+  if (fin > AFin + 1) morceaux.push_back({AFin + 1, fin - (AFin + 1)});
+  return morceaux;
+}
+
+}  // namespace
+
+std::vector<uint32_t> TServiceSubstitutDirect::SubstitutsAbsenceAuxBords(
+    bool ACreation, uint32_t ACours, const TypeDomaine& ASemaines, uint32_t AAbsence) {
+  std::vector<uint32_t> crees;
+  TBaseXiMrv* base = BaseMrv();
+  auto* absences = base ? base->Requetes<TRequetesAbsenceRessource>() : nullptr;
+  const auto* grille = ParametresDeBaseSiPresent<TParametresGrille>(Base());
+  if (!absences || !grille) return crees;
+  uint32_t debut = 0, fin = 0;
+  int32_t premiere = 0, derniere = 0;
+  if (!absences->BornesOuvreesAbsence(AAbsence, debut, fin, premiere, derniere)) return crees;
+  const TypeCours cours = Cours().Donnees(ACours);
+  const uint32_t place = Cours().PlaceReelle(cours);
+  std::vector<std::pair<int32_t, std::vector<TMorceauCours>>> semaines;
+  if (premiere == derniere) {
+    if (ASemaines.Contient(premiere))
+      semaines.emplace_back(premiere, DecouperHorsZone(place, cours.Duree, debut, fin));
+  } else {
+    if (ASemaines.Contient(premiere))
+      semaines.emplace_back(premiere, DecouperHorsZone(place, cours.Duree, debut,
+                                                       grille->GetPlacesParSemaineComplete() - 1));
+    if (ASemaines.Contient(derniere))
+      semaines.emplace_back(derniere, DecouperHorsZone(place, cours.Duree, 0, fin));
+  }
+  for (const auto& [semaine, morceaux] : semaines) {
+    TypeDomaine uneSemaine;
+    uneSemaine.AjouterSemaine(semaine);
+    for (const TMorceauCours& morceau : morceaux) {
+      try {
+        if (!ACreation) {
+          RetirerSubstitutsConformes(ACours, morceau.Place, morceau.Duree, uneSemaine);
+          continue;
+        }
+        if (const uint32_t cree =
+                CreerSubstitutPlace(ACours, uneSemaine, uneSemaine, morceau.Place, morceau.Duree,
+                                    cForcerNon, TypeDomaine(), cRolePourSubstitut, false))
+          crees.push_back(cree);
+      } catch (const EExceptionSerialisable&) {
+        // One piece that cannot be made does not stop the others.
+      }
+    }
+  }
+  return crees;
+}
+
+void TServiceSubstitutDirect::RetirerSubstitutsConformes(uint32_t ACours, uint32_t APlace,
+                                                         uint32_t ADuree,
+                                                         const TypeDomaine& ASemaines) {
+  const TypeCours cours = Cours().Donnees(ACours);
+  auto ressources = [&](uint32_t ANumero, const TypeDomaine& ADomaine) {
+    std::vector<std::pair<TypeGenreRessource, uint32_t>> liste;
+    for (uint32_t relation : Relations().NumerosDeCoursDansDomaine(ANumero, ADomaine))
+      liste.emplace_back(Relations().Donnees(relation).GenreRessource,
+                         Relations().Donnees(relation).NumeroRessource);
+    std::sort(liste.begin(), liste.end());
+    return liste;
+  };
+  const auto attendues = ressources(ACours, ASemaines);
+  for (uint32_t substitut : LiensSubstitution().SubstitutsDeCoursDansDomaine(ACours, ASemaines)) {
+    if (!CoursExiste(substitut)) continue;
+    const TypeCours& ligne = Cours().Donnees(substitut);
+    if (ligne.StatutCours != EnseignementRemplacement || Cours().PlaceReelle(ligne) != APlace ||
+        ligne.Duree != ADuree || ligne.NumeroMatiere != cours.NumeroMatiere ||
+        ressources(substitut, ASemaines) != attendues)
+      continue;
+    EnleverDomaineSubstitut(substitut, ASemaines, 0, cForcerSemainesSaufVerrouillees);
+  }
+}
 
 void TServiceSubstitutDirect::AnnulerCours(uint32_t ANoCoursInitial, const TypeDomaine& ADomaine,
                                            TypeCauseAnnulationCours AGenreCauseAnnulation,
@@ -30,6 +126,7 @@ void TServiceSubstitutDirect::AnnulerCours(uint32_t ANoCoursInitial, const TypeD
     TypeCours cours;
     LireCours(ANoCoursInitial, cours);
     if (EstStatutNormal(cours.StatutCours)) {
+      const TypeDomaine nonTenues = DomaineNonTenu(ANoCoursInitial, semaines);
       const TypeDomaine dejaAnnulees = Annulations().DomaineAnnulationDeCoursEtCause(
           ANoCoursInitial, AGenreCauseAnnulation, ANumeroCauseAnnulation);
       const TypeDomaine nouvelles = semaines - dejaAnnulees;
@@ -37,6 +134,10 @@ void TServiceSubstitutDirect::AnnulerCours(uint32_t ANoCoursInitial, const TypeD
         ServiceAnnulations()->AjouterPourLeCours(ANoCoursInitial, AGenreCauseAnnulation,
                                                  ANumeroCauseAnnulation, nouvelles);
       ADomaineAnnule = nouvelles;
+      if (AOptions.Contient(cCreerSubstitutsAutomatiquesSiAbsence) &&
+          AGenreCauseAnnulation == cacAbsence && !(semaines - nonTenues).EstVide())
+        ASubstitutsCrees = SubstitutsAbsenceAuxBords(true, ANoCoursInitial, semaines - nonTenues,
+                                                     ANumeroCauseAnnulation);
       return;
     }
     if (!EstStatutSubstitut(cours.StatutCours))
@@ -63,10 +164,13 @@ bool TServiceSubstitutDirect::DesannulerCours(uint32_t ANoCoursInitial, const Ty
     ServiceAnnulations()->EnleverPourLeCours(ANoCoursInitial, AGenreCauseAnnulation,
                                              ANumeroCauseAnnulation, ADomaine);
     semaines = semaines * ADomaine;
-    semaines = semaines - DomaineNonTenu(ANoCoursInitial, semaines);
+    // Still cancelled for another cause: those weeks stay as they are.
+    for (uint32_t annulation : Annulations().AnnulationsDeCours(ANoCoursInitial))
+      semaines = semaines - Annulations().Donnees(annulation).DomaineAnnulation;
     bool resultat = true;
     if (ASupprimerSubstitutsStandardSiAbsence && AGenreCauseAnnulation == cacAbsence &&
         ANumeroCauseAnnulation != 0 && !semaines.EstVide()) {
+      SubstitutsAbsenceAuxBords(false, ANoCoursInitial, semaines, ANumeroCauseAnnulation);
       try {
         FairePlaceSubstitut(ANoCoursInitial, semaines, Cours().PlaceReelle(cours), cours.Duree,
                             cForcerNon, 0, TypeDomaine(), false, false);

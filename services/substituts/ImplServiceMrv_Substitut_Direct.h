@@ -128,6 +128,14 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
                                TypeForcageSubstitut AForcer,
                                bool AAutoriserEnleverDerniereRessource, uint32_t APlace,
                                const TypeDomaine& ADomaineRemplace);
+  // The parts of the course outside the absence's hours on its first and last week: made into
+  // substitutes (those created), or, when not ACreation, taken from the substitutes that match
+  // them.
+  std::vector<uint32_t> SubstitutsAbsenceAuxBords(bool ACreation, uint32_t ACours,
+                                                  const TypeDomaine& ASemaines, uint32_t AAbsence);
+  // The course's plain substitutes at that place and length with its resources lose the weeks.
+  void RetirerSubstitutsConformes(uint32_t ACours, uint32_t APlace, uint32_t ADuree,
+                                  const TypeDomaine& ASemaines);
   // Cuts the zone out of the substitute on the zone's weeks: the parts before and after it
   // become substitutes of their own.
   void TrouerSubstitut(uint32_t ASubstitut, const TypePlaceEtDuree& AZone);

@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "foundation/stockage/RuzBase.h"
+#include "schooldata/absences/TableMrv_AbsenceRessource.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceRessource.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
+#include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/cours/ImplServiceMrv_AnnulationCours.h"
@@ -681,6 +684,38 @@ TEST_F(ServiceSubstitutDirect, AMoveOutOfTheDayOrBlockedChangesNothing) {
   EXPECT_EQ(Cours().NombreArticles(), avant);
   EXPECT_TRUE(Liens().SubstitutsDeCours(debut).empty());
   EXPECT_TRUE(Liens().SubstitutsDeCours(FCours23).empty());
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST_F(ServiceSubstitutDirect, AnAbsenceInTheSecondHourLeavesASubstituteForTheFirstUntilRestored) {
+  auto& places = FEssai.Requetes<TRequetesPlaces>();
+  auto& absences = FEssai.Table<TXiAbsenceRessource>();
+  TypeMotifAbsenceRessource motif;
+  motif.Libelle = "Stage";
+  TypeAbsenceRessource absence = absences.NouvelArticle();
+  absence.NumeroMotif = FEssai.Table<TXiMotifAbsenceRessource>().Creer(motif);
+  absence.GenreRessource = Professeur;
+  absence.NumeroRessource = FProf;
+  absence.PlaceDebut = places.PlaceAnnee(3, 5);
+  absence.PlaceFin = places.PlaceAnnee(3, 5);
+  const uint32_t numero = absences.Creer(absence);
+  TypeDomaine annule;
+  std::vector<uint32_t> crees;
+  FDirect->AnnulerCours(FCours23, Semaines(5, 5), cacAbsence, numero,
+                        {cCreerSubstitutsAutomatiquesSiAbsence}, annule, crees);
+  EXPECT_EQ(annule, Semaines(5, 5));
+  ASSERT_EQ(crees.size(), 1u);
+  EXPECT_EQ(Cours().Donnees(crees[0]).Place, 2u);
+  EXPECT_EQ(Cours().Donnees(crees[0]).Duree, 1u);
+  EXPECT_EQ(Liens().DomaineDeSubstitution(FCours23, crees[0]), Semaines(5, 5));
+  EXPECT_TRUE(FDirect->DesannulerCours(FCours23, Semaines(5, 5), cacAbsence, numero, true));
+  EXPECT_FALSE(Cours().ArticleExiste(crees[0]));
+  EXPECT_TRUE(Annulations().AnnulationsDeCours(FCours23).empty());
 }
 
 }  // namespace
