@@ -1,8 +1,10 @@
 #include "services/substituts/ImplServiceMrv_Substitut.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "foundation/base/BaseXi.h"
+#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/cours/TableMrv_Cours.h"
@@ -16,7 +18,11 @@
 #include "services/cours/ServiceMrv_CoursLocal.h"
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
 #include "services/substituts/ErreursPoseSubstitut.h"
+#include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "timetable/caches/CachesCalculMrv.h"
+#include "timetable/contraintes/MrvJeuDeContraintesCours.h"
+#include "timetable/contraintes/Type_ModeEvaluationCours.h"
 #include "timetable/temporaires/MrvCoursTemporaires.h"
 #include "transport/client/ProxyServiceLocal.h"
 
@@ -444,6 +450,57 @@ void TAPISubstitut::TransfererRelationsCoursRessourceSauf(
     else
       relations.Creer(cible);
   }
+}
+
+void TAPISubstitut::EvaluerSubstitut(uint32_t ANumeroCours, TypeModeEvaluationCours AModeEvaluation,
+                                     TValeursPlaces& AValPlaces, TDiagnostics* AAvecDiagnostic,
+                                     TDiagnostics* AAvecDiagAssoupli,
+                                     const TypeDiagnostics& ADiagnosticsInactifs,
+                                     uint32_t ADureeEvaluee,
+                                     const TypeDomaine& ADomaineSubstitution,
+                                     const TypeDomaine& ADomaineEvaluation) {
+  if (ADomaineEvaluation.EstVide() || !Cours().ArticleExiste(ANumeroCours)) return;
+  auto* base = dynamic_cast<TBaseXiMrv*>(&Base());
+  if (!base) return;
+  const TypeStatutCours statut = Cours().Donnees(ANumeroCours).StatutCours;
+  const uint32_t normal =
+      statut == EnseignementNormal || statut == EnseignementHistorique || ADureeEvaluee != 0
+          ? ANumeroCours
+          : 0;
+  uint32_t evalue = ANumeroCours;
+  std::optional<TSubstitutTmpLibere> liberation;
+  if (ADureeEvaluee != 0) {
+    evalue =
+        CreerSubstitutTmp(ANumeroCours, ADomaineSubstitution, ADomaineEvaluation, ADureeEvaluee);
+    liberation.emplace(*this, evalue);
+  }
+  TypeDiagnostics inactifs = ADiagnosticsInactifs;
+  for (TypeDiagnostic diagnostic :
+       {DiagRemplacementHorsTrou, DiagRemplacementHorsJourneePresence,
+        DiagRemplacementHorsDemiJourneePresence, DiagRemplacementHorsPriorite1,
+        DiagRemplacementHorsPriorite2, DiagRemplacementHorsMemeSitePresence})
+    inactifs.Inclure(diagnostic);
+  TMrvCachesCalcul* caches = TMrvCachesCalcul::De(*base);
+  TJeuDeContraintesSubstitut* jeu = caches ? caches->JeuDeContraintesSubstitut() : nullptr;
+  // Without its substitute constraints the base cannot value places for a substitute.
+  if (!jeu) throw EOperationNonApplicable("Contraintes des substituts absentes de la base");
+  const auto* annee = ParametresDeBaseSiPresent<TParametresAnnee>(Base());
+  const TypeDateEffet dateEffet =
+      annee ? annee->DateEffetDomaine(ADomaineEvaluation) : TypeDateEffet{};
+  std::vector<uint32_t> ignores;
+  if (normal != 0) ignores.push_back(normal);
+  jeu->AppliquerContraintesCoursNumero(dateEffet, evalue, ADomaineEvaluation, AModeEvaluation,
+                                       AAvecDiagnostic, AAvecDiagAssoupli, inactifs, AValPlaces,
+                                       ignores, ADomaineSubstitution, cModeManuel, nullptr);
+}
+
+void TAPISubstitut::EvaluerSubstitut(uint32_t ANumeroCours, TypeModeEvaluationCours AModeEvaluation,
+                                     TValeursPlaces& AValPlaces, TDiagnostics* AAvecDiagnostic,
+                                     TDiagnostics* AAvecDiagAssoupli,
+                                     const TypeDiagnostics& ADiagnosticsInactifs,
+                                     uint32_t ADureeEvaluee, const TypeDomaine& ADomaine) {
+  EvaluerSubstitut(ANumeroCours, AModeEvaluation, AValPlaces, AAvecDiagnostic, AAvecDiagAssoupli,
+                   ADiagnosticsInactifs, ADureeEvaluee, ADomaine, ADomaine);
 }
 
 void TAPISubstitut::RemplacementCoursRefEnAnnulationCoursNormal(

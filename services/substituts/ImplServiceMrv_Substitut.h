@@ -111,6 +111,17 @@ class TAPISubstitut : public TServiceMorvex, public virtual IServiceSubstitut {
                              const TypeDomaine& ADomaineRemplace, uint32_t APlace,
                              bool AAutoriserEnleverDerniereRessource, TypeForcageSubstitut AForcer,
                              const TypeDomaine& AReannulationImmediate) override;
+  void EvaluerSubstitut(uint32_t ANumeroCours, TypeModeEvaluationCours AModeEvaluation,
+                        TValeursPlaces& AValPlaces, TDiagnostics* AAvecDiagnostic,
+                        TDiagnostics* AAvecDiagAssoupli,
+                        const TypeDiagnostics& ADiagnosticsInactifs, uint32_t ADureeEvaluee,
+                        const TypeDomaine& ADomaineSubstitution,
+                        const TypeDomaine& ADomaineEvaluation) override;
+  void EvaluerSubstitut(uint32_t ANumeroCours, TypeModeEvaluationCours AModeEvaluation,
+                        TValeursPlaces& AValPlaces, TDiagnostics* AAvecDiagnostic,
+                        TDiagnostics* AAvecDiagAssoupli,
+                        const TypeDiagnostics& ADiagnosticsInactifs, uint32_t ADureeEvaluee,
+                        const TypeDomaine& ADomaine) override;
   void RemplacementCoursRefEnAnnulationCoursNormal(uint32_t ACoursRef,
                                                    const TypeDomaine& ADomaineRemplacement,
                                                    uint32_t& ACoursNormal,

@@ -44,6 +44,12 @@ struct TServiceSubstitutNeutre : virtual IServiceSubstitut {
       const TypeDomaine&, int32_t, int32_t, bool, TypeForcageSubstitut, bool) override {
     return {};
   }
+  void EvaluerSubstitut(uint32_t, TypeModeEvaluationCours, TValeursPlaces&, TDiagnostics*,
+                        TDiagnostics*, const TypeDiagnostics&, uint32_t, const TypeDomaine&,
+                        const TypeDomaine&) override {}
+  void EvaluerSubstitut(uint32_t, TypeModeEvaluationCours, TValeursPlaces&, TDiagnostics*,
+                        TDiagnostics*, const TypeDiagnostics&, uint32_t,
+                        const TypeDomaine&) override {}
   uint32_t CreerSubstitutTmp(uint32_t, const TypeDomaine&, const TypeDomaine&, uint32_t) override {
     return 0;
   }

@@ -29,7 +29,9 @@
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 #include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
+#include "timetable/contraintes/Type_ModeEvaluationCours.h"
 #include "timetable/superposition/UtilitaireMrv_AnalyseSuperposition.h"
+#include "timetable/valeurs/MrvValPlaces.h"
 
 namespace calvane {
 namespace {
@@ -716,6 +718,26 @@ TEST_F(ServiceSubstitutDirect, AnAbsenceInTheSecondHourLeavesASubstituteForTheFi
   EXPECT_TRUE(FDirect->DesannulerCours(FCours23, Semaines(5, 5), cacAbsence, numero, true));
   EXPECT_FALSE(Cours().ArticleExiste(crees[0]));
   EXPECT_TRUE(Annulations().AnnulationsDeCours(FCours23).empty());
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST_F(ServiceSubstitutDirect, AnEvaluationWithADurationFreesItsTemporaryCourseWhenItFails) {
+  TValeursPlaces valeurs(FEssai.FBase->Blocs().Grille->GetInfoGrilleCalcul());
+  const int32_t avant = Cours().NombreArticles();
+  // This base holds no substitute constraints: the evaluation fails, after its trial course.
+  EXPECT_THROW(FFacade->EvaluerSubstitut(FCours23, meEvaluerSubstitutPlacesPossibles, valeurs,
+                                         nullptr, nullptr, {}, 1, Semaines(5, 5)),
+               EOperationNonApplicable);
+  EXPECT_EQ(Cours().NombreArticles(), avant);
+  for (uint32_t numero : Cours()) EXPECT_LT(Cours().Donnees(numero).Ident, 4294967000u);
+  // No week to evaluate: nothing is asked of the engine.
+  FFacade->EvaluerSubstitut(FCours23, meEvaluerSubstitutPlacesPossibles, valeurs, nullptr, nullptr,
+                            {}, 1, TypeDomaine());
 }
 
 }  // namespace

@@ -12,12 +12,18 @@
 #include "foundation/erreurs/I_Resultat.h"
 #include "foundation/objet/ObjetInterfacable.h"
 #include "foundation/temps/TypeDomaine.h"
+#include "schooldata/calculateur/Diagnostic.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/groupes/EnsemblesRessources.h"
 #include "schooldata/ressources/GenreRessource.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
 
 namespace calvane {
+
+// The constraint engine's, which the base's calculation objects carry.
+class TDiagnostics;
+class TValeursPlaces;
+enum TypeModeEvaluationCours : uint8_t;
 
 enum TypeForcageSubstitut : uint8_t {
   cForcerNon,
@@ -161,6 +167,19 @@ struct IServiceSubstitut : virtual IInterface {
                                      bool AAutoriserEnleverDerniereRessource,
                                      TypeForcageSubstitut AForcer,
                                      const TypeDomaine& AReannulationImmediate) = 0;
+  // The places of the week for the course, or, with ADureeEvaluee, for a substitute of it of
+  // that length on ADomaineSubstitution, as the base's substitute constraints value them.
+  virtual void EvaluerSubstitut(uint32_t ANumeroCours, TypeModeEvaluationCours AModeEvaluation,
+                                TValeursPlaces& AValPlaces, TDiagnostics* AAvecDiagnostic,
+                                TDiagnostics* AAvecDiagAssoupli,
+                                const TypeDiagnostics& ADiagnosticsInactifs, uint32_t ADureeEvaluee,
+                                const TypeDomaine& ADomaineSubstitution,
+                                const TypeDomaine& ADomaineEvaluation) = 0;
+  virtual void EvaluerSubstitut(uint32_t ANumeroCours, TypeModeEvaluationCours AModeEvaluation,
+                                TValeursPlaces& AValPlaces, TDiagnostics* AAvecDiagnostic,
+                                TDiagnostics* AAvecDiagAssoupli,
+                                const TypeDiagnostics& ADiagnosticsInactifs, uint32_t ADureeEvaluee,
+                                const TypeDomaine& ADomaine) = 0;
   // The normal course a reference course stands for and the weeks it cancels there.
   virtual void RemplacementCoursRefEnAnnulationCoursNormal(uint32_t ACoursRef,
                                                            const TypeDomaine& ADomaineRemplacement,
