@@ -21,6 +21,7 @@
 #include "services/cours/ServiceMrv_Cours_Direct.h"
 #include "services/cours/ServiceMrv_PlacementCours_Direct.h"
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
+#include "services/substituts/ImplServiceMrv_CoursHistorique_Direct.h"
 #include "services/substituts/ImplServiceMrv_Substitut.h"
 #include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
 #include "transport/client/ProxyServiceLocal.h"
@@ -121,6 +122,10 @@ void EnregistrerFabriquesFacadesCoursMrv() {
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceSubstitutDirect", &CreerServiceCours<TServiceSubstitutDirect>,
       {{"IServiceSubstitutDirect", IServiceSubstitutDirect::IID, &ProxyServiceCoursDirect}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceCoursHistoriqueDirect", &CreerServiceCours<TServiceCoursHistoriqueDirect>,
+      {{"IServiceCoursHistoriqueDirect", IServiceCoursHistoriqueDirect::IID,
+        &ProxyServiceCoursDirect}});
   // Local proxies only: the facades are not invoked remotely.
   TFabriquesServicesLocauxMrv::Enregistrer("TAPICoursNormal", &CreerAPICoursNormal,
                                            {{"IServiceCours", IServiceCours::IID}});

@@ -23,6 +23,7 @@
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
 #include "services/substituts/ErreursPoseSubstitut.h"
+#include "services/substituts/ImplServiceMrv_CoursHistorique_Direct.h"
 #include "services/substituts/ImplServiceMrv_Substitut.h"
 #include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
 #include "services/tests/cours/ProfesseurEssai.h"
@@ -738,6 +739,63 @@ TEST_F(ServiceSubstitutDirect, AnEvaluationWithADurationFreesItsTemporaryCourseW
   // No week to evaluate: nothing is asked of the engine.
   FFacade->EvaluerSubstitut(FCours23, meEvaluerSubstitutPlacesPossibles, valeurs, nullptr, nullptr,
                             {}, 1, TypeDomaine());
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+class HistoriqueCours : public ServiceSubstitutDirect {
+ protected:
+  HistoriqueCours() {
+    FHistorique = TServiceInvocable::CreerService<TServiceCoursHistoriqueDirect>(
+        FListe, *FStock.Ruz, *FEssai.FBase);
+  }
+  TRef<TServiceCoursHistoriqueDirect> FHistorique;
+};
+
+TEST_F(HistoriqueCours, APlacedCourseKeepsItsPastWeeksAsAHistoryCourseAtItsPlace) {
+  const std::vector<uint32_t> crees = FHistorique->Historiser(FCours4, Semaines(20, 30), {});
+  ASSERT_EQ(crees.size(), 1u);
+  const TypeCours& historique = Cours().Donnees(crees[0]);
+  EXPECT_EQ(historique.StatutCours, EnseignementHistorique);
+  EXPECT_EQ(historique.Place, 4u);
+  EXPECT_EQ(historique.DomaineCours, Semaines(1, 19));
+  EXPECT_EQ(Liens().DomaineDeSubstitution(FCours4, crees[0]), Semaines(1, 19));
+  // A later change copies only the weeks not kept yet; identical copies merge.
+  FHistorique->Historiser(FCours4, Semaines(25, 30), {});
+  TypeDomaine gardees;
+  for (uint32_t numero : Liens().SubstitutsDeCours(FCours4)) {
+    EXPECT_TRUE(gardees.EstDisjoint(Cours().Donnees(numero).DomaineCours));
+    gardees = gardees + Cours().Donnees(numero).DomaineCours;
+  }
+  EXPECT_EQ(gardees, Semaines(1, 24));
+}
+
+TEST_F(HistoriqueCours, AnUnplacedCourseIsKeptOnlyWhenAskedAndThenByOneCancellation) {
+  TypeCours ligne = Cours().Donnees(FCours4);
+  ligne.Etat = APoser;
+  ligne.Place = 50;
+  ligne.DomaineCours = TypeDomaine();
+  Cours().Modifier(FCours4, ligne);
+  EXPECT_TRUE(FHistorique->Historiser(FCours4, Semaines(20, 30), {}).empty());
+  EXPECT_TRUE(Annulations().AnnulationsDeCours(FCours4).empty());
+  EXPECT_TRUE(FHistorique->Historiser(FCours4, Semaines(20, 30), {cHistoMemeSiNonPlace}).empty());
+  EXPECT_EQ(Annulations().DomaineAnnulationDeCoursEtCause(FCours4, cacHistorique, 0),
+            Semaines(1, 19));
+  const uint32_t premiere = FHistorique->AnnulerPourHistorique(FCours4, Semaines(25, 25));
+  EXPECT_EQ(FHistorique->AnnulerPourHistorique(FCours4, Semaines(26, 26)), premiere);
+  EXPECT_EQ(Annulations().AnnulationsDeCours(FCours4), std::vector<uint32_t>{premiere});
+}
+
+TEST_F(HistoriqueCours, ACourseWithNoValidWeekLeftIsDeletedRatherThanMadeHistoric) {
+  FHistorique->RendreHistorique(FCours4, Semaines(40, 45));
+  EXPECT_FALSE(Cours().ArticleExiste(FCours4));
+  FHistorique->RendreHistorique(FCours23, Semaines(5, 6));
+  EXPECT_EQ(Cours().Donnees(FCours23).StatutCours, EnseignementHistorique);
+  EXPECT_EQ(Cours().Donnees(FCours23).DomaineCours, Semaines(5, 6));
 }
 
 }  // namespace
