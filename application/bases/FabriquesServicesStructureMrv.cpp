@@ -6,12 +6,15 @@
 #include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
+#include "services/structure/ImplServiceMrv_Groupe.h"
 #include "services/structure/ImplServiceMrv_ModificationRessource.h"
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
+#include "services/structure/ImplServiceMrv_RelationGroupeComposante.h"
 #include "services/structure/ImplServiceMrv_RelationPartiesDeClasse.h"
 
 namespace calvane {
@@ -34,6 +37,7 @@ void EnregistrerFabriquesServicesStructureMrv() {
   EnregistrerServiceRelationPartiesDeClasse();
   EnregistrerServicePartition();
   EnregistrerServicePartieDeClasse();
+  EnregistrerServiceGroupe();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServicePartition", &CreerServiceStructure<TServicePartition, TXiPartition>,
       {{"IServicePartition", IServicePartition::IID, &ProxyGeneriqueDe<IServicePartition>}});
@@ -55,6 +59,13 @@ void EnregistrerFabriquesServicesStructureMrv() {
       "TServiceEleve", &CreerServiceStructure<TServiceEleve, TXiEleve>,
       {{"IServiceEleve", IServiceEleve::IID, &ProxyGeneriqueDe<IServiceEleve>},
        {"IServicePhotoEleve", IServicePhotoEleve::IID, &ProxyGeneriqueDe<IServicePhotoEleve>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceGroupe", &CreerServiceStructure<TServiceGroupe, TXiGroupe>,
+      {{"IServiceGroupe", IServiceGroupe::IID, &ProxyGeneriqueDe<IServiceGroupe>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationGroupeComposante",
+      &CreerServiceStructure<TServiceRelationGroupeComposante, TXiRelationGroupeComposante>,
+      {{"IServiceRelationGroupeComposante", IServiceRelationGroupeComposante::IID}});
 }
 
 }  // namespace calvane

@@ -8,9 +8,11 @@
 #include "services/administration/DBase.h"
 #include "services/administration/ReponseRequetesENT.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
+#include "services/structure/ImplServiceMrv_Groupe.h"
 #include "services/structure/ImplServiceMrv_ModificationRessource.h"
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
+#include "services/structure/ImplServiceMrv_RelationGroupeComposante.h"
 #include "services/structure/ImplServiceMrv_RelationPartiesDeClasse.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 
@@ -58,6 +60,9 @@ struct TBancServicesStructure {
                                                                      *Essai.FBase);
     TServiceInvocable::CreerService<TServicePartition>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServicePartieDeClasse>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceGroupe>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceRelationGroupeComposante>(Liste, *Image.Ruz,
+                                                                      *Essai.FBase);
     // The services reach each other through the base.
     TSetupBaseXi::SetServices(*Essai.FBase, &Liste);
     const uint32_t classe = Essai.NouvelleClasse("6A");
@@ -86,7 +91,9 @@ void AppelsServicesStructure(std::span<const uint8_t> AOctets) {
                                      IServiceModificationRessource::IID,
                                      IServiceRelationPartiesDeClasse::IID,
                                      IServicePartition::IID,
-                                     IServicePartieDeClasse::IID};
+                                     IServicePartieDeClasse::IID,
+                                     IServiceGroupe::IID,
+                                     IServiceRelationGroupeComposante::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;
