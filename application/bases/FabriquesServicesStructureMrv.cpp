@@ -10,6 +10,7 @@
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
+#include "services/structure/ImplServiceMrv_GestionGroupe.h"
 #include "services/structure/ImplServiceMrv_Groupe.h"
 #include "services/structure/ImplServiceMrv_ModificationRessource.h"
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
@@ -38,6 +39,7 @@ void EnregistrerFabriquesServicesStructureMrv() {
   EnregistrerServicePartition();
   EnregistrerServicePartieDeClasse();
   EnregistrerServiceGroupe();
+  EnregistrerServiceGestionGroupe();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServicePartition", &CreerServiceStructure<TServicePartition, TXiPartition>,
       {{"IServicePartition", IServicePartition::IID, &ProxyGeneriqueDe<IServicePartition>}});
@@ -66,6 +68,12 @@ void EnregistrerFabriquesServicesStructureMrv() {
       "TServiceRelationGroupeComposante",
       &CreerServiceStructure<TServiceRelationGroupeComposante, TXiRelationGroupeComposante>,
       {{"IServiceRelationGroupeComposante", IServiceRelationGroupeComposante::IID}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceGestionGroupe",
+      &CreerServiceStructure<TServiceGestionGroupe, TXiRelationGroupeComposante>,
+      {{"IServiceGestionGroupe", IServiceGestionGroupe::IID,
+        &ProxyGeneriqueDe<IServiceGestionGroupe>},
+       {"IServiceIntegriteGestionGroupe", IServiceIntegriteGestionGroupe::IID}});
 }
 
 }  // namespace calvane

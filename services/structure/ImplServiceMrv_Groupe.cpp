@@ -7,6 +7,9 @@
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
+#include "schooldata/etablissements/TableMrv_Etablissement.h"
+#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/groupes/Requetes_Contrat.h"
 #include "schooldata/groupes/Requetes_Groupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -353,6 +356,46 @@ TRef<IResultat> TServiceGroupe::ModifierContratTableau(const std::vector<uint32_
   return ModifierTableauService(
       ATableauGroupes, AOption, Groupes(),
       [&](uint32_t AGroupe) { ModifierContrat(AGroupe, ANumeroContrat); }, false);
+}
+
+bool TServiceGroupe::ContratsSuiventLesClasses() const {
+  auto* etablissementsBase = TableDeBaseSiPresente<TXiEtablissementBase>(Base());
+  auto* etablissements = TableDeBaseSiPresente<TXiEtablissement>(Base());
+  if (!etablissementsBase || !etablissements) return false;
+  TypeEtablissementBase courant;
+  if (!etablissementsBase->LireArticleSiExistant(etablissementsBase->EtablissementPrincipal(),
+                                                 courant) ||
+      courant.OrigineConstruction != OC_STSWEB)
+    return false;
+  TypeEtablissement etablissement;
+  return etablissements->LireArticleSiExistant(courant.NumeroEtablissement, etablissement) &&
+         etablissement.Statut == SE_Prive;
+}
+
+void TServiceGroupe::MettreAJourContratSiNecessaire(uint32_t ANumeroGroupe) {
+  if (!ContratsSuiventLesClasses()) return;
+  VerifierArticleModifiable(*this, Groupes(), ANumeroGroupe);
+  auto* base = dynamic_cast<TBaseXiMrv*>(&Base());
+  TRequetesContrat* requetes = base ? base->Requetes<TRequetesContrat>() : nullptr;
+  if (!requetes) return;
+  uint32_t contrat = 0;
+  if (!requetes->ContratDeGroupeValide(ANumeroGroupe, contrat) &&
+      contrat != Groupes().Donnees(ANumeroGroupe).NumeroContrat)
+    ModifierContrat(ANumeroGroupe, contrat);
+}
+
+TRef<IResultat> TServiceGroupe::MettreAJourContratTableauSiNecessaire(
+    const std::vector<uint32_t>& ATableauGroupes, TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(
+      ATableauGroupes, AOption, Groupes(),
+      [&](uint32_t AGroupe) { MettreAJourContratSiNecessaire(AGroupe); }, false);
+}
+
+void TServiceGroupe::MettreAJourContratDeClasse(uint32_t ANumeroClasse) {
+  TableDeBase<TXiClasse>(Base()).VerifierArticleExiste(ANumeroClasse, true);
+  if (ANumeroClasse == 0 || !ContratsSuiventLesClasses()) return;
+  MettreAJourContratTableauSiNecessaire(RequetesGroupe(Base()).GroupesDeClasse(ANumeroClasse),
+                                        OOT_ContinuerSiErreur);
 }
 
 void TServiceGroupe::ModifierMAJAutoDepuisZAV(uint32_t ANumeroGroupe, bool AMAJAutoDepuisZAV) {

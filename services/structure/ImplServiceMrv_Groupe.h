@@ -2,7 +2,7 @@
 
 // The group service of a school base: groups made by name or by duplicating a family of
 // sibling groups, their two names kept consistent, their fields. What still waits for other
-// services (national groups, merging, deletion, contracts of private schools) refuses as not
+// services (national groups, merging, deletion) refuses as not
 // applicable. Main thread only.
 
 #include <map>
@@ -54,6 +54,10 @@ class TServiceGroupe : public TServiceMorvex, public TServiceGroupeNonApplicable
   TRef<IResultat> ModifierContratTableau(const std::vector<uint32_t>& ATableauGroupes,
                                          uint32_t ANumeroContrat,
                                          TypeOptionOperationTableau AOption) override;
+  void MettreAJourContratSiNecessaire(uint32_t ANumeroGroupe) override;
+  TRef<IResultat> MettreAJourContratTableauSiNecessaire(
+      const std::vector<uint32_t>& ATableauGroupes, TypeOptionOperationTableau AOption) override;
+  void MettreAJourContratDeClasse(uint32_t ANumeroClasse) override;
   void ModifierMAJAutoDepuisZAV(uint32_t ANumeroGroupe, bool AMAJAutoDepuisZAV) override;
   void ModifierGenreNotation(uint32_t ANumeroGroupe, TypeGenreNotation AGenreNotation) override;
   void ActualiserGenreNotation(uint32_t ANumeroGroupe) override;
@@ -68,6 +72,9 @@ class TServiceGroupe : public TServiceMorvex, public TServiceGroupeNonApplicable
 
  private:
   TXiGroupe& Groupes() const;
+  // The contracts of groups follow their classes only in a private school built from the
+  // teachers' national files.
+  bool ContratsSuiventLesClasses() const;
   // Duplicates one group of a family: the partitions already copied for the family are in
   // APartitions (old to new). Answers the new group, 0 for a missing group.
   uint32_t DupliquerGroupe(uint32_t AGroupe, const std::string& ANouveauNom, bool ACreeParZAV,

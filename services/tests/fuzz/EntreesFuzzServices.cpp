@@ -8,6 +8,7 @@
 #include "services/administration/DBase.h"
 #include "services/administration/ReponseRequetesENT.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
+#include "services/structure/ImplServiceMrv_GestionGroupe.h"
 #include "services/structure/ImplServiceMrv_Groupe.h"
 #include "services/structure/ImplServiceMrv_ModificationRessource.h"
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
@@ -61,6 +62,7 @@ struct TBancServicesStructure {
     TServiceInvocable::CreerService<TServicePartition>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServicePartieDeClasse>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceGroupe>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceGestionGroupe>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRelationGroupeComposante>(Liste, *Image.Ruz,
                                                                       *Essai.FBase);
     // The services reach each other through the base.
@@ -93,7 +95,8 @@ void AppelsServicesStructure(std::span<const uint8_t> AOctets) {
                                      IServicePartition::IID,
                                      IServicePartieDeClasse::IID,
                                      IServiceGroupe::IID,
-                                     IServiceRelationGroupeComposante::IID};
+                                     IServiceRelationGroupeComposante::IID,
+                                     IServiceGestionGroupe::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;

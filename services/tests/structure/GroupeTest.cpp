@@ -9,76 +9,17 @@
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/invocation/TableServiceInvocable.h"
-#include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
-#include "schooldata/tests/base/BaseXiMrvEssai.h"
-#include "services/structure/ImplServiceMrv_Groupe.h"
-#include "services/structure/ImplServiceMrv_PartieDeClasse.h"
-#include "services/structure/ImplServiceMrv_Partition.h"
-#include "services/structure/ImplServiceMrv_RelationGroupeComposante.h"
-#include "services/structure/ImplServiceMrv_RelationPartiesDeClasse.h"
 #include "services/structure/NomNumerote.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "services/tests/structure/GroupesEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
-#include "storage/tests/ImageEcoleDemoEssai.h"
 #include "transport/client/ProxyServiceLocal.h"
 #include "transport/services/SerialisateurNumeroArticle.h"
 
 namespace calvane {
 namespace {
 
-class Groupes : public testing::Test {
- protected:
-  Groupes() {
-    FService = TServiceInvocable::CreerService<TServiceGroupe>(FListe, *FImage.Ruz, *FEssai.FBase);
-    TServiceInvocable::CreerService<TServicePartition>(FListe, *FImage.Ruz, *FEssai.FBase);
-    TServiceInvocable::CreerService<TServicePartieDeClasse>(FListe, *FImage.Ruz, *FEssai.FBase);
-    TServiceInvocable::CreerService<TServiceRelationPartiesDeClasse>(FListe, *FImage.Ruz,
-                                                                     *FEssai.FBase);
-    TServiceInvocable::CreerService<TServiceRelationGroupeComposante>(FListe, *FImage.Ruz,
-                                                                      *FEssai.FBase);
-    TSetupBaseXi::SetServices(*FEssai.FBase, &FListe);
-    FClasse = FEssai.NouvelleClasse("6A");
-  }
-  ~Groupes() override {
-    TSetupBaseXi::SetServices(*FEssai.FBase, nullptr);
-    FListe.Vider();
-  }
-
-  TXiGroupe& Table() { return FEssai.Table<TXiGroupe>(); }
-  TXiPartition& Partitions() { return FEssai.Table<TXiPartition>(); }
-  TXiPartieDeClasse& Parties() { return FEssai.Table<TXiPartieDeClasse>(); }
-  TXiRelationGroupeComposante& Composantes() { return FEssai.Table<TXiRelationGroupeComposante>(); }
-
-  uint32_t Groupe(const std::string& ANom, bool ACreeParZAV = false) {
-    uint32_t numero = 0;
-    FService->Creer(ANom, ACreeParZAV, false, numero);
-    return numero;
-  }
-  // A group made of the given parts.
-  uint32_t GroupeDeParties(const std::string& ANom, const std::vector<uint32_t>& AParties) {
-    const uint32_t groupe = Groupe(ANom);
-    for (const uint32_t partie : AParties) {
-      TypeRelationGroupeComposante relation = Composantes().NouvelArticle();
-      relation.NumeroGroupe = groupe;
-      relation.NumeroComposante = partie;
-      relation.GenreComposante = PartieDivision;
-      Composantes().Creer(relation);
-    }
-    return groupe;
-  }
-  std::vector<std::string> NomsDesParties(uint32_t AGroupe) {
-    std::vector<std::string> noms;
-    for (const uint32_t partie : Composantes().PartiesDeGroupe(AGroupe))
-      noms.push_back(Parties().Nom(partie));
-    return noms;
-  }
-
-  essai::TBaseXiMrvEssai FEssai;
-  essai::TBaseEtImageDemo FImage{*FEssai.FBase, TypeVersion{24, 0, 0, 0}};
-  TListeProxiesServicesInvocables FListe;
-  TRef<TServiceGroupe> FService;
-  uint32_t FClasse = 0;
-};
+using Groupes = essai::TGroupesEssai;
 
 TEST_F(Groupes, ANewGroupsOtherNameIsMadeFreeOfTheOtherGroups) {
   const uint32_t premier = Groupe("Latin");
@@ -130,11 +71,9 @@ TEST_F(Groupes, AProductNameGivesAGroupOfThisProductItsTimetableName) {
 }
 
 TEST_F(Groupes, DuplicatingTwoSiblingsCopiesEachPartitionOnceForTheFamily) {
-  const uint32_t langues = FEssai.NouvellePartie(FClasse, "A");
-  const uint32_t partition = Parties().NumeroPartition(langues);
-  uint32_t b = 0;
-  ServiceDe<IServicePartieDeClasse>(*FService)->Creer("B", FClasse, partition, false, b);
-  const uint32_t ga = GroupeDeParties("GA", {langues});
+  const uint32_t partition = Partition("Langues");
+  const uint32_t a = Partie("A", partition), b = Partie("B", partition);
+  const uint32_t ga = GroupeDeParties("GA", {a});
   const uint32_t gb = GroupeDeParties("GB", {b});
   FService->ModifierNiveau(ga, 0);
   FService->ModifierGenreNotation(ga, Trimestrielle);
@@ -146,8 +85,7 @@ TEST_F(Groupes, DuplicatingTwoSiblingsCopiesEachPartitionOnceForTheFamily) {
   EXPECT_EQ(modeles, (std::vector<uint32_t>{ga, gb}));
   ASSERT_EQ(crees.size(), 2u);
   EXPECT_EQ(Partitions().PartitionsDeClasse(FClasse).size(), partitionsAvant + 1);
-  const std::string nomPartition = Partitions().Nom(partition);
-  const uint32_t copie = Partitions().PartitionDeNom(FClasse, NomNumerote(nomPartition, 12, 1, 2));
+  const uint32_t copie = Partitions().PartitionDeNom(FClasse, "Langues_01");
   ASSERT_NE(copie, 0u);
   EXPECT_EQ(Partitions().Donnees(copie).GenerationAutomatique, GAPAucun);
   const struct {
@@ -169,10 +107,8 @@ TEST_F(Groupes, DuplicatingTwoSiblingsCopiesEachPartitionOnceForTheFamily) {
 }
 
 TEST_F(Groupes, AnArrayDuplicatesEachFamilyOnce) {
-  const uint32_t a = FEssai.NouvellePartie(FClasse, "A");
-  uint32_t b = 0;
-  ServiceDe<IServicePartieDeClasse>(*FService)->Creer("B", FClasse, Parties().NumeroPartition(a),
-                                                      false, b);
+  const uint32_t partition = Partition("Langues");
+  const uint32_t a = Partie("A", partition), b = Partie("B", partition);
   const uint32_t ga = GroupeDeParties("GA", {a});
   const uint32_t gb = GroupeDeParties("GB", {b});
   const int32_t groupesAvant = Table().ListeNumeros().Count();
