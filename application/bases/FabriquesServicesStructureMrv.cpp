@@ -6,16 +6,20 @@
 #include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/gep/TableMrv_RelationGroupeDivisionGEP.h"
+#include "schooldata/groupes/TableMrv_GroupeGEP.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
 #include "services/structure/ImplServiceMrv_GestionGroupe.h"
 #include "services/structure/ImplServiceMrv_Groupe.h"
+#include "services/structure/ImplServiceMrv_GroupeGEP.h"
 #include "services/structure/ImplServiceMrv_ModificationRessource.h"
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
 #include "services/structure/ImplServiceMrv_RelationGroupeComposante.h"
+#include "services/structure/ImplServiceMrv_RelationGroupeDivisionGEP.h"
 #include "services/structure/ImplServiceMrv_RelationPartiesDeClasse.h"
 
 namespace calvane {
@@ -40,6 +44,8 @@ void EnregistrerFabriquesServicesStructureMrv() {
   EnregistrerServicePartieDeClasse();
   EnregistrerServiceGroupe();
   EnregistrerServiceGestionGroupe();
+  EnregistrerServiceGroupeGEP();
+  EnregistrerServiceRelationGroupeDivisionGEP();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServicePartition", &CreerServiceStructure<TServicePartition, TXiPartition>,
       {{"IServicePartition", IServicePartition::IID, &ProxyGeneriqueDe<IServicePartition>}});
@@ -68,6 +74,14 @@ void EnregistrerFabriquesServicesStructureMrv() {
       "TServiceRelationGroupeComposante",
       &CreerServiceStructure<TServiceRelationGroupeComposante, TXiRelationGroupeComposante>,
       {{"IServiceRelationGroupeComposante", IServiceRelationGroupeComposante::IID}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceGroupeGEP", &CreerServiceStructure<TServiceGroupeGEP, TXiGroupeGEP>,
+      {{"IServiceGroupeGEP", IServiceGroupeGEP::IID, &ProxyGeneriqueDe<IServiceGroupeGEP>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationGroupeDivisionGEP",
+      &CreerServiceStructure<TServiceRelationGroupeDivisionGEP, TXiRelationGroupeDivisionGEP>,
+      {{"IServiceRelationGroupeDivisionGEP", IServiceRelationGroupeDivisionGEP::IID,
+        &ProxyGeneriqueDe<IServiceRelationGroupeDivisionGEP>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceGestionGroupe",
       &CreerServiceStructure<TServiceGestionGroupe, TXiRelationGroupeComposante>,

@@ -10,10 +10,12 @@
 #include "services/people/ImplServiceMrv_Eleve.h"
 #include "services/structure/ImplServiceMrv_GestionGroupe.h"
 #include "services/structure/ImplServiceMrv_Groupe.h"
+#include "services/structure/ImplServiceMrv_GroupeGEP.h"
 #include "services/structure/ImplServiceMrv_ModificationRessource.h"
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
 #include "services/structure/ImplServiceMrv_RelationGroupeComposante.h"
+#include "services/structure/ImplServiceMrv_RelationGroupeDivisionGEP.h"
 #include "services/structure/ImplServiceMrv_RelationPartiesDeClasse.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 
@@ -63,6 +65,9 @@ struct TBancServicesStructure {
     TServiceInvocable::CreerService<TServicePartieDeClasse>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceGroupe>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceGestionGroupe>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceGroupeGEP>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceRelationGroupeDivisionGEP>(Liste, *Image.Ruz,
+                                                                       *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRelationGroupeComposante>(Liste, *Image.Ruz,
                                                                       *Essai.FBase);
     // The services reach each other through the base.
@@ -96,7 +101,9 @@ void AppelsServicesStructure(std::span<const uint8_t> AOctets) {
                                      IServicePartieDeClasse::IID,
                                      IServiceGroupe::IID,
                                      IServiceRelationGroupeComposante::IID,
-                                     IServiceGestionGroupe::IID};
+                                     IServiceGestionGroupe::IID,
+                                     IServiceGroupeGEP::IID,
+                                     IServiceRelationGroupeDivisionGEP::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;

@@ -1,7 +1,7 @@
 #pragma once
 
-// A school base with the group services, their partition and part services and a class 6A,
-// all reaching each other through the base.
+// A school base with the group and national group services, their partition and part services and a
+// class 6A, all reaching each other through the base.
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,12 @@
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/structure/ImplServiceMrv_GestionGroupe.h"
 #include "services/structure/ImplServiceMrv_Groupe.h"
+#include "services/structure/ImplServiceMrv_GroupeGEP.h"
 #include "services/structure/ImplServiceMrv_ModificationRessource.h"
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
 #include "services/structure/ImplServiceMrv_RelationGroupeComposante.h"
+#include "services/structure/ImplServiceMrv_RelationGroupeDivisionGEP.h"
 #include "services/structure/ImplServiceMrv_RelationPartiesDeClasse.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 
@@ -37,6 +39,10 @@ class TGroupesEssai : public testing::Test {
                                                                       *FEssai.FBase);
     TServiceInvocable::CreerService<TServiceModificationRessource>(FListe, *FImage.Ruz,
                                                                    *FEssai.FBase);
+    FGroupesGEP =
+        TServiceInvocable::CreerService<TServiceGroupeGEP>(FListe, *FImage.Ruz, *FEssai.FBase);
+    FDivisionsGEP = TServiceInvocable::CreerService<TServiceRelationGroupeDivisionGEP>(
+        FListe, *FImage.Ruz, *FEssai.FBase);
     TSetupBaseXi::SetServices(*FEssai.FBase, &FListe);
     FClasse = FEssai.NouvelleClasse("6A");
   }
@@ -90,6 +96,8 @@ class TGroupesEssai : public testing::Test {
   TRef<TServiceGroupe> FService;
   TRef<TServiceGestionGroupe> FGestion;
   TRef<TServicePartition> FPartitions;
+  TRef<TServiceGroupeGEP> FGroupesGEP;
+  TRef<TServiceRelationGroupeDivisionGEP> FDivisionsGEP;
   TRef<TServicePartieDeClasse> FParties;
   uint32_t FClasse = 0;
 };

@@ -1,0 +1,119 @@
+// National groups: deleting one takes it off the timetable groups that correspond to it and
+// deletes its division links before its row; a transfer deletes only the groups that did not
+// move; a division link standing for a class keeps the division in place of the group.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/invocation/TableServiceInvocable.h"
+#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/gep/TableMrv_DivisionGEP.h"
+#include "schooldata/gep/TableMrv_EleveGEP.h"
+#include "schooldata/gep/TableMrv_RelationGroupeEleveGEP.h"
+#include "services/tests/structure/GroupesEssai.h"
+#include "shared/resultats/ExceptionsServices.h"
+
+namespace calvane {
+namespace {
+
+class GroupesGEP : public essai::TGroupesEssai {
+ protected:
+  uint32_t Principal() { return FEssai.Table<TXiEtablissementBase>().EtablissementPrincipal(); }
+  uint32_t GroupeGEP(const std::string& ANom) {
+    uint32_t numero = 0;
+    FGroupesGEP->Creer(Principal(), ANom, numero);
+    return numero;
+  }
+  uint32_t Division(const std::string& ANom) {
+    auto& divisions = FEssai.Table<TXiDivisionGEP>();
+    TypeDivisionGEP division = divisions.NouvelArticle();
+    division.Nom = ANom;
+    return divisions.Creer(division);
+  }
+  TXiRelationGroupeDivisionGEP& Liens() { return FEssai.Table<TXiRelationGroupeDivisionGEP>(); }
+};
+
+TEST_F(GroupesGEP, ADeletedNationalGroupLeavesNoGroupPointingToIt) {
+  const uint32_t national = GroupeGEP("3A-ALL");
+  const uint32_t latin = Groupe("Latin"), grec = Groupe("Grec");
+  FService->ModifierGroupeGEP(latin, national);
+  FService->ModifierGroupeGEP(grec, national);
+  EXPECT_EQ(Table().Donnees(latin).NomGroupeGEP, "3A-ALL");
+  uint32_t lien = 0;
+  FDivisionsGEP->Creer(tgr_GroupeComposante, national, 0, Division("3A"), lien);
+
+  FGroupesGEP->Supprimer(national);
+
+  EXPECT_FALSE(FEssai.Table<TXiGroupeGEP>().ArticleExiste(national));
+  for (const uint32_t groupe : {latin, grec}) {
+    EXPECT_EQ(Table().Donnees(groupe).NumeroGroupeGEP, 0u);
+    EXPECT_EQ(Table().Donnees(groupe).NomGroupeGEP, "");
+  }
+  EXPECT_FALSE(Liens().ArticleExiste(lien));
+  EXPECT_THROW(FGroupesGEP->Supprimer(0), EExceptionArticleInexistant);
+}
+
+TEST_F(GroupesGEP, ANationalGroupWithPupilsIsKeptWhole) {
+  const uint32_t national = GroupeGEP("3A-ALL");
+  const uint32_t latin = Groupe("Latin");
+  FService->ModifierGroupeGEP(latin, national);
+  auto& eleves = FEssai.Table<TXiRelationGroupeEleveGEP>();
+  TypeRelationGroupeEleveGEP eleve = eleves.NouvelArticle();
+  eleve.NumeroGroupeGEP = national;
+  eleve.NumeroEleveGEP =
+      FEssai.Table<TXiEleveGEP>().Creer(FEssai.Table<TXiEleveGEP>().NouvelArticle());
+  eleves.Creer(eleve);
+  EXPECT_THROW(FGroupesGEP->Supprimer(national), EOperationNonApplicable);
+  EXPECT_TRUE(FEssai.Table<TXiGroupeGEP>().ArticleExiste(national));
+  EXPECT_EQ(Table().Donnees(latin).NumeroGroupeGEP, national) << "the change is undone";
+}
+
+TEST_F(GroupesGEP, ADivisionStandingForAClassTakesThePlaceOfTheGroup) {
+  const uint32_t national = GroupeGEP("3A-ALL");
+  const uint32_t classe = Division("3A"), partie = Division("3A G1");
+  uint32_t lien = 0;
+  FDivisionsGEP->Creer(tgr_ClassePartie, national, classe, partie, lien);
+  EXPECT_EQ(Liens().Donnees(lien).NumeroGroupe, classe);
+  EXPECT_EQ(Liens().Donnees(lien).NumeroDivision, partie);
+  FDivisionsGEP->Creer(tgr_GroupeComposante, national, classe, partie, lien);
+  EXPECT_EQ(Liens().Donnees(lien).NumeroGroupe, national);
+}
+
+TEST_F(GroupesGEP, ATransferWhereEveryGroupMovesDeletesNothing) {
+  const uint32_t a = GroupeGEP("A"), b = GroupeGEP("B");
+  FGroupesGEP->TransfererDEtablissementsVersEtablissement(Principal(), {Principal()});
+  EXPECT_TRUE(FEssai.Table<TXiGroupeGEP>().ArticleExiste(a));
+  EXPECT_TRUE(FEssai.Table<TXiGroupeGEP>().ArticleExiste(b));
+  EXPECT_THROW(FGroupesGEP->ModifierEtablissementBase(a, 0), EExceptionArticleInexistant);
+}
+
+TEST(ServiceMrvGroupeGEPTable, SlotsOfTheNationalGroupServices) {
+  EnregistrerServiceGroupeGEP();
+  EnregistrerServiceRelationGroupeDivisionGEP();
+  const struct {
+    const TTableServiceInvocable& Table;
+    TGUID Guid;
+    std::vector<std::string> Methodes;
+  } cas[] = {
+      {IServiceGroupeGEP::Table(),
+       TGUID::Depuis("{F1366307-9674-4B7D-BBCC-BFC2B83F7459}"),
+       {"CreerSurModele", "Creer", "ModifierNom", "ModifierEffectif", "ModifierTraite",
+        "ModifierANFF", "ModifierEtablissementBase", "ModifierContrat", "ModifierContratTableau",
+        "TransfererDEtablissementsVersEtablissement", "Supprimer", "SupprimerTableau"}},
+      {IServiceRelationGroupeDivisionGEP::Table(),
+       TGUID::Depuis("{45D56131-2D48-4FD7-86E3-0FD3CBBFDB75}"),
+       {"CreerSurModele", "Creer", "Supprimer", "SupprimerTableau"}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Table.Nom);
+    EXPECT_EQ(c.Table.Guid, c.Guid);
+    ASSERT_EQ(c.Table.Methodes.size(), 3u + c.Methodes.size());
+    for (size_t i = 0; i < c.Methodes.size(); ++i)
+      EXPECT_EQ(c.Table.Methodes[3 + i].Nom, c.Methodes[i]);
+  }
+}
+
+}  // namespace
+}  // namespace calvane
