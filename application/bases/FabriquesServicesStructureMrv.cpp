@@ -5,6 +5,7 @@
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
+#include "schooldata/cours/TableMrv_MemoCours.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/gep/TableMrv_RelationGroupeDivisionGEP.h"
 #include "schooldata/groupes/TableMrv_GroupeGEP.h"
@@ -15,6 +16,7 @@
 #include "services/structure/ImplServiceMrv_GestionGroupe.h"
 #include "services/structure/ImplServiceMrv_Groupe.h"
 #include "services/structure/ImplServiceMrv_GroupeGEP.h"
+#include "services/structure/ImplServiceMrv_MemoCours.h"
 #include "services/structure/ImplServiceMrv_ModificationRessource.h"
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
@@ -46,6 +48,7 @@ void EnregistrerFabriquesServicesStructureMrv() {
   EnregistrerServiceGestionGroupe();
   EnregistrerServiceGroupeGEP();
   EnregistrerServiceRelationGroupeDivisionGEP();
+  EnregistrerServiceMemoCours();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServicePartition", &CreerServiceStructure<TServicePartition, TXiPartition>,
       {{"IServicePartition", IServicePartition::IID, &ProxyGeneriqueDe<IServicePartition>}});
@@ -82,6 +85,9 @@ void EnregistrerFabriquesServicesStructureMrv() {
       &CreerServiceStructure<TServiceRelationGroupeDivisionGEP, TXiRelationGroupeDivisionGEP>,
       {{"IServiceRelationGroupeDivisionGEP", IServiceRelationGroupeDivisionGEP::IID,
         &ProxyGeneriqueDe<IServiceRelationGroupeDivisionGEP>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceMemoCours", &CreerServiceStructure<TServiceMemoCours, TXiMemoCours>,
+      {{"IServiceMemoCours", IServiceMemoCours::IID, &ProxyGeneriqueDe<IServiceMemoCours>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceGestionGroupe",
       &CreerServiceStructure<TServiceGestionGroupe, TXiRelationGroupeComposante>,

@@ -11,6 +11,7 @@
 #include "services/structure/ImplServiceMrv_GestionGroupe.h"
 #include "services/structure/ImplServiceMrv_Groupe.h"
 #include "services/structure/ImplServiceMrv_GroupeGEP.h"
+#include "services/structure/ImplServiceMrv_MemoCours.h"
 #include "services/structure/ImplServiceMrv_ModificationRessource.h"
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
@@ -66,6 +67,7 @@ struct TBancServicesStructure {
     TServiceInvocable::CreerService<TServiceGroupe>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceGestionGroupe>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceGroupeGEP>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceMemoCours>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRelationGroupeDivisionGEP>(Liste, *Image.Ruz,
                                                                        *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRelationGroupeComposante>(Liste, *Image.Ruz,
@@ -103,7 +105,8 @@ void AppelsServicesStructure(std::span<const uint8_t> AOctets) {
                                      IServiceRelationGroupeComposante::IID,
                                      IServiceGestionGroupe::IID,
                                      IServiceGroupeGEP::IID,
-                                     IServiceRelationGroupeDivisionGEP::IID};
+                                     IServiceRelationGroupeDivisionGEP::IID,
+                                     IServiceMemoCours::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;
