@@ -6,6 +6,7 @@
 #include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
 #include "schooldata/cours/TableMrv_MemoCours.h"
+#include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/gep/TableMrv_RelationGroupeDivisionGEP.h"
 #include "schooldata/groupes/TableMrv_GroupeGEP.h"
@@ -20,6 +21,7 @@
 #include "services/structure/ImplServiceMrv_ModificationRessource.h"
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
+#include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
 #include "services/structure/ImplServiceMrv_RelationGroupeComposante.h"
 #include "services/structure/ImplServiceMrv_RelationGroupeDivisionGEP.h"
 #include "services/structure/ImplServiceMrv_RelationPartiesDeClasse.h"
@@ -49,6 +51,7 @@ void EnregistrerFabriquesServicesStructureMrv() {
   EnregistrerServiceGroupeGEP();
   EnregistrerServiceRelationGroupeDivisionGEP();
   EnregistrerServiceMemoCours();
+  EnregistrerServiceRelationCoursEtiquette();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServicePartition", &CreerServiceStructure<TServicePartition, TXiPartition>,
       {{"IServicePartition", IServicePartition::IID, &ProxyGeneriqueDe<IServicePartition>}});
@@ -88,6 +91,11 @@ void EnregistrerFabriquesServicesStructureMrv() {
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceMemoCours", &CreerServiceStructure<TServiceMemoCours, TXiMemoCours>,
       {{"IServiceMemoCours", IServiceMemoCours::IID, &ProxyGeneriqueDe<IServiceMemoCours>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationCoursEtiquette",
+      &CreerServiceStructure<TServiceRelationCoursEtiquette, TXiRelationCoursEtiquette>,
+      {{"IServiceRelationCoursEtiquette", IServiceRelationCoursEtiquette::IID,
+        &ProxyGeneriqueDe<IServiceRelationCoursEtiquette>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceGestionGroupe",
       &CreerServiceStructure<TServiceGestionGroupe, TXiRelationGroupeComposante>,

@@ -15,6 +15,7 @@
 #include "services/structure/ImplServiceMrv_ModificationRessource.h"
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
+#include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
 #include "services/structure/ImplServiceMrv_RelationGroupeComposante.h"
 #include "services/structure/ImplServiceMrv_RelationGroupeDivisionGEP.h"
 #include "services/structure/ImplServiceMrv_RelationPartiesDeClasse.h"
@@ -68,6 +69,8 @@ struct TBancServicesStructure {
     TServiceInvocable::CreerService<TServiceGestionGroupe>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceGroupeGEP>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceMemoCours>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceRelationCoursEtiquette>(Liste, *Image.Ruz,
+                                                                    *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRelationGroupeDivisionGEP>(Liste, *Image.Ruz,
                                                                        *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRelationGroupeComposante>(Liste, *Image.Ruz,
@@ -106,7 +109,8 @@ void AppelsServicesStructure(std::span<const uint8_t> AOctets) {
                                      IServiceGestionGroupe::IID,
                                      IServiceGroupeGEP::IID,
                                      IServiceRelationGroupeDivisionGEP::IID,
-                                     IServiceMemoCours::IID};
+                                     IServiceMemoCours::IID,
+                                     IServiceRelationCoursEtiquette::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;

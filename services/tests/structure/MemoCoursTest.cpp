@@ -18,14 +18,13 @@
 namespace calvane {
 namespace {
 
-TypeDomaine Semaines(int32_t APremiere, int32_t ADerniere) {
-  TypeDomaine domaine;
-  domaine.AjouterIntervalle(APremiere, ADerniere);
-  return domaine;
-}
-
 class MemoCours : public testing::Test {
  protected:
+  static TypeDomaine Semaines(int32_t APremiere, int32_t ADerniere) {
+    TypeDomaine domaine;
+    domaine.AjouterIntervalle(APremiere, ADerniere);
+    return domaine;
+  }
   MemoCours() {
     FService =
         TServiceInvocable::CreerService<TServiceMemoCours>(FListe, *FImage.Ruz, *FEssai.FBase);
