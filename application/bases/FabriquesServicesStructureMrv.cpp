@@ -7,6 +7,7 @@
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
 #include "schooldata/cours/TableMrv_MemoCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
+#include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/gep/TableMrv_RelationGroupeDivisionGEP.h"
 #include "schooldata/groupes/TableMrv_GroupeGEP.h"
@@ -22,6 +23,7 @@
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
 #include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
+#include "services/structure/ImplServiceMrv_RelationCoursSubstitut.h"
 #include "services/structure/ImplServiceMrv_RelationGroupeComposante.h"
 #include "services/structure/ImplServiceMrv_RelationGroupeDivisionGEP.h"
 #include "services/structure/ImplServiceMrv_RelationPartiesDeClasse.h"
@@ -52,6 +54,7 @@ void EnregistrerFabriquesServicesStructureMrv() {
   EnregistrerServiceRelationGroupeDivisionGEP();
   EnregistrerServiceMemoCours();
   EnregistrerServiceRelationCoursEtiquette();
+  EnregistrerServiceRelationCoursSubstitut();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServicePartition", &CreerServiceStructure<TServicePartition, TXiPartition>,
       {{"IServicePartition", IServicePartition::IID, &ProxyGeneriqueDe<IServicePartition>}});
@@ -96,6 +99,11 @@ void EnregistrerFabriquesServicesStructureMrv() {
       &CreerServiceStructure<TServiceRelationCoursEtiquette, TXiRelationCoursEtiquette>,
       {{"IServiceRelationCoursEtiquette", IServiceRelationCoursEtiquette::IID,
         &ProxyGeneriqueDe<IServiceRelationCoursEtiquette>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationCoursSubstitut",
+      &CreerServiceStructure<TServiceRelationCoursSubstitut, TXiRelationCoursSubstitut>,
+      {{"IServiceRelationCoursSubstitut", IServiceRelationCoursSubstitut::IID,
+        &ProxyGeneriqueDe<IServiceRelationCoursSubstitut>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceGestionGroupe",
       &CreerServiceStructure<TServiceGestionGroupe, TXiRelationGroupeComposante>,

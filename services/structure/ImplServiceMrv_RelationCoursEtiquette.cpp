@@ -60,9 +60,8 @@ void TServiceRelationCoursEtiquette::Creer(uint32_t ANumeroCours, uint32_t ANume
   const TypeStatutCours statut = TableDeBase<TXiCours>(Base()).Donnees(ANumeroCours).StatutCours;
   // A course that takes place that week shows no reason.
   if (EstNormalOuHistorique(statut) &&
-      RequetesDe<TRequetesSubstituts>(Base())
-          .DomaineAnnuleCours(ANumeroCours, Semaine(ASemaine), kToutesCauses)
-          .EstVide())
+      !RequetesDe<TRequetesVisuEtiquetteCours>(Base()).AucuneSemaineEffective(
+          ANumeroCours, Semaine(ASemaine), kToutesCauses))
     return;
   TypeRelationCoursEtiquette relation = Relations().NouvelArticle();
   relation.NumeroCours = ANumeroCours;

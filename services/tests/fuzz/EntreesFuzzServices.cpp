@@ -16,6 +16,7 @@
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
 #include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
+#include "services/structure/ImplServiceMrv_RelationCoursSubstitut.h"
 #include "services/structure/ImplServiceMrv_RelationGroupeComposante.h"
 #include "services/structure/ImplServiceMrv_RelationGroupeDivisionGEP.h"
 #include "services/structure/ImplServiceMrv_RelationPartiesDeClasse.h"
@@ -71,6 +72,8 @@ struct TBancServicesStructure {
     TServiceInvocable::CreerService<TServiceMemoCours>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRelationCoursEtiquette>(Liste, *Image.Ruz,
                                                                     *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceRelationCoursSubstitut>(Liste, *Image.Ruz,
+                                                                    *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRelationGroupeDivisionGEP>(Liste, *Image.Ruz,
                                                                        *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRelationGroupeComposante>(Liste, *Image.Ruz,
@@ -110,7 +113,8 @@ void AppelsServicesStructure(std::span<const uint8_t> AOctets) {
                                      IServiceGroupeGEP::IID,
                                      IServiceRelationGroupeDivisionGEP::IID,
                                      IServiceMemoCours::IID,
-                                     IServiceRelationCoursEtiquette::IID};
+                                     IServiceRelationCoursEtiquette::IID,
+                                     IServiceRelationCoursSubstitut::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;
