@@ -94,14 +94,7 @@ TRef<IResultat> TServiceMemoCours::AffecterEnleverTableau(
     }
     return resultat->ResultatFinal(AOption);
   };
-  if (AOption != OOT_AnnulerSiErreur) return boucle();
-  TRef<IResultat> resultat;
-  // The result raises at the first failure, which undoes the whole array.
-  EnTransaction([&]() -> TRef<IResultat> {
-    resultat = boucle();
-    return {};
-  });
-  return resultat;
+  return EnTransactionSiAnnulation(*this, AOption, boucle);
 }
 
 void TServiceMemoCours::CorrigerDomainesPourCours(uint32_t ANumeroCours) {

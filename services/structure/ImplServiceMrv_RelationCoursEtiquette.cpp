@@ -160,13 +160,7 @@ TRef<IResultat> TServiceRelationCoursEtiquette::ChangerEtiquetteDesCoursEtDomain
     }
     return resultat->ResultatFinal(AOption);
   };
-  if (AOption != OOT_AnnulerSiErreur) return boucle();
-  TRef<IResultat> resultat;
-  EnTransaction([&]() -> TRef<IResultat> {
-    resultat = boucle();
-    return {};
-  });
-  return resultat;
+  return EnTransactionSiAnnulation(*this, AOption, boucle);
 }
 
 void TServiceRelationCoursEtiquette::AffecterEtiquettesSemainesSurCours(

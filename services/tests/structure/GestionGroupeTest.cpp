@@ -14,6 +14,7 @@
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "services/tests/structure/EmplacementsEssai.h"
 #include "services/tests/structure/GroupesEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "transport/client/ProxyServiceLocal.h"
@@ -123,12 +124,11 @@ TEST_F(GestionGroupe, TheIntegrityInterfaceIsReachedInThisProcessOnly) {
 TEST(ServiceMrvGestionGroupeTable, SlotsOfTheCompositionService) {
   EnregistrerServiceGestionGroupe();
   const TTableServiceInvocable& table = IServiceGestionGroupe::Table();
-  EXPECT_EQ(table.Guid, TGUID::Depuis("{C13C5EAC-2083-4932-AD23-7E12BA7C0250}"));
   const std::vector<std::string> methodes = {"AjouterUneComposanteAuGroupe",
                                              "SupprimerUneComposanteDuGroupe",
                                              "AjouterGroupeACoursHistoriqueDeMemesComposantes"};
-  ASSERT_EQ(table.Methodes.size(), 6u);
-  for (size_t i = 0; i < methodes.size(); ++i) EXPECT_EQ(table.Methodes[3 + i].Nom, methodes[i]);
+  essai::VerifierEmplacements(table, "{C13C5EAC-2083-4932-AD23-7E12BA7C0250}", methodes);
+  ASSERT_FALSE(HasFatalFailure());
   // The component travels beside its genre, and the answer is the group.
   const TMethodeTable& ajout = table.Methodes[3];
   std::vector<std::string> noms;

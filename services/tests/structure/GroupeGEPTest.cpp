@@ -12,6 +12,7 @@
 #include "schooldata/gep/TableMrv_DivisionGEP.h"
 #include "schooldata/gep/TableMrv_EleveGEP.h"
 #include "schooldata/gep/TableMrv_RelationGroupeEleveGEP.h"
+#include "services/tests/structure/EmplacementsEssai.h"
 #include "services/tests/structure/GroupesEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 
@@ -94,25 +95,19 @@ TEST(ServiceMrvGroupeGEPTable, SlotsOfTheNationalGroupServices) {
   EnregistrerServiceRelationGroupeDivisionGEP();
   const struct {
     const TTableServiceInvocable& Table;
-    TGUID Guid;
+    const char* Guid;
     std::vector<std::string> Methodes;
   } cas[] = {
       {IServiceGroupeGEP::Table(),
-       TGUID::Depuis("{F1366307-9674-4B7D-BBCC-BFC2B83F7459}"),
+       "{F1366307-9674-4B7D-BBCC-BFC2B83F7459}",
        {"CreerSurModele", "Creer", "ModifierNom", "ModifierEffectif", "ModifierTraite",
         "ModifierANFF", "ModifierEtablissementBase", "ModifierContrat", "ModifierContratTableau",
         "TransfererDEtablissementsVersEtablissement", "Supprimer", "SupprimerTableau"}},
       {IServiceRelationGroupeDivisionGEP::Table(),
-       TGUID::Depuis("{45D56131-2D48-4FD7-86E3-0FD3CBBFDB75}"),
+       "{45D56131-2D48-4FD7-86E3-0FD3CBBFDB75}",
        {"CreerSurModele", "Creer", "Supprimer", "SupprimerTableau"}},
   };
-  for (const auto& c : cas) {
-    SCOPED_TRACE(c.Table.Nom);
-    EXPECT_EQ(c.Table.Guid, c.Guid);
-    ASSERT_EQ(c.Table.Methodes.size(), 3u + c.Methodes.size());
-    for (size_t i = 0; i < c.Methodes.size(); ++i)
-      EXPECT_EQ(c.Table.Methodes[3 + i].Nom, c.Methodes[i]);
-  }
+  for (const auto& c : cas) essai::VerifierEmplacements(c.Table, c.Guid, c.Methodes);
 }
 
 }  // namespace

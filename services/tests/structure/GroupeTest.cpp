@@ -11,6 +11,7 @@
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "services/structure/NomNumerote.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "services/tests/structure/EmplacementsEssai.h"
 #include "services/tests/structure/GroupesEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "transport/client/ProxyServiceLocal.h"
@@ -208,7 +209,6 @@ TEST(NomNumerote, TheFirstFreeNameStopsAtTheErrorName) {
 TEST(ServiceMrvGroupeTable, SlotsOfTheGroupService) {
   EnregistrerServiceGroupe();
   const TTableServiceInvocable& table = IServiceGroupe::Table();
-  EXPECT_EQ(table.Guid, TGUID::Depuis("{A9BBD7EE-8FC0-490B-94E6-B985971E8B5B}"));
   const std::vector<std::string> methodes = {"CreerSurModele",
                                              "Creer",
                                              "CreerParRepartition",
@@ -247,8 +247,8 @@ TEST(ServiceMrvGroupeTable, SlotsOfTheGroupService) {
                                              "SupprimerLeNomDeLAncienGroupe",
                                              "SupprimerLeNomDeLAncienGroupeTableau",
                                              "IdentifierGroupesPourNotation"};
-  ASSERT_EQ(table.Methodes.size(), 41u);
-  for (size_t i = 0; i < methodes.size(); ++i) EXPECT_EQ(table.Methodes[3 + i].Nom, methodes[i]);
+  essai::VerifierEmplacements(table, "{A9BBD7EE-8FC0-490B-94E6-B985971E8B5B}", methodes);
+  ASSERT_FALSE(HasFatalFailure());
   // The family's models and copies only come back.
   const TMethodeTable& fratrie = table.Methodes[3 + 5];
   ASSERT_EQ(fratrie.Parametres.size(), 5u);

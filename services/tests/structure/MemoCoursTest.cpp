@@ -12,6 +12,7 @@
 #include "schooldata/cours/TableMrv_MemoCours.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/structure/ImplServiceMrv_MemoCours.h"
+#include "services/tests/structure/EmplacementsEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 
@@ -115,7 +116,6 @@ TEST_F(MemoCours, AnArraySetsWithATextAndRemovesWithoutOne) {
 TEST(ServiceMrvMemoCoursTable, SlotsOfTheMemoService) {
   EnregistrerServiceMemoCours();
   const TTableServiceInvocable& table = IServiceMemoCours::Table();
-  EXPECT_EQ(table.Guid, TGUID::Depuis("{653B347D-F840-4D10-8415-8B941B7E4F8A}"));
   const std::vector<std::string> methodes = {
       "Affecter",
       "Enlever",
@@ -125,8 +125,7 @@ TEST(ServiceMrvMemoCoursTable, SlotsOfTheMemoService) {
       "TransfererDeCoursEtDomaineSurCoursPourDomaineSansVerificationDomaine",
       "CopierDeCoursEtDomaineSurCoursPourDomaineSansVerificationDomaine",
       "Remplacer"};
-  ASSERT_EQ(table.Methodes.size(), 11u);
-  for (size_t i = 0; i < methodes.size(); ++i) EXPECT_EQ(table.Methodes[3 + i].Nom, methodes[i]);
+  essai::VerifierEmplacements(table, "{653B347D-F840-4D10-8415-8B941B7E4F8A}", methodes);
 }
 
 }  // namespace

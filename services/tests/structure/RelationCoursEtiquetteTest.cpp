@@ -16,6 +16,7 @@
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "schooldata/visu/RequetesVisu_EtiquetteCours.h"
 #include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
+#include "services/tests/structure/EmplacementsEssai.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 
 namespace calvane {
@@ -150,7 +151,6 @@ TEST_F(RelationCoursEtiquette, OneLabelOnEveryOldWeekSpreadsToTheNewOnes) {
 TEST(ServiceMrvRelationCoursEtiquetteTable, SlotsOfTheCourseLabelService) {
   EnregistrerServiceRelationCoursEtiquette();
   const TTableServiceInvocable& table = IServiceRelationCoursEtiquette::Table();
-  EXPECT_EQ(table.Guid, TGUID::Depuis("{64A8A724-F9F1-452C-ABF4-8DFBA90C41D5}"));
   const std::vector<std::string> methodes = {
       "Creer",
       "AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine",
@@ -163,8 +163,7 @@ TEST(ServiceMrvRelationCoursEtiquetteTable, SlotsOfTheCourseLabelService) {
       "Supprimer",
       "SupprimerTableau",
       "EtiqueterCoursPourConseilSiPasDeja"};
-  ASSERT_EQ(table.Methodes.size(), 14u);
-  for (size_t i = 0; i < methodes.size(); ++i) EXPECT_EQ(table.Methodes[3 + i].Nom, methodes[i]);
+  essai::VerifierEmplacements(table, "{64A8A724-F9F1-452C-ABF4-8DFBA90C41D5}", methodes);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
 #include "services/structure/ImplServiceMrv_RelationCoursSubstitut.h"
+#include "services/tests/structure/EmplacementsEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 
@@ -144,11 +145,9 @@ TEST_F(RelationCoursSubstitut, TheLabelsFollowTheReplacedWeeks) {
 TEST(ServiceMrvRelationCoursSubstitutTable, SlotsOfTheCourseSubstituteLinks) {
   EnregistrerServiceRelationCoursSubstitut();
   const TTableServiceInvocable& table = IServiceRelationCoursSubstitut::Table();
-  EXPECT_EQ(table.Guid, TGUID::Depuis("{AC874B22-0D5A-477A-A4A1-6AD5E936AF9A}"));
   const std::vector<std::string> methodes = {"Creer", "ModifierDomaine", "Supprimer",
                                              "SupprimerTableau", "EnleverSubstituts"};
-  ASSERT_EQ(table.Methodes.size(), 8u);
-  for (size_t i = 0; i < methodes.size(); ++i) EXPECT_EQ(table.Methodes[3 + i].Nom, methodes[i]);
+  essai::VerifierEmplacements(table, "{AC874B22-0D5A-477A-A4A1-6AD5E936AF9A}", methodes);
 }
 
 }  // namespace
