@@ -18,6 +18,7 @@
 #include "services/structure/ImplServiceMrv_GestionGroupe.h"
 #include "services/structure/ImplServiceMrv_Groupe.h"
 #include "services/structure/ImplServiceMrv_GroupeGEP.h"
+#include "services/structure/ImplServiceMrv_HabillageCours_Direct.h"
 #include "services/structure/ImplServiceMrv_MemoCours.h"
 #include "services/structure/ImplServiceMrv_ModificationRessource.h"
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
@@ -55,6 +56,7 @@ void EnregistrerFabriquesServicesStructureMrv() {
   EnregistrerServiceMemoCours();
   EnregistrerServiceRelationCoursEtiquette();
   EnregistrerServiceRelationCoursSubstitut();
+  EnregistrerServiceHabillageCoursDirect();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServicePartition", &CreerServiceStructure<TServicePartition, TXiPartition>,
       {{"IServicePartition", IServicePartition::IID, &ProxyGeneriqueDe<IServicePartition>}});
@@ -104,6 +106,11 @@ void EnregistrerFabriquesServicesStructureMrv() {
       &CreerServiceStructure<TServiceRelationCoursSubstitut, TXiRelationCoursSubstitut>,
       {{"IServiceRelationCoursSubstitut", IServiceRelationCoursSubstitut::IID,
         &ProxyGeneriqueDe<IServiceRelationCoursSubstitut>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceHabillageCoursDirect",
+      &CreerServiceStructure<TServiceHabillageCoursDirect, TXiRelationGroupeComposante>,
+      {{"IServiceHabillageCoursDirect", IServiceHabillageCoursDirect::IID,
+        &ProxyGeneriqueDe<IServiceHabillageCoursDirect>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceGestionGroupe",
       &CreerServiceStructure<TServiceGestionGroupe, TXiRelationGroupeComposante>,

@@ -11,6 +11,7 @@
 #include "services/structure/ImplServiceMrv_GestionGroupe.h"
 #include "services/structure/ImplServiceMrv_Groupe.h"
 #include "services/structure/ImplServiceMrv_GroupeGEP.h"
+#include "services/structure/ImplServiceMrv_HabillageCours_Direct.h"
 #include "services/structure/ImplServiceMrv_MemoCours.h"
 #include "services/structure/ImplServiceMrv_ModificationRessource.h"
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
@@ -74,6 +75,7 @@ struct TBancServicesStructure {
                                                                     *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRelationCoursSubstitut>(Liste, *Image.Ruz,
                                                                     *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceHabillageCoursDirect>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRelationGroupeDivisionGEP>(Liste, *Image.Ruz,
                                                                        *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRelationGroupeComposante>(Liste, *Image.Ruz,
@@ -114,7 +116,8 @@ void AppelsServicesStructure(std::span<const uint8_t> AOctets) {
                                      IServiceRelationGroupeDivisionGEP::IID,
                                      IServiceMemoCours::IID,
                                      IServiceRelationCoursEtiquette::IID,
-                                     IServiceRelationCoursSubstitut::IID};
+                                     IServiceRelationCoursSubstitut::IID,
+                                     IServiceHabillageCoursDirect::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;

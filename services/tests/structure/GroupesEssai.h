@@ -13,6 +13,7 @@
 #include "services/structure/ImplServiceMrv_GestionGroupe.h"
 #include "services/structure/ImplServiceMrv_Groupe.h"
 #include "services/structure/ImplServiceMrv_GroupeGEP.h"
+#include "services/structure/ImplServiceMrv_HabillageCours_Direct.h"
 #include "services/structure/ImplServiceMrv_ModificationRessource.h"
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
@@ -43,6 +44,8 @@ class TGroupesEssai : public testing::Test {
         TServiceInvocable::CreerService<TServiceGroupeGEP>(FListe, *FImage.Ruz, *FEssai.FBase);
     FDivisionsGEP = TServiceInvocable::CreerService<TServiceRelationGroupeDivisionGEP>(
         FListe, *FImage.Ruz, *FEssai.FBase);
+    FHabillage = TServiceInvocable::CreerService<TServiceHabillageCoursDirect>(FListe, *FImage.Ruz,
+                                                                               *FEssai.FBase);
     TSetupBaseXi::SetServices(*FEssai.FBase, &FListe);
     FClasse = FEssai.NouvelleClasse("6A");
   }
@@ -98,6 +101,7 @@ class TGroupesEssai : public testing::Test {
   TRef<TServicePartition> FPartitions;
   TRef<TServiceGroupeGEP> FGroupesGEP;
   TRef<TServiceRelationGroupeDivisionGEP> FDivisionsGEP;
+  TRef<TServiceHabillageCoursDirect> FHabillage;
   TRef<TServicePartieDeClasse> FParties;
   uint32_t FClasse = 0;
 };
