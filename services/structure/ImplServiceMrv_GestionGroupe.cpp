@@ -4,10 +4,19 @@
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/transactions/Transaction.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/groupes/ServiceGroupe.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/stages/TableMrv_RelationSessionDeStageRessource.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/structure/AuxServiceMrv_GestionGroupe.h"
+#include "services/structure/ServiceMrv_ModificationRessource.h"
+#include "services/structure/ServiceMrv_RelationGroupeComposante.h"
+#include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
 #include "transport/client/AccesseursServices.h"
@@ -52,11 +61,52 @@ uint32_t TServiceGestionGroupe::AjouterUneComposanteAuGroupe(
   return groupe;
 }
 
-uint32_t TServiceGestionGroupe::SupprimerUneComposanteDuGroupe(const TypeDateEffet&, uint32_t,
-                                                               uint32_t, TypeGenreRessource, bool,
-                                                               bool, bool, bool, bool) {
-  throw EOperationNonApplicable(
-      "Opération non applicable : IServiceGestionGroupe.SupprimerUneComposanteDuGroupe");
+void TServiceGestionGroupe::VerifierSuppressionServie(uint32_t ANumeroGroupe) const {
+  // The group's grades, evaluations and internships, its courses and its national group each
+  // follow a removed component through services not served yet: a group that has any of them
+  // refuses before anything changes.
+  const auto refuser = [](const char* AQuoi) {
+    throw EOperationNonApplicable(
+        std::string("Opération non applicable : retrait d'une composante d'un groupe qui a ") +
+        AQuoi);
+  };
+  if (auto* services = TableDeBaseSiPresente<TXiService>(Base()))
+    if (!services->ListerServicesDeGroupe(ANumeroGroupe, true).empty()) refuser("des services");
+  if (auto* evaluations = TableDeBaseSiPresente<TXiEvaluation>(Base()))
+    for (const uint32_t evaluation : evaluations->ListeNumeros())
+      if (evaluations->Donnees(evaluation).GenreRessource == Groupe &&
+          evaluations->Donnees(evaluation).NumeroRessource == ANumeroGroupe)
+        refuser("des évaluations");
+  if (auto* sessions = TableDeBaseSiPresente<TXiRelationSessionDeStageRessource>(Base()))
+    if (!sessions->RelationsDeRessource(Groupe, ANumeroGroupe).empty()) refuser("des stages");
+  if (!TableDeBase<TXiRelationCoursRessource>(Base())
+           .NumerosDeRessource(Groupe, ANumeroGroupe)
+           .empty())
+    refuser("des cours");
+  if (TableDeBase<TXiGroupe>(Base()).NumeroGroupeGEP(ANumeroGroupe) != 0)
+    refuser("un groupe Sconet");
+}
+
+uint32_t TServiceGestionGroupe::SupprimerUneComposanteDuGroupe(const TypeDateEffet&,
+                                                               uint32_t ANumeroGroupe,
+                                                               uint32_t ANumeroComposante,
+                                                               TypeGenreRessource AGenreComposante,
+                                                               bool, bool, bool, bool, bool) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    TableDeBase<TXiGroupe>(Base()).VerifierArticleExiste(ANumeroGroupe, false);
+    VerifierSuppressionServie(ANumeroGroupe);
+    ServiceDe<IServiceRelationGroupeComposante>(*this)->Supprimer(
+        TableDeBase<TXiRelationGroupeComposante>(Base()).RelationDeComposante(
+            ANumeroGroupe, AGenreComposante, ANumeroComposante));
+    const TRef<IServiceGroupe> groupes = ServiceDe<IServiceGroupe>(*this);
+    groupes->MettreAJourContratSiNecessaire(ANumeroGroupe);
+    ServiceDe<IServiceModificationRessource>(*this)->MarquerModifieeALaDateRessourceDuGenre(
+        GroupeEx, ANumeroGroupe, TypeGenresModificationRessource{gmrZav, gmrZavActualise},
+        TypeDomaine::Plein());
+    groupes->ActualiserGenreNotation(ANumeroGroupe);
+    return {};
+  });
+  return ANumeroGroupe;
 }
 
 uint32_t TServiceGestionGroupe::AjouterGroupeACoursHistoriqueDeMemesComposantes(uint32_t,
@@ -97,10 +147,19 @@ TypeRefusIntegrite TServiceGestionGroupe::TesterAjoutComposante(
 }
 
 TypeRefusIntegrite TServiceGestionGroupe::TesterSuppressionComposante(
-    const TypeDateEffet&, uint32_t, uint32_t, TypeGenreRessource, std::vector<uint32_t>&,
-    std::vector<uint32_t>&, std::vector<uint32_t>&) {
-  throw EOperationNonApplicable(
-      "Opération non applicable : IServiceIntegriteGestionGroupe.TesterSuppressionComposante");
+    const TypeDateEffet&, uint32_t ANumeroGroupe, uint32_t, TypeGenreRessource,
+    std::vector<uint32_t>& AElevesNotes, std::vector<uint32_t>& AElevesEvaluations,
+    std::vector<uint32_t>& AElevesStages) {
+  AElevesNotes.clear();
+  AElevesEvaluations.clear();
+  AElevesStages.clear();
+  // Without grades, evaluations or internships no pupil stands in the way.
+  try {
+    VerifierSuppressionServie(ANumeroGroupe);
+  } catch (const std::exception&) {
+    return 8;
+  }
+  return 0;
 }
 
 TypeRefusIntegrite TServiceGestionGroupe::TesterEleveDansDeuxGroupes(uint32_t, uint32_t, uint32_t,

@@ -1,8 +1,9 @@
 #pragma once
 
 // The service of the groups' composition. A component joins a group through the rules of
-// AuxServiceMrv_GestionGroupe; removals and the historical courses wait for the course
-// services' resource changes and refuse as not applicable. Main thread only.
+// AuxServiceMrv_GestionGroupe and leaves a group that has no courses, grading data,
+// internships or national group; the other removals and the historical courses wait for the
+// services they need and refuse as not applicable. Main thread only.
 
 #include "services/structure/ServiceMrv_GestionGroupe.h"
 #include "transport/services/ServiceBase.h"
@@ -57,6 +58,8 @@ class TServiceGestionGroupe : public TServiceMorvex,
 
  private:
   TBaseXiMrv& BaseMrv() const;
+  // Refuses as not applicable a removal whose consequences are not served yet.
+  void VerifierSuppressionServie(uint32_t ANumeroGroupe) const;
 };
 
 }  // namespace calvane

@@ -12,6 +12,7 @@
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/invocation/TableServiceInvocable.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/tests/structure/EmplacementsEssai.h"
@@ -110,6 +111,41 @@ TEST_F(GestionGroupe, TheIntegrityTestAnswersTheRefusalAndKeepsNothing) {
             liees.end())
       << "a part is linked to its class";
   EXPECT_EQ(NomsDesParties(groupe), std::vector<std::string>{"A"}) << "a trial keeps nothing";
+}
+
+TEST_F(GestionGroupe, AComponentLeavesAGroupThatHasNoCourses) {
+  const uint32_t partition = Partition("Langues");
+  const uint32_t a = Partie("A", partition), b = Partie("B", partition);
+  const uint32_t groupe = GroupeDeParties("Langues", {a, b});
+  std::vector<uint32_t> notes{1}, evaluations{2}, stages{3};
+  EXPECT_EQ(FGestion->TesterSuppressionComposante({}, groupe, a, PartieDivision, notes, evaluations,
+                                                  stages),
+            0);
+  EXPECT_TRUE(notes.empty() && evaluations.empty() && stages.empty());
+  EXPECT_EQ(FGestion->SupprimerUneComposanteDuGroupe({}, groupe, a, PartieDivision, false, false,
+                                                     false, false, true),
+            groupe);
+  EXPECT_EQ(NomsDesParties(groupe), std::vector<std::string>{"B"});
+  EXPECT_THROW(FGestion->SupprimerUneComposanteDuGroupe({}, groupe, a, PartieDivision, false, false,
+                                                        false, false, true),
+               EExceptionArticleInexistant);
+
+  // A course of the group would lose the part too: not served, nothing changes.
+  auto& relations = FEssai.Table<TXiRelationCoursRessource>();
+  TypeRelationCoursRessource relation = relations.NouvelArticle();
+  relation.NumeroCours =
+      FEssai.NouveauCours(essai::kLundiBaseXiMrv, essai::SemainesBaseXiMrv(1, 30));
+  relation.GenreRessource = TypeGenreRessource::Groupe;
+  relation.NumeroRessource = groupe;
+  relation.DomaineRelation = essai::SemainesBaseXiMrv(1, 30);
+  relations.Creer(relation);
+  EXPECT_THROW(FGestion->SupprimerUneComposanteDuGroupe({}, groupe, b, PartieDivision, false, false,
+                                                        false, false, true),
+               EOperationNonApplicable);
+  EXPECT_EQ(NomsDesParties(groupe), std::vector<std::string>{"B"});
+  EXPECT_EQ(FGestion->TesterSuppressionComposante({}, groupe, b, PartieDivision, notes, evaluations,
+                                                  stages),
+            8);
 }
 
 TEST_F(GestionGroupe, TheIntegrityInterfaceIsReachedInThisProcessOnly) {
