@@ -9,6 +9,7 @@
 #include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/gep/TableMrv_RelationCoursServiceGEP.h"
 #include "schooldata/gep/TableMrv_RelationGroupeDivisionGEP.h"
 #include "schooldata/groupes/TableMrv_GroupeGEP.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
@@ -24,6 +25,7 @@
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
 #include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
+#include "services/structure/ImplServiceMrv_RelationCoursServiceGEP.h"
 #include "services/structure/ImplServiceMrv_RelationCoursSubstitut.h"
 #include "services/structure/ImplServiceMrv_RelationGroupeComposante.h"
 #include "services/structure/ImplServiceMrv_RelationGroupeDivisionGEP.h"
@@ -57,6 +59,7 @@ void EnregistrerFabriquesServicesStructureMrv() {
   EnregistrerServiceRelationCoursEtiquette();
   EnregistrerServiceRelationCoursSubstitut();
   EnregistrerServiceHabillageCoursDirect();
+  EnregistrerServiceRelationCoursServiceGEP();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServicePartition", &CreerServiceStructure<TServicePartition, TXiPartition>,
       {{"IServicePartition", IServicePartition::IID, &ProxyGeneriqueDe<IServicePartition>}});
@@ -111,6 +114,11 @@ void EnregistrerFabriquesServicesStructureMrv() {
       &CreerServiceStructure<TServiceHabillageCoursDirect, TXiRelationGroupeComposante>,
       {{"IServiceHabillageCoursDirect", IServiceHabillageCoursDirect::IID,
         &ProxyGeneriqueDe<IServiceHabillageCoursDirect>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationCoursServiceGEP",
+      &CreerServiceStructure<TServiceRelationCoursServiceGEP, TXiRelationCoursServiceGEP>,
+      {{"IServiceRelationCoursServiceGEP", IServiceRelationCoursServiceGEP::IID,
+        &ProxyGeneriqueDe<IServiceRelationCoursServiceGEP>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceGestionGroupe",
       &CreerServiceStructure<TServiceGestionGroupe, TXiRelationGroupeComposante>,

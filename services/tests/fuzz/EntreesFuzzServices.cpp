@@ -17,6 +17,7 @@
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
 #include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
+#include "services/structure/ImplServiceMrv_RelationCoursServiceGEP.h"
 #include "services/structure/ImplServiceMrv_RelationCoursSubstitut.h"
 #include "services/structure/ImplServiceMrv_RelationGroupeComposante.h"
 #include "services/structure/ImplServiceMrv_RelationGroupeDivisionGEP.h"
@@ -117,7 +118,8 @@ void AppelsServicesStructure(std::span<const uint8_t> AOctets) {
                                      IServiceMemoCours::IID,
                                      IServiceRelationCoursEtiquette::IID,
                                      IServiceRelationCoursSubstitut::IID,
-                                     IServiceHabillageCoursDirect::IID};
+                                     IServiceHabillageCoursDirect::IID,
+                                     IServiceRelationCoursServiceGEP::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;

@@ -90,9 +90,36 @@ TEST_F(GroupesGEP, ATransferWhereEveryGroupMovesDeletesNothing) {
   EXPECT_THROW(FGroupesGEP->ModifierEtablissementBase(a, 0), EExceptionArticleInexistant);
 }
 
+TEST_F(GroupesGEP, AGroupLosesItsNationalGroupWithItsCorrespondences) {
+  const uint32_t latin = Groupe("Latin"), grec = Groupe("Grec");
+  const uint32_t national = GroupeGEP("3A-LAT");
+  FGroupesGEP->ModifierTraite(national, true);
+  FService->ModifierGroupeGEP(latin, national);
+  FService->ModifierGroupeGEP(grec, national);
+  FCorrespondances->SupprimerCorrespondancesRessourcesLieesA(TypeGenreRessource::Groupe, latin,
+                                                             latin, true, false);
+  EXPECT_EQ(Table().Donnees(latin).NumeroGroupeGEP, 0u);
+  EXPECT_FALSE(FEssai.Table<TXiGroupeGEP>().Donnees(national).Traite);
+  EXPECT_EQ(Table().Donnees(grec).NumeroGroupeGEP, national) << "only the group named";
+}
+
+TEST_F(GroupesGEP, AClassOfAnotherGroupKeepsItsNationalDivision) {
+  auto& classes = FEssai.Table<TXiClasse>();
+  TypeClasse classe = classes.Donnees(FClasse);
+  classe.NumeroDivisionGEP = Division("6A");
+  classes.Modifier(FClasse, classe);
+  const uint32_t latin = Groupe("Latin"), grec = Groupe("Grec");
+  for (const uint32_t groupe : {latin, grec})
+    FGestion->AjouterUneComposanteAuGroupe({}, {}, groupe, FClasse, TypeGenreRessource::Classe,
+                                           false, false);
+  FCorrespondances->SupprimerCorrespondancesRessource(TypeGenreRessource::Classe, FClasse, latin);
+  EXPECT_EQ(classes.Donnees(FClasse).NumeroDivisionGEP, classe.NumeroDivisionGEP);
+}
+
 TEST(ServiceMrvGroupeGEPTable, SlotsOfTheNationalGroupServices) {
   EnregistrerServiceGroupeGEP();
   EnregistrerServiceRelationGroupeDivisionGEP();
+  EnregistrerServiceRelationCoursServiceGEP();
   const struct {
     const TTableServiceInvocable& Table;
     const char* Guid;
@@ -103,6 +130,11 @@ TEST(ServiceMrvGroupeGEPTable, SlotsOfTheNationalGroupServices) {
        {"CreerSurModele", "Creer", "ModifierNom", "ModifierEffectif", "ModifierTraite",
         "ModifierANFF", "ModifierEtablissementBase", "ModifierContrat", "ModifierContratTableau",
         "TransfererDEtablissementsVersEtablissement", "Supprimer", "SupprimerTableau"}},
+      {IServiceRelationCoursServiceGEP::Table(),
+       "{4136EDC3-992B-48AA-9D8C-1B7F9E0144D9}",
+       {"CreerSurModele", "Creer", "SupprimerCorrespondancesRessource",
+        "SupprimerCorrespondancesRessourcesLieesA", "EnleverCorrespondancesCoursNumero",
+        "Supprimer", "SupprimerTableau"}},
       {IServiceRelationGroupeDivisionGEP::Table(),
        "{45D56131-2D48-4FD7-86E3-0FD3CBBFDB75}",
        {"CreerSurModele", "Creer", "Supprimer", "SupprimerTableau"}},

@@ -17,6 +17,7 @@
 #include "services/structure/ImplServiceMrv_ModificationRessource.h"
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
+#include "services/structure/ImplServiceMrv_RelationCoursServiceGEP.h"
 #include "services/structure/ImplServiceMrv_RelationGroupeComposante.h"
 #include "services/structure/ImplServiceMrv_RelationGroupeDivisionGEP.h"
 #include "services/structure/ImplServiceMrv_RelationPartiesDeClasse.h"
@@ -43,6 +44,8 @@ class TGroupesEssai : public testing::Test {
     FGroupesGEP =
         TServiceInvocable::CreerService<TServiceGroupeGEP>(FListe, *FImage.Ruz, *FEssai.FBase);
     FDivisionsGEP = TServiceInvocable::CreerService<TServiceRelationGroupeDivisionGEP>(
+        FListe, *FImage.Ruz, *FEssai.FBase);
+    FCorrespondances = TServiceInvocable::CreerService<TServiceRelationCoursServiceGEP>(
         FListe, *FImage.Ruz, *FEssai.FBase);
     FHabillage = TServiceInvocable::CreerService<TServiceHabillageCoursDirect>(FListe, *FImage.Ruz,
                                                                                *FEssai.FBase);
@@ -102,6 +105,7 @@ class TGroupesEssai : public testing::Test {
   TRef<TServiceGroupeGEP> FGroupesGEP;
   TRef<TServiceRelationGroupeDivisionGEP> FDivisionsGEP;
   TRef<TServiceHabillageCoursDirect> FHabillage;
+  TRef<TServiceRelationCoursServiceGEP> FCorrespondances;
   TRef<TServicePartieDeClasse> FParties;
   uint32_t FClasse = 0;
 };
