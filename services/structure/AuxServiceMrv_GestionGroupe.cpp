@@ -6,6 +6,7 @@
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/gep/Requetes_StructuresGEP.h"
 #include "schooldata/groupes/Requetes_Groupe.h"
 #include "schooldata/groupes/ServiceGroupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
@@ -14,6 +15,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/structure/ServiceMrv_GestionGroupe.h"
 #include "services/structure/ServiceMrv_ModificationRessource.h"
+#include "services/structure/ServiceMrv_RelationCoursServiceGEP.h"
 #include "services/structure/ServiceMrv_RelationGroupeComposante.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "transport/client/AccesseursServices.h"
@@ -90,16 +92,12 @@ uint32_t TraiterAjoutComposante(TBaseXiMrv& ABase, const TypeDateEffet& ADateEff
   auto& groupes = TableDeBase<TXiGroupe>(ABase);
   if (!groupes.ArticleExiste(AGroupe)) throw EErreurGroupeComposanteDuplicationGroupe();
 
-  // The courses of the group would take the component too, and a national group's links
-  // follow its components: neither is served yet, so such a group refuses before anything is
-  // written.
+  // The courses of the group would take the component too: that is not served yet, so a group
+  // with courses refuses before anything is written.
   if (!ASansAdaptationCours &&
       !TableDeBase<TXiRelationCoursRessource>(ABase).NumerosDeRessource(Groupe, AGroupe).empty())
     throw EOperationNonApplicable(
         "Opération non applicable : ajout d'une composante à un groupe qui a des cours");
-  if (!ASansLien && groupes.NumeroGroupeGEP(AGroupe) != 0)
-    throw EOperationNonApplicable(
-        "Opération non applicable : ajout d'une composante à un groupe lié à un groupe Sconet");
 
   if (!ASansLien) {
     uint32_t relation = 0;
@@ -113,6 +111,12 @@ uint32_t TraiterAjoutComposante(TBaseXiMrv& ABase, const TypeDateEffet& ADateEff
     if (composantes.NombreComposantes(AGroupe) == 1)
       service->ModifierNiveau(AGroupe, TableDeBase<TXiClasse>(ABase).NumeroNiveau(
                                            ClasseDeComposante(ABase, AGenre, AComposante)));
+    // A national group the components no longer match loses its correspondences.
+    const uint32_t national = groupes.NumeroGroupeGEP(AGroupe);
+    if (national != 0 && TableDeBase<TXiGroupeGEP>(ABase).ArticleExiste(national) &&
+        !RequetesDe<TRequetesStructuresGEP>(ABase).GroupeCorrespondADivisions(AGroupe, national))
+      ServiceListeCliente<IServiceRelationCoursServiceGEP>(ABase)
+          ->SupprimerCorrespondancesRessourcesLieesA(Groupe, AGroupe, AGroupe, true, false);
     service->ActualiserGenreNotation(AGroupe);
     service->MettreAJourContratSiNecessaire(AGroupe);
   }

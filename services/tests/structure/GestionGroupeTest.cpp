@@ -13,6 +13,7 @@
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/tests/structure/EmplacementsEssai.h"
@@ -92,6 +93,16 @@ TEST_F(GestionGroupe, AnAcceptedComponentIsStoredAndMarksTheGroupChanged) {
   EXPECT_GT(marques.ListeNumeros().Count(), marquesAvant);
   EXPECT_EQ(Table().Donnees(groupe).NumeroNiveau, sixieme)
       << "the first component gives the group its level";
+}
+
+TEST_F(GestionGroupe, ANationalGroupTheComponentsNoLongerMatchIsLeft) {
+  const uint32_t groupe = Groupe("Latin");
+  uint32_t national = 0;
+  FGroupesGEP->Creer(FEssai.Table<TXiEtablissementBase>().EtablissementPrincipal(), "3A-LAT",
+                     national);
+  FService->ModifierGroupeGEP(groupe, national);
+  Ajouter(*FGestion, groupe, TypeGenreRessource::Classe, FClasse);
+  EXPECT_EQ(Table().Donnees(groupe).NumeroGroupeGEP, 0u) << "6A has no national division";
 }
 
 TEST_F(GestionGroupe, TheIntegrityTestAnswersTheRefusalAndKeepsNothing) {
