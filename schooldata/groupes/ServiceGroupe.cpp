@@ -21,6 +21,8 @@ CALVANE_METHODES_IServiceGroupe(CALVANE_PP_REFUSER_GROUPE)
 
     void EnregistrerServiceGroupe() {
   TRegistreInterfacesInvocables::Enregistrer(IServiceGroupe::Table());
+  EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurSuppressionGroupeAvecNotes>();
+  EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurSuppressionGroupeNonAncien>();
 }
 
 }  // namespace calvane

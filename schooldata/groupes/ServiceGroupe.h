@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/erreurs/ExceptionSerialisable.h"
 #include "foundation/erreurs/I_Resultat.h"
 #include "foundation/invocation/InterfaceInvocable.h"
 #include "foundation/temps/TypeDomaine.h"
@@ -89,6 +90,21 @@ CALVANE_INTERFACE_INVOCABLE(IServiceGroupe, ::calvane::IInterface,
                             "{A9BBD7EE-8FC0-490B-94E6-B985971E8B5B}",
                             CALVANE_METHODES_IServiceGroupe);
 
+// The refusals of a group's deletion.
+class EErreurSuppressionGroupeAvecNotes : public EExceptionSerialisable {
+  CALVANE_EXCEPTION_SERIALISABLE(EErreurSuppressionGroupeAvecNotes, EExceptionSerialisable)
+ public:
+  EErreurSuppressionGroupeAvecNotes()
+      : EExceptionSerialisable(
+            "Suppression d'un groupe avec des notes, appréciations ou évaluations") {}
+};
+class EErreurSuppressionGroupeNonAncien : public EExceptionSerialisable {
+  CALVANE_EXCEPTION_SERIALISABLE(EErreurSuppressionGroupeNonAncien, EExceptionSerialisable)
+ public:
+  EErreurSuppressionGroupeNonAncien()
+      : EExceptionSerialisable("Suppression d'un groupe non concidéré comme historique") {}
+};
+
 #define CALVANE_PP_DECLARER_SURCHARGE_GROUPE(Resultat, Nom, ...) \
   Resultat Nom(CALVANE_PP_LISTE(CALVANE_PP_DECLARER_PARAMETRE, _, __VA_ARGS__)) override;
 
@@ -101,7 +117,7 @@ class TServiceGroupeNonApplicable : public virtual IServiceGroupe {
 
 #undef CALVANE_PP_DECLARER_SURCHARGE_GROUPE
 
-// Registers the interface's description; called at start-up.
+// Registers the interface's description and its exceptions; called at start-up.
 void EnregistrerServiceGroupe();
 
 }  // namespace calvane

@@ -6,6 +6,9 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
@@ -436,6 +439,37 @@ TRef<IResultat> TServiceGroupe::ModifierCreeDansZAVTableau(
   return ModifierTableauService(
       ATableauGroupes, AOption, Groupes(),
       [&](uint32_t AGroupe) { ModifierCreeDansZAV(AGroupe, ACreeDansZAV); }, false);
+}
+
+bool TServiceGroupe::EstGroupeAncien(uint32_t AGroupe) const {
+  auto& cours = TableDeBase<TXiCours>(Base());
+  auto& relations = TableDeBase<TXiRelationCoursRessource>(Base());
+  auto* substituts = TableDeBaseSiPresente<TXiRelationCoursSubstitut>(Base());
+  const auto historique = [&](uint32_t ACours) {
+    return cours.ArticleExiste(ACours) &&
+           cours.Donnees(ACours).StatutCours == EnseignementHistorique;
+  };
+  for (const uint32_t relation : relations.NumerosDeRessource(Groupe, AGroupe)) {
+    const uint32_t numero = relations.Donnees(relation).NumeroCours;
+    if (!cours.ArticleExiste(numero) || historique(numero)) continue;
+    const TypeStatutCours statut = cours.Donnees(numero).StatutCours;
+    if (statut != EnseignementRemplacement && statut != EnseignementAnnule &&
+        statut != EnseignementPermanence)
+      return false;
+    const std::vector<uint32_t> normaux =
+        substituts ? substituts->CoursNormauxDeSubstitut(numero) : std::vector<uint32_t>{};
+    if (normaux.empty() || !std::all_of(normaux.begin(), normaux.end(), historique)) return false;
+  }
+  return true;
+}
+
+void TServiceGroupe::SupprimerLeNomDeLAncienGroupe(uint32_t ANumeroGroupe,
+                                                   TypesForcageDonneesBloquantesSR) {
+  Groupes().VerifierArticleExiste(ANumeroGroupe, false);
+  if (!EstGroupeAncien(ANumeroGroupe)) throw EErreurSuppressionGroupeNonAncien();
+  // The blocking-data analysis and the removal from the courses are not served yet.
+  throw EOperationNonApplicable(
+      "Opération non applicable : IServiceGroupe.SupprimerLeNomDeLAncienGroupe");
 }
 
 void TServiceGroupe::DeclarerProxies() {

@@ -1,9 +1,9 @@
 #pragma once
 
 // The group service of a school base: groups made by name or by duplicating a family of
-// sibling groups, their two names kept consistent, their fields. What still waits for other
-// services (national groups, merging, deletion) refuses as not
-// applicable. Main thread only.
+// sibling groups, their two names kept consistent, their fields and contracts. What still
+// waits for other services (groups made from national groups, merging, deletions past the
+// check that a group is an old one) refuses as not applicable. Main thread only.
 
 #include <map>
 #include <string>
@@ -63,6 +63,8 @@ class TServiceGroupe : public TServiceMorvex, public TServiceGroupeNonApplicable
   void ActualiserGenreNotation(uint32_t ANumeroGroupe) override;
   TRef<IResultat> ReinitialiserNomsGroupeGEP(TypeOptionOperationTableau AOption) override;
   void ModifierCreeDansZAV(uint32_t ANumeroGroupe, bool ACreeDansZAV) override;
+  void SupprimerLeNomDeLAncienGroupe(
+      uint32_t ANumeroGroupe, TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer) override;
   TRef<IResultat> ModifierCreeDansZAVTableau(const std::vector<uint32_t>& ATableauGroupes,
                                              bool ACreeDansZAV,
                                              TypeOptionOperationTableau AOption) override;
@@ -75,6 +77,8 @@ class TServiceGroupe : public TServiceMorvex, public TServiceGroupeNonApplicable
   // The contracts of groups follow their classes only in a private school built from the
   // teachers' national files.
   bool ContratsSuiventLesClasses() const;
+  // Its courses are historical courses or substitutes of historical courses.
+  bool EstGroupeAncien(uint32_t AGroupe) const;
   // Duplicates one group of a family: the partitions already copied for the family are in
   // APartitions (old to new). Answers the new group, 0 for a missing group.
   uint32_t DupliquerGroupe(uint32_t AGroupe, const std::string& ANouveauNom, bool ACreeParZAV,

@@ -9,6 +9,8 @@
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/invocation/TableServiceInvocable.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "services/structure/NomNumerote.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/tests/structure/EmplacementsEssai.h"
@@ -124,6 +126,35 @@ TEST_F(Groupes, AMissingGroupIsNotDuplicated) {
   FService->DupliquerFratrie(4242, "", false, modeles, crees);
   EXPECT_EQ(modeles, std::vector<uint32_t>{4242});
   EXPECT_EQ(crees, std::vector<uint32_t>{0});
+}
+
+TEST_F(Groupes, OnlyAnOldGroupLosesItsNameAsAnOldOne) {
+  const auto coursDuGroupe = [&](uint32_t AGroupe, TypeStatutCours AStatut) {
+    auto& cours = FEssai.Table<TXiCours>();
+    TypeCours article = cours.NouvelArticle();
+    article.StatutCours = AStatut;
+    const uint32_t numero = cours.Creer(article);
+    auto& relations = FEssai.Table<TXiRelationCoursRessource>();
+    TypeRelationCoursRessource relation = relations.NouvelArticle();
+    relation.NumeroCours = numero;
+    relation.GenreRessource = TypeGenreRessource::Groupe;
+    relation.NumeroRessource = AGroupe;
+    relation.DomaineRelation = essai::SemainesBaseXiMrv(1, 30);
+    relations.Creer(relation);
+  };
+  const uint32_t courant = Groupe("Latin"), ancien = Groupe("Latin_01/09/2025");
+  coursDuGroupe(courant, EnseignementHistorique);
+  coursDuGroupe(courant, EnseignementNormal);
+  coursDuGroupe(ancien, EnseignementHistorique);
+  try {
+    FService->SupprimerLeNomDeLAncienGroupe(courant, {});
+    FAIL();
+  } catch (const EErreurSuppressionGroupeNonAncien& e) {
+    EXPECT_STREQ(e.what(), "Suppression d'un groupe non concidéré comme historique");
+  }
+  EXPECT_THROW(FService->SupprimerLeNomDeLAncienGroupe(ancien, {}), EOperationNonApplicable)
+      << "an old group passes the check";
+  EXPECT_TRUE(Table().ArticleExiste(courant) && Table().ArticleExiste(ancien));
 }
 
 TEST_F(Groupes, SettersCheckTheirReferences) {
