@@ -5,13 +5,30 @@
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
+#include "schooldata/cours/TableMrv_MemoCours.h"
+#include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
+#include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/gep/TableMrv_RelationCoursServiceGEP.h"
+#include "schooldata/gep/TableMrv_RelationGroupeDivisionGEP.h"
+#include "schooldata/groupes/TableMrv_GroupeGEP.h"
+#include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
+#include "services/structure/ImplServiceMrv_GestionGroupe.h"
+#include "services/structure/ImplServiceMrv_Groupe.h"
+#include "services/structure/ImplServiceMrv_GroupeGEP.h"
+#include "services/structure/ImplServiceMrv_HabillageCours_Direct.h"
+#include "services/structure/ImplServiceMrv_MemoCours.h"
 #include "services/structure/ImplServiceMrv_ModificationRessource.h"
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
+#include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
+#include "services/structure/ImplServiceMrv_RelationCoursServiceGEP.h"
+#include "services/structure/ImplServiceMrv_RelationCoursSubstitut.h"
+#include "services/structure/ImplServiceMrv_RelationGroupeComposante.h"
+#include "services/structure/ImplServiceMrv_RelationGroupeDivisionGEP.h"
 #include "services/structure/ImplServiceMrv_RelationPartiesDeClasse.h"
 
 namespace calvane {
@@ -34,6 +51,15 @@ void EnregistrerFabriquesServicesStructureMrv() {
   EnregistrerServiceRelationPartiesDeClasse();
   EnregistrerServicePartition();
   EnregistrerServicePartieDeClasse();
+  EnregistrerServiceGroupe();
+  EnregistrerServiceGestionGroupe();
+  EnregistrerServiceGroupeGEP();
+  EnregistrerServiceRelationGroupeDivisionGEP();
+  EnregistrerServiceMemoCours();
+  EnregistrerServiceRelationCoursEtiquette();
+  EnregistrerServiceRelationCoursSubstitut();
+  EnregistrerServiceHabillageCoursDirect();
+  EnregistrerServiceRelationCoursServiceGEP();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServicePartition", &CreerServiceStructure<TServicePartition, TXiPartition>,
       {{"IServicePartition", IServicePartition::IID, &ProxyGeneriqueDe<IServicePartition>}});
@@ -55,6 +81,50 @@ void EnregistrerFabriquesServicesStructureMrv() {
       "TServiceEleve", &CreerServiceStructure<TServiceEleve, TXiEleve>,
       {{"IServiceEleve", IServiceEleve::IID, &ProxyGeneriqueDe<IServiceEleve>},
        {"IServicePhotoEleve", IServicePhotoEleve::IID, &ProxyGeneriqueDe<IServicePhotoEleve>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceGroupe", &CreerServiceStructure<TServiceGroupe, TXiGroupe>,
+      {{"IServiceGroupe", IServiceGroupe::IID, &ProxyGeneriqueDe<IServiceGroupe>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationGroupeComposante",
+      &CreerServiceStructure<TServiceRelationGroupeComposante, TXiRelationGroupeComposante>,
+      {{"IServiceRelationGroupeComposante", IServiceRelationGroupeComposante::IID}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceGroupeGEP", &CreerServiceStructure<TServiceGroupeGEP, TXiGroupeGEP>,
+      {{"IServiceGroupeGEP", IServiceGroupeGEP::IID, &ProxyGeneriqueDe<IServiceGroupeGEP>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationGroupeDivisionGEP",
+      &CreerServiceStructure<TServiceRelationGroupeDivisionGEP, TXiRelationGroupeDivisionGEP>,
+      {{"IServiceRelationGroupeDivisionGEP", IServiceRelationGroupeDivisionGEP::IID,
+        &ProxyGeneriqueDe<IServiceRelationGroupeDivisionGEP>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceMemoCours", &CreerServiceStructure<TServiceMemoCours, TXiMemoCours>,
+      {{"IServiceMemoCours", IServiceMemoCours::IID, &ProxyGeneriqueDe<IServiceMemoCours>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationCoursEtiquette",
+      &CreerServiceStructure<TServiceRelationCoursEtiquette, TXiRelationCoursEtiquette>,
+      {{"IServiceRelationCoursEtiquette", IServiceRelationCoursEtiquette::IID,
+        &ProxyGeneriqueDe<IServiceRelationCoursEtiquette>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationCoursSubstitut",
+      &CreerServiceStructure<TServiceRelationCoursSubstitut, TXiRelationCoursSubstitut>,
+      {{"IServiceRelationCoursSubstitut", IServiceRelationCoursSubstitut::IID,
+        &ProxyGeneriqueDe<IServiceRelationCoursSubstitut>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceHabillageCoursDirect",
+      &CreerServiceStructure<TServiceHabillageCoursDirect, TXiRelationGroupeComposante>,
+      {{"IServiceHabillageCoursDirect", IServiceHabillageCoursDirect::IID,
+        &ProxyGeneriqueDe<IServiceHabillageCoursDirect>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationCoursServiceGEP",
+      &CreerServiceStructure<TServiceRelationCoursServiceGEP, TXiRelationCoursServiceGEP>,
+      {{"IServiceRelationCoursServiceGEP", IServiceRelationCoursServiceGEP::IID,
+        &ProxyGeneriqueDe<IServiceRelationCoursServiceGEP>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceGestionGroupe",
+      &CreerServiceStructure<TServiceGestionGroupe, TXiRelationGroupeComposante>,
+      {{"IServiceGestionGroupe", IServiceGestionGroupe::IID,
+        &ProxyGeneriqueDe<IServiceGestionGroupe>},
+       {"IServiceIntegriteGestionGroupe", IServiceIntegriteGestionGroupe::IID}});
 }
 
 }  // namespace calvane

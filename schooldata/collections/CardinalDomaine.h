@@ -2,6 +2,7 @@
 
 // A row number with its weeks, and a growable list of such pairs.
 
+#include <boost/describe.hpp>
 #include <cstdint>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct TypeCardinalDomaine {
     return AGauche.Numero == ADroite.Numero && AGauche.Domaine == ADroite.Domaine;
   }
 };
+BOOST_DESCRIBE_STRUCT(TypeCardinalDomaine, (), (Numero, Domaine))
 using TypeCardinalDomaineDynArray = std::vector<TypeCardinalDomaine>;
 
 // Appends grow the capacity only when it is full: to 8 while at most 7 items

@@ -32,6 +32,9 @@ struct TypeDateEffet {
   }
 };
 
+BOOST_DESCRIBE_STRUCT(TypeDateEffet, (),
+                      (DebutDateEffet, FinDateEffet, AvecOubli, AdapterAmbiguites, PermetAction))
+
 enum TypeGenrePeriode : uint8_t { SemaineA, SemaineB, SemaineAB, SemaineQ };
 BOOST_DESCRIBE_ENUM(TypeGenrePeriode, SemaineA, SemaineB, SemaineAB, SemaineQ)
 

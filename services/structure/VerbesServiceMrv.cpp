@@ -40,6 +40,18 @@ TRef<IResultat> CreerTableauService(std::span<const uint32_t> ATableau,
                              Creer<TResultatBaseCreationTableauPartielle>(), ACompterSucces);
 }
 
+TRef<IResultat> EnTransactionSiAnnulation(const TServiceBaseTransactionnel& AService,
+                                          TypeOptionOperationTableau AOption,
+                                          const std::function<TRef<IResultat>()>& AOperation) {
+  if (AOption != OOT_AnnulerSiErreur) return AOperation();
+  TRef<IResultat> resultat;
+  AService.EnTransaction([&]() -> TRef<IResultat> {
+    resultat = AOperation();
+    return {};
+  });
+  return resultat;
+}
+
 TRef<IResultat> SupprimerTousService(TypeOptionOperationTableau AOption, TXiClientServeur_& ATable,
                                      const std::function<void(uint32_t)>& ASupprimer) {
   const TypeListeCardinal numeros = ATable.ListeNumeros();

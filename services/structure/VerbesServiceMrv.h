@@ -85,6 +85,11 @@ TRef<IResultat> CreerTableauService(std::span<const uint32_t> ATableau,
                                     TypeOptionOperationTableau AOption, TXiClientServeur_& ATable,
                                     const std::function<void(uint32_t)>& ACreer,
                                     bool ACompterSucces = true);
+// An array operation that stops at its first failure runs in one transaction, undone whole
+// by that failure; under the other options each element stands by itself.
+TRef<IResultat> EnTransactionSiAnnulation(const TServiceBaseTransactionnel& AService,
+                                          TypeOptionOperationTableau AOption,
+                                          const std::function<TRef<IResultat>()>& AOperation);
 // Every live row, ascending, through SupprimerTableauService.
 TRef<IResultat> SupprimerTousService(TypeOptionOperationTableau AOption, TXiClientServeur_& ATable,
                                      const std::function<void(uint32_t)>& ASupprimer);

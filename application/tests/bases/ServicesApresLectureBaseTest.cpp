@@ -20,6 +20,7 @@
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
+#include "schooldata/groupes/ServiceGroupe.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
 #include "services/cours/NumeroArticleParametre.h"
@@ -105,6 +106,8 @@ TEST_F(ServicesApresLectureBase, RowNumbersTravelAsRowsOfTheTablesTheReadStored)
        TableDeBaseSiPresente<TXiPartition>(*FBase)},
       {IServiceAnnulationCoursDirect::IID, "ModifierDomaine", "ANumeroAnnulationCours",
        TableDeBaseSiPresente<TXiAnnulationCours>(*FBase)},
+      {IServiceGroupe::IID, "DupliquerFratrie", "AGroupesCrees.Elements",
+       TableDeBaseSiPresente<TXiGroupe>(*FBase)},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(std::string(c.Methode) + "." + c.Parametre);

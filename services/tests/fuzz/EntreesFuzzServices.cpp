@@ -10,9 +10,19 @@
 #include "services/administration/DBase.h"
 #include "services/administration/ReponseRequetesENT.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
+#include "services/structure/ImplServiceMrv_GestionGroupe.h"
+#include "services/structure/ImplServiceMrv_Groupe.h"
+#include "services/structure/ImplServiceMrv_GroupeGEP.h"
+#include "services/structure/ImplServiceMrv_HabillageCours_Direct.h"
+#include "services/structure/ImplServiceMrv_MemoCours.h"
 #include "services/structure/ImplServiceMrv_ModificationRessource.h"
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
+#include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
+#include "services/structure/ImplServiceMrv_RelationCoursServiceGEP.h"
+#include "services/structure/ImplServiceMrv_RelationCoursSubstitut.h"
+#include "services/structure/ImplServiceMrv_RelationGroupeComposante.h"
+#include "services/structure/ImplServiceMrv_RelationGroupeDivisionGEP.h"
 #include "services/structure/ImplServiceMrv_RelationPartiesDeClasse.h"
 #include "services/substituts/ErreursPoseSubstitut.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
@@ -61,6 +71,19 @@ struct TBancServicesStructure {
                                                                      *Essai.FBase);
     TServiceInvocable::CreerService<TServicePartition>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServicePartieDeClasse>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceGroupe>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceGestionGroupe>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceGroupeGEP>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceMemoCours>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceRelationCoursEtiquette>(Liste, *Image.Ruz,
+                                                                    *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceRelationCoursSubstitut>(Liste, *Image.Ruz,
+                                                                    *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceHabillageCoursDirect>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceRelationGroupeDivisionGEP>(Liste, *Image.Ruz,
+                                                                       *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceRelationGroupeComposante>(Liste, *Image.Ruz,
+                                                                      *Essai.FBase);
     // The services reach each other through the base.
     TSetupBaseXi::SetServices(*Essai.FBase, &Liste);
     const uint32_t classe = Essai.NouvelleClasse("6A");
@@ -89,7 +112,17 @@ void AppelsServicesStructure(std::span<const uint8_t> AOctets) {
                                      IServiceModificationRessource::IID,
                                      IServiceRelationPartiesDeClasse::IID,
                                      IServicePartition::IID,
-                                     IServicePartieDeClasse::IID};
+                                     IServicePartieDeClasse::IID,
+                                     IServiceGroupe::IID,
+                                     IServiceRelationGroupeComposante::IID,
+                                     IServiceGestionGroupe::IID,
+                                     IServiceGroupeGEP::IID,
+                                     IServiceRelationGroupeDivisionGEP::IID,
+                                     IServiceMemoCours::IID,
+                                     IServiceRelationCoursEtiquette::IID,
+                                     IServiceRelationCoursSubstitut::IID,
+                                     IServiceHabillageCoursDirect::IID,
+                                     IServiceRelationCoursServiceGEP::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;

@@ -13,6 +13,7 @@
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
 #include "services/structure/ImplServiceMrv_RelationPartiesDeClasse.h"
+#include "services/tests/structure/EmplacementsEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 #include "transport/services/SerialisateurNumeroArticle.h"
@@ -212,28 +213,22 @@ TEST_F(PartiesEtPartitions, TheirRowNumbersTravelAsRowsOfTheirTables) {
 TEST(ServiceMrvPartitionTable, SlotsOfThePartitionAndPartServices) {
   const struct {
     const TTableServiceInvocable& Table;
-    TGUID Guid;
+    const char* Guid;
     std::vector<std::string> Methodes;
   } cas[] = {
       {IServicePartition::Table(),
-       TGUID::Depuis("{42B571D1-7D39-4F87-A516-84BB0797D0BF}"),
+       "{42B571D1-7D39-4F87-A516-84BB0797D0BF}",
        {"CreerSurModele", "Creer", "CreerDedoublement", "CreerDedoublementTableau", "ModifierNom",
         "ModifierCouleurParties", "ModifierGenerationAutomatique", "ModifierGAEV",
         "MettreAJourCouleurDeClasse", "Supprimer", "SupprimerTableau"}},
       {IServicePartieDeClasse::Table(),
-       TGUID::Depuis("{D76966B2-6BD9-492E-AA88-237EAA35719E}"),
+       "{D76966B2-6BD9-492E-AA88-237EAA35719E}",
        {"CreerSurModele", "Creer", "CreerParGenerationAuto", "ModifierNom", "ModifierEffectif",
         "ModifierEffectifTableau", "ModifierHorsEnseignement", "ModifierGenerationAutomatique",
         "ModifierGenerationAutomatiqueMatiere", "ModifierDivisionGEP", "ModifierNomDivisionGEP",
         "Supprimer", "SupprimerTableau"}},
   };
-  for (const auto& c : cas) {
-    SCOPED_TRACE(c.Table.Nom);
-    EXPECT_EQ(c.Table.Guid, c.Guid);
-    ASSERT_EQ(c.Table.Methodes.size(), 3u + c.Methodes.size());
-    for (size_t i = 0; i < c.Methodes.size(); ++i)
-      EXPECT_EQ(c.Table.Methodes[3 + i].Nom, c.Methodes[i]);
-  }
+  for (const auto& c : cas) essai::VerifierEmplacements(c.Table, c.Guid, c.Methodes);
 }
 
 }  // namespace

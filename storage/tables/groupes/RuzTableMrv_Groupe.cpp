@@ -78,7 +78,7 @@ void TGestionnaireArticlesInitiauxGroupe::CreerArticlesPrealables(bool ACreation
     if (numero == 0 && !ACreationInterdite) {
       try {
         if (const TRef<IServiceGroupe> service = ServiceDeBase<IServiceGroupe>(FBase)) {
-          numero = service->Creer("", false, false);
+          service->Creer("", false, false, numero);
           FJournal.push_back("Service " + std::to_string(numero));
           if (!FTable.ArticleExiste(numero)) numero = 0;
         } else {

@@ -79,6 +79,14 @@ class TServicesPatchsSubstitutsEssai : public TObjetInterfacable,
                      AAjoute.ToString());
     if (RefuserLiens) throw std::runtime_error("refus");
   }
+  // The other link operations: not used by the patches.
+  void Creer(uint32_t, uint32_t, const TypeDomaine&, uint32_t&) override {}
+  void Supprimer(uint32_t) override {}
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>&,
+                                   TypeOptionOperationTableau) override {
+    return {};
+  }
+  void EnleverSubstituts(uint32_t, const TypeDomaine&, uint32_t) override {}
 };
 
 TypeDomaine SemainesPatchsSubstituts(int32_t APremiere, int32_t ADerniere) {

@@ -24,7 +24,7 @@ using AppelsPatchsServices = std::vector<std::string>;
 // The group and frequency services, each call noted; the groups of Refuses
 // are refused.
 class TServicesPatchsEssai : public TObjetInterfacable,
-                             public virtual IServiceGroupe,
+                             public TServiceGroupeNonApplicable,
                              public virtual IServiceGestionFrequences {
   CALVANE_CLASSE(TServicesPatchsEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceGroupe, IServiceGestionFrequences)
@@ -33,7 +33,6 @@ class TServicesPatchsEssai : public TObjetInterfacable,
   AppelsPatchsServices Appels;
   std::set<uint32_t> Refuses;
 
-  uint32_t Creer(const std::string&, bool, bool) override { return 0; }
   void ActualiserGenreNotation(uint32_t AGroupe) override {
     Appels.push_back("GenreNotation " + std::to_string(AGroupe));
     if (Refuses.contains(AGroupe)) throw std::runtime_error("refus");

@@ -98,7 +98,7 @@ class TServicesBaseGroupesEssai : public TObjetInterfacable,
 class TServicesCalendrierGroupesEssai : public TObjetInterfacable,
                                         public virtual IServiceParametresConfiguration,
                                         public virtual IServiceGestionFrequences,
-                                        public virtual IServiceGroupe {
+                                        public TServiceGroupeNonApplicable {
   CALVANE_CLASSE(TServicesCalendrierGroupesEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceParametresConfiguration, IServiceGestionFrequences,
                      IServiceGroupe)
@@ -121,7 +121,6 @@ class TServicesCalendrierGroupesEssai : public TObjetInterfacable,
                       std::to_string(ARepercussion) + std::to_string(ASupprimer));
     ADeposes = Deposes;
   }
-  uint32_t Creer(const std::string&, bool, bool) override { return 0; }
   void ActualiserGenreNotation(uint32_t AGroupe) override {
     FAppels.push_back("Genre " + std::to_string(AGroupe));
     if (RefuserGenre) throw std::runtime_error("refus");

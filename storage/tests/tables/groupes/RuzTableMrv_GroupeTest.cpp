@@ -177,20 +177,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A group service that records its calls and makes the group with a name
 // of its own, or answers a number of no row.
-class TServiceGroupeEssai : public TObjetInterfacable, public virtual IServiceGroupe {
+class TServiceGroupeEssai : public TObjetInterfacable, public TServiceGroupeNonApplicable {
   CALVANE_CLASSE(TServiceGroupeEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceGroupe)
 
  public:
   explicit TServiceGroupeEssai(TXiGroupe& AGroupes) : FGroupes(AGroupes) {}
-  uint32_t Creer(const std::string& ANom, bool ACreeDansZAV, bool AMAJAutoDepuisZAV) override {
+  void Creer(const std::string& ANom, bool ACreeDansZAV, bool AMAJAutoDepuisZAV,
+             uint32_t& ANumeroCree) override {
     Appels.push_back("[" + ANom + "] " + std::to_string(ACreeDansZAV) +
                      std::to_string(AMAJAutoDepuisZAV));
-    if (SansLigne) return 4242;
+    if (SansLigne) {
+      ANumeroCree = 4242;
+      return;
+    }
     TypeGroupe groupe = FGroupes.NouvelArticle();
     groupe.NomZAV = "service";
     groupe.NomCALVANE = "service";
-    return FGroupes.Creer(groupe);
+    ANumeroCree = FGroupes.Creer(groupe);
   }
   void ActualiserGenreNotation(uint32_t ANumeroGroupe) override {
     Appels.push_back("genre " + std::to_string(ANumeroGroupe));

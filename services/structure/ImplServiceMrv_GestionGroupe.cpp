@@ -1,0 +1,181 @@
+#include "services/structure/ImplServiceMrv_GestionGroupe.h"
+
+#include "foundation/base/ServiceDeBase.h"
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "foundation/transactions/Transaction.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/groupes/ServiceGroupe.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/stages/TableMrv_RelationSessionDeStageRessource.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/structure/AuxServiceMrv_GestionGroupe.h"
+#include "services/structure/ServiceMrv_ModificationRessource.h"
+#include "services/structure/ServiceMrv_RelationGroupeComposante.h"
+#include "services/structure/VerbesServiceMrv.h"
+#include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/eleves/ServiceSubstitut.h"
+#include "transport/client/AccesseursServices.h"
+#include "transport/client/ProxyServiceLocal.h"
+
+namespace calvane {
+
+namespace {
+
+// The bit of an addition's refusal.
+TypeRefusIntegrite RefusAjout(const std::exception& AErreur) {
+  const auto* erreur = &AErreur;
+  if (dynamic_cast<const EErreurGroupeComposanteDansGroupe*>(erreur)) return 1;
+  if (dynamic_cast<const EErreurGroupeComposanteLieeGroupe*>(erreur)) return 2;
+  if (dynamic_cast<const EErreurGroupeComposanteIncompatibleGAEV*>(erreur)) return 4;
+  if (dynamic_cast<const EErreurGroupeComposanteCoursNormaux*>(erreur)) return 8;
+  if (dynamic_cast<const EErreurGroupeComposanteCoursHistorique*>(erreur)) return 16;
+  if (dynamic_cast<const EErreurGroupeComposanteSubstituts*>(erreur)) return 32;
+  if (dynamic_cast<const EErreurGroupeComposanteDuplicationGroupe*>(erreur)) return 64;
+  return 128;
+}
+
+}  // namespace
+
+TBaseXiMrv& TServiceGestionGroupe::BaseMrv() const {
+  auto* base = dynamic_cast<TBaseXiMrv*>(&Base());
+  if (!base) throw EOperationNonApplicable("Base scolaire attendue");
+  return *base;
+}
+
+uint32_t TServiceGestionGroupe::AjouterUneComposanteAuGroupe(
+    const TypeDateEffet& ADateEffetAjout, const TypeDateEffet& ADateEffetLiens,
+    uint32_t ANumeroGroupe, uint32_t ANumeroComposante, TypeGenreRessource AGenreComposante,
+    bool AAutoriserSuppressionSubstituts, bool AMiseAJourServices) {
+  uint32_t groupe = 0;
+  EnTransaction([&]() -> TRef<IResultat> {
+    groupe = TraiterAjoutComposante(BaseMrv(), ADateEffetAjout, ADateEffetLiens, nullptr, false,
+                                    AMiseAJourServices, AAutoriserSuppressionSubstituts, false,
+                                    false, AGenreComposante, ANumeroComposante, ANumeroGroupe);
+    return {};
+  });
+  return groupe;
+}
+
+void TServiceGestionGroupe::VerifierSuppressionServie(uint32_t ANumeroGroupe) const {
+  // The group's grades, evaluations and internships, its courses and its national group each
+  // follow a removed component through services not served yet: a group that has any of them
+  // refuses before anything changes.
+  const auto refuser = [](const char* AQuoi) {
+    throw EOperationNonApplicable(
+        std::string("Opération non applicable : retrait d'une composante d'un groupe qui a ") +
+        AQuoi);
+  };
+  if (auto* services = TableDeBaseSiPresente<TXiService>(Base()))
+    if (!services->ListerServicesDeGroupe(ANumeroGroupe, true).empty()) refuser("des services");
+  if (auto* evaluations = TableDeBaseSiPresente<TXiEvaluation>(Base()))
+    for (const uint32_t evaluation : evaluations->ListeNumeros())
+      if (evaluations->Donnees(evaluation).GenreRessource == Groupe &&
+          evaluations->Donnees(evaluation).NumeroRessource == ANumeroGroupe)
+        refuser("des évaluations");
+  if (auto* sessions = TableDeBaseSiPresente<TXiRelationSessionDeStageRessource>(Base()))
+    if (!sessions->RelationsDeRessource(Groupe, ANumeroGroupe).empty()) refuser("des stages");
+  if (!TableDeBase<TXiRelationCoursRessource>(Base())
+           .NumerosDeRessource(Groupe, ANumeroGroupe)
+           .empty())
+    refuser("des cours");
+  if (TableDeBase<TXiGroupe>(Base()).NumeroGroupeGEP(ANumeroGroupe) != 0)
+    refuser("un groupe Sconet");
+}
+
+uint32_t TServiceGestionGroupe::SupprimerUneComposanteDuGroupe(const TypeDateEffet&,
+                                                               uint32_t ANumeroGroupe,
+                                                               uint32_t ANumeroComposante,
+                                                               TypeGenreRessource AGenreComposante,
+                                                               bool, bool, bool, bool, bool) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    TableDeBase<TXiGroupe>(Base()).VerifierArticleExiste(ANumeroGroupe, false);
+    VerifierSuppressionServie(ANumeroGroupe);
+    ServiceDe<IServiceRelationGroupeComposante>(*this)->Supprimer(
+        TableDeBase<TXiRelationGroupeComposante>(Base()).RelationDeComposante(
+            ANumeroGroupe, AGenreComposante, ANumeroComposante));
+    const TRef<IServiceGroupe> groupes = ServiceDe<IServiceGroupe>(*this);
+    groupes->MettreAJourContratSiNecessaire(ANumeroGroupe);
+    ServiceDe<IServiceModificationRessource>(*this)->MarquerModifieeALaDateRessourceDuGenre(
+        GroupeEx, ANumeroGroupe, TypeGenresModificationRessource{gmrZav, gmrZavActualise},
+        TypeDomaine::Plein());
+    groupes->ActualiserGenreNotation(ANumeroGroupe);
+    return {};
+  });
+  return ANumeroGroupe;
+}
+
+uint32_t TServiceGestionGroupe::AjouterGroupeACoursHistoriqueDeMemesComposantes(uint32_t,
+                                                                                const TypeDomaine&,
+                                                                                uint32_t) {
+  throw EOperationNonApplicable(
+      "Opération non applicable : "
+      "IServiceGestionGroupe.AjouterGroupeACoursHistoriqueDeMemesComposantes");
+}
+
+TypeRefusIntegrite TServiceGestionGroupe::TesterAjoutComposante(
+    const TypeDateEffet& ADateEffetAjout, const TypeDateEffet& ADateEffetLiens,
+    TypeGenreRessource AGenreComposante, uint32_t ANumeroComposante, uint32_t ANumeroGroupe,
+    std::vector<TypeGenreRessourceEtNumero>& ARessourcesLiees) {
+  ARessourcesLiees.clear();
+  TypeRefusIntegrite refus = 0;
+  TRef<ITransactionBase> essai;
+  OuvrirTransactionSimulation(essai);
+  const TRef<IServiceSubstitut> substitut = ServiceDeBase<IServiceSubstitut>(&Base());
+  try {
+    if (substitut) substitut->VerrouillerMajAnnulationsPourFairePlace();
+    TraiterAjoutComposante(BaseMrv(), ADateEffetAjout, ADateEffetLiens, &ARessourcesLiees, false,
+                           false, false, true, false, AGenreComposante, ANumeroComposante,
+                           ANumeroGroupe);
+  } catch (const std::exception& e) {
+    refus = RefusAjout(e);
+  }
+  // The lock goes inside the trial, so that what its release recomputes is undone too.
+  if (substitut) {
+    try {
+      substitut->DeverrouillerMajAnnulationsPourFairePlace();
+    } catch (const std::exception&) {
+      refus |= 128;
+    }
+  }
+  if (essai) essai->Rollback();
+  return refus;
+}
+
+TypeRefusIntegrite TServiceGestionGroupe::TesterSuppressionComposante(
+    const TypeDateEffet&, uint32_t ANumeroGroupe, uint32_t, TypeGenreRessource,
+    std::vector<uint32_t>& AElevesNotes, std::vector<uint32_t>& AElevesEvaluations,
+    std::vector<uint32_t>& AElevesStages) {
+  AElevesNotes.clear();
+  AElevesEvaluations.clear();
+  AElevesStages.clear();
+  // Without grades, evaluations or internships no pupil stands in the way.
+  try {
+    VerifierSuppressionServie(ANumeroGroupe);
+  } catch (const std::exception&) {
+    return 8;
+  }
+  return 0;
+}
+
+TypeRefusIntegrite TServiceGestionGroupe::TesterEleveDansDeuxGroupes(uint32_t, uint32_t, uint32_t,
+                                                                     TDateTime, TDateTime) {
+  throw EOperationNonApplicable(
+      "Opération non applicable : IServiceIntegriteGestionGroupe.TesterEleveDansDeuxGroupes");
+}
+
+void TServiceGestionGroupe::DeclarerProxies() {
+  const TRef<TProxyGeneriqueServiceInvocable> proxy =
+      RecenserInterface<IServiceGestionGroupe>(false, 10);
+  DeclarerNumerosArticles(*proxy->GetInfoServiceInvocable(), NumerosArticlesServiceGestionGroupe(),
+                          RuzBase(),
+                          {{"Groupe", TableDeBaseSiPresente<TXiGroupe>(Base())},
+                           {"Cours", TableDeBaseSiPresente<TXiCours>(Base())}});
+  RecenserProxy(calvane::Creer<TProxyServiceLocal>(IServiceIntegriteGestionGroupe::IID));
+}
+
+}  // namespace calvane

@@ -1,0 +1,91 @@
+#pragma once
+
+// The group service of a school base: groups made by name or by duplicating a family of
+// sibling groups, their two names kept consistent, their fields and contracts. What still
+// waits for other services (groups made from national groups, merging, deletions past the
+// check that a group is an old one) refuses as not applicable. Main thread only.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "schooldata/groupes/ServiceGroupe.h"
+#include "services/cours/NumeroArticleParametre.h"
+#include "transport/services/ServiceBase.h"
+
+namespace calvane {
+
+class TXiGroupe;
+
+class TServiceGroupe : public TServiceMorvex, public TServiceGroupeNonApplicable {
+  CALVANE_CLASSE(TServiceGroupe, TServiceMorvex)
+  CALVANE_INTERFACES(TServiceMorvex, IServiceGroupe)
+
+ public:
+  using TServiceMorvex::TServiceMorvex;
+
+  void CreerSurModele(TypeGroupe& AGroupe, uint32_t& ANumeroCree) override;
+  void Creer(const std::string& ANom, bool ACreeParZAV, bool AMAJAutoDepuisZAV,
+             uint32_t& ANumeroCree) override;
+  void CreerParRepartition(const std::string& ANom, uint32_t& ANumeroCree) override;
+  void DupliquerFratrie(uint32_t ANumeroGroupeSrc, const std::string& ANouveauNom, bool ACreeParZAV,
+                        std::vector<uint32_t>& AGroupesModeles,
+                        std::vector<uint32_t>& AGroupesCrees) override;
+  TRef<IResultat> DupliquerFratrieTableau(const std::vector<uint32_t>& ATableauGroupes,
+                                          bool ACreeParZAV,
+                                          TypeOptionOperationTableau AOption) override;
+  void ModifierNomZAV(uint32_t ANumeroGroupe, const std::string& ANomZAV) override;
+  void ModifierNomCALVANE(uint32_t ANumeroGroupe, const std::string& ANomCALVANE) override;
+  TRef<IResultat> ReinitialiserNomCALVANETableau(const std::vector<uint32_t>& ATableauGroupes,
+                                                 TypeOptionOperationTableau AOption) override;
+  void ModifierNomsZAVetCALVANE(uint32_t ANumeroGroupe, const std::string& ANomZAV,
+                                const std::string& ANomCALVANE) override;
+  void ModifierEffectif(uint32_t ANumeroGroupe, uint32_t AEffectif) override;
+  TRef<IResultat> ModifierEffectifTableau(const std::vector<uint32_t>& ATableauGroupes,
+                                          uint32_t AEffectif,
+                                          TypeOptionOperationTableau AOption) override;
+  void ModifierNiveau(uint32_t ANumeroGroupe, uint32_t ANumeroNiveau) override;
+  TRef<IResultat> ModifierNiveauTableau(const std::vector<uint32_t>& ATableauGroupes,
+                                        uint32_t ANumeroNiveau,
+                                        TypeOptionOperationTableau AOption) override;
+  void ModifierGroupeGEP(uint32_t ANumeroGroupe, uint32_t ANumeroGroupeGEP) override;
+  void ModifierNomGroupeGEP(uint32_t ANumeroGroupe, const std::string& ANomGroupeGEP) override;
+  void ModifierContrat(uint32_t ANumeroGroupe, uint32_t ANumeroContrat) override;
+  TRef<IResultat> ModifierContratTableau(const std::vector<uint32_t>& ATableauGroupes,
+                                         uint32_t ANumeroContrat,
+                                         TypeOptionOperationTableau AOption) override;
+  void MettreAJourContratSiNecessaire(uint32_t ANumeroGroupe) override;
+  TRef<IResultat> MettreAJourContratTableauSiNecessaire(
+      const std::vector<uint32_t>& ATableauGroupes, TypeOptionOperationTableau AOption) override;
+  void MettreAJourContratDeClasse(uint32_t ANumeroClasse) override;
+  void ModifierMAJAutoDepuisZAV(uint32_t ANumeroGroupe, bool AMAJAutoDepuisZAV) override;
+  void ModifierGenreNotation(uint32_t ANumeroGroupe, TypeGenreNotation AGenreNotation) override;
+  void ActualiserGenreNotation(uint32_t ANumeroGroupe) override;
+  TRef<IResultat> ReinitialiserNomsGroupeGEP(TypeOptionOperationTableau AOption) override;
+  void ModifierCreeDansZAV(uint32_t ANumeroGroupe, bool ACreeDansZAV) override;
+  void SupprimerLeNomDeLAncienGroupe(
+      uint32_t ANumeroGroupe, TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer) override;
+  TRef<IResultat> ModifierCreeDansZAVTableau(const std::vector<uint32_t>& ATableauGroupes,
+                                             bool ACreeDansZAV,
+                                             TypeOptionOperationTableau AOption) override;
+
+ protected:
+  void DeclarerProxies() override;
+
+ private:
+  TXiGroupe& Groupes() const;
+  // The contracts of groups follow their classes only in a private school built from the
+  // teachers' national files.
+  bool ContratsSuiventLesClasses() const;
+  // Its courses are historical courses or substitutes of historical courses.
+  bool EstGroupeAncien(uint32_t AGroupe) const;
+  // Duplicates one group of a family: the partitions already copied for the family are in
+  // APartitions (old to new). Answers the new group, 0 for a missing group.
+  uint32_t DupliquerGroupe(uint32_t AGroupe, const std::string& ANouveauNom, bool ACreeParZAV,
+                           std::map<uint32_t, uint32_t>& APartitions);
+};
+
+// Its parameters that carry row numbers, in the order of the method list.
+const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceGroupe();
+
+}  // namespace calvane

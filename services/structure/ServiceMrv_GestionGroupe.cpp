@@ -1,0 +1,44 @@
+#include "services/structure/ServiceMrv_GestionGroupe.h"
+
+#include "foundation/invocation/InterfaceInvocableImpl.h"
+#include "foundation/invocation/TableServiceInvocable.h"
+
+namespace calvane {
+
+CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceGestionGroupe,
+                                        CALVANE_METHODES_IServiceGestionGroupe)
+
+const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceGestionGroupe() {
+  static const std::vector<TNumeroArticleParametre> numeros = {
+      {"AjouterUneComposanteAuGroupe", "ANumeroGroupe", "Groupe"},
+      {"AjouterUneComposanteAuGroupe", "ANumeroComposante", "TypeGenreRessource",
+       "AGenreComposante"},
+      {"AjouterUneComposanteAuGroupe", "Result", "Groupe"},
+      {"SupprimerUneComposanteDuGroupe", "ANumeroGroupe", "Groupe"},
+      {"SupprimerUneComposanteDuGroupe", "ANumeroComposante", "TypeGenreRessource",
+       "AGenreComposante"},
+      {"SupprimerUneComposanteDuGroupe", "Result", "Groupe"},
+      {"AjouterGroupeACoursHistoriqueDeMemesComposantes", "ANumeroCours", "Cours"},
+      {"AjouterGroupeACoursHistoriqueDeMemesComposantes", "ANumeroGroupe", "Groupe"},
+      {"AjouterGroupeACoursHistoriqueDeMemesComposantes", "Result", "Cours"},
+  };
+  return numeros;
+}
+
+void EnregistrerServiceGestionGroupe() {
+  TRegistreInterfacesInvocables::Enregistrer(IServiceGestionGroupe::Table());
+  EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurComposanteGroupe>();
+  EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurGroupeComposanteMauvaisGenre>();
+  EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurGroupeComposanteDansGroupe>();
+  EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurGroupeComposanteLieeGroupe>();
+  EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurGroupeComposanteIncompatibleGAEV>();
+  EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurGroupeComposanteDuplicationGroupe>();
+  EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurGroupeComposanteCoursNormaux>();
+  EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurGroupeComposanteCoursHistorique>();
+  EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurGroupeComposanteSubstituts>();
+  EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurGroupeComposanteNotes>();
+  EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurGroupeComposanteEvaluations>();
+  EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurGroupeComposanteStages>();
+}
+
+}  // namespace calvane

@@ -1,0 +1,94 @@
+#pragma once
+
+// The composition of groups: the classes and class parts that join and leave a group, with
+// the refusals that keep a group consistent. The first interface is invoked remotely by slot;
+// the integrity interface is reached in this process only and tests a change without keeping
+// it.
+
+#include <cstdint>
+#include <vector>
+
+#include "foundation/erreurs/ExceptionSerialisable.h"
+#include "foundation/invocation/InterfaceInvocable.h"
+#include "foundation/temps/TypeDomaine.h"
+#include "schooldata/ressources/GenreRessource.h"
+#include "schooldata/valeurs/DateEffet.h"
+#include "services/cours/NumeroArticleParametre.h"
+
+namespace calvane {
+
+#define CALVANE_METHODES_IServiceGestionGroupe(M)                                            \
+  M(uint32_t, AjouterUneComposanteAuGroupe, (const TypeDateEffet&, ADateEffetAjout),         \
+    (const TypeDateEffet&, ADateEffetLiens), (uint32_t, ANumeroGroupe),                      \
+    (uint32_t, ANumeroComposante), (TypeGenreRessource, AGenreComposante),                   \
+    (bool, AAutoriserSuppressionSubstituts), (bool, AMiseAJourServices))                     \
+  M(uint32_t, SupprimerUneComposanteDuGroupe, (const TypeDateEffet&, ADateEffetSuppression), \
+    (uint32_t, ANumeroGroupe), (uint32_t, ANumeroComposante),                                \
+    (TypeGenreRessource, AGenreComposante), (bool, AConserverGroupeVideDansCours),           \
+    (bool, AForcerSuppressionNotes), (bool, AForcerSuppressionEvaluations),                  \
+    (bool, AForcerSuppressionStages), (bool, AMiseAJourServices))                            \
+  M(uint32_t, AjouterGroupeACoursHistoriqueDeMemesComposantes, (uint32_t, ANumeroCours),     \
+    (const TypeDomaine&, ADomaine), (uint32_t, ANumeroGroupe))
+CALVANE_INTERFACE_INVOCABLE(IServiceGestionGroupe, ::calvane::IInterface,
+                            "{C13C5EAC-2083-4932-AD23-7E12BA7C0250}",
+                            CALVANE_METHODES_IServiceGestionGroupe);
+
+// The refusal bits of the tests: one bit per refusal, the last one for any other exception.
+using TypeRefusIntegrite = uint16_t;
+
+struct IServiceIntegriteGestionGroupe : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{FE456C05-74A5-403C-A9CC-EDC333D73F0F}");
+  // 0, or 1 already in the group, 2 linked to one of its components, 4 GAEV mismatch, 8 normal
+  // courses, 16 historical courses, 32 substitutes, 64 no such group, 128 anything else.
+  virtual TypeRefusIntegrite TesterAjoutComposante(
+      const TypeDateEffet& ADateEffetAjout, const TypeDateEffet& ADateEffetLiens,
+      TypeGenreRessource AGenreComposante, uint32_t ANumeroComposante, uint32_t ANumeroGroupe,
+      std::vector<TypeGenreRessourceEtNumero>& ARessourcesLiees) = 0;
+  // 0, or 1 grades, 2 evaluations, 4 internships, 8 anything else; the pupils in the way.
+  virtual TypeRefusIntegrite TesterSuppressionComposante(const TypeDateEffet& ADateEffetSuppression,
+                                                         uint32_t ANumeroGroupe,
+                                                         uint32_t ANumeroComposante,
+                                                         TypeGenreRessource AGenreComposante,
+                                                         std::vector<uint32_t>& AElevesNotes,
+                                                         std::vector<uint32_t>& AElevesEvaluations,
+                                                         std::vector<uint32_t>& AElevesStages) = 0;
+  virtual TypeRefusIntegrite TesterEleveDansDeuxGroupes(uint32_t ANumeroGroupe1,
+                                                        uint32_t ANumeroGroupe2,
+                                                        uint32_t ANumeroClasse, TDateTime ADateDu,
+                                                        TDateTime ADateAu) = 0;
+};
+
+// The refusals of a group's composition.
+class EErreurComposanteGroupe : public EExceptionSerialisable {
+  CALVANE_EXCEPTION_SERIALISABLE(EErreurComposanteGroupe, EExceptionSerialisable)
+ public:
+  using EExceptionSerialisable::EExceptionSerialisable;
+};
+
+#define CALVANE_ERREUR_COMPOSANTE_GROUPE(Nom)                    \
+  class Nom : public EErreurComposanteGroupe {                   \
+    CALVANE_EXCEPTION_SERIALISABLE(Nom, EErreurComposanteGroupe) \
+                                                                 \
+   public:                                                       \
+    using EErreurComposanteGroupe::EErreurComposanteGroupe;      \
+  };
+CALVANE_ERREUR_COMPOSANTE_GROUPE(EErreurGroupeComposanteMauvaisGenre)
+CALVANE_ERREUR_COMPOSANTE_GROUPE(EErreurGroupeComposanteDansGroupe)
+CALVANE_ERREUR_COMPOSANTE_GROUPE(EErreurGroupeComposanteLieeGroupe)
+CALVANE_ERREUR_COMPOSANTE_GROUPE(EErreurGroupeComposanteIncompatibleGAEV)
+CALVANE_ERREUR_COMPOSANTE_GROUPE(EErreurGroupeComposanteDuplicationGroupe)
+CALVANE_ERREUR_COMPOSANTE_GROUPE(EErreurGroupeComposanteCoursNormaux)
+CALVANE_ERREUR_COMPOSANTE_GROUPE(EErreurGroupeComposanteCoursHistorique)
+CALVANE_ERREUR_COMPOSANTE_GROUPE(EErreurGroupeComposanteSubstituts)
+CALVANE_ERREUR_COMPOSANTE_GROUPE(EErreurGroupeComposanteNotes)
+CALVANE_ERREUR_COMPOSANTE_GROUPE(EErreurGroupeComposanteEvaluations)
+CALVANE_ERREUR_COMPOSANTE_GROUPE(EErreurGroupeComposanteStages)
+#undef CALVANE_ERREUR_COMPOSANTE_GROUPE
+
+// Its parameters that carry row numbers, in the order of the method list.
+const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceGestionGroupe();
+
+// Registers the interface's description and its exceptions; called at start-up.
+void EnregistrerServiceGestionGroupe();
+
+}  // namespace calvane

@@ -1,0 +1,102 @@
+// Naming the group of a set of courses: the courses must share their classes and parts over
+// the weeks; a test call only checks, and a name held by a group of other components is
+// refused.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "services/tests/structure/EmplacementsEssai.h"
+#include "services/tests/structure/GroupesEssai.h"
+
+namespace calvane {
+namespace {
+
+class HabillageCours : public essai::TGroupesEssai {
+ protected:
+  HabillageCours() : FAutreClasse(FEssai.NouvelleClasse("6B")) {}
+
+  // A course of the given classes over weeks 1 to 30.
+  uint32_t Cours(const std::vector<uint32_t>& AClasses, TypeParenteCours AParente = CoursSimple) {
+    auto& cours = FEssai.Table<TXiCours>();
+    TypeCours article = cours.NouvelArticle();
+    article.DomaineCours = article.DomainePotentiel = essai::SemainesBaseXiMrv(1, 30);
+    article.Parente = AParente;
+    const uint32_t numero = cours.Creer(article);
+    auto& relations = FEssai.Table<TXiRelationCoursRessource>();
+    for (const uint32_t classe : AClasses) {
+      TypeRelationCoursRessource relation = relations.NouvelArticle();
+      relation.NumeroCours = numero;
+      relation.GenreRessource = TypeGenreRessource::Classe;
+      relation.NumeroRessource = classe;
+      relation.DomaineRelation = essai::SemainesBaseXiMrv(1, 30);
+      relations.Creer(relation);
+    }
+    return numero;
+  }
+  TypeRefusNommageGroupeCours Nommer(const std::vector<uint32_t>& ACours, const std::string& ANom,
+                                     bool APourTest) {
+    uint32_t groupe = 4242;
+    const TypeRefusNommageGroupeCours refus = FHabillage->NommerGroupe(
+        ACours, ANom, essai::SemainesBaseXiMrv(1, 52), false, APourTest, groupe);
+    if (APourTest || !refus.Vide()) EXPECT_EQ(groupe, 0u);
+    return refus;
+  }
+
+  uint32_t FAutreClasse;
+};
+
+TEST_F(HabillageCours, ATestCallOnlyChecks) {
+  const uint32_t a = Cours({FClasse, FAutreClasse}), b = Cours({FClasse, FAutreClasse});
+  const int32_t groupes = Table().ListeNumeros().Count();
+  EXPECT_TRUE(Nommer({a, b}, "6AB", true).Vide());
+  EXPECT_EQ(Table().ListeNumeros().Count(), groupes) << "nothing made";
+  EXPECT_TRUE(Nommer({}, "6AB", false).Vide());
+}
+
+TEST_F(HabillageCours, EachRefusalOfACourseHasItsCode) {
+  const uint32_t pere = Cours({FClasse, FAutreClasse}, CoursPere);
+  const uint32_t deux = Cours({FClasse, FAutreClasse}), seul = Cours({FClasse});
+  const struct {
+    const char* Nom;
+    std::vector<uint32_t> Cours;
+    bool Test;
+    TypeRefusNommageGroupeCours Attendu;
+  } cas[] = {
+      {"a missing and a father course, gathered",
+       {4242, pere},
+       true,
+       {crngc_CoursInexistant, crngc_CoursPere}},
+      {"stops at the first refusal", {4242, pere}, false, {crngc_CoursInexistant}},
+      {"one class and no part", {seul}, true, {crngc_CoursPasDeGroupe}},
+      {"other classes than the first course",
+       {deux, seul},
+       true,
+       {crngc_CoursPasDeGroupe, crngc_RessourcesDifferentes}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    EXPECT_EQ(Nommer(c.Cours, "6AB", c.Test), c.Attendu);
+  }
+}
+
+TEST_F(HabillageCours, ANameHeldByAGroupOfOtherComponentsIsRefused) {
+  const uint32_t a = Cours({FClasse, FAutreClasse});
+  const uint32_t latin = Groupe("Latin");
+  FGestion->AjouterUneComposanteAuGroupe({}, {}, latin, FClasse, TypeGenreRessource::Classe, false,
+                                         false);
+  EXPECT_EQ(Nommer({a}, "Latin", false), TypeRefusNommageGroupeCours{crngc_GroupeIncompatible});
+  EXPECT_EQ(Composantes().NombreComposantes(latin), 1) << "the group is left as it was";
+}
+
+TEST(ServiceMrvHabillageCoursDirectTable, SlotsOfTheNamingService) {
+  EnregistrerServiceHabillageCoursDirect();
+  essai::VerifierEmplacements(IServiceHabillageCoursDirect::Table(),
+                              "{5E17B477-1FDB-49BB-8606-347D925635AD}", {"NommerGroupe"});
+}
+
+}  // namespace
+}  // namespace calvane

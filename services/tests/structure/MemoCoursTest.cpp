@@ -1,0 +1,132 @@
+// Course memos: one course keeps one memo per text and per week; moving takes the weeks off
+// the initial course, copying leaves them; an array sets with a text and removes without one.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "foundation/invocation/TableServiceInvocable.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_MemoCours.h"
+#include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "services/structure/ImplServiceMrv_MemoCours.h"
+#include "services/tests/structure/EmplacementsEssai.h"
+#include "shared/resultats/ExceptionsServices.h"
+#include "storage/tests/ImageEcoleDemoEssai.h"
+
+namespace calvane {
+namespace {
+
+class MemoCours : public testing::Test {
+ protected:
+  static TypeDomaine Semaines(int32_t APremiere, int32_t ADerniere) {
+    TypeDomaine domaine;
+    domaine.AjouterIntervalle(APremiere, ADerniere);
+    return domaine;
+  }
+  MemoCours() {
+    FService =
+        TServiceInvocable::CreerService<TServiceMemoCours>(FListe, *FImage.Ruz, *FEssai.FBase);
+    FCours = Cours();
+  }
+  ~MemoCours() override { FListe.Vider(); }
+
+  uint32_t Cours() {
+    auto& cours = FEssai.Table<TXiCours>();
+    TypeCours article = cours.NouvelArticle();
+    article.DomaineCours = Semaines(1, 40);
+    return cours.Creer(article);
+  }
+  // Each memo of the course as text and weeks.
+  std::vector<std::pair<std::string, TypeDomaine>> MemosDe(uint32_t ACours) {
+    auto& memos = FEssai.Table<TXiMemoCours>();
+    std::vector<std::pair<std::string, TypeDomaine>> liste;
+    for (const uint32_t memo : memos.MemosDeCours(ACours))
+      liste.emplace_back(memos.Donnees(memo).Libelle, memos.Donnees(memo).Domaine);
+    std::sort(liste.begin(), liste.end(),
+              [](const auto& A, const auto& B) { return A.first < B.first; });
+    return liste;
+  }
+
+  essai::TBaseXiMrvEssai FEssai;
+  essai::TBaseEtImageDemo FImage{*FEssai.FBase, TypeVersion{24, 0, 0, 0}};
+  TListeProxiesServicesInvocables FListe;
+  TRef<TServiceMemoCours> FService;
+  uint32_t FCours = 0;
+};
+
+TEST_F(MemoCours, MemosOfOneTextBecomeOne) {
+  FService->Affecter(FCours, Semaines(10, 12), "T");
+  FService->Affecter(FCours, Semaines(1, 4), "T");
+  EXPECT_EQ(
+      MemosDe(FCours),
+      (std::vector<std::pair<std::string, TypeDomaine>>{{"T", Semaines(1, 4) + Semaines(10, 12)}}));
+}
+
+TEST_F(MemoCours, ANewTextTakesItsWeeksFromTheOtherMemo) {
+  FService->Affecter(FCours, Semaines(1, 6), "A");
+  FService->Affecter(FCours, Semaines(3, 5), "B");
+  EXPECT_EQ(MemosDe(FCours), (std::vector<std::pair<std::string, TypeDomaine>>{
+                                 {"A", Semaines(1, 2) + Semaines(6, 6)}, {"B", Semaines(3, 5)}}));
+  FService->Enlever(FCours, Semaines(1, 6));
+  EXPECT_TRUE(MemosDe(FCours).empty());
+  FService->Enlever(0, Semaines(1, 6));
+}
+
+TEST_F(MemoCours, MovingTakesTheWeeksAndCopyingLeavesThem) {
+  const uint32_t autre = Cours();
+  FService->Affecter(FCours, Semaines(1, 4), "A");
+  FService->Affecter(FCours, Semaines(5, 8), "B");
+  FService->CopierDeCoursEtDomaineSurCoursPourDomaineSansVerificationDomaine(FCours, Semaines(1, 8),
+                                                                             autre, Semaines(3, 6));
+  EXPECT_EQ(MemosDe(autre), (std::vector<std::pair<std::string, TypeDomaine>>{
+                                {"A", Semaines(3, 4)}, {"B", Semaines(5, 6)}}));
+  EXPECT_EQ(MemosDe(FCours).size(), 2u);
+  FService->TransfererDeCoursEtDomaineSurCoursPourDomaineSansVerificationDomaine(
+      FCours, Semaines(1, 6), autre, Semaines(1, 2));
+  EXPECT_EQ(MemosDe(FCours),
+            (std::vector<std::pair<std::string, TypeDomaine>>{{"B", Semaines(7, 8)}}))
+      << "A lay wholly in the moved weeks";
+}
+
+TEST_F(MemoCours, TheCoursesWeeksBoundItsMemos) {
+  FService->Affecter(FCours, Semaines(38, 45), "A");
+  FService->Affecter(FCours, Semaines(43, 44) + Semaines(50, 52), "B");
+  FService->CorrigerDomainesPourCours(FCours);
+  EXPECT_EQ(MemosDe(FCours),
+            (std::vector<std::pair<std::string, TypeDomaine>>{{"A", Semaines(38, 40)}}));
+}
+
+TEST_F(MemoCours, AnArraySetsWithATextAndRemovesWithoutOne) {
+  const uint32_t autre = Cours();
+  TypeCardinalDomaineDynArray echecs{{autre, Semaines(9, 9)}};
+  FService->AffecterEnleverTableau({{FCours, Semaines(1, 2)}, {autre, Semaines(3, 4)}}, "A", echecs,
+                                   OOT_ContinuerSiErreur);
+  EXPECT_TRUE(echecs.empty());
+  EXPECT_EQ(MemosDe(autre),
+            (std::vector<std::pair<std::string, TypeDomaine>>{{"A", Semaines(3, 4)}}));
+  FService->AffecterEnleverTableau({{FCours, Semaines(1, 2)}}, "", echecs, OOT_AnnulerSiErreur);
+  EXPECT_TRUE(MemosDe(FCours).empty());
+  EXPECT_THROW(FService->Remplacer(FCours, Semaines(1, 52), {"A", "B"}, {Semaines(1, 2)}),
+               EArgumentInvalide);
+}
+
+TEST(ServiceMrvMemoCoursTable, SlotsOfTheMemoService) {
+  EnregistrerServiceMemoCours();
+  const TTableServiceInvocable& table = IServiceMemoCours::Table();
+  const std::vector<std::string> methodes = {
+      "Affecter",
+      "Enlever",
+      "AffecterEnleverTableau",
+      "CorrigerDomainesPourCours",
+      "SupprimerDeCours",
+      "TransfererDeCoursEtDomaineSurCoursPourDomaineSansVerificationDomaine",
+      "CopierDeCoursEtDomaineSurCoursPourDomaineSansVerificationDomaine",
+      "Remplacer"};
+  essai::VerifierEmplacements(table, "{653B347D-F840-4D10-8415-8B941B7E4F8A}", methodes);
+}
+
+}  // namespace
+}  // namespace calvane

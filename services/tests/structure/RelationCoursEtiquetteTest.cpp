@@ -1,0 +1,170 @@
+// Course labels by week: a normal course bears a label only on a week it is off, a label that
+// says what would be shown anyway is not stored, and an array of courses and weeks reports the
+// weeks that failed.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/invocation/TableServiceInvocable.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/cours/TableMrv_AnnulationCours.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_EtiquetteCours.h"
+#include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
+#include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "schooldata/visu/RequetesVisu_EtiquetteCours.h"
+#include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
+#include "services/tests/structure/EmplacementsEssai.h"
+#include "storage/tests/ImageEcoleDemoEssai.h"
+
+namespace calvane {
+namespace {
+
+class RelationCoursEtiquette : public testing::Test {
+ protected:
+  static TypeDomaine Semaines(int32_t APremiere, int32_t ADerniere) {
+    TypeDomaine domaine;
+    domaine.AjouterIntervalle(APremiere, ADerniere);
+    return domaine;
+  }
+  RelationCoursEtiquette() {
+    FService = TServiceInvocable::CreerService<TServiceRelationCoursEtiquette>(FListe, *FImage.Ruz,
+                                                                               *FEssai.FBase);
+    TSetupBaseXi::SetServices(*FEssai.FBase, &FListe);
+    FCours = Cours(EnseignementNormal);
+    // Off on weeks 5 to 9.
+    auto& annulations = FEssai.Table<TXiAnnulationCours>();
+    TypeAnnulationCours annulation = annulations.NouvelArticle();
+    annulation.NumeroCours = FCours;
+    annulation.GenreCauseAnnulation = cacManuelle;
+    annulation.DomaineAnnulation = Semaines(5, 9);
+    annulations.Creer(annulation);
+    FEtiquette = Etiquette("Sortie pédagogique");
+    // The standard labels a base carries.
+    auto& etiquettes = FEssai.Table<TXiEtiquetteCours>();
+    for (const auto& [origine, raison] :
+         std::vector<std::pair<TypeOrigineCreationEtiquetteCours, const char*>>{
+             {OCEC_Pre_Annule, "Cours annulé"}, {OCEC_Pre_AnnuleParConseil, "Conseil de classe"}}) {
+      if (etiquettes.GetNumeroStd(origine) != 0) continue;
+      TypeEtiquetteCours standard = etiquettes.NouvelArticle();
+      standard.OrigineCreation = origine;
+      standard.Raison = raison;
+      etiquettes.Creer(standard);
+    }
+  }
+  ~RelationCoursEtiquette() override {
+    TSetupBaseXi::SetServices(*FEssai.FBase, nullptr);
+    FListe.Vider();
+  }
+
+  uint32_t Cours(TypeStatutCours AStatut) {
+    auto& cours = FEssai.Table<TXiCours>();
+    TypeCours article = cours.NouvelArticle();
+    article.StatutCours = AStatut;
+    article.DomaineCours = Semaines(1, 40);
+    return cours.Creer(article);
+  }
+  uint32_t Etiquette(const std::string& ARaison) {
+    auto& etiquettes = FEssai.Table<TXiEtiquetteCours>();
+    for (const uint32_t etiquette : etiquettes.ListeNumeros())
+      if (etiquettes.RaisonDEtiquette(etiquette) == ARaison) return etiquette;
+    TypeEtiquetteCours article = etiquettes.NouvelArticle();
+    article.Raison = ARaison;
+    return etiquettes.Creer(article);
+  }
+  TXiRelationCoursEtiquette& Liens() { return FEssai.Table<TXiRelationCoursEtiquette>(); }
+
+  essai::TBaseXiMrvEssai FEssai;
+  essai::TBaseEtImageDemo FImage{*FEssai.FBase, TypeVersion{24, 0, 0, 0}};
+  TListeProxiesServicesInvocables FListe;
+  TRef<TServiceRelationCoursEtiquette> FService;
+  uint32_t FCours = 0;
+  uint32_t FEtiquette = 0;
+};
+
+TEST_F(RelationCoursEtiquette, ANormalCourseBearsALabelOnlyOnAWeekItIsOff) {
+  const struct {
+    const char* Nom;
+    bool Substitut;
+    uint32_t Semaine;
+    bool Stocke;
+  } cas[] = {
+      {"a week the course takes place", false, 2, false},
+      {"a cancelled week", false, 6, true},
+      {"a week past the last", false, 56, false},
+      {"any week of a replacement", true, 2, true},
+  };
+  const uint32_t remplacement = Cours(EnseignementRemplacement);
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const uint32_t cours = c.Substitut ? remplacement : FCours;
+    uint32_t cree = 4242;
+    FService->Creer(cours, FEtiquette, c.Semaine, cree);
+    EXPECT_EQ(cree != 0, c.Stocke);
+    EXPECT_EQ(Liens().RelationDeCoursEtSemaine(cours, c.Semaine) != 0, c.Stocke);
+  }
+}
+
+TEST_F(RelationCoursEtiquette, TheReasonShownAnywayIsNotStored) {
+  uint32_t ancien = 0;
+  FService->Creer(FCours, FEtiquette, 6, ancien);
+  ASSERT_NE(ancien, 0u);
+  auto* base = dynamic_cast<TBaseXiMrv*>(FEssai.FBase.get());
+  const std::string montre =
+      base->Requetes<TRequetesVisuEtiquetteCours>()->LibelleEtiquetteStandard(FCours,
+                                                                              Semaines(6, 6), true);
+  ASSERT_FALSE(montre.empty());
+  FService->ChangerEtiquetteDuCours(FCours, Etiquette(montre), 6);
+  EXPECT_FALSE(Liens().ArticleExiste(ancien));
+  EXPECT_EQ(Liens().RelationDeCoursEtSemaine(FCours, 6), 0u);
+  FService->ChangerEtiquetteDuCours(FCours, FEtiquette, 7);
+  EXPECT_NE(Liens().RelationDeCoursEtSemaine(FCours, 7), 0u);
+}
+
+TEST_F(RelationCoursEtiquette, AnArrayReportsTheWeeksThatFailed) {
+  TypeCardinalDomaineDynArray echecs;
+  FService->ChangerEtiquetteDesCoursEtDomaines({{FCours, Semaines(5, 7)}, {4242, Semaines(8, 9)}},
+                                               FEtiquette, echecs, OOT_ContinuerSiErreur);
+  ASSERT_EQ(echecs.size(), 1u);
+  EXPECT_EQ(echecs[0].Numero, 4242u);
+  EXPECT_EQ(echecs[0].Domaine, Semaines(8, 9));
+  for (uint32_t semaine = 5; semaine <= 7; ++semaine)
+    EXPECT_NE(Liens().RelationDeCoursEtSemaine(FCours, semaine), 0u) << semaine;
+}
+
+TEST_F(RelationCoursEtiquette, OneLabelOnEveryOldWeekSpreadsToTheNewOnes) {
+  const uint32_t autre = Etiquette("Grève");
+  FService->EtiqueterCoursPourConseilSiPasDeja(FCours, Semaines(5, 6));
+  FService->AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(FCours, Semaines(5, 6),
+                                                                  Semaines(5, 8));
+  EXPECT_NE(Liens().RelationDeCoursEtSemaine(FCours, 8), 0u);
+  FService->ChangerEtiquetteDuCours(FCours, autre, 6);
+  FService->SupprimerTableau(Liens().RelationsDeCoursSurDomaine(FCours, Semaines(7, 8)),
+                             OOT_AnnulerSiErreur);
+  FService->AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(FCours, Semaines(5, 6),
+                                                                  Semaines(5, 8));
+  EXPECT_EQ(Liens().RelationDeCoursEtSemaine(FCours, 8), 0u) << "two labels on the old weeks";
+}
+
+TEST(ServiceMrvRelationCoursEtiquetteTable, SlotsOfTheCourseLabelService) {
+  EnregistrerServiceRelationCoursEtiquette();
+  const TTableServiceInvocable& table = IServiceRelationCoursEtiquette::Table();
+  const std::vector<std::string> methodes = {
+      "Creer",
+      "AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine",
+      "PropagerEtiquetteDuCoursSurDomaine",
+      "ChangerEtiquetteDuCours",
+      "ChangerEtiquetteDesCours",
+      "ChangerEtiquetteDesCoursEtDomaines",
+      "AffecterEtiquettesSemainesSurCours",
+      "SupprimerSiCoursNonAnnule",
+      "Supprimer",
+      "SupprimerTableau",
+      "EtiqueterCoursPourConseilSiPasDeja"};
+  essai::VerifierEmplacements(table, "{64A8A724-F9F1-452C-ABF4-8DFBA90C41D5}", methodes);
+}
+
+}  // namespace
+}  // namespace calvane
