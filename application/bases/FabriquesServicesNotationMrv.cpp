@@ -1,0 +1,62 @@
+#include "application/bases/FabriquesServicesNotationMrv.h"
+
+#include "application/bases/ProxiesServicesLocauxMrv.h"
+#include "foundation/stockage/RuzBase.h"
+#include "schooldata/matieres/TableMrv_RelationProfMetaMatiere.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_MasqueNote.h"
+#include "schooldata/notation/TableMrv_NoteDEleve.h"
+#include "schooldata/notation/TableMrv_RelationDevoirService.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/notation/ImplServiceMrv_Devoir.h"
+#include "services/notation/ImplServiceMrv_MasqueNote.h"
+#include "services/notation/ImplServiceMrv_NoteDEleve.h"
+#include "services/notation/ImplServiceMrv_RelationDevoirService.h"
+#include "services/notation/ImplServiceMrv_RelationProfMetaMatiere.h"
+
+namespace calvane {
+
+namespace {
+
+// A service over one table of the base, declaring its own proxies; none without the table.
+template <class Service, class Table>
+TRef<IInterface> CreerServiceNotation(const TContexteServiceLocalMrv& AContexte) {
+  TRuzBase* image = ImageServiceLocalMrv(AContexte);
+  if (!image || !TableDeBaseSiPresente<Table>(*image->GetBaseXi())) return nullptr;
+  return TServiceInvocable::CreerService<Service>(AContexte.Liste, *image, *image->GetBaseXi());
+}
+
+template <class I>
+TInterfaceServiceLocalMrv InterfaceNotation(const char* ANom) {
+  return {ANom, I::IID, &ProxyGeneriqueDe<I>};
+}
+
+}  // namespace
+
+void EnregistrerFabriquesServicesNotationMrv() {
+  EnregistrerServiceDevoir();
+  EnregistrerServiceNoteDEleve();
+  EnregistrerServiceMasqueNote();
+  EnregistrerServiceRelationDevoirService();
+  EnregistrerServiceRelationProfMetaMatiere();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceDevoir", &CreerServiceNotation<TServiceDevoir, TXiDevoir>,
+      {InterfaceNotation<IServiceDevoir>("IServiceDevoir"),
+       InterfaceNotation<IServiceDevoirServeur>("IServiceDevoirServeur")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceNoteDEleve", &CreerServiceNotation<TServiceNoteDEleve, TXiNoteDEleve>,
+      {InterfaceNotation<IServiceNoteDEleve>("IServiceNoteDEleve")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceMasqueNote", &CreerServiceNotation<TServiceMasqueNote, TXiMasqueNote>,
+      {InterfaceNotation<IServiceMasqueNote>("IServiceMasqueNote")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationDevoirService",
+      &CreerServiceNotation<TServiceRelationDevoirService, TXiRelationDevoirService>,
+      {InterfaceNotation<IServiceRelationDevoirService>("IServiceRelationDevoirService")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationProfMetaMatiere",
+      &CreerServiceNotation<TServiceRelationProfMetaMatiere, TXiRelationProfMetaMatiere>,
+      {InterfaceNotation<IServiceRelationProfMetaMatiere>("IServiceRelationProfMetaMatiere")});
+}
+
+}  // namespace calvane
