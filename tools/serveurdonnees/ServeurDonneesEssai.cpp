@@ -93,6 +93,7 @@
 #include "tools/serveurdonnees/ExecuteurPrincipal.h"
 #include "tools/serveurdonnees/FluxServeurDonneesEssai.h"
 #include "tools/serveurdonnees/ListesServicesEssai.h"
+#include "tools/serveurdonnees/NotesDemoEssai.h"
 #include "transport/communication/EnvoiHost.h"
 #include "transport/communication/TypesCommunication.h"
 #include "transport/ordres/OrdreReseau.h"
@@ -223,7 +224,8 @@ struct TSaisieDemo {
   std::optional<std::vector<Octets>> (*Appliquer)(const boost::json::object&);
 };
 constexpr TSaisieDemo KSaisiesDemo[] = {{6, "APPEL", AppliquerAppelDemo},
-                                        {5, "CAHIER DE TEXTES", AppliquerCahierDeTextesDemo}};
+                                        {5, "CAHIER DE TEXTES", AppliquerCahierDeTextesDemo},
+                                        {1, "NOTES", AppliquerNotesDemo}};
 
 // An entry of those on the demonstration base: its changes go to the clients before its answer,
 // which reports a refusal when the entry does not read; empty for any other entry.
