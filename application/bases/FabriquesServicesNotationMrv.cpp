@@ -3,11 +3,17 @@
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/matieres/TableMrv_RelationProfMetaMatiere.h"
+#include "schooldata/notation/TableMrv_Appreciation.h"
+#include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
+#include "schooldata/notation/TableMrv_AppreciationGenerique.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_MasqueNote.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/notation/ImplServiceMrv_Appreciation.h"
+#include "services/notation/ImplServiceMrv_AppreciationAnnuelle.h"
+#include "services/notation/ImplServiceMrv_AppreciationGenerique.h"
 #include "services/notation/ImplServiceMrv_Devoir.h"
 #include "services/notation/ImplServiceMrv_MasqueNote.h"
 #include "services/notation/ImplServiceMrv_NoteDEleve.h"
@@ -39,6 +45,7 @@ void EnregistrerFabriquesServicesNotationMrv() {
   EnregistrerServiceMasqueNote();
   EnregistrerServiceRelationDevoirService();
   EnregistrerServiceRelationProfMetaMatiere();
+  EnregistrerServicesAppreciation();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceDevoir", &CreerServiceNotation<TServiceDevoir, TXiDevoir>,
       {InterfaceNotation<IServiceDevoir>("IServiceDevoir"),
@@ -57,6 +64,17 @@ void EnregistrerFabriquesServicesNotationMrv() {
       "TServiceRelationProfMetaMatiere",
       &CreerServiceNotation<TServiceRelationProfMetaMatiere, TXiRelationProfMetaMatiere>,
       {InterfaceNotation<IServiceRelationProfMetaMatiere>("IServiceRelationProfMetaMatiere")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceAppreciation", &CreerServiceNotation<TServiceAppreciation, TXiAppreciation>,
+      {InterfaceNotation<IServiceAppreciation>("IServiceAppreciation")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceAppreciationAnnuelle",
+      &CreerServiceNotation<TServiceAppreciationAnnuelle, TXiAppreciationAnnuelle>,
+      {InterfaceNotation<IServiceAppreciationAnnuelle>("IServiceAppreciationAnnuelle")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceAppreciationGenerique",
+      &CreerServiceNotation<TServiceAppreciationGenerique, TXiAppreciationGenerique>,
+      {InterfaceNotation<IServiceAppreciationGenerique>("IServiceAppreciationGenerique")});
 }
 
 }  // namespace calvane

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "foundation/invocation/TableServiceInvocable.h"
+#include "services/notation/ServiceMrv_Appreciation.h"
 #include "services/notation/ServiceMrv_MasqueNote.h"
 #include "services/notation/ServiceMrv_NoteDEleve.h"
 #include "services/notation/ServiceMrv_RelationDevoirService.h"
@@ -39,7 +40,8 @@ TEST(InterfacesNotation, SlotsMatchTheCommittedList) {
   for (const TTableServiceInvocable* table :
        {&IServiceDevoir::Table(), &IServiceDevoirServeur::Table(), &IServiceNoteDEleve::Table(),
         &IServiceMasqueNote::Table(), &IServiceRelationDevoirService::Table(),
-        &IServiceRelationProfMetaMatiere::Table()})
+        &IServiceRelationProfMetaMatiere::Table(), &IServiceAppreciation::Table(),
+        &IServiceAppreciationAnnuelle::Table(), &IServiceAppreciationGenerique::Table()})
     obtenu += Decrire(*table);
   EXPECT_EQ(obtenu, attendu.str());
 }
