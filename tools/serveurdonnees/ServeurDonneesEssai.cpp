@@ -88,6 +88,7 @@
 #include "shared/communication/EntiersCanal.h"
 #include "shared/communication/InterlocuteurDistant.h"
 #include "tools/serveurdonnees/AppelDemoEssai.h"
+#include "tools/serveurdonnees/AppreciationsDemoEssai.h"
 #include "tools/serveurdonnees/BaseDemoEssai.h"
 #include "tools/serveurdonnees/CahierDeTextesDemoEssai.h"
 #include "tools/serveurdonnees/ExecuteurPrincipal.h"
@@ -225,7 +226,8 @@ struct TSaisieDemo {
 };
 constexpr TSaisieDemo KSaisiesDemo[] = {{6, "APPEL", AppliquerAppelDemo},
                                         {5, "CAHIER DE TEXTES", AppliquerCahierDeTextesDemo},
-                                        {1, "NOTES", AppliquerNotesDemo}};
+                                        {1, "NOTES", AppliquerNotesDemo},
+                                        {3, "APPRECIATIONS", AppliquerAppreciationsDemo}};
 
 // An entry of those on the demonstration base: its changes go to the clients before its answer,
 // which reports a refusal when the entry does not read; empty for any other entry.

@@ -3261,15 +3261,17 @@ std::string DateEnTexteEssai(TDateTime ADate) {
 class EspacesApplicationServeurHttpNotesDemo
     : public EspacesApplicationServeurHttpBaseDemoNumerosEnClair {
  protected:
-  // A grade entry repeated with its waiting signature until the data server's answer is there.
-  boost::json::object SaisirNotes(TClientEssai& ANavigateur, const boost::json::object& ADonnees) {
-    const boost::json::object saisie =
-        SigneeEleve(TypeGenreOngletInternet::Onglet_Saisie_Notes, ADonnees);
-    boost::json::object reponse = AppelerRacine(ANavigateur, "SaisieNotes", saisie);
+  // An entry repeated with its waiting signature until the data server's answer is there.
+  boost::json::object SaisirNotes(
+      TClientEssai& ANavigateur, const boost::json::object& ADonnees,
+      const std::string& ANom = "SaisieNotes",
+      TypeGenreOngletInternet AOnglet = TypeGenreOngletInternet::Onglet_Saisie_Notes) {
+    const boost::json::object saisie = SigneeEleve(AOnglet, ADonnees);
+    boost::json::object reponse = AppelerRacine(ANavigateur, ANom, saisie);
     boost::json::object repetition = saisie;
     for (int essai = 0; essai < 500 && reponse.contains("_SignatureAttente_"); ++essai) {
       repetition["_SignatureAttente_"] = reponse.at("_SignatureAttente_");
-      reponse = AppelerRacine(ANavigateur, "SaisieNotes", repetition);
+      reponse = AppelerRacine(ANavigateur, ANom, repetition);
     }
     return reponse;
   }
@@ -3361,6 +3363,41 @@ TEST_F(EspacesApplicationServeurHttpNotesDemo, AGradeEntryThatDoesNotReadIsRefus
   }
   EXPECT_TRUE(JournalDonneesContient("NOTES REFUSE"));
   EXPECT_EQ(NombreDevoirs(), avant);
+}
+
+// The teacher writes Léa's first-term maths appraisal: the data server makes it through its
+// appraisal service, the row comes back to the loaded base, and her father's next report card
+// shows it.
+TEST_F(EspacesApplicationServeurHttpNotesDemo, AnAppraisalShowsOnTheParentsNextReportCard) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  const TNotationDemo demo = NotationDemo(*FBaseServeur);
+  ASSERT_FALSE(demo.Trimestre.empty() || demo.Service.empty());
+  const boost::json::object donnees{
+      {"Service", boost::json::object{{"N", demo.Service}}},
+      {"Periode", boost::json::object{{"N", demo.Trimestre}}},
+      {"ListeEleves", boost::json::array{boost::json::object{
+                          {"N", Ident(TableDeBase<TXiEleve>(*FBaseServeur), lea)},
+                          {"Appreciation", "Un trimestre solide"}}}}};
+  boost::json::object rapport, bulletin;
+  AvecNavigateur([&] {
+    TClientEssai professeur;
+    SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    rapport = SaisirNotes(professeur, donnees, "SaisieAppreciations",
+                          TypeGenreOngletInternet::Onglet_Saisie_AppreciationsBulletin);
+    TClientEssai parent;
+    SeConnecter(parent, "parent.html", "paul.petit", "paul.petitDemo2");
+    boost::json::object appel = SaisieSignee(lea, TypeGenreOngletInternet::Onglet_Bulletin);
+    appel["xml"] = "<PageBulletins><Eleve N=\"" + std::to_string(lea) +
+                   "\" G=\"4\"/><Periode N=\"" + demo.Trimestre + "\" G=\"2\"/></PageBulletins>";
+    bulletin = AppelerRacine(parent, "PageBulletins", appel);
+  });
+  ASSERT_TRUE(rapport.contains("RapportSaisie")) << boost::json::serialize(rapport);
+  EXPECT_FALSE(rapport.at("RapportSaisie").as_object().contains("_erreurSaisie_"))
+      << boost::json::serialize(rapport);
+  EXPECT_TRUE(JournalDonneesContient("APPRECIATIONS 1"));
+  const std::string xml = XmlDeReponse(bulletin);
+  EXPECT_NE(xml.find("Un trimestre solide"), std::string::npos) << xml;
 }
 
 }  // namespace
