@@ -2,22 +2,28 @@
 
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "foundation/stockage/RuzBase.h"
+#include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/matieres/TableMrv_RelationProfMetaMatiere.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
 #include "schooldata/notation/TableMrv_AppreciationGenerique.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_MasqueNote.h"
+#include "schooldata/notation/TableMrv_Mention.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationEleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/notation/ImplServiceMrv_Appreciation.h"
 #include "services/notation/ImplServiceMrv_AppreciationAnnuelle.h"
 #include "services/notation/ImplServiceMrv_AppreciationGenerique.h"
 #include "services/notation/ImplServiceMrv_Devoir.h"
 #include "services/notation/ImplServiceMrv_MasqueNote.h"
+#include "services/notation/ImplServiceMrv_Mention.h"
 #include "services/notation/ImplServiceMrv_NoteDEleve.h"
+#include "services/notation/ImplServiceMrv_Ponderation.h"
 #include "services/notation/ImplServiceMrv_RelationDevoirService.h"
+#include "services/notation/ImplServiceMrv_RelationPeriodeNotationEleve.h"
 #include "services/notation/ImplServiceMrv_RelationProfMetaMatiere.h"
 
 namespace calvane {
@@ -46,6 +52,9 @@ void EnregistrerFabriquesServicesNotationMrv() {
   EnregistrerServiceRelationDevoirService();
   EnregistrerServiceRelationProfMetaMatiere();
   EnregistrerServicesAppreciation();
+  EnregistrerServiceMention();
+  EnregistrerServicePonderation();
+  EnregistrerServiceRelationPeriodeNotationEleve();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceDevoir", &CreerServiceNotation<TServiceDevoir, TXiDevoir>,
       {InterfaceNotation<IServiceDevoir>("IServiceDevoir"),
@@ -64,6 +73,17 @@ void EnregistrerFabriquesServicesNotationMrv() {
       "TServiceRelationProfMetaMatiere",
       &CreerServiceNotation<TServiceRelationProfMetaMatiere, TXiRelationProfMetaMatiere>,
       {InterfaceNotation<IServiceRelationProfMetaMatiere>("IServiceRelationProfMetaMatiere")});
+  TFabriquesServicesLocauxMrv::Enregistrer("TServiceMention",
+                                           &CreerServiceNotation<TServiceMention, TXiMention>,
+                                           {InterfaceNotation<IServiceMention>("IServiceMention")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServicePonderation", &CreerServiceNotation<TServicePonderation, TXiPonderation>,
+      {InterfaceNotation<IServicePonderation>("IServicePonderation")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationPeriodeNotationEleve",
+      &CreerServiceNotation<TServiceRelationPeriodeNotationEleve, TXiRelationPeriodeNotationEleve>,
+      {InterfaceNotation<IServiceRelationPeriodeNotationEleve>(
+          "IServiceRelationPeriodeNotationEleve")});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceAppreciation", &CreerServiceNotation<TServiceAppreciation, TXiAppreciation>,
       {InterfaceNotation<IServiceAppreciation>("IServiceAppreciation")});

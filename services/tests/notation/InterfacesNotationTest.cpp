@@ -13,8 +13,11 @@
 #include "services/notation/ServiceMrv_MasqueNote.h"
 #include "services/notation/ServiceMrv_NoteDEleve.h"
 #include "services/notation/ServiceMrv_RelationDevoirService.h"
+#include "services/notation/ServiceMrv_RelationPeriodeNotationEleve.h"
 #include "services/notation/ServiceMrv_RelationProfMetaMatiere.h"
 #include "storage/tables/notation/ServiceDevoir.h"
+#include "storage/tables/notation/ServiceMention.h"
+#include "storage/tables/notation/ServicePonderation.h"
 
 namespace calvane {
 namespace {
@@ -41,7 +44,9 @@ TEST(InterfacesNotation, SlotsMatchTheCommittedList) {
        {&IServiceDevoir::Table(), &IServiceDevoirServeur::Table(), &IServiceNoteDEleve::Table(),
         &IServiceMasqueNote::Table(), &IServiceRelationDevoirService::Table(),
         &IServiceRelationProfMetaMatiere::Table(), &IServiceAppreciation::Table(),
-        &IServiceAppreciationAnnuelle::Table(), &IServiceAppreciationGenerique::Table()})
+        &IServiceAppreciationAnnuelle::Table(), &IServiceAppreciationGenerique::Table(),
+        &IServiceMention::Table(), &IServicePonderation::Table(),
+        &IServiceRelationPeriodeNotationEleve::Table()})
     obtenu += Decrire(*table);
   EXPECT_EQ(obtenu, attendu.str());
 }
