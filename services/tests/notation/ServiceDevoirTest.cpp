@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "services/tests/notation/ServicesNotationEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tests/ServiceFichierExterneEssai.h"
+#include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {
 namespace {
@@ -19,6 +22,29 @@ namespace {
 constexpr TypeNote N(uint32_t AUnites, uint32_t ACentiemes = 0) {
   return ComposerNote(AUnites, ACentiemes);
 }
+
+// External files kept as rows only, each call noted.
+class TFichiersCorrigesEssai : public essai::TServiceFichierExterneNeutre {
+ public:
+  explicit TFichiersCorrigesEssai(TXiFichierExterne& AFichiers) : FFichiers(AFichiers) {}
+  void CreerFichier(const std::string& ANom, uint32_t AGenre, const std::string& AOctets,
+                    uint32_t& ANumeroCree) override {
+    TypeFichierExterne fichier = FFichiers.NouvelArticle();
+    fichier.Genre = AGenre;
+    fichier.CheminRelatif = ANom;
+    fichier.Taille = static_cast<int64_t>(AOctets.size());
+    ANumeroCree = FFichiers.Creer(fichier);
+    FAppels.push_back("Creer " + ANom + " " + std::to_string(AGenre) + " " + AOctets);
+  }
+  void SupprimerFichier(uint32_t ANumero, bool AAccepteAbsent) override {
+    FFichiers.Supprimer(ANumero);
+    FAppels.push_back("Supprimer " + std::string(AAccepteAbsent ? "absent accepté" : "strict"));
+  }
+  std::vector<std::string> FAppels;
+
+ private:
+  TXiFichierExterne& FFichiers;
+};
 
 class ServiceDevoir : public testing::Test, protected essai::TServicesNotationEssai {
  protected:
@@ -350,6 +376,31 @@ TEST_F(ServiceDevoir, DuplicationCopiesGradedPupilsOfTheDestination) {
                 Table<TXiNoteDEleve>().ChercherNote(copie, eleves[1])),
             N(15));
   EXPECT_EQ(Ligne(copie).Moyenne, N(12));
+}
+
+TEST_F(ServiceDevoir, TheCorrectionDocumentIsAFileOfKindFourteenNamedByTheAssessment) {
+  const TRef<TFichiersCorrigesEssai> fichiers =
+      Creer<TFichiersCorrigesEssai>(Table<TXiFichierExterne>());
+  TRef<IProxyServiceInvocable> proxy = Creer<TProxyServiceLocal>(IServiceFichierExterne::IID);
+  proxy->SetImplementation(fichiers);
+  FListe.SetProxy(IServiceFichierExterne::IID, proxy);
+  const uint32_t devoir = Devoir();
+  FDevoirs->SupprimerCorrige(devoir);
+  FDevoirs->AffecterCorrige(devoir, "Corrigé", {});
+  FDevoirs->AffecterCorrige(4242, "Corrigé", {'x'});
+  EXPECT_TRUE(fichiers->FAppels.empty()) << "nothing to remove, no stream, no assessment";
+
+  FDevoirs->AffecterCorrige(devoir, "Corrigé", {'a', 'b'});
+  const std::string nom = Ligne(devoir).IdentifiantGUID.Texte();
+  EXPECT_EQ(nom.size(), 38u);
+  EXPECT_EQ(nom.front(), '{');
+  ASSERT_EQ(fichiers->FAppels, std::vector<std::string>{"Creer " + nom + " 14 ab"});
+  EXPECT_EQ(Ligne(devoir).LibelleCorrige, "Corrigé");
+  EXPECT_NE(Ligne(devoir).NumeroFichierExterneCorrige, 0u);
+
+  FDevoirs->Supprimer(devoir);
+  EXPECT_EQ(fichiers->FAppels.back(), "Supprimer absent accepté");
+  EXPECT_TRUE(Vivants<TXiFichierExterne>().empty());
 }
 
 }  // namespace
