@@ -8,21 +8,25 @@
 #include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
 #include "schooldata/notation/TableMrv_AppreciationGenerique.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_MasqueNote.h"
 #include "schooldata/notation/TableMrv_Mention.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
+#include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationEleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/notation/ImplServiceMrv_Appreciation.h"
 #include "services/notation/ImplServiceMrv_AppreciationAnnuelle.h"
 #include "services/notation/ImplServiceMrv_AppreciationGenerique.h"
 #include "services/notation/ImplServiceMrv_Devoir.h"
+#include "services/notation/ImplServiceMrv_ExecutionQCM.h"
 #include "services/notation/ImplServiceMrv_MasqueNote.h"
 #include "services/notation/ImplServiceMrv_Mention.h"
 #include "services/notation/ImplServiceMrv_NoteDEleve.h"
 #include "services/notation/ImplServiceMrv_Ponderation.h"
 #include "services/notation/ImplServiceMrv_RelationDevoirService.h"
+#include "services/notation/ImplServiceMrv_RelationExecutionQCMRepondant.h"
 #include "services/notation/ImplServiceMrv_RelationPeriodeNotationEleve.h"
 #include "services/notation/ImplServiceMrv_RelationProfMetaMatiere.h"
 
@@ -55,6 +59,7 @@ void EnregistrerFabriquesServicesNotationMrv() {
   EnregistrerServiceMention();
   EnregistrerServicePonderation();
   EnregistrerServiceRelationPeriodeNotationEleve();
+  EnregistrerServicesExecutionQCM();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceDevoir", &CreerServiceNotation<TServiceDevoir, TXiDevoir>,
       {InterfaceNotation<IServiceDevoir>("IServiceDevoir"),

@@ -21,6 +21,7 @@
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/notation/ServiceMrv_ExecutionQCM.h"
 #include "services/notation/ServiceMrv_NoteDEleve.h"
 #include "services/notation/ServiceMrv_RelationDevoirService.h"
 #include "services/notation/ServiceMrv_RelationProfMetaMatiere.h"
@@ -482,11 +483,12 @@ void TServiceDevoir::Supprimer(uint32_t ANumeroDevoir) {
   EnTransaction([&]() -> TRef<IResultat> {
     Devoirs().VerifierArticleExiste(ANumeroDevoir, false);
     ModifierVerrouillage(ANumeroDevoir, false);
-    // The quiz runs go through their own service, which this process does not run yet: an
-    // assessment given as a quiz stays rather than leave its runs behind.
-    if (auto* executions = TableDeBaseSiPresente<TXiExecutionQCM>(Base());
-        executions && !executions->ExecutionsDeDevoir(ANumeroDevoir).empty())
-      throw EOperationNonApplicable("Opération non applicable : IServiceExecutionQCM.Supprimer");
+    if (auto* executions = TableDeBaseSiPresente<TXiExecutionQCM>(Base()))
+      if (const std::vector<uint32_t> runs = executions->ExecutionsDeDevoir(ANumeroDevoir);
+          !runs.empty()) {
+        const TRef<IServiceExecutionQCM> service = ServiceDe<IServiceExecutionQCM>(*this);
+        for (const uint32_t execution : runs) service->Supprimer(execution);
+      }
     const TRef<IServiceRelationDevoirService> liens =
         ServiceDe<IServiceRelationDevoirService>(*this);
     for (const uint32_t lien : Liens().ListerRelationsDuDevoir(ANumeroDevoir))

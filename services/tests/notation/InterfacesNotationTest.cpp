@@ -10,6 +10,7 @@
 
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "services/notation/ServiceMrv_Appreciation.h"
+#include "services/notation/ServiceMrv_ExecutionQCM.h"
 #include "services/notation/ServiceMrv_MasqueNote.h"
 #include "services/notation/ServiceMrv_NoteDEleve.h"
 #include "services/notation/ServiceMrv_RelationDevoirService.h"
@@ -46,7 +47,8 @@ TEST(InterfacesNotation, SlotsMatchTheCommittedList) {
         &IServiceRelationProfMetaMatiere::Table(), &IServiceAppreciation::Table(),
         &IServiceAppreciationAnnuelle::Table(), &IServiceAppreciationGenerique::Table(),
         &IServiceMention::Table(), &IServicePonderation::Table(),
-        &IServiceRelationPeriodeNotationEleve::Table()})
+        &IServiceRelationPeriodeNotationEleve::Table(), &IServiceExecutionQCM::Table(),
+        &IServiceRelationExecutionQCMRepondant::Table()})
     obtenu += Decrire(*table);
   EXPECT_EQ(obtenu, attendu.str());
 }

@@ -10,7 +10,12 @@
 
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "schooldata/notation/TableMrv_ExecutionQCM.h"
+#include "schooldata/notation/TableMrv_QCM.h"
+#include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "services/notation/ImplServiceMrv_ExecutionQCM.h"
+#include "services/notation/ImplServiceMrv_RelationExecutionQCMRepondant.h"
 #include "services/tests/notation/ServicesNotationEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tests/ServiceFichierExterneEssai.h"
@@ -353,6 +358,33 @@ TEST_F(ServiceDevoir, DeletionTakesLinksGradesAndMasks) {
   EXPECT_TRUE(Table<TXiRelationDevoirService>().ListerRelationsDuDevoir(devoir).empty());
   EXPECT_TRUE(Vivants<TXiMasqueNote>().empty());
   EXPECT_THROW(FDevoirs->Supprimer(devoir), EExceptionArticleInexistant);
+}
+
+TEST_F(ServiceDevoir, DeletionTakesTheQuizRunsGivenAsTheAssessmentWithTheirRespondents) {
+  TServiceInvocable::CreerService<TServiceExecutionQCM>(FListe, *FImage.Ruz, *FEssai.FBase);
+  TServiceInvocable::CreerService<TServiceRelationExecutionQCMRepondant>(FListe, *FImage.Ruz,
+                                                                         *FEssai.FBase);
+  const uint32_t devoir = Devoir();
+  Note(devoir, FEssai.FEleve3A, N(14));
+  TypeExecutionQCM execution = Table<TXiExecutionQCM>().NouvelArticle();
+  // A quiz row written without the checks of its references.
+  auto& quiz = Table<TXiQCM>();
+  TypeQCM questionnaire = quiz.NouvelArticle();
+  questionnaire.Ident = quiz.NouvelIdent();
+  execution.NumeroQCM = quiz.TCustomXi::Creer(&questionnaire);
+  execution.ModeQuestionnaire = MQZ_NoteDevoir;
+  execution.NumeroDevoir = devoir;
+  const uint32_t run = Table<TXiExecutionQCM>().Creer(execution);
+  TypeRelationExecutionQCMRepondant repondant =
+      Table<TXiRelationExecutionQCMRepondant>().NouvelArticle();
+  repondant.NumeroExecutionQCM = run;
+  repondant.GenreRepondant = GRQ_Eleve;
+  repondant.NumeroRepondant = FEssai.FEleve3A;
+  Table<TXiRelationExecutionQCMRepondant>().Creer(repondant);
+  FDevoirs->Supprimer(devoir);
+  EXPECT_FALSE(Table<TXiDevoir>().ArticleExiste(devoir));
+  EXPECT_TRUE(Vivants<TXiExecutionQCM>().empty());
+  EXPECT_TRUE(Vivants<TXiRelationExecutionQCMRepondant>().empty());
 }
 
 TEST_F(ServiceDevoir, DuplicationCopiesGradedPupilsOfTheDestination) {
