@@ -11,6 +11,7 @@
 #include "services/notation/ServiceMrv_NoteDEleve.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/notation/ServiceDevoir.h"
 
 namespace calvane {
