@@ -59,7 +59,8 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerNotesDemo(
   uint32_t devoir = 0;
   if (const boost::json::object* ligne = TJSONUtilitaire::GetObjet(donnees, "Devoir")) {
     devoir = LigneDeSaisieEssai(ligne, devoirs, cryptage->get());
-    if (devoir == 0) return std::nullopt;
+    // The assessment is one of the service's own.
+    if (devoir == 0 || devoirs.Donnees(devoir).NumeroService != service) return std::nullopt;
   }
 
   // The new assessment's settings and every grade are read before anything changes.

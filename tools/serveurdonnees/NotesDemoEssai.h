@@ -5,7 +5,8 @@
 // does. The entry's root holds "InfosSaisie" (with the session's "Cryptage" when rows travel
 // ciphered) and "donnees":
 // - "Service": the teaching service (a row);
-// - "Devoir": the assessment (a row); without it a new assessment of the service is made, dated
+// - "Devoir": one of the service's assessments (a row); without it a new assessment of the service
+// is made, dated
 //   "Date" (a date-time) in the grading period "Periode" (a row), with "Coefficient" (default
 //   1) and "Bareme" (points, default 20) as numbers and "Commentaire" as text;
 // - "ListeEleves": each pupil a row with "Note", a number of points from 0 to the scale; a pupil

@@ -329,6 +329,28 @@ TEST_F(ServiceDevoir, LinkPeriods) {
   EXPECT_EQ(Table<TXiRelationDevoirService>().ChercherRelation(devoir, FEssai.FPart3B), 0u);
 }
 
+TEST_F(ServiceDevoir, AChangeOfServiceMovesTheLinksWhenAsked) {
+  const uint32_t devoir = Devoir();
+  const uint32_t lien =
+      Table<TXiRelationDevoirService>().ChercherRelation(devoir, FEssai.FServiceT);
+  FDevoirs->ModifierService(devoir, FEssai.FServiceA, false);
+  EXPECT_EQ(Ligne(devoir).NumeroService, FEssai.FServiceA);
+  EXPECT_EQ(Table<TXiRelationDevoirService>().Donnees(lien).NumeroService, FEssai.FServiceT);
+  FDevoirs->ModifierService(devoir, FEssai.FServiceB, true);
+  EXPECT_EQ(Table<TXiRelationDevoirService>().Donnees(lien).NumeroService, FEssai.FServiceB);
+  // A group service's share in its class takes the link.
+  FDevoirs->ModifierService(devoir, FEssai.FPart3A, true);
+  EXPECT_EQ(Table<TXiRelationDevoirService>().Donnees(lien).NumeroService, FEssai.FPart3A);
+  EXPECT_THROW(FDevoirs->ModifierService(devoir, 4242, true), EExceptionArticleInexistant);
+  EXPECT_EQ(Ligne(devoir).NumeroService, FEssai.FPart3A);
+}
+
+TEST_F(ServiceDevoir, AnAssessmentIsAnAPSAOnlyInAServiceThatTakesThem) {
+  const uint32_t devoir = Devoir();
+  FDevoirs->ModifierAPSABrevet(devoir, true);
+  EXPECT_FALSE(Ligne(devoir).APSABrevet) << "maths of 3A takes no APSA";
+}
+
 TEST_F(ServiceDevoir, DeletingAClassLinkDeletesTheGradesOfThatClassOnTheAssessmentsDate) {
   const uint32_t devoir = Devoir();
   Note(devoir, FEssai.FEleve3A, N(10));
