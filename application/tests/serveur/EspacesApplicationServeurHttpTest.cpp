@@ -3331,6 +3331,47 @@ TEST_F(EspacesApplicationServeurHttpNotesDemo,
   EXPECT_NE(xml.find("<Note T=\"10\">17,50</Note>"), std::string::npos) << xml;
 }
 
+// The teacher changes Léa's 15 in the maths assessment to 16.25: the data server changes the
+// grade and the assessment's average, and her next transcript shows the new grade.
+TEST_F(EspacesApplicationServeurHttpNotesDemo, AChangedGradeShowsOnThePupilsTranscript) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  const TNotationDemo demo = NotationDemo(*FBaseServeur);
+  auto& devoirs = TableDeBase<TXiDevoir>(*FBaseServeur);
+  auto& services = TableDeBase<TXiService>(*FBaseServeur);
+  uint32_t controle = 0;
+  for (const uint32_t numero : devoirs)
+    if (std::to_string(services.IdentDeNumero(devoirs.Donnees(numero).NumeroService)) ==
+        demo.Service)
+      controle = numero;
+  ASSERT_NE(controle, 0u);
+  const boost::json::object donnees{
+      {"Service", boost::json::object{{"N", demo.Service}}},
+      {"Devoir", boost::json::object{{"N", Ident(devoirs, controle)}}},
+      {"ListeEleves",
+       boost::json::array{boost::json::object{
+           {"N", Ident(TableDeBase<TXiEleve>(*FBaseServeur), lea)}, {"Note", 16.25}}}}};
+  boost::json::object rapport, releve;
+  AvecNavigateur([&] {
+    TClientEssai professeur;
+    SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    rapport = SaisirNotes(professeur, donnees);
+    TClientEssai eleve;
+    SeConnecter(eleve, "eleve.html", "lea.petit", "lea.petitDemo1");
+    boost::json::object appel =
+        SigneeEleve(TypeGenreOngletInternet::Onglet_Releve, boost::json::object());
+    appel["xml"] = "<PageReleve><Eleve N=\"" + std::to_string(lea) + "\" G=\"4\"/><Periode N=\"" +
+                   demo.Trimestre + "\" G=\"2\"/></PageReleve>";
+    releve = AppelerRacine(eleve, "PageReleve", appel);
+  });
+  ASSERT_TRUE(rapport.contains("RapportSaisie")) << boost::json::serialize(rapport);
+  EXPECT_FALSE(rapport.at("RapportSaisie").as_object().contains("_erreurSaisie_"))
+      << boost::json::serialize(rapport);
+  EXPECT_EQ(devoirs.Donnees(controle).Moyenne, ComposerNote(16, 25));
+  const std::string xml = XmlDeReponse(releve);
+  EXPECT_NE(xml.find("<Note T=\"10\">16,25</Note>"), std::string::npos) << xml;
+  EXPECT_EQ(xml.find("<Note T=\"10\">15,00</Note>"), std::string::npos) << xml;
+}
+
 // An entry that does not read, or that the services refuse, changes nothing and is reported to
 // the browser as refused: a grade above the scale, a pupil row the base lacks.
 TEST_F(EspacesApplicationServeurHttpNotesDemo, AGradeEntryThatDoesNotReadIsRefused) {
