@@ -46,6 +46,49 @@ class TLiensDefaillantsEssai : public TObjetInterfacable,
   TRef<IServiceRelationPeriodeNotationEleve> FService;
 };
 
+// Notes the mentions and weightings made through the services, and makes them.
+class TCreationsNoteesEssai : public TObjetInterfacable,
+                              public virtual IServiceMention,
+                              public virtual IServicePonderation {
+  CALVANE_CLASSE(TCreationsNoteesEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceMention, IServicePonderation)
+
+ public:
+  TCreationsNoteesEssai(TRef<IServiceMention> AMentions, TRef<IServicePonderation> APonderations)
+      : FMentions(std::move(AMentions)), FPonderations(std::move(APonderations)) {}
+  void CreerSurModele(TypeMention& AMention, uint32_t& ANumeroCree) override {
+    FAppels.push_back("Mention " + AMention.Libelle);
+    FMentions->CreerSurModele(AMention, ANumeroCree);
+  }
+  void Creer(const std::string&, uint32_t&) override {}
+  void ModifierLibelle(uint32_t, const std::string&) override {}
+  void Supprimer(uint32_t) override {}
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>&,
+                                   TypeOptionOperationTableau) override {
+    return {};
+  }
+  void CreerSurModele(TypePonderation&, uint32_t&) override {}
+  void Creer(double ANumerateur, double ADenominateur, bool ADepuisSTSWEB,
+             uint32_t& ANumeroCree) override {
+    FAppels.push_back("Ponderation " + std::to_string(static_cast<int>(ANumerateur)) + "/" +
+                      std::to_string(static_cast<int>(ADenominateur)));
+    FPonderations->Creer(ANumerateur, ADenominateur, ADepuisSTSWEB, ANumeroCree);
+  }
+  void ModifierNumerateur(uint32_t, double) override {}
+  void ModifierDenominateur(uint32_t, double) override {}
+  void ModifierDepuisSTSWEB(uint32_t, bool) override {}
+  TRef<IResultat> ModifierDepuisSTSWEBTableau(const std::vector<uint32_t>&, bool,
+                                              TypeOptionOperationTableau) override {
+    return {};
+  }
+  void ModifierNumerateurDenominateur(uint32_t, double, double) override {}
+  std::vector<std::string> FAppels;
+
+ private:
+  TRef<IServiceMention> FMentions;
+  TRef<IServicePonderation> FPonderations;
+};
+
 class MentionsEtPonderations : public testing::Test, protected essai::TServicesNotationEssai {
  protected:
   MentionsEtPonderations() {
@@ -146,13 +189,19 @@ TEST_F(MentionsEtPonderations, AWeightingNoRowHoldsIsDeletedOneACourseHoldsStays
 }
 
 TEST_F(MentionsEtPonderations, FixedRowsAreMadeThroughTheServicesTheBaseLists) {
+  const TRef<TCreationsNoteesEssai> notees = Creer<TCreationsNoteesEssai>(
+      TRef<IServiceMention>(FMentions), TRef<IServicePonderation>(FPonderations));
+  for (const TGUID& guid : {IServiceMention::IID, IServicePonderation::IID}) {
+    TRef<IProxyServiceInvocable> proxy = Creer<TProxyServiceLocal>(guid);
+    proxy->SetImplementation(notees);
+    FListe.SetProxy(guid, proxy);
+  }
   auto& mentions = Table<TXiMention>();
   for (const uint32_t mention : Vivants<TXiMention>()) mentions.Supprimer(mention);
   TGestionnaireArticlesInitiauxMention gestionnaire(mentions, FEssai.FBase.get());
   gestionnaire.CreerArticlesParDefaut(0);
   EXPECT_EQ(Vivants<TXiMention>().size(), 4u);
   EXPECT_EQ(mentions.Libelle(mentions.MentionDOrigine(OCMent_Expl_Felicitations)), "Félicitations");
-  EXPECT_EQ(gestionnaire.Journal().size(), 4u);
 
   auto& ponderations = Table<TXiPonderation>();
   TGestionnaireArticlesInitiauxPonderation fixes(ponderations, FEssai.FBase.get());
@@ -160,7 +209,11 @@ TEST_F(MentionsEtPonderations, FixedRowsAreMadeThroughTheServicesTheBaseLists) {
   const uint32_t defaut = ponderations.PonderationParDefaut();
   ASSERT_NE(defaut, 0u);
   EXPECT_EQ(ponderations.Donnees(defaut).Numerateur, 60);
-  EXPECT_EQ(ponderations.Donnees(defaut).Denominateur, 60);
+  EXPECT_EQ(
+      notees->FAppels,
+      (std::vector<std::string>{
+          "Mention Félicitations", "Mention Encouragements", "Mention Avertissement de travail",
+          "Mention Avertissement de conduite", "Ponderation 60/60", "Ponderation 50/60"}));
 }
 
 }  // namespace
