@@ -544,6 +544,12 @@ void TServiceDevoir::DupliquerDevoirsVersServiceEtPeriode(
     TypeDevoir copie = devoir;
     copie.NumeroService = ANumeroServiceDest;
     copie.IdentifiantGUID = TGUID::Nouveau();
+    // The copy's average is its own grades': starting from the source's, the first grade would
+    // take from the teacher's sums an average they never held. Nor does it share the source's
+    // correction file, which the deletion of either would take from the other.
+    copie.Moyenne = KNoteSansValeur;
+    copie.EcartSup = copie.EcartInf = 0;
+    copie.NumeroFichierExterneCorrige = 0;
     uint32_t nouveau = 0;
     CreerSurModele(copie, nouveau);
     const TRef<IServiceRelationDevoirService> liens =

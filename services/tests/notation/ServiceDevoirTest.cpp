@@ -430,6 +430,12 @@ TEST_F(ServiceDevoir, DuplicationCopiesGradedPupilsOfTheDestination) {
                 Table<TXiNoteDEleve>().ChercherNote(copie, eleves[1])),
             N(15));
   EXPECT_EQ(Ligne(copie).Moyenne, N(12));
+  // The teacher's sums hold the source and the copy, each once.
+  const TypeRelationProfMetaMatiere& sommes =
+      Table<TXiRelationProfMetaMatiere>().Donnees(Statistiques());
+  EXPECT_EQ(sommes.Moyennes,
+            AjouterLongNotes(MultiplierNotesReel(N(12), N(1)), MultiplierNotesReel(N(12), N(1))));
+  EXPECT_EQ(sommes.Coefficients, N(2));
 }
 
 TEST_F(ServiceDevoir, TheCorrectionDocumentIsAFileOfKindFourteenNamedByTheAssessment) {
@@ -452,9 +458,18 @@ TEST_F(ServiceDevoir, TheCorrectionDocumentIsAFileOfKindFourteenNamedByTheAssess
   EXPECT_EQ(Ligne(devoir).LibelleCorrige, "Corrigé");
   EXPECT_NE(Ligne(devoir).NumeroFichierExterneCorrige, 0u);
 
+  // A copy does not share the file, which the source's deletion takes.
+  Note(devoir, FEssai.FEleve3A, N(12));
+  FEssai.Reglages(FEssai.FServiceT, T1(), true);
+  FDevoirs->DupliquerDevoirsVersServiceEtPeriode({devoir}, FEssai.FServiceT, T1());
+  ASSERT_EQ(Vivants<TXiDevoir>().size(), 2u);
+  const uint32_t copie = Vivants<TXiDevoir>().back();
+  EXPECT_EQ(Ligne(copie).NumeroFichierExterneCorrige, 0u);
+
   FDevoirs->Supprimer(devoir);
   EXPECT_EQ(fichiers->FAppels.back(), "Supprimer absent accepté");
   EXPECT_TRUE(Vivants<TXiFichierExterne>().empty());
+  EXPECT_TRUE(Table<TXiDevoir>().ArticleExiste(copie));
 }
 
 }  // namespace
