@@ -5,6 +5,7 @@
 #include "application/bases/FabriquesServicesAdministrationMrv.h"
 #include "application/bases/FabriquesServicesParametresMrv.h"
 #include "application/bases/FabriquesServicesStructureMrv.h"
+#include "application/bases/FabriquesServicesVieScolaireMrv.h"
 #include "application/bases/I_ServiceBasePubliee.h"
 #include "application/evenements/ErreursSvcMaj.h"
 #include "application/evenements/EvenementsSvcMaj.h"
@@ -118,6 +119,7 @@ void EnregistrerUnitesServeur() {
   EnregistrerFabriqueServiceFichierExterne();
   EnregistrerFabriquesServicesAdministrationMrv();
   EnregistrerFabriquesServicesStructureMrv();
+  EnregistrerFabriquesServicesVieScolaireMrv();
   // The download of the external files from the data server.
   EnregistrerOrdreTelechargementFichierExterne();
   // Texts of the web helpers.

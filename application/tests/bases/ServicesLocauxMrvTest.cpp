@@ -10,6 +10,7 @@
 #include "application/bases/FabriquesServicesAdministrationMrv.h"
 #include "application/bases/FabriquesServicesParametresMrv.h"
 #include "application/bases/FabriquesServicesStructureMrv.h"
+#include "application/bases/FabriquesServicesVieScolaireMrv.h"
 #include "application/bases/LiaisonServicesBaseMrv.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "foundation/invocation/InterfaceInvocable.h"
@@ -197,6 +198,7 @@ class ServicesLocauxMrv : public ::testing::Test {
     EnregistrerFabriqueServiceFichierExterne();
     EnregistrerFabriquesServicesAdministrationMrv();
     EnregistrerFabriquesServicesStructureMrv();
+    EnregistrerFabriquesServicesVieScolaireMrv();
     ServicesCreesEssai().clear();
   }
 

@@ -31,7 +31,7 @@ namespace {
 class TServicesPatchsElevesEssai : public TObjetInterfacable,
                                    public TServiceEleveNonApplicable,
                                    public virtual IServiceAbsenceRepas,
-                                   public virtual IServiceSuiviAbsenceRetard {
+                                   public TServiceSuiviAbsenceRetardNonApplicable {
   CALVANE_CLASSE(TServicesPatchsElevesEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceEleve, IServiceAbsenceRepas,
                      IServiceSuiviAbsenceRetard)

@@ -1,0 +1,41 @@
+#include "application/bases/FabriquesServicesVieScolaireMrv.h"
+
+#include "application/bases/ProxiesServicesLocauxMrv.h"
+#include "foundation/stockage/RuzBase.h"
+#include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/viescolaire/ImplServiceMrv_AbsenceEleve.h"
+#include "services/viescolaire/ImplServiceMrv_SuiviAbsenceRetard.h"
+#include "services/viescolaire/Type_ErreurSaisieGrilleAbsence.h"
+
+namespace calvane {
+
+namespace {
+
+// A service over one table of the base; none without the table.
+template <class Service, class Table>
+TRef<IInterface> CreerServiceVieScolaire(const TContexteServiceLocalMrv& AContexte) {
+  TRuzBase* image = ImageServiceLocalMrv(AContexte);
+  if (!image || !TableDeBaseSiPresente<Table>(*image->GetBaseXi())) return nullptr;
+  return TServiceInvocable::CreerService<Service>(AContexte.Liste, *image, *image->GetBaseXi());
+}
+
+}  // namespace
+
+void EnregistrerFabriquesServicesVieScolaireMrv() {
+  EnregistrerServiceAbsenceEleve();
+  EnregistrerServiceSuiviAbsenceRetard();
+  EnregistrerChainesErreurSaisieGrilleAbsence();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceAbsenceEleve", &CreerServiceVieScolaire<TServiceAbsenceEleve, TXiAbsenceEleve>,
+      {{"IServiceAbsenceEleve", IServiceAbsenceEleve::IID,
+        &ProxyGeneriqueDe<IServiceAbsenceEleve>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceSuiviAbsenceRetard",
+      &CreerServiceVieScolaire<TServiceSuiviAbsenceRetard, TXiSuiviAbsenceRetard>,
+      {{"IServiceSuiviAbsenceRetard", IServiceSuiviAbsenceRetard::IID,
+        &ProxyGeneriqueDe<IServiceSuiviAbsenceRetard>}});
+}
+
+}  // namespace calvane

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace calvane {
+
+// Registers, among the factories of the local services of a school base, those of the
+// school-life services that run in this process (the pupils' absences and the follow-ups of
+// absences and lateness), with the descriptions of their interfaces and the texts of the grid
+// entry's refusals. Called once at start-up.
+void EnregistrerFabriquesServicesVieScolaireMrv();
+
+}  // namespace calvane
