@@ -1622,7 +1622,8 @@ TEST_F(EspacesApplicationServeurHttpAppelDemo, ATickedAbsenceComesBackOnTheSheet
   });
   ASSERT_FALSE(EleveDeFeuille(avant).empty()) << avant;
   EXPECT_FALSE(AbsentSurFeuille(avant)) << avant;
-  EXPECT_TRUE(JournalDonneesContient("APPEL 1"));
+  // The absence and its follow-up.
+  EXPECT_TRUE(JournalDonneesContient("APPEL 2"));
   ASSERT_TRUE(rapport.contains("RapportSaisie")) << boost::json::serialize(rapport);
   EXPECT_FALSE(rapport.at("RapportSaisie").as_object().contains("_erreurSaisie_"))
       << boost::json::serialize(rapport);

@@ -12,6 +12,7 @@
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
 #include "services/structure/ImplServiceMrv_RelationPartiesDeClasse.h"
+#include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 
 namespace calvane::fuzz {
@@ -97,10 +98,44 @@ void AppelsServicesStructure(std::span<const uint8_t> AOctets) {
   if (transaction) transaction->Rollback();
 }
 
+// The school-life school with its services, their descriptions registered first.
+struct TBancServicesVieScolaire {
+  static bool Enregistrer() {
+    EnregistrerServiceAbsenceEleve();
+    EnregistrerServiceSuiviAbsenceRetard();
+    return true;
+  }
+  TBancServicesVieScolaire() {
+    const uint32_t lea = Ecole.Eleve("Léa");
+    Ecole.Eleve("Tom");
+    Ecole.Absence(lea, Ecole.Place(6, essai::Lundi, 1), Ecole.Place(6, essai::Lundi, 2),
+                  Ecole.FMaladie);
+  }
+  bool Enregistre = Enregistrer();
+  essai::TEcoleVieScolaireEssai Ecole;
+};
+
+// A peer's call to the school-life services, as above: the first byte picks the absences' or
+// the follow-ups' service, the second the slot.
+void AppelsServicesVieScolaire(std::span<const uint8_t> AOctets) {
+  if (AOctets.size() < 2) return;
+  static TBancServicesVieScolaire banc;
+  static const TGUID interfaces[] = {IServiceAbsenceEleve::IID, IServiceSuiviAbsenceRetard::IID};
+  const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
+  TOctets parametres(AOctets.begin() + 2, AOctets.end());
+  TRef<ITransactionBase> transaction;
+  banc.Ecole.Base().CreerTransaction(true, transaction);
+  Essayer([&] {
+    banc.Ecole.FListe.InvoquerViaProxy(interface, AOctets[1], nullptr, std::move(parametres), {});
+  });
+  if (transaction) transaction->Rollback();
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"services_reponses_ent", ReponsesENT},
     {"services_fichiers_dbase", FichiersDBase},
     {"services_appels_structure", AppelsServicesStructure},
+    {"services_appels_vie_scolaire", AppelsServicesVieScolaire},
 };
 
 }  // namespace
