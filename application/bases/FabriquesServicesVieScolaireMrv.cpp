@@ -8,6 +8,7 @@
 #include "services/viescolaire/ImplServiceMrv_AbsenceEleve.h"
 #include "services/viescolaire/ImplServiceMrv_SuiviAbsenceRetard.h"
 #include "services/viescolaire/Type_ErreurSaisieGrilleAbsence.h"
+#include "services/viescolaire/UtilitaireMrv_SaisieGrilleProgrammationRetenue.h"
 
 namespace calvane {
 
@@ -27,6 +28,8 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
   EnregistrerServiceAbsenceEleve();
   EnregistrerServiceSuiviAbsenceRetard();
   EnregistrerChainesErreurSaisieGrilleAbsence();
+  EnregistrerChainesErreurSaisieProgRetenue();
+  EnregistrerExceptionsSaisieProgrammationRetenue();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceAbsenceEleve", &CreerServiceVieScolaire<TServiceAbsenceEleve, TXiAbsenceEleve>,
       {{"IServiceAbsenceEleve", IServiceAbsenceEleve::IID,
