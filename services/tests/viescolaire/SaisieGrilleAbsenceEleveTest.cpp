@@ -62,10 +62,11 @@ class SaisieGrilleAbsenceEleve : public testing::Test {
   using Erreurs = TypeErreursSaisieAbsence;
 
   // The analysis of the entry, and each pupil's reasons in the order they first failed.
-  std::vector<std::pair<uint32_t, Erreurs>> Analyser(TUtilitaireMrvSaisieGrilleAbsenceEleve& A) {
-    A.Analyse();
+  std::vector<std::pair<uint32_t, Erreurs>> Analyser(
+      TUtilitaireMrvSaisieGrilleAbsenceEleve& AAnalyseur) {
+    AAnalyseur.Analyse();
     std::vector<std::pair<uint32_t, Erreurs>> erreurs;
-    for (const TypeInvalidEleveSaisieAbsence& entree : A.ErreursParEleve())
+    for (const TypeInvalidEleveSaisieAbsence& entree : AAnalyseur.ErreursParEleve())
       erreurs.emplace_back(entree.NumeroEleve, entree.Erreurs);
     return erreurs;
   }

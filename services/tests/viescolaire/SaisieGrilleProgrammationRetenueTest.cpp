@@ -68,8 +68,8 @@ class SaisieGrilleProgrammationRetenue : public testing::Test {
     return {};
   }
   std::string Refus(uint32_t APunition, TDateTime ADate, int32_t APlace, int32_t AMinutes) {
-    return Refus([&](TUtilitaireMrvSaisieProgrammationRetenue& A) {
-      A.Analyse(APunition, ADate, APlace, TypeDuree(AMinutes / 1440.0));
+    return Refus([&](TUtilitaireMrvSaisieProgrammationRetenue& AAnalyseur) {
+      AAnalyseur.Analyse(APunition, ADate, APlace, TypeDuree(AMinutes / 1440.0));
     });
   }
 
