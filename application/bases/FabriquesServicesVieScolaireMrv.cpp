@@ -5,10 +5,15 @@
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
+#include "schooldata/viescolaire/TableMrv_ReportPunition.h"
 #include "services/viescolaire/ImplServiceMrv_AbsenceEleve.h"
+#include "services/viescolaire/ImplServiceMrv_ProgrammationPunition.h"
+#include "services/viescolaire/ImplServiceMrv_ReportPunition.h"
 #include "services/viescolaire/ImplServiceMrv_SuiviAbsenceRetard.h"
 #include "services/viescolaire/Type_ErreurSaisieGrilleAbsence.h"
 #include "services/viescolaire/UtilitaireMrv_SaisieGrilleProgrammationRetenue.h"
+#include "storage/tables/viescolaire/ServicePunition.h"
 
 namespace calvane {
 
@@ -27,6 +32,9 @@ TRef<IInterface> CreerServiceVieScolaire(const TContexteServiceLocalMrv& AContex
 void EnregistrerFabriquesServicesVieScolaireMrv() {
   EnregistrerServiceAbsenceEleve();
   EnregistrerServiceSuiviAbsenceRetard();
+  EnregistrerServiceProgrammationPunition();
+  EnregistrerServiceReportPunition();
+  EnregistrerServicePunition();
   EnregistrerChainesErreurSaisieGrilleAbsence();
   EnregistrerChainesErreurSaisieProgRetenue();
   EnregistrerExceptionsSaisieProgrammationRetenue();
@@ -39,6 +47,15 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
       &CreerServiceVieScolaire<TServiceSuiviAbsenceRetard, TXiSuiviAbsenceRetard>,
       {{"IServiceSuiviAbsenceRetard", IServiceSuiviAbsenceRetard::IID,
         &ProxyGeneriqueDe<IServiceSuiviAbsenceRetard>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceProgrammationPunition",
+      &CreerServiceVieScolaire<TServiceProgrammationPunition, TXiProgrammationPunition>,
+      {{"IServiceProgrammationPunition", IServiceProgrammationPunition::IID,
+        &ProxyGeneriqueDe<IServiceProgrammationPunition>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceReportPunition", &CreerServiceVieScolaire<TServiceReportPunition, TXiReportPunition>,
+      {{"IServiceReportPunition", IServiceReportPunition::IID,
+        &ProxyGeneriqueDe<IServiceReportPunition>}});
 }
 
 }  // namespace calvane
