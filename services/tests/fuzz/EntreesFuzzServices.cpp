@@ -13,6 +13,8 @@
 #include "services/structure/ImplServiceMrv_Partition.h"
 #include "services/structure/ImplServiceMrv_RelationPartiesDeClasse.h"
 #include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
+#include "services/viescolaire/ImplServiceMrv_ProgrammationPunition.h"
+#include "services/viescolaire/ImplServiceMrv_ReportPunition.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 
 namespace calvane::fuzz {
@@ -103,6 +105,8 @@ struct TBancServicesVieScolaire {
   static bool Enregistrer() {
     EnregistrerServiceAbsenceEleve();
     EnregistrerServiceSuiviAbsenceRetard();
+    EnregistrerServiceProgrammationPunition();
+    EnregistrerServiceReportPunition();
     return true;
   }
   TBancServicesVieScolaire() {
@@ -110,17 +114,23 @@ struct TBancServicesVieScolaire {
     Ecole.Eleve("Tom");
     Ecole.Absence(lea, Ecole.Place(6, essai::Lundi, 1), Ecole.Place(6, essai::Lundi, 2),
                   Ecole.FMaladie);
+    TServiceInvocable::CreerService<TServiceProgrammationPunition>(Ecole.FListe, *Ecole.FImage.Ruz,
+                                                                   Ecole.Base());
+    TServiceInvocable::CreerService<TServiceReportPunition>(Ecole.FListe, *Ecole.FImage.Ruz,
+                                                            Ecole.Base());
   }
   bool Enregistre = Enregistrer();
   essai::TEcoleVieScolaireEssai Ecole;
 };
 
 // A peer's call to the school-life services, as above: the first byte picks the absences' or
-// the follow-ups' service, the second the slot.
+// the follow-ups', the programmations' or the postponements' service, the second the slot.
 void AppelsServicesVieScolaire(std::span<const uint8_t> AOctets) {
   if (AOctets.size() < 2) return;
   static TBancServicesVieScolaire banc;
-  static const TGUID interfaces[] = {IServiceAbsenceEleve::IID, IServiceSuiviAbsenceRetard::IID};
+  static const TGUID interfaces[] = {IServiceAbsenceEleve::IID, IServiceSuiviAbsenceRetard::IID,
+                                     IServiceProgrammationPunition::IID,
+                                     IServiceReportPunition::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;
