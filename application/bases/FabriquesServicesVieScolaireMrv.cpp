@@ -4,10 +4,16 @@
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
+#include "schooldata/matieres/TableMrv_PoleDisciplinaire.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_NaturePunition.h"
+#include "schooldata/viescolaire/TableMrv_NatureSanction.h"
 #include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
 #include "schooldata/viescolaire/TableMrv_ReportPunition.h"
 #include "services/viescolaire/ImplServiceMrv_AbsenceEleve.h"
+#include "services/viescolaire/ImplServiceMrv_NaturePunition.h"
+#include "services/viescolaire/ImplServiceMrv_NatureSanction.h"
+#include "services/viescolaire/ImplServiceMrv_PoleDisciplinaire.h"
 #include "services/viescolaire/ImplServiceMrv_ProgrammationPunition.h"
 #include "services/viescolaire/ImplServiceMrv_ReportPunition.h"
 #include "services/viescolaire/ImplServiceMrv_SuiviAbsenceRetard.h"
@@ -35,6 +41,9 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
   EnregistrerServiceProgrammationPunition();
   EnregistrerServiceReportPunition();
   EnregistrerServicePunition();
+  EnregistrerServiceNaturePunition();
+  EnregistrerServiceNatureSanction();
+  EnregistrerServicePoleDisciplinaire();
   EnregistrerChainesErreurSaisieGrilleAbsence();
   EnregistrerChainesErreurSaisieProgRetenue();
   EnregistrerExceptionsSaisieProgrammationRetenue();
@@ -56,6 +65,19 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
       "TServiceReportPunition", &CreerServiceVieScolaire<TServiceReportPunition, TXiReportPunition>,
       {{"IServiceReportPunition", IServiceReportPunition::IID,
         &ProxyGeneriqueDe<IServiceReportPunition>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceNaturePunition", &CreerServiceVieScolaire<TServiceNaturePunition, TXiNaturePunition>,
+      {{"IServiceNaturePunition", IServiceNaturePunition::IID,
+        &ProxyGeneriqueDe<IServiceNaturePunition>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceNatureSanction", &CreerServiceVieScolaire<TServiceNatureSanction, TXiNatureSanction>,
+      {{"IServiceNatureSanction", IServiceNatureSanction::IID,
+        &ProxyGeneriqueDe<IServiceNatureSanction>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServicePoleDisciplinaire",
+      &CreerServiceVieScolaire<TServicePoleDisciplinaire, TXiPoleDisciplinaire>,
+      {{"IServicePoleDisciplinaire", IServicePoleDisciplinaire::IID,
+        &ProxyGeneriqueDe<IServicePoleDisciplinaire>}});
 }
 
 }  // namespace calvane
