@@ -3,14 +3,18 @@
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_AbsenceRepas.h"
 #include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
 #include "schooldata/matieres/TableMrv_PoleDisciplinaire.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_ControleDemiPension.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_NatureSanction.h"
 #include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
 #include "schooldata/viescolaire/TableMrv_ReportPunition.h"
 #include "services/viescolaire/ImplServiceMrv_AbsenceEleve.h"
+#include "services/viescolaire/ImplServiceMrv_AbsenceRepas.h"
+#include "services/viescolaire/ImplServiceMrv_ControleDemiPension.h"
 #include "services/viescolaire/ImplServiceMrv_NaturePunition.h"
 #include "services/viescolaire/ImplServiceMrv_NatureSanction.h"
 #include "services/viescolaire/ImplServiceMrv_PoleDisciplinaire.h"
@@ -38,6 +42,8 @@ TRef<IInterface> CreerServiceVieScolaire(const TContexteServiceLocalMrv& AContex
 void EnregistrerFabriquesServicesVieScolaireMrv() {
   EnregistrerServiceAbsenceEleve();
   EnregistrerServiceSuiviAbsenceRetard();
+  EnregistrerServiceAbsenceRepas();
+  EnregistrerServiceControleDemiPension();
   EnregistrerServiceProgrammationPunition();
   EnregistrerServiceReportPunition();
   EnregistrerServicePunition();
@@ -56,6 +62,15 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
       &CreerServiceVieScolaire<TServiceSuiviAbsenceRetard, TXiSuiviAbsenceRetard>,
       {{"IServiceSuiviAbsenceRetard", IServiceSuiviAbsenceRetard::IID,
         &ProxyGeneriqueDe<IServiceSuiviAbsenceRetard>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceAbsenceRepas", &CreerServiceVieScolaire<TServiceAbsenceRepas, TXiAbsenceRepas>,
+      {{"IServiceAbsenceRepas", IServiceAbsenceRepas::IID,
+        &ProxyGeneriqueDe<IServiceAbsenceRepas>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceControleDemiPension",
+      &CreerServiceVieScolaire<TServiceControleDemiPension, TXiControleDemiPension>,
+      {{"IServiceControleDemiPension", IServiceControleDemiPension::IID,
+        &ProxyGeneriqueDe<IServiceControleDemiPension>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceProgrammationPunition",
       &CreerServiceVieScolaire<TServiceProgrammationPunition, TXiProgrammationPunition>,

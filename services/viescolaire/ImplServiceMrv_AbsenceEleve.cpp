@@ -73,9 +73,11 @@ bool TServiceAbsenceEleve::SaisieSurJoursLibres() const {
   return Requetes().SaisieSurJoursLibresAutorisee();
 }
 
-void TServiceAbsenceEleve::NotifierRepasEntrePlaces(uint32_t, uint32_t, uint32_t, bool) {
-  // The canteen service keeps the planned meals; until it is listed by the base, no meal row
-  // is planned from an absence.
+void TServiceAbsenceEleve::NotifierRepasEntrePlaces(uint32_t AEleve, uint32_t ADebut, uint32_t AFin,
+                                                    bool ACreation) {
+  ServiceDe<IServiceAbsenceRepas>(*this)
+      ->CreationOuSuppressionEntreLesPlacesPourEleveNumeroEntraineModificationPrevision(
+          AEleve, ADebut, AFin, ACreation);
 }
 
 void TServiceAbsenceEleve::NotifierAbsenceRepas(uint32_t AAbsence, bool ACreation) {

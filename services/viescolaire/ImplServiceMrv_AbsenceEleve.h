@@ -42,8 +42,7 @@ class TServiceAbsenceEleve : public TServiceMorvex, public virtual IServiceAbsen
   TBaseXiMrv& BaseMrv() const;
   // Free half-days may take absences.
   bool SaisieSurJoursLibres() const;
-  // Tells the canteen, when the base lists its service, that the pupil is absent (or no longer)
-  // over the absence's places.
+  // Tells the canteen that the pupil is absent (or no longer) over the absence's places.
   void NotifierAbsenceRepas(uint32_t AAbsence, bool ACreation);
   // The canteen over explicit places.
   void NotifierRepasEntrePlaces(uint32_t AEleve, uint32_t ADebut, uint32_t AFin, bool ACreation);

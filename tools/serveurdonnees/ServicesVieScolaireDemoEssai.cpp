@@ -10,6 +10,8 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/viescolaire/ImplServiceMrv_AbsenceEleve.h"
+#include "services/viescolaire/ImplServiceMrv_AbsenceRepas.h"
+#include "services/viescolaire/ImplServiceMrv_ControleDemiPension.h"
 #include "services/viescolaire/ImplServiceMrv_SuiviAbsenceRetard.h"
 #include "tools/serveurdonnees/BaseDemoEssai.h"
 
@@ -21,6 +23,8 @@ struct TServicesDemo {
   TListeProxiesServicesInvocables Liste;
   TRef<TServiceAbsenceEleve> Absences;
   TRef<TServiceSuiviAbsenceRetard> Suivis;
+  TRef<TServiceAbsenceRepas> Repas;
+  TRef<TServiceControleDemiPension> Controles;
 };
 
 TServicesDemo* ServicesDemo() {
@@ -31,11 +35,17 @@ TServicesDemo* ServicesDemo() {
   if (!base || !image) return nullptr;
   EnregistrerServiceAbsenceEleve();
   EnregistrerServiceSuiviAbsenceRetard();
+  EnregistrerServiceAbsenceRepas();
+  EnregistrerServiceControleDemiPension();
   services = std::make_unique<TServicesDemo>();
   services->Absences =
       TServiceInvocable::CreerService<TServiceAbsenceEleve>(services->Liste, *image, *base);
   services->Suivis =
       TServiceInvocable::CreerService<TServiceSuiviAbsenceRetard>(services->Liste, *image, *base);
+  services->Repas =
+      TServiceInvocable::CreerService<TServiceAbsenceRepas>(services->Liste, *image, *base);
+  services->Controles =
+      TServiceInvocable::CreerService<TServiceControleDemiPension>(services->Liste, *image, *base);
   TSetupBaseXi::SetServices(*base, &services->Liste);
   return services.get();
 }

@@ -2,8 +2,9 @@
 
 // A school for the school-life services: eight one-hour places a day from 08:00, the afternoon
 // from place 4, Wednesday afternoon free, Tuesday 11 November 2025 a bank holiday; motives of
-// absence (not yet known, illness, family), a teacher, pupils; the absence and follow-up
-// services listed in the base; "now" injected (Wednesday 1 October 2025 at 10:30 by default).
+// absence (not yet known, illness, family), a teacher, pupils; the absence, follow-up, canteen
+// and half-board control services listed in the base; "now" injected (Wednesday 1 October 2025
+// at 10:30 by default).
 
 #include <cmath>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "foundation/invocation/ServiceInvocable.h"
 #include "schooldata/absences/Requetes_AbsenceEleve.h"
+#include "schooldata/absences/Requetes_AbsenceRepas.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifRetard.h"
@@ -27,6 +29,8 @@
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "services/viescolaire/ImplServiceMrv_AbsenceEleve.h"
+#include "services/viescolaire/ImplServiceMrv_AbsenceRepas.h"
+#include "services/viescolaire/ImplServiceMrv_ControleDemiPension.h"
 #include "services/viescolaire/ImplServiceMrv_SuiviAbsenceRetard.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 
@@ -77,6 +81,11 @@ class TEcoleVieScolaireEssai {
         TServiceInvocable::CreerService<TServiceAbsenceEleve>(FListe, *FImage.Ruz, *FEssai.FBase);
     FSuivis = TServiceInvocable::CreerService<TServiceSuiviAbsenceRetard>(FListe, *FImage.Ruz,
                                                                           *FEssai.FBase);
+    FRepas =
+        TServiceInvocable::CreerService<TServiceAbsenceRepas>(FListe, *FImage.Ruz, *FEssai.FBase);
+    TServiceInvocable::CreerService<TServiceControleDemiPension>(FListe, *FImage.Ruz,
+                                                                 *FEssai.FBase);
+    FEssai.Requetes<TRequetesAbsenceRepas>().SetMaintenant([this] { return FMaintenant; });
     TSetupBaseXi::SetServices(*FEssai.FBase, &FListe);
   }
   ~TEcoleVieScolaireEssai() {
@@ -160,6 +169,7 @@ class TEcoleVieScolaireEssai {
   TListeProxiesServicesInvocables FListe;
   TRef<TServiceAbsenceEleve> FAbsences;
   TRef<TServiceSuiviAbsenceRetard> FSuivis;
+  TRef<TServiceAbsenceRepas> FRepas;
   TDateTime FMaintenant = EncoderDate(2025, 10, 1) + 10.5 / 24;
   uint32_t FInconnu = 0;
   uint32_t FMaladie = 0;

@@ -30,7 +30,7 @@ namespace {
 // RefuserEmail and the follow-up call when RefuserSuivis.
 class TServicesPatchsElevesEssai : public TObjetInterfacable,
                                    public TServiceEleveNonApplicable,
-                                   public virtual IServiceAbsenceRepas,
+                                   public TServiceAbsenceRepasNonApplicable,
                                    public TServiceSuiviAbsenceRetardNonApplicable {
   CALVANE_CLASSE(TServicesPatchsElevesEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceEleve, IServiceAbsenceRepas,
