@@ -6,6 +6,7 @@
 #include "foundation/stockage/RuzBase.h"
 #include "foundation/stockage/RuzXiClientServeur.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_AbsenceRepas.h"
 #include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -66,6 +67,7 @@ TChangementsVieScolaireDemo::TChangementsVieScolaireDemo() {
   if (TBaseXiMrv* base = BaseDemoGardee()) {
     FAbsences = Releve(&TableDeBase<TXiAbsenceEleve>(*base));
     FSuivis = Releve(&TableDeBase<TXiSuiviAbsenceRetard>(*base));
+    FRepas = Releve(&TableDeBase<TXiAbsenceRepas>(*base));
   }
 }
 
@@ -118,16 +120,21 @@ bool TChangementsVieScolaireDemo::AjouterCreationsEtModifications(
 
 std::optional<std::vector<std::vector<uint8_t>>> TChangementsVieScolaireDemo::Commandes() const {
   std::vector<std::vector<uint8_t>> commandes;
-  // A follow-up's table the image may not keep: its changes are then left out.
-  std::vector<std::vector<uint8_t>> suivis;
-  const bool suivisEcrits = AjouterSuppressions(FSuivis, suivis);
-  if (suivisEcrits) commandes = std::move(suivis);
+  // The follow-ups' and meals' tables the image may not keep: their changes are then left out.
+  auto annexes = [&](const TTableAvant& AAvant, bool ASuppressions) {
+    std::vector<std::vector<uint8_t>> suite;
+    const bool ecrites = ASuppressions ? AjouterSuppressions(AAvant, suite)
+                                       : AjouterCreationsEtModifications(AAvant, suite);
+    if (ecrites)
+      for (auto& commande : suite) commandes.push_back(std::move(commande));
+  };
+  annexes(FSuivis, true);
+  annexes(FRepas, true);
   if (!AjouterSuppressions(FAbsences, commandes) ||
       !AjouterCreationsEtModifications(FAbsences, commandes))
     return std::nullopt;
-  std::vector<std::vector<uint8_t>> suite;
-  if (suivisEcrits && AjouterCreationsEtModifications(FSuivis, suite))
-    for (auto& commande : suite) commandes.push_back(std::move(commande));
+  annexes(FSuivis, false);
+  annexes(FRepas, false);
   return commandes;
 }
 

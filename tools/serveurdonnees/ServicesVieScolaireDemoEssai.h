@@ -18,13 +18,13 @@ class TXiClientServeur_;
 // The absence service of the kept base; null before its image was made.
 IServiceAbsenceEleve* ServiceAbsenceEleveDemo();
 
-// The rows of the absence and follow-up tables when made, by Ident.
+// The rows of the absence, follow-up and canteen-absence tables when made, by Ident.
 class TChangementsVieScolaireDemo {
  public:
   TChangementsVieScolaireDemo();
 
-  // The commands of what changed since: deletions (follow-ups first), then creations and
-  // modifications (absences first); nothing when the image cannot tell an absence's change.
+  // The commands of what changed since: deletions (follow-ups and meals first), then creations
+  // and modifications (absences first); nothing when the image cannot tell an absence's change.
   std::optional<std::vector<std::vector<uint8_t>>> Commandes() const;
 
  private:
@@ -45,6 +45,7 @@ class TChangementsVieScolaireDemo {
 
   TTableAvant FAbsences;
   TTableAvant FSuivis;
+  TTableAvant FRepas;
 };
 
 }  // namespace calvane
