@@ -27,12 +27,8 @@ class TServiceAbsenceEleve : public TServiceMorvex, public virtual IServiceAbsen
  public:
   using TServiceMorvex::TServiceMorvex;
 
-#define CALVANE_PP_DECLARER_OPERATION_ABSENCE_ELEVE(Resultat, Nom, ...) \
-  Resultat Nom(CALVANE_PP_LISTE(CALVANE_PP_DECLARER_PARAMETRE, _, __VA_ARGS__)) override;
-  CALVANE_METHODES_IServiceAbsenceEleve(CALVANE_PP_DECLARER_OPERATION_ABSENCE_ELEVE)
-#undef CALVANE_PP_DECLARER_OPERATION_ABSENCE_ELEVE
-
-      protected : void DeclarerProxies() override;
+ protected:
+  void DeclarerProxies() override;
 
  private:
   TXiAbsenceEleve& Absences() const;
@@ -52,6 +48,13 @@ class TServiceAbsenceEleve : public TServiceMorvex, public virtual IServiceAbsen
   bool JourFerme(TDateTime ADate);
   // One absence moved off closed days, or deleted when nothing of it is left.
   void ConvertirUneAbsence(uint32_t AAbsence, bool AActualiserDJBulletin);
+
+ public:
+  // The operations of the interface, in its order.
+#define CALVANE_PP_DECLARER_OPERATION_ABSENCE_ELEVE(Resultat, Nom, ...) \
+  Resultat Nom(CALVANE_PP_LISTE(CALVANE_PP_DECLARER_PARAMETRE, _, __VA_ARGS__)) override;
+  CALVANE_METHODES_IServiceAbsenceEleve(CALVANE_PP_DECLARER_OPERATION_ABSENCE_ELEVE)
+#undef CALVANE_PP_DECLARER_OPERATION_ABSENCE_ELEVE
 };
 
 // The parameters of the service that carry row numbers, in method order.

@@ -19,16 +19,11 @@ class TServiceAbsenceRepas : public TServiceMorvex, public virtual IServiceAbsen
  public:
   using TServiceMorvex::TServiceMorvex;
 
-#define CALVANE_PP_DECLARER_OPERATION_ABSENCE_REPAS(Resultat, Nom, ...) \
-  Resultat Nom(CALVANE_PP_LISTE(CALVANE_PP_DECLARER_PARAMETRE, _, __VA_ARGS__)) override;
-  CALVANE_METHODES_IServiceAbsenceRepas(CALVANE_PP_DECLARER_OPERATION_ABSENCE_REPAS)
-#undef CALVANE_PP_DECLARER_OPERATION_ABSENCE_REPAS
-
-      // The meal's new states from X by the canteen rules; AAVenir: the meal is still to come.
-      // False for an action that is none of the three.
-      static bool NouvelEtat(TypeSetEtatAbsenceRepas X, TypeEtatAbsenceRepas AEtat,
-                             TypeGenreActionEtatAbsenceRepas AAction, bool AAVenir,
-                             bool ATjsPermettreEnleverEtatPrevu, TypeSetEtatAbsenceRepas& Y);
+  // The meal's states after AAction on AEtat by the canteen rules; AAVenir: the meal is still to
+  // come. False for an action that is none of the three.
+  static bool NouvelEtat(TypeSetEtatAbsenceRepas AAvant, TypeEtatAbsenceRepas AEtat,
+                         TypeGenreActionEtatAbsenceRepas AAction, bool AAVenir,
+                         bool ATjsPermettreEnleverEtatPrevu, TypeSetEtatAbsenceRepas& AApres);
 
  protected:
   void DeclarerProxies() override;
@@ -43,6 +38,13 @@ class TServiceAbsenceRepas : public TServiceMorvex, public virtual IServiceAbsen
   // motive of the pupil's absence over the meal's place.
   void Planifier(uint32_t AEleve, TDateTime AJour, TypeGenreRepasEleve ARepas, bool APrevue,
                  uint32_t APlaceRepas);
+
+ public:
+  // The operations of the interface, in its order.
+#define CALVANE_PP_DECLARER_OPERATION_ABSENCE_REPAS(Resultat, Nom, ...) \
+  Resultat Nom(CALVANE_PP_LISTE(CALVANE_PP_DECLARER_PARAMETRE, _, __VA_ARGS__)) override;
+  CALVANE_METHODES_IServiceAbsenceRepas(CALVANE_PP_DECLARER_OPERATION_ABSENCE_REPAS)
+#undef CALVANE_PP_DECLARER_OPERATION_ABSENCE_REPAS
 };
 
 }  // namespace calvane

@@ -18,15 +18,18 @@ class TServiceControleDemiPension : public TServiceMorvex,
  public:
   using TServiceMorvex::TServiceMorvex;
 
+ protected:
+  void DeclarerProxies() override;
+
+ private:
+  TXiControleDemiPension& Controles() const;
+
+ public:
+  // The operations of the interface, in its order.
 #define CALVANE_PP_DECLARER_OPERATION_CONTROLE(Resultat, Nom, ...) \
   Resultat Nom(CALVANE_PP_LISTE(CALVANE_PP_DECLARER_PARAMETRE, _, __VA_ARGS__)) override;
   CALVANE_METHODES_IServiceControleDemiPension(CALVANE_PP_DECLARER_OPERATION_CONTROLE)
 #undef CALVANE_PP_DECLARER_OPERATION_CONTROLE
-
-      protected : void DeclarerProxies() override;
-
- private:
-  TXiControleDemiPension& Controles() const;
 };
 
 }  // namespace calvane

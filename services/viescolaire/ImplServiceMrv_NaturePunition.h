@@ -16,19 +16,21 @@ class TServiceNaturePunition : public TServiceMorvex, public virtual IServiceNat
  public:
   using TServiceMorvex::TServiceMorvex;
 
-#define CALVANE_PP_DECLARER_OPERATION_NATURE_PUNITION(Resultat, Nom, ...) \
-  Resultat Nom(CALVANE_PP_LISTE(CALVANE_PP_DECLARER_PARAMETRE, _, __VA_ARGS__)) override;
-  CALVANE_METHODES_IServiceNaturePunition(CALVANE_PP_DECLARER_OPERATION_NATURE_PUNITION)
-#undef CALVANE_PP_DECLARER_OPERATION_NATURE_PUNITION
-
-      // Detentions, community work and extra homework are scheduled.
-      static bool EstGenreProgrammable(TypeGenrePunition AGenre);
+  // Detentions, community work and extra homework are scheduled.
+  static bool EstGenreProgrammable(TypeGenrePunition AGenre);
 
  protected:
   void DeclarerProxies() override;
 
  private:
   TXiNaturePunition& Natures() const;
+
+ public:
+  // The operations of the interface, in its order.
+#define CALVANE_PP_DECLARER_OPERATION_NATURE_PUNITION(Resultat, Nom, ...) \
+  Resultat Nom(CALVANE_PP_LISTE(CALVANE_PP_DECLARER_PARAMETRE, _, __VA_ARGS__)) override;
+  CALVANE_METHODES_IServiceNaturePunition(CALVANE_PP_DECLARER_OPERATION_NATURE_PUNITION)
+#undef CALVANE_PP_DECLARER_OPERATION_NATURE_PUNITION
 };
 
 }  // namespace calvane

@@ -14,15 +14,18 @@ class TServicePoleDisciplinaire : public TServiceMorvex, public virtual IService
  public:
   using TServiceMorvex::TServiceMorvex;
 
+ protected:
+  void DeclarerProxies() override;
+
+ private:
+  TXiPoleDisciplinaire& Poles() const;
+
+ public:
+  // The operations of the interface, in its order.
 #define CALVANE_PP_DECLARER_OPERATION_POLE(Resultat, Nom, ...) \
   Resultat Nom(CALVANE_PP_LISTE(CALVANE_PP_DECLARER_PARAMETRE, _, __VA_ARGS__)) override;
   CALVANE_METHODES_IServicePoleDisciplinaire(CALVANE_PP_DECLARER_OPERATION_POLE)
 #undef CALVANE_PP_DECLARER_OPERATION_POLE
-
-      protected : void DeclarerProxies() override;
-
- private:
-  TXiPoleDisciplinaire& Poles() const;
 };
 
 }  // namespace calvane

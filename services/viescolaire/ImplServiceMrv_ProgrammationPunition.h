@@ -24,12 +24,8 @@ class TServiceProgrammationPunition : public TServiceMorvex,
  public:
   using TServiceMorvex::TServiceMorvex;
 
-#define CALVANE_PP_DECLARER_OPERATION_PROGRAMMATION(Resultat, Nom, ...) \
-  Resultat Nom(CALVANE_PP_LISTE(CALVANE_PP_DECLARER_PARAMETRE, _, __VA_ARGS__)) override;
-  CALVANE_METHODES_IServiceProgrammationPunition(CALVANE_PP_DECLARER_OPERATION_PROGRAMMATION)
-#undef CALVANE_PP_DECLARER_OPERATION_PROGRAMMATION
-
-      protected : void DeclarerProxies() override;
+ protected:
+  void DeclarerProxies() override;
 
  private:
   TXiProgrammationPunition& Programmations() const;
@@ -41,6 +37,13 @@ class TServiceProgrammationPunition : public TServiceMorvex,
   std::vector<uint32_t> ProgrammationsDePunition(uint32_t APunition) const;
   // Joins the programmations of the punishment that touch.
   void FusionnerContigues(uint32_t APunition);
+
+ public:
+  // The operations of the interface, in its order.
+#define CALVANE_PP_DECLARER_OPERATION_PROGRAMMATION(Resultat, Nom, ...) \
+  Resultat Nom(CALVANE_PP_LISTE(CALVANE_PP_DECLARER_PARAMETRE, _, __VA_ARGS__)) override;
+  CALVANE_METHODES_IServiceProgrammationPunition(CALVANE_PP_DECLARER_OPERATION_PROGRAMMATION)
+#undef CALVANE_PP_DECLARER_OPERATION_PROGRAMMATION
 };
 
 // The parameters that carry row numbers, in method order.

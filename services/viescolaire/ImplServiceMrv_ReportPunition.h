@@ -18,15 +18,18 @@ class TServiceReportPunition : public TServiceMorvex, public virtual IServiceRep
  public:
   using TServiceMorvex::TServiceMorvex;
 
+ protected:
+  void DeclarerProxies() override;
+
+ private:
+  TXiReportPunition& Reports() const;
+
+ public:
+  // The operations of the interface, in its order.
 #define CALVANE_PP_DECLARER_OPERATION_REPORT(Resultat, Nom, ...) \
   Resultat Nom(CALVANE_PP_LISTE(CALVANE_PP_DECLARER_PARAMETRE, _, __VA_ARGS__)) override;
   CALVANE_METHODES_IServiceReportPunition(CALVANE_PP_DECLARER_OPERATION_REPORT)
 #undef CALVANE_PP_DECLARER_OPERATION_REPORT
-
-      protected : void DeclarerProxies() override;
-
- private:
-  TXiReportPunition& Reports() const;
 };
 
 // The parameters that carry row numbers, in method order.

@@ -20,18 +20,21 @@ class TServiceSuiviAbsenceRetard : public TServiceMorvex,
  public:
   using TServiceMorvex::TServiceMorvex;
 
-#define CALVANE_PP_DECLARER_OPERATION_SUIVI_ABSENCE(Resultat, Nom, ...) \
-  Resultat Nom(CALVANE_PP_LISTE(CALVANE_PP_DECLARER_PARAMETRE, _, __VA_ARGS__)) override;
-  CALVANE_METHODES_IServiceSuiviAbsenceRetard(CALVANE_PP_DECLARER_OPERATION_SUIVI_ABSENCE)
-#undef CALVANE_PP_DECLARER_OPERATION_SUIVI_ABSENCE
-
-      protected : void DeclarerProxies() override;
+ protected:
+  void DeclarerProxies() override;
 
  private:
   // Which template change is journalled.
   enum class TypeOrigineEnvoi : uint8_t { Creation, SMS, Lettre };
   TXiSuiviAbsenceRetard& Suivis() const;
   void JournaliserEnvois(uint32_t ASuivi, TypeOrigineEnvoi AOrigine);
+
+ public:
+  // The operations of the interface, in its order.
+#define CALVANE_PP_DECLARER_OPERATION_SUIVI_ABSENCE(Resultat, Nom, ...) \
+  Resultat Nom(CALVANE_PP_LISTE(CALVANE_PP_DECLARER_PARAMETRE, _, __VA_ARGS__)) override;
+  CALVANE_METHODES_IServiceSuiviAbsenceRetard(CALVANE_PP_DECLARER_OPERATION_SUIVI_ABSENCE)
+#undef CALVANE_PP_DECLARER_OPERATION_SUIVI_ABSENCE
 };
 
 // The parameters that carry row numbers of fixed tables, in method order.
