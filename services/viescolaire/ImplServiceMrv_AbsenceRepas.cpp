@@ -22,6 +22,7 @@
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/viescolaire/ServiceMrv_ControleDemiPension.h"
+#include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceSuiviAbsenceRetard.h"
 
 namespace calvane {
