@@ -6,6 +6,7 @@
 #include "application/bases/FabriquesServicesParametresMrv.h"
 #include "application/bases/FabriquesServicesNotationMrv.h"
 #include "application/bases/FabriquesServicesStructureMrv.h"
+#include "application/bases/FabriquesServicesVieScolaireMrv.h"
 #include "application/bases/I_ServiceBasePubliee.h"
 #include "application/evenements/ErreursSvcMaj.h"
 #include "application/evenements/EvenementsSvcMaj.h"
@@ -122,6 +123,7 @@ void EnregistrerUnitesServeur() {
   EnregistrerFabriquesServicesAdministrationMrv();
   EnregistrerFabriquesServicesStructureMrv();
   EnregistrerFabriquesServicesNotationMrv();
+  EnregistrerFabriquesServicesVieScolaireMrv();
   // The download of the external files from the data server.
   EnregistrerOrdreTelechargementFichierExterne();
   // Texts of the web helpers.

@@ -59,9 +59,13 @@ uint32_t TRequetesAbsenceEleve::PlaceFinEffective(uint32_t AAbsence) {
   return PlaceFinEffective(FAbsences.Donnees(AAbsence));
 }
 
+TDateTime TRequetesAbsenceEleve::Maintenant() const {
+  return FMaintenant ? FMaintenant() : TUtilitaireDateTime::Maintenant();
+}
+
 uint32_t TRequetesAbsenceEleve::PlaceFinEffective(const TypeAbsenceEleve& AAbsence) {
   if (AAbsence.PlaceFin != kPlaceFinOuverte) return AAbsence.PlaceFin;
-  const TDateTime maintenant = FMaintenant ? FMaintenant() : TUtilitaireDateTime::Maintenant();
+  const TDateTime maintenant = Maintenant();
   // Worked out signed: a moment before the first week has no place, and the
   // walk back would otherwise start from a wrapped, huge one.
   int64_t place = int64_t{FPlaces.PremierePlaceDeDate(maintenant)} +

@@ -75,6 +75,8 @@ class TRequetesAbsenceEleve : public TRequetesXi {
   void SetMaintenant(std::function<TDateTime()> AMaintenant) {
     FMaintenant = std::move(AMaintenant);
   }
+  // Now, by that clock.
+  TDateTime Maintenant() const;
   // Where the product's option whether absences may fall on free half-days is
   // read; allowed by default.
   void SetSaisieSurJoursLibres(std::function<bool()> ASaisie) { FSaisie = std::move(ASaisie); }

@@ -11,12 +11,16 @@
 
 namespace calvane {
 
+TDateTime TRequetesAbsenceRepas::Maintenant() const {
+  return FMaintenant ? FMaintenant() : TUtilitaireDateTime::Maintenant();
+}
+
 bool TRequetesAbsenceRepas::SaisieRepasPossible(TypeGenreRepasEleve ARepas, TDateTime ADate) {
   const TDateTime jour = std::floor(ADate);
   if (jour > FAnnee.GetDerniereDate()) return false;
   const bool verrouille = FControles.EstVerrouille(ARepas, ADate);
   if (jour < FAnnee.GetPremiereDate()) return !verrouille;
-  const TDateTime maintenant = FMaintenant ? FMaintenant() : TUtilitaireDateTime::Maintenant();
+  const TDateTime maintenant = Maintenant();
   const int64_t place = static_cast<int32_t>(FPlaces.PlaceDeDateHeure(maintenant));
   if (place <= 0 || verrouille) return false;
   const int64_t premiere = FPlaces.PremierePlaceDeDate(ADate);

@@ -45,6 +45,8 @@ class TRequetesAbsenceRepas : public TRequetesXi {
   void SetMaintenant(std::function<TDateTime()> AMaintenant) {
     FMaintenant = std::move(AMaintenant);
   }
+  // Now, by that clock.
+  TDateTime Maintenant() const;
 
   // A locked meal never; a lunch until the afternoon of its day has begun, a
   // dinner until its day is over; a day after the year never, a day before

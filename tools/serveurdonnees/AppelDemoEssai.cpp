@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "foundation/stockage/RuzXiClientServeur.h"
+#include "foundation/transactions/Transaction.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cours/TableMrv_Cours.h"
@@ -13,8 +15,10 @@
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/json/JSONUtilitaire.h"
+#include "storage/tables/absences/ServiceAbsenceEleve.h"
 #include "tools/serveurdonnees/BaseDemoEssai.h"
 #include "tools/serveurdonnees/LignesSaisieEssai.h"
+#include "tools/serveurdonnees/ServicesVieScolaireDemoEssai.h"
 
 namespace calvane {
 
@@ -56,36 +60,44 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerAppelDemo(
   if (appel.size() != liste->size()) return std::nullopt;
 
   auto& absences = TableDeBase<TXiAbsenceEleve>(*base);
-  std::vector<std::vector<uint8_t>> commandes;
+  auto& motifs = TableDeBase<TXiMotifAbsenceEleve>(*base);
+  uint32_t motif = motifs.MotifNonEncoreConnu();
+  if (const boost::json::object* ligneMotif = TJSONUtilitaire::GetObjet(donnees, "Motif")) {
+    motif = LigneDeSaisieEssai(ligneMotif, motifs, cryptage->get());
+    if (motif == 0) return std::nullopt;
+  }
+  IServiceAbsenceEleve* service = ServiceAbsenceEleveDemo();
+  if (!service) return std::nullopt;
+  const TChangementsVieScolaireDemo avant;
+  std::vector<uint32_t> absents;
+  // What each unticked pupil had within the lesson, entered again to be taken back.
+  std::vector<std::pair<uint32_t, TypeAbsenceEleve>> retirees;
   for (const auto& [eleve, absent] : appel) {
     bool dejaAbsent = false;
     for (uint32_t numero : absences.AbsencesDEleve(eleve)) {
       const TypeAbsenceEleve& absence = absences.Donnees(numero);
       if (absence.PlaceDebut > derniere || absence.PlaceFin < premiere) continue;
-      if (absent) {
-        dejaAbsent = true;
-        continue;
-      }
+      dejaAbsent = true;
       // An absence that reaches beyond the lesson is more than this roll call: it stays.
-      if (absence.PlaceDebut < premiere || absence.PlaceFin > derniere) continue;
-      std::optional<std::vector<uint8_t>> commande =
-          CommandeArticleDemo(absences, TRuzXiClientServeur_::kSuppression, numero);
-      if (!commande) return std::nullopt;
-      absences.Supprimer(numero);
-      commandes.push_back(std::move(*commande));
+      if (!absent && absence.PlaceDebut >= premiere && absence.PlaceFin <= derniere)
+        retirees.emplace_back(eleve, absence);
     }
-    if (!absent || dejaAbsent) continue;
-    TypeAbsenceEleve absence = absences.NouvelArticle();
-    absence.NumeroEleve = eleve;
-    absence.PlaceDebut = premiere;
-    absence.PlaceFin = derniere;
-    const uint32_t numero = absences.Creer(absence);
-    std::optional<std::vector<uint8_t>> commande =
-        CommandeArticleDemo(absences, TRuzXiClientServeur_::kCreation, numero);
-    if (!commande) return std::nullopt;
-    commandes.push_back(std::move(*commande));
+    if (absent && !dejaAbsent) absents.push_back(eleve);
   }
-  return commandes;
+  TRef<ITransactionBase> transaction;
+  base->CreerTransaction(false, transaction);
+  try {
+    if (!absents.empty())
+      service->GererSaisiePourLesEleves(absents, premiere, derniere, motif, false, false, 0);
+    for (const auto& [eleve, absence] : retirees)
+      service->GererSaisiePourLesEleves({eleve}, absence.PlaceDebut, absence.PlaceFin,
+                                        absence.NumeroMotif, false, false, 0);
+  } catch (...) {
+    if (transaction) transaction->Rollback();
+    throw;
+  }
+  if (transaction) transaction->Commit();
+  return avant.Commandes();
 }
 
 }  // namespace calvane

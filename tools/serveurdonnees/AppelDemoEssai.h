@@ -1,10 +1,14 @@
 #pragma once
 
 // The roll call entered in a web space, carried out on the kept demonstration base as the data
-// server does: each pupil ticked absent gets an absence over the lesson's slots on its date, each
-// one unticked loses the absences over them. The entry's root holds "InfosSaisie" (with the
-// session's "Cryptage" when rows travel ciphered) and "donnees": "Cours" (a row), "Date" (a
-// date-time) and "ListeEleves", each pupil a row with "Absent".
+// server does, through the absence service's grid entry: the pupils ticked absent and not absent
+// there yet take one entry over the lesson's slots on its date (the service leaves alone those it
+// refuses, a pupil in internship among them), and each absence lying within those slots of a
+// pupil unticked is entered again with its own range and motive, which takes it back. The
+// entry's root holds "InfosSaisie" (with the session's "Cryptage" when rows travel ciphered) and
+// "donnees": "Cours" (a row), "Date" (a date-time) and "ListeEleves", each pupil a row with
+// "Absent". Fields of this stand-in's own: "Motif", a row of the pupils' absence motives that the
+// new absences take (the motive not yet known when left out).
 
 #include <boost/json/object.hpp>
 #include <cstdint>

@@ -11,6 +11,7 @@
 #include "application/bases/FabriquesServicesParametresMrv.h"
 #include "application/bases/FabriquesServicesNotationMrv.h"
 #include "application/bases/FabriquesServicesStructureMrv.h"
+#include "application/bases/FabriquesServicesVieScolaireMrv.h"
 #include "application/bases/LiaisonServicesBaseMrv.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "foundation/invocation/InterfaceInvocable.h"
@@ -199,6 +200,7 @@ class ServicesLocauxMrv : public ::testing::Test {
     EnregistrerFabriquesServicesAdministrationMrv();
     EnregistrerFabriquesServicesStructureMrv();
     EnregistrerFabriquesServicesNotationMrv();
+    EnregistrerFabriquesServicesVieScolaireMrv();
     ServicesCreesEssai().clear();
   }
 

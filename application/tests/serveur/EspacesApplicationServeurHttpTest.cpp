@@ -1624,7 +1624,8 @@ TEST_F(EspacesApplicationServeurHttpAppelDemo, ATickedAbsenceComesBackOnTheSheet
   });
   ASSERT_FALSE(EleveDeFeuille(avant).empty()) << avant;
   EXPECT_FALSE(AbsentSurFeuille(avant)) << avant;
-  EXPECT_TRUE(JournalDonneesContient("APPEL 1"));
+  // The absence and its follow-up.
+  EXPECT_TRUE(JournalDonneesContient("APPEL 2"));
   ASSERT_TRUE(rapport.contains("RapportSaisie")) << boost::json::serialize(rapport);
   EXPECT_FALSE(rapport.at("RapportSaisie").as_object().contains("_erreurSaisie_"))
       << boost::json::serialize(rapport);
@@ -1642,6 +1643,42 @@ TEST_F(EspacesApplicationServeurHttpAppelDemo, ATickedAbsenceComesBackOnTheSheet
   EXPECT_TRUE(rapport.contains("RapportSaisie")) << boost::json::serialize(rapport);
   EXPECT_EQ(AbsencesDuServeur(lea), 0u);
   EXPECT_FALSE(AbsentSurFeuille(retire)) << retire;
+}
+
+// The lesson's Monday in Léa's February internship (2 to 13 February of the year's second
+// calendar year), written as the lesson's date is: "dd/mm/yyyy hh:mm:ss".
+std::string LundiDuStageDeLea(const std::string& ADateDuCours) {
+  const int annee = std::stoi(ADateDuCours.substr(6, 4));
+  const int mois = std::stoi(ADateDuCours.substr(3, 2));
+  const std::chrono::year an{mois >= 8 ? annee + 1 : annee};
+  std::chrono::sys_days jour{an / std::chrono::February / 2};
+  while (std::chrono::weekday{jour} != std::chrono::Monday) jour += std::chrono::days{1};
+  const std::chrono::year_month_day date{jour};
+  char texte[11];
+  std::snprintf(texte, sizeof texte, "%02u/%02u/%04d", static_cast<unsigned>(date.day()),
+                static_cast<unsigned>(date.month()), static_cast<int>(date.year()));
+  return texte + ADateDuCours.substr(10);
+}
+
+// Ticked absent on a lesson of her internship, Léa is left alone by the absence service: the
+// entry is answered, and no absence comes back.
+TEST_F(EspacesApplicationServeurHttpAppelDemo, APupilInInternshipGetsNoAbsence) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  TClientEssai navigateur;
+  boost::json::object rapport;
+  AvecNavigateur([&] {
+    SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    const std::string feuille = Feuille(navigateur);
+    FCours["DateDuCours"] = boost::json::object{
+        {"_T", 7},
+        {"V", LundiDuStageDeLea(std::string(FCours.at("DateDuCours").at("V").as_string()))}};
+    rapport = Saisir(navigateur, {{EleveDeFeuille(feuille), true}});
+  });
+  ASSERT_TRUE(rapport.contains("RapportSaisie")) << boost::json::serialize(rapport);
+  EXPECT_FALSE(rapport.at("RapportSaisie").as_object().contains("_erreurSaisie_"))
+      << boost::json::serialize(rapport);
+  EXPECT_TRUE(JournalDonneesContient("APPEL 0"));
+  EXPECT_EQ(AbsencesDuServeur(lea), 0u);
 }
 
 // An entry that does not read changes nothing and is reported to the browser as refused: a row

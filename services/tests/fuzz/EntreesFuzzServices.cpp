@@ -25,6 +25,9 @@
 #include "services/structure/ImplServiceMrv_RelationGroupeDivisionGEP.h"
 #include "services/structure/ImplServiceMrv_RelationPartiesDeClasse.h"
 #include "services/substituts/ErreursPoseSubstitut.h"
+#include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
+#include "services/viescolaire/ImplServiceMrv_ProgrammationPunition.h"
+#include "services/viescolaire/ImplServiceMrv_ReportPunition.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 
 namespace calvane::fuzz {
@@ -174,6 +177,45 @@ void ErreursPoseSubstitut(std::span<const uint8_t> AOctets) {
       for (uint32_t cours : general->CoursGenants)
         if (cours != 0 && !banc->Essai.Table<TXiCours>().ArticleExiste(cours)) __builtin_trap();
   });
+// The school-life school with its services, their descriptions registered first.
+struct TBancServicesVieScolaire {
+  static bool Enregistrer() {
+    EnregistrerServiceAbsenceEleve();
+    EnregistrerServiceSuiviAbsenceRetard();
+    EnregistrerServiceProgrammationPunition();
+    EnregistrerServiceReportPunition();
+    return true;
+  }
+  TBancServicesVieScolaire() {
+    const uint32_t lea = Ecole.Eleve("Léa");
+    Ecole.Eleve("Tom");
+    Ecole.Absence(lea, Ecole.Place(6, essai::Lundi, 1), Ecole.Place(6, essai::Lundi, 2),
+                  Ecole.FMaladie);
+    TServiceInvocable::CreerService<TServiceProgrammationPunition>(Ecole.FListe, *Ecole.FImage.Ruz,
+                                                                   Ecole.Base());
+    TServiceInvocable::CreerService<TServiceReportPunition>(Ecole.FListe, *Ecole.FImage.Ruz,
+                                                            Ecole.Base());
+  }
+  bool Enregistre = Enregistrer();
+  essai::TEcoleVieScolaireEssai Ecole;
+};
+
+// A peer's call to the school-life services, as above: the first byte picks the absences' or
+// the follow-ups', the programmations' or the postponements' service, the second the slot.
+void AppelsServicesVieScolaire(std::span<const uint8_t> AOctets) {
+  if (AOctets.size() < 2) return;
+  static TBancServicesVieScolaire banc;
+  static const TGUID interfaces[] = {IServiceAbsenceEleve::IID, IServiceSuiviAbsenceRetard::IID,
+                                     IServiceProgrammationPunition::IID,
+                                     IServiceReportPunition::IID};
+  const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
+  TOctets parametres(AOctets.begin() + 2, AOctets.end());
+  TRef<ITransactionBase> transaction;
+  banc.Ecole.Base().CreerTransaction(true, transaction);
+  Essayer([&] {
+    banc.Ecole.FListe.InvoquerViaProxy(interface, AOctets[1], nullptr, std::move(parametres), {});
+  });
+  if (transaction) transaction->Rollback();
 }
 
 constexpr TEntreeFuzz KEntrees[] = {
@@ -181,6 +223,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"services_fichiers_dbase", FichiersDBase},
     {"services_appels_structure", AppelsServicesStructure},
     {"services_erreurs_pose_substitut", ErreursPoseSubstitut},
+    {"services_appels_vie_scolaire", AppelsServicesVieScolaire},
 };
 
 }  // namespace

@@ -134,7 +134,7 @@ TEST(ConvertisseursBaseMrv, TheSchoolLifeMetaSubjectLeavesTheExams) {
 }
 
 // The pupil-absence service of the base: each change asked for.
-class TAbsencesOuvertesEssai : public TObjetInterfacable, public virtual IServiceAbsenceEleve {
+class TAbsencesOuvertesEssai : public TObjetInterfacable, public TServiceAbsenceEleveNonApplicable {
   CALVANE_CLASSE(TAbsencesOuvertesEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceAbsenceEleve)
 

@@ -26,7 +26,7 @@ using ModeDJ = TypeModeCalculDJBulletin;
 // The pupil-absence service, each count written noted; the absences of
 // Refusees are refused.
 class TServiceAbsencesDispenseesEssai : public TObjetInterfacable,
-                                        public virtual IServiceAbsenceEleve {
+                                        public TServiceAbsenceEleveNonApplicable {
   CALVANE_CLASSE(TServiceAbsencesDispenseesEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceAbsenceEleve)
 

@@ -30,8 +30,8 @@ namespace {
 // RefuserEmail and the follow-up call when RefuserSuivis.
 class TServicesPatchsElevesEssai : public TObjetInterfacable,
                                    public TServiceEleveNonApplicable,
-                                   public virtual IServiceAbsenceRepas,
-                                   public virtual IServiceSuiviAbsenceRetard {
+                                   public TServiceAbsenceRepasNonApplicable,
+                                   public TServiceSuiviAbsenceRetardNonApplicable {
   CALVANE_CLASSE(TServicesPatchsElevesEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceEleve, IServiceAbsenceRepas,
                      IServiceSuiviAbsenceRetard)

@@ -24,7 +24,7 @@ namespace {
 // The scheduling service, each call noted; the punishments of Refusees are
 // refused.
 class TServiceProgrammationPunitionEssai : public TObjetInterfacable,
-                                           public virtual IServiceProgrammationPunition {
+                                           public TServiceProgrammationPunitionNonApplicable {
   CALVANE_CLASSE(TServiceProgrammationPunitionEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceProgrammationPunition)
 

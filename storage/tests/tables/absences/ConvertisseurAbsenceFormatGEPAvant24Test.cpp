@@ -101,7 +101,7 @@ class TServicesHorairesEssai : public TObjetInterfacable,
 // Creates the rows in the tables, as the services would, and notes each call;
 // the lateness of a pupil of RetardsRefuses is refused.
 class TServicesAbsencesEssai : public TObjetInterfacable,
-                               public virtual IServiceAbsenceEleve,
+                               public TServiceAbsenceEleveNonApplicable,
                                public virtual IServiceRetard {
   CALVANE_CLASSE(TServicesAbsencesEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceAbsenceEleve, IServiceRetard)

@@ -1,0 +1,98 @@
+#include "application/bases/FabriquesServicesVieScolaireMrv.h"
+
+#include "application/bases/ProxiesServicesLocauxMrv.h"
+#include "foundation/stockage/RuzBase.h"
+#include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_AbsenceRepas.h"
+#include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
+#include "schooldata/matieres/TableMrv_PoleDisciplinaire.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_ControleDemiPension.h"
+#include "schooldata/viescolaire/TableMrv_NaturePunition.h"
+#include "schooldata/viescolaire/TableMrv_NatureSanction.h"
+#include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
+#include "schooldata/viescolaire/TableMrv_ReportPunition.h"
+#include "services/viescolaire/ImplServiceMrv_AbsenceEleve.h"
+#include "services/viescolaire/ImplServiceMrv_AbsenceRepas.h"
+#include "services/viescolaire/ImplServiceMrv_ControleDemiPension.h"
+#include "services/viescolaire/ImplServiceMrv_NaturePunition.h"
+#include "services/viescolaire/ImplServiceMrv_NatureSanction.h"
+#include "services/viescolaire/ImplServiceMrv_PoleDisciplinaire.h"
+#include "services/viescolaire/ImplServiceMrv_ProgrammationPunition.h"
+#include "services/viescolaire/ImplServiceMrv_ReportPunition.h"
+#include "services/viescolaire/ImplServiceMrv_SuiviAbsenceRetard.h"
+#include "services/viescolaire/Type_ErreurSaisieGrilleAbsence.h"
+#include "services/viescolaire/UtilitaireMrv_SaisieGrilleProgrammationRetenue.h"
+#include "storage/tables/viescolaire/ServicePunition.h"
+
+namespace calvane {
+
+namespace {
+
+// A service over one table of the base; none without the table.
+template <class Service, class Table>
+TRef<IInterface> CreerServiceVieScolaire(const TContexteServiceLocalMrv& AContexte) {
+  TRuzBase* image = ImageServiceLocalMrv(AContexte);
+  if (!image || !TableDeBaseSiPresente<Table>(*image->GetBaseXi())) return nullptr;
+  return TServiceInvocable::CreerService<Service>(AContexte.Liste, *image, *image->GetBaseXi());
+}
+
+}  // namespace
+
+void EnregistrerFabriquesServicesVieScolaireMrv() {
+  EnregistrerServiceAbsenceEleve();
+  EnregistrerServiceSuiviAbsenceRetard();
+  EnregistrerServiceAbsenceRepas();
+  EnregistrerServiceControleDemiPension();
+  EnregistrerServiceProgrammationPunition();
+  EnregistrerServiceReportPunition();
+  EnregistrerServicePunition();
+  EnregistrerServiceNaturePunition();
+  EnregistrerServiceNatureSanction();
+  EnregistrerServicePoleDisciplinaire();
+  EnregistrerChainesErreurSaisieGrilleAbsence();
+  EnregistrerChainesErreurSaisieProgRetenue();
+  EnregistrerExceptionsSaisieProgrammationRetenue();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceAbsenceEleve", &CreerServiceVieScolaire<TServiceAbsenceEleve, TXiAbsenceEleve>,
+      {{"IServiceAbsenceEleve", IServiceAbsenceEleve::IID,
+        &ProxyGeneriqueDe<IServiceAbsenceEleve>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceSuiviAbsenceRetard",
+      &CreerServiceVieScolaire<TServiceSuiviAbsenceRetard, TXiSuiviAbsenceRetard>,
+      {{"IServiceSuiviAbsenceRetard", IServiceSuiviAbsenceRetard::IID,
+        &ProxyGeneriqueDe<IServiceSuiviAbsenceRetard>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceAbsenceRepas", &CreerServiceVieScolaire<TServiceAbsenceRepas, TXiAbsenceRepas>,
+      {{"IServiceAbsenceRepas", IServiceAbsenceRepas::IID,
+        &ProxyGeneriqueDe<IServiceAbsenceRepas>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceControleDemiPension",
+      &CreerServiceVieScolaire<TServiceControleDemiPension, TXiControleDemiPension>,
+      {{"IServiceControleDemiPension", IServiceControleDemiPension::IID,
+        &ProxyGeneriqueDe<IServiceControleDemiPension>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceProgrammationPunition",
+      &CreerServiceVieScolaire<TServiceProgrammationPunition, TXiProgrammationPunition>,
+      {{"IServiceProgrammationPunition", IServiceProgrammationPunition::IID,
+        &ProxyGeneriqueDe<IServiceProgrammationPunition>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceReportPunition", &CreerServiceVieScolaire<TServiceReportPunition, TXiReportPunition>,
+      {{"IServiceReportPunition", IServiceReportPunition::IID,
+        &ProxyGeneriqueDe<IServiceReportPunition>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceNaturePunition", &CreerServiceVieScolaire<TServiceNaturePunition, TXiNaturePunition>,
+      {{"IServiceNaturePunition", IServiceNaturePunition::IID,
+        &ProxyGeneriqueDe<IServiceNaturePunition>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceNatureSanction", &CreerServiceVieScolaire<TServiceNatureSanction, TXiNatureSanction>,
+      {{"IServiceNatureSanction", IServiceNatureSanction::IID,
+        &ProxyGeneriqueDe<IServiceNatureSanction>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServicePoleDisciplinaire",
+      &CreerServiceVieScolaire<TServicePoleDisciplinaire, TXiPoleDisciplinaire>,
+      {{"IServicePoleDisciplinaire", IServicePoleDisciplinaire::IID,
+        &ProxyGeneriqueDe<IServicePoleDisciplinaire>}});
+}
+
+}  // namespace calvane

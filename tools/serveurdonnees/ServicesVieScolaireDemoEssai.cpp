@@ -1,0 +1,141 @@
+#include "tools/serveurdonnees/ServicesVieScolaireDemoEssai.h"
+
+#include <memory>
+
+#include "foundation/invocation/ServiceInvocable.h"
+#include "foundation/stockage/RuzBase.h"
+#include "foundation/stockage/RuzXiClientServeur.h"
+#include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_AbsenceRepas.h"
+#include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/viescolaire/ImplServiceMrv_AbsenceEleve.h"
+#include "services/viescolaire/ImplServiceMrv_AbsenceRepas.h"
+#include "services/viescolaire/ImplServiceMrv_ControleDemiPension.h"
+#include "services/viescolaire/ImplServiceMrv_SuiviAbsenceRetard.h"
+#include "tools/serveurdonnees/BaseDemoEssai.h"
+
+namespace calvane {
+
+namespace {
+
+struct TServicesDemo {
+  TListeProxiesServicesInvocables Liste;
+  TRef<TServiceAbsenceEleve> Absences;
+  TRef<TServiceSuiviAbsenceRetard> Suivis;
+  TRef<TServiceAbsenceRepas> Repas;
+  TRef<TServiceControleDemiPension> Controles;
+};
+
+TServicesDemo* ServicesDemo() {
+  static std::unique_ptr<TServicesDemo> services;
+  if (services) return services.get();
+  TBaseXiMrv* base = BaseDemoGardee();
+  TRuzBase* image = ImageBaseDemoGardee();
+  if (!base || !image) return nullptr;
+  EnregistrerServiceAbsenceEleve();
+  EnregistrerServiceSuiviAbsenceRetard();
+  EnregistrerServiceAbsenceRepas();
+  EnregistrerServiceControleDemiPension();
+  services = std::make_unique<TServicesDemo>();
+  services->Absences =
+      TServiceInvocable::CreerService<TServiceAbsenceEleve>(services->Liste, *image, *base);
+  services->Suivis =
+      TServiceInvocable::CreerService<TServiceSuiviAbsenceRetard>(services->Liste, *image, *base);
+  services->Repas =
+      TServiceInvocable::CreerService<TServiceAbsenceRepas>(services->Liste, *image, *base);
+  services->Controles =
+      TServiceInvocable::CreerService<TServiceControleDemiPension>(services->Liste, *image, *base);
+  TSetupBaseXi::SetServices(*base, &services->Liste);
+  return services.get();
+}
+
+std::optional<std::vector<uint8_t>> Commande(const TXiClientServeur_& ATable, uint8_t AGenre,
+                                             uint32_t ANumero) {
+  return CommandeArticleDemo(ATable, AGenre, ANumero);
+}
+
+}  // namespace
+
+IServiceAbsenceEleve* ServiceAbsenceEleveDemo() {
+  TServicesDemo* services = ServicesDemo();
+  return services ? services->Absences.get() : nullptr;
+}
+
+TChangementsVieScolaireDemo::TChangementsVieScolaireDemo() {
+  if (TBaseXiMrv* base = BaseDemoGardee()) {
+    FAbsences = Releve(&TableDeBase<TXiAbsenceEleve>(*base));
+    FSuivis = Releve(&TableDeBase<TXiSuiviAbsenceRetard>(*base));
+    FRepas = Releve(&TableDeBase<TXiAbsenceRepas>(*base));
+  }
+}
+
+TChangementsVieScolaireDemo::TTableAvant TChangementsVieScolaireDemo::Releve(
+    TXiClientServeur_* ATable) {
+  TTableAvant avant;
+  avant.Table = ATable;
+  for (const uint32_t numero : ATable->ListeNumeros()) {
+    if (!ATable->ArticleExiste(numero)) continue;
+    TLigneAvant ligne;
+    if (auto suppression = Commande(*ATable, TRuzXiClientServeur_::kSuppression, numero))
+      ligne.Suppression = std::move(*suppression);
+    if (auto modification = Commande(*ATable, TRuzXiClientServeur_::kModification, numero))
+      ligne.Modification = std::move(*modification);
+    avant.Lignes.emplace(ATable->IdentDeNumero(numero), std::move(ligne));
+  }
+  return avant;
+}
+
+bool TChangementsVieScolaireDemo::AjouterSuppressions(
+    const TTableAvant& AAvant, std::vector<std::vector<uint8_t>>& ACommandes) {
+  if (!AAvant.Table) return true;
+  for (const auto& [ident, ligne] : AAvant.Lignes) {
+    const uint32_t numero = AAvant.Table->NumeroDIdent(ident);
+    if (numero != 0 && AAvant.Table->ArticleExiste(numero)) continue;
+    if (ligne.Suppression.empty()) return false;
+    ACommandes.push_back(ligne.Suppression);
+  }
+  return true;
+}
+
+bool TChangementsVieScolaireDemo::AjouterCreationsEtModifications(
+    const TTableAvant& AAvant, std::vector<std::vector<uint8_t>>& ACommandes) {
+  if (!AAvant.Table) return true;
+  for (const uint32_t numero : AAvant.Table->ListeNumeros()) {
+    if (!AAvant.Table->ArticleExiste(numero)) continue;
+    const auto avant = AAvant.Lignes.find(AAvant.Table->IdentDeNumero(numero));
+    if (avant == AAvant.Lignes.end()) {
+      auto creation = Commande(*AAvant.Table, TRuzXiClientServeur_::kCreation, numero);
+      if (!creation) return false;
+      ACommandes.push_back(std::move(*creation));
+      continue;
+    }
+    auto modification = Commande(*AAvant.Table, TRuzXiClientServeur_::kModification, numero);
+    if (!modification) return false;
+    if (*modification != avant->second.Modification) ACommandes.push_back(std::move(*modification));
+  }
+  return true;
+}
+
+std::optional<std::vector<std::vector<uint8_t>>> TChangementsVieScolaireDemo::Commandes() const {
+  std::vector<std::vector<uint8_t>> commandes;
+  // The follow-ups' and meals' tables the image may not keep: their changes are then left out.
+  auto annexes = [&](const TTableAvant& AAvant, bool ASuppressions) {
+    std::vector<std::vector<uint8_t>> suite;
+    const bool ecrites = ASuppressions ? AjouterSuppressions(AAvant, suite)
+                                       : AjouterCreationsEtModifications(AAvant, suite);
+    if (ecrites)
+      for (auto& commande : suite) commandes.push_back(std::move(commande));
+  };
+  annexes(FSuivis, true);
+  annexes(FRepas, true);
+  if (!AjouterSuppressions(FAbsences, commandes) ||
+      !AjouterCreationsEtModifications(FAbsences, commandes))
+    return std::nullopt;
+  annexes(FSuivis, false);
+  annexes(FRepas, false);
+  return commandes;
+}
+
+}  // namespace calvane

@@ -1,0 +1,51 @@
+#pragma once
+
+// The school-life services of the kept demonstration base, made over it once and listed in it
+// as the data server lists its own: the pupils' absences and their follow-ups. An entry changes
+// the base through them; the packets of the commands that tell the clients what changed in
+// those two tables are taken by comparing the tables before and after it.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace calvane {
+
+struct IServiceAbsenceEleve;
+class TXiClientServeur_;
+
+// The absence service of the kept base; null before its image was made.
+IServiceAbsenceEleve* ServiceAbsenceEleveDemo();
+
+// The rows of the absence, follow-up and canteen-absence tables when made, by Ident.
+class TChangementsVieScolaireDemo {
+ public:
+  TChangementsVieScolaireDemo();
+
+  // The commands of what changed since: deletions (follow-ups and meals first), then creations
+  // and modifications (absences first); nothing when the image cannot tell an absence's change.
+  std::optional<std::vector<std::vector<uint8_t>>> Commandes() const;
+
+ private:
+  struct TLigneAvant {
+    std::vector<uint8_t> Suppression;
+    std::vector<uint8_t> Modification;
+  };
+  struct TTableAvant {
+    TXiClientServeur_* Table = nullptr;
+    std::map<uint32_t, TLigneAvant> Lignes;
+  };
+  static TTableAvant Releve(TXiClientServeur_* ATable);
+  // False when a change of the table cannot be written.
+  static bool AjouterSuppressions(const TTableAvant& AAvant,
+                                  std::vector<std::vector<uint8_t>>& ACommandes);
+  static bool AjouterCreationsEtModifications(const TTableAvant& AAvant,
+                                              std::vector<std::vector<uint8_t>>& ACommandes);
+
+  TTableAvant FAbsences;
+  TTableAvant FSuivis;
+  TTableAvant FRepas;
+};
+
+}  // namespace calvane
